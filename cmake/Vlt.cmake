@@ -1,0 +1,44 @@
+# Helpers shared by every library, module and test of the tree.
+
+# vlt_host_library(<name> SOURCES ... [DEPS ...])
+# A shared library of the stand-in host; its headers live in include/.
+function(vlt_host_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  if(A_DEPS)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  endif()
+endfunction()
+
+# vlt_module(<name> SOURCES ... [DEPS ...])
+# An object module: a shared object named <name>.so in the module folder, so
+# that the dynamic linker finds "<name>.dbx" by the module search rule.
+function(vlt_module name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${VLT_MODULE_DIR})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  endif()
+  if(A_DEPS)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  endif()
+endfunction()
+
+# vlt_test(<name> LABEL <label> SOURCES ... [LIBS ...])
+# A GoogleTest executable registered with CTest under the library's label.
+# Each test runs with its own host home folder (registry file, settings), so
+# tests never touch the user's configuration nor each other's.
+function(vlt_test name)
+  cmake_parse_arguments(A "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  add_test(NAME ${A_LABEL}.${name} COMMAND ${name})
+  set_tests_properties(${A_LABEL}.${name} PROPERTIES
+    LABELS ${A_LABEL}
+    ENVIRONMENT "VLT_HOME=${VLT_TEST_HOME}/${name};VLT_MODULE_PATH=${VLT_MODULE_DIR};VLT_LANG=en"
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+// Settings of the stand-in host. A setting NAME is read from an override set
+// by the program (tests, command-line options) and else from the environment
+// variable VLT_NAME. Paths default to folders under the host home folder.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vlt::host {
+
+// The value of setting `name` ("HOME", "REGISTRY_FILE", "LANG", ...).
+std::optional<std::string> setting(std::string_view name);
+
+// Overrides setting `name` for this process; nullopt removes the override.
+void setSetting(std::string_view name, std::optional<std::string> value);
+
+// The host's configuration folder: VLT_HOME, else $XDG_CONFIG_HOME/vlt,
+// else ~/.config/vlt, else ./.vlt.
+std::filesystem::path homeDir();
+
+}  // namespace vlt::host

@@ -1,0 +1,33 @@
+// vltdbx: the command-line host. Loads object modules and works on drawings.
+#include "commands.h"
+
+#include "core/version.h"
+
+#include <iostream>
+#include <vector>
+
+int main(int argc, char** argv) {
+  CLI::App app{"vltdbx - command-line host for the object modules"};
+  app.set_version_flag("--version", std::string("vltdbx ") + vlt::host::kVersion);
+  app.require_subcommand(0, 1);
+
+  std::vector<vltdbx::Command> commands;
+  commands.push_back(vltdbx::addModulesCommand(app));
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "vltdbx: " << e.what() << "\n" << "Run 'vltdbx --help' for usage.\n";
+    return vltdbx::kExitUsage;
+  }
+
+  for (auto& command : commands)
+    if (command.sub->parsed()) return command.action();
+
+  std::cout << app.help();
+  return vltdbx::kExitOk;
+}
