@@ -1,0 +1,77 @@
+#include "rx/rxregistry.h"
+
+#include "rx_internal.h"
+
+namespace vlt::host::rx {
+namespace {
+
+struct Registry {
+  // Never destroyed: modules and other libraries may reach the registry
+  // from their own static destructors at process exit.
+  AcRxDictionary* sys = new AcRxDictionary(false);
+  AcRxDictionary* classes = new AcRxDictionary(false);
+  AcRxDictionary* services = new AcRxDictionary(false);
+  Registry() {
+    sys->atPut(ACRX_CLASS_DICTIONARY, classes);
+    sys->atPut(ACRX_SERVICE_DICTIONARY, services);
+  }
+};
+
+Registry& registry() {
+  static Registry* instance = new Registry();
+  return *instance;
+}
+
+void registerRootClasses() {
+  initClass(rootDescriptor(), L"AcRxObject", nullptr, 0, 0, 0, nullptr, nullptr, nullptr,
+            nullptr);
+  AcRxClass::rxInit();
+  AcRxDictionary::rxInit();
+  AcRxDictionaryIterator::rxInit();
+}
+
+// The host's classes exist from the moment the library is loaded.
+[[maybe_unused]] const bool kRootsAtStart = (ensureRootClasses(), true);
+
+}  // namespace
+
+void ensureRootClasses() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  registerRootClasses();
+}
+
+AcRxClass*& rootDescriptor() {
+  static AcRxClass* descriptor = nullptr;
+  return descriptor;
+}
+
+const void*& currentOwner() {
+  static const void* owner = nullptr;
+  return owner;
+}
+
+AcRxDictionary* sysRegistryRaw() { return registry().sys; }
+AcRxDictionary* classDictionaryRaw() { return registry().classes; }
+
+}  // namespace vlt::host::rx
+
+AcRxDictionary* acrxSysRegistry() {
+  vlt::host::rx::ensureRootClasses();
+  return vlt::host::rx::sysRegistryRaw();
+}
+
+namespace vlt::host {
+
+AcRxDictionary* classDictionary() {
+  rx::ensureRootClasses();
+  return rx::classDictionaryRaw();
+}
+
+AcRxDictionary* serviceDictionary() {
+  rx::ensureRootClasses();
+  return rx::registry().services;
+}
+
+}  // namespace vlt::host
