@@ -1,0 +1,217 @@
+#pragma once
+// Database objects: the base class of everything a drawing holds, its open
+// and close protocol, reactors, extended data, filing and cloning hooks.
+#include "core/acad_status.h"
+#include "core/adesk.h"
+#include "db/dbenums.h"
+#include "db/dbid.h"
+#include "rx/rxobject.h"
+
+#include <memory>
+#include <vector>
+
+class AcDbDatabase;
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class AcDbIdMapping;
+class AcDbAuditInfo;
+class AcDbObjectReactor;
+class AcDbDictionary;
+class AcDbEntity;
+struct resbuf;
+
+namespace vlt::db {
+struct ObjectAccess;
+struct XData;
+}  // namespace vlt::db
+
+class AcDbObject : public AcRxObject {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbObject);
+
+  AcDbObject();
+  AcDbObject(const AcDbObject&) = delete;
+  AcDbObject& operator=(const AcDbObject&) = delete;
+  ~AcDbObject() override;
+
+  // Identity and place.
+  AcDbObjectId objectId() const;
+  AcDbObjectId ownerId() const;
+  virtual Acad::ErrorStatus setOwnerId(AcDbObjectId owner);
+  AcDbDatabase* database() const;
+  AcDbDatabase* databaseToUse() const;
+  AcDbDatabase* intendedDatabase() const { return database(); }
+  Acad::ErrorStatus setIntendedDatabase(AcDbDatabase*) { return Acad::eNotApplicable; }
+  void getAcDbHandle(AcDbHandle& handle) const;
+  AcDbHandle handle() const;
+
+  // Open state. An object outside any database counts as open for write.
+  Acad::ErrorStatus close();
+  Acad::ErrorStatus cancel();
+  Acad::ErrorStatus upgradeOpen();
+  Acad::ErrorStatus downgradeOpen();
+  Acad::ErrorStatus upgradeFromNotify(Adesk::Boolean& wasWritable);
+  Acad::ErrorStatus downgradeToNotify(Adesk::Boolean wasWritable);
+  bool isReadEnabled() const;
+  bool isWriteEnabled() const;
+  bool isNotifyEnabled() const;
+  bool isModified() const;
+  bool isNewObject() const;
+  bool isNotifying() const;
+  bool isUndoing() const;
+  bool isCancelling() const { return false; }
+  bool isTransactionResident() const;
+  bool isReallyClosing() const;
+  // The read check; a failed check is counted (see vlt::db::openStateViolations).
+  void assertReadEnabled() const;
+  // The write check. With autoUndo the first call in an undo step records
+  // the object's state for undo; with recordModified it marks the object
+  // modified so that closing notifies its reactors.
+  void assertWriteEnabled(Adesk::Boolean autoUndo = true, Adesk::Boolean recordModified = true);
+  void assertNotifyEnabled() const;
+  void disableUndoRecording(Adesk::Boolean disable);
+  // Records the state for undo now (what the first write check does).
+  AcDbDwgFiler* undoFiler();
+
+  // Erasing, through subErase.
+  Acad::ErrorStatus erase(Adesk::Boolean erasing = true);
+  bool isErased() const;
+  bool isEraseStatusToggled() const;
+
+  // Proxies.
+  virtual bool isAProxy() const { return false; }
+
+  // Extension dictionary.
+  AcDbObjectId extensionDictionary() const;
+  Acad::ErrorStatus createExtensionDictionary();
+  Acad::ErrorStatus releaseExtensionDictionary();
+
+  // Extended data: a result-buffer list of one or all registered
+  // applications (1001 groups start each application's part). The caller
+  // releases the list with acutRelRb.
+  virtual resbuf* xData(const ACHAR* regappName = nullptr) const;
+  virtual Acad::ErrorStatus setXData(const resbuf* xdata);
+  Acad::ErrorStatus xDataTransformBy(const class AcGeMatrix3d& xform);
+
+  // Reactors. Persistent reactors are objects of the database, notified
+  // through their own notification members; transient reactors are
+  // AcDbObjectReactor instances the caller keeps alive.
+  void addReactor(AcDbObjectReactor* reactor) const;
+  void removeReactor(AcDbObjectReactor* reactor) const;
+  virtual void addPersistentReactor(AcDbObjectId reactorId);
+  virtual Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactorId);
+  bool hasPersistentReactor(AcDbObjectId reactorId) const;
+  // The persistent reactor ids (an AcDbVoidPtrArray of AcDbStub* in the
+  // platform; here the ids themselves).
+  std::vector<AcDbObjectId> persistentReactors() const;
+  std::vector<AcDbObjectReactor*> transientReactors() const;
+
+  // Notifications this object receives as a persistent reactor of another.
+  virtual void cancelled(const AcDbObject* object);
+  virtual void copied(const AcDbObject* object, const AcDbObject* newObject);
+  virtual void erased(const AcDbObject* object, Adesk::Boolean erasing = true);
+  virtual void goodbye(const AcDbObject* object);
+  virtual void openedForModify(const AcDbObject* object);
+  virtual void modified(const AcDbObject* object);
+  virtual void subObjModified(const AcDbObject* object, const AcDbObject* subObject);
+  virtual void modifyUndone(const AcDbObject* object);
+  virtual void modifiedXData(const AcDbObject* object);
+  virtual void unappended(const AcDbObject* object);
+  virtual void reappended(const AcDbObject* object);
+  virtual void objectClosed(const AcDbObjectId objectId);
+  virtual void modifiedGraphics(const AcDbEntity* entity);
+
+  // Sends `modified` to the reactors now, not at close.
+  Acad::ErrorStatus recordGraphicsModified(Adesk::Boolean set = true);
+  void xmitPropagateModify() const;
+  virtual void recvPropagateModify(const AcDbObject* subObject);
+
+  // Filing. dwgOut/dwgIn run the fields through a filer the caller made;
+  // the base part (owner, reactors, extension dictionary, extended data) is
+  // filed first by AcDbObject::dwgOutFields, which every override calls.
+  Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
+  Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer, Adesk::Boolean allXdFlag, Adesk::UChar* regAppTable) const;
+  Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer);
+  virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+  virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+  virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+  virtual Acad::ErrorStatus decomposeForSave(AcDb::AcDbDwgVersion version, AcDbObject*& replaceObj,
+                                             AcDbObjectId& replaceId, Adesk::Boolean& exchangeXData);
+
+  // Copies. clone() gives a new object outside any database with every
+  // filed value (through a copy filer); copyFrom takes them from another
+  // object of the same class.
+  AcRxObject* clone() const override;
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+
+  // Cloning into a database (see AcDbDatabase::deepCloneObjects).
+  Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                              Adesk::Boolean isPrimary = true) const;
+  Acad::ErrorStatus wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                Adesk::Boolean isPrimary = true) const;
+
+  // Hand-over and id swap.
+  Acad::ErrorStatus handOverTo(AcDbObject* newObject, Adesk::Boolean keepXData = true,
+                               Adesk::Boolean keepExtDict = true);
+  Acad::ErrorStatus swapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata = false,
+                               Adesk::Boolean swapExtDict = false);
+
+  virtual Acad::ErrorStatus audit(AcDbAuditInfo* info);
+
+  // Change stamps for the drawing files.
+  bool hasSaveVersionOverride() { return false; }
+
+ protected:
+  virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode);
+  virtual Acad::ErrorStatus subClose();
+  virtual Acad::ErrorStatus subCancel();
+  virtual Acad::ErrorStatus subErase(Adesk::Boolean erasing);
+  virtual Acad::ErrorStatus subHandOverTo(AcDbObject* newObject);
+  virtual Acad::ErrorStatus subSwapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata = false,
+                                          Adesk::Boolean swapExtDict = false);
+  virtual Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                         Adesk::Boolean isPrimary = true) const;
+  virtual Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           Adesk::Boolean isPrimary = true) const;
+
+ private:
+  friend struct vlt::db::ObjectAccess;
+  struct State;
+  std::unique_ptr<State> mState;
+};
+
+// Opening objects by id. `openErased` allows erased objects; without it an
+// erased object gives status 81. An object already open for write gives 83,
+// and an entity on a locked layer opened for write gives 87 unless
+// `openOnLockedLayer`. With a class, an object of another class gives 46.
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false, const AcRxClass* pClass = nullptr);
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased = false, bool openOnLockedLayer = false,
+                                 const AcRxClass* pClass = nullptr);
+
+template <class T>
+Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false) {
+  AcDbObject* object = nullptr;
+  obj = nullptr;
+  const Acad::ErrorStatus es = acdbOpenObject(object, id, mode, openErased, false, T::desc());
+  if (es == Acad::eOk) obj = static_cast<T*>(object);
+  return es;
+}
+
+// A class-checked open that also accepts the base class itself.
+inline Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+                                        bool openErased) {
+  return acdbOpenObject(obj, id, mode, openErased, false, nullptr);
+}
+
+// True when the object of `id` belongs to a class that is not one of the
+// host's own (a class registered by a module, or a proxy of one).
+bool acdbIsCustomObject(const AcDbObjectId& id);
+
+// Persistent reactor entries of AcDbObject::persistentReactors().
+bool acdbIsPersistentReactor(const AcDbObjectId& id);
