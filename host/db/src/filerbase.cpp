@@ -6,6 +6,27 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDwgFiler, AcRxObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDxfFiler, AcRxObject)
+
+namespace {
+
+// The filer classes join the class tree with the first filer made.
+void registerFilerClasses() {
+  static const bool registered = [] {
+    AcDbDwgFiler::rxInit();
+    AcDbDxfFiler::rxInit();
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+AcDbDwgFiler::AcDbDwgFiler() { registerFilerClasses(); }
+
+AcDbDxfFiler::AcDbDxfFiler() { registerFilerClasses(); }
+
 Acad::ErrorStatus AcDbDwgFiler::filerStatus() const { return status_; }
 
 void AcDbDwgFiler::setFilerStatus(Acad::ErrorStatus status) { status_ = status; }

@@ -4,6 +4,7 @@
 // format versions.
 #include "core/acad_status.h"
 #include "core/adesk.h"
+#include "rx/rxclass.h"
 
 class AcString;
 class AcGePoint2d;
@@ -96,12 +97,14 @@ enum MaintenanceReleaseVersion {
 // The binary filer. Every read and write returns a status; a failed read
 // leaves a defined value (zero, empty, null) in its output and records the
 // failure in the filer status, which stays until reset.
-class AcDbDwgFiler {
+class AcDbDwgFiler : public AcRxObject {
  public:
-  AcDbDwgFiler() = default;
+  ACRX_DECLARE_MEMBERS(AcDbDwgFiler);
+
+  AcDbDwgFiler();
   AcDbDwgFiler(const AcDbDwgFiler&) = delete;
   AcDbDwgFiler& operator=(const AcDbDwgFiler&) = delete;
-  virtual ~AcDbDwgFiler() = default;
+  ~AcDbDwgFiler() override = default;
 
   virtual Acad::ErrorStatus filerStatus() const;
   virtual AcDb::FilerType filerType() const = 0;

@@ -14,12 +14,14 @@ struct resbuf;
 // AcDb::DxfCode. A typed write is accepted whatever the nominal type of its
 // code and keeps its value whole (a 32-bit value under 70, a 16-bit value
 // under 90); see readResBuf for what a reader then finds in the buffer.
-class AcDbDxfFiler {
+class AcDbDxfFiler : public AcRxObject {
  public:
-  AcDbDxfFiler() = default;
+  ACRX_DECLARE_MEMBERS(AcDbDxfFiler);
+
+  AcDbDxfFiler();
   AcDbDxfFiler(const AcDbDxfFiler&) = delete;
   AcDbDxfFiler& operator=(const AcDbDxfFiler&) = delete;
-  virtual ~AcDbDxfFiler() = default;
+  ~AcDbDxfFiler() override = default;
 
   // Moves the read position back to the first item; 0 on success.
   virtual int rewindFiler() = 0;

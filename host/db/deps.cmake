@@ -1,0 +1,1 @@
+target_link_libraries(host_db PUBLIC host_rx)
