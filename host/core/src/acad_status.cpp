@@ -1,28 +1,34 @@
 #include "core/acad_status.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace {
+
+struct StatusText {
+  int value;
+  const wchar_t* text;
+};
+
+constexpr StatusText kTexts[] = {
+#define VLT_ACAD_STATUS_TEXT(name, value) {value, L## #name},
+    VLT_ACAD_STATUS_LIST(VLT_ACAD_STATUS_TEXT)
+#undef VLT_ACAD_STATUS_TEXT
+};
+
+constexpr bool sortedAndDistinct() {
+  for (std::size_t i = 1; i < std::size(kTexts); ++i)
+    if (kTexts[i - 1].value >= kTexts[i].value) return false;
+  return true;
+}
+static_assert(sortedAndDistinct(), "status values must be distinct and in ascending order");
+
+}  // namespace
+
 const wchar_t* acadErrorStatusText(Acad::ErrorStatus status) {
-  switch (status) {
-#define VLT_STATUS_TEXT(name) \
-  case Acad::name:            \
-    return L## #name;
-    VLT_STATUS_TEXT(eOk)
-    VLT_STATUS_TEXT(eNotImplementedYet)
-    VLT_STATUS_TEXT(eNotApplicable)
-    VLT_STATUS_TEXT(eInvalidInput)
-    VLT_STATUS_TEXT(eNullEntityPointer)
-    VLT_STATUS_TEXT(eNullObjectId)
-    VLT_STATUS_TEXT(eKeyNotFound)
-    VLT_STATUS_TEXT(eInvalidExtents)
-    VLT_STATUS_TEXT(eInvalidDxfCode)
-    VLT_STATUS_TEXT(eBadDxfSequence)
-    VLT_STATUS_TEXT(eWasOpenForWrite)
-    VLT_STATUS_TEXT(eOnLockedLayer)
-    VLT_STATUS_TEXT(eCannotBeErasedByCaller)
-    VLT_STATUS_TEXT(eDegenerateGeometry)
-    VLT_STATUS_TEXT(eCannotExplodeEntity)
-    VLT_STATUS_TEXT(eNotTopTransaction)
-    VLT_STATUS_TEXT(eMakeMeProxy)
-#undef VLT_STATUS_TEXT
-  }
-  return nullptr;
+  const int value = static_cast<int>(status);
+  const auto it = std::lower_bound(std::begin(kTexts), std::end(kTexts), value,
+                                   [](const StatusText& s, int v) { return s.value < v; });
+  return it != std::end(kTexts) && it->value == value ? it->text : nullptr;
 }

@@ -1,26 +1,64 @@
 #pragma once
 // Status codes of the host's object model. Callers compare them as numbers,
-// so each keeps its fixed value.
+// so each keeps its fixed value. The one list below makes both the
+// enumeration and the status texts.
+
+// X(name, value)
+#define VLT_ACAD_STATUS_LIST(X)        \
+  X(eOk, 0)                            \
+  X(eNotImplementedYet, 1)             \
+  X(eNotApplicable, 2)                 \
+  X(eInvalidInput, 3)                  \
+  X(eReadFailed, 4)                    \
+  X(eWriteFailed, 5)                   \
+  X(eNoWorkingDatabase, 11)            \
+  X(eBrokenHandle, 12)                 \
+  X(eUnknownHandle, 13)                \
+  X(eNullFilerPointer, 15)             \
+  X(eNullObjectId, 16)                 \
+  X(eNullEntityPointer, 20)            \
+  X(eNotThatKindOfEntity, 21)          \
+  X(eKeyNotFound, 22)                  \
+  X(eInvalidSubentIndex, 24)           \
+  X(eInvalidExtents, 30)               \
+  X(eInvalidRecordTag, 33)             \
+  X(eUnknownValueType, 34)             \
+  X(eVersionTooOld, 37)                \
+  X(eNotThatKindOfClass, 46)           \
+  X(eInvalidDxfCode, 50)               \
+  X(eBadDxfSequence, 52)               \
+  X(eDxfReadFailed, 63)                \
+  X(eDwgReadFailed, 67)                \
+  X(eWasErased, 80)                    \
+  X(ePermanentlyErased, 81)            \
+  X(eWasOpenForWrite, 83)              \
+  X(eOnLockedLayer, 87)                \
+  X(eCannotBeErasedByCaller, 105)      \
+  X(eFixedAllErrors, 120)              \
+  X(eUnrecoverableErrors, 122)         \
+  X(eNoDatabase, 123)                  \
+  X(eDatabaseUnavailable, 124)         \
+  X(eGeneralModelingFailure, 140)      \
+  X(eEmptyGeometry, 150)               \
+  X(eDegenerateGeometry, 153)          \
+  X(eNonPlanarEntity, 158)             \
+  X(eCannotExplodeEntity, 159)         \
+  X(eWrongSubentityType, 230)          \
+  X(eNotTopTransaction, 251)           \
+  X(eUnsupportedAlignment, 292)        \
+  X(eMakeMeProxy, 301)                 \
+  X(eNoProtocolExtension, 303)         \
+  X(eNoDocument, 330)                  \
+  X(eNullPtr, 506)
+
 namespace Acad {
 
 enum ErrorStatus : int {
-  eOk = 0,
-  eNotImplementedYet = 1,
-  eNotApplicable = 2,
-  eInvalidInput = 3,
-  eNullEntityPointer = 10,
-  eNullObjectId = 16,
-  eKeyNotFound = 22,
-  eInvalidExtents = 30,
-  eInvalidDxfCode = 50,
-  eBadDxfSequence = 52,
-  eWasOpenForWrite = 83,
-  eOnLockedLayer = 87,
-  eCannotBeErasedByCaller = 105,
-  eDegenerateGeometry = 153,
-  eCannotExplodeEntity = 159,
-  eNotTopTransaction = 251,
-  eMakeMeProxy = 301,
+#define VLT_ACAD_STATUS_ENUM(name, value) name = value,
+  VLT_ACAD_STATUS_LIST(VLT_ACAD_STATUS_ENUM)
+#undef VLT_ACAD_STATUS_ENUM
+  // Another name callers use for the same status.
+  eIllegalEntityType = eNullEntityPointer,
 };
 
 }  // namespace Acad
