@@ -1,7 +1,7 @@
 #include "acad/commandline.h"
 
 #include "core/textcodec.h"
-#include "wideformat.h"
+#include "core/wformat.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -90,7 +90,7 @@ int acutPrintf(const ACHAR* format, ...) {
   if (!format) return -1;
   va_list args;
   va_start(args, format);
-  const std::wstring text = vlt::acad::detail::vformatWide(format, args);
+  const std::wstring text = vlt::host::vformatWide(format, args);
   va_end(args);
   vlt::host::writeCommandLine(text);
   return static_cast<int>(text.size());

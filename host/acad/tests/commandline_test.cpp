@@ -33,6 +33,7 @@ TEST(CommandLine, FollowsTheWindowsWidePrintfConventions) {
       {L"[wide]", [] { acutPrintf(L"[%ls]", L"wide"); }},
       {L"[narrow]", [] { acutPrintf(L"[%S]", "narrow"); }},
       {L"[narrow]", [] { acutPrintf(L"[%hs]", "narrow"); }},
+      {L"[M\u00e4rz]", [] { acutPrintf(L"[%S]", "M\xe4rz"); }},  // Windows-1252
       {L"[ab  ]", [] { acutPrintf(L"[%-4s]", L"ab"); }},
       {L"[x]", [] { acutPrintf(L"[%c]", L'x'); }},
       {L"[y]", [] { acutPrintf(L"[%C]", 'y'); }},
