@@ -6,3 +6,4 @@
 #include "acad/rescodes.h"
 #include "acad/resbuf.h"
 #include "acad/sysvars.h"
+#include "acad/utilities.h"
