@@ -69,7 +69,8 @@ SmartAssert& SmartAssert::setFileContext(const std::string& file, int line) {
 }
 
 SmartAssert& SmartAssert::printValue(const std::string& value, const std::string& name) {
-  m_context.addValuePair(widen(name), widen(value));
+  // Value texts may carry any character: they are taken as UTF-8.
+  m_context.addValuePair(widen(name), vlt::host::utf8ToWide(value));
   return *this;
 }
 

@@ -81,6 +81,7 @@ TEST_F(SmartAssertTest, DirectInterfaceAsModulesCallIt) {
     SmartAssert check("version == 1");
     check.setFileContext("reader.cpp", 17)
         .printValue("7", "version")
+        .printValue("Gr\xc3\xb6\xc3\x9f" "e", "size")
         .addValue(-12, "delta")
         .addValue("text", "narrow")
         .addValue(std::string("std"), "string")
@@ -98,7 +99,7 @@ TEST_F(SmartAssertTest, DirectInterfaceAsModulesCallIt) {
   EXPECT_EQ(c.level(), lvl_error);
   EXPECT_EQ(c.message(), "bad version");
   const std::pair<const wchar_t*, const wchar_t*> expected[] = {
-      {L"version", L"7"},  {L"delta", L"-12"},    {L"narrow", L"text"}, {L"string", L"std"},
+      {L"version", L"7"},  {L"size", L"Gr\u00f6\u00dfe"}, {L"delta", L"-12"},    {L"narrow", L"text"}, {L"string", L"std"},
       {L"wstring", L"wide"}, {L"colour", L"7"}, {L"flag", L"1"},
   };
   ASSERT_EQ(c.values().size(), std::size(expected));
@@ -237,4 +238,14 @@ TEST_F(SmartAssertTest, ReportTextNamesEverything) {
   const std::wstring text = c.reportText();
   for (const wchar_t* part : {L"p != nullptr", L"a/b.cpp(12)", L"warning", L"no object", L"p = 0"})
     EXPECT_NE(text.find(part), std::wstring::npos) << part;
+}
+
+TEST_F(SmartAssertTest, MessageMacroKeepsTheDefaultLevel) {
+  AssertRecorder asserts;
+  const int n = 0;
+  VLT_ASSERT_MSG(n > 0, "no items")(n);
+  ASSERT_EQ(asserts.count(), 1u);
+  EXPECT_EQ(asserts.last().message(), "no items");
+  EXPECT_EQ(asserts.last().level(), kDefaultLevel);
+  EXPECT_EQ(*asserts.last().findValue(L"n"), L"0");
 }

@@ -43,7 +43,7 @@ class SmartAssert {
 
   SmartAssert& setFileContext(const std::string& file, int line);
 
-  // Adds the value text `value` under the name `name`.
+  // Adds the value text `value` (UTF-8) under the name `name`.
   SmartAssert& printValue(const std::string& value, const std::string& name);
 
   // Adds any value that a wide (or narrow) stream can print, formatted by a
