@@ -1,0 +1,548 @@
+#include "win/registry.h"
+
+#include "core/settings.h"
+#include "core/textcodec.h"
+#include "regfile.h"
+#include "regtree.h"
+#include "win/winreg.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace vlt::host {
+namespace {
+
+using detail::RegKey;
+using detail::RegistryTree;
+
+// What identifies one version of the file: every write replaces the file by
+// a new one (rename), so a change shows in the inode, size or time.
+struct FileStamp {
+  bool exists = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  long long mtimeNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const fs::path& file) {
+  FileStamp s;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return s;
+  s.exists = true;
+  s.dev = st.st_dev;
+  s.ino = st.st_ino;
+  s.size = st.st_size;
+  s.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  return s;
+}
+
+// The advisory lock that serialises writers of one registry file.
+class FileLock {
+ public:
+  explicit FileLock(const fs::path& file) {
+    const fs::path lock = file.string() + ".lock";
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~FileLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool validName(std::wstring_view name, std::size_t maxLength) {
+  if (name.size() > maxLength) return false;
+  for (wchar_t c : name) {
+    const auto u = static_cast<std::uint32_t>(c);
+    if (u == 0 || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return false;
+  }
+  return true;
+}
+
+bool validPath(const std::vector<std::wstring_view>& parts) {
+  for (auto p : parts)
+    if (!validName(p, detail::kMaxKeyNameLength)) return false;
+  return true;
+}
+
+bool validHive(RegistryHive h) {
+  const int i = static_cast<int>(h);
+  return i >= 0 && i < kRegistryHiveCount;
+}
+
+std::atomic<unsigned> tempCounter{0};
+
+}  // namespace
+
+class Registry::Impl {
+ public:
+  std::mutex mutex;
+  bool followSetting = false;
+  fs::path fixedFile;
+  fs::path file;
+  bool loaded = false;
+  RegistryTree tree;
+  bool blocked = false;  // the file could not be read: never write over it
+  bool warnedInMemory = false;
+  std::string loadError;
+  FileStamp stamp;
+  RegistryWriteFault fault = RegistryWriteFault::None;
+
+  // Brings the tree up to the file: the first use reads it, and so does a
+  // file another process replaced since.
+  void sync() {
+    const fs::path want = followSetting ? registryFileFromSettings() : fixedFile;
+    if (!loaded || want != file) {
+      file = want;
+      load();
+      return;
+    }
+    if (file.empty()) return;
+    if (stampOf(file) != stamp) load();
+  }
+
+  bool load() {
+    loaded = true;
+    tree = RegistryTree{};
+    blocked = false;
+    warnedInMemory = false;
+    loadError.clear();
+    stamp = FileStamp{};
+    if (file.empty()) return true;
+    std::error_code ec;
+    const auto status = fs::status(file, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) return block(ec.message());
+    stamp = stampOf(file);
+    if (!fs::exists(status)) return true;
+    if (!fs::is_regular_file(status)) return block("it is not a regular file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return block(std::strerror(errno));
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return block("reading it failed");
+    std::string error;
+    if (!detail::parseRegistry(text.str(), tree, error)) return block(error);
+    return true;
+  }
+
+  bool block(const std::string& reason) {
+    tree = RegistryTree{};
+    blocked = true;
+    loadError = reason;
+    std::cerr << "vlt: the registry file " << file << " cannot be used: " << reason
+              << ".\nvlt: the registry works in memory for now and leaves that file untouched;"
+                 " repair or remove it (or point VLT_REGISTRY_FILE at another file) to keep"
+                 " registry changes.\n";
+    return false;
+  }
+
+  // Applies `change` (which reports whether it changed anything) and writes
+  // the file; a change that cannot be written is taken back.
+  template <class Change>
+  LONG mutate(Change&& change) {
+    std::lock_guard guard(mutex);
+    sync();
+    std::optional<FileLock> lock;
+    if (!file.empty() && !blocked) {
+      lock.emplace(file);
+      sync();  // another writer may have finished while we waited
+    }
+    RegistryTree before = tree;
+    bool changed = false;
+    const LONG rc = change(tree, changed);
+    if (rc != ERROR_SUCCESS) {
+      tree = std::move(before);
+      return rc;
+    }
+    if (!changed || file.empty()) return ERROR_SUCCESS;
+    if (blocked) {
+      if (!warnedInMemory)
+        std::cerr << "vlt: registry change kept in memory only; " << file
+                  << " is not overwritten (" << loadError << ").\n";
+      warnedInMemory = true;
+      return ERROR_SUCCESS;
+    }
+    if (!save()) {
+      tree = std::move(before);
+      return ERROR_REGISTRY_IO_FAILED;
+    }
+    return ERROR_SUCCESS;
+  }
+
+  template <class Read>
+  LONG read(Read&& r) {
+    std::lock_guard guard(mutex);
+    sync();
+    return r(static_cast<const RegistryTree&>(tree));
+  }
+
+  bool save() {
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const std::string text = detail::serializeRegistry(tree, false);
+    const std::string prefix = "." + file.filename().string() + ".tmp-";
+    // Left-overs of writers that died mid-write (we hold the lock, so no
+    // writer is at work now).
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+      if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
+    }
+    const fs::path temp =
+        dir / (prefix + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return saveFailed(std::strerror(errno), {});
+    if (fault == RegistryWriteFault::CrashBeforeRename) {
+      writeAll(fd, text.data(), text.size() / 2);
+      ::close(fd);
+      return saveFailed("the write was interrupted", {});
+    }
+    if (!writeAll(fd, text.data(), text.size()) || ::fsync(fd) != 0) {
+      const std::string reason = std::strerror(errno);
+      ::close(fd);
+      return saveFailed(reason, temp);
+    }
+    if (::close(fd) != 0) return saveFailed(std::strerror(errno), temp);
+    if (fault == RegistryWriteFault::RenameFails) return saveFailed("rename failed", temp);
+    if (::rename(temp.c_str(), file.c_str()) != 0) return saveFailed(std::strerror(errno), temp);
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+      ::fsync(dirFd);
+      ::close(dirFd);
+    }
+    stamp = stampOf(file);
+    return true;
+  }
+
+  bool saveFailed(const std::string& reason, const fs::path& temp) {
+    if (!temp.empty()) {
+      std::error_code ec;
+      fs::remove(temp, ec);
+    }
+    std::cerr << "vlt: cannot write the registry file " << file << ": " << reason
+              << "; the change was not made.\n";
+    return false;
+  }
+
+  static const RegKey* find(const RegistryTree& t, RegistryHive hive,
+                            const std::vector<std::wstring_view>& parts) {
+    const RegKey* k = &t.hives[static_cast<int>(hive)];
+    for (auto p : parts) {
+      k = k->findSubkey(p);
+      if (k == nullptr) return nullptr;
+    }
+    return k;
+  }
+  static RegKey* find(RegistryTree& t, RegistryHive hive,
+                      const std::vector<std::wstring_view>& parts) {
+    return const_cast<RegKey*>(find(static_cast<const RegistryTree&>(t), hive, parts));
+  }
+};
+
+bool hiveOfPredefinedKey(HKEY key, RegistryHive& hive) {
+  const auto v = reinterpret_cast<std::uintptr_t>(key);
+  switch (v) {
+    case 0x80000000u: hive = RegistryHive::ClassesRoot; return true;
+    case 0x80000001u: hive = RegistryHive::CurrentUser; return true;
+    case 0x80000002u: hive = RegistryHive::LocalMachine; return true;
+    case 0x80000003u: hive = RegistryHive::Users; return true;
+    case 0x80000005u: hive = RegistryHive::CurrentConfig; return true;
+    default: return false;
+  }
+}
+
+fs::path registryFileFromSettings() {
+  if (auto f = setting("REGISTRY_FILE")) return fs::path(*f);
+  return homeDir() / "registry.json";
+}
+
+Registry::Registry(fs::path file) : impl_(std::make_unique<Impl>()) {
+  impl_->fixedFile = std::move(file);
+}
+
+Registry::Registry(FollowSetting) : impl_(std::make_unique<Impl>()) { impl_->followSetting = true; }
+
+Registry::~Registry() = default;
+
+LONG Registry::createKey(RegistryHive hive, std::wstring_view path, bool isVolatile,
+                         bool* created) {
+  if (created != nullptr) *created = false;
+  const auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive) || !validPath(parts)) return ERROR_INVALID_PARAMETER;
+  bool made = false;
+  const LONG rc = impl_->mutate([&](RegistryTree& t, bool& changed) -> LONG {
+    RegKey* k = &t.root(hive);
+    for (auto p : parts) {
+      RegKey* sub = k->findSubkey(p);
+      if (sub == nullptr) {
+        if (k->isVolatile && !isVolatile) return ERROR_CHILD_MUST_BE_VOLATILE;
+        sub = &k->addSubkey(p, isVolatile);
+        made = true;
+      }
+      k = sub;
+    }
+    changed = made;
+    return ERROR_SUCCESS;
+  });
+  if (rc == ERROR_SUCCESS && created != nullptr) *created = made;
+  return rc;
+}
+
+bool Registry::keyExists(RegistryHive hive, std::wstring_view path) {
+  const auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive)) return false;
+  return impl_->read([&](const RegistryTree& t) -> LONG {
+           return Impl::find(t, hive, parts) != nullptr ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+         }) == ERROR_SUCCESS;
+}
+
+LONG Registry::setValue(RegistryHive hive, std::wstring_view path, std::wstring_view name,
+                        DWORD type, std::span<const BYTE> data) {
+  const auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive) || !validName(name, detail::kMaxValueNameLength))
+    return ERROR_INVALID_PARAMETER;
+  return impl_->mutate([&](RegistryTree& t, bool& changed) -> LONG {
+    RegKey* k = Impl::find(t, hive, parts);
+    if (k == nullptr) return ERROR_FILE_NOT_FOUND;
+    RegistryValue* v = k->findValue(name);
+    if (v == nullptr) {
+      k->values.push_back(RegistryValue{std::wstring(name), type, {}});
+      v = &k->values.back();
+      changed = true;
+    }
+    if (v->type != type || v->data.size() != data.size() ||
+        !std::equal(data.begin(), data.end(), v->data.begin()))
+      changed = true;
+    v->type = type;
+    v->data.assign(data.begin(), data.end());
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG Registry::queryValue(RegistryHive hive, std::wstring_view path, std::wstring_view name,
+                          RegistryValue& value) {
+  const auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive)) return ERROR_INVALID_PARAMETER;
+  return impl_->read([&](const RegistryTree& t) -> LONG {
+    const RegKey* k = Impl::find(t, hive, parts);
+    if (k == nullptr) return ERROR_FILE_NOT_FOUND;
+    for (const auto& v : k->values)
+      if (detail::sameName(v.name, name)) {
+        value = v;
+        return ERROR_SUCCESS;
+      }
+    return ERROR_FILE_NOT_FOUND;
+  });
+}
+
+LONG Registry::deleteValue(RegistryHive hive, std::wstring_view path, std::wstring_view name) {
+  const auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive)) return ERROR_INVALID_PARAMETER;
+  return impl_->mutate([&](RegistryTree& t, bool& changed) -> LONG {
+    RegKey* k = Impl::find(t, hive, parts);
+    if (k == nullptr) return ERROR_FILE_NOT_FOUND;
+    for (auto it = k->values.begin(); it != k->values.end(); ++it)
+      if (detail::sameName(it->name, name)) {
+        k->values.erase(it);
+        changed = true;
+        return ERROR_SUCCESS;
+      }
+    return ERROR_FILE_NOT_FOUND;
+  });
+}
+
+LONG Registry::deleteKey(RegistryHive hive, std::wstring_view path) {
+  auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive)) return ERROR_INVALID_PARAMETER;
+  if (parts.empty()) return ERROR_ACCESS_DENIED;
+  return impl_->mutate([&](RegistryTree& t, bool& changed) -> LONG {
+    const auto last = parts.back();
+    auto parentParts = parts;
+    parentParts.pop_back();
+    RegKey* parent = Impl::find(t, hive, parentParts);
+    RegKey* k = parent != nullptr ? parent->findSubkey(last) : nullptr;
+    if (k == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (!k->subkeys.empty()) return ERROR_ACCESS_DENIED;
+    parent->removeSubkey(last);
+    changed = true;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG Registry::deleteTree(RegistryHive hive, std::wstring_view path, bool keepKey) {
+  auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive)) return ERROR_INVALID_PARAMETER;
+  if (parts.empty() && !keepKey) return ERROR_ACCESS_DENIED;
+  return impl_->mutate([&](RegistryTree& t, bool& changed) -> LONG {
+    RegKey* k = Impl::find(t, hive, parts);
+    if (k == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (keepKey) {
+      changed = !k->subkeys.empty() || !k->values.empty();
+      k->subkeys.clear();
+      k->values.clear();
+      return ERROR_SUCCESS;
+    }
+    const auto last = parts.back();
+    parts.pop_back();
+    Impl::find(t, hive, parts)->removeSubkey(last);
+    changed = true;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG Registry::enumKey(RegistryHive hive, std::wstring_view path, DWORD index,
+                       std::wstring& name) {
+  const auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive)) return ERROR_INVALID_PARAMETER;
+  return impl_->read([&](const RegistryTree& t) -> LONG {
+    const RegKey* k = Impl::find(t, hive, parts);
+    if (k == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (index >= k->subkeys.size()) return ERROR_NO_MORE_ITEMS;
+    name = k->subkeys[index].name;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG Registry::enumValue(RegistryHive hive, std::wstring_view path, DWORD index,
+                         RegistryValue& value) {
+  const auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive)) return ERROR_INVALID_PARAMETER;
+  return impl_->read([&](const RegistryTree& t) -> LONG {
+    const RegKey* k = Impl::find(t, hive, parts);
+    if (k == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (index >= k->values.size()) return ERROR_NO_MORE_ITEMS;
+    value = k->values[index];
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG Registry::keyInfo(RegistryHive hive, std::wstring_view path, RegistryKeyInfo& info) {
+  const auto parts = detail::splitKeyPath(path);
+  if (!validHive(hive)) return ERROR_INVALID_PARAMETER;
+  return impl_->read([&](const RegistryTree& t) -> LONG {
+    const RegKey* k = Impl::find(t, hive, parts);
+    if (k == nullptr) return ERROR_FILE_NOT_FOUND;
+    info = RegistryKeyInfo{};
+    info.subKeys = static_cast<DWORD>(k->subkeys.size());
+    info.values = static_cast<DWORD>(k->values.size());
+    for (const auto& s : k->subkeys)
+      info.maxSubKeyLen = std::max(info.maxSubKeyLen, static_cast<DWORD>(s.name.size()));
+    for (const auto& v : k->values) {
+      info.maxValueNameLen = std::max(info.maxValueNameLen, static_cast<DWORD>(v.name.size()));
+      info.maxValueLen = std::max(info.maxValueLen, static_cast<DWORD>(v.data.size()));
+    }
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG Registry::setDword(RegistryHive hive, std::wstring_view path, std::wstring_view name,
+                        DWORD value) {
+  BYTE bytes[4];
+  std::memcpy(bytes, &value, 4);
+  LONG rc = createKey(hive, path);
+  if (rc == ERROR_SUCCESS) rc = setValue(hive, path, name, REG_DWORD, bytes);
+  return rc;
+}
+
+LONG Registry::setString(RegistryHive hive, std::wstring_view path, std::wstring_view name,
+                         std::wstring_view text, DWORD type) {
+  std::wstring units(text);
+  units.push_back(L'\0');
+  const auto* p = reinterpret_cast<const BYTE*>(units.data());
+  LONG rc = createKey(hive, path);
+  if (rc == ERROR_SUCCESS)
+    rc = setValue(hive, path, name, type, std::span<const BYTE>(p, units.size() * sizeof(wchar_t)));
+  return rc;
+}
+
+void Registry::reset() {
+  impl_->mutate([](RegistryTree& t, bool& changed) -> LONG {
+    t = RegistryTree{};
+    changed = true;
+    return ERROR_SUCCESS;
+  });
+}
+
+bool Registry::reload() {
+  std::lock_guard guard(impl_->mutex);
+  impl_->file = impl_->followSetting ? registryFileFromSettings() : impl_->fixedFile;
+  return impl_->load();
+}
+
+std::string Registry::dump() {
+  std::lock_guard guard(impl_->mutex);
+  impl_->sync();
+  return detail::serializeRegistry(impl_->tree, true);
+}
+
+fs::path Registry::file() {
+  std::lock_guard guard(impl_->mutex);
+  impl_->sync();
+  return impl_->file;
+}
+
+bool Registry::persistent() {
+  std::lock_guard guard(impl_->mutex);
+  impl_->sync();
+  return !impl_->file.empty() && !impl_->blocked;
+}
+
+std::string Registry::loadError() {
+  std::lock_guard guard(impl_->mutex);
+  impl_->sync();
+  return impl_->loadError;
+}
+
+void Registry::setWriteFault(RegistryWriteFault fault) {
+  std::lock_guard guard(impl_->mutex);
+  impl_->fault = fault;
+}
+
+namespace {
+struct ProcessRegistry : Registry {
+  ProcessRegistry() : Registry(FollowSetting{}) {}
+};
+}  // namespace
+
+Registry& registry() {
+  static ProcessRegistry instance;
+  return instance;
+}
+
+}  // namespace vlt::host

@@ -1,0 +1,162 @@
+#include "registry_fixture.h"
+#include "win/winreg.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using vlt::host::Registry;
+using vlt::host::RegistryHive;
+using vlt::host::RegistryValue;
+using vlt::host::RegistryWriteFault;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Runs the helper process over `file`; its exit code and what it printed.
+std::pair<int, std::string> runChild(const std::filesystem::path& file, const std::string& args) {
+  const std::string cmd = "VLT_REGISTRY_FILE='" + file.string() + "' '" VLT_REGISTRY_CHILD "' " + args;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 256> buf{};
+  while (p != nullptr && std::fgets(buf.data(), buf.size(), p) != nullptr) out += buf.data();
+  const int status = p != nullptr ? ::pclose(p) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+DWORD readDword(Registry& r, std::wstring_view key, std::wstring_view name) {
+  RegistryValue v;
+  if (r.queryValue(RegistryHive::CurrentUser, key, name, v) != ERROR_SUCCESS || v.data.size() != 4)
+    return 0xFFFFFFFF;
+  DWORD d = 0;
+  std::memcpy(&d, v.data.data(), 4);
+  return d;
+}
+
+std::vector<std::filesystem::path> strayTemps(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().find(".tmp-") != std::string::npos) out.push_back(e.path());
+  return out;
+}
+
+}  // namespace
+
+using RegistryPersistence = RegistryFile;
+
+TEST_F(RegistryPersistence, AnotherProcessSeesWhatThisOneWroteAndBack) {
+  auto& reg = vlt::host::registry();
+  ASSERT_EQ(reg.setDword(RegistryHive::CurrentUser, L"Software\\Veltrane", L"Experimental", 2),
+            ERROR_SUCCESS);
+  EXPECT_EQ(runChild(file_, "get 'Software\\Veltrane' Experimental"), std::make_pair(0, std::string("2\n")));
+
+  EXPECT_EQ(runChild(file_, "set 'Software\\Veltrane\\Child' Count 17").first, 0);
+  // The child replaced the file; this process reads it again on its next use.
+  EXPECT_EQ(readDword(reg, L"Software\\Veltrane\\Child", L"Count"), 17u);
+  EXPECT_EQ(readDword(reg, L"Software\\Veltrane", L"Experimental"), 2u);
+}
+
+TEST_F(RegistryPersistence, TwoRegistriesOverOneFileDoNotLoseEachOthersChanges) {
+  Registry a(file_), b(file_);
+  ASSERT_EQ(a.setDword(RegistryHive::CurrentUser, L"K", L"fromA", 1), ERROR_SUCCESS);
+  ASSERT_EQ(b.setDword(RegistryHive::CurrentUser, L"K", L"fromB", 2), ERROR_SUCCESS);
+  ASSERT_EQ(a.setDword(RegistryHive::CurrentUser, L"K", L"fromA2", 3), ERROR_SUCCESS);
+  Registry c(file_);
+  EXPECT_EQ(readDword(c, L"K", L"fromA"), 1u);
+  EXPECT_EQ(readDword(c, L"K", L"fromB"), 2u);
+  EXPECT_EQ(readDword(c, L"K", L"fromA2"), 3u);
+}
+
+TEST_F(RegistryPersistence, AnInterruptedWriteLeavesThePreviousFileWhole) {
+  for (auto fault : {RegistryWriteFault::CrashBeforeRename, RegistryWriteFault::RenameFails}) {
+    Registry reg(file_);
+    ASSERT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 1), ERROR_SUCCESS);
+    const std::string before = readFile(file_);
+
+    reg.setWriteFault(fault);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 2), ERROR_REGISTRY_IO_FAILED);
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("the change was not made"));
+    EXPECT_EQ(readFile(file_), before);
+    EXPECT_EQ(readDword(reg, L"K", L"v"), 1u);  // the failed change was taken back
+    Registry other(file_);
+    EXPECT_EQ(readDword(other, L"K", L"v"), 1u);
+    EXPECT_TRUE(other.loadError().empty());
+    if (fault == RegistryWriteFault::CrashBeforeRename)
+      EXPECT_EQ(strayTemps(dir_).size(), 1u);  // what the "dead" writer left
+    else
+      EXPECT_TRUE(strayTemps(dir_).empty());
+
+    // The next write works and clears the left-over.
+    reg.setWriteFault(RegistryWriteFault::None);
+    EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 3), ERROR_SUCCESS);
+    EXPECT_TRUE(strayTemps(dir_).empty());
+    Registry after(file_);
+    EXPECT_EQ(readDword(after, L"K", L"v"), 3u);
+  }
+}
+
+TEST_F(RegistryPersistence, AnUnreadableFileIsReportedAndNeverOverwritten) {
+  const std::vector<std::pair<const char*, std::string>> bad = {
+      {"not JSON", "{ this is not json"},
+      {"another format", R"({"format": "other", "version": 1})"},
+      {"newer version", R"({"format": "vlt-registry", "version": 9})"},
+      {"bad hex", R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_CURRENT_USER":
+          {"values": [{"name": "x", "type": "REG_BINARY", "hex": "abc"}]}}})"},
+      {"duplicate key", R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_CURRENT_USER":
+          {"keys": [{"name": "A"}, {"name": "a"}]}}})"},
+      {"text for a dword", R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_CURRENT_USER":
+          {"values": [{"name": "x", "type": "REG_DWORD", "text": "1"}]}}})"},
+      {"unknown hive", R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_NOWHERE": {}}})"},
+  };
+  for (const auto& [what, text] : bad) {
+    writeFile(file_, text);
+    Registry reg(file_);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(reg.persistent()) << what;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(err, HasSubstr(file_.string())) << what;
+    EXPECT_THAT(err, HasSubstr("repair or remove it")) << what;
+    EXPECT_FALSE(reg.loadError().empty()) << what;
+
+    // It works in memory, and the file stays as it was.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 5), ERROR_SUCCESS) << what;
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("kept in memory only"));
+    EXPECT_EQ(readDword(reg, L"K", L"v"), 5u) << what;
+    reg.reset();
+    EXPECT_EQ(readFile(file_), text) << what;
+  }
+
+  // Once the file is removed, the registry writes again.
+  std::filesystem::remove(file_);
+  Registry reg(file_);
+  EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 6), ERROR_SUCCESS);
+  EXPECT_TRUE(reg.persistent());
+  Registry other(file_);
+  EXPECT_EQ(readDword(other, L"K", L"v"), 6u);
+}
+
+TEST_F(RegistryPersistence, ResetDumpAndTheDefaultFile) {
+  auto& reg = vlt::host::registry();
+  reg.setDword(RegistryHive::LocalMachine, L"Software\\Veltrane\\VeltCAD\\19.1\\SETUP", L"n", 1);
+  EXPECT_THAT(reg.dump(), HasSubstr("HKEY_LOCAL_MACHINE"));
+  EXPECT_EQ(reg.file(), file_);
+  reg.reset();
+  EXPECT_FALSE(reg.keyExists(RegistryHive::LocalMachine, L"Software"));
+  Registry fresh(file_);
+  EXPECT_FALSE(fresh.keyExists(RegistryHive::LocalMachine, L"Software"));
+
+  vlt::host::setSetting("REGISTRY_FILE", std::nullopt);
+  ::unsetenv("VLT_REGISTRY_FILE");
+  EXPECT_EQ(vlt::host::registryFileFromSettings(), vlt::host::homeDir() / "registry.json");
+  vlt::host::setSetting("REGISTRY_FILE", "");
+  EXPECT_EQ(reg.file(), std::filesystem::path());
+  EXPECT_FALSE(reg.persistent());  // memory only
+  EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 1), ERROR_SUCCESS);
+}
