@@ -1,5 +1,6 @@
 #pragma once
 // Shared state of the runtime library (not part of the public interface).
+#include "rx/rxdynlinker.h"
 #include "rx/rxregistry.h"
 
 namespace vlt::host::rx {
@@ -27,5 +28,8 @@ class ScopedOwner {
 // The system registry's dictionaries, without registering the root classes.
 AcRxDictionary* sysRegistryRaw();
 AcRxDictionary* classDictionaryRaw();
+
+// The host's dynamic linker, also when the registry entry was removed.
+AcRxDynamicLinker* hostDynamicLinker();
 
 }  // namespace vlt::host::rx

@@ -1,5 +1,8 @@
 #include "rx/rxregistry.h"
 
+#include "rx/rxdynlinker.h"
+#include "rx/rxevent.h"
+#include "rx/rxservice.h"
 #include "rx_internal.h"
 
 namespace vlt::host::rx {
@@ -11,9 +14,13 @@ struct Registry {
   AcRxDictionary* sys = new AcRxDictionary(false);
   AcRxDictionary* classes = new AcRxDictionary(false);
   AcRxDictionary* services = new AcRxDictionary(false);
+  AcRxEvent* event = new AcRxEvent();
+  AcRxDynamicLinker* linker = new AcRxDynamicLinker();
   Registry() {
     sys->atPut(ACRX_CLASS_DICTIONARY, classes);
     sys->atPut(ACRX_SERVICE_DICTIONARY, services);
+    sys->atPut(ACRX_EVENT_OBJ, event);
+    sys->atPut(ACRX_DYNAMIC_LINKER, linker);
   }
 };
 
@@ -28,6 +35,11 @@ void registerRootClasses() {
   AcRxClass::rxInit();
   AcRxDictionary::rxInit();
   AcRxDictionaryIterator::rxInit();
+  AcRxService::rxInit();
+  AcRxEventReactor::rxInit();
+  AcRxEvent::rxInit();
+  AcRxDynamicLinker::rxInit();
+  acrxBuildClassHierarchy();
 }
 
 // The host's classes exist from the moment the library is loaded.
@@ -54,6 +66,7 @@ const void*& currentOwner() {
 
 AcRxDictionary* sysRegistryRaw() { return registry().sys; }
 AcRxDictionary* classDictionaryRaw() { return registry().classes; }
+AcRxDynamicLinker* hostDynamicLinker() { return registry().linker; }
 
 }  // namespace vlt::host::rx
 
@@ -68,6 +81,8 @@ AcRxDictionary* classDictionary() {
   rx::ensureRootClasses();
   return rx::classDictionaryRaw();
 }
+
+AcRxEvent& hostEvent() { return *rx::registry().event; }
 
 AcRxDictionary* serviceDictionary() {
   rx::ensureRootClasses();

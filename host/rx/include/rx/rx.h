@@ -3,5 +3,8 @@
 #include "rx/rxabort.h"
 #include "rx/rxclass.h"
 #include "rx/rxdictionary.h"
+#include "rx/rxdynlinker.h"
+#include "rx/rxevent.h"
 #include "rx/rxobject.h"
 #include "rx/rxregistry.h"
+#include "rx/rxservice.h"

@@ -117,6 +117,10 @@ class AcRxClass : public AcRxObject {
   AcRxObject* getX(const AcRxClass* protocolClass) const;
   AcRxObject* delX(AcRxClass* protocolClass);
   AcRxObject* queryX(const AcRxClass* protocolClass) const override;
+  // The extensions attached to this class, in the order they were attached.
+  const std::vector<std::pair<const AcRxClass*, AcRxObject*>>& extensions() const {
+    return extensions_;
+  }
 
  private:
   friend class vlt::host::ClassRegistry;
