@@ -1,17 +1,15 @@
 #include "hostprint.h"
 
-#include "core/textcodec.h"
+#include "acad/commandline.h"
 
-#include <cstdio>
 #include <string>
 
 namespace vlt::host::rx {
 
 void printHostLine(std::wstring_view text) {
-  std::string line = wideToUtf8(text);
-  line += '\n';
-  std::fputs(line.c_str(), stderr);
-  std::fflush(stderr);
+  std::wstring line(text);
+  line += L'\n';
+  writeCommandLine(line);
 }
 
 }  // namespace vlt::host::rx

@@ -4,7 +4,7 @@
 
 namespace vlt::host::rx {
 
-// Prints one line of host output (stderr).
+// Prints one line on the host's command line.
 void printHostLine(std::wstring_view text);
 
 }  // namespace vlt::host::rx

@@ -1,3 +1,4 @@
+#include "acad/commandline.h"
 #include "core/settings.h"
 #include "rx/rx.h"
 
@@ -141,23 +142,23 @@ TEST_F(DynLinkerTest, FailingLoadsReturnFalseWithTheReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.initMode ? c.initMode : "-"));
     setSetting("TESTMODULE_INIT", c.initMode ? std::optional<std::string>(c.initMode) : std::nullopt);
-    testing::internal::CaptureStderr();
+    vlt::host::CommandLineCapture capture;
     EXPECT_FALSE(acrxDynamicLinker->loadModule(c.module, true));
-    const std::string printed = testing::internal::GetCapturedStderr();
+    const std::wstring printed = capture.text();
     const std::wstring error = vlt::host::lastModuleError();
-    EXPECT_NE(error.find(c.reason), std::wstring::npos) << printed;
+    EXPECT_NE(error.find(c.reason), std::wstring::npos) << error;
     EXPECT_NE(error.find(L"Cannot load module \"" + std::wstring(c.module) + L"\""),
               std::wstring::npos);
-    EXPECT_NE(printed.find("Cannot load module"), std::string::npos) << "printed as asked";
+    EXPECT_EQ(printed, error + L"\n") << "printed on the command line as asked";
     EXPECT_FALSE(acrxAppIsLoaded(c.module));
     EXPECT_TRUE(vlt::host::loadedModules().empty());
     EXPECT_EQ(acrxClassDictionary->at(L"VltTestPart"), nullptr)
         << "classes of a failed module are taken back";
   }
   // Quiet when not asked to print.
-  testing::internal::CaptureStderr();
+  vlt::host::CommandLineCapture capture;
   EXPECT_FALSE(acrxLoadModule(L"no_such_module", false));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(capture.text(), L"");
 
   // After the failures the module still loads.
   setSetting("TESTMODULE_INIT", std::nullopt);

@@ -239,7 +239,7 @@ TEST(RxDictionaryTest, EntriesIdsAndIterators) {
 
 TEST(RxAbortTest, FormatsTheMessage) {
   try {
-    acrx_abort(L"Class %ls of %d", L"Circle", 3);
+    acrx_abort(L"Class %s of %d", L"Circle", 3);
   } catch (const vlt::host::AbortError& e) {
     EXPECT_EQ(e.message(), L"Class Circle of 3");
     return;

@@ -22,5 +22,6 @@ class AbortError : public std::runtime_error {
 
 }  // namespace vlt::host
 
-// Formats the message (printf conventions) and throws vlt::host::AbortError.
+// Formats the message (the Windows wide printf conventions: %s takes a wide
+// text) and throws vlt::host::AbortError.
 [[noreturn]] void acrx_abort(const ACHAR* format, ...);
