@@ -1,0 +1,202 @@
+#include "rx/appinfo.h"
+
+#include "rx/rxdynlinker.h"
+#include "hostprint.h"
+#include "win/registry.h"
+#include "win/winerror.h"
+#include "win/winreg.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cwctype>
+#include <map>
+
+namespace vlt::host {
+namespace {
+
+std::wstring lower(std::wstring_view text) {
+  std::wstring out(text);
+  for (auto& ch : out) ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
+  return out;
+}
+
+bool validName(std::wstring_view name) {
+  return !name.empty() && name.find(L'\\') == std::wstring_view::npos;
+}
+
+class MemoryStore : public AppRegistryStore {
+ public:
+  AcadApp::ErrorStatus put(const DemandLoadEntry& entry) override {
+    entries_[lower(entry.appName)] = entry;
+    return AcadApp::eOk;
+  }
+  std::optional<DemandLoadEntry> get(std::wstring_view appName) override {
+    auto it = entries_.find(lower(appName));
+    if (it == entries_.end()) return std::nullopt;
+    return it->second;
+  }
+  AcadApp::ErrorStatus remove(std::wstring_view appName) override {
+    return entries_.erase(lower(appName)) > 0 ? AcadApp::eOk : AcadApp::eKeyNotFound;
+  }
+  std::vector<DemandLoadEntry> entries() override {
+    std::vector<DemandLoadEntry> out;
+    for (const auto& [key, entry] : entries_) out.push_back(entry);
+    return out;
+  }
+
+ private:
+  std::map<std::wstring, DemandLoadEntry> entries_;
+};
+
+constexpr std::wstring_view kApplications = L"Software\\VltHost\\Applications";
+constexpr RegistryHive kHive = RegistryHive::LocalMachine;
+
+class HostRegistryStore : public AppRegistryStore {
+ public:
+  AcadApp::ErrorStatus put(const DemandLoadEntry& entry) override {
+    const std::wstring key = keyOf(entry.appName);
+    Registry& reg = registry();
+    if (reg.createKey(kHive, key) != ERROR_SUCCESS) return AcadApp::eRejected;
+    if (reg.setString(kHive, key, L"Loader", entry.moduleName) != ERROR_SUCCESS ||
+        reg.setDword(kHive, key, L"LoadReasons", entry.loadReasons) != ERROR_SUCCESS)
+      return AcadApp::eRejected;
+    if (entry.description.empty()) {
+      reg.deleteValue(kHive, key, L"Description");
+    } else if (reg.setString(kHive, key, L"Description", entry.description) != ERROR_SUCCESS) {
+      return AcadApp::eRejected;
+    }
+    return AcadApp::eOk;
+  }
+
+  std::optional<DemandLoadEntry> get(std::wstring_view appName) override {
+    const std::wstring key = keyOf(appName);
+    Registry& reg = registry();
+    if (!reg.keyExists(kHive, key)) return std::nullopt;
+    DemandLoadEntry entry;
+    entry.appName = storedName(appName);
+    entry.moduleName = readString(key, L"Loader");
+    entry.description = readString(key, L"Description");
+    RegistryValue value;
+    if (reg.queryValue(kHive, key, L"LoadReasons", value) == ERROR_SUCCESS &&
+        value.type == REG_DWORD && value.data.size() >= sizeof(DWORD)) {
+      DWORD reasons = 0;
+      std::memcpy(&reasons, value.data.data(), sizeof reasons);
+      entry.loadReasons = reasons;
+    }
+    return entry;
+  }
+
+  AcadApp::ErrorStatus remove(std::wstring_view appName) override {
+    const std::wstring key = keyOf(appName);
+    Registry& reg = registry();
+    if (!reg.keyExists(kHive, key)) return AcadApp::eKeyNotFound;
+    return reg.deleteTree(kHive, key) == ERROR_SUCCESS ? AcadApp::eOk : AcadApp::eRejected;
+  }
+
+  std::vector<DemandLoadEntry> entries() override {
+    std::vector<DemandLoadEntry> out;
+    std::wstring name;
+    for (DWORD i = 0; registry().enumKey(kHive, kApplications, i, name) == ERROR_SUCCESS; ++i)
+      if (auto entry = get(name)) out.push_back(std::move(*entry));
+    return out;
+  }
+
+ private:
+  static std::wstring keyOf(std::wstring_view appName) {
+    return std::wstring(kApplications) + L"\\" + std::wstring(appName);
+  }
+
+  // The name as the registry spells it (names compare without case).
+  static std::wstring storedName(std::wstring_view appName) {
+    std::wstring name;
+    for (DWORD i = 0; registry().enumKey(kHive, kApplications, i, name) == ERROR_SUCCESS; ++i)
+      if (lower(name) == lower(appName)) return name;
+    return std::wstring(appName);
+  }
+
+  static std::wstring readString(const std::wstring& key, const wchar_t* name) {
+    RegistryValue value;
+    if (registry().queryValue(kHive, key, name, value) != ERROR_SUCCESS) return {};
+    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ) return {};
+    std::wstring text(value.data.size() / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), value.data.data(), text.size() * sizeof(wchar_t));
+    while (!text.empty() && text.back() == L'\0') text.pop_back();
+    return text;
+  }
+};
+
+std::unique_ptr<AppRegistryStore>& currentStore() {
+  static auto* store = new std::unique_ptr<AppRegistryStore>(makeHostRegistryAppStore());
+  return *store;
+}
+
+}  // namespace
+
+AppRegistryStore& appRegistryStore() { return *currentStore(); }
+
+std::unique_ptr<AppRegistryStore> setAppRegistryStore(std::unique_ptr<AppRegistryStore> store) {
+  if (store == nullptr) store = makeHostRegistryAppStore();
+  std::swap(store, currentStore());
+  return store;
+}
+
+std::unique_ptr<AppRegistryStore> makeMemoryAppRegistryStore() {
+  return std::make_unique<MemoryStore>();
+}
+
+std::unique_ptr<AppRegistryStore> makeHostRegistryAppStore() {
+  return std::make_unique<HostRegistryStore>();
+}
+
+std::vector<DemandLoadEntry> demandLoadEntries() { return appRegistryStore().entries(); }
+
+std::optional<DemandLoadEntry> demandLoadEntry(std::wstring_view appName) {
+  if (!validName(appName)) return std::nullopt;
+  return appRegistryStore().get(appName);
+}
+
+bool loadApp(const ACHAR* appName, AcadApp::LoadReasons reason, bool printit) {
+  const std::wstring name = appName != nullptr ? appName : L"";
+  const auto entry = demandLoadEntry(name);
+  if (!entry) {
+    if (printit) rx::printHostLine(L"Cannot load application \"" + name + L"\": not registered");
+    return false;
+  }
+  if ((entry->loadReasons & AcadApp::kLoadDisabled) != 0 ||
+      (entry->loadReasons & static_cast<Adesk::UInt32>(reason)) == 0)
+    return false;
+  if (acrxAppIsLoaded(entry->moduleName.c_str())) return true;
+  return acrxDynamicLinker->loadModule(entry->moduleName.c_str(), printit, false);
+}
+
+}  // namespace vlt::host
+
+AcadApp::ErrorStatus AcadAppInfo::writeToRegistry(bool writeLoadReason, bool /*writeCommands*/) {
+  if (!vlt::host::validName(appName_)) return status_ = AcadApp::eInvalidKey;
+  auto& store = vlt::host::appRegistryStore();
+  vlt::host::DemandLoadEntry entry;
+  entry.appName = appName_;
+  entry.moduleName = moduleName_;
+  entry.description = appDesc_;
+  if (writeLoadReason) {
+    entry.loadReasons = static_cast<Adesk::UInt32>(loadReason_);
+  } else if (auto existing = store.get(appName_)) {
+    entry.loadReasons = existing->loadReasons;
+  }
+  return status_ = store.put(entry);
+}
+
+AcadApp::ErrorStatus AcadAppInfo::readFromRegistry() {
+  if (!vlt::host::validName(appName_)) return status_ = AcadApp::eInvalidKey;
+  const auto entry = vlt::host::appRegistryStore().get(appName_);
+  if (!entry) return status_ = AcadApp::eKeyNotFound;
+  moduleName_ = entry->moduleName;
+  appDesc_ = entry->description;
+  loadReason_ = static_cast<AcadApp::LoadReasons>(entry->loadReasons);
+  return status_ = AcadApp::eOk;
+}
+
+AcadApp::ErrorStatus AcadAppInfo::delFromRegistry() {
+  if (!vlt::host::validName(appName_)) return status_ = AcadApp::eInvalidKey;
+  return status_ = vlt::host::appRegistryStore().remove(appName_);
+}
