@@ -3,6 +3,8 @@
 #include "rx/rxdynlinker.h"
 #include "rx/rxregistry.h"
 
+#include <string>
+
 namespace vlt::host::rx {
 
 // Registers the host's own classes once; every entry into the runtime calls it.
@@ -11,18 +13,30 @@ void ensureRootClasses();
 // The descriptor slot of AcRxObject.
 AcRxClass*& rootDescriptor();
 
-// The module that classes created now belong to (see classOwner).
-const void*& currentOwner();
+// The module that classes created now belong to (see classOwner), and the
+// file of its shared object: a class belongs to the module only when the
+// code or data that registers it lies in that file, so that host libraries
+// loaded along with a module keep their own classes.
+struct Owner {
+  const void* module = nullptr;
+  std::string file;
+};
+Owner& currentOwner();
+
+// The owner of a class registered now by code or data at `evidence`.
+const void* ownerFor(const void* evidence);
 
 class ScopedOwner {
  public:
-  explicit ScopedOwner(const void* owner) : saved_(currentOwner()) { currentOwner() = owner; }
+  ScopedOwner(const void* module, std::string file) : saved_(currentOwner()) {
+    currentOwner() = Owner{module, std::move(file)};
+  }
   ~ScopedOwner() { currentOwner() = saved_; }
   ScopedOwner(const ScopedOwner&) = delete;
   ScopedOwner& operator=(const ScopedOwner&) = delete;
 
  private:
-  const void* saved_;
+  Owner saved_;
 };
 
 // The system registry's dictionaries, without registering the root classes.

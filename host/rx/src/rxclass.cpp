@@ -1,5 +1,6 @@
 #include "rx/rxclass.h"
 
+#include "acad/resbuf.h"
 #include "rx/rxabort.h"
 #include "rx/rxregistry.h"
 #include "rx_internal.h"
@@ -18,7 +19,7 @@ class ClassRegistry {
   static AcRxClass* create(const ACHAR* name, const ACHAR* parentName, int dwgVer, int maintVer,
                            int proxyFlags, AcRxPseudoConstructor constructor,
                            const ACHAR* dxfName, const ACHAR* appName,
-                           AppNameChangeFuncPtr appNameFunc) {
+                           AppNameChangeFuncPtr appNameFunc, const void* evidence) {
     if (name == nullptr || *name == L'\0') acrx_abort(L"Class without a name");
     AcRxDictionary* classes = rx::classDictionaryRaw();
     if (classes->has(name)) acrx_abort(L"Class mismatch");
@@ -32,7 +33,7 @@ class ClassRegistry {
     cls->proxyFlags_ = proxyFlags;
     cls->constructor_ = constructor;
     cls->appNameFunc_ = appNameFunc;
-    cls->owner_ = rx::currentOwner();
+    cls->owner_ = rx::ownerFor(evidence);
     cls->parent_ = resolve(*cls);
     classes->atPut(name, cls.get());
     return cls.release();
@@ -93,8 +94,10 @@ void initClass(AcRxClass*& descriptor, const ACHAR* name, const ACHAR* parentNam
       acrx_abort(L"Class mismatch");
     }
   }
-  descriptor = newAcRxClass(name, parentName, dwgVer, maintVer, proxyFlags, constructor, dxfName,
-                            appName, appNameFunc);
+  // The descriptor lies in the registering module's data.
+  rx::ensureRootClasses();
+  descriptor = ClassRegistry::create(name, parentName, dwgVer, maintVer, proxyFlags, constructor,
+                                     dxfName, appName, appNameFunc, &descriptor);
   ClassRegistry::setSlot(*descriptor, &descriptor);
 }
 
@@ -124,7 +127,11 @@ std::wstring AcRxClass::userAppName(int saveVersion) const {
   if (appNameFunc_ != nullptr) {
     ACHAR* answer = nullptr;
     appNameFunc_(this, answer, saveVersion);
-    if (answer != nullptr) return answer;  // the callback's text stays with it
+    if (answer != nullptr) {
+      std::wstring name(answer);
+      acdbFree(answer);  // the callback allocates it with acutNewString
+      return name;
+    }
   }
   return appName_;
 }
@@ -172,8 +179,10 @@ AcRxObject* AcRxClass::queryX(const AcRxClass* protocolClass) const {
 AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, int proxyFlags,
                         AcRxPseudoConstructor pseudoConstructor, const ACHAR* dxfName,
                         const ACHAR* appName) {
-  return newAcRxClass(className, parentClassName, 0, 0, proxyFlags, pseudoConstructor, dxfName,
-                      appName, nullptr);
+  vlt::host::rx::ensureRootClasses();
+  return vlt::host::ClassRegistry::create(className, parentClassName, 0, 0, proxyFlags,
+                                          pseudoConstructor, dxfName, appName, nullptr,
+                                          __builtin_return_address(0));
 }
 
 AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, int dwgVer,
@@ -183,7 +192,7 @@ AcRxClass* newAcRxClass(const ACHAR* className, const ACHAR* parentClassName, in
   vlt::host::rx::ensureRootClasses();
   return vlt::host::ClassRegistry::create(className, parentClassName, dwgVer, maintVer,
                                           proxyFlags, pseudoConstructor, dxfName, appName,
-                                          appNameChangeFunc);
+                                          appNameChangeFunc, __builtin_return_address(0));
 }
 
 void deleteAcRxClass(AcRxClass* cls) { delete cls; }

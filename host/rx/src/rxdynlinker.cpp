@@ -29,6 +29,7 @@ using EntryPoint = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*);
 struct Module {
   std::wstring name;
   fs::path path;
+  std::string file;  // the object's file as the loader names it
   void* handle = nullptr;
   EntryPoint entry = nullptr;
   int loadCount = 1;
@@ -152,7 +153,7 @@ void cleanUpAfterFailedInit(const Module& module) {
 
 // Sends a message; false with the reason when the module fails it.
 bool sendMessage(Module& module, AcRx::AppMsgCode msg, std::wstring& reason) {
-  rx::ScopedOwner owner(&module);
+  rx::ScopedOwner owner(&module, module.file);
   try {
     if (module.entry(msg, &module) == AcRx::kRetError) {
       reason = L"answered kRetError";
@@ -233,7 +234,7 @@ bool load(const ACHAR* fileName, bool printit) {
     module->name = utf8ToWide(path->stem().string());
     {
       // Classes registered by the object's static initialisers belong to it.
-      rx::ScopedOwner owner(module.get());
+      rx::ScopedOwner owner(module.get(), module->path.string());
       module->handle = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
     }
     if (module->handle == nullptr) {
@@ -241,6 +242,7 @@ bool load(const ACHAR* fileName, bool printit) {
       return fail(prefix + utf8ToWide(why != nullptr ? why : "the object cannot be loaded"),
                   printit);
     }
+    module->file = objectFileOfHandle(module->handle);
     void* symbol = dlsym(module->handle, "acrxEntryPoint");
     // A dependency's entry point does not count: the object needs its own.
     if (symbol != nullptr && objectFileOf(symbol) != objectFileOfHandle(module->handle))

@@ -5,6 +5,8 @@
 #include "rx/rxservice.h"
 #include "rx_internal.h"
 
+#include <dlfcn.h>
+
 namespace vlt::host::rx {
 namespace {
 
@@ -59,9 +61,17 @@ AcRxClass*& rootDescriptor() {
   return descriptor;
 }
 
-const void*& currentOwner() {
-  static const void* owner = nullptr;
-  return owner;
+Owner& currentOwner() {
+  static Owner* owner = new Owner();
+  return *owner;
+}
+
+const void* ownerFor(const void* evidence) {
+  const Owner& owner = currentOwner();
+  if (owner.module == nullptr || evidence == nullptr) return nullptr;
+  Dl_info info{};
+  if (dladdr(evidence, &info) == 0 || info.dli_fname == nullptr) return nullptr;
+  return owner.file == info.dli_fname ? owner.module : nullptr;
 }
 
 AcRxDictionary* sysRegistryRaw() { return registry().sys; }

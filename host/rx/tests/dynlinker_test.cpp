@@ -73,7 +73,9 @@ TEST_F(DynLinkerTest, TestModuleLoadsReceivesMessagesAndRegistersItsClasses) {
   const auto* mine = findModule(L"vlt_testmodule", modules);
   ASSERT_NE(mine, nullptr);
   EXPECT_EQ(mine->path.filename(), "vlt_testmodule.so");
-  EXPECT_EQ(vlt::host::classesOfModule(mine->appId), (std::vector<AcRxClass*>{item, part}));
+  EXPECT_EQ(vlt::host::classesOfModule(mine->appId), (std::vector<AcRxClass*>{item, part}))
+      << "not the class its helper library registered meanwhile";
+  EXPECT_NE(vlt::host::findClass(L"VltTestHelperClass"), nullptr);
   auto* query = reinterpret_cast<const char* (*)()>(dlsym(mine->handle, "vlt_testmodule_log"));
   ASSERT_NE(query, nullptr);
   EXPECT_STREQ(query(), "1,");
@@ -154,6 +156,9 @@ TEST_F(DynLinkerTest, FailingLoadsReturnFalseWithTheReason) {
     EXPECT_TRUE(vlt::host::loadedModules().empty());
     EXPECT_EQ(acrxClassDictionary->at(L"VltTestPart"), nullptr)
         << "classes of a failed module are taken back";
+    if (c.initMode != nullptr) {
+      EXPECT_NE(vlt::host::findClass(L"VltTestHelperClass"), nullptr) << "not those of others";
+    }
   }
   // Quiet when not asked to print.
   vlt::host::CommandLineCapture capture;

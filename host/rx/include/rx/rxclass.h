@@ -106,7 +106,8 @@ class AcRxClass : public AcRxObject {
   int proxyFlags() const { return proxyFlags_; }
   AppNameChangeFuncPtr appNameCallbackPtr() const { return appNameFunc_; }
   // The application name written for a drawing of `saveVersion`: the
-  // callback's answer when it gives one, else appName() (empty when none).
+  // callback's answer when it gives one (a text it allocated with
+  // acutNewString, freed here), else appName() (empty when none).
   std::wstring userAppName(int saveVersion) const;
 
   // Protocol extensions attached to this class. addX returns the extension
@@ -175,8 +176,8 @@ void initClass(AcRxClass*& descriptor, const ACHAR* name, const ACHAR* parentNam
 std::vector<AcRxClass*> registeredClasses();
 
 // The module (its dynamic-linker application id) that registered a class:
-// classes created while a module is being loaded or runs its entry point
-// belong to it; host classes to nobody (null).
+// a class created by a module's own code while the module is being loaded or
+// runs its entry point belongs to it; host classes to nobody (null).
 const void* classOwner(const AcRxClass* cls);
 
 template <class T>

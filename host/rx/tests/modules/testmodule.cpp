@@ -25,6 +25,8 @@ class VltTestPart : public VltTestItem {
 ACRX_DXF_DEFINE_MEMBERS(VltTestItem, AcRxObject, 31, 7, 0, L"VLT_TEST_ITEM", L"VLT_TEST_APP")
 ACRX_DXF_DEFINE_MEMBERS(VltTestPart, VltTestItem, 31, 7, 0, L"VLT_TEST_PART", L"VLT_TEST_APP")
 
+extern "C" int vlt_testhelper_ready();
+
 namespace {
 
 constexpr const ACHAR* kService = L"VLT_TEST_SERVICE";
@@ -37,6 +39,7 @@ void record(AcRx::AppMsgCode msg) {
 }
 
 AcRx::AppRetCode init(void* appId) {
+  vlt_testhelper_ready();
   if (settingOr("TESTMODULE_LOCK") != "keep") acrxDynamicLinker->unlockApplication(appId);
   acrxRegisterAppMDIAware(appId);
   // The derived class first: the hierarchy is joined afterwards.
