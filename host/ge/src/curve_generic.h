@@ -1,0 +1,191 @@
+#pragma once
+// Numeric defaults of the curve protocol, shared by plane and space curves.
+// C is the curve class, P its point and V its vector type.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/acarray.h"
+#include "ge/interval.h"
+
+namespace vlt::ge::detail {
+
+// Half width of the window searched on an unbounded curve.
+inline constexpr double kUnboundedWindow = 1.0e6;
+inline constexpr int kClosestSamples = 64;
+
+template <class C>
+void searchRange(const C& c, double& lo, double& hi) {
+  AcGeInterval iv;
+  c.getInterval(iv);
+  lo = iv.isBoundedBelow() ? iv.lowerBound() : (iv.isBoundedAbove() ? iv.upperBound() : 0.0) - kUnboundedWindow;
+  hi = iv.isBoundedAbove() ? iv.upperBound() : (iv.isBoundedBelow() ? iv.lowerBound() : 0.0) + kUnboundedWindow;
+}
+
+// Golden-section minimum of f on [a, b].
+template <class F>
+double goldenMin(F f, double a, double b, int iterations = 80) {
+  constexpr double g = 0.6180339887498949;
+  double x1 = b - g * (b - a), x2 = a + g * (b - a);
+  double f1 = f(x1), f2 = f(x2);
+  for (int i = 0; i < iterations && b - a > 0.0; ++i) {
+    if (f1 <= f2) {
+      b = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = b - g * (b - a);
+      f1 = f(x1);
+    } else {
+      a = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = a + g * (b - a);
+      f2 = f(x2);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+// The parameter in [lo, hi] minimising f: a coarse scan, then golden
+// section around the best sample (ends included).
+template <class F>
+double minimiseOver(F f, double lo, double hi, int samples = kClosestSamples) {
+  if (!(hi > lo)) return lo;
+  const double step = (hi - lo) / samples;
+  int best = 0;
+  double bestValue = std::numeric_limits<double>::infinity();
+  for (int i = 0; i <= samples; ++i) {
+    const double v = f(lo + step * i);
+    if (v < bestValue) {
+      bestValue = v;
+      best = i;
+    }
+  }
+  const double a = lo + step * std::max(best - 1, 0);
+  const double b = lo + step * std::min(best + 1, samples);
+  double t = goldenMin(f, a, b);
+  if (f(lo + step * best) < f(t)) t = lo + step * best;
+  return std::clamp(t, lo, hi);
+}
+
+template <class C, class P>
+double closestParam(const C& c, const P& p, double lo, double hi) {
+  return minimiseOver([&](double t) { return (c.evalPoint(t) - p).lengthSqrd(); }, lo, hi);
+}
+
+// Speed |C'(t)|.
+template <class C, class VArr>
+double speed(const C& c, double t) {
+  VArr d;
+  c.evalPoint(t, 1, d);
+  return d.length() > 0 ? d[0].length() : 0.0;
+}
+
+// 8-point Gauss-Legendre on [a, b].
+template <class F>
+double gauss8(F f, double a, double b) {
+  static const double x[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
+  static const double w[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
+  const double m = 0.5 * (a + b), h = 0.5 * (b - a);
+  double s = 0.0;
+  for (int i = 0; i < 4; ++i) s += w[i] * (f(m - h * x[i]) + f(m + h * x[i]));
+  return s * h;
+}
+
+template <class F>
+double adaptiveGauss(F f, double a, double b, double whole, double tol, int depth) {
+  const double m = 0.5 * (a + b);
+  const double left = gauss8(f, a, m), right = gauss8(f, m, b);
+  if (depth <= 0 || std::fabs(left + right - whole) <= tol) return left + right;
+  return adaptiveGauss(f, a, m, left, 0.5 * tol, depth - 1) + adaptiveGauss(f, m, b, right, 0.5 * tol, depth - 1);
+}
+
+template <class C, class VArr>
+double arcLength(const C& c, double from, double to, double tol) {
+  if (from > to) std::swap(from, to);
+  if (!(to > from) || !std::isfinite(to - from)) return 0.0;
+  if (!(tol > 0.0)) tol = 1.0e-10;
+  auto f = [&](double t) { return speed<C, VArr>(c, t); };
+  constexpr int kPieces = 16;
+  const double h = (to - from) / kPieces;
+  double total = 0.0;
+  for (int i = 0; i < kPieces; ++i) {
+    const double a = from + h * i, b = i + 1 == kPieces ? to : from + h * (i + 1);
+    total += adaptiveGauss(f, a, b, gauss8(f, a, b), tol / kPieces, 20);
+  }
+  return total;
+}
+
+template <class C, class VArr>
+double paramAtLength(const C& c, double datum, double len, bool forward, double tol) {
+  AcGeInterval iv;
+  c.getInterval(iv);
+  double lo, hi;
+  searchRange(c, lo, hi);
+  if (!(len > 0.0)) return datum;
+  if (!(tol > 0.0)) tol = 1.0e-10;
+  const double end = forward ? hi : lo;
+  const double total = arcLength<C, VArr>(c, datum, end, tol);
+  if (len >= total) return end;
+  // Bisection bracket [datum, end], Newton steps inside it.
+  double a = datum, b = end, t = datum + (end - datum) * (len / total);
+  for (int i = 0; i < 100; ++i) {
+    const double s = arcLength<C, VArr>(c, datum, t, tol * 0.1) - len;
+    if (std::fabs(s) <= tol) break;
+    if (s > 0) b = t; else a = t;
+    const double v = speed<C, VArr>(c, t);
+    double next = v > 0 ? t - (forward ? s : -s) / v : 0.5 * (a + b);
+    const double mn = std::min(a, b), mx = std::max(a, b);
+    if (!(next > mn && next < mx)) next = 0.5 * (a + b);
+    t = next;
+  }
+  return t;
+}
+
+// Points whose chords stay within eps of the curve between from and to.
+template <class C, class P, class PArr>
+void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcArray<double>& params) {
+  pts.removeAll();
+  params.removeAll();
+  if (!(eps > 0.0)) eps = 1.0e-3;
+  struct Item { double t; P p; };
+  std::vector<Item> out;
+  const int kStart = 8;
+  auto distToChord = [](const P& a, const P& b, const P& q) {
+    const auto ab = b - a;
+    const double l2 = ab.lengthSqrd();
+    if (!(l2 > 0.0)) return (q - a).length();
+    double s = (q - a).dotProduct(ab) / l2;
+    s = std::clamp(s, 0.0, 1.0);
+    return (q - (a + ab * s)).length();
+  };
+  auto recurse = [&](auto&& self, double a, const P& pa, double b, const P& pb, int depth) -> void {
+    const double m1 = a + (b - a) / 3.0, m2 = a + 2.0 * (b - a) / 3.0, m = 0.5 * (a + b);
+    const P q1 = c.evalPoint(m1), q2 = c.evalPoint(m2), qm = c.evalPoint(m);
+    const double d = std::max({distToChord(pa, pb, q1), distToChord(pa, pb, q2), distToChord(pa, pb, qm)});
+    if (depth <= 0 || d <= eps) {
+      out.push_back({b, pb});
+      return;
+    }
+    self(self, a, pa, m, qm, depth - 1);
+    self(self, m, qm, b, pb, depth - 1);
+  };
+  const P p0 = c.evalPoint(from);
+  out.push_back({from, p0});
+  double a = from;
+  P pa = p0;
+  for (int i = 1; i <= kStart; ++i) {
+    const double b = i == kStart ? to : from + (to - from) * i / kStart;
+    const P pb = c.evalPoint(b);
+    recurse(recurse, a, pa, b, pb, 16);
+    a = b;
+    pa = pb;
+  }
+  for (const auto& it : out) {
+    pts.append(it.p);
+    params.append(it.t);
+  }
+}
+
+}  // namespace vlt::ge::detail
