@@ -48,9 +48,22 @@ inline T formatArg(T value) {
 inline const wchar_t* formatArg(const std::wstring& s) { return s.c_str(); }
 inline const char* formatArg(const std::string& s) { return s.c_str(); }
 
+// formatArg with argument-dependent lookup, for callers outside this
+// namespace (a qualified vlt::host::formatArg call would not see the
+// overloads of other classes).
+template <class T>
+auto formatArgOf(const T& value) {
+  return formatArg(value);
+}
+
 template <class... Args>
 std::wstring format(const wchar_t* fmt, const Args&... args) {
-  return formatWide(fmt, formatArg(args)...);
+  return formatWide(fmt, formatArgOf(args)...);
+}
+
+template <class... Args>
+std::string formatA(const char* fmt, const Args&... args) {
+  return formatNarrow(fmt, formatArgOf(args)...);
 }
 
 }  // namespace vlt::host

@@ -1,0 +1,109 @@
+#include "mfc/resources.h"
+
+#include "core/stringtable.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+HINSTANCE mainProgram() {
+  void* handle = dlopen(nullptr, RTLD_LAZY);
+  if (handle != nullptr) dlclose(handle);
+  return static_cast<HINSTANCE>(handle);
+}
+
+struct Chain {
+  std::mutex mutex;
+  std::vector<CDynLinkLibrary*> libraries;
+};
+
+Chain& chain() {
+  static Chain instance;
+  return instance;
+}
+
+std::atomic<HINSTANCE>& currentResource() {
+  static std::atomic<HINSTANCE> handle{mainProgram()};
+  return handle;
+}
+
+void join(CDynLinkLibrary* library) {
+  auto& c = chain();
+  std::lock_guard lock(c.mutex);
+  c.libraries.push_back(library);
+}
+
+}  // namespace
+
+HINSTANCE AfxGetResourceHandle() { return currentResource().load(); }
+
+void AfxSetResourceHandle(HINSTANCE resource) { currentResource().store(resource); }
+
+HINSTANCE AfxGetInstanceHandle() { return mainProgram(); }
+
+BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module) {
+  if (state.bInitialized) return TRUE;
+  state.hModule = module;
+  state.hResource = module;
+  state.bInitialized = TRUE;
+  return TRUE;
+}
+
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all) {
+  std::vector<CDynLinkLibrary*> doomed;
+  {
+    auto& c = chain();
+    std::lock_guard lock(c.mutex);
+    for (auto* library : c.libraries)
+      if (all || library->m_hModule == state.hModule) doomed.push_back(library);
+  }
+  for (auto* library : doomed) delete library;
+  state.bInitialized = FALSE;
+}
+
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL system)
+    : m_hModule(state.hModule), m_hResource(state.hResource), m_bSystem(system) {
+  join(this);
+}
+
+CDynLinkLibrary::CDynLinkLibrary(HINSTANCE module, HINSTANCE resource)
+    : m_hModule(module), m_hResource(resource) {
+  join(this);
+}
+
+CDynLinkLibrary::~CDynLinkLibrary() {
+  auto& c = chain();
+  std::lock_guard lock(c.mutex);
+  std::erase(c.libraries, this);
+}
+
+namespace vlt::mfc {
+
+const wchar_t* findResourceString(UINT id) {
+  std::vector<HINSTANCE> order{AfxGetResourceHandle(), mainProgram()};
+  {
+    auto& c = chain();
+    std::lock_guard lock(c.mutex);
+    for (auto* library : c.libraries) order.push_back(library->m_hResource);
+  }
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i), order[i]) !=
+        order.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;  // searched already
+    if (const wchar_t* text = vlt::host::moduleString(order[i], id)) return text;
+  }
+  return nullptr;
+}
+
+int resourceChainLength() {
+  auto& c = chain();
+  std::lock_guard lock(c.mutex);
+  return static_cast<int>(c.libraries.size());
+}
+
+}  // namespace vlt::mfc
