@@ -1,5 +1,7 @@
 #pragma once
 // The whole runtime-class interface of the host.
+#include "rx/appinfo.h"
+#include "rx/dbxapp.h"
 #include "rx/rxabort.h"
 #include "rx/rxclass.h"
 #include "rx/rxdictionary.h"
