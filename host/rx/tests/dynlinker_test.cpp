@@ -127,6 +127,29 @@ TEST_F(DynLinkerTest, LockedOrRefusingModuleStaysLoaded) {
   EXPECT_FALSE(acrxDynamicLinker->unlockApplication(appId)) << "unknown application id";
 }
 
+TEST_F(DynLinkerTest, ModuleThatKeepsItsClassesStaysMappedAndComesBackWithThem) {
+  ASSERT_TRUE(acrxLoadModule(L"vlt_testmodule.dbx", false));
+  AcRxClass* part = vlt::host::findClass(L"VltTestPart");
+  setSetting("TESTMODULE_UNLOAD", "keep");
+  ASSERT_TRUE(acrxUnloadModule(L"vlt_testmodule.dbx"));
+  EXPECT_FALSE(acrxAppIsLoaded(L"vlt_testmodule"));
+  ASSERT_EQ(vlt::host::findClass(L"VltTestPart"), part);
+  // The class's code is still there.
+  std::unique_ptr<AcRxObject> object(part->create());
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->isA(), part);
+  object.reset();
+
+  // A second initialisation finds its own descriptors: no mismatch.
+  setSetting("TESTMODULE_UNLOAD", std::nullopt);
+  ASSERT_TRUE(acrxLoadModule(L"vlt_testmodule.dbx", false)) << vlt::host::lastModuleError();
+  EXPECT_EQ(vlt::host::findClass(L"VltTestPart"), part);
+  EXPECT_EQ(log(), "1,2,1,");
+  const auto modules = vlt::host::loadedModules();
+  ASSERT_EQ(modules.size(), 1u);
+  EXPECT_EQ(vlt::host::classesOfModule(modules[0].appId).size(), 2u);
+}
+
 TEST_F(DynLinkerTest, FailingLoadsReturnFalseWithTheReason) {
   struct Case {
     const wchar_t* module;

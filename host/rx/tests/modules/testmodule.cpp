@@ -5,7 +5,8 @@
 //   TESTMODULE_INIT   "error" answers kRetError, "abort" aborts with
 //                     "Class mismatch", "throw" throws, after registering a class;
 //   TESTMODULE_LOCK   "keep" leaves the application locked;
-//   TESTMODULE_UNLOAD "error" answers kUnloadAppMsg with kRetError.
+//   TESTMODULE_UNLOAD "error" answers kUnloadAppMsg with kRetError, "keep"
+//                     unloads but leaves its classes registered.
 #include "core/settings.h"
 #include "rx/rx.h"
 
@@ -55,8 +56,10 @@ AcRx::AppRetCode init(void* appId) {
 }
 
 AcRx::AppRetCode unload() {
-  if (settingOr("TESTMODULE_UNLOAD") == "error") return AcRx::kRetError;
+  const std::string mode = settingOr("TESTMODULE_UNLOAD");
+  if (mode == "error") return AcRx::kRetError;
   delete acrxServiceDictionary->remove(kService);
+  if (mode == "keep") return AcRx::kRetOK;
   deleteAcRxClass(VltTestPart::desc());
   deleteAcRxClass(VltTestItem::desc());
   return AcRx::kRetOK;
