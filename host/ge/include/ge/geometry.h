@@ -11,6 +11,8 @@
 #include "ge/interval.h"
 #include "ge/line2d.h"
 #include "ge/line3d.h"
+#include "ge/arc2d.h"
+#include "ge/arc3d.h"
 #include "ge/matrix2d.h"
 #include "ge/matrix3d.h"
 #include "ge/plane.h"
