@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/wformat.h"
+#include "mfc/dialogtemplate.h"
 #include "mfc/exceptions.h"
 #include "mfc/messagebox.h"
 
@@ -184,6 +185,12 @@ void CDialog::MapDialogRect(LPRECT rect) const {
 INT_PTR CDialog::DoModal() {
   m_nModalResult = -1;
   m_hWnd = reinterpret_cast<HWND>(this);
+  if (m_nIDHelp != 0) {
+    if (const auto* tmpl = vlt::mfc::findDialogTemplate(m_nIDHelp)) {
+      SetWindowText(tmpl->caption);
+      for (const auto& control : tmpl->controls) SetDlgItemText(control.id, control.text);
+    }
+  }
   OnInitDialog();
   SendPaint();
   SendCtlColor(this, CTLCOLOR_DLG);

@@ -84,19 +84,24 @@ CDynLinkLibrary::~CDynLinkLibrary() {
 
 namespace vlt::mfc {
 
-const wchar_t* findResourceString(UINT id) {
+std::vector<HINSTANCE> resourceSearchOrder() {
   std::vector<HINSTANCE> order{AfxGetResourceHandle(), mainProgram()};
   {
     auto& c = chain();
     std::lock_guard lock(c.mutex);
     for (auto* library : c.libraries) order.push_back(library->m_hResource);
   }
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(i), order[i]) !=
-        order.begin() + static_cast<std::ptrdiff_t>(i))
-      continue;  // searched already
-    if (const wchar_t* text = vlt::host::moduleString(order[i], id)) return text;
+  std::vector<HINSTANCE> unique;
+  for (HINSTANCE h : order) {
+    if (h == nullptr) h = mainProgram();
+    if (std::find(unique.begin(), unique.end(), h) == unique.end()) unique.push_back(h);
   }
+  return unique;
+}
+
+const wchar_t* findResourceString(UINT id) {
+  for (HINSTANCE module : resourceSearchOrder())
+    if (const wchar_t* text = vlt::host::moduleString(module, id)) return text;
   return nullptr;
 }
 

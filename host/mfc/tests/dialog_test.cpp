@@ -1,6 +1,7 @@
 #include "mfc/afx.h"
 
 #include "core/dialogs.h"
+#include "core/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -209,4 +210,54 @@ TEST(MfcObjects, WindowStateKeptInMemory) {
   EXPECT_FALSE(w.GetDlgItem(5)->EnableWindow(FALSE));
   EXPECT_FALSE(w.GetDlgItem(5)->IsWindowEnabled());
   EXPECT_EQ(AfxGetThread()->m_pMainWnd, nullptr);
+}
+
+namespace {
+const vlt::mfc::DialogControl kEnglishControls[] = {{IDOK, L"OK"},
+                                                    {kCheck, L"  Hide this dialog"}};
+const vlt::mfc::DialogControl kGermanControls[] = {{IDOK, L"OK"},
+                                                   {kCheck, L"  Nicht mehr anzeigen"}};
+const vlt::mfc::DialogTemplate kEnglishDialogs[] = {{103, L"Dialog", kEnglishControls}};
+const vlt::mfc::DialogTemplate kGermanDialogs[] = {{103, L"Dialog", kGermanControls},
+                                                   {104, L"Nur deutsch"}};
+VLT_DIALOG_TEMPLATES(en, kEnglishDialogs);
+VLT_DIALOG_TEMPLATES(de, kGermanDialogs);
+
+class PlainDialog : public CDialog {
+ public:
+  explicit PlainDialog(UINT id) : CDialog(id) {}
+};
+}  // namespace
+
+TEST_F(Dialogs, TemplatesGiveTheTextsTheDialogOpensWith) {
+  struct Case {
+    const char* lang;
+    UINT id;
+    const wchar_t* caption;
+    const wchar_t* checkLabel;
+  } cases[] = {
+      {"en", 103, L"Dialog", L"  Hide this dialog"},
+      {"de", 103, L"Dialog", L"  Nicht mehr anzeigen"},
+      {"fr", 103, L"Dialog", L"  Hide this dialog"},
+      {"en", 104, L"Nur deutsch", L""},
+      {"en", 999, L"", L""},
+  };
+  for (const auto& c : cases) {
+    vlt::host::setSetting("LANG", c.lang);
+    PlainDialog dlg(c.id);
+    CString label;
+    vlt::mfc::setDialogHook([&](CDialog& d) { d.GetDlgItemText(kCheck, label); });
+    dlg.DoModal();
+    CString caption;
+    dlg.GetWindowText(caption);
+    EXPECT_EQ(caption, c.caption) << c.lang << " " << c.id;
+    EXPECT_EQ(label, c.checkLabel) << c.lang << " " << c.id;
+  }
+  vlt::host::setSetting("LANG", std::nullopt);
+  // OnInitDialog runs after the template, so it can replace the texts.
+  OptionDialog option;
+  option.DoModal();
+  CString caption;
+  option.GetWindowText(caption);
+  EXPECT_EQ(caption, L"Caption");
 }

@@ -3,6 +3,7 @@
 #include "mfc/cstring.h"
 #include "mfc/cstringarray.h"
 #include "mfc/dialog.h"
+#include "mfc/dialogtemplate.h"
 #include "mfc/exceptions.h"
 #include "mfc/gdi.h"
 #include "mfc/messagebox.h"

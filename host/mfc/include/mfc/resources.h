@@ -7,6 +7,8 @@
 // of core/stringtable.h applies.
 #include "core/wintypes.h"
 
+#include <vector>
+
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE resource);
 HINSTANCE AfxGetInstanceHandle();
@@ -49,7 +51,10 @@ namespace vlt::mfc {
 // has it.
 const wchar_t* findResourceString(UINT id);
 
-// The libraries in the chain, in search order.
+// The modules searched for a resource, in order, each once.
+std::vector<HINSTANCE> resourceSearchOrder();
+
+// The number of libraries in the chain.
 int resourceChainLength();
 
 // Switches the resource handle for a scope and restores it.
