@@ -1,6 +1,7 @@
 #include "vltrcstd/plugin.h"
 
 #include "core/modulehandle.h"
+#include "core/stringtable.h"
 #include "core/textcodec.h"
 
 #include <atomic>
@@ -12,6 +13,13 @@ namespace vlt::rcstd {
 namespace {
 std::atomic<long> g_objects{0};
 std::atomic<long> g_locks{0};
+
+// The texts every plug-in module carries (German only).
+const vlt::host::StringResource kGermanStrings[] = {
+    {IDS_UNKNOWN_CONCRETE, L"Unbekannter Betontyp"},
+    {IDS_UNKNOWN_STEEL, L"Unbekannte Stahlsorte"},
+};
+VLT_STRING_TABLE(de, kGermanStrings);
 }  // namespace
 
 namespace module {
@@ -34,11 +42,8 @@ std::wstring modulePathOf(const void* address) {
 std::wstring loadPluginString(const PluginIdentity& id, UINT stringId) {
   for (const StringResource& s : id.strings)
     if (s.id == stringId) return s.text;
-  switch (stringId) {
-    case IDS_UNKNOWN_CONCRETE: return L"Unbekannter Betontyp";
-    case IDS_UNKNOWN_STEEL: return L"Unbekannte Stahlsorte";
-    default: return L"Unknown Error";
-  }
+  const wchar_t* text = vlt::host::moduleString(vlt::host::moduleHandleOf(kGermanStrings), stringId);
+  return text != nullptr ? text : L"Unknown Error";
 }
 
 }  // namespace vlt::rcstd

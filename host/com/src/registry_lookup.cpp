@@ -1,4 +1,4 @@
-#include "../registry_lookup.h"
+#include "registry_lookup.h"
 
 #include "win/winreg.h"
 
