@@ -3,6 +3,7 @@
 // an installer does, and keeps the runtime initialised for a test.
 #include "com/com.h"
 #include "core/dialogs.h"
+#include "core/settings.h"
 #include "vltrcstd/ireinfstandard.h"
 
 #include <dlfcn.h>
@@ -12,6 +13,9 @@
 #include <string>
 
 namespace din1045test {
+
+// Every run starts from an empty registry kept in memory.
+inline const bool kRegistryInMemory = (vlt::host::setSetting("REGISTRY_FILE", std::string()), true);
 
 inline constexpr CLSID kClsid = vlt::com::makeGuid("{670691CF-F355-11D4-8F41-00D0B79239ED}");
 
