@@ -44,42 +44,20 @@
 #define ERROR_INVALID_FLAGS 1004L
 #define ERROR_UNSUPPORTED_TYPE 1630L
 
-// HRESULT basics (shared with the COM stand-in, hence the guards).
-#ifndef S_OK
-#define S_OK (static_cast<HRESULT>(0L))
-#endif
-#ifndef S_FALSE
-#define S_FALSE (static_cast<HRESULT>(1L))
-#endif
-#ifndef E_NOTIMPL
-#define E_NOTIMPL (static_cast<HRESULT>(0x80004001L))
-#endif
-#ifndef E_POINTER
-#define E_POINTER (static_cast<HRESULT>(0x80004003L))
-#endif
-#ifndef E_ABORT
-#define E_ABORT (static_cast<HRESULT>(0x80004004L))
-#endif
-#ifndef E_FAIL
-#define E_FAIL (static_cast<HRESULT>(0x80004005L))
-#endif
-#ifndef E_OUTOFMEMORY
-#define E_OUTOFMEMORY (static_cast<HRESULT>(0x8007000EL))
-#endif
-#ifndef E_INVALIDARG
-#define E_INVALIDARG (static_cast<HRESULT>(0x80070057L))
-#endif
+// The HRESULT basics the shell functions need, spelt exactly as the COM
+// stand-in (com/hresult.h) spells them, so that both headers go together.
+// The other codes (E_FAIL, E_INVALIDARG, ...) are in com/hresult.h.
 #ifndef SUCCEEDED
 #define SUCCEEDED(hr) (static_cast<HRESULT>(hr) >= 0)
 #endif
 #ifndef FAILED
 #define FAILED(hr) (static_cast<HRESULT>(hr) < 0)
 #endif
-#ifndef HRESULT_FROM_WIN32
-#define HRESULT_FROM_WIN32(x)                                                   \
-  (static_cast<HRESULT>(x) <= 0                                                 \
-       ? static_cast<HRESULT>(x)                                                \
-       : static_cast<HRESULT>((static_cast<DWORD>(x) & 0x0000FFFFu) | 0x80070000u))
+#ifndef S_OK
+#define S_OK (static_cast<HRESULT>(0))
+#endif
+#ifndef S_FALSE
+#define S_FALSE (static_cast<HRESULT>(1))
 #endif
 
 // The calling thread's last error (GetLastError / SetLastError).
