@@ -1,5 +1,6 @@
 #include "core/dialogs.h"
 #include "win/windows.h"
+#include "com/hresult.h"  // after the Windows headers: the shared macros agree
 
 #include <gtest/gtest.h>
 
