@@ -1,1 +1,2 @@
 target_link_libraries(host_db PUBLIC host_rx)
+target_link_libraries(host_db PUBLIC host_ge host_acad)

@@ -1,9 +1,8 @@
 // The behaviour shared by every DWG and DXF filer.
 #include <cstdarg>
-#include <cwchar>
-#include <vector>
 
 #include "db/dwgfiler.h"
+#include "core/wformat.h"
 #include "db/dxffiler.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDwgFiler, AcRxObject)
@@ -58,17 +57,7 @@ void AcDbDxfFiler::resetFilerStatus() {
 namespace {
 
 std::wstring formatMessage(const ACHAR* format, va_list args) {
-  if (format == nullptr) return {};
-  std::vector<wchar_t> buffer(256);
-  for (;;) {
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vswprintf(buffer.data(), buffer.size(), format, copy);
-    va_end(copy);
-    if (n >= 0) return std::wstring(buffer.data(), static_cast<size_t>(n));
-    if (buffer.size() >= 65536) return std::wstring(format);
-    buffer.resize(buffer.size() * 4);
-  }
+  return format == nullptr ? std::wstring() : vlt::host::vformatWide(format, args);
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#pragma once
+// The host's binary DWG filer: values in a byte buffer (little-endian,
+// texts as UTF-16 with a length) and the object references beside it.
+#include "db/dbid.h"
+#include "db/dwgfiler.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vlt::host {
+
+// The four kinds of object reference, as the filer records them.
+enum class ReferenceKind : std::uint8_t {
+  kSoftPointer = 0,
+  kHardPointer = 1,
+  kSoftOwnership = 2,
+  kHardOwnership = 3,
+};
+
+// One reference written through the filer. The bytes hold the index of the
+// reference in the filer's list (or kNullReference for a null id), so that
+// drawing files and cloning translate the ids without touching the bytes.
+struct DwgReference {
+  ReferenceKind kind = ReferenceKind::kSoftPointer;
+  AcDbObjectId id;
+  friend bool operator==(const DwgReference&, const DwgReference&) = default;
+};
+
+inline constexpr std::uint32_t kNullReference = 0xFFFFFFFFu;
+
+// Every write goes to the current position (overwriting or extending the
+// data) and moves it on; every read takes the bytes at the position. A read
+// that needs more bytes than are left, a text or chunk length larger than
+// the data left, or a reference index outside the list fails: the output
+// gets its zero value (empty text, null id, null buffer), the position goes
+// to the end of the data and the filer status becomes eInvalidInput; it
+// stays until reset. Nothing is ever read outside the buffer.
+class BinaryDwgFiler : public AcDbDwgFiler {
+ public:
+  explicit BinaryDwgFiler(AcDb::FilerType type = AcDb::kFileFiler, AcDbDatabase* database = nullptr);
+  // A filer positioned at the start of the given data, for reading.
+  BinaryDwgFiler(std::vector<std::uint8_t> data, std::vector<DwgReference> references,
+                 AcDb::FilerType type = AcDb::kFileFiler, AcDbDatabase* database = nullptr);
+
+  const std::vector<std::uint8_t>& data() const { return data_; }
+  const std::vector<DwgReference>& references() const { return references_; }
+  std::vector<DwgReference>& references() { return references_; }
+  // Replaces the data and references and goes back to the start.
+  void reset(std::vector<std::uint8_t> data, std::vector<DwgReference> references);
+  // Empties the filer and resets its status.
+  void clear();
+  void rewind() { position_ = 0; }
+  bool atEnd() const { return position_ >= data_.size(); }
+
+  void setFilerType(AcDb::FilerType type) { type_ = type; }
+  void setDatabase(AcDbDatabase* database) { database_ = database; }
+  void setDwgVersion(AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
+
+  AcDb::FilerType filerType() const override { return type_; }
+  AcDbDatabase* database() const override { return database_; }
+  Acad::ErrorStatus dwgVersion(AcDb::AcDbDwgVersion& version,
+                               AcDb::MaintenanceReleaseVersion& maintenance) const override;
+  bool usesReferences() const override { return true; }
+
+  Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* id) override;
+  Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& id) override;
+  Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId* id) override;
+  Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& id) override;
+  Acad::ErrorStatus readHardPointerId(AcDbHardPointerId* id) override;
+  Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& id) override;
+  Acad::ErrorStatus readSoftPointerId(AcDbSoftPointerId* id) override;
+  Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& id) override;
+
+  Acad::ErrorStatus readString(ACHAR** text) override;
+  Acad::ErrorStatus writeString(const ACHAR* text) override;
+  Acad::ErrorStatus readString(AcString& text) override;
+  Acad::ErrorStatus writeString(const AcString& text) override;
+
+  Acad::ErrorStatus readBChunk(ads_binary* chunk) override;
+  Acad::ErrorStatus writeBChunk(const ads_binary& chunk) override;
+
+  Acad::ErrorStatus readAcDbHandle(AcDbHandle* handle) override;
+  Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& handle) override;
+
+  Acad::ErrorStatus readInt64(Adesk::Int64* value) override;
+  Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;
+  Acad::ErrorStatus readInt32(Adesk::Int32* value) override;
+  Acad::ErrorStatus writeInt32(Adesk::Int32 value) override;
+  Acad::ErrorStatus readInt16(Adesk::Int16* value) override;
+  Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;
+  Acad::ErrorStatus readInt8(Adesk::Int8* value) override;
+  Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;
+  Acad::ErrorStatus readUInt64(Adesk::UInt64* value) override;
+  Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;
+  Acad::ErrorStatus readUInt32(Adesk::UInt32* value) override;
+  Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;
+  Acad::ErrorStatus readUInt16(Adesk::UInt16* value) override;
+  Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override;
+  Acad::ErrorStatus readUInt8(Adesk::UInt8* value) override;
+  Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;
+
+  Acad::ErrorStatus readBoolean(Adesk::Boolean* value) override;
+  Acad::ErrorStatus writeBoolean(Adesk::Boolean value) override;
+  Acad::ErrorStatus readBool(bool* value) override;
+  Acad::ErrorStatus writeBool(bool value) override;
+
+  Acad::ErrorStatus readDouble(double* value) override;
+  Acad::ErrorStatus writeDouble(double value) override;
+  Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
+  Acad::ErrorStatus writePoint2d(const AcGePoint2d& value) override;
+  Acad::ErrorStatus readPoint3d(AcGePoint3d* value) override;
+  Acad::ErrorStatus writePoint3d(const AcGePoint3d& value) override;
+  Acad::ErrorStatus readVector2d(AcGeVector2d* value) override;
+  Acad::ErrorStatus writeVector2d(const AcGeVector2d& value) override;
+  Acad::ErrorStatus readVector3d(AcGeVector3d* value) override;
+  Acad::ErrorStatus writeVector3d(const AcGeVector3d& value) override;
+  Acad::ErrorStatus readScale3d(AcGeScale3d* value) override;
+  Acad::ErrorStatus writeScale3d(const AcGeScale3d& value) override;
+
+  Acad::ErrorStatus readBytes(void* buffer, Adesk::UIntPtr length) override;
+  Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UIntPtr length) override;
+  Acad::ErrorStatus readAddress(void** address) override;
+  Acad::ErrorStatus writeAddress(const void* address) override;
+
+  Acad::ErrorStatus seek(Adesk::Int64 offset, int method) override;
+  Adesk::Int64 tell() const override { return static_cast<Adesk::Int64>(position_); }
+
+  // The text forms underneath the string calls; `isNull` tells a null text
+  // from an empty one.
+  Acad::ErrorStatus writeWide(const wchar_t* text, std::size_t length, bool isNull);
+  Acad::ErrorStatus readWide(std::wstring& text, bool& isNull);
+
+ private:
+  Acad::ErrorStatus put(const void* bytes, std::size_t count);
+  Acad::ErrorStatus take(void* bytes, std::size_t count);
+  Acad::ErrorStatus fail();
+  std::size_t left() const { return position_ < data_.size() ? data_.size() - position_ : 0; }
+  Acad::ErrorStatus writeReference(ReferenceKind kind, const AcDbObjectId& id);
+  Acad::ErrorStatus readReference(ReferenceKind kind, AcDbObjectId& id);
+  template <class T>
+  Acad::ErrorStatus putValue(T value);
+  template <class T>
+  Acad::ErrorStatus takeValue(T* value);
+
+  std::vector<std::uint8_t> data_;
+  std::vector<DwgReference> references_;
+  std::size_t position_ = 0;
+  AcDb::FilerType type_ = AcDb::kFileFiler;
+  AcDbDatabase* database_ = nullptr;
+  AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
+  AcDb::MaintenanceReleaseVersion maintenance_ = AcDb::kMReleaseCurrent;
+};
+
+}  // namespace vlt::host

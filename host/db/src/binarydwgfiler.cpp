@@ -1,0 +1,297 @@
+// The host's binary DWG filer: the byte buffer, numbers, texts and references.
+#include "db/binarydwgfiler.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "core/textcodec.h"
+
+namespace vlt::host {
+
+namespace {
+
+template <class U>
+void storeLittleEndian(U value, std::uint8_t* out) {
+  for (std::size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+template <class U>
+U loadLittleEndian(const std::uint8_t* in) {
+  U value = 0;
+  for (std::size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
+  return value;
+}
+
+template <class T>
+struct Raw {
+  using type = std::make_unsigned_t<T>;
+};
+template <>
+struct Raw<double> {
+  using type = std::uint64_t;
+};
+template <>
+struct Raw<bool> {
+  using type = std::uint8_t;
+};
+
+}  // namespace
+
+BinaryDwgFiler::BinaryDwgFiler(AcDb::FilerType type, AcDbDatabase* database)
+    : type_(type), database_(database) {}
+
+BinaryDwgFiler::BinaryDwgFiler(std::vector<std::uint8_t> data, std::vector<DwgReference> references,
+                               AcDb::FilerType type, AcDbDatabase* database)
+    : data_(std::move(data)), references_(std::move(references)), type_(type), database_(database) {}
+
+void BinaryDwgFiler::reset(std::vector<std::uint8_t> data, std::vector<DwgReference> references) {
+  data_ = std::move(data);
+  references_ = std::move(references);
+  position_ = 0;
+}
+
+void BinaryDwgFiler::clear() {
+  data_.clear();
+  references_.clear();
+  position_ = 0;
+  resetFilerStatus();
+}
+
+void BinaryDwgFiler::setDwgVersion(AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance) {
+  version_ = version;
+  maintenance_ = maintenance;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::dwgVersion(AcDb::AcDbDwgVersion& version,
+                                             AcDb::MaintenanceReleaseVersion& maintenance) const {
+  version = version_;
+  maintenance = maintenance_;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::fail() {
+  position_ = data_.size();
+  setFilerStatus(Acad::eInvalidInput);
+  return Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::put(const void* bytes, std::size_t count) {
+  if (count == 0) return Acad::eOk;
+  if (bytes == nullptr) return Acad::eInvalidInput;
+  if (position_ + count > data_.size()) data_.resize(position_ + count);
+  std::memcpy(data_.data() + position_, bytes, count);
+  position_ += count;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::take(void* bytes, std::size_t count) {
+  if (count > left()) {
+    if (bytes != nullptr && count > 0) std::memset(bytes, 0, count);
+    return fail();
+  }
+  if (count > 0) std::memcpy(bytes, data_.data() + position_, count);
+  position_ += count;
+  return Acad::eOk;
+}
+
+template <class T>
+Acad::ErrorStatus BinaryDwgFiler::putValue(T value) {
+  using U = typename Raw<T>::type;
+  std::uint8_t bytes[sizeof(U)];
+  storeLittleEndian(std::bit_cast<U>(value), bytes);
+  return put(bytes, sizeof(U));
+}
+
+template <class T>
+Acad::ErrorStatus BinaryDwgFiler::takeValue(T* value) {
+  using U = typename Raw<T>::type;
+  std::uint8_t bytes[sizeof(U)] = {};
+  const Acad::ErrorStatus es = take(bytes, sizeof(U));
+  const U raw = es == Acad::eOk ? loadLittleEndian<U>(bytes) : U(0);
+  if (value != nullptr) {
+    if constexpr (std::is_same_v<T, bool>)
+      *value = raw != 0;
+    else
+      *value = std::bit_cast<T>(raw);
+  } else if (es == Acad::eOk) {
+    return Acad::eInvalidInput;
+  }
+  return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readInt64(Adesk::Int64* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeInt64(Adesk::Int64 v) { return putValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::readInt32(Adesk::Int32* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeInt32(Adesk::Int32 v) { return putValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::readInt16(Adesk::Int16* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeInt16(Adesk::Int16 v) { return putValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::readInt8(Adesk::Int8* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeInt8(Adesk::Int8 v) { return putValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::readUInt64(Adesk::UInt64* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeUInt64(Adesk::UInt64 v) { return putValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::readUInt32(Adesk::UInt32* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeUInt32(Adesk::UInt32 v) { return putValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::readUInt16(Adesk::UInt16* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeUInt16(Adesk::UInt16 v) { return putValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::readUInt8(Adesk::UInt8* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeUInt8(Adesk::UInt8 v) { return putValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::readBool(bool* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeBool(bool v) { return putValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::readDouble(double* v) { return takeValue(v); }
+Acad::ErrorStatus BinaryDwgFiler::writeDouble(double v) { return putValue(v); }
+
+// The 32-bit Boolean keeps the whole word on file.
+Acad::ErrorStatus BinaryDwgFiler::readBoolean(Adesk::Boolean* value) {
+  Adesk::Int32 word = 0;
+  const Acad::ErrorStatus es = takeValue(&word);
+  if (value != nullptr) *value = static_cast<Adesk::Boolean>(word);
+  return value == nullptr && es == Acad::eOk ? Acad::eInvalidInput : es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeBoolean(Adesk::Boolean value) {
+  return putValue(static_cast<Adesk::Int32>(value));
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readBytes(void* buffer, Adesk::UIntPtr length) {
+  if (buffer == nullptr && length > 0) return Acad::eInvalidInput;
+  return take(buffer, static_cast<std::size_t>(length));
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeBytes(const void* buffer, Adesk::UIntPtr length) {
+  return put(buffer, static_cast<std::size_t>(length));
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readAddress(void** address) {
+  Adesk::UInt64 value = 0;
+  const Acad::ErrorStatus es = takeValue(&value);
+  if (address != nullptr) *address = reinterpret_cast<void*>(static_cast<std::uintptr_t>(value));
+  return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeAddress(const void* address) {
+  return putValue(static_cast<Adesk::UInt64>(reinterpret_cast<std::uintptr_t>(address)));
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readAcDbHandle(AcDbHandle* handle) {
+  Adesk::UInt64 value = 0;
+  const Acad::ErrorStatus es = takeValue(&value);
+  if (handle != nullptr) *handle = AcDbHandle(value);
+  return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeAcDbHandle(const AcDbHandle& handle) {
+  return putValue(handle.value());
+}
+
+Acad::ErrorStatus BinaryDwgFiler::seek(Adesk::Int64 offset, int method) {
+  Adesk::Int64 base = 0;
+  switch (method) {
+    case 0: base = 0; break;
+    case 1: base = static_cast<Adesk::Int64>(position_); break;
+    case 2: base = static_cast<Adesk::Int64>(data_.size()); break;
+    default: return Acad::eInvalidInput;
+  }
+  const Adesk::Int64 size = static_cast<Adesk::Int64>(data_.size());
+  if ((offset < 0 && -offset > base) || (offset > 0 && offset > size - base)) return Acad::eInvalidInput;
+  position_ = static_cast<std::size_t>(base + offset);
+  return Acad::eOk;
+}
+
+// Texts: a 32-bit count of UTF-16 code units (kNullReference for a null
+// text), then the code units.
+Acad::ErrorStatus BinaryDwgFiler::writeWide(const wchar_t* text, std::size_t length, bool isNull) {
+  if (isNull) return putValue(kNullReference);
+  const std::u16string units = wideToUtf16(std::wstring_view(text, length));
+  if (units.size() >= kNullReference) return Acad::eInvalidInput;
+  Acad::ErrorStatus es = putValue(static_cast<std::uint32_t>(units.size()));
+  if (es != Acad::eOk) return es;
+  std::vector<std::uint8_t> bytes(units.size() * 2);
+  for (std::size_t i = 0; i < units.size(); ++i) storeLittleEndian<std::uint16_t>(units[i], &bytes[2 * i]);
+  return put(bytes.data(), bytes.size());
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readWide(std::wstring& text, bool& isNull) {
+  text.clear();
+  isNull = true;
+  std::uint32_t count = 0;
+  Acad::ErrorStatus es = takeValue(&count);
+  if (es != Acad::eOk) return es;
+  if (count == kNullReference) return Acad::eOk;
+  if (count > left() / 2) return fail();
+  std::u16string units(count, u'\0');
+  for (std::size_t i = 0; i < count; ++i) units[i] = loadLittleEndian<std::uint16_t>(&data_[position_ + 2 * i]);
+  position_ += 2 * static_cast<std::size_t>(count);
+  text = utf16ToWide(units);
+  isNull = false;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeReference(ReferenceKind kind, const AcDbObjectId& id) {
+  if (id.isNull()) return putValue(kNullReference);
+  if (references_.size() >= kNullReference) return Acad::eInvalidInput;
+  const auto index = static_cast<std::uint32_t>(references_.size());
+  references_.push_back({kind, id});
+  return putValue(index);
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readReference(ReferenceKind, AcDbObjectId& id) {
+  id = AcDbObjectId();
+  std::uint32_t index = 0;
+  const Acad::ErrorStatus es = takeValue(&index);
+  if (es != Acad::eOk || index == kNullReference) return es;
+  if (index >= references_.size()) return fail();
+  id = references_[index].id;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readHardOwnershipId(AcDbHardOwnershipId* id) {
+  AcDbObjectId value;
+  const Acad::ErrorStatus es = readReference(ReferenceKind::kHardOwnership, value);
+  if (id == nullptr) return Acad::eInvalidInput;
+  *id = value;
+  return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeHardOwnershipId(const AcDbHardOwnershipId& id) {
+  return writeReference(ReferenceKind::kHardOwnership, id);
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readSoftOwnershipId(AcDbSoftOwnershipId* id) {
+  AcDbObjectId value;
+  const Acad::ErrorStatus es = readReference(ReferenceKind::kSoftOwnership, value);
+  if (id == nullptr) return Acad::eInvalidInput;
+  *id = value;
+  return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& id) {
+  return writeReference(ReferenceKind::kSoftOwnership, id);
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readHardPointerId(AcDbHardPointerId* id) {
+  AcDbObjectId value;
+  const Acad::ErrorStatus es = readReference(ReferenceKind::kHardPointer, value);
+  if (id == nullptr) return Acad::eInvalidInput;
+  *id = value;
+  return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeHardPointerId(const AcDbHardPointerId& id) {
+  return writeReference(ReferenceKind::kHardPointer, id);
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readSoftPointerId(AcDbSoftPointerId* id) {
+  AcDbObjectId value;
+  const Acad::ErrorStatus es = readReference(ReferenceKind::kSoftPointer, value);
+  if (id == nullptr) return Acad::eInvalidInput;
+  *id = value;
+  return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeSoftPointerId(const AcDbSoftPointerId& id) {
+  return writeReference(ReferenceKind::kSoftPointer, id);
+}
+
+}  // namespace vlt::host

@@ -1,0 +1,260 @@
+// The host's binary DWG filer: round trips of every value kind, bounds on
+// malformed data, references.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+
+#include "acad/resbuf.h"
+#include "core/acstring.h"
+#include "db/binarydwgfiler.h"
+#include "ge/point2d.h"
+#include "ge/point3d.h"
+#include "ge/scale.h"
+#include "ge/vector2d.h"
+#include "ge/vector3d.h"
+
+using vlt::host::BinaryDwgFiler;
+using vlt::host::DwgReference;
+using vlt::host::ReferenceKind;
+
+namespace {
+
+TEST(BinaryDwgFiler, EveryValueKindRoundTrips) {
+  BinaryDwgFiler out;
+  const char bytes[5] = {1, 2, 3, 4, 5};
+  char chunkData[3] = {'a', 'b', 'c'};
+  ads_binary chunk{3, chunkData};
+  out.writeBool(true);
+  out.writeBoolean(Adesk::kTrue);
+  out.writeInt8(-8);
+  out.writeInt16(-16000);
+  out.writeInt32(-2000000000);
+  out.writeInt64(-(Adesk::Int64(1) << 40));
+  out.writeUInt8(250);
+  out.writeUInt16(65000);
+  out.writeUInt32(4000000000u);
+  out.writeUInt64(std::numeric_limits<Adesk::UInt64>::max());
+  out.writeDouble(0.1);
+  out.writePoint2d(AcGePoint2d(1.5, -2.5));
+  out.writePoint3d(AcGePoint3d(1, 2, 3));
+  out.writeVector2d(AcGeVector2d(0, 1));
+  out.writeVector3d(AcGeVector3d(0, 0, -1));
+  out.writeScale3d(AcGeScale3d(2, 3, 4));
+  out.writeString(L"Stahlbeton \u00e4\u00f6\u00fc \U0001F600");
+  out.writeString(AcString(L"second"));
+  out.writeString(static_cast<const ACHAR*>(nullptr));
+  out.writeString(L"");
+  out.writeBytes(bytes, sizeof bytes);
+  out.writeBChunk(chunk);
+  out.writeAcDbHandle(AcDbHandle(0x1234567890ull));
+  out.writeAddress(&out);
+  EXPECT_EQ(out.filerStatus(), Acad::eOk);
+
+  BinaryDwgFiler in(out.data(), out.references());
+  bool b = false;
+  Adesk::Boolean boolean = Adesk::kFalse;
+  Adesk::Int8 i8 = 0;
+  Adesk::Int16 i16 = 0;
+  Adesk::Int32 i32 = 0;
+  Adesk::Int64 i64 = 0;
+  Adesk::UInt8 u8 = 0;
+  Adesk::UInt16 u16 = 0;
+  Adesk::UInt32 u32 = 0;
+  Adesk::UInt64 u64 = 0;
+  double d = 0;
+  AcGePoint2d p2;
+  AcGePoint3d p3;
+  AcGeVector2d v2;
+  AcGeVector3d v3;
+  AcGeScale3d s3;
+  ACHAR* text = nullptr;
+  AcString second;
+  ACHAR* nullText = reinterpret_cast<ACHAR*>(1);
+  AcString empty(L"x");
+  char readBytes[5] = {};
+  ads_binary readChunk{0, nullptr};
+  AcDbHandle handle;
+  void* address = nullptr;
+  EXPECT_EQ(in.readBool(&b), Acad::eOk);
+  EXPECT_EQ(in.readBoolean(&boolean), Acad::eOk);
+  EXPECT_EQ(in.readInt8(&i8), Acad::eOk);
+  EXPECT_EQ(in.readInt16(&i16), Acad::eOk);
+  EXPECT_EQ(in.readInt32(&i32), Acad::eOk);
+  EXPECT_EQ(in.readInt64(&i64), Acad::eOk);
+  EXPECT_EQ(in.readUInt8(&u8), Acad::eOk);
+  EXPECT_EQ(in.readUInt16(&u16), Acad::eOk);
+  EXPECT_EQ(in.readUInt32(&u32), Acad::eOk);
+  EXPECT_EQ(in.readUInt64(&u64), Acad::eOk);
+  EXPECT_EQ(in.readDouble(&d), Acad::eOk);
+  EXPECT_EQ(in.readPoint2d(&p2), Acad::eOk);
+  EXPECT_EQ(in.readPoint3d(&p3), Acad::eOk);
+  EXPECT_EQ(in.readVector2d(&v2), Acad::eOk);
+  EXPECT_EQ(in.readVector3d(&v3), Acad::eOk);
+  EXPECT_EQ(in.readScale3d(&s3), Acad::eOk);
+  EXPECT_EQ(in.readString(&text), Acad::eOk);
+  EXPECT_EQ(in.readString(second), Acad::eOk);
+  EXPECT_EQ(in.readString(&nullText), Acad::eOk);
+  EXPECT_EQ(in.readString(empty), Acad::eOk);
+  EXPECT_EQ(in.readBytes(readBytes, sizeof readBytes), Acad::eOk);
+  EXPECT_EQ(in.readBChunk(&readChunk), Acad::eOk);
+  EXPECT_EQ(in.readAcDbHandle(&handle), Acad::eOk);
+  EXPECT_EQ(in.readAddress(&address), Acad::eOk);
+  EXPECT_TRUE(in.atEnd());
+  EXPECT_EQ(in.filerStatus(), Acad::eOk);
+
+  EXPECT_TRUE(b);
+  EXPECT_TRUE(boolean);
+  EXPECT_EQ(i8, -8);
+  EXPECT_EQ(i16, -16000);
+  EXPECT_EQ(i32, -2000000000);
+  EXPECT_EQ(i64, -(Adesk::Int64(1) << 40));
+  EXPECT_EQ(u8, 250);
+  EXPECT_EQ(u16, 65000);
+  EXPECT_EQ(u32, 4000000000u);
+  EXPECT_EQ(u64, std::numeric_limits<Adesk::UInt64>::max());
+  EXPECT_EQ(d, 0.1);
+  EXPECT_EQ(p2.x, 1.5);
+  EXPECT_EQ(p2.y, -2.5);
+  EXPECT_EQ(p3.z, 3.0);
+  EXPECT_EQ(v2.y, 1.0);
+  EXPECT_EQ(v3.z, -1.0);
+  EXPECT_EQ(s3.sz, 4.0);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, L"Stahlbeton \u00e4\u00f6\u00fc \U0001F600");
+  acutDelBuffer(text);
+  EXPECT_STREQ(second.kwszPtr(), L"second");
+  EXPECT_EQ(nullText, nullptr);
+  EXPECT_TRUE(empty.isEmpty());
+  EXPECT_EQ(std::memcmp(readBytes, bytes, 5), 0);
+  ASSERT_EQ(readChunk.clen, 3);
+  EXPECT_EQ(std::memcmp(readChunk.buf, "abc", 3), 0);
+  acdbFree(readChunk.buf);
+  EXPECT_EQ(handle, AcDbHandle(0x1234567890ull));
+  EXPECT_EQ(address, &out);
+}
+
+TEST(BinaryDwgFiler, ValuesAreLittleEndianAndTextsUtf16WithLength) {
+  BinaryDwgFiler out;
+  out.writeInt32(0x01020304);
+  out.writeString(L"A\u00e9");
+  const std::vector<std::uint8_t> expected = {4, 3, 2, 1, 2, 0, 0, 0, 'A', 0, 0xE9, 0};
+  EXPECT_EQ(out.data(), expected);
+}
+
+TEST(BinaryDwgFiler, TheBooleanKeepsItsWordAndIsNotTheBool) {
+  BinaryDwgFiler out;
+  out.writeBoolean(Adesk::kTrue);
+  out.writeBool(true);
+  EXPECT_EQ(out.data().size(), 5u);  // four bytes, then one
+}
+
+// A read past the end gives the zero value, fails, sets the status, which
+// stays, and never reads outside the buffer.
+TEST(BinaryDwgFiler, ReadsPastTheEndFailWithDefinedValues) {
+  BinaryDwgFiler out;
+  out.writeInt16(7);
+  BinaryDwgFiler in(out.data(), {});
+  Adesk::Int32 i32 = 99;
+  EXPECT_EQ(in.readInt32(&i32), Acad::eInvalidInput);
+  EXPECT_EQ(i32, 0);
+  EXPECT_EQ(in.filerStatus(), Acad::eInvalidInput);
+  double d = 5;
+  AcGePoint3d p(1, 2, 3);
+  EXPECT_NE(in.readDouble(&d), Acad::eOk);
+  EXPECT_NE(in.readPoint3d(&p), Acad::eOk);
+  EXPECT_EQ(d, 0.0);
+  EXPECT_EQ(p.x, 0.0);
+  EXPECT_EQ(in.filerStatus(), Acad::eInvalidInput);
+  in.resetFilerStatus();
+  EXPECT_EQ(in.filerStatus(), Acad::eOk);
+}
+
+struct LengthCase {
+  const char* what;
+  std::vector<std::uint8_t> data;
+};
+
+class BinaryDwgFilerLengths : public ::testing::TestWithParam<LengthCase> {};
+
+// Lengths larger than the data left fail without allocating them.
+TEST_P(BinaryDwgFilerLengths, LengthsBeyondTheDataFail) {
+  BinaryDwgFiler in(GetParam().data, {});
+  ACHAR* text = reinterpret_cast<ACHAR*>(1);
+  AcString s(L"old");
+  ads_binary chunk{5, reinterpret_cast<char*>(1)};
+  if (std::string(GetParam().what) == "chunk") {
+    EXPECT_EQ(in.readBChunk(&chunk), Acad::eInvalidInput);
+    EXPECT_EQ(chunk.clen, 0);
+    EXPECT_EQ(chunk.buf, nullptr);
+  } else if (std::string(GetParam().what) == "acstring") {
+    EXPECT_EQ(in.readString(s), Acad::eInvalidInput);
+    EXPECT_TRUE(s.isEmpty());
+  } else {
+    EXPECT_EQ(in.readString(&text), Acad::eInvalidInput);
+    EXPECT_EQ(text, nullptr);
+  }
+  EXPECT_EQ(in.filerStatus(), Acad::eInvalidInput);
+  EXPECT_TRUE(in.atEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, BinaryDwgFilerLengths,
+    ::testing::Values(LengthCase{"text", {0xFE, 0xFF, 0xFF, 0x7F, 'a', 0}},
+                      LengthCase{"text", {3, 0, 0, 0, 'a', 0, 'b', 0}},
+                      LengthCase{"text", {1, 0}},
+                      LengthCase{"acstring", {2, 0, 0, 0, 'a', 0}},
+                      LengthCase{"chunk", {0xFF, 0xFF, 0xFF, 0xFF, 1, 2}},
+                      LengthCase{"chunk", {0x00, 0x80, 0x00, 0x00}},
+                      LengthCase{"chunk", {4, 0, 0, 0, 1, 2, 3}}));
+
+TEST(BinaryDwgFiler, BytesBeyondTheDataFailAndZeroTheBuffer) {
+  BinaryDwgFiler in(std::vector<std::uint8_t>{1, 2, 3}, {});
+  char buffer[8];
+  std::memset(buffer, 0x55, sizeof buffer);
+  EXPECT_EQ(in.readBytes(buffer, sizeof buffer), Acad::eInvalidInput);
+  for (char c : buffer) EXPECT_EQ(c, 0);
+}
+
+TEST(BinaryDwgFiler, SeekAndTellMoveWithinTheData) {
+  BinaryDwgFiler f;
+  f.writeInt32(1);
+  f.writeInt32(2);
+  EXPECT_EQ(f.tell(), 8);
+  EXPECT_EQ(f.seek(4, 0), Acad::eOk);
+  Adesk::Int32 v = 0;
+  f.readInt32(&v);
+  EXPECT_EQ(v, 2);
+  EXPECT_EQ(f.seek(-8, 1), Acad::eOk);
+  f.writeInt32(10);  // overwrites in place
+  f.seek(0, 0);
+  f.readInt32(&v);
+  EXPECT_EQ(v, 10);
+  EXPECT_EQ(f.seek(-4, 2), Acad::eOk);
+  EXPECT_EQ(f.tell(), 4);
+  EXPECT_EQ(f.seek(1, 2), Acad::eInvalidInput);
+  EXPECT_EQ(f.seek(-9, 1), Acad::eInvalidInput);
+  EXPECT_EQ(f.seek(0, 7), Acad::eInvalidInput);
+  EXPECT_EQ(f.tell(), 4);
+}
+
+TEST(BinaryDwgFiler, KindAndVersionAreTheFilersOwn) {
+  BinaryDwgFiler f(AcDb::kUndoFiler);
+  EXPECT_EQ(f.filerType(), AcDb::kUndoFiler);
+  f.setDwgVersion(AcDb::kDHL_1015, AcDb::kMRelease0);
+  AcDb::AcDbDwgVersion ver{};
+  AcDb::MaintenanceReleaseVersion maint{};
+  f.dwgVersion(ver, maint);
+  EXPECT_EQ(ver, AcDb::kDHL_1015);
+  EXPECT_EQ(maint, AcDb::kMRelease0);
+  EXPECT_TRUE(f.isKindOf(AcDbDwgFiler::desc()));
+}
+
+TEST(BinaryDwgFiler, AReferenceIndexOutsideTheListFails) {
+  BinaryDwgFiler in(std::vector<std::uint8_t>{5, 0, 0, 0}, {});
+  AcDbHardPointerId id;
+  EXPECT_EQ(in.readHardPointerId(&id), Acad::eInvalidInput);
+  EXPECT_TRUE(id.isNull());
+}
+
+}  // namespace
