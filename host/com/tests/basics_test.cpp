@@ -297,3 +297,49 @@ TEST(Runtime, InitialisationIsCountedPerThread) {
   EXPECT_FALSE(CoIsInitialized());
   EXPECT_EQ(_com_error(E_POINTER).ErrorMessage(), L"E_POINTER");
 }
+
+#include "core/modulehandle.h"
+#include "core/settings.h"
+#include "win/winreg.h"
+
+namespace {
+
+// The tests' registry lives in memory.
+const bool kRegistryInMemory = (vlt::host::setSetting("REGISTRY_FILE", std::string()), true);
+
+void registerServer(const std::wstring& clsid, const std::wstring& path) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyW(HKEY_CLASSES_ROOT, (L"CLSID\\" + clsid + L"\\InprocServer32").c_str(),
+                          &key),
+            ERROR_SUCCESS);
+  RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                 static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+}
+
+}  // namespace
+
+TEST(Runtime, ServersThatCannotServe) {
+  ASSERT_TRUE(kRegistryInMemory);
+  ASSERT_EQ(CoInitialize(nullptr), S_OK);
+  ComPtr<IUnknown> object;
+  const std::wstring missing = L"{00000000-1111-2222-3333-000000000001}";
+  registerServer(missing, L"/nonexistent/server.so");
+  EXPECT_EQ(CoCreateInstance(*vlt::com::parseGuid(missing), nullptr, CLSCTX_INPROC_SERVER,
+                             IID_IUnknown, object.putVoid()),
+            CO_E_DLLNOTFOUND);
+  // A shared object that is no server: it has no DllGetClassObject.
+  const std::wstring plain = L"{00000000-1111-2222-3333-000000000002}";
+  const auto corePath = vlt::host::modulePath(
+      vlt::host::moduleHandleOf(reinterpret_cast<const void*>(&vlt::host::homeDir)));
+  registerServer(plain, corePath.wstring());
+  EXPECT_EQ(CoCreateInstance(*vlt::com::parseGuid(plain), nullptr, CLSCTX_INPROC_SERVER,
+                             IID_IUnknown, object.putVoid()),
+            CO_E_ERRORINDLL);
+  // Only in-process servers are served.
+  EXPECT_EQ(CoCreateInstance(*vlt::com::parseGuid(plain), nullptr, CLSCTX_LOCAL_SERVER,
+                             IID_IUnknown, object.putVoid()),
+            REGDB_E_CLASSNOTREG);
+  EXPECT_EQ(vlt::com::loadedServerCount(), 0u);
+  CoUninitialize();
+}

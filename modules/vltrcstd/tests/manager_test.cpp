@@ -1,4 +1,5 @@
 #include "manager_fixture.h"
+#include "vltrcstd/ireinfstandard.h"
 #include "vltrcstd/reinforcementstandards.h"
 
 #include <cmath>
@@ -269,5 +270,37 @@ TEST(Manager, PersistentDataLivesWithTheManager) {
   int cancelled = -1;
   EXPECT_EQ(manager().overlapLengthDlg(L"DIN 1045", 12, cancelled), -1);
   EXPECT_EQ(cancelled, -1);
+  vlt::host::resetDialogs();
+}
+
+TEST(Manager, NotImplementedDialogShowsTestFirst) {
+  vlt::host::resetDialogs();
+  CLSID clsid;
+  ASSERT_EQ(CLSIDFromProgID(L"ReinfStandard_TestMM.TestMM", &clsid), S_OK);
+  vlt::com::ComPtr<IVLT_ReinfStandard> plugin;
+  ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IVLT_ReinfStandard,
+                             plugin.putVoid()),
+            S_OK);
+  VARIANT_BOOL lower = 1;
+  double d = 12, w = 0, a = 0, share = 0.2, dist = 0, length = -7;
+  EXPECT_EQ(plugin->OverlapLengthDlg(&lower, &d, nullptr, nullptr, &w, &a, &share, &dist, &length),
+            E_FAIL);
+  auto records = vlt::host::dialogRecords();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].text, L"Test");
+  EXPECT_EQ(records[0].type, static_cast<unsigned>(MB_OK));
+  vlt::com::ComPtr<IErrorInfo> info;
+  ASSERT_EQ(GetErrorInfo(0, info.put()), S_OK);
+  vlt::com::Bstr text;
+  info->GetDescription(text.put());
+  EXPECT_EQ(text.view(), L"Not implemented");
+  info->GetSource(text.put());
+  EXPECT_EQ(text.view(), L"ReinfStandard_TestMM.TestMM.1");
+  // The other dialog fails without a message box.
+  EXPECT_EQ(plugin->AnchorageLengthDlg(&lower, &d, nullptr, nullptr, &w, &a, &length), E_FAIL);
+  EXPECT_EQ(vlt::host::dialogRecords().size(), 1u);
+  EXPECT_EQ(length, -7);
+  // Interface 1 only.
+  EXPECT_FALSE(vlt::com::ComPtr<IVLT_ReinfStandard2>::queryFrom(plugin.get()));
   vlt::host::resetDialogs();
 }
