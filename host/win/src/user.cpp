@@ -10,13 +10,11 @@ namespace {
 
 struct Window {
   std::wstring className;
-  std::wstring text;
   HBRUSH background = nullptr;
   HICON icon = nullptr;
 };
 
 constexpr std::uintptr_t kWindowBase = 0x30000;
-constexpr std::uintptr_t kIconBase = 0x7F00;  // + the IDI_ number's low byte
 
 class WindowTable {
  public:
@@ -50,17 +48,12 @@ WindowTable& windows() {
   return t;
 }
 
-bool isSystemIcon(HICON icon) {
-  const auto v = reinterpret_cast<std::uintptr_t>(icon);
-  return v >= kIconBase + 0x00 && v <= kIconBase + 0x06;
-}
-
 }  // namespace
 
 namespace vlt::host {
 
 HWND createWindow(std::wstring_view className, HBRUSH background) {
-  return windows().add(Window{std::wstring(className), L"", background, nullptr});
+  return windows().add(Window{std::wstring(className), background, nullptr});
 }
 
 }  // namespace vlt::host
@@ -77,44 +70,10 @@ int MessageBoxExW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType, WORD
   return MessageBoxW(hWnd, lpText, lpCaption, uType);
 }
 
-int GetSystemMetrics(int nIndex) {
-  switch (nIndex) {
-    case SM_CXSCREEN: return 1920;
-    case SM_CYSCREEN: return 1080;
-    case SM_CXVSCROLL:
-    case SM_CYHSCROLL: return 17;
-    case SM_CYCAPTION: return 23;
-    case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
-    case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return 3;
-    case SM_CXICON:
-    case SM_CYICON:
-    case SM_CXCURSOR:
-    case SM_CYCURSOR: return 32;
-    case SM_CYMENU: return 20;
-    case SM_CXFULLSCREEN: return 1920;
-    case SM_CYFULLSCREEN: return 1080 - 23 - 40;
-    case SM_MOUSEPRESENT: return 0;
-    case SM_CXSMICON:
-    case SM_CYSMICON: return 16;
-    case SM_CMONITORS: return 1;
-    default: return 0;
-  }
-}
-
-HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName) {
-  const auto id = reinterpret_cast<std::uintptr_t>(lpIconName);
-  if (hInstance == nullptr && IS_INTRESOURCE(lpIconName) && id >= 32512 && id <= 32518)
-    return reinterpret_cast<HICON>(kIconBase + (id - 32512));
-  SetLastError(1814);  // ERROR_RESOURCE_NAME_NOT_FOUND
-  return nullptr;
-}
-
-BOOL DestroyIcon(HICON hIcon) { return isSystemIcon(hIcon) ? TRUE : FALSE; }
+BOOL DestroyIcon(HICON hIcon) { return hIcon != nullptr ? TRUE : FALSE; }
 
 BOOL DrawIcon(HDC /*hDC*/, int /*X*/, int /*Y*/, HICON hIcon) {
-  if (!isSystemIcon(hIcon)) {
+  if (hIcon == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
@@ -157,31 +116,6 @@ ULONG_PTR SetClassLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
   });
   if (!found) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
   return old;
-}
-
-BOOL SetWindowTextW(HWND hWnd, LPCWSTR lpString) {
-  const bool found = windows().with(hWnd, [&](Window& w) { w.text = lpString != nullptr ? lpString : L""; });
-  if (!found) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return found ? TRUE : FALSE;
-}
-
-int GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) {
-  int copied = 0;
-  const bool found = windows().with(hWnd, [&](Window& w) {
-    if (lpString == nullptr || nMaxCount <= 0) return;
-    copied = static_cast<int>(std::min<std::size_t>(w.text.size(), static_cast<std::size_t>(nMaxCount - 1)));
-    std::wmemcpy(lpString, w.text.data(), static_cast<std::size_t>(copied));
-    lpString[copied] = L'\0';
-  });
-  if (!found) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return copied;
-}
-
-int GetWindowTextLengthW(HWND hWnd) {
-  int n = 0;
-  if (!windows().with(hWnd, [&](Window& w) { n = static_cast<int>(w.text.size()); }))
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  return n;
 }
 
 }  // extern "C"

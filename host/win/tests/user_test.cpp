@@ -1,6 +1,7 @@
 #include "core/dialogs.h"
 #include "win/windows.h"
 #include "com/hresult.h"  // after the Windows headers: the shared macros agree
+#include "mfc/gdi.h"      // so do the framework's GDI declarations
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,16 @@ TEST(Gdi, StockBrushesAndWindowBackgrounds) {
   EXPECT_EQ(GetObjectW(dark, sizeof got, &got), 0);
   EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH)));  // stock objects stay
   EXPECT_GT(GetObjectW(GetStockObject(WHITE_BRUSH), sizeof got, &got), 0);
+  EXPECT_EQ(GetObjectW(GetStockObject(BLACK_BRUSH), sizeof got, &got), static_cast<int>(sizeof got));
+  EXPECT_EQ(got.lbColor, RGB(0, 0, 0));
+  // The 12 bytes of the platform's 32-bit brush description.
+  unsigned char twelve[12] = {};
+  EXPECT_EQ(GetObjectW(GetStockObject(WHITE_BRUSH), 12, twelve), 12);
+  EXPECT_EQ(twelve[4], 255);
 
   EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
   HICON warning = LoadIconW(nullptr, IDI_WARNING);
   EXPECT_NE(warning, nullptr);
   EXPECT_TRUE(DrawIcon(nullptr, 0, 0, warning));
-  EXPECT_EQ(LoadIconW(reinterpret_cast<HINSTANCE>(1), MAKEINTRESOURCEW(101)), nullptr);
+  EXPECT_FALSE(DrawIcon(nullptr, 0, 0, nullptr));
 }

@@ -1,13 +1,14 @@
 #pragma once
-// Message boxes, system metrics, icons and headless windows.
+// Message boxes, icons and headless windows.
 //
 // MessageBoxW never blocks: it goes through the host's dialog recorder
 // (core/dialogs.h), which records it, prints it to stderr and answers with
 // the queued or default answer a test set, else the box's default button.
 //
-// There is no screen. Windows are stand-ins that programs (the MFC layer,
-// tests) create with vlt::host::createWindow; they carry a class name, a
-// text, an icon and a class background brush for GetClassLongW.
+// There is no screen. Windows here are stand-ins that programs and tests
+// create with vlt::host::createWindow; they carry a class name, an icon and
+// a class background brush for GetClassLongW. Other window handles (those of
+// the framework's CWnd) have no class: GetClassLongW gives 0 for them.
 #include "core/dialogs.h"
 #include "core/wintypes.h"
 #include "win/wingdi.h"
@@ -26,39 +27,23 @@ using HCURSOR = HICON;
 #define IS_INTRESOURCE(r) ((reinterpret_cast<std::uintptr_t>(r) >> 16) == 0)
 #endif
 
-#define IDI_APPLICATION MAKEINTRESOURCEW(32512)
-#define IDI_HAND MAKEINTRESOURCEW(32513)
-#define IDI_QUESTION MAKEINTRESOURCEW(32514)
-#define IDI_EXCLAMATION MAKEINTRESOURCEW(32515)
-#define IDI_ASTERISK MAKEINTRESOURCEW(32516)
-#define IDI_WINLOGO MAKEINTRESOURCEW(32517)
-#define IDI_SHIELD MAKEINTRESOURCEW(32518)
-#define IDI_WARNING IDI_EXCLAMATION
+// Standard icons (as mfc/gdi.h has them).
+#ifndef IDI_APPLICATION
+#define IDI_APPLICATION reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32512))
+#define IDI_HAND reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32513))
+#define IDI_QUESTION reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32514))
+#define IDI_EXCLAMATION reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32515))
+#define IDI_ASTERISK reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32516))
 #define IDI_ERROR IDI_HAND
+#define IDI_WARNING IDI_EXCLAMATION
 #define IDI_INFORMATION IDI_ASTERISK
+#endif
 
-// System metrics (the values of a 1920 x 1080 screen at 96 dpi).
+// System metrics (GetSystemMetrics is the framework stand-in's).
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
-#define SM_CXVSCROLL 2
-#define SM_CYHSCROLL 3
-#define SM_CYCAPTION 4
-#define SM_CXBORDER 5
-#define SM_CYBORDER 6
-#define SM_CXDLGFRAME 7
-#define SM_CYDLGFRAME 8
 #define SM_CXICON 11
 #define SM_CYICON 12
-#define SM_CXCURSOR 13
-#define SM_CYCURSOR 14
-#define SM_CYMENU 15
-#define SM_CXFULLSCREEN 16
-#define SM_CYFULLSCREEN 17
-#define SM_MOUSEPRESENT 19
-#define SM_CXSMICON 49
-#define SM_CYSMICON 50
-#define SM_CMONITORS 80
-#define SM_REMOTESESSION 0x1000
 
 // Class longs.
 #define GCL_HBRBACKGROUND (-10)
@@ -74,11 +59,8 @@ extern "C" {
 int MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
 int MessageBoxExW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType, WORD wLanguageId);
 
-int GetSystemMetrics(int nIndex);
-
-// The system icons (null instance and an IDI_ id); no icon resources else.
-HICON LoadIconW(HINSTANCE hInstance, LPCWSTR lpIconName);
 BOOL DestroyIcon(HICON hIcon);
+// TRUE for an icon (there is nothing to draw on).
 BOOL DrawIcon(HDC hDC, int X, int Y, HICON hIcon);
 
 BOOL IsWindow(HWND hWnd);
@@ -86,16 +68,20 @@ BOOL DestroyWindow(HWND hWnd);
 DWORD GetClassLongW(HWND hWnd, int nIndex);
 ULONG_PTR GetClassLongPtrW(HWND hWnd, int nIndex);
 ULONG_PTR SetClassLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
-BOOL SetWindowTextW(HWND hWnd, LPCWSTR lpString);
-int GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount);
-int GetWindowTextLengthW(HWND hWnd);
 
 }  // extern "C"
+
+// Defined by the framework stand-in (host_mfc): 1024 x 768, icons 32 x 32;
+// the system icons for a null module and an IDI_ id.
+int GetSystemMetrics(int index);
+HICON LoadIconW(HINSTANCE module, LPCWSTR name);
+#ifndef LoadIcon
+#define LoadIcon LoadIconW
+#endif
 
 inline int MessageBox(HWND h, LPCWSTR text, LPCWSTR caption, UINT type) {
   return MessageBoxW(h, text, caption, type);
 }
-inline HICON LoadIcon(HINSTANCE i, LPCWSTR n) { return LoadIconW(i, n); }
 inline DWORD GetClassLong(HWND h, int i) { return GetClassLongW(h, i); }
 inline ULONG_PTR GetClassLongPtr(HWND h, int i) { return GetClassLongPtrW(h, i); }
 
