@@ -86,7 +86,8 @@ void VLT_CDIN1045Dlg::onInitDialog() {
   wchar_t buffer[64];
   std::swprintf(buffer, 64, L"%.2f", r.asRatio);
   m_controls[IDC_AS_RATIO].text = buffer;
-  std::swprintf(buffer, 64, L"%d mm", static_cast<int>(m_diameterMM));
+  const bool showable = std::isfinite(m_diameterMM) && std::fabs(m_diameterMM) < 1e9;
+  std::swprintf(buffer, 64, L"%d mm", showable ? static_cast<int>(m_diameterMM) : 0);
   m_controls[IDC_DIAMETER].text = buffer;
   enableLapShare(r.kind != 1);
   m_controls[IDC_KIND_ANCHORAGE].enabled = m_allowSwitch;

@@ -9,6 +9,8 @@
 
 namespace {
 
+bool validDiameter(double diameterMM) { return std::isfinite(diameterMM) && diameterMM >= 0; }
+
 constexpr const wchar_t* kSteelGrades[] = {L"BST 420 (DIN 1045)", L"BST 500 (DIN 1045)"};
 constexpr const wchar_t* kConcreteGrades[] = {L"B 15 (DIN 1045)", L"B 25 (DIN 1045)",
                                               L"B 35 (DIN 1045)", L"B 45 (DIN 1045)",
@@ -54,6 +56,8 @@ HRESULT VLT_CReinfStandard_DIN1045::classify(bool lowerLayer, double diameterMM,
 HRESULT VLT_CReinfStandard_DIN1045::computeLength(VLT_DIN1045Input in, int kind,
                                                   double diameterMM, double* lengthM) const {
   if (lengthM == nullptr) return E_POINTER;
+  // A diameter that is negative or no number gives no length.
+  if (!validDiameter(diameterMM)) return E_INVALIDARG;
   in.kind = kind;
   const double length = din1045LengthFromTable(diameterMM / 1000, in);
   if (!std::isfinite(length)) return E_INVALIDARG;
@@ -108,6 +112,7 @@ HRESULT VLT_CReinfStandard_DIN1045::AnchorageLength2(VARIANT_BOOL lowerLayer, do
 HRESULT VLT_CReinfStandard_DIN1045::runDialog(VLT_DIN1045Input in, double diameterMM,
                                               BSTR* concreteGrade, BSTR* steelGrade,
                                               double* lengthM) const {
+  if (!validDiameter(diameterMM)) return E_INVALIDARG;
   VLT_CDIN1045Dlg dialog(in, diameterMM);
   if (dialog.DoModal() != IDOK) return E_ABORT;
   HRESULT hr = computeLength(in, in.kind, diameterMM, lengthM);
@@ -181,6 +186,7 @@ HRESULT VLT_CReinfStandard_DIN1045::runPersistentDialog(double diameterMM, LONG*
                                                         int kind, bool allowSwitch,
                                                         double* lengthM) const {
   if (staticKey == nullptr || lengthM == nullptr) return E_POINTER;
+  if (!validDiameter(diameterMM)) return E_INVALIDARG;
   VLT_DIN1045Input record;
   LONG key = *staticKey;
   HRESULT hr = getDin1045Settings(key, record);

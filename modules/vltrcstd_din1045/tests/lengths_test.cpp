@@ -128,6 +128,14 @@ TEST_F(Registered, UnknownGradesFailWithTheirMessages) {
                                        provided, &length),
               E_INVALIDARG);
   }
+  // So is a diameter that is negative or no number.
+  for (double diameter : {-12.0, std::nan(""), static_cast<double>(INFINITY)}) {
+    EXPECT_EQ(standard->AnchorageLength(1, diameter, concrete.get(), steel.get(), 0, 0, &length),
+              E_INVALIDARG);
+    EXPECT_EQ(standard->AnchorageLength2(1, diameter, concrete.get(), steel.get(), 0, 0, 1,
+                                               1, &length),
+              E_INVALIDARG);
+  }
   EXPECT_EQ(length, -7);
 }
 

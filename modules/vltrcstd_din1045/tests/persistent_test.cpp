@@ -2,6 +2,7 @@
 #include "vltrcstd_din1045/din1045.h"
 #include "vltrcstd_din1045/din1045dlg.h"
 
+#include <cmath>
 #include <vector>
 
 using namespace din1045test;
@@ -198,4 +199,13 @@ TEST_F(Registered, PersistentDialogsKeepTheirSettings) {
   dialog.DoModal();
   VLT_CDIN1045Dlg::setInteraction(nullptr);
   EXPECT_EQ(shown, L"29 cm");
+
+  // A diameter that is no number opens no dialog and allocates nothing.
+  vlt::host::resetDialogs();
+  const std::size_t count = din1045SettingsCount();
+  LONG none = -1;
+  EXPECT_EQ(standard->LengthPersistentDlg(std::nan(""), &none, &length), E_INVALIDARG);
+  EXPECT_EQ(none, -1);
+  EXPECT_EQ(din1045SettingsCount(), count);
+  EXPECT_TRUE(vlt::host::dialogRecords().empty());
 }

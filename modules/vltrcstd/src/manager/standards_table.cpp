@@ -1,13 +1,12 @@
 #include "standards_table.h"
 
-#include "core/dialogs.h"
 #include "core/modulehandle.h"
 #include "core/stringtable.h"
 #include "core/textcodec.h"
 #include "vltrcstd/reinforcementstandards.h"
+#include "win/libloaderapi.h"
 #include "win/winreg.h"
-
-#include <dlfcn.h>
+#include "win/winuser.h"
 
 #include <filesystem>
 #include <vector>
@@ -63,8 +62,10 @@ std::map<CString, vlt::com::ComPtr<IVLT_ReinfStandard3>>& persistentStandards() 
 }
 
 void vlt_registerStandardDll(const wchar_t* fileName) {
+  SetErrorMode(SEM_FAILCRITICALERRORS);
   // Plug-in files sit beside the manager; the platform's ".dll" is ".so"
-  // here. Nothing is loaded by bare name or from anywhere else.
+  // here. Nothing is loaded by bare name or from anywhere else, and only a
+  // file that is there.
   std::filesystem::path name(fileName);
   if (name.extension() == ".dll") name.replace_extension(".so");
   const std::filesystem::path folder = managerFolder();
@@ -72,12 +73,12 @@ void vlt_registerStandardDll(const wchar_t* fileName) {
   const std::filesystem::path file = folder / name.filename();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return;
-  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  HMODULE library = LoadLibraryExW(file.wstring().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (library == nullptr) return;
   using Register = HRESULT (*)();
-  if (auto entry = reinterpret_cast<Register>(dlsym(library, "DllRegisterServer")))
+  if (auto entry = reinterpret_cast<Register>(GetProcAddress(library, "DllRegisterServer")))
     entry();
-  dlclose(library);
+  FreeLibrary(library);
 }
 
 vlt::com::ComPtr<IDispatch> createStandardObject(const CString& standard, int& version) {
@@ -126,8 +127,7 @@ void VLT_CReinforcementStandards::initialize() {
   if (table.empty()) {
     HMODULE self = vlt::host::moduleHandleOf(kGermanStrings);
     const wchar_t* text = vlt::host::moduleString(self, IDS_NO_STANDARD_FOUND);
-    vlt::host::recordDialog(vlt::host::DialogKind::MessageBox, L"vltrcstd",
-                            text != nullptr ? text : L"", MB_OK);
+    MessageBoxW(nullptr, text != nullptr ? text : L"", L"vltrcstd", MB_OK);
     vlt::rcstd::vlt_registerStandardDll(L"ReinfStandard_DIN1045.dll");
     table[kDin1045] = VLT_StandardInfo{kDin1045ProgId, kDin1045Version};
   }
