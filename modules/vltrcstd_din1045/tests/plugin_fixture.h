@@ -3,35 +3,22 @@
 // an installer does, and keeps the runtime initialised for a test.
 #include "com/com.h"
 #include "core/dialogs.h"
-#include "core/settings.h"
 #include "vltrcstd/ireinfstandard.h"
+#include "vltrcstd/plugin_testing.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace din1045test {
 
-// Every run starts from an empty registry kept in memory.
-inline const bool kRegistryInMemory = (vlt::host::setSetting("REGISTRY_FILE", std::string()), true);
-
 inline constexpr CLSID kClsid = vlt::com::makeGuid("{670691CF-F355-11D4-8F41-00D0B79239ED}");
 
-inline std::string serverPath() {
-  const char* dir = std::getenv("VLT_MODULE_PATH");
-  return std::string(dir != nullptr ? dir : ".") + "/vltrcstd_din1045.so";
-}
+inline std::string serverPath() { return vlt::rcstd::testing::serverFile("vltrcstd_din1045"); }
 
 // Calls an exported entry point of the server file.
 inline HRESULT callEntry(const char* name) {
-  void* handle = dlopen(serverPath().c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) return CO_E_DLLNOTFOUND;
-  auto entry = reinterpret_cast<HRESULT (*)()>(dlsym(handle, name));
-  const HRESULT hr = entry != nullptr ? entry() : CO_E_ERRORINDLL;
-  dlclose(handle);
-  return hr;
+  return vlt::rcstd::testing::callEntry(serverPath(), name);
 }
 
 class Registered : public ::testing::Test {
@@ -58,17 +45,10 @@ class Registered : public ::testing::Test {
 
 // The description of the thread's error object ("" when there is none).
 inline std::wstring lastErrorDescription(std::wstring* source = nullptr, GUID* iid = nullptr) {
-  vlt::com::ComPtr<IErrorInfo> info;
-  if (GetErrorInfo(0, info.put()) != S_OK) return L"";
-  vlt::com::Bstr text;
-  info->GetDescription(text.put());
-  if (source != nullptr) {
-    vlt::com::Bstr s;
-    info->GetSource(s.put());
-    *source = s.str();
-  }
-  if (iid != nullptr) info->GetGUID(iid);
-  return text.str();
+  auto error = vlt::rcstd::testing::takeErrorObject();
+  if (source != nullptr) *source = error.source;
+  if (iid != nullptr) *iid = error.iid;
+  return error.description;
 }
 
 }  // namespace din1045test
