@@ -541,8 +541,10 @@ struct ProcessRegistry : Registry {
 }  // namespace
 
 Registry& registry() {
-  static ProcessRegistry instance;
-  return instance;
+  // Never destroyed: modules may still use the registry while the process
+  // ends (static destructors), and every change is on disk already.
+  static auto* instance = new ProcessRegistry;
+  return *instance;
 }
 
 }  // namespace vlt::host

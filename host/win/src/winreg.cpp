@@ -57,8 +57,8 @@ class HandleTable {
 };
 
 HandleTable& handles() {
-  static HandleTable table;
-  return table;
+  static auto* table = new HandleTable;  // outlives every static destructor
+  return *table;
 }
 
 REGSAM effectiveAccess(REGSAM sam) {

@@ -5,6 +5,7 @@
 #include "win/libloaderapi.h"
 #include "win/processenv.h"
 #include "win/shlobj.h"
+#include "win/crt.h"
 #include "win/winbase.h"
 #include "win/winerror.h"
 #include "win/wingdi.h"
