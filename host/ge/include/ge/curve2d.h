@@ -9,6 +9,7 @@
 #include "ge/entity2d.h"
 
 class AcGeLine2d;
+class AcGePointOnCurve2d;
 
 class AcGeCurve2d : public AcGeEntity2d {
  public:
@@ -37,6 +38,9 @@ class AcGeCurve2d : public AcGeEntity2d {
   // The nearest pair of points; pntOnOther receives the other's point.
   virtual AcGePoint2d closestPointTo(const AcGeCurve2d& other, AcGePoint2d& pntOnOther,
                                      const AcGeTol& tol = AcGeContext::gTol) const;
+  // The nearest point with its parameter (the result refers to this curve).
+  void getClosestPointTo(const AcGePoint2d& p, AcGePointOnCurve2d& result,
+                         const AcGeTol& tol = AcGeContext::gTol) const;
   double distanceTo(const AcGePoint2d& p, const AcGeTol& tol = AcGeContext::gTol) const;
   double distanceTo(const AcGeCurve2d& other, const AcGeTol& tol = AcGeContext::gTol) const;
 

@@ -9,6 +9,7 @@
 #include "ge/plane.h"
 
 class AcGeLine3d;
+class AcGePointOnCurve3d;
 
 class AcGeCurve3d : public AcGeEntity3d {
  public:
@@ -37,6 +38,9 @@ class AcGeCurve3d : public AcGeEntity3d {
   // The nearest pair of points; pntOnOther receives the other's point.
   virtual AcGePoint3d closestPointTo(const AcGeCurve3d& other, AcGePoint3d& pntOnOther,
                                      const AcGeTol& tol = AcGeContext::gTol) const;
+  // The nearest point with its parameter (the result refers to this curve).
+  void getClosestPointTo(const AcGePoint3d& p, AcGePointOnCurve3d& result,
+                         const AcGeTol& tol = AcGeContext::gTol) const;
   double distanceTo(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const;
   double distanceTo(const AcGeCurve3d& other, const AcGeTol& tol = AcGeContext::gTol) const;
   // The curve point nearest the line through p along direction.

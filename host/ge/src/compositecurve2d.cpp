@@ -1,0 +1,187 @@
+#include "ge/compositecurve2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcGeVoidPointerArray& curveList) { setCurveList(curveList); }
+
+AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcGeVoidPointerArray& curveList,
+                                           const AcGeIntArray& isOwnerOfCurves) {
+  setCurveList(curveList, isOwnerOfCurves);
+}
+
+AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcGeCompositeCurve2d& other) : AcGeCurve2d(other) {
+  *this = other;
+}
+
+AcGeCompositeCurve2d& AcGeCompositeCurve2d::operator=(const AcGeCompositeCurve2d& other) {
+  if (this == &other) return *this;
+  std::vector<Member> copies;
+  for (const auto& m : other.m_curves)
+    copies.push_back({std::unique_ptr<AcGeCurve2d>(static_cast<AcGeCurve2d*>(m.curve->copy())), m.lo, m.hi, m.global});
+  m_curves = std::move(copies);
+  return *this;
+}
+
+void AcGeCompositeCurve2d::getCurveList(AcGeVoidPointerArray& curveList) const {
+  curveList.removeAll();
+  for (const auto& m : m_curves) curveList.append(m.curve.get());
+}
+
+const AcGeCurve2d* AcGeCompositeCurve2d::curveAt(int i) const {
+  return i >= 0 && i < numCurves() ? m_curves[static_cast<std::size_t>(i)].curve.get() : nullptr;
+}
+
+AcGeCompositeCurve2d& AcGeCompositeCurve2d::setCurveList(const AcGeVoidPointerArray& curveList) {
+  return setCurveList(curveList, AcGeIntArray());
+}
+
+AcGeCompositeCurve2d& AcGeCompositeCurve2d::setCurveList(const AcGeVoidPointerArray& curveList,
+                                                         const AcGeIntArray& isOwnerOfCurves) {
+  m_curves.clear();
+  for (int i = 0; i < curveList.length(); ++i) {
+    auto* c = static_cast<AcGeCurve2d*>(curveList[i]);
+    if (!c) continue;
+    const bool owned = i < isOwnerOfCurves.length() && isOwnerOfCurves[i] != 0;
+    adopt(owned ? c : static_cast<AcGeCurve2d*>(c->copy()));
+  }
+  relayout();
+  return *this;
+}
+
+void AcGeCompositeCurve2d::adopt(AcGeCurve2d* curve) {
+  Member m;
+  m.curve.reset(curve);
+  m_curves.push_back(std::move(m));
+}
+
+void AcGeCompositeCurve2d::relayout() {
+  double g = 0.0;
+  for (auto& m : m_curves) {
+    AcGeInterval iv;
+    m.curve->getInterval(iv);
+    m.lo = iv.isBoundedBelow() ? iv.lowerBound() : 0.0;
+    m.hi = iv.isBoundedAbove() ? iv.upperBound() : m.lo;
+    if (!iv.isBounded()) m.hi = m.lo;
+    m.global = g;
+    g += m.hi - m.lo;
+  }
+}
+
+double AcGeCompositeCurve2d::globalToLocalParam(double param, int& segNum) const {
+  segNum = 0;
+  if (m_curves.empty()) return param;
+  std::size_t i = 0;
+  while (i + 1 < m_curves.size() && param >= m_curves[i + 1].global) ++i;
+  segNum = static_cast<int>(i);
+  const Member& m = m_curves[i];
+  return m.lo + (param - m.global);
+}
+
+double AcGeCompositeCurve2d::localToGlobalParam(double param, int segNum) const {
+  if (segNum < 0 || segNum >= numCurves()) return param;
+  const Member& m = m_curves[static_cast<std::size_t>(segNum)];
+  return m.global + (param - m.lo);
+}
+
+void AcGeCompositeCurve2d::getInterval(AcGeInterval& interval) const {
+  if (m_curves.empty()) {
+    interval.set(0.0, 0.0);
+    return;
+  }
+  const Member& last = m_curves.back();
+  interval.set(0.0, last.global + (last.hi - last.lo));
+}
+
+AcGePoint2d AcGeCompositeCurve2d::evalPoint(double param) const {
+  if (m_curves.empty()) return {};
+  int i;
+  const double t = globalToLocalParam(param, i);
+  return m_curves[static_cast<std::size_t>(i)].curve->evalPoint(t);
+}
+
+AcGePoint2d AcGeCompositeCurve2d::evalPoint(double param, int numDeriv, AcGeVector2dArray& derivatives) const {
+  derivatives.removeAll();
+  if (m_curves.empty()) {
+    for (int k = 0; k < numDeriv; ++k) derivatives.append(AcGeVector2d());
+    return {};
+  }
+  int i;
+  const double t = globalToLocalParam(param, i);
+  return m_curves[static_cast<std::size_t>(i)].curve->evalPoint(t, numDeriv, derivatives);
+}
+
+double AcGeCompositeCurve2d::paramOf(const AcGePoint2d& p, const AcGeTol& tol) const {
+  double best = 0.0, bestDist = -1.0;
+  for (std::size_t i = 0; i < m_curves.size(); ++i) {
+    const double t = m_curves[i].curve->paramOf(p, tol);
+    const double dist = m_curves[i].curve->evalPoint(t).distanceTo(p);
+    if (bestDist < 0.0 || dist < bestDist) {
+      bestDist = dist;
+      best = localToGlobalParam(t, static_cast<int>(i));
+    }
+  }
+  return best;
+}
+
+bool AcGeCompositeCurve2d::isOn(const AcGePoint2d& p, const AcGeTol& tol) const {
+  for (const auto& m : m_curves)
+    if (m.curve->isOn(p, tol)) return true;
+  return false;
+}
+
+AcGePoint2d AcGeCompositeCurve2d::closestPointTo(const AcGePoint2d& p, const AcGeTol& tol) const {
+  return evalPoint(paramOf(p, tol));
+}
+
+double AcGeCompositeCurve2d::length(double from, double to, double tol) const {
+  if (from > to) std::swap(from, to);
+  double total = 0.0;
+  for (const auto& m : m_curves) {
+    const double a = std::max(from, m.global), b = std::min(to, m.global + (m.hi - m.lo));
+    if (b > a) total += m.curve->length(m.lo + (a - m.global), m.lo + (b - m.global), tol);
+  }
+  return total;
+}
+
+AcGeCompositeCurve2d& AcGeCompositeCurve2d::reverseParam() {
+  std::reverse(m_curves.begin(), m_curves.end());
+  for (auto& m : m_curves) m.curve->reverseParam();
+  relayout();
+  return *this;
+}
+
+bool AcGeCompositeCurve2d::explode(AcGeVoidPointerArray& curves, AcGeIntArray& newCurve) const {
+  for (const auto& m : m_curves) {
+    curves.append(m.curve->copy());
+    newCurve.append(1);
+  }
+  return !m_curves.empty();
+}
+
+bool AcGeCompositeCurve2d::isClosed(const AcGeTol& tol) const {
+  if (m_curves.empty()) return false;
+  AcGePoint2d s, e;
+  return m_curves.front().curve->hasStartPoint(s) && m_curves.back().curve->hasEndPoint(e) && s.isEqualTo(e, tol);
+}
+
+AcGeBoundBlock2d AcGeCompositeCurve2d::boundBlock() const {
+  AcGeBoundBlock2d box;
+  for (const auto& m : m_curves) box.extend(m.curve->boundBlock());
+  return box;
+}
+
+bool AcGeCompositeCurve2d::isEqualTo(const AcGeEntity2d& other, const AcGeTol& tol) const {
+  if (other.type() != AcGe::kCompositeCrv2d) return false;
+  const auto& o = static_cast<const AcGeCompositeCurve2d&>(other);
+  if (o.numCurves() != numCurves()) return false;
+  for (std::size_t i = 0; i < m_curves.size(); ++i)
+    if (!m_curves[i].curve->isEqualTo(*o.m_curves[i].curve, tol)) return false;
+  return true;
+}
+
+AcGeCompositeCurve2d& AcGeCompositeCurve2d::transformBy(const AcGeMatrix2d& m) {
+  for (auto& c : m_curves) c.curve->transformBy(m);
+  relayout();
+  return *this;
+}
