@@ -186,7 +186,14 @@ TEST(MfcObjects, StringArray) {
   EXPECT_EQ(a.GetAt(3), L"z");
   a.RemoveAt(0, 2);
   EXPECT_EQ(a[0], L"y");
-  EXPECT_THROW(a.GetAt(5), CInvalidArgException*);
+  bool thrown = false;
+  try {
+    a.GetAt(5);
+  } catch (CInvalidArgException* e) {
+    thrown = true;
+    e->Delete();
+  }
+  EXPECT_TRUE(thrown);
   a.SetAtGrow(4, L"e");
   EXPECT_EQ(a.GetSize(), 5);
   a.RemoveAll();
@@ -253,6 +260,7 @@ TEST_F(Dialogs, TemplatesGiveTheTextsTheDialogOpensWith) {
     EXPECT_EQ(caption, c.caption) << c.lang << " " << c.id;
     EXPECT_EQ(label, c.checkLabel) << c.lang << " " << c.id;
   }
+  vlt::mfc::setDialogHook({});
   vlt::host::setSetting("LANG", std::nullopt);
   // OnInitDialog runs after the template, so it can replace the texts.
   OptionDialog option;
