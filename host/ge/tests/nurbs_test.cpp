@@ -1,0 +1,204 @@
+#include <cmath>
+
+#include "testing.h"
+
+namespace {
+
+AcGePoint3dArray pts3(std::initializer_list<AcGePoint3d> l) {
+  AcGePoint3dArray a;
+  for (const auto& p : l) a.append(p);
+  return a;
+}
+
+AcGeKnotVector knots(std::initializer_list<double> l) {
+  AcGeDoubleArray a;
+  for (double k : l) a.append(k);
+  return AcGeKnotVector(a);
+}
+
+// The cubic Bezier curve with these control points, by its Bernstein form.
+struct Bezier {
+  AcGePoint3d p[4];
+  AcGePoint3d at(double t) const {
+    const double s = 1 - t;
+    return AcGePoint3d::kOrigin + p[0].asVector() * (s * s * s) + p[1].asVector() * (3 * s * s * t) +
+           p[2].asVector() * (3 * s * t * t) + p[3].asVector() * (t * t * t);
+  }
+  AcGeVector3d d1(double t) const {
+    const double s = 1 - t;
+    return (p[1] - p[0]) * (3 * s * s) + (p[2] - p[1]) * (6 * s * t) + (p[3] - p[2]) * (3 * t * t);
+  }
+  AcGeVector3d d2(double t) const {
+    const AcGeVector3d a = (p[2] - p[1]) - (p[1] - p[0]);
+    const AcGeVector3d b = (p[3] - p[2]) - (p[2] - p[1]);
+    return a * (6 * (1 - t)) + b * (6 * t);
+  }
+};
+
+TEST(NurbCurve3d, CubicMatchesTheBernsteinForm) {
+  const Bezier bz{{{0, 0, 0}, {1, 2, 0}, {3, 2, 1}, {4, 0, 0}}};
+  const AcGeNurbCurve3d c(3, knots({0, 0, 0, 0, 1, 1, 1, 1}), pts3({bz.p[0], bz.p[1], bz.p[2], bz.p[3]}));
+  ASSERT_TRUE(c.isValid());
+  for (double t : {0.0, 0.1, 0.25, 0.5, 0.8, 1.0}) {
+    AcGeVector3dArray d;
+    const AcGePoint3d p = c.evalPoint(t, 2, d);
+    EXPECT_TRUE(near3(p, bz.at(t), 1e-12)) << t;
+    EXPECT_TRUE(near3(c.evalPoint(t), bz.at(t), 1e-12)) << t;
+    ASSERT_EQ(d.length(), 2);
+    EXPECT_TRUE(near3(d[0], bz.d1(t), 1e-12)) << t;
+    EXPECT_TRUE(near3(d[1], bz.d2(t), 1e-12)) << t;
+  }
+}
+
+TEST(NurbCurve3d, CircleFromAnArcIsExact) {
+  struct Case {
+    AcGeCircArc3d arc;
+    double length;
+  };
+  const Case cases[] = {
+      {AcGeCircArc3d({1, 2, 3}, AcGeVector3d(0, 0, 1), 2.5), 2 * kPi * 2.5},
+      {AcGeCircArc3d({0, 0, 0}, AcGeVector3d(1, 1, 1), AcGeVector3d(1, -1, 0), 1, 0.3, 2.0), 1.7},
+      {AcGeCircArc3d({0, 0, 0}, AcGeVector3d(0, 1, 0), AcGeVector3d(1, 0, 0), 4, 0, kPi), 4 * kPi},
+  };
+  for (const auto& c : cases) {
+    const AcGeNurbCurve3d n(c.arc);
+    ASSERT_TRUE(n.isValid());
+    EXPECT_TRUE(n.isRational());
+    AcGeInterval iv;
+    n.getInterval(iv);
+    EXPECT_NEAR(n.length(iv.lowerBound(), iv.upperBound()), c.length, 1e-9);
+    EXPECT_TRUE(near3(n.startPoint(), c.arc.startPoint(), 1e-12));
+    EXPECT_TRUE(near3(n.endPoint(), c.arc.endPoint(), 1e-12));
+    for (int i = 0; i <= 20; ++i) {
+      const double t = iv.lowerBound() + iv.length() * i / 20;
+      AcGeVector3dArray d;
+      const AcGePoint3d p = n.evalPoint(t, 1, d);
+      EXPECT_NEAR(p.distanceTo(c.arc.center()), c.arc.radius(), 1e-12);
+      EXPECT_TRUE(d[0].isPerpendicularTo(p - c.arc.center(), AcGeTol(1e-9, 1e-9)));
+      EXPECT_TRUE(d[0].isPerpendicularTo(c.arc.normal(), AcGeTol(1e-9, 1e-9)));
+    }
+  }
+  // Closest points on the NURBS circle lie along the radius.
+  const AcGeNurbCurve3d circle(AcGeCircArc3d({0, 0, 0}, AcGeVector3d(0, 0, 1), 2));
+  EXPECT_TRUE(near3(circle.closestPointTo({3, 3, 1}), {std::sqrt(2.0), std::sqrt(2.0), 0}, 1e-9));
+  EXPECT_NEAR(circle.distanceTo({0, 5, 0}), 3, 1e-9);
+  EXPECT_TRUE(circle.isClosed());
+}
+
+TEST(NurbCurve3d, KnotInsertionSplitAndReverseKeepTheShape) {
+  const AcGeNurbCurve3d c(3, knots({0, 0, 0, 0, 1, 2, 2, 2, 2}), pts3({{0, 0, 0}, {1, 3, 0}, {2, -1, 1}, {4, 2, 0}, {5, 0, 0}}),
+                          [] {
+                            AcGeDoubleArray w;
+                            for (double x : {1.0, 2.0, 0.5, 1.0, 1.5}) w.append(x);
+                            return w;
+                          }());
+  ASSERT_TRUE(c.isValid());
+  AcGeNurbCurve3d refined = c;
+  refined.insertKnot(0.5).insertKnot(1.0).insertKnot(1.7);
+  EXPECT_EQ(refined.numControlPoints(), c.numControlPoints() + 3);
+  for (int i = 0; i <= 40; ++i) {
+    const double t = 2.0 * i / 40;
+    EXPECT_TRUE(near3(refined.evalPoint(t), c.evalPoint(t), 1e-12)) << t;
+  }
+  AcGeCurve3d* a = nullptr;
+  AcGeCurve3d* b = nullptr;
+  c.getSplitCurves(0.7, a, b);
+  ASSERT_TRUE(a && b);
+  for (double t : {0.0, 0.3, 0.7}) EXPECT_TRUE(near3(a->evalPoint(t), c.evalPoint(t), 1e-12));
+  for (double t : {0.7, 1.2, 2.0}) EXPECT_TRUE(near3(b->evalPoint(t), c.evalPoint(t), 1e-12));
+  EXPECT_NEAR(a->length(0, 0.7) + b->length(0.7, 2), c.length(0, 2), 1e-9);
+  delete a;
+  delete b;
+  c.getSplitCurves(2.0, a, b);
+  EXPECT_TRUE(a == nullptr && b == nullptr);
+  AcGeNurbCurve3d rev = c;
+  rev.reverseParam();
+  for (double t : {0.0, 0.4, 1.3, 2.0}) EXPECT_TRUE(near3(rev.evalPoint(2.0 - t), c.evalPoint(t), 1e-12));
+  // paramAtLength against the integrated length.
+  const double half = c.length(0, 2) / 2;
+  const double t = c.paramAtLength(0, half);
+  EXPECT_NEAR(c.length(0, t), half, 1e-8);
+}
+
+TEST(NurbCurve3d, FitPointInterpolationPassesThroughThePoints) {
+  const AcGePoint3dArray fit = pts3({{0, 0, 0}, {1, 1, 0}, {3, 1, 0}, {4, 3, 1}, {6, 2, 1}});
+  const AcGeNurbCurve3d free(fit);
+  ASSERT_TRUE(free.isValid());
+  EXPECT_EQ(free.degree(), 3);
+  EXPECT_EQ(free.numFitPoints(), 5);
+  const AcGeNurbCurve3d tangents(fit, AcGeVector3d(0, 1, 0), AcGeVector3d(1, 0, 0));
+  ASSERT_TRUE(tangents.isValid());
+  for (const AcGeNurbCurve3d* c : {&free, &tangents}) {
+    for (const auto& p : fit) {
+      EXPECT_TRUE(c->isOn(p, AcGeTol(1e-9, 1e-9)));
+    }
+    EXPECT_TRUE(near3(c->startPoint(), fit.first(), 1e-12));
+    EXPECT_TRUE(near3(c->endPoint(), fit.last(), 1e-12));
+  }
+  AcGeVector3dArray d;
+  tangents.evalPoint(tangents.startParam(), 1, d);
+  EXPECT_TRUE(d[0].isCodirectionalTo(AcGeVector3d(0, 1, 0), AcGeTol(1e-9, 1e-9)));
+  tangents.evalPoint(tangents.endParam(), 1, d);
+  EXPECT_TRUE(d[0].isCodirectionalTo(AcGeVector3d(1, 0, 0), AcGeTol(1e-9, 1e-9)));
+  // Two points: the straight line; coincident points collapse.
+  const AcGeNurbCurve3d line(pts3({{0, 0, 0}, {0, 0, 0}, {2, 0, 0}}));
+  EXPECT_EQ(line.degree(), 1);
+  EXPECT_TRUE(near3(line.evalPoint(1), {1, 0, 0}));
+  const AcGeNurbCurve3d single(pts3({{1, 1, 1}}));
+  EXPECT_FALSE(single.isValid());
+  EXPECT_TRUE(near3(single.evalPoint(3), {1, 1, 1}));
+}
+
+TEST(NurbCurve3d, ConversionsAndInvalidDefinitions) {
+  const AcGeNurbCurve3d seg(AcGeLineSeg3d({1, 1, 1}, AcGePoint3d(3, 1, 1)));
+  EXPECT_TRUE(near3(seg.evalPoint(0.25), {1.5, 1, 1}));
+  EXPECT_NEAR(seg.length(0, 1), 2, 1e-12);
+  AcGePoint3dArray pl = pts3({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+  const AcGeNurbCurve3d poly(AcGePolyline3d{pl});
+  EXPECT_TRUE(near3(poly.evalPoint(1.5), {1, 0.5, 0}));
+  // Wrong knot count, negative weight, degree 0: defined answers, no NaN.
+  const AcGeNurbCurve3d badKnots(3, knots({0, 0, 1, 1}), pts3({{1, 2, 3}, {2, 2, 2}, {0, 0, 0}, {5, 5, 5}}));
+  EXPECT_FALSE(badKnots.isValid());
+  EXPECT_TRUE(near3(badKnots.evalPoint(0.5), {1, 2, 3}));
+  EXPECT_EQ(badKnots.length(0, 1), 0.0);
+  AcGeDoubleArray w;
+  w.append(1);
+  w.append(-1);
+  const AcGeNurbCurve3d badWeight(1, knots({0, 0, 1, 1}), pts3({{0, 0, 0}, {1, 0, 0}}), w);
+  EXPECT_FALSE(badWeight.isValid());
+  AcGeVector3dArray d;
+  badWeight.evalPoint(0.5, 2, d);
+  EXPECT_EQ(d.length(), 2);
+  EXPECT_FALSE(std::isnan(d[0].x));
+  int degree = 0;
+  bool rational = true, periodic = true;
+  AcGeKnotVector k;
+  AcGePoint3dArray cp;
+  AcGeDoubleArray ww;
+  seg.getDefinitionData(degree, rational, periodic, k, cp, ww);
+  EXPECT_EQ(degree, 1);
+  EXPECT_FALSE(rational);
+  EXPECT_FALSE(periodic);
+  EXPECT_EQ(k.length(), 4);
+  EXPECT_EQ(cp.length(), 2);
+  EXPECT_TRUE(ww.isEmpty());
+}
+
+TEST(KnotVector, MultiplicityAndDistinctKnots) {
+  const AcGeKnotVector k = knots({0, 0, 0, 1, 2, 2 + 1e-12, 3, 3, 3});
+  EXPECT_EQ(k.multiplicityAt(0), 3);
+  EXPECT_EQ(k.multiplicityAt(2.0), 2);  // within the knot tolerance
+  AcGeDoubleArray d;
+  AcGeIntArray m;
+  k.getDistinctKnots(d, &m);
+  ASSERT_EQ(d.length(), 4);
+  EXPECT_EQ(m[0], 3);
+  EXPECT_EQ(m[2], 2);
+  EXPECT_EQ(k.numIntervals(), 3);
+  AcGeKnotVector r = k;
+  r.reverse();
+  EXPECT_NEAR(r[3], 1 - 1e-12, 1e-15);
+  EXPECT_EQ(AcGeKnotVector::globalKnotTolerance, 1e-9);
+}
+
+}  // namespace
