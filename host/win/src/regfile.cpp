@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace vlt::host::detail {
@@ -149,20 +150,23 @@ Json::Value valueToJson(const RegistryValue& v) {
   return out;
 }
 
-Json::Value keyToJson(const RegKey& key, bool withVolatile, bool isRoot) {
-  Json::Value out(Json::objectValue);
-  if (!isRoot) out["name"] = wideToUtf8(key.name);
-  if (key.isVolatile) out["volatile"] = true;
-  if (!key.values.empty()) {
-    Json::Value values(Json::arrayValue);
-    for (const auto& v : key.values) values.append(valueToJson(v));
-    out["values"] = values;
+// Every key that has values or no subkeys is listed under its full path;
+// the keys above it follow from that path.
+void listKeys(const RegKey& key, const std::wstring& path, bool withVolatile, Json::Value& out) {
+  bool listedBelow = false;
+  for (const auto& k : key.subkeys) listedBelow = listedBelow || withVolatile || !k.isVolatile;
+  if (!key.values.empty() || !listedBelow || key.isVolatile) {
+    Json::Value entry(Json::objectValue);
+    if (key.isVolatile) entry["volatile"] = true;
+    if (!key.values.empty()) {
+      Json::Value values(Json::arrayValue);
+      for (const auto& v : key.values) values.append(valueToJson(v));
+      entry["values"] = values;
+    }
+    out[wideToUtf8(path)] = entry;
   }
-  Json::Value keys(Json::arrayValue);
   for (const auto& k : key.subkeys)
-    if (withVolatile || !k.isVolatile) keys.append(keyToJson(k, withVolatile, false));
-  if (!keys.empty()) out["keys"] = keys;
-  return out;
+    if (withVolatile || !k.isVolatile) listKeys(k, path + L"\\" + k.name, withVolatile, out);
 }
 
 // Reading. Every fault names the place where it was found.
@@ -239,6 +243,8 @@ struct Reader {
     return true;
   }
 
+  // The first layout of the file: keys nested in their parents, one tree
+  // per hive under "hives". Still read; written files use "keys".
   bool key(const Json::Value& j, const std::string& where, RegKey& k, bool isRoot) {
     if (!j.isObject()) return fail(where, "a key object is expected");
     if (!only(j, where, {"name", "volatile", "values", "keys"})) return false;
@@ -280,6 +286,49 @@ struct Reader {
     }
     return true;
   }
+
+  // One listed key: its path creates the keys down to it.
+  bool entry(const std::string& path, const Json::Value& j, RegistryTree& tree,
+             std::set<std::wstring>& listed) {
+    const std::string where = "key \"" + path + "\"";
+    if (!j.isObject()) return fail(where, "a key object is expected");
+    if (!only(j, where, {"volatile", "values"})) return false;
+    std::wstring wpath;
+    if (!text(Json::Value(path), where, wpath)) return false;
+    const auto parts = splitKeyPath(wpath);
+    int hive = -1;
+    if (!parts.empty())
+      for (int h = 0; h < kRegistryHiveCount; ++h)
+        if (parts[0] == hiveName(static_cast<RegistryHive>(h))) hive = h;
+    if (hive < 0) return fail(where, "the path does not start with a hive (HKEY_CURRENT_USER, ...)");
+    bool isVolatile = false;
+    if (j.isMember("volatile")) {
+      if (!j["volatile"].isBool()) return fail(where, "volatile must be true or false");
+      isVolatile = j["volatile"].asBool();
+    }
+    RegKey* k = &tree.hives[hive];
+    std::wstring folded = foldName(parts[0]);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+      if (parts[i].size() > kMaxKeyNameLength) return fail(where, "a key name is too long");
+      const bool last = i + 1 == parts.size();
+      k = &k->addSubkey(parts[i], last && isVolatile);
+      folded += L'\\';
+      folded += foldName(parts[i]);
+    }
+    if (!listed.insert(folded).second) return fail(where, "the key is listed twice");
+    if (j.isMember("values")) {
+      const Json::Value& values = j["values"];
+      if (!values.isArray()) return fail(where + ".values", "a list is expected");
+      for (Json::ArrayIndex i = 0; i < values.size(); ++i) {
+        RegistryValue v;
+        const std::string w = where + ".values[" + std::to_string(i) + "]";
+        if (!value(values[i], w, v)) return false;
+        if (k->findValue(v.name) != nullptr) return fail(w, "the value name appears twice");
+        k->values.push_back(std::move(v));
+      }
+    }
+    return true;
+  }
 };
 
 }  // namespace
@@ -288,14 +337,15 @@ std::string serializeRegistry(const RegistryTree& tree, bool withVolatile) {
   Json::Value root(Json::objectValue);
   root["format"] = kFormat;
   root["version"] = kVersion;
-  Json::Value hives(Json::objectValue);
+  Json::Value keys(Json::objectValue);
   for (int h = 0; h < kRegistryHiveCount; ++h) {
-    const auto hive = static_cast<RegistryHive>(h);
-    const RegKey& key = tree.hives[h];
-    if (key.values.empty() && key.subkeys.empty()) continue;
-    hives[wideToUtf8(hiveName(hive))] = keyToJson(key, withVolatile, true);
+    const RegKey& hive = tree.hives[h];
+    const std::wstring name = hiveName(static_cast<RegistryHive>(h));
+    if (!hive.values.empty()) listKeys(RegKey{name, false, {}, hive.values}, name, withVolatile, keys);
+    for (const auto& k : hive.subkeys)
+      if (withVolatile || !k.isVolatile) listKeys(k, name + L"\\" + k.name, withVolatile, keys);
   }
-  root["hives"] = hives;
+  root["keys"] = keys;
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "  ";
   builder["emitUTF8"] = true;
@@ -309,7 +359,6 @@ bool parseRegistry(const std::string& text, RegistryTree& tree, std::string& err
   builder["allowSpecialFloats"] = false;
   builder["rejectDupKeys"] = true;
   builder["failIfExtra"] = true;
-  builder["stackLimit"] = 1200;
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string errors;
@@ -328,14 +377,30 @@ bool parseRegistry(const std::string& text, RegistryTree& tree, std::string& err
             std::to_string(kVersion) + ")";
     return false;
   }
-  if (!r.only(root, "file", {"format", "version", "hives"})) {
+  if (!r.only(root, "file", {"format", "version", "keys", "hives"})) {
     error = r.error;
     return false;
   }
+  if (root.isMember("keys")) {
+    const Json::Value& keys = root["keys"];
+    if (!keys.isObject()) {
+      error = "keys: an object is expected";
+      return false;
+    }
+    std::set<std::wstring> listed;
+    for (const auto& path : keys.getMemberNames()) {
+      if (!r.entry(path, keys[path], tree, listed)) {
+        error = r.error;
+        tree = RegistryTree{};
+        return false;
+      }
+    }
+  }
   if (root.isMember("hives")) {
     const Json::Value& hives = root["hives"];
-    if (!hives.isObject()) {
-      error = "hives: an object is expected";
+    if (!hives.isObject() || root.isMember("keys")) {
+      error = "hives: an object is expected, and no \"keys\" beside it";
+      tree = RegistryTree{};
       return false;
     }
     for (const auto& name : hives.getMemberNames()) {

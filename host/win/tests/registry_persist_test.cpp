@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <tuple>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,19 +103,26 @@ TEST_F(RegistryPersistence, AnInterruptedWriteLeavesThePreviousFileWhole) {
 }
 
 TEST_F(RegistryPersistence, AnUnreadableFileIsReportedAndNeverOverwritten) {
-  const std::vector<std::pair<const char*, std::string>> bad = {
-      {"not JSON", "{ this is not json"},
-      {"another format", R"({"format": "other", "version": 1})"},
-      {"newer version", R"({"format": "vlt-registry", "version": 9})"},
-      {"bad hex", R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_CURRENT_USER":
-          {"values": [{"name": "x", "type": "REG_BINARY", "hex": "abc"}]}}})"},
-      {"duplicate key", R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_CURRENT_USER":
-          {"keys": [{"name": "A"}, {"name": "a"}]}}})"},
-      {"text for a dword", R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_CURRENT_USER":
-          {"values": [{"name": "x", "type": "REG_DWORD", "text": "1"}]}}})"},
-      {"unknown hive", R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_NOWHERE": {}}})"},
+  // What is wrong, the file, and a word of the reason given.
+  const std::vector<std::tuple<const char*, std::string, const char*>> bad = {
+      {"not JSON", "{ this is not json", "not valid JSON"},
+      {"another format", R"({"format": "other", "version": 1})", "not a registry file"},
+      {"newer version", R"({"format": "vlt-registry", "version": 9})", "version"},
+      {"bad hex", R"({"format": "vlt-registry", "version": 1, "keys": {"HKEY_CURRENT_USER\\K":
+          {"values": [{"name": "x", "type": "REG_BINARY", "hex": "abc"}]}}})", "bad hex data"},
+      {"key listed twice", R"({"format": "vlt-registry", "version": 1, "keys": {
+          "HKEY_CURRENT_USER\\A": {}, "HKEY_CURRENT_USER\\a": {}}})", "listed twice"},
+      {"value listed twice", R"({"format": "vlt-registry", "version": 1, "keys": {"HKEY_CURRENT_USER\\K":
+          {"values": [{"name": "x", "type": "REG_DWORD", "dword": 1},
+                      {"name": "X", "type": "REG_DWORD", "dword": 2}]}}})", "appears twice"},
+      {"text for a dword", R"({"format": "vlt-registry", "version": 1, "keys": {"HKEY_CURRENT_USER\\K":
+          {"values": [{"name": "x", "type": "REG_DWORD", "text": "1"}]}}})", "holds no text"},
+      {"unknown hive", R"({"format": "vlt-registry", "version": 1, "keys": {"HKEY_NOWHERE\\K": {}}})",
+       "does not start with a hive"},
+      {"dword out of range", R"({"format": "vlt-registry", "version": 1, "keys": {"HKEY_CURRENT_USER\\K":
+          {"values": [{"name": "x", "type": "REG_DWORD", "dword": 4294967296}]}}})", "bad dword data"},
   };
-  for (const auto& [what, text] : bad) {
+  for (const auto& [what, text, reason] : bad) {
     writeFile(file_, text);
     Registry reg(file_);
     ::testing::internal::CaptureStderr();
@@ -122,7 +130,7 @@ TEST_F(RegistryPersistence, AnUnreadableFileIsReportedAndNeverOverwritten) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_THAT(err, HasSubstr(file_.string())) << what;
     EXPECT_THAT(err, HasSubstr("repair or remove it")) << what;
-    EXPECT_FALSE(reg.loadError().empty()) << what;
+    EXPECT_THAT(reg.loadError(), HasSubstr(reason)) << what;
 
     // It works in memory, and the file stays as it was.
     ::testing::internal::CaptureStderr();
@@ -140,6 +148,19 @@ TEST_F(RegistryPersistence, AnUnreadableFileIsReportedAndNeverOverwritten) {
   EXPECT_TRUE(reg.persistent());
   Registry other(file_);
   EXPECT_EQ(readDword(other, L"K", L"v"), 6u);
+}
+
+TEST_F(RegistryPersistence, FilesOfTheFirstNestedLayoutAreStillRead) {
+  writeFile(file_, R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_CURRENT_USER":
+      {"keys": [{"name": "Software", "keys": [{"name": "Veltrane",
+        "values": [{"name": "Experimental", "type": "REG_DWORD", "dword": 2}]}]}]}}})");
+  Registry reg(file_);
+  EXPECT_EQ(readDword(reg, L"Software\\Veltrane", L"Experimental"), 2u);
+  EXPECT_TRUE(reg.persistent());
+  ASSERT_EQ(reg.setDword(RegistryHive::CurrentUser, L"Software\\Veltrane", L"Other", 3), ERROR_SUCCESS);
+  EXPECT_THAT(readFile(file_), HasSubstr("HKEY_CURRENT_USER\\\\Software\\\\Veltrane"));  // rewritten flat
+  Registry again(file_);
+  EXPECT_EQ(readDword(again, L"Software\\Veltrane", L"Experimental"), 2u);
 }
 
 TEST_F(RegistryPersistence, ResetDumpAndTheDefaultFile) {

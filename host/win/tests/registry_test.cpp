@@ -337,7 +337,15 @@ TEST_F(RegistryKeys, VolatileKeysStayOutOfTheFile) {
             ERROR_CHILD_MUST_BE_VOLATILE);
   RegCloseKey(h);
   RegCloseKey(createKey(HKEY_CURRENT_USER, L"Software\\Lasting"));
+  HKEY parent = createKey(HKEY_CURRENT_USER, L"Software\\Parent");
+  ASSERT_EQ(RegCreateKeyExW(parent, L"Passing", 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                            nullptr, &child, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(child);
+  RegCloseKey(parent);
   Registry fresh(file_);
+  EXPECT_TRUE(fresh.keyExists(RegistryHive::CurrentUser, L"Software\\Parent"));
+  EXPECT_FALSE(fresh.keyExists(RegistryHive::CurrentUser, L"Software\\Parent\\Passing"));
   EXPECT_TRUE(fresh.keyExists(RegistryHive::CurrentUser, L"Software\\Lasting"));
   EXPECT_FALSE(fresh.keyExists(RegistryHive::CurrentUser, L"Software\\Session"));
   EXPECT_TRUE(vlt::host::registry().keyExists(RegistryHive::CurrentUser, L"Software\\Session"));

@@ -11,6 +11,11 @@
 // previous file whole. A file that cannot be read or parsed is reported on
 // stderr and left alone: the registry then works in memory and never writes
 // over that file until it is repaired or removed.
+//
+// The file lists keys by full path ("HKEY_CURRENT_USER\\Software\\..."), each
+// with its values in order: {"name", "type", and one of "text" (REG_SZ,
+// REG_EXPAND_SZ), "strings" (REG_MULTI_SZ), "dword", "qword" or "hex" for
+// data of any other form}. Keys above a listed key need not be listed.
 #include "core/wintypes.h"
 
 #include <cstdint>
