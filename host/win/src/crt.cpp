@@ -1,6 +1,5 @@
 #include "win/crt.h"
 
-#include "core/charcase.h"
 #include "core/textcodec.h"
 
 #include <sys/stat.h>
@@ -8,11 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <clocale>
 #include <cstring>
 #include <cwchar>
-#include <locale.h>
 #include <string>
 
 namespace {
@@ -21,37 +17,6 @@ std::string pathOf(const wchar_t* name) {
   std::string s = vlt::host::wideToUtf8(name);
   std::replace(s.begin(), s.end(), '\\', '/');
   return s;
-}
-
-bool isSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
-
-// Leading white space, sign and decimal digits, clamped to [lo, hi].
-long long parseInteger(const wchar_t* s, long long lo, long long hi) {
-  if (s == nullptr) return 0;
-  while (isSpace(*s)) ++s;
-  bool negative = false;
-  if (*s == L'+' || *s == L'-') negative = *s++ == L'-';
-  unsigned long long value = 0;
-  bool overflow = false;
-  for (; *s >= L'0' && *s <= L'9'; ++s) {
-    const unsigned digit = static_cast<unsigned>(*s - L'0');
-    if (value > (ULLONG_MAX - digit) / 10)
-      overflow = true;
-    else
-      value = value * 10 + digit;
-  }
-  if (negative) {
-    const unsigned long long limit = static_cast<unsigned long long>(-(lo + 1)) + 1;  // |lo|
-    if (overflow || value >= limit) return lo;
-    return -static_cast<long long>(value);
-  }
-  if (overflow || value > static_cast<unsigned long long>(hi)) return hi;
-  return static_cast<long long>(value);
-}
-
-locale_t cLocale() {
-  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return c;
 }
 
 // Text-mode streams: "\n" becomes "\r\n" on the way out and back.
@@ -105,23 +70,6 @@ int textClose(void* cookie) {
 }  // namespace
 
 extern "C" {
-
-int _wtoi(const wchar_t* str) { return static_cast<int>(parseInteger(str, INT_MIN, INT_MAX)); }
-long _wtol(const wchar_t* str) { return static_cast<long>(parseInteger(str, LONG_MIN, LONG_MAX)); }
-long long _wtoi64(const wchar_t* str) { return parseInteger(str, LLONG_MIN, LLONG_MAX); }
-
-double _wtof(const wchar_t* str) {
-  if (str == nullptr) return 0.0;
-  return wcstod_l(str, nullptr, cLocale());
-}
-
-int _wcsicmp(const wchar_t* a, const wchar_t* b) { return vlt::host::compareNoCase(a, b); }
-
-int _wcsnicmp(const wchar_t* a, const wchar_t* b, std::size_t count) {
-  const std::wstring_view x(a, std::min(std::wcslen(a), count));
-  const std::wstring_view y(b, std::min(std::wcslen(b), count));
-  return vlt::host::compareNoCase(x, y);
-}
 
 void _wsplitpath(const wchar_t* path, wchar_t* drive, wchar_t* dir, wchar_t* fname, wchar_t* ext) {
   std::wstring_view p = path != nullptr ? path : L"";

@@ -1,11 +1,12 @@
 #pragma once
 // The wide-character C run-time functions of the platform that have no
-// standard name: number conversions in the C locale (a decimal point, never
-// a comma, whatever locale the program set), case-blind comparison, path
-// splitting, and files opened by wide name ('\' or '/' separate folders).
+// standard name: path splitting and files opened by wide name ('\' or '/'
+// separate folders). The number conversions (_wtoi, _wtof, ... in the C
+// locale), _wcsicmp and the printf family are core/wcrt.h's, included here.
 //
 // _wfopen opens in text mode unless the mode has 'b', as the platform does:
 // text-mode files end lines in "\r\n" on disk and read "\r\n" back as "\n".
+#include "core/wcrt.h"
 #include "core/wintypes.h"
 
 #include <cstdio>
@@ -17,18 +18,6 @@
 #define _MAX_EXT 256
 
 extern "C" {
-
-// Leading white space, an optional sign, then digits; what follows is
-// ignored. 0 when there is no number; out-of-range values clamp (INT_MAX,
-// INT_MIN for _wtoi).
-int _wtoi(const wchar_t* str);
-long _wtol(const wchar_t* str);
-long long _wtoi64(const wchar_t* str);
-// As wcstod in the C locale; 0.0 when there is no number.
-double _wtof(const wchar_t* str);
-
-int _wcsicmp(const wchar_t* a, const wchar_t* b);
-int _wcsnicmp(const wchar_t* a, const wchar_t* b, std::size_t count);
 
 // Splits "C:\dir\sub\name.ext" into "C:", "\dir\sub\", "name", ".ext"; any
 // part may be null. Parts are cut to the _MAX_ sizes.
