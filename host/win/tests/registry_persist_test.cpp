@@ -62,6 +62,18 @@ TEST_F(RegistryPersistence, AnotherProcessSeesWhatThisOneWroteAndBack) {
   EXPECT_EQ(readDword(reg, L"Software\\Veltrane", L"Experimental"), 2u);
 }
 
+TEST_F(RegistryPersistence, ProcessesWritingAtOnceLoseNoChange) {
+  std::string cmd;
+  for (int i = 0; i < 12; ++i)
+    cmd += "VLT_REGISTRY_FILE='" + file_.string() + "' '" VLT_REGISTRY_CHILD "' set K v" +
+           std::to_string(i) + " " + std::to_string(i) + " & ";
+  cmd += "wait";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  Registry reg(file_);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(readDword(reg, L"K", L"v" + std::to_wstring(i)), static_cast<DWORD>(i)) << i;
+}
+
 TEST_F(RegistryPersistence, TwoRegistriesOverOneFileDoNotLoseEachOthersChanges) {
   Registry a(file_), b(file_);
   ASSERT_EQ(a.setDword(RegistryHive::CurrentUser, L"K", L"fromA", 1), ERROR_SUCCESS);
