@@ -1,6 +1,7 @@
 #pragma once
 // Database objects: the base class of everything a drawing holds, its open
 // and close protocol, reactors, extended data, filing and cloning hooks.
+#include "acad/resbuf.h"
 #include "core/acad_status.h"
 #include "core/adesk.h"
 #include "db/dbenums.h"
@@ -18,7 +19,6 @@ class AcDbAuditInfo;
 class AcDbObjectReactor;
 class AcDbDictionary;
 class AcDbEntity;
-struct resbuf;
 
 namespace vlt::db {
 struct ObjectAccess;
@@ -176,9 +176,11 @@ class AcDbObject : public AcRxObject {
   virtual Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                            Adesk::Boolean isPrimary = true) const;
 
+ public:
+  struct State;  // the host's bookkeeping (open state, reactors, extended data)
+
  private:
   friend struct vlt::db::ObjectAccess;
-  struct State;
   std::unique_ptr<State> mState;
 };
 
@@ -212,6 +214,10 @@ inline Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb:
 // True when the object of `id` belongs to a class that is not one of the
 // host's own (a class registered by a module, or a proxy of one).
 bool acdbIsCustomObject(const AcDbObjectId& id);
+
+// An entity name (the two-word form of result buffers) to and from an id.
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name);
+Acad::ErrorStatus acdbGetAdsName(ads_name& name, AcDbObjectId id);
 
 // Persistent reactor entries of AcDbObject::persistentReactors().
 bool acdbIsPersistentReactor(const AcDbObjectId& id);

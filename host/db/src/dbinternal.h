@@ -1,0 +1,152 @@
+#pragma once
+// Internal state of databases and objects, shared by the sources of the
+// database library (the drawing files use it too).
+#include "db/dbdatabase.h"
+#include "db/dbheadervar.h"
+#include "db/dbmain.h"
+#include "db/binarydwgfiler.h"
+#include "db/dbresitem.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+class AcDbObjectReactor;
+class AcDbDatabaseReactor;
+class AcDbTransactionManager;
+class AcDbObjectContextManager;
+
+// The slot of one handle: what an AcDbObjectId points at. Slots live as
+// long as their database.
+class AcDbStub {
+ public:
+  AcDbDatabase* database = nullptr;
+  AcDbHandle handle;
+  AcDbObject* object = nullptr;  // owned by the database; null for a forward reference
+  bool erased = false;
+};
+
+namespace vlt::db {
+
+// Statuses the host uses beyond the named ones.
+namespace status {
+inline constexpr Acad::ErrorStatus kDuplicateKey = Acad::ErrorStatus(23);
+inline constexpr Acad::ErrorStatus kAlreadyInDb = Acad::ErrorStatus(26);
+inline constexpr Acad::ErrorStatus kWrongDatabase = Acad::ErrorStatus(35);
+inline constexpr Acad::ErrorStatus kNotOpenForWrite = Acad::ErrorStatus(45);
+inline constexpr Acad::ErrorStatus kHandleInUse = Acad::ErrorStatus(48);
+inline constexpr Acad::ErrorStatus kFileNotFound = Acad::ErrorStatus(76);
+inline constexpr Acad::ErrorStatus kWasOpenForRead = Acad::ErrorStatus(82);
+inline constexpr Acad::ErrorStatus kDuplicateRecordName = Acad::ErrorStatus(95);
+inline constexpr Acad::ErrorStatus kSelfReference = Acad::ErrorStatus(97);
+inline constexpr Acad::ErrorStatus kWasNotOpenForWrite = Acad::ErrorStatus(100);
+inline constexpr Acad::ErrorStatus kWasNotErased = Acad::ErrorStatus(107);
+}  // namespace status
+
+class UndoManager;
+
+class DatabaseImpl {
+ public:
+  explicit DatabaseImpl(AcDbDatabase* self);
+  ~DatabaseImpl();
+
+  // A new slot for a handle (seed moves past it); null when in use.
+  AcDbStub* newStub(Adesk::UInt64 handle);
+  AcDbStub* stubOf(Adesk::UInt64 handle) const;
+  // Places an object in a new slot with the next handle.
+  AcDbStub* place(AcDbObject* obj);
+  void deleteAllObjects();
+  void fireObjectAppended(const AcDbObject* obj);
+  void fireObjectErased(const AcDbObject* obj, bool erasing);
+  void fireObjectModified(const AcDbObject* obj);
+  void fireObjectOpenedForModify(const AcDbObject* obj);
+
+  AcDbDatabase* self;
+  std::deque<AcDbStub> stubs;
+  std::map<Adesk::UInt64, AcDbStub*> byHandle;
+  Adesk::UInt64 seed = 1;
+  HeaderVariables header;
+  std::unique_ptr<AcDbTransactionManager> transactions;
+  std::unique_ptr<AcDbObjectContextManager> contexts;
+  std::unique_ptr<UndoManager> undo;
+  std::vector<AcDbDatabaseReactor*> reactors;
+  bool undoRecordingDisabled = false;
+  bool destroying = false;
+  std::wstring fileName;
+  std::wstring originalFileName;
+
+  AcDbObjectId blockTable, layerTable, textStyleTable, linetypeTable, viewTable, ucsTable, viewportTable,
+      regAppTable, dimStyleTable, namedObjects;
+  AcDbObjectId modelSpace, paperSpace, layerZero, byLayer, byBlock, continuous;
+};
+
+// Every live database (for checks of old ids).
+std::vector<DatabaseImpl*>& liveDatabases();
+
+// Access to the private state of objects.
+struct ObjectAccess {
+  static AcDbObject::State* state(const AcDbObject* obj) { return obj->mState.get(); }
+  static AcDbStub* stub(const AcDbObject* obj);
+  static void setStub(AcDbObject* obj, AcDbStub* stub);
+  static void setOwnerDirect(AcDbObject* obj, AcDbObjectId owner);
+  // Opens an object already looked up (rules of acdbOpenObject).
+  static Acad::ErrorStatus open(AcDbObject* obj, AcDb::OpenMode mode, bool openOnLockedLayer);
+  static void setNew(AcDbObject* obj, bool isNew);
+  // Host filing (reading a drawing, undo): write-enabled without an open.
+  static void beginFiling(AcDbObject* obj);
+  static void endFiling(AcDbObject* obj);
+  // Transactions hold objects apart from the open/close counts.
+  static void transactionHold(AcDbObject* obj, bool write);
+  static void transactionRelease(AcDbObject* obj);
+  static bool transactionHeld(const AcDbObject* obj);
+  static bool transactionWrite(const AcDbObject* obj);
+  static void setTransactionWrite(AcDbObject* obj);
+  static ResItems& xdata(AcDbObject* obj);
+  static const ResItems& xdata(const AcDbObject* obj);
+  static void setErasedDirect(AcDbObject* obj, bool erased);
+  static Acad::ErrorStatus callSubErase(AcDbObject* obj, bool erasing);
+  static Acad::ErrorStatus callSubDeepClone(const AcDbObject* obj, AcDbObject* owner, AcDbObject*& clone,
+                                            AcDbIdMapping& map, bool isPrimary);
+  static Acad::ErrorStatus callSubWblockClone(const AcDbObject* obj, AcRxObject* owner, AcDbObject*& clone,
+                                              AcDbIdMapping& map, bool isPrimary);
+  // Closes what a transaction held: notifications as at close.
+  static void closeNotifications(AcDbObject* obj);
+  static bool isModifiedFlag(const AcDbObject* obj);
+};
+
+// Scoped host filing of one object.
+class FilingScope {
+ public:
+  explicit FilingScope(AcDbObject* obj) : mObj(obj) { ObjectAccess::beginFiling(obj); }
+  ~FilingScope() { ObjectAccess::endFiling(mObj); }
+  FilingScope(const FilingScope&) = delete;
+  FilingScope& operator=(const FilingScope&) = delete;
+
+ private:
+  AcDbObject* mObj;
+};
+
+// The state of an object as the undo and copy filers see it.
+struct Snapshot {
+  std::vector<std::uint8_t> data;
+  std::vector<vlt::host::DwgReference> references;
+  bool erased = false;
+};
+// Files the object out through a filer of the given kind.
+Acad::ErrorStatus takeSnapshot(const AcDbObject* obj, AcDb::FilerType type, Snapshot& out);
+// Files the snapshot back into the object (replacing its fields).
+Acad::ErrorStatus restoreSnapshot(AcDbObject* obj, AcDb::FilerType type, const Snapshot& snapshot);
+
+// Counts failed read and write checks (assertReadEnabled/assertWriteEnabled
+// on an object not open in that mode).
+int& openStateViolations();
+
+// Registers the host's database classes (once).
+void registerClasses();
+
+// Case-insensitive comparison of names (Latin-1 letters folded).
+int compareNoCase(const std::wstring& a, const std::wstring& b);
+std::wstring upperName(const std::wstring& text);
+
+}  // namespace vlt::db

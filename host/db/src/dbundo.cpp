@@ -1,0 +1,139 @@
+#include "dbundo.h"
+
+#include "db/dbreactor.h"
+#include "dbobjectstate.h"
+
+namespace vlt::db {
+
+bool UndoManager::recording() const { return !mDb.undoRecordingDisabled && !mRunning && !mDb.destroying; }
+
+UndoManager::Step& UndoManager::current() {
+  if (!mOpen) {
+    mCurrent = Step();
+    mCurrent.stamp = mNextStamp++;
+    mOpen = true;
+    mExplicit = false;
+  }
+  return mCurrent;
+}
+
+void UndoManager::recordModify(AcDbObject* obj) {
+  if (!recording()) return;
+  AcDbStub* stub = ObjectAccess::stub(obj);
+  if (stub == nullptr) return;
+  Step& step = current();
+  AcDbObject::State& state = *ObjectAccess::state(obj);
+  if (state.undoStamp == step.stamp) return;
+  Record record;
+  record.stub = stub;
+  if (takeSnapshot(obj, AcDb::kUndoFiler, record.before) != Acad::eOk) return;
+  state.undoStamp = step.stamp;
+  step.records.push_back(std::move(record));
+  mRedo.clear();
+}
+
+void UndoManager::recordAppend(AcDbObject* obj) {
+  if (!recording()) return;
+  AcDbStub* stub = ObjectAccess::stub(obj);
+  if (stub == nullptr) return;
+  Step& step = current();
+  Record record;
+  record.stub = stub;
+  record.appended = true;
+  ObjectAccess::state(obj)->undoStamp = step.stamp;
+  step.records.push_back(std::move(record));
+  mRedo.clear();
+}
+
+void UndoManager::restoreLast(AcDbObject* obj) {
+  if (!mOpen) return;
+  AcDbStub* stub = ObjectAccess::stub(obj);
+  for (auto it = mCurrent.records.rbegin(); it != mCurrent.records.rend(); ++it) {
+    if (it->stub == stub && !it->appended) {
+      restoreSnapshot(obj, AcDb::kUndoFiler, it->before);
+      return;
+    }
+  }
+}
+
+void UndoManager::beginStep() {
+  endStep();
+  current();
+  mExplicit = true;
+}
+
+void UndoManager::endStep() {
+  if (!mOpen) return;
+  mOpen = false;
+  if (!mCurrent.records.empty()) mUndo.push_back(std::move(mCurrent));
+  mCurrent = Step();
+}
+
+void UndoManager::apply(Record& record, bool undoing) {
+  AcDbObject* obj = record.stub->object;
+  if (obj == nullptr) return;
+  AcDbObject::State& state = *ObjectAccess::state(obj);
+  state.undoing = true;
+  if (record.appended) {
+    const bool erase = undoing;
+    if (record.stub->erased != erase) {
+      FilingScope scope(obj);
+      ObjectAccess::callSubErase(obj, erase);
+      record.stub->erased = erase;
+    }
+    for (AcDbObjectReactor* r : obj->transientReactors()) {
+      if (erase) {
+        r->unappended(obj);
+      } else {
+        r->reappended(obj);
+      }
+    }
+  } else {
+    Snapshot& from = undoing ? record.after : record.before;
+    Snapshot& to = undoing ? record.before : record.after;
+    if (undoing) takeSnapshot(obj, AcDb::kUndoFiler, from);
+    restoreSnapshot(obj, AcDb::kUndoFiler, to);
+    if (record.stub->erased != to.erased) {
+      FilingScope scope(obj);
+      ObjectAccess::callSubErase(obj, to.erased);
+      record.stub->erased = to.erased;
+      for (AcDbObjectReactor* r : obj->transientReactors()) r->erased(obj, to.erased);
+    }
+    for (AcDbObjectReactor* r : obj->transientReactors()) r->modifyUndone(obj);
+  }
+  state.undoing = false;
+}
+
+Acad::ErrorStatus UndoManager::undo() {
+  endStep();
+  if (mUndo.empty()) return Acad::eNotApplicable;
+  Step step = std::move(mUndo.back());
+  mUndo.pop_back();
+  mRunning = true;
+  // A record's "after" state is taken when the step is undone.
+  for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) apply(*it, true);
+  mRunning = false;
+  mRedo.push_back(std::move(step));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus UndoManager::redo() {
+  endStep();
+  if (mRedo.empty()) return Acad::eNotApplicable;
+  Step step = std::move(mRedo.back());
+  mRedo.pop_back();
+  mRunning = true;
+  for (Record& record : step.records) apply(record, false);
+  mRunning = false;
+  mUndo.push_back(std::move(step));
+  return Acad::eOk;
+}
+
+void UndoManager::clear() {
+  mUndo.clear();
+  mRedo.clear();
+  mCurrent = Step();
+  mOpen = false;
+}
+
+}  // namespace vlt::db

@@ -1,0 +1,56 @@
+#pragma once
+// Undo recording of a database: steps of recorded object states.
+#include "dbinternal.h"
+
+#include <vector>
+
+namespace vlt::db {
+
+class UndoManager {
+ public:
+  explicit UndoManager(DatabaseImpl& db) : mDb(db) {}
+
+  // The first write check of an object in a step records its state.
+  void recordModify(AcDbObject* obj);
+  // A new object: undo erases it, redo brings it back.
+  void recordAppend(AcDbObject* obj);
+  // Gives an object the state recorded for it in the open step (cancel).
+  void restoreLast(AcDbObject* obj);
+
+  void beginStep();
+  void endStep();
+  bool stepOpen() const { return mOpen; }
+  Acad::ErrorStatus undo();
+  Acad::ErrorStatus redo();
+  int numUndo() const { return int(mUndo.size()) + (mOpen && !mCurrent.records.empty() ? 1 : 0); }
+  int numRedo() const { return int(mRedo.size()); }
+  bool running() const { return mRunning; }
+  bool recording() const;
+  // Forgets everything recorded (objects go away with the database).
+  void clear();
+
+ private:
+  struct Record {
+    AcDbStub* stub = nullptr;
+    bool appended = false;
+    Snapshot before;
+    Snapshot after;
+  };
+  struct Step {
+    Adesk::UInt64 stamp = 0;
+    std::vector<Record> records;
+  };
+  Step& current();
+  void apply(Record& record, bool undoing);
+
+  DatabaseImpl& mDb;
+  Step mCurrent;
+  bool mOpen = false;
+  bool mExplicit = false;
+  bool mRunning = false;
+  Adesk::UInt64 mNextStamp = 1;
+  std::vector<Step> mUndo;
+  std::vector<Step> mRedo;
+};
+
+}  // namespace vlt::db
