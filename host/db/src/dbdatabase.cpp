@@ -8,8 +8,9 @@
 #include "db/dbsymtb.h"
 #include "db/dbtrans.h"
 #include "dbobjectstate.h"
+#include "dbtransimpl.h"
 #include "dbundo.h"
-#include "rx/rxregistry.h"
+#include "rx/rxevent.h"
 
 #include <algorithm>
 
@@ -234,7 +235,7 @@ AcDbDatabase::~AcDbDatabase() {
   DatabaseImpl& d = *mImpl;
   d.destroying = true;
   for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(d.reactors)) r->goodbye(this);
-  vlt::db::fireDatabaseToBeDestroyed(this);
+  vlt::host::fireDatabaseToBeDestroyed(this);
   AcDbHostApplicationServices* services = acdbHostApplicationServices();
   if (services != nullptr && services->workingDatabase() == this) services->setWorkingDatabase(nullptr);
   d.transactions.reset();

@@ -2,11 +2,13 @@
 #include "db/dbmain.h"
 
 #include "db/dbapserv.h"
+#include "db/dbdict.h"
 #include "db/dbentity.h"
 #include "db/dbreactor.h"
 #include "db/dbsymtb.h"
 #include "db/dbtrans.h"
 #include "dbobjectstate.h"
+#include "dbtransimpl.h"
 #include "dbundo.h"
 
 #include <algorithm>
@@ -444,3 +446,90 @@ Acad::ErrorStatus AcDbObject::decomposeForSave(AcDb::AcDbDwgVersion, AcDbObject*
   exchangeXData = false;
   return Acad::eOk;
 }
+
+// Extension dictionaries.
+AcDbObjectId AcDbObject::extensionDictionary() const { return mState->extDict; }
+
+Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
+  State& s = *mState;
+  if (s.stub == nullptr) return Acad::eNoDatabase;
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  if (!s.extDict.isNull() && !s.extDict.isErased()) return vlt::db::status::kAlreadyInDb;
+  assertWriteEnabled();
+  auto* dict = new AcDbDictionary();
+  AcDbObjectId id;
+  const Acad::ErrorStatus es = s.stub->database->addAcDbObject(id, dict);
+  if (es != Acad::eOk) {
+    delete dict;
+    return es;
+  }
+  ObjectAccess::setOwnerDirect(dict, objectId());
+  dict->addPersistentReactor(objectId());
+  dict->close();
+  s.extDict = id;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
+  State& s = *mState;
+  if (s.extDict.isNull()) return Acad::eNotApplicable;
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  AcDbDictionary* dict = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(dict, s.extDict, AcDb::kForWrite, true);
+  if (es != Acad::eOk) return es;
+  if (!dict->isErased() && dict->numEntries() > 0) {
+    dict->close();
+    return Acad::eNotApplicable;
+  }
+  if (!dict->isErased()) dict->erase();
+  dict->close();
+  assertWriteEnabled();
+  s.extDict.setNull();
+  return Acad::eOk;
+}
+
+// Hand-over: another object takes this one's place (id, handle, owner).
+Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean keepXData, Adesk::Boolean keepExtDict) {
+  State& s = *mState;
+  if (newObject == nullptr || newObject == this) return Acad::eInvalidInput;
+  if (s.stub == nullptr) return Acad::eNoDatabase;
+  if (newObject->database() != nullptr) return vlt::db::status::kAlreadyInDb;
+  if (!s.writer) return vlt::db::status::kNotOpenForWrite;
+  Acad::ErrorStatus es = subHandOverTo(newObject);
+  if (es != Acad::eOk) return es;
+  State& n = *newObject->mState;
+  n.stub = s.stub;
+  n.owner = s.owner;
+  n.persistentReactors = s.persistentReactors;
+  if (keepXData) n.xdata = s.xdata;
+  if (keepExtDict) n.extDict = s.extDict;
+  n.writer = true;
+  n.modified = true;
+  s.stub->object = newObject;
+  s.stub = nullptr;
+  s.writer = false;
+  s.readers = 0;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata, Adesk::Boolean swapExtDict) {
+  State& s = *mState;
+  AcDbStub* other = static_cast<AcDbStub*>(otherId);
+  if (s.stub == nullptr || other == nullptr || other->object == nullptr) return Acad::eInvalidInput;
+  if (other->database != s.stub->database) return vlt::db::status::kWrongDatabase;
+  if (other == s.stub) return Acad::eOk;
+  if (!isWriteEnabled() || !other->object->isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  Acad::ErrorStatus es = subSwapIdWith(otherId, swapXdata, swapExtDict);
+  if (es != Acad::eOk) return es;
+  AcDbObject* obj = other->object;
+  State& o = *obj->mState;
+  std::swap(s.stub->object, other->object);
+  std::swap(s.stub, o.stub);
+  std::swap(s.stub->erased, o.stub->erased);
+  if (!swapXdata) std::swap(s.xdata, o.xdata);
+  if (!swapExtDict) std::swap(s.extDict, o.extDict);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::subHandOverTo(AcDbObject*) { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subSwapIdWith(AcDbObjectId, Adesk::Boolean, Adesk::Boolean) { return Acad::eOk; }

@@ -138,7 +138,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbObject::dxfOut(AcDbDxfFiler* filer, Adesk::Boolean, Adesk::UChar*) const {
+Acad::ErrorStatus AcDbObject::dxfOut(AcDbDxfFiler* filer, Adesk::Boolean, unsigned char*) const {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   Acad::ErrorStatus es = dxfOutFields(filer);
   if (es != Acad::eOk || mState->xdata.empty()) return es;

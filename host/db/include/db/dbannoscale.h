@@ -2,7 +2,7 @@
 // Annotation scales and the context collections that hold them.
 #include "core/acad_status.h"
 #include "core/adesk.h"
-#include "rx/rxobject.h"
+#include "rx/rxclass.h"
 
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 
 class AcDbDatabase;
 class AcString;
+class AcDbObject;
 
 #define ACDB_ANNOTATIONSCALES_COLLECTION L"ACDB_ANNOTATIONSCALES"
 inline constexpr const ACHAR* acdbAnnotationScaleCollectionName = ACDB_ANNOTATIONSCALES_COLLECTION;

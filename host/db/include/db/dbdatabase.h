@@ -11,7 +11,7 @@
 #include "db/dwgfiler.h"
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
-#include "rx/rxobject.h"
+#include "rx/rxclass.h"
 
 #include <functional>
 #include <memory>

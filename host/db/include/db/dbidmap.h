@@ -3,7 +3,7 @@
 // in the source (key) and the id of its clone (value).
 #include "db/dbenums.h"
 #include "db/dbid.h"
-#include "rx/rxobject.h"
+#include "rx/rxclass.h"
 
 #include <map>
 #include <memory>

@@ -6,7 +6,8 @@
 #include "core/adesk.h"
 #include "db/dbenums.h"
 #include "db/dbid.h"
-#include "rx/rxobject.h"
+#include "db/dwgfiler.h"
+#include "rx/rxclass.h"
 
 #include <memory>
 #include <vector>
@@ -131,7 +132,7 @@ class AcDbObject : public AcRxObject {
   // filed first by AcDbObject::dwgOutFields, which every override calls.
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
-  Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer, Adesk::Boolean allXdFlag, Adesk::UChar* regAppTable) const;
+  Acad::ErrorStatus dxfOut(AcDbDxfFiler* filer, Adesk::Boolean allXdFlag, unsigned char* regAppTable) const;
   Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer);
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
@@ -205,12 +206,6 @@ Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, 
   return es;
 }
 
-// A class-checked open that also accepts the base class itself.
-inline Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
-                                        bool openErased) {
-  return acdbOpenObject(obj, id, mode, openErased, false, nullptr);
-}
-
 // True when the object of `id` belongs to a class that is not one of the
 // host's own (a class registered by a module, or a proxy of one).
 bool acdbIsCustomObject(const AcDbObjectId& id);
@@ -218,6 +213,12 @@ bool acdbIsCustomObject(const AcDbObjectId& id);
 // An entity name (the two-word form of result buffers) to and from an id.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name);
 Acad::ErrorStatus acdbGetAdsName(ads_name& name, AcDbObjectId id);
+
+namespace vlt::db {
+// The number of failed open-state checks (assertReadEnabled or
+// assertWriteEnabled on an object not open in that mode) so far.
+int& openStateViolations();
+}  // namespace vlt::db
 
 // Persistent reactor entries of AcDbObject::persistentReactors().
 bool acdbIsPersistentReactor(const AcDbObjectId& id);

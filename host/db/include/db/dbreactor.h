@@ -5,7 +5,7 @@
 #include "core/acad_status.h"
 #include "core/adesk.h"
 #include "db/dbid.h"
-#include "rx/rxobject.h"
+#include "rx/rxclass.h"
 
 class AcDbObject;
 class AcDbEntity;

@@ -3,6 +3,7 @@
 // case) owned by their table. Erased records keep their name but are not
 // found unless asked for.
 #include "core/acarray.h"
+#include "db/dbidar.h"
 #include "db/dbmain.h"
 #include "ge/point2d.h"
 #include "ge/point3d.h"

@@ -1,0 +1,169 @@
+#include "db/dbidmap.h"
+#include "dbfixture.h"
+#include "rx/rxevent.h"
+
+namespace vlt::db::test {
+namespace {
+
+using CloneTest = DbTest;
+
+void setRef(AcDbObjectId id, AcDbObjectId ref) {
+  TestEntity* ent = nullptr;
+  ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+  ent->setRef(ref);
+  ent->close();
+}
+
+AcDbObjectId refOf(AcDbObjectId id) {
+  TestEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
+  const AcDbObjectId ref = ent->ref();
+  ent->close();
+  return ref;
+}
+
+TEST_F(CloneTest, DeepCloneTranslatesReferencesBetweenClones) {
+  const AcDbObjectId a = addEntity(1);
+  const AcDbObjectId b = addEntity(2);
+  const AcDbObjectId outside = addEntity(3);
+  setRef(a, b);
+  setRef(b, outside);
+  AcDbObjectIdArray ids;
+  ids.append(a);
+  ids.append(b);
+  AcDbIdMapping map;
+  ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+  AcDbIdPair pa(a, AcDbObjectId::kNull, false), pb(b, AcDbObjectId::kNull, false);
+  ASSERT_TRUE(map.compute(pa));
+  ASSERT_TRUE(map.compute(pb));
+  EXPECT_TRUE(pa.isCloned());
+  EXPECT_TRUE(pa.isPrimary());
+  EXPECT_EQ(valueOf(pa.value()), 1);
+  EXPECT_EQ(refOf(pa.value()), pb.value());  // translated to the clone
+  EXPECT_EQ(refOf(pb.value()), outside);     // outside the set: kept
+  EXPECT_EQ(refOf(a), b);                    // the source is untouched
+  AcDbObject* clone = nullptr;
+  ASSERT_EQ(acdbOpenObject(clone, pa.value(), AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(clone->ownerId(), db->modelSpaceId());
+  clone->close();
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(space->entityIds().size(), 5u);
+  space->close();
+}
+
+struct WblockReactor : AcRxEventReactor {
+  int xlations = 0;
+  // Takes the "VELTCAD" dictionary along into a written-out drawing.
+  void beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus*) override {
+    ++xlations;
+    if (idMap.deepCloneContext() != AcDb::kDcWblock) return;
+    AcDbDatabase* from = nullptr;
+    AcDbDatabase* to = nullptr;
+    idMap.origDb(from);
+    idMap.destDb(to);
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(from->getNamedObjectsDictionary(nod), Acad::eOk);
+    AcDbObjectId dictId;
+    const Acad::ErrorStatus es = nod->getAt(L"VELTCAD", dictId);
+    nod->close();
+    if (es != Acad::eOk) return;
+    AcDbDictionary* dict = nullptr;
+    ASSERT_EQ(acdbOpenObject(dict, dictId, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(dict->upgradeOpen(), Acad::eOk);
+    dict->setTreatElementsAsHard(true);
+    dict->downgradeOpen();
+    AcDbObject* clone = nullptr;
+    EXPECT_EQ(dict->wblockClone(to, clone, idMap, false), Acad::eOk);
+    if (clone != nullptr) clone->close();
+    dict->close();
+  }
+};
+
+TEST_F(CloneTest, WblockWritesEntitiesAndWhatAReactorAddsIntoANewDrawing) {
+  // A setup dictionary with one entry, and a layer the entity uses.
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* dict = new AcDbDictionary();
+  ASSERT_EQ(nod->setAt(L"VELTCAD", dict), Acad::eOk);
+  nod->close();
+  auto* setup = new AcDbXrecord();
+  ASSERT_EQ(dict->setAt(L"SETUP", setup), Acad::eOk);
+  setup->close();
+  dict->close();
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+  auto* layer = new AcDbLayerTableRecord();
+  layer->setName(L"Bars");
+  AcDbObjectId layerId;
+  ASSERT_EQ(layers->add(layerId, layer), Acad::eOk);
+  layer->close();
+  layers->close();
+  const AcDbObjectId a = addEntity(7);
+  const AcDbObjectId b = addEntity(8);
+  setRef(a, b);
+  TestEntity* ent = nullptr;
+  ASSERT_EQ(acdbOpenObject(ent, a, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(ent->setLayer(L"BARS"), Acad::eOk);
+  ent->close();
+
+  WblockReactor reactor;
+  vlt::host::hostEvent().addReactor(&reactor);
+  AcDbObjectIdArray ids;
+  ids.append(a);
+  AcDbDatabase* out = nullptr;
+  ASSERT_EQ(db->wblock(out, ids, AcGePoint3d(0, 0, 0)), Acad::eOk);
+  vlt::host::hostEvent().removeReactor(&reactor);
+  std::unique_ptr<AcDbDatabase> owned(out);
+  EXPECT_EQ(reactor.xlations, 1);
+
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, out->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> entities = space->entityIds();
+  space->close();
+  ASSERT_EQ(entities.size(), 1u);
+  EXPECT_EQ(entities[0].database(), out);
+  EXPECT_EQ(valueOf(entities[0]), 7);
+  // The reference to an entity that stayed behind is null in the new drawing.
+  EXPECT_TRUE(refOf(entities[0]).isNull());
+  // The layer came along by name.
+  TestEntity* copy = nullptr;
+  ASSERT_EQ(acdbOpenObject(copy, entities[0], AcDb::kForRead), Acad::eOk);
+  const AcDbObjectId copiedLayer = copy->layerId();
+  copy->close();
+  EXPECT_EQ(copiedLayer.database(), out);
+  AcDbLayerTableRecord* rec = nullptr;
+  ASSERT_EQ(acdbOpenObject(rec, copiedLayer, AcDb::kForRead), Acad::eOk);
+  EXPECT_STREQ(rec->getName(), L"Bars");
+  rec->close();
+  // The dictionary and its hard-owned entry are in the new drawing's dictionary.
+  ASSERT_EQ(out->getNamedObjectsDictionary(nod), Acad::eOk);
+  AcDbObjectId outDict;
+  ASSERT_EQ(nod->getAt(L"VELTCAD", outDict), Acad::eOk);
+  nod->close();
+  ASSERT_EQ(acdbOpenObject(dict, outDict, AcDb::kForRead), Acad::eOk);
+  AcDbObjectId outSetup;
+  EXPECT_EQ(dict->getAt(L"SETUP", outSetup), Acad::eOk);
+  EXPECT_EQ(outSetup.database(), out);
+  EXPECT_EQ(dict->ownerId(), out->namedObjectsDictionaryId());
+  dict->close();
+}
+
+TEST_F(CloneTest, CloneAndCopyFromGiveEqualObjectsOutsideTheDatabase) {
+  const AcDbObjectId id = addEntity(42);
+  TestEntity* ent = nullptr;
+  ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
+  std::unique_ptr<TestEntity> copy(static_cast<TestEntity*>(ent->clone()));
+  ent->close();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->database(), nullptr);
+  EXPECT_EQ(copy->value(), 42);
+  TestEntity other;
+  EXPECT_EQ(other.copyFrom(copy.get()), Acad::eOk);
+  EXPECT_EQ(other.value(), 42);
+  AcDbXrecord rec;
+  EXPECT_EQ(rec.copyFrom(copy.get()), Acad::eNotThatKindOfClass);
+}
+
+}  // namespace
+}  // namespace vlt::db::test

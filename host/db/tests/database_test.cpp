@@ -1,0 +1,139 @@
+#include "core/settings.h"
+#include "db/dbannoscale.h"
+#include "db/dbunits.h"
+#include "dbfixture.h"
+
+#include <set>
+
+namespace vlt::db::test {
+namespace {
+
+using DatabaseTest = DbTest;
+
+TEST_F(DatabaseTest, NewDrawingHoldsTheStandardRecordsFoundWithoutCase) {
+  struct Case {
+    AcDbObjectId table;
+    const ACHAR* name;
+  };
+  const Case cases[] = {
+      {db->blockTableId(), L"*MODEL_SPACE"},   {db->blockTableId(), L"*paper_space"},
+      {db->layerTableId(), L"0"},              {db->linetypeTableId(), L"BYBLOCK"},
+      {db->linetypeTableId(), L"bylayer"},     {db->linetypeTableId(), L"CONTINUOUS"},
+      {db->textStyleTableId(), L"STANDARD"},   {db->dimStyleTableId(), L"Standard"},
+      {db->viewportTableId(), L"*ACTIVE"},     {db->regAppTableId(), L"acad"},
+  };
+  for (const Case& c : cases) {
+    AcDbSymbolTable* table = nullptr;
+    ASSERT_EQ(acdbOpenObject(table, c.table, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(table->getAt(c.name, id), Acad::eOk) << c.name;
+    EXPECT_EQ(id.database(), db.get());
+    EXPECT_EQ(table->getAt(L"missing", id), Acad::eKeyNotFound);
+    EXPECT_TRUE(id.isNull());
+    table->close();
+  }
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod), Acad::eOk);
+  EXPECT_TRUE(nod->has(L"ACAD_GROUP"));
+  nod->close();
+  EXPECT_EQ(db->clayer(), db->layerZero());
+  EXPECT_EQ(db->celtype(), db->byLayerLinetype());
+}
+
+TEST_F(DatabaseTest, HandlesAreUniqueAndFindTheirObjects) {
+  std::set<Adesk::UInt64> seen;
+  std::vector<AcDbObjectId> ids;
+  for (int i = 0; i < 20; ++i) ids.push_back(addEntity(i));
+  for (AcDbObjectId id : ids) {
+    EXPECT_TRUE(seen.insert(id.handle().value()).second);
+    AcDbObjectId back;
+    ASSERT_EQ(db->getAcDbObjectId(back, false, id.handle()), Acad::eOk);
+    EXPECT_EQ(back, id);
+  }
+  EXPECT_GT(db->handseed().value(), ids.back().handle().value());
+  AcDbObjectId none;
+  EXPECT_EQ(db->getAcDbObjectId(none, false, AcDbHandle(0xFFFFFF)), Acad::eUnknownHandle);
+  EXPECT_EQ(db->setHandseed(ids.back().handle()), Acad::eInvalidInput);
+  // Ids order by handle within a drawing, the null id first.
+  EXPECT_LT(AcDbObjectId::kNull, ids[0]);
+  EXPECT_LT(ids[0], ids[1]);
+  // Handle order is what the drawing files walk.
+  Adesk::UInt64 last = 0;
+  db->forEachObjectId([&](AcDbObjectId id) {
+    EXPECT_GT(id.handle().value(), last);
+    last = id.handle().value();
+  });
+}
+
+TEST_F(DatabaseTest, HeaderVariablesKeepTheirTypeAndRange) {
+  EXPECT_EQ(db->setInsunits(AcDb::kUnitsMeters), Acad::eOk);
+  EXPECT_EQ(db->insunits(), AcDb::kUnitsMeters);
+  EXPECT_EQ(db->setLuprec(9), Acad::eInvalidInput);
+  EXPECT_EQ(db->setTilemode(false), Acad::eOk);
+  EXPECT_FALSE(db->tilemode());
+  EXPECT_EQ(db->currentSpaceId(), db->paperSpaceId());
+  EXPECT_EQ(db->setUcs(AcGePoint3d(1, 2, 3), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)), Acad::eOk);
+  EXPECT_EQ(db->setUcs(AcGePoint3d(), AcGeVector3d(1, 0, 0), AcGeVector3d(1, 0, 0)), Acad::eInvalidInput);
+  EXPECT_EQ(db->setClayer(db->continuousLinetype()), Acad::eInvalidInput);
+  EXPECT_EQ(db->headerVariables().set(L"INSUNITS", 1.5), Acad::eInvalidInput);
+  std::unique_ptr<AcDbAnnotationScale> scale(db->cannoscale());
+  ASSERT_NE(scale, nullptr);
+  double s = 0;
+  EXPECT_EQ(scale->getScale(s), Acad::eOk);
+  EXPECT_DOUBLE_EQ(s, 1.0);
+}
+
+TEST_F(DatabaseTest, UnitConversionAndUcs) {
+  double f = 0;
+  ASSERT_EQ(acdbGetUnitsConversion(AcDb::kUnitsMillimeters, AcDb::kUnitsMeters, f), Acad::eOk);
+  EXPECT_DOUBLE_EQ(f, 0.001);
+  ASSERT_EQ(acdbGetUnitsConversion(AcDb::kUnitsCentimeters, AcDb::kUnitsMeters, f), Acad::eOk);
+  EXPECT_DOUBLE_EQ(f, 0.01);
+  EXPECT_EQ(acdbGetUnitsConversion(AcDb::kUnitsUndefined, AcDb::kUnitsMeters, f), Acad::eInvalidInput);
+  db->setUcs(AcGePoint3d(10, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+  ads_point p = {1, 0, 0}, q;
+  ASSERT_TRUE(acdbUcs2Wcs(p, q, false));
+  EXPECT_NEAR(q[0], 10, 1e-12);
+  EXPECT_NEAR(q[1], 1, 1e-12);
+  ASSERT_TRUE(acdbUcs2Wcs(p, q, true));
+  EXPECT_NEAR(q[0], 0, 1e-12);
+  EXPECT_NEAR(q[1], 1, 1e-12);
+  ads_point back;
+  acdbUcs2Wcs(p, q, false);
+  acdbWcs2Ucs(q, back, false);
+  EXPECT_NEAR(back[0], 1, 1e-12);
+  EXPECT_FALSE(acdbGetCurVportId(db.get()).isNull());
+}
+
+TEST_F(DatabaseTest, WorkingDatabaseAndProductFollowTheHost) {
+  EXPECT_EQ(acdbCurDwg(), db.get());
+  {
+    AcDbDatabase other;
+    acdbHostApplicationServices()->setWorkingDatabase(&other);
+    EXPECT_EQ(acdbCurDwg(), &other);
+  }
+  // A destroyed working database stops being the working one.
+  EXPECT_EQ(acdbCurDwg(), nullptr);
+  vlt::host::setSetting("PRODUCT", std::string("DWG TrueView"));
+  EXPECT_STREQ(acdbHostApplicationServices()->product(), L"DWG TrueView");
+  vlt::host::setSetting("PRODUCT", std::nullopt);
+  std::wstring found;
+  EXPECT_NE(acdbHostApplicationServices()->findFile(found, L"no-such-file.txt"), Acad::eOk);
+}
+
+TEST_F(DatabaseTest, DestructionIsAnnouncedToDatabaseReactors) {
+  struct Reactor : AcDbDatabaseReactor {
+    int appended = 0;
+    int gone = 0;
+    void objectAppended(const AcDbDatabase*, const AcDbObject*) override { ++appended; }
+    void goodbye(const AcDbDatabase*) override { ++gone; }
+  } reactor;
+  db->addReactor(&reactor);
+  addEntity(1);
+  EXPECT_EQ(reactor.appended, 1);
+  db.reset();
+  EXPECT_EQ(reactor.gone, 1);
+}
+
+}  // namespace
+}  // namespace vlt::db::test

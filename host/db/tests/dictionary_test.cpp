@@ -1,0 +1,109 @@
+#include "acad/resbuf.h"
+#include "dbfixture.h"
+
+#include <string>
+#include <vector>
+
+namespace vlt::db::test {
+namespace {
+
+using DictionaryTest = DbTest;
+
+TEST_F(DictionaryTest, EntriesAreSortedFoundWithoutCaseAndOwned) {
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* dict = new AcDbDictionary();
+  AcDbObjectId dictId;
+  ASSERT_EQ(nod->setAt(L"VELTCAD", dict, dictId), Acad::eOk);
+  nod->close();
+  std::vector<AcDbObjectId> ids;
+  for (const ACHAR* key : {L"zeta", L"Alpha", L"mid"}) {
+    auto* rec = new AcDbXrecord();
+    AcDbObjectId id;
+    ASSERT_EQ(dict->setAt(key, rec, id), Acad::eOk);
+    EXPECT_EQ(rec->ownerId(), dictId);
+    rec->close();
+    ids.push_back(id);
+  }
+  std::vector<std::wstring> names;
+  AcDbDictionaryIterator* it = dict->newIterator();
+  for (; !it->done(); it->next()) names.push_back(it->name());
+  delete it;
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"Alpha", L"mid", L"zeta"}));
+  AcDbObjectId found;
+  EXPECT_EQ(dict->getAt(L"ALPHA", found), Acad::eOk);
+  EXPECT_EQ(found, ids[1]);
+  EXPECT_EQ(dict->getAt(L"missing", found), Acad::eKeyNotFound);
+  AcDbObject* obj = nullptr;
+  EXPECT_EQ(dict->getAt(L"missing", obj, AcDb::kForRead), Acad::eKeyNotFound);
+  std::wstring name;
+  EXPECT_EQ(dict->nameAt(ids[0], name), Acad::eOk);
+  EXPECT_EQ(name, L"zeta");
+  // Removing an entry keeps its object, ownerless.
+  ASSERT_EQ(dict->remove(L"mid"), Acad::eOk);
+  EXPECT_FALSE(dict->has(L"mid"));
+  EXPECT_FALSE(ids[2].isErased());
+  EXPECT_EQ(dict->numEntries(), 2u);
+  // Erasing the dictionary erases what it owns.
+  ASSERT_EQ(dict->erase(), Acad::eOk);
+  dict->close();
+  EXPECT_TRUE(ids[0].isErased());
+  EXPECT_TRUE(ids[1].isErased());
+  EXPECT_FALSE(ids[2].isErased());
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(nod->getAt(L"VELTCAD", found), Acad::eKeyNotFound);
+  nod->close();
+}
+
+TEST_F(DictionaryTest, ReplacingAnEntryErasesTheOldObject) {
+  const AcDbObjectId first = addXrecord(L"KEY", 1);
+  const AcDbObjectId second = addXrecord(L"key", 2);
+  EXPECT_TRUE(first.isErased());
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod), Acad::eOk);
+  AcDbObjectId found;
+  EXPECT_EQ(nod->getAt(L"KEY", found), Acad::eOk);
+  EXPECT_EQ(found, second);
+  nod->close();
+}
+
+TEST_F(DictionaryTest, XrecordsAndExtendedDataKeepTheirItems) {
+  const AcDbObjectId id = addXrecord(L"DATA", 65537);
+  AcDbXrecord* rec = nullptr;
+  ASSERT_EQ(acdbOpenObject(rec, id, AcDb::kForWrite), Acad::eOk);
+  resbuf* chain = nullptr;
+  ASSERT_EQ(rec->rbChain(&chain), Acad::eOk);
+  ASSERT_NE(chain, nullptr);
+  EXPECT_EQ(chain->restype, 90);
+  EXPECT_EQ(chain->resval.rlong, 65537);
+  EXPECT_EQ(chain->resval.rint, 1);  // the low half, as readers take it
+  acutRelRb(chain);
+
+  // Extended data needs a registered application.
+  resbuf* xd = acutBuildList(1001, L"VELT_NM", 1070, 3, 1000, L"text", 0);
+  EXPECT_EQ(rec->setXData(xd), Acad::eInvalidInput);
+  AcDbRegAppTable* apps = nullptr;
+  ASSERT_EQ(db->getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
+  auto* app = new AcDbRegAppTableRecord();
+  app->setName(L"VELT_NM");
+  ASSERT_EQ(apps->add(app), Acad::eOk);
+  app->close();
+  apps->close();
+  ASSERT_EQ(rec->setXData(xd), Acad::eOk);
+  acutRelRb(xd);
+  rec->close();
+
+  ASSERT_EQ(acdbOpenObject(rec, id, AcDb::kForRead), Acad::eOk);
+  resbuf* back = rec->xData(L"velt_nm");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->restype, 1001);
+  ASSERT_NE(back->rbnext, nullptr);
+  EXPECT_EQ(back->rbnext->resval.rint, 3);
+  EXPECT_STREQ(back->rbnext->rbnext->resval.rstring, L"text");
+  acutRelRb(back);
+  EXPECT_EQ(rec->xData(L"OTHER"), nullptr);
+  rec->close();
+}
+
+}  // namespace
+}  // namespace vlt::db::test

@@ -1,0 +1,152 @@
+#include "db/dbobjptr.h"
+#include "dbfixture.h"
+
+namespace vlt::db::test {
+namespace {
+
+using OpenTest = DbTest;
+
+TEST_F(OpenTest, OpenStatesRefuseWhatTheyMust) {
+  const AcDbObjectId id = addEntity(5);
+  AcDbObject* first = nullptr;
+  AcDbObject* second = nullptr;
+  // Several readers at once.
+  ASSERT_EQ(acdbOpenObject(first, id, AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(second, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(first, second);
+  EXPECT_FALSE(first->isWriteEnabled());
+  second->close();
+  // A reader may be re-opened for write (drawing code does that).
+  ASSERT_EQ(acdbOpenObject(second, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_TRUE(second->isWriteEnabled());
+  AcDbObject* third = nullptr;
+  EXPECT_EQ(acdbOpenObject(third, id, AcDb::kForWrite), Acad::eWasOpenForWrite);
+  EXPECT_EQ(acdbOpenObject(third, id, AcDb::kForRead), Acad::eWasOpenForWrite);
+  EXPECT_EQ(third, nullptr);
+  EXPECT_EQ(acdbOpenObject(third, id, AcDb::kForNotify), Acad::eOk);
+  third->close();
+  second->close();
+  first->close();
+  EXPECT_FALSE(first->isReadEnabled());
+
+  EXPECT_EQ(acdbOpenObject(third, AcDbObjectId::kNull, AcDb::kForRead), Acad::eNullObjectId);
+  AcDbDictionary* dict = nullptr;
+  EXPECT_EQ(acdbOpenObject(dict, id, AcDb::kForRead), Acad::eNotThatKindOfClass);
+}
+
+TEST_F(OpenTest, ErasedObjectsOpenOnlyWhenAskedFor) {
+  const AcDbObjectId id = addEntity(5);
+  {
+    AcDbEntityPointer ent(id, AcDb::kForWrite);
+    ASSERT_EQ(ent.openStatus(), Acad::eOk);
+    EXPECT_EQ(ent->erase(), Acad::eOk);
+    EXPECT_EQ(ent->erase(), Acad::eWasErased);
+  }
+  EXPECT_TRUE(id.isErased());
+  EXPECT_TRUE(id.isValid());
+  AcDbObject* obj = nullptr;
+  EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::ePermanentlyErased);
+  ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite, true), Acad::eOk);
+  EXPECT_EQ(obj->erase(false), Acad::eOk);
+  obj->close();
+  EXPECT_FALSE(id.isErased());
+}
+
+TEST_F(OpenTest, LockedLayerRefusesWriteOpensOfItsEntities) {
+  const AcDbObjectId id = addEntity(1);
+  AcDbLayerTableRecord* layer = nullptr;
+  ASSERT_EQ(acdbOpenObject(layer, db->layerZero(), AcDb::kForWrite), Acad::eOk);
+  layer->setIsLocked(true);
+  layer->close();
+  AcDbObject* obj = nullptr;
+  EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOnLockedLayer);
+  ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
+  obj->close();
+  ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite, false, true), Acad::eOk);
+  obj->close();
+}
+
+TEST_F(OpenTest, ChecksCountWritesWithoutWriteAccess) {
+  const AcDbObjectId id = addEntity(1);
+  TestEntity* ent = nullptr;
+  ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
+  const int before = vlt::db::openStateViolations();
+  ent->setValue(3);
+  EXPECT_EQ(vlt::db::openStateViolations(), before + 1);
+  EXPECT_EQ(ent->upgradeOpen(), Acad::eOk);
+  ent->setValue(3);
+  EXPECT_EQ(vlt::db::openStateViolations(), before + 1);
+  EXPECT_EQ(ent->downgradeOpen(), Acad::eOk);
+  EXPECT_FALSE(ent->isWriteEnabled());
+  ent->close();
+  EXPECT_EQ(valueOf(id), 3);
+  // Objects outside a database are always writable.
+  TestEntity loose;
+  loose.setValue(4);
+  EXPECT_EQ(vlt::db::openStateViolations(), before + 1);
+}
+
+TEST_F(OpenTest, NewObjectsAreNewUntilFirstClosedAndNotifyReactors) {
+  struct Reactor : AcDbObjectReactor {
+    int modifiedCount = 0;
+    int erasedCount = 0;
+    int openedCount = 0;
+    void modified(const AcDbObject*) override { ++modifiedCount; }
+    void erased(const AcDbObject*, Adesk::Boolean) override { ++erasedCount; }
+    void openedForModify(const AcDbObject*) override { ++openedCount; }
+  } reactor;
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* ent = new TestEntity();
+  EXPECT_EQ(ent->database(), nullptr);
+  AcDbObjectId id;
+  ASSERT_EQ(space->appendAcDbEntity(id, ent), Acad::eOk);
+  space->close();
+  EXPECT_TRUE(ent->isNewObject());
+  EXPECT_EQ(ent->ownerId(), db->modelSpaceId());
+  EXPECT_EQ(ent->layerId(), db->layerZero());
+  ent->close();
+  EXPECT_FALSE(ent->isNewObject());
+  ent->addReactor(&reactor);
+  TestEntity* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+  open->setValue(1);
+  open->setValue(2);
+  EXPECT_EQ(reactor.openedCount, 1);
+  EXPECT_EQ(reactor.modifiedCount, 0);
+  open->close();
+  EXPECT_EQ(reactor.modifiedCount, 1);
+  ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+  open->erase();
+  open->close();
+  EXPECT_EQ(reactor.erasedCount, 1);
+  open->removeReactor(&reactor);
+}
+
+TEST_F(OpenTest, PersistentReactorsHearOfChanges) {
+  // A dictionary-held xrecord subclass would need a module; a test class
+  // does the same from this library's view.
+  struct Listener : TestEntity {
+    void modified(const AcDbObject*) override { ++heard; }
+    int heard = 0;
+  };
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* listener = new Listener();
+  AcDbObjectId listenerId;
+  space->appendAcDbEntity(listenerId, listener);
+  listener->close();
+  space->close();
+  const AcDbObjectId id = addEntity(1);
+  TestEntity* ent = nullptr;
+  ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+  ent->addPersistentReactor(listenerId);
+  ent->close();
+  ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+  ent->setValue(9);
+  ent->close();
+  EXPECT_EQ(listener->heard, 2);
+}
+
+}  // namespace
+}  // namespace vlt::db::test

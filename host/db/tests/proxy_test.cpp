@@ -1,0 +1,67 @@
+#include "db/binarydwgfiler.h"
+#include "db/dbproxy.h"
+#include "dbfixture.h"
+
+namespace vlt::db::test {
+namespace {
+
+using ProxyTest = DbTest;
+
+TEST_F(ProxyTest, AProxyWritesBackWhatItKept) {
+  const AcDbObjectId target = addEntity(1);
+  vlt::db::ProxyData data;
+  data.className = L"VLT_CBarMark";
+  data.dxfName = L"VLT_B_BARMARK";
+  data.appName = L"VLT_OE_LOADER_191";
+  data.proxyFlags = 0;
+  data.data = {1, 2, 3, 250, 0};
+  data.references = {{vlt::db::ProxyReference::kHardPointer, target}};
+  data.graphics = {9, 9};
+  auto* proxy = new AcDbProxyEntity();
+  proxy->setProxyData(data);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  ASSERT_EQ(space->appendAcDbEntity(id, proxy), Acad::eOk);
+  space->close();
+  EXPECT_TRUE(proxy->isAProxy());
+  EXPECT_TRUE(acdbIsCustomObject(id));
+  EXPECT_FALSE(acdbIsCustomObject(db->modelSpaceId()));
+  // Without the erase flag a proxy stays.
+  EXPECT_EQ(proxy->erase(), Acad::eCannotBeErasedByCaller);
+
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(proxy->dwgOutFields(&out), Acad::eOk);
+  proxy->close();
+
+  AcDbProxyEntity back;
+  vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db.get());
+  ASSERT_EQ(back.dwgInFields(&in), Acad::eOk);
+  EXPECT_EQ(back.proxyData(), data);
+  AcDbObjectIdArray ids;
+  AcDbIntArray kinds;
+  back.getReferences(ids, kinds);
+  ASSERT_EQ(ids.length(), 1);
+  EXPECT_EQ(ids[0], target);
+  EXPECT_EQ(kinds[0], int(vlt::db::ProxyReference::kHardPointer));
+  vlt::host::BinaryDwgFiler again(AcDb::kFileFiler, db.get());
+  back.dwgOutFields(&again);
+  EXPECT_EQ(again.data(), out.data());
+}
+
+TEST_F(ProxyTest, ATruncatedRecordFailsWithoutHugeAllocation) {
+  vlt::db::ProxyData data;
+  data.data.assign(100, 7);
+  AcDbProxyObject proxy;
+  proxy.setProxyData(data);
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(proxy.dwgOutFields(&out), Acad::eOk);
+  std::vector<std::uint8_t> bytes = out.data();
+  bytes.resize(bytes.size() / 2);
+  AcDbProxyObject back;
+  vlt::host::BinaryDwgFiler in(bytes, out.references(), AcDb::kFileFiler, db.get());
+  EXPECT_NE(back.dwgInFields(&in), Acad::eOk);
+}
+
+}  // namespace
+}  // namespace vlt::db::test

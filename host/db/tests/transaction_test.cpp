@@ -1,0 +1,76 @@
+#include "db/dbtrans.h"
+#include "dbfixture.h"
+
+namespace vlt::db::test {
+namespace {
+
+using TransactionTest = DbTest;
+
+TEST_F(TransactionTest, NestedTransactionsShareObjectsAndOnlyTheTopOpens) {
+  const AcDbObjectId id = addEntity(1);
+  AcTransactionManager* tm = db->transactionManager();
+  AcTransaction* outer = tm->startTransaction();
+  AcDbObject* a = nullptr;
+  ASSERT_EQ(outer->getObject(a, id, AcDb::kForWrite), Acad::eOk);
+  AcTransaction* inner = tm->startTransaction();
+  EXPECT_EQ(tm->numActiveTransactions(), 2);
+  EXPECT_EQ(tm->topTransaction(), inner);
+  AcDbObject* b = nullptr;
+  EXPECT_EQ(outer->getObject(b, id, AcDb::kForRead), Acad::eNotTopTransaction);
+  EXPECT_EQ(b, nullptr);
+  ASSERT_EQ(inner->getObject(b, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(a, b);
+  // Code outside the transaction may open it as well.
+  AcDbObject* direct = nullptr;
+  EXPECT_EQ(acdbOpenObject(direct, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(direct->close(), Acad::eOk);
+  static_cast<TestEntity*>(b)->setValue(5);
+  ASSERT_EQ(tm->endTransaction(), Acad::eOk);
+  // Still held by the outer transaction.
+  EXPECT_TRUE(a->isWriteEnabled());
+  ASSERT_EQ(tm->endTransaction(), Acad::eOk);
+  EXPECT_FALSE(a->isReadEnabled());
+  EXPECT_EQ(valueOf(id), 5);
+  EXPECT_EQ(tm->endTransaction(), Acad::eNotApplicable);
+}
+
+TEST_F(TransactionTest, AbortGivesBackStatesAndDropsNewObjects) {
+  const AcDbObjectId id = addEntity(1);
+  AcTransactionManager* tm = db->transactionManager();
+  tm->startTransaction();
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(tm->getObject(obj, id, AcDb::kForWrite), Acad::eOk);
+  static_cast<TestEntity*>(obj)->setValue(9);
+  const AcDbObjectId added = addEntity(2);
+  tm->startTransaction();
+  ASSERT_EQ(tm->getObject(obj, id, AcDb::kForWrite), Acad::eOk);
+  obj->erase();
+  ASSERT_EQ(tm->endTransaction(), Acad::eOk);
+  ASSERT_EQ(tm->abortTransaction(), Acad::eOk);
+  EXPECT_FALSE(id.isErased());
+  EXPECT_EQ(valueOf(id), 1);
+  EXPECT_TRUE(added.isErased());
+}
+
+TEST_F(TransactionTest, LockedLayerAndErasedObjectsInTransactions) {
+  const AcDbObjectId id = addEntity(1);
+  AcDbLayerTableRecord* layer = nullptr;
+  ASSERT_EQ(acdbOpenObject(layer, db->layerZero(), AcDb::kForWrite), Acad::eOk);
+  layer->setIsLocked(true);
+  layer->close();
+  AcTransactionManager* tm = db->transactionManager();
+  AcTransaction* t = tm->startTransaction();
+  AcDbObject* obj = nullptr;
+  EXPECT_EQ(t->getObject(obj, id, AcDb::kForWrite), Acad::eOnLockedLayer);
+  EXPECT_EQ(t->getObject(obj, id, AcDb::kForWrite, false, true), Acad::eOk);
+  obj->erase();
+  EXPECT_EQ(t->getObject(obj, AcDbObjectId::kNull, AcDb::kForRead), Acad::eNullObjectId);
+  tm->endTransaction();
+  t = tm->startTransaction();
+  EXPECT_EQ(t->getObject(obj, id, AcDb::kForRead), Acad::ePermanentlyErased);
+  EXPECT_EQ(t->getObject(obj, id, AcDb::kForRead, true), Acad::eOk);
+  tm->endTransaction();
+}
+
+}  // namespace
+}  // namespace vlt::db::test
