@@ -6,6 +6,7 @@
 #include "ge/context.h"
 #include "ge/curve2d.h"
 #include "ge/curve3d.h"
+#include "ge/curvecurveint2d.h"
 #include "ge/entity2d.h"
 #include "ge/entity3d.h"
 #include "ge/interval.h"
