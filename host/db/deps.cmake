@@ -1,2 +1,3 @@
 target_link_libraries(host_db PUBLIC host_rx)
 target_link_libraries(host_db PUBLIC host_ge host_acad)
+target_link_libraries(host_db PUBLIC host_com)

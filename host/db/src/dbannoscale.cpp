@@ -1,5 +1,7 @@
 #include "db/dbannoscale.h"
 
+#include "core/acstring.h"
+
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObjectContext, AcRxObject)
 ACRX_CONS_DEFINE_MEMBERS(AcDbAnnotationScale, AcDbObjectContext)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObjectContextCollectionIterator, AcRxObject)
@@ -8,6 +10,10 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObjectContextManager, AcRxObject)
 
 Acad::ErrorStatus AcDbAnnotationScale::getName(std::wstring& name) const {
   name = mName;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbAnnotationScale::getName(AcString& name) const {
+  name = AcString(mName);
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbAnnotationScale::setName(const std::wstring& name) {

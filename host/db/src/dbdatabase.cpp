@@ -278,6 +278,7 @@ Acad::ErrorStatus AcDbDatabase::addObjectWithHandle(AcDbObjectId& id, AcDbObject
   }
   stub->object = obj;
   ObjectAccess::setStub(obj, stub);
+  ObjectAccess::state(obj)->loading = true;
   id = AcDbObjectId(stub);
   return Acad::eOk;
 }

@@ -1,6 +1,7 @@
 // The open and close protocol of database objects and their notifications.
 #include "db/dbmain.h"
 
+#include "com/guid.h"
 #include "db/dbapserv.h"
 #include "db/dbdict.h"
 #include "db/dbentity.h"
@@ -134,6 +135,11 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* obj, AcDb::OpenMode mode, bool 
       if (s.readers == 1 && s.transactionHolds == 0) obj->subOpen(AcDb::kForRead);
       return Acad::eOk;
     case AcDb::kForWrite: {
+      if (s.loading && !s.loaderHeld) {
+        s.loaderHeld = true;
+        ++s.filing;
+        return Acad::eOk;
+      }
       if (s.writer) return Acad::eWasOpenForWrite;
       if (!openOnLockedLayer) {
         if (const AcDbEntity* ent = AcDbEntity::cast(obj)) {
@@ -256,6 +262,14 @@ AcDbDwgFiler* AcDbObject::undoFiler() {
 Acad::ErrorStatus AcDbObject::close() {
   State& s = *mState;
   if (s.stub == nullptr) return Acad::eOk;
+  if (s.loaderHeld && !s.writer && s.readers == 0 && s.notifiers == 0) {
+    s.loaderHeld = false;
+    s.loading = false;
+    --s.filing;
+    s.isNew = false;
+    s.modified = false;
+    return Acad::eOk;
+  }
   if (s.notifiers > 0 && !s.writer && s.readers == 0) {
     --s.notifiers;
     return Acad::eOk;
@@ -494,7 +508,7 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
   if (newObject == nullptr || newObject == this) return Acad::eInvalidInput;
   if (s.stub == nullptr) return Acad::eNoDatabase;
   if (newObject->database() != nullptr) return vlt::db::status::kAlreadyInDb;
-  if (!s.writer) return vlt::db::status::kNotOpenForWrite;
+  if (!s.writer && !s.loaderHeld) return vlt::db::status::kNotOpenForWrite;
   Acad::ErrorStatus es = subHandOverTo(newObject);
   if (es != Acad::eOk) return es;
   State& n = *newObject->mState;
@@ -503,8 +517,17 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
   n.persistentReactors = s.persistentReactors;
   if (keepXData) n.xdata = s.xdata;
   if (keepExtDict) n.extDict = s.extDict;
-  n.writer = true;
-  n.modified = true;
+  if (s.loaderHeld) {
+    n.loading = true;
+    n.loaderHeld = true;
+    ++n.filing;
+    s.loaderHeld = false;
+    s.loading = false;
+    --s.filing;
+  } else {
+    n.writer = true;
+    n.modified = true;
+  }
   s.stub->object = newObject;
   s.stub = nullptr;
   s.writer = false;
@@ -533,3 +556,12 @@ Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean sw
 
 Acad::ErrorStatus AcDbObject::subHandOverTo(AcDbObject*) { return Acad::eOk; }
 Acad::ErrorStatus AcDbObject::subSwapIdWith(AcDbObjectId, Adesk::Boolean, Adesk::Boolean) { return Acad::eOk; }
+
+Acad::ErrorStatus AcDbObject::getClassID(GUID* pClsid) const { return subGetClassID(pClsid); }
+
+Acad::ErrorStatus AcDbObject::subGetClassID(GUID* pClsid) const {
+  if (pClsid == nullptr) return Acad::eInvalidInput;
+  // {6A1D3C2E-5B7F-4E10-9C3A-0F2B8D4E6A11}: the host's object class.
+  *pClsid = GUID{0x6A1D3C2E, 0x5B7F, 0x4E10, {0x9C, 0x3A, 0x0F, 0x2B, 0x8D, 0x4E, 0x6A, 0x11}};
+  return Acad::eOk;
+}

@@ -22,6 +22,11 @@ struct AcDbObject::State {
   // Host filing in progress (reading a drawing, undo, copies).
   int filing = 0;
 
+  // Placed by a drawing read and not yet closed: the reader's write open
+  // counts as host filing, so that the object's own code may open it.
+  bool loading = false;
+  bool loaderHeld = false;
+
   bool isNew = false;
   bool modified = false;        // changed since the write open began
   bool openedForModifySent = false;

@@ -1,6 +1,7 @@
 // Symbol tables and records.
 #include "db/dbsymtb.h"
 
+#include "core/acstring.h"
 #include "db/dbannoscale.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
@@ -300,6 +301,12 @@ Acad::ErrorStatus AcDbSymbolTableRecord::getName(const ACHAR*& name) const {
 const ACHAR* AcDbSymbolTableRecord::getName() const {
   assertReadEnabled();
   return mName.c_str();
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(AcString& name) const {
+  assertReadEnabled();
+  name = AcString(mName);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {

@@ -2,6 +2,7 @@
 #include "db/dbannoscale.h"
 #include "db/dbunits.h"
 #include "dbfixture.h"
+#include "rx/rxevent.h"
 
 #include <set>
 
@@ -128,11 +129,19 @@ TEST_F(DatabaseTest, DestructionIsAnnouncedToDatabaseReactors) {
     void objectAppended(const AcDbDatabase*, const AcDbObject*) override { ++appended; }
     void goodbye(const AcDbDatabase*) override { ++gone; }
   } reactor;
+  struct Events : AcRxEventReactor {
+    const AcDbDatabase* destroyed = nullptr;
+    void databaseToBeDestroyed(AcDbDatabase* d) override { destroyed = d; }
+  } events;
+  vlt::host::hostEvent().addReactor(&events);
   db->addReactor(&reactor);
   addEntity(1);
   EXPECT_EQ(reactor.appended, 1);
+  const AcDbDatabase* was = db.get();
   db.reset();
+  vlt::host::hostEvent().removeReactor(&events);
   EXPECT_EQ(reactor.gone, 1);
+  EXPECT_EQ(events.destroyed, was);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "db/binarydwgfiler.h"
 #include "db/dbobjptr.h"
 #include "dbfixture.h"
 
@@ -146,6 +147,54 @@ TEST_F(OpenTest, PersistentReactorsHearOfChanges) {
   ent->setValue(9);
   ent->close();
   EXPECT_EQ(listener->heard, 2);
+}
+
+// Readers of drawings may open and erase the object they are reading.
+struct SelfEraser : TestEntity {
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    const Acad::ErrorStatus es = TestEntity::dwgInFields(filer);
+    if (filer->filerType() != AcDb::kFileFiler) return es;
+    AcDbObject* me = nullptr;
+    opened = acdbOpenObject(me, objectId(), AcDb::kForWrite);
+    if (opened == Acad::eOk) {
+      me->erase();
+      me->close();
+    }
+    return es;
+  }
+  Acad::ErrorStatus opened = Acad::eNotApplicable;
+};
+
+TEST_F(OpenTest, AReaderMayOpenAndEraseTheObjectItReads) {
+  TestEntity source;
+  source.setValue(12);
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(source.dwgOutFields(&out), Acad::eOk);
+  db->endUndoStep();
+  const int steps = db->numUndoSteps();
+
+  auto* obj = new SelfEraser();
+  AcDbObjectId id;
+  ASSERT_EQ(db->addObjectWithHandle(id, obj, AcDbHandle(0x5000)), Acad::eOk);
+  SelfEraser second;
+  AcDbObjectId secondId;
+  EXPECT_EQ(db->addObjectWithHandle(secondId, &second, AcDbHandle(0x5000)), Acad::ErrorStatus(48));
+  AcDbObject* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+  vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db.get());
+  EXPECT_EQ(open->dwgInFields(&in), Acad::eOk);
+  EXPECT_EQ(obj->opened, Acad::eOk);
+  open->close();
+  EXPECT_TRUE(id.isErased());
+  EXPECT_EQ(valueOf(id), 12);
+  // Reading a drawing is no undo step.
+  db->endUndoStep();
+  EXPECT_EQ(db->numUndoSteps(), steps);
+  // Afterwards the usual rules hold.
+  ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite, true), Acad::eOk);
+  AcDbObject* again = nullptr;
+  EXPECT_EQ(acdbOpenObject(again, id, AcDb::kForWrite, true), Acad::eWasOpenForWrite);
+  open->close();
 }
 
 }  // namespace

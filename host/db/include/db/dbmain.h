@@ -21,6 +21,8 @@ class AcDbObjectReactor;
 class AcDbDictionary;
 class AcDbEntity;
 
+struct GUID;
+
 namespace vlt::db {
 struct ObjectAccess;
 struct XData;
@@ -161,10 +163,15 @@ class AcDbObject : public AcRxObject {
 
   virtual Acad::ErrorStatus audit(AcDbAuditInfo* info);
 
+  // The automation class of the object; the host's own class id unless a
+  // class gives its own.
+  Acad::ErrorStatus getClassID(GUID* pClsid) const;
+
   // Change stamps for the drawing files.
   bool hasSaveVersionOverride() { return false; }
 
  protected:
+  virtual Acad::ErrorStatus subGetClassID(GUID* pClsid) const;
   virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode);
   virtual Acad::ErrorStatus subClose();
   virtual Acad::ErrorStatus subCancel();

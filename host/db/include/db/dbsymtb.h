@@ -18,6 +18,7 @@ class AcDbSymbolTableIterator;
 class AcDbEntity;
 class AcDbBlockTableRecordIterator;
 class AcDbAnnotationScale;
+class AcString;
 
 class AcDbSymbolTable : public AcDbObject {
  public:
@@ -85,6 +86,7 @@ class AcDbSymbolTableRecord : public AcDbObject {
   Acad::ErrorStatus getName(ACHAR*& name) const;
   Acad::ErrorStatus getName(const ACHAR*& name) const;
   const ACHAR* getName() const;
+  Acad::ErrorStatus getName(AcString& name) const;
   Acad::ErrorStatus setName(const ACHAR* name);
   // Names holding "|" come from an external reference.
   bool isDependent() const;
