@@ -103,7 +103,7 @@ Acad::ErrorStatus placeClone(AcDbObject* clone, AcDbDatabase* db, AcDbObject* ow
   }
   Acad::ErrorStatus es = db->addAcDbObject(clone);
   if (es != Acad::eOk) return es;
-  if (ownerObj != nullptr) ObjectAccess::setOwnerDirect(clone, ownerObj->objectId());
+  if (ownerObj != nullptr) clone->setOwnerId(ownerObj->objectId());
   return Acad::eOk;
 }
 
@@ -124,6 +124,13 @@ Acad::ErrorStatus cloneCommon(const AcDbObject* source, AcDbObject* ownerObj, Ac
   clone = made;
   idMap.assign(AcDbIdPair(source->objectId(), clone->objectId(), true, isPrimary));
   for (AcDbObjectReactor* r : source->transientReactors()) r->copied(source, clone);
+  for (const AcDbObjectId& reactorId : source->persistentReactors()) {
+    AcDbObject* reactor = nullptr;
+    if (acdbOpenObject(reactor, reactorId, AcDb::kForNotify) == Acad::eOk) {
+      reactor->copied(source, clone);
+      reactor->close();
+    }
+  }
   // What the source owns is cloned below the clone; a wblock clone also
   // takes what the source needs (hard pointers).
   const bool wblock = type == AcDb::kWblockCloneFiler;
@@ -218,7 +225,10 @@ Acad::ErrorStatus translateIds(AcDbIdMapping& idMap) {
     }
     restoreSnapshot(clone, AcDb::kIdXlateFiler, snapshot);
     auto owner = owners.find(pair.value());
-    if (owner != owners.end()) ObjectAccess::setOwnerDirect(clone, owner->second);
+    if (owner != owners.end() && clone->ownerId() != owner->second) {
+      FilingScope scope(clone);
+      clone->setOwnerId(owner->second);
+    }
   }
   primaryOwners().erase(&idMap);
   return Acad::eOk;

@@ -270,7 +270,9 @@ Acad::ErrorStatus AcDbObject::close() {
     s.modified = false;
     return Acad::eOk;
   }
-  if (s.notifiers > 0 && !s.writer && s.readers == 0) {
+  // Notify opens are the innermost (reactors opened while others hold the
+  // object): they are closed first.
+  if (s.notifiers > 0) {
     --s.notifiers;
     return Acad::eOk;
   }
@@ -281,9 +283,6 @@ Acad::ErrorStatus AcDbObject::close() {
   } else if (s.readers > 0) {
     --s.readers;
     if (s.readers == 0 && s.transactionHolds == 0) subClose();
-  } else if (s.notifiers > 0) {
-    --s.notifiers;
-    return Acad::eOk;
   } else {
     // Held by a transaction only: the transaction closes it.
     return Acad::eOk;

@@ -165,8 +165,8 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
   assertWriteEnabled();
   Acad::ErrorStatus es = db->addAcDbObject(recordId, record);
   if (es != Acad::eOk) return es;
-  vlt::db::ObjectAccess::setOwnerDirect(record, objectId());
   mRecords.push_back(recordId);
+  record->setOwnerId(objectId());
   return Acad::eOk;
 }
 
@@ -395,8 +395,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
   if (entity->layerId().isNull()) entity->setDatabaseDefaults(db);
   Acad::ErrorStatus es = db->addAcDbObject(id, entity);
   if (es != Acad::eOk) return es;
-  vlt::db::ObjectAccess::setOwnerDirect(entity, objectId());
   mEntities.push_back(id);
+  entity->setOwnerId(objectId());
   return Acad::eOk;
 }
 

@@ -149,6 +149,45 @@ TEST_F(CloneTest, WblockWritesEntitiesAndWhatAReactorAddsIntoANewDrawing) {
   dict->close();
 }
 
+// An object that leaves itself out of copies (eOk with no clone).
+struct NotCopied : TestEntity {
+ protected:
+  Acad::ErrorStatus subDeepClone(AcDbObject*, AcDbObject*& clone, AcDbIdMapping&, Adesk::Boolean) const override {
+    clone = nullptr;
+    return Acad::eOk;
+  }
+};
+
+TEST_F(CloneTest, AnObjectMayLeaveItselfOutOfACopy) {
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* skip = new NotCopied();
+  AcDbObjectId skipId;
+  ASSERT_EQ(space->appendAcDbEntity(skipId, skip), Acad::eOk);
+  skip->close();
+  space->close();
+  const AcDbObjectId kept = addEntity(1);
+  AcDbObjectIdArray ids;
+  ids.append(skipId);
+  ids.append(kept);
+  AcDbIdMapping map;
+  ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+  AcDbIdPair pair(skipId, AcDbObjectId::kNull, false);
+  EXPECT_FALSE(map.compute(pair));
+  pair.setKey(kept);
+  EXPECT_TRUE(map.compute(pair));
+  // A second clone of the same key into the same mapping makes nothing new.
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(acdbOpenObject(obj, kept, AcDb::kForRead), Acad::eOk);
+  AcDbObject* owner = nullptr;
+  ASSERT_EQ(acdbOpenObject(owner, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObject* again = nullptr;
+  EXPECT_EQ(obj->deepClone(owner, again, map), Acad::eOk);
+  EXPECT_EQ(again, nullptr);
+  owner->close();
+  obj->close();
+}
+
 TEST_F(CloneTest, CloneAndCopyFromGiveEqualObjectsOutsideTheDatabase) {
   const AcDbObjectId id = addEntity(42);
   TestEntity* ent = nullptr;

@@ -105,5 +105,29 @@ TEST_F(DictionaryTest, XrecordsAndExtendedDataKeepTheirItems) {
   rec->close();
 }
 
+TEST_F(DictionaryTest, ExtensionDictionariesBelongToTheirObject) {
+  const AcDbObjectId id = addEntity(1);
+  TestEntity* ent = nullptr;
+  ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(ent->createExtensionDictionary(), Acad::eOk);
+  const AcDbObjectId ext = ent->extensionDictionary();
+  EXPECT_NE(ent->createExtensionDictionary(), Acad::eOk);
+  AcDbDictionary* dict = nullptr;
+  ASSERT_EQ(acdbOpenObject(dict, ext, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(dict->ownerId(), id);
+  auto* rec = new AcDbXrecord();
+  ASSERT_EQ(dict->setAt(L"NOTE", rec), Acad::eOk);
+  const AcDbObjectId recId = rec->objectId();
+  rec->close();
+  dict->close();
+  // A dictionary with entries stays; erasing the object takes it along.
+  EXPECT_EQ(ent->releaseExtensionDictionary(), Acad::eNotApplicable);
+  ASSERT_EQ(ent->erase(), Acad::eOk);
+  ent->close();
+  EXPECT_TRUE(ext.isErased());
+  EXPECT_TRUE(recId.isErased());
+  EXPECT_TRUE(recId.isEffectivelyErased());
+}
+
 }  // namespace
 }  // namespace vlt::db::test
