@@ -5,6 +5,7 @@
 #include "db/dwgfiler.h"
 #include "dbinternal.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -100,12 +101,16 @@ Acad::ErrorStatus readResItems(AcDbDwgFiler* filer, ResItems& items) {
         Adesk::UInt32 n = 0;
         filer->readUInt32(&n);
         std::vector<std::uint8_t> bytes;
-        // The length is bounded by what the filer holds: a read past the end fails.
-        if (n > 0 && n <= (1u << 24)) {
-          bytes.resize(n);
-          if (filer->readBytes(bytes.data(), n) != Acad::eOk) bytes.clear();
-        } else if (n > 0) {
-          filer->setFilerStatus(Acad::eInvalidInput);
+        // Read in pieces: a length beyond the data fails before it is all allocated.
+        constexpr Adesk::UInt32 kPiece = 1u << 16;
+        for (Adesk::UInt32 done = 0; done < n;) {
+          const Adesk::UInt32 part = std::min(kPiece, n - done);
+          bytes.resize(done + part);
+          if (filer->readBytes(bytes.data() + done, part) != Acad::eOk) {
+            bytes.clear();
+            break;
+          }
+          done += part;
         }
         item.value = std::move(bytes);
         break;

@@ -63,5 +63,47 @@ TEST_F(ProxyTest, ATruncatedRecordFailsWithoutHugeAllocation) {
   EXPECT_NE(back.dwgInFields(&in), Acad::eOk);
 }
 
+// A reader that refuses records of a newer version.
+struct NewerRefused : TestEntity {
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    TestEntity::dwgInFields(filer);
+    return Acad::eMakeMeProxy;
+  }
+};
+
+TEST_F(ProxyTest, AReaderAnswering301IsReplacedByAProxyKeepingTheRecord) {
+  TestEntity source;
+  source.setValue(3);
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(source.dwgOutFields(&out), Acad::eOk);
+
+  // What the drawing reader does with a record its class refuses.
+  auto* obj = new NewerRefused();
+  AcDbObjectId id;
+  ASSERT_EQ(db->addObjectWithHandle(id, obj, AcDbHandle(0x7000)), Acad::eOk);
+  AcDbObject* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+  vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db.get());
+  ASSERT_EQ(open->dwgInFields(&in), Acad::eMakeMeProxy);
+  auto* proxy = new AcDbProxyEntity();
+  vlt::db::ProxyData kept;
+  kept.className = L"TestEntity";
+  kept.data = out.data();
+  proxy->setProxyData(kept);
+  ASSERT_EQ(open->handOverTo(proxy), Acad::eOk);
+  delete open;
+  vlt::host::BinaryDwgFiler base(out.data(), out.references(), AcDb::kFileFiler, db.get());
+  EXPECT_EQ(proxy->AcDbEntity::dwgInFields(&base), Acad::eOk);
+  EXPECT_EQ(proxy->close(), Acad::eOk);
+
+  EXPECT_EQ(id.handle(), AcDbHandle(0x7000));
+  AcDbObject* found = nullptr;
+  ASSERT_EQ(acdbOpenObject(found, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(found, proxy);
+  EXPECT_TRUE(found->isAProxy());
+  EXPECT_EQ(static_cast<AcDbProxyEntity*>(found)->proxyData().data, out.data());
+  found->close();
+}
+
 }  // namespace
 }  // namespace vlt::db::test

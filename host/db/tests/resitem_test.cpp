@@ -1,0 +1,62 @@
+#include "acad/resbuf.h"
+#include "db/binarydwgfiler.h"
+#include "db/dbresitem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using vlt::db::ResItem;
+using vlt::db::ResItems;
+using vlt::host::BinaryDwgFiler;
+
+TEST(ResItems, FileAndListFormsRoundTrip) {
+  resbuf* list = acutBuildList(1001, L"APP", 1000, L"text", 1070, 7, 1071, 70000, 1040, 2.5, 0);
+  ResItems items;
+  ASSERT_EQ(vlt::db::fromResbuf(list, items, nullptr), Acad::eOk);
+  acutRelRb(list);
+  ASSERT_EQ(items.size(), 5u);
+  BinaryDwgFiler out(AcDb::kUndoFiler);
+  ASSERT_EQ(vlt::db::writeResItems(&out, items), Acad::eOk);
+  BinaryDwgFiler in(out.data(), out.references(), AcDb::kUndoFiler);
+  ResItems back{ResItem{1, std::wstring(L"stale")}};
+  ASSERT_EQ(vlt::db::readResItems(&in, back), Acad::eOk);
+  EXPECT_EQ(back, items);
+  resbuf* again = vlt::db::toResbuf(back);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->restype, 1001);
+  EXPECT_EQ(again->rbnext->rbnext->rbnext->resval.rlong, 70000);
+  acutRelRb(again);
+}
+
+TEST(ResItems, MalformedRecordsFailWithoutReadingOutside) {
+  const std::function<void(BinaryDwgFiler&)> cases[] = {
+      // A count far beyond the data.
+      [](BinaryDwgFiler& f) { f.writeUInt32(0xFFFFFFFFu); },
+      // A binary item claiming a gigabyte.
+      [](BinaryDwgFiler& f) {
+        f.writeUInt32(1);
+        f.writeInt16(310);
+        f.writeUInt8(7);
+        f.writeUInt32(1000000000u);
+      },
+      // An unknown value tag.
+      [](BinaryDwgFiler& f) {
+        f.writeUInt32(1);
+        f.writeInt16(1);
+        f.writeUInt8(200);
+      },
+  };
+  for (const auto& make : cases) {
+    BinaryDwgFiler out(AcDb::kFileFiler);
+    make(out);
+    BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler);
+    ResItems items;
+    EXPECT_NE(vlt::db::readResItems(&in, items), Acad::eOk);
+    EXPECT_TRUE(items.empty());
+  }
+}
+
+}  // namespace
