@@ -127,7 +127,8 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* srchKey, AcDbObject* newVal
   if (newValue == this) return vlt::db::status::kSelfReference;
   if (newValue->database() != nullptr && newValue->database() != db) return vlt::db::status::kWrongDatabase;
   assertWriteEnabled();
-  if (newValue->database() == nullptr) {
+  const bool added = newValue->database() == nullptr;
+  if (added) {
     Acad::ErrorStatus es = db->addAcDbObject(retObjId, newValue);
     if (es != Acad::eOk) return es;
   } else {
@@ -146,8 +147,9 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* srchKey, AcDbObject* newVal
     }
     mEntries.erase(it);
   }
-  // An object held under another name moves to the new one.
-  for (auto e = mEntries.begin(); e != mEntries.end(); ++e) {
+  // An object held under another name moves to the new one (a new object
+  // cannot be held yet).
+  for (auto e = mEntries.begin(); !added && e != mEntries.end(); ++e) {
     if (e->second == retObjId) {
       mEntries.erase(e);
       break;

@@ -3,6 +3,7 @@
 
 #include "com/guid.h"
 #include "db/dbapserv.h"
+#include "db/dbaudit.h"
 #include "db/dbdict.h"
 #include "db/dbentity.h"
 #include "db/dbreactor.h"
@@ -450,7 +451,25 @@ void AcDbObject::xmitPropagateModify() const {
   }
 }
 
-Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo*) { return Acad::eOk; }
+// The base part's references must resolve: reactors and an extension
+// dictionary that are gone are reported, and dropped when fixing.
+Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
+  if (info == nullptr) return Acad::eInvalidInput;
+  State& s = *mState;
+  int bad = 0;
+  for (const AcDbObjectId& id : s.persistentReactors) bad += id.isValid() ? 0 : 1;
+  const bool badDict = !s.extDict.isNull() && !s.extDict.isValid();
+  bad += badDict ? 1 : 0;
+  if (bad == 0) return Acad::eOk;
+  info->errorsFound(bad);
+  info->printError(L"references", L"not found", L"objects of the drawing", info->fixErrors() ? L"removed" : L"kept");
+  if (!info->fixErrors() || !isWriteEnabled()) return Acad::eOk;
+  assertWriteEnabled();
+  std::erase_if(s.persistentReactors, [](const AcDbObjectId& id) { return !id.isValid(); });
+  if (badDict) s.extDict.setNull();
+  info->errorsFixed(bad);
+  return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbObject::decomposeForSave(AcDb::AcDbDwgVersion, AcDbObject*& replaceObj, AcDbObjectId& replaceId,
                                                Adesk::Boolean& exchangeXData) {

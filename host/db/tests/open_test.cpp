@@ -1,4 +1,5 @@
 #include "db/binarydwgfiler.h"
+#include "db/dbaudit.h"
 #include "db/dbobjptr.h"
 #include "dbfixture.h"
 
@@ -147,6 +148,25 @@ TEST_F(OpenTest, PersistentReactorsHearOfChanges) {
   ent->setValue(9);
   ent->close();
   EXPECT_EQ(listener->heard, 2);
+}
+
+TEST_F(OpenTest, AuditReportsAndDropsReferencesThatAreGone) {
+  const AcDbObjectId id = addEntity(1);
+  AcDbObjectId gone;
+  ASSERT_EQ(db->getAcDbObjectId(gone, true, AcDbHandle(0x9999)), Acad::eOk);
+  EXPECT_FALSE(gone.isValid());
+  TestEntity* ent = nullptr;
+  ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+  ent->addPersistentReactor(gone);
+  AcDbAuditInfo check(false);
+  EXPECT_EQ(ent->audit(&check), Acad::eOk);
+  EXPECT_EQ(check.numErrors(), 1);
+  EXPECT_EQ(ent->persistentReactors().size(), 1u);
+  AcDbAuditInfo fix(true);
+  EXPECT_EQ(ent->audit(&fix), Acad::eOk);
+  EXPECT_EQ(fix.numFixes(), 1);
+  EXPECT_TRUE(ent->persistentReactors().empty());
+  ent->close();
 }
 
 // Readers of drawings may open and erase the object they are reading.
