@@ -132,8 +132,12 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* obj, AcDb::OpenMode mode, bool 
   switch (mode) {
     case AcDb::kForRead:
       if (s.writer) return Acad::eWasOpenForWrite;
+      // The class may refuse the open.
+      if (s.readers == 0 && s.transactionHolds == 0) {
+        const Acad::ErrorStatus es = obj->subOpen(AcDb::kForRead);
+        if (es != Acad::eOk) return es;
+      }
       ++s.readers;
-      if (s.readers == 1 && s.transactionHolds == 0) obj->subOpen(AcDb::kForRead);
       return Acad::eOk;
     case AcDb::kForWrite: {
       if (s.loading && !s.loaderHeld) {
@@ -152,10 +156,10 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* obj, AcDb::OpenMode mode, bool 
           }
         }
       }
+      if (const Acad::ErrorStatus es = obj->subOpen(AcDb::kForWrite); es != Acad::eOk) return es;
       s.writer = true;
       s.modified = false;
       s.openedForModifySent = false;
-      obj->subOpen(AcDb::kForWrite);
       return Acad::eOk;
     }
     case AcDb::kForNotify:

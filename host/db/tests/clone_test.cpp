@@ -149,6 +149,51 @@ TEST_F(CloneTest, WblockWritesEntitiesAndWhatAReactorAddsIntoANewDrawing) {
   dict->close();
 }
 
+TEST_F(CloneTest, WblockCloneObjectsTakesHardOwnedEntriesOnly) {
+  auto addDict = [&](const ACHAR* name, bool hard) {
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* dict = new AcDbDictionary();
+    AcDbObjectId id;
+    EXPECT_EQ(nod->setAt(name, dict, id), Acad::eOk);
+    nod->close();
+    dict->setTreatElementsAsHard(hard);
+    auto* rec = new AcDbXrecord();
+    EXPECT_EQ(dict->setAt(L"ENTRY", rec), Acad::eOk);
+    rec->close();
+    dict->close();
+    return id;
+  };
+  AcDbObjectIdArray ids;
+  ids.append(addDict(L"SOFT", false));
+  ids.append(addDict(L"HARD", true));
+  AcDbDatabase dest;
+  AcDbIdMapping map;
+  ASSERT_EQ(db->wblockCloneObjects(ids, dest.namedObjectsDictionaryId(), map, AcDb::kDrcIgnore), Acad::eOk);
+  EXPECT_EQ(map.deepCloneContext(), AcDb::kDcWblkObjects);
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(dest.getNamedObjectsDictionary(nod), Acad::eOk);
+  struct Case {
+    const ACHAR* name;
+    Adesk::UInt32 entries;
+  };
+  for (const Case& c : {Case{L"SOFT", 0}, Case{L"HARD", 1}}) {
+    AcDbObjectId id;
+    ASSERT_EQ(nod->getAt(c.name, id), Acad::eOk) << c.name;
+    AcDbDictionary* dict = nullptr;
+    ASSERT_EQ(acdbOpenObject(dict, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(dict->numEntries(), c.entries) << c.name;
+    EXPECT_EQ(dict->ownerId(), dest.namedObjectsDictionaryId());
+    AcDbObjectId entry;
+    if (c.entries == 1) {
+      ASSERT_EQ(dict->getAt(L"ENTRY", entry), Acad::eOk);
+      EXPECT_EQ(entry.database(), &dest);
+    }
+    dict->close();
+  }
+  nod->close();
+}
+
 // An object that leaves itself out of copies (eOk with no clone).
 struct NotCopied : TestEntity {
  protected:
