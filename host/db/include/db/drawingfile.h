@@ -1,0 +1,70 @@
+#pragma once
+// Drawing files: the host's own binary drawing format (".vdwg") and ASCII
+// DXF, in memory and on disk. AcDbDatabase::saveAs/readDwgFile and
+// dxfOut/dxfIn are built on these.
+//
+// A .vdwg file is, all numbers little-endian:
+//   magic "VLTDWG\r\n" (8 bytes), UInt32 format version, UInt32 drawing
+//   version and UInt32 maintenance version of the objects' records, UInt64
+//   body length, the body, UInt32 CRC-32 of everything before it.
+// The body is a row of sections, each a UInt32 tag, a UInt64 length and
+// its bytes: "CLAS" the class table, "HEAD" the header variables and the
+// handle seed, "TABL" the symbol tables, "OBJS" one record per object
+// (handle, class, owner, the filer bytes of dwgOutFields, the references
+// of those bytes as kind and handle, proxy graphics).
+#include "core/acad_status.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AcDbDatabase;
+
+namespace vlt::host {
+
+inline constexpr std::uint32_t kDrawingFormatVersion = 1;
+
+// Why a drawing could not be read or written.
+enum class DrawingFileError {
+  kNone,
+  kCannotOpen,       // the file cannot be opened or read
+  kCannotWrite,      // the file (or its temporary) cannot be written
+  kNotADrawing,      // wrong magic: not a file of this format
+  kNewerFormat,      // written by a newer version of the format
+  kTruncated,        // the data ends early
+  kChecksum,         // the data was changed after it was written
+  kCorrupted,        // a count, length, index or value is impossible
+  kNotEmpty,         // reading into a database that holds objects
+  kObjectAccess,     // an object could not be opened or filed
+};
+
+struct DrawingFileResult {
+  Acad::ErrorStatus status = Acad::eOk;
+  DrawingFileError error = DrawingFileError::kNone;
+  std::wstring message;  // empty on success
+  bool ok() const { return status == Acad::eOk; }
+};
+
+// The outcome of the last drawing-file operation of this thread.
+const DrawingFileResult& lastDrawingFileResult();
+
+// The binary format in memory.
+DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& bytes);
+// Reads into a database made without the default drawing
+// (AcDbDatabase(false, ...)); `bytes` may be anything.
+DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes);
+
+// ASCII DXF in memory.
+DrawingFileResult writeDxf(AcDbDatabase& db, std::string& text);
+DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text);
+
+// CRC-32 (the ISO-HDLC polynomial) of bytes.
+std::uint32_t crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
+
+// Writes bytes to `path` through a temporary file beside it that replaces
+// the file only when it is completely written.
+DrawingFileResult writeFileAtomically(const std::wstring& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace vlt::host

@@ -1,0 +1,138 @@
+#pragma once
+// The host's DXF filer: a list of (group code, value) items in memory, read
+// and written through AcDbDxfFiler, and its ASCII DXF text form.
+#include "db/dbid.h"
+#include "db/dxffiler.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlt::host {
+
+// What an item holds.
+enum class DxfValue : std::uint8_t {
+  kNone,      // no value
+  kText,      // text
+  kInteger,   // any integer or flag, kept whole
+  kReal,      // a double
+  kPoint,     // two or three doubles
+  kBinary,    // bytes
+  kObjectId,  // an object id (with its handle once read from text)
+};
+
+struct DxfItem {
+  int code = 0;
+  DxfValue kind = DxfValue::kNone;
+  std::int64_t integer = 0;
+  double real[3] = {0.0, 0.0, 0.0};
+  int dimensions = 3;   // of a point
+  int precision = -1;   // significant digits for text, -1 for exact
+  std::wstring text;
+  std::vector<std::uint8_t> bytes;
+  AcDbObjectId id;
+  std::uint64_t handle = 0;  // of an id read from text, before it is resolved
+
+  static DxfItem makeText(int code, std::wstring value);
+  static DxfItem makeInteger(int code, std::int64_t value);
+  static DxfItem makeReal(int code, double value, int precision = -1);
+  static DxfItem makePoint(int code, double x, double y, double z, int dimensions = 3, int precision = -1);
+  static DxfItem makeId(int code, const AcDbObjectId& id);
+};
+
+// Items are read from a window of the list (by default all of it): the
+// items of one object. Reading past the window fails with eInvalidInput,
+// sets the filer status and leaves the buffer with restype kDxfInvalid;
+// readPastEnd() then tells that the object's items are used up.
+class MemoryDxfFiler : public AcDbDxfFiler {
+ public:
+  explicit MemoryDxfFiler(AcDb::FilerType type = AcDb::kFileFiler, AcDbDatabase* database = nullptr);
+  ~MemoryDxfFiler() override;
+
+  std::vector<DxfItem>& items() { return items_; }
+  const std::vector<DxfItem>& items() const { return items_; }
+  void setItems(std::vector<DxfItem> items);
+  // The items the reader sees: [begin, end), read from begin on.
+  void setReadWindow(std::size_t begin, std::size_t end);
+  std::size_t position() const { return position_; }
+  bool readPastEnd() const { return readPastEnd_; }
+
+  void setFilerType(AcDb::FilerType type) { type_ = type; }
+  void setDatabase(AcDbDatabase* database) { database_ = database; }
+  void setDwgVersion(AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
+
+  int rewindFiler() override;
+  AcDb::FilerType filerType() const override { return type_; }
+  AcDbDatabase* database() const override { return database_; }
+  Acad::ErrorStatus dwgVersion(AcDb::AcDbDwgVersion& version,
+                               AcDb::MaintenanceReleaseVersion& maintenance) const override;
+
+  Acad::ErrorStatus readResBuf(resbuf* item) override;
+  Acad::ErrorStatus pushBackItem() override;
+  bool atEOF() override;
+  bool atSubclassData(const ACHAR* subclassName) override;
+  bool atExtendedData() override;
+  bool atEndOfObject() override;
+  bool atEmbeddedObjectStart() override;
+
+  Acad::ErrorStatus writeResBuf(const resbuf& item) override;
+  Acad::ErrorStatus writeObjectId(int code, const AcDbObjectId& id) override;
+  Acad::ErrorStatus writeString(int code, const ACHAR* text) override;
+  Acad::ErrorStatus writeString(int code, const AcString& text) override;
+  Acad::ErrorStatus writeBChunk(int code, const ads_binary& chunk) override;
+  Acad::ErrorStatus writeAcDbHandle(int code, const AcDbHandle& handle) override;
+  Acad::ErrorStatus writeInt64(int code, Adesk::Int64 value) override;
+  Acad::ErrorStatus writeInt32(int code, Adesk::Int32 value) override;
+  Acad::ErrorStatus writeInt16(int code, Adesk::Int16 value) override;
+  Acad::ErrorStatus writeInt8(int code, Adesk::Int8 value) override;
+  Acad::ErrorStatus writeUInt64(int code, Adesk::UInt64 value) override;
+  Acad::ErrorStatus writeUInt32(int code, Adesk::UInt32 value) override;
+  Acad::ErrorStatus writeUInt16(int code, Adesk::UInt16 value) override;
+  Acad::ErrorStatus writeUInt8(int code, Adesk::UInt8 value) override;
+  Acad::ErrorStatus writeBoolean(int code, Adesk::Boolean value) override;
+  Acad::ErrorStatus writeBool(int code, bool value) override;
+  Acad::ErrorStatus writeDouble(int code, double value, int prec = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& value, int prec = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writePoint3d(int code, const AcGePoint3d& value, int prec = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writeVector2d(int code, const AcGeVector2d& value, int prec = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writeVector3d(int code, const AcGeVector3d& value, int prec = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writeScale3d(int code, const AcGeScale3d& value, int prec = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writeEmbeddedObjectStart() override;
+  Acad::ErrorStatus writeXDataStart() override;
+
+  // Adds an item as it is.
+  void append(DxfItem item) { items_.push_back(std::move(item)); }
+
+ private:
+  Acad::ErrorStatus add(DxfItem item);
+  int digits(int prec) const;
+
+  std::vector<DxfItem> items_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = static_cast<std::size_t>(-1);
+  std::size_t position_ = 0;
+  std::size_t lastRead_ = static_cast<std::size_t>(-1);
+  bool readPastEnd_ = false;
+  AcDb::FilerType type_ = AcDb::kFileFiler;
+  AcDbDatabase* database_ = nullptr;
+  AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
+  AcDb::MaintenanceReleaseVersion maintenance_ = AcDb::kMReleaseCurrent;
+};
+
+// The ASCII DXF text of items: a group code line and a value line each
+// (points as their 10/20/30-style triple), texts in UTF-8 with control
+// characters written as ^ escapes, ids as hexadecimal handles.
+std::string dxfText(const std::vector<DxfItem>& items);
+
+// Reads ASCII DXF text into items, each value taking the kind of its group
+// code; ids come back as handles (id null). On malformed text it returns
+// eDxfReadFailed with a message that names the line.
+Acad::ErrorStatus parseDxfText(std::string_view text, std::vector<DxfItem>& items, std::wstring& message);
+
+// The shortest decimal text that reads back to the same double (or `digits`
+// significant digits when 1 to 16).
+std::string dxfRealText(double value, int digits = -1);
+
+}  // namespace vlt::host

@@ -1,0 +1,291 @@
+// ASCII DXF text of DXF items, both ways.
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "acad/resbuf.h"
+#include "core/textcodec.h"
+#include "db/memorydxffiler.h"
+
+namespace vlt::host {
+
+std::string dxfRealText(double value, int digits) {
+  char buffer[64];
+  if (digits >= 1 && digits <= 16) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+  } else {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    *result.ptr = '\0';
+  }
+  std::string text(buffer);
+  // A real keeps a decimal point, so that readers do not take it for an integer.
+  if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
+  return text;
+}
+
+namespace {
+
+// Control characters become ^ followed by the character plus 0x40; a caret
+// itself becomes "^ ".
+std::string encodeText(const std::wstring& text) {
+  std::wstring escaped;
+  escaped.reserve(text.size());
+  for (wchar_t c : text) {
+    if (c == L'^') {
+      escaped += L"^ ";
+    } else if (c >= 0 && c < 0x20) {
+      escaped += L'^';
+      escaped += static_cast<wchar_t>(c + 0x40);
+    } else {
+      escaped += c;
+    }
+  }
+  return wideToUtf8(escaped);
+}
+
+std::wstring decodeText(std::string_view bytes) {
+  const std::wstring text = utf8ToWide(bytes);
+  std::wstring plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'^' && i + 1 < text.size()) {
+      const wchar_t next = text[i + 1];
+      if (next == L' ') {
+        plain += L'^';
+        ++i;
+        continue;
+      }
+      if (next >= 0x40 && next < 0x60) {
+        plain += static_cast<wchar_t>(next - 0x40);
+        ++i;
+        continue;
+      }
+    }
+    plain += text[i];
+  }
+  return plain;
+}
+
+void appendLine(std::string& out, int code) {
+  char buffer[16];
+  const int n = std::snprintf(buffer, sizeof buffer, "%3d\n", code);
+  out.append(buffer, static_cast<std::size_t>(n));
+}
+
+void appendPair(std::string& out, int code, std::string_view value) {
+  appendLine(out, code);
+  out.append(value);
+  out += '\n';
+}
+
+const char kHex[] = "0123456789ABCDEF";
+
+}  // namespace
+
+std::string dxfText(const std::vector<DxfItem>& items) {
+  std::string out;
+  out.reserve(items.size() * 16);
+  for (const DxfItem& item : items) {
+    switch (item.kind) {
+      case DxfValue::kNone:
+        appendPair(out, item.code, "");
+        break;
+      case DxfValue::kText:
+        appendPair(out, item.code, encodeText(item.text));
+        break;
+      case DxfValue::kInteger:
+        appendPair(out, item.code, std::to_string(item.integer));
+        break;
+      case DxfValue::kReal:
+        appendPair(out, item.code, dxfRealText(item.real[0], item.precision));
+        break;
+      case DxfValue::kPoint:
+        for (int i = 0; i < item.dimensions; ++i)
+          appendPair(out, item.code + 10 * i, dxfRealText(item.real[i], item.precision));
+        break;
+      case DxfValue::kBinary: {
+        std::string hex;
+        hex.reserve(item.bytes.size() * 2);
+        for (std::uint8_t b : item.bytes) {
+          hex += kHex[b >> 4];
+          hex += kHex[b & 15];
+        }
+        appendPair(out, item.code, hex);
+        break;
+      }
+      case DxfValue::kObjectId: {
+        char buffer[24];
+        const std::uint64_t handle = item.id.isNull() ? item.handle : item.id.handle().value();
+        std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(handle));
+        appendPair(out, item.code, buffer);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+namespace {
+
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {
+    if (text_.size() >= 3 && std::memcmp(text_.data(), "\xEF\xBB\xBF", 3) == 0) text_.remove_prefix(3);
+  }
+  bool next(std::string_view& line) {
+    if (position_ >= text_.size()) return false;
+    const std::size_t end = text_.find('\n', position_);
+    const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+    line = text_.substr(position_, stop - position_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    position_ = end == std::string_view::npos ? text_.size() : end + 1;
+    ++number_;
+    return true;
+  }
+  std::size_t number() const { return number_; }
+
+ private:
+  std::string_view text_;
+  std::size_t position_ = 0;
+  std::size_t number_ = 0;
+};
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool parseInteger(std::string_view s, std::int64_t& value) {
+  s = trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (result.ec == std::errc() && result.ptr == s.data() + s.size()) return true;
+  // Unsigned 64-bit values beyond the signed range keep their bit pattern.
+  std::uint64_t u = 0;
+  const auto r2 = std::from_chars(s.data(), s.data() + s.size(), u);
+  if (r2.ec != std::errc() || r2.ptr != s.data() + s.size()) return false;
+  value = static_cast<std::int64_t>(u);
+  return true;
+}
+
+bool parseReal(std::string_view s, double& value) {
+  s = trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
+  return result.ec == std::errc() && result.ptr == s.data() + s.size();
+}
+
+bool parseHex(std::string_view s, std::uint64_t& value) {
+  s = trim(s);
+  if (s.empty() || s.size() > 16) return false;
+  const auto result = std::from_chars(s.data(), s.data() + s.size(), value, 16);
+  return result.ec == std::errc() && result.ptr == s.data() + s.size();
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+Acad::ErrorStatus failure(std::wstring& message, std::size_t line, const std::string& what) {
+  message = L"DXF line " + std::to_wstring(line) + L": " + utf8ToWide(what);
+  return Acad::eDxfReadFailed;
+}
+
+}  // namespace
+
+Acad::ErrorStatus parseDxfText(std::string_view text, std::vector<DxfItem>& items, std::wstring& message) {
+  items.clear();
+  message.clear();
+  LineReader reader(text);
+  std::string_view codeLine;
+  std::string_view valueLine;
+  // A point's y and z groups follow its x group; remember the open point.
+  std::size_t openPoint = static_cast<std::size_t>(-1);
+  while (reader.next(codeLine)) {
+    const std::size_t line = reader.number();
+    std::int64_t code64 = 0;
+    if (!parseInteger(codeLine, code64) || code64 < -32768 || code64 > 32767)
+      return failure(message, line, "a group code was expected");
+    const int code = static_cast<int>(code64);
+    if (!reader.next(valueLine)) return failure(message, line, "the group has no value line");
+    const std::size_t valueLineNo = reader.number();
+
+    if (openPoint != static_cast<std::size_t>(-1)) {
+      DxfItem& point = items[openPoint];
+      const int axis = point.dimensions;  // 1 after x, 2 after y
+      if (code == point.code + 10 * axis && axis < 3) {
+        double v = 0.0;
+        if (!parseReal(valueLine, v)) return failure(message, valueLineNo, "a coordinate was expected");
+        point.real[axis] = v;
+        point.dimensions = axis + 1;
+        if (point.dimensions == 3) openPoint = static_cast<std::size_t>(-1);
+        continue;
+      }
+      if (axis < 2) return failure(message, line, "a point lacks its y coordinate");
+      openPoint = static_cast<std::size_t>(-1);
+    }
+
+    DxfItem item;
+    item.code = code;
+    switch (resbufValueKind(code)) {
+      case ResbufValue::None:
+        item.kind = DxfValue::kNone;
+        break;
+      case ResbufValue::Real: {
+        item.kind = DxfValue::kReal;
+        if (!parseReal(valueLine, item.real[0])) return failure(message, valueLineNo, "a real number was expected");
+        break;
+      }
+      case ResbufValue::Point2d:
+      case ResbufValue::Point3d: {
+        item.kind = DxfValue::kPoint;
+        if (!parseReal(valueLine, item.real[0])) return failure(message, valueLineNo, "a coordinate was expected");
+        item.dimensions = 1;
+        openPoint = items.size();
+        break;
+      }
+      case ResbufValue::Int16:
+      case ResbufValue::Int32:
+      case ResbufValue::Int64: {
+        item.kind = DxfValue::kInteger;
+        if (!parseInteger(valueLine, item.integer)) return failure(message, valueLineNo, "an integer was expected");
+        break;
+      }
+      case ResbufValue::Name: {
+        item.kind = DxfValue::kObjectId;
+        if (!parseHex(valueLine, item.handle)) return failure(message, valueLineNo, "a handle was expected");
+        break;
+      }
+      case ResbufValue::Binary: {
+        item.kind = DxfValue::kBinary;
+        const std::string_view hex = trim(valueLine);
+        if (hex.size() % 2 != 0) return failure(message, valueLineNo, "binary data has an odd number of digits");
+        item.bytes.resize(hex.size() / 2);
+        for (std::size_t i = 0; i < item.bytes.size(); ++i) {
+          const int hi = hexDigit(hex[2 * i]);
+          const int lo = hexDigit(hex[2 * i + 1]);
+          if (hi < 0 || lo < 0) return failure(message, valueLineNo, "binary data holds a non-hexadecimal digit");
+          item.bytes[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+        }
+        break;
+      }
+      case ResbufValue::String:
+      case ResbufValue::Unknown:
+        item.kind = DxfValue::kText;
+        item.text = decodeText(code == 0 ? trim(valueLine) : valueLine);
+        break;
+    }
+    items.push_back(std::move(item));
+  }
+  if (openPoint != static_cast<std::size_t>(-1) && items[openPoint].dimensions < 2)
+    return failure(message, reader.number(), "a point lacks its y coordinate");
+  return Acad::eOk;
+}
+
+}  // namespace vlt::host
