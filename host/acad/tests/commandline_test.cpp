@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+
+#include "core/acstring.h"
 
 using vlt::host::CommandLineCapture;
 
@@ -46,6 +49,9 @@ TEST(CommandLine, FollowsTheWindowsWidePrintfConventions) {
       {L"[  7]", [] { acutPrintf(L"[%*d]", 3, 7); }},
       {L"[100%]", [] { acutPrintf(L"[%d%%]", 100); }},
       {L"(1.000, 2.500, -3.000)", [] { acutPrintf(L"(%.3f, %.3f, %.3f)", 1.0, 2.5, -3.0); }},
+      // String objects print their text instead of travelling through "...".
+      {L"[obj 2]", [] { acutPrintf(L"[%s %d]", std::wstring(L"obj"), 2); }},
+      {L"[ac]", [] { acutPrintf(L"[%s]", AcString(L"ac")); }},
   };
   for (const auto& c : cases) {
     CommandLineCapture capture;

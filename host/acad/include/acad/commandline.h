@@ -4,8 +4,10 @@
 // and %lu 32-bit, %I64d 64-bit) and writes the text to the command-line sink:
 // stdout (UTF-8) unless a program or a test sets another one.
 #include "core/adesk.h"
+#include "core/wformat.h"
 
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,15 @@
 // Prints to the command line; returns the number of characters written, or
 // -1 for a null format.
 extern "C" int acutPrintf(const ACHAR* format, ...);
+
+// String objects (CString, AcString, std::wstring) cannot travel through a C
+// variable argument list; a call that passes one is routed here and prints
+// the object's text.
+template <class... Args>
+  requires(std::is_class_v<Args> || ...)
+int acutPrintf(const ACHAR* format, const Args&... args) {
+  return acutPrintf(format, vlt::host::formatArgOf(args)...);
+}
 
 namespace vlt::host {
 
