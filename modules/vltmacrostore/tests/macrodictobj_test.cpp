@@ -1,10 +1,10 @@
 #include "vltmacrostore/macrodictobj.h"
 
 #include "macrofixture.h"
+#include "typedfiler.h"
 #include "vltmacrostore/macrocontent.h"
 
 #include "db/binarydwgfiler.h"
-#include "db/memorydxffiler.h"
 #include "rx/rx.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,6 @@
 using namespace VLT_Cadinp;
 using namespace vlt::macrostore::testing;
 using vlt::host::BinaryDwgFiler;
-using vlt::host::DxfItem;
-using vlt::host::MemoryDxfFiler;
 
 namespace {
 
@@ -42,8 +40,11 @@ std::unique_ptr<VLT_CMacroDictObj> dwgRoundTrip(const VLT_CMacroDictObj& in, Aca
   BinaryDwgFiler back(out.data(), out.references(), type);
   auto obj = std::make_unique<VLT_CMacroDictObj>();
   const Acad::ErrorStatus es = obj->dwgInFields(&back);
-  if (status) *status = es;
-  else EXPECT_EQ(es, Acad::eOk);
+  if (status) {
+    *status = es;
+  } else {
+    EXPECT_EQ(es, Acad::eOk);
+  }
   return obj;
 }
 
@@ -204,10 +205,10 @@ TEST_F(MacroDictObjTest, ExceptionsInsideTheFilersGiveStatusTwo) {
 
 namespace {
 
-std::size_t subclassAt(const MemoryDxfFiler& dxf) {
-  for (std::size_t i = 0; i < dxf.items().size(); ++i)
-    if (dxf.items()[i].code == 100 && dxf.items()[i].text == L"VLT_CMacroDictObj") return i;
-  return dxf.items().size();
+std::size_t subclassAt(const TypedDxfFiler& dxf) {
+  for (std::size_t i = 0; i < dxf.groups.size(); ++i)
+    if (dxf.groups[i] == Group{100, std::wstring(L"VLT_CMacroDictObj")}) return i;
+  return dxf.groups.size();
 }
 
 }  // namespace
@@ -216,17 +217,16 @@ TEST_F(MacroDictObjTest, DxfKeepsTheListedItemsAndTheMacroInput) {
   for (int kind : {0, 1, 2, 3}) {
     VLT_CMacroDictObj in;
     fillKind(in, kind);
-    MemoryDxfFiler dxf;
+    TypedDxfFiler dxf;
     ASSERT_EQ(in.dxfOutFields(&dxf), Acad::eOk);
     const std::size_t marker = subclassAt(dxf);
-    ASSERT_LT(marker + 2, dxf.items().size());
-    EXPECT_EQ(dxf.items()[marker + 1].code, 70);
-    EXPECT_EQ(dxf.items()[marker + 1].integer, 1);
-    EXPECT_EQ(dxf.items()[marker + 2].code, 70);
-    EXPECT_EQ(dxf.items()[marker + 2].integer, kind);
+    ASSERT_LT(marker + 2, dxf.groups.size());
+    EXPECT_EQ(dxf.groups[marker + 1], (Group{70, 1LL})) << "the version";
+    EXPECT_EQ(dxf.groups[marker + 2], (Group{70, static_cast<long long>(kind)})) << "then the kind";
     dxf.rewindFiler();
     VLT_CMacroDictObj out;
     ASSERT_EQ(out.dxfInFields(&dxf), Acad::eOk) << "kind " << kind;
+    EXPECT_TRUE(dxf.atEndOfObject());
     EXPECT_EQ(out.m_iKind, kind);
     EXPECT_EQ(filedInput(out), filedInput(in)) << "kind " << kind;
   }
@@ -235,38 +235,42 @@ TEST_F(MacroDictObjTest, DxfKeepsTheListedItemsAndTheMacroInput) {
 TEST_F(MacroDictObjTest, DxfReaderChecksTheVersionGroup) {
   VLT_CMacroDictObj in;
   fillKind2(in);
-  MemoryDxfFiler written;
+  TypedDxfFiler written;
   ASSERT_EQ(in.dxfOutFields(&written), Acad::eOk);
   const std::size_t marker = subclassAt(written);
-  ASSERT_LT(marker + 1, written.items().size());
-  std::vector<DxfItem> base(written.items().begin(), written.items().begin() + static_cast<std::ptrdiff_t>(marker + 1));
+  ASSERT_LT(marker + 1, written.groups.size());
+  std::vector<Group> base(written.groups.begin(), written.groups.begin() + static_cast<std::ptrdiff_t>(marker + 1));
 
   struct Case {
     const char* what;
-    std::vector<DxfItem> after;
+    std::vector<Group> after;
     Acad::ErrorStatus status;
   } cases[] = {
-      {"version only, as older writers left it", {DxfItem::makeInteger(70, 1)}, Acad::eOk},
-      {"another group first", {DxfItem::makeInteger(90, 1)}, Acad::eInvalidDxfCode},
-      {"a newer version", {DxfItem::makeInteger(70, 2)}, Acad::eMakeMeProxy},
-      {"a kind without its input", {DxfItem::makeInteger(70, 1), DxfItem::makeInteger(70, 1)}, Acad::eInvalidInput},
+      {"version only, as older writers left it", {{70, 1LL}}, Acad::eOk},
+      {"another group first", {{90, 1LL}}, Acad::eInvalidDxfCode},
+      {"a newer version", {{70, 2LL}}, Acad::eMakeMeProxy},
+      {"a kind without its input", {{70, 1LL}, {70, 1LL}}, Acad::eInvalidInput},
+      {"a group of the wrong code inside", {{70, 1LL}, {70, 1LL}, {40, 1.0}}, Acad::eInvalidDxfCode},
   };
   for (const Case& c : cases) {
-    MemoryDxfFiler dxf;
-    std::vector<DxfItem> items = base;
-    items.insert(items.end(), c.after.begin(), c.after.end());
-    dxf.setItems(items);
+    TypedDxfFiler dxf;
+    dxf.groups = base;
+    dxf.groups.insert(dxf.groups.end(), c.after.begin(), c.after.end());
     VLT_CMacroDictObj out;
     EXPECT_EQ(out.dxfInFields(&dxf), c.status) << c.what;
-    if (c.status == Acad::eInvalidDxfCode)
+    if (c.after.front().code == 90) {
       EXPECT_STREQ(dxf.errorMessage(), L"Error: expected object version group code 70");
-    if (c.status == Acad::eOk) EXPECT_EQ(filedInput(out), filedInput(VLT_CMacroDictObj())) << c.what;
+      EXPECT_TRUE(dxf.pushedBack);
+    }
+    if (c.status == Acad::eOk) {
+      EXPECT_EQ(filedInput(out), filedInput(VLT_CMacroDictObj())) << c.what;
+    }
   }
 
   // A record without the class's subclass data.
-  MemoryDxfFiler bare;
-  std::vector<DxfItem> items(base.begin(), base.end() - 1);
-  bare.setItems(items);
+  TypedDxfFiler bare;
+  bare.groups.assign(base.begin(), base.end() - 1);
+  bare.groups.push_back({70, 1LL});
   VLT_CMacroDictObj out;
   EXPECT_NE(out.dxfInFields(&bare), Acad::eOk);
 }
