@@ -8,6 +8,9 @@ function(national_plugin name)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   vltrcstd_plugin(${name} SOURCES ${_src})
   target_link_libraries(${name} PRIVATE vltrcstd_national)
+  # Only the server entry points leave the file.
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                           VISIBILITY_INLINES_HIDDEN ON)
   if(_tests AND TARGET vltrcstd)
     vlt_test(${name}_tests LABEL vltrcstd SOURCES ${_tests}
              LIBS vltrcstd host_com host_win host_core ${CMAKE_DL_LIBS})
