@@ -101,13 +101,15 @@ double adaptiveGauss(F f, double a, double b, double whole, double tol, int dept
   return adaptiveGauss(f, a, m, left, 0.5 * tol, depth - 1) + adaptiveGauss(f, m, b, right, 0.5 * tol, depth - 1);
 }
 
+// pieces: the number of equal parts integrated separately (more for curves
+// whose speed may vary a lot).
 template <class C, class VArr>
-double arcLength(const C& c, double from, double to, double tol) {
+double arcLength(const C& c, double from, double to, double tol, int pieces = 16) {
   if (from > to) std::swap(from, to);
   if (!(to > from) || !std::isfinite(to - from)) return 0.0;
   if (!(tol > 0.0)) tol = 1.0e-10;
   auto f = [&](double t) { return speed<C, VArr>(c, t); };
-  constexpr int kPieces = 16;
+  const int kPieces = pieces > 0 ? pieces : 1;
   const double h = (to - from) / kPieces;
   double total = 0.0;
   for (int i = 0; i < kPieces; ++i) {

@@ -243,10 +243,22 @@ void AcGeCurveCurveInt2d::compute() {
     slack.setTolerance(std::max(r.tolerance(), 1e-9 * (1.0 + std::fabs(t))));
     return slack.contains(t);
   };
-  for (const Piece& a : pieces1)
-    for (const Piece& b : pieces2) {
-      if (!a.geom->boundBlock().isDisjoint(b.geom->boundBlock(), m_tol) || !a.geom->isBounded() ||
-          !b.geom->isBounded()) {
+  // Boxes once per piece; unbounded pieces meet everything.
+  auto boxes = [](const std::vector<Piece>& pieces, std::vector<AcGeBoundBlock2d>& out, std::vector<char>& open) {
+    for (const Piece& p : pieces) {
+      open.push_back(!p.geom->isBounded());
+      out.push_back(open.back() ? AcGeBoundBlock2d() : p.geom->boundBlock());
+    }
+  };
+  std::vector<AcGeBoundBlock2d> box1, box2;
+  std::vector<char> open1, open2;
+  boxes(pieces1, box1, open1);
+  boxes(pieces2, box2, open2);
+  for (std::size_t i = 0; i < pieces1.size(); ++i)
+    for (std::size_t j = 0; j < pieces2.size(); ++j) {
+      const Piece& a = pieces1[i];
+      const Piece& b = pieces2[j];
+      if (open1[i] || open2[j] || !box1[i].isDisjoint(box2[j], m_tol)) {
         std::vector<RawHit> hits;
         std::vector<RawOverlap> overlaps;
         piecePair(a, b, m_tol, hits, overlaps);

@@ -90,6 +90,7 @@ AcGeNurbCurve3d& AcGeNurbCurve3d::set(int degree, const AcGeKnotVector& knots, c
   m_ctrl = controlPoints;
   m_weights = weights;
   m_periodic = isPeriodic;
+  changed();
   return *this;
 }
 
@@ -104,6 +105,11 @@ void AcGeNurbCurve3d::getDefinitionData(int& degree, bool& rational, bool& perio
 }
 
 bool AcGeNurbCurve3d::isValid() const {
+  if (m_validity < 0) m_validity = checkValidity() ? 1 : 0;
+  return m_validity == 1;
+}
+
+bool AcGeNurbCurve3d::checkValidity() const {
   const int n = m_ctrl.length();
   if (m_degree < 1 || n < m_degree + 1 || m_knots.length() != n + m_degree + 1) return false;
   for (int i = 1; i < m_knots.length(); ++i)
@@ -136,6 +142,7 @@ AcGeNurbCurve3d& AcGeNurbCurve3d::setWeightAt(int i, double weight) {
   if (i < 0 || i >= m_ctrl.length() || !(weight > 0.0)) return *this;
   if (m_weights.isEmpty()) makeRational(1.0);
   m_weights.setAt(i, weight);
+  changed();
   return *this;
 }
 
@@ -145,11 +152,13 @@ AcGeNurbCurve3d& AcGeNurbCurve3d::makeRational(double weight) {
     m_weights.setLogicalLength(m_ctrl.length());
     m_weights.setAll(weight);
   }
+  changed();
   return *this;
 }
 
 AcGeNurbCurve3d& AcGeNurbCurve3d::makeNonRational() {
   m_weights.removeAll();
+  changed();
   return *this;
 }
 
@@ -201,8 +210,31 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t) const {
   const double* U = m_knots.asArrayPtr();
   t = std::clamp(t, U[m_degree], U[n + 1]);
   const int span = nb::findSpan(n, m_degree, t, U);
-  double out[4];
-  nb::deBoor(m_degree, U, homogeneous(), 4, span, t, out);
+  // Only the degree + 1 control points of the span take part.
+  const int p = m_degree;
+  double local[4 * 16];
+  std::vector<double> big;
+  double* d = local;
+  if (p + 1 > 16) {
+    big.resize(static_cast<std::size_t>((p + 1) * 4));
+    d = big.data();
+  }
+  for (int j = 0; j <= p; ++j) {
+    const int i = span - p + j;
+    const double w = weightAt(i);
+    d[j * 4 + 0] = m_ctrl[i].x * w;
+    d[j * 4 + 1] = m_ctrl[i].y * w;
+    d[j * 4 + 2] = m_ctrl[i].z * w;
+    d[j * 4 + 3] = w;
+  }
+  for (int r = 1; r <= p; ++r)
+    for (int j = p; j >= r; --j) {
+      const int i = span - p + j;
+      const double den = U[i + p - r + 1] - U[i];
+      const double alpha = den != 0.0 ? (t - U[i]) / den : 0.0;
+      for (int c = 0; c < 4; ++c) d[j * 4 + c] = (1.0 - alpha) * d[(j - 1) * 4 + c] + alpha * d[j * 4 + c];
+    }
+  const double* out = d + p * 4;
   return {out[0] / out[3], out[1] / out[3], out[2] / out[3]};
 }
 
@@ -219,15 +251,15 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t, int numDeriv, AcGeVector3dArray
   const int du = std::min(numDeriv, p);
   std::vector<std::vector<double>> ders;
   nb::dersBasisFuns(span, t, p, du, U, ders);
-  const std::vector<double> pw = homogeneous();
   // Homogeneous derivatives A (x, y, z) and w.
   std::vector<AcGeVector3d> A(numDeriv + 1);
   std::vector<double> W(numDeriv + 1, 0.0);
   for (int k = 0; k <= du; ++k)
     for (int j = 0; j <= p; ++j) {
       const int i = span - p + j;
-      A[k] += AcGeVector3d(pw[i * 4], pw[i * 4 + 1], pw[i * 4 + 2]) * ders[k][j];
-      W[k] += pw[i * 4 + 3] * ders[k][j];
+      const double w = weightAt(i);
+      A[k] += m_ctrl[i].asVector() * (w * ders[k][j]);
+      W[k] += w * ders[k][j];
     }
   std::vector<AcGeVector3d> C(numDeriv + 1);
   for (int k = 0; k <= numDeriv; ++k) {
@@ -275,7 +307,7 @@ double AcGeNurbCurve3d::length(double from, double to, double tol) const {
   double total = 0.0;
   for (int i = 0; i + 1 < b.length(); ++i) {
     const double lo = std::max(from, b[i]), hi = std::min(to, b[i + 1]);
-    if (hi > lo) total += g::arcLength<AcGeCurve3d, AcGeVector3dArray>(*this, lo, hi, tol / b.length());
+    if (hi > lo) total += g::arcLength<AcGeCurve3d, AcGeVector3dArray>(*this, lo, hi, tol / b.length(), 2);
   }
   return total;
 }
@@ -312,6 +344,7 @@ AcGeNurbCurve3d& AcGeNurbCurve3d::insertKnot(double u) {
   }
   m_weights = rational ? w : AcGeDoubleArray();
   m_knots.insertAt(k + 1, u);
+  changed();
   return *this;
 }
 
@@ -369,6 +402,7 @@ AcGeNurbCurve3d& AcGeNurbCurve3d::reverseParam() {
   m_weights.reverse();
   m_knots.reverse();
   m_fit.reverse();
+  changed();
   return *this;
 }
 
@@ -403,6 +437,7 @@ void AcGeNurbCurve3d::interpolate(const AcGePoint3dArray& fitIn, const AcGeVecto
   AcGePoint3dArray fit;
   for (const auto& p : fitIn)
     if (fit.isEmpty() || !p.isEqualTo(fit.last(), m_fitTol)) fit.append(p);
+  changed();
   m_fit = fit;
   m_periodic = false;
   m_weights.removeAll();

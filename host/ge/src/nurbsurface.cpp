@@ -27,10 +27,16 @@ AcGeNurbSurface& AcGeNurbSurface::set(int degreeInU, int degreeInV, int propsInU
   m_weights = weights;
   m_uKnots = uKnots;
   m_vKnots = vKnots;
+  m_validity = -1;
   return *this;
 }
 
 bool AcGeNurbSurface::isValid() const {
+  if (m_validity < 0) m_validity = checkValidity() ? 1 : 0;
+  return m_validity == 1;
+}
+
+bool AcGeNurbSurface::checkValidity() const {
   if (m_degreeU < 1 || m_degreeV < 1 || m_numU < m_degreeU + 1 || m_numV < m_degreeV + 1) return false;
   if (static_cast<long long>(m_numU) * m_numV != m_ctrl.length()) return false;
   if (m_uKnots.length() != m_numU + m_degreeU + 1 || m_vKnots.length() != m_numV + m_degreeV + 1) return false;

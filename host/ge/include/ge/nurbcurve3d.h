@@ -90,6 +90,10 @@ class AcGeNurbCurve3d : public AcGeSplineEnt3d {
   // Distinct knots inside the interval (span boundaries).
   void spanBounds(AcGeDoubleArray& bounds) const;
 
+  bool checkValidity() const;
+  void changed() { m_validity = -1; }
+
+  mutable int m_validity = -1;  // -1 not known yet
   int m_degree = 1;
   AcGeKnotVector m_knots;
   AcGePoint3dArray m_ctrl;

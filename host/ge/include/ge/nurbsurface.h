@@ -58,6 +58,9 @@ class AcGeNurbSurface : public AcGeSurface {
   AcGeNurbSurface& transformBy(const AcGeMatrix3d& m) override;
 
  private:
+  bool checkValidity() const;
+
+  mutable int m_validity = -1;  // -1 not known yet
   int m_degreeU = 1;
   int m_degreeV = 1;
   int m_propsU = 0;
