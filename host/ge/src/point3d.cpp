@@ -61,3 +61,5 @@ double AcGePoint3d::distanceTo(const AcGePoint3d& p) const { return (*this - p).
 bool AcGePoint3d::isEqualTo(const AcGePoint3d& p, const AcGeTol& tol) const {
   return distanceTo(p) <= tol.equalPoint();
 }
+
+AcGePoint3d AcGePoint2d::convert3d(const AcGePlanarEnt& plane) const { return AcGePoint3d(plane, *this); }

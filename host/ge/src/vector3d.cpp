@@ -183,3 +183,5 @@ unsigned int AcGeVector3d::largestElement() const {
   if (az > ax && az > ay) return 2u;
   return ay > ax ? 1u : 0u;
 }
+
+AcGeVector3d AcGeVector2d::convert3d(const AcGePlanarEnt& plane) const { return AcGeVector3d(plane, *this); }

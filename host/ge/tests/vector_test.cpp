@@ -145,6 +145,8 @@ TEST(Point3d, ConversionsThroughAPlaneRoundTrip) {
   const AcGePoint2d q = p.convert2d(plane);
   EXPECT_TRUE(near2(q, {5, 8}));  // along the plane's y then z
   EXPECT_TRUE(near3(AcGePoint3d(plane, q), {1, 7, 11}));
+  EXPECT_TRUE(near3(q.convert3d(plane), {1, 7, 11}));
+  EXPECT_TRUE(near3(AcGeVector2d(5, 6).convert3d(plane), {0, 5, 6}));
   EXPECT_TRUE(near3(p.orthoProject(plane), {1, 7, 11}));
   EXPECT_TRUE(near3(p.project(plane, {1, 1, 0}), {1, 3, 11}));
   const AcGeVector3d v(4, 5, 6);

@@ -4,6 +4,8 @@
 
 class AcGeLine2d;
 class AcGeLinearEnt2d;
+class AcGePlanarEnt;
+class AcGePoint3d;
 
 class AcGePoint2d {
  public:
@@ -31,6 +33,9 @@ class AcGePoint2d {
   AcGePoint2d& rotateBy(double angle, const AcGePoint2d& wrtPoint = kOrigin);
   AcGePoint2d& mirror(const AcGeLine2d& line);
   AcGePoint2d& scaleBy(double factor, const AcGePoint2d& wrtPoint = kOrigin);
+
+  // The point of the plane with these plane coordinates.
+  AcGePoint3d convert3d(const AcGePlanarEnt& plane) const;
 
   double distanceTo(const AcGePoint2d& p) const;
   bool isEqualTo(const AcGePoint2d& p, const AcGeTol& tol = AcGeContext::gTol) const;

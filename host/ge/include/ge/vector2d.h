@@ -4,6 +4,8 @@
 #include "ge/context.h"
 
 class AcGeMatrix2d;
+class AcGePlanarEnt;
+class AcGeVector3d;
 
 class AcGeVector2d {
  public:
@@ -33,6 +35,8 @@ class AcGeVector2d {
   AcGeVector2d& transformBy(const AcGeMatrix2d& m);
   AcGeVector2d& rotateBy(double angle);
   AcGeVector2d& mirror(const AcGeVector2d& line);
+  // The vector of the plane with these plane coordinates.
+  AcGeVector3d convert3d(const AcGePlanarEnt& plane) const;
 
   // Measures. angle(): the direction in [0, 2 pi) from the X axis;
   // angleTo(v): the counter-clockwise angle from this vector to v in [0, 2 pi).
