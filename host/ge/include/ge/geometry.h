@@ -16,6 +16,7 @@
 #include "ge/arc3d.h"
 #include "ge/compositecurve2d.h"
 #include "ge/knotvector.h"
+#include "ge/nurbcurve2d.h"
 #include "ge/nurbcurve3d.h"
 #include "ge/nurbsurface.h"
 #include "ge/pointoncurve.h"
