@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "arc_math.h"
+#include "ge/ellipse.h"
 
 namespace d = vlt::ge::detail;
 
@@ -316,3 +317,11 @@ double bulgeOf(const AcGeCircArc3d& arc, const AcGeVector3d& normal) {
   return arc.normal().dotProduct(normal) < 0.0 ? -b : b;
 }
 }  // namespace vlt::ge
+
+AcGeEntity3d* AcGeCircArc3d::project(const AcGePlane& plane, const AcGeVector3d& dir, const AcGeTol& tol) const {
+  AcGeEllipArc3d e(*this);
+  e.transformBy(AcGeMatrix3d::projection(plane, dir));
+  if (e.isCircular(tol) && e.majorRadius() > tol.equalPoint())
+    return new AcGeCircArc3d(e.center(), e.normal(), e.majorAxis(), e.majorRadius(), e.startAng(), e.endAng());
+  return new AcGeEllipArc3d(e);
+}

@@ -182,7 +182,17 @@ bool AcGeCurve3d::isClosed(const AcGeTol& tol) const {
   return hasStartPoint(s) && hasEndPoint(e) && s.isEqualTo(e, tol);
 }
 
-namespace {
+AcGeEntity3d* AcGeCurve3d::project(const AcGePlane& plane, const AcGeVector3d& dir, const AcGeTol&) const {
+  AcGeEntity3d* c = copy();
+  c->transformBy(AcGeMatrix3d::projection(plane, dir));
+  return c;
+}
+
+AcGeEntity3d* AcGeCurve3d::orthoProject(const AcGePlane& plane, const AcGeTol& tol) const {
+  return project(plane, plane.normal(), tol);
+}
+
+namespace vlt::ge::detail {
 // The plane through the points when they are coplanar within tol; linear
 // or single-point sets lie in a plane through them as well.
 bool planeOfPoints(const AcGePoint3dArray& pts, AcGePlane& plane, const AcGeTol& tol) {
@@ -216,7 +226,9 @@ bool planeOfPoints(const AcGePoint3dArray& pts, AcGePlane& plane, const AcGeTol&
     if (std::fabs(plane.signedDistanceTo(p)) > tol.equalPoint()) return false;
   return true;
 }
-}  // namespace
+}  // namespace vlt::ge::detail
+
+using vlt::ge::detail::planeOfPoints;
 
 bool AcGeCurve3d::isPlanar(AcGePlane& plane, const AcGeTol& tol) const {
   AcGePoint3dArray pts;

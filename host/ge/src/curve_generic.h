@@ -9,7 +9,13 @@
 #include "core/acarray.h"
 #include "ge/interval.h"
 
+class AcGePlane;
+class AcGePoint3d;
+class AcGeTol;
+
 namespace vlt::ge::detail {
+
+bool planeOfPoints(const AcArray<AcGePoint3d>& pts, AcGePlane& plane, const AcGeTol& tol);
 
 // Half width of the window searched on an unbounded curve.
 inline constexpr double kUnboundedWindow = 1.0e6;

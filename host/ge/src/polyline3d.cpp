@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "curve_generic.h"
+
 namespace {
 
 // Parameter of point i: the knot when the knots match the points, else i.
@@ -208,3 +210,7 @@ VLT_POLYLINE_IMPL(AcGePolyline3d, AcGeCurve3d, AcGePoint3d, AcGeVector3d, AcGePo
                   AcGeLineSeg3d, AcGeMatrix3d, AcGeEntity3d, AcGeBoundBlock3d)
 VLT_POLYLINE_IMPL(AcGePolyline2d, AcGeCurve2d, AcGePoint2d, AcGeVector2d, AcGePoint2dArray, AcGeVector2dArray,
                   AcGeLineSeg2d, AcGeMatrix2d, AcGeEntity2d, AcGeBoundBlock2d)
+
+bool AcGePolyline3d::isPlanar(AcGePlane& plane, const AcGeTol& tol) const {
+  return vlt::ge::detail::planeOfPoints(m_points, plane, tol);
+}

@@ -48,3 +48,47 @@ TEST(EllipArc, AffineImagesStayEllipses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CurveProjection, ArcsBecomeEllipsesOrStayCircles) {
+  // A unit circle in the YZ plane, projected orthogonally onto a plane at 45 degrees.
+  const AcGeCircArc3d circle({0, 0, 0}, AcGeVector3d(1, 0, 0), 1);
+  const AcGePlane tilted({0, 0, 0}, AcGeVector3d(1, 0, 1));
+  AcGeEntity3d* image = circle.orthoProject(tilted);
+  ASSERT_EQ(image->type(), AcGe::kEllipArc3d);
+  const auto* e = static_cast<const AcGeEllipArc3d*>(image);
+  EXPECT_NEAR(e->majorRadius(), 1, 1e-12);
+  EXPECT_NEAR(e->minorRadius(), std::sqrt(0.5), 1e-12);
+  for (int i = 0; i < 8; ++i) {
+    const AcGePoint3d p = circle.evalPoint(i * kPi / 4);
+    EXPECT_NEAR(e->distanceTo(p.orthoProject(tilted)), 0, 1e-8);
+  }
+  delete image;
+  // Along its own normal a circle stays a circle.
+  const AcGeCircArc3d flat({1, 2, 5}, AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 2, 0, kPi);
+  image = flat.project(AcGePlane::kXYPlane, {0, 0, 1});
+  ASSERT_EQ(image->type(), AcGe::kCircArc3d);
+  const auto* a = static_cast<const AcGeCircArc3d*>(image);
+  EXPECT_TRUE(near3(a->center(), {1, 2, 0}));
+  EXPECT_TRUE(near3(a->startPoint(), {3, 2, 0}));
+  EXPECT_TRUE(near3(a->endPoint(), {-1, 2, 0}));
+  delete image;
+  // A segment projected obliquely.
+  image = AcGeLineSeg3d({0, 0, 1}, AcGePoint3d(1, 0, 1)).project(AcGePlane::kXYPlane, {1, 0, 1});
+  EXPECT_TRUE(static_cast<AcGeLineSeg3d*>(image)->isEqualTo(AcGeLineSeg3d({-1, 0, 0}, AcGePoint3d(0, 0, 0))));
+  delete image;
+}
+
+TEST(CurveProjection, PolylinePlanarityUsesEveryVertex) {
+  AcGePoint3dArray pts;
+  for (int i = 0; i < 200; ++i) pts.append(AcGePoint3d(i, i % 2, 0));
+  AcGePolyline3d pl(pts);
+  AcGePlane plane;
+  EXPECT_TRUE(pl.isPlanar(plane));
+  pts[137].z = 1e-3;  // one vertex off the plane, between evenly spaced samples
+  pl = AcGePolyline3d(pts);
+  EXPECT_FALSE(pl.isPlanar(plane));
+}
+
+}  // namespace

@@ -88,6 +88,9 @@ class AcGeCircArc3d : public AcGeCurve3d {
   bool isPlanar(AcGePlane& plane, const AcGeTol& tol = AcGeContext::gTol) const override;
   bool isLinear(AcGeLine3d& line, const AcGeTol& tol = AcGeContext::gTol) const override;
   AcGeBoundBlock3d boundBlock() const override;
+  // An AcGeCircArc3d when the image is a circle, else an AcGeEllipArc3d.
+  AcGeEntity3d* project(const AcGePlane& projectionPlane, const AcGeVector3d& projectDirection,
+                        const AcGeTol& tol = AcGeContext::gTol) const override;
 
  private:
   AcGeVector3d perp() const { return m_normal.crossProduct(m_ref); }

@@ -81,6 +81,13 @@ class AcGeCurve3d : public AcGeEntity3d {
   AcGeBoundBlock3d boundBlock(const AcGeInterval& range) const;
   AcGeBoundBlock3d orthoBoundBlock() const { return boundBlock(); }
 
+  // The curve projected onto the plane along projectDirection (orthogonally
+  // when the direction is parallel to the plane or zero); a new entity the
+  // caller owns (an arc may come back as an elliptical arc).
+  virtual AcGeEntity3d* project(const AcGePlane& projectionPlane, const AcGeVector3d& projectDirection,
+                                const AcGeTol& tol = AcGeContext::gTol) const;
+  AcGeEntity3d* orthoProject(const AcGePlane& projectionPlane, const AcGeTol& tol = AcGeContext::gTol) const;
+
   AcGeCurve3d* copyCurve() const { return static_cast<AcGeCurve3d*>(copy()); }
 
  protected:

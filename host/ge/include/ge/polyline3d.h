@@ -56,6 +56,8 @@ class AcGePolyline3d : public AcGeSplineEnt3d {
   // One AcGeLineSeg3d per piece (parameter 0..1 each), all new.
   bool explode(AcGeVoidPointerArray& curves, AcGeIntArray& newCurve) const override;
   AcGeBoundBlock3d boundBlock() const override;
+  // The plane of all points (true for collinear points too).
+  bool isPlanar(AcGePlane& plane, const AcGeTol& tol = AcGeContext::gTol) const override;
 
  private:
   void resetKnots();
