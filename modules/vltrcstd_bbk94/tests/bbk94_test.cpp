@@ -32,6 +32,8 @@ TEST(Bbk94, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kExpe
 
 TEST(Bbk94, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Bbk94, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Bbk94, DialogsAreNotOffered) { expectDialogStubs(kExpected); }
 
 TEST(Bbk94, OneLengthForEveryRequestInMetres) {

@@ -29,6 +29,8 @@ TEST(Bs8110, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kExp
 
 TEST(Bs8110, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Bs8110, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Bs8110, DialogsShowTheTestBoxAndFail) { expectDialogStubs(kExpected); }
 
 TEST(Bs8110, AnswersMillimetres) {

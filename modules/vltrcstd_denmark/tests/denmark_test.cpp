@@ -28,6 +28,8 @@ TEST(Denmark, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kEx
 
 TEST(Denmark, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Denmark, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Denmark, DialogsAreNotOffered) { expectDialogStubs(kExpected); }
 
 TEST(Denmark, FiftyDiametersWhateverTheGradesAndTheBond) {
@@ -40,9 +42,4 @@ TEST(Denmark, FiftyDiametersWhateverTheGradesAndTheBond) {
        L"K550TS (Denmark)", 0, 0.60, 0, 0, 0},
   };
   expectLengths(kExpected.displayName, cases);
-  auto standard = create<IVLT_ReinfStandard>(kExpected);
-  ASSERT_TRUE(standard);
-  double length = -7;
-  expectInvalid(standard->AnchorageLength(1, -1, nullptr, nullptr, 0, 0, &length), length,
-                "negative diameter");
 }

@@ -36,6 +36,8 @@ TEST(Din10451, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kE
 
 TEST(Din10451, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Din10451, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Din10451, DialogsAreNotOffered) { expectDialogStubs(kExpected); }
 
 TEST(Din10451, LengthsInMetres) {
@@ -85,7 +87,7 @@ TEST(Din10451, UnknownConcreteGradesFail) {
   expectGradeFailures(kExpected, failures);
 }
 
-TEST(Din10451, SteelAreasAndDiametersThatGiveNoLengthAreRejected) {
+TEST(Din10451, SteelAreasThatGiveNoLengthAreRejected) {
   auto standard = create<IVLT_ReinfStandard2>(kExpected);
   ASSERT_TRUE(standard);
   Bstr concrete(L"C 20/25 (DIN1045-1)"), steel(kSteel);
@@ -104,9 +106,4 @@ TEST(Din10451, SteelAreasAndDiametersThatGiveNoLengthAreRejected) {
                                         0, a.needed, a.provided),
               -1);
   }
-  double length = -7;
-  expectInvalid(standard->AnchorageLength(1, -12, concrete.get(), steel.get(), 0, 0, &length),
-                length, "negative diameter");
-  expectInvalid(standard->OverlapLength(1, NAN, concrete.get(), steel.get(), 0, 0, 0, 0, &length),
-                length, "undefined diameter");
 }

@@ -32,6 +32,8 @@ TEST(Ec2, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kExpect
 
 TEST(Ec2, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Ec2, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Ec2, DialogsShowTheTestBoxAndFail) { expectDialogStubs(kExpected); }
 
 TEST(Ec2, AnswersWholeCentimetresInMillimetres) {

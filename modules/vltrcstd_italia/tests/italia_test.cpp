@@ -39,6 +39,8 @@ TEST(Italia, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kExp
 
 TEST(Italia, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Italia, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Italia, DialogsAreNotOffered) { expectDialogStubs(kExpected); }
 
 TEST(Italia, LengthsInMetres) {

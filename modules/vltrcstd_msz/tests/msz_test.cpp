@@ -28,6 +28,8 @@ TEST(Msz, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kExpect
 
 TEST(Msz, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Msz, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Msz, DialogsAreNotOffered) { expectDialogStubs(kExpected); }
 
 TEST(Msz, DiametersByGradeInMetres) {

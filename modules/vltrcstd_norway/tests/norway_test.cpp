@@ -28,6 +28,8 @@ TEST(Norway, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kExp
 
 TEST(Norway, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Norway, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Norway, DialogsAreNotOffered) { expectDialogStubs(kExpected); }
 
 TEST(Norway, FiftyDiametersWhateverTheGradesAndTheBond) {
@@ -40,9 +42,4 @@ TEST(Norway, FiftyDiametersWhateverTheGradesAndTheBond) {
        L"B500C (Norway)", 0, 0.60, 0, 0, 0},
   };
   expectLengths(kExpected.displayName, cases);
-  auto standard = create<IVLT_ReinfStandard>(kExpected);
-  ASSERT_TRUE(standard);
-  double length = -7;
-  expectInvalid(standard->AnchorageLength(1, -1, nullptr, nullptr, 0, 0, &length), length,
-                "negative diameter");
 }

@@ -33,6 +33,8 @@ TEST(RakMkB4, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kEx
 
 TEST(RakMkB4, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(RakMkB4, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(RakMkB4, DialogsAreNotOffered) { expectDialogStubs(kExpected); }
 
 TEST(RakMkB4, LengthsInMetres) {

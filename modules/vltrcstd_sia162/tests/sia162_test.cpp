@@ -31,6 +31,8 @@ TEST(Sia162, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kExp
 
 TEST(Sia162, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Sia162, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Sia162, DialogsShowTheTestBoxAndFail) { expectDialogStubs(kExpected); }
 
 TEST(Sia162, OneLengthForEveryRequestInMetres) {

@@ -32,6 +32,8 @@ TEST(Sia262, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kExp
 
 TEST(Sia262, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Sia262, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Sia262, DialogsShowTheTestBoxAndFail) { expectDialogStubs(kExpected); }
 
 TEST(Sia262, OneLengthForEveryRequestInMetres) {

@@ -1,7 +1,5 @@
 #include "reinfstandard_snip_2003.h"
 
-#include <numbers>
-
 using vlt::rcstd::national::findGrade;
 using vlt::rcstd::national::Grade;
 
@@ -60,9 +58,10 @@ HRESULT VLT_CReinfStandard_SNIP_2003::compute(double factor, double diameterMM, 
   if (!national::validDiameter(diameterMM)) return E_INVALIDARG;
   const double phi = diameterMM;
   const double eta2 = phi > kThickBarMM ? kThickBarBond : 1.0;
-  constexpr double pi = std::numbers::pi;
-  const double basic =
-      (0.25 * phi * phi * pi * *rs) / (kRibbedBond * *rbt * eta2 * pi * phi) / 1000;
+  // The bar's design force (pi / 4 x phi^2 x R_s) over its bond force per
+  // millimetre (eta1 x eta2 x R_bt x pi x phi), with pi and one phi taken
+  // out, so that a bar of no thickness has no length.
+  const double basic = (0.25 * phi * *rs) / (kRibbedBond * *rbt * eta2) / 1000;
   return national::answerLength(factor * basic, lengthM);
 }
 

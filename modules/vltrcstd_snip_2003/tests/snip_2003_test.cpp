@@ -29,6 +29,8 @@ TEST(Snip2003, RegistersAndUnregistersItself) { expectRegistersAndUnregisters(kE
 
 TEST(Snip2003, NameGradesAndListing) { expectIdentity(kExpected); }
 
+TEST(Snip2003, NoLengthForInvalidDiameters) { expectNoLengthForInvalidDiameters(kExpected); }
+
 TEST(Snip2003, DialogsShowTheTestBoxAndFail) { expectDialogStubs(kExpected); }
 
 TEST(Snip2003, LengthsInMetres) {
@@ -44,6 +46,7 @@ TEST(Snip2003, LengthsInMetres) {
       {"A240 B10, 10 mm", kAnchorage, true, 10, L"B10", L"A240", 0, 0.383929},
       {"B500 B60, 20 mm", kAnchorage2, true, 20, L"B60", L"B500", 0, 0.461111},
       {"A500 B50, 16 mm", kOverlap2, true, 16, L"B50", L"A500", 0, 0.522},
+      {"no bar, no length", kAllForms, true, 0, L"B50", L"A500", 0, 0},
   };
   expectLengths(kExpected.displayName, cases);
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -361,6 +362,36 @@ inline void expectGradeFailures(const Expected& e, std::span<const GradeFailure>
 inline void expectInvalid(HRESULT hr, double length, const std::string& what) {
   EXPECT_EQ(hr, E_INVALIDARG) << what;
   EXPECT_EQ(length, -7) << what;
+}
+
+// A diameter below zero or no number gives no length from any length
+// method, also with listed grades; the manager answers -1.
+inline void expectNoLengthForInvalidDiameters(const Expected& e) {
+  auto v1 = create<IVLT_ReinfStandard>(e);
+  ASSERT_TRUE(v1);
+  auto v2 = ComPtr<IVLT_ReinfStandard2>::queryFrom(v1.get());
+  Bstr concrete(e.concreteGrades.at(0)), steel(e.steelGrades.at(0));
+  for (double diameter : {-12.0, -0.001, std::nan(""), -HUGE_VAL}) {
+    double length = -7;
+    expectInvalid(v1->AnchorageLength(1, diameter, concrete.get(), steel.get(), 0.2, 0, &length),
+                  length, "anchorage");
+    expectInvalid(
+        v1->OverlapLength(1, diameter, concrete.get(), steel.get(), 0.2, 0, 0.5, 0.1, &length),
+        length, "overlap");
+    if (v2) {
+      expectInvalid(
+          v2->AnchorageLength2(1, diameter, concrete.get(), steel.get(), 0.2, 0, 1, 1, &length),
+          length, "anchorage with areas");
+      expectInvalid(v2->OverlapLength2(1, diameter, concrete.get(), steel.get(), 0.2, 0, 0.5, 0.1,
+                                       1, 1, &length),
+                    length, "overlap with areas");
+    }
+    const LengthCase c{
+        "invalid diameter",       kAllForms, true, diameter, e.concreteGrades[0].c_str(),
+        e.steelGrades[0].c_str(), 0.2,       -1};
+    for (Form form : {kAnchorage, kOverlap, kAnchorage2, kOverlap2})
+      EXPECT_EQ(managerLength(e.displayName, form, c), -1) << formName(form);
+  }
 }
 
 }  // namespace vlt::rcstd::national::testing
