@@ -142,8 +142,12 @@ void arcPair(const AcGeCircArc2d& a1, const AcGeCircArc2d& a2, const AcGeTol& to
   range(a2, v0, vs);
   auto paramAt = [&](const AcGeCircArc2d& a, double w) {
     const double local = a.isClockWise() ? a.refVec().angle() - w : w - a.refVec().angle();
-    double t;
-    d::angleInRange(local, a.startAng(), a.endAng(), tolAngle, t);
+    double t = a.startAng();
+    if (!d::angleInRange(local, a.startAng(), a.endAng(), tolAngle, t)) {
+      // Just outside by rounding: the nearer end.
+      const double off = d::wrapAngle(local - a.endAng());
+      t = off < AcGe::kPi ? a.endAng() : a.startAng();
+    }
     return t;
   };
   for (double shift : {-AcGe::k2Pi, 0.0, AcGe::k2Pi}) {
