@@ -151,6 +151,51 @@ AcGeCompositeCurve2d& AcGeCompositeCurve2d::reverseParam() {
   return *this;
 }
 
+void AcGeCompositeCurve2d::getSplitCurves(double param, AcGeCurve2d*& piece1, AcGeCurve2d*& piece2) const {
+  piece1 = piece2 = nullptr;
+  AcGeInterval iv;
+  getInterval(iv);
+  const double eps = 1e-12 * (1.0 + iv.length());
+  if (m_curves.empty() || !(param > iv.lowerBound() + eps && param < iv.upperBound() - eps)) return;
+  int seg;
+  const double local = globalToLocalParam(param, seg);
+  AcGeVoidPointerArray first, second;
+  AcGeIntArray own1, own2;
+  for (int i = 0; i < numCurves(); ++i) {
+    const Member& m = m_curves[static_cast<std::size_t>(i)];
+    if (i < seg) {
+      first.append(m.curve->copy());
+      own1.append(1);
+    } else if (i > seg) {
+      second.append(m.curve->copy());
+      own2.append(1);
+    } else if (local <= m.lo + eps) {
+      second.append(m.curve->copy());
+      own2.append(1);
+    } else if (local >= m.hi - eps) {
+      first.append(m.curve->copy());
+      own1.append(1);
+    } else {
+      AcGeCurve2d* a = nullptr;
+      AcGeCurve2d* b = nullptr;
+      m.curve->getSplitCurves(local, a, b);
+      if (!a || !b) {
+        delete a;
+        delete b;
+        for (void* c : first) delete static_cast<AcGeCurve2d*>(c);
+        for (void* c : second) delete static_cast<AcGeCurve2d*>(c);
+        return;
+      }
+      first.append(a);
+      own1.append(1);
+      second.append(b);
+      own2.append(1);
+    }
+  }
+  piece1 = new AcGeCompositeCurve2d(first, own1);
+  piece2 = new AcGeCompositeCurve2d(second, own2);
+}
+
 bool AcGeCompositeCurve2d::explode(AcGeVoidPointerArray& curves, AcGeIntArray& newCurve) const {
   for (const auto& m : m_curves) {
     curves.append(m.curve->copy());

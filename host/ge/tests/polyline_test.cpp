@@ -136,6 +136,26 @@ TEST(CompositeCurve2d, GlobalParametersAndQueries) {
   AcGeVoidPointerArray mine;
   copy.getCurveList(mine);
   EXPECT_TRUE(near2(static_cast<AcGeCurve2d*>(mine[0])->evalPoint(0), {0, 10}));
+  // Splitting inside the arc: the segment and half the arc, then the rest.
+  AcGeCurve2d* first = nullptr;
+  AcGeCurve2d* rest = nullptr;
+  cc.getSplitCurves(1 + kPi / 2, first, rest);
+  ASSERT_TRUE(first && rest);
+  AcGeInterval i1, i2;
+  first->getInterval(i1);
+  rest->getInterval(i2);
+  EXPECT_NEAR(first->length(i1.lowerBound(), i1.upperBound()), 2 + kPi / 2, 1e-12);
+  EXPECT_NEAR(rest->length(i2.lowerBound(), i2.upperBound()), kPi / 2, 1e-12);
+  EXPECT_TRUE(near2(rest->evalPoint(i2.lowerBound()), {3, 1}));
+  delete first;
+  delete rest;
+  cc.getSplitCurves(1.0, first, rest);  // at the joint
+  ASSERT_TRUE(first && rest);
+  EXPECT_EQ(static_cast<AcGeCompositeCurve2d*>(first)->numCurves(), 1);
+  delete first;
+  delete rest;
+  cc.getSplitCurves(0.0, first, rest);
+  EXPECT_TRUE(first == nullptr && rest == nullptr);
   // Without ownership flags the caller keeps its curves.
   AcGeLineSeg2d kept({0, 0}, AcGePoint2d(1, 0));
   AcGeVoidPointerArray borrowed;

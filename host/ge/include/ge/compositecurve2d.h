@@ -52,6 +52,9 @@ class AcGeCompositeCurve2d : public AcGeCurve2d {
   AcGePoint2d closestPointTo(const AcGePoint2d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
   double length(double fromParam, double toParam, double tol = AcGeContext::gTol.equalPoint()) const override;
   AcGeCompositeCurve2d& reverseParam() override;
+  // Two composites: the members before param (the one holding it split) and
+  // those after; null where param is not inside the range.
+  void getSplitCurves(double param, AcGeCurve2d*& piece1, AcGeCurve2d*& piece2) const override;
   // Copies of the member curves, all new.
   bool explode(AcGeVoidPointerArray& curves, AcGeIntArray& newCurve) const override;
   bool isClosed(const AcGeTol& tol = AcGeContext::gTol) const override;
