@@ -405,6 +405,7 @@ namespace {
 template <class T>
 Acad::ErrorStatus setVar(AcDbDatabase* db, DatabaseImpl& d, const ACHAR* name, const T& value) {
   for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(d.reactors)) r->headerSysVarWillChange(db, name);
+  d.undo->recordHeader();
   const Acad::ErrorStatus es = d.header.set(name, value);
   for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(d.reactors)) {
     r->headerSysVarChanged(db, name, es == Acad::eOk);

@@ -45,11 +45,22 @@ void UndoManager::recordAppend(AcDbObject* obj) {
   mRedo.clear();
 }
 
+void UndoManager::recordHeader() {
+  if (!recording()) return;
+  Step& step = current();
+  if (step.headerRecorded) return;
+  step.headerRecorded = true;
+  Record record;
+  record.headerBefore = mDb.header;
+  step.records.push_back(std::move(record));
+  mRedo.clear();
+}
+
 void UndoManager::restoreLast(AcDbObject* obj) {
   if (!mOpen) return;
   AcDbStub* stub = ObjectAccess::stub(obj);
   for (auto it = mCurrent.records.rbegin(); it != mCurrent.records.rend(); ++it) {
-    if (it->stub == stub && !it->appended) {
+    if (stub != nullptr && it->stub == stub && !it->appended) {
       restoreSnapshot(obj, AcDb::kUndoFiler, it->before);
       return;
     }
@@ -70,6 +81,15 @@ void UndoManager::endStep() {
 }
 
 void UndoManager::apply(Record& record, bool undoing) {
+  if (record.stub == nullptr) {
+    if (undoing) {
+      record.headerAfter = mDb.header;
+      mDb.header = record.headerBefore;
+    } else {
+      mDb.header = record.headerAfter;
+    }
+    return;
+  }
   AcDbObject* obj = record.stub->object;
   if (obj == nullptr) return;
   AcDbObject::State& state = *ObjectAccess::state(obj);

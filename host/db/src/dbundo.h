@@ -14,6 +14,8 @@ class UndoManager {
   void recordModify(AcDbObject* obj);
   // A new object: undo erases it, redo brings it back.
   void recordAppend(AcDbObject* obj);
+  // The first change of a header variable in a step records them all.
+  void recordHeader();
   // Gives an object the state recorded for it in the open step (cancel).
   void restoreLast(AcDbObject* obj);
 
@@ -31,13 +33,16 @@ class UndoManager {
 
  private:
   struct Record {
-    AcDbStub* stub = nullptr;
+    AcDbStub* stub = nullptr;  // null for the header variables
     bool appended = false;
+    HeaderVariables headerBefore;
+    HeaderVariables headerAfter;
     Snapshot before;
     Snapshot after;
   };
   struct Step {
     Adesk::UInt64 stamp = 0;
+    bool headerRecorded = false;
     std::vector<Record> records;
   };
   Step& current();

@@ -90,5 +90,19 @@ TEST_F(UndoTest, NothingIsRecordedWhileRecordingIsOff) {
   EXPECT_EQ(db->numRedoSteps(), 0);
 }
 
+TEST_F(UndoTest, HeaderVariablesAreUndoneWithTheirStep) {
+  db->endUndoStep();
+  db->beginUndoStep();
+  db->setInsunits(AcDb::kUnitsMeters);
+  db->setLuprec(2);
+  db->endUndoStep();
+  ASSERT_EQ(db->undo(), Acad::eOk);
+  EXPECT_EQ(db->insunits(), AcDb::kUnitsMillimeters);
+  EXPECT_EQ(db->luprec(), 4);
+  ASSERT_EQ(db->redo(), Acad::eOk);
+  EXPECT_EQ(db->insunits(), AcDb::kUnitsMeters);
+  EXPECT_EQ(db->luprec(), 2);
+}
+
 }  // namespace
 }  // namespace vlt::db::test
