@@ -97,7 +97,7 @@ struct ObjectAccess {
   static void beginFiling(AcDbObject* obj);
   static void endFiling(AcDbObject* obj);
   // Transactions hold objects apart from the open/close counts.
-  static void transactionHold(AcDbObject* obj, bool write);
+  static Acad::ErrorStatus transactionHold(AcDbObject* obj, bool write);
   static void transactionRelease(AcDbObject* obj);
   static bool transactionHeld(const AcDbObject* obj);
   static bool transactionWrite(const AcDbObject* obj);

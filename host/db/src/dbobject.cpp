@@ -56,13 +56,17 @@ Acad::ErrorStatus ObjectAccess::callSubWblockClone(const AcDbObject* obj, AcRxOb
   return obj->subWblockClone(owner, clone, map, isPrimary);
 }
 
-void ObjectAccess::transactionHold(AcDbObject* obj, bool write) {
+Acad::ErrorStatus ObjectAccess::transactionHold(AcDbObject* obj, bool write) {
   AcDbObject::State& s = *obj->mState;
-  if (s.transactionHolds++ == 0) {
+  if (s.transactionHolds == 0) {
+    // The class may refuse the open.
+    const Acad::ErrorStatus es = obj->subOpen(write ? AcDb::kForWrite : AcDb::kForRead);
+    if (es != Acad::eOk) return es;
     s.transactionWrite = false;
-    obj->subOpen(write ? AcDb::kForWrite : AcDb::kForRead);
   }
+  ++s.transactionHolds;
   if (write) s.transactionWrite = true;
+  return Acad::eOk;
 }
 
 void ObjectAccess::transactionRelease(AcDbObject* obj) {

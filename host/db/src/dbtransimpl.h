@@ -47,7 +47,8 @@ class TransactionManagerImpl {
     if (write && !s.transactionWrite && !openOnLockedLayer && onLockedLayer(object)) return Acad::eOnLockedLayer;
     TransactionImpl& impl = *t->mImpl;
     if (!impl.holds(object)) {
-      ObjectAccess::transactionHold(object, write);
+      const Acad::ErrorStatus es = ObjectAccess::transactionHold(object, write);
+      if (es != Acad::eOk) return es;
       impl.objects.push_back(object);
     } else if (write && !s.transactionWrite) {
       ObjectAccess::setTransactionWrite(object);
