@@ -329,7 +329,6 @@ class DrawingReader {
 
   AcDbDatabase& db_;
   std::span<const std::uint8_t> body_;
-  std::size_t position_ = 0;
   std::vector<ClassEntry> classes_;
   std::uint64_t handseed_ = 0;
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;

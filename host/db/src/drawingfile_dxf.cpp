@@ -128,7 +128,9 @@ void DxfWriter::header() {
   text(9, L"$HANDSEED");
   const std::size_t seedItem = filer_.items().size();
   text(5, L"0");  // set when every handle is given out
-  for (const auto& [name, value] : db_.headerVariables().all()) {
+  for (const auto& entry : db_.headerVariables().all()) {
+    const std::wstring& name = entry.first;
+    const vlt::db::HeaderValue& value = entry.second;
     if (name == L"ACADVER" || name == L"DWGCODEPAGE" || name == L"HANDSEED") continue;
     text(9, L"$" + name);
     std::visit(
@@ -169,7 +171,6 @@ void DxfWriter::header() {
 
 void DxfWriter::classes() {
   sectionStart(L"CLASSES");
-  std::map<std::wstring, std::pair<const AcDbObject*, int>> seen;
   struct Entry {
     std::wstring dxfName, name, app;
     int flags = 0;

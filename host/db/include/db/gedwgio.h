@@ -17,6 +17,13 @@ class AcGeLine2d;
 class AcGeLine3d;
 class AcGeLineSeg2d;
 class AcGeLineSeg3d;
+class AcGeInterval;
+class AcGeCircArc2d;
+class AcGeCircArc3d;
+class AcGePolyline2d;
+class AcGePolyline3d;
+class AcGeKnotVector;
+class AcGeNurbCurve3d;
 
 class AcGeDwgIO {
  public:
@@ -49,4 +56,18 @@ class AcGeDwgIO {
   static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeLineSeg2d& value);
   static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGeLineSeg3d& value);
   static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeLineSeg3d& value);
+  static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGeInterval& value);
+  static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeInterval& value);
+  static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGeCircArc2d& value);
+  static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeCircArc2d& value);
+  static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGeCircArc3d& value);
+  static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeCircArc3d& value);
+  static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGePolyline2d& value);
+  static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGePolyline2d& value);
+  static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGePolyline3d& value);
+  static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGePolyline3d& value);
+  static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGeKnotVector& value);
+  static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeKnotVector& value);
+  static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGeNurbCurve3d& value);
+  static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeNurbCurve3d& value);
 };

@@ -17,6 +17,13 @@ class AcGeLine2d;
 class AcGeLine3d;
 class AcGeLineSeg2d;
 class AcGeLineSeg3d;
+class AcGeInterval;
+class AcGeCircArc2d;
+class AcGeCircArc3d;
+class AcGePolyline2d;
+class AcGePolyline3d;
+class AcGeKnotVector;
+class AcGeNurbCurve3d;
 
 class AcGeDxfIO {
  public:
@@ -49,4 +56,18 @@ class AcGeDxfIO {
   static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeLineSeg2d& value);
   static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGeLineSeg3d& value);
   static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeLineSeg3d& value);
+  static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGeInterval& value);
+  static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeInterval& value);
+  static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGeCircArc2d& value);
+  static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeCircArc2d& value);
+  static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGeCircArc3d& value);
+  static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeCircArc3d& value);
+  static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGePolyline2d& value);
+  static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGePolyline2d& value);
+  static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGePolyline3d& value);
+  static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGePolyline3d& value);
+  static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGeKnotVector& value);
+  static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeKnotVector& value);
+  static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGeNurbCurve3d& value);
+  static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeNurbCurve3d& value);
 };
