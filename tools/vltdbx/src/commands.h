@@ -20,5 +20,10 @@ struct Command {
 };
 
 Command addModulesCommand(CLI::App& app);
+Command addInfoCommand(CLI::App& app);
+Command addListCommand(CLI::App& app);
+Command addAuditCommand(CLI::App& app);
+Command addConvertCommand(CLI::App& app);
+Command addSampleCommand(CLI::App& app);
 
 }  // namespace vltdbx

@@ -13,6 +13,11 @@ int main(int argc, char** argv) {
 
   std::vector<vltdbx::Command> commands;
   commands.push_back(vltdbx::addModulesCommand(app));
+  commands.push_back(vltdbx::addInfoCommand(app));
+  commands.push_back(vltdbx::addListCommand(app));
+  commands.push_back(vltdbx::addAuditCommand(app));
+  commands.push_back(vltdbx::addConvertCommand(app));
+  commands.push_back(vltdbx::addSampleCommand(app));
 
   try {
     app.parse(argc, argv);

@@ -1,0 +1,89 @@
+#pragma once
+// Single-line texts ("TEXT"): an insertion point, an alignment point for
+// justified texts, height, rotation, width factor, oblique angle, a text
+// style and the horizontal and vertical justification.
+#include "db/dbentity.h"
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+
+#include <string>
+
+namespace AcDb {
+enum TextHorzMode {
+  kTextLeft = 0,
+  kTextCenter = 1,
+  kTextRight = 2,
+  kTextAlign = 3,
+  kTextMid = 4,
+  kTextFit = 5,
+};
+enum TextVertMode {
+  kTextBase = 0,
+  kTextBottom = 1,
+  kTextVertMid = 2,
+  kTextTop = 3,
+};
+}  // namespace AcDb
+
+class AcDbText : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbText);
+  AcDbText();
+  AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style = AcDbObjectId::kNull,
+           double height = 0.0, double rotation = 0.0);
+  ~AcDbText() override;
+
+  AcGePoint3d position() const;
+  Acad::ErrorStatus setPosition(const AcGePoint3d& position);
+  // The second point of a justified text; the position for left/base.
+  AcGePoint3d alignmentPoint() const;
+  Acad::ErrorStatus setAlignmentPoint(const AcGePoint3d& point);
+  bool isDefaultAlignment() const;
+  AcGeVector3d normal() const;
+  Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+  double thickness() const;
+  Acad::ErrorStatus setThickness(double thickness);
+  // Radians.
+  double oblique() const;
+  Acad::ErrorStatus setOblique(double angle);
+  double rotation() const;
+  Acad::ErrorStatus setRotation(double angle);
+  double height() const;
+  Acad::ErrorStatus setHeight(double height);  // eInvalidInput unless > 0
+  double widthFactor() const;
+  Acad::ErrorStatus setWidthFactor(double factor);  // eInvalidInput unless > 0
+  bool isMirroredInX() const;
+  Acad::ErrorStatus mirrorInX(bool mirror);
+  bool isMirroredInY() const;
+  Acad::ErrorStatus mirrorInY(bool mirror);
+  // The text in a new buffer the caller frees (delete[]).
+  ACHAR* textString() const;
+  const ACHAR* textStringConst() const;
+  Acad::ErrorStatus setTextString(const ACHAR* text);
+  AcDbObjectId textStyle() const;
+  Acad::ErrorStatus setTextStyle(AcDbObjectId style);
+  AcDb::TextHorzMode horizontalMode() const;
+  Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode mode);
+  AcDb::TextVertMode verticalMode() const;
+  Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ private:
+  AcGePoint3d mPosition;
+  AcGePoint3d mAlignment;
+  AcGeVector3d mNormal = AcGeVector3d(0.0, 0.0, 1.0);
+  double mThickness = 0.0;
+  double mOblique = 0.0;
+  double mRotation = 0.0;
+  double mHeight = 0.2;
+  double mWidth = 1.0;
+  Adesk::UInt16 mGeneration = 0;  // 2 mirrored in X, 4 mirrored in Y
+  std::wstring mText;
+  AcDbObjectId mStyle;
+  AcDb::TextHorzMode mHorz = AcDb::kTextLeft;
+  AcDb::TextVertMode mVert = AcDb::kTextBase;
+};

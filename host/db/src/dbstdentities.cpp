@@ -1,0 +1,27 @@
+// Registration of the host's standard entities of texts, fills, faces and
+// meshes: their run-time classes with their DXF names, so that drawing
+// files create them by class name.
+#include "db/dbface.h"
+#include "db/dbtext.h"
+#include "dbinternal.h"
+
+#include <mutex>
+
+namespace vlt::db {
+
+void registerStandardEntities() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    registerClasses();
+    AcDbFace::rxInit();
+    AcDbSolid::rxInit();
+    AcDbText::rxInit();
+    acrxBuildClassHierarchy();
+  });
+}
+
+namespace {
+const bool registered = (registerStandardEntities(), true);
+}  // namespace
+
+}  // namespace vlt::db

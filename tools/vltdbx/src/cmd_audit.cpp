@@ -1,0 +1,70 @@
+// vltdbx audit: runs each object's audit in both passes and prints what it
+// found; with --fix the objects mend what they can and the drawing is saved
+// back in its own format.
+#include "commands.h"
+#include "drawing.h"
+
+#include "core/textcodec.h"
+#include "db/dbaudit.h"
+#include "rx/rxclass.h"
+
+#include <iostream>
+#include <memory>
+
+namespace vltdbx {
+namespace {
+
+int audit(const std::string& path, const HostOptions& options, bool fix) {
+  auto drawing = openDrawing(path, options);
+  if (!drawing) return kExitFailure;
+  AcDbAuditInfo info(fix);
+  bool openFailed = false;
+  for (AcDbAuditInfo::AuditPass pass : {AcDbAuditInfo::PASS1, AcDbAuditInfo::PASS2}) {
+    info.setAuditPass(pass);
+    drawing->db->forEachObjectId([&](AcDbObjectId id) {
+      AcDbObject* obj = nullptr;
+      if (acdbOpenAcDbObject(obj, id, fix ? AcDb::kForWrite : AcDb::kForRead, false) != Acad::eOk || obj == nullptr) {
+        if (!id.isErased()) {
+          std::cout << "object " << hexHandle(id) << ": cannot be opened for the audit\n";
+          openFailed = true;
+        }
+        return;
+      }
+      const std::size_t before = info.report().size();
+      const Acad::ErrorStatus es = obj->audit(&info);
+      const std::string name = obj->isA() ? vlt::host::wideToUtf8(obj->isA()->name()) : "?";
+      obj->close();
+      for (std::size_t i = before; i < info.report().size(); ++i)
+        std::cout << name << " " << hexHandle(id) << ": " << vlt::host::wideToUtf8(info.report()[i]) << "\n";
+      if (es != Acad::eOk && info.report().size() == before)
+        std::cout << name << " " << hexHandle(id) << ": audit failed: " << vlt::host::wideToUtf8(acadErrorStatusText(es)) << "\n";
+    });
+  }
+  std::cout << "Audit of " << path << ": " << info.numErrors() << " errors found, " << info.numFixes() << " fixed\n";
+  if (fix && info.numFixes() > 0) {
+    if (!saveDrawing(*drawing->db, path)) return kExitFailure;
+    std::cout << "Saved the mended drawing to " << path << "\n";
+  }
+  return info.numErrors() > info.numFixes() || openFailed ? kExitFailure : kExitOk;
+}
+
+}  // namespace
+
+Command addAuditCommand(CLI::App& app) {
+  auto* sub = app.add_subcommand("audit", "Audit a drawing; --fix mends it and saves it back");
+  struct Options {
+    HostOptions host;
+    std::string file;
+    bool fix = false;
+  };
+  auto opts = std::make_shared<Options>();
+  addHostOptions(*sub, opts->host);
+  sub->add_option("file", opts->file, "The drawing (.vdwg or .dxf)")->required();
+  sub->add_flag("--fix", opts->fix, "Mend what the audit finds and save the drawing");
+  return {sub, [opts]() {
+            if (!applyHostOptions(opts->host)) return kExitFailure;
+            return audit(opts->file, opts->host, opts->fix);
+          }};
+}
+
+}  // namespace vltdbx

@@ -1,0 +1,113 @@
+// vltdbx info: a drawing's format and version, its classes with counts,
+// its proxies and the header variables that matter.
+#include "commands.h"
+#include "drawing.h"
+
+#include "core/textcodec.h"
+#include "db/dbheadervar.h"
+#include "db/dbproxy.h"
+#include "rx/rxclass.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace vltdbx {
+namespace {
+
+// The versions at the start of a binary drawing file.
+std::string binaryVersions(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[20] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  if (in.gcount() != sizeof head) return "?";
+  auto u32 = [&](int at) {
+    return static_cast<std::uint32_t>(head[at]) | static_cast<std::uint32_t>(head[at + 1]) << 8 |
+           static_cast<std::uint32_t>(head[at + 2]) << 16 | static_cast<std::uint32_t>(head[at + 3]) << 24;
+  };
+  std::ostringstream s;
+  s << "format " << u32(8) << ", objects' drawing version " << u32(12) << ", maintenance " << u32(16);
+  return s.str();
+}
+
+std::string valueText(const vlt::db::HeaderValue& value) {
+  std::ostringstream s;
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::wstring>) s << vlt::host::wideToUtf8(v);
+        else if constexpr (std::is_same_v<T, AcGePoint3d>) s << v.x << "," << v.y << "," << v.z;
+        else if constexpr (std::is_same_v<T, AcGeVector3d>) s << v.x << "," << v.y << "," << v.z;
+        else if constexpr (std::is_same_v<T, AcDbObjectId>) s << (v.isNull() ? std::string("-") : hexHandle(v));
+        else s << v;
+      },
+      value);
+  return s.str();
+}
+
+int info(const std::string& path, const HostOptions& options) {
+  auto drawing = openDrawing(path, options);
+  if (!drawing) return kExitFailure;
+  AcDbDatabase& db = *drawing->db;
+  std::cout << "File: " << path << "\n";
+  if (drawing->kind == DrawingKind::kBinary) {
+    std::cout << "Format: binary drawing (" << binaryVersions(path) << ")\n";
+  } else {
+    const auto* ver = db.headerVariables().find(L"ACADVER");
+    std::cout << "Format: DXF (" << (ver ? valueText(*ver) : std::string("?")) << ")\n";
+  }
+  for (const auto& m : drawing->loadedModules)
+    std::cout << "Module loaded for: " << vlt::host::wideToUtf8(m) << "\n";
+
+  std::map<std::string, int> classes;
+  std::map<std::string, int> proxies;
+  int objects = 0;
+  int erased = 0;
+  db.forEachObjectId([&](AcDbObjectId id) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, true) != Acad::eOk || obj == nullptr) return;
+    ++objects;
+    if (obj->isErased()) ++erased;
+    std::string name = obj->isA() ? vlt::host::wideToUtf8(obj->isA()->name()) : "?";
+    if (auto* p = AcDbProxyObject::cast(obj)) proxies[vlt::host::wideToUtf8(p->proxyData().className)]++;
+    if (auto* p = AcDbProxyEntity::cast(obj)) proxies[vlt::host::wideToUtf8(p->proxyData().className)]++;
+    classes[name]++;
+    obj->close();
+  });
+  std::cout << "Objects: " << objects << " (" << erased << " erased)\n";
+  std::cout << "Classes:\n";
+  for (const auto& [name, count] : classes) std::cout << "  " << name << "  " << count << "\n";
+  std::cout << "Proxies: " << (proxies.empty() ? "none" : "") << "\n";
+  for (const auto& [name, count] : proxies) std::cout << "  " << name << "  " << count << "\n";
+  std::cout << "Header variables:\n";
+  for (const wchar_t* name : {L"ACADVER", L"HANDSEED", L"INSUNITS", L"LUNITS", L"LUPREC", L"AUNITS", L"MEASUREMENT",
+                              L"LTSCALE", L"CELTSCALE", L"CLAYER", L"TEXTSTYLE", L"TILEMODE", L"EXTMIN", L"EXTMAX",
+                              L"LIMMIN", L"LIMMAX", L"DWGCODEPAGE"}) {
+    if (const auto* v = db.headerVariables().find(name))
+      std::cout << "  $" << vlt::host::wideToUtf8(name) << "  " << valueText(*v) << "\n";
+  }
+  std::cout << "  $HANDSEED(next)  " << std::hex << std::uppercase << db.handseed().value() << std::dec << "\n";
+  return kExitOk;
+}
+
+}  // namespace
+
+Command addInfoCommand(CLI::App& app) {
+  auto* sub = app.add_subcommand("info", "Show a drawing's format, classes, proxies and header");
+  struct Options {
+    HostOptions host;
+    std::string file;
+  };
+  auto opts = std::make_shared<Options>();
+  addHostOptions(*sub, opts->host);
+  sub->add_option("file", opts->file, "The drawing (.vdwg or .dxf)")->required();
+  return {sub, [opts]() {
+            if (!applyHostOptions(opts->host)) return kExitFailure;
+            return info(opts->file, opts->host);
+          }};
+}
+
+}  // namespace vltdbx

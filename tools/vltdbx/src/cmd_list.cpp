@@ -1,0 +1,112 @@
+// vltdbx list: each object of a drawing with its fields, by handle or
+// class when asked.
+#include "commands.h"
+#include "drawing.h"
+
+#include "core/textcodec.h"
+#include "db/memorydxffiler.h"
+#include "rx/rxclass.h"
+
+#include <cstdlib>
+#include <cwctype>
+#include <iostream>
+#include <memory>
+
+namespace vltdbx {
+namespace {
+
+std::wstring upper(std::wstring s) {
+  for (wchar_t& c : s) c = static_cast<wchar_t>(std::towupper(c));
+  return s;
+}
+
+std::string itemText(const vlt::host::DxfItem& item) {
+  using vlt::host::DxfValue;
+  switch (item.kind) {
+    case DxfValue::kText: return vlt::host::wideToUtf8(item.text);
+    case DxfValue::kInteger: return std::to_string(item.integer);
+    case DxfValue::kReal: return vlt::host::dxfRealText(item.real[0], 12);
+    case DxfValue::kPoint: {
+      std::string s = vlt::host::dxfRealText(item.real[0], 12) + "," + vlt::host::dxfRealText(item.real[1], 12);
+      if (item.dimensions == 3) s += "," + vlt::host::dxfRealText(item.real[2], 12);
+      return s;
+    }
+    case DxfValue::kBinary: return "<" + std::to_string(item.bytes.size()) + " bytes>";
+    case DxfValue::kObjectId: return item.id.isNull() ? std::string("-") : hexHandle(item.id);
+    case DxfValue::kNone: break;
+  }
+  return "";
+}
+
+// Prints one object: its class, handle and owner, then its DXF fields.
+void listObject(AcDbObject* obj, std::ostream& out) {
+  const AcRxClass* cls = obj->isA();
+  out << (cls ? vlt::host::wideToUtf8(cls->name()) : std::string("?")) << "  handle " << hexHandle(obj->objectId())
+      << "  owner " << (obj->ownerId().isNull() ? std::string("-") : hexHandle(obj->ownerId()))
+      << (obj->isErased() ? "  (erased)" : "") << (obj->isAProxy() ? "  (proxy)" : "") << "\n";
+  vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, obj->database());
+  if (obj->dxfOutFields(&filer) != Acad::eOk) {
+    out << "  (the fields cannot be listed)\n";
+    return;
+  }
+  for (const auto& item : filer.items()) out << "  " << item.code << ": " << itemText(item) << "\n";
+}
+
+int list(const std::string& path, const HostOptions& options, const std::string& handle, const std::string& cls) {
+  std::uint64_t wanted = 0;
+  if (!handle.empty()) {
+    char* end = nullptr;
+    wanted = std::strtoull(handle.c_str(), &end, 16);
+    if (end == nullptr || *end != '\0' || wanted == 0) {
+      printError("--handle: not a hexadecimal handle: " + handle);
+      return kExitFailure;
+    }
+  }
+  const std::wstring wantedClass = upper(vlt::host::utf8ToWide(cls));
+  auto drawing = openDrawing(path, options);
+  if (!drawing) return kExitFailure;
+  int shown = 0;
+  drawing->db->forEachObjectId([&](AcDbObjectId id) {
+    if (wanted != 0 && id.handle().value() != wanted) return;
+    AcDbObject* obj = nullptr;
+    if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, true) != Acad::eOk || obj == nullptr) return;
+    const AcRxClass* c = obj->isA();
+    const bool classMatches = wantedClass.empty() ||
+                              (c != nullptr && (upper(c->name()) == wantedClass ||
+                                                (c->dxfName() != nullptr && upper(c->dxfName()) == wantedClass)));
+    if (classMatches) {
+      if (shown++ > 0) std::cout << "\n";
+      listObject(obj, std::cout);
+    }
+    obj->close();
+  });
+  if (shown == 0 && (wanted != 0 || !wantedClass.empty())) {
+    printError(wanted != 0 ? "no object with handle " + handle + (cls.empty() ? "" : " of class " + cls)
+                           : "no object of class " + cls);
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+Command addListCommand(CLI::App& app) {
+  auto* sub = app.add_subcommand("list", "List the objects of a drawing with their fields");
+  struct Options {
+    HostOptions host;
+    std::string file;
+    std::string handle;
+    std::string cls;
+  };
+  auto opts = std::make_shared<Options>();
+  addHostOptions(*sub, opts->host);
+  sub->add_option("file", opts->file, "The drawing (.vdwg or .dxf)")->required();
+  sub->add_option("--handle", opts->handle, "Only the object of this hexadecimal handle");
+  sub->add_option("--class", opts->cls, "Only objects of this class (class or DXF name)");
+  return {sub, [opts]() {
+            if (!applyHostOptions(opts->host)) return kExitFailure;
+            return list(opts->file, opts->host, opts->handle, opts->cls);
+          }};
+}
+
+}  // namespace vltdbx

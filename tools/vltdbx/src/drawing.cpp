@@ -1,0 +1,161 @@
+// The host options and drawing files of the drawing commands.
+#include "drawing.h"
+
+#include "core/settings.h"
+#include "core/textcodec.h"
+#include "db/dbapserv.h"
+#include "db/dbproxy.h"
+#include "db/drawingfile.h"
+#include "rx/appinfo.h"
+#include "rx/rxdynlinker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+namespace vltdbx {
+
+void printError(const std::string& message) { std::cerr << "vltdbx: " << message << "\n"; }
+void printError(const std::wstring& message) { printError(vlt::host::wideToUtf8(message)); }
+
+std::string hexHandle(const AcDbObjectId& id) {
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(id.handle().value()));
+  return buffer;
+}
+
+void addHostOptions(CLI::App& sub, HostOptions& options) {
+  sub.add_option("--module-path", options.modulePath,
+                 "Folder searched for modules before VLT_MODULE_PATH (repeatable)")
+      ->allow_extra_args(false);
+  sub.add_flag("--no-modules", options.noModules,
+               "A plain host: load no modules, custom objects stay proxies");
+  sub.add_option("--language", options.language, "User-interface language")
+      ->check(CLI::IsMember({"de", "en"}));
+}
+
+bool applyHostOptions(const HostOptions& options) {
+  for (const auto& folder : options.modulePath) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+      printError("--module-path: no such folder: " + folder);
+      return false;
+    }
+    vlt::host::addModuleSearchFolder(folder);
+  }
+  if (!options.language.empty()) vlt::host::setSetting("LANG", options.language);
+  return true;
+}
+
+std::optional<DrawingKind> drawingKindOf(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ext == ".vdwg") return DrawingKind::kBinary;
+  if (ext == ".dxf") return DrawingKind::kDxf;
+  return std::nullopt;
+}
+
+namespace {
+
+std::unique_ptr<AcDbDatabase> readOnce(const std::string& path, DrawingKind kind) {
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  const std::wstring name = vlt::host::utf8ToWide(path);
+  const Acad::ErrorStatus es =
+      kind == DrawingKind::kDxf ? db->dxfIn(name.c_str()) : db->readDwgFile(name.c_str());
+  if (es != Acad::eOk) {
+    const std::wstring& why = vlt::host::lastDrawingFileResult().message;
+    printError(why.empty() ? L"cannot read \"" + name + L"\"" : why);
+    return nullptr;
+  }
+  return db;
+}
+
+// The application names of the proxies of a drawing.
+std::set<std::wstring> proxyApplications(AcDbDatabase& db) {
+  std::set<std::wstring> apps;
+  db.forEachObjectId([&](AcDbObjectId id) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, true) != Acad::eOk || obj == nullptr) return;
+    if (auto* p = AcDbProxyObject::cast(obj)) apps.insert(p->proxyData().appName);
+    if (auto* p = AcDbProxyEntity::cast(obj)) apps.insert(p->proxyData().appName);
+    obj->close();
+  });
+  apps.erase(L"");
+  return apps;
+}
+
+// Loads the module that serves an application: the registered one, else a
+// module named like the application.
+bool loadModuleFor(const std::wstring& app) {
+  if (vlt::host::demandLoadEntry(app)) return vlt::host::loadApp(app.c_str(), AcadApp::kOnProxyDetection, false);
+  std::wstring stem = app;
+  for (wchar_t& c : stem) c = static_cast<wchar_t>(std::towlower(c));
+  if (!vlt::host::resolveModule(stem)) return false;
+  return acrxDynamicLinker->loadModule(stem.c_str(), false, false);
+}
+
+}  // namespace
+
+std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOptions& options) {
+  const auto kind = drawingKindOf(path);
+  if (!kind) {
+    printError("\"" + path + "\": not a drawing file (.vdwg or .dxf expected)");
+    return std::nullopt;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    printError("\"" + path + "\": no such file");
+    return std::nullopt;
+  }
+  OpenDrawing drawing;
+  drawing.kind = *kind;
+  drawing.db = readOnce(path, *kind);
+  if (!drawing.db) return std::nullopt;
+  if (!options.noModules) {
+    bool loaded = false;
+    for (const std::wstring& app : proxyApplications(*drawing.db)) {
+      if (loadModuleFor(app)) {
+        drawing.loadedModules.push_back(app);
+        loaded = true;
+      } else {
+        std::cerr << "vltdbx: warning: no module for application " << vlt::host::wideToUtf8(app)
+                  << "; its objects stay proxies\n";
+      }
+    }
+    if (loaded) {
+      drawing.db.reset();
+      drawing.db = readOnce(path, *kind);
+      if (!drawing.db) return std::nullopt;
+    }
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(drawing.db.get());
+  return drawing;
+}
+
+bool saveDrawing(AcDbDatabase& db, const std::string& path) {
+  const auto kind = drawingKindOf(path);
+  if (!kind) {
+    printError("\"" + path + "\": unknown drawing format (.vdwg or .dxf expected)");
+    return false;
+  }
+  std::vector<std::uint8_t> bytes;
+  vlt::host::DrawingFileResult result;
+  if (*kind == DrawingKind::kDxf) {
+    std::string text;
+    result = vlt::host::writeDxf(db, text);
+    bytes.assign(text.begin(), text.end());
+  } else {
+    result = vlt::host::writeDrawing(db, bytes);
+  }
+  if (result.ok()) result = vlt::host::writeFileAtomically(vlt::host::utf8ToWide(path), bytes);
+  if (!result.ok()) {
+    printError(result.message.empty() ? "cannot write \"" + path + "\"" : vlt::host::wideToUtf8(result.message));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vltdbx

@@ -1,0 +1,59 @@
+// The standard entities of the sample drawing: a small floor plan.
+#include "sample.h"
+
+#include "db/dbface.h"
+#include "db/dbsymtb.h"
+#include "db/dbtext.h"
+
+#include <memory>
+#include <numbers>
+
+namespace vltdbx {
+namespace {
+
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, const wchar_t* layer) {
+  std::unique_ptr<AcDbEntity> owned(entity);
+  entity->setDatabaseDefaults(space.database());
+  Acad::ErrorStatus es = entity->setLayer(layer);
+  if (es != Acad::eOk) return es;
+  es = space.appendAcDbEntity(entity);
+  if (es != Acad::eOk) return es;
+  owned.release()->close();
+  return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  const AcGePoint3d p0(0, 0, 0), p1(10, 0, 0), p2(10, 6, 0), p3(0, 6, 0);
+  // The slab as a filled solid (corners in the order 0 1 3 2), a column
+  // as a face, and the texts naming them.
+  const AcDbObjectId style = db.textstyle();
+  auto* title = new AcDbText(AcGePoint3d(0, 7, 0), L"Ground floor", style, 0.5);
+  auto* label = new AcDbText(AcGePoint3d(5, 3, 0), L"Slab 1", style, 0.35, std::numbers::pi / 6);
+  label->setHorizontalMode(AcDb::kTextCenter);
+  label->setAlignmentPoint(AcGePoint3d(5, 3, 0));
+  struct Item {
+    AcDbEntity* entity;
+    const wchar_t* layer;
+  };
+  const Item items[] = {
+      {new AcDbSolid(p0, p1, p3, p2), L"Walls"},
+      {new AcDbFace(AcGePoint3d(4.8, 2.8, 0), AcGePoint3d(5.2, 2.8, 0), AcGePoint3d(5.2, 3.2, 3),
+                    AcGePoint3d(4.8, 3.2, 3)),
+       L"Walls"},
+      {title, L"Texts"},
+      {label, L"Texts"},
+  };
+  for (const Item& item : items) {
+    if (es == Acad::eOk) es = append(*space, item.entity, item.layer);
+    else delete item.entity;
+  }
+  space->close();
+  return es;
+}
+
+}  // namespace vltdbx

@@ -1,0 +1,78 @@
+#!/bin/sh
+# Cases of the drawing commands of vltdbx: drawing_commands.sh VLTDBX DIR CASE.
+# Each case starts in an empty DIR with the sample drawing and fails (exit 1)
+# at the first check that does not hold.
+set -u
+vltdbx="$1"; dir="$2"; case="$3"
+rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
+fail() { echo "FAILED: $*"; exit 1; }
+# run EXPECTED_EXIT ARGS...: runs vltdbx, keeps its output in out.txt / err.txt.
+run() {
+  want="$1"; shift
+  "$vltdbx" "$@" >out.txt 2>err.txt
+  got=$?
+  [ "$got" -eq "$want" ] || { cat out.txt err.txt; fail "vltdbx $* exited $got, expected $want"; }
+}
+has() { grep -q -- "$2" "$1" || { cat "$1"; fail "\"$2\" not in $1"; }; }
+absent() { [ ! -e "$1" ] || fail "$1 was written"; }
+run 0 sample sample.vdwg
+[ -s sample.vdwg ] || fail "no sample drawing"
+
+case "$case" in
+  info)
+    run 0 info sample.vdwg
+    has out.txt "Format: binary drawing"
+    has out.txt "AcDbXrecord  2"
+    has out.txt "AcDbLayerTableRecord"
+    has out.txt "Proxies: none"
+    has out.txt '$INSUNITS'
+    run 1 info missing.vdwg; has err.txt "no such file"
+    echo "not a drawing" > bad.vdwg
+    run 1 info bad.vdwg; has err.txt "vltdbx: "
+    run 1 info sample.txt; has err.txt "not a drawing file"
+    run 2 info
+    run 2 info sample.vdwg --language xx
+    run 0 info sample.vdwg --language de --no-modules
+    run 1 info sample.vdwg --module-path /no/such/folder; has err.txt "no such folder"
+    ;;
+  list)
+    run 0 list sample.vdwg
+    has out.txt "AcDbXrecord  handle"
+    has out.txt "1: Sample building"
+    run 0 list sample.vdwg --class XRECORD
+    has out.txt "AcDbXrecord"
+    ! grep -q "AcDbLayerTableRecord" out.txt || fail "--class listed other classes"
+    handle=$(sed -n 's/^AcDbXrecord  handle \([0-9A-F]*\) .*/\1/p' out.txt | head -1)
+    run 0 list sample.vdwg --handle "$handle"
+    [ "$(grep -c handle out.txt)" -eq 1 ] || fail "--handle listed more than one object"
+    run 1 list sample.vdwg --handle FFFFFF; has err.txt "no object with handle"
+    run 1 list sample.vdwg --handle xyz; has err.txt "not a hexadecimal handle"
+    run 1 list sample.vdwg --class NoSuchClass; has err.txt "no object of class"
+    ;;
+  audit)
+    run 0 audit sample.vdwg
+    has out.txt "0 errors found"
+    cp sample.vdwg before.vdwg
+    run 0 audit sample.vdwg --fix
+    cmp -s sample.vdwg before.vdwg || fail "a clean drawing was rewritten"
+    run 1 audit missing.dxf; has err.txt "no such file"
+    ;;
+  convert)
+    run 0 convert sample.vdwg sample.dxf
+    head -2 sample.dxf | grep -q SECTION || fail "no DXF written"
+    run 0 convert sample.dxf back.vdwg
+    run 0 info back.vdwg; has out.txt "AcDbXrecord  2"
+    run 0 list back.vdwg --class XRECORD; cp out.txt back.txt
+    run 0 list sample.vdwg --class XRECORD
+    cmp -s out.txt back.txt || fail "the xrecords differ after a DXF round trip"
+    run 1 convert sample.vdwg x.txt; has err.txt "unknown drawing format"; absent x.txt
+    run 1 convert missing.vdwg new.dxf; absent new.dxf
+    echo "  0" > broken.dxf
+    run 1 convert broken.dxf new.vdwg; absent new.vdwg
+    run 1 convert sample.vdwg no/such/folder/x.dxf; absent no
+    ls -a | grep -q '\.tmp' && fail "a temporary file was left"
+    run 1 convert sample.vdwg sample.vdwg; has err.txt "same file"
+    ;;
+  *) fail "unknown case $case" ;;
+esac
+echo "ok: $case"

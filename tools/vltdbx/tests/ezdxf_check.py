@@ -1,0 +1,55 @@
+"""Reads the sample drawing's DXF with ezdxf: a clean audit and the sample's
+standard entities with their key values.  Usage: ezdxf_check.py FILE.dxf"""
+import math
+import sys
+
+import ezdxf
+
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for error in auditor.errors:
+    print("audit:", error.message)
+failures = ["the audit found errors"] if auditor.has_errors else []
+
+
+def check(what, got, want):
+    if isinstance(want, float):
+        ok = math.isclose(got, want, rel_tol=1e-9, abs_tol=1e-9)
+    elif isinstance(want, tuple):
+        ok = all(math.isclose(a, b, abs_tol=1e-9) for a, b in zip(got, want))
+    else:
+        ok = got == want
+    if not ok:
+        failures.append(f"{what}: {got!r}, expected {want!r}")
+
+
+msp = doc.modelspace()
+texts = {t.dxf.text: t for t in msp.query("TEXT")}
+check("texts", sorted(texts), ["Ground floor", "Slab 1"])
+if "Ground floor" in texts:
+    t = texts["Ground floor"]
+    check("title insert", tuple(t.dxf.insert), (0.0, 7.0, 0.0))
+    check("title height", t.dxf.height, 0.5)
+    check("title layer", t.dxf.layer, "Texts")
+    check("title style", t.dxf.style, "Standard")
+if "Slab 1" in texts:
+    t = texts["Slab 1"]
+    check("label rotation", t.dxf.rotation, 30.0)
+    check("label halign", t.dxf.halign, 1)
+    check("label align point", tuple(t.dxf.align_point), (5.0, 3.0, 0.0))
+solids = msp.query("SOLID")
+check("solids", len(solids), 1)
+if solids:
+    s = solids[0]
+    check("solid corners", [tuple(s.dxf.get(f"vtx{i}")) for i in range(4)],
+          [(0.0, 0.0, 0.0), (10.0, 0.0, 0.0), (0.0, 6.0, 0.0), (10.0, 6.0, 0.0)])
+    check("solid layer", s.dxf.layer, "Walls")
+faces = msp.query("3DFACE")
+check("faces", len(faces), 1)
+if faces:
+    check("face corner 2", tuple(faces[0].dxf.vtx2), (5.2, 3.2, 3.0))
+    check("face invisible edges", faces[0].dxf.get("invisible", 0), 0)
+
+for f in failures:
+    print("FAILED:", f)
+sys.exit(1 if failures else 0)
