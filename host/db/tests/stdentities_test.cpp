@@ -1,0 +1,134 @@
+// Texts, faces and solids: every field comes back from the binary drawing
+// format and from DXF; bad values are refused.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "core/textcodec.h"
+#include "db/dbface.h"
+#include "db/dbtext.h"
+#include "db/drawingfile.h"
+#include "dbfixture.h"
+
+namespace vlt::db::test {
+namespace {
+
+class StdEntityTest : public DbTest {
+ protected:
+  AcDbObjectId add(AcDbEntity* ent) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ent->setDatabaseDefaults(db.get());
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, ent), Acad::eOk);
+    ent->close();
+    space->close();
+    return id;
+  }
+  // The drawing written and read back in the given format.
+  std::unique_ptr<AcDbDatabase> roundTrip(bool dxf) {
+    auto back = std::make_unique<AcDbDatabase>(false, true);
+    if (dxf) {
+      std::string text;
+      EXPECT_TRUE(vlt::host::writeDxf(*db, text).ok());
+      const auto r = vlt::host::readDxf(*back, text);
+      EXPECT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
+    } else {
+      std::vector<std::uint8_t> bytes;
+      EXPECT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
+      EXPECT_TRUE(vlt::host::readDrawing(*back, bytes).ok());
+    }
+    return back;
+  }
+  template <class T>
+  void inBoth(AcDbObjectId id, const std::function<void(const T&)>& check) {
+    for (bool dxf : {false, true}) {
+      SCOPED_TRACE(dxf ? "DXF" : "binary");
+      auto back = roundTrip(dxf);
+      AcDbObjectId backId;
+      ASSERT_EQ(back->getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+      T* ent = nullptr;
+      ASSERT_EQ(acdbOpenObject(ent, backId, AcDb::kForRead), Acad::eOk);
+      check(*ent);
+      ent->close();
+    }
+  }
+};
+
+TEST_F(StdEntityTest, TextKeepsEveryFieldThroughBothFormats) {
+  auto* text = new AcDbText(AcGePoint3d(1, 2, 3), L"Wall 1 \u00e4", db->textstyle(), 0.25, std::numbers::pi / 4);
+  text->setHorizontalMode(AcDb::kTextRight);
+  text->setVerticalMode(AcDb::kTextTop);
+  text->setAlignmentPoint(AcGePoint3d(4, 5, 3));
+  text->setWidthFactor(0.8);
+  text->setOblique(0.2);
+  text->setThickness(0.5);
+  text->mirrorInX(true);
+  text->setNormal(AcGeVector3d(0, 1, 1));
+  const AcDbObjectId id = add(text);
+  inBoth<AcDbText>(id, [](const AcDbText& t) {
+    EXPECT_STREQ(t.textStringConst(), L"Wall 1 \u00e4");
+    EXPECT_EQ(t.position(), AcGePoint3d(1, 2, 3));
+    EXPECT_EQ(t.alignmentPoint(), AcGePoint3d(4, 5, 3));
+    EXPECT_NEAR(t.rotation(), std::numbers::pi / 4, 1e-12);
+    EXPECT_NEAR(t.oblique(), 0.2, 1e-12);
+    EXPECT_DOUBLE_EQ(t.height(), 0.25);
+    EXPECT_DOUBLE_EQ(t.widthFactor(), 0.8);
+    EXPECT_DOUBLE_EQ(t.thickness(), 0.5);
+    EXPECT_TRUE(t.isMirroredInX());
+    EXPECT_FALSE(t.isMirroredInY());
+    EXPECT_EQ(t.horizontalMode(), AcDb::kTextRight);
+    EXPECT_EQ(t.verticalMode(), AcDb::kTextTop);
+    EXPECT_TRUE(t.normal().isEqualTo(AcGeVector3d(0, 1, 1).normal()));
+    EXPECT_FALSE(t.textStyle().isNull());
+  });
+}
+
+TEST_F(StdEntityTest, FaceAndSolidKeepCornersAndFlags) {
+  auto* face = new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 2), AcGePoint3d(0, 1, 2),
+                            true, false, true, false);
+  const AcDbObjectId faceId = add(face);
+  auto* solid = new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(0, 3, 0));
+  solid->setThickness(2.0);
+  const AcDbObjectId solidId = add(solid);
+  inBoth<AcDbFace>(faceId, [](const AcDbFace& f) {
+    AcGePoint3d p;
+    ASSERT_EQ(f.getVertexAt(2, p), Acad::eOk);
+    EXPECT_EQ(p, AcGePoint3d(1, 1, 2));
+    EXPECT_EQ(f.invisibleEdges(), 0b1010);
+    EXPECT_EQ(f.getVertexAt(4, p), Acad::eInvalidInput);
+  });
+  inBoth<AcDbSolid>(solidId, [](const AcDbSolid& s) {
+    AcGePoint3d p;
+    ASSERT_EQ(s.getPointAt(3, p), Acad::eOk);
+    EXPECT_EQ(p, AcGePoint3d(0, 3, 0));  // a triangle repeats its third corner
+    EXPECT_DOUBLE_EQ(s.thickness(), 2.0);
+    EXPECT_EQ(s.normal(), AcGeVector3d(0, 0, 1));
+  });
+}
+
+TEST_F(StdEntityTest, BadValuesAreRefused) {
+  AcDbText text;
+  EXPECT_EQ(text.setHeight(0.0), Acad::eInvalidInput);
+  EXPECT_EQ(text.setHeight(-1.0), Acad::eInvalidInput);
+  EXPECT_EQ(text.setWidthFactor(0.0), Acad::eInvalidInput);
+  EXPECT_EQ(text.setNormal(AcGeVector3d(0, 0, 0)), Acad::eInvalidInput);
+  EXPECT_EQ(text.setTextString(nullptr), Acad::eInvalidInput);
+  EXPECT_DOUBLE_EQ(text.height(), 0.2);
+  AcDbSolid solid;
+  EXPECT_EQ(solid.setPointAt(4, AcGePoint3d()), Acad::eInvalidInput);
+}
+
+TEST_F(StdEntityTest, ClassesAreRegisteredWithTheirDxfNames) {
+  for (auto [cls, dxf] : {std::pair{AcDbText::desc(), L"TEXT"}, std::pair{AcDbFace::desc(), L"3DFACE"},
+                          std::pair{AcDbSolid::desc(), L"SOLID"}}) {
+    ASSERT_NE(cls, nullptr);
+    EXPECT_STREQ(cls->dxfName(), dxf);
+    EXPECT_TRUE(cls->isDerivedFrom(AcDbEntity::desc()));
+  }
+}
+
+}  // namespace
+}  // namespace vlt::db::test
