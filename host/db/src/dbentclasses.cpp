@@ -1,5 +1,6 @@
 // Registration of the host's curve entities and conversions between them
 // and the geometry library's curves.
+#include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbpl.h"
 #include "dbinternal.h"
@@ -21,6 +22,9 @@ void registerEntityClasses() {
     AcDbArc::rxInit();
     AcDbPoint::rxInit();
     AcDbPolyline::rxInit();
+    AcDbEllipse::rxInit();
+    AcDbRay::rxInit();
+    AcDbXline::rxInit();
     acrxBuildClassHierarchy();
   });
 }

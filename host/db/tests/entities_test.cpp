@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "db/binarydwgfiler.h"
+#include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbpl.h"
 #include "db/drawingfile.h"
@@ -205,6 +206,21 @@ std::vector<FilingCase> filingCases() {
          pl->setPlinegen(true);
          return pl;
        }, L"LWPOLYLINE"},
+      {"ellipse arc", [] {
+         return new AcDbEllipse(AcGePoint3d(1, 2, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5, 0.5, 4.0);
+       }, L"ELLIPSE"},
+      {"ray", [] {
+         auto* r = new AcDbRay();
+         r->setBasePoint(AcGePoint3d(1, 1, 0));
+         r->setUnitDir(AcGeVector3d(0, 1, 0));
+         return r;
+       }, L"RAY"},
+      {"xline", [] {
+         auto* x = new AcDbXline();
+         x->setBasePoint(AcGePoint3d(0, 0, 0));
+         x->setUnitDir(AcGeVector3d(1, 0, 0));
+         return x;
+       }, L"XLINE"},
   };
 }
 
@@ -256,11 +272,14 @@ TEST_F(EntityTest, EveryEntityRoundTripsThroughBothFilers) {
     AcDbExtents a, b;
     AcDbEntity* orig = nullptr;
     ASSERT_EQ(acdbOpenAcDbEntity(orig, id, AcDb::kForRead), Acad::eOk);
-    ASSERT_EQ(orig->getGeomExtents(a), Acad::eOk);
-    ASSERT_EQ(read->getGeomExtents(b), Acad::eOk);
-    EXPECT_TRUE(near(a.minPoint(), b.minPoint(), 1e-9));
-    EXPECT_TRUE(near(a.maxPoint(), b.maxPoint(), 1e-9));
-    if (auto* curve = AcDbCurve::cast(orig)) {
+    if (orig->getGeomExtents(a) == Acad::eOk) {
+      ASSERT_EQ(read->getGeomExtents(b), Acad::eOk);
+      EXPECT_TRUE(near(a.minPoint(), b.minPoint(), 1e-9));
+      EXPECT_TRUE(near(a.maxPoint(), b.maxPoint(), 1e-9));
+    }
+    double endParam = 0;
+    if (auto* curve = AcDbCurve::cast(orig); curve != nullptr && curve->getEndParam(endParam) == Acad::eOk &&
+                                             std::isfinite(endParam)) {
       auto* readCurve = AcDbCurve::cast(read);
       ASSERT_NE(readCurve, nullptr);
       double e1 = 0, e2 = 0;
@@ -310,7 +329,10 @@ auditor = doc.audit()
 for e in auditor.errors: print(e.message)
 msp = doc.modelspace()
 kinds = [e.dxftype() for e in msp]
-assert kinds == ['LINE', 'LINE', 'CIRCLE', 'CIRCLE', 'ARC', 'ARC', 'POINT', 'LWPOLYLINE', 'LWPOLYLINE'], kinds
+assert kinds == ['LINE', 'LINE', 'CIRCLE', 'CIRCLE', 'ARC', 'ARC', 'POINT', 'LWPOLYLINE', 'LWPOLYLINE', 'ELLIPSE', 'RAY', 'XLINE'], kinds
+el = msp[9]
+assert tuple(el.dxf.major_axis) == (4, 0, 0) and el.dxf.ratio == 0.5 and el.dxf.start_param == 0.5, el.dxf.all_existing_dxf_attribs()
+assert tuple(msp[10].dxf.unit_vector) == (0, 1, 0) and tuple(msp[11].dxf.start) == (0, 0, 0)
 l = msp[0]
 assert tuple(l.dxf.start) == (1, 2, 3) and tuple(l.dxf.end) == (4.5, -6, 0.25), (l.dxf.start, l.dxf.end)
 assert msp[1].dxf.thickness == 2.5
@@ -351,6 +373,13 @@ TEST(EntityGeometry, Extents) {
       {"point", [] { return new AcDbPoint(AcGePoint3d(1, 2, 3)); }, {1, 2, 3}, {1, 2, 3}},
       // The half circle from (10,10) to (0,10) reaches y = 15.
       {"polyline with arc", [] { return squareWithArc(); }, {0, 0, 0}, {10, 15, 0}},
+      // Whole ellipse, radii 4 and 2 about (1, 2).
+      {"ellipse", [] { return new AcDbEllipse(AcGePoint3d(1, 2, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5); },
+       {-3, 0, 0}, {5, 4, 0}},
+      // Half ellipse above the major axis (parameters 0 .. pi).
+      {"half ellipse", [] {
+         return new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5, 0, kPi);
+       }, {-4, 0, 0}, {4, 2, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -449,6 +478,17 @@ TEST(EntityGeometry, ObjectSnaps) {
       {"polyline perpendicular", [] { return squareWithArc(); }, AcDb::kOsModePerp, {}, {5, 5, 0},
        {{5, 0, 0}, {10, 5, 0}, {0, 5, 0}, {5, 15, 0}}},
       {"point node", [] { return new AcDbPoint(AcGePoint3d(1, 2, 3)); }, AcDb::kOsModeNode, {}, {}, {{1, 2, 3}}},
+      {"ellipse quadrants", [] {
+         return new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5);
+       }, AcDb::kOsModeQuad, {}, {}, {{4, 0, 0}, {0, 2, 0}, {-4, 0, 0}, {0, -2, 0}}},
+      {"ellipse centre", [] {
+         return new AcDbEllipse(AcGePoint3d(1, 1, 1), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5);
+       }, AcDb::kOsModeCen, {}, {}, {{1, 1, 1}}},
+      {"ray end", [] {
+         auto* r = new AcDbRay();
+         r->setBasePoint(AcGePoint3d(1, 1, 0));
+         return r;
+       }, AcDb::kOsModeEnd, {}, {}, {{1, 1, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -573,6 +613,18 @@ TEST(EntityGeometry, Intersections) {
        {{4, 3, 0}, {4, -3, 0}}},
       {"line across polyline", [] { return new AcDbLine(AcGePoint3d(5, -5, 0), AcGePoint3d(5, 20, 0)); },
        [] { return squareWithArc(); }, AcDb::kOnBothOperands, {{5, 0, 0}, {5, 15, 0}}},
+      {"ray through circle", [] {
+         auto* r = new AcDbRay();
+         r->setBasePoint(AcGePoint3d(0, 0, 0));
+         return r;
+       }, [] { return new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 2); }, AcDb::kOnBothOperands,
+       {{2, 0, 0}}},
+      {"xline through circle", [] {
+         auto* x = new AcDbXline();
+         x->setBasePoint(AcGePoint3d(0, 0, 0));
+         return x;
+       }, [] { return new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 2); }, AcDb::kOnBothOperands,
+       {{2, 0, 0}, {-2, 0, 0}}},
       {"polyline and line", [] { return squareWithArc(); },
        [] { return new AcDbLine(AcGePoint3d(-5, 5, 0), AcGePoint3d(20, 5, 0)); }, AcDb::kOnBothOperands,
        {{0, 5, 0}, {10, 5, 0}}},
