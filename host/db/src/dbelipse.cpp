@@ -11,7 +11,9 @@
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbEllipse, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"ELLIPSE", L"")
 ACRX_DXF_DEFINE_MEMBERS(AcDbRay, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"RAY", L"")
-ACRX_DXF_DEFINE_MEMBERS(AcDbXline, AcDbRay, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"XLINE", L"")
+// A construction line is registered as a curve of its own, not a kind of ray
+// (the C++ class shares the ray's code).
+ACRX_DXF_DEFINE_MEMBERS(AcDbXline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"XLINE", L"")
 
 namespace {
 constexpr double kEps = 1e-10;

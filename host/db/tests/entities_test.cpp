@@ -738,6 +738,11 @@ TEST(EntityGeometry, ConversionsToAndFromTheGeometryLibrary) {
   std::unique_ptr<AcDbCurve> line(back);
   EXPECT_NE(AcDbLine::cast(back), nullptr);
   EXPECT_EQ(acdbConvertAcDbCurveToGelibCurve(nullptr, ge), Acad::eNullEntityPointer);
+
+  // Class tests see a construction line as a curve, not as a ray.
+  AcDbXline xline;
+  EXPECT_EQ(AcDbRay::cast(&xline), nullptr);
+  EXPECT_NE(AcDbCurve::cast(&xline), nullptr);
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ class AcDbRay : public AcDbCurve {
   AcGeVector3d mDir = AcGeVector3d::kXAxis;
 };
 
-// A line unbounded both ways (the parameter runs over all reals).
+// A line unbounded both ways (the parameter runs over all reals). Its run-time
+// class derives from AcDbCurve; the C++ base only shares the code.
 class AcDbXline : public AcDbRay {
  public:
   ACRX_DECLARE_MEMBERS(AcDbXline);
