@@ -1,6 +1,7 @@
 // Registration of the host's standard entities of texts, fills, faces and
 // meshes: their run-time classes with their DXF names, so that drawing
 // files create them by class name.
+#include "db/dbblockref.h"
 #include "db/dbface.h"
 #include "db/dbtext.h"
 #include "dbinternal.h"
@@ -16,6 +17,7 @@ void registerStandardEntities() {
     AcDbFace::rxInit();
     AcDbSolid::rxInit();
     AcDbText::rxInit();
+    AcDbBlockReference::rxInit();
     acrxBuildClassHierarchy();
   });
 }

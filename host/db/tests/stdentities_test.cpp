@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/textcodec.h"
+#include "db/dbblockref.h"
 #include "db/dbface.h"
 #include "db/dbtext.h"
 #include "db/drawingfile.h"
@@ -128,6 +129,36 @@ TEST_F(StdEntityTest, ClassesAreRegisteredWithTheirDxfNames) {
     EXPECT_STREQ(cls->dxfName(), dxf);
     EXPECT_TRUE(cls->isDerivedFrom(AcDbEntity::desc()));
   }
+}
+
+}  // namespace
+}  // namespace vlt::db::test
+
+namespace vlt::db::test {
+namespace {
+
+TEST_F(StdEntityTest, BlockReferenceKeepsItsBlockAndPlacement) {
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* block = new AcDbBlockTableRecord();
+  block->setName(L"COLUMN");
+  AcDbObjectId blockId;
+  ASSERT_EQ(table->add(blockId, block), Acad::eOk);
+  block->close();
+  table->close();
+  auto* ref = new AcDbBlockReference(AcGePoint3d(2, 3, 0), blockId);
+  ASSERT_EQ(ref->setScaleFactors(AcGeScale3d(2, 2, 1)), Acad::eOk);
+  ASSERT_EQ(ref->setRotation(std::numbers::pi / 2), Acad::eOk);
+  EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(0, 1, 1)), Acad::eInvalidInput);
+  const AcDbObjectId id = add(ref);
+  const AcDbHandle blockHandle = blockId.handle();
+  inBoth<AcDbBlockReference>(id, [&](const AcDbBlockReference& r) {
+    EXPECT_EQ(r.blockTableRecord().handle().value(), blockHandle.value());
+    EXPECT_EQ(r.position(), AcGePoint3d(2, 3, 0));
+    EXPECT_DOUBLE_EQ(r.scaleFactors().sx, 2.0);
+    EXPECT_DOUBLE_EQ(r.scaleFactors().sz, 1.0);
+    EXPECT_NEAR(r.rotation(), std::numbers::pi / 2, 1e-12);
+  });
 }
 
 }  // namespace

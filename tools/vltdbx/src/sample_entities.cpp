@@ -1,6 +1,7 @@
 // The standard entities of the sample drawing: a small floor plan.
 #include "sample.h"
 
+#include "db/dbblockref.h"
 #include "db/dbface.h"
 #include "db/dbsymtb.h"
 #include "db/dbtext.h"
@@ -24,9 +25,32 @@ Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, const 
 
 }  // namespace
 
+// A block "COLUMN": a square face of 0.4 around its origin.
+Acad::ErrorStatus addColumnBlock(AcDbDatabase& db, AcDbObjectId& blockId) {
+  AcDbBlockTable* table = nullptr;
+  Acad::ErrorStatus es = db.getBlockTable(table, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto* block = new AcDbBlockTableRecord();
+  block->setName(L"COLUMN");
+  es = table->add(blockId, block);
+  table->close();
+  if (es != Acad::eOk) {
+    delete block;
+    return es;
+  }
+  es = append(*block, new AcDbFace(AcGePoint3d(-0.2, -0.2, 0), AcGePoint3d(0.2, -0.2, 0), AcGePoint3d(0.2, 0.2, 0),
+                                   AcGePoint3d(-0.2, 0.2, 0)),
+              L"0");
+  block->close();
+  return es;
+}
+
 Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
+  AcDbObjectId column;
+  Acad::ErrorStatus es = addColumnBlock(db, column);
+  if (es != Acad::eOk) return es;
   AcDbBlockTableRecord* space = nullptr;
-  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
   const AcGePoint3d p0(0, 0, 0), p1(10, 0, 0), p2(10, 6, 0), p3(0, 6, 0);
   // The slab as a filled solid (corners in the order 0 1 3 2), a column
@@ -46,6 +70,8 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
                     AcGePoint3d(4.8, 3.2, 3)),
        L"Walls"},
       {title, L"Texts"},
+      {new AcDbBlockReference(AcGePoint3d(0, 0, 0), column), L"Walls"},
+      {new AcDbBlockReference(AcGePoint3d(10, 6, 0), column), L"Walls"},
       {label, L"Texts"},
   };
   for (const Item& item : items) {

@@ -50,6 +50,15 @@ if faces:
     check("face corner 2", tuple(faces[0].dxf.vtx2), (5.2, 3.2, 3.0))
     check("face invisible edges", faces[0].dxf.get("invisible", 0), 0)
 
+inserts = sorted(tuple(i.dxf.insert) for i in msp.query("INSERT"))
+check("inserts", inserts, [(0.0, 0.0, 0.0), (10.0, 6.0, 0.0)])
+for i in msp.query("INSERT"):
+    check("insert block", i.dxf.name, "COLUMN")
+column = doc.blocks.get("COLUMN")
+check("block COLUMN", column is not None, True)
+if column is not None:
+    check("faces in COLUMN", len(column.query("3DFACE")), 1)
+
 for f in failures:
     print("FAILED:", f)
 sys.exit(1 if failures else 0)
