@@ -2,6 +2,7 @@
 #include "sample.h"
 
 #include "db/dbblockref.h"
+#include "db/dbents.h"
 #include "db/dbface.h"
 #include "db/dbsymtb.h"
 #include "db/dbtext.h"
@@ -69,6 +70,12 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
       {new AcDbFace(AcGePoint3d(4.8, 2.8, 0), AcGePoint3d(5.2, 2.8, 0), AcGePoint3d(5.2, 3.2, 3),
                     AcGePoint3d(4.8, 3.2, 3)),
        L"Walls"},
+      {new AcDbLine(p0, p1), L"Walls"},
+      {new AcDbLine(p1, p2), L"Walls"},
+      {new AcDbLine(p2, p3), L"Walls"},
+      {new AcDbLine(p3, p0), L"Walls"},
+      {new AcDbCircle(AcGePoint3d(2, 3, 0), AcGeVector3d(0, 0, 1), 0.5), L"Walls"},
+      {new AcDbArc(AcGePoint3d(8, 3, 0), 1.0, 0.0, std::numbers::pi), L"Walls"},
       {title, L"Texts"},
       {new AcDbBlockReference(AcGePoint3d(0, 0, 0), column), L"Walls"},
       {new AcDbBlockReference(AcGePoint3d(10, 6, 0), column), L"Walls"},

@@ -59,6 +59,17 @@ check("block COLUMN", column is not None, True)
 if column is not None:
     check("faces in COLUMN", len(column.query("3DFACE")), 1)
 
+check("lines", len(msp.query("LINE")), 4)
+circles = msp.query("CIRCLE")
+check("circles", len(circles), 1)
+if circles:
+    check("circle centre", tuple(circles[0].dxf.center), (2.0, 3.0, 0.0))
+    check("circle radius", circles[0].dxf.radius, 0.5)
+arcs = msp.query("ARC")
+check("arcs", len(arcs), 1)
+if arcs:
+    check("arc angles", (arcs[0].dxf.start_angle, arcs[0].dxf.end_angle), (0.0, 180.0))
+
 for f in failures:
     print("FAILED:", f)
 sys.exit(1 if failures else 0)
