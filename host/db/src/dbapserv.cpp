@@ -44,7 +44,7 @@ const ACHAR* AcDbHostApplicationServices::product() const {
 
 AcDbHostApplicationServices::ProductIdCode AcDbHostApplicationServices::prodcode() const {
   const auto value = vlt::host::setting("PRODUCT_CODE");
-  return value && *value == "4" ? kObjectDBXProduct : kAutoCadProduct;
+  return value && *value == "4" ? kObjectEnablerProduct : kFullHostProduct;
 }
 
 const ACHAR* AcDbHostApplicationServices::companyName() const { return L"Veltrane"; }

@@ -202,7 +202,7 @@ void DxfWriter::classes() {
     text(0, L"CLASS");
     text(1, e.dxfName);
     text(2, e.name);
-    text(3, e.app.empty() ? L"ObjectDBX Classes" : e.app);
+    text(3, e.app.empty() ? L"Host Classes" : e.app);
     item(DxfItem::makeInteger(90, e.flags));
     item(DxfItem::makeInteger(91, e.count));
     item(DxfItem::makeInteger(280, e.proxy ? 1 : 0));

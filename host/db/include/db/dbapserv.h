@@ -26,7 +26,7 @@ enum FindFileHint {
 
 class AcDbHostApplicationServices {
  public:
-  enum ProductIdCode { kAutoCadProduct = 0, kObjectDBXProduct = 4 };
+  enum ProductIdCode { kFullHostProduct = 0, kObjectEnablerProduct = 4 };
   using FindFileHint = AcDbHostApplicationServicesFindFile::FindFileHint;
 
   AcDbHostApplicationServices() = default;
