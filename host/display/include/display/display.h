@@ -1,0 +1,55 @@
+#pragma once
+// The host's recording display. It hands drawables its own world draw and
+// viewport draw (run-time class "AcGiViewportDrawImp"), keeps every
+// primitive in a Scene and answers extents and picks from it.
+#include "db/dbid.h"
+#include "display/scene.h"
+#include "gi/gidraw.h"
+
+#include <memory>
+
+class AcDbDatabase;
+
+namespace vlt::display {
+
+class Display {
+ public:
+  // database: what the draw context answers as its database.
+  explicit Display(AcDbDatabase* database = nullptr);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // The regen type the draw contexts report (any int, passed through).
+  void setRegenType(int regenType);
+  int regenType() const;
+  // The largest distance a tessellated circle or curve keeps from the
+  // true one (deviation(kAcGiMaxDevForCircle/Curve)); 0.01 by default.
+  void setDeviation(double deviation);
+  double deviation() const;
+  // The layout viewport drawn into (viewportObjectId()); null for model space.
+  void setViewportObjectId(AcDbObjectId viewportId);
+
+  AcGiWorldDraw& worldDraw();
+  AcGiViewportDraw& viewportDraw();
+
+  // Draws one drawable: its world draw and, when that answers false, its
+  // viewport draw. Its primitives are tagged with entityId.
+  void draw(AcGiDrawable* drawable, AcDbObjectId entityId = AcDbObjectId());
+  // Draws every entity of a block (model space, a layout's paper space,
+  // a block definition); fails when the block cannot be opened.
+  Acad::ErrorStatus drawBlock(AcDbObjectId blockId);
+
+  Scene& scene();
+  const Scene& scene() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> mImpl;
+};
+
+// Registers the display's run-time classes ("AcGiWorldDrawImp",
+// "AcGiViewportDrawImp"); done when the library loads.
+void registerClasses();
+
+}  // namespace vlt::display

@@ -1,0 +1,78 @@
+#pragma once
+// What the host's display keeps of a drawing: every primitive drawn, in
+// world coordinates (model transforms applied), with the traits it was
+// drawn with, and the questions answered from them.
+#include "db/dbid.h"
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+#include "gi/gienums.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vlt::display {
+
+// The traits a primitive was drawn with.
+struct Traits {
+  Adesk::UInt16 colorIndex = 7;
+  bool hasTrueColor = false;
+  Adesk::UInt32 rgb = 0;  // 0xRRGGBB of a true colour
+  AcDbObjectId layerId;
+  AcDbObjectId linetypeId;
+  double linetypeScale = 1.0;
+  AcDb::LineWeight lineWeight = AcDb::kLnWtByLwDefault;
+  AcGiFillType fillType = kAcGiFillNever;
+  Adesk::LongPtr marker = 0;
+  double thickness = 0.0;
+};
+
+enum class Kind {
+  kPolyline,  // open chain of points
+  kPolygon,   // closed outline, filled when the fill type says so
+  kCircle,    // centre, radius, normal; points: its tessellation
+  kArc,       // centre, radius, normal, start vector, sweep; points: tessellation
+  kText,      // position, direction, normal, height, width factor; points: box corners
+  kPoint,     // one point
+  kXline,     // infinite line through points[0], points[1] (not in the extents)
+  kRay,       // from points[0] through points[1] (only its base in the extents)
+};
+
+struct Primitive {
+  Kind kind = Kind::kPolyline;
+  Traits traits;
+  AcDbObjectId entityId;  // the entity being drawn (null for a loose drawable)
+  std::vector<AcGePoint3d> points;
+  AcGePoint3d center;
+  AcGeVector3d normal = AcGeVector3d::kZAxis;
+  double radius = 0.0;
+  AcGeVector3d startVector = AcGeVector3d::kXAxis;
+  double sweep = 0.0;
+  std::wstring text;
+  AcGeVector3d direction = AcGeVector3d::kXAxis;
+  double height = 0.0;
+  double widthFactor = 1.0;
+  double oblique = 0.0;
+};
+
+class Scene {
+ public:
+  std::vector<Primitive>& primitives() { return mPrimitives; }
+  const std::vector<Primitive>& primitives() const { return mPrimitives; }
+  void clear() { mPrimitives.clear(); }
+
+  // The box of every point drawn (infinite lines left out); false when
+  // nothing was drawn.
+  bool extents(AcGePoint3d& min, AcGePoint3d& max) const;
+  // The primitive nearest to a point (in the XY plane of the world), only
+  // among those of one selection marker when one is given; null when none.
+  const Primitive* pick(const AcGePoint3d& point,
+                        std::optional<Adesk::LongPtr> marker = std::nullopt) const;
+  // The primitives drawn under a selection marker.
+  std::vector<const Primitive*> withMarker(Adesk::LongPtr marker) const;
+
+ private:
+  std::vector<Primitive> mPrimitives;
+};
+
+}  // namespace vlt::display

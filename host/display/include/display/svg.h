@@ -1,0 +1,27 @@
+#pragma once
+// An SVG picture of a scene, seen from above (world XY plane, y up).
+#include "display/scene.h"
+#include "ge/point2d.h"
+
+#include <optional>
+#include <string>
+
+namespace vlt::display {
+
+struct SvgOptions {
+  int width = 800;   // pixels
+  int height = 600;  // pixels
+  bool blackBackground = false;
+  // The part of the world shown (min and max corners); fitted to the
+  // scene's extents (with a margin) when not given.
+  std::optional<std::pair<AcGePoint2d, AcGePoint2d>> view;
+};
+
+// 0xRRGGBB of a colour index of the 256-colour table; index 7 (and 0,
+// 256) follows the background (black on white, white on black).
+Adesk::UInt32 aciToRgb(int index, bool blackBackground = false);
+
+// The picture as an SVG document (UTF-8).
+std::string toSvg(const Scene& scene, const SvgOptions& options = {});
+
+}  // namespace vlt::display

@@ -1,0 +1,648 @@
+// The host's recording display: draw contexts, geometry and traits that
+// keep what drawables draw.
+#include "display/display.h"
+
+#include "db/dbmain.h"
+#include "db/dbsymtb.h"
+#include "gi/gi.h"
+
+#if __has_include("db/dbcolor.h")
+#include "db/dbcolor.h"
+#define VLT_DISPLAY_HAS_COLOR 1
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#ifndef VLT_DISPLAY_HAS_COLOR
+// Until the database's colour type is there: the part of it traits need.
+class AcCmEntityColor {
+ public:
+  Adesk::UInt32 value = 0;
+};
+#endif
+
+namespace vlt::display {
+
+namespace {
+
+Adesk::UInt32 rgbOf(const AcCmEntityColor& color) {
+#ifdef VLT_DISPLAY_HAS_COLOR
+  return color.rgb();
+#else
+  return color.value;
+#endif
+}
+
+AcCmEntityColor colorOf(Adesk::UInt32 rgb) {
+#ifdef VLT_DISPLAY_HAS_COLOR
+  return AcCmEntityColor(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),
+                         static_cast<Adesk::UInt8>(rgb));
+#else
+  AcCmEntityColor c;
+  c.value = rgb;
+  return c;
+#endif
+}
+
+class TraitsImp : public AcGiDrawableTraits {
+ public:
+  Traits t;
+  void setColor(const Adesk::UInt16 color) override {
+    t.colorIndex = color;
+    t.hasTrueColor = false;
+  }
+  Adesk::UInt16 color() const override { return t.colorIndex; }
+  void setTrueColor(const AcCmEntityColor& color) override {
+    t.rgb = rgbOf(color);
+    t.hasTrueColor = true;
+  }
+  AcCmEntityColor trueColor() const override { return colorOf(t.rgb); }
+  void setLayer(const AcDbObjectId id) override { t.layerId = id; }
+  AcDbObjectId layerId() const override { return t.layerId; }
+  void setLineType(const AcDbObjectId id) override { t.linetypeId = id; }
+  AcDbObjectId lineTypeId() const override { return t.linetypeId; }
+  void setSelectionMarker(const Adesk::LongPtr marker) override { t.marker = marker; }
+  void setFillType(const AcGiFillType fill) override { t.fillType = fill; }
+  AcGiFillType fillType() const override { return t.fillType; }
+  void setLineWeight(const AcDb::LineWeight lw) override { t.lineWeight = lw; }
+  AcDb::LineWeight lineWeight() const override { return t.lineWeight; }
+  void setLineTypeScale(double scale) override { t.linetypeScale = scale; }
+  double lineTypeScale() const override { return t.linetypeScale; }
+  void setThickness(double thickness) override { t.thickness = thickness; }
+  double thickness() const override { return t.thickness; }
+};
+
+class ContextImp : public AcGiContext {
+ public:
+  AcDbDatabase* db = nullptr;
+  Adesk::Boolean isPsOut() const override { return false; }
+  Adesk::Boolean isPlotGeneration() const override { return false; }
+  AcDbDatabase* database() const override { return db; }
+  bool isBoundaryClipping() const override { return false; }
+};
+
+class ViewportImp : public AcGiViewport {
+ public:
+  AcDbObjectId viewportObject;
+  void getModelToEyeTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
+  void getEyeToModelTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
+  void getWorldToEyeTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
+  void getEyeToWorldTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
+  Adesk::Boolean isPerspective() const override { return false; }
+  Adesk::Boolean doPerspective(AcGePoint3d&) const override { return false; }
+  Adesk::Boolean doInversePerspective(AcGePoint3d&) const override { return false; }
+  void getNumPixelsInUnitSquare(const AcGePoint3d&, AcGePoint2d& area, bool) const override {
+    area.set(1.0, 1.0);
+  }
+  void getCameraLocation(AcGePoint3d& p) const override { p.set(0.0, 0.0, 1.0); }
+  void getCameraTarget(AcGePoint3d& p) const override { p.set(0.0, 0.0, 0.0); }
+  void getCameraUpVector(AcGeVector3d& v) const override { v = AcGeVector3d::kYAxis; }
+  Adesk::ULongPtr viewportId() const override {
+    return static_cast<Adesk::ULongPtr>(viewportObject.asOldId());
+  }
+  Adesk::Int16 acadWindowId() const override { return 0; }
+  void getViewportDcCorners(AcGePoint2d& ll, AcGePoint2d& ur) const override {
+    ll.set(0.0, 0.0);
+    ur.set(1.0, 1.0);
+  }
+  Adesk::Boolean getFrontAndBackClipValues(Adesk::Boolean& cf, Adesk::Boolean& cb, double& f,
+                                           double& b) const override {
+    cf = cb = false;
+    f = b = 0.0;
+    return false;
+  }
+  double linetypeScaleMultiplier() const override { return 1.0; }
+  double linetypeGenerationCriteria() const override { return 1.0; }
+  Adesk::Boolean layerVisible(const AcDbObjectId&) const override { return true; }
+};
+
+}  // namespace
+
+// The state both draw contexts share: what is recorded, with which traits,
+// under which model transform.
+namespace {
+
+class Recorder {
+ public:
+  Scene* scene = nullptr;
+  TraitsImp* traits = nullptr;
+  double deviation = 0.01;
+  AcDbObjectId entityId;
+  std::vector<AcGeMatrix3d> stack;  // cumulative transforms
+  AcGiWorldDraw* world = nullptr;
+  AcGiViewportDraw* viewport = nullptr;
+  int nesting = 0;
+
+  AcGeMatrix3d current() const { return stack.empty() ? AcGeMatrix3d::kIdentity : stack.back(); }
+  void push(const AcGeMatrix3d& m) { stack.push_back(current() * m); }
+  void pop() {
+    if (!stack.empty()) stack.pop_back();
+  }
+
+  Primitive& add(Kind kind) {
+    Primitive p;
+    p.kind = kind;
+    p.traits = traits->t;
+    p.entityId = entityId;
+    scene->primitives().push_back(std::move(p));
+    return scene->primitives().back();
+  }
+
+  AcGePoint3d xf(const AcGePoint3d& p) const { return current() * p; }
+  AcGeVector3d xf(const AcGeVector3d& v) const { return current() * v; }
+
+  bool points(Kind kind, Adesk::UInt32 n, const AcGePoint3d* pts) {
+    if (pts == nullptr || n == 0) return false;
+    Primitive& p = add(kind);
+    p.points.reserve(n);
+    for (Adesk::UInt32 i = 0; i < n; ++i) p.points.push_back(xf(pts[i]));
+    return false;
+  }
+
+  int segmentsFor(double radius, double sweep) const {
+    const double dev = deviation > 0.0 ? deviation : 0.01;
+    double step = (radius > dev) ? 2.0 * std::acos(1.0 - dev / radius) : std::numbers::pi / 2;
+    if (!(step > 0.0)) step = std::numbers::pi / 2;
+    const int n = static_cast<int>(std::ceil(std::abs(sweep) / step));
+    return std::clamp(n, 4, 4096);
+  }
+
+  // An arc in the model: tessellated and kept exact, both in world terms.
+  bool arc(const AcGePoint3d& c, double r, const AcGeVector3d& normal, const AcGeVector3d& start,
+           double sweep, AcGiArcType type, bool full) {
+    if (!(r > 0.0) || normal.isZeroLength() || start.isZeroLength()) return false;
+    const AcGeVector3d n = normal.normal();
+    AcGeVector3d x = (start - n * start.dotProduct(n));
+    if (x.isZeroLength()) return false;
+    x = x.normal();
+    const AcGeVector3d y = n.crossProduct(x);
+    Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
+    const int segs = segmentsFor(r, full ? 2 * std::numbers::pi : sweep);
+    const double total = full ? 2 * std::numbers::pi : sweep;
+    for (int i = 0; i <= segs; ++i) {
+      const double a = total * i / segs;
+      p.points.push_back(xf(c + x * (r * std::cos(a)) + y * (r * std::sin(a))));
+    }
+    p.center = xf(c);
+    const AcGeVector3d wx = xf(x * r);
+    const AcGeVector3d wy = xf(y * r);
+    p.radius = wx.length();
+    p.normal = wx.crossProduct(wy).normal();
+    p.startVector = wx;
+    p.sweep = total;
+    if (!full && type == kAcGiArcSector) {
+      p.points.push_back(p.center);
+      p.points.push_back(p.points.front());
+    } else if (!full && type == kAcGiArcChord) {
+      p.points.push_back(p.points.front());
+    }
+    return false;
+  }
+
+  bool text(const AcGePoint3d& pos, const AcGeVector3d& normal, const AcGeVector3d& dir,
+            const std::wstring& shown, double height, double widthFactor, double oblique,
+            const AcGePoint2d& min, const AcGePoint2d& max) {
+    AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
+    AcGeVector3d x = dir - n * dir.dotProduct(n);
+    x = x.isZeroLength() ? n.perpVector().normal() : x.normal();
+    const AcGeVector3d y = n.crossProduct(x);
+    Primitive& p = add(Kind::kText);
+    p.text = shown;
+    p.center = xf(pos);
+    p.direction = xf(x);
+    p.height = xf(y * height).length();
+    p.direction = p.direction.isZeroLength() ? AcGeVector3d::kXAxis : p.direction.normal();
+    p.normal = xf(n).isZeroLength() ? AcGeVector3d::kZAxis : xf(n).normal();
+    p.widthFactor = widthFactor;
+    p.oblique = oblique;
+    const double xs[4] = {min.x, max.x, max.x, min.x};
+    const double ys[4] = {min.y, min.y, max.y, max.y};
+    for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + x * xs[i] + y * ys[i]));
+    return false;
+  }
+
+  bool nested(AcGiDrawable* drawable) {
+    if (drawable == nullptr || nesting > 64) return false;
+    ++nesting;
+    TraitsImp saved = *traits;
+    const bool done = drawable->worldDraw(world);
+    if (!done && viewport != nullptr) drawable->viewportDraw(viewport);
+    traits->t = saved.t;
+    --nesting;
+    return false;
+  }
+};
+
+// Every primitive of AcGiGeometry, recorded; Base is the world or the
+// viewport geometry interface.
+template <class Base>
+class GeometryImp : public Base {
+ public:
+  explicit GeometryImp(Recorder& r) : rec(r) {}
+  Recorder& rec;
+
+  void getModelToWorldTransform(AcGeMatrix3d& m) const override { m = rec.current(); }
+  void getWorldToModelTransform(AcGeMatrix3d& m) const override { m = rec.current().inverse(); }
+  Adesk::Boolean pushModelTransform(const AcGeVector3d& normal) override {
+    rec.push(normal.isZeroLength() ? AcGeMatrix3d::kIdentity : AcGeMatrix3d::planeToWorld(normal));
+    return false;
+  }
+  Adesk::Boolean pushModelTransform(const AcGeMatrix3d& m) override {
+    rec.push(m);
+    return false;
+  }
+  Adesk::Boolean popModelTransform() override {
+    rec.pop();
+    return false;
+  }
+  AcGeMatrix3d pushPositionTransform(AcGiPositionTransformBehavior b,
+                                     const AcGePoint3d& offset) override {
+    const AcGeMatrix3d m = b == kAcGiWorldPosition
+                               ? AcGeMatrix3d::translation(offset - AcGePoint3d::kOrigin)
+                               : AcGeMatrix3d::kIdentity;
+    rec.push(m);
+    return m;
+  }
+  AcGeMatrix3d pushPositionTransform(AcGiPositionTransformBehavior b,
+                                     const AcGePoint2d& offset) override {
+    return pushPositionTransform(b, AcGePoint3d(offset.x, offset.y, 0.0));
+  }
+  AcGeMatrix3d pushScaleTransform(AcGiScaleTransformBehavior b, const AcGePoint3d& e) override {
+    AcGeMatrix3d m;
+    if (b == kAcGiWorldScale) {
+      m.setToIdentity();
+      m.entry[0][0] = e.x;
+      m.entry[1][1] = e.y;
+      m.entry[2][2] = e.z;
+    }
+    rec.push(m);
+    return m;
+  }
+  AcGeMatrix3d pushScaleTransform(AcGiScaleTransformBehavior b, const AcGePoint2d& e) override {
+    return pushScaleTransform(b, AcGePoint3d(e.x, e.y, 1.0));
+  }
+  AcGeMatrix3d pushOrientationTransform(AcGiOrientationTransformBehavior) override {
+    rec.push(AcGeMatrix3d::kIdentity);
+    return AcGeMatrix3d::kIdentity;
+  }
+
+  Adesk::Boolean circle(const AcGePoint3d& c, const double r, const AcGeVector3d& n) const override {
+    const AcGeVector3d nn = n.isZeroLength() ? AcGeVector3d::kZAxis : n;
+    return rec.arc(c, r, nn, nn.perpVector(), 2 * std::numbers::pi, kAcGiArcSimple, true);
+  }
+  Adesk::Boolean circle(const AcGePoint3d& p1, const AcGePoint3d& p2,
+                        const AcGePoint3d& p3) const override {
+    AcGePoint3d c;
+    AcGeVector3d n;
+    if (!circumcircle(p1, p2, p3, c, n)) return false;
+    return rec.arc(c, (p1 - c).length(), n, p1 - c, 2 * std::numbers::pi, kAcGiArcSimple, true);
+  }
+  Adesk::Boolean circularArc(const AcGePoint3d& c, const double r, const AcGeVector3d& n,
+                             const AcGeVector3d& start, const double sweep,
+                             const AcGiArcType type) const override {
+    if (std::abs(sweep) < 1e-12) return false;
+    if (sweep < 0) {
+      // A clockwise sweep is the counter-clockwise arc about the reversed normal.
+      return rec.arc(c, r, -n, start, -sweep, type, false);
+    }
+    return rec.arc(c, r, n, start, sweep, type, false);
+  }
+  Adesk::Boolean circularArc(const AcGePoint3d& s, const AcGePoint3d& m, const AcGePoint3d& e,
+                             const AcGiArcType type) const override {
+    AcGePoint3d c;
+    AcGeVector3d n;
+    if (!circumcircle(s, m, e, c, n)) {
+      const AcGePoint3d pts[2] = {s, e};
+      return rec.points(Kind::kPolyline, 2, pts);
+    }
+    const AcGeVector3d vs = s - c;
+    const AcGeVector3d ve = e - c;
+    double sweep = vs.angleTo(ve, n);
+    if (sweep <= 0.0) sweep += 2 * std::numbers::pi;
+    return rec.arc(c, vs.length(), n, vs, sweep, type, false);
+  }
+  Adesk::Boolean polyline(const Adesk::UInt32 n, const AcGePoint3d* pts, const AcGeVector3d*,
+                          Adesk::LongPtr) const override {
+    if (n == 1) return rec.points(Kind::kPoint, 1, pts);
+    return rec.points(Kind::kPolyline, n, pts);
+  }
+  Adesk::Boolean polyline(const AcGiPolyline& pl) const override {
+    return polyline(pl.points(), pl.vertexList(), pl.normal(), pl.baseSubEntMarker());
+  }
+  Adesk::Boolean polyPolyline(Adesk::UInt32 count, const AcGiPolyline* pls) const override {
+    for (Adesk::UInt32 i = 0; pls != nullptr && i < count; ++i) polyline(pls[i]);
+    return false;
+  }
+  Adesk::Boolean polygon(const Adesk::UInt32 n, const AcGePoint3d* pts) const override {
+    return rec.points(Kind::kPolygon, n, pts);
+  }
+  Adesk::Boolean polyPolygon(const Adesk::UInt32 numIndices, const Adesk::UInt32* numPositions,
+                             const AcGePoint3d* positions, const Adesk::UInt32* numPoints,
+                             const AcGePoint3d* points, const AcCmEntityColor*,
+                             const AcGiLineType*, const AcCmEntityColor*,
+                             const AcCmTransparency*) const override {
+    if (numPositions == nullptr || numPoints == nullptr || points == nullptr) return false;
+    // Polygon i is drawn at each of its numPositions[i] positions (offsets
+    // from the origin), which follow one another in the positions list.
+    Adesk::UInt32 pointAt = 0;
+    Adesk::UInt32 positionAt = 0;
+    for (Adesk::UInt32 i = 0; i < numIndices; ++i) {
+      for (Adesk::UInt32 k = 0; k < numPositions[i]; ++k, ++positionAt) {
+        const AcGeVector3d offset =
+            positions ? positions[positionAt] - AcGePoint3d::kOrigin : AcGeVector3d(0, 0, 0);
+        std::vector<AcGePoint3d> moved;
+        for (Adesk::UInt32 j = 0; j < numPoints[i]; ++j) moved.push_back(points[pointAt + j] + offset);
+        rec.points(Kind::kPolygon, static_cast<Adesk::UInt32>(moved.size()), moved.data());
+      }
+      pointAt += numPoints[i];
+    }
+    return false;
+  }
+  Adesk::Boolean mesh(const Adesk::UInt32 rows, const Adesk::UInt32 cols, const AcGePoint3d* v,
+                      const AcGiEdgeData*, const AcGiFaceData*, const AcGiVertexData*,
+                      const bool) const override {
+    if (v == nullptr || rows < 2 || cols < 2) return false;
+    for (Adesk::UInt32 r = 0; r + 1 < rows; ++r) {
+      for (Adesk::UInt32 c = 0; c + 1 < cols; ++c) {
+        const AcGePoint3d q[4] = {v[r * cols + c], v[r * cols + c + 1], v[(r + 1) * cols + c + 1],
+                                  v[(r + 1) * cols + c]};
+        rec.points(Kind::kPolygon, 4, q);
+      }
+    }
+    return false;
+  }
+  Adesk::Boolean shell(const Adesk::UInt32 nv, const AcGePoint3d* v, const Adesk::UInt32 size,
+                       const Adesk::Int32* faces, const AcGiEdgeData*, const AcGiFaceData*,
+                       const AcGiVertexData*, const struct resbuf*, const bool) const override {
+    if (v == nullptr || faces == nullptr) return false;
+    Adesk::UInt32 at = 0;
+    while (at < size) {
+      const Adesk::Int32 count = faces[at];
+      const Adesk::UInt32 n = static_cast<Adesk::UInt32>(count < 0 ? -count : count);
+      if (n == 0 || at + 1 + n > size) break;
+      std::vector<AcGePoint3d> face;
+      for (Adesk::UInt32 k = 0; k < n; ++k) {
+        const Adesk::Int32 index = faces[at + 1 + k];
+        if (index >= 0 && static_cast<Adesk::UInt32>(index) < nv) face.push_back(v[index]);
+      }
+      rec.points(Kind::kPolygon, static_cast<Adesk::UInt32>(face.size()), face.data());
+      at += n + 1;
+    }
+    return false;
+  }
+  Adesk::Boolean text(const AcGePoint3d& pos, const AcGeVector3d& n, const AcGeVector3d& dir,
+                      const double height, const double width, const double oblique,
+                      const ACHAR* msg) const override {
+    const std::wstring shown = vlt::gi::displayText(msg, -1, false);
+    AcGePoint2d min;
+    AcGePoint2d max;
+    vlt::gi::textBox(msg, -1, false, true, height, width, 1.0, min, max);
+    return rec.text(pos, n, dir, shown, height, width, oblique, min, max);
+  }
+  Adesk::Boolean text(const AcGePoint3d& pos, const AcGeVector3d& n, const AcGeVector3d& dir,
+                      const ACHAR* msg, const Adesk::Int32 length, const Adesk::Boolean raw,
+                      const AcGiTextStyle& style) const override {
+    const std::wstring shown = vlt::gi::displayText(msg, length, raw);
+    AcGePoint2d min;
+    AcGePoint2d max;
+    style.extentsBox(msg, true, length, raw, min, max);
+    return rec.text(pos, n, dir, shown, style.textSize(), style.xScale(), style.obliquingAngle(),
+                    min, max);
+  }
+  Adesk::Boolean xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const override {
+    const AcGePoint3d pts[2] = {p1, p2};
+    return rec.points(Kind::kXline, 2, pts);
+  }
+  Adesk::Boolean ray(const AcGePoint3d& p1, const AcGePoint3d& p2) const override {
+    const AcGePoint3d pts[2] = {p1, p2};
+    return rec.points(Kind::kRay, 2, pts);
+  }
+  Adesk::Boolean pline(const AcDbPolyline&, Adesk::UInt32, Adesk::UInt32) const override {
+    // Lightweight polylines draw their segments themselves through
+    // polyline and circularArc; this form adds nothing the display keeps.
+    return false;
+  }
+  Adesk::Boolean draw(AcGiDrawable* drawable) const override { return rec.nested(drawable); }
+  Adesk::Boolean image(const AcGiImageBGRA32&, const AcGePoint3d&, const AcGeVector3d&,
+                       const AcGeVector3d&, AcGiGeometry::TransparencyMode) const override {
+    return false;
+  }
+  Adesk::Boolean rowOfDots(int count, const AcGePoint3d& start,
+                           const AcGeVector3d& step) const override {
+    for (int i = 0; i < count && i < 100000; ++i) {
+      const AcGePoint3d p = start + step * i;
+      rec.points(Kind::kPoint, 1, &p);
+    }
+    return false;
+  }
+  Adesk::Boolean ellipticalArc(const AcGePoint3d& c, const AcGeVector3d& normal, double major,
+                               double minor, double start, double end, double tilt,
+                               AcGiArcType type) const override {
+    const AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
+    const AcGeVector3d x0 = n.perpVector().normal();
+    AcGeVector3d x = x0;
+    x.rotateBy(tilt, n);
+    const AcGeVector3d y = n.crossProduct(x);
+    double sweep = end - start;
+    if (sweep <= 0.0) sweep += 2 * std::numbers::pi;
+    const int segs = rec.segmentsFor(std::max(major, minor), sweep);
+    std::vector<AcGePoint3d> pts;
+    for (int i = 0; i <= segs; ++i) {
+      const double a = start + sweep * i / segs;
+      pts.push_back(c + x * (major * std::cos(a)) + y * (minor * std::sin(a)));
+    }
+    if (type == kAcGiArcSector) pts.push_back(c);
+    if (type != kAcGiArcSimple) pts.push_back(pts.front());
+    return rec.points(Kind::kPolyline, static_cast<Adesk::UInt32>(pts.size()), pts.data());
+  }
+  Adesk::Boolean pushClipBoundary(AcGiClipBoundary*) override { return false; }
+  void popClipBoundary() override {}
+  Adesk::Boolean worldLine(const AcGePoint3d pts[2]) override {
+    Primitive& p = rec.add(Kind::kPolyline);
+    p.points = {pts[0], pts[1]};
+    return false;
+  }
+
+ private:
+  static bool circumcircle(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c,
+                           AcGePoint3d& center, AcGeVector3d& normal) {
+    const AcGeVector3d ab = b - a;
+    const AcGeVector3d ac = c - a;
+    const AcGeVector3d n = ab.crossProduct(ac);
+    const double n2 = n.dotProduct(n);
+    if (n2 < 1e-24) return false;
+    const AcGeVector3d toCenter =
+        (n.crossProduct(ab) * ac.dotProduct(ac) + ac.crossProduct(n) * ab.dotProduct(ab)) /
+        (2.0 * n2);
+    center = a + toCenter;
+    normal = n.normal();
+    return true;
+  }
+};
+
+class WorldGeometryImp : public GeometryImp<AcGiWorldGeometry> {
+ public:
+  using GeometryImp::GeometryImp;
+  void setExtents(AcGePoint3d*) const override {}
+};
+
+class ViewportGeometryImp : public GeometryImp<AcGiViewportGeometry> {
+ public:
+  using GeometryImp::GeometryImp;
+  // Eye coordinates are world coordinates in the host's plan view.
+  Adesk::Boolean polylineEye(const Adesk::UInt32 n, const AcGePoint3d* p) const override {
+    return rec.points(Kind::kPolyline, n, p);
+  }
+  Adesk::Boolean polygonEye(const Adesk::UInt32 n, const AcGePoint3d* p) const override {
+    return rec.points(Kind::kPolygon, n, p);
+  }
+  // Display coordinates have no place in a world picture: not kept.
+  Adesk::Boolean polylineDc(const Adesk::UInt32, const AcGePoint3d*) const override { return false; }
+  Adesk::Boolean polygonDc(const Adesk::UInt32, const AcGePoint3d*) const override { return false; }
+  Adesk::Boolean rasterImageDc(const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&,
+                               const AcGeMatrix2d&, AcDbObjectId, AcGiImageOrg, Adesk::UInt32,
+                               Adesk::UInt32, Adesk::Int16, Adesk::Boolean) const override {
+    return false;
+  }
+  Adesk::Boolean ownerDrawDc(Adesk::LongPtr, long, long, long, long,
+                             const OwnerDraw*) const override {
+    return false;
+  }
+  Adesk::Boolean ownerDrawDc(Adesk::LongPtr, long, long, long, long,
+                             const GdiDrawObject*) const override {
+    return false;
+  }
+};
+
+// What both draw contexts answer.
+struct Common {
+  Recorder* rec = nullptr;
+  ContextImp* context = nullptr;
+  int regenType = kAcGiStandardDisplay;
+};
+
+}  // namespace
+
+class AcGiWorldDrawImp : public AcGiWorldDraw {
+ public:
+  ACRX_DECLARE_MEMBERS(AcGiWorldDrawImp);
+  AcGiWorldDrawImp(Recorder& r, ContextImp& c, int& regen) : geom(r), rec(r), ctx(c), regen(regen) {}
+  WorldGeometryImp geom;
+  Recorder& rec;
+  ContextImp& ctx;
+  int& regen;
+
+  AcGiRegenType regenType() const override { return static_cast<AcGiRegenType>(regen); }
+  Adesk::Boolean regenAbort() const override { return false; }
+  AcGiSubEntityTraits& subEntityTraits() const override { return *rec.traits; }
+  AcGiGeometry* rawGeometry() const override { return const_cast<WorldGeometryImp*>(&geom); }
+  Adesk::Boolean isDragging() const override { return false; }
+  AcGiContext* context() override { return &ctx; }
+  double deviation(const AcGiDeviationType, const AcGePoint3d&) const override { return rec.deviation; }
+  Adesk::UInt32 numberOfIsolines() const override { return 4; }
+  AcGiWorldGeometry& geometry() const override { return const_cast<WorldGeometryImp&>(geom); }
+};
+
+class AcGiViewportDrawImp : public AcGiViewportDraw {
+ public:
+  ACRX_DECLARE_MEMBERS(AcGiViewportDrawImp);
+  AcGiViewportDrawImp(Recorder& r, ContextImp& c, int& regen) : geom(r), rec(r), ctx(c), regen(regen) {}
+  ViewportGeometryImp geom;
+  ViewportImp vp;
+  Recorder& rec;
+  ContextImp& ctx;
+  int& regen;
+
+  AcGiRegenType regenType() const override { return static_cast<AcGiRegenType>(regen); }
+  Adesk::Boolean regenAbort() const override { return false; }
+  AcGiSubEntityTraits& subEntityTraits() const override { return *rec.traits; }
+  AcGiGeometry* rawGeometry() const override { return const_cast<ViewportGeometryImp*>(&geom); }
+  Adesk::Boolean isDragging() const override { return false; }
+  AcGiContext* context() override { return &ctx; }
+  double deviation(const AcGiDeviationType, const AcGePoint3d&) const override { return rec.deviation; }
+  Adesk::UInt32 numberOfIsolines() const override { return 4; }
+  AcGiViewportGeometry& geometry() const override { return const_cast<ViewportGeometryImp&>(geom); }
+  AcGiViewport& viewport() const override { return const_cast<ViewportImp&>(vp); }
+  Adesk::UInt32 sequenceNumber() const override { return 0; }
+  Adesk::Boolean isValidId(const Adesk::ULongPtr) const override { return true; }
+  AcDbObjectId viewportObjectId() const override { return vp.viewportObject; }
+};
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcGiWorldDrawImp, AcGiWorldDraw)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcGiViewportDrawImp, AcGiViewportDraw)
+
+void registerClasses() {
+  static const bool once = [] {
+    AcGiWorldDrawImp::rxInit();
+    AcGiViewportDrawImp::rxInit();
+    acrxBuildClassHierarchy();
+    return true;
+  }();
+  (void)once;
+}
+
+namespace {
+const bool registered = (registerClasses(), true);
+}  // namespace
+
+struct Display::Impl {
+  Scene scene;
+  TraitsImp traits;
+  ContextImp context;
+  Recorder rec;
+  int regen = kAcGiStandardDisplay;
+  AcGiWorldDrawImp world{rec, context, regen};
+  AcGiViewportDrawImp viewport{rec, context, regen};
+};
+
+Display::Display(AcDbDatabase* database) : mImpl(std::make_unique<Impl>()) {
+  mImpl->context.db = database;
+  mImpl->rec.scene = &mImpl->scene;
+  mImpl->rec.traits = &mImpl->traits;
+  mImpl->rec.world = &mImpl->world;
+  mImpl->rec.viewport = &mImpl->viewport;
+}
+
+Display::~Display() = default;
+
+void Display::setRegenType(int regenType) { mImpl->regen = regenType; }
+int Display::regenType() const { return mImpl->regen; }
+void Display::setDeviation(double deviation) { mImpl->rec.deviation = deviation; }
+double Display::deviation() const { return mImpl->rec.deviation; }
+void Display::setViewportObjectId(AcDbObjectId viewportId) { mImpl->viewport.vp.viewportObject = viewportId; }
+AcGiWorldDraw& Display::worldDraw() { return mImpl->world; }
+AcGiViewportDraw& Display::viewportDraw() { return mImpl->viewport; }
+Scene& Display::scene() { return mImpl->scene; }
+const Scene& Display::scene() const { return mImpl->scene; }
+
+void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
+  if (drawable == nullptr) return;
+  // Each drawable starts from the default traits and no model transform.
+  mImpl->traits.t = Traits{};
+  mImpl->rec.stack.clear();
+  mImpl->rec.entityId = entityId;
+  drawable->setAttributes(&mImpl->traits);
+  if (!drawable->worldDraw(&mImpl->world)) drawable->viewportDraw(&mImpl->viewport);
+  mImpl->rec.stack.clear();
+  mImpl->rec.entityId = AcDbObjectId();
+}
+
+Acad::ErrorStatus Display::drawBlock(AcDbObjectId blockId) {
+  AcDbBlockTableRecord* block = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(block, blockId, AcDb::kForRead);
+  if (es != Acad::eOk) return es;
+  const std::vector<AcDbObjectId> ids = block->entityIds();
+  block->close();
+  for (const AcDbObjectId& id : ids) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) continue;
+    if (auto* drawable = dynamic_cast<AcGiDrawable*>(object)) draw(drawable, id);
+    object->close();
+  }
+  return Acad::eOk;
+}
+
+}  // namespace vlt::display

@@ -1,0 +1,81 @@
+// Extents and picking over the primitives a display kept.
+#include "display/scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vlt::display {
+
+namespace {
+
+// Distance in the XY plane from p to the segment a-b.
+double segmentDistance(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double qx = a.x + t * dx - p.x;
+  const double qy = a.y + t * dy - p.y;
+  return std::sqrt(qx * qx + qy * qy);
+}
+
+double distanceTo(const Primitive& prim, const AcGePoint3d& p) {
+  const auto& pts = prim.points;
+  if (pts.empty()) return std::numeric_limits<double>::infinity();
+  if (pts.size() == 1) return segmentDistance(p, pts[0], pts[0]);
+  double best = std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i + 1 < pts.size(); ++i) best = std::min(best, segmentDistance(p, pts[i], pts[i + 1]));
+  const bool closed = prim.kind == Kind::kPolygon || prim.kind == Kind::kText;
+  if (closed) best = std::min(best, segmentDistance(p, pts.back(), pts.front()));
+  return best;
+}
+
+}  // namespace
+
+bool Scene::extents(AcGePoint3d& min, AcGePoint3d& max) const {
+  bool any = false;
+  auto take = [&](const AcGePoint3d& q) {
+    if (!any) {
+      min = max = q;
+      any = true;
+      return;
+    }
+    min.set(std::min(min.x, q.x), std::min(min.y, q.y), std::min(min.z, q.z));
+    max.set(std::max(max.x, q.x), std::max(max.y, q.y), std::max(max.z, q.z));
+  };
+  for (const Primitive& p : mPrimitives) {
+    if (p.kind == Kind::kXline) continue;
+    if (p.kind == Kind::kRay) {
+      if (!p.points.empty()) take(p.points.front());
+      continue;
+    }
+    for (const AcGePoint3d& q : p.points) take(q);
+  }
+  return any;
+}
+
+const Primitive* Scene::pick(const AcGePoint3d& point, std::optional<Adesk::LongPtr> marker) const {
+  const Primitive* best = nullptr;
+  double bestDistance = std::numeric_limits<double>::infinity();
+  for (const Primitive& p : mPrimitives) {
+    if (marker && p.traits.marker != *marker) continue;
+    const double d = distanceTo(p, point);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = &p;
+    }
+  }
+  return best;
+}
+
+std::vector<const Primitive*> Scene::withMarker(Adesk::LongPtr marker) const {
+  std::vector<const Primitive*> out;
+  for (const Primitive& p : mPrimitives) {
+    if (p.traits.marker == marker) out.push_back(&p);
+  }
+  return out;
+}
+
+}  // namespace vlt::display

@@ -1,0 +1,202 @@
+// SVG pictures of a display's scene.
+#include "display/svg.h"
+
+
+#if __has_include("db/dbcolor.h")
+#include "db/dbcolor.h"
+#define VLT_SVG_HAS_COLOR 1
+#endif
+
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <numbers>
+#include <sstream>
+
+namespace vlt::display {
+
+namespace {
+
+std::string hex(Adesk::UInt32 rgb) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFFu));
+  return buf;
+}
+
+std::string num(double v) {
+  if (std::abs(v) < 1e-9) v = 0.0;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", v);
+  return buf;
+}
+
+std::string escape(const std::wstring& text) {
+  std::string utf8;
+  for (wchar_t c : text) {
+    switch (c) {
+      case L'&': utf8 += "&amp;"; break;
+      case L'<': utf8 += "&lt;"; break;
+      case L'>': utf8 += "&gt;"; break;
+      case L'"': utf8 += "&quot;"; break;
+      default: {
+        const auto u = static_cast<unsigned>(c);
+        if (u < 0x20) break;  // control characters have no place in XML
+        if (u < 0x80) {
+          utf8 += static_cast<char>(u);
+        } else if (u < 0x800) {
+          utf8 += static_cast<char>(0xC0 | (u >> 6));
+          utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        } else if (u < 0x10000) {
+          if (u >= 0xD800 && u <= 0xDFFF) break;
+          utf8 += static_cast<char>(0xE0 | (u >> 12));
+          utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+          utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        } else if (u < 0x110000) {
+          utf8 += static_cast<char>(0xF0 | (u >> 18));
+          utf8 += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+          utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+          utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        }
+      }
+    }
+  }
+  return utf8;
+}
+
+bool isPlan(const AcGeVector3d& n) { return std::abs(std::abs(n.z) - 1.0) < 1e-9; }
+
+}  // namespace
+
+Adesk::UInt32 aciToRgb(int index, bool blackBackground) {
+  const Adesk::UInt32 foreground = blackBackground ? 0xFFFFFFu : 0x000000u;
+  if (index <= 0 || index == 7 || index >= 256) return foreground;
+#ifdef VLT_SVG_HAS_COLOR
+  return AcCmEntityColor::lookUpRGB(static_cast<Adesk::UInt8>(index));
+#else
+  static const Adesk::UInt32 base[10] = {0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF,
+                                         0x0000FF, 0xFF00FF, 0xFFFFFF, 0x808080, 0xC0C0C0};
+  if (index < 10) return base[index];
+  return 0x808080u;
+#endif
+}
+
+std::string toSvg(const Scene& scene, const SvgOptions& options) {
+  const int width = options.width > 0 ? options.width : 800;
+  const int height = options.height > 0 ? options.height : 600;
+  double x0 = 0.0, y0 = 0.0, x1 = 1.0, y1 = 1.0;
+  if (options.view) {
+    x0 = std::min(options.view->first.x, options.view->second.x);
+    y0 = std::min(options.view->first.y, options.view->second.y);
+    x1 = std::max(options.view->first.x, options.view->second.x);
+    y1 = std::max(options.view->first.y, options.view->second.y);
+  } else {
+    AcGePoint3d min;
+    AcGePoint3d max;
+    if (scene.extents(min, max)) {
+      x0 = min.x, y0 = min.y, x1 = max.x, y1 = max.y;
+    }
+    const double margin = 0.05 * std::max({x1 - x0, y1 - y0, 1e-9});
+    x0 -= margin, y0 -= margin, x1 += margin, y1 += margin;
+  }
+  if (x1 - x0 < 1e-12) x1 = x0 + 1.0;
+  if (y1 - y0 < 1e-12) y1 = y0 + 1.0;
+  // Widen the shorter side so that the picture keeps the world's proportions.
+  const double aspect = double(width) / double(height);
+  if ((x1 - x0) / (y1 - y0) < aspect) {
+    const double grow = (y1 - y0) * aspect - (x1 - x0);
+    x0 -= grow / 2, x1 += grow / 2;
+  } else {
+    const double grow = (x1 - x0) / aspect - (y1 - y0);
+    y0 -= grow / 2, y1 += grow / 2;
+  }
+
+  const bool black = options.blackBackground;
+  std::ostringstream out;
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+      << "\" viewBox=\"" << num(x0) << ' ' << num(-y1) << ' ' << num(x1 - x0) << ' '
+      << num(y1 - y0) << "\">\n";
+  out << "<rect x=\"" << num(x0) << "\" y=\"" << num(-y1) << "\" width=\"" << num(x1 - x0)
+      << "\" height=\"" << num(y1 - y0) << "\" fill=\"" << (black ? "#000000" : "#ffffff")
+      << "\"/>\n";
+  out << "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-linecap=\"round\" "
+         "stroke-linejoin=\"round\">\n";
+
+  for (const Primitive& p : scene.primitives()) {
+    const std::string color =
+        hex(p.traits.hasTrueColor ? p.traits.rgb : aciToRgb(p.traits.colorIndex, black));
+    const double mm = p.traits.lineWeight >= 0 ? static_cast<int>(p.traits.lineWeight) / 100.0 : 0.25;
+    const std::string stroke = "stroke=\"" + color + "\" stroke-width=\"" +
+                               num(std::max(1.0, mm * 96.0 / 25.4)) +
+                               "\" vector-effect=\"non-scaling-stroke\"";
+    switch (p.kind) {
+      case Kind::kCircle:
+        if (isPlan(p.normal)) {
+          out << "<circle cx=\"" << num(p.center.x) << "\" cy=\"" << num(p.center.y) << "\" r=\""
+              << num(p.radius) << "\" " << stroke;
+          if (p.traits.fillType == kAcGiFillAlways) out << " fill=\"" << color << "\"";
+          out << "/>\n";
+          break;
+        }
+        [[fallthrough]];
+      case Kind::kArc:
+        if (p.kind == Kind::kArc && isPlan(p.normal) && p.points.size() >= 2) {
+          const AcGePoint3d s = p.center + p.startVector;
+          AcGeVector3d e = p.startVector;
+          e.rotateBy(p.sweep, p.normal);
+          const AcGePoint3d end = p.center + e;
+          out << "<path d=\"M " << num(s.x) << ' ' << num(s.y) << " A " << num(p.radius) << ' '
+              << num(p.radius) << " 0 " << (p.sweep > std::numbers::pi ? 1 : 0) << ' '
+              << (p.normal.z > 0 ? 1 : 0) << ' ' << num(end.x) << ' ' << num(end.y) << "\" "
+              << stroke << "/>\n";
+          break;
+        }
+        [[fallthrough]];
+      case Kind::kPolyline:
+      case Kind::kPolygon: {
+        if (p.points.empty()) break;
+        const bool closed = p.kind == Kind::kPolygon || p.kind == Kind::kCircle;
+        out << '<' << (closed ? "polygon" : "polyline") << " points=\"";
+        for (size_t i = 0; i < p.points.size(); ++i) {
+          out << (i ? " " : "") << num(p.points[i].x) << ',' << num(p.points[i].y);
+        }
+        out << "\" " << stroke;
+        if (closed && p.traits.fillType == kAcGiFillAlways) out << " fill=\"" << color << "\"";
+        out << "/>\n";
+        break;
+      }
+      case Kind::kPoint:
+        if (!p.points.empty()) {
+          out << "<circle cx=\"" << num(p.points[0].x) << "\" cy=\"" << num(p.points[0].y)
+              << "\" r=\"" << num((x1 - x0) / width) << "\" fill=\"" << color << "\"/>\n";
+        }
+        break;
+      case Kind::kText: {
+        const double angle = std::atan2(p.direction.y, p.direction.x) * 180.0 / std::numbers::pi;
+        out << "<text transform=\"translate(" << num(p.center.x) << ',' << num(p.center.y)
+            << ") rotate(" << num(angle) << ") scale(" << num(p.widthFactor) << ",-1)\" font-size=\""
+            << num(p.height / 0.7) << "\" font-family=\"sans-serif\" fill=\"" << color
+            << "\" stroke=\"none\">" << escape(p.text) << "</text>\n";
+        break;
+      }
+      case Kind::kXline:
+      case Kind::kRay:
+        if (p.points.size() == 2) {
+          // Long enough to cross the whole view.
+          const double reach = 4.0 * ((x1 - x0) + (y1 - y0));
+          AcGeVector3d d = p.points[1] - p.points[0];
+          if (d.isZeroLength()) break;
+          d = d.normal() * reach;
+          const AcGePoint3d a = p.kind == Kind::kXline ? p.points[0] - d : p.points[0];
+          const AcGePoint3d b = p.points[0] + d;
+          out << "<line x1=\"" << num(a.x) << "\" y1=\"" << num(a.y) << "\" x2=\"" << num(b.x)
+              << "\" y2=\"" << num(b.y) << "\" " << stroke << "/>\n";
+        }
+        break;
+    }
+  }
+  out << "</g>\n</svg>\n";
+  return out.str();
+}
+
+}  // namespace vlt::display

@@ -1,0 +1,287 @@
+// The host's recording display: primitives with their traits in world
+// coordinates, regen types, the viewport draw, extents, picks and SVG.
+#include "display/display.h"
+#include "display/svg.h"
+#include "gi/gi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <regex>
+#include <string>
+#include <vector>
+
+using vlt::display::Display;
+using vlt::display::Kind;
+using vlt::display::Primitive;
+
+namespace {
+
+// A drawable whose drawing is a test's lambda.
+class TestDrawable : public AcGiDrawable {
+ public:
+  std::function<bool(AcGiWorldDraw*)> world = [](AcGiWorldDraw*) { return true; };
+  std::function<void(AcGiViewportDraw*)> viewport = [](AcGiViewportDraw*) {};
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override { return world(wd); }
+  void subViewportDraw(AcGiViewportDraw* vd) override { viewport(vd); }
+};
+
+void expectPoint(const AcGePoint3d& p, double x, double y, double z = 0.0) {
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+  EXPECT_NEAR(p.z, z, 1e-9);
+}
+
+TEST(Display, RecordsPrimitivesWithTraitsInWorldCoordinates) {
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    AcGiSubEntityTraits& t = wd->subEntityTraits();
+    AcGiWorldGeometry& g = wd->geometry();
+    t.setColor(1);
+    t.setSelectionMarker(5);
+    t.setLineWeight(AcDb::kLnWt050);
+    t.setFillType(kAcGiFillAlways);
+    const AcGePoint3d square[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    g.polygon(4, square);
+    t.setFillType(kAcGiFillNever);
+    t.setSelectionMarker(6);
+    g.pushModelTransform(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)));
+    const AcGePoint3d line[2] = {{0, 0, 0}, {1, 0, 0}};
+    g.polyline(2, line);
+    g.pushModelTransform(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis));
+    g.polyline(2, line);  // nested: rotated, then moved
+    t.setColor(3);
+    g.circle(AcGePoint3d(2, 0, 0), 1.0, AcGeVector3d::kZAxis);
+    g.popModelTransform();
+    g.circularArc(AcGePoint3d(0, 0, 0), 2.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
+                  std::numbers::pi / 2, kAcGiArcSector);
+    g.popModelTransform();
+    const AcGePoint3d dots[2] = {{5, 5, 0}, {6, 6, 0}};
+    g.polypoint(2, dots);
+    return true;
+  };
+  Display display;
+  display.draw(&d);
+  const auto& prims = display.scene().primitives();
+  ASSERT_EQ(prims.size(), 7u);
+
+  EXPECT_EQ(prims[0].kind, Kind::kPolygon);
+  EXPECT_EQ(prims[0].traits.colorIndex, 1);
+  EXPECT_EQ(prims[0].traits.marker, 5);
+  EXPECT_EQ(prims[0].traits.lineWeight, AcDb::kLnWt050);
+  EXPECT_EQ(prims[0].traits.fillType, kAcGiFillAlways);
+
+  EXPECT_EQ(prims[1].kind, Kind::kPolyline);
+  EXPECT_EQ(prims[1].traits.marker, 6);
+  expectPoint(prims[1].points[0], 10, 0);
+  expectPoint(prims[1].points[1], 11, 0);
+  expectPoint(prims[2].points[1], 10, 1);  // rotated then translated
+
+  EXPECT_EQ(prims[3].kind, Kind::kCircle);
+  EXPECT_EQ(prims[3].traits.colorIndex, 3);
+  expectPoint(prims[3].center, 10, 2);
+  EXPECT_NEAR(prims[3].radius, 1.0, 1e-12);
+  for (const AcGePoint3d& p : prims[3].points) {
+    EXPECT_NEAR(p.distanceTo(prims[3].center), 1.0, 1e-9);
+  }
+
+  EXPECT_EQ(prims[4].kind, Kind::kArc);
+  expectPoint(prims[4].center, 10, 0);
+  expectPoint(prims[4].points.front(), 12, 0);
+  EXPECT_NEAR(prims[4].sweep, std::numbers::pi / 2, 1e-12);
+  expectPoint(prims[4].points.back(), 12, 0);  // sector closes through the centre
+
+  // polypoint: the host's default zero-length polylines, outside every transform.
+  EXPECT_EQ(prims[5].points.size(), 2u);
+  expectPoint(prims[5].points[0], 5, 5);
+  expectPoint(prims[5].points[1], 5, 5);
+}
+
+TEST(Display, TessellationFollowsTheDeviation) {
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    wd->geometry().circle(AcGePoint3d::kOrigin, 10.0, AcGeVector3d::kZAxis);
+    return true;
+  };
+  for (double dev : {1.0, 0.01}) {
+    Display display;
+    display.setDeviation(dev);
+    display.draw(&d);
+    const Primitive& c = display.scene().primitives().at(0);
+    const size_t n = c.points.size() - 1;
+    // The chord's middle keeps within the deviation of the circle.
+    const double sagitta = 10.0 * (1.0 - std::cos(std::numbers::pi / double(n)));
+    EXPECT_LE(sagitta, dev + 1e-12) << dev;
+    EXPECT_GT(sagitta, dev / 4) << dev;
+  }
+}
+
+TEST(Display, RegenTypesPassThroughAndViewportDrawFollowsFalse) {
+  for (int regen : {2, 5, 6, 11, 12, 13, 15}) {
+    int seen = -1;
+    int seenInViewport = -1;
+    bool isImp = false;
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      seen = wd->regenType();
+      return false;
+    };
+    d.viewport = [&](AcGiViewportDraw* vd) {
+      seenInViewport = vd->regenType();
+      isImp = vd->isA() != nullptr && std::wstring(vd->isA()->name()) == L"AcGiViewportDrawImp" &&
+              vd->isKindOf(AcGiViewportDraw::desc()) && vd->isKindOf(AcGiCommonDraw::desc());
+    };
+    Display display;
+    display.setRegenType(regen);
+    display.draw(&d);
+    EXPECT_EQ(seen, regen);
+    EXPECT_EQ(seenInViewport, regen);
+    EXPECT_TRUE(isImp);
+  }
+}
+
+TEST(Display, TextKeepsItsBoxFromTheFontMetric) {
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    AcGiTextStyle style;
+    style.setTextSize(2.0);
+    wd->geometry().pushModelTransform(AcGeMatrix3d::translation(AcGeVector3d(1, 1, 0)));
+    wd->geometry().text(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kYAxis,
+                        L"AB%%d", -1, false, style);
+    wd->geometry().popModelTransform();
+    return true;
+  };
+  Display display;
+  display.draw(&d);
+  const Primitive& t = display.scene().primitives().at(0);
+  EXPECT_EQ(t.kind, Kind::kText);
+  EXPECT_EQ(t.text, L"AB\u00B0");
+  EXPECT_NEAR(t.height, 2.0, 1e-12);
+  const double width = vlt::gi::textExtents(L"AB%%d", -1, false, true, 2.0).x;
+  // Along the world Y axis (the direction), the box's far corner.
+  expectPoint(t.center, 1, 1);
+  expectPoint(t.points[1], 1, 1 + width);
+  expectPoint(t.points[2], 1 - 2.0, 1 + width);
+}
+
+TEST(Display, ExtentsAndPickingByMarker) {
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    const AcGePoint3d a[2] = {{0, 0, 0}, {10, 0, 0}};
+    const AcGePoint3d b[2] = {{0, 5, 0}, {10, 5, 0}};
+    wd->subEntityTraits().setSelectionMarker(1);
+    wd->geometry().polyline(2, a);
+    wd->subEntityTraits().setSelectionMarker(2);
+    wd->geometry().polyline(2, b);
+    wd->geometry().xline(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));  // not in the extents
+    return true;
+  };
+  Display display;
+  display.draw(&d);
+  AcGePoint3d min;
+  AcGePoint3d max;
+  ASSERT_TRUE(display.scene().extents(min, max));
+  expectPoint(min, 0, 0);
+  expectPoint(max, 10, 5);
+  const Primitive* near = display.scene().pick(AcGePoint3d(3, 1, 0), 1);
+  ASSERT_NE(near, nullptr);
+  EXPECT_EQ(near->traits.marker, 1);
+  const Primitive* other = display.scene().pick(AcGePoint3d(3, 1, 0), 2);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->traits.marker, 2);
+  EXPECT_EQ(display.scene().pick(AcGePoint3d(3, 1, 0), 99), nullptr);
+  EXPECT_EQ(display.scene().withMarker(2).size(), 2u);
+}
+
+// A tiny XML reader: checks that the tags nest and collects the elements.
+struct Element {
+  std::string name;
+  std::string attributes;
+};
+bool parseXml(const std::string& xml, std::vector<Element>& out) {
+  std::vector<std::string> open;
+  size_t i = 0;
+  while ((i = xml.find('<', i)) != std::string::npos) {
+    const size_t end = xml.find('>', i);
+    if (end == std::string::npos) return false;
+    std::string tag = xml.substr(i + 1, end - i - 1);
+    i = end + 1;
+    if (tag.empty() || tag[0] == '?') continue;
+    if (tag[0] == '/') {
+      if (open.empty() || open.back() != tag.substr(1)) return false;
+      open.pop_back();
+      continue;
+    }
+    const bool selfClosing = tag.back() == '/';
+    if (selfClosing) tag.pop_back();
+    const size_t space = tag.find(' ');
+    Element e{tag.substr(0, space), space == std::string::npos ? "" : tag.substr(space)};
+    if (!selfClosing) open.push_back(e.name);
+    out.push_back(e);
+  }
+  return open.empty();
+}
+
+TEST(Svg, SmallSceneWithColoursAndAFittedView) {
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    AcGiSubEntityTraits& t = wd->subEntityTraits();
+    AcGiWorldGeometry& g = wd->geometry();
+    t.setColor(1);
+    const AcGePoint3d line[2] = {{0, 0, 0}, {100, 0, 0}};
+    g.polyline(2, line);
+    t.setColor(5);
+    g.circle(AcGePoint3d(50, 25, 0), 25.0, AcGeVector3d::kZAxis);
+    t.setColor(3);
+    g.circularArc(AcGePoint3d(50, 25, 0), 10.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
+                  std::numbers::pi);
+    t.setColor(2);
+    t.setFillType(kAcGiFillAlways);
+    const AcGePoint3d tri[3] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+    g.polygon(3, tri);
+    t.setColor(7);
+    g.text(AcGePoint3d(5, 5, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.5, 1.0, 0.0,
+           L"A<B");
+    return true;
+  };
+  Display display;
+  display.draw(&d);
+  vlt::display::SvgOptions options;
+  options.width = 400;
+  options.height = 200;
+  const std::string svg = vlt::display::toSvg(display.scene(), options);
+  std::vector<Element> elements;
+  ASSERT_TRUE(parseXml(svg, elements)) << svg;
+  auto count = [&](const std::string& name) {
+    return std::count_if(elements.begin(), elements.end(),
+                         [&](const Element& e) { return e.name == name; });
+  };
+  EXPECT_EQ(count("svg"), 1);
+  EXPECT_EQ(count("polyline"), 1);
+  EXPECT_EQ(count("circle"), 1);
+  EXPECT_EQ(count("path"), 1);
+  EXPECT_EQ(count("polygon"), 1);
+  EXPECT_EQ(count("text"), 1);
+  EXPECT_NE(svg.find("stroke=\"#ff0000\""), std::string::npos);  // ACI 1
+  EXPECT_NE(svg.find("stroke=\"#0000ff\""), std::string::npos);  // ACI 5
+  EXPECT_NE(svg.find("fill=\"#ffff00\""), std::string::npos);    // filled ACI 2
+  EXPECT_NE(svg.find("A&lt;B"), std::string::npos);
+  // Extents 0..100 x 0..50, a margin of 5, then widened to the 2:1 picture:
+  // x -10..110, y -5..55 (y flipped in the viewBox).
+  std::smatch m;
+  const std::regex viewBox("viewBox=\"([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+) ([-0-9.e]+)\"");
+  ASSERT_TRUE(std::regex_search(svg, m, viewBox));
+  EXPECT_NEAR(std::stod(m[1]), -10.0, 1e-6);
+  EXPECT_NEAR(std::stod(m[2]), -55.0, 1e-6);
+  EXPECT_NEAR(std::stod(m[3]), 120.0, 1e-6);
+  EXPECT_NEAR(std::stod(m[4]), 60.0, 1e-6);
+
+  options.blackBackground = true;
+  const std::string dark = vlt::display::toSvg(display.scene(), options);
+  EXPECT_NE(dark.find("fill=\"#000000\""), std::string::npos);
+  EXPECT_NE(dark.find("fill=\"#ffffff\""), std::string::npos);  // colour 7 is white on black
+}
+
+}  // namespace
