@@ -1,0 +1,26 @@
+#pragma once
+// Proxy graphics: what a custom entity draws for kAcGiSaveWorldDrawForProxy,
+// kept as bytes with its record so that the entity still shows when its
+// module is not loaded (docs/proxy-graphics.md).
+#include "display/scene.h"
+#include "gi/gidraw.h"
+
+#include <cstdint>
+#include <vector>
+
+class AcDbDatabase;
+
+namespace vlt::display {
+
+// The bytes of a scene's primitives.
+std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene);
+// The scene back from bytes; false (and an empty scene) when they are malformed.
+bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene);
+
+// Draws a drawable with kAcGiSaveWorldDrawForProxy and encodes what it drew.
+std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database = nullptr);
+// Draws proxy graphics into a world draw, primitive by primitive with their
+// traits; false when the bytes are malformed (nothing drawn then).
+bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw);
+
+}  // namespace vlt::display

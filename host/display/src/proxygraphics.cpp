@@ -1,0 +1,192 @@
+// The proxy-graphics encoding (docs/proxy-graphics.md) and its replay.
+#include "display/proxygraphics.h"
+
+#include "display/display.h"
+#include "gi/gi.h"
+
+#if __has_include("db/dbcolor.h")
+#include "db/dbcolor.h"
+#define VLT_PROXY_HAS_COLOR 1
+#endif
+
+#include <cstring>
+
+namespace vlt::display {
+
+namespace {
+
+constexpr std::uint8_t kMagic[4] = {'V', 'P', 'G', '1'};
+
+class Writer {
+ public:
+  std::vector<std::uint8_t> bytes;
+  template <class T>
+  void put(T v) {
+    std::uint8_t b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    bytes.insert(bytes.end(), b, b + sizeof(T));  // little-endian hosts only
+  }
+  void point(const AcGePoint3d& p) { put(p.x), put(p.y), put(p.z); }
+  void vector(const AcGeVector3d& v) { put(v.x), put(v.y), put(v.z); }
+};
+
+class Reader {
+ public:
+  explicit Reader(const std::vector<std::uint8_t>& b) : bytes(b) {}
+  const std::vector<std::uint8_t>& bytes;
+  size_t at = 0;
+  bool ok = true;
+  size_t left() const { return bytes.size() - at; }
+  template <class T>
+  T get() {
+    T v{};
+    if (!ok || left() < sizeof(T)) {
+      ok = false;
+      return v;
+    }
+    std::memcpy(&v, bytes.data() + at, sizeof(T));
+    at += sizeof(T);
+    return v;
+  }
+  AcGePoint3d point() {
+    const double x = get<double>(), y = get<double>(), z = get<double>();
+    return AcGePoint3d(x, y, z);
+  }
+  AcGeVector3d vector() {
+    const double x = get<double>(), y = get<double>(), z = get<double>();
+    return AcGeVector3d(x, y, z);
+  }
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene) {
+  Writer w;
+  w.bytes.assign(kMagic, kMagic + 4);
+  w.put(static_cast<std::uint32_t>(scene.primitives().size()));
+  for (const Primitive& p : scene.primitives()) {
+    w.put(static_cast<std::uint8_t>(p.kind));
+    w.put(static_cast<std::uint16_t>(p.traits.colorIndex));
+    w.put(static_cast<std::uint8_t>(p.traits.hasTrueColor ? 1 : 0));
+    w.put(static_cast<std::uint32_t>(p.traits.rgb));
+    w.put(static_cast<std::int32_t>(p.traits.lineWeight));
+    w.put(static_cast<std::uint8_t>(p.traits.fillType));
+    w.put(static_cast<std::int64_t>(p.traits.marker));
+    w.put(p.traits.linetypeScale);
+    w.put(p.traits.thickness);
+    w.put(static_cast<std::uint32_t>(p.points.size()));
+    for (const AcGePoint3d& q : p.points) w.point(q);
+    w.point(p.center);
+    w.vector(p.normal);
+    w.put(p.radius);
+    w.vector(p.startVector);
+    w.put(p.sweep);
+    w.put(static_cast<std::uint32_t>(p.text.size()));
+    for (wchar_t c : p.text) w.put(static_cast<std::uint32_t>(c));
+    w.vector(p.direction);
+    w.put(p.height);
+    w.put(p.widthFactor);
+    w.put(p.oblique);
+  }
+  return w.bytes;
+}
+
+bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene) {
+  scene.clear();
+  if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 4) != 0) return false;
+  Reader r(bytes);
+  r.at = 4;
+  const std::uint32_t count = r.get<std::uint32_t>();
+  // The smallest primitive record is far above 64 bytes: a count the data
+  // cannot hold is refused before anything is reserved.
+  if (count > r.left() / 64) return false;
+  for (std::uint32_t i = 0; i < count && r.ok; ++i) {
+    Primitive p;
+    const std::uint8_t kind = r.get<std::uint8_t>();
+    if (kind > static_cast<std::uint8_t>(Kind::kRay)) return scene.clear(), false;
+    p.kind = static_cast<Kind>(kind);
+    p.traits.colorIndex = r.get<std::uint16_t>();
+    p.traits.hasTrueColor = r.get<std::uint8_t>() != 0;
+    p.traits.rgb = r.get<std::uint32_t>();
+    p.traits.lineWeight = static_cast<AcDb::LineWeight>(r.get<std::int32_t>());
+    const std::uint8_t fill = r.get<std::uint8_t>();
+    p.traits.fillType = fill == kAcGiFillAlways ? kAcGiFillAlways : kAcGiFillNever;
+    p.traits.marker = static_cast<Adesk::LongPtr>(r.get<std::int64_t>());
+    p.traits.linetypeScale = r.get<double>();
+    p.traits.thickness = r.get<double>();
+    const std::uint32_t n = r.get<std::uint32_t>();
+    if (!r.ok || n > r.left() / 24) return scene.clear(), false;
+    p.points.reserve(n);
+    for (std::uint32_t k = 0; k < n; ++k) p.points.push_back(r.point());
+    p.center = r.point();
+    p.normal = r.vector();
+    p.radius = r.get<double>();
+    p.startVector = r.vector();
+    p.sweep = r.get<double>();
+    const std::uint32_t len = r.get<std::uint32_t>();
+    if (!r.ok || len > r.left() / 4) return scene.clear(), false;
+    for (std::uint32_t k = 0; k < len; ++k) p.text += static_cast<wchar_t>(r.get<std::uint32_t>());
+    p.direction = r.vector();
+    p.height = r.get<double>();
+    p.widthFactor = r.get<double>();
+    p.oblique = r.get<double>();
+    if (!r.ok) break;
+    scene.primitives().push_back(std::move(p));
+  }
+  if (!r.ok || r.left() != 0) {
+    scene.clear();
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database) {
+  Display display(database);
+  display.setRegenType(kAcGiSaveWorldDrawForProxy);
+  display.draw(drawable);
+  return encodeProxyGraphics(display.scene());
+}
+
+bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* wd) {
+  Scene scene;
+  if (wd == nullptr || !decodeProxyGraphics(bytes, scene)) return false;
+  AcGiSubEntityTraits& t = wd->subEntityTraits();
+  AcGiWorldGeometry& g = wd->geometry();
+  for (const Primitive& p : scene.primitives()) {
+    t.setColor(p.traits.colorIndex);
+#ifdef VLT_PROXY_HAS_COLOR
+    if (p.traits.hasTrueColor) {
+      t.setTrueColor(AcCmEntityColor(static_cast<Adesk::UInt8>(p.traits.rgb >> 16),
+                                     static_cast<Adesk::UInt8>(p.traits.rgb >> 8),
+                                     static_cast<Adesk::UInt8>(p.traits.rgb)));
+    }
+#endif
+    t.setLineWeight(p.traits.lineWeight);
+    t.setFillType(p.traits.fillType);
+    t.setSelectionMarker(p.traits.marker);
+    t.setLineTypeScale(p.traits.linetypeScale);
+    t.setThickness(p.traits.thickness);
+    const auto n = static_cast<Adesk::UInt32>(p.points.size());
+    switch (p.kind) {
+      case Kind::kPolyline: g.polyline(n, p.points.data()); break;
+      case Kind::kPolygon: g.polygon(n, p.points.data()); break;
+      case Kind::kCircle: g.circle(p.center, p.radius, p.normal); break;
+      case Kind::kArc:
+        g.circularArc(p.center, p.radius, p.normal, p.startVector, p.sweep);
+        break;
+      case Kind::kText:
+        g.text(p.center, p.normal, p.direction, p.height, p.widthFactor, p.oblique, p.text.c_str());
+        break;
+      case Kind::kPoint: g.polypoint(n, p.points.data()); break;
+      case Kind::kXline:
+        if (n == 2) g.xline(p.points[0], p.points[1]);
+        break;
+      case Kind::kRay:
+        if (n == 2) g.ray(p.points[0], p.points[1]);
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace vlt::display
