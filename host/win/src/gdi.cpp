@@ -1,4 +1,5 @@
-#include "win/libloaderapi.h"
+#include "win/winerror.h"
+#include "win/winbase.h"
 #include "win/wingdi.h"
 
 #include <cstring>
@@ -40,22 +41,11 @@ BrushTable& brushes() {
   return t;
 }
 
-// The framework stand-in hands out the stock objects; it is found in the
-// process when it is loaded (this library does not need it otherwise).
-using StockFn = HGDIOBJ (*)(int);
-StockFn frameworkStock() {
-  HMODULE mfc = GetModuleHandleW(L"host_mfc.dll");
-  if (mfc == nullptr) return nullptr;
-  return reinterpret_cast<StockFn>(GetProcAddress(mfc, "_Z14GetStockObjecti"));
-}
-
 // Which stock brush `h` is: WHITE_BRUSH ... NULL_BRUSH, or -1.
 int stockBrush(const void* h) {
   if (h == nullptr) return -1;
-  StockFn stock = frameworkStock();
-  if (stock == nullptr) return -1;
   for (int i = WHITE_BRUSH; i <= NULL_BRUSH; ++i)
-    if (stock(i) == h) return i;
+    if (GetStockObject(i) == h) return i;
   return -1;
 }
 

@@ -3,17 +3,11 @@
 // context that records what is drawn on the window it paints, so that tests
 // can check painting code.
 #include "core/wintypes.h"
+#include "win/winuser.h"
 
 #include <cstdint>
 #include <vector>
 
-struct HBRUSH__;
-using HBRUSH = HBRUSH__*;
-struct HICON__;
-using HICON = HICON__*;
-struct HDC__;
-using HDC = HDC__*;
-using HGDIOBJ = void*;
 
 struct RECT {
   LONG left = 0;
@@ -45,47 +39,6 @@ class CPoint : public POINT {
   CPoint() = default;
   CPoint(LONG x0, LONG y0) : POINT{x0, y0} {}
 };
-
-#ifndef WHITE_BRUSH
-#define WHITE_BRUSH 0
-#define LTGRAY_BRUSH 1
-#define GRAY_BRUSH 2
-#define DKGRAY_BRUSH 3
-#define BLACK_BRUSH 4
-#define NULL_BRUSH 5
-#define HOLLOW_BRUSH NULL_BRUSH
-#endif
-
-#ifndef SM_CXICON
-#define SM_CXSCREEN 0
-#define SM_CYSCREEN 1
-#define SM_CXICON 11
-#define SM_CYICON 12
-#endif
-
-// Standard icons (resource ids given as pointers).
-#ifndef IDI_APPLICATION
-#define IDI_APPLICATION reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32512))
-#define IDI_HAND reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32513))
-#define IDI_QUESTION reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32514))
-#define IDI_EXCLAMATION reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32515))
-#define IDI_ASTERISK reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32516))
-#define IDI_ERROR IDI_HAND
-#define IDI_WARNING IDI_EXCLAMATION
-#define IDI_INFORMATION IDI_ASTERISK
-#endif
-
-// A distinct handle per stock object; null for an unknown one.
-HGDIOBJ GetStockObject(int object);
-
-// Screen metrics of the headless display: 1024 x 768, icons 32 x 32.
-int GetSystemMetrics(int index);
-
-// A distinct handle per standard icon (module null); null otherwise.
-HICON LoadIconW(HINSTANCE module, LPCWSTR name);
-#ifndef LoadIcon
-#define LoadIcon LoadIconW
-#endif
 
 class CBrush {
  public:

@@ -3,10 +3,7 @@
 // through GetObjectW. Handles of brushes made here are small numbers (as GDI
 // handles are on the platform), so they survive the 32-bit class-long calls.
 //
-// The stock objects (GetStockObject), the screen metrics, standard icons and
-// the geometry types RECT and POINT belong to the framework stand-in
-// (mfc/gdi.h, library host_mfc); the declarations below agree with it, so
-// both headers go together. GetObjectW knows the framework's stock brushes.
+// The stock objects are distinct handles; GetObjectW describes them too.
 #include "core/wintypes.h"
 #include "win/winerror.h"
 
@@ -36,7 +33,7 @@ struct LOGBRUSH {
 #define GetBValue(rgb) (static_cast<BYTE>((rgb) >> 16))
 #endif
 
-// Stock objects (as mfc/gdi.h has them).
+// Stock objects.
 #define WHITE_BRUSH 0
 #define LTGRAY_BRUSH 1
 #define GRAY_BRUSH 2
@@ -50,7 +47,7 @@ struct LOGBRUSH {
 #define BS_NULL 1
 #define BS_HOLLOW BS_NULL
 
-// Defined by the framework stand-in (host_mfc).
+// A distinct handle per stock object; null for an unknown one.
 HGDIOBJ GetStockObject(int object);
 
 extern "C" {

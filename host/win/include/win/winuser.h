@@ -27,7 +27,7 @@ using HCURSOR = HICON;
 #define IS_INTRESOURCE(r) ((reinterpret_cast<std::uintptr_t>(r) >> 16) == 0)
 #endif
 
-// Standard icons (as mfc/gdi.h has them).
+// Standard icons.
 #ifndef IDI_APPLICATION
 #define IDI_APPLICATION reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32512))
 #define IDI_HAND reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(32513))
@@ -39,7 +39,7 @@ using HCURSOR = HICON;
 #define IDI_INFORMATION IDI_ASTERISK
 #endif
 
-// System metrics (GetSystemMetrics is the framework stand-in's).
+// System metrics.
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
 #define SM_CXICON 11
@@ -71,9 +71,10 @@ ULONG_PTR SetClassLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 
 }  // extern "C"
 
-// Defined by the framework stand-in (host_mfc): 1024 x 768, icons 32 x 32;
-// the system icons for a null module and an IDI_ id.
+// The headless display: 1024 x 768, icons 32 x 32.
 int GetSystemMetrics(int index);
+// A distinct handle per standard icon (null module and an IDI_ id); null
+// otherwise.
 HICON LoadIconW(HINSTANCE module, LPCWSTR name);
 #ifndef LoadIcon
 #define LoadIcon LoadIconW
