@@ -1,0 +1,22 @@
+#pragma once
+// The status check of the host-filer archives: a failing status is kept when
+// it is the archive's first, and reported through the smart assertion only
+// when the host has no text for it. The caller goes on either way.
+#include "core/acad_status.h"
+
+#include <cstdint>
+
+namespace vlt::serialization::detail {
+
+void checkFilerStatus(Acad::ErrorStatus status, Acad::ErrorStatus& first, const char* file, int line);
+
+// A byte range given to an archive that cannot file one: raises the
+// assertion (the bytes are lost) and keeps eNotImplementedYet as the
+// archive's status when it had none.
+void reportUnfiledBytes(const char* archive, std::uint32_t size, Acad::ErrorStatus& first,
+                        const char* file, int line);
+
+}  // namespace vlt::serialization::detail
+
+#define VLT_ARCHIVE_CHECK(expr) \
+  ::vlt::serialization::detail::checkFilerStatus((expr), m_status, __FILE__, __LINE__)

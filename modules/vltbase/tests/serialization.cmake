@@ -1,0 +1,6 @@
+# Archives over the host filers, the message stream, property trees and
+# named value maps.
+vlt_test(vltbase_serialization_tests LABEL vltbase
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/dwgarchive_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/tests/dxfarchive_test.cpp
+  LIBS vltbase host_db host_ge host_acad host_core vlt_assert_30 vlt_assert_recorder)
