@@ -3,4 +3,7 @@
 vlt_test(vltbase_serialization_tests LABEL vltbase
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/dwgarchive_test.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/tests/dxfarchive_test.cpp
-  LIBS vltbase host_db host_ge host_acad host_core vlt_assert_30 vlt_assert_recorder)
+          ${CMAKE_CURRENT_SOURCE_DIR}/tests/ostream_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/tests/property_tree_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/tests/datavalues_test.cpp
+  LIBS vltbase host_db host_ge host_acad host_mfc host_core vlt_assert_30 vlt_assert_recorder)
