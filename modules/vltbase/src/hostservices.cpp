@@ -6,6 +6,7 @@
 #include "mfc/messagebox.h"
 #include "rx/rx.h"
 #include "vlt_assert/status_check.h"
+#include "vltbase/regionprotext.h"
 #include "win/libloaderapi.h"
 
 void* vltGetARXFunctPtr(const wchar_t* moduleName, const char* functionName) {
@@ -21,8 +22,11 @@ bool vlt_loadModule(const CString& moduleName) {
   return linker != nullptr && linker->loadModule(moduleName, true, false);
 }
 
-// TODO: ask the editor application's region extension once it exists.
-CString vltGetCurrentCmd() { return CString(); }
+// The editor application tells through its region extension.
+CString vltGetCurrentCmd() {
+  VLT_CRegion2ARX* ext = vlt::base::regionProtExt();
+  return ext != nullptr ? ext->getCurrentCmd() : CString();
+}
 
 AcDbObjectId vlt_getDictId(const wchar_t* name, AcDbDatabase* db) {
   AcDbObjectId id;

@@ -12,7 +12,8 @@ class AcDbDatabase;
 void* vltGetARXFunctPtr(const wchar_t* moduleName, const char* functionName);
 // True when the application is loaded already or the dynamic linker loads it.
 bool vlt_loadModule(const CString& moduleName);
-// The command the editor runs; empty while no editor application tells.
+// The command the host runs, as the editor application tells through its
+// region extension; empty without one.
 CString vltGetCurrentCmd();
 // The dictionary `name` of the named-object dictionary of db, created when
 // missing; null while the named-object dictionary is open for write elsewhere.
