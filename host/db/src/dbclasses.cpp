@@ -22,6 +22,7 @@ namespace vlt::db {
 void registerClasses() {
   static std::once_flag once;
   std::call_once(once, [] {
+    vlt::gi::registerClasses();
     AcDbObject::rxInit();
     AcDbDatabase::rxInit();
     AcDbEntity::rxInit();

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-ACRX_DXF_DEFINE_MEMBERS(AcDbObject, AcRxObject, 0, 0, 0, nullptr, nullptr)
+ACRX_DXF_DEFINE_MEMBERS(AcDbObject, AcGiDrawable, 0, 0, 0, nullptr, nullptr)
 
 namespace vlt::db {
 
@@ -185,6 +185,8 @@ AcDbObject::~AcDbObject() {
 }
 
 AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(mState->stub); }
+Adesk::Boolean AcDbObject::isPersistent() const { return !objectId().isNull(); }
+AcDbObjectId AcDbObject::id() const { return objectId(); }
 AcDbObjectId AcDbObject::ownerId() const { return mState->owner; }
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {

@@ -7,6 +7,7 @@
 #include "db/dbenums.h"
 #include "db/dbid.h"
 #include "db/dwgfiler.h"
+#include "gi/gidrawable.h"
 #include "rx/rxclass.h"
 
 #include <memory>
@@ -28,7 +29,9 @@ struct ObjectAccess;
 struct XData;
 }  // namespace vlt::db
 
-class AcDbObject : public AcRxObject {
+// Every database object is a drawable: worldDraw, viewportDraw,
+// setAttributes, isPersistent and id come from AcGiDrawable.
+class AcDbObject : public AcGiDrawable {
  public:
   ACRX_DECLARE_MEMBERS(AcDbObject);
 
@@ -83,6 +86,10 @@ class AcDbObject : public AcRxObject {
 
   // Proxies.
   virtual bool isAProxy() const { return false; }
+
+  // A drawable of a database: persistent once it has an id.
+  Adesk::Boolean isPersistent() const override;
+  AcDbObjectId id() const override;
 
   // Extension dictionary.
   AcDbObjectId extensionDictionary() const;

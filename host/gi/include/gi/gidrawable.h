@@ -46,3 +46,9 @@ class AcGiDrawable : public AcRxObject {
   virtual Adesk::Boolean isPersistent() const;
   virtual AcDbObjectId id() const;
 };
+
+namespace vlt::gi {
+// Registers the graphics interface classes (once; also done when the
+// library loads). Libraries deriving from them call it before their own.
+void registerClasses();
+}  // namespace vlt::gi
