@@ -3,6 +3,7 @@
 #include "acad/commandline.h"
 #include "db/dbentity.h"
 #include "dbinternal.h"
+#include "gi/gitraits.h"
 
 void vlt::db::deleteEntities(AcDbVoidPtrArray& entitySet) {
   for (int i = 0; i < entitySet.length(); ++i) delete static_cast<AcDbEntity*>(entitySet[i]);
@@ -16,8 +17,6 @@ Acad::ErrorStatus AcDbEntity::draw() {
   return Acad::eOk;
 }
 
-Adesk::Boolean AcDbEntity::isPersistent() const { return !objectId().isNull(); }
-AcDbObjectId AcDbEntity::id() const { return objectId(); }
 
 Acad::ErrorStatus AcDbEntity::getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                             AcDbIntArray& geomIds) const {
@@ -145,7 +144,24 @@ void AcDbEntity::getEcs(AcGeMatrix3d& retVal) const { retVal.setToIdentity(); }
 
 // Defaults.
 
-Adesk::UInt32 AcDbEntity::subSetAttributes(AcGiDrawableTraits*) { return 1; /* an entity */ }
+// The entity's properties become the traits it is drawn with; by-layer and
+// by-block values stay as they are for the display to resolve.
+Adesk::UInt32 AcDbEntity::subSetAttributes(AcGiDrawableTraits* traits) {
+  assertReadEnabled();
+  Adesk::UInt32 flags = kDrawableIsAnEntity;
+  if (mVisibility == AcDb::kInvisible) flags |= kDrawableIsInvisible;
+  if (traits == nullptr) return flags;
+  if (mColor.isByColor()) traits->setTrueColor(mColor.entityColor());
+  else traits->setColor(mColor.colorIndex());
+  traits->setLayer(mLayerId);
+  traits->setLineType(mLinetypeId);
+  traits->setLineTypeScale(mLinetypeScale);
+  traits->setLineWeight(mLineWeight);
+  traits->setTransparency(mTransparency);
+  traits->setMaterial(mMaterialId);
+  traits->setSelectionMarker(0);
+  return flags;
+}
 Adesk::Boolean AcDbEntity::subWorldDraw(AcGiWorldDraw*) { return Adesk::kTrue; }
 void AcDbEntity::subViewportDraw(AcGiViewportDraw*) {}
 

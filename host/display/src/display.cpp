@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -125,6 +126,16 @@ class ViewportImp : public AcGiViewport {
 // under which model transform.
 namespace {
 
+// What the display needs of a layer.
+struct LayerInfo {
+  bool known = false;
+  bool shown = true;  // neither off nor frozen
+  bool isLayerZero = false;
+  Adesk::UInt16 colorIndex = 7;
+  AcDb::LineWeight lineWeight = AcDb::kLnWtByLwDefault;
+  AcDbObjectId linetypeId;
+};
+
 class Recorder {
  public:
   Scene* scene = nullptr;
@@ -135,6 +146,65 @@ class Recorder {
   AcGiWorldDraw* world = nullptr;
   AcGiViewportDraw* viewport = nullptr;
   int nesting = 0;
+  // Whether by-layer and by-block traits are replaced by what they stand
+  // for when a primitive is kept (not for proxy graphics, which keep them
+  // for the drawing that shows them).
+  bool resolve = true;
+  // The resolved traits of the block reference being drawn (what by-block
+  // stands for); at the top the foreground colour and default weight.
+  Traits byBlock;
+  std::map<AcDbObjectId, LayerInfo> layers;
+
+  const LayerInfo& layer(AcDbObjectId id) {
+    auto found = layers.find(id);
+    if (found != layers.end()) return found->second;
+    LayerInfo info;
+    AcDbLayerTableRecord* record = nullptr;
+    if (!id.isNull() && acdbOpenObject(record, id, AcDb::kForRead) == Acad::eOk) {
+      info.known = true;
+      info.shown = !record->isOff() && !record->isFrozen();
+      const ACHAR* name = nullptr;
+      info.isLayerZero = record->getName(name) == Acad::eOk && name != nullptr && std::wstring(name) == L"0";
+      info.colorIndex = record->colorIndex();
+      info.lineWeight = record->lineWeight();
+      info.linetypeId = record->linetypeObjectId();
+      record->close();
+    }
+    return layers.emplace(id, info).first->second;
+  }
+
+  // Entities on layer 0 inside a block take the layer of the reference.
+  AcDbObjectId effectiveLayer(AcDbObjectId id) {
+    if (nesting > 0 && (id.isNull() || layer(id).isLayerZero)) return byBlock.layerId;
+    return id;
+  }
+
+  // Whether a drawable with these traits shows at all (its layer off or
+  // frozen hides it).
+  bool shows(const Traits& t) {
+    const AcDbObjectId id = effectiveLayer(t.layerId);
+    return id.isNull() || layer(id).shown;
+  }
+
+  Traits resolved(const Traits& raw) {
+    if (!resolve) return raw;
+    Traits t = raw;
+    t.layerId = effectiveLayer(raw.layerId);
+    const LayerInfo& info = layer(t.layerId);
+    if (!t.hasTrueColor && t.colorIndex == 256) {
+      t.colorIndex = info.known ? info.colorIndex : 7;
+    } else if (!t.hasTrueColor && t.colorIndex == 0) {
+      t.colorIndex = byBlock.colorIndex;
+      t.hasTrueColor = byBlock.hasTrueColor;
+      t.rgb = byBlock.rgb;
+    }
+    if (t.lineWeight == AcDb::kLnWtByLayer) t.lineWeight = info.known ? info.lineWeight : AcDb::kLnWtByLwDefault;
+    else if (t.lineWeight == AcDb::kLnWtByBlock) t.lineWeight = byBlock.lineWeight;
+    if (t.lineWeight == AcDb::kLnWtByLayer || t.lineWeight == AcDb::kLnWtByBlock)
+      t.lineWeight = AcDb::kLnWtByLwDefault;
+    if (t.linetypeId.isNull() && info.known) t.linetypeId = info.linetypeId;
+    return t;
+  }
 
   AcGeMatrix3d current() const { return stack.empty() ? AcGeMatrix3d::kIdentity : stack.back(); }
   void push(const AcGeMatrix3d& m) { stack.push_back(current() * m); }
@@ -145,7 +215,7 @@ class Recorder {
   Primitive& add(Kind kind) {
     Primitive p;
     p.kind = kind;
-    p.traits = traits->t;
+    p.traits = resolved(traits->t);
     p.entityId = entityId;
     scene->primitives().push_back(std::move(p));
     return scene->primitives().back();
@@ -224,14 +294,23 @@ class Recorder {
     return false;
   }
 
+  // A drawable inside another (the entities of a block): drawn with its
+  // own traits; what it leaves by block takes the traits of the one
+  // drawing it.
   bool nested(AcGiDrawable* drawable) {
     if (drawable == nullptr || nesting > 64) return false;
+    const Traits saved = traits->t;
+    const Traits savedByBlock = byBlock;
+    byBlock = resolve ? resolved(saved) : saved;
     ++nesting;
-    TraitsImp saved = *traits;
-    const bool done = drawable->worldDraw(world);
-    if (!done && viewport != nullptr) drawable->viewportDraw(viewport);
-    traits->t = saved.t;
+    const Adesk::UInt32 flags = drawable->setAttributes(traits);
+    if ((flags & AcGiDrawable::kDrawableIsInvisible) == 0 && shows(traits->t)) {
+      const bool done = drawable->worldDraw(world);
+      if (!done && viewport != nullptr) drawable->viewportDraw(viewport);
+    }
     --nesting;
+    byBlock = savedByBlock;
+    traits->t = saved;
     return false;
   }
 };
@@ -329,8 +408,29 @@ class GeometryImp : public Base {
     if (n == 1) return rec.points(Kind::kPoint, 1, pts);
     return rec.points(Kind::kPolyline, n, pts);
   }
+  Adesk::Boolean polypoint(const Adesk::UInt32 n, const AcGePoint3d* pts, const AcGeVector3d*,
+                           const Adesk::LongPtr* markers) const override {
+    if (pts == nullptr) return false;
+    const Adesk::LongPtr marker = rec.traits->t.marker;
+    for (Adesk::UInt32 i = 0; i < n; ++i) {
+      if (markers != nullptr) rec.traits->t.marker = markers[i];
+      rec.points(Kind::kPoint, 1, pts + i);
+    }
+    rec.traits->t.marker = marker;
+    return false;
+  }
   Adesk::Boolean polyline(const AcGiPolyline& pl) const override {
-    return polyline(pl.points(), pl.vertexList(), pl.normal(), pl.baseSubEntMarker());
+    const Adesk::LongPtr* markers = pl.subEntMarkerList();
+    if (markers == nullptr || pl.points() < 2 || pl.vertexList() == nullptr)
+      return polyline(pl.points(), pl.vertexList(), pl.normal(), pl.baseSubEntMarker());
+    // One primitive per segment, each under its own marker.
+    const Adesk::LongPtr marker = rec.traits->t.marker;
+    for (Adesk::UInt32 i = 0; i + 1 < pl.points(); ++i) {
+      rec.traits->t.marker = markers[i];
+      rec.points(Kind::kPolyline, 2, pl.vertexList() + i);
+    }
+    rec.traits->t.marker = marker;
+    return false;
   }
   Adesk::Boolean polyPolyline(Adesk::UInt32 count, const AcGiPolyline* pls) const override {
     for (Adesk::UInt32 i = 0; pls != nullptr && i < count; ++i) polyline(pls[i]);
@@ -612,6 +712,8 @@ void Display::setRegenType(int regenType) { mImpl->regen = regenType; }
 int Display::regenType() const { return mImpl->regen; }
 void Display::setDeviation(double deviation) { mImpl->rec.deviation = deviation; }
 double Display::deviation() const { return mImpl->rec.deviation; }
+void Display::setResolveTraits(bool resolve) { mImpl->rec.resolve = resolve; }
+bool Display::resolvesTraits() const { return mImpl->rec.resolve; }
 void Display::setViewportObjectId(AcDbObjectId viewportId) { mImpl->viewport.vp.viewportObject = viewportId; }
 AcGiWorldDraw& Display::worldDraw() { return mImpl->world; }
 AcGiViewportDraw& Display::viewportDraw() { return mImpl->viewport; }
@@ -624,8 +726,13 @@ void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
   mImpl->traits.t = Traits{};
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = entityId;
-  drawable->setAttributes(&mImpl->traits);
-  if (!drawable->worldDraw(&mImpl->world)) drawable->viewportDraw(&mImpl->viewport);
+  mImpl->rec.nesting = 0;
+  mImpl->rec.byBlock = Traits{};
+  mImpl->rec.layers.clear();
+  const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
+  const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||
+                      (mImpl->rec.resolve && !mImpl->rec.shows(mImpl->traits.t));
+  if (!hidden && !drawable->worldDraw(&mImpl->world)) drawable->viewportDraw(&mImpl->viewport);
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = AcDbObjectId();
 }

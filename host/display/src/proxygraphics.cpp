@@ -143,6 +143,7 @@ bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene) {
 std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database) {
   Display display(database);
   display.setRegenType(kAcGiSaveWorldDrawForProxy);
+  display.setResolveTraits(false);
   display.draw(drawable);
   return encodeProxyGraphics(display.scene());
 }
@@ -190,3 +191,9 @@ bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* wd
 }
 
 }  // namespace vlt::display
+
+namespace {
+// The database reaches these through the graphics interface's hook.
+const bool hooked = (vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics,
+                                                                 &vlt::display::drawProxyGraphics), true);
+}  // namespace

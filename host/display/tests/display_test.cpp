@@ -93,10 +93,12 @@ TEST(Display, RecordsPrimitivesWithTraitsInWorldCoordinates) {
   EXPECT_NEAR(prims[4].sweep, std::numbers::pi / 2, 1e-12);
   expectPoint(prims[4].points.back(), 12, 0);  // sector closes through the centre
 
-  // polypoint: the host's default zero-length polylines, outside every transform.
-  EXPECT_EQ(prims[5].points.size(), 2u);
+  // polypoint: one point primitive each, outside every transform.
+  EXPECT_EQ(prims[5].kind, Kind::kPoint);
+  ASSERT_EQ(prims[5].points.size(), 1u);
   expectPoint(prims[5].points[0], 5, 5);
-  expectPoint(prims[5].points[1], 5, 5);
+  EXPECT_EQ(prims[6].kind, Kind::kPoint);
+  expectPoint(prims[6].points.at(0), 6, 6);
 }
 
 TEST(Display, TessellationFollowsTheDeviation) {

@@ -66,6 +66,15 @@ TEST(ProxyGraphics, SavedDrawingReplaysTheSamePrimitives) {
   EXPECT_LT(max1.distanceTo(max2), 1e-9);
 }
 
+TEST(ProxyGraphics, ReachableThroughTheGraphicsInterfaceHook) {
+  Custom custom;
+  const std::vector<std::uint8_t> bytes = vlt::gi::makeProxyGraphics(&custom, nullptr);
+  EXPECT_EQ(bytes, vlt::display::makeProxyGraphics(&custom));
+  vlt::display::Display replay;
+  ASSERT_TRUE(vlt::gi::drawProxyGraphics(bytes, &replay.worldDraw()));
+  EXPECT_EQ(replay.scene().primitives().size(), 5u);
+}
+
 TEST(ProxyGraphics, MalformedBytesAreRefused) {
   Custom custom;
   const std::vector<std::uint8_t> bytes = vlt::display::makeProxyGraphics(&custom);

@@ -3,7 +3,9 @@
 #include "commands.h"
 #include "drawing.h"
 
+#include "acad/commandline.h"
 #include "core/textcodec.h"
+#include "db/dbentity.h"
 #include "db/memorydxffiler.h"
 #include "rx/rxclass.h"
 
@@ -38,12 +40,34 @@ std::string itemText(const vlt::host::DxfItem& item) {
   return "";
 }
 
-// Prints one object: its class, handle and owner, then its DXF fields.
+// What an entity's list() writes to the command line, line by line.
+void printEntityList(const AcDbEntity* entity, std::ostream& out) {
+  vlt::host::CommandLineCapture capture;
+  entity->list();
+  const std::string text = vlt::host::wideToUtf8(capture.text());
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    while (!line.empty() && line.front() == ' ') line.erase(line.begin());
+    if (!line.empty()) out << "  " << line << "\n";
+    at = end + 1;
+  }
+}
+
+// Prints one object: its class, handle and owner, then what an entity
+// lists of itself, or the DXF fields of any other object (and of proxies,
+// whose class is not there to list them).
 void listObject(AcDbObject* obj, std::ostream& out) {
   const AcRxClass* cls = obj->isA();
   out << (cls ? vlt::host::wideToUtf8(cls->name()) : std::string("?")) << "  handle " << hexHandle(obj->objectId())
       << "  owner " << (obj->ownerId().isNull() ? std::string("-") : hexHandle(obj->ownerId()))
       << (obj->isErased() ? "  (erased)" : "") << (obj->isAProxy() ? "  (proxy)" : "") << "\n";
+  if (auto* entity = AcDbEntity::cast(obj); entity != nullptr && !obj->isAProxy()) {
+    printEntityList(entity, out);
+    return;
+  }
   vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, obj->database());
   if (obj->dxfOutFields(&filer) != Acad::eOk) {
     out << "  (the fields cannot be listed)\n";

@@ -24,6 +24,12 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus setRotation(double angle);
   AcGeVector3d normal() const;
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+  // Block coordinates to world coordinates: scale, rotation about the
+  // normal, the normal's coordinate system, then the position.
+  AcGeMatrix3d blockTransform() const;
+
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+  void subList() const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

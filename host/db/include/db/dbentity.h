@@ -81,18 +81,13 @@ class AcDbEntity : public AcDbObject {
   // Takes the properties of another entity.
   Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, Adesk::Boolean doSubents = true);
 
-  // Drawing.
-  Adesk::UInt32 setAttributes(AcGiDrawableTraits* traits) { return subSetAttributes(traits); }
-  Adesk::Boolean worldDraw(AcGiWorldDraw* wd) { return subWorldDraw(wd); }
-  void viewportDraw(AcGiViewportDraw* vd) { subViewportDraw(vd); }
+  // Drawing: worldDraw, viewportDraw and setAttributes come from
+  // AcGiDrawable and call the sub... members below.
   // Proxy graphics: what the entity draws for a drawing opened without its
   // class (the world draw by default).
   virtual void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st);
   // Asks the display to draw the entity again.
   Acad::ErrorStatus draw();
-  // The id a display knows the entity by.
-  virtual Adesk::Boolean isPersistent() const;
-  virtual AcDbObjectId id() const;
 
   // Listing: the entity's values on the command line.
   void list() const { subList(); }
@@ -160,9 +155,9 @@ class AcDbEntity : public AcDbObject {
   // The members classes override. The defaults: nothing drawn, no grips,
   // snaps or sub-entities; transformation and explosion not applicable;
   // intersections of curves through the geometry library.
-  virtual Adesk::UInt32 subSetAttributes(AcGiDrawableTraits* traits);
-  virtual Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd);
-  virtual void subViewportDraw(AcGiViewportDraw* vd);
+  Adesk::UInt32 subSetAttributes(AcGiDrawableTraits* traits) override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+  void subViewportDraw(AcGiViewportDraw* vd) override;
   virtual void subList() const;
   virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                              AcDbIntArray& geomIds) const;

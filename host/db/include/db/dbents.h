@@ -68,6 +68,7 @@ class AcDbLine : public AcDbCurve {
   // The parameter is the distance from the start point.
   VLT_DB_CURVE_PROTOCOL
   VLT_DB_ENTITY_PROTOCOL
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
   AcGePoint3d mStart, mEnd;
@@ -96,6 +97,7 @@ class AcDbCircle : public AcDbCurve {
   // The parameter is the angle from the ECS X axis, 0 .. 2 pi.
   VLT_DB_CURVE_PROTOCOL
   VLT_DB_ENTITY_PROTOCOL
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
   AcGePoint3d mCenter;
@@ -131,6 +133,7 @@ class AcDbArc : public AcDbCurve {
   // The parameter is the angle: startAngle .. startAngle + totalAngle.
   VLT_DB_CURVE_PROTOCOL
   VLT_DB_ENTITY_PROTOCOL
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
   AcGePoint3d mCenter;
@@ -157,6 +160,7 @@ class AcDbPoint : public AcDbEntity {
   Acad::ErrorStatus setEcsRotation(double a);
 
   VLT_DB_ENTITY_PROTOCOL
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
   AcGePoint3d mPosition;

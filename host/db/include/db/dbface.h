@@ -25,6 +25,9 @@ class AcDbFace : public AcDbEntity {
   // Bit i set: edge i hidden (DXF group 70).
   Adesk::UInt16 invisibleEdges() const;
 
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+  void subList() const override;
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
@@ -51,6 +54,9 @@ class AcDbSolid : public AcDbEntity {
   Acad::ErrorStatus setThickness(double thickness);
   AcGeVector3d normal() const;
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+  void subList() const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

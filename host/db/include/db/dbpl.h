@@ -103,6 +103,7 @@ class AcDbPolyline : public AcDbCurve {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
   // Entity protocol (virtual, for derived classes).
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subList() const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;

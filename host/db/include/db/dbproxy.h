@@ -110,6 +110,11 @@ class AcDbProxyEntity : public AcDbEntity {
   const vlt::db::ProxyData& proxyData() const;
   void setProxyData(vlt::db::ProxyData data);
 
+  // Draws the saved proxy graphics (nothing when there are none or no
+  // display is loaded to play them).
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+  void subList() const override;
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

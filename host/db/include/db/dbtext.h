@@ -67,6 +67,9 @@ class AcDbText : public AcDbEntity {
   AcDb::TextVertMode verticalMode() const;
   Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode);
 
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
+  void subList() const override;
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

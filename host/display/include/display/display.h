@@ -27,6 +27,13 @@ class Display {
   // true one (deviation(kAcGiMaxDevForCircle/Curve)); 0.01 by default.
   void setDeviation(double deviation);
   double deviation() const;
+  // Whether kept primitives have their by-layer and by-block colour, line
+  // weight and linetype replaced by what they stand for (the layer's, the
+  // block reference's), entities on layer 0 of a block taking the
+  // reference's layer and entities on layers off or frozen left out. On by
+  // default; off for proxy graphics, which keep the traits as drawn.
+  void setResolveTraits(bool resolve);
+  bool resolvesTraits() const;
   // The layout viewport drawn into (viewportObjectId()); null for model space.
   void setViewportObjectId(AcDbObjectId viewportId);
 

@@ -9,5 +9,6 @@
 #include "gi/gipolyline.h"
 #include "gi/gitextstyle.h"
 #include "gi/gitraits.h"
+#include "gi/proxygraphicshook.h"
 #include "gi/giviewport.h"
 #include "gi/textmetric.h"

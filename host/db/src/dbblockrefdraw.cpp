@@ -1,0 +1,86 @@
+// How block references draw and list themselves: the entities of the block
+// drawn as nested drawables under the block transform.
+#include "acad/commandline.h"
+#include "db/dbblockref.h"
+#include "db/dbents.h"
+#include "db/dbsymtb.h"
+#include "gi/gi.h"
+
+#include <algorithm>
+#include <numbers>
+#include <vector>
+
+AcGeMatrix3d AcDbBlockReference::blockTransform() const {
+  assertReadEnabled();
+  AcGePoint3d origin = AcGePoint3d::kOrigin;
+  AcDbBlockTableRecord* block = nullptr;
+  if (!mBlock.isNull() && acdbOpenObject(block, mBlock, AcDb::kForRead) == Acad::eOk) {
+    origin = block->origin();
+    block->close();
+  }
+  const AcGeVector3d normal = mNormal.isZeroLength() ? AcGeVector3d::kZAxis : mNormal.normal();
+  const AcGeVector3d x = vlt::db::ecsXAxis(normal);
+  const AcGeVector3d y = normal.crossProduct(x);
+  AcGeMatrix3d ecs;
+  ecs.setCoordSystem(AcGePoint3d::kOrigin, x, y, normal);
+  AcGeMatrix3d scale;
+  scale.setToIdentity();
+  scale.entry[0][0] = mScale.sx;
+  scale.entry[1][1] = mScale.sy;
+  scale.entry[2][2] = mScale.sz;
+  return AcGeMatrix3d::translation(mPosition - AcGePoint3d::kOrigin) * ecs *
+         AcGeMatrix3d::rotation(mRotation, AcGeVector3d::kZAxis) * scale *
+         AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin);
+}
+
+namespace {
+// The blocks being drawn right now: a block that (through others) holds a
+// reference to itself is not drawn again inside itself.
+std::vector<AcDbObjectId>& blocksBeingDrawn() {
+  thread_local std::vector<AcDbObjectId> stack;
+  return stack;
+}
+}  // namespace
+
+Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr || mBlock.isNull()) return Adesk::kTrue;
+  std::vector<AcDbObjectId>& drawing = blocksBeingDrawn();
+  if (std::find(drawing.begin(), drawing.end(), mBlock) != drawing.end()) return Adesk::kTrue;
+  AcDbBlockTableRecord* block = nullptr;
+  if (acdbOpenObject(block, mBlock, AcDb::kForRead) != Acad::eOk) return Adesk::kTrue;
+  const std::vector<AcDbObjectId> ids = block->entityIds();
+  block->close();
+
+  drawing.push_back(mBlock);
+  wd->geometry().pushModelTransform(blockTransform());
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    if (entity->visibility() == AcDb::kVisible) wd->geometry().draw(entity);
+    entity->close();
+    if (wd->regenAbort()) break;
+  }
+  wd->geometry().popModelTransform();
+  drawing.pop_back();
+  return Adesk::kTrue;
+}
+
+void AcDbBlockReference::subList() const {
+  AcDbEntity::subList();
+  const ACHAR* name = L"";
+  AcDbBlockTableRecord* block = nullptr;
+  if (!mBlock.isNull() && acdbOpenObject(block, mBlock, AcDb::kForRead) == Acad::eOk) {
+    block->getName(name);
+    acutPrintf(L"\n                  Block Name: \"%s\"", name);
+    block->close();
+  } else {
+    acutPrintf(L"\n                  Block Name: \"\"");
+  }
+  acutPrintf(L"\n                  at point, X=%10.4f  Y=%10.4f  Z=%10.4f", mPosition.x, mPosition.y, mPosition.z);
+  acutPrintf(L"\n                  X scale factor: %10.4f", mScale.sx);
+  acutPrintf(L"\n                  Y scale factor: %10.4f", mScale.sy);
+  acutPrintf(L"\n                  rotation angle: %10.4f", mRotation * 180.0 / std::numbers::pi);
+  acutPrintf(L"\n                  Z scale factor: %10.4f", mScale.sz);
+  acutPrintf(L"\n");
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The door through which the database reaches the display's proxy
+// graphics without linking it: the display registers its encoder and its
+// player when it loads; the drawing-file writer asks for the bytes of a
+// custom entity and a proxy entity replays them.
+#include <cstdint>
+#include <vector>
+
+class AcDbDatabase;
+class AcGiDrawable;
+class AcGiWorldDraw;
+
+namespace vlt::gi {
+
+using ProxyGraphicsMaker = std::vector<std::uint8_t> (*)(AcGiDrawable* drawable, AcDbDatabase* database);
+using ProxyGraphicsPlayer = bool (*)(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw);
+
+// Registers the handlers (null clears them).
+void setProxyGraphicsHandlers(ProxyGraphicsMaker maker, ProxyGraphicsPlayer player);
+
+// The drawable drawn for kAcGiSaveWorldDrawForProxy, as bytes; empty when
+// no display is loaded.
+std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database);
+// Replays bytes into a world draw; false when no display is loaded or the
+// bytes are malformed.
+bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw);
+
+}  // namespace vlt::gi

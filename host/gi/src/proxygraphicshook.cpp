@@ -1,0 +1,29 @@
+// The registered proxy-graphics handlers.
+#include "gi/proxygraphicshook.h"
+
+#include <atomic>
+
+namespace vlt::gi {
+
+namespace {
+std::atomic<ProxyGraphicsMaker> gMaker{nullptr};
+std::atomic<ProxyGraphicsPlayer> gPlayer{nullptr};
+}  // namespace
+
+void setProxyGraphicsHandlers(ProxyGraphicsMaker maker, ProxyGraphicsPlayer player) {
+  gMaker = maker;
+  gPlayer = player;
+}
+
+std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database) {
+  const ProxyGraphicsMaker maker = gMaker;
+  if (maker == nullptr || drawable == nullptr) return {};
+  return maker(drawable, database);
+}
+
+bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw) {
+  const ProxyGraphicsPlayer player = gPlayer;
+  return player != nullptr && worldDraw != nullptr && player(bytes, worldDraw);
+}
+
+}  // namespace vlt::gi
