@@ -189,9 +189,18 @@ Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&,
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcDbGripDataPtrArray&, const double, const int, const AcGeVector3d&,
-                                               const int) const {
-  return Acad::eNotImplementedYet;  // callers then ask for the plain points
+// The grip-data form: one grip (new, the caller's to delete) per point of
+// the point form, its app data the grip's index, which the default
+// subMoveGripPointsAt below turns back into indexes.
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcDbGripDataPtrArray& grips, const double, const int,
+                                               const AcGeVector3d&, const int) const {
+  AcGePoint3dArray points;
+  AcDbIntArray modes, ids;
+  const Acad::ErrorStatus es = subGetGripPoints(points, modes, ids);
+  if (es != Acad::eOk) return es;
+  for (int i = 0; i < points.length(); ++i)
+    grips.append(new AcDbGripData(points[i], reinterpret_cast<void*>(static_cast<Adesk::IntPtr>(i))));
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d&) {

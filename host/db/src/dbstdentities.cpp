@@ -3,6 +3,8 @@
 // files create them by class name.
 #include "db/dbblockref.h"
 #include "db/dbface.h"
+#include "db/dbhatch.h"
+#include "db/dbmtext.h"
 #include "db/dbtext.h"
 #include "dbinternal.h"
 
@@ -17,6 +19,8 @@ void registerStandardEntities() {
     AcDbFace::rxInit();
     AcDbSolid::rxInit();
     AcDbText::rxInit();
+    AcDbMText::rxInit();
+    AcDbHatch::rxInit();
     AcDbBlockReference::rxInit();
     acrxBuildClassHierarchy();
   });

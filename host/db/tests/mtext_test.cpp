@@ -1,0 +1,300 @@
+// Multiline texts: filing in both formats, layout measured with the host's
+// font metric, format codes, attachment, transformation, grips, snaps and
+// explosion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "core/textcodec.h"
+#include "db/dbmtext.h"
+#include "db/dbtext.h"
+#include "db/drawingfile.h"
+#include "dbfixture.h"
+
+namespace vlt::db::test {
+namespace {
+
+::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
+  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
+                                       << ", " << b.z << ")";
+}
+
+class MTextTest : public DbTest {
+ protected:
+  AcDbObjectId add(AcDbEntity* ent) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    ent->setDatabaseDefaults(db.get());
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, ent), Acad::eOk);
+    ent->close();
+    space->close();
+    return id;
+  }
+  std::unique_ptr<AcDbDatabase> roundTrip(bool dxf) {
+    auto back = std::make_unique<AcDbDatabase>(false, true);
+    if (dxf) {
+      std::string text;
+      EXPECT_TRUE(vlt::host::writeDxf(*db, text).ok());
+      const auto r = vlt::host::readDxf(*back, text);
+      EXPECT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
+    } else {
+      std::vector<std::uint8_t> bytes;
+      EXPECT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
+      EXPECT_TRUE(vlt::host::readDrawing(*back, bytes).ok());
+    }
+    return back;
+  }
+};
+
+TEST_F(MTextTest, KeepsEveryFieldThroughBothFormats) {
+  auto* m = new AcDbMText();
+  std::wstring contents = L"{\\H0.75x;\\S2^3;}\\PL\u00e4nge %%c12";
+  while (contents.size() < 600) contents += L" more words";
+  m->setContents(contents.c_str());
+  m->setLocation(AcGePoint3d(1, 2, 3));
+  m->setNormal(AcGeVector3d(0, 0, -1));
+  m->setDirection(AcGeVector3d(0, 1, 0));
+  m->setWidth(12.5);
+  m->setHeight(4.0);
+  m->setTextHeight(0.35);
+  m->setAttachment(AcDbMText::kMiddleRight);
+  m->setFlowDirection(AcDbMText::kByStyle);
+  m->setTextStyle(db->textstyle());
+  m->setLineSpacingStyle(AcDb::kExactly);
+  m->setLineSpacingFactor(1.5);
+  m->setBackgroundFill(true);
+  AcCmColor fill;
+  fill.setRGB(10, 20, 30);
+  m->setBackgroundFillColor(fill);
+  m->setBackgroundScaleFactor(1.25);
+  const AcDbObjectId id = add(m);
+  for (bool dxf : {false, true}) {
+    SCOPED_TRACE(dxf ? "DXF" : "binary");
+    auto back = roundTrip(dxf);
+    AcDbObjectId backId;
+    ASSERT_EQ(back->getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+    AcDbMText* t = nullptr;
+    ASSERT_EQ(acdbOpenObject(t, backId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(std::wstring(t->contentsConst()), contents);
+    EXPECT_TRUE(near(t->location(), AcGePoint3d(1, 2, 3)));
+    EXPECT_TRUE(t->normal().isEqualTo(AcGeVector3d(0, 0, -1)));
+    EXPECT_TRUE(t->direction().isEqualTo(AcGeVector3d(0, 1, 0)));
+    EXPECT_DOUBLE_EQ(t->width(), 12.5);
+    EXPECT_DOUBLE_EQ(t->height(), 4.0);
+    EXPECT_DOUBLE_EQ(t->textHeight(), 0.35);
+    EXPECT_EQ(t->attachment(), AcDbMText::kMiddleRight);
+    EXPECT_EQ(t->flowDirection(), AcDbMText::kByStyle);
+    EXPECT_FALSE(t->textStyle().isNull());
+    EXPECT_EQ(t->lineSpacingStyle(), AcDb::kExactly);
+    EXPECT_DOUBLE_EQ(t->lineSpacingFactor(), 1.5);
+    EXPECT_TRUE(t->backgroundFillOn());
+    AcCmColor c;
+    t->getBackgroundFillColor(c);
+    EXPECT_TRUE(c.isByColor());
+    EXPECT_EQ(c.red(), 10);
+    EXPECT_EQ(c.blue(), 30);
+    double scale = 0.0;
+    t->getBackgroundScaleFactor(scale);
+    EXPECT_DOUBLE_EQ(scale, 1.25);
+    t->close();
+  }
+}
+
+// Advances of the metric: 0.8 a usual glyph, 0.4 narrow, 0.6 a blank, all
+// times the height; the baseline distance is 5/3 x factor x line height.
+TEST(MText, LayoutMeasuresWithTheHostMetric) {
+  struct Case {
+    const wchar_t* contents;
+    double width;  // defined width
+    int spacing;
+    double factor;
+    double actualWidth, actualHeight;
+    int lines;
+  } cases[] = {
+      {L"", 0, 1, 1, 0, 0, 0},
+      {L"ABC", 0, 1, 1, 2.4, 1, 1},
+      {L"AB\\PC", 0, 1, 1, 1.6, 1 + 5.0 / 3.0, 2},
+      {L"AB\nC", 0, 1, 1, 1.6, 1 + 5.0 / 3.0, 2},
+      {L"{\\H2x;A}B", 0, 1, 1, 2.4, 2, 1},
+      {L"{\\H2;A}\\PB", 0, 1, 1, 1.6, 2 + 5.0 / 3.0, 2},
+      {L"A\\P{\\H2x;B}", 0, 1, 1, 1.6, 1 + 2 * 5.0 / 3.0, 2},
+      {L"A\\P{\\H2x;B}", 0, 2, 1, 1.6, 1 + 5.0 / 3.0, 2},
+      {L"A\\PB", 0, 1, 2, 0.8, 1 + 10.0 / 3.0, 2},
+      {L"ab cd", 2.0, 1, 1, 1.6, 1 + 5.0 / 3.0, 2},
+      {L"ab cd", 0, 1, 1, 3.8, 1, 1},
+      {L"ab cd ef", 4.0, 1, 1, 3.8, 1 + 5.0 / 3.0, 2},
+      {L"toolongword", 1.0, 1, 1, 8.6, 1, 1},
+      {L"\\S1/2;", 0, 1, 1, 0.56, 1, 1},
+      {L"%%c12", 0, 1, 1, 2.0, 1, 1},
+      {L"{\\W2;A}\\~B", 0, 1, 1, 1.6 + 0.6 + 0.8, 1, 1},
+      {L"\\\\{}", 0, 1, 1, 0.8, 1, 1},
+      {L"A\\P", 0, 1, 1, 0.8, 1 + 5.0 / 3.0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(vlt::host::wideToUtf8(c.contents));
+    AcDbMText m;
+    m.setTextHeight(1.0);
+    m.setContents(c.contents);
+    m.setWidth(c.width);
+    m.setLineSpacingStyle(static_cast<AcDb::LineSpacingStyle>(c.spacing));
+    m.setLineSpacingFactor(c.factor);
+    EXPECT_NEAR(m.actualWidth(), c.actualWidth, 1e-9);
+    EXPECT_NEAR(m.actualHeight(), c.actualHeight, 1e-9);
+    EXPECT_EQ(m.numLines(), c.lines);
+  }
+}
+
+TEST(MText, PlainTextDropsFormatCodes) {
+  struct Case {
+    const wchar_t* contents;
+    const wchar_t* plain;
+  } cases[] = {
+      {L"{\\H0.75x;\\S2^3;}\\Pab\\~c\\\\", L"2^3\r\nab c\\"},
+      {L"\\C1;red\\c255; \\LU\\l\\OO\\o\\KK\\k", L"red UOK"},
+      {L"{\\fArial|b1|i0;A}\\pxqc;B", L"AB"},
+      {L"%%c12 \\Q15;x", L"%%c12 x"},
+      {L"unknown \\Z code", L"unknown \\Z code"},
+  };
+  for (const Case& c : cases) {
+    AcDbMText m;
+    m.setContents(c.contents);
+    AcString plain;
+    m.text(plain);
+    EXPECT_STREQ(plain.kwszPtr(), c.plain) << vlt::host::wideToUtf8(c.contents);
+    ACHAR* copy = m.text();
+    EXPECT_STREQ(copy, c.plain);
+    delete[] copy;
+  }
+}
+
+TEST(MText, AttachmentPlacesTheBox) {
+  struct Case {
+    AcDbMText::AttachmentPoint attachment;
+    AcGePoint3d topLeft;
+  } cases[] = {
+      {AcDbMText::kTopLeft, {10, 10, 0}},        {AcDbMText::kTopCenter, {8.8, 10, 0}},
+      {AcDbMText::kTopRight, {7.6, 10, 0}},      {AcDbMText::kMiddleLeft, {10, 10.5, 0}},
+      {AcDbMText::kMiddleCenter, {8.8, 10.5, 0}}, {AcDbMText::kBottomRight, {7.6, 11, 0}},
+  };
+  for (const Case& c : cases) {
+    AcDbMText m;
+    m.setTextHeight(1.0);
+    m.setContents(L"ABC");
+    m.setLocation(AcGePoint3d(10, 10, 0));
+    m.setAttachment(c.attachment);
+    AcGePoint3dArray box;
+    m.getBoundingPoints(box);
+    ASSERT_EQ(box.length(), 4);
+    EXPECT_TRUE(near(box[0], c.topLeft)) << c.attachment;
+    EXPECT_TRUE(near(box[3], c.topLeft + AcGeVector3d(2.4, -1, 0))) << c.attachment;
+    AcDbExtents ext;
+    ASSERT_EQ(m.getGeomExtents(ext), Acad::eOk);
+    EXPECT_TRUE(near(ext.minPoint(), c.topLeft + AcGeVector3d(0, -1, 0)));
+  }
+  // A defined width is the box width; a turned text turns its box.
+  AcDbMText m;
+  m.setTextHeight(1.0);
+  m.setContents(L"ABC");
+  m.setWidth(5.0);
+  m.setAttachment(AcDbMText::kMiddleCenter);
+  m.setLocation(AcGePoint3d(10, 10, 0));
+  m.setRotation(std::numbers::pi / 2);
+  EXPECT_TRUE(m.direction().isEqualTo(AcGeVector3d(0, 1, 0)));
+  AcGePoint3dArray box;
+  m.getBoundingPoints(box);
+  EXPECT_TRUE(near(box[0], AcGePoint3d(9.5, 7.5, 0)));
+  EXPECT_TRUE(near(box[3], AcGePoint3d(10.5, 12.5, 0)));
+  // Changing the attachment while keeping the box.
+  m.setAttachmentMovingLocation(AcDbMText::kTopLeft);
+  EXPECT_TRUE(near(m.location(), AcGePoint3d(9.5, 7.5, 0)));
+}
+
+TEST(MText, TransformGripsSnapsAndExplode) {
+  AcDbMText m;
+  m.setTextHeight(1.0);
+  m.setContents(L"AB {\\C1;CD}\\PE");
+  m.setLocation(AcGePoint3d(1, 1, 0));
+  m.setWidth(10);
+  // Scaling by 2 about the origin and turning a quarter.
+  AcGeMatrix3d xf = AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis) * AcGeMatrix3d::scaling(2.0);
+  ASSERT_EQ(m.transformBy(xf), Acad::eOk);
+  EXPECT_TRUE(near(m.location(), AcGePoint3d(-2, 2, 0)));
+  EXPECT_DOUBLE_EQ(m.textHeight(), 2.0);
+  EXPECT_DOUBLE_EQ(m.width(), 20.0);
+  EXPECT_NEAR(m.rotation(), std::numbers::pi / 2, 1e-12);
+  // Mirrored about the y axis: still readable, the direction kept.
+  AcDbMText r;
+  r.setContents(L"AB");
+  r.setLocation(AcGePoint3d(3, 0, 0));
+  ASSERT_EQ(r.transformBy(AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis))), Acad::eOk);
+  EXPECT_TRUE(near(r.location(), AcGePoint3d(-3, 0, 0)));
+  EXPECT_TRUE(r.direction().isEqualTo(AcGeVector3d::kXAxis));
+  EXPECT_TRUE(r.normal().isEqualTo(AcGeVector3d::kZAxis));
+
+  AcGePoint3dArray grips;
+  AcDbIntArray modes, ids;
+  ASSERT_EQ(m.getGripPoints(grips, modes, ids), Acad::eOk);
+  ASSERT_EQ(grips.length(), 1);
+  EXPECT_TRUE(near(grips[0], AcGePoint3d(-2, 2, 0)));
+  AcDbIntArray which;
+  which.append(0);
+  ASSERT_EQ(m.moveGripPointsAt(which, AcGeVector3d(1, 1, 0)), Acad::eOk);
+  EXPECT_TRUE(near(m.location(), AcGePoint3d(-1, 3, 0)));
+  AcDbGripDataPtrArray data;
+  ASSERT_EQ(m.getGripPoints(data, 1.0, 3, AcGeVector3d::kZAxis, 0), Acad::eOk);
+  ASSERT_EQ(data.length(), 1);
+  EXPECT_TRUE(near(data[0]->gripPoint(), AcGePoint3d(-1, 3, 0)));
+  AcDbVoidPtrArray appData;
+  appData.append(data[0]->appData());
+  ASSERT_EQ(m.moveGripPointsAt(appData, AcGeVector3d(-1, -1, 0), 0), Acad::eOk);
+  EXPECT_TRUE(near(m.location(), AcGePoint3d(-2, 2, 0)));
+  for (int i = 0; i < data.length(); ++i) delete data[i];
+
+  AcGePoint3dArray snaps;
+  ASSERT_EQ(m.getOsnapPoints(AcDb::kOsModeIns, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), snaps, ids), Acad::eOk);
+  ASSERT_EQ(snaps.length(), 1);
+  EXPECT_TRUE(near(snaps[0], AcGePoint3d(-2, 2, 0)));
+
+  // Explode: one text per piece of one look: "AB ", "CD" (red), "E".
+  AcDbVoidPtrArray parts;
+  ASSERT_EQ(m.explode(parts), Acad::eOk);
+  ASSERT_EQ(parts.length(), 3);
+  auto* first = AcDbText::cast(static_cast<AcRxObject*>(parts[0]));
+  auto* second = AcDbText::cast(static_cast<AcRxObject*>(parts[1]));
+  auto* third = AcDbText::cast(static_cast<AcRxObject*>(parts[2]));
+  ASSERT_TRUE(first != nullptr && second != nullptr && third != nullptr);
+  EXPECT_STREQ(first->textStringConst(), L"AB ");
+  EXPECT_STREQ(second->textStringConst(), L"CD");
+  EXPECT_EQ(second->colorIndex(), 1);
+  EXPECT_STREQ(third->textStringConst(), L"E");
+  EXPECT_DOUBLE_EQ(first->height(), 2.0);
+  EXPECT_NEAR(first->rotation(), std::numbers::pi / 2, 1e-12);
+  // Baselines: the first 2 below the top, the second 5/3 x 2 further;
+  // "CD" starts after "AB " (2 x (0.8 + 0.8 + 0.6)).
+  EXPECT_TRUE(near(first->position(), AcGePoint3d(-2 + 2, 2, 0)));
+  EXPECT_TRUE(near(second->position(), AcGePoint3d(0, 2 + 4.4, 0)));
+  EXPECT_TRUE(near(third->position(), AcGePoint3d(-2 + 2 + 2 * 5.0 / 3.0, 2, 0)));
+  vlt::db::deleteEntities(parts);
+}
+
+TEST(MText, BadValuesAreRefused) {
+  AcDbMText m;
+  EXPECT_EQ(m.setTextHeight(0.0), Acad::eInvalidInput);
+  EXPECT_EQ(m.setWidth(-1.0), Acad::eInvalidInput);
+  EXPECT_EQ(m.setNormal(AcGeVector3d()), Acad::eInvalidInput);
+  EXPECT_EQ(m.setDirection(AcGeVector3d(0, 0, 1)), Acad::eInvalidInput);
+  EXPECT_EQ(m.setLineSpacingFactor(5.0), Acad::eInvalidInput);
+  EXPECT_EQ(m.setBackgroundScaleFactor(0.5), Acad::eInvalidInput);
+  EXPECT_EQ(m.setAttachment(static_cast<AcDbMText::AttachmentPoint>(12)), Acad::eInvalidInput);
+  EXPECT_EQ(m.setContents(nullptr), 0);
+  EXPECT_DOUBLE_EQ(m.textHeight(), 0.2);
+  EXPECT_STREQ(AcDbMText::desc()->dxfName(), L"MTEXT");
+}
+
+}  // namespace
+}  // namespace vlt::db::test
