@@ -1,0 +1,461 @@
+// The host's entities drawn by the display: the primitives each draws, the
+// traits they carry once by-layer and by-block are resolved, block
+// references drawn through their block, and a custom entity that keeps its
+// graphics in the drawing file and is drawn from them as a proxy.
+#include "db/dbapserv.h"
+#include "db/dbblockref.h"
+#include "db/dbdatabase.h"
+#include "db/dbelipse.h"
+#include "db/dbents.h"
+#include "db/dbface.h"
+#include "db/dbpl.h"
+#include "db/dbproxy.h"
+#include "db/dbsymtb.h"
+#include "db/dbtext.h"
+#include "db/drawingfile.h"
+#include "db/dwgfiler.h"
+#include "display/display.h"
+#include "gi/gi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using vlt::display::Display;
+using vlt::display::Kind;
+using vlt::display::Primitive;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+void expectPoint(const AcGePoint3d& p, double x, double y, double z = 0.0) {
+  EXPECT_NEAR(p.x, x, 1e-9);
+  EXPECT_NEAR(p.y, y, 1e-9);
+  EXPECT_NEAR(p.z, z, 1e-9);
+}
+
+class EntityDrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db.reset();
+  }
+
+  AcDbObjectId addLayer(const wchar_t* name, Adesk::UInt16 color,
+                        AcDb::LineWeight weight = AcDb::kLnWtByLwDefault, bool off = false) {
+    AcDbLayerTable* table = nullptr;
+    EXPECT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* layer = new AcDbLayerTableRecord();
+    layer->setName(name);
+    layer->setColorIndex(color);
+    layer->setLineWeight(weight);
+    layer->setIsOff(off);
+    AcDbObjectId id;
+    EXPECT_EQ(table->add(id, layer), Acad::eOk);
+    layer->close();
+    table->close();
+    return id;
+  }
+
+  AcDbObjectId append(AcDbEntity* entity, AcDbObjectId block = AcDbObjectId(), const wchar_t* layer = nullptr) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, block.isNull() ? db->modelSpaceId() : block, AcDb::kForWrite), Acad::eOk);
+    entity->setDatabaseDefaults(db.get());
+    if (layer != nullptr) {
+      EXPECT_EQ(entity->setLayer(layer), Acad::eOk);
+    }
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    space->close();
+    return id;
+  }
+
+  AcDbObjectId addBlock(const wchar_t* name) {
+    AcDbBlockTable* table = nullptr;
+    EXPECT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* block = new AcDbBlockTableRecord();
+    block->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(table->add(id, block), Acad::eOk);
+    block->close();
+    table->close();
+    return id;
+  }
+
+  // The primitives of one entity outside any database.
+  static std::vector<Primitive> drawn(AcDbEntity* entity) {
+    Display display;
+    display.draw(entity);
+    std::vector<Primitive> out = display.scene().primitives();
+    delete entity;
+    return out;
+  }
+
+  std::vector<Primitive> drawnModelSpace() {
+    Display display(db.get());
+    EXPECT_EQ(display.drawBlock(db->modelSpaceId()), Acad::eOk);
+    return display.scene().primitives();
+  }
+
+  std::unique_ptr<AcDbDatabase> db;
+};
+
+TEST_F(EntityDrawTest, CurvesAndPointsDrawTheirPrimitives) {
+  {
+    SCOPED_TRACE("line");
+    const auto p = drawn(new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0)));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].kind, Kind::kPolyline);
+    ASSERT_EQ(p[0].points.size(), 2u);
+    expectPoint(p[0].points[0], 1, 2);
+    expectPoint(p[0].points[1], 4, 6);
+  }
+  {
+    SCOPED_TRACE("circle");
+    const auto p = drawn(new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].kind, Kind::kCircle);
+    expectPoint(p[0].center, 3, 4);
+    EXPECT_NEAR(p[0].radius, 2.5, 1e-12);
+  }
+  {
+    SCOPED_TRACE("arc");
+    const auto p = drawn(new AcDbArc(AcGePoint3d(0, 0, 0), 2.0, kPi / 2, kPi));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].kind, Kind::kArc);
+    EXPECT_NEAR(p[0].sweep, kPi / 2, 1e-12);
+    expectPoint(p[0].points.front(), 0, 2);
+    expectPoint(p[0].points.back(), -2, 0);
+  }
+  {
+    SCOPED_TRACE("point");
+    const auto p = drawn(new AcDbPoint(AcGePoint3d(7, 8, 9)));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].kind, Kind::kPoint);
+    expectPoint(p[0].points.at(0), 7, 8, 9);
+  }
+  {
+    SCOPED_TRACE("ellipse");
+    const auto p = drawn(new AcDbEllipse(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].kind, Kind::kPolyline);
+    ASSERT_GT(p[0].points.size(), 16u);
+    for (const AcGePoint3d& q : p[0].points) {
+      const double u = (q.x - 1) / 4.0;
+      const double v = (q.y - 1) / 2.0;
+      EXPECT_NEAR(u * u + v * v, 1.0, 1e-9);
+    }
+    expectPoint(p[0].points.front(), 5, 1);
+    expectPoint(p[0].points.back(), 5, 1);
+  }
+  {
+    SCOPED_TRACE("ray and construction line");
+    auto* ray = new AcDbRay();
+    ray->setBasePoint(AcGePoint3d(1, 1, 0));
+    ray->setUnitDir(AcGeVector3d(0, 1, 0));
+    auto p = drawn(ray);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].kind, Kind::kRay);
+    expectPoint(p[0].points[0], 1, 1);
+    expectPoint(p[0].points[1], 1, 2);
+    auto* xline = new AcDbXline();
+    xline->setBasePoint(AcGePoint3d(0, 0, 0));
+    xline->setUnitDir(AcGeVector3d(1, 0, 0));
+    p = drawn(xline);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].kind, Kind::kXline);
+  }
+  {
+    SCOPED_TRACE("thick line");
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    line->setThickness(2.0);
+    const auto p = drawn(line);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[1].kind, Kind::kPolygon);
+    expectPoint(p[1].points[2], 1, 0, 2);
+  }
+}
+
+TEST_F(EntityDrawTest, PolylinesDrawSegmentsArcsAndWideBandsUnderSegmentMarkers) {
+  {
+    SCOPED_TRACE("thin, closed");
+    auto* pl = new AcDbPolyline();
+    pl->addVertexAt(0, AcGePoint2d(0, 0));
+    pl->addVertexAt(1, AcGePoint2d(4, 0));
+    pl->addVertexAt(2, AcGePoint2d(4, 3));
+    pl->setClosed(true);
+    const auto p = drawn(pl);
+    ASSERT_EQ(p.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(p[i].kind, Kind::kPolyline);
+      EXPECT_EQ(p[i].traits.marker, i + 1);
+    }
+    expectPoint(p[2].points[0], 4, 3);
+    expectPoint(p[2].points[1], 0, 0);
+  }
+  {
+    SCOPED_TRACE("bulge and width");
+    auto* pl = new AcDbPolyline();
+    pl->addVertexAt(0, AcGePoint2d(0, 0), 1.0);  // a half circle to (2, 0)
+    pl->addVertexAt(1, AcGePoint2d(2, 0), 0.0, 0.5, 0.5);
+    pl->addVertexAt(2, AcGePoint2d(6, 0));
+    const auto p = drawn(pl);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].kind, Kind::kArc);
+    EXPECT_EQ(p[0].traits.marker, 1);
+    expectPoint(p[0].center, 1, 0);
+    EXPECT_NEAR(p[0].radius, 1.0, 1e-9);
+    EXPECT_NEAR(std::abs(p[0].sweep), kPi, 1e-9);
+    EXPECT_EQ(p[1].kind, Kind::kPolygon);
+    EXPECT_EQ(p[1].traits.marker, 2);
+    EXPECT_EQ(p[1].traits.fillType, kAcGiFillAlways);
+    double minY = 1e9;
+    double maxY = -1e9;
+    for (const AcGePoint3d& q : p[1].points) {
+      minY = std::min(minY, q.y);
+      maxY = std::max(maxY, q.y);
+    }
+    EXPECT_NEAR(minY, -0.25, 1e-9);
+    EXPECT_NEAR(maxY, 0.25, 1e-9);
+  }
+}
+
+TEST_F(EntityDrawTest, FacesSolidsAndTexts) {
+  {
+    SCOPED_TRACE("face with a hidden edge");
+    auto* face = new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(0, 1, 0),
+                              true, false, true, true);
+    const auto p = drawn(face);
+    ASSERT_EQ(p.size(), 3u);
+    expectPoint(p[1].points[0], 1, 1);  // edge 1 (1,0)-(1,1) left out
+  }
+  {
+    SCOPED_TRACE("solid");
+    const auto p = drawn(new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(0, 1, 0),
+                                       AcGePoint3d(2, 1, 0)));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].kind, Kind::kPolygon);
+    EXPECT_EQ(p[0].traits.fillType, kAcGiFillAlways);
+    ASSERT_EQ(p[0].points.size(), 4u);
+    expectPoint(p[0].points[2], 2, 1);  // corners 0 1 3 2 go round
+    expectPoint(p[0].points[3], 0, 1);
+  }
+  {
+    SCOPED_TRACE("left text");
+    const auto p = drawn(new AcDbText(AcGePoint3d(1, 2, 0), L"AB", AcDbObjectId(), 2.0, kPi / 2));
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].kind, Kind::kText);
+    EXPECT_EQ(p[0].text, L"AB");
+    expectPoint(p[0].center, 1, 2);
+    EXPECT_NEAR(p[0].height, 2.0, 1e-12);
+    EXPECT_NEAR(p[0].direction.y, 1.0, 1e-12);
+  }
+  {
+    SCOPED_TRACE("middle text: its ink centred on the alignment point");
+    auto* text = new AcDbText(AcGePoint3d(0, 0, 0), L"Slab", AcDbObjectId(), 1.0);
+    text->setHorizontalMode(AcDb::kTextMid);
+    text->setAlignmentPoint(AcGePoint3d(10, 5, 0));
+    const auto p = drawn(text);
+    ASSERT_EQ(p.size(), 1u);
+    const AcGePoint2d size = vlt::gi::textExtents(L"Slab", -1, false, false, 1.0);
+    EXPECT_GT(size.x, 0.0);
+    double minX = 1e9;
+    double maxX = -1e9;
+    for (const AcGePoint3d& q : p[0].points) {
+      minX = std::min(minX, q.x);
+      maxX = std::max(maxX, q.x);
+    }
+    // The ink (the recorded box runs on over the last pen-up gap) is centred.
+    EXPECT_GT(maxX - minX, size.x);
+    EXPECT_NEAR(minX + 0.5 * size.x, 10.0, 1e-9);
+    EXPECT_NEAR(p[0].center.y, 4.5, 1e-9);
+  }
+}
+
+TEST_F(EntityDrawTest, TraitsResolveByLayerAndHiddenLayersDrawNothing) {
+  addLayer(L"Red", 1, AcDb::kLnWt050);
+  addLayer(L"Off", 3, AcDb::kLnWtByLwDefault, true);
+  auto* byLayer = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  append(byLayer, AcDbObjectId(), L"Red");
+  auto* own = new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0);
+  append(own, AcDbObjectId(), L"Red");
+  AcDbCircle* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, own->objectId(), AcDb::kForWrite), Acad::eOk);
+  AcCmColor rgb;
+  rgb.setRGB(10, 20, 30);
+  open->setColor(rgb);
+  open->setLineWeight(AcDb::kLnWt013);
+  open->close();
+  append(new AcDbLine(AcGePoint3d(5, 5, 0), AcGePoint3d(6, 6, 0)), AcDbObjectId(), L"Off");
+  auto* hidden = new AcDbPoint(AcGePoint3d(9, 9, 0));
+  append(hidden, AcDbObjectId(), L"Red");
+  AcDbPoint* openPoint = nullptr;
+  ASSERT_EQ(acdbOpenObject(openPoint, hidden->objectId(), AcDb::kForWrite), Acad::eOk);
+  openPoint->setVisibility(AcDb::kInvisible);
+  openPoint->close();
+
+  const auto p = drawnModelSpace();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].traits.colorIndex, 1);
+  EXPECT_FALSE(p[0].traits.hasTrueColor);
+  EXPECT_EQ(p[0].traits.lineWeight, AcDb::kLnWt050);
+  EXPECT_EQ(p[0].entityId, byLayer->objectId());
+  EXPECT_TRUE(p[1].traits.hasTrueColor);
+  EXPECT_EQ(p[1].traits.rgb, 0x0A141Eu);
+  EXPECT_EQ(p[1].traits.lineWeight, AcDb::kLnWt013);
+}
+
+TEST_F(EntityDrawTest, BlockReferencesDrawTheirBlockTransformedWithByBlockTraits) {
+  addLayer(L"Blue", 5);
+  const AcDbObjectId block = addBlock(L"MARK");
+  AcDbBlockTableRecord* record = nullptr;
+  ASSERT_EQ(acdbOpenObject(record, block, AcDb::kForWrite), Acad::eOk);
+  record->setOrigin(AcGePoint3d(1, 0, 0));
+  record->close();
+  // On layer 0 by layer: the reference's layer; by block: the reference's colour.
+  append(new AcDbLine(AcGePoint3d(1, 0, 0), AcGePoint3d(2, 0, 0)), block, L"0");
+  auto* byBlock = new AcDbCircle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 0.5);
+  append(byBlock, block, L"0");
+  AcDbCircle* circle = nullptr;
+  ASSERT_EQ(acdbOpenObject(circle, byBlock->objectId(), AcDb::kForWrite), Acad::eOk);
+  circle->setColorIndex(0);
+  circle->close();
+  // A reference to the block inside itself is not followed.
+  append(new AcDbBlockReference(AcGePoint3d(0, 0, 0), block), block, L"0");
+
+  auto* ref = new AcDbBlockReference(AcGePoint3d(10, 10, 0), block);
+  const AcDbObjectId refId = append(ref, AcDbObjectId(), L"Blue");
+  AcDbBlockReference* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, refId, AcDb::kForWrite), Acad::eOk);
+  open->setRotation(kPi / 2);
+  open->setScaleFactors(AcGeScale3d(2, 2, 2));
+  open->setColorIndex(2);
+  open->close();
+
+  const auto p = drawnModelSpace();
+  ASSERT_EQ(p.size(), 2u);
+  // (1,0)-(2,0) less the origin, scaled by 2, turned a quarter, moved to (10,10).
+  EXPECT_EQ(p[0].kind, Kind::kPolyline);
+  expectPoint(p[0].points[0], 10, 10);
+  expectPoint(p[0].points[1], 10, 12);
+  EXPECT_EQ(p[0].traits.colorIndex, 5);  // layer 0 takes the reference's layer
+  EXPECT_EQ(p[0].entityId, refId);
+  EXPECT_EQ(p[1].kind, Kind::kCircle);
+  expectPoint(p[1].center, 8, 10);
+  EXPECT_NEAR(p[1].radius, 1.0, 1e-9);
+  EXPECT_EQ(p[1].traits.colorIndex, 2);  // by block
+}
+
+// A custom entity: a marked square whose size is its one filed value.
+class VltTestMarker : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(VltTestMarker);
+  double size = 1.0;
+  int draws = 0;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
+    ++draws;
+    const AcGePoint3d square[5] = {{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}, {0, 0, 0}};
+    wd->geometry().polyline(5, square);
+    wd->subEntityTraits().setColor(4);
+    wd->geometry().circle(AcGePoint3d(size / 2, size / 2, 0), size / 4, AcGeVector3d::kZAxis);
+    wd->geometry().text(AcGePoint3d(0, size + 0.5, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 0.5, 1.0, 0.0,
+                        L"M1");
+    return Adesk::kTrue;
+  }
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->writeDouble(size);
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+    if (es != Acad::eOk) return es;
+    filer->readDouble(&size);
+    return filer->filerStatus();
+  }
+};
+
+ACRX_DXF_DEFINE_MEMBERS(VltTestMarker, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"VLT_TEST_MARKER",
+                        L"VLT_TEST_APP")
+
+TEST_F(EntityDrawTest, CustomEntityKeepsItsGraphicsAndIsDrawnFromThemAsAProxy) {
+  VltTestMarker::rxInit();
+  acrxBuildClassHierarchy();
+  addLayer(L"Marks", 6);
+  auto* marker = new VltTestMarker();
+  marker->size = 3.0;
+  const AcDbObjectId id = append(marker, AcDbObjectId(), L"Marks");
+
+  const auto original = drawnModelSpace();
+  ASSERT_EQ(original.size(), 3u);
+  Display before(db.get());
+  before.drawBlock(db->modelSpaceId());
+  AcGePoint3d min1, max1;
+  ASSERT_TRUE(before.scene().extents(min1, max1));
+
+  std::vector<std::uint8_t> withGraphics;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, withGraphics).ok());
+  db->setSaveproxygraphics(0);
+  std::vector<std::uint8_t> without;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, without).ok());
+  EXPECT_LT(without.size(), withGraphics.size());
+
+  // The class goes away: the drawing is read by a plain host.
+  deleteAcRxClass(VltTestMarker::desc());
+  for (const bool saved : {true, false}) {
+    SCOPED_TRACE(saved ? "saved with proxy graphics" : "saved without");
+    auto back = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_TRUE(vlt::host::readDrawing(*back, saved ? withGraphics : without).ok());
+    AcDbObjectId backId;
+    ASSERT_EQ(back->getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+    AcDbEntity* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, backId, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(proxy->isAProxy());
+    EXPECT_TRUE(proxy->isKindOf(AcDbProxyEntity::desc()));
+    proxy->close();
+
+    Display after(back.get());
+    ASSERT_EQ(after.drawBlock(back->modelSpaceId()), Acad::eOk);
+    const auto& replayed = after.scene().primitives();
+    if (!saved) {
+      EXPECT_TRUE(replayed.empty());
+      continue;
+    }
+    ASSERT_EQ(replayed.size(), original.size());
+    for (size_t i = 0; i < replayed.size(); ++i) {
+      EXPECT_EQ(replayed[i].kind, original[i].kind);
+      EXPECT_EQ(replayed[i].traits.colorIndex, original[i].traits.colorIndex);
+      EXPECT_EQ(replayed[i].entityId, backId);
+    }
+    EXPECT_EQ(replayed[0].traits.colorIndex, 6);  // by layer, resolved in the new drawing
+    EXPECT_EQ(replayed[1].traits.colorIndex, 4);
+    EXPECT_EQ(replayed[2].text, L"M1");
+    AcGePoint3d min2, max2;
+    ASSERT_TRUE(after.scene().extents(min2, max2));
+    EXPECT_LT(min1.distanceTo(min2), 1e-9);
+    EXPECT_LT(max1.distanceTo(max2), 1e-9);
+
+    // Written again by the plain host, the proxy keeps its graphics.
+    std::vector<std::uint8_t> again;
+    ASSERT_TRUE(vlt::host::writeDrawing(*back, again).ok());
+    auto third = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_TRUE(vlt::host::readDrawing(*third, again).ok());
+    Display last(third.get());
+    last.drawBlock(third->modelSpaceId());
+    EXPECT_EQ(last.scene().primitives().size(), original.size());
+  }
+}
+
+}  // namespace
