@@ -25,5 +25,6 @@ Command addListCommand(CLI::App& app);
 Command addAuditCommand(CLI::App& app);
 Command addConvertCommand(CLI::App& app);
 Command addSampleCommand(CLI::App& app);
+Command addRenderCommand(CLI::App& app);
 
 }  // namespace vltdbx

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   commands.push_back(vltdbx::addListCommand(app));
   commands.push_back(vltdbx::addAuditCommand(app));
   commands.push_back(vltdbx::addConvertCommand(app));
+  commands.push_back(vltdbx::addRenderCommand(app));
   commands.push_back(vltdbx::addSampleCommand(app));
 
   try {

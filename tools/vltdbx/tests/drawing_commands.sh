@@ -73,6 +73,25 @@ case "$case" in
     ls -a | grep -q '\.tmp' && fail "a temporary file was left"
     run 1 convert sample.vdwg sample.vdwg; has err.txt "same file"
     ;;
+  render)
+    run 0 render sample.vdwg
+    [ -s sample.svg ] || fail "no picture beside the drawing"
+    has sample.svg "<svg"
+    has sample.svg "<circle"
+    has sample.svg "Ground floor"
+    run 0 render sample.vdwg -o plan.svg --size 400x300
+    has plan.svg 'width="400"'
+    run 0 list sample.vdwg --class LINE
+    has out.txt "from point"
+    run 0 convert sample.vdwg sample.dxf
+    run 0 render sample.dxf from-dxf.svg
+    [ "$(grep -c '<' from-dxf.svg)" -eq "$(grep -c '<' sample.svg)" ] || fail "DXF and binary pictures differ"
+    run 0 render sample.vdwg paper.svg --layout Layout1
+    run 1 render sample.vdwg x.svg --layout NoSuchLayout; has err.txt "no layout"; absent x.svg
+    run 1 render sample.vdwg x.png; has err.txt "SVG"; absent x.png
+    run 1 render sample.vdwg x.svg --size 10; has err.txt "WIDTHxHEIGHT"; absent x.svg
+    run 1 render missing.vdwg x.svg; absent x.svg
+    ;;
   *) fail "unknown case $case" ;;
 esac
 echo "ok: $case"

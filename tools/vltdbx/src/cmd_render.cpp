@@ -1,0 +1,129 @@
+// vltdbx render: an SVG picture of a drawing's model space or of a layout,
+// drawn through the host's display.
+#include "commands.h"
+#include "drawing.h"
+
+#include "core/textcodec.h"
+#include "db/drawingfile.h"
+#include "db/dbsymtb.h"
+#include "display/display.h"
+#include "display/svg.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <regex>
+
+namespace vltdbx {
+namespace {
+
+std::wstring lower(std::wstring s) {
+  for (wchar_t& c : s) c = static_cast<wchar_t>(std::towlower(c));
+  return s;
+}
+
+// The block of a layout: "Model" is model space; a paper-space block by its
+// own name ("*Paper_Space", "*Paper_Space0", ...); the first layout
+// ("Layout1") is the paper space of the drawing.
+std::optional<AcDbObjectId> layoutBlock(AcDbDatabase& db, const std::string& name) {
+  const std::wstring wanted = lower(vlt::host::utf8ToWide(name));
+  if (wanted.empty() || wanted == L"model") return db.modelSpaceId();
+  if (wanted == L"layout1") return db.paperSpaceId();
+  AcDbBlockTable* table = nullptr;
+  if (db.getBlockTable(table, AcDb::kForRead) != Acad::eOk) return std::nullopt;
+  std::optional<AcDbObjectId> found;
+  AcDbSymbolTableIterator* it = nullptr;
+  if (table->newIterator(it) == Acad::eOk && it != nullptr) {
+    for (; !it->done() && !found; it->step()) {
+      AcDbObjectId recordId;
+      AcDbBlockTableRecord* record = nullptr;
+      if (it->getRecordId(recordId) != Acad::eOk ||
+          acdbOpenObject(record, recordId, AcDb::kForRead) != Acad::eOk)
+        continue;
+      const ACHAR* recordName = nullptr;
+      record->getName(recordName);
+      const std::wstring n = lower(recordName != nullptr ? recordName : L"");
+      if (n.rfind(L"*paper_space", 0) == 0 && n == wanted) found = record->objectId();
+      record->close();
+    }
+    delete it;
+  }
+  table->close();
+  return found;
+}
+
+int render(const std::string& in, std::string out, const std::string& layout, const std::string& size,
+           const HostOptions& options) {
+  if (out.empty()) out = std::filesystem::path(in).replace_extension(".svg").string();
+  if (std::filesystem::path(out).extension() != ".svg") {
+    printError("\"" + out + "\": the picture is written as SVG (.svg expected)");
+    return kExitFailure;
+  }
+  vlt::display::SvgOptions svg;
+  if (!size.empty()) {
+    static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
+    std::smatch m;
+    if (!std::regex_match(size, m, pattern) || std::stoi(m[1]) == 0 || std::stoi(m[2]) == 0) {
+      printError("--size: WIDTHxHEIGHT in pixels expected, not " + size);
+      return kExitFailure;
+    }
+    svg.width = std::stoi(m[1]);
+    svg.height = std::stoi(m[2]);
+  }
+  auto drawing = openDrawing(in, options);
+  if (!drawing) return kExitFailure;
+  AcDbDatabase& db = *drawing->db;
+  const auto block = layoutBlock(db, layout);
+  if (!block) {
+    printError("no layout " + layout + " in \"" + in + "\"");
+    return kExitFailure;
+  }
+  vlt::display::Display display(&db);
+  if (display.drawBlock(*block) != Acad::eOk) {
+    printError("the layout " + (layout.empty() ? std::string("Model") : layout) + " cannot be drawn");
+    return kExitFailure;
+  }
+  const std::string picture = vlt::display::toSvg(display.scene(), svg);
+  const std::vector<std::uint8_t> bytes(picture.begin(), picture.end());
+  const auto result = vlt::host::writeFileAtomically(vlt::host::utf8ToWide(out), bytes);
+  if (!result.ok()) {
+    printError(result.message.empty() ? "cannot write \"" + out + "\"" : vlt::host::wideToUtf8(result.message));
+    return kExitFailure;
+  }
+  std::cout << "Wrote " << out << " (" << display.scene().primitives().size() << " primitives)\n";
+  return kExitOk;
+}
+
+}  // namespace
+
+Command addRenderCommand(CLI::App& app) {
+  auto* sub = app.add_subcommand("render", "Draw model space or a layout of a drawing into an SVG picture");
+  struct Options {
+    HostOptions host;
+    std::string file;
+    std::string out;
+    std::string outOption;
+    std::string layout;
+    std::string size;
+  };
+  auto opts = std::make_shared<Options>();
+  addHostOptions(*sub, opts->host);
+  sub->add_option("file", opts->file, "The drawing (.vdwg or .dxf)")->required();
+  sub->add_option("out", opts->out, "The picture to write (.svg; the drawing's name by default)");
+  sub->add_option("-o,--output", opts->outOption, "The picture to write (instead of the second argument)");
+  sub->add_option("--layout", opts->layout, "Model (the default), Layout1 or a paper-space block name");
+  sub->add_option("--size", opts->size, "The picture's size in pixels, WIDTHxHEIGHT (800x600)");
+  return {sub, [opts]() {
+            if (!applyHostOptions(opts->host)) return kExitFailure;
+            if (!opts->out.empty() && !opts->outOption.empty() && opts->out != opts->outOption) {
+              printError("two outputs given: " + opts->out + " and " + opts->outOption);
+              return kExitUsage;
+            }
+            return render(opts->file, opts->outOption.empty() ? opts->out : opts->outOption, opts->layout,
+                          opts->size, opts->host);
+          }};
+}
+
+}  // namespace vltdbx
