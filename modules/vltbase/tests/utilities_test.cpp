@@ -234,3 +234,59 @@ TEST(NamesTest, FinnishIniNames) {
 }
 
 }  // namespace
+
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "rx/rx.h"
+#include "vltbase/gl.h"
+
+#include <memory>
+
+namespace {
+
+// Functions that read the working drawing.
+struct WorkingDrawingTest : ::testing::Test {
+  void SetUp() override {
+    acrxBuildClassHierarchy();
+    db = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db.reset();
+  }
+  std::unique_ptr<AcDbDatabase> db;
+};
+
+TEST_F(WorkingDrawingTest, RtosTakesDrawingPrecisionForNegativeDecimals) {
+  ASSERT_EQ(db->setLuprec(3), Acad::eOk);
+  wchar_t buffer[16];
+  EXPECT_EQ(vlt_rtos1(2.0, -1, buffer, 16), RTNORM);
+  EXPECT_STREQ(buffer, L"2.000");
+  EXPECT_EQ(vlt_rtos1(2.0, -1, buffer), RTNORM);
+  EXPECT_STREQ(buffer, L"2.000");
+}
+
+TEST_F(WorkingDrawingTest, NormalOfUserCoordinateSystem) {
+  double n[3];
+  vlt_get_nvec(n);
+  EXPECT_NEAR(n[2], 1.0, 1e-12);
+  ASSERT_EQ(db->setUcs(AcGePoint3d(5, 5, 5), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1)), Acad::eOk);
+  vlt_get_nvec(n);
+  EXPECT_NEAR(n[0], 1.0, 1e-12);
+  EXPECT_NEAR(n[1], 0.0, 1e-12);
+  EXPECT_NEAR(n[2], 0.0, 1e-12);
+}
+
+TEST_F(WorkingDrawingTest, ArcFromBulgeInUserCoordinates) {
+  // The points are user coordinates; the centre comes back in them too.
+  ASSERT_EQ(db->setUcs(AcGePoint3d(100, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)), Acad::eOk);
+  circ c{};
+  const double p1[3] = {0, 0, 0}, p2[3] = {10, 0, 0}, normal[3] = {0, 0, 1};
+  ASSERT_EQ(gl_bul2cir(&c, p1, p2, 1.0, normal), 1);
+  EXPECT_NEAR(c.c_centre[0], 5, 1e-9);
+  EXPECT_NEAR(c.c_centre[1], 0, 1e-9);
+  EXPECT_NEAR(c.c_radius, 5, 1e-9);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "vltbase/polygeom.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,32 @@ bool segmentsEqual(const AcDbPolyline& a, const AcDbPolyline& c, unsigned i, con
       return vertex(a, i).isEqualTo(vertex(c, i), tol);
     default:
       return true;
+  }
+}
+
+// Mirrors a copy of `source` by `m` into `out`. The host may express the
+// mirrored polyline with its normal turned over; it is then re-expressed
+// with the source's sense of normal (same points, bulges negated), so that
+// the alignment of the comparison does not turn the image back over.
+void mirroredCopy(const AcDbPolyline& source, const AcGeMatrix3d& m, AcDbPolyline& out) {
+  vlt_copyPoly(source, out);
+  transform(out, m);
+  const AcGeVector3d normal = out.normal();
+  if (normal.dotProduct(source.normal()) >= 0.0) return;
+  const unsigned n = out.numVerts();
+  std::vector<AcGePoint3d> points(n);
+  std::vector<double> bulges(n, 0.0);
+  for (unsigned i = 0; i < n; ++i) {
+    points[i] = vertex(out, i);
+    const Acad::ErrorStatus stat = out.getBulgeAt(i, bulges[i]);
+    VLT_ASSERT_STATUS(stat)(__LINE__);
+  }
+  out.setNormal(-normal);
+  if (n > 0) out.setElevation(points[0].asVector().dotProduct(-normal));
+  for (unsigned i = 0; i < n; ++i) {
+    vltSetPointAt(out, i, points[i]);
+    const Acad::ErrorStatus stat = out.setBulgeAt(i, -bulges[i]);
+    VLT_ASSERT_STATUS(stat)(__LINE__);
   }
 }
 
@@ -147,9 +174,10 @@ int vlt_comparePoly(const AcDbPolyline& a, const AcDbPolyline& b, const double* 
   if (result == 1) {
     AcDbPolyline c;
     vlt_moveIntoPoly(b, a, c);
-    AcGeTol tol;
-    if (tolerance) tol = AcGeTol(*tolerance, *tolerance);
+    AcGeTol base;
+    if (tolerance) base = AcGeTol(*tolerance, *tolerance);
     for (unsigned i = 0; result == 1 && i < segments; ++i) {
+      AcGeTol tol = base;
       if (tolerances) {
         if (static_cast<int>(i) < tolerances->length()) {
           const double t = tolerances->at(static_cast<int>(i));
@@ -179,13 +207,11 @@ int vlt_comparePoly(const AcDbPolyline& a, const AcDbPolyline& b, const double* 
   if (nearEqual(s, e) && b.numVerts() > 1) e = vertex(b, 1);
   if (!nearEqual(s, e)) {
     AcDbPolyline mirrored;
-    vlt_copyPoly(b, mirrored);
-    transform(mirrored, AcGeMatrix3d::mirroring(AcGeLine3d(s, e)));
+    mirroredCopy(b, AcGeMatrix3d::mirroring(AcGeLine3d(s, e)), mirrored);
     result = vlt_comparePoly(a, mirrored, tolerance, tolerances, reverse, nullptr);
     if (result == 1) return result;
   }
   AcDbPolyline mirrored;
-  vlt_copyPoly(b, mirrored);
-  transform(mirrored, AcGeMatrix3d::mirroring(s));
+  mirroredCopy(b, AcGeMatrix3d::mirroring(s), mirrored);
   return vlt_comparePoly(a, mirrored, tolerance, tolerances, reverse, nullptr);
 }

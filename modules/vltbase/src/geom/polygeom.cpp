@@ -139,7 +139,8 @@ void copyPolylineFrame(const AcDbPolyline& source, AcDbPolyline& destination) {
   destination.setPlinegen(source.isPlinegen());
   destination.setClosed(source.isClosed());
   double width = 0.0;
-  if (source.getConstantWidth(width) == Acad::eOk) destination.setConstantWidth(width);
+  // A destination used before must not keep a constant width of its own.
+  destination.setConstantWidth(source.getConstantWidth(width) == Acad::eOk ? width : 0.0);
 }
 
 }  // namespace vlt::base
@@ -217,9 +218,9 @@ void vlt_keepPolyAngles(const AcDbPolyline& unedited, AcDbPolyline& edited, int 
     const AcGeVector2d before = n0 - b0;
     const AcGeVector2d after = n1 - b1;
     theta = unsignedAngle(before, after);
-    AcGePoint2d turned = n0;
-    turned.rotateBy(theta, b0);
-    if (!(turned - b0).isParallelTo(after)) theta = -theta;
+    // Clockwise when turning the old direction by theta does not give the
+    // new one (decided by the turn's sense, so a quarter turn is safe too).
+    if (before.crossProduct(after) < 0.0) theta = -theta;
   }
 
   auto follow = [&](unsigned index, AcGePoint2d p) {
