@@ -1,9 +1,9 @@
 // Texts and names: code-page test, by-layer/by-block names, linetype names
 // and the steel-list tables that INI files replaced.
 #include "acad/commandline.h"
+#include "vltbase/ostream.h"
 #include "vltbase/utilities.h"
 #include "vltbase/vltbase.h"
-#include "utilities_note.h"
 #include "win/winnls.h"
 
 #include <iterator>
@@ -103,7 +103,7 @@ int vltStliTab2Ini(const CString& table, CString& ini, int report) {
   if (report) {
     CString message;
     message.Format(vlt_loadBaseString(49, CString(L"%s wurde durch %s ersetzt")).GetString(), table, ini);
-    vlt::base::writeNote(message);
+    vltBeep << message << kVltHint;
   }
   return found;
 }

@@ -247,12 +247,25 @@ TEST(PolyGeomTest, KeepAnglesMovesWholeFollowingSide) {
   AcDbPolyline backEdited;
   build(backEdited, {{0, 0}, {10, 0}, {10, 9}, {15, 5}});
   vlt_keepPolyAngles(back, backEdited, 2, 1);
-  // The edge from vertex 3 to vertex 2 changes direction; vertices 1 and 0
-  // move with vertex 2.
-  AcGePoint2d p1, p2;
-  backEdited.getPointAt(1, p1);
-  backEdited.getPointAt(2, p2);
-  EXPECT_NEAR(p1.distanceTo(p2), 7.0, 1e-9);
+  // The edge from vertex 3 to vertex 2 turns clockwise; vertices 1 and 0
+  // move rigidly with vertex 2, so the corner angles at 2 and 1 stay.
+  AcGePoint2d q[4], o[4];
+  for (unsigned i = 0; i < 4; ++i) {
+    backEdited.getPointAt(i, q[i]);
+    back.getPointAt(i, o[i]);
+  }
+  EXPECT_NEAR(q[2].x, 10, 1e-12);
+  EXPECT_NEAR(q[2].y, 9, 1e-12);
+  EXPECT_NEAR(q[1].distanceTo(q[2]), 7.0, 1e-9);
+  EXPECT_NEAR(q[0].distanceTo(q[1]), 10.0, 1e-9);
+  auto corner = [](const AcGePoint2d& p, const AcGePoint2d& at, const AcGePoint2d& r) {
+    const AcGeVector2d u = p - at, v = r - at;
+    return std::atan2(u.crossProduct(v), u.dotProduct(v));
+  };
+  EXPECT_NEAR(corner(q[3], q[2], q[1]), corner(o[3], o[2], o[1]), 1e-9);
+  EXPECT_NEAR(corner(q[2], q[1], q[0]), corner(o[2], o[1], o[0]), 1e-9);
+  // The edge from the fixed neighbour keeps pointing at the moved vertex.
+  EXPECT_NEAR(q[3].x, 15, 1e-12);
 }
 
 TEST(PolyGeomTest, KeepAnglesRightAngleOnlyShifts) {
