@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 TEST(AcadStatus, FixedValuesCallersCompareAgainst) {
   struct Case {
@@ -47,9 +48,21 @@ TEST(AcadStatus, KnownStatusesHaveTheirNameAsText) {
   // Statuses modules return by number only are known too.
   for (int value : {4, 5, 11, 15, 21, 24, 33, 34, 37, 46, 63, 67, 124, 150, 158, 230, 292, 303, 506})
     EXPECT_NE(acadErrorStatusText(static_cast<Acad::ErrorStatus>(value)), nullptr) << value;
+  // The host's own statuses of the database.
+  const std::pair<int, const wchar_t*> database[] = {
+      {23, L"eDuplicateKey"},   {26, L"eAlreadyInDb"},         {35, L"eWrongDatabase"},
+      {45, L"eNotOpenForWrite"}, {48, L"eHandleInUse"},        {76, L"eFileNotFound"},
+      {82, L"eWasOpenForRead"}, {95, L"eDuplicateRecordName"}, {97, L"eSelfReference"},
+      {100, L"eWasNotOpenForWrite"}, {107, L"eWasNotErased"},
+  };
+  for (const auto& [value, text] : database) {
+    const wchar_t* got = acadErrorStatusText(static_cast<Acad::ErrorStatus>(value));
+    ASSERT_NE(got, nullptr) << value;
+    EXPECT_EQ(std::wstring(got), text) << value;
+  }
 }
 
 TEST(AcadStatus, UnknownStatusesHaveNoText) {
-  for (int value : {-1, 6, 10, 19, 82, 121, 300, 302, 999, 100000})
+  for (int value : {-1, 6, 10, 19, 121, 300, 302, 999, 100000})
     EXPECT_EQ(acadErrorStatusText(static_cast<Acad::ErrorStatus>(value)), nullptr) << value;
 }

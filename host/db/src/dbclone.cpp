@@ -107,6 +107,81 @@ Acad::ErrorStatus placeClone(AcDbObject* clone, AcDbDatabase* db, AcDbObject* ow
   return Acad::eOk;
 }
 
+// "$0$name", "$1$name", ... (with a prefix for records of another
+// drawing): the first the table does not hold.
+template <class Container>
+std::wstring mangledName(const std::wstring& name, const std::wstring& prefix, const Container* names) {
+  for (int n = 0;; ++n) {
+    const std::wstring candidate = prefix + L"$" + std::to_wstring(n) + L"$" + name;
+    if (!names->has(candidate.c_str())) return candidate;
+  }
+}
+
+// The name after the last "$<digits>$" of a mangled name.
+std::wstring unmangledName(const std::wstring& name) {
+  std::size_t end = name.size();
+  while (end > 0) {
+    const std::size_t close = name.rfind(L'$', end - 1);
+    if (close == std::wstring::npos || close == 0) break;
+    const std::size_t open = name.rfind(L'$', close - 1);
+    if (open == std::wstring::npos) break;
+    const std::wstring digits = name.substr(open + 1, close - open - 1);
+    if (!digits.empty() && digits.find_first_not_of(L"0123456789") == std::wstring::npos && close + 1 < name.size())
+      return name.substr(close + 1);
+    end = close;
+  }
+  return name;
+}
+
+// The drawing name that prefixes the mangled names of its records.
+std::wstring drawingPrefix(const AcDbIdMapping& idMap) {
+  AcDbDatabase* orig = nullptr;
+  idMap.origDb(orig);
+  const ACHAR* file = nullptr;
+  if (orig == nullptr || orig->getFilename(file) != Acad::eOk || file == nullptr || *file == 0) return L"";
+  std::wstring stem = file;
+  if (const std::size_t slash = stem.find_last_of(L"/\\"); slash != std::wstring::npos) stem.erase(0, slash + 1);
+  if (const std::size_t dot = stem.rfind(L'.'); dot != std::wstring::npos && dot > 0) stem.erase(dot);
+  return stem;
+}
+
+enum class Duplicate { kNone, kUseExisting, kReplace };
+
+// A symbol table record cloned into a table that holds its name already:
+// the mapping's duplicate record cloning decides. The existing record is
+// used as it is (ignore), takes the source's fields (replace), or the
+// clone gets a mangled name. Unmangling takes the name back first.
+Duplicate duplicateRecord(AcDbSymbolTableRecord* made, AcDbObject* ownerObj, const AcDbObject* source,
+                          const AcDbIdMapping& idMap, AcDbObjectId& existing) {
+  auto* table = AcDbSymbolTable::cast(ownerObj);
+  if (table == nullptr) return Duplicate::kNone;
+  FilingScope scope(table);
+  std::wstring name = made->getName();
+  const AcDb::DuplicateRecordCloning drc = idMap.duplicateRecordCloning();
+  if (drc == AcDb::kDrcUnmangleName) {
+    const std::wstring plain = unmangledName(name);
+    if (plain != name && !table->has(plain.c_str())) {
+      made->setName(plain.c_str());
+      return Duplicate::kNone;
+    }
+  }
+  if (table->getAt(name.c_str(), existing) != Acad::eOk) return Duplicate::kNone;
+  switch (drc) {
+    case AcDb::kDrcReplace:
+      // A block keeps its own entities: replacing them is redefining the block.
+      if (existing == source->objectId() || AcDbBlockTableRecord::cast(made) != nullptr) return Duplicate::kUseExisting;
+      return Duplicate::kReplace;
+    case AcDb::kDrcMangleName:
+      made->setName(mangledName(name, L"", table).c_str());
+      return Duplicate::kNone;
+    case AcDb::kDrcXrefMangleName:
+      made->setName(mangledName(name, drawingPrefix(idMap), table).c_str());
+      return Duplicate::kNone;
+    default:
+      return Duplicate::kUseExisting;
+  }
+}
+
 Acad::ErrorStatus cloneCommon(const AcDbObject* source, AcDbObject* ownerObj, AcDbDatabase* destDb,
                               AcDbObject*& clone, AcDbIdMapping& idMap, bool isPrimary, AcDb::FilerType type) {
   clone = nullptr;
@@ -116,7 +191,38 @@ Acad::ErrorStatus cloneCommon(const AcDbObject* source, AcDbObject* ownerObj, Ac
   Snapshot snapshot;
   Acad::ErrorStatus es = takeSnapshot(source, type, snapshot);
   if (es == Acad::eOk) es = restoreSnapshot(made, type, snapshot);
-  if (es == Acad::eOk) es = placeClone(made, destDb, ownerObj);
+  bool replaced = false;
+  if (auto* record = AcDbSymbolTableRecord::cast(made); record != nullptr && es == Acad::eOk) {
+    AcDbObjectId existing;
+    switch (duplicateRecord(record, ownerObj, source, idMap, existing)) {
+      case Duplicate::kNone:
+        break;
+      case Duplicate::kUseExisting:
+        delete made;
+        idMap.assign(AcDbIdPair(source->objectId(), existing, false));
+        return Acad::eOk;
+      case Duplicate::kReplace: {
+        // The existing record keeps its id (references to it stay) and takes the source's fields.
+        AcDbObject* target = nullptr;
+        if (acdbOpenObject(target, existing, AcDb::kForWrite) != Acad::eOk || target == nullptr) {
+          delete made;
+          idMap.assign(AcDbIdPair(source->objectId(), existing, false));
+          return Acad::eOk;
+        }
+        delete made;
+        made = target;
+        made->assertWriteEnabled();
+        es = restoreSnapshot(made, type, snapshot);
+        if (es != Acad::eOk) {
+          made->close();
+          return es;
+        }
+        replaced = true;
+        break;
+      }
+    }
+  }
+  if (es == Acad::eOk && !replaced) es = placeClone(made, destDb, ownerObj);
   if (es != Acad::eOk) {
     if (made->database() == nullptr) delete made;
     return es;
@@ -152,12 +258,8 @@ Acad::ErrorStatus cloneCommon(const AcDbObject* source, AcDbObject* ownerObj, Ac
         idMap.compute(tablePair);
         auto* destTable = AcDbSymbolTable::cast(objectOf(tablePair.value()));
         if (destTable != nullptr) {
+          // A record of that name there is what the duplicate record cloning says.
           FilingScope tableScope(destTable);
-          AcDbObjectId existing;
-          if (destTable->getAt(rec->getName(), existing) == Acad::eOk) {
-            idMap.assign(AcDbIdPair(ref.id, existing, false));
-            continue;
-          }
           if (owned->wblockClone(destTable, sub, idMap, false) == Acad::eOk && sub != nullptr) sub->close();
           continue;
         }
@@ -201,11 +303,24 @@ Acad::ErrorStatus translateIds(AcDbIdMapping& idMap) {
     FilingScope b(to);
     for (const auto& [name, id] : from->entries()) {
       AcDbIdPair entry(id, AcDbObjectId::kNull, false);
-      if (!idMap.compute(entry) || !entry.isCloned() || to->has(name.c_str())) continue;
+      if (!idMap.compute(entry) || !entry.isCloned()) continue;
+      // An entry of that name there stays (ignore), goes (replace) or the
+      // clone comes in under a mangled name.
+      std::wstring key = name;
+      if (to->has(name.c_str())) {
+        const AcDb::DuplicateRecordCloning drc = idMap.duplicateRecordCloning();
+        if (drc == AcDb::kDrcMangleName) {
+          key = mangledName(name, L"", to);
+        } else if (drc == AcDb::kDrcXrefMangleName) {
+          key = mangledName(name, drawingPrefix(idMap), to);
+        } else if (drc != AcDb::kDrcReplace) {
+          continue;
+        }
+      }
       AcDbObject* clone = objectOf(entry.value());
       if (clone == nullptr) continue;
       FilingScope c(clone);
-      to->setAt(name.c_str(), clone);
+      to->setAt(key.c_str(), clone);
     }
   }
   for (const AcDbIdPair& pair : pairs) {

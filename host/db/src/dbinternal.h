@@ -29,19 +29,19 @@ class AcDbStub {
 
 namespace vlt::db {
 
-// Statuses the host uses beyond the named ones.
+// Short names the host's sources use for some statuses.
 namespace status {
-inline constexpr Acad::ErrorStatus kDuplicateKey = Acad::ErrorStatus(23);
-inline constexpr Acad::ErrorStatus kAlreadyInDb = Acad::ErrorStatus(26);
-inline constexpr Acad::ErrorStatus kWrongDatabase = Acad::ErrorStatus(35);
-inline constexpr Acad::ErrorStatus kNotOpenForWrite = Acad::ErrorStatus(45);
-inline constexpr Acad::ErrorStatus kHandleInUse = Acad::ErrorStatus(48);
-inline constexpr Acad::ErrorStatus kFileNotFound = Acad::ErrorStatus(76);
-inline constexpr Acad::ErrorStatus kWasOpenForRead = Acad::ErrorStatus(82);
-inline constexpr Acad::ErrorStatus kDuplicateRecordName = Acad::ErrorStatus(95);
-inline constexpr Acad::ErrorStatus kSelfReference = Acad::ErrorStatus(97);
-inline constexpr Acad::ErrorStatus kWasNotOpenForWrite = Acad::ErrorStatus(100);
-inline constexpr Acad::ErrorStatus kWasNotErased = Acad::ErrorStatus(107);
+inline constexpr Acad::ErrorStatus kDuplicateKey = Acad::eDuplicateKey;
+inline constexpr Acad::ErrorStatus kAlreadyInDb = Acad::eAlreadyInDb;
+inline constexpr Acad::ErrorStatus kWrongDatabase = Acad::eWrongDatabase;
+inline constexpr Acad::ErrorStatus kNotOpenForWrite = Acad::eNotOpenForWrite;
+inline constexpr Acad::ErrorStatus kHandleInUse = Acad::eHandleInUse;
+inline constexpr Acad::ErrorStatus kFileNotFound = Acad::eFileNotFound;
+inline constexpr Acad::ErrorStatus kWasOpenForRead = Acad::eWasOpenForRead;
+inline constexpr Acad::ErrorStatus kDuplicateRecordName = Acad::eDuplicateRecordName;
+inline constexpr Acad::ErrorStatus kSelfReference = Acad::eSelfReference;
+inline constexpr Acad::ErrorStatus kWasNotOpenForWrite = Acad::eWasNotOpenForWrite;
+inline constexpr Acad::ErrorStatus kWasNotErased = Acad::eWasNotErased;
 }  // namespace status
 
 class UndoManager;

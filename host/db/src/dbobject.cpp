@@ -266,9 +266,11 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
 void AcDbObject::disableUndoRecording(Adesk::Boolean disable) { mState->undoDisabled = disable; }
 
 AcDbDwgFiler* AcDbObject::undoFiler() {
-  if (mState->stub != nullptr && isWriteEnabled()) mState->stub->database->impl().undo->recordModify(this);
-  return nullptr;
+  if (mState->stub == nullptr || mState->undoDisabled || !isWriteEnabled()) return nullptr;
+  return mState->stub->database->impl().undo->recordPartial(this);
 }
+
+Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler*, AcRxClass*) { return Acad::eNotThatKindOfClass; }
 
 Acad::ErrorStatus AcDbObject::close() {
   State& s = *mState;

@@ -8,7 +8,11 @@
 #include "db/dbsymtb.h"
 #include "dbobjectstate.h"
 
+#include <algorithm>
 #include <cwchar>
+
+#include "ge/matrix3d.h"
+#include "ge/vector3d.h"
 
 namespace vlt::db {
 
@@ -271,4 +275,33 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbObject::xDataTransformBy(const AcGeMatrix3d&) { return Acad::eNotImplementedYet; }
+// The world-space values of extended data follow the transformation:
+// positions (1011) move, displacements (1012) and directions (1013, kept of
+// unit length) turn and scale, distances (1041) and scale factors (1042)
+// scale. The other values stay.
+Acad::ErrorStatus AcDbObject::xDataTransformBy(const AcGeMatrix3d& xform) {
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  vlt::db::ResItems& items = mState->xdata;
+  const bool any = std::any_of(items.begin(), items.end(), [](const vlt::db::ResItem& item) {
+    return (item.code >= 1011 && item.code <= 1013) || item.code == 1041 || item.code == 1042;
+  });
+  if (!any) return Acad::eOk;
+  assertWriteEnabled();
+  const double factor = xform.scale();
+  for (vlt::db::ResItem& item : items) {
+    if (auto* p = std::get_if<AcGePoint3d>(&item.value)) {
+      if (item.code == 1011) {
+        p->transformBy(xform);
+      } else if (item.code == 1012 || item.code == 1013) {
+        AcGeVector3d v = p->asVector();
+        v.transformBy(xform);
+        if (item.code == 1013 && !v.isZeroLength()) v.normalize();
+        *p = AcGePoint3d(v.x, v.y, v.z);
+      }
+    } else if (auto* d = std::get_if<double>(&item.value); d != nullptr && (item.code == 1041 || item.code == 1042)) {
+      *d *= factor;
+    }
+  }
+  mState->modifiedXData = true;
+  return Acad::eOk;
+}

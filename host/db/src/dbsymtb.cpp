@@ -1118,6 +1118,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
   filer->writeDouble(140, v);
   getVariable(L"DIMDEC", v);
   filer->writeInt16(271, Adesk::Int16(v));
+  if (!mTextStyle.isNull()) filer->writeObjectId(340, mTextStyle);
   return filer->filerStatus();
 }
 
@@ -1131,7 +1132,23 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
       case 41: mVars[L"DIMASZ"] = realOf(item); break;
       case 140: mVars[L"DIMTXT"] = realOf(item); break;
       case 271: mVars[L"DIMDEC"] = item.resval.rint; break;
+      case 340: acdbGetObjectId(mTextStyle, item.resval.rlname); break;
       default: break;
     }
   });
+}
+
+// Registered applications.
+Acad::ErrorStatus AcDbRegAppTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  VLT_DB_RECORD_NAME_OUT(L"AcDbRegAppTableRecord");
+  filer->writeInt16(70, 0);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbRegAppTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  return readSubclass(filer, L"AcDbRegAppTableRecord", [&](const resbuf& item) { takeName(this, item); });
 }

@@ -32,6 +32,44 @@ void UndoManager::recordModify(AcDbObject* obj) {
   mRedo.clear();
 }
 
+AcDbDwgFiler* UndoManager::recordPartial(AcDbObject* obj) {
+  if (mCapturing != nullptr) return obj == mCapturing ? mCapture : nullptr;
+  if (!recording()) return nullptr;
+  AcDbStub* stub = ObjectAccess::stub(obj);
+  if (stub == nullptr) return nullptr;
+  Step& step = current();
+  Record record;
+  record.stub = stub;
+  record.partialUndo = std::make_unique<vlt::host::BinaryDwgFiler>(AcDb::kUndoFiler, mDb.self);
+  record.partialRedo = std::make_unique<vlt::host::BinaryDwgFiler>(AcDb::kUndoFiler, mDb.self);
+  AcDbDwgFiler* filer = record.partialUndo.get();
+  step.records.push_back(std::move(record));
+  mRedo.clear();
+  return filer;
+}
+
+// Hands the records of one direction to the object, in the order written,
+// and keeps what it records meanwhile for the other direction.
+void UndoManager::applyPartial(AcDbObject* obj, Record& record, bool undoing) {
+  std::unique_ptr<vlt::host::BinaryDwgFiler>& from = undoing ? record.partialUndo : record.partialRedo;
+  std::unique_ptr<vlt::host::BinaryDwgFiler>& to = undoing ? record.partialRedo : record.partialUndo;
+  to->clear();
+  from->rewind();
+  from->resetFilerStatus();
+  mCapturing = obj;
+  mCapture = to.get();
+  {
+    FilingScope scope(obj);
+    while (!from->atEnd() && from->filerStatus() == Acad::eOk) {
+      void* address = nullptr;
+      if (from->readAddress(&address) != Acad::eOk || address == nullptr) break;
+      if (obj->applyPartialUndo(from.get(), static_cast<AcRxClass*>(address)) != Acad::eOk) break;
+    }
+  }
+  mCapturing = nullptr;
+  mCapture = nullptr;
+}
+
 void UndoManager::recordAppend(AcDbObject* obj) {
   if (!recording()) return;
   AcDbStub* stub = ObjectAccess::stub(obj);
@@ -108,6 +146,9 @@ void UndoManager::apply(Record& record, bool undoing) {
         r->reappended(obj);
       }
     }
+  } else if (record.partialUndo != nullptr) {
+    applyPartial(obj, record, undoing);
+    for (AcDbObjectReactor* r : obj->transientReactors()) r->modifyUndone(obj);
   } else {
     Snapshot& from = undoing ? record.after : record.before;
     Snapshot& to = undoing ? record.before : record.after;

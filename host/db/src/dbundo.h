@@ -2,6 +2,7 @@
 // Undo recording of a database: steps of recorded object states.
 #include "dbinternal.h"
 
+#include <memory>
 #include <vector>
 
 namespace vlt::db {
@@ -12,6 +13,10 @@ class UndoManager {
 
   // The first write check of an object in a step records its state.
   void recordModify(AcDbObject* obj);
+  // A new partial record of the object in the step: the filer it writes to
+  // (null when nothing is recorded). While a partial record is applied, the
+  // object's own records go to the record's other direction.
+  AcDbDwgFiler* recordPartial(AcDbObject* obj);
   // A new object: undo erases it, redo brings it back.
   void recordAppend(AcDbObject* obj);
   // The first change of a header variable in a step records them all.
@@ -39,6 +44,9 @@ class UndoManager {
     HeaderVariables headerAfter;
     Snapshot before;
     Snapshot after;
+    // Partial records: what undo and redo hand to applyPartialUndo.
+    std::unique_ptr<vlt::host::BinaryDwgFiler> partialUndo;
+    std::unique_ptr<vlt::host::BinaryDwgFiler> partialRedo;
   };
   struct Step {
     Adesk::UInt64 stamp = 0;
@@ -47,12 +55,17 @@ class UndoManager {
   };
   Step& current();
   void apply(Record& record, bool undoing);
+  void applyPartial(AcDbObject* obj, Record& record, bool undoing);
 
   DatabaseImpl& mDb;
   Step mCurrent;
   bool mOpen = false;
   bool mExplicit = false;
   bool mRunning = false;
+  // While a partial record is applied: the object and the filer that takes
+  // what it records.
+  AcDbObject* mCapturing = nullptr;
+  vlt::host::BinaryDwgFiler* mCapture = nullptr;
   Adesk::UInt64 mNextStamp = 1;
   std::vector<Step> mUndo;
   std::vector<Step> mRedo;

@@ -81,18 +81,22 @@ struct ClassEntry {
   bool isEntity = false;
 };
 
-// The class to write for an object: a proxy stands for its original class.
+// The class to write for an object: a proxy that keeps a record of a
+// drawing file stands for its original class; other proxies (made from DXF
+// or by a program) are written as proxies, with everything they keep.
 ClassEntry classEntryOf(const AcDbObject* obj) {
   ClassEntry entry;
   entry.isEntity = obj->isKindOf(AcDbEntity::desc());
   const vlt::db::ProxyData* proxy = nullptr;
   if (auto* p = AcDbProxyObject::cast(obj)) proxy = &p->proxyData();
   if (auto* p = AcDbProxyEntity::cast(obj)) proxy = &p->proxyData();
-  if (proxy != nullptr && !proxy->className.empty()) {
+  if (proxy != nullptr && !proxy->className.empty() && !proxy->data.empty()) {
     entry.name = proxy->className;
     entry.dxfName = proxy->dxfName;
     entry.appName = proxy->appName;
     entry.proxyFlags = proxy->proxyFlags;
+    entry.dwgVersion = proxy->dwgVersion;
+    entry.maintenanceVersion = proxy->maintenanceVersion;
     return entry;
   }
   const AcRxClass* cls = obj->isA();
@@ -324,7 +328,7 @@ class DrawingReader {
  public:
   DrawingReader(AcDbDatabase& db, std::span<const std::uint8_t> body) : db_(db), body_(body) {}
 
-  DrawingFileResult run(AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
+  DrawingFileResult run(std::uint32_t format, AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
 
  private:
   DrawingFileResult corrupted(const std::wstring& what) {
@@ -353,6 +357,7 @@ class DrawingReader {
   std::uint64_t handseed_ = 0;
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
   AcDb::MaintenanceReleaseVersion maintenance_ = AcDb::kMReleaseCurrent;
+  std::uint32_t format_ = kDrawingFormatVersion;
 };
 
 bool DrawingReader::section(BinaryDwgFiler& filer, std::uint32_t expectedTag, std::vector<std::uint8_t>& bytes) {
@@ -429,6 +434,8 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
     kept.dxfName = cls.dxfName;
     kept.appName = cls.appName;
     kept.proxyFlags = cls.proxyFlags;
+    kept.dwgVersion = cls.dwgVersion;
+    kept.maintenanceVersion = cls.maintenanceVersion;
     kept.data = data;
     for (const DwgReference& r : refs)
       kept.references.push_back({static_cast<vlt::db::ProxyReference::Kind>(r.kind), r.id});
@@ -445,6 +452,7 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
   auto readBase = [&](AcDbObject* proxy) {
     BinaryDwgFiler filer(data, refs, AcDb::kFileFiler, &db_);
     filer.setDwgVersion(version_, maintenance_);
+    filer.setFormatVersion(format_);
     if (auto* entity = AcDbProxyEntity::cast(proxy))
       entity->AcDbEntity::dwgInFields(&filer);
     else
@@ -468,6 +476,7 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
   } else {
     BinaryDwgFiler filer(data, refs, AcDb::kFileFiler, &db_);
     filer.setDwgVersion(version_, maintenance_);
+    filer.setFormatVersion(format_);
     es = open->dwgInFields(&filer);
     if (es != Acad::eOk) {
       // A record its class refuses (newer than its module: 301) or cannot
@@ -531,7 +540,9 @@ std::optional<std::wstring> DrawingReader::readObjects(const std::vector<std::ui
   return std::nullopt;
 }
 
-DrawingFileResult DrawingReader::run(AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance) {
+DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion version,
+                                    AcDb::MaintenanceReleaseVersion maintenance) {
+  format_ = format;
   version_ = version;
   maintenance_ = maintenance;
   BinaryDwgFiler f(std::vector<std::uint8_t>(body_.begin(), body_.end()), {});
@@ -583,7 +594,7 @@ DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> by
   if (stored != crc32(bytes.first(checked)))
     return failure(Acad::eDwgReadFailed, DrawingFileError::kChecksum, L"the drawing's checksum does not match: the file is damaged");
   DrawingReader reader(db, bytes.subspan(kPrologueSize, static_cast<std::size_t>(bodyLength)));
-  return reader.run(static_cast<AcDb::AcDbDwgVersion>(version), static_cast<AcDb::MaintenanceReleaseVersion>(maintenance));
+  return reader.run(format, static_cast<AcDb::AcDbDwgVersion>(version), static_cast<AcDb::MaintenanceReleaseVersion>(maintenance));
 }
 
 }  // namespace vlt::host

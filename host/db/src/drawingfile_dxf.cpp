@@ -370,8 +370,10 @@ class DxfReader {
   }
   std::optional<std::wstring> header(std::size_t begin, std::size_t end);
   std::optional<std::wstring> classes(std::size_t begin, std::size_t end);
-  std::optional<std::wstring> objects(std::size_t begin, std::size_t end);
-  std::optional<std::wstring> object(std::size_t begin, std::size_t end, const AcRxClass* cls, const std::wstring& dxf);
+  std::optional<std::wstring> objects(std::size_t begin, std::size_t end, bool tables);
+  std::optional<std::wstring> object(std::size_t begin, std::size_t end, const AcRxClass* cls, const std::wstring& dxf,
+                                     bool tables);
+  AcDbObject* makeProxy(std::size_t begin, std::size_t end, const std::wstring& dxf) const;
   const AcRxClass* classFor(const std::wstring& dxfName, std::size_t begin, std::size_t end);
 
   AcDbDatabase& db_;
@@ -522,8 +524,32 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName, std::size_t be
   return found == byDxfName_.end() ? nullptr : found->second;
 }
 
+// A record of a class this host does not have becomes a proxy that keeps
+// its items (an entity when its class says so or it has entity data).
+AcDbObject* DxfReader::makeProxy(std::size_t begin, std::size_t end, const std::wstring& dxf) const {
+  vlt::db::ProxyData kept;
+  kept.dxfName = dxf;
+  bool entity = false;
+  if (auto c = classes_.find(dxf); c != classes_.end()) {
+    kept.className = c->second.name;
+    kept.appName = c->second.app;
+    kept.proxyFlags = c->second.flags;
+    entity = c->second.entity;
+  } else {
+    for (std::size_t k = begin; k < end && !entity; ++k) entity = isText(k, AcDb::kDxfSubclass, L"AcDbEntity");
+  }
+  if (entity) {
+    auto* proxy = new AcDbProxyEntity();
+    proxy->setProxyData(std::move(kept));
+    return proxy;
+  }
+  auto* proxy = new AcDbProxyObject();
+  proxy->setProxyData(std::move(kept));
+  return proxy;
+}
+
 std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end, const AcRxClass* cls,
-                                              const std::wstring& dxf) {
+                                              const std::wstring& dxf, bool tables) {
   std::uint64_t handle = 0;
   for (std::size_t k = begin; k < end; ++k)
     if ((items_[k].code == 5 || items_[k].code == 105) && items_[k].kind == DxfValue::kText) {
@@ -532,7 +558,11 @@ std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end
     }
   if (handle == 0) return L"a " + dxf + L" has no handle";
   AcDbObject* obj = cls != nullptr && cls->constructor() != nullptr ? AcDbObject::cast(cls->create()) : nullptr;
-  if (obj == nullptr) return std::nullopt;  // classes that cannot be made are passed over
+  if (obj == nullptr) {
+    // Tables and records of unknown kinds have no place among the tables.
+    if (tables) return std::nullopt;
+    obj = makeProxy(begin, end, dxf);
+  }
   AcDbObjectId id;
   if (db_.addObjectWithHandle(id, obj, AcDbHandle(handle)) != Acad::eOk) {
     delete obj;
@@ -554,7 +584,7 @@ std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end
   return std::nullopt;
 }
 
-std::optional<std::wstring> DxfReader::objects(std::size_t begin, std::size_t end) {
+std::optional<std::wstring> DxfReader::objects(std::size_t begin, std::size_t end, bool tables) {
   for (std::size_t i = begin; i < end;) {
     if (items_[i].code != 0 || items_[i].kind != DxfValue::kText) return L"an object was expected";
     const std::wstring dxf = items_[i].text;
@@ -576,7 +606,7 @@ std::optional<std::wstring> DxfReader::objects(std::size_t begin, std::size_t en
         }
       }
     } else if (dxf != L"BLOCK" && dxf != L"ENDBLK" && dxf != L"SEQEND") {
-      if (auto e = object(i + 1, stop, classFor(dxf, i + 1, stop), dxf)) return e;
+      if (auto e = object(i + 1, stop, classFor(dxf, i + 1, stop), dxf, tables)) return e;
     }
     i = stop;
   }
@@ -607,7 +637,8 @@ DrawingFileResult DxfReader::run() {
     std::optional<std::wstring> e;
     if (name == L"HEADER") e = header(i + 2, end);
     else if (name == L"CLASSES") e = classes(i + 2, end);
-    else if (name == L"TABLES" || name == L"BLOCKS" || name == L"ENTITIES" || name == L"OBJECTS") e = objects(i + 2, end);
+    else if (name == L"TABLES" || name == L"BLOCKS" || name == L"ENTITIES" || name == L"OBJECTS")
+      e = objects(i + 2, end, name == L"TABLES");
     if (e) return error(*e);
     i = end + 1;
   }

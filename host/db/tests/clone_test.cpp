@@ -194,6 +194,103 @@ TEST_F(CloneTest, WblockCloneObjectsTakesHardOwnedEntriesOnly) {
   nod->close();
 }
 
+// A layer and a dictionary entry whose names the destination holds
+// already: kept, replaced, or cloned under a mangled name; a mangled name
+// is taken back when unmangling.
+TEST_F(CloneTest, DuplicateRecordsAreKeptReplacedOrMangled) {
+  auto addLayer = [](AcDbDatabase& d, const ACHAR* name, Adesk::UInt16 color) {
+    AcDbLayerTable* layers = nullptr;
+    EXPECT_EQ(d.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* layer = new AcDbLayerTableRecord();
+    layer->setName(name);
+    layer->setColorIndex(color);
+    AcDbObjectId id;
+    EXPECT_EQ(layers->add(id, layer), Acad::eOk);
+    layer->close();
+    layers->close();
+    return id;
+  };
+  auto xrecordValue = [](AcDbDatabase& d, const ACHAR* key) {
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(d.getNamedObjectsDictionary(nod), Acad::eOk);
+    AcDbObject* obj = nullptr;
+    int value = -1;
+    if (nod->getAt(key, obj, AcDb::kForRead) == Acad::eOk) {
+      resbuf* chain = nullptr;
+      if (auto* rec = AcDbXrecord::cast(obj)) rec->rbChain(&chain);
+      value = chain != nullptr ? chain->resval.rlong : -1;
+      acutRelRb(chain);
+      obj->close();
+    }
+    nod->close();
+    return value;
+  };
+  addLayer(*db, L"BARS", 1);
+  addLayer(*db, L"plan$0$COLS", 3);
+  const AcDbObjectId onBars = addEntity(1);
+  const AcDbObjectId onCols = addEntity(2);
+  for (auto [id, layer] : {std::pair(onBars, L"BARS"), std::pair(onCols, L"plan$0$COLS")}) {
+    TestEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ent->setLayer(layer), Acad::eOk);
+    ent->close();
+  }
+  const AcDbObjectId setup = addXrecord(L"SETUP", 1);
+  db->setFilename(L"/drawings/plan.vdwg");
+
+  struct Case {
+    AcDb::DuplicateRecordCloning drc;
+    const ACHAR* barsLayer;  // of the copy of the entity on BARS
+    Adesk::UInt16 color;     // of that layer
+    bool existingLayer;      // the destination's own BARS
+    const ACHAR* colsLayer;
+    const ACHAR* entry;      // where the copy of SETUP went, when it came in
+    int destSetup;           // the destination's SETUP afterwards
+  } cases[] = {
+      {AcDb::kDrcIgnore, L"BARS", 5, true, L"plan$0$COLS", nullptr, 2},
+      {AcDb::kDrcReplace, L"BARS", 1, true, L"plan$0$COLS", L"SETUP", 1},
+      {AcDb::kDrcMangleName, L"$0$BARS", 1, false, L"plan$0$COLS", L"$0$SETUP", 2},
+      {AcDb::kDrcXrefMangleName, L"plan$0$BARS", 1, false, L"plan$0$COLS", L"plan$0$SETUP", 2},
+      {AcDb::kDrcUnmangleName, L"BARS", 5, true, L"COLS", nullptr, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.drc));
+    AcDbDatabase dest;
+    const AcDbObjectId destBars = addLayer(dest, L"BARS", 5);
+    addXrecord(L"SETUP", 2, &dest);
+    AcDbIdMapping entities, objects;
+    AcDbObjectIdArray ids;
+    ids.append(onBars);
+    ids.append(onCols);
+    ASSERT_EQ(db->wblockCloneObjects(ids, dest.modelSpaceId(), entities, c.drc), Acad::eOk);
+    AcDbObjectIdArray entries;
+    entries.append(setup);
+    ASSERT_EQ(db->wblockCloneObjects(entries, dest.namedObjectsDictionaryId(), objects, c.drc), Acad::eOk);
+
+    for (auto [source, name] : {std::pair(onBars, c.barsLayer), std::pair(onCols, c.colsLayer)}) {
+      AcDbIdPair pair(source, AcDbObjectId::kNull, false);
+      ASSERT_TRUE(entities.compute(pair));
+      TestEntity* copy = nullptr;
+      ASSERT_EQ(acdbOpenObject(copy, pair.value(), AcDb::kForRead), Acad::eOk);
+      const AcDbObjectId layerId = copy->layerId();
+      copy->close();
+      AcDbLayerTableRecord* layer = nullptr;
+      ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForRead), Acad::eOk);
+      EXPECT_STREQ(layer->getName(), name);
+      if (source == onBars) {
+        EXPECT_EQ(layer->colorIndex(), c.color);
+        EXPECT_EQ(layerId == destBars, c.existingLayer);
+        EXPECT_EQ(layer->ownerId(), dest.layerTableId());
+      }
+      layer->close();
+    }
+    if (c.entry != nullptr) {
+      EXPECT_EQ(xrecordValue(dest, c.entry), 1);
+    }
+    EXPECT_EQ(xrecordValue(dest, L"SETUP"), c.destSetup);
+  }
+}
+
 // An object that leaves itself out of copies (eOk with no clone).
 struct NotCopied : TestEntity {
  protected:

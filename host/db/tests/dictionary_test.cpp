@@ -1,5 +1,8 @@
 #include "acad/resbuf.h"
 #include "dbfixture.h"
+#include "ge/matrix3d.h"
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -103,6 +106,49 @@ TEST_F(DictionaryTest, XrecordsAndExtendedDataKeepTheirItems) {
   acutRelRb(back);
   EXPECT_EQ(rec->xData(L"OTHER"), nullptr);
   rec->close();
+}
+
+// The world-space values of extended data follow a transformation; the
+// others stay as they were.
+TEST_F(DictionaryTest, ExtendedDataFollowsATransformation) {
+  const AcDbObjectId id = addXrecord(L"DATA", 1);
+  AcDbXrecord* rec = nullptr;
+  ASSERT_EQ(acdbOpenObject(rec, id, AcDb::kForWrite), Acad::eOk);
+  const double position[3] = {1, 0, 0}, displacement[3] = {1, 0, 0}, direction[3] = {1, 0, 0}, plain[3] = {1, 0, 0};
+  resbuf* xd = acutBuildList(1001, L"ACAD", 1010, plain, 1011, position, 1012, displacement, 1013, direction, 1040, 2.0,
+                             1041, 2.0, 1042, 2.0, 0);
+  ASSERT_EQ(rec->setXData(xd), Acad::eOk);
+  acutRelRb(xd);
+  // Scale by 3 about the origin, turn a quarter about z, move by (10, 0, 0).
+  AcGeMatrix3d m = AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) *
+                   AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis) * AcGeMatrix3d::scaling(3.0);
+  ASSERT_EQ(rec->xDataTransformBy(m), Acad::eOk);
+  rec->close();
+
+  ASSERT_EQ(acdbOpenObject(rec, id, AcDb::kForRead), Acad::eOk);
+  resbuf* back = rec->xData(L"ACAD");
+  EXPECT_EQ(rec->xDataTransformBy(m), Acad::eNotOpenForWrite);
+  rec->close();
+  ASSERT_NE(back, nullptr);
+  struct Want {
+    int code;
+    double x, y, z;
+  } want[] = {{1010, 1, 0, 0}, {1011, 10, 3, 0}, {1012, 0, 3, 0}, {1013, 0, 1, 0},
+              {1040, 2, 0, 0}, {1041, 6, 0, 0},  {1042, 6, 0, 0}};
+  const resbuf* rb = back->rbnext;
+  for (const Want& w : want) {
+    ASSERT_NE(rb, nullptr) << w.code;
+    EXPECT_EQ(rb->restype, w.code);
+    if (w.code >= 1040) {
+      EXPECT_NEAR(rb->resval.rreal, w.x, 1e-12) << w.code;
+    } else {
+      EXPECT_NEAR(rb->resval.rpoint[0], w.x, 1e-12) << w.code;
+      EXPECT_NEAR(rb->resval.rpoint[1], w.y, 1e-12) << w.code;
+      EXPECT_NEAR(rb->resval.rpoint[2], w.z, 1e-12) << w.code;
+    }
+    rb = rb->rbnext;
+  }
+  acutRelRb(back);
 }
 
 TEST_F(DictionaryTest, ExtensionDictionariesBelongToTheirObject) {

@@ -392,20 +392,156 @@ TEST_F(DrawingFileTest, DxfOutIsCleanForADxfReaderAndReadsBackEqual) {
 
   AcDbDatabase back(false, true);
   ASSERT_EQ(back.dxfIn(name.c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
-  // The application record "ACAD" and the dimension style "Standard" do not
-  // yet write all their fields (name, text style) as DXF; everything else
-  // must come back as it was.
-  std::vector<std::uint64_t> incomplete;
-  for (const wchar_t* table : {L"APPID", L"DIMSTYLE"}) {
-    AcDbObjectId tableId = std::wstring(table) == L"APPID" ? db->regAppTableId() : db->dimStyleTableId();
-    AcDbSymbolTable* t = nullptr;
-    ASSERT_EQ(acdbOpenObject(t, tableId, AcDb::kForRead), Acad::eOk);
-    for (AcDbObjectId r : t->recordIds()) incomplete.push_back(r.handle().value());
-    t->close();
-  }
-  for (std::uint64_t h : differences(back, *db))
-    EXPECT_NE(std::find(incomplete.begin(), incomplete.end(), h), incomplete.end()) << "object " << h << " differs";
+  EXPECT_EQ(differences(back, *db), std::vector<std::uint64_t>());
   EXPECT_EQ(back.insunits(), AcDb::kUnitsMeters);
+}
+
+// Records of classes this host does not have: an entity of a class the
+// CLASSES section names, and an object of no listed class.
+class DxfProxyTest : public DrawingFileTest {
+ protected:
+  static std::string hexOf(std::uint64_t v) {
+    char b[24];
+    std::snprintf(b, sizeof b, "%llX", static_cast<unsigned long long>(v));
+    return b;
+  }
+  static void insertBeforeEnd(std::string& text, const std::string& section, const std::string& what) {
+    const std::size_t at = text.find("  2\n" + section + "\n");
+    ASSERT_NE(at, std::string::npos) << section;
+    text.insert(text.find("  0\nENDSEC\n", at), what);
+  }
+  // The items of the record with the handle, from the subclass marker on.
+  static std::string tailOf(const std::string& text, const std::string& handle, const std::string& marker) {
+    const std::size_t record = text.find("\n  5\n" + handle + "\n");
+    if (record == std::string::npos) return "";
+    const std::size_t from = text.find("100\n" + marker + "\n", record);
+    const std::size_t to = text.find("\n  0\n", record);
+    return from == std::string::npos || from > to ? "" : text.substr(from, to + 1 - from);
+  }
+
+  std::string withUnknownRecords() {
+    std::string text;
+    EXPECT_TRUE(vlt::host::writeDxf(*db, text).ok());
+    const std::uint64_t seed = db->handseed().value();
+    beam = hexOf(seed + 0x100);
+    note = hexOf(seed + 0x101);
+    insertBeforeEnd(text, "CLASSES",
+                    "  0\nCLASS\n  1\nVLT_BEAM\n  2\nVltBeam\n  3\nBeam module\n 90\n1\n 91\n1\n280\n0\n281\n1\n");
+    insertBeforeEnd(text, "ENTITIES",
+                    "  0\nVLT_BEAM\n  5\n" + beam + "\n330\n" + hexOf(db->modelSpaceId().handle().value()) +
+                        "\n100\nAcDbEntity\n  8\n0\n100\nVltBeam\n 10\n1.5\n 20\n2.5\n 11\n0.0\n 21\n1.0\n 31\n-2.0\n"
+                        " 40\n0.25\n 70\n3\n  1\nIPE 300\n340\n" + hexOf(db->layerZero().handle().value()) +
+                        "\n310\n00FF10\n1001\nACAD\n1000\nnote\n");
+    insertBeforeEnd(text, "OBJECTS",
+                    "  0\nVLT_NOTE\n  5\n" + note + "\n330\n" + hexOf(db->namedObjectsDictionaryId().handle().value()) +
+                        "\n100\nVltNote\n  1\nhello\n 90\n70000\n 72\n-3\n");
+    return text;
+  }
+  std::string beam, note;
+};
+
+TEST_F(DxfProxyTest, RecordsOfUnknownClassesAreKeptAsProxiesAndWrittenBack) {
+  fill(*db, false);
+  const std::string text = withUnknownRecords();
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(back, text).ok()) << vlt::host::lastDrawingFileResult().message;
+
+  AcDbObjectId beamId, noteId;
+  ASSERT_EQ(back.getAcDbObjectId(beamId, false, AcDbHandle(std::stoull(beam, nullptr, 16))), Acad::eOk);
+  ASSERT_EQ(back.getAcDbObjectId(noteId, false, AcDbHandle(std::stoull(note, nullptr, 16))), Acad::eOk);
+  AcDbProxyEntity* entity = nullptr;
+  ASSERT_EQ(acdbOpenObject(entity, beamId, AcDb::kForRead), Acad::eOk);
+  EXPECT_STREQ(entity->originalClassName(), L"VltBeam");
+  EXPECT_STREQ(entity->originalDxfName(), L"VLT_BEAM");
+  EXPECT_STREQ(entity->applicationDescription(), L"Beam module");
+  EXPECT_EQ(entity->proxyFlags(), 1);
+  EXPECT_EQ(entity->ownerId(), back.modelSpaceId());
+  AcDbObjectIdArray ids;
+  AcDbIntArray kinds;
+  entity->getReferences(ids, kinds);
+  ASSERT_EQ(ids.length(), 1);
+  EXPECT_EQ(ids[0], back.layerZero());
+  EXPECT_EQ(kinds[0], int(ProxyReference::kHardPointer));
+  const auto& items = entity->proxyData().dxfItems;
+  ASSERT_EQ(items.size(), 8u);  // marker, two points, real, integer, text, id, chunk
+  EXPECT_TRUE(items[1].planar);
+  EXPECT_FALSE(items[2].planar);
+  EXPECT_EQ(items[2].item.value, ResItem::Value(AcGePoint3d(0, 1, -2)));
+  resbuf* xdata = entity->xData(L"ACAD");
+  ASSERT_NE(xdata, nullptr);
+  ASSERT_NE(xdata->rbnext, nullptr);
+  EXPECT_STREQ(xdata->rbnext->resval.rstring, L"note");
+  acutRelRb(xdata);
+  entity->close();
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(acdbOpenAcDbObject(obj, noteId, AcDb::kForRead), Acad::eOk);
+  auto* object = AcDbProxyObject::cast(obj);
+  ASSERT_NE(object, nullptr);
+  EXPECT_STREQ(object->originalDxfName(), L"VLT_NOTE");
+  EXPECT_STREQ(object->originalClassName(), L"");
+  obj->close();
+
+  // Written back, the records keep their items; through the binary format too.
+  std::string out;
+  ASSERT_TRUE(vlt::host::writeDxf(back, out).ok());
+  EXPECT_EQ(tailOf(out, beam, "VltBeam"), tailOf(text, beam, "VltBeam"));
+  EXPECT_EQ(tailOf(out, note, "VltNote"), tailOf(text, note, "VltNote"));
+  EXPECT_NE(out.find("  0\nCLASS\n  1\nVLT_BEAM\n  2\nVltBeam\n  3\nBeam module\n"), std::string::npos);
+  EXPECT_NE(tailOf(text, beam, "VltBeam").find("1001\nACAD\n1000\nnote\n"), std::string::npos);
+
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(vlt::host::writeDrawing(back, bytes).ok());
+  AcDbDatabase reopened(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(reopened, bytes).ok()) << vlt::host::lastDrawingFileResult().message;
+  std::string again;
+  ASSERT_TRUE(vlt::host::writeDxf(reopened, again).ok());
+  EXPECT_EQ(tailOf(again, beam, "VltBeam"), tailOf(text, beam, "VltBeam"));
+  EXPECT_EQ(tailOf(again, note, "VltNote"), tailOf(text, note, "VltNote"));
+  EXPECT_EQ(differences(reopened, back), std::vector<std::uint64_t>());
+}
+
+// Proxies keep the versions of their class through a save; drawings of the
+// first format, whose proxies lack them, still open.
+TEST_F(DrawingFileTest, ProxiesKeepTheirClassVersionsAndOldDrawingsOpen) {
+  fill(*db);
+  const auto original = saved(*db);
+  deleteAcRxClass(TestRecord::desc());
+  std::vector<std::uint8_t> bytes = original;
+  for (int round = 0; round < 2; ++round) {
+    // The second round opens what the drawing with the proxy saved.
+    AcDbDatabase withProxy(false, true);
+    ASSERT_TRUE(vlt::host::readDrawing(withProxy, bytes).ok());
+    AcDbObjectId id;
+    ASSERT_EQ(withProxy.getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
+    AcDbProxyObject* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(proxy->proxyData().dwgVersion, 31) << round;
+    EXPECT_EQ(proxy->proxyData().maintenanceVersion, 7) << round;
+    // A copy keeps them too.
+    AcDbProxyObject copy;
+    EXPECT_EQ(copy.copyFrom(proxy), Acad::eOk);
+    EXPECT_EQ(copy.proxyData(), proxy->proxyData());
+    proxy->close();
+    bytes = saved(withProxy);
+  }
+
+  const fs::path old = fs::path(__FILE__).parent_path() / "drawings" / "format1-proxy.vdwg";
+  AcDbDatabase d(false, true);
+  ASSERT_EQ(d.readDwgFile(vlt::host::utf8ToWide(old.string()).c_str()), Acad::eOk)
+      << vlt::host::lastDrawingFileResult().message;
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(d.getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
+  AcDbObjectId proxyId;
+  EXPECT_EQ(nod->getAt(L"OLDPROXY", proxyId), Acad::eOk);
+  nod->close();
+  AcDbProxyObject* proxy = nullptr;
+  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(proxy->proxyData().data, (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(proxy->proxyData().references.size(), 1u);
+  EXPECT_EQ(proxy->proxyData().references[0].id, d.layerZero());
+  EXPECT_EQ(proxy->proxyData().graphics, (std::vector<std::uint8_t>{9, 8, 7}));
+  EXPECT_EQ(proxy->proxyFlags(), AcDbProxyObject::kEraseAllowed);
+  proxy->close();
 }
 
 TEST_F(DrawingFileTest, MalformedDxfIsRefused) {

@@ -106,3 +106,143 @@ TEST_F(UndoTest, HeaderVariablesAreUndoneWithTheirStep) {
 
 }  // namespace
 }  // namespace vlt::db::test
+
+namespace vlt::db::test {
+namespace {
+
+// An object that records its own changes for undo, a code and the old
+// value each, instead of its whole state.
+class Gauge : public AcDbObject {
+ public:
+  ACRX_DECLARE_MEMBERS(Gauge);
+  enum Code : Adesk::Int16 { kSetLevel = 1, kSetName = 2 };
+  int level() const { return mLevel; }
+  const std::wstring& name() const { return mName; }
+  void setLevel(int v) {
+    assertWriteEnabled(false, true);
+    if (AcDbDwgFiler* f = undoFiler()) {
+      f->writeAddress(Gauge::desc());
+      f->writeInt16(kSetLevel);
+      f->writeInt32(mLevel);
+    }
+    mLevel = v;
+  }
+  void setName(const std::wstring& v) {
+    assertWriteEnabled(false, true);
+    if (AcDbDwgFiler* f = undoFiler()) {
+      f->writeAddress(Gauge::desc());
+      f->writeInt16(kSetName);
+      f->writeString(mName.c_str());
+    }
+    mName = v;
+  }
+  Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* filer, AcRxClass* cls) override {
+    if (cls != Gauge::desc()) return AcDbObject::applyPartialUndo(filer, cls);
+    Adesk::Int16 code = 0;
+    filer->readInt16(&code);
+    if (code == kSetLevel) {
+      Adesk::Int32 v = 0;
+      filer->readInt32(&v);
+      setLevel(v);
+    } else if (code == kSetName) {
+      ACHAR* text = nullptr;
+      filer->readString(&text);
+      setName(text != nullptr ? text : L"");
+      acdbFree(text);
+    }
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    ++fullReads;
+    return AcDbObject::dwgInFields(filer);
+  }
+  int fullReads = 0;
+
+ private:
+  int mLevel = 0;
+  std::wstring mName;
+};
+
+ACRX_DXF_DEFINE_MEMBERS(Gauge, AcDbObject, 0, 0, 0, L"VLT_GAUGE", L"VLT_TEST")
+
+class PartialUndoTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    Gauge::rxInit();
+    acrxBuildClassHierarchy();
+  }
+  void TearDown() override {
+    DbTest::TearDown();
+    deleteAcRxClass(Gauge::desc());
+  }
+  template <class F>
+  void change(AcDbObjectId id, F f) {
+    Gauge* g = nullptr;
+    ASSERT_EQ(acdbOpenObject(g, id, AcDb::kForWrite), Acad::eOk);
+    f(*g);
+    g->close();
+  }
+  std::pair<int, std::wstring> state(AcDbObjectId id) {
+    Gauge* g = nullptr;
+    EXPECT_EQ(acdbOpenObject(g, id, AcDb::kForRead), Acad::eOk);
+    if (g == nullptr) return {};
+    auto s = std::make_pair(g->level(), g->name());
+    g->close();
+    return s;
+  }
+};
+
+TEST_F(PartialUndoTest, ObjectsRecordingTheirOwnChangesAreUndoneAndRedone) {
+  AcDbObjectId id;
+  db->beginUndoStep();
+  {
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* g = new Gauge();
+    ASSERT_EQ(nod->setAt(L"GAUGE", g, id), Acad::eOk);
+    g->close();
+    nod->close();
+  }
+  db->endUndoStep();
+  Gauge* raw = nullptr;
+  ASSERT_EQ(acdbOpenObject(raw, id, AcDb::kForRead), Acad::eOk);
+  raw->close();
+
+  db->beginUndoStep();
+  change(id, [](Gauge& g) {
+    g.setLevel(5);
+    g.setName(L"north");
+    g.setLevel(7);
+  });
+  change(id, [](Gauge& g) { g.setName(L"south"); });
+  db->endUndoStep();
+  db->beginUndoStep();
+  change(id, [](Gauge& g) { g.setLevel(9); });
+  db->endUndoStep();
+
+  using S = std::pair<int, std::wstring>;
+  ASSERT_EQ(db->undo(), Acad::eOk);
+  EXPECT_EQ(state(id), S(7, L"south"));
+  ASSERT_EQ(db->undo(), Acad::eOk);  // newest record first
+  EXPECT_EQ(state(id), S(0, L""));
+  ASSERT_EQ(db->redo(), Acad::eOk);
+  EXPECT_EQ(state(id), S(7, L"south"));
+  ASSERT_EQ(db->redo(), Acad::eOk);
+  EXPECT_EQ(state(id), S(9, L"south"));
+  ASSERT_EQ(db->undo(), Acad::eOk);
+  ASSERT_EQ(db->undo(), Acad::eOk);
+  EXPECT_EQ(state(id), S(0, L""));
+  EXPECT_EQ(raw->fullReads, 0) << "partial records do not read the whole object";
+
+  // Nothing is recorded where undo is off, nor outside a database.
+  db->disableUndoRecording(true);
+  change(id, [](Gauge& g) { EXPECT_EQ(g.undoFiler(), nullptr); });
+  db->disableUndoRecording(false);
+  Gauge loose;
+  EXPECT_EQ(loose.undoFiler(), nullptr);
+  EXPECT_EQ(loose.applyPartialUndo(nullptr, AcDbObject::desc()), Acad::eNotThatKindOfClass);
+}
+
+}  // namespace
+}  // namespace vlt::db::test

@@ -19,21 +19,32 @@
   X(eNullEntityPointer, 20)            \
   X(eNotThatKindOfEntity, 21)          \
   X(eKeyNotFound, 22)                  \
+  X(eDuplicateKey, 23)                 \
   X(eInvalidSubentIndex, 24)           \
+  X(eAlreadyInDb, 26)                  \
   X(eInvalidExtents, 30)               \
   X(eInvalidRecordTag, 33)             \
   X(eUnknownValueType, 34)             \
+  X(eWrongDatabase, 35)                \
   X(eVersionTooOld, 37)                \
+  X(eNotOpenForWrite, 45)              \
   X(eNotThatKindOfClass, 46)           \
+  X(eHandleInUse, 48)                  \
   X(eInvalidDxfCode, 50)               \
   X(eBadDxfSequence, 52)               \
   X(eDxfReadFailed, 63)                \
   X(eDwgReadFailed, 67)                \
+  X(eFileNotFound, 76)                 \
   X(eWasErased, 80)                    \
   X(ePermanentlyErased, 81)            \
+  X(eWasOpenForRead, 82)               \
   X(eWasOpenForWrite, 83)              \
   X(eOnLockedLayer, 87)                \
+  X(eDuplicateRecordName, 95)          \
+  X(eSelfReference, 97)                \
+  X(eWasNotOpenForWrite, 100)          \
   X(eCannotBeErasedByCaller, 105)      \
+  X(eWasNotErased, 107)                \
   X(eFixedAllErrors, 120)              \
   X(eUnrecoverableErrors, 122)         \
   X(eNoDatabase, 123)                  \

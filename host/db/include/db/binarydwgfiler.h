@@ -57,6 +57,11 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   void setFilerType(AcDb::FilerType type) { type_ = type; }
   void setDatabase(AcDbDatabase* database) { database_ = database; }
   void setDwgVersion(AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
+  // The version of the host's drawing format the bytes come from, for
+  // records whose later fields older drawings lack; 0 (the default) for
+  // the current format.
+  void setFormatVersion(std::uint32_t version) { formatVersion_ = version; }
+  std::uint32_t formatVersion() const { return formatVersion_; }
 
   AcDb::FilerType filerType() const override { return type_; }
   AcDbDatabase* database() const override { return database_; }
@@ -151,6 +156,7 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   AcDbDatabase* database_ = nullptr;
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
   AcDb::MaintenanceReleaseVersion maintenance_ = AcDb::kMReleaseCurrent;
+  std::uint32_t formatVersion_ = 0;
 };
 
 }  // namespace vlt::host

@@ -50,7 +50,7 @@ class AcDbHostApplicationServices {
 
   // Looks a file up: an absolute or relative name that exists, else the
   // folders of the setting SUPPORT_PATH (separated by ':' or ';'), else the
-  // folder of the working database's file. eFileNotFound-like 76 when missing.
+  // folder of the working database's file. eFileNotFound (76) when missing.
   virtual Acad::ErrorStatus findFile(ACHAR* fileOut, int nBufferLength, const ACHAR* fileName,
                                      AcDbDatabase* db = nullptr, FindFileHint hint = AcDbHostApplicationServicesFindFile::kDefault);
   Acad::ErrorStatus findFile(std::wstring& found, const ACHAR* fileName, AcDbDatabase* db = nullptr);

@@ -233,7 +233,7 @@ class AcDbDatabase : public AcRxObject {
   void forEachObjectId(const std::function<void(AcDbObjectId)>& visit) const;
   // Places an object read from a drawing under its handle: the id made for
   // a forward reference is used when there is one. The object is added
-  // closed; eHandleInUse-like 48 when the handle holds an object already.
+  // closed; eHandleInUse (48) when the handle holds an object already.
   Acad::ErrorStatus addObjectWithHandle(AcDbObjectId& id, AcDbObject* obj, const AcDbHandle& handle);
   // Sets the standard table and dictionary ids after a drawing was read.
   Acad::ErrorStatus resolveStandardObjects();

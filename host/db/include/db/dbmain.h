@@ -76,8 +76,18 @@ class AcDbObject : public AcGiDrawable {
   void assertWriteEnabled(Adesk::Boolean autoUndo = true, Adesk::Boolean recordModified = true);
   void assertNotifyEnabled() const;
   void disableUndoRecording(Adesk::Boolean disable);
-  // Records the state for undo now (what the first write check does).
+  // Partial undo: an object that records its own changes (after
+  // assertWriteEnabled(false)) writes its class (writeAddress(desc())) and
+  // what it needs to take the change back into this filer; each call opens
+  // a new record of the undo step. Undo hands the records, newest first, to
+  // applyPartialUndo with the class read back; what the object records
+  // while it applies one is what redo hands it. Null when nothing is
+  // recorded (undo off, the object outside a database or not open for write).
   AcDbDwgFiler* undoFiler();
+  // Reads one partial record this object's class wrote (see undoFiler) and
+  // takes the change back. A class that did not write the record passes it
+  // to its base class; the base refuses it with eNotThatKindOfClass.
+  virtual Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj);
 
   // Erasing, through subErase.
   Acad::ErrorStatus erase(Adesk::Boolean erasing = true);

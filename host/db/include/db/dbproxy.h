@@ -6,6 +6,7 @@
 #include "core/acarray.h"
 #include "db/dbentity.h"
 #include "db/dbidar.h"
+#include "db/dbresitem.h"
 
 #include <cstdint>
 #include <string>
@@ -21,17 +22,32 @@ struct ProxyReference {
   friend bool operator==(const ProxyReference&, const ProxyReference&) = default;
 };
 
+// One DXF item of a record read from DXF (group code and value; ids are
+// references of the kind their code gives: 330 soft pointer, 340 hard
+// pointer, 350 soft ownership, 360 hard ownership).
+struct ProxyDxfItem {
+  ResItem item;
+  bool planar = false;  // a point with two coordinates (no z group)
+  friend bool operator==(const ProxyDxfItem&, const ProxyDxfItem&) = default;
+};
+
 // What a proxy keeps of the original record.
 struct ProxyData {
   std::wstring className;  // the class the record was written by
   std::wstring dxfName;
   std::wstring appName;
   int proxyFlags = 0;
-  // The record's bytes after the base part, as the drawing file holds them.
+  // The versions the class's module gave its records.
+  int dwgVersion = 0;
+  int maintenanceVersion = 0;
+  // A record read from a drawing file: its whole bytes, as the file holds them.
   std::vector<std::uint8_t> data;
   std::vector<ProxyReference> references;
   // Entities: the proxy graphics saved with the record.
   std::vector<std::uint8_t> graphics;
+  // A record read from DXF: its items after the base part, in file order
+  // (extended data aside), written back as they came.
+  std::vector<ProxyDxfItem> dxfItems;
   friend bool operator==(const ProxyData&, const ProxyData&) = default;
 };
 

@@ -401,6 +401,10 @@ class AcDbUCSTableRecord : public AcDbSymbolTableRecord {
 class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
  public:
   ACRX_DECLARE_MEMBERS(AcDbRegAppTableRecord);
+
+  // DXF: the name (group 2) and the flags (70).
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
 
 // A dimension style. The dimension variables are kept by name (upper case,

@@ -24,7 +24,9 @@ class AcDbDatabase;
 
 namespace vlt::host {
 
-inline constexpr std::uint32_t kDrawingFormatVersion = 1;
+// 2: proxies keep their class's versions and the items of records read
+// from DXF. Format 1 drawings are still read.
+inline constexpr std::uint32_t kDrawingFormatVersion = 2;
 
 // Why a drawing could not be read or written.
 enum class DrawingFileError {

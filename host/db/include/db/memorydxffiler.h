@@ -58,6 +58,8 @@ class MemoryDxfFiler : public AcDbDxfFiler {
   void setReadWindow(std::size_t begin, std::size_t end);
   std::size_t position() const { return position_; }
   bool readPastEnd() const { return readPastEnd_; }
+  // The item the last readResBuf gave (null after a push back or a failed read).
+  const DxfItem* lastItem() const { return lastRead_ < items_.size() ? &items_[lastRead_] : nullptr; }
 
   void setFilerType(AcDb::FilerType type) { type_ = type; }
   void setDatabase(AcDbDatabase* database) { database_ = database; }
