@@ -193,10 +193,20 @@ void writeTables(BinaryDwgFiler& f, AcDbDatabase& db) {
   }
 }
 
-void appendSection(BinaryDwgFiler& body, std::uint32_t sectionTag, const BinaryDwgFiler& section) {
-  body.writeUInt32(sectionTag);
-  body.writeUInt64(section.data().size());
-  body.writeBytes(section.data().data(), section.data().size());
+void putLittleEndian(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::uint64_t getLittleEndian(std::span<const std::uint8_t> in, std::size_t at, int bytes) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < bytes; ++i) value |= std::uint64_t(in[at + i]) << (8 * i);
+  return value;
+}
+
+void appendSection(std::vector<std::uint8_t>& out, std::uint32_t sectionTag, const BinaryDwgFiler& section) {
+  putLittleEndian(out, sectionTag, 4);
+  putLittleEndian(out, section.data().size(), 8);
+  out.insert(out.end(), section.data().begin(), section.data().end());
 }
 
 }  // namespace
@@ -302,21 +312,21 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
   BinaryDwgFiler tableSection;
   writeTables(tableSection, db);
 
-  BinaryDwgFiler body;
-  appendSection(body, kClassTag, classSection);
-  appendSection(body, kHeaderTag, headerSection);
-  appendSection(body, kTablesTag, tableSection);
-  appendSection(body, kObjectsTag, objects);
-
-  BinaryDwgFiler file;
-  file.writeBytes(kMagic, sizeof kMagic);
-  file.writeUInt32(kDrawingFormatVersion);
-  file.writeUInt32(AcDb::kDHL_CURRENT);
-  file.writeUInt32(AcDb::kMReleaseCurrent);
-  file.writeUInt64(body.data().size());
-  file.writeBytes(body.data().data(), body.data().size());
-  file.writeUInt32(crc32(file.data()));
-  bytes = file.data();
+  // Assembled in place: the sections are copied once.
+  const BinaryDwgFiler* sections[] = {&classSection, &headerSection, &tableSection, &objects};
+  std::size_t bodyLength = 0;
+  for (const BinaryDwgFiler* section : sections) bodyLength += 12 + section->data().size();
+  bytes.reserve(kPrologueSize + bodyLength + 4);
+  bytes.insert(bytes.end(), kMagic, kMagic + sizeof kMagic);
+  putLittleEndian(bytes, kDrawingFormatVersion, 4);
+  putLittleEndian(bytes, AcDb::kDHL_CURRENT, 4);
+  putLittleEndian(bytes, AcDb::kMReleaseCurrent, 4);
+  putLittleEndian(bytes, bodyLength, 8);
+  appendSection(bytes, kClassTag, classSection);
+  appendSection(bytes, kHeaderTag, headerSection);
+  appendSection(bytes, kTablesTag, tableSection);
+  appendSection(bytes, kObjectsTag, objects);
+  putLittleEndian(bytes, crc32(bytes), 4);
   return finish({});
 }
 
@@ -334,7 +344,7 @@ class DrawingReader {
   DrawingFileResult corrupted(const std::wstring& what) {
     return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"the drawing is damaged: " + what);
   }
-  bool section(BinaryDwgFiler& filer, std::uint32_t expectedTag, std::vector<std::uint8_t>& bytes);
+  bool section(std::size_t& at, std::uint32_t expectedTag, std::vector<std::uint8_t>& bytes);
   bool readText(BinaryDwgFiler& f, std::wstring& text) {
     bool isNull = false;
     return f.readWide(text, isNull) == Acad::eOk && !isNull;
@@ -346,7 +356,7 @@ class DrawingReader {
   }
   std::optional<std::wstring> readClasses(const std::vector<std::uint8_t>& bytes);
   std::optional<std::wstring> readHeader(const std::vector<std::uint8_t>& bytes);
-  std::optional<std::wstring> readObjects(const std::vector<std::uint8_t>& bytes);
+  std::optional<std::wstring> readObjects(std::vector<std::uint8_t> section);
   std::optional<std::wstring> readObject(const ClassEntry& cls, std::uint64_t handle, std::uint64_t owner,
                                          std::vector<std::uint8_t> data, std::vector<DwgReference> refs,
                                          std::vector<std::uint8_t> graphics);
@@ -360,15 +370,15 @@ class DrawingReader {
   std::uint32_t format_ = kDrawingFormatVersion;
 };
 
-bool DrawingReader::section(BinaryDwgFiler& filer, std::uint32_t expectedTag, std::vector<std::uint8_t>& bytes) {
-  std::uint32_t sectionTag = 0;
-  std::uint64_t length = 0;
-  if (filer.readUInt32(&sectionTag) != Acad::eOk || filer.readUInt64(&length) != Acad::eOk) return false;
-  if (sectionTag != expectedTag) return false;
-  const std::uint64_t left = filer.data().size() - static_cast<std::uint64_t>(filer.tell());
-  if (length > left) return false;
-  bytes.resize(static_cast<std::size_t>(length));
-  return filer.readBytes(bytes.data(), bytes.size()) == Acad::eOk;
+bool DrawingReader::section(std::size_t& at, std::uint32_t expectedTag, std::vector<std::uint8_t>& bytes) {
+  if (at > body_.size() || body_.size() - at < 12) return false;
+  const std::uint64_t sectionTag = getLittleEndian(body_, at, 4);
+  const std::uint64_t length = getLittleEndian(body_, at + 4, 8);
+  at += 12;
+  if (sectionTag != expectedTag || length > body_.size() - at) return false;
+  bytes.assign(body_.begin() + static_cast<std::ptrdiff_t>(at), body_.begin() + static_cast<std::ptrdiff_t>(at + length));
+  at += static_cast<std::size_t>(length);
+  return true;
 }
 
 std::optional<std::wstring> DrawingReader::readClasses(const std::vector<std::uint8_t>& bytes) {
@@ -474,13 +484,15 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
   if (!known) {
     readBase(open);
   } else {
-    BinaryDwgFiler filer(data, refs, AcDb::kFileFiler, &db_);
+    BinaryDwgFiler filer(std::move(data), std::move(refs), AcDb::kFileFiler, &db_);
     filer.setDwgVersion(version_, maintenance_);
     filer.setFormatVersion(format_);
     es = open->dwgInFields(&filer);
     if (es != Acad::eOk) {
       // A record its class refuses (newer than its module: 301) or cannot
       // read is kept as it stands in a proxy.
+      data = filer.data();
+      refs = filer.references();
       AcDbObject* proxy = makeProxy();
       if (open->handOverTo(proxy) == Acad::eOk) {
         delete open;
@@ -496,8 +508,9 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
   return std::nullopt;
 }
 
-std::optional<std::wstring> DrawingReader::readObjects(const std::vector<std::uint8_t>& bytes) {
-  BinaryDwgFiler f(bytes, {});
+std::optional<std::wstring> DrawingReader::readObjects(std::vector<std::uint8_t> section) {
+  BinaryDwgFiler f(std::move(section), {});
+  const std::vector<std::uint8_t>& bytes = f.data();
   std::uint32_t count = 0;
   if (f.readUInt32(&count) != Acad::eOk) return L"the object section has no count";
   constexpr std::size_t kSmallestRecord = 8 + 4 + 8 + 4 + 4 + 4;
@@ -545,16 +558,16 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   format_ = format;
   version_ = version;
   maintenance_ = maintenance;
-  BinaryDwgFiler f(std::vector<std::uint8_t>(body_.begin(), body_.end()), {});
+  std::size_t at = 0;
   std::vector<std::uint8_t> classes, header, tables, objects;
-  if (!section(f, kClassTag, classes)) return corrupted(L"the class table is missing");
-  if (!section(f, kHeaderTag, header)) return corrupted(L"the header is missing");
-  if (!section(f, kTablesTag, tables)) return corrupted(L"the symbol tables are missing");
-  if (!section(f, kObjectsTag, objects)) return corrupted(L"the objects are missing");
-  if (!f.atEnd()) return corrupted(L"data follows the last section");
+  if (!section(at, kClassTag, classes)) return corrupted(L"the class table is missing");
+  if (!section(at, kHeaderTag, header)) return corrupted(L"the header is missing");
+  if (!section(at, kTablesTag, tables)) return corrupted(L"the symbol tables are missing");
+  if (!section(at, kObjectsTag, objects)) return corrupted(L"the objects are missing");
+  if (at != body_.size()) return corrupted(L"data follows the last section");
   if (auto e = readClasses(classes)) return corrupted(*e);
   if (auto e = readHeader(header)) return corrupted(*e);
-  if (auto e = readObjects(objects)) return corrupted(*e);
+  if (auto e = readObjects(std::move(objects))) return corrupted(*e);
   db_.setHandseed(AcDbHandle(handseed_));
   db_.resolveStandardObjects();
   return finish({});

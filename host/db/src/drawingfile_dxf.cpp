@@ -76,6 +76,11 @@ class DxfWriter {
 
  private:
   void item(DxfItem i) { filer_.append(std::move(i)); }
+  // The items written so far go to the text: the item list stays small.
+  void flush() {
+    appendDxfText(out_, filer_.items());
+    filer_.items().clear();
+  }
   void text(int code, const std::wstring& value) { item(DxfItem::makeText(code, value)); }
   void sectionStart(const wchar_t* name) {
     text(0, L"SECTION");
@@ -98,7 +103,7 @@ class DxfWriter {
   std::vector<AcDbObjectId> all_;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> entitiesOf_;
   std::set<AcDbObjectId> written_;
-  std::size_t seedItem_ = 0;
+  std::string out_;
 };
 
 bool DxfWriter::object(AcDbObjectId id, const std::wstring& dxfName) {
@@ -126,8 +131,14 @@ void DxfWriter::header() {
   text(9, L"$DWGCODEPAGE");
   text(3, L"ANSI_1252");
   text(9, L"$HANDSEED");
-  const std::size_t seedItem = filer_.items().size();
-  text(5, L"0");  // set when every handle is given out
+  // Past the handles the BLOCK and ENDBLK groups take, two a block.
+  std::uint64_t blocks = 0;
+  AcDbSymbolTable* blockTable = nullptr;
+  if (acdbOpenObject(blockTable, db_.blockTableId(), AcDb::kForRead) == Acad::eOk) {
+    for (AcDbObjectId record : blockTable->recordIds()) blocks += record.isErased() ? 0 : 1;
+    blockTable->close();
+  }
+  text(5, hexText(nextHandle_ + 2 * blocks));
   for (const auto& entry : db_.headerVariables().all()) {
     const std::wstring& name = entry.first;
     const vlt::db::HeaderValue& value = entry.second;
@@ -165,7 +176,7 @@ void DxfWriter::header() {
         value);
   }
   sectionEnd();
-  seedItem_ = seedItem;
+  flush();
 }
 
 
@@ -209,6 +220,7 @@ void DxfWriter::classes() {
     item(DxfItem::makeInteger(281, e.entity ? 1 : 0));
   }
   sectionEnd();
+  flush();
 }
 
 void DxfWriter::tables() {
@@ -232,8 +244,10 @@ void DxfWriter::tables() {
       const std::size_t start = filer_.items().size();
       if (!object(record, info.name)) return;
       nameRecord(record, start);
+      flush();
     }
     text(0, L"ENDTAB");
+    flush();
   }
   sectionEnd();
 }
@@ -254,8 +268,10 @@ void DxfWriter::nameRecord(AcDbObjectId record, std::size_t start) {
 }
 
 void DxfWriter::entities(AcDbObjectId block) {
-  for (AcDbObjectId entity : entitiesOf_[block])
+  for (AcDbObjectId entity : entitiesOf_[block]) {
     if (!object(entity)) return;
+    flush();
+  }
 }
 
 void DxfWriter::blocks() {
@@ -294,12 +310,14 @@ void DxfWriter::blocks() {
     if (paper) item(DxfItem::makeInteger(67, 1));
     text(8, L"0");
     text(100, L"AcDbBlockEnd");
+    flush();
   }
   sectionEnd();
 }
 
 DrawingFileResult DxfWriter::run(std::string& out) {
   out.clear();
+  out_.clear();
   nextHandle_ = db_.handseed().value();
   db_.forEachObjectId([&](AcDbObjectId id) {
     if (!id.isErased()) all_.push_back(id);
@@ -334,13 +352,14 @@ DrawingFileResult DxfWriter::run(std::string& out) {
                         obj->isKindOf(AcDbSymbolTableRecord::desc());
       obj->close();
       if (!skip) object(id);
+      flush();
     }
     sectionEnd();
   }
   if (!error_.empty()) return dxfFailure(DrawingFileError::kObjectAccess, error_);
   text(0, L"EOF");
-  filer_.items()[seedItem_].text = hexText(nextHandle_);
-  out = dxfText(filer_.items());
+  flush();
+  out = std::move(out_);
   return rememberDrawingFileResult({});
 }
 
@@ -354,7 +373,10 @@ struct ClassInfo {
 
 class DxfReader {
  public:
-  DxfReader(AcDbDatabase& db, std::vector<DxfItem> items) : db_(db), items_(std::move(items)) {}
+  // The items live in the filer the objects read from; the reader walks the same list.
+  DxfReader(AcDbDatabase& db, std::vector<DxfItem> items) : db_(db), items_(filer_.items()) {
+    filer_.setItems(std::move(items));
+  }
   DrawingFileResult run();
 
  private:
@@ -377,8 +399,8 @@ class DxfReader {
   const AcRxClass* classFor(const std::wstring& dxfName, std::size_t begin, std::size_t end);
 
   AcDbDatabase& db_;
-  std::vector<DxfItem> items_;
   MemoryDxfFiler filer_;
+  std::vector<DxfItem>& items_;
   std::map<std::wstring, ClassInfo> classes_;
   std::map<std::wstring, const AcRxClass*> byDxfName_;
   std::vector<std::pair<std::wstring, std::wstring>> namedIds_;  // header variable, record name
@@ -619,9 +641,6 @@ DrawingFileResult DxfReader::run() {
     if (item.kind == DxfValue::kObjectId && item.handle != 0) db_.getAcDbObjectId(item.id, true, AcDbHandle(item.handle));
   }
   filer_.setDatabase(&db_);
-  filer_.setItems(items_);
-  items_.clear();
-  items_ = filer_.items();
   bool sawEof = false;
   for (std::size_t i = 0; i < items_.size();) {
     if (isText(i, 0, L"EOF")) {

@@ -1,4 +1,5 @@
 // ASCII DXF text of DXF items, both ways.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -85,6 +86,11 @@ const char kHex[] = "0123456789ABCDEF";
 std::string dxfText(const std::vector<DxfItem>& items) {
   std::string out;
   out.reserve(items.size() * 16);
+  appendDxfText(out, items);
+  return out;
+}
+
+void appendDxfText(std::string& out, const std::vector<DxfItem>& items) {
   for (const DxfItem& item : items) {
     switch (item.kind) {
       case DxfValue::kNone:
@@ -122,7 +128,6 @@ std::string dxfText(const std::vector<DxfItem>& items) {
       }
     }
   }
-  return out;
 }
 
 namespace {
@@ -202,6 +207,8 @@ Acad::ErrorStatus failure(std::wstring& message, std::size_t line, const std::st
 Acad::ErrorStatus parseDxfText(std::string_view text, std::vector<DxfItem>& items, std::wstring& message) {
   items.clear();
   message.clear();
+  // Two lines a group: the list is allocated once.
+  items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 1);
   LineReader reader(text);
   std::string_view codeLine;
   std::string_view valueLine;

@@ -127,6 +127,8 @@ class MemoryDxfFiler : public AcDbDxfFiler {
 // (points as their 10/20/30-style triple), texts in UTF-8 with control
 // characters written as ^ escapes, ids as hexadecimal handles.
 std::string dxfText(const std::vector<DxfItem>& items);
+// The same, appended to `out`.
+void appendDxfText(std::string& out, const std::vector<DxfItem>& items);
 
 // Reads ASCII DXF text into items, each value taking the kind of its group
 // code; ids come back as handles (id null). On malformed text it returns
