@@ -190,6 +190,11 @@ TEST(GlTest, PointOnSegment) {
   EXPECT_EQ(gl_ptseg(&l, beyond), 0);
   EXPECT_EQ(gl_ptseg(&l, near), 1);
   EXPECT_EQ(gl_ptseg(&l, off), 0);
+  // A segment of no length holds its own point only.
+  linfo dot{};
+  gl_line(&dot, in, in);
+  EXPECT_EQ(gl_ptseg(&dot, in), 1);
+  EXPECT_EQ(gl_ptseg(&dot, beyond), 0);
 }
 
 TEST(GlTest, Projections) {
@@ -274,6 +279,11 @@ TEST(GlTest, CircleCircleIntersections) {
   EXPECT_NEAR(out[0], 3, 1e-9);
   EXPECT_NEAR(std::fabs(out[1]), 4, 1e-9);
   EXPECT_NEAR(out[1], -out[4], 1e-9);
+  // Circles that touch meet once.
+  circ touching = b;
+  touching.c_centre[0] = 10;
+  ASSERT_EQ(gl_intcc_pln(out, &a, &touching), 1);
+  expectPoint(out, 5, 0, 0);
   circ same = a;
   same.c_radius = 2;
   out[0] = 42;
