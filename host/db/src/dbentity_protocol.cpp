@@ -3,6 +3,7 @@
 #include "acad/commandline.h"
 #include "db/dbentity.h"
 #include "dbinternal.h"
+#include "gi/giextents.h"
 #include "gi/gitraits.h"
 
 void vlt::db::deleteEntities(AcDbVoidPtrArray& entitySet) {
@@ -247,7 +248,14 @@ Acad::ErrorStatus AcDbEntity::subGetTransformedCopy(const AcGeMatrix3d& xform, A
 
 Acad::ErrorStatus AcDbEntity::subExplode(AcDbVoidPtrArray&) const { return Acad::eNotApplicable; }
 
-Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
+// Without extents of its own, an entity measures what it draws.
+Acad::ErrorStatus AcDbEntity::subGetGeomExtents(AcDbExtents& extents) const {
+  AcGePoint3d min;
+  AcGePoint3d max;
+  if (!vlt::gi::drawnExtents(const_cast<AcDbEntity*>(this), min, max, database())) return Acad::eInvalidExtents;
+  extents.set(min, max);
+  return Acad::eOk;
+}
 
 Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersect, AcGePoint3dArray&,
                                                Adesk::GsMarker, Adesk::GsMarker) const {

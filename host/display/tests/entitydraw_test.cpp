@@ -357,6 +357,50 @@ TEST_F(EntityDrawTest, BlockReferencesDrawTheirBlockTransformedWithByBlockTraits
   EXPECT_EQ(p[1].traits.colorIndex, 2);  // by block
 }
 
+// Entities without extents of their own measure what they draw.
+TEST_F(EntityDrawTest, ExtentsOfTextsFacesSolidsAndBlockReferencesFromTheirDrawing) {
+  auto extentsOf = [](AcDbEntity* entity, AcGePoint3d& min, AcGePoint3d& max) {
+    AcDbExtents ext;
+    const Acad::ErrorStatus es = entity->getGeomExtents(ext);
+    min = ext.minPoint();
+    max = ext.maxPoint();
+    return es;
+  };
+  AcGePoint3d min, max;
+  {
+    AcDbSolid solid(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(0, 1, 0), AcGePoint3d(2, 1, 0));
+    ASSERT_EQ(extentsOf(&solid, min, max), Acad::eOk);
+    expectPoint(min, 0, 0);
+    expectPoint(max, 2, 1);
+  }
+  {
+    AcDbText text(AcGePoint3d(1, 1, 0), L"Pos", AcDbObjectId(), 2.0);
+    ASSERT_EQ(extentsOf(&text, min, max), Acad::eOk);
+    AcGePoint2d boxMin, boxMax;
+    vlt::gi::textBox(L"Pos", -1, false, true, 2.0, 1.0, 1.0, boxMin, boxMax);
+    expectPoint(min, 1 + boxMin.x, 1 + boxMin.y);
+    expectPoint(max, 1 + boxMax.x, 1 + boxMax.y);
+  }
+  {
+    const AcDbObjectId block = addBlock(L"RING");
+    append(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0), block);
+    auto* ref = new AcDbBlockReference(AcGePoint3d(5, 0, 0), block);
+    ref->setScaleFactors(AcGeScale3d(3, 1, 1));
+    ref->setRotation(kPi / 2);
+    const AcDbObjectId id = append(ref);
+    AcDbBlockReference* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(extentsOf(open, min, max), Acad::eOk);
+    open->close();
+    expectPoint(min, 4, -3);
+    expectPoint(max, 6, 3);
+  }
+  {
+    AcDbBlockReference empty(AcGePoint3d(0, 0, 0), AcDbObjectId());
+    EXPECT_EQ(extentsOf(&empty, min, max), Acad::eInvalidExtents);
+  }
+}
+
 // A custom entity: a marked square whose size is its one filed value.
 class VltTestMarker : public AcDbEntity {
  public:
@@ -424,6 +468,12 @@ TEST_F(EntityDrawTest, CustomEntityKeepsItsGraphicsAndIsDrawnFromThemAsAProxy) {
     ASSERT_EQ(acdbOpenObject(proxy, backId, AcDb::kForRead), Acad::eOk);
     EXPECT_TRUE(proxy->isAProxy());
     EXPECT_TRUE(proxy->isKindOf(AcDbProxyEntity::desc()));
+    AcDbExtents proxyExtents;
+    EXPECT_EQ(proxy->getGeomExtents(proxyExtents), saved ? Acad::eOk : Acad::eInvalidExtents);
+    if (saved) {
+      EXPECT_LT(proxyExtents.minPoint().distanceTo(min1), 1e-9);
+      EXPECT_LT(proxyExtents.maxPoint().distanceTo(max1), 1e-9);
+    }
     proxy->close();
 
     Display after(back.get());

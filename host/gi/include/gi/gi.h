@@ -4,6 +4,7 @@
 #include "gi/gicontext.h"
 #include "gi/gidrawable.h"
 #include "gi/gidraw.h"
+#include "gi/giextents.h"
 #include "gi/gienums.h"
 #include "gi/gigeometry.h"
 #include "gi/gipolyline.h"
