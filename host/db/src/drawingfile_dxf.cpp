@@ -373,32 +373,30 @@ struct ClassInfo {
 
 class DxfReader {
  public:
-  // The items live in the filer the objects read from; the reader walks the same list.
-  DxfReader(AcDbDatabase& db, std::vector<DxfItem> items) : db_(db), items_(filer_.items()) {
-    filer_.setItems(std::move(items));
-  }
+  // The text is read a record at a time into the filer the objects read
+  // from; the reader looks at the same items.
+  DxfReader(AcDbDatabase& db, std::string_view text) : db_(db), text_(text), items_(filer_.items()) {}
   DrawingFileResult run();
 
  private:
   DrawingFileResult error(const std::wstring& what) {
     return dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is damaged: " + what);
   }
-  std::size_t nextZero(std::size_t from) const {
-    while (from < items_.size() && items_[from].code != 0) ++from;
-    return from;
-  }
+  // The next record into the items, its handles made ids of the drawing.
+  bool load();
   bool isText(std::size_t i, int code, const wchar_t* value) const {
     return i < items_.size() && items_[i].code == code && items_[i].kind == DxfValue::kText && items_[i].text == value;
   }
   std::optional<std::wstring> header(std::size_t begin, std::size_t end);
-  std::optional<std::wstring> classes(std::size_t begin, std::size_t end);
-  std::optional<std::wstring> objects(std::size_t begin, std::size_t end, bool tables);
+  std::optional<std::wstring> classRecord();
+  std::optional<std::wstring> objectRecord(bool tables);
   std::optional<std::wstring> object(std::size_t begin, std::size_t end, const AcRxClass* cls, const std::wstring& dxf,
                                      bool tables);
   AcDbObject* makeProxy(std::size_t begin, std::size_t end, const std::wstring& dxf) const;
   const AcRxClass* classFor(const std::wstring& dxfName, std::size_t begin, std::size_t end);
 
   AcDbDatabase& db_;
+  DxfTextReader text_;
   MemoryDxfFiler filer_;
   std::vector<DxfItem>& items_;
   std::map<std::wstring, ClassInfo> classes_;
@@ -497,24 +495,20 @@ std::optional<std::wstring> DxfReader::header(std::size_t begin, std::size_t end
   return std::nullopt;
 }
 
-std::optional<std::wstring> DxfReader::classes(std::size_t begin, std::size_t end) {
-  for (std::size_t i = begin; i < end;) {
-    if (!isText(i, 0, L"CLASS")) return L"a CLASS was expected in the CLASSES section";
-    const std::size_t stop = std::min(nextZero(i + 1), end);
-    std::wstring dxf;
-    ClassInfo info;
-    for (std::size_t k = i + 1; k < stop; ++k) {
-      const DxfItem& it = items_[k];
-      if (it.code == 1) dxf = it.text;
-      else if (it.code == 2) info.name = it.text;
-      else if (it.code == 3) info.app = it.text;
-      else if (it.code == 90) info.flags = static_cast<int>(it.integer);
-      else if (it.code == 281) info.entity = it.integer != 0;
-    }
-    if (dxf.empty() || info.name.empty()) return L"a CLASS lacks its names";
-    classes_[dxf] = info;
-    i = stop;
+std::optional<std::wstring> DxfReader::classRecord() {
+  if (!isText(0, 0, L"CLASS")) return L"a CLASS was expected in the CLASSES section";
+  std::wstring dxf;
+  ClassInfo info;
+  for (std::size_t k = 1; k < items_.size(); ++k) {
+    const DxfItem& it = items_[k];
+    if (it.code == 1) dxf = it.text;
+    else if (it.code == 2) info.name = it.text;
+    else if (it.code == 3) info.app = it.text;
+    else if (it.code == 90) info.flags = static_cast<int>(it.integer);
+    else if (it.code == 281) info.entity = it.integer != 0;
   }
+  if (dxf.empty() || info.name.empty()) return L"a CLASS lacks its names";
+  classes_[dxf] = info;
   return std::nullopt;
 }
 
@@ -606,61 +600,73 @@ std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end
   return std::nullopt;
 }
 
-std::optional<std::wstring> DxfReader::objects(std::size_t begin, std::size_t end, bool tables) {
-  for (std::size_t i = begin; i < end;) {
-    if (items_[i].code != 0 || items_[i].kind != DxfValue::kText) return L"an object was expected";
-    const std::wstring dxf = items_[i].text;
-    const std::size_t stop = std::min(nextZero(i + 1), end);
-    if (dxf == L"ENDTAB") {
-      // The table is complete: later objects look its records up by name.
-      for (auto it = owned_.begin(); it != owned_.end(); ++it) {
-        AcDbObject* owner = nullptr;
-        bool isTable = false;
-        if (acdbOpenAcDbObject(owner, it->first, AcDb::kForRead, true) == Acad::eOk) {
-          isTable = owner->isKindOf(AcDbSymbolTable::desc());
-          owner->close();
-        }
-        if (isTable) {
-          joinOwned(it->first, it->second);
-          owned_.erase(it);
-          db_.resolveStandardObjects();
-          break;
-        }
+std::optional<std::wstring> DxfReader::objectRecord(bool tables) {
+  if (items_.empty() || items_[0].code != 0 || items_[0].kind != DxfValue::kText) return L"an object was expected";
+  const std::wstring dxf = items_[0].text;
+  const std::size_t stop = items_.size();
+  if (dxf == L"ENDTAB") {
+    // The table is complete: later objects look its records up by name.
+    for (auto it = owned_.begin(); it != owned_.end(); ++it) {
+      AcDbObject* owner = nullptr;
+      bool isTable = false;
+      if (acdbOpenAcDbObject(owner, it->first, AcDb::kForRead, true) == Acad::eOk) {
+        isTable = owner->isKindOf(AcDbSymbolTable::desc());
+        owner->close();
       }
-    } else if (dxf != L"BLOCK" && dxf != L"ENDBLK" && dxf != L"SEQEND") {
-      if (auto e = object(i + 1, stop, classFor(dxf, i + 1, stop), dxf, tables)) return e;
+      if (isTable) {
+        joinOwned(it->first, it->second);
+        owned_.erase(it);
+        db_.resolveStandardObjects();
+        break;
+      }
     }
-    i = stop;
+  } else if (dxf != L"BLOCK" && dxf != L"ENDBLK" && dxf != L"SEQEND") {
+    if (auto e = object(1, stop, classFor(dxf, 1, stop), dxf, tables)) return e;
   }
   return std::nullopt;
 }
 
-DrawingFileResult DxfReader::run() {
-  // Ids first: every handle named by an item becomes an id of the drawing.
+bool DxfReader::load() {
+  if (!text_.nextRecord(items_)) return false;
   for (DxfItem& item : items_) {
     if (item.kind == DxfValue::kObjectId && item.handle != 0) db_.getAcDbObjectId(item.id, true, AcDbHandle(item.handle));
   }
+  filer_.setReadWindow(0, items_.size());
+  return true;
+}
+
+DrawingFileResult DxfReader::run() {
   filer_.setDatabase(&db_);
   bool sawEof = false;
-  for (std::size_t i = 0; i < items_.size();) {
-    if (isText(i, 0, L"EOF")) {
+  std::size_t records = 0;
+  while (load()) {
+    ++records;
+    if (isText(0, 0, L"EOF")) {
       sawEof = true;
       break;
     }
-    if (!isText(i, 0, L"SECTION") || i + 1 >= items_.size() || items_[i + 1].code != 2)
-      return error(L"a SECTION was expected at item " + std::to_wstring(i));
-    const std::wstring name = items_[i + 1].text;
-    std::size_t end = i + 2;
-    while (end < items_.size() && !isText(end, 0, L"ENDSEC")) ++end;
-    if (end >= items_.size()) return error(L"section " + name + L" has no end");
+    if (!isText(0, 0, L"SECTION") || items_.size() < 2 || items_[1].code != 2)
+      return error(L"a SECTION was expected at record " + std::to_wstring(records));
+    const std::wstring name = items_[1].text;
     std::optional<std::wstring> e;
-    if (name == L"HEADER") e = header(i + 2, end);
-    else if (name == L"CLASSES") e = classes(i + 2, end);
-    else if (name == L"TABLES" || name == L"BLOCKS" || name == L"ENTITIES" || name == L"OBJECTS")
-      e = objects(i + 2, end, name == L"TABLES");
+    if (name == L"HEADER") e = header(2, items_.size());
     if (e) return error(*e);
-    i = end + 1;
+    const bool objects = name == L"TABLES" || name == L"BLOCKS" || name == L"ENTITIES" || name == L"OBJECTS";
+    bool ended = false;
+    while (load()) {
+      ++records;
+      if (isText(0, 0, L"ENDSEC")) {
+        ended = true;
+        break;
+      }
+      if (name == L"CLASSES") e = classRecord();
+      else if (objects) e = objectRecord(name == L"TABLES");
+      if (e) return error(*e);
+    }
+    if (text_.failed()) break;
+    if (!ended) return error(L"section " + name + L" has no end");
   }
+  if (text_.failed()) return dxfFailure(DrawingFileError::kCorrupted, text_.message());
   if (!sawEof) return error(L"the end of file (0 EOF) is missing");
   for (const auto& [ownerId, ids] : owned_) joinOwned(ownerId, ids);
   if (handseed_ != 0) db_.setHandseed(AcDbHandle(handseed_));
@@ -687,10 +693,13 @@ DrawingFileResult writeDxf(AcDbDatabase& db, std::string& text) { return DxfWrit
 DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text) {
   if (db.approxNumObjects() != 0)
     return dxfFailure(DrawingFileError::kNotEmpty, L"a DXF file is read only into a database made without the default drawing");
-  std::vector<DxfItem> items;
-  std::wstring message;
-  if (parseDxfText(text, items, message) != Acad::eOk) return dxfFailure(DrawingFileError::kCorrupted, message);
-  return DxfReader(db, std::move(items)).run();
+  // Malformed text is refused before anything is read into the drawing.
+  DxfTextReader check(text);
+  DxfItem item;
+  while (check.nextItem(item)) {
+  }
+  if (check.failed()) return dxfFailure(DrawingFileError::kCorrupted, check.message());
+  return DxfReader(db, text).run();
 }
 
 }  // namespace vlt::host

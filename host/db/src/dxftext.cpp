@@ -132,29 +132,6 @@ void appendDxfText(std::string& out, const std::vector<DxfItem>& items) {
 
 namespace {
 
-class LineReader {
- public:
-  explicit LineReader(std::string_view text) : text_(text) {
-    if (text_.size() >= 3 && std::memcmp(text_.data(), "\xEF\xBB\xBF", 3) == 0) text_.remove_prefix(3);
-  }
-  bool next(std::string_view& line) {
-    if (position_ >= text_.size()) return false;
-    const std::size_t end = text_.find('\n', position_);
-    const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
-    line = text_.substr(position_, stop - position_);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    position_ = end == std::string_view::npos ? text_.size() : end + 1;
-    ++number_;
-    return true;
-  }
-  std::size_t number() const { return number_; }
-
- private:
-  std::string_view text_;
-  std::size_t position_ = 0;
-  std::size_t number_ = 0;
-};
-
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -197,101 +174,146 @@ int hexDigit(char c) {
   return -1;
 }
 
-Acad::ErrorStatus failure(std::wstring& message, std::size_t line, const std::string& what) {
-  message = L"DXF line " + std::to_wstring(line) + L": " + utf8ToWide(what);
-  return Acad::eDxfReadFailed;
+}  // namespace
+
+DxfTextReader::DxfTextReader(std::string_view text) : text_(text) {
+  if (text_.size() >= 3 && std::memcmp(text_.data(), "\xEF\xBB\xBF", 3) == 0) text_.remove_prefix(3);
 }
 
-}  // namespace
+bool DxfTextReader::line(std::string_view& out) {
+  if (position_ >= text_.size()) return false;
+  const std::size_t end = text_.find('\n', position_);
+  const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
+  out = text_.substr(position_, stop - position_);
+  if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
+  position_ = end == std::string_view::npos ? text_.size() : end + 1;
+  ++lineNumber_;
+  return true;
+}
+
+bool DxfTextReader::fail(std::size_t line, const char* what) {
+  failed_ = true;
+  message_ = L"DXF line " + std::to_wstring(line) + L": " + utf8ToWide(what);
+  return false;
+}
+
+bool DxfTextReader::rawGroup(Raw& raw) {
+  if (peeked_) {
+    raw = *peeked_;
+    peeked_.reset();
+    return true;
+  }
+  std::string_view codeLine;
+  if (failed_ || !line(codeLine)) return false;
+  raw.codeLine = lineNumber_;
+  std::int64_t code64 = 0;
+  if (!parseInteger(codeLine, code64) || code64 < -32768 || code64 > 32767) return fail(raw.codeLine, "a group code was expected");
+  raw.code = static_cast<int>(code64);
+  if (!line(raw.value)) return fail(raw.codeLine, "the group has no value line");
+  raw.valueLine = lineNumber_;
+  return true;
+}
+
+bool DxfTextReader::nextItem(DxfItem& item) {
+  Raw raw;
+  if (!rawGroup(raw)) return false;
+  item = DxfItem();
+  item.code = raw.code;
+  const std::string_view valueLine = raw.value;
+  switch (resbufValueKind(raw.code)) {
+    case ResbufValue::None:
+      item.kind = DxfValue::kNone;
+      break;
+    case ResbufValue::Real:
+      item.kind = DxfValue::kReal;
+      if (!parseReal(valueLine, item.real[0])) return fail(raw.valueLine, "a real number was expected");
+      break;
+    case ResbufValue::Point2d:
+    case ResbufValue::Point3d: {
+      item.kind = DxfValue::kPoint;
+      if (!parseReal(valueLine, item.real[0])) return fail(raw.valueLine, "a coordinate was expected");
+      // The y and z groups follow the x group.
+      item.dimensions = 1;
+      Raw next;
+      while (item.dimensions < 3 && rawGroup(next)) {
+        if (next.code != item.code + 10 * item.dimensions) {
+          peeked_ = next;
+          break;
+        }
+        if (!parseReal(next.value, item.real[item.dimensions])) return fail(next.valueLine, "a coordinate was expected");
+        ++item.dimensions;
+      }
+      if (failed_) return false;
+      if (item.dimensions < 2) return fail(peeked_ ? peeked_->codeLine : lineNumber_, "a point lacks its y coordinate");
+      break;
+    }
+    case ResbufValue::Int16:
+    case ResbufValue::Int32:
+    case ResbufValue::Int64:
+      item.kind = DxfValue::kInteger;
+      if (!parseInteger(valueLine, item.integer)) return fail(raw.valueLine, "an integer was expected");
+      break;
+    case ResbufValue::Name:
+      item.kind = DxfValue::kObjectId;
+      if (!parseHex(valueLine, item.handle)) return fail(raw.valueLine, "a handle was expected");
+      break;
+    case ResbufValue::Binary: {
+      item.kind = DxfValue::kBinary;
+      const std::string_view hex = trim(valueLine);
+      if (hex.size() % 2 != 0) return fail(raw.valueLine, "binary data has an odd number of digits");
+      item.bytes.resize(hex.size() / 2);
+      for (std::size_t i = 0; i < item.bytes.size(); ++i) {
+        const int hi = hexDigit(hex[2 * i]);
+        const int lo = hexDigit(hex[2 * i + 1]);
+        if (hi < 0 || lo < 0) return fail(raw.valueLine, "binary data holds a non-hexadecimal digit");
+        item.bytes[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+      }
+      break;
+    }
+    case ResbufValue::String:
+    case ResbufValue::Unknown:
+      item.kind = DxfValue::kText;
+      item.text = decodeText(raw.code == 0 ? trim(valueLine) : valueLine);
+      break;
+  }
+  return true;
+}
+
+bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
+  items.clear();
+  if (failed_) return false;
+  if (hasNext_) {
+    items.push_back(std::move(next_));
+    hasNext_ = false;
+  } else {
+    DxfItem first;
+    if (!nextItem(first)) return false;
+    items.push_back(std::move(first));
+  }
+  DxfItem item;
+  while (nextItem(item)) {
+    if (item.code == 0) {
+      next_ = std::move(item);
+      hasNext_ = true;
+      return true;
+    }
+    items.push_back(std::move(item));
+  }
+  return !failed_;
+}
 
 Acad::ErrorStatus parseDxfText(std::string_view text, std::vector<DxfItem>& items, std::wstring& message) {
   items.clear();
   message.clear();
   // Two lines a group: the list is allocated once.
   items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 1);
-  LineReader reader(text);
-  std::string_view codeLine;
-  std::string_view valueLine;
-  // A point's y and z groups follow its x group; remember the open point.
-  std::size_t openPoint = static_cast<std::size_t>(-1);
-  while (reader.next(codeLine)) {
-    const std::size_t line = reader.number();
-    std::int64_t code64 = 0;
-    if (!parseInteger(codeLine, code64) || code64 < -32768 || code64 > 32767)
-      return failure(message, line, "a group code was expected");
-    const int code = static_cast<int>(code64);
-    if (!reader.next(valueLine)) return failure(message, line, "the group has no value line");
-    const std::size_t valueLineNo = reader.number();
-
-    if (openPoint != static_cast<std::size_t>(-1)) {
-      DxfItem& point = items[openPoint];
-      const int axis = point.dimensions;  // 1 after x, 2 after y
-      if (code == point.code + 10 * axis && axis < 3) {
-        double v = 0.0;
-        if (!parseReal(valueLine, v)) return failure(message, valueLineNo, "a coordinate was expected");
-        point.real[axis] = v;
-        point.dimensions = axis + 1;
-        if (point.dimensions == 3) openPoint = static_cast<std::size_t>(-1);
-        continue;
-      }
-      if (axis < 2) return failure(message, line, "a point lacks its y coordinate");
-      openPoint = static_cast<std::size_t>(-1);
-    }
-
-    DxfItem item;
-    item.code = code;
-    switch (resbufValueKind(code)) {
-      case ResbufValue::None:
-        item.kind = DxfValue::kNone;
-        break;
-      case ResbufValue::Real: {
-        item.kind = DxfValue::kReal;
-        if (!parseReal(valueLine, item.real[0])) return failure(message, valueLineNo, "a real number was expected");
-        break;
-      }
-      case ResbufValue::Point2d:
-      case ResbufValue::Point3d: {
-        item.kind = DxfValue::kPoint;
-        if (!parseReal(valueLine, item.real[0])) return failure(message, valueLineNo, "a coordinate was expected");
-        item.dimensions = 1;
-        openPoint = items.size();
-        break;
-      }
-      case ResbufValue::Int16:
-      case ResbufValue::Int32:
-      case ResbufValue::Int64: {
-        item.kind = DxfValue::kInteger;
-        if (!parseInteger(valueLine, item.integer)) return failure(message, valueLineNo, "an integer was expected");
-        break;
-      }
-      case ResbufValue::Name: {
-        item.kind = DxfValue::kObjectId;
-        if (!parseHex(valueLine, item.handle)) return failure(message, valueLineNo, "a handle was expected");
-        break;
-      }
-      case ResbufValue::Binary: {
-        item.kind = DxfValue::kBinary;
-        const std::string_view hex = trim(valueLine);
-        if (hex.size() % 2 != 0) return failure(message, valueLineNo, "binary data has an odd number of digits");
-        item.bytes.resize(hex.size() / 2);
-        for (std::size_t i = 0; i < item.bytes.size(); ++i) {
-          const int hi = hexDigit(hex[2 * i]);
-          const int lo = hexDigit(hex[2 * i + 1]);
-          if (hi < 0 || lo < 0) return failure(message, valueLineNo, "binary data holds a non-hexadecimal digit");
-          item.bytes[i] = static_cast<std::uint8_t>(hi * 16 + lo);
-        }
-        break;
-      }
-      case ResbufValue::String:
-      case ResbufValue::Unknown:
-        item.kind = DxfValue::kText;
-        item.text = decodeText(code == 0 ? trim(valueLine) : valueLine);
-        break;
-    }
-    items.push_back(std::move(item));
+  DxfTextReader reader(text);
+  DxfItem item;
+  while (reader.nextItem(item)) items.push_back(std::move(item));
+  if (reader.failed()) {
+    message = reader.message();
+    return Acad::eDxfReadFailed;
   }
-  if (openPoint != static_cast<std::size_t>(-1) && items[openPoint].dimensions < 2)
-    return failure(message, reader.number(), "a point lacks its y coordinate");
   return Acad::eOk;
 }
 

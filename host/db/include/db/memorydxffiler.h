@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,6 +130,42 @@ class MemoryDxfFiler : public AcDbDxfFiler {
 std::string dxfText(const std::vector<DxfItem>& items);
 // The same, appended to `out`.
 void appendDxfText(std::string& out, const std::vector<DxfItem>& items);
+
+// Reads ASCII DXF text group by group: an item at a time, or the items of
+// one record (a 0 group and the groups up to the next) at a time, so that
+// a reader needs no list of the whole file. Points take their y and z
+// groups. On malformed text the reading stops: failed() and a message that
+// names the line.
+class DxfTextReader {
+ public:
+  explicit DxfTextReader(std::string_view text);
+  // False at the end of the text or on malformed text.
+  bool nextItem(DxfItem& item);
+  // The next record into `items` (cleared first); false when none is left.
+  bool nextRecord(std::vector<DxfItem>& items);
+  bool failed() const { return failed_; }
+  const std::wstring& message() const { return message_; }
+
+ private:
+  struct Raw {
+    int code = 0;
+    std::string_view value;
+    std::size_t codeLine = 0;
+    std::size_t valueLine = 0;
+  };
+  bool line(std::string_view& out);
+  bool rawGroup(Raw& raw);
+  bool fail(std::size_t line, const char* what);
+
+  std::string_view text_;
+  std::size_t position_ = 0;
+  std::size_t lineNumber_ = 0;
+  std::optional<Raw> peeked_;
+  DxfItem next_;
+  bool hasNext_ = false;
+  bool failed_ = false;
+  std::wstring message_;
+};
 
 // Reads ASCII DXF text into items, each value taking the kind of its group
 // code; ids come back as handles (id null). On malformed text it returns
