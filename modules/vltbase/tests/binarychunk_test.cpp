@@ -118,6 +118,18 @@ TEST(BinaryChunk, TheDxfReaderTakesOnlyABinaryItem) {
   EXPECT_EQ(chunk.value().bytes[3], 4);
 }
 
+TEST(BinaryChunk, TheDxfReaderGoesByWhatTheItemHoldsNotByItsCode) {
+  MemoryDxfFiler filer;
+  filer.setItems({DxfItem::makeInteger(310, 0x12345678), DxfItem::makeText(310, L"text")});
+  VLT_CBinaryChunk<Four> chunk(Four{{9, 9, 9, 9}});
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(vlt_dxfInBinaryChunk(chunk, &filer), Acad::eInvalidDxfCode) << i;
+    EXPECT_EQ(chunk.value().bytes[0], 9);
+    resbuf item{};
+    ASSERT_EQ(filer.readResBuf(&item), Acad::eOk);  // step over it
+  }
+}
+
 TEST(BinaryChunk, FromAResultBufferAlreadyRead) {
   char bytes[] = {5, 6};
   resbuf item{};

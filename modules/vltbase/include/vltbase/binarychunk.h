@@ -9,6 +9,7 @@
 #include "db/dbmain.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "db/dxfitemvalue.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
@@ -57,11 +58,6 @@ class VLT_CBinaryChunk {
   T m_value;
 };
 
-namespace vlt::base::detail {
-// The group codes of binary items.
-inline bool isBinaryGroupCode(int code) { return (code >= 310 && code <= 319) || code == 1004; }
-}  // namespace vlt::base::detail
-
 template <class T>
 Acad::ErrorStatus vlt_dwgOutBinaryChunk(const VLT_CBinaryChunk<T>& chunk, AcDbDwgFiler* filer) {
   if (filer == nullptr) return Acad::eNullFilerPointer;
@@ -87,8 +83,8 @@ Acad::ErrorStatus vlt_dxfOutBinaryChunk(const VLT_CBinaryChunk<T>& chunk, AcDbDx
   return filer->filerStatus();
 }
 
-// Reads the next item, which must be a binary one; another item is left to
-// be read again and gives eInvalidDxfCode with the value unchanged.
+// Reads the next item, which must hold a chunk; another item is left to be
+// read again and gives eInvalidDxfCode with the value unchanged.
 template <class T>
 Acad::ErrorStatus vlt_dxfInBinaryChunk(VLT_CBinaryChunk<T>& chunk, AcDbDxfFiler* filer) {
   if (filer == nullptr) return Acad::eNullFilerPointer;
@@ -96,7 +92,7 @@ Acad::ErrorStatus vlt_dxfInBinaryChunk(VLT_CBinaryChunk<T>& chunk, AcDbDxfFiler*
   const Acad::ErrorStatus es = filer->readResBuf(&item);
   VLT_ASSERT_STATUS(es);
   if (es != Acad::eOk || filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (!vlt::base::detail::isBinaryGroupCode(item.restype)) {
+  if (!vlt::host::dxfItemHolds(*filer, item, vlt::host::ResbufValue::Binary)) {
     filer->pushBackItem();
     return Acad::eInvalidDxfCode;
   }
@@ -110,7 +106,9 @@ Acad::ErrorStatus vlt_dxfInBinaryChunk(VLT_CBinaryChunk<T>& chunk, AcDbDxfFiler*
 template <class T>
 Acad::ErrorStatus vlt_binaryChunkFromResBuf(VLT_CBinaryChunk<T>& chunk, const resbuf* item) {
   if (item == nullptr) return Acad::eInvalidInput;
-  if (!vlt::base::detail::isBinaryGroupCode(item->restype)) return Acad::eInvalidDxfCode;
+  if (vlt::host::resbufValueKind(item->restype) != vlt::host::ResbufValue::Binary) {
+    return Acad::eInvalidDxfCode;
+  }
   chunk.assign(item->resval.rbinary);
   return Acad::eOk;
 }
