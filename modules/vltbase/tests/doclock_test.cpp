@@ -187,8 +187,15 @@ TEST_F(DocLockTest, AppendingToABlock) {
   EXPECT_EQ(records[0].type & MB_TYPEMASK, MB_OK);
   delete stray;  // still the caller's
 
+  // An entity that is already in the drawing cannot be appended again.
+  AcDbObjectId twice;
+  EXPECT_EQ(vlt_AddToDatabaseDbx(line, twice, db->modelSpaceId()), 0);
+  EXPECT_EQ(vlt::host::dialogRecords().back().text, L"Failed to append entity!");
+  EXPECT_EQ(activeTransactions(), 0);
+
   auto* again = new AcDbLine();
   EXPECT_EQ(vlt_AddToDatabaseDbx(again, strayId, AcDbObjectId::kNull), 0);
+  EXPECT_EQ(vlt::host::dialogRecords().back().text, L"Failed to get block table record!");
   delete again;
   vlt::host::resetDialogs();
   vlt::host::setDialogEcho(true);
