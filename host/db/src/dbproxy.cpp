@@ -233,6 +233,8 @@ ProxyDxfItem keptItem(const vlt::host::DxfItem& from) {
   return kept;
 }
 
+void restoreKeptRecord(ProxyData& d);
+
 // Keeps the items after the base part, up to the extended data.
 Acad::ErrorStatus keepDxfItems(AcDbDxfFiler* filer, ProxyData& d) {
   d.dxfItems.clear();
@@ -253,6 +255,7 @@ Acad::ErrorStatus keepDxfItems(AcDbDxfFiler* filer, ProxyData& d) {
     if (vlt::db::fromResbuf(&item, one, filer->database()) == Acad::eOk && !one.empty())
       d.dxfItems.push_back({one.front(), false});
   }
+  restoreKeptRecord(d);
   return filer->filerStatus();
 }
 
@@ -288,14 +291,97 @@ Acad::ErrorStatus writeDxfItems(AcDbDxfFiler* filer, const std::vector<ProxyDxfI
   return filer->filerStatus();
 }
 
-// A proxy made otherwise than from DXF has no items to write back: it
-// writes its class's proxy marker and flags.
-Acad::ErrorStatus writeProxyDxf(AcDbDxfFiler* filer, const ProxyData& d, const ACHAR* subclass, int marker) {
+Acad::ErrorStatus writeChunks(AcDbDxfFiler* filer, const std::vector<std::uint8_t>& bytes) {
+  constexpr std::size_t kChunk = 127;
+  for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
+    ads_binary chunk{};
+    chunk.clen = Adesk::Int16(std::min(kChunk, bytes.size() - at));
+    chunk.buf = const_cast<char*>(reinterpret_cast<const char*>(bytes.data() + at));
+    filer->writeBChunk(310, chunk);
+  }
+  return filer->filerStatus();
+}
+
+// A proxy not made from DXF writes its kept record: the proxy marker, the
+// versions (95: maintenance version in the high word), the graphics of an
+// entity (92 byte count, 310 chunks), the record (70 0 for binary data, 93
+// bit count, 310 chunks), its references in order under the code of their
+// kind, and 94 0 after the last.
+Acad::ErrorStatus writeProxyDxf(AcDbDxfFiler* filer, const ProxyData& d, const ACHAR* subclass, int marker, bool entity) {
   if (!d.dxfItems.empty()) return writeDxfItems(filer, d.dxfItems);
   filer->writeString(AcDb::kDxfSubclass, subclass);
   filer->writeInt32(90, marker);
-  filer->writeInt32(95, d.proxyFlags);
+  filer->writeInt32(95, Adesk::Int32((Adesk::UInt32(d.maintenanceVersion & 0xFFFF) << 16) |
+                                     Adesk::UInt32(d.dwgVersion & 0xFFFF)));
+  if (entity) {
+    filer->writeInt32(92, Adesk::Int32(d.graphics.size()));
+    writeChunks(filer, d.graphics);
+  }
+  filer->writeInt16(70, 0);
+  filer->writeInt32(93, Adesk::Int32(d.data.size() * 8));
+  writeChunks(filer, d.data);
+  static const int kCodes[] = {330, 340, 350, 360};
+  for (const ProxyReference& r : d.references) filer->writeObjectId(kCodes[r.kind], r.id);
+  filer->writeInt32(94, 0);
   return filer->filerStatus();
+}
+
+bool integerOf(const ResItem& item, std::int64_t& value) {
+  if (const auto* v = std::get_if<Adesk::Int64>(&item.value)) value = *v;
+  else if (const auto* v32 = std::get_if<Adesk::Int32>(&item.value)) value = *v32;
+  else if (const auto* v16 = std::get_if<Adesk::Int16>(&item.value)) value = *v16;
+  else return false;
+  return true;
+}
+
+// Items in the form writeProxyDxf gives become the kept record again (so
+// that a drawing saved from this DXF holds the record as it was); other
+// items stay as they are.
+void restoreKeptRecord(ProxyData& d) {
+  const std::vector<ProxyDxfItem>& items = d.dxfItems;
+  if (items.empty() || items[0].item.code != AcDb::kDxfSubclass) return;
+  const auto* marker = std::get_if<std::wstring>(&items[0].item.value);
+  if (marker == nullptr || (*marker != L"AcDbProxyObject" && *marker != L"AcDbProxyEntity")) return;
+  ProxyData r = d;
+  r.dxfItems.clear();
+  r.data.clear();
+  r.references.clear();
+  r.graphics.clear();
+  enum { kNowhere, kGraphics, kData } into = kNowhere;
+  std::int64_t bits = -1;
+  bool ended = false;
+  for (std::size_t i = 1; i < items.size() && !ended; ++i) {
+    const ResItem& item = items[i].item;
+    std::int64_t value = 0;
+    if (item.code == 310) {
+      const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&item.value);
+      if (bytes == nullptr || into == kNowhere) return;
+      std::vector<std::uint8_t>& to = into == kGraphics ? r.graphics : r.data;
+      to.insert(to.end(), bytes->begin(), bytes->end());
+    } else if (item.code >= 330 && item.code < 370) {
+      const auto* id = std::get_if<AcDbObjectId>(&item.value);
+      if (id == nullptr) return;
+      r.references.push_back({referenceKindOfCode(item.code), *id});
+    } else if (!integerOf(item, value)) {
+      return;
+    } else if (item.code == 95) {
+      r.dwgVersion = int(value & 0xFFFF);
+      r.maintenanceVersion = int((value >> 16) & 0xFFFF);
+    } else if (item.code == 70) {
+      if (value != 0) return;  // the record was kept in DXF form
+    } else if (item.code == 92) {
+      into = kGraphics;
+    } else if (item.code == 93) {
+      into = kData;
+      bits = value;
+    } else if (item.code == 94) {
+      ended = true;
+    } else if (item.code != 90 && item.code != 91) {
+      return;
+    }
+  }
+  if (!ended || bits < 0 || std::uint64_t(bits + 7) / 8 != r.data.size()) return;
+  d = std::move(r);
 }
 
 }  // namespace
@@ -327,7 +413,7 @@ Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbProxyObject::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  return writeProxyDxf(filer, mData, L"AcDbProxyObject", 499);
+  return writeProxyDxf(filer, mData, L"AcDbProxyObject", 499, false);
 }
 
 Acad::ErrorStatus AcDbProxyObject::dxfInFields(AcDbDxfFiler* filer) {
@@ -369,7 +455,7 @@ Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  return writeProxyDxf(filer, mData, L"AcDbProxyEntity", 498);
+  return writeProxyDxf(filer, mData, L"AcDbProxyEntity", 498, true);
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dxfInFields(AcDbDxfFiler* filer) {

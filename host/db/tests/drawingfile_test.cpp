@@ -500,6 +500,35 @@ TEST_F(DxfProxyTest, RecordsOfUnknownClassesAreKeptAsProxiesAndWrittenBack) {
   EXPECT_EQ(differences(reopened, back), std::vector<std::uint64_t>());
 }
 
+// A proxy of a drawing file written to DXF and read back keeps its record:
+// the drawing saved from that DXF opens with the class as the original.
+TEST_F(DrawingFileTest, AProxyKeepsItsRecordThroughDxf) {
+  fill(*db, false);
+  const auto original = saved(*db);
+  deleteAcRxClass(TestRecord::desc());
+  AcDbDatabase withProxy(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(withProxy, original).ok());
+  std::string text;
+  ASSERT_TRUE(vlt::host::writeDxf(withProxy, text).ok());
+  AcDbDatabase fromDxf(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(fromDxf, text).ok()) << vlt::host::lastDrawingFileResult().message;
+  AcDbObjectId id;
+  ASSERT_EQ(fromDxf.getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
+  AcDbProxyObject* proxy = nullptr;
+  ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(proxy->proxyData().dxfItems.empty());
+  EXPECT_EQ(proxy->proxyData().data, records(*db)[recordId.handle().value()].first);
+  EXPECT_EQ(proxy->proxyData().dwgVersion, 31);
+  EXPECT_EQ(proxy->proxyData().maintenanceVersion, 7);
+  proxy->close();
+
+  TestRecord::rxInit();
+  acrxBuildClassHierarchy();
+  AcDbDatabase again(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(again, saved(fromDxf)).ok());
+  EXPECT_EQ(differences(again, *db), std::vector<std::uint64_t>());
+}
+
 // Proxies keep the versions of their class through a save; drawings of the
 // first format, whose proxies lack them, still open.
 TEST_F(DrawingFileTest, ProxiesKeepTheirClassVersionsAndOldDrawingsOpen) {
