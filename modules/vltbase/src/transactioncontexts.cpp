@@ -159,7 +159,10 @@ AcDbObjectId vltUnlockObjLayer(VLT_DOZTransactionManager& manager, AcDbObjectId 
   const AcDbEntity* entity = AcDbEntity::cast(obj);
   if (entity == nullptr) return AcDbObjectId::kNull;
   AcDbDatabase* db = entity->database();
-  std::unique_ptr<ACHAR[]> layerName(entity->layer());
+  struct HostText {
+    void operator()(ACHAR* text) const { acdbFree(text); }
+  };
+  std::unique_ptr<ACHAR, HostText> layerName(entity->layer());
   if (db == nullptr || layerName == nullptr) return AcDbObjectId::kNull;
 
   AcDbLayerTable* pLayerTbl = nullptr;
