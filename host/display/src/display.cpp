@@ -3,6 +3,9 @@
 #include "display/display.h"
 
 #include "db/dbmain.h"
+#include "db/dbpl.h"
+#include "ge/arc3d.h"
+#include "ge/line3d.h"
 #include "db/dbsymtb.h"
 #include "gi/gi.h"
 
@@ -520,9 +523,38 @@ class GeometryImp : public Base {
     const AcGePoint3d pts[2] = {p1, p2};
     return rec.points(Kind::kRay, 2, pts);
   }
-  Adesk::Boolean pline(const AcDbPolyline&, Adesk::UInt32, Adesk::UInt32) const override {
-    // Lightweight polylines draw their segments themselves through
-    // polyline and circularArc; this form adds nothing the display keeps.
+  // Segments of a lightweight polyline, each under its marker (index + 1):
+  // lines and arcs along the centre line (widths are left to the
+  // polyline's own drawing).
+  Adesk::Boolean pline(const AcDbPolyline& pl, Adesk::UInt32 fromIndex, Adesk::UInt32 numSegs) const override {
+    const unsigned n = pl.numVerts();
+    if (n == 0) return false;
+    const unsigned segments = pl.isClosed() ? n : n - 1;
+    if (n == 1) {
+      AcGePoint3d p;
+      if (pl.getPointAt(0, p) == Acad::eOk) rec.points(Kind::kPoint, 1, &p);
+      return false;
+    }
+    const unsigned last = numSegs == 0 ? segments : std::min<unsigned>(segments, fromIndex + numSegs);
+    const Adesk::LongPtr marker = rec.traits->t.marker;
+    for (unsigned i = fromIndex; i < last; ++i) {
+      rec.traits->t.marker = static_cast<Adesk::LongPtr>(i) + 1;
+      const AcDbPolyline::SegType type = pl.segType(i);
+      if (type == AcDbPolyline::kArc) {
+        AcGeCircArc3d arc;
+        if (pl.getArcSegAt(i, arc) != Acad::eOk) continue;
+        AcGeVector3d start = arc.refVec();
+        start.rotateBy(arc.startAng(), arc.normal());
+        circularArc(arc.center(), arc.radius(), arc.normal(), start, arc.endAng() - arc.startAng(),
+                    kAcGiArcSimple);
+      } else if (type == AcDbPolyline::kLine) {
+        AcGeLineSeg3d line;
+        if (pl.getLineSegAt(i, line) != Acad::eOk) continue;
+        const AcGePoint3d pts[2] = {line.startPoint(), line.endPoint()};
+        rec.points(Kind::kPolyline, 2, pts);
+      }
+    }
+    rec.traits->t.marker = marker;
     return false;
   }
   Adesk::Boolean draw(AcGiDrawable* drawable) const override { return rec.nested(drawable); }

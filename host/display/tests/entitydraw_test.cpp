@@ -231,6 +231,43 @@ TEST_F(EntityDrawTest, PolylinesDrawSegmentsArcsAndWideBandsUnderSegmentMarkers)
   }
 }
 
+// What a drawable draws through AcGiGeometry::pline (a range of segments of
+// a lightweight polyline it holds).
+class PlineDrawer : public AcGiDrawable {
+ public:
+  AcDbPolyline* polyline = nullptr;
+  Adesk::UInt32 from = 0;
+  Adesk::UInt32 count = 0;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
+    wd->geometry().pline(*polyline, from, count);
+    return Adesk::kTrue;
+  }
+};
+
+TEST_F(EntityDrawTest, PlineDrawsTheSegmentsAskedFor) {
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+  pl.addVertexAt(1, AcGePoint2d(2, 0));
+  pl.addVertexAt(2, AcGePoint2d(2, 5));
+  PlineDrawer drawer;
+  drawer.polyline = &pl;
+  Display all;
+  all.draw(&drawer);
+  const auto& p = all.scene().primitives();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].kind, Kind::kArc);
+  EXPECT_EQ(p[0].traits.marker, 1);
+  expectPoint(p[0].center, 1, 0);
+  EXPECT_EQ(p[1].kind, Kind::kPolyline);
+  EXPECT_EQ(p[1].traits.marker, 2);
+  drawer.from = 1;
+  drawer.count = 5;
+  Display part;
+  part.draw(&drawer);
+  ASSERT_EQ(part.scene().primitives().size(), 1u);
+  expectPoint(part.scene().primitives()[0].points[1], 2, 5);
+}
+
 TEST_F(EntityDrawTest, FacesSolidsAndTexts) {
   {
     SCOPED_TRACE("face with a hidden edge");
