@@ -186,6 +186,7 @@ class Recorder {
   // frozen hides it).
   bool shows(const Traits& t) {
     const AcDbObjectId id = effectiveLayer(t.layerId);
+    if (std::find(frozenHere.begin(), frozenHere.end(), id) != frozenHere.end()) return false;
     return id.isNull() || layer(id).shown;
   }
 
@@ -209,7 +210,15 @@ class Recorder {
     return t;
   }
 
-  AcGeMatrix3d current() const { return stack.empty() ? AcGeMatrix3d::kIdentity : stack.back(); }
+  // Under every model transform: model space to paper space while drawing
+  // through a layout viewport, else the identity.
+  AcGeMatrix3d base;
+  // The outline kept primitives are clipped to, and layers frozen in the
+  // viewport drawn through.
+  std::vector<AcGePoint3d> clip;
+  std::vector<AcDbObjectId> frozenHere;
+
+  AcGeMatrix3d current() const { return stack.empty() ? base : stack.back(); }
   void push(const AcGeMatrix3d& m) { stack.push_back(current() * m); }
   void pop() {
     if (!stack.empty()) stack.pop_back();
@@ -220,6 +229,7 @@ class Recorder {
     p.kind = kind;
     p.traits = resolved(traits->t);
     p.entityId = entityId;
+    p.clip = clip;
     scene->primitives().push_back(std::move(p));
     return scene->primitives().back();
   }
@@ -767,6 +777,21 @@ void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
   if (!hidden && !drawable->worldDraw(&mImpl->world)) drawable->viewportDraw(&mImpl->viewport);
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = AcDbObjectId();
+}
+
+Acad::ErrorStatus Display::drawBlockThrough(AcDbObjectId blockId, const ViewportView& view) {
+  Recorder& rec = mImpl->rec;
+  const AcDbObjectId savedViewport = mImpl->viewport.vp.viewportObject;
+  rec.base = view.modelToPaper;
+  rec.clip = view.clip;
+  rec.frozenHere = view.frozenLayers;
+  mImpl->viewport.vp.viewportObject = view.viewportId;
+  const Acad::ErrorStatus es = drawBlock(blockId);
+  rec.base = AcGeMatrix3d::kIdentity;
+  rec.clip.clear();
+  rec.frozenHere.clear();
+  mImpl->viewport.vp.viewportObject = savedViewport;
+  return es;
 }
 
 Acad::ErrorStatus Display::drawBlock(AcDbObjectId blockId) {

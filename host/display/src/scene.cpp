@@ -46,6 +46,29 @@ bool Scene::extents(AcGePoint3d& min, AcGePoint3d& max) const {
     max.set(std::max(max.x, q.x), std::max(max.y, q.y), std::max(max.z, q.z));
   };
   for (const Primitive& p : mPrimitives) {
+    if (!p.clip.empty()) {
+      // Within the clip's box: what is drawn there, or the whole outline
+      // for lines crossing it.
+      AcGePoint3d cmin = p.clip.front();
+      AcGePoint3d cmax = p.clip.front();
+      for (const AcGePoint3d& q : p.clip) {
+        cmin.set(std::min(cmin.x, q.x), std::min(cmin.y, q.y), std::min(cmin.z, q.z));
+        cmax.set(std::max(cmax.x, q.x), std::max(cmax.y, q.y), std::max(cmax.z, q.z));
+      }
+      const bool unbounded = p.kind == Kind::kXline || p.kind == Kind::kRay;
+      bool inside = false;
+      for (const AcGePoint3d& q : p.points) {
+        if (unbounded || (q.x >= cmin.x && q.x <= cmax.x && q.y >= cmin.y && q.y <= cmax.y)) {
+          if (!unbounded) take(q);
+          inside = true;
+        }
+      }
+      if (unbounded && inside) {
+        take(cmin);
+        take(cmax);
+      }
+      continue;
+    }
     if (p.kind == Kind::kXline) continue;
     if (p.kind == Kind::kRay) {
       if (!p.points.empty()) take(p.points.front());

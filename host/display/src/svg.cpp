@@ -122,7 +122,27 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
   out << "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-linecap=\"round\" "
          "stroke-linejoin=\"round\">\n";
 
+  // Clipped primitives (the model seen through a layout viewport) go into
+  // groups clipped to their outline; one clip path per outline.
+  std::vector<const std::vector<AcGePoint3d>*> clips;
+  int openClip = -1;
+  auto clipIndex = [&](const std::vector<AcGePoint3d>& clip) {
+    for (size_t i = 0; i < clips.size(); ++i)
+      if (*clips[i] == clip) return static_cast<int>(i);
+    clips.push_back(&clip);
+    out << "<clipPath id=\"clip" << clips.size() - 1 << "\"><polygon points=\"";
+    for (size_t i = 0; i < clip.size(); ++i) out << (i ? " " : "") << num(clip[i].x) << ',' << num(clip[i].y);
+    out << "\"/></clipPath>\n";
+    return static_cast<int>(clips.size() - 1);
+  };
+
   for (const Primitive& p : scene.primitives()) {
+    const int wanted = p.clip.size() >= 3 ? clipIndex(p.clip) : -1;
+    if (wanted != openClip) {
+      if (openClip >= 0) out << "</g>\n";
+      if (wanted >= 0) out << "<g clip-path=\"url(#clip" << wanted << ")\">\n";
+      openClip = wanted;
+    }
     const std::string color =
         hex(p.traits.hasTrueColor ? p.traits.rgb : aciToRgb(p.traits.colorIndex, black));
     const double mm = p.traits.lineWeight >= 0 ? static_cast<int>(p.traits.lineWeight) / 100.0 : 0.25;
@@ -195,6 +215,7 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
         break;
     }
   }
+  if (openClip >= 0) out << "</g>\n";
   out << "</g>\n</svg>\n";
   return out.str();
 }

@@ -15,6 +15,7 @@
 #include "db/drawingfile.h"
 #include "db/dwgfiler.h"
 #include "display/display.h"
+#include "display/svg.h"
 #include "gi/gi.h"
 
 #include <gtest/gtest.h>
@@ -436,6 +437,35 @@ TEST_F(EntityDrawTest, ExtentsOfTextsFacesSolidsAndBlockReferencesFromTheirDrawi
     AcDbBlockReference empty(AcGePoint3d(0, 0, 0), AcDbObjectId());
     EXPECT_EQ(extentsOf(&empty, min, max), Acad::eInvalidExtents);
   }
+}
+
+TEST_F(EntityDrawTest, ModelSpaceThroughAViewportIsTransformedClippedAndHidesItsFrozenLayers) {
+  const AcDbObjectId frozen = addLayer(L"Hidden here", 2);
+  append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+  append(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0), AcDbObjectId(), L"Hidden here");
+  Display display(db.get());
+  Display::ViewportView view;
+  view.modelToPaper = AcGeMatrix3d::translation(AcGeVector3d(10, 10, 0)) * AcGeMatrix3d::scaling(0.5);
+  view.clip = {AcGePoint3d(8, 8, 0), AcGePoint3d(20, 8, 0), AcGePoint3d(20, 12, 0), AcGePoint3d(8, 12, 0)};
+  view.frozenLayers = {frozen};
+  ASSERT_EQ(display.drawBlockThrough(db->modelSpaceId(), view), Acad::eOk);
+  const auto& p = display.scene().primitives();
+  ASSERT_EQ(p.size(), 1u);
+  expectPoint(p[0].points[0], 10, 10);
+  expectPoint(p[0].points[1], 60, 10);
+  EXPECT_EQ(p[0].clip.size(), 4u);
+  AcGePoint3d min, max;
+  ASSERT_TRUE(display.scene().extents(min, max));
+  expectPoint(max, 10, 10);  // what lies inside the clip's box
+  const std::string svg = vlt::display::toSvg(display.scene());
+  EXPECT_NE(svg.find("<clipPath id=\"clip0\">"), std::string::npos);
+  EXPECT_NE(svg.find("clip-path=\"url(#clip0)\""), std::string::npos);
+  // Afterwards the display draws plainly again.
+  display.scene().clear();
+  display.drawBlock(db->modelSpaceId());
+  ASSERT_EQ(display.scene().primitives().size(), 2u);
+  EXPECT_TRUE(display.scene().primitives()[0].clip.empty());
+  expectPoint(display.scene().primitives()[0].points[1], 100, 0);
 }
 
 // A custom entity: a marked square whose size is its one filed value.

@@ -4,9 +4,12 @@
 // primitive in a Scene and answers extents and picks from it.
 #include "db/dbid.h"
 #include "display/scene.h"
+#include "ge/matrix3d.h"
+#include "ge/point3d.h"
 #include "gi/gidraw.h"
 
 #include <memory>
+#include <vector>
 
 class AcDbDatabase;
 
@@ -46,6 +49,18 @@ class Display {
   // Draws every entity of a block (model space, a layout's paper space,
   // a block definition); fails when the block cannot be opened.
   Acad::ErrorStatus drawBlock(AcDbObjectId blockId);
+
+  // Model space (or any block) as a layout viewport shows it: every
+  // primitive under the viewport's model-to-paper transform, clipped to
+  // its outline (paper space), layers frozen in the viewport left out; the
+  // viewport draw answers the viewport's id.
+  struct ViewportView {
+    AcDbObjectId viewportId;
+    AcGeMatrix3d modelToPaper;
+    std::vector<AcGePoint3d> clip;
+    std::vector<AcDbObjectId> frozenLayers;
+  };
+  Acad::ErrorStatus drawBlockThrough(AcDbObjectId blockId, const ViewportView& view);
 
   Scene& scene();
   const Scene& scene() const;

@@ -53,6 +53,9 @@ struct Primitive {
   double height = 0.0;
   double widthFactor = 1.0;
   double oblique = 0.0;
+  // The outline (world XY) the primitive is clipped to, as a layout
+  // viewport clips the model it shows; empty: not clipped.
+  std::vector<AcGePoint3d> clip;
 };
 
 class Scene {
@@ -61,8 +64,8 @@ class Scene {
   const std::vector<Primitive>& primitives() const { return mPrimitives; }
   void clear() { mPrimitives.clear(); }
 
-  // The box of every point drawn (infinite lines left out); false when
-  // nothing was drawn.
+  // The box of every point drawn (infinite lines left out, clipped
+  // primitives within their clip's box); false when nothing was drawn.
   bool extents(AcGePoint3d& min, AcGePoint3d& max) const;
   // The primitive nearest to a point (in the XY plane of the world), only
   // among those of one selection marker when one is given; null when none.
