@@ -12,6 +12,8 @@
 #include "vlt_assert/smartassert.h"
 #include "vltbase/baseeventreactor.h"
 #include "vltbase/docdata.h"
+#include "vltbase/objsetup.h"
+#include "vltbase/registryobject.h"
 #include "vltbase/registry.h"
 #include "vltbase_module.h"
 #include "win/shlobj.h"
@@ -64,11 +66,11 @@ ExtensionModule& extensionModule() {
 // The registration functions, in the order the classes are registered.
 using RegisterFn = void (*)();
 const RegisterFn kClassTable[] = {
-    nullptr,  // TODO: VLT_CObjSetup (setup object)
+    static_cast<void (*)()>(&VLT_CObjSetup::rxInit),
     nullptr,  // TODO: VLT_CRegion (region polyline)
     nullptr,  // TODO: VLT_CSecondaryScale
     nullptr,  // TODO: VLT_CMultiplArea
-    nullptr,  // TODO: VLT_CRegistry (drawing-stored registry object)
+    static_cast<void (*)()>(&VLT_CRegistry::rxInit),
     nullptr,  // TODO: VLT_CGiViewportDraw (recording viewport draw)
     nullptr,  // TODO: VLT_CGiWorldDraw (recording world draw)
     static_cast<void (*)()>(&VLT_CBaseEventReactor::rxInit),

@@ -1,0 +1,436 @@
+// The setup object's binary and DXF records: current and older versions,
+// newer versions refused, malformed records.
+#include "db/binarydwgfiler.h"
+#include "db/memorydxffiler.h"
+#include "setupfixture.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using vlt::base::testing::SetupFixture;
+using vlt::host::BinaryDwgFiler;
+using vlt::host::DxfItem;
+using vlt::host::MemoryDxfFiler;
+
+class SetupRecords : public SetupFixture {
+ protected:
+  // A binary record: the base part of a blank object, then `body`.
+  static BinaryDwgFiler record(const std::function<void(BinaryDwgFiler&)>& body) {
+    BinaryDwgFiler out;
+    VLT_CObjSetup blank;
+    blank.AcDbObject::dwgOutFields(&out);
+    body(out);
+    return BinaryDwgFiler(out.data(), out.references());
+  }
+  static std::vector<DxfItem> dxfBase() {
+    MemoryDxfFiler out;
+    VLT_CObjSetup blank;
+    blank.AcDbObject::dxfOutFields(&out);
+    return out.items();
+  }
+  static void chunk(BinaryDwgFiler& f, int length) {
+    std::vector<char> bytes(length, 'q');
+    f.writeBChunk(ads_binary{static_cast<Adesk::Int16>(length), bytes.data()});
+  }
+
+  static void fillNonDefaults(VLT_CObjSetup& s) {
+    for (int i = 0; i < 7; ++i) {
+      s.setColor(i, short(10 + i));
+      s.setLineWeight(i, AcDb::LineWeight(200 + i));
+      s.setTxtHeight(i, 0.5 + i);
+      s.setDimStyle(i, CString(L"DS") + CString(wchar_t(L'A' + i)));
+    }
+    s.setUseAnnotativeMode(short(0));
+    s.setThp(0.25);
+    s.setLayDefFile(CString(L"mine.ldf"));
+    s.setMasstab(125.0);
+    s.setDaradavUersion(CString(L"20.0 Build"));
+    s.setVportSecScale(short(0));
+    s.setDimRoundMode(short(2));
+    s.setSmallMm(short(0));
+    s.setSetupZDir(AcGeVector3d(0.6, 0, 0.8));
+    s.setSetupAng(1.25);
+    s.setByLayerOnly(1L);
+    s.setDispCoorZval(1L);
+    s.setLastPosition(CString(L"POS17"));
+  }
+
+  static void expectSame(const VLT_CObjSetup& a, const VLT_CObjSetup& b) {
+    for (int i = 0; i < 7; ++i) {
+      short ca = 0, cb = 0;
+      AcDb::LineWeight wa{}, wb{};
+      double ha = 0, hb = 0;
+      CString sa, sb;
+      a.getColor(i, ca), b.getColor(i, cb);
+      a.getLineWeight(i, wa), b.getLineWeight(i, wb);
+      a.getTxtHeight(i, ha), b.getTxtHeight(i, hb);
+      a.getDimStyle(i, sa), b.getDimStyle(i, sb);
+      EXPECT_EQ(ca, cb) << i;
+      EXPECT_EQ(wa, wb) << i;
+      EXPECT_EQ(ha, hb) << i;
+      EXPECT_EQ(sa, sb) << i;
+    }
+    short sa = 0, sb = 0;
+    double da = 0, db2 = 0;
+    long la = 0, lb = 0;
+    CString ta, tb;
+    AcGeVector3d va, vb;
+    a.getUseAnnotativeMode(sa), b.getUseAnnotativeMode(sb);
+    EXPECT_EQ(sa, sb);
+    a.getThp(da), b.getThp(db2);
+    EXPECT_EQ(da, db2);
+    a.getLayDefFile(ta), b.getLayDefFile(tb);
+    EXPECT_EQ(ta, tb);
+    a.getMasstab(da), b.getMasstab(db2);
+    EXPECT_EQ(da, db2);
+    a.getDaradavUersion(ta), b.getDaradavUersion(tb);
+    EXPECT_EQ(ta, tb);
+    a.getVportSecScale(sa), b.getVportSecScale(sb);
+    EXPECT_EQ(sa, sb);
+    a.getDimRoundMode(sa), b.getDimRoundMode(sb);
+    EXPECT_EQ(sa, sb);
+    a.getSmallMm(sa), b.getSmallMm(sb);
+    EXPECT_EQ(sa, sb);
+    a.getSetupZDir(va), b.getSetupZDir(vb);
+    EXPECT_EQ(va, vb);
+    a.getSetupAng(da), b.getSetupAng(db2);
+    EXPECT_EQ(da, db2);
+    a.getByLayerOnly(la), b.getByLayerOnly(lb);
+    EXPECT_EQ(la, lb);
+    a.getDispCoorZval(la), b.getDispCoorZval(lb);
+    EXPECT_EQ(la, lb);
+    a.getLastPosition(ta), b.getLastPosition(tb);
+    EXPECT_EQ(ta, tb);
+  }
+};
+
+TEST_F(SetupRecords, BinaryRecordRoundTripsAndTakesTheFactorFromTheDrawing) {
+  VLT_CObjSetup written;
+  fillNonDefaults(written);
+  BinaryDwgFiler out;
+  ASSERT_EQ(written.dwgOutFields(&out), Acad::eOk);
+
+  ASSERT_EQ(db->setInsunits(AcDb::kUnitsCentimeters), Acad::eOk);
+  BinaryDwgFiler in(out.data(), out.references());
+  VLT_CObjSetup read;
+  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+  EXPECT_TRUE(in.atEnd());
+  expectSame(written, read);
+  EXPECT_EQ(read.getSetupObjDwgVersion(), 100);
+  double factor = 0;
+  read.getScaleFacToMeter(factor);
+  EXPECT_NEAR(factor, 100.0, 1e-9) << "recomputed from the drawing's units";
+  EXPECT_EQ(read.storedSaveProxy(), db->saveproxygraphics());
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(SetupRecords, ANewerBinaryRecordIsRefused) {
+  BinaryDwgFiler in = record([](BinaryDwgFiler& f) {
+    f.writeInt16(101);
+    f.writeInt16(6);
+  });
+  VLT_CObjSetup read;
+  EXPECT_EQ(read.dwgInFields(&in), Acad::eMakeMeProxy);
+  EXPECT_EQ(read.getSetupObjDwgVersion(), 101);
+  short c = 0;
+  read.getColor(0, c);
+  EXPECT_EQ(c, 7) << "nothing after the version is read";
+}
+
+TEST_F(SetupRecords, AVersionOneRecordFillsColoursOneToFiveAndTheOldDefaults) {
+  ASSERT_EQ(db->setInsunits(AcDb::kUnitsMillimeters), Acad::eOk);
+  BinaryDwgFiler in = record([](BinaryDwgFiler& f) {
+    f.writeInt16(1);
+    for (int i = 1; i <= 5; ++i) f.writeInt16(Adesk::Int16(40 + i));
+    f.writeDouble(0.5);
+    f.writeString(L"old.ldf");
+    f.writeDouble(20.0);
+    f.writeString(L"1.0");
+    f.writeInt16(99);  // the value older records hold here
+  });
+  VLT_CObjSetup read;
+  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+  EXPECT_TRUE(in.atEnd());
+  short c = 0, s = 0;
+  read.getColor(0, c);
+  EXPECT_EQ(c, 7);
+  read.getColor(6, c);
+  EXPECT_EQ(c, 6);
+  for (int i = 1; i <= 5; ++i) {
+    read.getColor(i, c);
+    EXPECT_EQ(c, 40 + i);
+  }
+  AcDb::LineWeight w{};
+  read.getLineWeight(3, w);
+  EXPECT_EQ(int(w), 50);
+  read.getVportSecScale(s);
+  EXPECT_EQ(s, 0);
+  read.getDimRoundMode(s);
+  EXPECT_EQ(s, 1);
+  read.getSmallMm(s);
+  EXPECT_EQ(s, 0);
+  double d = 0;
+  read.getScaleFacToMeter(d);
+  EXPECT_EQ(d, 1.0);
+  EXPECT_EQ(db->insunits(), AcDb::kUnitsMeters) << "the unit reconciliation of old records";
+  EXPECT_EQ(read.storedSaveProxy(), 1);
+  CString t;
+  read.getLastPosition(t);
+  EXPECT_STREQ(t.GetString(), L"POS0");
+  read.getUseAnnotativeMode(s);
+  EXPECT_EQ(s, 0);
+  read.getMasstab(d);
+  EXPECT_EQ(d, 20.0);
+}
+
+TEST_F(SetupRecords, AVersionEightRecordHoldsTwoChunksAndNoLastPosition) {
+  BinaryDwgFiler in = record([&](BinaryDwgFiler& f) {
+    f.writeInt16(8);
+    for (int i = 0; i <= 4; ++i) f.writeInt16(Adesk::Int16(20 + i));
+    f.writeDouble(0.5);
+    f.writeString(L"old.ldf");
+    f.writeDouble(20.0);
+    f.writeString(L"8.0");
+    f.writeInt16(0);
+    for (int i = 0; i <= 4; ++i) f.writeInt16(Adesk::Int16(-1));  // by-layer, sign-extended
+    f.writeInt16(1);
+    f.writeInt16(0);
+    chunk(f, 1);
+    f.writeInt32(VLT_CObjSetup::ms_rEvezOdade);
+    f.writeInt16(1);
+    f.writeDouble(1000.0);
+    f.writeVector3d(AcGeVector3d(0, 1, 0));
+    f.writeDouble(0.5);
+    chunk(f, 1);
+    f.writeInt32(1);
+    f.writeInt32(0);
+    f.writeInt32(0);
+  });
+  VLT_CObjSetup read;
+  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+  EXPECT_TRUE(in.atEnd());
+  AcDb::LineWeight w{};
+  read.getLineWeight(4, w);
+  EXPECT_EQ(int(w), -1);
+  read.getLineWeight(5, w);
+  EXPECT_EQ(int(w), 100) << "entries 5 and 6 keep their defaults";
+  AcGeVector3d v;
+  read.getSetupZDir(v);
+  EXPECT_EQ(v, AcGeVector3d(0, 1, 0));
+  EXPECT_EQ(db->insunits(), AcDb::kUnitsMillimeters);
+  long l = 0;
+  read.getByLayerOnly(l);
+  EXPECT_EQ(l, 1);
+  EXPECT_EQ(read.storedSaveProxy(), 0);
+  CString t;
+  read.getLastPosition(t);
+  EXPECT_STREQ(t.GetString(), L"POS0");
+}
+
+TEST_F(SetupRecords, AStoredHighestIndexAboveSixKeepsSevenEntriesAndTheRestInPlace) {
+  BinaryDwgFiler in = record([&](BinaryDwgFiler& f) {
+    f.writeInt16(100);
+    f.writeInt16(8);  // nine entries stored
+    for (int i = 0; i <= 8; ++i) f.writeInt16(Adesk::Int16(60 + i));
+    f.writeDouble(0.75);
+    f.writeString(L"wide.ldf");
+    f.writeDouble(40.0);
+    f.writeString(L"v");
+    for (int i = 0; i <= 8; ++i) f.writeInt16(Adesk::Int16(30 + i));
+    f.writeInt16(1);
+    f.writeInt16(0);
+    chunk(f, 1);
+    f.writeInt32(VLT_CObjSetup::ms_rEvezOdade);
+    f.writeInt16(1);
+    f.writeDouble(1.0);
+    f.writeVector3d(AcGeVector3d(0, 0, 1));
+    f.writeDouble(0.0);
+    f.writeInt32(0);
+    f.writeInt32(0);
+    f.writeInt32(1);
+    f.writeString(L"POS9");
+    for (int i = 0; i <= 8; ++i) f.writeDouble(1.0 + i);
+    for (int i = 0; i <= 8; ++i) f.writeString(L"S");
+    f.writeInt16(0);
+  });
+  VLT_CObjSetup read;
+  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+  EXPECT_TRUE(in.atEnd());
+  short c = 0;
+  read.getColor(6, c);
+  EXPECT_EQ(c, 66);
+  double d = 0;
+  read.getThp(d);
+  EXPECT_EQ(d, 0.75) << "the items after the entries stay in place";
+  CString t;
+  read.getLastPosition(t);
+  EXPECT_STREQ(t.GetString(), L"POS9");
+  read.getTxtHeight(6, d);
+  EXPECT_EQ(d, 7.0);
+  short mode = 1;
+  read.getUseAnnotativeMode(mode);
+  EXPECT_EQ(mode, 0);
+}
+
+TEST_F(SetupRecords, TruncatedBinaryRecordsFailWithoutHarm) {
+  VLT_CObjSetup source;
+  BinaryDwgFiler out;
+  ASSERT_EQ(source.dwgOutFields(&out), Acad::eOk);
+  const std::vector<std::uint8_t>& full = out.data();
+  for (std::size_t cut : {full.size() / 3, full.size() / 2, full.size() - 1}) {
+    BinaryDwgFiler in(std::vector<std::uint8_t>(full.begin(), full.begin() + long(cut)), out.references());
+    VLT_CObjSetup read;
+    EXPECT_NE(read.dwgInFields(&in), Acad::eOk) << cut;
+  }
+  // A huge stored entry count ends with the data.
+  BinaryDwgFiler in = record([](BinaryDwgFiler& f) {
+    f.writeInt16(100);
+    f.writeInt16(32767);
+    f.writeInt16(1);
+  });
+  VLT_CObjSetup read;
+  EXPECT_NE(read.dwgInFields(&in), Acad::eOk);
+}
+
+TEST_F(SetupRecords, DxfRecordRoundTripsForNewAndOldDrawingVersions) {
+  VLT_CObjSetup written;
+  fillNonDefaults(written);
+  for (AcDb::AcDbDwgVersion version : {AcDb::kDHL_CURRENT, AcDb::kDHL_1014}) {
+    MemoryDxfFiler out;
+    out.setDwgVersion(version, AcDb::kMReleaseCurrent);
+    ASSERT_EQ(written.dxfOutFields(&out), Acad::eOk);
+    int weightCode = 0;
+    for (std::size_t i = 0; i < out.items().size(); ++i) {
+      if (out.items()[i].code == 1 && out.items()[i].text == L"20.0 Build") weightCode = out.items()[i + 1].code;
+    }
+    EXPECT_EQ(weightCode, version == AcDb::kDHL_CURRENT ? 370 : 90);
+    MemoryDxfFiler in;
+    in.setItems(out.items());
+    VLT_CObjSetup read;
+    ASSERT_EQ(read.dxfInFields(&in), Acad::eOk);
+    expectSame(written, read);
+    EXPECT_EQ(read.getSetupObjDwgVersion(), 100);
+  }
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(SetupRecords, OldDxfRecordsHoldTheirItemsByGroupCode) {
+  std::vector<DxfItem> items = dxfBase();
+  items.push_back(DxfItem::makeText(100, L"VLT_CObjSetup"));
+  items.push_back(DxfItem::makeInteger(70, 5));
+  items.push_back(DxfItem::makeInteger(94, 50));
+  items.push_back(DxfItem::makeInteger(95, 1));
+  items.push_back(DxfItem::makeInteger(73, 9));
+  items.push_back(DxfItem::makeText(3, L"POS3"));
+  items.push_back(DxfItem::makeInteger(999, 0));  // any other code is skipped
+  items.push_back(DxfItem::makeReal(210, 0.0));
+  items.push_back(DxfItem::makeReal(220, 1.0));
+  items.push_back(DxfItem::makeReal(230, 0.0));
+  MemoryDxfFiler in;
+  in.setItems(items);
+  VLT_CObjSetup read;
+  ASSERT_EQ(read.dxfInFields(&in), Acad::eOk);
+  AcDb::LineWeight w{};
+  read.getLineWeight(4, w);
+  EXPECT_EQ(int(w), 50);
+  long l = 0;
+  read.getByLayerOnly(l);
+  EXPECT_EQ(l, 1);
+  read.getDispCoorZval(l);
+  EXPECT_EQ(l, 0);
+  EXPECT_EQ(read.storedSaveProxy(), 1);
+  short c = 0;
+  read.getColor(2, c);
+  EXPECT_EQ(c, 9);
+  CString t;
+  read.getLastPosition(t);
+  EXPECT_STREQ(t.GetString(), L"POS3");
+  AcGeVector3d v;
+  read.getSetupZDir(v);
+  EXPECT_EQ(v, AcGeVector3d(0, 1, 0));
+  EXPECT_EQ(read.getSetupObjDwgVersion(), 5);
+}
+
+TEST_F(SetupRecords, TheUnitsOfOldRecordsFollowTheirStoredFactor) {
+  struct Case {
+    double stored;
+    AcDb::UnitsValue units;
+    std::size_t reports;
+  } cases[] = {
+      {1000.000001, AcDb::kUnitsMillimeters, 0},
+      {100, AcDb::kUnitsCentimeters, 0},
+      {1, AcDb::kUnitsMeters, 0},
+      {250, AcDb::kUnitsUndefined, 1},
+      {-1, AcDb::kUnitsUndefined, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(db->setInsunits(AcDb::kUnitsFeet), Acad::eOk);
+    std::vector<DxfItem> items = dxfBase();
+    items.push_back(DxfItem::makeText(100, L"VLT_CObjSetup"));
+    items.push_back(DxfItem::makeInteger(70, 5));
+    items.push_back(DxfItem::makeReal(42, c.stored));
+    MemoryDxfFiler in;
+    in.setItems(items);
+    VLT_CObjSetup read;
+    asserts.clear();
+    ASSERT_EQ(read.dxfInFields(&in), Acad::eOk);
+    EXPECT_EQ(db->insunits(), c.units) << c.stored;
+    EXPECT_EQ(asserts.count("EQUAL(m_ScaleFacToMeter, -1., .001) || insunits != kUnitsUndefined"), c.reports)
+        << c.stored;
+    double factor = 0;
+    read.getScaleFacToMeter(factor);
+    EXPECT_EQ(factor, c.stored) << "the stored factor stays as read";
+  }
+  // Current records take the factor from the drawing.
+  for (AcDb::UnitsValue units : {AcDb::kUnitsMeters, AcDb::kUnitsUndefined}) {
+    ASSERT_EQ(db->setInsunits(units), Acad::eOk);
+    VLT_CObjSetup setup;
+    setup.checkInsUnits(100);
+    double factor = 0;
+    setup.getScaleFacToMeter(factor);
+    EXPECT_EQ(factor, 1.0);
+  }
+}
+
+TEST_F(SetupRecords, DxfRecordsThatAreNewerOrWithoutMarkerAreRefused) {
+  std::vector<DxfItem> newer = dxfBase();
+  newer.push_back(DxfItem::makeText(100, L"VLT_CObjSetup"));
+  newer.push_back(DxfItem::makeInteger(70, 101));
+  newer.push_back(DxfItem::makeInteger(70, 6));
+  newer.push_back(DxfItem::makeText(1, L"misplaced"));
+  MemoryDxfFiler in;
+  in.setItems(newer);
+  VLT_CObjSetup read;
+  EXPECT_EQ(read.dxfInFields(&in), Acad::eMakeMeProxy);
+  EXPECT_EQ(read.getSetupObjDwgVersion(), 101);
+  short c = 0;
+  read.getColor(0, c);
+  EXPECT_EQ(c, 7);
+
+  std::vector<DxfItem> unmarked = dxfBase();
+  unmarked.push_back(DxfItem::makeInteger(70, 100));
+  MemoryDxfFiler in2;
+  in2.setItems(unmarked);
+  VLT_CObjSetup read2;
+  EXPECT_EQ(read2.dxfInFields(&in2), Acad::eBadDxfSequence);
+
+  // Items out of place read wrong values, never wild ones; a short record fails.
+  std::vector<DxfItem> shuffled = dxfBase();
+  shuffled.push_back(DxfItem::makeText(100, L"VLT_CObjSetup"));
+  shuffled.push_back(DxfItem::makeInteger(70, 100));
+  shuffled.push_back(DxfItem::makeInteger(70, 6));
+  for (int i = 0; i < 7; ++i) shuffled.push_back(DxfItem::makeText(1, L"text"));
+  shuffled.push_back(DxfItem::makeInteger(90, 3));
+  shuffled.push_back(DxfItem::makeReal(40, 2.5));
+  MemoryDxfFiler in3;
+  in3.setItems(shuffled);
+  VLT_CObjSetup read3;
+  EXPECT_NE(read3.dxfInFields(&in3), Acad::eOk);
+  CString t;
+  read3.getLayDefFile(t);
+  EXPECT_TRUE(t.IsEmpty()) << "a real where a text belongs gives an empty text";
+}
+
+}  // namespace

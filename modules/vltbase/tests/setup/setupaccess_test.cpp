@@ -1,0 +1,287 @@
+// Where the setup object lives, the access functions with their per-drawing
+// caches, the units per metre, the save-proxy query and the WBLOCK reactor.
+#include "db/dbdict.h"
+#include "db/dbents.h"
+#include "db/dbidmap.h"
+#include "db/dbproxy.h"
+#include "db/dbsymtb.h"
+#include "db/dbxrecord.h"
+#include "rx/rxevent.h"
+#include "setupfixture.h"
+
+namespace {
+
+using vlt::base::testing::SetupFixture;
+
+class SetupAccess : public SetupFixture {
+ protected:
+  // The id of "VELTCAD"/"SETUP" as the drawing holds it (null when missing).
+  static AcDbObjectId entry(AcDbDatabase* database, const wchar_t* name = L"SETUP") {
+    AcDbDictionary* named = nullptr;
+    if (database->getNamedObjectsDictionary(named, AcDb::kForRead) != Acad::eOk) return {};
+    AcDbObjectId dictId, id;
+    named->getAt(L"VELTCAD", dictId);
+    named->close();
+    AcDbDictionary* dict = nullptr;
+    if (acdbOpenObject(dict, dictId, AcDb::kForRead) != Acad::eOk) return {};
+    dict->getAt(name, id);
+    dict->close();
+    return id;
+  }
+  // Puts `object` under "VELTCAD"/"SETUP" of the drawing.
+  static void placeSetupEntry(AcDbDatabase* database, AcDbObject* object) {
+    AcDbDictionary* named = nullptr;
+    ASSERT_EQ(database->getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+    auto* dict = new AcDbDictionary();
+    AcDbObjectId dictId;
+    ASSERT_EQ(named->setAt(L"VELTCAD", dict, dictId), Acad::eOk);
+    named->close();
+    ASSERT_EQ(dict->setAt(L"SETUP", object), Acad::eOk);
+    object->close();
+    dict->close();
+  }
+  static double masstabOf(AcDbObjectId id) {
+    VLT_CObjSetup* setup = nullptr;
+    if (acdbOpenObject(setup, id, AcDb::kForRead) != Acad::eOk) return -1;
+    double d = 0;
+    setup->getMasstab(d);
+    setup->close();
+    return d;
+  }
+};
+
+TEST_F(SetupAccess, ANewDrawingGetsVeltcadSetupWithTheRegistryDefaults) {
+  setSetupDefault(L"ModelMstb", 20.0);
+  EXPECT_TRUE(entry(db.get()).isNull());
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 20.0);
+  const AcDbObjectId id = entry(db.get());
+  ASSERT_FALSE(id.isNull());
+  EXPECT_EQ(vlt_setupDictId(db.get()), id) << "created once";
+  VLT_CObjSetup* setup = nullptr;
+  ASSERT_EQ(acdbOpenObject(setup, id, AcDb::kForRead), Acad::eOk);
+  short c = 0;
+  setup->getColor(0, c);
+  EXPECT_EQ(c, 7);
+  setup->close();
+
+  EXPECT_FALSE(vlt_getByLayerOnlyFromSetup(db.get()));
+  EXPECT_FALSE(vlt_getDispCoorZvalFromSetup(db.get()));
+  EXPECT_TRUE(vlt_getSmallMmFromSetup(db.get()));
+  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"POS0");
+  CString file;
+  vlt_getLayDefFile(file, db.get());
+  EXPECT_STREQ(file.GetString(), L"Layers.ldf");
+  EXPECT_EQ(vlt_getSetupZDirFromSetup(db.get()), AcGeVector3d(0, 0, 1));
+  EXPECT_EQ(vlt_getSetupAngFromSetup(nullptr), 0.0) << "null: the working drawing";
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(SetupAccess, SettersStoreAndTheCachedGettersFollowThem) {
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 50.0);
+  const AcDbObjectId id = entry(db.get());
+  {
+    VLT_CObjSetup* setup = nullptr;
+    ASSERT_EQ(acdbOpenObject(setup, id, AcDb::kForWrite), Acad::eOk);
+    setup->setMasstab(10.0);  // behind the cache's back
+    setup->close();
+  }
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 50.0) << "the second query uses the cache";
+  EXPECT_EQ(vlt_setDwgScaleToSetup(75.0, db.get()), Acad::eOk);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 75.0);
+
+  EXPECT_EQ(vlt_setSetupAngToSetup(0.5, db.get()), Acad::eOk);
+  EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), 0.5);
+  EXPECT_EQ(vlt_setSetupZDirToSetup(AcGeVector3d(1, 0, 0), db.get()), Acad::eOk);
+  EXPECT_EQ(vlt_getSetupZDirFromSetup(db.get()), AcGeVector3d(1, 0, 0));
+  EXPECT_EQ(vlt_setSmallMmToSetup(false, db.get()), Acad::eOk);
+  EXPECT_FALSE(vlt_getSmallMmFromSetup(db.get()));
+  EXPECT_EQ(vlt_setByLayerOnlyToSetup(true, db.get()), Acad::eOk);
+  EXPECT_TRUE(vlt_getByLayerOnlyFromSetup(db.get()));
+  EXPECT_EQ(vlt_setDispCoorZvalToSetup(true, db.get()), Acad::eOk);
+  EXPECT_TRUE(vlt_getDispCoorZvalFromSetup(db.get()));
+  EXPECT_EQ(vlt_setLastPosition(CString(L"POS12"), db.get()), Acad::eOk);
+  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"POS12");
+  EXPECT_EQ(vlt_setSaveProxyToSetup(true, db.get()), Acad::eNotApplicable) << "nothing is stored";
+}
+
+TEST_F(SetupAccess, CachesBelongToTheDrawingPassedNotTheWorkingOne) {
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 50.0);
+  EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), 0.0);
+  ASSERT_EQ(vlt_setDwgScaleToSetup(30.0, other.get()), Acad::eOk);
+  ASSERT_EQ(vlt_setSetupAngToSetup(1.5, other.get()), Acad::eOk);
+  ASSERT_EQ(vlt_setSetupZDirToSetup(AcGeVector3d(0, 1, 0), other.get()), Acad::eOk);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(other.get()), 30.0);
+  EXPECT_EQ(vlt_getSetupAngFromSetup(other.get()), 1.5);
+  EXPECT_EQ(vlt_getSetupZDirFromSetup(other.get()), AcGeVector3d(0, 1, 0));
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 50.0) << "the working drawing keeps its own";
+  EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), 0.0);
+  EXPECT_EQ(vlt_getSetupZDirFromSetup(db.get()), AcGeVector3d(0, 0, 1));
+  EXPECT_DOUBLE_EQ(masstabOf(entry(other.get())), 30.0);
+  EXPECT_DOUBLE_EQ(masstabOf(entry(db.get())), 50.0);
+}
+
+TEST_F(SetupAccess, AProxyOfANewerVersionStaysAndTheDrawingWorksOnDefaults) {
+  setSetupDefault(L"ModelMstb", 40.0);
+  auto* proxy = new AcDbProxyObject();
+  vlt::db::ProxyData data;
+  data.className = L"VLT_CObjSetup";
+  data.dxfName = L"VLT_CObjSetup";
+  data.appName = L"VLT_OE_LOADER_191";
+  data.data = {0x65, 0x00, 0x01, 0x02};
+  proxy->setProxyData(data);
+  placeSetupEntry(db.get(), proxy);
+  const AcDbObjectId proxyId = entry(db.get());
+
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 40.0);
+  EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), 0.0);
+  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"POS0");
+  ASSERT_EQ(vlt::host::dialogRecords().size(), 1u);
+  EXPECT_NE(vlt::host::dialogRecords()[0].text.find(L"newer version"), std::wstring::npos);
+
+  EXPECT_EQ(vlt_setDwgScaleToSetup(80.0, db.get()), Acad::eOk);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 80.0) << "this session's value";
+  EXPECT_EQ(vlt::host::dialogRecords().size(), 1u) << "told once";
+
+  EXPECT_EQ(entry(db.get()), proxyId) << "the proxy stays in the drawing";
+  AcDbObject* kept = nullptr;
+  ASSERT_EQ(acdbOpenObject(kept, proxyId, AcDb::kForRead), Acad::eOk);
+  ASSERT_TRUE(kept->isAProxy());
+  EXPECT_EQ(AcDbProxyObject::cast(kept)->proxyData(), data) << "its data is saved again unchanged";
+  kept->close();
+}
+
+TEST_F(SetupAccess, DuringUndoNothingIsCreatedOrStored) {
+  setUndoRedo(true);
+  EXPECT_TRUE(vlt_setupDictId(db.get()).isNull());
+  EXPECT_TRUE(entry(db.get()).isNull()) << "nothing created during UNDO";
+  EXPECT_EQ(vlt_getDwgScaleFromSetup(db.get()), 0.0) << "the cache, never read";
+  EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), -1.0);
+  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"");
+  CString file(L"unchanged");
+  vlt_getLayDefFile(file, db.get());
+  EXPECT_STREQ(file.GetString(), L"unchanged");
+
+  setUndoRedo(false);
+  const AcDbObjectId id = vlt_setupDictId(db.get());
+  ASSERT_FALSE(id.isNull());
+  setUndoRedo(true);
+  EXPECT_EQ(vlt_setupDictId(db.get()), id);
+  EXPECT_EQ(vlt_setSetupAngToSetup(2.0, db.get()), Acad::eNotApplicable);
+  EXPECT_EQ(vlt_setSetupZDirToSetup(AcGeVector3d(1, 0, 0), db.get()), Acad::eNotApplicable);
+  EXPECT_EQ(vlt_setDwgScaleToSetup(99.0, db.get()), Acad::eNotApplicable);
+  EXPECT_EQ(vlt_setLastPosition(CString(L"P"), db.get()), Acad::eNotApplicable);
+  setUndoRedo(false);
+  EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), 0.0);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 50.0);
+  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"POS0");
+}
+
+TEST_F(SetupAccess, AnEntryThatIsNoSetupObjectGivesTheFallbacks) {
+  placeSetupEntry(db.get(), new AcDbXrecord());
+  EXPECT_EQ(vlt_getDwgScaleFromSetup(db.get()), 1.0);
+  EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), 0.0);
+  EXPECT_EQ(vlt_getSetupZDirFromSetup(db.get()), AcGeVector3d(0, 0, 1));
+  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"POS0");
+  EXPECT_FALSE(vlt_getSmallMmFromSetup(db.get()));
+  EXPECT_EQ(vlt_setDwgScaleToSetup(5.0, db.get()), Acad::eNotApplicable);
+  EXPECT_EQ(vlt_setSmallMmToSetup(true, db.get()), Acad::eNotApplicable);
+}
+
+double answer1000() { return 1000.0; }
+double noAnswer() { return 0.0; }
+
+TEST_F(SetupAccess, UnitsPerMetreComeFromTheInsertionUnitsOrTheApplication) {
+  ASSERT_EQ(db->setInsunits(AcDb::kUnitsMillimeters), Acad::eOk);
+  EXPECT_NEAR(vlt_getScaleFacFromSetup(db.get()), 1000.0, 1e-9);
+  EXPECT_NEAR(vlt_scaleFacToMeter(2500, db.get()), 2.5, 1e-12);
+  EXPECT_NEAR(vlt_scaleFacFromMeter(2.5, db.get()), 2500, 1e-9);
+  ASSERT_EQ(db->setInsunits(AcDb::kUnitsCentimeters), Acad::eOk);
+  EXPECT_NEAR(vlt_getScaleFacFromSetup(db.get()), 100.0, 1e-9);
+
+  // Unitless, no application answer, no registry value: 1, not cached.
+  ASSERT_EQ(db->setInsunits(AcDb::kUnitsUndefined), Acad::eOk);
+  vlt::base::setup::setUnitsPerMeterQuery(&noAnswer);
+  EXPECT_EQ(vlt_getScaleFacFromSetup(db.get()), 1.0);
+  setSetupDefault(L"ScaleFacToMeter", 100.0);
+  EXPECT_EQ(vlt_getScaleFacFromSetup(db.get()), 100.0) << "nothing was cached";
+
+  // The application answers: the drawing takes millimetres.
+  vlt::base::setup::setUnitsPerMeterQuery(&answer1000);
+  EXPECT_EQ(vlt_getScaleFacFromSetup(db.get()), 1000.0);
+  EXPECT_EQ(db->insunits(), AcDb::kUnitsMillimeters);
+  EXPECT_NEAR(vlt_getScaleFacFromSetup(db.get()), 1000.0, 1e-9);
+}
+
+TEST_F(SetupAccess, TheSaveProxyQueryReadsTheHostSetting) {
+  ASSERT_EQ(db->setSaveproxygraphics(0), Acad::eOk);
+  EXPECT_EQ(vlt_getSaveProxy(), 0);
+  EXPECT_FALSE(vlt_getSaveProxyFromSetup(nullptr));
+  ASSERT_EQ(db->setSaveproxygraphics(1), Acad::eOk);
+  EXPECT_EQ(vlt_getSaveProxy(), 1);
+  VLT_CSaveProxyDbx* instance = VLT_CSaveProxyDbx::instance();
+  EXPECT_EQ(VLT_CSaveProxyDbx::instance(), instance);
+  VLT_CSaveProxyDbx::destroy();
+  EXPECT_NE(VLT_CSaveProxyDbx::instance(), nullptr);
+}
+
+class WblockReactor : public SetupAccess {
+ protected:
+  void SetUp() override {
+    SetupAccess::SetUp();
+    acrxEvent->addReactor(&reactor);
+  }
+  void TearDown() override {
+    acrxEvent->removeReactor(&reactor);
+    SetupAccess::TearDown();
+  }
+  AcDbObjectIdArray oneLine() {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+    line->close();
+    space->close();
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    return ids;
+  }
+  static bool treatedAsHard(AcDbDatabase* database) {
+    const AcDbObjectId setupId = entry(database);
+    AcDbObject* setup = nullptr;
+    if (acdbOpenObject(setup, setupId, AcDb::kForRead) != Acad::eOk) return false;
+    const AcDbObjectId dictId = setup->ownerId();
+    setup->close();
+    AcDbDictionary* dict = nullptr;
+    if (acdbOpenObject(dict, dictId, AcDb::kForRead) != Acad::eOk) return false;
+    const bool hard = dict->isTreatElementsAsHard();
+    dict->close();
+    return hard;
+  }
+  VLT_NODEdReactor reactor;
+};
+
+TEST_F(WblockReactor, AWblockTakesTheSetupAlongAndLeavesTheSourceAsItWas) {
+  ASSERT_EQ(vlt_setDwgScaleToSetup(33.0, db.get()), Acad::eOk);
+  const AcDbObjectIdArray ids = oneLine();
+  AcDbDatabase* out = nullptr;
+  ASSERT_EQ(db->wblock(out, ids, AcGePoint3d(0, 0, 0)), Acad::eOk);
+  std::unique_ptr<AcDbDatabase> written(out);
+  const AcDbObjectId copied = entry(written.get());
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_DOUBLE_EQ(masstabOf(copied), 33.0);
+  EXPECT_FALSE(treatedAsHard(db.get())) << "the source dictionary gets its treatment back";
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(WblockReactor, OtherClonesTakeNothingOfIt) {
+  ASSERT_EQ(vlt_setDwgScaleToSetup(33.0, db.get()), Acad::eOk);
+  const AcDbObjectIdArray ids = oneLine();
+  AcDbIdMapping idMap;
+  ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), idMap), Acad::eOk);
+  for (const auto& [key, pair] : idMap.pairs()) EXPECT_NE(key, entry(db.get()));
+  EXPECT_FALSE(treatedAsHard(db.get()));
+}
+
+}  // namespace
