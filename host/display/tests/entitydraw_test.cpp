@@ -572,6 +572,15 @@ TEST_F(EntityDrawTest, CustomEntityKeepsItsGraphicsAndIsDrawnFromThemAsAProxy) {
     Display last(third.get());
     last.drawBlock(third->modelSpaceId());
     EXPECT_EQ(last.scene().primitives().size(), original.size());
+
+    // And through DXF.
+    std::string dxf;
+    ASSERT_TRUE(vlt::host::writeDxf(*back, dxf).ok());
+    auto fromDxf = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(*fromDxf, dxf).ok());
+    Display viaDxf(fromDxf.get());
+    viaDxf.drawBlock(fromDxf->modelSpaceId());
+    EXPECT_EQ(viaDxf.scene().primitives().size(), original.size());
   }
 }
 
