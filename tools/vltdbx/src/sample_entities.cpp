@@ -2,8 +2,10 @@
 #include "sample.h"
 
 #include "db/dbblockref.h"
+#include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbface.h"
+#include "db/dbpl.h"
 #include "db/dbsymtb.h"
 #include "db/dbtext.h"
 
@@ -61,6 +63,13 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
   auto* label = new AcDbText(AcGePoint3d(5, 3, 0), L"Slab 1", style, 0.35, std::numbers::pi / 6);
   label->setHorizontalMode(AcDb::kTextCenter);
   label->setAlignmentPoint(AcGePoint3d(5, 3, 0));
+  // A beam along the top edge (a wide polyline ending in an arc) and an
+  // opening as an ellipse.
+  auto* beam = new AcDbPolyline();
+  beam->addVertexAt(0, AcGePoint2d(1, 5.5), 0.0, 0.2, 0.2);
+  beam->addVertexAt(1, AcGePoint2d(7, 5.5), 0.5);
+  beam->addVertexAt(2, AcGePoint2d(9, 4.5));
+  auto* opening = new AcDbEllipse(AcGePoint3d(5, 1, 0), AcGeVector3d::kZAxis, AcGeVector3d(1, 0, 0), 0.4);
   struct Item {
     AcDbEntity* entity;
     const wchar_t* layer;
@@ -80,6 +89,8 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
       {new AcDbBlockReference(AcGePoint3d(0, 0, 0), column), L"Walls"},
       {new AcDbBlockReference(AcGePoint3d(10, 6, 0), column), L"Walls"},
       {label, L"Texts"},
+      {beam, L"Walls"},
+      {opening, L"Walls"},
   };
   for (const Item& item : items) {
     if (es == Acad::eOk) es = append(*space, item.entity, item.layer);

@@ -70,6 +70,19 @@ check("arcs", len(arcs), 1)
 if arcs:
     check("arc angles", (arcs[0].dxf.start_angle, arcs[0].dxf.end_angle), (0.0, 180.0))
 
+plines = msp.query("LWPOLYLINE")
+check("lightweight polylines", len(plines), 1)
+if plines:
+    points = list(plines[0].get_points("xyseb"))
+    check("beam vertices", [p[:2] for p in points], [(1.0, 5.5), (7.0, 5.5), (9.0, 4.5)])
+    check("beam widths", points[0][2:4], (0.2, 0.2))
+    check("beam bulge", points[1][4], 0.5)
+ellipses = msp.query("ELLIPSE")
+check("ellipses", len(ellipses), 1)
+if ellipses:
+    check("ellipse centre", tuple(ellipses[0].dxf.center), (5.0, 1.0, 0.0))
+    check("ellipse ratio", ellipses[0].dxf.ratio, 0.4)
+
 for f in failures:
     print("FAILED:", f)
 sys.exit(1 if failures else 0)
