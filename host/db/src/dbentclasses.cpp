@@ -3,6 +3,7 @@
 #include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbpl.h"
+#include "db/dbspline.h"
 #include "dbinternal.h"
 #include "ge/arc3d.h"
 #include "ge/line3d.h"
@@ -51,6 +52,8 @@ Acad::ErrorStatus acdbConvertGelibCurveToAcDbCurve(const AcGeCurve3d& geCurve, A
     const auto& arc = static_cast<const AcGeCircArc3d&>(geCurve);
     if (std::fabs(arc.endAng() - arc.startAng() - AcGe::k2Pi) < 1e-12) made = new AcDbCircle();
     else made = new AcDbArc();
+  } else if (geCurve.type() == AcGe::kNurbCurve3d) {
+    made = new AcDbSpline();
   } else {
     return Acad::eNotApplicable;
   }

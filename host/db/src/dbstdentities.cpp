@@ -5,6 +5,9 @@
 #include "db/dbface.h"
 #include "db/dbhatch.h"
 #include "db/dbmtext.h"
+#include "db/dbpoly2d3d.h"
+#include "db/dbseqend.h"
+#include "db/dbspline.h"
 #include "db/dbtext.h"
 #include "dbinternal.h"
 
@@ -22,6 +25,14 @@ void registerStandardEntities() {
     AcDbMText::rxInit();
     AcDbHatch::rxInit();
     AcDbBlockReference::rxInit();
+    AcDbSpline::rxInit();
+    AcDbSequenceEnd::rxInit();
+    AcDbObjectIterator::rxInit();
+    AcDbVertex::rxInit();
+    AcDb2dVertex::rxInit();
+    AcDb3dPolylineVertex::rxInit();
+    AcDb2dPolyline::rxInit();
+    AcDb3dPolyline::rxInit();
     acrxBuildClassHierarchy();
   });
 }

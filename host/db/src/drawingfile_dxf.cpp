@@ -12,6 +12,7 @@
 #include "db/dbentity.h"
 #include "db/dbmain.h"
 #include "db/dbproxy.h"
+#include "db/dbseqend.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
@@ -94,6 +95,7 @@ class DxfWriter {
   void tables();
   void blocks();
   void entities(AcDbObjectId block);
+  bool sequence(AcDbObjectId ownerId);
   void nameRecord(AcDbObjectId record, std::size_t start);
 
   AcDbDatabase& db_;
@@ -270,8 +272,43 @@ void DxfWriter::nameRecord(AcDbObjectId record, std::size_t start) {
 void DxfWriter::entities(AcDbObjectId block) {
   for (AcDbObjectId entity : entitiesOf_[block]) {
     if (!object(entity)) return;
+    if (!sequence(entity)) return;
     flush();
   }
+}
+
+// The sub-entities of an owner of a sequence follow it, closed by the
+// sequence end (one is made up when the owner has none).
+bool DxfWriter::sequence(AcDbObjectId ownerId) {
+  AcDbObject* obj = nullptr;
+  if (acdbOpenAcDbObject(obj, ownerId, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) return true;
+  const auto* owner = dynamic_cast<const vlt::db::SequenceOwner*>(obj);
+  std::vector<AcDbObjectId> ids;
+  AcDbObjectId end;
+  std::wstring layer = L"0";
+  if (owner != nullptr) {
+    const vlt::db::EntitySequence& seq = owner->entitySequence();
+    for (std::size_t i = 0; i < seq.size(); ++i)
+      if (!seq.idAt(i).isNull() && !seq.idAt(i).isErased()) ids.push_back(seq.idAt(i));
+    end = seq.endId();
+    if (auto* ent = AcDbEntity::cast(obj)) {
+      if (ACHAR* name = ent->layer()) {
+        layer = name;
+        delete[] name;
+      }
+    }
+  }
+  obj->close();
+  if (owner == nullptr) return true;
+  for (AcDbObjectId id : ids)
+    if (!object(id)) return false;
+  if (!end.isNull() && !end.isErased()) return object(end);
+  text(0, L"SEQEND");
+  text(5, hexText(newHandle()));
+  item(DxfItem::makeId(330, ownerId));
+  text(100, L"AcDbEntity");
+  text(8, layer);
+  return true;
 }
 
 void DxfWriter::blocks() {
@@ -384,6 +421,11 @@ class DxfReader {
   }
   // The next record into the items, its handles made ids of the drawing.
   bool load();
+  bool hasHandle(std::size_t begin, std::size_t end) const {
+    for (std::size_t k = begin; k < end && k < items_.size(); ++k)
+      if (items_[k].code == 5 && items_[k].kind == DxfValue::kText) return true;
+    return false;
+  }
   bool isText(std::size_t i, int code, const wchar_t* value) const {
     return i < items_.size() && items_[i].code == code && items_[i].kind == DxfValue::kText && items_[i].text == value;
   }
@@ -435,6 +477,8 @@ void DxfReader::joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>&
       BinaryDwgFiler in(std::move(data), std::move(refs), AcDb::kFileFiler, &db_);
       owner->dwgInFields(&in);
     }
+  } else if (auto* seqOwner = dynamic_cast<vlt::db::SequenceOwner*>(owner)) {
+    seqOwner->entitySequence().join(ids);
   }
   owner->close();
 }
@@ -533,6 +577,22 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName, std::size_t be
   if (auto c = classes_.find(dxfName); c != classes_.end()) {
     if (const AcRxClass* cls = findClass(c->second.name.c_str())) return cls;
   }
+  if (dxfName == L"POLYLINE" || dxfName == L"VERTEX") {
+    // Several classes share these names: the subclass marker tells which,
+    // or, without one, the flags.
+    int flags = 0;
+    for (std::size_t k = begin; k < end; ++k) {
+      if (items_[k].code == 70 && items_[k].kind == DxfValue::kInteger) flags = static_cast<int>(items_[k].integer);
+      if (items_[k].code != 100 || items_[k].kind != DxfValue::kText) continue;
+      const AcRxClass* cls = findClass(items_[k].text.c_str());
+      if (cls != nullptr && cls->dxfName() != nullptr && dxfName == cls->dxfName()) return cls;
+    }
+    const wchar_t* name = dxfName == L"POLYLINE"
+                              ? ((flags & 16) ? L"AcDbPolygonMesh" : (flags & 8) ? L"AcDb3dPolyline" : L"AcDb2dPolyline")
+                              : ((flags & 64) ? L"AcDbPolygonMeshVertex"
+                                 : (flags & 32) ? L"AcDb3dPolylineVertex" : L"AcDb2dVertex");
+    return findClass(name);
+  }
   if (byDxfName_.empty())
     for (AcRxClass* cls : registeredClasses())
       if (cls->dxfName() != nullptr) byDxfName_.emplace(cls->dxfName(), cls);
@@ -620,7 +680,9 @@ std::optional<std::wstring> DxfReader::objectRecord(bool tables) {
         break;
       }
     }
-  } else if (dxf != L"BLOCK" && dxf != L"ENDBLK" && dxf != L"SEQEND") {
+  } else if (dxf == L"SEQEND" && !hasHandle(1, stop)) {
+    // A sequence end without a handle: the owner makes its own.
+  } else if (dxf != L"BLOCK" && dxf != L"ENDBLK") {
     if (auto e = object(1, stop, classFor(dxf, 1, stop), dxf, tables)) return e;
   }
   return std::nullopt;
