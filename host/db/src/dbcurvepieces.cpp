@@ -3,6 +3,7 @@
 #include "db/dbpl.h"
 #include "ge/arc3d.h"
 #include "ge/line3d.h"
+#include "ge/polyline3d.h"
 
 #include <cmath>
 
@@ -36,8 +37,17 @@ bool isLinear(const AcGeCurve3d& c) { return c.isKindOf(AcGe::kLinearEnt3d); }
 bool isArc(const AcGeCurve3d& c) { return c.type() == AcGe::kCircArc3d; }
 
 void addPiece(const AcGeCurve3d& c, CurvePieces& pieces) {
-  if (isLinear(c) || isArc(c)) pieces.emplace_back(static_cast<AcGeCurve3d*>(c.copy()));
-  else sampled(c, pieces);
+  if (isLinear(c) || isArc(c)) {
+    pieces.emplace_back(static_cast<AcGeCurve3d*>(c.copy()));
+  } else if (c.type() == AcGe::kPolyline3d) {
+    // A chain of straight pieces is exact as its segments.
+    const AcGePoint3dArray& pts = static_cast<const AcGePolyline3d&>(c).points();
+    for (int i = 1; i < pts.length(); ++i)
+      if (!pts[i].isEqualTo(pts[i - 1])) pieces.push_back(std::make_unique<AcGeLineSeg3d>(pts[i - 1], pts[i]));
+    if (pieces.empty() && !pts.isEmpty()) pieces.push_back(std::make_unique<AcGeLineSeg3d>(pts[0], pts[0]));
+  } else {
+    sampled(c, pieces);
+  }
 }
 
 bool onPiece(const AcGeCurve3d& c, const AcGePoint3d& p) {

@@ -5,6 +5,7 @@
 #include "db/dbface.h"
 #include "db/dbhatch.h"
 #include "db/dbmtext.h"
+#include "db/dbmesh.h"
 #include "db/dbpoly2d3d.h"
 #include "db/dbseqend.h"
 #include "db/dbspline.h"
@@ -33,6 +34,9 @@ void registerStandardEntities() {
     AcDb3dPolylineVertex::rxInit();
     AcDb2dPolyline::rxInit();
     AcDb3dPolyline::rxInit();
+    AcDbPolygonMeshVertex::rxInit();
+    AcDbPolygonMesh::rxInit();
+    AcDbSubDMesh::rxInit();
     acrxBuildClassHierarchy();
   });
 }
