@@ -5,7 +5,10 @@
 #include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbface.h"
+#include "db/dbmesh.h"
 #include "db/dbpl.h"
+#include "db/dbpoly2d3d.h"
+#include "db/dbspline.h"
 #include "db/dbsymtb.h"
 #include "db/dbtext.h"
 
@@ -70,6 +73,24 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
   beam->addVertexAt(1, AcGePoint2d(7, 5.5), 0.5);
   beam->addVertexAt(2, AcGePoint2d(9, 4.5));
   auto* opening = new AcDbEllipse(AcGePoint3d(5, 1, 0), AcGeVector3d::kZAxis, AcGeVector3d(1, 0, 0), 0.4);
+  // A ramp edge as a spline through fit points, a handrail as a 3d
+  // polyline, a kerb as an old-style 2d polyline, a roof patch as a 2 x 3
+  // polygon mesh and a plinth as a subdivision-mesh box.
+  AcGePoint3dArray rampPoints, railPoints, kerbPoints, roofPoints;
+  for (const AcGePoint3d& p : {AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0), AcGePoint3d(3, 1.5, 0), AcGePoint3d(4, 2, 0)})
+    rampPoints.append(p);
+  for (const AcGePoint3d& p : {AcGePoint3d(6, 1, 0), AcGePoint3d(6, 2, 1), AcGePoint3d(7, 2, 1)}) railPoints.append(p);
+  for (const AcGePoint3d& p : {AcGePoint3d(1, 0.5, 0), AcGePoint3d(3, 0.5, 0), AcGePoint3d(3, 0.2, 0)})
+    kerbPoints.append(p);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c) roofPoints.append(AcGePoint3d(7 + c * 0.5, 4 + r * 0.5, 3));
+  auto* ramp = new AcDbSpline(rampPoints, 4, 0.0);
+  auto* rail = new AcDb3dPolyline(AcDb::k3dSimplePoly, railPoints, false);
+  auto* kerb = new AcDb2dPolyline(AcDb::k2dSimplePoly, kerbPoints, 0.0, false, 0.05, 0.05);
+  auto* roof = new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 3, roofPoints, false, false);
+  auto* plinth = new AcDbSubDMesh();
+  plinth->setBox(0.6, 0.6, 0.3, 1, 1, 1, 0);
+  plinth->transformBy(AcGeMatrix3d::translation(AcGeVector3d(2, 5, 0.15)));
   struct Item {
     AcDbEntity* entity;
     const wchar_t* layer;
@@ -91,6 +112,11 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
       {label, L"Texts"},
       {beam, L"Walls"},
       {opening, L"Walls"},
+      {ramp, L"Walls"},
+      {rail, L"Walls"},
+      {kerb, L"Walls"},
+      {roof, L"Walls"},
+      {plinth, L"Walls"},
   };
   for (const Item& item : items) {
     if (es == Acad::eOk) es = append(*space, item.entity, item.layer);

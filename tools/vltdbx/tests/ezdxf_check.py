@@ -83,6 +83,31 @@ if ellipses:
     check("ellipse centre", tuple(ellipses[0].dxf.center), (5.0, 1.0, 0.0))
     check("ellipse ratio", ellipses[0].dxf.ratio, 0.4)
 
+splines = msp.query("SPLINE")
+check("splines", len(splines), 1)
+if splines:
+    check("spline degree", splines[0].dxf.degree, 3)
+    check("spline fit points", [tuple(p) for p in splines[0].fit_points],
+          [(1.0, 1.0, 0.0), (2.0, 2.0, 0.0), (3.0, 1.5, 0.0), (4.0, 2.0, 0.0)])
+polylines = {p.get_mode(): p for p in msp.query("POLYLINE")}
+check("polyline kinds", sorted(polylines), ["AcDb2dPolyline", "AcDb3dPolyline", "AcDbPolygonMesh"])
+if "AcDb3dPolyline" in polylines:
+    check("rail vertices", [tuple(v.dxf.location) for v in polylines["AcDb3dPolyline"].vertices],
+          [(6.0, 1.0, 0.0), (6.0, 2.0, 1.0), (7.0, 2.0, 1.0)])
+if "AcDb2dPolyline" in polylines:
+    kerb = polylines["AcDb2dPolyline"]
+    check("kerb vertices", len(kerb.vertices), 3)
+    check("kerb width", kerb.vertices[0].dxf.start_width, 0.05)
+    check("kerb layer", kerb.vertices[0].dxf.layer, "Walls")
+if "AcDbPolygonMesh" in polylines:
+    roof = polylines["AcDbPolygonMesh"]
+    check("roof size", (roof.dxf.m_count, roof.dxf.n_count), (2, 3))
+    check("roof vertex 4", tuple(roof.vertices[4].dxf.location), (7.5, 4.5, 3.0))
+meshes = msp.query("MESH")
+check("meshes", len(meshes), 1)
+if meshes:
+    check("plinth vertices and faces", (len(meshes[0].vertices), len(meshes[0].faces)), (8, 6))
+
 for f in failures:
     print("FAILED:", f)
 sys.exit(1 if failures else 0)
