@@ -2,6 +2,7 @@
 // keep what drawables draw.
 #include "display/display.h"
 
+#include "db/dbdatabase.h"
 #include "db/dbmain.h"
 #include "db/dbpl.h"
 #include "ge/arc3d.h"
@@ -207,7 +208,51 @@ class Recorder {
     if (t.lineWeight == AcDb::kLnWtByLayer || t.lineWeight == AcDb::kLnWtByBlock)
       t.lineWeight = AcDb::kLnWtByLwDefault;
     if (t.linetypeId.isNull() && info.known) t.linetypeId = info.linetypeId;
+    const LinetypeInfo* lt = &linetype(t.linetypeId);
+    if (lt->byLayer && info.known) {
+      t.linetypeId = info.linetypeId;
+      lt = &linetype(t.linetypeId);
+    } else if (lt->byBlock) {
+      t.linetypeId = byBlock.linetypeId;
+      lt = &linetype(t.linetypeId);
+    }
+    t.dashes.clear();
+    if (!lt->byLayer && !lt->byBlock) {
+      const double scale = t.linetypeScale * globalLinetypeScale;
+      for (double d : lt->dashes) t.dashes.push_back(d * scale);
+    }
     return t;
+  }
+
+  struct LinetypeInfo {
+    bool byLayer = false;
+    bool byBlock = false;
+    std::vector<double> dashes;
+  };
+  std::map<AcDbObjectId, LinetypeInfo> linetypes;
+  double globalLinetypeScale = 1.0;
+
+  const LinetypeInfo& linetype(AcDbObjectId id) {
+    auto found = linetypes.find(id);
+    if (found != linetypes.end()) return found->second;
+    LinetypeInfo info;
+    AcDbLinetypeTableRecord* record = nullptr;
+    if (!id.isNull() && acdbOpenObject(record, id, AcDb::kForRead) == Acad::eOk) {
+      const ACHAR* name = nullptr;
+      record->getName(name);
+      const std::wstring n = name != nullptr ? name : L"";
+      info.byLayer = n == L"ByLayer" || n == L"BYLAYER";
+      info.byBlock = n == L"ByBlock" || n == L"BYBLOCK";
+      const int count = record->numDashes();
+      bool anyGap = false;
+      for (int i = 0; i < count && i < 64; ++i) {
+        info.dashes.push_back(record->dashLengthAt(i));
+        anyGap = anyGap || record->dashLengthAt(i) <= 0.0;
+      }
+      if (!anyGap) info.dashes.clear();  // all ink: continuous
+      record->close();
+    }
+    return linetypes.emplace(id, info).first->second;
   }
 
   // Under every model transform: model space to paper space while drawing
@@ -771,6 +816,9 @@ void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
   mImpl->rec.nesting = 0;
   mImpl->rec.byBlock = Traits{};
   mImpl->rec.layers.clear();
+  mImpl->rec.linetypes.clear();
+  mImpl->rec.globalLinetypeScale =
+      mImpl->context.db != nullptr && mImpl->context.db->ltscale() > 0.0 ? mImpl->context.db->ltscale() : 1.0;
   const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||
                       (mImpl->rec.resolve && !mImpl->rec.shows(mImpl->traits.t));

@@ -146,9 +146,24 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
     const std::string color =
         hex(p.traits.hasTrueColor ? p.traits.rgb : aciToRgb(p.traits.colorIndex, black));
     const double mm = p.traits.lineWeight >= 0 ? static_cast<int>(p.traits.lineWeight) / 100.0 : 0.25;
-    const std::string stroke = "stroke=\"" + color + "\" stroke-width=\"" +
-                               num(std::max(1.0, mm * 96.0 / 25.4)) +
-                               "\" vector-effect=\"non-scaling-stroke\"";
+    std::string stroke = "stroke=\"" + color + "\" stroke-width=\"" +
+                         num(std::max(1.0, mm * 96.0 / 25.4)) + "\" vector-effect=\"non-scaling-stroke\"";
+    if (!p.traits.dashes.empty()) {
+      // The linetype's pattern in pixels (the stroke does not scale, so
+      // neither does its dash array); a pattern opening with a gap starts
+      // with an empty dash, dots are short dashes with round caps.
+      const double pixelsPerUnit = width / (x1 - x0);
+      std::string dashes;
+      if (p.traits.dashes.front() < 0.0) dashes = "0";
+      bool visible = false;
+      for (double d : p.traits.dashes) {
+        const double len = d == 0.0 ? 0.01 : std::abs(d) * pixelsPerUnit;
+        if (!std::isfinite(len)) continue;
+        visible = visible || (d >= 0.0);
+        dashes += (dashes.empty() ? "" : " ") + num(std::max(len, 0.01));
+      }
+      if (visible) stroke += " stroke-dasharray=\"" + dashes + "\"";
+    }
     switch (p.kind) {
       case Kind::kCircle:
         if (isPlan(p.normal)) {

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -352,6 +353,47 @@ TEST_F(EntityDrawTest, TraitsResolveByLayerAndHiddenLayersDrawNothing) {
   EXPECT_TRUE(p[1].traits.hasTrueColor);
   EXPECT_EQ(p[1].traits.rgb, 0x0A141Eu);
   EXPECT_EQ(p[1].traits.lineWeight, AcDb::kLnWt013);
+}
+
+TEST_F(EntityDrawTest, LinetypesResolveToTheirScaledPatternAndDashTheSvgStroke) {
+  AcDbLinetypeTable* table = nullptr;
+  ASSERT_EQ(db->getLinetypeTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* dashed = new AcDbLinetypeTableRecord();
+  dashed->setName(L"DASHDOT");
+  dashed->setNumDashes(4);
+  dashed->setDashLengthAt(0, 0.5);
+  dashed->setDashLengthAt(1, -0.25);
+  dashed->setDashLengthAt(2, 0.0);
+  dashed->setDashLengthAt(3, -0.25);
+  dashed->setPatternLength(1.0);
+  AcDbObjectId dashedId;
+  ASSERT_EQ(table->add(dashedId, dashed), Acad::eOk);
+  dashed->close();
+  table->close();
+  const AcDbObjectId layer = addLayer(L"Axes", 1);
+  AcDbLayerTableRecord* record = nullptr;
+  ASSERT_EQ(acdbOpenObject(record, layer, AcDb::kForWrite), Acad::eOk);
+  record->setLinetypeObjectId(dashedId);
+  record->close();
+  auto* axis = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  append(axis, AcDbObjectId(), L"Axes");  // linetype by layer
+  AcDbLine* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, axis->objectId(), AcDb::kForWrite), Acad::eOk);
+  open->setLinetypeScale(2.0);
+  open->close();
+  append(new AcDbLine(AcGePoint3d(0, 1, 0), AcGePoint3d(10, 1, 0)));  // continuous layer 0
+
+  Display display(db.get());
+  display.drawBlock(db->modelSpaceId());
+  const auto& p = display.scene().primitives();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].traits.linetypeId, dashedId);
+  EXPECT_EQ(p[0].traits.dashes, (std::vector<double>{1.0, -0.5, 0.0, -0.5}));
+  EXPECT_TRUE(p[1].traits.dashes.empty());
+  const std::string svg = vlt::display::toSvg(display.scene());
+  const size_t dash = svg.find("stroke-dasharray=");
+  ASSERT_NE(dash, std::string::npos);
+  EXPECT_EQ(svg.find("stroke-dasharray=", dash + 1), std::string::npos);
 }
 
 TEST_F(EntityDrawTest, BlockReferencesDrawTheirBlockTransformedWithByBlockTraits) {

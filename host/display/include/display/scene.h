@@ -21,6 +21,9 @@ struct Traits {
   AcDbObjectId layerId;
   AcDbObjectId linetypeId;
   double linetypeScale = 1.0;
+  // The linetype's pattern once resolved, in drawing units (linetype scale
+  // applied): dashes positive, gaps negative, dots 0; empty: continuous.
+  std::vector<double> dashes;
   AcDb::LineWeight lineWeight = AcDb::kLnWtByLwDefault;
   AcGiFillType fillType = kAcGiFillNever;
   Adesk::LongPtr marker = 0;
