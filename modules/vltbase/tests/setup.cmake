@@ -5,5 +5,6 @@ vlt_test(vltbase_setup_tests LABEL vltbase
           tests/setup/setupaccess_test.cpp tests/setup/registryobject_test.cpp
           tests/setup/dialogsettings_test.cpp tests/setup/drawscaler_test.cpp
           tests/setup/setupdrawing_test.cpp tests/setup/setupclasses_test.cpp
+          tests/setup/presbuf_test.cpp
   LIBS vltbase host_db host_gi host_display host_rx host_win host_mfc host_acad host_core
        vlt_assert_30 vlt_assert_recorder)

@@ -100,8 +100,4 @@ void markStale(AcDbDatabase* db);
 // The in-memory setup object of a drawing whose setup entry is a proxy;
 // null for other drawings.
 VLT_CObjSetup* memorySetup(AcDbDatabase* db);
-// What the application side answers for the units per metre of a unitless
-// drawing (the document extension's query); no answer: a value <= 0.
-using UnitsPerMeterQuery = double (*)();
-void setUnitsPerMeterQuery(UnitsPerMeterQuery query);
 }  // namespace vlt::base::setup

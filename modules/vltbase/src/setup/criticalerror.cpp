@@ -1,14 +1,13 @@
 // The message of an exception caught inside a filer or a host override.
-#include "acad/commandline.h"
 #include "setupinternal.h"
+#include "vltbase/ostream.h"
 
 namespace vlt::base::setup {
 
 void reportCriticalError(std::atomic<bool>& alreadyTold) {
   if (alreadyTold.exchange(true)) return;
-  acutPrintf(L"%s\n",
-             L"Kritischer Fehler in VeltCAD, speichern Sie die Zeichnung unter anderem Namen, starten Sie "
-             L"VeltCAD neu und \u00c3\u00b6ffnen Sie die Datei mit 'Wiederherstellen'.");
+  vltBeep << L"Kritischer Fehler in VeltCAD, speichern Sie die Zeichnung unter anderem Namen, starten Sie "
+             L"VeltCAD neu und \u00c3\u00b6ffnen Sie die Datei mit 'Wiederherstellen'." << endl;
 }
 
 }  // namespace vlt::base::setup

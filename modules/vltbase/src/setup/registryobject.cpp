@@ -5,14 +5,11 @@
 #include "db/dxffiler.h"
 #include "dxfvalues.h"
 #include "setupinternal.h"
+#include "vltbase/versionwarning.h"
 
 #include <atomic>
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CRegistry, AcDbObject, 31, 7, 0, L"VLT_CREGISTRY", L"VLT_OE_LOADER_191")
-
-// The version warning every object reader gives; linked in when the module
-// has it.
-void vlt_warnOnNewVersion(int storedVersion, int currentVersion, const CString& appName) __attribute__((weak));
 
 namespace {
 
@@ -27,7 +24,7 @@ std::atomic<bool> g_toldDxfOut{false};
 void check(Acad::ErrorStatus es) { VLT_ASSERT_STATUS(es); }
 
 void warnOnNewVersion(int stored) {
-  if (&vlt_warnOnNewVersion != nullptr) vlt_warnOnNewVersion(stored, VLT_CRegistry::kCurrentVersion, CString(kAppName));
+  vlt_warnOnNewVersion(stored, VLT_CRegistry::kCurrentVersion, CString(kAppName));
 }
 
 bool nextItem(AcDbDxfFiler* filer, resbuf& item) {

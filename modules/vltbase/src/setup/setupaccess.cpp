@@ -6,8 +6,10 @@
 #include "db/dbidmap.h"
 #include "db/dbunits.h"
 #include "setupinternal.h"
+#include "vltbase/doclock.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/objsetup.h"
+#include "vltbase/ostream.h"
 #include "vltbase/vltbase.h"
 
 #include <atomic>
@@ -24,7 +26,6 @@ namespace {
 VLT_CDocData<Cache> g_cache;
 // Drawings whose setup entry is a proxy work on a default object in memory.
 VLT_CDocDataP<VLT_CObjSetup*> g_memorySetup;
-UnitsPerMeterQuery g_unitsPerMeter = nullptr;
 
 constexpr double kPositive = 2.220446049250313e-10;
 
@@ -34,7 +35,7 @@ void tellNewerVersion() {
       50, CString(L"Die Zeichnung wurde mit einer neueren Version erstellt. Somit werden die "
                   L"Zeichnungselemente als Proxies mit Standardeinstellungen aus den VeltCAD-Optionen "
                   L"geladen."));
-  vlt_messageBox(text.GetString(), 0x40 /* information */, 0);
+  vltBeep << text << kVltHintBox;
 }
 
 AcDb::UnitsValue unitsOfFactor(double unitsPerMetre) {
@@ -100,8 +101,6 @@ VLT_CObjSetup* memorySetup(AcDbDatabase* db) {
   db = resolve(db);
   return db != nullptr ? g_memorySetup.get(db) : nullptr;
 }
-
-void setUnitsPerMeterQuery(UnitsPerMeterQuery query) { g_unitsPerMeter = query; }
 
 }  // namespace vlt::base::setup
 
@@ -272,8 +271,8 @@ double vlt_getScaleFacFromSetup(AcDbDatabase* db) {
   }
   auto& c = cache(db);
   if (c.metresPerUnit >= 0.0) return c.metresPerUnit == 0.0 ? 0.0 : 1.0 / c.metresPerUnit;
-  if (vlt::base::setup::g_unitsPerMeter != nullptr) {
-    const double d = vlt::base::setup::g_unitsPerMeter();
+  if (VLT_CSimpleDocLock2ARX* ext = VLT_CProtExtBase::getProtExt()) {
+    const double d = ext->unitsPerMeter();
     if (d > vlt::base::setup::kPositive) {
       VLT_ASSERT_STATUS(db->setInsunits(vlt::base::setup::unitsOfFactor(d)));
       c.metresPerUnit = 1.0 / d;

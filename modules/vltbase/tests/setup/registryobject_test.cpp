@@ -1,10 +1,12 @@
 // The drawing-stored registry object: typed values, their order, records.
 #include "db/binarydwgfiler.h"
+#include "acad/commandline.h"
 #include "core/acstring.h"
 #include "db/memorydxffiler.h"
 #include "setupfixture.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -222,6 +224,31 @@ TEST_F(RegistryObject, DxfRecordRoundTripsAndRefusesWhatItCannotRead) {
   in3.setItems(unmarked);
   EXPECT_EQ(back.dxfInFields(&in3), Acad::eBadDxfSequence);
   EXPECT_EQ(back.values().size(), 3u);
+}
+
+// A filer that fails by throwing, as a broken host filer might.
+class ThrowingFiler : public BinaryDwgFiler {
+ public:
+  using BinaryDwgFiler::BinaryDwgFiler;
+  Acad::ErrorStatus readInt32(Adesk::Int32*) override { throw std::runtime_error("broken"); }
+};
+
+TEST_F(RegistryObject, AnExceptionInAFilerIsCaughtAndToldOnce) {
+  vlt::host::CommandLineCapture commandLine;
+  for (int i = 0; i < 2; ++i) {
+    ThrowingFiler in = [] {
+      BinaryDwgFiler out;
+      VLT_CRegistry blank;
+      blank.dwgOutFields(&out);
+      return ThrowingFiler(out.data(), out.references());
+    }();
+    VLT_CRegistry reg;
+    EXPECT_EQ(reg.dwgInFields(&in), static_cast<Acad::ErrorStatus>(2));
+  }
+  const std::wstring text = commandLine.text();
+  const std::size_t first = text.find(L"Kritischer Fehler in VeltCAD");
+  ASSERT_NE(first, std::wstring::npos);
+  EXPECT_EQ(text.find(L"Kritischer Fehler", first + 1), std::wstring::npos) << "once per filer and process";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "db/dbxrecord.h"
 #include "rx/rxevent.h"
 #include "setupfixture.h"
+#include "vltbase/doclock.h"
 
 namespace {
 
@@ -188,8 +189,19 @@ TEST_F(SetupAccess, AnEntryThatIsNoSetupObjectGivesTheFallbacks) {
   EXPECT_EQ(vlt_setSmallMmToSetup(true, db.get()), Acad::eNotApplicable);
 }
 
-double answer1000() { return 1000.0; }
-double noAnswer() { return 0.0; }
+// The editor application's document extension, answering the units only.
+class UnitsExtension : public VLT_CSimpleDocLock2ARX {
+ public:
+  explicit UnitsExtension(double answer) : m_answer(answer) {}
+  void lockDocument(AcDbDatabase*) override {}
+  void unlockDocument() override {}
+  int getVpMaximizedState(int, int) override { return 0; }
+  double unitsPerMeter() override { return m_answer; }
+  int isPointInsideRegion(const AcDbRegion*, const AcGePoint3d&) override { return 0; }
+
+ private:
+  double m_answer;
+};
 
 TEST_F(SetupAccess, UnitsPerMetreComeFromTheInsertionUnitsOrTheApplication) {
   ASSERT_EQ(db->setInsunits(AcDb::kUnitsMillimeters), Acad::eOk);
@@ -201,13 +213,15 @@ TEST_F(SetupAccess, UnitsPerMetreComeFromTheInsertionUnitsOrTheApplication) {
 
   // Unitless, no application answer, no registry value: 1, not cached.
   ASSERT_EQ(db->setInsunits(AcDb::kUnitsUndefined), Acad::eOk);
-  vlt::base::setup::setUnitsPerMeterQuery(&noAnswer);
+  UnitsExtension noAnswer(0.0);
+  VLT_CProtExtBase::setProtExt(&noAnswer);
   EXPECT_EQ(vlt_getScaleFacFromSetup(db.get()), 1.0);
   setSetupDefault(L"ScaleFacToMeter", 100.0);
   EXPECT_EQ(vlt_getScaleFacFromSetup(db.get()), 100.0) << "nothing was cached";
 
   // The application answers: the drawing takes millimetres.
-  vlt::base::setup::setUnitsPerMeterQuery(&answer1000);
+  UnitsExtension answer1000(1000.0);
+  VLT_CProtExtBase::setProtExt(&answer1000);
   EXPECT_EQ(vlt_getScaleFacFromSetup(db.get()), 1000.0);
   EXPECT_EQ(db->insunits(), AcDb::kUnitsMillimeters);
   EXPECT_NEAR(vlt_getScaleFacFromSetup(db.get()), 1000.0, 1e-9);

@@ -32,7 +32,7 @@ class SetupFixture : public ::testing::Test {
   }
   void TearDown() override {
     setUndoRedo(false);
-    vlt::base::setup::setUnitsPerMeterQuery(nullptr);
+    VLT_CProtExtBase::setProtExt(nullptr);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Veltrane");
   }
