@@ -11,6 +11,7 @@
 #include "db/dbmain.h"
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
+#include "vltbase/binarychunk.h"
 
 class VLT_CObjSetup : public AcDbObject {
  public:
@@ -123,7 +124,7 @@ class VLT_CObjSetup : public AcDbObject {
   CString m_DimStyle[kEntries] = {L"VELT18", L"VELT25",  L"VELT35", L"VELT50",
                                   L"VELT70", L"VELT100", L"VELT140"};
   // Filed as a one-byte chunk; readers never take a stored one-byte chunk over.
-  unsigned char m_opaque = 0;
+  VLT_CBinaryChunk<unsigned char> m_opaque;
 };
 
 // Registry defaults (current user, setup key). Values not above

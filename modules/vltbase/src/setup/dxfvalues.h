@@ -45,15 +45,4 @@ inline CString textOf(const resbuf& item) {
   return CString();
 }
 
-// The one-byte value filed as a chunk: a stored chunk of more than one byte
-// gives its first byte; a chunk of 0 or 1 bytes leaves the value as it is.
-inline void takeChunkByte(const ads_binary& chunk, unsigned char& value) {
-  if (chunk.clen > 1 && chunk.buf != nullptr) value = static_cast<unsigned char>(chunk.buf[0]);
-}
-
-inline void takeChunkByte(const resbuf& item, unsigned char& value) {
-  if (vlt::host::resbufValueKind(item.restype) == vlt::host::ResbufValue::Binary)
-    takeChunkByte(item.resval.rbinary, value);
-}
-
 }  // namespace vlt::base::setup

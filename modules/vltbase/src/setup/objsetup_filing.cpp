@@ -48,20 +48,6 @@ Adesk::Int32 hostSaveProxy(const AcDbObject* object) {
   return db != nullptr ? static_cast<Adesk::Int32>(db->saveproxygraphics()) : 1;
 }
 
-void writeChunk(AcDbDwgFiler* filer, unsigned char value) {
-  char byte = static_cast<char>(value);
-  ads_binary chunk{1, &byte};
-  check(filer->writeBChunk(chunk));
-}
-
-void readChunk(AcDbDwgFiler* filer, unsigned char& value) {
-  ads_binary chunk{0, nullptr};
-  const Acad::ErrorStatus es = filer->readBChunk(&chunk);
-  check(es);
-  if (es == Acad::eOk) vlt::base::setup::takeChunkByte(chunk, value);
-  acdbFree(chunk.buf);
-}
-
 CString readDwgString(AcDbDwgFiler* filer) {
   ACHAR* text = nullptr;
   check(filer->readString(&text));
@@ -111,7 +97,7 @@ Acad::ErrorStatus VLT_CObjSetup::writeDwg(AcDbDwgFiler* filer) const {
   for (int i = 0; i <= kLastIndex; ++i) check(filer->writeInt16(static_cast<Adesk::Int16>(m_LineWeight[i])));
   check(filer->writeInt16(m_VportSecScale));
   check(filer->writeInt16(m_DimRoundMode));
-  writeChunk(filer, m_opaque);
+  vlt_dwgOutBinaryChunk(m_opaque, filer);
   check(filer->writeInt32(ms_rEvezOdade));
   check(filer->writeInt16(m_SmallMm));
   check(filer->writeDouble(m_ScaleFacToMeter));
@@ -175,7 +161,7 @@ Acad::ErrorStatus VLT_CObjSetup::readDwg(AcDbDwgFiler* filer) {
     m_DimRoundMode = 1;
   }
   if (version >= 4) {
-    readChunk(filer, m_opaque);
+    vlt_dwgInBinaryChunk(m_opaque, filer);
     Adesk::Int32 marker = 0;
     check(filer->readInt32(&marker));
   }
@@ -192,7 +178,7 @@ Acad::ErrorStatus VLT_CObjSetup::readDwg(AcDbDwgFiler* filer) {
     m_SetupZDir = AcGeVector3d(0.0, 0.0, 1.0);
     m_SetupAng = 0.0;
   }
-  if (version >= 6 && version <= 10) readChunk(filer, m_opaque);
+  if (version >= 6 && version <= 10) vlt_dwgInBinaryChunk(m_opaque, filer);
   checkInsUnits(version);
   if (version >= 7) {
     check(filer->readInt32(&m_ByLayerOnly));
@@ -248,8 +234,7 @@ Acad::ErrorStatus VLT_CObjSetup::writeDxf(AcDbDxfFiler* filer) const {
     check(filer->writeInt32(weightCode, static_cast<Adesk::Int32>(m_LineWeight[i])));
   check(filer->writeInt16(70, m_VportSecScale));
   check(filer->writeInt16(70, m_DimRoundMode));
-  char byte = static_cast<char>(m_opaque);
-  check(filer->writeBChunk(310, ads_binary{1, &byte}));
+  vlt_dxfOutBinaryChunk(m_opaque, filer);
   check(filer->writeInt16(70, m_SmallMm));
   check(filer->writeDouble(40, m_ScaleFacToMeter));
   check(filer->writeVector3d(210, m_SetupZDir));
@@ -299,7 +284,7 @@ Acad::ErrorStatus VLT_CObjSetup::readDxf(AcDbDxfFiler* filer) {
   entries([&](int i) { m_LineWeight[i] = static_cast<AcDb::LineWeight>(int16Of(item)); });
   if (nextItem(filer, item)) m_VportSecScale = int16Of(item);
   if (nextItem(filer, item)) m_DimRoundMode = int16Of(item);
-  if (nextItem(filer, item)) vlt::base::setup::takeChunkByte(item, m_opaque);
+  if (nextItem(filer, item)) vlt_binaryChunkFromResBuf(m_opaque, &item);
   if (nextItem(filer, item)) m_SmallMm = int16Of(item);
   if (nextItem(filer, item)) m_ScaleFacToMeter = realOf(item);
   if (nextItem(filer, item) && vlt::base::setup::isRealItem(item))
@@ -350,7 +335,7 @@ Acad::ErrorStatus VLT_CObjSetup::readOldDxf(AcDbDxfFiler* filer) {
           break;
         case 220: m_SetupZDir.y = realOf(item); break;
         case 230: m_SetupZDir.z = realOf(item); break;
-        case 310: vlt::base::setup::takeChunkByte(item, m_opaque); break;
+        case 310: vlt_binaryChunkFromResBuf(m_opaque, &item); break;
         default: break;
       }
     }
