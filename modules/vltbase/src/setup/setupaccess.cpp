@@ -53,8 +53,10 @@ class SetupLookup {
 
   SetupLookup(AcDbDatabase* db, AcDb::OpenMode mode) : m_db(resolve(db)) {
     const AcDbObjectId id = vlt_setupDictId(m_db);
-    if (id.isNull() || !id.isValid()) {
-      m_object = memorySetup(m_db);
+    // A drawing whose setup entry is a proxy works on its in-memory object,
+    // also while UNDO or REDO runs.
+    m_object = memorySetup(m_db);
+    if (m_object != nullptr || id.isNull() || !id.isValid()) {
       m_found = m_object != nullptr ? Found::kSetup : Found::kNoId;
       return;
     }

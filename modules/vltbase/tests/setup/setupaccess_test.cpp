@@ -143,6 +143,11 @@ TEST_F(SetupAccess, AProxyOfANewerVersionStaysAndTheDrawingWorksOnDefaults) {
   EXPECT_EQ(vlt_setDwgScaleToSetup(80.0, db.get()), Acad::eOk);
   EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 80.0) << "this session's value";
   EXPECT_EQ(vlt::host::dialogRecords().size(), 1u) << "told once";
+  ASSERT_EQ(vlt_setLastPosition(CString(L"POS4"), db.get()), Acad::eOk);
+  setUndoRedo(true);
+  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"POS4") << "also during UNDO";
+  EXPECT_EQ(vlt_setLastPosition(CString(L"POS5"), db.get()), Acad::eNotApplicable);
+  setUndoRedo(false);
 
   EXPECT_EQ(entry(db.get()), proxyId) << "the proxy stays in the drawing";
   AcDbObject* kept = nullptr;
