@@ -97,9 +97,13 @@ void OpenDxf(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SaveBinary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenBinary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveDxf)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenDxf)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Every size is measured after a warm-up, so that the figures compare the
+// steady state: otherwise the smaller drawings run many iterations in
+// memory the allocator already holds, while the largest runs once, paying
+// for fresh pages.
+BENCHMARK(SaveBinary)->Arg(1000)->Arg(10000)->Arg(100000)->MinWarmUpTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBinary)->Arg(1000)->Arg(10000)->Arg(100000)->MinWarmUpTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveDxf)->Arg(1000)->Arg(10000)->Arg(100000)->MinWarmUpTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDxf)->Arg(1000)->Arg(10000)->Arg(100000)->MinWarmUpTime(1.0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
