@@ -446,6 +446,7 @@ class DxfReader {
   std::vector<std::pair<std::wstring, std::wstring>> namedIds_;  // header variable, record name
   std::uint64_t handseed_ = 0;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> owned_;
+  AcDbObjectId sequenceOwner_;  // the last owner of a sequence read
 
   void joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>& ids);
 };
@@ -650,6 +651,12 @@ std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end
   filer_.resetFilerStatus();
   filer_.setReadWindow(begin, end);
   const Acad::ErrorStatus es = open->dxfIn(&filer_);
+  // Vertices and sequence ends without an owner handle belong to the
+  // sequence owner they follow.
+  const bool inSequence = dxf == L"VERTEX" || dxf == L"SEQEND";
+  if (inSequence && open->ownerId().isNull() && !sequenceOwner_.isNull()) open->setOwnerId(sequenceOwner_);
+  if (dynamic_cast<vlt::db::SequenceOwner*>(open) != nullptr) sequenceOwner_ = id;
+  else if (!inSequence) sequenceOwner_ = AcDbObjectId::kNull;
   if (open->isKindOf(AcDbSymbolTableRecord::desc()) || open->isKindOf(AcDbEntity::desc()))
     owned_[open->ownerId()].push_back(id);
   open->close();

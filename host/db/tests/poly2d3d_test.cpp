@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "db/binarydwgfiler.h"
 #include "db/dbents.h"
+#include "db/dbidmap.h"
 #include "db/dbpoly2d3d.h"
 #include "db/drawingfile.h"
 #include "dbfixture.h"
@@ -334,6 +337,66 @@ TEST_F(PolylineTest, BothDrawingFilesKeepTheVertices) {
       c2->close();
     }
   }
+}
+
+TEST_F(PolylineTest, DeepClonesTakeTheirOwnVertices) {
+  const AcDbObjectId id = append(hook());
+  AcDbObjectIdArray ids;
+  ids.append(id);
+  AcDbIdMapping map;
+  ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+  AcDbIdPair pair(id, AcDbObjectId::kNull, false);
+  ASSERT_TRUE(map.compute(pair));
+  const AcDbObjectId cloneId = pair.value();
+  ASSERT_FALSE(cloneId.isNull());
+  const std::vector<AcGePoint3d> a = positions(id), b = positions(cloneId);  // checks the owners too
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(near(a[i], b[i]));
+  // Moving the clone leaves the original where it was.
+  AcDb2dPolyline* clone = nullptr;
+  ASSERT_EQ(acdbOpenObject(clone, cloneId, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(clone->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 100, 0))), Acad::eOk);
+  AcDbSequenceEnd* end = nullptr;
+  ASSERT_EQ(clone->openSequenceEnd(end, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(end->ownerId(), cloneId);
+  end->close();
+  clone->close();
+  EXPECT_TRUE(near(positions(id)[0], AcGePoint3d(0, 0, 2)));
+  EXPECT_TRUE(near(positions(cloneId)[0], AcGePoint3d(0, 100, 2)));
+}
+
+// Vertices written without owner handles (as older writers do) still
+// join the polyline they follow.
+TEST_F(PolylineTest, VerticesWithoutOwnerHandlesJoinTheirPolyline) {
+  const AcDbObjectId id = append(hook());
+  const fs::path path = file("noowner.dxf");
+  ASSERT_EQ(db->dxfOut(path.wstring().c_str()), Acad::eOk);
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  in.close();
+  std::ostringstream out;
+  bool inVertex = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    const auto trim = [](std::string t) {
+      t.erase(0, t.find_first_not_of(' '));
+      while (!t.empty() && (t.back() == '\r' || t.back() == ' ')) t.pop_back();
+      return t;
+    };
+    const std::string code = trim(lines[i]), value = trim(lines[i + 1]);
+    if (code == "0") inVertex = value == "VERTEX" || value == "SEQEND";
+    if (inVertex && code == "330") continue;
+    out << lines[i] << "\n" << lines[i + 1] << "\n";
+  }
+  std::ofstream(path) << out.str();
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.dxfIn(path.wstring().c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
+  fs::remove(path);
+  AcDbObjectId backId;
+  ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  const std::vector<AcGePoint3d> pts = positions(backId);
+  ASSERT_EQ(pts.size(), 4u);
+  EXPECT_TRUE(near(pts[3], AcGePoint3d(0, 10, 2)));
 }
 
 TEST(PolylineFiling, ACutRecordFails) {
