@@ -12,6 +12,7 @@
 #include "vlt_assert/smartassert.h"
 #include "vltbase/baseeventreactor.h"
 #include "vltbase/docdata.h"
+#include "vltbase/gidraw.h"
 #include "vltbase/objsetup.h"
 #include "vltbase/registryobject.h"
 #include "vltbase/registry.h"
@@ -71,8 +72,8 @@ const RegisterFn kClassTable[] = {
     nullptr,  // TODO: VLT_CSecondaryScale
     nullptr,  // TODO: VLT_CMultiplArea
     static_cast<void (*)()>(&VLT_CRegistry::rxInit),
-    nullptr,  // TODO: VLT_CGiViewportDraw (recording viewport draw)
-    nullptr,  // TODO: VLT_CGiWorldDraw (recording world draw)
+    static_cast<void (*)()>(&VLT_CGiViewportDraw::rxInit),
+    static_cast<void (*)()>(&VLT_CGiWorldDraw::rxInit),
     static_cast<void (*)()>(&VLT_CBaseEventReactor::rxInit),
     nullptr,  // TODO: vlt::acad::annotative::VLT_AnnoDemo
 };
