@@ -1,32 +1,33 @@
 // Links of the drawing helpers to the rest of the module.
 #include "hostlinks.h"
 
-#include "ge/context.h"
-
-#include <cmath>
+#include "db/dbpl.h"
+#include "ge/point3d.h"
+#include "vltbase/gl.h"
+#include "vltbase/polygeom.h"
+#include "vltbase/utilities.h"
 
 namespace vlt::draw {
 
 bool viewportIsPerspective(AcDbObjectId) { return false; }
 
 double scaleFacToMeter(double x, AcDbDatabase*) { return x; }
+double setupDwgScale(AcDbDatabase*) { return 1.0; }
+AcGeVector3d setupZDir(AcDbDatabase*) { return AcGeVector3d::kZAxis; }
+double setupAngle(AcDbDatabase*) { return 0.0; }
+double drawScaleFactor() { return 1.0; }
 
-double wmod(double angle) {
-  constexpr double kTwoPi = 6.283185307179586;
-  const double r = std::fmod(angle, kTwoPi);
-  return r < 0.0 ? r + kTwoPi : r;
+double wmod(double angle) { return vlt_wmod(angle); }
+bool nearEqual(double a, double b, double eps) { return EQUAL(a, b, eps); }
+AcGeVector3d arbitraryXAxis(const AcGeVector3d& normal) { return vlt_GetArbitraryXAxis(normal); }
+
+Acad::ErrorStatus addVertexAt(AcDbPolyline& polyline, unsigned int index, const AcGePoint3d& point, double bulge,
+                              double startWidth, double endWidth) {
+  return vltAddVertexAt(polyline, index, point, bulge, startWidth, endWidth);
 }
 
-bool nearEqual(double a, double b, double eps) {
-  const double d = std::fabs(a - b);
-  if (d <= eps) return true;
-  return a != 0.0 && b != 0.0 && d <= std::fabs(a) * eps * 0.01;
-}
-
-AcGeVector3d arbitraryXAxis(const AcGeVector3d& normal) {
-  AcGeVector3d x;
-  vlt::ge::arbitraryAxis(normal, x);
-  return x;
+Acad::ErrorStatus copyPoly(const AcDbPolyline& source, AcDbPolyline& destination) {
+  return vlt_copyPoly(source, destination);
 }
 
 }  // namespace vlt::draw
