@@ -3,19 +3,21 @@
 
 #include "db/dbpl.h"
 #include "ge/point3d.h"
+#include "vltbase/drawscaler.h"
 #include "vltbase/gl.h"
 #include "vltbase/polygeom.h"
+#include "vltbase/setupaccess.h"
 #include "vltbase/utilities.h"
 
 namespace vlt::draw {
 
 bool viewportIsPerspective(AcDbObjectId) { return false; }
 
-double scaleFacToMeter(double x, AcDbDatabase*) { return x; }
-double setupDwgScale(AcDbDatabase*) { return 1.0; }
-AcGeVector3d setupZDir(AcDbDatabase*) { return AcGeVector3d::kZAxis; }
-double setupAngle(AcDbDatabase*) { return 0.0; }
-double drawScaleFactor() { return 1.0; }
+double scaleFacToMeter(double x, AcDbDatabase* db) { return vlt_scaleFacToMeter(x, db); }
+double setupDwgScale(AcDbDatabase* db) { return vlt_getDwgScaleFromSetup(db); }
+AcGeVector3d setupZDir(AcDbDatabase* db) { return vlt_getSetupZDirFromSetup(db); }
+double setupAngle(AcDbDatabase* db) { return vlt_getSetupAngFromSetup(db); }
+double drawScaleFactor() { return VLT_CDrawScaler::getScaleFactor(); }
 
 double wmod(double angle) { return vlt_wmod(angle); }
 bool nearEqual(double a, double b, double eps) { return EQUAL(a, b, eps); }
