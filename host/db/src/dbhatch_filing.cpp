@@ -12,6 +12,7 @@
 #include "ge/nurbcurve2d.h"
 
 #include <cmath>
+#include <cwchar>
 
 using vlt::db::hatch::kPi;
 
@@ -153,26 +154,18 @@ AcGeCurve2d* readEdge(AcDbDwgFiler* filer, Adesk::Int16 type) {
 
 }  // namespace
 
-Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* filer) const {
-  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
-  if (es != Acad::eOk) return es;
-  filer->writeDouble(mElevation);
-  filer->writeVector3d(mNormal);
-  filer->writeBool(mAssociative);
-  filer->writeInt16(static_cast<Adesk::Int16>(mPatternType));
-  filer->writeString(mPatternName.c_str());
-  filer->writeDouble(mPatternAngle);
-  filer->writeDouble(mPatternScale);
-  filer->writeDouble(mPatternSpace);
-  filer->writeBool(mPatternDouble);
-  filer->writeInt16(static_cast<Adesk::Int16>(mStyle));
-  filer->writeInt16(static_cast<Adesk::Int16>(mObjectType));
-  filer->writeString(mGradientName.c_str());
-  filer->writeInt16(static_cast<Adesk::Int16>(mGradientType));
-  filer->writeDouble(mGradientAngle);
-  filer->writePoint2d(mOrigin);
-  filer->writeInt32(static_cast<Adesk::Int32>(mLoops.size()));
-  for (const Loop& loop : mLoops) {
+namespace vlt::db::hatch {
+
+namespace {
+Acad::ErrorStatus failed(AcDbDwgFiler* filer) {
+  if (filer->filerStatus() == Acad::eOk) filer->setFilerStatus(Acad::eDwgReadFailed);
+  return filer->filerStatus();
+}
+}  // namespace
+
+void writeLoops(AcDbDwgFiler* filer, const std::vector<AcDbHatch::Loop>& loops) {
+  filer->writeInt32(static_cast<Adesk::Int32>(loops.size()));
+  for (const AcDbHatch::Loop& loop : loops) {
     filer->writeInt32(loop.type);
     filer->writeBool(loop.isPolyline);
     if (loop.isPolyline) {
@@ -192,6 +185,78 @@ Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeInt32(loop.ids.length());
     for (int i = 0; i < loop.ids.length(); ++i) filer->writeSoftPointerId(loop.ids[i]);
   }
+}
+
+Acad::ErrorStatus readLoops(AcDbDwgFiler* filer, std::vector<AcDbHatch::Loop>& loops) {
+  std::vector<AcDbHatch::Loop> out;
+  Adesk::Int32 numLoops = 0;
+  filer->readInt32(&numLoops);
+  if (!ok(filer) || numLoops < 0) return failed(filer);
+  for (Adesk::Int32 k = 0; k < numLoops; ++k) {
+    AcDbHatch::Loop loop;
+    filer->readInt32(&loop.type);
+    filer->readBool(&loop.isPolyline);
+    Adesk::Int32 n = 0;
+    if (loop.isPolyline) {
+      filer->readBool(&loop.closed);
+      filer->readInt32(&n);
+      if (!ok(filer) || n < 0) return failed(filer);
+      for (Adesk::Int32 i = 0; i < n; ++i) {
+        AcGePoint2d p;
+        double b = 0;
+        filer->readPoint2d(&p);
+        filer->readDouble(&b);
+        if (!ok(filer)) return failed(filer);
+        loop.vertices.append(p);
+        loop.bulges.append(b);
+      }
+    } else {
+      filer->readInt32(&n);
+      if (!ok(filer) || n < 0) return failed(filer);
+      for (Adesk::Int32 i = 0; i < n; ++i) {
+        Adesk::Int16 t = 0;
+        filer->readInt16(&t);
+        AcGeCurve2d* edge = ok(filer) ? readEdge(filer, t) : nullptr;
+        if (edge == nullptr) return failed(filer);
+        loop.edges.emplace_back(edge);
+        loop.edgeTypes.append(t);
+      }
+    }
+    filer->readInt32(&n);
+    if (!ok(filer) || n < 0) return failed(filer);
+    for (Adesk::Int32 i = 0; i < n; ++i) {
+      AcDbSoftPointerId id;
+      filer->readSoftPointerId(&id);
+      if (!ok(filer)) return failed(filer);
+      loop.ids.append(id);
+    }
+    out.push_back(std::move(loop));
+  }
+  loops = std::move(out);
+  return Acad::eOk;
+}
+
+}  // namespace vlt::db::hatch
+
+Acad::ErrorStatus AcDbHatch::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeDouble(mElevation);
+  filer->writeVector3d(mNormal);
+  filer->writeBool(mAssociative);
+  filer->writeInt16(static_cast<Adesk::Int16>(mPatternType));
+  filer->writeString(mPatternName.c_str());
+  filer->writeDouble(mPatternAngle);
+  filer->writeDouble(mPatternScale);
+  filer->writeDouble(mPatternSpace);
+  filer->writeBool(mPatternDouble);
+  filer->writeInt16(static_cast<Adesk::Int16>(mStyle));
+  filer->writeInt16(static_cast<Adesk::Int16>(mObjectType));
+  filer->writeString(mGradientName.c_str());
+  filer->writeInt16(static_cast<Adesk::Int16>(mGradientType));
+  filer->writeDouble(mGradientAngle);
+  filer->writePoint2d(mOrigin);
+  vlt::db::hatch::writeLoops(filer, mLoops);
   filer->writeInt32(static_cast<Adesk::Int32>(mBaseLines.size()));
   for (const PatternLine& l : mBaseLines) {
     filer->writeDouble(l.angle);
@@ -235,50 +300,8 @@ Acad::ErrorStatus AcDbHatch::dwgInFields(AcDbDwgFiler* filer) {
   filer->readInt16(&gradType);
   filer->readDouble(&gradAngle);
   filer->readPoint2d(&origin);
-  Adesk::Int32 numLoops = 0;
-  filer->readInt32(&numLoops);
-  if (!ok(filer) || numLoops < 0) return failed();
   std::vector<Loop> loops;
-  for (Adesk::Int32 k = 0; k < numLoops; ++k) {
-    Loop loop;
-    filer->readInt32(&loop.type);
-    filer->readBool(&loop.isPolyline);
-    Adesk::Int32 n = 0;
-    if (loop.isPolyline) {
-      filer->readBool(&loop.closed);
-      filer->readInt32(&n);
-      if (!ok(filer) || n < 0) return failed();
-      for (Adesk::Int32 i = 0; i < n; ++i) {
-        AcGePoint2d p;
-        double b = 0;
-        filer->readPoint2d(&p);
-        filer->readDouble(&b);
-        if (!ok(filer)) return failed();
-        loop.vertices.append(p);
-        loop.bulges.append(b);
-      }
-    } else {
-      filer->readInt32(&n);
-      if (!ok(filer) || n < 0) return failed();
-      for (Adesk::Int32 i = 0; i < n; ++i) {
-        Adesk::Int16 t = 0;
-        filer->readInt16(&t);
-        AcGeCurve2d* edge = ok(filer) ? readEdge(filer, t) : nullptr;
-        if (edge == nullptr) return failed();
-        loop.edges.emplace_back(edge);
-        loop.edgeTypes.append(t);
-      }
-    }
-    filer->readInt32(&n);
-    if (!ok(filer) || n < 0) return failed();
-    for (Adesk::Int32 i = 0; i < n; ++i) {
-      AcDbSoftPointerId id;
-      filer->readSoftPointerId(&id);
-      if (!ok(filer)) return failed();
-      loop.ids.append(id);
-    }
-    loops.push_back(std::move(loop));
-  }
+  if (vlt::db::hatch::readLoops(filer, loops) != Acad::eOk) return failed();
   Adesk::Int32 numLines = 0;
   filer->readInt32(&numLines);
   if (!ok(filer) || numLines < 0) return failed();
@@ -738,3 +761,115 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   if (!mSolid) evaluateHatch();
   return filer->filerStatus();
 }
+
+// Edges as text lines (the region's DXF data).
+
+namespace vlt::db::hatch {
+
+namespace {
+void put(std::wstring& out, double v) {
+  wchar_t buf[40];
+  std::swprintf(buf, 40, L" %.17g", v);
+  out += buf;
+}
+}  // namespace
+
+std::wstring edgeText(int type, const AcGeCurve2d& edge) {
+  std::wstring out;
+  switch (edge.type()) {
+    case AcGe::kLineSeg2d: {
+      const auto& l = static_cast<const AcGeLineSeg2d&>(edge);
+      out = L"L";
+      for (double v : {l.startPoint().x, l.startPoint().y, l.endPoint().x, l.endPoint().y}) put(out, v);
+      break;
+    }
+    case AcGe::kCircArc2d: {
+      const auto& a = static_cast<const AcGeCircArc2d&>(edge);
+      out = L"A";
+      for (double v : {a.center().x, a.center().y, a.radius(), a.startAng(), a.endAng(), a.refVec().x, a.refVec().y,
+                       a.isClockWise() ? 1.0 : 0.0})
+        put(out, v);
+      break;
+    }
+    case AcGe::kEllipArc2d: {
+      const auto& e = static_cast<const AcGeEllipArc2d&>(edge);
+      out = L"E";
+      for (double v : {e.center().x, e.center().y, e.majorAxis().x, e.majorAxis().y, e.minorAxis().x, e.minorAxis().y,
+                       e.majorRadius(), e.minorRadius(), e.startAng(), e.endAng()})
+        put(out, v);
+      break;
+    }
+    default: {
+      const auto& sp = static_cast<const AcGeNurbCurve2d&>(edge);
+      int degree = 0;
+      bool rational = false, periodic = false;
+      AcGeKnotVector knots;
+      AcGePoint2dArray ctrl;
+      AcGeDoubleArray weights;
+      sp.getDefinitionData(degree, rational, periodic, knots, ctrl, weights);
+      out = L"S";
+      for (double v : {double(degree), rational ? 1.0 : 0.0, periodic ? 1.0 : 0.0, double(knots.length())}) put(out, v);
+      for (int i = 0; i < knots.length(); ++i) put(out, knots[i]);
+      put(out, ctrl.length());
+      for (int i = 0; i < ctrl.length(); ++i) {
+        put(out, ctrl[i].x);
+        put(out, ctrl[i].y);
+        put(out, rational && i < weights.length() ? weights[i] : 1.0);
+      }
+      break;
+    }
+  }
+  (void)type;
+  return out;
+}
+
+AcGeCurve2d* edgeFromText(const std::wstring& text, int& type) {
+  std::vector<double> v;
+  const wchar_t* p = text.c_str() + (text.empty() ? 0 : 1);
+  while (*p != 0) {
+    wchar_t* end = nullptr;
+    const double d = std::wcstod(p, &end);
+    if (end == p) break;
+    if (!std::isfinite(d)) return nullptr;
+    v.push_back(d);
+    p = end;
+  }
+  const wchar_t kind = text.empty() ? 0 : text[0];
+  if (kind == L'L' && v.size() == 4) {
+    type = AcDbHatch::kLine;
+    return new AcGeLineSeg2d(AcGePoint2d(v[0], v[1]), AcGePoint2d(v[2], v[3]));
+  }
+  if (kind == L'A' && v.size() == 8) {
+    const AcGeVector2d ref(v[5], v[6]);
+    if (!(v[2] > 0.0) || !(v[4] >= v[3]) || ref.isZeroLength()) return nullptr;
+    type = AcDbHatch::kCirArc;
+    return new AcGeCircArc2d(AcGePoint2d(v[0], v[1]), v[2], v[3], v[4], ref.normal(), v[7] != 0.0);
+  }
+  if (kind == L'E' && v.size() == 10) {
+    const AcGeVector2d major(v[2], v[3]), minor(v[4], v[5]);
+    if (major.isZeroLength() || minor.isZeroLength() || !(v[6] > 0.0) || !(v[7] > 0.0)) return nullptr;
+    type = AcDbHatch::kEllArc;
+    return new AcGeEllipArc2d(AcGePoint2d(v[0], v[1]), major.normal(), minor.normal(), v[6], v[7], v[8], v[9]);
+  }
+  if (kind == L'S' && v.size() >= 4) {
+    const double nk = v[3];
+    if (nk < 0 || nk > static_cast<double>(v.size())) return nullptr;
+    const std::size_t k = static_cast<std::size_t>(nk);
+    if (v.size() < 5 + k) return nullptr;
+    AcGeDoubleArray knots;
+    for (std::size_t i = 0; i < k; ++i) knots.append(v[4 + i]);
+    const double nc = v[4 + k];
+    if (nc < 0 || v.size() != 5 + k + 3 * static_cast<std::size_t>(nc)) return nullptr;
+    AcGePoint2dArray ctrl;
+    AcGeDoubleArray weights;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(nc); ++i) {
+      ctrl.append(AcGePoint2d(v[5 + k + 3 * i], v[6 + k + 3 * i]));
+      weights.append(v[7 + k + 3 * i]);
+    }
+    type = AcDbHatch::kSpline;
+    return makeSpline(static_cast<int>(v[0]), v[1] != 0.0, v[2] != 0.0, knots, ctrl, weights);
+  }
+  return nullptr;
+}
+
+}  // namespace vlt::db::hatch

@@ -27,29 +27,34 @@ using vlt::db::hatch::kPi;
 
 namespace {
 
-using Polygon = std::vector<AcGePoint2d>;
+using vlt::db::hatch::Polygon;
 constexpr int kMaxLines = 100000;      // lines of one evaluation
 constexpr int kMaxSegments = 2000000;  // dashes of one evaluation
 
-int samplesFor(const AcGeCurve2d& curve) {
+int samplesFor(const AcGeCurve2d& curve, bool fine) {
+  const int f = fine ? 16 : 1;
   if (curve.type() == AcGe::kLineSeg2d) return 2;
   if (curve.type() == AcGe::kCircArc2d) {
     const auto& a = static_cast<const AcGeCircArc2d&>(curve);
-    return std::max(3, static_cast<int>(std::ceil((a.endAng() - a.startAng()) / (2 * kPi) * 128.0)) + 1);
+    return std::max(3, static_cast<int>(std::ceil((a.endAng() - a.startAng()) / (2 * kPi) * 128.0 * f)) + 1);
   }
   if (curve.type() == AcGe::kNurbCurve2d)
-    return std::max(17, 16 * static_cast<const AcGeNurbCurve2d&>(curve).numControlPoints() + 1);
-  return 129;
+    return std::max(17, 16 * f * static_cast<const AcGeNurbCurve2d&>(curve).numControlPoints() + 1);
+  return 128 * f + 1;
 }
 
 // Appends the curve's points except its last.
-void appendSamples(const AcGeCurve2d& curve, Polygon& out) {
+void appendSamples(const AcGeCurve2d& curve, Polygon& out, bool fine = false) {
   AcGePoint2dArray pts;
-  curve.getSamplePoints(samplesFor(curve), pts);
+  curve.getSamplePoints(samplesFor(curve, fine), pts);
   for (int i = 0; i + 1 < pts.length(); ++i) out.push_back(pts[i]);
 }
 
-Polygon polygonOf(const AcDbHatch::Loop& loop) {
+}  // namespace
+
+namespace vlt::db::hatch {
+
+Polygon polygonOf(const AcDbHatch::Loop& loop, bool fine) {
   Polygon poly;
   if (loop.isPolyline) {
     const int n = loop.vertices.length();
@@ -59,14 +64,43 @@ Polygon polygonOf(const AcDbHatch::Loop& loop) {
       if (std::fabs(b) < 1e-12 || a.isEqualTo(e)) {
         poly.push_back(a);
       } else {
-        appendSamples(AcGeCircArc2d(a, e, b, true), poly);
+        appendSamples(AcGeCircArc2d(a, e, b, true), poly, fine);
       }
     }
   } else {
-    for (const auto& edge : loop.edges) appendSamples(*edge, poly);
+    for (const auto& edge : loop.edges) appendSamples(*edge, poly, fine);
   }
   return poly;
 }
+
+double loopLength(const AcDbHatch::Loop& loop) {
+  double len = 0.0;
+  if (loop.isPolyline) {
+    const int n = loop.vertices.length();
+    for (int i = 0; i < n; ++i) {
+      const double b = i < loop.bulges.length() ? loop.bulges[i] : 0.0;
+      const AcGePoint2d a = loop.vertices[i], e = loop.vertices[(i + 1) % n];
+      if (std::fabs(b) < 1e-12 || a.isEqualTo(e)) {
+        len += a.distanceTo(e);
+      } else {
+        const AcGeCircArc2d arc(a, e, b, true);
+        len += arc.radius() * (arc.endAng() - arc.startAng());
+      }
+    }
+    return len;
+  }
+  for (const auto& edge : loop.edges) {
+    AcGeInterval range;
+    edge->getInterval(range);
+    len += edge->length(range.lowerBound(), range.upperBound());
+  }
+  return len;
+}
+
+}  // namespace vlt::db::hatch
+
+namespace {
+using namespace vlt::db::hatch;
 
 double shoelace(const Polygon& p) {
   double a = 0.0;
@@ -78,7 +112,10 @@ double shoelace(const Polygon& p) {
   return a / 2.0;
 }
 
-// Signed area, exact for lines and circular arcs.
+}  // namespace
+
+namespace vlt::db::hatch {
+
 double signedArea(const AcDbHatch::Loop& loop) {
   if (loop.isPolyline) {
     double a = 0.0;
@@ -117,6 +154,7 @@ double signedArea(const AcDbHatch::Loop& loop) {
 }
 
 bool inside(const Polygon& poly, const AcGePoint2d& p) {
+  if (poly.empty()) return false;
   bool in = false;
   for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
     const AcGePoint2d& a = poly[i];
@@ -136,6 +174,10 @@ std::vector<int> depths(const std::vector<Polygon>& polys) {
   }
   return d;
 }
+
+}  // namespace vlt::db::hatch
+
+namespace {
 
 // The loops that take part in filling, by the hatch style.
 std::vector<std::size_t> usedLoops(const std::vector<AcDbHatch::Loop>& loops, const std::vector<Polygon>& polys,
@@ -427,20 +469,18 @@ Acad::ErrorStatus AcDbHatch::subMoveGripPointsAt(const AcDbIntArray& indices, co
   return transformBy(AcGeMatrix3d::translation(offset));
 }
 
-Acad::ErrorStatus AcDbHatch::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
-                                               const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
-                                               AcDbIntArray&) const {
-  assertReadEnabled();
-  const AcGeMatrix3d toWorldM = AcGeMatrix3d::planeToWorld(mNormal);
+namespace vlt::db::hatch {
+
+void loopOsnaps(const std::vector<AcDbHatch::Loop>& loops, const AcGeVector3d& normal, double elevation,
+                AcDb::OsnapMode mode, const AcGePoint3d& pick, AcGePoint3dArray& snaps) {
+  const AcGeMatrix3d toWorldM = AcGeMatrix3d::planeToWorld(normal);
+  const double mElevation = elevation;
   auto add = [&](const AcGePoint2d& p) { snaps.append(toWorld(toWorldM, p, mElevation)); };
-  if (mode == AcDb::kOsModeIns) {
-    add(mOrigin);
-    return Acad::eOk;
-  }
   if (mode == AcDb::kOsModeNear) {
     double best = 1e300;
     AcGePoint3d bestPoint;
-    for (const Polygon& poly : loopPolygons()) {
+    for (const AcDbHatch::Loop& loop : loops) {
+      const Polygon poly = polygonOf(loop);
       for (std::size_t i = 0; i < poly.size(); ++i) {
         const AcGeLineSeg3d seg(toWorld(toWorldM, poly[i], mElevation),
                                 toWorld(toWorldM, poly[(i + 1) % poly.size()], mElevation));
@@ -452,9 +492,9 @@ Acad::ErrorStatus AcDbHatch::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMa
       }
     }
     if (best < 1e300) snaps.append(bestPoint);
-    return Acad::eOk;
+    return;
   }
-  for (const Loop& loop : mLoops) {
+  for (const AcDbHatch::Loop& loop : loops) {
     if (loop.isPolyline) {
       const int n = loop.vertices.length();
       for (int i = 0; i < n; ++i) {
@@ -488,13 +528,29 @@ Acad::ErrorStatus AcDbHatch::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMa
       }
     }
   }
+}
+
+}  // namespace vlt::db::hatch
+
+Acad::ErrorStatus AcDbHatch::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
+                                               const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                               AcDbIntArray&) const {
+  assertReadEnabled();
+  if (mode == AcDb::kOsModeIns) {
+    snaps.append(AcGeMatrix3d::planeToWorld(mNormal) * AcGePoint3d(mOrigin.x, mOrigin.y, mElevation));
+    return Acad::eOk;
+  }
+  vlt::db::hatch::loopOsnaps(mLoops, mNormal, mElevation, mode, pick, snaps);
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
-  const AcGeVector3d x = vlt::db::ecsXAxis(mNormal);
-  const AcGeVector3d y = mNormal.crossProduct(x);
-  const AcGePoint3d origin = AcGePoint3d::kOrigin + mNormal * mElevation;
+namespace vlt::db::hatch {
+
+bool planeTransform(const AcGeVector3d& normal, double elevation, const AcGeMatrix3d& xform, AcGeMatrix2d& m,
+                    AcGeVector3d& newNormal, double& newElevation, double& scale) {
+  const AcGeVector3d x = vlt::db::ecsXAxis(normal);
+  const AcGeVector3d y = normal.crossProduct(x);
+  const AcGePoint3d origin = AcGePoint3d::kOrigin + normal * elevation;
   AcGeVector3d X = x, Y = y;
   X.transformBy(xform);
   Y.transformBy(xform);
@@ -502,45 +558,120 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
   const double sx = X.length(), sy = Y.length();
   if (sx < 1e-12 || sy < 1e-12 || std::fabs(sx - sy) > 1e-9 * std::max(sx, sy) ||
       std::fabs(X.dotProduct(Y)) > 1e-9 * sx * sy)
-    return Acad::eNotApplicable;  // only uniform scaling keeps arcs arcs
+    return false;
   const AcGeVector3d n2 = X.crossProduct(Y).normal();
   const AcGeVector3d x2 = vlt::db::ecsXAxis(n2);
   const AcGeVector3d y2 = n2.crossProduct(x2);
-  AcGeMatrix2d m;
+  m = AcGeMatrix2d();
   m.entry[0][0] = X.dotProduct(x2);
   m.entry[0][1] = Y.dotProduct(x2);
   m.entry[0][2] = (O - AcGePoint3d::kOrigin).dotProduct(x2);
   m.entry[1][0] = X.dotProduct(y2);
   m.entry[1][1] = Y.dotProduct(y2);
   m.entry[1][2] = (O - AcGePoint3d::kOrigin).dotProduct(y2);
-  auto map = [&](const AcGePoint2d& p) {
-    return AcGePoint2d(m.entry[0][0] * p.x + m.entry[0][1] * p.y + m.entry[0][2],
-                       m.entry[1][0] * p.x + m.entry[1][1] * p.y + m.entry[1][2]);
-  };
-  assertWriteEnabled();
-  for (Loop& loop : mLoops) {
-    for (int i = 0; i < loop.vertices.length(); ++i) loop.vertices[i] = map(loop.vertices[i]);
+  newNormal = n2;
+  newElevation = (O - AcGePoint3d::kOrigin).dotProduct(n2);
+  scale = sx;
+  return true;
+}
+
+void transformLoops(std::vector<AcDbHatch::Loop>& loops, const AcGeMatrix2d& m) {
+  for (AcDbHatch::Loop& loop : loops) {
+    for (int i = 0; i < loop.vertices.length(); ++i) loop.vertices[i].transformBy(m);
     for (auto& edge : loop.edges) {
       std::shared_ptr<AcGeCurve2d> copy(edge->copyCurve());
       copy->transformBy(m);
       edge = std::move(copy);
     }
   }
-  for (int i = 0; i < mSeeds.length(); ++i) mSeeds[i] = map(mSeeds[i]);
-  mOrigin = map(mOrigin);
+}
+
+}  // namespace vlt::db::hatch
+
+Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
+  AcGeMatrix2d m;
+  AcGeVector3d n2;
+  double elevation = 0.0, scale = 1.0;
+  if (!vlt::db::hatch::planeTransform(mNormal, mElevation, xform, m, n2, elevation, scale))
+    return Acad::eNotApplicable;  // only uniform scaling keeps arcs arcs
+  assertWriteEnabled();
+  vlt::db::hatch::transformLoops(mLoops, m);
+  for (int i = 0; i < mSeeds.length(); ++i) mSeeds[i].transformBy(m);
+  mOrigin.transformBy(m);
   mPatternAngle = vlt::db::normalizedAngle(mPatternAngle + std::atan2(m.entry[1][0], m.entry[0][0]));
   if (mPatternType == kUserDefined) {
-    mPatternSpace *= sx;
+    mPatternSpace *= scale;
     resetPattern();
   } else {
-    mPatternScale *= sx;
+    mPatternScale *= scale;
   }
   mNormal = n2;
-  mElevation = (O - AcGePoint3d::kOrigin).dotProduct(n2);
-  const bool evaluated = mLineStarts.length() != 0;
-  if (evaluated) evaluateHatch();
+  mElevation = elevation;
+  if (mLineStarts.length() != 0) evaluateHatch();
   return Acad::eOk;
 }
+
+namespace vlt::db::hatch {
+
+void loopEntities(const AcDbHatch::Loop& loop, const AcGeVector3d& normal, double elevation,
+                  const AcDbEntity* props, AcDbVoidPtrArray& entitySet) {
+  const AcGeMatrix3d toWorldM = AcGeMatrix3d::planeToWorld(normal);
+  auto keep = [&](AcDbEntity* e) {
+    if (props != nullptr) e->setPropertiesFrom(props);
+    entitySet.append(e);
+  };
+  const AcGeVector3d ex = vlt::db::ecsXAxis(normal);
+  const AcGeVector3d ey = normal.crossProduct(ex);
+  auto worldVec = [&](const AcGeVector2d& v) { return ex * v.x + ey * v.y; };
+    if (loop.isPolyline) {
+      auto* pl = new AcDbPolyline();
+      for (int i = 0; i < loop.vertices.length(); ++i)
+        pl->addVertexAt(static_cast<unsigned>(i), loop.vertices[i], i < loop.bulges.length() ? loop.bulges[i] : 0.0);
+      pl->setClosed(true);
+      pl->setNormal(normal);
+      pl->setElevation(elevation);
+      keep(pl);
+      return;
+    }
+    for (const auto& edge : loop.edges) {
+      if (edge->type() == AcGe::kLineSeg2d) {
+        const auto& l = static_cast<const AcGeLineSeg2d&>(*edge);
+        keep(new AcDbLine(toWorld(toWorldM, l.startPoint(), elevation), toWorld(toWorldM, l.endPoint(), elevation)));
+      } else if (edge->type() == AcGe::kCircArc2d) {
+        const auto& c = static_cast<const AcGeCircArc2d&>(*edge);
+        const AcGePoint3d centre = toWorld(toWorldM, c.center(), elevation);
+        if (c.endAng() - c.startAng() >= 2 * kPi - 1e-12) {
+          keep(new AcDbCircle(centre, normal, c.radius()));
+          continue;
+        }
+        // Arc angles in the plane's own system, counter-clockwise.
+        const AcGePoint2d s = c.evalPoint(c.isClockWise() ? c.endAng() : c.startAng());
+        const AcGePoint2d e = c.evalPoint(c.isClockWise() ? c.startAng() : c.endAng());
+        const double a0 = std::atan2(s.y - c.center().y, s.x - c.center().x);
+        const double a1 = std::atan2(e.y - c.center().y, e.x - c.center().x);
+        keep(new AcDbArc(centre, normal, c.radius(), a0, a1));
+      } else if (edge->type() == AcGe::kEllipArc2d) {
+        const auto& el = static_cast<const AcGeEllipArc2d&>(*edge);
+        const AcGeVector3d major = worldVec(el.majorAxis()) * el.majorRadius();
+        const double ratio = el.minorRadius() / el.majorRadius();
+        keep(new AcDbEllipse(toWorld(toWorldM, el.center(), elevation), normal, major, ratio, el.startAng(),
+                             el.endAng()));
+      } else {
+        Polygon pts;
+        appendSamples(*edge, pts);
+        AcGeInterval range;
+        edge->getInterval(range);
+        pts.push_back(edge->evalPoint(range.upperBound()));
+        auto* pl = new AcDbPolyline();
+        for (std::size_t i = 0; i < pts.size(); ++i) pl->addVertexAt(static_cast<unsigned>(i), pts[i]);
+        pl->setNormal(normal);
+        pl->setElevation(elevation);
+        keep(pl);
+      }
+    }
+  }
+
+}  // namespace vlt::db::hatch
 
 Acad::ErrorStatus AcDbHatch::subExplode(AcDbVoidPtrArray& entitySet) const {
   assertReadEnabled();
@@ -562,56 +693,6 @@ Acad::ErrorStatus AcDbHatch::subExplode(AcDbVoidPtrArray& entitySet) const {
       keep(new AcDbLine(toWorld(toWorldM, starts[i], mElevation), toWorld(toWorldM, ends[i], mElevation)));
     return Acad::eOk;
   }
-  const AcGeVector3d ex = vlt::db::ecsXAxis(mNormal);
-  const AcGeVector3d ey = mNormal.crossProduct(ex);
-  auto worldVec = [&](const AcGeVector2d& v) { return ex * v.x + ey * v.y; };
-  for (const Loop& loop : mLoops) {
-    if (loop.isPolyline) {
-      auto* pl = new AcDbPolyline();
-      for (int i = 0; i < loop.vertices.length(); ++i)
-        pl->addVertexAt(static_cast<unsigned>(i), loop.vertices[i], i < loop.bulges.length() ? loop.bulges[i] : 0.0);
-      pl->setClosed(true);
-      pl->setNormal(mNormal);
-      pl->setElevation(mElevation);
-      keep(pl);
-      continue;
-    }
-    for (const auto& edge : loop.edges) {
-      if (edge->type() == AcGe::kLineSeg2d) {
-        const auto& l = static_cast<const AcGeLineSeg2d&>(*edge);
-        keep(new AcDbLine(toWorld(toWorldM, l.startPoint(), mElevation), toWorld(toWorldM, l.endPoint(), mElevation)));
-      } else if (edge->type() == AcGe::kCircArc2d) {
-        const auto& c = static_cast<const AcGeCircArc2d&>(*edge);
-        const AcGePoint3d centre = toWorld(toWorldM, c.center(), mElevation);
-        if (c.endAng() - c.startAng() >= 2 * kPi - 1e-12) {
-          keep(new AcDbCircle(centre, mNormal, c.radius()));
-          continue;
-        }
-        // Arc angles in the plane's own system, counter-clockwise.
-        const AcGePoint2d s = c.evalPoint(c.isClockWise() ? c.endAng() : c.startAng());
-        const AcGePoint2d e = c.evalPoint(c.isClockWise() ? c.startAng() : c.endAng());
-        const double a0 = std::atan2(s.y - c.center().y, s.x - c.center().x);
-        const double a1 = std::atan2(e.y - c.center().y, e.x - c.center().x);
-        keep(new AcDbArc(centre, mNormal, c.radius(), a0, a1));
-      } else if (edge->type() == AcGe::kEllipArc2d) {
-        const auto& el = static_cast<const AcGeEllipArc2d&>(*edge);
-        const AcGeVector3d major = worldVec(el.majorAxis()) * el.majorRadius();
-        const double ratio = el.minorRadius() / el.majorRadius();
-        keep(new AcDbEllipse(toWorld(toWorldM, el.center(), mElevation), mNormal, major, ratio, el.startAng(),
-                             el.endAng()));
-      } else {
-        Polygon pts;
-        appendSamples(*edge, pts);
-        AcGeInterval range;
-        edge->getInterval(range);
-        pts.push_back(edge->evalPoint(range.upperBound()));
-        auto* pl = new AcDbPolyline();
-        for (std::size_t i = 0; i < pts.size(); ++i) pl->addVertexAt(static_cast<unsigned>(i), pts[i]);
-        pl->setNormal(mNormal);
-        pl->setElevation(mElevation);
-        keep(pl);
-      }
-    }
-  }
+  for (const Loop& loop : mLoops) vlt::db::hatch::loopEntities(loop, mNormal, mElevation, this, entitySet);
   return Acad::eOk;
 }

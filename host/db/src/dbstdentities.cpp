@@ -9,7 +9,9 @@
 #include "db/dbpoly2d3d.h"
 #include "db/dbseqend.h"
 #include "db/dbspline.h"
+#include "db/dbregion.h"
 #include "db/dbtext.h"
+#include "db/dbviewport.h"
 #include "dbinternal.h"
 
 #include <mutex>
@@ -25,6 +27,8 @@ void registerStandardEntities() {
     AcDbText::rxInit();
     AcDbMText::rxInit();
     AcDbHatch::rxInit();
+    AcDbRegion::rxInit();
+    AcDbViewport::rxInit();
     AcDbBlockReference::rxInit();
     AcDbSpline::rxInit();
     AcDbSequenceEnd::rxInit();
