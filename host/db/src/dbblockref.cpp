@@ -81,6 +81,8 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeScale3d(mScale);
   filer->writeDouble(mRotation);
   filer->writeVector3d(mNormal);
+  filer->writeInt32(static_cast<Adesk::Int32>(mAttributes.size()));
+  for (const AcDbObjectId& id : mAttributes) filer->writeHardOwnershipId(id);
   return filer->filerStatus();
 }
 
@@ -95,6 +97,21 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&mRotation);
   filer->readVector3d(&mNormal);
   if (mNormal.isZeroLength()) mNormal = AcGeVector3d(0.0, 0.0, 1.0);
+  Adesk::Int32 count = 0;
+  filer->readInt32(&count);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (count < 0) {
+    filer->setFilerStatus(Acad::eDwgReadFailed);
+    return Acad::eDwgReadFailed;
+  }
+  std::vector<AcDbObjectId> attributes;
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    AcDbHardOwnershipId id;
+    filer->readHardOwnershipId(&id);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    attributes.push_back(id);
+  }
+  mAttributes = std::move(attributes);
   return filer->filerStatus();
 }
 
@@ -102,6 +119,9 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, L"AcDbBlockReference");
+  bool attributes = false;
+  for (const AcDbObjectId& id : mAttributes) attributes |= !id.isNull() && !id.isErased();
+  if (attributes) filer->writeInt16(66, 1);
   std::wstring name;
   AcDbBlockTableRecord* block = nullptr;
   if (!mBlock.isNull() && acdbOpenObject(block, mBlock, AcDb::kForRead) == Acad::eOk) {

@@ -333,6 +333,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
+  // Entities of paper space say so (DXF readers place them by this flag).
+  if (AcDbDatabase* db = database(); db != nullptr && !ownerId().isNull() && ownerId() == db->paperSpaceId())
+    filer->writeInt16(67, 1);
   filer->writeString(AcDb::kDxfLayerName, recordName(mLayerId, L"0").c_str());
   if (!mLinetypeId.isNull()) filer->writeString(AcDb::kDxfLinetypeName, recordName(mLinetypeId, L"ByLayer").c_str());
   if (!mMaterialId.isNull()) filer->writeObjectId(AcDb::kDxfMaterialId, mMaterialId);

@@ -1,6 +1,7 @@
 // Registration of the host's standard entities of texts, fills, faces and
 // meshes: their run-time classes with their DXF names, so that drawing
 // files create them by class name.
+#include "db/dbattr.h"
 #include "db/dbblockref.h"
 #include "db/dbface.h"
 #include "db/dbhatch.h"
@@ -25,6 +26,8 @@ void registerStandardEntities() {
     AcDbFace::rxInit();
     AcDbSolid::rxInit();
     AcDbText::rxInit();
+    AcDbAttributeDefinition::rxInit();
+    AcDbAttribute::rxInit();
     AcDbMText::rxInit();
     AcDbHatch::rxInit();
     AcDbRegion::rxInit();

@@ -8,6 +8,7 @@
 
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
+#include "db/dbblockref.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "db/dbmain.h"
@@ -274,6 +275,25 @@ void DxfWriter::entities(AcDbObjectId block) {
     if (!object(entity)) return;
     if (!sequence(entity)) return;
     flush();
+    // The attributes of a block reference follow it, closed by a SEQEND.
+    std::vector<AcDbObjectId> attributes;
+    AcDbBlockReference* ref = nullptr;
+    if (acdbOpenObject(ref, entity, AcDb::kForRead) == Acad::eOk) {
+      for (AcDbObjectId id : ref->attributeIds())
+        if (!id.isNull() && !id.isErased()) attributes.push_back(id);
+      ref->close();
+    }
+    if (attributes.empty()) continue;
+    for (AcDbObjectId id : attributes) {
+      if (!object(id)) return;
+      flush();
+    }
+    text(0, L"SEQEND");
+    text(5, hexText(newHandle()));
+    item(DxfItem::makeId(330, entity));
+    text(100, L"AcDbEntity");
+    text(8, L"0");
+    flush();
   }
 }
 
@@ -459,7 +479,13 @@ class DxfReader {
 void DxfReader::joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>& ids) {
   AcDbObject* owner = nullptr;
   if (ownerId.isNull() || acdbOpenAcDbObject(owner, ownerId, AcDb::kForWrite, true) != Acad::eOk) return;
-  if (owner->isKindOf(AcDbSymbolTable::desc()) || owner->isKindOf(AcDbBlockTableRecord::desc())) {
+  if (auto* ref = AcDbBlockReference::cast(owner)) {
+    // A reference's attributes follow it in the file.
+    std::vector<AcDbObjectId> attributes = ref->attributeIds();
+    for (const AcDbObjectId& id : ids)
+      if (std::find(attributes.begin(), attributes.end(), id) == attributes.end()) attributes.push_back(id);
+    ref->vltSetAttributeIds(attributes);
+  } else if (owner->isKindOf(AcDbSymbolTable::desc()) || owner->isKindOf(AcDbBlockTableRecord::desc())) {
     BinaryDwgFiler out(AcDb::kFileFiler, &db_);
     owner->dwgOutFields(&out);
     std::vector<std::uint8_t> data = out.data();

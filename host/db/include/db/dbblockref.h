@@ -6,6 +6,11 @@
 #include "ge/scale.h"
 #include "ge/vector3d.h"
 
+#include <vector>
+
+class AcDbAttribute;
+class AcDbObjectIterator;
+
 class AcDbBlockReference : public AcDbEntity {
  public:
   ACRX_DECLARE_MEMBERS(AcDbBlockReference);
@@ -31,6 +36,26 @@ class AcDbBlockReference : public AcDbEntity {
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subList() const override;
 
+  // Attributes: owned by the reference, in the order appended. The
+  // reference must be in a database; the attribute (outside any database)
+  // joins it and stays open for write until the caller closes it.
+  Acad::ErrorStatus appendAttribute(AcDbAttribute* attribute);
+  Acad::ErrorStatus appendAttribute(AcDbObjectId& attributeId, AcDbAttribute* attribute);
+  // A new iterator over the attributes, the caller's to delete.
+  AcDbObjectIterator* attributeIterator() const;
+  Acad::ErrorStatus openAttribute(AcDbAttribute*& attribute, AcDbObjectId id, AcDb::OpenMode mode,
+                                  bool openErased = false);
+  // The attribute ids in order (host helper; also how drawing files join
+  // read attributes to their reference).
+  std::vector<AcDbObjectId> attributeIds() const;
+  void vltSetAttributeIds(const std::vector<AcDbObjectId>& ids);
+
+ protected:
+  // Erasing a reference erases its attributes.
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+
+ public:
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
@@ -42,4 +67,5 @@ class AcDbBlockReference : public AcDbEntity {
   AcGeScale3d mScale = AcGeScale3d(1.0, 1.0, 1.0);
   double mRotation = 0.0;
   AcGeVector3d mNormal = AcGeVector3d(0.0, 0.0, 1.0);
+  std::vector<AcDbObjectId> mAttributes;
 };

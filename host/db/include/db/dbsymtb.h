@@ -160,7 +160,8 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus setLayoutId(AcDbObjectId layoutId);
   bool isFromExternalReference() const { return false; }
   bool isAnonymous() const;
-  bool hasAttributeDefinitions() const { return false; }
+  // True when the block holds an attribute definition that is not erased.
+  bool hasAttributeDefinitions() const;
   Acad::ErrorStatus comments(ACHAR*& text) const;
   Acad::ErrorStatus setComments(const ACHAR* text);
 

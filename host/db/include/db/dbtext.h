@@ -70,6 +70,25 @@ class AcDbText : public AcDbEntity {
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subList() const override;
 
+  // Geometry: the box of the text measured with the host's font metric;
+  // the insertion grip (the alignment point of a justified text, both
+  // points for aligned and fitted ones); insertion and node snaps; texts
+  // stay readable when mirrored.
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
+  void getEcs(AcGeMatrix3d& retVal) const override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  // The corners of the text's box (bottom left, bottom right, top right,
+  // top left of the inked glyphs, world).
+  void getBoundingPoints(AcGePoint3dArray& points) const;
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
