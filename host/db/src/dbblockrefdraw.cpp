@@ -1,6 +1,7 @@
 // How block references draw and list themselves: the entities of the block
 // drawn as nested drawables under the block transform.
 #include "acad/commandline.h"
+#include "db/dbattr.h"
 #include "db/dbblockref.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
@@ -57,12 +58,23 @@ Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
   for (const AcDbObjectId& id : ids) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-    if (entity->visibility() == AcDb::kVisible) wd->geometry().draw(entity);
+    // Attribute definitions show through their attributes, constant ones
+    // as they stand.
+    const auto* definition = AcDbAttributeDefinition::cast(entity);
+    const bool shown = definition == nullptr || (definition->isConstant() && !definition->isInvisible());
+    if (shown && entity->visibility() == AcDb::kVisible) wd->geometry().draw(entity);
     entity->close();
     if (wd->regenAbort()) break;
   }
   wd->geometry().popModelTransform();
   drawing.pop_back();
+  // The reference's own attributes, in world coordinates.
+  for (const AcDbObjectId& id : mAttributes) {
+    AcDbAttribute* attribute = nullptr;
+    if (id.isErased() || acdbOpenObject(attribute, id, AcDb::kForRead) != Acad::eOk) continue;
+    if (!attribute->isInvisible() && attribute->visibility() == AcDb::kVisible) wd->geometry().draw(attribute);
+    attribute->close();
+  }
   return Adesk::kTrue;
 }
 

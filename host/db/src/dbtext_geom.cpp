@@ -12,7 +12,7 @@ namespace {
 struct Placement {
   AcGePoint3d start;
   AcGeVector3d x, y;
-  AcGePoint2d min, max;  // the inked box from the start point
+  AcGePoint2d min, max;  // the box from the start point
 };
 
 // Where a text's baseline starts and its box.
@@ -56,6 +56,9 @@ Placement textPlacement(const AcDbText& t) {
   }
   p.x = direction;
   p.y = normal.crossProduct(direction);
+  // Placed by the inked glyphs, the box runs over the pen-up moves as the
+  // display records it.
+  style.extentsBox(text, true, -1, false, p.min, p.max);
   return p;
 }
 

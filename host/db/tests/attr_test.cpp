@@ -24,16 +24,17 @@ constexpr double kPi = std::numbers::pi;
 }
 
 TEST(Text, BoxTransformGripsAndSnaps) {
-  // "ABC" at height 1: three glyphs of 0.8, the last one's gap of 0.2 left out.
+  // "ABC" at height 1: three advances of 0.8; justified by the inked glyphs
+  // (the last gap of 0.2 left out).
   struct Case {
     AcDb::TextHorzMode horz;
     AcDb::TextVertMode vert;
     AcGePoint3d min, max;
   } cases[] = {
-      {AcDb::kTextLeft, AcDb::kTextBase, {1, 2, 0}, {3.2, 3, 0}},
-      {AcDb::kTextCenter, AcDb::kTextBase, {8.9, 0, 0}, {11.1, 1, 0}},
-      {AcDb::kTextRight, AcDb::kTextTop, {7.8, -1, 0}, {10, 0, 0}},
-      {AcDb::kTextMid, AcDb::kTextBase, {8.9, -0.5, 0}, {11.1, 0.5, 0}},
+      {AcDb::kTextLeft, AcDb::kTextBase, {1, 2, 0}, {3.4, 3, 0}},
+      {AcDb::kTextCenter, AcDb::kTextBase, {8.9, 0, 0}, {11.3, 1, 0}},
+      {AcDb::kTextRight, AcDb::kTextTop, {7.8, -1, 0}, {10.2, 0, 0}},
+      {AcDb::kTextMid, AcDb::kTextBase, {8.9, -0.5, 0}, {11.3, 0.5, 0}},
   };
   for (const Case& c : cases) {
     AcDbText t(AcGePoint3d(1, 2, 0), L"ABC", AcDbObjectId::kNull, 1.0);

@@ -86,7 +86,7 @@ class AcDbText : public AcDbEntity {
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
   // The corners of the text's box (bottom left, bottom right, top right,
-  // top left of the inked glyphs, world).
+  // top left, world): placed by the inked glyphs, over every advance.
   void getBoundingPoints(AcGePoint3dArray& points) const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
