@@ -401,29 +401,3 @@ void AcDbAttribute::subList() const {
   acutPrintf(L"\n                  Tag: %s", mTag.c_str());
   acutPrintf(L"\n");
 }
-
-// The iterator.
-
-void AcDbObjectIterator::start(bool atEnd) { mAt = atEnd && !mIds.empty() ? mIds.size() - 1 : 0; }
-
-void AcDbObjectIterator::step(bool backwards, bool skipDeleted) {
-  do {
-    if (backwards) mAt = mAt == 0 ? mIds.size() : mAt - 1;
-    else if (mAt < mIds.size()) ++mAt;
-  } while (skipDeleted && !done() && mIds[mAt].isErased());
-}
-
-Acad::ErrorStatus AcDbObjectIterator::seek(AcDbObjectId id) {
-  for (std::size_t i = 0; i < mIds.size(); ++i)
-    if (mIds[i] == id) {
-      mAt = i;
-      return Acad::eOk;
-    }
-  return Acad::eKeyNotFound;
-}
-
-AcDbEntity* AcDbObjectIterator::entity() {
-  AcDbEntity* ent = nullptr;
-  if (done() || acdbOpenObject(ent, mIds[mAt], AcDb::kForRead) != Acad::eOk) return nullptr;
-  return ent;
-}

@@ -28,9 +28,9 @@ Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& attributeId,
 
 AcDbObjectIterator* AcDbBlockReference::attributeIterator() const {
   assertReadEnabled();
-  std::vector<AcDbObjectId> live;
+  std::vector<AcDbObjectIterator::Entry> live;
   for (const AcDbObjectId& id : mAttributes)
-    if (!id.isNull() && !id.isErased()) live.push_back(id);
+    if (!id.isNull() && !id.isErased()) live.push_back({id, nullptr});
   return new AcDbObjectIterator(std::move(live));
 }
 

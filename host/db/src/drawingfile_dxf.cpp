@@ -8,6 +8,7 @@
 
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
+#include "db/dbattr.h"
 #include "db/dbblockref.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
@@ -482,8 +483,19 @@ void DxfReader::joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>&
   if (auto* ref = AcDbBlockReference::cast(owner)) {
     // A reference's attributes follow it in the file.
     std::vector<AcDbObjectId> attributes = ref->attributeIds();
-    for (const AcDbObjectId& id : ids)
-      if (std::find(attributes.begin(), attributes.end(), id) == attributes.end()) attributes.push_back(id);
+    for (const AcDbObjectId& id : ids) {
+      const AcRxClass* cls = id.objectClass();
+      if (cls != nullptr && cls->isDerivedFrom(AcDbAttribute::desc())) {
+        if (std::find(attributes.begin(), attributes.end(), id) == attributes.end()) attributes.push_back(id);
+      } else if (cls != nullptr && cls->isDerivedFrom(AcDbSequenceEnd::desc())) {
+        // The reference keeps no sequence end: the writer closes its attributes.
+        AcDbObject* end = nullptr;
+        if (acdbOpenAcDbObject(end, id, AcDb::kForWrite, true) == Acad::eOk) {
+          end->erase();
+          end->close();
+        }
+      }
+    }
     ref->vltSetAttributeIds(attributes);
   } else if (owner->isKindOf(AcDbSymbolTable::desc()) || owner->isKindOf(AcDbBlockTableRecord::desc())) {
     BinaryDwgFiler out(AcDb::kFileFiler, &db_);

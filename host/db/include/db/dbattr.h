@@ -1,7 +1,9 @@
 #pragma once
 // Block attributes: attribute definitions ("ATTDEF") in block definitions
 // and the attributes ("ATTRIB") a block reference owns, both single-line
-// texts with a tag. The iterator walks the attributes of a reference.
+// texts with a tag. AcDbObjectIterator (db/dbseqend.h) walks the
+// attributes of a reference.
+#include "db/dbseqend.h"
 #include "db/dbtext.h"
 
 #include <string>
@@ -95,23 +97,4 @@ class AcDbAttribute : public AcDbText {
   Adesk::UInt16 mFlags = 0;
   Adesk::UInt16 mFieldLength = 0;
   bool mLockPosition = false;
-};
-
-// Walks a list of object ids (the attributes of a block reference). The
-// caller deletes it.
-class AcDbObjectIterator {
- public:
-  explicit AcDbObjectIterator(std::vector<AcDbObjectId> ids) : mIds(std::move(ids)) {}
-  virtual ~AcDbObjectIterator() = default;
-  bool done() const { return mAt >= mIds.size(); }
-  void step(bool backwards = false, bool skipDeleted = true);
-  void start(bool atEnd = false);
-  AcDbObjectId objectId() const { return done() ? AcDbObjectId::kNull : mIds[mAt]; }
-  Acad::ErrorStatus seek(AcDbObjectId id);
-  // The current object opened for read (the caller closes it); null when done.
-  AcDbEntity* entity();
-
- private:
-  std::vector<AcDbObjectId> mIds;
-  std::size_t mAt = 0;
 };
