@@ -9,6 +9,7 @@
 #include "core/textcodec.h"
 #include "db/dbattr.h"
 #include "db/dbblockref.h"
+#include "db/dbents.h"
 #include "db/drawingfile.h"
 #include "dbfixture.h"
 
@@ -199,6 +200,61 @@ TEST(Attribute, TagsAreChecked) {
   EXPECT_EQ(attr.setAttributeFromBlock(nullptr, AcGeMatrix3d()), Acad::eNullPtr);
   EXPECT_STREQ(AcDbAttribute::desc()->dxfName(), L"ATTRIB");
   EXPECT_TRUE(AcDbAttribute::desc()->isDerivedFrom(AcDbText::desc()));
+}
+
+}  // namespace
+}  // namespace vlt::db::test
+
+namespace vlt::db::test {
+namespace {
+
+TEST_F(AttributeTest, ReferencesTransformExplodeAndTakeTheirAttributesAlong) {
+  AcDbObjectId defId;
+  const AcDbObjectId blockId = block(defId);
+  {
+    AcDbBlockTableRecord* btr = nullptr;
+    ASSERT_EQ(acdbOpenObject(btr, blockId, AcDb::kForWrite), Acad::eOk);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
+    btr->appendAcDbEntity(line);
+    line->close();
+    btr->close();
+  }
+  auto* ref = new AcDbBlockReference(AcGePoint3d(10, 0, 0), blockId);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(space->appendAcDbEntity(ref), Acad::eOk);
+  space->close();
+  auto* attr = new AcDbAttribute(AcGePoint3d(11, 0, 0), L"7", L"POS");
+  AcDbObjectId attrId;
+  ASSERT_EQ(ref->appendAttribute(attrId, attr), Acad::eOk);
+  attr->close();
+  // A matrix back into position, rotation and scale.
+  const AcGeMatrix3d m = AcGeMatrix3d::translation(AcGeVector3d(1, 2, 3)) *
+                         AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis) * AcGeMatrix3d::scaling(2.0);
+  ASSERT_EQ(ref->setBlockTransform(m), Acad::eOk);
+  EXPECT_TRUE(ref->blockTransform().isEqualTo(m));
+  EXPECT_NEAR(ref->rotation(), kPi / 2, 1e-12);
+  EXPECT_DOUBLE_EQ(ref->scaleFactors().sx, 2.0);
+  ASSERT_EQ(ref->setBlockTransform(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0))), Acad::eOk);
+  // Moved by (0, 5): the attribute follows.
+  ASSERT_EQ(ref->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 5, 0))), Acad::eOk);
+  EXPECT_TRUE(near(ref->position(), AcGePoint3d(10, 5, 0)));
+  AcDbVoidPtrArray parts;
+  ASSERT_EQ(ref->explode(parts), Acad::eOk);
+  ASSERT_EQ(parts.length(), 2);  // the definition and the line
+  auto* line = AcDbLine::cast(static_cast<AcRxObject*>(parts[1]));
+  ASSERT_TRUE(line != nullptr);
+  EXPECT_TRUE(near(line->endPoint(), AcGePoint3d(12, 5, 0)));
+  vlt::db::deleteEntities(parts);
+  AcGePoint3dArray grips;
+  AcDbIntArray modes, ids;
+  ref->getGripPoints(grips, modes, ids);
+  ASSERT_EQ(grips.length(), 1);
+  ref->close();
+  AcDbAttribute* a = nullptr;
+  ASSERT_EQ(acdbOpenObject(a, attrId, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(near(a->position(), AcGePoint3d(11, 5, 0)));
+  a->close();
 }
 
 }  // namespace

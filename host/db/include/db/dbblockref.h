@@ -32,6 +32,22 @@ class AcDbBlockReference : public AcDbEntity {
   // Block coordinates to world coordinates: scale, rotation about the
   // normal, the normal's coordinate system, then the position.
   AcGeMatrix3d blockTransform() const;
+  // Position, normal, rotation and scale factors such that blockTransform()
+  // is the matrix; eInvalidInput for a matrix that shears or flattens.
+  Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& xform);
+
+  // Geometry: the insertion point is the grip and the insertion snap;
+  // transforming moves the attributes along; explode gives copies of the
+  // block's entities placed by the block transform (one level).
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subList() const override;
