@@ -111,6 +111,8 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     attributes.push_back(id);
   }
+  // A plain copy (clone) does not own the original's attributes.
+  if (filer->filerType() == AcDb::kCopyFiler) attributes.clear();
   mAttributes = std::move(attributes);
   return filer->filerStatus();
 }

@@ -259,3 +259,32 @@ TEST_F(AttributeTest, ReferencesTransformExplodeAndTakeTheirAttributesAlong) {
 
 }  // namespace
 }  // namespace vlt::db::test
+
+namespace vlt::db::test {
+namespace {
+
+TEST_F(AttributeTest, ACloneOwnsNoneOfTheOriginalsAttributes) {
+  AcDbObjectId defId;
+  const AcDbObjectId blockId = block(defId);
+  auto* ref = new AcDbBlockReference(AcGePoint3d(), blockId);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(space->appendAcDbEntity(ref), Acad::eOk);
+  auto* attr = new AcDbAttribute(AcGePoint3d(), L"7", L"POS");
+  AcDbObjectId attrId;
+  ASSERT_EQ(ref->appendAttribute(attrId, attr), Acad::eOk);
+  attr->close();
+  auto* copy = AcDbBlockReference::cast(ref->clone());
+  ref->close();
+  ASSERT_TRUE(copy != nullptr);
+  EXPECT_TRUE(copy->attributeIds().empty());
+  // Erasing the copy once it is in the drawing leaves the original's attribute.
+  ASSERT_EQ(space->appendAcDbEntity(copy), Acad::eOk);
+  copy->erase();
+  copy->close();
+  space->close();
+  EXPECT_FALSE(attrId.isErased());
+}
+
+}  // namespace
+}  // namespace vlt::db::test
