@@ -26,6 +26,18 @@ class AcGeVector2d;
 class AcGeVector3d;
 class AcGeMatrix2d;
 class AcGeMatrix3d;
+class AcDbLine;
+class AcGeLineSeg3d;
+class AcGeLinearEnt3d;
+class AcGeCircArc3d;
+class AcDbCurve;
+class AcDbCircle;
+class AcGePlanarEnt;
+class AcDbRegion;
+class AcDbPolyline;
+class AcDbSpline;
+class AcGiViewport;
+struct resbuf;
 
 // The level of a message: the units digit selects the title (1 note,
 // 2 warning, 3 error, 4 severe error, 5 program error), 10 and above a
@@ -70,6 +82,21 @@ class VLT_COStream {
   VLT_COStream& operator<<(const AcGeMatrix3d& matrix);
 
   // Manipulators (endl, kVltOut).
+  // Readable dumps of host objects (labels and formats fixed).
+  VLT_COStream& operator<<(const AcDbLine& line);
+  VLT_COStream& operator<<(const AcGeLineSeg3d& segment);
+  VLT_COStream& operator<<(const AcGeLinearEnt3d& line);
+  VLT_COStream& operator<<(const AcGeCircArc3d& arc);
+  VLT_COStream& operator<<(const AcDbCurve& curve);
+  VLT_COStream& operator<<(const AcDbCircle& circle);
+  VLT_COStream& operator<<(const AcGePlanarEnt& plane);
+  VLT_COStream& operator<<(const AcDbRegion& region);
+  VLT_COStream& operator<<(const AcDbPolyline& polyline);
+  VLT_COStream& operator<<(const AcDbSpline& spline);
+  VLT_COStream& operator<<(const AcGiViewport& viewport);
+  // A result-buffer list from this element on.
+  VLT_COStream& operator<<(const resbuf* list);
+
   VLT_COStream& operator<<(VLT_COStream& (*manipulator)(VLT_COStream&));
   // Ends the message with that level (nothing happens while nothing is
   // collected).
@@ -98,6 +125,12 @@ class VLT_COStream {
   void setFormat(const wchar_t* format);
   // Appends the piece in m_szBuf and drops the pending format.
   void add();
+  // A piece formatted with its own format (a pending format is dropped).
+  void addFixed(const wchar_t* format, ...);
+  // Result-buffer elements: a list, a drawing-format group, a host value.
+  void printrb(const resbuf* list);
+  void printdxf(const resbuf* element);
+  void printresvals(const resbuf* element);
   // Formats a text piece (its first 500 characters).
   void outstr(const wchar_t* text);
   // Formats an integer piece.

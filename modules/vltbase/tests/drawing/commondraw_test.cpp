@@ -1,0 +1,212 @@
+// Polyline drawing with per-segment markers, the wipe-out colour and the
+// common drawing functions with their masks.
+#include "acad/colors.h"
+#include "core/settings.h"
+#include "display/display.h"
+#include "draw_fixture.h"
+#include "vltbase/commondraw.h"
+#include "vltbase/gidraw.h"
+#include "win/wingdi.h"
+
+#include <memory>
+
+#include <cmath>
+
+namespace vlt::base::test {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// A recording draw whose context says it draws a plot.
+class PlotContext : public VLT_CGiContext {
+ public:
+  Adesk::Boolean isPlotGeneration() const override { return true; }
+};
+class PlotDraw : public VLT_CGiWorldDraw {
+ public:
+  AcGiContext* context() override { return &m_plot; }
+
+ private:
+  PlotContext m_plot;
+};
+
+// A square polyline (the entity cannot be copied: it is held by pointer).
+std::unique_ptr<AcDbPolyline> makeSquare(double side, bool closed) {
+  auto pl = std::make_unique<AcDbPolyline>();
+  pl->addVertexAt(0, AcGePoint2d(0, 0));
+  pl->addVertexAt(1, AcGePoint2d(side, 0));
+  pl->addVertexAt(2, AcGePoint2d(side, side));
+  pl->addVertexAt(3, AcGePoint2d(0, side));
+  pl->setClosed(closed);
+  return pl;
+}
+#define square(side, closed) (*makeSquare(side, closed))
+
+TEST_F(DrawTest, PolylineSegmentsWithTheirMarkers) {
+  struct Case {
+    bool closed;
+    int marker;
+    std::size_t segments;
+  } cases[] = {{false, -1, 3}, {true, -1, 4}, {false, 5, 3}};
+  for (const Case& c : cases) {
+    VLT_CGiWorldDraw all;
+    EXPECT_EQ(vlt_wdPline(&all, square(10, c.closed), c.marker), 1);
+    EXPECT_EQ(all.myGeometry().getLineSegs().size(), c.segments);
+  }
+  // Markers 5, 6, 7: only the segment under 6 is recorded by a filter on 6.
+  VLT_CGiWorldDraw six(kAcGiStandardDisplay, 1, 6);
+  vlt_wdPline(&six, square(10, false), 5);
+  ASSERT_EQ(six.myGeometry().getLineSegs().size(), 1u);
+  EXPECT_TRUE(six.myGeometry().getLineSegs()[0].startPoint().isEqualTo(AcGePoint3d(10, 0, 0)));
+  // With -1 the traits' marker is left alone.
+  VLT_CGiWorldDraw untouched;
+  untouched.subEntityTraits().setSelectionMarker(42);
+  vlt_wdPline(&untouched, square(10, false), -1);
+  EXPECT_EQ(static_cast<VLT_CGiSubEntityTraits&>(untouched.subEntityTraits()).selectionMarker(), 42);
+}
+
+TEST_F(DrawTest, OneVertexDrawsNothingAndNullContextsAreReported) {
+  AcDbPolyline one;
+  one.addVertexAt(0, AcGePoint2d(1, 1));
+  VLT_CGiWorldDraw wd;
+  EXPECT_EQ(vlt_wdPline(&wd, one, -1), 1);
+  EXPECT_TRUE(wd.myGeometry().getLineSegs().empty());
+  EXPECT_EQ(vlt_wdPline(nullptr, one, -1), 1);
+  EXPECT_EQ(vlt_vpdPline(nullptr, one, -1), 1);
+  EXPECT_EQ(asserts.count("wd && &polyline"), 1u);
+  EXPECT_EQ(asserts.count("vpd && &polyline"), 1u);
+}
+
+TEST_F(DrawTest, ArcSegmentsAreDrawnCounterClockwiseOverTheSameArc) {
+  for (double bulge : {1.0, -1.0}) {
+    AcDbPolyline pl;
+    pl.addVertexAt(0, AcGePoint2d(0, 0), bulge, 2.0, 2.0);
+    pl.addVertexAt(1, AcGePoint2d(10, 0));
+    VLT_CGiViewportDraw vd(AcDbObjectId::kNull);
+    vlt_vpdPline(&vd, pl, -1);
+    ASSERT_EQ(vd.myGeometry().getCircArcs().size(), 1u) << bulge;
+    const AcGeCircArc3d& arc = vd.myGeometry().getCircArcs()[0];
+    EXPECT_TRUE(arc.center().isEqualTo(AcGePoint3d(5, 0, 0)));
+    EXPECT_NEAR(arc.endAng() - arc.startAng(), kPi, 1e-9);
+    // The half circle lies below the chord for a positive bulge, above it
+    // for a negative one.
+    const AcGePoint3d mid = arc.evalPoint((arc.startAng() + arc.endAng()) / 2);
+    EXPECT_NEAR(mid.y, bulge > 0 ? -5.0 : 5.0, 1e-9) << bulge;
+    EXPECT_TRUE(vd.myGeometry().getLineSegs().empty());
+  }
+}
+
+TEST_F(DrawTest, WipeOutColour) {
+  VLT_CGiWorldDraw recording;
+  const AcCmColor white = getColorForWipeOut(&recording, db.get());
+  EXPECT_EQ(white.red(), 255);
+  EXPECT_EQ(white.blue(), 255);
+  EXPECT_EQ(getColorForWipeOut(nullptr, db.get()).green(), 255);
+
+  // The host's product reads the current colour settings.
+  vlt::display::Display display(db.get());
+  AcColorSettings colours{};
+  acedGetCurrentColors(&colours);
+  colours.dwGfxModelBkColor = RGB(0, 0, 0);
+  colours.dwGfxLayoutBkColor = RGB(10, 20, 30);
+  acedSetCurrentColors(&colours);
+  vlt::host::setSetting("PRODUCT", std::string("AutoCAD"));
+  const AcCmColor model = getColorForWipeOut(&display.worldDraw(), db.get());
+  EXPECT_EQ(model.red(), 0);
+  EXPECT_EQ(model.green(), 0);
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  const AcCmColor layout = getColorForWipeOut(&display.worldDraw(), nullptr);
+  EXPECT_EQ(layout.red(), 10);
+  EXPECT_EQ(layout.blue(), 30);
+  // Another product without a window: a default colour.
+  vlt::host::setSetting("PRODUCT", std::string("Other"));
+  EXPECT_EQ(getColorForWipeOut(&display.worldDraw(), db.get()).colorMethod(), AcCmColor().colorMethod());
+  vlt::host::setSetting("PRODUCT", std::nullopt);
+}
+
+TEST_F(DrawTest, MaskedPolygonAndText) {
+  // A one-point polygon draws no mask; the polygon itself is drawn.
+  VLT_CGiWorldDraw wd;
+  const AcGePoint3d p[1] = {{1, 1, 0}};
+  vlt_CommonDrawPolygon(&wd, 1, p, true);
+  EXPECT_EQ(wd.myGeometry().getLineSegs().size(), 1u);
+  const AcGePoint3d tri[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  vlt_CommonDrawPolygon(&wd, 3, tri, true);
+  EXPECT_EQ(wd.myGeometry().getLineSegs().size(), 7u);  // mask and polygon
+  EXPECT_EQ(wd.subEntityTraits().fillType(), kAcGiFillNever);
+
+  AcGiTextStyle style;
+  style.setTextSize(1.0);
+  VLT_CGiWorldDraw explode(kAcGiForExplode);
+  EXPECT_EQ(vlt_CommonDrawText(&explode, AcGePoint3d(), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"", -1, 0,
+                               style, true, 0.5),
+            1);
+  EXPECT_TRUE(explode.myGeometry().getLineSegs().empty());
+
+  // The mask of a text with two leading blanks starts at its first letter.
+  VLT_CGiWorldDraw text;
+  vlt_CommonDrawText(&text, AcGePoint3d(), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"  AB", -1, 0, style, true,
+                     0.5);
+  const auto& segs = text.myGeometry().getLineSegs();
+  ASSERT_EQ(segs.size(), 5u);
+  const double w = style.extents(L"  AB", true, -1, false).x;
+  const double wAB = style.extents(L"AB", true, -1, false).x;
+  const double h = style.extents(L"  AB", true, -1, false).y;
+  EXPECT_NEAR(segs[0].startPoint().x, -0.5 + (w - wAB), 1e-9);
+  // The side vector d x normal points below the baseline: the first corner
+  // lies m above the text's height, the third m below its baseline.
+  EXPECT_NEAR(segs[0].startPoint().y, h + 0.5, 1e-9);
+  EXPECT_NEAR(segs[1].startPoint().x, w + 0.5, 1e-9);
+  EXPECT_NEAR(segs[2].startPoint().y, -0.5, 1e-9);
+  EXPECT_EQ(text.myGeometry().getPoints3d().size(), 4u);  // the text itself
+}
+
+TEST_F(DrawTest, PolylineMaskOutline) {
+  const std::vector<AcGePoint3d> outline = vlt_maskOutline(square(10, true), 1.0);
+  ASSERT_EQ(outline.size(), 8u);
+  EXPECT_TRUE(outline[0].isEqualTo(AcGePoint3d(0, -1, 0)));
+  EXPECT_TRUE(outline[1].isEqualTo(AcGePoint3d(10, -1, 0)));
+  EXPECT_TRUE(outline[2].isEqualTo(AcGePoint3d(11, 0, 0)));
+
+  // Clockwise and counter-clockwise arcs of one size give as many samples.
+  for (double bulge : {1.0, -1.0}) {
+    AcDbPolyline pl;
+    pl.addVertexAt(0, AcGePoint2d(0, 0), bulge);
+    pl.addVertexAt(1, AcGePoint2d(10, 0), bulge);
+    pl.setClosed(true);
+    // Two half circles of 10 samples; the shared point and the closing one
+    // are dropped.
+    EXPECT_EQ(vlt_maskOutline(pl, 1.0).size(), 18u) << bulge;
+  }
+
+  // An open polyline gets no mask; a closed one a polygon before its outline.
+  VLT_CGiWorldDraw open;
+  vlt_CommonDrawPline(&open, square(10, false), -1, true, 1.0);
+  EXPECT_EQ(open.myGeometry().getLineSegs().size(), 3u);
+  VLT_CGiWorldDraw closed;
+  vlt_CommonDrawPline(&closed, square(10, true), -1, true, 1.0);
+  EXPECT_EQ(closed.myGeometry().getLineSegs().size(), 12u);
+}
+
+TEST_F(DrawTest, FilledCircleWhilePlottingBecomesAWidePolyline) {
+  VLT_CGiWorldDraw screen;
+  screen.subEntityTraits().setFillType(kAcGiFillAlways);
+  vlt_CommonDrawCircle(&screen, AcGePoint3d(), 2.0, AcGeVector3d::kZAxis);
+  ASSERT_EQ(screen.myGeometry().getCircArcs().size(), 1u);
+  EXPECT_NEAR(screen.myGeometry().getCircArcs()[0].radius(), 2.0, 1e-12);
+
+  PlotDraw unfilled;
+  vlt_CommonDrawCircle(&unfilled, AcGePoint3d(), 2.0, AcGeVector3d::kZAxis);
+  EXPECT_EQ(unfilled.myGeometry().getCircArcs().size(), 1u);
+
+  PlotDraw plot;
+  plot.subEntityTraits().setFillType(kAcGiFillAlways);
+  vlt_CommonDrawCircle(&plot, AcGePoint3d(), 2.0, AcGeVector3d::kZAxis);
+  const auto& arcs = plot.myGeometry().getCircArcs();
+  const auto& segs = plot.myGeometry().getLineSegs();
+  EXPECT_FALSE(arcs.empty() && segs.empty());
+  for (const AcGeCircArc3d& arc : arcs) EXPECT_GT(std::fabs(arc.radius() - 2.0), 1e-9);
+}
+
+}  // namespace
+}  // namespace vlt::base::test

@@ -1,0 +1,221 @@
+// Extents, closest point, snaps, intersections and the picked edge answered
+// from what an entity draws.
+#include "db/dbunits.h"
+#include "draw_fixture.h"
+#include "vltbase/drawqueries.h"
+#include "vltbase/gidraw.h"
+
+#include <cmath>
+
+namespace vlt::base::test {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+void drawLine(AcGiCommonDraw* d, AcGePoint3d a, AcGePoint3d b) {
+  const AcGePoint3d pts[2] = {a, b};
+  d->rawGeometry()->polyline(2, pts);
+}
+
+TEST_F(DrawTest, EntityDrawingNothingLeavesEverythingAsItWas) {
+  ScriptedEntity e;
+  AcDbExtents extents(AcGePoint3d(5, 5, 0), AcGePoint3d(5, 5, 0));
+  EXPECT_EQ(vlt_getGeomExtents(&e, extents), Acad::eOk);
+  EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(5, 5, 0)));
+  AcGePoint3d onEntity(7, 7, 7);
+  EXPECT_EQ(vlt_getClosestPointTo(&e, AcGePoint3d(), onEntity, 0), Acad::eOk);
+  EXPECT_TRUE(onEntity.isEqualTo(AcGePoint3d(7, 7, 7)));
+  AcGePoint3dArray snaps;
+  AcArray<int> ids;
+  vlt_getOsnapPoints(&e, AcDb::kOsModeEnd, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), snaps, ids);
+  EXPECT_EQ(snaps.length(), 0);
+  AcDbLine other(AcGePoint3d(-1, -1, 0), AcGePoint3d(1, 1, 0));
+  AcGePoint3dArray points;
+  vlt_intersectWith(&e, &other, AcDb::kOnBothOperands, points, 0, 0);
+  EXPECT_EQ(points.length(), 0);
+}
+
+TEST_F(DrawTest, ExtentsAreEnlargedAndArcsMeasuredInTheirPlane) {
+  ScriptedEntity e;
+  e.world = [](AcGiWorldDraw* wd) {
+    drawLine(wd, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    wd->geometry().circle(AcGePoint3d(20, 0, 0), 1.0, AcGeVector3d::kXAxis);
+  };
+  AcDbExtents extents(AcGePoint3d(5, 5, 0), AcGePoint3d(5, 5, 0));
+  vlt_getGeomExtents(&e, extents);
+  EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(0, -1, -1))) << extents.minPoint().z;
+  EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(20, 5, 1)));
+  EXPECT_EQ(e.worldCalls, 1);
+}
+
+TEST_F(DrawTest, RegenTypesTellTheEntityWhyItIsDrawn) {
+  ScriptedEntity e;
+  std::vector<int> seen;
+  e.world = [&](AcGiWorldDraw* wd) { seen.push_back(static_cast<int>(wd->regenType())); };
+  AcDbExtents extents;
+  AcGePoint3d p;
+  AcGePoint3dArray pts;
+  AcArray<int> ids;
+  AcDbLine other;
+  vlt_intersectWith(&e, &other, AcDb::kOnBothOperands, pts, 0, 0);
+  vlt_getOsnapPoints(&e, AcDb::kOsModeEnd, 0, p, p, AcGeMatrix3d(), pts, ids);
+  vlt_getGeomExtents(&e, extents);
+  vlt_getClosestPointTo(&e, p, p, 0);
+  EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 15}));
+}
+
+TEST_F(DrawTest, ViewportDrawnEntitiesAreFoundInTheirViewport) {
+  ScriptedEntity e;
+  e.worldDone = false;
+  e.viewport = [](AcGiViewportDraw* vd) { drawLine(vd, AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)); };
+
+  AcDbExtents extents;
+  vlt_getGeomExtents(&e, extents);
+  EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(4, 0, 0)));
+  AcGePoint3d onEntity;
+  vlt_getClosestPointTo(&e, AcGePoint3d(2, 3, 0), onEntity, 0);
+  EXPECT_TRUE(onEntity.isEqualTo(AcGePoint3d(2, 0, 0)));
+  AcGePoint3dArray snaps;
+  AcArray<int> ids;
+  vlt_getOsnapPoints(&e, AcDb::kOsModeEnd, 0, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), snaps, ids);
+  EXPECT_EQ(snaps.length(), 2);
+  AcDbLine cross(AcGePoint3d(1, -1, 0), AcGePoint3d(1, 1, 0));
+  AcGePoint3dArray points;
+  vlt_intersectWith(&e, &cross, AcDb::kOnBothOperands, points, 0, 0);
+  ASSERT_EQ(points.length(), 1);
+  EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(1, 0, 0)));
+  EXPECT_EQ(e.viewportCalls, 4);
+
+  // In a layout the viewport comes from the caller's viewport draw, else it
+  // is the current one.
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  auto* marker = new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0));
+  const AcDbObjectId given = appendEntity(*db, db->paperSpaceId(), marker);
+  VLT_CGiViewportDraw caller(given);
+  vlt_getGeomExtents(&e, extents, &caller);
+  EXPECT_EQ(e.seenViewport, given);
+  struct Ext : VLT_CGiViewportDraw2ARX {
+    AcDbObjectId id;
+    AcDbObjectId getCurrentViewportId() override { return id; }
+  } ext;
+  auto* current = new AcDbLine(AcGePoint3d(), AcGePoint3d(2, 0, 0));
+  ext.id = appendEntity(*db, db->paperSpaceId(), current);
+  VLT_CGiViewportDraw::setProtExt(&ext);
+  VLT_CGiWorldDraw worldCaller;
+  vlt_getGeomExtents(&e, extents, &worldCaller);
+  EXPECT_EQ(e.seenViewport, ext.id);
+  vlt_getGeomExtents(&e, extents, nullptr);
+  EXPECT_EQ(e.seenViewport, ext.id);
+  VLT_CGiViewportDraw::setProtExt(nullptr);
+}
+
+TEST_F(DrawTest, ClosestPointTakesTheNearestPrimitive) {
+  ScriptedEntity e;
+  e.world = [](AcGiWorldDraw* wd) {
+    drawLine(wd, AcGePoint3d(0, 10, 0), AcGePoint3d(10, 10, 0));
+    drawLine(wd, AcGePoint3d(0, 2, 0), AcGePoint3d(10, 2, 0));
+    // A circle standing in the XZ plane.
+    wd->geometry().circle(AcGePoint3d(30, 0, 0), 1.0, AcGeVector3d::kYAxis);
+  };
+  AcGePoint3d onEntity;
+  vlt_getClosestPointTo(&e, AcGePoint3d(5, 0, 0), onEntity, 0);
+  EXPECT_TRUE(onEntity.isEqualTo(AcGePoint3d(5, 2, 0)));
+  // Without extension the circle is searched in its own plane...
+  vlt_getClosestPointTo(&e, AcGePoint3d(30, 0, 5), onEntity, 0);
+  EXPECT_TRUE(onEntity.isEqualTo(AcGePoint3d(30, 0, 1)));
+  // ...with it as the flat circle of the same centre and radius.
+  vlt_getClosestPointTo(&e, AcGePoint3d(30, -5, 0), onEntity, 1);
+  EXPECT_TRUE(onEntity.isEqualTo(AcGePoint3d(30, -1, 0)));
+}
+
+TEST_F(DrawTest, SnapsComeFromThePrimitivesUnderTheMarker) {
+  ScriptedEntity e;
+  e.world = [](AcGiWorldDraw* wd) {
+    wd->subEntityTraits().setSelectionMarker(1);
+    drawLine(wd, AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    wd->subEntityTraits().setSelectionMarker(2);
+    drawLine(wd, AcGePoint3d(0, 5, 0), AcGePoint3d(10, 5, 0));
+  };
+  AcGePoint3dArray snaps;
+  AcArray<int> ids;
+  vlt_getOsnapPoints(&e, AcDb::kOsModeEnd, 2, AcGePoint3d(), AcGePoint3d(), AcGeMatrix3d(), snaps, ids);
+  ASSERT_EQ(snaps.length(), 2);
+  EXPECT_TRUE(snaps.contains(AcGePoint3d(0, 5, 0)));
+  EXPECT_TRUE(snaps.contains(AcGePoint3d(10, 5, 0)));
+}
+
+TEST_F(DrawTest, IntersectionsWithAHostEntity) {
+  ScriptedEntity e;
+  e.world = [](AcGiWorldDraw* wd) {
+    drawLine(wd, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    drawLine(wd, AcGePoint3d(1, 1, 0), AcGePoint3d(2, 0, 0));
+    wd->geometry().circle(AcGePoint3d(1, 0, 0), 0.5, AcGeVector3d::kZAxis);
+  };
+  AcDbLine other(AcGePoint3d(-5, 1, 0), AcGePoint3d(5, 1, 0));
+  AcGePoint3dArray points;
+  vlt_intersectWith(&e, &other, AcDb::kOnBothOperands, points, 0, 0);
+  // The host's intersection keeps a point once in the array it fills.
+  ASSERT_EQ(points.length(), 1);
+  EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(1, 1, 0)));
+  AcDbLine through(AcGePoint3d(-5, 0, 0), AcGePoint3d(5, 0, 0));
+  points.setLogicalLength(0);
+  vlt_intersectWith(&e, &through, AcDb::kOnBothOperands, points, 0, 0);
+  EXPECT_EQ(points.length(), 4);  // both line ends and the circle twice
+}
+
+TEST_F(DrawTest, PickedEdgeBecomesATemporaryPolyline) {
+  ScriptedEntity e;
+  e.world = [](AcGiWorldDraw* wd) {
+    wd->subEntityTraits().setSelectionMarker(3);
+    drawLine(wd, AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0));
+    wd->subEntityTraits().setSelectionMarker(4);
+    wd->geometry().circularArc(AcGePoint3d(), 2.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kPi / 2);
+  };
+  AcDbPolyline* temp = nullptr;
+  int numPaths = -1;
+  AcDbFullSubentPath* paths = nullptr;
+  // Only edges are answered.
+  EXPECT_EQ(vlt_GetSubentPathsAtGsMarker(&e, temp, 3, 3, AcGePoint3d(), AcGeMatrix3d(), numPaths, paths, 0, nullptr),
+            Acad::eOk);
+  EXPECT_EQ(temp, nullptr);
+  EXPECT_EQ(numPaths, -1);
+
+  vlt_GetSubentPathsAtGsMarker(&e, temp, 2, 3, AcGePoint3d(), AcGeMatrix3d(), numPaths, paths, 0, nullptr);
+  ASSERT_NE(temp, nullptr);
+  ASSERT_EQ(temp->numVerts(), 2u);
+  AcGePoint3d p;
+  temp->getPointAt(1, p);
+  EXPECT_TRUE(p.isEqualTo(AcGePoint3d(5, 0, 0)));
+  EXPECT_EQ(numPaths, 1);
+  delete[] paths;
+  paths = nullptr;
+
+  vlt_GetSubentPathsAtGsMarker(&e, temp, 2, 4, AcGePoint3d(), AcGeMatrix3d(), numPaths, paths, 0, nullptr);
+  ASSERT_EQ(temp->numVerts(), 2u);
+  double bulge = 0.0;
+  temp->getBulgeAt(0, bulge);
+  EXPECT_NEAR(bulge, std::tan(kPi / 8), 1e-12);
+  temp->getPointAt(0, p);
+  EXPECT_TRUE(p.isEqualTo(AcGePoint3d(2, 0, 0)));
+  temp->getPointAt(1, p);
+  EXPECT_TRUE(p.isEqualTo(AcGePoint3d(0, 2, 0)));
+  EXPECT_EQ(numPaths, 1);
+  delete[] paths;
+  delete temp;
+}
+
+TEST_F(DrawTest, CopyLinesAndArcsAppendsInOrder) {
+  VLT_CGiWorldDraw wd;
+  VLT_CGiViewportDraw vd(AcDbObjectId::kNull);
+  drawLine(&wd, AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  drawLine(&vd, AcGePoint3d(0, 1, 0), AcGePoint3d(1, 1, 0));
+  vd.geometry().circle(AcGePoint3d(), 1.0, AcGeVector3d::kZAxis);
+  vlt_CopyLinesAndArcs(wd, vd);
+  ASSERT_EQ(wd.myGeometry().getLineSegs().size(), 2u);
+  EXPECT_TRUE(wd.myGeometry().getLineSegs()[1].startPoint().isEqualTo(AcGePoint3d(0, 1, 0)));
+  EXPECT_EQ(wd.myGeometry().getCircArcs().size(), 1u);
+  EXPECT_EQ(vd.myGeometry().getLineSegs().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vlt::base::test

@@ -1,0 +1,118 @@
+// Dumps of host objects on the message stream.
+#include "acad/rescodes.h"
+#include "acad/resbuf.h"
+#include "db/dbpl.h"
+#include "draw_fixture.h"
+#include "ge/arc3d.h"
+#include "ge/line3d.h"
+#include "ge/plane.h"
+#include "vltbase/gidraw.h"
+#include "vltbase/ostream.h"
+
+#include <string>
+
+namespace vlt::base::test {
+namespace {
+
+class DumpTest : public DrawTest {
+ protected:
+  std::wstring take(VLT_COStream& s) {
+    std::wstring text = s.getStr() != nullptr ? s.getStr() : L"";
+    s.del();
+    return text;
+  }
+  VLT_COStream stream;
+};
+
+TEST_F(DumpTest, LinesAndArcs) {
+  AcDbLine line(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6));
+  vlt_setStreamFormat(stream, L"%.1f") << line;
+  EXPECT_EQ(take(stream),
+            L"Line pt1 1.000000 2.000000 3.000000 \n     pt2 4.000000 5.000000 6.000000 \nnormal() 0.000000 "
+            L"0.000000 1.000000 ");
+  stream << AcGeLineSeg3d(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  EXPECT_EQ(take(stream), L"LineSeg pt1 0.000000 0.000000 0.000000 \n        pt2 1.000000 0.000000 0.000000 ");
+  const AcGeCircArc3d arc(AcGePoint3d(), AcGeVector3d::kZAxis, 2.0);
+  stream << arc;
+  const std::wstring text = take(stream);
+  EXPECT_EQ(text.rfind(L"Arc ptStart 2.000000 0.000000 0.000000 \n", 0), 0u);
+  EXPECT_NE(text.find(L"    Radius  2.000000 \n"), std::wstring::npos);
+}
+
+TEST_F(DumpTest, CompositeDumpsTakeAPendingFormatForTheirLabel) {
+  AcDbCircle circle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 1.0);
+  vlt_setStreamFormat(stream, L"<%s>") << circle;
+  const std::wstring text = take(stream);
+  EXPECT_EQ(text.rfind(L"<AcDbCircle \n>CenterPoint : ", 0), 0u);
+  EXPECT_NE(text.find(L"Radius : 1.000000\n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"Area : 3.141593\n"), std::wstring::npos);
+  stream << AcGePlane(AcGePoint3d(0, 0, 1), AcGeVector3d::kZAxis);
+  EXPECT_EQ(take(stream).rfind(L"AcGePlanarEnt \npointOnPlane : ", 0), 0u);
+}
+
+TEST_F(DumpTest, PolylinesOpenClosedAndEmpty) {
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0));
+  pl.addVertexAt(1, AcGePoint2d(1, 0), 0.5);
+  pl.addVertexAt(2, AcGePoint2d(1, 1));
+  stream << pl;
+  std::wstring open = take(stream);
+  EXPECT_EQ(open.rfind(L"Polyline:\nisClosed NEIN isOnlyLines NEIN hasPlinegen NEIN", 0), 0u);
+  EXPECT_NE(open.find(L"Segment 0: Linie Bulge : 0.000000\n"), std::wstring::npos);
+  EXPECT_NE(open.find(L"Segment 1: Bogen Bulge : 0.500000\n"), std::wstring::npos);
+  EXPECT_EQ(open.find(L"Segment 2"), std::wstring::npos);
+  EXPECT_NE(open.find(L"Last Vertex 1.000000 1.000000 0.000000"), std::wstring::npos);
+  pl.setClosed(true);
+  stream << pl;
+  std::wstring closed = take(stream);
+  EXPECT_NE(closed.find(L"Segment 2: Linie"), std::wstring::npos);
+  EXPECT_EQ(closed.find(L"Last Vertex"), std::wstring::npos);
+  AcDbPolyline empty;
+  stream << empty;
+  EXPECT_EQ(take(stream).find(L"Segment"), std::wstring::npos);
+}
+
+TEST_F(DumpTest, CurveWithoutExtents) {
+  AcDbLine line(AcGePoint3d(1, 0, 0), AcGePoint3d(2, 0, 0));
+  stream << static_cast<const AcDbCurve&>(line);
+  const std::wstring text = take(stream);
+  EXPECT_NE(text.find(L"Extents available: yes \n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"Closed   : no \nPeriodic : no"), std::wstring::npos);
+}
+
+TEST_F(DumpTest, ResultBufferLists) {
+  const double zero[3] = {0, 0, 0};
+  resbuf* list = acutBuildList(1, L"abc", 1010, zero, 70, 5, 90, 7, 0);
+  ASSERT_NE(list, nullptr);
+  stream << list;
+  EXPECT_EQ(take(stream), L"(1 . \"abc\")(1010 0.00 0.00 0.00)(70 . 5)(90 . Unknown type)");
+  acutRelRb(list);
+
+  resbuf* values = acutBuildList(RTLB, RTREAL, 1.5, RTLE, RTT, 0);
+  ASSERT_NE(values, nullptr);
+  stream << values;
+  EXPECT_EQ(take(stream), L"( 1.50 ) T ");
+  // A list that loops back ends where it meets itself.
+  values->rbnext->rbnext->rbnext->rbnext = values;
+  stream << values;
+  EXPECT_EQ(take(stream), L"( 1.50 ) T ");
+  values->rbnext->rbnext->rbnext->rbnext = nullptr;
+  acutRelRb(values);
+  resbuf odd{};
+  odd.restype = 5555;
+  stream << &odd;
+  EXPECT_EQ(take(stream), L"Unknown type: 5555");
+}
+
+TEST_F(DumpTest, RecordingViewport) {
+  VLT_CGiViewport viewport(AcDbObjectId::kNull);
+  stream << static_cast<const AcGiViewport&>(viewport);
+  const std::wstring text = take(stream);
+  EXPECT_EQ(text.rfind(L"\nModelToEyeTransform\n", 0), 0u);
+  EXPECT_NE(text.find(L"\nviewportId 0"), std::wstring::npos);
+  EXPECT_NE(text.find(L"\nNo FrontAndBackClipValues"), std::wstring::npos);
+  EXPECT_NE(text.find(L"\nEnd of viewport Object\n"), std::wstring::npos);
+}
+
+}  // namespace
+}  // namespace vlt::base::test

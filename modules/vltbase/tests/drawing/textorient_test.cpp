@@ -1,0 +1,136 @@
+// Readable text directions and angles, the host's viewport draw, the
+// model-to-paper transform and annotation scales.
+#include "db/dbannoscale.h"
+#include "display/display.h"
+#include "draw_fixture.h"
+#include "vltbase/gidraw.h"
+#include "vltbase/textorient.h"
+
+#include <cmath>
+
+#if __has_include("db/dbviewport.h")
+#include "db/dbviewport.h"
+#define VLT_TEST_VIEWPORT 1
+#endif
+
+namespace vlt::base::test {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+TEST_F(DrawTest, ReadableAnglesInModelSpace) {
+  struct Case {
+    double angle;
+    double expected;
+  } cases[] = {{0.0, 0.0},          {kPi / 2, kPi / 2}, {1.58, 1.58},     {1.59, 1.59 - kPi},
+               {kPi, 0.0},          {3 * kPi / 2, kPi / 2}, {4.74, 4.74}, {-kPi / 2, kPi / 2},
+               {2 * kPi, 0.0}};
+  for (const Case& c : cases) EXPECT_NEAR(vlt_ang1(c.angle), c.expected, 1e-12) << c.angle;
+  // Without the reference switch a rotated UCS does not move the window.
+  ASSERT_EQ(db->setUcs(AcGePoint3d(), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)), Acad::eOk);
+  EXPECT_NEAR(vlt_ang2(kPi, 0, nullptr), 0.0, 1e-12);
+  // With it, the window is measured from the UCS X axis (pi/2 here).
+  EXPECT_NEAR(vlt_ang1(kPi / 2), kPi / 2, 1e-12);
+  EXPECT_NEAR(vlt_ang1(3 * kPi / 2 + 0.1), kPi / 2 + 0.1, 1e-12);
+}
+
+TEST_F(DrawTest, TextDirectionsOutsideViewports) {
+  VLT_CGiWorldDraw wd;
+  struct Case {
+    AcGeVector3d normal;
+    AcGeVector3d dir;
+    bool mirror;
+    bool turn;
+  } cases[] = {{AcGeVector3d::kZAxis, AcGeVector3d(1, 0, 0), false, false},
+               {AcGeVector3d::kZAxis, AcGeVector3d(-1, 0, 0), false, true},
+               {AcGeVector3d::kZAxis, AcGeVector3d(0, 1, 0), false, false},
+               {AcGeVector3d::kZAxis, AcGeVector3d(0, -1, 0), false, true},
+               {AcGeVector3d(0, 0, -1), AcGeVector3d(1, 0, 0), true, false}};
+  for (const Case& c : cases) {
+    bool mirror = true;
+    bool turn = true;
+    vlt_arrangeTextDir(c.normal, c.dir, &wd, mirror, turn);
+    EXPECT_EQ(mirror, c.mirror);
+    EXPECT_EQ(turn, c.turn) << c.dir.x << " " << c.dir.y;
+  }
+  EXPECT_TRUE(asserts.empty());
+  bool mirror = false;
+  bool turn = false;
+  vlt_arrangeTextDir(AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, nullptr, mirror, turn);
+  EXPECT_EQ(asserts.count("pDraw != NULL"), 1u);
+  vlt_arrangeTextDir(AcGeVector3d(), AcGeVector3d(), &wd, mirror, turn);
+  EXPECT_EQ(asserts.count("!normal.isZeroLength()"), 1u);
+  EXPECT_EQ(asserts.count("!textDir.isZeroLength()"), 1u);
+}
+
+TEST_F(DrawTest, OnlyTheHostsViewportDrawIsRecognised) {
+  EXPECT_EQ(vlt_IsAcGiViewportDrawImp(nullptr), 0);
+  VLT_CGiViewportDraw recording(AcDbObjectId::kNull);
+  VLT_CGiWorldDraw world;
+  EXPECT_EQ(vlt_IsAcGiViewportDrawImp(&recording), 0);
+  EXPECT_EQ(vlt_IsAcGiViewportDrawImp(&world), 0);
+  vlt::display::Display display(db.get());
+  EXPECT_EQ(vlt_IsAcGiViewportDrawImp(&display.viewportDraw()), 1);
+  EXPECT_EQ(vlt_IsAcGiViewportDrawImp(&display.viewportDraw()), 1);
+  EXPECT_EQ(vlt_IsAcGiViewportDrawImp(&display.worldDraw()), 0);
+  EXPECT_EQ(vlt_IsAcGiViewportDrawImp(&recording), 0);
+}
+
+TEST_F(DrawTest, AnnotationScalesOfTheDrawing) {
+  AcDbObjectContextCollection* scales =
+      db->objectContextManager()->contextCollection(acdbAnnotationScaleCollectionName);
+  ASSERT_NE(scales, nullptr);
+  AcDbAnnotationScale half(L"1:2", 1.0, 2.0, 77);
+  ASSERT_EQ(scales->addContext(&half), Acad::eOk);
+  std::deque<AcDbAnnotationScale*> all = vlt_getAllAnnoScalesUnsorted(db.get());
+  ASSERT_FALSE(all.empty());
+  bool found = false;
+  for (AcDbAnnotationScale* s : all) found = found || std::wstring(s->name()) == L"1:2";
+  EXPECT_TRUE(found);
+  const std::size_t count = all.size();
+  for (AcDbAnnotationScale* s : all) delete s;
+  std::set<AcDbAnnotationScale*> set = vlt_getAllAnnoScales(db.get());
+  EXPECT_EQ(set.size(), count);
+  for (AcDbAnnotationScale* s : set) delete s;
+  EXPECT_TRUE(vlt_getAllAnnoScalesUnsorted(nullptr).empty());
+
+  VLT_CGiWorldDraw wd;
+  AcDbAnnotationScale* current = vlt_getAnnoScale(&wd);
+  ASSERT_NE(current, nullptr);
+  AcDbAnnotationScale* expected = db->cannoscale();
+  EXPECT_EQ(std::wstring(current->name()), std::wstring(expected->name()));
+  delete current;
+  delete expected;
+}
+
+#ifdef VLT_TEST_VIEWPORT
+AcDbViewport* planViewport(double viewHeightFactor) {
+  auto* vp = new AcDbViewport();
+  vp->setCenterPoint(AcGePoint3d(100, 50, 0));
+  vp->setWidth(40);
+  vp->setHeight(20);
+  vp->setViewHeight(20 * viewHeightFactor);
+  vp->setViewTarget(AcGePoint3d(3, 4, 0));
+  vp->setViewCenter(AcGePoint2d(10, 20));
+  vp->setViewDirection(AcGeVector3d(0, 0, 1));
+  return vp;
+}
+
+TEST_F(DrawTest, ModelToPaperOfAPlanViewport) {
+  std::unique_ptr<AcDbViewport> vp(planViewport(50));
+  AcGeMatrix3d m;
+  modelspace2paperspace(vp.get(), m);
+  EXPECT_TRUE((m * AcGePoint3d(13, 24, 0)).isEqualTo(AcGePoint3d(100, 50, 0)));
+  const AcGePoint3d a = m * AcGePoint3d(0, 0, 0);
+  const AcGePoint3d b = m * AcGePoint3d(50, 0, 0);
+  EXPECT_NEAR(a.distanceTo(b), 1.0, 1e-9);
+  // Seen from below, the axes are -X, Y, -Z.
+  vp->setViewDirection(AcGeVector3d(0, 0, -1));
+  modelspace2paperspace(vp.get(), m);
+  const AcGePoint3d c = m * AcGePoint3d(63, 24, 0);
+  EXPECT_NEAR(c.x, 99.0, 1e-9);
+}
+#endif
+
+}  // namespace
+}  // namespace vlt::base::test

@@ -1,0 +1,83 @@
+// Viewport scales, text sizes, the layout correction and the point in a
+// closed curve.
+#include "db/dbpl.h"
+#include "draw_fixture.h"
+#include "vltbase/gidraw.h"
+#include "vltbase/viewportscale.h"
+
+namespace vlt::base::test {
+namespace {
+
+TEST_F(DrawTest, ViewportScaleOfIds) {
+  EXPECT_EQ(vltGetViewportScale(AcDbObjectId::kNull), 1.0);
+  auto* line = new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0));
+  const AcDbObjectId lineId = appendEntity(*db, db->modelSpaceId(), line);
+  EXPECT_EQ(vltGetViewportScale(lineId), -1.0);
+  // An id that opens nothing (erased).
+  AcDbEntity* erased = nullptr;
+  ASSERT_EQ(acdbOpenObject(erased, lineId, AcDb::kForWrite), Acad::eOk);
+  erased->erase();
+  erased->close();
+  EXPECT_EQ(vltGetViewportScale(lineId), 1.0);
+  EXPECT_TRUE(vltGetCurViewportObjectIdDBX().isNull());
+}
+
+TEST_F(DrawTest, TextSizeAndCorrectionInModelSpace) {
+  VLT_CGiWorldDraw wd;
+  ASSERT_TRUE(db->tilemode());
+  EXPECT_EQ(vlt_GetViewPortTBCorrection(&wd), 1.0);
+  EXPECT_GT(vltGetTextSize(&wd, 1.0, 3.5), 0.0);
+}
+
+TEST_F(DrawTest, ZeroViewportScaleGivesTheSmallTextAndNoCorrection) {
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  auto* line = new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0));
+  const AcDbObjectId lineId = appendEntity(*db, db->paperSpaceId(), line);
+  struct Ext : VLT_CGiViewportDraw2ARX {
+    AcDbObjectId id;
+    AcDbObjectId getCurrentViewportId() override { return id; }
+  } ext;
+  VLT_CGiViewportDraw::setProtExt(&ext);
+  // No viewport anywhere: no correction.
+  VLT_CGiWorldDraw wd;
+  EXPECT_EQ(vlt_GetViewPortTBCorrection(&wd), 1.0);
+  EXPECT_EQ(vlt_GetViewPortTBCorrection(nullptr), 1.0);
+  // A text size over a non-viewport object (scale -1) stays finite.
+  ext.id = lineId;
+  EXPECT_EQ(vltGetCurViewportObjectIdDBX(), lineId);
+  EXPECT_EQ(vltGetTextSize(&wd, 1.0, 3.5), -3.5);
+  VLT_CGiViewportDraw::setProtExt(nullptr);
+}
+
+AcDbPolyline* squarePolyline() {
+  auto* pl = new AcDbPolyline();
+  pl->addVertexAt(0, AcGePoint2d(0, 0));
+  pl->addVertexAt(1, AcGePoint2d(10, 0));
+  pl->addVertexAt(2, AcGePoint2d(10, 10));
+  pl->addVertexAt(3, AcGePoint2d(0, 10));
+  pl->setClosed(true);
+  return pl;
+}
+
+TEST(PointInClosedCurve, SquareCircleAndOpenCurves) {
+  std::unique_ptr<AcDbPolyline> square(squarePolyline());
+  struct Case {
+    AcGePoint3d p;
+    int inside;
+  } cases[] = {{{5, 5, 0}, 1},  {{15, 5, 0}, 0}, {{5, 5, 3}, 1},   {{10, 5, 0}, 1},
+               {{0, 0, 0}, 1},  {{-1, 5, 0}, 0}, {{5, 10.5, 0}, 0}, {{9.999, 0.001, 0}, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(vlt_isPointInsideClosedCurve(c.p, square.get()), c.inside) << c.p.x << " " << c.p.y << " " << c.p.z;
+  }
+  AcDbCircle circle(AcGePoint3d(), AcGeVector3d::kZAxis, 2.0);
+  EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(1, 1, 0), &circle), 1);
+  EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(2, 2, 0), &circle), 0);
+  square->setClosed(false);
+  EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(5, 5, 0), square.get()), 0);
+  AcDbLine line(AcGePoint3d(), AcGePoint3d(1, 0, 0));
+  EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(), &line), 0);
+  EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(), nullptr), 0);
+}
+
+}  // namespace
+}  // namespace vlt::base::test
