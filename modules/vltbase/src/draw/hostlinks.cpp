@@ -2,16 +2,30 @@
 #include "hostlinks.h"
 
 #include "db/dbpl.h"
+#include "db/dbviewport.h"
 #include "ge/point3d.h"
 #include "vltbase/drawscaler.h"
 #include "vltbase/gl.h"
 #include "vltbase/polygeom.h"
 #include "vltbase/setupaccess.h"
+#include "vltbase/transactionmanager.h"
+
+#include <exception>
 #include "vltbase/utilities.h"
 
 namespace vlt::draw {
 
-bool viewportIsPerspective(AcDbObjectId) { return false; }
+bool viewportIsPerspective(AcDbObjectId viewportId) {
+  try {
+    VLT_DOZTransactionManager manager(viewportId.database());
+    AcDbObject* obj = nullptr;
+    if (manager.getObject(obj, viewportId, AcDb::kForRead) != Acad::eOk) return false;
+    const AcDbViewport* viewport = AcDbViewport::cast(obj);
+    return viewport != nullptr && viewport->isPerspectiveOn();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 double scaleFacToMeter(double x, AcDbDatabase* db) { return vlt_scaleFacToMeter(x, db); }
 double setupDwgScale(AcDbDatabase* db) { return vlt_getDwgScaleFromSetup(db); }

@@ -16,10 +16,7 @@
 #include <cwchar>
 #include <exception>
 
-#if __has_include("db/dbviewport.h")
 #include "db/dbviewport.h"
-#define VLT_HAVE_VIEWPORT 1
-#endif
 
 namespace {
 
@@ -32,7 +29,6 @@ const AcRxClass*& recognisedViewportDrawClass() {
 
 }  // namespace
 
-#ifdef VLT_HAVE_VIEWPORT
 namespace {
 
 // Runs fn on the viewport of `id` opened for read; false when it is none.
@@ -107,9 +103,6 @@ void modelspace2paperspace(const AcDbViewport* pViewport, AcGeMatrix3d& result) 
   }
   result = paperToDisplay.inverse() * perspectiveMatrix * displayToWorld.inverse();
 }
-#else
-void modelspace2paperspace(const AcDbViewport*, AcGeMatrix3d& result) { result.setToIdentity(); }
-#endif
 
 void vlt_arrangeTextDir(const AcGeVector3d& normal, const AcGeVector3d& textDir, const AcGiCommonDraw* pDraw,
                         bool& mirror, bool& turn) {
@@ -125,14 +118,12 @@ void vlt_arrangeTextDir(const AcGeVector3d& normal, const AcGeVector3d& textDir,
       const AcDbObjectId viewportId = vpd->viewportObjectId();
       VLT_ASSERT(viewportId.isValid());
       bool found = false;
-#ifdef VLT_HAVE_VIEWPORT
       found = withViewport(viewportId, [&](const AcDbViewport& viewport) {
         mirror = normal.dotProduct(viewport.viewDirection()) < 0.0;
         AcGeMatrix3d toPaper;
         modelspace2paperspace(&viewport, toPaper);
         direction = toPaper * textDir;
       });
-#endif
       if (!found) {
         const void* pViewport = nullptr;
         VLT_ASSERT(pViewport != NULL);
@@ -171,13 +162,11 @@ double vlt_ang2(double angle, int referenceSwitch, const AcGiCommonDraw* pDraw) 
   } else if (vpd != nullptr && vlt_IsAcGiViewportDrawImp(pDraw) && !vpd->viewportObjectId().isNull()) {
     r = 0.0;
     offset = 0.0;
-#ifdef VLT_HAVE_VIEWPORT
     withViewport(vpd->viewportObjectId(), [&](const AcDbViewport& viewport) {
       const AcGeVector3d x = vlt_GetArbitraryXAxis(viewport.viewDirection());
       r = std::atan2(x.y, x.x);
       offset = viewport.twistAngle();
     });
-#endif
   }
   const double base = referenceSwitch != 0 ? r : 0.0;
   double d = vlt_wmod(angle - base + offset);
@@ -204,7 +193,6 @@ AcDbAnnotationScale* vlt_getAnnoScale(AcGiCommonDraw* pDraw) {
   AcDbDatabase* db = nullptr;
   if (pDraw != nullptr && pDraw->context() != nullptr) db = pDraw->context()->database();
   AcDbAnnotationScale* scale = db != nullptr ? db->cannoscale() : nullptr;
-#ifdef VLT_HAVE_VIEWPORT
   const AcGiViewportDraw* vpd = dynamic_cast<const AcGiViewportDraw*>(pDraw);
   if (vpd != nullptr && !vpd->viewportObjectId().isNull()) {
     withViewport(vpd->viewportObjectId(), [&](const AcDbViewport& viewport) {
@@ -214,7 +202,6 @@ AcDbAnnotationScale* vlt_getAnnoScale(AcGiCommonDraw* pDraw) {
       }
     });
   }
-#endif
   return scale;
 }
 

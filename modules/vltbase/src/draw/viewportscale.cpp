@@ -19,14 +19,8 @@
 #include <cmath>
 #include <exception>
 
-#if __has_include("db/dbviewport.h")
 #include "db/dbviewport.h"
-#define VLT_HAVE_VIEWPORT 1
-#endif
-#if __has_include("db/dbpoly2d3d.h")
 #include "db/dbpoly2d3d.h"
-#define VLT_HAVE_POLY2D 1
-#endif
 
 namespace {
 
@@ -78,7 +72,6 @@ double vltGetViewportScale(const AcDbObjectId& viewportId) {
     VLT_DOZTransactionManager manager(vlt::draw::workingDatabase());
     manager.getObject(obj, viewportId, AcDb::kForRead);
     if (obj == nullptr) return 1.0;
-#ifdef VLT_HAVE_VIEWPORT
     if (const AcDbViewport* viewport = AcDbViewport::cast(obj)) {
       CachedScale& cache = scaleOfId().get();
       int maximized = 0;
@@ -90,7 +83,6 @@ double vltGetViewportScale(const AcDbObjectId& viewportId) {
         cache.scale = s;
       }
     }
-#endif
   } catch (const std::exception&) {
     return 1.0;
   }
@@ -173,11 +165,9 @@ bool nearSame(const AcGePoint3d& a, const AcGePoint3d& b) {
 
 int vlt_isPointInsideClosedCurve(const AcGePoint3d& point, const AcDbCurve* curve) {
   if (curve == nullptr || !curve->isClosed()) return 0;
-#ifdef VLT_HAVE_POLY2D
   if (const AcDb2dPolyline* pl = AcDb2dPolyline::cast(curve)) {
     if (pl->polyType() != AcDb::k2dSimplePoly) return 0;
   }
-#endif
   AcGePoint3d closest;
   if (curve->getClosestPointTo(point, closest, false) == Acad::eOk && closest.isEqualTo(point)) return 1;
   AcGePlane plane;

@@ -21,14 +21,8 @@
 #include <string>
 #include <unordered_set>
 
-#if __has_include("db/dbregion.h")
 #include "db/dbregion.h"
-#define VLT_HAVE_REGION 1
-#endif
-#if __has_include("db/dbspline.h")
 #include "db/dbspline.h"
-#define VLT_HAVE_SPLINE 1
-#endif
 
 namespace {
 
@@ -162,7 +156,6 @@ VLT_COStream& VLT_COStream::operator<<(const AcDbPolyline& polyline) {
   return *this;
 }
 
-#ifdef VLT_HAVE_REGION
 VLT_COStream& VLT_COStream::operator<<(const AcDbRegion& region) {
   double perimeter = 0.0;
   double area = 0.0;
@@ -206,9 +199,7 @@ VLT_COStream& VLT_COStream::operator<<(const AcDbRegion& region) {
   *this << L"extentsHigh : " << high << L"\n";
   return *this;
 }
-#endif
 
-#ifdef VLT_HAVE_SPLINE
 VLT_COStream& VLT_COStream::operator<<(const AcDbSpline& spline) {
   AcDbExtents extents;
   const bool available = spline.getGeomExtents(extents) != Acad::eInvalidExtents;
@@ -256,7 +247,6 @@ VLT_COStream& VLT_COStream::operator<<(const AcDbSpline& spline) {
   *this << L"        " << hi.x << L" " << hi.y << L" " << hi.z << L"\n";
   return *this;
 }
-#endif
 
 VLT_COStream& VLT_COStream::operator<<(const AcGiViewport& viewport) {
   AcGeMatrix3d m;

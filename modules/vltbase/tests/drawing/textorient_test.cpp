@@ -8,10 +8,7 @@
 
 #include <cmath>
 
-#if __has_include("db/dbviewport.h")
 #include "db/dbviewport.h"
-#define VLT_TEST_VIEWPORT 1
-#endif
 
 namespace vlt::base::test {
 namespace {
@@ -103,7 +100,6 @@ TEST_F(DrawTest, AnnotationScalesOfTheDrawing) {
   delete expected;
 }
 
-#ifdef VLT_TEST_VIEWPORT
 AcDbViewport* planViewport(double viewHeightFactor) {
   auto* vp = new AcDbViewport();
   vp->setCenterPoint(AcGePoint3d(100, 50, 0));
@@ -127,10 +123,11 @@ TEST_F(DrawTest, ModelToPaperOfAPlanViewport) {
   // Seen from below, the axes are -X, Y, -Z.
   vp->setViewDirection(AcGeVector3d(0, 0, -1));
   modelspace2paperspace(vp.get(), m);
-  const AcGePoint3d c = m * AcGePoint3d(63, 24, 0);
-  EXPECT_NEAR(c.x, 99.0, 1e-9);
+  // The view centre is turned with the axes: target + (-10, 20) is the
+  // viewport's centre, and +X in the model runs to -X on paper.
+  EXPECT_TRUE((m * AcGePoint3d(-7, 24, 0)).isEqualTo(AcGePoint3d(100, 50, 0)));
+  EXPECT_NEAR((m * AcGePoint3d(43, 24, 0)).x, 99.0, 1e-9);
 }
-#endif
 
 }  // namespace
 }  // namespace vlt::base::test

@@ -1,6 +1,11 @@
 // Viewport scales, text sizes, the layout correction and the point in a
 // closed curve.
 #include "db/dbpl.h"
+#include "db/dbviewport.h"
+#include "display/display.h"
+#include "rx/rx.h"
+#include "vltbase/objsetup.h"
+#include "vltbase/setupaccess.h"
 #include "draw_fixture.h"
 #include "vltbase/gidraw.h"
 #include "vltbase/viewportscale.h"
@@ -47,6 +52,31 @@ TEST_F(DrawTest, ZeroViewportScaleGivesTheSmallTextAndNoCorrection) {
   EXPECT_EQ(vltGetCurViewportObjectIdDBX(), lineId);
   EXPECT_EQ(vltGetTextSize(&wd, 1.0, 3.5), -3.5);
   VLT_CGiViewportDraw::setProtExt(nullptr);
+}
+
+TEST_F(DrawTest, TextSizeAndCorrectionFollowTheScales) {
+  VLT_CObjSetup::rxInit();
+  acrxBuildClassHierarchy();
+  ASSERT_FALSE(vlt_setupDictId(db.get()).isNull());
+  ASSERT_EQ(vlt_setDwgScaleToSetup(50.0, db.get()), Acad::eOk);
+  VLT_CGiWorldDraw wd;
+  EXPECT_NEAR(vltGetTextSize(&wd, 1.0, 3.5), 0.175, 1e-12);
+
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  auto* viewport = new AcDbViewport();
+  viewport->setCenterPoint(AcGePoint3d(100, 100, 0));
+  viewport->setWidth(100);
+  viewport->setHeight(50);
+  viewport->setCustomScale(0.02);
+  const AcDbObjectId id = appendEntity(*db, db->paperSpaceId(), viewport);
+  vlt::display::Display display(db.get());
+  display.setViewportObjectId(id);
+  EXPECT_NEAR(vltGetViewportScale(id), 0.02, 1e-15);
+  EXPECT_NEAR(vltGetViewportScale(&display.viewportDraw()), 0.02, 1e-15);
+  EXPECT_NEAR(vltGetTextSize(&display.viewportDraw(), 1.0, 3.5), 175.0, 1e-9);
+  EXPECT_NEAR(vlt_GetViewPortTBCorrection(&display.viewportDraw()), 1000.0, 1e-9);
+  // A later world draw of the display keeps the viewport seen last.
+  EXPECT_NEAR(vlt_GetViewPortTBCorrection(&wd), 1000.0, 1e-9);
 }
 
 AcDbPolyline* squarePolyline() {
