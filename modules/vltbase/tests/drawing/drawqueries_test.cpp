@@ -219,3 +219,31 @@ TEST_F(DrawTest, CopyLinesAndArcsAppendsInOrder) {
 
 }  // namespace
 }  // namespace vlt::base::test
+
+namespace vlt::base::test {
+namespace {
+
+// The host's own entities draw themselves into the recording draws.
+TEST_F(DrawTest, HostEntitiesAnswerFromTheirDrawing) {
+  AcDbCircle circle(AcGePoint3d(10, 0, 0), AcGeVector3d::kZAxis, 2.0);
+  AcDbExtents extents;
+  vlt_getGeomExtents(&circle, extents);
+  EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(8, -2, 0)));
+  EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(12, 2, 0)));
+  AcGePoint3d onCircle;
+  vlt_getClosestPointTo(&circle, AcGePoint3d(20, 0, 0), onCircle, 0);
+  EXPECT_TRUE(onCircle.isEqualTo(AcGePoint3d(12, 0, 0)));
+
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+  pl.addVertexAt(1, AcGePoint2d(4, 0));
+  VLT_CGiWorldDraw wd;
+  pl.worldDraw(&wd);
+  EXPECT_FALSE(wd.myGeometry().getCircArcs().empty() && wd.myGeometry().getLineSegs().empty());
+  AcDbExtents plExtents;
+  vlt_getGeomExtents(&pl, plExtents);
+  EXPECT_NEAR(plExtents.minPoint().y, -2.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace vlt::base::test

@@ -116,3 +116,44 @@ TEST_F(DumpTest, RecordingViewport) {
 
 }  // namespace
 }  // namespace vlt::base::test
+
+#include "db/dbregion.h"
+#include "db/dbspline.h"
+
+namespace vlt::base::test {
+namespace {
+
+TEST_F(DumpTest, SplineListsAreCutTo500Characters) {
+  AcGePoint3dArray points;
+  AcGeDoubleArray knots, weights;
+  for (int i = 0; i < 20; ++i) points.append(AcGePoint3d(i, i % 2, 0));
+  for (int i = 0; i < 24; ++i) knots.append(i < 4 ? 0.0 : (i >= 20 ? 17.0 : i - 3.0));
+  AcDbSpline spline(3, false, false, false, points, knots, weights);
+  stream << spline;
+  const std::wstring text = take(stream);
+  EXPECT_EQ(text.rfind(L"Spline degree 3 \nfit tolerance : 0.000000000000 \n", 0), 0u);
+  const std::size_t list = text.find(L"20 control points: \n");
+  ASSERT_NE(list, std::wstring::npos);
+  const std::size_t next = text.find(L" \n0 fit points: \n", list);
+  ASSERT_NE(next, std::wstring::npos);
+  EXPECT_EQ(next - (list + std::wcslen(L"20 control points: \n")), 500u);
+  EXPECT_NE(text.find(L"24 knots: \n"), std::wstring::npos);
+}
+
+TEST_F(DumpTest, RegionDump) {
+  AcDbCircle circle(AcGePoint3d(), AcGeVector3d::kZAxis, 1.0);
+  AcDbVoidPtrArray curves;
+  curves.append(&circle);
+  AcDbVoidPtrArray regions;
+  ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+  ASSERT_EQ(regions.length(), 1);
+  std::unique_ptr<AcDbRegion> region(static_cast<AcDbRegion*>(regions[0]));
+  stream << *region;
+  const std::wstring text = take(stream);
+  EXPECT_EQ(text.rfind(L"AcDbRegion \nPerimeter : 6.283185\nArea : 3.141593\n", 0), 0u);
+  EXPECT_NE(text.find(L"isNull : FALSE\n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"extentsHigh : "), std::wstring::npos);
+}
+
+}  // namespace
+}  // namespace vlt::base::test

@@ -1,6 +1,7 @@
 // Viewport scales, text sizes, the layout correction and the point in a
 // closed curve.
 #include "db/dbpl.h"
+#include "db/dbpoly2d3d.h"
 #include "db/dbviewport.h"
 #include "display/display.h"
 #include "rx/rx.h"
@@ -107,6 +108,25 @@ TEST(PointInClosedCurve, SquareCircleAndOpenCurves) {
   AcDbLine line(AcGePoint3d(), AcGePoint3d(1, 0, 0));
   EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(), &line), 0);
   EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(), nullptr), 0);
+}
+
+}  // namespace
+}  // namespace vlt::base::test
+
+namespace vlt::base::test {
+namespace {
+
+TEST(PointInClosedCurve, FittedOldStylePolylinesAnswerNo) {
+  AcGePoint3dArray pts;
+  pts.append(AcGePoint3d(0, 0, 0));
+  pts.append(AcGePoint3d(10, 0, 0));
+  pts.append(AcGePoint3d(10, 10, 0));
+  pts.append(AcGePoint3d(0, 10, 0));
+  AcDb2dPolyline simple(AcDb::k2dSimplePoly, pts, 0.0, true);
+  EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(5, 5, 0), &simple), 1);
+  AcDb2dPolyline fitted(AcDb::k2dFitCurvePoly, pts, 0.0, true);
+  EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(5, 5, 0), &fitted), 0);
+  EXPECT_EQ(vlt_isPointInsideClosedCurve(AcGePoint3d(0, 0, 0), &fitted), 0);
 }
 
 }  // namespace
