@@ -131,3 +131,42 @@ TEST_F(DrawTest, ModelToPaperOfAPlanViewport) {
 
 }  // namespace
 }  // namespace vlt::base::test
+
+namespace vlt::base::test {
+namespace {
+
+TEST_F(DrawTest, TextInALayoutViewport) {
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  AcDbViewport* vp = planViewport(50);
+  vp->setTwistAngle(kPi / 2);
+  const AcDbObjectId id = appendEntity(*db, db->paperSpaceId(), vp);
+  vlt::display::Display display(db.get());
+  display.setViewportObjectId(id);
+  AcGiViewportDraw& vd = display.viewportDraw();
+  ASSERT_NE(vd.viewport().viewportId(), 0u);
+
+  // Twisted by a quarter turn: model +X runs up the paper (kept), model -X
+  // down it (turned).
+  bool mirror = true;
+  bool turn = false;
+  vlt_arrangeTextDir(AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, &vd, mirror, turn);
+  EXPECT_FALSE(mirror);
+  EXPECT_FALSE(turn);
+  bool mirror2 = false;
+  bool turn2 = false;
+  vlt_arrangeTextDir(AcGeVector3d::kZAxis, -AcGeVector3d::kXAxis, &vd, mirror2, turn2);
+  EXPECT_TRUE(turn2);
+  bool back = false;
+  vlt_arrangeTextDir(-AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, &vd, back, turn2);
+  EXPECT_TRUE(back);
+
+  // vlt_ang3 tests angle + twist but answers the angle itself or turned.
+  for (double a : {0.0, 1.0, 2.0, 4.0}) {
+    const double r = vlt_ang3(a, &vd);
+    const double diff = std::fmod(std::fabs(r - a), kPi);
+    EXPECT_TRUE(diff < 1e-9 || std::fabs(diff - kPi) < 1e-9) << a << " " << r;
+  }
+}
+
+}  // namespace
+}  // namespace vlt::base::test
