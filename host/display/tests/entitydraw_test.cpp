@@ -12,6 +12,7 @@
 #include "db/dbproxy.h"
 #include "db/dbsymtb.h"
 #include "db/dbtext.h"
+#include "db/dbviewport.h"
 #include "db/drawingfile.h"
 #include "db/dwgfiler.h"
 #include "display/display.h"
@@ -508,6 +509,49 @@ TEST_F(EntityDrawTest, ModelSpaceThroughAViewportIsTransformedClippedAndHidesIts
   ASSERT_EQ(display.scene().primitives().size(), 2u);
   EXPECT_TRUE(display.scene().primitives()[0].clip.empty());
   expectPoint(display.scene().primitives()[0].points[1], 100, 0);
+}
+
+TEST_F(EntityDrawTest, LayoutsShowTheModelThroughTheirViewports) {
+  append(new AcDbCircle(AcGePoint3d(50, 50, 0), AcGeVector3d::kZAxis, 10.0));
+  auto addViewport = [&](const AcGePoint3d& centre, double width, double height, const AcGePoint2d& viewCentre,
+                         double viewHeight) {
+    auto* vp = new AcDbViewport();
+    vp->setCenterPoint(centre);
+    vp->setWidth(width);
+    vp->setHeight(height);
+    vp->setViewCenter(viewCentre);
+    vp->setViewHeight(viewHeight);
+    vp->setOn();
+    return append(vp, db->paperSpaceId());
+  };
+  addViewport(AcGePoint3d(0, 0, 0), 400, 300, AcGePoint2d(0, 0), 300);  // the layout's own view
+  const AcDbObjectId detail = addViewport(AcGePoint3d(100, 100, 0), 40, 40, AcGePoint2d(50, 50), 40);
+  append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), db->paperSpaceId());
+
+  Display layout(db.get());
+  ASSERT_EQ(layout.drawLayout(db->paperSpaceId()), Acad::eOk);
+  std::vector<const Primitive*> circles;
+  size_t clipped = 0;
+  for (const Primitive& p : layout.scene().primitives()) {
+    if (p.kind == Kind::kCircle) circles.push_back(&p);
+    if (!p.clip.empty()) ++clipped;
+  }
+  ASSERT_EQ(circles.size(), 1u);  // the model once, through the detail only
+  expectPoint(circles[0]->center, 100, 100);
+  EXPECT_NEAR(circles[0]->radius, 10.0, 1e-9);  // 40 paper units show 40 model units
+  EXPECT_EQ(circles[0]->entityId.isNull(), false);
+  EXPECT_EQ(clipped, 1u);
+  EXPECT_EQ(circles[0]->clip.size(), 4u);
+
+  Display one(db.get());
+  ASSERT_EQ(one.drawViewport(detail), Acad::eOk);
+  ASSERT_EQ(one.scene().primitives().size(), 1u);
+  EXPECT_EQ(one.scene().primitives()[0].kind, Kind::kCircle);
+
+  Display model(db.get());
+  ASSERT_EQ(model.drawLayout(db->modelSpaceId()), Acad::eOk);
+  ASSERT_EQ(model.scene().primitives().size(), 1u);
+  expectPoint(model.scene().primitives()[0].center, 50, 50);
 }
 
 // A custom entity: a marked square whose size is its one filed value.

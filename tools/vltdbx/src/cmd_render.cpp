@@ -6,10 +6,12 @@
 #include "core/textcodec.h"
 #include "db/drawingfile.h"
 #include "db/dbsymtb.h"
+#include "db/dbviewport.h"
 #include "display/display.h"
 #include "display/svg.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwctype>
 #include <filesystem>
 #include <iostream>
@@ -54,8 +56,8 @@ std::optional<AcDbObjectId> layoutBlock(AcDbDatabase& db, const std::string& nam
   return found;
 }
 
-int render(const std::string& in, std::string out, const std::string& layout, const std::string& size,
-           const HostOptions& options) {
+int render(const std::string& in, std::string out, const std::string& layout, const std::string& viewport,
+           const std::string& size, const HostOptions& options) {
   if (out.empty()) out = std::filesystem::path(in).replace_extension(".svg").string();
   if (std::filesystem::path(out).extension() != ".svg") {
     printError("\"" + out + "\": the picture is written as SVG (.svg expected)");
@@ -81,7 +83,29 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     return kExitFailure;
   }
   vlt::display::Display display(&db);
-  if (display.drawBlock(*block) != Acad::eOk) {
+  if (!viewport.empty()) {
+    // One viewport: the model as it shows it, the picture fitted to its window.
+    char* end = nullptr;
+    const std::uint64_t handle = std::strtoull(viewport.c_str(), &end, 16);
+    AcDbObjectId id;
+    if (end == nullptr || *end != '\0' || handle == 0 ||
+        db.getAcDbObjectId(id, false, AcDbHandle(handle)) != Acad::eOk || id.objectClass() == nullptr ||
+        !id.objectClass()->isDerivedFrom(AcDbViewport::desc())) {
+      printError("no viewport with handle " + viewport + " in \"" + in + "\"");
+      return kExitFailure;
+    }
+    if (display.drawViewport(id) != Acad::eOk) {
+      printError("the viewport " + viewport + " shows nothing (off, or the layout's own view)");
+      return kExitFailure;
+    }
+    AcDbViewport* vp = nullptr;
+    if (acdbOpenObject(vp, id, AcDb::kForRead) == Acad::eOk) {
+      const AcGePoint3d c = vp->centerPoint();
+      svg.view = std::make_pair(AcGePoint2d(c.x - vp->width() / 2, c.y - vp->height() / 2),
+                                AcGePoint2d(c.x + vp->width() / 2, c.y + vp->height() / 2));
+      vp->close();
+    }
+  } else if (display.drawLayout(*block) != Acad::eOk) {
     printError("the layout " + (layout.empty() ? std::string("Model") : layout) + " cannot be drawn");
     return kExitFailure;
   }
@@ -106,6 +130,7 @@ Command addRenderCommand(CLI::App& app) {
     std::string out;
     std::string outOption;
     std::string layout;
+    std::string viewport;
     std::string size;
   };
   auto opts = std::make_shared<Options>();
@@ -114,6 +139,8 @@ Command addRenderCommand(CLI::App& app) {
   sub->add_option("out", opts->out, "The picture to write (.svg; the drawing's name by default)");
   sub->add_option("-o,--output", opts->outOption, "The picture to write (instead of the second argument)");
   sub->add_option("--layout", opts->layout, "Model (the default), Layout1 or a paper-space block name");
+  sub->add_option("--viewport", opts->viewport,
+                  "Only the model seen through the layout viewport of this hexadecimal handle");
   sub->add_option("--size", opts->size, "The picture's size in pixels, WIDTHxHEIGHT (800x600)");
   return {sub, [opts]() {
             if (!applyHostOptions(opts->host)) return kExitFailure;
@@ -122,7 +149,7 @@ Command addRenderCommand(CLI::App& app) {
               return kExitUsage;
             }
             return render(opts->file, opts->outOption.empty() ? opts->out : opts->outOption, opts->layout,
-                          opts->size, opts->host);
+                          opts->viewport, opts->size, opts->host);
           }};
 }
 

@@ -11,6 +11,7 @@
 #include "db/dbspline.h"
 #include "db/dbsymtb.h"
 #include "db/dbtext.h"
+#include "db/dbviewport.h"
 
 #include <memory>
 #include <numbers>
@@ -123,6 +124,32 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
     else delete item.entity;
   }
   space->close();
+  if (es != Acad::eOk) return es;
+
+  // The first layout: its own view and one viewport showing the whole
+  // floor at 1:1 on a 30 x 20 sheet, with a title beside it.
+  AcDbBlockTableRecord* paper = nullptr;
+  es = acdbOpenObject(paper, db.paperSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto* sheet = new AcDbViewport();
+  sheet->setCenterPoint(AcGePoint3d(15, 10, 0));
+  sheet->setWidth(30);
+  sheet->setHeight(20);
+  sheet->setViewCenter(AcGePoint2d(15, 10));
+  sheet->setViewHeight(20);
+  auto* plan = new AcDbViewport();
+  plan->setCenterPoint(AcGePoint3d(12, 11, 0));
+  plan->setWidth(14);
+  plan->setHeight(10);
+  plan->setViewCenter(AcGePoint2d(5, 3.5));
+  plan->setViewHeight(10);
+  auto* caption = new AcDbText(AcGePoint3d(5, 4, 0), L"Plan 1:1", style, 0.5);
+  es = append(*paper, sheet, L"0");
+  if (es == Acad::eOk) es = append(*paper, plan, L"0");
+  else delete plan;
+  if (es == Acad::eOk) es = append(*paper, caption, L"Texts");
+  else delete caption;
+  paper->close();
   return es;
 }
 

@@ -87,6 +87,17 @@ case "$case" in
     run 0 render sample.dxf from-dxf.svg
     [ "$(grep -c '<' from-dxf.svg)" -eq "$(grep -c '<' sample.svg)" ] || fail "DXF and binary pictures differ"
     run 0 render sample.vdwg paper.svg --layout Layout1
+    has paper.svg "clip-path"
+    has paper.svg "Plan 1:1"
+    run 0 list sample.vdwg --class VIEWPORT; cp out.txt viewports.txt
+    vp=$(sed -n 's/^AcDbViewport  handle \([0-9A-F]*\) .*/\1/p' viewports.txt | sed -n 2p)
+    [ -n "$vp" ] || fail "no second viewport in the sample"
+    run 0 render sample.vdwg one.svg --viewport "$vp"
+    has one.svg "clip-path"
+    grep -q "Plan 1:1" one.svg && fail "the viewport picture shows paper space"
+    first=$(sed -n 's/^AcDbViewport  handle \([0-9A-F]*\) .*/\1/p' viewports.txt | sed -n 1p)
+    run 1 render sample.vdwg x.svg --viewport "$first"; has err.txt "shows nothing"; absent x.svg
+    run 1 render sample.vdwg x.svg --viewport 1; has err.txt "no viewport"; absent x.svg
     run 1 render sample.vdwg x.svg --layout NoSuchLayout; has err.txt "no layout"; absent x.svg
     run 1 render sample.vdwg x.png; has err.txt "SVG"; absent x.png
     run 1 render sample.vdwg x.svg --size 10; has err.txt "WIDTHxHEIGHT"; absent x.svg

@@ -61,6 +61,13 @@ class Display {
     std::vector<AcDbObjectId> frozenLayers;
   };
   Acad::ErrorStatus drawBlockThrough(AcDbObjectId blockId, const ViewportView& view);
+  // A layout: the entities of its block (viewports draw their frames),
+  // then model space through each viewport that is on, other than the
+  // layout's own view. Model space itself is drawn as drawBlock does.
+  Acad::ErrorStatus drawLayout(AcDbObjectId layoutBlockId);
+  // Model space through one layout viewport only; eNotApplicable when it
+  // shows nothing (off, the layout's own view).
+  Acad::ErrorStatus drawViewport(AcDbObjectId viewportId);
 
   Scene& scene();
   const Scene& scene() const;
