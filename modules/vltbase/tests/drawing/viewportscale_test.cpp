@@ -78,6 +78,10 @@ TEST_F(DrawTest, TextSizeAndCorrectionFollowTheScales) {
   EXPECT_NEAR(vlt_GetViewPortTBCorrection(&display.viewportDraw()), 1000.0, 1e-9);
   // A later world draw of the display keeps the viewport seen last.
   EXPECT_NEAR(vlt_GetViewPortTBCorrection(&wd), 1000.0, 1e-9);
+  // A drawing scale of 0 forms no factor: 1, not a division by zero.
+  ASSERT_EQ(vlt_setDwgScaleToSetup(0.0, db.get()), Acad::eOk);
+  ASSERT_EQ(vlt_getDwgScaleFromSetup(db.get()), 0.0);
+  EXPECT_EQ(vlt_GetViewPortTBCorrection(&display.viewportDraw()), 1.0);
 }
 
 AcDbPolyline* squarePolyline() {
