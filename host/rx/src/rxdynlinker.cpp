@@ -4,6 +4,7 @@
 #include "core/textcodec.h"
 #include "hostprint.h"
 #include "rx/rxabort.h"
+#include "rx/rxdictionary.h"
 #include "rx/rxevent.h"
 #include "rx_internal.h"
 
@@ -111,10 +112,17 @@ bool objectCodeIn(const AcRxObject* object, const std::string& file) {
   return objectFileOf(vtable) == file;
 }
 
+// The classes of a module in the order it registered them (the class
+// dictionary numbers its entries as they are added).
 std::vector<AcRxClass*> ownedClasses(const Module* module) {
+  rx::ensureRootClasses();
   std::vector<AcRxClass*> out;
-  for (AcRxClass* cls : registeredClasses())
+  std::unique_ptr<AcRxDictionaryIterator> it(
+      rx::classDictionaryRaw()->newIterator(AcRx::kDictCollated));
+  for (; !it->done(); it->next()) {
+    auto* cls = static_cast<AcRxClass*>(it->object());
     if (classOwner(cls) == module) out.push_back(cls);
+  }
   return out;
 }
 

@@ -73,8 +73,9 @@ TEST_F(DynLinkerTest, TestModuleLoadsReceivesMessagesAndRegistersItsClasses) {
   const auto* mine = findModule(L"vlt_testmodule", modules);
   ASSERT_NE(mine, nullptr);
   EXPECT_EQ(mine->path.filename(), "vlt_testmodule.so");
-  EXPECT_EQ(vlt::host::classesOfModule(mine->appId), (std::vector<AcRxClass*>{item, part}))
-      << "not the class its helper library registered meanwhile";
+  EXPECT_EQ(vlt::host::classesOfModule(mine->appId), (std::vector<AcRxClass*>{part, item}))
+      << "in the order the module registered them, not the class its helper library "
+         "registered meanwhile";
   EXPECT_NE(vlt::host::findClass(L"VltTestHelperClass"), nullptr);
   auto* query = reinterpret_cast<const char* (*)()>(dlsym(mine->handle, "vlt_testmodule_log"));
   ASSERT_NE(query, nullptr);

@@ -97,7 +97,9 @@ Acad::ErrorStatus TransactionBasedContext::getObject(AcDbObject*& obj, AcDbObjec
     VLT_REPORT("0");
     return Acad::eNullObjectId;
   }
-  const bool undoRedo = VLT_DOZTransactionManager::getUndoRedoActive();
+  // UNDO or REDO of the context's own drawing: a drawing read beside the
+  // working one is not being undone.
+  const bool undoRedo = VLT_DOZTransactionManager::ms_mdiData.get(database()).undoRedoActive;
   if (m_writeDuringUndo || (mode == AcDb::kForWrite && undoRedo)) {
     VLT_REPORT("0");
     m_writeDuringUndo = true;

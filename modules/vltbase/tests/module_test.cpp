@@ -22,7 +22,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,54 @@ TEST_F(BaseModule, InitRegistersTheClassesAndTheReactorAndUnloadKeepsTheClasses)
   ASSERT_TRUE(load()) << vlt::host::lastModuleError();
   EXPECT_EQ(vlt::host::findClass(L"VLT_CBaseEventReactor"), cls);
   EXPECT_NE(VLT_CBaseEventReactor::instance(), nullptr);
+}
+
+// The module's classes come in the order of its class table, with their
+// parents, DXF and application names. Rows not marked required belong to
+// classes other parts of the module add; when present they must sit in their
+// place too.
+TEST_F(BaseModule, TheClassesFollowTheOrderOfTheClassTable) {
+  ASSERT_TRUE(load()) << vlt::host::lastModuleError();
+  struct Row {
+    const wchar_t* name;
+    const wchar_t* parent;
+    const wchar_t* dxfName;
+    const wchar_t* appName;
+    bool required;
+  };
+  const wchar_t* const kApp = L"VLT_OE_LOADER_191";
+  const Row table[] = {
+      {L"VLT_CObjSetup", L"AcDbObject", L"VLT_CObjSetup", kApp, true},
+      {L"VLT_CRegion", L"AcDbPolyline", L"VLT_CREGIONLWPOLYLINE", kApp, false},
+      {L"VLT_CSecondaryScale", L"VLT_CRegion", L"VLT_SSCALELWPOLYLINE", kApp, false},
+      {L"VLT_CMultiplArea", L"VLT_CRegion", L"VLT_MULTIPLAREALWPOLYLINE", kApp, false},
+      {L"VLT_CRegistry", L"AcDbObject", L"VLT_CREGISTRY", kApp, true},
+      {L"VLT_CGiViewportDraw", L"AcGiViewportDraw", L"", L"", true},
+      {L"VLT_CGiWorldDraw", L"AcGiWorldDraw", L"", L"", true},
+      {L"VLT_CBaseEventReactor", L"AcRxEventReactor", L"", L"", true},
+      {L"VLT_AnnoDemo", L"AcDbEntity", L"VLT_ANNODEMO", L"VAVOZEVI_ZAV", false},
+  };
+  const auto text = [](const ACHAR* s) { return std::wstring(s != nullptr ? s : L""); };
+  const auto modules = vlt::host::loadedModules();
+  const auto self = std::find_if(modules.begin(), modules.end(),
+                                 [](const auto& m) { return m.name == L"vltbase"; });
+  ASSERT_NE(self, modules.end());
+  const std::vector<AcRxClass*> classes = vlt::host::classesOfModule(self->appId);
+  std::size_t row = 0;
+  for (const AcRxClass* cls : classes) {
+    const std::wstring name = text(cls->name());
+    while (row < std::size(table) && name != table[row].name) {
+      EXPECT_FALSE(table[row].required) << "missing before " << cls->name() << ": "
+                                        << table[row].name;
+      ++row;
+    }
+    ASSERT_LT(row, std::size(table)) << cls->name() << " is out of order or not in the table";
+    EXPECT_EQ(text(cls->parentName()), table[row].parent) << name;
+    EXPECT_EQ(text(cls->dxfName()), table[row].dxfName) << name;
+    EXPECT_EQ(text(cls->appName()), table[row].appName) << name;
+    ++row;
+  }
+  for (; row < std::size(table); ++row) EXPECT_FALSE(table[row].required) << table[row].name;
 }
 
 TEST_F(BaseModule, OtherMessagesAnswerOkAndChangeNothing) {

@@ -54,6 +54,23 @@ TEST_F(TransactionManagerTest, AForcedManagerNestsATransactionEndedFirst) {
   EXPECT_TRUE(asserts.empty());
 }
 
+// The outer manager's transaction is no longer the host's top one while a
+// forced manager lives: its opens go through the top transaction.
+TEST_F(TransactionManagerTest, AManagerBelowANestedTransactionOpensThroughTheTopOne) {
+  VLT_DOZTransactionManager outer(db.get());
+  VLT_DOZTransactionManager inner(db.get(), true);
+  AcDbObject* viaInner = nullptr;
+  ASSERT_EQ(inner.getObject(viaInner, modelLine, AcDb::kForRead), Acad::eOk);
+  AcDbObject* viaOuter = nullptr;
+  EXPECT_EQ(outer.getObject(viaOuter, modelLine, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(viaOuter, viaInner);
+  AcDbObject* written = nullptr;
+  EXPECT_EQ(outer.getObject(written, paperLine, AcDb::kForWrite), Acad::eOk);
+  ASSERT_NE(written, nullptr);
+  EXPECT_TRUE(written->isWriteEnabled());
+  EXPECT_TRUE(asserts.empty());
+}
+
 TEST_F(TransactionManagerTest, AContextWhoseCreatorEndsBelowTheTopWaitsForTheOnesAbove) {
   auto outer = std::make_unique<VLT_DOZTransactionManager>(db.get());
   auto inner = std::make_unique<VLT_DOZTransactionManager>(db.get(), true);
@@ -215,6 +232,24 @@ TEST_F(TransactionManagerTest, DuringUndoObjectsComeFromADirectContextOrNotAtAll
   asserts.clear();
   EXPECT_EQ(before.getObject(obj, paperLine, AcDb::kForWrite), Acad::eOk);
   EXPECT_EQ(asserts.count("0"), 1u);
+}
+
+// UNDO runs in the working drawing; a drawing read beside it is not being
+// undone, and its objects come out of its transaction as usual.
+TEST_F(TransactionManagerTest, UndoInTheWorkingDrawingLeavesReadsOfAnotherDrawingAlone) {
+  AcDbDatabase other(true, true);
+  const AcDbObjectId otherLine = appendLine(other, other.modelSpaceId());
+  VLT_DOZTransactionManager::setUndoRedoActiveFlag(L"UNDO");
+  ASSERT_TRUE(VLT_DOZTransactionManager::getUndoRedoActive());
+  {
+    VLT_DOZTransactionManager manager(&other);
+    AcDbObject* obj = nullptr;
+    EXPECT_EQ(manager.getObject(obj, otherLine, AcDb::kForRead), Acad::eOk);
+    EXPECT_NE(obj, nullptr);
+    EXPECT_EQ(other.transactionManager()->numActiveTransactions(), 1);
+  }
+  EXPECT_EQ(other.transactionManager()->numActiveTransactions(), 0);
+  EXPECT_TRUE(asserts.empty());
 }
 
 TEST_F(TransactionManagerTest, TheOverrideRestoresTheDrawingItStartedOn) {

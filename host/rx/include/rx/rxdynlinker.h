@@ -79,7 +79,7 @@ struct LoadedModule {
 
 // The loaded modules in load order.
 std::vector<LoadedModule> loadedModules();
-// The classes a loaded module registered, in name order.
+// The classes a loaded module registered, in the order it registered them.
 std::vector<AcRxClass*> classesOfModule(const void* appId);
 
 // Sends a message to every loaded module in load order (the module's
