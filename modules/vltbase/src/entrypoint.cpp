@@ -10,6 +10,7 @@
 #include "rx/rx.h"
 #include "vlt_assert/mfc_handler.h"
 #include "vlt_assert/smartassert.h"
+#include "vltbase/annodemo.h"
 #include "vltbase/baseeventreactor.h"
 #include "vltbase/docdata.h"
 #include "vltbase/gidraw.h"
@@ -75,7 +76,7 @@ const RegisterFn kClassTable[] = {
     static_cast<void (*)()>(&VLT_CGiViewportDraw::rxInit),
     static_cast<void (*)()>(&VLT_CGiWorldDraw::rxInit),
     static_cast<void (*)()>(&VLT_CBaseEventReactor::rxInit),
-    nullptr,  // TODO: vlt::acad::annotative::VLT_AnnoDemo
+    static_cast<void (*)()>(&vlt::acad::annotative::VLT_AnnoDemo::rxInit),
 };
 
 void registerClasses() {

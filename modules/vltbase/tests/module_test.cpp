@@ -109,7 +109,7 @@ TEST_F(BaseModule, TheClassesFollowTheOrderOfTheClassTable) {
       {L"VLT_CGiViewportDraw", L"AcGiViewportDraw", L"", L"", true},
       {L"VLT_CGiWorldDraw", L"AcGiWorldDraw", L"", L"", true},
       {L"VLT_CBaseEventReactor", L"AcRxEventReactor", L"", L"", true},
-      {L"VLT_AnnoDemo", L"AcDbEntity", L"VLT_ANNODEMO", L"VAVOZEVI_ZAV", false},
+      {L"VLT_AnnoDemo", L"AcDbEntity", L"VLT_ANNODEMO", L"VAVOZEVI_ZAV", true},
   };
   const auto text = [](const ACHAR* s) { return std::wstring(s != nullptr ? s : L""); };
   const auto modules = vlt::host::loadedModules();
