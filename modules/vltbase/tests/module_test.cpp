@@ -134,6 +134,31 @@ TEST_F(BaseModule, TheClassesFollowTheOrderOfTheClassTable) {
   for (; row < std::size(table); ++row) EXPECT_FALSE(table[row].required) << table[row].name;
 }
 
+// Another class under one of the module's names stops the initialisation at
+// the class table: the entry answers with an error, the classes before it
+// stay, and the steps after the table (reactor, handler) are not taken.
+TEST_F(BaseModule, AForeignClassOfTheSameNameFailsTheInitialisation) {
+  ASSERT_TRUE(load());
+  ASSERT_TRUE(unload());
+  AcRxClass* own = vlt::host::findClass(L"VLT_CRegistry");
+  ASSERT_NE(own, nullptr);
+  AcRxClass* foreign = newAcRxClass(L"VltForeignRegistry", L"AcDbObject");
+  ASSERT_NE(foreign, nullptr);
+  // The foreign class takes the name (and the place) of the module's own.
+  ASSERT_EQ(acrxClassDictionary->atPut(L"VLT_CRegistry", foreign), own);
+  EXPECT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, nullptr), AcRx::kRetError);
+  EXPECT_NE(vlt::host::findClass(L"VLT_CObjSetup"), nullptr);
+  EXPECT_EQ(vlt::host::findClass(L"VLT_CRegistry"), foreign);
+  EXPECT_EQ(VLT_CBaseEventReactor::instance(), nullptr);
+  EXPECT_FALSE(vlt::smartassert::SmartAssert::isHandlerRegistered(&vlt_assert_mfc_handler));
+
+  ASSERT_EQ(acrxClassDictionary->atPut(L"VLT_CRegistry", own), foreign);
+  deleteAcRxClass(foreign);
+  ASSERT_TRUE(load()) << vlt::host::lastModuleError();
+  EXPECT_EQ(vlt::host::findClass(L"VLT_CRegistry"), own);
+  EXPECT_NE(VLT_CBaseEventReactor::instance(), nullptr);
+}
+
 TEST_F(BaseModule, OtherMessagesAnswerOkAndChangeNothing) {
   for (AcRx::AppMsgCode msg : {AcRx::kNullMsg, AcRx::kLoadDwgMsg, AcRx::kUnloadDwgMsg,
                                AcRx::kInvkSubrMsg, AcRx::kQuitMsg}) {
