@@ -143,12 +143,16 @@ Acad::ErrorStatus OpenCloseContext::getObject(AcDbObject*& obj, AcDbObjectId id,
     return es;
   }
   AcDbObject* pObj = it->second;
-  obj = pObj;
   const bool openErasedObject = openErased;
   VLT_ASSERT(openErasedObject || !pObj->isErased());
   if (mode == AcDb::kForWrite && !pObj->isWriteEnabled()) {
-    VLT_ASSERT_STATUS(pObj->upgradeOpen());
+    // An object that cannot be had for write (another reader holds it) is
+    // not handed out as if it could.
+    const Acad::ErrorStatus es = pObj->upgradeOpen();
+    VLT_ASSERT_STATUS(es);
+    if (es != Acad::eOk) return es;
   }
+  obj = pObj;
   return Acad::eOk;
 }
 

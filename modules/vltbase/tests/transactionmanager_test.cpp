@@ -112,6 +112,26 @@ TEST_F(TransactionManagerTest, WhileSavingManagersShareOneDirectContext) {
   EXPECT_EQ(activeTransactions(), 1) << "transactions again after the save";
 }
 
+// An object the direct context holds for read cannot be upgraded while
+// somebody else reads it too: the request for write fails instead of handing
+// out an object that is not open for write.
+TEST_F(TransactionManagerTest, ADirectContextRefusesWriteWhileAnotherReaderHoldsTheObject) {
+  VLT_OverrideTransactionManagerMethod direct(false);
+  VLT_DOZTransactionManager manager(db.get());
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(manager.getObject(obj, modelLine, AcDb::kForRead), Acad::eOk);
+  AcDbLine* other = nullptr;
+  ASSERT_EQ(acdbOpenObject(other, modelLine, AcDb::kForRead), Acad::eOk);
+  AcDbObject* written = reinterpret_cast<AcDbObject*>(0x1);
+  EXPECT_EQ(manager.getObject(written, modelLine, AcDb::kForWrite), Acad::eWasOpenForRead);
+  EXPECT_EQ(written, nullptr);
+  EXPECT_FALSE(obj->isWriteEnabled());
+  other->close();
+  ASSERT_EQ(manager.getObject(written, modelLine, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(written, obj);
+  EXPECT_TRUE(written->isWriteEnabled());
+}
+
 TEST_F(TransactionManagerTest, NullIdsAndEndedContextsAreRefused) {
   AcDbObject* obj = reinterpret_cast<AcDbObject*>(0x1);
   auto creator = std::make_unique<VLT_DOZTransactionManager>(db.get());
