@@ -35,8 +35,9 @@ bool vlt_getDispCoorZvalFromSetup(AcDbDatabase* db);
 CString vlt_getLastPosition(AcDbDatabase* db);
 void vlt_getLayDefFile(CString& out, AcDbDatabase* db);
 
-// Setters: eOk when stored; eNotApplicable while the host runs UNDO or REDO
-// (nothing stored); status 2 when the setup object cannot be opened.
+// Setters: eOk when stored; eNotApplicable (2), nothing stored, when the
+// setup object cannot be opened, and for the setup direction and angle also
+// while the host runs UNDO or REDO.
 Acad::ErrorStatus vlt_setDwgScaleToSetup(const double& scale, AcDbDatabase* db);
 Acad::ErrorStatus vlt_setSetupZDirToSetup(const AcGeVector3d& dir, AcDbDatabase* db);
 Acad::ErrorStatus vlt_setSetupAngToSetup(const double& angle, AcDbDatabase* db);
@@ -69,6 +70,8 @@ class VLT_CSaveProxyDbx {
   static VLT_CDocDataP<VLT_CSaveProxyDbx*> m_pInstance;
 };
 
+// The proxy-graphics setting of the working database, and of db (the
+// working one when null); both make sure the drawing's holder exists.
 int vlt_getSaveProxy();
 bool vlt_getSaveProxyFromSetup(AcDbDatabase* db);
 

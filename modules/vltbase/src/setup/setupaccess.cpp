@@ -15,7 +15,8 @@
 #include <atomic>
 #include <cfloat>
 #include <cmath>
-#include <optional>
+#include <exception>
+#include <memory>
 
 VLT_CDocDataP<VLT_CSaveProxyDbx*> VLT_CSaveProxyDbx::m_pInstance;
 
@@ -38,6 +39,20 @@ void tellNewerVersion() {
   vltBeep << text << kVltHintBox;
 }
 
+// True when the entry (erased ones included) is a proxy: a setup object
+// written by a newer version, which its reader refused.
+bool isProxy(AcDbDatabase* db, AcDbObjectId id) {
+  try {
+    VLT_DOZTransactionManager manager(db);
+    AcDbObject* object = nullptr;
+    const Acad::ErrorStatus es = manager.getObject(object, id, AcDb::kForRead, true);
+    VLT_ASSERT_STATUS(es);
+    return es == Acad::eOk && object->isAProxy();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 AcDb::UnitsValue unitsOfFactor(double unitsPerMetre) {
   if (vlt_setupEqual(unitsPerMetre, 1.0, 0.001)) return AcDb::kUnitsMeters;
   if (vlt_setupEqual(unitsPerMetre, 1000.0, 0.001)) return AcDb::kUnitsMillimeters;
@@ -46,7 +61,9 @@ AcDb::UnitsValue unitsOfFactor(double unitsPerMetre) {
 }
 
 // The setup object of a drawing for the length of one access: opened from
-// the drawing, or the drawing's in-memory object.
+// the drawing through a scoped transaction manager (so that a caller's own
+// manager on that drawing shares its open objects), or the drawing's
+// in-memory object.
 class SetupLookup {
  public:
   enum class Found { kNoId, kNotSetup, kSetup };
@@ -60,21 +77,26 @@ class SetupLookup {
       m_found = m_object != nullptr ? Found::kSetup : Found::kNoId;
       return;
     }
-    m_open.emplace(id, mode);
-    if (m_open->status() != Acad::eNotThatKindOfClass) {
-      VLT_ASSERT_STATUS(m_open->status());
+    m_found = Found::kNotSetup;
+    try {
+      m_manager = std::make_unique<VLT_DOZTransactionManager>(m_db);
+    } catch (const std::exception&) {
+      VLT_ASSERT(m_manager)(static_cast<int>(mode));
+      return;
     }
-    m_object = m_open->get();
-    m_found = m_object != nullptr ? Found::kSetup : Found::kNotSetup;
+    AcDbObject* object = nullptr;
+    VLT_ASSERT_STATUS(m_manager->getObject(object, id, mode));
+    m_object = VLT_CObjSetup::cast(object);
+    if (m_object != nullptr) m_found = Found::kSetup;
   }
 
   Found found() const { return m_found; }
   VLT_CObjSetup* operator->() const { return m_object; }
-  AcDbDatabase* database() const { return m_db; }
+  VLT_CObjSetup& operator*() const { return *m_object; }
 
  private:
   AcDbDatabase* m_db;
-  std::optional<ScopedOpen<VLT_CObjSetup>> m_open;
+  std::unique_ptr<VLT_DOZTransactionManager> m_manager;
   VLT_CObjSetup* m_object = nullptr;
   Found m_found = Found::kNoId;
 };
@@ -82,10 +104,9 @@ class SetupLookup {
 // Stores through a setter of the object; see the header for the statuses.
 template <class Store>
 Acad::ErrorStatus storeInSetup(AcDbDatabase* db, Store store) {
-  if (undoRedoActive()) return Acad::eNotApplicable;
   SetupLookup setup(db, AcDb::kForWrite);
   if (setup.found() != SetupLookup::Found::kSetup) return Acad::eNotApplicable;
-  return store(*setup.operator->());
+  return store(*setup);
 }
 
 }  // namespace
@@ -119,14 +140,7 @@ AcDbObjectId vlt_setupDictId(AcDbDatabase* db) {
   if (dictId.isNull()) return AcDbObjectId::kNull;
   AcDbObjectId setupId = vlt_getDictId(L"SETUP", dictId);
   if (!setupId.isNull() && !undoRedoActive()) {
-    AcDbObject* object = nullptr;
-    const Acad::ErrorStatus es = acdbOpenAcDbObject(object, setupId, AcDb::kForRead, true);
-    VLT_ASSERT_STATUS(es);
-    const bool proxy = es == Acad::eOk && object->isAProxy();
-    if (es == Acad::eOk) {
-      VLT_ASSERT_STATUS(object->close());
-    }
-    if (proxy) {
+    if (vlt::base::setup::isProxy(db, setupId)) {
       // Written by a newer version: the proxy stays in the drawing so that
       // its data is saved again unchanged; this session works on defaults.
       VLT_CObjSetup*& memory = vlt::base::setup::g_memorySetup.get(db);
@@ -231,12 +245,14 @@ Acad::ErrorStatus vlt_setDwgScaleToSetup(const double& scale, AcDbDatabase* db) 
 }
 
 Acad::ErrorStatus vlt_setSetupZDirToSetup(const AcGeVector3d& dir, AcDbDatabase* db) {
+  if (undoRedoActive()) return Acad::eNotApplicable;
   const Acad::ErrorStatus es = vlt::base::setup::storeInSetup(db, [&](VLT_CObjSetup& s) { return s.setSetupZDir(dir); });
   if (es == Acad::eOk) cache(db).zDirStale = 1;
   return es;
 }
 
 Acad::ErrorStatus vlt_setSetupAngToSetup(const double& angle, AcDbDatabase* db) {
+  if (undoRedoActive()) return Acad::eNotApplicable;
   const Acad::ErrorStatus es = vlt::base::setup::storeInSetup(db, [&](VLT_CObjSetup& s) { return s.setSetupAng(angle); });
   if (es == Acad::eOk) cache(db).angleStale = 1;
   return es;
@@ -311,7 +327,13 @@ int VLT_CSaveProxyDbx::saveProxy() const {
 
 int vlt_getSaveProxy() { return VLT_CSaveProxyDbx::instance()->saveProxy(); }
 
-bool vlt_getSaveProxyFromSetup(AcDbDatabase*) { return vlt_getSaveProxy() != 0; }
+bool vlt_getSaveProxyFromSetup(AcDbDatabase* db) {
+  db = resolve(db);
+  if (db == nullptr) return false;
+  VLT_CSaveProxyDbx*& slot = VLT_CSaveProxyDbx::m_pInstance.get(db);
+  if (slot == nullptr) slot = new VLT_CSaveProxyDbx();
+  return db->saveproxygraphics() != 0;
+}
 
 VLT_NODEdReactor::VLT_NODEdReactor() = default;
 VLT_NODEdReactor::VLT_NODEdReactor(const VLT_NODEdReactor&) : AcRxEventReactor() {}

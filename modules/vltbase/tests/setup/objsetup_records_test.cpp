@@ -274,6 +274,47 @@ TEST_F(SetupRecords, AStoredHighestIndexAboveSixKeepsSevenEntriesAndTheRestInPla
   EXPECT_EQ(mode, 0);
 }
 
+TEST_F(SetupRecords, ADxfRecordWithMoreThanSevenEntriesKeepsSevenAndTheRestInPlace) {
+  VLT_CObjSetup source;
+  fillNonDefaults(source);
+  MemoryDxfFiler out;
+  ASSERT_EQ(source.dxfOutFields(&out), Acad::eOk);
+  const std::vector<DxfItem>& items = out.items();
+  const std::size_t own = dxfBase().size();
+  ASSERT_EQ(items[own].code, 100);
+  // The same record with a highest index of 8 and two more entries in each
+  // per-entry run.
+  std::vector<DxfItem> wide(items.begin(), items.begin() + long(own) + 3);
+  wide[own + 2] = DxfItem::makeInteger(70, 8);
+  std::size_t at = own + 3;
+  auto copyRun = [&](std::size_t n) {
+    wide.insert(wide.end(), items.begin() + long(at), items.begin() + long(at + n));
+    at += n;
+  };
+  copyRun(7);
+  wide.push_back(DxfItem::makeInteger(70, 77));
+  wide.push_back(DxfItem::makeInteger(70, 78));
+  copyRun(4);
+  copyRun(7);
+  wide.push_back(DxfItem::makeInteger(370, 90));
+  wide.push_back(DxfItem::makeInteger(370, 91));
+  copyRun(11);
+  copyRun(7);
+  wide.push_back(DxfItem::makeReal(40, 99.0));
+  wide.push_back(DxfItem::makeReal(40, 98.0));
+  copyRun(7);
+  wide.push_back(DxfItem::makeText(1, L"X8"));
+  wide.push_back(DxfItem::makeText(1, L"X9"));
+  copyRun(items.size() - at);
+
+  MemoryDxfFiler in;
+  in.setItems(wide);
+  VLT_CObjSetup read;
+  ASSERT_EQ(read.dxfInFields(&in), Acad::eOk);
+  expectSame(source, read);
+  EXPECT_TRUE(asserts.empty());
+}
+
 TEST_F(SetupRecords, TruncatedBinaryRecordsFailWithoutHarm) {
   VLT_CObjSetup source;
   BinaryDwgFiler out;

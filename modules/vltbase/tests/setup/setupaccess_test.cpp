@@ -146,8 +146,9 @@ TEST_F(SetupAccess, AProxyOfANewerVersionStaysAndTheDrawingWorksOnDefaults) {
   ASSERT_EQ(vlt_setLastPosition(CString(L"POS4"), db.get()), Acad::eOk);
   setUndoRedo(true);
   EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"POS4") << "also during UNDO";
-  EXPECT_EQ(vlt_setLastPosition(CString(L"POS5"), db.get()), Acad::eNotApplicable);
+  EXPECT_EQ(vlt_setSetupAngToSetup(1.0, db.get()), Acad::eNotApplicable);
   setUndoRedo(false);
+  EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), 0.0);
 
   EXPECT_EQ(entry(db.get()), proxyId) << "the proxy stays in the drawing";
   AcDbObject* kept = nullptr;
@@ -157,7 +158,7 @@ TEST_F(SetupAccess, AProxyOfANewerVersionStaysAndTheDrawingWorksOnDefaults) {
   kept->close();
 }
 
-TEST_F(SetupAccess, DuringUndoNothingIsCreatedOrStored) {
+TEST_F(SetupAccess, DuringUndoNothingIsCreatedAndTheDirectionAndAngleStay) {
   setUndoRedo(true);
   EXPECT_TRUE(vlt_setupDictId(db.get()).isNull());
   EXPECT_TRUE(entry(db.get()).isNull()) << "nothing created during UNDO";
@@ -175,12 +176,35 @@ TEST_F(SetupAccess, DuringUndoNothingIsCreatedOrStored) {
   EXPECT_EQ(vlt_setupDictId(db.get()), id);
   EXPECT_EQ(vlt_setSetupAngToSetup(2.0, db.get()), Acad::eNotApplicable);
   EXPECT_EQ(vlt_setSetupZDirToSetup(AcGeVector3d(1, 0, 0), db.get()), Acad::eNotApplicable);
-  EXPECT_EQ(vlt_setDwgScaleToSetup(99.0, db.get()), Acad::eNotApplicable);
-  EXPECT_EQ(vlt_setLastPosition(CString(L"P"), db.get()), Acad::eNotApplicable);
+  // The other values of an existing setup object are stored as ever.
+  EXPECT_EQ(vlt_setDwgScaleToSetup(99.0, db.get()), Acad::eOk);
+  EXPECT_EQ(vlt_setLastPosition(CString(L"P"), db.get()), Acad::eOk);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 99.0);
   setUndoRedo(false);
   EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), 0.0);
-  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 50.0);
-  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"POS0");
+  EXPECT_EQ(vlt_getSetupZDirFromSetup(db.get()), AcGeVector3d(0, 0, 1));
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 99.0);
+  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"P");
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(SetupAccess, ACallersOwnManagerSharesTheOpenSetupObject) {
+  const AcDbObjectId id = vlt_setupDictId(db.get());
+  ASSERT_FALSE(id.isNull());
+  // Without host transactions (a save, UNDO) the caller's manager holds the
+  // object open for write; the access functions work on that same object.
+  VLT_OverrideTransactionManagerMethod direct(false);
+  VLT_DOZTransactionManager outer(db.get());
+  AcDbObject* object = nullptr;
+  ASSERT_EQ(outer.getObject(object, id, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(VLT_CObjSetup::cast(object)->setMasstab(25.0), Acad::eOk);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 25.0);
+  EXPECT_EQ(vlt_setLastPosition(CString(L"POS7"), db.get()), Acad::eOk);
+  EXPECT_STREQ(vlt_getLastPosition(db.get()).GetString(), L"POS7");
+  CString text;
+  VLT_CObjSetup::cast(object)->getLastPosition(text);
+  EXPECT_STREQ(text.GetString(), L"POS7");
+  EXPECT_TRUE(asserts.empty());
 }
 
 TEST_F(SetupAccess, AnEntryThatIsNoSetupObjectGivesTheFallbacks) {
@@ -232,6 +256,23 @@ TEST_F(SetupAccess, UnitsPerMetreComeFromTheInsertionUnitsOrTheApplication) {
   EXPECT_NEAR(vlt_getScaleFacFromSetup(db.get()), 1000.0, 1e-9);
 }
 
+TEST_F(SetupAccess, TheApplicationsUnitsAnswerIsKeptForTheDrawingAsked) {
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  ASSERT_EQ(db->setInsunits(AcDb::kUnitsUndefined), Acad::eOk);
+  ASSERT_EQ(other->setInsunits(AcDb::kUnitsUndefined), Acad::eOk);
+  UnitsExtension answer250(250.0);
+  VLT_CProtExtBase::setProtExt(&answer250);
+  EXPECT_NEAR(vlt_getScaleFacFromSetup(other.get()), 250.0, 1e-9);
+  EXPECT_EQ(other->insunits(), AcDb::kUnitsUndefined) << "no units of that size";
+  UnitsExtension noAnswer(0.0);
+  VLT_CProtExtBase::setProtExt(&noAnswer);
+  EXPECT_NEAR(vlt_getScaleFacFromSetup(other.get()), 250.0, 1e-9) << "kept for that drawing";
+  EXPECT_EQ(vlt_getScaleFacFromSetup(db.get()), 1.0) << "the working drawing asks for itself";
+  vlt_setDefaultScaleFacToMeter(100.0);
+  EXPECT_EQ(vlt_getScaleFacFromSetup(db.get()), 100.0);
+  EXPECT_NEAR(vlt_getScaleFacFromSetup(other.get()), 250.0, 1e-9) << "only the working drawing forgets";
+}
+
 TEST_F(SetupAccess, TheSaveProxyQueryReadsTheHostSetting) {
   ASSERT_EQ(db->setSaveproxygraphics(0), Acad::eOk);
   EXPECT_EQ(vlt_getSaveProxy(), 0);
@@ -242,6 +283,13 @@ TEST_F(SetupAccess, TheSaveProxyQueryReadsTheHostSetting) {
   EXPECT_EQ(VLT_CSaveProxyDbx::instance(), instance);
   VLT_CSaveProxyDbx::destroy();
   EXPECT_NE(VLT_CSaveProxyDbx::instance(), nullptr);
+
+  // A drawing passed is asked itself, not the working one.
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  ASSERT_EQ(other->setSaveproxygraphics(0), Acad::eOk);
+  EXPECT_FALSE(vlt_getSaveProxyFromSetup(other.get()));
+  EXPECT_NE(VLT_CSaveProxyDbx::m_pInstance.get(other.get()), nullptr) << "its holder exists";
+  EXPECT_TRUE(vlt_getSaveProxyFromSetup(db.get()));
 }
 
 class WblockReactor : public SetupAccess {
