@@ -354,7 +354,7 @@ TEST_F(DrawingFileTest, MalformedDrawingsAreRefused) {
 
 // Every file of the corpus beside this source is refused with a message.
 TEST_F(DrawingFileTest, TheMalformedCorpusIsRefused) {
-  const fs::path corpus = fs::path(__FILE__).parent_path() / "corpus";
+  const fs::path corpus = fs::path(VLT_HOST_DB_TEST_DIR) / "corpus";
   ASSERT_TRUE(fs::is_directory(corpus));
   int files = 0;
   for (const auto& entry : fs::directory_iterator(corpus)) {
@@ -554,7 +554,7 @@ TEST_F(DrawingFileTest, ProxiesKeepTheirClassVersionsAndOldDrawingsOpen) {
     bytes = saved(withProxy);
   }
 
-  const fs::path old = fs::path(__FILE__).parent_path() / "drawings" / "format1-proxy.vdwg";
+  const fs::path old = fs::path(VLT_HOST_DB_TEST_DIR) / "drawings" / "format1-proxy.vdwg";
   AcDbDatabase d(false, true);
   ASSERT_EQ(d.readDwgFile(vlt::host::utf8ToWide(old.string()).c_str()), Acad::eOk)
       << vlt::host::lastDrawingFileResult().message;
