@@ -77,9 +77,11 @@ bool copyOwnedData(resbuf* copy) {
       return true;
     }
     case vlt::host::ResbufValue::Unknown: {
-      // Not a type the host knows: the value is copied as it stands.
+      // Not a type the host knows: the value is copied as it stands. A type
+      // that is no result type is taken as a group code, so that one
+      // outside the group codes is reported.
       int extended = 0;
-      if (copy->restype < 5000) vlt_dxftype(copy->restype, 1, &extended);
+      if (copy->restype < RTNONE || copy->restype > RTT) vlt_dxftype(copy->restype, 1, &extended);
       return true;
     }
     default:

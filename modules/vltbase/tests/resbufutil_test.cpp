@@ -131,6 +131,22 @@ TEST(ResbufTest, CopyOfEmptyChunkHasNoData) {
   EXPECT_EQ(vlt_rbcpy(nullptr, nullptr), nullptr);
 }
 
+TEST(ResbufTest, EntriesOfUnknownTypesAreCopiedAsTheyStandAndReported) {
+  AssertRecorder asserts;
+  for (int type : {6000, -7, 5500}) {
+    asserts.clear();
+    List source;
+    source.head = acutNewRb(type);
+    source.head->resval.rlong = 1234;
+    List copy;
+    copy.head = vlt_rbcpy(nullptr, source.head);
+    ASSERT_NE(copy.head, nullptr) << type;
+    EXPECT_EQ(copy.head->restype, type);
+    EXPECT_EQ(copy.head->resval.rlong, 1234);
+    EXPECT_EQ(asserts.count("(ssGrpcode>=-4) && (ssGrpcode <= 1071)"), 1u) << type;
+  }
+}
+
 TEST(ResbufTest, LoopingListsAreRefused) {
   resbuf* a = acutBuildList(RTSHORT, 1, RTSHORT, 2, RTSHORT, 3, 0);
   a->rbnext->rbnext->rbnext = a->rbnext;  // the last points back to the second
