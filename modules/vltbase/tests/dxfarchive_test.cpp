@@ -165,6 +165,56 @@ TEST_F(DxfArchiveTest, ReadersTakeTheValueWhateverTheGroupCode) {
   EXPECT_EQ(ar.status(), Acad::eOk);
 }
 
+// A number is read as the number its group holds, whatever the group's width
+// or kind; a group without a number is refused and the variable kept.
+TEST_F(DxfArchiveTest, NumbersAreReadAsTheNumberTheirGroupHolds) {
+  struct Case {
+    const char* name;
+    DxfItem item;
+    std::function<bool(AcadDXFIInArchive&)> readsAsExpected;
+    Acad::ErrorStatus status;
+  };
+  const auto reads = [](auto start, auto expected) {
+    return [start, expected](AcadDXFIInArchive& ar) {
+      auto value = start;
+      ar & value;
+      return value == expected;
+    };
+  };
+  const Case cases[] = {
+      {"int from a 16-bit group", DxfItem::makeInteger(70, -5), reads(0, -5), Acad::eOk},
+      {"double from a 32-bit group", DxfItem::makeInteger(90, 7), reads(0.0, 7.0), Acad::eOk},
+      {"float from a 16-bit group", DxfItem::makeInteger(70, -2), reads(0.0f, -2.0f), Acad::eOk},
+      {"int from a real group", DxfItem::makeReal(40, 2.75), reads(0, 2), Acad::eOk},
+      {"64-bit from a 32-bit group", DxfItem::makeInteger(90, -1),
+       reads(Adesk::Int64(0), Adesk::Int64(-1)), Acad::eOk},
+      {"unsigned short from a 32-bit group", DxfItem::makeInteger(90, 65535),
+       reads(static_cast<unsigned short>(0), static_cast<unsigned short>(65535)), Acad::eOk},
+      {"bool from a 64-bit group", DxfItem::makeInteger(160, Adesk::Int64(1) << 40),
+       reads(false, true), Acad::eOk},
+      {"int from a text group", DxfItem::makeText(1, L"12"), reads(9, 9), Acad::eInvalidDxfCode},
+      {"double from a text under a real code", DxfItem::makeText(40, L"x"), reads(1.5, 1.5),
+       Acad::eInvalidDxfCode},
+      {"short from a point group", DxfItem::makePoint(10, 1, 2, 3), reads(short(4), short(4)),
+       Acad::eInvalidDxfCode},
+      {"int from an id group", DxfItem::makeId(330, db->blockTableId()), reads(3, 3),
+       Acad::eInvalidDxfCode},
+      {"int from a huge real", DxfItem::makeReal(40, 1e300), reads(8, 8), Acad::eInvalidDxfCode},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryDxfFiler filer;
+    filer.append(c.item);
+    filer.append(DxfItem::makeInteger(90, 6));
+    AcadDXFIInArchive ar(filer);
+    EXPECT_TRUE(c.readsAsExpected(ar));
+    int next = 0;
+    ar & next;
+    EXPECT_EQ(next, 6) << "one group consumed";
+    EXPECT_EQ(ar.status(), c.status);
+  }
+}
+
 TEST_F(DxfArchiveTest, TextsAndIdsComeOnlyFromGroupsThatHoldThem) {
   MemoryDxfFiler filer;
   filer.append(DxfItem::makeInteger(90, 5));     // no text here

@@ -8,9 +8,11 @@
 //   std::string, std::wstring 300; soft pointer id 330; hard pointer id 340.
 //
 // A reader consumes exactly one group per scalar, text or id value and takes
-// the value from the group whatever its code; a text or an id is taken only
-// from a group that holds one (else the variable stays as it was and
-// status() becomes eInvalidDxfCode). The archive borrows the filer and has
+// the value from the group whatever its code: a number is read by the kind
+// of the group's code (an integer of any width, a real) and converted to the
+// target, a text or an id is taken only from a group that holds one. A
+// group that holds no value of the kind asked for leaves the variable as it
+// was and status() becomes eInvalidDxfCode. The archive borrows the filer and has
 // no position (marker() is 0).
 //
 // No operation returns a status, but the archive keeps the first failing

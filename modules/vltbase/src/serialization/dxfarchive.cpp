@@ -10,6 +10,8 @@
 #include "db/gedxfio.h"
 #include "filercheck.h"
 
+#include <cstdint>
+
 namespace vlt::serialization {
 
 namespace {
@@ -23,6 +25,48 @@ constexpr int kRealCode = 40;
 constexpr int kTextCode = 300;
 constexpr int kSoftPointerCode = 330;
 constexpr int kHardPointerCode = 340;
+
+// The number a group holds, read by the kind of its code (a 16-bit, 32-bit
+// or 64-bit integer or a real), so that a value read from a group of another
+// width or kind is that group's number and never the bits of another
+// member of the union. False for a group that holds no number (a text, a
+// name, a point, a chunk) or a real no integer can hold.
+bool integerOf(AcDbDxfFiler& filer, const resbuf& rb, std::int64_t& out) {
+  using vlt::host::ResbufValue;
+  const ResbufValue kind = vlt::host::resbufValueKind(rb.restype);
+  if (!vlt::host::dxfItemHolds(filer, rb, kind)) return false;
+  switch (kind) {
+    case ResbufValue::Int16:
+      out = rb.resval.rint;
+      return true;
+    case ResbufValue::Int32:
+      out = rb.resval.rlong;
+      return true;
+    case ResbufValue::Int64:
+      out = rb.resval.mnInt64;
+      return true;
+    case ResbufValue::Real:
+      if (!(rb.resval.rreal > -9.2e18 && rb.resval.rreal < 9.2e18)) return false;
+      out = static_cast<std::int64_t>(rb.resval.rreal);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool realOf(AcDbDxfFiler& filer, const resbuf& rb, double& out) {
+  using vlt::host::ResbufValue;
+  const ResbufValue kind = vlt::host::resbufValueKind(rb.restype);
+  if (kind == ResbufValue::Real) {
+    if (!vlt::host::dxfItemHolds(filer, rb, kind)) return false;
+    out = rb.resval.rreal;
+    return true;
+  }
+  std::int64_t integer = 0;
+  if (!integerOf(filer, rb, integer)) return false;
+  out = static_cast<double>(integer);
+  return true;
+}
 
 template <class T, class Read>
 Acad::ErrorStatus readInto(T& target, Read read) {
@@ -224,60 +268,57 @@ IInArchive& AcadDXFIInArchive::operator&(std::string& value) {
 }
 IInArchive& AcadDXFIInArchive::operator&(double& value) {
   VLT_READ_GROUP(rb);
-  value = rb.resval.rreal;
+  double real = 0.0;
+  if (!realOf(m_filer, rb, real)) {
+    VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
+    return *this;
+  }
+  value = real;
   return *this;
 }
 IInArchive& AcadDXFIInArchive::operator&(float& value) {
   VLT_READ_GROUP(rb);
-  value = static_cast<float>(rb.resval.rreal);
-  return *this;
-}
-IInArchive& AcadDXFIInArchive::operator&(Adesk::Int64& value) {
-  VLT_READ_GROUP(rb);
-  value = rb.resval.mnInt64;
-  return *this;
-}
-IInArchive& AcadDXFIInArchive::operator&(int& value) {
-  VLT_READ_GROUP(rb);
-  value = rb.resval.rlong;
-  return *this;
-}
-IInArchive& AcadDXFIInArchive::operator&(short& value) {
-  VLT_READ_GROUP(rb);
-  value = rb.resval.rint;
-  return *this;
-}
-IInArchive& AcadDXFIInArchive::operator&(signed char& value) {
-  VLT_READ_GROUP(rb);
-  value = static_cast<signed char>(rb.resval.rint & 0xFF);
-  return *this;
-}
-IInArchive& AcadDXFIInArchive::operator&(Adesk::UInt64& value) {
-  VLT_READ_GROUP(rb);
-  value = static_cast<Adesk::UInt64>(rb.resval.mnInt64);
-  return *this;
-}
-IInArchive& AcadDXFIInArchive::operator&(unsigned int& value) {
-  VLT_READ_GROUP(rb);
-  value = static_cast<unsigned int>(rb.resval.rlong);
-  return *this;
-}
-IInArchive& AcadDXFIInArchive::operator&(unsigned short& value) {
-  VLT_READ_GROUP(rb);
-  value = static_cast<unsigned short>(rb.resval.rint);
-  return *this;
-}
-IInArchive& AcadDXFIInArchive::operator&(unsigned char& value) {
-  VLT_READ_GROUP(rb);
-  value = static_cast<unsigned char>(rb.resval.rint & 0xFF);
-  return *this;
-}
-IInArchive& AcadDXFIInArchive::operator&(bool& value) {
-  VLT_READ_GROUP(rb);
-  value = rb.resval.rint != 0;
+  double real = 0.0;
+  if (!realOf(m_filer, rb, real)) {
+    VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
+    return *this;
+  }
+  value = static_cast<float>(real);
   return *this;
 }
 
+// The integer readers: the group's number, cut to the target's width (the
+// low 8 bits for the 8-bit types, as they are filed under a 16-bit code).
+#define VLT_READ_INTEGER(T)                                    \
+  VLT_READ_GROUP(rb);                                          \
+  std::int64_t integer = 0;                                    \
+  if (!integerOf(m_filer, rb, integer)) {                      \
+    VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);                  \
+    return *this;                                              \
+  }                                                            \
+  value = static_cast<T>(integer);                             \
+  return *this
+
+IInArchive& AcadDXFIInArchive::operator&(Adesk::Int64& value) { VLT_READ_INTEGER(Adesk::Int64); }
+IInArchive& AcadDXFIInArchive::operator&(int& value) { VLT_READ_INTEGER(int); }
+IInArchive& AcadDXFIInArchive::operator&(short& value) { VLT_READ_INTEGER(short); }
+IInArchive& AcadDXFIInArchive::operator&(signed char& value) { VLT_READ_INTEGER(signed char); }
+IInArchive& AcadDXFIInArchive::operator&(Adesk::UInt64& value) { VLT_READ_INTEGER(Adesk::UInt64); }
+IInArchive& AcadDXFIInArchive::operator&(unsigned int& value) { VLT_READ_INTEGER(unsigned int); }
+IInArchive& AcadDXFIInArchive::operator&(unsigned short& value) { VLT_READ_INTEGER(unsigned short); }
+IInArchive& AcadDXFIInArchive::operator&(unsigned char& value) { VLT_READ_INTEGER(unsigned char); }
+IInArchive& AcadDXFIInArchive::operator&(bool& value) {
+  VLT_READ_GROUP(rb);
+  std::int64_t integer = 0;
+  if (!integerOf(m_filer, rb, integer)) {
+    VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
+    return *this;
+  }
+  value = integer != 0;
+  return *this;
+}
+
+#undef VLT_READ_INTEGER
 #undef VLT_READ_GROUP
 
 }  // namespace vlt::serialization
