@@ -7,7 +7,7 @@
 #include "db/dbextents.h"
 #include "drawsupport.h"
 #include "ge/arc3d.h"
-#include "mfc/wnd.h"
+#include "mfc/frame.h"
 #include "report.h"
 #include "vltbase/gidraw.h"
 #include "vltbase/gl.h"
@@ -66,6 +66,20 @@ AcCmColor rgbColor(COLORREF value) {
 
 AcCmColor white() { return rgbColor(RGB(255, 255, 255)); }
 
+// The active view of the active child when the main window is an MDI frame,
+// else the main frame's own active view.
+CView* activeView() {
+  CWnd* main = AfxGetMainWnd();
+  if (main == nullptr || !main->IsKindOf(RUNTIME_CLASS(CFrameWnd))) return nullptr;
+  auto* frame = static_cast<CFrameWnd*>(main);
+  if (frame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd))) {
+    if (CMDIChildWnd* child = static_cast<CMDIFrameWnd*>(frame)->MDIGetActive()) {
+      if (CView* view = child->GetActiveView()) return view;
+    }
+  }
+  return frame->GetActiveView();
+}
+
 }  // namespace
 
 int vlt_wdPline(AcGiWorldDraw* wd, const AcDbPolyline& polyline, int firstMarker) {
@@ -104,9 +118,9 @@ AcCmColor getColorForWipeOut(const AcGiCommonDraw* draw, AcDbDatabase* database)
       return rgbColor(model ? settings.dwGfxModelBkColor : settings.dwGfxLayoutBkColor);
     }
   }
-  // The background brush of the application's window class.
-  if (CWnd* main = AfxGetMainWnd()) {
-    if (HWND hwnd = main->GetSafeHwnd()) {
+  // The background brush of the window class of the application's active view.
+  if (CView* view = activeView()) {
+    if (HWND hwnd = view->GetSafeHwnd()) {
       const DWORD brush = GetClassLongW(hwnd, GCL_HBRBACKGROUND);
       LOGBRUSH description;
       if (brush != 0 &&

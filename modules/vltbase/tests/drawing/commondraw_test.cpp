@@ -6,7 +6,9 @@
 #include "draw_fixture.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/gidraw.h"
+#include "mfc/frame.h"
 #include "win/wingdi.h"
+#include "win/winuser.h"
 
 #include <memory>
 
@@ -77,6 +79,38 @@ TEST_F(DrawTest, OneVertexDrawsNothingAndNullContextsAreReported) {
   EXPECT_EQ(asserts.count("vpd && &polyline"), 1u);
 }
 
+// Through the host's display, in both kinds of draw: a wide line is drawn
+// as its centre line, a segment of coincident points that the host gives no
+// line for is left out (its marker stays unused), an arc follows under its
+// own marker.
+TEST_F(DrawTest, HostDrawsGetCentreLinesUnderOneMarkerPerSegment) {
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0), 0.0, 2.0, 2.0);
+  pl.addVertexAt(1, AcGePoint2d(10, 0));
+  pl.addVertexAt(2, AcGePoint2d(10, 0), 1.0);
+  pl.addVertexAt(3, AcGePoint2d(10, 10));
+  ASSERT_EQ(pl.segType(1), AcDbPolyline::kCoincident);
+  for (bool viewport : {false, true}) {
+    vlt::display::Display display(db.get());
+    EXPECT_EQ(viewport ? vlt_vpdPline(&display.viewportDraw(), pl, 5) : vlt_wdPline(&display.worldDraw(), pl, 5), 1);
+    const auto& drawn = display.scene().primitives();
+    ASSERT_EQ(drawn.size(), 2u) << viewport;
+    EXPECT_EQ(drawn[0].kind, vlt::display::Kind::kPolyline);
+    EXPECT_EQ(drawn[0].traits.marker, 5);
+    ASSERT_EQ(drawn[0].points.size(), 2u);
+    EXPECT_TRUE(drawn[0].points[0].isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_TRUE(drawn[0].points[1].isEqualTo(AcGePoint3d(10, 0, 0)));
+    EXPECT_EQ(drawn[1].kind, vlt::display::Kind::kArc);
+    EXPECT_EQ(drawn[1].traits.marker, 7);
+    EXPECT_TRUE(drawn[1].center.isEqualTo(AcGePoint3d(10, 5, 0)));
+    EXPECT_NEAR(drawn[1].radius, 5.0, 1e-9);
+    EXPECT_NEAR(drawn[1].sweep, kPi, 1e-9);
+    EXPECT_TRUE(drawn[1].normal.isEqualTo(AcGeVector3d::kZAxis));
+    EXPECT_TRUE(display.scene().withMarker(6).empty());
+  }
+  EXPECT_EQ(asserts.count(), 0u);
+}
+
 TEST_F(DrawTest, ArcSegmentsAreDrawnCounterClockwiseOverTheSameArc) {
   for (double bulge : {1.0, -1.0}) {
     AcDbPolyline pl;
@@ -121,6 +155,108 @@ TEST_F(DrawTest, WipeOutColour) {
   // Another product without a window: a default colour.
   vlt::host::setSetting("PRODUCT", std::string("Other"));
   EXPECT_EQ(getColorForWipeOut(&display.worldDraw(), db.get()).colorMethod(), AcCmColor().colorMethod());
+  vlt::host::setSetting("PRODUCT", std::nullopt);
+}
+
+// A host draw (not a recording one) whose context may say it draws a plot.
+class HostDrawFor : public AcGiWorldDraw {
+ public:
+  HostDrawFor(AcGiWorldDraw& host, bool plot) : m_host(host), m_context(host.context(), plot) {}
+  AcGiRegenType regenType() const override { return m_host.regenType(); }
+  Adesk::Boolean regenAbort() const override { return m_host.regenAbort(); }
+  AcGiSubEntityTraits& subEntityTraits() const override { return m_host.subEntityTraits(); }
+  AcGiGeometry* rawGeometry() const override { return m_host.rawGeometry(); }
+  Adesk::Boolean isDragging() const override { return m_host.isDragging(); }
+  AcGiContext* context() override { return &m_context; }
+  double deviation(const AcGiDeviationType type, const AcGePoint3d& p) const override {
+    return m_host.deviation(type, p);
+  }
+  Adesk::UInt32 numberOfIsolines() const override { return m_host.numberOfIsolines(); }
+  AcGiWorldGeometry& geometry() const override { return m_host.geometry(); }
+
+ private:
+  class Context : public AcGiContext {
+   public:
+    Context(AcGiContext* host, bool plot) : m_host(host), m_plot(plot) {}
+    Adesk::Boolean isPsOut() const override { return false; }
+    Adesk::Boolean isPlotGeneration() const override { return m_plot; }
+    AcDbDatabase* database() const override { return m_host->database(); }
+    bool isBoundaryClipping() const override { return false; }
+
+   private:
+    AcGiContext* m_host;
+    bool m_plot;
+  };
+  AcGiWorldDraw& m_host;
+  Context m_context;
+};
+
+// The framework's main window for the length of a test.
+class MainWindow {
+ public:
+  explicit MainWindow(CWnd* main) { AfxGetThread()->m_pMainWnd = main; }
+  ~MainWindow() { AfxGetThread()->m_pMainWnd = nullptr; }
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+};
+
+HWND windowWithBackground(COLORREF colour) {
+  return vlt::host::createWindow(L"AfxFrameOrView", CreateSolidBrush(colour));
+}
+
+TEST_F(DrawTest, WipeOutColourOfOtherProductsIsTheActiveViewsBackground) {
+  vlt::host::setSetting("PRODUCT", std::string("Other"));
+  vlt::display::Display display(db.get());
+  AcGiWorldDraw& host = display.worldDraw();
+
+  CMDIFrameWnd mdi;
+  mdi.m_hWnd = windowWithBackground(RGB(200, 0, 0));
+  CMDIChildWnd child;
+  CView childView;
+  childView.m_hWnd = windowWithBackground(RGB(40, 50, 60));
+  CView frameView;
+  frameView.m_hWnd = windowWithBackground(RGB(1, 2, 3));
+  CFrameWnd plainFrame;
+  CView viewWithoutWindow;
+  CWnd plainMain;
+  plainMain.m_hWnd = windowWithBackground(RGB(9, 9, 9));
+
+  const auto rgbOf = [&](CWnd* main) {
+    MainWindow scope(main);
+    const AcCmColor c = getColorForWipeOut(&host, db.get());
+    return c.colorMethod() == AcCmColor().colorMethod() && c.red() == AcCmColor().red()
+               ? std::string("default")
+               : std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue());
+  };
+  mdi.MDIActivate(&child);
+  child.SetActiveView(&childView);
+  mdi.SetActiveView(&frameView);
+  EXPECT_EQ(rgbOf(&mdi), "40,50,60") << "the active child's view";
+  child.SetActiveView(nullptr);
+  EXPECT_EQ(rgbOf(&mdi), "1,2,3") << "a child without view: the frame's own view";
+  mdi.MDIActivate(nullptr);
+  EXPECT_EQ(rgbOf(&mdi), "1,2,3") << "no child: the frame's own view";
+  mdi.SetActiveView(nullptr);
+  EXPECT_EQ(rgbOf(&mdi), "default") << "no view: not the frame's own background";
+  plainFrame.SetActiveView(&childView);
+  EXPECT_EQ(rgbOf(&plainFrame), "40,50,60");
+  plainFrame.SetActiveView(&viewWithoutWindow);
+  EXPECT_EQ(rgbOf(&plainFrame), "default") << "a view without window";
+  EXPECT_EQ(rgbOf(&plainMain), "default") << "a main window that is no frame";
+  EXPECT_EQ(rgbOf(nullptr), "default");
+
+  // Plots and recordings are white whatever the background.
+  plainFrame.SetActiveView(&childView);
+  {
+    MainWindow scope(&plainFrame);
+    HostDrawFor plotting(host, true);
+    HostDrawFor screen(host, false);
+    const AcCmColor plotted = getColorForWipeOut(&plotting, db.get());
+    EXPECT_EQ(plotted.red() + plotted.green() + plotted.blue(), 3 * 255);
+    EXPECT_EQ(getColorForWipeOut(&screen, db.get()).red(), 40);
+    VLT_CGiWorldDraw recording;
+    EXPECT_EQ(getColorForWipeOut(&recording, db.get()).green(), 255);
+  }
   vlt::host::setSetting("PRODUCT", std::nullopt);
 }
 
