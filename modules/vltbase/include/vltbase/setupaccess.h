@@ -100,6 +100,9 @@ struct Cache {
 Cache& cache(AcDbDatabase* db);
 // Marks the drawing scale, setup angle and direction of db stale.
 void markStale(AcDbDatabase* db);
+// The save-proxy holder of db (the working drawing when null), created on
+// first use.
+VLT_CSaveProxyDbx* saveProxyHolder(AcDbDatabase* db);
 // The in-memory setup object of a drawing whose setup entry is a proxy;
 // null for other drawings.
 VLT_CObjSetup* memorySetup(AcDbDatabase* db);

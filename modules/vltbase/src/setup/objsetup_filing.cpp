@@ -42,9 +42,9 @@ EntryRange dwgRange(int version, Adesk::Int16 storedLast) {
 // The proxy-graphics setting written into the records: the host's, of the
 // drawing the object belongs to (the working one while it is in none).
 Adesk::Int32 hostSaveProxy(const AcDbObject* object) {
-  VLT_CSaveProxyDbx::instance();
   AcDbDatabase* db = object->database();
   if (db == nullptr) db = vlt::base::detail::workingDatabase();
+  if (db != nullptr) vlt::base::setup::saveProxyHolder(db);
   return db != nullptr ? static_cast<Adesk::Int32>(db->saveproxygraphics()) : 1;
 }
 

@@ -120,6 +120,12 @@ void markStale(AcDbDatabase* db) {
   c.angleStale = 1;
 }
 
+VLT_CSaveProxyDbx* saveProxyHolder(AcDbDatabase* db) {
+  VLT_CSaveProxyDbx*& slot = VLT_CSaveProxyDbx::m_pInstance.get(resolve(db));
+  if (slot == nullptr) slot = new VLT_CSaveProxyDbx();
+  return slot;
+}
+
 VLT_CObjSetup* memorySetup(AcDbDatabase* db) {
   db = resolve(db);
   return db != nullptr ? g_memorySetup.get(db) : nullptr;
@@ -308,11 +314,7 @@ double vlt_scaleFacToMeter(double x, AcDbDatabase* db) {
   return x / dRes1;
 }
 
-VLT_CSaveProxyDbx* VLT_CSaveProxyDbx::instance() {
-  VLT_CSaveProxyDbx*& slot = m_pInstance.get();
-  if (slot == nullptr) slot = new VLT_CSaveProxyDbx();
-  return slot;
-}
+VLT_CSaveProxyDbx* VLT_CSaveProxyDbx::instance() { return vlt::base::setup::saveProxyHolder(nullptr); }
 
 void VLT_CSaveProxyDbx::destroy() {
   VLT_CSaveProxyDbx*& slot = m_pInstance.get();
@@ -330,8 +332,7 @@ int vlt_getSaveProxy() { return VLT_CSaveProxyDbx::instance()->saveProxy(); }
 bool vlt_getSaveProxyFromSetup(AcDbDatabase* db) {
   db = resolve(db);
   if (db == nullptr) return false;
-  VLT_CSaveProxyDbx*& slot = VLT_CSaveProxyDbx::m_pInstance.get(db);
-  if (slot == nullptr) slot = new VLT_CSaveProxyDbx();
+  vlt::base::setup::saveProxyHolder(db);
   return db->saveproxygraphics() != 0;
 }
 

@@ -126,6 +126,32 @@ TEST_F(SetupRecords, BinaryRecordRoundTripsAndTakesTheFactorFromTheDrawing) {
   EXPECT_TRUE(asserts.empty());
 }
 
+TEST_F(SetupRecords, RecordsCarryTheProxySettingOfTheObjectsOwnDrawing) {
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  ASSERT_EQ(db->setSaveproxygraphics(1), Acad::eOk);
+  ASSERT_EQ(other->setSaveproxygraphics(0), Acad::eOk);
+  const AcDbObjectId id = vlt_setupDictId(other.get());
+  ASSERT_FALSE(id.isNull());
+  VLT_CObjSetup* setup = nullptr;
+  ASSERT_EQ(acdbOpenObject(setup, id, AcDb::kForRead), Acad::eOk);
+  BinaryDwgFiler out;
+  MemoryDxfFiler dxfOut;
+  EXPECT_EQ(setup->dwgOutFields(&out), Acad::eOk);
+  EXPECT_EQ(setup->dxfOutFields(&dxfOut), Acad::eOk);
+  setup->close();
+  EXPECT_NE(VLT_CSaveProxyDbx::m_pInstance.get(other.get()), nullptr) << "the drawing's holder exists";
+
+  BinaryDwgFiler in(out.data(), out.references());
+  VLT_CObjSetup read;
+  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+  EXPECT_EQ(read.storedSaveProxy(), 0);
+  MemoryDxfFiler dxfIn;
+  dxfIn.setItems(dxfOut.items());
+  VLT_CObjSetup readDxf;
+  ASSERT_EQ(readDxf.dxfInFields(&dxfIn), Acad::eOk);
+  EXPECT_EQ(readDxf.storedSaveProxy(), 0);
+}
+
 TEST_F(SetupRecords, ANewerBinaryRecordIsRefused) {
   BinaryDwgFiler in = record([](BinaryDwgFiler& f) {
     f.writeInt16(101);
