@@ -5,6 +5,7 @@
 #include "setupfixture.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -209,6 +210,145 @@ TEST_F(SetupRecords, AVersionOneRecordFillsColoursOneToFiveAndTheOldDefaults) {
   EXPECT_EQ(s, 0);
   read.getMasstab(d);
   EXPECT_EQ(d, 20.0);
+}
+
+// A binary record of `version` with the items that version holds, each
+// with a value that differs from both the new object's and the older
+// versions' value.
+BinaryDwgFiler versionRecord(int version) {
+  BinaryDwgFiler out;
+  VLT_CObjSetup blank;
+  blank.AcDbObject::dwgOutFields(&out);
+  const int first = version >= 2 ? 0 : 1;
+  const int last = version >= 11 ? 6 : version >= 2 ? 4 : 5;
+  char byte = 'q';
+  out.writeInt16(Adesk::Int16(version));
+  if (version >= 11) out.writeInt16(6);
+  for (int i = first; i <= last; ++i) out.writeInt16(Adesk::Int16(40 + i));
+  out.writeDouble(0.5);
+  out.writeString(L"old.ldf");
+  out.writeDouble(20.0);
+  out.writeString(L"1.0");
+  if (version < 100) out.writeInt16(99);
+  if (version >= 2)
+    for (int i = first; i <= last; ++i) out.writeInt16(Adesk::Int16(300 + i));
+  if (version >= 3) {
+    out.writeInt16(1);  // VportSecScale
+    out.writeInt16(2);  // DimRoundMode
+  }
+  if (version >= 4) {
+    out.writeBChunk(ads_binary{1, &byte});
+    out.writeInt32(VLT_CObjSetup::ms_rEvezOdade);
+  }
+  if (version >= 5) out.writeInt16(1);  // SmallMm
+  if (version >= 6) {
+    out.writeDouble(1000.0);
+    out.writeVector3d(AcGeVector3d(1, 0, 0));
+    out.writeDouble(0.75);
+  }
+  if (version >= 6 && version <= 10) out.writeBChunk(ads_binary{1, &byte});
+  if (version >= 7) {
+    out.writeInt32(1);
+    out.writeInt32(1);
+  }
+  if (version >= 8) out.writeInt32(0);
+  if (version >= 9) out.writeString(L"POS9");
+  if (version >= 11) {
+    for (int i = 0; i <= 6; ++i) out.writeDouble(20.0 + i);
+    for (int i = 0; i <= 6; ++i) out.writeString((CString(L"D") + CString(wchar_t(L'0' + i))).GetString());
+    out.writeInt16(1);  // UseAnnotativeMode
+  }
+  return BinaryDwgFiler(out.data(), out.references());
+}
+
+TEST_F(SetupRecords, EveryOlderBinaryVersionReadsWhatItHoldsAndFillsTheRest) {
+  const short newColours[7] = {7, 1, 2, 3, 4, 5, 6};
+  const int newWeights[7] = {18, 25, 35, 50, 70, 100, 140};
+  const double newHeights[7] = {1.8, 2.5, 3.5, 5, 7, 10, 14};
+  for (int version : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 50, 100}) {
+    SCOPED_TRACE(version);
+    ASSERT_EQ(db->setInsunits(AcDb::kUnitsCentimeters), Acad::eOk);
+    BinaryDwgFiler in = versionRecord(version);
+    VLT_CObjSetup read;
+    ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+    EXPECT_TRUE(in.atEnd()) << "the whole record is read";
+    EXPECT_EQ(read.getSetupObjDwgVersion(), version);
+    const int last = version >= 11 ? 6 : 4;
+    for (int i = 0; i < 7; ++i) {
+      short c = 0;
+      AcDb::LineWeight w{};
+      double h = 0;
+      CString d;
+      read.getColor(i, c);
+      read.getLineWeight(i, w);
+      read.getTxtHeight(i, h);
+      read.getDimStyle(i, d);
+      EXPECT_EQ(c, i <= last ? 40 + i : newColours[i]) << i;
+      EXPECT_EQ(int(w), i <= last ? 300 + i : newWeights[i]) << i;
+      EXPECT_EQ(h, version >= 11 ? 20.0 + i : newHeights[i]) << i;
+      EXPECT_EQ(d, version >= 11 ? CString(L"D") + CString(wchar_t(L'0' + i)) : CString(L"VELT") + CString(std::to_wstring(newWeights[i]).c_str())) << i;
+    }
+    short s = 0;
+    read.getVportSecScale(s);
+    EXPECT_EQ(s, version >= 3 ? 1 : 0);
+    read.getDimRoundMode(s);
+    EXPECT_EQ(s, version >= 3 ? 2 : 1);
+    read.getSmallMm(s);
+    EXPECT_EQ(s, version >= 5 ? 1 : 0);
+    AcGeVector3d v;
+    read.getSetupZDir(v);
+    EXPECT_EQ(v, version >= 6 ? AcGeVector3d(1, 0, 0) : AcGeVector3d(0, 0, 1));
+    double d = 0;
+    read.getSetupAng(d);
+    EXPECT_EQ(d, version >= 6 ? 0.75 : 0.0);
+    // Records up to version 9 set the drawing's units from their factor
+    // (1 before version 6); later ones take the factor from the drawing.
+    read.getScaleFacToMeter(d);
+    if (version < 6) {
+      EXPECT_EQ(d, 1.0);
+      EXPECT_EQ(db->insunits(), AcDb::kUnitsMeters);
+    } else if (version <= 9) {
+      EXPECT_EQ(d, 1000.0);
+      EXPECT_EQ(db->insunits(), AcDb::kUnitsMillimeters);
+    } else {
+      EXPECT_NEAR(d, 100.0, 1e-9);
+      EXPECT_EQ(db->insunits(), AcDb::kUnitsCentimeters);
+    }
+    long l = 0;
+    read.getByLayerOnly(l);
+    EXPECT_EQ(l, version >= 7 ? 1 : 0);
+    read.getDispCoorZval(l);
+    EXPECT_EQ(l, version >= 7 ? 1 : 0);
+    EXPECT_EQ(read.storedSaveProxy(), version >= 8 ? 0 : 1);
+    CString t;
+    read.getLastPosition(t);
+    EXPECT_STREQ(t.GetString(), version >= 9 ? L"POS9" : L"POS0");
+    read.getUseAnnotativeMode(s);
+    EXPECT_EQ(s, version >= 11 ? 1 : 0);
+  }
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(SetupRecords, ADxfRecordBelowTheCurrentVersionHoldsOneMoreItem) {
+  VLT_CObjSetup source;
+  fillNonDefaults(source);
+  MemoryDxfFiler out;
+  ASSERT_EQ(source.dxfOutFields(&out), Acad::eOk);
+  const std::size_t own = dxfBase().size();
+  for (int version : {10, 50, 99}) {
+    std::vector<DxfItem> items = out.items();
+    items[own + 1] = DxfItem::makeInteger(70, version);
+    // After the seven colours, Thp, the layer file, the scale and the
+    // version text.
+    items.insert(items.begin() + long(own + 3 + 7 + 4), DxfItem::makeInteger(70, 99));
+    MemoryDxfFiler in;
+    in.setItems(items);
+    VLT_CObjSetup read;
+    ASSERT_EQ(read.dxfInFields(&in), Acad::eOk) << version;
+    expectSame(source, read);
+    EXPECT_EQ(read.getSetupObjDwgVersion(), version);
+  }
+  EXPECT_TRUE(asserts.empty());
 }
 
 TEST_F(SetupRecords, AVersionEightRecordHoldsTwoChunksAndNoLastPosition) {
