@@ -7,7 +7,7 @@ namespace vlt::base::setup {
 void reportCriticalError(std::atomic<bool>& alreadyTold) {
   if (alreadyTold.exchange(true)) return;
   vltBeep << L"Kritischer Fehler in VeltCAD, speichern Sie die Zeichnung unter anderem Namen, starten Sie "
-             L"VeltCAD neu und \u00c3\u00b6ffnen Sie die Datei mit 'Wiederherstellen'." << endl;
+             L"VeltCAD neu und \u00f6ffnen Sie die Datei mit 'Wiederherstellen'." << endl;
 }
 
 }  // namespace vlt::base::setup

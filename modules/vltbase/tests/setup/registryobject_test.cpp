@@ -249,6 +249,10 @@ TEST_F(RegistryObject, AnExceptionInAFilerIsCaughtAndToldOnce) {
   const std::size_t first = text.find(L"Kritischer Fehler in VeltCAD");
   ASSERT_NE(first, std::wstring::npos);
   EXPECT_EQ(text.find(L"Kritischer Fehler", first + 1), std::wstring::npos) << "once per filer and process";
+  EXPECT_EQ(text.find(L"Kritischer Fehler in VeltCAD, speichern Sie die Zeichnung unter anderem Namen, "
+                      L"starten Sie VeltCAD neu und \u00f6ffnen Sie die Datei mit 'Wiederherstellen'."),
+            first)
+      << "the whole message, with its o umlaut";
 }
 
 }  // namespace
