@@ -530,6 +530,13 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& outputDb, const AcDbObject
   space->close();
   Acad::ErrorStatus xlate = Acad::eOk;
   vlt::host::fireBeginDeepCloneXlation(idMap, &xlate);
+  if (xlate != Acad::eOk) {
+    // A listener failed the copy: the half-made drawing is given up.
+    vlt::host::fireAbortDeepClone(idMap);
+    vlt::host::fireAbortWblock(out);
+    delete out;
+    return xlate;
+  }
   vlt::db::translateIds(idMap);
   vlt::host::fireOtherWblock(out, idMap, this);
   vlt::host::fireEndDeepClone(idMap);

@@ -1,3 +1,7 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "db/dbidmap.h"
 #include "dbfixture.h"
 #include "rx/rxevent.h"
@@ -288,6 +292,85 @@ TEST_F(CloneTest, DuplicateRecordsAreKeptReplacedOrMangled) {
       EXPECT_EQ(xrecordValue(dest, c.entry), 1);
     }
     EXPECT_EQ(xrecordValue(dest, L"SETUP"), c.destSetup);
+  }
+}
+
+// The event reactor hears each copy in order, with the drawing copied into;
+// a failing status from the translation notification fails the copy, and a
+// written-out drawing is then given up.
+struct CloneEvents : AcRxEventReactor {
+  using AcRxEventReactor::beginWblock;
+  std::vector<std::string> events;
+  std::vector<AcDbDatabase*> targets;  // of beginDeepClone
+  Acad::ErrorStatus failWith = Acad::eOk;
+  void wblockNotice(AcDbDatabase*) override { events.push_back("wblockNotice"); }
+  void beginWblock(AcDbDatabase*, AcDbDatabase*, const AcGePoint3d*&) override { events.push_back("beginWblock"); }
+  void otherWblock(AcDbDatabase*, AcDbIdMapping&, AcDbDatabase*) override { events.push_back("otherWblock"); }
+  void abortWblock(AcDbDatabase*) override { events.push_back("abortWblock"); }
+  void endWblock(AcDbDatabase*) override { events.push_back("endWblock"); }
+  void beginWblockObjects(AcDbDatabase*, AcDbIdMapping&) override { events.push_back("beginWblockObjects"); }
+  void beginDeepClone(AcDbDatabase* to, AcDbIdMapping&) override {
+    events.push_back("beginDeepClone");
+    targets.push_back(to);
+  }
+  void beginDeepCloneXlation(AcDbIdMapping&, Acad::ErrorStatus* status) override {
+    events.push_back("beginDeepCloneXlation");
+    if (failWith != Acad::eOk) *status = failWith;
+  }
+  void abortDeepClone(AcDbIdMapping&) override { events.push_back("abortDeepClone"); }
+  void endDeepClone(AcDbIdMapping&) override { events.push_back("endDeepClone"); }
+};
+
+TEST_F(CloneTest, TheEventReactorHearsEachCopy) {
+  const AcDbObjectId entity = addEntity(1);
+  AcDbObjectIdArray ids;
+  ids.append(entity);
+  enum class Op { kDeepClone, kDeepCloneDeferred, kWblockObjects, kWblock };
+  const std::vector<std::string> deepClone = {"beginDeepClone", "beginDeepCloneXlation", "endDeepClone"};
+  const std::vector<std::string> wblockObjects = {"beginWblockObjects", "beginDeepClone", "beginDeepCloneXlation",
+                                                  "endDeepClone"};
+  const std::vector<std::string> wblock = {"wblockNotice", "beginWblock", "beginDeepClone", "beginDeepCloneXlation",
+                                           "otherWblock",  "endDeepClone", "endWblock"};
+  struct Case {
+    Op op;
+    Acad::ErrorStatus failWith;
+    std::vector<std::string> events;
+  } cases[] = {
+      {Op::kDeepClone, Acad::eOk, deepClone},
+      {Op::kDeepClone, Acad::eInvalidInput, deepClone},
+      {Op::kDeepCloneDeferred, Acad::eOk, {"beginDeepClone"}},
+      {Op::kWblockObjects, Acad::eOk, wblockObjects},
+      {Op::kWblockObjects, Acad::eInvalidInput, wblockObjects},
+      {Op::kWblock, Acad::eOk, wblock},
+      {Op::kWblock, Acad::eInvalidInput,
+       {"wblockNotice", "beginWblock", "beginDeepClone", "beginDeepCloneXlation", "abortDeepClone", "abortWblock"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << int(c.op) << " failing with " << int(c.failWith));
+    CloneEvents events;
+    events.failWith = c.failWith;
+    AcDbDatabase dest;
+    AcDbDatabase* out = nullptr;
+    AcDbIdMapping map;
+    vlt::host::hostEvent().addReactor(&events);
+    Acad::ErrorStatus es = Acad::eOk;
+    switch (c.op) {
+      case Op::kDeepClone: es = db->deepCloneObjects(ids, db->modelSpaceId(), map); break;
+      case Op::kDeepCloneDeferred: es = db->deepCloneObjects(ids, db->modelSpaceId(), map, true); break;
+      case Op::kWblockObjects: es = db->wblockCloneObjects(ids, dest.modelSpaceId(), map, AcDb::kDrcIgnore); break;
+      case Op::kWblock: es = db->wblock(out, ids, AcGePoint3d(0, 0, 0)); break;
+    }
+    vlt::host::hostEvent().removeReactor(&events);
+    std::unique_ptr<AcDbDatabase> written(out);
+    EXPECT_EQ(es, c.failWith);
+    EXPECT_EQ(events.events, c.events);
+    AcDbDatabase* expectedTarget = c.op == Op::kWblockObjects ? &dest : c.op == Op::kWblock ? out : db.get();
+    if (c.op == Op::kWblock && c.failWith != Acad::eOk) {
+      EXPECT_EQ(out, nullptr) << "a failed write-out gives no drawing";
+    } else {
+      ASSERT_EQ(events.targets.size(), 1u);
+      EXPECT_EQ(events.targets[0], expectedTarget);
+    }
   }
 }
 

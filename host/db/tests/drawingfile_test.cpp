@@ -8,15 +8,20 @@
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "acad/resbuf.h"
+#include "core/settings.h"
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
 #include "db/drawingfile.h"
 #include "db/dxffiler.h"
 #include "db/dbproxy.h"
 #include "dbfixture.h"
+#include "rx/rxdynlinker.h"
 #include "rx/rxevent.h"
 
 namespace vlt::db::test {
@@ -269,6 +274,66 @@ TEST_F(DrawingFileTest, AReaderReturning301MakesAProxy) {
   AcDbDatabase current(false, true);
   ASSERT_TRUE(vlt::host::readDrawing(current, saved(old)).ok());
   EXPECT_EQ(differences(current, *db), std::vector<std::uint64_t>());
+}
+
+// What the event reactor hears of saving, opening and DXF, and the message
+// a loaded module gets when a drawing is opened.
+class FileEvents : public AcRxEventReactor {
+ public:
+  std::vector<std::string> events;
+  void dwgFileOpened(AcDbDatabase*, const ACHAR*) override { events.push_back("dwgFileOpened"); }
+  void initialDwgFileOpenComplete(AcDbDatabase*) override { events.push_back("initialDwgFileOpenComplete"); }
+  void beginSave(AcDbDatabase*, const ACHAR*) override { events.push_back("beginSave"); }
+  void saveComplete(AcDbDatabase*, const ACHAR*) override { events.push_back("saveComplete"); }
+  void abortSave(AcDbDatabase*) override { events.push_back("abortSave"); }
+  void beginDxfIn(AcDbDatabase*) override { events.push_back("beginDxfIn"); }
+  void abortDxfIn(AcDbDatabase*) override { events.push_back("abortDxfIn"); }
+  void dxfInComplete(AcDbDatabase*) override { events.push_back("dxfInComplete"); }
+  void beginDxfOut(AcDbDatabase*) override { events.push_back("beginDxfOut"); }
+  void abortDxfOut(AcDbDatabase*) override { events.push_back("abortDxfOut"); }
+  void dxfOutComplete(AcDbDatabase*) override { events.push_back("dxfOutComplete"); }
+};
+
+TEST_F(DrawingFileTest, FilesTellTheEventReactorAndOpeningTellsTheModules) {
+  fill(*db, false);
+  vlt::host::setSetting("TESTMODULE_LOG", std::nullopt);
+  ASSERT_TRUE(acrxLoadModule(L"vlt_testmodule", false)) << vlt::host::lastModuleError();
+  struct Case {
+    const char* what;
+    std::function<Acad::ErrorStatus()> run;
+    bool ok;
+    std::vector<std::string> events;
+    std::string moduleLog;  // the messages the module got since loading
+  };
+  const std::wstring dwg = file("plan.vdwg"), dxf = file("plan.dxf"), nowhere = file("no/such/dir/plan.vdwg");
+  const std::wstring nowhereDxf = file("no/such/dir/plan.dxf");
+  std::ofstream(dir / "text.dxf") << "not a drawing\n";
+  auto reopen = [](const std::wstring& name, bool asDxf) {
+    AcDbDatabase d(false, true);
+    return asDxf ? d.dxfIn(name.c_str()) : d.readDwgFile(name.c_str());
+  };
+  const Case cases[] = {
+      {"save", [&] { return db->saveAs(dwg.c_str()); }, true, {"beginSave", "saveComplete"}, "1,"},
+      {"failed save", [&] { return db->saveAs(nowhere.c_str()); }, false, {"beginSave", "abortSave"}, "1,"},
+      {"open", [&] { return reopen(dwg, false); }, true, {"dwgFileOpened", "initialDwgFileOpenComplete"}, "1,3,"},
+      {"failed open", [&] { return reopen(nowhere, false); }, false, {}, "1,3,"},
+      {"DXF out", [&] { return db->dxfOut(dxf.c_str()); }, true, {"beginDxfOut", "dxfOutComplete"}, "1,3,"},
+      {"failed DXF out", [&] { return db->dxfOut(nowhereDxf.c_str()); }, false,
+       {"beginDxfOut", "abortDxfOut"}, "1,3,"},
+      {"DXF in", [&] { return reopen(dxf, true); }, true, {"beginDxfIn", "dxfInComplete"}, "1,3,"},
+      {"failed DXF in", [&] { return reopen(file("text.dxf"), true); }, false, {"beginDxfIn", "abortDxfIn"}, "1,3,"},
+  };
+  for (const Case& c : cases) {
+    FileEvents events;
+    vlt::host::hostEvent().addReactor(&events);
+    const Acad::ErrorStatus es = c.run();
+    vlt::host::hostEvent().removeReactor(&events);
+    EXPECT_EQ(es == Acad::eOk, c.ok) << c.what << ": " << vlt::host::lastDrawingFileResult().message;
+    EXPECT_EQ(events.events, c.events) << c.what;
+    EXPECT_EQ(vlt::host::setting("TESTMODULE_LOG").value_or(""), c.moduleLog) << c.what;
+  }
+  EXPECT_TRUE(acrxUnloadModule(L"vlt_testmodule"));
+  vlt::host::setSetting("TESTMODULE_LOG", std::nullopt);
 }
 
 TEST_F(DrawingFileTest, AFailedSaveKeepsTheOldFileAndFiresAbortSave) {
