@@ -569,7 +569,8 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   if (auto e = readHeader(header)) return corrupted(*e);
   if (auto e = readObjects(std::move(objects))) return corrupted(*e);
   db_.setHandseed(AcDbHandle(handseed_));
-  db_.resolveStandardObjects();
+  if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
+    return corrupted(L"the block table, its model space or the named-object dictionary is missing");
   return finish({});
 }
 

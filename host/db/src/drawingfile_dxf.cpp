@@ -777,7 +777,8 @@ DrawingFileResult DxfReader::run() {
   if (!sawEof) return error(L"the end of file (0 EOF) is missing");
   for (const auto& [ownerId, ids] : owned_) joinOwned(ownerId, ids);
   if (handseed_ != 0) db_.setHandseed(AcDbHandle(handseed_));
-  db_.resolveStandardObjects();
+  if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
+    return error(L"the block table, its model space or the named-object dictionary is missing");
   for (const auto& [variable, recordName] : namedIds_) {
     AcDbObjectId tableId = variable == L"CLAYER" ? db_.layerTableId()
                            : variable == L"CELTYPE" ? db_.linetypeTableId()

@@ -401,6 +401,9 @@ TEST_F(DrawingFileTest, MalformedDrawingsAreRefused) {
   auto badTag = good;
   badTag[28] = 'X';
   cases.push_back({"unknown section", withCrc(badTag), DrawingFileError::kCorrupted});
+  // Whole and checked, but without the tables and dictionary every drawing has.
+  AcDbDatabase bare(false, true);
+  cases.push_back({"no standard objects", saved(bare), DrawingFileError::kCorrupted});
 
   for (const Case& c : cases) {
     AcDbDatabase d(false, true);
@@ -649,6 +652,7 @@ TEST_F(DrawingFileTest, MalformedDxfIsRefused) {
       {"no section", "  0\nXRECORD\n  5\n1F\n  0\nEOF\n"},
       {"object without handle", "  0\nSECTION\n  2\nOBJECTS\n  0\nXRECORD\n100\nAcDbXrecord\n  0\nENDSEC\n  0\nEOF\n"},
       {"section without end", "  0\nSECTION\n  2\nOBJECTS\n  0\nEOF\n"},
+      {"entities without tables", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n"},
   };
   for (const auto& [what, text] : cases) {
     AcDbDatabase d(false, true);

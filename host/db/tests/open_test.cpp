@@ -217,5 +217,59 @@ TEST_F(OpenTest, AReaderMayOpenAndEraseTheObjectItReads) {
   open->close();
 }
 
+// A typed pointer opens only objects of its class and closes what it opened
+// when it goes; a new object it made is deleted with it unless handed over.
+TEST_F(OpenTest, TypedPointersOpenTheirClassAndCloseWhenTheyGo) {
+  const AcDbObjectId entity = addEntity(5);
+  const AcDbObjectId erased = addEntity(6);
+  {
+    AcDbEntityPointer ent(erased, AcDb::kForWrite);
+    ASSERT_EQ(ent->erase(), Acad::eOk);
+  }
+  struct Case {
+    const char* what;
+    AcDbObjectId id;
+    bool openErased;
+    Acad::ErrorStatus status;
+  } cases[] = {
+      {"dictionary", db->namedObjectsDictionaryId(), false, Acad::eOk},
+      {"entity", entity, false, Acad::eNotThatKindOfClass},
+      {"null", AcDbObjectId::kNull, false, Acad::eNullObjectId},
+  };
+  for (const Case& c : cases) {
+    {
+      AcDbObjectPointer<AcDbDictionary> dict(c.id, AcDb::kForWrite, c.openErased);
+      EXPECT_EQ(dict.openStatus(), c.status) << c.what;
+      EXPECT_EQ(dict.object() != nullptr, c.status == Acad::eOk) << c.what;
+    }
+    if (c.id.isNull()) continue;
+    AcDbObject* again = nullptr;
+    ASSERT_EQ(acdbOpenObject(again, c.id, AcDb::kForWrite), Acad::eOk) << c.what << " was left open";
+    again->close();
+  }
+  AcDbEntityPointer gone(erased, AcDb::kForRead);
+  EXPECT_EQ(gone.openStatus(), Acad::ePermanentlyErased);
+  EXPECT_EQ(gone.open(erased, AcDb::kForRead, true), Acad::eOk);
+  EXPECT_TRUE(gone->isErased());
+  EXPECT_EQ(gone.close(), Acad::eOk);
+  EXPECT_EQ(gone.close(), Acad::eNullObjectId);
+
+  // A new object: handed over into the database, or deleted with the pointer.
+  AcDbObjectPointer<AcDbXrecord> made;
+  ASSERT_EQ(made.create(), Acad::eOk);
+  AcDbXrecord* raw = nullptr;
+  made.release(raw);
+  EXPECT_EQ(made.object(), nullptr);
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId rawId;
+  ASSERT_EQ(nod->setAt(L"MADE", raw, rawId), Acad::eOk);
+  nod->close();
+  AcDbObjectPointer<AcDbXrecord> held(raw);
+  held.close();
+  AcDbObjectPointer<AcDbXrecord> reopened(rawId, AcDb::kForRead);
+  EXPECT_EQ(reopened.openStatus(), Acad::eOk);
+}
+
 }  // namespace
 }  // namespace vlt::db::test
