@@ -3,6 +3,7 @@
 #include "display/display.h"
 
 #include "db/dbdatabase.h"
+#include "db/dbentity.h"
 #include "db/dbmain.h"
 #include "db/dbpl.h"
 #include "ge/arc3d.h"
@@ -808,6 +809,16 @@ Scene& Display::scene() { return mImpl->scene; }
 const Scene& Display::scene() const { return mImpl->scene; }
 
 void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
+  drawWith(drawable, entityId, [this](AcGiDrawable* d) {
+    if (!d->worldDraw(&mImpl->world)) d->viewportDraw(&mImpl->viewport);
+  });
+}
+
+void Display::drawSaveAs(AcDbEntity* entity, AcDb::SaveType saveType) {
+  drawWith(entity, AcDbObjectId(), [this, entity, saveType](AcGiDrawable*) { entity->saveAs(&mImpl->world, saveType); });
+}
+
+void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std::function<void(AcGiDrawable*)>& body) {
   if (drawable == nullptr) return;
   // Each drawable starts from the default traits and no model transform.
   mImpl->traits.t = Traits{};
@@ -822,7 +833,7 @@ void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
   const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||
                       (mImpl->rec.resolve && !mImpl->rec.shows(mImpl->traits.t));
-  if (!hidden && !drawable->worldDraw(&mImpl->world)) drawable->viewportDraw(&mImpl->viewport);
+  if (!hidden) body(drawable);
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = AcDbObjectId();
 }

@@ -1,6 +1,7 @@
 // The proxy-graphics encoding (docs/proxy-graphics.md) and its replay.
 #include "display/proxygraphics.h"
 
+#include "db/dbentity.h"
 #include "display/display.h"
 #include "gi/gi.h"
 
@@ -144,7 +145,12 @@ std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase
   Display display(database);
   display.setRegenType(kAcGiSaveWorldDrawForProxy);
   display.setResolveTraits(false);
-  display.draw(drawable);
+  // Entities keep what their saveAs draws, as on the platform.
+  if (AcDbEntity* entity = AcDbEntity::cast(drawable)) {
+    display.drawSaveAs(entity, AcDb::kR13Save);
+  } else {
+    display.draw(drawable);
+  }
   return encodeProxyGraphics(display.scene());
 }
 

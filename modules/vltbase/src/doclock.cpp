@@ -8,15 +8,6 @@
 #include "vltbase/transactionmanager.h"
 #include "vlt_assert/smartassert.h"
 
-namespace {
-VLT_CRegion2ARX* g_regionProtExt = nullptr;
-}
-
-namespace vlt::base {
-VLT_CRegion2ARX* regionProtExt() { return g_regionProtExt; }
-void setRegionProtExt(VLT_CRegion2ARX* protExt) { g_regionProtExt = protExt; }
-}  // namespace vlt::base
-
 VLT_CSimpleDocLockDBXBase::VLT_CSimpleDocLockDBXBase() : VLT_CSimpleDocLockDBXBase(nullptr) {}
 
 VLT_CSimpleDocLockDBXBase::VLT_CSimpleDocLockDBXBase(AcDbDatabase* db) {

@@ -17,6 +17,7 @@
 #include "vltbase/objsetup.h"
 #include "vltbase/registryobject.h"
 #include "vltbase/registry.h"
+#include "vltbase/secscale.h"
 #include "vltbase_module.h"
 #include "win/shlobj.h"
 #include "win/winnls.h"
@@ -69,9 +70,9 @@ ExtensionModule& extensionModule() {
 using RegisterFn = void (*)();
 const RegisterFn kClassTable[] = {
     static_cast<void (*)()>(&VLT_CObjSetup::rxInit),
-    nullptr,  // TODO: VLT_CRegion (region polyline)
-    nullptr,  // TODO: VLT_CSecondaryScale
-    nullptr,  // TODO: VLT_CMultiplArea
+    static_cast<void (*)()>(&VLT_CRegion::rxInit),
+    static_cast<void (*)()>(&VLT_CSecondaryScale::rxInit),
+    static_cast<void (*)()>(&VLT_CMultiplArea::rxInit),
     static_cast<void (*)()>(&VLT_CRegistry::rxInit),
     static_cast<void (*)()>(&VLT_CGiViewportDraw::rxInit),
     static_cast<void (*)()>(&VLT_CGiWorldDraw::rxInit),

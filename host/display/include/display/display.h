@@ -2,16 +2,19 @@
 // The host's recording display. It hands drawables its own world draw and
 // viewport draw (run-time class "AcGiViewportDrawImp"), keeps every
 // primitive in a Scene and answers extents and picks from it.
+#include "db/dbenums.h"
 #include "db/dbid.h"
 #include "display/scene.h"
 #include "ge/matrix3d.h"
 #include "ge/point3d.h"
 #include "gi/gidraw.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class AcDbDatabase;
+class AcDbEntity;
 
 namespace vlt::display {
 
@@ -46,6 +49,9 @@ class Display {
   // Draws one drawable: its world draw and, when that answers false, its
   // viewport draw. Its primitives are tagged with entityId.
   void draw(AcGiDrawable* drawable, AcDbObjectId entityId = AcDbObjectId());
+  // What an entity keeps as proxy graphics: its saveAs into the world draw
+  // (an entity that does not override it draws its world draw there).
+  void drawSaveAs(AcDbEntity* entity, AcDb::SaveType saveType);
   // Draws every entity of a block (model space, a layout's paper space,
   // a block definition); fails when the block cannot be opened.
   Acad::ErrorStatus drawBlock(AcDbObjectId blockId);
@@ -73,6 +79,9 @@ class Display {
   const Scene& scene() const;
 
  private:
+  // The common part of draw and drawSaveAs: traits and transforms reset,
+  // attributes set, then body unless the drawable is hidden.
+  void drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std::function<void(AcGiDrawable*)>& body);
   struct Impl;
   std::unique_ptr<Impl> mImpl;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The region protocol extension: the editor application implements it and
-// registers one instance for the process; through it the region polylines
-// hand over their editing, and the document locks and the current-command
-// query reach the host's document manager. Without a registered extension
-// every caller takes its own default.
+// registers one instance for the process (VLT_CRegion::setProtExt, region.h);
+// through it the region polylines hand over their editing, and the document
+// locks and the current-command query reach the host's document manager.
+// Without a registered extension every caller takes its own default.
 #include "core/acad_status.h"
 #include "db/dbgrip.h"
 #include "db/dbidar.h"
@@ -37,8 +37,8 @@ class VLT_CRegion2ARX {
 };
 
 namespace vlt::base {
-// The registered region extension (null while none is registered). The
-// region polyline's static getProtExt/setProtExt keep their pointer here.
+// The registered region extension (null while none is registered): the
+// region polyline's class-wide pointer (VLT_CRegion::getProtExt/setProtExt).
 VLT_CRegion2ARX* regionProtExt();
 void setRegionProtExt(VLT_CRegion2ARX* protExt);
 }  // namespace vlt::base

@@ -1,0 +1,26 @@
+#pragma once
+// Helpers shared by the region polylines.
+#include "db/dbextents.h"
+#include "db/dbidar.h"
+#include "db/dbmain.h"
+#include "ge/point3d.h"
+#include "mfc/cstring.h"
+#include "setup/setupinternal.h"
+
+namespace vlt::base::region {
+
+// A number as "%6.2f" formats it.
+CString formatFixed(double value);
+// The drawing an object lives in; the working one for an object in none.
+AcDbDatabase* databaseOf(const AcDbObject* object);
+// The upper right corner of the extents (the origin for empty extents).
+AcGePoint3d upperRight(const AcDbExtents& extents);
+
+// The grip indices the app data of moved grips carry.
+void gripIndices(const AcDbVoidPtrArray& appData, AcDbIntArray& indices);
+
+using vlt::base::setup::kCaughtException;
+using vlt::base::setup::reportCriticalError;
+using vlt::base::setup::shielded;
+
+}  // namespace vlt::base::region
