@@ -43,8 +43,6 @@ AcGePoint3d upperRight(const AcDbExtents& extents) {
   return extents.isEmpty() ? AcGePoint3d::kOrigin : extents.maxPoint();
 }
 
-void gripIndices(const AcDbVoidPtrArray&, AcDbIntArray&) {}
-
 }  // namespace vlt::base::region
 
 using vlt::base::region::upperRight;

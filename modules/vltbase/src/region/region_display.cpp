@@ -10,6 +10,7 @@
 #include "gi/gi.h"
 #include "regioninternal.h"
 #include "vlt_assert/status_check.h"
+#include "vltbase/gripappdata.h"
 #include "vltbase/region.h"
 
 #include <atomic>
@@ -162,7 +163,7 @@ Acad::ErrorStatus VLT_CRegion::subMoveGripPointsAt(const AcDbVoidPtrArray& gripA
     VLT_CRegion2ARX* ext = getProtExt();
     if (ext == nullptr) return Acad::eNotApplicable;
     AcDbIntArray indices;
-    vlt::base::region::gripIndices(gripAppData, indices);
+    vltCopyAppData2IntArray(gripAppData, indices);
     return ext->moveGripPointsAt(this, indices, offset, bitflags, gripAppData);
   });
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers shared by the region polylines.
 #include "db/dbextents.h"
-#include "db/dbidar.h"
 #include "db/dbmain.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
@@ -15,9 +14,6 @@ CString formatFixed(double value);
 AcDbDatabase* databaseOf(const AcDbObject* object);
 // The upper right corner of the extents (the origin for empty extents).
 AcGePoint3d upperRight(const AcDbExtents& extents);
-
-// The grip indices the app data of moved grips carry.
-void gripIndices(const AcDbVoidPtrArray& appData, AcDbIntArray& indices);
 
 using vlt::base::setup::kCaughtException;
 using vlt::base::setup::reportCriticalError;

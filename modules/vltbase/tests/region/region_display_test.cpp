@@ -7,6 +7,7 @@
 #include "db/dbgrip.h"
 #include "ge/matrix3d.h"
 #include "gi/proxygraphicshook.h"
+#include "vltbase/gripappdata.h"
 
 #include <cmath>
 #include <vector>
@@ -182,13 +183,22 @@ TEST_F(RegionDisplay, TheExtensionDoesTheEditingAndGivesTheStatus) {
     ext.calls.clear();
     AcDbVoidPtrArray pieces;
     AcDbGripDataPtrArray grips;
+    // Grips as the module's objects make them: the app data carry the indices.
+    VLT_CGripAppData second(2);
+    VLT_CGripAppData first(0);
     AcDbVoidPtrArray appData;
+    appData.append(&second);
+    appData.append(&first);
     const AcGeMatrix3d move = AcGeMatrix3d::translation(AcGeVector3d(1, 2, 0));
     EXPECT_EQ(region.explode(pieces), answer);
     EXPECT_EQ(region.getGripPoints(grips, 1.0, 3, AcGeVector3d::kZAxis, 0), answer);
     EXPECT_EQ(region.moveGripPointsAt(appData, AcGeVector3d(1, 0, 0), 0), answer);
     EXPECT_EQ(region.transformBy(move), answer);
     EXPECT_TRUE(ext.xform.isEqualTo(move));
+    ASSERT_EQ(ext.indices.length(), 2);
+    EXPECT_EQ(ext.indices[0], 2);
+    EXPECT_EQ(ext.indices[1], 0);
+    EXPECT_EQ(ext.appData, appData);
     EXPECT_EQ(region.erase(), answer);
     EXPECT_EQ(ext.calls, (std::vector<const char*>{"explode", "getGripPoints", "moveGripPointsAt", "transformBy",
                                                    "erase"}));
