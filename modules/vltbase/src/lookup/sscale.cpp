@@ -1,0 +1,218 @@
+// Lookup records of secondary scales and multiplied areas, the rescale
+// list, and the lookups by position.
+#include "vltbase/sscale.h"
+
+#include "acad/resbuf.h"
+#include "db/dbapserv.h"
+#include "db/dbblockref.h"
+#include "db/dbextents.h"
+#include "db/dbunits.h"
+#include "db/dbviewport.h"
+#include "report.h"
+#include "setup/setupinternal.h"
+#include "vltbase/gl.h"
+#include "vltbase/rbutil.h"
+#include "vltbase/secscale.h"
+#include "vltbase/setupaccess.h"
+#include "vltbase/transactionmanager.h"
+#include "vltbase/viewportcontain.h"
+
+#include <atomic>
+#include <cmath>
+#include <exception>
+
+AcDbObjectIdArray VLT_CSScRescaleList::ms_SsToRescale;
+
+namespace {
+
+constexpr double kNoScale = 1e10;
+constexpr double kScaleRatioTolerance = 0.0001;
+
+// A viewport's custom scale that gives it a scale of its own: neither 1 nor
+// too small to divide by.
+bool scalesItsView(double custom) { return !EQUAL(custom, 1.0, GL_EPS) && custom > GL_EPS; }
+
+// The drawing scale over the custom scale: what a viewport's model is drawn at.
+double viewportScale(const AcDbViewport& viewport) {
+  AcDbDatabase* db = viewport.database();
+  return vlt_getDwgScaleFromSetup(db) / viewport.customScale();
+}
+
+bool extentsOf(const AcDbEntity& entity, AcGePoint3d& min, AcGePoint3d& max) {
+  AcDbExtents box;
+  if (entity.getGeomExtents(box) != Acad::eOk || box.isEmpty()) return false;
+  min = box.minPoint();
+  max = box.maxPoint();
+  return true;
+}
+
+// The first real of the block reference's scale data.
+bool scaleDataOf(const AcDbBlockReference& reference, double& scale) {
+  resbuf* data = reference.xData(kVltSecondaryScaleApp);
+  if (data == nullptr) return false;
+  const resbuf* real = vlt_assoc(data, 1040);
+  const bool found = real != nullptr;
+  if (found) scale = real->resval.rreal;
+  acutRelRb(data);
+  return found;
+}
+
+std::atomic<bool> g_modifiedTold{false};
+
+}  // namespace
+
+VLT_CSScale::VLT_CSScale(VLT_CSecondaryScale* region) {
+  if (region == nullptr) return;
+  m_objectId = region->objectId();
+  m_blockId = region->blockId();
+  m_scale = region->getScaleFactor();
+  region->boundingBox(m_min, m_max);
+  m_isSecondaryScale = 1;
+}
+
+VLT_CSScale::VLT_CSScale(VLT_CMultiplArea* area) {
+  if (area == nullptr) return;
+  m_objectId = area->objectId();
+  m_blockId = area->blockId();
+  m_multiplier = area->getMultiplier();
+  area->boundingBox(m_min, m_max);
+}
+
+VLT_CSScale::VLT_CSScale(AcDbObjectId id) {
+  if (!id.isValid()) return;
+  try {
+    VLT_DOZTransactionManager tm(id.database());
+    AcDbObject* object = nullptr;
+    if (tm.getObject(object, id, AcDb::kForRead) != Acad::eOk || object == nullptr) return;
+    if (auto* region = VLT_CSecondaryScale::cast(object)) {
+      *this = VLT_CSScale(region);
+    } else if (const auto* viewport = AcDbViewport::cast(object)) {
+      if (!scalesItsView(viewport->customScale())) return;
+      m_objectId = id;
+      m_blockId = viewport->blockId();
+      m_scale = viewportScale(*viewport);
+      extentsOf(*viewport, m_min, m_max);
+      m_isSecondaryScale = 1;
+    } else if (auto* area = VLT_CMultiplArea::cast(object)) {
+      *this = VLT_CSScale(area);
+    } else if (const auto* reference = AcDbBlockReference::cast(object)) {
+      double scale = 0.0;
+      if (!scaleDataOf(*reference, scale)) return;
+      m_objectId = id;
+      m_blockId = reference->blockId();
+      extentsOf(*reference, m_min, m_max);
+      m_scale = scale;
+      m_isSecondaryScale = 1;
+    }
+  } catch (const std::exception&) {
+    // No scoped access to the candidate's drawing: no record.
+    *this = VLT_CSScale();
+  }
+}
+
+int VLT_CSScale::isPointInside(AcGePoint3d point, const AcDbEntity* entity) {
+  if (entity != nullptr) {
+    if (entity->blockId() != m_blockId) return 0;
+  } else {
+    AcDbHostApplicationServices* services = acdbHostApplicationServices();
+    if (services == nullptr || services->activeLayoutBlockTableRecordId() != m_blockId) return 0;
+  }
+  if (point.x < m_min.x || point.x > m_max.x || point.y < m_min.y || point.y > m_max.y) return 0;
+  AcDbEntity* candidate = nullptr;
+  if (acdbOpenAcDbEntity(candidate, m_objectId, AcDb::kForRead) != Acad::eOk || candidate == nullptr) return 0;
+  int inside = 0;
+  if (auto* region = VLT_CSecondaryScale::cast(candidate)) {
+    inside = region->isPointInside(point);
+  } else if (auto* area = VLT_CMultiplArea::cast(candidate)) {
+    inside = area->isPointInside(point);
+  } else if (const auto* viewport = AcDbViewport::cast(candidate)) {
+    inside = vlt_isPointInsideViewPort(point, viewport);
+  } else if (AcDbBlockReference::cast(candidate) != nullptr) {
+    inside = 1;
+  }
+  VLT_ASSERT_STATUS(candidate->close());
+  return inside;
+}
+
+Acad::ErrorStatus VLT_CSScale::modified() {
+  try {
+    AcDbEntity* candidate = nullptr;
+    const Acad::ErrorStatus es = acdbOpenAcDbEntity(candidate, m_objectId, AcDb::kForRead);
+    if (es != Acad::eOk) return es;
+    if (auto* region = VLT_CSecondaryScale::cast(candidate)) {
+      m_scale = region->getScaleFactor();
+      region->boundingBox(m_min, m_max);
+      VLT_CSScRescaleList::addToRescaleList(m_objectId);
+    } else if (const auto* viewport = AcDbViewport::cast(candidate)) {
+      // As the record was made: the drawing scale over the custom scale, no
+      // scale of its own at a custom scale of 1.
+      m_scale = scalesItsView(viewport->customScale()) ? viewportScale(*viewport) : 0.0;
+      extentsOf(*viewport, m_min, m_max);
+      VLT_CSScRescaleList::addToRescaleList(m_objectId);
+    } else if (auto* area = VLT_CMultiplArea::cast(candidate)) {
+      m_multiplier = area->getMultiplier();
+      area->boundingBox(m_min, m_max);
+    }
+    VLT_ASSERT_STATUS(candidate->close());
+    return Acad::eOk;
+  } catch (...) {
+    vlt::base::setup::reportCriticalError(g_modifiedTold);
+    return vlt::base::setup::kCaughtException;
+  }
+}
+
+void VLT_CSScRescaleList::addToRescaleList(const AcDbObjectId& id) {
+  if (!ms_SsToRescale.contains(id)) ms_SsToRescale.append(id);
+}
+
+void VLT_CSScRescaleList::deleteRescaleList() { ms_SsToRescale.setLogicalLength(0); }
+
+const AcDbObjectIdArray& VLT_CSScRescaleList::getRescaleList() { return ms_SsToRescale; }
+
+namespace {
+
+AcGePoint3d worldPoint(const double point[3]) {
+  return acdbUcs2Wcs(AcGePoint3d(point[0], point[1], point[2]), nullptr);
+}
+
+}  // namespace
+
+int PvmuChkEnt(const double point[3], const AcDbEntity* entity) {
+  const AcGePoint3d w = worldPoint(point);
+  int result = 1;
+  const AcDbObjectIdArray areas = get_MultiplList();
+  for (int i = 0; i < areas.length(); ++i) {
+    VLT_CSScale record(areas[i]);
+    if (record.isPointInside(w, entity) == 1) result = record.getMultiplier();
+  }
+  return result;
+}
+
+int PvmuChk(const double point[3]) { return PvmuChkEnt(point, nullptr); }
+
+double vlt_nm_checkEnt(const double point[3], int /*unused*/, const AcDbEntity* entity) {
+  const AcGePoint3d w = worldPoint(point);
+  const AcDbObjectIdArray candidates = get_SecScaleList();
+  bool found = false;
+  double s = 0.0;
+  for (int i = 0; i < candidates.length() && !found; ++i) {
+    VLT_CSScale record(candidates[i]);
+    // A scale of 0 is no scale: such a candidate scales nothing.
+    if (!(record.nmst() > 0.0)) continue;
+    if (record.isPointInside(w, entity) == 1) {
+      s = record.nmst();
+      found = true;
+    }
+  }
+  const double drawingScale = vlt_getDwgScaleFromSetup(nullptr);
+  double r = kNoScale;
+  if (found) {
+    // A drawing without a scale gives no ratio.
+    if (drawingScale == 0.0 || !std::isfinite(drawingScale)) return 1.0;
+    r = s / drawingScale;
+    if (!std::isfinite(r)) return 1.0;
+  }
+  if (EQUAL(r, 1.0, kScaleRatioTolerance)) r = kNoScale;
+  if (EQUAL(r, kNoScale, kScaleRatioTolerance)) r = 1.0;
+  return r;
+}
