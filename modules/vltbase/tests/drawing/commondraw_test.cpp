@@ -260,6 +260,22 @@ TEST_F(DrawTest, WipeOutColourOfOtherProductsIsTheActiveViewsBackground) {
   vlt::host::setSetting("PRODUCT", std::nullopt);
 }
 
+TEST_F(DrawTest, WipeOutColourWithoutAnyDrawingIsWhiteAndReported) {
+  vlt::display::Display display(db.get());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  VLT_CGiWorldDraw recording;
+  const AcCmColor forRecording = getColorForWipeOut(&recording, nullptr);
+  EXPECT_EQ(asserts.count("database != NULL"), 0u) << "a recording draw needs no drawing";
+  const AcCmColor forNothing = getColorForWipeOut(nullptr, nullptr);
+  const AcCmColor forHost = getColorForWipeOut(&display.worldDraw(), nullptr);
+  EXPECT_EQ(asserts.count("database != NULL"), 2u);
+  for (const AcCmColor& c : {forRecording, forNothing, forHost}) {
+    EXPECT_EQ(c.red(), 255);
+    EXPECT_EQ(c.green(), 255);
+    EXPECT_EQ(c.blue(), 255);
+  }
+}
+
 TEST_F(DrawTest, MaskedPolygonAndText) {
   // A one-point polygon draws no mask; the polygon itself is drawn.
   VLT_CGiWorldDraw wd;
