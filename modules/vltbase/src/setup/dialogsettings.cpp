@@ -7,11 +7,11 @@
 #include "win/winreg.h"
 #include "vltbase/registryobject.h"
 
+#include <exception>
+#include <memory>
 #include <type_traits>
 
 namespace {
-
-using vlt::base::setup::ScopedOpen;
 
 constexpr const wchar_t* kRegistryDict = L"REGISTRY";
 
@@ -24,27 +24,32 @@ void reportNames(const CString& dialogBoxName, const CString& valueName) {
   VLT_ASSERT(!valueName.IsEmpty());
 }
 
+// A dictionary opened through the manager; null (reported) when the open
+// fails, null when the object is no dictionary.
+AcDbDictionary* openDictionary(VLT_DOZTransactionManager& manager, AcDbObjectId id, AcDb::OpenMode mode) {
+  AcDbObject* object = nullptr;
+  VLT_ASSERT_STATUS(manager.getObject(object, id, mode));
+  return AcDbDictionary::cast(object);
+}
+
 // The dialog's registry object below the caller's dictionary, open for read
 // (or, with create, open for write and created with "REGISTRY" when missing);
-// null when there is none. The caller closes it.
-VLT_CRegistry* dialogRegistry(AcDbObjectId dictId, const CString& dialogBoxName, bool create) {
-  ScopedOpen<AcDbDictionary> parent(dictId, AcDb::kForRead);
-  if (parent.status() != Acad::eNotThatKindOfClass) {
-    VLT_ASSERT_STATUS(parent.status());
-  }
-  AcDbDictionary* pParentDict = parent.get();
+// null when there is none. The caller closes it. The dictionaries are held
+// by `manager`.
+VLT_CRegistry* dialogRegistry(VLT_DOZTransactionManager& manager, AcDbObjectId dictId, const CString& dialogBoxName,
+                              bool create) {
+  AcDbDictionary* pParentDict = openDictionary(manager, dictId, AcDb::kForRead);
   VLT_ASSERT(pParentDict);
   if (pParentDict == nullptr) return nullptr;
 
   AcDbObjectId regDictId;
   if (pParentDict->getAt(kRegistryDict, regDictId) != Acad::eOk) {
     if (!create) return nullptr;
-    Acad::ErrorStatus es = pParentDict->upgradeOpen();
-    AcDbDictionary* pParentDict4Write = es == Acad::eOk ? pParentDict : nullptr;
-    VLT_ASSERT(pParentDict4Write)(static_cast<int>(es));
+    AcDbDictionary* pParentDict4Write = openDictionary(manager, dictId, AcDb::kForWrite);
+    VLT_ASSERT(pParentDict4Write);
     if (pParentDict4Write == nullptr) return nullptr;
     auto* fresh = new AcDbDictionary();
-    es = pParentDict4Write->setAt(kRegistryDict, fresh, regDictId);
+    const Acad::ErrorStatus es = pParentDict4Write->setAt(kRegistryDict, fresh, regDictId);
     VLT_ASSERT_STATUS(es);
     if (es != Acad::eOk) {
       delete fresh;
@@ -52,22 +57,16 @@ VLT_CRegistry* dialogRegistry(AcDbObjectId dictId, const CString& dialogBoxName,
     }
     VLT_ASSERT_STATUS(fresh->close());
   }
-  parent.close();
 
-  ScopedOpen<AcDbDictionary> regDict(regDictId, AcDb::kForRead);
-  if (regDict.status() != Acad::eNotThatKindOfClass) {
-    VLT_ASSERT_STATUS(regDict.status());
-  }
-  AcDbDictionary* pRegDict = regDict.get();
+  AcDbDictionary* pRegDict = openDictionary(manager, regDictId, AcDb::kForRead);
   VLT_ASSERT(pRegDict);
   if (pRegDict == nullptr) return nullptr;
 
   AcDbObjectId entryId;
   if (pRegDict->getAt(dialogBoxName.GetString(), entryId) != Acad::eOk) {
     if (!create) return nullptr;
-    const Acad::ErrorStatus es = pRegDict->upgradeOpen();
-    AcDbDictionary* pChildDict4Write = es == Acad::eOk ? pRegDict : nullptr;
-    VLT_ASSERT(pChildDict4Write)(static_cast<int>(es));
+    AcDbDictionary* pChildDict4Write = openDictionary(manager, regDictId, AcDb::kForWrite);
+    VLT_ASSERT(pChildDict4Write);
     if (pChildDict4Write == nullptr) return nullptr;
     auto* registry = new VLT_CRegistry();
     const Acad::ErrorStatus added = pChildDict4Write->setAt(dialogBoxName.GetString(), registry, entryId);
@@ -78,7 +77,6 @@ VLT_CRegistry* dialogRegistry(AcDbObjectId dictId, const CString& dialogBoxName,
     }
     return registry;  // new in the drawing and open for write
   }
-  regDict.close();
 
   if (create) {
     VLT_ASSERT(!VLT_DOZTransactionManager::getUndoRedoActive ( ));
@@ -95,6 +93,21 @@ VLT_CRegistry* dialogRegistry(AcDbObjectId dictId, const CString& dialogBoxName,
   return pRegistry;
 }
 
+// Runs `body` with a manager on the drawing of the caller's dictionary (the
+// working one when the id has none); nothing runs without a manager.
+template <class Body>
+void withManager(AcDbObjectId dictId, Body body) {
+  AcDbDatabase* db = dictId.isNull() ? nullptr : dictId.database();
+  std::unique_ptr<VLT_DOZTransactionManager> manager;
+  try {
+    manager = std::make_unique<VLT_DOZTransactionManager>(db);
+  } catch (const std::exception&) {
+    VLT_ASSERT(manager);
+    return;
+  }
+  body(*manager);
+}
+
 template <class T, class D>
 void readSetting(T& value, const CString& dialogBoxName, const CString& valueName, AcDbObjectId dictId,
                  const CString& keyPath, const D& defaultValue, bool registryOnly) {
@@ -102,11 +115,14 @@ void readSetting(T& value, const CString& dialogBoxName, const CString& valueNam
   const CString key = mirrorKey(keyPath);
   if (!registryOnly) {
     reportNames(dialogBoxName, valueName);
-    if (VLT_CRegistry* registry = dialogRegistry(dictId, dialogBoxName, false)) {
-      const bool found = registry->getValue(valueName, value);
-      VLT_ASSERT_STATUS(registry->close());
-      if (found) return;
-    }
+    bool found = false;
+    withManager(dictId, [&](VLT_DOZTransactionManager& manager) {
+      if (VLT_CRegistry* registry = dialogRegistry(manager, dictId, dialogBoxName, false)) {
+        found = registry->getValue(valueName, value);
+        VLT_ASSERT_STATUS(registry->close());
+      }
+    });
+    if (found) return;
   }
   vlt_readKey(value, valueName.GetString(), key.GetString(), HKEY_CURRENT_USER);
 }
@@ -120,10 +136,12 @@ void writeSetting(const T& value, const CString& dialogBoxName, const CString& v
     if (!empty) vlt_writeKey(value, valueName.GetString(), mirrorKey(keyPath).GetString(), HKEY_CURRENT_USER);
   }
   reportNames(dialogBoxName, valueName);
-  if (VLT_CRegistry* registry = dialogRegistry(dictId, dialogBoxName, true)) {
-    registry->setValue(valueName, value);
-    VLT_ASSERT_STATUS(registry->close());
-  }
+  withManager(dictId, [&](VLT_DOZTransactionManager& manager) {
+    if (VLT_CRegistry* registry = dialogRegistry(manager, dictId, dialogBoxName, true)) {
+      registry->setValue(valueName, value);
+      VLT_ASSERT_STATUS(registry->close());
+    }
+  });
 }
 
 }  // namespace

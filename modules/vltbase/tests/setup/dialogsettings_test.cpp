@@ -89,6 +89,22 @@ TEST_F(DialogSettings, EveryDialogSharesOneMirrorKey) {
   EXPECT_STREQ(name.GetString(), L"kept");
 }
 
+TEST_F(DialogSettings, ACallersOwnManagerSharesTheOpenDictionary) {
+  // Without host transactions (a save, UNDO) the caller's manager holds its
+  // dictionary open for write; the settings are still kept in it.
+  VLT_OverrideTransactionManagerMethod direct(false);
+  VLT_DOZTransactionManager outer(db.get());
+  AcDbObject* parent = nullptr;
+  ASSERT_EQ(outer.getObject(parent, dictId, AcDb::kForWrite), Acad::eOk);
+  vlt_writeRegistry(7, CString(L"Bars"), CString(L"Width"), dictId, CString(kKeyPath), false);
+  int width = 0;
+  vlt_readRegistry(width, CString(L"Bars"), CString(L"Width"), dictId, CString(kKeyPath), 0, false);
+  EXPECT_EQ(width, 7);
+  AcDbObjectId regId;
+  EXPECT_EQ(AcDbDictionary::cast(parent)->getAt(L"REGISTRY", regId), Acad::eOk);
+  EXPECT_TRUE(asserts.empty());
+}
+
 TEST_F(DialogSettings, BadNamesAndDictionariesAreReported) {
   int v = 0;
   vlt_readRegistry(v, CString(), CString(L"X"), dictId, CString(kKeyPath), 4, false);
