@@ -1,0 +1,134 @@
+// Adds the base module's own objects to a drawing: a region, a secondary-
+// scale region, a multiplied area and the annotative demonstration entity,
+// beside what the drawing holds, and saves it in place. It also registers
+// the base module for the applications of those objects, so that a host
+// that opens the drawing loads the module and the objects draw themselves.
+//
+//   vltbase_sample DRAWING.vdwg
+#include "core/textcodec.h"
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "db/dbsymtb.h"
+#include "db/drawingfile.h"
+#include "display/proxygraphics.h"
+#include "gi/proxygraphicshook.h"
+#include "rx/appinfo.h"
+#include "rx/rx.h"
+#include "vltbase/annodemo.h"
+#include "vltbase/region.h"
+#include "vltbase/secscale.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int fail(const std::string& what) {
+  std::cerr << "vltbase_sample: " << what << "\n";
+  return 1;
+}
+
+// The base module beside this program: <build>/modules/vltbase.so.
+fs::path baseModule() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return self.parent_path().parent_path() / "modules" / "vltbase.so";
+}
+
+bool registerApplication(const wchar_t* app, const fs::path& module) {
+  AcadAppInfo info;
+  info.setAppName(app);
+  info.setModuleName(module.wstring().c_str());
+  info.setAppDesc(L"VLT base module");
+  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
+  return info.writeToRegistry(true, false) == AcadApp::eOk;
+}
+
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk::UInt16 color) {
+  std::unique_ptr<AcDbEntity> owned(entity);
+  entity->setDatabaseDefaults(space.database());
+  entity->setColorIndex(color);
+  const Acad::ErrorStatus es = space.appendAcDbEntity(entity);
+  if (es != Acad::eOk) return es;
+  owned.release()->close();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus addObjects(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+
+  // A detail at 1:25 beside the plan.
+  auto* detail = new VLT_CSecondaryScale(AcGePoint2d(11, 0), AcGePoint2d(16, 4), 25.0, 0);
+  detail->setTextHeight(0.4);
+  // Three identical bays above it.
+  AcGePoint2dArray bays;
+  for (const AcGePoint2d& p : {AcGePoint2d(11, 4.5), AcGePoint2d(16, 4.5), AcGePoint2d(16, 7), AcGePoint2d(13, 7),
+                               AcGePoint2d(11, 6)})
+    bays.append(p);
+  auto* multiplied = new VLT_CMultiplArea(bays, 3, 0);
+  multiplied->setTextHeight(0.4);
+  // A plain region below.
+  auto* region = new VLT_CRegion();
+  region->setRect(AcGePoint2d(11, -3.5), AcGePoint2d(16, -0.5), 0);
+  region->setText(CString(L"Region"));
+  region->setTextWidth(0.8);
+  region->setTextHeight(0.4);
+  // Its position is not kept in the drawing: it stands at the origin.
+  auto* anno = new vlt::acad::annotative::VLT_AnnoDemo();
+
+  const struct {
+    AcDbEntity* entity;
+    Adesk::UInt16 color;
+  } objects[] = {{detail, 3}, {multiplied, 5}, {region, 1}, {anno, 256}};
+  for (const auto& o : objects) {
+    if (es == Acad::eOk) {
+      es = append(*space, o.entity, o.color);
+    } else {
+      delete o.entity;
+    }
+  }
+  space->close();
+  return es;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return fail("usage: vltbase_sample DRAWING.vdwg");
+  // The objects' proxy graphics are recorded with the host's display.
+  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  const std::string path = argv[1];
+  const fs::path module = baseModule();
+  if (!fs::exists(module)) return fail("no base module at " + module.string());
+  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
+    return fail("the base module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+  }
+  for (const wchar_t* app : {L"VLT_OE_LOADER_191", L"VAVOZEVI_ZAV"}) {
+    if (!registerApplication(app, module)) return fail("cannot register " + vlt::host::wideToUtf8(app));
+  }
+
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  const std::wstring file = vlt::host::utf8ToWide(path);
+  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
+    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  // Proxy graphics, so that a host without the module still shows them.
+  db->setSaveproxygraphics(1);
+  Acad::ErrorStatus es = addObjects(*db);
+  if (es == Acad::eOk) es = db->saveAs(file.c_str());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  if (es != Acad::eOk) {
+    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  std::cout << "vltbase_sample: added a region, a secondary scale, a multiplied area and the annotative "
+               "demonstration entity to "
+            << path << "\n";
+  return 0;
+}
