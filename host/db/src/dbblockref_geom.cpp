@@ -4,6 +4,7 @@
 #include "db/dbblockref.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
+#include "dbcurvepieces.h"
 
 #include <cmath>
 
@@ -82,10 +83,13 @@ Acad::ErrorStatus AcDbBlockReference::subMoveGripPointsAt(const AcDbIntArray& in
   return transformBy(AcGeMatrix3d::translation(offset));
 }
 
-Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d&,
-                                                        const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+// The insertion point, and the snaps of what the block shows.
+Acad::ErrorStatus AcDbBlockReference::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker,
+                                                        const AcGePoint3d& pick, const AcGePoint3d& last,
+                                                        const AcGeMatrix3d&, AcGePoint3dArray& snaps,
                                                         AcDbIntArray&) const {
   assertReadEnabled();
   if (mode == AcDb::kOsModeIns) snaps.append(mPosition);
+  else vlt::db::entityOsnaps(this, mode, pick, last, snaps);
   return Acad::eOk;
 }

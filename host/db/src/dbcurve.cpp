@@ -127,30 +127,40 @@ Acad::ErrorStatus AcDbCurve::setFromAcGeCurve(const AcGeCurve3d&, AcGeVector3d*,
   return Acad::eNotApplicable;
 }
 
+namespace {
+
+AcDb::Intersect swapped(AcDb::Intersect type) {
+  if (type == AcDb::kExtendThis) return AcDb::kExtendArg;
+  if (type == AcDb::kExtendArg) return AcDb::kExtendThis;
+  return type;
+}
+
+}  // namespace
+
+// Another curve meets this one where their pieces do; an entity of another
+// kind is asked first and otherwise taken by its pieces (what it draws).
 Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                               AcGePoint3dArray& points, Adesk::GsMarker, Adesk::GsMarker) const {
-  const auto* other = AcDbCurve::cast(ent);
-  if (other == nullptr) return ent->intersectWith(this, AcDb::kOnBothOperands, points) == Acad::eOk
-                                   ? Acad::eOk : Acad::eNotApplicable;
-  vlt::db::CurvePieces mine, theirs;
+  if (ent == nullptr) return Acad::eNullEntityPointer;
+  if (AcDbCurve::cast(ent) == nullptr) {
+    AcGePoint3dArray found;
+    if (ent->intersectWith(this, swapped(intType), found) == Acad::eOk) {
+      points.append(found);
+      return Acad::eOk;
+    }
+  }
+  vlt::db::CurvePieces mine;
   const bool extendThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
-  const bool extendArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
-  if (!vlt::db::curvePieces(this, mine, extendThis) || !vlt::db::curvePieces(other, theirs, extendArg))
-    return Acad::eNotApplicable;
-  vlt::db::intersect(mine, theirs, nullptr, points);
-  return Acad::eOk;
+  if (!vlt::db::curvePieces(this, mine, extendThis)) return Acad::eNotApplicable;
+  return vlt::db::intersectPieces(mine, ent, intType, nullptr, points);
 }
 
 Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                               const AcGePlane& projPlane, AcGePoint3dArray& points,
                                               Adesk::GsMarker, Adesk::GsMarker) const {
-  const auto* other = AcDbCurve::cast(ent);
-  if (other == nullptr) return Acad::eNotApplicable;
-  vlt::db::CurvePieces mine, theirs;
+  if (ent == nullptr) return Acad::eNullEntityPointer;
+  vlt::db::CurvePieces mine;
   const bool extendThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
-  const bool extendArg = intType == AcDb::kExtendArg || intType == AcDb::kExtendBoth;
-  if (!vlt::db::curvePieces(this, mine, extendThis) || !vlt::db::curvePieces(other, theirs, extendArg))
-    return Acad::eNotApplicable;
-  vlt::db::intersect(mine, theirs, &projPlane, points);
-  return Acad::eOk;
+  if (!vlt::db::curvePieces(this, mine, extendThis)) return Acad::eNotApplicable;
+  return vlt::db::intersectPieces(mine, ent, intType, &projPlane, points);
 }

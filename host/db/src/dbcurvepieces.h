@@ -24,4 +24,25 @@ void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plan
 // Extends a piece in place: a segment becomes its line, an arc its circle.
 std::unique_ptr<AcGeCurve3d> extended(const AcGeCurve3d& piece);
 
+// The pieces of any entity: a curve's own (extended on request), the
+// boundary loops of a hatch or region, otherwise what the entity draws
+// (segments, circular arcs, fine polygons of other conics, lines, rays).
+bool entityPieces(const AcDbEntity* entity, CurvePieces& pieces, bool extend = false);
+// The pieces of what an entity draws.
+bool drawnPieces(const AcDbEntity* entity, CurvePieces& pieces);
+// Intersections of an entity with another from their pieces (the first
+// given, the second's found with entityPieces): eNotApplicable when either
+// gives no geometry, eNullEntityPointer without another.
+Acad::ErrorStatus intersectPieces(const CurvePieces& mine, const AcDbEntity* other, AcDb::Intersect type,
+                                  const AcGePlane* plane, AcGePoint3dArray& points);
+// The snap points of pieces: ends, middles, centres and quadrants (of arcs,
+// about the axes of their normal's coordinate system), the nearest point to
+// the pick, the feet of perpendiculars from the last point and the points
+// where two pieces meet. Other modes add nothing.
+void pieceOsnaps(const CurvePieces& pieces, AcDb::OsnapMode mode, const AcGePoint3d& pick, const AcGePoint3d& last,
+                 AcGePoint3dArray& snaps);
+// The snap points of an entity's pieces (entityPieces).
+void entityOsnaps(const AcDbEntity* entity, AcDb::OsnapMode mode, const AcGePoint3d& pick, const AcGePoint3d& last,
+                  AcGePoint3dArray& snaps);
+
 }  // namespace vlt::db

@@ -226,6 +226,8 @@ Acad::ErrorStatus AcDbEntity::subMoveStretchPointsAt(const AcDbIntArray& indices
   return subMoveGripPointsAt(indices, offset);
 }
 
+void AcDbEntity::subGripStatus(const AcDb::GripStat) {}
+
 Acad::ErrorStatus AcDbEntity::subGetOsnapPoints(AcDb::OsnapMode, Adesk::GsMarker, const AcGePoint3d&,
                                                 const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray&,
                                                 AcDbIntArray&) const {

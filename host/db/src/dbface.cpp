@@ -3,7 +3,14 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "dbcurvepieces.h"
 #include "dxfgroups.h"
+#include "ge/line3d.h"
+#include "ge/plane.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbFace, AcDbEntity, 0, 0, 0, L"3DFACE", nullptr)
 ACRX_DXF_DEFINE_MEMBERS(AcDbSolid, AcDbEntity, 0, 0, 0, L"SOLID", nullptr)
@@ -182,4 +189,134 @@ Acad::ErrorStatus AcDbSolid::dxfInFields(AcDbDxfFiler* filer) {
       if (!n.isZeroLength()) mNormal = n.normal();
     }
   });
+}
+
+// ---- geometry: corners as grips and stretch points, snaps from the edges ----
+
+namespace {
+
+// The plane through the first three distinct corners.
+Acad::ErrorStatus cornerPlane(const AcGePoint3d* corners, AcGePlane& plane, AcDb::Planarity& planarity) {
+  const AcGePoint3d& a = corners[0];
+  for (int i = 1; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) {
+      const AcGeVector3d n = (corners[i] - a).crossProduct(corners[j] - a);
+      if (n.length() <= 1e-12) continue;
+      plane.set(a, n.normal());
+      planarity = AcDb::kPlanar;
+      for (int k = 0; k < 4; ++k)
+        if (std::fabs(plane.signedDistanceTo(corners[k])) > 1e-9 * (1.0 + corners[k].asVector().length()))
+          planarity = AcDb::kNonPlanar;
+      return Acad::eOk;
+    }
+  planarity = AcDb::kLinear;
+  return Acad::eOk;
+}
+
+void cornerGrips(const AcGePoint3d* corners, AcGePoint3dArray& grips) {
+  for (int i = 0; i < 4; ++i) {
+    // A triangle repeats its last corner: one grip for it.
+    if (i == 3 && corners[3].isEqualTo(corners[2])) break;
+    grips.append(corners[i]);
+  }
+}
+
+Acad::ErrorStatus moveCorners(AcGePoint3d* corners, const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  for (int i = 0; i < indices.length(); ++i)
+    if (indices[i] < 0 || indices[i] > 3) return Acad::eInvalidInput;
+  const bool triangle = corners[3].isEqualTo(corners[2]);
+  bool moved[4] = {false, false, false, false};
+  for (int i = 0; i < indices.length(); ++i) moved[indices[i]] = true;
+  if (triangle && moved[2]) moved[3] = true;
+  for (int i = 0; i < 4; ++i)
+    if (moved[i]) corners[i] += offset;
+  return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbFace::getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const {
+  assertReadEnabled();
+  return cornerPlane(mVertices, plane, planarity);
+}
+
+Acad::ErrorStatus AcDbFace::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  cornerGrips(mVertices, gripPoints);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  return moveCorners(mVertices, indices, offset);
+}
+
+Acad::ErrorStatus AcDbFace::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
+                                              const AcGePoint3d& last, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                              AcDbIntArray&) const {
+  assertReadEnabled();
+  // Every edge, the hidden ones too: the corners stay where they are.
+  vlt::db::CurvePieces edges;
+  const int corners = mVertices[2].isEqualTo(mVertices[3]) ? 3 : 4;
+  for (int i = 0; i < corners; ++i)
+    if (!mVertices[i].isEqualTo(mVertices[(i + 1) % corners]))
+      edges.push_back(std::make_unique<AcGeLineSeg3d>(mVertices[i], mVertices[(i + 1) % corners]));
+  vlt::db::pieceOsnaps(edges, mode, pick, last, snaps);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  for (AcGePoint3d& p : mVertices) p.transformBy(xform);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const {
+  assertReadEnabled();
+  return cornerPlane(mPoints, plane, planarity);
+}
+
+Acad::ErrorStatus AcDbSolid::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  cornerGrips(mPoints, gripPoints);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  return moveCorners(mPoints, indices, offset);
+}
+
+Acad::ErrorStatus AcDbSolid::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
+                                               const AcGePoint3d& last, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                               AcDbIntArray&) const {
+  assertReadEnabled();
+  // The outline runs through corners 0, 1, 3, 2.
+  const bool triangle = mPoints[2].isEqualTo(mPoints[3]);
+  std::vector<AcGePoint3d> outline = {mPoints[0], mPoints[1], mPoints[3]};
+  if (!triangle) outline.push_back(mPoints[2]);
+  vlt::db::CurvePieces edges;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const AcGePoint3d& a = outline[i];
+    const AcGePoint3d& b = outline[(i + 1) % outline.size()];
+    if (!a.isEqualTo(b)) edges.push_back(std::make_unique<AcGeLineSeg3d>(a, b));
+  }
+  vlt::db::pieceOsnaps(edges, mode, pick, last, snaps);
+  return Acad::eOk;
+}
+
+// The corners move; the normal turns with them and the thickness scales
+// along it.
+Acad::ErrorStatus AcDbSolid::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  for (AcGePoint3d& p : mPoints) p.transformBy(xform);
+  AcGeVector3d up = mNormal * mThickness;
+  AcGeVector3d n = mNormal;
+  n.transformBy(xform);
+  if (n.isZeroLength()) return Acad::eOk;
+  const AcGeVector3d newNormal = n.normal();
+  up.transformBy(xform);
+  if (mThickness != 0.0) mThickness = up.dotProduct(newNormal);
+  mNormal = newNormal;
+  return Acad::eOk;
 }

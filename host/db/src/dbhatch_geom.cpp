@@ -19,6 +19,7 @@
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
 #include "gi/gitraits.h"
+#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -533,14 +534,17 @@ void loopOsnaps(const std::vector<AcDbHatch::Loop>& loops, const AcGeVector3d& n
 }  // namespace vlt::db::hatch
 
 Acad::ErrorStatus AcDbHatch::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
-                                               const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                               const AcGePoint3d& last, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
                                                AcDbIntArray&) const {
   assertReadEnabled();
   if (mode == AcDb::kOsModeIns) {
     snaps.append(AcGeMatrix3d::planeToWorld(mNormal) * AcGePoint3d(mOrigin.x, mOrigin.y, mElevation));
     return Acad::eOk;
   }
-  vlt::db::hatch::loopOsnaps(mLoops, mNormal, mElevation, mode, pick, snaps);
+  if (mode == AcDb::kOsModeQuad || mode == AcDb::kOsModePerp || mode == AcDb::kOsModeIntersec)
+    vlt::db::entityOsnaps(this, mode, pick, last, snaps);
+  else
+    vlt::db::hatch::loopOsnaps(mLoops, mNormal, mElevation, mode, pick, snaps);
   return Acad::eOk;
 }
 

@@ -6,6 +6,7 @@
 #include "dbpoly2d3d_internal.h"
 #include "ge/line3d.h"
 #include "ge/nurbcurve3d.h"
+#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -540,7 +541,7 @@ Acad::ErrorStatus AcDbPolygonMesh::subMoveGripPointsAt(const AcDbIntArray& indic
 }
 
 Acad::ErrorStatus AcDbPolygonMesh::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
-                                                     const AcGePoint3d&, const AcGeMatrix3d&,
+                                                     const AcGePoint3d& last, const AcGeMatrix3d&,
                                                      AcGePoint3dArray& snaps, AcDbIntArray&) const {
   assertReadEnabled();
   const Grid g = shownGrid();
@@ -569,6 +570,8 @@ Acad::ErrorStatus AcDbPolygonMesh::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk
         if (r + 1 < g.rows || g.rowsClosed) edge(p, g.points[((r + 1) % g.rows) * g.cols + c]);
       }
     if (mode == AcDb::kOsModeNear && best >= 0.0) snaps.append(bestPoint);
+  } else {
+    vlt::db::entityOsnaps(this, mode, pick, last, snaps);
   }
   return Acad::eOk;
 }

@@ -5,6 +5,7 @@
 #include "dbentfiling.h"
 #include "gi/gidraw.h"
 #include "ge/line3d.h"
+#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -354,8 +355,8 @@ Acad::ErrorStatus AcDbSubDMesh::subMoveGripPointsAt(const AcDbIntArray& indices,
 }
 
 Acad::ErrorStatus AcDbSubDMesh::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker gsMark,
-                                                  const AcGePoint3d& pick, const AcGePoint3d&, const AcGeMatrix3d&,
-                                                  AcGePoint3dArray& snaps, AcDbIntArray&) const {
+                                                  const AcGePoint3d& pick, const AcGePoint3d& last,
+                                                  const AcGeMatrix3d&, AcGePoint3dArray& snaps, AcDbIntArray&) const {
   assertReadEnabled();
   const auto fs = faces();
   const bool one = gsMark > 0 && static_cast<std::size_t>(gsMark) <= fs.size();
@@ -399,6 +400,7 @@ Acad::ErrorStatus AcDbSubDMesh::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::G
       }
       break;
     default:
+      vlt::db::entityOsnaps(this, mode, pick, last, snaps);
       break;
   }
   return Acad::eOk;

@@ -800,6 +800,10 @@ Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::G
                                                   const AcGeMatrix3d&, AcGePoint3dArray& snaps,
                                                   AcDbIntArray&) const {
   assertReadEnabled();
+  if (mode == AcDb::kOsModeIntersec) {  // where the curve crosses itself
+    vlt::db::entityOsnaps(this, mode, pick, last, snaps);
+    return Acad::eOk;
+  }
   const unsigned segs = segmentCount();
   // With a marker, only that segment's points.
   const bool one = gsMark > 0 && static_cast<unsigned>(gsMark) <= segs;

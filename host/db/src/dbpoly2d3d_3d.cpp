@@ -5,6 +5,7 @@
 #include "dbentfiling.h"
 #include "dbpoly2d3d_internal.h"
 #include "ge/polyline3d.h"
+#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -560,6 +561,10 @@ Acad::ErrorStatus AcDb3dPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk:
                                                     const AcGeMatrix3d&, AcGePoint3dArray& snaps,
                                                     AcDbIntArray&) const {
   assertReadEnabled();
+  if (mode == AcDb::kOsModeIntersec) {  // where the curve crosses itself
+    vlt::db::entityOsnaps(this, mode, pick, last, snaps);
+    return Acad::eOk;
+  }
   const auto pts = path();
   if (pts.empty()) return Acad::eOk;
   const std::size_t segs = pts.size() - 1;

@@ -20,6 +20,7 @@
 #include "ge/line2d.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
+#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -539,10 +540,13 @@ void AcDbRegion::subList() const {
 }
 
 Acad::ErrorStatus AcDbRegion::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
-                                                const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                                const AcGePoint3d& last, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
                                                 AcDbIntArray&) const {
   assertReadEnabled();
-  vlt::db::hatch::loopOsnaps(mLoops, mNormal, mElevation, mode, pick, snaps);
+  if (mode == AcDb::kOsModeQuad || mode == AcDb::kOsModePerp || mode == AcDb::kOsModeIntersec)
+    vlt::db::entityOsnaps(this, mode, pick, last, snaps);
+  else
+    vlt::db::hatch::loopOsnaps(mLoops, mNormal, mElevation, mode, pick, snaps);
   return Acad::eOk;
 }
 

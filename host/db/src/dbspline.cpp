@@ -7,6 +7,7 @@
 #include "gi/gidraw.h"
 #include "ge/line3d.h"
 #include "ge/polyline3d.h"
+#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -812,6 +813,10 @@ Acad::ErrorStatus AcDbSpline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsM
                                                 const AcGePoint3d& last, const AcGeMatrix3d&,
                                                 AcGePoint3dArray& snaps, AcDbIntArray&) const {
   assertReadEnabled();
+  if (mode == AcDb::kOsModeIntersec) {  // where the curve crosses itself
+    vlt::db::entityOsnaps(this, mode, pick, last, snaps);
+    return Acad::eOk;
+  }
   if (!valid()) return Acad::eOk;
   switch (mode) {
     case AcDb::kOsModeEnd:

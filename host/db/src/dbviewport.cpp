@@ -13,6 +13,7 @@
 #include "dbtextutil.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
+#include "dbcurvepieces.h"
 
 #include <cmath>
 
@@ -419,7 +420,7 @@ Acad::ErrorStatus AcDbViewport::subMoveGripPointsAt(const AcDbIntArray& indices,
 }
 
 Acad::ErrorStatus AcDbViewport::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
-                                                  const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                                  const AcGePoint3d& last, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
                                                   AcDbIntArray&) const {
   assertReadEnabled();
   AcGePoint3d c[4];
@@ -444,6 +445,8 @@ Acad::ErrorStatus AcDbViewport::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::G
       }
     }
     snaps.append(best);
+  } else {
+    vlt::db::entityOsnaps(this, mode, pick, last, snaps);
   }
   return Acad::eOk;
 }

@@ -522,6 +522,29 @@ TEST(EntityGeometry, ClosestPointsAndCurveQueries) {
        true, {-1, 0, 0}},
       {"polyline", [] { return squareWithArc(); }, {12, 4, 0}, false, {10, 4, 0}},
       {"polyline arc", [] { return squareWithArc(); }, {5, 20, 0}, false, {5, 15, 0}},
+      // Radii 4 and 2: straight above the centre the minor vertex, on the
+      // major axis its vertex.
+      {"ellipse above", [] {
+         return new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5);
+       }, {0, 5, 0}, false, {0, 2, 0}},
+      {"ellipse beside", [] {
+         return new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5);
+       }, {10, 0, 0}, false, {4, 0, 0}},
+      {"ray behind its base", [] {
+         auto* r = new AcDbRay();
+         r->setBasePoint(AcGePoint3d(1, 1, 0));
+         return r;
+       }, {-3, 4, 0}, false, {1, 1, 0}},
+      {"ray ahead", [] {
+         auto* r = new AcDbRay();
+         r->setBasePoint(AcGePoint3d(1, 1, 0));
+         return r;
+       }, {5, 4, 0}, false, {5, 1, 0}},
+      {"construction line", [] {
+         auto* x = new AcDbXline();
+         x->setBasePoint(AcGePoint3d(0, 0, 0));
+         return x;
+       }, {-3, 4, 0}, false, {-3, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -625,6 +648,9 @@ TEST(EntityGeometry, Intersections) {
          return x;
        }, [] { return new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 2); }, AcDb::kOnBothOperands,
        {{2, 0, 0}, {-2, 0, 0}}},
+      {"line through an ellipse", [] { return new AcDbLine(AcGePoint3d(0, -5, 0), AcGePoint3d(0, 5, 0)); },
+       [] { return new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5); },
+       AcDb::kOnBothOperands, {{0, 2, 0}, {0, -2, 0}}},
       {"polyline and line", [] { return squareWithArc(); },
        [] { return new AcDbLine(AcGePoint3d(-5, 5, 0), AcGePoint3d(20, 5, 0)); }, AcDb::kOnBothOperands,
        {{0, 5, 0}, {10, 5, 0}}},

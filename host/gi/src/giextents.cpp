@@ -84,6 +84,7 @@ bool circumcircle(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d&
 class Geometry : public AcGiWorldGeometry {
  public:
   Box box;
+  std::vector<DrawnEdge>* edges = nullptr;  // also kept when set
   std::vector<AcGeMatrix3d> stack;
   AcGiWorldDraw* owner = nullptr;
   TraitsImp* traits = nullptr;
@@ -94,6 +95,23 @@ class Geometry : public AcGiWorldGeometry {
   void add(const AcGePoint3d& p) const { const_cast<Box&>(box).add(current() * p); }
   Adesk::Boolean addAll(Adesk::UInt32 n, const AcGePoint3d* pts) const {
     for (Adesk::UInt32 i = 0; pts != nullptr && i < n; ++i) add(pts[i]);
+    return false;
+  }
+  void edge(DrawnEdge::Kind kind, const AcGePoint3d& a, const AcGePoint3d& b) const {
+    if (edges == nullptr) return;
+    DrawnEdge e;
+    e.kind = kind;
+    e.a = current() * a;
+    e.b = current() * b;
+    edges->push_back(e);
+  }
+  // The segments of a chain of points, closed back to its start when asked.
+  Adesk::Boolean chain(Adesk::UInt32 n, const AcGePoint3d* pts, bool closed) const {
+    addAll(n, pts);
+    if (edges == nullptr || pts == nullptr || n == 0) return false;
+    if (n == 1) edge(DrawnEdge::kSegment, pts[0], pts[0]);
+    for (Adesk::UInt32 i = 1; i < n; ++i) edge(DrawnEdge::kSegment, pts[i - 1], pts[i]);
+    if (closed && n > 2) edge(DrawnEdge::kSegment, pts[n - 1], pts[0]);
     return false;
   }
   // p(t) = c + u cos t + v sin t for t from t0 over sweep: the ends and,
@@ -110,6 +128,16 @@ class Geometry : public AcGiWorldGeometry {
       sweep = -sweep;
     }
     sweep = std::min(sweep, kTwoPi);
+    if (edges != nullptr) {
+      DrawnEdge e;
+      e.kind = DrawnEdge::kConic;
+      e.centre = wc;
+      e.u = u;
+      e.v = v;
+      e.start = t0;
+      e.sweep = sweep;
+      edges->push_back(e);
+    }
     auto at = [&](double t) { const_cast<Box&>(box).add(wc + u * std::cos(t) + v * std::sin(t)); };
     at(t0);
     at(t0 + sweep);
@@ -131,11 +159,9 @@ class Geometry : public AcGiWorldGeometry {
     AcGeVector3d x = dir - n * dir.dotProduct(n);
     x = x.isZeroLength() ? n.perpVector().normal() : x.normal();
     const AcGeVector3d y = n.crossProduct(x);
-    add(pos + x * min.x + y * min.y);
-    add(pos + x * max.x + y * min.y);
-    add(pos + x * max.x + y * max.y);
-    add(pos + x * min.x + y * max.y);
-    return false;
+    const AcGePoint3d corners[4] = {pos + x * min.x + y * min.y, pos + x * max.x + y * min.y,
+                                    pos + x * max.x + y * max.y, pos + x * min.x + y * max.y};
+    return chain(4, corners, true);
   }
 
   void getModelToWorldTransform(AcGeMatrix3d& m) const override { m = current(); }
@@ -218,14 +244,14 @@ class Geometry : public AcGiWorldGeometry {
   }
   Adesk::Boolean polyline(const Adesk::UInt32 n, const AcGePoint3d* pts, const AcGeVector3d*,
                           Adesk::LongPtr) const override {
-    return addAll(n, pts);
+    return chain(n, pts, false);
   }
-  Adesk::Boolean polyline(const AcGiPolyline& pl) const override { return addAll(pl.points(), pl.vertexList()); }
+  Adesk::Boolean polyline(const AcGiPolyline& pl) const override { return chain(pl.points(), pl.vertexList(), false); }
   Adesk::Boolean polyPolyline(Adesk::UInt32 count, const AcGiPolyline* pls) const override {
     for (Adesk::UInt32 i = 0; pls != nullptr && i < count; ++i) polyline(pls[i]);
     return false;
   }
-  Adesk::Boolean polygon(const Adesk::UInt32 n, const AcGePoint3d* pts) const override { return addAll(n, pts); }
+  Adesk::Boolean polygon(const Adesk::UInt32 n, const AcGePoint3d* pts) const override { return chain(n, pts, true); }
   Adesk::Boolean polyPolygon(const Adesk::UInt32 numIndices, const Adesk::UInt32* numPositions,
                              const AcGePoint3d* positions, const Adesk::UInt32* numPoints, const AcGePoint3d* points,
                              const AcCmEntityColor*, const AcGiLineType*, const AcCmEntityColor*,
@@ -236,7 +262,9 @@ class Geometry : public AcGiWorldGeometry {
     for (Adesk::UInt32 i = 0; i < numIndices; ++i) {
       for (Adesk::UInt32 k = 0; k < numPositions[i]; ++k, ++positionAt) {
         const AcGeVector3d offset = positions ? positions[positionAt] - AcGePoint3d::kOrigin : AcGeVector3d(0, 0, 0);
-        for (Adesk::UInt32 j = 0; j < numPoints[i]; ++j) add(points[pointAt + j] + offset);
+        std::vector<AcGePoint3d> ring;
+        for (Adesk::UInt32 j = 0; j < numPoints[i]; ++j) ring.push_back(points[pointAt + j] + offset);
+        chain(static_cast<Adesk::UInt32>(ring.size()), ring.data(), true);
       }
       pointAt += numPoints[i];
     }
@@ -244,12 +272,33 @@ class Geometry : public AcGiWorldGeometry {
   }
   Adesk::Boolean mesh(const Adesk::UInt32 rows, const Adesk::UInt32 cols, const AcGePoint3d* v, const AcGiEdgeData*,
                       const AcGiFaceData*, const AcGiVertexData*, const bool) const override {
-    return addAll(rows * cols, v);
+    addAll(rows * cols, v);
+    for (Adesk::UInt32 r = 0; edges != nullptr && v != nullptr && r < rows; ++r)
+      for (Adesk::UInt32 c = 0; c < cols; ++c) {
+        if (c + 1 < cols) edge(DrawnEdge::kSegment, v[r * cols + c], v[r * cols + c + 1]);
+        if (r + 1 < rows) edge(DrawnEdge::kSegment, v[r * cols + c], v[(r + 1) * cols + c]);
+      }
+    return false;
   }
-  Adesk::Boolean shell(const Adesk::UInt32 nv, const AcGePoint3d* v, const Adesk::UInt32, const Adesk::Int32*,
-                       const AcGiEdgeData*, const AcGiFaceData*, const AcGiVertexData*, const struct resbuf*,
-                       const bool) const override {
-    return addAll(nv, v);
+  // Face lists: a count n then n vertex indexes (negative for a hole) per face.
+  Adesk::Boolean shell(const Adesk::UInt32 nv, const AcGePoint3d* v, const Adesk::UInt32 listSize,
+                       const Adesk::Int32* faces, const AcGiEdgeData*, const AcGiFaceData*, const AcGiVertexData*,
+                       const struct resbuf*, const bool) const override {
+    addAll(nv, v);
+    if (edges == nullptr || v == nullptr || faces == nullptr) return false;
+    for (Adesk::UInt32 at = 0; at < listSize;) {
+      const Adesk::UInt32 count = static_cast<Adesk::UInt32>(std::abs(faces[at]));
+      if (count == 0 || at + count >= listSize) break;
+      std::vector<AcGePoint3d> ring;
+      for (Adesk::UInt32 k = 1; k <= count; ++k) {
+        const Adesk::Int32 index = faces[at + k];
+        if (index < 0 || static_cast<Adesk::UInt32>(index) >= nv) return false;
+        ring.push_back(v[index]);
+      }
+      chain(static_cast<Adesk::UInt32>(ring.size()), ring.data(), true);
+      at += count + 1;
+    }
+    return false;
   }
   Adesk::Boolean text(const AcGePoint3d& pos, const AcGeVector3d& n, const AcGeVector3d& dir, const double height,
                       const double width, const double, const ACHAR* msg) const override {
@@ -266,8 +315,14 @@ class Geometry : public AcGiWorldGeometry {
     style.extentsBox(msg, true, length, raw, min, max);
     return textBox(pos, n, dir, min, max);
   }
-  Adesk::Boolean xline(const AcGePoint3d&, const AcGePoint3d&) const override { return false; }
-  Adesk::Boolean ray(const AcGePoint3d& base, const AcGePoint3d&) const override { return addAll(1, &base); }
+  Adesk::Boolean xline(const AcGePoint3d& a, const AcGePoint3d& b) const override {
+    if (!a.isEqualTo(b)) edge(DrawnEdge::kLine, a, b);
+    return false;
+  }
+  Adesk::Boolean ray(const AcGePoint3d& base, const AcGePoint3d& through) const override {
+    if (!base.isEqualTo(through)) edge(DrawnEdge::kRay, base, through);
+    return addAll(1, &base);
+  }
   Adesk::Boolean pline(const AcDbPolyline&, Adesk::UInt32, Adesk::UInt32) const override { return false; }
   Adesk::Boolean draw(AcGiDrawable* drawable) const override {
     if (drawable == nullptr || nesting > 64 || owner == nullptr) return false;
@@ -307,6 +362,12 @@ class Geometry : public AcGiWorldGeometry {
   Adesk::Boolean worldLine(const AcGePoint3d pts[2]) override {
     box.add(pts[0]);
     box.add(pts[1]);
+    if (edges != nullptr) {
+      DrawnEdge e;
+      e.a = pts[0];
+      e.b = pts[1];
+      edges->push_back(e);
+    }
     return false;
   }
   void setExtents(AcGePoint3d* extents) const override {
@@ -337,6 +398,17 @@ class WorldDraw : public AcGiWorldDraw {
 };
 
 }  // namespace
+
+bool drawnEdges(AcGiDrawable* drawable, std::vector<DrawnEdge>& edges, AcDbDatabase* database) {
+  edges.clear();
+  if (drawable == nullptr) return false;
+  WorldDraw wd;
+  wd.ctx.db = database;
+  wd.geom.edges = &edges;
+  drawable->setAttributes(&wd.traits);
+  drawable->worldDraw(&wd);
+  return !edges.empty();
+}
 
 bool drawnExtents(AcGiDrawable* drawable, AcGePoint3d& min, AcGePoint3d& max, AcDbDatabase* database) {
   if (drawable == nullptr) return false;

@@ -1,17 +1,22 @@
 // The standard entities of the sample drawing: a small floor plan.
 #include "sample.h"
 
+#include "db/dbattr.h"
 #include "db/dbblockref.h"
 #include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbface.h"
+#include "db/dbhatch.h"
 #include "db/dbmesh.h"
+#include "db/dbmtext.h"
 #include "db/dbpl.h"
 #include "db/dbpoly2d3d.h"
+#include "db/dbregion.h"
 #include "db/dbspline.h"
 #include "db/dbsymtb.h"
 #include "db/dbtext.h"
 #include "db/dbviewport.h"
+#include "ge/arc2d.h"
 
 #include <memory>
 #include <numbers>
@@ -19,20 +24,55 @@
 namespace vltdbx {
 namespace {
 
-Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, const wchar_t* layer) {
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, const wchar_t* layer,
+                         AcDbObjectId* id = nullptr) {
   std::unique_ptr<AcDbEntity> owned(entity);
   entity->setDatabaseDefaults(space.database());
   Acad::ErrorStatus es = entity->setLayer(layer);
   if (es != Acad::eOk) return es;
-  es = space.appendAcDbEntity(entity);
+  AcDbObjectId appended;
+  es = space.appendAcDbEntity(appended, entity);
   if (es != Acad::eOk) return es;
   owned.release()->close();
+  if (id != nullptr) *id = appended;
   return Acad::eOk;
+}
+
+// The region of a closed rectangle (null when it cannot be made).
+AcDbRegion* rectangleRegion(const AcGePoint2d& min, const AcGePoint2d& max) {
+  AcDbPolyline outline;
+  outline.addVertexAt(0, min);
+  outline.addVertexAt(1, AcGePoint2d(max.x, min.y));
+  outline.addVertexAt(2, max);
+  outline.addVertexAt(3, AcGePoint2d(min.x, max.y));
+  outline.setClosed(true);
+  AcDbVoidPtrArray curves, regions;
+  curves.append(&outline);
+  if (AcDbRegion::createFromCurves(curves, regions) != Acad::eOk || regions.isEmpty()) return nullptr;
+  for (int i = 1; i < regions.length(); ++i) delete static_cast<AcDbEntity*>(regions[i]);
+  return static_cast<AcDbRegion*>(regions[0]);
+}
+
+// Gives a block reference its attribute "MARK" with the value given.
+Acad::ErrorStatus addMark(AcDbObjectId reference, const wchar_t* value) {
+  AcDbBlockReference* ref = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(ref, reference, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto* mark = new AcDbAttribute(ref->position() + AcGeVector3d(0.25, 0.25, 0), value, L"MARK");
+  mark->setHeight(0.25);
+  mark->setDatabaseDefaults(ref->database());
+  mark->setLayer(L"Texts");
+  es = ref->appendAttribute(mark);
+  if (es == Acad::eOk) mark->close();
+  else delete mark;
+  ref->close();
+  return es;
 }
 
 }  // namespace
 
-// A block "COLUMN": a square face of 0.4 around its origin.
+// A block "COLUMN": a square face of 0.4 around its origin and the
+// definition of its mark.
 Acad::ErrorStatus addColumnBlock(AcDbDatabase& db, AcDbObjectId& blockId) {
   AcDbBlockTable* table = nullptr;
   Acad::ErrorStatus es = db.getBlockTable(table, AcDb::kForWrite);
@@ -48,6 +88,11 @@ Acad::ErrorStatus addColumnBlock(AcDbDatabase& db, AcDbObjectId& blockId) {
   es = append(*block, new AcDbFace(AcGePoint3d(-0.2, -0.2, 0), AcGePoint3d(0.2, -0.2, 0), AcGePoint3d(0.2, 0.2, 0),
                                    AcGePoint3d(-0.2, 0.2, 0)),
               L"0");
+  if (es == Acad::eOk) {
+    auto* mark = new AcDbAttributeDefinition(AcGePoint3d(0.25, 0.25, 0), L"C", L"MARK", L"Column mark");
+    mark->setHeight(0.25);
+    es = append(*block, mark, L"0");
+  }
   block->close();
   return es;
 }
@@ -59,6 +104,12 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
   AcDbBlockTableRecord* space = nullptr;
   es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
+  // A stair well as a region.
+  AcDbRegion* well = rectangleRegion(AcGePoint2d(8.5, 0.5), AcGePoint2d(9.5, 2));
+  if (well == nullptr) {
+    space->close();
+    return Acad::eDegenerateGeometry;
+  }
   const AcGePoint3d p0(0, 0, 0), p1(10, 0, 0), p2(10, 6, 0), p3(0, 6, 0);
   // The slab as a filled solid (corners in the order 0 1 3 2), a column
   // as a face, and the texts naming them.
@@ -92,10 +143,38 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
   auto* plinth = new AcDbSubDMesh();
   plinth->setBox(0.6, 0.6, 0.3, 1, 1, 1, 0);
   plinth->transformBy(AcGeMatrix3d::translation(AcGeVector3d(2, 5, 0.15)));
+  // A room note, the column's section hatched, a survey mark, a sight line and a construction line below the slab.
+  auto* note = new AcDbMText();
+  note->setLocation(AcGePoint3d(1.2, 4.4, 0));
+  note->setContents(L"Office\\PRoom 1.01");
+  note->setTextHeight(0.25);
+  note->setWidth(2.5);
+  note->setAttachment(AcDbMText::kTopLeft);
+  auto* section = new AcDbHatch();
+  section->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+  section->setPatternScale(0.05);
+  {
+    AcGeCircArc2d ring(AcGePoint2d(2, 3), 0.5);
+    AcGeVoidPointerArray edges;
+    edges.append(&ring);
+    AcGeIntArray types;
+    types.append(AcDbHatch::kCirArc);
+    section->appendLoop(AcDbHatch::kExternal, edges, types);
+  }
+  section->evaluateHatch();
+  auto* survey = new AcDbPoint(AcGePoint3d(9.7, 0.3, 0));
+  auto* sight = new AcDbRay();
+  sight->setBasePoint(AcGePoint3d(10, 6, 0));
+  sight->setUnitDir(AcGeVector3d(1, 1, 0).normal());
+  auto* guide = new AcDbXline();
+  guide->setBasePoint(AcGePoint3d(0, -0.5, 0));
+  guide->setUnitDir(AcGeVector3d(1, 0, 0));
   struct Item {
     AcDbEntity* entity;
     const wchar_t* layer;
+    AcDbObjectId* id = nullptr;
   };
+  AcDbObjectId columns[2];
   const Item items[] = {
       {new AcDbSolid(p0, p1, p3, p2), L"Walls"},
       {new AcDbFace(AcGePoint3d(4.8, 2.8, 0), AcGePoint3d(5.2, 2.8, 0), AcGePoint3d(5.2, 3.2, 3),
@@ -108,8 +187,8 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
       {new AcDbCircle(AcGePoint3d(2, 3, 0), AcGeVector3d(0, 0, 1), 0.5), L"Walls"},
       {new AcDbArc(AcGePoint3d(8, 3, 0), 1.0, 0.0, std::numbers::pi), L"Walls"},
       {title, L"Texts"},
-      {new AcDbBlockReference(AcGePoint3d(0, 0, 0), column), L"Walls"},
-      {new AcDbBlockReference(AcGePoint3d(10, 6, 0), column), L"Walls"},
+      {new AcDbBlockReference(AcGePoint3d(0, 0, 0), column), L"Walls", &columns[0]},
+      {new AcDbBlockReference(AcGePoint3d(10, 6, 0), column), L"Walls", &columns[1]},
       {label, L"Texts"},
       {beam, L"Walls"},
       {opening, L"Walls"},
@@ -118,12 +197,21 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
       {kerb, L"Walls"},
       {roof, L"Walls"},
       {plinth, L"Walls"},
+      {note, L"Texts"},
+      {section, L"Walls"},
+      {well, L"Walls"},
+      {survey, L"0"},
+      {sight, L"0"},
+      {guide, L"0"},
   };
   for (const Item& item : items) {
-    if (es == Acad::eOk) es = append(*space, item.entity, item.layer);
+    if (es == Acad::eOk) es = append(*space, item.entity, item.layer, item.id);
     else delete item.entity;
   }
   space->close();
+  if (es != Acad::eOk) return es;
+  es = addMark(columns[0], L"C1");
+  if (es == Acad::eOk) es = addMark(columns[1], L"C2");
   if (es != Acad::eOk) return es;
 
   // The first layout: its own view and one viewport showing the whole

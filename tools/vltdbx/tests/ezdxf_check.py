@@ -12,13 +12,18 @@ for error in auditor.errors:
 failures = ["the audit found errors"] if auditor.has_errors else []
 
 
-def check(what, got, want):
+def same(got, want):
+    """Equal values, numbers within 1e-9, nested tuples and lists item by item."""
     if isinstance(want, float):
-        ok = math.isclose(got, want, rel_tol=1e-9, abs_tol=1e-9)
-    elif isinstance(want, tuple):
-        ok = all(math.isclose(a, b, abs_tol=1e-9) for a, b in zip(got, want))
-    else:
-        ok = got == want
+        return isinstance(got, (int, float)) and math.isclose(got, want, rel_tol=1e-9, abs_tol=1e-9)
+    if isinstance(want, (tuple, list)):
+        got = list(got) if not isinstance(got, str) else got
+        return len(got) == len(want) and all(same(a, b) for a, b in zip(got, want))
+    return got == want
+
+
+def check(what, got, want):
+    ok = same(got, want)
     if not ok:
         failures.append(f"{what}: {got!r}, expected {want!r}")
 
@@ -107,6 +112,51 @@ meshes = msp.query("MESH")
 check("meshes", len(meshes), 1)
 if meshes:
     check("plinth vertices and faces", (len(meshes[0].vertices), len(meshes[0].faces)), (8, 6))
+
+notes = msp.query("MTEXT")
+check("multiline texts", len(notes), 1)
+if notes:
+    n = notes[0]
+    check("note contents", n.text, "Office\\PRoom 1.01")
+    check("note insert", tuple(n.dxf.insert), (1.2, 4.4, 0.0))
+    check("note height", n.dxf.char_height, 0.25)
+    check("note width", n.dxf.width, 2.5)
+    check("note attachment", n.dxf.attachment_point, 1)
+hatches = msp.query("HATCH")
+check("hatches", len(hatches), 1)
+if hatches:
+    h = hatches[0]
+    check("hatch pattern", (h.dxf.pattern_name, h.dxf.solid_fill), ("ANSI31", 0))
+    check("hatch scale", h.dxf.pattern_scale, 0.05)
+    edges = h.paths.paths[0].edges if len(h.paths.paths) == 1 else []
+    check("hatch loop", [type(e).__name__ for e in edges], ["ArcEdge"])
+    if edges:
+        check("hatch circle", (tuple(edges[0].center), edges[0].radius), ((2.0, 3.0), 0.5))
+check("regions", len(msp.query("REGION")), 1)
+points = msp.query("POINT")
+check("points", [tuple(p.dxf.location) for p in points], [(9.7, 0.3, 0.0)])
+rays = msp.query("RAY")
+check("rays", len(rays), 1)
+if rays:
+    check("ray start", tuple(rays[0].dxf.start), (10.0, 6.0, 0.0))
+    check("ray direction", tuple(rays[0].dxf.unit_vector), (math.sqrt(0.5), math.sqrt(0.5), 0.0))
+xlines = msp.query("XLINE")
+check("construction lines", [(tuple(x.dxf.start), tuple(x.dxf.unit_vector)) for x in xlines],
+      [((0.0, -0.5, 0.0), (1.0, 0.0, 0.0))])
+marks = sorted((a.dxf.tag, a.dxf.text) for i in msp.query("INSERT") for a in i.attribs)
+check("column marks", marks, [("MARK", "C1"), ("MARK", "C2")])
+if column is not None:
+    definitions = column.query("ATTDEF")
+    check("mark definitions", [(d.dxf.tag, d.dxf.prompt) for d in definitions], [("MARK", "Column mark")])
+viewports = sorted(doc.layout("Layout1").query("VIEWPORT"), key=lambda v: v.dxf.id)
+check("viewports", len(viewports), 2)
+if len(viewports) == 2:
+    plan = viewports[1]
+    check("plan centre", tuple(plan.dxf.center), (12.0, 11.0, 0.0))
+    check("plan size", (plan.dxf.width, plan.dxf.height), (14.0, 10.0))
+    check("plan view", (tuple(plan.dxf.view_center_point)[:2], plan.dxf.view_height), ((5.0, 3.5), 10.0))
+captions = doc.layout("Layout1").query("TEXT")
+check("captions", [t.dxf.text for t in captions], ["Plan 1:1"])
 
 for f in failures:
     print("FAILED:", f)

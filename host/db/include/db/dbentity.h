@@ -102,6 +102,8 @@ class AcDbEntity : public AcDbObject {
                                      const int bitflags);
   Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& stretchPoints) const;
   Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  // Tells the entity that grip editing ended or its grips go away.
+  void gripStatus(const AcDb::GripStat status) { subGripStatus(status); }
 
   // Object snaps of one mode near the pick point.
   Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
@@ -125,6 +127,14 @@ class AcDbEntity : public AcDbObject {
   Acad::ErrorStatus intersectWith(const AcDbEntity* ent, AcDb::Intersect intType, const AcGePlane& projPlane,
                                   AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker = 0,
                                   Adesk::GsMarker otherGsMarker = 0) const;
+  // Where the edges of the two entities' extents boxes meet (the plane
+  // form: their projections); eInvalidExtents when either has none.
+  virtual Acad::ErrorStatus boundingBoxIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
+                                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                                     Adesk::GsMarker otherGsMarker) const;
+  virtual Acad::ErrorStatus boundingBoxIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
+                                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
+                                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const;
 
   // Sub-entities.
   Acad::ErrorStatus getSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
@@ -169,6 +179,7 @@ class AcDbEntity : public AcDbObject {
                                                 const int bitflags);
   virtual Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const;
   virtual Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  virtual void subGripStatus(const AcDb::GripStat status);
   virtual Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                               const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                               const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,

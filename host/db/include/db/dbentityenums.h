@@ -17,8 +17,17 @@ enum OsnapMode {
   kOsModePar = 12,
   kOsModeStart = 13,
   kOsModeCentroid = 14,
-  // Intersections: answered by intersectWith, not by getOsnapPoints.
+  // Intersections: of two entities answered by intersectWith; an entity's
+  // own snaps of this mode are where its parts cross (a polyline crossing
+  // itself, the entities of a block).
   kOsModeIntersec = 6,
+};
+
+// What the grip editor tells an entity about its grips.
+enum GripStat {
+  kGripsDone = 0,
+  kGripsToBeDeleted = 1,
+  kDimDataToBeDeleted = 2,
 };
 
 // Which operands of intersectWith are extended.

@@ -67,6 +67,11 @@ class AcDbText : public AcDbEntity {
   AcDb::TextVertMode verticalMode() const;
   Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode);
 
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subList() const override;
 

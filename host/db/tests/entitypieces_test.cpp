@@ -1,0 +1,437 @@
+// Entities whose geometry is not one curve: faces and solids with their
+// corners (grips, stretching, transformation, plane), and the intersections
+// and object snaps every standard entity answers from its pieces, as tables
+// of hand-computed cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "db/dbblockref.h"
+#include "db/dbents.h"
+#include "db/dbface.h"
+#include "db/dbhatch.h"
+#include "db/dbmesh.h"
+#include "db/dbmtext.h"
+#include "db/dbpl.h"
+#include "db/dbpoly2d3d.h"
+#include "db/dbregion.h"
+#include "db/dbtext.h"
+#include "db/dbviewport.h"
+#include "dbfixture.h"
+#include "ge/arc2d.h"
+#include "ge/plane.h"
+
+namespace vlt::db::test {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
+  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
+                                       << ", " << b.z << ")";
+}
+
+// The same points in any order.
+::testing::AssertionResult samePoints(const AcGePoint3dArray& found, const std::vector<AcGePoint3d>& expected) {
+  auto list = [&] {
+    std::string s;
+    for (int i = 0; i < found.length(); ++i)
+      s += " (" + std::to_string(found[i].x) + ", " + std::to_string(found[i].y) + ", " +
+           std::to_string(found[i].z) + ")";
+    return s;
+  };
+  if (found.length() != static_cast<int>(expected.size()))
+    return ::testing::AssertionFailure() << found.length() << " points, expected " << expected.size() << ":"
+                                         << list();
+  for (const AcGePoint3d& e : expected) {
+    bool hit = false;
+    for (int i = 0; i < found.length(); ++i) hit |= found[i].distanceTo(e) < 1e-7;
+    if (!hit)
+      return ::testing::AssertionFailure() << "missing (" << e.x << ", " << e.y << ", " << e.z << ") in" << list();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+AcDbLine* line(double x0, double y0, double x1, double y1, double z = 0) {
+  return new AcDbLine(AcGePoint3d(x0, y0, z), AcGePoint3d(x1, y1, z));
+}
+
+AcDbFace* squareFace(double x0, double y0, double side, double z = 0) {
+  return new AcDbFace(AcGePoint3d(x0, y0, z), AcGePoint3d(x0 + side, y0, z), AcGePoint3d(x0 + side, y0 + side, z),
+                      AcGePoint3d(x0, y0 + side, z));
+}
+
+// A solid's corners go 0 1 3 2 round its outline.
+AcDbSolid* squareSolid(double x0, double y0, double side) {
+  return new AcDbSolid(AcGePoint3d(x0, y0, 0), AcGePoint3d(x0 + side, y0, 0), AcGePoint3d(x0, y0 + side, 0),
+                       AcGePoint3d(x0 + side, y0 + side, 0));
+}
+
+AcDbHatch* hatchedSquare() {
+  auto* h = new AcDbHatch();
+  h->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+  AcGePoint2dArray pts;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) pts.append(AcGePoint2d(x, y));
+  h->appendLoop(AcDbHatch::kExternal, pts, AcGeDoubleArray());
+  h->evaluateHatch();
+  return h;
+}
+
+AcDbHatch* hatchedCircle(double r) {
+  auto* h = new AcDbHatch();
+  h->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+  AcGeCircArc2d ring(AcGePoint2d(0, 0), r);
+  AcGeVoidPointerArray edges;
+  edges.append(&ring);
+  AcGeIntArray types;
+  types.append(AcDbHatch::kCirArc);
+  h->appendLoop(AcDbHatch::kExternal, edges, types);
+  h->evaluateHatch();
+  return h;
+}
+
+AcDbRegion* circleRegion(double r) {
+  AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, r);
+  AcDbVoidPtrArray curves, regions;
+  curves.append(&circle);
+  if (AcDbRegion::createFromCurves(curves, regions) != Acad::eOk || regions.length() != 1) return nullptr;
+  return static_cast<AcDbRegion*>(regions[0]);
+}
+
+// A 2 x 2 mesh: the square (0,0)-(4,4).
+AcDbPolygonMesh* squareMesh() {
+  AcGePoint3dArray pts;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {0.0, 4.0}, {4.0, 4.0}}) pts.append(AcGePoint3d(x, y, 0));
+  return new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 2, pts, false, false);
+}
+
+// A box of 2 about the origin.
+AcDbSubDMesh* box() {
+  auto* m = new AcDbSubDMesh();
+  m->setBox(2, 2, 2, 1, 1, 1, 0);
+  return m;
+}
+
+AcDbViewport* frame() {
+  auto* vp = new AcDbViewport();
+  vp->setCenterPoint(AcGePoint3d(5, 5, 0));
+  vp->setWidth(4);
+  vp->setHeight(2);
+  return vp;
+}
+
+AcDbPolyline* bowTie() {
+  auto* pl = new AcDbPolyline();
+  pl->addVertexAt(0, AcGePoint2d(0, 0));
+  pl->addVertexAt(1, AcGePoint2d(2, 2));
+  pl->addVertexAt(2, AcGePoint2d(2, 0));
+  pl->addVertexAt(3, AcGePoint2d(0, 2));
+  return pl;
+}
+
+// ---- faces and solids ----
+
+TEST(FaceAndSolid, CornersAreGripsThatMove) {
+  struct Case {
+    const char* name;
+    std::function<AcDbEntity*()> make;
+    std::vector<AcGePoint3d> grips;
+    int moved;  // the grip moved by (0, 0, 1)
+    std::vector<AcGePoint3d> after;
+  } cases[] = {
+      {"face", [] { return squareFace(0, 0, 2); }, {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}, 1,
+       {{0, 0, 0}, {2, 0, 1}, {2, 2, 0}, {0, 2, 0}}},
+      // A triangle repeats its last corner: one grip moves both.
+      {"triangular face", [] {
+         return new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(0, 2, 0));
+       }, {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, 2, {{0, 0, 0}, {2, 0, 0}, {0, 2, 1}, {0, 2, 1}}},
+      {"solid", [] { return squareSolid(0, 0, 2); }, {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {2, 2, 0}}, 3,
+       {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {2, 2, 1}}},
+  };
+  auto corners = [](AcDbEntity* e) {
+    std::vector<AcGePoint3d> out(4);
+    for (Adesk::UInt16 i = 0; i < 4; ++i) {
+      if (auto* f = AcDbFace::cast(e)) f->getVertexAt(i, out[i]);
+      else AcDbSolid::cast(e)->getPointAt(i, out[i]);
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<AcDbEntity> e(c.make());
+    AcGePoint3dArray grips, stretch;
+    AcDbIntArray modes, ids;
+    ASSERT_EQ(e->getGripPoints(grips, modes, ids), Acad::eOk);
+    EXPECT_TRUE(samePoints(grips, c.grips));
+    ASSERT_EQ(e->getStretchPoints(stretch), Acad::eOk);
+    EXPECT_TRUE(samePoints(stretch, c.grips));
+    AcDbIntArray which;
+    which.append(c.moved);
+    ASSERT_EQ(e->moveGripPointsAt(which, AcGeVector3d(0, 0, 1)), Acad::eOk);
+    const std::vector<AcGePoint3d> now = corners(e.get());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(near(now[i], c.after[i])) << "corner " << i;
+    which.append(4);
+    EXPECT_EQ(e->moveGripPointsAt(which, AcGeVector3d(0, 0, 1)), Acad::eInvalidInput);
+    EXPECT_TRUE(near(corners(e.get())[0], c.after[0]));  // nothing moved on a refusal
+  }
+}
+
+TEST(FaceAndSolid, TransformationAndPlane) {
+  AcGeMatrix3d turn = AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d::kOrigin);
+  std::unique_ptr<AcDbFace> face(squareFace(1, 0, 1, 3));
+  ASSERT_EQ(face->transformBy(turn), Acad::eOk);
+  AcGePoint3d p;
+  face->getVertexAt(1, p);
+  EXPECT_TRUE(near(p, {0, 2, 3}));
+
+  // A thick solid tipped over onto the XZ plane: the normal turns, the
+  // thickness stays; a mirror in its plane keeps both.
+  std::unique_ptr<AcDbSolid> solid(squareSolid(0, 0, 2));
+  solid->setThickness(2);
+  ASSERT_EQ(solid->transformBy(AcGeMatrix3d::rotation(-kPi / 2, AcGeVector3d::kXAxis, AcGePoint3d::kOrigin)),
+            Acad::eOk);
+  EXPECT_TRUE(near(AcGePoint3d::kOrigin + solid->normal(), {0, 1, 0}));
+  EXPECT_DOUBLE_EQ(solid->thickness(), 2.0);
+  solid->getPointAt(2, p);
+  EXPECT_TRUE(near(p, {0, 0, -2}));
+  AcGeMatrix3d scale;
+  scale.setToScaling(3.0);
+  ASSERT_EQ(solid->transformBy(scale), Acad::eOk);
+  EXPECT_NEAR(solid->thickness(), 6.0, 1e-12);
+
+  struct PlaneCase {
+    const char* name;
+    AcGePoint3d corners[4];
+    AcDb::Planarity planarity;
+  } planes[] = {
+      {"flat", {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}, AcDb::kPlanar},
+      {"warped", {{0, 0, 0}, {1, 0, 0}, {1, 1, 1}, {0, 1, 0}}, AcDb::kNonPlanar},
+      {"all in a row", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, AcDb::kLinear},
+  };
+  for (const PlaneCase& c : planes) {
+    SCOPED_TRACE(c.name);
+    AcDbFace f(c.corners[0], c.corners[1], c.corners[2], c.corners[3]);
+    AcGePlane plane;
+    AcDb::Planarity planarity = AcDb::kNonPlanar;
+    ASSERT_EQ(f.getPlane(plane, planarity), Acad::eOk);
+    EXPECT_EQ(planarity, c.planarity);
+    if (planarity == AcDb::kPlanar) {
+      EXPECT_NEAR(std::abs(plane.normal().z), 1.0, 1e-12);
+      EXPECT_NEAR(plane.signedDistanceTo(AcGePoint3d(0, 0, 1)), 0.0, 1e-12);
+    }
+  }
+}
+
+// ---- intersections ----
+
+TEST_F(DbTest, EntitiesMeetOthersWhereTheirOutlinesDo) {
+  // A block of a unit circle, placed at (10, 0) at scale 2.
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* btr = new AcDbBlockTableRecord();
+  btr->setName(L"RING");
+  AcDbObjectId ring;
+  ASSERT_EQ(table->add(ring, btr), Acad::eOk);
+  table->close();
+  auto* circle = new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1);
+  ASSERT_EQ(btr->appendAcDbEntity(circle), Acad::eOk);
+  circle->close();
+  auto* tick = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  ASSERT_EQ(btr->appendAcDbEntity(tick), Acad::eOk);
+  tick->close();
+  btr->close();
+  auto ringRef = [ring] {
+    auto* ref = new AcDbBlockReference(AcGePoint3d(10, 0, 0), ring);
+    ref->setScaleFactors(AcGeScale3d(2));
+    return ref;
+  };
+
+  AcDbText probeText(AcGePoint3d(0, 0, 0), L"AB", AcDbObjectId::kNull, 1.0);
+  AcDbExtents textBox;
+  ASSERT_EQ(probeText.getGeomExtents(textBox), Acad::eOk);
+  const double left = textBox.minPoint().x, right = textBox.maxPoint().x;
+
+  struct Case {
+    const char* name;
+    std::function<AcDbEntity*()> a, b;
+    std::vector<AcGePoint3d> expected;
+  } cases[] = {
+      {"line across a face", [] { return line(-1, 1, 5, 1); }, [] { return squareFace(0, 0, 2); },
+       {{0, 1, 0}, {2, 1, 0}}},
+      {"line across a solid", [] { return line(1, -1, 1, 5); }, [] { return squareSolid(0, 0, 2); },
+       {{1, 0, 0}, {1, 2, 0}}},
+      {"face over a solid", [] { return squareFace(0, 0, 2); }, [] { return squareSolid(1, 1, 2); },
+       {{2, 1, 0}, {1, 2, 0}}},
+      {"line through a text's box", [] { return line(-5, 0.5, 5, 0.5); },
+       [] { return new AcDbText(AcGePoint3d(0, 0, 0), L"AB", AcDbObjectId::kNull, 1.0); },
+       {{left, 0.5, 0}, {right, 0.5, 0}}},
+      // The boundary, not the pattern lines.
+      {"line across a hatch", [] { return line(-5, 5, 15, 5); }, [] { return hatchedSquare(); },
+       {{0, 5, 0}, {10, 5, 0}}},
+      {"line across a region", [] { return line(-5, 0, 5, 0); }, [] { return circleRegion(2); },
+       {{-2, 0, 0}, {2, 0, 0}}},
+      {"line across a polygon mesh", [] { return line(-1, 2, 5, 2); }, [] { return squareMesh(); },
+       {{0, 2, 0}, {4, 2, 0}}},
+      {"line over the top of a box", [] { return line(-3, 0, 3, 0, 1); }, [] { return box(); },
+       {{-1, 0, 1}, {1, 0, 1}}},
+      {"line across a viewport's frame", [] { return line(0, 5, 10, 5); }, [] { return frame(); },
+       {{3, 5, 0}, {7, 5, 0}}},
+      // The block's circle at radius 2 about (10, 0) and its tick along
+      // the line itself (parallel: no crossing point).
+      {"line through a block reference", [] { return line(5, 0, 20, 0); }, ringRef, {{8, 0, 0}, {12, 0, 0}}},
+      {"circle through a block reference", [] { return new AcDbCircle(AcGePoint3d(10, 0, 0), AcGeVector3d::kZAxis, 1); },
+       ringRef, {{11, 0, 0}}},
+      // The left half of a circle about (3, 0) meets the hatch's circle.
+      {"arc over a hatched circle", [] { return new AcDbArc(AcGePoint3d(3, 0, 0), 3, kPi / 2, 3 * kPi / 2); },
+       [] { return hatchedCircle(3); }, {{1.5, std::sqrt(6.75), 0}, {1.5, -std::sqrt(6.75), 0}}},
+      {"line beside a face", [] { return line(5, 5, 6, 6); }, [] { return squareFace(0, 0, 2); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<AcDbEntity> a(c.a()), b(c.b());
+    AcGePoint3dArray ab, ba;
+    ASSERT_EQ(a->intersectWith(b.get(), AcDb::kOnBothOperands, ab), Acad::eOk);
+    EXPECT_TRUE(samePoints(ab, c.expected)) << "first on second";
+    ASSERT_EQ(b->intersectWith(a.get(), AcDb::kOnBothOperands, ba), Acad::eOk);
+    EXPECT_TRUE(samePoints(ba, c.expected)) << "second on first";
+  }
+
+  // The plane form meets the projections: a face raised to z = 4 still
+  // meets a line at z = 0 seen from above; a short line meets it extended.
+  std::unique_ptr<AcDbFace> raised(squareFace(0, 0, 2, 4));
+  std::unique_ptr<AcDbLine> low(line(-1, 1, 1, 1));
+  AcGePoint3dArray points;
+  ASSERT_EQ(raised->intersectWith(low.get(), AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_EQ(points.length(), 0);
+  ASSERT_EQ(raised->intersectWith(low.get(), AcDb::kOnBothOperands, AcGePlane(), points), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{0, 1, 4}}));
+  points.setLogicalLength(0);
+  ASSERT_EQ(low->intersectWith(raised.get(), AcDb::kExtendThis, AcGePlane(), points), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{0, 1, 0}, {2, 1, 0}}));
+  EXPECT_EQ(raised->intersectWith(nullptr, AcDb::kOnBothOperands, points), Acad::eNullEntityPointer);
+}
+
+// The edges of the extents boxes: two diagonals overlapping by a quarter.
+TEST(BoundingBoxes, MeetWhereTheBoxEdgesDo) {
+  std::unique_ptr<AcDbLine> a(line(0, 0, 2, 2)), b(line(1, 1, 3, 3));
+  AcGePoint3dArray points;
+  ASSERT_EQ(a->boundingBoxIntersectWith(b.get(), AcDb::kOnBothOperands, points, 0, 0), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{2, 1, 0}, {1, 2, 0}}));
+  // Raised, the boxes meet only seen from above.
+  std::unique_ptr<AcDbLine> high(line(1, 1, 3, 3, 5));
+  points.setLogicalLength(0);
+  ASSERT_EQ(a->boundingBoxIntersectWith(high.get(), AcDb::kOnBothOperands, points, 0, 0), Acad::eOk);
+  EXPECT_EQ(points.length(), 0);
+  ASSERT_EQ(a->boundingBoxIntersectWith(high.get(), AcDb::kOnBothOperands, AcGePlane(), points, 0, 0), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{2, 1, 0}, {1, 2, 0}}));
+  AcDbPolyline empty;
+  EXPECT_NE(a->boundingBoxIntersectWith(&empty, AcDb::kOnBothOperands, points, 0, 0), Acad::eOk);
+  EXPECT_EQ(a->boundingBoxIntersectWith(nullptr, AcDb::kOnBothOperands, points, 0, 0), Acad::eNullEntityPointer);
+}
+
+// ---- object snaps ----
+
+TEST_F(DbTest, SnapsOfEntitiesFromTheirOutlines) {
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* btr = new AcDbBlockTableRecord();
+  btr->setName(L"MARK");
+  AcDbObjectId mark;
+  ASSERT_EQ(table->add(mark, btr), Acad::eOk);
+  table->close();
+  for (AcDbEntity* e : std::initializer_list<AcDbEntity*>{
+           line(0, 0, 1, 0), new AcDbCircle(AcGePoint3d(0, 2, 0), AcGeVector3d::kZAxis, 0.5), line(0, -1, 1, 1)}) {
+    ASSERT_EQ(btr->appendAcDbEntity(e), Acad::eOk);
+    e->close();
+  }
+  btr->close();
+  auto markRef = [mark] { return new AcDbBlockReference(AcGePoint3d(5, 5, 0), mark); };
+
+  const AcGeMatrix3d view;
+  struct Case {
+    const char* name;
+    std::function<AcDbEntity*()> make;
+    AcDb::OsnapMode mode;
+    AcGePoint3d pick, last;
+    std::vector<AcGePoint3d> expected;
+  } cases[] = {
+      {"face ends", [] { return squareFace(0, 0, 2); }, AcDb::kOsModeEnd, {}, {},
+       {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}},
+      {"face mids", [] { return squareFace(0, 0, 2); }, AcDb::kOsModeMid, {}, {},
+       {{1, 0, 0}, {2, 1, 0}, {1, 2, 0}, {0, 1, 0}}},
+      {"face near", [] { return squareFace(0, 0, 2); }, AcDb::kOsModeNear, {1, -3, 0}, {}, {{1, 0, 0}}},
+      {"face perpendicular", [] { return squareFace(0, 0, 2); }, AcDb::kOsModePerp, {}, {1, 5, 0},
+       {{1, 0, 0}, {1, 2, 0}}},
+      // A hidden edge still has its corners and middle.
+      {"face with a hidden edge", [] {
+         auto* f = squareFace(0, 0, 2);
+         f->makeEdgeInvisibleAt(0);
+         return f;
+       }, AcDb::kOsModeMid, {}, {}, {{1, 0, 0}, {2, 1, 0}, {1, 2, 0}, {0, 1, 0}}},
+      {"solid ends", [] { return squareSolid(0, 0, 2); }, AcDb::kOsModeEnd, {}, {},
+       {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}},
+      {"solid mids round its outline", [] { return squareSolid(0, 0, 2); }, AcDb::kOsModeMid, {}, {},
+       {{1, 0, 0}, {2, 1, 0}, {1, 2, 0}, {0, 1, 0}}},
+      {"triangular solid", [] {
+         return new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(0, 4, 0));
+       }, AcDb::kOsModeMid, {}, {}, {{2, 0, 0}, {2, 2, 0}, {0, 2, 0}}},
+      // The block's line, circle and crossing diagonal, moved to (5, 5).
+      {"block reference ends", markRef, AcDb::kOsModeEnd, {}, {}, {{5, 5, 0}, {6, 5, 0}, {5, 4, 0}, {6, 6, 0}}},
+      {"block reference centre", markRef, AcDb::kOsModeCen, {}, {}, {{5, 7, 0}}},
+      {"block reference quadrants", markRef, AcDb::kOsModeQuad, {}, {},
+       {{5.5, 7, 0}, {5, 7.5, 0}, {4.5, 7, 0}, {5, 6.5, 0}}},
+      {"block reference intersection", markRef, AcDb::kOsModeIntersec, {}, {}, {{5.5, 5, 0}}},
+      {"block reference insertion", markRef, AcDb::kOsModeIns, {}, {}, {{5, 5, 0}}},
+      {"viewport perpendicular", [] { return frame(); }, AcDb::kOsModePerp, {}, {4, 9, 0},
+       {{4, 6, 0}, {4, 4, 0}}},
+      {"hatch quadrants", [] { return hatchedCircle(2); }, AcDb::kOsModeQuad, {}, {},
+       {{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {0, -2, 0}}},
+      {"hatch perpendicular", [] { return hatchedSquare(); }, AcDb::kOsModePerp, {}, {4, 20, 0},
+       {{4, 0, 0}, {4, 10, 0}}},
+      {"region perpendicular", [] { return circleRegion(2); }, AcDb::kOsModePerp, {}, {5, 0, 0},
+       {{2, 0, 0}, {-2, 0, 0}}},
+      {"region quadrants", [] { return circleRegion(2); }, AcDb::kOsModeQuad, {}, {},
+       {{2, 0, 0}, {0, 2, 0}, {-2, 0, 0}, {0, -2, 0}}},
+      {"polygon mesh perpendicular", [] { return squareMesh(); }, AcDb::kOsModePerp, {}, {1, 7, 0},
+       {{1, 0, 0}, {1, 4, 0}}},
+      // From above: the feet on the horizontal edges, none on the upright ones.
+      {"box perpendicular", [] { return box(); }, AcDb::kOsModePerp, {}, {0, 0, 5},
+       {{0, -1, 1}, {1, 0, 1}, {0, 1, 1}, {-1, 0, 1}, {0, -1, -1}, {1, 0, -1}, {0, 1, -1}, {-1, 0, -1}}},
+      // A polyline crossing itself: the crossing, not its corners.
+      {"polyline crossing itself", [] { return bowTie(); }, AcDb::kOsModeIntersec, {}, {}, {{1, 1, 0}}},
+      {"closed polyline has no crossing", [] {
+         auto* pl = new AcDbPolyline();
+         pl->addVertexAt(0, AcGePoint2d(0, 0));
+         pl->addVertexAt(1, AcGePoint2d(2, 0));
+         pl->addVertexAt(2, AcGePoint2d(2, 2));
+         pl->setClosed(true);
+         return pl;
+       }, AcDb::kOsModeIntersec, {}, {}, {}},
+      {"3d polyline crossing itself", [] {
+         AcGePoint3dArray pts;
+         for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 2.0}, {2.0, 0.0}, {0.0, 2.0}}) pts.append(AcGePoint3d(x, y, 1));
+         return new AcDb3dPolyline(AcDb::k3dSimplePoly, pts, false);
+       }, AcDb::kOsModeIntersec, {}, {}, {{1, 1, 1}}},
+      {"2d polyline crossing itself", [] {
+         AcGePoint3dArray pts;
+         for (auto [x, y] : {std::pair{0.0, 0.0}, {2.0, 2.0}, {2.0, 0.0}, {0.0, 2.0}}) pts.append(AcGePoint3d(x, y, 0));
+         return new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 0.0, false);
+       }, AcDb::kOsModeIntersec, {}, {}, {{1, 1, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<AcDbEntity> e(c.make());
+    AcGePoint3dArray snaps;
+    AcDbIntArray ids;
+    ASSERT_EQ(e->getOsnapPoints(c.mode, 0, c.pick, c.last, view, snaps, ids), Acad::eOk);
+    EXPECT_TRUE(samePoints(snaps, c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace vlt::db::test
