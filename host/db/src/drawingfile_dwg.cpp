@@ -596,6 +596,9 @@ DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> by
     return failure(Acad::eDwgReadFailed, DrawingFileError::kNewerFormat,
                    L"the drawing was written by a newer version (format " + std::to_wstring(format) + L")");
   if (format == 0) return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"the drawing has no format version");
+  if (maintenance > AcDb::kMReleaseMax)
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted,
+                   L"the drawing names an impossible maintenance release " + std::to_wstring(maintenance));
   if (bodyLength > bytes.size() - kPrologueSize - 4)
     return failure(Acad::eDwgReadFailed, DrawingFileError::kTruncated,
                    L"the drawing is cut short: " + std::to_wstring(bytes.size()) + L" of " +

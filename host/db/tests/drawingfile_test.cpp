@@ -252,6 +252,64 @@ TEST_F(DrawingFileTest, AnUnknownClassBecomesAProxyWrittenBackUnchanged) {
   EXPECT_EQ(differences(again, *db), std::vector<std::uint64_t>());
 }
 
+// An entity of a module that is not loaded keeps its record, its references
+// and the graphics saved with it through a save and an open; the drawing
+// saved again is the same file.
+TEST_F(DrawingFileTest, AProxyEntityKeepsItsRecordReferencesAndGraphics) {
+  const AcDbObjectId target = addEntity(3);
+  AcDbEntity* source = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(source, addEntity(5), AcDb::kForWrite), Acad::eOk);
+  static_cast<TestEntity*>(source)->setRef(target);
+  BinaryDwgFiler record(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(source->dwgOutFields(&record), Acad::eOk);
+  ASSERT_EQ(source->erase(), Acad::eOk);
+  source->close();
+  vlt::db::ProxyData kept;
+  kept.className = L"VltBeam";
+  kept.dxfName = L"VLT_BEAM";
+  kept.appName = L"VLT_BEAMS";
+  kept.proxyFlags = AcDbProxyEntity::kEraseAllowed;
+  kept.dwgVersion = 27;
+  kept.maintenanceVersion = 3;
+  kept.data = record.data();
+  for (const auto& r : record.references())
+    kept.references.push_back({static_cast<vlt::db::ProxyReference::Kind>(r.kind), r.id});
+  ASSERT_FALSE(kept.references.empty());
+  kept.graphics = {4, 0, 0, 0, 1, 2, 3, 4};
+  auto* proxy = new AcDbProxyEntity();
+  proxy->setProxyData(kept);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId proxyId;
+  ASSERT_EQ(space->appendAcDbEntity(proxyId, proxy), Acad::eOk);
+  proxy->close();
+  space->close();
+
+  const auto first = saved(*db);
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(back, first).ok()) << vlt::host::lastDrawingFileResult().message;
+  AcDbObjectId id;
+  ASSERT_EQ(back.getAcDbObjectId(id, false, proxyId.handle()), Acad::eOk);
+  AcDbProxyEntity* read = nullptr;
+  ASSERT_EQ(acdbOpenObject(read, id, AcDb::kForRead), Acad::eOk);
+  const vlt::db::ProxyData& got = read->proxyData();
+  EXPECT_EQ(got.className, kept.className);
+  EXPECT_EQ(got.appName, kept.appName);
+  EXPECT_EQ(got.dwgVersion, 27);
+  EXPECT_EQ(got.maintenanceVersion, 3);
+  EXPECT_EQ(got.data, kept.data);
+  EXPECT_EQ(got.graphics, kept.graphics);
+  ASSERT_EQ(got.references.size(), kept.references.size());
+  for (std::size_t i = 0; i < got.references.size(); ++i) {
+    EXPECT_EQ(got.references[i].kind, kept.references[i].kind);
+    EXPECT_EQ(got.references[i].id.database(), &back);
+    EXPECT_EQ(got.references[i].id.handle(), kept.references[i].id.handle());
+  }
+  EXPECT_EQ(read->ownerId(), back.modelSpaceId());
+  read->close();
+  EXPECT_TRUE(saved(back) == first);
+}
+
 TEST_F(DrawingFileTest, AReaderReturning301MakesAProxy) {
   fill(*db);
   TestRecord* rec = nullptr;
@@ -391,6 +449,9 @@ TEST_F(DrawingFileTest, MalformedDrawingsAreRefused) {
   auto newer = good;
   newer[8] = 99;
   cases.push_back({"newer format", withCrc(newer), DrawingFileError::kNewerFormat});
+  auto maintenance = good;
+  maintenance[18] = 4;  // the maintenance release beyond any there can be
+  cases.push_back({"impossible maintenance release", withCrc(maintenance), DrawingFileError::kCorrupted});
   auto longer = good;
   longer.push_back(0);
   cases.push_back({"trailing data", longer, DrawingFileError::kCorrupted});
