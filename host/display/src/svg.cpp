@@ -111,6 +111,7 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
   }
 
   const bool black = options.blackBackground;
+  const double pixelsPerUnit = width / (x1 - x0);
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
@@ -145,22 +146,23 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
     }
     const std::string color =
         hex(p.traits.hasTrueColor ? p.traits.rgb : aciToRgb(p.traits.colorIndex, black));
+    // Line weights in pixels of the picture (at 96 per inch, at least one),
+    // given in world units: every renderer scales them with the view.
     const double mm = p.traits.lineWeight >= 0 ? static_cast<int>(p.traits.lineWeight) / 100.0 : 0.25;
     std::string stroke = "stroke=\"" + color + "\" stroke-width=\"" +
-                         num(std::max(1.0, mm * 96.0 / 25.4)) + "\" vector-effect=\"non-scaling-stroke\"";
+                         num(std::max(1.0, mm * 96.0 / 25.4) / pixelsPerUnit) + "\"";
     if (!p.traits.dashes.empty()) {
-      // The linetype's pattern in pixels (the stroke does not scale, so
-      // neither does its dash array); a pattern opening with a gap starts
-      // with an empty dash, dots are short dashes with round caps.
-      const double pixelsPerUnit = width / (x1 - x0);
+      // The linetype's pattern in world units; a pattern opening with a gap
+      // starts with an empty dash, dots are short dashes with round caps.
+      const double dot = 0.01 / pixelsPerUnit;
       std::string dashes;
       if (p.traits.dashes.front() < 0.0) dashes = "0";
       bool visible = false;
       for (double d : p.traits.dashes) {
-        const double len = d == 0.0 ? 0.01 : std::abs(d) * pixelsPerUnit;
+        const double len = d == 0.0 ? dot : std::abs(d);
         if (!std::isfinite(len)) continue;
         visible = visible || (d >= 0.0);
-        dashes += (dashes.empty() ? "" : " ") + num(std::max(len, 0.01));
+        dashes += (dashes.empty() ? "" : " ") + num(std::max(len, dot));
       }
       if (visible) stroke += " stroke-dasharray=\"" + dashes + "\"";
     }

@@ -287,3 +287,43 @@ TEST(Svg, SmallSceneWithColoursAndAFittedView) {
 }
 
 }  // namespace
+
+namespace {
+
+// Strokes are as wide as their line weight in pixels of the picture (at
+// least one), given in world units so that every renderer shows them so.
+TEST(Svg, StrokesAreSizedInPixelsOfThePicture) {
+  struct Case {
+    const char* name;
+    AcDb::LineWeight weight;
+    double pixels;
+  } cases[] = {
+      {"default weight, one pixel at least", AcDb::kLnWtByLwDefault, 1.0},
+      {"thin weight, one pixel at least", AcDb::kLnWt013, 1.0},
+      {"0.50 mm", AcDb::kLnWt050, 0.5 * 96.0 / 25.4},
+      {"2.11 mm", AcDb::kLnWt211, 2.11 * 96.0 / 25.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      wd->subEntityTraits().setLineWeight(c.weight);
+      const AcGePoint3d line[2] = {{0, 0, 0}, {100, 0, 0}};
+      wd->geometry().polyline(2, line);
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    vlt::display::SvgOptions options;
+    options.width = 400;
+    options.height = 200;
+    options.view = std::make_pair(AcGePoint2d(0, -25), AcGePoint2d(200, 75));  // 2 pixels per unit
+    const std::string svg = vlt::display::toSvg(display.scene(), options);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex("stroke-width=\"([-0-9.e]+)\""))) << svg;
+    EXPECT_NEAR(std::stod(m[1]) * 2.0, c.pixels, 1e-3);
+    EXPECT_EQ(svg.find("non-scaling"), std::string::npos);
+  }
+}
+
+}  // namespace

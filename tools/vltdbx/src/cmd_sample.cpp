@@ -72,6 +72,7 @@ int sample(const std::string& out) {
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   Acad::ErrorStatus es = addLayer(db, L"Walls", 1);
   if (es == Acad::eOk) es = addLayer(db, L"Texts", 5);
+  if (es == Acad::eOk) es = addLayer(db, L"Slab", 254);  // a light grey under the walls
   if (es == Acad::eOk) es = addProjectData(db);
   if (es == Acad::eOk) es = addSampleEntities(db);
   if (es != Acad::eOk) {

@@ -152,7 +152,7 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
   note->setAttachment(AcDbMText::kTopLeft);
   auto* section = new AcDbHatch();
   section->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
-  section->setPatternScale(0.05);
+  section->setPatternScale(1.0);
   {
     AcGeCircArc2d ring(AcGePoint2d(2, 3), 0.5);
     AcGeVoidPointerArray edges;
@@ -176,7 +176,7 @@ Acad::ErrorStatus addSampleEntities(AcDbDatabase& db) {
   };
   AcDbObjectId columns[2];
   const Item items[] = {
-      {new AcDbSolid(p0, p1, p3, p2), L"Walls"},
+      {new AcDbSolid(p0, p1, p3, p2), L"Slab"},
       {new AcDbFace(AcGePoint3d(4.8, 2.8, 0), AcGePoint3d(5.2, 2.8, 0), AcGePoint3d(5.2, 3.2, 3),
                     AcGePoint3d(4.8, 3.2, 3)),
        L"Walls"},

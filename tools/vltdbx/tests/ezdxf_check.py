@@ -48,7 +48,7 @@ if solids:
     s = solids[0]
     check("solid corners", [tuple(s.dxf.get(f"vtx{i}")) for i in range(4)],
           [(0.0, 0.0, 0.0), (10.0, 0.0, 0.0), (0.0, 6.0, 0.0), (10.0, 6.0, 0.0)])
-    check("solid layer", s.dxf.layer, "Walls")
+    check("solid layer", s.dxf.layer, "Slab")
 faces = msp.query("3DFACE")
 check("faces", len(faces), 1)
 if faces:
@@ -127,7 +127,7 @@ check("hatches", len(hatches), 1)
 if hatches:
     h = hatches[0]
     check("hatch pattern", (h.dxf.pattern_name, h.dxf.solid_fill), ("ANSI31", 0))
-    check("hatch scale", h.dxf.pattern_scale, 0.05)
+    check("hatch scale", h.dxf.pattern_scale, 1.0)
     edges = h.paths.paths[0].edges if len(h.paths.paths) == 1 else []
     check("hatch loop", [type(e).__name__ for e in edges], ["ArcEdge"])
     if edges:
