@@ -4,13 +4,16 @@
 // of hand-computed cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "db/dbblockref.h"
+#include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbface.h"
 #include "db/dbhatch.h"
@@ -19,6 +22,7 @@
 #include "db/dbpl.h"
 #include "db/dbpoly2d3d.h"
 #include "db/dbregion.h"
+#include "db/dbspline.h"
 #include "db/dbtext.h"
 #include "db/dbviewport.h"
 #include "dbfixture.h"
@@ -314,6 +318,106 @@ TEST_F(DbTest, EntitiesMeetOthersWhereTheirOutlinesDo) {
   ASSERT_EQ(low->intersectWith(raised.get(), AcDb::kExtendThis, AcGePlane(), points), Acad::eOk);
   EXPECT_TRUE(samePoints(points, {{0, 1, 0}, {2, 1, 0}}));
   EXPECT_EQ(raised->intersectWith(nullptr, AcDb::kOnBothOperands, points), Acad::eNullEntityPointer);
+}
+
+// Every standard entity against every other, both ways round: the same
+// crossing points (within the sampling of splines and ellipses) or, for
+// an entity without geometry to meet, not applicable either way.
+TEST(EveryPair, IntersectionsAreTheSameBothWaysRound) {
+  auto points = [](std::initializer_list<std::pair<double, double>> xy) {
+    AcGePoint3dArray out;
+    for (auto [x, y] : xy) out.append(AcGePoint3d(x, y, 0));
+    return out;
+  };
+  const std::vector<std::pair<const char*, std::function<AcDbEntity*()>>> kinds = {
+      {"line", [] { return line(-3, -0.7, 3, 1.3); }},
+      {"circle", [] { return new AcDbCircle(AcGePoint3d(0.3, 0.1, 0), AcGeVector3d::kZAxis, 1.7); }},
+      {"arc", [] { return new AcDbArc(AcGePoint3d(-0.4, 0.2, 0), 2.3, 0.3, 4.0); }},
+      {"ellipse", [] {
+         return new AcDbEllipse(AcGePoint3d(0.1, -0.2, 0), AcGeVector3d::kZAxis, AcGeVector3d(2.6, 0.4, 0), 0.45);
+       }},
+      {"polyline", [] {
+         auto* pl = new AcDbPolyline();
+         pl->addVertexAt(0, AcGePoint2d(-2.5, -1.9), 0.4);
+         pl->addVertexAt(1, AcGePoint2d(2.2, -1.1));
+         pl->addVertexAt(2, AcGePoint2d(1.4, 2.3));
+         pl->setClosed(true);
+         return pl;
+       }},
+      {"2d polyline", [&] {
+         return new AcDb2dPolyline(AcDb::k2dSimplePoly, points({{-2.9, 1.1}, {-0.6, -2.7}, {2.7, 0.35}}));
+       }},
+      {"3d polyline", [&] {
+         return new AcDb3dPolyline(AcDb::k3dSimplePoly, points({{-1.1, 2.6}, {0.45, -2.9}, {2.9, -0.15}}));
+       }},
+      {"spline", [&] { return new AcDbSpline(points({{-2.8, -0.3}, {-1.0, 1.9}, {0.8, -1.6}, {2.6, 0.9}})); }},
+      {"ray", [] {
+         auto* r = new AcDbRay();
+         r->setBasePoint(AcGePoint3d(-0.2, -0.3, 0));
+         r->setUnitDir(AcGeVector3d(0.3, 1, 0).normal());
+         return r;
+       }},
+      {"construction line", [] {
+         auto* x = new AcDbXline();
+         x->setBasePoint(AcGePoint3d(0.15, 0.05, 0));
+         x->setUnitDir(AcGeVector3d(1, -0.6, 0).normal());
+         return x;
+       }},
+      {"point", [] { return new AcDbPoint(AcGePoint3d(0.5, 0.5, 0)); }},
+      {"text", [] { return new AcDbText(AcGePoint3d(-1.3, -0.45, 0), L"Wall", AcDbObjectId::kNull, 0.9); }},
+      {"multiline text", [] {
+         auto* m = new AcDbMText();
+         m->setLocation(AcGePoint3d(-0.75, 1.2, 0));
+         m->setContents(L"Two\\Plines");
+         m->setTextHeight(0.6);
+         return m;
+       }},
+      {"hatch", [] { return hatchedCircle(1.3); }},
+      {"region", [] { return circleRegion(2.1); }},
+      {"face", [] { return squareFace(-1.6, -1.35, 2.9); }},
+      {"solid", [] { return squareSolid(-0.85, -2.2, 2.45); }},
+      {"polygon mesh", [] {
+         AcGePoint3dArray pts;
+         for (auto [x, y] : {std::pair{-2.2, -0.9}, {1.9, -1.3}, {-1.7, 2.0}, {2.4, 1.55}}) pts.append(AcGePoint3d(x, y, 0));
+         return new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 2, pts, false, false);
+       }},
+      {"viewport", [] {
+         auto* vp = new AcDbViewport();
+         vp->setCenterPoint(AcGePoint3d(0.2, 0.35, 0));
+         vp->setWidth(3.3);
+         vp->setHeight(2.1);
+         return vp;
+       }},
+  };
+  const double tol = 0.02;  // sampled splines and ellipses against refined ones
+  int meeting = 0;  // pairs that cross
+  for (size_t i = 0; i < kinds.size(); ++i)
+    for (size_t j = 0; j < kinds.size(); ++j) {
+      if (i == j) continue;
+      SCOPED_TRACE(std::string(kinds[i].first) + " and " + kinds[j].first);
+      std::unique_ptr<AcDbEntity> a(kinds[i].second()), b(kinds[j].second());
+      AcGePoint3dArray ab, ba;
+      const Acad::ErrorStatus esAb = a->intersectWith(b.get(), AcDb::kOnBothOperands, ab);
+      const Acad::ErrorStatus esBa = b->intersectWith(a.get(), AcDb::kOnBothOperands, ba);
+      EXPECT_EQ(esAb == Acad::eOk, esBa == Acad::eOk);
+      if (esAb != Acad::eOk || esBa != Acad::eOk) {
+        EXPECT_EQ(esAb, Acad::eNotApplicable);
+        EXPECT_EQ(ab.length(), 0);
+        continue;
+      }
+      ASSERT_EQ(ab.length(), ba.length());
+      if (ab.length() > 0) ++meeting;
+      for (int k = 0; k < ab.length(); ++k) {
+        double best = 1e300;
+        for (int m = 0; m < ba.length(); ++m) best = std::min(best, ab[k].distanceTo(ba[m]));
+        EXPECT_LT(best, tol) << "point " << k;
+      }
+    }
+  // The shapes overlap about the origin. Of the 153 pairs of the 18 with
+  // geometry 26 lie apart (mostly the small text boxes inside the others,
+  // the hatch's circle inside the circle and the region, the 2d and 3d
+  // polylines behind the ray's base); the other 127 cross, both ways round.
+  EXPECT_EQ(meeting, 2 * 127);
 }
 
 // The edges of the extents boxes: two diagonals overlapping by a quarter.
