@@ -4,7 +4,9 @@
 
 #include "db/drawingfile.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -125,6 +127,25 @@ class RegionLists : public RegionTest {
     }
     return out;
   }
+  // ezdxf opens the drawing without errors and finds the four regions.
+  void expectReadableByAnOutsideReader(const fs::path& file) {
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
+      ADD_FAILURE() << "python3-ezdxf is missing (scripts/setup installs it)";
+      return;
+    }
+    const fs::path script = dir / "check.py";
+    std::ofstream(script) << "import sys, ezdxf\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "auditor = doc.audit()\n"
+                             "for e in auditor.errors: print(e.message)\n"
+                             "kinds = [e.dxftype() for e in doc.modelspace()]\n"
+                             "ok = kinds.count('VLT_SSCALELWPOLYLINE') == 2 and "
+                             "kinds.count('VLT_MULTIPLAREALWPOLYLINE') == 2\n"
+                             "sys.exit(0 if ok and not auditor.has_errors else 1)\n";
+    const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << "the outside reader refused or missed the regions";
+  }
+
   fs::path dir;
   AcDbObjectId scale50;
   AcDbObjectId area3;
@@ -142,6 +163,7 @@ TEST_F(RegionLists, ReadingEntersScalesAndAreasOfTheirOwnDrawingOnce) {
   for (const Case& c : cases) {
     const std::wstring name = (dir / c.file).wstring();
     ASSERT_EQ(c.dxf ? db->dxfOut(name.c_str()) : db->saveAs(name.c_str()), Acad::eOk) << c.file;
+    if (c.dxf) expectReadableByAnOutsideReader(dir / c.file);
     // Read while another drawing is the working one.
     AcDbDatabase back(false, true);
     ASSERT_EQ(c.dxf ? back.dxfIn(name.c_str()) : back.readDwgFile(name.c_str()), Acad::eOk)
