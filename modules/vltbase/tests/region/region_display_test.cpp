@@ -7,6 +7,7 @@
 #include "db/dbgrip.h"
 #include "ge/matrix3d.h"
 #include "gi/proxygraphicshook.h"
+#include "vltbase/drawqueries.h"
 #include "vltbase/gripappdata.h"
 
 #include <cmath>
@@ -57,6 +58,20 @@ TEST_F(RegionDisplay, ShowsItsOutlineAndItsLabelAtTheCorner) {
   EXPECT_EQ(segments, 4);
   EXPECT_TRUE(ext.minPoint().isEqualTo(AcGePoint3d(0, 0, 0)));
   EXPECT_TRUE(ext.maxPoint().isEqualTo(AcGePoint3d(10, 4, 0)));
+}
+
+TEST_F(RegionDisplay, QueriesFromWhatItDrawsSeeTheOutline) {
+  VLT_CRegion region;
+  shape(region);
+  AcDbExtents ext;
+  ASSERT_EQ(vlt_getGeomExtents(&region, ext), Acad::eOk);
+  EXPECT_NEAR(ext.minPoint().x, 0.0, 1e-9);
+  EXPECT_NEAR(ext.minPoint().y, 0.0, 1e-9);
+  EXPECT_GE(ext.maxPoint().x, 10.0 - 1e-9);
+  EXPECT_GE(ext.maxPoint().y, 4.0 - 1e-9);
+  AcGePoint3d closest;
+  ASSERT_EQ(vlt_getClosestPointTo(&region, AcGePoint3d(5, -3, 0), closest, 0), Acad::eOk);
+  EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(5, 0, 0)));
 }
 
 TEST_F(RegionDisplay, ProxyGraphicsDrawTheOutlineArcsThroughTheirMiddle) {
