@@ -95,6 +95,16 @@ TEST_P(RegionRecords, ANewObjectReadsBackAsNew) {
   EXPECT_DOUBLE_EQ(to->getTextWidth(), 0.8);
 }
 
+TEST_P(RegionRecords, ALabelWithoutOutlineKeepsItsPoint) {
+  const auto [kind, format] = GetParam();
+  auto from = make(kind);
+  from->setTextPt(AcGePoint3d(3, 4, 0));
+  auto to = make(kind);
+  ASSERT_EQ(roundTrip(*from, *to, format), Acad::eOk);
+  EXPECT_TRUE(to->getTextPt().isEqualTo(AcGePoint3d(3, 4, 0)));
+  EXPECT_TRUE(to->calcTextPt2().isEqualTo(AcGePoint3d(3, 4, 0)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Classes, RegionRecords,
                          ::testing::Combine(::testing::Values(Kind::kRegion, Kind::kScale, Kind::kArea),
                                             ::testing::Values(Format::kDwg, Format::kDxf)));
