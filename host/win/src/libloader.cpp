@@ -31,6 +31,12 @@ std::string lower(std::string s) {
   return s;
 }
 
+// The main program's procedures by name (setProgramProcedure).
+std::map<std::string, FARPROC>& programProcedures() {
+  static std::map<std::string, FARPROC> table;
+  return table;
+}
+
 // Aliases by lower-case name.
 std::map<std::string, std::string>& aliases() {
   static std::map<std::string, std::string> table = {
@@ -198,6 +204,12 @@ void setModuleAlias(std::wstring_view name, std::optional<std::string> fileName)
 
 std::string lastLoaderError() { return loaderError; }
 
+void setProgramProcedure(const std::string& name, FARPROC procedure) {
+  std::lock_guard lock(loaderMutex());
+  if (procedure == nullptr) programProcedures().erase(name);
+  else programProcedures()[name] = procedure;
+}
+
 std::vector<fs::path> moduleSearchFolders() {
   std::vector<fs::path> out;
   {
@@ -327,6 +339,11 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
   if (reinterpret_cast<std::uintptr_t>(lpProcName) < 0x10000) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;
+  }
+  if (hModule == mainHandle()) {
+    std::lock_guard lock(loaderMutex());
+    const auto it = programProcedures().find(lpProcName);
+    if (it != programProcedures().end()) return it->second;
   }
   dlerror();
   void* p = dlsym(hModule, lpProcName);

@@ -77,6 +77,26 @@ TEST(ModuleLoader, BareNamesAreSearchedInTheDllDirectory) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
 }
 
+namespace procedures {
+int answer() { return 42; }
+}  // namespace procedures
+
+// Decorated names the linker cannot carry are offered by the program itself,
+// found on it only, and go away when removed.
+TEST(ModuleLoader, ProgramProceduresUnderDecoratedNames) {
+  const char* name = "?answer@@YAHXZ";
+  HMODULE main = GetModuleHandleW(L"acad.exe");
+  EXPECT_EQ(GetProcAddress(main, name), nullptr);
+  vlt::host::setProgramProcedure(name, reinterpret_cast<FARPROC>(&procedures::answer));
+  auto* found = reinterpret_cast<int (*)()>(GetProcAddress(main, name));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found(), 42);
+  EXPECT_EQ(GetProcAddress(GetModuleHandleW(L"accore.dll"), name), nullptr);
+  vlt::host::setProgramProcedure(name, nullptr);
+  EXPECT_EQ(GetProcAddress(main, name), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+}
+
 TEST(ModuleLoader, MainProgramAndHostModuleNames) {
   HMODULE main = GetModuleHandleW(nullptr);
   ASSERT_NE(main, nullptr);

@@ -98,6 +98,12 @@ void setModuleAlias(std::wstring_view name, std::optional<std::string> fileName)
 // The dynamic loader's message for the calling thread's last failed load.
 std::string lastLoaderError();
 
+// A procedure the main program offers under a name no Linux symbol can
+// carry (decorated names hold '?' and '@', which the linker reads as
+// versions); GetProcAddress on the main program finds it before dlsym.
+// A null procedure removes the name.
+void setProgramProcedure(const std::string& name, FARPROC procedure);
+
 // The folders searched for a bare module name (steps 2 to 6 above).
 std::vector<std::filesystem::path> moduleSearchFolders();
 
