@@ -5,6 +5,7 @@
 #include "db/dbents.h"
 #include "db/dbhatch.h"
 #include "db/dbpl.h"
+#include "dbcurvepieces.h"
 #include "dbentfiling.h"
 #include "dbhatch_internal.h"
 #include "dbtextutil.h"
@@ -19,7 +20,6 @@
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
 #include "gi/gitraits.h"
-#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,11 @@
 #include "acad/commandline.h"
 #include "db/dbface.h"
 #include "db/dbmesh.h"
+#include "dbcurvepieces.h"
 #include "dbentfiling.h"
 #include "dbpoly2d3d_internal.h"
 #include "ge/line3d.h"
 #include "ge/nurbcurve3d.h"
-#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>

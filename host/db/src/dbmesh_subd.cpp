@@ -2,10 +2,10 @@
 #include "acad/commandline.h"
 #include "db/dbface.h"
 #include "db/dbmesh.h"
-#include "dbentfiling.h"
-#include "gi/gidraw.h"
-#include "ge/line3d.h"
 #include "dbcurvepieces.h"
+#include "dbentfiling.h"
+#include "ge/line3d.h"
+#include "gi/gidraw.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 #include "acad/commandline.h"
 #include "db/dbents.h"
 #include "db/dbpoly2d3d.h"
+#include "dbcurvepieces.h"
 #include "dbentfiling.h"
 #include "dbpoly2d3d_internal.h"
 #include "ge/polyline3d.h"
-#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,6 +10,7 @@
 #include "db/dbpl.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "dbcurvepieces.h"
 #include "dbentfiling.h"
 #include "dbhatch_internal.h"
 #include "dbtextutil.h"
@@ -20,7 +21,6 @@
 #include "ge/line2d.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
-#include "dbcurvepieces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,12 +2,12 @@
 #include "db/dbspline.h"
 
 #include "acad/commandline.h"
+#include "dbcurvepieces.h"
 #include "dbentfiling.h"
 #include "dbsplinegeom.h"
-#include "gi/gidraw.h"
 #include "ge/line3d.h"
 #include "ge/polyline3d.h"
-#include "dbcurvepieces.h"
+#include "gi/gidraw.h"
 
 #include <algorithm>
 #include <cmath>

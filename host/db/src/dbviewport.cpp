@@ -9,11 +9,11 @@
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "dbcurvepieces.h"
 #include "dbentfiling.h"
 #include "dbtextutil.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
-#include "dbcurvepieces.h"
 
 #include <cmath>
 
