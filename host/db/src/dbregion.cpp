@@ -539,6 +539,20 @@ void AcDbRegion::subList() const {
   acutPrintf(L"\n");
 }
 
+Acad::ErrorStatus AcDbRegion::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  AcGePoint3d centroid;
+  if (getCentroid(centroid) == Acad::eOk) gripPoints.append(centroid);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbRegion::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  for (int i = 0; i < indices.length(); ++i)
+    if (indices[i] != 0) return Acad::eInvalidInput;
+  if (indices.isEmpty()) return Acad::eOk;
+  return transformBy(AcGeMatrix3d::translation(offset));
+}
+
 Acad::ErrorStatus AcDbRegion::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
                                                 const AcGePoint3d& last, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
                                                 AcDbIntArray&) const {

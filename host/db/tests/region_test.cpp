@@ -171,6 +171,56 @@ TEST(Region, BooleansTransformAndExplode) {
 
 class RegionDbTest : public DbTest {};
 
+// One grip at the centroid (of the area, holes counted); moving it moves
+// the region, another index is refused.
+TEST(Region, CentroidGripMovesTheRegion) {
+  struct Case {
+    const char* name;
+    std::vector<AcDbEntity*> curves;
+    AcGePoint3d centroid;
+  } cases[] = {
+      {"rectangle", {rectangle(2, 1, 4, 2)}, {4, 2, 0}},
+      // A 4 x 4 square less a 1 x 2 hole about (3, 2): the centroid moves
+      // left, to x = (16 * 2 - 2 * 3) / 14.
+      {"square with a hole", {rectangle(0, 0, 4, 4), rectangle(2.5, 1, 1, 2)}, {13.0 / 7.0, 2, 0}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbVoidPtrArray curves;
+    for (AcDbEntity* e : c.curves) curves.append(e);
+    AcDbVoidPtrArray regions;
+    ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
+    vlt::db::deleteEntities(curves);
+    std::unique_ptr<AcDbRegion> region;
+    if (regions.length() == 2) {  // outer and hole: subtract
+      region.reset(static_cast<AcDbRegion*>(regions[0]));
+      std::unique_ptr<AcDbRegion> hole(static_cast<AcDbRegion*>(regions[1]));
+      ASSERT_EQ(region->booleanOper(AcDb::kBoolSubtract, hole.get()), Acad::eOk);
+    } else {
+      ASSERT_EQ(regions.length(), 1);
+      region.reset(static_cast<AcDbRegion*>(regions[0]));
+    }
+    AcGePoint3dArray grips;
+    AcDbIntArray modes, ids;
+    ASSERT_EQ(region->getGripPoints(grips, modes, ids), Acad::eOk);
+    ASSERT_EQ(grips.length(), 1);
+    EXPECT_LT(grips[0].distanceTo(c.centroid), 1e-6);
+    double before = 0, after = 0;
+    region->getArea(before);
+    AcDbIntArray which;
+    which.append(0);
+    ASSERT_EQ(region->moveGripPointsAt(which, AcGeVector3d(1, -1, 0)), Acad::eOk);
+    grips.setLogicalLength(0);
+    region->getGripPoints(grips, modes, ids);
+    ASSERT_EQ(grips.length(), 1);
+    EXPECT_LT(grips[0].distanceTo(c.centroid + AcGeVector3d(1, -1, 0)), 1e-6);
+    region->getArea(after);
+    EXPECT_NEAR(after, before, 1e-9);
+    which.append(1);
+    EXPECT_EQ(region->moveGripPointsAt(which, AcGeVector3d(1, 0, 0)), Acad::eInvalidInput);
+  }
+}
+
 TEST_F(RegionDbTest, KeepsLoopsThroughBothFormats) {
   AcDbVoidPtrArray curves;
   curves.append(new AcDbArc(AcGePoint3d(0, 0, 0), 2.0, 0.0, kPi));
