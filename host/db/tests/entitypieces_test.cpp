@@ -28,6 +28,8 @@
 #include "dbfixture.h"
 #include "ge/arc2d.h"
 #include "ge/plane.h"
+#include "gi/gidraw.h"
+#include "gi/gigeometry.h"
 
 namespace vlt::db::test {
 namespace {
@@ -318,6 +320,37 @@ TEST_F(DbTest, EntitiesMeetOthersWhereTheirOutlinesDo) {
   ASSERT_EQ(low->intersectWith(raised.get(), AcDb::kExtendThis, AcGePlane(), points), Acad::eOk);
   EXPECT_TRUE(samePoints(points, {{0, 1, 0}, {2, 1, 0}}));
   EXPECT_EQ(raised->intersectWith(nullptr, AcDb::kOnBothOperands, points), Acad::eNullEntityPointer);
+}
+
+// An entity of a module that draws a square and has no intersections of
+// its own.
+class DrawnSquare : public AcDbEntity {
+ public:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
+    const AcGePoint3d corners[4] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    wd->geometry().polygon(4, corners);
+    return Adesk::kTrue;
+  }
+};
+
+// A curve meets such an entity where its drawing runs; the entity itself
+// still answers for its own side (the host's default: not applicable).
+TEST(CustomEntities, CurvesMeetThemThroughTheirDrawing) {
+  DrawnSquare square;
+  std::unique_ptr<AcDbLine> across(line(-1, 1, 3, 1));
+  AcGePoint3dArray points;
+  ASSERT_EQ(across->intersectWith(&square, AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{0, 1, 0}, {2, 1, 0}}));
+  points.setLogicalLength(0);
+  ASSERT_EQ(across->intersectWith(&square, AcDb::kOnBothOperands, AcGePlane(), points), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{0, 1, 0}, {2, 1, 0}}));
+  points.setLogicalLength(0);
+  EXPECT_EQ(square.intersectWith(across.get(), AcDb::kOnBothOperands, points), Acad::eNotApplicable);
+  // A face meets it the same way.
+  std::unique_ptr<AcDbFace> face(squareFace(1, 1, 2));
+  points.setLogicalLength(0);
+  ASSERT_EQ(face->intersectWith(&square, AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_TRUE(samePoints(points, {{2, 1, 0}, {1, 2, 0}}));
 }
 
 // Every standard entity against every other, both ways round: the same
