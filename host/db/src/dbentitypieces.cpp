@@ -7,6 +7,7 @@
 #include "db/dbhatch.h"
 #include "db/dbmesh.h"
 #include "db/dbmtext.h"
+#include "db/dbpl.h"
 #include "db/dbregion.h"
 #include "db/dbtext.h"
 #include "db/dbviewport.h"
@@ -17,6 +18,7 @@
 #include "ge/line3d.h"
 #include "gi/giextents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -142,6 +144,48 @@ void addPerpendicularFeet(const AcGeCurve3d& c, const AcGePoint3d& from, AcGePoi
   for (const AcGePoint3d& p : {arc.center() + towards, arc.center() - towards})
     if (onPiece(c, p)) addUnique(snaps, p);
 }
+
+// What the measuring draw of the graphics interface takes a `pline` call
+// for: the polyline's line and arc segments.
+void plineSegments(const AcDbPolyline& pl, unsigned from, unsigned count, std::vector<vlt::gi::DrawnEdge>& out) {
+  const unsigned n = pl.numVerts();
+  if (n == 0) return;
+  if (n == 1) {
+    vlt::gi::DrawnEdge e;
+    pl.getPointAt(0, e.a);
+    e.b = e.a;
+    out.push_back(e);
+    return;
+  }
+  const unsigned segments = pl.isClosed() ? n : n - 1;
+  const unsigned last = count == 0 ? segments : std::min(segments, from + count);
+  for (unsigned i = from; i < last; ++i) {
+    vlt::gi::DrawnEdge e;
+    if (pl.segType(i) == AcDbPolyline::kLine) {
+      AcGeLineSeg3d seg;
+      pl.getLineSegAt(i, seg);
+      e.a = seg.startPoint();
+      e.b = seg.endPoint();
+    } else if (pl.segType(i) == AcDbPolyline::kArc) {
+      AcGeCircArc3d arc;
+      pl.getArcSegAt(i, arc);
+      e.kind = vlt::gi::DrawnEdge::kConic;
+      e.centre = arc.center();
+      e.u = arc.refVec().normal() * arc.radius();
+      e.v = arc.normal().crossProduct(arc.refVec()).normal() * arc.radius();
+      e.start = arc.startAng();
+      e.sweep = arc.endAng() - arc.startAng();
+    } else {
+      continue;
+    }
+    out.push_back(e);
+  }
+}
+
+const bool plineSegmentsRegistered = [] {
+  vlt::gi::setPlineSegments(&plineSegments);
+  return true;
+}();
 
 }  // namespace
 

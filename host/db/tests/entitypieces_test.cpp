@@ -353,6 +353,52 @@ TEST(CustomEntities, CurvesMeetThemThroughTheirDrawing) {
   EXPECT_TRUE(samePoints(points, {{2, 1, 0}, {1, 2, 0}}));
 }
 
+// An entity that draws (part of) a lightweight polyline with `pline`.
+class DrawnByPline : public AcDbEntity {
+ public:
+  DrawnByPline(unsigned from, unsigned count) : mFrom(from), mCount(count) {
+    // (0,0) (4,0) (4,4), a half circle about (2,4) up to (0,4), closed.
+    mPolyline.addVertexAt(0, AcGePoint2d(0, 0));
+    mPolyline.addVertexAt(1, AcGePoint2d(4, 0));
+    mPolyline.addVertexAt(2, AcGePoint2d(4, 4), 1.0);
+    mPolyline.addVertexAt(3, AcGePoint2d(0, 4));
+    mPolyline.setClosed(true);
+  }
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
+    return !wd->geometry().pline(mPolyline, mFrom, mCount);
+  }
+
+ private:
+  AcDbPolyline mPolyline;
+  unsigned mFrom, mCount;
+};
+
+// Its extents and crossings come from the segments `pline` draws.
+TEST(CustomEntities, PlineSegmentsCountForExtentsAndCrossings) {
+  struct Case {
+    const char* name;
+    unsigned from, count;
+    AcGePoint3d min, max;
+    std::vector<AcGePoint3d> crossings;  // with the line x = 2
+  } cases[] = {
+      {"whole polyline", 0, 0, {0, 0, 0}, {4, 6, 0}, {{2, 0, 0}, {2, 6, 0}}},
+      {"the arc alone", 2, 1, {0, 4, 0}, {4, 6, 0}, {{2, 6, 0}}},
+      {"the first two sides", 0, 2, {0, 0, 0}, {4, 4, 0}, {{2, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawnByPline e(c.from, c.count);
+    AcDbExtents ext;
+    ASSERT_EQ(e.getGeomExtents(ext), Acad::eOk);
+    EXPECT_TRUE(near(ext.minPoint(), c.min, 1e-9));
+    EXPECT_TRUE(near(ext.maxPoint(), c.max, 1e-9));
+    std::unique_ptr<AcDbLine> axis(line(2, -1, 2, 10));
+    AcGePoint3dArray points;
+    ASSERT_EQ(axis->intersectWith(&e, AcDb::kOnBothOperands, points), Acad::eOk);
+    EXPECT_TRUE(samePoints(points, c.crossings));
+  }
+}
+
 // Every standard entity against every other, both ways round: the same
 // crossing points (within the sampling of splines and ellipses) or, for
 // an entity without geometry to meet, not applicable either way.

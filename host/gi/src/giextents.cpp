@@ -14,6 +14,11 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
+PlineSegments& plineSegments() {
+  static PlineSegments segments = nullptr;
+  return segments;
+}
+
 class Box {
  public:
   bool empty = true;
@@ -323,7 +328,21 @@ class Geometry : public AcGiWorldGeometry {
     if (!base.isEqualTo(through)) edge(DrawnEdge::kRay, base, through);
     return addAll(1, &base);
   }
-  Adesk::Boolean pline(const AcDbPolyline&, Adesk::UInt32, Adesk::UInt32) const override { return false; }
+  // The polyline's segments in world coordinates, under the model transform.
+  Adesk::Boolean pline(const AcDbPolyline& pl, Adesk::UInt32 from, Adesk::UInt32 count) const override {
+    if (plineSegments() == nullptr) return false;
+    std::vector<DrawnEdge> pieces;
+    plineSegments()(pl, from, count, pieces);
+    for (const DrawnEdge& e : pieces) {
+      if (e.kind == DrawnEdge::kConic) {
+        conic(e.centre, e.u, e.v, e.start, e.sweep);
+      } else {
+        const AcGePoint3d ends[2] = {e.a, e.b};
+        chain(2, ends, false);
+      }
+    }
+    return false;
+  }
   Adesk::Boolean draw(AcGiDrawable* drawable) const override {
     if (drawable == nullptr || nesting > 64 || owner == nullptr) return false;
     auto* self = const_cast<Geometry*>(this);
@@ -398,6 +417,8 @@ class WorldDraw : public AcGiWorldDraw {
 };
 
 }  // namespace
+
+void setPlineSegments(PlineSegments segments) { plineSegments() = segments; }
 
 bool drawnEdges(AcGiDrawable* drawable, std::vector<DrawnEdge>& edges, AcDbDatabase* database) {
   edges.clear();

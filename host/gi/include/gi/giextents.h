@@ -10,6 +10,7 @@
 
 class AcGiDrawable;
 class AcDbDatabase;
+class AcDbPolyline;
 
 namespace vlt::gi {
 
@@ -38,5 +39,13 @@ struct DrawnEdge {
 // The edges of a drawable's world draw (as drawnExtents draws it). False
 // when nothing was drawn.
 bool drawnEdges(AcGiDrawable* drawable, std::vector<DrawnEdge>& edges, AcDbDatabase* database = nullptr);
+
+// The segments a `pline` call draws, in world coordinates: host_db, which
+// knows the polyline, registers the function when it loads, so that the
+// measuring draw needs no link to it. Segments of the polyline from index
+// `from`, `count` of them (0: all), appended as segments and conics.
+using PlineSegments = void (*)(const AcDbPolyline& polyline, unsigned from, unsigned count,
+                               std::vector<DrawnEdge>& out);
+void setPlineSegments(PlineSegments segments);
 
 }  // namespace vlt::gi
