@@ -117,6 +117,14 @@ void ObjectAccess::closeNotifications(AcDbObject* obj) {
     }
     notifyTransient(obj, [&](AcDbObjectReactor* r) { r->modified(obj); });
     notifyPersistent(obj, [&](AcDbObject* r) { r->modified(obj); });
+    // A changed entity may look different: entity reactors and persistent
+    // reactors (associative objects keep in step with it) hear of that too.
+    if (const AcDbEntity* entity = AcDbEntity::cast(obj)) {
+      notifyTransient(obj, [&](AcDbObjectReactor* r) {
+        if (auto* er = AcDbEntityReactor::cast(r)) er->modifiedGraphics(entity);
+      });
+      notifyPersistent(obj, [&](AcDbObject* r) { r->modifiedGraphics(entity); });
+    }
     if (s.undoing) {
       notifyTransient(obj, [&](AcDbObjectReactor* r) { r->modifyUndone(obj); });
       notifyPersistent(obj, [&](AcDbObject* r) { r->modifyUndone(obj); });

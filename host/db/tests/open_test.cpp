@@ -150,6 +150,76 @@ TEST_F(OpenTest, PersistentReactorsHearOfChanges) {
   EXPECT_EQ(listener->heard, 2);
 }
 
+// A changed entity tells its entity reactors and persistent reactors that
+// its graphics changed; other objects and unchanged entities do not.
+TEST_F(OpenTest, ChangedEntitiesTellTheirReactorsOfNewGraphics) {
+  struct EntityListener : AcDbEntityReactor {
+    int graphics = 0;
+    int modifiedCount = 0;
+    void modified(const AcDbObject*) override { ++modifiedCount; }
+    void modifiedGraphics(const AcDbEntity*) override { ++graphics; }
+  };
+  struct PersistentListener : TestEntity {
+    int graphics = 0;
+    const AcDbEntity* from = nullptr;
+    void modifiedGraphics(const AcDbEntity* entity) override {
+      ++graphics;
+      from = entity;
+    }
+  };
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* listener = new PersistentListener();
+  AcDbObjectId listenerId;
+  ASSERT_EQ(space->appendAcDbEntity(listenerId, listener), Acad::eOk);
+  listener->close();
+  space->close();
+
+  const AcDbObjectId entityId = addEntity(1);
+  const AcDbObjectId xrecordId = addXrecord(L"PLAIN", 1);
+  struct Case {
+    const char* what;
+    AcDbObjectId id;
+    bool change;
+    int graphics;  // what each listener hears
+  } cases[] = {
+      {"changed entity", entityId, true, 1},
+      {"entity opened and closed unchanged", entityId, false, 0},
+      {"changed xrecord", xrecordId, true, 0},
+  };
+  for (const Case& c : cases) {
+    EntityListener transient;
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, c.id, AcDb::kForWrite), Acad::eOk);
+    obj->addPersistentReactor(listenerId);
+    obj->addReactor(&transient);
+    obj->close();
+    listener->graphics = 0;
+    transient.graphics = 0;
+    transient.modifiedCount = 0;
+    ASSERT_EQ(acdbOpenObject(obj, c.id, AcDb::kForWrite), Acad::eOk);
+    if (c.change) {
+      if (auto* ent = TestEntity::cast(obj)) ent->setValue(ent->value() + 1);
+      if (auto* rec = AcDbXrecord::cast(obj)) {
+        resbuf* items = acutBuildList(90, 7, 0);
+        rec->setFromRbChain(*items);
+        acutRelRb(items);
+      }
+    }
+    obj->close();
+    EXPECT_EQ(transient.modifiedCount, c.change ? 1 : 0) << c.what;
+    EXPECT_EQ(transient.graphics, c.graphics) << c.what;
+    EXPECT_EQ(listener->graphics, c.graphics) << c.what;
+    if (c.graphics != 0) {
+      EXPECT_EQ(listener->from, obj) << c.what;
+    }
+    ASSERT_EQ(acdbOpenObject(obj, c.id, AcDb::kForWrite), Acad::eOk);
+    obj->removeReactor(&transient);
+    obj->removePersistentReactor(listenerId);
+    obj->close();
+  }
+}
+
 TEST_F(OpenTest, AuditReportsAndDropsReferencesThatAreGone) {
   const AcDbObjectId id = addEntity(1);
   AcDbObjectId gone;
