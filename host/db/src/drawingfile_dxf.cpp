@@ -447,6 +447,16 @@ class DxfReader {
       if (items_[k].code == 5 && items_[k].kind == DxfValue::kText) return true;
     return false;
   }
+  // A SEQEND owned by a block reference only closes the reference's
+  // attributes: the reference keeps no sequence end (the writer makes one).
+  bool closesAttributes(std::size_t begin, std::size_t end) const {
+    for (std::size_t k = begin; k < end && k < items_.size(); ++k) {
+      if (items_[k].code != 330 || items_[k].kind != DxfValue::kObjectId) continue;
+      const AcRxClass* cls = items_[k].id.objectClass();
+      return cls != nullptr && cls->isDerivedFrom(AcDbBlockReference::desc());
+    }
+    return false;
+  }
   bool isText(std::size_t i, int code, const wchar_t* value) const {
     return i < items_.size() && items_[i].code == code && items_[i].kind == DxfValue::kText && items_[i].text == value;
   }
@@ -487,13 +497,6 @@ void DxfReader::joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>&
       const AcRxClass* cls = id.objectClass();
       if (cls != nullptr && cls->isDerivedFrom(AcDbAttribute::desc())) {
         if (std::find(attributes.begin(), attributes.end(), id) == attributes.end()) attributes.push_back(id);
-      } else if (cls != nullptr && cls->isDerivedFrom(AcDbSequenceEnd::desc())) {
-        // The reference keeps no sequence end: the writer closes its attributes.
-        AcDbObject* end = nullptr;
-        if (acdbOpenAcDbObject(end, id, AcDb::kForWrite, true) == Acad::eOk) {
-          end->erase();
-          end->close();
-        }
       }
     }
     ref->vltSetAttributeIds(attributes);
@@ -725,7 +728,7 @@ std::optional<std::wstring> DxfReader::objectRecord(bool tables) {
         break;
       }
     }
-  } else if (dxf == L"SEQEND" && !hasHandle(1, stop)) {
+  } else if (dxf == L"SEQEND" && (!hasHandle(1, stop) || closesAttributes(1, stop))) {
     // A sequence end without a handle: the owner makes its own.
   } else if (dxf != L"BLOCK" && dxf != L"ENDBLK") {
     if (auto e = object(1, stop, classFor(dxf, 1, stop), dxf, tables)) return e;

@@ -33,6 +33,26 @@ std::string binaryVersions(const std::string& path) {
   return s.str();
 }
 
+// The $ACADVER of a DXF file's header (the reader keeps no such variable:
+// a drawing is written back with the host's own version).
+std::string dxfVersion(const std::string& path) {
+  std::ifstream in(path);
+  auto trimmed = [](std::string line) {
+    const auto first = line.find_first_not_of(" \t\r");
+    const auto last = line.find_last_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+  };
+  std::string code, value;
+  // The variable stands at the start of the header; a few hundred lines are enough.
+  for (int pairs = 0; pairs < 200 && std::getline(in, code) && std::getline(in, value); ++pairs) {
+    if (trimmed(code) == "0" && trimmed(value) == "ENDSEC") break;
+    if (trimmed(code) != "9" || trimmed(value) != "$ACADVER") continue;
+    if (std::getline(in, code) && std::getline(in, value) && trimmed(code) == "1") return trimmed(value);
+    break;
+  }
+  return "?";
+}
+
 std::string valueText(const vlt::db::HeaderValue& value) {
   std::ostringstream s;
   std::visit(
@@ -56,8 +76,7 @@ int info(const std::string& path, const HostOptions& options) {
   if (drawing->kind == DrawingKind::kBinary) {
     std::cout << "Format: binary drawing (" << binaryVersions(path) << ")\n";
   } else {
-    const auto* ver = db.headerVariables().find(L"ACADVER");
-    std::cout << "Format: DXF (" << (ver ? valueText(*ver) : std::string("?")) << ")\n";
+    std::cout << "Format: DXF (" << dxfVersion(path) << ")\n";
   }
   for (const auto& m : drawing->loadedModules)
     std::cout << "Module loaded for: " << vlt::host::wideToUtf8(m) << "\n";

@@ -26,6 +26,12 @@ case "$case" in
     has out.txt "AcDbLayerTableRecord"
     has out.txt "Proxies: none"
     has out.txt '$INSUNITS'
+    # A DXF shows the version it was written with; reading it back leaves
+    # nothing erased behind (the attributes' closing SEQEND is not kept).
+    run 0 convert sample.vdwg sample.dxf
+    run 0 info sample.dxf
+    has out.txt "Format: DXF (AC1032)"
+    has out.txt "(0 erased)"
     run 1 info missing.vdwg; has err.txt "no such file"
     echo "not a drawing" > bad.vdwg
     run 1 info bad.vdwg; has err.txt "vltdbx: "
