@@ -6,6 +6,7 @@
 #include "db/dbidmap.h"
 #include "db/dbproxy.h"
 #include "db/dbreactor.h"
+#include "db/dbscale.h"
 #include "db/dbsymtb.h"
 #include "db/dbtrans.h"
 #include "db/dbxrecord.h"
@@ -29,6 +30,7 @@ void registerClasses() {
     AcDbDictionary::rxInit();
     AcDbDictionaryIterator::rxInit();
     AcDbXrecord::rxInit();
+    AcDbScale::rxInit();
     AcDbSymbolTable::rxInit();
     AcDbSymbolTableRecord::rxInit();
     AcDbBlockTable::rxInit();

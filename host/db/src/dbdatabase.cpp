@@ -5,6 +5,7 @@
 #include "db/dbapserv.h"
 #include "db/dbdict.h"
 #include "db/dbreactor.h"
+#include "db/dbscale.h"
 #include "db/dbsymtb.h"
 #include "db/dbtrans.h"
 #include "dbobjectstate.h"
@@ -144,7 +145,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : mImpl(std::make_uni
   DatabaseImpl& d = *mImpl;
   d.undo = std::make_unique<vlt::db::UndoManager>(d);
   d.transactions = std::make_unique<AcDbTransactionManager>(this);
-  d.contexts = std::make_unique<AcDbObjectContextManager>();
+  d.contexts = std::make_unique<AcDbObjectContextManager>(this);
   vlt::db::setDefaultHeader(d.header);
   if (!buildDefaultDrawing) return;
   // The standard objects are there before any undo step.
@@ -211,19 +212,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : mImpl(std::make_uni
   d.header.set(L"TEXTSTYLE", standardStyle);
   d.header.set(L"DIMSTYLE", standardDim);
   // The standard annotation scales.
-  if (AcDbObjectContextCollection* scales = d.contexts->contextCollection(acdbAnnotationScaleCollectionName)) {
-    struct S {
-      const ACHAR* name;
-      double paper, drawing;
-    };
-    for (const S& s : {S{L"1:1", 1, 1}, S{L"1:2", 1, 2}, S{L"1:5", 1, 5}, S{L"1:10", 1, 10}, S{L"1:20", 1, 20},
-                       S{L"1:50", 1, 50}, S{L"1:100", 1, 100}, S{L"2:1", 2, 1}, S{L"5:1", 5, 1}, S{L"10:1", 10, 1}}) {
-      AcDbAnnotationScale scale(s.name, s.paper, s.drawing);
-      scales->addContext(&scale);
-    }
-    AcDbAnnotationScale one(L"1:1", 1, 1);
-    scales->setCurrentContext(&one);
-  }
+  vlt::db::ensureScaleList(*this);
   // New objects of the standard drawing are not "new" for callers.
   for (AcDbStub& stub : d.stubs) {
     if (stub.object != nullptr) ObjectAccess::setNew(stub.object, false);
@@ -535,7 +524,6 @@ Acad::ErrorStatus AcDbDatabase::setCannoscale(AcDbAnnotationScale* scale) {
   std::wstring name;
   scale->getName(name);
   if (scales == nullptr || !scales->hasContext(name)) return Acad::eKeyNotFound;
-  scales->setCurrentContext(scale);
   return setVar(this, *mImpl, L"CANNOSCALE", name);
 }
 

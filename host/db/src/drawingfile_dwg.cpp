@@ -11,6 +11,7 @@
 #include "db/dbentity.h"
 #include "db/dbmain.h"
 #include "db/dbproxy.h"
+#include "db/dbscale.h"
 #include "db/drawingfile.h"
 #include "drawingfile_internal.h"
 #include "gi/proxygraphicshook.h"
@@ -571,6 +572,8 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   db_.setHandseed(AcDbHandle(handseed_));
   if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
     return corrupted(L"the block table, its model space or the named-object dictionary is missing");
+  // Drawings saved before they kept a scale list get the default one.
+  vlt::db::ensureScaleList(db_);
   return finish({});
 }
 

@@ -14,6 +14,7 @@
 #include "db/dbentity.h"
 #include "db/dbmain.h"
 #include "db/dbproxy.h"
+#include "db/dbscale.h"
 #include "db/dbseqend.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
@@ -794,6 +795,8 @@ DrawingFileResult DxfReader::run() {
     if (table->getAt(recordName.c_str(), record) == Acad::eOk) db_.headerVariables().set(variable, record);
     table->close();
   }
+  // A drawing without a scale list gets the default one.
+  vlt::db::ensureScaleList(db_);
   return rememberDrawingFileResult({});
 }
 

@@ -74,19 +74,27 @@ class AcDbObjectContextCollectionIterator : public AcRxObject {
   std::size_t mPos = 0;
 };
 
-// The annotation scales of a database, in the order they were added.
+// The annotation scales of a database, in the order they were added: the
+// SCALE objects of its scale list (db/dbscale.h). The contexts handed out
+// are copies; a scale's unique identifier is the handle of its object. The
+// current scale is the one the drawing's CANNOSCALE names.
 class AcDbObjectContextCollection : public AcRxObject {
  public:
   ACRX_DECLARE_MEMBERS(AcDbObjectContextCollection);
-  AcDbObjectContextCollection();
+  explicit AcDbObjectContextCollection(AcDbDatabase* db = nullptr);
   ~AcDbObjectContextCollection() override;
 
   const ACHAR* name() const { return acdbAnnotationScaleCollectionName; }
-  // A new copy of the current context the caller deletes.
+  // A new copy of the current context the caller deletes (the first scale
+  // when CANNOSCALE names none of them; null for an empty list).
   AcDbObjectContext* currentContext(const AcDbObject* requestingObject = nullptr) const;
+  // Sets CANNOSCALE; eKeyNotFound for a scale not in the list.
   Acad::ErrorStatus setCurrentContext(const AcDbObjectContext* context);
-  // Adds a copy; a scale of that name gets its values replaced.
+  // Adds a scale object of the context's name and units; a scale of that
+  // name gets its units replaced. eInvalidInput for units that are not
+  // positive, eNotThatKindOfClass for another kind of context.
   Acad::ErrorStatus addContext(const AcDbObjectContext* context);
+  // Erases the scale object; eInvalidInput for the current scale.
   Acad::ErrorStatus removeContext(const std::wstring& name);
   Acad::ErrorStatus lockContext(const AcDbObjectContext*) { return Acad::eOk; }
   Acad::ErrorStatus unlockContext() { return Acad::eOk; }
@@ -96,19 +104,15 @@ class AcDbObjectContextCollection : public AcRxObject {
   // The caller deletes the iterator.
   AcDbObjectContextCollectionIterator* newIterator() const;
 
-  const std::vector<std::unique_ptr<AcDbAnnotationScale>>& scales() const { return mScales; }
-  void clear();
-
  private:
-  std::vector<std::unique_ptr<AcDbAnnotationScale>> mScales;
-  std::wstring mCurrent;
-  Adesk::LongPtr mNextId = 1;
+  std::vector<std::unique_ptr<AcDbAnnotationScale>> all() const;
+  AcDbDatabase* mDb = nullptr;
 };
 
 class AcDbObjectContextManager : public AcRxObject {
  public:
   ACRX_DECLARE_MEMBERS(AcDbObjectContextManager);
-  AcDbObjectContextManager();
+  explicit AcDbObjectContextManager(AcDbDatabase* db = nullptr);
   ~AcDbObjectContextManager() override;
   // The collection of that name; null when there is none (only the
   // annotation scales are kept).
