@@ -180,14 +180,20 @@ Acad::ErrorStatus ensureScaleList(AcDbDatabase& db) {
   AcDbDictionary* list = nullptr;
   AcDbObjectId listId;
   if (nod->getAt(kScaleListKey, listId) == Acad::eOk) {
-    nod->close();
     es = acdbOpenObject(list, listId, AcDb::kForWrite);
-    // Something else under the key is left alone; a list with scales stays.
-    if (es != Acad::eOk) return es == Acad::eNotThatKindOfClass ? Acad::eOk : es;
+    // A key that leads to no object is taken over by a new list.
+    if (es == Acad::ePermanentlyErased) nod->remove(kScaleListKey);
+  }
+  if (list != nullptr) {
+    nod->close();
     if (list->numEntries() != 0) {
       list->close();
       return Acad::eOk;
     }
+  } else if (es != Acad::eOk && es != Acad::ePermanentlyErased) {
+    // Something else under the key is left alone.
+    nod->close();
+    return es == Acad::eNotThatKindOfClass ? Acad::eOk : es;
   } else {
     list = new AcDbDictionary();
     es = nod->setAt(kScaleListKey, list, listId);

@@ -6,6 +6,9 @@
 #include "acad/commandline.h"
 #include "db/dbcurve.h"
 #include "db/dbpl.h"
+#include "db/dbannoscale.h"
+#include "db/dbdatabase.h"
+#include "db/dbscale.h"
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
@@ -16,6 +19,7 @@
 #include "gi/gigeometry.h"
 
 #include <cmath>
+#include <memory>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbViewport, AcDbEntity, 0, 0, 0, L"VIEWPORT", nullptr)
 
@@ -30,6 +34,23 @@ constexpr Adesk::UInt32 kNonRectClip = 0x10000;
 constexpr Adesk::UInt32 kOff = 0x20000;
 
 bool positive(double v) { return v > 0.0 && std::isfinite(v); }
+
+// The SCALE object of the drawing's list with that name and those units.
+AcDbObjectId scaleObjectOf(AcDbDatabase* db, const std::wstring& name, double paper, double drawing) {
+  if (db == nullptr) return AcDbObjectId::kNull;
+  AcDbObjectContextCollection* scales = db->objectContextManager()->contextCollection(acdbAnnotationScaleCollectionName);
+  std::unique_ptr<AcDbObjectContext> found(scales != nullptr ? scales->getContext(name) : nullptr);
+  const auto* scale = AcDbAnnotationScale::cast(found.get());
+  if (scale == nullptr) return AcDbObjectId::kNull;
+  double p = 0.0, d = 0.0;
+  scale->getPaperUnits(p);
+  scale->getDrawingUnits(d);
+  AcDbObjectId id;
+  if (p != paper || d != drawing ||
+      db->getAcDbObjectId(id, false, AcDbHandle(static_cast<Adesk::UInt64>(scale->uniqueIdentifier()))) != Acad::eOk)
+    return AcDbObjectId::kNull;
+  return id;
+}
 }  // namespace
 
 AcDbViewport::AcDbViewport() = default;
@@ -179,10 +200,29 @@ Acad::ErrorStatus AcDbViewport::setCustomScale(double scale) {
   mViewHeight = mHeight / scale;
   return Acad::eOk;
 }
+bool AcDbViewport::annotationScaleValues(std::wstring& name, double& paper, double& drawing) const {
+  if (!mHasAnnoScale) return false;
+  if (mAnnoScaleRef.isNull()) {
+    name = mAnnoName;
+    paper = mAnnoPaper;
+    drawing = mAnnoDrawing;
+    return true;
+  }
+  AcDbScale* scale = nullptr;
+  if (acdbOpenObject(scale, mAnnoScaleRef, AcDb::kForRead) != Acad::eOk) return false;
+  name = scale->scaleName();
+  paper = scale->paperUnits();
+  drawing = scale->drawingUnits();
+  scale->close();
+  return true;
+}
+
 AcDbAnnotationScale* AcDbViewport::annotationScale() const {
   assertReadEnabled();
-  if (!mHasAnnoScale) return nullptr;
-  return new AcDbAnnotationScale(mAnnoName, mAnnoPaper, mAnnoDrawing);
+  std::wstring name;
+  double paper = 1.0, drawing = 1.0;
+  if (!annotationScaleValues(name, paper, drawing)) return nullptr;
+  return new AcDbAnnotationScale(name, paper, drawing);
 }
 Acad::ErrorStatus AcDbViewport::setAnnotationScale(const AcDbAnnotationScale* scale) {
   if (scale == nullptr) return Acad::eNullPtr;
@@ -195,6 +235,7 @@ Acad::ErrorStatus AcDbViewport::setAnnotationScale(const AcDbAnnotationScale* sc
   mAnnoName = scale->name();
   mAnnoPaper = paper;
   mAnnoDrawing = drawing;
+  mAnnoScaleRef = AcDbObjectId::kNull;
   return Acad::eOk;
 }
 
@@ -500,10 +541,13 @@ Acad::ErrorStatus AcDbViewport::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeVector3d(mUcsX);
   filer->writeVector3d(mUcsY);
   filer->writeDouble(mElevation);
-  filer->writeBool(mHasAnnoScale);
-  filer->writeString(mAnnoName.c_str());
-  filer->writeDouble(mAnnoPaper);
-  filer->writeDouble(mAnnoDrawing);
+  std::wstring annoName;
+  double annoPaper = 1.0, annoDrawing = 1.0;
+  const bool hasAnno = annotationScaleValues(annoName, annoPaper, annoDrawing);
+  filer->writeBool(hasAnno);
+  filer->writeString(annoName.c_str());
+  filer->writeDouble(annoPaper);
+  filer->writeDouble(annoDrawing);
   return filer->filerStatus();
 }
 
@@ -573,6 +617,7 @@ Acad::ErrorStatus AcDbViewport::dwgInFields(AcDbDwgFiler* filer) {
   mAnnoName = anno.kwszPtr();
   mAnnoPaper = positive(v.mAnnoPaper) ? v.mAnnoPaper : 1.0;
   mAnnoDrawing = positive(v.mAnnoDrawing) ? v.mAnnoDrawing : 1.0;
+  mAnnoScaleRef = AcDbObjectId::kNull;
   return Acad::eOk;
 }
 
@@ -613,6 +658,20 @@ Acad::ErrorStatus AcDbViewport::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(79, 0);
   filer->writeDouble(146, mElevation);
   filer->writeInt16(170, 0);
+  // The annotation scale: the drawing's SCALE object of that name and
+  // units (349), else the scale's own name and units.
+  std::wstring annoName;
+  double annoPaper = 1.0, annoDrawing = 1.0;
+  if (annotationScaleValues(annoName, annoPaper, annoDrawing)) {
+    const AcDbObjectId ref = mAnnoScaleRef.isNull() ? scaleObjectOf(database(), annoName, annoPaper, annoDrawing) : mAnnoScaleRef;
+    if (!ref.isNull()) {
+      filer->writeObjectId(349, ref);
+    } else {
+      filer->writeString(300, annoName.c_str());
+      filer->writeDouble(148, annoPaper);
+      filer->writeDouble(149, annoDrawing);
+    }
+  }
   return filer->filerStatus();
 }
 
@@ -634,6 +693,12 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
   mUcsX = AcGeVector3d::kXAxis;
   mUcsY = AcGeVector3d::kYAxis;
   mElevation = 0.0;
+  mHasAnnoScale = false;
+  mAnnoName.clear();
+  mAnnoPaper = mAnnoDrawing = 1.0;
+  mAnnoScaleRef = AcDbObjectId::kNull;
+  std::wstring annoName;
+  double annoPaper = 0.0, annoDrawing = 0.0;
   bool statusOff = false;
   es = vlt::db::readDxfSubclass(filer, L"AcDbViewport", [&](const resbuf& rb) {
     switch (rb.restype) {
@@ -654,11 +719,16 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
       case 111: if (!vlt::db::dxfVector(rb).isZeroLength()) mUcsX = vlt::db::dxfVector(rb).normal(); break;
       case 112: if (!vlt::db::dxfVector(rb).isZeroLength()) mUcsY = vlt::db::dxfVector(rb).normal(); break;
       case 146: mElevation = rb.resval.rreal; break;
+      case 300: annoName = rb.resval.rstring != nullptr ? rb.resval.rstring : L""; break;
+      case 148: annoPaper = rb.resval.rreal; break;
+      case 149: annoDrawing = rb.resval.rreal; break;
       case 331:
-      case 340: {
+      case 340:
+      case 349: {
         AcDbObjectId id;
         if (acdbGetObjectId(id, rb.resval.rlname) == Acad::eOk && !id.isNull()) {
           if (rb.restype == 331) mFrozenLayers.append(id);
+          else if (rb.restype == 349) mAnnoScaleRef = id;
           else mClipEntity = id;
         }
         break;
@@ -669,5 +739,13 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   mOn = !statusOff && (mFlags & kOff) == 0;
   mFlags &= ~kOff;
+  if (!mAnnoScaleRef.isNull()) {
+    mHasAnnoScale = true;
+  } else if (!annoName.empty() && positive(annoPaper) && positive(annoDrawing)) {
+    mHasAnnoScale = true;
+    mAnnoName = annoName;
+    mAnnoPaper = annoPaper;
+    mAnnoDrawing = annoDrawing;
+  }
   return filer->filerStatus();
 }

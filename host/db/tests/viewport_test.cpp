@@ -209,7 +209,7 @@ TEST_F(ViewportDbTest, NumbersClipEntityAndFiling) {
     t->getFrozenLayerList(frozen);
     ASSERT_EQ(frozen.length(), 1);
     EXPECT_EQ(t->number(), 2);
-    if (!dxf) {
+    {
       std::unique_ptr<AcDbAnnotationScale> s(t->annotationScale());
       ASSERT_TRUE(s != nullptr);
       double f = 0;

@@ -157,4 +157,8 @@ class AcDbViewport : public AcDbEntity {
   std::wstring mAnnoName;
   double mAnnoPaper = 1.0;
   double mAnnoDrawing = 1.0;
+  // The SCALE object a DXF file names for the annotation scale (it is read
+  // after the viewport): its values are taken when asked for.
+  AcDbObjectId mAnnoScaleRef;
+  bool annotationScaleValues(std::wstring& name, double& paper, double& drawing) const;
 };

@@ -1,0 +1,397 @@
+// The drawing's annotation scale list: the default list of a new drawing,
+// scales added, changed and removed kept through both drawing formats, the
+// current scale after reopening, older drawings without a list, undo, the
+// errors of the collection, viewports' annotation scales, and the DXF as
+// a DXF reader sees it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/textcodec.h"
+#include "db/dbannoscale.h"
+#include "db/dbscale.h"
+#include "db/dbviewport.h"
+#include "db/drawingfile.h"
+#include "dbfixture.h"
+
+namespace vlt::db::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Scale {
+  std::wstring name;
+  double paper = 0.0, drawing = 0.0;
+  bool operator==(const Scale&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Scale& s) {
+  return os << vlt::host::wideToUtf8(s.name) << " (" << s.paper << ":" << s.drawing << ")";
+}
+
+AcDbObjectContextCollection* scalesOf(AcDbDatabase& d) {
+  return d.objectContextManager()->contextCollection(acdbAnnotationScaleCollectionName);
+}
+
+// The scales as the collection's iterator hands them out.
+std::vector<Scale> listOf(AcDbDatabase& d) {
+  std::vector<Scale> list;
+  std::unique_ptr<AcDbObjectContextCollectionIterator> it(scalesOf(d)->newIterator());
+  for (it->start(); !it->done(); it->next()) {
+    AcDbObjectContext* context = nullptr;
+    if (it->getContext(context) != Acad::eOk) continue;
+    std::unique_ptr<AcDbAnnotationScale> scale(AcDbAnnotationScale::cast(context));
+    if (scale == nullptr) {
+      delete context;
+      continue;
+    }
+    Scale s;
+    scale->getName(s.name);
+    scale->getPaperUnits(s.paper);
+    scale->getDrawingUnits(s.drawing);
+    list.push_back(s);
+  }
+  return list;
+}
+
+std::wstring currentName(AcDbDatabase& d) {
+  std::unique_ptr<AcDbAnnotationScale> scale(d.cannoscale());
+  return scale == nullptr ? L"(none)" : scale->name();
+}
+
+Acad::ErrorStatus add(AcDbDatabase& d, const wchar_t* name, double paper, double drawing) {
+  const AcDbAnnotationScale scale(name, paper, drawing);
+  return scalesOf(d)->addContext(&scale);
+}
+
+Acad::ErrorStatus makeCurrent(AcDbDatabase& d, const wchar_t* name) {
+  AcDbAnnotationScale scale(name, 1, 1);
+  return d.setCannoscale(&scale);
+}
+
+const std::vector<Scale> kDefaultList = {
+    {L"1:1", 1, 1},   {L"1:2", 1, 2},   {L"1:4", 1, 4},   {L"1:5", 1, 5},   {L"1:8", 1, 8},   {L"1:10", 1, 10},
+    {L"1:16", 1, 16}, {L"1:20", 1, 20}, {L"1:30", 1, 30}, {L"1:40", 1, 40}, {L"1:50", 1, 50}, {L"1:100", 1, 100},
+    {L"2:1", 2, 1},   {L"4:1", 4, 1},   {L"8:1", 8, 1},   {L"10:1", 10, 1}, {L"100:1", 100, 1},
+};
+
+enum class Format { kBinary, kDxf };
+
+const char* nameOf(Format f) { return f == Format::kBinary ? "binary" : "DXF"; }
+
+// The drawing written in one format and read into a new database.
+std::unique_ptr<AcDbDatabase> reopened(AcDbDatabase& d, Format format) {
+  auto back = std::make_unique<AcDbDatabase>(false, true);
+  if (format == Format::kDxf) {
+    std::string text;
+    EXPECT_TRUE(vlt::host::writeDxf(d, text).ok());
+    const auto r = vlt::host::readDxf(*back, text);
+    EXPECT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
+  } else {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(vlt::host::writeDrawing(d, bytes).ok());
+    const auto r = vlt::host::readDrawing(*back, bytes);
+    EXPECT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
+  }
+  return back;
+}
+
+// The named-object dictionary's scale list, or null.
+AcDbObjectId scaleListId(AcDbDatabase& d) {
+  AcDbDictionary* nod = nullptr;
+  if (d.getNamedObjectsDictionary(nod, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectId id;
+  nod->getAt(ACAD_SCALELIST, id);
+  nod->close();
+  return id;
+}
+
+class ScaleListTest : public DbTest {
+ protected:
+  AcDbObjectId addViewport(const AcDbAnnotationScale& scale) {
+    auto* vp = new AcDbViewport();
+    vp->setWidth(20);
+    vp->setHeight(10);
+    EXPECT_EQ(vp->setAnnotationScale(&scale), Acad::eOk);
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db->paperSpaceId(), AcDb::kForWrite), Acad::eOk);
+    vp->setDatabaseDefaults(db.get());
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, vp), Acad::eOk);
+    vp->close();
+    space->close();
+    return id;
+  }
+};
+
+
+TEST_F(ScaleListTest, ANewDrawingHasTheDefaultListAsScaleObjectsWithOneToOneCurrent) {
+  EXPECT_EQ(listOf(*db), kDefaultList);
+  EXPECT_EQ(currentName(*db), L"1:1");
+  std::unique_ptr<AcDbAnnotationScale> current(db->cannoscale());
+  ASSERT_NE(current, nullptr);
+  double s = 0;
+  EXPECT_EQ(current->getScale(s), Acad::eOk);
+  EXPECT_EQ(s, 1.0);
+
+  // Each scale is a SCALE object of the list, its identifier its handle;
+  // only 1:1 is the unit scale.
+  AcDbDictionary* list = nullptr;
+  ASSERT_EQ(acdbOpenObject(list, scaleListId(*db), AcDb::kForRead), Acad::eOk);
+  const auto entries = list->entries();
+  list->close();
+  ASSERT_EQ(entries.size(), kDefaultList.size());
+  for (const auto& [key, id] : entries) {
+    AcDbScale* scale = nullptr;
+    ASSERT_EQ(acdbOpenObject(scale, id, AcDb::kForRead), Acad::eOk) << vlt::host::wideToUtf8(key);
+    const std::wstring name = scale->scaleName();
+    EXPECT_EQ(scale->isUnitScale(), name == L"1:1") << vlt::host::wideToUtf8(name);
+    scale->close();
+    std::unique_ptr<AcDbObjectContext> context(scalesOf(*db)->getContext(name));
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->uniqueIdentifier(), static_cast<Adesk::LongPtr>(id.handle().value()));
+  }
+  // The new drawing's list is no undo step of its own.
+  EXPECT_EQ(db->numUndoSteps(), 0);
+}
+
+TEST_F(ScaleListTest, AddedChangedAndRemovedScalesAndTheCurrentOneSurviveBothFormats) {
+  ASSERT_EQ(add(*db, L"1:25", 1, 25), Acad::eOk);
+  ASSERT_EQ(add(*db, L"1:2", 1, 3), Acad::eOk);  // a name in the list: its units change
+  ASSERT_EQ(scalesOf(*db)->removeContext(L"1:4"), Acad::eOk);
+  ASSERT_EQ(makeCurrent(*db, L"1:25"), Acad::eOk);
+  std::vector<Scale> expected = kDefaultList;
+  expected[1].drawing = 3;
+  expected.erase(expected.begin() + 2);
+  expected.push_back({L"1:25", 1, 25});
+  ASSERT_EQ(listOf(*db), expected);
+
+  for (Format format : {Format::kBinary, Format::kDxf}) {
+    SCOPED_TRACE(nameOf(format));
+    auto back = reopened(*db, format);
+    EXPECT_EQ(listOf(*back), expected);
+    EXPECT_EQ(currentName(*back), L"1:25");
+    std::unique_ptr<AcDbAnnotationScale> current(back->cannoscale());
+    ASSERT_NE(current, nullptr);
+    double s = 0;
+    current->getScale(s);
+    EXPECT_DOUBLE_EQ(s, 0.04);
+    // Reopened twice: nothing is added on the way.
+    auto again = reopened(*back, format);
+    EXPECT_EQ(listOf(*again), expected);
+    EXPECT_EQ(currentName(*again), L"1:25");
+    // A scale added to the reopened drawing takes a key of its own.
+    EXPECT_EQ(add(*again, L"1:3", 1, 3), Acad::eOk);
+    EXPECT_EQ(listOf(*again).size(), expected.size() + 1);
+  }
+}
+
+// The scale list taken out of a drawing: with its key, as drawings were
+// saved before they kept one, or leaving a key that leads to no object.
+void dropScaleList(AcDbDatabase& d, bool keepKey) {
+  const AcDbObjectId listId = scaleListId(d);
+  if (!keepKey) {
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(d.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(nod->remove(ACAD_SCALELIST), Acad::eOk);
+    nod->close();
+  }
+  AcDbDictionary* list = nullptr;
+  ASSERT_EQ(acdbOpenObject(list, listId, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(list->erase(), Acad::eOk);
+  list->close();
+}
+
+// A drawing saved without a scale list opens with the default one; a list
+// that is there is never mixed with it.
+TEST_F(ScaleListTest, DrawingsWithoutAListOpenWithTheDefaultOne) {
+  for (bool keepKey : {false, true}) {
+    for (Format format : {Format::kBinary, Format::kDxf}) {
+      SCOPED_TRACE(std::string(nameOf(format)) + (keepKey ? ", a key to no object" : ", no key"));
+      auto old = std::make_unique<AcDbDatabase>();
+      dropScaleList(*old, keepKey);
+      ASSERT_TRUE(listOf(*old).empty());
+      EXPECT_EQ(currentName(*old), L"(none)");
+      EXPECT_EQ(add(*old, L"1:7", 1, 7), Acad::eOk) << "a drawing without a list gets one for a new scale";
+      EXPECT_EQ(listOf(*old), std::vector<Scale>({{L"1:7", 1, 7}}));
+      EXPECT_EQ(listOf(*reopened(*old, format)), std::vector<Scale>({{L"1:7", 1, 7}}));
+      dropScaleList(*old, keepKey);
+
+      auto back = reopened(*old, format);
+      EXPECT_EQ(listOf(*back), kDefaultList);
+      EXPECT_EQ(currentName(*back), L"1:1");
+      EXPECT_EQ(back->numUndoSteps(), 0);
+    }
+  }
+}
+
+TEST_F(ScaleListTest, AnAddedOrRemovedScaleIsUndoneAndRedone) {
+  db->beginUndoStep();
+  ASSERT_EQ(add(*db, L"1:25", 1, 25), Acad::eOk);
+  db->endUndoStep();
+  db->beginUndoStep();
+  ASSERT_EQ(scalesOf(*db)->removeContext(L"1:100"), Acad::eOk);
+  db->endUndoStep();
+  db->beginUndoStep();
+  ASSERT_EQ(add(*db, L"1:2", 1, 3), Acad::eOk);
+  db->endUndoStep();
+
+  const struct {
+    const char* step;
+    bool undo;
+    bool has25, has100;
+    double twoUnits;
+  } steps[] = {
+      {"undo the change", true, true, false, 2},   {"undo the removal", true, true, true, 2},
+      {"undo the addition", true, false, true, 2}, {"redo the addition", false, true, true, 2},
+      {"redo the removal", false, true, false, 2}, {"redo the change", false, true, false, 3},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    ASSERT_EQ(s.undo ? db->undo() : db->redo(), Acad::eOk);
+    EXPECT_EQ(scalesOf(*db)->hasContext(L"1:25"), s.has25);
+    EXPECT_EQ(scalesOf(*db)->hasContext(L"1:100"), s.has100);
+    std::unique_ptr<AcDbObjectContext> two(scalesOf(*db)->getContext(L"1:2"));
+    ASSERT_NE(two, nullptr);
+    double units = 0;
+    AcDbAnnotationScale::cast(two.get())->getDrawingUnits(units);
+    EXPECT_EQ(units, s.twoUnits);
+  }
+}
+
+TEST_F(ScaleListTest, TheCollectionRefusesWhatIsNoScaleOfTheList) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* what;
+    const wchar_t* name;
+    double paper, drawing;
+  } bad[] = {
+      {"no name", L"", 1, 1},        {"no paper units", L"0:1", 0, 1}, {"negative drawing units", L"1:-1", 1, -1},
+      {"units of no number", L"x", nan, 1}, {"endless units", L"y", 1, std::numeric_limits<double>::infinity()},
+  };
+  for (const auto& b : bad) EXPECT_EQ(add(*db, b.name, b.paper, b.drawing), Acad::eInvalidInput) << b.what;
+  EXPECT_EQ(listOf(*db), kDefaultList);
+
+  EXPECT_EQ(scalesOf(*db)->removeContext(L"1:1"), Acad::eInvalidInput) << "the current scale stays";
+  EXPECT_EQ(scalesOf(*db)->removeContext(L"1:3"), Acad::eKeyNotFound);
+  EXPECT_EQ(makeCurrent(*db, L"1:3"), Acad::eKeyNotFound);
+  AcDbAnnotationScale missing(L"1:3", 1, 3);
+  EXPECT_EQ(scalesOf(*db)->setCurrentContext(&missing), Acad::eKeyNotFound);
+  EXPECT_EQ(scalesOf(*db)->getContext(L"1:3"), nullptr);
+  EXPECT_EQ(currentName(*db), L"1:1");
+
+  // Made current through the collection, it is the drawing's CANNOSCALE.
+  AcDbAnnotationScale fifty(L"1:50", 1, 50);
+  ASSERT_EQ(scalesOf(*db)->setCurrentContext(&fifty), Acad::eOk);
+  EXPECT_EQ(currentName(*db), L"1:50");
+  EXPECT_EQ(db->headerVariables().get<std::wstring>(L"CANNOSCALE"), L"1:50");
+  EXPECT_EQ(scalesOf(*db)->removeContext(L"1:50"), Acad::eInvalidInput);
+  EXPECT_EQ(scalesOf(*db)->removeContext(L"1:1"), Acad::eOk);
+
+  // A database without a drawing has no scales to hand out or take.
+  AcDbDatabase empty(false, true);
+  EXPECT_TRUE(listOf(empty).empty());
+  EXPECT_EQ(empty.cannoscale(), nullptr);
+  EXPECT_EQ(add(empty, L"1:2", 1, 2), Acad::eNoDatabase);
+}
+
+// A SCALE record that is no scale: a DXF with one is refused with a reason.
+TEST_F(ScaleListTest, ADxfScaleWithoutUnitsIsRefused) {
+  std::string text;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
+  const std::string good = "300\n1:2\n140\n1.0\n141\n2.0\n";
+  const std::size_t at = text.find(good);
+  ASSERT_NE(at, std::string::npos);
+  for (const char* broken : {"300\n1:2\n140\n1.0\n141\n0.0\n", "300\n\n140\n1.0\n141\n2.0\n"}) {
+    std::string bad = text;
+    bad.replace(at, good.size(), broken);
+    AcDbDatabase back(false, true);
+    const auto r = vlt::host::readDxf(back, bad);
+    EXPECT_FALSE(r.ok()) << broken;
+    EXPECT_NE(r.message.find(L"SCALE"), std::wstring::npos) << vlt::host::wideToUtf8(r.message);
+  }
+}
+
+// A viewport's annotation scale names a scale of the list, one that is not
+// in it, or one whose name the list holds with other units: each comes back
+// as it was, from either format.
+TEST_F(ScaleListTest, AViewportKeepsItsAnnotationScaleThroughBothFormats) {
+  const struct {
+    const char* what;
+    Scale scale;
+  } cases[] = {
+      {"a scale of the list", {L"1:50", 1, 50}},
+      {"a scale the list does not hold", {L"1:33", 1, 33}},
+      {"a name of the list with other units", {L"1:2", 1, 2.5}},
+  };
+  std::vector<AcDbObjectId> ids;
+  for (const auto& c : cases) ids.push_back(addViewport(AcDbAnnotationScale(c.scale.name, c.scale.paper, c.scale.drawing)));
+  for (Format format : {Format::kBinary, Format::kDxf}) {
+    SCOPED_TRACE(nameOf(format));
+    auto back = reopened(*db, format);
+    // Reopened twice, so that a scale read as a reference is written again.
+    auto again = reopened(*back, format == Format::kDxf ? Format::kBinary : Format::kDxf);
+    for (AcDbDatabase* d : {back.get(), again.get()}) {
+      for (std::size_t i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        AcDbObjectId id;
+        ASSERT_EQ(d->getAcDbObjectId(id, false, ids[i].handle()), Acad::eOk);
+        AcDbViewport* vp = nullptr;
+        ASSERT_EQ(acdbOpenObject(vp, id, AcDb::kForRead), Acad::eOk);
+        std::unique_ptr<AcDbAnnotationScale> s(vp->annotationScale());
+        vp->close();
+        ASSERT_NE(s, nullptr);
+        Scale got;
+        s->getName(got.name);
+        s->getPaperUnits(got.paper);
+        s->getDrawingUnits(got.drawing);
+        EXPECT_EQ(got, cases[i].scale);
+      }
+    }
+  }
+}
+
+// The DXF as a DXF reader sees it: the named-object dictionary's
+// ACAD_SCALELIST of SCALE objects with their groups, and a clean audit.
+TEST_F(ScaleListTest, ADxfReaderReadsTheScaleListAndAuditsItClean) {
+  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
+    ADD_FAILURE() << "python3-ezdxf is missing (scripts/setup installs it)";
+    return;
+  }
+  ASSERT_EQ(add(*db, L"1:25", 1, 25), Acad::eOk);
+  ASSERT_EQ(makeCurrent(*db, L"1:25"), Acad::eOk);
+  addViewport(AcDbAnnotationScale(L"1:50", 1, 50));
+  addViewport(AcDbAnnotationScale(L"1:33", 1, 33));
+  const fs::path dir = fs::path(::testing::TempDir()) / ("vlt_scalelist_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "scales.dxf";
+  ASSERT_EQ(db->dxfOut(vlt::host::utf8ToWide(file.string()).c_str()), Acad::eOk);
+  const fs::path script = dir / "scales.py";
+  std::ofstream(script) << R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors: print("audit:", e.message)
+scales = {}
+for key, obj in doc.rootdict["ACAD_SCALELIST"].items():
+    assert obj.dxftype() == "SCALE", obj.dxftype()
+    tags = {t.code: t.value for t in obj.xtags.get_subclass("AcDbScale")}
+    scales[tags[300]] = (float(tags[140]), float(tags[141]), int(tags[290]))
+print(sorted(scales))
+ok = (len(scales) == 18 and scales["1:25"] == (1.0, 25.0, 0) and scales["1:1"] == (1.0, 1.0, 1)
+      and scales["100:1"] == (100.0, 1.0, 0) and doc.header["$CANNOSCALE"] == "1:25")
+sys.exit(0 if ok and not auditor.has_errors else 1)
+)";
+  const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string();
+  EXPECT_EQ(std::system(command.c_str()), 0) << "ezdxf refused the scale list or found other values";
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vlt::db::test
