@@ -1,11 +1,13 @@
 // Adds the base module's own objects to a drawing: a region, a secondary-
 // scale region, a multiplied area and the annotative demonstration entity,
-// beside what the drawing holds, and saves it in place. It also registers
+// beside what the drawing holds, makes 1:2 its annotation scale, and saves
+// it in place. It also registers
 // the base module for the applications of those objects, so that a host
 // that opens the drawing loads the module and the objects draw themselves.
 //
 //   vltbase_sample DRAWING.vdwg
 #include "core/textcodec.h"
+#include "db/dbannoscale.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
@@ -121,7 +123,11 @@ int main(int argc, char** argv) {
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   // Proxy graphics, so that a host without the module still shows them.
   db->setSaveproxygraphics(1);
-  Acad::ErrorStatus es = addObjects(*db);
+  // The drawing's annotation scale 1:2: the demonstration entity's red
+  // circle shows at twice the size of its unit circle.
+  AcDbAnnotationScale half(L"1:2", 1.0, 2.0);
+  Acad::ErrorStatus es = db->setCannoscale(&half);
+  if (es == Acad::eOk) es = addObjects(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (es != Acad::eOk) {
