@@ -74,6 +74,8 @@ void withOwnTraits(AcGiSubEntityTraits& traits, void (*fn)(AcDbEntity*, const VL
 
 }  // namespace
 
+bool vlt::draw::createOwnerUsable() { return ownerUsable(); }
+
 void pushBackLine(AcGeLineSeg3d& segment, AcGiSubEntityTraits& traits, std::vector<AcGeLineSeg3d>& lines,
                   int regenType) {
   if (vltGetCreateAndDrawEntites(regenType) != 1) {

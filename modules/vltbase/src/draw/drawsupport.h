@@ -19,4 +19,9 @@ inline AcDbDatabase* workingDatabase() {
   return services != nullptr ? services->workingDatabase() : nullptr;
 }
 
+// Create-and-draw mode: true when the named owner block can take entities.
+// When it cannot, the user is told once (until the owner or the switch is
+// set again) and the primitive creates nothing.
+bool createOwnerUsable();
+
 }  // namespace vlt::draw

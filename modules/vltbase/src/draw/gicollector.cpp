@@ -66,7 +66,8 @@ Adesk::Boolean VLT_CGiCommonGeometry::polygon(const Adesk::UInt32 nbPoints, cons
   polyline(nbPoints, vertexList);
   if (!collect() || vertexList == nullptr || nbPoints < 1) return false;
   recordLine(m_modelTransform * vertexList[nbPoints - 1], m_modelTransform * vertexList[0]);
-  if (vltGetCreateAndDrawEntites(regenType()) == 1 && traits().fillType() == kAcGiFillAlways && nbPoints > 2) {
+  if (vltGetCreateAndDrawEntites(regenType()) == 1 && traits().fillType() == kAcGiFillAlways && nbPoints > 2 &&
+      vlt::draw::createOwnerUsable()) {
     std::vector<AcGePoint3d> points;
     points.reserve(nbPoints);
     for (Adesk::UInt32 i = 0; i < nbPoints; ++i) points.push_back(m_modelTransform * vertexList[i]);

@@ -139,9 +139,11 @@ double vlt_GetViewPortTBCorrection(AcGiCommonDraw* draw) {
   }
   const double d = vlt::draw::setupDwgScale(db);
   const double product = d * s;
-  // No factor can be formed for a zero scale.
+  // No factor can be formed for a zero scale (nor for one so small that the
+  // factor overflows).
   if (product == 0.0 || !std::isfinite(product)) return 1.0;
-  return 1000.0 / product;
+  const double factor = 1000.0 / product;
+  return std::isfinite(factor) ? factor : 1.0;
 }
 
 namespace {

@@ -437,6 +437,33 @@ TEST_F(CreateAndDrawTest, MissingOwnerIsReportedOnceAndNothingIsLeft) {
   EXPECT_EQ(modelSpaceClasses().size(), 1u);
 }
 
+// Every kind of primitive, the filled ones included, meets the missing
+// owner once: one message for the whole drawing and no entity left over.
+TEST_F(CreateAndDrawTest, FilledPrimitivesWithoutOwnerAreReportedOnce) {
+  vltSetCreateAndDrawEntites(1);
+  VLT_CGiWorldDraw wd;
+  auto& g = wd.geometry();
+  wd.subEntityTraits().setFillType(kAcGiFillAlways);
+  const AcGePoint3d square[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  g.polygon(4, square);
+  g.circle(AcGePoint3d(5, 5, 0), 2.0, AcGeVector3d::kZAxis);
+  g.circularArc(AcGePoint3d(), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kPi / 2, kAcGiArcSector);
+  AcGiTextStyle style;
+  g.text(AcGePoint3d(), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"T", -1, false, style);
+  g.polygon(4, square);
+  EXPECT_EQ(vlt::host::dialogRecords().size(), 1u);
+  EXPECT_TRUE(wd.myGeometry().getLineSegs().empty());
+  EXPECT_TRUE(wd.myGeometry().getCircArcs().empty());
+  EXPECT_TRUE(modelSpaceClasses().empty());
+
+  // Once an owner is named the same drawing creates its entities silently.
+  vltSetBTRObjIdOrigin(db->modelSpaceId());
+  g.polygon(4, square);
+  EXPECT_EQ(vlt::host::dialogRecords().size(), 1u);
+  const std::vector<std::wstring> expected = {L"AcDbLine", L"AcDbLine", L"AcDbLine", L"AcDbLine", L"AcDbHatch"};
+  EXPECT_EQ(modelSpaceClasses(), expected);
+}
+
 TEST_F(CreateAndDrawTest, NestedDrawableIsCopiedOntoTheScaleDependentLayer) {
   AcDbLayerTable* table = nullptr;
   ASSERT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);

@@ -84,6 +84,41 @@ TEST_F(DrawTest, TextSizeAndCorrectionFollowTheScales) {
   EXPECT_EQ(vlt_GetViewPortTBCorrection(&display.viewportDraw()), 1.0);
 }
 
+// Viewports whose scale is zero (or so small that no factor can be formed)
+// give the smallest text and no correction instead of dividing by zero.
+TEST_F(DrawTest, DegenerateViewportScales) {
+  VLT_CObjSetup::rxInit();
+  acrxBuildClassHierarchy();
+  ASSERT_FALSE(vlt_setupDictId(db.get()).isNull());
+  ASSERT_EQ(vlt_setDwgScaleToSetup(50.0, db.get()), Acad::eOk);
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  struct Case {
+    double height;
+    double viewHeight;
+    double scale;
+    double textSize;
+    double correction;
+  } cases[] = {
+      {1.0, 50.0, 0.02, 175.0, 1000.0},
+      {1e-300, 1e300, 0.0, 0.00001, 1.0},    // the scale underflows to 0
+      {1e-300, 1e10, 1e-310, 0.00001, 1.0},  // 1000 / (50 * 1e-310) overflows
+  };
+  for (const Case& c : cases) {
+    auto* viewport = new AcDbViewport();
+    viewport->setCenterPoint(AcGePoint3d(100, 100, 0));
+    viewport->setWidth(100);
+    ASSERT_EQ(viewport->setHeight(c.height), Acad::eOk);
+    ASSERT_EQ(viewport->setViewHeight(c.viewHeight), Acad::eOk);
+    const AcDbObjectId id = appendEntity(*db, db->paperSpaceId(), viewport);
+    vlt::display::Display display(db.get());
+    display.setViewportObjectId(id);
+    SCOPED_TRACE(c.scale);
+    EXPECT_NEAR(vltGetViewportScale(id), c.scale, 1e-15);
+    EXPECT_NEAR(vltGetTextSize(&display.viewportDraw(), 1.0, 3.5), c.textSize, 1e-9);
+    EXPECT_NEAR(vlt_GetViewPortTBCorrection(&display.viewportDraw()), c.correction, 1e-9);
+  }
+}
+
 AcDbPolyline* squarePolyline() {
   auto* pl = new AcDbPolyline();
   pl->addVertexAt(0, AcGePoint2d(0, 0));
