@@ -129,6 +129,8 @@ Acad::ErrorStatus vlt_getOsnapPoints(const AcDbEntity* entity, AcDb::OsnapMode o
   return Acad::eOk;
 }
 
+// Each host answer is taken as it comes: a point where two drawn primitives
+// meet is answered by both and stays twice.
 Acad::ErrorStatus vlt_intersectWith(const AcDbEntity* entity, const AcDbEntity* other, AcDb::Intersect intType,
                                     AcArray<AcGePoint3d>& points, int thisGsMarker, int otherGsMarker,
                                     const AcGiCommonDraw* draw) {
@@ -139,12 +141,16 @@ Acad::ErrorStatus vlt_intersectWith(const AcDbEntity* entity, const AcDbEntity* 
 
   if (!acdbIsCustomObject(other->objectId())) {
     for (const AcGeLineSeg3d& segment : myLines) {
-      const Acad::ErrorStatus es = lineOf(segment).intersectWith(other, intType, points, thisGsMarker, otherGsMarker);
+      AcGePoint3dArray found;
+      const Acad::ErrorStatus es = lineOf(segment).intersectWith(other, intType, found, thisGsMarker, otherGsMarker);
       VLT_ASSERT(es == Acad::eOk || es == Acad::eGeneralModelingFailure)(static_cast<int>(es));
+      points.append(found);
     }
     for (const AcGeCircArc3d& arc : myArcs) {
-      const Acad::ErrorStatus es = flatArc(arc).intersectWith(other, intType, points, thisGsMarker, otherGsMarker);
+      AcGePoint3dArray found;
+      const Acad::ErrorStatus es = flatArc(arc).intersectWith(other, intType, found, thisGsMarker, otherGsMarker);
       VLT_ASSERT(es == Acad::eOk || es == Acad::eGeneralModelingFailure)(static_cast<int>(es));
+      points.append(found);
     }
     return Acad::eOk;
   }
@@ -157,31 +163,39 @@ Acad::ErrorStatus vlt_intersectWith(const AcDbEntity* entity, const AcDbEntity* 
     const AcDbLine la = lineOf(a);
     for (const AcGeLineSeg3d& b : otherLines) {
       const AcDbLine lb = lineOf(b);
-      VLT_ASSERT_STATUS(la.intersectWith(&lb, intType, points, 0, 0));
+      AcGePoint3dArray found;
+      VLT_ASSERT_STATUS(la.intersectWith(&lb, intType, found, 0, 0));
+      points.append(found);
     }
   }
   for (const AcGeCircArc3d& a : myArcs) {
     const AcDbArc aa = flatArc(a);
     for (const AcGeCircArc3d& b : otherArcs) {
       const AcDbArc ab = flatArc(b);
-      const Acad::ErrorStatus es = aa.intersectWith(&ab, intType, points, 0, 0);
+      AcGePoint3dArray found;
+      const Acad::ErrorStatus es = aa.intersectWith(&ab, intType, found, 0, 0);
       VLT_ASSERT(es==Acad::eOk || es==Acad::eGeneralModelingFailure)(static_cast<int>(es));
+      points.append(found);
     }
   }
   for (const AcGeLineSeg3d& a : myLines) {
     const AcDbLine la = lineOf(a);
     for (const AcGeCircArc3d& b : otherArcs) {
       const AcDbArc ab = flatArc(b);
-      const Acad::ErrorStatus es = ab.intersectWith(&la, intType, points, 0, 0);
+      AcGePoint3dArray found;
+      const Acad::ErrorStatus es = ab.intersectWith(&la, intType, found, 0, 0);
       VLT_ASSERT(es==Acad::eOk || es==Acad::eGeneralModelingFailure)(static_cast<int>(es));
+      points.append(found);
     }
   }
   for (const AcGeLineSeg3d& b : otherLines) {
     const AcDbLine lb = lineOf(b);
     for (const AcGeCircArc3d& a : myArcs) {
       const AcDbArc aa = flatArc(a);
-      const Acad::ErrorStatus es = aa.intersectWith(&lb, intType, points, 0, 0);
+      AcGePoint3dArray found;
+      const Acad::ErrorStatus es = aa.intersectWith(&lb, intType, found, 0, 0);
       VLT_ASSERT(es==Acad::eOk || es==Acad::eGeneralModelingFailure)(static_cast<int>(es));
+      points.append(found);
     }
   }
   return Acad::eOk;

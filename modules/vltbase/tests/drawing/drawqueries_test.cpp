@@ -6,6 +6,9 @@
 #include "vltbase/gidraw.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace vlt::base::test {
 namespace {
@@ -154,13 +157,123 @@ TEST_F(DrawTest, IntersectionsWithAHostEntity) {
   AcDbLine other(AcGePoint3d(-5, 1, 0), AcGePoint3d(5, 1, 0));
   AcGePoint3dArray points;
   vlt_intersectWith(&e, &other, AcDb::kOnBothOperands, points, 0, 0);
-  // The host's intersection keeps a point once in the array it fills.
-  ASSERT_EQ(points.length(), 1);
+  // The two lines meet the other entity at their common end: both answer it.
+  ASSERT_EQ(points.length(), 2);
   EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(1, 1, 0)));
+  EXPECT_TRUE(points[1].isEqualTo(AcGePoint3d(1, 1, 0)));
   AcDbLine through(AcGePoint3d(-5, 0, 0), AcGePoint3d(5, 0, 0));
   points.setLogicalLength(0);
   vlt_intersectWith(&e, &through, AcDb::kOnBothOperands, points, 0, 0);
   EXPECT_EQ(points.length(), 4);  // both line ends and the circle twice
+}
+
+// An entity the host counts as one of an application's own classes.
+class CustomEntity : public ScriptedEntity {
+ public:
+  bool isAProxy() const override { return true; }
+};
+
+using DrawFn = std::function<void(AcGiWorldDraw*)>;
+
+DrawFn lines(std::vector<std::pair<AcGePoint3d, AcGePoint3d>> segments) {
+  return [segments](AcGiWorldDraw* wd) {
+    for (const auto& [a, b] : segments) drawLine(wd, a, b);
+  };
+}
+
+DrawFn circle(AcGePoint3d centre, AcGeVector3d normal) {
+  return [centre, normal](AcGiWorldDraw* wd) { wd->geometry().circle(centre, 1.0, normal); };
+}
+
+TEST_F(DrawTest, IntersectionsOfTwoCustomEntitiesComeFromBothDrawings) {
+  const AcGePoint3d o;
+  struct Case {
+    const char* name;
+    DrawFn mine;
+    DrawFn theirs;
+    std::vector<AcGePoint3d> expected;
+  } cases[] = {
+      {"crossing lines", lines({{o, {2, 2, 0}}}), lines({{{0, 2, 0}, {2, 0, 0}}}), {{1, 1, 0}}},
+      {"common end of two lines", lines({{o, {1, 1, 0}}, {{1, 1, 0}, {2, 0, 0}}}), lines({{{1, -1, 0}, {1, 3, 0}}}),
+       {{1, 1, 0}, {1, 1, 0}}},
+      // A circle standing in the YZ plane is intersected as the flat circle.
+      {"standing circle and line", circle(o, AcGeVector3d::kXAxis), lines({{{-5, 0, 0}, {5, 0, 0}}}),
+       {{-1, 0, 0}, {1, 0, 0}}},
+      {"line and standing circle", lines({{{-5, 0, 0}, {5, 0, 0}}}), circle(o, AcGeVector3d::kXAxis),
+       {{-1, 0, 0}, {1, 0, 0}}},
+      {"two circles", circle(o, AcGeVector3d::kZAxis), circle({1, 0, 0}, AcGeVector3d::kZAxis),
+       {{0.5, std::sqrt(0.75), 0}, {0.5, -std::sqrt(0.75), 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* other = new CustomEntity();
+    other->world = c.theirs;
+    const AcDbObjectId otherId = appendEntity(*db, db->modelSpaceId(), other);
+    ASSERT_TRUE(acdbIsCustomObject(otherId));
+    AcDbEntity* opened = nullptr;
+    ASSERT_EQ(acdbOpenObject(opened, otherId, AcDb::kForRead), Acad::eOk);
+    ScriptedEntity e;
+    e.world = c.mine;
+    AcGePoint3dArray points;
+    EXPECT_EQ(vlt_intersectWith(&e, opened, AcDb::kOnBothOperands, points, 0, 0), Acad::eOk);
+    opened->close();
+    ASSERT_EQ(points.length(), static_cast<int>(c.expected.size()));
+    for (const AcGePoint3d& p : c.expected) {
+      bool found = false;
+      for (int i = 0; i < points.length(); ++i) found = found || points[i].isEqualTo(p);
+      EXPECT_TRUE(found) << p.x << " " << p.y << " " << p.z;
+    }
+  }
+}
+
+TEST_F(DrawTest, AnExactHitOnALineEndsTheClosestPointSearch) {
+  struct Case {
+    double offset;  // of the first line from the given point
+    AcGePoint3d expected;
+  } cases[] = {
+      {1e-10, {5, 1e-10, 0}},  // within the tolerance: nothing later is tried
+      {1e-9, {5, 0, 0}},       // outside it: the later line through the point wins
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    ScriptedEntity e;
+    e.world = [&c](AcGiWorldDraw* wd) {
+      drawLine(wd, AcGePoint3d(0, c.offset, 0), AcGePoint3d(10, c.offset, 0));
+      drawLine(wd, AcGePoint3d(5, -1, 0), AcGePoint3d(5, 1, 0));
+      wd->geometry().circle(AcGePoint3d(5, 1, 0), 1.0, AcGeVector3d::kZAxis);
+    };
+    AcGePoint3d onEntity;
+    vlt_getClosestPointTo(&e, AcGePoint3d(5, 0, 0), onEntity, 0);
+    EXPECT_DOUBLE_EQ(onEntity.x, c.expected.x);
+    EXPECT_DOUBLE_EQ(onEntity.y, c.expected.y);
+  }
+}
+
+TEST_F(DrawTest, StandingArcsAreSnappedAsFlatArcs) {
+  ScriptedEntity e;
+  e.world = circle(AcGePoint3d(), AcGeVector3d::kXAxis);
+  AcGePoint3dArray snaps;
+  AcArray<int> ids;
+  vlt_getOsnapPoints(&e, AcDb::kOsModeQuad, 0, AcGePoint3d(1, 0, 0), AcGePoint3d(), AcGeMatrix3d(), snaps, ids);
+  ASSERT_GT(snaps.length(), 0);
+  for (int i = 0; i < snaps.length(); ++i) EXPECT_NEAR(snaps[i].z, 0.0, 1e-12);
+  EXPECT_TRUE(snaps.contains(AcGePoint3d(1, 0, 0)));
+}
+
+TEST_F(DrawTest, ViewportDrawnEntityGivesItsPickedEdge) {
+  ScriptedEntity e;
+  e.worldDone = false;
+  e.viewport = [](AcGiViewportDraw* vd) { drawLine(vd, AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)); };
+  AcDbPolyline* temp = nullptr;
+  int numPaths = 0;
+  AcDbFullSubentPath* paths = nullptr;
+  vlt_GetSubentPathsAtGsMarker(&e, temp, 2, 0, AcGePoint3d(), AcGeMatrix3d(), numPaths, paths, 0, nullptr);
+  ASSERT_NE(temp, nullptr);
+  EXPECT_EQ(temp->numVerts(), 2u);
+  EXPECT_EQ(numPaths, 1);
+  EXPECT_EQ(e.viewportCalls, 1);
+  delete[] paths;
+  delete temp;
 }
 
 TEST_F(DrawTest, PickedEdgeBecomesATemporaryPolyline) {
