@@ -5,11 +5,13 @@
 #include "db/dbannoscale.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
+#include "db/dbscale.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "dbinternal.h"
 
 #include <cwchar>
+#include <memory>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject)
@@ -884,6 +886,20 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::dxfOutFields(AcDbDxfFiler* filer)
     filer->writeDouble(41, mHeight > 0 ? mWidth / mHeight : 1.0);
     filer->writeDouble(42, mLens);
     filer->writeDouble(51, mTwist);
+    // The annotation scale: the drawing's SCALE object of that name (349),
+    // else the name (300).
+    if (const std::wstring anno = vp->annotationScaleName(); !anno.empty()) {
+      AcDbObjectId ref = vp->mAnnoScaleRef;
+      if (ref.isNull() && database() != nullptr) {
+        AcDbObjectContextCollection* scales =
+            database()->objectContextManager()->contextCollection(acdbAnnotationScaleCollectionName);
+        std::unique_ptr<AcDbObjectContext> found(scales != nullptr ? scales->getContext(anno) : nullptr);
+        if (found != nullptr)
+          database()->getAcDbObjectId(ref, false, AcDbHandle(static_cast<Adesk::UInt64>(found->uniqueIdentifier())));
+      }
+      if (!ref.isNull()) filer->writeObjectId(349, ref);
+      else filer->writeString(300, anno.c_str());
+    }
   } else {
     filer->writeDouble(40, mHeight);
     filer->writePoint2d(10, mCenter);
@@ -901,6 +917,11 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::dxfInFields(AcDbDxfFiler* filer) 
   if (es != Acad::eOk) return es;
   const bool viewport = AcDbViewportTableRecord::cast(this) != nullptr;
   double aspect = 1.0;
+  if (viewport) {
+    auto* vp = static_cast<AcDbViewportTableRecord*>(this);
+    vp->mAnnoScaleName.clear();
+    vp->mAnnoScaleRef = AcDbObjectId::kNull;
+  }
   es = readSubclass(filer, viewport ? L"AcDbViewportTableRecord" : L"AcDbViewTableRecord", [&](const resbuf& item) {
     takeName(this, item);
     const double* p = item.resval.rpoint;
@@ -916,6 +937,12 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::dxfInFields(AcDbDxfFiler* filer) 
         case 41: aspect = realOf(item); break;
         case 42: mLens = realOf(item); break;
         case 51: mTwist = realOf(item); break;
+        case 300: vp->mAnnoScaleName = item.resval.rstring != nullptr ? item.resval.rstring : L""; break;
+        case 349: {
+          AcDbObjectId id;
+          if (acdbGetObjectId(id, item.resval.rlname) == Acad::eOk) vp->mAnnoScaleRef = id;
+          break;
+        }
         default: break;
       }
     } else {
@@ -935,18 +962,29 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::dxfInFields(AcDbDxfFiler* filer) 
   return es;
 }
 
+std::wstring AcDbViewportTableRecord::annotationScaleName() const {
+  if (mAnnoScaleRef.isNull()) return mAnnoScaleName;
+  AcDbScale* scale = nullptr;
+  if (acdbOpenObject(scale, mAnnoScaleRef, AcDb::kForRead) != Acad::eOk) return mAnnoScaleName;
+  std::wstring name = scale->scaleName();
+  scale->close();
+  return name;
+}
+
 AcDbAnnotationScale* AcDbViewportTableRecord::annotationScale() const {
   assertReadEnabled();
-  if (mAnnoScaleName.empty() || database() == nullptr) return nullptr;
+  const std::wstring name = annotationScaleName();
+  if (name.empty() || database() == nullptr) return nullptr;
   AcDbObjectContextCollection* scales =
       database()->objectContextManager()->contextCollection(acdbAnnotationScaleCollectionName);
-  return scales == nullptr ? nullptr : static_cast<AcDbAnnotationScale*>(scales->getContext(mAnnoScaleName));
+  return scales == nullptr ? nullptr : static_cast<AcDbAnnotationScale*>(scales->getContext(name));
 }
 
 Acad::ErrorStatus AcDbViewportTableRecord::setAnnotationScale(const AcDbAnnotationScale* scale) {
   if (scale == nullptr) return Acad::eInvalidInput;
   assertWriteEnabled();
   scale->getName(mAnnoScaleName);
+  mAnnoScaleRef = AcDbObjectId::kNull;
   return Acad::eOk;
 }
 
@@ -955,7 +993,7 @@ Acad::ErrorStatus AcDbViewportTableRecord::dwgOutFields(AcDbDwgFiler* filer) con
   if (es != Acad::eOk) return es;
   filer->writePoint2d(mLowerLeft);
   filer->writePoint2d(mUpperRight);
-  filer->writeString(mAnnoScaleName.c_str());
+  filer->writeString(annotationScaleName().c_str());
   return filer->filerStatus();
 }
 
@@ -967,6 +1005,7 @@ Acad::ErrorStatus AcDbViewportTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   ACHAR* text = nullptr;
   filer->readString(&text);
   mAnnoScaleName = text == nullptr ? L"" : text;
+  mAnnoScaleRef = AcDbObjectId::kNull;
   acdbFree(text);
   return filer->filerStatus();
 }

@@ -222,7 +222,10 @@ AcDbAnnotationScale* AcDbViewport::annotationScale() const {
   std::wstring name;
   double paper = 1.0, drawing = 1.0;
   if (!annotationScaleValues(name, paper, drawing)) return nullptr;
-  return new AcDbAnnotationScale(name, paper, drawing);
+  // A scale of the drawing's list has the identifier of the list's copies.
+  const AcDbObjectId listed = mAnnoScaleRef.isNull() ? scaleObjectOf(database(), name, paper, drawing) : mAnnoScaleRef;
+  return new AcDbAnnotationScale(name, paper, drawing,
+                                 listed.isNull() ? 0 : static_cast<Adesk::LongPtr>(listed.handle().value()));
 }
 Acad::ErrorStatus AcDbViewport::setAnnotationScale(const AcDbAnnotationScale* scale) {
   if (scale == nullptr) return Acad::eNullPtr;

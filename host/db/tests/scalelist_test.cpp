@@ -115,6 +115,19 @@ AcDbObjectId scaleListId(AcDbDatabase& d) {
 
 class ScaleListTest : public DbTest {
  protected:
+  // Sets the annotation scale of the drawing's current viewport record.
+  AcDbObjectId setActiveRecordScale(AcDbDatabase& d, const AcDbAnnotationScale& scale) {
+    AcDbViewportTable* table = nullptr;
+    EXPECT_EQ(d.getSymbolTable(table, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId recordId;
+    EXPECT_EQ(table->getAt(L"*Active", recordId), Acad::eOk);
+    table->close();
+    AcDbViewportTableRecord* record = nullptr;
+    EXPECT_EQ(acdbOpenObject(record, recordId, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(record->setAnnotationScale(&scale), Acad::eOk);
+    record->close();
+    return recordId;
+  }
   AcDbObjectId addViewport(const AcDbAnnotationScale& scale) {
     auto* vp = new AcDbViewport();
     vp->setWidth(20);
@@ -353,6 +366,37 @@ TEST_F(ScaleListTest, AViewportKeepsItsAnnotationScaleThroughBothFormats) {
         s->getPaperUnits(got.paper);
         s->getDrawingUnits(got.drawing);
         EXPECT_EQ(got, cases[i].scale);
+        // Only a scale of the list matches the list's identifier.
+        std::unique_ptr<AcDbObjectContext> listed(scalesOf(*d)->getContext(got.name));
+        EXPECT_EQ(listed != nullptr && s->matchScaleId(listed->uniqueIdentifier()), i == 0);
+        EXPECT_EQ(s->uniqueIdentifier() != 0, i == 0);
+      }
+    }
+  }
+}
+
+// The current viewport record's annotation scale: a scale of the list, or
+// a name the list does not hold (found once the list has it).
+TEST_F(ScaleListTest, TheViewportRecordKeepsItsAnnotationScaleThroughBothFormats) {
+  for (const wchar_t* name : {L"1:50", L"1:33"}) {
+    auto d = std::make_unique<AcDbDatabase>();
+    const AcDbObjectId recordId = setActiveRecordScale(*d, AcDbAnnotationScale(name, 1, name == std::wstring(L"1:50") ? 50 : 33));
+    AcDbViewportTableRecord* record = nullptr;
+    for (Format format : {Format::kBinary, Format::kDxf}) {
+      SCOPED_TRACE(std::string(nameOf(format)) + " " + vlt::host::wideToUtf8(name));
+      auto back = reopened(*d, format);
+      auto again = reopened(*back, format == Format::kDxf ? Format::kBinary : Format::kDxf);
+      for (AcDbDatabase* b : {back.get(), again.get()}) {
+        if (!scalesOf(*b)->hasContext(name)) {
+          ASSERT_EQ(add(*b, L"1:33", 1, 33), Acad::eOk);
+        }
+        AcDbObjectId id;
+        ASSERT_EQ(b->getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForRead), Acad::eOk);
+        std::unique_ptr<AcDbAnnotationScale> s(record->annotationScale());
+        record->close();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(std::wstring(s->name()), name);
       }
     }
   }
@@ -369,6 +413,7 @@ TEST_F(ScaleListTest, ADxfReaderReadsTheScaleListAndAuditsItClean) {
   ASSERT_EQ(makeCurrent(*db, L"1:25"), Acad::eOk);
   addViewport(AcDbAnnotationScale(L"1:50", 1, 50));
   addViewport(AcDbAnnotationScale(L"1:33", 1, 33));
+  setActiveRecordScale(*db, AcDbAnnotationScale(L"1:50", 1, 50));
   const fs::path dir = fs::path(::testing::TempDir()) / ("vlt_scalelist_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path file = dir / "scales.dxf";

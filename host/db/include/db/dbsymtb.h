@@ -373,9 +373,14 @@ class AcDbViewportTableRecord : public AcDbAbstractViewTableRecord {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
  private:
+  friend class AcDbAbstractViewTableRecord;
+  // The annotation scale's name, or that of the SCALE object a DXF file
+  // names (read after the tables).
+  std::wstring annotationScaleName() const;
   AcGePoint2d mLowerLeft;
   AcGePoint2d mUpperRight{1.0, 1.0};
   std::wstring mAnnoScaleName;
+  AcDbObjectId mAnnoScaleRef;
 };
 
 class AcDbUCSTableRecord : public AcDbSymbolTableRecord {
