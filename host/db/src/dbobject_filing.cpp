@@ -86,7 +86,10 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
   assertReadEnabled();
   if (filer == nullptr) return Acad::eNullFilerPointer;
   const State& s = *mState;
-  filer->writeAcDbHandle(AcDb::kDxfHandle, handle());
+  // Dimension style records carry their handle under 105 (5 is one of
+  // their style variables in the DXF form).
+  filer->writeAcDbHandle(isKindOf(AcDbDimStyleTableRecord::desc()) ? AcDb::kDxfDimVarHandle : AcDb::kDxfHandle,
+                         handle());
   if (!s.persistentReactors.empty()) {
     filer->writeString(AcDb::kDxfControlString, L"{ACAD_REACTORS");
     for (const AcDbObjectId& id : s.persistentReactors) filer->writeObjectId(AcDb::kDxfSoftPointerId, id);

@@ -508,12 +508,24 @@ TEST_F(DrawingFileTest, DxfOutIsCleanForADxfReaderAndReadsBackEqual) {
 
   if (python3WithEzdxf()) {
     const fs::path script = dir / "audit.py";
+    // The dimension style must keep its own handle (its records name it
+    // under another group code than other records).
     std::ofstream(script) << "import sys, ezdxf\n"
                              "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "handles = [s.dxf.handle for s in doc.dimstyles]\n"
+                             "if handles != [sys.argv[2]]: print('dimension styles', handles); sys.exit(1)\n"
                              "auditor = doc.audit()\n"
                              "for e in auditor.errors: print(e.message)\n"
                              "sys.exit(1 if auditor.has_errors else 0)\n";
-    const std::string command = "/usr/bin/python3 " + script.string() + " " + (dir / "plan.dxf").string();
+    AcDbDimStyleTable* styles = nullptr;
+    ASSERT_EQ(acdbOpenObject(styles, db->dimStyleTableId(), AcDb::kForRead), Acad::eOk);
+    AcDbObjectId standard;
+    ASSERT_EQ(styles->getAt(L"Standard", standard), Acad::eOk);
+    styles->close();
+    char handle[24];
+    std::snprintf(handle, sizeof handle, "%llX", static_cast<unsigned long long>(standard.handle().value()));
+    const std::string command =
+        "/usr/bin/python3 " + script.string() + " " + (dir / "plan.dxf").string() + " " + handle;
     EXPECT_EQ(std::system(command.c_str()), 0) << "ezdxf refused or reported audit errors";
   } else {
     ADD_FAILURE() << "python3-ezdxf is missing (scripts/setup installs it)";
