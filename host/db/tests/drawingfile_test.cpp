@@ -515,8 +515,8 @@ TEST_F(DrawingFileTest, DxfOutIsCleanForADxfReaderAndReadsBackEqual) {
                              "handles = [s.dxf.handle for s in doc.dimstyles]\n"
                              "if handles != [sys.argv[2]]: print('dimension styles', handles); sys.exit(1)\n"
                              "auditor = doc.audit()\n"
-                             "for e in auditor.errors: print(e.message)\n"
-                             "sys.exit(1 if auditor.has_errors else 0)\n";
+                             "for e in auditor.errors + auditor.fixes: print(e.message)\n"
+                             "sys.exit(1 if auditor.has_errors or auditor.has_fixes else 0)\n";
     AcDbDimStyleTable* styles = nullptr;
     ASSERT_EQ(acdbOpenObject(styles, db->dimStyleTableId(), AcDb::kForRead), Acad::eOk);
     AcDbObjectId standard;
