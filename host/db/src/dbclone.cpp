@@ -6,6 +6,7 @@
 #include "db/dbdict.h"
 #include "db/dbentity.h"
 #include "db/dbreactor.h"
+#include "db/dbscale.h"
 #include "db/dbsymtb.h"
 #include "dbobjectstate.h"
 #include "rx/rxevent.h"
@@ -528,6 +529,8 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& outputDb, const AcDbObject
   }
   cloneAll(outObjIds, space, space, idMap, true);
   space->close();
+  // The drawing's annotation scales go along: its CANNOSCALE names one.
+  vlt::db::copyScaleList(*this, *out);
   Acad::ErrorStatus xlate = Acad::eOk;
   vlt::host::fireBeginDeepCloneXlation(idMap, &xlate);
   if (xlate != Acad::eOk) {

@@ -2,6 +2,8 @@
 #include "db/dbscale.h"
 
 #include "core/acstring.h"
+#include "db/dbannoscale.h"
+#include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
@@ -9,6 +11,8 @@
 #include "dbinternal.h"
 
 #include <cmath>
+#include <memory>
+#include <set>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbScale, AcDbObject, 0, 0, 0, L"SCALE", nullptr)
 
@@ -218,6 +222,34 @@ Acad::ErrorStatus ensureScaleList(AcDbDatabase& db) {
   }
   list->close();
   return es;
+}
+
+void copyScaleList(AcDbDatabase& from, AcDbDatabase& to) {
+  AcDbObjectContextCollection* source = from.objectContextManager()->contextCollection(acdbAnnotationScaleCollectionName);
+  AcDbObjectContextCollection* target = to.objectContextManager()->contextCollection(acdbAnnotationScaleCollectionName);
+  if (source == nullptr || target == nullptr || source == target) return;
+  NoUndo noUndo(to);
+  std::set<std::wstring> names;
+  std::unique_ptr<AcDbObjectContextCollectionIterator> it(source->newIterator());
+  for (it->start(); !it->done(); it->next()) {
+    AcDbObjectContext* context = nullptr;
+    if (it->getContext(context) != Acad::eOk || context == nullptr) continue;
+    const std::unique_ptr<AcDbObjectContext> owned(context);
+    std::wstring name;
+    context->getName(name);
+    if (target->addContext(context) == Acad::eOk) names.insert(name);
+  }
+  std::vector<std::wstring> extra;
+  it.reset(target->newIterator());
+  for (it->start(); !it->done(); it->next()) {
+    AcDbObjectContext* context = nullptr;
+    if (it->getContext(context) != Acad::eOk || context == nullptr) continue;
+    const std::unique_ptr<AcDbObjectContext> owned(context);
+    std::wstring name;
+    context->getName(name);
+    if (names.count(name) == 0) extra.push_back(name);
+  }
+  for (const std::wstring& name : extra) target->removeContext(name);
 }
 
 }  // namespace vlt::db

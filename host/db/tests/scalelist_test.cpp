@@ -5,6 +5,7 @@
 // a DXF reader sees it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -373,6 +374,25 @@ TEST_F(ScaleListTest, AViewportKeepsItsAnnotationScaleThroughBothFormats) {
       }
     }
   }
+}
+
+// A drawing written out as a new one takes its scale list and current
+// scale along.
+TEST_F(ScaleListTest, AWblockTakesTheScaleListAlong) {
+  ASSERT_EQ(add(*db, L"1:25", 1, 25), Acad::eOk);
+  ASSERT_EQ(add(*db, L"1:2", 1, 3), Acad::eOk);
+  ASSERT_EQ(scalesOf(*db)->removeContext(L"1:4"), Acad::eOk);
+  ASSERT_EQ(makeCurrent(*db, L"1:25"), Acad::eOk);
+  std::vector<Scale> expected = listOf(*db);
+  std::sort(expected.begin(), expected.end(), [](const Scale& a, const Scale& b) { return a.name < b.name; });
+  AcDbDatabase* out = nullptr;
+  ASSERT_EQ(db->wblock(out), Acad::eOk);
+  const std::unique_ptr<AcDbDatabase> owned(out);
+  std::vector<Scale> got = listOf(*out);
+  std::sort(got.begin(), got.end(), [](const Scale& a, const Scale& b) { return a.name < b.name; });
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(currentName(*out), L"1:25");
+  EXPECT_EQ(out->numUndoSteps(), 0);
 }
 
 // The current viewport record's annotation scale: a scale of the list, or

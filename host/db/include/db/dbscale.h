@@ -51,4 +51,9 @@ inline constexpr const ACHAR* kScaleListKey = L"ACAD_SCALELIST";
 // it this way.
 Acad::ErrorStatus ensureScaleList(AcDbDatabase& db);
 
+// Makes the scale list of `to` that of `from` (the scales of its names with
+// their units; scales `from` does not have go, the current one aside),
+// outside any undo step of `to`.
+void copyScaleList(AcDbDatabase& from, AcDbDatabase& to);
+
 }  // namespace vlt::db
