@@ -103,7 +103,7 @@ int info(const std::string& path, const HostOptions& options) {
   for (const auto& [name, count] : proxies) std::cout << "  " << name << "  " << count << "\n";
   std::cout << "Header variables:\n";
   for (const wchar_t* name : {L"ACADVER", L"HANDSEED", L"INSUNITS", L"LUNITS", L"LUPREC", L"AUNITS", L"MEASUREMENT",
-                              L"LTSCALE", L"CELTSCALE", L"CLAYER", L"TEXTSTYLE", L"TILEMODE", L"EXTMIN", L"EXTMAX",
+                              L"LTSCALE", L"CELTSCALE", L"CANNOSCALE", L"CLAYER", L"TEXTSTYLE", L"TILEMODE", L"EXTMIN", L"EXTMAX",
                               L"LIMMIN", L"LIMMAX", L"DWGCODEPAGE"}) {
     if (const auto* v = db.headerVariables().find(name))
       std::cout << "  $" << vlt::host::wideToUtf8(name) << "  " << valueText(*v) << "\n";
