@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -374,6 +376,35 @@ TEST_F(ScaleListTest, AViewportKeepsItsAnnotationScaleThroughBothFormats) {
       }
     }
   }
+}
+
+// A binary SCALE record of no size: the drawing opens, the record is kept
+// as it stands (a proxy), and the list goes on without it.
+TEST_F(ScaleListTest, ABinaryScaleOfNoSizeIsKeptApartFromTheList) {
+  ASSERT_EQ(makeCurrent(*db, L"1:2"), Acad::eOk);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
+  // The units of 1:2 as the record holds them: 1.0, then 2.0.
+  const std::uint8_t units[16] = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40};
+  auto at = std::search(bytes.begin(), bytes.end(), std::begin(units), std::end(units));
+  ASSERT_NE(at, bytes.end());
+  ASSERT_EQ(std::search(at + 1, bytes.end(), std::begin(units), std::end(units)), bytes.end()) << "one such pair";
+  at[15] = 0;  // 2.0 becomes 0.0
+  const std::size_t n = bytes.size() - 4;
+  const std::uint32_t crc = vlt::host::crc32(std::span(bytes).first(n));
+  for (int i = 0; i < 4; ++i) bytes[n + i] = std::uint8_t(crc >> (8 * i));
+
+  AcDbDatabase back(false, true);
+  const auto r = vlt::host::readDrawing(back, bytes);
+  ASSERT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
+  std::vector<Scale> expected = kDefaultList;
+  expected.erase(expected.begin() + 1);
+  EXPECT_EQ(listOf(back), expected);
+  EXPECT_EQ(currentName(back), L"1:1") << "CANNOSCALE names no scale of the list: the first one stands in";
+  // Saved again, the record is written back as it was read.
+  std::vector<std::uint8_t> again;
+  ASSERT_TRUE(vlt::host::writeDrawing(back, again).ok());
+  EXPECT_NE(std::search(again.begin(), again.end(), at, at + 16), again.end());
 }
 
 // A drawing written out as a new one takes its scale list and current
