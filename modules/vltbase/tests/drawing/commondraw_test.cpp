@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <cmath>
+#include <functional>
 
 namespace vlt::base::test {
 namespace {
@@ -311,6 +312,47 @@ TEST_F(DrawTest, MaskedPolygonAndText) {
   EXPECT_NEAR(segs[1].startPoint().x, w + 0.5, 1e-9);
   EXPECT_NEAR(segs[2].startPoint().y, -0.5, 1e-9);
   EXPECT_EQ(text.myGeometry().getPoints3d().size(), 4u);  // the text itself
+}
+
+// A recording draw that reports an interactive drag.
+class DraggingDraw : public VLT_CGiWorldDraw {
+ public:
+  Adesk::Boolean isDragging() const override { return true; }
+};
+
+TEST_F(DrawTest, MasksAreLeftOutWhileDraggingAndTheTraitsComeBack) {
+  AcGiTextStyle style;
+  style.setTextSize(1.0);
+  const AcGePoint3d tri[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  const std::unique_ptr<AcDbPolyline> closed = makeSquare(10, true);
+  struct Case {
+    const char* name;
+    std::function<void(AcGiCommonDraw*)> draw;
+    std::size_t segmentsWithMask;
+    std::size_t segmentsDragging;
+  } cases[] = {
+      {"polygon", [&](AcGiCommonDraw* d) { vlt_CommonDrawPolygon(d, 3, tri, true); }, 6, 3},
+      {"text",
+       [&](AcGiCommonDraw* d) {
+         vlt_CommonDrawText(d, AcGePoint3d(), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"AB", -1, 0, style,
+                            true, 0.5);
+       },
+       5, 0},
+      {"closed polyline", [&](AcGiCommonDraw* d) { vlt_CommonDrawPline(d, *closed, -1, true, 1.0); }, 12, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VLT_CGiWorldDraw still;
+    still.subEntityTraits().setColor(5);
+    c.draw(&still);
+    EXPECT_EQ(still.myGeometry().getLineSegs().size(), c.segmentsWithMask);
+    EXPECT_EQ(still.subEntityTraits().color(), 5);
+    EXPECT_EQ(still.subEntityTraits().fillType(), kAcGiFillNever);
+    EXPECT_EQ(static_cast<VLT_CGiSubEntityTraits&>(still.subEntityTraits()).useTrueColor(), 0);
+    DraggingDraw dragging;
+    c.draw(&dragging);
+    EXPECT_EQ(dragging.myGeometry().getLineSegs().size(), c.segmentsDragging);
+  }
 }
 
 TEST_F(DrawTest, PolylineMaskOutline) {

@@ -170,3 +170,61 @@ TEST_F(DrawTest, TextInALayoutViewport) {
 
 }  // namespace
 }  // namespace vlt::base::test
+
+namespace vlt::base::test {
+namespace {
+
+// A viewport draw that names a viewport object while its viewport reports
+// no viewport number.
+class UnnumberedViewportDraw : public VLT_CGiViewportDraw {
+ public:
+  explicit UnnumberedViewportDraw(AcDbObjectId named) : VLT_CGiViewportDraw(AcDbObjectId::kNull), m_named(named) {}
+  AcDbObjectId viewportObjectId() const override { return m_named; }
+
+ private:
+  AcDbObjectId m_named;
+};
+
+TEST_F(DrawTest, AViewportWithoutNumberOnlyTurnsTheUntransformedDirection) {
+  auto* line = new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0));
+  const AcDbObjectId named = appendEntity(*db, db->modelSpaceId(), line);
+  UnnumberedViewportDraw vd(named);
+  ASSERT_EQ(vd.viewport().viewportId(), 0u);
+  struct Case {
+    AcGeVector3d normal;
+    AcGeVector3d dir;
+    bool turn;
+  } cases[] = {{-AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, false},
+               {-AcGeVector3d::kZAxis, -AcGeVector3d::kXAxis, true},
+               {AcGeVector3d::kZAxis, AcGeVector3d(0, -1, 0), true}};
+  for (const Case& c : cases) {
+    bool mirror = true;
+    bool turn = !c.turn;
+    vlt_arrangeTextDir(c.normal, c.dir, &vd, mirror, turn);
+    EXPECT_FALSE(mirror);
+    EXPECT_EQ(turn, c.turn) << c.dir.x << " " << c.dir.y;
+  }
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(DrawTest, ReadableAnglesInATwistedViewportTestTheTwistedAngle) {
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  AcDbViewport* vp = planViewport(50);
+  vp->setTwistAngle(kPi / 2);
+  const AcDbObjectId id = appendEntity(*db, db->paperSpaceId(), vp);
+  vlt::display::Display display(db.get());
+  display.setViewportObjectId(id);
+  // angle + pi/2 lies in the window for 1 and 2 only; those come back turned.
+  struct Case {
+    double angle;
+    double expected;
+  } cases[] = {{0.0, 0.0}, {1.0, 1.0 - kPi}, {2.0, 2.0 - kPi}, {4.0, 4.0}, {-1.5, -1.5}};
+  for (const Case& c : cases) EXPECT_NEAR(vlt_ang3(c.angle, &display.viewportDraw()), c.expected, 1e-12) << c.angle;
+  // Without the host's viewport draw the twist does not count.
+  VLT_CGiViewportDraw recording(id);
+  EXPECT_NEAR(vlt_ang3(2.0, &recording), 2.0 - kPi, 1e-12);
+  EXPECT_NEAR(vlt_ang3(1.0, &recording), 1.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace vlt::base::test
