@@ -31,7 +31,8 @@ const wchar_t* yesNo(bool value) { return value ? L"yes" : L"no"; }
 // The host status test of a dump: reported when the host has no text for it.
 #define VLT_DUMP_STATUS(expr) VLT_ASSERT_STATUS(expr)
 
-std::uint32_t firstWord(Adesk::LongPtr value) { return static_cast<std::uint32_t>(value & 0xFFFFFFFF); }
+// The first 32-bit word of a name, handed to a "%lx" or "%ld" format.
+long firstWord(Adesk::LongPtr value) { return static_cast<long>(value & 0xFFFFFFFF); }
 
 }  // namespace
 
@@ -343,9 +344,9 @@ void VLT_COStream::printresvals(const resbuf* element) {
     case 5003: addFixed(L"%d ", static_cast<int>(v.rint)); break;
     case 5005: addFixed(L"\"%s\" ", v.rstring != nullptr ? v.rstring : L""); break;
     case 5006: addFixed(L"<Entity name: 0x%08lx> ", firstWord(v.rlname[0])); break;
-    case 5007: addFixed(L"<Selection set: %ld> ", static_cast<std::int32_t>(firstWord(v.rlname[0]))); break;
+    case 5007: addFixed(L"<Selection set: %ld> ", firstWord(v.rlname[0])); break;
     case 5009: addFixed(L"(%0.2f %0.2f %0.2f) ", v.rpoint[0], v.rpoint[1], v.rpoint[2]); break;
-    case 5010: addFixed(L"%ld ", static_cast<std::int32_t>(v.rlong)); break;
+    case 5010: addFixed(L"%ld ", static_cast<long>(v.rlong)); break;
     case 5014: addFixed(L"RTVOID "); break;
     case 5016: addFixed(L"( "); break;
     case 5017: addFixed(L") "); break;

@@ -157,3 +157,51 @@ TEST_F(DumpTest, RegionDump) {
 
 }  // namespace
 }  // namespace vlt::base::test
+
+#include "db/dbelipse.h"
+
+namespace vlt::base::test {
+namespace {
+
+TEST_F(DumpTest, CurveWhoseExtentsAreInvalid) {
+  AcDbRay ray;
+  ray.setBasePoint(AcGePoint3d(1, 2, 3));
+  ray.setUnitDir(AcGeVector3d::kXAxis);
+  stream << static_cast<const AcDbCurve&>(ray);
+  const std::wstring text = take(stream);
+  EXPECT_EQ(text.rfind(L"Curve pt1 1.000000 2.000000 3.000000 \n", 0), 0u) << text;
+  EXPECT_NE(text.find(L"\nExtents available: no \nExtents 0.000000 0.000000 0.000000\n"
+                      L"        0.000000 0.000000 0.000000\nClosed   : no \nPeriodic : no"),
+            std::wstring::npos)
+      << text;
+}
+
+TEST_F(DumpTest, NamesAndIntegersOfResultBuffers) {
+  struct Case {
+    short type;
+    Adesk::LongPtr word;
+    const wchar_t* expected;
+  } cases[] = {
+      {-1, 0x1234, L"(-1 . <Entity name:     1234>)"},
+      {RTENAME, 0x1234, L"<Entity name: 0x00001234> "},
+      {RTPICKS, 4660, L"<Selection set: 4660> "},
+      {RTLONG, -5, L"-5 "},
+      {RTSHORT, -7, L"-7 "},
+  };
+  for (const Case& c : cases) {
+    resbuf rb{};
+    rb.restype = c.type;
+    if (c.type == RTLONG) {
+      rb.resval.rlong = static_cast<std::int32_t>(c.word);
+    } else if (c.type == RTSHORT) {
+      rb.resval.rint = static_cast<short>(c.word);
+    } else {
+      rb.resval.rlname[0] = c.word;
+    }
+    stream << &rb;
+    EXPECT_EQ(take(stream), c.expected) << c.type;
+  }
+}
+
+}  // namespace
+}  // namespace vlt::base::test
