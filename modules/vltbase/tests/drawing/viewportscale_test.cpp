@@ -10,6 +10,8 @@
 #include "draw_fixture.h"
 #include "vltbase/gidraw.h"
 #include "vltbase/viewportscale.h"
+#include "vltbase/doclock.h"
+#include "vltbase/transactionmanager.h"
 
 namespace vlt::base::test {
 namespace {
@@ -117,6 +119,55 @@ TEST_F(DrawTest, DegenerateViewportScales) {
     EXPECT_NEAR(vltGetTextSize(&display.viewportDraw(), 1.0, 3.5), c.textSize, 1e-9);
     EXPECT_NEAR(vlt_GetViewPortTBCorrection(&display.viewportDraw()), c.correction, 1e-9);
   }
+}
+
+// While the editor application reports a maximized viewport, the scale read
+// by the first call in that state is kept; afterwards every call reads.
+TEST_F(DrawTest, MaximizedViewportKeepsTheScaleReadFirst) {
+  VLT_CObjSetup::rxInit();
+  acrxBuildClassHierarchy();
+  ASSERT_FALSE(vlt_setupDictId(db.get()).isNull());
+  ASSERT_EQ(vlt_setDwgScaleToSetup(50.0, db.get()), Acad::eOk);
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  auto* viewport = new AcDbViewport();
+  viewport->setWidth(100);
+  viewport->setHeight(50);
+  viewport->setCustomScale(0.02);
+  const AcDbObjectId id = appendEntity(*db, db->paperSpaceId(), viewport);
+  auto rescale = [&](double scale) {
+    AcDbViewport* vp = nullptr;
+    ASSERT_EQ(acdbOpenObject(vp, id, AcDb::kForWrite), Acad::eOk);
+    vp->setCustomScale(scale);
+    vp->close();
+  };
+  struct Extension : VLT_CSimpleDocLock2ARX {
+    int maximized = 0;
+    void lockDocument(AcDbDatabase*) override {}
+    void unlockDocument() override {}
+    int getVpMaximizedState(int, int) override { return maximized; }
+    double unitsPerMeter() override { return 1000.0; }
+    int isPointInsideRegion(const AcDbRegion*, const AcGePoint3d&) override { return 0; }
+  } extension;
+  VLT_CProtExtBase::setProtExt(&extension);
+  vlt::display::Display display(db.get());
+  display.setViewportObjectId(id);
+  AcGiViewportDraw& vd = display.viewportDraw();
+
+  extension.maximized = 1;
+  EXPECT_NEAR(vltGetViewportScale(id), 0.02, 1e-15);
+  EXPECT_NEAR(vlt_GetViewPortTBCorrection(&vd), 1000.0, 1e-9);
+  rescale(0.1);
+  EXPECT_NEAR(vltGetViewportScale(id), 0.02, 1e-15);
+  EXPECT_NEAR(vlt_GetViewPortTBCorrection(&vd), 1000.0, 1e-9);
+  extension.maximized = 0;
+  EXPECT_NEAR(vltGetViewportScale(id), 0.1, 1e-15);
+  EXPECT_NEAR(vlt_GetViewPortTBCorrection(&vd), 200.0, 1e-9);
+  VLT_CProtExtBase::setProtExt(nullptr);
+
+  // A recording viewport draw stands for its own viewport.
+  VLT_CGiViewportDraw recording(id);
+  EXPECT_NEAR(vltGetViewportScale(&recording), 0.1, 1e-15);
+  EXPECT_NEAR(vltGetTextSize(&recording, 2.0, 3.5), 70.0, 1e-9);
 }
 
 AcDbPolyline* squarePolyline() {
