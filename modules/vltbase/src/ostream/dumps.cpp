@@ -316,8 +316,8 @@ void VLT_COStream::printdxf(const resbuf* element) {
   const int code = element->restype;
   const int reduced = code >= 1000 ? code - 1000 : code;
   if ((reduced >= 0 && reduced <= 9) || reduced == 100 || reduced == 410 || reduced == 999 || reduced == -3) {
-    // The extended-data marker and binary chunks carry no text.
-    const bool text = reduced != -3 && reduced != 4 && element->resval.rstring != nullptr;
+    // The extended-data marker and binary chunks (1004) carry no text.
+    const bool text = code != -3 && code != 1004 && element->resval.rstring != nullptr;
     addFixed(L"(%d . \"%s\")", code, text ? element->resval.rstring : L"");
   } else if ((reduced >= 10 && reduced <= 19) || (reduced >= 210 && reduced <= 239)) {
     const double* p = element->resval.rpoint;

@@ -205,3 +205,37 @@ TEST_F(DumpTest, NamesAndIntegersOfResultBuffers) {
 
 }  // namespace
 }  // namespace vlt::base::test
+
+namespace vlt::base::test {
+namespace {
+
+TEST_F(DumpTest, TextGroupsWithoutText) {
+  wchar_t sub[] = L"sub";
+  unsigned char bytes[2] = {1, 2};
+  struct Case {
+    short type;
+    bool binary;
+    wchar_t* text;
+    const wchar_t* expected;
+  } cases[] = {
+      {4, false, sub, L"(4 . \"sub\")"},
+      {1004, true, nullptr, L"(1004 . \"\")"},
+      {-3, false, nullptr, L"(-3 . \"\")"},
+      {1, false, nullptr, L"(1 . \"\")"},
+  };
+  for (const Case& c : cases) {
+    resbuf rb{};
+    rb.restype = c.type;
+    if (c.binary) {
+      rb.resval.rbinary.clen = 2;
+      rb.resval.rbinary.buf = reinterpret_cast<char*>(bytes);
+    } else {
+      rb.resval.rstring = c.text;
+    }
+    stream << &rb;
+    EXPECT_EQ(take(stream), c.expected) << c.type;
+  }
+}
+
+}  // namespace
+}  // namespace vlt::base::test
