@@ -228,3 +228,35 @@ TEST_F(DrawTest, ReadableAnglesInATwistedViewportTestTheTwistedAngle) {
 
 }  // namespace
 }  // namespace vlt::base::test
+
+namespace vlt::base::test {
+namespace {
+
+TEST_F(DrawTest, AnnotationScaleOfTheViewportDrawnInto) {
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  AcDbAnnotationScale* current = db->cannoscale();
+  ASSERT_NE(current, nullptr);
+  const std::wstring drawingScale = current->name();
+  delete current;
+  AcDbAnnotationScale quarter(L"1:4", 1.0, 4.0, 78);
+  struct Case {
+    const AcDbAnnotationScale* own;
+    std::wstring expected;
+  } cases[] = {{&quarter, L"1:4"}, {nullptr, drawingScale}};
+  for (const Case& c : cases) {
+    AcDbViewport* vp = planViewport(50);
+    if (c.own != nullptr) {
+      ASSERT_EQ(vp->setAnnotationScale(c.own), Acad::eOk);
+    }
+    const AcDbObjectId id = appendEntity(*db, db->paperSpaceId(), vp);
+    vlt::display::Display display(db.get());
+    display.setViewportObjectId(id);
+    AcDbAnnotationScale* scale = vlt_getAnnoScale(&display.viewportDraw());
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(std::wstring(scale->name()), c.expected);
+    delete scale;
+  }
+}
+
+}  // namespace
+}  // namespace vlt::base::test
