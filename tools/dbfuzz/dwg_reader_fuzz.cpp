@@ -1,11 +1,14 @@
 // Feeds arbitrary bytes to the binary drawing reader. An input that starts
 // like a drawing gets its body length and checksum made to match, so that
 // changed bytes reach the sections and records rather than stopping at the
-// checksum (the tests show that a wrong length or checksum is refused).
+// checksum (the tests show that a wrong length or checksum is refused). A
+// drawing that reads is written again in both formats: what the readers
+// accept, the writers must handle.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "db/dbdatabase.h"
@@ -32,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     putLittleEndian(bytes.data() + kPrologueSize + body, crc, 4);
   }
   AcDbDatabase db(false, true);
-  vlt::host::readDrawing(db, bytes);
+  if (vlt::host::readDrawing(db, bytes).ok()) {
+    std::vector<std::uint8_t> again;
+    vlt::host::writeDrawing(db, again);
+    std::string text;
+    vlt::host::writeDxf(db, text);
+  }
   return 0;
 }

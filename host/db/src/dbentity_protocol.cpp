@@ -170,7 +170,7 @@ void AcDbEntity::subList() const {
   assertReadEnabled();
   ACHAR* layerName = layer();
   acutPrintf(L"\n%14s Layer: \"%s\"", isA()->name(), layerName != nullptr ? layerName : L"0");
-  delete[] layerName;
+  acutDelBuffer(layerName);
   wchar_t handleText[17] = {};
   handle().getIntoAsciiBuffer(handleText, 17);
   acutPrintf(L"\n                  Handle = %s", handleText);
@@ -181,7 +181,7 @@ void AcDbEntity::subList() const {
   else acutPrintf(L"\n                  Color: %d", static_cast<int>(c.colorIndex()));
   ACHAR* lt = linetype();
   acutPrintf(L"\n                  Linetype: \"%s\"", lt);
-  delete[] lt;
+  acutDelBuffer(lt);
   if (mLineWeight >= 0) acutPrintf(L"\n                  Lineweight: %.2f mm", static_cast<int>(mLineWeight) / 100.0);
   if (mVisibility == AcDb::kInvisible) acutPrintf(L"\n                  Invisible");
 }

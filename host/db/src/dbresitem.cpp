@@ -123,8 +123,19 @@ Acad::ErrorStatus readResItems(AcDbDwgFiler* filer, ResItems& items) {
         break;
     }
     if (filer->filerStatus() != Acad::eOk) break;
+    // The value must be of the kind its group code holds: the result-buffer
+    // form is read by the code, so a number under a text code would be
+    // taken for a pointer. (Flags live in the same member as 16-bit values.)
+    const ItemKind want = itemKindOf(item.code);
+    const auto got = static_cast<ItemKind>(tag);
+    if (got != want && !(got == ItemKind::kBool && want == ItemKind::kInt16)) {
+      filer->setFilerStatus(Acad::eInvalidInput);
+      break;
+    }
     items.push_back(std::move(item));
   }
+  // A list cut short is no list: nothing half read is left behind.
+  if (filer->filerStatus() != Acad::eOk) items.clear();
   return filer->filerStatus();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "acad/resbuf.h"
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbattr.h"
@@ -316,7 +317,7 @@ bool DxfWriter::sequence(AcDbObjectId ownerId) {
     if (auto* ent = AcDbEntity::cast(obj)) {
       if (ACHAR* name = ent->layer()) {
         layer = name;
-        delete[] name;
+        acutDelBuffer(name);
       }
     }
   }

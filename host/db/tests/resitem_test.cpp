@@ -48,6 +48,23 @@ TEST(ResItems, MalformedRecordsFailWithoutReadingOutside) {
         f.writeInt16(1);
         f.writeUInt8(200);
       },
+      // A number under a text code (read back by its code, it would be a pointer).
+      [](BinaryDwgFiler& f) {
+        f.writeUInt32(1);
+        f.writeInt16(1000);
+        f.writeUInt8(2);
+        f.writeInt32(0xC000);
+      },
+      // A text under a 16-bit code, after a good item.
+      [](BinaryDwgFiler& f) {
+        f.writeUInt32(2);
+        f.writeInt16(1001);
+        f.writeUInt8(5);
+        f.writeString(L"APP");
+        f.writeInt16(1070);
+        f.writeUInt8(5);
+        f.writeString(L"7");
+      },
   };
   for (const auto& make : cases) {
     BinaryDwgFiler out(AcDb::kFileFiler);
