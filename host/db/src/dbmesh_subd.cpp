@@ -269,7 +269,10 @@ Acad::ErrorStatus AcDbSubDMesh::dxfOutFields(AcDbDxfFiler* filer) const {
   getEdgeArray(edges);
   filer->writeInt32(94, edges.length() / 2);
   for (int i = 0; i < edges.length(); ++i) filer->writeInt32(90, edges[i]);
-  filer->writeInt32(95, 0);
+  // One crease value per edge (DXF readers expect the two counts to match);
+  // the host keeps no creases, so every edge is smooth.
+  filer->writeInt32(95, edges.length() / 2);
+  for (int i = 0; i < edges.length() / 2; ++i) filer->writeDouble(140, 0.0);
   filer->writeInt32(90, 0);
   return filer->filerStatus();
 }

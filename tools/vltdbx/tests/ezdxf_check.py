@@ -9,7 +9,11 @@ doc = ezdxf.readfile(sys.argv[1])
 auditor = doc.audit()
 for error in auditor.errors:
     print("audit:", error.message)
+for fix in auditor.fixes:
+    print("audit fixed:", fix.message)
 failures = ["the audit found errors"] if auditor.has_errors else []
+if auditor.has_fixes:
+    failures.append("the audit had to fix the drawing")
 
 
 def same(got, want):
@@ -112,6 +116,7 @@ meshes = msp.query("MESH")
 check("meshes", len(meshes), 1)
 if meshes:
     check("plinth vertices and faces", (len(meshes[0].vertices), len(meshes[0].faces)), (8, 6))
+    check("plinth edges and creases", len(meshes[0].creases), len(meshes[0].edges))
 
 notes = msp.query("MTEXT")
 check("multiline texts", len(notes), 1)
