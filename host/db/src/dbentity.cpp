@@ -39,13 +39,7 @@ Acad::ErrorStatus recordId(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase::*g
   return es;
 }
 
-bool validLineWeight(int w) {
-  static const int kWeights[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106,
-                                 120, 140, 158, 200, 211, -1, -2, -3};
-  for (int v : kWeights)
-    if (v == w) return true;
-  return false;
-}
+bool validLineWeight(int w) { return vlt::db::isLineWeight(w); }
 
 }  // namespace
 

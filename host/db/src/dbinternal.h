@@ -149,4 +149,14 @@ void registerClasses();
 int compareNoCase(const std::wstring& a, const std::wstring& b);
 std::wstring upperName(const std::wstring& text);
 
+// The line weights there are (hundredths of a millimetre, and by layer,
+// by block, default); a value read from a file must be one of them.
+inline bool isLineWeight(int w) {
+  static constexpr int kWeights[] = {0,  5,  9,  13,  15,  18,  20,  25,  30,  35,  40,  50, 53, 60,
+                                     70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
+  for (int v : kWeights)
+    if (v == w) return true;
+  return false;
+}
+
 }  // namespace vlt::db

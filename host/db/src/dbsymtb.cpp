@@ -599,6 +599,10 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   filer->readUInt16(&mColor);
   Adesk::Int16 lw = 0;
   filer->readInt16(&lw);
+  if (filer->filerStatus() == Acad::eOk && !vlt::db::isLineWeight(lw)) {
+    filer->setFilerStatus(Acad::eDwgReadFailed);
+    return Acad::eDwgReadFailed;
+  }
   mLineWeight = AcDb::LineWeight(lw);
   filer->readHardPointerId(&mat);
   mMaterial = mat;
@@ -643,7 +647,9 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
         break;
       }
       case 290: mPlottable = item.resval.rint != 0; break;
-      case 370: mLineWeight = AcDb::LineWeight(item.resval.rint); break;
+      case 370:
+        if (vlt::db::isLineWeight(item.resval.rint)) mLineWeight = AcDb::LineWeight(item.resval.rint);
+        break;
       default: break;
     }
   });

@@ -1,6 +1,8 @@
 #include "core/settings.h"
+#include "db/binarydwgfiler.h"
 #include "db/dbannoscale.h"
 #include "db/dbunits.h"
+#include "db/memorydxffiler.h"
 #include "dbfixture.h"
 #include "rx/rxevent.h"
 
@@ -120,6 +122,45 @@ TEST_F(DatabaseTest, WorkingDatabaseAndProductFollowTheHost) {
   vlt::host::setSetting("PRODUCT", std::nullopt);
   std::wstring found;
   EXPECT_NE(acdbHostApplicationServices()->findFile(found, L"no-such-file.txt"), Acad::eOk);
+}
+
+// A layer record keeps only line weights there are: a binary record with
+// another value fails to read (the drawing then keeps it as it stands),
+// and a DXF value is passed over.
+TEST_F(DatabaseTest, LayerRecordsRefuseImpossibleLineWeights) {
+  AcDbLayerTableRecord layer;
+  layer.setName(L"Bars");
+  layer.setLineWeight(AcDb::kLnWt050);
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(layer.dwgOutFields(&out), Acad::eOk);
+  // The weight is the 16-bit value before the material's reference index.
+  std::vector<std::uint8_t> bytes = out.data();
+  ASSERT_GE(bytes.size(), 6u);
+  const std::size_t at = bytes.size() - 6;
+  ASSERT_EQ(bytes[at] | bytes[at + 1] << 8, 50);
+  struct Case {
+    std::int16_t weight;
+    bool reads;
+  } cases[] = {{50, true}, {-3, true}, {211, true}, {-1027, false}, {7, false}, {212, false}};
+  for (const Case& c : cases) {
+    bytes[at] = std::uint8_t(c.weight & 0xFF);
+    bytes[at + 1] = std::uint8_t((c.weight >> 8) & 0xFF);
+    vlt::host::BinaryDwgFiler in(bytes, out.references(), AcDb::kFileFiler, db.get());
+    AcDbLayerTableRecord back;
+    EXPECT_EQ(back.dwgInFields(&in) == Acad::eOk, c.reads) << c.weight;
+    if (c.reads) {
+      EXPECT_EQ(int(back.lineWeight()), c.weight);
+    }
+  }
+
+  vlt::host::MemoryDxfFiler dxf(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(layer.dxfOutFields(&dxf), Acad::eOk);
+  for (auto& item : dxf.items())
+    if (item.code == 370) item.integer = -1027;
+  dxf.setReadWindow(0, dxf.items().size());
+  AcDbLayerTableRecord fromDxf;
+  fromDxf.dxfInFields(&dxf);
+  EXPECT_NE(int(fromDxf.lineWeight()), -1027);
 }
 
 TEST_F(DatabaseTest, DestructionIsAnnouncedToDatabaseReactors) {
