@@ -230,6 +230,10 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
   filer->readBool(&mTreatAsHard);
   Adesk::Int16 merge = 0;
   filer->readInt16(&merge);
+  if (filer->filerStatus() == Acad::eOk && !vlt::db::isMergeStyle(merge)) {
+    filer->setFilerStatus(Acad::eDwgReadFailed);
+    return Acad::eDwgReadFailed;
+  }
   mMergeStyle = AcDb::DuplicateRecordCloning(merge);
   Adesk::UInt32 n = 0;
   filer->readUInt32(&n);
@@ -283,7 +287,9 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
     }
     switch (item.restype) {
       case 280: mTreatAsHard = item.resval.rint != 0; break;
-      case 281: mMergeStyle = AcDb::DuplicateRecordCloning(item.resval.rint); break;
+      case 281:
+        if (vlt::db::isMergeStyle(item.resval.rint)) mMergeStyle = AcDb::DuplicateRecordCloning(item.resval.rint);
+        break;
       case 3: pending = item.resval.rstring == nullptr ? L"" : item.resval.rstring; break;
       case 350:
       case 360: {

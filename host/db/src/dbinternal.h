@@ -149,6 +149,9 @@ void registerClasses();
 int compareNoCase(const std::wstring& a, const std::wstring& b);
 std::wstring upperName(const std::wstring& text);
 
+// The ways of cloning records with names the destination holds already.
+inline bool isMergeStyle(int style) { return style >= AcDb::kDrcNotApplicable && style <= AcDb::kDrcUnmangleName; }
+
 // The line weights there are (hundredths of a millimetre, and by layer,
 // by block, default); a value read from a file must be one of them.
 inline bool isLineWeight(int w) {

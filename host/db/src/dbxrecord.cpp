@@ -61,6 +61,10 @@ Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer) {
   filer->readBool(&mXlateReferences);
   Adesk::Int16 merge = 0;
   filer->readInt16(&merge);
+  if (filer->filerStatus() == Acad::eOk && !vlt::db::isMergeStyle(merge)) {
+    filer->setFilerStatus(Acad::eDwgReadFailed);
+    return Acad::eDwgReadFailed;
+  }
   mMergeStyle = AcDb::DuplicateRecordCloning(merge);
   return vlt::db::readResItems(filer, mItems);
 }
@@ -90,7 +94,7 @@ Acad::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer) {
       break;
     }
     if (first && item.restype == 280) {
-      mMergeStyle = AcDb::DuplicateRecordCloning(item.resval.rint);
+      if (vlt::db::isMergeStyle(item.resval.rint)) mMergeStyle = AcDb::DuplicateRecordCloning(item.resval.rint);
       first = false;
       continue;
     }

@@ -1,5 +1,8 @@
 #include "acad/resbuf.h"
+#include "db/binarydwgfiler.h"
 #include "dbfixture.h"
+
+#include <memory>
 #include "ge/matrix3d.h"
 
 #include <cmath>
@@ -149,6 +152,35 @@ TEST_F(DictionaryTest, ExtendedDataFollowsATransformation) {
     rb = rb->rbnext;
   }
   acutRelRb(back);
+}
+
+// Dictionaries and xrecords read only the merge styles there are from a
+// binary record (the record fails otherwise, and a drawing keeps it as it
+// stands).
+TEST_F(DictionaryTest, RecordsWithAnImpossibleMergeStyleFailToRead) {
+  AcDbDictionary dict;
+  dict.setMergeStyle(AcDb::kDrcMangleName);
+  AcDbXrecord xrec;
+  xrec.setMergeStyle(AcDb::kDrcMangleName);
+  // The style follows the base part and a flag.
+  vlt::host::BinaryDwgFiler base(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(xrec.AcDbObject::dwgOutFields(&base), Acad::eOk);
+  base.writeBool(false);
+  const std::size_t at = base.data().size();
+  for (AcDbObject* obj : {static_cast<AcDbObject*>(&dict), static_cast<AcDbObject*>(&xrec)}) {
+    vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+    ASSERT_EQ(obj->dwgOutFields(&out), Acad::eOk);
+    std::vector<std::uint8_t> bytes = out.data();
+    ASSERT_EQ(bytes.at(at), AcDb::kDrcMangleName) << obj->isA()->name();
+    for (const auto& [style, reads] : {std::pair(0, true), std::pair(5, true), std::pair(6, false),
+                                       std::pair(70, false), std::pair(-1, false)}) {
+      bytes[at] = std::uint8_t(style & 0xFF);
+      bytes[at + 1] = std::uint8_t((style >> 8) & 0xFF);
+      vlt::host::BinaryDwgFiler in(bytes, out.references(), AcDb::kFileFiler, db.get());
+      std::unique_ptr<AcDbObject> back(AcDbObject::cast(obj->isA()->create()));
+      EXPECT_EQ(back->dwgInFields(&in) == Acad::eOk, reads) << obj->isA()->name() << " " << style;
+    }
+  }
 }
 
 TEST_F(DictionaryTest, ExtensionDictionariesBelongToTheirObject) {
