@@ -37,7 +37,8 @@ AcDbStub* DatabaseImpl::newStub(Adesk::UInt64 handle) {
   stub.database = self;
   stub.handle = AcDbHandle(handle);
   byHandle.emplace(handle, &stub);
-  if (handle >= seed) seed = handle + 1;
+  // Past the last handle the seed stays 0: there is no room left.
+  if (seed != 0 && handle >= seed) seed = handle + 1;
   return &stub;
 }
 
@@ -47,8 +48,10 @@ AcDbStub* DatabaseImpl::stubOf(Adesk::UInt64 handle) const {
 }
 
 AcDbStub* DatabaseImpl::place(AcDbObject* obj) {
-  while (byHandle.count(seed) != 0) ++seed;
+  // Handles are never reused and never wrap round.
+  while (seed != 0 && byHandle.count(seed) != 0) ++seed;
   AcDbStub* stub = newStub(seed);
+  if (stub == nullptr) return nullptr;
   stub->object = obj;
   ObjectAccess::setStub(obj, stub);
   return stub;
@@ -243,6 +246,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
   if (obj->database() != nullptr) return vlt::db::status::kAlreadyInDb;
   DatabaseImpl& d = *mImpl;
   AcDbStub* stub = d.place(obj);
+  if (stub == nullptr) return Acad::eInvalidInput;  // every handle is taken
   id = AcDbObjectId(stub);
   AcDbObject::State& s = *ObjectAccess::state(obj);
   s.writer = true;

@@ -163,6 +163,25 @@ TEST_F(DatabaseTest, LayerRecordsRefuseImpossibleLineWeights) {
   EXPECT_NE(int(fromDxf.lineWeight()), -1027);
 }
 
+// Handles never wrap round: once the last one is taken (a drawing may name
+// it), adding an object fails instead of reusing or crashing.
+TEST_F(DatabaseTest, AddingFailsOnceTheLastHandleIsTaken) {
+  AcDbObjectId last;
+  ASSERT_EQ(db->addObjectWithHandle(last, new AcDbXrecord(), AcDbHandle(~std::uint64_t(0))), Acad::eOk);
+  AcDbObject* open = nullptr;
+  ASSERT_EQ(acdbOpenAcDbObject(open, last, AcDb::kForWrite, true), Acad::eOk);
+  open->close();
+  auto* more = new AcDbXrecord();
+  AcDbObjectId id;
+  EXPECT_NE(db->addAcDbObject(id, more), Acad::eOk);
+  EXPECT_TRUE(id.isNull());
+  delete more;
+  // The objects already there keep their handles.
+  AcDbObjectId found;
+  EXPECT_EQ(db->getAcDbObjectId(found, false, AcDbHandle(~std::uint64_t(0))), Acad::eOk);
+  EXPECT_EQ(found, last);
+}
+
 TEST_F(DatabaseTest, DestructionIsAnnouncedToDatabaseReactors) {
   struct Reactor : AcDbDatabaseReactor {
     int appended = 0;
