@@ -10,6 +10,7 @@
 #include "db/dxffiler.h"
 #include "dbinternal.h"
 
+#include <cmath>
 #include <cwchar>
 #include <memory>
 
@@ -1162,7 +1163,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
   getVariable(L"DIMTXT", v);
   filer->writeDouble(140, v);
   getVariable(L"DIMDEC", v);
-  filer->writeInt16(271, Adesk::Int16(v));
+  // A count of places: a value no 16-bit group can hold is written as 0.
+  filer->writeInt16(271, std::isfinite(v) && v >= -32768.0 && v <= 32767.0 ? Adesk::Int16(v) : Adesk::Int16(0));
   if (!mTextStyle.isNull()) filer->writeObjectId(340, mTextStyle);
   return filer->filerStatus();
 }

@@ -6,6 +6,7 @@
 #include "dbfixture.h"
 #include "rx/rxevent.h"
 
+#include <cmath>
 #include <set>
 
 namespace vlt::db::test {
@@ -180,6 +181,29 @@ TEST_F(DatabaseTest, AddingFailsOnceTheLastHandleIsTaken) {
   AcDbObjectId found;
   EXPECT_EQ(db->getAcDbObjectId(found, false, AcDbHandle(~std::uint64_t(0))), Acad::eOk);
   EXPECT_EQ(found, last);
+}
+
+// The decimal places of a dimension style go to DXF as a 16-bit group; a
+// value it cannot hold (from a damaged drawing) is written as 0.
+TEST_F(DatabaseTest, DimensionStylePlacesAreWrittenOnlyWhenTheyFit) {
+  struct Case {
+    double places;
+    int written;
+  } cases[] = {{4, 4}, {32767, 32767}, {40000, 0}, {-1e300, 0}, {1e300, 0}, {std::nan(""), 0}};
+  for (const Case& c : cases) {
+    AcDbDimStyleTableRecord style;
+    style.setName(L"Plan");
+    ASSERT_EQ(style.setVariable(L"DIMDEC", c.places), Acad::eOk);
+    vlt::host::MemoryDxfFiler dxf(AcDb::kFileFiler, db.get());
+    ASSERT_EQ(style.dxfOutFields(&dxf), Acad::eOk);
+    int found = 0;
+    for (const auto& item : dxf.items()) {
+      if (item.code != 271) continue;
+      ++found;
+      EXPECT_EQ(item.integer, c.written) << c.places;
+    }
+    EXPECT_EQ(found, 1) << c.places;
+  }
 }
 
 TEST_F(DatabaseTest, DestructionIsAnnouncedToDatabaseReactors) {
