@@ -34,8 +34,10 @@ std::wstring oldBlockText(const unsigned char* bytes, std::size_t size, bool eig
   return vlt::host::utf16LeBytesToWide(std::string_view(reinterpret_cast<const char*>(bytes), n));
 }
 
-// The next group, which must have `code`; otherwise it is pushed back and
-// the filer's error set.
+}  // namespace
+
+namespace vlt::base::region {
+
 bool expectGroup(AcDbDxfFiler* filer, resbuf& item, int code) {
   item = resbuf{};
   if (filer->readResBuf(&item) == Acad::eOk && item.restype == code) return true;
@@ -46,7 +48,7 @@ bool expectGroup(AcDbDxfFiler* filer, resbuf& item, int code) {
   return false;
 }
 
-}  // namespace
+}  // namespace vlt::base::region
 
 Acad::ErrorStatus VLT_CRegion::dwgOutFields(AcDbDwgFiler* filer) const {
   return vlt::base::region::shielded(g_toldDwgOut, [&] { return writeDwg(filer); });
@@ -133,6 +135,7 @@ Acad::ErrorStatus VLT_CRegion::readDxf(AcDbDxfFiler* filer) {
   const Acad::ErrorStatus es = AcDbPolyline::dxfInFields(filer);
   if (es != Acad::eOk) return es;
   if (!filer->atSubclassData(kSubclass)) return filer->filerStatus();
+  using vlt::base::region::expectGroup;
   resbuf item{};
   if (!expectGroup(filer, item, 70)) return filer->filerStatus();
   if (item.resval.rint > static_cast<Adesk::Int16>(kCurrentVersion)) return Acad::eMakeMeProxy;

@@ -24,6 +24,7 @@ VLT_CMultiplArea2ARX* VLT_CMultiplArea::ms_pProtExt = nullptr;
 
 namespace {
 
+using vlt::base::region::expectGroup;
 using vlt::base::region::reportCriticalError;
 using vlt::base::region::shielded;
 
@@ -72,17 +73,6 @@ void takeOver(VLT_CRegion& region, const AcDbPolyline& source) {
     region.addVertexAt(i, point, bulge, startWidth, endWidth);
   }
   region.setClosed(true);
-}
-
-// The next group, which must have `code` (see the region's reader).
-bool expectGroup(AcDbDxfFiler* filer, resbuf& item, int code) {
-  item = resbuf{};
-  if (filer->readResBuf(&item) == Acad::eOk && item.restype == code) return true;
-  filer->pushBackItem();
-  filer->setError(Acad::eInvalidDxfCode,
-                  code == 70 ? L"nError: expected object version group code %d" : L"nError: expected group code %d",
-                  code);
-  return false;
 }
 
 std::atomic<bool> g_toldScaleDwgIn{false}, g_toldScaleDwgOut{false}, g_toldScaleDxfIn{false},
