@@ -67,6 +67,8 @@ class VLT_CSScRescaleList {
   static AcDbObjectIdArray ms_SsToRescale;
 };
 
+// Both lookups walk the lists, drawing scale and user coordinate system of
+// the entity's own drawing (the working drawing without an entity).
 // The multiplier at a point of the current user coordinate system: that of
 // the last multiplied area in list order that holds it, else 1.
 int PvmuChkEnt(const double point[3], const AcDbEntity* entity);

@@ -171,16 +171,21 @@ const AcDbObjectIdArray& VLT_CSScRescaleList::getRescaleList() { return ms_SsToR
 
 namespace {
 
-AcGePoint3d worldPoint(const double point[3]) {
-  return acdbUcs2Wcs(AcGePoint3d(point[0], point[1], point[2]), nullptr);
+// The drawing a lookup for the entity walks: the entity's own, the working
+// one (null) for no entity or one in no drawing.
+AcDbDatabase* lookupDatabase(const AcDbEntity* entity) { return entity != nullptr ? entity->database() : nullptr; }
+
+AcGePoint3d worldPoint(const double point[3], AcDbDatabase* db) {
+  return acdbUcs2Wcs(AcGePoint3d(point[0], point[1], point[2]), db);
 }
 
 }  // namespace
 
 int PvmuChkEnt(const double point[3], const AcDbEntity* entity) {
-  const AcGePoint3d w = worldPoint(point);
+  AcDbDatabase* db = lookupDatabase(entity);
+  const AcGePoint3d w = worldPoint(point, db);
   int result = 1;
-  const AcDbObjectIdArray areas = get_MultiplList();
+  const AcDbObjectIdArray areas = get_MultiplList(db);
   for (int i = 0; i < areas.length(); ++i) {
     VLT_CSScale record(areas[i]);
     if (record.isPointInside(w, entity) == 1) result = record.getMultiplier();
@@ -191,8 +196,9 @@ int PvmuChkEnt(const double point[3], const AcDbEntity* entity) {
 int PvmuChk(const double point[3]) { return PvmuChkEnt(point, nullptr); }
 
 double vlt_nm_checkEnt(const double point[3], int /*unused*/, const AcDbEntity* entity) {
-  const AcGePoint3d w = worldPoint(point);
-  const AcDbObjectIdArray candidates = get_SecScaleList();
+  AcDbDatabase* db = lookupDatabase(entity);
+  const AcGePoint3d w = worldPoint(point, db);
+  const AcDbObjectIdArray candidates = get_SecScaleList(db);
   bool found = false;
   double s = 0.0;
   for (int i = 0; i < candidates.length() && !found; ++i) {
@@ -204,7 +210,7 @@ double vlt_nm_checkEnt(const double point[3], int /*unused*/, const AcDbEntity* 
       found = true;
     }
   }
-  const double drawingScale = vlt_getDwgScaleFromSetup(nullptr);
+  const double drawingScale = vlt_getDwgScaleFromSetup(db);
   double r = kNoScale;
   if (found) {
     // A drawing without a scale gives no ratio.

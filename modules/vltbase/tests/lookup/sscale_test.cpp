@@ -344,3 +344,24 @@ TEST_F(LookupTest, ARefreshFollowsTheCandidateAsItWasRecorded) {
 }
 
 }  // namespace
+
+TEST_F(LookupTest, AnEntityIsLookedUpInItsOwnDrawing) {
+  scaleRegion(AcGePoint2d(0, 0), AcGePoint2d(10, 10), 50);
+  multipliedArea(AcGePoint2d(0, 0), AcGePoint2d(10, 10), 3);
+  const AcDbObjectId lineId = append(new AcDbLine(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0)));
+
+  // Another drawing is worked on: other scale, other user coordinates, no regions.
+  auto working = std::make_unique<AcDbDatabase>(true, true);
+  ASSERT_EQ(vlt_setDwgScaleToSetup(25.0, working.get()), Acad::eOk);
+  ASSERT_EQ(working->setUcs(AcGePoint3d(100, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
+  acdbHostApplicationServices()->setWorkingDatabase(working.get());
+
+  AcDbEntity* line = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(line, lineId, AcDb::kForRead), Acad::eOk);
+  EXPECT_DOUBLE_EQ(factorAt(5, 5, line), 0.5) << "the region's 50 over its own drawing's 100";
+  EXPECT_EQ(multiplierAt(5, 5, line), 3);
+  line->close();
+  EXPECT_DOUBLE_EQ(factorAt(5, 5), 1.0) << "without an entity: the working drawing, which has no regions";
+  EXPECT_EQ(multiplierAt(5, 5), 1);
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+}
