@@ -896,7 +896,8 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::dxfOutFields(AcDbDxfFiler* filer)
     // The annotation scale: the drawing's SCALE object of that name (349),
     // else the name (300).
     if (const std::wstring anno = vp->annotationScaleName(); !anno.empty()) {
-      AcDbObjectId ref = vp->mAnnoScaleRef;
+      // A scale taken off the list is written by its name.
+      AcDbObjectId ref = vp->mAnnoScaleRef.isErased() ? AcDbObjectId::kNull : vp->mAnnoScaleRef;
       if (ref.isNull() && database() != nullptr) {
         AcDbObjectContextCollection* scales =
             database()->objectContextManager()->contextCollection(acdbAnnotationScaleCollectionName);
@@ -971,8 +972,9 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::dxfInFields(AcDbDxfFiler* filer) 
 
 std::wstring AcDbViewportTableRecord::annotationScaleName() const {
   if (mAnnoScaleRef.isNull()) return mAnnoScaleName;
+  // A scale taken off the list still tells its name.
   AcDbScale* scale = nullptr;
-  if (acdbOpenObject(scale, mAnnoScaleRef, AcDb::kForRead) != Acad::eOk) return mAnnoScaleName;
+  if (acdbOpenObject(scale, mAnnoScaleRef, AcDb::kForRead, true) != Acad::eOk) return mAnnoScaleName;
   std::wstring name = scale->scaleName();
   scale->close();
   return name;

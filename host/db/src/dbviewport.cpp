@@ -51,6 +51,14 @@ AcDbObjectId scaleObjectOf(AcDbDatabase* db, const std::wstring& name, double pa
     return AcDbObjectId::kNull;
   return id;
 }
+
+// The list's SCALE object a viewport's scale stands for: the one it refers
+// to while that is on the list, else the one of that name and units.
+AcDbObjectId listedScale(const AcDbObjectId& ref, AcDbDatabase* db, const std::wstring& name, double paper,
+                         double drawing) {
+  if (!ref.isNull() && !ref.isErased()) return ref;
+  return scaleObjectOf(db, name, paper, drawing);
+}
 }  // namespace
 
 AcDbViewport::AcDbViewport() = default;
@@ -208,8 +216,9 @@ bool AcDbViewport::annotationScaleValues(std::wstring& name, double& paper, doub
     drawing = mAnnoDrawing;
     return true;
   }
+  // A scale taken off the list still tells its name and units.
   AcDbScale* scale = nullptr;
-  if (acdbOpenObject(scale, mAnnoScaleRef, AcDb::kForRead) != Acad::eOk) return false;
+  if (acdbOpenObject(scale, mAnnoScaleRef, AcDb::kForRead, true) != Acad::eOk) return false;
   name = scale->scaleName();
   paper = scale->paperUnits();
   drawing = scale->drawingUnits();
@@ -223,7 +232,7 @@ AcDbAnnotationScale* AcDbViewport::annotationScale() const {
   double paper = 1.0, drawing = 1.0;
   if (!annotationScaleValues(name, paper, drawing)) return nullptr;
   // A scale of the drawing's list has the identifier of the list's copies.
-  const AcDbObjectId listed = mAnnoScaleRef.isNull() ? scaleObjectOf(database(), name, paper, drawing) : mAnnoScaleRef;
+  const AcDbObjectId listed = listedScale(mAnnoScaleRef, database(), name, paper, drawing);
   return new AcDbAnnotationScale(name, paper, drawing,
                                  listed.isNull() ? 0 : static_cast<Adesk::LongPtr>(listed.handle().value()));
 }
@@ -666,7 +675,7 @@ Acad::ErrorStatus AcDbViewport::dxfOutFields(AcDbDxfFiler* filer) const {
   std::wstring annoName;
   double annoPaper = 1.0, annoDrawing = 1.0;
   if (annotationScaleValues(annoName, annoPaper, annoDrawing)) {
-    const AcDbObjectId ref = mAnnoScaleRef.isNull() ? scaleObjectOf(database(), annoName, annoPaper, annoDrawing) : mAnnoScaleRef;
+    const AcDbObjectId ref = listedScale(mAnnoScaleRef, database(), annoName, annoPaper, annoDrawing);
     if (!ref.isNull()) {
       filer->writeObjectId(349, ref);
     } else {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/textcodec.h"
@@ -375,6 +376,46 @@ TEST_F(ScaleListTest, AViewportKeepsItsAnnotationScaleThroughBothFormats) {
         EXPECT_EQ(s->uniqueIdentifier() != 0, i == 0);
       }
     }
+  }
+}
+
+// A viewport or viewport record that refers to a SCALE object of the list
+// keeps that scale, its name and units, when the scale is taken off the
+// list: it is saved as the scale's own name and units, not dropped.
+TEST_F(ScaleListTest, AnAnnotationScaleTakenOffTheListStaysWithItsViewports) {
+  const AcDbObjectId vpId = addViewport(AcDbAnnotationScale(L"1:50", 1, 50));
+  const AcDbObjectId recordId = setActiveRecordScale(*db, AcDbAnnotationScale(L"1:50", 1, 50));
+  // Read from DXF, both refer to the list's SCALE object.
+  auto read = reopened(*db, Format::kDxf);
+  ASSERT_EQ(makeCurrent(*read, L"1:1"), Acad::eOk);
+  ASSERT_EQ(scalesOf(*read)->removeContext(L"1:50"), Acad::eOk);
+  auto scaleOf = [](AcDbDatabase& d, AcDbObjectId original, auto* kind) {
+    using Kind = std::remove_pointer_t<decltype(kind)>;
+    AcDbObjectId id;
+    EXPECT_EQ(d.getAcDbObjectId(id, false, original.handle()), Acad::eOk);
+    Kind* object = nullptr;
+    EXPECT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+    std::unique_ptr<AcDbAnnotationScale> s(object != nullptr ? object->annotationScale() : nullptr);
+    if (object != nullptr) object->close();
+    return s;
+  };
+  for (Format format : {Format::kBinary, Format::kDxf}) {
+    SCOPED_TRACE(nameOf(format));
+    auto back = reopened(*read, format);
+    EXPECT_FALSE(scalesOf(*back)->hasContext(L"1:50"));
+    std::unique_ptr<AcDbAnnotationScale> s = scaleOf(*back, vpId, static_cast<AcDbViewport*>(nullptr));
+    ASSERT_NE(s, nullptr) << "the viewport lost its annotation scale";
+    Scale got;
+    s->getName(got.name);
+    s->getPaperUnits(got.paper);
+    s->getDrawingUnits(got.drawing);
+    EXPECT_EQ(got, (Scale{L"1:50", 1, 50}));
+    EXPECT_EQ(s->uniqueIdentifier(), 0) << "no scale of the list";
+    // The record keeps the name; it finds the scale once the list has it again.
+    ASSERT_EQ(add(*back, L"1:50", 1, 50), Acad::eOk);
+    std::unique_ptr<AcDbAnnotationScale> r = scaleOf(*back, recordId, static_cast<AcDbViewportTableRecord*>(nullptr));
+    ASSERT_NE(r, nullptr) << "the viewport record lost its annotation scale";
+    EXPECT_EQ(std::wstring(r->name()), L"1:50");
   }
 }
 
