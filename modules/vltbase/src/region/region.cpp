@@ -142,9 +142,11 @@ int VLT_CRegion::createRectangle(AcGePoint2d c1, AcGePoint2d c2, AcGePoint2d c3,
     for (unsigned i = 0; i < 4; ++i) {
       AcGePoint2d corner = corners[i];
       if (ucs != 0) {
-        const ads_point from = {corner.x, corner.y, 0.0};
+        // The user coordinates of the region's own drawing.
+        const AcGePoint3d w = acdbUcs2Wcs(AcGePoint3d(corner.x, corner.y, 0.0), vlt::base::region::databaseOf(this));
+        const ads_point from = {w.x, w.y, w.z};
         ads_point to = {0.0, 0.0, 0.0};
-        if (acdbUcs2Ecs(from, to, nrm, false)) corner.set(to[0], to[1]);
+        if (acdbWcs2Ecs(from, to, nrm, false)) corner.set(to[0], to[1]);
       }
       if (i < numVerts()) removeVertexAt(i);
       addVertexAt(i, corner);

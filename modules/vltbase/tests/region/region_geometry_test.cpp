@@ -4,6 +4,7 @@
 #include "db/dbtext.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -173,6 +174,26 @@ TEST_F(RegionTest, CurveAnswers) {
   AcDbSpline* spline = nullptr;
   EXPECT_EQ(region.getSpline(spline), Acad::eNotApplicable);
   EXPECT_EQ(spline, nullptr);
+}
+
+
+TEST_F(RegionTest, ThreePointsOnAnOutlineAreTakenInTheUserCoordinatesOfItsOwnDrawing) {
+  ASSERT_EQ(db->setUcs(AcGePoint3d(100, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  ASSERT_EQ(other->setUcs(AcGePoint3d(0, 50, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis), Acad::eOk);
+  for (AcDbDatabase* working : {db.get(), other.get()}) {
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    auto* region = new VLT_CRegion();
+    region->setRect(AcGePoint2d(0, 0), AcGePoint2d(1, 1), 0);
+    const AcDbObjectId id = append(region);
+    acdbHostApplicationServices()->setWorkingDatabase(working);
+    VLT_CRegion* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(open->set3pDir(AcGePoint2d(0, 0), AcGePoint2d(-1, 0), AcGePoint2d(2, 2), 1), 1);
+    SCOPED_TRACE(working == db.get() ? "working in the region's drawing" : "working in another drawing");
+    expectVertices(*open, {{100, 0}, {102, 0}, {102, 2}, {100, 2}});
+    open->close();
+  }
 }
 
 }  // namespace
