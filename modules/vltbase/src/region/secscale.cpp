@@ -6,6 +6,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "mfc/cstring.h"
+#include "ostream/streamformat.h"
 #include "regioninternal.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/docdata.h"
@@ -150,8 +151,15 @@ void VLT_CSecondaryScale::subList() const {
   try {
     VLT_CRegion::subList();
     acutPrintf(L"\n\t");
+    // The text is a format for the factor; one that does not take exactly
+    // one real is shown as it stands, so that it never reads an argument
+    // that is not there.
     const CString format = resourceText(335);
-    if (!format.IsEmpty()) acutPrintf(format.GetString(), m_scale);
+    if (vlt::base::formatTakes(format.GetString(), vlt::base::FormatArgKind::Real, 1)) {
+      acutPrintf(format.GetString(), m_scale);
+    } else if (!format.IsEmpty()) {
+      acutPrintf(L"%s", format.GetString());
+    }
   } catch (...) {
     reportCriticalError(g_toldScaleList);
   }

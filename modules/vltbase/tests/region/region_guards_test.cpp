@@ -3,8 +3,10 @@
 #include "region_fixture.h"
 
 #include "acad/commandline.h"
+#include "core/stringtable.h"
 #include "core/textcodec.h"
 #include "ge/matrix3d.h"
+#include "mfc/resources.h"
 
 #include <stdexcept>
 #include <string>
@@ -55,6 +57,36 @@ TEST_F(RegionTest, ListingsShowTheEntityAndTheirValue) {
   VLT_CSecondaryScale scale(AcGePoint2d(0, 0), AcGePoint2d(1, 1), 20.0, 0);
   scale.list();
   EXPECT_NE(capture.text().find(L"VLT_CSecondaryScale"), std::wstring::npos);
+}
+
+// The listing's text of the factor comes from the resources current when it
+// runs; a text that is no format for one real is shown as it stands.
+TEST_F(RegionTest, TheScaleListingUsesItsTextAsAFormatOnlyWhenItTakesOneReal) {
+  const auto module = reinterpret_cast<HMODULE>(0x3350);
+  const struct {
+    const wchar_t* text;
+    const wchar_t* shown;
+  } cases[] = {
+      {L"Scale %6.2f", L"Scale  20.00"},
+      {L"Scale 1:%d", L"Scale 1:%d"},
+      {L"Scale %s", L"Scale %s"},
+      {L"Scale %f and %f", L"Scale %f and %f"},
+      {L"Scale", L"Scale"},
+  };
+  const HINSTANCE saved = AfxGetResourceHandle();
+  VLT_CSecondaryScale scale(AcGePoint2d(0, 0), AcGePoint2d(1, 1), 20.0, 0);
+  for (const auto& c : cases) {
+    const vlt::host::StringResource table[] = {{335, c.text}};
+    const vlt::host::StringTableRegistrar german(module, vlt::host::Language::de, table);
+    const vlt::host::StringTableRegistrar english(module, vlt::host::Language::en, table);
+    AfxSetResourceHandle(module);
+    vlt::host::CommandLineCapture capture;
+    scale.list();
+    AfxSetResourceHandle(saved);
+    const std::wstring text = capture.text();
+    EXPECT_NE(text.find(std::wstring(L"\n\t") + c.shown), std::wstring::npos)
+        << vlt::host::wideToUtf8(c.text) << ": " << vlt::host::wideToUtf8(text);
+  }
 }
 
 // An editor application whose transformation fails with an exception.
