@@ -176,6 +176,8 @@ void AcDbDictionary::setTreatElementsAsHard(bool doIt) {
 
 AcDb::DuplicateRecordCloning AcDbDictionary::mergeStyle() const { return mMergeStyle; }
 void AcDbDictionary::setMergeStyle(AcDb::DuplicateRecordCloning style) {
+  // Only the styles the record can be read back with.
+  if (!vlt::db::isMergeStyle(style)) return;
   assertWriteEnabled();
   mMergeStyle = style;
 }

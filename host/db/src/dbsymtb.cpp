@@ -568,7 +568,13 @@ void AcDbLayerTableRecord::setColorIndex(Adesk::UInt16 index) {
   mColor = index;
 }
 AcDb::LineWeight AcDbLayerTableRecord::lineWeight() const { assertReadEnabled(); return mLineWeight; }
-Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight w) { assertWriteEnabled(); mLineWeight = w; return Acad::eOk; }
+// Only the weights a layer record can be read back with.
+Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight w) {
+  if (!vlt::db::isLineWeight(w)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mLineWeight = w;
+  return Acad::eOk;
+}
 AcDbObjectId AcDbLayerTableRecord::materialId() const { assertReadEnabled(); return mMaterial; }
 Acad::ErrorStatus AcDbLayerTableRecord::setMaterialId(AcDbObjectId id) { assertWriteEnabled(); mMaterial = id; return Acad::eOk; }
 

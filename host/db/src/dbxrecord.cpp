@@ -43,6 +43,8 @@ void AcDbXrecord::setXlateReferences(bool translate) {
 }
 AcDb::DuplicateRecordCloning AcDbXrecord::mergeStyle() const { return mMergeStyle; }
 void AcDbXrecord::setMergeStyle(AcDb::DuplicateRecordCloning style) {
+  // Only the styles the record can be read back with.
+  if (!vlt::db::isMergeStyle(style)) return;
   assertWriteEnabled();
   mMergeStyle = style;
 }

@@ -206,6 +206,21 @@ TEST_F(DatabaseTest, DimensionStylePlacesAreWrittenOnlyWhenTheyFit) {
   }
 }
 
+// A layer record takes only the line weights it can be read back with: a
+// refused value leaves the weight as it was.
+TEST_F(DatabaseTest, LayerRecordsTakeOnlyLineWeightsThereAre) {
+  struct Case {
+    int weight;
+    bool taken;
+  } cases[] = {{0, true}, {211, true}, {-3, true}, {-1, true}, {7, false}, {212, false}, {-4, false}};
+  for (const Case& c : cases) {
+    AcDbLayerTableRecord layer;
+    ASSERT_EQ(layer.setLineWeight(AcDb::kLnWt050), Acad::eOk);
+    EXPECT_EQ(layer.setLineWeight(AcDb::LineWeight(c.weight)), c.taken ? Acad::eOk : Acad::eInvalidInput) << c.weight;
+    EXPECT_EQ(int(layer.lineWeight()), c.taken ? c.weight : 50) << c.weight;
+  }
+}
+
 TEST_F(DatabaseTest, DestructionIsAnnouncedToDatabaseReactors) {
   struct Reactor : AcDbDatabaseReactor {
     int appended = 0;

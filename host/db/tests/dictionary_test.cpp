@@ -183,6 +183,21 @@ TEST_F(DictionaryTest, RecordsWithAnImpossibleMergeStyleFailToRead) {
   }
 }
 
+// Dictionaries and xrecords take only the merge styles they can be read
+// back with: another value leaves the style as it was.
+TEST_F(DictionaryTest, RecordsTakeOnlyMergeStylesThereAre) {
+  for (const auto& [style, taken] : {std::pair(0, true), std::pair(5, true), std::pair(6, false), std::pair(-1, false)}) {
+    AcDbDictionary dict;
+    dict.setMergeStyle(AcDb::kDrcMangleName);
+    dict.setMergeStyle(AcDb::DuplicateRecordCloning(style));
+    EXPECT_EQ(int(dict.mergeStyle()), taken ? style : int(AcDb::kDrcMangleName)) << "dictionary " << style;
+    AcDbXrecord xrec;
+    xrec.setMergeStyle(AcDb::kDrcMangleName);
+    xrec.setMergeStyle(AcDb::DuplicateRecordCloning(style));
+    EXPECT_EQ(int(xrec.mergeStyle()), taken ? style : int(AcDb::kDrcMangleName)) << "xrecord " << style;
+  }
+}
+
 TEST_F(DictionaryTest, ExtensionDictionariesBelongToTheirObject) {
   const AcDbObjectId id = addEntity(1);
   TestEntity* ent = nullptr;

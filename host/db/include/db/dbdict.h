@@ -41,6 +41,7 @@ class AcDbDictionary : public AcDbObject {
   bool isTreatElementsAsHard() const;
   void setTreatElementsAsHard(bool doIt);
   AcDb::DuplicateRecordCloning mergeStyle() const;
+  // A style there is not leaves the style as it was.
   void setMergeStyle(AcDb::DuplicateRecordCloning style);
 
   // A new iterator in name order; the caller deletes it.

@@ -226,6 +226,7 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   Adesk::UInt16 colorIndex() const;
   void setColorIndex(Adesk::UInt16 index);
   AcDb::LineWeight lineWeight() const;
+  // eInvalidInput for a weight there is not.
   Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight);
   AcDbObjectId materialId() const;
   Acad::ErrorStatus setMaterialId(AcDbObjectId id);

@@ -15,6 +15,7 @@ class AcDbXrecord : public AcDbObject {
   bool isXlateReferences() const;
   void setXlateReferences(bool translate);
   AcDb::DuplicateRecordCloning mergeStyle() const;
+  // A style there is not leaves the style as it was.
   void setMergeStyle(AcDb::DuplicateRecordCloning style);
 
   const vlt::db::ResItems& items() const;
