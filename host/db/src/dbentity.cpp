@@ -39,8 +39,6 @@ Acad::ErrorStatus recordId(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase::*g
   return es;
 }
 
-bool validLineWeight(int w) { return vlt::db::isLineWeight(w); }
-
 }  // namespace
 
 AcDbObjectId AcDbEntity::blockId() const { return ownerId(); }
@@ -159,7 +157,7 @@ AcDb::LineWeight AcDbEntity::lineWeight() const {
 }
 
 Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, Adesk::Boolean) {
-  if (!validLineWeight(weight)) return Acad::eInvalidInput;
+  if (!vlt::db::isLineWeight(weight)) return Acad::eInvalidInput;
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
   assertWriteEnabled();
   mLineWeight = weight;
@@ -231,7 +229,7 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
   if (ltype.isNull()) ltype = db->byLayerLinetype();
   mLinetypeId = ltype;
   if (db->celtscale() > 0.0) mLinetypeScale = db->celtscale();
-  if (validLineWeight(db->celweight())) mLineWeight = db->celweight();
+  if (vlt::db::isLineWeight(db->celweight())) mLineWeight = db->celweight();
   subSetDatabaseDefaults(db);
 }
 
@@ -303,7 +301,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   AcCmColor color;
   AcCmTransparency tr;
   if (color.setColor(colorWord) != Acad::eOk || tr.serializeIn(transparency) != Acad::eOk ||
-      !validLineWeight(weight) || (visibility != 0 && visibility != 1) || !(ltscale > 0.0)) {
+      !vlt::db::isLineWeight(weight) || (visibility != 0 && visibility != 1) || !(ltscale > 0.0)) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }
@@ -402,7 +400,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         if (item.resval.rstring != nullptr) colorName = item.resval.rstring;
         break;
       case 370:
-        if (validLineWeight(item.resval.rint)) mLineWeight = static_cast<AcDb::LineWeight>(item.resval.rint);
+        if (vlt::db::isLineWeight(item.resval.rint)) mLineWeight = static_cast<AcDb::LineWeight>(item.resval.rint);
         break;
       case AcDb::kDxfLinetypeScale:
         if (item.resval.rreal > 0.0) mLinetypeScale = item.resval.rreal;
