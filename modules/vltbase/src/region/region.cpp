@@ -151,6 +151,9 @@ int VLT_CRegion::createRectangle(AcGePoint2d c1, AcGePoint2d c2, AcGePoint2d c3,
       if (i < numVerts()) removeVertexAt(i);
       addVertexAt(i, corner);
     }
+    // Vertices of an outline of more than four corners would stay behind
+    // the rectangle's and bend it.
+    while (numVerts() > 4) removeVertexAt(4);
     setClosed(true);
     return 1;
   }

@@ -72,6 +72,17 @@ TEST_F(RegionTest, OutlinesFromCornersPointsAndThreePoints) {
   // Three points on a region that has its outline: the corners are replaced.
   EXPECT_EQ(rect.set3pDir(AcGePoint2d(0, 0), AcGePoint2d(-1, 0), AcGePoint2d(2, 2), 0), 1);
   expectVertices(rect, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+  // Outlines of fewer or more corners become the rectangle alone.
+  for (const int corners : {3, 6}) {
+    VLT_CRegion outline;
+    AcGePoint2dArray around;
+    for (int i = 0; i < corners; ++i) around.append(AcGePoint2d(10 + i, 10 + (i % 2)));
+    outline.setPoly(around, 0);
+    EXPECT_EQ(outline.set3pDir(AcGePoint2d(0, 0), AcGePoint2d(-1, 0), AcGePoint2d(2, 2), 0), 1);
+    SCOPED_TRACE(corners);
+    expectVertices(outline, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    EXPECT_TRUE(outline.isClosed());
+  }
 }
 
 TEST_F(RegionTest, EdgeMidpointsOnlyForRectangles) {
