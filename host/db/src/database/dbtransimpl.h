@@ -1,0 +1,166 @@
+#pragma once
+// The transaction manager of a database.
+#include "db/dbtrans.h"
+#include "db/dbentity.h"
+#include "db/dbsymtb.h"
+#include "objects/dbobjectstate.h"
+
+#include <algorithm>
+#include <map>
+
+namespace vlt::db {
+
+struct TransactionImpl {
+  TransactionManagerImpl* manager = nullptr;
+  std::vector<AcDbObject*> objects;      // held by this transaction, in order of first open
+  std::map<AcDbStub*, Snapshot> before;  // states before the first change in this transaction
+  std::vector<AcDbStub*> appended;       // objects added while it ran
+  bool holds(const AcDbObject* obj) const { return std::find(objects.begin(), objects.end(), obj) != objects.end(); }
+};
+
+class TransactionManagerImpl {
+ public:
+  explicit TransactionManagerImpl(AcDbDatabase* db) : mDb(db) {}
+  ~TransactionManagerImpl() {
+    while (!mStack.empty()) end(false);
+  }
+
+  AcTransaction* start() {
+    mStack.emplace_back(new AcTransaction(this));
+    return mStack.back().get();
+  }
+
+  AcTransaction* top() const { return mStack.empty() ? nullptr : mStack.back().get(); }
+  int depth() const { return int(mStack.size()); }
+
+  Acad::ErrorStatus getObject(AcTransaction* t, AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+                              bool openErased, bool openOnLockedLayer) {
+    obj = nullptr;
+    if (t != top()) return Acad::eNotTopTransaction;
+    AcDbStub* stub = static_cast<AcDbStub*>(id);
+    if (stub == nullptr) return Acad::eNullObjectId;
+    if (stub->object == nullptr || (stub->erased && !openErased)) return Acad::ePermanentlyErased;
+    AcDbObject* object = stub->object;
+    AcDbObject::State& s = *ObjectAccess::state(object);
+    if (s.writer) return Acad::eWasOpenForWrite;
+    const bool write = mode == AcDb::kForWrite;
+    if (write && !s.transactionWrite && !openOnLockedLayer && onLockedLayer(object)) return Acad::eOnLockedLayer;
+    TransactionImpl& impl = *t->mImpl;
+    if (!impl.holds(object)) {
+      const Acad::ErrorStatus es = ObjectAccess::transactionHold(object, write);
+      if (es != Acad::eOk) return es;
+      impl.objects.push_back(object);
+    } else if (write && !s.transactionWrite) {
+      ObjectAccess::setTransactionWrite(object);
+    }
+    obj = object;
+    return Acad::eOk;
+  }
+
+  void recordForAbort(AcDbObject* obj) {
+    if (mStack.empty()) return;
+    AcDbStub* stub = ObjectAccess::stub(obj);
+    TransactionImpl& impl = *mStack.back()->mImpl;
+    if (impl.before.count(stub) != 0) return;
+    if (std::find(impl.appended.begin(), impl.appended.end(), stub) != impl.appended.end()) return;
+    Snapshot snapshot;
+    if (takeSnapshot(obj, AcDb::kUndoFiler, snapshot) == Acad::eOk) impl.before.emplace(stub, std::move(snapshot));
+  }
+
+  void recordAppended(AcDbObject* obj) {
+    if (mStack.empty()) return;
+    mStack.back()->mImpl->appended.push_back(ObjectAccess::stub(obj));
+  }
+
+  Acad::ErrorStatus addNewlyCreated(AcDbObject* obj, bool add) {
+    if (mStack.empty()) return Acad::eNotApplicable;
+    if (obj == nullptr || obj->database() != mDb) return Acad::eInvalidInput;
+    TransactionImpl& impl = *mStack.back()->mImpl;
+    AcDbObject::State& s = *ObjectAccess::state(obj);
+    if (add) {
+      if (impl.holds(obj)) return Acad::eOk;
+      // The transaction takes over the caller's write open.
+      const bool write = s.writer || s.transactionWrite;
+      if (s.writer) s.writer = false;
+      ObjectAccess::transactionHold(obj, write);
+      impl.objects.push_back(obj);
+    } else {
+      auto it = std::find(impl.objects.begin(), impl.objects.end(), obj);
+      if (it == impl.objects.end()) return Acad::eKeyNotFound;
+      impl.objects.erase(it);
+      ObjectAccess::transactionRelease(obj);
+    }
+    return Acad::eOk;
+  }
+
+  Acad::ErrorStatus end(bool abort) {
+    if (mStack.empty()) return Acad::eNotApplicable;
+    std::unique_ptr<AcTransaction> t = std::move(mStack.back());
+    mStack.pop_back();
+    TransactionImpl& impl = *t->mImpl;
+    if (abort) {
+      for (auto& [stub, snapshot] : impl.before) {
+        if (stub->object == nullptr) continue;
+        restoreSnapshot(stub->object, AcDb::kUndoFiler, snapshot);
+        if (stub->erased != snapshot.erased) {
+          FilingScope scope(stub->object);
+          ObjectAccess::callSubErase(stub->object, snapshot.erased);
+          stub->erased = snapshot.erased;
+        }
+        ObjectAccess::state(stub->object)->modified = false;
+      }
+      for (AcDbStub* stub : impl.appended) {
+        if (stub->object == nullptr) continue;
+        stub->erased = true;
+        ObjectAccess::state(stub->object)->modified = false;
+      }
+    } else if (!mStack.empty()) {
+      // What the outer transaction must restore on its abort.
+      TransactionImpl& outer = *mStack.back()->mImpl;
+      for (auto& [stub, snapshot] : impl.before) {
+        if (outer.before.count(stub) == 0 &&
+            std::find(outer.appended.begin(), outer.appended.end(), stub) == outer.appended.end()) {
+          outer.before.emplace(stub, std::move(snapshot));
+        }
+      }
+      outer.appended.insert(outer.appended.end(), impl.appended.begin(), impl.appended.end());
+    }
+    // Objects go in ascending id order.
+    std::vector<AcDbObject*> objects = impl.objects;
+    std::sort(objects.begin(), objects.end(),
+              [](const AcDbObject* a, const AcDbObject* b) { return a->objectId() < b->objectId(); });
+    for (AcDbObject* obj : objects) ObjectAccess::transactionRelease(obj);
+    return Acad::eOk;
+  }
+
+  Acad::ErrorStatus allObjects(AcArray<AcDbObject*>& out) const {
+    out.setLogicalLength(0);
+    for (const auto& t : mStack) {
+      for (AcDbObject* obj : t->mImpl->objects) {
+        if (!out.contains(obj)) out.append(obj);
+      }
+    }
+    return Acad::eOk;
+  }
+
+ private:
+  static bool onLockedLayer(const AcDbObject* obj) {
+    const AcDbEntity* ent = AcDbEntity::cast(obj);
+    if (ent == nullptr) return false;
+    AcDbObjectId layerId;
+    {
+      FilingScope scope(const_cast<AcDbEntity*>(ent));
+      layerId = ent->layerId();
+    }
+    AcDbStub* ls = static_cast<AcDbStub*>(layerId);
+    AcDbLayerTableRecord* layer = ls == nullptr ? nullptr : AcDbLayerTableRecord::cast(ls->object);
+    if (layer == nullptr) return false;
+    FilingScope scope(layer);
+    return layer->isLocked();
+  }
+
+  AcDbDatabase* mDb;
+  std::vector<std::unique_ptr<AcTransaction>> mStack;
+};
+
+}  // namespace vlt::db

@@ -1,0 +1,207 @@
+#include "entities/dbcurvepieces.h"
+
+#include "db/dbpl.h"
+#include "ge/arc3d.h"
+#include "ge/line3d.h"
+#include "ge/polyline3d.h"
+
+#include <cmath>
+
+namespace vlt::db {
+namespace {
+
+constexpr int kSamples = 128;
+
+// A polygon through points of the curve at even parameter steps.
+void sampled(const AcDbCurve* curve, CurvePieces& pieces) {
+  double s = 0.0, e = 0.0;
+  if (curve->getStartParam(s) != Acad::eOk || curve->getEndParam(e) != Acad::eOk) return;
+  AcGePoint3d prev;
+  if (curve->getPointAtParam(s, prev) != Acad::eOk) return;
+  for (int i = 1; i <= kSamples; ++i) {
+    AcGePoint3d p;
+    if (curve->getPointAtParam(s + (e - s) * i / kSamples, p) != Acad::eOk) return;
+    if (!p.isEqualTo(prev)) pieces.push_back(std::make_unique<AcGeLineSeg3d>(prev, p));
+    prev = p;
+  }
+}
+
+void sampled(const AcGeCurve3d& curve, CurvePieces& pieces) {
+  AcGePoint3dArray pts;
+  curve.getSamplePoints(kSamples + 1, pts);
+  for (int i = 1; i < pts.length(); ++i)
+    if (!pts[i].isEqualTo(pts[i - 1])) pieces.push_back(std::make_unique<AcGeLineSeg3d>(pts[i - 1], pts[i]));
+}
+
+bool isLinear(const AcGeCurve3d& c) { return c.isKindOf(AcGe::kLinearEnt3d); }
+bool isArc(const AcGeCurve3d& c) { return c.type() == AcGe::kCircArc3d; }
+
+void addPiece(const AcGeCurve3d& c, CurvePieces& pieces) {
+  if (isLinear(c) || isArc(c)) {
+    pieces.emplace_back(static_cast<AcGeCurve3d*>(c.copy()));
+  } else if (c.type() == AcGe::kPolyline3d) {
+    // A chain of straight pieces is exact as its segments.
+    const AcGePoint3dArray& pts = static_cast<const AcGePolyline3d&>(c).points();
+    for (int i = 1; i < pts.length(); ++i)
+      if (!pts[i].isEqualTo(pts[i - 1])) pieces.push_back(std::make_unique<AcGeLineSeg3d>(pts[i - 1], pts[i]));
+    if (pieces.empty() && !pts.isEmpty()) pieces.push_back(std::make_unique<AcGeLineSeg3d>(pts[0], pts[0]));
+  } else {
+    sampled(c, pieces);
+  }
+}
+
+bool onPiece(const AcGeCurve3d& c, const AcGePoint3d& p) {
+  const AcGeTol tol(1e-9, 1e-7);
+  return c.closestPointTo(p).distanceTo(p) <= 1e-7 * (1.0 + std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z)) ||
+         c.isOn(p, tol);
+}
+
+void addUnique(AcGePoint3dArray& points, const AcGePoint3d& p) {
+  for (int i = 0; i < points.length(); ++i)
+    if (points[i].distanceTo(p) <= 1e-7) return;
+  points.append(p);
+}
+
+void intersectPieces(const AcGeCurve3d& a, const AcGeCurve3d& b, AcGePoint3dArray& out) {
+  AcGePoint3d p1, p2;
+  int n = 0;
+  if (isLinear(a) && isLinear(b)) {
+    if (static_cast<const AcGeLinearEnt3d&>(a).intersectWith(static_cast<const AcGeLinearEnt3d&>(b), p1)) {
+      if (onPiece(a, p1) && onPiece(b, p1)) out.append(p1);
+    }
+    return;
+  }
+  if (isArc(a) && isLinear(b)) {
+    static_cast<const AcGeCircArc3d&>(a).intersectWith(static_cast<const AcGeLinearEnt3d&>(b), n, p1, p2);
+  } else if (isLinear(a) && isArc(b)) {
+    static_cast<const AcGeCircArc3d&>(b).intersectWith(static_cast<const AcGeLinearEnt3d&>(a), n, p1, p2);
+  } else if (isArc(a) && isArc(b)) {
+    static_cast<const AcGeCircArc3d&>(a).intersectWith(static_cast<const AcGeCircArc3d&>(b), n, p1, p2);
+  }
+  if (n >= 1 && onPiece(a, p1) && onPiece(b, p1)) out.append(p1);
+  if (n >= 2 && onPiece(a, p2) && onPiece(b, p2)) out.append(p2);
+}
+
+// The projection of a piece onto a plane along its normal.
+void project(const CurvePieces& in, const AcGePlane& plane, CurvePieces& out) {
+  AcGeMatrix3d m;
+  m.setToProjection(plane, plane.normal());
+  for (const auto& c : in) {
+    if (isArc(*c) && !static_cast<const AcGeCircArc3d&>(*c).normal().isParallelTo(plane.normal())) {
+      CurvePieces fine;
+      sampled(*c, fine);
+      for (auto& f : fine) out.emplace_back(static_cast<AcGeCurve3d*>(f->copy()))->transformBy(m);
+      continue;
+    }
+    out.emplace_back(static_cast<AcGeCurve3d*>(c->copy()))->transformBy(m);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<AcGeCurve3d> extended(const AcGeCurve3d& piece) {
+  if (piece.type() == AcGe::kLineSeg3d) {
+    const auto& s = static_cast<const AcGeLineSeg3d&>(piece);
+    return std::make_unique<AcGeLine3d>(s.startPoint(), s.endPoint());
+  }
+  if (isArc(piece)) {
+    auto arc = std::make_unique<AcGeCircArc3d>(static_cast<const AcGeCircArc3d&>(piece));
+    arc->setAngles(0.0, AcGe::k2Pi);
+    return arc;
+  }
+  return std::unique_ptr<AcGeCurve3d>(static_cast<AcGeCurve3d*>(piece.copy()));
+}
+
+bool curvePieces(const AcDbCurve* curve, CurvePieces& pieces, bool extend) {
+  pieces.clear();
+  if (const auto* pl = AcDbPolyline::cast(curve)) {
+    const unsigned n = pl->numVerts();
+    const unsigned segs = pl->isClosed() ? n : (n == 0 ? 0 : n - 1);
+    for (unsigned i = 0; i < segs; ++i) {
+      const AcDbPolyline::SegType t = pl->segType(i);
+      if (t == AcDbPolyline::kLine) {
+        AcGeLineSeg3d seg;
+        pl->getLineSegAt(i, seg);
+        pieces.push_back(std::make_unique<AcGeLineSeg3d>(seg));
+      } else if (t == AcDbPolyline::kArc) {
+        AcGeCircArc3d arc;
+        pl->getArcSegAt(i, arc);
+        pieces.push_back(std::make_unique<AcGeCircArc3d>(arc));
+      }
+    }
+    if (pieces.empty() && n > 0) {
+      AcGePoint3d p;
+      pl->getPointAt(0, p);
+      pieces.push_back(std::make_unique<AcGeLineSeg3d>(p, p));
+    }
+    if (extend && !pieces.empty() && !pl->isClosed()) {
+      pieces.front() = extended(*pieces.front());
+      if (pieces.size() > 1) pieces.back() = extended(*pieces.back());
+    }
+    return !pieces.empty();
+  }
+  AcGeCurve3d* ge = nullptr;
+  if (curve->getAcGeCurve(ge) == Acad::eOk && ge != nullptr) {
+    std::unique_ptr<AcGeCurve3d> owned(ge);
+    if (extend) owned = extended(*owned);
+    addPiece(*owned, pieces);
+    return !pieces.empty();
+  }
+  sampled(curve, pieces);
+  return !pieces.empty();
+}
+
+bool closestPoint(const CurvePieces& pieces, const AcGePoint3d& p, AcGePoint3d& out) {
+  double best = -1.0;
+  for (const auto& c : pieces) {
+    const AcGePoint3d q = c->closestPointTo(p);
+    const double d = q.distanceTo(p);
+    if (best < 0.0 || d < best) {
+      best = d;
+      out = q;
+    }
+  }
+  return best >= 0.0;
+}
+
+bool closestPointAlong(const CurvePieces& pieces, const AcGePoint3d& p, const AcGeVector3d& dir, AcGePoint3d& out) {
+  const AcGePlane plane(p, dir);
+  double best = -1.0;
+  for (const auto& c : pieces) {
+    const AcGePoint3d q = c->projClosestPointTo(p, dir);
+    const double d = plane.closestPointTo(q).distanceTo(p);
+    if (best < 0.0 || d < best) {
+      best = d;
+      out = q;
+    }
+  }
+  return best >= 0.0;
+}
+
+void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plane, AcGePoint3dArray& points) {
+  if (plane == nullptr) {
+    for (const auto& x : a)
+      for (const auto& y : b) {
+        AcGePoint3dArray found;
+        intersectPieces(*x, *y, found);
+        for (int i = 0; i < found.length(); ++i) addUnique(points, found[i]);
+      }
+    return;
+  }
+  CurvePieces pa, pb;
+  project(a, *plane, pa);
+  project(b, *plane, pb);
+  for (const auto& x : pa)
+    for (const auto& y : pb) {
+      AcGePoint3dArray found;
+      intersectPieces(*x, *y, found);
+      for (int i = 0; i < found.length(); ++i) {
+        // Back onto the first curve along the plane's normal.
+        AcGePoint3d onA = found[i];
+        closestPointAlong(a, found[i], plane->normal(), onA);
+        addUnique(points, onA);
+      }
+    }
+}
+
+}  // namespace vlt::db

@@ -1,0 +1,322 @@
+// Faces and filled solids: corners, edge visibility, filing.
+#include "db/dbface.h"
+
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "entities/dbcurvepieces.h"
+#include "filers/dxfgroups.h"
+#include "ge/line3d.h"
+#include "ge/plane.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbFace, AcDbEntity, 0, 0, 0, L"3DFACE", nullptr)
+ACRX_DXF_DEFINE_MEMBERS(AcDbSolid, AcDbEntity, 0, 0, 0, L"SOLID", nullptr)
+
+AcDbFace::AcDbFace() = default;
+AcDbFace::AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, const AcGePoint3d& pt3,
+                   Adesk::Boolean e0vis, Adesk::Boolean e1vis, Adesk::Boolean e2vis, Adesk::Boolean e3vis)
+    : mVertices{pt0, pt1, pt2, pt3},
+      mInvisible(static_cast<Adesk::UInt16>((e0vis ? 0 : 1) | (e1vis ? 0 : 2) | (e2vis ? 0 : 4) | (e3vis ? 0 : 8))) {}
+AcDbFace::AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, Adesk::Boolean e0vis,
+                   Adesk::Boolean e1vis, Adesk::Boolean e2vis, Adesk::Boolean e3vis)
+    : AcDbFace(pt0, pt1, pt2, pt2, e0vis, e1vis, e2vis, e3vis) {}
+AcDbFace::~AcDbFace() = default;
+
+Acad::ErrorStatus AcDbFace::getVertexAt(Adesk::UInt16 index, AcGePoint3d& point) const {
+  assertReadEnabled();
+  if (index > 3) return Acad::eInvalidInput;
+  point = mVertices[index];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::setVertexAt(Adesk::UInt16 index, const AcGePoint3d& point) {
+  if (index > 3) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mVertices[index] = point;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::isEdgeVisibleAt(Adesk::UInt16 index, Adesk::Boolean& visible) const {
+  assertReadEnabled();
+  if (index > 3) return Acad::eInvalidInput;
+  visible = (mInvisible & (1u << index)) == 0;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::makeEdgeVisibleAt(Adesk::UInt16 index) {
+  if (index > 3) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mInvisible = static_cast<Adesk::UInt16>(mInvisible & ~(1u << index));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::makeEdgeInvisibleAt(Adesk::UInt16 index) {
+  if (index > 3) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mInvisible = static_cast<Adesk::UInt16>(mInvisible | (1u << index));
+  return Acad::eOk;
+}
+
+Adesk::UInt16 AcDbFace::invisibleEdges() const {
+  assertReadEnabled();
+  return mInvisible;
+}
+
+Acad::ErrorStatus AcDbFace::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  for (const AcGePoint3d& p : mVertices) filer->writePoint3d(p);
+  filer->writeUInt16(mInvisible);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbFace::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  for (AcGePoint3d& p : mVertices) filer->readPoint3d(&p);
+  filer->readUInt16(&mInvisible);
+  mInvisible &= 0xF;
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbFace::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, L"AcDbFace");
+  for (int i = 0; i < 4; ++i) filer->writePoint3d(AcDb::kDxfXCoord + i, mVertices[i]);
+  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>(mInvisible));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbFace::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  for (AcGePoint3d& p : mVertices) p = AcGePoint3d();
+  mInvisible = 0;
+  return vlt::db::readDxfGroups(filer, L"AcDbFace", [&](const resbuf& item) {
+    if (item.restype >= 10 && item.restype <= 13) mVertices[item.restype - 10] = vlt::db::dxfPoint(item);
+    else if (item.restype == 70) mInvisible = static_cast<Adesk::UInt16>(item.resval.rint & 0xF);
+  });
+}
+
+AcDbSolid::AcDbSolid() = default;
+AcDbSolid::AcDbSolid(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, const AcGePoint3d& pt3)
+    : mPoints{pt0, pt1, pt2, pt3} {}
+AcDbSolid::AcDbSolid(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2)
+    : AcDbSolid(pt0, pt1, pt2, pt2) {}
+AcDbSolid::~AcDbSolid() = default;
+
+Acad::ErrorStatus AcDbSolid::getPointAt(Adesk::UInt16 index, AcGePoint3d& point) const {
+  assertReadEnabled();
+  if (index > 3) return Acad::eInvalidInput;
+  point = mPoints[index];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::setPointAt(Adesk::UInt16 index, const AcGePoint3d& point) {
+  if (index > 3) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mPoints[index] = point;
+  return Acad::eOk;
+}
+
+double AcDbSolid::thickness() const {
+  assertReadEnabled();
+  return mThickness;
+}
+
+Acad::ErrorStatus AcDbSolid::setThickness(double thickness) {
+  assertWriteEnabled();
+  mThickness = thickness;
+  return Acad::eOk;
+}
+
+AcGeVector3d AcDbSolid::normal() const {
+  assertReadEnabled();
+  return mNormal;
+}
+
+Acad::ErrorStatus AcDbSolid::setNormal(const AcGeVector3d& normal) {
+  if (normal.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  mNormal = normal.normal();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  for (const AcGePoint3d& p : mPoints) filer->writePoint3d(p);
+  filer->writeDouble(mThickness);
+  filer->writeVector3d(mNormal);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSolid::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  for (AcGePoint3d& p : mPoints) filer->readPoint3d(&p);
+  filer->readDouble(&mThickness);
+  filer->readVector3d(&mNormal);
+  if (mNormal.isZeroLength()) mNormal = AcGeVector3d(0.0, 0.0, 1.0);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSolid::dxfOutFields(AcDbDxfFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, L"AcDbTrace");
+  for (int i = 0; i < 4; ++i) filer->writePoint3d(AcDb::kDxfXCoord + i, mPoints[i]);
+  if (mThickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, mThickness);
+  filer->writeVector3d(AcDb::kDxfNormalX, mNormal);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbSolid::dxfInFields(AcDbDxfFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  for (AcGePoint3d& p : mPoints) p = AcGePoint3d();
+  mThickness = 0.0;
+  mNormal = AcGeVector3d(0.0, 0.0, 1.0);
+  return vlt::db::readDxfGroups(filer, L"AcDbTrace", [&](const resbuf& item) {
+    if (item.restype >= 10 && item.restype <= 13) mPoints[item.restype - 10] = vlt::db::dxfPoint(item);
+    else if (item.restype == 39) mThickness = item.resval.rreal;
+    else if (item.restype == 210) {
+      const AcGeVector3d n = vlt::db::dxfVector(item);
+      if (!n.isZeroLength()) mNormal = n.normal();
+    }
+  });
+}
+
+// ---- geometry: corners as grips and stretch points, snaps from the edges ----
+
+namespace {
+
+// The plane through the first three distinct corners.
+Acad::ErrorStatus cornerPlane(const AcGePoint3d* corners, AcGePlane& plane, AcDb::Planarity& planarity) {
+  const AcGePoint3d& a = corners[0];
+  for (int i = 1; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) {
+      const AcGeVector3d n = (corners[i] - a).crossProduct(corners[j] - a);
+      if (n.length() <= 1e-12) continue;
+      plane.set(a, n.normal());
+      planarity = AcDb::kPlanar;
+      for (int k = 0; k < 4; ++k)
+        if (std::fabs(plane.signedDistanceTo(corners[k])) > 1e-9 * (1.0 + corners[k].asVector().length()))
+          planarity = AcDb::kNonPlanar;
+      return Acad::eOk;
+    }
+  planarity = AcDb::kLinear;
+  return Acad::eOk;
+}
+
+void cornerGrips(const AcGePoint3d* corners, AcGePoint3dArray& grips) {
+  for (int i = 0; i < 4; ++i) {
+    // A triangle repeats its last corner: one grip for it.
+    if (i == 3 && corners[3].isEqualTo(corners[2])) break;
+    grips.append(corners[i]);
+  }
+}
+
+Acad::ErrorStatus moveCorners(AcGePoint3d* corners, const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  for (int i = 0; i < indices.length(); ++i)
+    if (indices[i] < 0 || indices[i] > 3) return Acad::eInvalidInput;
+  const bool triangle = corners[3].isEqualTo(corners[2]);
+  bool moved[4] = {false, false, false, false};
+  for (int i = 0; i < indices.length(); ++i) moved[indices[i]] = true;
+  if (triangle && moved[2]) moved[3] = true;
+  for (int i = 0; i < 4; ++i)
+    if (moved[i]) corners[i] += offset;
+  return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbFace::getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const {
+  assertReadEnabled();
+  return cornerPlane(mVertices, plane, planarity);
+}
+
+Acad::ErrorStatus AcDbFace::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  cornerGrips(mVertices, gripPoints);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  return moveCorners(mVertices, indices, offset);
+}
+
+Acad::ErrorStatus AcDbFace::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
+                                              const AcGePoint3d& last, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                              AcDbIntArray&) const {
+  assertReadEnabled();
+  // Every edge, the hidden ones too: the corners stay where they are.
+  vlt::db::CurvePieces edges;
+  const int corners = mVertices[2].isEqualTo(mVertices[3]) ? 3 : 4;
+  for (int i = 0; i < corners; ++i)
+    if (!mVertices[i].isEqualTo(mVertices[(i + 1) % corners]))
+      edges.push_back(std::make_unique<AcGeLineSeg3d>(mVertices[i], mVertices[(i + 1) % corners]));
+  vlt::db::pieceOsnaps(edges, mode, pick, last, snaps);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  for (AcGePoint3d& p : mVertices) p.transformBy(xform);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const {
+  assertReadEnabled();
+  return cornerPlane(mPoints, plane, planarity);
+}
+
+Acad::ErrorStatus AcDbSolid::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
+  assertReadEnabled();
+  cornerGrips(mPoints, gripPoints);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  assertWriteEnabled();
+  return moveCorners(mPoints, indices, offset);
+}
+
+Acad::ErrorStatus AcDbSolid::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker, const AcGePoint3d& pick,
+                                               const AcGePoint3d& last, const AcGeMatrix3d&, AcGePoint3dArray& snaps,
+                                               AcDbIntArray&) const {
+  assertReadEnabled();
+  // The outline runs through corners 0, 1, 3, 2.
+  const bool triangle = mPoints[2].isEqualTo(mPoints[3]);
+  std::vector<AcGePoint3d> outline = {mPoints[0], mPoints[1], mPoints[3]};
+  if (!triangle) outline.push_back(mPoints[2]);
+  vlt::db::CurvePieces edges;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const AcGePoint3d& a = outline[i];
+    const AcGePoint3d& b = outline[(i + 1) % outline.size()];
+    if (!a.isEqualTo(b)) edges.push_back(std::make_unique<AcGeLineSeg3d>(a, b));
+  }
+  vlt::db::pieceOsnaps(edges, mode, pick, last, snaps);
+  return Acad::eOk;
+}
+
+// The corners move; the normal turns with them and the thickness scales
+// along it.
+Acad::ErrorStatus AcDbSolid::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  for (AcGePoint3d& p : mPoints) p.transformBy(xform);
+  AcGeVector3d up = mNormal * mThickness;
+  AcGeVector3d n = mNormal;
+  n.transformBy(xform);
+  if (n.isZeroLength()) return Acad::eOk;
+  const AcGeVector3d newNormal = n.normal();
+  up.transformBy(xform);
+  if (mThickness != 0.0) mThickness = up.dotProduct(newNormal);
+  mNormal = newNormal;
+  return Acad::eOk;
+}

@@ -1,0 +1,620 @@
+// The host's binary drawing format: writing and reading a whole database.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "db/binarydwgfiler.h"
+#include "db/dbdatabase.h"
+#include "db/dbentity.h"
+#include "db/dbmain.h"
+#include "db/dbproxy.h"
+#include "db/dbscale.h"
+#include "db/drawingfile.h"
+#include "files/drawingfile_internal.h"
+#include "gi/proxygraphicshook.h"
+#include "rx/rxclass.h"
+
+namespace vlt::host {
+
+namespace {
+
+constexpr char kMagic[8] = {'V', 'L', 'T', 'D', 'W', 'G', '\r', '\n'};
+constexpr std::size_t kPrologueSize = 8 + 4 + 4 + 4 + 8;
+
+constexpr std::uint32_t tag(const char (&t)[5]) {
+  return std::uint32_t(std::uint8_t(t[0])) | std::uint32_t(std::uint8_t(t[1])) << 8 |
+         std::uint32_t(std::uint8_t(t[2])) << 16 | std::uint32_t(std::uint8_t(t[3])) << 24;
+}
+constexpr std::uint32_t kClassTag = tag("CLAS");
+constexpr std::uint32_t kHeaderTag = tag("HEAD");
+constexpr std::uint32_t kTablesTag = tag("TABL");
+constexpr std::uint32_t kObjectsTag = tag("OBJS");
+
+// Header variable value kinds on file (the HeaderValue alternatives).
+enum HeaderKind : std::uint8_t {
+  kHvBool = 0,
+  kHvInt16 = 1,
+  kHvInt32 = 2,
+  kHvDouble = 3,
+  kHvText = 4,
+  kHvPoint = 5,
+  kHvVector = 6,
+  kHvId = 7,
+};
+
+DrawingFileResult finish(DrawingFileResult result) { return rememberDrawingFileResult(std::move(result)); }
+
+DrawingFileResult failure(Acad::ErrorStatus status, DrawingFileError error, std::wstring message) {
+  DrawingFileResult r;
+  r.status = status;
+  r.error = error;
+  r.message = std::move(message);
+  return finish(std::move(r));
+}
+
+std::wstring hex(std::uint64_t value) {
+  wchar_t buffer[24];
+  std::swprintf(buffer, 24, L"%llX", static_cast<unsigned long long>(value));
+  return buffer;
+}
+
+void putText(BinaryDwgFiler& f, const wchar_t* text) {
+  f.writeWide(text != nullptr ? text : L"", text != nullptr ? std::wcslen(text) : 0, false);
+}
+
+void putText(BinaryDwgFiler& f, const std::wstring& text) { f.writeWide(text.data(), text.size(), false); }
+
+void putBlock(BinaryDwgFiler& f, const std::vector<std::uint8_t>& bytes) {
+  f.writeUInt32(static_cast<std::uint32_t>(bytes.size()));
+  f.writeBytes(bytes.data(), bytes.size());
+}
+
+struct ClassEntry {
+  std::wstring name;
+  std::wstring dxfName;
+  std::wstring appName;
+  std::int32_t proxyFlags = 0;
+  std::int32_t dwgVersion = 0;
+  std::int32_t maintenanceVersion = 0;
+  bool isEntity = false;
+};
+
+// The class to write for an object: a proxy that keeps a record of a
+// drawing file stands for its original class; other proxies (made from DXF
+// or by a program) are written as proxies, with everything they keep.
+ClassEntry classEntryOf(const AcDbObject* obj) {
+  ClassEntry entry;
+  entry.isEntity = obj->isKindOf(AcDbEntity::desc());
+  const vlt::db::ProxyData* proxy = nullptr;
+  if (auto* p = AcDbProxyObject::cast(obj)) proxy = &p->proxyData();
+  if (auto* p = AcDbProxyEntity::cast(obj)) proxy = &p->proxyData();
+  if (proxy != nullptr && !proxy->className.empty() && !proxy->data.empty()) {
+    entry.name = proxy->className;
+    entry.dxfName = proxy->dxfName;
+    entry.appName = proxy->appName;
+    entry.proxyFlags = proxy->proxyFlags;
+    entry.dwgVersion = proxy->dwgVersion;
+    entry.maintenanceVersion = proxy->maintenanceVersion;
+    return entry;
+  }
+  const AcRxClass* cls = obj->isA();
+  if (cls == nullptr) return entry;
+  entry.name = cls->name();
+  entry.dxfName = cls->dxfName() != nullptr ? cls->dxfName() : L"";
+  entry.appName = cls->userAppName(AcDb::kDHL_CURRENT);
+  entry.proxyFlags = cls->proxyFlags();
+  entry.dwgVersion = cls->dwgVersion();
+  entry.maintenanceVersion = cls->maintenanceVersion();
+  return entry;
+}
+
+// The record a proxy keeps: the whole record as the drawing held it (base
+// part included), with all its references. Null for other objects and for
+// proxies made otherwise (they file themselves).
+const vlt::db::ProxyData* keptRecordOf(const AcDbObject* obj) {
+  const vlt::db::ProxyData* data = nullptr;
+  if (auto* p = AcDbProxyObject::cast(obj)) data = &p->proxyData();
+  if (auto* p = AcDbProxyEntity::cast(obj)) data = &p->proxyData();
+  return data != nullptr && !data->className.empty() && !data->data.empty() ? data : nullptr;
+}
+
+const std::vector<std::uint8_t>* proxyGraphicsOf(const AcDbObject* obj) {
+  if (auto* p = AcDbProxyEntity::cast(obj)) return &p->proxyData().graphics;
+  return nullptr;
+}
+
+// Custom entities (of a class that is not the host's own: registered by a
+// module or under an application name) keep what they draw for a drawing
+// opened without their class, when the database saves proxy graphics.
+// Empty when no display is loaded to record them.
+std::vector<std::uint8_t> customEntityGraphics(AcDbObject* obj, AcDbDatabase& db) {
+  if (db.saveproxygraphics() == 0 || obj->isAProxy()) return {};
+  AcDbEntity* entity = AcDbEntity::cast(obj);
+  const AcRxClass* cls = obj->isA();
+  if (entity == nullptr || cls == nullptr) return {};
+  const bool custom = vlt::host::classOwner(cls) != nullptr || !cls->userAppName(AcDb::kDHL_CURRENT).empty();
+  if (!custom) return {};
+  return vlt::gi::makeProxyGraphics(entity, &db);
+}
+
+void writeHeader(BinaryDwgFiler& f, AcDbDatabase& db) {
+  f.writeUInt64(db.handseed().value());
+  const auto& all = db.headerVariables().all();
+  f.writeUInt32(static_cast<std::uint32_t>(all.size()));
+  for (const auto& [name, value] : all) {
+    putText(f, name);
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, bool>) {
+            f.writeUInt8(kHvBool);
+            f.writeBool(v);
+          } else if constexpr (std::is_same_v<T, Adesk::Int16>) {
+            f.writeUInt8(kHvInt16);
+            f.writeInt16(v);
+          } else if constexpr (std::is_same_v<T, Adesk::Int32>) {
+            f.writeUInt8(kHvInt32);
+            f.writeInt32(v);
+          } else if constexpr (std::is_same_v<T, double>) {
+            f.writeUInt8(kHvDouble);
+            f.writeDouble(v);
+          } else if constexpr (std::is_same_v<T, std::wstring>) {
+            f.writeUInt8(kHvText);
+            putText(f, v);
+          } else if constexpr (std::is_same_v<T, AcGePoint3d>) {
+            f.writeUInt8(kHvPoint);
+            f.writePoint3d(v);
+          } else if constexpr (std::is_same_v<T, AcGeVector3d>) {
+            f.writeUInt8(kHvVector);
+            f.writeVector3d(v);
+          } else {
+            f.writeUInt8(kHvId);
+            f.writeUInt64(v.isNull() ? 0 : v.handle().value());
+          }
+        },
+        value);
+  }
+}
+
+void writeTables(BinaryDwgFiler& f, AcDbDatabase& db) {
+  const std::pair<const wchar_t*, AcDbObjectId> tables[] = {
+      {L"BLOCK_RECORD", db.blockTableId()}, {L"LAYER", db.layerTableId()},
+      {L"STYLE", db.textStyleTableId()},    {L"LTYPE", db.linetypeTableId()},
+      {L"VIEW", db.viewTableId()},          {L"UCS", db.UCSTableId()},
+      {L"VPORT", db.viewportTableId()},     {L"APPID", db.regAppTableId()},
+      {L"DIMSTYLE", db.dimStyleTableId()},  {L"DICTIONARY", db.namedObjectsDictionaryId()},
+  };
+  f.writeUInt32(static_cast<std::uint32_t>(std::size(tables)));
+  for (const auto& [name, id] : tables) {
+    putText(f, name);
+    f.writeUInt64(id.isNull() ? 0 : id.handle().value());
+  }
+}
+
+void putLittleEndian(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::uint64_t getLittleEndian(std::span<const std::uint8_t> in, std::size_t at, int bytes) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < bytes; ++i) value |= std::uint64_t(in[at + i]) << (8 * i);
+  return value;
+}
+
+void appendSection(std::vector<std::uint8_t>& out, std::uint32_t sectionTag, const BinaryDwgFiler& section) {
+  putLittleEndian(out, sectionTag, 4);
+  putLittleEndian(out, section.data().size(), 8);
+  out.insert(out.end(), section.data().begin(), section.data().end());
+}
+
+}  // namespace
+
+namespace {
+thread_local DrawingFileResult gLastResult;
+}  // namespace
+
+const DrawingFileResult& lastDrawingFileResult() { return gLastResult; }
+
+const DrawingFileResult& rememberDrawingFileResult(DrawingFileResult result) {
+  gLastResult = std::move(result);
+  return gLastResult;
+}
+
+std::uint32_t crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (std::uint8_t b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  std::vector<AcDbObjectId> ids;
+  db.forEachObjectId([&](AcDbObjectId id) {
+    if (!id.isErased()) ids.push_back(id);
+  });
+
+  std::vector<ClassEntry> classes;
+  std::map<std::wstring, std::uint32_t> classIndex;
+  BinaryDwgFiler objects(AcDb::kFileFiler, &db);
+  objects.writeUInt32(static_cast<std::uint32_t>(ids.size()));
+  BinaryDwgFiler record(AcDb::kFileFiler, &db);
+  for (const AcDbObjectId& id : ids) {
+    AcDbObject* obj = nullptr;
+    const Acad::ErrorStatus es = acdbOpenAcDbObject(obj, id, AcDb::kForRead, true);
+    if (es != Acad::eOk || obj == nullptr)
+      return failure(es == Acad::eOk ? Acad::eNullObjectId : es, DrawingFileError::kObjectAccess,
+                     L"object " + hex(id.handle().value()) + L" cannot be opened for saving");
+    ClassEntry entry = classEntryOf(obj);
+    auto found = classIndex.find(entry.name);
+    if (found == classIndex.end()) {
+      found = classIndex.emplace(entry.name, static_cast<std::uint32_t>(classes.size())).first;
+      classes.push_back(entry);
+    }
+    record.clear();
+    Acad::ErrorStatus filed = Acad::eOk;
+    if (const vlt::db::ProxyData* kept = keptRecordOf(obj)) {
+      // A proxy writes back the record it was read from, unchanged.
+      std::vector<DwgReference> refs;
+      for (const vlt::db::ProxyReference& r : kept->references)
+        refs.push_back({static_cast<ReferenceKind>(r.kind), r.id});
+      record.reset(kept->data, std::move(refs));
+    } else {
+      filed = obj->dwgOutFields(&record);
+    }
+    const AcDbObjectId owner = obj->ownerId();
+    const std::vector<std::uint8_t>* graphics = proxyGraphicsOf(obj);
+    std::vector<std::uint8_t> drawn;
+    if (graphics == nullptr && filed == Acad::eOk) {
+      drawn = customEntityGraphics(obj, db);
+      if (!drawn.empty()) graphics = &drawn;
+    }
+    obj->close();
+    if (filed != Acad::eOk)
+      return failure(filed, DrawingFileError::kObjectAccess,
+                     L"object " + hex(id.handle().value()) + L" of class " + entry.name + L" failed to file its fields");
+
+    objects.writeUInt64(id.handle().value());
+    objects.writeUInt32(found->second);
+    objects.writeUInt64(owner.isNull() ? 0 : owner.handle().value());
+    putBlock(objects, record.data());
+    objects.writeUInt32(static_cast<std::uint32_t>(record.references().size()));
+    for (const DwgReference& ref : record.references()) {
+      objects.writeUInt8(static_cast<std::uint8_t>(ref.kind));
+      objects.writeUInt64(ref.id.isNull() ? 0 : ref.id.handle().value());
+    }
+    putBlock(objects, graphics != nullptr ? *graphics : std::vector<std::uint8_t>());
+  }
+
+  BinaryDwgFiler classSection;
+  classSection.writeUInt32(static_cast<std::uint32_t>(classes.size()));
+  for (const ClassEntry& c : classes) {
+    putText(classSection, c.name);
+    putText(classSection, c.dxfName);
+    putText(classSection, c.appName);
+    classSection.writeInt32(c.proxyFlags);
+    classSection.writeInt32(c.dwgVersion);
+    classSection.writeInt32(c.maintenanceVersion);
+    classSection.writeBool(c.isEntity);
+  }
+  BinaryDwgFiler headerSection;
+  writeHeader(headerSection, db);
+  BinaryDwgFiler tableSection;
+  writeTables(tableSection, db);
+
+  // Assembled in place: the sections are copied once.
+  const BinaryDwgFiler* sections[] = {&classSection, &headerSection, &tableSection, &objects};
+  std::size_t bodyLength = 0;
+  for (const BinaryDwgFiler* section : sections) bodyLength += 12 + section->data().size();
+  bytes.reserve(kPrologueSize + bodyLength + 4);
+  bytes.insert(bytes.end(), kMagic, kMagic + sizeof kMagic);
+  putLittleEndian(bytes, kDrawingFormatVersion, 4);
+  putLittleEndian(bytes, AcDb::kDHL_CURRENT, 4);
+  putLittleEndian(bytes, AcDb::kMReleaseCurrent, 4);
+  putLittleEndian(bytes, bodyLength, 8);
+  appendSection(bytes, kClassTag, classSection);
+  appendSection(bytes, kHeaderTag, headerSection);
+  appendSection(bytes, kTablesTag, tableSection);
+  appendSection(bytes, kObjectsTag, objects);
+  putLittleEndian(bytes, crc32(bytes), 4);
+  return finish({});
+}
+
+namespace {
+
+// Reads the sections of a checked body. Every count and length is held
+// against the bytes left before anything is allocated for it.
+class DrawingReader {
+ public:
+  DrawingReader(AcDbDatabase& db, std::span<const std::uint8_t> body) : db_(db), body_(body) {}
+
+  DrawingFileResult run(std::uint32_t format, AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
+
+ private:
+  DrawingFileResult corrupted(const std::wstring& what) {
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"the drawing is damaged: " + what);
+  }
+  bool section(std::size_t& at, std::uint32_t expectedTag, std::vector<std::uint8_t>& bytes);
+  bool readText(BinaryDwgFiler& f, std::wstring& text) {
+    bool isNull = false;
+    return f.readWide(text, isNull) == Acad::eOk && !isNull;
+  }
+  AcDbObjectId idOf(std::uint64_t handle) {
+    AcDbObjectId id;
+    if (handle != 0) db_.getAcDbObjectId(id, true, AcDbHandle(handle));
+    return id;
+  }
+  std::optional<std::wstring> readClasses(const std::vector<std::uint8_t>& bytes);
+  std::optional<std::wstring> readHeader(const std::vector<std::uint8_t>& bytes);
+  std::optional<std::wstring> readObjects(std::vector<std::uint8_t> section);
+  std::optional<std::wstring> readObject(const ClassEntry& cls, std::uint64_t handle, std::uint64_t owner,
+                                         std::vector<std::uint8_t> data, std::vector<DwgReference> refs,
+                                         std::vector<std::uint8_t> graphics);
+
+  AcDbDatabase& db_;
+  std::span<const std::uint8_t> body_;
+  std::vector<ClassEntry> classes_;
+  std::uint64_t handseed_ = 0;
+  AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
+  AcDb::MaintenanceReleaseVersion maintenance_ = AcDb::kMReleaseCurrent;
+  std::uint32_t format_ = kDrawingFormatVersion;
+};
+
+bool DrawingReader::section(std::size_t& at, std::uint32_t expectedTag, std::vector<std::uint8_t>& bytes) {
+  if (at > body_.size() || body_.size() - at < 12) return false;
+  const std::uint64_t sectionTag = getLittleEndian(body_, at, 4);
+  const std::uint64_t length = getLittleEndian(body_, at + 4, 8);
+  at += 12;
+  if (sectionTag != expectedTag || length > body_.size() - at) return false;
+  bytes.assign(body_.begin() + static_cast<std::ptrdiff_t>(at), body_.begin() + static_cast<std::ptrdiff_t>(at + length));
+  at += static_cast<std::size_t>(length);
+  return true;
+}
+
+std::optional<std::wstring> DrawingReader::readClasses(const std::vector<std::uint8_t>& bytes) {
+  BinaryDwgFiler f(bytes, {});
+  std::uint32_t count = 0;
+  if (f.readUInt32(&count) != Acad::eOk) return L"the class table has no count";
+  // Each entry takes at least 3 texts, 3 numbers and a flag.
+  if (count > (bytes.size() - 4) / 25) return L"the class table counts more classes than it holds";
+  classes_.reserve(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    ClassEntry c;
+    if (!readText(f, c.name) || !readText(f, c.dxfName) || !readText(f, c.appName) ||
+        f.readInt32(&c.proxyFlags) != Acad::eOk || f.readInt32(&c.dwgVersion) != Acad::eOk ||
+        f.readInt32(&c.maintenanceVersion) != Acad::eOk || f.readBool(&c.isEntity) != Acad::eOk)
+      return L"class " + std::to_wstring(i) + L" of the class table is cut short";
+    if (c.name.empty()) return L"class " + std::to_wstring(i) + L" has no name";
+    classes_.push_back(std::move(c));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::wstring> DrawingReader::readHeader(const std::vector<std::uint8_t>& bytes) {
+  BinaryDwgFiler f(bytes, {});
+  std::uint32_t count = 0;
+  if (f.readUInt64(&handseed_) != Acad::eOk || f.readUInt32(&count) != Acad::eOk)
+    return L"the header variables are cut short";
+  if (count > bytes.size() / 6) return L"the header counts more variables than it holds";
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::wstring name;
+    std::uint8_t kind = 0;
+    if (!readText(f, name) || f.readUInt8(&kind) != Acad::eOk) return L"header variable " + std::to_wstring(i) + L" is cut short";
+    vlt::db::HeaderValue value;
+    Acad::ErrorStatus es = Acad::eOk;
+    switch (kind) {
+      case kHvBool: { bool v = false; es = f.readBool(&v); value = v; break; }
+      case kHvInt16: { Adesk::Int16 v = 0; es = f.readInt16(&v); value = v; break; }
+      case kHvInt32: { Adesk::Int32 v = 0; es = f.readInt32(&v); value = v; break; }
+      case kHvDouble: { double v = 0; es = f.readDouble(&v); value = v; break; }
+      case kHvText: { std::wstring v; es = readText(f, v) ? Acad::eOk : Acad::eInvalidInput; value = v; break; }
+      case kHvPoint: { AcGePoint3d v; es = f.readPoint3d(&v); value = v; break; }
+      case kHvVector: { AcGeVector3d v; es = f.readVector3d(&v); value = v; break; }
+      case kHvId: { std::uint64_t h = 0; es = f.readUInt64(&h); value = idOf(h); break; }
+      default: return L"header variable " + name + L" has an unknown kind";
+    }
+    if (es != Acad::eOk) return L"header variable " + name + L" is cut short";
+    db_.headerVariables().set(name, value);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std::uint64_t handle,
+                                                      std::uint64_t owner, std::vector<std::uint8_t> data,
+                                                      std::vector<DwgReference> refs,
+                                                      std::vector<std::uint8_t> graphics) {
+  const AcRxClass* rxClass = findClass(cls.name.c_str());
+  AcDbObject* obj = nullptr;
+  if (rxClass != nullptr && rxClass->constructor() != nullptr) obj = AcDbObject::cast(rxClass->create());
+  // A proxy keeps the whole record and its references, and reads only the
+  // base part (owner, reactors, extension dictionary, extended data).
+  auto makeProxy = [&]() -> AcDbObject* {
+    vlt::db::ProxyData kept;
+    kept.className = cls.name;
+    kept.dxfName = cls.dxfName;
+    kept.appName = cls.appName;
+    kept.proxyFlags = cls.proxyFlags;
+    kept.dwgVersion = cls.dwgVersion;
+    kept.maintenanceVersion = cls.maintenanceVersion;
+    kept.data = data;
+    for (const DwgReference& r : refs)
+      kept.references.push_back({static_cast<vlt::db::ProxyReference::Kind>(r.kind), r.id});
+    kept.graphics = graphics;
+    if (cls.isEntity) {
+      auto* p = new AcDbProxyEntity();
+      p->setProxyData(std::move(kept));
+      return p;
+    }
+    auto* p = new AcDbProxyObject();
+    p->setProxyData(std::move(kept));
+    return p;
+  };
+  auto readBase = [&](AcDbObject* proxy) {
+    BinaryDwgFiler filer(data, refs, AcDb::kFileFiler, &db_);
+    filer.setDwgVersion(version_, maintenance_);
+    filer.setFormatVersion(format_);
+    if (auto* entity = AcDbProxyEntity::cast(proxy))
+      entity->AcDbEntity::dwgInFields(&filer);
+    else
+      proxy->AcDbObject::dwgInFields(&filer);
+  };
+  const bool known = obj != nullptr;
+  if (!known) obj = makeProxy();
+
+  AcDbObjectId id;
+  Acad::ErrorStatus es = db_.addObjectWithHandle(id, obj, AcDbHandle(handle));
+  if (es != Acad::eOk) {
+    delete obj;
+    return L"object " + hex(handle) + L" cannot take its handle";
+  }
+  AcDbObject* open = nullptr;
+  if (acdbOpenAcDbObject(open, id, AcDb::kForWrite, true) != Acad::eOk || open == nullptr)
+    return L"object " + hex(handle) + L" cannot be opened for reading";
+  const AcDbObjectId ownerId = idOf(owner);
+  if (!known) {
+    readBase(open);
+  } else {
+    BinaryDwgFiler filer(std::move(data), std::move(refs), AcDb::kFileFiler, &db_);
+    filer.setDwgVersion(version_, maintenance_);
+    filer.setFormatVersion(format_);
+    es = open->dwgInFields(&filer);
+    if (es != Acad::eOk) {
+      // A record its class refuses (newer than its module: 301) or cannot
+      // read is kept as it stands in a proxy.
+      data = filer.data();
+      refs = filer.references();
+      AcDbObject* proxy = makeProxy();
+      if (open->handOverTo(proxy) == Acad::eOk) {
+        delete open;
+        open = proxy;
+        readBase(open);
+      } else {
+        delete proxy;
+      }
+    }
+  }
+  if (open->ownerId().isNull() && !ownerId.isNull()) open->setOwnerId(ownerId);
+  open->close();
+  return std::nullopt;
+}
+
+std::optional<std::wstring> DrawingReader::readObjects(std::vector<std::uint8_t> section) {
+  BinaryDwgFiler f(std::move(section), {});
+  const std::vector<std::uint8_t>& bytes = f.data();
+  std::uint32_t count = 0;
+  if (f.readUInt32(&count) != Acad::eOk) return L"the object section has no count";
+  constexpr std::size_t kSmallestRecord = 8 + 4 + 8 + 4 + 4 + 4;
+  if (count > (bytes.size() - 4) / kSmallestRecord) return L"the object section counts more objects than it holds";
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint64_t handle = 0;
+    std::uint32_t classIndex = 0;
+    std::uint64_t owner = 0;
+    std::uint32_t length = 0;
+    const std::wstring where = L"object record " + std::to_wstring(i);
+    if (f.readUInt64(&handle) != Acad::eOk || f.readUInt32(&classIndex) != Acad::eOk ||
+        f.readUInt64(&owner) != Acad::eOk || f.readUInt32(&length) != Acad::eOk)
+      return where + L" is cut short";
+    if (handle == 0 || handle >= handseed_) return where + L" has an impossible handle " + hex(handle);
+    if (classIndex >= classes_.size()) return where + L" names a class the table does not hold";
+    if (length > bytes.size() - static_cast<std::size_t>(f.tell())) return where + L" is longer than the data";
+    std::vector<std::uint8_t> data(length);
+    std::uint32_t refCount = 0;
+    if (f.readBytes(data.data(), length) != Acad::eOk || f.readUInt32(&refCount) != Acad::eOk)
+      return where + L" is cut short";
+    if (refCount > (bytes.size() - static_cast<std::size_t>(f.tell())) / 9) return where + L" counts more references than it holds";
+    std::vector<DwgReference> refs(refCount);
+    for (DwgReference& ref : refs) {
+      std::uint8_t kind = 0;
+      std::uint64_t target = 0;
+      if (f.readUInt8(&kind) != Acad::eOk || f.readUInt64(&target) != Acad::eOk) return where + L" is cut short";
+      if (kind > 3) return where + L" holds a reference of an unknown kind";
+      ref.kind = static_cast<ReferenceKind>(kind);
+      ref.id = idOf(target);
+    }
+    std::uint32_t graphicsLength = 0;
+    if (f.readUInt32(&graphicsLength) != Acad::eOk) return where + L" is cut short";
+    if (graphicsLength > bytes.size() - static_cast<std::size_t>(f.tell())) return where + L" is longer than the data";
+    std::vector<std::uint8_t> graphics(graphicsLength);
+    if (f.readBytes(graphics.data(), graphicsLength) != Acad::eOk) return where + L" is cut short";
+    if (auto error = readObject(classes_[classIndex], handle, owner, std::move(data), std::move(refs), std::move(graphics)))
+      return error;
+  }
+  if (!f.atEnd()) return L"the object section holds data after its last record";
+  return std::nullopt;
+}
+
+DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion version,
+                                    AcDb::MaintenanceReleaseVersion maintenance) {
+  format_ = format;
+  version_ = version;
+  maintenance_ = maintenance;
+  std::size_t at = 0;
+  std::vector<std::uint8_t> classes, header, tables, objects;
+  if (!section(at, kClassTag, classes)) return corrupted(L"the class table is missing");
+  if (!section(at, kHeaderTag, header)) return corrupted(L"the header is missing");
+  if (!section(at, kTablesTag, tables)) return corrupted(L"the symbol tables are missing");
+  if (!section(at, kObjectsTag, objects)) return corrupted(L"the objects are missing");
+  if (at != body_.size()) return corrupted(L"data follows the last section");
+  if (auto e = readClasses(classes)) return corrupted(*e);
+  if (auto e = readHeader(header)) return corrupted(*e);
+  if (auto e = readObjects(std::move(objects))) return corrupted(*e);
+  db_.setHandseed(AcDbHandle(handseed_));
+  if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
+    return corrupted(L"the block table, its model space or the named-object dictionary is missing");
+  // Drawings saved before they kept a scale list get the default one.
+  vlt::db::ensureScaleList(db_);
+  return finish({});
+}
+
+}  // namespace
+
+DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes) {
+  if (db.approxNumObjects() != 0)
+    return failure(Acad::eInvalidInput, DrawingFileError::kNotEmpty,
+                   L"a drawing is read only into a database made without the default drawing");
+  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kNotADrawing, L"the file is not a drawing of this format");
+  if (bytes.size() < kPrologueSize + 4)
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kTruncated, L"the drawing ends inside its header");
+  BinaryDwgFiler prologue(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + kPrologueSize), {});
+  prologue.seek(sizeof kMagic, 0);
+  std::uint32_t format = 0, version = 0, maintenance = 0;
+  std::uint64_t bodyLength = 0;
+  prologue.readUInt32(&format);
+  prologue.readUInt32(&version);
+  prologue.readUInt32(&maintenance);
+  prologue.readUInt64(&bodyLength);
+  if (format > kDrawingFormatVersion || version > AcDb::kDHL_Newest)
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kNewerFormat,
+                   L"the drawing was written by a newer version (format " + std::to_wstring(format) + L")");
+  if (format == 0) return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"the drawing has no format version");
+  if (maintenance > AcDb::kMReleaseMax)
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted,
+                   L"the drawing names an impossible maintenance release " + std::to_wstring(maintenance));
+  if (bodyLength > bytes.size() - kPrologueSize - 4)
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kTruncated,
+                   L"the drawing is cut short: " + std::to_wstring(bytes.size()) + L" of " +
+                       std::to_wstring(bodyLength + kPrologueSize + 4) + L" bytes");
+  if (bodyLength < bytes.size() - kPrologueSize - 4)
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"data follows the end of the drawing");
+  const std::size_t checked = kPrologueSize + static_cast<std::size_t>(bodyLength);
+  std::uint32_t stored = 0;
+  for (int i = 0; i < 4; ++i) stored |= std::uint32_t(bytes[checked + i]) << (8 * i);
+  if (stored != crc32(bytes.first(checked)))
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kChecksum, L"the drawing's checksum does not match: the file is damaged");
+  DrawingReader reader(db, bytes.subspan(kPrologueSize, static_cast<std::size_t>(bodyLength)));
+  return reader.run(format, static_cast<AcDb::AcDbDwgVersion>(version), static_cast<AcDb::MaintenanceReleaseVersion>(maintenance));
+}
+
+}  // namespace vlt::host

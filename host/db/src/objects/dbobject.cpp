@@ -1,0 +1,605 @@
+// The open and close protocol of database objects and their notifications.
+#include "db/dbmain.h"
+
+#include "com/guid.h"
+#include "db/dbapserv.h"
+#include "db/dbaudit.h"
+#include "db/dbdict.h"
+#include "db/dbentity.h"
+#include "db/dbreactor.h"
+#include "db/dbsymtb.h"
+#include "db/dbtrans.h"
+#include "objects/dbobjectstate.h"
+#include "database/dbtransimpl.h"
+#include "database/dbundo.h"
+
+#include <algorithm>
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbObject, AcGiDrawable, 0, 0, 0, nullptr, nullptr)
+
+namespace vlt::db {
+
+int& openStateViolations() {
+  static int count = 0;
+  return count;
+}
+
+AcDbStub* ObjectAccess::stub(const AcDbObject* obj) { return obj->mState->stub; }
+void ObjectAccess::setStub(AcDbObject* obj, AcDbStub* stub) { obj->mState->stub = stub; }
+void ObjectAccess::setOwnerDirect(AcDbObject* obj, AcDbObjectId owner) { obj->mState->owner = owner; }
+void ObjectAccess::setNew(AcDbObject* obj, bool isNew) { obj->mState->isNew = isNew; }
+void ObjectAccess::beginFiling(AcDbObject* obj) { ++obj->mState->filing; }
+void ObjectAccess::endFiling(AcDbObject* obj) { --obj->mState->filing; }
+bool ObjectAccess::transactionHeld(const AcDbObject* obj) { return obj->mState->transactionHolds > 0; }
+bool ObjectAccess::transactionWrite(const AcDbObject* obj) { return obj->mState->transactionWrite; }
+void ObjectAccess::setTransactionWrite(AcDbObject* obj) {
+  obj->mState->transactionWrite = true;
+  obj->subOpen(AcDb::kForWrite);
+}
+ResItems& ObjectAccess::xdata(AcDbObject* obj) { return obj->mState->xdata; }
+const ResItems& ObjectAccess::xdata(const AcDbObject* obj) { return obj->mState->xdata; }
+bool ObjectAccess::isModifiedFlag(const AcDbObject* obj) { return obj->mState->modified; }
+
+void ObjectAccess::setErasedDirect(AcDbObject* obj, bool erased) {
+  if (obj->mState->stub != nullptr) obj->mState->stub->erased = erased;
+}
+
+Acad::ErrorStatus ObjectAccess::callSubErase(AcDbObject* obj, bool erasing) { return obj->subErase(erasing); }
+
+Acad::ErrorStatus ObjectAccess::callSubDeepClone(const AcDbObject* obj, AcDbObject* owner, AcDbObject*& clone,
+                                                 AcDbIdMapping& map, bool isPrimary) {
+  return obj->subDeepClone(owner, clone, map, isPrimary);
+}
+
+Acad::ErrorStatus ObjectAccess::callSubWblockClone(const AcDbObject* obj, AcRxObject* owner, AcDbObject*& clone,
+                                                   AcDbIdMapping& map, bool isPrimary) {
+  return obj->subWblockClone(owner, clone, map, isPrimary);
+}
+
+Acad::ErrorStatus ObjectAccess::transactionHold(AcDbObject* obj, bool write) {
+  AcDbObject::State& s = *obj->mState;
+  if (s.transactionHolds == 0) {
+    // The class may refuse the open.
+    const Acad::ErrorStatus es = obj->subOpen(write ? AcDb::kForWrite : AcDb::kForRead);
+    if (es != Acad::eOk) return es;
+    s.transactionWrite = false;
+  }
+  ++s.transactionHolds;
+  if (write) s.transactionWrite = true;
+  return Acad::eOk;
+}
+
+void ObjectAccess::transactionRelease(AcDbObject* obj) {
+  AcDbObject::State& s = *obj->mState;
+  if (s.transactionHolds == 0) return;
+  if (--s.transactionHolds > 0) return;
+  const bool wrote = s.transactionWrite;
+  s.transactionWrite = false;
+  obj->subClose();
+  if (wrote && !s.writer) closeNotifications(obj);
+  if (s.readers == 0 && !s.writer) {
+    s.isNew = false;
+    const AcDbObjectId id = obj->objectId();
+    for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(s.reactors)) r->objectClosed(id);
+  }
+}
+
+namespace {
+
+// Opens a persistent reactor for notify and runs `call` on it.
+template <class Call>
+void notifyPersistent(const AcDbObject* obj, Call call) {
+  for (const AcDbObjectId& id : obj->persistentReactors()) {
+    AcDbObject* reactor = nullptr;
+    if (acdbOpenObject(reactor, id, AcDb::kForNotify) == Acad::eOk && reactor != nullptr) {
+      call(reactor);
+      reactor->close();
+    }
+  }
+}
+
+template <class Call>
+void notifyTransient(const AcDbObject* obj, Call call) {
+  for (AcDbObjectReactor* r : obj->transientReactors()) call(r);
+}
+
+}  // namespace
+
+void ObjectAccess::closeNotifications(AcDbObject* obj) {
+  AcDbObject::State& s = *obj->mState;
+  if (s.notifying) return;
+  s.notifying = true;
+  if (s.modified) {
+    AcDbDatabase* db = obj->database();
+    if (s.modifiedXData) {
+      notifyTransient(obj, [&](AcDbObjectReactor* r) { r->modifiedXData(obj); });
+      notifyPersistent(obj, [&](AcDbObject* r) { r->modifiedXData(obj); });
+    }
+    notifyTransient(obj, [&](AcDbObjectReactor* r) { r->modified(obj); });
+    notifyPersistent(obj, [&](AcDbObject* r) { r->modified(obj); });
+    // A changed entity may look different: entity reactors and persistent
+    // reactors (associative objects keep in step with it) hear of that too.
+    if (const AcDbEntity* entity = AcDbEntity::cast(obj)) {
+      notifyTransient(obj, [&](AcDbObjectReactor* r) {
+        if (auto* er = AcDbEntityReactor::cast(r)) er->modifiedGraphics(entity);
+      });
+      notifyPersistent(obj, [&](AcDbObject* r) { r->modifiedGraphics(entity); });
+    }
+    if (s.undoing) {
+      notifyTransient(obj, [&](AcDbObjectReactor* r) { r->modifyUndone(obj); });
+      notifyPersistent(obj, [&](AcDbObject* r) { r->modifyUndone(obj); });
+    }
+    if (db != nullptr) db->impl().fireObjectModified(obj);
+  }
+  s.modified = false;
+  s.modifiedXData = false;
+  s.openedForModifySent = false;
+  s.eraseToggled = false;
+  s.notifying = false;
+}
+
+// The rules of opening an object that is in a database.
+Acad::ErrorStatus ObjectAccess::open(AcDbObject* obj, AcDb::OpenMode mode, bool openOnLockedLayer) {
+  AcDbObject::State& s = *obj->mState;
+  switch (mode) {
+    case AcDb::kForRead:
+      if (s.writer) return Acad::eWasOpenForWrite;
+      // The class may refuse the open.
+      if (s.readers == 0 && s.transactionHolds == 0) {
+        const Acad::ErrorStatus es = obj->subOpen(AcDb::kForRead);
+        if (es != Acad::eOk) return es;
+      }
+      ++s.readers;
+      return Acad::eOk;
+    case AcDb::kForWrite: {
+      if (s.loading && !s.loaderHeld) {
+        s.loaderHeld = true;
+        ++s.filing;
+        return Acad::eOk;
+      }
+      if (s.writer) return Acad::eWasOpenForWrite;
+      if (!openOnLockedLayer) {
+        if (const AcDbEntity* ent = AcDbEntity::cast(obj)) {
+          AcDbStub* ls = static_cast<AcDbStub*>(ent->layerId());
+          AcDbLayerTableRecord* layer = ls == nullptr ? nullptr : AcDbLayerTableRecord::cast(ls->object);
+          if (layer != nullptr) {
+            FilingScope scope(layer);
+            if (layer->isLocked()) return Acad::eOnLockedLayer;
+          }
+        }
+      }
+      if (const Acad::ErrorStatus es = obj->subOpen(AcDb::kForWrite); es != Acad::eOk) return es;
+      s.writer = true;
+      s.modified = false;
+      s.openedForModifySent = false;
+      return Acad::eOk;
+    }
+    case AcDb::kForNotify:
+      ++s.notifiers;
+      return Acad::eOk;
+  }
+  return Acad::eInvalidInput;
+}
+
+}  // namespace vlt::db
+
+using vlt::db::ObjectAccess;
+
+AcDbObject::AcDbObject() : mState(std::make_unique<State>()) {}
+
+AcDbObject::~AcDbObject() {
+  for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(mState->reactors)) r->goodbye(this);
+  if (mState->stub != nullptr && mState->stub->object == this) mState->stub->object = nullptr;
+}
+
+AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(mState->stub); }
+Adesk::Boolean AcDbObject::isPersistent() const { return !objectId().isNull(); }
+AcDbObjectId AcDbObject::id() const { return objectId(); }
+AcDbObjectId AcDbObject::ownerId() const { return mState->owner; }
+
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
+  assertWriteEnabled(false, true);
+  mState->owner = owner;
+  return Acad::eOk;
+}
+
+AcDbDatabase* AcDbObject::database() const { return mState->stub == nullptr ? nullptr : mState->stub->database; }
+
+AcDbDatabase* AcDbObject::databaseToUse() const {
+  AcDbDatabase* db = database();
+  return db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
+}
+
+void AcDbObject::getAcDbHandle(AcDbHandle& handle) const { handle = this->handle(); }
+AcDbHandle AcDbObject::handle() const { return mState->stub == nullptr ? AcDbHandle() : mState->stub->handle; }
+
+bool AcDbObject::isReadEnabled() const {
+  const State& s = *mState;
+  return s.stub == nullptr || s.readers > 0 || s.writer || s.notifiers > 0 || s.transactionHolds > 0 ||
+         s.filing > 0;
+}
+
+bool AcDbObject::isWriteEnabled() const {
+  const State& s = *mState;
+  return s.stub == nullptr || s.writer || s.transactionWrite || s.filing > 0;
+}
+
+bool AcDbObject::isNotifyEnabled() const { return mState->notifiers > 0 || mState->notifying; }
+bool AcDbObject::isModified() const { return mState->modified; }
+bool AcDbObject::isNewObject() const { return mState->isNew; }
+bool AcDbObject::isNotifying() const { return mState->notifying; }
+bool AcDbObject::isUndoing() const { return mState->undoing; }
+bool AcDbObject::isTransactionResident() const { return mState->transactionHolds > 0; }
+bool AcDbObject::isReallyClosing() const { return mState->readers + (mState->writer ? 1 : 0) <= 1; }
+bool AcDbObject::isErased() const { return mState->stub != nullptr && mState->stub->erased; }
+bool AcDbObject::isEraseStatusToggled() const { return mState->eraseToggled; }
+
+void AcDbObject::assertReadEnabled() const {
+  if (!isReadEnabled()) ++vlt::db::openStateViolations();
+}
+
+void AcDbObject::assertNotifyEnabled() const {
+  if (!isNotifyEnabled() && !isReadEnabled()) ++vlt::db::openStateViolations();
+}
+
+void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
+  State& s = *mState;
+  if (!isWriteEnabled()) {
+    ++vlt::db::openStateViolations();
+    return;
+  }
+  if (s.stub == nullptr || s.filing > 0) return;
+  AcDbDatabase* db = s.stub->database;
+  if (autoUndo && !s.undoDisabled) {
+    db->impl().undo->recordModify(this);
+  }
+  if (AcDbTransactionManager* tm = db->transactionManager()) tm->impl().recordForAbort(this);
+  if (recordModified) {
+    s.modified = true;
+    if (!s.openedForModifySent) {
+      s.openedForModifySent = true;
+      for (AcDbObjectReactor* r : transientReactors()) r->openedForModify(this);
+      for (const AcDbObjectId& id : s.persistentReactors) {
+        AcDbObject* reactor = nullptr;
+        if (acdbOpenObject(reactor, id, AcDb::kForNotify) == Acad::eOk) {
+          reactor->openedForModify(this);
+          reactor->close();
+        }
+      }
+      db->impl().fireObjectOpenedForModify(this);
+    }
+  }
+}
+
+void AcDbObject::disableUndoRecording(Adesk::Boolean disable) { mState->undoDisabled = disable; }
+
+AcDbDwgFiler* AcDbObject::undoFiler() {
+  if (mState->stub == nullptr || mState->undoDisabled || !isWriteEnabled()) return nullptr;
+  return mState->stub->database->impl().undo->recordPartial(this);
+}
+
+Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler*, AcRxClass*) { return Acad::eNotThatKindOfClass; }
+
+Acad::ErrorStatus AcDbObject::close() {
+  State& s = *mState;
+  if (s.stub == nullptr) return Acad::eOk;
+  if (s.loaderHeld && !s.writer && s.readers == 0 && s.notifiers == 0) {
+    s.loaderHeld = false;
+    s.loading = false;
+    --s.filing;
+    s.isNew = false;
+    s.modified = false;
+    return Acad::eOk;
+  }
+  // Notify opens are the innermost (reactors opened while others hold the
+  // object): they are closed first.
+  if (s.notifiers > 0) {
+    --s.notifiers;
+    return Acad::eOk;
+  }
+  if (s.writer) {
+    s.writer = false;
+    subClose();
+    if (!s.transactionWrite) ObjectAccess::closeNotifications(this);
+  } else if (s.readers > 0) {
+    --s.readers;
+    if (s.readers == 0 && s.transactionHolds == 0) subClose();
+  } else {
+    // Held by a transaction only: the transaction closes it.
+    return Acad::eOk;
+  }
+  if (!s.writer && s.readers == 0 && s.transactionHolds == 0) {
+    s.isNew = false;
+    const AcDbObjectId id = objectId();
+    for (AcDbObjectReactor* r : transientReactors()) r->objectClosed(id);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::cancel() {
+  State& s = *mState;
+  if (s.stub == nullptr) return Acad::eOk;
+  if (s.writer && s.undoStamp != 0) {
+    // Give the object its state of the open back.
+    s.stub->database->impl().undo->restoreLast(this);
+  }
+  subCancel();
+  for (AcDbObjectReactor* r : transientReactors()) r->cancelled(this);
+  s.modified = false;
+  return close();
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen() {
+  State& s = *mState;
+  if (s.stub == nullptr || s.writer || s.transactionWrite) return Acad::eOk;
+  if (s.transactionHolds > 0 && s.readers == 0) {
+    ObjectAccess::setTransactionWrite(this);
+    return Acad::eOk;
+  }
+  if (s.readers == 0) return vlt::db::status::kNotOpenForWrite;
+  if (s.readers > 1) return vlt::db::status::kWasOpenForRead;
+  s.readers = 0;
+  s.writer = true;
+  s.modified = false;
+  s.openedForModifySent = false;
+  subOpen(AcDb::kForWrite);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen() {
+  State& s = *mState;
+  if (s.stub == nullptr) return Acad::eOk;
+  if (!s.writer) return s.transactionHolds > 0 ? Acad::eOk : vlt::db::status::kWasNotOpenForWrite;
+  s.writer = false;
+  if (!s.transactionWrite) ObjectAccess::closeNotifications(this);
+  s.readers = 1;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable) {
+  wasWritable = isWriteEnabled();
+  if (!wasWritable) ++mState->filing;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
+  if (!wasWritable && mState->filing > 0) --mState->filing;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
+  State& s = *mState;
+  if (s.stub == nullptr) return Acad::eNoDatabase;
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  if (bool(erasing) == s.stub->erased) {
+    return erasing ? Acad::eWasErased : vlt::db::status::kWasNotErased;
+  }
+  const Acad::ErrorStatus es = subErase(erasing);
+  if (es != Acad::eOk) return es;
+  assertWriteEnabled(true, true);
+  s.stub->erased = erasing;
+  s.eraseToggled = !s.eraseToggled;
+  for (AcDbObjectReactor* r : transientReactors()) r->erased(this, erasing);
+  for (const AcDbObjectId& id : s.persistentReactors) {
+    AcDbObject* reactor = nullptr;
+    if (acdbOpenObject(reactor, id, AcDb::kForNotify, true) == Acad::eOk) {
+      reactor->erased(this, erasing);
+      reactor->close();
+    }
+  }
+  s.stub->database->impl().fireObjectErased(this, erasing);
+  // What the object owns goes with it.
+  if (!s.extDict.isNull()) {
+    AcDbObject* dict = nullptr;
+    if (acdbOpenObject(dict, s.extDict, AcDb::kForWrite, !erasing) == Acad::eOk) {
+      if (dict->isErased() != bool(erasing)) dict->erase(erasing);
+      dict->close();
+    }
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::subOpen(AcDb::OpenMode) { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subClose() { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subCancel() { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subErase(Adesk::Boolean) { return Acad::eOk; }
+
+// Reactors.
+void AcDbObject::addReactor(AcDbObjectReactor* reactor) const {
+  if (reactor == nullptr) return;
+  auto& list = mState->reactors;
+  if (std::find(list.begin(), list.end(), reactor) == list.end()) list.push_back(reactor);
+}
+
+void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const {
+  auto& list = mState->reactors;
+  list.erase(std::remove(list.begin(), list.end(), reactor), list.end());
+}
+
+void AcDbObject::addPersistentReactor(AcDbObjectId reactorId) {
+  assertWriteEnabled();
+  auto& list = mState->persistentReactors;
+  if (!reactorId.isNull() && std::find(list.begin(), list.end(), reactorId) == list.end()) list.push_back(reactorId);
+}
+
+Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactorId) {
+  assertWriteEnabled();
+  auto& list = mState->persistentReactors;
+  auto it = std::find(list.begin(), list.end(), reactorId);
+  if (it == list.end()) return Acad::eKeyNotFound;
+  list.erase(it);
+  return Acad::eOk;
+}
+
+bool AcDbObject::hasPersistentReactor(AcDbObjectId reactorId) const {
+  const auto& list = mState->persistentReactors;
+  return std::find(list.begin(), list.end(), reactorId) != list.end();
+}
+
+std::vector<AcDbObjectId> AcDbObject::persistentReactors() const { return mState->persistentReactors; }
+std::vector<AcDbObjectReactor*> AcDbObject::transientReactors() const { return mState->reactors; }
+
+bool acdbIsPersistentReactor(const AcDbObjectId& id) { return !id.isNull(); }
+
+// Default notification handlers do nothing.
+void AcDbObject::cancelled(const AcDbObject*) {}
+void AcDbObject::copied(const AcDbObject*, const AcDbObject*) {}
+void AcDbObject::erased(const AcDbObject*, Adesk::Boolean) {}
+void AcDbObject::goodbye(const AcDbObject*) {}
+void AcDbObject::openedForModify(const AcDbObject*) {}
+void AcDbObject::modified(const AcDbObject*) {}
+void AcDbObject::subObjModified(const AcDbObject*, const AcDbObject*) {}
+void AcDbObject::modifyUndone(const AcDbObject*) {}
+void AcDbObject::modifiedXData(const AcDbObject*) {}
+void AcDbObject::unappended(const AcDbObject*) {}
+void AcDbObject::reappended(const AcDbObject*) {}
+void AcDbObject::objectClosed(const AcDbObjectId) {}
+void AcDbObject::modifiedGraphics(const AcDbEntity*) {}
+void AcDbObject::recvPropagateModify(const AcDbObject*) {}
+
+Acad::ErrorStatus AcDbObject::recordGraphicsModified(Adesk::Boolean set) {
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  if (set) mState->modified = true;
+  return Acad::eOk;
+}
+
+void AcDbObject::xmitPropagateModify() const {
+  AcDbObject* owner = nullptr;
+  if (acdbOpenObject(owner, mState->owner, AcDb::kForNotify) == Acad::eOk) {
+    owner->recvPropagateModify(this);
+    owner->close();
+  }
+}
+
+// The base part's references must resolve: reactors and an extension
+// dictionary that are gone are reported, and dropped when fixing.
+Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
+  if (info == nullptr) return Acad::eInvalidInput;
+  State& s = *mState;
+  int bad = 0;
+  for (const AcDbObjectId& id : s.persistentReactors) bad += id.isValid() ? 0 : 1;
+  const bool badDict = !s.extDict.isNull() && !s.extDict.isValid();
+  bad += badDict ? 1 : 0;
+  if (bad == 0) return Acad::eOk;
+  info->errorsFound(bad);
+  info->printError(L"references", L"not found", L"objects of the drawing", info->fixErrors() ? L"removed" : L"kept");
+  if (!info->fixErrors() || !isWriteEnabled()) return Acad::eOk;
+  assertWriteEnabled();
+  std::erase_if(s.persistentReactors, [](const AcDbObjectId& id) { return !id.isValid(); });
+  if (badDict) s.extDict.setNull();
+  info->errorsFixed(bad);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::decomposeForSave(AcDb::AcDbDwgVersion, AcDbObject*& replaceObj, AcDbObjectId& replaceId,
+                                               Adesk::Boolean& exchangeXData) {
+  replaceObj = nullptr;
+  replaceId = AcDbObjectId::kNull;
+  exchangeXData = false;
+  return Acad::eOk;
+}
+
+// Extension dictionaries.
+AcDbObjectId AcDbObject::extensionDictionary() const { return mState->extDict; }
+
+Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
+  State& s = *mState;
+  if (s.stub == nullptr) return Acad::eNoDatabase;
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  if (!s.extDict.isNull() && !s.extDict.isErased()) return vlt::db::status::kAlreadyInDb;
+  assertWriteEnabled();
+  auto* dict = new AcDbDictionary();
+  AcDbObjectId id;
+  const Acad::ErrorStatus es = s.stub->database->addAcDbObject(id, dict);
+  if (es != Acad::eOk) {
+    delete dict;
+    return es;
+  }
+  ObjectAccess::setOwnerDirect(dict, objectId());
+  dict->addPersistentReactor(objectId());
+  dict->close();
+  s.extDict = id;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
+  State& s = *mState;
+  if (s.extDict.isNull()) return Acad::eNotApplicable;
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  AcDbDictionary* dict = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(dict, s.extDict, AcDb::kForWrite, true);
+  if (es != Acad::eOk) return es;
+  if (!dict->isErased() && dict->numEntries() > 0) {
+    dict->close();
+    return Acad::eNotApplicable;
+  }
+  if (!dict->isErased()) dict->erase();
+  dict->close();
+  assertWriteEnabled();
+  s.extDict.setNull();
+  return Acad::eOk;
+}
+
+// Hand-over: another object takes this one's place (id, handle, owner).
+Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean keepXData, Adesk::Boolean keepExtDict) {
+  State& s = *mState;
+  if (newObject == nullptr || newObject == this) return Acad::eInvalidInput;
+  if (s.stub == nullptr) return Acad::eNoDatabase;
+  if (newObject->database() != nullptr) return vlt::db::status::kAlreadyInDb;
+  if (!s.writer && !s.loaderHeld) return vlt::db::status::kNotOpenForWrite;
+  Acad::ErrorStatus es = subHandOverTo(newObject);
+  if (es != Acad::eOk) return es;
+  State& n = *newObject->mState;
+  n.stub = s.stub;
+  n.owner = s.owner;
+  n.persistentReactors = s.persistentReactors;
+  if (keepXData) n.xdata = s.xdata;
+  if (keepExtDict) n.extDict = s.extDict;
+  if (s.loaderHeld) {
+    n.loading = true;
+    n.loaderHeld = true;
+    ++n.filing;
+    s.loaderHeld = false;
+    s.loading = false;
+    --s.filing;
+  } else {
+    n.writer = true;
+    n.modified = true;
+  }
+  s.stub->object = newObject;
+  s.stub = nullptr;
+  s.writer = false;
+  s.readers = 0;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean swapXdata, Adesk::Boolean swapExtDict) {
+  State& s = *mState;
+  AcDbStub* other = static_cast<AcDbStub*>(otherId);
+  if (s.stub == nullptr || other == nullptr || other->object == nullptr) return Acad::eInvalidInput;
+  if (other->database != s.stub->database) return vlt::db::status::kWrongDatabase;
+  if (other == s.stub) return Acad::eOk;
+  if (!isWriteEnabled() || !other->object->isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  Acad::ErrorStatus es = subSwapIdWith(otherId, swapXdata, swapExtDict);
+  if (es != Acad::eOk) return es;
+  AcDbObject* obj = other->object;
+  State& o = *obj->mState;
+  std::swap(s.stub->object, other->object);
+  std::swap(s.stub, o.stub);
+  std::swap(s.stub->erased, o.stub->erased);
+  if (!swapXdata) std::swap(s.xdata, o.xdata);
+  if (!swapExtDict) std::swap(s.extDict, o.extDict);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::subHandOverTo(AcDbObject*) { return Acad::eOk; }
+Acad::ErrorStatus AcDbObject::subSwapIdWith(AcDbObjectId, Adesk::Boolean, Adesk::Boolean) { return Acad::eOk; }
+
+Acad::ErrorStatus AcDbObject::getClassID(GUID* pClsid) const { return subGetClassID(pClsid); }
+
+Acad::ErrorStatus AcDbObject::subGetClassID(GUID* pClsid) const {
+  if (pClsid == nullptr) return Acad::eInvalidInput;
+  // {6A1D3C2E-5B7F-4E10-9C3A-0F2B8D4E6A11}: the host's object class.
+  *pClsid = GUID{0x6A1D3C2E, 0x5B7F, 0x4E10, {0x9C, 0x3A, 0x0F, 0x2B, 0x8D, 0x4E, 0x6A, 0x11}};
+  return Acad::eOk;
+}

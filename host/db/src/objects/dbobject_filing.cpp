@@ -1,0 +1,310 @@
+// Filing of the base part of objects, copies, and extended data.
+#include "acad/resbuf.h"
+#include "db/binarydwgfiler.h"
+#include "db/dbmain.h"
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "db/dbapserv.h"
+#include "db/dbsymtb.h"
+#include "objects/dbobjectstate.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "ge/matrix3d.h"
+#include "ge/vector3d.h"
+
+namespace vlt::db {
+
+Acad::ErrorStatus takeSnapshot(const AcDbObject* obj, AcDb::FilerType type, Snapshot& out) {
+  vlt::host::BinaryDwgFiler filer(type, obj->database());
+  AcDbObject* self = const_cast<AcDbObject*>(obj);
+  Acad::ErrorStatus es;
+  {
+    FilingScope scope(self);
+    es = obj->dwgOutFields(&filer);
+  }
+  out.data = filer.data();
+  out.references = filer.references();
+  out.erased = obj->isErased();
+  return es;
+}
+
+Acad::ErrorStatus restoreSnapshot(AcDbObject* obj, AcDb::FilerType type, const Snapshot& snapshot) {
+  vlt::host::BinaryDwgFiler filer(snapshot.data, snapshot.references, type, obj->database());
+  FilingScope scope(obj);
+  return obj->dwgInFields(&filer);
+}
+
+}  // namespace vlt::db
+
+Acad::ErrorStatus AcDbObject::dwgOut(AcDbDwgFiler* filer) const {
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  return dwgOutFields(filer);
+}
+
+Acad::ErrorStatus AcDbObject::dwgIn(AcDbDwgFiler* filer) {
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  return dwgInFields(filer);
+}
+
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  const State& s = *mState;
+  filer->writeSoftPointerId(AcDbSoftPointerId(s.owner));
+  filer->writeInt32(Adesk::Int32(s.persistentReactors.size()));
+  for (const AcDbObjectId& id : s.persistentReactors) filer->writeSoftPointerId(AcDbSoftPointerId(id));
+  filer->writeHardOwnershipId(AcDbHardOwnershipId(s.extDict));
+  vlt::db::writeResItems(filer, s.xdata);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled(false, false);
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  State& s = *mState;
+  AcDbSoftPointerId owner;
+  filer->readSoftPointerId(&owner);
+  s.owner = owner;
+  Adesk::Int32 count = 0;
+  filer->readInt32(&count);
+  s.persistentReactors.clear();
+  for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+    AcDbSoftPointerId id;
+    if (filer->readSoftPointerId(&id) != Acad::eOk) break;
+    if (!id.isNull()) s.persistentReactors.push_back(id);
+  }
+  AcDbHardOwnershipId extDict;
+  filer->readHardOwnershipId(&extDict);
+  s.extDict = extDict;
+  vlt::db::readResItems(filer, s.xdata);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  const State& s = *mState;
+  // Dimension style records carry their handle under 105 (5 is one of
+  // their style variables in the DXF form).
+  filer->writeAcDbHandle(isKindOf(AcDbDimStyleTableRecord::desc()) ? AcDb::kDxfDimVarHandle : AcDb::kDxfHandle,
+                         handle());
+  if (!s.persistentReactors.empty()) {
+    filer->writeString(AcDb::kDxfControlString, L"{ACAD_REACTORS");
+    for (const AcDbObjectId& id : s.persistentReactors) filer->writeObjectId(AcDb::kDxfSoftPointerId, id);
+    filer->writeString(AcDb::kDxfControlString, L"}");
+  }
+  if (!s.extDict.isNull()) {
+    filer->writeString(AcDb::kDxfControlString, L"{ACAD_XDICTIONARY");
+    filer->writeObjectId(AcDb::kDxfHardOwnershipId, s.extDict);
+    filer->writeString(AcDb::kDxfControlString, L"}");
+  }
+  filer->writeObjectId(AcDb::kDxfSoftPointerId, s.owner);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled(false, false);
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  State& s = *mState;
+  s.persistentReactors.clear();
+  s.extDict.setNull();
+  resbuf item{};
+  enum { kNone, kReactors, kXDict } group = kNone;
+  while (!filer->atEOF() && !filer->atEndOfObject()) {
+    if (filer->readResBuf(&item) != Acad::eOk) break;
+    const int code = item.restype;
+    if (code == AcDb::kDxfSubclass || code == AcDb::kDxfXDataStart || code >= 1000) {
+      filer->pushBackItem();
+      break;
+    }
+    if (code == AcDb::kDxfControlString) {
+      const ACHAR* text = item.resval.rstring == nullptr ? L"" : item.resval.rstring;
+      if (std::wcscmp(text, L"{ACAD_REACTORS") == 0) {
+        group = kReactors;
+      } else if (std::wcscmp(text, L"{ACAD_XDICTIONARY") == 0) {
+        group = kXDict;
+      } else {
+        group = kNone;
+      }
+      continue;
+    }
+    if (code == AcDb::kDxfSoftPointerId || code == AcDb::kDxfHardOwnershipId) {
+      AcDbObjectId id;
+      acdbGetObjectId(id, item.resval.rlname);
+      if (group == kReactors) {
+        if (!id.isNull()) s.persistentReactors.push_back(id);
+      } else if (group == kXDict) {
+        s.extDict = id;
+      } else if (code == AcDb::kDxfSoftPointerId) {
+        s.owner = id;
+      }
+    }
+  }
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dxfOut(AcDbDxfFiler* filer, Adesk::Boolean, unsigned char*) const {
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  Acad::ErrorStatus es = dxfOutFields(filer);
+  if (es != Acad::eOk || mState->xdata.empty()) return es;
+  filer->writeXDataStart();
+  resbuf* list = vlt::db::toResbuf(mState->xdata);
+  for (const resbuf* rb = list; rb != nullptr; rb = rb->rbnext) filer->writeResBuf(*rb);
+  acutRelRb(list);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbObject::dxfIn(AcDbDxfFiler* filer) {
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  Acad::ErrorStatus es = dxfInFields(filer);
+  if (es != Acad::eOk) return es;
+  mState->xdata.clear();
+  if (!filer->atExtendedData()) return es;
+  vlt::db::ResItems items;
+  resbuf item{};
+  while (!filer->atEOF() && !filer->atEndOfObject()) {
+    if (filer->readResBuf(&item) != Acad::eOk) break;
+    if (item.restype < 1000) {
+      filer->pushBackItem();
+      break;
+    }
+    item.rbnext = nullptr;
+    vlt::db::ResItems one;
+    if (vlt::db::fromResbuf(&item, one, database()) == Acad::eOk) items.insert(items.end(), one.begin(), one.end());
+  }
+  mState->xdata = std::move(items);
+  return filer->filerStatus();
+}
+
+AcRxObject* AcDbObject::clone() const {
+  AcRxClass* cls = isA();
+  if (cls == nullptr) return nullptr;
+  AcRxObject* made = cls->create();
+  AcDbObject* copy = AcDbObject::cast(made);
+  if (copy == nullptr) {
+    delete made;
+    return nullptr;
+  }
+  if (copy->copyFrom(this) != Acad::eOk) {
+    delete copy;
+    return nullptr;
+  }
+  return copy;
+}
+
+Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
+  const AcDbObject* source = AcDbObject::cast(other);
+  if (source == nullptr || source->isA() != isA()) return Acad::eNotThatKindOfClass;
+  if (source == this) return Acad::eOk;
+  vlt::db::Snapshot snapshot;
+  Acad::ErrorStatus es = vlt::db::takeSnapshot(source, AcDb::kCopyFiler, snapshot);
+  if (es != Acad::eOk) return es;
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  return vlt::db::restoreSnapshot(this, AcDb::kCopyFiler, snapshot);
+}
+
+// Extended data.
+resbuf* AcDbObject::xData(const ACHAR* regappName) const {
+  assertReadEnabled();
+  const vlt::db::ResItems& all = mState->xdata;
+  if (regappName == nullptr) return vlt::db::toResbuf(all);
+  vlt::db::ResItems part;
+  bool in = false;
+  for (const vlt::db::ResItem& item : all) {
+    if (item.code == 1001) {
+      const auto* name = std::get_if<std::wstring>(&item.value);
+      in = name != nullptr && vlt::db::compareNoCase(*name, regappName) == 0;
+    }
+    if (in) part.push_back(item);
+  }
+  return vlt::db::toResbuf(part);
+}
+
+Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  vlt::db::ResItems items;
+  Acad::ErrorStatus es = vlt::db::fromResbuf(xdata, items, database());
+  if (es != Acad::eOk) return es;
+  if (!items.empty() && items.front().code != 1001) return Acad::eInvalidInput;
+  // Every application must be registered in the database's application table.
+  AcDbDatabase* db = database();
+  for (const vlt::db::ResItem& item : items) {
+    if (item.code < 1000) return Acad::eInvalidInput;
+    if (item.code != 1001 || db == nullptr) continue;
+    const auto* name = std::get_if<std::wstring>(&item.value);
+    AcDbRegAppTable* table = nullptr;
+    bool known = false;
+    if (name != nullptr && db->getRegAppTable(table, AcDb::kForRead) == Acad::eOk) {
+      known = table->has(name->c_str());
+      table->close();
+    }
+    if (!known) return Acad::eInvalidInput;
+  }
+  assertWriteEnabled();
+  // The applications given replace their parts; the others stay.
+  auto splitApps = [](const vlt::db::ResItems& list) {
+    std::vector<std::pair<std::wstring, vlt::db::ResItems>> apps;
+    for (const vlt::db::ResItem& item : list) {
+      if (item.code == 1001) {
+        const auto* name = std::get_if<std::wstring>(&item.value);
+        apps.emplace_back(name == nullptr ? std::wstring() : *name, vlt::db::ResItems());
+      }
+      if (!apps.empty()) apps.back().second.push_back(item);
+    }
+    return apps;
+  };
+  auto current = splitApps(mState->xdata);
+  for (auto& [name, part] : splitApps(items)) {
+    bool replaced = false;
+    for (auto& [oldName, oldPart] : current) {
+      if (vlt::db::compareNoCase(oldName, name) == 0) {
+        oldPart = part;
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) current.emplace_back(name, part);
+  }
+  vlt::db::ResItems merged;
+  for (auto& [name, part] : current) {
+    // An application given without data loses its part.
+    if (part.size() <= 1) continue;
+    merged.insert(merged.end(), part.begin(), part.end());
+  }
+  mState->xdata = std::move(merged);
+  mState->modifiedXData = true;
+  return Acad::eOk;
+}
+
+// The world-space values of extended data follow the transformation:
+// positions (1011) move, displacements (1012) and directions (1013, kept of
+// unit length) turn and scale, distances (1041) and scale factors (1042)
+// scale. The other values stay.
+Acad::ErrorStatus AcDbObject::xDataTransformBy(const AcGeMatrix3d& xform) {
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  vlt::db::ResItems& items = mState->xdata;
+  const bool any = std::any_of(items.begin(), items.end(), [](const vlt::db::ResItem& item) {
+    return (item.code >= 1011 && item.code <= 1013) || item.code == 1041 || item.code == 1042;
+  });
+  if (!any) return Acad::eOk;
+  assertWriteEnabled();
+  const double factor = xform.scale();
+  for (vlt::db::ResItem& item : items) {
+    if (auto* p = std::get_if<AcGePoint3d>(&item.value)) {
+      if (item.code == 1011) {
+        p->transformBy(xform);
+      } else if (item.code == 1012 || item.code == 1013) {
+        AcGeVector3d v = p->asVector();
+        v.transformBy(xform);
+        if (item.code == 1013 && !v.isZeroLength()) v.normalize();
+        *p = AcGePoint3d(v.x, v.y, v.z);
+      }
+    } else if (auto* d = std::get_if<double>(&item.value); d != nullptr && (item.code == 1041 || item.code == 1042)) {
+      *d *= factor;
+    }
+  }
+  mState->modifiedXData = true;
+  return Acad::eOk;
+}
