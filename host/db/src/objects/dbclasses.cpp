@@ -1,4 +1,5 @@
 // Registration of the host's database classes.
+#include "database/dbinternal.h"
 #include "db/dbannoscale.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
@@ -10,7 +11,7 @@
 #include "db/dbsymtb.h"
 #include "db/dbtrans.h"
 #include "db/dbxrecord.h"
-#include "database/dbinternal.h"
+#include "objects/classregistration.h"
 
 #include <mutex>
 
@@ -69,6 +70,12 @@ void registerClasses() {
     AcDbObjectContextManager::rxInit();
     acrxBuildClassHierarchy();
   });
+}
+
+ClassRegistration::ClassRegistration(std::initializer_list<Init> inits) {
+  registerClasses();
+  for (const Init init : inits) init();
+  acrxBuildClassHierarchy();
 }
 
 namespace {

@@ -7,12 +7,17 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filers/dxfgroups.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, 0, 0, 0, L"INSERT", nullptr)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbBlockReference::rxInit};
+}  // namespace
 
 namespace {
 constexpr double kDegrees = 180.0 / std::numbers::pi;

@@ -1,16 +1,24 @@
 // Circles and arcs: parameter = angle in the entity's coordinate system.
 #include "acad/commandline.h"
+#include "database/dbinternal.h"
 #include "db/dbents.h"
 #include "entities/dbentfiling.h"
-#include "database/dbinternal.h"
+#include "entities/entitydraw.h"
 #include "ge/arc3d.h"
 #include "ge/line3d.h"
+#include "gi/gi.h"
+#include "objects/classregistration.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbCircle, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"CIRCLE", L"")
 ACRX_DXF_DEFINE_MEMBERS(AcDbArc, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"ARC", L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbCircle::rxInit, AcDbArc::rxInit};
+}  // namespace
 
 using vlt::db::normalizedAngle;
 
@@ -845,4 +853,26 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
     if (rb.restype == 50) mStart = normalizedAngle(rb.resval.rreal * AcGe::kPi / 180.0);
     if (rb.restype == 51) mEnd = normalizedAngle(rb.resval.rreal * AcGe::kPi / 180.0);
   });
+}
+
+// Drawing.
+
+Adesk::Boolean AcDbCircle::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr) return Adesk::kTrue;
+  wd->geometry().circle(mCenter, mRadius, mNormal);
+  if (mThickness != 0.0) wd->geometry().circle(mCenter + vlt::db::extrusion(mThickness, mNormal), mRadius, mNormal);
+  return Adesk::kTrue;
+}
+
+Adesk::Boolean AcDbArc::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr) return Adesk::kTrue;
+  AcGeVector3d start = vlt::db::ecsXAxis(mNormal);
+  start.rotateBy(mStart, mNormal);
+  const double sweep = totalAngle();
+  wd->geometry().circularArc(mCenter, mRadius, mNormal, start, sweep);
+  if (mThickness != 0.0)
+    wd->geometry().circularArc(mCenter + vlt::db::extrusion(mThickness, mNormal), mRadius, mNormal, start, sweep);
+  return Adesk::kTrue;
 }

@@ -2,14 +2,21 @@
 // curves through their line and arc pieces.
 #include "db/dbcurve.h"
 
-#include "entities/dbcurvepieces.h"
 #include "database/dbinternal.h"
+#include "db/dbents.h"
+#include "db/dbspline.h"
+#include "entities/dbcurvepieces.h"
 #include "ge/arc3d.h"
 #include "ge/line3d.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbCurve, AcDbEntity)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbCurve::rxInit};
+}  // namespace
 
 AcDbCurve::AcDbCurve() = default;
 AcDbCurve::~AcDbCurve() = default;
@@ -163,4 +170,37 @@ Acad::ErrorStatus AcDbCurve::subIntersectWith(const AcDbEntity* ent, AcDb::Inter
   const bool extendThis = intType == AcDb::kExtendThis || intType == AcDb::kExtendBoth;
   if (!vlt::db::curvePieces(this, mine, extendThis)) return Acad::eNotApplicable;
   return vlt::db::intersectPieces(mine, ent, intType, &projPlane, points);
+}
+
+// Conversions between the database's curves and the geometry library's.
+
+Acad::ErrorStatus acdbConvertAcDbCurveToGelibCurve(const AcDbCurve* dbCurve, AcGeCurve3d*& geCurve,
+                                                   const AcGeTol& tol) {
+  geCurve = nullptr;
+  if (dbCurve == nullptr) return Acad::eNullEntityPointer;
+  return dbCurve->getAcGeCurve(geCurve, tol);
+}
+
+Acad::ErrorStatus acdbConvertGelibCurveToAcDbCurve(const AcGeCurve3d& geCurve, AcDbCurve*& dbCurve,
+                                                   AcGeVector3d* normal, const AcGeTol& tol) {
+  dbCurve = nullptr;
+  AcDbCurve* made = nullptr;
+  if (geCurve.type() == AcGe::kLineSeg3d) {
+    made = new AcDbLine();
+  } else if (geCurve.type() == AcGe::kCircArc3d) {
+    const auto& arc = static_cast<const AcGeCircArc3d&>(geCurve);
+    if (std::fabs(arc.endAng() - arc.startAng() - AcGe::k2Pi) < 1e-12) made = new AcDbCircle();
+    else made = new AcDbArc();
+  } else if (geCurve.type() == AcGe::kNurbCurve3d) {
+    made = new AcDbSpline();
+  } else {
+    return Acad::eNotApplicable;
+  }
+  const Acad::ErrorStatus es = made->setFromAcGeCurve(geCurve, normal, tol);
+  if (es != Acad::eOk) {
+    delete made;
+    return es;
+  }
+  dbCurve = made;
+  return Acad::eOk;
 }

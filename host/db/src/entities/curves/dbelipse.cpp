@@ -2,18 +2,26 @@
 #include "db/dbelipse.h"
 
 #include "acad/commandline.h"
-#include "entities/dbentfiling.h"
 #include "database/dbinternal.h"
+#include "entities/dbentfiling.h"
+#include "entities/entitydraw.h"
 #include "ge/line3d.h"
+#include "gi/gi.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbEllipse, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"ELLIPSE", L"")
 ACRX_DXF_DEFINE_MEMBERS(AcDbRay, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"RAY", L"")
 // A construction line is registered as a curve of its own, not a kind of ray
 // (the C++ class shares the ray's code).
 ACRX_DXF_DEFINE_MEMBERS(AcDbXline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"XLINE", L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbEllipse::rxInit, AcDbRay::rxInit, AcDbXline::rxInit};
+}  // namespace
 
 namespace {
 constexpr double kEps = 1e-10;
@@ -567,3 +575,62 @@ Acad::ErrorStatus AcDbRay::subGetGeomExtents(AcDbExtents&) const { return Acad::
 
 AcDbXline::AcDbXline() = default;
 AcDbXline::~AcDbXline() = default;
+
+// Drawing.
+
+namespace {
+
+// The points along a curve from one parameter to another.
+std::vector<AcGePoint3d> sample(const AcDbCurve& curve, double from, double to, int segments) {
+  std::vector<AcGePoint3d> points;
+  points.reserve(static_cast<size_t>(segments) + 1);
+  for (int i = 0; i <= segments; ++i) {
+    AcGePoint3d p;
+    if (curve.getPointAtParam(from + (to - from) * i / segments, p) == Acad::eOk) points.push_back(p);
+  }
+  return points;
+}
+
+void drawChain(AcGiWorldDraw* wd, const std::vector<AcGePoint3d>& points, double thickness,
+               const AcGeVector3d& normal) {
+  if (points.size() < 2) return;
+  wd->geometry().polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
+  if (thickness == 0.0) return;
+  const AcGeVector3d up = vlt::db::extrusion(thickness, normal);
+  std::vector<AcGePoint3d> top;
+  top.reserve(points.size());
+  for (const AcGePoint3d& p : points) top.push_back(p + up);
+  wd->geometry().polyline(static_cast<Adesk::UInt32>(top.size()), top.data());
+}
+
+}  // namespace
+
+// Ellipses are drawn as a chain through points of their parameter range,
+// as fine as the display's deviation asks.
+Adesk::Boolean AcDbEllipse::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr) return Adesk::kTrue;
+  double from = 0.0;
+  double to = 0.0;
+  if (getStartParam(from) != Acad::eOk || getEndParam(to) != Acad::eOk) return Adesk::kTrue;
+  if (to <= from) to += AcGe::k2Pi;
+  const int segments = vlt::db::segmentsFor(wd, mCenter, mMajor.length(), to - from);
+  drawChain(wd, sample(*this, from, to, segments), 0.0, mNormal);
+  return Adesk::kTrue;
+}
+
+Adesk::Boolean AcDbRay::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr) return Adesk::kTrue;
+  const AcGePoint3d through = mBase + mDir;
+  if (unboundedBothWays()) wd->geometry().xline(mBase, through);
+  else wd->geometry().ray(mBase, through);
+  return Adesk::kTrue;
+}
+
+void AcDbRay::subList() const {
+  AcDbEntity::subList();
+  acutPrintf(L"\n                  base point, X=%10.4f  Y=%10.4f  Z=%10.4f", mBase.x, mBase.y, mBase.z);
+  acutPrintf(L"\n                  unit direction, X=%10.4f  Y=%10.4f  Z=%10.4f", mDir.x, mDir.y, mDir.z);
+  acutPrintf(L"\n");
+}

@@ -1,14 +1,22 @@
 // Lines: parameter = distance from the start point.
 #include "acad/commandline.h"
+#include "database/dbinternal.h"
 #include "db/dbents.h"
 #include "entities/dbentfiling.h"
-#include "database/dbinternal.h"
+#include "entities/entitydraw.h"
 #include "ge/line3d.h"
+#include "gi/gi.h"
+#include "objects/classregistration.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbLine, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"LINE", L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbLine::rxInit};
+}  // namespace
 
 namespace {
 constexpr double kEps = 1e-10;
@@ -350,4 +358,19 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
       default: break;
     }
   });
+}
+
+// Drawing.
+
+Adesk::Boolean AcDbLine::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr) return Adesk::kTrue;
+  const AcGePoint3d points[2] = {mStart, mEnd};
+  wd->geometry().polyline(2, points, &mNormal);
+  if (mThickness != 0.0) {
+    const AcGeVector3d up = vlt::db::extrusion(mThickness, mNormal);
+    const AcGePoint3d outline[4] = {mStart, mEnd, mEnd + up, mStart + up};
+    wd->geometry().polygon(4, outline);
+  }
+  return Adesk::kTrue;
 }

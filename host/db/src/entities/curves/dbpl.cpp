@@ -2,15 +2,23 @@
 #include "db/dbpl.h"
 
 #include "acad/commandline.h"
+#include "database/dbinternal.h"
 #include "db/dbents.h"
 #include "entities/dbcurvepieces.h"
 #include "entities/dbentfiling.h"
-#include "database/dbinternal.h"
+#include "entities/entitydraw.h"
+#include "gi/gi.h"
+#include "objects/classregistration.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"LWPOLYLINE", L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbPolyline::rxInit};
+}  // namespace
 
 namespace {
 constexpr double kEps = 1e-10;
@@ -997,4 +1005,107 @@ AcDbEntity* AcDbPolyline::subSubentPtr(const AcDbFullSubentPath& path) const {
   }
   for (int i = 0; i < pieces.length(); ++i) delete static_cast<AcDbEntity*>(pieces[i]);
   return found;
+}
+
+// Drawing.
+
+// Lightweight polylines: a thin polyline without bulges is one chain with a
+// selection marker per segment (1 for the first); otherwise each segment
+// is drawn on its own: lines, arcs for bulges, and filled bands where the
+// segment has a width.
+Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr) return Adesk::kTrue;
+  const unsigned n = numVerts();
+  if (n == 0) return Adesk::kTrue;
+  std::vector<AcGePoint3d> vertices(n);
+  for (unsigned i = 0; i < n; ++i) getPointAt(i, vertices[i]);
+  const AcGeVector3d norm = normal();
+  if (n == 1) {
+    wd->geometry().polypoint(1, vertices.data(), &norm);
+    return Adesk::kTrue;
+  }
+  const bool closed = isClosed();
+  const unsigned segments = closed ? n : n - 1;
+  const double thick = thickness();
+  AcGiSubEntityTraits& traits = wd->subEntityTraits();
+
+  if (!hasBulges() && !hasWidth()) {
+    std::vector<AcGePoint3d> chain = vertices;
+    if (closed) chain.push_back(vertices.front());
+    std::vector<Adesk::LongPtr> markers(segments);
+    for (unsigned i = 0; i < segments; ++i) markers[i] = static_cast<Adesk::LongPtr>(i) + 1;
+    AcGiPolyline pl(static_cast<Adesk::UInt32>(chain.size()), chain.data(), &norm, 1);
+    pl.setSubEntMarkerList(markers.data());
+    pl.setThickness(thick);
+    if (isPlinegen()) pl.setLinetypeGen(AcGiPolyline::kEndToEnd);
+    wd->geometry().polyline(pl);
+    if (thick != 0.0) {
+      const AcGeVector3d up = vlt::db::extrusion(thick, norm);
+      std::vector<AcGePoint3d> top;
+      for (const AcGePoint3d& p : chain) top.push_back(p + up);
+      wd->geometry().polyline(static_cast<Adesk::UInt32>(top.size()), top.data(), &norm);
+    }
+    return Adesk::kTrue;
+  }
+
+  for (unsigned i = 0; i < segments; ++i) {
+    traits.setSelectionMarker(static_cast<Adesk::LongPtr>(i) + 1);
+    double startWidth = 0.0;
+    double endWidth = 0.0;
+    getWidthsAt(i, startWidth, endWidth);
+    const SegType type = segType(i);
+    if (type == kCoincident || type == kPoint || type == kEmpty) continue;
+
+    // The segment's centre line as a chain of points.
+    std::vector<AcGePoint3d> line;
+    if (type == kArc) {
+      AcGeCircArc3d arc;
+      if (getArcSegAt(i, arc) != Acad::eOk) continue;
+      const double sweep = arc.endAng() - arc.startAng();
+      if (startWidth == 0.0 && endWidth == 0.0) {
+        const AcGeVector3d ref = arc.refVec();
+        AcGeVector3d startVector = ref;
+        startVector.rotateBy(arc.startAng(), arc.normal());
+        wd->geometry().circularArc(arc.center(), arc.radius(), arc.normal(), startVector, sweep);
+        continue;
+      }
+      const int count = vlt::db::segmentsFor(wd, arc.center(), arc.radius(), sweep);
+      for (int k = 0; k <= count; ++k) {
+        const double a = arc.startAng() + sweep * k / count;
+        AcGeVector3d v = arc.refVec();
+        v.rotateBy(a, arc.normal());
+        line.push_back(arc.center() + v * arc.radius());
+      }
+    } else {
+      line = {vertices[i], vertices[(i + 1) % n]};
+    }
+
+    if (startWidth == 0.0 && endWidth == 0.0) {
+      wd->geometry().polyline(static_cast<Adesk::UInt32>(line.size()), line.data(), &norm);
+      continue;
+    }
+    // A band: the centre line offset by half the width (interpolated
+    // along the segment) to both sides, filled.
+    const size_t m = line.size();
+    std::vector<AcGePoint3d> left(m);
+    std::vector<AcGePoint3d> right(m);
+    for (size_t k = 0; k < m; ++k) {
+      const AcGeVector3d along = k + 1 < m ? line[k + 1] - line[k] : line[k] - line[k - 1];
+      AcGeVector3d side = norm.crossProduct(along);
+      side = side.isZeroLength() ? AcGeVector3d(0, 0, 0) : side.normal();
+      const double t = m > 1 ? static_cast<double>(k) / static_cast<double>(m - 1) : 0.0;
+      const double half = 0.5 * (startWidth + (endWidth - startWidth) * t);
+      left[k] = line[k] + side * half;
+      right[k] = line[k] - side * half;
+    }
+    std::vector<AcGePoint3d> outline = left;
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    const AcGiFillType fill = traits.fillType();
+    traits.setFillType(kAcGiFillAlways);
+    wd->geometry().polygon(static_cast<Adesk::UInt32>(outline.size()), outline.data());
+    traits.setFillType(fill);
+  }
+  traits.setSelectionMarker(0);
+  return Adesk::kTrue;
 }

@@ -2,17 +2,22 @@
 #include "db/dbspline.h"
 
 #include "acad/commandline.h"
+#include "entities/curves/dbsplinegeom.h"
 #include "entities/dbcurvepieces.h"
 #include "entities/dbentfiling.h"
-#include "entities/curves/dbsplinegeom.h"
 #include "ge/line3d.h"
 #include "ge/polyline3d.h"
 #include "gi/gidraw.h"
+#include "objects/classregistration.h"
 
 #include <algorithm>
 #include <cmath>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbSpline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"SPLINE", L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbSpline::rxInit};
+}  // namespace
 
 namespace {
 constexpr double kEps = 1e-12;

@@ -13,11 +13,16 @@
 #include "ge/ellipse.h"
 #include "ge/line2d.h"
 #include "ge/nurbcurve2d.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 #include <cwctype>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, 0, 0, 0, L"HATCH", nullptr)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbHatch::rxInit};
+}  // namespace
 
 namespace vlt::db::hatch {
 

@@ -1,10 +1,18 @@
 // Points.
 #include "acad/commandline.h"
+#include "database/dbinternal.h"
 #include "db/dbents.h"
 #include "entities/dbentfiling.h"
-#include "database/dbinternal.h"
+#include "entities/entitydraw.h"
+#include "gi/gi.h"
+#include "objects/classregistration.h"
+#include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPoint, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"POINT", L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbPoint::rxInit};
+}  // namespace
 
 AcDbPoint::AcDbPoint() = default;
 AcDbPoint::AcDbPoint(const AcGePoint3d& position) : mPosition(position) {}
@@ -157,4 +165,17 @@ Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
       default: break;
     }
   });
+}
+
+// Drawing.
+
+Adesk::Boolean AcDbPoint::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr) return Adesk::kTrue;
+  wd->geometry().polypoint(1, &mPosition, &mNormal);
+  if (mThickness != 0.0) {
+    const AcGePoint3d points[2] = {mPosition, mPosition + vlt::db::extrusion(mThickness, mNormal)};
+    wd->geometry().polyline(2, points, &mNormal);
+  }
+  return Adesk::kTrue;
 }

@@ -6,10 +6,15 @@
 #include "entities/dbentfiling.h"
 #include "entities/polylines/dbpoly2d3d_internal.h"
 #include "ge/polyline3d.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"POLYLINE", L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDb2dPolyline::rxInit};
+}  // namespace
 
 namespace {
 constexpr Adesk::Int16 kFilingVersion = 1;

@@ -2,6 +2,7 @@
 #include "db/dbpoly2d3d.h"
 
 #include "entities/dbentfiling.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 
@@ -9,6 +10,12 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbVertex, AcDbEntity)
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dVertex, AcDbVertex, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"VERTEX", L"")
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbVertex, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"VERTEX",
                         L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbVertex::rxInit,
+                                            AcDb2dVertex::rxInit,
+                                            AcDb3dPolylineVertex::rxInit};
+}  // namespace
 
 namespace {
 // DXF vertex flags.

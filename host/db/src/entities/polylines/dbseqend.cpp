@@ -3,9 +3,14 @@
 #include "db/dbseqend.h"
 
 #include "database/dbinternal.h"
+#include "objects/classregistration.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbSequenceEnd, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"SEQEND", L"")
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObjectIterator, AcRxObject)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbSequenceEnd::rxInit, AcDbObjectIterator::rxInit};
+}  // namespace
 
 AcDbSequenceEnd::AcDbSequenceEnd() = default;
 AcDbSequenceEnd::~AcDbSequenceEnd() = default;

@@ -1,12 +1,16 @@
 // Faces and filled solids: corners, edge visibility, filing.
 #include "db/dbface.h"
 
+#include "acad/commandline.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "entities/dbcurvepieces.h"
+#include "entities/entitydraw.h"
 #include "filers/dxfgroups.h"
 #include "ge/line3d.h"
 #include "ge/plane.h"
+#include "gi/gi.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 #include <memory>
@@ -14,6 +18,10 @@
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbFace, AcDbEntity, 0, 0, 0, L"3DFACE", nullptr)
 ACRX_DXF_DEFINE_MEMBERS(AcDbSolid, AcDbEntity, 0, 0, 0, L"SOLID", nullptr)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbFace::rxInit, AcDbSolid::rxInit};
+}  // namespace
 
 AcDbFace::AcDbFace() = default;
 AcDbFace::AcDbFace(const AcGePoint3d& pt0, const AcGePoint3d& pt1, const AcGePoint3d& pt2, const AcGePoint3d& pt3,
@@ -319,4 +327,61 @@ Acad::ErrorStatus AcDbSolid::subTransformBy(const AcGeMatrix3d& xform) {
   if (mThickness != 0.0) mThickness = up.dotProduct(newNormal);
   mNormal = newNormal;
   return Acad::eOk;
+}
+
+// Drawing.
+
+// Faces: their visible edges.
+Adesk::Boolean AcDbFace::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr) return Adesk::kTrue;
+  const bool triangle = mVertices[2].isEqualTo(mVertices[3]);
+  const int corners = triangle ? 3 : 4;
+  for (int i = 0; i < corners; ++i) {
+    if ((mInvisible & (1u << i)) != 0) continue;
+    const AcGePoint3d edge[2] = {mVertices[i], mVertices[(i + 1) % corners]};
+    wd->geometry().polyline(2, edge);
+  }
+  return Adesk::kTrue;
+}
+
+void AcDbFace::subList() const {
+  AcDbEntity::subList();
+  for (int i = 0; i < 4; ++i) {
+    const AcGePoint3d& p = mVertices[i];
+    acutPrintf(L"\n                  point %d, X=%10.4f  Y=%10.4f  Z=%10.4f%s", i + 1, p.x, p.y, p.z,
+               (mInvisible & (1u << i)) != 0 ? L"  (edge invisible)" : L"");
+  }
+  acutPrintf(L"\n");
+}
+
+// Solids: a filled outline through corners 0, 1, 3, 2.
+Adesk::Boolean AcDbSolid::subWorldDraw(AcGiWorldDraw* wd) {
+  assertReadEnabled();
+  if (wd == nullptr) return Adesk::kTrue;
+  std::vector<AcGePoint3d> outline = {mPoints[0], mPoints[1], mPoints[3], mPoints[2]};
+  if (mPoints[2].isEqualTo(mPoints[3])) outline.pop_back();
+  AcGiSubEntityTraits& traits = wd->subEntityTraits();
+  const AcGiFillType fill = traits.fillType();
+  traits.setFillType(kAcGiFillAlways);
+  wd->geometry().polygon(static_cast<Adesk::UInt32>(outline.size()), outline.data());
+  traits.setFillType(fill);
+  if (mThickness != 0.0) {
+    const AcGeVector3d up = vlt::db::extrusion(mThickness, mNormal);
+    std::vector<AcGePoint3d> top;
+    for (const AcGePoint3d& p : outline) top.push_back(p + up);
+    top.push_back(top.front());
+    wd->geometry().polyline(static_cast<Adesk::UInt32>(top.size()), top.data(), &mNormal);
+  }
+  return Adesk::kTrue;
+}
+
+void AcDbSolid::subList() const {
+  AcDbEntity::subList();
+  for (int i = 0; i < 4; ++i) {
+    const AcGePoint3d& p = mPoints[i];
+    acutPrintf(L"\n                  point %d, X=%10.4f  Y=%10.4f  Z=%10.4f", i + 1, p.x, p.y, p.z);
+  }
+  if (mThickness != 0.0) acutPrintf(L"\n                  Thickness = %10.4f", mThickness);
+  acutPrintf(L"\n");
 }

@@ -7,6 +7,7 @@
 #include "entities/polylines/dbpoly2d3d_internal.h"
 #include "ge/line3d.h"
 #include "ge/nurbcurve3d.h"
+#include "objects/classregistration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,10 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolygonMeshVertex, AcDbVertex, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"VERTEX",
                         L"")
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolygonMesh, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"POLYLINE", L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbPolygonMeshVertex::rxInit, AcDbPolygonMesh::rxInit};
+}  // namespace
 
 namespace {
 constexpr Adesk::Int16 kFilingVersion = 1;

@@ -6,6 +6,7 @@
 #include "entities/dbentfiling.h"
 #include "ge/line3d.h"
 #include "gi/gidraw.h"
+#include "objects/classregistration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,10 @@
 #include <utility>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbSubDMesh, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"MESH", L"")
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbSubDMesh::rxInit};
+}  // namespace
 
 namespace {
 constexpr Adesk::Int16 kFilingVersion = 1;

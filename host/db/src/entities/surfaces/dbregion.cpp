@@ -21,12 +21,17 @@
 #include "ge/line2d.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
+#include "objects/classregistration.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbRegion, AcDbEntity, 0, 0, 0, L"REGION", nullptr)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbRegion::rxInit};
+}  // namespace
 
 using vlt::db::hatch::kPi;
 using vlt::db::hatch::Polygon;

@@ -10,6 +10,7 @@
 #include "db/dxffiler.h"
 #include "entities/dbentfiling.h"
 #include "entities/text/dbtextutil.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,10 @@
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbAttributeDefinition, AcDbText, 0, 0, 0, L"ATTDEF", nullptr)
 ACRX_DXF_DEFINE_MEMBERS(AcDbAttribute, AcDbText, 0, 0, 0, L"ATTRIB", nullptr)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbAttributeDefinition::rxInit, AcDbAttribute::rxInit};
+}  // namespace
 
 namespace {
 

@@ -5,11 +5,16 @@
 #include "db/dxffiler.h"
 #include "entities/dbentfiling.h"
 #include "entities/text/dbtextutil.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 #include <cstring>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, 0, 0, 0, L"MTEXT", nullptr)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbMText::rxInit};
+}  // namespace
 
 namespace {
 

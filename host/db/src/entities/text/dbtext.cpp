@@ -1,18 +1,23 @@
 // Single-line texts: properties and filing (DXF angles in degrees).
 #include "db/dbtext.h"
 
-#include "db/dbdatabase.h"
 #include "core/acstring.h"
+#include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filers/dxfgroups.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, 0, 0, 0, L"TEXT", nullptr)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbText::rxInit};
+}  // namespace
 
 namespace {
 constexpr double kDegrees = 180.0 / std::numbers::pi;

@@ -4,10 +4,10 @@
 #include "db/dbviewport.h"
 
 #include "acad/commandline.h"
-#include "db/dbcurve.h"
-#include "db/dbpl.h"
 #include "db/dbannoscale.h"
+#include "db/dbcurve.h"
 #include "db/dbdatabase.h"
+#include "db/dbpl.h"
 #include "db/dbscale.h"
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
@@ -17,11 +17,16 @@
 #include "entities/text/dbtextutil.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
+#include "objects/classregistration.h"
 
 #include <cmath>
 #include <memory>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbViewport, AcDbEntity, 0, 0, 0, L"VIEWPORT", nullptr)
+
+namespace {
+const vlt::db::ClassRegistration registered{AcDbViewport::rxInit};
+}  // namespace
 
 namespace {
 constexpr double kDeg = 180.0 / 3.14159265358979323846;
