@@ -2,7 +2,6 @@
 // Helpers of the entities' filing and geometry.
 #include "acad/resbuf.h"
 #include "db/dxffiler.h"
-#include "db/dwgfiler.h"
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 
@@ -20,9 +19,6 @@ inline AcGePoint3d dxfPoint(const resbuf& rb) { return {rb.resval.rpoint[0], rb.
 inline AcGeVector3d dxfVector(const resbuf& rb) {
   return {rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]};
 }
-
-// A filer's failure as the read status.
-inline Acad::ErrorStatus dwgStatus(AcDbDwgFiler* filer) { return filer->filerStatus(); }
 
 // A normal read from a file: unit length, or the Z axis when degenerate.
 AcGeVector3d sanitizedNormal(const AcGeVector3d& n);
