@@ -4,6 +4,7 @@
 #include "db/dbentity.h"
 #include "display/display.h"
 #include "gi/gi.h"
+#include "proxygraphics_dxf.h"
 
 #if __has_include("db/dbcolor.h")
 #include "db/dbcolor.h"
@@ -94,6 +95,8 @@ std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene) {
 
 bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene) {
   scene.clear();
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) != 0 && isDxfProxyGraphics(bytes))
+    return decodeDxfProxyGraphics(bytes, scene);
   if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 4) != 0) return false;
   Reader r(bytes);
   r.at = 4;
@@ -139,6 +142,16 @@ bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene) {
     return false;
   }
   return true;
+}
+
+std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes) {
+  if (isDxfProxyGraphics(bytes) && (bytes.size() < 4 || std::memcmp(bytes.data(), kMagic, 4) != 0)) {
+    Scene check;
+    return decodeDxfProxyGraphics(bytes, check) ? bytes : std::vector<std::uint8_t>();
+  }
+  Scene scene;
+  if (!decodeProxyGraphics(bytes, scene)) return {};
+  return encodeDxfProxyGraphics(scene);
 }
 
 std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database) {
@@ -201,5 +214,6 @@ bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* wd
 namespace {
 // The database reaches these through the graphics interface's hook.
 const bool hooked = (vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics,
-                                                                 &vlt::display::drawProxyGraphics), true);
+                                                       &vlt::display::drawProxyGraphics),
+                     vlt::gi::setDxfProxyGraphicsConverter(&vlt::display::dxfProxyGraphics), true);
 }  // namespace

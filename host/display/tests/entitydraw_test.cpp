@@ -671,3 +671,87 @@ TEST_F(EntityDrawTest, CustomEntityKeepsItsGraphicsAndIsDrawnFromThemAsAProxy) {
 }
 
 }  // namespace
+
+namespace {
+
+// The count group (its code as written, right-aligned) and the chunks of
+// the test entity's proxy graphics in DXF text: they stand in its
+// AcDbEntity part, before the record ends.
+bool graphicsInEntityPart(const std::string& dxf, const std::string& countCode) {
+  const auto entity = dxf.find("\nVLT_TEST_MARKER\n5\n") != std::string::npos
+                          ? dxf.find("\nVLT_TEST_MARKER\n5\n")
+                          : dxf.find("\nVLT_TEST_MARKER\n  5\n");
+  const auto part = dxf.find("\nAcDbEntity\n", entity);
+  if (entity == std::string::npos || part == std::string::npos) return false;
+  const auto count = dxf.find("\n" + countCode + "\n", part);
+  const auto chunk = dxf.find("\n310\n", part);
+  const auto next = dxf.find("\n  0\n", part);
+  return count < chunk && chunk < next && next != std::string::npos;
+}
+
+TEST_F(EntityDrawTest, CustomEntityCarriesItsGraphicsInDxfAndIsDrawnFromThemAsAProxy) {
+  VltTestMarker::rxInit();
+  acrxBuildClassHierarchy();
+  addLayer(L"Marks", 6);
+  auto* marker = new VltTestMarker();
+  marker->size = 3.0;
+  const AcDbObjectId id = append(marker, AcDbObjectId(), L"Marks");
+  const auto original = drawnModelSpace();
+  Display before(db.get());
+  before.drawBlock(db->modelSpaceId());
+  AcGePoint3d min1, max1;
+  ASSERT_TRUE(before.scene().extents(min1, max1));
+
+  std::string current, r2010, without;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, current).ok());
+  ASSERT_TRUE(vlt::host::writeDxf(*db, r2010, AcDb::kDHL_1024).ok());
+  EXPECT_TRUE(graphicsInEntityPart(current, "160"));  // the count's group from R2013 on
+  EXPECT_TRUE(graphicsInEntityPart(r2010, " 92"));
+  db->setSaveproxygraphics(0);
+  ASSERT_TRUE(vlt::host::writeDxf(*db, without).ok());
+  EXPECT_EQ(without.find("\n310\n"), std::string::npos);
+  deleteAcRxClass(VltTestMarker::desc());
+
+  for (const std::string* dxf : {&current, &r2010, &without}) {
+    SCOPED_TRACE(dxf == &current ? "current" : dxf == &r2010 ? "R2010" : "without graphics");
+    auto back = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(*back, *dxf).ok());
+    AcDbObjectId backId;
+    ASSERT_EQ(back->getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+    Display after(back.get());
+    ASSERT_EQ(after.drawBlock(back->modelSpaceId()), Acad::eOk);
+    const auto& replayed = after.scene().primitives();
+    if (dxf == &without) {
+      EXPECT_TRUE(replayed.empty());
+      continue;
+    }
+    ASSERT_EQ(replayed.size(), original.size());
+    for (size_t i = 0; i < replayed.size(); ++i) {
+      EXPECT_EQ(replayed[i].kind, original[i].kind);
+      EXPECT_EQ(replayed[i].traits.colorIndex, original[i].traits.colorIndex);
+      EXPECT_EQ(replayed[i].entityId, backId);
+    }
+    EXPECT_EQ(replayed[0].traits.colorIndex, 6);  // by layer, resolved in the new drawing
+    EXPECT_EQ(replayed[2].text, L"M1");
+    AcGePoint3d min2, max2;
+    ASSERT_TRUE(after.scene().extents(min2, max2));
+    EXPECT_LT(min1.distanceTo(min2), 1e-9);
+    EXPECT_LT(max1.distanceTo(max2), 1e-9);
+
+    // The proxy keeps them through the binary drawing and DXF again.
+    std::vector<std::uint8_t> binary;
+    ASSERT_TRUE(vlt::host::writeDrawing(*back, binary).ok());
+    auto third = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_TRUE(vlt::host::readDrawing(*third, binary).ok());
+    std::string again;
+    ASSERT_TRUE(vlt::host::writeDxf(*third, again).ok());
+    EXPECT_TRUE(graphicsInEntityPart(again, "160"));
+    auto fourth = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(*fourth, again).ok());
+    Display last(fourth.get());
+    last.drawBlock(fourth->modelSpaceId());
+    EXPECT_EQ(last.scene().primitives().size(), original.size());
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -95,6 +96,121 @@ TEST(ProxyGraphics, MalformedBytesAreRefused) {
   vlt::display::Display display;
   EXPECT_FALSE(vlt::display::drawProxyGraphics(wrong, &display.worldDraw()));
   EXPECT_TRUE(display.scene().primitives().empty());
+}
+
+// The primitives two scenes hold agree in what a replay shows.
+void expectSamePrimitives(const vlt::display::Scene& want, const vlt::display::Scene& got) {
+  const auto& a = want.primitives();
+  const auto& b = got.primitives();
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(a[i].kind, b[i].kind);
+    EXPECT_EQ(a[i].traits.colorIndex, b[i].traits.colorIndex);
+    EXPECT_EQ(a[i].traits.marker, b[i].traits.marker);
+    EXPECT_EQ(a[i].traits.lineWeight, b[i].traits.lineWeight);
+    EXPECT_EQ(a[i].traits.fillType, b[i].traits.fillType);
+    EXPECT_EQ(a[i].text, b[i].text);
+    EXPECT_LT(a[i].center.distanceTo(b[i].center), 1e-9);
+    EXPECT_NEAR(a[i].radius, b[i].radius, 1e-9);
+    EXPECT_NEAR(a[i].height, b[i].height, 1e-9);
+    ASSERT_EQ(a[i].points.size(), b[i].points.size());
+    for (size_t k = 0; k < a[i].points.size(); ++k) EXPECT_LT(a[i].points[k].distanceTo(b[i].points[k]), 1e-9) << k;
+  }
+}
+
+TEST(ProxyGraphics, DxfFormReplaysTheSamePrimitives) {
+  Custom custom;
+  const std::vector<std::uint8_t> hostForm = vlt::display::makeProxyGraphics(&custom);
+  const std::vector<std::uint8_t> dxfForm = vlt::display::dxfProxyGraphics(hostForm);
+  ASSERT_GE(dxfForm.size(), 8u);
+  std::uint32_t length = 0;
+  std::memcpy(&length, dxfForm.data(), 4);
+  EXPECT_EQ(length, dxfForm.size());
+  EXPECT_EQ(dxfForm.size() % 4, 0u);
+  // Converting again leaves the DXF form as it is; the hook gives the same.
+  EXPECT_EQ(vlt::display::dxfProxyGraphics(dxfForm), dxfForm);
+  EXPECT_EQ(vlt::gi::dxfProxyGraphics(hostForm), dxfForm);
+
+  vlt::display::Display fromHost, fromDxf;
+  ASSERT_TRUE(vlt::display::drawProxyGraphics(hostForm, &fromHost.worldDraw()));
+  ASSERT_TRUE(vlt::display::drawProxyGraphics(dxfForm, &fromDxf.worldDraw()));
+  expectSamePrimitives(fromHost.scene(), fromDxf.scene());
+}
+
+TEST(ProxyGraphics, DxfFormOfOtherWritersIsRead) {
+  // What other programs write: a three-point circle, an ASCII text, a
+  // transform around a polygon, a command the display has no primitive for.
+  std::vector<std::uint8_t> b(8, 0);
+  auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(v >> (8 * i))); };
+  auto putReal = [&](double v) {
+    std::uint8_t raw[8];
+    std::memcpy(raw, &v, 8);
+    b.insert(b.end(), raw, raw + 8);
+  };
+  auto point = [&](double x, double y, double z) { putReal(x), putReal(y), putReal(z); };
+  std::uint32_t commands = 0;
+  auto command = [&](std::uint32_t type, auto&& body) {
+    const std::size_t start = b.size();
+    put32(0);
+    put32(type);
+    body();
+    while (b.size() % 4 != 0) b.push_back(0);
+    const auto size = std::uint32_t(b.size() - start);
+    std::memcpy(b.data() + start, &size, 4);
+    ++commands;
+  };
+  command(14, [&] { put32(3); });                                              // colour 3
+  command(3, [&] { point(1, 0, 0), point(0, 1, 0), point(-1, 0, 0); });        // circle through three points
+  command(16, [&] { put32(0); });                                              // a layer index: passed over
+  command(10, [&] {                                                            // an 8-bit text
+    point(5, 5, 0), point(0, 0, 1), point(1, 0, 0), putReal(2.5), putReal(1.0), putReal(0.0);
+    for (char c : std::string("Wand")) b.push_back(std::uint8_t(c));
+    b.push_back(0);
+  });
+  command(29, [&] {  // translation by (10, 0, 0), rows of the matrix in turn
+    const double m[16] = {1, 0, 0, 10, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    for (double v : m) putReal(v);
+  });
+  command(20, [&] { put32(1); });
+  command(7, [&] { put32(3), point(0, 0, 0), point(1, 0, 0), point(0, 1, 0); });
+  command(31, [] {});
+  command(99, [&] { put32(7); });  // unknown
+  const auto total = std::uint32_t(b.size());
+  std::memcpy(b.data(), &total, 4);
+  std::memcpy(b.data() + 4, &commands, 4);
+
+  vlt::display::Scene scene;
+  ASSERT_TRUE(vlt::display::decodeProxyGraphics(b, scene));
+  const auto& p = scene.primitives();
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0].kind, vlt::display::Kind::kCircle);
+  EXPECT_EQ(p[0].traits.colorIndex, 3);
+  EXPECT_LT(p[0].center.distanceTo(AcGePoint3d(0, 0, 0)), 1e-12);
+  EXPECT_NEAR(p[0].radius, 1.0, 1e-12);
+  EXPECT_EQ(p[1].kind, vlt::display::Kind::kText);
+  EXPECT_EQ(p[1].text, L"Wand");
+  EXPECT_NEAR(p[1].height, 2.5, 1e-12);
+  EXPECT_EQ(p[2].kind, vlt::display::Kind::kPolygon);
+  EXPECT_EQ(p[2].traits.fillType, kAcGiFillAlways);
+  ASSERT_EQ(p[2].points.size(), 3u);
+  EXPECT_LT(p[2].points[1].distanceTo(AcGePoint3d(11, 0, 0)), 1e-12);
+
+  // Every truncation, a wrong length, a command longer than the data and a
+  // count the data cannot hold fail cleanly.
+  for (size_t n = 0; n < b.size(); ++n) {
+    std::vector<std::uint8_t> cut(b.begin(), b.begin() + n);
+    EXPECT_FALSE(vlt::display::decodeProxyGraphics(cut, scene)) << n;
+    EXPECT_TRUE(scene.primitives().empty());
+  }
+  std::vector<std::uint8_t> longer = b;
+  std::uint32_t huge = 0xFFFFFF00u;
+  std::memcpy(longer.data() + 8, &huge, 4);
+  EXPECT_FALSE(vlt::display::decodeProxyGraphics(longer, scene));
+  std::vector<std::uint8_t> many = b;
+  std::memcpy(many.data() + 4, &huge, 4);
+  EXPECT_FALSE(vlt::display::decodeProxyGraphics(many, scene));
+  EXPECT_TRUE(vlt::display::dxfProxyGraphics(many).empty());
 }
 
 }  // namespace

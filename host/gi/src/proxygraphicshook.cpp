@@ -8,12 +8,15 @@ namespace vlt::gi {
 namespace {
 std::atomic<ProxyGraphicsMaker> gMaker{nullptr};
 std::atomic<ProxyGraphicsPlayer> gPlayer{nullptr};
+std::atomic<ProxyGraphicsConverter> gConverter{nullptr};
 }  // namespace
 
 void setProxyGraphicsHandlers(ProxyGraphicsMaker maker, ProxyGraphicsPlayer player) {
   gMaker = maker;
   gPlayer = player;
 }
+
+void setDxfProxyGraphicsConverter(ProxyGraphicsConverter converter) { gConverter = converter; }
 
 std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database) {
   const ProxyGraphicsMaker maker = gMaker;
@@ -24,6 +27,12 @@ std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase
 bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw) {
   const ProxyGraphicsPlayer player = gPlayer;
   return player != nullptr && worldDraw != nullptr && player(bytes, worldDraw);
+}
+
+std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes) {
+  const ProxyGraphicsConverter converter = gConverter;
+  if (converter == nullptr || bytes.empty()) return {};
+  return converter(bytes);
 }
 
 }  // namespace vlt::gi

@@ -13,6 +13,7 @@
 // (handle, class, owner, the filer bytes of dwgOutFields, the references
 // of those bytes as kind and handle, proxy graphics).
 #include "core/acad_status.h"
+#include "db/dwgfiler.h"
 
 #include <cstdint>
 #include <span>
@@ -59,7 +60,7 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
 DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes);
 
 // ASCII DXF in memory.
-DrawingFileResult writeDxf(AcDbDatabase& db, std::string& text);
+DrawingFileResult writeDxf(AcDbDatabase& db, std::string& text, AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT);
 DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text);
 
 // CRC-32 (the ISO-HDLC polynomial) of bytes.

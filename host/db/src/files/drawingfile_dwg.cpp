@@ -14,7 +14,6 @@
 #include "db/dbscale.h"
 #include "db/drawingfile.h"
 #include "files/drawingfile_internal.h"
-#include "gi/proxygraphicshook.h"
 #include "rx/rxclass.h"
 
 namespace vlt::host {
@@ -119,25 +118,6 @@ const vlt::db::ProxyData* keptRecordOf(const AcDbObject* obj) {
   if (auto* p = AcDbProxyObject::cast(obj)) data = &p->proxyData();
   if (auto* p = AcDbProxyEntity::cast(obj)) data = &p->proxyData();
   return data != nullptr && !data->className.empty() && !data->data.empty() ? data : nullptr;
-}
-
-const std::vector<std::uint8_t>* proxyGraphicsOf(const AcDbObject* obj) {
-  if (auto* p = AcDbProxyEntity::cast(obj)) return &p->proxyData().graphics;
-  return nullptr;
-}
-
-// Custom entities (of a class that is not the host's own: registered by a
-// module or under an application name) keep what they draw for a drawing
-// opened without their class, when the database saves proxy graphics.
-// Empty when no display is loaded to record them.
-std::vector<std::uint8_t> customEntityGraphics(AcDbObject* obj, AcDbDatabase& db) {
-  if (db.saveproxygraphics() == 0 || obj->isAProxy()) return {};
-  AcDbEntity* entity = AcDbEntity::cast(obj);
-  const AcRxClass* cls = obj->isA();
-  if (entity == nullptr || cls == nullptr) return {};
-  const bool custom = vlt::host::classOwner(cls) != nullptr || !cls->userAppName(AcDb::kDHL_CURRENT).empty();
-  if (!custom) return {};
-  return vlt::gi::makeProxyGraphics(entity, &db);
 }
 
 void writeHeader(BinaryDwgFiler& f, AcDbDatabase& db) {

@@ -21,6 +21,7 @@
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
 #include "files/drawingfile_internal.h"
+#include "gi/proxygraphicshook.h"
 #include "rx/rxclass.h"
 
 namespace vlt::host {
@@ -76,7 +77,9 @@ std::wstring dxfNameOf(const AcDbObject* obj) {
 
 class DxfWriter {
  public:
-  explicit DxfWriter(AcDbDatabase& db) : db_(db), filer_(AcDb::kFileFiler, &db) {}
+  DxfWriter(AcDbDatabase& db, AcDb::AcDbDwgVersion version) : db_(db), filer_(AcDb::kFileFiler, &db), version_(version) {
+    filer_.setDwgVersion(version, AcDb::kMReleaseCurrent);
+  }
   DrawingFileResult run(std::string& text);
 
  private:
@@ -94,6 +97,7 @@ class DxfWriter {
   void sectionEnd() { text(0, L"ENDSEC"); }
   std::uint64_t newHandle() { return nextHandle_++; }
   bool object(AcDbObjectId id, const std::wstring& dxfName = L"");
+  void proxyGraphics(AcDbObject* obj, std::size_t start);
   void header();
   void classes();
   void tables();
@@ -104,6 +108,7 @@ class DxfWriter {
 
   AcDbDatabase& db_;
   MemoryDxfFiler filer_;
+  AcDb::AcDbDwgVersion version_;
   std::uint64_t nextHandle_ = 0;
   std::wstring error_;
   std::vector<AcDbObjectId> all_;
@@ -120,14 +125,45 @@ bool DxfWriter::object(AcDbObjectId id, const std::wstring& dxfName) {
     return false;
   }
   written_.insert(id);
+  const std::size_t start = filer_.items().size();
   text(0, dxfName.empty() ? dxfNameOf(obj) : dxfName);
   const Acad::ErrorStatus es = obj->dxfOut(&filer_, true, nullptr);
+  if (es == Acad::eOk && obj->isKindOf(AcDbEntity::desc())) proxyGraphics(obj, start);
   obj->close();
   if (es != Acad::eOk) {
     error_ = L"object " + hexText(id.handle().value()) + L" failed to write its DXF fields";
     return false;
   }
   return true;
+}
+
+// An entity that programs without its class cannot draw (a custom entity,
+// a proxy) carries what it draws at the end of its AcDbEntity part: the
+// byte count (92; 160 from R2013 on) and chunks (310) of its proxy graphics
+// in the form DXF readers take.
+void DxfWriter::proxyGraphics(AcDbObject* obj, std::size_t start) {
+  const std::vector<std::uint8_t>* kept = proxyGraphicsOf(obj);
+  const std::vector<std::uint8_t> bytes =
+      vlt::gi::dxfProxyGraphics(kept != nullptr ? *kept : customEntityGraphics(obj, db_));
+  if (bytes.empty()) return;
+  std::vector<DxfItem>& items = filer_.items();
+  std::size_t at = start;
+  while (at < items.size() && !(items[at].code == AcDb::kDxfSubclass && items[at].text == L"AcDbEntity")) ++at;
+  if (at == items.size()) return;
+  ++at;
+  while (at < items.size() && items[at].code != AcDb::kDxfSubclass && items[at].code != AcDb::kDxfXDataStart) ++at;
+  std::vector<DxfItem> graphics;
+  graphics.push_back(DxfItem::makeInteger(version_ >= AcDb::kDHL_1027 ? 160 : 92, static_cast<std::int64_t>(bytes.size())));
+  constexpr std::size_t kChunk = 127;
+  for (std::size_t i = 0; i < bytes.size(); i += kChunk) {
+    DxfItem chunk;
+    chunk.code = 310;
+    chunk.kind = DxfValue::kBinary;
+    chunk.bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(i),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), i + kChunk)));
+    graphics.push_back(std::move(chunk));
+  }
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), graphics.begin(), graphics.end());
 }
 
 void DxfWriter::header() {
@@ -803,7 +839,9 @@ DrawingFileResult DxfReader::run() {
 
 }  // namespace
 
-DrawingFileResult writeDxf(AcDbDatabase& db, std::string& text) { return DxfWriter(db).run(text); }
+DrawingFileResult writeDxf(AcDbDatabase& db, std::string& text, AcDb::AcDbDwgVersion version) {
+  return DxfWriter(db, version).run(text);
+}
 
 DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text) {
   if (db.approxNumObjects() != 0)

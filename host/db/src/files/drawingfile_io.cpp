@@ -126,11 +126,11 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
   return remember(result);
 }
 
-Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion, bool) {
+Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwgVersion version, bool) {
   if (fileName == nullptr || *fileName == 0) return Acad::eInvalidInput;
   vlt::host::fireBeginDxfOut(this);
   std::string text;
-  DrawingFileResult result = vlt::host::writeDxf(*this, text);
+  DrawingFileResult result = vlt::host::writeDxf(*this, text, version);
   if (result.ok())
     result = vlt::host::writeFileAtomically(
         fileName, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

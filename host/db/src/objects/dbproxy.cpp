@@ -235,6 +235,25 @@ ProxyDxfItem keptItem(const vlt::host::DxfItem& from) {
 
 void restoreKeptRecord(ProxyData& d);
 
+// The proxy graphics a DXF record carries at the end of its AcDbEntity part
+// (a byte count, 92 or 160, and 310 chunks), from the next item on.
+std::vector<std::uint8_t> entityPartGraphics(AcDbDxfFiler* filer) {
+  std::vector<std::uint8_t> bytes;
+  auto* memory = dynamic_cast<vlt::host::MemoryDxfFiler*>(filer);
+  if (memory == nullptr) return bytes;
+  const std::vector<vlt::host::DxfItem>& items = memory->items();
+  std::size_t at = memory->position();
+  auto isMarker = [&](std::size_t i) { return items[i].code == AcDb::kDxfSubclass; };
+  while (at < items.size() && !(isMarker(at) && items[at].text == L"AcDbEntity")) {
+    if (items[at].code == AcDb::kDxfXDataStart) return bytes;
+    ++at;
+  }
+  for (++at; at < items.size() && !isMarker(at) && items[at].code != AcDb::kDxfXDataStart; ++at)
+    if (items[at].code == 310 && items[at].kind == vlt::host::DxfValue::kBinary)
+      bytes.insert(bytes.end(), items[at].bytes.begin(), items[at].bytes.end());
+  return bytes;
+}
+
 // Keeps the items after the base part, up to the extended data.
 Acad::ErrorStatus keepDxfItems(AcDbDxfFiler* filer, ProxyData& d) {
   d.dxfItems.clear();
@@ -381,6 +400,8 @@ void restoreKeptRecord(ProxyData& d) {
     }
   }
   if (!ended || bits < 0 || std::uint64_t(bits + 7) / 8 != r.data.size()) return;
+  // Graphics carried in the AcDbEntity part stand when the record has none.
+  if (r.graphics.empty()) r.graphics = std::move(d.graphics);
   d = std::move(r);
 }
 
@@ -459,6 +480,7 @@ Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dxfInFields(AcDbDxfFiler* filer) {
+  mData.graphics = entityPartGraphics(filer);
   Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
   if (es != Acad::eOk) return es;
   return keepDxfItems(filer, mData);

@@ -12,15 +12,21 @@ class AcDbDatabase;
 
 namespace vlt::display {
 
-// The bytes of a scene's primitives.
+// The bytes of a scene's primitives, in the host's own form (kept in .vdwg files).
 std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene);
-// The scene back from bytes; false (and an empty scene) when they are malformed.
+// The same in the form DXF files carry, which other programs read.
+std::vector<std::uint8_t> encodeDxfProxyGraphics(const Scene& scene);
+// The scene back from bytes of either form; false (and an empty scene)
+// when they are malformed.
 bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene);
+// Proxy graphics of either form in the DXF form; empty when malformed.
+std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes);
 
 // Draws a drawable with kAcGiSaveWorldDrawForProxy and encodes what it drew.
 std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database = nullptr);
-// Draws proxy graphics into a world draw, primitive by primitive with their
-// traits; false when the bytes are malformed (nothing drawn then).
+// Draws proxy graphics (either form) into a world draw, primitive by
+// primitive with their traits; false when the bytes are malformed (nothing
+// drawn then).
 bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw);
 
 }  // namespace vlt::display

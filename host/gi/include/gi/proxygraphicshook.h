@@ -15,8 +15,11 @@ namespace vlt::gi {
 using ProxyGraphicsMaker = std::vector<std::uint8_t> (*)(AcGiDrawable* drawable, AcDbDatabase* database);
 using ProxyGraphicsPlayer = bool (*)(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw);
 
+using ProxyGraphicsConverter = std::vector<std::uint8_t> (*)(const std::vector<std::uint8_t>& bytes);
+
 // Registers the handlers (null clears them).
 void setProxyGraphicsHandlers(ProxyGraphicsMaker maker, ProxyGraphicsPlayer player);
+void setDxfProxyGraphicsConverter(ProxyGraphicsConverter converter);
 
 // The drawable drawn for kAcGiSaveWorldDrawForProxy, as bytes; empty when
 // no display is loaded.
@@ -24,5 +27,8 @@ std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase
 // Replays bytes into a world draw; false when no display is loaded or the
 // bytes are malformed.
 bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw);
+// Proxy graphics in the form DXF files carry; empty when no display is
+// loaded or the bytes are malformed.
+std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace vlt::gi
