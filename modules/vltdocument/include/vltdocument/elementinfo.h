@@ -1,0 +1,18 @@
+#pragma once
+// vlt::ElementInfoContext: what an element and its plug-ins append when the
+// element's information is listed, one line each.
+#include <string>
+#include <vector>
+
+namespace vlt {
+
+class ElementInfoContext {
+ public:
+  void addLine(std::wstring line) { lines_.push_back(std::move(line)); }
+  const std::vector<std::wstring>& lines() const { return lines_; }
+
+ private:
+  std::vector<std::wstring> lines_;
+};
+
+}  // namespace vlt
