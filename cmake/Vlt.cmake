@@ -42,3 +42,11 @@ function(vlt_test name)
     ENVIRONMENT "VLT_HOME=${VLT_TEST_HOME}/${name};VLT_MODULE_PATH=${VLT_MODULE_DIR};VLT_LANG=en"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
+
+# vlt_module_tests(<name> LABEL <label> SOURCES ... [LIBS ...])
+# A module's tests with the object-module kit's round-trip harness
+# (vltmodulekit/testing/roundtrip.h) linked in; otherwise as vlt_test.
+function(vlt_module_tests name)
+  cmake_parse_arguments(A "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  vlt_test(${name} LABEL ${A_LABEL} SOURCES ${A_SOURCES} LIBS ${A_LIBS} vltmodulekit_testing)
+endfunction()

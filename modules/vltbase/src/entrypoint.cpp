@@ -5,8 +5,6 @@
 #include "acad/commandline.h"
 #include "core/modulehandle.h"
 #include "mfc/resources.h"
-#include "rx/appinfo.h"
-#include "rx/dbxapp.h"
 #include "rx/rx.h"
 #include "vlt_assert/mfc_handler.h"
 #include "vlt_assert/smartassert.h"
@@ -19,18 +17,20 @@
 #include "vltbase/registry.h"
 #include "vltbase/secscale.h"
 #include "vltbase_module.h"
-#include "win/shlobj.h"
 #include "win/winnls.h"
 #include "win/winreg.h"
+#include "vltmodulekit/basehooks.h"
+#include "vltmodulekit/entry.h"
 
-#include <algorithm>
-#include <exception>
-#include <filesystem>
 #include <string>
 
 namespace vlt::base {
 extern VLT_CBaseEventReactor* g_baseEventReactor;
 }
+
+// The module's filers report through the base module's notice, message
+// stream and smart assertion.
+VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
 
 namespace {
 
@@ -66,47 +66,19 @@ ExtensionModule& extensionModule() {
 // Attach when the library is loaded.
 [[maybe_unused]] const ExtensionModule& g_attach = extensionModule();
 
-// The registration functions, in the order the classes are registered.
-using RegisterFn = void (*)();
-const RegisterFn kClassTable[] = {
-    static_cast<void (*)()>(&VLT_CObjSetup::rxInit),
-    static_cast<void (*)()>(&VLT_CRegion::rxInit),
-    static_cast<void (*)()>(&VLT_CSecondaryScale::rxInit),
-    static_cast<void (*)()>(&VLT_CMultiplArea::rxInit),
-    static_cast<void (*)()>(&VLT_CRegistry::rxInit),
-    static_cast<void (*)()>(&VLT_CGiViewportDraw::rxInit),
-    static_cast<void (*)()>(&VLT_CGiWorldDraw::rxInit),
-    static_cast<void (*)()>(&VLT_CBaseEventReactor::rxInit),
-    static_cast<void (*)()>(&vlt::acad::annotative::VLT_AnnoDemo::rxInit),
+// The classes in the order they are registered (`vltdbx modules` lists a
+// module's classes in that order).
+const vlt::kit::ClassTable kClassTable{
+    vlt::kit::classEntry<VLT_CObjSetup>(),
+    vlt::kit::classEntry<VLT_CRegion>(),
+    vlt::kit::classEntry<VLT_CSecondaryScale>(),
+    vlt::kit::classEntry<VLT_CMultiplArea>(),
+    vlt::kit::classEntry<VLT_CRegistry>(),
+    vlt::kit::classEntry<VLT_CGiViewportDraw>(),
+    vlt::kit::classEntry<VLT_CGiWorldDraw>(),
+    vlt::kit::classEntry<VLT_CBaseEventReactor>(),
+    vlt::kit::classEntry<vlt::acad::annotative::VLT_AnnoDemo>(),
 };
-
-void registerClasses() {
-  for (RegisterFn fn : kClassTable) {
-    if (fn != nullptr) fn();
-  }
-  acrxBuildClassHierarchy();
-}
-
-// Lets the host find the object-enabler loader when a drawing needs it.
-void writeDemandLoadRegistration() {
-  try {
-    AcadAppInfo info;
-    info.setAppName(vlt::base::kLoaderAppName);
-    info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
-    wchar_t folder[MAX_PATH] = {};
-    std::filesystem::path common;
-    if (SHGetSpecialFolderPathW(nullptr, folder, CSIDL_PROGRAM_FILES_COMMON, FALSE)) common = folder;
-    const std::filesystem::path loader = common / L"Dodazova Virazu" / L"vltloader.dbx";
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(loader, ec))) return;
-    std::wstring name = loader.wstring();
-    std::replace(name.begin(), name.end(), L'/', L'\\');
-    info.setModuleName(name.c_str());
-    info.writeToRegistry(true, false);
-  } catch (const std::exception&) {
-    // The registration is a convenience; the module works without it.
-  }
-}
 
 void deleteReactorAndHandler() {
   delete vlt::base::g_baseEventReactor;
@@ -177,25 +149,23 @@ unsigned short language() {
   }
 }
 
-extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* pkt) {
-  try {
-    switch (msg) {
-      case AcRx::kInitAppMsg:
-        acrxDynamicLinker->unlockApplication(pkt);
-        acrxRegisterAppMDIAware(pkt);
-        VLT_CMDIDataManager::instance();
-        registerClasses();
-        writeDemandLoadRegistration();
-        vlt_moduleEvent(-3);
-        break;
-      case AcRx::kUnloadAppMsg:
-        deleteReactorAndHandler();
-        break;
-      default:
-        break;
-    }
-  } catch (...) {
-    return AcRx::kRetError;
-  }
-  return AcRx::kRetOK;
+namespace {
+
+// Unload takes the reactor and the report handler; the classes, the data
+// manager and the demand-load registration stay.
+vlt::kit::ModuleEntry baseEntry() {
+  vlt::kit::ModuleEntry entry;
+  entry.classes = &kClassTable;
+  entry.deleteClassesOnUnload = false;
+  entry.demandLoadApp = vlt::base::kLoaderAppName;
+  entry.beforeClasses = [] { VLT_CMDIDataManager::instance(); };
+  entry.afterInit = [] { vlt_moduleEvent(-3); };
+  entry.beforeUnload = &deleteReactorAndHandler;
+  return entry;
 }
+
+const vlt::kit::ModuleEntry kEntry = baseEntry();
+
+}  // namespace
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* pkt) { return kEntry.handle(msg, pkt); }

@@ -2,7 +2,7 @@
 # building, label, containment, records, drawing, editing and the
 # per-drawing lists.
 file(GLOB _vltbase_region_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/region/*_test.cpp)
-vlt_test(vltbase_region_tests LABEL vltbase
+vlt_module_tests(vltbase_region_tests LABEL vltbase
   SOURCES ${_vltbase_region_tests}
   LIBS vltbase host_db host_gi host_display host_rx host_mfc host_win host_acad host_core host_ge
        vlt_assert_30 vlt_assert_recorder)

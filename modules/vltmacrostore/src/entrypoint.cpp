@@ -2,24 +2,23 @@
 // service on initialisation and takes both back on unload. It writes no
 // demand-load registration and loads no other module.
 #include "vltmacrostore/macrodictobj.h"
+#include "vltmodulekit/entry.h"
 
-#include "rx/rx.h"
+namespace {
 
-extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
-  switch (msg) {
-    case AcRx::kInitAppMsg:
-      acrxDynamicLinker->unlockApplication(appId);
-      acrxDynamicLinker->registerAppMDIAware(appId);
-      VLT_CMacroDictObj::rxInit();
-      acrxBuildClassHierarchy();
-      acrxRegisterService(VLT_MACRODICT_SERVICE);
-      break;
-    case AcRx::kUnloadAppMsg:
-      deleteAcRxClass(VLT_CMacroDictObj::desc());
-      delete acrxServiceDictionary->remove(VLT_MACRODICT_SERVICE);
-      break;
-    default:
-      break;
-  }
-  return AcRx::kRetOK;
+const vlt::kit::ClassTable kClassTable{
+    vlt::kit::classEntry<VLT_CMacroDictObj>(),
+};
+
+vlt::kit::ModuleEntry macroEntry() {
+  vlt::kit::ModuleEntry entry;
+  entry.classes = &kClassTable;
+  entry.service = VLT_MACRODICT_SERVICE;
+  return entry;
 }
+
+const vlt::kit::ModuleEntry kEntry = macroEntry();
+
+}  // namespace
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) { return kEntry.handle(msg, appId); }

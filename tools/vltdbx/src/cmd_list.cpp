@@ -6,6 +6,7 @@
 #include "acad/commandline.h"
 #include "core/textcodec.h"
 #include "db/dbentity.h"
+#include "db/fieldlisting.h"
 #include "db/memorydxffiler.h"
 #include "rx/rxclass.h"
 
@@ -56,24 +57,39 @@ void printEntityList(const AcDbEntity* entity, std::ostream& out) {
   }
 }
 
+// Every DXF group its dxfOutFields writes (code: value); false when the
+// object cannot write them.
+bool printDxfFields(const AcDbObject* obj, std::ostream& out) {
+  vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, obj->database());
+  if (obj->dxfOutFields(&filer) != Acad::eOk) return false;
+  for (const auto& item : filer.items()) out << "  " << item.code << ": " << itemText(item) << "\n";
+  return true;
+}
+
+// A class a module registered (it files under an application name).
+bool isModuleClass(const AcRxClass* cls) { return cls != nullptr && cls->appName() != nullptr; }
+
 // Prints one object: its class, handle and owner, then what an entity
-// lists of itself, or the DXF fields of any other object (and of proxies,
-// whose class is not there to list them).
+// lists of itself, then the fields of an object of a module's class: by
+// name where the class describes them, else its DXF groups. Proxies (whose
+// class is not there to list them) and the host's other objects show their
+// DXF groups.
 void listObject(AcDbObject* obj, std::ostream& out) {
   const AcRxClass* cls = obj->isA();
   out << (cls ? vlt::host::wideToUtf8(cls->name()) : std::string("?")) << "  handle " << hexHandle(obj->objectId())
       << "  owner " << (obj->ownerId().isNull() ? std::string("-") : hexHandle(obj->ownerId()))
       << (obj->isErased() ? "  (erased)" : "") << (obj->isAProxy() ? "  (proxy)" : "") << "\n";
-  if (auto* entity = AcDbEntity::cast(obj); entity != nullptr && !obj->isAProxy()) {
-    printEntityList(entity, out);
-    return;
+  const bool entity = AcDbEntity::cast(obj) != nullptr && !obj->isAProxy();
+  if (entity) printEntityList(AcDbEntity::cast(obj), out);
+  if (entity && !isModuleClass(cls)) return;
+  if (!obj->isAProxy()) {
+    if (const vlt::host::FieldListing* listing = vlt::host::fieldListingOf(*obj)) {
+      for (const auto& field : listing->fieldsOf(*obj))
+        out << "  " << vlt::host::wideToUtf8(field.name) << ": " << vlt::host::wideToUtf8(field.value) << "\n";
+      return;
+    }
   }
-  vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, obj->database());
-  if (obj->dxfOutFields(&filer) != Acad::eOk) {
-    out << "  (the fields cannot be listed)\n";
-    return;
-  }
-  for (const auto& item : filer.items()) out << "  " << item.code << ": " << itemText(item) << "\n";
+  if (!printDxfFields(obj, out)) out << "  (the fields cannot be listed)\n";
 }
 
 int list(const std::string& path, const HostOptions& options, const std::string& handle, const std::string& cls) {

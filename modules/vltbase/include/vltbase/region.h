@@ -18,6 +18,10 @@
 #include "vltbase/regionprotext.h"
 
 class AcDbSpline;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CRegion : public AcDbPolyline {
  public:
@@ -87,6 +91,8 @@ class VLT_CRegion : public AcDbPolyline {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // The record after the polyline's, field by field.
+  static void describe(vlt::kit::Record<VLT_CRegion>& record);
 
   // Display and editing.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
@@ -128,10 +134,6 @@ class VLT_CRegion : public AcDbPolyline {
   AcDbExtents extents() const;
   // Applies the current user coordinate system of the region's drawing.
   void applyUcs();
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus stretchRectangle(const AcDbIntArray& indices, const AcGeVector3d& offset);
 
   static VLT_CRegion2ARX* ms_pProtExt;

@@ -9,6 +9,11 @@
 
 #include <map>
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
+
 class VLT_CRegistry : public AcDbObject {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRegistry);
@@ -49,12 +54,9 @@ class VLT_CRegistry : public AcDbObject {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_CRegistry>& record);
 
  private:
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
   const Value* find(const CString& key, Adesk::Int32 type) const;
 
   Map m_mapValues;

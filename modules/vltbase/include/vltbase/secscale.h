@@ -11,6 +11,10 @@
 #include "vltbase/region.h"
 
 class AcDbDatabase;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 // The editor application's extensions, registered class-wide.
 class VLT_CSecondaryScale2ARX {
@@ -58,6 +62,7 @@ class VLT_CSecondaryScale : public VLT_CRegion {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_CSecondaryScale>& record);
 
  private:
   void setDefault();
@@ -97,6 +102,7 @@ class VLT_CMultiplArea : public VLT_CRegion {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_CMultiplArea>& record);
 
  private:
   void setDefault();

@@ -17,7 +17,6 @@
 #include "vltbase/transactionmanager.h"
 #include "vltbase/viewportcontain.h"
 
-#include <atomic>
 #include <cmath>
 #include <exception>
 
@@ -57,7 +56,6 @@ bool scaleDataOf(const AcDbBlockReference& reference, double& scale) {
   return found;
 }
 
-std::atomic<bool> g_modifiedTold{false};
 
 }  // namespace
 
@@ -156,7 +154,7 @@ Acad::ErrorStatus VLT_CSScale::modified() {
     VLT_ASSERT_STATUS(candidate->close());
     return Acad::eOk;
   } catch (...) {
-    vlt::base::setup::reportCriticalError(g_modifiedTold);
+    vlt::base::setup::reportCriticalError();
     return vlt::base::setup::kCaughtException;
   }
 }

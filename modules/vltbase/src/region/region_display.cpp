@@ -13,27 +13,13 @@
 #include "vltbase/gripappdata.h"
 #include "vltbase/region.h"
 
-#include <atomic>
 #include <vector>
 
 namespace {
 
 using vlt::base::region::kCaughtException;
-using vlt::base::region::reportCriticalError;
 using vlt::base::region::shielded;
 
-std::atomic<bool> g_toldWorldDraw{false};
-std::atomic<bool> g_toldSaveAs{false};
-std::atomic<bool> g_toldGrips{false};
-std::atomic<bool> g_toldMoveGrips{false};
-std::atomic<bool> g_toldStretchPoints{false};
-std::atomic<bool> g_toldStretch{false};
-std::atomic<bool> g_toldSnap{false};
-std::atomic<bool> g_toldIntersect{false};
-std::atomic<bool> g_toldList{false};
-std::atomic<bool> g_toldErase{false};
-std::atomic<bool> g_toldExplode{false};
-std::atomic<bool> g_toldTransform{false};
 
 // The label's style: the drawing's "Standard" at the region's height and width.
 AcGiTextStyle labelStyle(AcDbDatabase* db, double height, double width) {
@@ -77,13 +63,10 @@ AcGeVector2d outwardNormal(const AcDbPolyline& pl, unsigned e) {
 }  // namespace
 
 Adesk::Boolean VLT_CRegion::subWorldDraw(AcGiWorldDraw* wd) {
-  try {
+  return vlt::kit::shielded(static_cast<Adesk::Boolean>(kCaughtException), [&] {
     assertReadEnabled();
     return wd != nullptr && wd->regenType() == kAcGiSaveWorldDrawForProxy ? Adesk::kTrue : Adesk::kFalse;
-  } catch (...) {
-    reportCriticalError(g_toldWorldDraw);
-    return static_cast<Adesk::Boolean>(kCaughtException);
-  }
+  });
 }
 
 void VLT_CRegion::subViewportDraw(AcGiViewportDraw* vd) {
@@ -105,11 +88,7 @@ void VLT_CRegion::subViewportDraw(AcGiViewportDraw* vd) {
 }
 
 void VLT_CRegion::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
-  try {
-    drawProxyGraphics(mode);
-  } catch (...) {
-    reportCriticalError(g_toldSaveAs);
-  }
+  vlt::kit::shieldedVoid([&] { drawProxyGraphics(mode); });
 }
 
 void VLT_CRegion::drawProxyGraphics(AcGiWorldDraw* mode) {
@@ -148,7 +127,7 @@ void VLT_CRegion::drawProxyGraphics(AcGiWorldDraw* mode) {
 Acad::ErrorStatus VLT_CRegion::subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize,
                                                 const int gripSize, const AcGeVector3d& curViewDir,
                                                 const int bitflags) const {
-  return shielded(g_toldGrips, [&] {
+  return shielded([&] {
     assertReadEnabled();
     VLT_CRegion2ARX* ext = getProtExt();
     if (ext == nullptr) return Acad::eNotApplicable;
@@ -158,7 +137,7 @@ Acad::ErrorStatus VLT_CRegion::subGetGripPoints(AcDbGripDataPtrArray& grips, con
 
 Acad::ErrorStatus VLT_CRegion::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                                    const int bitflags) {
-  return shielded(g_toldMoveGrips, [&] {
+  return shielded([&] {
     assertWriteEnabled();
     VLT_CRegion2ARX* ext = getProtExt();
     if (ext == nullptr) return Acad::eNotApplicable;
@@ -169,7 +148,7 @@ Acad::ErrorStatus VLT_CRegion::subMoveGripPointsAt(const AcDbVoidPtrArray& gripA
 }
 
 Acad::ErrorStatus VLT_CRegion::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
-  return shielded(g_toldStretchPoints, [&] {
+  return shielded([&] {
     assertReadEnabled();
     Acad::ErrorStatus es = Acad::eOk;
     if (m_rectFlag != 0) {
@@ -183,7 +162,7 @@ Acad::ErrorStatus VLT_CRegion::subGetStretchPoints(AcGePoint3dArray& stretchPoin
 }
 
 Acad::ErrorStatus VLT_CRegion::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
-  return shielded(g_toldStretch, [&] {
+  return shielded([&] {
     assertWriteEnabled();
     if (m_rectFlag != 0) return stretchRectangle(indices, offset);
     AcDbExtents old = extents();
@@ -245,7 +224,7 @@ Acad::ErrorStatus VLT_CRegion::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ades
                                                  const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                                  const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                                  AcDbIntArray& geomIds) const {
-  return shielded(g_toldSnap, [&] {
+  return shielded([&] {
     assertReadEnabled();
     if (gsSelectionMark == 0) return Acad::eOk;
     // The snaps of the outline.
@@ -257,7 +236,7 @@ Acad::ErrorStatus VLT_CRegion::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ades
 Acad::ErrorStatus VLT_CRegion::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                                 AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                                 Adesk::GsMarker otherGsMarker) const {
-  return shielded(g_toldIntersect, [&] {
+  return shielded([&] {
     assertReadEnabled();
     // The intersections of the outline.
     return AcDbPolyline::subIntersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
@@ -267,23 +246,21 @@ Acad::ErrorStatus VLT_CRegion::subIntersectWith(const AcDbEntity* ent, AcDb::Int
 Acad::ErrorStatus VLT_CRegion::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                                 const AcGePlane& projPlane, AcGePoint3dArray& points,
                                                 Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
-  return shielded(g_toldIntersect, [&] {
+  return shielded([&] {
     assertReadEnabled();
     return AcDbPolyline::subIntersectWith(ent, intType, projPlane, points, thisGsMarker, otherGsMarker);
   });
 }
 
 void VLT_CRegion::subList() const {
-  try {
+  vlt::kit::shieldedVoid([&] {
     assertReadEnabled();
     AcDbEntity::subList();
-  } catch (...) {
-    reportCriticalError(g_toldList);
-  }
+  });
 }
 
 Acad::ErrorStatus VLT_CRegion::subErase(Adesk::Boolean erasing) {
-  return shielded(g_toldErase, [&] {
+  return shielded([&] {
     VLT_CRegion2ARX* ext = getProtExt();
     if (ext == nullptr) return Acad::eCannotBeErasedByCaller;
     return ext->erase(this, erasing ? 1 : 0);
@@ -291,7 +268,7 @@ Acad::ErrorStatus VLT_CRegion::subErase(Adesk::Boolean erasing) {
 }
 
 Acad::ErrorStatus VLT_CRegion::subExplode(AcDbVoidPtrArray& entitySet) const {
-  return shielded(g_toldExplode, [&] {
+  return shielded([&] {
     VLT_CRegion2ARX* ext = getProtExt();
     if (ext == nullptr) return Acad::eCannotExplodeEntity;
     return ext->explode(this, entitySet);
@@ -299,7 +276,7 @@ Acad::ErrorStatus VLT_CRegion::subExplode(AcDbVoidPtrArray& entitySet) const {
 }
 
 Acad::ErrorStatus VLT_CRegion::subTransformBy(const AcGeMatrix3d& xform) {
-  return shielded(g_toldTransform, [&] {
+  return shielded([&] {
     VLT_CRegion2ARX* ext = getProtExt();
     // Without the editor application a region cannot be transformed; it
     // says so instead of staying put with a success.

@@ -15,9 +15,6 @@ namespace vlt::base::region {
 CString formatFixed(double value);
 // The drawing an object lives in; the working one for an object in none.
 AcDbDatabase* databaseOf(const AcDbObject* object);
-// Reads the next DXF group, which must have `code`; otherwise the group is
-// pushed back, the filer's error set and false returned.
-bool expectGroup(AcDbDxfFiler* filer, resbuf& item, int code);
 // The upper right corner of the extents (the origin for empty extents).
 AcGePoint3d upperRight(const AcDbExtents& extents);
 

@@ -12,8 +12,9 @@
 #include "vltbase/docdata.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/versionwarning.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/guard.h"
 
-#include <atomic>
 #include <cstdio>
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CSecondaryScale, VLT_CRegion, 31, 7, 0, L"VLT_SSCALELWPOLYLINE", L"VLT_OE_LOADER_191")
@@ -24,10 +25,6 @@ VLT_CSecondaryScale2ARX* VLT_CSecondaryScale::ms_pProtExt = nullptr;
 VLT_CMultiplArea2ARX* VLT_CMultiplArea::ms_pProtExt = nullptr;
 
 namespace {
-
-using vlt::base::region::expectGroup;
-using vlt::base::region::reportCriticalError;
-using vlt::base::region::shielded;
 
 const wchar_t kAppName[] = L"VeltBASE.ARX";
 
@@ -75,11 +72,6 @@ void takeOver(VLT_CRegion& region, const AcDbPolyline& source) {
   }
   region.setClosed(true);
 }
-
-std::atomic<bool> g_toldScaleDwgIn{false}, g_toldScaleDwgOut{false}, g_toldScaleDxfIn{false},
-    g_toldScaleDxfOut{false}, g_toldScaleList{false}, g_toldScaleSaveAs{false};
-std::atomic<bool> g_toldAreaDwgIn{false}, g_toldAreaDwgOut{false}, g_toldAreaDxfIn{false},
-    g_toldAreaDxfOut{false}, g_toldAreaList{false}, g_toldAreaSaveAs{false};
 
 }  // namespace
 
@@ -148,7 +140,7 @@ void VLT_CSecondaryScale::infoEdit(AcDbEntity* entity) const {
 }
 
 void VLT_CSecondaryScale::subList() const {
-  try {
+  vlt::kit::shieldedVoid([&] {
     VLT_CRegion::subList();
     acutPrintf(L"\n\t");
     // The text is a format for the factor; one that does not take exactly
@@ -160,77 +152,38 @@ void VLT_CSecondaryScale::subList() const {
     } else if (!format.IsEmpty()) {
       acutPrintf(L"%s", format.GetString());
     }
-  } catch (...) {
-    reportCriticalError(g_toldScaleList);
-  }
+  });
 }
 
 void VLT_CSecondaryScale::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
-  try {
-    drawProxyGraphics(mode);
-  } catch (...) {
-    reportCriticalError(g_toldScaleSaveAs);
-  }
+  vlt::kit::shieldedVoid([&] { drawProxyGraphics(mode); });
+}
+
+void VLT_CSecondaryScale::describe(vlt::kit::Record<VLT_CSecondaryScale>& r) {
+  using vlt::kit::Item;
+  r.subclass(L"VLT_CSecondaryScale").version(Item::UInt16, kCurrentVersion).warnAs(kAppName).listsBase<VLT_CRegion>();
+  r.field(L"scale factor", &VLT_CSecondaryScale::m_scale, Item::Double, {40, Item::Double}).since(1, 0.0);
+  // A drawing read from DXF looks its regions up as one read in binary.
+  r.afterRead([](VLT_CSecondaryScale& region, Acad::ErrorStatus es) {
+    if (es == Acad::eOk && region.m_scale != 0.0) enterInList(&region, &get_SecScaleList);
+  });
 }
 
 Acad::ErrorStatus VLT_CSecondaryScale::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded(g_toldScaleDwgOut, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = VLT_CRegion::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeUInt16(kCurrentVersion);
-    filer->writeDouble(m_scale);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CRegion::dwgOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CSecondaryScale::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded(g_toldScaleDwgIn, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = VLT_CRegion::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    Adesk::UInt16 version = 0;
-    filer->readUInt16(&version);
-    if (version > kCurrentVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(version, kCurrentVersion, CString(kAppName));
-    if (version == 1) {
-      m_scale = 0.0;
-      filer->readDouble(&m_scale);
-    }
-    if (filer->filerStatus() == Acad::eOk && m_scale != 0.0) enterInList(this, &get_SecScaleList);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CRegion::dwgInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CSecondaryScale::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded(g_toldScaleDxfOut, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = VLT_CRegion::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeItem(AcDb::kDxfSubclass, L"VLT_CSecondaryScale");
-    filer->writeInt16(70, static_cast<Adesk::Int16>(kCurrentVersion));
-    filer->writeDouble(40, m_scale);
-    return Acad::eOk;
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CRegion::dxfOutFields(filer); });
 }
 
+// An error of the region's part (a newer record among them) is passed on.
 Acad::ErrorStatus VLT_CSecondaryScale::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded(g_toldScaleDxfIn, [&] {
-    assertWriteEnabled();
-    // An error of the region's part (a newer record among them) is passed on.
-    const Acad::ErrorStatus es = VLT_CRegion::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
-    if (!filer->atSubclassData(L"VLT_CSecondaryScale")) return filer->filerStatus();
-    resbuf item{};
-    if (!expectGroup(filer, item, 70)) return filer->filerStatus();
-    if (item.resval.rint > static_cast<Adesk::Int16>(kCurrentVersion)) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(item.resval.rint, kCurrentVersion, CString(kAppName));
-    if (!expectGroup(filer, item, 40)) return filer->filerStatus();
-    m_scale = item.resval.rreal;
-    // A drawing read from DXF looks its regions up as one read in binary.
-    if (filer->filerStatus() == Acad::eOk && m_scale != 0.0) enterInList(this, &get_SecScaleList);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CRegion::dxfInFields(filer); });
 }
 
 // ---------------------------------------------------------------------------
@@ -283,80 +236,43 @@ unsigned short VLT_CMultiplArea::getMultiplier() const {
 }
 
 void VLT_CMultiplArea::subList() const {
-  try {
+  vlt::kit::shieldedVoid([&] {
     VLT_CRegion::subList();
     acutPrintf(L"\n\t");
     acutPrintf(L"%s", resourceText(283).GetString());
     acutPrintf(L"\n\t");
     acutPrintf(L"%s: %d", resourceText(3530).GetString(), static_cast<int>(m_multiplier));
-  } catch (...) {
-    reportCriticalError(g_toldAreaList);
-  }
+  });
 }
 
 void VLT_CMultiplArea::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
-  try {
-    drawProxyGraphics(mode);
-  } catch (...) {
-    reportCriticalError(g_toldAreaSaveAs);
-  }
+  vlt::kit::shieldedVoid([&] { drawProxyGraphics(mode); });
+}
+
+void VLT_CMultiplArea::describe(vlt::kit::Record<VLT_CMultiplArea>& r) {
+  using vlt::kit::Item;
+  r.subclass(L"VLT_CMultiplArea").version(Item::UInt16, kCurrentVersion).warnAs(kAppName).listsBase<VLT_CRegion>();
+  // A record without a multiplier counts once.
+  r.field(L"multiplier", &VLT_CMultiplArea::m_multiplier, Item::UInt16, {71, Item::Int16}).since(1, 1);
+  // An area of multiplier 0 would wipe out the counts inside it: it is no
+  // multiplied area.
+  r.afterRead([](VLT_CMultiplArea& area, Acad::ErrorStatus es) {
+    if (es == Acad::eOk && area.m_multiplier != 0) enterInList(&area, &get_MultiplList);
+  });
 }
 
 Acad::ErrorStatus VLT_CMultiplArea::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded(g_toldAreaDwgOut, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = VLT_CRegion::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeUInt16(kCurrentVersion);
-    filer->writeUInt16(m_multiplier);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CRegion::dwgOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CMultiplArea::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded(g_toldAreaDwgIn, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = VLT_CRegion::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    Adesk::UInt16 version = 0;
-    filer->readUInt16(&version);
-    if (version > kCurrentVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(version, kCurrentVersion, CString(kAppName));
-    // A record without a multiplier counts once.
-    m_multiplier = 1;
-    if (version == 1) filer->readUInt16(&m_multiplier);
-    // An area of multiplier 0 would wipe out the counts inside it: it is
-    // no multiplied area.
-    if (filer->filerStatus() == Acad::eOk && m_multiplier != 0) enterInList(this, &get_MultiplList);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CRegion::dwgInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CMultiplArea::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded(g_toldAreaDxfOut, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = VLT_CRegion::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeItem(AcDb::kDxfSubclass, L"VLT_CMultiplArea");
-    filer->writeInt16(70, static_cast<Adesk::Int16>(kCurrentVersion));
-    filer->writeInt16(71, static_cast<Adesk::Int16>(m_multiplier));
-    return Acad::eOk;
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CRegion::dxfOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CMultiplArea::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded(g_toldAreaDxfIn, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = VLT_CRegion::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
-    if (!filer->atSubclassData(L"VLT_CMultiplArea")) return filer->filerStatus();
-    resbuf item{};
-    if (!expectGroup(filer, item, 70)) return filer->filerStatus();
-    if (item.resval.rint > static_cast<Adesk::Int16>(kCurrentVersion)) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(item.resval.rint, kCurrentVersion, CString(kAppName));
-    if (!expectGroup(filer, item, 71)) return filer->filerStatus();
-    m_multiplier = static_cast<Adesk::UInt16>(item.resval.rint);
-    if (filer->filerStatus() == Acad::eOk && m_multiplier != 0) enterInList(this, &get_MultiplList);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CRegion::dxfInFields(filer); });
 }

@@ -7,7 +7,6 @@
 #include "vltbase/objsetup.h"
 #include "vltbase/setupaccess.h"
 
-#include <atomic>
 
 namespace {
 
@@ -19,10 +18,6 @@ using vlt::base::setup::textOf;
 constexpr const ACHAR* kSubclass = L"VLT_CObjSetup";
 constexpr Adesk::Int16 kLastIndex = VLT_CObjSetup::kEntries - 1;
 
-std::atomic<bool> g_toldDwgIn{false};
-std::atomic<bool> g_toldDwgOut{false};
-std::atomic<bool> g_toldDxfIn{false};
-std::atomic<bool> g_toldDxfOut{false};
 
 void check(Acad::ErrorStatus es) { VLT_ASSERT_STATUS(es); }
 
@@ -67,19 +62,19 @@ bool nextItem(AcDbDxfFiler* filer, resbuf& item) {
 }  // namespace
 
 Acad::ErrorStatus VLT_CObjSetup::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::base::setup::shielded(g_toldDwgOut, [&] { return writeDwg(filer); });
+  return vlt::base::setup::shielded([&] { return writeDwg(filer); });
 }
 
 Acad::ErrorStatus VLT_CObjSetup::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::base::setup::shielded(g_toldDwgIn, [&] { return readDwg(filer); });
+  return vlt::base::setup::shielded([&] { return readDwg(filer); });
 }
 
 Acad::ErrorStatus VLT_CObjSetup::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::base::setup::shielded(g_toldDxfOut, [&] { return writeDxf(filer); });
+  return vlt::base::setup::shielded([&] { return writeDxf(filer); });
 }
 
 Acad::ErrorStatus VLT_CObjSetup::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::base::setup::shielded(g_toldDxfIn, [&] { return readDxf(filer); });
+  return vlt::base::setup::shielded([&] { return readDxf(filer); });
 }
 
 Acad::ErrorStatus VLT_CObjSetup::writeDwg(AcDbDwgFiler* filer) const {

@@ -5,9 +5,9 @@
 #include "db/dxffiler.h"
 #include "dxfvalues.h"
 #include "setupinternal.h"
-#include "vltbase/versionwarning.h"
+#include "vltmodulekit/filing.h"
 
-#include <atomic>
+#include <string>
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CRegistry, AcDbObject, 31, 7, 0, L"VLT_CREGISTRY", L"VLT_OE_LOADER_191")
 
@@ -16,16 +16,7 @@ namespace {
 constexpr const ACHAR* kSubclass = L"VLT_CREGISTRY";
 constexpr const wchar_t* kAppName = L"VeltBASE.ARX";
 
-std::atomic<bool> g_toldDwgIn{false};
-std::atomic<bool> g_toldDwgOut{false};
-std::atomic<bool> g_toldDxfIn{false};
-std::atomic<bool> g_toldDxfOut{false};
-
 void check(Acad::ErrorStatus es) { VLT_ASSERT_STATUS(es); }
-
-void warnOnNewVersion(int stored) {
-  vlt_warnOnNewVersion(stored, VLT_CRegistry::kCurrentVersion, CString(kAppName));
-}
 
 bool nextItem(AcDbDxfFiler* filer, resbuf& item) {
   item = resbuf{};
@@ -88,144 +79,133 @@ bool VLT_CRegistry::getValue(const CString& key, CString& value) const {
   return record != nullptr;
 }
 
-Acad::ErrorStatus VLT_CRegistry::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::base::setup::shielded(g_toldDwgOut, [&] { return writeDwg(filer); });
-}
+namespace {
 
-Acad::ErrorStatus VLT_CRegistry::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::base::setup::shielded(g_toldDwgIn, [&] { return readDwg(filer); });
-}
-
-Acad::ErrorStatus VLT_CRegistry::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::base::setup::shielded(g_toldDxfOut, [&] { return writeDxf(filer); });
-}
-
-Acad::ErrorStatus VLT_CRegistry::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::base::setup::shielded(g_toldDxfIn, [&] { return readDxf(filer); });
-}
-
-Acad::ErrorStatus VLT_CRegistry::writeDwg(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
-  check(es);
-  if (es != Acad::eOk) return es;
-  check(filer->writeInt32(kCurrentVersion));
-  check(filer->writeInt32(static_cast<Adesk::Int32>(m_mapValues.size())));
-  for (const auto& [key, record] : m_mapValues) {
-    check(filer->writeString(key.GetString()));
-    check(filer->writeInt16(static_cast<Adesk::Int16>(record.m_nType)));
+void writeValuesDwg(const VLT_CRegistry::Map& values, AcDbDwgFiler& filer) {
+  filer.writeInt32(static_cast<Adesk::Int32>(values.size()));
+  for (const auto& [key, record] : values) {
+    filer.writeString(key.GetString());
+    filer.writeInt16(static_cast<Adesk::Int16>(record.m_nType));
     switch (record.m_nType) {
-      case Value::kInteger: check(filer->writeInt32(record.m_nValue)); break;
-      case Value::kReal: check(filer->writeDouble(record.m_dValue)); break;
-      default: check(filer->writeString(record.m_strValue.GetString())); break;
+      case VLT_CRegistry::Value::kInteger: filer.writeInt32(record.m_nValue); break;
+      case VLT_CRegistry::Value::kReal: filer.writeDouble(record.m_dValue); break;
+      default: filer.writeString(record.m_strValue.GetString()); break;
     }
   }
-  check(filer->writeUInt32(kEndMarker));
-  return filer->filerStatus();
 }
 
-Acad::ErrorStatus VLT_CRegistry::readDwg(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
-  check(es);
-  if (es != Acad::eOk) return es;
-  Adesk::Int32 version = 0;
-  check(filer->readInt32(&version));
-  if (version > kCurrentVersion) return Acad::eMakeMeProxy;
-  warnOnNewVersion(version);
+void readValuesDwg(VLT_CRegistry::Map& values, AcDbDwgFiler& filer) {
+  using Value = VLT_CRegistry::Value;
   Adesk::Int32 count = 0;
-  check(filer->readInt32(&count));
-  m_mapValues.clear();
+  check(filer.readInt32(&count));
+  values.clear();
   // A negative count has no regular end: the record is broken.
   if (count < 0) {
-    filer->setFilerStatus(Acad::eInvalidInput);
-    return Acad::eInvalidInput;
+    filer.setFilerStatus(Acad::eInvalidInput);
+    return;
   }
   // A count larger than the record ends with the first read that fails.
-  for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-    ACHAR* text = nullptr;
-    check(filer->readString(&text));
-    const CString key(text != nullptr ? text : L"");
-    acutDelBuffer(text);
+  for (Adesk::Int32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
+    CString key;
+    vlt::kit::readDwg(filer, vlt::kit::Item::String, key);
     Adesk::Int16 type = 0;
-    check(filer->readInt16(&type));
+    check(filer.readInt16(&type));
     Value record;
     record.m_nType = type;
     switch (type) {
-      case Value::kInteger:
-        check(filer->readInt32(&record.m_nValue));
-        break;
-      case Value::kReal:
-        check(filer->readDouble(&record.m_dValue));
-        break;
-      case Value::kText: {
-        ACHAR* value = nullptr;
-        check(filer->readString(&value));
-        record.m_strValue = value != nullptr ? value : L"";
-        acutDelBuffer(value);
-        break;
-      }
-      default:
-        continue;
+      case Value::kInteger: check(filer.readInt32(&record.m_nValue)); break;
+      case Value::kReal: check(filer.readDouble(&record.m_dValue)); break;
+      case Value::kText: vlt::kit::readDwg(filer, vlt::kit::Item::String, record.m_strValue); break;
+      default: continue;
     }
-    if (filer->filerStatus() == Acad::eOk) m_mapValues.emplace(key, record);
+    if (filer.filerStatus() == Acad::eOk) values.emplace(key, record);
   }
-  Adesk::Int32 marker = 0;
-  check(filer->readInt32(&marker));
-  return filer->filerStatus();
 }
 
-Acad::ErrorStatus VLT_CRegistry::writeDxf(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
-  check(es);
-  if (es != Acad::eOk) return es;
-  check(filer->writeString(100, kSubclass));
-  check(filer->writeInt32(90, kCurrentVersion));
-  check(filer->writeInt32(90, static_cast<Adesk::Int32>(m_mapValues.size())));
-  for (const auto& [key, record] : m_mapValues) {
-    check(filer->writeString(1, key.GetString()));
-    check(filer->writeInt16(70, static_cast<Adesk::Int16>(record.m_nType)));
+void writeValuesDxf(const VLT_CRegistry::Map& values, AcDbDxfFiler& filer) {
+  filer.writeInt32(90, static_cast<Adesk::Int32>(values.size()));
+  for (const auto& [key, record] : values) {
+    filer.writeString(1, key.GetString());
+    filer.writeInt16(70, static_cast<Adesk::Int16>(record.m_nType));
     switch (record.m_nType) {
-      case Value::kInteger: check(filer->writeInt32(90, record.m_nValue)); break;
-      case Value::kReal: check(filer->writeDouble(40, record.m_dValue)); break;
-      default: check(filer->writeString(1, record.m_strValue.GetString())); break;
+      case VLT_CRegistry::Value::kInteger: filer.writeInt32(90, record.m_nValue); break;
+      case VLT_CRegistry::Value::kReal: filer.writeDouble(40, record.m_dValue); break;
+      default: filer.writeString(1, record.m_strValue.GetString()); break;
     }
   }
-  check(filer->writeUInt32(90, kEndMarker));
-  return filer->filerStatus();
 }
 
-Acad::ErrorStatus VLT_CRegistry::readDxf(AcDbDxfFiler* filer) {
+// The values are taken by the kind each item holds, whatever its group code.
+void readValuesDxf(VLT_CRegistry::Map& values, AcDbDxfFiler& filer) {
   using vlt::base::setup::int16Of;
   using vlt::base::setup::int32Of;
-  assertWriteEnabled();
-  Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
-  if (es != Acad::eOk) return es;
-  if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
+  using Value = VLT_CRegistry::Value;
   resbuf item{};
-  nextItem(filer, item);
-  const Adesk::Int32 version = int32Of(item);
-  if (static_cast<Adesk::UInt32>(version) > static_cast<Adesk::UInt32>(kCurrentVersion)) return Acad::eMakeMeProxy;
-  warnOnNewVersion(version);
-  nextItem(filer, item);
+  nextItem(&filer, item);
   const Adesk::Int32 count = int32Of(item);
-  m_mapValues.clear();
+  values.clear();
   for (Adesk::Int32 i = 0; i < count; ++i) {
-    if (!nextItem(filer, item)) break;
+    if (!nextItem(&filer, item)) break;
     const CString key = vlt::base::setup::textOf(item);
-    if (!nextItem(filer, item)) break;
+    if (!nextItem(&filer, item)) break;
     Value record;
     record.m_nType = int16Of(item);
     if (record.m_nType < Value::kInteger || record.m_nType > Value::kText) continue;
-    if (!nextItem(filer, item)) break;
+    if (!nextItem(&filer, item)) break;
     switch (record.m_nType) {
       case Value::kInteger: record.m_nValue = int32Of(item); break;
       case Value::kReal: record.m_dValue = vlt::base::setup::realOf(item); break;
       default: record.m_strValue = vlt::base::setup::textOf(item); break;
     }
-    m_mapValues.emplace(key, record);
+    values.emplace(key, record);
   }
-  nextItem(filer, item);
-  return filer->filerStatus();
+}
+
+std::wstring valuesText(const VLT_CRegistry::Map& values) {
+  std::wstring text;
+  for (const auto& [key, record] : values) {
+    if (!text.empty()) text += L"; ";
+    text += key.GetString();
+    text += L" = ";
+    switch (record.m_nType) {
+      case VLT_CRegistry::Value::kInteger: text += vlt::kit::listingText(record.m_nValue); break;
+      case VLT_CRegistry::Value::kReal: text += vlt::kit::listingReal(record.m_dValue); break;
+      default: text += record.m_strValue.GetString(); break;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+void VLT_CRegistry::describe(vlt::kit::Record<VLT_CRegistry>& r) {
+  using vlt::kit::Item;
+  r.subclass(kSubclass).version(Item::Int32, kCurrentVersion, {90, Item::Int32}).warnAs(kAppName);
+  r.endMarker(kEndMarker).missingSubclass(Acad::eBadDxfSequence);
+  vlt::kit::Step<VLT_CRegistry> values;
+  values.dwgOut = [](const VLT_CRegistry& o, AcDbDwgFiler& f) { writeValuesDwg(o.m_mapValues, f); };
+  values.dwgIn = [](VLT_CRegistry& o, AcDbDwgFiler& f, int) { readValuesDwg(o.m_mapValues, f); };
+  values.dxfOut = [](const VLT_CRegistry& o, AcDbDxfFiler& f) { writeValuesDxf(o.m_mapValues, f); };
+  values.dxfIn = [](VLT_CRegistry& o, AcDbDxfFiler& f, int) {
+    readValuesDxf(o.m_mapValues, f);
+    return true;
+  };
+  values.text = [](const VLT_CRegistry& o) { return valuesText(o.m_mapValues); };
+  r.custom(L"values", std::move(values));
+}
+
+Acad::ErrorStatus VLT_CRegistry::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CRegistry::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CRegistry::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CRegistry::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
 }

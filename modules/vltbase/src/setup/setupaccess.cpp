@@ -12,7 +12,6 @@
 #include "vltbase/ostream.h"
 #include "vltbase/vltbase.h"
 
-#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <exception>
@@ -342,7 +341,6 @@ VLT_NODEdReactor::~VLT_NODEdReactor() {}
 
 void VLT_NODEdReactor::beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus*) {
   if (idMap.deepCloneContext() != AcDb::kDcWblock) return;
-  static std::atomic<bool> told{false};
   try {
     AcDbDatabase* from = nullptr;
     AcDbDatabase* to = nullptr;
@@ -380,6 +378,6 @@ void VLT_NODEdReactor::beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorSt
       if (es == Acad::eOk) dict->setTreatElementsAsHard(false);
     }
   } catch (...) {
-    vlt::base::setup::reportCriticalError(told);
+    vlt::base::setup::reportCriticalError();
   }
 }

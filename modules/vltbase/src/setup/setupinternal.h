@@ -6,8 +6,10 @@
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
 
-#include <atomic>
+#include "vltmodulekit/guard.h"
+
 #include <exception>
+#include <source_location>
 
 namespace vlt::base::setup {
 
@@ -68,20 +70,17 @@ class ScopedOpen {
 };
 
 // The message of an exception caught inside a filer or a host override,
-// written once per place and process.
-void reportCriticalError(std::atomic<bool>& alreadyTold);
+// given once per place of the source.
+inline void reportCriticalError(const std::source_location where = std::source_location::current()) {
+  vlt::kit::reportCriticalError(where);
+}
 
 // The status a filer returns after catching an exception.
-inline constexpr Acad::ErrorStatus kCaughtException = static_cast<Acad::ErrorStatus>(2);
+inline constexpr Acad::ErrorStatus kCaughtException = vlt::kit::kCaughtException;
 
 template <class Body>
-Acad::ErrorStatus shielded(std::atomic<bool>& told, Body body) {
-  try {
-    return body();
-  } catch (...) {
-    reportCriticalError(told);
-    return kCaughtException;
-  }
+Acad::ErrorStatus shielded(Body body, const std::source_location where = std::source_location::current()) {
+  return vlt::kit::shielded(kCaughtException, body, where);
 }
 
 }  // namespace vlt::base::setup

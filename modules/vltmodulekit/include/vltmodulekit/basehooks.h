@@ -1,0 +1,37 @@
+#pragma once
+// The hooks of modules that link the base module: the base module's
+// version notice, its critical-error message on the message stream and
+// failing filer calls through the smart assertion. A module sets them with
+//   VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
+// in one of its sources.
+#include "mfc/cstring.h"
+#include "vlt_assert/status_check.h"
+#include "vltbase/ostream.h"
+#include "vltbase/versionwarning.h"
+#include "vltmodulekit/hooks.h"
+
+
+namespace vlt::kit {
+
+inline void baseVersionRead(int stored, int current, const wchar_t* appName) {
+  vlt_warnOnNewVersion(stored, current, CString(appName));
+}
+
+inline void baseCriticalError() {
+  vltBeep << L"Kritischer Fehler in VeltCAD, speichern Sie die Zeichnung unter anderem Namen, starten Sie "
+             L"VeltCAD neu und \u00f6ffnen Sie die Datei mit 'Wiederherstellen'."
+          << endl;
+}
+
+inline void baseFailedCall(Acad::ErrorStatus status) { VLT_ASSERT_STATUS(status); }
+
+inline Hooks baseHooks() {
+  Hooks hooks;
+  hooks.versionRead = &baseVersionRead;
+  hooks.criticalError = &baseCriticalError;
+  hooks.failedCall = &baseFailedCall;
+  return hooks;
+}
+
+}  // namespace vlt::kit
+

@@ -1,0 +1,33 @@
+#pragma once
+// What the filing helpers of a module hand to the module around them: the
+// version notice, the critical-error message and failing filer calls. Each
+// module sets its hooks once, when it is loaded (VLT_KIT_MODULE_HOOKS in one
+// of its sources); a module without hooks files silently.
+#include "core/acad_status.h"
+
+
+namespace vlt::kit {
+
+struct Hooks {
+  // After a readable record's version was read: the stored and the current
+  // version and the application name the class reports under.
+  void (*versionRead)(int stored, int current, const wchar_t* appName) = nullptr;
+  // An exception was caught at a filer or override boundary (called once per
+  // place and process).
+  void (*criticalError)() = nullptr;
+  // A filer call of a described field left the filer failing.
+  void (*failedCall)(Acad::ErrorStatus status) = nullptr;
+};
+
+const Hooks& moduleHooks();
+void setModuleHooks(const Hooks& hooks);
+
+}  // namespace vlt::kit
+
+
+// Sets the module's hooks while the module is loaded (namespace scope, one
+// source file of the module).
+#define VLT_KIT_MODULE_HOOKS(HOOKS_EXPR) \
+  namespace {                           \
+  [[maybe_unused]] const bool vltKitModuleHooksSet = (vlt::kit::setModuleHooks(HOOKS_EXPR), true); \
+  }

@@ -1,0 +1,291 @@
+#pragma once
+// One filed value: how a member is written to and read from a binary filer
+// (its item kind) and a DXF filer (its group code and the kind of the write),
+// and how it reads in a listing. Members may be integers, enumerations,
+// bools, reals, texts (CString, std::wstring, AcString), points, vectors and
+// object ids; the item kind says how they are filed.
+#include "acad/resbuf.h"
+#include "core/acstring.h"
+#include "db/dbid.h"
+#include "db/dbmain.h"
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "db/dxfitemvalue.h"
+#include "ge/point2d.h"
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+#include "mfc/cstring.h"
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+
+namespace vlt::kit {
+
+// How a value is written: the filer call that files it.
+enum class Item {
+  Bool,           // writeBool (one byte; DXF 290-style)
+  Boolean,        // writeBoolean (32-bit in binary)
+  Int8,
+  UInt8,
+  Int16,
+  UInt16,
+  Int32,
+  UInt32,
+  Int64,
+  Double,
+  String,
+  Point2d,
+  Point3d,
+  Vector3d,
+  SoftPointer,
+  HardPointer,
+  SoftOwnership,
+  HardOwnership,
+};
+
+// A DXF group: its code and the write that files the value under it.
+struct Group {
+  int code = 0;
+  Item item = Item::Int16;
+};
+
+namespace detail {
+
+template <class M>
+inline constexpr bool kIsText =
+    std::is_same_v<M, CString> || std::is_same_v<M, std::wstring> || std::is_same_v<M, AcString>;
+template <class M>
+inline constexpr bool kIsNumber = std::is_arithmetic_v<M> || std::is_enum_v<M>;
+template <class M>
+inline constexpr bool kIsId = std::is_base_of_v<AcDbObjectId, M>;
+
+template <class M>
+const wchar_t* textPtr(const M& value) {
+  if constexpr (std::is_same_v<M, std::wstring>) {
+    return value.c_str();
+  } else if constexpr (std::is_same_v<M, AcString>) {
+    return value.kwszPtr();
+  } else {
+    return value.GetString();
+  }
+}
+
+// The member's number as a 64-bit integer / a real.
+template <class M>
+std::int64_t integerOf(const M& value) {
+  if constexpr (std::is_enum_v<M>) {
+    return static_cast<std::int64_t>(value);
+  } else if constexpr (std::is_floating_point_v<M>) {
+    return static_cast<std::int64_t>(value);
+  } else {
+    return static_cast<std::int64_t>(value);
+  }
+}
+
+template <class M>
+void setNumber(M& member, std::int64_t value) {
+  member = static_cast<M>(value);
+}
+
+template <class M>
+void setReal(M& member, double value) {
+  if constexpr (std::is_floating_point_v<M>) {
+    member = static_cast<M>(value);
+  } else {
+    member = static_cast<M>(static_cast<std::int64_t>(value));
+  }
+}
+
+}  // namespace detail
+
+// Writes `value` as one binary item of `item`.
+template <class M>
+void writeDwg(AcDbDwgFiler& filer, Item item, const M& value) {
+  if constexpr (detail::kIsNumber<M>) {
+    const std::int64_t n = detail::integerOf(value);
+    switch (item) {
+      case Item::Bool: filer.writeBool(n != 0); return;
+      case Item::Boolean: filer.writeBoolean(n != 0); return;
+      case Item::Int8: filer.writeInt8(static_cast<Adesk::Int8>(n)); return;
+      case Item::UInt8: filer.writeUInt8(static_cast<Adesk::UInt8>(n)); return;
+      case Item::Int16: filer.writeInt16(static_cast<Adesk::Int16>(n)); return;
+      case Item::UInt16: filer.writeUInt16(static_cast<Adesk::UInt16>(n)); return;
+      case Item::Int32: filer.writeInt32(static_cast<Adesk::Int32>(n)); return;
+      case Item::UInt32: filer.writeUInt32(static_cast<Adesk::UInt32>(n)); return;
+      case Item::Int64: filer.writeInt64(n); return;
+      case Item::Double: filer.writeDouble(static_cast<double>(value)); return;
+      default: filer.setFilerStatus(Acad::eInvalidInput); return;
+    }
+  } else if constexpr (detail::kIsText<M>) {
+    filer.writeString(detail::textPtr(value));
+  } else if constexpr (std::is_same_v<M, AcGePoint2d>) {
+    filer.writePoint2d(value);
+  } else if constexpr (std::is_same_v<M, AcGePoint3d>) {
+    filer.writePoint3d(value);
+  } else if constexpr (std::is_same_v<M, AcGeVector3d>) {
+    filer.writeVector3d(value);
+  } else if constexpr (detail::kIsId<M>) {
+    switch (item) {
+      case Item::SoftPointer: filer.writeSoftPointerId(value); return;
+      case Item::HardPointer: filer.writeHardPointerId(value); return;
+      case Item::SoftOwnership: filer.writeSoftOwnershipId(value); return;
+      default: filer.writeHardOwnershipId(value); return;
+    }
+  } else {
+    static_assert(sizeof(M) == 0, "no binary form for this member type");
+  }
+}
+
+// Reads one binary item of `item` into `member`; a failed read gives the
+// filer's zero value, as the host's filers do.
+template <class M>
+void readDwg(AcDbDwgFiler& filer, Item item, M& member) {
+  if constexpr (detail::kIsNumber<M>) {
+    switch (item) {
+      case Item::Bool: { bool v = false; filer.readBool(&v); detail::setNumber(member, v ? 1 : 0); return; }
+      case Item::Boolean: { Adesk::Boolean v = 0; filer.readBoolean(&v); detail::setNumber(member, v != 0); return; }
+      case Item::Int8: { Adesk::Int8 v = 0; filer.readInt8(&v); detail::setNumber(member, v); return; }
+      case Item::UInt8: { Adesk::UInt8 v = 0; filer.readUInt8(&v); detail::setNumber(member, v); return; }
+      case Item::Int16: { Adesk::Int16 v = 0; filer.readInt16(&v); detail::setNumber(member, v); return; }
+      case Item::UInt16: { Adesk::UInt16 v = 0; filer.readUInt16(&v); detail::setNumber(member, v); return; }
+      case Item::Int32: { Adesk::Int32 v = 0; filer.readInt32(&v); detail::setNumber(member, v); return; }
+      case Item::UInt32: { Adesk::UInt32 v = 0; filer.readUInt32(&v); detail::setNumber(member, v); return; }
+      case Item::Int64: { Adesk::Int64 v = 0; filer.readInt64(&v); detail::setNumber(member, v); return; }
+      case Item::Double: { double v = 0.0; filer.readDouble(&v); detail::setReal(member, v); return; }
+      default: filer.setFilerStatus(Acad::eInvalidInput); return;
+    }
+  } else if constexpr (detail::kIsText<M>) {
+    ACHAR* text = nullptr;
+    filer.readString(&text);
+    member = M(text != nullptr ? text : L"");
+    acutDelBuffer(text);
+  } else if constexpr (std::is_same_v<M, AcGePoint2d>) {
+    AcGePoint2d v;
+    filer.readPoint2d(&v);
+    member = v;
+  } else if constexpr (std::is_same_v<M, AcGePoint3d>) {
+    AcGePoint3d v;
+    filer.readPoint3d(&v);
+    member = v;
+  } else if constexpr (std::is_same_v<M, AcGeVector3d>) {
+    AcGeVector3d v;
+    filer.readVector3d(&v);
+    member = v;
+  } else if constexpr (detail::kIsId<M>) {
+    switch (item) {
+      case Item::SoftPointer: { AcDbSoftPointerId v; filer.readSoftPointerId(&v); member = M(v); return; }
+      case Item::HardPointer: { AcDbHardPointerId v; filer.readHardPointerId(&v); member = M(v); return; }
+      case Item::SoftOwnership: { AcDbSoftOwnershipId v; filer.readSoftOwnershipId(&v); member = M(v); return; }
+      default: { AcDbHardOwnershipId v; filer.readHardOwnershipId(&v); member = M(v); return; }
+    }
+  } else {
+    static_assert(sizeof(M) == 0, "no binary form for this member type");
+  }
+}
+
+// Writes `value` under `group`.
+template <class M>
+void writeDxf(AcDbDxfFiler& filer, Group group, const M& value) {
+  const int code = group.code;
+  if constexpr (detail::kIsNumber<M>) {
+    const std::int64_t n = detail::integerOf(value);
+    switch (group.item) {
+      case Item::Bool: filer.writeBool(code, n != 0); return;
+      case Item::Boolean: filer.writeBoolean(code, n != 0); return;
+      case Item::Int8: filer.writeInt8(code, static_cast<Adesk::Int8>(n)); return;
+      case Item::UInt8: filer.writeUInt8(code, static_cast<Adesk::UInt8>(n)); return;
+      case Item::Int16: filer.writeInt16(code, static_cast<Adesk::Int16>(n)); return;
+      case Item::UInt16: filer.writeUInt16(code, static_cast<Adesk::UInt16>(n)); return;
+      case Item::Int32: filer.writeInt32(code, static_cast<Adesk::Int32>(n)); return;
+      case Item::UInt32: filer.writeUInt32(code, static_cast<Adesk::UInt32>(n)); return;
+      case Item::Int64: filer.writeInt64(code, n); return;
+      case Item::Double: filer.writeDouble(code, static_cast<double>(value)); return;
+      default: filer.setFilerStatus(Acad::eInvalidInput); return;
+    }
+  } else if constexpr (detail::kIsText<M>) {
+    filer.writeString(code, detail::textPtr(value));
+  } else if constexpr (std::is_same_v<M, AcGePoint2d>) {
+    filer.writePoint2d(code, value);
+  } else if constexpr (std::is_same_v<M, AcGePoint3d>) {
+    filer.writePoint3d(code, value);
+  } else if constexpr (std::is_same_v<M, AcGeVector3d>) {
+    filer.writeVector3d(code, value);
+  } else if constexpr (detail::kIsId<M>) {
+    filer.writeObjectId(code, value);
+  } else {
+    static_assert(sizeof(M) == 0, "no DXF form for this member type");
+  }
+}
+
+// Takes the value of `item` (just read from `filer`) into `member` when the
+// item holds a value of the member's kind; false, the member unchanged,
+// otherwise.
+template <class M>
+bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, M& member) {
+  using vlt::host::ResbufValue;
+  const ResbufValue kind = vlt::host::resbufValueKind(item.restype);
+  if constexpr (detail::kIsNumber<M>) {
+    if (!vlt::host::dxfItemHolds(filer, item, kind)) return false;
+    switch (kind) {
+      case ResbufValue::Int16: detail::setNumber(member, item.resval.rint); return true;
+      case ResbufValue::Int32: detail::setNumber(member, item.resval.rlong); return true;
+      case ResbufValue::Int64: detail::setNumber(member, item.resval.mnInt64); return true;
+      case ResbufValue::Real: detail::setReal(member, item.resval.rreal); return true;
+      default: return false;
+    }
+  } else if constexpr (detail::kIsText<M>) {
+    if (!vlt::host::dxfItemHolds(filer, item, ResbufValue::String) || item.resval.rstring == nullptr) return false;
+    member = M(item.resval.rstring);
+    return true;
+  } else if constexpr (std::is_same_v<M, AcGePoint2d>) {
+    if (kind != ResbufValue::Point2d && kind != ResbufValue::Point3d) return false;
+    if (!vlt::host::dxfItemHolds(filer, item, kind)) return false;
+    member.set(item.resval.rpoint[0], item.resval.rpoint[1]);
+    return true;
+  } else if constexpr (std::is_same_v<M, AcGePoint3d> || std::is_same_v<M, AcGeVector3d>) {
+    if (kind != ResbufValue::Point3d && kind != ResbufValue::Point2d) return false;
+    if (!vlt::host::dxfItemHolds(filer, item, kind)) return false;
+    member.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
+    return true;
+  } else if constexpr (detail::kIsId<M>) {
+    if (!vlt::host::dxfItemHolds(filer, item, ResbufValue::Name)) return false;
+    AcDbObjectId id;
+    if (acdbGetObjectId(id, item.resval.rlname) != Acad::eOk) return false;
+    member = M(id);
+    return true;
+  } else {
+    static_assert(sizeof(M) == 0, "no DXF form for this member type");
+  }
+}
+
+// The text of a number, real, point or id in a listing.
+std::wstring listingText(std::int64_t value);
+std::wstring listingReal(double value);
+std::wstring listingPoint(const double* xyz, int dimensions);
+std::wstring listingId(const AcDbObjectId& id);
+
+template <class M>
+std::wstring listingTextOf(const M& value) {
+  if constexpr (std::is_floating_point_v<M>) {
+    return listingReal(value);
+  } else if constexpr (detail::kIsNumber<M>) {
+    return listingText(detail::integerOf(value));
+  } else if constexpr (detail::kIsText<M>) {
+    return detail::textPtr(value);
+  } else if constexpr (std::is_same_v<M, AcGePoint2d>) {
+    const double xy[2] = {value.x, value.y};
+    return listingPoint(xy, 2);
+  } else if constexpr (std::is_same_v<M, AcGePoint3d> || std::is_same_v<M, AcGeVector3d>) {
+    const double xyz[3] = {value.x, value.y, value.z};
+    return listingPoint(xyz, 3);
+  } else if constexpr (detail::kIsId<M>) {
+    return listingId(value);
+  } else {
+    static_assert(sizeof(M) == 0, "no listing form for this member type");
+  }
+}
+
+}  // namespace vlt::kit
+

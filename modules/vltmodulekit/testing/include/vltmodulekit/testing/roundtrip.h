@@ -1,0 +1,192 @@
+#pragma once
+// The round-trip harness of module tests: a class's objects through every
+// filing path of the host, in a few lines per class:
+//
+//   vlt::kit::testing::ObjectCase<VLT_CRegion> c;
+//   c.make = [] { auto* r = new VLT_CRegion(); r->setText(L"A"); return r; };
+//   c.expectEqual = [](const VLT_CRegion& want, const VLT_CRegion& got) { ... EXPECT_... };
+//   c.change = [](VLT_CRegion& r) { r.setText(L"B"); };
+//   vlt::kit::testing::expectRoundTrips(c);
+//
+// Paths: the binary drawing (saved and read back), DXF out and in (the DXF
+// audited by ezdxf), copy (clone), deep clone, wblock, undo and redo of a
+// change, and the drawing read with the class absent: the object is a proxy
+// and the drawing is written back byte for byte.
+#include "db/dbdatabase.h"
+#include "db/dbentity.h"
+#include "db/dbidmap.h"
+#include "db/drawingfile.h"
+#include "db/dbmain.h"
+#include "rx/rxclass.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace vlt::kit::testing {
+
+// A drawing that is the working database while it lives.
+class TestDrawing {
+ public:
+  TestDrawing();
+  ~TestDrawing();
+  TestDrawing(const TestDrawing&) = delete;
+  TestDrawing& operator=(const TestDrawing&) = delete;
+
+  AcDbDatabase& db() { return *db_; }
+  // Entities go to model space, other objects under `key` of the
+  // named-object dictionary; closed. Null id when the host refused it.
+  AcDbObjectId add(AcDbObject* object, const wchar_t* key = L"KIT_TEST");
+
+ private:
+  std::unique_ptr<AcDbDatabase> db_;
+  AcDbDatabase* previous_ = nullptr;
+};
+
+// Appends to model space of `db` / sets under `key` of its named-object
+// dictionary; the object is closed.
+AcDbObjectId addEntity(AcDbDatabase& db, AcDbEntity* entity);
+AcDbObjectId addObject(AcDbDatabase& db, AcDbObject* object, const wchar_t* key);
+
+// The drawing written and read back, in the binary format or DXF (the text
+// written is left in `dxf` when given).
+std::unique_ptr<AcDbDatabase> saveAndReopen(AcDbDatabase& db);
+std::unique_ptr<AcDbDatabase> dxfOutAndIn(AcDbDatabase& db, std::string* dxf = nullptr);
+std::vector<std::uint8_t> drawingBytes(AcDbDatabase& db);
+
+// The id in `db` of the object of that handle (null when none).
+AcDbObjectId idOfHandle(AcDbDatabase& db, const AcDbHandle& handle);
+
+// ezdxf reads the DXF text and its audit finds nothing; `python` is more
+// Python run after it with `doc` the document read. A missing python3-ezdxf
+// is a failure (scripts/setup installs it).
+::testing::AssertionResult ezdxfAuditsClean(const std::string& dxf, const std::string& python = "");
+
+// Runs `body` with `cls` removed from the class dictionary and registers the
+// class again with `rxInit` after it.
+void withoutClass(AcRxClass* cls, void (*rxInit)(), const std::function<void()>& body);
+
+template <class T>
+struct ObjectCase {
+  std::function<T*()> make;                                       // a new, filled object
+  std::function<void(const T& want, const T& got)> expectEqual;   // EXPECTs field by field
+  std::function<void(T&)> change;                                 // an edit for undo and redo
+  std::string ezdxfChecks;                                        // Python run on the DXF read by ezdxf
+};
+
+namespace detail {
+
+template <class T>
+AcDbObjectId place(AcDbDatabase& db, T* object) {
+  if constexpr (std::is_base_of_v<AcDbEntity, T>) {
+    return addEntity(db, object);
+  } else {
+    return addObject(db, object, L"KIT_TEST");
+  }
+}
+
+// Opens the object of `id` for read and hands it to `check` as a T.
+template <class T>
+void withObject(AcDbObjectId id, const std::function<void(const T&)>& check) {
+  AcDbObject* object = nullptr;
+  ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
+  const T* typed = T::cast(object);
+  EXPECT_NE(typed, nullptr) << "the object came back as another class";
+  if (typed != nullptr) check(*typed);
+  object->close();
+}
+
+void expectSameBytes(const std::vector<std::uint8_t>& want, const std::vector<std::uint8_t>& got);
+AcDbObjectId cloneOwner(AcDbDatabase& db, bool entity);
+
+}  // namespace detail
+
+template <class T>
+void expectRoundTrips(const ObjectCase<T>& c) {
+  constexpr bool kEntity = std::is_base_of_v<AcDbEntity, T>;
+  TestDrawing drawing;
+  AcDbDatabase& db = drawing.db();
+  const AcDbObjectId id = detail::place(db, c.make());
+  ASSERT_FALSE(id.isNull());
+  const std::unique_ptr<T> want(c.make());
+  auto same = [&](const T& got) { c.expectEqual(*want, got); };
+
+  {
+    SCOPED_TRACE("binary drawing");
+    auto back = saveAndReopen(db);
+    detail::withObject<T>(idOfHandle(*back, id.handle()), same);
+  }
+  {
+    SCOPED_TRACE("DXF");
+    std::string dxf;
+    auto back = dxfOutAndIn(db, &dxf);
+    detail::withObject<T>(idOfHandle(*back, id.handle()), same);
+    EXPECT_TRUE(ezdxfAuditsClean(dxf, c.ezdxfChecks));
+  }
+  {
+    SCOPED_TRACE("copy");
+    detail::withObject<T>(id, [&](const T& original) {
+      std::unique_ptr<AcRxObject> copy(original.clone());
+      const T* typed = T::cast(copy.get());
+      ASSERT_NE(typed, nullptr);
+      same(*typed);
+    });
+  }
+  {
+    SCOPED_TRACE("deep clone");
+    AcDbIdMapping map;
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    ASSERT_EQ(db.deepCloneObjects(ids, detail::cloneOwner(db, kEntity), map), Acad::eOk);
+    AcDbIdPair pair(id, AcDbObjectId(), false);
+    ASSERT_TRUE(map.compute(pair));
+    detail::withObject<T>(pair.value(), same);
+  }
+  {
+    SCOPED_TRACE("wblock");
+    AcDbDatabase target;
+    AcDbIdMapping map;
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    ASSERT_EQ(db.wblockCloneObjects(ids, detail::cloneOwner(target, kEntity), map, AcDb::kDrcIgnore), Acad::eOk);
+    AcDbIdPair pair(id, AcDbObjectId(), false);
+    ASSERT_TRUE(map.compute(pair));
+    detail::withObject<T>(pair.value(), same);
+  }
+  if (c.change) {
+    SCOPED_TRACE("undo and redo");
+    const std::unique_ptr<T> changed(c.make());
+    c.change(*changed);
+    db.beginUndoStep();
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite), Acad::eOk);
+    c.change(*T::cast(object));
+    object->close();
+    db.endUndoStep();
+    ASSERT_EQ(db.undo(), Acad::eOk);
+    detail::withObject<T>(id, same);
+    ASSERT_EQ(db.redo(), Acad::eOk);
+    detail::withObject<T>(id, [&](const T& got) { c.expectEqual(*changed, got); });
+    ASSERT_EQ(db.undo(), Acad::eOk);
+  }
+  {
+    SCOPED_TRACE("proxy with the class absent");
+    const std::vector<std::uint8_t> bytes = drawingBytes(db);
+    withoutClass(T::desc(), static_cast<void (*)()>(&T::rxInit), [&] {
+      AcDbDatabase plain(false, true);
+      ASSERT_TRUE(vlt::host::readDrawing(plain, bytes).ok());
+      AcDbObject* object = nullptr;
+      ASSERT_EQ(acdbOpenAcDbObject(object, idOfHandle(plain, id.handle()), AcDb::kForRead), Acad::eOk);
+      EXPECT_TRUE(object->isAProxy());
+      object->close();
+      detail::expectSameBytes(bytes, drawingBytes(plain));
+    });
+  }
+}
+
+}  // namespace vlt::kit::testing
