@@ -38,6 +38,10 @@ HRESULT loadServer(const std::wstring& path, Server& out) {
   std::lock_guard lock(table.mutex);
   auto it = table.servers.find(path);
   if (it == table.servers.end()) {
+    // Only an absolute registered path is loaded: a relative one (or a bare
+    // name, which the dynamic loader would search for) could bring code in
+    // from the current folder.
+    if (path.empty() || path.front() != L'/') return CO_E_DLLNOTFOUND;
     void* handle = dlopen(vlt::host::wideToUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) return CO_E_DLLNOTFOUND;
     Server server;

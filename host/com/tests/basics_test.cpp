@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 using vlt::com::Bstr;
@@ -336,6 +337,20 @@ TEST(Runtime, ServersThatCannotServe) {
   EXPECT_EQ(CoCreateInstance(*vlt::com::parseGuid(plain), nullptr, CLSCTX_INPROC_SERVER,
                              IID_IUnknown, object.putVoid()),
             CO_E_ERRORINDLL);
+  // A registered path that is not absolute is not loaded: from the core
+  // library's folder, its file name or "./name" would find it there.
+  const std::wstring relative = L"{00000000-1111-2222-3333-000000000003}";
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(corePath.parent_path());
+  for (const std::wstring& path : {corePath.filename().wstring(), L"./" + corePath.filename().wstring(),
+                                   L"../" + corePath.parent_path().filename().wstring() + L"/" +
+                                       corePath.filename().wstring()}) {
+    registerServer(relative, path);
+    EXPECT_EQ(CoCreateInstance(*vlt::com::parseGuid(relative), nullptr, CLSCTX_INPROC_SERVER,
+                               IID_IUnknown, object.putVoid()),
+              CO_E_DLLNOTFOUND);
+  }
+  std::filesystem::current_path(before);
   // Only in-process servers are served.
   EXPECT_EQ(CoCreateInstance(*vlt::com::parseGuid(plain), nullptr, CLSCTX_LOCAL_SERVER,
                              IID_IUnknown, object.putVoid()),

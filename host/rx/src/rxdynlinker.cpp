@@ -307,7 +307,9 @@ bool unload(const ACHAR* fileName, bool printit) {
 }  // namespace
 
 void addModuleSearchFolder(const fs::path& folder) {
-  if (!folder.empty()) linker().folders.push_back(folder);
+  // Fixed now: a later change of the current folder does not move it.
+  std::error_code ec;
+  if (!folder.empty()) linker().folders.push_back(fs::absolute(folder, ec).lexically_normal());
 }
 
 void clearModuleSearchFolders() { linker().folders.clear(); }
@@ -318,7 +320,9 @@ std::vector<fs::path> moduleSearchPath() {
     std::size_t start = 0;
     while (start <= setting->size()) {
       const std::size_t end = std::min(setting->find(':', start), setting->size());
-      if (end > start) path.emplace_back(setting->substr(start, end - start));
+      // An empty or relative element would mean the current folder.
+      const fs::path folder(setting->substr(start, end - start));
+      if (folder.is_absolute()) path.push_back(folder);
       start = end + 1;
     }
   }
@@ -338,6 +342,11 @@ std::wstring moduleStem(std::wstring_view name) {
       file.erase(dot);
   }
   return file;
+}
+
+bool isModuleName(std::wstring_view name) {
+  if (name.empty() || name == L"." || name == L"..") return false;
+  return name.find_first_of(L"/\\:") == std::wstring_view::npos;
 }
 
 std::optional<fs::path> resolveModule(std::wstring_view name) {

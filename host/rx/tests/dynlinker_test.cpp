@@ -207,7 +207,8 @@ class ModuleNameTest : public ::testing::Test {
     touch(root / "setting2" / "third.so");
     touch(root / "setting2" / "odd.txt");
     vlt::host::addModuleSearchFolder(root / "program");
-    setSetting("MODULE_PATH", (root / "setting1").string() + "::" + (root / "setting2").string());
+    // Empty and relative elements are passed over.
+    setSetting("MODULE_PATH", (root / "setting1").string() + "::.:relative/dir:" + (root / "setting2").string() + ":");
   }
   void TearDown() override {
     vlt::host::clearModuleSearchFolders();
@@ -256,6 +257,35 @@ TEST_F(ModuleNameTest, OneRuleForEveryName) {
   ASSERT_EQ(path.size(), 4u) << "program folder, two setting folders, executable's modules";
   EXPECT_EQ(path[0], root / "program");
   EXPECT_EQ(path[3].filename(), "modules");
+}
+
+// A module is never found through the current folder: neither by an empty
+// or relative search-path element nor by a name that comes with a path.
+TEST_F(ModuleNameTest, NothingIsFoundInTheCurrentFolder) {
+  fs::create_directories(root / "cwd");
+  touch(root / "cwd" / "fifth.so");
+  const fs::path before = fs::current_path();
+  fs::current_path(root / "cwd");
+  EXPECT_FALSE(vlt::host::resolveModule(L"fifth").has_value());
+  EXPECT_FALSE(vlt::host::resolveModule(L"fifth.dbx").has_value());
+  EXPECT_FALSE(acrxLoadModule(L"fifth", false));
+  fs::current_path(before);
+  for (const auto& folder : vlt::host::moduleSearchPath()) EXPECT_TRUE(folder.is_absolute()) << folder;
+}
+
+TEST(ModuleNames, OnlyPlainNamesPassAsNamesFromADrawing) {
+  struct Case {
+    const wchar_t* name;
+    bool plain;
+  };
+  const Case cases[] = {
+      {L"vltbase", true},         {L"VLT_OE_LOADER_191", true}, {L"vlt base.dbx", true},
+      {L"/proc/self/cwd/x.so", false}, {L"./x.so", false},      {L"sub/x", false},
+      {L"..\\x.dll", false},     {L"C:x.dbx", false},          {L"C:\\x\\y.dbx", false},
+      {L".", false},              {L"..", false},               {L"", false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(vlt::host::isModuleName(cases[i].name), cases[i].plain) << "case " << i;
 }
 
 }  // namespace

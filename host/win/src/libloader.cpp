@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 #include <map>
 #include <mutex>
@@ -167,6 +168,41 @@ std::optional<std::string> aliasOf(const std::string& fileName) {
   return it->second;
 }
 
+// The absolute folders of a ':'-separated list: an empty or relative
+// element would stand for the current folder, which is never searched.
+std::vector<fs::path> absoluteFolders(const std::string& list) {
+  std::vector<fs::path> out;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    fs::path folder(list.substr(start, end - start));
+    if (folder.is_absolute()) out.push_back(std::move(folder));
+    start = end + 1;
+  }
+  return out;
+}
+
+// The dynamic loader's own search reaches the current folder through an
+// empty or relative element of LD_LIBRARY_PATH (as the process started):
+// then it is not asked at all.
+bool loaderPathIsSafe() {
+  static const bool safe = [] {
+    const char* list = std::getenv("LD_LIBRARY_PATH");
+    if (list == nullptr) return true;
+    const std::string text(list);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      std::size_t end = text.find(':', start);
+      if (end == std::string::npos) end = text.size();
+      if (!fs::path(text.substr(start, end - start)).is_absolute()) return false;
+      start = end + 1;
+    }
+    return true;
+  }();
+  return safe;
+}
+
 HMODULE openFile(const fs::path& file) {
   void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (h == nullptr) {
@@ -219,17 +255,7 @@ std::vector<fs::path> moduleSearchFolders() {
   }
   out.push_back(mainProgram().parent_path());
   out.push_back(modulePath(moduleHandleOf(reinterpret_cast<const void*>(&LoadLibraryW))).parent_path());
-  if (auto path = setting("MODULE_PATH")) {
-    std::size_t start = 0;
-    while (start <= path->size()) {
-      std::size_t end = path->find(':', start);
-      if (end == std::string::npos) end = path->size();
-      if (end > start) out.emplace_back(path->substr(start, end - start));
-      start = end + 1;
-    }
-  }
-  std::error_code ec;
-  out.push_back(fs::current_path(ec));
+  for (fs::path folder : absoluteFolders(setting("MODULE_PATH").value_or(""))) out.push_back(std::move(folder));
   return out;
 }
 
@@ -248,9 +274,16 @@ HMODULE LoadLibraryExW(LPCWSTR lpLibFileName, HANDLE /*hFile*/, DWORD /*dwFlags*
   const auto names = candidateNames(fileName);
 
   if (name.find('/') != std::string::npos) {
+    // A path is taken only when it is absolute: a relative one would be
+    // found from the current folder.
+    if (!given.is_absolute()) {
+      loaderError = "a relative module path is not loaded: " + name;
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return nullptr;
+    }
     std::error_code ec;
-    if (fs::is_regular_file(given, ec)) return openFile(fs::absolute(given, ec));
-    if (auto f = findInFolder(given.parent_path(), names)) return openFile(fs::absolute(*f, ec));
+    if (fs::is_regular_file(given, ec)) return openFile(given);
+    if (auto f = findInFolder(given.parent_path(), names)) return openFile(*f);
     return notFound(name);
   }
   if (auto target = aliasOf(fileName)) {
@@ -273,9 +306,11 @@ HMODULE LoadLibraryExW(LPCWSTR lpLibFileName, HANDLE /*hFile*/, DWORD /*dwFlags*
       std::error_code ec;
       return openFile(fs::absolute(*f, ec));
     }
-  for (const auto& n : names) {
-    if (n.find(".so") == std::string::npos) continue;
-    if (void* h = dlopen(n.c_str(), RTLD_NOW | RTLD_LOCAL)) return static_cast<HMODULE>(h);
+  if (loaderPathIsSafe()) {
+    for (const auto& n : names) {
+      if (n.find(".so") == std::string::npos) continue;
+      if (void* h = dlopen(n.c_str(), RTLD_NOW | RTLD_LOCAL)) return static_cast<HMODULE>(h);
+    }
   }
   return notFound(name);
 }

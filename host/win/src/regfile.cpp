@@ -362,7 +362,14 @@ bool parseRegistry(const std::string& text, RegistryTree& tree, std::string& err
   std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
   Json::Value root;
   std::string errors;
-  if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
+  bool parsed = false;
+  try {
+    parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+  } catch (const std::exception& e) {
+    // The parser throws where it gives up, such as nesting past its depth.
+    errors = e.what();
+  }
+  if (!parsed) {
     while (!errors.empty() && (errors.back() == '\n' || errors.back() == ' ')) errors.pop_back();
     error = "not valid JSON: " + errors;
     return false;

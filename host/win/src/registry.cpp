@@ -146,12 +146,26 @@ class Registry::Impl {
     loadError.clear();
     stamp = FileStamp{};
     if (file.empty()) return true;
+    // Whatever goes wrong while reading, the file is not understood: it is
+    // reported and never written over.
+    try {
+      return readFile();
+    } catch (const std::exception& e) {
+      return block(std::string("reading it failed: ") + e.what());
+    } catch (...) {
+      return block("reading it failed");
+    }
+  }
+
+  bool readFile() {
     std::error_code ec;
     const auto status = fs::status(file, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) return block(ec.message());
     stamp = stampOf(file);
     if (!fs::exists(status)) return true;
     if (!fs::is_regular_file(status)) return block("it is not a regular file");
+    if (fs::file_size(file, ec) > detail::kMaxRegistryFileSize)
+      return block("it is larger than " + std::to_string(detail::kMaxRegistryFileSize >> 20) + " MiB");
     std::ifstream in(file, std::ios::binary);
     if (!in) return block(std::strerror(errno));
     std::ostringstream text;

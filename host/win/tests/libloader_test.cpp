@@ -1,5 +1,7 @@
 #include "acad/sysvars.h"
 #include "core/modulehandle.h"
+#include "core/settings.h"
+#include "core/textcodec.h"
 #include "win/windows.h"
 
 #include <gtest/gtest.h>
@@ -135,4 +137,20 @@ TEST(ModuleLoader, MainProgramAndHostModuleNames) {
   EXPECT_EQ(SetErrorMode(SEM_FAILCRITICALERRORS), 0u);
   EXPECT_EQ(GetErrorMode(), static_cast<UINT>(SEM_FAILCRITICALERRORS));
   SetErrorMode(0);
+}
+
+// Code is never found through the current folder: not by a bare name, not by
+// a relative path, not by an empty or relative element of MODULE_PATH.
+TEST(ModuleLoader, TheCurrentFolderIsNeverSearched) {
+  const fs::path before = fs::current_path();
+  fs::current_path(kSample.parent_path());
+  vlt::host::setSetting("MODULE_PATH", std::string(":.:") + kSample.parent_path().filename().string());
+  for (const wchar_t* name : {L"winsample.dll", L"./winsample.so", L"../sample/winsample.so", L".\\WINSAMPLE.DLL"}) {
+    SetLastError(0);
+    EXPECT_EQ(LoadLibraryW(name), nullptr) << vlt::host::wideToUtf8(name);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+  }
+  for (const auto& folder : vlt::host::moduleSearchFolders()) EXPECT_TRUE(folder.is_absolute()) << folder;
+  vlt::host::setSetting("MODULE_PATH", std::nullopt);
+  fs::current_path(before);
 }

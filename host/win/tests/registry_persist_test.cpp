@@ -133,6 +133,12 @@ TEST_F(RegistryPersistence, AnUnreadableFileIsReportedAndNeverOverwritten) {
        "does not start with a hive"},
       {"dword out of range", R"({"format": "vlt-registry", "version": 1, "keys": {"HKEY_CURRENT_USER\\K":
           {"values": [{"name": "x", "type": "REG_DWORD", "dword": 4294967296}]}}})", "bad dword data"},
+      {"nested too deep", R"({"format": "vlt-registry", "version": 1, "hives": {"HKEY_CURRENT_USER": )" +
+                              std::string(1200, '[') + std::string(1200, ']') + "}}",
+       "not valid JSON"},
+      {"a text not in UTF-8", "{\"format\": \"vlt-registry\", \"version\": 1, \"keys\": {\"HKEY_CURRENT_USER\\\\K\": "
+                              "{\"values\": [{\"name\": \"x\xff\", \"type\": \"REG_DWORD\", \"dword\": 1}]}}}",
+       "UTF-8"},
   };
   for (const auto& [what, text, reason] : bad) {
     writeFile(file_, text);
@@ -151,6 +157,20 @@ TEST_F(RegistryPersistence, AnUnreadableFileIsReportedAndNeverOverwritten) {
     EXPECT_EQ(readDword(reg, L"K", L"v"), 5u) << what;
     reg.reset();
     EXPECT_EQ(readFile(file_), text) << what;
+  }
+
+  // A file too large to be read is refused before it is read; the user's
+  // keys in it are not lost.
+  {
+    writeFile(file_, R"({"format": "vlt-registry", "version": 1})");
+    std::filesystem::resize_file(file_, (std::uintmax_t{64} << 20) + 1);
+    Registry reg(file_);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(reg.persistent());
+    EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 5), ERROR_SUCCESS);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(reg.loadError(), HasSubstr("larger than"));
+    EXPECT_EQ(std::filesystem::file_size(file_), (std::uintmax_t{64} << 20) + 1);
   }
 
   // Once the file is removed, the registry writes again.

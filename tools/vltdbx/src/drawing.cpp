@@ -1,6 +1,7 @@
 // The host options and drawing files of the drawing commands.
 #include "drawing.h"
 
+#include "core/quoted.h"
 #include "core/settings.h"
 #include "core/textcodec.h"
 #include "db/dbapserv.h"
@@ -87,14 +88,21 @@ std::set<std::wstring> proxyApplications(AcDbDatabase& db) {
   return apps;
 }
 
+enum class ModuleLoad { kLoaded, kNoModule, kRefusedName };
+
 // Loads the module that serves an application: the registered one, else a
-// module named like the application.
-bool loadModuleFor(const std::wstring& app) {
-  if (vlt::host::demandLoadEntry(app)) return vlt::host::loadApp(app.c_str(), AcadApp::kOnProxyDetection, false);
+// module named like the application. The name comes from the drawing, so it
+// is only ever a name: one with a folder part or a drive is refused before
+// anything is looked up.
+ModuleLoad loadModuleFor(const std::wstring& app) {
+  if (!vlt::host::isModuleName(app)) return ModuleLoad::kRefusedName;
+  if (vlt::host::demandLoadEntry(app))
+    return vlt::host::loadApp(app.c_str(), AcadApp::kOnProxyDetection, false) ? ModuleLoad::kLoaded
+                                                                              : ModuleLoad::kNoModule;
   std::wstring stem = app;
   for (wchar_t& c : stem) c = static_cast<wchar_t>(std::towlower(c));
-  if (!vlt::host::resolveModule(stem)) return false;
-  return acrxDynamicLinker->loadModule(stem.c_str(), false, false);
+  if (!vlt::host::resolveModule(stem)) return ModuleLoad::kNoModule;
+  return acrxDynamicLinker->loadModule(stem.c_str(), false, false) ? ModuleLoad::kLoaded : ModuleLoad::kNoModule;
 }
 
 }  // namespace
@@ -117,12 +125,19 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
   if (!options.noModules) {
     bool loaded = false;
     for (const std::wstring& app : proxyApplications(*drawing.db)) {
-      if (loadModuleFor(app)) {
-        drawing.loadedModules.push_back(app);
-        loaded = true;
-      } else {
-        std::cerr << "vltdbx: warning: no module for application " << vlt::host::wideToUtf8(app)
-                  << "; its objects stay proxies\n";
+      const std::string name = vlt::host::wideToUtf8(vlt::host::quotedName(app));
+      switch (loadModuleFor(app)) {
+        case ModuleLoad::kLoaded:
+          drawing.loadedModules.push_back(app);
+          loaded = true;
+          break;
+        case ModuleLoad::kNoModule:
+          std::cerr << "vltdbx: warning: no module for application " << name << "; its objects stay proxies\n";
+          break;
+        case ModuleLoad::kRefusedName:
+          std::cerr << "vltdbx: warning: application " << name
+                    << " is refused as a module name (a path or drive in it); its objects stay proxies\n";
+          break;
       }
     }
     if (loaded) {

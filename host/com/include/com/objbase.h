@@ -3,8 +3,9 @@
 // in-process servers by class id, ProgIDs, and the server entry points.
 //
 // A class is registered under HKEY_CLASSES_ROOT\CLSID\{clsid}: its
-// InprocServer32 subkey's default value is the path of the shared object that
-// serves it. CoCreateInstance loads that object (once per process), asks its
+// InprocServer32 subkey's default value is the absolute path of the shared
+// object that serves it (any other path is not loaded, CO_E_DLLNOTFOUND, so
+// that nothing comes from the current folder). CoCreateInstance loads that object (once per process), asks its
 // exported DllGetClassObject for the class factory and creates the object.
 // CoFreeUnusedLibraries unloads every server whose DllCanUnloadNow answers
 // S_OK; so does the last CoUninitialize of a thread.

@@ -7,9 +7,13 @@
 // or '\'), drop an extension .dbx, .arx, .crx, .dll or .so (any case), and
 // look for "<stem>.so" in each folder of the module search path, in order:
 //   1. folders the program added (addModuleSearchFolder, vltdbx --module-path),
-//   2. the setting MODULE_PATH (VLT_MODULE_PATH, folders separated by ':'),
+//   2. the absolute folders of the setting MODULE_PATH (VLT_MODULE_PATH,
+//      separated by ':'; empty and relative elements are passed over, so no
+//      module is ever found through the current folder),
 //   3. the folder ../modules beside the running executable.
-// An absolute path to an existing file is taken as it is.
+// An absolute path to an existing file is taken as it is. A name that comes
+// from a drawing (a class's application) is only ever a name: see
+// isModuleName.
 //
 // Loading sends kInitAppMsg with the module's application id; an answer
 // kRetError, an acrx_abort or any exception makes the load fail: the classes
@@ -65,6 +69,10 @@ std::vector<std::filesystem::path> moduleSearchPath();
 std::wstring moduleStem(std::wstring_view name);
 // The file a module name resolves to; nullopt when there is none.
 std::optional<std::filesystem::path> resolveModule(std::wstring_view name);
+// True for a module name that is a name only: not empty, no folder part ('/'
+// or '\'), no drive (':') and not "." or "..". Names taken from drawings
+// must pass it before they are looked up.
+bool isModuleName(std::wstring_view name);
 
 struct LoadedModule {
   std::wstring name;            // the stem of the loaded file

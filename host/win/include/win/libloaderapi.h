@@ -7,14 +7,17 @@
 // "name.arx", "name.crx", "name.exe" and "name" stand for the files
 // "name.<ext>" as written, "name.so" and "libname.so", compared without
 // case. A name with a folder part ('/' or '\') is that file (or one of those
-// names in its folder). A bare name is found, in this order:
+// names in its folder) when the path is absolute; a relative path is not
+// loaded. A bare name is found, in this order:
 //   1. a loaded module of that file name;
 //   2. the folder set by SetDllDirectoryW;
 //   3. the main program's folder;
 //   4. the folder of the host libraries (where libhost_win.so lies);
-//   5. the folders of the setting MODULE_PATH (VLT_MODULE_PATH, ':' separated);
-//   6. the current folder;
-//   7. the dynamic loader's own search (LD_LIBRARY_PATH, system folders).
+//   5. the absolute folders of the setting MODULE_PATH (VLT_MODULE_PATH, ':'
+//      separated);
+//   6. the dynamic loader's own search (LD_LIBRARY_PATH, system folders),
+//      unless LD_LIBRARY_PATH holds an empty or relative element.
+// The current folder is never searched.
 //
 // Host modules. The names the platform gives its own core libraries stand
 // for the host's: "accore.dll" is the host's editor-side core library
