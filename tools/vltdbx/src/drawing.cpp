@@ -10,7 +10,11 @@
 #include "rx/appinfo.h"
 #include "rx/rxdynlinker.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -113,9 +117,16 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
     printError("\"" + path + "\": not a drawing file (.vdwg or .dxf expected)");
     return std::nullopt;
   }
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    printError("\"" + path + "\": no such file");
+  // The reason the system gives: a folder without permission is no
+  // missing file.
+  struct stat st {};
+  const bool found = ::stat(path.c_str(), &st) == 0;
+  const int error = errno;
+  if (!found || !S_ISREG(st.st_mode)) {
+    const std::string why = !found ? (error == ENOENT ? "no such file" : std::strerror(error))
+                            : S_ISDIR(st.st_mode) ? "it is a folder"
+                                                  : "not a regular file";
+    printError("\"" + path + "\": " + why);
     return std::nullopt;
   }
   OpenDrawing drawing;

@@ -16,6 +16,7 @@
 #include "db/dwgfiler.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,7 +68,17 @@ DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text);
 std::uint32_t crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
 
 // Writes bytes to `path` through a temporary file beside it that replaces
-// the file only when it is completely written.
+// the file only when it is completely written and synced; the folder is
+// synced after the rename. A file it replaces keeps its mode (and owner,
+// where the process may give it); a read-only one is refused ("read-only");
+// a symbolic link stays and its target is replaced. The temporary has a
+// fixed name (saveTemporaryOf), so a save that was killed leaves at most one,
+// which the next save of that file removes. Saves into one folder take
+// turns. Failures give the reason the system gives.
 DrawingFileResult writeFileAtomically(const std::wstring& path, std::span<const std::uint8_t> bytes);
+
+// The temporary a save of `file` writes: ".<name>.vlt-save" beside it.
+inline constexpr const char* kSaveTemporarySuffix = ".vlt-save";
+std::filesystem::path saveTemporaryOf(const std::filesystem::path& file);
 
 }  // namespace vlt::host

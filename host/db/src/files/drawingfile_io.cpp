@@ -1,13 +1,12 @@
 // Drawing files on disk: AcDbDatabase::saveAs, readDwgFile, dxfOut, dxfIn.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <random>
 
 #include "core/textcodec.h"
 #include "db/dbdatabase.h"
@@ -32,54 +31,37 @@ DrawingFileResult ioFailure(DrawingFileError error, std::wstring message) {
 
 std::wstring systemError() { return utf8ToWide(std::strerror(errno)); }
 
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 // The whole file; the reading stops at the file's size, which bounds it.
+// A failure gives the reason the system gives.
 DrawingFileResult readWholeFile(const std::wstring& name, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
-  std::ifstream in(pathOf(name), std::ios::binary);
-  if (!in) return ioFailure(DrawingFileError::kCannotOpen, L"cannot open \"" + name + L"\"");
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(pathOf(name), ec);
-  if (ec) return ioFailure(DrawingFileError::kCannotOpen, L"cannot read \"" + name + L"\"");
-  bytes.resize(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (static_cast<std::size_t>(in.gcount()) != bytes.size())
-    return ioFailure(DrawingFileError::kCannotOpen, L"cannot read \"" + name + L"\"");
-  return {};
-}
-
-DrawingFileResult writeFileAtomically(const std::wstring& name, std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path target = pathOf(name);
-  std::filesystem::path temp = target;
-  std::random_device random;
-  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return ioFailure(DrawingFileError::kCannotWrite, L"cannot write beside \"" + name + L"\": " + systemError());
-  const bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  const std::wstring reason = written ? L"" : systemError();
-  if (::close(fd) != 0 || !written) {
-    ::unlink(temp.c_str());
-    return ioFailure(DrawingFileError::kCannotWrite, L"cannot write \"" + name + L"\": " + reason);
+  const std::wstring quoted = L"\"" + name + L"\"";
+  // Not blocking: a named pipe is refused below instead of waited on.
+  const int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return ioFailure(DrawingFileError::kCannotOpen, L"cannot open " + quoted + L": " + systemError());
+  struct stat st {};
+  const bool known = ::fstat(fd, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    const std::wstring why = !known ? systemError() : S_ISDIR(st.st_mode) ? L"it is a folder" : L"not a regular file";
+    ::close(fd);
+    return ioFailure(DrawingFileError::kCannotOpen, L"cannot read " + quoted + L": " + why);
   }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    const std::wstring why = systemError();
-    ::unlink(temp.c_str());
-    return ioFailure(DrawingFileError::kCannotWrite, L"cannot replace \"" + name + L"\": " + why);
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::wstring why = n < 0 ? systemError() : L"the file became shorter while it was read";
+      ::close(fd);
+      bytes.clear();
+      return ioFailure(DrawingFileError::kCannotOpen, L"cannot read " + quoted + L": " + why);
+    }
+    done += static_cast<std::size_t>(n);
   }
+  ::close(fd);
   return {};
 }
 

@@ -1,0 +1,150 @@
+// Writing a file so that it is replaced whole or not at all, keeping what
+// the replaced file had: its mode and owner, and a symbolic link to it.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/textcodec.h"
+#include "db/drawingfile.h"
+
+namespace vlt::host {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+DrawingFileResult writeFailure(std::wstring message) {
+  DrawingFileResult r;
+  r.status = Acad::eWriteFailed;
+  r.error = DrawingFileError::kCannotWrite;
+  r.message = std::move(message);
+  return r;
+}
+
+std::wstring reasonOf(int error) { return utf8ToWide(std::strerror(error)); }
+
+bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Closes a descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now; false (errno set) when the close reports an error.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// The file a path finally names: the target of a symbolic link (and of a
+// link to a link), which a save replaces while the links stay. errno is set
+// when there is none.
+std::optional<fs::path> finalTarget(fs::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return path;  // a new file, or the target of a dangling link
+      return std::nullopt;
+    }
+    if (!S_ISLNK(st.st_mode)) return path;
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
+    if (n < 0) return std::nullopt;
+    const fs::path link(std::string(buffer, static_cast<std::size_t>(n)));
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  errno = ELOOP;
+  return std::nullopt;
+}
+
+bool isReadOnly(const fs::path& file, const struct stat& st) {
+  // Permission bits are asked too: the super-user may write anything.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+
+}  // namespace
+
+fs::path saveTemporaryOf(const fs::path& file) {
+  return file.parent_path() / ("." + file.filename().string() + kSaveTemporarySuffix);
+}
+
+DrawingFileResult writeFileAtomically(const std::wstring& name, std::span<const std::uint8_t> bytes) {
+  const std::wstring quoted = L"\"" + name + L"\"";
+  const std::optional<fs::path> resolved = finalTarget(fs::path(wideToUtf8(name)));
+  if (!resolved) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
+  const fs::path target = *resolved;
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (!replacing && errno != ENOENT) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
+  if (replacing && !S_ISREG(old.st_mode)) return writeFailure(L"cannot write " + quoted + L": not a regular file");
+  if (replacing && isReadOnly(target, old)) return writeFailure(L"cannot write " + quoted + L": read-only");
+
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
+  // Saves into one folder take turns, so that the temporary is ours alone:
+  // one found now was left by a save that was killed.
+  while (::flock(dir.get(), LOCK_EX) != 0 && errno == EINTR) {
+  }
+  const fs::path temp = saveTemporaryOf(target);
+  ::unlink(temp.c_str());
+  Descriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (file.get() < 0) return writeFailure(L"cannot write beside " + quoted + L": " + reasonOf(errno));
+  bool ok = writeAll(file.get(), bytes.data(), bytes.size());
+  if (ok && replacing) {
+    // The owner where the process may give it (an error here is no failure),
+    // then the mode, which a change of owner may have cut.
+    struct stat now {};
+    if (::fstat(file.get(), &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(file.get(), old.st_uid, old.st_gid) != 0 && ::fchown(file.get(), static_cast<uid_t>(-1), old.st_gid) != 0) {
+    }
+    ok = ::fchmod(file.get(), old.st_mode & 07777) == 0;
+  }
+  ok = ok && ::fsync(file.get()) == 0;
+  const int writeError = errno;
+  if (!file.close() || !ok) {
+    const int error = ok ? errno : writeError;
+    ::unlink(temp.c_str());
+    return writeFailure(L"cannot write " + quoted + L": " + reasonOf(error));
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    return writeFailure(L"cannot replace " + quoted + L": " + reasonOf(error));
+  }
+  // The rename lasts only once the folder is on disk too.
+  if (::fsync(dir.get()) != 0) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
+  return {};
+}
+
+}  // namespace vlt::host

@@ -1,0 +1,111 @@
+#!/bin/sh
+# Hostile drawings and careless use of vltdbx:
+#   reliability.sh VLTDBX DIR CASE CANARY REPRODUCERS MODULES
+# Each case starts in an empty DIR with the sample drawing and fails (exit 1)
+# at the first check that does not hold. CANARY is a shared object that
+# leaves CANARY-LOADED in the current folder when it is loaded; REPRODUCERS
+# the folder of small damaged drawings, MODULES the object modules' folder.
+set -u
+vltdbx="$1"; dir="$2"; case="$3"; canary="$4"; repro="$5"; modules="$6"
+rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
+fail() { echo "FAILED: $*"; exit 1; }
+run() {
+  want="$1"; shift
+  "$vltdbx" "$@" >out.txt 2>err.txt
+  got=$?
+  [ "$got" -eq "$want" ] || { cat out.txt err.txt; fail "vltdbx $* exited $got, expected $want"; }
+}
+has() { grep -q -- "$2" "$1" || { cat "$1"; fail "\"$2\" not in $1"; }; }
+mode() { stat -c %a "$1"; }
+run 0 sample sample.vdwg
+
+case "$case" in
+  module_names)
+    # Classes whose application names are paths ("/proc/self/cwd/canary.so",
+    # "./canary.so", "sub/canary.so", a drive) or a bare name of a file that
+    # lies only in the current folder: nothing is loaded, every object stays
+    # a proxy, every refusal is reported, in both formats and every command.
+    cp "$canary" canary.so && mkdir sub && cp "$canary" sub/canary.so
+    cp "$repro/module_names.dxf" hostile.dxf
+    run 0 convert --no-modules hostile.dxf hostile.vdwg
+    for f in hostile.dxf hostile.vdwg; do
+      for cmd in info list audit; do
+        run 0 $cmd $f
+        [ ! -e CANARY-LOADED ] || fail "$cmd $f loaded code from the current folder"
+        has err.txt 'application "/proc/self/cwd/canary.so" is refused as a module name'
+        has err.txt 'application "sub/canary.so" is refused'
+        has err.txt 'application "C:\\Evil\\canary.dbx" is refused'
+        has err.txt 'no module for application "canary"'
+      done
+      run 0 info $f; has out.txt "VltEvil0  1"; has out.txt "VltEvil4  1"
+      run 0 convert $f again.dxf
+      run 0 render $f picture.svg
+      [ ! -e CANARY-LOADED ] || fail "convert or render of $f loaded code"
+    done
+    ;;
+  saves)
+    # A read-only drawing is refused and stays as it was.
+    cp sample.vdwg ro.vdwg && chmod 0444 ro.vdwg
+    run 1 convert sample.vdwg ro.vdwg; has err.txt "read-only"
+    cmp -s sample.vdwg ro.vdwg || fail "the read-only drawing changed"
+    # The mode of a replaced drawing is kept.
+    for m in 600 640 660 755; do
+      cp sample.vdwg m$m.dxf && chmod $m m$m.dxf
+      run 0 convert sample.vdwg m$m.dxf
+      [ "$(mode m$m.dxf)" = "$m" ] || fail "mode $m became $(mode m$m.dxf)"
+      head -2 m$m.dxf | grep -q SECTION || fail "m$m.dxf was not replaced"
+    done
+    # The owner too, where the process may give it.
+    if [ "$(id -u)" -eq 0 ]; then
+      cp sample.vdwg owned.vdwg && chown 65534:65534 owned.vdwg
+      run 0 convert sample.vdwg owned.vdwg
+      [ "$(stat -c %u:%g owned.vdwg)" = "65534:65534" ] || fail "the owner became $(stat -c %u:%g owned.vdwg)"
+    fi
+    # A symbolic link stays; its target (also through a second link) is replaced.
+    mkdir real && cp sample.vdwg real/target.dxf && ln -s real/target.dxf link.dxf && ln -s link.dxf link2.dxf
+    run 0 convert sample.vdwg link2.dxf
+    [ -L link.dxf ] && [ -L link2.dxf ] || fail "a link became a file"
+    head -2 real/target.dxf | grep -q SECTION || fail "the link's target was not replaced"
+    # A dangling link writes its target.
+    ln -s real/new.dxf dangling.dxf
+    run 0 convert sample.vdwg dangling.dxf
+    [ -L dangling.dxf ] && [ -s real/new.dxf ] || fail "the dangling link's target was not written"
+    # A temporary left by a killed save has a fixed name beside the file and
+    # goes with the next save.
+    cp sample.vdwg keep.vdwg
+    printf 'half a drawing' > .keep.vdwg.vlt-save
+    run 0 convert sample.vdwg keep.vdwg
+    [ ! -e .keep.vdwg.vlt-save ] || fail "the stale temporary stayed"
+    ls -a | grep -q 'vlt-save' && fail "a temporary was left"
+    # Reasons the system gives, not a generic text.
+    run 1 info sample.vdwg/x.vdwg; has err.txt "Not a directory"
+    mkdir folder.vdwg
+    run 1 info folder.vdwg; has err.txt "folder"
+    run 1 convert sample.vdwg folder.vdwg; has err.txt "not a regular file"
+    run 1 convert sample.vdwg no/such/x.dxf; has err.txt "No such file or directory"
+    ln -s loop1.dxf loop2.dxf && ln -s loop2.dxf loop1.dxf
+    run 1 convert sample.vdwg loop1.dxf; has err.txt "symbolic links"
+    # A write that runs out of room (here a file size limit, as a full disk
+    # would) leaves the old file as it was and no temporary.
+    cp sample.vdwg full.vdwg
+    (ulimit -f 8; trap '' XFSZ; "$vltdbx" convert sample.vdwg full.vdwg >out.txt 2>err.txt; echo $? > rc.txt)
+    [ "$(cat rc.txt)" -eq 1 ] || fail "a write beyond the limit succeeded"
+    has err.txt "File too large"
+    cmp -s sample.vdwg full.vdwg || fail "the old file changed"
+    ls -a | grep -q 'vlt-save' && fail "a temporary was left"
+    ;;
+  registry)
+    # A registry file the parser gives up on (nested past its depth) is
+    # reported, and neither the host nor a module writes over it.
+    mkdir -p "$VLT_HOME"
+    python3 -c "print('{\"format\": \"vlt-registry\", \"version\": 1, \"hives\": {\"HKEY_CURRENT_USER\": ' + '['*1001 + ']'*1001 + '}}')" > "$VLT_HOME/registry.json"
+    cp "$VLT_HOME/registry.json" before.json
+    run 0 info "$repro/module_names.dxf"
+    has err.txt "cannot be used"
+    run 0 modules --module-path "$modules" vltbase
+    run 0 convert --module-path "$modules" "$repro/module_names.dxf" again.vdwg
+    cmp -s before.json "$VLT_HOME/registry.json" || fail "the registry file was written over"
+    ;;
+  *) fail "unknown case $case" ;;
+esac
+echo "ok: $case"
