@@ -76,7 +76,7 @@ case "$case" in
     echo "  0" > broken.dxf
     run 1 convert broken.dxf new.vdwg; absent new.vdwg
     run 1 convert sample.vdwg no/such/folder/x.dxf; absent no
-    ls -a | grep -q '\.tmp' && fail "a temporary file was left"
+    ls -a | grep -q 'vlt-save' && fail "a temporary file was left"
     run 1 convert sample.vdwg sample.vdwg; has err.txt "same file"
     ;;
   render)
