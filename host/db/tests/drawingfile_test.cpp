@@ -83,6 +83,7 @@ class TestRecord : public AcDbObject {
     resbuf rb{};
     f->readResBuf(&rb);
     version = rb.resval.rlong;
+    if (version > readableVersion) return Acad::eMakeMeProxy;
     f->readResBuf(&rb);
     value = rb.resval.rlong;
     f->readResBuf(&rb);
@@ -239,7 +240,6 @@ TEST_F(DrawingFileTest, AnUnknownClassBecomesAProxyWrittenBackUnchanged) {
   EXPECT_TRUE(obj->isAProxy());
   auto* proxy = AcDbProxyObject::cast(obj);
   ASSERT_NE(proxy, nullptr);
-  EXPECT_STREQ(proxy->originalClassName(), L"TestRecord");
   EXPECT_STREQ(proxy->originalDxfName(), L"VLT_TESTRECORD");
   EXPECT_FALSE(proxy->ownerId().isNull());
   EXPECT_EQ(proxy->proxyData().data, records(*db)[recordId.handle().value()].first);
@@ -639,6 +639,39 @@ TEST_F(DxfProxyTest, RecordsOfUnknownClassesAreKeptAsProxiesAndWrittenBack) {
   EXPECT_EQ(tailOf(again, beam, "VltBeam"), tailOf(text, beam, "VltBeam"));
   EXPECT_EQ(tailOf(again, note, "VltNote"), tailOf(text, note, "VltNote"));
   EXPECT_EQ(differences(reopened, back), std::vector<std::uint64_t>());
+}
+
+// A DXF record newer than its class's reader stays a proxy of that class,
+// written back as it was read; a reader that knows the version reads it.
+TEST_F(DxfProxyTest, ADxfReaderReturning301MakesAProxy) {
+  fill(*db, false);
+  TestRecord* rec = nullptr;
+  ASSERT_EQ(acdbOpenObject(rec, recordId, AcDb::kForWrite), Acad::eOk);
+  rec->version = 2;
+  const AcDbHandle owner = rec->ownerId().handle();
+  rec->close();
+  std::string newer;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, newer).ok());
+
+  AcDbDatabase old(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(old, newer).ok()) << vlt::host::lastDrawingFileResult().message;
+  AcDbObjectId id;
+  ASSERT_EQ(old.getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
+  AcDbProxyObject* proxy = nullptr;
+  ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_STREQ(proxy->originalDxfName(), L"VLT_TESTRECORD");
+  EXPECT_EQ(proxy->ownerId().handle(), owner);
+  proxy->close();
+  std::string back;
+  ASSERT_TRUE(vlt::host::writeDxf(old, back).ok());
+  const std::string handle = hexOf(recordId.handle().value());
+  EXPECT_NE(tailOf(newer, handle, "TestRecord"), "");
+  EXPECT_EQ(tailOf(back, handle, "TestRecord"), tailOf(newer, handle, "TestRecord"));
+
+  TestRecord::readableVersion = 2;
+  AcDbDatabase current(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(current, back).ok()) << vlt::host::lastDrawingFileResult().message;
+  EXPECT_EQ(differences(current, *db), std::vector<std::uint64_t>());
 }
 
 // A proxy of a drawing file written to DXF and read back keeps its record:

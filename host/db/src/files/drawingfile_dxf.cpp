@@ -302,7 +302,21 @@ std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end
     return L"a " + dxf + L" cannot be opened for reading";
   filer_.resetFilerStatus();
   filer_.setReadWindow(begin, end);
-  const Acad::ErrorStatus es = open->dxfIn(&filer_);
+  Acad::ErrorStatus es = open->dxfIn(&filer_);
+  if (es == Acad::eMakeMeProxy) {
+    // A record newer than its class's reader is kept as it stands in a
+    // proxy, as the binary reader keeps it.
+    AcDbObject* proxy = makeProxy(begin, end, dxf);
+    if (open->handOverTo(proxy) == Acad::eOk) {
+      delete open;
+      open = proxy;
+      filer_.resetFilerStatus();
+      filer_.setReadWindow(begin, end);
+      es = open->dxfIn(&filer_);
+    } else {
+      delete proxy;
+    }
+  }
   // Vertices and sequence ends without an owner handle belong to the
   // sequence owner they follow.
   const bool inSequence = dxf == L"VERTEX" || dxf == L"SEQEND";
