@@ -65,6 +65,8 @@ class HostRegistryStore : public AppRegistryStore {
     } else if (reg.setString(kHive, key, L"Description", entry.description) != ERROR_SUCCESS) {
       return AcadApp::eRejected;
     }
+    const std::vector<BYTE> modules = multiString(entry.modules);
+    if (reg.setValue(kHive, key, L"Modules", REG_MULTI_SZ, modules) != ERROR_SUCCESS) return AcadApp::eRejected;
     return AcadApp::eOk;
   }
 
@@ -76,6 +78,9 @@ class HostRegistryStore : public AppRegistryStore {
     entry.appName = storedName(appName);
     entry.moduleName = readString(key, L"Loader");
     entry.description = readString(key, L"Description");
+    entry.modules = readStrings(key, L"Modules");
+    // Registrations written before the list was kept name the loader only.
+    if (entry.modules.empty() && !entry.moduleName.empty()) entry.modules.push_back(entry.moduleName);
     RegistryValue value;
     if (reg.queryValue(kHive, key, L"LoadReasons", value) == ERROR_SUCCESS &&
         value.type == REG_DWORD && value.data.size() >= sizeof(DWORD)) {
@@ -112,6 +117,28 @@ class HostRegistryStore : public AppRegistryStore {
     for (DWORD i = 0; registry().enumKey(kHive, kApplications, i, name) == ERROR_SUCCESS; ++i)
       if (lower(name) == lower(appName)) return name;
     return std::wstring(appName);
+  }
+
+  static std::vector<BYTE> multiString(const std::vector<std::wstring>& texts) {
+    std::wstring joined;
+    for (const std::wstring& text : texts) joined += text + L'\0';
+    joined += L'\0';
+    const auto* bytes = reinterpret_cast<const BYTE*>(joined.data());
+    return std::vector<BYTE>(bytes, bytes + joined.size() * sizeof(wchar_t));
+  }
+
+  static std::vector<std::wstring> readStrings(const std::wstring& key, const wchar_t* name) {
+    RegistryValue value;
+    if (registry().queryValue(kHive, key, name, value) != ERROR_SUCCESS || value.type != REG_MULTI_SZ) return {};
+    std::wstring text(value.data.size() / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), value.data.data(), text.size() * sizeof(wchar_t));
+    std::vector<std::wstring> out;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = std::min(text.find(L'\0', at), text.size());
+      if (end > at) out.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+    return out;
   }
 
   static std::wstring readString(const std::wstring& key, const wchar_t* name) {
@@ -155,18 +182,40 @@ std::optional<DemandLoadEntry> demandLoadEntry(std::wstring_view appName) {
   return appRegistryStore().get(appName);
 }
 
-bool loadApp(const ACHAR* appName, AcadApp::LoadReasons reason, bool printit) {
+namespace {
+
+// The registration of an application when it is to be loaded for `reason`.
+std::optional<DemandLoadEntry> entryToLoad(const ACHAR* appName, AcadApp::LoadReasons reason, bool printit) {
   const std::wstring name = appName != nullptr ? appName : L"";
-  const auto entry = demandLoadEntry(name);
+  auto entry = demandLoadEntry(name);
   if (!entry) {
     if (printit) rx::printHostLine(L"Cannot load application \"" + name + L"\": not registered");
-    return false;
+    return std::nullopt;
   }
   if ((entry->loadReasons & AcadApp::kLoadDisabled) != 0 ||
       (entry->loadReasons & static_cast<Adesk::UInt32>(reason)) == 0)
-    return false;
-  if (acrxAppIsLoaded(entry->moduleName.c_str())) return true;
-  return acrxDynamicLinker->loadModule(entry->moduleName.c_str(), printit, false);
+    return std::nullopt;
+  return entry;
+}
+
+bool loadModule(const std::wstring& module, bool printit) {
+  if (acrxAppIsLoaded(module.c_str())) return true;
+  return acrxDynamicLinker->loadModule(module.c_str(), printit, false);
+}
+
+}  // namespace
+
+bool loadApp(const ACHAR* appName, AcadApp::LoadReasons reason, bool printit) {
+  const auto entry = entryToLoad(appName, reason, printit);
+  return entry && loadModule(entry->moduleName, printit);
+}
+
+bool loadAppModules(const ACHAR* appName, AcadApp::LoadReasons reason, bool printit) {
+  const auto entry = entryToLoad(appName, reason, printit);
+  if (!entry) return false;
+  bool all = true;
+  for (const std::wstring& module : entry->modules) all = loadModule(module, printit) && all;
+  return all;
 }
 
 }  // namespace vlt::host
@@ -178,11 +227,16 @@ AcadApp::ErrorStatus AcadAppInfo::writeToRegistry(bool writeLoadReason, bool /*w
   entry.appName = appName_;
   entry.moduleName = moduleName_;
   entry.description = appDesc_;
+  const auto existing = store.get(appName_);
   if (writeLoadReason) {
     entry.loadReasons = static_cast<Adesk::UInt32>(loadReason_);
-  } else if (auto existing = store.get(appName_)) {
+  } else if (existing) {
     entry.loadReasons = existing->loadReasons;
   }
+  // The modules registered before for the application stay registered.
+  if (existing) entry.modules = existing->modules;
+  if (!moduleName_.empty() && std::find(entry.modules.begin(), entry.modules.end(), moduleName_) == entry.modules.end())
+    entry.modules.push_back(moduleName_);
   return status_ = store.put(entry);
 }
 

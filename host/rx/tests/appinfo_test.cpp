@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,43 @@ TEST_F(AppInfoTest, RegisteredApplicationIsLoadedForItsReasonsOnly) {
       << vlt::host::lastModuleError();
   EXPECT_TRUE(acrxAppIsLoaded(L"vlt_testmodule"));
   EXPECT_NE(vlt::host::findClass(L"VltTestItem"), nullptr);
+  EXPECT_TRUE(acrxUnloadModule(L"vlt_testmodule"));
+  vlt::host::setSetting("TESTMODULE_LOG", std::nullopt);
+}
+
+// One application served by several modules: each registers itself, all
+// stay registered, and all are loaded for it.
+TEST_F(AppInfoTest, SeveralModulesServeOneApplication) {
+  const wchar_t* modules[] = {L"C:\\Program Files\\Common Files\\Vlt\\vlt_testmodule.dbx", L"vlt_testdbxapp.dbx"};
+  for (const wchar_t* module : modules) {
+    AcadAppInfo info;
+    info.setAppName(L"VLT_SHARED_APP");
+    info.setModuleName(module);
+    info.setLoadReason(AcadApp::kOnProxyDetection);
+    ASSERT_EQ(info.writeToRegistry(true, false), AcadApp::eOk);
+  }
+  AcadAppInfo again;  // a module registering again keeps its place
+  again.setAppName(L"vlt_shared_app");
+  again.setModuleName(modules[0]);
+  ASSERT_EQ(again.writeToRegistry(false, false), AcadApp::eOk);
+
+  const auto entry = vlt::host::demandLoadEntry(L"VLT_SHARED_APP");
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->modules, (std::vector<std::wstring>{modules[0], modules[1]}));
+  EXPECT_EQ(entry->moduleName, modules[0]);
+  // The list is in the host registry for anybody to read.
+  vlt::host::RegistryValue value;
+  ASSERT_EQ(vlt::host::registry().queryValue(vlt::host::RegistryHive::LocalMachine,
+                                             L"Software\\VltHost\\Applications\\VLT_SHARED_APP", L"Modules", value),
+            ERROR_SUCCESS);
+  EXPECT_EQ(value.type, REG_MULTI_SZ);
+
+  EXPECT_FALSE(vlt::host::loadAppModules(L"VLT_SHARED_APP", AcadApp::kOnCommandInvocation, false));
+  ASSERT_TRUE(vlt::host::loadAppModules(L"VLT_SHARED_APP", AcadApp::kOnProxyDetection, false))
+      << vlt::host::lastModuleError();
+  EXPECT_TRUE(acrxAppIsLoaded(L"vlt_testmodule"));
+  EXPECT_TRUE(acrxAppIsLoaded(L"vlt_testdbxapp"));
+  EXPECT_TRUE(acrxUnloadModule(L"vlt_testdbxapp"));
   EXPECT_TRUE(acrxUnloadModule(L"vlt_testmodule"));
   vlt::host::setSetting("TESTMODULE_LOG", std::nullopt);
 }

@@ -94,15 +94,15 @@ std::set<std::wstring> proxyApplications(AcDbDatabase& db) {
 
 enum class ModuleLoad { kLoaded, kNoModule, kRefusedName };
 
-// Loads the module that serves an application: the registered one, else a
+// Loads the modules that serve an application: every registered one, else a
 // module named like the application. The name comes from the drawing, so it
 // is only ever a name: one with a folder part or a drive is refused before
 // anything is looked up.
 ModuleLoad loadModuleFor(const std::wstring& app) {
   if (!vlt::host::isModuleName(app)) return ModuleLoad::kRefusedName;
   if (vlt::host::demandLoadEntry(app))
-    return vlt::host::loadApp(app.c_str(), AcadApp::kOnProxyDetection, false) ? ModuleLoad::kLoaded
-                                                                              : ModuleLoad::kNoModule;
+    return vlt::host::loadAppModules(app.c_str(), AcadApp::kOnProxyDetection, false) ? ModuleLoad::kLoaded
+                                                                                     : ModuleLoad::kNoModule;
   std::wstring stem = app;
   for (wchar_t& c : stem) c = static_cast<wchar_t>(std::towlower(c));
   if (!vlt::host::resolveModule(stem)) return ModuleLoad::kNoModule;

@@ -8,8 +8,11 @@
 // lives in the host's registry (host/win), key
 // HKEY_LOCAL_MACHINE\Software\VltHost\Applications\<application name>, with
 // the values "Loader" (REG_SZ, the module name as written), "LoadReasons"
-// (REG_DWORD) and "Description" (REG_SZ, only when set). Application names
-// compare without case.
+// (REG_DWORD), "Description" (REG_SZ, only when set) and "Modules"
+// (REG_MULTI_SZ): every module registered for the application, in the order
+// they registered. Several modules may serve one application (their classes
+// name it), each writing itself as the "Loader"; the last one written is the
+// "Loader". Application names compare without case.
 #include "core/adesk.h"
 
 #include <memory>
@@ -90,6 +93,8 @@ struct DemandLoadEntry {
   std::wstring moduleName;
   std::wstring description;
   Adesk::UInt32 loadReasons = 0;
+  // Every module registered for the application (moduleName among them).
+  std::vector<std::wstring> modules;
   bool operator==(const DemandLoadEntry&) const = default;
 };
 
@@ -118,5 +123,8 @@ std::optional<DemandLoadEntry> demandLoadEntry(std::wstring_view appName);
 // its load reasons include `reason` and do not hold kLoadDisabled; true when
 // it is loaded (also when it was already).
 bool loadApp(const ACHAR* appName, AcadApp::LoadReasons reason, bool printit = true);
+// The same for every module registered for appName; true when all of them
+// are loaded.
+bool loadAppModules(const ACHAR* appName, AcadApp::LoadReasons reason, bool printit = true);
 
 }  // namespace vlt::host
