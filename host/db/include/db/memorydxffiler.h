@@ -131,14 +131,25 @@ std::string dxfText(const std::vector<DxfItem>& items);
 // The same, appended to `out`.
 void appendDxfText(std::string& out, const std::vector<DxfItem>& items);
 
-// Reads ASCII DXF text group by group: an item at a time, or the items of
-// one record (a 0 group and the groups up to the next) at a time, so that
-// a reader needs no list of the whole file. Points take their y and z
-// groups. On malformed text the reading stops: failed() and a message that
-// names the line.
+// Reads DXF group by group: an item at a time, or the items of one record
+// (a 0 group and the groups up to the next) at a time, so that a reader
+// needs no list of the whole file. Points take their y and z groups; 999
+// comments are passed over. Reads ASCII DXF and binary DXF (the text starts
+// with kBinaryDxfSentinel; group codes of one byte in R12 files, two
+// after). Texts are UTF-8 unless setCodePage names the code page of an
+// older file; \U+XXXX escapes become their characters in any version. A
+// handle group holding a name instead of a handle gives an id item without
+// a handle and the name as its text (empty: a null id). On malformed input
+// the reading stops: failed() and a message that names the line (the byte
+// offset in binary DXF).
 class DxfTextReader {
  public:
+  static constexpr std::string_view kBinaryDxfSentinel{"AutoCAD Binary DXF\r\n\x1a\0", 22};
+
   explicit DxfTextReader(std::string_view text);
+  // Texts from here on are in code page `codePage` (0: UTF-8).
+  void setCodePage(unsigned codePage) { codePage_ = codePage; }
+  bool isBinary() const { return binary_; }
   // False at the end of the text or on malformed text.
   bool nextItem(DxfItem& item);
   // The next record into `items` (cleared first); false when none is left.
@@ -149,23 +160,37 @@ class DxfTextReader {
  private:
   struct Raw {
     int code = 0;
-    std::string_view value;
+    std::string_view value;  // of the text, or of `owned` (binary DXF)
+    std::string owned;
+    bool isOwned = false;
     std::size_t codeLine = 0;
     std::size_t valueLine = 0;
+    std::string_view view() const { return isOwned ? std::string_view(owned) : value; }
   };
   bool line(std::string_view& out);
   bool rawGroup(Raw& raw);
+  bool textGroup(Raw& raw);
+  bool binaryGroup(Raw& raw);
   bool fail(std::size_t line, const char* what);
+  std::wstring decodeText(std::string_view bytes) const;
 
   std::string_view text_;
   std::size_t position_ = 0;
   std::size_t lineNumber_ = 0;
+  bool binary_ = false;
+  bool oneByteCodes_ = false;
+  unsigned codePage_ = 0;
   std::optional<Raw> peeked_;
   DxfItem next_;
   bool hasNext_ = false;
   bool failed_ = false;
   std::wstring message_;
 };
+
+// The code page the texts of a DXF file are in, from its header: 0 (UTF-8)
+// from R2007 (AC1021) on and for a file that names no version, else the
+// page $DWGCODEPAGE names (Windows-1252 when it names none the host knows).
+unsigned dxfCodePage(std::string_view text);
 
 // Reads ASCII DXF text into items, each value taking the kind of its group
 // code; ids come back as handles (id null). On malformed text it returns

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "acad/resbuf.h"
+#include "core/codepage.h"
 #include "core/textcodec.h"
 #include "db/memorydxffiler.h"
 
@@ -42,29 +43,6 @@ std::string encodeText(const std::wstring& text) {
     }
   }
   return wideToUtf8(escaped);
-}
-
-std::wstring decodeText(std::string_view bytes) {
-  const std::wstring text = utf8ToWide(bytes);
-  std::wstring plain;
-  plain.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'^' && i + 1 < text.size()) {
-      const wchar_t next = text[i + 1];
-      if (next == L' ') {
-        plain += L'^';
-        ++i;
-        continue;
-      }
-      if (next >= 0x40 && next < 0x60) {
-        plain += static_cast<wchar_t>(next - 0x40);
-        ++i;
-        continue;
-      }
-    }
-    plain += text[i];
-  }
-  return plain;
 }
 
 void appendLine(std::string& out, int code) {
@@ -178,6 +156,12 @@ int hexDigit(char c) {
 
 DxfTextReader::DxfTextReader(std::string_view text) : text_(text) {
   if (text_.size() >= 3 && std::memcmp(text_.data(), "\xEF\xBB\xBF", 3) == 0) text_.remove_prefix(3);
+  if (text_.substr(0, kBinaryDxfSentinel.size()) == kBinaryDxfSentinel) {
+    binary_ = true;
+    position_ = kBinaryDxfSentinel.size();
+    // R12 files give the first 0 group in one byte, followed by "SECTION".
+    oneByteCodes_ = text_.size() > position_ + 1 && text_[position_] == 0 && text_[position_ + 1] != 0;
+  }
 }
 
 bool DxfTextReader::line(std::string_view& out) {
@@ -193,18 +177,66 @@ bool DxfTextReader::line(std::string_view& out) {
 
 bool DxfTextReader::fail(std::size_t line, const char* what) {
   failed_ = true;
-  message_ = L"DXF line " + std::to_wstring(line) + L": " + utf8ToWide(what);
+  message_ = (binary_ ? L"binary DXF byte " : L"DXF line ") + std::to_wstring(line) + L": " + utf8ToWide(what);
   return false;
+}
+
+// Control characters come as ^ and the character plus 0x40 ("^ " for a caret
+// itself), characters of any code point as \U+XXXX.
+std::wstring DxfTextReader::decodeText(std::string_view bytes) const {
+  const std::wstring text = codePage_ == 0 ? utf8ToWide(bytes) : codePageToWide(codePage_, bytes);
+  std::wstring plain;
+  plain.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'^' && i + 1 < text.size()) {
+      const wchar_t next = text[i + 1];
+      if (next == L' ') {
+        plain += L'^';
+        ++i;
+        continue;
+      }
+      if (next >= 0x40 && next < 0x60) {
+        plain += static_cast<wchar_t>(next - 0x40);
+        ++i;
+        continue;
+      }
+    }
+    if (text[i] == L'\\' && i + 7 <= text.size() && text.compare(i, 3, L"\\U+") == 0) {
+      wchar_t value = 0;
+      bool hex = true;
+      for (std::size_t k = i + 3; k < i + 7 && hex; ++k) {
+        const int d = text[k] < 0x80 ? hexDigit(static_cast<char>(text[k])) : -1;
+        hex = d >= 0;
+        value = static_cast<wchar_t>(value * 16 + d);
+      }
+      if (hex) {
+        plain += value;
+        i += 6;
+        continue;
+      }
+    }
+    plain += text[i];
+  }
+  return plain;
 }
 
 bool DxfTextReader::rawGroup(Raw& raw) {
   if (peeked_) {
-    raw = *peeked_;
+    raw = std::move(*peeked_);
     peeked_.reset();
     return true;
   }
+  // Comments are passed over.
+  do {
+    if (failed_ || !(binary_ ? binaryGroup(raw) : textGroup(raw))) return false;
+  } while (raw.code == 999);
+  return true;
+}
+
+bool DxfTextReader::textGroup(Raw& raw) {
   std::string_view codeLine;
-  if (failed_ || !line(codeLine)) return false;
+  if (!line(codeLine)) return false;
+  raw.isOwned = false;
   raw.codeLine = lineNumber_;
   std::int64_t code64 = 0;
   if (!parseInteger(codeLine, code64) || code64 < -32768 || code64 > 32767) return fail(raw.codeLine, "a group code was expected");
@@ -219,7 +251,7 @@ bool DxfTextReader::nextItem(DxfItem& item) {
   if (!rawGroup(raw)) return false;
   item = DxfItem();
   item.code = raw.code;
-  const std::string_view valueLine = raw.value;
+  const std::string_view valueLine = raw.view();
   switch (resbufValueKind(raw.code)) {
     case ResbufValue::None:
       item.kind = DxfValue::kNone;
@@ -237,10 +269,10 @@ bool DxfTextReader::nextItem(DxfItem& item) {
       Raw next;
       while (item.dimensions < 3 && rawGroup(next)) {
         if (next.code != item.code + 10 * item.dimensions) {
-          peeked_ = next;
+          peeked_ = std::move(next);
           break;
         }
-        if (!parseReal(next.value, item.real[item.dimensions])) return fail(next.valueLine, "a coordinate was expected");
+        if (!parseReal(next.view(), item.real[item.dimensions])) return fail(next.valueLine, "a coordinate was expected");
         ++item.dimensions;
       }
       if (failed_) return false;
@@ -253,10 +285,18 @@ bool DxfTextReader::nextItem(DxfItem& item) {
       item.kind = DxfValue::kInteger;
       if (!parseInteger(valueLine, item.integer)) return fail(raw.valueLine, "an integer was expected");
       break;
-    case ResbufValue::Name:
+    case ResbufValue::Name: {
       item.kind = DxfValue::kObjectId;
-      if (!parseHex(valueLine, item.handle)) return fail(raw.valueLine, "a handle was expected");
+      if (parseHex(valueLine, item.handle)) break;
+      // Older writers name the record (or leave the group empty); digits
+      // that are too many for a handle stay an error.
+      const std::string_view value = trim(valueLine);
+      if (!value.empty() && value.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos)
+        return fail(raw.valueLine, "a handle was expected");
+      item.handle = 0;
+      item.text = decodeText(value);
       break;
+    }
     case ResbufValue::Binary: {
       item.kind = DxfValue::kBinary;
       const std::string_view hex = trim(valueLine);
@@ -300,6 +340,22 @@ bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
     items.push_back(std::move(item));
   }
   return !failed_;
+}
+
+unsigned dxfCodePage(std::string_view text) {
+  // The header's first groups: $ACADVER and $DWGCODEPAGE come before any text.
+  DxfTextReader reader(text);
+  DxfItem item;
+  std::wstring variable, version, page;
+  for (int groups = 0; groups < 100000 && reader.nextItem(item); ++groups) {
+    if (item.code == 0 && item.text == L"ENDSEC") break;
+    if (item.code == 9) variable = item.text;
+    else if (variable == L"$ACADVER" && item.kind == DxfValue::kText) version = item.text;
+    else if (variable == L"$DWGCODEPAGE" && item.kind == DxfValue::kText) page = item.text;
+  }
+  if (version.empty() || version >= L"AC1021") return 0;
+  const unsigned number = codePageFromName(page);
+  return number != 0 ? number : kAnsiCodePage;
 }
 
 Acad::ErrorStatus parseDxfText(std::string_view text, std::vector<DxfItem>& items, std::wstring& message) {

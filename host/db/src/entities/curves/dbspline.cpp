@@ -723,10 +723,9 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
     }
     const AcGeKnotVector kv(knots, knotTol > 0.0 ? knotTol : AcGeKnotVector::globalKnotTolerance);
     curve.set(degree, kv, ctrl, rational ? weights : AcGeDoubleArray(), (flags & 2) != 0);
-  } else if (fit.length() < 2) {
-    filer->setError(Acad::eDxfReadFailed, L"a SPLINE has neither control points nor fit points");
-    return Acad::eDxfReadFailed;
   }
+  // Without control points and fit points the spline stays empty, as the
+  // binary record keeps it: it draws and measures nothing.
   mCurve = curve;
   mClosed = (flags & 1) != 0;
   mCtrlTol = ctrlTol;
@@ -736,7 +735,7 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
   mFitTol = fitTol <= 1e-10 ? 0.0 : fitTol;
   mStartTan = startTan;
   mEndTan = endTan;
-  if (ctrl.isEmpty()) refit();
+  if (ctrl.isEmpty() && fit.length() >= 2) refit();
   return Acad::eOk;
 }
 

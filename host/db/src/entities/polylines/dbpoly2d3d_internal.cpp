@@ -45,7 +45,7 @@ void drawShape(const AcDbPolyline& shape, AcGiCommonDraw* draw) {
     g.polyline(2, pts);
     return;
   }
-  const unsigned segs = shape.isClosed() ? n : n - 1;
+  const unsigned segs = n < 2 ? 0 : shape.isClosed() ? n : n - 1;
   for (unsigned i = 0; i < segs; ++i) {
     draw->subEntityTraits().setSelectionMarker(static_cast<Adesk::LongPtr>(i) + 1);
     const AcDbPolyline::SegType t = shape.segType(i);
