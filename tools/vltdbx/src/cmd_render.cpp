@@ -4,6 +4,7 @@
 #include "drawing.h"
 
 #include "core/textcodec.h"
+#include "db/dblayout.h"
 #include "db/drawingfile.h"
 #include "db/dbsymtb.h"
 #include "db/dbviewport.h"
@@ -26,12 +27,15 @@ std::wstring lower(std::wstring s) {
   return s;
 }
 
-// The block of a layout: "Model" is model space; a paper-space block by its
-// own name ("*Paper_Space", "*Paper_Space0", ...); the first layout
-// ("Layout1") is the paper space of the drawing.
+// The block of a layout: "Model" is model space; a layout by its name in
+// the drawing's layouts; a paper-space block by its own name
+// ("*Paper_Space", "*Paper_Space0", ...); "Layout1" in a drawing without
+// that layout is the paper space of the drawing.
 std::optional<AcDbObjectId> layoutBlock(AcDbDatabase& db, const std::string& name) {
   const std::wstring wanted = lower(vlt::host::utf8ToWide(name));
   if (wanted.empty() || wanted == L"model") return db.modelSpaceId();
+  if (const AcDbObjectId block = vlt::db::blockOfLayout(&db, vlt::host::utf8ToWide(name).c_str()); !block.isNull())
+    return block;
   if (wanted == L"layout1") return db.paperSpaceId();
   AcDbBlockTable* table = nullptr;
   if (db.getBlockTable(table, AcDb::kForRead) != Acad::eOk) return std::nullopt;

@@ -11,6 +11,7 @@
 #include "objects/dbobjectstate.h"
 #include "database/dbtransimpl.h"
 #include "database/dbundo.h"
+#include "database/standardobjects.h"
 #include "rx/rxevent.h"
 
 #include <algorithm>
@@ -114,28 +115,6 @@ void setDefaultHeader(HeaderVariables& h) {
   h.set(L"CANNOSCALE", std::wstring(L"1:1"));
 }
 
-template <class Table>
-AcDbObjectId addTable(AcDbDatabase* db, DatabaseImpl& impl) {
-  (void)db;
-  return AcDbObjectId(impl.place(new Table()));
-}
-
-template <class Record>
-AcDbObjectId addRecord(AcDbObjectId tableId, const ACHAR* name) {
-  AcDbSymbolTable* table = nullptr;
-  if (acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) return AcDbObjectId::kNull;
-  auto* record = new Record();
-  record->setName(name);
-  AcDbObjectId id;
-  if (table->add(id, record) != Acad::eOk) {
-    delete record;
-  } else {
-    record->close();
-  }
-  table->close();
-  return id;
-}
-
 }  // namespace
 
 }  // namespace vlt::db
@@ -154,68 +133,10 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : mImpl(std::make_uni
   // The standard objects are there before any undo step.
   const bool undoWas = d.undoRecordingDisabled;
   d.undoRecordingDisabled = true;
-  auto* nod = new AcDbDictionary();
-  d.namedObjects = AcDbObjectId(d.place(nod));
-  d.blockTable = vlt::db::addTable<AcDbBlockTable>(this, d);
-  d.layerTable = vlt::db::addTable<AcDbLayerTable>(this, d);
-  d.textStyleTable = vlt::db::addTable<AcDbTextStyleTable>(this, d);
-  d.linetypeTable = vlt::db::addTable<AcDbLinetypeTable>(this, d);
-  d.viewTable = vlt::db::addTable<AcDbViewTable>(this, d);
-  d.ucsTable = vlt::db::addTable<AcDbUCSTable>(this, d);
-  d.viewportTable = vlt::db::addTable<AcDbViewportTable>(this, d);
-  d.regAppTable = vlt::db::addTable<AcDbRegAppTable>(this, d);
-  d.dimStyleTable = vlt::db::addTable<AcDbDimStyleTable>(this, d);
-  d.modelSpace = vlt::db::addRecord<AcDbBlockTableRecord>(d.blockTable, ACDB_MODEL_SPACE);
-  d.paperSpace = vlt::db::addRecord<AcDbBlockTableRecord>(d.blockTable, ACDB_PAPER_SPACE);
-  d.byBlock = vlt::db::addRecord<AcDbLinetypeTableRecord>(d.linetypeTable, L"ByBlock");
-  d.byLayer = vlt::db::addRecord<AcDbLinetypeTableRecord>(d.linetypeTable, L"ByLayer");
-  d.continuous = vlt::db::addRecord<AcDbLinetypeTableRecord>(d.linetypeTable, L"Continuous");
-  {
-    AcDbLinetypeTableRecord* lt = nullptr;
-    if (acdbOpenObject(lt, d.continuous, AcDb::kForWrite) == Acad::eOk) {
-      lt->setComments(L"Solid line");
-      lt->close();
-    }
-  }
-  d.layerZero = vlt::db::addRecord<AcDbLayerTableRecord>(d.layerTable, L"0");
-  {
-    AcDbLayerTableRecord* layer = nullptr;
-    if (acdbOpenObject(layer, d.layerZero, AcDb::kForWrite) == Acad::eOk) {
-      layer->setLinetypeObjectId(d.continuous);
-      layer->close();
-    }
-  }
-  const AcDbObjectId standardStyle = vlt::db::addRecord<AcDbTextStyleTableRecord>(d.textStyleTable, L"Standard");
-  const AcDbObjectId standardDim = vlt::db::addRecord<AcDbDimStyleTableRecord>(d.dimStyleTable, L"Standard");
-  {
-    AcDbDimStyleTableRecord* dim = nullptr;
-    if (acdbOpenObject(dim, standardDim, AcDb::kForWrite) == Acad::eOk) {
-      dim->setDimtxsty(standardStyle);
-      dim->close();
-    }
-  }
-  vlt::db::addRecord<AcDbViewportTableRecord>(d.viewportTable, L"*Active");
-  vlt::db::addRecord<AcDbRegAppTableRecord>(d.regAppTable, L"ACAD");
-  {
-    AcDbDictionary* dict = nullptr;
-    if (acdbOpenObject(dict, d.namedObjects, AcDb::kForWrite) == Acad::eOk) {
-      for (const ACHAR* key : {ACAD_GROUP, ACAD_LAYOUT, ACAD_MLINESTYLE}) {
-        auto* sub = new AcDbDictionary();
-        if (dict->setAt(key, sub) == Acad::eOk) {
-          sub->close();
-        } else {
-          delete sub;
-        }
-      }
-      dict->close();
-    }
-  }
-  d.header.set(L"CLAYER", d.layerZero);
-  d.header.set(L"CELTYPE", d.byLayer);
-  d.header.set(L"TEXTSTYLE", standardStyle);
-  d.header.set(L"DIMSTYLE", standardDim);
-  // The standard annotation scales.
-  vlt::db::ensureScaleList(*this);
+  // The named-object dictionary takes the first handle, as drawings have it.
+  d.namedObjects = AcDbObjectId(d.place(new AcDbDictionary()));
+  vlt::db::addMissingTables(*this);
+  vlt::db::addMissingObjects(*this);
   // New objects of the standard drawing are not "new" for callers.
   for (AcDbStub& stub : d.stubs) {
     if (stub.object != nullptr) ObjectAccess::setNew(stub.object, false);

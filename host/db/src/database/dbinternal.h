@@ -5,6 +5,7 @@
 #include "db/dbheadervar.h"
 #include "db/dbmain.h"
 #include "db/binarydwgfiler.h"
+#include "db/dbreadfindings.h"
 #include "db/dbresitem.h"
 
 #include <deque>
@@ -75,6 +76,7 @@ class DatabaseImpl {
   bool destroying = false;
   std::wstring fileName;
   std::wstring originalFileName;
+  std::vector<ReadFinding> readFindings;
 
   AcDbObjectId blockTable, layerTable, textStyleTable, linetypeTable, viewTable, ucsTable, viewportTable,
       regAppTable, dimStyleTable, namedObjects;

@@ -5,6 +5,7 @@
 #include "db/dbdict.h"
 #include "db/dbentity.h"
 #include "db/dbidmap.h"
+#include "db/dblayout.h"
 #include "db/dbproxy.h"
 #include "db/dbreactor.h"
 #include "db/dbscale.h"
@@ -32,6 +33,8 @@ void registerClasses() {
     AcDbDictionaryIterator::rxInit();
     AcDbXrecord::rxInit();
     AcDbScale::rxInit();
+    AcDbPlotSettings::rxInit();
+    AcDbLayout::rxInit();
     AcDbSymbolTable::rxInit();
     AcDbSymbolTableRecord::rxInit();
     AcDbBlockTable::rxInit();

@@ -1,0 +1,59 @@
+// Layouts: a new drawing has "Model" and "Layout1" in "ACAD_LAYOUT", each
+// naming its block and named by it, and both drawing formats keep them.
+#include "db/dblayout.h"
+#include "db/drawingfile.h"
+#include "dbfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace vlt::db::test {
+namespace {
+
+struct LayoutView {
+  std::wstring name;
+  AcDbObjectId block;
+  int tab = -1;
+};
+
+LayoutView layoutOf(AcDbDatabase& db, AcDbObjectId block) {
+  LayoutView view;
+  AcDbLayout* layout = nullptr;
+  if (acdbOpenObject(layout, layoutOfBlock(&db, block), AcDb::kForRead) != Acad::eOk) return view;
+  view = {layout->getLayoutName(), layout->getBlockTableRecordId(), layout->getTabOrder()};
+  layout->close();
+  return view;
+}
+
+void expectStandardLayouts(AcDbDatabase& db) {
+  const LayoutView model = layoutOf(db, db.modelSpaceId());
+  EXPECT_EQ(model.name, L"Model");
+  EXPECT_EQ(model.block, db.modelSpaceId());
+  EXPECT_EQ(model.tab, 0);
+  const LayoutView paper = layoutOf(db, db.paperSpaceId());
+  EXPECT_EQ(paper.name, L"Layout1");
+  EXPECT_EQ(paper.block, db.paperSpaceId());
+  EXPECT_EQ(paper.tab, 1);
+  EXPECT_EQ(blockOfLayout(&db, L"layout1"), db.paperSpaceId());
+  EXPECT_EQ(blockOfLayout(&db, L"Model"), db.modelSpaceId());
+  EXPECT_TRUE(blockOfLayout(&db, L"Layout2").isNull());
+}
+
+using LayoutTest = DbTest;
+
+TEST_F(LayoutTest, NewDrawingHasModelAndLayout1InBothFormats) {
+  expectStandardLayouts(*db);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
+  AcDbDatabase binary(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(binary, bytes).ok());
+  expectStandardLayouts(binary);
+  std::string text;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
+  EXPECT_NE(text.find("LAYOUT\n  5\n"), std::string::npos);
+  AcDbDatabase dxf(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(dxf, text).ok()) << vlt::host::lastDrawingFileResult().message;
+  expectStandardLayouts(dxf);
+}
+
+}  // namespace
+}  // namespace vlt::db::test
