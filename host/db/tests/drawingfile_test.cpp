@@ -96,6 +96,41 @@ class TestRecord : public AcDbObject {
 
 ACRX_DXF_DEFINE_MEMBERS(TestRecord, AcDbObject, 31, 7, 0, L"VLT_TESTRECORD", L"VLT_TEST")
 
+// A second class under TestRecord's DXF name, told apart by its marker.
+class TestRecordTwin : public AcDbObject {
+ public:
+  ACRX_DECLARE_MEMBERS(TestRecordTwin);
+  Adesk::Int32 value = 0;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
+    Acad::ErrorStatus es = AcDbObject::dwgOutFields(f);
+    if (es != Acad::eOk) return es;
+    return f->writeInt32(value);
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
+    Acad::ErrorStatus es = AcDbObject::dwgInFields(f);
+    if (es != Acad::eOk) return es;
+    return f->readInt32(&value);
+  }
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* f) const override {
+    Acad::ErrorStatus es = AcDbObject::dxfOutFields(f);
+    if (es != Acad::eOk) return es;
+    f->writeString(100, L"TestRecordTwin");
+    return f->writeInt32(90, value);
+  }
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* f) override {
+    Acad::ErrorStatus es = AcDbObject::dxfInFields(f);
+    if (es != Acad::eOk) return es;
+    if (!f->atSubclassData(L"TestRecordTwin")) return Acad::eBadDxfSequence;
+    resbuf rb{};
+    f->readResBuf(&rb);
+    value = rb.resval.rlong;
+    return f->filerStatus();
+  }
+};
+
+ACRX_DXF_DEFINE_MEMBERS(TestRecordTwin, AcDbObject, 31, 7, 0, L"VLT_TESTRECORD", L"VLT_TEST")
+
 class SaveRecorder : public AcRxEventReactor {
  public:
   std::vector<std::wstring> events;
@@ -672,6 +707,78 @@ TEST_F(DxfProxyTest, ADxfReaderReturning301MakesAProxy) {
   AcDbDatabase current(false, true);
   ASSERT_TRUE(vlt::host::readDxf(current, back).ok()) << vlt::host::lastDrawingFileResult().message;
   EXPECT_EQ(differences(current, *db), std::vector<std::uint64_t>());
+}
+
+// Two classes of one DXF name: each record reads back into its own class by
+// its subclass marker, whatever order the classes were registered in.
+TEST_F(DrawingFileTest, ClassesSharingADxfNameAreToldApartByTheirMarker) {
+  TestRecordTwin::rxInit();
+  acrxBuildClassHierarchy();
+  fill(*db, false);
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* twin = new TestRecordTwin();
+  twin->value = 77;
+  AcDbObjectId twinId;
+  ASSERT_EQ(nod->setAt(L"TWIN", twin, twinId), Acad::eOk);
+  twin->close();
+  nod->close();
+  std::string text;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
+
+  for (bool twinFirst : {true, false}) {
+    if (!twinFirst) {
+      deleteAcRxClass(TestRecord::desc());
+      TestRecord::rxInit();
+      acrxBuildClassHierarchy();
+    }
+    AcDbDatabase back(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(back, text).ok()) << vlt::host::lastDrawingFileResult().message;
+    AcDbObjectId id;
+    ASSERT_EQ(back.getAcDbObjectId(id, false, twinId.handle()), Acad::eOk);
+    TestRecordTwin* readTwin = nullptr;
+    ASSERT_EQ(acdbOpenObject(readTwin, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(readTwin->value, 77);
+    readTwin->close();
+    ASSERT_EQ(back.getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
+    TestRecord* record = nullptr;
+    ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(record->value, 42);
+    record->close();
+  }
+  deleteAcRxClass(TestRecordTwin::desc());
+}
+
+// Records of two unknown classes of one DXF name keep their own class names,
+// found by their subclass markers, and the CLASSES section written back
+// keeps both classes.
+TEST_F(DxfProxyTest, UnknownClassesSharingADxfNameKeepTheirClasses) {
+  fill(*db, false);
+  std::string text;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
+  const std::uint64_t seed = db->handseed().value();
+  const std::string a = hexOf(seed + 0x100), b = hexOf(seed + 0x101);
+  const std::string owner = hexOf(db->namedObjectsDictionaryId().handle().value());
+  insertBeforeEnd(text, "CLASSES",
+                  "  0\nCLASS\n  1\nVLT_SHARED\n  2\nSharedA\n  3\nShared\n 90\n0\n 91\n1\n280\n0\n281\n0\n"
+                  "  0\nCLASS\n  1\nVLT_SHARED\n  2\nSharedB\n  3\nShared\n 90\n0\n 91\n1\n280\n0\n281\n0\n");
+  insertBeforeEnd(text, "OBJECTS",
+                  "  0\nVLT_SHARED\n  5\n" + b + "\n330\n" + owner + "\n100\nSharedB\n 90\n2\n"
+                  "  0\nVLT_SHARED\n  5\n" + a + "\n330\n" + owner + "\n100\nSharedA\n 90\n1\n");
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(back, text).ok()) << vlt::host::lastDrawingFileResult().message;
+  for (const auto& [handle, name] : {std::pair{a, L"SharedA"}, std::pair{b, L"SharedB"}}) {
+    AcDbObjectId id;
+    ASSERT_EQ(back.getAcDbObjectId(id, false, AcDbHandle(std::stoull(handle, nullptr, 16))), Acad::eOk);
+    AcDbProxyObject* proxy = nullptr;
+    ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_STREQ(proxy->originalClassName(), name);
+    proxy->close();
+  }
+  std::string again;
+  ASSERT_TRUE(vlt::host::writeDxf(back, again).ok());
+  EXPECT_NE(again.find("  1\nVLT_SHARED\n  2\nSharedA\n"), std::string::npos);
+  EXPECT_NE(again.find("  1\nVLT_SHARED\n  2\nSharedB\n"), std::string::npos);
 }
 
 // A proxy of a drawing file written to DXF and read back keeps its record:

@@ -78,13 +78,24 @@ class DxfReader {
                                      bool tables);
   AcDbObject* makeProxy(std::size_t begin, std::size_t end, const std::wstring& dxf) const;
   const AcRxClass* classFor(const std::wstring& dxfName, std::size_t begin, std::size_t end);
+  // Whether the record holds the subclass marker `name`.
+  bool hasSubclass(std::size_t begin, std::size_t end, const std::wstring& name) const {
+    for (std::size_t k = begin; k < end && k < items_.size(); ++k)
+      if (isText(k, AcDb::kDxfSubclass, name.c_str())) return true;
+    return false;
+  }
+  // The CLASS of a DXF name; of several, the one whose class name the record
+  // holds as a subclass marker, else the first. Null when there is none.
+  const ClassInfo* classInfoFor(const std::wstring& dxf, std::size_t begin, std::size_t end) const;
 
   AcDbDatabase& db_;
   DxfTextReader text_;
   MemoryDxfFiler filer_;
   std::vector<DxfItem>& items_;
-  std::map<std::wstring, ClassInfo> classes_;
-  std::map<std::wstring, const AcRxClass*> byDxfName_;
+  // CLASS records and registered classes by DXF name, in order: several
+  // classes may share one name.
+  std::map<std::wstring, std::vector<ClassInfo>> classes_;
+  std::map<std::wstring, std::vector<const AcRxClass*>> byDxfName_;
   std::vector<std::pair<std::wstring, std::wstring>> namedIds_;  // header variable, record name
   std::uint64_t handseed_ = 0;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> owned_;
@@ -205,8 +216,23 @@ std::optional<std::wstring> DxfReader::classRecord() {
     else if (it.code == 281) info.entity = it.integer != 0;
   }
   if (dxf.empty() || info.name.empty()) return L"a CLASS lacks its names";
-  classes_[dxf] = info;
+  std::vector<ClassInfo>& named = classes_[dxf];
+  auto same = std::find_if(named.begin(), named.end(), [&](const ClassInfo& c) { return c.name == info.name; });
+  if (same != named.end()) {
+    *same = info;
+  } else {
+    named.push_back(info);
+  }
   return std::nullopt;
+}
+
+const ClassInfo* DxfReader::classInfoFor(const std::wstring& dxf, std::size_t begin, std::size_t end) const {
+  auto c = classes_.find(dxf);
+  if (c == classes_.end() || c->second.empty()) return nullptr;
+  if (c->second.size() > 1)
+    for (const ClassInfo& info : c->second)
+      if (hasSubclass(begin, end, info.name)) return &info;
+  return &c->second.front();
 }
 
 const AcRxClass* DxfReader::classFor(const std::wstring& dxfName, std::size_t begin, std::size_t end) {
@@ -227,30 +253,36 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName, std::size_t be
     }
     return nullptr;
   }
-  if (auto c = classes_.find(dxfName); c != classes_.end()) {
-    if (const AcRxClass* cls = findClass(c->second.name.c_str())) return cls;
-  }
+  // The classes of the name: those the CLASSES section names, then the
+  // registered ones. Of several, the record's subclass marker tells which.
+  if (byDxfName_.empty())
+    for (AcRxClass* cls : registeredClasses())
+      if (cls->dxfName() != nullptr) byDxfName_[cls->dxfName()].push_back(cls);
+  std::vector<const AcRxClass*> candidates;
+  auto add = [&](const AcRxClass* cls) {
+    if (cls != nullptr && std::find(candidates.begin(), candidates.end(), cls) == candidates.end())
+      candidates.push_back(cls);
+  };
+  if (auto c = classes_.find(dxfName); c != classes_.end())
+    for (const ClassInfo& info : c->second) add(findClass(info.name.c_str()));
+  if (auto r = byDxfName_.find(dxfName); r != byDxfName_.end())
+    for (const AcRxClass* cls : r->second) add(cls);
+  if (candidates.size() > 1)
+    for (const AcRxClass* cls : candidates)
+      if (hasSubclass(begin, end, cls->name())) return cls;
   if (dxfName == L"POLYLINE" || dxfName == L"VERTEX") {
-    // Several classes share these names: the subclass marker tells which,
-    // or, without one, the flags.
+    // The host's own classes of these names tell themselves apart by their
+    // flags where the marker is missing.
     int flags = 0;
-    for (std::size_t k = begin; k < end; ++k) {
+    for (std::size_t k = begin; k < end; ++k)
       if (items_[k].code == 70 && items_[k].kind == DxfValue::kInteger) flags = static_cast<int>(items_[k].integer);
-      if (items_[k].code != 100 || items_[k].kind != DxfValue::kText) continue;
-      const AcRxClass* cls = findClass(items_[k].text.c_str());
-      if (cls != nullptr && cls->dxfName() != nullptr && dxfName == cls->dxfName()) return cls;
-    }
     const wchar_t* name = dxfName == L"POLYLINE"
                               ? ((flags & 16) ? L"AcDbPolygonMesh" : (flags & 8) ? L"AcDb3dPolyline" : L"AcDb2dPolyline")
                               : ((flags & 64) ? L"AcDbPolygonMeshVertex"
                                  : (flags & 32) ? L"AcDb3dPolylineVertex" : L"AcDb2dVertex");
     return findClass(name);
   }
-  if (byDxfName_.empty())
-    for (AcRxClass* cls : registeredClasses())
-      if (cls->dxfName() != nullptr) byDxfName_.emplace(cls->dxfName(), cls);
-  auto found = byDxfName_.find(dxfName);
-  return found == byDxfName_.end() ? nullptr : found->second;
+  return candidates.empty() ? nullptr : candidates.front();
 }
 
 // A record of a class this host does not have becomes a proxy that keeps
@@ -259,11 +291,11 @@ AcDbObject* DxfReader::makeProxy(std::size_t begin, std::size_t end, const std::
   vlt::db::ProxyData kept;
   kept.dxfName = dxf;
   bool entity = false;
-  if (auto c = classes_.find(dxf); c != classes_.end()) {
-    kept.className = c->second.name;
-    kept.appName = c->second.app;
-    kept.proxyFlags = c->second.flags;
-    entity = c->second.entity;
+  if (const ClassInfo* c = classInfoFor(dxf, begin, end)) {
+    kept.className = c->name;
+    kept.appName = c->app;
+    kept.proxyFlags = c->flags;
+    entity = c->entity;
   } else {
     for (std::size_t k = begin; k < end && !entity; ++k) entity = isText(k, AcDb::kDxfSubclass, L"AcDbEntity");
   }

@@ -214,7 +214,9 @@ void DxfWriter::classes() {
     bool proxy = false;
     bool entity = false;
   };
-  std::map<std::wstring, Entry> custom;
+  // By DXF name and class name: classes sharing a DXF name each keep their
+  // CLASS.
+  std::map<std::pair<std::wstring, std::wstring>, Entry> custom;
   for (AcDbObjectId id : all_) {
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) continue;
@@ -231,7 +233,7 @@ void DxfWriter::classes() {
     }
     obj->close();
     if (e.name.empty()) continue;
-    auto [it, added] = custom.emplace(e.dxfName, e);
+    auto [it, added] = custom.emplace(std::make_pair(e.dxfName, e.name), e);
     it->second.count++;
   }
   for (const auto& [dxf, e] : custom) {
