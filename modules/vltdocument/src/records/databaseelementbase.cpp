@@ -1,0 +1,56 @@
+#include "vltdocument/databaseelementbase.h"
+
+#include "core/acstring.h"
+#include "db/dwgfiler.h"
+#include "filing/filing.h"
+#include "vltdocument/checkstatus.h"
+
+#include <source_location>
+
+namespace vlt::doc {
+namespace {
+
+// Reports a failing call at the caller's line; keeps the first failure in
+// `first`.
+void watch(Acad::ErrorStatus es, const char* expression, Acad::ErrorStatus& first,
+           const std::source_location where = std::source_location::current()) {
+  if (!vlt::acad::checkErrorStatus(es, Acad::eOk, expression, where.file_name(), static_cast<int>(where.line())) &&
+      first == Acad::eOk)
+    first = es;
+}
+
+}  // namespace
+
+void DatabaseElementBase::appendElementInfo(vlt::ElementInfoContext&) const {}
+
+Acad::ErrorStatus DatabaseElementBase::dwgOutFields(const DatabaseElementBase& elem, AcDbDwgFiler& filer) {
+  Acad::ErrorStatus first = Acad::eOk;
+  watch(filer.writeUInt32(DatabaseElementBase_kVersion), "filer.writeUInt32(DatabaseElementBase_kVersion)", first);
+  watch(filer.writeSoftPointerId(elem.getNodDatabaseId()), "filer.writeSoftPointerId(elem.getNodDatabaseId())",
+        first);
+  watch(filer.writeString(AcString(elem.getNodDatabaseName().c_str())),
+        "filer.writeString(AcString(elem.getNodDatabaseName().c_str()))", first);
+  watch(filer.writeUInt32(DatabaseElementBase_kMagic), "filer.writeUInt32(DatabaseElementBase_kMagic)", first);
+  return first;
+}
+
+Acad::ErrorStatus DatabaseElementBase::dwgInFields(DatabaseElementBase& elem, AcDbDwgFiler& filer) {
+  Acad::ErrorStatus ignored = Acad::eOk;
+  Adesk::UInt32 version = 0;
+  watch(filer.readUInt32(&version), "filer.readUInt32(&version)", ignored);
+  if (version > DatabaseElementBase_kVersion) return Acad::eMakeMeProxy;
+  filing::versionRead(static_cast<int>(version), static_cast<int>(DatabaseElementBase_kVersion));
+
+  AcDbSoftPointerId id;
+  AcString name;
+  watch(filer.readSoftPointerId(&id), "filer.readSoftPointerId(&id)", ignored);
+  watch(filer.readString(name), "filer.readString(name)", ignored);
+  elem.setNodDatabaseId(id, name.wstring());
+
+  Adesk::UInt32 magic = 0;
+  watch(filer.readUInt32(&magic), "filer.readUInt32(&magic)", ignored);
+  VLT_ASSERT(magic == DatabaseElementBase_kMagic)(magic)(DatabaseElementBase_kMagic).error("filer error");
+  return Acad::eOk;
+}
+
+}  // namespace vlt::doc
