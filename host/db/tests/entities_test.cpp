@@ -17,6 +17,7 @@
 #include "db/dbents.h"
 #include "db/dbpl.h"
 #include "db/drawingfile.h"
+#include "db/memorydxffiler.h"
 #include "dbfixture.h"
 
 namespace vlt::db::test {
@@ -317,6 +318,51 @@ TEST_F(EntityTest, EveryEntityRoundTripsThroughBothFilers) {
 bool python3WithEzdxf() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
 
 // A DXF reader of its own finds each entity with its key values.
+// A polyline's DXF reader stops at the end of its own groups, so that a
+// class embedding it (or deriving from it without a marker of its own)
+// reads on from there.
+TEST_F(EntityTest, APolylineReadsOnlyItsOwnDxfGroups) {
+  struct Case {
+    const char* what;
+    AcGeVector3d normal;
+    int nextCode;  // the first group of the embedding class
+    bool empty = false;
+  };
+  const Case cases[] = {
+      {"a point after the vertices", AcGeVector3d::kZAxis, 10},
+      {"a flag after the vertices", AcGeVector3d::kZAxis, 70},
+      {"a direction after the normal", AcGeVector3d(0, 1, 1).normal(), 210},
+      {"a real after the normal", AcGeVector3d(0, 1, 1).normal(), 40},
+      {"a flag after a border without vertices", AcGeVector3d::kZAxis, 70, true},
+  };
+  for (const Case& c : cases) {
+    const bool empty = c.empty;
+    std::unique_ptr<AcDbPolyline> border(empty ? new AcDbPolyline() : squareWithArc());
+    border->setNormal(c.normal);
+    vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
+    ASSERT_EQ(border->dxfOutFields(&filer), Acad::eOk);
+    static const double point[3] = {7, 8, 9};
+    resbuf next{};
+    next.restype = static_cast<short>(c.nextCode);
+    if (c.nextCode == 10 || c.nextCode == 210) std::copy(point, point + 3, next.resval.rpoint);
+    else if (c.nextCode == 70) next.resval.rint = 3;
+    else next.resval.rreal = 2.5;
+    ASSERT_EQ(filer.writeResBuf(next), Acad::eOk);
+    filer.setReadWindow(0, filer.items().size());
+
+    AcDbPolyline back;
+    ASSERT_EQ(back.dxfInFields(&filer), Acad::eOk) << c.what;
+    EXPECT_EQ(back.numVerts(), empty ? 0u : 4u) << c.what;
+    double bulge = 0.0;
+    back.getBulgeAt(2, bulge);
+    EXPECT_EQ(bulge, empty ? 0.0 : 1.0) << c.what;
+    EXPECT_TRUE(back.normal().isEqualTo(c.normal)) << c.what;
+    resbuf rb{};
+    ASSERT_EQ(filer.readResBuf(&rb), Acad::eOk) << c.what;
+    EXPECT_EQ(rb.restype, c.nextCode) << c.what;
+  }
+}
+
 TEST_F(EntityTest, DxfOfEveryEntityReadsInAnotherReader) {
   for (const FilingCase& c : filingCases()) append(c.make());
   const fs::path file = dir / "all.dxf";

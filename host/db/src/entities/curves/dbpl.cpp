@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"LWPOLYLINE", L"")
@@ -721,8 +723,28 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   double elevation = 0.0, thickness = 0.0, width = 0.0;
   bool hasWidth = false;
   AcGeVector3d normal = AcGeVector3d::kZAxis;
-  es = vlt::db::readDxfSubclass(filer, L"AcDbPolyline", [&](const resbuf& rb) {
-    switch (rb.restype) {
+  // The subclass ends after the vertices its count (90) announced, their
+  // widths, bulges and ids, and the normal: what follows belongs to a class
+  // that embeds or derives from the polyline, marker or not. The groups
+  // before the vertices come once each.
+  if (!filer->atSubclassData(L"AcDbPolyline")) return filer->setError(Acad::eBadDxfSequence, L"no %s data", L"AcDbPolyline");
+  std::optional<std::size_t> count;
+  std::set<int> headerSeen;
+  resbuf rb{};
+  while (!filer->atEOF() && !filer->atEndOfObject()) {
+    if (filer->readResBuf(&rb) != Acad::eOk) break;
+    const int code = rb.restype;
+    const bool header = code == 90 || code == 70 || code == 43 || code == 38 || code == 39;
+    const bool complete = count && verts.size() >= *count;
+    const bool vertexOrNormal = code == 40 || code == 41 || code == 42 || code == 91 || code == 210;
+    const bool ownHeader = header && verts.empty() && headerSeen.insert(code).second;
+    if (code == AcDb::kDxfSubclass || code >= 1000 || code == AcDb::kDxfXDataStart ||
+        (complete && !vertexOrNormal && !ownHeader)) {
+      filer->pushBackItem();
+      break;
+    }
+    switch (code) {
+      case 90: count = static_cast<std::size_t>(std::max<Adesk::Int32>(rb.resval.rlong, 0)); break;
       case 70:
         closed = (rb.resval.rint & 1) != 0;
         plinegen = (rb.resval.rint & 128) != 0;
@@ -743,7 +765,9 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
       case 210: normal = vlt::db::sanitizedNormal(vlt::db::dxfVector(rb)); break;
       default: break;
     }
-  });
+    if (code == 210 && complete) break;  // the normal is the last group
+  }
+  es = filer->filerStatus();
   if (es != Acad::eOk) return es;
   if (hasWidth)
     for (Vertex& v : verts) v.startWidth = v.endWidth = width;
