@@ -13,7 +13,6 @@ set(VLT_ADBACCESS_SOURCES
   ${VLT_ADBACCESS_DIR}/src/adb.cpp
   ${VLT_ADBACCESS_DIR}/src/adbcopy.cpp
   ${VLT_ADBACCESS_DIR}/src/adbmanager.cpp
-  ${VLT_ADBACCESS_DIR}/src/blob.cpp
   ${VLT_ADBACCESS_DIR}/src/readblob.cpp)
 set(VLT_ADBACCESS_MEMORY_SOURCES ${VLT_ADBACCESS_DIR}/src/memoryadb.cpp)
 # What the sources need: the smart assertions.

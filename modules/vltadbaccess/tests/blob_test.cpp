@@ -57,3 +57,19 @@ TEST(Blob, ResizeKeepsTheLeadingBytesAndZeroFills) {
   ASSERT_EQ(empty.size(), 3u);
   EXPECT_EQ(std::memcmp(empty.data(), "\0\0\0", 3), 0);
 }
+
+// The archives' side of the one class: blobs of a size, and replacing the
+// bytes by zeros.
+TEST(Blob, ASizeGivesZeroBytesAndResetReplacesThem) {
+  Blob zeros(4);
+  ASSERT_EQ(zeros.size(), 4u);
+  EXPECT_EQ(std::memcmp(zeros.data(), "\0\0\0\0", 4), 0);
+  Blob blob("abc", 3);
+  blob.reset(2);
+  ASSERT_EQ(blob.size(), 2u);
+  EXPECT_EQ(std::memcmp(blob.data(), "\0\0", 2), 0);
+  blob.reset();
+  EXPECT_TRUE(blob.empty());
+  EXPECT_EQ(blob.data(), nullptr);
+  EXPECT_TRUE(Blob(0u) == Blob());
+}

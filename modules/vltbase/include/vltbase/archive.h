@@ -17,41 +17,12 @@
 #include "ge/point3d.h"
 #include "ge/vector2d.h"
 #include "ge/vector3d.h"
+#include "vltadbaccess/blob.h"
 
 #include <cstdint>
 #include <string>
 
 namespace vlt {
-
-// An owned byte buffer. Copies copy the bytes; a moved-from blob is empty.
-class Blob {
- public:
-  Blob() = default;
-  // `size` zero bytes.
-  explicit Blob(std::uint32_t size);
-  // A copy of `size` bytes at `data` (nothing when data is null).
-  Blob(const void* data, std::uint32_t size);
-  Blob(const Blob& other);
-  Blob(Blob&& other) noexcept;
-  Blob& operator=(const Blob& other);
-  Blob& operator=(Blob&& other) noexcept;
-  // Releases the buffer and sets the size to 0.
-  ~Blob();
-
-  unsigned char* data() { return data_; }
-  const unsigned char* data() const { return data_; }
-  std::uint32_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-
-  // Replaces the buffer by one of `size` zero bytes.
-  void reset(std::uint32_t size = 0);
-
-  friend bool operator==(const Blob& a, const Blob& b);
-
- private:
-  unsigned char* data_ = nullptr;
-  std::uint32_t size_ = 0;
-};
 
 namespace serialization {
 
