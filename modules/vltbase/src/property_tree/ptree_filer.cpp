@@ -1,7 +1,7 @@
 // Property trees through the DWG filer.
 #include "vltbase/property_tree.h"
 
-#include "../serialization/sizedbytes.h"
+#include "vltbase/sizedbytes.h"
 #include "db/dbid.h"
 #include "db/dwgfiler.h"
 #include "ge/matrix3d.h"
@@ -17,8 +17,8 @@ namespace vlt::property_tree {
 
 namespace {
 
-using vlt::serialization::detail::readSizedBytes;
-using vlt::serialization::detail::writeSizedBytes;
+using vlt::serialization::readSizedBytes;
+using vlt::serialization::writeSizedBytes;
 
 constexpr Adesk::Int8 kChild = 'C';
 // Deeper records are refused: a tree that deep could not even be destroyed

@@ -2,15 +2,15 @@
 #include "vltbase/datavalues.h"
 
 #include "db/dwgfiler.h"
-#include "sizedbytes.h"
+#include "vltbase/sizedbytes.h"
 #include "vlt_assert/smartassert.h"
 
 namespace vlt::acad {
 
 namespace {
 
-using vlt::serialization::detail::readSizedBytes;
-using vlt::serialization::detail::writeSizedBytes;
+using vlt::serialization::readSizedBytes;
+using vlt::serialization::writeSizedBytes;
 
 constexpr Adesk::Int32 kVersion = 1;
 

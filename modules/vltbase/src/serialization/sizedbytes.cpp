@@ -1,28 +1,39 @@
-#include "sizedbytes.h"
+#include "vltbase/sizedbytes.h"
 
 #include "db/dwgfiler.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace vlt::serialization::detail {
+namespace vlt::serialization {
 
 namespace {
-constexpr std::uint32_t kSlice = 64 * 1024;
-}
 
-Acad::ErrorStatus readSizedBytes(AcDbDwgFiler& filer, std::uint32_t length, std::string& out) {
+constexpr std::uint32_t kSlice = 64 * 1024;
+
+template <class Bytes>
+Acad::ErrorStatus readInSlices(AcDbDwgFiler& filer, std::uint32_t length, Bytes& out) {
   out.clear();
-  std::string text;
-  while (text.size() < length) {
-    const std::size_t done = text.size();
+  Bytes bytes;
+  while (bytes.size() < length) {
+    const std::size_t done = bytes.size();
     const std::size_t slice = std::min<std::size_t>(kSlice, length - done);
-    text.resize(done + slice);
-    const Acad::ErrorStatus es = filer.readBytes(text.data() + done, slice);
+    bytes.resize(done + slice);
+    const Acad::ErrorStatus es = filer.readBytes(bytes.data() + done, slice);
     if (es != Acad::eOk) return es;
   }
-  out = std::move(text);
+  out = std::move(bytes);
   return Acad::eOk;
+}
+
+}  // namespace
+
+Acad::ErrorStatus readSizedBytes(AcDbDwgFiler& filer, std::uint32_t length, std::string& out) {
+  return readInSlices(filer, length, out);
+}
+
+Acad::ErrorStatus readSizedBytes(AcDbDwgFiler& filer, std::uint32_t length, std::vector<std::uint8_t>& out) {
+  return readInSlices(filer, length, out);
 }
 
 Acad::ErrorStatus writeSizedBytes(AcDbDwgFiler& filer, const std::string& bytes) {
@@ -32,4 +43,4 @@ Acad::ErrorStatus writeSizedBytes(AcDbDwgFiler& filer, const std::string& bytes)
   return filer.writeBytes(bytes.data(), bytes.size());
 }
 
-}  // namespace vlt::serialization::detail
+}  // namespace vlt::serialization

@@ -35,25 +35,29 @@ void BinaryInArchive::requireBytes(const unsigned char* before, std::uint64_t co
   throw vlt::Exception("filer error");
 }
 
-IInArchive& BinaryInArchive::operator&(AcDbHardPointerId& value) {
-  VLT_ASSERT(!hardPointers_.empty());
-  if (hardPointers_.empty()) {
-    value = AcDbObjectId::kNull;
-  } else {
-    value = hardPointers_.front();
-    hardPointers_.pop_front();
+namespace {
+
+// The front id of `queue`, taken off it; an empty queue is reported with
+// `expression` and gives the null id.
+AcDbObjectId takeFront(std::deque<AcDbObjectId>& queue, const char* expression) {
+  if (queue.empty()) {
+    vlt::smartassert::SmartAssert(expression).setFileContext(__FILE__, __LINE__);
+    return AcDbObjectId::kNull;
   }
+  const AcDbObjectId id = queue.front();
+  queue.pop_front();
+  return id;
+}
+
+}  // namespace
+
+IInArchive& BinaryInArchive::operator&(AcDbHardPointerId& value) {
+  value = takeFront(hardPointers_, "!hardPointers_.empty()");
   return *this;
 }
 
 IInArchive& BinaryInArchive::operator&(AcDbSoftPointerId& value) {
-  VLT_ASSERT(!softPointers_.empty());
-  if (softPointers_.empty()) {
-    value = AcDbObjectId::kNull;
-  } else {
-    value = softPointers_.front();
-    softPointers_.pop_front();
-  }
+  value = takeFront(softPointers_, "!softPointers_.empty()");
   return *this;
 }
 

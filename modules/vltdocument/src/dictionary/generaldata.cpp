@@ -33,14 +33,20 @@ AcDbObjectId generalDictionary(AcDbDatabase* db, const std::wstring& dbName, boo
   return get_subDict_id(owner, L"GENERAL", create, db);
 }
 
+// "GENERAL" of `dbName` opened through `tm` (made when writing); null when
+// it is not there or no dictionary.
+AcDbDictionary* openGeneral(VLT_DOZTransactionManager& tm, const std::wstring& dbName, AcDb::OpenMode mode) {
+  const AcDbObjectId general = generalDictionary(tm.db(), dbName, mode == AcDb::kForWrite);
+  if (general.isNull()) return nullptr;
+  AcDbObject* object = nullptr;
+  tm.getObject(object, general, mode, false, true);
+  return AcDbDictionary::cast(object);
+}
+
 // The record of `key`, opened through `tm`; null when there is none.
 const VLT_CObjAdbRecord* storedRecord(VLT_DOZTransactionManager& tm, const std::wstring& dbName,
                                       const std::wstring& key) {
-  const AcDbObjectId general = generalDictionary(tm.db(), dbName, false);
-  if (general.isNull()) return nullptr;
-  AcDbObject* object = nullptr;
-  tm.getObject(object, general, AcDb::kForRead, false, true);
-  auto* dict = AcDbDictionary::cast(object);
+  AcDbDictionary* dict = openGeneral(tm, dbName, AcDb::kForRead);
   if (dict == nullptr) return nullptr;
   AcDbObjectId id;
   if (dict->getAt(key.c_str(), id) != Acad::eOk) return nullptr;
@@ -82,11 +88,7 @@ bool nod_writeGeneralData(const std::wstring& dbName, const std::wstring& key, c
   VLT_ASSERT(db);
   if (db == nullptr || (data == nullptr && length > 0)) return false;
   VLT_DOZTransactionManager tm(db, false);
-  const AcDbObjectId general = generalDictionary(db, dbName, true);
-  if (general.isNull()) return false;
-  AcDbObject* object = nullptr;
-  tm.getObject(object, general, AcDb::kForWrite, false, true);
-  auto* dict = AcDbDictionary::cast(object);
+  AcDbDictionary* dict = openGeneral(tm, dbName, AcDb::kForWrite);
   if (dict == nullptr) return false;
 
   AcDbObjectId id;

@@ -3,6 +3,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filing/filing.h"
+#include "vltbase/sizedbytes.h"
 #include "vltmodulekit/guard.h"
 #include "vlt_assert/status_check.h"
 
@@ -59,8 +60,8 @@ Acad::ErrorStatus VLT_AdbRecord::dwgInFields(AcDbDwgFiler* filer) {
 
     Adesk::UInt32 n = 0;
     VLT_ASSERT_STATUS(filer->readUInt32(&n));
-    std::vector<unsigned char> bytes;
-    VLT_ASSERT_STATUS(filing::readBytes(*filer, n, bytes));
+    std::vector<std::uint8_t> bytes;
+    VLT_ASSERT_STATUS(vlt::serialization::readSizedBytes(*filer, n, bytes));
     m_data = std::make_shared<vlt::Blob>(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
 
     Adesk::UInt32 marker = 0;
@@ -77,11 +78,9 @@ Acad::ErrorStatus VLT_AdbRecord::dxfOutFields(AcDbDxfFiler* filer) const {
     assertReadEnabled();
     const Acad::ErrorStatus base = AcDbObject::dxfOutFields(filer);
     if (base != Acad::eOk) return base;
-    const unsigned n = m_data ? m_data->size() : 0;
     filer->writeItem(AcDb::kDxfSubclass, L"VLT_AdbRecord");
     filer->writeUInt32(AcDb::kDxfInt32, kVersion);
-    filer->writeUInt32(AcDb::kDxfInt32 + 1, n);
-    if (n > 0) filing::writeChunks(*filer, m_data->data(), n);
+    filing::writeDxfBytes(*filer, AcDb::kDxfInt32 + 1, m_data ? m_data->data() : nullptr, m_data ? m_data->size() : 0);
     return filer->filerStatus();
   });
 }
@@ -92,15 +91,15 @@ Acad::ErrorStatus VLT_AdbRecord::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus base = AcDbObject::dxfInFields(filer);
     if (base != Acad::eOk) return base;
     m_data = std::make_shared<vlt::Blob>();
-    if (!filer->atSubclassData(L"VLT_AdbRecord")) return filer->filerStatus();
     std::int64_t version = 0;
-    if (!filing::readInteger(*filer, AcDb::kDxfInt32, version)) return filer->filerStatus();
-    if (version < 0 || version > static_cast<std::int64_t>(kVersion)) return Acad::eMakeMeProxy;
-    filing::versionRead(static_cast<int>(version), static_cast<int>(kVersion));
-    std::int64_t n = 0;
-    if (!filing::readInteger(*filer, AcDb::kDxfInt32 + 1, n)) return filer->filerStatus();
-    std::vector<unsigned char> bytes;
-    if (filing::readChunks(*filer, static_cast<std::uint32_t>(n), bytes) != Acad::eOk) return filer->filerStatus();
+    switch (filing::readDxfHead(*filer, L"VLT_AdbRecord", AcDb::kDxfInt32, static_cast<int>(kVersion), version)) {
+      case filing::DxfHead::kMissing:
+      case filing::DxfHead::kFailed: return filer->filerStatus();
+      case filing::DxfHead::kNewer: return Acad::eMakeMeProxy;
+      case filing::DxfHead::kRead: break;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (filing::readDxfBytes(*filer, AcDb::kDxfInt32 + 1, bytes) != Acad::eOk) return filer->filerStatus();
     m_data = std::make_shared<vlt::Blob>(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     return filer->filerStatus();
   });

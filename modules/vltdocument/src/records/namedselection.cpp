@@ -194,11 +194,13 @@ Acad::ErrorStatus VLT_NamedSelection::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
     const Acad::ErrorStatus base = AcDbObject::dxfInFields(filer);
     if (base != Acad::eOk) return base;
-    if (!filer->atSubclassData(L"VLT_NamedSelection")) return filer->filerStatus();
     std::int64_t version = 0;
-    if (!filing::readInteger(*filer, AcDb::kDxfInt32, version)) return filer->filerStatus();
-    if (version > kVersion) return Acad::eMakeMeProxy;
-    if (version != kVersion) filing::versionRead(static_cast<int>(version), kVersion);
+    switch (filing::readDxfHead(*filer, L"VLT_NamedSelection", AcDb::kDxfInt32, kVersion, version)) {
+      case filing::DxfHead::kMissing:
+      case filing::DxfHead::kFailed: return filer->filerStatus();
+      case filing::DxfHead::kNewer: return Acad::eMakeMeProxy;
+      case filing::DxfHead::kRead: break;
+    }
     if (!readDxfIds(*filer, AcDb::kDxfInt32 + 1, AcDb::kDxfSoftPointerId, m_ids)) return filer->filerStatus();
     std::int64_t names = 0;
     if (!filing::readInteger(*filer, AcDb::kDxfInt32 + 2, names)) return filer->filerStatus();

@@ -3,6 +3,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filing/filing.h"
+#include "vltbase/sizedbytes.h"
 #include "vltmodulekit/guard.h"
 #include "vlt_assert/status_check.h"
 
@@ -80,8 +81,8 @@ Acad::ErrorStatus VLT_CObjAdbRecord::dwgInFields(AcDbDwgFiler* filer) {
       filer->setFilerStatus(Acad::eInvalidInput);
       return Acad::eInvalidInput;
     }
-    std::vector<unsigned char> bytes;
-    const Acad::ErrorStatus es = filing::readBytes(*filer, static_cast<std::uint32_t>(length), bytes);
+    std::vector<std::uint8_t> bytes;
+    const Acad::ErrorStatus es = vlt::serialization::readSizedBytes(*filer, static_cast<std::uint32_t>(length), bytes);
     VLT_ASSERT_STATUS(es);
     if (es != Acad::eOk) return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : es;
     if (resizeData(length) && m_length > 0) std::memcpy(m_data.get(), bytes.data(), bytes.size());
@@ -96,8 +97,7 @@ Acad::ErrorStatus VLT_CObjAdbRecord::dxfOutFields(AcDbDxfFiler* filer) const {
     if (base != Acad::eOk) return base;
     filer->writeItem(AcDb::kDxfSubclass, L"VLT_CObjAdbRecord");
     filer->writeInt16(AcDb::kDxfInt16, m_version);
-    filer->writeInt32(AcDb::kDxfInt32, m_length);
-    if (m_length > 0) filing::writeChunks(*filer, m_data.get(), static_cast<std::uint32_t>(m_length));
+    filing::writeDxfBytes(*filer, AcDb::kDxfInt32, m_data.get(), static_cast<std::uint32_t>(m_length));
     return filer->filerStatus();
   });
 }
@@ -107,22 +107,16 @@ Acad::ErrorStatus VLT_CObjAdbRecord::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
     const Acad::ErrorStatus base = AcDbObject::dxfInFields(filer);
     if (base != Acad::eOk) return base;
-    if (!filer->atSubclassData(L"VLT_CObjAdbRecord")) {
-      resizeData(0);
-      return filer->filerStatus();
-    }
     std::int64_t version = 0;
-    if (!filing::readInteger(*filer, AcDb::kDxfInt16, version)) return filer->filerStatus();
-    if (version > m_version) return Acad::eMakeMeProxy;
-    filing::versionRead(static_cast<int>(version), m_version);
-    std::int64_t length = 0;
-    if (!filing::readInteger(*filer, AcDb::kDxfInt32, length)) return filer->filerStatus();
-    if (length < 0) {
-      filer->setFilerStatus(Acad::eInvalidInput);
-      return Acad::eInvalidInput;
+    switch (filing::readDxfHead(*filer, L"VLT_CObjAdbRecord", AcDb::kDxfInt16, m_version, version)) {
+      case filing::DxfHead::kMissing: resizeData(0); return filer->filerStatus();
+      case filing::DxfHead::kFailed: return filer->filerStatus();
+      case filing::DxfHead::kNewer: return Acad::eMakeMeProxy;
+      case filing::DxfHead::kRead: break;
     }
-    std::vector<unsigned char> bytes;
-    if (filing::readChunks(*filer, static_cast<std::uint32_t>(length), bytes) != Acad::eOk) return filer->filerStatus();
+    std::vector<std::uint8_t> bytes;
+    if (filing::readDxfBytes(*filer, AcDb::kDxfInt32, bytes) != Acad::eOk) return filer->filerStatus();
+    const long length = static_cast<long>(bytes.size());
     if (resizeData(length) && m_length > 0) std::memcpy(m_data.get(), bytes.data(), bytes.size());
     return filer->filerStatus();
   });
