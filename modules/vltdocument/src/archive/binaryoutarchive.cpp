@@ -9,22 +9,12 @@
 static_assert(std::endian::native == std::endian::little, "the archives store memory images little-endian");
 
 namespace vlt::serialization {
-namespace {
-
-// A buffer of `size` bytes holding the first bytes of `old`, zeros after.
-void growTo(vlt::Blob& buffer, std::uint32_t size) {
-  vlt::Blob grown(size);
-  if (buffer.size() > 0) std::memcpy(grown.data(), buffer.data(), std::min(buffer.size(), size));
-  buffer = std::move(grown);
-}
-
-}  // namespace
 
 void BinaryOutArchive::reserve(std::uint64_t n) {
   const std::uint64_t needed = static_cast<std::uint64_t>(position_) + n;
   if (needed > buffer_.size()) {
     if (needed + 512 > UINT32_MAX) throw std::length_error("BinaryOutArchive: more than 4 GB");
-    growTo(buffer_, static_cast<std::uint32_t>(needed + 512));
+    buffer_.resize(static_cast<std::uint32_t>(needed + 512));
   }
 }
 
