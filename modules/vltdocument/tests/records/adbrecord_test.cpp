@@ -5,6 +5,9 @@
 #include "vlt_assert/recorder.h"
 
 #include <cstring>
+#include <stdexcept>
+
+#include "acad/commandline.h"
 
 namespace vlt::doc::test {
 namespace {
@@ -235,6 +238,35 @@ TEST_F(RecordsTest, DamagedOrNewerDxfRecordsFailAndOnesWithoutMarkerAreEmpty) {
   VLT_CObjAdbRecord oldBack("xyz", 3);
   EXPECT_EQ(oldBack.dxfInFields(&oldIn), Acad::eOk);
   EXPECT_EQ(oldBack.getLen(), 0) << "without its marker an empty record";
+}
+
+// A filer that fails by throwing, as a damaged stream might.
+class ThrowingFiler : public BinaryDwgFiler {
+ public:
+  using BinaryDwgFiler::BinaryDwgFiler;
+  Acad::ErrorStatus readUInt32(Adesk::UInt32*) override { throw std::runtime_error("stream gone"); }
+  Acad::ErrorStatus writeUInt32(Adesk::UInt32) override { throw std::runtime_error("stream gone"); }
+  Acad::ErrorStatus readInt16(Adesk::Int16*) override { throw std::runtime_error("stream gone"); }
+};
+
+TEST_F(RecordsTest, AnExceptionInAFilerIsCaughtAndToldOncePerFiler) {
+  vlt::host::CommandLineCapture capture;
+  for (int round = 0; round < 2; ++round) {
+    VLT_AdbRecord record("ab", 2);
+    ThrowingFiler out;
+    EXPECT_EQ(record.dwgOutFields(&out), Acad::eNotApplicable);
+    auto in = recordWith(record, [](AcDbDwgFiler& f) { f.writeUInt32(1); });
+    ThrowingFiler throwing(in->data(), in->references());
+    EXPECT_EQ(record.dwgInFields(&throwing), Acad::eDwgReadFailed);
+    VLT_CObjAdbRecord old;
+    ThrowingFiler oldIn(in->data(), in->references());
+    EXPECT_EQ(old.dwgInFields(&oldIn), Acad::eDwgReadFailed);
+  }
+  std::size_t told = 0;
+  for (std::size_t at = capture.text().find(L"Kritischer Fehler"); at != std::wstring::npos;
+       at = capture.text().find(L"Kritischer Fehler", at + 1))
+    ++told;
+  EXPECT_EQ(told, 3u) << "once for each of the three filers, not again";
 }
 
 TEST_F(RecordsTest, AnAdbRecordGoesThroughEveryFilingPath) {
