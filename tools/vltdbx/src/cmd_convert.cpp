@@ -3,14 +3,20 @@
 #include "commands.h"
 #include "drawing.h"
 
+#include "core/textcodec.h"
+#include "db/dxfversion.h"
+
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vltdbx {
 namespace {
 
-int convert(const std::string& in, const std::string& out, const HostOptions& options) {
+int convert(const std::string& in, const std::string& out, const std::string& dxfVersion, const HostOptions& options) {
   if (!drawingKindOf(out)) {
     printError("\"" + out + "\": unknown drawing format (.vdwg or .dxf expected)");
     return kExitFailure;
@@ -23,7 +29,8 @@ int convert(const std::string& in, const std::string& out, const HostOptions& op
   }
   auto drawing = openDrawing(in, options);
   if (!drawing) return kExitFailure;
-  if (!saveDrawing(*drawing->db, out)) return kExitFailure;
+  const auto version = vlt::host::findDxfVersion(vlt::host::utf8ToWide(dxfVersion));
+  if (!saveDrawing(*drawing->db, out, version->version)) return kExitFailure;
   std::cout << "Wrote " << out << "\n";
   return kExitOk;
 }
@@ -36,14 +43,24 @@ Command addConvertCommand(CLI::App& app) {
     HostOptions host;
     std::string in;
     std::string out;
+    std::string dxfVersion = "R2018";
   };
   auto opts = std::make_shared<Options>();
   addHostOptions(*sub, opts->host);
   sub->add_option("in", opts->in, "The drawing to read (.vdwg or .dxf)")->required();
   sub->add_option("out", opts->out, "The drawing to write (.vdwg or .dxf)")->required();
+  std::vector<std::string> names;
+  for (const vlt::host::DxfVersion& v : vlt::host::dxfVersions()) names.push_back(vlt::host::wideToUtf8(v.name));
+  sub->add_option("--dxf-version", opts->dxfVersion,
+                  "The DXF version written (R2018 by default); what a version lacks is left out or drawn as simpler entities")
+      ->check(CLI::IsMember(names, CLI::ignore_case))
+      ->transform([](std::string name) {
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+      });
   return {sub, [opts]() {
             if (!applyHostOptions(opts->host)) return kExitFailure;
-            return convert(opts->in, opts->out, opts->host);
+            return convert(opts->in, opts->out, opts->dxfVersion, opts->host);
           }};
 }
 

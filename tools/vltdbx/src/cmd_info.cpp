@@ -6,6 +6,8 @@
 #include "core/textcodec.h"
 #include "db/dbheadervar.h"
 #include "db/dbproxy.h"
+#include "db/dxfversion.h"
+#include "db/memorydxffiler.h"
 #include "rx/rxclass.h"
 
 #include <cstdint>
@@ -33,22 +35,25 @@ std::string binaryVersions(const std::string& path) {
   return s.str();
 }
 
-// The $ACADVER of a DXF file's header (the reader keeps no such variable:
-// a drawing is written back with the host's own version).
+// The version a DXF file says it is in: its $ACADVER, with the version's
+// name when the host knows it ("R2018 (AC1032)").
 std::string dxfVersion(const std::string& path) {
-  std::ifstream in(path);
-  auto trimmed = [](std::string line) {
-    const auto first = line.find_first_not_of(" \t\r");
-    const auto last = line.find_last_not_of(" \t\r");
-    return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
-  };
-  std::string code, value;
-  // The variable stands at the start of the header; a few hundred lines are enough.
-  for (int pairs = 0; pairs < 200 && std::getline(in, code) && std::getline(in, value); ++pairs) {
-    if (trimmed(code) == "0" && trimmed(value) == "ENDSEC") break;
-    if (trimmed(code) != "9" || trimmed(value) != "$ACADVER") continue;
-    if (std::getline(in, code) && std::getline(in, value) && trimmed(code) == "1") return trimmed(value);
-    break;
+  std::ifstream in(path, std::ios::binary);
+  std::string head(64 * 1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  vlt::host::DxfTextReader reader(head);
+  vlt::host::DxfItem item;
+  bool next = false;
+  // The variable stands at the start of the header.
+  for (int items = 0; items < 400 && reader.nextItem(item); ++items) {
+    if (item.code == 0 && item.text == L"ENDSEC") break;
+    if (next) {
+      const std::string acadver = vlt::host::wideToUtf8(item.text);
+      const auto known = vlt::host::findDxfVersion(item.text);
+      return known ? vlt::host::wideToUtf8(known->name) + " (" + acadver + ")" : acadver;
+    }
+    next = item.code == 9 && item.text == L"$ACADVER";
   }
   return "?";
 }
@@ -76,7 +81,7 @@ int info(const std::string& path, const HostOptions& options) {
   if (drawing->kind == DrawingKind::kBinary) {
     std::cout << "Format: binary drawing (" << binaryVersions(path) << ")\n";
   } else {
-    std::cout << "Format: DXF (" << dxfVersion(path) << ")\n";
+    std::cout << "Format: DXF " << dxfVersion(path) << "\n";
   }
   for (const auto& m : drawing->loadedModules)
     std::cout << "Module loaded for: " << vlt::host::wideToUtf8(m) << "\n";

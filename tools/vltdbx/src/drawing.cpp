@@ -161,7 +161,7 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
   return drawing;
 }
 
-bool saveDrawing(AcDbDatabase& db, const std::string& path) {
+bool saveDrawing(AcDbDatabase& db, const std::string& path, AcDb::AcDbDwgVersion dxfVersion) {
   const auto kind = drawingKindOf(path);
   if (!kind) {
     printError("\"" + path + "\": unknown drawing format (.vdwg or .dxf expected)");
@@ -171,7 +171,7 @@ bool saveDrawing(AcDbDatabase& db, const std::string& path) {
   vlt::host::DrawingFileResult result;
   if (*kind == DrawingKind::kDxf) {
     std::string text;
-    result = vlt::host::writeDxf(db, text);
+    result = vlt::host::writeDxf(db, text, dxfVersion);
     bytes.assign(text.begin(), text.end());
   } else {
     result = vlt::host::writeDrawing(db, bytes);

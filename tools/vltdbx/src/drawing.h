@@ -45,10 +45,10 @@ struct OpenDrawing {
 // reason and returns nullopt on failure.
 std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOptions& options);
 
-// Writes the drawing in the format of the path's extension; the file is
-// replaced only once it is completely written. Prints the reason and
-// returns false on failure.
-bool saveDrawing(AcDbDatabase& db, const std::string& path);
+// Writes the drawing in the format of the path's extension (DXF in the
+// version given); the file is replaced only once it is completely written.
+// Prints the reason and returns false on failure.
+bool saveDrawing(AcDbDatabase& db, const std::string& path, AcDb::AcDbDwgVersion dxfVersion = AcDb::kDHL_CURRENT);
 
 // Reports an error as "vltdbx: <message>".
 void printError(const std::string& message);

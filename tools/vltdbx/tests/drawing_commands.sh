@@ -30,8 +30,11 @@ case "$case" in
     # nothing erased behind (the attributes' closing SEQEND is not kept).
     run 0 convert sample.vdwg sample.dxf
     run 0 info sample.dxf
-    has out.txt "Format: DXF (AC1032)"
+    has out.txt "Format: DXF R2018 (AC1032)"
     has out.txt "(0 erased)"
+    run 0 convert --dxf-version r2004 sample.vdwg old.dxf
+    run 0 info old.dxf
+    has out.txt "Format: DXF R2004 (AC1018)"
     run 1 info missing.vdwg; has err.txt "no such file"
     echo "not a drawing" > bad.vdwg
     run 1 info bad.vdwg; has err.txt "vltdbx: "
@@ -78,6 +81,15 @@ case "$case" in
     run 1 convert sample.vdwg no/such/folder/x.dxf; absent no
     ls -a | grep -q 'vlt-save' && fail "a temporary file was left"
     run 1 convert sample.vdwg sample.vdwg; has err.txt "same file"
+    # Every DXF version reads back with the entities it keeps.
+    for v in R2000 R2004 R2007 R2010 R2013 R2018; do
+      run 0 convert --dxf-version "$v" sample.vdwg "v$v.dxf"
+      has "v$v.dxf" "$(case $v in R2000) echo AC1015;; R2004) echo AC1018;; R2007) echo AC1021;; R2010) echo AC1024;; R2013) echo AC1027;; R2018) echo AC1032;; esac)"
+      run 0 convert "v$v.dxf" "v$v.vdwg"
+      run 0 list "v$v.vdwg" --class XRECORD
+      cmp -s out.txt back.txt || fail "the xrecords differ after a round trip through $v"
+    done
+    run 2 convert --dxf-version R14 sample.vdwg r14.dxf; absent r14.dxf
     ;;
   render)
     run 0 render sample.vdwg

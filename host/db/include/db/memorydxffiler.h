@@ -130,6 +130,10 @@ class MemoryDxfFiler : public AcDbDxfFiler {
 std::string dxfText(const std::vector<DxfItem>& items);
 // The same, appended to `out`.
 void appendDxfText(std::string& out, const std::vector<DxfItem>& items);
+// How texts are written: UTF-8 (R2007 on), or Windows-1252 as older
+// versions read them, with the characters it lacks as \U+XXXX.
+enum class DxfTextEncoding { kUtf8, kAnsi1252 };
+void appendDxfText(std::string& out, const std::vector<DxfItem>& items, DxfTextEncoding encoding);
 
 // Reads DXF group by group: an item at a time, or the items of one record
 // (a 0 group and the groups up to the next) at a time, so that a reader

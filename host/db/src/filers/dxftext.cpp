@@ -28,8 +28,8 @@ std::string dxfRealText(double value, int digits) {
 namespace {
 
 // Control characters become ^ followed by the character plus 0x40; a caret
-// itself becomes "^ ".
-std::string encodeText(const std::wstring& text) {
+// itself becomes "^ ". In Windows-1252, characters it lacks become \U+XXXX.
+std::string encodeText(const std::wstring& text, DxfTextEncoding encoding) {
   std::wstring escaped;
   escaped.reserve(text.size());
   for (wchar_t c : text) {
@@ -42,7 +42,23 @@ std::string encodeText(const std::wstring& text) {
       escaped += c;
     }
   }
-  return wideToUtf8(escaped);
+  if (encoding == DxfTextEncoding::kUtf8) return wideToUtf8(escaped);
+  std::string bytes;
+  bytes.reserve(escaped.size());
+  for (wchar_t c : escaped) {
+    unsigned char b = 0;
+    if (wideToAnsiChar(c, b)) {
+      bytes += static_cast<char>(b);
+      continue;
+    }
+    // Characters beyond the basic plane as their two UTF-16 units.
+    for (char16_t unit : wideToUtf16(std::wstring_view(&c, 1))) {
+      char buffer[12];
+      std::snprintf(buffer, sizeof buffer, "\\U+%04X", static_cast<unsigned>(unit));
+      bytes += buffer;
+    }
+  }
+  return bytes;
 }
 
 void appendLine(std::string& out, int code) {
@@ -69,13 +85,17 @@ std::string dxfText(const std::vector<DxfItem>& items) {
 }
 
 void appendDxfText(std::string& out, const std::vector<DxfItem>& items) {
+  appendDxfText(out, items, DxfTextEncoding::kUtf8);
+}
+
+void appendDxfText(std::string& out, const std::vector<DxfItem>& items, DxfTextEncoding encoding) {
   for (const DxfItem& item : items) {
     switch (item.kind) {
       case DxfValue::kNone:
         appendPair(out, item.code, "");
         break;
       case DxfValue::kText:
-        appendPair(out, item.code, encodeText(item.text));
+        appendPair(out, item.code, encodeText(item.text, encoding));
         break;
       case DxfValue::kInteger:
         appendPair(out, item.code, std::to_string(item.integer));

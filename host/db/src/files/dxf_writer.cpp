@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -9,15 +10,23 @@
 #include "db/dbattr.h"
 #include "db/dbblockref.h"
 #include "db/dbdatabase.h"
+#include "db/dbdict.h"
+#include "db/dbelipse.h"
 #include "db/dbentity.h"
 #include "db/dbmain.h"
+#include "db/dbpl.h"
+#include "db/dbpoly2d3d.h"
 #include "db/dbproxy.h"
 #include "db/dbseqend.h"
+#include "db/dbspline.h"
 #include "db/dbsymtb.h"
+#include "db/dbviewport.h"
 #include "db/drawingfile.h"
+#include "db/dxfversion.h"
 #include "db/memorydxffiler.h"
 #include "files/drawingfile_internal.h"
 #include "files/dxf_common.h"
+#include "files/dxfversion_rules.h"
 #include "gi/proxygraphicshook.h"
 #include "rx/rxclass.h"
 
@@ -58,18 +67,34 @@ std::wstring dxfNameOf(const AcDbObject* obj) {
   return upper(cls->name());
 }
 
+// One item of binary data.
+DxfItem chunkItem(int code, const std::uint8_t* data, std::size_t size) {
+  DxfItem chunk;
+  chunk.code = code;
+  chunk.kind = DxfValue::kBinary;
+  chunk.bytes.assign(data, data + size);
+  return chunk;
+}
+
+bool isText(const DxfItem& item, int code, const wchar_t* value) {
+  return item.code == code && item.kind == DxfValue::kText && item.text == value;
+}
+
 class DxfWriter {
  public:
-  DxfWriter(AcDbDatabase& db, AcDb::AcDbDwgVersion version) : db_(db), filer_(AcDb::kFileFiler, &db), version_(version) {
-    filer_.setDwgVersion(version, AcDb::kMReleaseCurrent);
+  DxfWriter(AcDbDatabase& db, AcDb::AcDbDwgVersion version)
+      : db_(db), filer_(AcDb::kFileFiler, &db), version_(dxfVersionFor(version)) {
+    filer_.setDwgVersion(version_.version, AcDb::kMReleaseCurrent);
   }
   DrawingFileResult run(std::string& text);
 
  private:
+  bool r12() const { return version_.version <= AcDb::kDHL_1009; }
+  bool before(AcDb::AcDbDwgVersion v) const { return version_.version < v; }
   void item(DxfItem i) { filer_.append(std::move(i)); }
   // The items written so far go to the text: the item list stays small.
   void flush() {
-    appendDxfText(out_, filer_.items());
+    appendDxfText(out_, filer_.items(), before(AcDb::kDHL_1021) ? DxfTextEncoding::kAnsi1252 : DxfTextEncoding::kUtf8);
     filer_.items().clear();
   }
   void text(int code, const std::wstring& value) { item(DxfItem::makeText(code, value)); }
@@ -79,24 +104,36 @@ class DxfWriter {
   }
   void sectionEnd() { text(0, L"ENDSEC"); }
   std::uint64_t newHandle() { return nextHandle_++; }
+  // A made-up sequence end, owned by `owner` (an id, or a handle made up).
+  void sequenceEnd(const DxfItem& owner, const std::wstring& layer);
   bool object(AcDbObjectId id, const std::wstring& dxfName = L"");
+  // The items of one record as the version has them.
+  void fitToVersion(std::size_t start, bool tableRecord);
+  void dropFromDictionary(std::size_t start);
   void proxyGraphics(AcDbObject* obj, std::size_t start);
-  void header();
+  void r12Viewport(AcDbObject* obj);
+  void header(std::string& text);
   void classes();
   void tables();
   void blocks();
   void entities(AcDbObjectId block);
+  bool entity(AcDbObjectId id, AcDbObjectId block);
+  // Entities in place of one the version has no record for.
+  bool olderForms(AcDbObjectId id, AcDbObjectId block);
+  void loose(AcDbEntity* entity, AcDbObjectId block, int depth);
   bool sequence(AcDbObjectId ownerId);
   void nameRecord(AcDbObjectId record, std::size_t start);
 
   AcDbDatabase& db_;
   MemoryDxfFiler filer_;
-  AcDb::AcDbDwgVersion version_;
+  const DxfVersion& version_;
   std::uint64_t nextHandle_ = 0;
   std::wstring error_;
   std::vector<AcDbObjectId> all_;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> entitiesOf_;
   std::set<AcDbObjectId> written_;
+  // Objects the version has no record for.
+  std::set<AcDbObjectId> dropped_;
   std::string out_;
 };
 
@@ -111,13 +148,63 @@ bool DxfWriter::object(AcDbObjectId id, const std::wstring& dxfName) {
   const std::size_t start = filer_.items().size();
   text(0, dxfName.empty() ? dxfNameOf(obj) : dxfName);
   const Acad::ErrorStatus es = obj->dxfOut(&filer_, true, nullptr);
-  if (es == Acad::eOk && obj->isKindOf(AcDbEntity::desc())) proxyGraphics(obj, start);
+  const bool isEntity = obj->isKindOf(AcDbEntity::desc());
+  if (es == Acad::eOk && isEntity && !r12()) proxyGraphics(obj, start);
+  if (es == Acad::eOk && r12() && obj->isKindOf(AcDbViewport::desc())) r12Viewport(obj);
+  const bool dictionary = obj->isKindOf(AcDbDictionary::desc());
   obj->close();
   if (es != Acad::eOk) {
     error_ = L"object " + hexText(id.handle().value()) + L" failed to write its DXF fields";
     return false;
   }
+  if (dictionary && !dropped_.empty()) dropFromDictionary(start);
+  fitToVersion(start, !dxfName.empty());
   return true;
+}
+
+// Groups the version lacks go; R12 records lose their subclass markers,
+// owners and pointers too.
+void DxfWriter::fitToVersion(std::size_t start, bool tableRecord) {
+  if (!before(AcDb::kDHL_1032)) return;
+  std::vector<DxfItem>& items = filer_.items();
+  const std::wstring dxfName = items[start].text;
+  std::wstring subclass;
+  bool inGroup = false;  // a 102 group: reactors, extension dictionary
+  bool xdata = false;
+  auto keep = [&](const DxfItem& it) {
+    if (it.code == AcDb::kDxfXDataStart) xdata = true;
+    if (xdata) return true;
+    if (it.code == AcDb::kDxfSubclass) {
+      subclass = it.text;
+      return !r12();
+    }
+    if (!r12()) return dxfrules::hasGroup(subclass, it.code, version_.version);
+    if (it.code == AcDb::kDxfControlString) {
+      inGroup = it.kind == DxfValue::kText && !it.text.empty() && it.text[0] == L'{';
+      return false;
+    }
+    return !inGroup && dxfrules::hasR12Group(dxfName, it.code, tableRecord);
+  };
+  auto out = items.begin() + static_cast<std::ptrdiff_t>(start + 1);
+  for (auto in = out; in != items.end(); ++in) {
+    if (!keep(*in)) continue;
+    if (out != in) *out = std::move(*in);
+    ++out;
+  }
+  items.erase(out, items.end());
+}
+
+// A dictionary names no object the version drops.
+void DxfWriter::dropFromDictionary(std::size_t start) {
+  std::vector<DxfItem>& items = filer_.items();
+  for (std::size_t i = start + 1; i + 1 < items.size();) {
+    const DxfItem& next = items[i + 1];
+    if (items[i].code == 3 && (next.code == 350 || next.code == 360) && dropped_.count(next.id) != 0) {
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(i), items.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    } else {
+      ++i;
+    }
+  }
 }
 
 // An entity that programs without its class cannot draw (a custom entity,
@@ -131,43 +218,79 @@ void DxfWriter::proxyGraphics(AcDbObject* obj, std::size_t start) {
   if (bytes.empty()) return;
   std::vector<DxfItem>& items = filer_.items();
   std::size_t at = start;
-  while (at < items.size() && !(items[at].code == AcDb::kDxfSubclass && items[at].text == L"AcDbEntity")) ++at;
+  while (at < items.size() && !isText(items[at], AcDb::kDxfSubclass, L"AcDbEntity")) ++at;
   if (at == items.size()) return;
   ++at;
   while (at < items.size() && items[at].code != AcDb::kDxfSubclass && items[at].code != AcDb::kDxfXDataStart) ++at;
   std::vector<DxfItem> graphics;
-  graphics.push_back(DxfItem::makeInteger(version_ >= AcDb::kDHL_1027 ? 160 : 92, static_cast<std::int64_t>(bytes.size())));
+  graphics.push_back(DxfItem::makeInteger(before(AcDb::kDHL_1027) ? 92 : 160, static_cast<std::int64_t>(bytes.size())));
   constexpr std::size_t kChunk = 127;
-  for (std::size_t i = 0; i < bytes.size(); i += kChunk) {
-    DxfItem chunk;
-    chunk.code = 310;
-    chunk.kind = DxfValue::kBinary;
-    chunk.bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(i),
-                       bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), i + kChunk)));
-    graphics.push_back(std::move(chunk));
-  }
+  for (std::size_t i = 0; i < bytes.size(); i += kChunk)
+    graphics.push_back(chunkItem(310, bytes.data() + i, std::min(kChunk, bytes.size() - i)));
   items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), graphics.begin(), graphics.end());
 }
 
-void DxfWriter::header() {
+// An R12 viewport keeps its view in the extended data of "ACAD" (MVIEW),
+// after any extended data of its own.
+void DxfWriter::r12Viewport(AcDbObject* obj) {
+  const AcDbViewport* vp = AcDbViewport::cast(obj);
+  if (vp == nullptr) return;
+  auto integer = [&](int v) { item(DxfItem::makeInteger(1070, v)); };
+  auto real = [&](double v) { item(DxfItem::makeReal(1040, v)); };
+  std::vector<DxfItem>& items = filer_.items();
+  // Extended data of "ACAD" written by the viewport itself makes way.
+  bool hasXData = false;
+  for (const DxfItem& it : items) hasXData = hasXData || it.code == AcDb::kDxfXDataStart;
+  if (!hasXData) item(DxfItem::makeText(AcDb::kDxfXDataStart, L""));
+  items.pop_back();
+  text(1001, L"ACAD");
+  text(1000, L"MVIEW");
+  text(1002, L"{");
+  integer(16);
+  const AcGePoint3d target = vp->viewTarget();
+  const AcGeVector3d direction = vp->viewDirection();
+  item(DxfItem::makePoint(1010, target.x, target.y, target.z));
+  item(DxfItem::makePoint(1010, direction.x, direction.y, direction.z));
+  real(vp->twistAngle());
+  real(vp->viewHeight());
+  real(vp->viewCenter().x);
+  real(vp->viewCenter().y);
+  real(vp->lensLength());
+  real(vp->frontClipDistance());
+  real(vp->backClipDistance());
+  for (int v : {0, 1000, 0, 0, 0, 0, 0, 0}) integer(v);  // render mode, circle zoom, fast zoom, UCS icon, snap, grid, style, pair
+  for (double v : {0.0, 0.0, 0.0, 1.0, 1.0, 0.0, 0.0}) real(v);  // snap angle, base, spacing, grid spacing
+  integer(0);  // hidden-line plot
+  text(1002, L"{");
+  AcDbObjectIdArray frozen;
+  vp->getFrozenLayerList(frozen);
+  for (int i = 0; i < frozen.length(); ++i) {
+    AcDbSymbolTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, frozen[i], AcDb::kForRead) != Acad::eOk) continue;
+    text(1003, layer->getName());
+    layer->close();
+  }
+  text(1002, L"}");
+  text(1002, L"}");
+}
+
+void DxfWriter::header(std::string& out) {
   sectionStart(L"HEADER");
   text(9, L"$ACADVER");
-  text(1, L"AC1032");
+  text(1, version_.acadver);
   text(9, L"$DWGCODEPAGE");
   text(3, L"ANSI_1252");
   text(9, L"$HANDSEED");
-  // Past the handles the BLOCK and ENDBLK groups take, two a block.
-  std::uint64_t blocks = 0;
-  AcDbSymbolTable* blockTable = nullptr;
-  if (acdbOpenObject(blockTable, db_.blockTableId(), AcDb::kForRead) == Acad::eOk) {
-    for (AcDbObjectId record : blockTable->recordIds()) blocks += record.isErased() ? 0 : 1;
-    blockTable->close();
+  text(5, hexText(nextHandle_));
+  if (r12()) {
+    text(9, L"$HANDLING");
+    item(DxfItem::makeInteger(70, 1));
   }
-  text(5, hexText(nextHandle_ + 2 * blocks));
   for (const auto& entry : db_.headerVariables().all()) {
     const std::wstring& name = entry.first;
     const vlt::db::HeaderValue& value = entry.second;
-    if (name == L"ACADVER" || name == L"DWGCODEPAGE" || name == L"HANDSEED") continue;
+    if (name == L"ACADVER" || name == L"DWGCODEPAGE" || name == L"HANDSEED" || name == L"HANDLING") continue;
+    if (!dxfrules::hasHeaderVariable(name, version_.version)) continue;
     text(9, L"$" + name);
     std::visit(
         [&](const auto& v) {
@@ -201,11 +324,13 @@ void DxfWriter::header() {
         value);
   }
   sectionEnd();
+  std::swap(out, out_);
   flush();
+  std::swap(out, out_);
 }
 
-
 void DxfWriter::classes() {
+  if (r12()) return;
   sectionStart(L"CLASSES");
   struct Entry {
     std::wstring dxfName, name, app;
@@ -218,6 +343,7 @@ void DxfWriter::classes() {
   // CLASS.
   std::map<std::pair<std::wstring, std::wstring>, Entry> custom;
   for (AcDbObjectId id : all_) {
+    if (dropped_.count(id) != 0) continue;
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) continue;
     Entry e;
@@ -242,7 +368,7 @@ void DxfWriter::classes() {
     text(2, e.name);
     text(3, e.app.empty() ? L"Host Classes" : e.app);
     item(DxfItem::makeInteger(90, e.flags));
-    item(DxfItem::makeInteger(91, e.count));
+    if (!before(AcDb::kDHL_1800)) item(DxfItem::makeInteger(91, e.count));
     item(DxfItem::makeInteger(280, e.proxy ? 1 : 0));
     item(DxfItem::makeInteger(281, e.entity ? 1 : 0));
   }
@@ -255,6 +381,8 @@ void DxfWriter::tables() {
   for (const TableInfo& info : kTables) {
     const AcDbObjectId tableId = (db_.*info.id)();
     if (tableId.isNull()) continue;
+    // R12 knows its blocks by their BLOCK records only.
+    if (r12() && tableId == db_.blockTableId()) continue;
     AcDbSymbolTable* table = nullptr;
     if (acdbOpenObject(table, tableId, AcDb::kForRead) != Acad::eOk) continue;
     const std::vector<AcDbObjectId> records = table->recordIds();
@@ -262,10 +390,17 @@ void DxfWriter::tables() {
     text(0, L"TABLE");
     text(2, info.name);
     written_.erase(tableId);
-    const std::size_t before = filer_.items().size();
-    if (!object(tableId)) return;
-    // The TABLE item written by the object itself goes: "0 TABLE" stands.
-    filer_.items().erase(filer_.items().begin() + static_cast<std::ptrdiff_t>(before));
+    if (r12()) {
+      written_.insert(tableId);
+      std::int64_t count = 0;
+      for (AcDbObjectId record : records) count += record.isErased() ? 0 : 1;
+      item(DxfItem::makeInteger(70, count));
+    } else {
+      const std::size_t before = filer_.items().size();
+      if (!object(tableId)) return;
+      // The TABLE item written by the object itself goes: "0 TABLE" stands.
+      filer_.items().erase(filer_.items().begin() + static_cast<std::ptrdiff_t>(before));
+    }
     for (AcDbObjectId record : records) {
       if (record.isErased()) continue;
       const std::size_t start = filer_.items().size();
@@ -289,36 +424,177 @@ void DxfWriter::nameRecord(AcDbObjectId record, std::size_t start) {
   const std::wstring name = rec->getName();
   const AcRxClass* cls = rec->isA();
   rec->close();
-  text(100, cls != nullptr ? cls->name() : L"AcDbSymbolTableRecord");
+  if (!r12()) text(100, cls != nullptr ? cls->name() : L"AcDbSymbolTableRecord");
   text(2, name);
   item(DxfItem::makeInteger(70, 0));
 }
 
-void DxfWriter::entities(AcDbObjectId block) {
-  for (AcDbObjectId entity : entitiesOf_[block]) {
-    if (!object(entity)) return;
-    if (!sequence(entity)) return;
-    flush();
-    // The attributes of a block reference follow it, closed by a SEQEND.
-    std::vector<AcDbObjectId> attributes;
-    AcDbBlockReference* ref = nullptr;
-    if (acdbOpenObject(ref, entity, AcDb::kForRead) == Acad::eOk) {
-      for (AcDbObjectId id : ref->attributeIds())
-        if (!id.isNull() && !id.isErased()) attributes.push_back(id);
-      ref->close();
-    }
-    if (attributes.empty()) continue;
-    for (AcDbObjectId id : attributes) {
-      if (!object(id)) return;
-      flush();
-    }
-    text(0, L"SEQEND");
-    text(5, hexText(newHandle()));
-    item(DxfItem::makeId(330, entity));
+void DxfWriter::sequenceEnd(const DxfItem& owner, const std::wstring& layer) {
+  text(0, L"SEQEND");
+  text(5, hexText(newHandle()));
+  if (!r12()) {
+    DxfItem ownerItem = owner;
+    ownerItem.code = 330;
+    item(std::move(ownerItem));
     text(100, L"AcDbEntity");
-    text(8, L"0");
+  }
+  text(8, layer);
+}
+
+void DxfWriter::entities(AcDbObjectId block) {
+  for (AcDbObjectId id : entitiesOf_[block])
+    if (!entity(id, block)) return;
+}
+
+bool DxfWriter::entity(AcDbObjectId id, AcDbObjectId block) {
+  AcDbObject* obj = nullptr;
+  if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) == Acad::eOk && obj != nullptr) {
+    const std::wstring dxfName = dxfNameOf(obj);
+    obj->close();
+    if (dxfrules::firstVersionOf(dxfName) > version_.version) return olderForms(id, block);
+  }
+  if (!object(id)) return false;
+  if (!sequence(id)) return false;
+  flush();
+  // The attributes of a block reference follow it, closed by a SEQEND.
+  std::vector<AcDbObjectId> attributes;
+  AcDbBlockReference* ref = nullptr;
+  if (acdbOpenObject(ref, id, AcDb::kForRead) == Acad::eOk) {
+    for (AcDbObjectId a : ref->attributeIds())
+      if (!a.isNull() && !a.isErased()) attributes.push_back(a);
+    ref->close();
+  }
+  if (attributes.empty()) return true;
+  for (AcDbObjectId a : attributes) {
+    if (!object(a)) return false;
     flush();
   }
+  sequenceEnd(DxfItem::makeId(330, id), L"0");
+  flush();
+  return true;
+}
+
+// What a DXF writer puts in place of an entity the version has no record
+// for: a light-weight polyline becomes a 2d polyline, an ellipse or spline
+// a 3d polyline through points along it, others their exploded entities;
+// an entity that cannot be exploded is left out.
+bool DxfWriter::olderForms(AcDbObjectId id, AcDbObjectId block) {
+  AcDbEntity* entity = nullptr;
+  if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return true;
+  written_.insert(id);
+  loose(entity, block, 0);
+  entity->close();
+  flush();
+  return error_.empty();
+}
+
+// Writes an entity outside the database (made for the version) with a
+// made-up handle, or what stands for it.
+void DxfWriter::loose(AcDbEntity* entity, AcDbObjectId block, int depth) {
+  std::vector<std::unique_ptr<AcDbEntity>> standIns;
+  const std::wstring dxfName = dxfNameOf(entity);
+  if (dxfrules::firstVersionOf(dxfName) <= version_.version && depth > 0) {
+    const std::uint64_t handle = newHandle();
+    const std::size_t start = filer_.items().size();
+    text(0, dxfName);
+    if (entity->dxfOut(&filer_, true, nullptr) != Acad::eOk) {
+      filer_.items().resize(start);
+      return;
+    }
+    std::vector<DxfItem>& items = filer_.items();
+    for (std::size_t i = start + 1; i < items.size(); ++i) {
+      if (items[i].code == AcDb::kDxfHandle && items[i].kind == DxfValue::kText) items[i].text = hexText(handle);
+      if (items[i].code == AcDb::kDxfSoftPointerId && items[i].kind == DxfValue::kObjectId) {
+        items[i].id = block;
+        break;
+      }
+    }
+    if (block == db_.paperSpaceId()) {
+      for (std::size_t i = start + 1; i < items.size(); ++i)
+        if (isText(items[i], AcDb::kDxfSubclass, L"AcDbEntity")) {
+          items.insert(items.begin() + static_cast<std::ptrdiff_t>(i + 1), DxfItem::makeInteger(67, 1));
+          break;
+        }
+    }
+    fitToVersion(start, false);
+    // A polyline's vertices, then its end.
+    if (auto* owner = dynamic_cast<vlt::db::SequenceOwner*>(entity)) {
+      DxfItem self;
+      self.kind = DxfValue::kObjectId;
+      self.handle = handle;
+      owner->entitySequence().forEach(AcDb::kForRead, [&](AcDbEntity* vertex, std::size_t) {
+        const std::size_t at = filer_.items().size();
+        text(0, dxfNameOf(vertex));
+        if (vertex->dxfOut(&filer_, true, nullptr) == Acad::eOk) {
+          for (std::size_t i = at + 1; i < filer_.items().size(); ++i) {
+            DxfItem& it = filer_.items()[i];
+            if (it.code == AcDb::kDxfHandle && it.kind == DxfValue::kText) it.text = hexText(newHandle());
+            if (it.code == AcDb::kDxfSoftPointerId && it.kind == DxfValue::kObjectId) it.handle = handle;
+          }
+          fitToVersion(at, false);
+        }
+        return true;
+      });
+      ACHAR* layer = entity->layer();
+      sequenceEnd(self, layer != nullptr ? layer : L"0");
+      if (layer != nullptr) acutDelBuffer(layer);
+    }
+    return;
+  }
+  if (depth > 4) return;
+  if (auto* pl = AcDbPolyline::cast(entity); pl != nullptr && r12()) {
+    AcGePoint3dArray points;
+    AcGeDoubleArray bulges;
+    for (unsigned i = 0; i < pl->numVerts(); ++i) {
+      AcGePoint2d p;
+      double bulge = 0.0;
+      pl->getPointAt(i, p);
+      pl->getBulgeAt(i, bulge);
+      points.append(AcGePoint3d(p.x, p.y, 0.0));
+      bulges.append(bulge);
+    }
+    auto poly = std::make_unique<AcDb2dPolyline>(AcDb::k2dSimplePoly, points, pl->elevation(), pl->isClosed(), 0.0, 0.0,
+                                                 &bulges);
+    poly->setPropertiesFrom(entity);
+    poly->setNormal(pl->normal());
+    poly->setThickness(pl->thickness());
+    unsigned index = 0;
+    poly->entitySequence().forEach(AcDb::kForWrite, [&](AcDbEntity* v, std::size_t) {
+      double startWidth = 0.0, endWidth = 0.0;
+      pl->getWidthsAt(index++, startWidth, endWidth);
+      if (auto* vertex = AcDb2dVertex::cast(v)) {
+        vertex->setPropertiesFrom(entity);
+        vertex->setStartWidth(startWidth);
+        vertex->setEndWidth(endWidth);
+      }
+      return true;
+    });
+    standIns.push_back(std::move(poly));
+  } else if (entity->isKindOf(AcDbEllipse::desc()) || entity->isKindOf(AcDbSpline::desc())) {
+    const auto* curve = AcDbCurve::cast(entity);
+    double from = 0.0, to = 0.0;
+    if (curve->getStartParam(from) == Acad::eOk && curve->getEndParam(to) == Acad::eOk && to > from) {
+      const auto* spline = AcDbSpline::cast(entity);
+      const int steps = spline != nullptr ? std::clamp(8 * spline->numControlPoints(), 16, 512) : 72;
+      AcGePoint3dArray points;
+      for (int i = 0; i <= steps; ++i) {
+        AcGePoint3d p;
+        if (curve->getPointAtParam(from + (to - from) * i / steps, p) == Acad::eOk) points.append(p);
+      }
+      if (points.length() >= 2) {
+        auto poly = std::make_unique<AcDb3dPolyline>(AcDb::k3dSimplePoly, points, false);
+        poly->setPropertiesFrom(entity);
+        standIns.push_back(std::move(poly));
+      }
+    }
+  } else {
+    AcDbVoidPtrArray parts;
+    if (entity->explode(parts) == Acad::eOk)
+      for (int i = 0; i < parts.length(); ++i) standIns.emplace_back(static_cast<AcDbEntity*>(parts[i]));
+    else
+      vlt::db::deleteEntities(parts);
+  }
+  for (auto& standIn : standIns) loose(standIn.get(), block, depth + 1);
 }
 
 // The sub-entities of an owner of a sequence follow it, closed by the
@@ -347,11 +623,7 @@ bool DxfWriter::sequence(AcDbObjectId ownerId) {
   for (AcDbObjectId id : ids)
     if (!object(id)) return false;
   if (!end.isNull() && !end.isErased()) return object(end);
-  text(0, L"SEQEND");
-  text(5, hexText(newHandle()));
-  item(DxfItem::makeId(330, ownerId));
-  text(100, L"AcDbEntity");
-  text(8, layer);
+  sequenceEnd(DxfItem::makeId(330, ownerId), layer);
   return true;
 }
 
@@ -367,17 +639,22 @@ void DxfWriter::blocks() {
     if (record.isErased()) continue;
     AcDbBlockTableRecord* btr = nullptr;
     if (acdbOpenObject(btr, record, AcDb::kForRead) != Acad::eOk) continue;
-    const std::wstring name = btr->getName();
+    std::wstring name = btr->getName();
     const AcGePoint3d origin = btr->origin();
     btr->close();
     const bool paper = acdbSymbolNameEqual(name.c_str(), ACDB_PAPER_SPACE);
+    // R12 names the spaces' blocks as they were named then.
+    if (r12() && record == db_.modelSpaceId()) name = L"$MODEL_SPACE";
+    if (r12() && paper) name = L"$PAPER_SPACE";
     text(0, L"BLOCK");
     text(5, hexText(newHandle()));
-    item(DxfItem::makeId(330, record));
-    text(100, L"AcDbEntity");
-    if (paper) item(DxfItem::makeInteger(67, 1));
+    if (!r12()) {
+      item(DxfItem::makeId(330, record));
+      text(100, L"AcDbEntity");
+      if (paper) item(DxfItem::makeInteger(67, 1));
+    }
     text(8, L"0");
-    text(100, L"AcDbBlockBegin");
+    if (!r12()) text(100, L"AcDbBlockBegin");
     text(2, name);
     item(DxfItem::makeInteger(70, 0));
     item(DxfItem::makePoint(10, origin.x, origin.y, origin.z));
@@ -386,11 +663,13 @@ void DxfWriter::blocks() {
     if (record != db_.modelSpaceId() && !paper) entities(record);
     text(0, L"ENDBLK");
     text(5, hexText(newHandle()));
-    item(DxfItem::makeId(330, record));
-    text(100, L"AcDbEntity");
-    if (paper) item(DxfItem::makeInteger(67, 1));
+    if (!r12()) {
+      item(DxfItem::makeId(330, record));
+      text(100, L"AcDbEntity");
+      if (paper) item(DxfItem::makeInteger(67, 1));
+    }
     text(8, L"0");
-    text(100, L"AcDbBlockEnd");
+    if (!r12()) text(100, L"AcDbBlockEnd");
     flush();
   }
   sectionEnd();
@@ -403,15 +682,29 @@ DrawingFileResult DxfWriter::run(std::string& out) {
   db_.forEachObjectId([&](AcDbObjectId id) {
     if (!id.isErased()) all_.push_back(id);
   });
+  std::vector<AcDbObjectId> dictionaries;
   for (AcDbObjectId id : all_) {
-    AcDbEntity* entity = nullptr;
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) continue;
-    entity = AcDbEntity::cast(obj);
-    if (entity != nullptr) entitiesOf_[entity->ownerId()].push_back(id);
+    if (AcDbEntity* entity = AcDbEntity::cast(obj)) entitiesOf_[entity->ownerId()].push_back(id);
+    else if (dxfrules::firstVersionOf(dxfNameOf(obj)) > version_.version) dropped_.insert(id);
+    else if (obj->isKindOf(AcDbDictionary::desc())) dictionaries.push_back(id);
     obj->close();
   }
-  header();
+  // A dictionary of dropped objects only (the scale list) goes with them.
+  for (bool more = !dropped_.empty(); more;) {
+    more = false;
+    for (AcDbObjectId id : dictionaries) {
+      AcDbDictionary* dict = nullptr;
+      if (dropped_.count(id) != 0 || acdbOpenObject(dict, id, AcDb::kForRead) != Acad::eOk) continue;
+      const auto entries = dict->entries();
+      dict->close();
+      const bool all = !entries.empty() && std::all_of(entries.begin(), entries.end(), [&](const auto& e) {
+        return dropped_.count(e.second) != 0;
+      });
+      if (all) more = dropped_.insert(id).second || more;
+    }
+  }
   classes();
   tables();
   if (error_.empty()) blocks();
@@ -421,12 +714,12 @@ DrawingFileResult DxfWriter::run(std::string& out) {
     entities(db_.paperSpaceId());
     sectionEnd();
   }
-  if (error_.empty()) {
+  if (error_.empty() && !r12()) {
     sectionStart(L"OBJECTS");
     object(db_.namedObjectsDictionaryId());
     for (AcDbObjectId id : all_) {
       if (!error_.empty()) break;
-      if (written_.count(id) != 0) continue;
+      if (written_.count(id) != 0 || dropped_.count(id) != 0) continue;
       AcDbObject* obj = nullptr;
       if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) continue;
       const bool skip = obj->isKindOf(AcDbEntity::desc()) || obj->isKindOf(AcDbSymbolTable::desc()) ||
@@ -440,7 +733,11 @@ DrawingFileResult DxfWriter::run(std::string& out) {
   if (!error_.empty()) return dxfFailure(DrawingFileError::kObjectAccess, error_);
   text(0, L"EOF");
   flush();
-  out = std::move(out_);
+  // The header comes first; its handle seed lies past every handle made
+  // up on the way.
+  header(out);
+  out += out_;
+  out_.clear();
   return rememberDrawingFileResult({});
 }
 
