@@ -18,6 +18,7 @@
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
 #include "db/drawingfile.h"
+#include "db/testing/ezdxf.h"
 #include "db/dxffiler.h"
 #include "db/dbproxy.h"
 #include "dbfixture.h"
@@ -532,26 +533,14 @@ TEST_F(DrawingFileTest, TheMalformedCorpusIsRefused) {
   EXPECT_GE(files, 4);
 }
 
-bool python3WithEzdxf() {
-  return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0;
-}
-
 TEST_F(DrawingFileTest, DxfOutIsCleanForADxfReaderAndReadsBackEqual) {
   fill(*db, false);  // the fixture's entity files no DXF fields
   const std::wstring name = file("plan.dxf");
   ASSERT_EQ(db->dxfOut(name.c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
 
-  if (python3WithEzdxf()) {
-    const fs::path script = dir / "audit.py";
+  {
     // The dimension style must keep its own handle (its records name it
     // under another group code than other records).
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "doc = ezdxf.readfile(sys.argv[1])\n"
-                             "handles = [s.dxf.handle for s in doc.dimstyles]\n"
-                             "if handles != [sys.argv[2]]: print('dimension styles', handles); sys.exit(1)\n"
-                             "auditor = doc.audit()\n"
-                             "for e in auditor.errors + auditor.fixes: print(e.message)\n"
-                             "sys.exit(1 if auditor.has_errors or auditor.has_fixes else 0)\n";
     AcDbDimStyleTable* styles = nullptr;
     ASSERT_EQ(acdbOpenObject(styles, db->dimStyleTableId(), AcDb::kForRead), Acad::eOk);
     AcDbObjectId standard;
@@ -559,11 +548,10 @@ TEST_F(DrawingFileTest, DxfOutIsCleanForADxfReaderAndReadsBackEqual) {
     styles->close();
     char handle[24];
     std::snprintf(handle, sizeof handle, "%llX", static_cast<unsigned long long>(standard.handle().value()));
-    const std::string command =
-        "/usr/bin/python3 " + script.string() + " " + (dir / "plan.dxf").string() + " " + handle;
-    EXPECT_EQ(std::system(command.c_str()), 0) << "ezdxf refused or reported audit errors";
-  } else {
-    ADD_FAILURE() << "python3-ezdxf is missing (scripts/setup installs it)";
+    EXPECT_TRUE(vlt::host::testing::ezdxfAccepts(dir / "plan.dxf",
+                                                 "handles = [s.dxf.handle for s in doc.dimstyles]\n"
+                                                 "assert handles == [sys.argv[2]], ('dimension styles', handles)\n",
+                                                 {handle}));
   }
 
   AcDbDatabase back(false, true);

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,10 +16,14 @@
 #include "db/dbpl.h"
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
+#include "db/testing/drawings.h"
+#include "db/testing/ezdxf.h"
 #include "dbfixture.h"
 
 namespace vlt::db::test {
 namespace {
+
+namespace drawings = vlt::host::testing;
 
 namespace fs = std::filesystem;
 using vlt::host::BinaryDwgFiler;
@@ -114,18 +116,6 @@ class EntityTest : public DbTest {
     fs::remove_all(dir, ec);
   }
 
-  AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTable* bt = nullptr;
-    EXPECT_EQ(db->getBlockTable(bt, AcDb::kForRead), Acad::eOk);
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(bt->getAt(ACDB_MODEL_SPACE, ms, AcDb::kForWrite), Acad::eOk);
-    bt->close();
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ms->close();
-    ent->close();
-    return id;
-  }
 
   // The object's binary record.
   static std::vector<std::uint8_t> record(const AcDbObject* obj, AcDbDatabase* d) {
@@ -256,7 +246,7 @@ TEST_F(EntityTest, EveryEntityRoundTripsThroughBothFilers) {
     }
 
     // DXF: through a whole drawing file and back.
-    const AcDbObjectId id = append(ent);
+    const AcDbObjectId id = drawings::addEntityAsIs(*db, ent);
     const fs::path file = dir / "one.dxf";
     ASSERT_EQ(db->dxfOut(file.wstring().c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
     AcDbDatabase back(false, true);
@@ -315,8 +305,6 @@ TEST_F(EntityTest, EveryEntityRoundTripsThroughBothFilers) {
   }
 }
 
-bool python3WithEzdxf() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
-
 // A DXF reader of its own finds each entity with its key values.
 // A polyline's DXF reader stops at the end of its own groups, so that a
 // class embedding it (or deriving from it without a marker of its own)
@@ -364,16 +352,10 @@ TEST_F(EntityTest, APolylineReadsOnlyItsOwnDxfGroups) {
 }
 
 TEST_F(EntityTest, DxfOfEveryEntityReadsInAnotherReader) {
-  for (const FilingCase& c : filingCases()) append(c.make());
+  for (const FilingCase& c : filingCases()) drawings::addEntityAsIs(*db, c.make());
   const fs::path file = dir / "all.dxf";
   ASSERT_EQ(db->dxfOut(file.wstring().c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
-  if (!python3WithEzdxf()) GTEST_SKIP() << "python3-ezdxf is missing";
-  const fs::path script = dir / "check.py";
-  std::ofstream(script) << R"(import sys, ezdxf, math
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-for e in auditor.errors: print(e.message)
-msp = doc.modelspace()
+  EXPECT_TRUE(drawings::ezdxfAccepts(file, R"(msp = doc.modelspace()
 kinds = [e.dxftype() for e in msp]
 assert kinds == ['LINE', 'LINE', 'CIRCLE', 'CIRCLE', 'ARC', 'ARC', 'POINT', 'LWPOLYLINE', 'LWPOLYLINE', 'ELLIPSE', 'RAY', 'XLINE'], kinds
 el = msp[9]
@@ -392,10 +374,7 @@ p = msp[7]
 assert p.closed and len(p) == 4 and p[2][4] == 1.0, list(p)
 q = msp[8]
 assert q.dxf.elevation == 4 and tuple(q.dxf.extrusion) == (0, 0, -1) and q[0][2] == 1.0 and q[0][3] == 2.0, list(q)
-sys.exit(1 if auditor.has_errors else 0)
-)";
-  const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string();
-  EXPECT_EQ(std::system(command.c_str()), 0) << "ezdxf refused the entities or found other values";
+)"));
 }
 
 // ---- geometry ----

@@ -10,7 +10,7 @@
 #include "db/dbents.h"
 #include "db/dbhatch.h"
 #include "db/dbpl.h"
-#include "db/drawingfile.h"
+#include "db/testing/drawings.h"
 #include "dbfixture.h"
 #include "ge/arc2d.h"
 #include "ge/ellipse.h"
@@ -20,6 +20,9 @@
 
 namespace vlt::db::test {
 namespace {
+
+namespace drawings = vlt::host::testing;
+using drawings::Format;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -178,33 +181,7 @@ TEST(Hatch, EdgeLoopsAndAreas) {
   EXPECT_EQ(h.removeLoopAt(3), Acad::eInvalidInput);
 }
 
-class HatchDbTest : public DbTest {
- protected:
-  AcDbObjectId add(AcDbEntity* ent) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    ent->setDatabaseDefaults(db.get());
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    space->close();
-    return id;
-  }
-  std::unique_ptr<AcDbDatabase> roundTrip(bool dxf) {
-    auto back = std::make_unique<AcDbDatabase>(false, true);
-    if (dxf) {
-      std::string text;
-      EXPECT_TRUE(vlt::host::writeDxf(*db, text).ok());
-      const auto r = vlt::host::readDxf(*back, text);
-      EXPECT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
-    } else {
-      std::vector<std::uint8_t> bytes;
-      EXPECT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
-      EXPECT_TRUE(vlt::host::readDrawing(*back, bytes).ok());
-    }
-    return back;
-  }
-};
+class HatchDbTest : public DbTest {};
 
 TEST_F(HatchDbTest, KeepsLoopsAndPatternThroughBothFormats) {
   auto* h = new AcDbHatch();
@@ -237,10 +214,10 @@ TEST_F(HatchDbTest, KeepsLoopsAndPatternThroughBothFormats) {
   h->evaluateHatch();
   const int lines = h->numHatchLines();
   EXPECT_GT(lines, 0);
-  const AcDbObjectId id = add(h);
-  for (bool dxf : {false, true}) {
-    SCOPED_TRACE(dxf ? "DXF" : "binary");
-    auto back = roundTrip(dxf);
+  const AcDbObjectId id = drawings::addEntity(*db, h);
+  for (Format format : {Format::kBinary, Format::kDxf}) {
+    SCOPED_TRACE(drawings::nameOf(format));
+    auto back = drawings::reopened(*db, format);
     AcDbObjectId backId;
     ASSERT_EQ(back->getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
     AcDbHatch* t = nullptr;
@@ -292,9 +269,9 @@ TEST_F(HatchDbTest, AssociativeLoopFromEntities) {
   pl->addVertexAt(1, AcGePoint2d(4, 0));
   pl->addVertexAt(2, AcGePoint2d(4, 3));
   pl->setClosed(true);
-  const AcDbObjectId plId = add(pl);
+  const AcDbObjectId plId = drawings::addEntity(*db, pl);
   auto* circle = new AcDbCircle(AcGePoint3d(10, 0, 0), AcGeVector3d::kZAxis, 1.0);
-  const AcDbObjectId circleId = add(circle);
+  const AcDbObjectId circleId = drawings::addEntity(*db, circle);
   auto* h = new AcDbHatch();
   h->setAssociative(true);
   h->setPattern(AcDbHatch::kPreDefined, L"SOLID");
@@ -310,9 +287,10 @@ TEST_F(HatchDbTest, AssociativeLoopFromEntities) {
   AcDbObjectIdArray assoc;
   h->getAssocObjIds(assoc);
   EXPECT_EQ(assoc.length(), 2);
-  const AcDbObjectId id = add(h);
-  for (bool dxf : {false, true}) {
-    auto back = roundTrip(dxf);
+  const AcDbObjectId id = drawings::addEntity(*db, h);
+  for (Format format : {Format::kBinary, Format::kDxf}) {
+    SCOPED_TRACE(drawings::nameOf(format));
+    auto back = drawings::reopened(*db, format);
     AcDbObjectId backId;
     ASSERT_EQ(back->getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
     AcDbHatch* t = nullptr;

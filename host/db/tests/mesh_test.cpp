@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "db/binarydwgfiler.h"
@@ -14,10 +12,14 @@
 #include "db/dbpoly2d3d.h"
 #include "db/dbspline.h"
 #include "db/drawingfile.h"
+#include "db/testing/drawings.h"
+#include "db/testing/ezdxf.h"
 #include "dbfixture.h"
 
 namespace vlt::db::test {
 namespace {
+
+namespace drawings = vlt::host::testing;
 
 namespace fs = std::filesystem;
 using vlt::host::BinaryDwgFiler;
@@ -147,29 +149,17 @@ TEST(SubDMesh, TopologyMeasuresAndChecks) {
 
 class MeshFiling : public DbTest {
  protected:
-  AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTable* bt = nullptr;
-    EXPECT_EQ(db->getBlockTable(bt, AcDb::kForRead), Acad::eOk);
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(bt->getAt(ACDB_MODEL_SPACE, ms, AcDb::kForWrite), Acad::eOk);
-    bt->close();
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ms->close();
-    ent->close();
-    return id;
-  }
   fs::path file(const std::string& name) {
     return fs::temp_directory_path() / ("vlt_mesh_" + std::to_string(::getpid()) + "_" + name);
   }
 };
 
 TEST_F(MeshFiling, BothDrawingFilesKeepTheMeshes) {
-  const AcDbObjectId gridId = append(grid(true));
+  const AcDbObjectId gridId = drawings::addEntityAsIs(*db, grid(true));
   AcDbPolygonMesh* smooth = grid();
   smooth->setPolyMeshType(AcDb::kQuadSurfaceMesh);
-  const AcDbObjectId smoothId = append(smooth);
-  const AcDbObjectId boxId = append(box());
+  const AcDbObjectId smoothId = drawings::addEntityAsIs(*db, smooth);
+  const AcDbObjectId boxId = drawings::addEntityAsIs(*db, box());
   for (const char* name : {"mesh.vdwg", "mesh.dxf"}) {
     SCOPED_TRACE(name);
     const fs::path path = file(name);
@@ -225,34 +215,23 @@ TEST(SubDMeshFiling, MalformedRecordsFail) {
   EXPECT_EQ(n, 0) << "nothing half read";
 }
 
-bool python3WithEzdxf() { return std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0; }
-
 // Another DXF reader finds the entities with their key values.
 TEST_F(MeshFiling, DxfOfTheFamilyReadsInAnotherReader) {
   AcGePoint3dArray fit;
   for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(3, 2, 0), AcGePoint3d(6, -1, 0), AcGePoint3d(9, 1, 0)})
     fit.append(p);
-  append(new AcDbSpline(fit, 4, 0.0));
+  drawings::addEntityAsIs(*db, new AcDbSpline(fit, 4, 0.0));
   AcGePoint3dArray pts;
   for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(10, 10, 0)}) pts.append(p);
   AcGeDoubleArray bulges;
   for (double b : {0.0, 1.0, 0.0}) bulges.append(b);
-  append(new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 2.0, true, 0.0, 0.0, &bulges));
-  append(new AcDb3dPolyline(AcDb::k3dSimplePoly, pts, false));
-  append(grid());
-  append(box());
+  drawings::addEntityAsIs(*db, new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 2.0, true, 0.0, 0.0, &bulges));
+  drawings::addEntityAsIs(*db, new AcDb3dPolyline(AcDb::k3dSimplePoly, pts, false));
+  drawings::addEntityAsIs(*db, grid());
+  drawings::addEntityAsIs(*db, box());
   const fs::path path = file("family.dxf");
   ASSERT_EQ(db->dxfOut(path.wstring().c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
-  if (!python3WithEzdxf()) {
-    fs::remove(path);
-    GTEST_SKIP() << "python3-ezdxf is missing";
-  }
-  const fs::path script = file("check.py");
-  std::ofstream(script) << R"(import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-for e in auditor.errors: print(e.message)
-msp = doc.modelspace()
+  EXPECT_TRUE(drawings::ezdxfAccepts(path, R"(msp = doc.modelspace()
 kinds = [e.dxftype() for e in msp]
 assert kinds == ['SPLINE', 'POLYLINE', 'POLYLINE', 'POLYLINE', 'MESH'], kinds
 s = msp[0]
@@ -268,11 +247,7 @@ assert m.get_mode() == 'AcDbPolygonMesh' and m.dxf.m_count == 3 and m.dxf.n_coun
 assert tuple(m.vertices[5].dxf.location) == (1, 1, 1), tuple(m.vertices[5].dxf.location)
 b = msp[4]
 assert len(b.vertices) == 8 and len(b.faces) == 6 and len(b.edges) == 12 and b.dxf.subdivision_levels == 1
-sys.exit(1 if auditor.has_errors else 0)
-)";
-  const std::string command = "/usr/bin/python3 " + script.string() + " " + path.string();
-  EXPECT_EQ(std::system(command.c_str()), 0) << "ezdxf refused the entities or found other values";
-  fs::remove(script);
+)"));
   fs::remove(path);
 }
 

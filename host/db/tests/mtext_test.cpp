@@ -11,11 +11,14 @@
 #include "core/textcodec.h"
 #include "db/dbmtext.h"
 #include "db/dbtext.h"
-#include "db/drawingfile.h"
+#include "db/testing/drawings.h"
 #include "dbfixture.h"
 
 namespace vlt::db::test {
 namespace {
+
+namespace drawings = vlt::host::testing;
+using drawings::Format;
 
 ::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
   if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
@@ -23,33 +26,7 @@ namespace {
                                        << ", " << b.z << ")";
 }
 
-class MTextTest : public DbTest {
- protected:
-  AcDbObjectId add(AcDbEntity* ent) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    ent->setDatabaseDefaults(db.get());
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    space->close();
-    return id;
-  }
-  std::unique_ptr<AcDbDatabase> roundTrip(bool dxf) {
-    auto back = std::make_unique<AcDbDatabase>(false, true);
-    if (dxf) {
-      std::string text;
-      EXPECT_TRUE(vlt::host::writeDxf(*db, text).ok());
-      const auto r = vlt::host::readDxf(*back, text);
-      EXPECT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
-    } else {
-      std::vector<std::uint8_t> bytes;
-      EXPECT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
-      EXPECT_TRUE(vlt::host::readDrawing(*back, bytes).ok());
-    }
-    return back;
-  }
-};
+class MTextTest : public DbTest {};
 
 TEST_F(MTextTest, KeepsEveryFieldThroughBothFormats) {
   auto* m = new AcDbMText();
@@ -72,10 +49,10 @@ TEST_F(MTextTest, KeepsEveryFieldThroughBothFormats) {
   fill.setRGB(10, 20, 30);
   m->setBackgroundFillColor(fill);
   m->setBackgroundScaleFactor(1.25);
-  const AcDbObjectId id = add(m);
-  for (bool dxf : {false, true}) {
-    SCOPED_TRACE(dxf ? "DXF" : "binary");
-    auto back = roundTrip(dxf);
+  const AcDbObjectId id = drawings::addEntity(*db, m);
+  for (Format format : {Format::kBinary, Format::kDxf}) {
+    SCOPED_TRACE(drawings::nameOf(format));
+    auto back = drawings::reopened(*db, format);
     AcDbObjectId backId;
     ASSERT_EQ(back->getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
     AcDbMText* t = nullptr;

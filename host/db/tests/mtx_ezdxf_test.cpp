@@ -3,9 +3,7 @@
 // finds the key values.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 
 #include "db/dbattr.h"
@@ -16,6 +14,8 @@
 #include "db/dbregion.h"
 #include "db/dbviewport.h"
 #include "db/drawingfile.h"
+#include "db/testing/drawings.h"
+#include "db/testing/ezdxf.h"
 #include "dbfixture.h"
 #include "ge/arc2d.h"
 #include "ge/line2d.h"
@@ -25,19 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MtxEzdxfTest : public DbTest {
- protected:
-  AcDbObjectId add(AcDbEntity* ent, AcDbObjectId space) {
-    AcDbBlockTableRecord* btr = nullptr;
-    EXPECT_EQ(acdbOpenObject(btr, space, AcDb::kForWrite), Acad::eOk);
-    ent->setDatabaseDefaults(db.get());
-    AcDbObjectId id;
-    EXPECT_EQ(btr->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    btr->close();
-    return id;
-  }
-};
+namespace drawings = vlt::host::testing;
+
+class MtxEzdxfTest : public DbTest {};
 
 TEST_F(MtxEzdxfTest, AnotherReaderFindsTheEntities) {
   auto* m = new AcDbMText();
@@ -51,7 +41,7 @@ TEST_F(MtxEzdxfTest, AnotherReaderFindsTheEntities) {
   AcCmColor bg;
   bg.setColorIndex(3);
   m->setBackgroundFillColor(bg);
-  add(m, db->modelSpaceId());
+  drawings::addEntity(*db, m, db->modelSpaceId());
 
   auto* h = new AcDbHatch();
   h->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
@@ -66,7 +56,7 @@ TEST_F(MtxEzdxfTest, AnotherReaderFindsTheEntities) {
   types.append(AcDbHatch::kCirArc);
   h->appendLoop(AcDbHatch::kDefault, edges, types);
   h->evaluateHatch();
-  add(h, db->modelSpaceId());
+  drawings::addEntity(*db, h, db->modelSpaceId());
 
   auto* solid = new AcDbHatch();
   AcGeLineSeg2d a(AcGePoint2d(20, 0), AcGePoint2d(24, 0)), b(AcGePoint2d(24, 0), AcGePoint2d(22, 3)),
@@ -78,13 +68,13 @@ TEST_F(MtxEzdxfTest, AnotherReaderFindsTheEntities) {
     triTypes.append(AcDbHatch::kLine);
   }
   solid->appendLoop(AcDbHatch::kExternal, tri, triTypes);
-  add(solid, db->modelSpaceId());
+  drawings::addEntity(*db, solid, db->modelSpaceId());
 
   AcDbVoidPtrArray curves, regions;
   curves.append(new AcDbCircle(AcGePoint3d(30, 0, 0), AcGeVector3d::kZAxis, 1.5));
   ASSERT_EQ(AcDbRegion::createFromCurves(curves, regions), Acad::eOk);
   vlt::db::deleteEntities(curves);
-  add(static_cast<AcDbRegion*>(regions[0]), db->modelSpaceId());
+  drawings::addEntity(*db, static_cast<AcDbRegion*>(regions[0]), db->modelSpaceId());
 
   AcDbBlockTable* table = nullptr;
   ASSERT_EQ(db->getBlockTable(table, AcDb::kForWrite), Acad::eOk);
@@ -114,7 +104,7 @@ TEST_F(MtxEzdxfTest, AnotherReaderFindsTheEntities) {
   overall->setCenterPoint(AcGePoint3d(148.5, 105, 0));
   overall->setWidth(297);
   overall->setHeight(210);
-  add(overall, db->paperSpaceId());
+  drawings::addEntity(*db, overall, db->paperSpaceId());
   auto* vp = new AcDbViewport();
   vp->setCenterPoint(AcGePoint3d(100, 80, 0));
   vp->setWidth(120);
@@ -122,19 +112,13 @@ TEST_F(MtxEzdxfTest, AnotherReaderFindsTheEntities) {
   vp->setViewCenter(AcGePoint2d(20, 5));
   vp->setCustomScale(2.0);
   vp->setTwistAngle(std::numbers::pi / 6);
-  add(vp, db->paperSpaceId());
+  drawings::addEntity(*db, vp, db->paperSpaceId());
 
   const fs::path dir = fs::path(::testing::TempDir()) / "mtx_ezdxf";
   fs::create_directories(dir);
   const fs::path file = dir / "mtx.dxf";
   ASSERT_EQ(db->dxfOut(file.wstring().c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3-ezdxf is missing";
-  const fs::path script = dir / "check.py";
-  std::ofstream(script) << R"(import sys, math, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-for e in auditor.errors: print("audit:", e.message)
-msp = doc.modelspace()
+  EXPECT_TRUE(drawings::ezdxfAccepts(file, R"(msp = doc.modelspace()
 kinds = [e.dxftype() for e in msp]
 assert kinds == ['MTEXT', 'HATCH', 'HATCH', 'REGION', 'INSERT'], kinds
 m = msp[0]
@@ -164,10 +148,7 @@ v = vps[1]
 assert v.dxf.width == 120 and v.dxf.height == 80 and abs(v.dxf.view_height - 40) < 1e-9, v.dxf.view_height
 assert abs(v.dxf.view_twist_angle - 30) < 1e-9 and tuple(v.dxf.view_center_point)[:2] == (20, 5)
 assert all(e.dxf.paperspace == 1 for e in vps)
-sys.exit(1 if auditor.has_errors else 0)
-)";
-  const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string();
-  EXPECT_EQ(std::system(command.c_str()), 0) << "ezdxf refused the entities or found other values";
+)"));
 }
 
 }  // namespace

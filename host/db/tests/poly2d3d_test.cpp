@@ -14,10 +14,13 @@
 #include "db/dbidmap.h"
 #include "db/dbpoly2d3d.h"
 #include "db/drawingfile.h"
+#include "db/testing/drawings.h"
 #include "dbfixture.h"
 
 namespace vlt::db::test {
 namespace {
+
+namespace drawings = vlt::host::testing;
 
 namespace fs = std::filesystem;
 using vlt::host::BinaryDwgFiler;
@@ -51,18 +54,6 @@ AcDb3dPolyline* zigzag() {
 
 class PolylineTest : public DbTest {
  protected:
-  AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTable* bt = nullptr;
-    EXPECT_EQ(db->getBlockTable(bt, AcDb::kForRead), Acad::eOk);
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(bt->getAt(ACDB_MODEL_SPACE, ms, AcDb::kForWrite), Acad::eOk);
-    bt->close();
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ms->close();
-    ent->close();
-    return id;
-  }
   fs::path file(const std::string& name) {
     return fs::temp_directory_path() / ("vlt_poly_" + std::to_string(::getpid()) + "_" + name);
   }
@@ -244,7 +235,7 @@ TEST(Polyline3d, GeometryExplodeAndFit) {
 }
 
 TEST_F(PolylineTest, VerticesJoinTheDatabaseWithTheirPolyline) {
-  const AcDbObjectId id = append(hook());
+  const AcDbObjectId id = drawings::addEntityAsIs(*db, hook());
   const std::vector<AcGePoint3d> pts = positions(id);
   ASSERT_EQ(pts.size(), 4u);
   EXPECT_TRUE(near(pts[2], AcGePoint3d(10, 10, 2)));
@@ -281,7 +272,7 @@ TEST_F(PolylineTest, VerticesJoinTheDatabaseWithTheirPolyline) {
 }
 
 TEST_F(PolylineTest, CopiesOwnTheirVertices) {
-  const AcDbObjectId id = append(zigzag());
+  const AcDbObjectId id = drawings::addEntityAsIs(*db, zigzag());
   AcDb3dPolyline* pl = nullptr;
   ASSERT_EQ(acdbOpenObject(pl, id, AcDb::kForRead), Acad::eOk);
   AcDbEntity* moved = nullptr;
@@ -295,12 +286,12 @@ TEST_F(PolylineTest, CopiesOwnTheirVertices) {
 }
 
 TEST_F(PolylineTest, BothDrawingFilesKeepTheVertices) {
-  const AcDbObjectId p2 = append(hook());
+  const AcDbObjectId p2 = drawings::addEntityAsIs(*db, hook());
   AcDb2dPolyline* fitted = hook();
   fitted->setPolyType(AcDb::k2dQuadSplinePoly);
   fitted->setLinetypeGenerationOn();
-  const AcDbObjectId p2fit = append(fitted);
-  const AcDbObjectId p3 = append(zigzag());
+  const AcDbObjectId p2fit = drawings::addEntityAsIs(*db, fitted);
+  const AcDbObjectId p3 = drawings::addEntityAsIs(*db, zigzag());
   for (const char* name : {"poly.vdwg", "poly.dxf"}) {
     SCOPED_TRACE(name);
     const fs::path path = file(name);
@@ -340,7 +331,7 @@ TEST_F(PolylineTest, BothDrawingFilesKeepTheVertices) {
 }
 
 TEST_F(PolylineTest, DeepClonesTakeTheirOwnVertices) {
-  const AcDbObjectId id = append(hook());
+  const AcDbObjectId id = drawings::addEntityAsIs(*db, hook());
   AcDbObjectIdArray ids;
   ids.append(id);
   AcDbIdMapping map;
@@ -368,7 +359,7 @@ TEST_F(PolylineTest, DeepClonesTakeTheirOwnVertices) {
 // Vertices written without owner handles (as older writers do) still
 // join the polyline they follow.
 TEST_F(PolylineTest, VerticesWithoutOwnerHandlesJoinTheirPolyline) {
-  const AcDbObjectId id = append(hook());
+  const AcDbObjectId id = drawings::addEntityAsIs(*db, hook());
   const fs::path path = file("noowner.dxf");
   ASSERT_EQ(db->dxfOut(path.wstring().c_str()), Acad::eOk);
   std::ifstream in(path);

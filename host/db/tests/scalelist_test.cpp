@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <iterator>
 #include <memory>
@@ -23,6 +21,8 @@
 #include "db/dbscale.h"
 #include "db/dbviewport.h"
 #include "db/drawingfile.h"
+#include "db/testing/drawings.h"
+#include "db/testing/ezdxf.h"
 #include "dbfixture.h"
 
 namespace vlt::db::test {
@@ -86,26 +86,9 @@ const std::vector<Scale> kDefaultList = {
     {L"2:1", 2, 1},   {L"4:1", 4, 1},   {L"8:1", 8, 1},   {L"10:1", 10, 1}, {L"100:1", 100, 1},
 };
 
-enum class Format { kBinary, kDxf };
-
-const char* nameOf(Format f) { return f == Format::kBinary ? "binary" : "DXF"; }
-
-// The drawing written in one format and read into a new database.
-std::unique_ptr<AcDbDatabase> reopened(AcDbDatabase& d, Format format) {
-  auto back = std::make_unique<AcDbDatabase>(false, true);
-  if (format == Format::kDxf) {
-    std::string text;
-    EXPECT_TRUE(vlt::host::writeDxf(d, text).ok());
-    const auto r = vlt::host::readDxf(*back, text);
-    EXPECT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
-  } else {
-    std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(vlt::host::writeDrawing(d, bytes).ok());
-    const auto r = vlt::host::readDrawing(*back, bytes);
-    EXPECT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
-  }
-  return back;
-}
+using vlt::host::testing::Format;
+using vlt::host::testing::nameOf;
+using vlt::host::testing::reopened;
 
 // The named-object dictionary's scale list, or null.
 AcDbObjectId scaleListId(AcDbDatabase& d) {
@@ -497,10 +480,6 @@ TEST_F(ScaleListTest, TheViewportRecordKeepsItsAnnotationScaleThroughBothFormats
 // The DXF as a DXF reader sees it: the named-object dictionary's
 // ACAD_SCALELIST of SCALE objects with their groups, and a clean audit.
 TEST_F(ScaleListTest, ADxfReaderReadsTheScaleListAndAuditsItClean) {
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
-    ADD_FAILURE() << "python3-ezdxf is missing (scripts/setup installs it)";
-    return;
-  }
   ASSERT_EQ(add(*db, L"1:25", 1, 25), Acad::eOk);
   ASSERT_EQ(makeCurrent(*db, L"1:25"), Acad::eOk);
   addViewport(AcDbAnnotationScale(L"1:50", 1, 50));
@@ -510,23 +489,15 @@ TEST_F(ScaleListTest, ADxfReaderReadsTheScaleListAndAuditsItClean) {
   fs::create_directories(dir);
   const fs::path file = dir / "scales.dxf";
   ASSERT_EQ(db->dxfOut(vlt::host::utf8ToWide(file.string()).c_str()), Acad::eOk);
-  const fs::path script = dir / "scales.py";
-  std::ofstream(script) << R"(import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-for e in auditor.errors: print("audit:", e.message)
-scales = {}
+  EXPECT_TRUE(vlt::host::testing::ezdxfAccepts(file, R"(scales = {}
 for key, obj in doc.rootdict["ACAD_SCALELIST"].items():
     assert obj.dxftype() == "SCALE", obj.dxftype()
     tags = {t.code: t.value for t in obj.xtags.get_subclass("AcDbScale")}
     scales[tags[300]] = (float(tags[140]), float(tags[141]), int(tags[290]))
 print(sorted(scales))
-ok = (len(scales) == 18 and scales["1:25"] == (1.0, 25.0, 0) and scales["1:1"] == (1.0, 1.0, 1)
-      and scales["100:1"] == (100.0, 1.0, 0) and doc.header["$CANNOSCALE"] == "1:25")
-sys.exit(0 if ok and not auditor.has_errors else 1)
-)";
-  const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string();
-  EXPECT_EQ(std::system(command.c_str()), 0) << "ezdxf refused the scale list or found other values";
+assert (len(scales) == 18 and scales["1:25"] == (1.0, 25.0, 0) and scales["1:1"] == (1.0, 1.0, 1)
+        and scales["100:1"] == (100.0, 1.0, 0) and doc.header["$CANNOSCALE"] == "1:25")
+)"));
   fs::remove_all(dir);
 }
 

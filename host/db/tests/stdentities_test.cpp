@@ -6,48 +6,25 @@
 #include <numbers>
 #include <string>
 
-#include "core/textcodec.h"
 #include "db/dbblockref.h"
 #include "db/dbface.h"
 #include "db/dbtext.h"
-#include "db/drawingfile.h"
+#include "db/testing/drawings.h"
 #include "dbfixture.h"
 
 namespace vlt::db::test {
 namespace {
 
+namespace drawings = vlt::host::testing;
+using drawings::Format;
+
 class StdEntityTest : public DbTest {
  protected:
-  AcDbObjectId add(AcDbEntity* ent) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    ent->setDatabaseDefaults(db.get());
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    space->close();
-    return id;
-  }
-  // The drawing written and read back in the given format.
-  std::unique_ptr<AcDbDatabase> roundTrip(bool dxf) {
-    auto back = std::make_unique<AcDbDatabase>(false, true);
-    if (dxf) {
-      std::string text;
-      EXPECT_TRUE(vlt::host::writeDxf(*db, text).ok());
-      const auto r = vlt::host::readDxf(*back, text);
-      EXPECT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
-    } else {
-      std::vector<std::uint8_t> bytes;
-      EXPECT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
-      EXPECT_TRUE(vlt::host::readDrawing(*back, bytes).ok());
-    }
-    return back;
-  }
   template <class T>
   void inBoth(AcDbObjectId id, const std::function<void(const T&)>& check) {
-    for (bool dxf : {false, true}) {
-      SCOPED_TRACE(dxf ? "DXF" : "binary");
-      auto back = roundTrip(dxf);
+    for (Format format : {Format::kBinary, Format::kDxf}) {
+      SCOPED_TRACE(drawings::nameOf(format));
+      auto back = drawings::reopened(*db, format);
       AcDbObjectId backId;
       ASSERT_EQ(back->getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
       T* ent = nullptr;
@@ -68,7 +45,7 @@ TEST_F(StdEntityTest, TextKeepsEveryFieldThroughBothFormats) {
   text->setThickness(0.5);
   text->mirrorInX(true);
   text->setNormal(AcGeVector3d(0, 1, 1));
-  const AcDbObjectId id = add(text);
+  const AcDbObjectId id = drawings::addEntity(*db, text);
   inBoth<AcDbText>(id, [](const AcDbText& t) {
     EXPECT_STREQ(t.textStringConst(), L"Wall 1 \u00e4");
     EXPECT_EQ(t.position(), AcGePoint3d(1, 2, 3));
@@ -90,10 +67,10 @@ TEST_F(StdEntityTest, TextKeepsEveryFieldThroughBothFormats) {
 TEST_F(StdEntityTest, FaceAndSolidKeepCornersAndFlags) {
   auto* face = new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 2), AcGePoint3d(0, 1, 2),
                             true, false, true, false);
-  const AcDbObjectId faceId = add(face);
+  const AcDbObjectId faceId = drawings::addEntity(*db, face);
   auto* solid = new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(0, 3, 0));
   solid->setThickness(2.0);
-  const AcDbObjectId solidId = add(solid);
+  const AcDbObjectId solidId = drawings::addEntity(*db, solid);
   inBoth<AcDbFace>(faceId, [](const AcDbFace& f) {
     AcGePoint3d p;
     ASSERT_EQ(f.getVertexAt(2, p), Acad::eOk);
@@ -150,7 +127,7 @@ TEST_F(StdEntityTest, BlockReferenceKeepsItsBlockAndPlacement) {
   ASSERT_EQ(ref->setScaleFactors(AcGeScale3d(2, 2, 1)), Acad::eOk);
   ASSERT_EQ(ref->setRotation(std::numbers::pi / 2), Acad::eOk);
   EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(0, 1, 1)), Acad::eInvalidInput);
-  const AcDbObjectId id = add(ref);
+  const AcDbObjectId id = drawings::addEntity(*db, ref);
   const AcDbHandle blockHandle = blockId.handle();
   inBoth<AcDbBlockReference>(id, [&](const AcDbBlockReference& r) {
     EXPECT_EQ(r.blockTableRecord().handle().value(), blockHandle.value());

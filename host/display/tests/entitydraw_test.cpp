@@ -15,6 +15,7 @@
 #include "db/dbviewport.h"
 #include "db/drawingfile.h"
 #include "db/dwgfiler.h"
+#include "db/testing/drawings.h"
 #include "display/display.h"
 #include "display/svg.h"
 #include "gi/gi.h"
@@ -71,17 +72,11 @@ class EntityDrawTest : public ::testing::Test {
   }
 
   AcDbObjectId append(AcDbEntity* entity, AcDbObjectId block = AcDbObjectId(), const wchar_t* layer = nullptr) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, block.isNull() ? db->modelSpaceId() : block, AcDb::kForWrite), Acad::eOk);
     entity->setDatabaseDefaults(db.get());
     if (layer != nullptr) {
       EXPECT_EQ(entity->setLayer(layer), Acad::eOk);
     }
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    space->close();
-    return id;
+    return vlt::host::testing::addEntityAsIs(*db, entity, block);
   }
 
   AcDbObjectId addBlock(const wchar_t* name) {

@@ -6,6 +6,7 @@
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
 #include "db/dbtrans.h"
+#include "db/testing/drawings.h"
 #include "vlt_assert/recorder.h"
 #include "vltbase/transactionmanager.h"
 
@@ -16,16 +17,10 @@
 namespace vlt::base::test {
 
 inline AcDbObjectId appendLine(AcDbDatabase& db, AcDbObjectId blockId, AcDbObjectId layerId = {}) {
-  AcDbBlockTableRecord* block = nullptr;
-  EXPECT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
   auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
   line->setDatabaseDefaults(&db);
   if (!layerId.isNull()) line->setLayer(layerId);
-  AcDbObjectId id;
-  EXPECT_EQ(block->appendAcDbEntity(id, line), Acad::eOk);
-  line->close();
-  block->close();
-  return id;
+  return vlt::host::testing::addEntityAsIs(db, line, blockId);
 }
 
 inline AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {

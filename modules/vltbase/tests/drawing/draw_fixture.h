@@ -6,6 +6,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
+#include "db/testing/drawings.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/recorder.h"
 #include "vltbase/transactionmanager.h"
@@ -41,14 +42,7 @@ class ScriptedEntity : public AcDbEntity {
 };
 
 inline AcDbObjectId appendEntity(AcDbDatabase& db, AcDbObjectId blockId, AcDbEntity* entity) {
-  AcDbBlockTableRecord* block = nullptr;
-  EXPECT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
-  entity->setDatabaseDefaults(&db);
-  AcDbObjectId id;
-  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  block->close();
-  return id;
+  return vlt::host::testing::addEntity(db, entity, blockId);
 }
 
 class DrawTest : public ::testing::Test {

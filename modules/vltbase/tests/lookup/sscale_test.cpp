@@ -10,6 +10,7 @@
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
 #include "db/dbviewport.h"
+#include "db/testing/drawings.h"
 #include "rx/rx.h"
 #include "vlt_assert/recorder.h"
 #include "vltbase/objsetup.h"
@@ -41,14 +42,7 @@ class LookupTest : public ::testing::Test {
   }
 
   AcDbObjectId append(AcDbEntity* entity, AcDbObjectId block = AcDbObjectId::kNull) {
-    AcDbBlockTableRecord* record = nullptr;
-    EXPECT_EQ(acdbOpenObject(record, block.isNull() ? db->modelSpaceId() : block, AcDb::kForWrite), Acad::eOk);
-    entity->setDatabaseDefaults(db.get());
-    AcDbObjectId id;
-    EXPECT_EQ(record->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    record->close();
-    return id;
+    return vlt::host::testing::addEntity(*db, entity, block);
   }
   AcDbObjectId scaleRegion(AcGePoint2d a, AcGePoint2d b, double scale, AcDbObjectId block = AcDbObjectId::kNull) {
     const AcDbObjectId id = append(new VLT_CSecondaryScale(a, b, scale, 0), block);

@@ -8,6 +8,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
 #include "db/memorydxffiler.h"
+#include "db/testing/drawings.h"
 #include "rx/rxclass.h"
 #include "vlt_assert/recorder.h"
 #include "vltbase/region.h"
@@ -39,15 +40,7 @@ class RegionTest : public ::testing::Test {
   // Appends the entity to model space of `into` (the fixture's drawing by
   // default) and closes it.
   AcDbObjectId append(AcDbEntity* entity, AcDbDatabase* into = nullptr) {
-    AcDbDatabase& target = into != nullptr ? *into : *db;
-    AcDbBlockTableRecord* block = nullptr;
-    EXPECT_EQ(acdbOpenObject(block, target.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    entity->setDatabaseDefaults(&target);
-    AcDbObjectId id;
-    EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    block->close();
-    return id;
+    return vlt::host::testing::addEntity(into != nullptr ? *into : *db, entity);
   }
 
   // The binary record of an object, ready to be read.

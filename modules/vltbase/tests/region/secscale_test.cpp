@@ -3,10 +3,9 @@
 #include "region_fixture.h"
 
 #include "db/drawingfile.h"
+#include "db/testing/ezdxf.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -129,21 +128,10 @@ class RegionLists : public RegionTest {
   }
   // ezdxf opens the drawing without errors and finds the four regions.
   void expectReadableByAnOutsideReader(const fs::path& file) {
-    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
-      ADD_FAILURE() << "python3-ezdxf is missing (scripts/setup installs it)";
-      return;
-    }
-    const fs::path script = dir / "check.py";
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "doc = ezdxf.readfile(sys.argv[1])\n"
-                             "auditor = doc.audit()\n"
-                             "for e in auditor.errors: print(e.message)\n"
-                             "kinds = [e.dxftype() for e in doc.modelspace()]\n"
-                             "ok = kinds.count('VLT_SSCALELWPOLYLINE') == 2 and "
-                             "kinds.count('VLT_MULTIPLAREALWPOLYLINE') == 2\n"
-                             "sys.exit(0 if ok and not auditor.has_errors else 1)\n";
-    const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string();
-    EXPECT_EQ(std::system(command.c_str()), 0) << "the outside reader refused or missed the regions";
+    EXPECT_TRUE(vlt::host::testing::ezdxfAccepts(file,
+                                                 "kinds = [e.dxftype() for e in doc.modelspace()]\n"
+                                                 "assert kinds.count('VLT_SSCALELWPOLYLINE') == 2, kinds\n"
+                                                 "assert kinds.count('VLT_MULTIPLAREALWPOLYLINE') == 2, kinds\n"));
   }
 
   fs::path dir;

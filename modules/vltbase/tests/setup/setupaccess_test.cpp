@@ -6,6 +6,7 @@
 #include "db/dbproxy.h"
 #include "db/dbsymtb.h"
 #include "db/dbxrecord.h"
+#include "db/testing/drawings.h"
 #include "rx/rxevent.h"
 #include "setupfixture.h"
 #include "vltbase/doclock.h"
@@ -303,15 +304,8 @@ class WblockReactor : public SetupAccess {
     SetupAccess::TearDown();
   }
   AcDbObjectIdArray oneLine() {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-    EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-    line->close();
-    space->close();
     AcDbObjectIdArray ids;
-    ids.append(id);
+    ids.append(vlt::host::testing::addEntityAsIs(*db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))));
     return ids;
   }
   static bool treatedAsHard(AcDbDatabase* database) {

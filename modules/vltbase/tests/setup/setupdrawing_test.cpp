@@ -2,13 +2,12 @@
 // DXF, with the DXF checked by an outside reader.
 #include "db/dbdict.h"
 #include "db/drawingfile.h"
+#include "db/testing/ezdxf.h"
 #include "setupfixture.h"
 #include "vltbase/dialogsettings.h"
 #include "vltbase/hostservices.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -66,22 +65,11 @@ TEST_F(SetupDrawing, BinaryDrawingKeepsTheSetupAndTheDialogSettings) {
 TEST_F(SetupDrawing, DxfDrawingIsReadByAnOutsideReaderAndReadsBack) {
   const std::wstring name = (dir / "plan.dxf").wstring();
   ASSERT_EQ(db->dxfOut(name.c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0) {
-    const fs::path script = dir / "check.py";
-    std::ofstream(script) << "import sys, ezdxf\n"
-                             "doc = ezdxf.readfile(sys.argv[1])\n"
-                             "auditor = doc.audit()\n"
-                             "for e in auditor.errors: print(e.message)\n"
-                             "kinds = [o.dxftype() for o in doc.objects]\n"
-                             "ok = 'VLT_CObjSetup' in kinds and 'VLT_CREGISTRY' in kinds\n"
-                             "veltcad = doc.rootdict.get('VELTCAD')\n"
-                             "ok = ok and veltcad is not None and 'SETUP' in veltcad and 'REGISTRY' in veltcad\n"
-                             "sys.exit(0 if ok and not auditor.has_errors else 1)\n";
-    const std::string command = "/usr/bin/python3 " + script.string() + " " + (dir / "plan.dxf").string();
-    EXPECT_EQ(std::system(command.c_str()), 0) << "the outside reader refused or missed the objects";
-  } else {
-    ADD_FAILURE() << "python3-ezdxf is missing (scripts/setup installs it)";
-  }
+  EXPECT_TRUE(vlt::host::testing::ezdxfAccepts(dir / "plan.dxf",
+                                               "kinds = [o.dxftype() for o in doc.objects]\n"
+                                               "assert 'VLT_CObjSetup' in kinds and 'VLT_CREGISTRY' in kinds, kinds\n"
+                                               "veltcad = doc.rootdict.get('VELTCAD')\n"
+                                               "assert veltcad is not None and 'SETUP' in veltcad and 'REGISTRY' in veltcad\n"));
   AcDbDatabase back(false, true);
   ASSERT_EQ(back.dxfIn(name.c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
   expectValues(&back);

@@ -12,16 +12,13 @@
 // audited by ezdxf), copy (clone), deep clone, wblock, undo and redo of a
 // change, and the drawing read with the class absent: the object is a proxy
 // and the drawing is written back byte for byte.
-#include "db/dbdatabase.h"
-#include "db/dbentity.h"
 #include "db/dbidmap.h"
 #include "db/drawingfile.h"
-#include "db/dbmain.h"
-#include "rx/rxclass.h"
+#include "db/testing/drawings.h"
+#include "db/testing/ezdxf.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,46 +27,15 @@
 
 namespace vlt::kit::testing {
 
-// A drawing that is the working database while it lives.
-class TestDrawing {
- public:
-  TestDrawing();
-  ~TestDrawing();
-  TestDrawing(const TestDrawing&) = delete;
-  TestDrawing& operator=(const TestDrawing&) = delete;
-
-  AcDbDatabase& db() { return *db_; }
-  // Entities go to model space, other objects under `key` of the
-  // named-object dictionary; closed. Null id when the host refused it.
-  AcDbObjectId add(AcDbObject* object, const wchar_t* key = L"KIT_TEST");
-
- private:
-  std::unique_ptr<AcDbDatabase> db_;
-  AcDbDatabase* previous_ = nullptr;
-};
-
-// Appends to model space of `db` / sets under `key` of its named-object
-// dictionary; the object is closed.
-AcDbObjectId addEntity(AcDbDatabase& db, AcDbEntity* entity);
-AcDbObjectId addObject(AcDbDatabase& db, AcDbObject* object, const wchar_t* key);
-
-// The drawing written and read back, in the binary format or DXF (the text
-// written is left in `dxf` when given).
-std::unique_ptr<AcDbDatabase> saveAndReopen(AcDbDatabase& db);
-std::unique_ptr<AcDbDatabase> dxfOutAndIn(AcDbDatabase& db, std::string* dxf = nullptr);
-std::vector<std::uint8_t> drawingBytes(AcDbDatabase& db);
-
-// The id in `db` of the object of that handle (null when none).
-AcDbObjectId idOfHandle(AcDbDatabase& db, const AcDbHandle& handle);
-
-// ezdxf reads the DXF text and its audit finds nothing; `python` is more
-// Python run after it with `doc` the document read. A missing python3-ezdxf
-// is a failure (scripts/setup installs it).
-::testing::AssertionResult ezdxfAuditsClean(const std::string& dxf, const std::string& python = "");
-
-// Runs `body` with `cls` removed from the class dictionary and registers the
-// class again with `rxInit` after it.
-void withoutClass(AcRxClass* cls, void (*rxInit)(), const std::function<void()>& body);
+// The host's test drawings (db/testing/drawings.h) the harness works with.
+using vlt::host::testing::addEntity;
+using vlt::host::testing::addObject;
+using vlt::host::testing::drawingBytes;
+using vlt::host::testing::dxfOutAndIn;
+using vlt::host::testing::idOfHandle;
+using vlt::host::testing::saveAndReopen;
+using vlt::host::testing::TestDrawing;
+using vlt::host::testing::withoutClass;
 
 template <class T>
 struct ObjectCase {
@@ -101,8 +67,9 @@ void withObject(AcDbObjectId id, const std::function<void(const T&)>& check) {
   object->close();
 }
 
-void expectSameBytes(const std::vector<std::uint8_t>& want, const std::vector<std::uint8_t>& got);
-AcDbObjectId cloneOwner(AcDbDatabase& db, bool entity);
+inline AcDbObjectId cloneOwner(AcDbDatabase& db, bool entity) {
+  return entity ? db.modelSpaceId() : db.namedObjectsDictionaryId();
+}
 
 }  // namespace detail
 
@@ -126,7 +93,7 @@ void expectRoundTrips(const ObjectCase<T>& c) {
     std::string dxf;
     auto back = dxfOutAndIn(db, &dxf);
     detail::withObject<T>(idOfHandle(*back, id.handle()), same);
-    EXPECT_TRUE(ezdxfAuditsClean(dxf, c.ezdxfChecks));
+    EXPECT_TRUE(vlt::host::testing::ezdxfAcceptsText(dxf, c.ezdxfChecks));
   }
   {
     SCOPED_TRACE("copy");
@@ -184,7 +151,7 @@ void expectRoundTrips(const ObjectCase<T>& c) {
       ASSERT_EQ(acdbOpenAcDbObject(object, idOfHandle(plain, id.handle()), AcDb::kForRead), Acad::eOk);
       EXPECT_TRUE(object->isAProxy());
       object->close();
-      detail::expectSameBytes(bytes, drawingBytes(plain));
+      vlt::host::testing::expectSameBytes(bytes, drawingBytes(plain));
     });
   }
 }

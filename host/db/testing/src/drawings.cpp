@@ -1,12 +1,16 @@
-// The drawings, file round trips and class removal of the harness.
-#include "vltmodulekit/testing/roundtrip.h"
+// Test drawings: objects added, drawings written and read back, classes
+// taken away for a while.
+#include "db/testing/drawings.h"
 
 #include "core/textcodec.h"
 #include "db/dbapserv.h"
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
+#include "db/drawingfile.h"
 
-namespace vlt::kit::testing {
+#include <gtest/gtest.h>
+
+namespace vlt::host::testing {
 
 TestDrawing::TestDrawing() : db_(std::make_unique<AcDbDatabase>()) {
   previous_ = acdbHostApplicationServices()->workingDatabase();
@@ -22,15 +26,19 @@ AcDbObjectId TestDrawing::add(AcDbObject* object, const wchar_t* key) {
   return addObject(*db_, object, key);
 }
 
-AcDbObjectId addEntity(AcDbDatabase& db, AcDbEntity* entity) {
-  AcDbBlockTableRecord* space = nullptr;
-  EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-  if (space == nullptr) return AcDbObjectId();
+AcDbObjectId addEntity(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId block) {
   entity->setDatabaseDefaults(&db);
+  return addEntityAsIs(db, entity, block);
+}
+
+AcDbObjectId addEntityAsIs(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId block) {
+  AcDbBlockTableRecord* owner = nullptr;
+  EXPECT_EQ(acdbOpenObject(owner, block.isNull() ? db.modelSpaceId() : block, AcDb::kForWrite), Acad::eOk);
+  if (owner == nullptr) return AcDbObjectId();
   AcDbObjectId id;
-  EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+  EXPECT_EQ(owner->appendAcDbEntity(id, entity), Acad::eOk);
   if (!id.isNull()) entity->close();
-  space->close();
+  owner->close();
   return id;
 }
 
@@ -45,30 +53,35 @@ AcDbObjectId addObject(AcDbDatabase& db, AcDbObject* object, const wchar_t* key)
   return id;
 }
 
+const char* nameOf(Format format) { return format == Format::kBinary ? "binary" : "DXF"; }
+
 std::vector<std::uint8_t> drawingBytes(AcDbDatabase& db) {
   std::vector<std::uint8_t> bytes;
-  const auto written = vlt::host::writeDrawing(db, bytes);
-  EXPECT_TRUE(written.ok()) << vlt::host::wideToUtf8(written.message);
+  const auto written = writeDrawing(db, bytes);
+  EXPECT_TRUE(written.ok()) << wideToUtf8(written.message);
   return bytes;
 }
 
-std::unique_ptr<AcDbDatabase> saveAndReopen(AcDbDatabase& db) {
-  const std::vector<std::uint8_t> bytes = drawingBytes(db);
+std::unique_ptr<AcDbDatabase> reopened(AcDbDatabase& db, Format format, std::string* dxf) {
   auto back = std::make_unique<AcDbDatabase>(false, true);
-  const auto read = vlt::host::readDrawing(*back, bytes);
-  EXPECT_TRUE(read.ok()) << vlt::host::wideToUtf8(read.message);
+  if (format == Format::kDxf) {
+    std::string text;
+    const auto written = writeDxf(db, text);
+    EXPECT_TRUE(written.ok()) << wideToUtf8(written.message);
+    const auto read = readDxf(*back, text);
+    EXPECT_TRUE(read.ok()) << wideToUtf8(read.message);
+    if (dxf != nullptr) *dxf = std::move(text);
+  } else {
+    const auto read = readDrawing(*back, drawingBytes(db));
+    EXPECT_TRUE(read.ok()) << wideToUtf8(read.message);
+  }
   return back;
 }
 
+std::unique_ptr<AcDbDatabase> saveAndReopen(AcDbDatabase& db) { return reopened(db, Format::kBinary); }
+
 std::unique_ptr<AcDbDatabase> dxfOutAndIn(AcDbDatabase& db, std::string* dxf) {
-  std::string text;
-  const auto written = vlt::host::writeDxf(db, text);
-  EXPECT_TRUE(written.ok()) << vlt::host::wideToUtf8(written.message);
-  auto back = std::make_unique<AcDbDatabase>(false, true);
-  const auto read = vlt::host::readDxf(*back, text);
-  EXPECT_TRUE(read.ok()) << vlt::host::wideToUtf8(read.message);
-  if (dxf != nullptr) *dxf = std::move(text);
-  return back;
+  return reopened(db, Format::kDxf, dxf);
 }
 
 AcDbObjectId idOfHandle(AcDbDatabase& db, const AcDbHandle& handle) {
@@ -79,13 +92,17 @@ AcDbObjectId idOfHandle(AcDbDatabase& db, const AcDbHandle& handle) {
 
 void withoutClass(AcRxClass* cls, void (*rxInit)(), const std::function<void()>& body) {
   ASSERT_NE(cls, nullptr);
+  // Registered again however the body ends.
+  struct Again {
+    void (*rxInit)();
+    ~Again() {
+      rxInit();
+      acrxBuildClassHierarchy();
+    }
+  } again{rxInit};
   deleteAcRxClass(cls);
   body();
-  rxInit();
-  acrxBuildClassHierarchy();
 }
-
-namespace detail {
 
 void expectSameBytes(const std::vector<std::uint8_t>& want, const std::vector<std::uint8_t>& got) {
   ASSERT_EQ(want.size(), got.size()) << "the drawing written back differs in length";
@@ -94,10 +111,4 @@ void expectSameBytes(const std::vector<std::uint8_t>& want, const std::vector<st
   EXPECT_EQ(at, want.size()) << "the drawing written back differs from byte " << at;
 }
 
-AcDbObjectId cloneOwner(AcDbDatabase& db, bool entity) {
-  return entity ? db.modelSpaceId() : db.namedObjectsDictionaryId();
-}
-
-}  // namespace detail
-
-}  // namespace vlt::kit::testing
+}  // namespace vlt::host::testing
