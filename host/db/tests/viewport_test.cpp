@@ -9,6 +9,7 @@
 #include "db/dbpl.h"
 #include "db/dbviewport.h"
 #include "db/drawingfile.h"
+#include "db/testing/drawings.h"
 #include "dbfixture.h"
 
 namespace vlt::db::test {
@@ -112,16 +113,7 @@ TEST(Viewport, GripsSnapsTransformAndClip) {
 
 class ViewportDbTest : public DbTest {
  protected:
-  AcDbObjectId addToPaper(AcDbEntity* ent) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db->paperSpaceId(), AcDb::kForWrite), Acad::eOk);
-    ent->setDatabaseDefaults(db.get());
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    space->close();
-    return id;
-  }
+  AcDbObjectId addToPaper(AcDbEntity* ent) { return vlt::host::testing::addEntity(*db, ent, db->paperSpaceId()); }
 };
 
 TEST_F(ViewportDbTest, NumbersClipEntityAndFiling) {

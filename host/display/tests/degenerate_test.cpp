@@ -19,6 +19,7 @@
 #include "db/dbsymtb.h"
 #include "db/dbtext.h"
 #include "db/drawingfile.h"
+#include "db/testing/drawings.h"
 #include "display/display.h"
 
 #include <gtest/gtest.h>
@@ -80,13 +81,7 @@ class DegenerateEntity : public ::testing::TestWithParam<Degenerate> {
     db.reset();
   }
   AcDbObjectId append(AcDbEntity* entity, AcDbObjectId block = AcDbObjectId::kNull) {
-    AcDbBlockTableRecord* btr = nullptr;
-    EXPECT_EQ(acdbOpenObject(btr, block.isNull() ? db->modelSpaceId() : block, AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(btr->appendAcDbEntity(id, entity), Acad::eOk);
-    entity->close();
-    btr->close();
-    return id;
+    return vlt::host::testing::addEntityAsIs(*db, entity, block);
   }
   std::unique_ptr<AcDbDatabase> db;
 };
