@@ -27,7 +27,7 @@
 
 namespace vlt::kit::testing {
 
-// The host's test drawings (db/testing/drawings.h) the harness works with.
+// The host's test drawings (db/testing/drawings.h), which the harness and module tests use.
 using vlt::host::testing::addEntity;
 using vlt::host::testing::addObject;
 using vlt::host::testing::drawingBytes;
@@ -36,6 +36,13 @@ using vlt::host::testing::idOfHandle;
 using vlt::host::testing::saveAndReopen;
 using vlt::host::testing::TestDrawing;
 using vlt::host::testing::withoutClass;
+
+// ezdxf reads the DXF text, its audit finds nothing and `python` (run with
+// `doc` the document read) passes: the host's one DXF check (a missing
+// python3-ezdxf fails; scripts/setup installs it).
+inline ::testing::AssertionResult ezdxfAuditsClean(const std::string& dxf, const std::string& python = "") {
+  return vlt::host::testing::ezdxfAcceptsText(dxf, python);
+}
 
 template <class T>
 struct ObjectCase {
@@ -93,7 +100,7 @@ void expectRoundTrips(const ObjectCase<T>& c) {
     std::string dxf;
     auto back = dxfOutAndIn(db, &dxf);
     detail::withObject<T>(idOfHandle(*back, id.handle()), same);
-    EXPECT_TRUE(vlt::host::testing::ezdxfAcceptsText(dxf, c.ezdxfChecks));
+    EXPECT_TRUE(ezdxfAuditsClean(dxf, c.ezdxfChecks));
   }
   {
     SCOPED_TRACE("copy");
