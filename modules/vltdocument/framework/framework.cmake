@@ -4,7 +4,7 @@
 # nothing of it but its entry point.
 add_library(vltdbxframework STATIC ${CMAKE_CURRENT_LIST_DIR}/src/dbxapplication.cpp)
 target_include_directories(vltdbxframework PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include)
-target_link_libraries(vltdbxframework PUBLIC host_rx host_mfc host_win host_core)
+target_link_libraries(vltdbxframework PUBLIC vltmodulekit host_rx host_mfc host_win host_core)
 set_target_properties(vltdbxframework PROPERTIES
   POSITION_INDEPENDENT_CODE ON
   CXX_VISIBILITY_PRESET hidden

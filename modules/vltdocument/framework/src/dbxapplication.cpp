@@ -60,8 +60,8 @@ bool loaderBeside(const std::filesystem::path& folder) {
 
 }  // namespace
 
-DBX_Application::DBX_Application(const wchar_t* moduleFileName)
-    : moduleFileName_(moduleFileName != nullptr ? moduleFileName : L"") {
+DBX_Application::DBX_Application(const wchar_t* moduleFileName, const vlt::kit::ClassTable* classes)
+    : moduleFileName_(moduleFileName != nullptr ? moduleFileName : L""), classes_(classes) {
   setUnlockFlag(true);
   setMDIAwareFlag(true);
   if (moduleFileName_.empty()) return;
@@ -151,6 +151,9 @@ void DBX_Application::loadDependentModule(const wchar_t* fileName) {
 }
 
 int DBX_Application::onUnloadApp(void* pkt) {
+  // The module's classes go before the modules their parents may live in.
+  if (classes_ != nullptr && classesRegistered_) classes_->deleteAll();
+  classesRegistered_ = false;
   // Newest first: a module goes before the modules it needs. The list is
   // emptied, so that a module loaded again does not unload them twice.
   if (AcRxDynamicLinker* linker = dynamicLinker()) {
@@ -181,7 +184,12 @@ int DBX_Application::onEndDialog(void*) { return 0; }
 int DBX_Application::onNullMessage(void*) { return 0; }
 void DBX_Application::registerServerComponents() {}
 int DBX_Application::initModule(void*) { return 0; }
-int DBX_Application::registerClasses(void*) { return 0; }
+int DBX_Application::registerClasses(void*) {
+  if (classes_ == nullptr) return 0;
+  classes_->registerAll();
+  classesRegistered_ = true;
+  return 0;
+}
 void DBX_Application::onDemandLoadRegistered() {}
 
 }  // namespace vlt

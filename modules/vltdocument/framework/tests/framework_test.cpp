@@ -6,6 +6,7 @@
 
 #include "acad/commandline.h"
 #include "rx/appinfo.h"
+#include "rx/rxclass.h"
 #include "rx/rxdynlinker.h"
 #include "win/libloaderapi.h"
 
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -187,6 +189,41 @@ TEST_F(Framework, DependenciesAreUnloadedOnceLastFirst) {
     EXPECT_TRUE(acrxAppIsLoaded(L"fwdep_a")) << "a module loaded again unloads its dependencies once";
     EXPECT_FALSE(acrxAppIsLoaded(L"fwdep_b"));
   }
+  EXPECT_TRUE(acrxDynamicLinker->unloadModule(L"fwdep_a.dbx", false));
+}
+
+// Two classes of a module's table whose registration and deletion are logged.
+std::vector<std::wstring> g_classLog;
+
+template <int N>
+struct TableClass {
+  static const wchar_t* name() { return N == 1 ? L"FwTableBase" : L"FwTableDerived"; }
+  static void rxInit() {
+    g_classLog.push_back(std::wstring(L"+") + name());
+    if (vlt::host::findClass(name()) == nullptr) newAcRxClass(name(), N == 1 ? L"AcRxObject" : L"FwTableBase");
+  }
+  static AcRxClass* desc() { return vlt::host::findClass(name()); }
+};
+
+const vlt::kit::ClassTable kTable{
+    vlt::kit::ClassEntry{&TableClass<1>::rxInit, &TableClass<1>::desc},
+    vlt::kit::ClassEntry{&TableClass<2>::rxInit, &TableClass<2>::desc},
+};
+
+TEST_F(Framework, TheClassTableIsRegisteredInOrderAndDeletedLastFirstBeforeTheDependencies) {
+  g_classLog.clear();
+  ASSERT_TRUE(acrxDynamicLinker->loadModule(L"fwdep_a.dbx", false)) << "held by the test as well";
+  vlt::DBX_Application app(L"", &kTable);
+  ASSERT_EQ(app.onInitApp(nullptr), 0);
+  EXPECT_EQ(g_classLog, (std::vector<std::wstring>{L"+FwTableBase", L"+FwTableDerived"}));
+  ASSERT_NE(vlt::host::findClass(L"FwTableDerived"), nullptr);
+  EXPECT_EQ(vlt::host::findClass(L"FwTableDerived")->myParent(), vlt::host::findClass(L"FwTableBase"))
+      << "the hierarchy is rebuilt";
+  app.loadDependentModule(L"fwdep_a.dbx");
+  EXPECT_EQ(app.onUnloadApp(nullptr), 0);
+  EXPECT_EQ(vlt::host::findClass(L"FwTableBase"), nullptr);
+  EXPECT_EQ(vlt::host::findClass(L"FwTableDerived"), nullptr);
+  EXPECT_EQ(app.onUnloadApp(nullptr), 0) << "a second unload deletes nothing twice";
   EXPECT_TRUE(acrxDynamicLinker->unloadModule(L"fwdep_a.dbx", false));
 }
 

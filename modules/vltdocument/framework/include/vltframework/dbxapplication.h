@@ -7,16 +7,20 @@
 //
 //   class MyApp : public vlt::DBX_Application {
 //    public:
-//     MyApp() : vlt::DBX_Application(L"mymodule.dbx") {}
+//     MyApp() : vlt::DBX_Application(L"mymodule.dbx", &kClasses) {}
 //     int initModule(void*) override { loadDependentModule(L"vltbase.dbx"); return 0; }
-//     int registerClasses(void*) override { MyClass::rxInit(); acrxBuildClassHierarchy(); return 0; }
 //   };
 //   MyApp theApp;
 //   VLT_DBX_APPLICATION_ENTRY(theApp)
 //
+// where kClasses is the module's class table (vltmodulekit/classtable.h),
+// its registration functions in the order the classes are registered.
+//
 // The framework unlocks the module, declares it MDI-aware, attaches its
-// resources, runs the module's class registration, writes the demand-load
-// entry of the object-enabler loader and unloads, last first, the modules the
+// resources, registers the classes of the table (registerClasses, which a
+// module may still override), writes the demand-load
+// entry of the object-enabler loader; on unload it deletes the table's
+// classes, the last first, and then unloads, last first, the modules the
 // module loaded through loadDependentModule.
 //
 // Every module carries its own copy (a static library with hidden symbols),
@@ -24,6 +28,7 @@
 #include "core/wintypes.h"
 #include "rx/dbxapp.h"
 #include "rx/rxobject.h"
+#include "vltmodulekit/classtable.h"
 
 #include <deque>
 #include <string>
@@ -45,7 +50,9 @@ class DBX_Application : public AcRxDbxApp {
   // example "vltdocument.dbx". The module of that name must be loaded (it is
   // while its static initialisers run); its path is kept when the name is a
   // ".dbx" name (any case), the host's ".so" file standing for it.
-  explicit DBX_Application(const wchar_t* moduleFileName);
+  // classes: the module's class table, or null for a module that registers
+  // its classes itself.
+  explicit DBX_Application(const wchar_t* moduleFileName, const vlt::kit::ClassTable* classes = nullptr);
   ~DBX_Application() override;
 
   // Hands a host message to its operation (codes 0 to 15); other codes call
@@ -76,6 +83,8 @@ class DBX_Application : public AcRxDbxApp {
   virtual void loadDependentModule(const wchar_t* fileName);
   // The module's own start-up, before its classes are registered.
   virtual int initModule(void* pkt);
+  // Registers the class table's classes in table order and rebuilds the
+  // class hierarchy; they are deleted in reverse order on unload.
   virtual int registerClasses(void* pkt);
   // Called after the demand-load entry was written.
   virtual void onDemandLoadRegistered();
@@ -99,6 +108,8 @@ class DBX_Application : public AcRxDbxApp {
   std::wstring moduleFileName_;
   std::wstring modulePath_;
   HMODULE moduleHandle_ = nullptr;
+  const vlt::kit::ClassTable* classes_ = nullptr;
+  bool classesRegistered_ = false;
   std::deque<std::wstring> dependencies_;
 };
 
