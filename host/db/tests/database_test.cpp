@@ -166,9 +166,17 @@ TEST_F(DatabaseTest, LayerRecordsRefuseImpossibleLineWeights) {
 
 // Handles never wrap round: once the last one is taken (a drawing may name
 // it), adding an object fails instead of reusing or crashing.
+// No object takes the very last handle (the seed, past every handle, would
+// wrap round); the one below it is the last an object takes.
 TEST_F(DatabaseTest, AddingFailsOnceTheLastHandleIsTaken) {
+  auto* beyond = new AcDbXrecord();
+  AcDbObjectId none;
+  EXPECT_NE(db->addObjectWithHandle(none, beyond, AcDbHandle(~std::uint64_t(0))), Acad::eOk);
+  delete beyond;
+  EXPECT_NE(db->getAcDbObjectId(none, true, AcDbHandle(~std::uint64_t(0))), Acad::eOk);
   AcDbObjectId last;
-  ASSERT_EQ(db->addObjectWithHandle(last, new AcDbXrecord(), AcDbHandle(~std::uint64_t(0))), Acad::eOk);
+  ASSERT_EQ(db->addObjectWithHandle(last, new AcDbXrecord(), AcDbHandle(~std::uint64_t(0) - 1)), Acad::eOk);
+  EXPECT_EQ(db->handseed().value(), ~std::uint64_t(0));
   AcDbObject* open = nullptr;
   ASSERT_EQ(acdbOpenAcDbObject(open, last, AcDb::kForWrite, true), Acad::eOk);
   open->close();
@@ -179,8 +187,9 @@ TEST_F(DatabaseTest, AddingFailsOnceTheLastHandleIsTaken) {
   delete more;
   // The objects already there keep their handles.
   AcDbObjectId found;
-  EXPECT_EQ(db->getAcDbObjectId(found, false, AcDbHandle(~std::uint64_t(0))), Acad::eOk);
+  EXPECT_EQ(db->getAcDbObjectId(found, false, AcDbHandle(~std::uint64_t(0) - 1)), Acad::eOk);
   EXPECT_EQ(found, last);
+  EXPECT_EQ(db->handseed().value(), ~std::uint64_t(0));
 }
 
 // The decimal places of a dimension style go to DXF as a 16-bit group; a

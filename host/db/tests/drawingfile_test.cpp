@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
@@ -139,6 +140,13 @@ class SaveRecorder : public AcRxEventReactor {
   void saveComplete(AcDbDatabase*, const ACHAR*) override { events.push_back(L"saveComplete"); }
   void abortSave(AcDbDatabase*) override { events.push_back(L"abortSave"); }
 };
+
+// A handle as DXF writes it.
+std::string handleText(const AcDbObjectId& id) {
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(id.handle().value()));
+  return buffer;
+}
 
 class DrawingFileTest : public DbTest {
  protected:
@@ -368,6 +376,110 @@ TEST_F(DrawingFileTest, AReaderReturning301MakesAProxy) {
   AcDbDatabase current(false, true);
   ASSERT_TRUE(vlt::host::readDrawing(current, saved(old)).ok());
   EXPECT_EQ(differences(current, *db), std::vector<std::uint64_t>());
+}
+
+// A record its class refuses becomes a proxy; in DXF it is written in its
+// proxy form (not under its class's name, whose reader would refuse the
+// proxy's groups) with its class named by number, and it reads back as the
+// proxy it was: the drawing saved from that DXF opens as the original once
+// the class reads the record.
+TEST_F(DrawingFileTest, ARefusedRecordGoesToDxfInItsProxyFormAndReadsBack) {
+  fill(*db, false);
+  TestRecord* rec = nullptr;
+  ASSERT_EQ(acdbOpenObject(rec, recordId, AcDb::kForWrite), Acad::eOk);
+  rec->version = 2;
+  rec->close();
+  const auto newer = saved(*db);
+  AcDbDatabase old(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(old, newer).ok());
+  std::string text;
+  ASSERT_TRUE(vlt::host::writeDxf(old, text).ok());
+  EXPECT_EQ(text.find("\nVLT_TESTRECORD\n  5\n"), std::string::npos) << "written under its class's name";
+  const std::size_t proxy = text.find("\nACAD_PROXY_OBJECT\n  5\n" + handleText(recordId) + "\n");
+  ASSERT_NE(proxy, std::string::npos);
+  EXPECT_NE(text.find("\n 90\n499\n 91\n500\n", proxy), std::string::npos) << "the class's number";
+  EXPECT_NE(text.find("CLASS\n  1\nVLT_TESTRECORD\n  2\nTestRecord\n  3\nVLT_TEST\n"), std::string::npos);
+
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(back, text).ok()) << vlt::host::lastDrawingFileResult().message;
+  AcDbObjectId id;
+  ASSERT_EQ(back.getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
+  AcDbProxyObject* kept = nullptr;
+  ASSERT_EQ(acdbOpenObject(kept, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_STREQ(kept->originalClassName(), L"TestRecord");
+  EXPECT_STREQ(kept->originalDxfName(), L"VLT_TESTRECORD");
+  EXPECT_STREQ(kept->applicationDescription(), L"VLT_TEST");
+  kept->close();
+
+  TestRecord::readableVersion = 2;
+  AcDbDatabase current(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(current, saved(back)).ok());
+  EXPECT_EQ(differences(current, *db), std::vector<std::uint64_t>());
+}
+
+// Handles of a DXF file: the last handle (which leaves no room and would
+// wrap the seed) and texts longer than sixteen digits are refused, not
+// clamped; a reference to the last handle makes no slot of it.
+TEST_F(DrawingFileTest, DxfHandlesAreRefusedWhenTheyCannotBeHandles) {
+  fill(*db);
+  std::string good;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, good).ok());
+  const std::string record = "\n  5\n" + handleText(recordId) + "\n";
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::size_t seedAt = good.find("$HANDSEED\n  5\n") + std::strlen("$HANDSEED\n  5\n");
+  const std::string seed = good.substr(seedAt, good.find('\n', seedAt) - seedAt);
+  const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
+      {"the last handle", replaced(record, "\n  5\nFFFFFFFFFFFFFFFF\n"), "last handle"},
+      {"seventeen digits", replaced(record, "\n  5\n1" + std::string(16 - handleText(recordId).size(), '0') + handleText(recordId) + "\n"),
+       "handle that is none"},
+      {"no digits", replaced(record, "\n  5\nxyz\n"), "handle that is none"},
+      {"a long seed", replaced("$HANDSEED\n  5\n" + seed + "\n", "$HANDSEED\n  5\n10000000000000000" + seed + "\n"),
+       "handle seed"},
+  };
+  for (const auto& [what, text, reason] : cases) {
+    AcDbDatabase d(false, true);
+    const auto result = vlt::host::readDxf(d, text);
+    EXPECT_EQ(result.status, Acad::eDxfReadFailed) << what;
+    EXPECT_NE(result.message.find(vlt::host::utf8ToWide(reason)), std::wstring::npos) << what;
+  }
+  // A reference to the last handle: the drawing reads, its seed stays
+  // where it was, and it is written and read again.
+  const std::string pointer = replaced(record, record + "330\nFFFFFFFFFFFFFFFF\n");
+  AcDbDatabase d(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(d, pointer).ok()) << vlt::host::lastDrawingFileResult().message;
+  EXPECT_LT(d.handseed().value(), 0x100000u);
+  AcDbDatabase again(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(again, saved(d)).ok()) << vlt::host::lastDrawingFileResult().message;
+}
+
+// Reading DXF keeps the handles of BLOCK, ENDBLK and the SEQEND after a
+// reference's attributes, so that a drawing read and written again gives
+// the same text, and its handle seed stays put.
+TEST_F(DrawingFileTest, ADxfReadAndWrittenAgainGivesTheSameText) {
+  fill(*db);
+  std::string first;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, first).ok());
+  std::string previous = first;
+  for (int round = 0; round < 2; ++round) {
+    AcDbDatabase d(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(d, previous).ok()) << vlt::host::lastDrawingFileResult().message;
+    std::string text;
+    ASSERT_TRUE(vlt::host::writeDxf(d, text).ok());
+    EXPECT_EQ(text, previous) << "round " << round;
+    previous = text;
+  }
+  // The made-up handles lie below the seed the file names.
+  const std::size_t seedAt = first.find("$HANDSEED\n  5\n") + std::strlen("$HANDSEED\n  5\n");
+  const std::uint64_t seed = std::stoull(first.substr(seedAt, first.find('\n', seedAt) - seedAt), nullptr, 16);
+  for (const char* group : {"\nBLOCK\n  5\n", "\nENDBLK\n  5\n"}) {
+    const std::size_t at = first.find(group) + std::strlen(group);
+    EXPECT_LT(std::stoull(first.substr(at, first.find('\n', at) - at), nullptr, 16), seed) << group;
+  }
 }
 
 // What the event reactor hears of saving, opening and DXF, and the message

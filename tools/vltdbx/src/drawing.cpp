@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <set>
+#include <string_view>
 
 namespace vltdbx {
 
@@ -109,6 +110,18 @@ ModuleLoad loadModuleFor(const std::wstring& app) {
   return acrxDynamicLinker->loadModule(stem.c_str(), false, false) ? ModuleLoad::kLoaded : ModuleLoad::kNoModule;
 }
 
+// What is about to be written must open again: a drawing that does not
+// read back is not written (nor does it replace the file).
+vlt::host::DrawingFileResult readsBack(const std::vector<std::uint8_t>& bytes, DrawingKind kind) {
+  AcDbDatabase back(false, true);
+  vlt::host::DrawingFileResult result =
+      kind == DrawingKind::kDxf
+          ? vlt::host::readDxf(back, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+          : vlt::host::readDrawing(back, bytes);
+  if (!result.ok()) result.message = L"the drawing would not open again, so nothing was written: " + result.message;
+  return result;
+}
+
 }  // namespace
 
 std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOptions& options) {
@@ -176,6 +189,7 @@ bool saveDrawing(AcDbDatabase& db, const std::string& path, AcDb::AcDbDwgVersion
   } else {
     result = vlt::host::writeDrawing(db, bytes);
   }
+  if (result.ok()) result = readsBack(bytes, *kind);
   if (result.ok()) result = vlt::host::writeFileAtomically(vlt::host::utf8ToWide(path), bytes);
   if (!result.ok()) {
     printError(result.message.empty() ? "cannot write \"" + path + "\"" : vlt::host::wideToUtf8(result.message));

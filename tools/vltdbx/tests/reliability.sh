@@ -94,6 +94,44 @@ case "$case" in
     cmp -s sample.vdwg full.vdwg || fail "the old file changed"
     ls -a | grep -q 'vlt-save' && fail "a temporary was left"
     ;;
+  handles)
+    # The last handle (no room left, the seed would wrap) and handles longer
+    # than sixteen digits are refused with the reason; audit --fix leaves
+    # such a drawing as it was.
+    for c in "last_handle:holds the last handle FFFFFFFFFFFFFFFF" "long_handle:has a handle that is none" \
+             "long_handseed:the handle seed \"1000000000000000080\" is not a handle"; do
+      f="${c%%:*}"; reason="${c#*:}"
+      cp "$repro/$f.dxf" "$f.dxf"
+      run 1 info "$f.dxf"; has err.txt "$reason"
+      run 1 audit "$f.dxf" --fix; has err.txt "$reason"
+      cmp -s "$repro/$f.dxf" "$f.dxf" || fail "audit --fix changed $f.dxf"
+    done
+    # audit --fix saves a mended drawing that opens again.
+    cp "$repro/dangling_reactor.dxf" mend.dxf
+    run 0 audit mend.dxf --fix; has out.txt "1 fixed"; has out.txt "Saved the mended drawing"
+    run 0 audit mend.dxf; has out.txt "0 errors found"
+    ;;
+  round_trips)
+    # A DXF read and written again gives the same file (BLOCK, ENDBLK and the
+    # SEQEND after attributes keep their handles; the seed stays put).
+    run 0 convert sample.vdwg a.dxf
+    run 0 convert a.dxf b.dxf
+    run 0 convert b.dxf c.dxf
+    cmp -s a.dxf b.dxf && cmp -s b.dxf c.dxf || fail "the DXF changes from one round trip to the next"
+    # Objects whose module is not loaded stay proxies in the binary drawing;
+    # in DXF they take their proxy form, which reads back with their class.
+    bin=$(dirname "$vltdbx")
+    cp sample.vdwg custom.vdwg
+    VLT_MODULE_PATH="$modules" "$bin/vltbase_sample" custom.vdwg >out.txt 2>&1 || { cat out.txt; fail "no custom drawing"; }
+    run 0 convert --no-modules custom.vdwg custom.dxf
+    has custom.dxf "ACAD_PROXY_ENTITY"
+    run 0 info --no-modules custom.dxf; has out.txt "VLT_CRegion  1"
+    run 0 convert --no-modules custom.dxf again.vdwg
+    run 0 info --module-path "$modules" again.vdwg; has out.txt "Proxies: none"
+    # A refusal quotes a name from the file cut to a readable length.
+    run 1 info "$repro/long_name.dxf"; has err.txt '"GARBAGEGARBAGE.*\.\.\." has no handle'
+    [ "$(wc -c < err.txt)" -lt 200 ] || fail "the message quotes the whole name"
+    ;;
   registry)
     # A registry file the parser gives up on (nested past its depth) is
     # reported, and neither the host nor a module writes over it.

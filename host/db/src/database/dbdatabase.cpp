@@ -33,13 +33,14 @@ DatabaseImpl::~DatabaseImpl() {
 }
 
 AcDbStub* DatabaseImpl::newStub(Adesk::UInt64 handle) {
-  if (handle == 0 || byHandle.count(handle) != 0) return nullptr;
+  // No slot takes the last handle: the seed, always past every slot, would
+  // wrap round. A seed at the last handle means that no room is left.
+  if (handle == 0 || handle == kLastHandle || byHandle.count(handle) != 0) return nullptr;
   AcDbStub& stub = stubs.emplace_back();
   stub.database = self;
   stub.handle = AcDbHandle(handle);
   byHandle.emplace(handle, &stub);
-  // Past the last handle the seed stays 0: there is no room left.
-  if (seed != 0 && handle >= seed) seed = handle + 1;
+  if (handle >= seed) seed = handle + 1;
   return &stub;
 }
 
@@ -50,7 +51,7 @@ AcDbStub* DatabaseImpl::stubOf(Adesk::UInt64 handle) const {
 
 AcDbStub* DatabaseImpl::place(AcDbObject* obj) {
   // Handles are never reused and never wrap round.
-  while (seed != 0 && byHandle.count(seed) != 0) ++seed;
+  while (seed != kLastHandle && byHandle.count(seed) != 0) ++seed;
   AcDbStub* stub = newStub(seed);
   if (stub == nullptr) return nullptr;
   stub->object = obj;
@@ -187,6 +188,7 @@ Acad::ErrorStatus AcDbDatabase::addObjectWithHandle(AcDbObjectId& id, AcDbObject
   AcDbStub* stub = d.stubOf(handle.value());
   if (stub == nullptr) {
     stub = d.newStub(handle.value());
+    if (stub == nullptr) return Acad::eInvalidInput;  // the last handle
   } else if (stub->object != nullptr) {
     return vlt::db::status::kHandleInUse;
   }

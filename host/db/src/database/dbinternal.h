@@ -47,6 +47,9 @@ inline constexpr Acad::ErrorStatus kWasNotErased = Acad::eWasNotErased;
 
 class UndoManager;
 
+// The largest handle, which no object takes (see DatabaseImpl::newStub).
+inline constexpr Adesk::UInt64 kLastHandle = ~Adesk::UInt64{0};
+
 class DatabaseImpl {
  public:
   explicit DatabaseImpl(AcDbDatabase* self);
@@ -77,6 +80,11 @@ class DatabaseImpl {
   std::wstring fileName;
   std::wstring originalFileName;
   std::vector<ReadFinding> readFindings;
+  // The handles a DXF file gave groups that are no objects here (a block's
+  // BLOCK and ENDBLK, the SEQEND after a reference's attributes), by owner
+  // handle and group name. Their slots stay reserved, and writing DXF again
+  // gives those groups the same handles.
+  std::map<std::pair<Adesk::UInt64, std::wstring>, Adesk::UInt64> dxfGroupHandles;
 
   AcDbObjectId blockTable, layerTable, textStyleTable, linetypeTable, viewTable, ucsTable, viewportTable,
       regAppTable, dimStyleTable, namedObjects;

@@ -386,6 +386,7 @@ std::optional<std::wstring> DrawingReader::readHeader(const std::vector<std::uin
   std::uint32_t count = 0;
   if (f.readUInt64(&handseed_) != Acad::eOk || f.readUInt32(&count) != Acad::eOk)
     return L"the header variables are cut short";
+  if (handseed_ == 0) return L"the handle seed is 0, which no drawing has";
   if (count > bytes.size() / 6) return L"the header counts more variables than it holds";
   for (std::uint32_t i = 0; i < count; ++i) {
     std::wstring name;
@@ -505,6 +506,8 @@ std::optional<std::wstring> DrawingReader::readObjects(std::vector<std::uint8_t>
     if (f.readUInt64(&handle) != Acad::eOk || f.readUInt32(&classIndex) != Acad::eOk ||
         f.readUInt64(&owner) != Acad::eOk || f.readUInt32(&length) != Acad::eOk)
       return where + L" is cut short";
+    if (isLastHandle(handle))
+      return where + L" holds the last handle " + hex(handle) + L", which leaves no room for new objects";
     if (handle == 0 || handle >= handseed_) return where + L" has an impossible handle " + hex(handle);
     if (classIndex >= classes_.size()) return where + L" names a class the table does not hold";
     if (length > bytes.size() - static_cast<std::size_t>(f.tell())) return where + L" is longer than the data";

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "acad/resbuf.h"
+#include "core/quoted.h"
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbattr.h"
@@ -20,6 +21,7 @@
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
+#include "database/dbinternal.h"
 #include "files/drawingfile_internal.h"
 #include "files/dxf_common.h"
 #include "rx/rxclass.h"
@@ -29,6 +31,7 @@ namespace vlt::host {
 namespace {
 
 using dxffile::dxfFailure;
+using dxffile::handleOf;
 using dxffile::hexText;
 using dxffile::kNamedHeaderIds;
 
@@ -68,6 +71,22 @@ class DxfReader {
     }
     return false;
   }
+  // The handle of a group that is no object here (BLOCK, ENDBLK, the SEQEND
+  // after attributes) is kept with its owner, so that the drawing written
+  // again gives it the same one; its slot stays reserved.
+  void keepGroupHandle(const std::wstring& group, std::size_t end) {
+    std::uint64_t handle = 0;
+    AcDbObjectId owner;
+    for (std::size_t k = 1; k < end; ++k) {
+      if (items_[k].code == 5 && !handleOf(items_[k], handle)) return;
+      if (items_[k].code == 330 && items_[k].kind == DxfValue::kObjectId && owner.isNull()) owner = items_[k].id;
+    }
+    AcDbObjectId slot;
+    if (handle == 0 || isLastHandle(handle) || owner.isNull() || db_.impl().stubOf(handle) != nullptr ||
+        db_.getAcDbObjectId(slot, true, AcDbHandle(handle)) != Acad::eOk)
+      return;
+    db_.impl().dxfGroupHandles[{owner.handle().value(), group}] = handle;
+  }
   bool isText(std::size_t i, int code, const wchar_t* value) const {
     return i < items_.size() && items_[i].code == code && items_[i].kind == DxfValue::kText && items_[i].text == value;
   }
@@ -77,6 +96,7 @@ class DxfReader {
   std::optional<std::wstring> object(std::size_t begin, std::size_t end, const AcRxClass* cls, const std::wstring& dxf,
                                      bool tables);
   AcDbObject* makeProxy(std::size_t begin, std::size_t end, const std::wstring& dxf) const;
+  void originalClass(AcDbObject* obj, std::size_t begin, std::size_t end) const;
   const AcRxClass* classFor(const std::wstring& dxfName, std::size_t begin, std::size_t end);
   // Whether the record holds the subclass marker `name`.
   bool hasSubclass(std::size_t begin, std::size_t end, const std::wstring& name) const {
@@ -96,6 +116,9 @@ class DxfReader {
   // classes may share one name.
   std::map<std::wstring, std::vector<ClassInfo>> classes_;
   std::map<std::wstring, std::vector<const AcRxClass*>> byDxfName_;
+  // The CLASS records in file order: a proxy names its original class by
+  // its number among them.
+  std::vector<std::pair<std::wstring, ClassInfo>> classOrder_;
   std::vector<std::pair<std::wstring, std::wstring>> namedIds_;  // header variable, record name
   std::uint64_t handseed_ = 0;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> owned_;
@@ -159,7 +182,7 @@ std::optional<std::wstring> DxfReader::header(std::size_t begin, std::size_t end
     while (i < end && items_[i].code != 9) ++i;  // further groups of one variable are passed over
     if (name == L"ACADVER" || name == L"DWGCODEPAGE") continue;
     if (name == L"HANDSEED") {
-      handseed_ = std::wcstoull(v.text.c_str(), nullptr, 16);
+      if (!handleOf(v, handseed_)) return L"the handle seed " + quotedName(v.text) + L" is not a handle";
       continue;
     }
     if (kNamedHeaderIds.count(name) != 0 && v.kind == DxfValue::kText) {
@@ -185,8 +208,11 @@ std::optional<std::wstring> DxfReader::header(std::size_t begin, std::size_t end
         break;
       case DxfValue::kText:
         if (v.code == 5) {
+          std::uint64_t handle = 0;
+          if (!handleOf(v, handle) || isLastHandle(handle))
+            return L"header variable $" + name + L" holds no handle: " + quotedName(v.text);
           AcDbObjectId id;
-          db_.getAcDbObjectId(id, true, AcDbHandle(std::wcstoull(v.text.c_str(), nullptr, 16)));
+          db_.getAcDbObjectId(id, true, AcDbHandle(handle));
           value = id;
         } else {
           value = v.text;
@@ -223,6 +249,7 @@ std::optional<std::wstring> DxfReader::classRecord() {
   } else {
     named.push_back(info);
   }
+  classOrder_.emplace_back(dxf, info);
   return std::nullopt;
 }
 
@@ -309,15 +336,44 @@ AcDbObject* DxfReader::makeProxy(std::size_t begin, std::size_t end, const std::
   return proxy;
 }
 
+// A proxy in its proxy form (ACAD_PROXY_OBJECT, ACAD_PROXY_ENTITY) names its
+// original class by its number in the CLASSES section (91 after 90): the
+// proxy takes that class's names, application and flags.
+void DxfReader::originalClass(AcDbObject* obj, std::size_t begin, std::size_t end) const {
+  auto* object = AcDbProxyObject::cast(obj);
+  auto* entity = AcDbProxyEntity::cast(obj);
+  if (object == nullptr && entity == nullptr) return;
+  vlt::db::ProxyData data = object != nullptr ? object->proxyData() : entity->proxyData();
+  if (!data.className.empty()) return;
+  for (std::size_t k = begin; k + 2 < end; ++k) {
+    if (!isText(k, AcDb::kDxfSubclass, L"AcDbProxyObject") && !isText(k, AcDb::kDxfSubclass, L"AcDbProxyEntity")) continue;
+    const DxfItem& number = items_[k + 2];
+    if (items_[k + 1].code != 90 || number.code != 91 || number.kind != DxfValue::kInteger) return;
+    if (number.integer < 500 || number.integer - 500 >= static_cast<std::int64_t>(classOrder_.size())) return;
+    const auto& [dxf, info] = classOrder_[static_cast<std::size_t>(number.integer - 500)];
+    data.className = info.name;
+    data.dxfName = dxf;
+    data.appName = info.app;
+    data.proxyFlags = info.flags;
+    if (object != nullptr) object->setProxyData(std::move(data));
+    else entity->setProxyData(std::move(data));
+    return;
+  }
+}
+
 std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end, const AcRxClass* cls,
                                               const std::wstring& dxf, bool tables) {
+  const std::wstring quoted = quotedName(dxf);
   std::uint64_t handle = 0;
   for (std::size_t k = begin; k < end; ++k)
     if ((items_[k].code == 5 || items_[k].code == 105) && items_[k].kind == DxfValue::kText) {
-      handle = std::wcstoull(items_[k].text.c_str(), nullptr, 16);
+      if (!handleOf(items_[k], handle) || handle == 0)
+        return L"a " + quoted + L" has a handle that is none: " + quotedName(items_[k].text);
       break;
     }
-  if (handle == 0) return L"a " + dxf + L" has no handle";
+  if (handle == 0) return L"a " + quoted + L" has no handle";
+  // No object could be added after it, and the handle seed would wrap.
+  if (isLastHandle(handle)) return L"a " + quoted + L" holds the last handle " + hexText(handle) + L", which leaves no room for new objects";
   AcDbObject* obj = cls != nullptr && cls->constructor() != nullptr ? AcDbObject::cast(cls->create()) : nullptr;
   if (obj == nullptr) {
     // Tables and records of unknown kinds have no place among the tables.
@@ -327,11 +383,11 @@ std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end
   AcDbObjectId id;
   if (db_.addObjectWithHandle(id, obj, AcDbHandle(handle)) != Acad::eOk) {
     delete obj;
-    return L"handle " + hexText(handle) + L" of a " + dxf + L" is used twice";
+    return L"handle " + hexText(handle) + L" of a " + quoted + L" is used twice";
   }
   AcDbObject* open = nullptr;
   if (acdbOpenAcDbObject(open, id, AcDb::kForWrite, true) != Acad::eOk || open == nullptr)
-    return L"a " + dxf + L" cannot be opened for reading";
+    return L"a " + quoted + L" cannot be opened for reading";
   filer_.resetFilerStatus();
   filer_.setReadWindow(begin, end);
   Acad::ErrorStatus es = open->dxfIn(&filer_);
@@ -349,6 +405,7 @@ std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end
       delete proxy;
     }
   }
+  if (es == Acad::eOk) originalClass(open, begin, end);
   // Vertices and sequence ends without an owner handle belong to the
   // sequence owner they follow.
   const bool inSequence = dxf == L"VERTEX" || dxf == L"SEQEND";
@@ -360,7 +417,7 @@ std::optional<std::wstring> DxfReader::object(std::size_t begin, std::size_t end
   open->close();
   if (es != Acad::eOk && !filer_.readPastEnd()) {
     std::wstring why = filer_.errorMessage();
-    return L"the " + dxf + L" of handle " + hexText(handle) + L" cannot be read" + (why.empty() ? L"" : L": " + why);
+    return L"the " + quoted + L" of handle " + hexText(handle) + L" cannot be read" + (why.empty() ? L"" : L": " + why);
   }
   return std::nullopt;
 }
@@ -387,7 +444,10 @@ std::optional<std::wstring> DxfReader::objectRecord(bool tables) {
     }
   } else if (dxf == L"SEQEND" && (!hasHandle(1, stop) || closesAttributes(1, stop))) {
     // A sequence end without a handle: the owner makes its own.
-  } else if (dxf != L"BLOCK" && dxf != L"ENDBLK") {
+    keepGroupHandle(dxf, stop);
+  } else if (dxf == L"BLOCK" || dxf == L"ENDBLK") {
+    keepGroupHandle(dxf, stop);
+  } else {
     if (auto e = object(1, stop, classFor(dxf, 1, stop), dxf, tables)) return e;
   }
   return std::nullopt;

@@ -12,6 +12,10 @@ namespace vlt::host {
 // Stores the outcome for lastDrawingFileResult() and returns it.
 const DrawingFileResult& rememberDrawingFileResult(DrawingFileResult result);
 
+// The last handle: a drawing that holds it has no room for new objects and
+// its handle seed would wrap, so the readers refuse it.
+inline bool isLastHandle(std::uint64_t handle) { return handle == ~std::uint64_t{0}; }
+
 // Reads a whole file into bytes.
 DrawingFileResult readWholeFile(const std::wstring& name, std::vector<std::uint8_t>& bytes);
 

@@ -24,6 +24,7 @@
 #include "db/drawingfile.h"
 #include "db/dxfversion.h"
 #include "db/memorydxffiler.h"
+#include "database/dbinternal.h"
 #include "files/drawingfile_internal.h"
 #include "files/dxf_common.h"
 #include "files/dxfversion_rules.h"
@@ -57,10 +58,29 @@ std::wstring upper(std::wstring s) {
   return s;
 }
 
+const vlt::db::ProxyData* proxyDataOf(const AcDbObject* obj) {
+  if (auto* p = AcDbProxyObject::cast(obj)) return &p->proxyData();
+  if (auto* p = AcDbProxyEntity::cast(obj)) return &p->proxyData();
+  return nullptr;
+}
+
+// A proxy that keeps the record of a drawing file writes its proxy form
+// (the record in AcDbProxyObject/AcDbProxyEntity groups) under the proxy
+// class's own name: its original class's name would promise that class's
+// groups. Proxies read from DXF keep their items and their name.
+bool writesProxyForm(const vlt::db::ProxyData* proxy) {
+  return proxy != nullptr && proxy->dxfItems.empty() && !proxy->data.empty();
+}
+
+// The DXF name of a proxy's original class in the CLASSES section.
+std::wstring originalDxfName(const vlt::db::ProxyData& proxy) {
+  return proxy.dxfName.empty() ? upper(proxy.className) : proxy.dxfName;
+}
+
 // The DXF name an object is written under.
 std::wstring dxfNameOf(const AcDbObject* obj) {
-  if (auto* p = AcDbProxyObject::cast(obj); p != nullptr && !p->proxyData().dxfName.empty()) return p->proxyData().dxfName;
-  if (auto* p = AcDbProxyEntity::cast(obj); p != nullptr && !p->proxyData().dxfName.empty()) return p->proxyData().dxfName;
+  if (const auto* proxy = proxyDataOf(obj); proxy != nullptr && !writesProxyForm(proxy) && !proxy->dxfName.empty())
+    return proxy->dxfName;
   const AcRxClass* cls = obj->isA();
   if (cls == nullptr) return L"ACDB_UNKNOWN";
   if (cls->dxfName() != nullptr && *cls->dxfName() != 0) return cls->dxfName();
@@ -103,14 +123,28 @@ class DxfWriter {
     text(2, name);
   }
   void sectionEnd() { text(0, L"ENDSEC"); }
-  std::uint64_t newHandle() { return nextHandle_++; }
-  // A made-up sequence end, owned by `owner` (an id, or a handle made up).
-  void sequenceEnd(const DxfItem& owner, const std::wstring& layer);
+  // A handle for a group that is no object here (BLOCK, ENDBLK, a SEQEND
+  // the writer makes): above the seed, so never one an object holds.
+  std::uint64_t newHandle() {
+    if (nextHandle_ == 0 || isLastHandle(nextHandle_)) {
+      if (error_.empty()) error_ = L"the drawing has no handles left for its BLOCK, ENDBLK and SEQEND groups";
+      return 0;
+    }
+    return nextHandle_++;
+  }
+  // The handle such a group was read with while its slot is still free
+  // (so that a drawing read and written again gives the same file), else
+  // a new one.
+  std::uint64_t groupHandle(AcDbObjectId owner, const wchar_t* group);
+  // A made-up sequence end, owned by `owner` (an id, or a handle made up),
+  // under `handle` (0: a new one).
+  void sequenceEnd(const DxfItem& owner, const std::wstring& layer, std::uint64_t handle = 0);
   bool object(AcDbObjectId id, const std::wstring& dxfName = L"");
   // The items of one record as the version has them.
   void fitToVersion(std::size_t start, bool tableRecord);
   void dropFromDictionary(std::size_t start);
   void proxyGraphics(AcDbObject* obj, std::size_t start);
+  void originalClassNumber(const AcDbObject* obj, std::size_t start);
   void r12Viewport(AcDbObject* obj);
   void header(std::string& text);
   void classes();
@@ -132,10 +166,40 @@ class DxfWriter {
   std::vector<AcDbObjectId> all_;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> entitiesOf_;
   std::set<AcDbObjectId> written_;
+  std::set<std::uint64_t> groupHandles_;
+  std::map<std::pair<std::wstring, std::wstring>, int> classNumbers_;  // by DXF and class name
   // Objects the version has no record for.
   std::set<AcDbObjectId> dropped_;
   std::string out_;
 };
+
+std::uint64_t DxfWriter::groupHandle(AcDbObjectId owner, const wchar_t* group) {
+  const vlt::db::DatabaseImpl& impl = db_.impl();
+  const auto kept = impl.dxfGroupHandles.find({owner.handle().value(), group});
+  if (kept != impl.dxfGroupHandles.end()) {
+    const AcDbStub* stub = impl.stubOf(kept->second);
+    if (stub != nullptr && stub->object == nullptr && groupHandles_.insert(kept->second).second) return kept->second;
+  }
+  return newHandle();
+}
+
+// A proxy in its proxy form names its original class by its number in the
+// CLASSES section (91, after the proxy class number 90).
+void DxfWriter::originalClassNumber(const AcDbObject* obj, std::size_t start) {
+  const vlt::db::ProxyData* proxy = proxyDataOf(obj);
+  if (!writesProxyForm(proxy)) return;
+  const auto number = classNumbers_.find({originalDxfName(*proxy), proxy->className});
+  if (number == classNumbers_.end()) return;
+  std::vector<DxfItem>& items = filer_.items();
+  for (std::size_t at = start; at < items.size(); ++at) {
+    if (items[at].code == AcDb::kDxfSubclass &&
+        (items[at].text == L"AcDbProxyObject" || items[at].text == L"AcDbProxyEntity") && at + 1 < items.size() &&
+        items[at + 1].code == 90) {
+      items.insert(items.begin() + static_cast<std::ptrdiff_t>(at + 2), DxfItem::makeInteger(91, number->second));
+      return;
+    }
+  }
+}
 
 bool DxfWriter::object(AcDbObjectId id, const std::wstring& dxfName) {
   if (id.isNull() || written_.count(id) != 0) return true;
@@ -151,6 +215,7 @@ bool DxfWriter::object(AcDbObjectId id, const std::wstring& dxfName) {
   const bool isEntity = obj->isKindOf(AcDbEntity::desc());
   if (es == Acad::eOk && isEntity && !r12()) proxyGraphics(obj, start);
   if (es == Acad::eOk && r12() && obj->isKindOf(AcDbViewport::desc())) r12Viewport(obj);
+  if (es == Acad::eOk) originalClassNumber(obj, start);
   const bool dictionary = obj->isKindOf(AcDbDictionary::desc());
   obj->close();
   if (es != Acad::eOk) {
@@ -347,22 +412,23 @@ void DxfWriter::classes() {
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) continue;
     Entry e;
-    const vlt::db::ProxyData* proxy = nullptr;
-    if (auto* p = AcDbProxyObject::cast(obj)) proxy = &p->proxyData();
-    if (auto* p = AcDbProxyEntity::cast(obj)) proxy = &p->proxyData();
+    const vlt::db::ProxyData* proxy = proxyDataOf(obj);
     const AcRxClass* cls = obj->isA();
     if (proxy != nullptr) {
-      e = {proxy->dxfName, proxy->className, proxy->appName, proxy->proxyFlags, 0, true, obj->isKindOf(AcDbEntity::desc())};
+      e = {originalDxfName(*proxy), proxy->className, proxy->appName, proxy->proxyFlags, 0, true,
+           obj->isKindOf(AcDbEntity::desc())};
     } else if (cls != nullptr && classOwner(cls) != nullptr) {
       e = {dxfNameOf(obj), cls->name(), cls->userAppName(AcDb::kDHL_CURRENT), cls->proxyFlags(), 0, false,
            obj->isKindOf(AcDbEntity::desc())};
     }
     obj->close();
-    if (e.name.empty()) continue;
+    if (e.name.empty() || e.dxfName.empty()) continue;
     auto [it, added] = custom.emplace(std::make_pair(e.dxfName, e.name), e);
     it->second.count++;
   }
   for (const auto& [dxf, e] : custom) {
+    // Proxies name their original class by its number (group 91).
+    classNumbers_[dxf] = 500 + static_cast<int>(classNumbers_.size());
     text(0, L"CLASS");
     text(1, e.dxfName);
     text(2, e.name);
@@ -402,7 +468,10 @@ void DxfWriter::tables() {
       filer_.items().erase(filer_.items().begin() + static_cast<std::ptrdiff_t>(before));
     }
     for (AcDbObjectId record : records) {
-      if (record.isErased()) continue;
+      // A record kept as a proxy is no record of the table: it goes with the
+      // objects, in its proxy form.
+      if (record.isErased() || (record.objectClass() != nullptr && record.objectClass()->isDerivedFrom(AcDbProxyObject::desc())))
+        continue;
       const std::size_t start = filer_.items().size();
       if (!object(record, info.name)) return;
       nameRecord(record, start);
@@ -429,9 +498,9 @@ void DxfWriter::nameRecord(AcDbObjectId record, std::size_t start) {
   item(DxfItem::makeInteger(70, 0));
 }
 
-void DxfWriter::sequenceEnd(const DxfItem& owner, const std::wstring& layer) {
+void DxfWriter::sequenceEnd(const DxfItem& owner, const std::wstring& layer, std::uint64_t handle) {
   text(0, L"SEQEND");
-  text(5, hexText(newHandle()));
+  text(5, hexText(handle != 0 ? handle : newHandle()));
   if (!r12()) {
     DxfItem ownerItem = owner;
     ownerItem.code = 330;
@@ -469,7 +538,7 @@ bool DxfWriter::entity(AcDbObjectId id, AcDbObjectId block) {
     if (!object(a)) return false;
     flush();
   }
-  sequenceEnd(DxfItem::makeId(330, id), L"0");
+  sequenceEnd(DxfItem::makeId(330, id), L"0", groupHandle(id, L"SEQEND"));
   flush();
   return true;
 }
@@ -647,7 +716,7 @@ void DxfWriter::blocks() {
     if (r12() && record == db_.modelSpaceId()) name = L"$MODEL_SPACE";
     if (r12() && paper) name = L"$PAPER_SPACE";
     text(0, L"BLOCK");
-    text(5, hexText(newHandle()));
+    text(5, hexText(groupHandle(record, L"BLOCK")));
     if (!r12()) {
       item(DxfItem::makeId(330, record));
       text(100, L"AcDbEntity");
@@ -662,7 +731,7 @@ void DxfWriter::blocks() {
     text(1, L"");
     if (record != db_.modelSpaceId() && !paper) entities(record);
     text(0, L"ENDBLK");
-    text(5, hexText(newHandle()));
+    text(5, hexText(groupHandle(record, L"ENDBLK")));
     if (!r12()) {
       item(DxfItem::makeId(330, record));
       text(100, L"AcDbEntity");
