@@ -189,7 +189,11 @@ bool saveDrawing(AcDbDatabase& db, const std::string& path, AcDb::AcDbDwgVersion
   } else {
     result = vlt::host::writeDrawing(db, bytes);
   }
-  if (result.ok()) result = readsBack(bytes, *kind);
+  // R12 DXF, the exchange form for older programs, has no handles on its
+  // tables, which this host's DXF reader needs: it is checked by the DXF
+  // readers of those programs instead.
+  const bool readable = *kind == DrawingKind::kBinary || dxfVersion > AcDb::kDHL_1012;
+  if (result.ok() && readable) result = readsBack(bytes, *kind);
   if (result.ok()) result = vlt::host::writeFileAtomically(vlt::host::utf8ToWide(path), bytes);
   if (!result.ok()) {
     printError(result.message.empty() ? "cannot write \"" + path + "\"" : vlt::host::wideToUtf8(result.message));
