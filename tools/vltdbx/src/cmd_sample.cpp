@@ -75,6 +75,7 @@ int sample(const std::string& out) {
   if (es == Acad::eOk) es = addLayer(db, L"Slab", 254);  // a light grey under the walls
   if (es == Acad::eOk) es = addProjectData(db);
   if (es == Acad::eOk) es = addSampleEntities(db);
+  if (es == Acad::eOk) es = addSampleDimensions(db);
   if (es != Acad::eOk) {
     printError(std::string("cannot build the sample drawing: ") + vlt::host::wideToUtf8(acadErrorStatusText(es)));
     return kExitFailure;

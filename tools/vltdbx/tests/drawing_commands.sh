@@ -57,6 +57,13 @@ case "$case" in
     run 1 list sample.vdwg --handle FFFFFF; has err.txt "no object with handle"
     run 1 list sample.vdwg --handle xyz; has err.txt "not a hexadecimal handle"
     run 1 list sample.vdwg --class NoSuchClass; has err.txt "no object of class"
+    # Dimensions by their DXF name or their classes, with their blocks.
+    run 0 list sample.vdwg --class DIMENSION
+    [ "$(grep -c '^AcDb[A-Za-z0-9]*Dimension  handle' out.txt)" -eq 7 ] || fail "not every dimension listed"
+    has out.txt 'Block Name: "\*D'
+    run 0 list sample.vdwg --class acdbradialdimension
+    [ "$(grep -c '^AcDbRadialDimension  handle' out.txt)" -eq 1 ] || fail "no radial dimension"
+    has out.txt 'Text: "R0.50"'
     ;;
   audit)
     run 0 audit sample.vdwg
@@ -97,6 +104,7 @@ case "$case" in
     has sample.svg "<svg"
     has sample.svg "<circle"
     has sample.svg "Ground floor"
+    has sample.svg ">10.00</text>"
     run 0 render sample.vdwg -o plan.svg --size 400x300
     has plan.svg 'width="400"'
     run 0 list sample.vdwg --class LINE

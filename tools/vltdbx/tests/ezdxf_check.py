@@ -189,6 +189,24 @@ check("column marks", marks, [("MARK", "C1"), ("MARK", "C2")])
 if column is not None:
     definitions = column.query("ATTDEF")
     check("mark definitions", [(d.dxf.tag, d.dxf.prompt) for d in definitions], [("MARK", "Column mark")])
+# One dimension of each kind (arc lengths aside), each with its block,
+# measuring what the plan gives: by type, the measurement ezdxf computes
+# from the definition points (angles in degrees, ordinates as the vector
+# from the origin).
+WANTED = {0: 10.0, 1: 6.0, 2: math.degrees(math.atan(0.5)), 3: 2.0, 4: 0.5, 5: 90.0, 6: (9.7, 0.3, 0.0)}
+dimensions = {d.dimtype: d for d in msp.query("DIMENSION")}
+check("dimension types", sorted(dimensions), sorted(WANTED))
+for kind, d in dimensions.items():
+    check(f"dimension {kind} measurement", d.get_measurement(), WANTED.get(kind))
+    block = d.get_geometry_block()
+    check(f"dimension {kind} block", block is not None and len(block) > 0, True)
+    if not R12:
+        got = d.dxf.get("actual_measurement")
+        want = WANTED.get(kind)
+        if kind in (2, 5):
+            want = math.radians(want)
+        if kind != 6:
+            check(f"dimension {kind} measurement written", got, want)
 viewports = sorted(doc.layout("Layout1").query("VIEWPORT"), key=lambda v: v.dxf.id)
 check("viewports", len(viewports), 2)
 if len(viewports) == 2:

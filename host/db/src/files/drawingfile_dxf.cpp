@@ -294,9 +294,25 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName, std::size_t be
     for (const ClassInfo& info : c->second) add(findClass(info.name.c_str()));
   if (auto r = byDxfName_.find(dxfName); r != byDxfName_.end())
     for (const AcRxClass* cls : r->second) add(cls);
-  if (candidates.size() > 1)
+  if (candidates.size() > 1) {
+    // Of the classes whose markers the record holds, the most derived (a
+    // rotated dimension holds its parent's marker too).
+    const AcRxClass* found = nullptr;
     for (const AcRxClass* cls : candidates)
-      if (hasSubclass(begin, end, cls->name())) return cls;
+      if (hasSubclass(begin, end, cls->name()) && (found == nullptr || cls->isDerivedFrom(found))) found = cls;
+    if (found != nullptr) return found;
+  }
+  if (dxfName == L"DIMENSION") {
+    // Without markers (R12) the type in group 70 tells the kind.
+    int type = 0;
+    for (std::size_t k = begin; k < end; ++k)
+      if (items_[k].code == 70 && items_[k].kind == DxfValue::kInteger) type = static_cast<int>(items_[k].integer) & 15;
+    static const wchar_t* const kKinds[] = {L"AcDbRotatedDimension",       L"AcDbAlignedDimension",
+                                            L"AcDb2LineAngularDimension",  L"AcDbDiametricDimension",
+                                            L"AcDbRadialDimension",        L"AcDb3PointAngularDimension",
+                                            L"AcDbOrdinateDimension"};
+    if (type < 7) return findClass(kKinds[type]);
+  }
   if (dxfName == L"POLYLINE" || dxfName == L"VERTEX") {
     // The host's own classes of these names tell themselves apart by their
     // flags where the marker is missing.

@@ -4,6 +4,7 @@
 #include "db/dbblockref.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
+#include "entities/blocks/blockcontents.h"
 #include "entities/dbcurvepieces.h"
 
 #include <cmath>
@@ -53,20 +54,7 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
 
 Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entitySet) const {
   assertReadEnabled();
-  AcDbBlockTableRecord* block = nullptr;
-  if (mBlock.isNull() || acdbOpenObject(block, mBlock, AcDb::kForRead) != Acad::eOk) return Acad::eInvalidInput;
-  const std::vector<AcDbObjectId> ids = block->entityIds();
-  block->close();
-  const AcGeMatrix3d xform = blockTransform();
-  for (const AcDbObjectId& id : ids) {
-    if (id.isErased()) continue;
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-    AcDbEntity* copy = nullptr;
-    if (entity->getTransformedCopy(xform, copy) == Acad::eOk && copy != nullptr) entitySet.append(copy);
-    entity->close();
-  }
-  return Acad::eOk;
+  return vlt::db::explodeBlockEntities(mBlock, blockTransform(), entitySet);
 }
 
 Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&,

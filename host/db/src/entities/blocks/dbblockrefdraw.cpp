@@ -5,6 +5,7 @@
 #include "db/dbblockref.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
+#include "entities/blocks/blockcontents.h"
 #include "gi/gi.h"
 
 #include <algorithm>
@@ -34,40 +35,10 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
          AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin);
 }
 
-namespace {
-// The blocks being drawn right now: a block that (through others) holds a
-// reference to itself is not drawn again inside itself.
-std::vector<AcDbObjectId>& blocksBeingDrawn() {
-  thread_local std::vector<AcDbObjectId> stack;
-  return stack;
-}
-}  // namespace
-
 Adesk::Boolean AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
   assertReadEnabled();
   if (wd == nullptr || mBlock.isNull()) return Adesk::kTrue;
-  std::vector<AcDbObjectId>& drawing = blocksBeingDrawn();
-  if (std::find(drawing.begin(), drawing.end(), mBlock) != drawing.end()) return Adesk::kTrue;
-  AcDbBlockTableRecord* block = nullptr;
-  if (acdbOpenObject(block, mBlock, AcDb::kForRead) != Acad::eOk) return Adesk::kTrue;
-  const std::vector<AcDbObjectId> ids = block->entityIds();
-  block->close();
-
-  drawing.push_back(mBlock);
-  wd->geometry().pushModelTransform(blockTransform());
-  for (const AcDbObjectId& id : ids) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-    // Attribute definitions show through their attributes, constant ones
-    // as they stand.
-    const auto* definition = AcDbAttributeDefinition::cast(entity);
-    const bool shown = definition == nullptr || (definition->isConstant() && !definition->isInvisible());
-    if (shown && entity->visibility() == AcDb::kVisible) wd->geometry().draw(entity);
-    entity->close();
-    if (wd->regenAbort()) break;
-  }
-  wd->geometry().popModelTransform();
-  drawing.pop_back();
+  vlt::db::drawBlockEntities(wd, mBlock, blockTransform());
   // The reference's own attributes, in world coordinates.
   for (const AcDbObjectId& id : mAttributes) {
     AcDbAttribute* attribute = nullptr;
