@@ -153,6 +153,44 @@ TEST_F(CloneTest, WblockWritesEntitiesAndWhatAReactorAddsIntoANewDrawing) {
   dict->close();
 }
 
+// A copy is read before it joins its database: its filers name the
+// database it will join (a module's per-drawing data is that drawing's),
+// within one drawing and into another.
+TEST_F(CloneTest, CloneFilersNameTheDatabaseTheCopyJoins) {
+  const AcDbObjectId a = addEntity(5);
+  auto readsOf = [](AcDbObjectId id) {
+    TestEntity* ent = nullptr;
+    std::vector<AcDbDatabase*> out;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return out;
+    out = ent->readFilerDatabases;
+    ent->close();
+    return out;
+  };
+  AcDbObjectIdArray ids;
+  ids.append(a);
+  AcDbIdMapping map;
+  ASSERT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+  AcDbIdPair pair(a, AcDbObjectId::kNull, false);
+  ASSERT_TRUE(map.compute(pair));
+  const auto sameDrawing = readsOf(pair.value());
+  ASSERT_FALSE(sameDrawing.empty());
+  EXPECT_EQ(sameDrawing, std::vector<AcDbDatabase*>(sameDrawing.size(), db.get()));
+
+  // Into another drawing, while the source is the working one.
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  AcDbDatabase* out = nullptr;
+  ASSERT_EQ(db->wblock(out, ids, AcGePoint3d(0, 0, 0)), Acad::eOk);
+  std::unique_ptr<AcDbDatabase> owned(out);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, out->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> copies = space->entityIds();
+  space->close();
+  ASSERT_EQ(copies.size(), 1u);
+  const auto otherDrawing = readsOf(copies[0]);
+  ASSERT_FALSE(otherDrawing.empty());
+  EXPECT_EQ(otherDrawing, std::vector<AcDbDatabase*>(otherDrawing.size(), out));
+}
+
 TEST_F(CloneTest, WblockCloneObjectsTakesHardOwnedEntriesOnly) {
   auto addDict = [&](const ACHAR* name, bool hard) {
     AcDbDictionary* nod = nullptr;

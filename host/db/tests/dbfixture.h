@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace vlt::db::test {
 
@@ -35,6 +36,7 @@ class TestEntity : public AcDbEntity {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   int reads = 0;
+  std::vector<AcDbDatabase*> readFilerDatabases;  // what each read's filer named
 
  private:
   int mValue = 0;

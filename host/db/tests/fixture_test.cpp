@@ -20,6 +20,7 @@ Acad::ErrorStatus TestEntity::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
   ++reads;
+  readFilerDatabases.push_back(filer->database());
   Adesk::Int32 v = 0;
   filer->readInt32(&v);
   mValue = v;

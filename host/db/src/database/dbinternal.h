@@ -146,7 +146,10 @@ struct Snapshot {
 // Files the object out through a filer of the given kind.
 Acad::ErrorStatus takeSnapshot(const AcDbObject* obj, AcDb::FilerType type, Snapshot& out);
 // Files the snapshot back into the object (replacing its fields).
-Acad::ErrorStatus restoreSnapshot(AcDbObject* obj, AcDb::FilerType type, const Snapshot& snapshot);
+// The filer names `database` (by default the object's own): a copy read
+// before it joins a database names the one it will join.
+Acad::ErrorStatus restoreSnapshot(AcDbObject* obj, AcDb::FilerType type, const Snapshot& snapshot,
+                                  AcDbDatabase* database = nullptr);
 
 // Counts failed read and write checks (assertReadEnabled/assertWriteEnabled
 // on an object not open in that mode).

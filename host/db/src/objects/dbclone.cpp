@@ -191,7 +191,7 @@ Acad::ErrorStatus cloneCommon(const AcDbObject* source, AcDbObject* ownerObj, Ac
   if (made == nullptr) return Acad::eNotApplicable;
   Snapshot snapshot;
   Acad::ErrorStatus es = takeSnapshot(source, type, snapshot);
-  if (es == Acad::eOk) es = restoreSnapshot(made, type, snapshot);
+  if (es == Acad::eOk) es = restoreSnapshot(made, type, snapshot, destDb);
   bool replaced = false;
   if (auto* record = AcDbSymbolTableRecord::cast(made); record != nullptr && es == Acad::eOk) {
     AcDbObjectId existing;

@@ -30,8 +30,10 @@ Acad::ErrorStatus takeSnapshot(const AcDbObject* obj, AcDb::FilerType type, Snap
   return es;
 }
 
-Acad::ErrorStatus restoreSnapshot(AcDbObject* obj, AcDb::FilerType type, const Snapshot& snapshot) {
-  vlt::host::BinaryDwgFiler filer(snapshot.data, snapshot.references, type, obj->database());
+Acad::ErrorStatus restoreSnapshot(AcDbObject* obj, AcDb::FilerType type, const Snapshot& snapshot,
+                                  AcDbDatabase* database) {
+  vlt::host::BinaryDwgFiler filer(snapshot.data, snapshot.references, type,
+                                  database != nullptr ? database : obj->database());
   FilingScope scope(obj);
   return obj->dwgInFields(&filer);
 }
