@@ -526,8 +526,9 @@ TEST_F(DrawingFileTest, FilesTellTheEventReactorAndOpeningTellsTheModules) {
       {"DXF out", [&] { return db->dxfOut(dxf.c_str()); }, true, {"beginDxfOut", "dxfOutComplete"}, "1,3,"},
       {"failed DXF out", [&] { return db->dxfOut(nowhereDxf.c_str()); }, false,
        {"beginDxfOut", "abortDxfOut"}, "1,3,"},
-      {"DXF in", [&] { return reopen(dxf, true); }, true, {"beginDxfIn", "dxfInComplete"}, "1,3,"},
-      {"failed DXF in", [&] { return reopen(file("text.dxf"), true); }, false, {"beginDxfIn", "abortDxfIn"}, "1,3,"},
+      {"DXF in", [&] { return reopen(dxf, true); }, true, {"beginDxfIn", "dxfInComplete"}, "1,3,3,"},
+      {"failed DXF in", [&] { return reopen(file("text.dxf"), true); }, false, {"beginDxfIn", "abortDxfIn"},
+       "1,3,3,"},
   };
   for (const Case& c : cases) {
     FileEvents events;

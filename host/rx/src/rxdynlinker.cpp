@@ -126,11 +126,19 @@ std::vector<AcRxClass*> ownedClasses(const Module* module) {
   return out;
 }
 
+std::vector<LiveObjectsCheck>& liveObjectsChecks() {
+  static auto* checks = new std::vector<LiveObjectsCheck>();
+  return *checks;
+}
+
 // True while the host still holds something whose code lies in the module.
 bool stillReferenced(const Module& module) {
   if (!ownedClasses(&module).empty()) return true;
   const std::string file = objectFileOfHandle(module.handle);
   if (file.empty()) return true;  // cannot tell: keep the code
+  const ObjectCodeTest hasModuleCode = [&file](const AcRxObject* object) { return objectCodeIn(object, file); };
+  for (LiveObjectsCheck check : liveObjectsChecks())
+    if (check(hasModuleCode)) return true;
   for (AcRxEventReactor* reactor : hostEvent().reactors())
     if (objectCodeIn(reactor, file)) return true;
   for (AcRxClass* cls : registeredClasses()) {
@@ -403,6 +411,10 @@ void sendLoadDwgMessage() { sendAppMessageToModules(AcRx::kLoadDwgMsg); }
 void sendUnloadDwgMessage() { sendAppMessageToModules(AcRx::kUnloadDwgMsg); }
 
 std::wstring lastModuleError() { return linker().lastError; }
+
+void addLiveObjectsCheck(LiveObjectsCheck check) {
+  if (check != nullptr) liveObjectsChecks().push_back(check);
+}
 
 }  // namespace vlt::host
 

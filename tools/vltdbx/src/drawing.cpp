@@ -68,6 +68,9 @@ namespace {
 
 std::unique_ptr<AcDbDatabase> readOnce(const std::string& path, DrawingKind kind) {
   auto db = std::make_unique<AcDbDatabase>(false, true);
+  // The drawing is the working one while it is read: the modules answer the
+  // load message at the end of the read for it (a failed read leaves none).
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
   const std::wstring name = vlt::host::utf8ToWide(path);
   const Acad::ErrorStatus es =
       kind == DrawingKind::kDxf ? db->dxfIn(name.c_str()) : db->readDwgFile(name.c_str());

@@ -137,5 +137,6 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
     return remember(result);
   }
   vlt::host::fireDxfInComplete(this);
+  vlt::host::sendLoadDwgMessage();
   return remember(result);
 }

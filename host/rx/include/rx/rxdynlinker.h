@@ -27,6 +27,7 @@
 #include "rx/rxregistry.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +97,15 @@ void sendAppMessageToModules(AcRx::AppMsgCode msg);
 // A drawing was opened / is being closed.
 void sendLoadDwgMessage();
 void sendUnloadDwgMessage();
+
+// A module whose code the host still uses stays mapped after its unload
+// (until exit). Libraries above the linker that keep objects (the database
+// library, its databases' objects) add a check that answers whether one of
+// their live objects passes `hasModuleCode` (its virtual table lies in the
+// module being released).
+using ObjectCodeTest = std::function<bool(const AcRxObject* object)>;
+using LiveObjectsCheck = bool (*)(const ObjectCodeTest& hasModuleCode);
+void addLiveObjectsCheck(LiveObjectsCheck check);
 
 // The reason of the last failed load or unload; empty after a success.
 std::wstring lastModuleError();
