@@ -11,6 +11,7 @@
 #include "core/textcodec.h"
 #include "db/dbmtext.h"
 #include "db/dbtext.h"
+#include "db/memorydxffiler.h"
 #include "db/testing/drawings.h"
 #include "dbfixture.h"
 
@@ -271,6 +272,33 @@ TEST(MText, BadValuesAreRefused) {
   EXPECT_EQ(m.setContents(nullptr), 0);
   EXPECT_DOUBLE_EQ(m.textHeight(), 0.2);
   EXPECT_STREQ(AcDbMText::desc()->dxfName(), L"MTEXT");
+}
+
+// Peers give the direction as a rotation in degrees (group 50); a direction
+// vector (11) wins over it wherever it stands.
+TEST(MText, DxfRotationIsInDegreesAndTheDirectionWins) {
+  using vlt::host::DxfItem;
+  struct Case {
+    std::vector<DxfItem> groups;
+    AcGeVector3d direction;
+  };
+  const Case cases[] = {
+      {{DxfItem::makeReal(50, 90.0)}, AcGeVector3d(0, 1, 0)},
+      {{DxfItem::makeReal(50, 180.0)}, AcGeVector3d(-1, 0, 0)},
+      {{DxfItem::makePoint(11, 0, -1, 0), DxfItem::makeReal(50, 90.0)}, AcGeVector3d(0, -1, 0)},
+      {{DxfItem::makeReal(50, 90.0), DxfItem::makePoint(11, 0, -1, 0)}, AcGeVector3d(0, -1, 0)},
+  };
+  for (const Case& c : cases) {
+    vlt::host::MemoryDxfFiler filer;
+    std::vector<DxfItem> items = {DxfItem::makeText(100, L"AcDbEntity"), DxfItem::makeText(8, L"0"),
+                                  DxfItem::makeText(100, L"AcDbMText"), DxfItem::makePoint(10, 1, 2, 0),
+                                  DxfItem::makeReal(40, 0.5), DxfItem::makeText(1, L"Wall")};
+    items.insert(items.end(), c.groups.begin(), c.groups.end());
+    filer.setItems(items);
+    AcDbMText m;
+    ASSERT_EQ(m.dxfInFields(&filer), Acad::eOk);
+    EXPECT_LT((m.direction() - c.direction).length(), 1e-12);
+  }
 }
 
 }  // namespace

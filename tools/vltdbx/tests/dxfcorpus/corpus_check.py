@@ -35,6 +35,10 @@ DXF_NAMES = {
     "AcDbPolygonMesh": "POLYLINE", "AcDb2dVertex": "VERTEX", "AcDb3dPolylineVertex": "VERTEX",
     "AcDbPolygonMeshVertex": "VERTEX", "AcDbSubDMesh": "MESH", "AcDbRegion": "REGION",
     "AcDbViewport": "VIEWPORT", "AcDbSequenceEnd": "SEQEND",
+    "AcDbRotatedDimension": "DIMENSION", "AcDbAlignedDimension": "DIMENSION", "AcDbRadialDimension": "DIMENSION",
+    "AcDbDiametricDimension": "DIMENSION", "AcDb2LineAngularDimension": "DIMENSION",
+    "AcDb3PointAngularDimension": "DIMENSION", "AcDbOrdinateDimension": "DIMENSION",
+    "AcDbArcDimension": "ARC_DIMENSION",
 }
 
 
@@ -165,7 +169,10 @@ NAMES = {"layer", "linetype", "style", "name", "dimstyle"}
 
 def ignored(entity, key):
     """A text aligned left on its base line has no alignment point that
-    counts: DXF readers take the insertion point."""
+    counts: DXF readers take the insertion point. A multiline text's
+    direction is compared as an angle, whether a rotation or a vector gives it."""
+    if entity.dxftype() == "MTEXT" and key in ("rotation", "text_direction"):
+        return True
     return key == "align_point" and entity.dxftype() in ("TEXT", "ATTRIB", "ATTDEF") and \
         entity.dxf.get("halign", 0) == 0 and entity.dxf.get("valign", 0) == 0
 
@@ -227,6 +234,8 @@ def compare_entity(what, a, b):
         compare_values(what + " faces", [list(f) for f in a.faces], [list(f) for f in b.faces])
     elif kind == "MTEXT":
         compare_values(what + " text", a.text, b.text)
+        turn = (a.get_rotation() - b.get_rotation()) % 360.0
+        compare_values(what + " rotation", min(turn, 360.0 - turn), 0.0)
 
 
 def blocks_by_key(doc):

@@ -3,8 +3,8 @@
 Usage: make_corpus.py OUTDIR [NAME...]
 
 Every file holds a drawing with each entity kind the host has that its DXF
-version knows (model space, a block with attributes, a layout with a viewport
-and a paper-space entity).  Besides the versions R12 to R2018 there are
+version knows (model space with a dimension of each kind, a block with
+attributes, a layout with a viewport and a paper-space entity).  Besides the versions R12 to R2018 there are
 variants: no owner handles (330), 999 comments, ANSI_1252 text, names in
 pointer groups, binary DXF, the degenerate entities peers write, and
 pstoedit's DXF (R12 and R14 forms) of figure.ps.  Without NAMEs every file is
@@ -91,6 +91,24 @@ def add_model_space(doc, r12):
         data.faces = [(0, 1, 4), (1, 2, 4), (2, 3, 4), (3, 0, 4)]
 
 
+def add_dimensions(doc, r12):
+    """One dimension of each kind, each with the block ezdxf renders for it
+    (ezdxf's own dimension styles, made with the drawing)."""
+    msp = doc.modelspace()
+    msp.add_linear_dim(base=(0, -3), p1=(0, 0), p2=(10, 0)).render()
+    msp.add_linear_dim(base=(12, 0), p1=(10, 0), p2=(10, 10), angle=90).render()
+    msp.add_aligned_dim(p1=(0, 10), p2=(4, 14), distance=1).render()
+    msp.add_radius_dim(center=(5, 5), radius=2, angle=45).render()
+    msp.add_diameter_dim(center=(5, 5), radius=2, angle=135).render()
+    msp.add_angular_dim_2l(base=(8, 16), line1=((6, 12), (10, 12)), line2=((6, 12), (9, 15))).render()
+    msp.add_angular_dim_3p(base=(8, 20), center=(6, 18), p1=(9, 18), p2=(6, 21)).render()
+    msp.add_ordinate_x_dim(feature_location=(7, 7), offset=(0, 4), origin=(0, 0)).render()
+    msp.add_ordinate_y_dim(feature_location=(7, 7), offset=(4, 0), origin=(0, 0)).render()
+    if r12 or doc.dxfversion < "AC1018":
+        return
+    msp.add_arc_dim_3p(base=(30, 14), center=(30, 10), p1=(33, 10), p2=(30, 13)).render()
+
+
 def add_layout(doc, r12):
     layout = doc.layouts.active_layout()
     layout.add_text("Sheet 1", dxfattribs={"height": 2}).set_placement((20, 10))
@@ -107,6 +125,7 @@ def drawing(version):
     add_tables(doc)
     add_block(doc)
     add_model_space(doc, r12)
+    add_dimensions(doc, r12)
     add_layout(doc, r12)
     return doc
 

@@ -8,6 +8,7 @@
 #include "objects/classregistration.h"
 
 #include <cmath>
+#include <numbers>
 #include <cstring>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, 0, 0, 0, L"MTEXT", nullptr)
@@ -404,13 +405,15 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer) {
       case 3: if (item.resval.rstring != nullptr) chunks += item.resval.rstring; break;
       case 7: mStyle = vlt::db::textStyleByName(vlt::db::dxfDatabase(filer, database()), item.resval.rstring); break;
       case 10: mLocation = vlt::db::dxfPoint(item); break;
-      case 11: direction = vlt::db::dxfVector(item); haveDirection = true; haveRotation = false; break;
+      case 11: direction = vlt::db::dxfVector(item); haveDirection = true; break;
       case 40: if (item.resval.rreal > 0.0) mTextHeight = item.resval.rreal; break;
       case 41: if (item.resval.rreal >= 0.0) mWidth = item.resval.rreal; break;
       case 44: if (item.resval.rreal >= 0.25 && item.resval.rreal <= 4.0) mSpacingFactor = item.resval.rreal; break;
       case 45: if (item.resval.rreal >= 1.0 && item.resval.rreal <= 5.0) mBackgroundScale = item.resval.rreal; break;
       case 46: if (item.resval.rreal >= 0.0) mHeight = item.resval.rreal; break;
-      case 50: rotationAngle = item.resval.rreal; haveRotation = true; haveDirection = false; break;
+      // In degrees, as peers write it (not radians, as documented); the
+      // direction wins over it.
+      case 50: rotationAngle = item.resval.rreal * std::numbers::pi / 180.0; haveRotation = true; break;
       case 63: mBackgroundColor.setColorIndex(static_cast<Adesk::UInt16>(item.resval.rint)); break;
       case 71: mAttachment = attachmentOf(item.resval.rint); break;
       case 72: mFlow = flowOf(item.resval.rint); break;
