@@ -149,10 +149,14 @@ def degenerate():
     return doc
 
 
+# The text transforms read and write the files byte for byte (Latin-1), so
+# that texts in a code page stay as they are.
+
+
 def without_owners(path):
     """Drops the 330 groups of the entities (BLOCKS and ENTITIES sections),
     as writers of older programs do."""
-    with open(path, "r", encoding="utf8") as f:
+    with open(path, "r", encoding="latin-1") as f:
         pairs = f.read().split("\n")
     out = []
     section = None
@@ -163,13 +167,13 @@ def without_owners(path):
         if code == "330" and section in ("BLOCKS", "ENTITIES"):
             continue
         out += [pairs[i], value]
-    with open(path, "w", encoding="utf8", newline="\n") as f:
+    with open(path, "w", encoding="latin-1", newline="\n") as f:
         f.write("\n".join(out) + "\n")
 
 
 def with_comments(path):
     """999 comments at the start and before every section and table."""
-    with open(path, "r", encoding="utf8") as f:
+    with open(path, "r", encoding="latin-1") as f:
         lines = f.read().split("\n")
     out = ["999", "written by the corpus script"]
     for i in range(0, len(lines) - 1, 2):
@@ -177,7 +181,7 @@ def with_comments(path):
         if code == "0" and value.strip() in ("SECTION", "TABLE", "BLOCK", "LINE", "EOF"):
             out += ["999", "comment before " + value.strip()]
         out += [lines[i], value]
-    with open(path, "w", encoding="utf8", newline="\n") as f:
+    with open(path, "w", encoding="latin-1", newline="\n") as f:
         f.write("\n".join(out) + "\n")
 
 
@@ -185,7 +189,7 @@ def with_names_in_pointers(path):
     """Names where handles belong, as R12-style writers put them: the
     dimension style names its text style (340 Standard) and leaves its arrow
     block empty (341), the layers name a plot style the drawing lacks (390)."""
-    with open(path, "r", encoding="utf8") as f:
+    with open(path, "r", encoding="latin-1") as f:
         pairs = f.read().split("\n")
     out = []
     record = None
@@ -198,7 +202,7 @@ def with_names_in_pointers(path):
         if record == "LAYER" and code == "390":
             value = "Normal"
         out += [pairs[i], value]
-    with open(path, "w", encoding="utf8", newline="\n") as f:
+    with open(path, "w", encoding="latin-1", newline="\n") as f:
         f.write("\n".join(out) + "\n")
 
 
