@@ -87,7 +87,14 @@ class AcDbPolyline : public AcDbCurve {
   Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
   using AcDbCurve::getFirstDeriv;
   using AcDbCurve::getSecondDeriv;
+  // Offsets: segments moved to the right of the direction of travel (seen
+  // from the normal), arcs concentric, neighbours joined where they meet.
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  // Parallel projections onto a plane: a polyline in the plane (arcs only
+  // onto a plane parallel to the polyline's, else eNotApplicable).
+  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCurve) const override;
+  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
+                                      AcDbCurve*& projCurve) const override;
   Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
   using AcDbCurve::getSplitCurves;
   Acad::ErrorStatus extend(double newParam) override;

@@ -477,45 +477,6 @@ Acad::ErrorStatus AcDbPolyline::getSecondDeriv(double param, AcGeVector3d& d) co
   return Acad::eOk;
 }
 
-// Offsets of polylines of straight segments only: each segment moved, the
-// corners where neighbours meet (the line intersections).
-Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& curves) const {
-  assertReadEnabled();
-  const unsigned segs = segmentCount();
-  if (segs == 0) return Acad::eDegenerateGeometry;
-  if (hasBulges()) return Acad::eNotApplicable;
-  const unsigned n = static_cast<unsigned>(mVerts.size());
-  std::vector<AcGeLine2d> lines;
-  for (unsigned i = 0; i < segs; ++i) {
-    const AcGePoint2d a = mVerts[i].point, b = mVerts[(i + 1) % n].point;
-    AcGeVector2d dir = b - a;
-    if (dir.length() < kEps) return Acad::eDegenerateGeometry;
-    dir = dir.normal();
-    const AcGeVector2d right(dir.y, -dir.x);
-    lines.emplace_back(a + right * offsetDist, dir);
-  }
-  auto* pl = new AcDbPolyline();
-  pl->setPropertiesFrom(this);
-  pl->mNormal = mNormal;
-  pl->mElevation = mElevation;
-  pl->mThickness = mThickness;
-  pl->mClosed = mClosed;
-  auto corner = [&](unsigned prev, unsigned next, AcGePoint2d fallback) {
-    AcGePoint2d p;
-    return lines[prev].intersectWith(lines[next], p) ? p : fallback;
-  };
-  for (unsigned i = 0; i < (mClosed ? segs : segs + 1); ++i) {
-    AcGePoint2d p;
-    if (i == 0 && !mClosed) p = lines[0].pointOnLine();
-    else if (i == segs && !mClosed) p = lines[segs - 1].pointOnLine() + lines[segs - 1].direction() *
-                                            mVerts[segs].point.distanceTo(mVerts[segs - 1].point);
-    else p = corner((i + segs - 1) % segs, i % segs, lines[i % segs].pointOnLine());
-    pl->addVertexAt(pl->numVerts(), p);
-  }
-  curves.append(pl);
-  return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbPolyline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const {
   assertReadEnabled();
   const unsigned segs = segmentCount();
