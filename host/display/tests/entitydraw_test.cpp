@@ -662,6 +662,18 @@ TEST_F(EntityDrawTest, CustomEntityKeepsItsGraphicsAndIsDrawnFromThemAsAProxy) {
     Display viaDxf(fromDxf.get());
     viaDxf.drawBlock(fromDxf->modelSpaceId());
     EXPECT_EQ(viaDxf.scene().primitives().size(), original.size());
+    // The proxy form carries the graphics in its own part, in the form DXF
+    // readers take (they begin with their own length), counted under 160.
+    EXPECT_NE(dxf.find("AcDbProxyEntity\n 90\n"), std::string::npos);
+    EXPECT_NE(dxf.find("\n160\n", dxf.find("AcDbProxyEntity\n 90\n")), std::string::npos);
+    AcDbObjectId dxfId;
+    ASSERT_EQ(fromDxf->getAcDbObjectId(dxfId, false, id.handle()), Acad::eOk);
+    AcDbProxyEntity* kept = nullptr;
+    ASSERT_EQ(acdbOpenObject(kept, dxfId, AcDb::kForRead), Acad::eOk);
+    const std::vector<std::uint8_t>& g = kept->proxyGraphics();
+    ASSERT_GE(g.size(), 8u);
+    EXPECT_EQ(std::size_t(g[0]) | std::size_t(g[1]) << 8 | std::size_t(g[2]) << 16 | std::size_t(g[3]) << 24, g.size());
+    kept->close();
   }
 }
 

@@ -277,11 +277,14 @@ void DxfWriter::dropFromDictionary(std::size_t start) {
 // byte count (92; 160 from R2013 on) and chunks (310) of its proxy graphics
 // in the form DXF readers take.
 void DxfWriter::proxyGraphics(AcDbObject* obj, std::size_t start) {
+  std::vector<DxfItem>& items = filer_.items();
+  // A proxy in its proxy form carries them in its own part.
+  for (std::size_t i = start; i < items.size(); ++i)
+    if (isText(items[i], AcDb::kDxfSubclass, L"AcDbProxyEntity")) return;
   const std::vector<std::uint8_t>* kept = proxyGraphicsOf(obj);
   const std::vector<std::uint8_t> bytes =
       vlt::gi::dxfProxyGraphics(kept != nullptr ? *kept : customEntityGraphics(obj, db_));
   if (bytes.empty()) return;
-  std::vector<DxfItem>& items = filer_.items();
   std::size_t at = start;
   while (at < items.size() && !isText(items[at], AcDb::kDxfSubclass, L"AcDbEntity")) ++at;
   if (at == items.size()) return;

@@ -6,6 +6,7 @@
 #include "db/memorydxffiler.h"
 #include "acad/resbuf.h"
 #include "database/dbinternal.h"
+#include "gi/proxygraphicshook.h"
 
 #include <algorithm>
 #include <variant>
@@ -323,7 +324,7 @@ Acad::ErrorStatus writeChunks(AcDbDxfFiler* filer, const std::vector<std::uint8_
 
 // A proxy not made from DXF writes its kept record: the proxy marker, the
 // versions (95: maintenance version in the high word), the graphics of an
-// entity (92 byte count, 310 chunks), the record (70 0 for binary data, 93
+// entity (92 byte count, 160 from R2013 on, and 310 chunks), the record (70 0 for binary data, 93
 // bit count, 310 chunks), its references in order under the code of their
 // kind, and 94 0 after the last.
 Acad::ErrorStatus writeProxyDxf(AcDbDxfFiler* filer, const ProxyData& d, const ACHAR* subclass, int marker, bool entity) {
@@ -333,8 +334,15 @@ Acad::ErrorStatus writeProxyDxf(AcDbDxfFiler* filer, const ProxyData& d, const A
   filer->writeInt32(95, Adesk::Int32((Adesk::UInt32(d.maintenanceVersion & 0xFFFF) << 16) |
                                      Adesk::UInt32(d.dwgVersion & 0xFFFF)));
   if (entity) {
-    filer->writeInt32(92, Adesk::Int32(d.graphics.size()));
-    writeChunks(filer, d.graphics);
+    // The graphics in the form DXF readers take (as kept when no display
+    // is loaded to convert them); their count under 160 from R2013 on.
+    const std::vector<std::uint8_t> converted = vlt::gi::dxfProxyGraphics(d.graphics);
+    const std::vector<std::uint8_t>& graphics = converted.empty() ? d.graphics : converted;
+    AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT;
+    AcDb::MaintenanceReleaseVersion maintenance = AcDb::kMReleaseCurrent;
+    filer->dwgVersion(version, maintenance);
+    filer->writeInt32(version >= AcDb::kDHL_1027 ? 160 : 92, Adesk::Int32(graphics.size()));
+    writeChunks(filer, graphics);
   }
   filer->writeInt16(70, 0);
   filer->writeInt32(93, Adesk::Int32(d.data.size() * 8));
@@ -388,7 +396,7 @@ void restoreKeptRecord(ProxyData& d) {
       r.maintenanceVersion = int((value >> 16) & 0xFFFF);
     } else if (item.code == 70) {
       if (value != 0) return;  // the record was kept in DXF form
-    } else if (item.code == 92) {
+    } else if (item.code == 92 || item.code == 160) {
       into = kGraphics;
     } else if (item.code == 93) {
       into = kData;
