@@ -234,6 +234,25 @@ class DrawingFileTest : public DbTest {
     return bytes;
   }
 
+  // The filled drawing saved with its record at a version its reader
+  // refuses (301) until readableVersion is 2.
+  std::vector<std::uint8_t> savedWithNewerRecord(bool withEntity = true) {
+    fill(*db, withEntity);
+    TestRecord* rec = nullptr;
+    EXPECT_EQ(acdbOpenObject(rec, recordId, AcDb::kForWrite), Acad::eOk);
+    rec->version = 2;
+    rec->close();
+    return saved(*db);
+  }
+
+  // Once the reader takes the newer record, `kept` saved opens as the original.
+  void expectOriginalOnceReadable(AcDbDatabase& kept) {
+    TestRecord::readableVersion = 2;
+    AcDbDatabase current(false, true);
+    ASSERT_TRUE(vlt::host::readDrawing(current, saved(kept)).ok());
+    EXPECT_EQ(differences(current, *db), std::vector<std::uint64_t>());
+  }
+
   fs::path dir;
   AcDbObjectId recordId;
 };
@@ -355,12 +374,7 @@ TEST_F(DrawingFileTest, AProxyEntityKeepsItsRecordReferencesAndGraphics) {
 }
 
 TEST_F(DrawingFileTest, AReaderReturning301MakesAProxy) {
-  fill(*db);
-  TestRecord* rec = nullptr;
-  ASSERT_EQ(acdbOpenObject(rec, recordId, AcDb::kForWrite), Acad::eOk);
-  rec->version = 2;
-  rec->close();
-  const auto newer = saved(*db);
+  const auto newer = savedWithNewerRecord();
 
   AcDbDatabase old(false, true);
   ASSERT_TRUE(vlt::host::readDrawing(old, newer).ok());
@@ -371,11 +385,7 @@ TEST_F(DrawingFileTest, AReaderReturning301MakesAProxy) {
   EXPECT_TRUE(obj->isAProxy());
   EXPECT_EQ(AcDbProxyObject::cast(obj)->proxyData().data, records(*db)[recordId.handle().value()].first);
   obj->close();
-
-  TestRecord::readableVersion = 2;
-  AcDbDatabase current(false, true);
-  ASSERT_TRUE(vlt::host::readDrawing(current, saved(old)).ok());
-  EXPECT_EQ(differences(current, *db), std::vector<std::uint64_t>());
+  expectOriginalOnceReadable(old);
 }
 
 // A record its class refuses becomes a proxy; in DXF it is written in its
@@ -384,12 +394,7 @@ TEST_F(DrawingFileTest, AReaderReturning301MakesAProxy) {
 // proxy it was: the drawing saved from that DXF opens as the original once
 // the class reads the record.
 TEST_F(DrawingFileTest, ARefusedRecordGoesToDxfInItsProxyFormAndReadsBack) {
-  fill(*db, false);
-  TestRecord* rec = nullptr;
-  ASSERT_EQ(acdbOpenObject(rec, recordId, AcDb::kForWrite), Acad::eOk);
-  rec->version = 2;
-  rec->close();
-  const auto newer = saved(*db);
+  const auto newer = savedWithNewerRecord(false);
   AcDbDatabase old(false, true);
   ASSERT_TRUE(vlt::host::readDrawing(old, newer).ok());
   std::string text;
@@ -410,11 +415,7 @@ TEST_F(DrawingFileTest, ARefusedRecordGoesToDxfInItsProxyFormAndReadsBack) {
   EXPECT_STREQ(kept->originalDxfName(), L"VLT_TESTRECORD");
   EXPECT_STREQ(kept->applicationDescription(), L"VLT_TEST");
   kept->close();
-
-  TestRecord::readableVersion = 2;
-  AcDbDatabase current(false, true);
-  ASSERT_TRUE(vlt::host::readDrawing(current, saved(back)).ok());
-  EXPECT_EQ(differences(current, *db), std::vector<std::uint64_t>());
+  expectOriginalOnceReadable(back);
 }
 
 // Handles of a DXF file: the last handle (which leaves no room and would

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "core/textcodec.h"
+#include "core/writeall.h"
 #include "regfile.h"
 #include "regtree.h"
 #include "win/winreg.h"
@@ -73,19 +74,6 @@ class FileLock {
  private:
   int fd_ = -1;
 };
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 bool validName(std::wstring_view name, std::size_t maxLength) {
   if (name.size() > maxLength) return false;

@@ -7,15 +7,8 @@
 # the folder of small damaged drawings, MODULES the object modules' folder.
 set -u
 vltdbx="$1"; dir="$2"; case="$3"; canary="$4"; repro="$5"; modules="$6"
+. "$(dirname "$0")/testlib.sh"
 rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
-fail() { echo "FAILED: $*"; exit 1; }
-run() {
-  want="$1"; shift
-  "$vltdbx" "$@" >out.txt 2>err.txt
-  got=$?
-  [ "$got" -eq "$want" ] || { cat out.txt err.txt; fail "vltdbx $* exited $got, expected $want"; }
-}
-has() { grep -q -- "$2" "$1" || { cat "$1"; fail "\"$2\" not in $1"; }; }
 mode() { stat -c %a "$1"; }
 run 0 sample sample.vdwg
 

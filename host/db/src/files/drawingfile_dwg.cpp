@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/quoted.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
@@ -263,7 +264,7 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
     obj->close();
     if (filed != Acad::eOk)
       return failure(filed, DrawingFileError::kObjectAccess,
-                     L"object " + hex(id.handle().value()) + L" of class " + entry.name + L" failed to file its fields");
+                     L"object " + hex(id.handle().value()) + L" of class " + quotedName(entry.name) + L" failed to file its fields");
 
     objects.writeUInt64(id.handle().value());
     objects.writeUInt32(found->second);
@@ -403,9 +404,9 @@ std::optional<std::wstring> DrawingReader::readHeader(const std::vector<std::uin
       case kHvPoint: { AcGePoint3d v; es = f.readPoint3d(&v); value = v; break; }
       case kHvVector: { AcGeVector3d v; es = f.readVector3d(&v); value = v; break; }
       case kHvId: { std::uint64_t h = 0; es = f.readUInt64(&h); value = idOf(h); break; }
-      default: return L"header variable " + name + L" has an unknown kind";
+      default: return L"header variable " + quotedName(name) + L" has an unknown kind";
     }
-    if (es != Acad::eOk) return L"header variable " + name + L" is cut short";
+    if (es != Acad::eOk) return L"header variable " + quotedName(name) + L" is cut short";
     db_.headerVariables().set(name, value);
   }
   return std::nullopt;

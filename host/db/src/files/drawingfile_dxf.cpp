@@ -176,7 +176,7 @@ std::optional<std::wstring> DxfReader::header(std::size_t begin, std::size_t end
       return L"a header variable name was expected at item " + std::to_wstring(i);
     const std::wstring name = items_[i].text.substr(1);
     ++i;
-    if (i >= end) return L"header variable $" + name + L" has no value";
+    if (i >= end) return L"header variable " + quotedName(L"$" + name) + L" has no value";
     const DxfItem& v = items_[i];
     ++i;
     while (i < end && items_[i].code != 9) ++i;  // further groups of one variable are passed over
@@ -210,7 +210,7 @@ std::optional<std::wstring> DxfReader::header(std::size_t begin, std::size_t end
         if (v.code == 5) {
           std::uint64_t handle = 0;
           if (!handleOf(v, handle) || isLastHandle(handle))
-            return L"header variable $" + name + L" holds no handle: " + quotedName(v.text);
+            return L"header variable " + quotedName(L"$" + name) + L" holds no handle: " + quotedName(v.text);
           AcDbObjectId id;
           db_.getAcDbObjectId(id, true, AcDbHandle(handle));
           value = id;
@@ -507,7 +507,7 @@ DrawingFileResult DxfReader::run() {
       if (e) return error(*e);
     }
     if (text_.failed()) break;
-    if (!ended) return error(L"section " + name + L" has no end");
+    if (!ended) return error(L"section " + quotedName(name) + L" has no end");
   }
   if (text_.failed()) return dxfFailure(DrawingFileError::kCorrupted, text_.message());
   if (!sawEof) return error(L"the end of file (0 EOF) is missing");

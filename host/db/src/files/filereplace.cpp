@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/textcodec.h"
+#include "core/writeall.h"
 #include "db/drawingfile.h"
 
 namespace vlt::host {
@@ -30,19 +31,6 @@ DrawingFileResult writeFailure(std::wstring message) {
 }
 
 std::wstring reasonOf(int error) { return utf8ToWide(std::strerror(error)); }
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Closes a descriptor when it goes.
 class Descriptor {
