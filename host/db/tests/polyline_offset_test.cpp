@@ -1,4 +1,4 @@
-// Offsets and parallel projections of the light-weight polyline.
+// Offsets, splits and parallel projections of the light-weight polyline.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -125,6 +125,49 @@ TEST(PolylineOffset, LeavesOutZeroLengthSegmentsAndRefusesNothingToOffset) {
   EXPECT_EQ(polyline({{3, 3, 0}, {3, 3, 0}}, false)->getOffsetCurves(1.0, curves), Acad::eDegenerateGeometry);
   EXPECT_EQ(polyline({{3, 3, 0}}, false)->getOffsetCurves(1.0, curves), Acad::eDegenerateGeometry);
   EXPECT_EQ(curves.length(), 0);
+}
+
+// A closed polyline has as many pieces as cuts, the last over its start;
+// an open one a piece more.
+TEST(PolylineSplit, AClosedPolylineHasAsManyPiecesAsCuts) {
+  struct Case {
+    std::string name;
+    bool closed;
+    std::vector<double> cuts;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> pieces;  // start, end
+  } cases[] = {
+      {"closed, two cuts", true, {1.0, 2.5}, {{{10, 0, 0}, {5, 15, 0}}, {{5, 15, 0}, {10, 0, 0}}}},
+      {"closed, a cut at the start", true, {0.0, 2.0}, {{{0, 0, 0}, {10, 10, 0}}, {{10, 10, 0}, {0, 0, 0}}}},
+      {"closed, one cut", true, {1.0}, {{{10, 0, 0}, {10, 0, 0}}}},
+      {"open, two cuts", false, {1.0, 2.5}, {{{0, 0, 0}, {10, 0, 0}}, {{10, 0, 0}, {5, 15, 0}}, {{5, 15, 0}, {0, 10, 0}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The square with a half circle on top of the entities' tests.
+    auto pl = polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 1}, {0, 10, 0}}, c.closed);
+    AcGeDoubleArray params;
+    for (double t : c.cuts) params.append(t);
+    AcDbVoidPtrArray pieces;
+    ASSERT_EQ(pl->getSplitCurves(params, pieces), Acad::eOk);
+    ASSERT_EQ(pieces.length(), static_cast<int>(c.pieces.size()));
+    double total = 0.0;
+    for (int i = 0; i < pieces.length(); ++i) {
+      std::unique_ptr<AcDbPolyline> piece(static_cast<AcDbPolyline*>(pieces[i]));
+      AcGePoint3d s, e;
+      piece->getStartPoint(s);
+      piece->getEndPoint(e);
+      EXPECT_LT(s.distanceTo(c.pieces[i].first), 1e-9) << "piece " << i;
+      EXPECT_LT(e.distanceTo(c.pieces[i].second), 1e-9) << "piece " << i;
+      double end = 0.0, length = 0.0;
+      piece->getEndParam(end);
+      piece->getDistAtParam(end, length);
+      total += length;
+    }
+    double end = 0.0, length = 0.0;
+    pl->getEndParam(end);
+    pl->getDistAtParam(end, length);
+    EXPECT_NEAR(total, length, 1e-9);
+  }
 }
 
 TEST(PolylineProjection, ProjectsOntoPlanesAlongTheDirection) {

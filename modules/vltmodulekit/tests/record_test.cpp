@@ -183,6 +183,21 @@ TEST_F(KitRecord, MalformedDxfFailsWithTheExpectedGroupAndKeepsTheMember) {
   }
 }
 
+// A reference group of handle 0 (a null id written) reads as a null id;
+// a set one as its id.
+TEST_F(KitRecord, NullReferencesComeBackNull) {
+  const AcDbObjectId set = AcDbObjectId(reinterpret_cast<AcDbStub*>(&from));
+  for (const AcDbObjectId& id : {AcDbObjectId(), set}) {
+    MemoryDxfFiler in;
+    in.setItems({DxfItem::makeId(340, id)});
+    resbuf item{};
+    ASSERT_EQ(in.readResBuf(&item), Acad::eOk);
+    AcDbObjectId got = id.isNull() ? set : AcDbObjectId();
+    EXPECT_TRUE(takeDxf(in, item, got));
+    EXPECT_EQ(got, id);
+  }
+}
+
 TEST_F(KitRecord, AnExceptionEndsTheFilerAndIsToldOncePerFiler) {
   from.m_throwOnWrite = true;
   for (int i = 0; i < 3; ++i) {

@@ -252,7 +252,8 @@ bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, M& member) {
   } else if constexpr (detail::kIsId<M>) {
     if (!vlt::host::dxfItemHolds(filer, item, ResbufValue::Name)) return false;
     AcDbObjectId id;
-    if (acdbGetObjectId(id, item.resval.rlname) != Acad::eOk) return false;
+    // A null reference (handle 0) is a null id.
+    if (item.resval.rlname[0] != 0 && acdbGetObjectId(id, item.resval.rlname) != Acad::eOk) return false;
     member = M(id);
     return true;
   } else {

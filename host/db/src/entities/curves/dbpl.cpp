@@ -477,6 +477,9 @@ Acad::ErrorStatus AcDbPolyline::getSecondDeriv(double param, AcGeVector3d& d) co
   return Acad::eOk;
 }
 
+// The pieces between the parameters, in order along the polyline. A closed
+// polyline has as many pieces as cuts: the last runs over its start to the
+// first cut.
 Acad::ErrorStatus AcDbPolyline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const {
   assertReadEnabled();
   const unsigned segs = segmentCount();
@@ -484,16 +487,30 @@ Acad::ErrorStatus AcDbPolyline::getSplitCurves(const AcGeDoubleArray& params, Ac
   std::vector<double> cuts;
   for (int i = 0; i < params.length(); ++i) {
     if (!(params[i] >= -kEps && params[i] <= segs + kEps)) return Acad::eInvalidInput;
-    cuts.push_back(std::clamp(params[i], 0.0, double(segs)));
+    double cut = std::clamp(params[i], 0.0, double(segs));
+    // The end of a closed polyline is its start.
+    if (mClosed && cut > segs - kEps) cut = 0.0;
+    cuts.push_back(cut);
   }
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return std::fabs(a - b) < kEps; }),
              cuts.end());
-  if (cuts.empty() || cuts.front() > kEps) cuts.insert(cuts.begin(), 0.0);
-  if (cuts.back() < segs - kEps) cuts.push_back(segs);
-  const unsigned n = static_cast<unsigned>(mVerts.size());
-  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-    const double from = cuts[k], to = cuts[k + 1];
+  std::vector<std::pair<double, double>> ranges;
+  if (mClosed && !cuts.empty()) {
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) ranges.emplace_back(cuts[k], cuts[k + 1]);
+    ranges.emplace_back(cuts.back(), cuts.front() + segs);
+  } else {
+    if (cuts.empty() || cuts.front() > kEps) cuts.insert(cuts.begin(), 0.0);
+    if (cuts.back() < segs - kEps) cuts.push_back(segs);
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) ranges.emplace_back(cuts[k], cuts[k + 1]);
+  }
+  // Parameters beyond the end of a closed polyline run on from its start.
+  auto pointAt = [&](double param) {
+    AcGePoint3d p;
+    getPointAtParam(param > segs + kEps ? param - segs : param, p);
+    return p;
+  };
+  for (const auto& [from, to] : ranges) {
     auto* pl = new AcDbPolyline();
     pl->setPropertiesFrom(this);
     pl->mNormal = mNormal;
@@ -501,20 +518,15 @@ Acad::ErrorStatus AcDbPolyline::getSplitCurves(const AcGeDoubleArray& params, Ac
     pl->mThickness = mThickness;
     double at = from;
     while (at < to - kEps) {
-      const unsigned i = std::min(static_cast<unsigned>(std::floor(at + kEps)), segs - 1);
-      const double segEnd = std::min<double>(i + 1, to);
-      const double t0 = at - i, t1 = segEnd - i;
-      AcGePoint3d p;
-      getPointAtParam(at, p);
+      const unsigned run = static_cast<unsigned>(std::floor(at + kEps));
+      const unsigned i = std::min(run % segs, segs - 1);
+      const double segEnd = std::min<double>(run + 1, to);
       // A part of an arc keeps the share of the included angle.
-      const double bulge = std::tan(std::atan(mVerts[i].bulge) * (t1 - t0));
-      pl->addVertexAt(pl->numVerts(), toPlane(p), bulge, mVerts[i].startWidth, mVerts[i].endWidth);
+      const double bulge = std::tan(std::atan(mVerts[i].bulge) * (segEnd - at));
+      pl->addVertexAt(pl->numVerts(), toPlane(pointAt(at)), bulge, mVerts[i].startWidth, mVerts[i].endWidth);
       at = segEnd;
     }
-    AcGePoint3d endP;
-    getPointAtParam(to, endP);
-    pl->addVertexAt(pl->numVerts(), toPlane(endP));
-    (void)n;
+    pl->addVertexAt(pl->numVerts(), toPlane(pointAt(to)));
     curves.append(pl);
   }
   return Acad::eOk;
