@@ -1,0 +1,148 @@
+#pragma once
+// What the area object and the linear object share: a curve entity whose
+// geometry is an embedded light-weight polyline (the border, in no
+// database, carrying the object's own entity properties), a visibility list
+// of client names, and the hooks through which derived classes follow
+// changes of the border. Nearly every curve and entity query goes to the
+// border; projections and splits give new objects of the caller's class.
+#include "db/dbcurve.h"
+#include "db/dbpl.h"
+#include "mfc/cstring.h"
+#include "vltslabparts/objectcache.h"
+
+#include <set>
+#include <source_location>
+#include <vector>
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+
+namespace vlt::kit {
+template <class T>
+class Record;
+}
+
+namespace vlt::slabparts {
+
+class BorderCurve : public AcDbCurve {
+ public:
+  ~BorderCurve() override;
+
+  // Replaces the border by a copy of `polyline` (vertices, bulges, widths,
+  // normal, elevation, thickness, closedness), gives it this object's entity
+  // properties and calls borderChanged().
+  virtual void setPolyline(const AcDbPolyline& polyline);
+  // The border takes this object's entity properties, sub-entities included.
+  virtual void setPropertiesToSubobjects();
+  // Exclusion set: visible for every client not named; otherwise only for
+  // the clients named (exact names).
+  virtual bool isVisibleFor(const CString& clientName) const;
+
+  // Entity properties: set on the object, then, when that succeeds and
+  // doSubents is set, on the border. The two layer setters take two
+  // arguments and hide the host's three-argument ones.
+  Acad::ErrorStatus setColor(const AcCmColor& color, Adesk::Boolean doSubents = true) override;
+  Acad::ErrorStatus setColorIndex(Adesk::UInt16 color, Adesk::Boolean doSubents = true) override;
+  Acad::ErrorStatus setLinetype(AcDbObjectId linetypeId, Adesk::Boolean doSubents = true) override;
+  Acad::ErrorStatus setLinetype(const ACHAR* name, Adesk::Boolean doSubents = true) override;
+  Acad::ErrorStatus setLinetypeScale(double scale, Adesk::Boolean doSubents = true) override;
+  Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight, Adesk::Boolean doSubents = true) override;
+  Acad::ErrorStatus setLayer(const ACHAR* layerName, Adesk::Boolean doSubents = true);
+  Acad::ErrorStatus setLayer(AcDbObjectId layerId, Adesk::Boolean doSubents = true);
+
+  // The curve protocol of the border.
+  Adesk::Boolean isClosed() const override;
+  Adesk::Boolean isPeriodic() const override;
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = false) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
+                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
+
+  // Projections of the border: a new object of the caller's class built
+  // from the projected polyline (no curve: eOk, the output untouched).
+  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCurve) const override;
+  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
+                                      AcDbCurve*& projCurve) const override;
+  // Splits of the border: one new object of the caller's class per piece.
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
+  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
+
+ protected:
+  BorderCurve();
+  explicit BorderCurve(const AcDbPolyline& polyline);
+
+  // Called after setPolyline and after every successful grip move, stretch
+  // move and transformation of the border.
+  virtual void borderChanged();
+
+  // The list of `listName` in the cache of `db`: the cached list, else the
+  // editor application's answer (stored, the number rises), else nothing.
+  // `sequenceNumber` becomes the cache's number.
+  static std::vector<AcDbObjectId> getObjects(AcRxClass* cls, const CString& listName,
+                                              VLT_CConstrCompObjectCache& cache, Adesk::UInt32& sequenceNumber,
+                                              AcDbDatabase* db);
+
+  // A new object of the caller's class from the polyline (makeNewObj).
+  virtual AcDbCurve* newOfOwnClass(const AcDbPolyline& polyline) const = 0;
+  // Whether split pieces are closed (areas) or kept as the host gives them.
+  virtual bool closesSplitPieces() const = 0;
+
+  // The entity protocol of the border.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Changes of the border (open for write; borderChanged() after success).
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  // The entity, the border and "Normal = (x, y, z)".
+  void subList() const override;
+
+  // The record parts both classes file alike (described by the classes).
+  template <class T>
+  static void describeBorder(vlt::kit::Record<T>& record, Adesk::Int32 endMarker, bool recordsWithoutNames);
+
+  AcDbPolyline m_border;
+  std::set<CString> m_clientNames;
+  bool m_excludeNamed = true;
+
+ private:
+  void writeNamesDwg(AcDbDwgFiler& filer, Adesk::Int32 endMarker) const;
+  void readNamesDwg(AcDbDwgFiler& filer, Adesk::Int32 endMarker, bool recordsWithoutNames);
+  void writeNamesDxf(AcDbDxfFiler& filer) const;
+  bool readNamesDxf(AcDbDxfFiler& filer, Adesk::Int32 endMarker, bool recordsWithoutNames);
+  template <class Setter>
+  Acad::ErrorStatus setOnBoth(Adesk::Boolean doSubents, Setter&& set);
+  // Runs a change of the border; an exception is told once per caller.
+  template <class Change>
+  Acad::ErrorStatus changeBorder(Change&& change, std::source_location where = std::source_location::current());
+  Acad::ErrorStatus ownClassFromProjection(Acad::ErrorStatus es, AcDbCurve* projected, AcDbCurve*& out) const;
+};
+
+}  // namespace vlt::slabparts

@@ -1,0 +1,37 @@
+// The edge-modifier plug-in base: hooks that do nothing, a record of its version.
+#include "filingsteps.h"
+#include "vltmodulekit/filing.h"
+#include "vltslabparts/edgemodifierplugin.h"
+
+ACRX_DXF_DEFINE_MEMBERS(VLT_CEdgeModifierPlugin, AcDbObject, 31, 7, 4095, L"VLT_EDGE_MODIFIER_PLUGIN", L"VLT_ConstrCompDBX")
+
+VLT_CEdgeModifierPlugin::VLT_CEdgeModifierPlugin() = default;
+VLT_CEdgeModifierPlugin::~VLT_CEdgeModifierPlugin() = default;
+
+std::unique_ptr<VLT_CEdgeModifierPlugin> VLT_CEdgeModifierPlugin::createClone() const { return nullptr; }
+std::unique_ptr<CPropertyPage> VLT_CEdgeModifierPlugin::infoEdit() { return nullptr; }
+void VLT_CEdgeModifierPlugin::transferFromDlgToObj(CPropertyPage*) {}
+bool VLT_CEdgeModifierPlugin::auditDropIdentical(const VLT_CEdgeModifierPlugin*) const { return true; }
+Adesk::Boolean VLT_CEdgeModifierPlugin::subWorldDraw(AcGiWorldDraw*) { return Adesk::kTrue; }
+
+void VLT_CEdgeModifierPlugin::describe(vlt::kit::Record<VLT_CEdgeModifierPlugin>& r) {
+  using vlt::kit::Item;
+  vlt::slabparts::componentRecord(r, L"VLT_CEdgeModifierPlugin");
+  r.custom(L"end marker", vlt::slabparts::dwgEndMarker<VLT_CEdgeModifierPlugin>(ms_rEvezOdade));
+}
+
+Acad::ErrorStatus VLT_CEdgeModifierPlugin::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CEdgeModifierPlugin::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CEdgeModifierPlugin::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CEdgeModifierPlugin::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
+}

@@ -1,0 +1,34 @@
+// The hole's record after the area object's: version 3, the offset, the
+// offset outline as stored, its linetype, the two flags.
+#include "filingsteps.h"
+#include "vltmodulekit/filing.h"
+#include "vltslabparts/holeobject.h"
+
+void VLT_CHoleObject::describe(vlt::kit::Record<VLT_CHoleObject>& r) {
+  using vlt::kit::Item;
+  vlt::slabparts::componentRecord(r, L"VLT_CHoleObject")
+      .listsBase<VLT_CAreaObject>();
+  r.field(L"offset", &VLT_CHoleObject::m_dOffset, Item::Double, {40, Item::Double});
+  r.custom(L"offset outline", vlt::slabparts::polylineStep<VLT_CHoleObject>(&VLT_CHoleObject::m_offsetPoly));
+  r.field(L"offset linetype", static_cast<AcDbObjectId VLT_CHoleObject::*>(&VLT_CHoleObject::m_idOffsetLinetype),
+          Item::HardPointer, {340, Item::HardPointer});
+  r.field(L"active upper", &VLT_CHoleObject::m_bActiveUpper, Item::Boolean, {290, Item::Bool});
+  r.field(L"active lower", &VLT_CHoleObject::m_bActiveLower, Item::Boolean, {290, Item::Bool});
+  r.custom(L"end marker", vlt::slabparts::dwgEndMarker<VLT_CHoleObject>(ms_rEvezOdade));
+}
+
+Acad::ErrorStatus VLT_CHoleObject::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CAreaObject::dwgOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CHoleObject::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CAreaObject::dwgInFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CHoleObject::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CAreaObject::dxfOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CHoleObject::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CAreaObject::dxfInFields(filer); });
+}
