@@ -965,9 +965,11 @@ TEST_F(DrawingFileTest, MalformedDxfIsRefused) {
       {"cut inside a group", good.substr(0, good.size() / 2) + "\n 40\n"},
       {"text instead of a code", "  0\nSECTION\nxx\nHEADER\n"},
       {"no section", "  0\nXRECORD\n  5\n1F\n  0\nEOF\n"},
-      {"object without handle", "  0\nSECTION\n  2\nOBJECTS\n  0\nXRECORD\n100\nAcDbXrecord\n  0\nENDSEC\n  0\nEOF\n"},
+      {"objects without entities", "  0\nSECTION\n  2\nOBJECTS\n  0\nXRECORD\n100\nAcDbXrecord\n  0\nENDSEC\n  0\nEOF\n"},
       {"section without end", "  0\nSECTION\n  2\nOBJECTS\n  0\nEOF\n"},
-      {"entities without tables", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n"},
+      {"nothing but the end", "  0\nEOF\n"},
+      {"nothing at all", ""},
+      {"a header only", "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  0\nENDSEC\n  0\nEOF\n"},
   };
   for (const auto& [what, text] : cases) {
     AcDbDatabase d(false, true);

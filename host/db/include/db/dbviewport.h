@@ -68,8 +68,8 @@ class AcDbViewport : public AcDbEntity {
   bool isLocked() const;
   Acad::ErrorStatus setLocked();
   Acad::ErrorStatus setUnlocked();
-  // The place among the viewports of its layout (1: the layout's own view);
-  // -1 when off or not in a layout.
+  // The number a drawing file gives it, else the place among the viewports
+  // of its layout (1: the layout's own view); -1 when off or not in a layout.
   int number() const;
 
   // A clip boundary other than the window: an entity of the same layout.
@@ -160,5 +160,13 @@ class AcDbViewport : public AcDbEntity {
   // The SCALE object a DXF file names for the annotation scale (it is read
   // after the viewport): its values are taken when asked for.
   AcDbObjectId mAnnoScaleRef;
+  // The number a file gives the viewport (DXF 69; 0: none, the number is
+  // its place among its layout's viewports), its place in the stack of
+  // viewports that are on (68; 0: none), its circle zoom (72) and whether
+  // it keeps its own UCS (71).
+  Adesk::Int16 mIdRead = 0;
+  Adesk::Int16 mStackRead = 0;
+  Adesk::Int16 mCircleZoom = 1000;
+  Adesk::Int16 mUcsPerViewport = 1;
   bool annotationScaleValues(std::wstring& name, double& paper, double& drawing) const;
 };

@@ -48,6 +48,9 @@ struct DrawingFileResult {
   Acad::ErrorStatus status = Acad::eOk;
   DrawingFileError error = DrawingFileError::kNone;
   std::wstring message;  // empty on success
+  // What a reader mended on its way, each a sentence (a DXF name that
+  // names nothing, a table record made for a name the file uses).
+  std::vector<std::wstring> warnings;
   bool ok() const { return status == Acad::eOk; }
 };
 

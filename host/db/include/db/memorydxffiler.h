@@ -58,6 +58,11 @@ class MemoryDxfFiler : public AcDbDxfFiler {
   // The items the reader sees: [begin, end), read from begin on.
   void setReadWindow(std::size_t begin, std::size_t end);
   std::size_t position() const { return position_; }
+  // For an object written without subclass markers (R12 DXF): every
+  // atSubclassData answers true and goes back to the window's start, so
+  // that each subclass reader sees all of the object's groups and takes
+  // those it knows.
+  void setWithoutSubclassMarkers(bool without) { withoutSubclassMarkers_ = without; }
   bool readPastEnd() const { return readPastEnd_; }
   // The item the last readResBuf gave (null after a push back or a failed read).
   const DxfItem* lastItem() const { return lastRead_ < items_.size() ? &items_[lastRead_] : nullptr; }
@@ -118,6 +123,7 @@ class MemoryDxfFiler : public AcDbDxfFiler {
   std::size_t position_ = 0;
   std::size_t lastRead_ = static_cast<std::size_t>(-1);
   bool readPastEnd_ = false;
+  bool withoutSubclassMarkers_ = false;
   AcDb::FilerType type_ = AcDb::kFileFiler;
   AcDbDatabase* database_ = nullptr;
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;

@@ -169,7 +169,14 @@ Acad::ErrorStatus MemoryDxfFiler::pushBackItem() {
 }
 
 bool MemoryDxfFiler::atSubclassData(const ACHAR* subclassName) {
-  if (subclassName == nullptr || atEndOfObject()) return false;
+  if (subclassName == nullptr) return false;
+  if (withoutSubclassMarkers_) {
+    // Every subclass reads the groups of the whole object.
+    position_ = begin_;
+    lastRead_ = static_cast<std::size_t>(-1);
+    return true;
+  }
+  if (atEndOfObject()) return false;
   const DxfItem& item = items_[position_];
   if (item.code != AcDb::kDxfSubclass || item.kind != DxfValue::kText || item.text != subclassName) return false;
   lastRead_ = position_++;

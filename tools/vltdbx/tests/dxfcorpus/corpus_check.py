@@ -64,7 +64,7 @@ def ezdxf_counts(doc):
     """Entities per block, vertices and attributes, as ezdxf finds them."""
     counts = collections.Counter()
     vertices = attributes = 0
-    for block in doc.blocks:
+    for block in blocks_by_key(doc, blocks_in_file(SOURCE)).values():
         for e in block:
             counts[(block_key(block.name), e.dxftype())] += 1
             if e.dxftype() == "POLYLINE":
@@ -124,7 +124,9 @@ def check_render(doc):
     run("render", SOURCE, svg)
     drawn = len(re.findall(r"<(line|polyline|polygon|path|circle|ellipse|text)\b", open(svg).read())) \
         if os.path.exists(svg) else 0
-    if drawn < len(doc.modelspace()) // 2:
+    # Degenerate entities draw nothing; the others draw a shape or more each.
+    degenerate = "degenerate" in os.path.basename(SOURCE)
+    if drawn < (1 if degenerate else len(doc.modelspace()) // 2):
         failures.append(f"render: {drawn} shapes drawn for {len(doc.modelspace())} entities of model space")
     for layout in doc.layouts:
         if layout.is_modelspace or len(layout) == 0:
@@ -168,13 +170,22 @@ NAMES = {"layer", "linetype", "style", "name", "dimstyle"}
 
 
 def ignored(entity, key):
-    """A text aligned left on its base line has no alignment point that
-    counts: DXF readers take the insertion point. A multiline text's
-    direction is compared as an angle, whether a rotation or a vector gives it."""
+    """Fields that do not carry over as values: handles (the objects they
+    name get handles of their own), the alignment point of a text aligned
+    left on its base line (DXF readers take the insertion point). A
+    multiline text's direction is compared as an angle, whether a rotation
+    or a vector gives it."""
+    if key.endswith("_handle"):
+        return True
     if entity.dxftype() == "MTEXT" and key in ("rotation", "text_direction"):
         return True
     return key == "align_point" and entity.dxftype() in ("TEXT", "ATTRIB", "ATTDEF") and \
         entity.dxf.get("halign", 0) == 0 and entity.dxf.get("valign", 0) == 0
+
+
+# Flags a writer derives from the geometry (a spline's planar and linear
+# bits): one writer leaves them out, another works them out.
+DERIVED_FLAGS = {("SPLINE", "flags"): 8 | 16}
 
 
 def compare_fields(what, a, b):
@@ -184,6 +195,9 @@ def compare_fields(what, a, b):
         other = b.dxf.get(key, b.dxf.get_default(key)) if b.dxf.is_supported(key) else None
         if key in NAMES and isinstance(value, str) and isinstance(other, str):
             value, other = value.upper(), other.upper()
+        derived = DERIVED_FLAGS.get((a.dxftype(), key), 0)
+        if derived and isinstance(value, int) and isinstance(other, int):
+            value, other = value & ~derived, other & ~derived
         if not same(value, other):
             failures.append(f"{what}: {key} {value!r} became {other!r}")
 
@@ -225,7 +239,10 @@ def compare_entity(what, a, b):
     elif kind == "LWPOLYLINE":
         compare_values(what + " points", list(a.get_points()), list(b.get_points()))
     elif kind == "SPLINE":
-        for part in ("control_points", "fit_points", "knots", "weights"):
+        # A spline given by its fit points alone gets control points worked
+        # out for it.
+        parts = ("control_points", "fit_points", "knots", "weights") if len(a.control_points) else ("fit_points",)
+        for part in parts:
             compare_values(f"{what} {part}", list(getattr(a, part)), list(getattr(b, part)))
     elif kind == "HATCH":
         compare_lists(what + " path", list(a.paths), list(b.paths), compare_paths)
@@ -238,8 +255,28 @@ def compare_entity(what, a, b):
         compare_values(what + " rotation", min(turn, 360.0 - turn), 0.0)
 
 
-def blocks_by_key(doc):
-    return {block_key(b.name): b for b in doc.blocks}
+def blocks_by_key(doc, only=None):
+    return {block_key(b.name): b for b in doc.blocks if only is None or block_key(b.name) in only}
+
+
+def blocks_in_file(path):
+    """The blocks an ASCII file holds (ezdxf adds blocks of its own, such as
+    arrow heads a dimension style names); None for binary DXF."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data.startswith(b"AutoCAD Binary DXF"):
+        return None
+    lines = data.decode("latin-1").splitlines()
+    # Model and paper space are there whether the file has their blocks or not.
+    names, in_block = {"*MODEL_SPACE", "*PAPER_SPACE"}, False
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i].strip(), lines[i + 1].strip()
+        if code == "0":
+            in_block = value == "BLOCK"
+        elif in_block and code == "2":
+            names.add(block_key(value))
+            in_block = False
+    return names
 
 
 def check_round_trip(doc):
@@ -250,13 +287,19 @@ def check_round_trip(doc):
     if not os.path.exists(back):
         return
     out = ezdxf.readfile(back)
+    # The errors of the file read (a block that inserts itself) may stay;
+    # no other.
+    allowed = collections.Counter(e.code for e in ezdxf.readfile(SOURCE).audit().errors)
     auditor = out.audit()
     for error in auditor.errors:
+        if allowed[error.code] > 0:
+            allowed[error.code] -= 1
+            continue
         failures.append(f"ezdxf audit of the DXF written: {error.message}")
     for fix in auditor.fixes:
         failures.append(f"ezdxf audit had to fix the DXF written: {fix.message}")
     theirs = blocks_by_key(out)
-    for key, block in blocks_by_key(doc).items():
+    for key, block in blocks_by_key(doc, blocks_in_file(SOURCE)).items():
         if key not in theirs:
             failures.append(f"block {block.name} is lost")
             continue

@@ -4,6 +4,7 @@
 #include "db/dbviewport.h"
 
 #include "acad/commandline.h"
+#include "db/binarydwgfiler.h"
 #include "db/dbannoscale.h"
 #include "db/dbcurve.h"
 #include "db/dbdatabase.h"
@@ -274,6 +275,7 @@ Acad::ErrorStatus AcDbViewport::setOff() {
 int AcDbViewport::number() const {
   assertReadEnabled();
   if (!mOn || objectId().isNull() || ownerId().isNull()) return -1;
+  if (mIdRead > 0) return mIdRead;
   AcDbBlockTableRecord* block = nullptr;
   if (acdbOpenObject(block, ownerId(), AcDb::kForRead) != Acad::eOk) return -1;
   const std::vector<AcDbObjectId> ids = block->entityIds();
@@ -565,6 +567,10 @@ Acad::ErrorStatus AcDbViewport::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeString(annoName.c_str());
   filer->writeDouble(annoPaper);
   filer->writeDouble(annoDrawing);
+  filer->writeInt16(mIdRead);
+  filer->writeInt16(mStackRead);
+  filer->writeInt16(mCircleZoom);
+  filer->writeInt16(mUcsPerViewport);
   return filer->filerStatus();
 }
 
@@ -610,6 +616,14 @@ Acad::ErrorStatus AcDbViewport::dwgInFields(AcDbDwgFiler* filer) {
   filer->readString(anno);
   filer->readDouble(&v.mAnnoPaper);
   filer->readDouble(&v.mAnnoDrawing);
+  // Records written before the viewports kept their file's number end here.
+  auto* binary = dynamic_cast<vlt::host::BinaryDwgFiler*>(filer);
+  if (binary == nullptr || !binary->atEnd()) {
+    filer->readInt16(&v.mIdRead);
+    filer->readInt16(&v.mStackRead);
+    filer->readInt16(&v.mCircleZoom);
+    filer->readInt16(&v.mUcsPerViewport);
+  }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   mCenter = v.mCenter;
   mWidth = positive(v.mWidth) ? v.mWidth : 1.0;
@@ -635,6 +649,10 @@ Acad::ErrorStatus AcDbViewport::dwgInFields(AcDbDwgFiler* filer) {
   mAnnoPaper = positive(v.mAnnoPaper) ? v.mAnnoPaper : 1.0;
   mAnnoDrawing = positive(v.mAnnoDrawing) ? v.mAnnoDrawing : 1.0;
   mAnnoScaleRef = AcDbObjectId::kNull;
+  mIdRead = v.mIdRead > 0 ? v.mIdRead : 0;
+  mStackRead = v.mStackRead > 0 ? v.mStackRead : 0;
+  mCircleZoom = v.mCircleZoom > 0 ? v.mCircleZoom : 1000;
+  mUcsPerViewport = v.mUcsPerViewport != 0 ? 1 : 0;
   return Acad::eOk;
 }
 
@@ -646,7 +664,7 @@ Acad::ErrorStatus AcDbViewport::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writePoint3d(10, mCenter);
   filer->writeDouble(40, mWidth);
   filer->writeDouble(41, mHeight);
-  filer->writeInt16(68, static_cast<Adesk::Int16>(mOn ? (n > 0 ? n : 1) : 0));
+  filer->writeInt16(68, static_cast<Adesk::Int16>(mOn ? (mStackRead > 0 ? mStackRead : n > 0 ? n : 1) : 0));
   filer->writeInt16(69, static_cast<Adesk::Int16>(n > 0 ? n : 2));
   filer->writePoint2d(12, mViewCenter);
   filer->writePoint2d(13, AcGePoint2d(0, 0));
@@ -660,14 +678,14 @@ Acad::ErrorStatus AcDbViewport::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeDouble(45, mViewHeight);
   filer->writeDouble(50, 0.0);
   filer->writeDouble(51, mTwist * kDeg);
-  filer->writeInt16(72, 1000);
+  filer->writeInt16(72, mCircleZoom);
   for (int i = 0; i < mFrozenLayers.length(); ++i)
     if (!mFrozenLayers[i].isNull()) filer->writeObjectId(331, mFrozenLayers[i]);
   filer->writeInt32(90, static_cast<Adesk::Int32>(mFlags | (mOn ? 0 : kOff)));
   if (!mClipEntity.isNull()) filer->writeObjectId(340, mClipEntity);
   filer->writeString(1, L"");
   filer->writeInt16(281, 0);
-  filer->writeInt16(71, 1);
+  filer->writeInt16(71, mUcsPerViewport);
   filer->writeInt16(74, 0);
   filer->writePoint3d(110, mUcsOrigin);
   filer->writeVector3d(111, mUcsX);
@@ -714,6 +732,9 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
   mAnnoName.clear();
   mAnnoPaper = mAnnoDrawing = 1.0;
   mAnnoScaleRef = AcDbObjectId::kNull;
+  mIdRead = mStackRead = 0;
+  mCircleZoom = 1000;
+  mUcsPerViewport = 1;
   std::wstring annoName;
   double annoPaper = 0.0, annoDrawing = 0.0;
   bool statusOff = false;
@@ -730,7 +751,13 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
       case 44: mBackClip = rb.resval.rreal; break;
       case 45: if (positive(rb.resval.rreal)) mViewHeight = rb.resval.rreal; break;
       case 51: mTwist = vlt::db::normalizedAngle(rb.resval.rreal / kDeg); break;
-      case 68: statusOff = rb.resval.rint == 0; break;
+      case 68:
+        statusOff = rb.resval.rint == 0;
+        mStackRead = rb.resval.rint > 0 ? rb.resval.rint : 0;
+        break;
+      case 69: mIdRead = rb.resval.rint > 0 ? rb.resval.rint : 0; break;
+      case 71: mUcsPerViewport = rb.resval.rint != 0 ? 1 : 0; break;
+      case 72: mCircleZoom = rb.resval.rint > 0 ? rb.resval.rint : 1000; break;
       case 90: mFlags = static_cast<Adesk::UInt32>(rb.resval.rlong); break;
       case 110: mUcsOrigin = vlt::db::dxfPoint(rb); break;
       case 111: if (!vlt::db::dxfVector(rb).isZeroLength()) mUcsX = vlt::db::dxfVector(rb).normal(); break;

@@ -1,0 +1,362 @@
+// DXF of a whole drawing read back: the sections, the header and the
+// classes, and what is done once every record is read.
+#include "files/dxf_reader.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "core/quoted.h"
+#include "core/textcodec.h"
+#include "database/standardobjects.h"
+#include "db/dbreadfindings.h"
+#include "db/dbproxy.h"
+#include "db/dbscale.h"
+#include "db/dbsymtb.h"
+#include "files/drawingfile_internal.h"
+#include "files/dxf_common.h"
+#include "rx/rxclass.h"
+
+namespace vlt::host {
+
+using dxffile::dxfFailure;
+using dxffile::handleOf;
+using dxffile::kNamedHeaderIds;
+
+DxfReader::DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage)
+    : db_(db), survey_(std::move(survey)), text_(text), items_(filer_.items()) {
+  text_.setCodePage(codePage);
+}
+
+DrawingFileResult DxfReader::error(const std::wstring& what) {
+  return dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is damaged: " + what);
+}
+
+bool DxfReader::isText(std::size_t i, int code, const wchar_t* value) const {
+  return i < items_.size() && items_[i].code == code && items_[i].kind == DxfValue::kText && items_[i].text == value;
+}
+
+bool DxfReader::hasGroup(int code) const {
+  return std::any_of(items_.begin() + (items_.empty() ? 0 : 1), items_.end(),
+                     [&](const DxfItem& item) { return item.code == code; });
+}
+
+bool DxfReader::hasSubclass(std::size_t begin, std::size_t end, const std::wstring& name) const {
+  for (std::size_t k = begin; k < end && k < items_.size(); ++k)
+    if (isText(k, AcDb::kDxfSubclass, name.c_str())) return true;
+  return false;
+}
+
+bool DxfReader::load() {
+  if (!text_.nextRecord(items_)) return false;
+  pendingNotes_.clear();
+  const std::wstring dxf = !items_.empty() && items_[0].kind == DxfValue::kText ? items_[0].text : L"";
+  for (DxfItem& item : items_) {
+    if (item.kind != DxfValue::kObjectId) continue;
+    if (item.handle != 0) {
+      db_.getAcDbObjectId(item.id, true, AcDbHandle(item.handle));
+    } else if (!item.text.empty()) {
+      // A name where a handle belongs (older writers): the record of that
+      // name, else no reference, noted for the audit.
+      item.id = recordByName(dxf, item.code, item.text);
+      if (item.id.isNull())
+        pendingNotes_.push_back(L"group " + std::to_wstring(item.code) + L" names \"" + item.text +
+                                L"\", which the drawing does not hold: the reference is dropped");
+    }
+  }
+  filer_.setReadWindow(0, items_.size());
+  return true;
+}
+
+std::optional<std::wstring> DxfReader::header(std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end;) {
+    if (items_[i].code != 9 || items_[i].kind != DxfValue::kText || items_[i].text.size() < 2 || items_[i].text[0] != L'$')
+      return L"a header variable name was expected at item " + std::to_wstring(i);
+    const std::wstring name = items_[i].text.substr(1);
+    ++i;
+    if (i >= end) return L"header variable " + quotedName(L"$" + name) + L" has no value";
+    const DxfItem& v = items_[i];
+    ++i;
+    while (i < end && items_[i].code != 9) ++i;  // further groups of one variable are passed over
+    if (name == L"ACADVER" || name == L"DWGCODEPAGE") continue;
+    if (name == L"HANDSEED") {
+      if (!handleOf(v, handseed_)) return L"the handle seed " + quotedName(v.text) + L" is not a handle";
+      continue;
+    }
+    if (kNamedHeaderIds.count(name) != 0 && v.kind == DxfValue::kText) {
+      namedIds_.emplace_back(name, v.text);
+      continue;
+    }
+    const vlt::db::HeaderValue* known = db_.headerVariables().find(name);
+    vlt::db::HeaderValue value;
+    switch (v.kind) {
+      case DxfValue::kInteger:
+        if (known != nullptr && std::holds_alternative<bool>(*known)) value = v.integer != 0;
+        else if (known != nullptr && std::holds_alternative<Adesk::Int32>(*known)) value = static_cast<Adesk::Int32>(v.integer);
+        else if (known != nullptr && std::holds_alternative<double>(*known)) value = static_cast<double>(v.integer);
+        else if (v.code >= 90 && v.code < 100) value = static_cast<Adesk::Int32>(v.integer);
+        else value = static_cast<Adesk::Int16>(v.integer);
+        break;
+      case DxfValue::kReal:
+        value = v.real[0];
+        break;
+      case DxfValue::kPoint:
+        if (known != nullptr && std::holds_alternative<AcGeVector3d>(*known)) value = AcGeVector3d(v.real[0], v.real[1], v.real[2]);
+        else value = AcGePoint3d(v.real[0], v.real[1], v.real[2]);
+        break;
+      case DxfValue::kText:
+        if (v.code == 5) {
+          std::uint64_t handle = 0;
+          if (!handleOf(v, handle) || isLastHandle(handle))
+            return L"header variable " + quotedName(L"$" + name) + L" holds no handle: " + quotedName(v.text);
+          AcDbObjectId id;
+          db_.getAcDbObjectId(id, true, AcDbHandle(handle));
+          value = id;
+        } else {
+          value = v.text;
+        }
+        break;
+      case DxfValue::kObjectId:
+        value = v.id;
+        break;
+      default:
+        continue;
+    }
+    db_.headerVariables().set(name, value);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::wstring> DxfReader::classRecord() {
+  if (!isText(0, 0, L"CLASS")) return L"a CLASS was expected in the CLASSES section";
+  std::wstring dxf;
+  ClassInfo info;
+  for (std::size_t k = 1; k < items_.size(); ++k) {
+    const DxfItem& it = items_[k];
+    if (it.code == 1) dxf = it.text;
+    else if (it.code == 2) info.name = it.text;
+    else if (it.code == 3) info.app = it.text;
+    else if (it.code == 90) info.flags = static_cast<int>(it.integer);
+    else if (it.code == 281) info.entity = it.integer != 0;
+  }
+  if (dxf.empty() || info.name.empty()) return L"a CLASS lacks its names";
+  std::vector<ClassInfo>& named = classes_[dxf];
+  auto same = std::find_if(named.begin(), named.end(), [&](const ClassInfo& c) { return c.name == info.name; });
+  if (same != named.end()) {
+    *same = info;
+  } else {
+    named.push_back(info);
+  }
+  classOrder_.emplace_back(dxf, info);
+  return std::nullopt;
+}
+
+const DxfReader::ClassInfo* DxfReader::classInfoFor(const std::wstring& dxf, std::size_t begin, std::size_t end) const {
+  auto c = classes_.find(dxf);
+  if (c == classes_.end() || c->second.empty()) return nullptr;
+  if (c->second.size() > 1)
+    for (const ClassInfo& info : c->second)
+      if (hasSubclass(begin, end, info.name)) return &info;
+  return &c->second.front();
+}
+
+const AcRxClass* DxfReader::classFor(const std::wstring& dxfName) {
+  const std::size_t begin = 1, end = items_.size();
+  if (dxfName == L"TABLE") {
+    for (std::size_t k = begin; k < end; ++k) {
+      if (items_[k].code != 2) continue;
+      const std::wstring& t = items_[k].text;
+      if (t == L"BLOCK_RECORD") return AcDbBlockTable::desc();
+      if (t == L"LAYER") return AcDbLayerTable::desc();
+      if (t == L"STYLE") return AcDbTextStyleTable::desc();
+      if (t == L"LTYPE") return AcDbLinetypeTable::desc();
+      if (t == L"VIEW") return AcDbViewTable::desc();
+      if (t == L"UCS") return AcDbUCSTable::desc();
+      if (t == L"VPORT") return AcDbViewportTable::desc();
+      if (t == L"APPID") return AcDbRegAppTable::desc();
+      if (t == L"DIMSTYLE") return AcDbDimStyleTable::desc();
+      return nullptr;
+    }
+    return nullptr;
+  }
+  // The classes of the name: those the CLASSES section names, then the
+  // registered ones. Of several, the record's subclass marker tells which.
+  if (byDxfName_.empty())
+    for (AcRxClass* cls : registeredClasses())
+      if (cls->dxfName() != nullptr) byDxfName_[cls->dxfName()].push_back(cls);
+  std::vector<const AcRxClass*> candidates;
+  auto add = [&](const AcRxClass* cls) {
+    if (cls != nullptr && std::find(candidates.begin(), candidates.end(), cls) == candidates.end())
+      candidates.push_back(cls);
+  };
+  if (auto c = classes_.find(dxfName); c != classes_.end())
+    for (const ClassInfo& info : c->second) add(findClass(info.name.c_str()));
+  if (auto r = byDxfName_.find(dxfName); r != byDxfName_.end())
+    for (const AcRxClass* cls : r->second) add(cls);
+  if (candidates.size() > 1) {
+    // Of the classes whose markers the record holds, the most derived (a
+    // rotated dimension holds its parent's marker too).
+    const AcRxClass* found = nullptr;
+    for (const AcRxClass* cls : candidates)
+      if (hasSubclass(begin, end, cls->name()) && (found == nullptr || cls->isDerivedFrom(found))) found = cls;
+    if (found != nullptr) return found;
+  }
+  if (dxfName == L"DIMENSION") {
+    // Without markers (R12) the type in group 70 tells the kind.
+    int type = 0;
+    for (std::size_t k = begin; k < end; ++k)
+      if (items_[k].code == 70 && items_[k].kind == DxfValue::kInteger) type = static_cast<int>(items_[k].integer) & 15;
+    static const wchar_t* const kKinds[] = {L"AcDbRotatedDimension",       L"AcDbAlignedDimension",
+                                            L"AcDb2LineAngularDimension",  L"AcDbDiametricDimension",
+                                            L"AcDbRadialDimension",        L"AcDb3PointAngularDimension",
+                                            L"AcDbOrdinateDimension"};
+    if (type < 7) return findClass(kKinds[type]);
+  }
+  if (dxfName == L"POLYLINE" || dxfName == L"VERTEX") {
+    // The host's own classes of these names tell themselves apart by their
+    // flags where the marker is missing.
+    int flags = 0;
+    for (std::size_t k = begin; k < end; ++k)
+      if (items_[k].code == 70 && items_[k].kind == DxfValue::kInteger) flags = static_cast<int>(items_[k].integer);
+    const wchar_t* name = dxfName == L"POLYLINE"
+                              ? ((flags & 16) ? L"AcDbPolygonMesh" : (flags & 8) ? L"AcDb3dPolyline" : L"AcDb2dPolyline")
+                              : ((flags & 64) ? L"AcDbPolygonMeshVertex"
+                                 : (flags & 32) ? L"AcDb3dPolylineVertex" : L"AcDb2dVertex");
+    return findClass(name);
+  }
+  return candidates.empty() ? nullptr : candidates.front();
+}
+
+// A proxy in its proxy form (ACAD_PROXY_OBJECT, ACAD_PROXY_ENTITY) names its
+// original class by its number in the CLASSES section (91 after 90): the
+// proxy takes that class's names, application and flags.
+void DxfReader::originalClass(AcDbObject* obj, std::size_t begin, std::size_t end) const {
+  auto* object = AcDbProxyObject::cast(obj);
+  auto* entity = AcDbProxyEntity::cast(obj);
+  if (object == nullptr && entity == nullptr) return;
+  vlt::db::ProxyData data = object != nullptr ? object->proxyData() : entity->proxyData();
+  if (!data.className.empty()) return;
+  for (std::size_t k = begin; k + 2 < end; ++k) {
+    if (!isText(k, AcDb::kDxfSubclass, L"AcDbProxyObject") && !isText(k, AcDb::kDxfSubclass, L"AcDbProxyEntity")) continue;
+    const DxfItem& number = items_[k + 2];
+    if (items_[k + 1].code != 90 || number.code != 91 || number.kind != DxfValue::kInteger) return;
+    if (number.integer < 500 || number.integer - 500 >= static_cast<std::int64_t>(classOrder_.size())) return;
+    const auto& [dxf, info] = classOrder_[static_cast<std::size_t>(number.integer - 500)];
+    data.className = info.name;
+    data.dxfName = dxf;
+    data.appName = info.app;
+    data.proxyFlags = info.flags;
+    if (object != nullptr) object->setProxyData(std::move(data));
+    else entity->setProxyData(std::move(data));
+    return;
+  }
+}
+
+DrawingFileResult DxfReader::run() {
+  // Reading is no step to undo.
+  struct NoUndo {
+    AcDbDatabase& db;
+    bool was;
+    explicit NoUndo(AcDbDatabase& d) : db(d), was(!d.undoRecording()) { d.disableUndoRecording(true); }
+    ~NoUndo() { db.disableUndoRecording(was); }
+  } noUndo(db_);
+  filer_.setDatabase(&db_);
+  // Handles made up for records without one come after every handle of
+  // the file.
+  if (survey_.highestHandle != 0) db_.setHandseed(AcDbHandle(survey_.highestHandle + 1));
+  bool sawEof = false, sawEntities = false;
+  std::size_t records = 0;
+  while (load()) {
+    ++records;
+    if (isText(0, 0, L"EOF")) {
+      sawEof = true;
+      break;
+    }
+    if (!isText(0, 0, L"SECTION") || items_.size() < 2 || items_[1].code != 2)
+      return error(L"a SECTION was expected at record " + std::to_wstring(records));
+    const std::wstring name = items_[1].text;
+    section_ = name == L"HEADER"     ? Section::kHeader
+               : name == L"CLASSES"  ? Section::kClasses
+               : name == L"TABLES"   ? Section::kTables
+               : name == L"BLOCKS"   ? Section::kBlocks
+               : name == L"ENTITIES" ? Section::kEntities
+               : name == L"OBJECTS"  ? Section::kObjects
+                                     : Section::kOther;
+    sawEntities = sawEntities || section_ == Section::kEntities;
+    std::optional<std::wstring> e;
+    if (section_ == Section::kHeader) e = header(2, items_.size());
+    if (e) return error(*e);
+    bool ended = false;
+    while (load()) {
+      ++records;
+      if (isText(0, 0, L"ENDSEC")) {
+        ended = true;
+        break;
+      }
+      if (items_.empty() || items_[0].code != 0 || items_[0].kind != DxfValue::kText) return error(L"an object was expected");
+      switch (section_) {
+        case Section::kClasses: e = classRecord(); break;
+        case Section::kTables: e = tableRecord(); break;
+        case Section::kBlocks:
+        case Section::kEntities: e = entityRecord(); break;
+        case Section::kObjects: e = object(classFor(items_[0].text), items_[0].text, {}); break;
+        default: break;
+      }
+      if (e) return error(*e);
+    }
+    if (text_.failed()) break;
+    if (!ended) return error(L"section " + quotedName(name) + L" has no end");
+    if (section_ == Section::kTables) joinTable();
+    section_ = Section::kNone;
+  }
+  if (text_.failed()) return dxfFailure(DrawingFileError::kCorrupted, text_.message());
+  if (!sawEof) return error(L"the end of file (0 EOF) is missing");
+  if (!sawEntities) return error(L"the ENTITIES section is missing");
+  finish();
+  if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
+    return error(L"the block table, its model space or the named-object dictionary is missing");
+  DrawingFileResult result;
+  result.warnings = std::move(warnings_);
+  return rememberDrawingFileResult(std::move(result));
+}
+
+// Once every record is read: the records and entities join their tables
+// and blocks, the tables and standard objects the file left out are made,
+// the header's named records are looked up.
+void DxfReader::finish() {
+  for (const auto& [ownerId, ids] : owned_) joinOwned(ownerId, ids);
+  owned_.clear();
+  tablesNeeded();
+  if (handseed_ != 0) db_.setHandseed(AcDbHandle(handseed_));
+  db_.resolveStandardObjects();
+  for (const auto& [variable, recordName] : namedIds_) {
+    AcDbObjectId tableId = variable == L"CLAYER" ? db_.layerTableId()
+                           : variable == L"CELTYPE" ? db_.linetypeTableId()
+                           : variable == L"TEXTSTYLE" ? db_.textStyleTableId()
+                           : variable == L"DIMSTYLE" ? db_.dimStyleTableId()
+                                                     : AcDbObjectId::kNull;
+    AcDbSymbolTable* table = nullptr;
+    if (tableId.isNull() || acdbOpenObject(table, tableId, AcDb::kForRead) != Acad::eOk) continue;
+    AcDbObjectId record;
+    if (table->getAt(recordName.c_str(), record) == Acad::eOk) db_.headerVariables().set(variable, record);
+    table->close();
+  }
+  vlt::db::addMissingObjects(db_);
+}
+
+void DxfReader::note(AcDbObjectId object, std::wstring text) {
+  warnings_.push_back(text);
+  vlt::db::addReadFinding(db_, object, std::move(text));
+}
+
+DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text) {
+  if (db.approxNumObjects() != 0)
+    return dxfFailure(DrawingFileError::kNotEmpty, L"a DXF file is read only into a database made without the default drawing");
+  if (text.empty()) return dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is empty");
+  const unsigned codePage = dxfCodePage(text);
+  // Malformed text is refused before anything is read into the drawing.
+  DxfSurvey survey = surveyDxf(text, codePage);
+  if (survey.failed) return dxfFailure(DrawingFileError::kCorrupted, survey.message);
+  return DxfReader(db, text, std::move(survey), codePage).run();
+}
+
+}  // namespace vlt::host

@@ -1,0 +1,112 @@
+#pragma once
+// Reading a whole drawing from DXF, ASCII or binary, as DXF readers do:
+// records by handle (handles made up where a file has none), owners by
+// position where a record names none that fits (a vertex its polyline, an
+// attribute its block reference, an entity its block or model or paper
+// space), blocks from their BLOCK records, names in handle groups looked
+// up, table records an entity names but the file lacks made, and the
+// tables and standard objects a file leaves out (R12) made at the end.
+#include "db/dbdatabase.h"
+#include "db/drawingfile.h"
+#include "db/memorydxffiler.h"
+#include "files/dxf_survey.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AcDbObject;
+class AcRxClass;
+
+namespace vlt::host {
+
+class DxfReader {
+ public:
+  // The text is read a record at a time into the filer the objects read
+  // from; the reader looks at the same items.
+  DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage);
+  DrawingFileResult run();
+
+ private:
+  enum class Section { kNone, kHeader, kClasses, kTables, kBlocks, kEntities, kObjects, kOther };
+  struct ClassInfo {
+    std::wstring name, app;
+    int flags = 0;
+    bool entity = false;
+  };
+  // The owner a record takes from where it stands in the file.
+  struct Position {
+    AcDbObjectId owner;
+    enum class Fits { kNothing, kTable, kBlock, kPolyline, kReference, kSequenceOwner } fits = Fits::kNothing;
+  };
+  // The sub-entities that follow their owner: vertices a polyline,
+  // attributes a block reference, up to the SEQEND.
+  struct Sequence {
+    AcDbObjectId owner;
+    bool attributes = false;
+  };
+
+  DrawingFileResult error(const std::wstring& what);
+  // The next record into the items: its handles made ids of the drawing,
+  // names in handle groups looked up.
+  bool load();
+  bool isText(std::size_t i, int code, const wchar_t* value) const;
+  bool hasGroup(int code) const;
+  // Whether the record holds the subclass marker `name`.
+  bool hasSubclass(std::size_t begin, std::size_t end, const std::wstring& name) const;
+  std::optional<std::wstring> header(std::size_t begin, std::size_t end);
+  std::optional<std::wstring> classRecord();
+  std::optional<std::wstring> tableRecord();
+  std::optional<std::wstring> entityRecord();
+  std::optional<std::wstring> blockBegin();
+  std::optional<std::wstring> object(const AcRxClass* cls, const std::wstring& dxf, const Position& position);
+  bool fits(AcDbObjectId owner, Position::Fits kind) const;
+  AcDbObject* makeProxy(const std::wstring& dxf, bool entity) const;
+  void originalClass(AcDbObject* obj, std::size_t begin, std::size_t end) const;
+  // The CLASS of a DXF name; of several, the one whose class name the record
+  // holds as a subclass marker, else the first. Null when there is none.
+  const ClassInfo* classInfoFor(const std::wstring& dxf, std::size_t begin, std::size_t end) const;
+  const AcRxClass* classFor(const std::wstring& dxfName);
+  // The record's handle (5, 105), or one made up when it has none; nullopt
+  // with `error` set when it holds one that is none.
+  std::optional<std::uint64_t> handleOfRecord(const std::wstring& dxf, std::wstring& error);
+  // The handle of a group that is no object here (BLOCK, ENDBLK, the SEQEND
+  // after attributes) is kept with its owner, so that the drawing written
+  // again gives it the same one; its slot stays reserved.
+  void keepGroupHandle(const std::wstring& group, AcDbObjectId owner);
+  AcDbObjectId recordByName(const std::wstring& dxf, int code, const std::wstring& name);
+  void addMissingRecords(const std::wstring& dxf);
+  void normalizeEntityRecord(const AcRxClass* cls);
+  void tablesNeeded();
+  void joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>& ids);
+  void joinTable();
+  void finish();
+  void note(AcDbObjectId object, std::wstring text);
+
+  AcDbDatabase& db_;
+  DxfSurvey survey_;
+  DxfTextReader text_;
+  MemoryDxfFiler filer_;
+  std::vector<DxfItem>& items_;
+  Section section_ = Section::kNone;
+  // CLASS records and registered classes by DXF name, in order: several
+  // classes may share one name.
+  std::map<std::wstring, std::vector<ClassInfo>> classes_;
+  std::map<std::wstring, std::vector<const AcRxClass*>> byDxfName_;
+  // The CLASS records in file order: a proxy names its original class by
+  // its number among them.
+  std::vector<std::pair<std::wstring, ClassInfo>> classOrder_;
+  std::vector<std::pair<std::wstring, std::wstring>> namedIds_;  // header variable, record name
+  std::uint64_t handseed_ = 0;
+  std::map<AcDbObjectId, std::vector<AcDbObjectId>> owned_;
+  AcDbObjectId table_;  // the TABLE being read
+  AcDbObjectId block_;  // the BLOCK being read
+  Sequence sequence_;
+  bool tablesMade_ = false;
+  std::vector<std::wstring> pendingNotes_;  // of the record being read
+  std::vector<std::wstring> warnings_;
+};
+
+}  // namespace vlt::host

@@ -1,0 +1,528 @@
+// The records of a DXF file read into a drawing: tables and their records,
+// blocks and entities with their owners by position, objects; handles made
+// up where a file has none, names in handle groups looked up, table records
+// an entity names but the file lacks made.
+#include "files/dxf_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cwchar>
+
+#include "core/charcase.h"
+#include "core/quoted.h"
+#include "database/dbinternal.h"
+#include "database/standardobjects.h"
+#include "db/binarydwgfiler.h"
+#include "db/dbattr.h"
+#include "db/dbblockref.h"
+#include "db/dbmesh.h"
+#include "db/dbpoly2d3d.h"
+#include "db/dbproxy.h"
+#include "db/dbseqend.h"
+#include "db/dbsymtb.h"
+#include "files/drawingfile_internal.h"
+#include "files/dxf_common.h"
+#include "rx/rxclass.h"
+
+namespace vlt::host {
+
+using dxffile::handleOf;
+using dxffile::hexText;
+
+namespace {
+
+// The DXF name of each table and its class.
+struct TableKind {
+  const wchar_t* name;
+  const AcRxClass* (*table)();
+};
+const TableKind kTableKinds[] = {
+    {L"BLOCK_RECORD", [] { return static_cast<const AcRxClass*>(AcDbBlockTable::desc()); }},
+    {L"LAYER", [] { return static_cast<const AcRxClass*>(AcDbLayerTable::desc()); }},
+    {L"STYLE", [] { return static_cast<const AcRxClass*>(AcDbTextStyleTable::desc()); }},
+    {L"LTYPE", [] { return static_cast<const AcRxClass*>(AcDbLinetypeTable::desc()); }},
+    {L"DIMSTYLE", [] { return static_cast<const AcRxClass*>(AcDbDimStyleTable::desc()); }},
+    {L"APPID", [] { return static_cast<const AcRxClass*>(AcDbRegAppTable::desc()); }},
+    {L"VIEW", [] { return static_cast<const AcRxClass*>(AcDbViewTable::desc()); }},
+    {L"UCS", [] { return static_cast<const AcRxClass*>(AcDbUCSTable::desc()); }},
+    {L"VPORT", [] { return static_cast<const AcRxClass*>(AcDbViewportTable::desc()); }},
+};
+
+AcDbObjectId tableIdOf(AcDbDatabase& db, const std::wstring& name) {
+  if (name == L"BLOCK_RECORD") return db.blockTableId();
+  if (name == L"LAYER") return db.layerTableId();
+  if (name == L"STYLE") return db.textStyleTableId();
+  if (name == L"LTYPE") return db.linetypeTableId();
+  if (name == L"DIMSTYLE") return db.dimStyleTableId();
+  if (name == L"APPID") return db.regAppTableId();
+  if (name == L"VIEW") return db.viewTableId();
+  if (name == L"UCS") return db.UCSTableId();
+  if (name == L"VPORT") return db.viewportTableId();
+  return AcDbObjectId::kNull;
+}
+
+// R12 files name model and paper space "$MODEL_SPACE" and "$PAPER_SPACE".
+std::wstring blockName(const std::wstring& name) {
+  if (compareNoCase(name, L"$MODEL_SPACE") == 0) return ACDB_MODEL_SPACE;
+  if (compareNoCase(name, L"$PAPER_SPACE") == 0) return ACDB_PAPER_SPACE;
+  return name;
+}
+
+bool derivedFrom(AcDbObjectId id, const AcRxClass* base) {
+  const AcRxClass* cls = id.objectClass();
+  return cls != nullptr && cls->isDerivedFrom(base);
+}
+
+// The groups every entity has in its AcDbEntity part (peers put some of
+// them among the groups of the entity's own subclass).
+bool isCommonEntityGroup(int code) {
+  switch (code) {
+    case 6: case 8: case 48: case 60: case 62: case 370: case 420: case 430: case 440: return true;
+    default: return false;
+  }
+}
+
+// The groups of the object part, before any subclass.
+bool isObjectGroup(int code) { return code == 5 || code == 105 || code == 102 || code == 330 || code == 360; }
+
+const AcRxClass* tableClassNamed(const std::wstring& name) {
+  for (const TableKind& kind : kTableKinds)
+    if (name == kind.name) return kind.table();
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> DxfReader::handleOfRecord(const std::wstring& dxf, std::wstring& error) {
+  for (std::size_t k = 1; k < items_.size(); ++k)
+    if ((items_[k].code == 5 || items_[k].code == 105) && items_[k].kind == DxfValue::kText) {
+      std::uint64_t handle = 0;
+      if (!handleOf(items_[k], handle) || handle == 0) {
+        error = L"a " + quotedName(dxf) + L" has a handle that is none: " + quotedName(items_[k].text);
+        return std::nullopt;
+      }
+      // No object could be added after it, and the handle seed would wrap.
+      if (isLastHandle(handle)) {
+        error = L"a " + quotedName(dxf) + L" holds the last handle " + hexText(handle) +
+                L", which leaves no room for new objects";
+        return std::nullopt;
+      }
+      return handle;
+    }
+  // Files without handles (R12): the next free one, above every handle of
+  // the file.
+  std::uint64_t handle = std::max<std::uint64_t>(db_.handseed().value(), survey_.highestHandle + 1);
+  AcDbObjectId taken;
+  while (db_.getAcDbObjectId(taken, false, AcDbHandle(handle)) == Acad::eOk) ++handle;
+  return handle;
+}
+
+void DxfReader::keepGroupHandle(const std::wstring& group, AcDbObjectId owner) {
+  std::uint64_t handle = 0;
+  for (std::size_t k = 1; k < items_.size(); ++k)
+    if (items_[k].code == 5 && !handleOf(items_[k], handle)) return;
+  AcDbObjectId slot;
+  if (handle == 0 || isLastHandle(handle) || owner.isNull() || db_.impl().stubOf(handle) != nullptr ||
+      db_.getAcDbObjectId(slot, true, AcDbHandle(handle)) != Acad::eOk)
+    return;
+  db_.impl().dxfGroupHandles[{owner.handle().value(), group}] = handle;
+}
+
+// The record a name in a handle group stands for: in the table that the
+// group names for the record's kind, else in the first table holding it;
+// read already, or later in the file.
+AcDbObjectId DxfReader::recordByName(const std::wstring& dxf, int code, const std::wstring& name) {
+  std::vector<std::wstring> tables;
+  if (dxf == L"DIMSTYLE" && code == 340) tables.push_back(L"STYLE");
+  if (dxf == L"DIMSTYLE" && code >= 341 && code <= 344) tables.push_back(L"BLOCK_RECORD");
+  if (dxf == L"DIMSTYLE" && code >= 345 && code <= 347) tables.push_back(L"LTYPE");
+  for (const TableKind& kind : kTableKinds) tables.push_back(kind.name);
+  for (const std::wstring& table : tables) {
+    AcDbSymbolTable* open = nullptr;
+    AcDbObjectId id;
+    if (acdbOpenObject(open, tableIdOf(db_, table), AcDb::kForRead) == Acad::eOk) {
+      open->getAt(table == L"BLOCK_RECORD" ? blockName(name).c_str() : name.c_str(), id);
+      open->close();
+    }
+    if (!id.isNull()) return id;
+    const auto t = survey_.records.find(table);
+    if (t == survey_.records.end()) continue;
+    const auto r = t->second.find(name);
+    if (r != t->second.end() && db_.getAcDbObjectId(id, true, AcDbHandle(r->second)) == Acad::eOk) return id;
+  }
+  return AcDbObjectId::kNull;
+}
+
+// The tables the entities need are there before the first entity: the
+// file's own, and those it left out.
+void DxfReader::tablesNeeded() {
+  if (tablesMade_) return;
+  tablesMade_ = true;
+  joinTable();
+  db_.resolveStandardObjects();
+  vlt::db::addMissingTables(db_);
+}
+
+// A table's records join it when the table ends; later records look them
+// up by name.
+void DxfReader::joinTable() {
+  if (table_.isNull()) return;
+  if (auto it = owned_.find(table_); it != owned_.end()) {
+    joinOwned(it->first, it->second);
+    owned_.erase(it);
+  }
+  table_ = AcDbObjectId::kNull;
+  db_.resolveStandardObjects();
+}
+
+std::optional<std::wstring> DxfReader::tableRecord() {
+  const std::wstring dxf = items_[0].text;
+  if (dxf == L"ENDTAB") {
+    joinTable();
+    return std::nullopt;
+  }
+  if (dxf == L"TABLE") {
+    joinTable();
+    std::wstring name;
+    for (std::size_t k = 1; k < items_.size() && name.empty(); ++k)
+      if (items_[k].code == 2 && items_[k].kind == DxfValue::kText) name = items_[k].text;
+    const AcRxClass* cls = tableClassNamed(name);
+    // A table of a kind the host does not have, or a second table of a
+    // kind, keeps nothing: its records are passed over.
+    if (cls == nullptr || !tableIdOf(db_, name).isNull()) return std::nullopt;
+    Position position;
+    if (auto e = object(cls, dxf, position)) return e;
+    return std::nullopt;
+  }
+  if (table_.isNull()) return std::nullopt;
+  return object(classFor(dxf), dxf, {table_, Position::Fits::kTable});
+}
+
+// A BLOCK names the block its entities belong to, up to its ENDBLK: the
+// record of its 330, else of its name; R12 files have no block records,
+// so a block of a name the table lacks is made.
+std::optional<std::wstring> DxfReader::blockBegin() {
+  tablesNeeded();
+  sequence_ = {};
+  std::wstring name, comments;
+  AcGePoint3d origin;
+  AcDbObjectId given;
+  for (std::size_t k = 1; k < items_.size(); ++k) {
+    const DxfItem& item = items_[k];
+    if ((item.code == 2 || item.code == 3) && item.kind == DxfValue::kText && name.empty()) name = item.text;
+    else if (item.code == 4 && item.kind == DxfValue::kText) comments = item.text;
+    else if (item.code == 10 && item.kind == DxfValue::kPoint) origin = AcGePoint3d(item.real[0], item.real[1], item.real[2]);
+    else if (item.code == 330 && item.kind == DxfValue::kObjectId) given = item.id;
+  }
+  name = blockName(name);
+  block_ = derivedFrom(given, AcDbBlockTableRecord::desc()) ? given : AcDbObjectId::kNull;
+  AcDbBlockTable* table = nullptr;
+  if (block_.isNull() && db_.getBlockTable(table, AcDb::kForWrite) == Acad::eOk) {
+    if (table->getAt(name.c_str(), block_) != Acad::eOk) {
+      auto* record = new AcDbBlockTableRecord();
+      record->setName(name.c_str());
+      if (table->add(block_, record) == Acad::eOk) {
+        record->close();
+      } else {
+        delete record;
+        block_ = AcDbObjectId::kNull;
+      }
+    }
+    table->close();
+  }
+  if (block_.isNull()) return L"the BLOCK " + quotedName(name) + L" has no block record";
+  keepGroupHandle(L"BLOCK", block_);
+  AcDbBlockTableRecord* record = nullptr;
+  if (acdbOpenObject(record, block_, AcDb::kForWrite) == Acad::eOk) {
+    record->setOrigin(origin);
+    if (!comments.empty()) record->setComments(comments.c_str());
+    record->close();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::wstring> DxfReader::entityRecord() {
+  const std::wstring dxf = items_[0].text;
+  if (dxf == L"BLOCK") return blockBegin();
+  if (dxf == L"ENDBLK") {
+    keepGroupHandle(dxf, block_);
+    block_ = AcDbObjectId::kNull;
+    sequence_ = {};
+    return std::nullopt;
+  }
+  tablesNeeded();
+  if (dxf == L"SEQEND" && (sequence_.attributes || !hasGroup(5))) {
+    // The end of a reference's attributes, or one without a handle: the
+    // owner makes its own.
+    keepGroupHandle(dxf, sequence_.owner);
+    sequence_ = {};
+    return std::nullopt;
+  }
+  Position position;
+  if (dxf == L"VERTEX") {
+    if (!sequence_.attributes) position = {sequence_.owner, Position::Fits::kPolyline};
+  } else if (dxf == L"ATTRIB") {
+    if (sequence_.attributes) position = {sequence_.owner, Position::Fits::kReference};
+  } else if (dxf == L"SEQEND") {
+    position = {sequence_.owner, Position::Fits::kSequenceOwner};
+  } else {
+    // An entity of the ENTITIES section is in model space, or in paper
+    // space when its 67 says so.
+    AcDbObjectId space = db_.modelSpaceId();
+    for (const DxfItem& item : items_)
+      if (item.code == 67 && item.kind == DxfValue::kInteger && item.integer == 1) space = db_.paperSpaceId();
+    position = {section_ == Section::kBlocks ? block_ : space, Position::Fits::kBlock};
+  }
+  const AcRxClass* cls = classFor(dxf);
+  addMissingRecords(dxf);
+  normalizeEntityRecord(cls);
+  return object(cls, dxf, position);
+}
+
+// A layer, linetype or text style an entity names but the file does not
+// define is made with default properties, and noted for the audit.
+void DxfReader::addMissingRecords(const std::wstring& dxf) {
+  const bool text = dxf == L"TEXT" || dxf == L"MTEXT" || dxf == L"ATTRIB" || dxf == L"ATTDEF";
+  for (std::size_t k = 1; k < items_.size(); ++k) {
+    const DxfItem& item = items_[k];
+    if (item.code >= 1000) break;
+    if (item.kind != DxfValue::kText || item.text.empty()) continue;
+    std::wstring table, what;
+    if (item.code == 8) table = L"LAYER", what = L"layer";
+    else if (item.code == 6) table = L"LTYPE", what = L"linetype";
+    else if (item.code == 7 && text) table = L"STYLE", what = L"text style";
+    else continue;
+    AcDbSymbolTable* open = nullptr;
+    if (acdbOpenObject(open, tableIdOf(db_, table), AcDb::kForWrite) != Acad::eOk) continue;
+    AcDbObjectId id;
+    if (open->getAt(item.text.c_str(), id) != Acad::eOk) {
+      AcDbSymbolTableRecord* record = nullptr;
+      if (table == L"LAYER") record = new AcDbLayerTableRecord();
+      else if (table == L"LTYPE") record = new AcDbLinetypeTableRecord();
+      else record = new AcDbTextStyleTableRecord();
+      record->setName(item.text.c_str());
+      if (auto* layer = AcDbLayerTableRecord::cast(record)) layer->setLinetypeObjectId(db_.continuousLinetype());
+      if (open->add(id, record) == Acad::eOk) {
+        record->close();
+        note(id, L"the " + what + L" \"" + item.text + L"\" is used but not defined in the file: made with default properties");
+      } else {
+        delete record;
+      }
+    }
+    open->close();
+  }
+}
+
+// What peers write differently from the form the readers take. Groups of
+// the AcDbEntity part found among the groups of the host's own entity
+// classes (a colour after "100 AcDbLine") join that part when it lacks
+// them. A record without subclass markers (R12) is read by the host's
+// classes as it stands (the filer hands each subclass every group); a
+// proxy gets the AcDbEntity marker before the groups of that part, so
+// that it keeps the others as its own.
+void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
+  const bool host = cls != nullptr && cls->constructor() != nullptr && classOwner(cls) == nullptr;
+  std::size_t entityPart = items_.size(), ownPart = items_.size(), xdata = items_.size();
+  for (std::size_t k = 1; k < items_.size(); ++k) {
+    if (items_[k].code >= 1000 && xdata == items_.size()) xdata = k;
+    if (items_[k].code != 100 || k >= xdata) continue;
+    if (entityPart == items_.size()) entityPart = k;
+    else if (ownPart == items_.size()) ownPart = k;
+  }
+  if (entityPart == items_.size()) {
+    if (host) return;
+    // No marker at all: the object groups, the AcDbEntity part with the
+    // common groups, then the rest.
+    std::vector<DxfItem> object, entity, rest;
+    for (std::size_t k = 1; k < xdata; ++k) {
+      DxfItem& item = items_[k];
+      (isObjectGroup(item.code) && entity.empty() && rest.empty() ? object
+       : isCommonEntityGroup(item.code) || item.code == 67     ? entity
+                                                                : rest)
+          .push_back(std::move(item));
+    }
+    std::vector<DxfItem> out;
+    out.push_back(std::move(items_[0]));
+    for (auto& i : object) out.push_back(std::move(i));
+    out.push_back(DxfItem::makeText(100, L"AcDbEntity"));
+    for (auto& i : entity) out.push_back(std::move(i));
+    for (auto& i : rest) out.push_back(std::move(i));
+    for (std::size_t k = xdata; k < items_.size(); ++k) out.push_back(std::move(items_[k]));
+    items_ = std::move(out);
+    filer_.setReadWindow(0, items_.size());
+    return;
+  }
+  if (!host || ownPart == items_.size()) return;
+  std::vector<DxfItem> moved;
+  for (std::size_t k = ownPart; k < xdata;) {
+    const int code = items_[k].code;
+    const bool inEntityPart =
+        std::any_of(items_.begin() + entityPart, items_.begin() + ownPart, [&](const DxfItem& i) { return i.code == code; });
+    if (isCommonEntityGroup(code) && !inEntityPart) {
+      moved.push_back(std::move(items_[k]));
+      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(k));
+      --xdata;
+    } else {
+      ++k;
+    }
+  }
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(ownPart), std::make_move_iterator(moved.begin()),
+                std::make_move_iterator(moved.end()));
+  filer_.setReadWindow(0, items_.size());
+}
+
+bool DxfReader::fits(AcDbObjectId owner, Position::Fits kind) const {
+  switch (kind) {
+    case Position::Fits::kNothing: return true;
+    case Position::Fits::kTable: return derivedFrom(owner, AcDbSymbolTable::desc());
+    case Position::Fits::kBlock: return derivedFrom(owner, AcDbBlockTableRecord::desc());
+    case Position::Fits::kReference: return derivedFrom(owner, AcDbBlockReference::desc());
+    case Position::Fits::kPolyline:
+      return derivedFrom(owner, AcDb2dPolyline::desc()) || derivedFrom(owner, AcDb3dPolyline::desc()) ||
+             derivedFrom(owner, AcDbPolygonMesh::desc());
+    case Position::Fits::kSequenceOwner:
+      return fits(owner, Position::Fits::kPolyline) || fits(owner, Position::Fits::kReference);
+  }
+  return false;
+}
+
+// A record of a class this host does not have becomes a proxy that keeps
+// its items (an entity when its class says so, it has entity data, or it
+// stands among the entities).
+AcDbObject* DxfReader::makeProxy(const std::wstring& dxf, bool entity) const {
+  vlt::db::ProxyData kept;
+  kept.dxfName = dxf;
+  if (const ClassInfo* c = classInfoFor(dxf, 1, items_.size())) {
+    kept.className = c->name;
+    kept.appName = c->app;
+    kept.proxyFlags = c->flags;
+    entity = entity || c->entity;
+  }
+  for (std::size_t k = 1; k < items_.size() && !entity; ++k) entity = isText(k, AcDb::kDxfSubclass, L"AcDbEntity");
+  if (entity) {
+    auto* proxy = new AcDbProxyEntity();
+    proxy->setProxyData(std::move(kept));
+    return proxy;
+  }
+  auto* proxy = new AcDbProxyObject();
+  proxy->setProxyData(std::move(kept));
+  return proxy;
+}
+
+std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::wstring& dxf, const Position& position) {
+  const bool amongEntities = section_ == Section::kBlocks || section_ == Section::kEntities;
+  AcDbObject* obj = cls != nullptr && cls->constructor() != nullptr ? AcDbObject::cast(cls->create()) : nullptr;
+  if (obj == nullptr) {
+    // Tables and records of unknown kinds have no place among the tables.
+    if (section_ == Section::kTables) return std::nullopt;
+    obj = makeProxy(dxf, amongEntities);
+  }
+  const std::wstring quoted = quotedName(dxf);
+  std::wstring bad;
+  const std::optional<std::uint64_t> given = handleOfRecord(dxf, bad);
+  if (!given) {
+    delete obj;
+    return bad;
+  }
+  const std::uint64_t handle = *given;
+  AcDbObjectId id;
+  if (db_.addObjectWithHandle(id, obj, AcDbHandle(handle)) != Acad::eOk) {
+    delete obj;
+    return L"handle " + hexText(handle) + L" of a " + quoted + L" is used twice";
+  }
+  AcDbObject* open = nullptr;
+  if (acdbOpenAcDbObject(open, id, AcDb::kForWrite, true) != Acad::eOk || open == nullptr)
+    return L"a " + quoted + L" cannot be opened for reading";
+  // A record without subclass markers (R12) hands every group to each of
+  // its class's subclass readers.
+  const bool markers = hasGroup(AcDb::kDxfSubclass);
+  filer_.resetFilerStatus();
+  filer_.setReadWindow(1, items_.size());
+  filer_.setWithoutSubclassMarkers(!markers);
+  Acad::ErrorStatus es = open->dxfIn(&filer_);
+  if (es == Acad::eMakeMeProxy) {
+    // A record newer than its class's reader is kept as it stands in a
+    // proxy, as the binary reader keeps it.
+    AcDbObject* proxy = makeProxy(dxf, amongEntities);
+    if (open->handOverTo(proxy) == Acad::eOk) {
+      delete open;
+      open = proxy;
+      filer_.resetFilerStatus();
+      filer_.setReadWindow(1, items_.size());
+      es = open->dxfIn(&filer_);
+    } else {
+      delete proxy;
+    }
+  }
+  filer_.setWithoutSubclassMarkers(false);
+  if (es == Acad::eOk) originalClass(open, 1, items_.size());
+  if (section_ == Section::kTables && dxf == L"TABLE") table_ = id;
+  // The owner the record names is kept when it is of the kind its place
+  // calls for; otherwise the record belongs where it stands.
+  if (!position.owner.isNull() && !fits(open->ownerId(), position.fits)) open->setOwnerId(position.owner);
+  if (amongEntities) {
+    if (dynamic_cast<vlt::db::SequenceOwner*>(open) != nullptr) sequence_ = {id, false};
+    else if (AcDbBlockReference::cast(open) != nullptr) sequence_ = {id, true};
+    else if (dxf != L"VERTEX" && dxf != L"ATTRIB") sequence_ = {};
+  }
+  if (open->isKindOf(AcDbSymbolTableRecord::desc()) || open->isKindOf(AcDbEntity::desc()))
+    owned_[open->ownerId()].push_back(id);
+  open->close();
+  for (std::wstring& text : pendingNotes_) note(id, L"the " + quoted + L" of handle " + hexText(handle) + L": " + text);
+  pendingNotes_.clear();
+  if (es != Acad::eOk && !filer_.readPastEnd()) {
+    std::wstring why = filer_.errorMessage();
+    return L"the " + quoted + L" of handle " + hexText(handle) + L" cannot be read" + (why.empty() ? L"" : L": " + why);
+  }
+  return std::nullopt;
+}
+
+// A table lists its records and a block its entities; DXF holds no such
+// list (the records follow their table, the entities name their block or
+// stand in it), so they join their owner here, in file order, after those
+// it lists already. The owner's binary record ends with that list (a count
+// and the ids); the list is replaced and the record read back in.
+void DxfReader::joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>& ids) {
+  AcDbObject* owner = nullptr;
+  if (ownerId.isNull() || acdbOpenAcDbObject(owner, ownerId, AcDb::kForWrite, true) != Acad::eOk) return;
+  if (auto* ref = AcDbBlockReference::cast(owner)) {
+    // A reference's attributes follow it in the file.
+    std::vector<AcDbObjectId> attributes = ref->attributeIds();
+    for (const AcDbObjectId& id : ids) {
+      if (derivedFrom(id, AcDbAttribute::desc()) && std::find(attributes.begin(), attributes.end(), id) == attributes.end())
+        attributes.push_back(id);
+    }
+    ref->vltSetAttributeIds(attributes);
+  } else if (owner->isKindOf(AcDbSymbolTable::desc()) || owner->isKindOf(AcDbBlockTableRecord::desc())) {
+    auto* table = AcDbSymbolTable::cast(owner);
+    auto* block = AcDbBlockTableRecord::cast(owner);
+    std::vector<AcDbObjectId> listed = table != nullptr ? table->recordIds() : block->entityIds();
+    const std::size_t before = listed.size();
+    for (const AcDbObjectId& id : ids)
+      if (std::find(listed.begin(), listed.end(), id) == listed.end()) listed.push_back(id);
+    BinaryDwgFiler out(AcDb::kFileFiler, &db_);
+    owner->dwgOutFields(&out);
+    std::vector<std::uint8_t> data = out.data();
+    std::vector<DwgReference> refs = out.references();
+    const std::size_t tail = 4 + 4 * before;
+    if (data.size() >= tail && refs.size() >= before) {
+      data.resize(data.size() - tail);
+      refs.resize(refs.size() - before);
+      auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+      };
+      put32(static_cast<std::uint32_t>(listed.size()));
+      for (const AcDbObjectId& id : listed) {
+        put32(static_cast<std::uint32_t>(refs.size()));
+        refs.push_back({ReferenceKind::kHardOwnership, id});
+      }
+      BinaryDwgFiler in(std::move(data), std::move(refs), AcDb::kFileFiler, &db_);
+      owner->dwgInFields(&in);
+    }
+  } else if (auto* seqOwner = dynamic_cast<vlt::db::SequenceOwner*>(owner)) {
+    seqOwner->entitySequence().join(ids);
+  }
+  owner->close();
+}
+
+}  // namespace vlt::host

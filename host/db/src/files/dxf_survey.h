@@ -1,0 +1,29 @@
+#pragma once
+// The first pass over a DXF file, before anything is read into a drawing:
+// malformed text is refused, and what the second pass needs to know ahead
+// is noted (the highest handle, so that handles made up for records
+// without one cannot meet a later record's; the table records' handles
+// by name, for names in handle groups that name records further on).
+#include "core/charcase.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace vlt::host {
+
+struct DxfSurvey {
+  struct NoCase {
+    bool operator()(const std::wstring& a, const std::wstring& b) const { return compareNoCase(a, b) < 0; }
+  };
+  bool failed = false;
+  std::wstring message;
+  std::uint64_t highestHandle = 0;
+  // table name (LAYER, STYLE, ..., BLOCK_RECORD) -> record name -> handle
+  std::map<std::wstring, std::map<std::wstring, std::uint64_t, NoCase>> records;
+};
+
+DxfSurvey surveyDxf(std::string_view text, unsigned codePage);
+
+}  // namespace vlt::host
