@@ -69,8 +69,9 @@ class DxfReader {
   // holds as a subclass marker, else the first. Null when there is none.
   const ClassInfo* classInfoFor(const std::wstring& dxf, std::size_t begin, std::size_t end) const;
   const AcRxClass* classFor(const std::wstring& dxfName);
-  // The record's handle (5, 105), or one made up when it has none; nullopt
-  // with `error` set when it holds one that is none.
+  // The record's handle (5, 105), or one made up when a table, record or
+  // entity has none; nullopt with `error` set when it holds one that is
+  // none, or when an object of the OBJECTS section has none.
   std::optional<std::uint64_t> handleOfRecord(const std::wstring& dxf, std::wstring& error);
   // The handle of a group that is no object here (BLOCK, ENDBLK, the SEQEND
   // after attributes) is kept with its owner, so that the drawing written

@@ -109,8 +109,13 @@ std::optional<std::uint64_t> DxfReader::handleOfRecord(const std::wstring& dxf, 
       }
       return handle;
     }
-  // Files without handles (R12): the next free one, above every handle of
-  // the file.
+  // Objects are found by their handles only: one without is damaged.
+  if (section_ == Section::kObjects) {
+    error = L"a " + quotedName(dxf) + L" has no handle";
+    return std::nullopt;
+  }
+  // Tables, records and entities of files without handles (R12): the next
+  // free one, above every handle of the file.
   std::uint64_t handle = std::max<std::uint64_t>(db_.handseed().value(), survey_.highestHandle + 1);
   AcDbObjectId taken;
   while (db_.getAcDbObjectId(taken, false, AcDbHandle(handle)) == Acad::eOk) ++handle;
