@@ -82,6 +82,15 @@ bool isCommonEntityGroup(int code) {
   }
 }
 
+// The subclass an entity kind of R12 files has in later versions, for a
+// kind the host lacks (read as a proxy): "AcDb" and the name for others.
+std::wstring subclassOfR12Kind(const std::wstring& dxf) {
+  if (dxf == L"TRACE") return L"AcDbTrace";
+  if (dxf == L"SHAPE") return L"AcDbShape";
+  if (dxf == L"3DLINE") return L"AcDbLine";
+  return L"AcDb" + dxf;
+}
+
 // The groups of the object part, before any subclass.
 bool isObjectGroup(int code) { return code == 5 || code == 105 || code == 102 || code == 330 || code == 360; }
 
@@ -323,8 +332,9 @@ void DxfReader::addMissingRecords(const std::wstring& dxf) {
 // classes (a colour after "100 AcDbLine") join that part when it lacks
 // them. A record without subclass markers (R12) is read by the host's
 // classes as it stands (the filer hands each subclass every group); a
-// proxy gets the AcDbEntity marker before the groups of that part, so
-// that it keeps the others as its own.
+// proxy gets the AcDbEntity marker before the groups of that part and the
+// marker later versions give its kind before the others, which it keeps as
+// its own.
 void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
   const bool host = cls != nullptr && cls->constructor() != nullptr && classOwner(cls) == nullptr;
   std::size_t entityPart = items_.size(), ownPart = items_.size(), xdata = items_.size();
@@ -347,10 +357,12 @@ void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
           .push_back(std::move(item));
     }
     std::vector<DxfItem> out;
+    const std::wstring dxf = items_[0].text;
     out.push_back(std::move(items_[0]));
     for (auto& i : object) out.push_back(std::move(i));
     out.push_back(DxfItem::makeText(100, L"AcDbEntity"));
     for (auto& i : entity) out.push_back(std::move(i));
+    out.push_back(DxfItem::makeText(100, subclassOfR12Kind(dxf)));
     for (auto& i : rest) out.push_back(std::move(i));
     for (std::size_t k = xdata; k < items_.size(); ++k) out.push_back(std::move(items_[k]));
     items_ = std::move(out);

@@ -1,0 +1,393 @@
+// DXF as other programs write it: owners by position, R12 files without
+// handles or block records, records without subclass markers, names in
+// handle groups, comments, code pages, binary DXF, and the table records an
+// entity names but the file lacks.
+#include "core/textcodec.h"
+#include "db/dbattr.h"
+#include "db/dbblockref.h"
+#include "db/dbdatabase.h"
+#include "db/dbents.h"
+#include "db/dbpoly2d3d.h"
+#include "db/dbproxy.h"
+#include "db/dbreadfindings.h"
+#include "db/dbsymtb.h"
+#include "db/dbtext.h"
+#include "db/dbviewport.h"
+#include "db/drawingfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Groups = std::vector<std::pair<int, std::string>>;
+
+// The ASCII DXF of groups.
+std::string ascii(const Groups& groups) {
+  std::string out;
+  char code[16];
+  for (const auto& [c, value] : groups) {
+    std::snprintf(code, sizeof code, "%3d\n", c);
+    out += code + value + "\n";
+  }
+  return out;
+}
+
+Groups operator+(Groups a, const Groups& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+Groups section(const char* name, const Groups& body) {
+  return Groups{{0, "SECTION"}, {2, name}} + body + Groups{{0, "ENDSEC"}};
+}
+
+Groups point(int code, double x, double y, double z = 0.0) {
+  return {{code, std::to_string(x)}, {code + 10, std::to_string(y)}, {code + 20, std::to_string(z)}};
+}
+
+std::unique_ptr<AcDbDatabase> read(const std::string& text) {
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  const auto result = vlt::host::readDxf(*db, text);
+  EXPECT_TRUE(result.ok()) << vlt::host::wideToUtf8(result.message);
+  return db;
+}
+
+template <class T>
+struct Opened {
+  T* object = nullptr;
+  Opened(AcDbObjectId id) { EXPECT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk); }
+  ~Opened() {
+    if (object != nullptr) object->close();
+  }
+  T* operator->() const { return object; }
+};
+
+AcDbObjectId byHandle(AcDbDatabase& db, const char* handle) {
+  AcDbObjectId id;
+  db.getAcDbObjectId(id, false, AcDbHandle(std::strtoull(handle, nullptr, 16)));
+  return id;
+}
+
+// The entities of a block of classes derived from `cls`.
+std::vector<AcDbObjectId> entitiesOf(AcDbObjectId block, const AcRxClass* cls) {
+  std::vector<AcDbObjectId> out;
+  Opened<AcDbBlockTableRecord> btr(block);
+  for (AcDbObjectId id : btr->entityIds())
+    if (id.objectClass() != nullptr && id.objectClass()->isDerivedFrom(cls)) out.push_back(id);
+  return out;
+}
+
+AcDbObjectId recordNamed(AcDbObjectId table, const wchar_t* name) {
+  Opened<AcDbSymbolTable> t(table);
+  AcDbObjectId id;
+  t->getAt(name, id);
+  return id;
+}
+
+const Groups kBlockRecords = section(
+    "TABLES", {{0, "TABLE"}, {2, "BLOCK_RECORD"}, {5, "1"}, {100, "AcDbSymbolTable"}, {70, "3"},
+               {0, "BLOCK_RECORD"}, {5, "1F"}, {330, "1"}, {100, "AcDbSymbolTableRecord"},
+               {100, "AcDbBlockTableRecord"}, {2, "*Model_Space"},
+               {0, "BLOCK_RECORD"}, {5, "1B"}, {330, "1"}, {100, "AcDbSymbolTableRecord"},
+               {100, "AcDbBlockTableRecord"}, {2, "*Paper_Space"},
+               {0, "BLOCK_RECORD"}, {5, "20"}, {330, "1"}, {100, "AcDbSymbolTableRecord"},
+               {100, "AcDbBlockTableRecord"}, {2, "COLUMN"},
+               {0, "ENDTAB"}});
+
+Groups entity(const char* kind, const char* handle, const Groups& own) {
+  return Groups{{0, kind}, {5, handle}, {100, "AcDbEntity"}, {8, "0"}} + own;
+}
+
+// Vertices and SEQEND whose 330 names the block record (as ezdxf writes
+// them) or nothing, attributes without one, entities of a block and of
+// paper space without one.
+TEST(DxfPeers, OwnersComeFromWhereARecordStands) {
+  const std::string text = ascii(
+      kBlockRecords +
+      section("BLOCKS", Groups{{0, "BLOCK"}, {5, "21"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockBegin"},
+                               {2, "COLUMN"}, {70, "2"}} +
+                            point(10, 1, 2) + entity("LINE", "22", {{100, "AcDbLine"}}) + point(10, 0, 0) +
+                            point(11, 1, 1) + Groups{{0, "ENDBLK"}, {5, "23"}, {100, "AcDbEntity"}, {8, "0"}}) +
+      section("ENTITIES",
+              entity("POLYLINE", "30", {{100, "AcDb2dPolyline"}, {66, "1"}, {70, "0"}}) +
+                  Groups{{0, "VERTEX"}, {5, "31"}, {330, "1F"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbVertex"},
+                         {100, "AcDb2dVertex"}} +
+                  point(10, 0, 0) + entity("VERTEX", "32", {{100, "AcDbVertex"}, {100, "AcDb2dVertex"}}) +
+                  point(10, 5, 0) + Groups{{0, "SEQEND"}, {5, "33"}, {330, "1F"}, {100, "AcDbEntity"}, {8, "0"}} +
+                  entity("INSERT", "40", {{100, "AcDbBlockReference"}, {66, "1"}, {2, "COLUMN"}}) + point(10, 3, 3) +
+                  entity("ATTRIB", "41", {{100, "AcDbText"}, {40, "1"}, {1, "C1"}, {100, "AcDbAttribute"}, {2, "MARK"}}) +
+                  point(10, 3, 3) + Groups{{0, "SEQEND"}, {5, "42"}, {100, "AcDbEntity"}, {8, "0"}} +
+                  entity("LINE", "50", {{67, "1"}, {100, "AcDbLine"}}) + point(10, 0, 0) + point(11, 9, 9)) +
+      Groups{{0, "EOF"}});
+  auto db = read(text);
+  const AcDbObjectId polyline = byHandle(*db, "30");
+  ASSERT_FALSE(polyline.isNull());
+  {
+    Opened<AcDb2dPolyline> pl(polyline);
+    EXPECT_EQ(pl->entitySequence().size(), 2u);
+  }
+  for (const char* vertex : {"31", "32"}) {
+    Opened<AcDbEntity> v(byHandle(*db, vertex));
+    EXPECT_EQ(v->ownerId(), polyline) << vertex;
+  }
+  {
+    Opened<AcDbBlockReference> ref(byHandle(*db, "40"));
+    ASSERT_EQ(ref->attributeIds().size(), 1u);
+    EXPECT_EQ(ref->attributeIds()[0], byHandle(*db, "41"));
+  }
+  Opened<AcDbEntity> paper(byHandle(*db, "50"));
+  EXPECT_EQ(paper->ownerId(), db->paperSpaceId());
+  Opened<AcDbEntity> inBlock(byHandle(*db, "22"));
+  EXPECT_EQ(inBlock->ownerId(), byHandle(*db, "20"));
+  Opened<AcDbBlockTableRecord> column(byHandle(*db, "20"));
+  EXPECT_TRUE(column->origin().isEqualTo(AcGePoint3d(1, 2, 0)));
+  EXPECT_EQ(entitiesOf(db->modelSpaceId(), AcDbEntity::desc()).size(), 2u);  // the polyline and the reference
+}
+
+// An R12 file: no handles, no block records, no subclass markers, a layer
+// table of its own, entities on a layer and a linetype the file does not
+// define, a block of R12's model-space name.
+TEST(DxfPeers, R12FilesReadWithTheirTablesBlocksAndMissingRecordsMade) {
+  const std::string text = ascii(
+      section("HEADER", {{9, "$ACADVER"}, {1, "AC1009"}}) +
+      section("TABLES", {{0, "TABLE"}, {2, "LAYER"}, {70, "1"}, {0, "LAYER"}, {2, "Walls"}, {70, "0"}, {62, "1"},
+                         {6, "CONTINUOUS"}, {0, "ENDTAB"}}) +
+      section("BLOCKS", Groups{{0, "BLOCK"}, {8, "0"}, {2, "$MODEL_SPACE"}, {70, "0"}} + point(10, 0, 0) +
+                            Groups{{0, "ENDBLK"}, {8, "0"}, {0, "BLOCK"}, {8, "0"}, {2, "DOOR"}, {70, "0"}} +
+                            point(10, 5, 5) + Groups{{0, "CIRCLE"}, {8, "Walls"}} + point(10, 1, 1) +
+                            Groups{{40, "2"}, {0, "ENDBLK"}, {8, "0"}}) +
+      section("ENTITIES", Groups{{0, "LINE"}, {8, "Walls"}, {62, "3"}} + point(10, 0, 0) + point(11, 4, 0) +
+                              Groups{{0, "TEXT"}, {8, "Notes"}, {6, "DASHDOT"}, {7, "Narrow"}} + point(10, 1, 1) +
+                              Groups{{40, "0.5"}, {1, "W1"}, {0, "INSERT"}, {8, "0"}, {2, "DOOR"}} + point(10, 2, 2)) +
+      Groups{{0, "EOF"}});
+  auto db = read(text);
+  const auto lines = entitiesOf(db->modelSpaceId(), AcDbLine::desc());
+  ASSERT_EQ(lines.size(), 1u);
+  {
+    Opened<AcDbLine> line(lines[0]);
+    EXPECT_EQ(line->layerId(), recordNamed(db->layerTableId(), L"Walls"));
+    EXPECT_EQ(line->colorIndex(), 3);
+    EXPECT_TRUE(line->endPoint().isEqualTo(AcGePoint3d(4, 0, 0)));
+  }
+  const AcDbObjectId door = recordNamed(db->blockTableId(), L"DOOR");
+  ASSERT_FALSE(door.isNull());
+  EXPECT_EQ(entitiesOf(door, AcDbCircle::desc()).size(), 1u);
+  {
+    Opened<AcDbBlockTableRecord> block(door);
+    EXPECT_TRUE(block->origin().isEqualTo(AcGePoint3d(5, 5, 0)));
+  }
+  // The layer, linetype and text style the text names are made, noted once each.
+  const AcDbObjectId notes = recordNamed(db->layerTableId(), L"Notes");
+  const AcDbObjectId dashdot = recordNamed(db->linetypeTableId(), L"DASHDOT");
+  const AcDbObjectId narrow = recordNamed(db->textStyleTableId(), L"Narrow");
+  for (AcDbObjectId made : {notes, dashdot, narrow}) {
+    ASSERT_FALSE(made.isNull());
+    EXPECT_EQ(vlt::db::readFindingsOf(*db, made).size(), 1u);
+  }
+  EXPECT_EQ(vlt::db::readFindings(*db).size(), 3u);
+  const auto texts = entitiesOf(db->modelSpaceId(), AcDbText::desc());
+  ASSERT_EQ(texts.size(), 1u);
+  Opened<AcDbText> t(texts[0]);
+  EXPECT_EQ(t->layerId(), notes);
+  EXPECT_EQ(t->textStyle(), narrow);
+  // The standard objects the file leaves out are there, and the drawing
+  // writes and reads again.
+  EXPECT_FALSE(db->namedObjectsDictionaryId().isNull());
+  EXPECT_FALSE(recordNamed(db->textStyleTableId(), L"Standard").isNull());
+  std::string again;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, again).ok());
+  auto back = read(again);
+  EXPECT_EQ(entitiesOf(back->modelSpaceId(), AcDbEntity::desc()).size(), 3u);
+}
+
+// Handle groups holding names (R12-style writers): found in the table the
+// group names, else dropped and noted; an empty group is no reference.
+TEST(DxfPeers, NamesInHandleGroupsAreLookedUp) {
+  const std::string text = ascii(
+      kBlockRecords +
+      section("TABLES", {{0, "TABLE"}, {2, "STYLE"}, {5, "3"}, {100, "AcDbSymbolTable"}, {70, "1"},
+                         {0, "STYLE"}, {5, "11"}, {330, "3"}, {100, "AcDbSymbolTableRecord"},
+                         {100, "AcDbTextStyleTableRecord"}, {2, "Standard"}, {70, "0"}, {40, "0"}, {41, "1"},
+                         {0, "ENDTAB"}, {0, "TABLE"}, {2, "DIMSTYLE"}, {5, "A"}, {100, "AcDbSymbolTable"},
+                         {70, "1"}, {0, "DIMSTYLE"}, {105, "27"}, {330, "A"}, {100, "AcDbSymbolTableRecord"},
+                         {100, "AcDbDimStyleTableRecord"}, {2, "ISO-25"}, {70, "0"}, {340, "Standard"}, {341, ""},
+                         {0, "ENDTAB"}, {0, "TABLE"}, {2, "LAYER"}, {5, "2"}, {100, "AcDbSymbolTable"}, {70, "1"},
+                         {0, "LAYER"}, {5, "10"}, {330, "2"}, {100, "AcDbSymbolTableRecord"},
+                         {100, "AcDbLayerTableRecord"}, {2, "0"}, {70, "0"}, {62, "7"}, {390, "Normal"},
+                         {0, "ENDTAB"}}) +
+      section("ENTITIES", {}) + Groups{{0, "EOF"}});
+  auto db = read(text);
+  {
+    Opened<AcDbDimStyleTableRecord> dim(byHandle(*db, "27"));
+    EXPECT_EQ(dim->dimtxsty(), byHandle(*db, "11"));
+  }
+  EXPECT_TRUE(vlt::db::readFindingsOf(*db, byHandle(*db, "27")).empty());
+  const auto notes = vlt::db::readFindingsOf(*db, byHandle(*db, "10"));
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes[0].text.find(L"\"Normal\""), std::wstring::npos);
+  EXPECT_NE(notes[0].text.find(L"dropped"), std::wstring::npos);
+}
+
+std::wstring onlyText(AcDbDatabase& db) {
+  const auto texts = entitiesOf(db.modelSpaceId(), AcDbText::desc());
+  if (texts.size() != 1) return L"(" + std::to_wstring(texts.size()) + L" texts)";
+  Opened<AcDbText> t(texts[0]);
+  return t->textString();
+}
+
+// Texts before R2007 in the drawing's code page, UTF-8 from R2007 on and in
+// files that name no version; \U+XXXX in any; 999 comments anywhere.
+TEST(DxfPeers, TextsDecodeByVersionAndCodePage) {
+  const struct {
+    const char* version;
+    const char* page;
+    const char* bytes;
+    const wchar_t* text;
+  } cases[] = {
+      {"AC1015", "ANSI_1252", "W\xe4nde \\U+03B1", L"W\u00e4nde \u03b1"},
+      {"AC1009", "ANSI_1251", "\xc4\xee\xec", L"\u0414\u043e\u043c"},
+      {"AC1015", "DOS850", "\x84", L"\u00e4"},
+      {"AC1018", "ANSI_932", "\xe4", L"\u00e4"},  // a page the host lacks reads as Windows-1252
+      {"AC1021", "ANSI_1252", "W\xc3\xa4nde", L"W\u00e4nde"},
+      {"AC1032", "ANSI_1252", "\\U+00E4 \\U+zz", L"\u00e4 \\U+zz"},
+      {nullptr, nullptr, "W\xc3\xa4nde", L"W\u00e4nde"},
+  };
+  for (const auto& c : cases) {
+    Groups header;
+    if (c.version != nullptr) header = {{999, "written by hand"}, {9, "$ACADVER"}, {1, c.version},
+                                        {9, "$DWGCODEPAGE"}, {3, c.page}};
+    const std::string text =
+        ascii(Groups{{999, "first line"}} + section("HEADER", header) +
+              section("ENTITIES", Groups{{0, "TEXT"}, {999, "inside"}, {8, "0"}} + point(10, 0, 0) +
+                                      Groups{{40, "1"}, {1, c.bytes}}) +
+              Groups{{0, "EOF"}});
+    auto db = read(text);
+    EXPECT_EQ(onlyText(*db), c.text) << (c.version ? c.version : "no version");
+  }
+}
+
+// Binary DXF: the sentinel, then groups of two-byte codes (one byte in R12
+// files, 255 announcing a two-byte code), values by the kind of the code.
+std::string binary(const Groups& groups, bool oneByteCodes) {
+  std::string out("AutoCAD Binary DXF\r\n\x1a\0", 22);
+  auto put = [&](const void* bytes, std::size_t n) { out.append(static_cast<const char*>(bytes), n); };
+  for (const auto& [code, value] : groups) {
+    if (oneByteCodes && code < 255) {
+      out += static_cast<char>(code);
+    } else {
+      if (oneByteCodes) out += '\xff';
+      const std::int16_t c = static_cast<std::int16_t>(code);
+      put(&c, 2);
+    }
+    if ((code >= 10 && code < 60) || (code >= 110 && code < 150) || (code >= 210 && code < 240)) {
+      const double d = std::stod(value);
+      put(&d, 8);
+    } else if ((code >= 60 && code < 80) || (code >= 270 && code < 290)) {
+      const std::int16_t i = static_cast<std::int16_t>(std::stoi(value));
+      put(&i, 2);
+    } else if (code >= 90 && code < 100) {
+      const std::int32_t i = std::stoi(value);
+      put(&i, 4);
+    } else if (code >= 310 && code < 320) {
+      out += static_cast<char>(value.size() / 2);
+      for (std::size_t i = 0; i < value.size(); i += 2) out += static_cast<char>(std::stoi(value.substr(i, 2), nullptr, 16));
+    } else {
+      out += value;
+      out += '\0';
+    }
+  }
+  return out;
+}
+
+TEST(DxfPeers, BinaryDxfReadsInBothCodeWidths) {
+  const Groups groups = section("HEADER", {{9, "$ACADVER"}, {1, "AC1015"}, {9, "$DWGCODEPAGE"}, {3, "ANSI_1252"}}) +
+                        section("ENTITIES", Groups{{0, "TEXT"}, {8, "0"}, {62, "2"}, {90, "7"}} + point(10, 1.25, 2.5) +
+                                                Groups{{40, "0.1"}, {1, "Gr\xf6\xdf" "e"}}) +
+                        Groups{{0, "EOF"}};
+  for (bool oneByte : {false, true}) {
+    auto db = read(binary(groups, oneByte));
+    EXPECT_EQ(onlyText(*db), L"Gr\u00f6\u00dfe") << oneByte;
+    const auto texts = entitiesOf(db->modelSpaceId(), AcDbText::desc());
+    ASSERT_EQ(texts.size(), 1u);
+    Opened<AcDbText> t(texts[0]);
+    EXPECT_TRUE(t->position().isEqualTo(AcGePoint3d(1.25, 2.5, 0)));
+    EXPECT_DOUBLE_EQ(t->height(), 0.1);
+    EXPECT_EQ(t->colorIndex(), 2);
+  }
+  // A binary file cut inside a group is refused with the byte where it ends.
+  std::string cut = binary(groups, false);
+  cut.resize(cut.size() - 12);
+  AcDbDatabase db(false, true);
+  const auto result = vlt::host::readDxf(db, cut);
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.message.find(L"binary DXF byte"), std::wstring::npos) << vlt::host::wideToUtf8(result.message);
+}
+
+// Peers put groups of the AcDbEntity part among a subclass's own groups
+// (pstoedit: the colour after "100 AcDbLine"); a kind the host lacks, in a
+// file without markers, stays a proxy entity that writes its groups back.
+TEST(DxfPeers, MisplacedEntityGroupsAndUnknownR12Entities) {
+  const std::string text = ascii(
+      section("ENTITIES", entity("LINE", "2A", {{100, "AcDbLine"}, {62, "5"}, {6, "DASHED"}}) + point(10, 0, 0) +
+                              point(11, 1, 1) + Groups{{0, "TRACE"}, {8, "0"}, {62, "4"}} + point(10, 0, 0) +
+                              point(11, 1, 0) + point(12, 0, 1) + point(13, 1, 1)) +
+      Groups{{0, "EOF"}});
+  auto db = read(text);
+  {
+    Opened<AcDbLine> line(byHandle(*db, "2A"));
+    EXPECT_EQ(line->colorIndex(), 5);
+    EXPECT_EQ(line->linetypeId(), recordNamed(db->linetypeTableId(), L"DASHED"));
+  }
+  const auto proxies = entitiesOf(db->modelSpaceId(), AcDbProxyEntity::desc());
+  ASSERT_EQ(proxies.size(), 1u);
+  {
+    Opened<AcDbProxyEntity> trace(proxies[0]);
+    EXPECT_EQ(trace->colorIndex(), 4);
+  }
+  std::string again;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, again).ok());
+  const std::size_t trace = again.find("TRACE\n");
+  ASSERT_NE(trace, std::string::npos);
+  const std::string record = again.substr(trace, again.find("\n  0\n", trace) - trace);
+  EXPECT_NE(record.find("100\nAcDbEntity"), std::string::npos) << record;
+  EXPECT_NE(record.find(" 13\n1"), std::string::npos) << record;
+  EXPECT_EQ(record.find(" 62\n4\n", record.find(" 62\n4\n") + 1), std::string::npos) << "the colour twice: " << record;
+}
+
+// A layout viewport keeps the number a file gives it (its layout's own view
+// is number 1), in both formats; records written before it kept its number
+// read as before.
+TEST(DxfPeers, ViewportsKeepTheirNumber) {
+  const std::string text = ascii(
+      kBlockRecords +
+      section("ENTITIES", entity("VIEWPORT", "60", {{67, "1"}, {100, "AcDbViewport"}}) + point(10, 100, 100) +
+                              Groups{{40, "200"}, {41, "150"}, {68, "2"}, {69, "8"}, {72, "100"}}) +
+      Groups{{0, "EOF"}});
+  auto db = read(text);
+  {
+    Opened<AcDbViewport> vp(byHandle(*db, "60"));
+    EXPECT_EQ(vp->number(), 8);
+  }
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
+  AcDbDatabase binary(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(binary, bytes).ok());
+  {
+    Opened<AcDbViewport> vp(byHandle(binary, "60"));
+    EXPECT_EQ(vp->number(), 8);
+  }
+  std::string again;
+  ASSERT_TRUE(vlt::host::writeDxf(binary, again).ok());
+  EXPECT_NE(again.find(" 68\n2\n 69\n8\n"), std::string::npos);
+  EXPECT_NE(again.find(" 72\n100\n"), std::string::npos);
+}
+
+}  // namespace
