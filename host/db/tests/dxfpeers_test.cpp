@@ -161,6 +161,8 @@ TEST(DxfPeers, R12FilesReadWithTheirTablesBlocksAndMissingRecordsMade) {
       section("TABLES", {{0, "TABLE"}, {2, "LAYER"}, {70, "1"}, {0, "LAYER"}, {2, "Walls"}, {70, "0"}, {62, "1"},
                          {6, "CONTINUOUS"}, {0, "ENDTAB"}}) +
       section("BLOCKS", Groups{{0, "BLOCK"}, {8, "0"}, {2, "$MODEL_SPACE"}, {70, "0"}} + point(10, 0, 0) +
+                            Groups{{0, "ENDBLK"}, {8, "0"}, {0, "BLOCK"}, {8, "0"}, {2, "FRAME"}, {70, "0"}} +
+                            point(10, 0, 0) + Groups{{0, "INSERT"}, {8, "0"}, {2, "DOOR"}} + point(10, 0, 0) +
                             Groups{{0, "ENDBLK"}, {8, "0"}, {0, "BLOCK"}, {8, "0"}, {2, "DOOR"}, {70, "0"}} +
                             point(10, 5, 5) + Groups{{0, "CIRCLE"}, {8, "Walls"}} + point(10, 1, 1) +
                             Groups{{40, "2"}, {0, "ENDBLK"}, {8, "0"}}) +
@@ -183,6 +185,13 @@ TEST(DxfPeers, R12FilesReadWithTheirTablesBlocksAndMissingRecordsMade) {
   {
     Opened<AcDbBlockTableRecord> block(door);
     EXPECT_TRUE(block->origin().isEqualTo(AcGePoint3d(5, 5, 0)));
+  }
+  // A reference finds a block the file defines after it.
+  const auto framed = entitiesOf(recordNamed(db->blockTableId(), L"FRAME"), AcDbBlockReference::desc());
+  ASSERT_EQ(framed.size(), 1u);
+  {
+    Opened<AcDbBlockReference> ref(framed[0]);
+    EXPECT_EQ(ref->blockTableRecord(), door);
   }
   // The layer, linetype and text style the text names are made, noted once each.
   const AcDbObjectId notes = recordNamed(db->layerTableId(), L"Notes");

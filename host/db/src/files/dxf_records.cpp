@@ -175,6 +175,20 @@ void DxfReader::tablesNeeded() {
   joinTable();
   db_.resolveStandardObjects();
   vlt::db::addMissingTables(db_);
+  if (survey_.blockRecordTable) return;
+  // Without block records every block is there before the first entity,
+  // so that a reference finds a block defined further on.
+  AcDbBlockTable* table = nullptr;
+  if (db_.getBlockTable(table, AcDb::kForWrite) != Acad::eOk) return;
+  for (const std::wstring& given : survey_.blocks) {
+    const std::wstring name = blockName(given);
+    if (table->has(name.c_str())) continue;
+    auto* record = new AcDbBlockTableRecord();
+    record->setName(name.c_str());
+    if (table->add(record) == Acad::eOk) record->close();
+    else delete record;
+  }
+  table->close();
 }
 
 // A table's records join it when the table ends; later records look them

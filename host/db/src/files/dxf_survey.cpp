@@ -3,7 +3,6 @@
 #include "db/memorydxffiler.h"
 
 #include <cwchar>
-#include <vector>
 
 namespace vlt::host {
 
@@ -28,8 +27,12 @@ DxfSurvey surveyDxf(std::string_view text, unsigned codePage) {
       if (item.code == 2 && item.kind == DxfValue::kText && name.empty()) name = item.text;
     }
     if (handle > survey.highestHandle) survey.highestHandle = handle;
+    if (section == L"BLOCKS" && kind == L"BLOCK" && !name.empty()) survey.blocks.push_back(name);
     if (section != L"TABLES") continue;
-    if (kind == L"TABLE") table = name;
+    if (kind == L"TABLE") {
+      table = name;
+      survey.blockRecordTable = survey.blockRecordTable || name == L"BLOCK_RECORD";
+    }
     else if (kind == L"ENDTAB") table.clear();
     else if (!table.empty() && !name.empty() && handle != 0) survey.records[table].emplace(name, handle);
   }

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vlt::host {
 
@@ -22,6 +23,11 @@ struct DxfSurvey {
   std::uint64_t highestHandle = 0;
   // table name (LAYER, STYLE, ..., BLOCK_RECORD) -> record name -> handle
   std::map<std::wstring, std::map<std::wstring, std::uint64_t, NoCase>> records;
+  // The names of the BLOCKs in file order, and whether the file has a
+  // BLOCK_RECORD table (R12 files have none: the blocks are known by name
+  // only, and an INSERT may name a block that comes later).
+  std::vector<std::wstring> blocks;
+  bool blockRecordTable = false;
 };
 
 DxfSurvey surveyDxf(std::string_view text, unsigned codePage);

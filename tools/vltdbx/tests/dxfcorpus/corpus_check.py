@@ -186,6 +186,10 @@ def ignored(entity, key):
 # Flags a writer derives from the geometry (a spline's planar and linear
 # bits): one writer leaves them out, another works them out.
 DERIVED_FLAGS = {("SPLINE", "flags"): 8 | 16}
+# Values that carry the kind the entity's own name gives, in a form that
+# depends on the writer's version: an arc dimension's type (5 before R2018,
+# 8 from it); its flag bits count.
+KIND_VALUES = {("ARC_DIMENSION", "dimtype"): 15}
 
 
 def compare_fields(what, a, b):
@@ -195,7 +199,7 @@ def compare_fields(what, a, b):
         other = b.dxf.get(key, b.dxf.get_default(key)) if b.dxf.is_supported(key) else None
         if key in NAMES and isinstance(value, str) and isinstance(other, str):
             value, other = value.upper(), other.upper()
-        derived = DERIVED_FLAGS.get((a.dxftype(), key), 0)
+        derived = DERIVED_FLAGS.get((a.dxftype(), key), 0) | KIND_VALUES.get((a.dxftype(), key), 0)
         if derived and isinstance(value, int) and isinstance(other, int):
             value, other = value & ~derived, other & ~derived
         if not same(value, other):
