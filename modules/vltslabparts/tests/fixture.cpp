@@ -4,7 +4,6 @@
 #include "core/dialogs.h"
 #include "db/dbextents.h"
 #include "db/dbsymtb.h"
-#include "db/fieldlisting.h"
 #include "rx/rxdynlinker.h"
 
 namespace vlt::slabparts::test {
@@ -71,14 +70,6 @@ Outline polyline(const std::vector<Vertex>& vertices, bool closed) {
 Outline square(double x0, double y0, double side, bool counterClockwise) {
   if (counterClockwise) return polyline({{x0, y0, 0}, {x0 + side, y0, 0}, {x0 + side, y0 + side, 0}, {x0, y0 + side, 0}}, true);
   return polyline({{x0, y0, 0}, {x0, y0 + side, 0}, {x0 + side, y0 + side, 0}, {x0 + side, y0, 0}}, true);
-}
-
-std::wstring listed(const AcDbObject& object, const std::wstring& field) {
-  const vlt::host::FieldListing* listing = vlt::host::fieldListingOf(object);
-  if (listing == nullptr) return L"<no listing>";
-  for (const vlt::host::ListedField& f : listing->fieldsOf(object))
-    if (f.name == field) return f.value;
-  return L"<no field " + field + L">";
 }
 
 double widthOf(const AcDbEntity& entity) {

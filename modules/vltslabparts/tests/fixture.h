@@ -8,6 +8,7 @@
 #include "db/memorydxffiler.h"
 #include "db/testing/drawings.h"
 #include "vlt_assert/recorder.h"
+#include "vltmodulekit/record.h"
 #include "vltslabparts/componentinterface.h"
 #include "vltslabparts/edgemodifier.h"
 #include "vltslabparts/holeobject.h"
@@ -84,7 +85,12 @@ Outline polyline(const std::vector<Vertex>& vertices, bool closed);
 Outline square(double x0, double y0, double side, bool counterClockwise = true);
 
 // The value a described field lists (vltdbx's listing), by field name.
-std::wstring listed(const AcDbObject& object, const std::wstring& field);
+template <class T>
+std::wstring listed(const T& object, const std::wstring& field) {
+  for (const vlt::kit::ListedField& f : vlt::kit::recordOf<T>().list(object))
+    if (f.name == field) return f.value;
+  return L"<no field " + field + L">";
+}
 
 double widthOf(const AcDbEntity& entity);
 

@@ -4,7 +4,6 @@
 #include "fixture.h"
 #include "testplugins.h"
 
-#include "db/fieldlisting.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
 namespace vlt::slabparts::test {
@@ -28,12 +27,9 @@ std::wstring comparable(const std::wstring& field, const std::wstring& value) {
   return names;
 }
 
-void expectSameFields(const AcDbObject& want, const AcDbObject& got) {
-  const auto* wantListing = vlt::host::fieldListingOf(want);
-  const auto* gotListing = vlt::host::fieldListingOf(got);
-  ASSERT_NE(wantListing, nullptr);
-  ASSERT_NE(gotListing, nullptr);
-  const auto a = wantListing->fieldsOf(want), b = gotListing->fieldsOf(got);
+template <class T>
+void expectSameFields(const T& want, const T& got) {
+  const auto a = vlt::kit::recordOf<T>().list(want), b = vlt::kit::recordOf<T>().list(got);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(b[i].name, a[i].name);
