@@ -1,0 +1,201 @@
+// Adds construction components to a drawing, beside what it holds: a slab
+// with a rounded corner, a hole in it whose offset outline shows dashed, and
+// an edge modifier along the slab's lower edge, each with a plug-in of the
+// base class under "ROLMAT"; and saves the drawing in place with proxy
+// graphics. It registers the module for the components' applications, so
+// that a host that opens the drawing loads the module and they draw
+// themselves. Lengths of covers and offsets are metres, the drawing's
+// units millimetres.
+//
+//   vltslabparts_sample DRAWING.vdwg
+#include "core/textcodec.h"
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "db/dbsymtb.h"
+#include "db/drawingfile.h"
+#include "display/proxygraphics.h"
+#include "gi/proxygraphicshook.h"
+#include "rx/appinfo.h"
+#include "rx/rx.h"
+#include "vltslabparts/componentinterface.h"
+#include "vltslabparts/edgemodifier.h"
+#include "vltslabparts/holeobject.h"
+#include "vltslabparts/slabobject.h"
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int fail(const std::string& what) {
+  std::cerr << "vltslabparts_sample: " << what << "\n";
+  return 1;
+}
+
+// The module beside this program: <build>/modules/vltslabparts.so.
+fs::path slabPartsModule() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return self.parent_path().parent_path() / "modules" / "vltslabparts.so";
+}
+
+bool registerApplication(const wchar_t* app, const fs::path& module) {
+  AcadAppInfo info;
+  info.setAppName(app);
+  info.setModuleName(module.wstring().c_str());
+  info.setAppDesc(L"VLT construction components");
+  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
+  return info.writeToRegistry(true, false) == AcadApp::eOk;
+}
+
+// The drawing's dashed linetype for offset outlines (made when missing).
+AcDbObjectId dashedLinetype(AcDbDatabase& db) {
+  AcDbLinetypeTable* table = nullptr;
+  if (db.getLinetypeTable(table, AcDb::kForWrite) != Acad::eOk) return AcDbObjectId();
+  AcDbObjectId id;
+  if (table->getAt(L"STRICHLINIE", id) != Acad::eOk) {
+    auto* record = new AcDbLinetypeTableRecord();
+    record->setName(L"STRICHLINIE");
+    record->setComments(L"Offset outline __ __ __");
+    record->setNumDashes(2);
+    record->setDashLengthAt(0, 0.3);
+    record->setDashLengthAt(1, -0.15);
+    record->setPatternLength(0.45);
+    if (table->add(id, record) == Acad::eOk) {
+      record->close();
+    } else {
+      delete record;
+    }
+  }
+  table->close();
+  return id;
+}
+
+// What the editor application answers the components: the dashed linetype
+// for the offset outlines of holes, none for the slab's.
+class SampleApplication : public VLT_CSE_ARX_Interface {
+ public:
+  explicit SampleApplication(AcDbObjectId dashed) : dashed_(dashed) { setInstance(this); }
+  ~SampleApplication() override { setInstance(nullptr); }
+  AcDbObjectId getLinetypeId(CString name) override { return name == L"STRICHLINIE" ? dashed_ : AcDbObjectId(); }
+  CString getString(int) override { return CString(); }
+  std::vector<AcDbObjectId> collectObjects(AcRxClass*, const CString&, AcDbDatabase*) override { return {}; }
+
+ private:
+  AcDbObjectId dashed_;
+};
+
+AcDbPolyline* outline(std::initializer_list<std::pair<AcGePoint2d, double>> vertices) {
+  auto* pl = new AcDbPolyline();
+  for (const auto& [point, bulge] : vertices) pl->addVertexAt(pl->numVerts(), point, bulge);
+  pl->setClosed(true);
+  return pl;
+}
+
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk::UInt16 color, AcDbObjectId& id) {
+  std::unique_ptr<AcDbEntity> owned(entity);
+  entity->setColorIndex(color);
+  const Acad::ErrorStatus es = space.appendAcDbEntity(id, entity);
+  if (es != Acad::eOk) return es;
+  owned.release()->close();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus addComponents(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  const double quarter = std::tan(M_PI / 8);
+  // A slab right of the plan, its upper right corner rounded; its cover
+  // 0.3 mm inwards.
+  std::unique_ptr<AcDbPolyline> slabOutline(outline({{{18, -3}, 0}, {{28, -3}, 0}, {{28, 3}, quarter},
+                                                     {{26, 5}, 0}, {{18, 5}, 0}}));
+  auto* slab = new VLT_CSlabObject(*slabOutline, -0.0003, 0.25);
+  slab->setDatabaseDefaults(&db);
+  slab->setPropertiesToSubobjects();
+  slab->reinfMainDir(AcGeVector3d(1, 0, 0));
+  slab->reinfCrossDir(AcGeVector3d(0, 1, 0));
+  slab->concreteGrade(L"C30/37");
+  slab->steelGrade(L"B500B");
+  // A hole in it, its offset outline 0.2 mm around.
+  std::unique_ptr<AcDbPolyline> holeOutline(outline({{{20, -1}, 0}, {{23, -1}, 0}, {{23, 2}, 0}, {{20, 2}, 0}}));
+  auto* hole = new VLT_CHoleObject(*holeOutline, 0.0002);
+  hole->setDatabaseDefaults(&db);
+  hole->setPropertiesToSubobjects();
+  hole->activeLower(false);
+  // An edge modifier along the slab's lower edge.
+  AcDbPolyline edgeLine;
+  edgeLine.addVertexAt(0, AcGePoint2d(18, -3));
+  edgeLine.addVertexAt(1, AcGePoint2d(28, -3));
+  auto* edge = new VLT_CEdgeModifier(edgeLine);
+  edge->setDatabaseDefaults(&db);
+  edge->setLineWeight(AcDb::kLnWt050, true);
+
+  AcDbObjectId slabId, holeId, edgeId;
+  const struct {
+    AcDbEntity* entity;
+    Adesk::UInt16 color;
+    AcDbObjectId& id;
+  } components[] = {{slab, 30, slabId}, {hole, 6, holeId}, {edge, 150, edgeId}};
+  for (const auto& c : components) {
+    if (es == Acad::eOk) {
+      es = append(*space, c.entity, c.color, c.id);
+    } else {
+      delete c.entity;
+    }
+  }
+  space->close();
+  if (es != Acad::eOk) return es;
+  // Plug-ins of the base classes under the carpet module's name.
+  AcDbObject* object = nullptr;
+  if ((es = acdbOpenObject(object, slabId, AcDb::kForWrite)) != Acad::eOk) return es;
+  VLT_CSlabObject::cast(object)->addPlugin(L"ROLMAT", std::make_unique<VLT_CSlabObjectPlugin>());
+  object->close();
+  if ((es = acdbOpenObject(object, edgeId, AcDb::kForWrite)) != Acad::eOk) return es;
+  VLT_CEdgeModifier::cast(object)->addPlugin(L"ROLMAT", std::make_unique<VLT_CEdgeModifierPlugin>());
+  object->close();
+  return Acad::eOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return fail("usage: vltslabparts_sample DRAWING.vdwg");
+  // The components' proxy graphics are recorded with the host's display.
+  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  const std::string path = argv[1];
+  const fs::path module = slabPartsModule();
+  if (!fs::exists(module)) return fail("no module at " + module.string());
+  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
+    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+  }
+  for (const wchar_t* app : {L"VLT_SLAB_ELEMENTS_DBX", L"VLT_ConstrCompDBX"}) {
+    if (!registerApplication(app, module)) return fail("cannot register " + vlt::host::wideToUtf8(app));
+  }
+
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  const std::wstring file = vlt::host::utf8ToWide(path);
+  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
+    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  // Proxy graphics, so that a host without the module still shows them.
+  db->setSaveproxygraphics(1);
+  Acad::ErrorStatus es = Acad::eOk;
+  {
+    const SampleApplication application(dashedLinetype(*db));
+    es = addComponents(*db);
+  }
+  if (es == Acad::eOk) es = db->saveAs(file.c_str());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  if (es != Acad::eOk) {
+    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  std::cout << "vltslabparts_sample: added a slab, a hole and an edge modifier to " << path << "\n";
+  return 0;
+}
