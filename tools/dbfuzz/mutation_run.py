@@ -7,10 +7,11 @@ and reading back what was written, each run under time and memory limits.
 Every copy is a seed drawing damaged in one of several ways (cut short, bits
 flipped, runs of bytes overwritten, 32-bit counts made huge, slices swapped
 or repeated, DXF lines repeated or changed into other numbers); binary
-drawings get their length and checksum set again in half of the copies, so
+drawings get their length and checksum set again in four copies of five, so
 the damage reaches the records. A run fails when vltdbx dies of a signal or
-an exit code other than 0, 1 or 2, takes longer than the time limit, or
-writes ("Wrote") a file that does not open again. Failing copies are kept
+an exit code other than 0, 1 or 2, takes longer than the time limit,
+writes ("Wrote") a file that does not open again, or refuses to write one
+because what it would write does not read back. Failing copies are kept
 in WORK/failures; the figures go to stdout.
 """
 import argparse
@@ -49,7 +50,9 @@ def mutate(data, rng, is_dxf):
     data = bytearray(data)
     kinds = ["cut", "flip", "run", "huge", "swap", "repeat"]
     if is_dxf:
-        kinds += ["line", "line", "number", "dupline"]
+        # Changed values keep the file readable more often than changed
+        # bytes, so more of them get as far as being written again.
+        kinds += ["line", "value", "value", "number", "number", "dupline"]
     kind = rng.choice(kinds)
     n = len(data)
     if kind == "cut":
@@ -76,7 +79,11 @@ def mutate(data, rng, is_dxf):
     else:
         lines = bytes(data).split(b"\n")
         i = rng.randrange(len(lines))
-        if kind == "line":
+        if kind in ("value", "number"):
+            i |= 1  # a value line (the line after a group code)
+            if i >= len(lines):
+                i = len(lines) - 1
+        if kind == "line" or kind == "value":
             lines[i] = rng.choice([b"", b"0", b"-1", b"FFFFFFFFFFFFFFFF", b"1" * 40, b"1e308", b"nan",
                                    b"x" * rng.randint(1, 5000), b"  5", b"330", b"SEQEND", b"ENDSEC", b"EOF"])
         elif kind == "number":
@@ -85,7 +92,7 @@ def mutate(data, rng, is_dxf):
             j = rng.randrange(len(lines))
             lines[j:j] = lines[i:i + 2 * rng.randint(1, 20)]
         data = bytearray(b"\n".join(lines))
-    if not is_dxf and rng.random() < 0.5:
+    if not is_dxf and rng.random() < 0.8:
         data = bytearray(fix_checksum(bytes(data)))
     return bytes(data), kind
 
@@ -129,6 +136,11 @@ def one(vltdbx, work, index, seed_path, data, kind):
             code, output = step(["convert", name, target])
             if not isinstance(code, int):
                 outcome["failure"] = (code, "convert to " + target, output)
+                break
+            # vltdbx checks what it is about to write: a refusal for that
+            # reason is a writer and reader that disagree.
+            if b"would not open again" in output:
+                outcome["failure"] = ("written form does not read back", "convert to " + target, output)
                 break
             if code == 0:
                 outcome["written"] += 1

@@ -571,6 +571,43 @@ TEST_F(DrawingFileTest, AFailedSaveKeepsTheOldFileAndFiresAbortSave) {
   EXPECT_NE(db->saveAs(file("missing/dir/x.vdwg").c_str()), Acad::eOk);
 }
 
+// A save keeps what it replaces: the mode, a symbolic link (its target is
+// replaced), and a read-only file (refused); a temporary left by a killed
+// save goes with the next save.
+TEST_F(DrawingFileTest, ASaveKeepsWhatItReplaces) {
+  fill(*db);
+  auto save = [&](const char* name) { return db->saveAs(file(name).c_str()); };
+  auto drawingIn = [&](const fs::path& p) {
+    AcDbDatabase d(false, true);
+    return d.readDwgFile(vlt::host::utf8ToWide(p.string()).c_str()) == Acad::eOk;
+  };
+  std::ofstream(dir / "modes.vdwg") << "old";
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
+    fs::permissions(dir / "modes.vdwg", mode);
+    ASSERT_EQ(save("modes.vdwg"), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
+    EXPECT_EQ(fs::status(dir / "modes.vdwg").permissions(), mode);
+  }
+  fs::create_directories(dir / "real");
+  std::ofstream(dir / "real" / "target.vdwg") << "old";
+  fs::create_symlink("real/target.vdwg", dir / "link.vdwg");
+  ASSERT_EQ(save("link.vdwg"), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
+  EXPECT_TRUE(fs::is_symlink(dir / "link.vdwg"));
+  EXPECT_TRUE(drawingIn(dir / "real" / "target.vdwg"));
+
+  std::ofstream(dir / "locked.vdwg") << "old";
+  fs::permissions(dir / "locked.vdwg", fs::perms(0444));
+  EXPECT_EQ(save("locked.vdwg"), Acad::eWriteFailed);
+  EXPECT_NE(vlt::host::lastDrawingFileResult().message.find(L"read-only"), std::wstring::npos);
+  EXPECT_EQ(fs::file_size(dir / "locked.vdwg"), 3u);
+
+  const fs::path stale = vlt::host::saveTemporaryOf(dir / "modes.vdwg");
+  EXPECT_EQ(stale.filename(), ".modes.vdwg.vlt-save");
+  std::ofstream(stale) << "half a drawing";
+  ASSERT_EQ(save("modes.vdwg"), Acad::eOk);
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(drawingIn(dir / "modes.vdwg"));
+}
+
 // Malformed drawings: each is refused with a clear status and message, and
 // the reader never crashes or allocates what the data does not hold.
 TEST_F(DrawingFileTest, MalformedDrawingsAreRefused) {
