@@ -714,6 +714,12 @@ TEST_F(EntityDrawTest, CustomEntityCarriesItsGraphicsInDxfAndIsDrawnFromThemAsAP
   ASSERT_TRUE(vlt::host::writeDxf(*db, r2010, AcDb::kDHL_1024).ok());
   EXPECT_TRUE(graphicsInEntityPart(current, "160"));  // the count's group from R2013 on
   EXPECT_TRUE(graphicsInEntityPart(r2010, " 92"));
+  // R12 has no place for it: it stands as what it draws.
+  std::string r12;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, r12, AcDb::kDHL_1009).ok());
+  EXPECT_EQ(r12.find("VLT_TEST_MARKER"), std::string::npos);
+  for (const char* kind : {"\nPOLYLINE\n", "\nCIRCLE\n", "\nTEXT\n", "\nM1\n", "\nMarks\n"})
+    EXPECT_NE(r12.find(kind), std::string::npos) << kind;
   db->setSaveproxygraphics(0);
   ASSERT_TRUE(vlt::host::writeDxf(*db, without).ok());
   EXPECT_EQ(without.find("\n310\n"), std::string::npos);

@@ -2,12 +2,17 @@
 // drawn again; malformed bytes refused.
 #include "display/display.h"
 #include "display/proxygraphics.h"
+#include "core/textcodec.h"
+#include "db/dbentity.h"
 #include "gi/gi.h"
+#include "gi/proxygraphicshook.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -211,6 +216,28 @@ TEST(ProxyGraphics, DxfFormOfOtherWritersIsRead) {
   std::memcpy(many.data() + 4, &huge, 4);
   EXPECT_FALSE(vlt::display::decodeProxyGraphics(many, scene));
   EXPECT_TRUE(vlt::display::dxfProxyGraphics(many).empty());
+}
+
+TEST(ProxyGraphics, ExplodeIntoEntitiesWithTheirTraits) {
+  Custom custom;
+  for (const auto& bytes : {vlt::display::makeProxyGraphics(&custom),
+                            vlt::display::dxfProxyGraphics(vlt::display::makeProxyGraphics(&custom))}) {
+    std::vector<AcGiDrawable*> parts;
+    ASSERT_TRUE(vlt::gi::explodeProxyGraphics(bytes, parts));
+    std::vector<std::string> kinds;
+    for (AcGiDrawable* d : parts) {
+      kinds.push_back(vlt::host::wideToUtf8(d->isA()->name()));
+      auto* e = AcDbEntity::cast(d);
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->colorIndex(), 1);
+      EXPECT_EQ(e->lineWeight(), AcDb::kLnWt035);
+      delete d;
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"AcDb3dPolyline", "AcDbSolid", "AcDbCircle", "AcDbArc", "AcDbText"}));
+  }
+  std::vector<AcGiDrawable*> none;
+  EXPECT_FALSE(vlt::gi::explodeProxyGraphics({1, 2, 3}, none));
+  EXPECT_TRUE(none.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 std::atomic<ProxyGraphicsMaker> gMaker{nullptr};
 std::atomic<ProxyGraphicsPlayer> gPlayer{nullptr};
 std::atomic<ProxyGraphicsConverter> gConverter{nullptr};
+std::atomic<ProxyGraphicsExploder> gExploder{nullptr};
 }  // namespace
 
 void setProxyGraphicsHandlers(ProxyGraphicsMaker maker, ProxyGraphicsPlayer player) {
@@ -17,6 +18,7 @@ void setProxyGraphicsHandlers(ProxyGraphicsMaker maker, ProxyGraphicsPlayer play
 }
 
 void setDxfProxyGraphicsConverter(ProxyGraphicsConverter converter) { gConverter = converter; }
+void setProxyGraphicsExploder(ProxyGraphicsExploder exploder) { gExploder = exploder; }
 
 std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database) {
   const ProxyGraphicsMaker maker = gMaker;
@@ -33,6 +35,11 @@ std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& byte
   const ProxyGraphicsConverter converter = gConverter;
   if (converter == nullptr || bytes.empty()) return {};
   return converter(bytes);
+}
+
+bool explodeProxyGraphics(const std::vector<std::uint8_t>& bytes, std::vector<AcGiDrawable*>& entities) {
+  const ProxyGraphicsExploder exploder = gExploder;
+  return exploder != nullptr && !bytes.empty() && exploder(bytes, entities);
 }
 
 }  // namespace vlt::gi

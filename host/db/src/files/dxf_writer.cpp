@@ -547,9 +547,10 @@ bool DxfWriter::entity(AcDbObjectId id, AcDbObjectId block) {
 }
 
 // What a DXF writer puts in place of an entity the version has no record
-// for: a light-weight polyline becomes a 2d polyline, an ellipse or spline
-// a 3d polyline through points along it, others their exploded entities;
-// an entity that cannot be exploded is left out.
+// for: a custom entity or a proxy what it draws (its proxy graphics), a
+// light-weight polyline a 2d polyline, an ellipse or spline a 3d polyline
+// through points along it, others their exploded entities; an entity that
+// cannot be exploded is left out.
 bool DxfWriter::olderForms(AcDbObjectId id, AcDbObjectId block) {
   AcDbEntity* entity = nullptr;
   if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return true;
@@ -614,7 +615,22 @@ void DxfWriter::loose(AcDbEntity* entity, AcDbObjectId block, int depth) {
     return;
   }
   if (depth > 4) return;
-  if (auto* pl = AcDbPolyline::cast(entity); pl != nullptr && r12()) {
+  // A custom entity or a proxy stands as what it draws.
+  const std::vector<std::uint8_t>* kept = proxyGraphicsOf(entity);
+  const std::vector<std::uint8_t> drawn = kept == nullptr ? customEntityGraphics(entity, db_) : std::vector<std::uint8_t>();
+  std::vector<AcGiDrawable*> pictured;
+  if (vlt::gi::explodeProxyGraphics(kept != nullptr ? *kept : drawn, pictured)) {
+    for (AcGiDrawable* d : pictured) {
+      std::unique_ptr<AcDbEntity> part(AcDbEntity::cast(d));
+      if (!part) {
+        delete d;
+        continue;
+      }
+      part->setLayer(entity->layerId());
+      if (!entity->linetypeId().isNull()) part->setLinetype(entity->linetypeId());
+      standIns.push_back(std::move(part));
+    }
+  } else if (auto* pl = AcDbPolyline::cast(entity); pl != nullptr && r12()) {
     AcGePoint3dArray points;
     AcGeDoubleArray bulges;
     for (unsigned i = 0; i < pl->numVerts(); ++i) {

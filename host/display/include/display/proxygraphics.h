@@ -22,6 +22,10 @@ bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene);
 // Proxy graphics of either form in the DXF form; empty when malformed.
 std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes);
 
+// Proxy graphics (either form) as new entities outside any database, one a
+// primitive with its traits, appended; false when the bytes are malformed.
+bool explodeProxyGraphics(const std::vector<std::uint8_t>& bytes, std::vector<AcGiDrawable*>& entities);
+
 // Draws a drawable with kAcGiSaveWorldDrawForProxy and encodes what it drew.
 std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database = nullptr);
 // Draws proxy graphics (either form) into a world draw, primitive by

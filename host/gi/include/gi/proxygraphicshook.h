@@ -16,10 +16,12 @@ using ProxyGraphicsMaker = std::vector<std::uint8_t> (*)(AcGiDrawable* drawable,
 using ProxyGraphicsPlayer = bool (*)(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw);
 
 using ProxyGraphicsConverter = std::vector<std::uint8_t> (*)(const std::vector<std::uint8_t>& bytes);
+using ProxyGraphicsExploder = bool (*)(const std::vector<std::uint8_t>& bytes, std::vector<AcGiDrawable*>& entities);
 
 // Registers the handlers (null clears them).
 void setProxyGraphicsHandlers(ProxyGraphicsMaker maker, ProxyGraphicsPlayer player);
 void setDxfProxyGraphicsConverter(ProxyGraphicsConverter converter);
+void setProxyGraphicsExploder(ProxyGraphicsExploder exploder);
 
 // The drawable drawn for kAcGiSaveWorldDrawForProxy, as bytes; empty when
 // no display is loaded.
@@ -30,5 +32,8 @@ bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* wo
 // Proxy graphics in the form DXF files carry; empty when no display is
 // loaded or the bytes are malformed.
 std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes);
+// Proxy graphics as new entities (the caller's, appended); false when no
+// display is loaded or the bytes are malformed.
+bool explodeProxyGraphics(const std::vector<std::uint8_t>& bytes, std::vector<AcGiDrawable*>& entities);
 
 }  // namespace vlt::gi
