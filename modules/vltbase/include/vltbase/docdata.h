@@ -80,6 +80,14 @@ class VLT_CDocData : public VLT_CDocDataBase {
     return it->second;
   }
 
+  // The value of db (of the working database when db is null) when it has
+  // one, else null; nothing is created.
+  T* find(AcDbDatabase* db = nullptr) {
+    if (db == nullptr) db = vlt::base::detail::workingDatabase();
+    auto it = m_values.find(db);
+    return it == m_values.end() ? nullptr : &it->second;
+  }
+
   // Stores value for the working database.
   T& set(const T& value) {
     AcDbDatabase* db = vlt::base::detail::workingDatabase();

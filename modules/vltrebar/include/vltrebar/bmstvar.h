@@ -1,0 +1,16 @@
+#pragma once
+// The table of a staggered or variable bar mark.
+#include "db/dbentity.h"
+#include "vltrebar/minimalrecord.h"
+
+class VLT_CRcBMStVar : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(VLT_CRcBMStVar);
+  VLT_CRcBMStVar() = default;
+  ~VLT_CRcBMStVar() override = default;
+
+  VLT_REBAR_DECLARE_FILERS();
+
+ protected:
+  Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// Detail frames and their layings.
+#include "db/dbpl.h"
+#include "vltbase/docdata.h"
+#include "vltrebar/cprmframe2arx.h"
+#include "vltrebar/minimalrecord.h"
+
+#include <set>
+
+class VLT_CCPRMFrame : public AcDbPolyline {
+ public:
+  ACRX_DECLARE_MEMBERS(VLT_CCPRMFrame);
+  VLT_CCPRMFrame() = default;
+  ~VLT_CCPRMFrame() override;
+
+  VLT_REBAR_DECLARE_FILERS();
+
+  static VLT_CCPRMFrame2ARX* getProtExt() { return ms_pProtExt; }
+  static void setProtExt(VLT_CCPRMFrame2ARX* protExt) { ms_pProtExt = protExt; }
+
+  // Every detail frame of a drawing.
+  static VLT_CDocData<std::set<VLT_CCPRMFrame*>> ms_AllCPRMFramesMDI;
+
+ protected:
+  Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+
+ private:
+  static VLT_CCPRMFrame2ARX* ms_pProtExt;
+};
+
+class VLT_CCPRMLaying : public AcDbPolyline {
+ public:
+  ACRX_DECLARE_MEMBERS(VLT_CCPRMLaying);
+  VLT_CCPRMLaying() = default;
+  ~VLT_CCPRMLaying() override = default;
+
+  VLT_REBAR_DECLARE_FILERS();
+
+  static VLT_CCPRMLaying2ARX* getProtExt() { return ms_pProtExt; }
+  static void setProtExt(VLT_CCPRMLaying2ARX* protExt) { ms_pProtExt = protExt; }
+
+ protected:
+  Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+
+ private:
+  static VLT_CCPRMLaying2ARX* ms_pProtExt;
+};

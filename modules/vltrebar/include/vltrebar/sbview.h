@@ -1,0 +1,25 @@
+#pragma once
+// The laying view of a single bar.
+#include "vltbase/docdata.h"
+#include "vltrebar/layingbase.h"
+#include "vltrebar/minimalrecord.h"
+
+#include <set>
+
+class VLT_CRcSBView : public VLT_CLayingBase {
+ public:
+  ACRX_DECLARE_MEMBERS(VLT_CRcSBView);
+  VLT_CRcSBView() = default;
+  ~VLT_CRcSBView() override;
+
+  VLT_REBAR_DECLARE_FILERS();
+
+  // The single-bar views of a drawing whose spiral data need correcting.
+  static VLT_CDocData<std::set<VLT_CRcSBView*>> ms_OldSpirals;
+  // Corrects the spirals of the views recorded for db (the working drawing
+  // when null) and empties the set.
+  static void correctOldSpirals(AcDbDatabase* db = nullptr);
+
+ protected:
+  Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+};

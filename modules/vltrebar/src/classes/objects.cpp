@@ -1,0 +1,68 @@
+// The additions, the legacy reinforcement objects, the table of staggered
+// bar marks, the bar-mark grid, the detail frames and the mesh style.
+#include "classes/docsets.h"
+#include "classes/registration.h"
+#include "vltrebar/additions.h"
+#include "vltrebar/bmgrid.h"
+#include "vltrebar/bmstvar.h"
+#include "vltrebar/cprmframe.h"
+#include "vltrebar/dictparam.h"
+#include "vltrebar/legacyobjects.h"
+#include "vltrebar/meshstyle.h"
+#include "vltrebar/viewobject.h"
+
+VLT_REBAR_DEFINE_MEMBERS(VLT_CDictParam, AcDbObject, L"VLT_CDictParam")
+VLT_REBAR_MINIMAL_FILERS(VLT_CDictParam, AcDbObject)
+
+VLT_REBAR_DEFINE_MEMBERS(VLT_CMeshStyle, AcDbObject, L"VLT_CMeshStyle")
+VLT_REBAR_MINIMAL_FILERS(VLT_CMeshStyle, AcDbObject)
+
+VLT_REBAR_DEFINE_MEMBERS(VLT_CRcCoupling, AcDbPolyline, L"VLT_B_ZOROVO_COUPLINGBOX")
+VLT_REBAR_MINIMAL_FILERS(VLT_CRcCoupling, AcDbPolyline)
+VLT_REBAR_DEFINE_MEMBERS(VLT_CRcThread, AcDbPolyline, L"VLT_B_ZOROVO_THREAD")
+VLT_REBAR_MINIMAL_FILERS(VLT_CRcThread, AcDbPolyline)
+VLT_REBAR_DEFINE_MEMBERS(VLT_CRcNut, AcDbPolyline, L"VLT_B_ZOROVO_NUT")
+VLT_REBAR_MINIMAL_FILERS(VLT_CRcNut, AcDbPolyline)
+VLT_REBAR_DEFINE_MEMBERS(VLT_CRcBending, AcDbPolyline, L"VLT_B_ZOROVO_BENDING")
+VLT_REBAR_MINIMAL_FILERS(VLT_CRcBending, AcDbPolyline)
+
+VLT_REBAR_DEFINE_MEMBERS(VLT_CSingleBar, AcDbEntity, L"VLT_B_ZOROVO_SINGLEBAR")
+VLT_REBAR_MINIMAL_FILERS(VLT_CSingleBar, AcDbEntity)
+VLT_REBAR_DEFINE_MEMBERS(VLT_CSetOfBars, AcDbEntity, L"VLT_B_ZOROVO_SETOFBARS")
+VLT_REBAR_MINIMAL_FILERS(VLT_CSetOfBars, AcDbEntity)
+VLT_REBAR_DEFINE_MEMBERS(VLT_CSetList, AcDbEntity, L"VLT_B_ZOROVO_SETLIST")
+VLT_REBAR_MINIMAL_FILERS(VLT_CSetList, AcDbEntity)
+
+VLT_REBAR_DEFINE_MEMBERS(VLT_CRcBMStVar, AcDbEntity, L"VLT_B_ZOROVO_BARMARK_STVAR")
+VLT_REBAR_MINIMAL_FILERS(VLT_CRcBMStVar, AcDbEntity)
+VLT_REBAR_CLASS_ID(VLT_CRcBMStVar, VLT_CViewObject::getProtExt() != nullptr, vlt::rebar::kBMStVarId)
+
+VLT_REBAR_DEFINE_MEMBERS(VLT_CBMGrid, AcDbEntity, L"VLT_B_BARMARK_GRID")
+VLT_REBAR_MINIMAL_FILERS(VLT_CBMGrid, AcDbEntity)
+VLT_REBAR_CLASS_ID(VLT_CBMGrid, VLT_CBMGrid::getProtExt() != nullptr, vlt::rebar::kBMGridId)
+
+VLT_REBAR_DEFINE_MEMBERS(VLT_CCPRMFrame, AcDbPolyline, L"VLT_B_CPRMFRAME")
+VLT_REBAR_MINIMAL_FILERS(VLT_CCPRMFrame, AcDbPolyline)
+VLT_REBAR_CLASS_ID(VLT_CCPRMFrame, VLT_CCPRMFrame::getProtExt() != nullptr, vlt::rebar::kCPRMFrameId)
+
+VLT_REBAR_DEFINE_MEMBERS(VLT_CCPRMLaying, AcDbPolyline, L"VLT_B_CPRMLAYING")
+VLT_REBAR_MINIMAL_FILERS(VLT_CCPRMLaying, AcDbPolyline)
+VLT_REBAR_CLASS_ID(VLT_CCPRMLaying, VLT_CCPRMLaying::getProtExt() != nullptr, vlt::rebar::kCPRMLayingId)
+
+VLT_CBMGrid2ARX* VLT_CBMGrid::ms_pProtExt = nullptr;
+double VLT_CBMGrid::ms_VPCorrect = 1.0;
+VLT_CDocData<std::set<VLT_CBMGrid*>> VLT_CBMGrid::ms_GridsWithoutCalculatedDirs;
+
+VLT_CBMGrid::~VLT_CBMGrid() { vlt::rebar::leaveSets(ms_GridsWithoutCalculatedDirs, this); }
+
+void VLT_CBMGrid::calculateGridsWithoutDirs(AcDbDatabase* db) {
+  // The directions come from the grids' bar-mark views; the drawing's set
+  // is emptied in any case.
+  ms_GridsWithoutCalculatedDirs.get(db).clear();
+}
+
+VLT_CCPRMFrame2ARX* VLT_CCPRMFrame::ms_pProtExt = nullptr;
+VLT_CCPRMLaying2ARX* VLT_CCPRMLaying::ms_pProtExt = nullptr;
+VLT_CDocData<std::set<VLT_CCPRMFrame*>> VLT_CCPRMFrame::ms_AllCPRMFramesMDI;
+
+VLT_CCPRMFrame::~VLT_CCPRMFrame() { vlt::rebar::leaveSets(ms_AllCPRMFramesMDI, this); }

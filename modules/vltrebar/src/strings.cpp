@@ -1,0 +1,95 @@
+// The module's string table, German and English, and its loader.
+#include "vltrebar/resources.h"
+
+#include "core/modulehandle.h"
+#include "core/stringtable.h"
+#include "mfc/resources.h"
+#include "vltbase/ostream.h"
+
+namespace {
+
+const vlt::host::StringResource kGerman[] = {
+    {4, L"AUSGEZOGEN"},
+    {267, L"Verwende an Stelle von '%s' %s"},
+    {268, L"Textstil"},
+    {319, L"STRICHLINIE"},
+    {323, L"In der Zeichnung existieren eine oder mehrere ausgeblendete Stabstahlpositionen"},
+    {407, L"%s nicht gefunden"},
+    {1036, L"Linientyp"},
+    {10021, L"Pos."},
+    {10372, L"\u00dcbergreifungsl\u00e4nge"},
+    {10466, L" Windungen"},
+    {10646, L"VE"},
+    {10728, L"Stabstahlstil"},
+    {10733, L"lfd"},
+    {23495, L"Delta"},
+    {23496, L"Bauteil:"},
+    {23497, L"BT:"},
+    {23717, L"Die Matten in \"%s\" haben ein falsches Format"},
+    {23718, L"Die Stabstahldurchmesser in \"%s\" haben ein falsches Format"},
+    {23719, L"Die Abstandshalter in \"%s\" haben ein falsches Format"},
+    {23720, L"In \"%s\" fehlt der Abschnitt \"%s\""},
+    {40196, L"Die Berechnung der Verteilereisen im Detailrahmen wurde ge\u00e4ndert, bitte VE Verlegungen "
+            L"kontrollieren"},
+    {41212, L"Die Einstellung \"Ganze St\u00fcckzahl\" bei Verteilereisen wird nun nur noch bei Positionen "
+            L"angewendet, welche in Schnitten pro laufende Meter verlegt wurden."},
+    {41213, L"Meldung nicht mehr anzeigen."},
+    {41304, L"In der Zeichnung befanden sich S2 Verlegungen, diese wurde in S1 Typen umgewandelt. Neu "
+            L"generierte Stile mit Endung '_S2' erzeugen das alte Aussehen"},
+};
+
+// The display-changed warning (41212, 41213) is German only: its bundle is
+// left out here, so it falls back to German.
+const vlt::host::StringResource kEnglish[] = {
+    {4, L"CONTINUOUS"},
+    {267, L"Using in place of '%s' %s"},
+    {268, L"Text style"},
+    {319, L"DASHED"},
+    {323, L"One or more faded out reinforcement positions reside in the drawing"},
+    {407, L"%s not found"},
+    {1036, L"Linetype"},
+    {10021, L"Pos."},
+    {10372, L"Overlapping length"},
+    {10466, L" Helices"},
+    {10646, L"VE"},
+    {10728, L"Steelbar style"},
+    {10733, L"run"},
+    {23495, L"Delta"},
+    {23496, L"Stage of construction:"},
+    {23497, L"SoC:"},
+    {23717, L"The meshes in \"%s\" have a wrong format"},
+    {23718, L"The steelbar diameters in \"%s\" have a wrong format"},
+    {23719, L"The spacers in \"%s\" have a wrong format"},
+    {23720, L"In \"%s\" the section \"%s\" is missing"},
+    {40196, L"The calculation of the distribution reinforcement in detail frames was changed, please "
+            L"control the VE layings"},
+    {41304, L"In the drawing have been S2 layings, these have been changed into S1 layings. New generated "
+            L"Styles with ending '_S2' include the old display"},
+};
+
+VLT_STRING_TABLE(de, kGerman);
+VLT_STRING_TABLE(en, kEnglish);
+
+}  // namespace
+
+namespace vlt::rebar {
+HINSTANCE moduleInstance() { return vlt::host::moduleHandleOf(reinterpret_cast<const void*>(&kGerman)); }
+}  // namespace vlt::rebar
+
+CString& vlt_loadResString(CString& out, int id, const CString& fallback) {
+  const HINSTANCE module = vlt::rebar::moduleInstance();
+  vlt::mfc::ResourceOverride scope(module);
+  const wchar_t* text = id >= 0 ? vlt::host::moduleString(module, static_cast<UINT>(id)) : nullptr;
+  if (text != nullptr) {
+    out = text;
+    return out;
+  }
+  const CString stars(L'*', 52);
+  CString notice;
+  notice.Format(L"Achtung String \"%s\" nicht gefunden", fallback.GetString());
+  vltBeep << stars << endl;
+  vltBeep << notice << endl;
+  vltBeep << stars << endl;
+  out = fallback;
+  return out;
+}

@@ -1,0 +1,184 @@
+// The entries of styles and their parts of the style records.
+#include "vltrebar/styleentries.h"
+
+#include "db/dbsymtb.h"
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "filing/dwgitems.h"
+#include "filing/dxfpositional.h"
+#include "vlt_assert/status_check.h"
+#include "vltbase/ostream.h"
+#include "vltrebar/resources.h"
+
+namespace {
+
+constexpr int kLineWeightVersion = 200;
+constexpr int kTextLineWeightVersion = 401;
+constexpr int kFiveVectorsVersion = 400;
+
+Adesk::Int16 low16(Adesk::Int32 value) {
+  return static_cast<Adesk::Int16>(static_cast<Adesk::UInt16>(value & 0xFFFF));
+}
+
+// Takes the stored name, or the fallback when the table lacks it (told once
+// for a run of entries naming the same missing name).
+void takeName(CString& member, const CString& stored, const AcDbSymbolTable* table, const CString& fallbackName,
+              CString& lastMissing, int& repeat, int kindText, const wchar_t* kindFallback) {
+  if (stored == lastMissing)
+    ++repeat;
+  else
+    repeat = 0;
+  if (table == nullptr || table->has(stored.GetString())) {
+    member = stored;
+    return;
+  }
+  member = fallbackName;
+  lastMissing = stored;
+  if (repeat != 0) return;
+  CString kind;
+  CString notFound;
+  CString instead;
+  vlt_loadResString(kind, kindText, kindFallback);
+  vlt_loadResString(notFound, 407, L"%s nicht gefunden");
+  vlt_loadResString(instead, 267, L"Verwende an Stelle von '%s' %s");
+  CString what = kind + L" " + stored;
+  CString first;
+  first.Format(notFound.GetString(), what.GetString());
+  CString second;
+  second.Format(instead.GetString(), stored.GetString(), fallbackName.GetString());
+  vltBeep << first << L" " << second << endl;
+}
+
+}  // namespace
+
+VLT_CStyleLine::VLT_CStyleLine() { vlt_loadResString(m_LineType, 4, L"AUSGEZOGEN"); }
+
+bool VLT_CStyleLine::operator==(const VLT_CStyleLine& o) const {
+  return m_LineType == o.m_LineType && m_Color == o.m_Color && m_Width == o.m_Width &&
+         m_LineWeight == o.m_LineWeight;
+}
+
+Acad::ErrorStatus VLT_CStyleLine::dwgOutFields(AcDbDwgFiler* filer) const {
+  using namespace vlt::rebar::dwg;
+  writeString(filer, m_LineType);
+  writeInt16(filer, m_Color);
+  writeDouble(filer, m_Width);
+  writeInt16(filer, m_LineWeight);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CStyleLine::dwgInFields(AcDbDwgFiler* filer, int ownerVersion,
+                                              const AcDbLinetypeTable* linetypes, const CString& fallbackName,
+                                              CString& lastMissing, int& repeat) {
+  using namespace vlt::rebar::dwg;
+  CString stored;
+  if (readString(filer, stored))
+    takeName(m_LineType, stored, linetypes, fallbackName, lastMissing, repeat, 1036, L"Linientyp");
+  readInt16(filer, m_Color);
+  readDouble(filer, m_Width);
+  if (ownerVersion >= kLineWeightVersion) readInt16Into(filer, m_LineWeight);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CStyleLine::dxfOutFields(AcDbDxfFiler* filer) const {
+  VLT_ASSERT_STATUS(filer->writeString(1, m_LineType.GetString()));
+  VLT_ASSERT_STATUS(filer->writeInt16(70, m_Color));
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Width));
+  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_LineWeight)));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CStyleLine::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
+  vlt::rebar::DxfPositionalReader in(filer);
+  in.text(m_LineType);
+  in.int16(m_Color);
+  in.real(m_Width);
+  if (ownerVersion >= kLineWeightVersion) in.int16Into(m_LineWeight);
+  return in.status();
+}
+
+bool VLT_CStyleText::operator==(const VLT_CStyleText& o) const {
+  return m_TextStyle == o.m_TextStyle && m_Color == o.m_Color && m_Value == o.m_Value && m_Height == o.m_Height &&
+         m_LineWeight == o.m_LineWeight;
+}
+
+Acad::ErrorStatus VLT_CStyleText::dwgOutFields(AcDbDwgFiler* filer) const {
+  using namespace vlt::rebar::dwg;
+  writeString(filer, m_TextStyle);
+  writeDouble(filer, m_Height);
+  writeInt16(filer, m_Color);
+  writeDouble(filer, m_Value);
+  writeInt16(filer, m_LineWeight);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CStyleText::dwgInFields(AcDbDwgFiler* filer, int ownerVersion,
+                                              const AcDbTextStyleTable* textStyles, const CString& fallbackName,
+                                              CString& lastMissing, int& repeat) {
+  using namespace vlt::rebar::dwg;
+  CString stored;
+  if (readString(filer, stored))
+    takeName(m_TextStyle, stored, textStyles, fallbackName, lastMissing, repeat, 268, L"Textstil");
+  readDouble(filer, m_Height);
+  readInt16(filer, m_Color);
+  readDouble(filer, m_Value);
+  if (ownerVersion >= kTextLineWeightVersion) readInt16Into(filer, m_LineWeight);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CStyleText::dxfOutFields(AcDbDxfFiler* filer) const {
+  VLT_ASSERT_STATUS(filer->writeString(1, m_TextStyle.GetString()));
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Height));
+  VLT_ASSERT_STATUS(filer->writeInt16(70, m_Color));
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Value));
+  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_LineWeight)));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CStyleText::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
+  vlt::rebar::DxfPositionalReader in(filer);
+  in.text(m_TextStyle);
+  in.real(m_Height);
+  in.int16(m_Color);
+  in.real(m_Value);
+  if (ownerVersion >= kTextLineWeightVersion) in.int16Into(m_LineWeight);
+  return in.status();
+}
+
+bool VLT_CCustomArrangement::operator==(const VLT_CCustomArrangement& o) const {
+  if (m_Flag != o.m_Flag) return false;
+  for (int i = 0; i < 5; ++i)
+    if (m_Vectors[i] != o.m_Vectors[i]) return false;
+  return true;
+}
+
+Acad::ErrorStatus VLT_CCustomArrangement::dwgOutFields(AcDbDwgFiler* filer) const {
+  using namespace vlt::rebar::dwg;
+  writeFlag(filer, m_Flag);
+  for (const AcGeVector3d& v : m_Vectors) writeVector3d(filer, v);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CCustomArrangement::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
+  using namespace vlt::rebar::dwg;
+  readInt32(filer, m_Flag);
+  const int count = ownerVersion >= kFiveVectorsVersion ? 5 : 4;
+  for (int i = 0; i < count; ++i) readVector3d(filer, m_Vectors[i]);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CCustomArrangement::dxfOutFields(AcDbDxfFiler* filer) const {
+  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_Flag)));
+  for (const AcGeVector3d& v : m_Vectors) {
+    VLT_ASSERT_STATUS(filer->writeVector3d(210, v));
+  }
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CCustomArrangement::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
+  vlt::rebar::DxfPositionalReader in(filer);
+  in.int16Into(m_Flag);
+  const int count = ownerVersion >= kFiveVectorsVersion ? 5 : 4;
+  for (int i = 0; i < count; ++i) in.vector(m_Vectors[i]);
+  return in.status();
+}
