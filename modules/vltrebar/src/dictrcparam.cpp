@@ -4,8 +4,8 @@
 #include "db/dbapserv.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/boundary.h"
 #include "vlt_assert/status_check.h"
+#include "vltmodulekit/guard.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/viewobject.h"
@@ -39,7 +39,7 @@ const VLT_CRcParam* VLT_CDictRcParam::writeSource() const {
 }
 
 Acad::ErrorStatus VLT_CDictRcParam::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::rebar::shielded(vlt::rebar::kDwgReadException, [&] {
+  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
     assertWriteEnabled(false, false);
     Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
     VLT_ASSERT_STATUS(es);
@@ -53,7 +53,7 @@ Acad::ErrorStatus VLT_CDictRcParam::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CDictRcParam::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::rebar::shielded(vlt::rebar::kFilerException, [&] {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     assertReadEnabled();
     Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
     VLT_ASSERT_STATUS(es);
@@ -64,7 +64,7 @@ Acad::ErrorStatus VLT_CDictRcParam::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CDictRcParam::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::rebar::shielded(vlt::rebar::kFilerException, [&] {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
     if (es != Acad::eOk || !filer->atSubclassData(kSubclass)) return filer->filerStatus();
     AcDbDatabase* db = database() != nullptr ? database() : filer->database();
@@ -76,7 +76,7 @@ Acad::ErrorStatus VLT_CDictRcParam::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CDictRcParam::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::rebar::shielded(vlt::rebar::kFilerException, [&] {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     if (avoidR12DXFOUT(this, filer)) return Acad::eOk;
     VLT_ASSERT_STATUS(AcDbObject::dxfOutFields(filer));
     VLT_ASSERT_STATUS(filer->writeString(100, kSubclass));

@@ -6,12 +6,14 @@
 #include "core/modulehandle.h"
 #include "db/dbassocpersubentid.h"
 #include "mfc/resources.h"
-#include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "rx/rxdynlinker.h"
 #include "rx/rxevent.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/registry.h"
+#include "vltmodulekit/basehooks.h"
+#include "vltmodulekit/classtable.h"
+#include "vltmodulekit/entry.h"
 #include "vltrebar/additions.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmgrid.h"
@@ -28,12 +30,8 @@
 #include "vltrebar/sbview.h"
 #include "vltrebar/slview.h"
 #include "vltrebar/sobview.h"
-#include "win/shlobj.h"
 #include "win/winreg.h"
 
-#include <algorithm>
-#include <exception>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -55,20 +53,21 @@ struct ExtensionModule {
 };
 [[maybe_unused]] const ExtensionModule g_extensionModule;
 
-// The registration functions, in the order the classes are registered.
-using RegisterFn = void (*)();
-const RegisterFn kClassTable[] = {
-    static_cast<RegisterFn>(&VLT_CDictParam::rxInit),   static_cast<RegisterFn>(&VLT_CDictRcParam::rxInit),
-    static_cast<RegisterFn>(&VLT_CMeshStyle::rxInit),   static_cast<RegisterFn>(&VLT_CRcStyle::rxInit),
-    static_cast<RegisterFn>(&VLT_CAcMeshField::rxInit), static_cast<RegisterFn>(&VLT_CBarMark::rxInit),
-    static_cast<RegisterFn>(&VLT_CRcBMView::rxInit),    static_cast<RegisterFn>(&VLT_CRcSLView::rxInit),
-    static_cast<RegisterFn>(&VLT_CRcSoBView::rxInit),   static_cast<RegisterFn>(&VLT_CRcSBView::rxInit),
-    static_cast<RegisterFn>(&VLT_CRcCoupling::rxInit),  static_cast<RegisterFn>(&VLT_CRcThread::rxInit),
-    static_cast<RegisterFn>(&VLT_CRcNut::rxInit),       static_cast<RegisterFn>(&VLT_CRcBending::rxInit),
-    static_cast<RegisterFn>(&VLT_CRcBMStVar::rxInit),   static_cast<RegisterFn>(&VLT_CSingleBar::rxInit),
-    static_cast<RegisterFn>(&VLT_CSetOfBars::rxInit),   static_cast<RegisterFn>(&VLT_CSetList::rxInit),
-    static_cast<RegisterFn>(&VLT_CBMGrid::rxInit),      static_cast<RegisterFn>(&VLT_CCPRMFrame::rxInit),
-    static_cast<RegisterFn>(&VLT_CCPRMLaying::rxInit),
+VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
+
+// The classes in the order they are registered.
+const vlt::kit::ClassTable kClasses{
+    vlt::kit::classEntry<VLT_CDictParam>(),   vlt::kit::classEntry<VLT_CDictRcParam>(),
+    vlt::kit::classEntry<VLT_CMeshStyle>(),   vlt::kit::classEntry<VLT_CRcStyle>(),
+    vlt::kit::classEntry<VLT_CAcMeshField>(), vlt::kit::classEntry<VLT_CBarMark>(),
+    vlt::kit::classEntry<VLT_CRcBMView>(),    vlt::kit::classEntry<VLT_CRcSLView>(),
+    vlt::kit::classEntry<VLT_CRcSoBView>(),   vlt::kit::classEntry<VLT_CRcSBView>(),
+    vlt::kit::classEntry<VLT_CRcCoupling>(),  vlt::kit::classEntry<VLT_CRcThread>(),
+    vlt::kit::classEntry<VLT_CRcNut>(),       vlt::kit::classEntry<VLT_CRcBending>(),
+    vlt::kit::classEntry<VLT_CRcBMStVar>(),   vlt::kit::classEntry<VLT_CSingleBar>(),
+    vlt::kit::classEntry<VLT_CSetOfBars>(),   vlt::kit::classEntry<VLT_CSetList>(),
+    vlt::kit::classEntry<VLT_CBMGrid>(),      vlt::kit::classEntry<VLT_CCPRMFrame>(),
+    vlt::kit::classEntry<VLT_CCPRMLaying>(),
 };
 
 // The entity classes that carry the association placeholder, by name, in
@@ -104,34 +103,6 @@ void report(const std::string& expression) {
   vlt::smartassert::SmartAssert(expression).setFileContext(__FILE__, __LINE__);
 }
 
-void registerClasses() {
-  for (RegisterFn fn : kClassTable) fn();
-  acrxBuildClassHierarchy();
-}
-
-// Lets the host start the object-enabler loader when a drawing holds the
-// module's objects. Only a loader found at an absolute path in the shared
-// components folder is registered.
-void writeDemandLoadRegistration() {
-  try {
-    AcadAppInfo info;
-    info.setAppName(vlt::rebar::kAppName);
-    info.setLoadReason(static_cast<AcadApp::LoadReasons>(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest));
-    wchar_t folder[MAX_PATH] = {};
-    if (!SHGetSpecialFolderPathW(nullptr, folder, CSIDL_PROGRAM_FILES_COMMON, FALSE) || folder[0] == 0) return;
-    const std::filesystem::path loader = std::filesystem::path(folder) / L"Dodazova Virazu" / L"vltloader.dbx";
-    if (!loader.is_absolute()) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::status(loader, ec))) return;
-    std::wstring name = loader.wstring();
-    std::replace(name.begin(), name.end(), L'/', L'\\');
-    info.setModuleName(name.c_str());
-    info.writeToRegistry(true, false);
-  } catch (const std::exception&) {
-    // The registration is a convenience; the module works without it.
-  }
-}
-
 void attachPlaceholder() {
   if (g_assocPlaceholder == nullptr) g_assocPlaceholder = new AcDbAssocPersSubentIdPE();
   for (const PlaceholderClass& c : kAttachOrder) {
@@ -152,11 +123,9 @@ void detachPlaceholder() {
   g_assocPlaceholder = nullptr;
 }
 
-void initialise(void* appId) {
-  acrxDynamicLinker->unlockApplication(appId);
-  acrxRegisterAppMDIAware(appId);
-  registerClasses();
-  writeDemandLoadRegistration();
+// After the classes and the demand-load registration: the load reactor, the
+// base module, the association placeholder.
+void afterInit() {
   if (g_loadReactor == nullptr) {
     g_loadReactor = new VLT_CLoadReactor();
     acrxEvent->addReactor(g_loadReactor);
@@ -165,7 +134,7 @@ void initialise(void* appId) {
   attachPlaceholder();
 }
 
-void unload() {
+void beforeUnload() {
   if (g_loadReactor != nullptr) {
     acrxEvent->removeReactor(g_loadReactor);
     delete g_loadReactor;
@@ -173,6 +142,18 @@ void unload() {
   }
   detachPlaceholder();
 }
+
+vlt::kit::ModuleEntry makeEntry() {
+  vlt::kit::ModuleEntry entry;
+  entry.classes = &kClasses;
+  // The classes stay registered (objects of them may outlive the module).
+  entry.deleteClassesOnUnload = false;
+  entry.demandLoadApp = vlt::rebar::kAppName;
+  entry.afterInit = &afterInit;
+  entry.beforeUnload = &beforeUnload;
+  return entry;
+}
+const vlt::kit::ModuleEntry kEntry = makeEntry();
 
 }  // namespace
 
@@ -182,20 +163,9 @@ bool isExperimental() {
 }
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
+  if (msg != AcRx::kLoadDwgMsg) return kEntry.handle(msg, appId);
   try {
-    switch (msg) {
-      case AcRx::kInitAppMsg:
-        initialise(appId);
-        break;
-      case AcRx::kUnloadAppMsg:
-        unload();
-        break;
-      case AcRx::kLoadDwgMsg:
-        onDrawingLoaded();
-        break;
-      default:
-        break;
-    }
+    onDrawingLoaded();
   } catch (...) {
     return AcRx::kRetError;
   }

@@ -7,6 +7,7 @@
 #include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/status_check.h"
+#include "vltmodulekit/guard.h"
 
 namespace {
 
@@ -83,6 +84,14 @@ Acad::ErrorStatus VLT_CLoLue1045::dwgInFields(AcDbDwgFiler* filer, long ownerVer
 }
 
 Acad::ErrorStatus VLT_CLoLue1045::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxf(filer); });
+}
+
+Acad::ErrorStatus VLT_CLoLue1045::dxfInFields(AcDbDxfFiler* filer, long ownerVersion) {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxf(filer, ownerVersion); });
+}
+
+Acad::ErrorStatus VLT_CLoLue1045::writeDxf(AcDbDxfFiler* filer) const {
   auto int16 = [filer](int value) {
     VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(static_cast<Adesk::UInt16>(value & 0xFFFF))));
   };
@@ -101,7 +110,7 @@ Acad::ErrorStatus VLT_CLoLue1045::dxfOutFields(AcDbDxfFiler* filer) const {
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus VLT_CLoLue1045::dxfInFields(AcDbDxfFiler* filer, long ownerVersion) {
+Acad::ErrorStatus VLT_CLoLue1045::readDxf(AcDbDxfFiler* filer, long ownerVersion) {
   vlt::rebar::DxfPositionalReader in(filer);
   in.int16Into(m_nValue1);
   in.int16Into(m_nValue2);

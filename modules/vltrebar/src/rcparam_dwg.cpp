@@ -1,9 +1,9 @@
 // The reinforcement parameters' binary record: the current form (1200) and
 // the readers of every older version.
 #include "db/dwgfiler.h"
-#include "filing/boundary.h"
 #include "filing/dwgitems.h"
 #include "vlt_assert/status_check.h"
+#include "vltmodulekit/guard.h"
 #include "vltbase/versionwarning.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/viewobject.h"
@@ -14,11 +14,11 @@ using namespace vlt::rebar::dwg;
 namespace param = vlt::rebar::param;
 
 Acad::ErrorStatus VLT_CRcParam::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::rebar::shielded(vlt::rebar::kFilerException, [&] { return writeDwg(filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(filer); });
 }
 
 Acad::ErrorStatus VLT_CRcParam::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::rebar::shielded(vlt::rebar::kDwgReadException, [&] { return readDwg(filer); });
+  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(filer); });
 }
 
 Acad::ErrorStatus VLT_CRcParam::writeDwg(AcDbDwgFiler* filer) const {

@@ -2,9 +2,9 @@
 // the same content as the binary record, and the readers of every older
 // version.
 #include "db/dxffiler.h"
-#include "filing/boundary.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/status_check.h"
+#include "vltmodulekit/guard.h"
 #include "vltbase/versionwarning.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/viewobject.h"
@@ -31,11 +31,11 @@ void writeReal(AcDbDxfFiler* filer, double value) { VLT_ASSERT_STATUS(filer->wri
 }  // namespace
 
 Acad::ErrorStatus VLT_CRcParam::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::rebar::shielded(vlt::rebar::kFilerException, [&] { return writeDxf(filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxf(filer); });
 }
 
 Acad::ErrorStatus VLT_CRcParam::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::rebar::shielded(vlt::rebar::kFilerException, [&] { return readDxf(filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxf(filer); });
 }
 
 Acad::ErrorStatus VLT_CRcParam::writeDxf(AcDbDxfFiler* filer) const {

@@ -4,9 +4,9 @@
 #include "db/dbdatabase.h"
 #include "db/dbgitextstyle.h"
 #include "db/dbsymtb.h"
-#include "filing/boundary.h"
 #include "filing/dwgitems.h"
 #include "vlt_assert/status_check.h"
+#include "vltmodulekit/guard.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/utilities.h"
 #include "vltbase/versionwarning.h"
@@ -53,11 +53,11 @@ Table* openTable(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase::*get)(Table*
 }  // namespace
 
 Acad::ErrorStatus VLT_CRcStyle::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::rebar::shielded(vlt::rebar::kFilerException, [&] { return writeDwgRecord(filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwgRecord(filer); });
 }
 
 Acad::ErrorStatus VLT_CRcStyle::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::rebar::shielded(vlt::rebar::kDwgReadException, [&] { return readDwgRecord(filer); });
+  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwgRecord(filer); });
 }
 
 Acad::ErrorStatus VLT_CRcStyle::writeDwgRecord(AcDbDwgFiler* filer) const {

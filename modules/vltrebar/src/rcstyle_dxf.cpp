@@ -1,9 +1,9 @@
 // The bar-mark style's DXF record: the current form (1200) and the readers
 // of every older version, by position.
 #include "db/dxffiler.h"
-#include "filing/boundary.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/status_check.h"
+#include "vltmodulekit/guard.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/versionwarning.h"
 #include "vltrebar/barhelpers.h"
@@ -29,11 +29,11 @@ void writeText(AcDbDxfFiler* filer, const CString& text) { VLT_ASSERT_STATUS(fil
 }  // namespace
 
 Acad::ErrorStatus VLT_CRcStyle::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::rebar::shielded(vlt::rebar::kFilerException, [&] { return writeDxfRecord(filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxfRecord(filer); });
 }
 
 Acad::ErrorStatus VLT_CRcStyle::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::rebar::shielded(vlt::rebar::kFilerException, [&] { return readDxfRecord(filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxfRecord(filer); });
 }
 
 Acad::ErrorStatus VLT_CRcStyle::writeDxfRecord(AcDbDxfFiler* filer) const {

@@ -7,6 +7,7 @@
 #include "filing/dxfpositional.h"
 #include "vltrebar/vltrebar.h"
 #include "vlt_assert/status_check.h"
+#include "vltmodulekit/guard.h"
 
 namespace {
 
@@ -83,6 +84,14 @@ Acad::ErrorStatus VLT_CSoCList::dwgInFields(AcDbDwgFiler* filer, int ownerVersio
 }
 
 Acad::ErrorStatus VLT_CSoCList::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxf(filer); });
+}
+
+Acad::ErrorStatus VLT_CSoCList::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxf(filer, ownerVersion); });
+}
+
+Acad::ErrorStatus VLT_CSoCList::writeDxf(AcDbDxfFiler* filer) const {
   VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_mapSoC.size())));
   for (const auto& [id, data] : m_mapSoC) {
     VLT_ASSERT_STATUS(filer->writeString(1, data.m_strName.GetString()));
@@ -92,7 +101,7 @@ Acad::ErrorStatus VLT_CSoCList::dxfOutFields(AcDbDxfFiler* filer) const {
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus VLT_CSoCList::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
+Acad::ErrorStatus VLT_CSoCList::readDxf(AcDbDxfFiler* filer, int ownerVersion) {
   if (ownerVersion > vlt::rebar::kRecordVersion) return Acad::eMakeMeProxy;
   vlt::rebar::DxfPositionalReader in(filer);
   Adesk::Int32 count = 0;

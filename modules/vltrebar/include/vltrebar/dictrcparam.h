@@ -21,6 +21,10 @@ class VLT_CDictRcParam : public AcDbObject {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+ // The parameters the object's records file: those of its drawing, or
+  // its own for a copy in none.
+  const VLT_CRcParam* parameters() const { return writeSource(); }
+
  private:
   // The parameters a record is read into / written from.
   VLT_CRcParam* readTarget(AcDbDatabase* filerDb);

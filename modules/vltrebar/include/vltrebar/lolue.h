@@ -42,6 +42,8 @@ class VLT_CLoLue1045 {
   std::uint8_t reservedByte() const { return m_reserved; }
 
  private:
+  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
+  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer, long ownerVersion);
   void aimReserved();
   std::uint8_t m_reserved = 0;
   ads_binary m_reservedChunk{};

@@ -50,6 +50,9 @@ class VLT_CSoCList {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int ownerVersion);
 
  private:
+  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
+  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer, int ownerVersion);
+
   std::map<int, SoCData> m_mapSoC;
   int m_nCurrentSoC = -1;
 };

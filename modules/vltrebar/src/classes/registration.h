@@ -6,6 +6,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "rx/rxclass.h"
+#include "vltmodulekit/guard.h"
 #include "vltrebar/vltrebar.h"
 
 // The run-time class members: the host parent is named as given (the
@@ -21,21 +22,25 @@ namespace vlt::rebar::minimal {
 // drawing keeps the object as a proxy.
 template <class Base>
 Acad::ErrorStatus dwgIn(Base* self, AcDbDwgFiler* filer) {
-  const Acad::ErrorStatus es = self->Base::dwgInFields(filer);
-  return es != Acad::eOk ? es : Acad::eMakeMeProxy;
+  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
+    const Acad::ErrorStatus es = self->Base::dwgInFields(filer);
+    return es != Acad::eOk ? es : Acad::eMakeMeProxy;
+  });
 }
 template <class Base>
 Acad::ErrorStatus dwgOut(const Base* self, AcDbDwgFiler* filer) {
-  return self->Base::dwgOutFields(filer);
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return self->Base::dwgOutFields(filer); });
 }
 template <class Base>
 Acad::ErrorStatus dxfIn(Base* self, AcDbDxfFiler* filer) {
-  const Acad::ErrorStatus es = self->Base::dxfInFields(filer);
-  return es != Acad::eOk ? es : Acad::eMakeMeProxy;
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
+    const Acad::ErrorStatus es = self->Base::dxfInFields(filer);
+    return es != Acad::eOk ? es : Acad::eMakeMeProxy;
+  });
 }
 template <class Base>
 Acad::ErrorStatus dxfOut(const Base* self, AcDbDxfFiler* filer) {
-  return self->Base::dxfOutFields(filer);
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return self->Base::dxfOutFields(filer); });
 }
 
 }  // namespace vlt::rebar::minimal

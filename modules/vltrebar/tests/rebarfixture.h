@@ -1,0 +1,113 @@
+#pragma once
+// A working drawing with the module's settings classes registered, a clean
+// registry of the product family, recorded dialogs and assertions, and fake
+// extensions of the editor application that count what they are asked.
+#include "core/dialogs.h"
+#include "core/settings.h"
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "rx/rxclass.h"
+#include "vlt_assert/recorder.h"
+#include "vltbase/objsetup.h"
+#include "vltbase/registryobject.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/dictrcparam.h"
+#include "vltrebar/meshfield.h"
+#include "vltrebar/rcparam.h"
+#include "vltrebar/rcstyle.h"
+#include "vltrebar/stlitab.h"
+#include "vltrebar/viewobject.h"
+#include "win/winreg.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vlt::rebar::testing {
+
+// The editor application's bar-mark extension.
+struct FakeBarMarkApp : VLT_CBarMark2ARX {
+  const CString& getRcStyleLayer(const VLT_CRcStyle*) override { return layer; }
+  void initRcStyle(VLT_CRcStyle* style, VLT_CRcStyle::StyleType) override {
+    ++stylesMade;
+    if (onStyle) onStyle(*style);
+  }
+  void initRcParam(VLT_CRcParam* param, AcDbDatabase*) override {
+    ++paramFills;
+    if (onParam) onParam(*param);
+  }
+  void prepareRcStyle() override { ++prepared; }
+  CString layer = L"APP_LAYER";
+  int stylesMade = 0;
+  int paramFills = 0;
+  int prepared = 0;
+  std::function<void(VLT_CRcStyle&)> onStyle;
+  std::function<void(VLT_CRcParam&)> onParam;
+};
+
+// The editor application's view extension.
+struct FakeViewApp : VLT_CViewObject2ARX {
+  void rcParamWriteEnabled() override { ++writeEnabled; }
+  void afterExtStringListIn() override { ++listsRead; }
+  void beforeExtStringListOut() override { ++listsWritten; }
+  AcDbObjectId currentRcStyleId() override { return currentStyle; }
+  int writeEnabled = 0;
+  int listsRead = 0;
+  int listsWritten = 0;
+  AcDbObjectId currentStyle;
+};
+
+// The editor application's mesh-field extension.
+struct FakeMeshFieldApp : VLT_CMeshField2ARX {
+  void fillStliTab(VLT_CStliTab* table) override {
+    ++fills;
+    if (onFill) onFill(*table);
+  }
+  int getWipeOutOff() override { return wipeOutOff; }
+  int fills = 0;
+  int wipeOutOff = 0;
+  std::function<void(VLT_CStliTab&)> onFill;
+};
+
+class RebarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Veltrane");
+    VLT_CObjSetup::rxInit();
+    VLT_CRegistry::rxInit();
+    VLT_CDictRcParam::rxInit();
+    VLT_CRcStyle::rxInit();
+    acrxBuildClassHierarchy();
+    vlt::host::resetDialogs();
+    vlt::host::setDialogEcho(false);
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  }
+  void TearDown() override {
+    VLT_CBarMark::setProtExt(nullptr);
+    VLT_CViewObject::setProtExt(nullptr);
+    VLT_CAcMeshField::setProtExt(nullptr);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    vlt::host::setSetting("LANG", std::nullopt);
+    vlt::host::setSetting("PRODUCT", std::nullopt);
+    vlt::host::setSetting("PRODUCT_CODE", std::nullopt);
+    vlt::host::resetDialogs();
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Veltrane");
+  }
+
+  static void german() { vlt::host::setSetting("LANG", std::string("de")); }
+  static std::size_t dialogCount() { return vlt::host::dialogRecords().size(); }
+  static std::wstring lastDialogText() {
+    const auto records = vlt::host::dialogRecords();
+    return records.empty() ? std::wstring() : records.back().text;
+  }
+  VLT_CRcParam& params(AcDbDatabase* database = nullptr) {
+    return *VLT_CRcParam::instanceNc(database != nullptr ? database : db.get());
+  }
+
+  std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>(true, true);
+  vlt::smartassert::testing::AssertRecorder asserts;
+};
+
+}  // namespace vlt::rebar::testing
