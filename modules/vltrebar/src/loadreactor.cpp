@@ -6,6 +6,7 @@
 #include "db/dbdict.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
+#include "vltbase/docdata.h"
 #include "vltbase/ostream.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/utilities.h"
@@ -30,8 +31,21 @@
 namespace {
 
 // The drawing the host opened last, for the drawing-loaded step that
-// follows.
-AcDbDatabase* g_lastOpened = nullptr;
+// follows; forgotten when the drawing goes.
+class LastOpened final : public VLT_CDocDataBase {
+ public:
+  LastOpened() { vlt_getMDIDataManager()->attach(this); }
+  ~LastOpened() { vlt_getMDIDataManager()->detach(this); }
+  void databaseToBeDestroyed(AcDbDatabase* db) override {
+    if (db == drawing) drawing = nullptr;
+  }
+  AcDbDatabase* drawing = nullptr;
+};
+
+LastOpened& lastOpened() {
+  static LastOpened last;
+  return last;
+}
 
 AcDbDatabase* drawingOf(AcDbDatabase* db) {
   return db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
@@ -59,14 +73,10 @@ void VLT_CLoadReactor::initialDwgFileOpenComplete(AcDbDatabase* db) {
   }
   convertS2LayingStyles(db);
   checkFadedOutBarMarks(db);
-  g_lastOpened = db;
+  lastOpened().drawing = db;
 }
 
 void VLT_CLoadReactor::dxfInComplete(AcDbDatabase* db) { checkFadedOutBarMarks(db); }
-
-void VLT_CLoadReactor::databaseToBeDestroyed(AcDbDatabase* db) {
-  if (db == g_lastOpened) g_lastOpened = nullptr;
-}
 
 void VLT_CLoadReactor::checkFadedOutBarMarks(AcDbDatabase* db) {
   db = drawingOf(db);
@@ -174,8 +184,8 @@ void warnChangedVELayings(AcDbDatabase* db) {
 }
 
 void onDrawingLoaded() {
-  AcDbDatabase* db = drawingOf(g_lastOpened);
-  g_lastOpened = nullptr;
+  AcDbDatabase* db = drawingOf(lastOpened().drawing);
+  lastOpened().drawing = nullptr;
   VLT_CAcMeshField::redrawObject2Redraw(db);
   if (VLT_CRcParam::instance(db)->getVEOptimizeNew() == 0 && !VLT_CCPRMFrame::ms_AllCPRMFramesMDI.get(db).empty())
     warnChangedVELayings(db);

@@ -28,7 +28,8 @@ void takeName(CString& member, const CString& stored, const AcDbSymbolTable* tab
     ++repeat;
   else
     repeat = 0;
-  if (table == nullptr || table->has(stored.GetString())) {
+  // An empty name names no record: it is kept as it is.
+  if (table == nullptr || stored.IsEmpty() || table->has(stored.GetString())) {
     member = stored;
     return;
   }

@@ -5,6 +5,7 @@
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "ge/point2d.h"
+#include "ge/vector3d.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,12 +16,13 @@ namespace vlt::rebar::testing {
 
 class RecordItems {
  public:
-  enum class Kind { kInt16, kInt32, kFlag, kBool, kReal, kText, kPoint2d, kChunk, kSub };
+  enum class Kind { kInt16, kInt32, kFlag, kBool, kReal, kText, kPoint2d, kVector, kChunk, kSub };
   struct Item {
     Kind kind;
     int code = 0;
     std::int64_t integer = 0;
     double real[2] = {0.0, 0.0};
+    double vz = 0.0;
     std::wstring text;
     std::vector<std::uint8_t> bytes;
     std::function<void(AcDbDwgFiler*)> dwg;
@@ -42,8 +44,15 @@ class RecordItems {
     item.real[0] = v;
     return add(std::move(item));
   }
-  RecordItems& text(std::wstring v) {
-    Item item(Kind::kText, 1);
+  RecordItems& vector(double x, double y, double z) {
+    Item item(Kind::kVector, 210);
+    item.real[0] = x;
+    item.real[1] = y;
+    item.vz = z;
+    return add(std::move(item));
+  }
+  RecordItems& text(std::wstring v, int code = 1) {
+    Item item(Kind::kText, code);
     item.text = std::move(v);
     return add(std::move(item));
   }
@@ -80,6 +89,7 @@ class RecordItems {
         case Kind::kReal: filer->writeDouble(item.real[0]); break;
         case Kind::kText: filer->writeString(item.text.c_str()); break;
         case Kind::kPoint2d: filer->writePoint2d(AcGePoint2d(item.real[0], item.real[1])); break;
+        case Kind::kVector: filer->writeVector3d(AcGeVector3d(item.real[0], item.real[1], item.vz)); break;
         case Kind::kChunk: filer->writeBChunk(binary(item)); break;
         case Kind::kSub: item.dwg(filer); break;
       }
@@ -93,7 +103,8 @@ class RecordItems {
         case Kind::kBool: filer->writeInt16(item.code, static_cast<Adesk::Int16>(item.integer)); break;
         case Kind::kInt32: filer->writeInt32(item.code, static_cast<Adesk::Int32>(item.integer)); break;
         case Kind::kReal: filer->writeDouble(40, item.real[0]); break;
-        case Kind::kText: filer->writeString(1, item.text.c_str()); break;
+        case Kind::kText: filer->writeString(item.code, item.text.c_str()); break;
+        case Kind::kVector: filer->writeVector3d(210, AcGeVector3d(item.real[0], item.real[1], item.vz)); break;
         case Kind::kPoint2d:
           filer->writeDouble(40, item.real[0]);
           filer->writeDouble(40, item.real[1]);

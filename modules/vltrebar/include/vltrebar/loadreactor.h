@@ -23,7 +23,6 @@ class VLT_CLoadReactor : public AcRxEventReactor {
   void initialDwgFileOpenComplete(AcDbDatabase* db) override;
   // The faded-out check of the drawing read in.
   void dxfInComplete(AcDbDatabase* db) override;
-  void databaseToBeDestroyed(AcDbDatabase* db) override;
   // Tells of faded-out bar marks met while db (the working drawing when
   // null) was read, once per reading.
   virtual void checkFadedOutBarMarks(AcDbDatabase* db);

@@ -1,0 +1,243 @@
+// The bar-mark styles: defaults, entries, drawing attributes, the lookup by
+// name, and the style through every filing path.
+#include "rebarfixture.h"
+
+#include "acad/commandline.h"
+#include "db/dbdict.h"
+#include "db/dbsymtb.h"
+#include "vltbase/gidraw.h"
+#include "vltbase/setupaccess.h"
+#include "vltmodulekit/testing/roundtrip.h"
+#include "vltrebar/bmgrid.h"
+#include "vltrebar/stylekeys.h"
+
+#include <cmath>
+
+namespace vlt::rebar::testing {
+namespace {
+
+class Styles : public RebarTest {
+ protected:
+  // A style under `name` in the drawing's style dictionary (made when
+  // missing); closed.
+  AcDbObjectId addStyle(const wchar_t* name, AcDbObject* style = nullptr) {
+    if (style == nullptr) style = new VLT_CRcStyle();
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId dictId;
+    if (nod->getAt(kStyleDictionary, dictId) != Acad::eOk) {
+      auto* dict = new AcDbDictionary();
+      nod->setAt(kStyleDictionary, dict, dictId);
+      dict->close();
+    }
+    nod->close();
+    AcDbDictionary* dict = nullptr;
+    EXPECT_EQ(acdbOpenObject(dict, dictId, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(dict->setAt(name, style, id), Acad::eOk);
+    style->close();
+    dict->close();
+    return id;
+  }
+};
+
+TEST_F(Styles, ANewStyleHasTheDefaults) {
+  VLT_CRcStyle style;
+  EXPECT_TRUE(style.isUnitM());
+  EXPECT_EQ(style.numCustomArrangements(), 5);
+  EXPECT_EQ(style.getLayDistRound(), 0.5);
+  EXPECT_EQ(style.getMinDiameter(), 0.6);
+  EXPECT_EQ(style.getFromScale(), 25.0);
+  EXPECT_EQ(style.getLayer(), CString(L"T__STST"));
+  EXPECT_EQ(style.getIntersec(), 2);
+  EXPECT_EQ(style.getFrameForm(), 3);
+  EXPECT_EQ(style.getSimpleReal(), 1);
+  EXPECT_EQ(style.getDiamSign(), CString(L"\u00f8"));
+  EXPECT_EQ(style.getRcLine(0).m_LineType, CString(L"CONTINUOUS"));
+  EXPECT_EQ(style.getRcLine(30).m_Width, kVltNoWidth);
+  EXPECT_EQ(style.getRcText(27).m_Height, 3.5);
+  EXPECT_EQ(style.getVElfdmText(), CString(L"run"));
+  EXPECT_EQ(style.getBM4SoCText(), CString(L"SoC:"));
+  EXPECT_EQ(style.getSpiralWinding(), CString(L" Helices"));
+  for (int byte = 8; byte < 40; ++byte)
+    EXPECT_EQ(reinterpret_cast<const std::uint8_t*>(&style.getExtBlock())[byte], 0) << byte;
+}
+
+TEST_F(Styles, GermanDefaultsAndTheUnitTest) {
+  german();
+  VLT_CRcStyle style;
+  EXPECT_EQ(style.getVElfdmText(), CString(L"lfd"));
+  EXPECT_EQ(style.getBM4SoCText(), CString(L"BT:"));
+  EXPECT_EQ(style.getRcLine(4).m_LineType, CString(L"AUSGEZOGEN"));
+  const struct {
+    VLT_CNBEnums::Units unit;
+    bool metres;
+  } units[] = {{VLT_CNBEnums::kM, true}, {VLT_CNBEnums::kMM, false}, {VLT_CNBEnums::kInch, false},
+               {VLT_CNBEnums::kCM, false}, {VLT_CNBEnums::kMeter, true}};
+  for (const auto& u : units) {
+    style.setUnit(u.unit);
+    EXPECT_EQ(style.isUnitM(), u.metres) << u.unit;
+  }
+  EXPECT_EQ(VLT_CRcStyle::getSimpleReal(nullptr), 1);
+}
+
+TEST_F(Styles, EntriesOutOfRangeAreReportedAndAnsweredWithDefaults) {
+  VLT_CRcStyle style;
+  EXPECT_EQ(style.getRcLine(31).m_Color, 2);
+  EXPECT_EQ(style.getRcText(-1).m_Height, 3.5);
+  EXPECT_EQ(style.isCustomArranged(5), 0);
+  EXPECT_EQ(style.getCAVector(0, 5), AcGeVector3d::kIdentity);
+  VLT_CStyleLine red;
+  red.m_Color = 1;
+  style.setRcLine(40, red);
+  EXPECT_EQ(asserts.count(), 5);
+}
+
+TEST_F(Styles, SetRcLineCopiesTheEntryAndMarksTheStyleModified) {
+  const AcDbObjectId id = addStyle(L"STANDARD");
+  VLT_CRcStyle* style = nullptr;
+  ASSERT_EQ(acdbOpenObject(style, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_FALSE(style->isModified());
+  style->setLayer(L"X");
+  EXPECT_FALSE(style->isModified()) << "plain setters record nothing";
+  VLT_CStyleLine line;
+  line.m_LineType = L"DASHED";
+  line.m_Color = 5;
+  line.m_Width = 0.7;
+  line.m_LineWeight = 35;
+  style->setRcLine(7, line);
+  EXPECT_TRUE(style->isModified());
+  EXPECT_TRUE(style->getRcLine(7) == line);
+  style->close();
+}
+
+TEST_F(Styles, TheEditorApplicationAnswersTheLayerAndFillsNewStyles) {
+  FakeBarMarkApp app;
+  app.onStyle = [](VLT_CRcStyle& s) { s.setMinDiameter(1.2); };
+  VLT_CBarMark::setProtExt(&app);
+  VLT_CRcStyle style;
+  EXPECT_EQ(app.stylesMade, 1);
+  EXPECT_EQ(style.getMinDiameter(), 1.2);
+  EXPECT_EQ(style.getLayer(), CString(L"APP_LAYER"));
+}
+
+TEST_F(Styles, TextWipeOuts) {
+  VLT_CRcStyle style;
+  FakeMeshFieldApp app;
+  const struct {
+    int stored;
+    bool registered;
+    int off;
+    bool wipeOut;
+  } cases[] = {{0, false, 0, false}, {1, false, 0, true}, {2, false, 0, false}, {1, true, 0, true}, {1, true, 1, false}};
+  for (const auto& c : cases) {
+    style.setWipeOut4Text(c.stored);
+    app.wipeOutOff = c.off;
+    VLT_CAcMeshField::setProtExt(c.registered ? &app : nullptr);
+    EXPECT_EQ(style.getWipeOut4Text(), c.wipeOut) << c.stored << " " << c.registered << " " << c.off;
+  }
+}
+
+TEST_F(Styles, LineWidthsAreStoredForTheScaleOneToFiftyAndSetTheTraits) {
+  VLT_CRcStyle style;
+  VLT_CStyleLine line;
+  line.m_Width = 0.5;
+  line.m_Color = 4;
+  line.m_LineWeight = 25;
+  line.m_LineType = L"_byblock";
+  style.setRcLine(3, line);
+  VLT_CGiViewportDraw draw;
+  ASSERT_EQ(vlt_setDwgScaleToSetup(50.0, db.get()), Acad::eOk);
+  EXPECT_DOUBLE_EQ(style.set_RcLine(&draw, nullptr, static_cast<VLT_CRcEnums::LineName>(3)), 0.5);
+  EXPECT_EQ(draw.subEntityTraits().color(), 4);
+  EXPECT_EQ(draw.subEntityTraits().lineWeight(), 25);
+  EXPECT_EQ(draw.subEntityTraits().lineTypeScale(), 1.0);
+  EXPECT_EQ(draw.subEntityTraits().lineTypeId(), db->celtype()) << "no entity: the drawing's current linetype";
+  ASSERT_EQ(vlt_setDwgScaleToSetup(100.0, db.get()), Acad::eOk);
+  EXPECT_DOUBLE_EQ(style.set_RcLine(&draw, nullptr, static_cast<VLT_CRcEnums::LineName>(3)), 1.0);
+  EXPECT_EQ(style.set_RcLine(&draw, nullptr, static_cast<VLT_CRcEnums::LineName>(2)), kVltNoWidth);
+}
+
+TEST_F(Styles, TextSizesFollowTheScaleAndTheAdjustSwitch) {
+  VLT_CRcStyle style;
+  ASSERT_EQ(vlt_setDwgScaleToSetup(50.0, db.get()), Acad::eOk);
+  VLT_CGiViewportDraw draw;
+  const auto t = static_cast<VLT_CRcEnums::TextName>(6);
+  EXPECT_NEAR(style.set_RcText(&draw, t, 1.0).textSize(), 0.175, 1e-12);
+  EXPECT_NEAR(style.set_RcText(&draw, t, 2.0).textSize(), 0.175, 1e-12) << "AdjSize clear: the factor is 1";
+  style.setAdjSize(1);
+  EXPECT_NEAR(style.set_RcText(&draw, t, 2.0).textSize(), 0.35, 1e-12);
+  EXPECT_EQ(draw.subEntityTraits().color(), 2);
+  // Without a draw the traits are left alone and paper space sizes as model.
+  db->setTilemode(false);
+  EXPECT_NEAR(style.set_RcText(nullptr, t, 1.0).textSize(), 0.175, 1e-12);
+  // The grids' viewport correction divides the size.
+  VLT_CBMGrid::setVPCorrect(2.0);
+  EXPECT_NEAR(style.set_RcText(nullptr, t, 1.0).textSize(), 0.0875, 1e-12);
+  VLT_CBMGrid::setVPCorrect(1.0);
+
+  int colour = 0;
+  double height = 0;
+  AcDb::LineWeight weight = AcDb::kLnWt000;
+  EXPECT_EQ(style.getRcTextId(nullptr, t, 1.0, colour, height, weight), AcDbObjectId::kNull) << "no such text style";
+  EXPECT_EQ(colour, 2);
+  EXPECT_EQ(weight, -3);
+  EXPECT_NEAR(height, 0.175, 1e-12);
+}
+
+TEST_F(Styles, StylesAreFoundByNameInTheDrawingsDictionary) {
+  vlt::host::CommandLineCapture capture;
+  EXPECT_EQ(get_RcStyleObj(L"STANDARD", db.get()), nullptr);
+  EXPECT_NE(capture.text().find(L"Unable to access rcStyle dictionary"), std::wstring::npos);
+  FakeBarMarkApp app;
+  VLT_CBarMark::setProtExt(&app);
+  const AcDbObjectId id = addStyle(GetDefaultRcName());
+  const VLT_CRcStyle* style = get_RcStyleObj(L"STANDARD", db.get());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->objectId(), id);
+  EXPECT_FALSE(style->isReadEnabled()) << "handed out closed";
+  EXPECT_EQ(get_RcStyleObjNc(L"STANDARD", db.get()), style);
+  EXPECT_EQ(get_RcStyleId(L"STANDARD", db.get()), id);
+  EXPECT_EQ(app.prepared, 3) << "asked before every lookup";
+  EXPECT_EQ(get_RcStyleObj(L"MISSING", db.get()), nullptr);
+  addStyle(L"OTHER", new AcDbDictionary());
+  EXPECT_EQ(get_RcStyleObj(L"OTHER", db.get()), nullptr) << "an entry of another class is no style";
+  EXPECT_EQ(GetOldDefaultName(), CString(L"RC_STANDARD"));
+}
+
+TEST_F(Styles, AStyleGoesThroughEveryFilingPath) {
+  vlt::kit::testing::ObjectCase<VLT_CRcStyle> c;
+  c.make = [] {
+    auto* s = new VLT_CRcStyle();
+    s->setLayer(L"BEWEHRUNG");
+    s->setUnit(VLT_CNBEnums::kCM);
+    s->setFrameForm(static_cast<VLT_CMSEnums::FrameForm>(5));
+    s->setAlways(1);
+    s->setStVarPrecision(4);
+    s->setLayDistRound(0.25);
+    VLT_CStyleLine line;
+    line.m_Color = 6;
+    line.m_Width = 0.35;
+    s->setRcLine(30, line);
+    return s;
+  };
+  c.expectEqual = [](const VLT_CRcStyle& want, const VLT_CRcStyle& got) {
+    EXPECT_EQ(got.getLayer(), want.getLayer());
+    EXPECT_EQ(got.getUnit(), VLT_CNBEnums::kCM);
+    EXPECT_EQ(got.getFrameForm(), 5);
+    EXPECT_EQ(got.getAlways(), 1);
+    EXPECT_EQ(got.getFromScale(), 25.0) << "not filed while Always is on";
+    EXPECT_EQ(got.getStVarPrecision(), 4u);
+    EXPECT_EQ(got.getLayDistRound(), 0.25);
+    EXPECT_TRUE(got.getRcLine(30) == want.getRcLine(30));
+    for (int i = 0; i < VLT_CRcEnums::kTextCount; ++i) EXPECT_TRUE(got.getRcText(i) == want.getRcText(i)) << i;
+  };
+  c.change = [](VLT_CRcStyle& s) {
+    s.assertWriteEnabled();
+    s.setLayer(L"CHANGED");
+  };
+  vlt::kit::testing::expectRoundTrips(c);
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
