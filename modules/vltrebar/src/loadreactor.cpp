@@ -76,7 +76,10 @@ void VLT_CLoadReactor::initialDwgFileOpenComplete(AcDbDatabase* db) {
   lastOpened().drawing = db;
 }
 
-void VLT_CLoadReactor::dxfInComplete(AcDbDatabase* db) { checkFadedOutBarMarks(db); }
+void VLT_CLoadReactor::dxfInComplete(AcDbDatabase* db) {
+  checkFadedOutBarMarks(db);
+  lastOpened().drawing = db;
+}
 
 void VLT_CLoadReactor::checkFadedOutBarMarks(AcDbDatabase* db) {
   db = drawingOf(db);
