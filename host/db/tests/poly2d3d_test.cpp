@@ -3,7 +3,10 @@
 // and filing through both drawing files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +16,7 @@
 #include "db/dbents.h"
 #include "db/dbidmap.h"
 #include "db/dbpoly2d3d.h"
+#include "db/dbproxy.h"
 #include "db/drawingfile.h"
 #include "db/testing/drawings.h"
 #include "dbfixture.h"
@@ -388,6 +392,60 @@ TEST_F(PolylineTest, VerticesWithoutOwnerHandlesJoinTheirPolyline) {
   const std::vector<AcGePoint3d> pts = positions(backId);
   ASSERT_EQ(pts.size(), 4u);
   EXPECT_TRUE(near(pts[3], AcGePoint3d(0, 10, 2)));
+}
+
+// A binary record holding what the DXF reader refuses (a position or bulge
+// that is no number, a negative width) is refused as well: it stays a proxy,
+// and the drawing goes to DXF in a form that reads back.
+TEST_F(PolylineTest, ValuesTheDxfReaderRefusesKeepTheRecordAProxy) {
+  AcGePoint3dArray pts;
+  pts.append(AcGePoint3d(123.25, 0.5, 0));
+  pts.append(AcGePoint3d(7, 0.5, 0));
+  AcGeDoubleArray bulges;
+  for (double b : {0.375, 0.0}) bulges.append(b);
+  const AcDbObjectId id =
+      drawings::addEntityAsIs(*db, new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 2.75, false, 0.0, 0.0, &bulges));
+  AcDb2dPolyline* pl = nullptr;
+  ASSERT_EQ(acdbOpenObject(pl, id, AcDb::kForRead), Acad::eOk);
+  std::unique_ptr<AcDbObjectIterator> it(pl->vertexIterator());
+  AcDb2dVertex* vertex = nullptr;
+  ASSERT_EQ(acdbOpenObject(vertex, it->objectId(), AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(vertex->setStartWidth(1.9091796875), Acad::eOk);
+  vertex->close();
+  pl->close();
+  std::vector<std::uint8_t> good;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, good).ok());
+  const double nan = std::nan("");
+  const struct {
+    const char* what;
+    double from, to;
+  } cases[] = {{"vertex position", 123.25, nan},
+               {"vertex bulge", 0.375, HUGE_VAL},
+               {"polyline elevation", 2.75, nan},
+               {"vertex width", 1.9091796875, -1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> bytes = good;
+    std::uint8_t from[8], to[8];
+    std::memcpy(from, &c.from, 8);
+    std::memcpy(to, &c.to, 8);
+    const auto at = std::search(bytes.begin(), bytes.end(), from, from + 8);
+    ASSERT_NE(at, bytes.end());
+    EXPECT_EQ(std::search(at + 1, bytes.end(), from, from + 8), bytes.end()) << "the value is not unique";
+    std::copy(to, to + 8, at);
+    const std::size_t body = bytes.size() - 4;
+    const std::uint32_t crc = vlt::host::crc32(std::span(bytes).first(body));
+    for (int i = 0; i < 4; ++i) bytes[body + i] = std::uint8_t(crc >> (8 * i));
+    AcDbDatabase damaged(false, true);
+    ASSERT_TRUE(vlt::host::readDrawing(damaged, bytes).ok()) << vlt::host::lastDrawingFileResult().message;
+    int proxies = 0;
+    damaged.forEachObjectId([&](AcDbObjectId id) { proxies += id.objectClass() == AcDbProxyEntity::desc() ? 1 : 0; });
+    EXPECT_EQ(proxies, 1);
+    std::string text;
+    ASSERT_TRUE(vlt::host::writeDxf(damaged, text).ok());
+    AcDbDatabase back(false, true);
+    EXPECT_TRUE(vlt::host::readDxf(back, text).ok()) << vlt::host::lastDrawingFileResult().message;
+  }
 }
 
 TEST(PolylineFiling, ACutRecordFails) {

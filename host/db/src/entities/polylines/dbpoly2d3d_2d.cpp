@@ -543,7 +543,9 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&elevation);
   filer->readVector3d(&normal);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version != kFilingVersion || type < 0 || type > 3) {
+  // Refused as the DXF reader refuses it (the record then stays a proxy).
+  if (version != kFilingVersion || type < 0 || type > 3 || !std::isfinite(elevation) || !std::isfinite(thickness) ||
+      !(sw >= 0.0) || !(ew >= 0.0)) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }

@@ -175,7 +175,10 @@ Acad::ErrorStatus AcDb2dVertex::dwgInFields(AcDbDwgFiler* filer) {
   filer->readBool(&used);
   filer->readInt32(&id);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version != kFilingVersion || type < 0 || type > 3) {
+  // What the DXF reader refuses is refused here too, so that such a record
+  // stays a proxy instead of going to DXF in a form that does not read back.
+  if (version != kFilingVersion || type < 0 || type > 3 || !vlt::db::finite(p) || !std::isfinite(bulge) ||
+      !(sw >= 0.0) || !(ew >= 0.0)) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }
@@ -296,7 +299,7 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dwgInFields(AcDbDwgFiler* filer) {
   filer->readInt16(&type);
   filer->readPoint3d(&p);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version != kFilingVersion || type < 0 || type > 2) {
+  if (version != kFilingVersion || type < 0 || type > 2 || !vlt::db::finite(p)) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }
