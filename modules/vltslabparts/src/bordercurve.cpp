@@ -289,4 +289,13 @@ std::vector<AcDbObjectId> BorderCurve::getObjects(AcRxClass* cls, const CString&
   return {};
 }
 
+bool BorderCurve::listOf(AcRxClass* cls, VLT_CDocData<VLT_CConstrCompObjectCache>& caches, const CString& listName,
+                         std::vector<AcDbObjectId>& ids, Adesk::UInt32& sequenceNumber, AcDbDatabase* db) {
+  if (db == nullptr) db = vlt::base::detail::workingDatabase();
+  const Adesk::UInt32 known = sequenceNumber;
+  VLT_CConstrCompObjectCache& cache = caches.get(db);
+  ids = getObjects(cls, listName, cache, sequenceNumber, db);
+  return cache.hasChanged(known);
+}
+
 }  // namespace vlt::slabparts

@@ -50,14 +50,11 @@ AcDbObjectId VLT_CEdgeModifier::getPlugin(const CString& name) const {
 Acad::ErrorStatus VLT_CEdgeModifier::setOwnerId(AcDbObjectId owner) {
   const Acad::ErrorStatus es = VLT_CLinearObject::setOwnerId(owner);
   forgetEdgeModifiers(databaseToUse());
-  if (es != Acad::eOk || !m_clonePluginsOnOwner || database() == nullptr) return es;
-  m_clonePluginsOnOwner = false;
-  vlt::slabparts::clonePlugins(
-      m_mapPlugins, VLT_CEdgeModifierPlugin::desc(),
-      [](const AcDbObject& plugin) -> AcDbObject* {
-        return static_cast<const VLT_CEdgeModifierPlugin&>(plugin).createClone().release();
-      },
-      objectId(), database());
+  if (es != Acad::eOk) return es;
+  vlt::slabparts::clonePluginsOfCopy(m_mapPlugins, m_clonePluginsOnOwner, *this, VLT_CEdgeModifierPlugin::desc(),
+                                     [](const AcDbObject& plugin) -> AcDbObject* {
+                                       return static_cast<const VLT_CEdgeModifierPlugin&>(plugin).createClone().release();
+                                     });
   return es;
 }
 
@@ -89,15 +86,11 @@ void VLT_CEdgeModifier::setDBX2ARX(VLT_CEdgeModifierDBX2ARX* protocol) { m_pDBX2
 std::vector<AcDbObjectId> VLT_CEdgeModifier::getEdgeModifiers(const CString& listName, AcDbDatabase* db) {
   std::vector<AcDbObjectId> ids;
   Adesk::UInt32 number = 0;
-  getChangeStatus(listName, ids, number, db);
+  listOf(desc(), m_objCache, listName, ids, number, db);
   return ids;
 }
 
 bool VLT_CEdgeModifier::getChangeStatus(const CString& listName, std::vector<AcDbObjectId>& ids,
                                         Adesk::UInt32& sequenceNumber, AcDbDatabase* db) {
-  if (db == nullptr) db = vlt::base::detail::workingDatabase();
-  const Adesk::UInt32 known = sequenceNumber;
-  VLT_CConstrCompObjectCache& cache = m_objCache.get(db);
-  ids = getObjects(desc(), listName, cache, sequenceNumber, db);
-  return cache.hasChanged(known);
+  return listOf(desc(), m_objCache, listName, ids, sequenceNumber, db);
 }

@@ -67,15 +67,11 @@ Acad::ErrorStatus VLT_CHoleObject::setOwnerId(AcDbObjectId owner) {
 std::vector<AcDbObjectId> VLT_CHoleObject::getHoles(const CString& listName, AcDbDatabase* db) {
   std::vector<AcDbObjectId> ids;
   Adesk::UInt32 number = 0;
-  getChangeStatus(listName, ids, number, db);
+  listOf(desc(), m_objCache, listName, ids, number, db);
   return ids;
 }
 
 bool VLT_CHoleObject::getChangeStatus(const CString& listName, std::vector<AcDbObjectId>& ids,
                                       Adesk::UInt32& sequenceNumber, AcDbDatabase* db) {
-  if (db == nullptr) db = vlt::base::detail::workingDatabase();
-  const Adesk::UInt32 known = sequenceNumber;
-  VLT_CConstrCompObjectCache& cache = m_objCache.get(db);
-  ids = getObjects(desc(), listName, cache, sequenceNumber, db);
-  return cache.hasChanged(known);
+  return listOf(desc(), m_objCache, listName, ids, sequenceNumber, db);
 }

@@ -87,6 +87,13 @@ void clonePlugins(PluginTable& table, AcRxClass* cls, const std::function<AcDbOb
   });
 }
 
+void clonePluginsOfCopy(PluginTable& table, bool& marked, const AcDbObject& component, AcRxClass* cls,
+                        const std::function<AcDbObject*(const AcDbObject&)>& makeClone) {
+  if (!marked || component.database() == nullptr) return;
+  marked = false;
+  clonePlugins(table, cls, makeClone, component.objectId(), component.database());
+}
+
 CentredOrigin::CentredOrigin(AcGiGeometry& geometry, const AcDbEntity& entity) : geometry_(geometry) {
   AcDbExtents extents;
   const Acad::ErrorStatus es = entity.getGeomExtents(extents);

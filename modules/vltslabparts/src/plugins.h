@@ -30,6 +30,12 @@ void visitPlugins(const PluginTable& table, AcRxClass* cls,
 void clonePlugins(PluginTable& table, AcRxClass* cls, const std::function<AcDbObject*(const AcDbObject&)>& makeClone,
                   AcDbObjectId owner, AcDbDatabase* db);
 
+// At the first owner in a drawing of a component marked as a copy by value:
+// its entries replaced by clones in its drawing (see clonePlugins), the
+// mark taken off.
+void clonePluginsOfCopy(PluginTable& table, bool& marked, const AcDbObject& component, AcRxClass* cls,
+                        const std::function<AcDbObject*(const AcDbObject&)>& makeClone);
+
 // The model transform that puts the origin at the centre of the entity's
 // extents, for as long as it lives.
 class CentredOrigin {

@@ -139,13 +139,10 @@ AcDbObjectId VLT_CSlabObject::getPlugin(const CString& name) const { return vlt:
 // theirs already.
 Acad::ErrorStatus VLT_CSlabObject::setOwnerId(AcDbObjectId owner) {
   const Acad::ErrorStatus es = OffsetOutlineArea::setOwnerId(owner);
-  if (es != Acad::eOk || !m_clonePluginsOnOwner || database() == nullptr) return es;
-  m_clonePluginsOnOwner = false;
-  vlt::slabparts::clonePlugins(
-      m_mapPlugins, VLT_CSlabObjectPlugin::desc(),
-      [](const AcDbObject& plugin) -> AcDbObject* {
-        return static_cast<const VLT_CSlabObjectPlugin&>(plugin).createClone().release();
-      },
-      objectId(), database());
+  if (es != Acad::eOk) return es;
+  vlt::slabparts::clonePluginsOfCopy(m_mapPlugins, m_clonePluginsOnOwner, *this, VLT_CSlabObjectPlugin::desc(),
+                                     [](const AcDbObject& plugin) -> AcDbObject* {
+                                       return static_cast<const VLT_CSlabObjectPlugin&>(plugin).createClone().release();
+                                     });
   return es;
 }

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "testplugins.h"
 
+#include "db/dbaudit.h"
 #include "db/dbidmap.h"
 #include "db/dbsymtb.h"
 #include "display/display.h"
@@ -209,6 +210,27 @@ TEST_F(PluginTest, EdgeModifierPluginsAreAddedReplacedAndFound) {
   loose.addPlugin(L"X", std::make_unique<TestEdgePlugin>(1));
   EXPECT_EQ(loose.getPlugin(L"X").database(), db.get());
   EXPECT_TRUE(ownerAndValue(loose.getPlugin(L"X")).first.isNull());
+}
+
+// The edge modifier's audit is the editor application's; without it, ok.
+TEST_F(PluginTest, TheEditorApplicationAuditsEdgeModifiers) {
+  struct Auditor : VLT_CEdgeModifierDBX2ARX {
+    Acad::ErrorStatus audit(VLT_CEdgeModifier* edge, AcDbAuditInfo* info) override {
+      audited = edge;
+      info->errorsFound(1);
+      return Acad::eInvalidInput;
+    }
+    VLT_CEdgeModifier* audited = nullptr;
+  } auditor;
+  VLT_CEdgeModifier edge(polyline({{0, 0, 0}, {1, 0, 0}}, false));
+  AcDbAuditInfo info(false);
+  EXPECT_EQ(edge.audit(&info), Acad::eOk);
+  EXPECT_EQ(info.numErrors(), 0);
+  VLT_CEdgeModifier::setDBX2ARX(&auditor);
+  EXPECT_EQ(edge.audit(&info), Acad::eInvalidInput);
+  EXPECT_EQ(auditor.audited, &edge);
+  EXPECT_EQ(info.numErrors(), 1);
+  VLT_CEdgeModifier::setDBX2ARX(nullptr);
 }
 
 // Slabs clone their plug-ins alike; the base plug-in itself has no

@@ -244,6 +244,32 @@ TEST_F(SlabPartsTest, SlabsOfVersionsOneAndTwoComputeTheirOffsetOutline) {
   }
 }
 
+// The plug-in bases file their version and, in the binary record, their
+// end marker after the host's part, nothing else.
+TEST_F(SlabPartsTest, PluginBasesFileTheirVersionAndEndMarker) {
+  struct Case {
+    std::unique_ptr<AcDbObject> plugin;
+    const wchar_t* subclass;
+    Adesk::Int32 marker;
+  } cases[2];
+  cases[0] = {std::make_unique<VLT_CSlabObjectPlugin>(), L"VLT_CSlabObjectPlugin", 0x719AC2A4};
+  cases[1] = {std::make_unique<VLT_CEdgeModifierPlugin>(), L"VLT_CEdgeModifierPlugin", 0x5419DEDA};
+  for (const Case& c : cases) {
+    BinaryDwgFiler out, base;
+    ASSERT_EQ(c.plugin->dwgOutFields(&out), Acad::eOk);
+    c.plugin->AcDbObject::dwgOutFields(&base);
+    std::vector<std::uint8_t> own(out.data().begin() + static_cast<long>(base.data().size()), out.data().end());
+    const Adesk::Int32 words[2] = {3, c.marker};
+    ASSERT_EQ(own.size(), sizeof(words));
+    EXPECT_EQ(std::memcmp(own.data(), words, sizeof(words)), 0);
+    const std::vector<DxfItem> items = dxfOf(*c.plugin);
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[items.size() - 2].text, c.subclass);
+    EXPECT_EQ(items.back().code, 90);
+    EXPECT_EQ(items.back().integer, 3);
+  }
+}
+
 // Counts the data cannot hold fail the read instead of taking memory or
 // time; a large count that the data holds is read whole.
 TEST_F(SlabPartsTest, CountsAreBoundedByTheDataLeft) {

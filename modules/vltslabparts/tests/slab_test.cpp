@@ -3,6 +3,8 @@
 #include "fixture.h"
 #include "testplugins.h"
 
+#include "acad/commandline.h"
+#include "core/textcodec.h"
 #include "db/dbaudit.h"
 #include "display/display.h"
 
@@ -235,6 +237,35 @@ TEST_F(SlabPartsTest, PluginsAreFoundByTheirExactName) {
   EXPECT_TRUE(plugin->isErased());
   plugin->close();
   object->close();
+}
+
+// An exception while the slab draws ends the drawing and tells the
+// critical error once; an outline the host cannot offset is listed.
+TEST_F(SlabPartsTest, FailuresWhileDrawingAndOffsettingAreTold) {
+  registerTestPlugins();
+  const AcDbObjectId id = append(new VLT_CSlabObject(square(0, 0, 10), 0.0, 0.2));
+  AcDbObject* object = nullptr;
+  ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+  VLT_CSlabObject::cast(object)->addPlugin(L"A", std::make_unique<TestSlabPlugin>(1));
+  object->close();
+  TestSlabPlugin::throwInDraw = true;
+  vlt::host::CommandLineCapture capture;
+  for (int i = 0; i < 2; ++i) {
+    vlt::display::Display display(db.get());
+    ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+    display.draw(object);
+    object->close();
+  }
+  TestSlabPlugin::throwInDraw = false;
+  const std::wstring told = capture.text();
+  const std::wstring message = L"Kritischer Fehler in VeltCAD";
+  ASSERT_NE(told.find(message), std::wstring::npos);
+  EXPECT_EQ(told.find(message, told.find(message) + 1), std::wstring::npos) << "told twice";
+
+  vlt::host::CommandLineCapture listing;
+  VLT_CSlabObject point(polyline({{1, 2, 0}, {1, 2, 0}}, true), 0.5, 0.2);
+  EXPECT_NE(listing.text().find(L"0: 1.0,2.0\n1: 1.0,2.0\n"), std::wstring::npos) << vlt::host::wideToUtf8(listing.text());
+  EXPECT_DOUBLE_EQ(widthOf(point.getOffsetPoly()), 0.0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "db/dxffiler.h"
 #include "gi/gi.h"
 
+#include <stdexcept>
+
 namespace vlt::slabparts::test {
 
 ACRX_DXF_DEFINE_MEMBERS(TestSlabPlugin, VLT_CSlabObjectPlugin, 31, 7, 0, L"TEST_SLAB_PLUGIN", L"TEST_APP")
@@ -13,6 +15,7 @@ ACRX_DXF_DEFINE_MEMBERS(TestEdgePlugin, VLT_CEdgeModifierPlugin, 31, 7, 0, L"TES
 ACRX_DXF_DEFINE_MEMBERS(CloningEdgePlugin, TestEdgePlugin, 31, 7, 0, L"TEST_CLONING_EDGE_PLUGIN", L"TEST_APP")
 
 int TestSlabPlugin::asked = 0;
+bool TestSlabPlugin::throwInDraw = false;
 int CloningSlabPlugin::clones = 0;
 int CloningEdgePlugin::clones = 0;
 
@@ -53,6 +56,7 @@ Acad::ErrorStatus readValue(Acad::ErrorStatus es, AcDbDxfFiler* filer, int& valu
 }  // namespace
 
 void TestSlabPlugin::commonDraw(AcGiCommonDraw* draw) {
+  if (throwInDraw) throw std::runtime_error("draw");
   draw->geometry().circle(AcGePoint3d::kOrigin, m_value, AcGeVector3d::kZAxis);
 }
 

@@ -18,6 +18,7 @@ class TestSlabPlugin : public VLT_CSlabObjectPlugin {
   bool hides = false;
   bool shows = false;
   static int asked;  // showObject calls since the last reset
+  static bool throwInDraw;  // commonDraw throws
 
   void commonDraw(AcGiCommonDraw* draw) override;
   void showObject(AcGiCommonDraw* draw, bool& hide, bool& show) override;

@@ -8,6 +8,7 @@
 #include "db/dbcurve.h"
 #include "db/dbpl.h"
 #include "mfc/cstring.h"
+#include "vltbase/docdata.h"
 #include "vltslabparts/objectcache.h"
 
 #include <set>
@@ -95,6 +96,12 @@ class BorderCurve : public AcDbCurve {
   static std::vector<AcDbObjectId> getObjects(AcRxClass* cls, const CString& listName,
                                               VLT_CConstrCompObjectCache& cache, Adesk::UInt32& sequenceNumber,
                                               AcDbDatabase* db);
+
+  // The list of `listName` of `db` (the working drawing when null) from
+  // that drawing's cache in `caches`, into `ids`; true when the cache's
+  // number differs from the caller's, which becomes the cache's.
+  static bool listOf(AcRxClass* cls, VLT_CDocData<VLT_CConstrCompObjectCache>& caches, const CString& listName,
+                     std::vector<AcDbObjectId>& ids, Adesk::UInt32& sequenceNumber, AcDbDatabase* db);
 
   // A new object of the caller's class from the polyline (makeNewObj).
   virtual AcDbCurve* newOfOwnClass(const AcDbPolyline& polyline) const = 0;
