@@ -144,22 +144,10 @@ Acad::ErrorStatus VLT_CRcStyle::readDwgRecord(AcDbDwgFiler* filer) {
     AcDbLinetypeTable* linetypes = openTable(db, &AcDbDatabase::getLinetypeTable);
     CString lastMissing;
     int repeat = 0;
-    const int count = VLT_CRcEnums::kLineCount - (v < vlt::rebar::kRecordVersion ? 1 : 0);
-    for (int i = 0; i < count; ++i) {
-      switch (style::lineStep(v, i)) {
-        case style::Step::kKeep:
-          break;
-        case style::Step::kDerive:
-          style::deriveDashedLine(RcLine, i);
-          break;
-        default:
-          VLT_ASSERT_STATUS(RcLine[i].dwgInFields(filer, v, linetypes, L"ByLayer", lastMissing, repeat));
-          break;
-      }
-      if (style::readsOldS2Line(v, i)) {
-        VLT_ASSERT_STATUS(LineOldS2.dwgInFields(filer, v, linetypes, L"ByLayer", lastMissing, repeat));
-      }
-    }
+    style::readLines(v, RcLine, LineOldS2, [&](VLT_CStyleLine& entry) {
+      VLT_ASSERT_STATUS(entry.dwgInFields(filer, v, linetypes, L"ByLayer", lastMissing, repeat));
+      return true;
+    });
     if (linetypes != nullptr) {
       VLT_ASSERT_STATUS(linetypes->close());
     }
@@ -170,21 +158,10 @@ Acad::ErrorStatus VLT_CRcStyle::readDwgRecord(AcDbDwgFiler* filer) {
     const CString current = currentTextStyleName(db);
     CString lastMissing;
     int repeat = 0;
-    style::TextWalk walk(v);
-    for (; walk.more(); walk.next()) {
-      switch (walk.step()) {
-        case style::Step::kKeep:
-          break;
-        case style::Step::kDrop: {
-          VLT_CStyleText scratch;
-          VLT_ASSERT_STATUS(scratch.dwgInFields(filer, v, textStyles, current, lastMissing, repeat));
-          break;
-        }
-        default:
-          VLT_ASSERT_STATUS(RcText[walk.text()].dwgInFields(filer, v, textStyles, current, lastMissing, repeat));
-          break;
-      }
-    }
+    style::readTexts(v, RcText, [&](VLT_CStyleText& entry) {
+      VLT_ASSERT_STATUS(entry.dwgInFields(filer, v, textStyles, current, lastMissing, repeat));
+      return true;
+    });
     if (textStyles != nullptr) {
       VLT_ASSERT_STATUS(textStyles->close());
     }

@@ -112,36 +112,19 @@ Acad::ErrorStatus VLT_CRcStyle::readDxfRecord(AcDbDxfFiler* filer) {
   in.text(DistText);
   in.int16Into(PosAngleNull);
 
-  const int lines = VLT_CRcEnums::kLineCount - (v < vlt::rebar::kRecordVersion ? 1 : 0);
-  for (int i = 0; i < lines && in.ok(); ++i) {
-    switch (style::lineStep(v, i)) {
-      case style::Step::kKeep:
-        break;
-      case style::Step::kDerive:
-        style::deriveDashedLine(RcLine, i);
-        break;
-      default:
-        VLT_ASSERT_STATUS(RcLine[i].dxfInFields(filer, v));
-        break;
-    }
-    if (style::readsOldS2Line(v, i)) {
-      VLT_ASSERT_STATUS(LineOldS2.dxfInFields(filer, v));
-    }
+  auto entryRead = [&] { return filer->filerStatus() == Acad::eOk; };
+  if (in.ok()) {
+    style::readLines(v, RcLine, LineOldS2, [&](VLT_CStyleLine& entry) {
+      VLT_ASSERT_STATUS(entry.dxfInFields(filer, v));
+      return entryRead();
+    });
   }
   style::clearNoWidthOfLine23(RcLine);
-  for (style::TextWalk walk(v); walk.more() && in.ok(); walk.next()) {
-    switch (walk.step()) {
-      case style::Step::kKeep:
-        break;
-      case style::Step::kDrop: {
-        VLT_CStyleText scratch;
-        VLT_ASSERT_STATUS(scratch.dxfInFields(filer, v));
-        break;
-      }
-      default:
-        VLT_ASSERT_STATUS(RcText[walk.text()].dxfInFields(filer, v));
-        break;
-    }
+  if (in.ok()) {
+    style::readTexts(v, RcText, [&](VLT_CStyleText& entry) {
+      VLT_ASSERT_STATUS(entry.dxfInFields(filer, v));
+      return entryRead();
+    });
   }
   style::convertOldEntries(v, RcLine, RcText);
 

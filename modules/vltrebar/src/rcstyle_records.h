@@ -43,6 +43,47 @@ class TextWalk {
   int m_dropped = 0;
 };
 
+// Walks the line entries of a record of version v: `read(entry)` reads a
+// stored entry (and the old S2 line stored after line 14), derived entries
+// become dashed copies; a read answering false ends the walk.
+template <class Read>
+void readLines(int v, VLT_CStyleLine* lines, VLT_CStyleLine& oldS2Line, Read&& read) {
+  const int count = VLT_CRcEnums::kLineCount - (v < 1200 ? 1 : 0);
+  for (int i = 0; i < count; ++i) {
+    switch (lineStep(v, i)) {
+      case Step::kKeep:
+        break;
+      case Step::kDerive:
+        deriveDashedLine(lines, i);
+        break;
+      default:
+        if (!read(lines[i])) return;
+        break;
+    }
+    if (readsOldS2Line(v, i) && !read(oldS2Line)) return;
+  }
+}
+
+// Walks the text entries of a record of version v; an entry read over goes
+// into a scratch entry.
+template <class Read>
+void readTexts(int v, VLT_CStyleText* texts, Read&& read) {
+  for (TextWalk walk(v); walk.more(); walk.next()) {
+    switch (walk.step()) {
+      case Step::kKeep:
+        break;
+      case Step::kDrop: {
+        VLT_CStyleText scratch;
+        if (!read(scratch)) return;
+        break;
+      }
+      default:
+        if (!read(texts[walk.text()])) return;
+        break;
+    }
+  }
+}
+
 // Line 10 of records below 711 takes text 15's colour; in records below 900
 // text 25 becomes a copy of text 15 and text 4 one of text 24.
 void convertOldEntries(int v, VLT_CStyleLine* lines, VLT_CStyleText* texts);

@@ -48,24 +48,6 @@ class AfterLoad : public RebarTest {
     EXPECT_EQ(style->dwgInFields(&filer), Acad::eOk);
     return addToStyles(name, style);
   }
-  AcDbObjectId addToStyles(const wchar_t* name, AcDbObject* object) {
-    AcDbDictionary* nod = nullptr;
-    EXPECT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId dictId;
-    if (nod->getAt(kStyleDictionary, dictId) != Acad::eOk) {
-      auto* dict = new AcDbDictionary();
-      nod->setAt(kStyleDictionary, dict, dictId);
-      dict->close();
-    }
-    nod->close();
-    AcDbDictionary* dict = nullptr;
-    EXPECT_EQ(acdbOpenObject(dict, dictId, AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(dict->setAt(name, object, id), Acad::eOk);
-    object->close();
-    dict->close();
-    return id;
-  }
   AcDbObjectId s2Laying(AcDbObjectId styleId) {
     auto* view = new VLT_CRcSLView();
     view->setRcStyleId(styleId);

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
+#include "db/dbdict.h"
 #include "rx/rxclass.h"
 #include "vlt_assert/recorder.h"
 #include "vltbase/objsetup.h"
@@ -101,6 +102,26 @@ class RebarTest : public ::testing::Test {
   static std::wstring lastDialogText() {
     const auto records = vlt::host::dialogRecords();
     return records.empty() ? std::wstring() : records.back().text;
+  }
+  // The object under `name` in the drawing's style dictionary (made when
+  // missing); closed.
+  AcDbObjectId addToStyles(const wchar_t* name, AcDbObject* object) {
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId dictId;
+    if (nod->getAt(L"VLT_RCSTYLE", dictId) != Acad::eOk) {
+      auto* dict = new AcDbDictionary();
+      nod->setAt(L"VLT_RCSTYLE", dict, dictId);
+      dict->close();
+    }
+    nod->close();
+    AcDbDictionary* dict = nullptr;
+    EXPECT_EQ(acdbOpenObject(dict, dictId, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(dict->setAt(name, object, id), Acad::eOk);
+    object->close();
+    dict->close();
+    return id;
   }
   VLT_CRcParam& params(AcDbDatabase* database = nullptr) {
     return *VLT_CRcParam::instanceNc(database != nullptr ? database : db.get());

@@ -4,11 +4,13 @@
 
 #include "acad/commandline.h"
 #include "db/dbdict.h"
+#include "db/dbents.h"
 #include "db/dbsymtb.h"
 #include "vltbase/gidraw.h"
 #include "vltbase/setupaccess.h"
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltrebar/bmgrid.h"
+#include "vltrebar/resources.h"
 #include "vltrebar/stylekeys.h"
 
 #include <cmath>
@@ -18,26 +20,8 @@ namespace {
 
 class Styles : public RebarTest {
  protected:
-  // A style under `name` in the drawing's style dictionary (made when
-  // missing); closed.
   AcDbObjectId addStyle(const wchar_t* name, AcDbObject* style = nullptr) {
-    if (style == nullptr) style = new VLT_CRcStyle();
-    AcDbDictionary* nod = nullptr;
-    EXPECT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId dictId;
-    if (nod->getAt(kStyleDictionary, dictId) != Acad::eOk) {
-      auto* dict = new AcDbDictionary();
-      nod->setAt(kStyleDictionary, dict, dictId);
-      dict->close();
-    }
-    nod->close();
-    AcDbDictionary* dict = nullptr;
-    EXPECT_EQ(acdbOpenObject(dict, dictId, AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(dict->setAt(name, style, id), Acad::eOk);
-    style->close();
-    dict->close();
-    return id;
+    return addToStyles(name, style != nullptr ? style : new VLT_CRcStyle());
   }
 };
 
@@ -237,6 +221,41 @@ TEST_F(Styles, AStyleGoesThroughEveryFilingPath) {
     s.setLayer(L"CHANGED");
   };
   vlt::kit::testing::expectRoundTrips(c);
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
+
+namespace vlt::rebar::testing {
+namespace {
+
+TEST_F(Styles, LinetypesOfEntriesAndMissingTexts) {
+  auto* line = new AcDbLine();
+  line->setDatabaseDefaults(db.get());
+  const AcDbObjectId lineId = vlt::kit::testing::addEntity(*db, line);
+  AcDbEntity* entity = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(entity, lineId, AcDb::kForRead), Acad::eOk);
+  AcDbLinetypeTable* table = nullptr;
+  ASSERT_EQ(db->getLinetypeTable(table, AcDb::kForRead), Acad::eOk);
+  AcDbObjectId continuous;
+  ASSERT_EQ(table->getAt(L"Continuous", continuous), Acad::eOk);
+  table->close();
+  EXPECT_EQ(vltGetLinetypeId(entity, L"_ByLayer"), continuous) << "the layer's linetype";
+  EXPECT_EQ(vltGetLinetypeId(entity, L"_byblock"), entity->linetypeId());
+  EXPECT_EQ(vltGetLinetypeId(entity, L"Continuous"), continuous);
+  EXPECT_EQ(vltGetLinetypeId(entity, L"NOWHERE"), db->celtype()) << "a name without a record";
+  entity->close();
+
+  vlt::host::CommandLineCapture capture;
+  CString text;
+  EXPECT_EQ(vlt_loadResString(text, 99999, L"Ersatz"), CString(L"Ersatz"));
+  const auto writes = capture.writes();
+  ASSERT_GE(writes.size(), 3u);
+  EXPECT_NE(capture.text().find(L"Achtung String \"Ersatz\" nicht gefunden"), std::wstring::npos);
+  EXPECT_NE(capture.text().find(std::wstring(52, L'*')), std::wstring::npos);
+  EXPECT_EQ(vlt_bmbuma(L"Q188-B"), 1);
+  EXPECT_EQ(vlt_bmbuma(L"Q188-BT"), 1);
+  EXPECT_EQ(vlt_bmbuma(L"Q188-b"), 0);
 }
 
 }  // namespace
