@@ -58,12 +58,12 @@ TEST_F(ModuleDrawingTest, TheLoadMessageComesWhileTheDrawingReadIsTheWorkingOne)
   for (const bool asDxf : {false, true}) {
     vlt::host::setSetting("DBTESTMODULE_LOADS", std::nullopt);
     AcDbDatabase back(false, true);
-    acdbHostApplicationServices()->setWorkingDatabase(&back);
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
     ASSERT_EQ(asDxf ? back.dxfIn(dxf.c_str()) : back.readDwgFile(dwg.c_str()), Acad::eOk)
         << vlt::host::lastDrawingFileResult().message;
     EXPECT_EQ(vlt::host::setting("DBTESTMODULE_LOADS").value_or(""), std::to_string(back.approxNumObjects()) + ";")
-        << (asDxf ? "DXF" : "drawing");
-    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        << (asDxf ? "DXF" : "drawing") << ": the message names the drawing read, not the one worked on before";
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), db.get()) << "the working drawing is put back";
   }
   fs::remove_all(dir);
 }

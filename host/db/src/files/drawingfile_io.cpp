@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/textcodec.h"
+#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/drawingfile.h"
 #include "files/drawingfile_internal.h"
@@ -30,6 +31,17 @@ DrawingFileResult ioFailure(DrawingFileError error, std::wstring message) {
 }
 
 std::wstring systemError() { return utf8ToWide(std::strerror(errno)); }
+
+// The modules hear of a drawing read while it is the drawing the host works
+// on; the drawing that was the working one before is so again afterwards
+// (unless a module chose another meanwhile).
+void sendLoadDwgMessageFor(AcDbDatabase& db) {
+  AcDbHostApplicationServices* services = acdbHostApplicationServices();
+  AcDbDatabase* previous = services->workingDatabase();
+  services->setWorkingDatabase(&db);
+  sendLoadDwgMessage();
+  if (services->workingDatabase() == &db) services->setWorkingDatabase(previous);
+}
 
 }  // namespace
 
@@ -104,7 +116,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
   setOriginalFileName(name);
   vlt::host::fireDwgFileOpened(this, fileName);
   vlt::host::fireInitialDwgFileOpenComplete(this);
-  vlt::host::sendLoadDwgMessage();
+  vlt::host::sendLoadDwgMessageFor(*this);
   return remember(result);
 }
 
@@ -137,6 +149,6 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
     return remember(result);
   }
   vlt::host::fireDxfInComplete(this);
-  vlt::host::sendLoadDwgMessage();
+  vlt::host::sendLoadDwgMessageFor(*this);
   return remember(result);
 }
