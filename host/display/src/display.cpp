@@ -84,35 +84,54 @@ class TraitsImp : public AcGiDrawableTraits {
 class ContextImp : public AcGiContext {
  public:
   AcDbDatabase* db = nullptr;
+  bool plotting = false;
   Adesk::Boolean isPsOut() const override { return false; }
-  Adesk::Boolean isPlotGeneration() const override { return false; }
+  Adesk::Boolean isPlotGeneration() const override { return plotting; }
   AcDbDatabase* database() const override { return db; }
   bool isBoundaryClipping() const override { return false; }
 };
 
+// The viewport of the viewport draw: the display's view, the world being
+// the display's (what the model transforms lead to).
 class ViewportImp : public AcGiViewport {
  public:
   AcDbObjectId viewportObject;
-  void getModelToEyeTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
-  void getEyeToModelTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
-  void getWorldToEyeTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
-  void getEyeToWorldTransform(AcGeMatrix3d& m) const override { m.setToIdentity(); }
+  Display::View view;
+  std::function<AcGeMatrix3d()> modelToWorld = [] { return AcGeMatrix3d::kIdentity; };
+
+  // Eye coordinates: the target at the origin, the viewer on +Z, up on +Y.
+  AcGeMatrix3d eyeToWorld() const {
+    const AcGeVector3d z = view.direction.isZeroLength() ? AcGeVector3d::kZAxis : view.direction.normal();
+    AcGeVector3d y = view.up - z * view.up.dotProduct(z);
+    if (y.isZeroLength()) y = z.perpVector();
+    y.normalize();
+    const AcGeVector3d x = y.crossProduct(z);
+    return AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+                                       AcGeVector3d::kZAxis, view.target, x, y, z);
+  }
+  double pixelsPerUnit() const { return view.height > 0.0 ? view.heightPixels / view.height : 1.0; }
+
+  void getModelToEyeTransform(AcGeMatrix3d& m) const override { m = eyeToWorld().inverse() * modelToWorld(); }
+  void getEyeToModelTransform(AcGeMatrix3d& m) const override { m = (eyeToWorld().inverse() * modelToWorld()).inverse(); }
+  void getWorldToEyeTransform(AcGeMatrix3d& m) const override { m = eyeToWorld().inverse(); }
+  void getEyeToWorldTransform(AcGeMatrix3d& m) const override { m = eyeToWorld(); }
   Adesk::Boolean isPerspective() const override { return false; }
   Adesk::Boolean doPerspective(AcGePoint3d&) const override { return false; }
   Adesk::Boolean doInversePerspective(AcGePoint3d&) const override { return false; }
   void getNumPixelsInUnitSquare(const AcGePoint3d&, AcGePoint2d& area, bool) const override {
-    area.set(1.0, 1.0);
+    area.set(pixelsPerUnit(), pixelsPerUnit());
   }
-  void getCameraLocation(AcGePoint3d& p) const override { p.set(0.0, 0.0, 1.0); }
-  void getCameraTarget(AcGePoint3d& p) const override { p.set(0.0, 0.0, 0.0); }
-  void getCameraUpVector(AcGeVector3d& v) const override { v = AcGeVector3d::kYAxis; }
+  void getCameraLocation(AcGePoint3d& p) const override { p = eyeToWorld() * AcGePoint3d(0.0, 0.0, 1.0); }
+  void getCameraTarget(AcGePoint3d& p) const override { p = view.target; }
+  void getCameraUpVector(AcGeVector3d& v) const override { v = eyeToWorld() * AcGeVector3d::kYAxis; }
   Adesk::ULongPtr viewportId() const override {
     return static_cast<Adesk::ULongPtr>(viewportObject.asOldId());
   }
   Adesk::Int16 acadWindowId() const override { return 0; }
+  // The device's pixels, counted from its lower left corner.
   void getViewportDcCorners(AcGePoint2d& ll, AcGePoint2d& ur) const override {
     ll.set(0.0, 0.0);
-    ur.set(1.0, 1.0);
+    ur.set(view.widthPixels, view.heightPixels);
   }
   Adesk::Boolean getFrontAndBackClipValues(Adesk::Boolean& cf, Adesk::Boolean& cb, double& f,
                                            double& b) const override {
@@ -717,17 +736,19 @@ struct Common {
 class AcGiWorldDrawImp : public AcGiWorldDraw {
  public:
   ACRX_DECLARE_MEMBERS(AcGiWorldDrawImp);
-  AcGiWorldDrawImp(Recorder& r, ContextImp& c, int& regen) : geom(r), rec(r), ctx(c), regen(regen) {}
+  AcGiWorldDrawImp(Recorder& r, ContextImp& c, int& regen, bool& dragging)
+      : geom(r), rec(r), ctx(c), regen(regen), dragging(dragging) {}
   WorldGeometryImp geom;
   Recorder& rec;
   ContextImp& ctx;
   int& regen;
+  bool& dragging;
 
   AcGiRegenType regenType() const override { return static_cast<AcGiRegenType>(regen); }
   Adesk::Boolean regenAbort() const override { return false; }
   AcGiSubEntityTraits& subEntityTraits() const override { return *rec.traits; }
   AcGiGeometry* rawGeometry() const override { return const_cast<WorldGeometryImp*>(&geom); }
-  Adesk::Boolean isDragging() const override { return false; }
+  Adesk::Boolean isDragging() const override { return dragging; }
   AcGiContext* context() override { return &ctx; }
   double deviation(const AcGiDeviationType, const AcGePoint3d&) const override { return rec.deviation; }
   Adesk::UInt32 numberOfIsolines() const override { return 4; }
@@ -737,18 +758,22 @@ class AcGiWorldDrawImp : public AcGiWorldDraw {
 class AcGiViewportDrawImp : public AcGiViewportDraw {
  public:
   ACRX_DECLARE_MEMBERS(AcGiViewportDrawImp);
-  AcGiViewportDrawImp(Recorder& r, ContextImp& c, int& regen) : geom(r), rec(r), ctx(c), regen(regen) {}
+  AcGiViewportDrawImp(Recorder& r, ContextImp& c, int& regen, bool& dragging)
+      : geom(r), rec(r), ctx(c), regen(regen), dragging(dragging) {
+    vp.modelToWorld = [this] { return rec.current(); };
+  }
   ViewportGeometryImp geom;
   ViewportImp vp;
   Recorder& rec;
   ContextImp& ctx;
   int& regen;
+  bool& dragging;
 
   AcGiRegenType regenType() const override { return static_cast<AcGiRegenType>(regen); }
   Adesk::Boolean regenAbort() const override { return false; }
   AcGiSubEntityTraits& subEntityTraits() const override { return *rec.traits; }
   AcGiGeometry* rawGeometry() const override { return const_cast<ViewportGeometryImp*>(&geom); }
-  Adesk::Boolean isDragging() const override { return false; }
+  Adesk::Boolean isDragging() const override { return dragging; }
   AcGiContext* context() override { return &ctx; }
   double deviation(const AcGiDeviationType, const AcGePoint3d&) const override { return rec.deviation; }
   Adesk::UInt32 numberOfIsolines() const override { return 4; }
@@ -782,8 +807,9 @@ struct Display::Impl {
   ContextImp context;
   Recorder rec;
   int regen = kAcGiStandardDisplay;
-  AcGiWorldDrawImp world{rec, context, regen};
-  AcGiViewportDrawImp viewport{rec, context, regen};
+  bool dragging = false;
+  AcGiWorldDrawImp world{rec, context, regen, dragging};
+  AcGiViewportDrawImp viewport{rec, context, regen, dragging};
 };
 
 Display::Display(AcDbDatabase* database) : mImpl(std::make_unique<Impl>()) {
@@ -803,6 +829,10 @@ double Display::deviation() const { return mImpl->rec.deviation; }
 void Display::setResolveTraits(bool resolve) { mImpl->rec.resolve = resolve; }
 bool Display::resolvesTraits() const { return mImpl->rec.resolve; }
 void Display::setViewportObjectId(AcDbObjectId viewportId) { mImpl->viewport.vp.viewportObject = viewportId; }
+void Display::setView(const View& view) { mImpl->viewport.vp.view = view; }
+const Display::View& Display::view() const { return mImpl->viewport.vp.view; }
+void Display::setDragging(bool dragging) { mImpl->dragging = dragging; }
+void Display::setPlotGeneration(bool plotting) { mImpl->context.plotting = plotting; }
 AcGiWorldDraw& Display::worldDraw() { return mImpl->world; }
 AcGiViewportDraw& Display::viewportDraw() { return mImpl->viewport; }
 Scene& Display::scene() { return mImpl->scene; }

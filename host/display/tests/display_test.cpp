@@ -144,6 +144,87 @@ TEST(Display, RegenTypesPassThroughAndViewportDrawFollowsFalse) {
   }
 }
 
+// The viewport answers for the view the display was given: transforms,
+// camera, pixels per unit and device corners; the model transform of a
+// drawable joins the model-to-eye transform.
+TEST(Display, TheViewportAnswersForTheDisplaysView) {
+  struct Case {
+    const char* what;
+    Display::View view;
+    AcGePoint3d world;  // a world point ...
+    AcGePoint3d eye;    // ... and where it lies in eye coordinates
+    double pixels;      // per drawing unit
+  };
+  const Case cases[] = {
+      {"the default", {}, {2, 3, 4}, {2, 3, 4}, 1.0},
+      {"plan view of a point", {{10, 20, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kYAxis, 50.0, 800, 600},
+       {11, 22, 3}, {1, 2, 3}, 12.0},
+      {"from the front", {{0, 0, 0}, -AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, 10.0, 100, 100},
+       {1, -2, 3}, {1, 3, 2}, 10.0},
+      {"up along x", {{0, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.0, 300, 200}, {1, 0, 0}, {0, 1, 0}, 100.0},
+  };
+  for (const Case& c : cases) {
+    Display display;
+    display.setView(c.view);
+    AcGeMatrix3d worldToEye, eyeToWorld, modelToEye;
+    AcGePoint2d pixels, lowerLeft, upperRight;
+    AcGePoint3d camera, target;
+    TestDrawable d;
+    d.world = [](AcGiWorldDraw*) { return false; };
+    d.viewport = [&](AcGiViewportDraw* vd) {
+      const AcGiViewport& vp = vd->viewport();
+      vp.getWorldToEyeTransform(worldToEye);
+      vp.getEyeToWorldTransform(eyeToWorld);
+      vp.getNumPixelsInUnitSquare(c.world, pixels);
+      vp.getViewportDcCorners(lowerLeft, upperRight);
+      vp.getCameraLocation(camera);
+      vp.getCameraTarget(target);
+      vd->geometry().pushModelTransform(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0)));
+      vp.getModelToEyeTransform(modelToEye);
+      vd->geometry().popModelTransform();
+    };
+    display.draw(&d);
+    SCOPED_TRACE(c.what);
+    expectPoint(worldToEye * c.world, c.eye.x, c.eye.y, c.eye.z);
+    const AcGePoint3d back = eyeToWorld * c.eye;
+    expectPoint(back, c.world.x, c.world.y, c.world.z);
+    const AcGePoint3d shifted = modelToEye * (c.world - AcGeVector3d(1, 0, 0));
+    expectPoint(shifted, c.eye.x, c.eye.y, c.eye.z);
+    EXPECT_DOUBLE_EQ(pixels.x, c.pixels);
+    EXPECT_DOUBLE_EQ(pixels.y, c.pixels);
+    EXPECT_EQ(upperRight.x - lowerLeft.x, c.view.widthPixels);
+    EXPECT_EQ(upperRight.y - lowerLeft.y, c.view.heightPixels);
+    expectPoint(target, c.view.target.x, c.view.target.y, c.view.target.z);
+    const AcGeVector3d towardsViewer = camera - target;
+    EXPECT_TRUE(towardsViewer.isCodirectionalTo(c.view.direction));
+  }
+}
+
+// A test sets what the draw contexts answer of dragging and plotting.
+TEST(Display, DraggingAndPlotGenerationAreSet) {
+  for (const bool on : {false, true}) {
+    Display display;
+    display.setDragging(on);
+    display.setPlotGeneration(on);
+    bool worldDragging = !on, viewportDragging = !on, worldPlotting = !on, viewportPlotting = !on;
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      worldDragging = wd->isDragging();
+      worldPlotting = wd->context()->isPlotGeneration();
+      return false;
+    };
+    d.viewport = [&](AcGiViewportDraw* vd) {
+      viewportDragging = vd->isDragging();
+      viewportPlotting = vd->context()->isPlotGeneration();
+    };
+    display.draw(&d);
+    EXPECT_EQ(worldDragging, on);
+    EXPECT_EQ(viewportDragging, on);
+    EXPECT_EQ(worldPlotting, on);
+    EXPECT_EQ(viewportPlotting, on);
+  }
+}
+
 TEST(Display, TextKeepsItsBoxFromTheFontMetric) {
   TestDrawable d;
   d.world = [](AcGiWorldDraw* wd) {

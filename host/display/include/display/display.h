@@ -7,6 +7,7 @@
 #include "display/scene.h"
 #include "ge/matrix3d.h"
 #include "ge/point3d.h"
+#include "ge/vector3d.h"
 #include "gi/gidraw.h"
 
 #include <functional>
@@ -42,6 +43,28 @@ class Display {
   bool resolvesTraits() const;
   // The layout viewport drawn into (viewportObjectId()); null for model space.
   void setViewportObjectId(AcDbObjectId viewportId);
+
+  // The view the viewport draw's viewport answers for: the point the view
+  // looks at, the direction from it towards the viewer, the up direction,
+  // the drawing units the device's height shows and the device's size in
+  // pixels. Its transforms, camera, pixels per unit and device corners
+  // follow from it (the world is the display's: model space, or paper
+  // space through a layout viewport). By default the plan view of the
+  // origin, one drawing unit on one pixel.
+  struct View {
+    AcGePoint3d target = AcGePoint3d::kOrigin;
+    AcGeVector3d direction = AcGeVector3d::kZAxis;
+    AcGeVector3d up = AcGeVector3d::kYAxis;
+    double height = 1.0;
+    int widthPixels = 1;
+    int heightPixels = 1;
+  };
+  void setView(const View& view);
+  const View& view() const;
+  // What the draw contexts answer for isDragging() and, through their
+  // context, isPlotGeneration(); false by default.
+  void setDragging(bool dragging);
+  void setPlotGeneration(bool plotting);
 
   AcGiWorldDraw& worldDraw();
   AcGiViewportDraw& viewportDraw();
