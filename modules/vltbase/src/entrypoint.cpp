@@ -19,7 +19,7 @@
 #include "vltbase_module.h"
 #include "win/winnls.h"
 #include "win/winreg.h"
-#include "vltmodulekit/basehooks.h"
+#include "vltbase/kithooks.h"
 #include "vltmodulekit/entry.h"
 
 #include <string>

@@ -1,15 +1,15 @@
 #pragma once
-// The hooks of modules that link the base module: the base module's
-// version notice, its critical-error message on the message stream and
-// failing filer calls through the smart assertion. A module sets them with
+// The module kit's hooks of modules that link the base module: the base
+// module's version notice, its critical-error message on the message stream
+// and failing filer calls through the smart assertion. A module sets them
+// with
 //   VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
-// in one of its sources.
+// in one of its sources. (The base module's header: the kit is below it.)
 #include "mfc/cstring.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/ostream.h"
 #include "vltbase/versionwarning.h"
 #include "vltmodulekit/hooks.h"
-
 
 namespace vlt::kit {
 
