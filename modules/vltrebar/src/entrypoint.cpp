@@ -11,7 +11,7 @@
 #include "rx/rxevent.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/registry.h"
-#include "vltmodulekit/basehooks.h"
+#include "vltbase/kithooks.h"
 #include "vltmodulekit/classtable.h"
 #include "vltmodulekit/entry.h"
 #include "vltrebar/additions.h"
