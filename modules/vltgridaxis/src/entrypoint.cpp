@@ -1,0 +1,58 @@
+// The module's life in the host: library attach and detach, the host's
+// application messages, the class table and the demand-load registration.
+#include "core/modulehandle.h"
+#include "mfc/resources.h"
+#include "module.h"
+#include "vltgridaxis/axisraster.h"
+#include "vltmodulekit/basehooks.h"
+#include "vltmodulekit/entry.h"
+
+// The filers report through the base module's notice, message stream and
+// smart assertion.
+VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
+
+namespace {
+
+// The library as an extension module of the framework: its resources (the
+// string table) join the resource chain from attach to detach.
+struct ExtensionModule {
+  AFX_EXTENSION_MODULE state;
+  HINSTANCE instance = nullptr;
+
+  ExtensionModule() {
+    instance = vlt::host::moduleHandleOf(this);
+    if (AfxInitExtensionModule(state, instance)) new CDynLinkLibrary(state);
+  }
+  ~ExtensionModule() { AfxTermExtensionModule(state); }
+};
+
+ExtensionModule& extensionModule() {
+  static ExtensionModule module;
+  return module;
+}
+[[maybe_unused]] const ExtensionModule& g_attach = extensionModule();
+
+// The grid axis, then the raster.
+const vlt::kit::ClassTable kClasses{
+    vlt::kit::classEntry<VLT_CAxis>(),
+    vlt::kit::classEntry<VLT_CAxisRaster>(),
+};
+
+// No service, no reactor, no extension, no module loaded; the demand-load
+// record only for an installed loader.
+vlt::kit::ModuleEntry makeEntry() {
+  vlt::kit::ModuleEntry entry;
+  entry.classes = &kClasses;
+  entry.demandLoadApp = L"VIVEDIDE_ZIZ";
+  return entry;
+}
+
+const vlt::kit::ModuleEntry kEntry = makeEntry();
+
+}  // namespace
+
+namespace vlt::gridaxis {
+HINSTANCE moduleInstance() { return extensionModule().instance; }
+}  // namespace vlt::gridaxis
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) { return kEntry.handle(msg, appId); }
