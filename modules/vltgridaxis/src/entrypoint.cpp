@@ -4,7 +4,7 @@
 #include "mfc/resources.h"
 #include "module.h"
 #include "vltgridaxis/axisraster.h"
-#include "vltmodulekit/basehooks.h"
+#include "vltbase/kithooks.h"
 #include "vltmodulekit/entry.h"
 
 // The filers report through the base module's notice, message stream and
