@@ -46,11 +46,15 @@ void copyHeaderKey(const IAdb& src, IAdb& dst, const KeyPair& srcKey, const KeyP
     writeRecord(dst, dstKey.first, dstKey.second, blob, kFirst);
 }
 
+// A key is copied when its update number differs from the one recorded at
+// its last copy. A store that keeps no update numbers answers -1 for every
+// key: the number tells nothing then, and the key is always copied.
 void copyIfChanged(const IAdb& src, IAdb& dst, int kwh, int kwl, UpdateNoMap& updateNos) {
   const int updateNo = src.getUpdateNo(kwh, kwl);
   const KeyPair key{kwh, kwl};
   auto it = updateNos.find(key);
-  if (it == updateNos.end() || it->second != updateNo) copyKey(src, dst, kwh, kwl, kwl);
+  if (updateNo == kUnknownUpdateNo || it == updateNos.end() || it->second != updateNo)
+    copyKey(src, dst, kwh, kwl, kwl);
   updateNos[key] = updateNo;
 }
 

@@ -47,7 +47,19 @@ struct AdbManager::Data {
 
   AdbCreator creatorOf(AdbType type) const {
     auto it = m_creators.find(type);
+#ifdef VLT_ADB_REPORT_MISSING_CREATOR
+    VLT_ASSERT(it != m_creators.end())(type).debug("adb creator not found");
+#endif
     return it == m_creators.end() ? nullptr : it->second;
+  }
+
+  // The creator of a type, for making a store of that name.
+  AdbCreator creatorFor(AdbType type, [[maybe_unused]] const std::wstring& name) const {
+    AdbCreator createAdbFn = creatorOf(type);
+#ifdef VLT_ADB_REPORT_MISSING_CREATOR
+    VLT_ASSERT(createAdbFn)(type)(name).error("no function available for creating ADB object of requested type.");
+#endif
+    return createAdbFn;
   }
 };
 
@@ -79,7 +91,7 @@ AdbPtr AdbManager::open(const std::wstring& name, AdbType type, AdbLockMode lock
     ++found->second.useCount;
     return found->second.adb;
   }
-  AdbCreator creator = m_data->creatorOf(type);
+  AdbCreator creator = m_data->creatorFor(type, name);
   if (!creator) return {};
   AdbPtr adb = creator(name, lockMode);
   VLT_ASSERT(adb.get()).warning("creation of ADB object failed");
@@ -90,7 +102,7 @@ AdbPtr AdbManager::open(const std::wstring& name, AdbType type, AdbLockMode lock
 }
 
 AdbPtr AdbManager::createOnly(const std::wstring& name, AdbType type, AdbLockMode lockMode) {
-  AdbCreator creator = m_data->creatorOf(type);
+  AdbCreator creator = m_data->creatorFor(type, name);
   if (!creator) return {};
   return creator(name, lockMode);
 }
@@ -103,6 +115,14 @@ void AdbManager::close(const std::wstring& name, AdbType type) {
   auto found = m_data->m_stores.find(AdbStoreKey{name, type});
   if (found == m_data->m_stores.end()) return;
   if (--found->second.useCount <= 0) m_data->m_stores.erase(found);
+}
+
+bool AdbManager::remove(const std::wstring& name, AdbType type, const IAdb* store) {
+  auto found = m_data->m_stores.find(AdbStoreKey{name, type});
+  if (found == m_data->m_stores.end()) return false;
+  if (store != nullptr && found->second.adb.get() != store) return false;
+  m_data->m_stores.erase(found);
+  return true;
 }
 
 void AdbManager::closeAll() { m_data->m_stores.clear(); }

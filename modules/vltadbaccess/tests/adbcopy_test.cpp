@@ -234,7 +234,7 @@ TEST_F(AdbCopyTest, UpdateNumbersCopyChangedKeysOnly) {
   EXPECT_EQ(get(dst, 1, 2), (Records{"b3"}));
 }
 
-TEST_F(AdbCopyTest, AStoreWithoutUpdateNumbersIsCopiedOnTheFirstPassOnly) {
+TEST_F(AdbCopyTest, AStoreWithoutUpdateNumbersIsCopiedOnEveryPass) {
   src.countsUpdates = false;
   put(src, 1, 1, {"a"});
   UpdateNoMap updateNos;
@@ -242,5 +242,11 @@ TEST_F(AdbCopyTest, AStoreWithoutUpdateNumbersIsCopiedOnTheFirstPassOnly) {
   EXPECT_EQ(updateNos.at({1, 1}), -1);
   put(src, 1, 1, {"a2"});
   copy(src, dst, 1, updateNos);
-  EXPECT_EQ(get(dst, 1, 1), (Records{"a"}));
+  EXPECT_EQ(get(dst, 1, 1), (Records{"a2"})) << "an unknown update number is no unchanged one";
+  put(src, 1, 1, {"a3", "b3"});
+  copy(src, dst, 1, 1, updateNos);
+  EXPECT_EQ(get(dst, 1, 1), (Records{"a3", "b3"}));
+  put(src, 1, 1, {"a4"});
+  sync(src, dst, 1, updateNos);
+  EXPECT_EQ(get(dst, 1, 1), (Records{"a4"})) << "the sync overloads copy such keys too";
 }

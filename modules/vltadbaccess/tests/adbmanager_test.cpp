@@ -86,6 +86,20 @@ TEST_F(AdbManagerTest, CloseOfAStoreNeverOpenedAndCloseAll) {
   EXPECT_TRUE(manager().open(L"a.adb", kMemoryAdb, kVirazuLocking)) << "creators stay";
 }
 
+TEST_F(AdbManagerTest, RemoveTakesOneEntryOutWhateverItsUses) {
+  AdbPtr a = manager().open(L"a.adb", kMemoryAdb, kVirazuLocking);
+  manager().open(L"a.adb", kMemoryAdb, kVirazuLocking);
+  AdbPtr b = manager().open(L"b.adb", kMemoryAdb, kVirazuLocking);
+  MemoryAdb stranger;
+  EXPECT_FALSE(manager().remove(L"a.adb", kMemoryAdb, &stranger)) << "another store under the name stays";
+  EXPECT_EQ(manager().open(L"a.adb", kMemoryAdb, kVirazuLocking), a);
+  EXPECT_TRUE(manager().remove(L"a.adb", kMemoryAdb, a.get()));
+  EXPECT_FALSE(manager().remove(L"a.adb", kMemoryAdb));
+  EXPECT_NE(manager().open(L"a.adb", kMemoryAdb, kVirazuLocking), a) << "three uses, all gone";
+  EXPECT_EQ(manager().open(L"b.adb", kMemoryAdb, kVirazuLocking), b) << "other entries stay";
+  EXPECT_TRUE(manager().remove(L"b.adb", kMemoryAdb));
+}
+
 TEST_F(AdbManagerTest, MissingCreatorsGiveNothingWithoutAReport) {
   AssertRecorder asserts;
   EXPECT_FALSE(manager().open(L"x", kNoCreator, kVirazuLocking));

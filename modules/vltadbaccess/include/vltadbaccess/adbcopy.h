@@ -16,6 +16,10 @@ namespace vlt::adb {
 // calls.
 using UpdateNoMap = std::map<KeyPair, int>;
 
+// The update number of a store that keeps none: such a key counts as changed
+// on every pass and is always copied.
+inline constexpr int kUnknownUpdateNo = -1;
+
 // Every record of one key. A source key without records leaves the
 // destination key as it was.
 void copy(const IAdb& src, IAdb& dst, int kwh, int kwl);
@@ -23,7 +27,8 @@ void copy(const IAdb& src, IAdb& dst, int kwh, int kwl);
 void copy(const IAdb& src, IAdb& dst, int kwh, int kwlSrc, int kwlDst);
 // Every key of the source's group; destination keys the source lacks stay.
 void copy(const IAdb& src, IAdb& dst, int kwh);
-// One key, when its update number differs from the one in `updateNos`.
+// One key, when its update number differs from the one in `updateNos` or is
+// unknown (kUnknownUpdateNo).
 void copy(const IAdb& src, IAdb& dst, int kwh, int kwl, UpdateNoMap& updateNos);
 // Every key of the group, each by its update number.
 void copy(const IAdb& src, IAdb& dst, int kwh, UpdateNoMap& updateNos);

@@ -42,6 +42,11 @@ class AdbManager : private vlt::noncopyable {
   // store's own close() is not called; the store dies with its last owner.
   void close(const std::wstring& name, AdbType type);
 
+  // Takes the entry of (name, type) out whatever its use count; when `store`
+  // is given, only while the entry holds that store. The store dies with its
+  // last owner. True when an entry went.
+  bool remove(const std::wstring& name, AdbType type, const IAdb* store = nullptr);
+
   // Forgets every shared store, whatever its use count. Creators stay.
   void closeAll();
 
