@@ -7,6 +7,8 @@
 // false.
 #include <string>
 
+class AcDbDatabase;
+
 namespace vlt::acad {
 
 // The first `length` bytes of the value; false (and `data` untouched) when
@@ -22,5 +24,10 @@ bool nod_writeGeneralData(const std::wstring& dbName, const std::wstring& key, c
 bool nod_writeGeneralData(const std::wstring& dbName, const std::wstring& key, bool value);
 // False when one of the three entries could not be written.
 bool nod_writeGeneralData(const std::wstring& dbName, const std::wstring& key, const std::wstring& value);
+// The writes in the drawing `db` instead of the working one.
+bool nod_writeGeneralData(AcDbDatabase* db, const std::wstring& dbName, const std::wstring& key, const void* data,
+                          unsigned length);
+bool nod_writeGeneralData(AcDbDatabase* db, const std::wstring& dbName, const std::wstring& key,
+                          const std::wstring& value);
 
 }  // namespace vlt::acad

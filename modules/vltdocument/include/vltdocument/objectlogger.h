@@ -22,7 +22,8 @@ class ObjectLogger {
   };
   using Counters = std::map<AcDbObjectId, counters_t>;
 
-  static ObjectLogger& instance() { return ms_instance; }
+  // The module's logger (made with the module's static registrations).
+  static ObjectLogger& instance();
 
   void subOpen(const AcDbObjectId& id, AcDb::OpenMode mode, const AcRxClass* cls);
   void subClose(const AcDbObjectId& id, const AcRxClass* cls);
@@ -31,8 +32,6 @@ class ObjectLogger {
   void clear();
   // The working drawing's tally.
   const Counters& counters() const;
-
-  static ObjectLogger ms_instance;
 
  private:
   mutable VLT_CDocData<Counters> counters_;

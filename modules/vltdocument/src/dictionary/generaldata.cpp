@@ -83,8 +83,12 @@ bool nod_readGeneralData(const std::wstring& dbName, const std::wstring& key, bo
 }
 
 bool nod_writeGeneralData(const std::wstring& dbName, const std::wstring& key, const void* data, unsigned length) {
+  return nod_writeGeneralData(workingDatabase(), dbName, key, data, length);
+}
+
+bool nod_writeGeneralData(AcDbDatabase* db, const std::wstring& dbName, const std::wstring& key, const void* data,
+                          unsigned length) {
   if (!namesUsable(dbName, key)) return false;
-  AcDbDatabase* db = workingDatabase();
   VLT_ASSERT(db);
   if (db == nullptr || (data == nullptr && length > 0)) return false;
   VLT_DOZTransactionManager tm(db, false);
@@ -118,13 +122,18 @@ bool nod_writeGeneralData(const std::wstring& dbName, const std::wstring& key, b
 }
 
 bool nod_writeGeneralData(const std::wstring& dbName, const std::wstring& key, const std::wstring& value) {
+  return nod_writeGeneralData(workingDatabase(), dbName, key, value);
+}
+
+bool nod_writeGeneralData(AcDbDatabase* db, const std::wstring& dbName, const std::wstring& key,
+                          const std::wstring& value) {
   if (!namesUsable(dbName, key)) return false;
   const std::u16string units = vlt::host::wideToUtf16(value);
   const Adesk::Int32 version = 2;
   const auto size = static_cast<Adesk::Int32>(units.size());
-  bool written = nod_writeGeneralData(dbName, key + L".version", &version, 4);
-  written = nod_writeGeneralData(dbName, key + L".size", &size, 4) && written;
-  written = nod_writeGeneralData(dbName, key + L".data", units.data(), static_cast<unsigned>(2 * units.size())) &&
+  bool written = nod_writeGeneralData(db, dbName, key + L".version", &version, 4);
+  written = nod_writeGeneralData(db, dbName, key + L".size", &size, 4) && written;
+  written = nod_writeGeneralData(db, dbName, key + L".data", units.data(), static_cast<unsigned>(2 * units.size())) &&
             written;
   return written;
 }

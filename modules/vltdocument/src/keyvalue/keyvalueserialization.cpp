@@ -1,12 +1,14 @@
 #include "vltdocument/keyvalue.h"
 
+#include "common/modulestatic.h"
+#include "entry/statics.h"
 #include "vlt_assert/smartassert.h"
 #include "vltdocument/log.h"
 
 namespace vlt {
 namespace {
 
-KeyValueSerialization g_serialization;
+constinit vlt::doc::ModuleStatic<KeyValueSerialization> g_serialization;
 
 // Brings the reader/writer back to the node it stood in, whatever a writer or
 // reader left behind.
@@ -26,7 +28,7 @@ class NodeDepth {
 
 }  // namespace
 
-KeyValueSerialization& KeyValueSerialization::instance() { return g_serialization; }
+KeyValueSerialization& KeyValueSerialization::instance() { return g_serialization.get(); }
 
 void KeyValueSerialization::addValue_any(const TypeInfo& type, const std::string& id, Writer writer, Reader reader) {
   _remove(id, type);
@@ -90,3 +92,8 @@ void KeyValueSerialization::clear() {
 }
 
 }  // namespace vlt
+
+namespace vlt::doc::statics {
+void makeKeyValueSerialization() { g_serialization.make(); }
+void destroyKeyValueSerialization() { g_serialization.destroy(); }
+}  // namespace vlt::doc::statics

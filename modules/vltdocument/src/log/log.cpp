@@ -1,16 +1,17 @@
 #include "vltdocument/log.h"
 
+#include "common/modulestatic.h"
 #include "core/textcodec.h"
+#include "entry/statics.h"
 
 namespace vlt {
 namespace {
 
 using Channels = std::map<std::string, std::shared_ptr<Log>>;
 
-Channels& channels() {
-  static Channels table;
-  return table;
-}
+constinit vlt::doc::ModuleStatic<Channels> g_channels;
+
+Channels& channels() { return g_channels.get(); }
 
 std::wstring (*g_documentName)() = nullptr;
 
@@ -102,3 +103,8 @@ void LogStream::flush() {
 }
 
 }  // namespace vlt
+
+namespace vlt::doc::statics {
+void makeLogs() { g_channels.make(); }
+void destroyLogs() { g_channels.destroy(); }
+}  // namespace vlt::doc::statics

@@ -1,11 +1,16 @@
 #include "vltdocument/objectlogger.h"
 
 #include "acad/commandline.h"
+#include "common/modulestatic.h"
+#include "entry/statics.h"
 #include "rx/rxclass.h"
 
 namespace vlt {
+namespace {
+constinit vlt::doc::ModuleStatic<ObjectLogger> g_logger;
+}  // namespace
 
-ObjectLogger ObjectLogger::ms_instance;
+ObjectLogger& ObjectLogger::instance() { return g_logger.get(); }
 
 void ObjectLogger::subOpen(const AcDbObjectId& id, AcDb::OpenMode mode, const AcRxClass* cls) {
   counters_t& entry = counters_.get()[id];
@@ -34,3 +39,8 @@ void ObjectLogger::clear() { counters_.get().clear(); }
 const ObjectLogger::Counters& ObjectLogger::counters() const { return counters_.get(); }
 
 }  // namespace vlt
+
+namespace vlt::doc::statics {
+void makeObjectLogger() { g_logger.make(); }
+void destroyObjectLogger() { g_logger.destroy(); }
+}  // namespace vlt::doc::statics

@@ -1,0 +1,42 @@
+// What the module sets up when it is loaded, before the host sends it any
+// message, in one ordered list, and takes down at process exit (or when the
+// module is unmapped) in the reverse order. The element framework's
+// registrations (its built-in value types, the creators of its general and
+// connected-elements plug-ins, the generic loads' attachment callback) take
+// their places in this list with the framework.
+#include "entry/statics.h"
+
+#include <iterator>
+
+namespace vlt::doc::statics {
+namespace {
+
+struct Step {
+  void (*make)();
+  void (*undo)();
+};
+
+constexpr Step kSteps[] = {
+    {&registerNodAdbCreator, &forgetNodAdbStores},
+    {&makeKeyValueSerialization, &destroyKeyValueSerialization},
+    {&makeLogs, &destroyLogs},
+    {&makeObjectLogger, &destroyObjectLogger},
+    {&fillSyncTable, &clearSyncTable},
+};
+
+class StaticRegistrations {
+ public:
+  StaticRegistrations() {
+    for (const Step& step : kSteps) step.make();
+  }
+  ~StaticRegistrations() {
+    for (auto it = std::rbegin(kSteps); it != std::rend(kSteps); ++it) it->undo();
+  }
+  StaticRegistrations(const StaticRegistrations&) = delete;
+  StaticRegistrations& operator=(const StaticRegistrations&) = delete;
+};
+
+const StaticRegistrations g_registrations;
+
+}  // namespace
+}  // namespace vlt::doc::statics
