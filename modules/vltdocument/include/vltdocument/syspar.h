@@ -58,7 +58,7 @@ struct ccsys {
   std::int32_t nation = 0;
   std::int32_t intParamC = 0;
   std::wstring versionString;      // the version text a reader found
-  std::wstring saveVersionString;  // the version text the writers file
+  std::wstring saveVersionString;  // the version text the writers file (while empty: versionString)
   std::int32_t intParamD = 2;
   std::int32_t spareInts[6] = {};  // copied with the record, never filed
   std::int32_t flags = 0;          // bit 0: the third argument of get_iprob

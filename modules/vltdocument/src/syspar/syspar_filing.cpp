@@ -47,6 +47,12 @@ std::wstring wideCodeText(const char (&field)[16]) {
 }
 
 
+// The version text the writers file: the one to save, or, while there is
+// none, the one read, so that a record read and written again keeps its text.
+const std::wstring& versionTextToWrite(const ccsys& c) {
+  return c.saveVersionString.empty() ? c.versionString : c.saveVersionString;
+}
+
 // The 132 bytes of the save version text: Windows-1252, cut, zero-padded.
 std::string saveVersionBytes(const std::wstring& text) {
   std::string bytes = vlt::host::wideToAnsi(text);
@@ -189,7 +195,7 @@ Acad::ErrorStatus VLT_CCSysPar::dwgOutFields(AcDbDwgFiler* filer) const {
     VLT_ASSERT_STATUS(filer->writeInt32(d.switchC));
     VLT_ASSERT_STATUS(filer->writeString(wideCodeText(d.codeName).c_str()));
     VLT_ASSERT_STATUS(filer->writeInt32(d.intParamC));
-    const std::string saveVersion = saveVersionBytes(d.saveVersionString);
+    const std::string saveVersion = saveVersionBytes(versionTextToWrite(d));
     VLT_ASSERT_STATUS(filer->writeBytes(saveVersion.data(), saveVersion.size()));
     VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(VLT_CBinaryChunk<std::int32_t>(d.flags), filer));
     VLT_ASSERT_STATUS(filer->writeInt32(d.intParamD));
@@ -280,7 +286,7 @@ Acad::ErrorStatus VLT_CCSysPar::dxfOutFields(AcDbDxfFiler* filer) const {
     VLT_ASSERT_STATUS(filer->writeInt32(90, d.switchC));
     VLT_ASSERT_STATUS(filer->writeString(1, wideCodeText(d.codeName).c_str()));
     VLT_ASSERT_STATUS(filer->writeInt32(90, d.intParamC));
-    VLT_ASSERT_STATUS(filer->writeString(300, d.saveVersionString.c_str()));
+    VLT_ASSERT_STATUS(filer->writeString(300, versionTextToWrite(d).c_str()));
     VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(VLT_CBinaryChunk<std::int32_t>(d.flags), filer));
     VLT_ASSERT_STATUS(filer->writeInt32(90, d.intParamD));
     VLT_ASSERT_STATUS(filer->writeString(1, wideCodeText(d.codeCategory).c_str()));
