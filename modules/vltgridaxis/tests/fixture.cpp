@@ -21,8 +21,10 @@ Acad::ErrorStatus RecordingExtension::explodeAxisRaster(const VLT_CAxisRaster* r
 }
 
 void loadModule() {
-  static const bool loaded = acrxDynamicLinker->loadModule(L"vltgridaxis.dbx", false);
-  ASSERT_TRUE(loaded) << "vltgridaxis.dbx did not load";
+  // The base module's classes (the setup object) come with its own entry.
+  static const bool loaded =
+      acrxDynamicLinker->loadModule(L"vltbase.dbx", false) && acrxDynamicLinker->loadModule(L"vltgridaxis.dbx", false);
+  ASSERT_TRUE(loaded) << "vltbase.dbx and vltgridaxis.dbx did not load";
 }
 
 void GridAxisTest::SetUp() {
@@ -68,6 +70,7 @@ std::vector<vlt::host::DxfItem> dxfOf(const AcDbObject& object) {
 
 std::unique_ptr<VLT_CAxis> straightAxis(const AcGePoint3d& start, const AcGePoint3d& end, const wchar_t* label) {
   auto axis = std::make_unique<VLT_CAxis>(start, end);
+  axis->setDatabaseDefaults();
   axis->setPosNumber(label);
   return axis;
 }
@@ -75,12 +78,14 @@ std::unique_ptr<VLT_CAxis> straightAxis(const AcGePoint3d& start, const AcGePoin
 std::unique_ptr<VLT_CAxis> arcAxis(const AcGePoint3d& centre, double radius, double startAng, double endAng,
                                    const wchar_t* label) {
   auto axis = std::make_unique<VLT_CAxis>(centre, radius, startAng, endAng, AcGeVector3d::kZAxis);
+  axis->setDatabaseDefaults();
   axis->setPosNumber(label);
   return axis;
 }
 
 std::unique_ptr<VLT_CAxisRaster> rasterWith(int along, int cross) {
   auto raster = std::make_unique<VLT_CAxisRaster>(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  raster->setDatabaseDefaults();
   for (int i = 0; i < along; ++i) {
     auto* axis = new VLT_CAxis(AcGePoint3d(0, i, 0), AcGePoint3d(10, i, 0));
     axis->setAxisRaster(raster.get());
