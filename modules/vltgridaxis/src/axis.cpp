@@ -209,8 +209,21 @@ Acad::ErrorStatus VLT_CAxis::setEndAng(double angle) {
 }
 
 // ---------------------------------------------------------------------------
-// Settings. A setter of a member axis first sets the raster (which passes it
-// on to its own raster), then the axis's own field without a write check.
+// Settings.
+
+namespace {
+
+// A setter of a member axis first sets the raster (which passes it on to its
+// own raster), then the axis's own field without a write check; an axis of
+// its own is checked for write. The raster's status, else eOk.
+template <class Set>
+Acad::ErrorStatus passOn(VLT_CAxis& axis, VLT_CAxisRaster* raster, Set&& set) {
+  if (raster != nullptr) return set(static_cast<VLT_CAxis&>(*raster));
+  axis.assertWriteEnabled(true, true);
+  return Acad::eOk;
+}
+
+}  // namespace
 
 AcGeVector3d VLT_CAxis::normal() const {
   if (m_pAxisRaster != nullptr) return m_pAxisRaster->normal();
@@ -219,12 +232,8 @@ AcGeVector3d VLT_CAxis::normal() const {
 }
 
 Acad::ErrorStatus VLT_CAxis::setNormal(const AcGeVector3d& normal) {
-  Acad::ErrorStatus es = Acad::eOk;
-  if (m_pAxisRaster != nullptr) {
-    es = m_pAxisRaster->setNormal(normal);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  const Acad::ErrorStatus es = passOn(*this, m_pAxisRaster,
+      [&](VLT_CAxis& raster) { return raster.setNormal(normal); });
   m_normal = normal;
   // A normal pointing straight down is turned up.
   if (vlt::gridaxis::nearEqual(m_normal.z, -1.0)) m_normal.z = 1.0;
@@ -232,12 +241,7 @@ Acad::ErrorStatus VLT_CAxis::setNormal(const AcGeVector3d& normal) {
 }
 
 Acad::ErrorStatus VLT_CAxis::setDTHmm(double height) {
-  Acad::ErrorStatus es = Acad::eOk;
-  if (m_pAxisRaster != nullptr) {
-    es = m_pAxisRaster->setDTHmm(height);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  const Acad::ErrorStatus es = passOn(*this, m_pAxisRaster, [&](VLT_CAxis& raster) { return raster.setDTHmm(height); });
   m_dTHmm = height;
   return es;
 }
@@ -260,12 +264,8 @@ const AcDbObjectId& VLT_CAxis::textStyleId() const {
 }
 
 Acad::ErrorStatus VLT_CAxis::setTextStyleId(const AcDbObjectId& id) {
-  Acad::ErrorStatus es = Acad::eOk;
-  if (m_pAxisRaster != nullptr) {
-    es = m_pAxisRaster->setTextStyleId(id);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  const Acad::ErrorStatus es = passOn(*this, m_pAxisRaster,
+      [&](VLT_CAxis& raster) { return raster.setTextStyleId(id); });
   m_textStyleId = id;
   return es;
 }
@@ -280,11 +280,7 @@ Adesk::UInt16 VLT_CAxis::textColorIndex() const {
 }
 
 Acad::ErrorStatus VLT_CAxis::setTextColorIndex(Adesk::UInt16 color) {
-  if (m_pAxisRaster != nullptr) {
-    m_pAxisRaster->setTextColorIndex(color);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  passOn(*this, m_pAxisRaster, [&](VLT_CAxis& raster) { return raster.setTextColorIndex(color); });
   m_textColorIndex = color;
   return Acad::eOk;
 }
@@ -302,20 +298,12 @@ AcDbObjectId VLT_CAxis::linetypeId() const {
 }
 
 Acad::ErrorStatus VLT_CAxis::setLinetype(AcDbObjectId linetypeId, Adesk::Boolean doSubents) {
-  if (m_pAxisRaster != nullptr) {
-    m_pAxisRaster->setLinetype(linetypeId, doSubents);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  passOn(*this, m_pAxisRaster, [&](VLT_CAxis& raster) { return raster.setLinetype(linetypeId, doSubents); });
   return AcDbCurve::setLinetype(linetypeId, doSubents);
 }
 
 Acad::ErrorStatus VLT_CAxis::setLinetype(const ACHAR* name, Adesk::Boolean doSubents) {
-  if (m_pAxisRaster != nullptr) {
-    m_pAxisRaster->setLinetype(name, doSubents);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  passOn(*this, m_pAxisRaster, [&](VLT_CAxis& raster) { return raster.setLinetype(name, doSubents); });
   return AcDbCurve::setLinetype(name, doSubents);
 }
 
@@ -326,12 +314,8 @@ int VLT_CAxis::bCircleSize() const {
 }
 
 Acad::ErrorStatus VLT_CAxis::setbCircleSize(int on) {
-  Acad::ErrorStatus es = Acad::eOk;
-  if (m_pAxisRaster != nullptr) {
-    es = m_pAxisRaster->setbCircleSize(on);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  const Acad::ErrorStatus es = passOn(*this, m_pAxisRaster,
+      [&](VLT_CAxis& raster) { return raster.setbCircleSize(on); });
   m_bCircleSize = on;
   return es;
 }
@@ -343,12 +327,8 @@ Adesk::UInt16 VLT_CAxis::symbolType() const {
 }
 
 Acad::ErrorStatus VLT_CAxis::setSymbolType(int type) {
-  Acad::ErrorStatus es = Acad::eOk;
-  if (m_pAxisRaster != nullptr) {
-    es = m_pAxisRaster->setSymbolType(type);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  const Acad::ErrorStatus es = passOn(*this, m_pAxisRaster,
+      [&](VLT_CAxis& raster) { return raster.setSymbolType(type); });
   m_symbolType = static_cast<Adesk::UInt16>(type);
   return es;
 }
@@ -360,12 +340,7 @@ int VLT_CAxis::angleZero() const {
 }
 
 Acad::ErrorStatus VLT_CAxis::setAngleZero(int on) {
-  Acad::ErrorStatus es = Acad::eOk;
-  if (m_pAxisRaster != nullptr) {
-    es = m_pAxisRaster->setAngleZero(on);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  const Acad::ErrorStatus es = passOn(*this, m_pAxisRaster, [&](VLT_CAxis& raster) { return raster.setAngleZero(on); });
   m_bAngleZero = on;
   return es;
 }
@@ -383,21 +358,13 @@ int VLT_CAxis::captionEnd() const {
 }
 
 Acad::ErrorStatus VLT_CAxis::setCaptionStart(int on) {
-  if (m_pAxisRaster != nullptr) {
-    m_pAxisRaster->setCaptionStart(on);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  passOn(*this, m_pAxisRaster, [&](VLT_CAxis& raster) { return raster.setCaptionStart(on); });
   m_bCaptionStart = on;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_CAxis::setCaptionEnd(int on) {
-  if (m_pAxisRaster != nullptr) {
-    m_pAxisRaster->setCaptionEnd(on);
-  } else {
-    assertWriteEnabled(true, true);
-  }
+  passOn(*this, m_pAxisRaster, [&](VLT_CAxis& raster) { return raster.setCaptionEnd(on); });
   m_bCaptionEnd = on;
   return Acad::eOk;
 }

@@ -67,25 +67,27 @@ Acad::ErrorStatus VLT_CAxis::getEndParam(double& param) const {
   return Acad::eOk;
 }
 
+void VLT_CAxis::getEnds(AcGePoint3d& start, AcGePoint3d& end) const {
+  if (m_axisType == kLine) {
+    start = m_startPoint;
+    end = m_endPoint;
+    return;
+  }
+  AcGePoint3d middle;
+  calcArcPoints(start, end, middle);
+}
+
 Acad::ErrorStatus VLT_CAxis::getStartPoint(AcGePoint3d& point) const {
   assertReadEnabled();
-  if (m_axisType == kLine) {
-    point = m_startPoint;
-  } else {
-    AcGePoint3d end, middle;
-    calcArcPoints(point, end, middle);
-  }
+  AcGePoint3d end;
+  getEnds(point, end);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_CAxis::getEndPoint(AcGePoint3d& point) const {
   assertReadEnabled();
-  if (m_axisType == kLine) {
-    point = m_endPoint;
-  } else {
-    AcGePoint3d start, middle;
-    calcArcPoints(start, point, middle);
-  }
+  AcGePoint3d start;
+  getEnds(start, point);
   return Acad::eOk;
 }
 
@@ -198,9 +200,6 @@ Acad::ErrorStatus VLT_CAxis::subIntersectWith(const AcDbEntity* ent, AcDb::Inter
 Acad::ErrorStatus VLT_CAxis::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, const AcGePlane&,
                                               AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                               Adesk::GsMarker otherGsMarker) const {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(2), [&] {
-    const VLT_CSimpleDocLockDBX lock;
-    return vlt_intersectWith(this, ent, intType, points, static_cast<int>(thisGsMarker),
-                             static_cast<int>(otherGsMarker), nullptr);
-  });
+  // The plane is not used.
+  return VLT_CAxis::subIntersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
 }

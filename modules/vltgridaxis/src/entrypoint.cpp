@@ -1,11 +1,10 @@
 // The module's life in the host: library attach and detach, the host's
 // application messages, the class table and the demand-load registration.
-#include "core/modulehandle.h"
-#include "mfc/resources.h"
 #include "module.h"
 #include "vltgridaxis/axisraster.h"
 #include "vltbase/kithooks.h"
 #include "vltmodulekit/entry.h"
+#include "vltmodulekit/extensionmodule.h"
 
 // The filers report through the base module's notice, message stream and
 // smart assertion.
@@ -13,24 +12,9 @@ VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
 
 namespace {
 
-// The library as an extension module of the framework: its resources (the
-// string table) join the resource chain from attach to detach.
-struct ExtensionModule {
-  AFX_EXTENSION_MODULE state;
-  HINSTANCE instance = nullptr;
-
-  ExtensionModule() {
-    instance = vlt::host::moduleHandleOf(this);
-    if (AfxInitExtensionModule(state, instance)) new CDynLinkLibrary(state);
-  }
-  ~ExtensionModule() { AfxTermExtensionModule(state); }
-};
-
-ExtensionModule& extensionModule() {
-  static ExtensionModule module;
-  return module;
-}
-[[maybe_unused]] const ExtensionModule& g_attach = extensionModule();
+// The library's resources (the string table) join the framework's chain
+// from attach to detach.
+[[maybe_unused]] const vlt::kit::ExtensionModule& g_module = vlt::kit::extensionModule();
 
 // The grid axis, then the raster.
 const vlt::kit::ClassTable kClasses{
@@ -52,7 +36,7 @@ const vlt::kit::ModuleEntry kEntry = makeEntry();
 }  // namespace
 
 namespace vlt::gridaxis {
-HINSTANCE moduleInstance() { return extensionModule().instance; }
+HINSTANCE moduleInstance() { return vlt::kit::extensionModule().instance(); }
 }  // namespace vlt::gridaxis
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) { return kEntry.handle(msg, appId); }

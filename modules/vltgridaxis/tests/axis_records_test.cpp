@@ -141,8 +141,8 @@ TEST_F(GridAxisTest, BinaryRecordHoldsItsRowsInOrder) {
 }
 
 // A binary record of an older version: the entity part, then the rows
-// that version has.
-BinaryDwgFiler olderRecord(int version) {
+// that version has, the reserved chunk of the bytes given.
+BinaryDwgFiler olderRecord(int version, std::string reserved = "z") {
   BinaryDwgFiler out;
   AcDbLine base;
   base.AcDbEntity::dwgOutFields(&out);
@@ -155,11 +155,15 @@ BinaryDwgFiler olderRecord(int version) {
   out.writeHardPointerId(AcDbHardPointerId());
   out.writeUInt16(4);
   out.writeUInt16(1);
+  if (version >= 102) {
+    out.writeInt16(VLT_CAxis::kLine);
+    for (double value : {0.0, 0.0, 0.0}) out.writeDouble(value);
+    out.writePoint3d(AcGePoint3d::kOrigin);
+  }
   if (version >= 2) {
     for (Adesk::Int32 flag : {0, 1, 1, 1}) out.writeInt32(flag);
   }
-  const char byte = 'z';
-  out.writeBChunk(ads_binary{1, const_cast<char*>(&byte)});
+  out.writeBChunk(ads_binary{static_cast<Adesk::Int16>(reserved.size()), reserved.data()});
   if (version >= 2) out.writeUInt32(0x123ABC12);
   return BinaryDwgFiler(out.data(), out.references());
 }
@@ -210,23 +214,7 @@ TEST_F(GridAxisTest, NewerRecordsAreRefusedBeforeAnyNotice) {
 }
 
 TEST_F(GridAxisTest, ALongerReservedChunkGivesItsFirstByte) {
-  BinaryDwgFiler out;
-  AcDbLine base;
-  base.AcDbEntity::dwgOutFields(&out);
-  out.writeUInt16(2);
-  out.writePoint3d(AcGePoint3d(0, 0, 0));
-  out.writePoint3d(AcGePoint3d(5, 0, 0));
-  out.writeVector3d(AcGeVector3d::kZAxis);
-  out.writeDouble(2.5);
-  out.writeString(L"Q");
-  out.writeHardPointerId(AcDbHardPointerId());
-  out.writeUInt16(4);
-  out.writeUInt16(1);
-  for (Adesk::Int32 flag : {1, 0, 0, 0}) out.writeInt32(flag);
-  char bytes[2] = {'r', 's'};
-  out.writeBChunk(ads_binary{2, bytes});
-  out.writeUInt32(0x123ABC12);
-  BinaryDwgFiler in(out.data(), out.references());
+  BinaryDwgFiler in = olderRecord(102, "rs");
   VLT_CAxis axis;
   ASSERT_EQ(axis.dwgInFields(&in), Acad::eOk);
   EXPECT_EQ(axis.reservedByte(), 'r');
@@ -311,7 +299,8 @@ TEST_F(GridAxisTest, DxfRecordsThatEndEarlyOrHoldOtherValuesFail) {
   };
   std::size_t marker = 0;
   while (marker < items.size() && !(items[marker].code == 100 && items[marker].text == L"VLT_AXIS")) ++marker;
-  for (const Case& c : {Case{"ends after the label", marker + 7, -1}, Case{"a text for the radius", items.size(), 11}}) {
+  for (const Case& c :
+       {Case{"ends after the label", marker + 7, -1}, Case{"a text for the radius", items.size(), 11}}) {
     SCOPED_TRACE(c.what);
     std::vector<DxfItem> damaged(items.begin(), items.begin() + static_cast<long>(c.keep));
     if (c.replaceAt >= 0) damaged[marker + static_cast<std::size_t>(c.replaceAt)] = DxfItem::makeText(40, L"wide");

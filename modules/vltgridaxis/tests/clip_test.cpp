@@ -37,11 +37,7 @@ class ClipTest : public GridAxisTest {
   std::vector<const Primitive*> drawn(VLT_CAxis& axis, Kind kind) {
     display.scene().clear();
     axis.viewportDraw(&draw);
-    std::vector<const Primitive*> found;
-    for (const Primitive& p : display.scene().primitives()) {
-      if (p.kind == kind) found.push_back(&p);
-    }
-    return found;
+    return ofKind(display, kind);
   }
   // The ends of the line the axis draws.
   std::pair<AcGePoint3d, AcGePoint3d> line(VLT_CAxis& axis) {

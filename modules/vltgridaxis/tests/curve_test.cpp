@@ -28,8 +28,12 @@ void expectAnswers(const VLT_CAxis& axis, const std::vector<Query>& queries) {
     AcGePoint3d p(-99, -99, -99);
     double v = -99;
     EXPECT_EQ(q.ask(axis, p, v), q.status);
-    if (q.point.x != -99) EXPECT_TRUE(p.isEqualTo(q.point)) << p.x << "," << p.y << "," << p.z;
-    if (q.value != -99) EXPECT_NEAR(v, q.value, 1e-9);
+    if (q.point.x != -99) {
+      EXPECT_TRUE(p.isEqualTo(q.point)) << p.x << "," << p.y << "," << p.z;
+    }
+    if (q.value != -99) {
+      EXPECT_NEAR(v, q.value, 1e-9);
+    }
   }
 }
 

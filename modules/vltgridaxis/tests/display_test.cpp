@@ -24,14 +24,6 @@ using vlt::display::Primitive;
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::vector<const Primitive*> ofKind(const Display& display, Kind kind) {
-  std::vector<const Primitive*> found;
-  for (const Primitive& p : display.scene().primitives()) {
-    if (p.kind == kind) found.push_back(&p);
-  }
-  return found;
-}
-
 class AxisDisplayTest : public GridAxisTest {
  protected:
   // Draws the entity of `id` as the display draws it.

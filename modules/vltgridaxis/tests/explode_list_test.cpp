@@ -122,6 +122,13 @@ TEST_F(ExplodeTest, AnArcsEndTextReadsAsItsOwnEndDoes) {
   EXPECT_TRUE(centreOf(*end).isEqualTo(entity<AcDbCircle>(3)->center(), AcGeTol(1.0, 1.0)));
 }
 
+// What an entity's listing writes on the command line.
+std::wstring listingOf(const AcDbEntity& entity) {
+  const vlt::host::CommandLineCapture capture;
+  entity.list();
+  return capture.text();
+}
+
 TEST_F(ExplodeTest, ListingsNameTheGeometryAndTheLabelSettings) {
   auto straight = straightAxis(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0), L"Q");
   straight->setAngleZero(1);
@@ -129,9 +136,7 @@ TEST_F(ExplodeTest, ListingsNameTheGeometryAndTheLabelSettings) {
   arc->setSymbolType(0);
   arc->setCaptionEnd(1);
   {
-    const vlt::host::CommandLineCapture capture;
-    straight->list();
-    const std::wstring text = capture.text();
+    const std::wstring text = listingOf(*straight);
     EXPECT_NE(text.find(L"Startpoint    : X = 1.000000, Y = 2.000000, Z = 0.000000\n"), std::wstring::npos);
     EXPECT_NE(text.find(L"Endpoint      : X = 3.000000, Y = 4.000000, Z = 0.000000\n"), std::wstring::npos);
     EXPECT_NE(text.find(L"Textstyle      : Standard\n"), std::wstring::npos);
@@ -145,9 +150,7 @@ TEST_F(ExplodeTest, ListingsNameTheGeometryAndTheLabelSettings) {
     EXPECT_EQ(text.find(L"radius"), std::wstring::npos);
   }
   {
-    const vlt::host::CommandLineCapture capture;
-    arc->list();
-    const std::wstring text = capture.text();
+    const std::wstring text = listingOf(*arc);
     EXPECT_NE(text.find(L"center point      : X = 5.000000, Y = 6.000000, Z = 0.000000\n"), std::wstring::npos);
     EXPECT_NE(text.find(L"radius        : 2.000000\n"), std::wstring::npos);
     EXPECT_NE(text.find(L"start angle  : 90.000000\n"), std::wstring::npos);
@@ -157,20 +160,15 @@ TEST_F(ExplodeTest, ListingsNameTheGeometryAndTheLabelSettings) {
   }
   {
     vlt::host::setSetting("LANG", std::string("de"));
-    const vlt::host::CommandLineCapture capture;
-    arc->list();
+    const std::wstring text = listingOf(*arc);
     vlt::host::setSetting("LANG", std::nullopt);
-    const std::wstring text = capture.text();
     EXPECT_NE(text.find(L"Zentrum Punkt      : X = 5.000000"), std::wstring::npos) << text;
     EXPECT_NE(text.find(L"Beschriftung Ende        : Ja\n"), std::wstring::npos);
     EXPECT_NE(text.find(L"Horizontal        : Ohne\n"), std::wstring::npos);
     EXPECT_NE(text.find(L"Mindestgr\u00f6\u00dfe f\u00fcr Symbol        : Ohne"), std::wstring::npos);
   }
   // A raster lists nothing of its own.
-  auto raster = rasterWith(1, 1);
-  const vlt::host::CommandLineCapture capture;
-  raster->list();
-  EXPECT_TRUE(capture.text().empty());
+  EXPECT_TRUE(listingOf(*rasterWith(1, 1)).empty());
 }
 
 }  // namespace

@@ -68,6 +68,14 @@ std::vector<vlt::host::DxfItem> dxfOf(const AcDbObject& object) {
   return out.items();
 }
 
+std::vector<const vlt::display::Primitive*> ofKind(const vlt::display::Display& display, vlt::display::Kind kind) {
+  std::vector<const vlt::display::Primitive*> found;
+  for (const vlt::display::Primitive& p : display.scene().primitives()) {
+    if (p.kind == kind) found.push_back(&p);
+  }
+  return found;
+}
+
 std::unique_ptr<VLT_CAxis> straightAxis(const AcGePoint3d& start, const AcGePoint3d& end, const wchar_t* label) {
   auto axis = std::make_unique<VLT_CAxis>(start, end);
   axis->setDatabaseDefaults();

@@ -7,6 +7,7 @@
 #include "db/dbdatabase.h"
 #include "db/memorydxffiler.h"
 #include "db/testing/drawings.h"
+#include "display/display.h"
 #include "vlt_assert/recorder.h"
 #include "vltgridaxis/axisraster.h"
 #include "vltgridaxis/axisrightclick.h"
@@ -55,6 +56,9 @@ class GridAxisTest : public ::testing::Test {
 // to both sides); its DXF items.
 vlt::host::BinaryDwgFiler dwgOf(const AcDbObject& object, AcDb::FilerType type = AcDb::kFileFiler);
 std::vector<vlt::host::DxfItem> dxfOf(const AcDbObject& object);
+
+// What the display holds of one kind of primitive.
+std::vector<const vlt::display::Primitive*> ofKind(const vlt::display::Display& display, vlt::display::Kind kind);
 
 // Axes made to order.
 std::unique_ptr<VLT_CAxis> straightAxis(const AcGePoint3d& start, const AcGePoint3d& end,

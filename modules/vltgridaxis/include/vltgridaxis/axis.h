@@ -229,6 +229,8 @@ class VLT_CAxis : public AcDbCurve {
   // The geometry of the axis: its segment, or its arc about `normal`.
   AcGeLineSeg3d lineGeometry() const;
   AcGeCircArc3d arcGeometry(const AcGeVector3d& normal) const;
+  // Start and end point: a straight axis's own, an arc's computed ones.
+  void getEnds(AcGePoint3d& start, AcGePoint3d& end) const;
   bool isRasterObject() const;
   // The raster at the top of the chain of raster pointers (this axis when
   // it has none).
