@@ -293,3 +293,58 @@ TEST_F(GridAxisTest, LastLabelsAreKeptPerDrawing) {
 
 }  // namespace
 }  // namespace vlt::gridaxis::test
+
+namespace vlt::gridaxis::test {
+namespace {
+
+TEST_F(GridAxisTest, LabelLayoutHelpersOfTheEditorApplication) {
+  auto axis = straightAxis(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  const AcGePoint3d p(1, 0, 0), q(8, 0, 0);
+  struct Case {
+    int captionStart, captionEnd, useP, useQ;
+    double length;
+  };
+  for (const Case& c : {Case{1, 1, 1, 1, 7}, Case{1, 1, 1, 0, 9}, Case{1, 1, 0, 1, 8}, Case{1, 1, 0, 0, 0},
+                        Case{1, 0, 0, 0, 9}, Case{0, 1, 0, 0, 8}, Case{0, 0, 1, 1, 10}}) {
+    axis->setCaptionStart(c.captionStart);
+    axis->setCaptionEnd(c.captionEnd);
+    EXPECT_DOUBLE_EQ(axis->vlt_lengthAxis(p, q, c.useP, c.useQ), c.length)
+        << c.captionStart << c.captionEnd << c.useP << c.useQ;
+  }
+
+  // Intersections collected once each, on the axis plane.
+  AcArray<AcGePoint3d> points;
+  AcGePoint3d to(0, 0, 0), hit;
+  const AcGeMatrix3d lift = AcGeMatrix3d::translation(AcGeVector3d(0, 0, 3));
+  EXPECT_EQ(axis->vlt_interceptPoints(AcGePoint2d(10, 0), AcGePoint3d(0, 0, 0), to, AcGePoint3d(5, -5, 0),
+                                      AcGePoint3d(5, 5, 0), hit, lift, points),
+            1);
+  EXPECT_TRUE(to.isEqualTo(AcGePoint3d(10, 0, 0)));
+  EXPECT_TRUE(hit.isEqualTo(AcGePoint3d(5, 0, 0)));
+  EXPECT_EQ(axis->vlt_interceptPoints(AcGePoint2d(10, 0), AcGePoint3d(0, 0, 0), to, AcGePoint3d(5, -5, 0),
+                                      AcGePoint3d(5, 5, 0), hit, lift, points),
+            0)
+      << "already listed";
+  EXPECT_EQ(axis->vlt_interceptPoints(AcGePoint2d(1, 0), AcGePoint3d(0, 0, 0), to, AcGePoint3d(5, -5, 0),
+                                      AcGePoint3d(5, 5, 0), hit, lift, points),
+            0)
+      << "no crossing";
+  EXPECT_EQ(points.length(), 1);
+
+  // The first point becomes the start; a found flag other than 0 or 1 is reported.
+  AcGePoint3d start(9, 9, 9);
+  int found = 0;
+  axis->vlt_newStartPoint(AcArray<AcGePoint3d>(), start, found);
+  EXPECT_EQ(found, 0);
+  EXPECT_TRUE(start.isEqualTo(AcGePoint3d(9, 9, 9)));
+  axis->vlt_newStartPoint(points, start, found);
+  EXPECT_EQ(found, 1);
+  EXPECT_TRUE(start.isEqualTo(AcGePoint3d(5, 0, 0)));
+  asserts.clear();
+  found = 2;
+  axis->vlt_newStartPoint(points, start, found);
+  EXPECT_EQ(asserts.count("(boControl == TRUE) || (boControl == FALSE)"), 1u);
+}
+
+}  // namespace
+}  // namespace vlt::gridaxis::test
