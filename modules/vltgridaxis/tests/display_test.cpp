@@ -7,6 +7,7 @@
 #include "acad/commandline.h"
 #include "db/dbgitextstyle.h"
 #include "db/dbmtext.h"
+#include "db/dbsymtb.h"
 #include "db/dbunits.h"
 #include "db/dbviewport.h"
 #include "display/display.h"
@@ -328,6 +329,57 @@ TEST_F(AxisDisplayTest, AnExceptionInARastersDrawingIsToldOnce) {
   const std::size_t first = said.find(L"Kritischer Fehler");
   ASSERT_NE(first, std::wstring::npos);
   EXPECT_EQ(said.find(L"Kritischer Fehler", first + 1), std::wstring::npos);
+}
+
+}  // namespace
+}  // namespace vlt::gridaxis::test
+
+namespace vlt::gridaxis::test {
+namespace {
+
+TEST_F(AxisDisplayTest, AnAxisDrawsWithWhatItsOwnDrawingHolds) {
+  useMillimetres(50);
+  // A second drawing at 1:20 that is not the working one.
+  AcDbDatabase other(true, true);
+  useMillimetres(20, &other);
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  auto made = std::make_unique<VLT_CAxis>(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+  made->setDatabaseDefaults(&other);
+  made->setPosNumber(L"Q");
+  const AcDbObjectId id = append(made.release(), &other);
+  vlt::display::Display display(&other);
+  EXPECT_DOUBLE_EQ(mmScale(display, id, false), 20.0);
+  draw(display, id);
+  const auto circles = ofKind(display, Kind::kCircle);
+  ASSERT_EQ(circles.size(), 1u);
+  // The bubbles' "CONTINUOUS" is the record of the axis's drawing.
+  AcDbLinetypeTable* table = nullptr;
+  ASSERT_EQ(other.getLinetypeTable(table, AcDb::kForRead), Acad::eOk);
+  AcDbObjectId continuous;
+  EXPECT_EQ(table->getAt(L"CONTINUOUS", continuous), Acad::eOk);
+  table->close();
+  EXPECT_EQ(circles[0]->traits.linetypeId, continuous);
+}
+
+TEST_F(AxisDisplayTest, TheStartCaptionsTurnIsKeptWhereverTheEndBubbleLies) {
+  // The radius of this label's bubble, then an axis from bottom to top whose
+  // end bubble lies on the origin.
+  const AcDbObjectId probe = append(straightAxis(AcGePoint3d(0, -100, 0), AcGePoint3d(0, -50, 0), L"T").release());
+  Display first(db.get());
+  draw(first, probe);
+  const double r = ofKind(first, Kind::kCircle).at(0)->radius;
+  auto axis = straightAxis(AcGePoint3d(0, -3 * r, 0), AcGePoint3d(0, -r, 0), L"T");
+  axis->setCaptionEnd(1);
+  const AcDbObjectId id = append(axis.release());
+  Display display(db.get());
+  draw(display, id);
+  const auto circles = ofKind(display, Kind::kCircle);
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_TRUE(circles[1]->center.isEqualTo(AcGePoint3d::kOrigin));
+  AcDbObject* object = nullptr;
+  ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(VLT_CAxis::cast(object)->bExplTurnText(), 1);
+  object->close();
 }
 
 }  // namespace

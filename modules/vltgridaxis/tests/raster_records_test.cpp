@@ -236,3 +236,26 @@ TEST_F(GridAxisTest, OlderRasterDxfRecordsKeepTheInsertCorner) {
 
 }  // namespace
 }  // namespace vlt::gridaxis::test
+
+namespace vlt::gridaxis::test {
+namespace {
+
+TEST_F(GridAxisTest, ARasterWhoseOwnAxisPartIsNewerIsRefused) {
+  BinaryDwgFiler out;
+  VLT_CAxis part;
+  part.dwgOutFields(&out);
+  // The own axis part's version, right after the entity part, made newer.
+  BinaryDwgFiler entityOnly;
+  AcDbLine base;
+  base.AcDbEntity::dwgOutFields(&entityOnly);
+  std::vector<std::uint8_t> bytes = out.data();
+  const std::size_t version = entityOnly.data().size();
+  ASSERT_EQ(bytes[version], 102);
+  bytes[version] = 103;
+  BinaryDwgFiler in(bytes, out.references());
+  VLT_CAxisRaster raster;
+  EXPECT_EQ(raster.dwgInFields(&in), Acad::eMakeMeProxy);
+}
+
+}  // namespace
+}  // namespace vlt::gridaxis::test
