@@ -20,12 +20,6 @@ using namespace vlt::macrostore::testing;
 
 namespace {
 
-std::vector<std::uint8_t> filedInput(const VLT_CMacroDictObj& obj) {
-  vlt::host::BinaryDwgFiler filer;
-  vlt::macrostore::writeMacroInput(&filer, obj);
-  return filer.data();
-}
-
 std::wstring entryName(int kind) { return L"VLT_MACRO_" + std::to_wstring(kind); }
 
 // The filed input of each macro object of the drawing's named-object dictionary.

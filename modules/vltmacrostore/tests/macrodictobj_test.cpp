@@ -26,13 +26,6 @@ class MacroDictObjTest : public ::testing::Test {
   }
 };
 
-// The filed form of an object's macro input, to compare two objects.
-std::vector<std::uint8_t> filedInput(const VLT_CMacroDictObj& obj) {
-  BinaryDwgFiler filer;
-  vlt::macrostore::writeMacroInput(&filer, obj);
-  return filer.data();
-}
-
 std::unique_ptr<VLT_CMacroDictObj> dwgRoundTrip(const VLT_CMacroDictObj& in, Acad::ErrorStatus* status = nullptr,
                                                 AcDb::FilerType type = AcDb::kFileFiler) {
   BinaryDwgFiler out(type);

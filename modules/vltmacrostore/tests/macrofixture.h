@@ -1,7 +1,13 @@
 #pragma once
 // Filled macro inputs for the tests: every member gets a distinct value, so
 // that a member filed in the wrong place or not at all shows.
+#include "vltmacrostore/macrocontent.h"
 #include "vltmacrostore/macroinput.h"
+
+#include "db/binarydwgfiler.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace vlt::macrostore::testing {
 
@@ -112,6 +118,14 @@ void fillKind(Obj& o, int kind) {
     case 3: fillKind3(o); break;
     default: o.m_iKind = kind; break;
   }
+}
+
+// The filed form of an object's macro input, to compare two objects.
+template <class Obj>
+std::vector<std::uint8_t> filedInput(const Obj& o) {
+  vlt::host::BinaryDwgFiler filer;
+  vlt::macrostore::writeMacroInput(&filer, o);
+  return filer.data();
 }
 
 }  // namespace vlt::macrostore::testing

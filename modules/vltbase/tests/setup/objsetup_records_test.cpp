@@ -10,6 +10,8 @@
 
 namespace {
 
+using vlt::base::testing::expectSame;
+using vlt::base::testing::fillNonDefaults;
 using vlt::base::testing::SetupFixture;
 using vlt::host::BinaryDwgFiler;
 using vlt::host::DxfItem;
@@ -34,76 +36,6 @@ class SetupRecords : public SetupFixture {
   static void chunk(BinaryDwgFiler& f, int length) {
     std::vector<char> bytes(length, 'q');
     f.writeBChunk(ads_binary{static_cast<Adesk::Int16>(length), bytes.data()});
-  }
-
-  static void fillNonDefaults(VLT_CObjSetup& s) {
-    for (int i = 0; i < 7; ++i) {
-      s.setColor(i, short(10 + i));
-      s.setLineWeight(i, AcDb::LineWeight(200 + i));
-      s.setTxtHeight(i, 0.5 + i);
-      s.setDimStyle(i, CString(L"DS") + CString(wchar_t(L'A' + i)));
-    }
-    s.setUseAnnotativeMode(short(0));
-    s.setThp(0.25);
-    s.setLayDefFile(CString(L"mine.ldf"));
-    s.setMasstab(125.0);
-    s.setDaradavUersion(CString(L"20.0 Build"));
-    s.setVportSecScale(short(0));
-    s.setDimRoundMode(short(2));
-    s.setSmallMm(short(0));
-    s.setSetupZDir(AcGeVector3d(0.6, 0, 0.8));
-    s.setSetupAng(1.25);
-    s.setByLayerOnly(1L);
-    s.setDispCoorZval(1L);
-    s.setLastPosition(CString(L"POS17"));
-  }
-
-  static void expectSame(const VLT_CObjSetup& a, const VLT_CObjSetup& b) {
-    for (int i = 0; i < 7; ++i) {
-      short ca = 0, cb = 0;
-      AcDb::LineWeight wa{}, wb{};
-      double ha = 0, hb = 0;
-      CString sa, sb;
-      a.getColor(i, ca), b.getColor(i, cb);
-      a.getLineWeight(i, wa), b.getLineWeight(i, wb);
-      a.getTxtHeight(i, ha), b.getTxtHeight(i, hb);
-      a.getDimStyle(i, sa), b.getDimStyle(i, sb);
-      EXPECT_EQ(ca, cb) << i;
-      EXPECT_EQ(wa, wb) << i;
-      EXPECT_EQ(ha, hb) << i;
-      EXPECT_EQ(sa, sb) << i;
-    }
-    short sa = 0, sb = 0;
-    double da = 0, db2 = 0;
-    long la = 0, lb = 0;
-    CString ta, tb;
-    AcGeVector3d va, vb;
-    a.getUseAnnotativeMode(sa), b.getUseAnnotativeMode(sb);
-    EXPECT_EQ(sa, sb);
-    a.getThp(da), b.getThp(db2);
-    EXPECT_EQ(da, db2);
-    a.getLayDefFile(ta), b.getLayDefFile(tb);
-    EXPECT_EQ(ta, tb);
-    a.getMasstab(da), b.getMasstab(db2);
-    EXPECT_EQ(da, db2);
-    a.getDaradavUersion(ta), b.getDaradavUersion(tb);
-    EXPECT_EQ(ta, tb);
-    a.getVportSecScale(sa), b.getVportSecScale(sb);
-    EXPECT_EQ(sa, sb);
-    a.getDimRoundMode(sa), b.getDimRoundMode(sb);
-    EXPECT_EQ(sa, sb);
-    a.getSmallMm(sa), b.getSmallMm(sb);
-    EXPECT_EQ(sa, sb);
-    a.getSetupZDir(va), b.getSetupZDir(vb);
-    EXPECT_EQ(va, vb);
-    a.getSetupAng(da), b.getSetupAng(db2);
-    EXPECT_EQ(da, db2);
-    a.getByLayerOnly(la), b.getByLayerOnly(lb);
-    EXPECT_EQ(la, lb);
-    a.getDispCoorZval(la), b.getDispCoorZval(lb);
-    EXPECT_EQ(la, lb);
-    a.getLastPosition(ta), b.getLastPosition(tb);
-    EXPECT_EQ(ta, tb);
   }
 };
 

@@ -53,6 +53,10 @@ std::unique_ptr<AcDbDatabase> dxfOutAndIn(AcDbDatabase& db, std::string* dxf = n
 // The drawing in the binary format.
 std::vector<std::uint8_t> drawingBytes(AcDbDatabase& db);
 
+// The groups of the DXF record of the object of that handle, from its 0
+// group up to the next one (empty when the text has none).
+std::string dxfRecordOf(const std::string& dxf, const AcDbHandle& handle);
+
 // The id in `db` of the object of that handle (null when none).
 AcDbObjectId idOfHandle(AcDbDatabase& db, const AcDbHandle& handle);
 

@@ -10,8 +10,9 @@
 //
 // Paths: the binary drawing (saved and read back), DXF out and in (the DXF
 // audited by ezdxf), copy (clone), deep clone, wblock, undo and redo of a
-// change, and the drawing read with the class absent: the object is a proxy
-// and the drawing is written back byte for byte.
+// change, and the drawing read with the class absent: the object is a proxy,
+// the binary drawing is written back byte for byte and the object's DXF
+// record as it was read.
 #include "db/dbidmap.h"
 #include "db/drawingfile.h"
 #include "db/testing/drawings.h"
@@ -143,6 +144,8 @@ void expectRoundTrips(const ObjectCase<T>& c) {
     object->close();
     db.endUndoStep();
     ASSERT_EQ(db.undo(), Acad::eOk);
+    ASSERT_FALSE(id.isErased()) << "undo took the object away: the change recorded nothing for undo "
+                                   "(a change asks for write access, assertWriteEnabled)";
     detail::withObject<T>(id, same);
     ASSERT_EQ(db.redo(), Acad::eOk);
     detail::withObject<T>(id, [&](const T& got) { c.expectEqual(*changed, got); });
@@ -159,6 +162,24 @@ void expectRoundTrips(const ObjectCase<T>& c) {
       EXPECT_TRUE(object->isAProxy());
       object->close();
       vlt::host::testing::expectSameBytes(bytes, drawingBytes(plain));
+    });
+  }
+  {
+    SCOPED_TRACE("proxy with the class absent, DXF");
+    std::string dxf;
+    ASSERT_TRUE(vlt::host::writeDxf(db, dxf).ok());
+    withoutClass(T::desc(), static_cast<void (*)()>(&T::rxInit), [&] {
+      AcDbDatabase plain(false, true);
+      ASSERT_TRUE(vlt::host::readDxf(plain, dxf).ok());
+      AcDbObject* object = nullptr;
+      ASSERT_EQ(acdbOpenAcDbObject(object, idOfHandle(plain, id.handle()), AcDb::kForRead), Acad::eOk);
+      EXPECT_TRUE(object->isAProxy());
+      object->close();
+      std::string again;
+      ASSERT_TRUE(vlt::host::writeDxf(plain, again).ok());
+      const std::string record = vlt::host::testing::dxfRecordOf(dxf, id.handle());
+      EXPECT_FALSE(record.empty());
+      EXPECT_EQ(vlt::host::testing::dxfRecordOf(again, id.handle()), record) << "the record written back differs";
     });
   }
 }
