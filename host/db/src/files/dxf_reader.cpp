@@ -200,6 +200,17 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName) {
       if (hasSubclass(begin, end, cls->name()) && (found == nullptr || cls->isDerivedFrom(found))) found = cls;
     if (found != nullptr) return found;
   }
+  // A record marked as a class the CLASSES section names for its DXF name
+  // but the host does not have, and as none it has, belongs to that absent
+  // class: it stays a proxy rather than being read by a class sharing the name.
+  if (auto c = classes_.find(dxfName); c != classes_.end()) {
+    const bool absentMarked = std::any_of(c->second.begin(), c->second.end(), [&](const ClassInfo& info) {
+      return findClass(info.name.c_str()) == nullptr && hasSubclass(begin, end, info.name);
+    });
+    const bool presentMarked = std::any_of(candidates.begin(), candidates.end(),
+                                           [&](const AcRxClass* cls) { return hasSubclass(begin, end, cls->name()); });
+    if (absentMarked && !presentMarked) return nullptr;
+  }
   if (dxfName == L"DIMENSION") {
     // Without markers (R12) the type in group 70 tells the kind.
     int type = 0;
