@@ -83,17 +83,12 @@ class DxfSharedName : public DbTest {
 TEST_F(DxfSharedName, EachRecordIsReadByItsOwnClassOrStaysAProxy) {
   const AcDbObjectId first = add<SharedFirst>(L"FIRST", 11);
   const AcDbObjectId second = add<SharedSecond>(L"SECOND", 22);
-  std::string dxf;
-  ASSERT_TRUE(vlt::host::writeDxf(*db, dxf).ok());
+  std::string written;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, written).ok());
   // As a drawing of the module that has both classes lists them.
-  const std::string section = "  2\nCLASSES\n";
-  const auto at = dxf.find(section);
-  ASSERT_NE(at, std::string::npos);
-  std::string entries;
-  for (const char* name : {"SharedFirst", "SharedSecond"})
-    entries += std::string("  0\nCLASS\n  1\nVLT_SHARED_NAME\n  2\n") + name +
-               "\n  3\nVLT_TEST\n 90\n0\n 91\n1\n280\n0\n281\n0\n";
-  dxf.insert(at + section.size(), entries);
+  const std::string dxf = drawings::withClassListed(
+      drawings::withClassListed(written, *SharedFirst::desc(), false), *SharedSecond::desc(), false);
+  ASSERT_NE(dxf.find("  2\nSharedSecond\n"), std::string::npos);
   {
     SCOPED_TRACE("both classes");
     AcDbDatabase back(false, true);

@@ -1,5 +1,8 @@
-// One object's record picked out of DXF text by its handle.
+// One object's record picked out of DXF text by its handle, and a class
+// entry added to the text.
 #include "db/testing/drawings.h"
+
+#include "core/textcodec.h"
 
 #include <cstdio>
 #include <sstream>
@@ -31,6 +34,22 @@ std::string dxfRecordOf(const std::string& dxf, const AcDbHandle& handle) {
     if ((group == "5" || group == "105") && trimmed(value) == hex) found = true;
   }
   return found ? record : std::string();
+}
+
+std::string withClassListed(const std::string& dxf, const AcRxClass& cls, bool entity) {
+  const std::string section = "  2\nCLASSES\n";
+  const auto at = dxf.find(section);
+  const std::string name = wideToUtf8(cls.name());
+  if (at == std::string::npos) return dxf;
+  const auto end = dxf.find("ENDSEC", at);
+  if (dxf.substr(at, end - at).find("\n  2\n" + name + "\n") != std::string::npos) return dxf;
+  const std::string entry = "  0\nCLASS\n  1\n" + wideToUtf8(cls.dxfName() != nullptr ? cls.dxfName() : cls.name()) +
+                            "\n  2\n" + name + "\n  3\n" + wideToUtf8(cls.appName() != nullptr ? cls.appName() : L"") +
+                            "\n 90\n" + std::to_string(cls.proxyFlags()) + "\n 91\n1\n280\n0\n281\n" +
+                            (entity ? "1" : "0") + "\n";
+  std::string listed = dxf;
+  listed.insert(at + section.size(), entry);
+  return listed;
 }
 
 }  // namespace vlt::host::testing

@@ -56,6 +56,10 @@ std::vector<std::uint8_t> drawingBytes(AcDbDatabase& db);
 // The groups of the DXF record of the object of that handle, from its 0
 // group up to the next one (empty when the text has none).
 std::string dxfRecordOf(const std::string& dxf, const AcDbHandle& handle);
+// The DXF text with a CLASS entry for `cls` as the drawings of its module
+// list it, when the CLASSES section has none of that class (classes that
+// tests register themselves belong to no module, so none is written).
+std::string withClassListed(const std::string& dxf, const AcRxClass& cls, bool entity);
 
 // The id in `db` of the object of that handle (null when none).
 AcDbObjectId idOfHandle(AcDbDatabase& db, const AcDbHandle& handle);

@@ -166,8 +166,11 @@ void expectRoundTrips(const ObjectCase<T>& c) {
   }
   {
     SCOPED_TRACE("proxy with the class absent, DXF");
-    std::string dxf;
-    ASSERT_TRUE(vlt::host::writeDxf(db, dxf).ok());
+    std::string written;
+    ASSERT_TRUE(vlt::host::writeDxf(db, written).ok());
+    // The CLASS entry tells the reader the record is of the absent class,
+    // not of another class of its DXF name.
+    const std::string dxf = vlt::host::testing::withClassListed(written, *T::desc(), kEntity);
     withoutClass(T::desc(), static_cast<void (*)()>(&T::rxInit), [&] {
       AcDbDatabase plain(false, true);
       ASSERT_TRUE(vlt::host::readDxf(plain, dxf).ok());
