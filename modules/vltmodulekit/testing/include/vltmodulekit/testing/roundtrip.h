@@ -75,6 +75,14 @@ void withObject(AcDbObjectId id, const std::function<void(const T&)>& check) {
   object->close();
 }
 
+// The object of that handle in `db` is a proxy.
+inline void expectProxyAt(AcDbDatabase& db, const AcDbHandle& handle) {
+  AcDbObject* object = nullptr;
+  ASSERT_EQ(acdbOpenAcDbObject(object, idOfHandle(db, handle), AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(object->isAProxy());
+  object->close();
+}
+
 inline AcDbObjectId cloneOwner(AcDbDatabase& db, bool entity) {
   return entity ? db.modelSpaceId() : db.namedObjectsDictionaryId();
 }
@@ -157,10 +165,7 @@ void expectRoundTrips(const ObjectCase<T>& c) {
     withoutClass(T::desc(), static_cast<void (*)()>(&T::rxInit), [&] {
       AcDbDatabase plain(false, true);
       ASSERT_TRUE(vlt::host::readDrawing(plain, bytes).ok());
-      AcDbObject* object = nullptr;
-      ASSERT_EQ(acdbOpenAcDbObject(object, idOfHandle(plain, id.handle()), AcDb::kForRead), Acad::eOk);
-      EXPECT_TRUE(object->isAProxy());
-      object->close();
+      detail::expectProxyAt(plain, id.handle());
       vlt::host::testing::expectSameBytes(bytes, drawingBytes(plain));
     });
   }
@@ -174,10 +179,7 @@ void expectRoundTrips(const ObjectCase<T>& c) {
     withoutClass(T::desc(), static_cast<void (*)()>(&T::rxInit), [&] {
       AcDbDatabase plain(false, true);
       ASSERT_TRUE(vlt::host::readDxf(plain, dxf).ok());
-      AcDbObject* object = nullptr;
-      ASSERT_EQ(acdbOpenAcDbObject(object, idOfHandle(plain, id.handle()), AcDb::kForRead), Acad::eOk);
-      EXPECT_TRUE(object->isAProxy());
-      object->close();
+      detail::expectProxyAt(plain, id.handle());
       std::string again;
       ASSERT_TRUE(vlt::host::writeDxf(plain, again).ok());
       const std::string record = vlt::host::testing::dxfRecordOf(dxf, id.handle());
