@@ -48,6 +48,17 @@ bool expectGroup(AcDbDxfFiler& filer, resbuf& item, int code, bool isVersion = f
 // Marks a group that holds no value of the kind its field needs: the filer
 // fails with eInvalidInput.
 void refuseGroup(AcDbDxfFiler& filer, int code);
+// Reads the next group, which must have `code` and hold a value of the
+// member's kind (items.h): the member takes it. Otherwise the filer fails as
+// expectGroup and refuseGroup say, the member is unchanged and false returned.
+template <class M>
+bool takeGroup(AcDbDxfFiler& filer, int code, M& member) {
+  resbuf item{};
+  if (!expectGroup(filer, item, code)) return false;
+  if (takeDxf(filer, item, member)) return true;
+  refuseGroup(filer, code);
+  return false;
+}
 
 // A step of a class's own at its place among the fields (a legacy form, a
 // list, a DXF form that differs from the binary one). Each part may be empty:
@@ -87,6 +98,13 @@ class FieldOptions {
     f.since = version;
     M T::*member = member_;
     f.older = [member, olderValue](T& object) { object.*member = olderValue; };
+    return *this;
+  }
+  // Filed from `version` on; readers of older records keep the member.
+  FieldOptions& since(int version) {
+    Field<T>& f = field();
+    f.since = version;
+    f.older = nullptr;
     return *this;
   }
   // Records older than `version` hold the field in another binary form,
@@ -179,11 +197,13 @@ class Record {
     fields_.push_back(std::move(f));
     return FieldOptions<T, M>(*this, fields_.size() - 1, member);
   }
-  // A step of the class's own; from `since` on in the record.
-  Record& custom(const wchar_t* name, Step<T> step, int since = 0) {
+  // A step of the class's own; from `since` on in the record; with
+  // `dxfAfter`, DXF files it after the listed groups.
+  Record& custom(const wchar_t* name, Step<T> step, int since = 0, bool dxfAfter = false) {
     Field<T> f;
     f.name = name;
     f.since = since;
+    f.dxfAfter = dxfAfter;
     f.step = std::move(step);
     fields_.push_back(std::move(f));
     return *this;
