@@ -1,0 +1,192 @@
+// The cross section's records, described once. Binary: version 105, the
+// insertion point, normal, cross falls, angle, region and axis, the
+// polylines, the second view, the marker word and the level marks. DXF
+// holds the listed groups and, after them, what its first form dropped
+// (normal, angle, n:m relation, second-view flag and point).
+#include "filingsteps.h"
+#include "vltmodulekit/filing.h"
+#include "vltroadway/crsect.h"
+
+using vlt::kit::Item;
+
+struct VltvCrSectFiling {
+  using Section = VLT_CV164CrSect;
+
+  // Read from version 2, kept from version 102: older angles are 0.
+  static vlt::kit::Step<Section> angle() {
+    vlt::kit::Step<Section> step;
+    step.dwgOut = [](const Section& s, AcDbDwgFiler& f) { vlt::roadway::dwg::putDouble(f, s.m_dAngle2Axis); };
+    step.dwgIn = [](Section& s, AcDbDwgFiler& f, int version) {
+      if (version > 1) s.m_dAngle2Axis = vlt::roadway::dwg::getDouble(f);
+      if (version < 102) s.m_dAngle2Axis = 0.0;
+    };
+    step.dxfOut = [](const Section& s, AcDbDxfFiler& f) { f.writeDouble(40, s.m_dAngle2Axis); };
+    step.dxfIn = [](Section& s, AcDbDxfFiler& f, int version) {
+      if (version > 1 && !vlt::kit::takeGroup(f, 40, s.m_dAngle2Axis)) return false;
+      if (version < 102) s.m_dAngle2Axis = 0.0;
+      return true;
+    };
+    step.text = [](const Section& s) { return vlt::kit::listingReal(s.m_dAngle2Axis); };
+    return step;
+  }
+
+  // The count of polylines, then per polyline its vertex count and vertices.
+  // Readers replace the polylines; each is read while the data lasts.
+  static vlt::kit::Step<Section> polylines() {
+    vlt::kit::Step<Section> step;
+    step.dwgOut = [](const Section& s, AcDbDwgFiler& f) {
+      vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>(s.m_polylines.size()));
+      for (const Section::Vertices& vertices : s.m_polylines) {
+        vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>(vertices.size()));
+        for (const AcGePoint2d& v : vertices) vlt::roadway::dwg::putPoint2d(f, v);
+      }
+    };
+    step.dwgIn = [](Section& s, AcDbDwgFiler& f, int) {
+      s.m_polylines.clear();
+      const Adesk::Int32 count = vlt::roadway::dwg::getInt32(f);
+      if (!vlt::roadway::dwg::soundCount(f, count)) return;
+      for (Adesk::Int32 i = 0; i < count; ++i) {
+        const Adesk::Int32 vertices = vlt::roadway::dwg::getInt32(f);
+        if (!vlt::roadway::dwg::soundCount(f, vertices)) return;
+        Section::Vertices& polyline = s.m_polylines.emplace_back();
+        for (Adesk::Int32 j = 0; j < vertices; ++j) {
+          const AcGePoint2d v = vlt::roadway::dwg::getPoint2d(f);
+          if (f.filerStatus() != Acad::eOk) return;
+          polyline.push_back(v);
+        }
+      }
+    };
+    step.dxfOut = [](const Section& s, AcDbDxfFiler& f) {
+      f.writeInt32(90, static_cast<Adesk::Int32>(s.m_polylines.size()));
+      for (const Section::Vertices& vertices : s.m_polylines) {
+        f.writeInt32(90, static_cast<Adesk::Int32>(vertices.size()));
+        for (const AcGePoint2d& v : vertices) f.writePoint2d(10, v);
+      }
+    };
+    step.dxfIn = [](Section& s, AcDbDxfFiler& f, int) {
+      s.m_polylines.clear();
+      Adesk::Int32 count = 0;
+      if (!vlt::roadway::takeCount(f, count)) return false;
+      for (Adesk::Int32 i = 0; i < count; ++i) {
+        Adesk::Int32 vertices = 0;
+        if (!vlt::roadway::takeCount(f, vertices)) return false;
+        Section::Vertices& polyline = s.m_polylines.emplace_back();
+        for (Adesk::Int32 j = 0; j < vertices; ++j) {
+          AcGePoint2d v;
+          if (!vlt::kit::takeGroup(f, 10, v)) return false;
+          polyline.push_back(v);
+        }
+      }
+      return true;
+    };
+    step.text = [](const Section& s) {
+      std::wstring text;
+      for (const Section::Vertices& vertices : s.m_polylines) {
+        if (!text.empty()) text += L", ";
+        text += std::to_wstring(vertices.size());
+      }
+      return std::to_wstring(s.m_polylines.size()) + L" (" + text + L" vertices)";
+    };
+    return step;
+  }
+
+  // The marker word of the binary record (not compared).
+  static vlt::kit::Step<Section> marker() {
+    vlt::kit::Step<Section> step;
+    step.dwgOut = [](const Section&, AcDbDwgFiler& f) { vlt::roadway::dwg::putInt32(f, Section::kMarker); };
+    step.dwgIn = [](Section&, AcDbDwgFiler& f, int) { vlt::roadway::dwg::getInt32(f); };
+    return step;
+  }
+
+  // The ground, then the side level marks (from version 3); readers empty
+  // both lists first.
+  static vlt::kit::Step<Section> levelMarks() {
+    vlt::kit::Step<Section> step;
+    step.dwgOut = [](const Section& s, AcDbDwgFiler& f) {
+      for (const Section::IdList* list : {&s.m_levelMarksGround, &s.m_levelMarksSide}) {
+        vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>(list->size()));
+        for (const AcDbObjectId& id : *list) f.writeSoftPointerId(AcDbSoftPointerId(id));
+      }
+    };
+    step.dwgIn = [](Section& s, AcDbDwgFiler& f, int version) {
+      s.m_levelMarksGround.clear();
+      s.m_levelMarksSide.clear();
+      if (version <= 2) return;
+      for (Section::IdList* list : {&s.m_levelMarksGround, &s.m_levelMarksSide}) {
+        const Adesk::Int32 count = vlt::roadway::dwg::getInt32(f);
+        if (!vlt::roadway::dwg::soundCount(f, count)) return;
+        for (Adesk::Int32 i = 0; i < count; ++i) {
+          AcDbSoftPointerId id;
+          f.readSoftPointerId(&id);
+          if (f.filerStatus() != Acad::eOk) return;
+          list->push_back(id);
+        }
+      }
+    };
+    step.dxfOut = [](const Section& s, AcDbDxfFiler& f) {
+      for (const Section::IdList* list : {&s.m_levelMarksGround, &s.m_levelMarksSide}) {
+        f.writeInt32(90, static_cast<Adesk::Int32>(list->size()));
+        for (const AcDbObjectId& id : *list) f.writeObjectId(330, id);
+      }
+    };
+    step.dxfIn = [](Section& s, AcDbDxfFiler& f, int version) {
+      s.m_levelMarksGround.clear();
+      s.m_levelMarksSide.clear();
+      if (version <= 2) return true;
+      for (Section::IdList* list : {&s.m_levelMarksGround, &s.m_levelMarksSide}) {
+        Adesk::Int32 count = 0;
+        if (!vlt::roadway::takeCount(f, count)) return false;
+        for (Adesk::Int32 i = 0; i < count; ++i) {
+          AcDbObjectId id;
+          if (!vlt::kit::takeGroup(f, 330, id)) return false;
+          list->push_back(id);
+        }
+      }
+      return true;
+    };
+    step.text = [](const Section& s) {
+      return std::to_wstring(s.m_levelMarksGround.size()) + L" ground, " + std::to_wstring(s.m_levelMarksSide.size()) +
+             L" side";
+    };
+    return step;
+  }
+};
+
+void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
+  using F = VltvCrSectFiling;
+  r.subclass(L"VLT_CV164CrSect")
+      .version(Item::Int32, kCurrentVersion, {70, Item::Int16})
+      .warnAs(L"DaraDAVU.ARX")
+      .missingSubclass(Acad::eBadDxfSequence);
+  r.field(L"insertion point", &VLT_CV164CrSect::m_ptInsert, Item::Point3d, {10, Item::Point3d});
+  r.field(L"normal", &VLT_CV164CrSect::m_vecNormal, Item::Vector3d, {210, Item::Vector3d}).since(1).dxfAfter();
+  r.field(L"cross fall left", &VLT_CV164CrSect::m_dCrossFallLeft, Item::Double, {40, Item::Double});
+  r.field(L"cross fall right", &VLT_CV164CrSect::m_dCrossFallRight, Item::Double, {40, Item::Double});
+  r.custom(L"angle to axis", F::angle(), 0, true);
+  r.field(L"region", &VLT_CV164CrSect::m_idRegion, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"axis", &VLT_CV164CrSect::m_idAxis, Item::SoftPointer, {330, Item::SoftPointer});
+  r.custom(L"polylines", F::polylines());
+  r.field(L"second view n:m relation", &VLT_CV164CrSect::m_dNmRelationView, Item::Double, {40, Item::Double})
+      .since(1)
+      .dxfAfter();
+  r.field(L"second view", &VLT_CV164CrSect::m_bCopy, Item::Boolean, {90, Item::Boolean}).since(1).dxfAfter();
+  r.field(L"second view point", &VLT_CV164CrSect::m_ptCopy, Item::Point3d, {11, Item::Point3d}).since(1).dxfAfter();
+  r.custom(L"marker", F::marker());
+  r.custom(L"level marks", F::levelMarks());
+}
+
+Acad::ErrorStatus VLT_CV164CrSect::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CV164CrSect::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CV164CrSect::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CV164CrSect::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
+}

@@ -1,0 +1,173 @@
+// The gradient's records, described once for both formats: the version
+// (105), the normal (optional in DXF), the point count, name, superelevation,
+// radius switch, axis, start point, n:m relation, text height, the points,
+// the station maps, the reserved byte and the end marker.
+#include "filingsteps.h"
+#include "vltmodulekit/filing.h"
+#include "vltroadway/grad.h"
+
+using vlt::kit::Item;
+
+struct VltvGradFiling {
+  using Grad = VLT_CVGrad;
+
+  // Height, station and radius of each point in ascending station, then its
+  // label offset (from version 3). Readers replace every point; a station
+  // read twice keeps the later point in binary records, the earlier in DXF
+  // ones. The inclines are computed again.
+  static vlt::kit::Step<Grad> points() {
+    vlt::kit::Step<Grad> step;
+    step.dwgOut = [](const Grad& g, AcDbDwgFiler& f) {
+      for (const auto& [key, p] : g.m_mapPoints) {
+        vlt::roadway::dwg::putDouble(f, p->getHeight());
+        vlt::roadway::dwg::putDouble(f, p->getStation());
+        vlt::roadway::dwg::putDouble(f, p->getRootRadius());
+        vlt::kit::writeDwg(f, Item::Vector3d, p->getOffset());
+      }
+    };
+    step.dwgIn = [](Grad& g, AcDbDwgFiler& f, int version) {
+      g.deletePoints();
+      for (Adesk::Int32 i = 0; i < g.m_nPointsRead; ++i) {
+        const double height = vlt::roadway::dwg::getDouble(f);
+        const double station = vlt::roadway::dwg::getDouble(f);
+        const double radius = vlt::roadway::dwg::getDouble(f);
+        auto point = std::make_unique<VLT_CVGradPoint>(height, station, radius);
+        if (version > 2) {
+          AcGeVector3d offset;
+          vlt::kit::readDwg(f, Item::Vector3d, offset);
+          point->setOffset(offset);
+        }
+        if (f.filerStatus() != Acad::eOk) break;
+        vlt::roadway::insertByStation(g.m_mapPoints, std::move(point), true);
+      }
+      g.recomputeInclines();
+    };
+    step.dxfOut = [](const Grad& g, AcDbDxfFiler& f) {
+      for (const auto& [key, p] : g.m_mapPoints) {
+        f.writeDouble(40, p->getHeight());
+        f.writeDouble(40, p->getStation());
+        f.writeDouble(40, p->getRootRadius());
+        f.writeVector3d(210, p->getOffset());
+      }
+    };
+    step.dxfIn = [](Grad& g, AcDbDxfFiler& f, int version) {
+      g.deletePoints();
+      bool complete = true;
+      for (Adesk::Int32 i = 0; i < g.m_nPointsRead && complete; ++i) {
+        double height = 0.0, station = 0.0, radius = 0.0;
+        complete = vlt::kit::takeGroup(f, 40, height) && vlt::kit::takeGroup(f, 40, station) &&
+                   vlt::kit::takeGroup(f, 40, radius);
+        // A radius below the range of a float was the undefined one.
+        if (radius < -3.4028234663852886e+38) radius = kVltvUndefined;
+        auto point = std::make_unique<VLT_CVGradPoint>(height, station, radius);
+        if (complete && version > 2) {
+          AcGeVector3d offset;
+          complete = vlt::kit::takeGroup(f, 210, offset);
+          point->setOffset(offset);
+        }
+        if (complete) vlt::roadway::insertByStation(g.m_mapPoints, std::move(point), false);
+      }
+      g.recomputeInclines();
+      return complete;
+    };
+    step.text = [](const Grad& g) {
+      std::wstring text;
+      for (const auto& [key, p] : g.m_mapPoints) {
+        if (!text.empty()) text += L"; ";
+        text += vlt::kit::listingReal(p->getStation()) + L" km " + vlt::kit::listingReal(p->getHeight()) + L" m";
+        if (!vltv_isUndefined(p->getRootRadius())) text += L" R " + vlt::kit::listingReal(p->getRootRadius());
+      }
+      return text.empty() ? std::wstring(L"none") : text;
+    };
+    return step;
+  }
+
+  // Both station maps and their switches (from version 6; older records
+  // have none and both switches on).
+  static vlt::kit::Step<Grad> stations() {
+    vlt::kit::Step<Grad> step;
+    step.dwgOut = [](const Grad& g, AcDbDwgFiler& f) {
+      vlt::roadway::writeStationsDwg(g.m_mapAxisStations, f);
+      vlt::roadway::dwg::putBoolean(f, g.m_bDrawAxisStations);
+      vlt::roadway::writeStationsDwg(g.m_mapUserStations, f);
+      vlt::roadway::dwg::putBoolean(f, g.m_bDrawUserStations);
+    };
+    step.dwgIn = [](Grad& g, AcDbDwgFiler& f, int version) {
+      clearStations(g);
+      if (version <= 5) return;
+      vlt::roadway::readStationsDwg(g.m_mapAxisStations, f);
+      g.m_bDrawAxisStations = vlt::roadway::dwg::getBoolean(f) == 1;
+      vlt::roadway::readStationsDwg(g.m_mapUserStations, f);
+      g.m_bDrawUserStations = vlt::roadway::dwg::getBoolean(f) == 1;
+    };
+    step.dxfOut = [](const Grad& g, AcDbDxfFiler& f) {
+      vlt::roadway::writeStationsDxf(g.m_mapAxisStations, f);
+      f.writeBoolean(90, g.m_bDrawAxisStations);
+      vlt::roadway::writeStationsDxf(g.m_mapUserStations, f);
+      f.writeBoolean(90, g.m_bDrawUserStations);
+    };
+    step.dxfIn = [](Grad& g, AcDbDxfFiler& f, int version) {
+      clearStations(g);
+      if (version <= 5) return true;
+      Adesk::Int32 axis = 1, user = 1;
+      const bool read = vlt::roadway::readStationsDxf(g.m_mapAxisStations, f) && vlt::kit::takeGroup(f, 90, axis) &&
+                        vlt::roadway::readStationsDxf(g.m_mapUserStations, f) && vlt::kit::takeGroup(f, 90, user);
+      g.m_bDrawAxisStations = axis != 0;
+      g.m_bDrawUserStations = user != 0;
+      return read;
+    };
+    step.text = [](const Grad& g) {
+      return L"axis " + vlt::roadway::stationsText(g.m_mapAxisStations) + L" (" +
+             (g.m_bDrawAxisStations ? L"shown" : L"hidden") + L"), user " +
+             vlt::roadway::stationsText(g.m_mapUserStations) + L" (" + (g.m_bDrawUserStations ? L"shown" : L"hidden") +
+             L")";
+    };
+    return step;
+  }
+
+  static void clearStations(Grad& g) {
+    g.m_mapAxisStations.clear();
+    g.m_mapUserStations.clear();
+    g.m_bDrawAxisStations = true;
+    g.m_bDrawUserStations = true;
+  }
+};
+
+void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
+  r.subclass(L"VLT_CVGrad")
+      .version(Item::Int32, kCurrentVersion, {70, Item::Int16})
+      .warnAs(L"DaraDAVU.ARX")
+      .missingSubclass(Acad::eBadDxfSequence);
+  r.custom(L"normal", vlt::roadway::normalStep(&VLT_CVGrad::m_vecGradNormal));
+  r.custom(L"point count", vlt::roadway::countStep(&VLT_CVGrad::m_nPointsRead,
+                                                   [](const VLT_CVGrad& g) { return g.m_mapPoints.size(); }));
+  r.field(L"name", &VLT_CVGrad::m_strGradName, Item::String, {1, Item::String});
+  r.field(L"superelevation", &VLT_CVGrad::m_dSuperelevation, Item::Double, {40, Item::Double});
+  r.field(L"show radius", &VLT_CVGrad::m_bShowRadius, Item::Boolean, {90, Item::Boolean});
+  r.field(L"axis", &VLT_CVGrad::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"start point", &VLT_CVGrad::m_ptStart, Item::Point3d, {10, Item::Point3d});
+  r.field(L"n:m relation", &VLT_CVGrad::m_dNmRelation, Item::Double, {40, Item::Double}).since(2);
+  // The stored height itself: the text style's size follows the last
+  // viewport drawn, and an undrawn gradient has none.
+  r.field(L"text height mm", &VLT_CVGrad::m_dTextSizeMM, Item::Double, {40, Item::Double}).since(4, 3.5);
+  r.custom(L"points", VltvGradFiling::points());
+  r.custom(L"stations", VltvGradFiling::stations());
+  r.custom(L"reserved", vlt::roadway::reservedByteStep(&VLT_CVGrad::m_cReserved), 103);
+  r.custom(L"end marker", vlt::roadway::endMarkerStep<VLT_CVGrad>(kEndMarker), 6);
+}
+
+Acad::ErrorStatus VLT_CVGrad::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CVGrad::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CVGrad::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CVGrad::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
+}

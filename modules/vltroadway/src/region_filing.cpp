@@ -1,0 +1,186 @@
+// The region's records, described once: both formats hold the same fields,
+// in different orders (the filed real and the normal stand elsewhere in
+// DXF), from the versions that brought them; there is no end marker.
+// Readers replace the solids and the associated axes.
+#include "filingsteps.h"
+#include "vltmodulekit/filing.h"
+#include "vltroadway/region.h"
+
+using vlt::kit::Item;
+
+struct VltvRegionFiling {
+  using Region = VLT_CVRegion;
+
+  // A step of one format only.
+  static vlt::kit::Step<Region> dwgOnly(vlt::kit::Step<Region> step) {
+    step.dxfOut = nullptr;
+    step.dxfIn = nullptr;
+    return step;
+  }
+  static vlt::kit::Step<Region> dxfOnly(vlt::kit::Step<Region> step) {
+    step.dwgOut = nullptr;
+    step.dwgIn = nullptr;
+    step.text = nullptr;
+    return step;
+  }
+
+  static vlt::kit::Step<Region> filedReal() {
+    vlt::kit::Step<Region> step;
+    step.dwgOut = [](const Region& r, AcDbDwgFiler& f) { vlt::roadway::dwg::putDouble(f, r.m_dReal); };
+    step.dwgIn = [](Region& r, AcDbDwgFiler& f, int) { r.m_dReal = vlt::roadway::dwg::getDouble(f); };
+    step.dxfOut = [](const Region& r, AcDbDxfFiler& f) { f.writeDouble(40, r.m_dReal); };
+    step.dxfIn = [](Region& r, AcDbDxfFiler& f, int) { return vlt::kit::takeGroup(f, 40, r.m_dReal); };
+    step.text = [](const Region& r) { return vlt::kit::listingReal(r.m_dReal); };
+    return step;
+  }
+
+  static vlt::kit::Step<Region> solids() {
+    vlt::kit::Step<Region> step;
+    step.dwgOut = [](const Region& r, AcDbDwgFiler& f) {
+      vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>(r.m_vecSolids.size()));
+      for (const AcDbObjectId& id : r.m_vecSolids) f.writeSoftPointerId(AcDbSoftPointerId(id));
+    };
+    step.dwgIn = [](Region& r, AcDbDwgFiler& f, int) {
+      r.m_vecSolids.clear();
+      const Adesk::Int32 count = vlt::roadway::dwg::getInt32(f);
+      if (!vlt::roadway::dwg::soundCount(f, count)) return;
+      for (Adesk::Int32 i = 0; i < count; ++i) {
+        AcDbSoftPointerId id;
+        f.readSoftPointerId(&id);
+        if (f.filerStatus() != Acad::eOk) return;
+        r.m_vecSolids.push_back(id);
+      }
+    };
+    step.dxfOut = [](const Region& r, AcDbDxfFiler& f) {
+      f.writeInt32(90, static_cast<Adesk::Int32>(r.m_vecSolids.size()));
+      for (const AcDbObjectId& id : r.m_vecSolids) f.writeObjectId(330, id);
+    };
+    step.dxfIn = [](Region& r, AcDbDxfFiler& f, int) {
+      r.m_vecSolids.clear();
+      Adesk::Int32 count = 0;
+      if (!vlt::roadway::takeCount(f, count)) return false;
+      for (Adesk::Int32 i = 0; i < count; ++i) {
+        AcDbObjectId id;
+        if (!vlt::kit::takeGroup(f, 330, id)) return false;
+        r.m_vecSolids.push_back(id);
+      }
+      return true;
+    };
+    step.text = [](const Region& r) { return std::to_wstring(r.m_vecSolids.size()); };
+    return step;
+  }
+
+  // The text style's size (3.5 for records before version 3).
+  static vlt::kit::Step<Region> textSize() {
+    vlt::kit::Step<Region> step;
+    step.dwgOut = [](const Region& r, AcDbDwgFiler& f) { vlt::roadway::dwg::putDouble(f, r.m_textStyle.textSize()); };
+    step.dwgIn = [](Region& r, AcDbDwgFiler& f, int version) {
+      r.m_textStyle.setTextSize(version > 2 ? vlt::roadway::dwg::getDouble(f) : 3.5);
+    };
+    step.dxfOut = [](const Region& r, AcDbDxfFiler& f) { f.writeDouble(40, r.m_textStyle.textSize()); };
+    step.dxfIn = [](Region& r, AcDbDxfFiler& f, int version) {
+      double size = 3.5;
+      if (version > 2 && !vlt::kit::takeGroup(f, 40, size)) return false;
+      r.m_textStyle.setTextSize(size);
+      return true;
+    };
+    step.text = [](const Region& r) { return vlt::kit::listingReal(r.m_textStyle.textSize()); };
+    return step;
+  }
+
+  // The associated axes of one direction: count, then name (1) and axis
+  // (330) per entry in name order.
+  static vlt::kit::Step<Region> axes(Region::AxisMap Region::*map) {
+    vlt::kit::Step<Region> step;
+    step.dwgOut = [map](const Region& r, AcDbDwgFiler& f) {
+      vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>((r.*map).size()));
+      for (const auto& [name, id] : r.*map) {
+        vlt::roadway::dwg::putString(f, name);
+        f.writeSoftPointerId(id);
+      }
+    };
+    step.dwgIn = [map](Region& r, AcDbDwgFiler& f, int) {
+      (r.*map).clear();
+      const Adesk::Int32 count = vlt::roadway::dwg::getInt32(f);
+      if (!vlt::roadway::dwg::soundCount(f, count)) return;
+      for (Adesk::Int32 i = 0; i < count; ++i) {
+        const CString name = vlt::roadway::dwg::getString(f);
+        AcDbSoftPointerId id;
+        f.readSoftPointerId(&id);
+        if (f.filerStatus() != Acad::eOk) return;
+        (r.*map).emplace(name, id);
+      }
+    };
+    step.dxfOut = [map](const Region& r, AcDbDxfFiler& f) {
+      f.writeInt32(90, static_cast<Adesk::Int32>((r.*map).size()));
+      for (const auto& [name, id] : r.*map) {
+        f.writeString(1, name.GetString());
+        f.writeObjectId(330, id);
+      }
+    };
+    step.dxfIn = [map](Region& r, AcDbDxfFiler& f, int) {
+      (r.*map).clear();
+      Adesk::Int32 count = 0;
+      if (!vlt::roadway::takeCount(f, count)) return false;
+      for (Adesk::Int32 i = 0; i < count; ++i) {
+        CString name;
+        AcDbObjectId id;
+        if (!vlt::kit::takeGroup(f, 1, name) || !vlt::kit::takeGroup(f, 330, id)) return false;
+        (r.*map).emplace(name, AcDbSoftPointerId(id));
+      }
+      return true;
+    };
+    step.text = [map](const Region& r) {
+      std::wstring text;
+      for (const auto& [name, id] : r.*map) {
+        if (!text.empty()) text += L", ";
+        text += std::wstring(name.GetString()) + L" " + vlt::kit::listingId(id);
+      }
+      return text.empty() ? std::wstring(L"none") : text;
+    };
+    return step;
+  }
+};
+
+void VLT_CVRegion::describe(vlt::kit::Record<VLT_CVRegion>& r) {
+  using F = VltvRegionFiling;
+  r.subclass(L"VLT_CVRegion")
+      .version(Item::Int32, kCurrentVersion, {70, Item::Int16})
+      .warnAs(L"DaraDAVU.ARX")
+      .missingSubclass(Acad::eBadDxfSequence);
+  r.field(L"name", &VLT_CVRegion::m_strRegionName, Item::String, {1, Item::String});
+  r.field(L"type", &VLT_CVRegion::m_regionTyp, Item::Int32, {90, Item::Int32}).since(5);
+  r.field(L"name point", &VLT_CVRegion::m_ptName, Item::Point3d, {10, Item::Point3d});
+  r.custom(L"filed real", F::dwgOnly(F::filedReal()));
+  r.custom(L"normal", F::dwgOnly(vlt::roadway::normalStep(&VLT_CVRegion::m_vecNormal)));
+  r.field(L"start point", &VLT_CVRegion::m_ptStart, Item::Point3d, {10, Item::Point3d});
+  r.field(L"start tangent", &VLT_CVRegion::m_ptTangentStart, Item::Point3d, {10, Item::Point3d}).since(2);
+  r.field(L"end point", &VLT_CVRegion::m_ptEnd, Item::Point3d, {10, Item::Point3d});
+  r.field(L"end tangent", &VLT_CVRegion::m_ptTangentEnd, Item::Point3d, {10, Item::Point3d}).since(2);
+  r.custom(L"filed real", F::dxfOnly(F::filedReal()));
+  r.field(L"axis", &VLT_CVRegion::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"standard cross section", &VLT_CVRegion::m_strStCrSectName, Item::String, {1, Item::String});
+  r.field(L"standard cross section id", &VLT_CVRegion::m_idStcs, Item::SoftPointer, {330, Item::SoftPointer})
+      .since(6);
+  r.custom(L"solids", F::solids(), 101);
+  r.custom(L"normal", F::dxfOnly(vlt::roadway::normalStep(&VLT_CVRegion::m_vecNormal)));
+  r.custom(L"text size", F::textSize());
+  r.custom(L"horizontal axes", F::axes(&VLT_CVRegion::m_mapHorAxes), 5);
+  r.custom(L"vertical axes", F::axes(&VLT_CVRegion::m_mapVertAxes), 5);
+}
+
+Acad::ErrorStatus VLT_CVRegion::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CVRegion::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CVRegion::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CVRegion::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
+}
