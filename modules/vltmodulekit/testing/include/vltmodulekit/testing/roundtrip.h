@@ -13,6 +13,7 @@
 // change, and the drawing read with the class absent: the object is a proxy,
 // the binary drawing is written back byte for byte and the object's DXF
 // record as it was read.
+#include "core/textcodec.h"
 #include "db/dbidmap.h"
 #include "db/drawingfile.h"
 #include "db/testing/drawings.h"
@@ -51,6 +52,7 @@ struct ObjectCase {
   std::function<void(const T& want, const T& got)> expectEqual;   // EXPECTs field by field
   std::function<void(T&)> change;                                 // an edit for undo and redo
   std::string ezdxfChecks;                                        // Python run on the DXF read by ezdxf
+  bool deepClones = true;  // false: a deep clone makes no copy (the class is not copied by design)
 };
 
 namespace detail {
@@ -127,8 +129,12 @@ void expectRoundTrips(const ObjectCase<T>& c) {
     ids.append(id);
     ASSERT_EQ(db.deepCloneObjects(ids, detail::cloneOwner(db, kEntity), map), Acad::eOk);
     AcDbIdPair pair(id, AcDbObjectId(), false);
-    ASSERT_TRUE(map.compute(pair));
-    detail::withObject<T>(pair.value(), same);
+    if (c.deepClones) {
+      ASSERT_TRUE(map.compute(pair));
+      detail::withObject<T>(pair.value(), same);
+    } else {
+      EXPECT_FALSE(map.compute(pair) && !pair.value().isNull());
+    }
   }
   {
     SCOPED_TRACE("wblock");
@@ -164,7 +170,8 @@ void expectRoundTrips(const ObjectCase<T>& c) {
     const std::vector<std::uint8_t> bytes = drawingBytes(db);
     withoutClass(T::desc(), static_cast<void (*)()>(&T::rxInit), [&] {
       AcDbDatabase plain(false, true);
-      ASSERT_TRUE(vlt::host::readDrawing(plain, bytes).ok());
+      const auto read = vlt::host::readDrawing(plain, bytes);
+      ASSERT_TRUE(read.ok()) << vlt::host::wideToUtf8(read.message);
       detail::expectProxyAt(plain, id.handle());
       vlt::host::testing::expectSameBytes(bytes, drawingBytes(plain));
     });
