@@ -3,7 +3,7 @@
 #include "core/modulehandle.h"
 #include "mfc/resources.h"
 #include "module.h"
-#include "vltmodulekit/basehooks.h"
+#include "vltbase/kithooks.h"
 #include "vltmodulekit/entry.h"
 #include "vltroadway/crsect.h"
 #include "vltroadway/grad.h"

@@ -207,6 +207,7 @@ struct VltvStcsFiling {
   // object as it is.
   static void readDxf(Section& s, AcDbDxfFiler& f) {
     using vlt::kit::takeGroup;
+    if (f.atEndOfObject()) return;
     resbuf item{};
     if (f.readResBuf(&item) != Acad::eOk) return;
     if (item.restype != 70) {
