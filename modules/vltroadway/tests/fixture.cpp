@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "core/dialogs.h"
+#include "db/dbsymtb.h"
 #include "rx/rxdynlinker.h"
 
 namespace vlt::roadway::test {
@@ -88,6 +89,16 @@ void RoadwayTest::SetUp() {
 void RoadwayTest::TearDown() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
 AcDbObjectId RoadwayTest::append(AcDbEntity* entity) { return vlt::host::testing::addEntityAsIs(*db, entity); }
+
+void RoadwayTest::addLayer(const wchar_t* name) {
+  AcDbLayerTable* table = nullptr;
+  ASSERT_EQ(db->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* record = new AcDbLayerTableRecord();
+  record->setName(name);
+  ASSERT_EQ(table->add(record), Acad::eOk);
+  record->close();
+  table->close();
+}
 
 vlt::host::BinaryDwgFiler RoadwayTest::dwgOf(const AcDbObject& object) {
   vlt::host::BinaryDwgFiler out;

@@ -100,6 +100,8 @@ class RoadwayTest : public ::testing::Test {
 
   // Appends the entity to model space and closes it.
   AcDbObjectId append(AcDbEntity* entity);
+  // A layer of that name in the drawing.
+  void addLayer(const wchar_t* name);
 
   // The binary record of an object, ready to be read; its DXF items.
   static vlt::host::BinaryDwgFiler dwgOf(const AcDbObject& object);

@@ -6,6 +6,7 @@
 #include "vltroadway/station.h"
 
 #include "db/dbpoly2d3d.h"
+#include "db/dbidmap.h"
 #include "db/dbtext.h"
 
 #include <cmath>
@@ -14,6 +15,8 @@ namespace vlt::roadway::test {
 namespace {
 
 using vlt::display::Kind;
+using vlt::host::BinaryDwgFiler;
+using vlt::host::DxfItem;
 
 // A gradient of (station, height, radius) points, inclines computed.
 VLT_CVGrad* gradient(std::initializer_list<std::array<double, 3>> points, AcGePoint3d start = {0, 0, 0}) {
@@ -143,6 +146,256 @@ TEST_F(RoadwayTest, TheGradientDrawsItsLongitudinalSectionPerViewport) {
   vlt::display::Display world(db.get());
   EXPECT_FALSE(g->worldDraw(&world.worldDraw()));
   EXPECT_TRUE(world.scene().primitives().empty());
+}
+
+// A rounded vertex between sharp ones and a last point of undefined
+// radius: arc segments in one polyline, the curve end given once.
+TEST_F(RoadwayTest, TheGradientExplodesIntoOnePolylineWithItsLabelsAndBand) {
+  db->setLuprec(2);
+  addLayer(L"T__GRAD_COPY");
+  std::unique_ptr<VLT_CVGrad> g(gradient({{0.0, 100, 0}, {0.5, 110, 5000}, {1.0, 105, kVltvUndefined}}));
+  Pieces pieces;
+  ASSERT_EQ(g->explode(pieces.array()), Acad::eOk);
+  const std::vector<std::wstring> classes = pieces.classes();
+  // The curve data (f, t, H) and the incline label of the rounded vertex
+  // (text, slope lines, text, tick, circle); the last point has none.
+  const std::vector<std::wstring> labels = {L"AcDbText", L"AcDbText", L"AcDbText", L"AcDbText", L"AcDb2dPolyline",
+                                            L"AcDbText", L"AcDb2dPolyline", L"AcDbCircle", L"AcDb2dPolyline"};
+  ASSERT_GE(classes.size(), labels.size());
+  EXPECT_EQ(std::vector<std::wstring>(classes.begin(), classes.begin() + 9), labels);
+  auto* line = AcDb2dPolyline::cast(pieces.at(8));
+  ASSERT_NE(line, nullptr);
+  // Start, curve start (bulge of a crest: negative), curve end, the last point.
+  std::vector<AcGePoint3d> vertices;
+  std::vector<double> bulges;
+  AcDbObjectIterator* it = line->vertexIterator();
+  for (; !it->done(); it->step()) {
+    auto* v = AcDb2dVertex::cast(it->entity());
+    ASSERT_NE(v, nullptr);
+    vertices.push_back(v->position());
+    bulges.push_back(v->bulge());
+  }
+  delete it;
+  ASSERT_EQ(vertices.size(), 4U);
+  EXPECT_LT(bulges[1], 0.0);
+  EXPECT_EQ(bulges[2], 0.0);
+  EXPECT_FALSE(vertices[2].isEqualTo(vertices[3])) << "the curve end once";
+  EXPECT_TRUE(vertices[3].isEqualTo(AcGePoint3d(1000, 5, 0)));
+  for (int i = 0; i < pieces.size(); ++i) EXPECT_STREQ(pieces.at(i)->layer(), L"T__GRAD_COPY");
+  // Station and value texts read downwards; the extremes and name do not.
+  auto* first = AcDbText::cast(pieces.at(9));
+  ASSERT_NE(first, nullptr);
+  EXPECT_STREQ(first->textString(), L"0+0.00");
+  EXPECT_NEAR(first->rotation(), 4.71238898038469, 1e-12);
+  auto* name = AcDbText::cast(pieces.at(pieces.size() - 1));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->rotation(), 0.0);
+  // A sag bends the other way.
+  std::unique_ptr<VLT_CVGrad> sag(gradient({{0.0, 100, 0}, {0.5, 95, 5000}, {1.0, 100, 0}}));
+  Pieces sagPieces;
+  ASSERT_EQ(sag->explode(sagPieces.array()), Acad::eOk);
+  for (int i = 0; i < sagPieces.size(); ++i) {
+    auto* pl = AcDb2dPolyline::cast(sagPieces.at(i));
+    if (pl == nullptr || pl->numVerts() != 4) continue;
+    AcDbObjectIterator* vi = pl->vertexIterator();
+    vi->step();
+    EXPECT_GT(AcDb2dVertex::cast(vi->entity())->bulge(), 0.0);
+    delete vi;
+  }
+}
+
+TEST_F(RoadwayTest, AGradientWithoutPointsExplodesIntoNothing) {
+  const VLT_CVGrad empty;
+  Pieces pieces;
+  EXPECT_EQ(empty.explode(pieces.array()), Acad::eOk);
+  EXPECT_EQ(pieces.size(), 0);
+  EXPECT_TRUE(drawn(*std::unique_ptr<VLT_CVGrad>(new VLT_CVGrad())).empty());
+}
+
+// After sharp vertices, a point of undefined radius draws on from the last
+// vertex drawn.
+TEST_F(RoadwayTest, AnUndefinedRadiusDrawsOnFromTheLastVertex) {
+  std::unique_ptr<VLT_CVGrad> g(
+      gradient({{0.0, 100, 0}, {0.2, 102, 0}, {0.4, 101, kVltvUndefined}, {0.6, 103, kVltvUndefined}}));
+  const std::vector<vlt::display::Primitive> p = drawn(*g);
+  auto drawnLine = [&](const AcGePoint3d& from, const AcGePoint3d& to) {
+    for (const auto& primitive : p) {
+      if (primitive.kind == Kind::kPolyline && primitive.points.size() == 2 && primitive.points[0].isEqualTo(from) &&
+          primitive.points[1].isEqualTo(to))
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(drawnLine(AcGePoint3d(0, 0, 0), AcGePoint3d(200, 2, 0)));
+  EXPECT_TRUE(drawnLine(AcGePoint3d(200, 2, 0), AcGePoint3d(400, 1, 0)));
+  EXPECT_TRUE(drawnLine(AcGePoint3d(400, 1, 0), AcGePoint3d(600, 3, 0)));
+  EXPECT_FALSE(drawnLine(AcGePoint3d(0, 0, 0), AcGePoint3d(400, 1, 0))) << "not from the start";
+  // Points of undefined radius get no incline label.
+  EXPECT_EQ(countOf(drawn(*g), Kind::kCircle), 1U);
+}
+
+TEST_F(RoadwayTest, GradientRecordsOfOlderVersionsAndNewerOnes) {
+  const struct {
+    int version;
+    bool offsets, textHeight, stations, chunk;
+  } cases[] = {{2, false, false, false, false}, {4, true, true, false, false},
+               {100, true, true, true, false},  {103, true, true, true, true}};
+  for (const auto& c : cases) {
+    BinaryDwgFiler in = record([&](BinaryDwgFiler& f) {
+      VLT_CVGrad().AcDbEntity::dwgOutFields(&f);
+      f.writeInt32(c.version);
+      f.writeVector3d(AcGeVector3d(0, 0, 1));
+      f.writeInt32(2);
+      f.writeString(L"old");
+      f.writeDouble(5.0);
+      f.writeBoolean(true);
+      f.writeSoftPointerId(AcDbSoftPointerId());
+      f.writePoint3d(AcGePoint3d(1, 2, 0));
+      f.writeDouble(2.0);
+      if (c.textHeight) f.writeDouble(2.5);
+      for (double station : {0.2, 0.1}) {
+        f.writeDouble(100.0 + station);
+        f.writeDouble(station);
+        f.writeDouble(kVltvUndefined);
+        if (c.offsets) f.writeVector3d(AcGeVector3d(1, 1, 0));
+      }
+      if (c.stations) {
+        f.writeInt32(1);
+        f.writeInt32(1250000);
+        f.writeString(L"1+250.000");
+        f.writePoint3d(AcGePoint3d(3, 3, 0));
+        f.writeDouble(7.0);
+        f.writeBoolean(false);
+        f.writeInt32(0);
+        f.writeBoolean(true);
+      }
+      if (c.chunk) {
+        const char zero = 0;
+        f.writeBChunk(ads_binary{1, const_cast<char*>(&zero)});
+      }
+      if (c.version > 5) f.writeUInt32(VLT_CVGrad::kEndMarker);
+    });
+    std::unique_ptr<VLT_CVGrad> g(sampleGradient());
+    ASSERT_EQ(g->dwgInFields(&in), Acad::eOk) << c.version;
+    EXPECT_TRUE(in.atEnd()) << c.version;
+    ASSERT_EQ(g->getPointMap().size(), 2U) << "exactly the record's points";
+    EXPECT_DOUBLE_EQ(g->getStartStation(), 0.1) << "in station order";
+    EXPECT_DOUBLE_EQ(g->getNmRelation(), 2.0);
+    EXPECT_DOUBLE_EQ(g->getTextSizeMM(), c.textHeight ? 2.5 : 3.5);
+    EXPECT_TRUE(g->getPointMap().begin()->second->getOffset().isEqualTo(
+        c.offsets ? AcGeVector3d(1, 1, 0) : AcGeVector3d(0, 5, 0)));
+    EXPECT_EQ(g->axisStations().size(), c.stations ? 1U : 0U);
+    EXPECT_TRUE(g->userStations().empty());
+    EXPECT_EQ(g->drawsAxisStations(), !c.stations);
+    EXPECT_TRUE(g->drawsUserStations());
+  }
+  BinaryDwgFiler newer = record([](BinaryDwgFiler& f) {
+    VLT_CVGrad().AcDbEntity::dwgOutFields(&f);
+    f.writeInt32(106);
+  });
+  VLT_CVGrad g;
+  EXPECT_EQ(g.dwgInFields(&newer), Acad::eMakeMeProxy);
+}
+
+// Of two points of one station the binary reader keeps the later one, the
+// DXF reader the earlier; the DXF normal (0, 0, 1) is left out.
+TEST_F(RoadwayTest, GradientPointsOfOneStationAndTheOptionalDxfNormal) {
+  std::unique_ptr<VLT_CVGrad> g(gradient({{0.1, 100, kVltvUndefined}, {0.3, 101, 0}}));
+  g->getPointMap()[1] = new VLT_CVGradPoint(99.0, 0.1, 0);  // another key for station 0.1
+  BinaryDwgFiler in = dwgOf(*g);
+  VLT_CVGrad fromDwg;
+  ASSERT_EQ(fromDwg.dwgInFields(&in), Acad::eOk);
+  ASSERT_EQ(fromDwg.getPointMap().size(), 2U);
+  EXPECT_DOUBLE_EQ(fromDwg.getStartHeight(), 100) << "the later of station 0.1";
+  const std::vector<DxfItem> items = dxfOf(*g);
+  for (const DxfItem& item : items) EXPECT_TRUE(item.code != 210 || item.real[1] != 0.0 || item.real[2] != 1.0);
+  VLT_CVGrad fromDxf;
+  ASSERT_EQ(readDxf(fromDxf, items), Acad::eOk);
+  EXPECT_DOUBLE_EQ(fromDxf.getStartHeight(), 99) << "the earlier of station 0.1";
+  EXPECT_EQ(fromDxf.getPointMap().begin()->second->getRootRadius(), 0.0);
+  EXPECT_TRUE(fromDxf.getGradNormal().isEqualTo(AcGeVector3d::kZAxis));
+}
+
+TEST_F(RoadwayTest, MalformedGradientRecordsFailTheRead) {
+  std::unique_ptr<VLT_CVGrad> g(sampleGradient());
+  // No subclass marker: 52.
+  std::vector<DxfItem> items = dxfOf(*g);
+  std::vector<DxfItem> unmarked;
+  for (const DxfItem& item : items) {
+    if (!(item.code == 100 && item.text == L"VLT_CVGrad")) unmarked.push_back(item);
+  }
+  VLT_CVGrad target;
+  EXPECT_EQ(readDxf(target, unmarked), Acad::eBadDxfSequence);
+  // A negative or too large point count.
+  for (const Adesk::Int32 count : {-1, 1000000}) {
+    BinaryDwgFiler in = record([&](BinaryDwgFiler& f) {
+      VLT_CVGrad().AcDbEntity::dwgOutFields(&f);
+      f.writeInt32(105);
+      f.writeVector3d(AcGeVector3d(0, 0, 1));
+      f.writeInt32(count);
+      f.writeString(L"bad");
+    });
+    EXPECT_NE(target.dwgInFields(&in), Acad::eOk) << count;
+    EXPECT_TRUE(target.getPointMap().empty());
+  }
+}
+
+TEST_F(RoadwayTest, MovingAGradientMovesOnlyItsStart) {
+  std::unique_ptr<VLT_CVGrad> g(sampleGradient());
+  g->setNmRelation(3.0);
+  ASSERT_EQ(g->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, -5, 0))), Acad::eOk);
+  EXPECT_TRUE(g->getStartPoint().isEqualTo(AcGePoint3d(110, 45, 0)));
+  EXPECT_DOUBLE_EQ(g->getNmRelation(), 1.0) << "no secondary scale at the new start";
+  std::unique_ptr<VLT_CVGrad> want(sampleGradient());
+  EXPECT_EQ(g->getPointMap().size(), want->getPointMap().size());
+  EXPECT_TRUE(g->axisStations().begin()->second.ptDraw.isEqualTo(AcGePoint3d(1, 2, 3)));
+}
+
+TEST_F(RoadwayTest, TheEditorApplicationFollowsTheGradientsEditing) {
+  const AcDbObjectId id = append(sampleGradient());
+  AcDbObject* object = nullptr;
+  // Without the extension: no grips, no listing, erasing works.
+  ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+  auto* g = VLT_CVGrad::cast(object);
+  AcGePoint3dArray grips;
+  AcDbIntArray modes, ids;
+  EXPECT_EQ(g->getGripPoints(grips, modes, ids), Acad::eOk);
+  EXPECT_TRUE(grips.isEmpty());
+  g->list();
+  EXPECT_TRUE(printed().empty()) << "not even the common properties";
+  EXPECT_EQ(g->erase(true), Acad::eOk);
+  EXPECT_EQ(g->erase(false), Acad::eOk);
+  object->close();
+
+  Calls calls;
+  const TestGradExtension extension(calls);
+  ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+  g = VLT_CVGrad::cast(object);
+  EXPECT_EQ(g->getGripPoints(grips, modes, ids), Acad::eOk);
+  EXPECT_EQ(grips.length(), 1);
+  EXPECT_EQ(g->moveGripPointsAt(AcDbIntArray(), AcGeVector3d(1, 0, 0)), Acad::eOk);
+  g->list();
+  EXPECT_EQ(g->erase(true), Acad::eOk) << "the extension's answer is not used";
+  EXPECT_EQ(g->erase(true), Acad::eWasErased) << "a failing erase asks no extension";
+  EXPECT_EQ(g->erase(false), Acad::eOk);
+  object->close();
+  ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+  drawn(*VLT_CVGrad::cast(object));
+  object->close();
+  // A deep clone is marked as one; the source is not.
+  AcDbIdMapping map;
+  AcDbObjectIdArray list;
+  list.append(id);
+  ASSERT_EQ(db->deepCloneObjects(list, db->modelSpaceId(), map), Acad::eOk);
+  AcDbIdPair pair(id, AcDbObjectId(), false);
+  ASSERT_TRUE(map.compute(pair));
+  for (const auto& [which, clone] : {std::pair{id, 0}, {pair.value(), 1}}) {
+    ASSERT_EQ(acdbOpenObject(object, which, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(VLT_CVGrad::cast(object)->getBClone(), clone);
+    object->close();
+  }
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"getGradGripPoints", "moveGradGripPointsAt", "listGrad",
+                                                 "eraseGrad 1", "eraseGrad 0", "onGradDrawn", "onGradCloned"}));
 }
 
 }  // namespace

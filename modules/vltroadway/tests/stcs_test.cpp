@@ -230,7 +230,9 @@ TEST_F(RoadwayTest, StandardSectionRecordsOfEveryVersionAreRead) {
     ASSERT_EQ(old.dwgInFields(&older), Acad::eOk) << version;
     EXPECT_EQ(old.getStcsName(), L"old");
     ASSERT_EQ(old.getNumberOfPolylines(), version > 105 ? 1 : 0);
-    if (version > 105) EXPECT_TRUE(old.getStCrSectElemPointerByIndex(0, 0)->getPoint().isEqualTo(AcGePoint2d(2, 3)));
+    if (version > 105) {
+      EXPECT_TRUE(old.getStCrSectElemPointerByIndex(0, 0)->getPoint().isEqualTo(AcGePoint2d(2, 3)));
+    }
     EXPECT_EQ(old.getBoolHektoOption(), version >= 103 ? 1 : 0);
     EXPECT_TRUE(older.atEnd());
   }
