@@ -1,10 +1,9 @@
 // The module's life in the host: library attach and detach, the host's
 // application messages, the class table and the demand-load registration.
-#include "core/modulehandle.h"
-#include "mfc/resources.h"
 #include "module.h"
 #include "vltbase/kithooks.h"
 #include "vltmodulekit/entry.h"
+#include "vltmodulekit/extensionmodule.h"
 #include "vltroadway/crsect.h"
 #include "vltroadway/grad.h"
 #include "vltroadway/qnb.h"
@@ -17,24 +16,8 @@ VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
 
 namespace {
 
-// The library as an extension module of the framework: it joins the
-// resource chain from attach to detach.
-struct ExtensionModule {
-  AFX_EXTENSION_MODULE state;
-  HINSTANCE instance = nullptr;
-
-  ExtensionModule() {
-    instance = vlt::host::moduleHandleOf(this);
-    if (AfxInitExtensionModule(state, instance)) new CDynLinkLibrary(state);
-  }
-  ~ExtensionModule() { AfxTermExtensionModule(state); }
-};
-
-ExtensionModule& extensionModule() {
-  static ExtensionModule module;
-  return module;
-}
-[[maybe_unused]] const ExtensionModule& g_attach = extensionModule();
+// The library joins the framework's resource chain from attach to detach.
+[[maybe_unused]] const vlt::kit::ExtensionModule& g_module = vlt::kit::extensionModule();
 
 // The classes in the order they are registered.
 const vlt::kit::ClassTable kClasses{
@@ -67,7 +50,7 @@ const vlt::kit::ModuleEntry kEntry = makeEntry();
 }  // namespace
 
 namespace vlt::roadway {
-HINSTANCE moduleInstance() { return extensionModule().instance; }
+HINSTANCE moduleInstance() { return vlt::kit::extensionModule().instance(); }
 }  // namespace vlt::roadway
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) { return kEntry.handle(msg, appId); }
