@@ -72,6 +72,15 @@ void place(AcDbVoidPtrArray& out, const ExplodeStyle& style, AcDbEntity* entity)
 
 }  // namespace
 
+ExplodeStyle explodeStyleOf(const AcDbEntity* entity, const AcGiTextStyle& textStyle, const wchar_t* layer) {
+  ExplodeStyle e;
+  e.layer = layer;
+  e.textHeight = textStyle.textSize();
+  e.widthFactor = textStyle.xScale();
+  if (AcDbDatabase* db = databaseOf(entity); db != nullptr) e.textStyle = db->textstyle();
+  return e;
+}
+
 void appendText(AcDbVoidPtrArray& out, const ExplodeStyle& style, const AcGePoint3d& position, const CString& text,
                 double rotation) {
   auto* entity = new AcDbText();

@@ -2,6 +2,7 @@
 // What the road-alignment objects' drawing, explosion and filing share: the
 // drawing an object works in, number texts, text widths, linetypes by name,
 // the drawing primitives and the plain entities of explosions.
+#include "core/acad_status.h"
 #include "core/acarray.h"
 #include "db/dbid.h"
 #include "db/dbidar.h"
@@ -45,6 +46,12 @@ struct ExplodeStyle {
   double widthFactor = 1.0;
   AcDbObjectId textStyle;
 };
+// The style of an entity's explosion: texts of `textStyle`'s size and width
+// factor in the current text style of the entity's drawing.
+ExplodeStyle explodeStyleOf(const AcDbEntity* entity, const AcGiTextStyle& textStyle, const wchar_t* layer);
+// An explosion's status when making its entities failed.
+inline constexpr auto kExplosionFailed = static_cast<Acad::ErrorStatus>(159);
+
 void appendText(AcDbVoidPtrArray& out, const ExplodeStyle& style, const AcGePoint3d& position, const CString& text,
                 double rotation);
 // A simple 2d polyline (elevation 0, open, widths 0); nothing for no vertices.

@@ -103,46 +103,25 @@ struct VltvCrSectFiling {
   static vlt::kit::Step<Section> levelMarks() {
     vlt::kit::Step<Section> step;
     step.dwgOut = [](const Section& s, AcDbDwgFiler& f) {
-      for (const Section::IdList* list : {&s.m_levelMarksGround, &s.m_levelMarksSide}) {
-        vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>(list->size()));
-        for (const AcDbObjectId& id : *list) f.writeSoftPointerId(AcDbSoftPointerId(id));
-      }
+      vlt::roadway::writeIdsDwg(s.m_levelMarksGround, f);
+      vlt::roadway::writeIdsDwg(s.m_levelMarksSide, f);
     };
     step.dwgIn = [](Section& s, AcDbDwgFiler& f, int version) {
       s.m_levelMarksGround.clear();
       s.m_levelMarksSide.clear();
       if (version <= 2) return;
-      for (Section::IdList* list : {&s.m_levelMarksGround, &s.m_levelMarksSide}) {
-        const Adesk::Int32 count = vlt::roadway::dwg::getInt32(f);
-        if (!vlt::roadway::dwg::soundCount(f, count)) return;
-        for (Adesk::Int32 i = 0; i < count; ++i) {
-          AcDbSoftPointerId id;
-          f.readSoftPointerId(&id);
-          if (f.filerStatus() != Acad::eOk) return;
-          list->push_back(id);
-        }
-      }
+      vlt::roadway::readIdsDwg(s.m_levelMarksGround, f);
+      if (f.filerStatus() == Acad::eOk) vlt::roadway::readIdsDwg(s.m_levelMarksSide, f);
     };
     step.dxfOut = [](const Section& s, AcDbDxfFiler& f) {
-      for (const Section::IdList* list : {&s.m_levelMarksGround, &s.m_levelMarksSide}) {
-        f.writeInt32(90, static_cast<Adesk::Int32>(list->size()));
-        for (const AcDbObjectId& id : *list) f.writeObjectId(330, id);
-      }
+      vlt::roadway::writeIdsDxf(s.m_levelMarksGround, f);
+      vlt::roadway::writeIdsDxf(s.m_levelMarksSide, f);
     };
     step.dxfIn = [](Section& s, AcDbDxfFiler& f, int version) {
       s.m_levelMarksGround.clear();
       s.m_levelMarksSide.clear();
       if (version <= 2) return true;
-      for (Section::IdList* list : {&s.m_levelMarksGround, &s.m_levelMarksSide}) {
-        Adesk::Int32 count = 0;
-        if (!vlt::roadway::takeCount(f, count)) return false;
-        for (Adesk::Int32 i = 0; i < count; ++i) {
-          AcDbObjectId id;
-          if (!vlt::kit::takeGroup(f, 330, id)) return false;
-          list->push_back(id);
-        }
-      }
-      return true;
+      return vlt::roadway::readIdsDxf(s.m_levelMarksGround, f) && vlt::roadway::readIdsDxf(s.m_levelMarksSide, f);
     };
     step.text = [](const Section& s) {
       return std::to_wstring(s.m_levelMarksGround.size()) + L" ground, " + std::to_wstring(s.m_levelMarksSide.size()) +

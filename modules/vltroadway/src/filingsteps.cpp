@@ -64,6 +64,40 @@ bool readStationsDxf(VLT_COrdinateMap& map, AcDbDxfFiler& filer) {
   return true;
 }
 
+void writeIdsDwg(const std::vector<AcDbObjectId>& ids, AcDbDwgFiler& filer) {
+  dwg::putInt32(filer, static_cast<Adesk::Int32>(ids.size()));
+  for (const AcDbObjectId& id : ids) VLT_ASSERT_STATUS(filer.writeSoftPointerId(AcDbSoftPointerId(id)));
+}
+
+void readIdsDwg(std::vector<AcDbObjectId>& ids, AcDbDwgFiler& filer) {
+  ids.clear();
+  const Adesk::Int32 count = dwg::getInt32(filer);
+  if (!dwg::soundCount(filer, count)) return;
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    AcDbSoftPointerId id;
+    filer.readSoftPointerId(&id);
+    if (filer.filerStatus() != Acad::eOk) return;
+    ids.push_back(id);
+  }
+}
+
+void writeIdsDxf(const std::vector<AcDbObjectId>& ids, AcDbDxfFiler& filer) {
+  filer.writeInt32(90, static_cast<Adesk::Int32>(ids.size()));
+  for (const AcDbObjectId& id : ids) filer.writeObjectId(330, id);
+}
+
+bool readIdsDxf(std::vector<AcDbObjectId>& ids, AcDbDxfFiler& filer) {
+  ids.clear();
+  Adesk::Int32 count = 0;
+  if (!takeCount(filer, count)) return false;
+  for (Adesk::Int32 i = 0; i < count; ++i) {
+    AcDbObjectId id;
+    if (!vlt::kit::takeGroup(filer, 330, id)) return false;
+    ids.push_back(id);
+  }
+  return true;
+}
+
 std::wstring stationsText(const VLT_COrdinateMap& map) {
   std::wstring text;
   for (const auto& [key, station] : map) {

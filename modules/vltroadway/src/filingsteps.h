@@ -10,6 +10,7 @@
 #include "vltroadway/values.h"
 
 #include <map>
+#include <vector>
 #include <memory>
 
 namespace vlt::roadway {
@@ -85,6 +86,14 @@ void readStationsDwg(VLT_COrdinateMap& map, AcDbDwgFiler& filer);
 void writeStationsDxf(const VLT_COrdinateMap& map, AcDbDxfFiler& filer);
 bool readStationsDxf(VLT_COrdinateMap& map, AcDbDxfFiler& filer);
 std::wstring stationsText(const VLT_COrdinateMap& map);
+
+// A list of soft pointers: its count (binary Int32, DXF 90), then each id
+// (DXF 330). Readers replace the list; a negative count, or one beyond the
+// data, fails the filer.
+void writeIdsDwg(const std::vector<AcDbObjectId>& ids, AcDbDwgFiler& filer);
+void readIdsDwg(std::vector<AcDbObjectId>& ids, AcDbDwgFiler& filer);
+void writeIdsDxf(const std::vector<AcDbObjectId>& ids, AcDbDxfFiler& filer);
+bool readIdsDxf(std::vector<AcDbObjectId>& ids, AcDbDxfFiler& filer);
 
 // The reserved byte as a one-byte chunk (DXF 310).
 template <class T>

@@ -21,17 +21,7 @@ using vlt::roadway::textWidth;
 
 namespace {
 
-// An explosion's error status while entities are made.
-constexpr auto kExplosionFailed = static_cast<Acad::ErrorStatus>(159);
-
-ExplodeStyle explodeStyle(const VLT_CVGrad& grad, const AcGiTextStyle& style) {
-  ExplodeStyle e;
-  e.layer = L"T__GRAD_COPY";
-  e.textHeight = style.textSize();
-  e.widthFactor = style.xScale();
-  if (AcDbDatabase* db = vlt::roadway::databaseOf(&grad); db != nullptr) e.textStyle = db->textstyle();
-  return e;
-}
+constexpr const wchar_t* kLayer = L"T__GRAD_COPY";
 
 double planeAngle(const AcGePoint3d& from, const AcGePoint3d& to) {
   const ads_real a[3] = {from.x, from.y, from.z};
@@ -57,7 +47,7 @@ Acad::ErrorStatus VLT_CVGrad::subExplode(AcDbVoidPtrArray& entitySet) const {
       explodeGradPl(entitySet, ordinates, extremes);
       explodeAxes(entitySet, ordinates, extremes);
     } catch (...) {
-      return kExplosionFailed;
+      return vlt::roadway::kExplosionFailed;
     }
     return Acad::eOk;
   });
@@ -66,7 +56,7 @@ Acad::ErrorStatus VLT_CVGrad::subExplode(AcDbVoidPtrArray& entitySet) const {
 void VLT_CVGrad::explodeGradPl(AcDbVoidPtrArray& entities, VLT_COrdinateMap& ordinates,
                                ABSZISSE_VALUE& extremes) const {
   AcDbDatabase* db = vlt::roadway::databaseOf(this);
-  const ExplodeStyle style = explodeStyle(*this, drawnTextStyle());
+  const ExplodeStyle style = vlt::roadway::explodeStyleOf(this, drawnTextStyle(), kLayer);
   AcGePoint3dArray vertices;
   AcGeDoubleArray bulges;
   auto vertex = [&](const AcGePoint3d& p, double bulge) {
@@ -96,7 +86,7 @@ void VLT_CVGrad::explodeAxes(AcDbVoidPtrArray& entities, VLT_COrdinateMap& ordin
   if (m_mapPoints.empty()) return;
   AcDbDatabase* db = vlt::roadway::databaseOf(this);
   const AcGiTextStyle textStyle = drawnTextStyle();
-  const ExplodeStyle style = explodeStyle(*this, textStyle);
+  const ExplodeStyle style = vlt::roadway::explodeStyleOf(this, textStyle, kLayer);
   const int prec = vlt::roadway::linearPrecision(db);
   const double ts = textStyle.textSize();
   const CString a = realText(prec, extremes.dMaxValue);
@@ -124,7 +114,7 @@ void VLT_CVGrad::explodeAxes(AcDbVoidPtrArray& entities, VLT_COrdinateMap& ordin
 
 void VLT_CVGradPoint::textBlockExplode(AcDbVoidPtrArray& entities, AcGePoint3d vertex, const VLT_CVGrad* grad) const {
   const AcGiTextStyle textStyle = grad->drawnTextStyle();
-  const ExplodeStyle style = explodeStyle(*grad, textStyle);
+  const ExplodeStyle style = vlt::roadway::explodeStyleOf(grad, textStyle, kLayer);
   const vlt::roadway::CurveData d(*this, vertex, *grad, textStyle);
   appendText(entities, style, d.fAt(), d.f, 0.0);
   appendText(entities, style, d.tAt(), d.t, 0.0);
@@ -134,7 +124,7 @@ void VLT_CVGradPoint::textBlockExplode(AcDbVoidPtrArray& entities, AcGePoint3d v
 void VLT_CVGradPoint::inclineTextExplode(AcDbVoidPtrArray& entities, AcGePoint3d vertex,
                                          const VLT_CVGrad* grad) const {
   const AcGiTextStyle textStyle = grad->drawnTextStyle();
-  const ExplodeStyle style = explodeStyle(*grad, textStyle);
+  const ExplodeStyle style = vlt::roadway::explodeStyleOf(grad, textStyle, kLayer);
   const vlt::roadway::InclineLabel l(*this, vertex, *grad, textStyle);
   appendText(entities, style, l.followAt, l.follow, planeAngle(l.base, l.followAt));
   appendPolyline(entities, style, points({l.followEnd, l.base, l.previousAt}));

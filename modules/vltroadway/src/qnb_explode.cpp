@@ -21,16 +21,7 @@ using vlt::roadway::textWidth;
 
 namespace {
 
-constexpr auto kExplosionFailed = static_cast<Acad::ErrorStatus>(159);
-
-ExplodeStyle explodeStyle(const VLT_CVQnb& band, const AcGiTextStyle& style) {
-  ExplodeStyle e;
-  e.layer = L"T__QNB_COPY";
-  e.textHeight = style.textSize();
-  e.widthFactor = style.xScale();
-  if (AcDbDatabase* db = vlt::roadway::databaseOf(&band); db != nullptr) e.textStyle = db->textstyle();
-  return e;
-}
+constexpr const wchar_t* kLayer = L"T__QNB_COPY";
 
 AcGePoint3dArray segment(const AcGePoint3d& from, const AcGePoint3d& to) {
   AcGePoint3dArray points;
@@ -51,7 +42,7 @@ Acad::ErrorStatus VLT_CVQnb::subExplode(AcDbVoidPtrArray& entitySet) const {
       explodeQNBPls(entitySet, left, right, extremes);
       explodeAxes(entitySet, left, right, extremes);
     } catch (...) {
-      return kExplosionFailed;
+      return vlt::roadway::kExplosionFailed;
     }
     return Acad::eOk;
   });
@@ -60,7 +51,7 @@ Acad::ErrorStatus VLT_CVQnb::subExplode(AcDbVoidPtrArray& entitySet) const {
 void VLT_CVQnb::explodeQNBPls(AcDbVoidPtrArray& entities, VLT_COrdinateMap& left, VLT_COrdinateMap& right,
                               ABSZISSE_VALUE& extremes) const {
   AcDbDatabase* db = vlt::roadway::databaseOf(this);
-  const ExplodeStyle style = explodeStyle(*this, drawnTextStyle());
+  const ExplodeStyle style = vlt::roadway::explodeStyleOf(this, drawnTextStyle(), kLayer);
   const AcGePoint3dArray leftVertices = vlt::roadway::sideVertices(*this, true, db, left, extremes);
   appendPolyline(entities, style, leftVertices);
   const AcGePoint3dArray rightVertices = vlt::roadway::sideVertices(*this, false, db, right, extremes);
@@ -76,7 +67,7 @@ void VLT_CVQnb::explodeAxes(AcDbVoidPtrArray& entities, VLT_COrdinateMap& left, 
   if (m_mapPointsLeft.empty()) return;
   AcDbDatabase* db = vlt::roadway::databaseOf(this);
   const AcGiTextStyle textStyle = drawnTextStyle();
-  const ExplodeStyle style = explodeStyle(*this, textStyle);
+  const ExplodeStyle style = vlt::roadway::explodeStyleOf(this, textStyle, kLayer);
   const int prec = vlt::roadway::linearPrecision(db);
   const double ts = textStyle.textSize();
   const double minY = extremes.dMinY;

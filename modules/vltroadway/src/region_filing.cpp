@@ -36,36 +36,10 @@ struct VltvRegionFiling {
 
   static vlt::kit::Step<Region> solids() {
     vlt::kit::Step<Region> step;
-    step.dwgOut = [](const Region& r, AcDbDwgFiler& f) {
-      vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>(r.m_vecSolids.size()));
-      for (const AcDbObjectId& id : r.m_vecSolids) f.writeSoftPointerId(AcDbSoftPointerId(id));
-    };
-    step.dwgIn = [](Region& r, AcDbDwgFiler& f, int) {
-      r.m_vecSolids.clear();
-      const Adesk::Int32 count = vlt::roadway::dwg::getInt32(f);
-      if (!vlt::roadway::dwg::soundCount(f, count)) return;
-      for (Adesk::Int32 i = 0; i < count; ++i) {
-        AcDbSoftPointerId id;
-        f.readSoftPointerId(&id);
-        if (f.filerStatus() != Acad::eOk) return;
-        r.m_vecSolids.push_back(id);
-      }
-    };
-    step.dxfOut = [](const Region& r, AcDbDxfFiler& f) {
-      f.writeInt32(90, static_cast<Adesk::Int32>(r.m_vecSolids.size()));
-      for (const AcDbObjectId& id : r.m_vecSolids) f.writeObjectId(330, id);
-    };
-    step.dxfIn = [](Region& r, AcDbDxfFiler& f, int) {
-      r.m_vecSolids.clear();
-      Adesk::Int32 count = 0;
-      if (!vlt::roadway::takeCount(f, count)) return false;
-      for (Adesk::Int32 i = 0; i < count; ++i) {
-        AcDbObjectId id;
-        if (!vlt::kit::takeGroup(f, 330, id)) return false;
-        r.m_vecSolids.push_back(id);
-      }
-      return true;
-    };
+    step.dwgOut = [](const Region& r, AcDbDwgFiler& f) { vlt::roadway::writeIdsDwg(r.m_vecSolids, f); };
+    step.dwgIn = [](Region& r, AcDbDwgFiler& f, int) { vlt::roadway::readIdsDwg(r.m_vecSolids, f); };
+    step.dxfOut = [](const Region& r, AcDbDxfFiler& f) { vlt::roadway::writeIdsDxf(r.m_vecSolids, f); };
+    step.dxfIn = [](Region& r, AcDbDxfFiler& f, int) { return vlt::roadway::readIdsDxf(r.m_vecSolids, f); };
     step.text = [](const Region& r) { return std::to_wstring(r.m_vecSolids.size()); };
     return step;
   }
