@@ -1,6 +1,6 @@
 // vltdbx audit: runs each object's audit in both passes and prints what it
 // found; with --fix the objects mend what they can and the drawing is saved
-// back in its own format.
+// back in its own format, or with -o to another file (in that file's).
 #include "commands.h"
 #include "drawing.h"
 
@@ -14,7 +14,7 @@
 namespace vltdbx {
 namespace {
 
-int audit(const std::string& path, const HostOptions& options, bool fix) {
+int audit(const std::string& path, const HostOptions& options, bool fix, const std::string& out) {
   auto drawing = openDrawing(path, options);
   if (!drawing) return kExitFailure;
   AcDbAuditInfo info(fix);
@@ -41,9 +41,12 @@ int audit(const std::string& path, const HostOptions& options, bool fix) {
     });
   }
   std::cout << "Audit of " << path << ": " << info.numErrors() << " errors found, " << info.numFixes() << " fixed\n";
-  if (fix && info.numFixes() > 0) {
-    if (!saveDrawing(*drawing->db, path)) return kExitFailure;
-    std::cout << "Saved the mended drawing to " << path << "\n";
+  // A copy asked for is written whatever was mended; the drawing itself
+  // only when something was.
+  const std::string target = out.empty() ? path : out;
+  if (fix && (info.numFixes() > 0 || !out.empty())) {
+    if (!saveDrawing(*drawing->db, target)) return kExitFailure;
+    std::cout << "Saved the mended drawing to " << target << "\n";
   }
   return info.numErrors() > info.numFixes() || openFailed ? kExitFailure : kExitOk;
 }
@@ -56,14 +59,20 @@ Command addAuditCommand(CLI::App& app) {
     HostOptions host;
     std::string file;
     bool fix = false;
+    std::string out;
   };
   auto opts = std::make_shared<Options>();
   addHostOptions(*sub, opts->host);
   sub->add_option("file", opts->file, "The drawing (.vdwg or .dxf)")->required();
-  sub->add_flag("--fix", opts->fix, "Mend what the audit finds and save the drawing");
+  auto* fix = sub->add_flag("--fix", opts->fix, "Mend what the audit finds and save the drawing");
+  sub->add_option("-o,--output", opts->out, "Save the mended drawing here (.vdwg or .dxf), not over FILE")->needs(fix);
   return {sub, [opts]() {
             if (!applyHostOptions(opts->host)) return kExitFailure;
-            return audit(opts->file, opts->host, opts->fix);
+            if (!opts->out.empty() && !drawingKindOf(opts->out)) {
+              printError("\"" + opts->out + "\": unknown drawing format (.vdwg or .dxf expected)");
+              return kExitFailure;
+            }
+            return audit(opts->file, opts->host, opts->fix, opts->out);
           }};
 }
 

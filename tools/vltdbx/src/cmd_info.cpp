@@ -1,11 +1,12 @@
 // vltdbx info: a drawing's format and version, its classes with counts,
-// its proxies and the header variables that matter.
+// its proxies, the header variables that matter and what the reader mended.
 #include "commands.h"
 #include "drawing.h"
 
 #include "core/textcodec.h"
 #include "db/dbheadervar.h"
 #include "db/dbproxy.h"
+#include "db/dbreadfindings.h"
 #include "db/dxfversion.h"
 #include "db/memorydxffiler.h"
 #include "rx/rxclass.h"
@@ -106,6 +107,10 @@ int info(const std::string& path, const HostOptions& options) {
   for (const auto& [name, count] : classes) std::cout << "  " << name << "  " << count << "\n";
   std::cout << "Proxies: " << (proxies.empty() ? "none" : "") << "\n";
   for (const auto& [name, count] : proxies) std::cout << "  " << name << "  " << count << "\n";
+  const auto& findings = vlt::db::readFindings(db);
+  std::cout << "Mended on reading: " << (findings.empty() ? "nothing" : "") << "\n";
+  for (const auto& finding : findings)
+    std::cout << "  " << hexHandle(finding.object) << "  " << vlt::host::wideToUtf8(finding.text) << "\n";
   std::cout << "Header variables:\n";
   for (const wchar_t* name : {L"ACADVER", L"HANDSEED", L"INSUNITS", L"LUNITS", L"LUPREC", L"AUNITS", L"MEASUREMENT",
                               L"LTSCALE", L"CELTSCALE", L"CANNOSCALE", L"CLAYER", L"TEXTSTYLE", L"TILEMODE", L"EXTMIN", L"EXTMAX",

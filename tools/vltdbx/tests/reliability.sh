@@ -22,8 +22,10 @@ case "$case" in
     cp "$repro/module_names.dxf" hostile.dxf
     run 0 convert --no-modules hostile.dxf hostile.vdwg
     for f in hostile.dxf hostile.vdwg; do
+      # (audit finds errors: the file's dictionaries name objects it lacks)
       for cmd in info list audit; do
-        run 0 $cmd $f
+        want=0; [ "$cmd" = audit ] && want=1
+        run $want $cmd $f
         [ ! -e CANARY-LOADED ] || fail "$cmd $f loaded code from the current folder"
         has err.txt 'application "/proc/self/cwd/canary.so" is refused as a module name'
         has err.txt 'application "sub/canary.so" is refused'
@@ -99,9 +101,12 @@ case "$case" in
       run 1 audit "$f.dxf" --fix; has err.txt "$reason"
       cmp -s "$repro/$f.dxf" "$f.dxf" || fail "audit --fix changed $f.dxf"
     done
-    # audit --fix saves a mended drawing that opens again.
+    # audit --fix saves a mended drawing that opens again: the reactor that
+    # is gone is removed, and so are the entries of the file's dictionaries
+    # that name objects it lacks (19 of them).
     cp "$repro/dangling_reactor.dxf" mend.dxf
-    run 0 audit mend.dxf --fix; has out.txt "1 fixed"; has out.txt "Saved the mended drawing"
+    run 0 audit mend.dxf --fix; has out.txt "AcDbXrecord 70: references: not found (objects of the drawing) -> removed"
+    has out.txt "20 errors found, 20 fixed"; has out.txt "Saved the mended drawing"
     run 0 audit mend.dxf; has out.txt "0 errors found"
     ;;
   round_trips)

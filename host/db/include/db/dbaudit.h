@@ -4,6 +4,8 @@
 #include "db/dbid.h"
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class AcDbAuditInfo {
@@ -30,6 +32,12 @@ class AcDbAuditInfo {
   void printError(const ACHAR* name, const ACHAR* value, const ACHAR* validation, const ACHAR* defaultValue);
   const std::vector<std::wstring>& report() const { return mReport; }
 
+  // The host's own: the ids each owner lists (a block its entities, a block
+  // reference its attributes, a polyline its vertices), gathered once per
+  // audit by the entities that ask about their owner.
+  using OwnedLists = std::unordered_map<AcDbObjectId, std::unordered_set<AcDbObjectId>>;
+  OwnedLists& ownedLists() { return mOwned; }
+
  private:
   bool mFixErrors;
   int mErrors = 0;
@@ -37,4 +45,5 @@ class AcDbAuditInfo {
   AuditPass mPass = PASS1;
   bool mRegen = false;
   std::vector<std::wstring> mReport;
+  OwnedLists mOwned;
 };

@@ -157,6 +157,12 @@ class AcDbEntity : public AcDbObject {
   // The entity's coordinate system (the identity unless a class has one).
   virtual void getEcs(AcGeMatrix3d& retVal) const;
 
+  // The object's audit, then (first pass) the entity's owner and layer: an
+  // owner that is gone or does not list the entity is an error (fixed: the
+  // owner's list takes it, else model space does; a vertex, attribute or
+  // sequence end without its polyline or reference is erased), and so is a
+  // layer that is gone (fixed: layer "0").
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

@@ -271,9 +271,10 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
     objects.writeUInt64(owner.isNull() ? 0 : owner.handle().value());
     putBlock(objects, record.data());
     objects.writeUInt32(static_cast<std::uint32_t>(record.references().size()));
+    // Erased objects are not saved: references to them are saved as none.
     for (const DwgReference& ref : record.references()) {
       objects.writeUInt8(static_cast<std::uint8_t>(ref.kind));
-      objects.writeUInt64(ref.id.isNull() ? 0 : ref.id.handle().value());
+      objects.writeUInt64(ref.id.isNull() || ref.id.isErased() ? 0 : ref.id.handle().value());
     }
     putBlock(objects, graphics != nullptr ? *graphics : std::vector<std::uint8_t>());
   }

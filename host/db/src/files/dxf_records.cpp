@@ -12,7 +12,6 @@
 #include "core/quoted.h"
 #include "database/dbinternal.h"
 #include "database/standardobjects.h"
-#include "db/binarydwgfiler.h"
 #include "db/dbattr.h"
 #include "db/dbblockref.h"
 #include "db/dbmesh.h"
@@ -22,6 +21,7 @@
 #include "db/dbsymtb.h"
 #include "files/drawingfile_internal.h"
 #include "files/dxf_common.h"
+#include "objects/ownedlists.h"
 #include "rx/rxclass.h"
 
 namespace vlt::host {
@@ -511,8 +511,7 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
 // A table lists its records and a block its entities; DXF holds no such
 // list (the records follow their table, the entities name their block or
 // stand in it), so they join their owner here, in file order, after those
-// it lists already. The owner's binary record ends with that list (a count
-// and the ids); the list is replaced and the record read back in.
+// it lists already.
 void DxfReader::joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>& ids) {
   AcDbObject* owner = nullptr;
   if (ownerId.isNull() || acdbOpenAcDbObject(owner, ownerId, AcDb::kForWrite, true) != Acad::eOk) return;
@@ -525,31 +524,7 @@ void DxfReader::joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>&
     }
     ref->vltSetAttributeIds(attributes);
   } else if (owner->isKindOf(AcDbSymbolTable::desc()) || owner->isKindOf(AcDbBlockTableRecord::desc())) {
-    auto* table = AcDbSymbolTable::cast(owner);
-    auto* block = AcDbBlockTableRecord::cast(owner);
-    std::vector<AcDbObjectId> listed = table != nullptr ? table->recordIds() : block->entityIds();
-    const std::size_t before = listed.size();
-    for (const AcDbObjectId& id : ids)
-      if (std::find(listed.begin(), listed.end(), id) == listed.end()) listed.push_back(id);
-    BinaryDwgFiler out(AcDb::kFileFiler, &db_);
-    owner->dwgOutFields(&out);
-    std::vector<std::uint8_t> data = out.data();
-    std::vector<DwgReference> refs = out.references();
-    const std::size_t tail = 4 + 4 * before;
-    if (data.size() >= tail && refs.size() >= before) {
-      data.resize(data.size() - tail);
-      refs.resize(refs.size() - before);
-      auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-      };
-      put32(static_cast<std::uint32_t>(listed.size()));
-      for (const AcDbObjectId& id : listed) {
-        put32(static_cast<std::uint32_t>(refs.size()));
-        refs.push_back({ReferenceKind::kHardOwnership, id});
-      }
-      BinaryDwgFiler in(std::move(data), std::move(refs), AcDb::kFileFiler, &db_);
-      owner->dwgInFields(&in);
-    }
+    vlt::db::appendOwnedIds(owner, ids);
   } else if (auto* seqOwner = dynamic_cast<vlt::db::SequenceOwner*>(owner)) {
     seqOwner->entitySequence().join(ids);
   }

@@ -7,6 +7,7 @@
 #include "db/dbdict.h"
 #include "db/dbentity.h"
 #include "db/dbreactor.h"
+#include "db/dbreadfindings.h"
 #include "db/dbsymtb.h"
 #include "db/dbtrans.h"
 #include "objects/dbobjectstate.h"
@@ -471,23 +472,58 @@ void AcDbObject::xmitPropagateModify() const {
   }
 }
 
-// The base part's references must resolve: reactors and an extension
-// dictionary that are gone are reported, and dropped when fixing.
+// In the first pass (so that each finding counts once): what the drawing's
+// reader mended for the object (a record it made, a reference it dropped)
+// is reported, and accepted when fixing; reactors and an extension
+// dictionary that are gone are dropped, and the other references of the
+// object's record that name nothing in the drawing are nulled. The owner,
+// and an entity's layer, are their classes' to judge.
 Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
   if (info == nullptr) return Acad::eInvalidInput;
+  if (info->auditPass() != AcDbAuditInfo::PASS1) return Acad::eOk;
+  const bool fix = info->fixErrors() && isWriteEnabled();
+  if (AcDbDatabase* db = database()) {
+    for (const vlt::db::ReadFinding& finding : vlt::db::readFindingsOf(*db, objectId())) {
+      info->errorsFound(1);
+      info->printError(L"read", finding.text.c_str(), L"as the file holds it", fix ? L"accepted" : L"reported");
+      if (fix) info->errorsFixed(1);
+    }
+    if (fix) vlt::db::clearReadFindings(*db, objectId());
+  }
   State& s = *mState;
-  int bad = 0;
-  for (const AcDbObjectId& id : s.persistentReactors) bad += id.isValid() ? 0 : 1;
-  const bool badDict = !s.extDict.isNull() && !s.extDict.isValid();
-  bad += badDict ? 1 : 0;
-  if (bad == 0) return Acad::eOk;
-  info->errorsFound(bad);
-  info->printError(L"references", L"not found", L"objects of the drawing", info->fixErrors() ? L"removed" : L"kept");
-  if (!info->fixErrors() || !isWriteEnabled()) return Acad::eOk;
+  int gone = 0;
+  for (const AcDbObjectId& id : s.persistentReactors) gone += id.isValid() ? 0 : 1;
+  const bool goneDict = !s.extDict.isNull() && !s.extDict.isValid();
+  gone += goneDict ? 1 : 0;
+  if (gone > 0) {
+    info->errorsFound(gone);
+    info->printError(L"references", L"not found", L"objects of the drawing", fix ? L"removed" : L"kept");
+    if (fix) {
+      assertWriteEnabled();
+      std::erase_if(s.persistentReactors, [](const AcDbObjectId& id) { return !id.isValid(); });
+      if (goneDict) s.extDict.setNull();
+      info->errorsFixed(gone);
+    }
+  }
+  vlt::db::Snapshot snapshot;
+  if (vlt::db::takeSnapshot(this, AcDb::kUndoFiler, snapshot) != Acad::eOk) return Acad::eOk;
+  const AcDbEntity* entity = AcDbEntity::cast(this);
+  const AcDbObjectId layer = entity != nullptr ? entity->layerId() : AcDbObjectId::kNull;
+  auto judgedHere = [&](const AcDbObjectId& id) {
+    if (id.isNull() || id.isValid() || id == s.owner || id == layer || id == s.extDict) return false;
+    return std::find(s.persistentReactors.begin(), s.persistentReactors.end(), id) == s.persistentReactors.end();
+  };
+  int dangling = 0;
+  for (const vlt::host::DwgReference& ref : snapshot.references) dangling += judgedHere(ref.id) ? 1 : 0;
+  if (dangling == 0) return Acad::eOk;
+  info->errorsFound(dangling);
+  info->printError(L"pointers", (std::to_wstring(dangling) + L" name nothing").c_str(), L"objects of the drawing",
+                   fix ? L"nulled" : L"kept");
+  if (!fix) return Acad::eOk;
   assertWriteEnabled();
-  std::erase_if(s.persistentReactors, [](const AcDbObjectId& id) { return !id.isValid(); });
-  if (badDict) s.extDict.setNull();
-  info->errorsFixed(bad);
+  for (vlt::host::DwgReference& ref : snapshot.references)
+    if (judgedHere(ref.id)) ref.id = AcDbObjectId::kNull;
+  if (vlt::db::restoreSnapshot(this, AcDb::kUndoFiler, snapshot) == Acad::eOk) info->errorsFixed(dangling);
   return Acad::eOk;
 }
 

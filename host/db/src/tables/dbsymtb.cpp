@@ -9,6 +9,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "database/dbinternal.h"
+#include "objects/ownedlists.h"
 
 #include <cmath>
 #include <cwchar>
@@ -67,7 +68,8 @@ bool validName(const ACHAR* name) {
   return true;
 }
 
-Acad::ErrorStatus writeIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids) {
+Acad::ErrorStatus writeIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& all) {
+  const std::vector<AcDbObjectId> ids = vlt::db::idsToFile(filer, all);
   filer->writeUInt32(Adesk::UInt32(ids.size()));
   for (const AcDbObjectId& id : ids) filer->writeHardOwnershipId(AcDbHardOwnershipId(id));
   return filer->filerStatus();

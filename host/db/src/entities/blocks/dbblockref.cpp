@@ -8,6 +8,7 @@
 #include "db/dxffiler.h"
 #include "filers/dxfgroups.h"
 #include "objects/classregistration.h"
+#include "objects/ownedlists.h"
 
 #include <cmath>
 #include <numbers>
@@ -86,8 +87,9 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeScale3d(mScale);
   filer->writeDouble(mRotation);
   filer->writeVector3d(mNormal);
-  filer->writeInt32(static_cast<Adesk::Int32>(mAttributes.size()));
-  for (const AcDbObjectId& id : mAttributes) filer->writeHardOwnershipId(id);
+  const std::vector<AcDbObjectId> attributes = vlt::db::idsToFile(filer, mAttributes);
+  filer->writeInt32(static_cast<Adesk::Int32>(attributes.size()));
+  for (const AcDbObjectId& id : attributes) filer->writeHardOwnershipId(id);
   return filer->filerStatus();
 }
 
@@ -114,7 +116,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardOwnershipId id;
     filer->readHardOwnershipId(&id);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    attributes.push_back(id);
+    if (!id.isNull()) attributes.push_back(id);
   }
   // A plain copy (clone) does not own the original's attributes.
   if (filer->filerType() == AcDb::kCopyFiler) attributes.clear();

@@ -4,6 +4,7 @@
 
 #include "database/dbinternal.h"
 #include "objects/classregistration.h"
+#include "objects/ownedlists.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbSequenceEnd, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"SEQEND", L"")
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObjectIterator, AcRxObject)
@@ -277,12 +278,17 @@ Acad::ErrorStatus EntitySequence::dwgOut(AcDbDwgFiler* filer) const {
   for (const Item& item : mItems) pending |= static_cast<bool>(item.pending);
   const bool byValue = pending || filer->filerType() == AcDb::kCopyFiler;
   filer->writeInt16(byValue ? kInline : kById);
-  filer->writeInt32(static_cast<Adesk::Int32>(mItems.size()));
   if (!byValue) {
-    for (const Item& item : mItems) filer->writeHardOwnershipId(AcDbHardOwnershipId(item.id));
+    std::vector<AcDbObjectId> all;
+    all.reserve(mItems.size());
+    for (const Item& item : mItems) all.push_back(item.id);
+    const std::vector<AcDbObjectId> ids = idsToFile(filer, all);
+    filer->writeInt32(static_cast<Adesk::Int32>(ids.size()));
+    for (const AcDbObjectId& id : ids) filer->writeHardOwnershipId(AcDbHardOwnershipId(id));
     filer->writeHardOwnershipId(AcDbHardOwnershipId(mEnd));
     return filer->filerStatus();
   }
+  filer->writeInt32(static_cast<Adesk::Int32>(mItems.size()));
   for (std::size_t i = 0; i < mItems.size(); ++i) {
     Acad::ErrorStatus es = Acad::eOk;
     const bool reached = with(i, AcDb::kForRead, [&](AcDbEntity* e) { es = e->dwgOutFields(filer); });
@@ -313,6 +319,7 @@ Acad::ErrorStatus EntitySequence::dwgIn(AcDbDwgFiler* filer) {
     for (Adesk::Int32 i = 0; i < count; ++i) {
       AcDbHardOwnershipId id;
       if (filer->readHardOwnershipId(&id) != Acad::eOk || filer->filerStatus() != Acad::eOk) return fail();
+      if (id.isNull()) continue;
       Item item;
       item.id = id;
       items.push_back(std::move(item));

@@ -1,0 +1,45 @@
+#include "objects/ownedlists.h"
+
+#include "database/dbinternal.h"
+#include "db/dbsymtb.h"
+
+#include <algorithm>
+
+namespace vlt::db {
+
+void appendOwnedIds(AcDbObject* owner, const std::vector<AcDbObjectId>& ids) {
+  auto* table = AcDbSymbolTable::cast(owner);
+  auto* block = AcDbBlockTableRecord::cast(owner);
+  if (table == nullptr && block == nullptr) return;
+  std::vector<AcDbObjectId> listed = table != nullptr ? table->recordIds() : block->entityIds();
+  const std::size_t before = listed.size();
+  for (const AcDbObjectId& id : ids)
+    if (std::find(listed.begin(), listed.end(), id) == listed.end()) listed.push_back(id);
+  if (listed.size() == before) return;
+  Snapshot snapshot;
+  if (takeSnapshot(owner, AcDb::kUndoFiler, snapshot) != Acad::eOk) return;
+  const std::size_t tail = 4 + 4 * before;
+  if (snapshot.data.size() < tail || snapshot.references.size() < before) return;
+  snapshot.data.resize(snapshot.data.size() - tail);
+  snapshot.references.resize(snapshot.references.size() - before);
+  auto put32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) snapshot.data.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  put32(static_cast<std::uint32_t>(listed.size()));
+  for (const AcDbObjectId& id : listed) {
+    put32(static_cast<std::uint32_t>(snapshot.references.size()));
+    snapshot.references.push_back({vlt::host::ReferenceKind::kHardOwnership, id});
+  }
+  restoreSnapshot(owner, AcDb::kUndoFiler, snapshot);
+}
+
+std::vector<AcDbObjectId> idsToFile(const AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids) {
+  if (filer->filerType() != AcDb::kFileFiler) return ids;
+  std::vector<AcDbObjectId> out;
+  out.reserve(ids.size());
+  for (const AcDbObjectId& id : ids)
+    if (!id.isErased()) out.push_back(id);
+  return out;
+}
+
+}  // namespace vlt::db

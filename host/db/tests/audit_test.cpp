@@ -1,0 +1,219 @@
+// A drawing's audit sees what is lost: entities their owner does not hold,
+// pointers that name nothing, layers that are gone; fixing mends each, and
+// each is counted once, with or without fixing.
+#include "core/textcodec.h"
+#include "db/binarydwgfiler.h"
+#include "db/dbattr.h"
+#include "db/dbaudit.h"
+#include "db/dbblockref.h"
+#include "db/dbpoly2d3d.h"
+#include "db/drawingfile.h"
+#include "dbfixture.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vlt::db::test {
+namespace {
+
+// Both passes over every object of the drawing, as the command-line host
+// runs them.
+AcDbAuditInfo auditDrawing(AcDbDatabase& db, bool fix) {
+  AcDbAuditInfo info(fix);
+  for (AcDbAuditInfo::AuditPass pass : {AcDbAuditInfo::PASS1, AcDbAuditInfo::PASS2}) {
+    info.setAuditPass(pass);
+    db.forEachObjectId([&](AcDbObjectId id) {
+      AcDbObject* obj = nullptr;
+      if (acdbOpenAcDbObject(obj, id, fix ? AcDb::kForWrite : AcDb::kForRead, false) != Acad::eOk) return;
+      EXPECT_EQ(obj->audit(&info), Acad::eOk);
+      obj->close();
+    });
+  }
+  return info;
+}
+
+bool listedIn(AcDbObjectId block, AcDbObjectId id) {
+  AcDbBlockTableRecord* btr = nullptr;
+  EXPECT_EQ(acdbOpenObject(btr, block, AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> ids = btr->entityIds();
+  btr->close();
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+using AuditTest = DbTest;
+
+TEST_F(AuditTest, LossesAreCountedOnceAndMended) {
+  AcDbObjectId gone;
+  ASSERT_EQ(db->getAcDbObjectId(gone, true, AcDbHandle(0x9999)), Acad::eOk);
+  ASSERT_FALSE(gone.isValid());
+  auto addLoose = [&](AcDbEntity* ent, AcDbObjectId owner) {
+    ent->setDatabaseDefaults(db.get());
+    ent->setOwnerId(owner);
+    AcDbObjectId id;
+    EXPECT_EQ(db->addAcDbObject(id, ent), Acad::eOk);
+    ent->close();
+    return id;
+  };
+  // Sound: an entity of model space.
+  const AcDbObjectId sound = addEntity(1);
+  // A pointer that names nothing.
+  const AcDbObjectId pointing = addEntity(2);
+  {
+    TestEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, pointing, AcDb::kForWrite), Acad::eOk);
+    ent->setRef(gone);
+    ent->close();
+  }
+  // No owner; an owner block that does not list it; a vertex without its
+  // polyline.
+  const AcDbObjectId ownerless = addLoose(new TestEntity(), AcDbObjectId::kNull);
+  const AcDbObjectId unlisted = addLoose(new TestEntity(), db->paperSpaceId());
+  const AcDbObjectId vertex = addLoose(new AcDb2dVertex(), AcDbObjectId::kNull);
+  // A layer erased under its entity, and one that is not there at all (it
+  // was erased when the drawing was saved).
+  auto addLayer = [&](const wchar_t* name) {
+    AcDbLayerTable* layers = nullptr;
+    EXPECT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* layer = new AcDbLayerTableRecord();
+    layer->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(layers->add(id, layer), Acad::eOk);
+    layer->close();
+    layers->close();
+    return id;
+  };
+  auto erase = [](AcDbObjectId id) {
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(obj->erase(), Acad::eOk);
+    obj->close();
+  };
+  const AcDbObjectId erasedLayer = addLayer(L"Erased");
+  const AcDbObjectId missingLayer = addLayer(L"Missing");
+  const AcDbObjectId onErased = addEntity(3);
+  const AcDbObjectId onMissing = addEntity(4);
+  for (const auto& [id, layer] : {std::pair{onErased, erasedLayer}, std::pair{onMissing, missingLayer}}) {
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ent->setLayer(layer), Acad::eOk);
+    ent->close();
+  }
+  erase(missingLayer);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(back, bytes).ok());
+  auto same = [&](AcDbObjectId id) {
+    AcDbObjectId there;
+    EXPECT_EQ(back.getAcDbObjectId(there, false, id.handle()), Acad::eOk);
+    return there;
+  };
+  erase(same(erasedLayer));
+  // A layer pointer that names nothing, as a damaged file would give it.
+  const AcDbObjectId onNothing = addEntity(5, &back);
+  {
+    AcDbObjectId nothing;
+    ASSERT_EQ(back.getAcDbObjectId(nothing, true, AcDbHandle(0x8888)), Acad::eOk);
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, onNothing, AcDb::kForWrite), Acad::eOk);
+    vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, &back);
+    ASSERT_EQ(ent->dwgOutFields(&out), Acad::eOk);
+    std::vector<vlt::host::DwgReference> refs = out.references();
+    for (auto& ref : refs)
+      if (ref.id == back.layerZero()) ref.id = nothing;
+    vlt::host::BinaryDwgFiler in(out.data(), refs, AcDb::kFileFiler, &back);
+    ASSERT_EQ(ent->dwgInFields(&in), Acad::eOk);
+    EXPECT_EQ(ent->layerId(), nothing);
+    ent->close();
+  }
+
+  const AcDbAuditInfo checked = auditDrawing(back, false);
+  EXPECT_EQ(checked.numErrors(), 7);
+  EXPECT_EQ(checked.numFixes(), 0);
+  const AcDbAuditInfo fixed = auditDrawing(back, true);
+  EXPECT_EQ(fixed.numErrors(), 7);
+  EXPECT_EQ(fixed.numFixes(), 7);
+  EXPECT_EQ(auditDrawing(back, false).numErrors(), 0);
+
+  EXPECT_TRUE(listedIn(back.modelSpaceId(), same(sound)));
+  {
+    TestEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, same(pointing), AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(ent->ref().isNull());
+    ent->close();
+  }
+  EXPECT_TRUE(listedIn(back.modelSpaceId(), same(ownerless)));
+  EXPECT_TRUE(listedIn(back.paperSpaceId(), same(unlisted)));
+  EXPECT_FALSE(listedIn(back.modelSpaceId(), same(unlisted)));
+  EXPECT_TRUE(same(vertex).isErased());
+  for (AcDbObjectId id : {onErased, onMissing, onNothing}) {
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, same(id), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(ent->layerId(), back.layerZero());
+    ent->close();
+  }
+}
+
+// Erased objects are not saved, and neither are the places their owners
+// keep for them: a drawing saved after erasing an entity, a layer, a
+// vertex and an attribute opens without a reference that names nothing,
+// and saves again to the same file.
+TEST_F(AuditTest, ErasedObjectsLeaveNothingDanglingInASavedDrawing) {
+  auto erase = [](AcDbObjectId id) {
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(obj->erase(), Acad::eOk);
+    obj->close();
+  };
+  erase(addEntity(1));
+  AcDbObjectId layer;
+  {
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbLayerTableRecord();
+    record->setName(L"Old");
+    ASSERT_EQ(layers->add(layer, record), Acad::eOk);
+    record->close();
+    layers->close();
+  }
+  erase(layer);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* polyline = new AcDb2dPolyline();
+  polyline->setDatabaseDefaults(db.get());
+  ASSERT_EQ(space->appendAcDbEntity(polyline), Acad::eOk);
+  AcDbObjectId vertices[3];
+  for (int i = 0; i < 3; ++i) {
+    auto* v = new AcDb2dVertex(AcGePoint3d(i, 0, 0));
+    ASSERT_EQ(polyline->appendVertex(vertices[i], v), Acad::eOk);
+    v->close();
+  }
+  polyline->close();
+  auto* ref = new AcDbBlockReference();
+  ref->setDatabaseDefaults(db.get());
+  ref->setBlockTableRecord(db->modelSpaceId());
+  ASSERT_EQ(space->appendAcDbEntity(ref), Acad::eOk);
+  AcDbObjectId attributes[2];
+  for (int i = 0; i < 2; ++i) {
+    auto* a = new AcDbAttribute(AcGePoint3d(0, i, 0), L"V", i == 0 ? L"A" : L"B");
+    ASSERT_EQ(ref->appendAttribute(attributes[i], a), Acad::eOk);
+    a->close();
+  }
+  ref->close();
+  space->close();
+  erase(vertices[1]);
+  erase(attributes[0]);
+
+  std::vector<std::uint8_t> first;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, first).ok());
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(back, first).ok());
+  const AcDbAuditInfo checked = auditDrawing(back, false);
+  EXPECT_EQ(checked.numErrors(), 0) << (checked.report().empty() ? "" : vlt::host::wideToUtf8(checked.report()[0]));
+  std::vector<std::uint8_t> again;
+  ASSERT_TRUE(vlt::host::writeDrawing(back, again).ok());
+  EXPECT_TRUE(again == first);
+}
+
+}  // namespace
+}  // namespace vlt::db::test
