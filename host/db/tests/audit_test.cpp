@@ -40,6 +40,25 @@ bool listedIn(AcDbObjectId block, AcDbObjectId id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+AcDbObjectId addLayer(AcDbDatabase& db, const wchar_t* name) {
+  AcDbLayerTable* layers = nullptr;
+  EXPECT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+  auto* layer = new AcDbLayerTableRecord();
+  layer->setName(name);
+  AcDbObjectId id;
+  EXPECT_EQ(layers->add(id, layer), Acad::eOk);
+  layer->close();
+  layers->close();
+  return id;
+}
+
+void erase(AcDbObjectId id) {
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(obj->erase(), Acad::eOk);
+  obj->close();
+}
+
 using AuditTest = DbTest;
 
 TEST_F(AuditTest, LossesAreCountedOnceAndMended) {
@@ -71,25 +90,8 @@ TEST_F(AuditTest, LossesAreCountedOnceAndMended) {
   const AcDbObjectId vertex = addLoose(new AcDb2dVertex(), AcDbObjectId::kNull);
   // A layer erased under its entity, and one that is not there at all (it
   // was erased when the drawing was saved).
-  auto addLayer = [&](const wchar_t* name) {
-    AcDbLayerTable* layers = nullptr;
-    EXPECT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-    auto* layer = new AcDbLayerTableRecord();
-    layer->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(layers->add(id, layer), Acad::eOk);
-    layer->close();
-    layers->close();
-    return id;
-  };
-  auto erase = [](AcDbObjectId id) {
-    AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
-    ASSERT_EQ(obj->erase(), Acad::eOk);
-    obj->close();
-  };
-  const AcDbObjectId erasedLayer = addLayer(L"Erased");
-  const AcDbObjectId missingLayer = addLayer(L"Missing");
+  const AcDbObjectId erasedLayer = addLayer(*db, L"Erased");
+  const AcDbObjectId missingLayer = addLayer(*db, L"Missing");
   const AcDbObjectId onErased = addEntity(3);
   const AcDbObjectId onMissing = addEntity(4);
   for (const auto& [id, layer] : {std::pair{onErased, erasedLayer}, std::pair{onMissing, missingLayer}}) {
@@ -159,23 +161,8 @@ TEST_F(AuditTest, LossesAreCountedOnceAndMended) {
 // vertex and an attribute opens without a reference that names nothing,
 // and saves again to the same file.
 TEST_F(AuditTest, ErasedObjectsLeaveNothingDanglingInASavedDrawing) {
-  auto erase = [](AcDbObjectId id) {
-    AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
-    ASSERT_EQ(obj->erase(), Acad::eOk);
-    obj->close();
-  };
   erase(addEntity(1));
-  AcDbObjectId layer;
-  {
-    AcDbLayerTable* layers = nullptr;
-    ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbLayerTableRecord();
-    record->setName(L"Old");
-    ASSERT_EQ(layers->add(layer, record), Acad::eOk);
-    record->close();
-    layers->close();
-  }
+  const AcDbObjectId layer = addLayer(*db, L"Old");
   erase(layer);
   AcDbBlockTableRecord* space = nullptr;
   ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
