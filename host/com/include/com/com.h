@@ -1,5 +1,6 @@
 #pragma once
 // Everything of the component object model stand-in in one include.
+#include "com/activeobject.h"
 #include "com/bstr.h"
 #include "com/comerror.h"
 #include "com/comptr.h"

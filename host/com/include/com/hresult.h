@@ -50,6 +50,7 @@ constexpr HRESULT hr(unsigned value) { return static_cast<HRESULT>(value); }
 #define REGDB_E_KEYMISSING (vlt::com::detail::hr(0x80040152u))
 #define REGDB_E_CLASSNOTREG (vlt::com::detail::hr(0x80040154u))
 #define REGDB_E_IIDNOTREG (vlt::com::detail::hr(0x80040155u))
+#define MK_E_UNAVAILABLE (vlt::com::detail::hr(0x800401E3u))
 #define CO_E_NOTINITIALIZED (vlt::com::detail::hr(0x800401F0u))
 #define CO_E_CLASSSTRING (vlt::com::detail::hr(0x800401F3u))
 #define CO_E_DLLNOTFOUND (vlt::com::detail::hr(0x800401F8u))
