@@ -23,6 +23,7 @@ void ModuleEntry::unload(void*) const {
   if (beforeUnload != nullptr) beforeUnload();
   if (service != nullptr) delete acrxServiceDictionary->remove(service);
   if (classes != nullptr && deleteClassesOnUnload) classes->deleteAll();
+  if (afterUnload != nullptr) afterUnload();
 }
 
 AcRx::AppRetCode ModuleEntry::handle(AcRx::AppMsgCode msg, void* appId) const {

@@ -10,8 +10,9 @@
 // Initialisation: unlock, MDI awareness, beforeClasses, the class table, the
 // service, the demand-load registration, the modules loaded by name, then
 // afterInit (reactors, protocol extensions). Unload, the reverse: beforeUnload,
-// the service, the classes (when the module deletes them). Any exception ends
-// the message with kRetError.
+// the service, the classes (when the module deletes them), afterUnload (the
+// modules the classes derive from). Any exception ends the message with
+// kRetError.
 #include "rx/rxobject.h"
 #include "vltmodulekit/classtable.h"
 
@@ -34,6 +35,7 @@ struct ModuleEntry {
   void (*beforeClasses)() = nullptr;
   void (*afterInit)() = nullptr;
   void (*beforeUnload)() = nullptr;
+  void (*afterUnload)() = nullptr;
 
   AcRx::AppRetCode handle(AcRx::AppMsgCode msg, void* appId) const;
   void init(void* appId) const;

@@ -1,0 +1,43 @@
+#pragma once
+// The reader of DXF records that are read by position: each value is the
+// next group, whatever its code, taken by the kind of value the group holds
+// (any integer group for an integer). A group that cannot be read, or that
+// holds no value of the kind asked for, ends the record: the member keeps
+// its value, the filer is left failing (eInvalidDxfCode for a group of the
+// wrong kind) and every later read of the record does nothing.
+#include "core/acad_status.h"
+#include "core/adesk.h"
+#include "mfc/cstring.h"
+
+class AcDbDxfFiler;
+struct resbuf;
+
+namespace vlt::kit {
+
+class PositionalDxfReader {
+ public:
+  explicit PositionalDxfReader(AcDbDxfFiler& filer) : filer_(filer) {}
+
+  // An integer group of any width, taken as its low 32 bits.
+  bool int32(Adesk::Int32& value);
+  bool real(double& value);
+  bool text(CString& value);
+  // A flag: an integer group, true exactly when its value is 1.
+  bool flag(bool& value);
+  // A group of any kind, read over.
+  bool skip();
+
+  // False once the record has ended early.
+  bool ok() const { return ok_; }
+  Acad::ErrorStatus status() const;
+  AcDbDxfFiler& filer() const { return filer_; }
+
+ private:
+  bool next(resbuf& item);
+  void end(Acad::ErrorStatus status);
+
+  AcDbDxfFiler& filer_;
+  bool ok_ = true;
+};
+
+}  // namespace vlt::kit
