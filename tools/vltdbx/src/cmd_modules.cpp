@@ -47,13 +47,13 @@ int listModules(std::ostream& out) {
   printTable(out, files);
   out << "\n";
   std::vector<std::vector<std::string>> classes{
-      {"MODULE", "CLASS", "PARENT", "DXF NAME", "APPLICATION"}};
+      {"MODULE", "CLASS", "PARENT", "DXF NAME", "APPLICATION", "PROXY FLAGS"}};
   for (const auto& m : modules) {
     const auto registered = vlt::host::classesOfModule(m.appId);
-    if (registered.empty()) classes.push_back({vlt::host::wideToUtf8(m.name), "-", "-", "-", "-"});
+    if (registered.empty()) classes.push_back({vlt::host::wideToUtf8(m.name), "-", "-", "-", "-", "-"});
     for (const AcRxClass* cls : registered)
       classes.push_back({vlt::host::wideToUtf8(m.name), text(cls->name()), text(cls->parentName()),
-                         text(cls->dxfName()), text(cls->appName())});
+                         text(cls->dxfName()), text(cls->appName()), std::to_string(cls->proxyFlags())});
   }
   printTable(out, classes);
   return kExitOk;
