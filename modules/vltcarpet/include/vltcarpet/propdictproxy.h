@@ -1,0 +1,30 @@
+#pragma once
+// The drawing's entry "VLT_ROLMAT_PROPERTIES" of the named-objects
+// dictionary. It has no data of its own: its records are those of the
+// carpet settings of the drawing it belongs to (or, for a copy read before
+// it joins a drawing, of the drawing it joins, else of a set of its own).
+#include "db/dbmain.h"
+
+#include <memory>
+
+class VLT_CROLMAT_Properties;
+
+class VLT_CROLMAT_PropDictProxy : public AcDbObject {
+ public:
+  ACRX_DECLARE_MEMBERS(VLT_CROLMAT_PropDictProxy);
+  VLT_CROLMAT_PropDictProxy();
+  ~VLT_CROLMAT_PropDictProxy() override;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+  // The settings the object's records file.
+  const VLT_CROLMAT_Properties& settings() const;
+
+ private:
+  VLT_CROLMAT_Properties& readTarget(AcDbDatabase* filerDb);
+
+  mutable std::unique_ptr<VLT_CROLMAT_Properties> m_detached;
+};

@@ -1,0 +1,56 @@
+// The classes whose records later parts of the module build: their
+// registration and the filers of the base part alone.
+#include "classes/registration.h"
+#include "vltcarpet/areaspec.h"
+#include "vltcarpet/basicparameters.h"
+#include "vltcarpet/carpet.h"
+#include "vltcarpet/paperspacedefinition.h"
+#include "vltcarpet/partitionedgeplugin.h"
+#include "vltcarpet/reinfareaobject.h"
+#include "vltcarpet/slabplugin.h"
+#include "vltcarpet/steellist.h"
+#include "vltmodulekit/placeholder.h"
+
+VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_PaperSpaceDefinition, AcDbObject, 0, L"VLT_ROLMAT_PAPERSPACEDEFINITION")
+VLT_CROLMAT_PaperSpaceDefinition::VLT_CROLMAT_PaperSpaceDefinition() = default;
+VLT_CROLMAT_PaperSpaceDefinition::~VLT_CROLMAT_PaperSpaceDefinition() = default;
+VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_PaperSpaceDefinition, AcDbObject)
+
+VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_Carpet, AcDbEntity, 0, L"VLT_ROLMAT_CARPET")
+VLT_CROLMAT_Carpet::VLT_CROLMAT_Carpet() = default;
+VLT_CROLMAT_Carpet::~VLT_CROLMAT_Carpet() = default;
+VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_Carpet, AcDbEntity)
+
+VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_SteelList, AcDbEntity, 0, L"VLT_ROLMAT_STEELLIST")
+VLT_CROLMAT_SteelList::VLT_CROLMAT_SteelList() = default;
+VLT_CROLMAT_SteelList::~VLT_CROLMAT_SteelList() = default;
+VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_SteelList, AcDbEntity)
+
+VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_BasicParameters, AcDbEntity, 0, L"VLT_ROLMAT_BASICPARAMETERS")
+VLT_CROLMAT_BasicParameters::VLT_CROLMAT_BasicParameters() = default;
+VLT_CROLMAT_BasicParameters::~VLT_CROLMAT_BasicParameters() = default;
+VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_BasicParameters, AcDbEntity)
+
+VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_AreaSpec, AcDbEntity, 0, L"VLT_ROLMAT_AREA_SPEC")
+VLT_CROLMAT_AreaSpec::VLT_CROLMAT_AreaSpec() = default;
+VLT_CROLMAT_AreaSpec::~VLT_CROLMAT_AreaSpec() = default;
+VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_AreaSpec, AcDbEntity)
+
+// The parents of these three are the construction components' classes;
+// their parts are filed with the object.
+VLT_CARPET_DEFINE_MEMBERS(VLT_CReinfAreaObject, VLT_CAreaObject, 0, L"VLT_REINF_AREA_OBJECT")
+VLT_CReinfAreaObject::VLT_CReinfAreaObject() = default;
+VLT_CReinfAreaObject::~VLT_CReinfAreaObject() = default;
+VLT_KIT_PLACEHOLDER_FILERS(VLT_CReinfAreaObject, VLT_CAreaObject)
+
+VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_SlabPlugin, VLT_CSlabObjectPlugin, 4095, L"VLT_ROLMAT_SLAB_PLUGIN")
+VLT_CROLMAT_SlabPlugin::VLT_CROLMAT_SlabPlugin() = default;
+VLT_CROLMAT_SlabPlugin::~VLT_CROLMAT_SlabPlugin() = default;
+VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_SlabPlugin, VLT_CSlabObjectPlugin)
+
+// The DXF name keeps the spelling drawings hold.
+VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_PartitionEdgePlugin, VLT_CEdgeModifierPlugin, 4095,
+                          L"VLT_ROLMAT_PARTIONION_EDGE_PLUGIN")
+VLT_CROLMAT_PartitionEdgePlugin::VLT_CROLMAT_PartitionEdgePlugin() = default;
+VLT_CROLMAT_PartitionEdgePlugin::~VLT_CROLMAT_PartitionEdgePlugin() = default;
+VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_PartitionEdgePlugin, VLT_CEdgeModifierPlugin)

@@ -1,0 +1,51 @@
+#include "fixture.h"
+
+#include "rx/rxdynlinker.h"
+#include "win/winreg.h"
+
+namespace vlt::carpet::test {
+
+void loadModule() {
+  static const bool loaded = acrxDynamicLinker->loadModule(L"vltcarpet.dbx", false, false);
+  ASSERT_TRUE(loaded) << "the carpet module loads";
+}
+
+void CarpetTest::SetUp() {
+  loadModule();
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\Veltrane");
+  vlt::host::resetDialogs();
+  VLT_CROLMAT_Properties::m_curLoadingDBs.clear();
+  drawing_ = std::make_unique<vlt::host::testing::TestDrawing>();
+}
+
+void CarpetTest::TearDown() {
+  drawing_.reset();
+  VLT_CROLMAT_Properties::m_curLoadingDBs.clear();
+  vlt::host::resetDialogs();
+}
+
+vlt::host::BinaryDwgFiler CarpetTest::dwgRecordOf(const VLT_CROLMAT_Properties& settings) {
+  vlt::host::BinaryDwgFiler out;
+  EXPECT_EQ(settings.dwgOutFields(&out), Acad::eOk);
+  return vlt::host::BinaryDwgFiler(out.data(), out.references());
+}
+
+std::vector<vlt::host::DxfItem> CarpetTest::dxfRecordOf(const VLT_CROLMAT_Properties& settings) {
+  vlt::host::MemoryDxfFiler out;
+  EXPECT_EQ(settings.dxfOutFields(&out), Acad::eOk);
+  return out.items();
+}
+
+std::vector<std::wstring> CarpetTest::filed(const VLT_CROLMAT_Properties& settings) {
+  std::vector<std::wstring> lines;
+  for (const auto& item : settings.filedItems()) lines.push_back(item.name + L": " + item.value);
+  return lines;
+}
+
+std::vector<std::wstring> CarpetTest::messageTexts() {
+  std::vector<std::wstring> texts;
+  for (const auto& record : vlt::host::dialogRecords()) texts.push_back(record.text);
+  return texts;
+}
+
+}  // namespace vlt::carpet::test
