@@ -95,12 +95,21 @@ void writePairs(Out& out, const Map& pairs, Value&& value) {
   }
 }
 
-class DwgOut {
+// The items in each format: reals, texts and integers (flags as 0 or 1).
+void put(AcDbDwgFiler& f, double value) { VLT_ASSERT_STATUS(f.writeDouble(value)); }
+void put(AcDbDwgFiler& f, const CString& value) { VLT_ASSERT_STATUS(f.writeString(value.GetString())); }
+void put(AcDbDwgFiler& f, int value) { VLT_ASSERT_STATUS(f.writeInt32(value)); }
+void put(AcDbDxfFiler& f, double value) { VLT_ASSERT_STATUS(f.writeDouble(40, value)); }
+void put(AcDbDxfFiler& f, const CString& value) { VLT_ASSERT_STATUS(f.writeString(300, value.GetString())); }
+void put(AcDbDxfFiler& f, int value) { VLT_ASSERT_STATUS(f.writeInt32(90, value)); }
+
+template <class Filer>
+class RecordOut {
  public:
-  explicit DwgOut(AcDbDwgFiler& filer) : filer_(filer) {}
-  void real(const wchar_t*, double value) { VLT_ASSERT_STATUS(filer_.writeDouble(value)); }
-  void text(const wchar_t*, const CString& value) { VLT_ASSERT_STATUS(filer_.writeString(value.GetString())); }
-  void int32(const wchar_t*, int value) { VLT_ASSERT_STATUS(filer_.writeInt32(value)); }
+  explicit RecordOut(Filer& filer) : filer_(filer) {}
+  void real(const wchar_t*, double value) { put(filer_, value); }
+  void text(const wchar_t*, const CString& value) { put(filer_, value); }
+  void int32(const wchar_t*, int value) { put(filer_, value); }
   void flag(const wchar_t* name, bool value) { int32(name, value ? 1 : 0); }
   void weights(const wchar_t*, const std::map<double, double>& pairs) {
     writePairs(*this, pairs, [&](double w) { real(nullptr, w); });
@@ -110,25 +119,7 @@ class DwgOut {
   }
 
  private:
-  AcDbDwgFiler& filer_;
-};
-
-class DxfOut {
- public:
-  explicit DxfOut(AcDbDxfFiler& filer) : filer_(filer) {}
-  void real(const wchar_t*, double value) { VLT_ASSERT_STATUS(filer_.writeDouble(40, value)); }
-  void text(const wchar_t*, const CString& value) { VLT_ASSERT_STATUS(filer_.writeString(300, value.GetString())); }
-  void int32(const wchar_t*, int value) { VLT_ASSERT_STATUS(filer_.writeInt32(90, value)); }
-  void flag(const wchar_t* name, bool value) { int32(name, value ? 1 : 0); }
-  void weights(const wchar_t*, const std::map<double, double>& pairs) {
-    writePairs(*this, pairs, [&](double w) { real(nullptr, w); });
-  }
-  void colors(const wchar_t*, const std::map<double, int>& pairs) {
-    writePairs(*this, pairs, [&](int c) { int32(nullptr, c); });
-  }
-
- private:
-  AcDbDxfFiler& filer_;
+  Filer& filer_;
 };
 
 // The items by name with their values as text.
@@ -356,13 +347,13 @@ std::vector<VLT_CROLMAT_Properties::FiledItem> VLT_CROLMAT_Properties::filedItem
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Properties::dwgOutFields(AcDbDwgFiler* filer) const {
-  DwgOut out(*filer);
+  RecordOut<AcDbDwgFiler> out(*filer);
   writeRecord(out);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Properties::dxfOutFields(AcDbDxfFiler* filer) const {
-  DxfOut out(*filer);
+  RecordOut<AcDbDxfFiler> out(*filer);
   writeRecord(out);
   return filer->filerStatus();
 }
