@@ -26,43 +26,33 @@ bool PositionalDxfReader::next(resbuf& item) {
   return true;
 }
 
+bool PositionalDxfReader::take(resbuf& item, std::initializer_list<ResbufValue> kinds) {
+  if (!next(item)) return false;
+  for (ResbufValue kind : kinds) {
+    if (vlt::host::dxfItemHolds(filer_, item, kind)) return true;
+  }
+  end(Acad::eInvalidDxfCode);
+  return false;
+}
+
 bool PositionalDxfReader::int32(Adesk::Int32& value) {
   resbuf item{};
-  if (!next(item)) return false;
-  const ResbufValue kind = vlt::host::resbufValueKind(item.restype);
-  const bool integer = kind == ResbufValue::Int16 || kind == ResbufValue::Int32 || kind == ResbufValue::Int64;
-  if (!integer || !vlt::host::dxfItemHolds(filer_, item, kind)) {
-    end(Acad::eInvalidDxfCode);
-    return false;
-  }
+  if (!take(item, {ResbufValue::Int16, ResbufValue::Int32, ResbufValue::Int64})) return false;
   // The filer keeps an integer's whole value sign-extended over the union.
-  Adesk::Int64 whole = item.resval.mnInt64;
-  if (kind == ResbufValue::Int16) whole = item.resval.rint;
-  if (kind == ResbufValue::Int32) whole = item.resval.rlong;
-  value = static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(static_cast<Adesk::UInt64>(whole)));
+  value = static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(static_cast<Adesk::UInt64>(item.resval.mnInt64)));
   return true;
 }
 
 bool PositionalDxfReader::real(double& value) {
   resbuf item{};
-  if (!next(item)) return false;
-  if (vlt::host::resbufValueKind(item.restype) != ResbufValue::Real ||
-      !vlt::host::dxfItemHolds(filer_, item, ResbufValue::Real)) {
-    end(Acad::eInvalidDxfCode);
-    return false;
-  }
+  if (!take(item, {ResbufValue::Real})) return false;
   value = item.resval.rreal;
   return true;
 }
 
 bool PositionalDxfReader::text(CString& value) {
   resbuf item{};
-  if (!next(item)) return false;
-  if (vlt::host::resbufValueKind(item.restype) != ResbufValue::String ||
-      !vlt::host::dxfItemHolds(filer_, item, ResbufValue::String)) {
-    end(Acad::eInvalidDxfCode);
-    return false;
-  }
+  if (!take(item, {ResbufValue::String})) return false;
   value = item.resval.rstring != nullptr ? item.resval.rstring : L"";
   return true;
 }

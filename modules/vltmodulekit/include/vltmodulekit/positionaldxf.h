@@ -1,7 +1,7 @@
 #pragma once
 // The reader of DXF records that are read by position: each value is the
-// next group, whatever its code, taken by the kind of value the group holds
-// (any integer group for an integer). A group that cannot be read, or that
+// next group, whatever its code, taken when the group holds a value of the
+// kind asked for (any integer width for an integer, never a real for one). A group that cannot be read, or that
 // holds no value of the kind asked for, ends the record: the member keeps
 // its value, the filer is left failing (eInvalidDxfCode for a group of the
 // wrong kind) and every later read of the record does nothing.
@@ -9,8 +9,13 @@
 #include "core/adesk.h"
 #include "mfc/cstring.h"
 
+#include <initializer_list>
+
 class AcDbDxfFiler;
 struct resbuf;
+namespace vlt::host {
+enum class ResbufValue;
+}
 
 namespace vlt::kit {
 
@@ -34,6 +39,8 @@ class PositionalDxfReader {
 
  private:
   bool next(resbuf& item);
+  // The next group when it holds a value of one of `kinds`; else the record ends.
+  bool take(resbuf& item, std::initializer_list<vlt::host::ResbufValue> kinds);
   void end(Acad::ErrorStatus status);
 
   AcDbDxfFiler& filer_;

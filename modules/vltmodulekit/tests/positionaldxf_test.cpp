@@ -1,0 +1,54 @@
+// Records read by position: values taken by their kind whatever the group
+// code, and the end of the record at a group of another kind.
+#include "vltmodulekit/positionaldxf.h"
+
+#include "db/memorydxffiler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vlt::host::DxfItem;
+
+TEST(PositionalDxf, TakesValuesByTheirKindAndEndsAtAnotherKind) {
+  vlt::host::MemoryDxfFiler filer;
+  filer.setItems({DxfItem::makeInteger(70, 0x1'0000'0005LL), DxfItem::makeReal(10, 2.5), DxfItem::makeText(1, L"a"),
+                  DxfItem::makeInteger(90, 2), DxfItem::makeInteger(90, 1), DxfItem::makeText(40, L"not a real"),
+                  DxfItem::makeReal(40, 9.0)});
+  vlt::kit::PositionalDxfReader in(filer);
+  Adesk::Int32 word = 0;
+  double real = 0.0;
+  CString text;
+  bool flag = true;
+  EXPECT_TRUE(in.int32(word));
+  EXPECT_EQ(word, 5) << "the low 32 bits";
+  EXPECT_TRUE(in.real(real));
+  EXPECT_EQ(real, 2.5) << "a real under a point's code";
+  EXPECT_TRUE(in.text(text));
+  EXPECT_EQ(text, CString(L"a"));
+  EXPECT_TRUE(in.flag(flag));
+  EXPECT_FALSE(flag) << "a flag is set only by 1";
+  EXPECT_TRUE(in.flag(flag));
+  EXPECT_TRUE(flag);
+  // A text where a real stands ends the record; the member keeps its value.
+  real = 7.0;
+  EXPECT_FALSE(in.real(real));
+  EXPECT_EQ(real, 7.0);
+  EXPECT_FALSE(in.ok());
+  EXPECT_EQ(in.status(), Acad::eInvalidDxfCode);
+  EXPECT_FALSE(in.real(real)) << "later reads do nothing";
+  EXPECT_EQ(real, 7.0);
+}
+
+TEST(PositionalDxf, ARecordThatEndsEarlyLeavesTheFilerFailing) {
+  vlt::host::MemoryDxfFiler filer;
+  filer.setItems({DxfItem::makeText(300, L"only")});
+  vlt::kit::PositionalDxfReader in(filer);
+  EXPECT_TRUE(in.skip());
+  CString text = L"kept";
+  EXPECT_FALSE(in.text(text));
+  EXPECT_EQ(text, CString(L"kept"));
+  EXPECT_NE(in.status(), Acad::eOk);
+}
+
+}  // namespace
