@@ -204,21 +204,6 @@ const DrawingFileResult& rememberDrawingFileResult(DrawingFileResult result) {
   return gLastResult;
 }
 
-std::uint32_t crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  crc = ~crc;
-  for (std::uint8_t b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
-  return ~crc;
-}
-
 DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& bytes) {
   bytes.clear();
   std::vector<AcDbObjectId> ids;

@@ -1,0 +1,90 @@
+"""Side-by-side figures of whole processes on the same drawings (run by
+hand through bench/sidebyside.sh, never in CI).
+
+    sidebyside.py VLTDBX DXFLIB_READER WORKDIR ROUNDS SIZE...
+
+For each size a drawing of that many standard entities is made with ezdxf
+(make_drawing.py) and converted to the binary format by vltdbx. The
+machine is shared and noisy, so the two commands of a pair run one after
+the other, in turns, ROUNDS times; each pair's ratio is taken run by run
+and the medians are printed, with the peak resident size per entity and
+the time per entity against the next smaller size.
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PYTHON = "/usr/bin/python3"
+
+
+def run(argv):
+    """Wall seconds and peak resident bytes of one process."""
+    start = time.perf_counter()
+    proc = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(proc.pid, 0)
+    wall = time.perf_counter() - start
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    err = proc.stderr.read().decode(errors="replace")
+    proc.stderr.close()
+    if proc.returncode != 0:
+        sys.exit("failed (%d): %s\n%s" % (proc.returncode, " ".join(argv), err))
+    return wall, usage.ru_maxrss * 1024
+
+
+def main():
+    vltdbx, dxflib, work, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+    sizes = [int(s) for s in sys.argv[5:]]
+    os.makedirs(work, exist_ok=True)
+    plain = [vltdbx]
+    commands = {
+        "ezdxf readfile": lambda d: [PYTHON, "-c", "import sys, ezdxf; ezdxf.readfile(sys.argv[1])", d["dxf"]],
+        "dxflib read": lambda d: [dxflib, d["dxf"]],
+        "binary open": lambda d: plain + ["info", "--no-modules", d["vdwg"]],
+        "DXF read": lambda d: plain + ["info", "--no-modules", d["dxf"]],
+        "binary save": lambda d: plain + ["convert", "--no-modules", d["vdwg"], d["out_vdwg"]],
+        "DXF save": lambda d: plain + ["convert", "--no-modules", d["vdwg"], d["out_dxf"]],
+        "render": lambda d: plain + ["render", "--no-modules", d["vdwg"], d["svg"]],
+    }
+    pairs = [("ezdxf readfile", "binary open"), ("DXF read", "binary open"), ("dxflib read", "DXF read"),
+             ("binary save", "binary open"), ("DXF save", "binary open"), ("render", "binary open")]
+    perEntity = {}
+    for n in sizes:
+        d = {k: os.path.join(work, "d%d.%s" % (n, k)) for k in ("dxf", "vdwg")}
+        d.update(out_vdwg=os.path.join(work, "o%d.vdwg" % n), out_dxf=os.path.join(work, "o%d.dxf" % n),
+                 svg=os.path.join(work, "d%d.svg" % n))
+        if not os.path.exists(d["dxf"]):
+            subprocess.run([PYTHON, os.path.join(HERE, "make_drawing.py"), str(n), d["dxf"]], check=True)
+        subprocess.run(plain + ["convert", "--no-modules", d["dxf"], d["vdwg"]], check=True, stdout=subprocess.DEVNULL)
+        times = {c: [] for c in commands}
+        memory = {c: [] for c in commands}
+        ratios = {p: [] for p in pairs}
+        for r in range(rounds):
+            for a, b in pairs:
+                order = (a, b) if r % 2 == 0 else (b, a)
+                got = {}
+                for c in order:
+                    got[c], mem = run(commands[c](d))
+                    times[c].append(got[c])
+                    memory[c].append(mem)
+                ratios[(a, b)].append(got[a] / got[b])
+        dxfBytes, vdwgBytes = os.path.getsize(d["dxf"]), os.path.getsize(d["vdwg"])
+        print("\n%d entities: DXF %d bytes (%.0f per entity), binary %d bytes (%.0f per entity)" %
+              (n, dxfBytes, dxfBytes / n, vdwgBytes, vdwgBytes / n))
+        print("  %-16s %10s %12s %14s %12s" % ("command", "median s", "us/entity", "peak B/entity", "vs smaller"))
+        for c in commands:
+            med = statistics.median(times[c])
+            per = med / n * 1e6
+            before = perEntity.get((c, sizes[sizes.index(n) - 1])) if sizes.index(n) > 0 else None
+            grow = "%.2fx" % (per / before) if before else "-"
+            perEntity[(c, n)] = per
+            print("  %-16s %10.3f %12.2f %14.0f %12s" % (c, med, per, statistics.median(memory[c]) / n, grow))
+        print("  ratios (medians of pairs run side by side):")
+        for a, b in pairs:
+            print("    %-16s / %-16s %6.2f" % (a, b, statistics.median(ratios[(a, b)])))
+
+
+if __name__ == "__main__":
+    main()
