@@ -23,7 +23,7 @@
 // 1 codeName, 90 intParamC, 300 save version text (whole), 310 flags, 90
 // intParamD, 1 codeCategory, 90 nation. The reader takes the items by
 // position; an item of another kind than its place asks for (a number where
-// a text is due, or the reverse) ends the read with eInvalidInput and leaves
+// a text is due, or the reverse) ends the read with eInvalidDxfCode and leaves
 // its field as it was.
 #include "vltdocument/systemtype.h"
 

@@ -2,7 +2,7 @@
 // extension marker and a version that may be missing, texts are cut to
 // fixed widths and the DXF reader takes its items by position, which the
 // kit's record description does not express; the kit's `shielded` gives
-// them the filer boundary.
+// them the filer boundary, its positional reader the DXF items.
 #include "vltdocument/syspar.h"
 
 #include "acad/resbuf.h"
@@ -15,14 +15,13 @@
 #include "vlt_assert/status_check.h"
 #include "vltbase/binarychunk.h"
 #include "vltmodulekit/guard.h"
+#include "vltmodulekit/positionaldxf.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 namespace {
-
-using vlt::host::ResbufValue;
 
 constexpr std::size_t kLongTextWidth = 260;
 constexpr std::size_t kProjectNameWidth = 72;
@@ -100,28 +99,31 @@ void readCodeText(AcDbDwgFiler& filer, char (&field)[16]) {
 
 // --- DXF record -----------------------------------------------------------
 
-// Reads the items of a record one after the other, whatever their group
-// codes, each of the kind its place asks for. The first item of another
-// kind, or one that cannot be read, ends the reading: the filer status says
-// why, and the field of that item and all later ones stay as they were.
-class PositionalReader {
+// The items of the record by position, through the kit's reader, into the
+// fields of the record; the flags' chunk beside it. The first item of
+// another kind ends the record with its field and all later ones unchanged.
+class RecordReader {
  public:
-  explicit PositionalReader(AcDbDxfFiler& filer) : filer_(filer) {}
+  explicit RecordReader(AcDbDxfFiler& filer) : in_(filer) {}
 
-  bool failed() const { return failed_; }
+  bool failed() const { return !in_.ok() || chunkFailed_; }
 
   template <std::size_t N>
   void text(wchar_t (&field)[N], std::size_t width) {
-    if (const resbuf* item = next(ResbufValue::String)) setWide(field, item->resval.rstring, width);
+    CString value;
+    if (!failed() && in_.text(value)) setWide(field, static_cast<const wchar_t*>(value), width);
   }
   void text(std::wstring& field) {
-    if (const resbuf* item = next(ResbufValue::String)) field = item->resval.rstring;
+    CString value;
+    if (!failed() && in_.text(value)) field = static_cast<const wchar_t*>(value);
   }
   void codeText(char (&field)[16]) {
-    if (const resbuf* item = next(ResbufValue::String)) setCodeText(field, item->resval.rstring);
+    CString value;
+    if (!failed() && in_.text(value)) setCodeText(field, static_cast<const wchar_t*>(value));
   }
   void integer(std::int32_t& field) {
-    if (const resbuf* item = next(ResbufValue::Int32)) field = static_cast<std::int32_t>(item->resval.rlong);
+    Adesk::Int32 value = 0;
+    if (!failed() && in_.int32(value)) field = value;
   }
   template <class E>
   void enumeration(E& field) {
@@ -130,45 +132,25 @@ class PositionalReader {
     field = static_cast<E>(value);
   }
   void real(double& field) {
-    if (const resbuf* item = next(ResbufValue::Real)) field = item->resval.rreal;
+    if (!failed()) in_.real(field);
   }
   void chunk(std::int32_t& field) {
-    if (const resbuf* item = next(ResbufValue::Binary)) {
-      VLT_CBinaryChunk<std::int32_t> value(field);
-      value.assign(item->resval.rbinary);
-      field = value.value();
+    if (failed()) return;
+    VLT_CBinaryChunk<std::int32_t> value(field);
+    chunkFailed_ = vlt_dxfInBinaryChunk(value, &in_.filer()) != Acad::eOk;
+    if (chunkFailed_) {
+      in_.filer().setFilerStatus(Acad::eInvalidDxfCode);
+      return;
     }
+    field = value.value();
   }
-  // An integer item, without a field (the record's constant).
-  void skipInteger() {
-    std::int32_t ignored = 0;
-    integer(ignored);
+  void skip() {
+    if (!failed()) in_.skip();
   }
 
  private:
-  const resbuf* next(ResbufValue kind) {
-    if (failed_) return nullptr;
-    if (filer_.readResBuf(&item_) != Acad::eOk) {
-      failed_ = true;
-      return nullptr;
-    }
-    const bool fits = kind == ResbufValue::Int32
-                          ? vlt::host::dxfItemHolds(filer_, item_, ResbufValue::Int32) ||
-                                vlt::host::dxfItemHolds(filer_, item_, ResbufValue::Int16) ||
-                                vlt::host::dxfItemHolds(filer_, item_, ResbufValue::Int64)
-                          : vlt::host::dxfItemHolds(filer_, item_, kind);
-    if (!fits || (kind == ResbufValue::String && item_.resval.rstring == nullptr)) {
-      filer_.pushBackItem();
-      filer_.setFilerStatus(Acad::eInvalidInput);
-      failed_ = true;
-      return nullptr;
-    }
-    return &item_;
-  }
-
-  AcDbDxfFiler& filer_;
-  resbuf item_{};
-  bool failed_ = false;
+  vlt::kit::PositionalDxfReader in_;
+  bool chunkFailed_ = false;
 };
 
 }  // namespace
@@ -301,7 +283,7 @@ Acad::ErrorStatus VLT_CCSysPar::dxfInFields(AcDbDxfFiler* filer) {
     VLT_ASSERT_STATUS(AcDbObject::dxfInFields(filer));
     if (!filer->atSubclassData(L"VLT_CCSysPar")) return filer->filerStatus();
     ccsys& d = m_data;
-    PositionalReader in(*filer);
+    RecordReader in(*filer);
     in.text(d.longText, kLongTextWidth);
     in.text(d.projectName, kProjectNameWidth);
     in.enumeration(d.systemType);
@@ -313,7 +295,7 @@ Acad::ErrorStatus VLT_CCSysPar::dxfInFields(AcDbDxfFiler* filer) {
     in.real(d.realParamB);
     in.integer(d.switchC);
     in.integer(d.intParamB);
-    in.skipInteger();
+    in.skip();
     if (in.failed()) return filer->filerStatus();
 
     std::memset(d.codeName, 0, sizeof d.codeName);
