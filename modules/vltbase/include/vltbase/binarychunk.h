@@ -1,6 +1,7 @@
 #pragma once
 // Small templates every module compiles for itself: a fixed-size value filed
-// as a binary chunk, a typed open that reports writing during UNDO/REDO, and
+// as a binary chunk, a typed open that reports writing during UNDO/REDO, a
+// typed open through a transaction manager, and
 // a scoped opener that unlocks an object's layer when it must and closes the
 // object (and locks the layer again) when it ends.
 #include "acad/resbuf.h"
@@ -124,6 +125,19 @@ Acad::ErrorStatus vlt_guardedOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode
   const Acad::ErrorStatus es = acdbOpenAcDbObject(object, id, mode, openErased, T::desc());
   if (es == Acad::eOk) obj = static_cast<T*>(object);
   return es;
+}
+
+// Opens `id` through the manager's context and answers it as a T: null when
+// it does not open (a permanently erased object among them), is a proxy or
+// is of another class (T need not be registered with the host).
+template <class T>
+T* vltGetObject(VLT_DOZTransactionManager& manager, AcDbObjectId id, AcDb::OpenMode mode,
+                bool openErased = false) {
+  if (id.isNull()) return nullptr;
+  AcDbObject* object = nullptr;
+  if (manager.getObject(object, id, mode, openErased) != Acad::eOk || object == nullptr) return nullptr;
+  if (object->isAProxy()) return nullptr;
+  return dynamic_cast<T*>(object);
 }
 
 // Opens an object of class T for its scope. With unlockLayer, an entity on a

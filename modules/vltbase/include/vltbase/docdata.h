@@ -110,6 +110,12 @@ class VLT_CDocData : public VLT_CDocDataBase {
   // The number of databases that hold a value.
   std::size_t size() const { return m_values.size(); }
 
+  // Calls f with the value of every database that holds one.
+  template <class F>
+  void forEach(F&& f) {
+    for (auto& entry : m_values) f(entry.second);
+  }
+
  private:
   std::map<AcDbDatabase*, T> m_values;
   T m_initial;
@@ -153,6 +159,27 @@ class VLT_CDocDataP<T*> : public VLT_CDocDataBase {
   }
 
   std::size_t size() const { return m_values.size(); }
+
+  // Calls f with the object of every database that holds one.
+  template <class F>
+  void forEach(F&& f) {
+    for (auto& entry : m_values)
+      if (entry.second != nullptr) f(*entry.second);
+  }
+  // The object of db when it has one, else null; nothing is made.
+  T* find(AcDbDatabase* db) const {
+    auto it = m_values.find(db);
+    return it == m_values.end() ? nullptr : it->second;
+  }
+  // Deletes the object of db (of the working database when null).
+  void destroy(AcDbDatabase* db = nullptr) {
+    if (db == nullptr) db = vlt::base::detail::workingDatabase();
+    auto it = m_values.find(db);
+    if (it == m_values.end()) return;
+    delete it->second;
+    m_values.erase(it);
+    m_cachedValue = nullptr;
+  }
 
  private:
   std::map<AcDbDatabase*, T*> m_values;
