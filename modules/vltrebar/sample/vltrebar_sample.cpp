@@ -1,6 +1,7 @@
 // Adds the reinforcement module's drawing-wide data to a drawing: its
 // reinforcement parameters and two bar-mark styles, beside what the drawing
-// holds, and saves it in place. It also registers the module for its
+// holds, and a bar mark with the view of its bending shape (a bar with two
+// hooks, below the plan), and saves it in place with proxy graphics. It also registers the module for its
 // application, so that a host that opens the drawing loads the module.
 //
 //   vltrebar_sample DRAWING.vdwg
@@ -9,8 +10,13 @@
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/drawingfile.h"
+#include "display/proxygraphics.h"
+#include "gi/proxygraphicshook.h"
 #include "rx/appinfo.h"
+#include "db/dbsymtb.h"
 #include "rx/rx.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/bmview.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/stylekeys.h"
@@ -97,6 +103,50 @@ Acad::ErrorStatus addSettings(AcDbDatabase& db) {
   return addStyle(dictId, L"CM", centimetres);
 }
 
+// A bar mark "P1" of a 12 mm bar with two hooks, and its main view in
+// model space.
+Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto view = std::make_unique<VLT_CRcBMView>();
+  const AcGePoint2d shape[] = {{1, -5}, {1, -7}, {9, -7}, {9, -5}};
+  for (unsigned i = 0; i < 4; ++i) view->addVertexAt(i, shape[i]);
+  view->setViewType(VLT_CViewObject::kOrig_BM);
+  VLT_CHookValues hooks;
+  hooks.m_StartType = 1;
+  hooks.m_EndType = 1;
+  hooks.m_HookLength = 0.15;
+  VLT_CExGeoAdds geo(12.0, VLT_CNBEnums::kB2);
+  geo.setHookValues(hooks);
+  auto mark = std::make_unique<VLT_CBarMark>(geo, VLT_CExDimAdds(), VLT_CBarEndDefAcad(), 0.0, L"B500B",
+                                             L"sample bar", 2, VLT_CNBEnums::kNoBlock, nullptr, 0.048, 0.048);
+  mark->setLabel(L"P1");
+  mark->setHookValues(hooks);
+  AcDbObjectId viewId;
+  AcDbObjectId markId;
+  es = space->appendAcDbEntity(viewId, view.get());
+  if (es == Acad::eOk) {
+    view.release()->close();
+    es = space->appendAcDbEntity(markId, mark.get());
+    if (es == Acad::eOk) mark.release()->close();
+  }
+  space->close();
+  if (es != Acad::eOk) return es;
+  VLT_CBarMark* barMark = nullptr;
+  VLT_CRcBMView* barView = nullptr;
+  es = acdbOpenObject(barMark, markId, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  es = acdbOpenObject(barView, viewId, AcDb::kForWrite);
+  if (es == Acad::eOk) {
+    barView->setColorIndex(1);
+    barMark->addViewDBX(barView);
+    barView->close();
+  }
+  barMark->close();
+  return es;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,19 +159,26 @@ int main(int argc, char** argv) {
   }
   if (!registerApplication(module)) return fail("cannot register the reinforcement module");
 
+  // The proxy graphics of what the drawing holds are recorded with the
+  // host's display when it is saved again.
+  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
   if (db->readDwgFile(file.c_str()) != Acad::eOk) {
     return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  // Proxy graphics, so that a host without the module still shows the view.
+  db->setSaveproxygraphics(1);
   Acad::ErrorStatus es = addSettings(*db);
+  if (es == Acad::eOk) es = addBarMark(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (es != Acad::eOk) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
-  std::cout << "vltrebar_sample: added the reinforcement parameters and the bar-mark styles STANDARD and CM to "
+  std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM and the "
+               "bar mark P1 with its view to "
             << path << "\n";
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "vltbase/docdata.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/rcparam.h"
+#include "vltrebar/rcstyle.h"
 #include "vltrebar/stlitab.h"
 
 #include <cmath>
@@ -45,15 +46,17 @@ int avoidR12DXFOUT(const AcDbObject* obj, AcDbDxfFiler* filer) {
   return 1;
 }
 
-CString vlt_GetStr4Block(double value, const VLT_CRcStyle*, VLT_CNBEnums::Units*) {
+CString vlt_GetStr4Block(double value, const VLT_CRcStyle* style, VLT_CNBEnums::Units*) {
   const double v = value + kTolerance;
   CString text;
   if (!(std::fabs(v) > kTolerance)) return text;
+  double step = style != nullptr ? style->getLayDistRound() : 0.5;
+  if (!(step > kTolerance)) step = 0.5;
   const double whole = std::floor(v);
-  if (within(v, whole, 0.05)) {
+  if (within(v, whole, step / 10.0)) {
     text.Format(L"%d", static_cast<int>(whole));
   } else {
-    text.Format(L"%.8g", std::floor(v * 2.0 + 0.5) / 2.0);
+    text.Format(L"%.8g", std::floor(v / step + 0.5) * step);
   }
   return text;
 }

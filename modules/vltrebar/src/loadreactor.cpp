@@ -177,7 +177,7 @@ void warnChangedVELayings(AcDbDatabase* db) {
   for (const auto& [label, marks] : vlt_RcEnginePM(db).positions()) {
     if (marks.empty()) continue;
     const VLT_CRcBMView* view = (*marks.begin())->getBMOrig();
-    if (view != nullptr && view->getViewType() == VLT_CViewObject::kVEView) {
+    if (view != nullptr && view->getViewType() == VLT_CViewObject::kVE_BM) {
       showNote(40196,
                L"Die Berechnung der Verteilereisen im Detailrahmen wurde ge\u00e4ndert, bitte VE Verlegungen "
                L"kontrollieren");

@@ -5,6 +5,7 @@
 #include "db/dxffiler.h"
 #include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
+#include "vltrebar/resources.h"
 #include "vltrebar/vltrebar.h"
 #include "vlt_assert/status_check.h"
 #include "vltmodulekit/guard.h"
@@ -16,15 +17,58 @@ const wchar_t kRefused[] = L"!\"\u00a7$%&/()=;,:*+'#^\u00b0\\<>|";
 
 }  // namespace
 
+CString VLT_CSoCList::defaultStageOfConstruction() { return L"---"; }
+
+CString VLT_CSoCList::damagedStageOfConstruction() {
+  CString text;
+  return vlt_loadResString(text, 41211, L"Bauteil_damaged");
+}
+
+bool VLT_CSoCList::isValidName(const CString& name) const {
+  return !name.IsEmpty() && name.FindOneOf(kRefused) < 0;
+}
+
 int VLT_CSoCList::add(const CString& name, int multiplier) {
   CString trimmed = name;
   trimmed.Trim();
-  if (trimmed.IsEmpty() || trimmed.FindOneOf(kRefused) >= 0) return -1;
+  if (!isValidName(trimmed)) return -1;
   if (getId(trimmed) >= 0) return -1;
-  const int id = m_mapSoC.empty() ? 0 : m_mapSoC.rbegin()->first + 1;
+  const bool wasEmpty = m_mapSoC.empty();
+  int id = static_cast<int>(m_mapSoC.size());
+  while (m_mapSoC.count(id) != 0) ++id;
   m_mapSoC[id] = SoCData{trimmed, multiplier > 0 ? multiplier : 1};
-  if (m_mapSoC.size() == 1) m_nCurrentSoC = id;
+  if (wasEmpty) m_nCurrentSoC = id;
   return id;
+}
+
+bool VLT_CSoCList::setNewName(int id, const CString& name) {
+  CString trimmed = name;
+  trimmed.Trim();
+  const auto it = m_mapSoC.find(id);
+  if (it == m_mapSoC.end() || !isValidName(trimmed)) return false;
+  it->second.m_strName = trimmed;
+  return true;
+}
+
+bool VLT_CSoCList::setNewMultiplier(int id, int multiplier) {
+  const auto it = m_mapSoC.find(id);
+  if (it == m_mapSoC.end() || multiplier < 0) return false;
+  it->second.m_nMultiplier = multiplier;
+  return true;
+}
+
+bool VLT_CSoCList::deleteSoC(int id) { return m_mapSoC.erase(id) != 0; }
+
+std::vector<std::pair<int, CString>> VLT_CSoCList::getList() const {
+  std::vector<std::pair<int, CString>> list;
+  for (const auto& [id, data] : m_mapSoC) list.emplace_back(id, data.m_strName);
+  return list;
+}
+
+void VLT_CSoCList::takeStored(const CString& name, int multiplier) {
+  int id = getId(name);
+  if (id < 0) id = add(name, multiplier);
+  if (id >= 0 && multiplier >= 0) setNewMultiplier(id, multiplier);
 }
 
 int VLT_CSoCList::getId(const CString& name) const {
@@ -56,6 +100,14 @@ void VLT_CSoCList::clear() {
 }
 
 Acad::ErrorStatus VLT_CSoCList::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(filer); });
+}
+
+Acad::ErrorStatus VLT_CSoCList::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
+  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(filer, ownerVersion); });
+}
+
+Acad::ErrorStatus VLT_CSoCList::writeDwg(AcDbDwgFiler* filer) const {
   using namespace vlt::rebar::dwg;
   writeInt32(filer, static_cast<Adesk::Int32>(m_mapSoC.size()));
   for (const auto& [id, data] : m_mapSoC) {
@@ -66,7 +118,7 @@ Acad::ErrorStatus VLT_CSoCList::dwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus VLT_CSoCList::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
+Acad::ErrorStatus VLT_CSoCList::readDwg(AcDbDwgFiler* filer, int ownerVersion) {
   using namespace vlt::rebar::dwg;
   if (ownerVersion > vlt::rebar::kRecordVersion) return Acad::eMakeMeProxy;
   clear();
@@ -76,7 +128,7 @@ Acad::ErrorStatus VLT_CSoCList::dwgInFields(AcDbDwgFiler* filer, int ownerVersio
     CString name;
     Adesk::Int32 multiplier = 1;
     if (!readString(filer, name) || !readInt32(filer, multiplier)) break;
-    add(name, multiplier);
+    takeStored(name, multiplier);
   }
   CString current;
   if (readString(filer, current)) setCurrentSoC(getId(current));
@@ -111,12 +163,7 @@ Acad::ErrorStatus VLT_CSoCList::readDxf(AcDbDxfFiler* filer, int ownerVersion) {
     CString name;
     Adesk::Int32 multiplier = 1;
     if (!in.text(name) || !in.int32(multiplier)) break;
-    const int known = getId(name);
-    if (known < 0) {
-      add(name, multiplier);
-    } else if (multiplier >= 0) {
-      m_mapSoC[known].m_nMultiplier = multiplier;
-    }
+    takeStored(name, multiplier);
   }
   CString current;
   if (in.text(current)) m_nCurrentSoC = getId(current);

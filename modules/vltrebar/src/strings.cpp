@@ -15,13 +15,24 @@ const vlt::host::StringResource kGerman[] = {
     {319, L"STRICHLINIE"},
     {323, L"In der Zeichnung existieren eine oder mehrere ausgeblendete Stabstahlpositionen"},
     {407, L"%s nicht gefunden"},
+    {515, L"Einf\u00fcgepunkt"},
     {1036, L"Linientyp"},
+    {3623, L"Winkel"},
+    {4810, L"Material"},
     {10021, L"Pos."},
     {10372, L"\u00dcbergreifungsl\u00e4nge"},
     {10466, L" Windungen"},
+    {10604, L"Index der Ecke"},
+    {10634, L"Keine %s im Positionsmanagement gefunden"},
+    {10635, L"Stabstahlobjekte"},
+    {10637, L"Stabstahlausz\u00fcge"},
     {10646, L"VE"},
     {10728, L"Stabstahlstil"},
     {10733, L"lfd"},
+    {23493, L"Wegen einer Programm\u00e4nderung bei E2-Biegformen, m\u00fcssen Sie die STVAR-Tabellen dieser Biegform neu "
+             L"erzeugen!"},
+    {23494, L"Die Berechnung der L\u00e4ngen von VE Eisen in Rahmen f\u00fcr laufende Meter hat sich mit dieser "
+             L"Programmversion ge\u00e4ndert, bitte Werte kontrollieren. N\u00e4heres dazu in der LOG Datei"},
     {23495, L"Delta"},
     {23496, L"Bauteil:"},
     {23497, L"BT:"},
@@ -29,11 +40,15 @@ const vlt::host::StringResource kGerman[] = {
     {23718, L"Die Stabstahldurchmesser in \"%s\" haben ein falsches Format"},
     {23719, L"Die Abstandshalter in \"%s\" haben ein falsches Format"},
     {23720, L"In \"%s\" fehlt der Abschnitt \"%s\""},
+    {40075, L"Mit dem BRUCH Kommando k\u00f6nnen keine Bewehrungsobjekte bearbeitet werden"},
     {40196, L"Die Berechnung der Verteilereisen im Detailrahmen wurde ge\u00e4ndert, bitte VE Verlegungen "
             L"kontrollieren"},
+    {41211, L"Bauteil_damaged"},
     {41212, L"Die Einstellung \"Ganze St\u00fcckzahl\" bei Verteilereisen wird nun nur noch bei Positionen "
             L"angewendet, welche in Schnitten pro laufende Meter verlegt wurden."},
     {41213, L"Meldung nicht mehr anzeigen."},
+    {41274, L"Bitte Position \u00fcber Stabstahl-Bl\u00e4ttern kontrollieren."},
+    {41275, L"F\u00fcr Position %s existieren mehrere Ausz\u00fcge."},
     {41304, L"In der Zeichnung befanden sich S2 Verlegungen, diese wurde in S1 Typen umgewandelt. Neu "
             L"generierte Stile mit Endung '_S2' erzeugen das alte Aussehen"},
 };
@@ -47,13 +62,24 @@ const vlt::host::StringResource kEnglish[] = {
     {319, L"DASHED"},
     {323, L"One or more faded out reinforcement positions reside in the drawing"},
     {407, L"%s not found"},
+    {515, L"Insertion point"},
     {1036, L"Linetype"},
+    {3623, L"Angle"},
+    {4810, L"Material"},
     {10021, L"Pos."},
     {10372, L"Overlapping length"},
     {10466, L" Helices"},
+    {10604, L"Index of the corner"},
+    {10634, L"No %s found in position management"},
+    {10635, L"Steelbar objects"},
+    {10637, L"Steelbar extracts"},
     {10646, L"VE"},
     {10728, L"Steelbar style"},
     {10733, L"run"},
+    {23493, L"Because of a program change for E2 bar shapes, you have to recreate all STVAR tables for this bar "
+             L"shape!"},
+    {23494, L"The calculation of the lengths of VE bars in frames for the running meters has changed in this program "
+             L"version. Please control the results. More information about this in the log file"},
     {23495, L"Delta"},
     {23496, L"Stage of construction:"},
     {23497, L"SoC:"},
@@ -61,8 +87,12 @@ const vlt::host::StringResource kEnglish[] = {
     {23718, L"The steelbar diameters in \"%s\" have a wrong format"},
     {23719, L"The spacers in \"%s\" have a wrong format"},
     {23720, L"In \"%s\" the section \"%s\" is missing"},
+    {40075, L"With the BREAK command you cannot work on a reinforcement objekt"},
     {40196, L"The calculation of the distribution reinforcement in detail frames was changed, please "
             L"control the VE layings"},
+    {41211, L"Bauteil_damaged"},
+    {41274, L"Please check that bar mark using Browse Rebar."},
+    {41275, L"Bar mark %s has more than one profile."},
     {41304, L"In the drawing have been S2 layings, these have been changed into S1 layings. New generated "
             L"Styles with ending '_S2' include the old display"},
 };

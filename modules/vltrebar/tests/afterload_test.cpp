@@ -122,14 +122,16 @@ TEST_F(AfterLoad, ANewStyleNeedsTheStyleDictionary) {
 
 TEST_F(AfterLoad, TheChangedDistributionBarsAreToldForDrawingsWithDetailFrames) {
   auto* ve = new VLT_CRcBMView();
-  ve->setViewType(VLT_CViewObject::kVEView);
+  ve->setViewType(VLT_CViewObject::kVE_BM);
   const AcDbObjectId veId = vlt::kit::testing::addEntity(*db, ve);
   auto* mark = new VLT_CBarMark();
   mark->getViewIdsNc().append(veId);
   const AcDbObjectId markId = vlt::kit::testing::addEntity(*db, mark);
   VLT_CBarMark* open = nullptr;
   ASSERT_EQ(acdbOpenObject(open, markId, AcDb::kForRead), Acad::eOk);
-  vlt_RcEnginePM(db.get()).add(L"1", open);
+  open->upgradeOpen();
+  open->setLabel(L"1");
+  vlt_RcEnginePM(db.get()).add(open);
   open->close();
 
   onDrawingLoaded();

@@ -51,11 +51,11 @@ TEST_F(Bridge, ObjectsWhoseRecordsComeLaterStayProxiesWrittenBackUnchanged) {
   nut->addVertexAt(0, AcGePoint2d(0, 0));
   nut->addVertexAt(1, AcGePoint2d(1, 1));
   const AcDbHandle nutHandle = vlt::kit::testing::addEntity(drawing.db(), nut).handle();
-  const AcDbHandle markHandle = vlt::kit::testing::addEntity(drawing.db(), new VLT_CBarMark()).handle();
+  const AcDbHandle viewHandle = vlt::kit::testing::addEntity(drawing.db(), new VLT_CRcBMView()).handle();
   {
     auto back = vlt::kit::testing::saveAndReopen(drawing.db());
     EXPECT_TRUE(isProxyIn(*back, nutHandle));
-    EXPECT_TRUE(isProxyIn(*back, markHandle));
+    EXPECT_TRUE(isProxyIn(*back, viewHandle));
     EXPECT_EQ(vlt::kit::testing::drawingBytes(*back), vlt::kit::testing::drawingBytes(*vlt::kit::testing::saveAndReopen(*back)));
   }
   {
@@ -63,7 +63,7 @@ TEST_F(Bridge, ObjectsWhoseRecordsComeLaterStayProxiesWrittenBackUnchanged) {
     auto back = vlt::kit::testing::dxfOutAndIn(drawing.db(), &dxf);
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(isProxyIn(*back, nutHandle)) << "a DXF record its reader refuses is kept as a proxy";
-    EXPECT_TRUE(isProxyIn(*back, markHandle));
+    EXPECT_TRUE(isProxyIn(*back, viewHandle));
     std::string again;
     auto twice = vlt::kit::testing::dxfOutAndIn(*back, &again);
     const auto start = dxf.find("VLT_B_ZOROVO_NUT");
@@ -79,7 +79,7 @@ TEST_F(Bridge, TheBarMarksPrimaryViewIsTheFirstMainOrDistributionView) {
   auto* other = new VLT_CRcBMView();
   other->setViewType(static_cast<VLT_CViewObject::ViewType>(5));
   auto* ve = new VLT_CRcBMView();
-  ve->setViewType(VLT_CViewObject::kVEView);
+  ve->setViewType(VLT_CViewObject::kVE_BM);
   const AcDbObjectId otherId = vlt::kit::testing::addEntity(drawing.db(), other);
   const AcDbObjectId veId = vlt::kit::testing::addEntity(drawing.db(), ve);
   auto* mark = new VLT_CBarMark();
@@ -124,7 +124,8 @@ TEST_F(Bridge, PerDrawingSetsForgetObjectsThatGo) {
   }
   {
     VLT_CBarMark mark;
-    vlt_RcEnginePM().add(L"1", &mark);
+    mark.setLabel(L"1");
+    vlt_RcEnginePM().add(&mark);
     EXPECT_FALSE(vlt_RcEnginePM().empty());
   }
   EXPECT_TRUE(vlt_RcEnginePM().empty()) << "a bar mark that goes leaves its position";

@@ -172,6 +172,10 @@ void registerExtension(int which, bool on) {
     void afterExtStringListIn() override {}
     void beforeExtStringListOut() override {}
     AcDbObjectId currentRcStyleId() override { return AcDbObjectId::kNull; }
+    int suppressDraw() override { return 0; }
+    int getProxySaveMode() override { return 0; }
+    double getBendingRadius(double, const CString&, int, int) override { return 0.0; }
+    CString getStyleName(const AcDbObjectId&) override { return CString(); }
   } views;
   static VLT_CBMGrid2ARX grids;
   static VLT_CCPRMFrame2ARX frames;

@@ -40,7 +40,24 @@ struct FakeBarMarkApp : VLT_CBarMark2ARX {
     if (onParam) onParam(*param);
   }
   void prepareRcStyle() override { ++prepared; }
+  Acad::ErrorStatus audit(VLT_CBarMark*, AcDbAuditInfo*) override {
+    ++audits;
+    return auditAnswer;
+  }
+  Acad::ErrorStatus subErase(VLT_CBarMark*, Adesk::Boolean) override {
+    ++erases;
+    return eraseAnswer;
+  }
+  void onUndoLabelChange(VLT_CBarMark*, int, int) override { ++undoLabelChanges; }
+  int likeMeshPlaced(const VLT_CBarMark*, const VLT_CMeshPlaced*, bool) override { return likeAnswer; }
+  int likeBarMark(const VLT_CBarMark*, const VLT_CBarMark*, bool) override { return likeAnswer; }
   CString layer = L"APP_LAYER";
+  int audits = 0;
+  int erases = 0;
+  int undoLabelChanges = 0;
+  int likeAnswer = 0;
+  Acad::ErrorStatus auditAnswer = Acad::eOk;
+  Acad::ErrorStatus eraseAnswer = Acad::eOk;
   int stylesMade = 0;
   int paramFills = 0;
   int prepared = 0;
@@ -54,6 +71,16 @@ struct FakeViewApp : VLT_CViewObject2ARX {
   void afterExtStringListIn() override { ++listsRead; }
   void beforeExtStringListOut() override { ++listsWritten; }
   AcDbObjectId currentRcStyleId() override { return currentStyle; }
+  int suppressDraw() override { return suppress; }
+  int getProxySaveMode() override { return proxySaveMode; }
+  double getBendingRadius(double, const CString&, int forHooks, int) override {
+    return forHooks != 0 ? hookRadius : barRadius;
+  }
+  CString getStyleName(const AcDbObjectId&) override { return L"style"; }
+  int suppress = 0;
+  int proxySaveMode = 0;
+  double barRadius = 0.03;
+  double hookRadius = 0.02;
   int writeEnabled = 0;
   int listsRead = 0;
   int listsWritten = 0;

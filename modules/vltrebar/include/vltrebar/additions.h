@@ -1,35 +1,222 @@
 #pragma once
-// The additions attached to views: couplings, threads, nuts and bendings
-// (their base is not registered with the host).
+// The additions attached to views at one vertex of the drawn bar:
+// couplings, threads, nuts and bendings. Their base (not registered with
+// the host) holds the owning view, the vertex, the text with its place and
+// angle, the material, the leader-line switch and the scale pair, files
+// them as the first part of each addition's record, hands editing to the
+// editor application's extension and answers the queries itself. The
+// polyline the base derives from is the leader line.
+#include "core/acad_status.h"
+#include "db/dbid.h"
 #include "db/dbpl.h"
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+#include "mfc/cstring.h"
+#include "vltbase/binarychunk.h"
+#include "vltbase/docdata.h"
 #include "vltrebar/minimalrecord.h"
+
+#include <set>
+
+class AcDbSpline;
+class AcGiCommonDraw;
+class VLT_CAdditions;
+class VLT_COStream;
+class VLT_CViewObject;
+
+// The additions' protocol extension, implemented by the editor
+// application; each answer is the addition's.
+class VLT_CAddition2ARX {
+ public:
+  virtual ~VLT_CAddition2ARX() = default;
+  virtual Acad::ErrorStatus audit(VLT_CAdditions* addition, AcDbAuditInfo* info) = 0;
+  virtual Acad::ErrorStatus decomposeForSave(VLT_CAdditions* addition, AcDb::AcDbDwgVersion version,
+                                             AcDbObject*& replaceObj, AcDbObjectId& replaceId,
+                                             Adesk::Boolean& exchangeXData) = 0;
+  virtual Acad::ErrorStatus subErase(VLT_CAdditions* addition, Adesk::Boolean erasing) = 0;
+  virtual Acad::ErrorStatus getStretchPoints(VLT_CAdditions* addition, AcGePoint3dArray& points) = 0;
+  virtual Acad::ErrorStatus moveStretchPointsAt(VLT_CAdditions* addition, const AcDbIntArray& indices,
+                                                const AcGeVector3d& offset) = 0;
+  virtual Acad::ErrorStatus transformBy(VLT_CAdditions* addition, const AcGeMatrix3d& xform) = 0;
+  virtual Acad::ErrorStatus getGripPoints(VLT_CAdditions* addition, AcDbGripDataPtrArray& grips,
+                                          double curViewUnitSize, int gripSize, const AcGeVector3d& curViewDir,
+                                          int bitflags) = 0;
+  virtual Acad::ErrorStatus moveGripPointsAt(VLT_CAdditions* addition, const AcDbIntArray& indices,
+                                             const AcGeVector3d& offset, int bitflags) = 0;
+};
 
 class VLT_CAdditions : public AcDbPolyline {
  public:
-  VLT_CAdditions() = default;
-  ~VLT_CAdditions() override = default;
+  // The format version of the base part and its end marker.
+  static constexpr Adesk::Int32 kVersion = 1200;
+  static constexpr Adesk::Int32 kEndMarker = 48664173;
+
+  VLT_CAdditions(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
+                 const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
+                 const CString& material = L"", int showLine = 1);
+  ~VLT_CAdditions() override;
+
+  static VLT_CAddition2ARX* getProtExt() { return ms_pProtExt; }
+  static void setProtExt(VLT_CAddition2ARX* protExt) { ms_pProtExt = protExt; }
+
+  const AcDbObjectId& getViewObjId() const { return m_ViewObjId; }
+  void setViewObjId(const AcDbObjectId& id) { m_ViewObjId = id; }
+  // The view opened for read (erased included), null when it is missing,
+  // a proxy or no view.
+  const VLT_CViewObject* getViewObj() const;
+  short getVertex() const { return m_Vertex; }
+  // Adds delta (cut to 16 bits).
+  void moveVertexPos(int delta) { m_Vertex = static_cast<short>(m_Vertex + delta); }
+  const AcGePoint3d& getPtInsert() const { return m_PtInsert; }
+  double getAngle() const { return m_Angle; }
+  const CString& getText() const { return m_Text; }
+  const CString& getMaterial() const { return m_Material; }
+  int getShowLine() const { return m_ShowLine; }
+  int getTransYourselfFlag() const { return m_TransformYourself; }
+  void setTransYourselfFlag() { m_TransformYourself = 0; }
+  void deleteTransYourselfFlag() { m_TransformYourself = 1; }
+  // x for 0, y for any other value.
+  double getScaleXY(int which) const { return which == 0 ? m_ScaleXY.value().x : m_ScaleXY.value().y; }
+  void setScaleXY(double x, double y) { m_ScaleXY.value() = {x, y}; }
+  double getViewportTBCorrection() const { return m_ViewportTBCorrection; }
+  int getWorldDrawActive() const { return m_WorldDrawActive; }
+  int veltMachEnabled() const { return 1; }
+  // The bar diameter of the view (a laying's own, a bar-mark view's bar
+  // mark's); 0 when the view does not open.
+  double getDiameter() const;
+  // A coupling, thread or nut.
+  bool isACouplingElement() const;
+
+  // The base part of the additions' records; the readers hand the stored
+  // version to the caller.
+  Acad::ErrorStatus dwgOutFieldsAdd(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dwgInFieldsAdd(AcDbDwgFiler* filer, long& version);
+  Acad::ErrorStatus dxfOutFieldsAdd(AcDbDxfFiler* filer, const wchar_t* subclassMarker) const;
+  Acad::ErrorStatus dxfInFieldsAdd(AcDbDxfFiler* filer, const wchar_t* subclassMarker, long& version);
+
+  // The additions read from a drawing (couplings, threads, nuts).
+  static std::set<VLT_CAdditions*>& getOldAdditions(AcDbDatabase* db = nullptr);
+  // Into the set of its own drawing.
+  static void addOldAddition(VLT_CAdditions* addition);
+  static int getNrOfOldAdditions(AcDbDatabase* db = nullptr);
+
+  void check() const;
+  friend VLT_COStream& operator<<(VLT_COStream& stream, const VLT_CAdditions& addition);
+
+  // What a concrete addition draws (its symbol and line).
+  virtual void commonDraw(AcGiCommonDraw* draw);
+  virtual void getFactors(double& f1, double& f2, double scaleFactor, const VLT_CViewObject* view) const = 0;
+  virtual void getFactorsOutl(double& f1, double& f2) const = 0;
+  virtual void getVectors(double f1, double f2, AcGeVector3d& dir, AcGeVector3d& perp) const = 0;
+  virtual void setAdditionLine(AcGiCommonDraw* draw, const VLT_CViewObject* view) const = 0;
+  virtual int cDrawSymbol(AcGiCommonDraw*, const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&, double) {
+    return 1;
+  }
+
+  // Editing goes to the extension; without it nothing changes (erase 105).
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  Acad::ErrorStatus decomposeForSave(AcDb::AcDbDwgVersion version, AcDbObject*& replaceObj,
+                                     AcDbObjectId& replaceId, Adesk::Boolean& exchangeXData) override;
+  Adesk::Boolean isPlanar() const override { return Adesk::kTrue; }
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = Adesk::kFalse) const override;
+  Acad::ErrorStatus getSpline(AcDbSpline*&) const override { return Acad::eNotApplicable; }
+
+ protected:
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                 Adesk::Boolean isPrimary = true) const override;
+  Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   Adesk::Boolean isPrimary = true) const override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize, const int gripSize,
+                                     const AcGeVector3d& curViewDir, const int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        const int bitflags) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+
+  AcDbObjectId m_ViewObjId;
+  short m_Vertex = 0;
+  AcGePoint3d m_PtInsert;
+  double m_Angle = 0.0;
+  CString m_Text;
+  CString m_Material;
+  int m_ShowLine = 1;
+  int m_TransformYourself = 1;
+  struct ScalePair {
+    double x = 1.0;
+    double y = 1.0;
+  };
+  VLT_CBinaryChunk<ScalePair> m_ScaleXY{ScalePair{}};
+  double m_ViewportTBCorrection = 1.0;
+  int m_WorldDrawActive = 0;
+  int m_RedrawPending = 0;
+  AcGeVector3d m_TextDir;
+
+ private:
+  static VLT_CAddition2ARX* ms_pProtExt;
 };
 
 class VLT_CRcCoupling : public VLT_CAdditions {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcCoupling);
   VLT_REBAR_DECLARE_FILERS();
+  void getFactors(double&, double&, double, const VLT_CViewObject*) const override;
+  void getFactorsOutl(double&, double&) const override;
+  void getVectors(double, double, AcGeVector3d&, AcGeVector3d&) const override;
+  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override;
 };
 
 class VLT_CRcThread : public VLT_CAdditions {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcThread);
   VLT_REBAR_DECLARE_FILERS();
+  void getFactors(double&, double&, double, const VLT_CViewObject*) const override;
+  void getFactorsOutl(double&, double&) const override;
+  void getVectors(double, double, AcGeVector3d&, AcGeVector3d&) const override;
+  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override;
 };
 
 class VLT_CRcNut : public VLT_CAdditions {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcNut);
   VLT_REBAR_DECLARE_FILERS();
+  void getFactors(double&, double&, double, const VLT_CViewObject*) const override;
+  void getFactorsOutl(double&, double&) const override;
+  void getVectors(double, double, AcGeVector3d&, AcGeVector3d&) const override;
+  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override;
 };
 
+// The bending mark: its roll factor (the roll diameter as a multiple of the
+// bar diameter). No leader line by default.
 class VLT_CRcBending : public VLT_CAdditions {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcBending);
+  VLT_CRcBending() : VLT_CAdditions(AcDbObjectId::kNull, 0, AcGePoint3d::kOrigin, 0.0, L"", L"", 0) {}
   VLT_REBAR_DECLARE_FILERS();
+  double getFactor() const { return m_Factor; }
+  void setFactor(double factor) { m_Factor = factor; }
+  void getFactors(double&, double&, double, const VLT_CViewObject*) const override;
+  void getFactorsOutl(double&, double&) const override;
+  void getVectors(double, double, AcGeVector3d&, AcGeVector3d&) const override;
+  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override;
+
+ private:
+  double m_Factor = 0.0;
 };

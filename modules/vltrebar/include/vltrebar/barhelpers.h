@@ -14,10 +14,11 @@ class VLT_CRcStyle;
 // own. Otherwise writes nothing and answers 0.
 int avoidR12DXFOUT(const AcDbObject* obj, AcDbDxfFiler* filer);
 
-// The text of a value: empty for a value of no size, the integer part when
-// the value lies within 0.05 above it (absolute, or 0.05 % of the value),
-// else the value rounded to the nearest half. Style and unit are taken as
-// the metric defaults here.
+// The text of a value in the style's unit: empty for a value of no size,
+// the integer part when the value lies within a tenth of the style's
+// rounding step above it (absolute, or that tenth in per cent of the
+// value), else the value rounded to the step. Without a style the step is
+// 0.5.
 CString vlt_GetStr4Block(double value, const VLT_CRcStyle* style, VLT_CNBEnums::Units* unit);
 
 // The real diameter of a nominal diameter, cached per drawing (a negative

@@ -31,6 +31,11 @@ class VLT_CBMGrid : public AcDbEntity {
 
   const AcGeVector3d& getVecToBlock() const { return VecToBlock; }
 
+  // The grid of SM bars / of other bar marks for the stage (-1: any) in the
+  // working drawing, or null.
+  static VLT_CBMGrid* getBMGridSM(int stage);
+  static VLT_CBMGrid* getBMGridRC(int stage);
+
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
 

@@ -11,6 +11,12 @@ class VLT_CRcBMStVar : public AcDbEntity {
 
   VLT_REBAR_DECLARE_FILERS();
 
+  // The mean length of the table's bars (metres), rounded with the step
+  // when one is given.
+  double calcMidLen(const double* step) const;
+  // The add numbers of the table's rows.
+  long getAllAddNumber() const;
+
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
 };

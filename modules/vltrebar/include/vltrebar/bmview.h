@@ -1,7 +1,40 @@
 #pragma once
-// The bending shape of a bar mark drawn as a view.
+// The bending shape of a bar mark drawn as a view: its bar mark, stage
+// addition, bar ends and their dimensions, and the 3D bar. The outline and
+// the 3D rotations are the view code's, answered through the module's
+// interim services.
+#include "vltrebar/barend.h"
 #include "vltrebar/minimalrecord.h"
 #include "vltrebar/viewobject.h"
+
+class AcGeMatrix3d;
+
+// The dimension of a bar end: text offset and rotation.
+class VLT_CDimSpec {
+ public:
+  void resetOffset() { m_Offset = 0.0; }
+  double getOffset() const { return m_Offset; }
+  void setOffset(double offset) { m_Offset = offset; }
+  double getRotation() const { return m_Rotation; }
+  void setRotation(double angle) { m_Rotation = angle; }
+
+ private:
+  double m_Offset = 0.0;
+  double m_Rotation = 0.0;
+};
+
+// The dimensions of both ends of a bar.
+class VLT_CDimSpecStartEnd {
+ public:
+  VLT_CDimSpec& dimSpecStart() { return m_Start; }
+  VLT_CDimSpec& dimSpecEnd() { return m_End; }
+  const VLT_CDimSpec& dimSpecStart() const { return m_Start; }
+  const VLT_CDimSpec& dimSpecEnd() const { return m_End; }
+
+ private:
+  VLT_CDimSpec m_Start;
+  VLT_CDimSpec m_End;
+};
 
 class VLT_CRcBMView : public VLT_CViewObject {
  public:
@@ -11,6 +44,59 @@ class VLT_CRcBMView : public VLT_CViewObject {
 
   VLT_REBAR_DECLARE_FILERS();
 
+  // The bar mark (opened for read), or null.
+  const VLT_CBarMark* getBarMark() const override;
+  const AcDbObjectId& getBarMarkId() const { return m_BarMarkId; }
+  void setBarMarkId(const AcDbObjectId& id) { m_BarMarkId = id; }
+  // A distribution-bar view has the stage of its bar mark.
+  int getSoCId() const override;
+  // The stage addition number of a stage view (type 12), else 0.
+  short getSoCAddNumber() const { return m_ViewType == kSoC_BM ? m_SoCAddNumber : 0; }
+  void setSoCAddNumber(short number) { m_SoCAddNumber = number; }
+  // Control points of a 3D bar, else vertices.
+  unsigned int numVerts() const;
+
+  VLT_CBarEndDefAcad& barEndDef() { return m_BarEndDef; }
+  const VLT_CBarEndDefAcad& barEndDefConst() const { return m_BarEndDef; }
+  VLT_CDimSpecStartEnd& barEndDimSpec() { return m_DimSpec; }
+
+  int getShowAddition() const { return m_ShowAddition; }
+  void setShowAddition(int value) { m_ShowAddition = value; }
+  int isASideCapped() const { return m_SideCapped; }
+  void get3DBarPts(AcGePoint3dArray& points) const;
+  // The three matrices that turn the 3D bar onto the XY plane.
+  void rotate3DBarToZero(int which, AcGeMatrix3d* matrices) const;
+  int getMirrorFlag() const { return m_MirrorFlag; }
+  void setMirrorFlag(int flag) { m_MirrorFlag = flag; }
+  int getExInFwReestablish() const { return m_ExInFwReestablish; }
+  void setExInFwReestablish(int value) { m_ExInFwReestablish = value; }
+  // Reports the failed invariants of the view.
+  void check() const;
+
+  // The outline of the bar at its real diameter (bar ends left out on
+  // request).
+  Acad::ErrorStatus getOutLinePoly(AcDbPolyline& outline, AcDbPolyline& start, bool closed, AcDbPolyline& end,
+                                   bool* withoutBarEnds, bool flag) const;
+  // The next drawing shows the outline; reset afterwards.
+  void nextWdOutLine() const { m_NextOutline = true; }
+  void nextWdReset() const { m_NextOutline = false; }
+  bool nextIsOutline() const { return m_NextOutline; }
+
+  // A 3D bar answers for its bar.
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+
+ private:
+  AcDbObjectId m_BarMarkId;
+  short m_SoCAddNumber = 0;
+  VLT_CBarEndDefAcad m_BarEndDef;
+  VLT_CDimSpecStartEnd m_DimSpec;
+  int m_ShowAddition = 1;
+  int m_SideCapped = 0;
+  int m_MirrorFlag = 0;
+  int m_ExInFwReestablish = 0;
+  mutable bool m_NextOutline = false;
 };

@@ -6,15 +6,31 @@
 namespace VLT_CNBEnums {
 // Length unit of bar marks and styles.
 enum Units : int { kM = 0, kMM = 1, kInch = 2, kCM = 3, kMeter = 4 };
-// Bending-shape form of a bar (0 to 40).
-enum ShapeForm : int { kB1 = 0 };
+// Bending-shape form of a bar (0 to 40); the names are the German shape
+// codes (vltGetShapeAsStr gives the texts of both norms).
+enum ShapeForm : int {
+  kB1 = 0, kB2 = 1, kB3 = 2, kC1 = 3, kC2 = 4, kC3 = 5, kD1 = 6, kE2 = 7, kX1 = 8, kNoCode = 10,
+  kD2 = 11, kE1 = 12, kE3 = 13, kB4 = 14, kD3 = 15, kD3a = 16, kA1 = 17, kA2 = 18, kA3 = 19, kA4 = 20,
+  kVE = 21, k00 = 22, k11 = 23, k12 = 24, k12a = 25, k13 = 26, k15 = 27, k21 = 28, k25 = 29, k26 = 30,
+  k31 = 31, k33 = 32, k41 = 33, k44 = 34, k46 = 35, k31B2 = 36, k67 = 37, k77 = 38, k99 = 39, kX3D = 40
+};
 // Kind of hook at a bar end.
-enum HookType : int { kNoHook = 0, kStandardHook = 1, kAngleHook = 2, k180Hook = 3, kParallelHook = 4 };
+enum HookType : int { kNoHook = 0, kStandardHook = 1, kAngleHook = 2, kParallelHook = 3, k180Hook = 4 };
+// Where an object lies: model or paper space, or any other block.
+enum KindOfBlock : int { kNoBlock = 0, kStdBlock = 1 };
+// How a view draws its bar: as a line (0) or as its outline.
+enum ExtractDisplay : int { kNoOutline = 0 };
 }  // namespace VLT_CNBEnums
 
 namespace VLT_CRcEnums {
 // Laying type of a laying view.
-enum LayingType : int { kLT_BV1 = 0, kLT_BV2 = 1, kLT_Spiral = 9, kLT_VE = 11 };
+// 4, 6 and 8 occur only in old set-list records.
+enum LayingType : int {
+  kLT_BV1 = 0, kLT_BV2 = 1, kLT_Harp = 2, kLT_BV3 = 3, kLT_S1 = 5, kLT_S1S = 7, kLT_Spiral = 9,
+  kLT_VE = 10, kCutLin = 11, kUndefined = 12
+};
+// Where the text block of a set of bars joins its laying.
+enum TBConnection : int { kFront = 0, kMid = 1, kEnd = 2 };
 // Drawing style of bar marks.
 enum DrawStyle : int { kDrawStyle0 = 0 };
 // Line entries of a bar-mark style.

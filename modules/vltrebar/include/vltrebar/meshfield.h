@@ -9,8 +9,10 @@
 #include "vltrebar/minimalrecord.h"
 
 #include <set>
+#include <utility>
 #include <vector>
 
+class AcDbEntity;
 class VLT_CExtractAdds;
 
 // The mesh a mesh field holds.
@@ -22,6 +24,9 @@ class VLT_CMesh {
 
 // A dimension of a mesh position.
 struct VLT_CPosZMDim {};
+
+// Mesh views: positions only.
+inline constexpr int kMPOS = 3;
 
 class VLT_CAcMeshField : public AcDbPolyline {
  public:
@@ -45,6 +50,27 @@ class VLT_CAcMeshField : public AcDbPolyline {
   // empties the set, redraws the recorded blocks and sets ms_LoadComplete
   // (all for db, the working drawing when null).
   static void redrawObject2Redraw(AcDbDatabase* db = nullptr);
+  // The working drawing's flags: its loading is complete; a block is being
+  // edited in place (position managers register nothing then); only world
+  // drawing is done.
+  static int getLoadComplete() { return ms_LoadComplete.get(); }
+  static int getBEditActive() { return ms_BEditActive.get(); }
+  static void setBEditActive(int value) { ms_BEditActive.get() = value; }
+  static int getOnlyWorldDraw() { return ms_OnlyWorldDraw.get(); }
+  static void setOnlyWorldDraw(int value) { ms_OnlyWorldDraw.get() = value; }
+  // Records an entity to be redrawn when the command ends (in the set of
+  // its own drawing).
+  static void addObject2Redraw(AcDbEntity* entity);
+  // Pairs of mesh labels to change in the working drawing.
+  static void addLabel2Change(const std::pair<CString, CString>& labels) { ms_Labels2Change.get().push_back(labels); }
+  static const std::vector<std::pair<CString, CString>>& getLabels2Change() { return ms_Labels2Change.get(); }
+  static VLT_CDocData<int> ms_BEditActive;
+  static VLT_CDocData<int> ms_OnlyWorldDraw;
+  static VLT_CDocData<std::vector<std::pair<CString, CString>>> ms_Labels2Change;
+
+  int getSoCId() const { return m_SoCId; }
+  void setSoCId(int id) { m_SoCId = id; }
+  void setMeshView(int view) { MeshView = view; }
 
   const VLT_CMesh* getMesh() const { return &m_Mesh; }
   VLT_CMesh* getMeshNc() { return &m_Mesh; }
@@ -81,6 +107,7 @@ class VLT_CAcMeshField : public AcDbPolyline {
  protected:
   VLT_CMesh m_Mesh;
   int MeshView = 0;
+  int m_SoCId = -1;
   double DistBothSides = 0.0;
   AcGePoint3d PtInsert;
   double Width = 0.0;

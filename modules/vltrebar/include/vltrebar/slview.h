@@ -1,12 +1,17 @@
 #pragma once
-// The laying view of a set list.
+// The laying view of a set list: its label, stage, multiplier, display
+// switches, spiral data and the drawing's sets of views converted after
+// loading. Laying views are numbered by label in the drawing's laying-view
+// position manager (vlt_getNSPM).
+#include "mfc/cstring.h"
 #include "vltbase/docdata.h"
 #include "vltrebar/layingbase.h"
 #include "vltrebar/minimalrecord.h"
 
+#include <map>
 #include <set>
 
-class VLT_CRcStyle;
+class VLT_CSpiralData;
 
 class VLT_CRcSLView : public VLT_CLayingBase {
  public:
@@ -16,16 +21,35 @@ class VLT_CRcSLView : public VLT_CLayingBase {
 
   VLT_REBAR_DECLARE_FILERS();
 
-  // The view's bar-mark style; a view without a style id takes the view
-  // extension's current style. Null when the id names no style.
-  const VLT_CRcStyle* getRcStyle() const;
-  AcDbObjectId getRcStyleId() const { return m_RcStyleId; }
-  // The view must be open for write.
-  virtual void setRcStyleId(const AcDbObjectId& id);
-
+  const CString& getLabel() const { return m_Label; }
+  void setLabel(const CString& label) { m_Label = label; }
+  // Laying views are no extracts.
+  bool isExtract() const { return false; }
+  int getDrawNrOfBars() const { return DrawNrOfBars; }
   void setDrawNrOfBars(int value) { DrawNrOfBars = value; }
+  int getDrawTextBlock() const { return m_DrawTextBlock; }
+  void setDrawTextBlock(int value) { m_DrawTextBlock = value; }
+  long getMultiplier() const { return m_Multiplier; }
+  void setMultiplier(long value) { m_Multiplier = value; }
   void setTransFormFW(int value) { TransFormFW = value; }
   int getHarpLong() const { return HarpLong; }
+  // Child view i opened for read, null when it does not open.
+  const VLT_CViewObject* getChildNrView(int i) const;
+  // The detail-frame length of a distribution-bar laying, filling the count
+  // and the lengths.
+  double getVE_CM(int* count, std::map<double, int>* lengths) const;
+  // Its bar mark's spiral data, or the drawing's pending spiral data while
+  // it has no bar mark.
+  const VLT_CSpiralData* getSpiralData() const;
+  void setDoubleShearNowDefined() { m_bDoubleShearStillUndefined = 1; }
+  int getDoubleShearStillDefined() const { return m_bDoubleShearStillUndefined; }
+
+  // The order of laying-view labels (that of bar marks).
+  static bool posSort(const CString& a, const CString& b);
+  // Notices of the position manager.
+  static void objectAddedToPM(const VLT_CRcSLView*) {}
+  static void objectDeletedFromPM(const VLT_CRcSLView*) {}
+  static void newGreatest() {}
 
   // The laying views of a drawing read with the laying type S2, to be moved
   // onto styles that draw them as before.
@@ -41,8 +65,11 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
 
  private:
-  AcDbObjectId m_RcStyleId;
+  CString m_Label;
   int DrawNrOfBars = 0;
+  int m_DrawTextBlock = 0;
+  long m_Multiplier = 1;
   int TransFormFW = 0;
   int HarpLong = 0;
+  int m_bDoubleShearStillUndefined = 0;
 };

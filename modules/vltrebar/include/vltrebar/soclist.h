@@ -7,6 +7,8 @@
 #include "mfc/cstring.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
@@ -20,11 +22,29 @@ class VLT_CSoCList {
 
   VLT_CSoCList() = default;
 
-  // Adds a stage under the next free number and answers the number; -1 for
-  // an empty name (after trimming), a name with a refused character or a
-  // name already present. A multiplier below 1 becomes 1. The first stage of
-  // an empty list becomes current.
+  // The name of no particular stage, and that of a damaged one.
+  static CString defaultStageOfConstruction();
+  static CString damagedStageOfConstruction();
+
+  // Adds a stage under the smallest free number not below the number of
+  // stages and answers the number; -1 for an empty name (after trimming), a
+  // name with a refused character or a name already present. A multiplier
+  // below 1 becomes 1. The first stage of an empty list becomes current.
   int add(const CString& name, int multiplier);
+  // Renames a stage (trimmed; other stages of that name are not looked
+  // for); false for an unknown number or a refused name.
+  bool setNewName(int id, const CString& name);
+  // 0 or more; false for an unknown number or a negative multiplier.
+  bool setNewMultiplier(int id, int multiplier);
+  // Removes a stage; the current number stays.
+  bool deleteSoC(int id);
+  CString getCurrentSoCName() const { return getName(m_nCurrentSoC); }
+  bool doesNameExist(const CString& name) const { return idExist(getId(name)); }
+  // Not empty and without a refused character (not trimmed first).
+  bool isValidName(const CString& name) const;
+  // The stages in number order.
+  std::vector<std::pair<int, CString>> getList() const;
+  std::map<int, SoCData> getCompleteList() const { return m_mapSoC; }
   // The number of the stage of that name (the greatest when several bear
   // it), -1 when none.
   int getId(const CString& name) const;
@@ -44,14 +64,20 @@ class VLT_CSoCList {
 
   // Name and multiplier of every stage in number order, then the current
   // stage's name. A record of an owner version above 1200 is refused (301).
+  // The readers keep a stored multiplier of 0 or more.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int ownerVersion);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int ownerVersion);
 
  private:
+  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer, int ownerVersion);
   Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus readDxf(AcDbDxfFiler* filer, int ownerVersion);
+  // A stage read from a record: added when its name is new, else its
+  // multiplier replaced; a stored multiplier of 0 or more is kept.
+  void takeStored(const CString& name, int multiplier);
 
   std::map<int, SoCData> m_mapSoC;
   int m_nCurrentSoC = -1;

@@ -20,6 +20,14 @@ VLT_CMeshField2ARX* VLT_CAcMeshField::ms_pProtExt = nullptr;
 VLT_CDocData<std::set<AcDbObjectId>> VLT_CAcMeshField::ms_Objects2Redraw;
 VLT_CDocData<std::set<AcDbObjectId>> VLT_CAcMeshField::ms_Blocks2Redraw;
 VLT_CDocData<int> VLT_CAcMeshField::ms_LoadComplete(0);
+VLT_CDocData<int> VLT_CAcMeshField::ms_BEditActive(0);
+VLT_CDocData<int> VLT_CAcMeshField::ms_OnlyWorldDraw(0);
+VLT_CDocData<std::vector<std::pair<CString, CString>>> VLT_CAcMeshField::ms_Labels2Change;
+
+void VLT_CAcMeshField::addObject2Redraw(AcDbEntity* entity) {
+  if (entity == nullptr || entity->objectId().isNull()) return;
+  ms_Objects2Redraw.get(entity->database()).insert(entity->objectId());
+}
 
 VLT_CAcMeshField::VLT_CAcMeshField(const CString*, const CString*, const double* width, const double* length,
                                    const int* meshView) {
@@ -81,4 +89,3 @@ const VLT_CMesh* VLT_CMeshRow::getMesh() const { return m_pMeshField->getMesh();
 VLT_CMesh* VLT_CMeshRow::getMeshNc() { return m_pMeshField->getMeshNc(); }
 VLT_CExtractAdds* VLT_CMeshRow::getExtractAdds() const { return m_pMeshField->getExtractAdds(); }
 
-int VLT_CExGeoAdds::operator==(const VLT_CExGeoAdds&) const { return 1; }

@@ -1,5 +1,6 @@
 // The additions, the legacy reinforcement objects, the table of staggered
 // bar marks, the bar-mark grid, the detail frames and the mesh style.
+#include "barmark/docvalues.h"
 #include "classes/docsets.h"
 #include "classes/registration.h"
 #include "vltrebar/additions.h"
@@ -7,6 +8,7 @@
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/dictparam.h"
+#include "vltrebar/interim.h"
 #include "vltrebar/legacyobjects.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/viewobject.h"
@@ -49,11 +51,27 @@ VLT_REBAR_DEFINE_MEMBERS(VLT_CCPRMLaying, AcDbPolyline, L"VLT_B_CPRMLAYING")
 VLT_REBAR_MINIMAL_FILERS(VLT_CCPRMLaying, AcDbPolyline)
 VLT_REBAR_CLASS_ID(VLT_CCPRMLaying, VLT_CCPRMLaying::getProtExt() != nullptr, vlt::rebar::kCPRMLayingId)
 
+double VLT_CRcBMStVar::calcMidLen(const double*) const {
+  vlt::rebar::interim::reportMissing("lengths of variable-length tables");
+  return 0.0;
+}
+
+long VLT_CRcBMStVar::getAllAddNumber() const {
+  vlt::rebar::interim::reportMissing("add numbers of variable-length tables");
+  return 0;
+}
+
+VLT_CBMGrid* VLT_CBMGrid::getBMGridSM(int) { return nullptr; }
+VLT_CBMGrid* VLT_CBMGrid::getBMGridRC(int) { return nullptr; }
+
 VLT_CBMGrid2ARX* VLT_CBMGrid::ms_pProtExt = nullptr;
 double VLT_CBMGrid::ms_VPCorrect = 1.0;
 VLT_CDocData<std::set<VLT_CBMGrid*>> VLT_CBMGrid::ms_GridsWithoutCalculatedDirs;
 
-VLT_CBMGrid::~VLT_CBMGrid() { vlt::rebar::leaveSets(ms_GridsWithoutCalculatedDirs, this); }
+VLT_CBMGrid::~VLT_CBMGrid() {
+  vlt::rebar::leaveSets(ms_GridsWithoutCalculatedDirs, this);
+  vlt::rebar::barMarkDocData().forEach([this](vlt::rebar::BarMarkDocValues& values) { values.gridsToBeRedrawn.erase(this); });
+}
 
 void VLT_CBMGrid::calculateGridsWithoutDirs(AcDbDatabase* db) {
   // The directions come from the grids' bar-mark views; the drawing's set

@@ -1,11 +1,21 @@
-// The view classes: the bar-mark view and the laying views of set lists,
-// sets of bars and single bars.
+// The view classes: the view base, the bar-mark view and the laying views
+// of set lists, sets of bars and single bars.
 #include "classes/docsets.h"
+#include "classes/kindofblock.h"
 #include "classes/registration.h"
 #include "db/dbapserv.h"
+#include "db/dbextents.h"
+#include "gi/gidraw.h"
 #include "vlt_assert/status_check.h"
+#include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
+#include "vltrebar/additions.h"
+#include "vltrebar/barmark.h"
 #include "vltrebar/bmview.h"
+#include "vltrebar/interim.h"
+#include "vltrebar/labels.h"
+#include "vltrebar/meshparam.h"
+#include "vltrebar/posmanager.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/slview.h"
@@ -34,9 +44,30 @@ VLT_REBAR_CLASS_ID(VLT_CRcSBView, VLT_CViewObject::getProtExt() != nullptr, vlt:
 VLT_CDocData<std::set<VLT_CRcSLView*>> VLT_CRcSLView::ms_ConvertS2ToS1;
 VLT_CDocData<std::set<VLT_CRcSBView*>> VLT_CRcSBView::ms_OldSpirals;
 
-VLT_CRcSLView::~VLT_CRcSLView() { vlt::rebar::leaveSets(ms_ConvertS2ToS1, this); }
+namespace {
 
-const VLT_CRcStyle* VLT_CRcSLView::getRcStyle() const {
+VLT_CDocData<int>& exportLayout() {
+  static VLT_CDocData<int> flags(0);
+  return flags;
+}
+
+// The object `id` of the view's drawing opened for read as a T, or null.
+template <class T>
+const T* openForRead(const AcDbObject& from, const AcDbObjectId& id) {
+  if (id.isNull()) return nullptr;
+  try {
+    VLT_DOZTransactionManager manager(from.database() != nullptr ? from.database() : id.database());
+    return vltGetObject<T>(manager, id, AcDb::kForRead, true);
+  } catch (const std::runtime_error&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+// View base.
+
+const VLT_CRcStyle* VLT_CViewObject::getRcStyle() const {
   AcDbObjectId id = m_RcStyleId;
   if (id.isNull()) {
     if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) id = app->currentRcStyleId();
@@ -48,10 +79,166 @@ const VLT_CRcStyle* VLT_CRcSLView::getRcStyle() const {
   return style;
 }
 
-void VLT_CRcSLView::setRcStyleId(const AcDbObjectId& id) {
+void VLT_CViewObject::setRcStyleId(const AcDbObjectId& id) {
   assertWriteEnabled();
   m_RcStyleId = id;
 }
+
+VLT_CNBEnums::ExtractDisplay VLT_CViewObject::isToDrawOutline(AcGiCommonDraw*, int) const {
+  return VLT_CNBEnums::kNoOutline;
+}
+
+void VLT_CViewObject::initGeoVO(const AcGePoint3d* insert, const double* angle, const double* scaleFactor) {
+  if (insert != nullptr) m_PtInsert = *insert;
+  if (angle != nullptr) m_Angle = *angle;
+  if (scaleFactor != nullptr) m_ScaleFactor = *scaleFactor;
+}
+
+const VLT_CAdditions* VLT_CViewObject::getAddNr(int i) const {
+  if (i < 0 || i >= m_AdditionIds.length()) return nullptr;
+  return openForRead<VLT_CAdditions>(*this, m_AdditionIds[i]);
+}
+
+const VLT_CRcBending* VLT_CViewObject::getAdditionBendSym() const {
+  for (int i = 0; i < m_AdditionIds.length(); ++i)
+    if (const auto* bending = dynamic_cast<const VLT_CRcBending*>(getAddNr(i))) return bending;
+  return nullptr;
+}
+
+Acad::ErrorStatus VLT_CViewObject::getPointAt(int i, AcGePoint3d& point) const {
+  if (isA3DBar() != 0) {
+    const AcGePolyline3d& bar = get3DBarData();
+    if (i < 0 || i >= bar.numFitPoints()) return Acad::eInvalidInput;
+    point = bar.fitPointAt(i);
+    return Acad::eOk;
+  }
+  if (i < 0) return Acad::eInvalidInput;
+  return AcDbPolyline::getPointAt(static_cast<unsigned int>(i), point);
+}
+
+bool VLT_CViewObject::isInExtents(const AcDbExtents& extents) const {
+  AcDbExtents own;
+  if (getGeomExtents(own) != Acad::eOk) return false;
+  const AcGePoint3d lo = extents.minPoint();
+  const AcGePoint3d hi = extents.maxPoint();
+  const auto inside = [&](const AcGePoint3d& p) {
+    return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
+  };
+  return inside(own.minPoint()) && inside(own.maxPoint());
+}
+
+VLT_CNBEnums::KindOfBlock VLT_CViewObject::calcKindOfBlock() const {
+  m_KindOfBlock = vlt::rebar::kindOfOwnerBlock(this, m_KindOfBlock);
+  return m_KindOfBlock;
+}
+
+bool VLT_CViewObject::getExportLayoutIsActive() { return exportLayout().get() != 0; }
+void VLT_CViewObject::setExportLayoutIsActive(bool active) { exportLayout().get() = active ? 1 : 0; }
+
+AcDbObjectId vlt_vpDepDataKey(const AcGiCommonDraw* draw) {
+  if (!VLT_CMeshParam::instance(nullptr)->getTbPerVp()) return AcDbObjectId::kNull;
+  if (const auto* viewport = AcGiViewportDraw::cast(draw)) return viewport->viewportObjectId();
+  return AcDbObjectId::kNull;
+}
+
+// Layings: what the laying code answers.
+
+double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString& label, int flag) const {
+  if (const auto& service = vlt::rebar::interim::services().layingBars)
+    return service(*this, first, second, label, flag);
+  vlt::rebar::interim::reportMissing("laying bar numbers");
+  return 0.0;
+}
+
+void VLT_CLayingBase::getAllBV1SB(std::set<const VLT_CViewObject*>&) const {
+  vlt::rebar::interim::reportMissing("bar views of layings");
+}
+
+void VLT_CLayingBase::barsInExtents(std::vector<VLT_CViewObject*>&, const AcDbExtents&) const {
+  vlt::rebar::interim::reportMissing("bar views of layings");
+}
+
+void VLT_CLayingBase::check() const {
+  if (const auto& service = vlt::rebar::interim::services().viewCheck) return service(*this);
+  vlt::rebar::interim::reportMissing("laying check");
+}
+
+// Bar-mark view.
+
+const VLT_CBarMark* VLT_CRcBMView::getBarMark() const { return openForRead<VLT_CBarMark>(*this, m_BarMarkId); }
+
+int VLT_CRcBMView::getSoCId() const {
+  if (isVEBar()) {
+    if (const VLT_CBarMark* mark = getBarMark()) return mark->getSoCId();
+  }
+  return m_SoCId;
+}
+
+unsigned int VLT_CRcBMView::numVerts() const {
+  return isA3DBar() != 0 ? static_cast<unsigned int>(m_3DBar.numFitPoints()) : AcDbPolyline::numVerts();
+}
+
+void VLT_CRcBMView::get3DBarPts(AcGePoint3dArray& points) const {
+  points.setLogicalLength(0);
+  for (int i = 0; i < m_3DBar.numFitPoints(); ++i) points.append(m_3DBar.fitPointAt(i));
+}
+
+void VLT_CRcBMView::rotate3DBarToZero(int, AcGeMatrix3d* matrices) const {
+  if (const auto& service = vlt::rebar::interim::services().rotate3DBarToZero) return service(*this, matrices);
+  vlt::rebar::interim::reportMissing("3D bar rotations");
+  if (matrices != nullptr)
+    for (int i = 0; i < 3; ++i) matrices[i] = AcGeMatrix3d::kIdentity;
+}
+
+void VLT_CRcBMView::check() const {
+  if (const auto& service = vlt::rebar::interim::services().viewCheck) return service(*this);
+  vlt::rebar::interim::reportMissing("bar-mark view check");
+}
+
+Acad::ErrorStatus VLT_CRcBMView::getOutLinePoly(AcDbPolyline& outline, AcDbPolyline&, bool, AcDbPolyline&,
+                                                bool* withoutBarEnds, bool) const {
+  const bool without = withoutBarEnds != nullptr && *withoutBarEnds;
+  if (const auto& service = vlt::rebar::interim::services().outline) return service(*this, outline, without);
+  vlt::rebar::interim::reportMissing("bar outlines");
+  return Acad::eNotImplementedYet;
+}
+
+Acad::ErrorStatus VLT_CRcBMView::getEndParam(double& param) const {
+  if (isA3DBar() == 0) return AcDbPolyline::getEndParam(param);
+  param = m_3DBar.numFitPoints() > 0 ? static_cast<double>(m_3DBar.numFitPoints() - 1) : 0.0;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus VLT_CRcBMView::getDistAtParam(double param, double& dist) const {
+  if (isA3DBar() == 0) return AcDbPolyline::getDistAtParam(param, dist);
+  dist = m_3DBar.numFitPoints() > 1 ? m_3DBar.length(0.0, param) : 0.0;
+  return Acad::eOk;
+}
+
+// Set-list view.
+
+VLT_CRcSLView::~VLT_CRcSLView() {
+  vlt::rebar::leaveSets(ms_ConvertS2ToS1, this);
+  vlt_forgetEverywhere(this);
+}
+
+const VLT_CViewObject* VLT_CRcSLView::getChildNrView(int i) const {
+  if (i < 0 || i >= m_ChildIds.length()) return nullptr;
+  return openForRead<VLT_CViewObject>(*this, m_ChildIds[i]);
+}
+
+double VLT_CRcSLView::getVE_CM(int* count, std::map<double, int>* lengths) const {
+  if (const auto& service = vlt::rebar::interim::services().layingVECM) return service(*this, count, lengths);
+  vlt::rebar::interim::reportMissing("detail-frame lengths of layings");
+  return 0.0;
+}
+
+const VLT_CSpiralData* VLT_CRcSLView::getSpiralData() const {
+  if (const VLT_CBarMark* mark = openForRead<VLT_CBarMark>(*this, m_ParentId)) return mark->getSpiralData();
+  return VLT_CBarMark::getStaticSpiralData();
+}
+
+bool VLT_CRcSLView::posSort(const CString& a, const CString& b) { return vlt::rebar::barMarkLabelLess(a, b); }
 
 void VLT_CRcSLView::addConvertS2ToS1(VLT_CRcSLView* view) {
   if (view == nullptr || view->database() == nullptr) return;

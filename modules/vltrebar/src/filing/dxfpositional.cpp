@@ -2,6 +2,8 @@
 
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
+#include "db/dbmain.h"
+#include "ge/point3d.h"
 #include "ge/vector3d.h"
 #include "vlt_assert/status_check.h"
 
@@ -92,6 +94,24 @@ bool DxfPositionalReader::vector(AcGeVector3d& value) {
   resbuf item{};
   if (!next(item, ResbufValue::Point3d)) return false;
   value.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
+  return true;
+}
+
+bool DxfPositionalReader::point(AcGePoint3d& value) {
+  resbuf item{};
+  if (!next(item, ResbufValue::Point3d)) return false;
+  value.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
+  return true;
+}
+
+bool DxfPositionalReader::id(AcDbObjectId& value) {
+  resbuf item{};
+  if (!next(item, ResbufValue::Name)) return false;
+  AcDbObjectId read;
+  if (item.resval.rlname[0] != 0 || item.resval.rlname[1] != 0) {
+    if (acdbGetObjectId(read, item.resval.rlname) != Acad::eOk) read = AcDbObjectId::kNull;
+  }
+  value = read;
   return true;
 }
 

@@ -11,6 +11,8 @@
 #include "vltbase/binarychunk.h"
 
 class AcDbDxfFiler;
+class AcDbObjectId;
+class AcGePoint3d;
 class AcGeVector3d;
 
 namespace vlt::rebar {
@@ -25,6 +27,9 @@ class DxfPositionalReader {
   bool real(double& value);
   bool text(CString& value);
   bool vector(AcGeVector3d& value);
+  bool point(AcGePoint3d& value);
+  // An id from the group's entity name (a null name gives the null id).
+  bool id(AcDbObjectId& value);
   // A binary chunk: more than one byte replaces the front of the block.
   template <class T>
   bool chunk(VLT_CBinaryChunk<T>& block) {

@@ -1,0 +1,58 @@
+#pragma once
+// The services of the bending-shape, bar-end, view and laying code that the
+// bar marks call before that code is built. Each service has its final
+// signature where the bar marks call it; until its own code takes its
+// place, a call reports the missing service once through the smart
+// assertion and answers a neutral value (0, nothing, empty). Tests put in
+// their own answers through these slots.
+#include "core/acad_status.h"
+#include "core/acarray.h"
+#include "mfc/cstring.h"
+#include "vltrebar/enums.h"
+
+#include <functional>
+#include <map>
+
+class AcDbPolyline;
+class AcGeMatrix3d;
+class AcGePoint3d;
+class VLT_CBarEnd;
+class VLT_CExDimAdds;
+class VLT_CLayingBase;
+class VLT_CRcBMView;
+class VLT_CRcSLView;
+class VLT_CViewObject;
+
+namespace vlt::rebar::interim {
+
+struct Services {
+  // The sum of the leg lengths of a bending shape (VLT_CExDimAdds).
+  std::function<double(const VLT_CExDimAdds&, const VLT_CRcBMView*, VLT_CNBEnums::ShapeForm, double bendingRadius,
+                       double realDiameter, double diameter, const double* step)>
+      sumLength;
+  // The dimension values of a bending shape from its view and scale
+  // correction (every calcDimArray...); answers their count.
+  std::function<int(VLT_CNBEnums::ShapeForm, AcArray<double>& values, const VLT_CRcBMView& view, double scale)>
+      dimArray;
+  // The additional bar length of a bar end.
+  std::function<double(const VLT_CBarEnd&)> barEndLength;
+  // The default text place and angle of a bar end on a polyline.
+  std::function<void(bool start, const AcDbPolyline&, AcGePoint3d& point, double& angle)> barEndText;
+  // The outline of a bar-mark view's bar at its real diameter.
+  std::function<Acad::ErrorStatus(const VLT_CRcBMView&, AcDbPolyline& outline, bool withoutBarEnds)> outline;
+  // The three matrices that turn a 3D bar of a view onto the XY plane.
+  std::function<void(const VLT_CRcBMView&, AcGeMatrix3d* matrices)> rotate3DBarToZero;
+  // The number of bars of a laying view.
+  std::function<double(const VLT_CLayingBase&, int first, int second, const CString& label, int flag)> layingBars;
+  // The detail-frame length of a distribution-bar laying.
+  std::function<double(const VLT_CRcSLView&, int* count, std::map<double, int>* lengths)> layingVECM;
+  // The invariant checks of views and layings.
+  std::function<void(const VLT_CViewObject&)> viewCheck;
+};
+
+Services& services();
+
+// Tells once per service that its code is not there.
+void reportMissing(const char* service);
+
+}  // namespace vlt::rebar::interim

@@ -1,0 +1,47 @@
+#pragma once
+// Bending-shape codes, stirrup-mesh types, leg lengths and the length
+// units of bar marks.
+#include "core/acarray.h"
+#include "mfc/cstring.h"
+#include "vltrebar/enums.h"
+
+class AcDbPolyline;
+class VLT_CRcStyle;
+
+// The shape form of a code text (the empty text and "VE" 21, an unknown
+// text 10).
+VLT_CNBEnums::ShapeForm vltGetStrAsShape(const CString& code);
+// The code text of a shape form in the shape norm of the working drawing's
+// parameters; a form without a code is reported and gives "Never to
+// reach!".
+CString vltGetShapeAsStr(VLT_CNBEnums::ShapeForm form);
+// The mesh type without a trailing "-B" or "-BT".
+CString makeNakedSMType(const CString& type);
+// The length of one leg of a view's polyline (the line or arc segment); 0
+// beyond the last leg.
+double vltGetLegLength(const AcDbPolyline& view, int leg, int mode);
+// Metres into the style's unit (back 0) or back (non-zero): cm x 100, inch
+// x 39.37, mm x 1000, metres unchanged.
+double correctStyleUnit(double value, const VLT_CRcStyle* style, int back);
+// Metres into the unit, with the unit's text.
+void vltGetLengthInUnit(VLT_CNBEnums::Units unit, double& length, CString& unitText);
+// Half a step (less 1.19e-4) off a part length the parameters round down,
+// or onto a hook length they round up.
+void specialRound(double& length, bool hook, double step);
+
+class VLT_CRcBMView;
+
+// The dimension values of the bending shapes from a bar-mark view's
+// polyline and its scale correction; their count.
+int calcDimArrayB1(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArrayB2(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArrayB3(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArrayB4(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArrayC1(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArrayC2(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArrayC3(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArrayD2(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArrayD3(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArray25(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArray33(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArray12a(AcArray<double>& values, const VLT_CRcBMView* view);

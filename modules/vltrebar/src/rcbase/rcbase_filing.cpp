@@ -1,0 +1,170 @@
+// The base part of every reinforcement record: version, children, views,
+// the reserved byte and the end marker.
+#include "vltrebar/rcbase.h"
+
+#include "db/dbid.h"
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "filing/dwgitems.h"
+#include "filing/dxfpositional.h"
+#include "vlt_assert/status_check.h"
+#include "vltbase/versionwarning.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/vltrebar.h"
+
+namespace {
+
+// More ids than a record holds: a count beyond it is a malformed record.
+constexpr Adesk::Int32 kMostIds = 100000;
+
+// Of duplicate child ids the last stays; null ids go.
+void cleanChildren(AcArray<AcDbObjectId>& ids, bool dropDuplicates) {
+  for (int i = 0; i < ids.length();) {
+    bool drop = ids[i].isNull();
+    if (!drop && dropDuplicates) {
+      int later = 0;
+      drop = ids.find(ids[i], later, i + 1);
+    }
+    if (drop)
+      ids.removeAt(i);
+    else
+      ++i;
+  }
+}
+
+Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {
+  if (filer->filerStatus() == Acad::eOk) filer->setFilerStatus(Acad::eInvalidInput);
+  return filer->filerStatus();
+}
+
+}  // namespace
+
+Acad::ErrorStatus VLT_CRcBase::dwgOutFieldsRc(AcDbDwgFiler* filer) const {
+  using namespace vlt::rebar::dwg;
+  VLT_ASSERT_STATUS(AcDbEntity::dwgOutFields(filer));
+  writeInt32(filer, kVersion);
+  writeInt32(filer, m_ChildIdList.length());
+  writeInt32(filer, m_ChildIdList.length());
+  for (const AcDbObjectId& id : m_ChildIdList) VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
+  // The null view ids are left out, also of the object's own list.
+  auto& views = const_cast<AcArray<AcDbObjectId>&>(m_ViewIdList);
+  for (int i = views.length() - 1; i >= 0; --i)
+    if (views[i].isNull()) views.removeAt(i);
+  writeInt32(filer, views.length());
+  for (const AcDbObjectId& id : views) VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
+  VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
+  writeInt32(filer, kEndMarker);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CRcBase::dwgInFieldsRc(AcDbDwgFiler* filer, Adesk::Int32& version) {
+  return readDwgRc(filer, version);
+}
+
+Acad::ErrorStatus VLT_CRcBase::readDwgRc(AcDbDwgFiler* filer, Adesk::Int32& version) {
+  using namespace vlt::rebar::dwg;
+  VLT_ASSERT_STATUS(AcDbEntity::dwgInFields(filer));
+  if (!readInt32(filer, version)) return filer->filerStatus();
+  if (version > kVersion) return Acad::eMakeMeProxy;
+  vlt_warnOnNewVersion(version, kVersion, vlt::rebar::kRecordAppName);
+  if (version < 200) {
+    AcDbSoftPointerId legacy;
+    VLT_ASSERT_STATUS(filer->readSoftPointerId(&legacy));
+    m_LegacyRefId = legacy;
+  }
+  Adesk::Int32 length = 0;
+  Adesk::Int32 stored = 0;
+  if (!readInt32(filer, length) || !readInt32(filer, stored)) return filer->filerStatus();
+  if (length < 0 || stored < 0 || stored > length || length > kMostIds) return malformed(filer);
+  AcArray<AcDbObjectId> children(0, 8);
+  for (Adesk::Int32 i = 0; i < stored; ++i) {
+    AcDbSoftPointerId id;
+    VLT_ASSERT_STATUS(filer->readSoftPointerId(&id));
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    children.append(id);
+  }
+  while (children.length() < length) children.append(AcDbObjectId::kNull);
+  if (VLT_CBarMark::cast(this) != nullptr) cleanChildren(children, true);
+  m_ChildIdList = children;
+  Adesk::Int32 viewCount = 0;
+  if (!readInt32(filer, viewCount)) return filer->filerStatus();
+  if (viewCount < 0 || viewCount > kMostIds) return malformed(filer);
+  AcArray<AcDbObjectId> views(0, 8);
+  for (Adesk::Int32 i = 0; i < viewCount; ++i) {
+    AcDbSoftPointerId id;
+    const Acad::ErrorStatus es = filer->readSoftPointerId(&id);
+    if (es != Acad::eOk || filer->filerStatus() != Acad::eOk) return Acad::eMakeMeProxy;
+    views.append(id);
+  }
+  m_ViewIdList = views;
+  if (version < 200) {
+    CString legacyText;
+    readString(filer, legacyText);
+  }
+  VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_Reserved, filer));
+  Adesk::Int32 marker = 0;
+  readInt32(filer, marker);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CRcBase::dxfOutFieldsRc(AcDbDxfFiler* filer, const wchar_t* subclass) const {
+  VLT_ASSERT_STATUS(AcDbEntity::dxfOutFields(filer));
+  VLT_ASSERT_STATUS(filer->writeString(100, subclass));
+  VLT_ASSERT_STATUS(filer->writeInt32(90, kVersion));
+  VLT_ASSERT_STATUS(filer->writeInt32(90, m_ChildIdList.length()));
+  VLT_ASSERT_STATUS(filer->writeInt32(90, m_ChildIdList.length()));
+  for (const AcDbObjectId& id : m_ChildIdList) VLT_ASSERT_STATUS(filer->writeObjectId(330, id));
+  VLT_ASSERT_STATUS(filer->writeInt32(90, m_ViewIdList.length()));
+  for (const AcDbObjectId& id : m_ViewIdList) VLT_ASSERT_STATUS(filer->writeObjectId(330, id));
+  VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_Reserved, filer));
+  VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CRcBase::dxfInFieldsRc(AcDbDxfFiler* filer, const wchar_t* subclass, Adesk::Int32& version) {
+  return readDxfRc(filer, subclass, version);
+}
+
+Acad::ErrorStatus VLT_CRcBase::readDxfRc(AcDbDxfFiler* filer, const wchar_t* subclass, Adesk::Int32& version) {
+  const Acad::ErrorStatus base = AcDbEntity::dxfInFields(filer);
+  VLT_ASSERT_STATUS(base);
+  if (base != Acad::eOk) return base;
+  if (!filer->atSubclassData(subclass)) return Acad::eBadDxfSequence;
+  vlt::rebar::DxfPositionalReader in(filer);
+  if (!in.int32(version)) return in.status();
+  if (version > kVersion || version < 200) return Acad::eMakeMeProxy;
+  vlt_warnOnNewVersion(version, kVersion, vlt::rebar::kRecordAppName);
+  Adesk::Int32 length = 0;
+  Adesk::Int32 stored = 0;
+  if (!in.int32(length) || !in.int32(stored)) return in.status();
+  if (length < 0 || stored < 0 || stored > length || length > kMostIds) {
+    filer->setFilerStatus(Acad::eInvalidInput);
+    return Acad::eInvalidInput;
+  }
+  AcArray<AcDbObjectId> children(0, 8);
+  for (Adesk::Int32 i = 0; i < stored; ++i) {
+    AcDbObjectId id;
+    if (!in.id(id)) return in.status();
+    children.append(id);
+  }
+  while (children.length() < length) children.append(AcDbObjectId::kNull);
+  if (VLT_CBarMark::cast(this) != nullptr) cleanChildren(children, false);
+  m_ChildIdList = children;
+  Adesk::Int32 viewCount = 0;
+  if (!in.int32(viewCount)) return in.status();
+  if (viewCount < 0 || viewCount > kMostIds) {
+    filer->setFilerStatus(Acad::eInvalidInput);
+    return Acad::eInvalidInput;
+  }
+  AcArray<AcDbObjectId> views(0, 8);
+  for (Adesk::Int32 i = 0; i < viewCount; ++i) {
+    AcDbObjectId id;
+    if (!in.id(id)) return in.status();
+    views.append(id);
+  }
+  m_ViewIdList = views;
+  in.chunk(m_Reserved);
+  Adesk::Int32 marker = 0;
+  in.int32(marker);
+  return in.status();
+}

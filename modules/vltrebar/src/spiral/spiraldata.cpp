@@ -1,0 +1,222 @@
+// The spiral data of a spiral bar: windings, lengths, drawn points and its
+// part of the bar mark's record.
+#include "vltrebar/spiraldata.h"
+
+#include "db/dbunits.h"
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "filing/dwgitems.h"
+#include "filing/dxfpositional.h"
+#include "ge/matrix3d.h"
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+#include "vlt_assert/smartassert.h"
+#include "vlt_assert/status_check.h"
+#include "vltbase/gl.h"
+#include "vltbase/polygeom.h"
+#include "vltbase/utilities.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/debugcheck.h"
+#include "vltrebar/rcparam.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kUnset = -FLT_MAX;
+
+// Whether a value is the marker of a section not defined yet.
+bool isUnset(double value) { return EQUAL(value, kUnset, GL_EPS); }
+
+// One section of the spiral: appends its extreme points and adds the
+// length of its windings to `total`. Answers the point the section ends on;
+// `w` takes the section's pitch vector, `side` toggles after a half winding.
+AcGePoint3d runSection(const AcGePoint3d& c1, const AcGePoint3d& c0, const AcGeVector3d& axial, double pitch,
+                       double diameter, AcGePoint3dArray& points, double& total, AcGeVector3d& w, bool& side) {
+  const double length = axial.length();
+  if (length < GL_EPS || pitch < GL_EPS) return c0;
+  const double n = length / pitch;
+  double m = vlt_round1(n, 0.5);
+  if (!EQUAL(m, n, GL_EPS) && m < n) m += 0.5;
+  if (m > VLT_CSpiralData::kMaxWindings) {
+    VLT_ASSERT(m <= VLT_CSpiralData::kMaxWindings)(m).warning("a spiral section has more windings than any bar");
+    m = VLT_CSpiralData::kMaxWindings;
+  }
+  if (!EQUAL(m, n, GL_EPS)) pitch = length / m;
+  w = axial.normal() * pitch;
+  long k = 1;
+  for (; static_cast<double>(k) <= m; ++k) {
+    points.append(c1 + w * (static_cast<double>(k) - 0.75));
+    points.append(c0 + w * (static_cast<double>(k) - 0.25));
+  }
+  if (m - static_cast<double>(k) + 1.0 >= 0.5) {
+    points.append(c1 + w * (static_cast<double>(k) - 0.75));
+    side = !side;
+  }
+  total += m * std::sqrt((kPi * diameter) * (kPi * diameter) + pitch * pitch);
+  return points.last();
+}
+
+bool g_checkRunning = false;
+
+}  // namespace
+
+VLT_CSpiralData::VLT_CSpiralData(VLT_CBarMark* pOwner) : m_pOwnerBarMark(pOwner) {
+  m_Dist[0] = 0.0;
+  m_Dist[1] = kUnset;
+  m_Dist[2] = 0.0;
+  m_Pitch[0] = 0.0;
+  m_Pitch[1] = kUnset;
+  m_Pitch[2] = 0.0;
+  if (const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr)) m_MaxBarLen = params->getMaxBarLength();
+}
+
+VLT_CSpiralData::VLT_CSpiralData(const VLT_CSpiralData& other) { *this = other; }
+
+VLT_CSpiralData& VLT_CSpiralData::operator=(const VLT_CSpiralData& other) {
+  if (this == &other) return *this;
+  m_ShowSummaryDim = other.m_ShowSummaryDim;
+  m_ShowSingleDims = other.m_ShowSingleDims;
+  for (int i = 0; i < 3; ++i) {
+    m_Dist[i] = other.m_Dist[i];
+    m_Pitch[i] = other.m_Pitch[i];
+  }
+  m_Layout = other.m_Layout;
+  m_MaxBarLen = other.m_MaxBarLen;
+  m_pOwnerBarMark = other.m_pOwnerBarMark;
+  return *this;
+}
+
+bool VLT_CSpiralData::operator==(const VLT_CSpiralData& other) const {
+  if (m_ShowSummaryDim != other.m_ShowSummaryDim || m_ShowSingleDims != other.m_ShowSingleDims) return false;
+  for (int i = 0; i < 3; ++i)
+    if (!EQUAL(m_Dist[i], other.m_Dist[i], GL_EPS)) return false;
+  for (int i = 0; i < 3; ++i)
+    if (!EQUAL(m_Pitch[i], other.m_Pitch[i], GL_EPS)) return false;
+  return m_Layout == other.m_Layout;
+}
+
+double VLT_CSpiralData::getSumLength() const {
+  const double middle = isUnset(m_Dist[1]) ? 0.0 : m_Dist[1];
+  return middle + m_Dist[0] + m_Dist[2];
+}
+
+int VLT_CSpiralData::getNrOfWindings() const {
+  double sum = 0.0;
+  for (int i = 0; i < 3; ++i)
+    if (m_Pitch[i] > GL_EPS) sum += std::ceil(m_Dist[i] / m_Pitch[i]);
+  if (!(sum <= kMaxWindings)) {
+    VLT_ASSERT(sum <= kMaxWindings)(sum).warning("a spiral has more windings than any bar");
+    sum = kMaxWindings;
+  }
+  const int windings = static_cast<int>(vlt_round(sum, 0));
+  return windings > 0 ? windings : 1;
+}
+
+double VLT_CSpiralData::calcTotalSpiral(const AcGePoint3d& ptStart, double dAngle, const AcGeVector3d& vecNormal,
+                                        double dDiameter, AcGePoint3dArray& points, double dScale) const {
+  double total = 0.0;
+  const AcGeVector3d x = vlt_GetArbitraryXAxis(vecNormal);
+  const AcGeVector3d axis = AcGeVector3d(x).rotateBy(dAngle + kPi / 2.0, vecNormal);
+  const AcGeVector3d d = AcGeVector3d(x).rotateBy(dAngle, vecNormal) * (dDiameter * dScale);
+  AcGePoint3d c0 = ptStart;
+  AcGePoint3d c1 = ptStart + d;
+  points.append(ptStart + d / 2.0);
+  bool side = false;
+  AcGeVector3d shift(0.0, 0.0, 0.0);
+  for (int i = 0; i < 3; ++i) {
+    const AcGeVector3d axial = axis.normal() * (m_Dist[i] * dScale);
+    const double pitch = m_Pitch[i] * dScale;
+    AcGeVector3d w(0.0, 0.0, 0.0);
+    const int before = points.length();
+    const double totalBefore = total;
+    const AcGePoint3d end = runSection(c1, c0, axial, pitch, dDiameter, points, total, w, side);
+    c0 = end;
+    c1 = side ? end - d : end + d;
+    if (!EQUAL(total, totalBefore, GL_EPS)) shift = w;
+    c0 += shift / 4.0;
+    c1 += shift / 4.0;
+    if (points.length() != before) points.append(side ? c1 + d / 2.0 : c1 - d / 2.0);
+  }
+  for (int i = 0; i < points.length(); ++i) {
+    ads_point in = {points[i].x, points[i].y, points[i].z};
+    ads_point out = {0.0, 0.0, 0.0};
+    if (acdbUcs2Wcs(in, out, false)) points[i].set(out[0], out[1], out[2]);
+  }
+  return total;
+}
+
+void VLT_CSpiralData::check() const {
+  vlt::rebar::CheckScope scope(g_checkRunning);
+  if (!scope.run()) return;
+  VLT_ASSERT(m_ShowSummaryDim == Adesk::kTrue || m_ShowSummaryDim == Adesk::kFalse);
+  VLT_ASSERT(m_ShowSingleDims == Adesk::kTrue || m_ShowSingleDims == Adesk::kFalse);
+  VLT_ASSERT(m_Dist[0] >= 0.);
+  VLT_ASSERT(m_Dist[1] >= 0. || EQUAL ( m_Dist [1], -FLT_MAX, GL_EPS ));
+  VLT_ASSERT(m_Dist[2] >= 0.);
+  VLT_ASSERT(m_Pitch[0] >= 0.);
+  VLT_ASSERT(m_Pitch[1] >= 0. || EQUAL ( m_Pitch[1], -FLT_MAX, GL_EPS ));
+  VLT_ASSERT(m_Pitch[2] >= 0.);
+  VLT_ASSERT(m_Layout == 0);
+  VLT_ASSERT(m_MaxBarLen > 0.);
+  if (m_pOwnerBarMark != nullptr) {
+    VLT_ASSERT(VLT_CBarMark::cast( m_pOwnerBarMark));
+  }
+}
+
+Acad::ErrorStatus VLT_CSpiralData::dwgOutFields(AcDbDwgFiler* filer) const {
+  using namespace vlt::rebar::dwg;
+  writeFlag(filer, m_ShowSummaryDim);
+  writeFlag(filer, m_ShowSingleDims);
+  for (int i = 0; i < 3; ++i) {
+    writeDouble(filer, m_Dist[i]);
+    writeDouble(filer, m_Pitch[i]);
+  }
+  writeInt16(filer, m_Layout);
+  writeDouble(filer, m_MaxBarLen);
+  VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CSpiralData::dwgInFields(AcDbDwgFiler* filer, long) {
+  using namespace vlt::rebar::dwg;
+  readFlagInto(filer, m_ShowSummaryDim);
+  readFlagInto(filer, m_ShowSingleDims);
+  for (int i = 0; i < 3; ++i) {
+    readDouble(filer, m_Dist[i]);
+    readDouble(filer, m_Pitch[i]);
+  }
+  readInt16(filer, m_Layout);
+  readDouble(filer, m_MaxBarLen);
+  VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_Reserved, filer));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CSpiralData::dxfOutFields(AcDbDxfFiler* filer) const {
+  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_ShowSummaryDim)));
+  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_ShowSingleDims)));
+  for (int i = 0; i < 3; ++i) {
+    VLT_ASSERT_STATUS(filer->writeDouble(40, m_Dist[i]));
+    VLT_ASSERT_STATUS(filer->writeDouble(40, m_Pitch[i]));
+  }
+  VLT_ASSERT_STATUS(filer->writeInt16(70, m_Layout));
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_MaxBarLen));
+  VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_Reserved, filer));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CSpiralData::dxfInFields(AcDbDxfFiler* filer, long) {
+  vlt::rebar::DxfPositionalReader in(filer);
+  in.int16Into(m_ShowSummaryDim);
+  in.int16Into(m_ShowSingleDims);
+  for (int i = 0; i < 3; ++i) {
+    in.real(m_Dist[i]);
+    in.real(m_Pitch[i]);
+  }
+  in.int16(m_Layout);
+  in.real(m_MaxBarLen);
+  in.chunk(m_Reserved);
+  return in.status();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// A working drawing with the classes of bar marks, views and additions
+// registered, the interim services of later code cleared (and faked where a
+// test sets them), and helpers that make views, layings and bar marks in
+// the drawing and open them again.
+#include "rebarfixture.h"
+
+#include "db/dbapserv.h"
+#include "vltmodulekit/testing/roundtrip.h"
+#include "vltrebar/additions.h"
+#include "vltrebar/assvbars.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/bmstvar.h"
+#include "vltrebar/bmview.h"
+#include "vltrebar/debugcheck.h"
+#include "vltrebar/interim.h"
+#include "vltrebar/legacyobjects.h"
+#include "vltrebar/meshparam.h"
+#include "vltrebar/posmanager.h"
+#include "vltrebar/slview.h"
+#include "vltrebar/soclist.h"
+
+#include <initializer_list>
+
+namespace vlt::rebar::testing {
+
+class BarMarkTest : public RebarTest {
+ protected:
+  void SetUp() override {
+    RebarTest::SetUp();
+    VLT_CBarMark::rxInit();
+    VLT_CRcBMView::rxInit();
+    VLT_CRcSLView::rxInit();
+    VLT_CRcBMStVar::rxInit();
+    VLT_CRcBending::rxInit();
+    VLT_CRcCoupling::rxInit();
+    VLT_CRcNut::rxInit();
+    VLT_CSetList::rxInit();
+    VLT_CAcMeshField::rxInit();
+    acrxBuildClassHierarchy();
+    interim::services() = interim::Services{};
+    // The views' and layings' checks belong to their code.
+    interim::services().viewCheck = [](const VLT_CViewObject&) {};
+  }
+  void TearDown() override {
+    interim::services() = interim::Services{};
+    VLT_CAdditions::setProtExt(nullptr);
+    DebugCheckActive = 1;
+    VLT_CBarMark::destroyPM();
+    RebarTest::TearDown();
+  }
+
+  // A polyline view through the points (z 0), closed.
+  template <class View>
+  static View* withVertices(View* view, std::initializer_list<AcGePoint2d> points) {
+    unsigned i = 0;
+    for (const AcGePoint2d& p : points) view->addVertexAt(i++, p);
+    return view;
+  }
+  AcDbObjectId addView(VLT_CViewObject::ViewType type, std::initializer_list<AcGePoint2d> points = {{0, 0}, {1, 0}},
+                       int stage = -1) {
+    auto* view = withVertices(new VLT_CRcBMView(), points);
+    view->setViewType(type);
+    view->setSoCId(stage);
+    return vlt::kit::testing::addEntity(*db, view);
+  }
+  // A bar mark in the drawing with the views given (ids in that order).
+  AcDbObjectId addMark(std::initializer_list<AcDbObjectId> views, const CString& label = L"1",
+                       VLT_CNBEnums::ShapeForm shape = VLT_CNBEnums::kB1, double diameter = 12.0) {
+    auto* mark = new VLT_CBarMark(VLT_CExGeoAdds(diameter, shape), VLT_CExDimAdds(), VLT_CBarEndDefAcad(), 0.0,
+                                  L"B500", L"", 0, VLT_CNBEnums::kNoBlock, nullptr, 0.0, 0.0);
+    mark->setLabel(label);
+    for (const AcDbObjectId& id : views) mark->getViewIdsNc().append(id);
+    return vlt::kit::testing::addEntity(*db, mark);
+  }
+
+  // Opens for its scope; closes at the end of the scope.
+  template <class T>
+  struct Open {
+    Open(AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead) {
+      AcDbObject* object = nullptr;
+      EXPECT_EQ(acdbOpenAcDbObject(object, id, mode, true), Acad::eOk);
+      ptr = dynamic_cast<T*>(object);
+      raw = object;
+    }
+    ~Open() {
+      if (raw != nullptr) raw->close();
+    }
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+    T* operator->() const { return ptr; }
+    T& operator*() const { return *ptr; }
+    T* ptr = nullptr;
+    AcDbObject* raw = nullptr;
+  };
+
+  FakeBarMarkApp barMarkApp;
+  FakeViewApp viewApp;
+};
+
+}  // namespace vlt::rebar::testing
