@@ -19,10 +19,31 @@
 #include "vltrebar/posmanager.h"
 #include "vltrebar/slview.h"
 #include "vltrebar/soclist.h"
+#include "vltbase/regionprotext.h"
 
 #include <initializer_list>
 
 namespace vlt::rebar::testing {
+
+// The editor application's region extension, for the command that runs.
+struct CommandApp : VLT_CRegion2ARX {
+  Acad::ErrorStatus erase(VLT_CRegion*, int) override { return Acad::eOk; }
+  Acad::ErrorStatus explode(const VLT_CRegion*, AcDbVoidPtrArray&) override { return Acad::eOk; }
+  Acad::ErrorStatus transformBy(VLT_CRegion*, const AcGeMatrix3d&) override { return Acad::eOk; }
+  Acad::ErrorStatus getGripPoints(const VLT_CRegion*, AcDbGripDataPtrArray&, double, int, const AcGeVector3d&,
+                                  int) override {
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus moveGripPointsAt(VLT_CRegion*, const AcDbIntArray&, const AcGeVector3d&, int,
+                                     const AcDbVoidPtrArray&) override {
+    return Acad::eOk;
+  }
+  void lockDocument(AcDbDatabase*) override {}
+  void lockCurrentDocument() override {}
+  void unlockDocument() override {}
+  CString getCurrentCmd() override { return command; }
+  CString command;
+};
 
 class BarMarkTest : public RebarTest {
  protected:
@@ -43,6 +64,7 @@ class BarMarkTest : public RebarTest {
     interim::services().viewCheck = [](const VLT_CViewObject&) {};
   }
   void TearDown() override {
+    vlt::base::setRegionProtExt(nullptr);
     interim::services() = interim::Services{};
     VLT_CAdditions::setProtExt(nullptr);
     DebugCheckActive = 1;

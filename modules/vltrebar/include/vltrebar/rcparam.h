@@ -176,6 +176,7 @@ class VLT_CRcParam {
   int getExtStringIndex() const { return ExtStringIndex; }
   void setExtStringIndex(int index) { ExtStringIndex = index; }
   VLT_CParamEnums::Norm4Shape getNorm4Shape() const { return Norm4Shape; }
+  void setNorm4Shape(VLT_CParamEnums::Norm4Shape norm) { Norm4Shape = norm; }
   int getCPRMShowFrame() const { return CPRMShowFrame; }
   void setCPRMShowFrame(int value) { CPRMShowFrame = value; }
   int getCPRMPlotFrame() const { return CPRMPlotFrame; }
@@ -235,6 +236,7 @@ class VLT_CRcParam {
   void setStVarTolLengthInM(double value) { block().StVarTolLengthInM = value; }
   int getNoExtractPlot() const { return block().NoExtractPlot; }
   int getUseAxisLength() const { return block().UseAxisLength; }
+  void setUseAxisLength(int value) { block().UseAxisLength = value; }
   const VLT_CLoLue& getLoLue() const { return block().LoLue; }
   int getS1NewCount() const { return block().S1NewCount; }
   void setS1NewCount() { block().S1NewCount = 1; }

@@ -109,7 +109,9 @@ void VLT_CBarMark::commonDraw(AcGiCommonDraw* draw) {
       }
       correctPM(1);
     } else if (!VLT_DOZTransactionManager::getUndoRedoActive()) {
-      if (vlt::rebar::writable(manager, this) && !isErased()) VLT_ASSERT_STATUS(erase());
+      if (vlt::rebar::writable(manager, this) && !isErased()) {
+        VLT_ASSERT_STATUS(erase());
+      }
     }
   } catch (const std::runtime_error&) {
     // No access to the drawing: nothing to keep in step.

@@ -35,7 +35,9 @@ Acad::ErrorStatus VLT_CBarMark::dwgOutFields(AcDbDwgFiler* filer) const {
                          m_BendingRadiusHook})
       writeDouble(filer, value);
     writeFlag(filer, m_pSpiralData != nullptr ? 1 : 0);
-    if (m_pSpiralData != nullptr) VLT_ASSERT_STATUS(m_pSpiralData->dwgOutFields(filer));
+    if (m_pSpiralData != nullptr) {
+      VLT_ASSERT_STATUS(m_pSpiralData->dwgOutFields(filer));
+    }
     writeString(filer, vlt::rebar::stageName(*this, filer->database()));
     writeString(filer, m_SMType);
     writeString(filer, m_SMText);
@@ -143,7 +145,9 @@ Acad::ErrorStatus VLT_CBarMark::dwgInFields(AcDbDwgFiler* filer) {
       int dropped = 0;
       readFlagInto(filer, dropped);
     }
-    if (v > 1101) VLT_ASSERT_STATUS(m_BarEndDef.dwgInFields(filer, v));
+    if (v > 1101) {
+      VLT_ASSERT_STATUS(m_BarEndDef.dwgInFields(filer, v));
+    }
     VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_IsLocked, filer));
     Adesk::Int32 marker = 0;
     readInt32(filer, marker);
@@ -157,7 +161,9 @@ Acad::ErrorStatus VLT_CBarMark::dwgInFields(AcDbDwgFiler* filer) {
     }
     if (fromFile && filer->filerStatus() == Acad::eOk) {
       if (m_ViewIdList.isEmpty() || m_ViewIdList[0].isNull()) {
-        if (!isErased()) VLT_ASSERT_STATUS(erase());
+        if (!isErased()) {
+          VLT_ASSERT_STATUS(erase());
+        }
       }
       if (v < 106) values.stirrup105.insert(this);
     }

@@ -35,7 +35,9 @@ Acad::ErrorStatus VLT_CBarMark::dxfOutFields(AcDbDxfFiler* filer) const {
                          m_BendingRadiusHook})
       VLT_ASSERT_STATUS(filer->writeDouble(40, value));
     VLT_ASSERT_STATUS(filer->writeInt16(70, m_pSpiralData != nullptr ? 1 : 0));
-    if (m_pSpiralData != nullptr) VLT_ASSERT_STATUS(m_pSpiralData->dxfOutFields(filer));
+    if (m_pSpiralData != nullptr) {
+      VLT_ASSERT_STATUS(m_pSpiralData->dxfOutFields(filer));
+    }
     VLT_ASSERT_STATUS(filer->writeString(1, vlt::rebar::stageName(*this, filer->database()).GetString()));
     VLT_ASSERT_STATUS(filer->writeString(1, m_SMType.GetString()));
     VLT_ASSERT_STATUS(filer->writeString(1, m_SMText.GetString()));
@@ -65,8 +67,12 @@ Acad::ErrorStatus VLT_CBarMark::dxfInFields(AcDbDxfFiler* filer) {
     vlt::rebar::DxfPositionalReader in(filer);
     in.text(m_Label);
     if ((v >= 500 && v < 1100) || v >= 1104) in.text(m_AddLabelText);
-    if (in.ok()) VLT_ASSERT_STATUS(m_GeoData.dxfInFields(filer, version));
-    if (in.ok()) VLT_ASSERT_STATUS(m_DimData.dxfInFields(filer, version));
+    if (in.ok()) {
+      VLT_ASSERT_STATUS(m_GeoData.dxfInFields(filer, version));
+    }
+    if (in.ok()) {
+      VLT_ASSERT_STATUS(m_DimData.dxfInFields(filer, version));
+    }
     if (v < 1102) setHookValues(m_GeoData.getHookValues());
     in.id(m_StVarId);
     if (in.ok() && !m_StVarId.isNull() && values.e2NoticeDxf && v < 712 && getShape() == VLT_CNBEnums::kE2) {
@@ -117,7 +123,9 @@ Acad::ErrorStatus VLT_CBarMark::dxfInFields(AcDbDxfFiler* filer) {
       }
     }
     if (v >= 400 && v < 700) in.skip();
-    if (v > 1101 && in.ok()) VLT_ASSERT_STATUS(m_BarEndDef.dxfInFields(filer, v));
+    if (v > 1101 && in.ok()) {
+      VLT_ASSERT_STATUS(m_BarEndDef.dxfInFields(filer, v));
+    }
     in.chunk(m_IsLocked);
     Adesk::Int32 marker = 0;
     in.int32(marker);

@@ -18,6 +18,7 @@
 #include "vltrebar/slview.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,24 @@ bool isMainType(const VLT_CRcBMView& view) {
   return view.getViewType() == VLT_CViewObject::kOrig_BM || view.getViewType() == VLT_CViewObject::kVE_BM;
 }
 
+bool isStageView(const VLT_CRcBMView& view, int stage) {
+  const bool stageType =
+      view.getViewType() == VLT_CViewObject::kSoC_BM || view.getViewType() == VLT_CViewObject::kVE_BMSoC;
+  return stageType && view.getSoCId() == stage;
+}
+
+// The first view the test accepts, opened as asked.
+template <class Test>
+VLT_CRcBMView* firstView(const VLT_CBarMark& mark, AcDb::OpenMode mode, Test&& accepts) {
+  VLT_CRcBMView* found = nullptr;
+  forEachView(mark, mode, true, [&](VLT_CRcBMView& view) {
+    if (!accepts(view)) return false;
+    found = &view;
+    return true;
+  });
+  return found;
+}
+
 }  // namespace
 
 namespace vlt::rebar {
@@ -70,38 +89,14 @@ bool writable(VLT_DOZTransactionManager& manager, AcDbObject* object) {
 const VLT_CRcBMView* VLT_CBarMark::getViewNr(int i) const { return VLT_CRcBase::getViewNr(i); }
 VLT_CRcBMView* VLT_CBarMark::getViewNrNc(int i) { return VLT_CRcBase::getViewNrNc(i); }
 
-const VLT_CRcBMView* VLT_CBarMark::getBMOrig() const {
-  const VLT_CRcBMView* found = nullptr;
-  forEachView(*this, AcDb::kForRead, true, [&](VLT_CRcBMView& view) {
-    if (!isMainType(view)) return false;
-    found = &view;
-    return true;
-  });
-  return found;
-}
+const VLT_CRcBMView* VLT_CBarMark::getBMOrig() const { return firstView(*this, AcDb::kForRead, isMainType); }
 
 VLT_CRcBMView* VLT_CBarMark::getBMOrig() { return const_cast<VLT_CRcBMView*>(std::as_const(*this).getBMOrig()); }
 
-VLT_CRcBMView* VLT_CBarMark::getBMOrigNc() {
-  VLT_CRcBMView* found = nullptr;
-  forEachView(*this, AcDb::kForWrite, true, [&](VLT_CRcBMView& view) {
-    if (!isMainType(view)) return false;
-    found = &view;
-    return true;
-  });
-  return found;
-}
+VLT_CRcBMView* VLT_CBarMark::getBMOrigNc() { return firstView(*this, AcDb::kForWrite, isMainType); }
 
 const VLT_CRcBMView* VLT_CBarMark::getBMSoC(int stage) const {
-  const VLT_CRcBMView* found = nullptr;
-  forEachView(*this, AcDb::kForRead, true, [&](VLT_CRcBMView& view) {
-    const bool stageType =
-        view.getViewType() == VLT_CViewObject::kSoC_BM || view.getViewType() == VLT_CViewObject::kVE_BMSoC;
-    if (!stageType || view.getSoCId() != stage) return false;
-    found = &view;
-    return true;
-  });
-  return found;
+  return firstView(*this, AcDb::kForRead, [&](const VLT_CRcBMView& view) { return isStageView(view, stage); });
 }
 
 VLT_CRcBMView* VLT_CBarMark::getBMSoC(int stage) {
@@ -109,24 +104,12 @@ VLT_CRcBMView* VLT_CBarMark::getBMSoC(int stage) {
 }
 
 VLT_CRcBMView* VLT_CBarMark::getBMSoCNc(int stage) {
-  VLT_CRcBMView* found = nullptr;
-  forEachView(*this, AcDb::kForWrite, true, [&](VLT_CRcBMView& view) {
-    const bool stageType =
-        view.getViewType() == VLT_CViewObject::kSoC_BM || view.getViewType() == VLT_CViewObject::kVE_BMSoC;
-    if (!stageType || view.getSoCId() != stage) return false;
-    found = &view;
-    return true;
-  });
-  return found;
+  return firstView(*this, AcDb::kForWrite, [&](const VLT_CRcBMView& view) { return isStageView(view, stage); });
 }
 
 int VLT_CBarMark::existACopy() const {
-  bool found = false;
-  forEachView(*this, AcDb::kForRead, true, [&](VLT_CRcBMView& view) {
-    found = view.getViewType() == VLT_CViewObject::kCopy_BM;
-    return found;
-  });
-  return found ? 1 : 0;
+  const auto isCopy = [](const VLT_CRcBMView& view) { return view.getViewType() == VLT_CViewObject::kCopy_BM; };
+  return firstView(*this, AcDb::kForRead, isCopy) != nullptr ? 1 : 0;
 }
 
 void VLT_CBarMark::copyShape2Poly(AcDbPolyline& out) const {
@@ -141,7 +124,9 @@ void VLT_CBarMark::copyShape2Poly(AcDbPolyline& out) const {
     });
     if (source == nullptr) source = last;
   }
-  if (source != nullptr) VLT_ASSERT_STATUS(vlt_copyPoly(*source, out));
+  if (source != nullptr) {
+    VLT_ASSERT_STATUS(vlt_copyPoly(*source, out));
+  }
 }
 
 int VLT_CBarMark::addViewDBX(VLT_CRcBMView* view) {
@@ -312,7 +297,9 @@ void VLT_CBarMark::getAllViewsFrom(VLT_CBarMark* other, int keepAll) {
         addViewDBX(view);
       } else {
         view->setViewType(VLT_CViewObject::kFormwork_BM);
-        if (!view->isErased()) VLT_ASSERT_STATUS(view->erase());
+        if (!view->isErased()) {
+          VLT_ASSERT_STATUS(view->erase());
+        }
       }
     }
     other->m_ViewIdList.setLogicalLength(0);

@@ -174,7 +174,9 @@ void VLT_CBarMark::setGridToBeRedrawn(VLT_CBMGrid* grid) {
     AcDbObject* object = nullptr;
     const Acad::ErrorStatus es = manager.getObject(object, grid->objectId(), AcDb::kForWrite, true);
     VLT_ASSERT_STATUS(es);
-    if (es == Acad::eOk && object != nullptr) VLT_ASSERT_STATUS(object->recordGraphicsModified(true));
+    if (es == Acad::eOk && object != nullptr) {
+      VLT_ASSERT_STATUS(object->recordGraphicsModified(true));
+    }
   } catch (const std::runtime_error&) {
   }
 }

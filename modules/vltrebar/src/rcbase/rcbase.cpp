@@ -174,7 +174,9 @@ int VLT_CRcBase::eraseViews() {
       m_ViewIdList.removeFirst();
       if (view == nullptr) continue;
       VLT_ASSERT(view->isWriteEnabled());
-      if (!view->isErased()) VLT_ASSERT_STATUS(view->erase());
+      if (!view->isErased()) {
+        VLT_ASSERT_STATUS(view->erase());
+      }
     }
   } catch (const std::runtime_error&) {
   }
@@ -191,7 +193,9 @@ int VLT_CRcBase::eraseChildren() {
       m_ChildIdList.removeFirst();
       if (id.isNull()) continue;
       auto* child = vltGetObject<VLT_CRcBase>(manager, id, AcDb::kForWrite, true);
-      if (child != nullptr && !child->isErased()) VLT_ASSERT_STATUS(child->erase());
+      if (child != nullptr && !child->isErased()) {
+        VLT_ASSERT_STATUS(child->erase());
+      }
     }
   } catch (const std::runtime_error&) {
   }
@@ -204,7 +208,9 @@ Adesk::Boolean VLT_CRcBase::subWorldDraw(AcGiWorldDraw*) {
     try {
       VLT_DOZTransactionManager manager(database());
       auto* self = vltGetObject<VLT_CRcBase>(manager, objectId(), AcDb::kForWrite, false);
-      if (self != nullptr && !self->isErased()) VLT_ASSERT_STATUS(self->erase());
+      if (self != nullptr && !self->isErased()) {
+        VLT_ASSERT_STATUS(self->erase());
+      }
     } catch (const std::runtime_error&) {
     }
     return Adesk::kTrue;

@@ -45,13 +45,17 @@ Acad::ErrorStatus VLT_CRcBase::dwgOutFieldsRc(AcDbDwgFiler* filer) const {
   writeInt32(filer, kVersion);
   writeInt32(filer, m_ChildIdList.length());
   writeInt32(filer, m_ChildIdList.length());
-  for (const AcDbObjectId& id : m_ChildIdList) VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
+  for (const AcDbObjectId& id : m_ChildIdList) {
+    VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
+  }
   // The null view ids are left out, also of the object's own list.
   auto& views = const_cast<AcArray<AcDbObjectId>&>(m_ViewIdList);
   for (int i = views.length() - 1; i >= 0; --i)
     if (views[i].isNull()) views.removeAt(i);
   writeInt32(filer, views.length());
-  for (const AcDbObjectId& id : views) VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
+  for (const AcDbObjectId& id : views) {
+    VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
+  }
   VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
   writeInt32(filer, kEndMarker);
   return filer->filerStatus();
@@ -113,9 +117,13 @@ Acad::ErrorStatus VLT_CRcBase::dxfOutFieldsRc(AcDbDxfFiler* filer, const wchar_t
   VLT_ASSERT_STATUS(filer->writeInt32(90, kVersion));
   VLT_ASSERT_STATUS(filer->writeInt32(90, m_ChildIdList.length()));
   VLT_ASSERT_STATUS(filer->writeInt32(90, m_ChildIdList.length()));
-  for (const AcDbObjectId& id : m_ChildIdList) VLT_ASSERT_STATUS(filer->writeObjectId(330, id));
+  for (const AcDbObjectId& id : m_ChildIdList) {
+    VLT_ASSERT_STATUS(filer->writeObjectId(330, id));
+  }
   VLT_ASSERT_STATUS(filer->writeInt32(90, m_ViewIdList.length()));
-  for (const AcDbObjectId& id : m_ViewIdList) VLT_ASSERT_STATUS(filer->writeObjectId(330, id));
+  for (const AcDbObjectId& id : m_ViewIdList) {
+    VLT_ASSERT_STATUS(filer->writeObjectId(330, id));
+  }
   VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_Reserved, filer));
   VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
   return filer->filerStatus();

@@ -6,37 +6,12 @@
 #include "db/memorydxffiler.h"
 #include "display/display.h"
 #include "recorditems.h"
-#include "vltbase/regionprotext.h"
 
 namespace vlt::rebar::testing {
 namespace {
 
-// The editor application's region extension, for the current command.
-struct CommandApp : VLT_CRegion2ARX {
-  Acad::ErrorStatus erase(VLT_CRegion*, int) override { return Acad::eOk; }
-  Acad::ErrorStatus explode(const VLT_CRegion*, AcDbVoidPtrArray&) override { return Acad::eOk; }
-  Acad::ErrorStatus transformBy(VLT_CRegion*, const AcGeMatrix3d&) override { return Acad::eOk; }
-  Acad::ErrorStatus getGripPoints(const VLT_CRegion*, AcDbGripDataPtrArray&, double, int, const AcGeVector3d&,
-                                  int) override {
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus moveGripPointsAt(VLT_CRegion*, const AcDbIntArray&, const AcGeVector3d&, int,
-                                     const AcDbVoidPtrArray&) override {
-    return Acad::eOk;
-  }
-  void lockDocument(AcDbDatabase*) override {}
-  void lockCurrentDocument() override {}
-  void unlockDocument() override {}
-  CString getCurrentCmd() override { return command; }
-  CString command;
-};
-
 class RcBase : public BarMarkTest {
  protected:
-  void TearDown() override {
-    vlt::base::setRegionProtExt(nullptr);
-    BarMarkTest::TearDown();
-  }
   // The host entity's part of a record, then the items.
   static void writeDwg(vlt::host::BinaryDwgFiler& filer, const RecordItems& items) {
     VLT_CSetList entity;
