@@ -1,0 +1,300 @@
+// The bar mark's radii, lengths, dimension values and texts, with the
+// bending-shape and bar-end code answered by fakes.
+#include "barmarkfixture.h"
+
+#include "vltrebar/barhelpers.h"
+#include "vltrebar/cprmframe.h"
+#include "vltrebar/rcstyle.h"
+#include "vltrebar/shapes.h"
+#include "vltrebar/spiraldata.h"
+
+#include <cmath>
+
+namespace vlt::rebar::testing {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// A bar end whose allowance the fake answers.
+double allowanceOf(const VLT_CBarEnd& end) { return end.isHook() ? end.getHookLength() : 0.0; }
+
+class BarMarkLengths : public BarMarkTest {
+ protected:
+  void SetUp() override {
+    BarMarkTest::SetUp();
+    interim::services().barEndLength = &allowanceOf;
+  }
+  // A bending symbol of the factor on a new main view of the bar mark.
+  AcDbObjectId viewWithBending(double factor) {
+    auto* bending = new VLT_CRcBending();
+    bending->setFactor(factor);
+    const AcDbObjectId bendingId = vlt::kit::testing::addEntity(*db, bending);
+    auto* view = withVertices(new VLT_CRcBMView(), {{0, 0}, {1, 0}});
+    view->addAdditionId(bendingId);
+    return vlt::kit::testing::addEntity(*db, view);
+  }
+  AcDbObjectId styleInCm() {
+    auto* style = new VLT_CRcStyle();
+    style->setUnit(VLT_CNBEnums::kCM);
+    style->setSpiralPitch(L"s=");
+    style->setSpiralWinding(L" W");
+    style->setE3Lap(L"\u00fc=");
+    return addToStyles(L"CM", style);
+  }
+};
+
+TEST_F(BarMarkLengths, BendingRadiiComeFromTheSymbolTheFieldOrTheApplication) {
+  Open<VLT_CBarMark> bent(addMark({viewWithBending(4.0)}, L"1", VLT_CNBEnums::kB2, 12.0), AcDb::kForWrite);
+  bent->setBendingRadius(0.5);
+  EXPECT_DOUBLE_EQ(bent->getDBR(), 12.0 * 4.0 / 2000.0) << "whatever the field holds";
+  EXPECT_EQ(bent->getBendingDiam(), CString(L"4"));
+  EXPECT_DOUBLE_EQ(bent->getDBRHook(), bent->getDBR()) << "shape 1 hooks bend as the bar";
+
+  Open<VLT_CBarMark> plain(addMark({addView(VLT_CViewObject::kOrig_BM)}, L"2", VLT_CNBEnums::kC1), AcDb::kForWrite);
+  plain->deleteBendingRadius();
+  plain->setBendingRadiusHook(-1.0);
+  EXPECT_EQ(plain->getDBR(), 0.0) << "without the application a negative radius stays and counts as 0";
+  EXPECT_EQ(plain->getDBRHook(), -1.0);
+  EXPECT_EQ(plain->getBendingDiam(), CString(L"-"));
+  VLT_CViewObject::setProtExt(&viewApp);
+  EXPECT_DOUBLE_EQ(plain->getDBR(), 0.03);
+  EXPECT_DOUBLE_EQ(plain->getBendingRadius(), 0.03) << "the answer is kept";
+  EXPECT_DOUBLE_EQ(plain->getDBRHook(), 0.02);
+}
+
+TEST_F(BarMarkLengths, TheBarLengthPerShapeFamily) {
+  params().setSumLenRest(5.0);
+  interim::services().sumLength = [](const VLT_CExDimAdds&, const VLT_CRcBMView*, VLT_CNBEnums::ShapeForm, double,
+                                     double, double, const double* step) {
+    return step != nullptr ? 2.0 : 2.013;
+  };
+  Open<VLT_CBarMark> mark(addMark({addView(VLT_CViewObject::kOrig_BM)}, L"1", VLT_CNBEnums::kC1), AcDb::kForWrite);
+  mark->barEndDef().setStart(new VLT_CStandardHookBarEnd(VLT_CBarEnd::kHookLeft, 0.12));
+  EXPECT_NEAR(mark->getLengthInM(false, false, false), 2.133, 1e-12);
+  EXPECT_NEAR(mark->getLengthInM(false, false, true), 2.013, 1e-12) << "without bar ends";
+  EXPECT_NEAR(mark->getLengthInM(true, true, false), 2.15, 1e-12) << "only the sum rounded (5 cm)";
+  EXPECT_NEAR(mark->getLengthInM(true, false, false), 2.1, 1e-12) << "parts and allowances rounded first";
+  CString unit;
+  const AcDbObjectId cm = styleInCm();
+  const VLT_CRcStyle* style = get_RcStyleObj(L"CM", db.get());
+  ASSERT_NE(style, nullptr);
+  (void)cm;
+  EXPECT_NEAR(mark->getLengthInUnit(style, unit, nullptr, false, false), 213.3, 1e-9);
+  EXPECT_EQ(unit, CString(L"cm"));
+
+  // Axis lengths: the outline's half length less the real diameter.
+  params().setUseAxisLength(1);
+  interim::services().outline = [](const VLT_CRcBMView&, AcDbPolyline& outline, bool) {
+    outline.addVertexAt(0, AcGePoint2d(0, 0));
+    outline.addVertexAt(1, AcGePoint2d(2.024, 0));
+    return Acad::eOk;
+  };
+  Open<VLT_CBarMark> b1(addMark({addView(VLT_CViewObject::kOrig_BM)}, L"2", VLT_CNBEnums::kB1), AcDb::kForWrite);
+  EXPECT_NEAR(b1->getLengthInM(false, false, false), 1.012 - getRealBarDiameter(12.0) / 1000.0, 1e-12);
+  params().setUseAxisLength(0);
+
+  // No views, or erased: no length.
+  Open<VLT_CBarMark> bare(addMark({}), AcDb::kForWrite);
+  EXPECT_EQ(bare->getLengthInM(true, false, false), 0.0);
+}
+
+TEST_F(BarMarkLengths, SpiralsRingsAnd3DBars) {
+  // A spiral of one section 1 m long with pitch 0.4 on a view whose first
+  // segment is a half circle of diameter 0.3.
+  auto* view = new VLT_CRcBMView();
+  view->addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+  view->addVertexAt(1, AcGePoint2d(0.3, 0));
+  const AcDbObjectId viewId = vlt::kit::testing::addEntity(*db, view);
+  Open<VLT_CBarMark> spiral(addMark({viewId}, L"1", VLT_CNBEnums::kE1, 10.0), AcDb::kForWrite);
+  VLT_CSpiralData data;
+  data.setDist(1, 1.0);
+  data.setPitch(1, 0.4);
+  spiral->setSpiralData(&data);
+  EXPECT_NEAR(spiral->getSpiralDiameter(nullptr), 0.3, 1e-12);
+  EXPECT_NEAR(spiral->getTotalSpiralLength(nullptr), 2.5 * std::sqrt(std::pow(kPi * 0.3, 2) + 0.16), 1e-9);
+  EXPECT_EQ(spiral->getLengthInM(false, false, false), spiral->getTotalSpiralLength(nullptr));
+  spiral->setSpiralData(nullptr);
+  EXPECT_EQ(spiral->getLengthInM(false, false, false), 0.0) << "a spiral without spiral data";
+  EXPECT_EQ(spiral->getWindingText(), CString());
+
+  // An E3 ring of four vertices: its diameter times pi and the lap.
+  auto* ring = new VLT_CRcBMView();
+  ring->addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+  ring->addVertexAt(1, AcGePoint2d(0.2, 0));
+  ring->addVertexAt(2, AcGePoint2d(0.2, 0.1));
+  ring->addVertexAt(3, AcGePoint2d(0, 0.1));
+  Open<VLT_CBarMark> e3(addMark({vlt::kit::testing::addEntity(*db, ring)}, L"2", VLT_CNBEnums::kE3), AcDb::kForWrite);
+  e3->setVE_LL(0.25);
+  EXPECT_NEAR(e3->getE3Length(nullptr, true), 0.2 * kPi + 0.25, 1e-12);
+
+  // A 3D bar: the length along its control points.
+  auto* bar = new VLT_CRcBMView();
+  AcGePoint3dArray points;
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 0), AcGePoint3d(3, 4, 0)}) points.append(p);
+  bar->set3DBarData(AcGePolyline3d(points));
+  bar->setNmCorrect(2.0);
+  Open<VLT_CBarMark> x3d(addMark({vlt::kit::testing::addEntity(*db, bar)}, L"3", VLT_CNBEnums::kX3D), AcDb::kForWrite);
+  EXPECT_NEAR(x3d->get3DLength(nullptr), 3.5, 1e-12) << "7 divided by the scale correction";
+}
+
+TEST_F(BarMarkLengths, DimensionValuesAnglesAndDistributionBars) {
+  // Shapes without their own computation: each leg over the scale
+  // correction, E3 legs also over pi.
+  Open<VLT_CBarMark> other(addMark({addView(VLT_CViewObject::kOrig_BM, {{0, 0}, {2, 0}, {2, 1}})}, L"1",
+                                   VLT_CNBEnums::kA2),
+                           AcDb::kForWrite);
+  AcArray<double> values;
+  EXPECT_EQ(other->calcDimArray(values), 2);
+  EXPECT_EQ(values, (AcArray<double>{2.0, 1.0}));
+  // A shape with its own computation asks for it.
+  interim::services().dimArray = [](VLT_CNBEnums::ShapeForm form, AcArray<double>& out, const VLT_CRcBMView&,
+                                    double) {
+    out = AcArray<double>{static_cast<double>(form)};
+    return 1;
+  };
+  Open<VLT_CBarMark> c2(addMark({addView(VLT_CViewObject::kOrig_BM)}, L"2", VLT_CNBEnums::k26), AcDb::kForWrite);
+  EXPECT_EQ(c2->calcDimArray(values), 1);
+  EXPECT_EQ(values[0], 30.0);
+  Open<VLT_CBarMark> viewless(addMark({}, L"3", VLT_CNBEnums::kA2), AcDb::kForWrite);
+  EXPECT_EQ(viewless->calcDimArray(values), -1);
+  EXPECT_TRUE(values.isEmpty());
+  Open<VLT_CBarMark> ownWithoutView(addMark({}, L"4", VLT_CNBEnums::kC2), AcDb::kForWrite);
+  EXPECT_EQ(ownWithoutView->calcDimArray(values), 0) << "no main view: nothing to compute from";
+
+  // D3 angles: a right angle between the legs gives 0, 3 pi / 4 gives pi / 2.
+  Open<VLT_CBarMark> right(addMark({addView(VLT_CViewObject::kOrig_BM, {{1, 0}, {0, 0}, {0, 1}})}, L"5",
+                                   VLT_CNBEnums::kD3),
+                           AcDb::kForWrite);
+  EXPECT_NEAR(right->getD3Angle(), 0.0, 1e-12);
+  Open<VLT_CBarMark> wide(addMark({addView(VLT_CViewObject::kOrig_BM, {{1, 0}, {0, 0}, {-1, 1}})}, L"6",
+                                  VLT_CNBEnums::kD3),
+                          AcDb::kForWrite);
+  EXPECT_NEAR(wide->getD3Angle(), kPi / 2.0, 1e-12);
+
+  // Distribution bars in detail frames: whole maximum bar lengths.
+  Open<VLT_CBarMark> ve(addMark({addView(VLT_CViewObject::kVE_BM)}, L"7"), AcDb::kForWrite);
+  ve->setVECurrentMeter(4.0);
+  EXPECT_EQ(ve->getVE_CM(nullptr, nullptr), 4.0) << "no detail frames: the running metre";
+  EXPECT_EQ(ve->getLegLength(0, 1, nullptr), 4.0);
+  EXPECT_EQ(ve->getLegLength(1, 1, nullptr), 0.0);
+  VLT_CCPRMFrame frame;
+  VLT_CCPRMFrame::ms_AllCPRMFramesMDI.get().insert(&frame);
+  auto* laying = new VLT_CRcSLView();
+  laying->setLayingType(VLT_CRcEnums::kLT_BV1);
+  ve->getChildIdsNc().append(vlt::kit::testing::addEntity(*db, laying));
+  double layings = 7.3;
+  interim::services().layingVECM = [&](const VLT_CRcSLView&, int*, std::map<double, int>*) { return layings; };
+  params().setMaxBarLength(2.5);
+  EXPECT_NEAR(ve->getVE_CM(nullptr, nullptr), 7.5, 1e-12);
+  layings = 7.5;
+  EXPECT_NEAR(ve->getVE_CM(nullptr, nullptr), 7.5, 1e-12) << "an exact multiple stays";
+  params().setMaxBarLength(0.0);
+  EXPECT_NEAR(ve->getVE_CM(nullptr, nullptr), 7.5, 1e-12) << "no maximum length: no rounding, no division";
+  VLT_CCPRMFrame::ms_AllCPRMFramesMDI.get().clear();
+}
+
+TEST_F(BarMarkLengths, TextsOfSpiralsRingsShapesAndStirrups) {
+  const AcDbObjectId cm = styleInCm();
+  auto* view = withVertices(new VLT_CRcBMView(), {{0, 0}, {1, 0}});
+  view->setRcStyleId(cm);
+  Open<VLT_CBarMark> spiral(addMark({vlt::kit::testing::addEntity(*db, view)}, L"1", VLT_CNBEnums::kE1),
+                           AcDb::kForWrite);
+  VLT_CSpiralData data;
+  data.setDist(0, 0.0);
+  data.setDist(1, 1.0);
+  data.setPitch(0, 0.0);
+  data.setPitch(1, 0.1);
+  spiral->setSpiralData(&data);
+  EXPECT_EQ(spiral->getPitchText(), CString(L"s=10"));
+  EXPECT_EQ(spiral->getWindingText(), CString(L"10 W"));
+  data.setDist(0, 0.2);
+  data.setPitch(0, 0.05);
+  data.setDist(2, 0.2);
+  data.setPitch(2, 0.05);
+  spiral->setSpiralData(&data);
+  EXPECT_EQ(spiral->getPitchText(), CString(L"s=5/10/5"));
+  spiral->setVE_LL(0.5);
+  EXPECT_EQ(spiral->getE3LapText(), CString(L"\u00fc=0.50m"));
+
+  // Shapes as displayed under the exact ISO norm with a bending symbol.
+  Open<VLT_CBarMark> iso(addMark({viewWithBending(4.0)}, L"2", VLT_CNBEnums::k11), AcDb::kForWrite);
+  EXPECT_EQ(iso->getShapeExactIsoNorm(), VLT_CNBEnums::k11);
+  params().setNorm4Shape(static_cast<VLT_CParamEnums::Norm4Shape>(1));
+  params().setExactIsoNorm(1);
+  EXPECT_EQ(iso->getShapeExactIsoNorm(), VLT_CNBEnums::k12);
+  EXPECT_EQ(iso->getShapeAsStr(), CString(L"12"));
+  Open<VLT_CBarMark> isoPlain(addMark({addView(VLT_CViewObject::kOrig_BM)}, L"3", VLT_CNBEnums::k11), AcDb::kForWrite);
+  EXPECT_EQ(isoPlain->getShapeExactIsoNorm(), VLT_CNBEnums::k11) << "no bending symbol";
+
+  // Stirrup types and hook values.
+  iso->setSMTypeDBX(L"Q188A-BT");
+  iso->setSMLongDBX(1);
+  EXPECT_EQ(iso->getSMTypeNoNaked(), CString(L"Q188A-B"));
+  EXPECT_EQ(iso->getNakedType(), CString(L"Q188A"));
+  VLT_CHookValues hooks;
+  hooks.m_StartType = 7;
+  hooks.m_EndType = 3;
+  hooks.m_EndFlag = 1;
+  hooks.m_HookLength = 0.2;
+  iso->setHookValues(hooks);
+  EXPECT_EQ(iso->barEndDef().getStart()->kind(), VLT_CBarEnd::kButt);
+  EXPECT_EQ(iso->barEndDef().getEnd()->kind(), VLT_CBarEnd::kParallelHook);
+  EXPECT_EQ(iso->barEndDef().getEnd()->getHookDir(), VLT_CBarEnd::kHookRight);
+  EXPECT_EQ(iso->barEndDef().getEnd()->getCount(), 1u);
+  EXPECT_EQ(iso->getNrOfHooks(), 1);
+}
+
+TEST_F(BarMarkLengths, AddNumbersAndTheSplitOfBarsOverLayings) {
+  interim::services().layingBars = [](const VLT_CLayingBase& laying, int, int, const CString&, int) {
+    return laying.getDiameter();
+  };
+  auto* stageView = withVertices(new VLT_CRcBMView(), {{0, 0}, {1, 0}});
+  stageView->setViewType(VLT_CViewObject::kSoC_BM);
+  stageView->setSoCAddNumber(4);
+  Open<VLT_CBarMark> mark(addMark({addView(VLT_CViewObject::kOrig_BM), vlt::kit::testing::addEntity(*db, stageView)}),
+                          AcDb::kForWrite);
+  EXPECT_EQ(mark->getAllAddNumber(), 4) << "its own 0 and the stage view's 4";
+  const auto laying = [&](double bars, long multiplier) {
+    auto* view = new VLT_CRcSLView();
+    view->setDiameter(bars);
+    view->setMultiplier(multiplier);
+    view->setDrawNrOfBars(1);
+    view->setDrawTextBlock(1);
+    view->getChildIdsNc().append(addView(VLT_CViewObject::kCopy_BM));
+    mark->getChildIdsNc().append(vlt::kit::testing::addEntity(*db, view));
+  };
+  laying(5, 4);
+  laying(7, 1);
+  CString text;
+  mark->getSumDemerge(text, -1);
+  EXPECT_EQ(text, CString(L"4*5+7="));
+  Open<VLT_CBarMark> single(addMark({addView(VLT_CViewObject::kOrig_BM)}), AcDb::kForWrite);
+  auto* view = new VLT_CRcSLView();
+  view->setDiameter(7);
+  view->setDrawNrOfBars(1);
+  view->setDrawTextBlock(1);
+  view->getChildIdsNc().append(addView(VLT_CViewObject::kCopy_BM));
+  single->getChildIdsNc().append(vlt::kit::testing::addEntity(*db, view));
+  CString alone;
+  single->getSumDemerge(alone, -1);
+  EXPECT_TRUE(alone.IsEmpty()) << "a single number is not shown";
+}
+
+TEST_F(BarMarkLengths, ShapeCodesBothWays) {
+  for (const wchar_t* code : {L"A1", L"B1", L"D3a", L"E3", L"00", L"12", L"99"})
+    EXPECT_EQ(vltGetShapeAsStr(vltGetStrAsShape(code)), CString(code)) << code;
+  EXPECT_EQ(vltGetStrAsShape(L""), VLT_CNBEnums::kVE);
+  EXPECT_EQ(vltGetStrAsShape(L"Q"), VLT_CNBEnums::kNoCode);
+  EXPECT_EQ(vltGetShapeAsStr(VLT_CNBEnums::kX3D), CString(L"X3D"));
+  params().setNorm4Shape(static_cast<VLT_CParamEnums::Norm4Shape>(1));
+  EXPECT_EQ(vltGetShapeAsStr(VLT_CNBEnums::kB1), CString(L"31"));
+  EXPECT_EQ(vltGetShapeAsStr(VLT_CNBEnums::kX3D), CString(L"99-3D"));
+  EXPECT_EQ(vltGetShapeAsStr(VLT_CNBEnums::kNoCode), CString(L"Never to reach!"));
+  EXPECT_EQ(asserts.count(), 1);
+  EXPECT_EQ(makeNakedSMType(L"Q188-BT"), CString(L"Q188"));
+  EXPECT_EQ(makeNakedSMType(L"Q188-B"), CString(L"Q188"));
+  EXPECT_EQ(makeNakedSMType(L"Q188"), CString(L"Q188"));
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing

@@ -1,0 +1,254 @@
+// Position numbering: the order of labels, the next and first labels, the
+// position managers and the associated bars of another module.
+#include "barmarkfixture.h"
+
+#include "vltrebar/labels.h"
+#include "vltrebar/meshplaced.h"
+
+#include <cstdio>
+#include <list>
+
+namespace vlt::rebar::testing {
+namespace {
+
+// Associated bars as the carpet module makes them.
+class CarpetBars : public VLT_CAssvBars {
+ public:
+  explicit CarpetBars(unsigned bars = 1, double diameter = 12.0, double length = 1.0)
+      : m_Bars(bars), m_Diameter(diameter), m_Length(length) {}
+  ~CarpetBars() override = default;
+  void join(const CString& label = CString()) { addToPM(this, label); }
+  void leave() { removeFromPM(this); }
+  CString getLabel() const override { return m_Label; }
+  bool isExtract() const override { return false; }
+  bool isAStirrup() const override { return false; }
+  bool operator==(const VLT_CAssvBars& other) const override {
+    const auto* bars = dynamic_cast<const CarpetBars*>(&other);
+    return bars != nullptr && bars->m_Diameter == m_Diameter && bars->m_Length == m_Length;
+  }
+  int printInfo(int, std::set<CString>*) const override { return 0; }
+  long getRealMulti(int, int) const override { return 1; }
+  void setBLabel(const CString& label) override { m_Label = label; }
+  std::wstring lines;
+
+ private:
+  std::list<CString> formatForSTLI(double, const CString& stage, bool, bool norm) const override {
+    return {m_Label + L" " + stage, norm ? L"own norm" : L"iso"};
+  }
+  bool isCompatible(double diameter, double length, const CString&) const override {
+    return diameter == m_Diameter && std::fabs(length - m_Length) < 1e-9;
+  }
+  unsigned int numberOfBars() const override { return m_Bars; }
+
+  unsigned m_Bars;
+  double m_Diameter;
+  double m_Length;
+  CString m_Label;
+};
+
+class Numbering : public BarMarkTest {
+ protected:
+  void SetUp() override {
+    BarMarkTest::SetUp();
+    params().setPrefix(L"");
+    params().setSuffix(L"");
+    params().setCountVar(L"1");
+    params().setCountMode(VLT_CParamEnums::kCountMode0);
+  }
+};
+
+TEST_F(Numbering, LabelsFollowTheMeshOrder) {
+  const struct {
+    const wchar_t* a;
+    const wchar_t* b;
+    bool less;
+  } cases[] = {
+      {L"2", L"10", true},   {L"10", L"2", false},  {L"9", L"A", true},   {L"A", L"9", false},
+      {L"P2", L"P10", true}, {L"P10", L"P2", false}, {L"A2b", L"A2c", true}, {L"", L"1", true},
+      {L"1", L"1", false},   {L"01", L"1", true},    {L"P01", L"P1", true}, {L"P1", L"P01", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(vlt::rebar::meshLabelLess(c.a, c.b, L"", L"", VLT_CParamEnums::kCountMode0), c.less) << c.a << " " << c.b;
+  // With a mesh prefix and numbers, the middles count; labels that count
+  // as one keep an order of their own as texts.
+  EXPECT_TRUE(vlt::rebar::meshLabelLess(L"M9", L"M10", L"M", L"", VLT_CParamEnums::kCountMode0));
+  EXPECT_TRUE(vlt::rebar::meshLabelLess(L"M01", L"M1", L"M", L"", VLT_CParamEnums::kCountMode0));
+  EXPECT_FALSE(vlt::rebar::meshLabelLess(L"M1", L"M01", L"M", L"", VLT_CParamEnums::kCountMode0));
+  // "-" comes first among bar marks only.
+  EXPECT_TRUE(VLT_CBarMark::posSort(L"-", L"1"));
+  EXPECT_FALSE(VLT_CBarMark::posSort(L"1", L"-"));
+  EXPECT_FALSE(VLT_CAssvBars::posSort(L"-", L"1"));
+}
+
+TEST_F(Numbering, NextLabelsCountNumbersAndLetters) {
+  const struct {
+    const wchar_t* label;
+    const wchar_t* prefix;
+    const wchar_t* suffix;
+    int mode;
+    const wchar_t* var;
+    const wchar_t* next;
+  } cases[] = {
+      {L"7", L"", L"", 0, L"1", L"8"},          {L"P09", L"P", L"", 0, L"00", L"P10"},
+      {L"x", L"", L"", 0, L"000", L"001"},      {L"Az", L"", L"", 1, L"A", L"Ba"},
+      {L"zz", L"", L"", 1, L"A", L"aaa"},       {L"", L"", L"", 1, L"A", L"A"},
+      {L"P3-", L"P", L"-", 0, L"1", L"P4-"},    {L"Q5", L"", L"", 2, L"1", L"Q5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(vltGetNextPos(c.label, c.prefix, c.suffix, static_cast<VLT_CParamEnums::CountMode>(c.mode), c.var),
+              CString(c.next))
+        << c.label;
+  params().setPrefix(L"P");
+  params().setCountVar(L"01");
+  EXPECT_EQ(VLT_CBarMark::firstPos(), CString(L"P01"));
+  EXPECT_EQ(VLT_CAssvBars::nextPos(L"P01"), CString(L"P02"));
+}
+
+TEST_F(Numbering, TheManagerKeepsLabelsInOrderAndTellsOfItsGreatest) {
+  VLT_CPM<VLT_CBarMark>& manager = vlt_RcEnginePM();
+  EXPECT_EQ(manager.greatestPos(), CString(L"-"));
+  VLT_CBarMark a, b, c, unlabeled;
+  a.setLabel(L"10");
+  b.setLabel(L"2");
+  c.setLabel(L"2");
+  EXPECT_EQ(manager.add(&unlabeled), 0);
+  EXPECT_EQ(manager.add(&a), 1);
+  VLT_CBarMark::clearCalculateNewTopPosition();
+  EXPECT_EQ(manager.add(&b), 1);
+  EXPECT_FALSE(VLT_CBarMark::getCalculateNewTopPosition()) << "2 is not above 10";
+  EXPECT_EQ(manager.add(&c), 1);
+  EXPECT_EQ(manager.add(&c), 1);
+  ASSERT_EQ(manager.positions().size(), 2u);
+  EXPECT_EQ(manager.positions().begin()->first, CString(L"2"));
+  EXPECT_EQ(manager.find(L"2")->size(), 2u);
+  EXPECT_EQ(manager.greatestPos(), CString(L"10"));
+  EXPECT_EQ(manager.contains(&b), 1);
+  EXPECT_EQ(manager.remove(&a), 1);
+  EXPECT_TRUE(VLT_CBarMark::getCalculateNewTopPosition()) << "the greatest label went";
+  EXPECT_EQ(manager.greatestPos(), CString(L"2"));
+  EXPECT_EQ(manager.contains(&a), 0);
+  manager.remove(&b);
+  manager.remove(&c);
+  EXPECT_TRUE(manager.empty());
+
+  // While a block is edited in place nothing is registered.
+  VLT_CAcMeshField::setBEditActive(1);
+  EXPECT_EQ(manager.add(&a), 1);
+  EXPECT_TRUE(manager.empty());
+  VLT_CAcMeshField::setBEditActive(0);
+}
+
+TEST_F(Numbering, MeshBarsSortExtractsFirstAndFindPositionsWithoutLooping) {
+  VLT_CPM<VLT_CMeshBarBase>& manager = vlt_getPM();
+  VLT_CMeshPlaced mesh(nullptr, L"Q188A-B", 6.0, 2.3);
+  mesh.setLabel(L"M1");
+  VLT_CBarMark mark;
+  mark.setLabel(L"M1");
+  manager.add(&mesh);
+  manager.add(&mark);
+  EXPECT_EQ(*manager.find(L"M1")->begin(), static_cast<VLT_CMeshBarBase*>(&mark)) << "the extract first";
+
+  // Count mode 2 does not advance: the search stops and reports.
+  VLT_CMeshParam::instanceNc(nullptr)->setCountMode(static_cast<VLT_CParamEnums::CountMode>(2));
+  VLT_CMeshParam::instanceNc(nullptr)->setCountVar(L"M1");
+  VLT_CBarMark other;
+  other.setLabel(L"");
+  other.setSMTypeDBX(L"X");
+  EXPECT_EQ(manager.findPosition(&other), CString());
+  EXPECT_EQ(asserts.count(), 1);
+  VLT_CMeshParam::instanceNc(nullptr)->setCountMode(VLT_CParamEnums::kCountMode0);
+  VLT_CMeshParam::instanceNc(nullptr)->setCountVar(L"1");
+  manager.forget(&mesh);
+  manager.forget(&mark);
+}
+
+TEST_F(Numbering, AssociatedBarsTakeFreeLabelsAndCountTheirBars) {
+  CarpetBars first(3);
+  first.join();
+  EXPECT_EQ(first.getLabel(), CString(L"1")) << "the first free label after the empty one";
+  CarpetBars same(4);
+  same.join();
+  EXPECT_EQ(same.getLabel(), CString(L"1")) << "equal bars share a label";
+  EXPECT_EQ(VLT_CAssvBars::barNumberForLabel(L"1"), 7u);
+  EXPECT_EQ(VLT_CAssvBars::barNumberForLabel(L"5"), 0u);
+  EXPECT_EQ(VLT_CAssvBars::lastUsedPos(), CString(L"1"));
+
+  // Bar marks and laying views hold labels too.
+  VLT_CBarMark mark;
+  mark.setLabel(L"2");
+  vlt_RcEnginePM().add(&mark);
+  VLT_CRcSLView laying;
+  laying.setLabel(L"3");
+  vlt_getNSPM().add(&laying);
+  CarpetBars other(1, 16.0);
+  other.join();
+  EXPECT_EQ(other.getLabel(), CString(L"4"));
+  EXPECT_EQ(VLT_CAssvBars::nextFreePos(L"1"), CString(L"5")) << "never its argument, nothing in use";
+
+  // A label given is taken; joining again leaves the old label.
+  other.join(L"9");
+  EXPECT_EQ(getASSVPM().find(L"4"), nullptr);
+  other.leave();
+  EXPECT_EQ(getASSVPM().find(L"9"), nullptr);
+  EXPECT_EQ(VLT_CAssvBars::lastUsedPos(), CString(L"1"));
+
+  // Bars that go leave the manager.
+  {
+    CarpetBars gone(1, 20.0);
+    gone.join(L"7");
+  }
+  EXPECT_EQ(getASSVPM().find(L"7"), nullptr);
+  vlt_RcEnginePM().remove(&mark);
+  vlt_getNSPM().remove(&laying);
+  first.leave();
+  same.leave();
+  EXPECT_TRUE(getASSVPM().empty());
+  EXPECT_EQ(VLT_CAssvBars::lastUsedPos(), CString());
+}
+
+TEST_F(Numbering, AssociatedBarsFollowTheA1BarMarksTheyFit) {
+  // An A1 bar mark without hooks, 1 m long, 12 mm, and one with a hook.
+  const AcDbObjectId a1 = addMark({addView(VLT_CViewObject::kOrig_BM)}, L"8", VLT_CNBEnums::kA1);
+  const AcDbObjectId hooked = addMark({addView(VLT_CViewObject::kOrig_BM)}, L"9", VLT_CNBEnums::kA1);
+  {
+    Open<VLT_CBarMark> mark(hooked, AcDb::kForWrite);
+    mark->barEndDef().setStart(new VLT_CStandardHookBarEnd(VLT_CBarEnd::kHookLeft, 0.1));
+  }
+  for (const AcDbObjectId& id : {a1, hooked}) {
+    Open<VLT_CBarMark> mark(id, AcDb::kForWrite);
+    vlt_RcEnginePM().add(mark.ptr);
+  }
+  CarpetBars fits(2, 12.0, 1.0);
+  fits.join();
+  EXPECT_EQ(fits.getLabel(), CString(L"8")) << "the label of the bar mark it fits";
+  CarpetBars misfit(2, 12.0, 3.0);
+  CarpetBars misfit2(5, 12.0, 3.0);
+  misfit.join(L"9");
+  misfit2.join(L"9");
+  VLT_CAssvBars::extractsChanged();
+  EXPECT_EQ(fits.getLabel(), CString(L"8"));
+  EXPECT_EQ(misfit.getLabel(), CString(L"1")) << "bars under a label they do not fit move together";
+  EXPECT_EQ(misfit2.getLabel(), CString(L"1"));
+  EXPECT_EQ(VLT_CAssvBars::barNumberForLabel(L"1"), 7u);
+
+  // Steel-list lines only for labels without a bar mark.
+  std::FILE* file = std::tmpfile();
+  std::vector<CString> unused;
+  EXPECT_EQ(fits.printSTLI(file, 1.0, -1, unused), 0);
+  EXPECT_EQ(misfit.printSTLI(file, 1.0, -1, unused), 1);
+  std::rewind(file);
+  wchar_t line[64] = {};
+  ASSERT_NE(std::fgetws(line, 64, file), nullptr);
+  EXPECT_EQ(std::wstring(line), std::wstring(L"1 \n"));
+  ASSERT_NE(std::fgetws(line, 64, file), nullptr);
+  EXPECT_EQ(std::wstring(line), std::wstring(L"own norm\n"));
+  std::fclose(file);
+  for (CarpetBars* bars : {&fits, &misfit, &misfit2}) bars->leave();
+  for (const AcDbObjectId& id : {a1, hooked}) {
+    Open<VLT_CBarMark> mark(id);
+    vlt_RcEnginePM().remove(mark.ptr);
+  }
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
