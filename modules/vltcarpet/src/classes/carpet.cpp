@@ -4,7 +4,10 @@
 #include "vltcarpet/carpet.h"
 
 #include "vlt_assert/smartassert.h"
+#include "vltbase/gl.h"
+#include "vltcarpet/properties.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -49,4 +52,63 @@ std::vector<std::pair<double, double>> VLT_CROLMAT_Carpet::distanceForErfAs(cons
 int VLT_CROLMAT_Carpet::appendPointToArray(AcGePoint3dArray& points, const AcGePoint3d& point) {
   VLT_CROLMAT_ARX_Interface* app = VLT_CROLMAT_ARX_Interface::instance();
   return app != nullptr ? app->appendPointToArray(points, point) : 0;
+}
+
+VLT_CROLMAT_Carpet::VLT_CROLMAT_Carpet() {
+  m_definition.setCarpet(this);
+  m_realisation.setCarpet(this);
+  m_basic.setCarpet(this);
+  m_positions.setCarpet(this);
+}
+
+VLT_CROLMAT_Carpet::~VLT_CROLMAT_Carpet() {
+  // The realised bars let go of the layers' bars before the layers go.
+  m_realisation = VLT_CROLMAT_CarpetRealisation();
+  for (VLT_CROLMAT_AdditionalReinforcement* layer : m_additionalLayers) delete layer;
+}
+
+void VLT_CROLMAT_Carpet::appendAdditionalReinforcement(VLT_CROLMAT_AdditionalReinforcement* layer) {
+  if (layer == nullptr) return;
+  m_additionalLayers.push_back(layer);
+  layer->setCarpet(this);
+}
+
+int VLT_CROLMAT_Carpet::positionOf(const VLT_CROLMAT_AdditionalReinforcement* layer) const {
+  const auto it = std::find(m_additionalLayers.begin(), m_additionalLayers.end(), layer);
+  return it == m_additionalLayers.end() ? -1 : static_cast<int>(it - m_additionalLayers.begin());
+}
+
+void VLT_CROLMAT_Carpet::setDiameterLists(const DiameterList& basic, const DiameterList& additional) {
+  m_basicDiameters = basic;
+  m_additionalDiameters = additional;
+}
+
+std::vector<double> VLT_CROLMAT_Carpet::allowedDiameters(int selector) const {
+  std::vector<double> diameters;
+  if (selector == 2) {
+    if (VLT_CROLMAT_ARX_Interface* app = VLT_CROLMAT_ARX_Interface::instance()) diameters = app->allowedDiameters();
+    return diameters;
+  }
+  const DiameterList& list = selector == 0 ? m_basicDiameters : m_additionalDiameters;
+  for (const auto& [diameter, used] : list) {
+    if (used) diameters.push_back(diameter);
+  }
+  return diameters;
+}
+
+double VLT_CROLMAT_Carpet::basicReinforcementMinimalBarDiameter(const std::vector<double>& diameters) {
+  double smallest = 28.0;
+  for (double d : diameters) {
+    if (d - 8.0 > -GL_EPS) smallest = std::min(smallest, d);
+  }
+  return smallest;
+}
+
+double VLT_CROLMAT_Carpet::basicReinforcementMinimalBarDiameter() const {
+  return basicReinforcementMinimalBarDiameter(allowedDiameters(0));
+}
+
+double VLT_CROLMAT_Carpet::anchorageLength(double diameter) const {
+  return VLT_CROLMAT_Properties::instance(database())
+      .anchorageLength(m_onLowerLayer, diameter, getArea().concreteMaterial(), m_steelMaterial, m_slabWidth);
 }

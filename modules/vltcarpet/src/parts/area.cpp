@@ -1,0 +1,126 @@
+// The carpet area's sub-area queries the layers ask.
+#include "vltcarpet/area.h"
+
+#include "ge/arc2d.h"
+#include "ge/boundblock.h"
+#include "ge/compositecurve2d.h"
+#include "ge/curvecurveint2d.h"
+#include "ge/line2d.h"
+#include "ge/pointoncurve.h"
+#include "vltbase/gl.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+using ControlPoints = std::vector<VLT_CROLMAT_Area::ControlPoint>;
+
+// The closed outline as a composite curve of segments and arcs.
+class Outline {
+ public:
+  explicit Outline(const ControlPoints& points) {
+    AcGeVoidPointerArray pieces;
+    AcGeIntArray owned;
+    const std::size_t n = points.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const VLT_CROLMAT_Area::ControlPoint& from = points[k];
+      const AcGePoint2d& to = points[(k + 1) % n].m_pt;
+      AcGeCurve2d* piece = std::abs(from.m_dBulge) < GL_EPS
+                               ? static_cast<AcGeCurve2d*>(new AcGeLineSeg2d(from.m_pt, to))
+                               : static_cast<AcGeCurve2d*>(new AcGeCircArc2d(from.m_pt, to, from.m_dBulge, true));
+      pieces.append(piece);
+      owned.append(1);
+    }
+    if (!pieces.isEmpty()) m_curve = std::make_unique<AcGeCompositeCurve2d>(pieces, owned);
+  }
+  const AcGeCompositeCurve2d* curve() const { return m_curve.get(); }
+
+ private:
+  std::unique_ptr<AcGeCompositeCurve2d> m_curve;
+};
+
+struct Box {
+  double minX, maxX, minY, maxY;
+};
+
+Box boxOf(const ControlPoints& points) {
+  Box b{0, 0, 0, 0};
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const AcGePoint2d& p = points[i].m_pt;
+    if (i == 0) {
+      b = {p.x, p.x, p.y, p.y};
+      continue;
+    }
+    b.minX = std::min(b.minX, p.x);
+    b.maxX = std::max(b.maxX, p.x);
+    b.minY = std::min(b.minY, p.y);
+    b.maxY = std::max(b.maxY, p.y);
+  }
+  return b;
+}
+
+}  // namespace
+
+const VLT_CROLMAT_Area::ReinforcementArea* VLT_CROLMAT_Area::subArea(int descriptor) const {
+  if (descriptor < 0 || descriptor >= static_cast<int>(m_lstOfAreas.size())) return nullptr;
+  return &*std::next(m_lstOfAreas.begin(), descriptor);
+}
+
+bool VLT_CROLMAT_Area::isExclusive(int descriptor) const {
+  const ReinforcementArea* area = subArea(descriptor);
+  return area != nullptr && area->m_bExclusive;
+}
+
+void VLT_CROLMAT_Area::changeExclusive(int descriptor, bool exclusive) const {
+  if (const ReinforcementArea* area = subArea(descriptor)) const_cast<ReinforcementArea*>(area)->m_bExclusive = exclusive;
+}
+
+bool VLT_CROLMAT_Area::isContained(int inner, int outer) const {
+  const ReinforcementArea* a = subArea(inner);
+  const ReinforcementArea* b = subArea(outer);
+  if (a == nullptr || b == nullptr) return false;
+  if (a->m_eType == kCreatedByFE && b->m_eType == kCreatedByFE) {
+    const Box ba = boxOf(a->m_vecOfPoints);
+    const Box bb = boxOf(b->m_vecOfPoints);
+    return ba.minX - bb.minX > -GL_EPS && ba.maxX - bb.maxX < GL_EPS && ba.minY - bb.minY > -GL_EPS &&
+           ba.maxY - bb.maxY < GL_EPS;
+  }
+  const Outline outlineA(a->m_vecOfPoints);
+  const Outline outlineB(b->m_vecOfPoints);
+  if (outlineA.curve() == nullptr || outlineB.curve() == nullptr) return false;
+  const AcGeCurve2d& curveA = *outlineA.curve();
+  const AcGeCurve2d& curveB = *outlineB.curve();
+  if (curveA.boundBlock().isDisjoint(curveB.boundBlock())) return false;
+  // Crossing outlines: not contained; touching ones (parallel tangents) are.
+  const AcGeCurveCurveInt2d crossings(curveA, curveB);
+  for (int i = 0; i < crossings.numIntPoints(); ++i) {
+    if (!crossings.isTangential(i)) return false;
+  }
+  // Every vertex of A off B's outline must lie inside B.
+  for (const ControlPoint& vertex : a->m_vecOfPoints) {
+    if (curveB.isOn(vertex.m_pt)) continue;
+    const AcGeRay2d ray(vertex.m_pt, AcGeVector2d(1.0, 0.0));
+    const AcGeCurveCurveInt2d hits(ray, curveB);
+    if (hits.numIntPoints() % 2 == 0) return false;
+  }
+  return true;
+}
+
+std::vector<AcGePoint2d> VLT_CROLMAT_Area::getAreaPoints(int descriptor) const {
+  std::vector<AcGePoint2d> points;
+  if (const ReinforcementArea* area = subArea(descriptor)) {
+    for (const ControlPoint& vertex : area->m_vecOfPoints) points.push_back(vertex.m_pt);
+  }
+  return points;
+}
+
+void VLT_CROLMAT_Area::getFEABoundary(std::vector<AcGePoint2d>& points, std::vector<double>& bulges) const {
+  points.clear();
+  bulges.clear();
+  for (const ControlPoint& vertex : m_vecOfBoundary) {
+    points.push_back(vertex.m_pt);
+    bulges.push_back(vertex.m_dBulge);
+  }
+}
