@@ -194,6 +194,41 @@ TEST_F(FeaExport, ABrokenSimpleAreaGoesOutInPiecesBetweenSharedBars) {
   EXPECT_EQ(builders.calls[0].bars, (Indices{1, 2}));
 }
 
+TEST_F(FeaExport, AVirazuAreaTakesAllItsBarsWithoutOutline) {
+  auto* layer = t.addLayer(first, 10, 0.15);
+  bar(*layer, 1, 10);
+  bar(*layer, 2, 10);
+  auto set = everything();
+  layer->exportFEAVirazuArea(sink, set);
+  ASSERT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(builders.calls[0].bars, (Indices{0, 1}));
+  EXPECT_TRUE(builders.calls[0].outline.empty());
+  EXPECT_TRUE(set.empty());
+  // Nothing left to export: nothing happens.
+  layer->exportFEAVirazuArea(sink, set);
+  EXPECT_EQ(builders.calls.size(), 1u);
+}
+
+TEST_F(FeaExport, AMiddlePieceClosesHalfWayToTheNextSharedBar) {
+  t.realisation().setGrid(0.2);
+  auto* layer = t.addLayer(first, 10, 0.2);
+  auto* other = t.addLayer(second, 10, 0.2);
+  for (double y : {1.0, 2.0, 3.0, 4.0, 5.0}) {
+    VLT_CROLMAT_Steelbar* b = bar(*layer, y, 10);
+    if (y == 1.0 || y == 4.0)
+      t.addBar(*other, AcGePoint2d(0, y), AcGePoint2d(4, y), 10, static_cast<int>(b->descriptor()));
+  }
+  auto set = everything();
+  layer->exportFEABrokenSimpleArea(sink, set);
+  ASSERT_EQ(builders.calls.size(), 2u);
+  EXPECT_EQ(builders.calls[0].bars, (Indices{1, 2}));
+  ASSERT_EQ(builders.calls[0].outline.size(), 4u);
+  EXPECT_NEAR(builders.calls[0].outline[0].y, 2.5, 1e-12) << "opening half way from the shared bar before";
+  EXPECT_NEAR(builders.calls[0].outline[2].y, 3.5, 1e-12) << "closing half way to the shared bar after";
+  EXPECT_EQ(builders.calls[1].bars, (Indices{4}));
+  EXPECT_EQ(indicesOf(set), (Indices{0, 3}));
+}
+
 TEST_F(FeaExport, WithoutItsBuildersTheCarpetReportsAndExportsNothing) {
   VLT_CROLMAT_Carpet::areaBuilders() = {};
   auto* layer = t.addLayer(first, 12, 0.15);
