@@ -5,6 +5,8 @@
 #include "mfc/cstring.h"
 #include "vltrebar/enums.h"
 
+#include <vector>
+
 class AcDbPolyline;
 class VLT_CRcStyle;
 
@@ -45,3 +47,9 @@ int calcDimArrayD3(AcArray<double>& values, const AcDbPolyline& view, double sca
 int calcDimArray25(AcArray<double>& values, const AcDbPolyline& view, double scale);
 int calcDimArray33(AcArray<double>& values, const AcDbPolyline& view, double scale);
 int calcDimArray12a(AcArray<double>& values, const VLT_CRcBMView* view);
+
+class VLT_CBarMark;
+// For shapes 8 and 39 of bars that are no stirrups, the value less the
+// acute-angle corrections of the legs of the bar mark's main view (each
+// stored in `corrections` when given); any other bar's value unchanged.
+double correct4AcuteAngle(const VLT_CBarMark* barMark, double value, std::vector<double>* corrections);

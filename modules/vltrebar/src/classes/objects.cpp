@@ -35,9 +35,6 @@ VLT_REBAR_MINIMAL_FILERS(VLT_CSetOfBars, AcDbEntity)
 VLT_REBAR_DEFINE_MEMBERS(VLT_CSetList, AcDbEntity, L"VLT_B_ZOROVO_SETLIST")
 VLT_REBAR_MINIMAL_FILERS(VLT_CSetList, AcDbEntity)
 
-VLT_REBAR_DEFINE_MEMBERS(VLT_CRcBMStVar, AcDbEntity, L"VLT_B_ZOROVO_BARMARK_STVAR")
-VLT_REBAR_MINIMAL_FILERS(VLT_CRcBMStVar, AcDbEntity)
-VLT_REBAR_CLASS_ID(VLT_CRcBMStVar, VLT_CViewObject::getProtExt() != nullptr, vlt::rebar::kBMStVarId)
 
 VLT_REBAR_DEFINE_MEMBERS(VLT_CBMGrid, AcDbEntity, L"VLT_B_BARMARK_GRID")
 VLT_REBAR_MINIMAL_FILERS(VLT_CBMGrid, AcDbEntity)
@@ -50,16 +47,6 @@ VLT_REBAR_CLASS_ID(VLT_CCPRMFrame, VLT_CCPRMFrame::getProtExt() != nullptr, vlt:
 VLT_REBAR_DEFINE_MEMBERS(VLT_CCPRMLaying, AcDbPolyline, L"VLT_B_CPRMLAYING")
 VLT_REBAR_MINIMAL_FILERS(VLT_CCPRMLaying, AcDbPolyline)
 VLT_REBAR_CLASS_ID(VLT_CCPRMLaying, VLT_CCPRMLaying::getProtExt() != nullptr, vlt::rebar::kCPRMLayingId)
-
-double VLT_CRcBMStVar::calcMidLen(const double*) const {
-  vlt::rebar::interim::reportMissing("lengths of variable-length tables");
-  return 0.0;
-}
-
-long VLT_CRcBMStVar::getAllAddNumber() const {
-  vlt::rebar::interim::reportMissing("add numbers of variable-length tables");
-  return 0;
-}
 
 VLT_CBMGrid* VLT_CBMGrid::getBMGridSM(int) { return nullptr; }
 VLT_CBMGrid* VLT_CBMGrid::getBMGridRC(int) { return nullptr; }

@@ -5,6 +5,8 @@
 #include "ge/arc3d.h"
 #include "ge/line3d.h"
 #include "vlt_assert/smartassert.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/interim.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 
@@ -126,4 +128,11 @@ void specialRound(double& length, bool hook, double step) {
   } else if (params->getPartLenRoundDown() != 0) {
     length -= half;
   }
+}
+
+double correct4AcuteAngle(const VLT_CBarMark* barMark, double value, std::vector<double>*) {
+  if (barMark == nullptr || barMark->isAStirrup()) return value;
+  if (barMark->getShape() != VLT_CNBEnums::kX1 && barMark->getShape() != VLT_CNBEnums::k99) return value;
+  vlt::rebar::interim::reportMissing("acute-angle corrections");
+  return value;
 }

@@ -1,0 +1,128 @@
+// The variable-length table's values: leg names, row lengths per shape,
+// steps and the short form, the mean length, counts and row labels.
+#include "barmarkfixture.h"
+
+#include <cmath>
+
+namespace vlt::rebar::testing {
+namespace {
+
+class StVarValues : public BarMarkTest {
+ protected:
+  // A bar mark of the shape with a main view through the points, and its
+  // table of one column per leg given, with lengths per row.
+  AcDbObjectId table(VLT_CNBEnums::ShapeForm shape, std::initializer_list<AcGePoint2d> view,
+                     std::vector<std::pair<short, std::vector<double>>> columns, std::vector<short> rows) {
+    const AcDbObjectId markId = addMark({addView(VLT_CViewObject::kOrig_BM, view)}, L"7", shape);
+    Open<VLT_CBarMark> mark(markId);
+    auto* stvar = new VLT_CRcBMStVar(mark.ptr, static_cast<short>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) stvar->getNumRowNc(static_cast<int>(r)).setNumber(rows[r]);
+    for (const auto& [leg, lengths] : columns) {
+      VLT_CStVarLeg column(leg, 0.0, 0.0);
+      column.setLegLength(static_cast<int>(lengths.size()));
+      for (std::size_t r = 0; r < lengths.size(); ++r) column.setLeg(static_cast<int>(r), lengths[r]);
+      stvar->getColumnsNc().push_back(column);
+    }
+    return vlt::kit::testing::addEntity(*db, stvar);
+  }
+};
+
+TEST_F(StVarValues, LegNames) {
+  params().setUpperCaseForPartLength(true);
+  const struct {
+    int leg;
+    VLT_CNBEnums::ShapeForm shape;
+    const wchar_t* name;
+  } cases[] = {{0, VLT_CNBEnums::kX1, L"1"}, {0, VLT_CNBEnums::kE2, L"C"}, {1, VLT_CNBEnums::kE2, L"D"},
+               {0, VLT_CNBEnums::k15, L"B"}, {1, VLT_CNBEnums::k15, L"F"}, {2, VLT_CNBEnums::k15, L"C"},
+               {3, VLT_CNBEnums::k15, L"D"}, {0, VLT_CNBEnums::kE3, L"R"}, {2, VLT_CNBEnums::k12, L"B"}};
+  for (const auto& c : cases) EXPECT_EQ(getLegAsStr(c.leg, c.shape), CString(c.name)) << c.leg << " " << c.shape;
+  params().setNorm4Shape(static_cast<VLT_CParamEnums::Norm4Shape>(1));
+  EXPECT_EQ(getLegAsStr(0, VLT_CNBEnums::kB1), CString(L"A/C"));
+  EXPECT_EQ(getLegAsStr(2, VLT_CNBEnums::kB2), CString(L"B/D"));
+  params().setUpperCaseForPartLength(false);
+  EXPECT_EQ(getLegAsStr(2, VLT_CNBEnums::kB2), CString(L"b/d"));
+  EXPECT_EQ(getLegAsStr(0, VLT_CNBEnums::kE3), CString(L"R")) << "R in either case";
+  EXPECT_EQ(isACShape(VLT_CNBEnums::k26), 1);
+  EXPECT_EQ(isACShape(VLT_CNBEnums::kB1), 0);
+}
+
+TEST_F(StVarValues, StepsAndTheShortForm) {
+  const auto column = [](std::vector<double> lengths) {
+    VLT_CStVarLeg c(0, 0.0, 0.0);
+    c.setLegLength(static_cast<int>(lengths.size()));
+    for (std::size_t i = 0; i < lengths.size(); ++i) c.setLeg(static_cast<int>(i), lengths[i]);
+    return c;
+  };
+  EXPECT_EQ(column({5, 5, 5}).isShortTableAllowed(2), 1);
+  EXPECT_EQ(column({1, 2, 2, 3}).isShortTableAllowed(2), 1) << "rows of equal length anywhere";
+  EXPECT_EQ(column({1, 2, 4}).isShortTableAllowed(2), 0);
+  EXPECT_EQ(column({1, 7}).isShortTableAllowed(2), 1);
+  EXPECT_EQ(column({1.0, 1.1, 1.20005}).isShortTableAllowed(2), 1) << "steps equal within 10^-2";
+  EXPECT_EQ(column({1}).getDelta(), 0.0) << "one length has no step";
+  EXPECT_EQ(column({1, 1.5}).getDelta(), 0.5);
+  VLT_CStVarLeg empty;
+  empty.setLegLength(-3);
+  EXPECT_TRUE(empty.getLeg().isEmpty());
+  EXPECT_EQ(empty.getLegLength(4), 0.0) << "a row the column does not hold";
+
+  Open<VLT_CRcBMStVar> t(table(VLT_CNBEnums::kA2, {{0, 0}, {2, 0}, {2, 1}}, {{1, {1.0, 1.2}}}, {2, 3}));
+  EXPECT_EQ(t->getColumn4Sel(1), 0);
+  EXPECT_EQ(t->getColumn4Sel(0), -1);
+  EXPECT_NEAR(t->getDelta4Column(0), 0.2, 1e-12);
+  EXPECT_EQ(t->isShortTableAllowed(), 1);
+  EXPECT_EQ(t->getNumBars(), 5);
+}
+
+TEST_F(StVarValues, RowLengthsPerShapeAndTheMeanLength) {
+  // A2 (legs 2 and 1 from the view): the varying leg 1 per row.
+  Open<VLT_CRcBMStVar> plain(table(VLT_CNBEnums::kA2, {{0, 0}, {2, 0}, {2, 1}}, {{1, {1.0, 1.5}}}, {1, 3}));
+  EXPECT_NEAR(plain->getSumLength(0, nullptr, true), 3.0, 1e-12);
+  EXPECT_NEAR(plain->getSumLength(1, nullptr, true), 3.5, 1e-12);
+  EXPECT_NEAR(plain->calcMidLen(nullptr), (3.0 + 3 * 3.5) / 4.0, 1e-12);
+  const double step = 0.005;
+  EXPECT_NEAR(std::fmod(plain->calcMidLen(&step) / step, 1.0), 0.0, 1e-9);
+  EXPECT_EQ(plain->getSumLength(5, nullptr, true), 2.0) << "a row past the lengths counts the column as 0";
+
+  // B1 legs count twice (legs 0 and 1).
+  Open<VLT_CRcBMStVar> b1(table(VLT_CNBEnums::kB1, {{0, 0}, {2, 0}}, {{0, {1.0}}}, {1}));
+  EXPECT_NEAR(b1->getSumLength(0, nullptr, true), 2.0, 1e-12);
+
+  // A diagonal shape: sqrt(d1^2 + d2^2) + d0.
+  interim::services().dimArray = [](VLT_CNBEnums::ShapeForm, AcArray<double>& out, const VLT_CRcBMView&, double) {
+    out = AcArray<double>{1.0, 3.0, 4.0};
+    return 3;
+  };
+  Open<VLT_CRcBMStVar> c1(table(VLT_CNBEnums::kC1, {{0, 0}, {1, 0}, {1, 1}, {2, 2}}, {{1, {6.0}}}, {1}));
+  EXPECT_NEAR(c1->getSumLength(0, nullptr, true), 1.0 + std::sqrt(36.0 + 16.0), 1e-12);
+  EXPECT_NEAR(c1->diagonalLength(0), std::sqrt(52.0), 1e-9) << "without a style in metres";
+
+  // No bars at all: no mean length, no division.
+  Open<VLT_CRcBMStVar> none(table(VLT_CNBEnums::kA2, {{0, 0}, {2, 0}, {2, 1}}, {{1, {1.0}}}, {0}));
+  EXPECT_EQ(none->calcMidLen(nullptr), 0.0);
+}
+
+TEST_F(StVarValues, CountsLabelsAndTheBarMarksLengths) {
+  const AcDbObjectId id = table(VLT_CNBEnums::kA2, {{0, 0}, {2, 0}, {2, 1}}, {{1, {1.0, 1.5}}}, {1, 3});
+  Open<VLT_CRcBMStVar> t(id, AcDb::kForWrite);
+  t->getNumRowNc(0).setNumAdds(2);
+  EXPECT_EQ(t->getWdMulti(-1), 0) << "no laying views";
+  EXPECT_EQ(t->getAllAddNumber(), 0) << "however many additional bars";
+  params().setPrefixSub(L"");
+  params().setCountVarSub(L"a");
+  params().setSuffixSub(L"");
+  params().setCountModeSub(VLT_CParamEnums::kCountMode1);
+  EXPECT_EQ(t->getLabel(0), CString(L"7a"));
+  EXPECT_EQ(t->getLabel(2), CString(L"7c"));
+  EXPECT_EQ(t->getClearLabel(1), CString(L"b"));
+  t->setAngle(-3.141592653589793);
+  EXPECT_NEAR(t->getAngle(), 3.141592653589793, 1e-12);
+
+  // The bar mark's length is the table's mean length.
+  Open<VLT_CBarMark> mark(t->getBarMarkId(), AcDb::kForWrite);
+  mark->setStVarId(id);
+  EXPECT_NEAR(mark->getLengthInM(false, false, false), t->calcMidLen(nullptr), 1e-12);
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
