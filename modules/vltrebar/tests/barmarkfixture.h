@@ -45,6 +45,30 @@ struct CommandApp : VLT_CRegion2ARX {
   CString command;
 };
 
+// The editor application's extension of variable-length tables, counting
+// its calls.
+struct TableApp : VLT_CRcBMStVar2ARX {
+  Acad::ErrorStatus audit(VLT_CRcBMStVar*, AcDbAuditInfo*) override { return count(); }
+  Acad::ErrorStatus decomposeForSave(VLT_CRcBMStVar*, AcDb::AcDbDwgVersion, AcDbObject*&, AcDbObjectId&,
+                                     Adesk::Boolean&) override {
+    return count();
+  }
+  Acad::ErrorStatus erase(VLT_CRcBMStVar*, Adesk::Boolean) override { return count(); }
+  Acad::ErrorStatus transformBy(VLT_CRcBMStVar*, const AcGeMatrix3d&) override { return count(); }
+  Acad::ErrorStatus getGripPoints(VLT_CRcBMStVar*, AcDbGripDataPtrArray&, double, int, const AcGeVector3d&,
+                                  int) override {
+    return count();
+  }
+  Acad::ErrorStatus moveGripPointsAt(VLT_CRcBMStVar*, const AcDbIntArray&, const AcGeVector3d&, int) override {
+    return count();
+  }
+  Acad::ErrorStatus count() {
+    ++calls;
+    return Acad::eOk;
+  }
+  int calls = 0;
+};
+
 class BarMarkTest : public RebarTest {
  protected:
   void SetUp() override {
@@ -65,6 +89,7 @@ class BarMarkTest : public RebarTest {
   }
   void TearDown() override {
     vlt::base::setRegionProtExt(nullptr);
+    VLT_CRcBMStVar::setProtExt(nullptr);
     interim::services() = interim::Services{};
     VLT_CAdditions::setProtExt(nullptr);
     DebugCheckActive = 1;

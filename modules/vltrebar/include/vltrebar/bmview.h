@@ -4,6 +4,7 @@
 // the 3D rotations are the view code's, answered through the module's
 // interim services.
 #include "vltrebar/barend.h"
+#include "vltrebar/bmviewdata.h"
 #include "vltrebar/minimalrecord.h"
 #include "vltrebar/viewobject.h"
 
@@ -82,6 +83,21 @@ class VLT_CRcBMView : public VLT_CViewObject {
   void nextWdReset() const { m_NextOutline = false; }
   bool nextIsOutline() const { return m_NextOutline; }
 
+  // The label-block contents of a stirrup bar mark's view.
+  VLT_CNBEnums::MBView getSMMBView() const { return m_SMMBView; }
+  void setSMMBView(VLT_CNBEnums::MBView view) { m_SMMBView = view; }
+  // The text-block placement per viewport: for a draw context or a
+  // viewport id, made on first use.
+  const VLT_CBMViewData& getBMViewData(AcGiCommonDraw* draw) const { return m_BMViewData.get(draw); }
+  VLT_CBMViewData& getBMViewDataNc(AcGiCommonDraw* draw) { return m_BMViewData.get(draw); }
+  const VLT_CBMViewData& getBMViewDataId(const AcDbObjectId& viewport) const { return m_BMViewData.get(viewport); }
+  VLT_CBMViewData& getBMViewDataIdNc(const AcDbObjectId& viewport) { return m_BMViewData.get(viewport); }
+  // The current viewport's record over every other one.
+  void cpyActualBMViewData2All();
+  // The view's angle, plus the current viewport's turn while text blocks
+  // are kept per viewport.
+  virtual double getAngle4TextBlock() const;
+
   // A 3D bar answers for its bar.
   Acad::ErrorStatus getEndParam(double& param) const override;
   Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
@@ -99,4 +115,6 @@ class VLT_CRcBMView : public VLT_CViewObject {
   int m_MirrorFlag = 0;
   int m_ExInFwReestablish = 0;
   mutable bool m_NextOutline = false;
+  VLT_CNBEnums::MBView m_SMMBView = VLT_CNBEnums::kPosTypeSize;
+  mutable VLT_CVpDepData<VLT_CBMViewData> m_BMViewData;
 };

@@ -39,9 +39,13 @@ class VLT_CCPRMLaying : public AcDbPolyline {
   static VLT_CCPRMLaying2ARX* getProtExt() { return ms_pProtExt; }
   static void setProtExt(VLT_CCPRMLaying2ARX* protExt) { ms_pProtExt = protExt; }
 
+  double getLayingWidth() const { return m_LayingWidth; }
+  void setLayingWidth(double width) { m_LayingWidth = width; }
+
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
 
  private:
+  double m_LayingWidth = 0.0;
   static VLT_CCPRMLaying2ARX* ms_pProtExt;
 };

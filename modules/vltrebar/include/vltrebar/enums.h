@@ -18,6 +18,8 @@ enum ShapeForm : int {
 enum HookType : int { kNoHook = 0, kStandardHook = 1, kAngleHook = 2, kParallelHook = 3, k180Hook = 4 };
 // Where an object lies: model or paper space, or any other block.
 enum KindOfBlock : int { kNoBlock = 0, kStdBlock = 1 };
+// What the label block of a mesh bar shows.
+enum MBView : int { kPosTypeSize = 0, kPosType = 1, kOnlyPos = 2, kUndefined = 3 };
 // How a view draws its bar: as a line (0) or as its outline.
 enum ExtractDisplay : int { kNoOutline = 0 };
 }  // namespace VLT_CNBEnums

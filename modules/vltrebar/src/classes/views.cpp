@@ -203,6 +203,18 @@ Acad::ErrorStatus VLT_CRcBMView::getOutLinePoly(AcDbPolyline& outline, AcDbPolyl
   return Acad::eNotImplementedYet;
 }
 
+void VLT_CRcBMView::cpyActualBMViewData2All() {
+  const AcDbObjectId current = vlt_vpDepDataKey(nullptr);
+  const VLT_CBMViewData actual = m_BMViewData.get(current);
+  for (auto& [id, record] : m_BMViewData.records())
+    if (id != current) record = actual;
+}
+
+double VLT_CRcBMView::getAngle4TextBlock() const {
+  if (!VLT_CMeshParam::instance(nullptr)->getTbPerVp()) return m_Angle;
+  return m_Angle + m_BMViewData.get(vlt_vpDepDataKey(nullptr)).getAngle4Block();
+}
+
 Acad::ErrorStatus VLT_CRcBMView::getEndParam(double& param) const {
   if (isA3DBar() == 0) return AcDbPolyline::getEndParam(param);
   param = m_3DBar.numFitPoints() > 0 ? static_cast<double>(m_3DBar.numFitPoints() - 1) : 0.0;

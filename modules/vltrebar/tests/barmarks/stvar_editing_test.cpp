@@ -5,35 +5,7 @@
 namespace vlt::rebar::testing {
 namespace {
 
-struct TableApp : VLT_CRcBMStVar2ARX {
-  Acad::ErrorStatus audit(VLT_CRcBMStVar*, AcDbAuditInfo*) override { return count(); }
-  Acad::ErrorStatus decomposeForSave(VLT_CRcBMStVar*, AcDb::AcDbDwgVersion, AcDbObject*&, AcDbObjectId&,
-                                     Adesk::Boolean&) override {
-    return count();
-  }
-  Acad::ErrorStatus erase(VLT_CRcBMStVar*, Adesk::Boolean) override { return count(); }
-  Acad::ErrorStatus transformBy(VLT_CRcBMStVar*, const AcGeMatrix3d&) override { return count(); }
-  Acad::ErrorStatus getGripPoints(VLT_CRcBMStVar*, AcDbGripDataPtrArray&, double, int, const AcGeVector3d&,
-                                  int) override {
-    return count();
-  }
-  Acad::ErrorStatus moveGripPointsAt(VLT_CRcBMStVar*, const AcDbIntArray&, const AcGeVector3d&, int) override {
-    return count();
-  }
-  Acad::ErrorStatus count() {
-    ++calls;
-    return Acad::eOk;
-  }
-  int calls = 0;
-};
-
-class StVarEditing : public BarMarkTest {
- protected:
-  void TearDown() override {
-    VLT_CRcBMStVar::setProtExt(nullptr);
-    BarMarkTest::TearDown();
-  }
-};
+using StVarEditing = BarMarkTest;
 
 TEST_F(StVarEditing, WithoutTheApplicationTheTableKeepsItsState) {
   const AcDbObjectId id = vlt::kit::testing::addEntity(*db, new VLT_CRcBMStVar(nullptr, 1, AcGePoint3d(1, 1, 0)));

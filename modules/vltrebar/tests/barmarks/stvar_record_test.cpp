@@ -38,18 +38,24 @@ class StVarRecord : public BarMarkTest {
     r.flag(0).flag(1);
     if (v >= 900) r.flag(0, 290).flag(1, 290).flag(1, 290);
     if (v >= 600) {
-      r.real(3.0).sub([](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbObjectId::kNull); },
-                      [](AcDbDxfFiler* f) { f->writeObjectId(330, AcDbObjectId::kNull); });
-      r.real(4.0);
-      r.sub([](AcDbDwgFiler* f) {
-              f->writeSoftPointerId(AcDbObjectId::kNull);
-              f->writeSoftPointerId(AcDbObjectId::kNull);
-            },
-            [](AcDbDxfFiler* f) {
-              f->writeObjectId(330, AcDbObjectId::kNull);
-              f->writeObjectId(330, AcDbObjectId::kNull);
-            });
-      r.flag(1, 90).int32(VLT_CRcBMStVar::kEndMarker);
+      // The reference record, in each format's order.
+      r.sub(
+          [](AcDbDwgFiler* f) {
+            f->writeDouble(3.0);
+            f->writeDouble(4.0);
+            for (int i = 0; i < 3; ++i) f->writeSoftPointerId(AcDbObjectId::kNull);
+            f->writeInt32(1);
+            f->writeInt32(VLT_CRcBMStVar::kEndMarker);
+          },
+          [](AcDbDxfFiler* f) {
+            f->writeDouble(40, 3.0);
+            f->writeObjectId(330, AcDbObjectId::kNull);
+            f->writeDouble(40, 4.0);
+            f->writeObjectId(330, AcDbObjectId::kNull);
+            f->writeObjectId(330, AcDbObjectId::kNull);
+            f->writeInt32(90, 1);
+            f->writeInt32(90, VLT_CRcBMStVar::kEndMarker);
+          });
     }
     r.int32(7);
     // Two rows.
@@ -61,40 +67,50 @@ class StVarRecord : public BarMarkTest {
   }
 };
 
-TEST_F(StVarRecord, TheCurrentRecordGoesThroughEveryFilingPath) {
-  VLT_CViewObject::setProtExt(&viewApp);
-  const AcDbObjectId markId = addMark({addView(VLT_CViewObject::kOrig_BM)});
-  vlt::kit::testing::ObjectCase<VLT_CRcBMStVar> c;
-  c.make = [markId] {
-    auto* table = new VLT_CRcBMStVar(nullptr, 3, AcGePoint3d(4, 5, 0));
-    table->setBarMarkId(markId);
-    table->setAngle(-0.5);
-    table->setDisplaySum(0);
-    VLT_CStVarLeg column(1, 0.5, 0.7);
-    column.setLegLength(3);
-    for (int r = 0; r < 3; ++r) column.setLeg(r, 0.5 + 0.1 * r);
-    column.setTypeOfInput(VLT_CRcEnums::kAngle4Arc);
-    VLT_CStVarFW reference;
-    reference.m_Value1 = 2.5;
-    reference.m_Flag = 1;
-    column.setStVarFW(reference);
-    table->getColumnsNc().push_back(column);
-    table->getNumRowNc(1).setNumAdds(2);
-    return table;
-  };
-  c.expectEqual = [](const VLT_CRcBMStVar& want, const VLT_CRcBMStVar& got) {
-    EXPECT_TRUE(got.getPtInsert().isEqualTo(want.getPtInsert()));
-    EXPECT_DOUBLE_EQ(got.getAngle(), want.getAngle());
-    EXPECT_EQ(got.displaySum(), 0);
-    ASSERT_EQ(got.getNumColumns(), 1);
-    EXPECT_EQ(got.getColumn(0).getLeg(), want.getColumn(0).getLeg());
-    EXPECT_EQ(got.getColumn(0).getTypeOfInput(), VLT_CRcEnums::kAngle4Arc);
-    EXPECT_EQ(got.getColumn(0).getStVarFW().m_Value1, 2.5);
-    EXPECT_EQ(got.getNumber(), 3);
-    EXPECT_EQ(got.getNumRow(1).getNumAdds(), 2);
-  };
-  c.change = [](VLT_CRcBMStVar& table) { table.setShowTable(0); };
-  vlt::kit::testing::expectRoundTrips(c);
+TEST_F(StVarRecord, TheCurrentRecordRoundTripsInBothFormatsWithItsBarMark) {
+  vlt::kit::testing::TestDrawing drawing;
+  auto* mark = new VLT_CBarMark();
+  mark->setLabel(L"4");
+  auto* view = withVertices(new VLT_CRcBMView(), {{0, 0}, {1, 0}});
+  mark->getViewIdsNc().append(vlt::kit::testing::addEntity(drawing.db(), view));
+  const AcDbObjectId markId = vlt::kit::testing::addEntity(drawing.db(), mark);
+  auto* table = new VLT_CRcBMStVar(nullptr, 3, AcGePoint3d(4, 5, 0));
+  table->setBarMarkId(markId);
+  table->setAngle(-0.5);
+  table->setDisplaySum(0);
+  VLT_CStVarLeg column(1, 0.5, 0.7);
+  column.setLegLength(3);
+  for (int r = 0; r < 3; ++r) column.setLeg(r, 0.5 + 0.1 * r);
+  column.setTypeOfInput(VLT_CRcEnums::kAngle4Arc);
+  VLT_CStVarFW reference;
+  reference.m_Value1 = 2.5;
+  reference.m_Id1 = markId;
+  reference.m_Flag = 1;
+  column.setStVarFW(reference);
+  table->getColumnsNc().push_back(column);
+  table->getNumRowNc(1).setNumAdds(2);
+  const AcDbHandle handle = vlt::kit::testing::addEntity(drawing.db(), table).handle();
+  std::string dxf;
+  for (bool useDxf : {false, true}) {
+    auto back = useDxf ? vlt::kit::testing::dxfOutAndIn(drawing.db(), &dxf) : vlt::kit::testing::saveAndReopen(drawing.db());
+    ASSERT_NE(back, nullptr);
+    Open<VLT_CRcBMStVar> got(vlt::kit::testing::idOfHandle(*back, handle));
+    ASSERT_NE(got.ptr, nullptr) << useDxf;
+    EXPECT_FALSE(got->isErased());
+    EXPECT_TRUE(got->getPtInsert().isEqualTo(AcGePoint3d(4, 5, 0)));
+    EXPECT_NEAR(got->getAngle(), 6.283185307179586 - 0.5, 1e-12);
+    EXPECT_EQ(got->displaySum(), 0);
+    ASSERT_EQ(got->getNumColumns(), 1);
+    EXPECT_EQ(got->getColumn(0).getLeg(), column.getLeg());
+    EXPECT_EQ(got->getColumn(0).getTypeOfInput(), VLT_CRcEnums::kAngle4Arc);
+    EXPECT_EQ(got->getColumn(0).getStVarFW().m_Value1, 2.5);
+    EXPECT_FALSE(got->getColumn(0).getStVarFW().m_Id1.isNull());
+    EXPECT_EQ(got->getNumber(), 3);
+    EXPECT_EQ(got->getNumRow(1).getNumAdds(), 2);
+    ASSERT_NE(got->getBarMark(), nullptr);
+    EXPECT_EQ(got->getBarMark()->getLabel(), CString(L"4"));
+  }
+  EXPECT_TRUE(vlt::kit::testing::ezdxfAuditsClean(dxf));
 }
 
 TEST_F(StVarRecord, OlderVersionsAndTheE2Renumbering) {
@@ -195,6 +211,8 @@ TEST_F(StVarRecord, MalformedCountsAndTablesWithoutABarMark) {
   }
   // A table read without a bar mark goes: from DXF always, from DWG only
   // while the editor application is there.
+  TableApp tables;
+  VLT_CRcBMStVar::setProtExt(&tables);
   for (bool app : {false, true}) {
     VLT_CBarMark::setProtExt(app ? &barMarkApp : nullptr);
     const AcDbObjectId id = vlt::kit::testing::addEntity(*db, new VLT_CRcBMStVar());

@@ -1,0 +1,58 @@
+// The per-viewport text-block placement of bar-mark views and the order of
+// points by distance.
+#include "vltrebar/bmviewdata.h"
+
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "filing/dwgitems.h"
+#include "filing/dxfpositional.h"
+#include "vlt_assert/smartassert.h"
+#include "vlt_assert/status_check.h"
+#include "vltbase/gl.h"
+#include "vltbase/rbutil.h"
+#include "vltrebar/debugcheck.h"
+
+AcGePoint3d VLT_CPtDistLess::ms_RefPt(0.0, 0.0, 0.0);
+
+namespace {
+bool g_checkRunning = false;
+constexpr double M_2PI = 6.283185307179586;
+}  // namespace
+
+bool VLT_CPtDistLess::operator()(const AcGePoint3d& a, const AcGePoint3d& b) const {
+  if (a.isEqualTo(b)) return false;
+  return b.distanceTo(ms_RefPt) > a.distanceTo(ms_RefPt);
+}
+
+Acad::ErrorStatus VLT_CBMViewData::dwgOutFields(AcDbDwgFiler* filer) const {
+  vlt::rebar::dwg::writeVector3d(filer, m_VecToBlock);
+  vlt::rebar::dwg::writeDouble(filer, m_Angle4Block);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CBMViewData::dwgInFields(AcDbDwgFiler* filer, long) {
+  vlt::rebar::dwg::readVector3d(filer, m_VecToBlock);
+  vlt::rebar::dwg::readDouble(filer, m_Angle4Block);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CBMViewData::dxfOutFields(AcDbDxfFiler* filer) const {
+  VLT_ASSERT_STATUS(filer->writeVector3d(210, m_VecToBlock));
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Angle4Block));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CBMViewData::dxfInFields(AcDbDxfFiler* filer, long) {
+  vlt::rebar::DxfPositionalReader in(filer);
+  in.vector(m_VecToBlock);
+  in.real(m_Angle4Block);
+  return in.status();
+}
+
+void VLT_CBMViewData::check() const {
+  vlt::rebar::CheckScope scope(g_checkRunning);
+  if (!scope.run()) return;
+  VLT_ASSERT(vltDBGChk ( m_VecToBlock ));
+  VLT_ASSERT(m_VecToBlock.length() < 10000000);
+  VLT_ASSERT(m_Angle4Block >= 0. && m_Angle4Block <= M_2PI+GL_EPS);
+}
