@@ -1,8 +1,12 @@
 #include "core/settings.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace vlt::host {
 namespace {
@@ -41,11 +45,22 @@ void setSetting(std::string_view name, std::optional<std::string> value) {
 
 std::filesystem::path homeDir() {
   if (auto home = setting("HOME"); home && !home->empty()) return *home;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0')
-    return std::filesystem::path(xdg) / "vlt";
-  if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0')
-    return std::filesystem::path(h) / ".config" / "vlt";
-  return std::filesystem::path(".vlt");
+  // The configuration names the modules the host loads, so it never comes
+  // from the current folder: relative folders in the environment are passed
+  // over, and without a home the user's entry in the password database
+  // gives it.
+  const auto absolute = [](const char* folder) { return folder != nullptr && folder[0] == '/'; };
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); absolute(xdg)) return std::filesystem::path(xdg) / "vlt";
+  if (const char* h = std::getenv("HOME"); absolute(h)) return std::filesystem::path(h) / ".config" / "vlt";
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      absolute(found->pw_dir))
+    return std::filesystem::path(found->pw_dir) / ".config" / "vlt";
+  // No home at all: a folder that does not exist, so nothing is read and
+  // every write names its failure.
+  return std::filesystem::path("/nonexistent/.config/vlt");
 }
 
 }  // namespace vlt::host

@@ -7,6 +7,7 @@
 #include "db/dbheadervar.h"
 #include "db/dbproxy.h"
 #include "db/dbreadfindings.h"
+#include "db/dbsymtb.h"
 #include "db/dxfversion.h"
 #include "db/memorydxffiler.h"
 #include "rx/rxclass.h"
@@ -59,6 +60,20 @@ std::string dxfVersion(const std::string& path) {
   return "?";
 }
 
+// A record by its name (the current layer, text style, ...), anything else
+// by its handle.
+std::string objectText(const AcDbObjectId& id) {
+  if (id.isNull()) return "-";
+  std::string text = hexHandle(id);
+  AcDbSymbolTableRecord* record = nullptr;
+  if (acdbOpenObject(record, id, AcDb::kForRead) == Acad::eOk) {
+    const ACHAR* name = nullptr;
+    if (record->getName(name) == Acad::eOk && name != nullptr) text = vlt::host::wideToUtf8(name);
+    record->close();
+  }
+  return text;
+}
+
 std::string valueText(const vlt::db::HeaderValue& value) {
   std::ostringstream s;
   std::visit(
@@ -67,7 +82,7 @@ std::string valueText(const vlt::db::HeaderValue& value) {
         if constexpr (std::is_same_v<T, std::wstring>) s << vlt::host::wideToUtf8(v);
         else if constexpr (std::is_same_v<T, AcGePoint3d>) s << v.x << "," << v.y << "," << v.z;
         else if constexpr (std::is_same_v<T, AcGeVector3d>) s << v.x << "," << v.y << "," << v.z;
-        else if constexpr (std::is_same_v<T, AcDbObjectId>) s << (v.isNull() ? std::string("-") : hexHandle(v));
+        else if constexpr (std::is_same_v<T, AcDbObjectId>) s << objectText(v);
         else s << v;
       },
       value);

@@ -17,7 +17,10 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <regex>
+#include <tuple>
+#include <utility>
 
 namespace vltdbx {
 namespace {
@@ -60,6 +63,17 @@ std::optional<AcDbObjectId> layoutBlock(AcDbDatabase& db, const std::string& nam
   return found;
 }
 
+// "WIDTHxHEIGHT" in pixels, neither of them 0.
+std::optional<std::pair<int, int>> pictureSize(const std::string& size) {
+  static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
+  std::smatch m;
+  if (!std::regex_match(size, m, pattern)) return std::nullopt;
+  const int width = std::stoi(m[1]);
+  const int height = std::stoi(m[2]);
+  if (width == 0 || height == 0) return std::nullopt;
+  return std::make_pair(width, height);
+}
+
 int render(const std::string& in, std::string out, const std::string& layout, const std::string& viewport,
            const std::string& size, const HostOptions& options) {
   if (out.empty()) out = std::filesystem::path(in).replace_extension(".svg").string();
@@ -68,16 +82,7 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     return kExitFailure;
   }
   vlt::display::SvgOptions svg;
-  if (!size.empty()) {
-    static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
-    std::smatch m;
-    if (!std::regex_match(size, m, pattern) || std::stoi(m[1]) == 0 || std::stoi(m[2]) == 0) {
-      printError("--size: WIDTHxHEIGHT in pixels expected, not " + size);
-      return kExitFailure;
-    }
-    svg.width = std::stoi(m[1]);
-    svg.height = std::stoi(m[2]);
-  }
+  if (const auto pixels = pictureSize(size)) std::tie(svg.width, svg.height) = *pixels;
   auto drawing = openDrawing(in, options);
   if (!drawing) return kExitFailure;
   AcDbDatabase& db = *drawing->db;
@@ -142,10 +147,17 @@ Command addRenderCommand(CLI::App& app) {
   sub->add_option("file", opts->file, "The drawing (.vdwg or .dxf)")->required();
   sub->add_option("out", opts->out, "The picture to write (.svg; the drawing's name by default)");
   sub->add_option("-o,--output", opts->outOption, "The picture to write (instead of the second argument)");
-  sub->add_option("--layout", opts->layout, "Model (the default), Layout1 or a paper-space block name");
+  auto* layout =
+      sub->add_option("--layout", opts->layout, "Model (the default), Layout1 or a paper-space block name");
   sub->add_option("--viewport", opts->viewport,
-                  "Only the model seen through the layout viewport of this hexadecimal handle");
-  sub->add_option("--size", opts->size, "The picture's size in pixels, WIDTHxHEIGHT (800x600)");
+                  "Only the model seen through the layout viewport of this hexadecimal handle")
+      ->excludes(layout);
+  sub->add_option("--size", opts->size, "The picture's size in pixels, WIDTHxHEIGHT (800x600)")
+      ->check(CLI::Validator(
+          [](const std::string& size) {
+            return pictureSize(size) ? std::string() : "WIDTHxHEIGHT in pixels expected, not " + size;
+          },
+          "WIDTHxHEIGHT"));
   return {sub, [opts]() {
             if (!applyHostOptions(opts->host)) return kExitFailure;
             if (!opts->out.empty() && !opts->outOption.empty() && opts->out != opts->outOption) {

@@ -134,15 +134,11 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
     return std::nullopt;
   }
   // The reason the system gives: a folder without permission is no
-  // missing file.
+  // missing file. (The host's reader names folders and empty files.)
   struct stat st {};
-  const bool found = ::stat(path.c_str(), &st) == 0;
-  const int error = errno;
-  if (!found || !S_ISREG(st.st_mode)) {
-    const std::string why = !found ? (error == ENOENT ? "no such file" : std::strerror(error))
-                            : S_ISDIR(st.st_mode) ? "it is a folder"
-                                                  : "not a regular file";
-    printError("\"" + path + "\": " + why);
+  if (::stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    printError("\"" + path + "\": " + (error == ENOENT ? "no such file" : std::strerror(error)));
     return std::nullopt;
   }
   OpenDrawing drawing;

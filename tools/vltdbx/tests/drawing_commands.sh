@@ -17,6 +17,9 @@ case "$case" in
     has out.txt "AcDbLayerTableRecord"
     has out.txt "Proxies: none"
     has out.txt '$INSUNITS'
+    # The current layer and text style by their names.
+    has out.txt '^  \$CLAYER  0$'
+    has out.txt '^  \$TEXTSTYLE  Standard$'
     # A DXF shows the version it was written with; reading it back leaves
     # nothing erased behind (the attributes' closing SEQEND is not kept).
     run 0 convert sample.vdwg sample.dxf
@@ -27,8 +30,17 @@ case "$case" in
     run 0 info old.dxf
     has out.txt "Format: DXF R2004 (AC1018)"
     run 1 info missing.vdwg; has err.txt "no such file"
+    # Read errors name the file; a folder is not a file, an empty file empty.
     echo "not a drawing" > bad.vdwg
-    run 1 info bad.vdwg; has err.txt "vltdbx: "
+    run 1 info bad.vdwg; has err.txt '^vltdbx: "bad.vdwg": '
+    echo "  0" > bad.dxf
+    run 1 info bad.dxf; has err.txt '^vltdbx: "bad.dxf": '
+    mkdir folder.vdwg folder.dxf
+    run 1 info folder.vdwg; has err.txt '"folder.vdwg": not a file'
+    run 1 info folder.dxf; has err.txt '"folder.dxf": not a file'
+    : > empty.vdwg; : > empty.dxf
+    run 1 info empty.vdwg; has err.txt '"empty.vdwg": empty$'
+    run 1 info empty.dxf; has err.txt '"empty.dxf": empty$'
     run 1 info sample.txt; has err.txt "not a drawing file"
     run 2 info
     run 2 info sample.vdwg --language xx
@@ -135,7 +147,11 @@ case "$case" in
     run 1 render sample.vdwg x.svg --viewport 1; has err.txt "no viewport"; absent x.svg
     run 1 render sample.vdwg x.svg --layout NoSuchLayout; has err.txt "no layout"; absent x.svg
     run 1 render sample.vdwg x.png; has err.txt "SVG"; absent x.png
-    run 1 render sample.vdwg x.svg --size 10; has err.txt "WIDTHxHEIGHT"; absent x.svg
+    # Usage errors: a bad size, a layout and a viewport at once.
+    for size in 10 0x300 400x0 400x300x2 ax3; do
+      run 2 render sample.vdwg x.svg --size "$size"; has err.txt "WIDTHxHEIGHT"; absent x.svg
+    done
+    run 2 render sample.vdwg x.svg --layout Layout1 --viewport "$vp"; has err.txt "excludes"; absent x.svg
     run 1 render missing.vdwg x.svg; absent x.svg
     ;;
   *) fail "unknown case $case" ;;

@@ -16,7 +16,8 @@ std::optional<std::string> setting(std::string_view name);
 void setSetting(std::string_view name, std::optional<std::string> value);
 
 // The host's configuration folder: VLT_HOME, else $XDG_CONFIG_HOME/vlt,
-// else ~/.config/vlt, else ./.vlt.
+// else ~/.config/vlt ($HOME, else the user's home in the password database);
+// relative XDG_CONFIG_HOME and HOME are passed over, never the current folder.
 std::filesystem::path homeDir();
 
 }  // namespace vlt::host

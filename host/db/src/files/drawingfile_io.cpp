@@ -56,9 +56,15 @@ DrawingFileResult readWholeFile(const std::wstring& name, std::vector<std::uint8
   struct stat st {};
   const bool known = ::fstat(fd, &st) == 0;
   if (!known || !S_ISREG(st.st_mode)) {
-    const std::wstring why = !known ? systemError() : S_ISDIR(st.st_mode) ? L"it is a folder" : L"not a regular file";
+    const std::wstring why = !known ? L"cannot read " + quoted + L": " + systemError()
+                             : S_ISDIR(st.st_mode) ? quoted + L": not a file (it is a folder)"
+                                                   : quoted + L": not a file (a device or pipe)";
     ::close(fd);
-    return ioFailure(DrawingFileError::kCannotOpen, L"cannot read " + quoted + L": " + why);
+    return ioFailure(DrawingFileError::kCannotOpen, why);
+  }
+  if (st.st_size == 0) {
+    ::close(fd);
+    return ioFailure(DrawingFileError::kNotADrawing, quoted + L": empty");
   }
   bytes.resize(static_cast<std::size_t>(st.st_size));
   std::size_t done = 0;
@@ -87,6 +93,12 @@ Acad::ErrorStatus remember(DrawingFileResult result) {
   return vlt::host::rememberDrawingFileResult(std::move(result)).status;
 }
 
+// A reader's failure names the file it read (the readers see only bytes).
+DrawingFileResult naming(const std::wstring& name, DrawingFileResult result) {
+  if (!result.ok()) result.message = L"\"" + name + L"\": " + result.message;
+  return result;
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, const void*) {
@@ -110,7 +122,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
   const std::wstring name(fileName);
   std::vector<std::uint8_t> bytes;
   DrawingFileResult result = vlt::host::readWholeFile(name, bytes);
-  if (result.ok()) result = vlt::host::readDrawing(*this, bytes);
+  if (result.ok()) result = naming(name, vlt::host::readDrawing(*this, bytes));
   if (!result.ok()) return remember(result);
   setFilename(name);
   setOriginalFileName(name);
@@ -142,7 +154,8 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
   std::vector<std::uint8_t> bytes;
   DrawingFileResult result = vlt::host::readWholeFile(fileName, bytes);
   if (result.ok())
-    result = vlt::host::readDxf(*this, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    result = naming(fileName, vlt::host::readDxf(
+                                  *this, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
   if (!result.ok()) {
     if (result.status == Acad::eReadFailed) result.status = Acad::eDxfReadFailed;
     vlt::host::fireAbortDxfIn(this);
