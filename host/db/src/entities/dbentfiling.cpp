@@ -6,21 +6,6 @@
 
 namespace vlt::db {
 
-Acad::ErrorStatus readDxfSubclass(AcDbDxfFiler* filer, const ACHAR* subclass,
-                                  const std::function<void(const resbuf&)>& item) {
-  if (!filer->atSubclassData(subclass)) return filer->setError(Acad::eBadDxfSequence, L"no %s data", subclass);
-  resbuf rb{};
-  while (!filer->atEOF() && !filer->atEndOfObject()) {
-    if (filer->readResBuf(&rb) != Acad::eOk) break;
-    if (rb.restype == AcDb::kDxfSubclass || rb.restype >= 1000 || rb.restype == AcDb::kDxfXDataStart) {
-      filer->pushBackItem();
-      break;
-    }
-    item(rb);
-  }
-  return filer->filerStatus();
-}
-
 AcGeVector3d sanitizedNormal(const AcGeVector3d& n) {
   if (!std::isfinite(n.x) || !std::isfinite(n.y) || !std::isfinite(n.z) || n.length() < 1e-12)
     return AcGeVector3d::kZAxis;

@@ -1,31 +1,23 @@
 #pragma once
-// Reading the groups of one DXF subclass of an entity.
+// Reading the groups of one DXF subclass, for every class of the database
+// library that reads its DXF record subclass by subclass.
 #include "acad/resbuf.h"
 #include "db/dxfcode.h"
 #include "db/dxffiler.h"
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
 
 #include <functional>
 
 namespace vlt::db {
 
-// Reads the groups after subclass marker `subclass` up to the next marker,
-// extended data or the end of the object, handing each to `visit`.
-// eBadDxfSequence when the marker is missing.
-inline Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, const ACHAR* subclass,
-                                       const std::function<void(const resbuf&)>& visit) {
-  if (!filer->atSubclassData(subclass)) return filer->setError(Acad::eBadDxfSequence, L"no %ls data", subclass);
-  resbuf item{};
-  while (!filer->atEOF() && !filer->atEndOfObject()) {
-    if (filer->readResBuf(&item) != Acad::eOk) break;
-    if (item.restype == AcDb::kDxfSubclass || item.restype >= 1000 || item.restype == AcDb::kDxfXDataStart) {
-      filer->pushBackItem();
-      break;
-    }
-    visit(item);
-  }
-  return filer->filerStatus();
-}
+// Reads the groups after subclass marker `subclass` (which must come next)
+// up to the next marker, extended data or the end of the object, handing
+// each to `visit`. eBadDxfSequence when the marker is missing.
+Acad::ErrorStatus readDxfSubclass(AcDbDxfFiler* filer, const ACHAR* subclass,
+                                  const std::function<void(const resbuf&)>& visit);
 
+// The point or vector of a group read with readDxfSubclass.
 inline AcGePoint3d dxfPoint(const resbuf& item) {
   return AcGePoint3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
 }

@@ -88,7 +88,7 @@ Acad::ErrorStatus AcDbPlotSettings::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk) return es;
   mItems.clear();
-  return vlt::db::readDxfGroups(filer, L"AcDbPlotSettings", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbPlotSettings", [&](const resbuf& item) {
     resbuf one = item;
     one.rbnext = nullptr;
     vlt::db::ResItems converted;
@@ -259,7 +259,7 @@ Acad::ErrorStatus AcDbLayout::dxfInFields(AcDbDxfFiler* filer) {
   mUcsY = AcGeVector3d(0.0, 1.0, 0.0);
   mUcsType = 1;
   mBlock = mLastViewport = mUcs = mBaseUcs = AcDbObjectId::kNull;
-  return vlt::db::readDxfGroups(filer, L"AcDbLayout", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbLayout", [&](const resbuf& item) {
     auto id = [&] {
       AcDbObjectId out;
       acdbGetObjectId(out, item.resval.rlname);

@@ -9,6 +9,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "database/dbinternal.h"
+#include "filers/dxfgroups.h"
 #include "objects/ownedlists.h"
 
 #include <cmath>
@@ -83,24 +84,6 @@ Acad::ErrorStatus readIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids) {
     AcDbHardOwnershipId id;
     if (filer->readHardOwnershipId(&id) != Acad::eOk) break;
     if (!id.isNull()) ids.push_back(id);
-  }
-  return filer->filerStatus();
-}
-
-// Reads the DXF items of one subclass, calling `take` for each.
-template <class Take>
-Acad::ErrorStatus readSubclass(AcDbDxfFiler* filer, const ACHAR* subclass, Take take) {
-  if (!filer->atSubclassData(subclass)) {
-    return filer->setError(Acad::eBadDxfSequence, L"missing subclass %s", subclass);
-  }
-  resbuf item{};
-  while (!filer->atEOF() && !filer->atEndOfObject()) {
-    if (filer->readResBuf(&item) != Acad::eOk) break;
-    if (item.restype == AcDb::kDxfSubclass || item.restype >= 1000 || item.restype == AcDb::kDxfXDataStart) {
-      filer->pushBackItem();
-      break;
-    }
-    take(item);
   }
   return filer->filerStatus();
 }
@@ -217,7 +200,7 @@ Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk) return es;
   // The records come as objects of their own and join the table when read.
-  return readSubclass(filer, L"AcDbSymbolTable", [](const resbuf&) {});
+  return vlt::db::readDxfSubclass(filer, L"AcDbSymbolTable", [](const resbuf&) {});
 }
 
 // Table iterators.
@@ -359,7 +342,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
 Acad::ErrorStatus AcDbSymbolTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  return readSubclass(filer, L"AcDbSymbolTableRecord", [](const resbuf&) {});
+  return vlt::db::readDxfSubclass(filer, L"AcDbSymbolTableRecord", [](const resbuf&) {});
 }
 
 Acad::ErrorStatus AcDbSymbolTableRecord::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
@@ -500,7 +483,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
 Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  return readSubclass(filer, L"AcDbBlockTableRecord", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbBlockTableRecord", [&](const resbuf& item) {
     takeName(this, item);
     if (item.restype == AcDb::kDxfHardPointerId) {
       AcDbObjectId id;
@@ -634,7 +617,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
 Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  return readSubclass(filer, L"AcDbLayerTableRecord", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbLayerTableRecord", [&](const resbuf& item) {
     takeName(this, item);
     switch (item.restype) {
       case 70:
@@ -749,7 +732,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) co
 Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  return readSubclass(filer, L"AcDbTextStyleTableRecord", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbTextStyleTableRecord", [&](const resbuf& item) {
     takeName(this, item);
     switch (item.restype) {
       case 70:
@@ -842,7 +825,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
   if (es != Acad::eOk) return es;
   mDashes.clear();
-  return readSubclass(filer, L"AcDbLinetypeTableRecord", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbLinetypeTableRecord", [&](const resbuf& item) {
     takeName(this, item);
     switch (item.restype) {
       case 3: mComments = item.resval.rstring == nullptr ? L"" : item.resval.rstring; break;
@@ -938,7 +921,7 @@ Acad::ErrorStatus AcDbAbstractViewTableRecord::dxfInFields(AcDbDxfFiler* filer) 
     vp->mAnnoScaleName.clear();
     vp->mAnnoScaleRef = AcDbObjectId::kNull;
   }
-  es = readSubclass(filer, viewport ? L"AcDbViewportTableRecord" : L"AcDbViewTableRecord", [&](const resbuf& item) {
+  es = vlt::db::readDxfSubclass(filer, viewport ? L"AcDbViewportTableRecord" : L"AcDbViewTableRecord", [&](const resbuf& item) {
     takeName(this, item);
     const double* p = item.resval.rpoint;
     if (viewport) {
@@ -1060,7 +1043,7 @@ Acad::ErrorStatus AcDbUCSTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbUCSTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  return readSubclass(filer, L"AcDbUCSTableRecord", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbUCSTableRecord", [&](const resbuf& item) {
     takeName(this, item);
     const double* p = item.resval.rpoint;
     if (item.restype == 10) mOrigin = AcGePoint3d(p[0], p[1], p[2]);
@@ -1182,7 +1165,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
 Acad::ErrorStatus AcDbDimStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  return readSubclass(filer, L"AcDbDimStyleTableRecord", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbDimStyleTableRecord", [&](const resbuf& item) {
     takeName(this, item);
     switch (item.restype) {
       case 40: mVars[L"DIMSCALE"] = realOf(item); break;
@@ -1207,5 +1190,5 @@ Acad::ErrorStatus AcDbRegAppTableRecord::dxfOutFields(AcDbDxfFiler* filer) const
 Acad::ErrorStatus AcDbRegAppTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  return readSubclass(filer, L"AcDbRegAppTableRecord", [&](const resbuf& item) { takeName(this, item); });
+  return vlt::db::readDxfSubclass(filer, L"AcDbRegAppTableRecord", [&](const resbuf& item) { takeName(this, item); });
 }

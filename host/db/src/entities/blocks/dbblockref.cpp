@@ -155,7 +155,7 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
   mScale = AcGeScale3d(1.0, 1.0, 1.0);
   mRotation = 0.0;
   mNormal = AcGeVector3d(0.0, 0.0, 1.0);
-  return vlt::db::readDxfGroups(filer, L"AcDbBlockReference", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbBlockReference", [&](const resbuf& item) {
     switch (item.restype) {
       case 2:
         if (item.resval.rstring != nullptr) {

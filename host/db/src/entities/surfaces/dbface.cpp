@@ -104,7 +104,7 @@ Acad::ErrorStatus AcDbFace::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   for (AcGePoint3d& p : mVertices) p = AcGePoint3d();
   mInvisible = 0;
-  return vlt::db::readDxfGroups(filer, L"AcDbFace", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbFace", [&](const resbuf& item) {
     if (item.restype >= 10 && item.restype <= 13) mVertices[item.restype - 10] = vlt::db::dxfPoint(item);
     else if (item.restype == 70) mInvisible = static_cast<Adesk::UInt16>(item.resval.rint & 0xF);
   });
@@ -189,7 +189,7 @@ Acad::ErrorStatus AcDbSolid::dxfInFields(AcDbDxfFiler* filer) {
   for (AcGePoint3d& p : mPoints) p = AcGePoint3d();
   mThickness = 0.0;
   mNormal = AcGeVector3d(0.0, 0.0, 1.0);
-  return vlt::db::readDxfGroups(filer, L"AcDbTrace", [&](const resbuf& item) {
+  return vlt::db::readDxfSubclass(filer, L"AcDbTrace", [&](const resbuf& item) {
     if (item.restype >= 10 && item.restype <= 13) mPoints[item.restype - 10] = vlt::db::dxfPoint(item);
     else if (item.restype == 39) mThickness = item.resval.rreal;
     else if (item.restype == 210) {

@@ -305,7 +305,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
       default: break;
     }
   };
-  es = vlt::db::readDxfGroups(filer, L"AcDbText", visit);
+  es = vlt::db::readDxfSubclass(filer, L"AcDbText", visit);
   if (es != Acad::eOk) return es;
   if (filer->atSubclassData(L"AcDbText")) {
     // The second part holds the vertical justification.
