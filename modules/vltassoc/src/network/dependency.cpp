@@ -21,10 +21,6 @@ bool Dependency::update(EvalContext& ctx) {
   return update_fn(ctx, *this);
 }
 
-std::string WriteDependency::ID;
-std::string arx::DependsOnModifedObject::ID;
-std::string arx::DependsOnErasedObject::ID;
-
 DependencyPtr WriteDependency::create(std::weak_ptr<Action> owner, const boost::any& node) {
   return std::make_shared<Dependency>(ID, std::move(owner), node);
 }
