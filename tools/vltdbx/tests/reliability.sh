@@ -126,6 +126,12 @@ case "$case" in
     run 0 info --no-modules custom.dxf; has out.txt "VLT_CRegion  1"
     run 0 convert --no-modules custom.dxf again.vdwg
     run 0 info --module-path "$modules" again.vdwg; has out.txt "Proxies: none"
+    # An entity amid a table's records (the end of the table lost) is left
+    # out and noted, so that what is written reads back.
+    run 0 convert --no-modules "$repro/entity_in_table.dxf" table.dxf
+    run 0 info --no-modules table.dxf; has out.txt "AcDbCircle  1"
+    ! grep -q "AcDbLine  " out.txt || fail "the entity amid the layers was kept"
+    run 1 audit --no-modules "$repro/entity_in_table.dxf"; has out.txt "among the table's records is left out"
     # A refusal quotes a name from the file cut to a readable length.
     run 1 info "$repro/long_name.dxf"; has err.txt '"GARBAGEGARBAGE.*\.\.\." has no handle'
     [ "$(wc -c < err.txt)" -lt 200 ] || fail "the message quotes the whole name"

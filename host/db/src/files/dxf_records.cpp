@@ -31,22 +31,36 @@ using dxffile::hexText;
 
 namespace {
 
-// The DXF name of each table and its class.
+// The DXF name of each table, its class and the class of its records.
 struct TableKind {
   const wchar_t* name;
   const AcRxClass* (*table)();
+  const AcRxClass* (*record)();
 };
+template <class T>
+const AcRxClass* classOf() {
+  return T::desc();
+}
 const TableKind kTableKinds[] = {
-    {L"BLOCK_RECORD", [] { return static_cast<const AcRxClass*>(AcDbBlockTable::desc()); }},
-    {L"LAYER", [] { return static_cast<const AcRxClass*>(AcDbLayerTable::desc()); }},
-    {L"STYLE", [] { return static_cast<const AcRxClass*>(AcDbTextStyleTable::desc()); }},
-    {L"LTYPE", [] { return static_cast<const AcRxClass*>(AcDbLinetypeTable::desc()); }},
-    {L"DIMSTYLE", [] { return static_cast<const AcRxClass*>(AcDbDimStyleTable::desc()); }},
-    {L"APPID", [] { return static_cast<const AcRxClass*>(AcDbRegAppTable::desc()); }},
-    {L"VIEW", [] { return static_cast<const AcRxClass*>(AcDbViewTable::desc()); }},
-    {L"UCS", [] { return static_cast<const AcRxClass*>(AcDbUCSTable::desc()); }},
-    {L"VPORT", [] { return static_cast<const AcRxClass*>(AcDbViewportTable::desc()); }},
+    {L"BLOCK_RECORD", classOf<AcDbBlockTable>, classOf<AcDbBlockTableRecord>},
+    {L"LAYER", classOf<AcDbLayerTable>, classOf<AcDbLayerTableRecord>},
+    {L"STYLE", classOf<AcDbTextStyleTable>, classOf<AcDbTextStyleTableRecord>},
+    {L"LTYPE", classOf<AcDbLinetypeTable>, classOf<AcDbLinetypeTableRecord>},
+    {L"DIMSTYLE", classOf<AcDbDimStyleTable>, classOf<AcDbDimStyleTableRecord>},
+    {L"APPID", classOf<AcDbRegAppTable>, classOf<AcDbRegAppTableRecord>},
+    {L"VIEW", classOf<AcDbViewTable>, classOf<AcDbViewTableRecord>},
+    {L"UCS", classOf<AcDbUCSTable>, classOf<AcDbUCSTableRecord>},
+    {L"VPORT", classOf<AcDbViewportTable>, classOf<AcDbViewportTableRecord>},
 };
+
+// Whether a record of class `record` belongs in the table `table`.
+bool recordOfTable(const AcRxClass* record, AcDbObjectId table) {
+  const AcRxClass* tableClass = table.objectClass();
+  if (record == nullptr || tableClass == nullptr) return false;
+  for (const TableKind& kind : kTableKinds)
+    if (tableClass->isDerivedFrom(kind.table())) return record->isDerivedFrom(kind.record());
+  return false;
+}
 
 AcDbObjectId tableIdOf(AcDbDatabase& db, const std::wstring& name) {
   if (name == L"BLOCK_RECORD") return db.blockTableId();
@@ -223,7 +237,15 @@ std::optional<std::wstring> DxfReader::tableRecord() {
     return std::nullopt;
   }
   if (table_.isNull()) return std::nullopt;
-  return object(classFor(dxf), dxf, {table_, Position::Fits::kTable});
+  // Only records of the table's own kind join it: anything else amid its
+  // records (a damaged file, whose end of the table was lost) is left out,
+  // and noted, rather than kept where no writer can put it.
+  const AcRxClass* cls = classFor(dxf);
+  if (cls != nullptr && !recordOfTable(cls, table_)) {
+    note(table_, L"a " + quotedName(dxf) + L" among the table's records is left out");
+    return std::nullopt;
+  }
+  return object(cls, dxf, {table_, Position::Fits::kTable});
 }
 
 // A BLOCK names the block its entities belong to, up to its ENDBLK: the
