@@ -177,7 +177,23 @@ void registerExtension(int which, bool on) {
     double getBendingRadius(double, const CString&, int, int) override { return 0.0; }
     CString getStyleName(const AcDbObjectId&) override { return CString(); }
   } views;
-  static VLT_CBMGrid2ARX grids;
+  static struct : VLT_CBMGrid2ARX {
+    Acad::ErrorStatus decomposeGridForSave(VLT_CBMGrid*, AcDb::AcDbDwgVersion, AcDbObject*&, AcDbObjectId&,
+                                           Adesk::Boolean&) override {
+      return Acad::eOk;
+    }
+    Acad::ErrorStatus eraseGrid(VLT_CBMGrid*, Adesk::Boolean) override { return Acad::eOk; }
+    Acad::ErrorStatus explodeGrid(VLT_CBMGrid*, AcDbVoidPtrArray&) override { return Acad::eOk; }
+    Acad::ErrorStatus transformGrid(VLT_CBMGrid*, const AcGeMatrix3d&) override { return Acad::eOk; }
+    Acad::ErrorStatus getGridGripPoints(VLT_CBMGrid*, AcDbGripDataPtrArray&, double, int, const AcGeVector3d&,
+                                        int) override {
+      return Acad::eOk;
+    }
+    Acad::ErrorStatus moveGridGripPoints(VLT_CBMGrid*, const AcDbIntArray&, const AcGeVector3d&, int) override {
+      return Acad::eOk;
+    }
+    Acad::ErrorStatus gridPointDrawn(VLT_CBMGrid*, const AcGePoint3d&) override { return Acad::eOk; }
+  } grids;
   static VLT_CCPRMFrame2ARX frames;
   static VLT_CCPRMLaying2ARX layings;
   switch (which) {

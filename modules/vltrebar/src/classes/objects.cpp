@@ -1,10 +1,9 @@
 // The additions, the legacy reinforcement objects, the table of staggered
-// bar marks, the bar-mark grid, the detail frames and the mesh style.
+// bar marks, the detail frames and the mesh style.
 #include "barmark/docvalues.h"
 #include "classes/docsets.h"
 #include "classes/registration.h"
 #include "vltrebar/additions.h"
-#include "vltrebar/bmgrid.h"
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/dictparam.h"
@@ -36,10 +35,6 @@ VLT_REBAR_DEFINE_MEMBERS(VLT_CSetList, AcDbEntity, L"VLT_B_ZOROVO_SETLIST")
 VLT_REBAR_MINIMAL_FILERS(VLT_CSetList, AcDbEntity)
 
 
-VLT_REBAR_DEFINE_MEMBERS(VLT_CBMGrid, AcDbEntity, L"VLT_B_BARMARK_GRID")
-VLT_REBAR_MINIMAL_FILERS(VLT_CBMGrid, AcDbEntity)
-VLT_REBAR_CLASS_ID(VLT_CBMGrid, VLT_CBMGrid::getProtExt() != nullptr, vlt::rebar::kBMGridId)
-
 VLT_REBAR_DEFINE_MEMBERS(VLT_CCPRMFrame, AcDbPolyline, L"VLT_B_CPRMFRAME")
 VLT_REBAR_MINIMAL_FILERS(VLT_CCPRMFrame, AcDbPolyline)
 VLT_REBAR_CLASS_ID(VLT_CCPRMFrame, VLT_CCPRMFrame::getProtExt() != nullptr, vlt::rebar::kCPRMFrameId)
@@ -47,24 +42,6 @@ VLT_REBAR_CLASS_ID(VLT_CCPRMFrame, VLT_CCPRMFrame::getProtExt() != nullptr, vlt:
 VLT_REBAR_DEFINE_MEMBERS(VLT_CCPRMLaying, AcDbPolyline, L"VLT_B_CPRMLAYING")
 VLT_REBAR_MINIMAL_FILERS(VLT_CCPRMLaying, AcDbPolyline)
 VLT_REBAR_CLASS_ID(VLT_CCPRMLaying, VLT_CCPRMLaying::getProtExt() != nullptr, vlt::rebar::kCPRMLayingId)
-
-VLT_CBMGrid* VLT_CBMGrid::getBMGridSM(int) { return nullptr; }
-VLT_CBMGrid* VLT_CBMGrid::getBMGridRC(int) { return nullptr; }
-
-VLT_CBMGrid2ARX* VLT_CBMGrid::ms_pProtExt = nullptr;
-double VLT_CBMGrid::ms_VPCorrect = 1.0;
-VLT_CDocData<std::set<VLT_CBMGrid*>> VLT_CBMGrid::ms_GridsWithoutCalculatedDirs;
-
-VLT_CBMGrid::~VLT_CBMGrid() {
-  vlt::rebar::leaveSets(ms_GridsWithoutCalculatedDirs, this);
-  vlt::rebar::barMarkDocData().forEach([this](vlt::rebar::BarMarkDocValues& values) { values.gridsToBeRedrawn.erase(this); });
-}
-
-void VLT_CBMGrid::calculateGridsWithoutDirs(AcDbDatabase* db) {
-  // The directions come from the grids' bar-mark views; the drawing's set
-  // is emptied in any case.
-  ms_GridsWithoutCalculatedDirs.get(db).clear();
-}
 
 VLT_CCPRMFrame2ARX* VLT_CCPRMFrame::ms_pProtExt = nullptr;
 VLT_CCPRMLaying2ARX* VLT_CCPRMLaying::ms_pProtExt = nullptr;
