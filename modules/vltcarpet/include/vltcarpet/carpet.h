@@ -7,6 +7,7 @@
 // fallbacks, and the parts and values the layers rely on.
 #include "db/dbentity.h"
 #include "ge/arrays.h"
+#include "ge/matrix3d.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
 #include "vltcarpet/additionalreinforcement.h"
@@ -75,6 +76,18 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   void setAutomaticLaying(bool automatic) { m_automaticLaying = automatic; }
   bool onLowerLayer() const { return m_onLowerLayer; }
   void setOnLowerLayer(bool lower) { m_onLowerLayer = lower; }
+  // True for bars in the xsi direction, false for the eta direction.
+  bool inXsiDirection() const { return m_inXsiDirection; }
+  void setInXsiDirection(bool xsi) { m_inXsiDirection = xsi; }
+  // Whether the holes and sub-areas still come from the area display entity.
+  bool usesOldAreas() const { return m_usesOldAreas; }
+  void setUsesOldAreas(bool old) { m_usesOldAreas = old; }
+  // The carpet plane to world.
+  const AcGeMatrix3d& getCoordSystem() const { return m_coordSystem; }
+  void setCoordSystem(const AcGeMatrix3d& system) { m_coordSystem = system; }
+  // The bases of the drawing markers of the area's sub-areas and holes.
+  static int areaMarkers() { return 30000; }
+  static int holeMarkers() { return 29000; }
   CString steelMaterial() const { return m_steelMaterial; }
   void setSteelMaterial(const CString& material) { m_steelMaterial = material; }
   double slabWidth() const { return m_slabWidth; }
@@ -132,6 +145,9 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   std::vector<VLT_CROLMAT_AdditionalReinforcement*> m_additionalLayers;
   bool m_automaticLaying = false;
   bool m_onLowerLayer = false;
+  bool m_inXsiDirection = true;
+  bool m_usesOldAreas = false;
+  AcGeMatrix3d m_coordSystem;
   CString m_steelMaterial;
   double m_slabWidth = 0.0;
   DiameterList m_basicDiameters;

@@ -31,6 +31,8 @@ class VLT_CROLMAT_CarpetDefinition : public VLT_CSubEntity {
   AcGeVector2d definitionDirection() const { return m_definitionDirection; }
   void setDefinitionLine(const AcGePoint2d& start, const AcGeVector2d& direction);
   void setRollDirection(const AcGeVector2d& direction) { m_rollDirection = direction; }
+  // Mirrors the definition line, the roll direction and the area in x.
+  void mirrorXDirections();
   double visualBarOffset() const { return m_visualBarOffset; }
   void visualBarOffset(double offset) { m_visualBarOffset = offset; }
   // The visual bar offset times the roll direction.

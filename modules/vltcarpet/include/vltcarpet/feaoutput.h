@@ -9,6 +9,7 @@
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
 
+#include <cstddef>
 #include <vector>
 
 class VLT_CROLMAT_FEA_Output {
@@ -43,6 +44,18 @@ class VLT_CROLMAT_FEA_Output {
   const AcGeMatrix3d& transform() const { return m_matTransform; }
   AcGePoint3d to3D(const AcGePoint2d& p) const { return m_matTransform * AcGePoint3d(p.x, p.y, 0.0); }
   AcGeVector3d to3D(const AcGeVector2d& v) const { return m_matTransform * AcGeVector3d(v.x, v.y, 0.0); }
+  // The corners of a bar's strip: start + h, start - h, end - h, end + h,
+  // h being half the width along `offset`.
+  static std::vector<AcGePoint2d> stripCorners(const AcGePoint2d& start, const AcGePoint2d& end, double width,
+                                               const AcGeVector2d& offset) {
+    const AcGeVector2d h = offset * (width / 2.0);
+    return {start + h, start - h, end - h, end + h};
+  }
+  // The bulge of the segment from point i; 0 where the caller gave fewer
+  // bulges than points.
+  static double bulgeAt(const std::vector<double>& bulges, std::size_t i) {
+    return i < bulges.size() ? bulges[i] : 0.0;
+  }
 
  private:
   CString m_strSteelMaterial;

@@ -1,5 +1,9 @@
-// The carpet area's sub-area queries the layers ask.
+// The carpet area: its accessors, mirroring and the sub-area queries.
 #include "vltcarpet/area.h"
+
+#include "vlt_assert/smartassert.h"
+#include "vltcarpet/carpet.h"
+#include "vltcarpet/feaoutput.h"
 
 #include "ge/arc2d.h"
 #include "ge/boundblock.h"
@@ -61,20 +65,71 @@ Box boxOf(const ControlPoints& points) {
   return b;
 }
 
-}  // namespace
-
-const VLT_CROLMAT_Area::ReinforcementArea* VLT_CROLMAT_Area::subArea(int descriptor) const {
-  if (descriptor < 0 || descriptor >= static_cast<int>(m_lstOfAreas.size())) return nullptr;
-  return &*std::next(m_lstOfAreas.begin(), descriptor);
+// The points of an outline and its bulges, one per point.
+void split(const ControlPoints& outline, std::vector<AcGePoint2d>& points, std::vector<double>& bulges) {
+  points.clear();
+  bulges.clear();
+  for (const VLT_CROLMAT_Area::ControlPoint& vertex : outline) {
+    points.push_back(vertex.m_pt);
+    bulges.push_back(vertex.m_dBulge);
+  }
 }
 
-bool VLT_CROLMAT_Area::isExclusive(int descriptor) const {
-  const ReinforcementArea* area = subArea(descriptor);
+}  // namespace
+
+bool VLT_CROLMAT_Area::TextArea::collidesWith(const TextArea& other) const {
+  if (other.m_dMinX > m_dMaxX) return false;
+  if (other.m_dMaxX < m_dMinX) return false;
+  if (other.m_dMinY > m_dMaxY) return false;
+  if (other.m_dMaxY < m_dMinY) return false;
+  return true;
+}
+
+VLT_CROLMAT_Area::ReinforcementArea* VLT_CROLMAT_Area::subArea(int position) const {
+  const bool inside = position >= 0 && position < static_cast<int>(m_lstOfAreas.size());
+  VLT_ASSERT(inside)(position)(m_lstOfAreas.size());
+  if (!inside) return nullptr;
+  return &*std::next(m_lstOfAreas.begin(), position);
+}
+
+void VLT_CROLMAT_Area::setBaseAreaObject(const AcDbObjectId& id) {
+  if (isOwned()) getCarpet()->assertWriteEnabled();
+  m_idBaseAreaObject = id;
+}
+
+void VLT_CROLMAT_Area::setBasicErfAs(bool lower, bool xsi, double value) {
+  if (lower) {
+    (xsi ? m_dBasicErfAsLowerXsi : m_dBasicErfAsLowerEta) = value;
+  } else {
+    (xsi ? m_dBasicErfAsUpperXsi : m_dBasicErfAsUpperEta) = value;
+  }
+}
+
+void VLT_CROLMAT_Area::changeAnchorage(int position, bool anchorage) const {
+  if (ReinforcementArea* area = subArea(position)) area->m_bAnchorage = anchorage;
+}
+
+bool VLT_CROLMAT_Area::containsAnchorage(int position) const {
+  const ReinforcementArea* area = subArea(position);
+  return area != nullptr && area->m_bAnchorage;
+}
+
+bool VLT_CROLMAT_Area::isExclusive(int position) const {
+  const ReinforcementArea* area = subArea(position);
   return area != nullptr && area->m_bExclusive;
 }
 
-void VLT_CROLMAT_Area::changeExclusive(int descriptor, bool exclusive) const {
-  if (const ReinforcementArea* area = subArea(descriptor)) const_cast<ReinforcementArea*>(area)->m_bExclusive = exclusive;
+void VLT_CROLMAT_Area::changeExclusive(int position, bool exclusive) const {
+  if (ReinforcementArea* area = subArea(position)) area->m_bExclusive = exclusive;
+}
+
+void VLT_CROLMAT_Area::mirrorXDirections() {
+  const auto mirror = [](std::vector<ControlPoint>& points) {
+    for (ControlPoint& vertex : points) vertex.m_pt.x = -vertex.m_pt.x;
+  };
+  mirror(m_vecOfBoundary);
+  for (std::vector<ControlPoint>& hole : m_lstOfHoles) mirror(hole);
+  for (ReinforcementArea& area : m_lstOfAreas) mirror(area.m_vecOfPoints);
 }
 
 bool VLT_CROLMAT_Area::isContained(int inner, int outer) const {
@@ -116,11 +171,15 @@ std::vector<AcGePoint2d> VLT_CROLMAT_Area::getAreaPoints(int descriptor) const {
   return points;
 }
 
-void VLT_CROLMAT_Area::getFEABoundary(std::vector<AcGePoint2d>& points, std::vector<double>& bulges) const {
-  points.clear();
-  bulges.clear();
-  for (const ControlPoint& vertex : m_vecOfBoundary) {
-    points.push_back(vertex.m_pt);
-    bulges.push_back(vertex.m_dBulge);
+void VLT_CROLMAT_Area::exportFEAHoles(VLT_CROLMAT_FEA_Output& sink) const {
+  for (const std::vector<ControlPoint>& hole : m_lstOfHoles) {
+    std::vector<AcGePoint2d> points;
+    std::vector<double> bulges;
+    split(hole, points, bulges);
+    sink.addHole(points, bulges);
   }
+}
+
+void VLT_CROLMAT_Area::getFEABoundary(std::vector<AcGePoint2d>& points, std::vector<double>& bulges) const {
+  split(m_vecOfBoundary, points, bulges);
 }

@@ -21,6 +21,13 @@ void VLT_CROLMAT_CarpetDefinition::setDefinitionLine(const AcGePoint2d& start, c
   m_definitionDirection = direction.normal();
 }
 
+void VLT_CROLMAT_CarpetDefinition::mirrorXDirections() {
+  m_startPoint.x = -m_startPoint.x;
+  m_definitionDirection.x = -m_definitionDirection.x;
+  m_rollDirection.x = -m_rollDirection.x;
+  m_area.mirrorXDirections();
+}
+
 void VLT_CROLMAT_CarpetDefinition::setInterconnects(const std::vector<VLT_CROLMAT_Interconnect>& belts) {
   m_interconnects = belts;
   for (VLT_CROLMAT_Interconnect& belt : m_interconnects) belt.setCarpet(getCarpet());

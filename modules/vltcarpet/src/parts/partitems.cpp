@@ -7,6 +7,7 @@
 #include "db/gedwgio.h"
 #include "db/gedxfio.h"
 #include "vlt_assert/status_check.h"
+#include "vltmodulekit/items.h"
 
 namespace vlt::carpet::parts {
 
@@ -55,11 +56,51 @@ bool DwgIn::byteFlag(int, bool& value) {
 bool DwgIn::point(AcGePoint2d& value) {
   return take(value, [&](AcGePoint2d& v) { return AcGeDwgIO::inFields(&filer_, v); });
 }
+bool DwgIn::line(AcGeLine2d& value) {
+  return take(value, [&](AcGeLine2d& v) { return AcGeDwgIO::inFields(&filer_, v); });
+}
+bool DwgIn::text(int, CString& value) {
+  return take(value, [&](CString& v) {
+    vlt::kit::readDwg(filer_, vlt::kit::Item::String, v);
+    return filer_.filerStatus();
+  });
+}
+bool DwgIn::id(int, AcDbObjectId& value) {
+  vlt::kit::readDwg(filer_, vlt::kit::Item::HardPointer, value);
+  return true;
+}
 bool DwgIn::ok() const { return filer_.filerStatus() == Acad::eOk; }
 
 void DxfIn::end(int) {
   ended_ = true;
-  if (filer_.filerStatus() == Acad::eOk) filer_.setFilerStatus(Acad::eInvalidDxfCode);
+  if (filer_.filerStatus() == Acad::eOk || failure_ != Acad::eInvalidDxfCode) filer_.setFilerStatus(failure_);
+}
+
+template <class M>
+bool DxfIn::item(int code, M& value) {
+  if (ended_) return false;
+  resbuf read{};
+  const Acad::ErrorStatus es = filer_.readResBuf(&read);
+  M taken = value;
+  if (es != Acad::eOk || read.restype != code || !vlt::kit::takeDxf(filer_, read, taken)) {
+    end(code);
+    return false;
+  }
+  value = taken;
+  return true;
+}
+
+bool DxfIn::text(int code, CString& value) { return item(code, value); }
+bool DxfIn::id(int code, AcDbObjectId& value) { return item(code, value); }
+bool DxfIn::line(AcGeLine2d& value) {
+  if (ended_) return false;
+  AcGeLine2d read;
+  if (AcGeDxfIO::inFields(&filer_, read) != Acad::eOk) {
+    end(10);
+    return false;
+  }
+  value = read;
+  return true;
 }
 
 bool DxfIn::integer(int code, std::int64_t& value) {
@@ -129,11 +170,17 @@ void DwgOut::uint32(int, std::uint32_t value) { VLT_ASSERT_STATUS(filer_.writeUI
 void DwgOut::boolean(int, bool value) { VLT_ASSERT_STATUS(filer_.writeBoolean(value)); }
 void DwgOut::byteFlag(int, bool value) { VLT_ASSERT_STATUS(filer_.writeBool(value)); }
 void DwgOut::point(const AcGePoint2d& value) { VLT_ASSERT_STATUS(AcGeDwgIO::outFields(&filer_, value)); }
+void DwgOut::line(const AcGeLine2d& value) { VLT_ASSERT_STATUS(AcGeDwgIO::outFields(&filer_, value)); }
+void DwgOut::text(int, const CString& value) { VLT_ASSERT_STATUS(filer_.writeString(value.GetString())); }
+void DwgOut::id(int, const AcDbObjectId& value) { filer_.writeHardPointerId(value); }
 
 void DxfOut::real(int code, double value) { VLT_ASSERT_STATUS(filer_.writeDouble(code, value)); }
 void DxfOut::int32(int code, int value) { VLT_ASSERT_STATUS(filer_.writeInt32(code, value)); }
 void DxfOut::uint32(int code, std::uint32_t value) { VLT_ASSERT_STATUS(filer_.writeUInt32(code, value)); }
 void DxfOut::boolean(int code, bool value) { VLT_ASSERT_STATUS(filer_.writeBoolean(code, value)); }
 void DxfOut::point(const AcGePoint2d& value) { VLT_ASSERT_STATUS(AcGeDxfIO::outFields(&filer_, value)); }
+void DxfOut::line(const AcGeLine2d& value) { VLT_ASSERT_STATUS(AcGeDxfIO::outFields(&filer_, value)); }
+void DxfOut::text(int code, const CString& value) { VLT_ASSERT_STATUS(filer_.writeString(code, value.GetString())); }
+void DxfOut::id(int code, const AcDbObjectId& value) { VLT_ASSERT_STATUS(filer_.writeObjectId(code, value)); }
 
 }  // namespace vlt::carpet::parts

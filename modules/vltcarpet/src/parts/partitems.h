@@ -4,7 +4,11 @@
 // member as it was. DXF: each item is taken by position and must stand
 // under the code the writer gives it; one that does not keeps its member,
 // fails the filer and ends the record.
+#include "core/acad_status.h"
+#include "db/dbid.h"
+#include "ge/line2d.h"
 #include "ge/point2d.h"
+#include "mfc/cstring.h"
 
 #include <cstdint>
 
@@ -24,6 +28,10 @@ class DwgIn {
   // A one-byte flag (the host's bool item).
   bool byteFlag(int, bool& value);
   bool point(AcGePoint2d& value);
+  bool line(AcGeLine2d& value);
+  bool text(int, CString& value);
+  // A hard pointer; its status is not checked.
+  bool id(int, AcDbObjectId& value);
   bool ended() const { return false; }
   bool ok() const;
 
@@ -33,7 +41,10 @@ class DwgIn {
 
 class DxfIn {
  public:
-  explicit DxfIn(AcDbDxfFiler& filer) : filer_(filer) {}
+  // `failure`: the filer status a misplaced item gives (over what the
+  // host's geometry reader set, unless it is the default).
+  explicit DxfIn(AcDbDxfFiler& filer, Acad::ErrorStatus failure = Acad::eInvalidDxfCode)
+      : filer_(filer), failure_(failure) {}
   bool real(int code, double& value);
   bool int32(int code, int& value);
   bool uint32(int code, std::uint32_t& value);
@@ -41,14 +52,20 @@ class DxfIn {
   bool boolean(int code, bool& value);
   bool byteFlag(int code, bool& value) { return boolean(code, value); }
   bool point(AcGePoint2d& value);
+  bool line(AcGeLine2d& value);
+  bool text(int code, CString& value);
+  bool id(int code, AcDbObjectId& value);
   bool ended() const { return ended_; }
   bool ok() const { return !ended_; }
 
  private:
   bool integer(int code, std::int64_t& value);
+  template <class M>
+  bool item(int code, M& value);
   void end(int code);
 
   AcDbDxfFiler& filer_;
+  Acad::ErrorStatus failure_;
   bool ended_ = false;
 };
 
@@ -61,6 +78,9 @@ class DwgOut {
   void boolean(int, bool value);
   void byteFlag(int, bool value);
   void point(const AcGePoint2d& value);
+  void line(const AcGeLine2d& value);
+  void text(int, const CString& value);
+  void id(int, const AcDbObjectId& value);
 
  private:
   AcDbDwgFiler& filer_;
@@ -75,6 +95,9 @@ class DxfOut {
   void boolean(int code, bool value);
   void byteFlag(int code, bool value) { boolean(code, value); }
   void point(const AcGePoint2d& value);
+  void line(const AcGeLine2d& value);
+  void text(int code, const CString& value);
+  void id(int code, const AcDbObjectId& value);
 
  private:
   AcDbDxfFiler& filer_;
