@@ -3,6 +3,7 @@
 // stay in the order they were pushed.
 #include "vltassoc/assocgraph.h"
 
+#include "report.h"
 #include "vlt_assert/smartassert.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void AssocGraph::AssocActionsByPriority::remove(const AssocAction* action) {
   const auto it =
       std::find_if(m_actions.begin(), m_actions.end(), [&](const AssocActionPtr& e) { return e.get() == action; });
   if (it == m_actions.end()) {
-    VLT_ASSERT(0 == 1).error("failed to remove action from AssocGraph edge");
+    VLT_ASSOC_REPORT("0==1").error("failed to remove action from AssocGraph edge");
     return;
   }
   m_actions.erase(it);

@@ -37,7 +37,7 @@ std::string className(const AcDbObjectId& id) { return className(id.objectClass(
 
 std::unique_ptr<std::ofstream> openDump(const std::string& path) {
   auto out = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
-  VLT_ASSERT(*out && out->is_open())(path);
+  if (!(*out && out->is_open())) VLT_ASSOC_REPORT("out && out.is_open()").addValue(path, "path");
   return out;
 }
 
