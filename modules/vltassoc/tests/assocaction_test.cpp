@@ -94,6 +94,7 @@ TEST_F(LinkActions, BaseRecordsOfEveryVersion) {
   }
   EXPECT_EQ(asserts.count("version <= kVersion"), 1u);
   EXPECT_EQ(asserts.count("magic == kMagic"), 1u);
+  EXPECT_EQ(asserts.count("errorStatus"), 1u) << "the short record's failing read";
 }
 
 TEST_F(LinkActions, DisplayPairsArePriorityThenName) {

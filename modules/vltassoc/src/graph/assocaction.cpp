@@ -2,6 +2,7 @@
 
 #include "core/acstring.h"
 #include "db/dwgfiler.h"
+#include "report.h"
 #include "vlt_assert/smartassert.h"
 
 namespace vlt {
@@ -16,7 +17,7 @@ namespace {
 bool failed(Acad::ErrorStatus es, Acad::ErrorStatus& result) {
   if (es == Acad::eOk) return false;
   const Acad::ErrorStatus errorStatus = es;
-  VLT_ASSERT(errorStatus == Acad::eOk)(static_cast<int>(errorStatus));
+  VLT_ASSOC_REPORT("errorStatus").addValue(static_cast<int>(errorStatus), "errorStatus");
   result = es;
   return true;
 }

@@ -17,7 +17,7 @@ namespace vlt {
 namespace {
 
 [[noreturn]] void fail(Acad::ErrorStatus errorStatus) {
-  VLT_ASSERT(errorStatus == Acad::eOk)(static_cast<int>(errorStatus));
+  VLT_ASSOC_REPORT("errorStatus").addValue(static_cast<int>(errorStatus), "errorStatus");
   throw errorStatus;
 }
 
