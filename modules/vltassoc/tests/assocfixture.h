@@ -7,6 +7,7 @@
 #include "vltassoc/manager.h"
 
 #include "db/dbents.h"
+#include "db/dbmain.h"
 #include "db/testing/drawings.h"
 #include "vltdocument/log.h"
 #include "vlt_assert/recorder.h"
@@ -50,6 +51,13 @@ class AssocLogLines : public vlt::ILogListener {
     if (channel == "assoc" && level == vlt::LogLevel::DEBUG) lines.push_back(message);
   }
 };
+
+inline void eraseObject(const AcDbObjectId& id) {
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+  obj->erase(true);
+  obj->close();
+}
 
 class AssocTest : public ::testing::Test {
  protected:

@@ -16,10 +16,7 @@ namespace {
 class Graph : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int i = 0; i < 4; ++i) {
-      ids.push_back(vlt::host::testing::addEntity(drawing.db(), new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0))));
-    }
-    std::sort(ids.begin(), ids.end());
+    ids = sortedLines(drawing.db(), 4);
     A = ids[0];
     B = ids[1];
     C = ids[2];

@@ -11,13 +11,6 @@ namespace {
 
 using Evaluation = AssocTest;
 
-void eraseObject(const AcDbObjectId& id) {
-  AcDbObject* obj = nullptr;
-  ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
-  obj->erase(true);
-  obj->close();
-}
-
 TEST_F(Evaluation, EmptyNetworkDoesNothingAndLogsNothing) {
   step({addLine()});
   EXPECT_TRUE(log->lines.empty());

@@ -6,7 +6,10 @@
 
 #include "core/acstring.h"
 #include "db/binarydwgfiler.h"
+#include "db/dbents.h"
+#include "db/testing/drawings.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -53,6 +56,16 @@ class CountingLink : public TestLink {
   }
   Adesk::Int32 count = 0;
 };
+
+// n lines of the drawing, their ids in ascending order.
+inline std::vector<AcDbObjectId> sortedLines(AcDbDatabase& db, int n) {
+  std::vector<AcDbObjectId> ids;
+  for (int i = 0; i < n; ++i) {
+    ids.push_back(vlt::host::testing::addEntity(db, new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0))));
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
 
 inline std::shared_ptr<TestLink> link(int priority = 5, std::string name = {}) {
   return std::make_shared<TestLink>(priority, std::move(name));

@@ -43,12 +43,7 @@ TEST_F(StockActions, KindsTellWhetherTheChangeConcernsTheAction) {
   EXPECT_FALSE(arx::DependsOnErasedObject::create(a, boost::any())->update(ctx)) << "an empty node";
   const DependencyPtr erasedY = arx::DependsOnErasedObject::create(a, boost::any(y));
   EXPECT_FALSE(erasedY->update(ctx));
-  {
-    AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenAcDbObject(obj, y, AcDb::kForWrite), Acad::eOk);
-    obj->erase(true);
-    obj->close();
-  }
+  eraseObject(y);
   EXPECT_TRUE(erasedY->update(ctx));
   EXPECT_TRUE(asserts.empty());
   EXPECT_THROW(arx::DependsOnErasedObject::create(a, boost::any(3))->update(ctx), boost::bad_any_cast);
