@@ -7,6 +7,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "database/dbinternal.h"
+#include "filers/dxfgroups.h"
 
 #include <string>
 
@@ -363,13 +364,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   mTransparency = AcCmTransparency();
   mPlotStyleId = AcDbObjectId();
   mMaterialId = AcDbObjectId();
-  resbuf item{};
-  while (!filer->atEOF() && !filer->atEndOfObject()) {
-    if (filer->readResBuf(&item) != Acad::eOk) break;
-    if (item.restype == AcDb::kDxfSubclass || item.restype >= 1000 || item.restype == AcDb::kDxfXDataStart) {
-      filer->pushBackItem();
-      break;
-    }
+  vlt::db::readDxfGroups(filer, [&](const resbuf& item) {
     switch (item.restype) {
       case AcDb::kDxfLayerName:
         if (item.resval.rstring != nullptr) {
@@ -424,7 +419,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
       default:
         break;
     }
-  }
+  });
   if (!colorName.empty()) {
     const auto dollar = colorName.find(L'$');
     if (dollar == std::wstring::npos) color.setNames(colorName.c_str());

@@ -17,6 +17,10 @@ namespace vlt::db {
 Acad::ErrorStatus readDxfSubclass(AcDbDxfFiler* filer, const ACHAR* subclass,
                                   const std::function<void(const resbuf&)>& visit);
 
+// The same for a reader that has taken the marker itself: the groups up to
+// the next marker, extended data or the end of the object.
+Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, const std::function<void(const resbuf&)>& visit);
+
 // The point or vector of a group read with readDxfSubclass.
 inline AcGePoint3d dxfPoint(const resbuf& item) {
   return AcGePoint3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);

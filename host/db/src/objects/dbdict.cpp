@@ -5,6 +5,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "database/dbinternal.h"
+#include "filers/dxfgroups.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, 0, 0, 0, L"DICTIONARY", nullptr)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDictionaryIterator, AcRxObject)
@@ -280,13 +281,7 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
   if (!filer->atSubclassData(L"AcDbDictionary")) return filer->setError(Acad::eBadDxfSequence, L"no AcDbDictionary data");
   mEntries.clear();
   std::wstring pending;
-  resbuf item{};
-  while (!filer->atEOF() && !filer->atEndOfObject()) {
-    if (filer->readResBuf(&item) != Acad::eOk) break;
-    if (item.restype == AcDb::kDxfSubclass || item.restype >= 1000 || item.restype == AcDb::kDxfXDataStart) {
-      filer->pushBackItem();
-      break;
-    }
+  vlt::db::readDxfGroups(filer, [&](const resbuf& item) {
     switch (item.restype) {
       case 280: mTreatAsHard = item.resval.rint != 0; break;
       case 281:
@@ -303,7 +298,7 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
       }
       default: break;
     }
-  }
+  });
   return filer->filerStatus();
 }
 

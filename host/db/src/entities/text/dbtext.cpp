@@ -307,18 +307,8 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
   };
   es = vlt::db::readDxfSubclass(filer, L"AcDbText", visit);
   if (es != Acad::eOk) return es;
-  if (filer->atSubclassData(L"AcDbText")) {
-    // The second part holds the vertical justification.
-    resbuf item{};
-    while (!filer->atEOF() && !filer->atEndOfObject()) {
-      if (filer->readResBuf(&item) != Acad::eOk) break;
-      if (item.restype == AcDb::kDxfSubclass || item.restype >= 1000 || item.restype == AcDb::kDxfXDataStart) {
-        filer->pushBackItem();
-        break;
-      }
-      visit(item);
-    }
-  }
+  // The second part holds the vertical justification.
+  if (filer->atSubclassData(L"AcDbText")) vlt::db::readDxfGroups(filer, visit);
   if (!alignmentRead) mAlignment = mPosition;
   return filer->filerStatus();
 }
