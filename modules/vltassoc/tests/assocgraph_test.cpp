@@ -123,6 +123,10 @@ TEST_F(Graph, HandOverMergesByPriorityAndDropsEmptyLinks) {
   EXPECT_TRUE(edges(mine).empty());
   EXPECT_EQ(edges(other), (std::vector<Link>{{A, B}}));
   EXPECT_EQ(priorities(other, A, B), (std::vector<int>{2, 5, 7}));
+
+  AssocGraph copy = other;
+  other.handContentsOverTo(copy);
+  EXPECT_EQ(priorities(copy, A, B), (std::vector<int>{2, 5, 7})) << "a graph handed to a copy of itself keeps its links";
 }
 
 TEST_F(Graph, VisitorsWalkTheLinksInIdOrder) {

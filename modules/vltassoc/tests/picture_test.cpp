@@ -112,6 +112,14 @@ TEST_F(Picture, ANodeThatIsNoObjectIdLeavesShow) {
   EXPECT_THROW(mgr.show(), boost::bad_any_cast);
 }
 
+TEST_F(Picture, AMissingProgramLeavesTheGraphFileAlone) {
+  pictureSettings().dotProgram = (dir / "no-such-dot").string();
+  pictureSettings().viewer = (dir / "no-such-viewer").string();
+  mgr.show();
+  EXPECT_EQ(graphLines().size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists("assocnetwork1-snapshot.svg"));
+}
+
 TEST_F(Picture, DotRendersThePicture) {
   if (!std::filesystem::exists("/usr/bin/dot")) GTEST_SKIP() << "dot is not installed";
   pictureSettings().dotProgram = "/usr/bin/dot";
