@@ -8,6 +8,7 @@
 // of a carpet, embedded by value in its owners and filed inside their
 // records with the owner's version.
 #include "db/dbid.h"
+#include "ge/compositecurve2d.h"
 #include "ge/line2d.h"
 #include "ge/point2d.h"
 #include "mfc/cstring.h"
@@ -16,8 +17,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <vector>
 
+class AcDbPolyline;
+class AcGeCircArc2d;
+class AcGeEntity2d;
+class AcGeMatrix2d;
 class VLT_CROLMAT_FEA_Output;
 
 class VLT_CROLMAT_Area : public VLT_CSubEntity {
@@ -28,6 +34,8 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
     AcGePoint2d m_pt;
     double m_dBulge = 0.0;
     double m_dStaggeringLength = 0.0;
+    // Bulge, staggering length and point within GL_EPS.
+    bool operator==(const ControlPoint& other) const;
   };
 
   enum AreaType { kErfAs = 0, kCreatedByFE = 1, kTypeB = 2, kInbetween = 3 };
@@ -48,6 +56,8 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
     bool m_bXsiDirection = false;
     bool m_bAnchorage = false;
     bool m_bExclusive = false;
+    // Same kind, flags, the kind's values within GL_EPS and equal vertices.
+    bool operator==(const ReinforcementArea& other) const;
   };
 
   // The rectangle a text occupies, to keep texts apart.
@@ -112,7 +122,61 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   std::size_t numberOfSubAreas() const { return m_lstOfAreas.size(); }
   std::size_t numberOfHoles() const { return m_lstOfHoles.size(); }
 
+  // The outline as a polyline whose last vertex repeats the first.
+  void boundaryAsPolyline(AcDbPolyline& pl) const;
+  // The outline as one closed composite curve.
+  void getBoundary(AcGeCompositeCurve2d& cc) const;
+  std::vector<AcGePoint2d> getBoundaryPts() const;
+  std::vector<double> getBoundaryBulges() const;
+  // Axis-aligned extents of the outline, arcs included; unchanged for an
+  // empty outline.
+  void getExtents(AcGePoint2d& min, AcGePoint2d& max) const;
+  // The largest distance of the outline from the line on the side of dir;
+  // 0 when none lies there.
+  double getExtents(const AcGeLinearEnt2d& line, const AcGeVector2d& dir) const;
+
+  // Sub-areas and holes. The polyline forms convert through the matrix;
+  // each adder answers the new sub-area's position.
+  // With `basic` the outline and the basic required areas: -1.
+  int addArea(const AcDbPolyline* polyline, const AcGeMatrix2d& matrix, double erfAsUpperXsi, double erfAsUpperEta,
+              double erfAsLowerXsi, double erfAsLowerEta, bool basic) const;
+  // An additional laying of bars of a diameter at a distance.
+  int addArea(const AcDbPolyline* polyline, const AcGeMatrix2d& matrix, bool upperLayer, bool xsiDirection,
+              double diameter, double distance) const;
+  // From a point list (straight edges, repeated and collinear points
+  // dropped); fewer than three points add nothing and answer -1.
+  int addArea(const std::vector<AcGePoint2d>& points, double erfAsUpperXsi, double erfAsUpperEta,
+              double erfAsLowerXsi, double erfAsLowerEta, bool basic, std::uint32_t userData, bool fromFE);
+  // Bars laid in between: a diameter and a count.
+  int addAreaInbetween(const AcDbPolyline* polyline, const AcGeMatrix2d& matrix, bool upperLayer,
+                       bool xsiDirection, double diameter, int count) const;
+  // A hole with at least one vertex.
+  void addHole(const AcDbPolyline* polyline, const AcGeMatrix2d& matrix) const;
+  // A vertex at the end of the outline, unless the last one lies within
+  // 0.001 of it.
+  void appendVertexToBasicArea(const AcGePoint2d& point, double bulge, double staggeringLength);
+  void deleteAreasCreatedByFE();
+
  protected:
+  // The first sub-area equal to `area`, unless created from FE results.
+  void deleteArea(const ReinforcementArea& area);
+  double getErfAs(const std::list<ReinforcementArea>::iterator& area, bool lower, bool xsi) const;
+
+  // Outline geometry.
+  double calcBulge(const AcGeCircArc2d& arc, const AcGePoint2d& p, const AcGePoint2d& q) const;
+  std::vector<ControlPoint> convertPolyline(const AcDbPolyline* polyline, const AcGeMatrix2d& matrix) const;
+  std::vector<ControlPoint> convertPointVector(const std::vector<AcGePoint2d>& pts) const;
+  void curveFromBoundary(const std::vector<ControlPoint>& pts, bool closed, AcGeCompositeCurve2d& cc) const;
+  std::unique_ptr<AcGeCurve2d> convertSegToCurve(unsigned i, const AcGePoint2d& p, const AcGePoint2d& q,
+                                                 double& bulge) const;
+  void extractParametersFromEntity(AcGeEntity2d* e, double t1, AcGePoint2d& p, double t2, AcGePoint2d& q,
+                                   double& bulge) const;
+  void getExtentsInternal(const std::vector<ControlPoint>& pts, AcGePoint2d& min, AcGePoint2d& max) const;
+  bool isInsideBoundary(AcGePoint2d pt, AcGeVector2d dir, const AcGeCompositeCurve2d& c) const;
+  AcGePoint2d constrainPoint(const AcGePoint2d& pt, const AcGeVector2d& move, const AcGeCompositeCurve2d& limit,
+                             const std::vector<AcGePoint2d>& limitPts, const std::vector<double>& limitBulges,
+                             const AcGeVector2d& across, bool& clipped) const;
+
   // The sub-area at a position; null, reported, outside the list.
   ReinforcementArea* subArea(int position) const;
 
@@ -122,11 +186,12 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   AcDbObjectId m_idHoleLinetype;
   CString m_strConcreteMaterial;
   bool m_bLegacySubAreas = true;
-  std::vector<ControlPoint> m_vecOfBoundary;
-  double m_dBasicErfAsUpperXsi = 0.0;
-  double m_dBasicErfAsUpperEta = 0.0;
-  double m_dBasicErfAsLowerXsi = 0.0;
-  double m_dBasicErfAsLowerEta = 0.0;
+  // Mutable: the synchronisation, const, fills them through the adders.
+  mutable std::vector<ControlPoint> m_vecOfBoundary;
+  mutable double m_dBasicErfAsUpperXsi = 0.0;
+  mutable double m_dBasicErfAsUpperEta = 0.0;
+  mutable double m_dBasicErfAsLowerXsi = 0.0;
+  mutable double m_dBasicErfAsLowerEta = 0.0;
   double m_dBasicDiamUpperXsi = 0.0;
   double m_dBasicDistUpperXsi = 0.0;
   double m_dBasicDiamUpperEta = 0.0;
@@ -137,7 +202,7 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   double m_dBasicDistLowerEta = 0.0;
   bool m_bUseOwnFEArea = false;
   mutable std::list<ReinforcementArea> m_lstOfAreas;
-  std::list<std::vector<ControlPoint>> m_lstOfHoles;
+  mutable std::list<std::vector<ControlPoint>> m_lstOfHoles;
   AcDbObjectId m_idAreaSpec;
   AcDbObjectId m_idBaseAreaObject;
   std::uint32_t m_ulHoleChangeStamp = 0;
@@ -150,6 +215,10 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
 
   template <class Items, class Filer>
   void readFields(Items& in, Filer* filer, int version);
+  void setBasicArea(std::vector<ControlPoint> outline, const double (&erfAs)[4]) const;
+  int appendSubArea(ReinforcementArea area) const;
+  int appendErfAsArea(std::vector<ControlPoint> outline, const double (&erfAs)[4], AreaType type,
+                      std::uint32_t userData) const;
   template <class Items>
   void writeFields(Items& out) const;
 };

@@ -21,30 +21,6 @@ namespace {
 
 using ControlPoints = std::vector<VLT_CROLMAT_Area::ControlPoint>;
 
-// The closed outline as a composite curve of segments and arcs.
-class Outline {
- public:
-  explicit Outline(const ControlPoints& points) {
-    AcGeVoidPointerArray pieces;
-    AcGeIntArray owned;
-    const std::size_t n = points.size();
-    for (std::size_t k = 0; k < n; ++k) {
-      const VLT_CROLMAT_Area::ControlPoint& from = points[k];
-      const AcGePoint2d& to = points[(k + 1) % n].m_pt;
-      AcGeCurve2d* piece = std::abs(from.m_dBulge) < GL_EPS
-                               ? static_cast<AcGeCurve2d*>(new AcGeLineSeg2d(from.m_pt, to))
-                               : static_cast<AcGeCurve2d*>(new AcGeCircArc2d(from.m_pt, to, from.m_dBulge, true));
-      pieces.append(piece);
-      owned.append(1);
-    }
-    if (!pieces.isEmpty()) m_curve = std::make_unique<AcGeCompositeCurve2d>(pieces, owned);
-  }
-  const AcGeCompositeCurve2d* curve() const { return m_curve.get(); }
-
- private:
-  std::unique_ptr<AcGeCompositeCurve2d> m_curve;
-};
-
 struct Box {
   double minX, maxX, minY, maxY;
 };
@@ -142,11 +118,11 @@ bool VLT_CROLMAT_Area::isContained(int inner, int outer) const {
     return ba.minX - bb.minX > -GL_EPS && ba.maxX - bb.maxX < GL_EPS && ba.minY - bb.minY > -GL_EPS &&
            ba.maxY - bb.maxY < GL_EPS;
   }
-  const Outline outlineA(a->m_vecOfPoints);
-  const Outline outlineB(b->m_vecOfPoints);
-  if (outlineA.curve() == nullptr || outlineB.curve() == nullptr) return false;
-  const AcGeCurve2d& curveA = *outlineA.curve();
-  const AcGeCurve2d& curveB = *outlineB.curve();
+  if (a->m_vecOfPoints.empty() || b->m_vecOfPoints.empty()) return false;
+  AcGeCompositeCurve2d curveA;
+  AcGeCompositeCurve2d curveB;
+  curveFromBoundary(a->m_vecOfPoints, true, curveA);
+  curveFromBoundary(b->m_vecOfPoints, true, curveB);
   if (curveA.boundBlock().isDisjoint(curveB.boundBlock())) return false;
   // Crossing outlines: not contained; touching ones (parallel tangents) are.
   const AcGeCurveCurveInt2d crossings(curveA, curveB);
