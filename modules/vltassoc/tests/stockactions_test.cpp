@@ -131,6 +131,11 @@ TEST_F(StockActions, ExtractSubCurveNeedsBothParametersAndACurveToCutFrom) {
   EXPECT_EQ(asserts.count("dynamic_cast<ArxEvalContext*>(&ctx) != 0"), 1u);
   EXPECT_EQ(asserts.count(), 1u) << "and nothing after the report";
 
+  asserts.clear();
+  run(*cut, db());
+  EXPECT_TRUE(asserts.empty());
+  EXPECT_TRUE(startOf(target).isEqualTo(AcGePoint3d(100, 0, 0))) << "a line is left alone";
+
   const auto notACurve = std::make_shared<Action_ExtractSubCurve>();
   const AcDbObjectId point = vlt::host::testing::addEntity(db(), new AcDbPoint(AcGePoint3d(1, 1, 0)));
   reads(notACurve, point);
