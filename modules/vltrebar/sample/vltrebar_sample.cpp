@@ -1,8 +1,10 @@
 // Adds the reinforcement module's drawing-wide data to a drawing: its
 // reinforcement parameters and two bar-mark styles, beside what the drawing
-// holds, and a bar mark with the view of its bending shape (a bar with two
-// hooks, below the plan), and saves it in place with proxy graphics. It also registers the module for its
-// application, so that a host that opens the drawing loads the module.
+// holds, a bar mark with the view of its bending shape (a bar with two
+// hooks, below the plan), its variable-length table and the grid of its
+// stage, and saves it in place with proxy graphics. It also registers the
+// module for its application, so that a host that opens the drawing loads
+// the module.
 //
 //   vltrebar_sample DRAWING.vdwg
 #include "core/textcodec.h"
@@ -15,7 +17,10 @@
 #include "rx/appinfo.h"
 #include "db/dbsymtb.h"
 #include "rx/rx.h"
+#include "vltbase/setupaccess.h"
 #include "vltrebar/barmark.h"
+#include "vltrebar/bmgrid.h"
+#include "vltrebar/bmstvar.h"
 #include "vltrebar/bmview.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
@@ -103,8 +108,58 @@ Acad::ErrorStatus addSettings(AcDbDatabase& db) {
   return addStyle(dictId, L"CM", centimetres);
 }
 
-// A bar mark "P1" of a 12 mm bar with two hooks, and its main view in
-// model space.
+// The table of the bar mark's varying middle leg (2.0, 2.5 and 3.0 m for
+// 4, 4 and 2 bars) beside its view and the grid of stage "Bauteil 1" below
+// it. Both draw in metres, scaled to the drawing's millimetres, so they are
+// given a thousandth of the plan's coordinates, and their texts heights
+// that fit the plan.
+Acad::ErrorStatus addTableAndGrid(AcDbDatabase& db, VLT_CBarMark& mark) {
+  constexpr double kPlan = 0.001;
+  VLT_CStyleText small;
+  small.m_Height = 0.004;
+  VLT_CRcStyle* standard = nullptr;
+  if (acdbOpenObject(standard, get_RcStyleId(GetDefaultRcName(), &db), AcDb::kForWrite) == Acad::eOk) {
+    for (int entry : {6, 7}) {
+      small.m_Color = static_cast<Adesk::Int16>(entry == 6 ? 2 : 3);
+      standard->setRcText(entry, small);
+    }
+    standard->close();
+  }
+  auto table = std::make_unique<VLT_CRcBMStVar>(&mark, 3, AcGePoint3d(11 * kPlan, -5 * kPlan, 0));
+  VLT_CStVarLeg column(1, 2.0, 3.0);
+  column.setLegLength(3);
+  for (int row = 0; row < 3; ++row) {
+    column.setLeg(row, 2.0 + 0.5 * row);
+    table->getNumRowNc(row).setNumber(row < 2 ? 4 : 2);
+  }
+  table->getColumnsNc().push_back(column);
+  const int stage = VLT_CRcParam::instance(&db)->getSoCList()->getId(L"Bauteil 1");
+  auto grid = std::make_unique<VLT_CBMGrid>(VLT_CBMGrid::kGridRC, stage, AcGePoint3d(1 * kPlan, -9 * kPlan, 0), 1,
+                                            AcDbObjectId::kNull);
+  AcGePoint2d cell(4 * kPlan, 3 * kPlan);
+  grid->setBMGridCell(cell);
+  small.m_Color = 4;
+  small.m_Height = 0.005;
+  grid->setStyleText(small);
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  AcDbObjectId tableId;
+  AcDbObjectId gridId;
+  es = space->appendAcDbEntity(tableId, table.get());
+  if (es == Acad::eOk) {
+    table.release()->close();
+    mark.setStVarId(tableId);
+    es = space->appendAcDbEntity(gridId, grid.get());
+    if (es == Acad::eOk) grid.release()->close();
+  }
+  space->close();
+  return es;
+}
+
+// A bar mark "P1" of a 12 mm bar with two hooks, its main view in model
+// space in the standard style, its variable-length table of three rows
+// beside it, and the grid of the first stage.
 Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
@@ -113,6 +168,7 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
   const AcGePoint2d shape[] = {{1, -5}, {1, -7}, {9, -7}, {9, -5}};
   for (unsigned i = 0; i < 4; ++i) view->addVertexAt(i, shape[i]);
   view->setViewType(VLT_CViewObject::kOrig_BM);
+  if (const VLT_CRcStyle* standard = get_RcStyleObj(GetDefaultRcName(), &db)) view->setRcStyleId(standard->objectId());
   VLT_CHookValues hooks;
   hooks.m_StartType = 1;
   hooks.m_EndType = 1;
@@ -143,6 +199,7 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
     barMark->addViewDBX(barView);
     barView->close();
   }
+  if (es == Acad::eOk) es = addTableAndGrid(db, *barMark);
   barMark->close();
   return es;
 }
@@ -170,6 +227,9 @@ int main(int argc, char** argv) {
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   // Proxy graphics, so that a host without the module still shows the view.
   db->setSaveproxygraphics(1);
+  // The drawing's setup, which the texts of the table and the grid are
+  // sized from, is made now rather than by their first drawing.
+  vlt_getDwgScaleFromSetup(db.get());
   Acad::ErrorStatus es = addSettings(*db);
   if (es == Acad::eOk) es = addBarMark(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
@@ -178,7 +238,7 @@ int main(int argc, char** argv) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
   std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM and the "
-               "bar mark P1 with its view to "
+               "bar mark P1 with its view, its table and the grid of its stage to "
             << path << "\n";
   return 0;
 }

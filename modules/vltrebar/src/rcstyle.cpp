@@ -82,6 +82,14 @@ void VLT_CRcStyle::setRcLine(int n, const VLT_CStyleLine& entry) {
   RcLine[n] = entry;
 }
 
+void VLT_CRcStyle::setRcText(int n, const VLT_CStyleText& entry) {
+  const bool inRange = n >= 0 && n < VLT_CRcEnums::kTextCount;
+  VLT_ASSERT(inRange)(n).warning("no text entry of that index");
+  if (!inRange) return;
+  assertWriteEnabled(true, true);
+  RcText[n] = entry;
+}
+
 const VLT_CStyleText& VLT_CRcStyle::getRcText(int n) const {
   static const VLT_CStyleText kDefault;
   const bool inRange = n >= 0 && n < VLT_CRcEnums::kTextCount;

@@ -18,7 +18,12 @@
 #include <vector>
 
 class AcGeCircArc3d;
+class AcGiCommonDraw;
+class AcGiTextStyle;
 class VLT_CBarMark;
+class VLT_CRcStyle;
+class VLT_CStVarTable;
+struct VLT_CStVarTableRowText;
 class VLT_COStream;
 
 namespace VLT_CRcEnums {
@@ -238,6 +243,47 @@ class VLT_CRcBMStVar : public AcDbEntity {
   int getLastDimPicked() const { return m_LastDimPicked; }
   void setLastDimPicked(int index) { m_LastDimPicked = index; }
 
+  // Drawing: the caption and the rows as columns of text in the plane and
+  // at the angle of the bar mark's main view, in its style (nothing in world
+  // drawing). Every drawing builds, orders, trims and measures the texts.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  void subViewportDraw(AcGiViewportDraw* draw) override;
+  void saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) override;
+  void commonDraw(AcGiCommonDraw* draw);
+  void getTableTexts(VLT_CStVarTable& table) const;
+  void getTableTextsCaption(VLT_CStVarTableRowText& caption, int uprightD, int uprightE, int isDiagonalShape,
+                            int diagonal, int& firstSide, int& secondSide) const;
+  void getCaptionTexts(VLT_CStVarTableRowText& caption, int column, int isDiagonalShape, int& firstSide,
+                       int& secondSide, int uprightD, int uprightE, VLT_CNBEnums::ShapeForm shape,
+                       const CString& format, const CString& unit, const VLT_CRcStyle* style) const;
+  CString getCaptionPartStr(const CString& format, int leg, VLT_CNBEnums::ShapeForm shape, CString& extra,
+                            const CString& unit, const VLT_CRcStyle* style) const;
+  void getTableTextsRows(int row, VLT_CStVarTableRowText& rowText, int uprightD, int uprightE, int isDiagonalShape,
+                         int diagonal, int firstSide, int secondSide, int multiplier) const;
+  int getTableTextsRowParts(unsigned column, std::vector<CString>& cells, const VLT_CBarMark* barMark, int row,
+                            const VLT_CRcStyle* style, int uprightD, int uprightE,
+                            const std::vector<double>& corrections) const;
+  double calcLengthRowPart(unsigned column, int columnIndex, const VLT_CBarMark* barMark, int row,
+                           const VLT_CRcStyle* style, int uprightD, int uprightE,
+                           VLT_CRcEnums::TYPE_OF_INPUT typeOfInput) const;
+  CString getStr4Table(int column, unsigned otherColumn, double value, CString& extra) const;
+  CString getStrPartTable(int arc) const;
+  CString getStrSumTable() const;
+  void addLastLen4ShortTable(CString& sumText, const VLT_CRcStyle* style) const;
+  // Column i (the derived columns from the column count on) is shown.
+  int getDisplayColumn(int i) const;
+  void getTableWidthCaption(AcGiCommonDraw* draw, VLT_CStVarTable& table) const;
+  void getTableWidthValues(AcGiCommonDraw* draw, VLT_CStVarTable& table) const;
+  void getTableWidth(AcGiCommonDraw* draw, VLT_CStVarTable& table) const;
+  void drawTable(AcGiCommonDraw* draw, VLT_CStVarTable& table);
+  void drawTableCaption(AcGiCommonDraw* draw, VLT_CStVarTable& table, const VLT_CRcStyle& style,
+                        const AcGeVector3d& normal, const AcGeVector3d& direction, double angle);
+  void drawTableValues(AcGiCommonDraw* draw, VLT_CStVarTable& table, const VLT_CRcStyle& style,
+                       const AcGeVector3d& normal, const AcGeVector3d& direction, double angle);
+  void drawTableRow(AcGiCommonDraw* draw, int row, VLT_CStVarTable& table, const VLT_CRcStyle& style,
+                    const AcGeVector3d& normal, const AcGeVector3d& direction, const AcGeVector3d& rowDirection,
+                    const AcGiTextStyle& textStyle, const AcGePoint3d& position);
+
   // Editing goes to the extension; without it nothing changes (erase 105,
   // transform 2).
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
@@ -267,6 +313,14 @@ class VLT_CRcBMStVar : public AcDbEntity {
   static VLT_CRcBMStVar2ARX* ms_pProtExt;
   // The bar mark's dimension list with the row's lengths of the columns.
   AcArray<double> getRowDimArray(int row, const std::vector<VLT_CStVarLeg>& columns) const;
+  // The style of the bar mark's main view, or null.
+  const VLT_CRcStyle* tableStyle() const;
+  // The leg columns and derived columns shown, by index.
+  std::vector<int> shownColumns(VLT_CNBEnums::ShapeForm shape, int diagonal, int uprightD, int uprightE) const;
+  void drawText(AcGiCommonDraw* draw, const AcGePoint3d& position, const AcGeVector3d& normal,
+                const AcGeVector3d& direction, const CString& text, const AcGiTextStyle& textStyle,
+                const VLT_CRcStyle& style, bool whateverSize) const;
+  AcGeVector3d rowDirection(const AcGeVector3d& normal, double angle) const;
   Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
   Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;

@@ -62,12 +62,13 @@ class VLT_CRcStyle : public AcDbObject {
   void setPosAngleNull(int value) { PosAngleNull = value; }
 
   // Entries by index (lines 0..30, texts 0..27); an index out of range is
-  // reported and answered with a default entry (setRcLine changes nothing).
+  // reported and answered with a default entry (the setters change nothing).
   const VLT_CStyleLine& getRcLine(int n) const;
   Adesk::Int16 getLineColorIndex(VLT_CRcEnums::LineName n) const { return getRcLine(n).m_Color; }
   // Records undo and marks the style modified (it must be open for write).
   void setRcLine(int n, const VLT_CStyleLine& entry);
   const VLT_CStyleText& getRcText(int n) const;
+  void setRcText(int n, const VLT_CStyleText& entry);
 
   VLT_CMSEnums::FrameForm getFrameForm() const { return FrameForm; }
   void setFrameForm(VLT_CMSEnums::FrameForm form) { FrameForm = form; }

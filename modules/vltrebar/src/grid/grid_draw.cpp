@@ -64,6 +64,9 @@ void VLT_CBMGrid::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
       const int mode = app->getProxySaveMode();
       if (mode == 1 || mode == 5) return;
     }
+    // The drawing's scale is published also when nothing was displayed
+    // before the save.
+    const VLT_CDrawScaler current(nullptr);
     draw->geometry().pushModelTransform(VLT_CDrawScaler::getScaleMatrix());
     AcDbEntity::saveAs(draw, type);
     commonDraw(draw);

@@ -1,0 +1,218 @@
+// The drawing of a variable-length table: the texts are built, ordered,
+// trimmed and measured afresh, then drawn as columns in the plane and at
+// the angle of the bar mark's main view.
+#include "vltrebar/bmstvar.h"
+
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "gi/gidraw.h"
+#include "gi/gitextstyle.h"
+#include "vltbase/commondraw.h"
+#include "vltbase/drawscaler.h"
+#include "vltbase/polygeom.h"
+#include "vltbase/setupaccess.h"
+#include "vltbase/transactionmanager.h"
+#include "vltbase/viewportscale.h"
+#include "vltmodulekit/guard.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/bmview.h"
+#include "vltrebar/entityqueries.h"
+#include "vltrebar/meshfield.h"
+#include "vltrebar/rcstyle.h"
+#include "vltrebar/stvartable.h"
+#include "vltrebar/textdirs.h"
+#include "vltrebar/viewobject.h"
+#include "vltrebar/viewobject2arx.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+const auto kCaptionText = static_cast<VLT_CRcEnums::TextName>(6);
+const auto kValueText = static_cast<VLT_CRcEnums::TextName>(7);
+
+double widthOf(const AcGiTextStyle& style, const CString& text) {
+  return text.IsEmpty() ? 0.0 : style.extents(text.GetString(), true, -1, false, nullptr).x;
+}
+
+double at(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
+
+double centring(double column, double cell) { return column > cell ? (column - cell) / 2.0 : 0.0; }
+
+}  // namespace
+
+Adesk::Boolean VLT_CRcBMStVar::subWorldDraw(AcGiWorldDraw*) { return Adesk::kFalse; }
+
+void VLT_CRcBMStVar::subViewportDraw(AcGiViewportDraw* draw) {
+  vlt::kit::shieldedVoid([&] {
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    if (VLT_CAcMeshField::getLoadComplete() == 0 && working != nullptr && !working->tilemode()) {
+      VLT_CAcMeshField::addObject2Redraw(this);
+      return;
+    }
+    VLT_CDrawScaler scaler(draw);
+    commonDraw(draw);
+  });
+}
+
+void VLT_CRcBMStVar::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
+  vlt::kit::shieldedVoid([&] {
+    if (vlt_getSaveProxy() == 0) return;
+    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) {
+      const int mode = app->getProxySaveMode();
+      if (mode == 1 || mode == 5) return;
+    }
+    // The drawing's scale is published also when nothing was displayed
+    // before the save.
+    const VLT_CDrawScaler current(nullptr);
+    draw->geometry().pushModelTransform(VLT_CDrawScaler::getScaleMatrix());
+    AcDbEntity::saveAs(draw, type);
+    commonDraw(draw);
+    draw->geometry().popModelTransform();
+  });
+}
+
+void VLT_CRcBMStVar::commonDraw(AcGiCommonDraw* draw) {
+  if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt(); app != nullptr && app->suppressDraw() != 0) return;
+  if (VLT_CViewObject::getExportLayoutIsActive() || draw == nullptr || database() == nullptr) return;
+  try {
+    VLT_DOZTransactionManager manager(database());
+    if (m_PtInsert.isEqualTo(AcGePoint3d(-DBL_MAX, -DBL_MAX, -DBL_MAX)) || m_ShowTable == 0) return;
+    m_nmCorrection = vlt_getNM(m_PtInsert, static_cast<int>(m_nmCorrection), this);
+    m_ViewportTBCorrection = vlt_GetViewPortTBCorrection(draw);
+    const VLT_CBarMark* mark = getBarMark();
+    if (mark == nullptr || mark->getBMOrig() == nullptr || tableStyle() == nullptr) return;
+    VLT_CStVarTable table;
+    getTableTexts(table);
+    const int shape = static_cast<int>(mark->getShape());
+    if (shape == 27 || shape == 30 || shape == 35) table.sortColumns();
+    table.trimColumns();
+    getTableWidth(draw, table);
+    drawTable(draw, table);
+  } catch (const std::runtime_error&) {
+    // No access to the drawing: nothing drawn.
+  }
+}
+
+void VLT_CRcBMStVar::getTableWidthCaption(AcGiCommonDraw* draw, VLT_CStVarTable& table) const {
+  const AcGiTextStyle style = tableStyle()->set_RcText(draw, kCaptionText, m_nmCorrection);
+  const AcGePoint2d pos = style.extents(table.m_Caption.m_Pos.GetString(), true, -1, false, nullptr);
+  table.m_CaptionPosWidth = table.m_Caption.m_Pos.IsEmpty() ? 0.0 : pos.x;
+  table.m_CaptionHeight = pos.y;
+  table.m_CaptionWidths.clear();
+  for (const CString& cell : table.m_Caption.m_Values) table.m_CaptionWidths.push_back(widthOf(style, cell));
+  table.m_CaptionSumWidth = widthOf(style, table.m_Caption.m_Sum);
+  table.m_SpaceWidth = widthOf(style, L" ");
+}
+
+void VLT_CRcBMStVar::getTableWidthValues(AcGiCommonDraw* draw, VLT_CStVarTable& table) const {
+  const AcGiTextStyle style = tableStyle()->set_RcText(draw, kValueText, m_nmCorrection);
+  table.m_PosWidth = 0.0;
+  for (const VLT_CStVarTableRowText& row : table.m_RowTexts)
+    table.m_PosWidth = std::max(table.m_PosWidth, widthOf(style, row.m_Pos));
+  table.m_RowHeight = style.extents(L"L", false, -1, false, nullptr).y;
+  table.m_ValueWidths.clear();
+  table.m_SumWidth = 0.0;
+  if (!table.m_RowTexts.empty()) {
+    for (const CString& cell : table.m_RowTexts.front().m_Values) table.m_ValueWidths.push_back(widthOf(style, cell));
+    table.m_SumWidth = widthOf(style, table.m_RowTexts.front().m_Sum);
+  }
+  table.m_SpaceWidth = std::max(table.m_SpaceWidth, widthOf(style, L" "));
+  table.m_PosOffset = table.m_SpaceWidth + std::max(0.0, table.m_PosWidth - table.m_CaptionPosWidth);
+}
+
+void VLT_CRcBMStVar::getTableWidth(AcGiCommonDraw* draw, VLT_CStVarTable& table) const {
+  getTableWidthCaption(draw, table);
+  getTableWidthValues(draw, table);
+  table.m_PosColumnWidth = std::max(table.m_PosWidth, table.m_CaptionPosWidth);
+  table.m_SumColumnWidth = std::max(table.m_SumWidth, table.m_CaptionSumWidth);
+  table.m_ColumnWidths.clear();
+  for (std::size_t i = 0; i < table.m_CaptionWidths.size(); ++i)
+    table.m_ColumnWidths.push_back(std::max(at(table.m_ValueWidths, i), table.m_CaptionWidths[i]));
+}
+
+void VLT_CRcBMStVar::drawTable(AcGiCommonDraw* draw, VLT_CStVarTable& table) {
+  const VLT_CBarMark* mark = getBarMark();
+  const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
+  const VLT_CRcStyle* style = main != nullptr ? main->getRcStyle() : nullptr;
+  if (style == nullptr) return;
+  AcGeVector3d normal = main->normal();
+  if (normal.isParallelTo(AcGeVector3d::kZAxis) && normal.angleTo(AcGeVector3d::kZAxis) > kPi / 2) normal = -normal;
+  const double x = getTwistAngle(draw) - m_Angle;
+  AcGeVector3d direction;
+  AcGeMatrix3d textSystem;
+  vlt_setTextCoordSys(direction, textSystem, -x, normal, draw);
+  if (std::fabs(-x - getDisplAngle(-x, draw)) > kPi / 4) direction = -direction;
+  drawTableCaption(draw, table, *style, normal, direction, x);
+  drawTableValues(draw, table, *style, normal, direction, x);
+}
+
+void VLT_CRcBMStVar::drawText(AcGiCommonDraw* draw, const AcGePoint3d& position, const AcGeVector3d& normal,
+                              const AcGeVector3d& direction, const CString& text, const AcGiTextStyle& textStyle,
+                              const VLT_CRcStyle& style, bool whateverSize) const {
+  if (text.IsEmpty() || (!whateverSize && textStyle.textSize() <= 0.0001)) return;
+  vlt_CommonDrawText(draw, position, normal, direction, text.GetString(), -1, 0, textStyle, style.getWipeOut4Text(),
+                     0.005);
+}
+
+AcGeVector3d VLT_CRcBMStVar::rowDirection(const AcGeVector3d& normal, double angle) const {
+  AcGeVector3d r = vlt_GetArbitraryXAxis(normal).normal();
+  r.rotateBy(-angle, normal);
+  return r;
+}
+
+void VLT_CRcBMStVar::drawTableCaption(AcGiCommonDraw* draw, VLT_CStVarTable& table, const VLT_CRcStyle& style,
+                                      const AcGeVector3d& normal, const AcGeVector3d& direction, double angle) {
+  const AcGiTextStyle textStyle = style.set_RcText(draw, kCaptionText, m_nmCorrection);
+  const AcGeVector3d r = rowDirection(normal, angle);
+  drawText(draw, m_PtInsert + r * table.m_PosOffset, normal, direction, table.m_Caption.m_Pos, textStyle, style, false);
+  AcGePoint3d cursor = m_PtInsert + r * (table.m_PosOffset + table.m_PosColumnWidth + table.m_SpaceWidth);
+  for (std::size_t i = 0; i < table.m_Caption.m_Values.size(); ++i) {
+    const double cell = at(table.m_CaptionWidths, i);
+    const double o = centring(at(table.m_ColumnWidths, i), cell);
+    cursor += r * o;
+    drawText(draw, cursor, normal, direction, table.m_Caption.m_Values[i], textStyle, style, true);
+    cursor += r * (cell + o + table.m_SpaceWidth);
+  }
+  const double o = centring(table.m_SumColumnWidth, table.m_CaptionSumWidth);
+  drawText(draw, cursor + r * o, normal, direction, table.m_Caption.m_Sum, textStyle, style, false);
+}
+
+void VLT_CRcBMStVar::drawTableValues(AcGiCommonDraw* draw, VLT_CStVarTable& table, const VLT_CRcStyle& style,
+                                     const AcGeVector3d& normal, const AcGeVector3d& direction, double angle) {
+  if (table.m_RowTexts.empty()) return;
+  const AcGiTextStyle textStyle = style.set_RcText(draw, kValueText, m_nmCorrection);
+  const AcGeVector3d r = rowDirection(normal, angle);
+  const AcGeVector3d up = normal.crossProduct(r).normal();
+  const VLT_CBarMark* mark = getBarMark();
+  const AcGeVector3d heldNormal = mark != nullptr && mark->getBMOrig() != nullptr ? mark->getBMOrig()->normal() : normal;
+  AcGeVector3d step = direction;
+  step.rotateBy(-kPi / 2, heldNormal);
+  step = step.normal() * (1.5 * table.m_RowHeight);
+  const AcGePoint3d base = m_PtInsert - up * (table.m_CaptionHeight / 3.0);
+  const std::size_t rows = m_ShortTable != 0 ? 1 : table.m_RowTexts.size();
+  for (std::size_t i = 0; i < rows; ++i)
+    drawTableRow(draw, static_cast<int>(i), table, style, normal, direction, r, textStyle,
+                 base + step * static_cast<double>(i + 1));
+}
+
+void VLT_CRcBMStVar::drawTableRow(AcGiCommonDraw* draw, int row, VLT_CStVarTable& table, const VLT_CRcStyle& style,
+                                  const AcGeVector3d& normal, const AcGeVector3d& direction,
+                                  const AcGeVector3d& rowDir, const AcGiTextStyle& textStyle,
+                                  const AcGePoint3d& position) {
+  const VLT_CStVarTableRowText& text = table.m_RowTexts.at(static_cast<std::size_t>(row));
+  drawText(draw, position + rowDir * table.m_PosOffset, normal, direction, text.m_Pos, textStyle, style, false);
+  AcGePoint3d cursor = position + rowDir * (table.m_PosOffset + table.m_PosColumnWidth + table.m_SpaceWidth);
+  for (std::size_t j = 0; j < text.m_Values.size(); ++j) {
+    const double cell = at(table.m_ValueWidths, j);
+    const double o = centring(at(table.m_ColumnWidths, j), cell);
+    cursor += rowDir * o;
+    drawText(draw, cursor, normal, direction, text.m_Values[j], textStyle, style, false);
+    cursor += rowDir * (cell + o + table.m_SpaceWidth);
+  }
+  const double o = centring(table.m_SumColumnWidth, table.m_SumWidth);
+  drawText(draw, cursor + rowDir * o, normal, direction, text.m_Sum, textStyle, style, false);
+}

@@ -1,0 +1,269 @@
+// The texts of a drawn variable-length table: the caption row with the
+// leg names and units, and per row the count and label, the lengths of the
+// shown columns and the total length, in the bar-mark style of the bar
+// mark's main view.
+#include "vltrebar/bmstvar.h"
+
+#include "vltrebar/barmark.h"
+#include "vltrebar/bmview.h"
+#include "vltrebar/rcparam.h"
+#include "vltrebar/rcstyle.h"
+#include "vltrebar/shapes.h"
+#include "vltrebar/stvartable.h"
+
+namespace {
+
+// Added to every length before it is formatted, so that halves round up.
+constexpr double kRoundUp = 2.220446e-10;
+
+bool isDiagonalShape(VLT_CNBEnums::ShapeForm shape) {
+  switch (static_cast<int>(shape)) {
+    case 3: case 4: case 5: case 27: case 30: case 35: return true;
+    default: return false;
+  }
+}
+
+CString unitText(const VLT_CRcStyle& style) {
+  switch (static_cast<int>(style.getUnit())) {
+    case 0: case 4: return L"m";
+    case 1: return L"mm";
+    case 2: return L"in";
+    default: return L"cm";
+  }
+}
+
+CString inCase(wchar_t upper) {
+  const wchar_t text[2] = {upper, L'\0'};
+  CString out(text);
+  if (!VLT_CRcParam::instance(nullptr)->useUpperCaseForPartLength()) out.MakeLower();
+  return out;
+}
+
+double inStyleUnit(double metres, const VLT_CRcStyle* style) {
+  return style != nullptr && !style->isUnitM() ? correctStyleUnit(metres, style, 0) : metres;
+}
+
+}  // namespace
+
+const VLT_CRcStyle* VLT_CRcBMStVar::tableStyle() const {
+  const VLT_CBarMark* mark = getBarMark();
+  const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
+  return main != nullptr ? main->getRcStyle() : nullptr;
+}
+
+std::vector<int> VLT_CRcBMStVar::shownColumns(VLT_CNBEnums::ShapeForm shape, int diagonal, int uprightD,
+                                              int uprightE) const {
+  const int n = getNumColumns();
+  std::vector<int> all;
+  for (int i = 0; i < n; ++i) all.push_back(i);
+  if (isDiagonalShape(shape)) {
+    if (diagonal != 0) all.push_back(n);
+  } else if (shape == VLT_CNBEnums::k25) {
+    if (uprightD != 0 || uprightE != 0) all.push_back(n);
+    if (uprightD != 0 && uprightE != 0) all.push_back(n + 1);
+  }
+  std::vector<int> shown;
+  for (int i : all)
+    if (getDisplayColumn(i) != 0) shown.push_back(i);
+  return shown;
+}
+
+int VLT_CRcBMStVar::getDisplayColumn(int i) const {
+  if (i >= 0 && i < getNumColumns()) return getColumn(i).getDisplay();
+  return m_DisplayColumnF;
+}
+
+void VLT_CRcBMStVar::getTableTexts(VLT_CStVarTable& table) const {
+  const VLT_CBarMark* mark = getBarMark();
+  const VLT_CNBEnums::ShapeForm shape = mark != nullptr ? mark->getShape() : VLT_CNBEnums::kNoCode;
+  const int diagonalShape = isDiagonalShape(shape) ? 1 : 0;
+  int diagonal = 0;
+  int uprightD = 0;
+  int uprightE = 0;
+  int firstSide = 0;
+  int secondSide = 0;
+  calcSpecialColumnsNeeded(diagonal, uprightD, uprightE, firstSide, secondSide, shape);
+  getTableTextsCaption(table.m_Caption, uprightD, uprightE, diagonalShape, diagonal, firstSide, secondSide);
+  int multiplier = getWdMulti(-1);
+  if (multiplier == 0) multiplier = 1;
+  for (int i = 0; i < static_cast<int>(getNumber()); ++i) {
+    table.m_RowTexts.emplace_back();
+    getTableTextsRows(i, table.m_RowTexts.back(), uprightD, uprightE, diagonalShape, diagonal, firstSide, secondSide,
+                      multiplier);
+  }
+}
+
+void VLT_CRcBMStVar::getTableTextsCaption(VLT_CStVarTableRowText& caption, int uprightD, int uprightE,
+                                          int diagonalShape, int diagonal, int& firstSide, int& secondSide) const {
+  const VLT_CRcStyle* style = tableStyle();
+  const VLT_CBarMark* mark = getBarMark();
+  if (style == nullptr || mark == nullptr) return;
+  const VLT_CNBEnums::ShapeForm shape = mark->getShape();
+  caption.m_Pos = style->getStVarPosText();
+  const CString unit = unitText(*style);
+  const CString& presuffix = style->getStVarPreSuffix();
+  if (m_DisplaySum != 0) caption.m_Sum.Format(L"%s%s%s[%s]", presuffix, style->getStVarLenSum(), presuffix, unit);
+  CString format;
+  format.Format(L"%s%%s%s[%s]", presuffix, presuffix, unit);
+  for (int column : shownColumns(shape, diagonal, uprightD, uprightE))
+    getCaptionTexts(caption, column, diagonalShape, firstSide, secondSide, uprightD, uprightE, shape, format, unit,
+                    style);
+}
+
+void VLT_CRcBMStVar::getCaptionTexts(VLT_CStVarTableRowText& caption, int column, int diagonalShape, int& firstSide,
+                                     int& secondSide, int uprightD, int uprightE, VLT_CNBEnums::ShapeForm shape,
+                                     const CString& format, const CString& unit, const VLT_CRcStyle* style) const {
+  const int n = getNumColumns();
+  CString cell;
+  if (column >= n && diagonalShape != 0) {
+    const wchar_t letter = shape == VLT_CNBEnums::k15 ? L'A' : (shape == VLT_CNBEnums::k26 || shape == VLT_CNBEnums::k46) ? L'B' : L'F';
+    cell.Format(format.GetString(), inCase(letter));
+    caption.m_Values.push_back(cell);
+    return;
+  }
+  if (column >= n) {
+    if (column == n && uprightD != 0) {
+      cell.Format(format.GetString(), inCase(L'D'));
+      firstSide = 0;
+    } else if (uprightE != 0) {
+      cell.Format(format.GetString(), inCase(L'E'));
+      secondSide = 0;
+    }
+    caption.m_Values.push_back(cell);
+    return;
+  }
+  const VLT_CStVarLeg& leg = getColumn(column);
+  if (leg.getDisplay() == 0) return;
+  int number = leg.getLegsVar();
+  if (number == 2 && (shape == VLT_CNBEnums::kE2 || shape == VLT_CNBEnums::k12a)) number = 1;
+  CString extra;
+  caption.m_Values.push_back(getCaptionPartStr(format, number, shape, extra, unit, style));
+  if (!extra.IsEmpty()) caption.m_Values.push_back(extra);
+}
+
+CString VLT_CRcBMStVar::getCaptionPartStr(const CString& format, int leg, VLT_CNBEnums::ShapeForm shape,
+                                          CString& extra, const CString& unit, const VLT_CRcStyle* style) const {
+  CString cell;
+  cell.Format(format.GetString(), getLegAsStr(leg, shape));
+  const int index = getColumn4Sel(leg);
+  if (index < 0 || style == nullptr) return cell;
+  const VLT_CStVarLeg& column = getColumn(index);
+  const VLT_CRcEnums::TYPE_OF_INPUT input = column.getTypeOfInput();
+  const CString radiusOrAngle = input == VLT_CRcEnums::kRadius4Arc || input == VLT_CRcEnums::kLength4Line
+                                    ? style->getStVarRadius() + L"[" + unit + L"]"
+                                    : CString(L"[\u00b0]");
+  if (column.getDisplayLength() == 0) {
+    const int bracket = cell.Find(L'[');
+    if (bracket >= 0) cell = cell.Left(bracket);
+    if (column.getDisplayRadiusAngle() != 0) cell += radiusOrAngle;
+  } else if (column.getDisplayRadiusAngle() != 0) {
+    extra = radiusOrAngle;
+  }
+  return cell;
+}
+
+void VLT_CRcBMStVar::getTableTextsRows(int row, VLT_CStVarTableRowText& rowText, int uprightD, int uprightE,
+                                       int, int diagonal, int, int, int multiplier) const {
+  const VLT_CRcStyle* style = tableStyle();
+  const VLT_CBarMark* mark = getBarMark();
+  if (style == nullptr || mark == nullptr) return;
+  const VLT_CRcBMView* main = mark->getBMOrig();
+  const int legs = main != nullptr ? static_cast<int>(main->numVerts()) - 1 : 0;
+  std::vector<double> corrections(static_cast<std::size_t>(legs > 0 ? legs : 0), 0.0);
+  const bool acute = VLT_CRcParam::instance(nullptr)->getDim4AcuteAngle() != 0;
+  if (acute) correct4AcuteAngle(mark, 0.0, &corrections);
+  if (m_ShortTable != 0) {
+    rowText.m_Pos = style->getStVarDeltaStr();
+  } else {
+    const VLT_CStVarNum& numbers = getNumRow(row);
+    CString additional;
+    if (numbers.getNumAdds() > 0) additional.Format(L"(+%d)", multiplier * numbers.getNumAdds());
+    rowText.m_Pos.Format(L"%3d%sx%-4s", multiplier * numbers.getNumber(), additional, getLabel(row));
+  }
+  for (int column : shownColumns(mark->getShape(), diagonal, uprightD, uprightE))
+    getTableTextsRowParts(static_cast<unsigned>(column), rowText.m_Values, mark, row, style, uprightD, uprightE,
+                          corrections);
+  if (m_DisplaySum != 0) {
+    double sum = inStyleUnit(getSumLength(row, nullptr, false), style);
+    if (acute) sum = correct4AcuteAngle(mark, sum, nullptr);
+    rowText.m_Sum.Format(getStrSumTable().GetString(), sum);
+    if (m_ShortTable != 0) addLastLen4ShortTable(rowText.m_Sum, style);
+  }
+}
+
+int VLT_CRcBMStVar::getTableTextsRowParts(unsigned column, std::vector<CString>& cells, const VLT_CBarMark* barMark,
+                                          int row, const VLT_CRcStyle* style, int uprightD, int uprightE,
+                                          const std::vector<double>& corrections) const {
+  const int index = static_cast<int>(column);
+  double value = calcLengthRowPart(column, index, barMark, row, style, uprightD, uprightE, VLT_CRcEnums::kLength4Line);
+  const VLT_CNBEnums::ShapeForm shape = barMark->getShape();
+  const bool leg = index < getNumColumns();
+  if (leg && (shape == VLT_CNBEnums::kX1 || shape == VLT_CNBEnums::k99)) {
+    const int number = getColumn(index).getLegsVar();
+    if (number >= 0 && number < static_cast<int>(corrections.size())) value -= corrections[static_cast<std::size_t>(number)];
+  }
+  if (!leg) {
+    CString cell;
+    cell.Format(getStrPartTable(0).GetString(), value + kRoundUp);
+    cells.push_back(cell);
+    return 1;
+  }
+  CString extra;
+  cells.push_back(getStr4Table(index, column, value, extra));
+  if (!extra.IsEmpty()) cells.push_back(extra);
+  return 1;
+}
+
+double VLT_CRcBMStVar::calcLengthRowPart(unsigned, int column, const VLT_CBarMark* barMark, int row,
+                                         const VLT_CRcStyle* style, int uprightD, int uprightE,
+                                         VLT_CRcEnums::TYPE_OF_INPUT) const {
+  const int n = getNumColumns();
+  const bool leg = column < n;
+  if (m_ShortTable != 0) return leg ? inStyleUnit(getDelta4Column(column), style) : getDelta4Column(column);
+  if (leg) return inStyleUnit(getColumn(column).getLegLength(row), style);
+  if (barMark != nullptr && barMark->getShape() != VLT_CNBEnums::k25) return diagonalLength(row);
+  if (column == n && (uprightD != 0 || uprightE != 0)) return uprightLength25(uprightD != 0 ? 1 : 0, row, nullptr);
+  if (column == n + 1 && uprightE != 0) return uprightLength25(0, row, nullptr);
+  return 0.0;
+}
+
+CString VLT_CRcBMStVar::getStr4Table(int column, unsigned, double value, CString& extra) const {
+  CString length;
+  length.Format(getStrPartTable(0).GetString(), value + kRoundUp);
+  const VLT_CStVarLeg& leg = getColumn(column);
+  CString second;
+  if (leg.getDisplayRadiusAngle() != 0) {
+    const double angle = recalcLen2Angle(leg, value, 1);
+    second.Format(getStrPartTable(leg.getTypeOfInput() == VLT_CRcEnums::kAngle4Arc ? 1 : 0).GetString(), angle);
+  }
+  const bool showLength = leg.getDisplayLength() != 0;
+  const bool showSecond = leg.getDisplayRadiusAngle() != 0;
+  if (showLength && showSecond) {
+    extra = second;
+    return length;
+  }
+  if (showLength) return length;
+  if (showSecond) return second;
+  return CString();
+}
+
+CString VLT_CRcBMStVar::getStrPartTable(int arc) const {
+  const VLT_CRcStyle* style = tableStyle();
+  const unsigned precision = style == nullptr ? 2u : arc != 0 ? style->getStVarPrecisionArc() : style->getStVarPrecision();
+  const unsigned width = precision + (arc != 0 ? 5u : 3u);
+  CString format;
+  format.Format(L"%%%u.%uf", width, precision);
+  return format;
+}
+
+CString VLT_CRcBMStVar::getStrSumTable() const { return getStrPartTable(0); }
+
+void VLT_CRcBMStVar::addLastLen4ShortTable(CString& sumText, const VLT_CRcStyle* style) const {
+  if (getNumber() <= 0) return;
+  const double last = inStyleUnit(getSumLength(static_cast<int>(getNumber()) - 1, nullptr, false), style);
+  CString text;
+  text.Format(getStrSumTable().GetString(), last);
+  text.TrimLeft();
+  sumText = sumText + L"-" + text;
+  sumText.TrimLeft();
+}

@@ -1,0 +1,52 @@
+// Readable texts in a draw context.
+#include "vltrebar/textdirs.h"
+
+#include "db/dbviewport.h"
+#include "gi/gidraw.h"
+#include "ge/point3d.h"
+#include "vltbase/polygeom.h"
+#include "vltbase/textorient.h"
+#include "vltbase/transactionmanager.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+
+double inTurn(double angle) {
+  double a = std::fmod(angle, 2.0 * kPi);
+  if (a < 0.0) a += 2.0 * kPi;
+  return a;
+}
+}  // namespace
+
+double getTwistAngle(const AcGiCommonDraw* draw) {
+  const auto* viewportDraw = AcGiViewportDraw::cast(draw);
+  if (viewportDraw == nullptr) return 0.0;
+  const AcDbObjectId id = viewportDraw->viewportObjectId();
+  if (id.isNull() || id.database() == nullptr) return 0.0;
+  try {
+    VLT_DOZTransactionManager manager(id.database());
+    AcDbObject* object = nullptr;
+    if (manager.getObject(object, id, AcDb::kForRead) != Acad::eOk) return 0.0;
+    const AcDbViewport* viewport = AcDbViewport::cast(object);
+    return viewport != nullptr ? viewport->twistAngle() : 0.0;
+  } catch (const std::runtime_error&) {
+    return 0.0;
+  }
+}
+
+double getDisplAngle(double angle, AcGiCommonDraw* draw) {
+  const double shown = inTurn(angle + getTwistAngle(draw));
+  if (shown > kVltTurnLow && shown <= kVltTurnHigh) return inTurn(angle + kPi);
+  return angle;
+}
+
+void vlt_setTextCoordSys(AcGeVector3d& direction, AcGeMatrix3d& matrix, double angle, const AcGeVector3d& normal,
+                         AcGiCommonDraw* draw) {
+  const AcGeVector3d z = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
+  direction = vlt_GetArbitraryXAxis(z);
+  direction.rotateBy(getDisplAngle(angle, draw), z);
+  matrix.setCoordSystem(AcGePoint3d::kOrigin, direction, z.crossProduct(direction), z);
+}

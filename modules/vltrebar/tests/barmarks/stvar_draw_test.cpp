@@ -1,0 +1,143 @@
+// The drawn variable-length table: the texts of its caption and rows in
+// the style's unit and precision, trimmed and ordered, the short form, the
+// switches of a column, and what keeps a table from being drawn.
+#include "barmarkfixture.h"
+
+#include "display/display.h"
+#include "vltrebar/bmgrid.h"
+#include "vltrebar/rcstyle.h"
+
+#include <string>
+#include <vector>
+
+namespace vlt::rebar::testing {
+namespace {
+
+class StVarDraw : public BarMarkTest {
+ protected:
+  void SetUp() override {
+    BarMarkTest::SetUp();
+    params().setUpperCaseForPartLength(true);
+    params().setPrefixSub(L"");
+    params().setCountVarSub(L"a");
+    params().setSuffixSub(L"");
+    params().setCountModeSub(VLT_CParamEnums::kCountMode1);
+  }
+  // A style in the unit, precision 2.
+  AcDbObjectId style(VLT_CNBEnums::Units unit) {
+    auto* s = new VLT_CRcStyle();
+    s->setUnit(unit);
+    s->setStVarDeltaStr(L"d");
+    return addToStyles(unit == VLT_CNBEnums::kCM ? L"CM" : L"M", s);
+  }
+  // A bar mark "7" of the shape with a main view in that style, and its
+  // table at (10, 0): one column per leg given, with lengths per row.
+  AcDbObjectId table(VLT_CNBEnums::Units unit, VLT_CNBEnums::ShapeForm shape,
+                     std::vector<std::pair<short, std::vector<double>>> columns, std::vector<short> rows) {
+    auto* view = withVertices(new VLT_CRcBMView(), {{0, 0}, {2, 0}, {2, 1}});
+    view->setViewType(VLT_CViewObject::kOrig_BM);
+    view->setRcStyleId(style(unit));
+    const AcDbObjectId markId = addMark({vlt::kit::testing::addEntity(*db, view)}, L"7", shape);
+    Open<VLT_CBarMark> mark(markId);
+    auto* stvar = new VLT_CRcBMStVar(mark.ptr, static_cast<short>(rows.size()), AcGePoint3d(10, 0, 0));
+    for (std::size_t r = 0; r < rows.size(); ++r) stvar->getNumRowNc(static_cast<int>(r)).setNumber(rows[r]);
+    for (const auto& [leg, lengths] : columns) {
+      VLT_CStVarLeg column(leg, 0.0, 0.0);
+      column.setLegLength(static_cast<int>(lengths.size()));
+      for (std::size_t r = 0; r < lengths.size(); ++r) column.setLeg(static_cast<int>(r), lengths[r]);
+      stvar->getColumnsNc().push_back(column);
+    }
+    return vlt::kit::testing::addEntity(*db, stvar);
+  }
+  // The texts the table draws, in drawing order (the style's text set-up
+  // draws empty ones).
+  std::vector<std::wstring> texts(AcDbObjectId id) {
+    vlt::display::Display display(db.get());
+    Open<VLT_CRcBMStVar> t(id);
+    display.draw(t.ptr, id);
+    std::vector<std::wstring> out;
+    for (const auto& p : display.scene().primitives())
+      if (p.kind == vlt::display::Kind::kText && !p.text.empty()) out.push_back(p.text);
+    return out;
+  }
+  using Texts = std::vector<std::wstring>;
+};
+
+TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
+  const AcDbObjectId m = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
+  {
+    Open<VLT_CRcBMStVar> t(m, AcDb::kForWrite);
+    t->getNumRowNc(0).setNumAdds(1);
+  }
+  EXPECT_EQ(texts(m), (Texts{L"Pos.", L"-B-[m]", L"-L-[m]", L"3(+1)x7a", L"1.50", L"3.50", L"2x7b", L"2.00", L"4.00"}));
+  // In centimetres the lengths are a hundred times longer; 0.125 rounds
+  // up, and a column keeps its blank while one row's cell has none.
+  const AcDbObjectId cm = table(VLT_CNBEnums::kCM, VLT_CNBEnums::kA2, {{1, {0.00125, 0.5}}}, {1, 1});
+  {
+    Open<VLT_CRcBMStVar> t(cm, AcDb::kForWrite);
+    t->setDisplaySum(0);
+  }
+  EXPECT_EQ(texts(cm), (Texts{L"Pos.", L"-B-[cm]", L"1x7a", L" 0.13", L"1x7b", L"50.00"}));
+}
+
+TEST_F(StVarDraw, TheShortFormShowsTheStepsAndBothTotals) {
+  const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0, 2.5}}}, {1, 1, 1});
+  {
+    Open<VLT_CRcBMStVar> t(id, AcDb::kForWrite);
+    t->setShortTable(1);
+  }
+  EXPECT_EQ(texts(id), (Texts{L"Pos.", L"-B-[m]", L"-L-[m]", L"d", L"0.50", L"3.50-4.50"}));
+}
+
+TEST_F(StVarDraw, ColumnSwitchesAndTheOrderOfLegLetters) {
+  const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5}}}, {1});
+  {
+    Open<VLT_CRcBMStVar> t(id, AcDb::kForWrite);
+    t->getColumnNc(0).setDisplayLength(0);
+    t->setDisplaySum(0);
+  }
+  // Neither length nor radius: the caption cell loses its unit, the cell
+  // is empty (and not drawn).
+  EXPECT_EQ(texts(id), (Texts{L"Pos.", L"-B-", L"1x7a"}));
+  {
+    Open<VLT_CRcBMStVar> t(id, AcDb::kForWrite);
+    t->getColumnNc(0).setDisplayColumn(0);
+  }
+  EXPECT_EQ(texts(id), (Texts{L"Pos.", L"1x7a"})) << "a hidden column";
+
+  // Shape 15 names its legs B, F, C: the columns follow the letters.
+  const AcDbObjectId sorted = table(VLT_CNBEnums::kM, VLT_CNBEnums::k15, {{2, {3.0}}, {0, {1.0}}}, {1});
+  {
+    Open<VLT_CRcBMStVar> t(sorted, AcDb::kForWrite);
+    t->setDisplaySum(0);
+    t->setDisplayColumnF(0);
+  }
+  EXPECT_EQ(texts(sorted), (Texts{L"Pos.", L"-B-[m]", L"-C-[m]", L"1x7a", L"1.00", L"3.00"}));
+}
+
+TEST_F(StVarDraw, WhatKeepsATableFromBeingDrawn) {
+  const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5}}}, {1});
+  // Texts too small to show: only the caption cells.
+  VLT_CBMGrid::setVPCorrect(1e12);
+  EXPECT_EQ(texts(id), (Texts{L"-B-[m]"}));
+  VLT_CBMGrid::setVPCorrect(1.0);
+  VLT_CViewObject::setExportLayoutIsActive(true);
+  EXPECT_TRUE(texts(id).empty()) << "during a layout export";
+  VLT_CViewObject::setExportLayoutIsActive(false);
+  {
+    Open<VLT_CRcBMStVar> t(id, AcDb::kForWrite);
+    t->setShowTable(0);
+  }
+  EXPECT_TRUE(texts(id).empty()) << "switched off";
+  {
+    Open<VLT_CRcBMStVar> t(id, AcDb::kForWrite);
+    t->setShowTable(1);
+    t->setPtInsert(AcGePoint3d(-DBL_MAX, -DBL_MAX, -DBL_MAX));
+  }
+  EXPECT_TRUE(texts(id).empty()) << "not placed";
+  const AcDbObjectId loose = vlt::kit::testing::addEntity(*db, new VLT_CRcBMStVar(nullptr, 1, AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(texts(loose).empty()) << "no bar mark";
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
