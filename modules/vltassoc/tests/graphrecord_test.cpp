@@ -129,6 +129,15 @@ TEST_F(GraphRecord, VersionOneIsReadWithItsNoticeAndNewerVersionsAreRefused) {
   EXPECT_EQ(asserts.count("version <= AssocGraph_kVersion"), 1u);
 }
 
+TEST_F(GraphRecord, AVersionWordAboveTheIntRangeIsANewerVersion) {
+  AssocGraph g;
+  BinaryDwgFiler filer;
+  filer.writeUInt32(0xFFFFFFF0);
+  filer.rewind();
+  EXPECT_EQ(readInto(g, filer), Acad::eMakeMeProxy);
+  EXPECT_EQ(asserts.count("version <= AssocGraph_kVersion"), 1u);
+}
+
 TEST_F(GraphRecord, AnUnregisteredTypeStopsWithTwentyKeepingTheLinksBefore) {
   AssocGraph g;
   struct Unknown : TestLink {

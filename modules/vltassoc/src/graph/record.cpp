@@ -12,6 +12,8 @@
 #include "vltbase/versionwarning.h"
 #include "vlt_assert/smartassert.h"
 
+#include <climits>
+
 namespace vlt {
 
 namespace {
@@ -53,7 +55,9 @@ void AssocGraph::dwgIn(AcDbDwgFiler& filer) {
   Adesk::UInt32 version = 0;
   VLT_ASSOC_REPORT_IF(filer.readUInt32(&version), "filer.readUInt32(&version)");
   if (version == AssocGraph_kMagic) version = 1;
-  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(AssocGraph_kVersion), CString(L"ASSOC_DBX"));
+  // A word above the int range is a newer version all the same.
+  const int stored = version > static_cast<Adesk::UInt32>(INT_MAX) ? INT_MAX : static_cast<int>(version);
+  vlt_warnOnNewVersion(stored, static_cast<int>(AssocGraph_kVersion), CString(L"ASSOC_DBX"));
   // A newer layout is not known: its links would be read from misaligned data.
   if (version > AssocGraph_kVersion) {
     VLT_ASSERT(version <= AssocGraph_kVersion)(version);
