@@ -185,6 +185,33 @@ std::uint64_t getLittleEndian(std::span<const std::uint8_t> in, std::size_t at, 
   return value;
 }
 
+// Little-endian values and runs of bytes taken from a span in order, for
+// the object section, which is read in place. A take that needs more bytes
+// than are left fails and takes nothing.
+class ByteCursor {
+ public:
+  explicit ByteCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  template <typename T>
+  bool take(T& value) {
+    if (left() < sizeof(T)) return false;
+    value = static_cast<T>(getLittleEndian(bytes_, at_, sizeof(T)));
+    at_ += sizeof(T);
+    return true;
+  }
+  bool take(std::size_t count, std::span<const std::uint8_t>& run) {
+    if (left() < count) return false;
+    run = bytes_.subspan(at_, count);
+    at_ += count;
+    return true;
+  }
+  std::size_t left() const { return bytes_.size() - at_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t at_ = 0;
+};
+
 void appendSection(std::vector<std::uint8_t>& out, std::uint32_t sectionTag, const BinaryDwgFiler& section) {
   putLittleEndian(out, sectionTag, 4);
   putLittleEndian(out, section.data().size(), 8);
@@ -312,7 +339,7 @@ class DrawingReader {
   DrawingFileResult corrupted(const std::wstring& what) {
     return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"the drawing is damaged: " + what);
   }
-  bool section(std::size_t& at, std::uint32_t expectedTag, std::vector<std::uint8_t>& bytes);
+  bool section(std::size_t& at, std::uint32_t expectedTag, std::span<const std::uint8_t>& bytes);
   bool readText(BinaryDwgFiler& f, std::wstring& text) {
     bool isNull = false;
     return f.readWide(text, isNull) == Acad::eOk && !isNull;
@@ -322,9 +349,9 @@ class DrawingReader {
     if (handle != 0) db_.getAcDbObjectId(id, true, AcDbHandle(handle));
     return id;
   }
-  std::optional<std::wstring> readClasses(const std::vector<std::uint8_t>& bytes);
-  std::optional<std::wstring> readHeader(const std::vector<std::uint8_t>& bytes);
-  std::optional<std::wstring> readObjects(std::vector<std::uint8_t> section);
+  std::optional<std::wstring> readClasses(std::span<const std::uint8_t> bytes);
+  std::optional<std::wstring> readHeader(std::span<const std::uint8_t> bytes);
+  std::optional<std::wstring> readObjects(std::span<const std::uint8_t> bytes);
   std::optional<std::wstring> readObject(const ClassEntry& cls, std::uint64_t handle, std::uint64_t owner,
                                          std::vector<std::uint8_t> data, std::vector<DwgReference> refs,
                                          std::vector<std::uint8_t> graphics);
@@ -338,19 +365,19 @@ class DrawingReader {
   std::uint32_t format_ = kDrawingFormatVersion;
 };
 
-bool DrawingReader::section(std::size_t& at, std::uint32_t expectedTag, std::vector<std::uint8_t>& bytes) {
+bool DrawingReader::section(std::size_t& at, std::uint32_t expectedTag, std::span<const std::uint8_t>& bytes) {
   if (at > body_.size() || body_.size() - at < 12) return false;
   const std::uint64_t sectionTag = getLittleEndian(body_, at, 4);
   const std::uint64_t length = getLittleEndian(body_, at + 4, 8);
   at += 12;
   if (sectionTag != expectedTag || length > body_.size() - at) return false;
-  bytes.assign(body_.begin() + static_cast<std::ptrdiff_t>(at), body_.begin() + static_cast<std::ptrdiff_t>(at + length));
+  bytes = body_.subspan(at, static_cast<std::size_t>(length));
   at += static_cast<std::size_t>(length);
   return true;
 }
 
-std::optional<std::wstring> DrawingReader::readClasses(const std::vector<std::uint8_t>& bytes) {
-  BinaryDwgFiler f(bytes, {});
+std::optional<std::wstring> DrawingReader::readClasses(std::span<const std::uint8_t> bytes) {
+  BinaryDwgFiler f(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), {});
   std::uint32_t count = 0;
   if (f.readUInt32(&count) != Acad::eOk) return L"the class table has no count";
   // Each entry takes at least 3 texts, 3 numbers and a flag.
@@ -368,8 +395,8 @@ std::optional<std::wstring> DrawingReader::readClasses(const std::vector<std::ui
   return std::nullopt;
 }
 
-std::optional<std::wstring> DrawingReader::readHeader(const std::vector<std::uint8_t>& bytes) {
-  BinaryDwgFiler f(bytes, {});
+std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8_t> bytes) {
+  BinaryDwgFiler f(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), {});
   std::uint32_t count = 0;
   if (f.readUInt64(&handseed_) != Acad::eOk || f.readUInt32(&count) != Acad::eOk)
     return L"the header variables are cut short";
@@ -477,50 +504,47 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
   return std::nullopt;
 }
 
-std::optional<std::wstring> DrawingReader::readObjects(std::vector<std::uint8_t> section) {
-  BinaryDwgFiler f(std::move(section), {});
-  const std::vector<std::uint8_t>& bytes = f.data();
+std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint8_t> bytes) {
+  ByteCursor f(bytes);
   std::uint32_t count = 0;
-  if (f.readUInt32(&count) != Acad::eOk) return L"the object section has no count";
+  if (!f.take(count)) return L"the object section has no count";
   constexpr std::size_t kSmallestRecord = 8 + 4 + 8 + 4 + 4 + 4;
-  if (count > (bytes.size() - 4) / kSmallestRecord) return L"the object section counts more objects than it holds";
+  if (count > f.left() / kSmallestRecord) return L"the object section counts more objects than it holds";
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint64_t handle = 0;
     std::uint32_t classIndex = 0;
     std::uint64_t owner = 0;
     std::uint32_t length = 0;
-    const std::wstring where = L"object record " + std::to_wstring(i);
-    if (f.readUInt64(&handle) != Acad::eOk || f.readUInt32(&classIndex) != Acad::eOk ||
-        f.readUInt64(&owner) != Acad::eOk || f.readUInt32(&length) != Acad::eOk)
-      return where + L" is cut short";
+    const auto where = [i] { return L"object record " + std::to_wstring(i); };
+    if (!f.take(handle) || !f.take(classIndex) || !f.take(owner) || !f.take(length)) return where() + L" is cut short";
     if (isLastHandle(handle))
-      return where + L" holds the last handle " + hex(handle) + L", which leaves no room for new objects";
-    if (handle == 0 || handle >= handseed_) return where + L" has an impossible handle " + hex(handle);
-    if (classIndex >= classes_.size()) return where + L" names a class the table does not hold";
-    if (length > bytes.size() - static_cast<std::size_t>(f.tell())) return where + L" is longer than the data";
-    std::vector<std::uint8_t> data(length);
+      return where() + L" holds the last handle " + hex(handle) + L", which leaves no room for new objects";
+    if (handle == 0 || handle >= handseed_) return where() + L" has an impossible handle " + hex(handle);
+    if (classIndex >= classes_.size()) return where() + L" names a class the table does not hold";
+    if (length > f.left()) return where() + L" is longer than the data";
+    std::span<const std::uint8_t> data;
     std::uint32_t refCount = 0;
-    if (f.readBytes(data.data(), length) != Acad::eOk || f.readUInt32(&refCount) != Acad::eOk)
-      return where + L" is cut short";
-    if (refCount > (bytes.size() - static_cast<std::size_t>(f.tell())) / 9) return where + L" counts more references than it holds";
+    if (!f.take(length, data) || !f.take(refCount)) return where() + L" is cut short";
+    if (refCount > f.left() / 9) return where() + L" counts more references than it holds";
     std::vector<DwgReference> refs(refCount);
     for (DwgReference& ref : refs) {
       std::uint8_t kind = 0;
       std::uint64_t target = 0;
-      if (f.readUInt8(&kind) != Acad::eOk || f.readUInt64(&target) != Acad::eOk) return where + L" is cut short";
-      if (kind > 3) return where + L" holds a reference of an unknown kind";
+      if (!f.take(kind) || !f.take(target)) return where() + L" is cut short";
+      if (kind > 3) return where() + L" holds a reference of an unknown kind";
       ref.kind = static_cast<ReferenceKind>(kind);
       ref.id = idOf(target);
     }
     std::uint32_t graphicsLength = 0;
-    if (f.readUInt32(&graphicsLength) != Acad::eOk) return where + L" is cut short";
-    if (graphicsLength > bytes.size() - static_cast<std::size_t>(f.tell())) return where + L" is longer than the data";
-    std::vector<std::uint8_t> graphics(graphicsLength);
-    if (f.readBytes(graphics.data(), graphicsLength) != Acad::eOk) return where + L" is cut short";
-    if (auto error = readObject(classes_[classIndex], handle, owner, std::move(data), std::move(refs), std::move(graphics)))
+    std::span<const std::uint8_t> graphics;
+    if (!f.take(graphicsLength)) return where() + L" is cut short";
+    if (graphicsLength > f.left()) return where() + L" is longer than the data";
+    if (!f.take(graphicsLength, graphics)) return where() + L" is cut short";
+    if (auto error = readObject(classes_[classIndex], handle, owner, {data.begin(), data.end()}, std::move(refs),
+                                {graphics.begin(), graphics.end()}))
       return error;
   }
-  if (!f.atEnd()) return L"the object section holds data after its last record";
+  if (f.left() != 0) return L"the object section holds data after its last record";
   return std::nullopt;
 }
 
@@ -530,7 +554,7 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   version_ = version;
   maintenance_ = maintenance;
   std::size_t at = 0;
-  std::vector<std::uint8_t> classes, header, tables, objects;
+  std::span<const std::uint8_t> classes, header, tables, objects;
   if (!section(at, kClassTag, classes)) return corrupted(L"the class table is missing");
   if (!section(at, kHeaderTag, header)) return corrupted(L"the header is missing");
   if (!section(at, kTablesTag, tables)) return corrupted(L"the symbol tables are missing");
@@ -538,7 +562,7 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   if (at != body_.size()) return corrupted(L"data follows the last section");
   if (auto e = readClasses(classes)) return corrupted(*e);
   if (auto e = readHeader(header)) return corrupted(*e);
-  if (auto e = readObjects(std::move(objects))) return corrupted(*e);
+  if (auto e = readObjects(objects)) return corrupted(*e);
   db_.setHandseed(AcDbHandle(handseed_));
   if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
     return corrupted(L"the block table, its model space or the named-object dictionary is missing");

@@ -47,7 +47,7 @@ void sendLoadDwgMessageFor(AcDbDatabase& db) {
 
 // The whole file; the reading stops at the file's size, which bounds it.
 // A failure gives the reason the system gives.
-DrawingFileResult readWholeFile(const std::wstring& name, std::vector<std::uint8_t>& bytes) {
+DrawingFileResult readWholeFile(const std::wstring& name, FileBytes& bytes) {
   bytes.clear();
   const std::wstring quoted = L"\"" + name + L"\"";
   // Not blocking: a named pipe is refused below instead of waited on.
@@ -66,7 +66,7 @@ DrawingFileResult readWholeFile(const std::wstring& name, std::vector<std::uint8
     ::close(fd);
     return ioFailure(DrawingFileError::kNotADrawing, quoted + L": empty");
   }
-  bytes.resize(static_cast<std::size_t>(st.st_size));
+  bytes.allocate(static_cast<std::size_t>(st.st_size));
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
@@ -120,9 +120,9 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, const void*) {
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const wchar_t*) {
   if (fileName == nullptr || *fileName == 0) return Acad::eInvalidInput;
   const std::wstring name(fileName);
-  std::vector<std::uint8_t> bytes;
+  vlt::host::FileBytes bytes;
   DrawingFileResult result = vlt::host::readWholeFile(name, bytes);
-  if (result.ok()) result = naming(name, vlt::host::readDrawing(*this, bytes));
+  if (result.ok()) result = naming(name, vlt::host::readDrawing(*this, bytes.span()));
   if (!result.ok()) return remember(result);
   setFilename(name);
   setOriginalFileName(name);
@@ -151,7 +151,7 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwg
 Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
   if (fileName == nullptr || *fileName == 0) return Acad::eInvalidInput;
   vlt::host::fireBeginDxfIn(this);
-  std::vector<std::uint8_t> bytes;
+  vlt::host::FileBytes bytes;
   DrawingFileResult result = vlt::host::readWholeFile(fileName, bytes);
   if (result.ok())
     result = naming(fileName, vlt::host::readDxf(
