@@ -137,9 +137,14 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
   void reservedOperation34() override {}
   bool confirmTransform(AcDbObjectId) override { return true; }
   CString getString(int id) override { return CString(L"application text ") + CString(std::to_wstring(id).c_str()); }
-  std::unique_ptr<CPropertyPage> infoEdit(VLT_CROLMAT_PartitionEdgePlugin&) override { return nullptr; }
+  std::unique_ptr<CPropertyPage> infoEdit(VLT_CROLMAT_PartitionEdgePlugin&) override {
+    note("infoEditPartitionEdge");
+    return nullptr;
+  }
   std::unique_ptr<CPropertyPage> infoEdit(VLT_CROLMAT_SlabPlugin&) override { return nullptr; }
-  void transferFromDlgToObj(VLT_CROLMAT_PartitionEdgePlugin&, CPropertyPage*) override {}
+  void transferFromDlgToObj(VLT_CROLMAT_PartitionEdgePlugin&, CPropertyPage*) override {
+    note("transferPartitionEdge");
+  }
   void transferFromDlgToObj(VLT_CROLMAT_SlabPlugin&, CPropertyPage*) override {}
 
   // How often `name` was called.

@@ -145,7 +145,6 @@ TEST_F(RoundTrips, ClassesWithoutTheirRecordStayProxies) {
   expectKeptAsProxy<VLT_CROLMAT_AreaSpec>(new VLT_CROLMAT_AreaSpec(), true);
   expectKeptAsProxy<VLT_CReinfAreaObject>(new VLT_CReinfAreaObject(), true);
   expectKeptAsProxy<VLT_CROLMAT_SlabPlugin>(new VLT_CROLMAT_SlabPlugin(), false);
-  expectKeptAsProxy<VLT_CROLMAT_PartitionEdgePlugin>(new VLT_CROLMAT_PartitionEdgePlugin(), false);
 }
 
 }  // namespace

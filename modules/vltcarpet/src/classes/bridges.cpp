@@ -5,7 +5,6 @@
 #include "vltcarpet/basicparameters.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/paperspacedefinition.h"
-#include "vltcarpet/partitionedgeplugin.h"
 #include "vltcarpet/reinfareaobject.h"
 #include "vltcarpet/slabplugin.h"
 #include "vltcarpet/steellist.h"
@@ -45,10 +44,3 @@ VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_SlabPlugin, VLT_CSlabObjectPlugin, 4095, L
 VLT_CROLMAT_SlabPlugin::VLT_CROLMAT_SlabPlugin() = default;
 VLT_CROLMAT_SlabPlugin::~VLT_CROLMAT_SlabPlugin() = default;
 VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_SlabPlugin, VLT_CSlabObjectPlugin)
-
-// The DXF name keeps the spelling drawings hold.
-VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_PartitionEdgePlugin, VLT_CEdgeModifierPlugin, 4095,
-                          L"VLT_ROLMAT_PARTIONION_EDGE_PLUGIN")
-VLT_CROLMAT_PartitionEdgePlugin::VLT_CROLMAT_PartitionEdgePlugin() = default;
-VLT_CROLMAT_PartitionEdgePlugin::~VLT_CROLMAT_PartitionEdgePlugin() = default;
-VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_PartitionEdgePlugin, VLT_CEdgeModifierPlugin)
