@@ -14,6 +14,9 @@ class VLT_CRcSBView : public VLT_CLayingBase {
 
   VLT_REBAR_DECLARE_FILERS();
 
+  short getNr4BarBundles() const { return m_Nr4BarBundles; }
+  void setNr4BarBundles(short number) { m_Nr4BarBundles = number; }
+
   // The single-bar views of a drawing whose spiral data need correcting.
   static VLT_CDocData<std::set<VLT_CRcSBView*>> ms_OldSpirals;
   // Corrects the spirals of the views recorded for db (the working drawing
@@ -22,4 +25,7 @@ class VLT_CRcSBView : public VLT_CLayingBase {
 
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+
+ private:
+  short m_Nr4BarBundles = 0;
 };

@@ -42,6 +42,12 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   // it has no bar mark.
   const VLT_CSpiralData* getSpiralData() const;
   void setDoubleShearNowDefined() { m_bDoubleShearStillUndefined = 1; }
+  double getDiameterNV() const { return m_Diameter; }
+  const CString& getMaterialNV() const { return m_Material; }
+  const CString& getText() const { return m_Text; }
+  // The view must be open for write; null arguments leave their field.
+  void initNonGeoSL(const double* diameter, const int* multiplier, const CString* material, const CString* text,
+                    const VLT_CRcEnums::LayingType* layingType, const int* drawTextBlock);
   int getDoubleShearStillDefined() const { return m_bDoubleShearStillUndefined; }
 
   // The order of laying-view labels (that of bar marks).
@@ -60,6 +66,12 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   // The set of db (the working drawing when null).
   static void clearConvertS2ToS1(AcDbDatabase* db = nullptr);
   static const std::set<VLT_CRcSLView*>& getConvertS2ToS1(AcDbDatabase* db = nullptr);
+  // The laying views of the working drawing whose distance to the first
+  // bar is calculated after loading: views of laying types 0, 1, 3 and 12
+  // of that drawing are recorded.
+  static VLT_CDocData<std::set<VLT_CRcSLView*>> ms_CalcDistTo1stBar;
+  static void addCalcDistTo1stBar(VLT_CRcSLView* view);
+  static const std::set<VLT_CRcSLView*>& getCalcDistTo1stBar(AcDbDatabase* db = nullptr);
 
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
@@ -72,4 +84,6 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   int TransFormFW = 0;
   int HarpLong = 0;
   int m_bDoubleShearStillUndefined = 0;
+  CString m_Material;
+  CString m_Text;
 };

@@ -11,6 +11,25 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
 
   VLT_REBAR_DECLARE_FILERS();
 
+  // Each setter asserts write access; a null length leaves the length.
+  void initGeoSoB(const double* length);
+  double getLength() const { return m_Length; }
+  void setMaxDistOfBars(double distance);
+  double getMaxDistOfBars() const { return m_MaxDistOfBars; }
+  void setTBConnection(VLT_CRcEnums::TBConnection connection);
+  VLT_CRcEnums::TBConnection getTBConnection() const { return m_TBConnection; }
+  // The bars shown of each of the four kinds (0 to 3); 0 outside.
+  int getNrBarsDispl(int i) const { return i >= 0 && i < 4 ? m_NrBarsDispl[i] : 0; }
+  void setNrBarsDispl(int i, int count) {
+    if (i >= 0 && i < 4) m_NrBarsDispl[i] = count;
+  }
+
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+
+ private:
+  double m_Length = 0.0;
+  double m_MaxDistOfBars = 0.0;
+  VLT_CRcEnums::TBConnection m_TBConnection = VLT_CRcEnums::kFront;
+  int m_NrBarsDispl[4] = {0, 0, 0, 0};
 };

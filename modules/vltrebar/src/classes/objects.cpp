@@ -1,5 +1,4 @@
-// The additions, the legacy reinforcement objects, the table of staggered
-// bar marks, the detail frames and the mesh style.
+// The additions, the detail frames and the mesh style.
 #include "barmark/docvalues.h"
 #include "classes/docsets.h"
 #include "classes/registration.h"
@@ -8,7 +7,6 @@
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/dictparam.h"
 #include "vltrebar/interim.h"
-#include "vltrebar/legacyobjects.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/viewobject.h"
 
@@ -27,12 +25,6 @@ VLT_REBAR_MINIMAL_FILERS(VLT_CRcNut, AcDbPolyline)
 VLT_REBAR_DEFINE_MEMBERS(VLT_CRcBending, AcDbPolyline, L"VLT_B_ZOROVO_BENDING")
 VLT_REBAR_MINIMAL_FILERS(VLT_CRcBending, AcDbPolyline)
 
-VLT_REBAR_DEFINE_MEMBERS(VLT_CSingleBar, AcDbEntity, L"VLT_B_ZOROVO_SINGLEBAR")
-VLT_REBAR_MINIMAL_FILERS(VLT_CSingleBar, AcDbEntity)
-VLT_REBAR_DEFINE_MEMBERS(VLT_CSetOfBars, AcDbEntity, L"VLT_B_ZOROVO_SETOFBARS")
-VLT_REBAR_MINIMAL_FILERS(VLT_CSetOfBars, AcDbEntity)
-VLT_REBAR_DEFINE_MEMBERS(VLT_CSetList, AcDbEntity, L"VLT_B_ZOROVO_SETLIST")
-VLT_REBAR_MINIMAL_FILERS(VLT_CSetList, AcDbEntity)
 
 
 VLT_REBAR_DEFINE_MEMBERS(VLT_CCPRMFrame, AcDbPolyline, L"VLT_B_CPRMFRAME")

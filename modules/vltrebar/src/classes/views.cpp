@@ -42,6 +42,7 @@ VLT_REBAR_MINIMAL_FILERS(VLT_CRcSBView, AcDbPolyline)
 VLT_REBAR_CLASS_ID(VLT_CRcSBView, VLT_CViewObject::getProtExt() != nullptr, vlt::rebar::kLayingViewId)
 
 VLT_CDocData<std::set<VLT_CRcSLView*>> VLT_CRcSLView::ms_ConvertS2ToS1;
+VLT_CDocData<std::set<VLT_CRcSLView*>> VLT_CRcSLView::ms_CalcDistTo1stBar;
 VLT_CDocData<std::set<VLT_CRcSBView*>> VLT_CRcSBView::ms_OldSpirals;
 
 namespace {
@@ -231,6 +232,7 @@ Acad::ErrorStatus VLT_CRcBMView::getDistAtParam(double param, double& dist) cons
 
 VLT_CRcSLView::~VLT_CRcSLView() {
   vlt::rebar::leaveSets(ms_ConvertS2ToS1, this);
+  vlt::rebar::leaveSets(ms_CalcDistTo1stBar, this);
   vlt_forgetEverywhere(this);
 }
 
@@ -255,6 +257,44 @@ bool VLT_CRcSLView::posSort(const CString& a, const CString& b) { return vlt::re
 void VLT_CRcSLView::addConvertS2ToS1(VLT_CRcSLView* view) {
   if (view == nullptr || view->database() == nullptr) return;
   ms_ConvertS2ToS1.get(view->database()).insert(view);
+}
+
+void VLT_CRcSLView::addCalcDistTo1stBar(VLT_CRcSLView* view) {
+  if (view == nullptr || view->database() == nullptr) return;
+  if (view->database() != acdbHostApplicationServices()->workingDatabase()) return;
+  const int type = view->getLayingType();
+  if (type == 0 || type == 1 || type == 3 || type == 12) ms_CalcDistTo1stBar.get(view->database()).insert(view);
+}
+
+const std::set<VLT_CRcSLView*>& VLT_CRcSLView::getCalcDistTo1stBar(AcDbDatabase* db) {
+  return ms_CalcDistTo1stBar.get(db);
+}
+
+void VLT_CRcSLView::initNonGeoSL(const double* diameter, const int* multiplier, const CString* material,
+                                 const CString* text, const VLT_CRcEnums::LayingType* layingType,
+                                 const int* drawTextBlock) {
+  assertWriteEnabled();
+  if (diameter != nullptr) m_Diameter = *diameter;
+  if (multiplier != nullptr) m_Multiplier = *multiplier;
+  if (material != nullptr) m_Material = *material;
+  if (text != nullptr) m_Text = *text;
+  if (layingType != nullptr) m_LayingType = *layingType;
+  if (drawTextBlock != nullptr) m_DrawTextBlock = *drawTextBlock;
+}
+
+void VLT_CRcSoBView::initGeoSoB(const double* length) {
+  assertWriteEnabled();
+  if (length != nullptr) m_Length = *length;
+}
+
+void VLT_CRcSoBView::setMaxDistOfBars(double distance) {
+  assertWriteEnabled();
+  m_MaxDistOfBars = distance;
+}
+
+void VLT_CRcSoBView::setTBConnection(VLT_CRcEnums::TBConnection connection) {
+  assertWriteEnabled();
+  m_TBConnection = connection;
 }
 
 void VLT_CRcSLView::clearConvertS2ToS1(AcDbDatabase* db) { ms_ConvertS2ToS1.get(db).clear(); }
