@@ -141,11 +141,14 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
     note("infoEditPartitionEdge");
     return nullptr;
   }
-  std::unique_ptr<CPropertyPage> infoEdit(VLT_CROLMAT_SlabPlugin&) override { return nullptr; }
+  std::unique_ptr<CPropertyPage> infoEdit(VLT_CROLMAT_SlabPlugin&) override {
+    note("infoEditSlab");
+    return nullptr;
+  }
   void transferFromDlgToObj(VLT_CROLMAT_PartitionEdgePlugin&, CPropertyPage*) override {
     note("transferPartitionEdge");
   }
-  void transferFromDlgToObj(VLT_CROLMAT_SlabPlugin&, CPropertyPage*) override {}
+  void transferFromDlgToObj(VLT_CROLMAT_SlabPlugin&, CPropertyPage*) override { note("transferSlab"); }
 
   // How often `name` was called.
   int calls(const std::string& name) const {

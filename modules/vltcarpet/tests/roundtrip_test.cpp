@@ -144,7 +144,6 @@ TEST_F(RoundTrips, ClassesWithoutTheirRecordStayProxies) {
   expectKeptAsProxy<VLT_CROLMAT_BasicParameters>(new VLT_CROLMAT_BasicParameters(), true);
   expectKeptAsProxy<VLT_CROLMAT_AreaSpec>(new VLT_CROLMAT_AreaSpec(), true);
   expectKeptAsProxy<VLT_CReinfAreaObject>(new VLT_CReinfAreaObject(), true);
-  expectKeptAsProxy<VLT_CROLMAT_SlabPlugin>(new VLT_CROLMAT_SlabPlugin(), false);
 }
 
 }  // namespace

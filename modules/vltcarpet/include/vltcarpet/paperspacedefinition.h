@@ -8,6 +8,7 @@
 #include "mfc/cstring.h"
 #include "vltcarpet/minimalclass.h"
 
+#include <map>
 #include <set>
 
 class VLT_CROLMAT_PaperSpaceDefinition : public AcDbObject {
@@ -45,5 +46,14 @@ class VLT_CROLMAT_PaperSpaceDefinition : public AcDbObject {
     CString m_text;
   };
 
+  // The process-wide plan definition (in no drawing).
+  static VLT_CROLMAT_PaperSpaceDefinition* instance();
+  // The record kept for the viewport; the empty record for any other.
+  Def getDefForId(const AcDbObjectId& viewport) const;
+  void setDefForId(const AcDbObjectId& viewport, const Def& def);
+
   VLT_CARPET_DECLARE_FILERS();
+
+ private:
+  std::map<AcDbObjectId, Def> m_defs;
 };

@@ -6,13 +6,26 @@
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/paperspacedefinition.h"
 #include "vltcarpet/reinfareaobject.h"
-#include "vltcarpet/slabplugin.h"
 #include "vltcarpet/steellist.h"
 #include "vltmodulekit/placeholder.h"
 
 VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_PaperSpaceDefinition, AcDbObject, 0, L"VLT_ROLMAT_PAPERSPACEDEFINITION")
 VLT_CROLMAT_PaperSpaceDefinition::VLT_CROLMAT_PaperSpaceDefinition() = default;
 VLT_CROLMAT_PaperSpaceDefinition::~VLT_CROLMAT_PaperSpaceDefinition() = default;
+
+VLT_CROLMAT_PaperSpaceDefinition* VLT_CROLMAT_PaperSpaceDefinition::instance() {
+  static VLT_CROLMAT_PaperSpaceDefinition* const definition = new VLT_CROLMAT_PaperSpaceDefinition();
+  return definition;
+}
+
+VLT_CROLMAT_PaperSpaceDefinition::Def VLT_CROLMAT_PaperSpaceDefinition::getDefForId(const AcDbObjectId& viewport) const {
+  const auto found = m_defs.find(viewport);
+  return found != m_defs.end() ? found->second : Def();
+}
+
+void VLT_CROLMAT_PaperSpaceDefinition::setDefForId(const AcDbObjectId& viewport, const Def& def) {
+  m_defs[viewport] = def;
+}
 VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_PaperSpaceDefinition, AcDbObject)
 
 VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_Carpet, AcDbEntity, 0, L"VLT_ROLMAT_CARPET")
@@ -39,8 +52,3 @@ VLT_CARPET_DEFINE_MEMBERS(VLT_CReinfAreaObject, VLT_CAreaObject, 0, L"VLT_REINF_
 VLT_CReinfAreaObject::VLT_CReinfAreaObject() = default;
 VLT_CReinfAreaObject::~VLT_CReinfAreaObject() = default;
 VLT_KIT_PLACEHOLDER_FILERS(VLT_CReinfAreaObject, VLT_CAreaObject)
-
-VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_SlabPlugin, VLT_CSlabObjectPlugin, 4095, L"VLT_ROLMAT_SLAB_PLUGIN")
-VLT_CROLMAT_SlabPlugin::VLT_CROLMAT_SlabPlugin() = default;
-VLT_CROLMAT_SlabPlugin::~VLT_CROLMAT_SlabPlugin() = default;
-VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_SlabPlugin, VLT_CSlabObjectPlugin)
