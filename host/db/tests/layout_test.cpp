@@ -55,5 +55,40 @@ TEST_F(LayoutTest, NewDrawingHasModelAndLayout1InBothFormats) {
   expectStandardLayouts(dxf);
 }
 
+// A layout that shows annotative objects only at its current scale keeps
+// that setting through both formats; the others show them all.
+TEST_F(LayoutTest, ShowingAllAnnotativeObjectsIsKeptPerLayout) {
+  auto setAllVisible = [](AcDbDatabase& drawing, bool visible) {
+    AcDbLayout* layout = nullptr;
+    ASSERT_EQ(acdbOpenObject(layout, layoutOfBlock(&drawing, drawing.paperSpaceId()), AcDb::kForWrite), Acad::eOk);
+    layout->setAnnoAllVisible(visible);
+    layout->close();
+  };
+  auto allVisible = [](AcDbDatabase& drawing, AcDbObjectId block) {
+    AcDbLayout* layout = nullptr;
+    if (acdbOpenObject(layout, layoutOfBlock(&drawing, block), AcDb::kForRead) != Acad::eOk) return false;
+    const bool visible = layout->annoAllVisible();
+    layout->close();
+    return visible;
+  };
+  EXPECT_TRUE(allVisible(*db, db->paperSpaceId()));
+  setAllVisible(*db, false);
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
+  AcDbDatabase binary(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(binary, bytes).ok());
+  std::string text;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
+  AcDbDatabase dxf(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(dxf, text).ok()) << vlt::host::lastDrawingFileResult().message;
+  for (AcDbDatabase* read : {db.get(), &binary, &dxf}) {
+    EXPECT_FALSE(allVisible(*read, read->paperSpaceId()));
+    EXPECT_TRUE(allVisible(*read, read->modelSpaceId()));
+  }
+  setAllVisible(binary, true);
+  EXPECT_TRUE(allVisible(binary, binary.paperSpaceId()));
+  expectStandardLayouts(binary);
+}
+
 }  // namespace
 }  // namespace vlt::db::test

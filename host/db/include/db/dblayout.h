@@ -49,6 +49,10 @@ class AcDbLayout : public AcDbPlotSettings {
   void setLastActiveViewportId(AcDbObjectId id);
   void getLimits(AcGePoint2d& min, AcGePoint2d& max) const;
   void setLimits(const AcGePoint2d& min, const AcGePoint2d& max);
+  // Whether the layout shows annotative objects at every annotation scale
+  // (true unless set otherwise; kept as a bit of the layout's flags).
+  bool annoAllVisible() const;
+  void setAnnoAllVisible(bool allVisible);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -56,6 +60,9 @@ class AcDbLayout : public AcDbPlotSettings {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  // The flag bit set when the layout shows annotative objects only at its
+  // current annotation scale.
+  static constexpr Adesk::Int16 kCurrentScaleOnly = 0x4000;
   std::wstring mName;
   Adesk::Int16 mFlags = 0;
   int mTabOrder = 0;

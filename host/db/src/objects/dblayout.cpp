@@ -160,6 +160,15 @@ void AcDbLayout::setLimits(const AcGePoint2d& min, const AcGePoint2d& max) {
   mLimMax = max;
 }
 
+bool AcDbLayout::annoAllVisible() const {
+  assertReadEnabled();
+  return (mFlags & kCurrentScaleOnly) == 0;
+}
+void AcDbLayout::setAnnoAllVisible(bool allVisible) {
+  assertWriteEnabled();
+  mFlags = allVisible ? Adesk::Int16(mFlags & ~kCurrentScaleOnly) : Adesk::Int16(mFlags | kCurrentScaleOnly);
+}
+
 Acad::ErrorStatus AcDbLayout::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = AcDbPlotSettings::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
