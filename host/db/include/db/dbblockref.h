@@ -41,6 +41,10 @@ class AcDbBlockReference : public AcDbEntity {
   // block's entities placed by the block transform (one level).
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  // Explodes the reference into the block that holds it: the block's
+  // entities are deep-cloned there (context kDcExplode, with the clone
+  // events) and placed by the block transform. The reference stays.
+  Acad::ErrorStatus explodeToOwnerSpace() const;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;

@@ -167,8 +167,11 @@ class AcDbDatabase : public AcRxObject {
   // when the scale list holds none.
   AcDbAnnotationScale* cannoscale() const;
   Acad::ErrorStatus setCannoscale(AcDbAnnotationScale* scale);
-  // The block of the external reference this drawing is; null for a plain drawing.
-  AcDbObjectId xrefBlockId() const { return AcDbObjectId::kNull; }
+  // The block (in the drawing that attaches it) of the external reference
+  // this drawing was read as; null for a plain drawing (see
+  // vlt::db::readExternalReference).
+  AcDbObjectId xrefBlockId() const;
+  void vltSetXrefBlockId(AcDbObjectId blockId);
   // The preview image of the drawing; none is kept.
   void* thumbnailBitmap() const { return nullptr; }
   // Every header variable by name (for drawing files and listings).
@@ -213,6 +216,10 @@ class AcDbDatabase : public AcRxObject {
   Acad::ErrorStatus wblock(AcDbDatabase*& outputDb, const AcDbObjectIdArray& outObjIds,
                            const AcGePoint3d& basePoint);
   Acad::ErrorStatus wblock(AcDbDatabase*& outputDb);
+  // Copies the model space of `source` (with what its entities need) into
+  // this drawing's model space, transformed by `xform`: a clone of the
+  // context kDcInsert with its events. The source stays as it is.
+  Acad::ErrorStatus insert(const AcGeMatrix3d& xform, AcDbDatabase* source, bool preserveSourceDatabase = true);
   void abortDeepClone(AcDbIdMapping& idMap);
 
   // Drawing files (the stand-in's binary format ".vdwg" and ASCII DXF).

@@ -166,6 +166,12 @@ class AcDbObject : public AcGiDrawable {
   AcRxObject* clone() const override;
   Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
 
+  // A clone whose references still name the source's objects: set by the
+  // code that made it outside the host's own cloning, until the host's
+  // translation of the mapping's references has run over it.
+  void setAcDbObjectIdsInFlux();
+  bool isAcDbObjectIdsInFlux() const;
+
   // Cloning into a database (see AcDbDatabase::deepCloneObjects).
   Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                               Adesk::Boolean isPrimary = true) const;
@@ -233,6 +239,12 @@ Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, 
 // True when the object of `id` belongs to a class that is not one of the
 // host's own (a class registered by a module, or a proxy of one).
 bool acdbIsCustomObject(const AcDbObjectId& id);
+
+// Marks a record (a block, a layer...) as referenced by the drawing's
+// objects. The host purges nothing, so the mark changes nothing: eOk for an
+// object of a database, eNullObjectId for a null id, the open's status for
+// an id that does not open.
+Acad::ErrorStatus acdbSetReferenced(AcDbObjectId objId);
 
 // An entity name (the two-word form of result buffers) to and from an id.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name);

@@ -158,7 +158,11 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   bool isLayout() const;
   AcDbObjectId getLayoutId() const;
   Acad::ErrorStatus setLayoutId(AcDbObjectId layoutId);
-  bool isFromExternalReference() const { return false; }
+  // The file of an external reference the block stands for (empty for a
+  // block of the drawing's own); kept while the drawing is open, not filed.
+  Acad::ErrorStatus pathName(const ACHAR*& path) const;
+  Acad::ErrorStatus setPathName(const ACHAR* path);
+  bool isFromExternalReference() const;
   bool isAnonymous() const;
   // True when the block holds an attribute definition that is not erased.
   bool hasAttributeDefinitions() const;
@@ -181,6 +185,7 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   AcGePoint3d mOrigin;
   AcDbObjectId mLayoutId;
   std::wstring mComments;
+  std::wstring mPathName;
 };
 
 class AcDbBlockTableRecordIterator {

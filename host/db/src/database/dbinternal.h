@@ -89,6 +89,9 @@ class DatabaseImpl {
   AcDbObjectId blockTable, layerTable, textStyleTable, linetypeTable, viewTable, ucsTable, viewportTable,
       regAppTable, dimStyleTable, namedObjects;
   AcDbObjectId modelSpace, paperSpace, layerZero, byLayer, byBlock, continuous;
+  // The attaching drawing's block when this drawing was read as its
+  // external reference.
+  AcDbObjectId xrefBlock;
 };
 
 // Every live database (for checks of old ids).

@@ -2,6 +2,7 @@
 // into another, with the translation of the references of every clone.
 #include "db/dbidmap.h"
 
+#include "db/dbblockref.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/dbentity.h"
@@ -340,6 +341,7 @@ Acad::ErrorStatus translateIds(AcDbIdMapping& idMap) {
       }
     }
     restoreSnapshot(clone, AcDb::kIdXlateFiler, snapshot);
+    ObjectAccess::state(clone)->idsInFlux = false;
     auto owner = owners.find(pair.value());
     if (owner != owners.end() && clone->ownerId() != owner->second) {
       FilingScope scope(clone);
@@ -391,6 +393,18 @@ Acad::ErrorStatus AcDbObject::wblockClone(AcRxObject* owner, AcDbObject*& clone,
   AcDbIdPair pair(objectId(), AcDbObjectId::kNull, false);
   if (idMap.compute(pair) && pair.isCloned()) return Acad::eOk;
   return subWblockClone(owner, clone, idMap, isPrimary);
+}
+
+void AcDbObject::setAcDbObjectIdsInFlux() { mState->idsInFlux = true; }
+bool AcDbObject::isAcDbObjectIdsInFlux() const { return mState->idsInFlux; }
+
+Acad::ErrorStatus acdbSetReferenced(AcDbObjectId objId) {
+  if (objId.isNull()) return Acad::eNullObjectId;
+  AcDbObject* obj = nullptr;
+  const Acad::ErrorStatus es = acdbOpenObject(obj, objId, AcDb::kForRead, true);
+  if (es != Acad::eOk) return es;
+  obj->close();
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
@@ -558,6 +572,84 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase*& outputDb) {
     space->close();
   }
   return wblock(outputDb, ids, AcGePoint3d(0, 0, 0));
+}
+
+namespace {
+
+// Places the primary clones of a mapping by `xform`.
+void transformPrimaryClones(const AcDbIdMapping& idMap, const AcGeMatrix3d& xform) {
+  if (xform.isEqualTo(AcGeMatrix3d::kIdentity)) return;
+  for (const auto& [key, pair] : idMap.pairs()) {
+    if (!pair.isCloned() || !pair.isPrimary()) continue;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, pair.value(), AcDb::kForWrite) != Acad::eOk) continue;
+    entity->transformBy(xform);
+    entity->close();
+  }
+}
+
+std::vector<AcDbObjectId> liveEntitiesOf(AcDbObjectId blockId) {
+  std::vector<AcDbObjectId> ids;
+  AcDbBlockTableRecord* block = nullptr;
+  if (acdbOpenObject(block, blockId, AcDb::kForRead) != Acad::eOk) return ids;
+  for (const AcDbObjectId& id : block->entityIds()) {
+    if (!id.isErased()) ids.push_back(id);
+  }
+  block->close();
+  return ids;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::insert(const AcGeMatrix3d& xform, AcDbDatabase* source, bool) {
+  if (source == nullptr || source == this) return Acad::eInvalidInput;
+  vlt::host::fireBeginInsert(this, xform, source);
+  AcDbIdMapping idMap;
+  idMap.setOrigDb(source);
+  idMap.setDestDb(this);
+  idMap.setDeepCloneContext(AcDb::kDcInsert);
+  idMap.setDuplicateRecordCloning(AcDb::kDrcIgnore);
+  mapStandardObjects(source, this, idMap);
+  AcDbObject* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) {
+    vlt::host::fireAbortInsert(this);
+    return es;
+  }
+  vlt::host::fireBeginDeepClone(this, idMap);
+  AcDbObjectIdArray ids;
+  for (const AcDbObjectId& id : liveEntitiesOf(source->modelSpaceId())) ids.append(id);
+  cloneAll(ids, space, space, idMap, true);
+  space->close();
+  Acad::ErrorStatus xlate = Acad::eOk;
+  vlt::host::fireBeginDeepCloneXlation(idMap, &xlate);
+  if (xlate != Acad::eOk) {
+    abortDeepClone(idMap);
+    vlt::host::fireAbortInsert(this);
+    return xlate;
+  }
+  vlt::db::translateIds(idMap);
+  vlt::host::fireOtherInsert(this, idMap, source);
+  vlt::host::fireEndDeepClone(idMap);
+  transformPrimaryClones(idMap, xform);
+  vlt::host::fireEndInsert(this);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::explodeToOwnerSpace() const {
+  assertReadEnabled();
+  AcDbDatabase* db = database();
+  if (db == nullptr) return Acad::eNoDatabase;
+  if (ownerId().isNull()) return Acad::eNotApplicable;
+  AcDbObjectIdArray ids;
+  for (const AcDbObjectId& id : liveEntitiesOf(blockTableRecord())) ids.append(id);
+  if (ids.isEmpty()) return Acad::eOk;
+  AcDbIdMapping idMap;
+  idMap.setDeepCloneContext(AcDb::kDcExplode);
+  const Acad::ErrorStatus es = db->deepCloneObjects(ids, ownerId(), idMap);
+  if (es != Acad::eOk) return es;
+  transformPrimaryClones(idMap, blockTransform());
+  return Acad::eOk;
 }
 
 void AcDbDatabase::abortDeepClone(AcDbIdMapping& idMap) {

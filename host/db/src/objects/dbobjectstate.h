@@ -35,6 +35,8 @@ struct AcDbObject::State {
   bool undoDisabled = false;
   bool notifying = false;
   bool undoing = false;
+  // References of a clone not yet translated (setAcDbObjectIdsInFlux).
+  bool idsInFlux = false;
   // The undo step in which the state was recorded (0: none).
   Adesk::UInt64 undoStamp = 0;
 };

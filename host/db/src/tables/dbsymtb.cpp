@@ -419,6 +419,17 @@ Acad::ErrorStatus AcDbBlockTableRecord::setLayoutId(AcDbObjectId layoutId) {
   mLayoutId = layoutId;
   return Acad::eOk;
 }
+Acad::ErrorStatus AcDbBlockTableRecord::pathName(const ACHAR*& path) const {
+  assertReadEnabled();
+  path = mPathName.c_str();
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbBlockTableRecord::setPathName(const ACHAR* path) {
+  assertWriteEnabled();
+  mPathName = path == nullptr ? L"" : path;
+  return Acad::eOk;
+}
+bool AcDbBlockTableRecord::isFromExternalReference() const { return !mPathName.empty(); }
 bool AcDbBlockTableRecord::isAnonymous() const {
   const ACHAR* name = getName();
   return name[0] == L'*' && !isLayout();
