@@ -12,7 +12,9 @@
 #include "db/dbentity.h"
 #include "db/dbmain.h"
 #include "db/dbproxy.h"
+#include "db/dbdict.h"
 #include "db/dbscale.h"
+#include "db/dbsymtb.h"
 #include "db/drawingfile.h"
 #include "files/drawingfile_internal.h"
 #include "rx/rxclass.h"
@@ -500,7 +502,12 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
     }
   }
   if (open->ownerId().isNull() && !ownerId.isNull()) open->setOwnerId(ownerId);
+  // The drawing knows its tables as soon as they are read, so that a
+  // record's reader may add to them.
+  const bool standard = AcDbSymbolTable::cast(open) != nullptr ||
+                        (AcDbDictionary::cast(open) != nullptr && open->ownerId().isNull());
   open->close();
+  if (standard) db_.resolveStandardObjects();
   return std::nullopt;
 }
 
@@ -562,6 +569,9 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   if (at != body_.size()) return corrupted(L"data follows the last section");
   if (auto e = readClasses(classes)) return corrupted(*e);
   if (auto e = readHeader(header)) return corrupted(*e);
+  // What a record's reader adds to the drawing (a layer, an entity of its
+  // block) takes handles that no record of the file uses.
+  db_.setHandseed(AcDbHandle(handseed_));
   if (auto e = readObjects(objects)) return corrupted(*e);
   db_.setHandseed(AcDbHandle(handseed_));
   if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
