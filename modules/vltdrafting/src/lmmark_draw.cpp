@@ -1,0 +1,468 @@
+// The level mark's display: in each viewport, in proxy graphics and as host
+// entities when exploded. Five elements in order: the mark point at the
+// reference point, the symbol line, the extension line, the symbol block and
+// the label. Drawing refreshes the cached sizes, transforms, label position
+// and extension points although the mark is open for read.
+#include "common.h"
+#include "db/dbannoscale.h"
+#include "db/dbattr.h"
+#include "db/dbblockref.h"
+#include "db/dbextents.h"
+#include "db/dbsymtb.h"
+#include "db/dbviewport.h"
+#include "gi/gidraw.h"
+#include "vltbase/commondraw.h"
+#include "vltbase/gidraw.h"
+#include "vltbase/setupaccess.h"
+#include "vltbase/textorient.h"
+#include "vltbase/utilities.h"
+#include "vltdrafting/lmchain.h"
+#include "vltdrafting/lmmark.h"
+#include "vltmodulekit/guard.h"
+
+#include <memory>
+
+using vlt::drafting::kHalfPi;
+using vlt::drafting::kPi;
+using vlt::drafting::kTol;
+using vlt::drafting::Scope;
+
+namespace {
+
+constexpr int kRegenExplode = 5;
+constexpr int kRegenSaveProxy = 6;
+constexpr int kRegenShaded = 4;
+
+// The mark's normal for geometry (a mark without one lies in the XY plane).
+AcGeVector3d planeNormal(const AcGeVector3d& n) { return n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal(); }
+
+// The world axes onto the chain's zero direction, n x z0 and n.
+AcGeMatrix3d alignment(const AcGeVector3d& zeroDirection, const AcGeVector3d& n) {
+  AcGeVector3d x = zeroDirection.isZeroLength() ? AcGeVector3d::kXAxis : zeroDirection.normal();
+  AcGeVector3d y = n.crossProduct(x);
+  if (y.isZeroLength()) y = n.perpVector();
+  y.normalize();
+  return AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+                                     AcGeVector3d::kZAxis, AcGePoint3d::kOrigin, x, y, n);
+}
+
+// A two-point polyline through the draw's geometry.
+void drawSegment(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
+  const AcGePoint3d points[2] = {a, b};
+  draw->rawGeometry()->polyline(2, points);
+}
+
+// The annotation scale's factor (paper per drawing units), 1 when unknown.
+double factorOf(AcDbAnnotationScale* scale) {
+  std::unique_ptr<AcDbAnnotationScale> owned(scale);
+  double factor = 1.0;
+  if (owned == nullptr) return factor;
+  VLT_DRAFTING_CHECK(owned->getScale(factor));
+  return factor > 0.0 ? factor : 1.0;
+}
+
+}  // namespace
+
+// The display's access to the mark, for its private element routines.
+struct LevelMarkDisplay {
+  static VLT_CHoehenKotenKette* chainOf(const VLT_CHoehenKote& mark) {
+    return mark.m_kotenKettenId.isNull() ? nullptr : mark.getKotenKette();
+  }
+};
+
+Adesk::Boolean VLT_CHoehenKote::subWorldDraw(AcGiWorldDraw*) { return Adesk::kFalse; }
+
+void VLT_CHoehenKote::subViewportDraw(AcGiViewportDraw* vd) { commonDraw(vd); }
+
+void VLT_CHoehenKote::saveAs(AcGiWorldDraw* wd, AcDb::SaveType) {
+  if (vlt_getSaveProxy() != 0) commonDraw(wd);
+}
+
+void VLT_CHoehenKote::setDisplayParameters(double x) const {
+  refreshMassstab();
+  {
+    Scope scope(ownOrWorkingDatabase());
+    if (AcDbDimStyleTableRecord* style = openDimStyle()) {
+      const double f = m_annotative == 1 ? 1.0 : m_viewportScale;
+      m_symbolSize = style->dimtxt() * style->dimscale() * f * x;
+    }
+  }
+  Scope scope(ownOrWorkingDatabase());
+  if (VLT_CHoehenKotenKette* chain = LevelMarkDisplay::chainOf(*this)) {
+    const AcGeVector3d n = planeNormal(m_normal);
+    m_symbolTransform = AcGeMatrix3d::rotation(chain->koordinatenZuwachs() - kHalfPi, AcGeVector3d::kZAxis,
+                                               m_symbolBasePoint) *
+                        alignment(chain->zeroDirection(), n);
+  }
+}
+
+AcGeMatrix3d VLT_CHoehenKote::setGeometryOfBlock(double x) const {
+  setDisplayParameters(x);
+  Scope scope(ownOrWorkingDatabase());
+  VLT_CHoehenKotenKette* chain = LevelMarkDisplay::chainOf(*this);
+  if (chain == nullptr) return AcGeMatrix3d::kIdentity;
+  double w = vlt_wmod(chain->koordinatenZuwachs() - kHalfPi);
+  if (m_direction == kOben) w += kPi;
+  AcGeMatrix3d block = AcGeMatrix3d::scaling(m_symbolSize) *
+                       AcGeMatrix3d::rotation(w, AcGeVector3d::kZAxis, m_symbolBasePoint) *
+                       alignment(chain->zeroDirection(), planeNormal(m_normal));
+  block.setTranslation(m_symbolBasePoint.asVector());
+  return block;
+}
+
+void VLT_CHoehenKote::commonDraw(AcGiCommonDraw* draw) const {
+  vlt::kit::shieldedVoid([&] {
+    const int regen = static_cast<int>(draw->regenType());
+    Scope scope(ownOrWorkingDatabase());
+    AcDbDimStyleTableRecord* style = openDimStyle();
+    if (m_annotative == 1 && noDrawForAnnoScale(draw)) return;
+    double k = 1.0;
+    if (style != nullptr && vlt_isDimStyleAnnotative(style)) k = factorOf(vlt_getAnnoScale(draw));
+    setDisplayParameters(1.0 / k);
+    AcGiSubEntityTraits& traits = draw->subEntityTraits();
+    if (style != nullptr) traits.setColor(dimLineColorIndex(*style, *this));
+    AcDbDatabase* db = ownOrWorkingDatabase();
+    if (db != nullptr) {
+      auto* linetypes = scope.open<AcDbLinetypeTable>(db->linetypeTableId(), AcDb::kForRead);
+      AcDbObjectId continuous;
+      if (linetypes != nullptr && linetypes->getAt(L"CONTINUOUS", continuous) == Acad::eOk)
+        traits.setLineType(continuous);
+    }
+    if (regen != kRegenExplode && regen != kRegenSaveProxy && style != nullptr) traits.setLineWeight(style->dimlwd());
+    AcGeMatrix3d modelToWorld;
+    draw->rawGeometry()->getModelToWorldTransform(modelToWorld);
+    if (!modelToWorld.isEqualTo(m_blockTransform)) m_blockTransform = modelToWorld;
+    traits.setSelectionMarker(0);
+    AcDbVoidPtrArray none;
+    drawMark(draw, false, none);
+    if (m_zeichneStrich != 0) drawSymbolLine(draw, false, none);
+    drawExtensionLine(draw, false, none);
+    drawSymbol(draw, false, none, 1.0 / k);
+    drawText(draw, false, none);
+  });
+}
+
+void VLT_CHoehenKote::drawMark(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray&) const {
+  if (produce) return;
+  const int regen = static_cast<int>(draw->regenType());
+  Scope scope(ownOrWorkingDatabase());
+  AcDbDimStyleTableRecord* style = openDimStyle();
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  if (regen != kRegenExplode && regen != kRegenSaveProxy && style != nullptr) traits.setLineWeight(style->dimlwd());
+  auto* layer = scope.open<AcDbLayerTableRecord>(traits.layerId(), AcDb::kForRead, false, true);
+  if (layer == nullptr || layer->isFrozen() || layer->isOff()) return;
+  if (draw->context() != nullptr && draw->context()->isPlotGeneration()) return;
+  drawSegment(draw, m_refPoint, m_refPoint);
+}
+
+namespace {
+
+// The working drawing's DIMCLRD colour index (by block when it has none).
+Adesk::UInt16 drawingDimLineColor() {
+  AcDbDatabase* working = vlt::drafting::workingDatabase();
+  return working != nullptr ? static_cast<Adesk::UInt16>(working->headerVariables().get<Adesk::Int16>(L"DIMCLRD", 0))
+                            : 0;
+}
+
+// A line of the mark: its properties, colour and weight from the style.
+void setUpLine(AcDbLine& line, const VLT_CHoehenKote& mark, const AcDbDimStyleTableRecord* style,
+               bool continuous) {
+  line.setPropertiesFrom(&mark);
+  if (style != nullptr) {
+    line.setColorIndex(VLT_CHoehenKote::dimLineColorIndex(*style, mark));
+    line.setLineWeight(style->dimlwd());
+  }
+  line.setLayer(mark.layerId());
+  if (continuous && line.database() == nullptr && mark.database() != nullptr)
+    line.setLinetype(mark.database()->continuousLinetype());
+}
+
+}  // namespace
+
+void VLT_CHoehenKote::drawSymbolLine(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
+  Scope scope(ownOrWorkingDatabase());
+  AcDbDimStyleTableRecord* style = openDimStyle();
+  const AcGeVector3d half = m_symbolTransform * AcGeVector3d(1.5 * m_symbolSize, 0, 0);
+  const AcGePoint3d a = m_symbolBasePoint - half;
+  const AcGePoint3d b = m_symbolBasePoint + half;
+  if (produce) {
+    auto* line = new AcDbLine(a, b);
+    setUpLine(*line, *this, style, true);
+    out.append(line);
+    return;
+  }
+  m_symbolLine.setStartPoint(a);
+  m_symbolLine.setEndPoint(b);
+  setUpLine(m_symbolLine, *this, style, true);
+  const Adesk::UInt16 color = style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor();
+  if (style == nullptr) m_symbolLine.setColorIndex(color);
+  draw->subEntityTraits().setColor(color);
+  drawSegment(draw, a, b);
+}
+
+void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
+  Scope scope(ownOrWorkingDatabase());
+  auto resetPoints = [&] {
+    if (m_firstExtensionPointSet == 0) m_firstExtensionPoint = m_refPoint;
+    if (m_secondExtensionPointSet == 0) m_secondExtensionPoint = m_refPoint;
+  };
+  if (m_refPoint.distanceTo(m_symbolBasePoint) <= 0.0) {
+    resetPoints();
+    return;
+  }
+  VLT_CHoehenKotenKette* chain = LevelMarkDisplay::chainOf(*this);
+  if (chain == nullptr) return;
+  AcDbDimStyleTableRecord* style = openDimStyle();
+  const AcGeVector3d n = planeNormal(m_normal);
+  const AcGeMatrix3d extension =
+      AcGeMatrix3d::rotation(chain->koordinatenZuwachs() - kHalfPi, n, m_refPoint) * alignment(chain->zeroDirection(), n);
+  AcGeVector3d yE = extension * AcGeVector3d::kYAxis;
+  if (!yE.isZeroLength()) yE.normalize();
+  AcGeVector3d xE = yE.crossProduct(n);
+  // The distance of a point from the line through the reference point
+  // along the level direction.
+  auto fromLine = [&](const AcGePoint3d& p) {
+    const AcGeVector3d v = p - m_refPoint;
+    return (v - yE * v.dotProduct(yE)).length();
+  };
+  const double d = fromLine(m_symbolBasePoint);
+  if (std::fabs(m_refPoint.distanceTo(m_symbolBasePoint) - std::fabs(d)) < kTol) {
+    resetPoints();
+    return;
+  }
+  const AcGeVector3d toSymbol = m_symbolBasePoint - m_refPoint;
+  const AcGePoint3d foot = m_refPoint + yE * toSymbol.dotProduct(yE);
+  const double sigma = (m_symbolBasePoint - foot).dotProduct(xE) >= 0.0 ? 1.0 : -1.0;
+  const AcGePoint3d p0 =
+      m_zeichneStrich != 0 ? m_symbolBasePoint + m_symbolTransform * AcGeVector3d(-sigma * 1.5 * m_symbolSize, 0, 0)
+                           : m_symbolBasePoint;
+  AcGePoint3d p1 = p0;
+  const AcGePoint3d q = m_refPoint + extension * AcGeVector3d(2.0 * sigma * m_symbolSize, 0, 0);
+  const double dp = fromLine(p0);
+  const double dq = fromLine(q);
+  const Adesk::UInt16 color = style != nullptr ? dimLineColorIndex(*style, *this) : colorIndex();
+  if (std::fabs(dq) < std::fabs(dp) || m_firstExtensionPointSet != 0 || m_secondExtensionPointSet != 0) {
+    AcGePoint3d p2 = q;
+    if (m_firstExtensionPointSet != 0) {
+      p2 = m_firstExtensionPoint;
+    } else {
+      m_firstExtensionPoint = q;
+    }
+    if (m_secondExtensionPointSet != 0) {
+      p1 = m_secondExtensionPoint;
+    } else {
+      m_secondExtensionPoint = p1;
+    }
+    const AcGePoint3d p3 = m_refPoint;
+    struct Segment {
+      AcGePoint3d a, b;
+      bool shown;
+    };
+    const Segment segments[3] = {{p0, p1, !p0.isEqualTo(p1)}, {p1, p2, true}, {p2, p3, m_showFirstExtensionSegment != 0}};
+    for (int i = 0; i < 3; ++i) {
+      if (!segments[i].shown) continue;
+      if (produce) {
+        auto* line = new AcDbLine(segments[i].a, segments[i].b);
+        setUpLine(*line, *this, style, true);
+        out.append(line);
+        continue;
+      }
+      AcDbLine& line = m_extensionLines[i];
+      line.setStartPoint(segments[i].a);
+      line.setEndPoint(segments[i].b);
+      setUpLine(line, *this, style, true);
+      if (style != nullptr) draw->subEntityTraits().setColor(color);
+      drawSegment(draw, segments[i].a, segments[i].b);
+    }
+    return;
+  }
+  m_firstExtensionPoint = m_refPoint;
+  m_secondExtensionPoint = p0;
+  auto line = std::make_unique<AcDbLine>(p0, m_refPoint);
+  setUpLine(*line, *this, style, false);
+  if (produce) {
+    out.append(line.release());
+    return;
+  }
+  if (style != nullptr) draw->subEntityTraits().setColor(color);
+  drawSegment(draw, p0, m_refPoint);
+}
+
+void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out, double x) const {
+  if (!produce && static_cast<int>(draw->regenType()) == kRegenShaded) return;
+  const AcGiFillType fill = (!produce && draw->isDragging()) ? kAcGiFillNever : kAcGiFillAlways;
+  Scope scope(ownOrWorkingDatabase());
+  AcDbDimStyleTableRecord* style = openDimStyle();
+  ensureBlockId();
+  if (!m_symbolBlockId.isValid()) return;
+  const AcGeMatrix3d block = setGeometryOfBlock(x);
+  auto reference = std::make_unique<AcDbBlockReference>(m_symbolBasePoint, m_symbolBlockId);
+  reference->setPropertiesFrom(this);
+  reference->setBlockTransform(block);
+  if (produce) {
+    if (style != nullptr) {
+      reference->setColorIndex(dimLineColorIndex(*style, *this));
+      reference->setLineWeight(style->dimlwd());
+    }
+    out.append(reference.release());
+    return;
+  }
+  reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  traits.setFillType(fill);
+  auto* symbol = scope.open<AcDbBlockTableRecord>(m_symbolBlockId, AcDb::kForRead);
+  if (symbol == nullptr) return;
+  for (const AcDbObjectId& id : symbol->entityIds()) {
+    auto* item = scope.open<AcDbEntity>(id, AcDb::kForRead, false, true);
+    if (item == nullptr) continue;
+    std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(item->clone()));
+    if (copy == nullptr) continue;
+    copy->transformBy(block);
+    if (copy->colorIndex() == 0) copy->setColorIndex(reference->colorIndex());
+    const ACHAR* layerName = nullptr;
+    if (auto* layer = scope.open<AcDbLayerTableRecord>(copy->layerId(), AcDb::kForRead, false, true)) {
+      layerName = layer->getName();
+      if (layerName != nullptr && std::wstring(layerName) == L"0") VLT_DRAFTING_CHECK(copy->setLayer(layerId()));
+    }
+    drawSymbolItemForProxy(draw, copy.get());
+  }
+}
+
+void VLT_CHoehenKote::drawText(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
+  Scope scope(ownOrWorkingDatabase());
+  AcDbDimStyleTableRecord* style = openDimStyle();
+  if (style == nullptr) return;
+  VLT_CHoehenKotenKette* chain = LevelMarkDisplay::chainOf(*this);
+  double height = m_hoehe;
+  bool plus = true;
+  SuppressSuperScript superscript = kFromSetup;
+  if (chain != nullptr) {
+    double factor = m_heightScaleFactor;
+    if (m_iamInXref == 0 && m_massstab > kTol) factor = -std::fabs(m_heightScaleFactor);
+    height = getHoehe(factor);
+    if (factor > 0.0) m_heightScaleFactor = factor;
+    plus = chain->plusPrefix();
+    superscript = chain->superscript() ? kFullSize : kReduced;
+  }
+  const CString label = m_showHeight != 0
+                            ? formatForLMMark(m_dimStyle, height, m_prefixText, m_suffixText, plus, superscript)
+                            : m_prefixText + m_suffixText;
+  AcGeVector3d x = m_symbolTransform * AcGeVector3d::kXAxis;
+  const AcGeVector3d normal = m_symbolTransform * AcGeVector3d::kZAxis;
+  bool turned = false;
+  if (!produce) {
+    bool mirrored = false;
+    vlt_arrangeTextDir(normal, x, draw, mirrored, turned);
+  }
+  if (m_turnText.value() == 1) turned = !turned;
+  if (turned) x = m_symbolTransform * AcGeVector3d(-1, 0, 0);
+  std::unique_ptr<AcDbMText> made;
+  AcDbMText* text = &m_label;
+  if (produce) {
+    made = std::make_unique<AcDbMText>();
+    text = made.get();
+  }
+  text->setPropertiesFrom(this);
+  text->setContents(label.GetString());
+  text->setTextStyle(style->dimtxsty());
+  const Adesk::UInt16 color = dimTextColorIndex(*style, *this);
+  text->setColorIndex(color);
+  if (!produce) draw->subEntityTraits().setColor(color);
+  if (style->dimtfill() == 2) {
+    AcCmColor fillColor;
+    fillColor.setColorIndex(style->dimtfillclrIndex());
+    text->setBackgroundFill(true);
+    text->setBackgroundFillColor(fillColor);
+  } else if (style->dimtfill() == 1) {
+    text->setBackgroundFill(true);
+    text->setBackgroundFillColor(getColorForWipeOut(draw, ownOrWorkingDatabase()));
+  } else {
+    text->setBackgroundFill(false);
+  }
+  text->setTextHeight(m_symbolSize);
+  text->setDirection(x);
+  text->setLayer(layerId());
+  const AcGePoint3d position = getAndAdjustTextPos(text->actualHeight(), turned);
+  text->setAttachment(m_textAttachment);
+  text->setLocation(position);
+  text->setNormal(normal);
+  text->setDirection(x);
+  text->setLineWeight(lineWeight());
+  if (!produce) {
+    draw->rawGeometry()->draw(text);
+    return;
+  }
+  VLT_DRAFTING_CHECK(text->setWidth(2.0 * text->actualWidth()));
+  out.append(made.release());
+}
+
+AcGePoint3d VLT_CHoehenKote::getAndAdjustTextPos(double textHeight, bool turned) const {
+  const double c = m_direction == kOben ? -1.0 : 1.0;
+  AcDbMText::AttachmentPoint attachment = AcDbMText::kBottomCenter;
+  AcGeVector3d v(0, c * m_symbolSize * 2.25, 0);
+  if (m_kind == kBenutzerdefiniert) getAndAdjustTextPosUserDefined(textHeight, c, v, attachment);
+  v.y += turned ? 0.5 * textHeight : -0.5 * textHeight;
+  const AcGePoint3d position = m_symbolBasePoint + m_symbolTransform * v;
+  if (m_textBasePointSet != 0) {
+    m_textAttachment = AcDbMText::kBottomCenter;
+    return m_textBasePoint;
+  }
+  m_textBasePoint = position;
+  m_textAttachment = attachment;
+  return position;
+}
+
+void VLT_CHoehenKote::getAndAdjustTextPosUserDefined(double textHeight, double sign, AcGeVector3d& offset,
+                                                     AcDbMText::AttachmentPoint& attachment) const {
+  attachment = AcDbMText::kBottomCenter;
+  ensureBlockId();
+  Scope scope(ownOrWorkingDatabase());
+  if (auto* symbol = scope.open<AcDbBlockTableRecord>(m_symbolBlockId, AcDb::kForRead, false, true)) {
+    for (const AcDbObjectId& id : symbol->entityIds()) {
+      auto* definition = scope.open<AcDbAttributeDefinition>(id, AcDb::kForRead, false, true);
+      if (definition == nullptr || std::wstring(definition->tagConst()) != kInsertPointTag) continue;
+      const AcGePoint3d p = definition->position();
+      offset = AcGeVector3d(sign * p.x * m_symbolSize, sign * p.y * m_symbolSize + 0.5 * sign * textHeight,
+                            sign * p.z * m_symbolSize);
+      const int mode = static_cast<int>(definition->horizontalMode());
+      if (mode == 0 || mode == 2) {
+        attachment = m_direction != kUnten ? AcDbMText::kBottomRight : AcDbMText::kBottomLeft;
+      }
+      return;
+    }
+  }
+  // Without an insertion point: above the block's extents.
+  AcDbBlockReference reference(AcGePoint3d::kOrigin, m_symbolBlockId);
+  AcDbExtents extents;
+  double maxY = 0.0;
+  if (reference.getGeomExtents(extents) == Acad::eOk) maxY = extents.maxPoint().y;
+  offset = AcGeVector3d(0, sign * (textHeight + m_symbolSize * maxY), 0);
+}
+
+Acad::ErrorStatus VLT_CHoehenKote::subExplode(AcDbVoidPtrArray& entitySet) const {
+  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
+    assertReadEnabled();
+    Scope scope(ownOrWorkingDatabase());
+    AcDbDimStyleTableRecord* style = openDimStyle();
+    drawMark(nullptr, true, entitySet);
+    if (m_zeichneStrich != 0) drawSymbolLine(nullptr, true, entitySet);
+    drawExtensionLine(nullptr, true, entitySet);
+    double k = 1.0;
+    if (style != nullptr && vlt_isDimStyleAnnotative(style)) {
+      AcDbDatabase* db = ownOrWorkingDatabase();
+      const AcDbObjectId viewportId = VLT_CGiViewportDraw::getCurrentViewportId(db);
+      if (viewportId.isNull()) {
+        k = factorOf(db != nullptr ? db->cannoscale() : nullptr);
+      } else if (auto* viewport = scope.open<AcDbObject>(viewportId, AcDb::kForRead)) {
+        if (auto* layoutViewport = AcDbViewport::cast(viewport)) {
+          k = factorOf(layoutViewport->annotationScale());
+        } else if (auto* record = AcDbViewportTableRecord::cast(viewport)) {
+          k = factorOf(record->annotationScale());
+        }
+      }
+    }
+    drawSymbol(nullptr, true, entitySet, 1.0 / k);
+    drawText(nullptr, true, entitySet);
+    return Acad::eOk;
+  });
+}

@@ -1,0 +1,197 @@
+// The height a level mark shows and its label: the measurement by the
+// chain, the caches, the secondary scale and the drawing scale taken up, and
+// the number formatted by the rules of the mark's dimension style.
+#include "common.h"
+#include "db/dbheadervar.h"
+#include "db/dbsymtb.h"
+#include "db/dbunits.h"
+#include "vltbase/doclock.h"
+#include "vltbase/rbutil.h"
+#include "vltbase/setupaccess.h"
+#include "vltbase/sscale.h"
+#include "vltdrafting/infodialog.h"
+#include "vltdrafting/lmchain.h"
+#include "vltdrafting/lmmark.h"
+
+#include <cwchar>
+#include <string>
+
+using vlt::drafting::kTol;
+using vlt::drafting::nearlyEqual;
+using vlt::drafting::Scope;
+
+namespace {
+
+double unitDivisor(int unitMode) { return unitMode == 1 ? 1000.0 : unitMode == 3 ? 100.0 : 1.0; }
+
+// The open style of an id, within the caller's scope.
+AcDbDimStyleTableRecord* openStyle(Scope& scope, AcDbObjectId id) {
+  return id.isValid() ? scope.open<AcDbDimStyleTableRecord>(id, AcDb::kForRead) : nullptr;
+}
+
+}  // namespace
+
+double VLT_CHoehenKote::getHoehe(double& factor) const {
+  AcDbDatabase* db = database();
+  AcDbDatabase* working = vlt::drafting::workingDatabase();
+  if (db != nullptr && db == working) {
+    // A mark in a named block definition shows what it stored.
+    const wchar_t* owner = vlt_BlockTable(this);
+    if (owner != nullptr && owner[0] != L'*') return m_hoehe;
+  } else if (db != nullptr && db->xrefBlockId().isValid()) {
+    Scope scope(db->xrefBlockId().database());
+    auto* xref = scope.open<AcDbBlockTableRecord>(db->xrefBlockId(), AcDb::kForRead);
+    if (xref == nullptr || xref->isFromExternalReference()) return m_hoehe;
+  }
+  Scope scope(ownOrWorkingDatabase());
+  VLT_CHoehenKotenKette* chain = getKotenKette();
+  AcDbDimStyleTableRecord* style = openDimStyle();
+  // Nothing to measure with: the stored height.
+  if (chain == nullptr || style == nullptr) return m_hoehe;
+  const AcGePoint3d point = m_blockTransform * m_refPoint;
+  const double height = chain->hoehe(point, style->dimrnd(), m_blockTransform, factor,
+                                     style->dimlfac() / unitDivisor(style->dimaltd()), this);
+  if (!nearlyEqual(height, m_lastChainHeight) && objectId().isValid()) m_lastChainHeight = height;
+  if (m_hoeheAbsolut != 0) return m_hoehe;
+  if (height == 0.0 || m_hoehe == 0.0 || !nearlyEqual(height, m_hoehe)) m_hoehe = height;
+  return m_hoehe;
+}
+
+int VLT_CHoehenKote::dimdecAdd(AcDbObjectId dimStyle) {
+  Scope scope(dimStyle.database());
+  AcDbDimStyleTableRecord* style = openStyle(scope, dimStyle);
+  if (style == nullptr) return 0;
+  const int mode = style->dimaltd();
+  return mode == 1 ? 3 : mode == 3 ? 2 : 0;
+}
+
+CString VLT_CHoehenKote::formatForLMMark(AcDbObjectId dimStyle, double height, const CString& prefix,
+                                         const CString& suffix, bool plus, SuppressSuperScript superscript) {
+  Scope scope(dimStyle.database());
+  AcDbDimStyleTableRecord* style = openStyle(scope, dimStyle);
+  if (style == nullptr) return prefix + suffix;
+  const int decimals = style->dimdec() + dimdecAdd(dimStyle);
+  wchar_t buffer[512] = {};
+  std::swprintf(buffer, 512, L"%.*f", decimals < 0 ? 0 : decimals, height);
+  std::wstring s = buffer;
+  std::size_t at = s.find(L'.');
+  if (at == std::wstring::npos) at = s.find(L',');
+  std::wstring i = s, j, k;
+  if (at != std::wstring::npos) {
+    i = s.substr(0, at);
+    j = s.substr(at + 1, 2);
+    k = at + 3 < s.size() ? s.substr(at + 3) : L"";
+  }
+  std::wstring label = L"\\A1;";
+  if (plus) {
+    if (std::fabs(height) < kTol) {
+      label += L"%%P";
+    } else if (height > kTol) {
+      label += L"+";
+    }
+  }
+  if (!i.empty() && i[0] == L'-') {
+    label += L"-";
+    i.erase(0, 1);
+  }
+  bool fullSize = !vlt_getSmallMmFromSetup(vlt::drafting::workingDatabase());
+  if (VLT_CInfoDialogBase* editor = VLT_CInfoDialogBase::instance()) {
+    editor->getSuperscript(fullSize);
+  } else if (superscript != kFromSetup) {
+    fullSize = superscript == kFullSize;
+  }
+  auto raised = [fullSize](const std::wstring& digits) {
+    return (fullSize ? std::wstring(L"{\\S") : std::wstring(L"{\\H.7x;\\S")) + digits + L"^;}";
+  };
+  wchar_t separator = style->dimdsep();
+  if (separator == 0) separator = L'.';
+  switch (style->dimaltd()) {
+    case 1:
+      if (i == L"0") {
+        i.clear();
+        if (j == L"00") {
+          j.clear();
+        } else if (!j.empty() && j[0] == L'0') {
+          j.erase(0, 1);
+        }
+      }
+      if (k.empty()) k = L"0";
+      label += i + j + k[0];
+      if (k.size() > 1) label += separator + k.substr(1);
+      break;
+    case 2:
+      label += i + separator + j + k;
+      break;
+    case 3:
+      if (i == L"0") {
+        i.clear();
+        if (j == L"00") j = L"0";
+      }
+      label += i + j;
+      if (!k.empty()) label += raised(k);
+      break;
+    default:
+      label += i + separator + j;
+      while (!k.empty() && k.back() == L'0') k.pop_back();
+      if (!k.empty()) label += raised(k);
+      break;
+  }
+  return prefix + CString(label.c_str()) + suffix;
+}
+
+void VLT_CHoehenKote::adjustToChangedScale() {
+  assertWriteEnabled();
+  ads_point world = {m_refPoint.x, m_refPoint.y, m_refPoint.z};
+  ads_point ucs = {0.0, 0.0, 0.0};
+  if (!acdbWcs2Ucs(world, ucs, false)) {
+    VLT_ASSERT_MSG(false, "acdbWcs2Ucs(asDblArray(m_bezugsPunkt), asDblArray(pointUCS), Adesk::kFalse) == Adesk::kTrue");
+    ucs[0] = ucs[1] = ucs[2] = 0.0;
+  }
+  const double measured = vlt_nm_checkEnt(ucs, 1, this);
+  if (nearlyEqual(measured, m_heightScaleFactor)) return;
+  Scope scope(ownOrWorkingDatabase());
+  const double height = getHoehe(m_heightScaleFactor);
+  if (VLT_CHoehenKotenKette* chain = getKotenKette()) chain->positionMarkAt(this, this, height);
+  m_heightScaleFactor = measured;
+}
+
+void VLT_CHoehenKote::refreshMassstab() const {
+  const double s = vlt_getDwgScaleFromSetup(ownOrWorkingDatabase());
+  double& m = m_massstab;
+  if (std::fabs(m) < kTol || std::fabs(s - 1.0) >= kTol || std::fabs(std::fabs(m) - 1.0) < kTol) {
+    m = s;
+  } else {
+    // The setup has no scale of its own: the mark keeps its own.
+    m = -std::fabs(m);
+  }
+}
+
+Adesk::UInt16 VLT_CHoehenKote::dimLineColorIndex(const AcDbDimStyleTableRecord& style, const AcDbEntity& entity) {
+  const Adesk::UInt16 color = style.dimclrdIndex();
+  return color == 0 ? entity.colorIndex() : color;
+}
+
+Adesk::UInt16 VLT_CHoehenKote::dimTextColorIndex(const AcDbDimStyleTableRecord& style, const AcDbEntity& entity) {
+  const Adesk::UInt16 color = style.dimclrtIndex();
+  return color == 0 ? entity.colorIndex() : color;
+}
+
+bool vlt_isDimStyleAnnotative(AcDbObject* dimStyle) {
+  if (dimStyle == nullptr) return false;
+  resbuf* data = dimStyle->xData(L"AcadAnnotative");
+  if (data == nullptr) return false;
+  bool found = false;
+  Adesk::Int16 value = 0;
+  int seen = 0;
+  for (const resbuf* rb = data; rb != nullptr; rb = rb->rbnext) {
+    if (rb->restype != 1070) continue;
+    // The first one is the data's version.
+    if (++seen == 2) {
+      found = true;
+      value = rb->resval.rint;
+      break;
+    }
+  }
+  vlt_relrb(data);
+  return found && value != 0;
+}
