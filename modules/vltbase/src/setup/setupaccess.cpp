@@ -141,6 +141,14 @@ using Lookup = vlt::base::setup::SetupLookup;
 AcDbObjectId vlt_setupDictId(AcDbDatabase* db) {
   db = resolve(db);
   if (db == nullptr) return AcDbObjectId::kNull;
+  // Without the setup class (the base module's entry has not registered
+  // it) an object made now would have no class to be saved by: nothing is
+  // added to the drawing, which works on a default setup in memory.
+  if (VLT_CObjSetup::desc() == nullptr) {
+    VLT_CObjSetup*& memory = vlt::base::setup::g_memorySetup.get(db);
+    if (memory == nullptr) memory = new VLT_CObjSetup();
+    return AcDbObjectId::kNull;
+  }
   const AcDbObjectId dictId = vlt_getDictId(L"VELTCAD", db);
   if (dictId.isNull()) return AcDbObjectId::kNull;
   AcDbObjectId setupId = vlt_getDictId(L"SETUP", dictId);

@@ -159,6 +159,25 @@ TEST_F(SetupAccess, AProxyOfANewerVersionStaysAndTheDrawingWorksOnDefaults) {
   kept->close();
 }
 
+TEST_F(SetupAccess, WithoutTheSetupClassNothingIsAddedAndTheDrawingWorksOnDefaults) {
+  setSetupDefault(L"ModelMstb", 25.0);
+  deleteAcRxClass(VLT_CObjSetup::desc());
+  AcDbDatabase plain(true, true);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(&plain), 25.0);
+  short fresh = 0;
+  VLT_CObjSetup().getSmallMm(fresh);
+  EXPECT_EQ(vlt_getSmallMmFromSetup(&plain), fresh != 0) << "a new setup's value";
+  EXPECT_EQ(vlt_setDwgScaleToSetup(30.0, &plain), Acad::eOk);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(&plain), 30.0) << "this session's value";
+  AcDbDictionary* named = nullptr;
+  ASSERT_EQ(plain.getNamedObjectsDictionary(named, AcDb::kForRead), Acad::eOk);
+  EXPECT_FALSE(named->has(L"VELTCAD")) << "no object of an unregistered class";
+  named->close();
+  EXPECT_TRUE(vlt::host::dialogRecords().empty()) << "no newer version to tell of";
+  VLT_CObjSetup::rxInit();
+  acrxBuildClassHierarchy();
+}
+
 TEST_F(SetupAccess, DuringUndoNothingIsCreatedAndTheDirectionAndAngleStay) {
   setUndoRedo(true);
   EXPECT_TRUE(vlt_setupDictId(db.get()).isNull());
