@@ -37,6 +37,16 @@ inline bool nearlyEqual(double a, double b) {
   return a != 0.0 && b != 0.0 && d <= std::fabs(a) * kTol * 0.01;
 }
 
+// Whether a reference read from a filer names an object: while a file is
+// read, a reference to a record read later names no object yet, so any
+// set reference counts; other filers need the object.
+inline bool usableId(const AcDbObjectId& id, AcDb::FilerType type) {
+  return type == AcDb::kFileFiler ? !id.isNull() : id.isValid();
+}
+
+// Whether an open failed because the object is erased.
+inline bool erasedStatus(Acad::ErrorStatus es) { return es == Acad::eWasErased || es == Acad::ePermanentlyErased; }
+
 inline AcDbDatabase* workingDatabase() {
   AcDbHostApplicationServices* services = acdbHostApplicationServices();
   return services != nullptr ? services->workingDatabase() : nullptr;

@@ -10,7 +10,7 @@
 #include "vltdrafting/lmchain.h"
 #include "vltdrafting/lmeventreactor.h"
 #include "vltdrafting/lmmark.h"
-#include "vltmodulekit/basehooks.h"
+#include "vltbase/kithooks.h"
 #include "vltmodulekit/entry.h"
 
 // The filers report through the base module's notice, message stream and
@@ -43,9 +43,6 @@ int g_reactorDrawings = 0;
 
 // The level mark is annotative through the two extensions.
 void attachAnnotation() {
-  VLT_CLevelMarkAnno::rxInit();
-  VLT_CLevelMarkContext::rxInit();
-  acrxBuildClassHierarchy();
   if (g_anno == nullptr) g_anno = new VLT_CLevelMarkAnno();
   if (g_context == nullptr) g_context = new VLT_CLevelMarkContext();
   VLT_CHoehenKote::desc()->addX(AcDbAnnotativeObjectPE::desc(), g_anno);
@@ -72,8 +69,6 @@ void beforeUnload() {
   g_anno = nullptr;
   delete g_context;
   g_context = nullptr;
-  deleteAcRxClass(VLT_CLevelMarkContext::desc());
-  deleteAcRxClass(VLT_CLevelMarkAnno::desc());
 }
 
 void drawingLoaded() {

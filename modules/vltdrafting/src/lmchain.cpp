@@ -186,8 +186,9 @@ std::vector<VLT_CHoehenKote*> VLT_CHoehenKotenKette::openAllLevelMarksForReading
 void VLT_CHoehenKotenKette::redrawAll() {
   if (database() == nullptr) return;
   Scope scope(database());
-  for (VLT_CHoehenKote* mark : openAllLevelMarksForWriting()) {
-    if (mark != nullptr) mark->recordGraphicsModified(true);
+  // A mark open elsewhere (the one being edited) is redrawn by its editor.
+  for (const AcDbObjectId& id : m_markIds) {
+    if (auto* mark = scope.open<VLT_CHoehenKote>(id, AcDb::kForWrite, false, true)) mark->recordGraphicsModified(true);
   }
 }
 
@@ -287,26 +288,33 @@ void VLT_CHoehenKotenKette::normalizeReferenzpunkt() {
 }
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::transformBy2(const AcGeMatrix3d& xform) {
+  if (m_markIds.isEmpty()) return transformBy2(xform, nullptr);
+  Scope scope(database());
+  return transformBy2(xform, scope.open<VLT_CHoehenKote>(m_markIds[0], AcDb::kForRead));
+}
+
+Acad::ErrorStatus VLT_CHoehenKotenKette::transformBy2(const AcGeMatrix3d& xform, const VLT_CHoehenKote& controlling) {
+  return transformBy2(xform, &controlling);
+}
+
+Acad::ErrorStatus VLT_CHoehenKotenKette::transformBy2(const AcGeMatrix3d& xform, const VLT_CHoehenKote* first) {
   return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     assertWriteEnabled();
     AcGeVector3d moved = xform * m_zeroDirection;
     if (!moved.isZeroLength()) moved.normalize();
-    if (!moved.isEqualTo(m_zeroDirection) && !m_markIds.isEmpty()) {
-      Scope scope(database());
-      const VLT_CHoehenKote* first = scope.open<VLT_CHoehenKote>(m_markIds[0], AcDb::kForRead);
-      if (first != nullptr) {
-        const AcGeVector3d n = first->normal();
-        AcGeVector3d p = m_zeroDirection;
-        p.rotateBy(kHalfPi, n);
-        p = xform * p;
-        AcGeVector3d q = moved;
-        q.rotateBy(kHalfPi, n);
-        if (!p.isZeroLength()) p.normalize();
-        if (!q.isZeroLength()) q.normalize();
-        const double extra = p.isEqualTo(q) ? 0.0 : vlt::drafting::kPi;
-        const double x = m_zeroDirection.angleTo(moved, n);
-        m_zeroDirection.rotateBy(x + extra, n);
-      }
+    // A first entry that is no mark leaves no plane to turn in.
+    if (!moved.isEqualTo(m_zeroDirection) && first != nullptr) {
+      const AcGeVector3d n = first->normal();
+      AcGeVector3d p = m_zeroDirection;
+      p.rotateBy(kHalfPi, n);
+      p = xform * p;
+      AcGeVector3d q = moved;
+      q.rotateBy(kHalfPi, n);
+      if (!p.isZeroLength()) p.normalize();
+      if (!q.isZeroLength()) q.normalize();
+      const double extra = p.isEqualTo(q) ? 0.0 : vlt::drafting::kPi;
+      const double x = m_zeroDirection.angleTo(moved, n);
+      m_zeroDirection.rotateBy(x + extra, n);
     }
     if (allKotenSelected()) {
       m_referenzPunkt.transformBy(xform);

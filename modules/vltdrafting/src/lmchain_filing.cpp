@@ -76,7 +76,7 @@ Acad::ErrorStatus VLT_CHoehenKotenKette::dwgInFields(AcDbDwgFiler* filer) {
     m_markIds.removeAll();
     for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
       AcDbSoftPointerId id;
-      if (filer->readSoftPointerId(&id) == Acad::eOk && id.isValid()) m_markIds.append(id);
+      if (filer->readSoftPointerId(&id) == Acad::eOk && vlt::drafting::usableId(id, type)) m_markIds.append(id);
     }
     m_useNormalAsDir = false;
     if (version > 1) filer->readBool(&m_useNormalAsDir);

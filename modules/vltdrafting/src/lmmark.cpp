@@ -290,7 +290,7 @@ VLT_CHoehenKotenKette* VLT_CHoehenKote::getKotenKette() const {
   Scope scope(vlt::drafting::drawingOf(*this));
   Acad::ErrorStatus es = Acad::eOk;
   VLT_CHoehenKotenKette* chain = scope.open<VLT_CHoehenKotenKette>(m_kotenKettenId, AcDb::kForRead, false, false, &es);
-  if (chain != nullptr || es != Acad::eWasErased || isErased()) return chain;
+  if (chain != nullptr || !vlt::drafting::erasedStatus(es) || isErased()) return chain;
   // A live mark brings its erased chain back.
   chain = scope.open<VLT_CHoehenKotenKette>(m_kotenKettenId, AcDb::kForWrite, true);
   if (chain != nullptr) VLT_DRAFTING_CHECK(chain->erase(false));
@@ -584,7 +584,7 @@ Acad::ErrorStatus VLT_CHoehenKote::subErase(Adesk::Boolean erasing) {
 }
 
 Acad::ErrorStatus VLT_CHoehenKote::subGetClassID(GUID* pClsid) const {
-  if (VLT_CInfoDialogBase::instance() == nullptr) return AcDbEntity::subGetClassID(pClsid);
+  if (VLT_CInfoDialogBase::instance() == nullptr || pClsid == nullptr) return AcDbEntity::subGetClassID(pClsid);
   // {B5176366-6A16-40E8-BF5D-C6DABC4B962B}
   *pClsid = GUID{0xB5176366, 0x6A16, 0x40E8, {0xBF, 0x5D, 0xC6, 0xDA, 0xBC, 0x4B, 0x96, 0x2B}};
   return Acad::eOk;

@@ -19,9 +19,6 @@
 #include <string>
 #include <vector>
 
-ACRX_NO_CONS_DEFINE_MEMBERS(VLT_CLevelMarkAnno, AcDbAnnotativeObjectPE)
-ACRX_NO_CONS_DEFINE_MEMBERS(VLT_CLevelMarkContext, AcDbObjectContextInterface)
-
 using vlt::drafting::Scope;
 
 namespace {
@@ -134,7 +131,7 @@ void VLT_CHoehenKote::handleAnnoScalesForDXF(AcDbDatabase* db) {
 bool VLT_CHoehenKote::auditAnno() const {
   if (m_annotative != 1) return true;
   AcRxObject* extension = VLT_CHoehenKote::desc()->queryX(AcDbObjectContextInterface::desc());
-  if (VLT_CLevelMarkContext::cast(extension) == nullptr) return false;
+  if (dynamic_cast<VLT_CLevelMarkContext*>(extension) == nullptr) return false;
   Scales scales(ownOrWorkingDatabase());
   for (const auto& scale : scales.owned) {
     if (m_annoScales.count(static_cast<long>(scale->uniqueIdentifier())) != 0) return true;
@@ -162,7 +159,7 @@ bool VLT_CHoehenKote::noDrawForAnnoScale(AcGiCommonDraw* draw) const {
   }
   std::unique_ptr<AcDbAnnotationScale> current(vlt_getAnnoScale(draw));
   if (current == nullptr) return true;
-  auto* context = VLT_CLevelMarkContext::cast(VLT_CHoehenKote::desc()->queryX(AcDbObjectContextInterface::desc()));
+  auto* context = dynamic_cast<VLT_CLevelMarkContext*>(VLT_CHoehenKote::desc()->queryX(AcDbObjectContextInterface::desc()));
   return context == nullptr || !context->hasContext(this, *current);
 }
 

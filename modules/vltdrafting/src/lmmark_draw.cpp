@@ -188,6 +188,7 @@ void VLT_CHoehenKote::drawSymbolLine(AcGiCommonDraw* draw, bool produce, AcDbVoi
   if (produce) {
     auto* line = new AcDbLine(a, b);
     setUpLine(*line, *this, style, true);
+    if (style == nullptr) line->setColorIndex(drawingDimLineColor());
     out.append(line);
     return;
   }
@@ -300,10 +301,9 @@ void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtr
   reference->setPropertiesFrom(this);
   reference->setBlockTransform(block);
   if (produce) {
-    if (style != nullptr) {
-      reference->setColorIndex(dimLineColorIndex(*style, *this));
-      reference->setLineWeight(style->dimlwd());
-    }
+    // As drawn: without a style the drawing's colour and the mark's weight.
+    reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
+    if (style != nullptr) reference->setLineWeight(style->dimlwd());
     out.append(reference.release());
     return;
   }
@@ -444,9 +444,6 @@ Acad::ErrorStatus VLT_CHoehenKote::subExplode(AcDbVoidPtrArray& entitySet) const
     assertReadEnabled();
     Scope scope(ownOrWorkingDatabase());
     AcDbDimStyleTableRecord* style = openDimStyle();
-    drawMark(nullptr, true, entitySet);
-    if (m_zeichneStrich != 0) drawSymbolLine(nullptr, true, entitySet);
-    drawExtensionLine(nullptr, true, entitySet);
     double k = 1.0;
     if (style != nullptr && vlt_isDimStyleAnnotative(style)) {
       AcDbDatabase* db = ownOrWorkingDatabase();
@@ -461,6 +458,11 @@ Acad::ErrorStatus VLT_CHoehenKote::subExplode(AcDbVoidPtrArray& entitySet) const
         }
       }
     }
+    // The sizes and orientation of now, also for a mark never drawn.
+    setDisplayParameters(1.0 / k);
+    drawMark(nullptr, true, entitySet);
+    if (m_zeichneStrich != 0) drawSymbolLine(nullptr, true, entitySet);
+    drawExtensionLine(nullptr, true, entitySet);
     drawSymbol(nullptr, true, entitySet, 1.0 / k);
     drawText(nullptr, true, entitySet);
     return Acad::eOk;

@@ -113,7 +113,7 @@ Acad::ErrorStatus VLT_CHoehenKote::subTransformBy(const AcGeMatrix3d& xform) {
           writable->referenzPunkt(m_blockTransform * m_refPoint);
           writable->basisHoehe(m_lastChainHeight);
         } else {
-          writable->transformBy2(xform);
+          writable->transformBy2(xform, *this);
         }
       }
     }

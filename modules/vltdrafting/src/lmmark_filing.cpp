@@ -146,7 +146,7 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* filer) {
     if (version >= 4) {
       AcDbHardPointerId block;
       filer->readHardPointerId(&block);
-      if (block.isValid()) m_symbolBlockId = block;
+      if (vlt::drafting::usableId(block, type)) m_symbolBlockId = block;
     }
     if (type == AcDb::kFileFiler || type == AcDb::kIdXlateFiler || type == AcDb::kDeepCloneFiler) {
       m_kind = static_cast<KotenArt>(storedKind);
@@ -158,7 +158,7 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* filer) {
     const Acad::ErrorStatus chainRead = filer->readHardPointerId(&chain);
     if (type == AcDb::kIdXlateFiler || type == AcDb::kIdFiler) {
       if (chain.isValid()) m_kotenKettenId = chain;
-    } else if (chainRead == Acad::eOk && chain.isValid()) {
+    } else if (chainRead == Acad::eOk && vlt::drafting::usableId(chain, type)) {
       m_kotenKettenId = chain;
     } else if (type == AcDb::kFileFiler && m_kotenKettenId.isNull() && chain.isNull()) {
       // A mark that lost its chain gets one of its own.

@@ -6,13 +6,24 @@
 #include "db/dbents.h"
 #include "db/dbpl.h"
 #include "db/testing/drawings.h"
+#include "display/display.h"
+#include "db/dbannotativeobjectpe.h"
 #include "rx/rxdynlinker.h"
+#include "win/libloaderapi.h"
 
 namespace vlt::drafting::test {
 
 void loadModule() {
   static const bool loaded = acrxDynamicLinker->loadModule(L"vltdrafting.dbx", false);
   ASSERT_TRUE(loaded) << "vltdrafting.dbx did not load";
+  // A test that took the level-mark class away and registered it again
+  // left it without the module's extensions: the module attaches them again.
+  if (VLT_CHoehenKote::desc()->queryX(AcDbAnnotativeObjectPE::desc()) == nullptr) {
+    using Entry = AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*);
+    auto entry = reinterpret_cast<Entry>(GetProcAddress(GetModuleHandleW(L"vltdrafting.dbx"), "acrxEntryPoint"));
+    ASSERT_NE(entry, nullptr);
+    entry(AcRx::kInitAppMsg, nullptr);
+  }
 }
 
 namespace {
@@ -133,6 +144,14 @@ AcDbObjectId DraftingTest::addMark(AcDbObjectId chain, const AcGePoint3d& symbol
     });
   }
   return id;
+}
+
+void DraftingTest::drawOnce(AcDbObjectId id) {
+  vlt::display::Display display(db.get());
+  AcDbEntity* entity = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
+  display.draw(entity, id);
+  entity->close();
 }
 
 }  // namespace vlt::drafting::test

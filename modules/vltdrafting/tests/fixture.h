@@ -127,6 +127,9 @@ class DraftingTest : public ::testing::Test {
   // fixture's style, kind 0 (its block resolved).
   AcDbObjectId addMark(AcDbObjectId chain, const AcGePoint3d& symbolPoint, const AcGePoint3d& refPoint,
                        AcDbDatabase* into = nullptr, const std::function<void(VLT_CHoehenKote&)>& setUp = {});
+  // Draws the entity once in the host's display (the mark's cached sizes
+  // and points are set).
+  void drawOnce(AcDbObjectId id);
   // Opens the object of `id` as a T in `mode` for `body`.
   template <class T>
   void with(AcDbObjectId id, AcDb::OpenMode mode, const std::function<void(T&)>& body) {

@@ -2,6 +2,7 @@
 // rounding, the secondary scale, the mark's caches and the label formatted
 // by the rules of the dimension style.
 #include "fixture.h"
+#include "vltbase/setupaccess.h"
 
 #include <cmath>
 
@@ -58,7 +59,10 @@ TEST_F(HeightTest, LabelsFollowTheUnitModeTheDecimalsAndTheSign) {
 TEST_F(HeightTest, SuperscriptDigitsAreFullSizeOrReducedAsTheEditorOrCallerSays) {
   EXPECT_EQ(label(*db, 0, 3, 1.234, false, VLT_CHoehenKote::kReduced), CString(L"\\A1;1,23{\\H.7x;\\S4^;}"));
   // The setup's choice: full size unless it asks for small millimetres.
+  ASSERT_EQ(vlt_setSmallMmToSetup(false, db.get()), Acad::eOk);
   EXPECT_EQ(label(*db, 0, 3, 1.234, false, VLT_CHoehenKote::kFromSetup), CString(L"\\A1;1,23{\\S4^;}"));
+  ASSERT_EQ(vlt_setSmallMmToSetup(true, db.get()), Acad::eOk);
+  EXPECT_EQ(label(*db, 0, 3, 1.234, false, VLT_CHoehenKote::kFromSetup), CString(L"\\A1;1,23{\\H.7x;\\S4^;}"));
   TestInfoDialog editor;
   editor.superscript = false;
   EXPECT_EQ(label(*db, 0, 3, 1.234, false, VLT_CHoehenKote::kFullSize), CString(L"\\A1;1,23{\\H.7x;\\S4^;}"));

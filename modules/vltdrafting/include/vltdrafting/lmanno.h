@@ -4,9 +4,10 @@
 // attached to the level-mark class while the module is loaded.
 #include "db/dbannotativeobjectpe.h"
 
+// Both are told apart from other extensions by their C++ type: they add no
+// run-time class of their own.
 class VLT_CLevelMarkAnno : public AcDbAnnotativeObjectPE {
  public:
-  ACRX_DECLARE_MEMBERS(VLT_CLevelMarkAnno);
   // False for other objects.
   bool annotative(AcDbObject* object) const override;
   // eInvalidInput for other objects.
@@ -21,7 +22,6 @@ class VLT_CLevelMarkAnno : public AcDbAnnotativeObjectPE {
 
 class VLT_CLevelMarkContext : public AcDbObjectContextInterface {
  public:
-  ACRX_DECLARE_MEMBERS(VLT_CLevelMarkContext);
   VLT_CLevelMarkContext() = default;
   VLT_CLevelMarkContext(const VLT_CLevelMarkContext&) : AcDbObjectContextInterface() {}
   VLT_CLevelMarkContext& operator=(const VLT_CLevelMarkContext&) { return *this; }

@@ -101,6 +101,9 @@ class VLT_CHoehenKotenKette : public AcDbEntity {
   // it (reversed by a mirror), the reference point moves when every mark is
   // selected.
   Acad::ErrorStatus transformBy2(const AcGeMatrix3d& xform);
+  // The same for the controlling mark at hand (the one being transformed,
+  // open already).
+  Acad::ErrorStatus transformBy2(const AcGeMatrix3d& xform, const VLT_CHoehenKote& controlling);
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -113,6 +116,7 @@ class VLT_CHoehenKotenKette : public AcDbEntity {
  private:
   void redrawAll();
   void check() {}
+  Acad::ErrorStatus transformBy2(const AcGeMatrix3d& xform, const VLT_CHoehenKote* first);
   // The drawing the chain works on: its own, else the working one.
   AcDbDatabase* workingOrOwnDatabase() const;
   // The height direction at a mark of normal n (block coordinates).

@@ -1,0 +1,213 @@
+// Adds level marks to a drawing, beside what it holds: a chain with its
+// reference level at the bottom of a section and four marks of it (the
+// reference level itself, a floor with its extension line, a mark on its
+// point, one turned below its symbol), the level-mark symbol blocks the
+// editor application would make and the dimension style of the labels; and
+// saves the drawing in place with proxy graphics. It registers the module
+// for the marks' application, so that a host that opens the drawing loads
+// the module and they draw themselves. The labels count one drawing unit
+// as one metre (the style's linear factor).
+//
+//   vltdrafting_sample DRAWING.vdwg
+#include "core/textcodec.h"
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "db/dbpl.h"
+#include "db/dbsymtb.h"
+#include "db/drawingfile.h"
+#include "display/display.h"
+#include "display/proxygraphics.h"
+#include "gi/proxygraphicshook.h"
+#include "rx/appinfo.h"
+#include "rx/rx.h"
+#include "vltbase/setupaccess.h"
+#include "vltdrafting/lmchain.h"
+#include "vltdrafting/lmmark.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int fail(const std::string& what) {
+  std::cerr << "vltdrafting_sample: " << what << "\n";
+  return 1;
+}
+
+// The module beside this program: <build>/modules/vltdrafting.so.
+fs::path draftingModule() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return self.parent_path().parent_path() / "modules" / "vltdrafting.so";
+}
+
+bool registerApplication(const fs::path& module) {
+  AcadAppInfo info;
+  info.setAppName(L"VELTCAD_DBX");
+  info.setModuleName(module.wstring().c_str());
+  info.setAppDesc(L"VLT drafting objects");
+  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
+  return info.writeToRegistry(true, false) == AcadApp::eOk;
+}
+
+// The symbol blocks of the four standard kinds: a triangle with its tip on
+// the level (by block colour, layer 0), the finished level's filled in by a
+// second, smaller one.
+Acad::ErrorStatus makeSymbolBlocks(AcDbDatabase& db) {
+  AcDbBlockTable* table = nullptr;
+  Acad::ErrorStatus es = db.getBlockTable(table, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  for (int kind = 0; kind < 4 && es == Acad::eOk; ++kind) {
+    const CString name = VLT_CHoehenKote::blockNameOfKind(kind);
+    if (table->has(name.GetString())) continue;
+    auto* block = new AcDbBlockTableRecord();
+    block->setName(name.GetString());
+    if ((es = table->add(block)) != Acad::eOk) {
+      delete block;
+      break;
+    }
+    for (double size : {1.0, kind == VLT_CHoehenKote::kFertig ? 0.5 : 0.0}) {
+      if (size == 0.0) continue;
+      auto* triangle = new AcDbPolyline();
+      triangle->addVertexAt(0, AcGePoint2d(0.0, 0.0));
+      triangle->addVertexAt(1, AcGePoint2d(-0.6 * size, size));
+      triangle->addVertexAt(2, AcGePoint2d(0.6 * size, size));
+      triangle->setClosed(true);
+      triangle->setDatabaseDefaults(&db);
+      triangle->setColorIndex(0);
+      if (block->appendAcDbEntity(triangle) == Acad::eOk) {
+        triangle->close();
+      } else {
+        delete triangle;
+      }
+    }
+    block->close();
+  }
+  table->close();
+  return es;
+}
+
+AcDbObjectId labelStyle(AcDbDatabase& db) {
+  AcDbDimStyleTable* table = nullptr;
+  if (db.getDimStyleTable(table, AcDb::kForWrite) != Acad::eOk) return AcDbObjectId();
+  AcDbObjectId id;
+  if (table->getAt(L"VLT_LM", id) != Acad::eOk) {
+    auto* style = new AcDbDimStyleTableRecord();
+    style->setName(L"VLT_LM");
+    style->setDimdec(2);
+    style->setDimdsep(L',');
+    style->setDimtxt(0.3);
+    // Heights in metres of the drawing's units, whatever they are.
+    style->setDimlfac(vlt_getScaleFacFromSetup(&db));
+    style->setDimclrdIndex(5);
+    style->setDimclrtIndex(1);
+    style->setDimlwd(AcDb::kLnWt025);
+    if (table->add(id, style) == Acad::eOk) {
+      style->close();
+    } else {
+      delete style;
+    }
+  }
+  table->close();
+  return id;
+}
+
+Acad::ErrorStatus append(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId& id) {
+  std::unique_ptr<AcDbEntity> owned(entity);
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  entity->setDatabaseDefaults(&db);
+  es = space->appendAcDbEntity(id, entity);
+  space->close();
+  if (es != Acad::eOk) return es;
+  owned.release()->close();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus addLevelMarks(AcDbDatabase& db) {
+  Acad::ErrorStatus es = makeSymbolBlocks(db);
+  if (es != Acad::eOk) return es;
+  const AcDbObjectId style = labelStyle(db);
+  // Heights grow upwards from the reference level at y = -3.
+  AcDbObjectId chainId;
+  if ((es = append(db, new VLT_CHoehenKotenKette(AcGeVector3d(1, 0, 0), AcGePoint3d(32, -3, 0)), chainId)) != Acad::eOk)
+    return es;
+  struct Mark {
+    AcGePoint3d symbol, reference;
+    VLT_CHoehenKote::Richtung direction;
+  } marks[] = {
+      {{33, -3, 0}, {33, -3, 0}, VLT_CHoehenKote::kUnten},
+      {{37, 0.5, 0}, {35, 0, 0}, VLT_CHoehenKote::kUnten},
+      {{39, 2.5, 0}, {39, 2.5, 0}, VLT_CHoehenKote::kUnten},
+      {{34, 4, 0}, {34, 4, 0}, VLT_CHoehenKote::kOben},
+  };
+  AcDbObjectId ids[std::size(marks)];
+  for (std::size_t i = 0; i < std::size(marks) && es == Acad::eOk; ++i) {
+    auto* mark = new VLT_CHoehenKote();
+    mark->setKotenKette(chainId);
+    mark->normal(AcGeVector3d::kZAxis);
+    mark->symbolBasePoint(marks[i].symbol);
+    mark->refPoint(marks[i].reference);
+    mark->direction(marks[i].direction);
+    mark->dimStyle(style);
+    es = append(db, mark, ids[i]);
+  }
+  if (es != Acad::eOk) return es;
+  VLT_CHoehenKotenKette* chain = nullptr;
+  if ((es = acdbOpenObject(chain, chainId, AcDb::kForWrite)) != Acad::eOk) return es;
+  for (const AcDbObjectId& id : ids) {
+    VLT_CHoehenKote* mark = nullptr;
+    if (acdbOpenObject(mark, id, AcDb::kForWrite) != Acad::eOk) continue;
+    mark->kind(VLT_CHoehenKote::kRoh);
+    chain->add(*mark);
+    mark->close();
+  }
+  chain->close();
+  // Drawn once, so that the records saved hold the heights, label places
+  // and extension points the marks show.
+  vlt::display::Display display(&db);
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* mark = nullptr;
+    if (acdbOpenAcDbEntity(mark, id, AcDb::kForRead) != Acad::eOk) continue;
+    display.draw(mark, id);
+    mark->close();
+  }
+  return Acad::eOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return fail("usage: vltdrafting_sample DRAWING.vdwg");
+  // The marks' proxy graphics are recorded with the host's display.
+  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  const std::string path = argv[1];
+  const fs::path module = draftingModule();
+  if (!fs::exists(module)) return fail("no module at " + module.string());
+  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
+    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+  }
+  if (!registerApplication(module)) return fail("cannot register VELTCAD_DBX");
+
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  const std::wstring file = vlt::host::utf8ToWide(path);
+  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
+    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  // Proxy graphics, so that a host without the module still shows them.
+  db->setSaveproxygraphics(1);
+  Acad::ErrorStatus es = addLevelMarks(*db);
+  if (es == Acad::eOk) es = db->saveAs(file.c_str());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  if (es != Acad::eOk) {
+    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  std::cout << "vltdrafting_sample: added a level-mark chain with four marks to " << path << "\n";
+  return 0;
+}

@@ -1,0 +1,254 @@
+// The level mark's display: the five elements in their order, their colours
+// from the dimension style, the extension line's forms, the label's place,
+// the symbol's size under annotation scales, proxy graphics and explode.
+#include "db/dbannoscale.h"
+#include "db/dbblockref.h"
+#include "db/dbents.h"
+#include "db/dbmtext.h"
+#include "display/display.h"
+#include "fixture.h"
+
+#include <memory>
+
+namespace vlt::drafting::test {
+namespace {
+
+using vlt::display::Kind;
+using vlt::display::Primitive;
+
+class DisplayTest : public DraftingTest {
+ protected:
+  void SetUp() override {
+    DraftingTest::SetUp();
+    chain = addChain();
+  }
+  // The primitives the mark draws in a viewport of the display.
+  std::vector<Primitive> drawn(AcDbObjectId mark, int regenType = kAcGiStandardDisplay, bool dragging = false) {
+    vlt::display::Display display(db.get());
+    display.setRegenType(regenType);
+    display.setDragging(dragging);
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(entity, mark, AcDb::kForRead), Acad::eOk);
+    display.draw(entity, mark);
+    entity->close();
+    return display.scene().primitives();
+  }
+  static bool segment(const Primitive& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+    return p.kind == Kind::kPolyline && p.points.size() == 2 && p.points[0].isEqualTo(a) && p.points[1].isEqualTo(b);
+  }
+  static std::wstring texts(const std::vector<Primitive>& primitives) {
+    std::wstring all;
+    for (const Primitive& p : primitives)
+      if (p.kind == Kind::kText) all += p.text;
+    return all;
+  }
+  AcDbObjectId chain;
+};
+
+// Symbol at (5,3), reference at (0,2): the symbol line's end that faces the
+// reference line, a slanting segment to a point 2 symbol sizes beside the
+// reference point, and the last one to it.
+TEST_F(DisplayTest, TheFiveElementsComeInOrderInTheStylesColours) {
+  const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+  const std::vector<Primitive> p = drawn(mark);
+  ASSERT_GE(p.size(), 6u);
+  EXPECT_TRUE(segment(p[0], {0, 2, 0}, {0, 2, 0}));  // the mark point
+  EXPECT_TRUE(segment(p[1], {4.625, 3, 0}, {5.375, 3, 0}));
+  EXPECT_TRUE(segment(p[2], {4.625, 3, 0}, {0.5, 2, 0}));
+  EXPECT_TRUE(segment(p[3], {0.5, 2, 0}, {0, 2, 0}));
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(p[i].traits.colorIndex, 3) << i;
+    EXPECT_EQ(p[i].traits.lineWeight, AcDb::kLnWt035) << i;
+  }
+  // The symbol block, scaled by the symbol size and placed at its point.
+  bool tip = false;
+  for (std::size_t i = 4; i < p.size(); ++i)
+    for (const AcGePoint3d& q : p[i].points) tip = tip || q.isEqualTo(AcGePoint3d(5 - 0.15, 3.25, 0));
+  EXPECT_TRUE(tip);
+  EXPECT_EQ(p.back().kind, Kind::kText);
+  EXPECT_EQ(p.back().traits.colorIndex, 5);
+  EXPECT_EQ(texts(p), L"+2,00");
+  with<VLT_CHoehenKote>(mark, AcDb::kForRead, [](VLT_CHoehenKote& m) {
+    EXPECT_DOUBLE_EQ(m.symbolSize(), 0.25);
+    EXPECT_TRUE(m.firstExtensionPoint().isEqualTo(AcGePoint3d(0.5, 2, 0)));
+    EXPECT_TRUE(m.secondExtensionPoint().isEqualTo(AcGePoint3d(4.625, 3, 0)));
+    // The label above the symbol (2.25 symbol sizes less half the text).
+    EXPECT_NEAR(m.textBasePoint().x, 5.0, 1e-9);
+    EXPECT_GT(m.textBasePoint().y, 3.0);
+  });
+}
+
+TEST_F(DisplayTest, TheExtensionLineTakesItsFormFromWhereTheSymbolStands) {
+  struct Case {
+    const char* what;
+    AcGePoint3d symbol, reference;
+    bool showFirst;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> segments;
+  } cases[] = {
+      // Level with the reference point, beside it: none.
+      {"level", {5, 2, 0}, {0, 2, 0}, true, {}},
+      // The facing end no farther than 2 sizes from the line: one segment.
+      {"near", {0.5, 3, 0}, {0, 0, 0}, true, {{{0.125, 3, 0}, {0, 0, 0}}}},
+      // Three segments, the last one hidden.
+      {"hidden", {5, 3, 0}, {0, 2, 0}, false, {{{4.625, 3, 0}, {0.5, 2, 0}}}},
+      // On the symbol point: none.
+      {"same", {1, 1, 0}, {1, 1, 0}, true, {}},
+  };
+  std::size_t without = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const AcDbObjectId mark =
+        addMark(chain, c.symbol, c.reference, nullptr, [&](VLT_CHoehenKote& m) { m.showFirstExtensionSegment(c.showFirst); });
+    const std::vector<Primitive> p = drawn(mark);
+    // After the dot and the symbol line.
+    ASSERT_GE(p.size(), 2 + c.segments.size());
+    for (std::size_t i = 0; i < c.segments.size(); ++i)
+      EXPECT_TRUE(segment(p[2 + i], c.segments[i].first, c.segments[i].second)) << i;
+    if (c.segments.empty()) {
+      // As many primitives as a mark without extension line draws.
+      if (without == 0) without = p.size();
+      EXPECT_EQ(p.size(), without);
+    }
+    with<VLT_CHoehenKote>(mark, AcDb::kForRead, [&](VLT_CHoehenKote& m) {
+      if (c.segments.empty()) {
+        EXPECT_TRUE(m.firstExtensionPoint().isEqualTo(c.reference));
+        EXPECT_TRUE(m.secondExtensionPoint().isEqualTo(c.reference));
+      }
+    });
+  }
+}
+
+TEST_F(DisplayTest, ExplodeGivesTheElementsAsEntitiesInOrder) {
+  const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+  AcDbVoidPtrArray parts;
+  with<VLT_CHoehenKote>(mark, AcDb::kForRead, [&](VLT_CHoehenKote& m) { ASSERT_EQ(m.explode(parts), Acad::eOk); });
+  ASSERT_EQ(parts.length(), 5);
+  auto* symbolLine = AcDbLine::cast(static_cast<AcRxObject*>(parts[0]));
+  auto* slant = AcDbLine::cast(static_cast<AcRxObject*>(parts[1]));
+  auto* last = AcDbLine::cast(static_cast<AcRxObject*>(parts[2]));
+  auto* symbol = AcDbBlockReference::cast(static_cast<AcRxObject*>(parts[3]));
+  auto* label = AcDbMText::cast(static_cast<AcRxObject*>(parts[4]));
+  ASSERT_TRUE(symbolLine && slant && last && symbol && label);
+  EXPECT_TRUE(symbolLine->startPoint().isEqualTo(AcGePoint3d(4.625, 3, 0)));
+  EXPECT_EQ(symbolLine->colorIndex(), 3);
+  EXPECT_EQ(symbolLine->lineWeight(), AcDb::kLnWt035);
+  EXPECT_TRUE(last->endPoint().isEqualTo(AcGePoint3d(0, 2, 0)));
+  EXPECT_TRUE(symbol->position().isEqualTo(AcGePoint3d(5, 3, 0)));
+  EXPECT_NEAR(symbol->scaleFactors().sx, 0.25, 1e-12);
+  EXPECT_EQ(label->colorIndex(), 5);
+  EXPECT_NE(std::wstring(label->contents()).find(L"+2,00"), std::wstring::npos);
+  EXPECT_GT(label->width(), 0.0);
+  vlt::db::deleteEntities(parts);
+}
+
+TEST_F(DisplayTest, WithoutAStyleExplodeGivesNoLabelAndTheDrawingsColourAsDrawingDoes) {
+  const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+  with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [](VLT_CHoehenKote& m) {
+    m.dimStyle(AcDbObjectId::kNull);
+    m.setLineWeight(AcDb::kLnWt050);
+  });
+  db->headerVariables().set(L"DIMCLRD", Adesk::Int16(4));
+  AcDbVoidPtrArray parts;
+  with<VLT_CHoehenKote>(mark, AcDb::kForRead, [&](VLT_CHoehenKote& m) { ASSERT_EQ(m.explode(parts), Acad::eOk); });
+  ASSERT_GE(parts.length(), 2);
+  auto* symbolLine = AcDbLine::cast(static_cast<AcRxObject*>(parts[0]));
+  auto* symbol = AcDbBlockReference::cast(static_cast<AcRxObject*>(parts[parts.length() - 1]));
+  ASSERT_TRUE(symbolLine && symbol);
+  EXPECT_EQ(symbolLine->colorIndex(), 4);
+  EXPECT_EQ(symbolLine->lineWeight(), AcDb::kLnWt050);
+  EXPECT_EQ(symbol->colorIndex(), 4);
+  for (int i = 0; i < parts.length(); ++i) EXPECT_EQ(AcDbMText::cast(static_cast<AcRxObject*>(parts[i])), nullptr);
+  vlt::db::deleteEntities(parts);
+}
+
+TEST_F(DisplayTest, ProxyGraphicsFollowTheDrawingsSettingAndShadedViewsLeaveTheSymbolOut) {
+  const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+  auto proxy = [&] {
+    vlt::display::Display display(db.get());
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(entity, mark, AcDb::kForRead), Acad::eOk);
+    display.drawSaveAs(entity, AcDb::kR13Save);
+    entity->close();
+    return display.scene().primitives().size();
+  };
+  db->setSaveproxygraphics(1);
+  EXPECT_GE(proxy(), 6u);
+  db->setSaveproxygraphics(0);
+  EXPECT_EQ(proxy(), 0u);
+  const std::size_t standard = drawn(mark).size();
+  const std::size_t shaded = drawn(mark, kAcGiShadedDisplay).size();
+  EXPECT_EQ(standard - shaded, 4u);  // the triangle's three sides and the line of the block
+}
+
+TEST_F(DisplayTest, TheLabelGoesBelowForDirectionOneAndTurnsWhenAsked) {
+  const AcDbObjectId down = addMark(chain, {0, 0, 0}, {0, 0, 0});
+  const AcDbObjectId up = addMark(chain, {0, 0, 0}, {0, 0, 0}, nullptr, [](VLT_CHoehenKote& m) {
+    m.direction(VLT_CHoehenKote::kOben);
+    m.turnText(true);
+  });
+  drawn(down);
+  const std::vector<Primitive> p = drawn(up);
+  const double downY = read<VLT_CHoehenKote>(down, [](VLT_CHoehenKote& m) { return m.textBasePoint().y; });
+  const double upY = read<VLT_CHoehenKote>(up, [](VLT_CHoehenKote& m) { return m.textBasePoint().y; });
+  EXPECT_GT(downY, 0.0);
+  EXPECT_LT(upY, 0.0);
+  ASSERT_EQ(p.back().kind, Kind::kText);
+  EXPECT_LT(p.back().direction.x, 0.0);  // turned
+}
+
+TEST_F(DisplayTest, AUserBlockPlacesTheLabelAtItsInsertPointOrAboveIt) {
+  makeBlock(*db, L"WITH_POINT", true);
+  makeBlock(*db, L"PLAIN", false);
+  for (const bool withPoint : {true, false}) {
+    SCOPED_TRACE(withPoint);
+    const AcDbObjectId mark = addMark(chain, {0, 0, 0}, {0, 0, 0}, nullptr, [&](VLT_CHoehenKote& m) {
+      m.userDefinedBlock(withPoint ? L"WITH_POINT" : L"PLAIN");
+      m.kind(VLT_CHoehenKote::kBenutzerdefiniert);
+    });
+    drawn(mark);
+    with<VLT_CHoehenKote>(mark, AcDb::kForRead, [&](VLT_CHoehenKote& m) {
+      ASSERT_FALSE(m.symbolBlockId().isNull());
+      if (withPoint) {
+        EXPECT_NEAR(m.textBasePoint().x, 0.5 * 0.25, 1e-9);
+        EXPECT_GT(m.textBasePoint().y, 2.0 * 0.25 - 1e-9);
+      } else {
+        EXPECT_NEAR(m.textBasePoint().x, 0.0, 1e-9);
+        EXPECT_GT(m.textBasePoint().y, 0.0);
+      }
+    });
+  }
+}
+
+TEST_F(DisplayTest, AnAnnotativeStyleSizesTheSymbolByTheViewsScale) {
+  AcDbRegAppTable* apps = nullptr;
+  ASSERT_EQ(db->getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
+  if (!apps->has(L"AcadAnnotative")) {
+    auto* app = new AcDbRegAppTableRecord();
+    app->setName(L"AcadAnnotative");
+    ASSERT_EQ(apps->add(app), Acad::eOk);
+    app->close();
+  }
+  apps->close();
+  with<AcDbDimStyleTableRecord>(style, AcDb::kForWrite, [](AcDbDimStyleTableRecord& s) {
+    resbuf* data = acutBuildList(1001, L"AcadAnnotative", 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1070, 1,
+                                 1002, L"}", 0);
+    s.setXData(data);
+    acutRelRb(data);
+  });
+  AcDbAnnotationScale fifty(L"1:50", 1.0, 50.0);
+  AcDbObjectContextCollection* scales = db->objectContextManager()->contextCollection(ACDB_ANNOTATIONSCALES_COLLECTION);
+  ASSERT_EQ(scales->addContext(&fifty), Acad::eOk);
+  ASSERT_EQ(scales->setCurrentContext(&fifty), Acad::eOk);
+  const AcDbObjectId plain = addMark(chain, {0, 0, 0}, {0, 0, 0}, nullptr, [](VLT_CHoehenKote& m) { m.viewportScale(2.0); });
+  const AcDbObjectId annotative = addMark(chain, {0, 0, 0}, {0, 0, 0}, nullptr, [](VLT_CHoehenKote& m) {
+    m.viewportScale(2.0);
+    m.annotative(true);
+  });
+  drawn(plain);
+  drawn(annotative);
+  EXPECT_NEAR(read<VLT_CHoehenKote>(plain, [](VLT_CHoehenKote& m) { return m.symbolSize(); }), 0.25 * 2.0 * 50.0, 1e-9);
+  EXPECT_NEAR(read<VLT_CHoehenKote>(annotative, [](VLT_CHoehenKote& m) { return m.symbolSize(); }), 0.25 * 50.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace vlt::drafting::test
