@@ -1,8 +1,6 @@
 // The module's life in the host: library attach and detach, the host's
 // application messages, the class table, the demand-load registration, the
 // level mark's annotation extensions and the level-mark event reactor.
-#include "core/modulehandle.h"
-#include "mfc/resources.h"
 #include "module.h"
 #include "rx/rx.h"
 #include "vltdrafting/entry.h"
@@ -12,6 +10,7 @@
 #include "vltdrafting/lmmark.h"
 #include "vltbase/kithooks.h"
 #include "vltmodulekit/entry.h"
+#include "vltmodulekit/extensionmodule.h"
 
 // The filers report through the base module's notice, message stream and
 // smart assertion.
@@ -19,16 +18,8 @@ VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
 
 namespace {
 
-// The library as an extension module of the framework: it joins the
-// resource chain from attach to detach.
-struct ExtensionModule {
-  AFX_EXTENSION_MODULE state;
-  ExtensionModule() {
-    if (AfxInitExtensionModule(state, vlt::host::moduleHandleOf(this))) new CDynLinkLibrary(state);
-  }
-  ~ExtensionModule() { AfxTermExtensionModule(state); }
-};
-[[maybe_unused]] const ExtensionModule g_extensionModule;
+// The library's resources join the framework's resource chain.
+[[maybe_unused]] const vlt::kit::ExtensionModule& g_module = vlt::kit::extensionModule();
 
 // The classes in the order they are registered.
 const vlt::kit::ClassTable kClasses{

@@ -3,15 +3,13 @@
 // are set, and its reader takes the groups in any order.
 #include "common.h"
 #include "dxfitems.h"
+#include "filerboundary.h"
 #include "module.h"
 #include "vltbase/setupaccess.h"
 #include "vltbase/versionwarning.h"
 #include "vltdrafting/infodialog.h"
 #include "vltdrafting/lmchain.h"
-#include "vltmodulekit/guard.h"
 
-using vlt::kit::kCaughtException;
-using vlt::kit::shielded;
 
 namespace {
 
@@ -22,10 +20,7 @@ void warnVersion(int stored) { vlt_warnOnNewVersion(stored, VLT_CHoehenKotenKett
 }  // namespace
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded(kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
+  return vlt::drafting::dwgOut(*this, filer, [&] {
     const AcDb::FilerType type = filer->filerType();
     filer->writeInt32(kCurrentVersion);
     filer->writeVector3d(m_zeroDirection);
@@ -55,10 +50,7 @@ Acad::ErrorStatus VLT_CHoehenKotenKette::dwgOutFields(AcDbDwgFiler* filer) const
 }
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded(kCaughtException, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
+  return vlt::drafting::dwgIn(*this, filer, [&] {
     const AcDb::FilerType type = filer->filerType();
     Adesk::Int32 version = 0;
     filer->readInt32(&version);
@@ -91,10 +83,7 @@ Acad::ErrorStatus VLT_CHoehenKotenKette::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded(kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
+  return vlt::drafting::dxfOut(*this, filer, [&] {
     filer->writeString(AcDb::kDxfSubclass, kSubclass);
     filer->writeInt32(90, kCurrentVersion);
     filer->writeVector3d(10, m_zeroDirection);
@@ -115,10 +104,7 @@ Acad::ErrorStatus VLT_CHoehenKotenKette::dxfOutFields(AcDbDxfFiler* filer) const
 }
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded(kCaughtException, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+  return vlt::drafting::dxfIn(*this, filer, [&] {
     if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
     m_koordinatenZuwachs = kHalfPi;
     m_basisHoehe = 0.0;

@@ -6,6 +6,7 @@
 // each item only under the code the writer puts at that place.
 #include "common.h"
 #include "dxfitems.h"
+#include "filerboundary.h"
 #include "lmmark_state.h"
 #include "mfc/messagebox.h"
 #include "module.h"
@@ -13,7 +14,6 @@
 #include "vltbase/versionwarning.h"
 #include "vltdrafting/lmchain.h"
 #include "vltdrafting/lmmark.h"
-#include "vltmodulekit/guard.h"
 
 #include "db/dbannoscale.h"
 #include "db/dbsymtb.h"
@@ -22,8 +22,6 @@
 #include <memory>
 #include <string>
 
-using vlt::kit::kCaughtException;
-using vlt::kit::shielded;
 
 namespace {
 
@@ -69,10 +67,7 @@ Adesk::Int32 readFlag(AcDbDwgFiler* filer) {
 }  // namespace
 
 Acad::ErrorStatus VLT_CHoehenKote::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded(kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
+  return vlt::drafting::dwgOut(*this, filer, [&] {
     const AcDb::FilerType type = filer->filerType();
     filer->writeInt32(kCurrentVersion);
     filer->writeVector3d(m_normal);
@@ -119,10 +114,7 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded(kCaughtException, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
+  return vlt::drafting::dwgIn(*this, filer, [&] {
     const AcDb::FilerType type = filer->filerType();
     // The drawing the mark is read into (a copy names the one it joins).
     AcDbDatabase* db = database() != nullptr ? database() : filer->database();
@@ -249,10 +241,7 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CHoehenKote::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded(kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
+  return vlt::drafting::dxfOut(*this, filer, [&] {
     AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT;
     AcDb::MaintenanceReleaseVersion maintenance = AcDb::kMReleaseCurrent;
     filer->dwgVersion(version, maintenance);
@@ -326,10 +315,7 @@ class MarkItems : public vlt::drafting::DxfItems {
 }  // namespace
 
 Acad::ErrorStatus VLT_CHoehenKote::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded(kCaughtException, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+  return vlt::drafting::dxfIn(*this, filer, [&] {
     const AcDb::FilerType type = filer->filerType();
     if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
     AcDbDatabase* db = database() != nullptr ? database() : filer->database();

@@ -130,29 +130,12 @@ TEST_F(ChainTest, NormalisingPutsTheReferenceOnTheFirstMarkWithItsHeight) {
   });
 }
 
-struct Audit {
-  Acad::ErrorStatus status;
-  int found, fixed;
-};
-
-Audit auditOf(AcDbObjectId id, bool fix) {
-  AcDbAuditInfo info(fix);
-  Audit result{};
-  AcDbObject* object = nullptr;
-  EXPECT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite, true), Acad::eOk);
-  result.status = object->audit(&info);
-  object->close();
-  result.found = info.numErrors();
-  result.fixed = info.numFixes();
-  return result;
-}
-
 TEST_F(ChainTest, TheAuditErasesAnEmptyChainAndDropsEntriesThatAreNoMarksOfIt) {
   const AcDbObjectId empty = addChain();
-  Audit a = auditOf(empty, false);
+  Audited a = audit(empty, false);
   EXPECT_EQ(a.status, Acad::eUnrecoverableErrors);
   EXPECT_EQ(a.found, 1);
-  a = auditOf(empty, true);
+  a = audit(empty, true);
   EXPECT_EQ(a.status, Acad::eFixedAllErrors);
   EXPECT_EQ(a.fixed, 1);
   EXPECT_TRUE(empty.isErased());
@@ -167,15 +150,15 @@ TEST_F(ChainTest, TheAuditErasesAnEmptyChainAndDropsEntriesThatAreNoMarksOfIt) {
     c.getMarkIds().append(foreign);
     c.getMarkIds().append(AcDbObjectId::kNull);
   });
-  EXPECT_EQ(auditOf(chain, false).found, 3);
-  EXPECT_EQ(auditOf(good, false).found, 0);
-  a = auditOf(chain, true);
+  EXPECT_EQ(audit(chain, false).found, 3);
+  EXPECT_EQ(audit(good, false).found, 0);
+  a = audit(chain, true);
   EXPECT_EQ(a.status, Acad::eFixedAllErrors);
   EXPECT_EQ(a.fixed, 3);
   const AcDbObjectIdArray ids = read<VLT_CHoehenKotenKette>(chain, [](VLT_CHoehenKotenKette& c) { return c.getMarkIds(); });
   ASSERT_EQ(ids.length(), 1);
   EXPECT_EQ(ids[0], good);
-  EXPECT_EQ(auditOf(chain, false).found, 0);
+  EXPECT_EQ(audit(chain, false).found, 0);
 }
 
 }  // namespace

@@ -220,21 +220,7 @@ TEST_F(DisplayTest, AUserBlockPlacesTheLabelAtItsInsertPointOrAboveIt) {
 }
 
 TEST_F(DisplayTest, AnAnnotativeStyleSizesTheSymbolByTheViewsScale) {
-  AcDbRegAppTable* apps = nullptr;
-  ASSERT_EQ(db->getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
-  if (!apps->has(L"AcadAnnotative")) {
-    auto* app = new AcDbRegAppTableRecord();
-    app->setName(L"AcadAnnotative");
-    ASSERT_EQ(apps->add(app), Acad::eOk);
-    app->close();
-  }
-  apps->close();
-  with<AcDbDimStyleTableRecord>(style, AcDb::kForWrite, [](AcDbDimStyleTableRecord& s) {
-    resbuf* data = acutBuildList(1001, L"AcadAnnotative", 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1070, 1,
-                                 1002, L"}", 0);
-    s.setXData(data);
-    acutRelRb(data);
-  });
+  makeAnnotative(*db, style);
   AcDbAnnotationScale fifty(L"1:50", 1.0, 50.0);
   AcDbObjectContextCollection* scales = db->objectContextManager()->contextCollection(ACDB_ANNOTATIONSCALES_COLLECTION);
   ASSERT_EQ(scales->addContext(&fifty), Acad::eOk);

@@ -252,23 +252,6 @@ TEST_F(EditTest, TheListingNamesKindDirectionPointsAndStyle) {
   EXPECT_NE(text.find(L"Bema\u00dfungsstil LM\n"), std::wstring::npos);
 }
 
-struct Audited {
-  Acad::ErrorStatus status;
-  int found, fixed;
-};
-
-Audited audit(AcDbObjectId id, bool fix) {
-  AcDbAuditInfo info(fix);
-  Audited result{};
-  AcDbObject* object = nullptr;
-  EXPECT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite), Acad::eOk);
-  result.status = object->audit(&info);
-  object->close();
-  result.found = info.numErrors();
-  result.fixed = info.numFixes();
-  return result;
-}
-
 TEST_F(EditTest, TheAuditGivesAMarkWithoutChainAnEmergencyChainAndRepairsTheRest) {
   const AcDbObjectId lost = addMark(AcDbObjectId::kNull, {0, 0, 0}, {0, 1, 0});
   Audited a = audit(lost, false);

@@ -3,6 +3,7 @@
 
 #include "core/dialogs.h"
 #include "db/dbattr.h"
+#include "db/dbaudit.h"
 #include "db/dbents.h"
 #include "db/dbpl.h"
 #include "db/testing/drawings.h"
@@ -95,6 +96,37 @@ AcDbObjectId makeDimStyle(AcDbDatabase& db, const wchar_t* name, const StyleValu
   style->close();
   table->close();
   return id;
+}
+
+void makeAnnotative(AcDbDatabase& db, AcDbObjectId id) {
+  AcDbRegAppTable* apps = nullptr;
+  ASSERT_EQ(db.getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
+  if (!apps->has(L"AcadAnnotative")) {
+    auto* app = new AcDbRegAppTableRecord();
+    app->setName(L"AcadAnnotative");
+    EXPECT_EQ(apps->add(app), Acad::eOk);
+    app->close();
+  }
+  apps->close();
+  AcDbObject* style = nullptr;
+  ASSERT_EQ(acdbOpenAcDbObject(style, id, AcDb::kForWrite), Acad::eOk);
+  resbuf* data =
+      acutBuildList(1001, L"AcadAnnotative", 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1070, 1, 1002, L"}", 0);
+  style->setXData(data);
+  acutRelRb(data);
+  style->close();
+}
+
+Audited audit(AcDbObjectId id, bool fix) {
+  AcDbAuditInfo info(fix);
+  Audited result{};
+  AcDbObject* object = nullptr;
+  EXPECT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite, true), Acad::eOk);
+  result.status = object->audit(&info);
+  object->close();
+  result.found = info.numErrors();
+  result.fixed = info.numFixes();
+  return result;
 }
 
 void DraftingTest::SetUp() {

@@ -116,6 +116,16 @@ struct StyleValues {
 // A dimension style of `name` in `db` with the values.
 AcDbObjectId makeDimStyle(AcDbDatabase& db, const wchar_t* name, const StyleValues& values = {});
 
+// Makes the dimension style of `id` annotative (its "AcadAnnotative" data).
+void makeAnnotative(AcDbDatabase& db, AcDbObjectId id);
+
+// What an audit of the object found and fixed, and its answer.
+struct Audited {
+  Acad::ErrorStatus status;
+  int found, fixed;
+};
+Audited audit(AcDbObjectId id, bool fix);
+
 class DraftingTest : public ::testing::Test {
  protected:
   void SetUp() override;

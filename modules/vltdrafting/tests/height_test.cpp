@@ -188,15 +188,6 @@ TEST_F(HeightTest, AMarkInANamedBlockShowsItsStoredHeight) {
 }
 
 TEST_F(HeightTest, AnnotativeDimensionStylesAreToldByTheirSecondValue) {
-  AcDbRegAppTable* apps = nullptr;
-  ASSERT_EQ(db->getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
-  if (!apps->has(L"AcadAnnotative")) {
-    auto* app = new AcDbRegAppTableRecord();
-    app->setName(L"AcadAnnotative");
-    ASSERT_EQ(apps->add(app), Acad::eOk);
-    app->close();
-  }
-  apps->close();
   auto annotativeWith = [&](resbuf* data) {
     bool annotative = false;
     with<AcDbDimStyleTableRecord>(style, AcDb::kForWrite, [&](AcDbDimStyleTableRecord& s) {
@@ -207,7 +198,9 @@ TEST_F(HeightTest, AnnotativeDimensionStylesAreToldByTheirSecondValue) {
     return annotative;
   };
   EXPECT_FALSE(vlt_isDimStyleAnnotative(nullptr));
-  EXPECT_TRUE(annotativeWith(acutBuildList(1001, L"AcadAnnotative", 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1070, 1, 1002, L"}", 0)));
+  EXPECT_FALSE(read<AcDbDimStyleTableRecord>(style, [](AcDbDimStyleTableRecord& s) { return vlt_isDimStyleAnnotative(&s); }));
+  makeAnnotative(*db, style);
+  EXPECT_TRUE(read<AcDbDimStyleTableRecord>(style, [](AcDbDimStyleTableRecord& s) { return vlt_isDimStyleAnnotative(&s); }));
   EXPECT_FALSE(annotativeWith(acutBuildList(1001, L"AcadAnnotative", 1000, L"AnnotativeData", 1002, L"{", 1070, 1, 1070, 0, 1002, L"}", 0)));
   EXPECT_FALSE(annotativeWith(acutBuildList(1001, L"AcadAnnotative", 1070, 1, 0)));
 }
