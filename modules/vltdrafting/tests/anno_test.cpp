@@ -3,6 +3,8 @@
 #include "db/dbannoscale.h"
 #include "db/dbaudit.h"
 #include "db/dbents.h"
+#include "db/dblayout.h"
+#include "db/dbviewport.h"
 #include "display/display.h"
 #include "fixture.h"
 #include "vltdrafting/lmanno.h"
@@ -114,6 +116,44 @@ TEST_F(AnnoTest, AnAnnotativeMarkShowsOnlyAtItsScalesUnlessAllAreShown) {
   EXPECT_GT(drawnCount(atFifty), 0u);
   ASSERT_EQ(scales()->setCurrentContext(hundred.get()), Acad::eOk);
   EXPECT_EQ(drawnCount(atFifty), 0u);
+}
+
+TEST_F(AnnoTest, InALayoutViewportTheLayoutDecidesWhetherAllAreShown) {
+  const std::unique_ptr<AcDbAnnotationScale> fifty = scale(L"1:50", 50.0);
+  const std::unique_ptr<AcDbAnnotationScale> hundred = scale(L"1:100", 100.0);
+  db->setAnnoAllVisible(false);
+  const AcDbObjectId mark = addMark(addChain(), {0, 0, 0}, {0, 1, 0}, nullptr, [&](VLT_CHoehenKote& m) {
+    m.annotative(true);
+    m.setAnnoScales({static_cast<long>(fifty->uniqueIdentifier())});
+  });
+  // The layout's first viewport is its paper-space view; the second shows the model.
+  auto* paper = new AcDbViewport();
+  paper->setOn();
+  vlt::host::testing::addEntity(*db, paper, db->paperSpaceId());
+  auto* vp = new AcDbViewport();
+  vp->setCenterPoint(AcGePoint3d(0, 0, 0));
+  vp->setWidth(40);
+  vp->setHeight(40);
+  vp->setViewCenter(AcGePoint2d(0, 0));
+  vp->setViewHeight(40);
+  vp->setOn();
+  vp->setAnnotationScale(hundred.get());
+  const AcDbObjectId viewport = vlt::host::testing::addEntity(*db, vp, db->paperSpaceId());
+  auto throughViewport = [&] {
+    vlt::display::Display display(db.get());
+    EXPECT_EQ(display.drawViewport(viewport), Acad::eOk);
+    std::size_t ofMark = 0;
+    for (const auto& p : display.scene().primitives()) ofMark += p.entityId == mark;
+    return ofMark;
+  };
+  auto showAll = [&](bool all) {
+    with<AcDbLayout>(vlt::db::layoutOfBlock(db.get(), db->paperSpaceId()), AcDb::kForWrite,
+                     [&](AcDbLayout& l) { l.setAnnoAllVisible(all); });
+  };
+  showAll(false);
+  EXPECT_EQ(throughViewport(), 0u);  // the viewport's scale is not the mark's
+  showAll(true);
+  EXPECT_GT(throughViewport(), 0u);
 }
 
 TEST_F(AnnoTest, TheAuditFindsAnAnnotativeMarkWhoseScalesAreAllGone) {
