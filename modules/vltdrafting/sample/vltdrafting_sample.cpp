@@ -2,16 +2,19 @@
 // reference level at the bottom of a section and four marks of it (the
 // reference level itself, a floor with its extension line, a mark on its
 // point, one turned below its symbol), the level-mark symbol blocks the
-// editor application would make and the dimension style of the labels; and
-// saves the drawing in place with proxy graphics. It registers the module
-// for the marks' application, so that a host that opens the drawing loads
-// the module and they draw themselves. The labels count one drawing unit
-// as one metre (the style's linear factor).
+// editor application would make and the dimension style of the labels; a
+// rectangle, a wood hatch, a hatch along a line with its reactor and the
+// three positioning symbols; and saves the drawing in place with proxy
+// graphics. It registers the module for the objects' application, so that a
+// host that opens the drawing loads the module and they draw themselves.
+// The labels count one drawing unit as one metre (the style's linear factor).
 //
 //   vltdrafting_sample DRAWING.vdwg
 #include "core/textcodec.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
+#include "db/dbdict.h"
+#include "db/dbents.h"
 #include "db/dbpl.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
@@ -22,7 +25,14 @@
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltdrafting/lmchain.h"
+#include "vltdrafting/hatchcurve.h"
 #include "vltdrafting/lmmark.h"
+#include "vltdrafting/posarea.h"
+#include "vltdrafting/posline.h"
+#include "vltdrafting/possingle.h"
+#include "vltdrafting/posstyle.h"
+#include "vltdrafting/rectangle.h"
+#include "vltdrafting/woodhatch.h"
 
 #include <filesystem>
 #include <iostream>
@@ -180,6 +190,82 @@ Acad::ErrorStatus addLevelMarks(AcDbDatabase& db) {
   return Acad::eOk;
 }
 
+// A rectangle, a wood hatch in a rectangle beside it, and a hatch along a
+// curve: its curve with the reactor in the drawing's dictionary.
+Acad::ErrorStatus addDraftingShapes(AcDbDatabase& db) {
+  AcDbObjectId id;
+  auto* rectangle = new VLT_CRectangle();
+  rectangle->set3p(AcGePoint2d(44, -3), AcGePoint2d(44, 1), AcGePoint2d(52, 0), 0);
+  rectangle->setColorIndex(3);
+  Acad::ErrorStatus es = append(db, rectangle, id);
+  if (es != Acad::eOk) return es;
+  auto* wood = new VLT_CWoodHatch();
+  wood->setPatternScale(4.0);
+  wood->setColorIndex(30);
+  const AcGePoint2dArray box{AcGePoint2d(44, 2), AcGePoint2d(52, 2), AcGePoint2d(52, 5), AcGePoint2d(44, 5)};
+  if ((es = wood->appendLoop(AcDbHatch::kPolyline, box, AcGeDoubleArray())) != Acad::eOk) {
+    delete wood;
+    return es;
+  }
+  if ((es = append(db, wood, id)) != Acad::eOk) return es;
+  AcDbObjectId curve;
+  auto* line = new AcDbLine(AcGePoint3d(44, -5, 0), AcGePoint3d(52, -5, 0));
+  line->setColorIndex(6);
+  if ((es = append(db, line, curve)) != Acad::eOk) return es;
+  auto* reactor = new VELThatchCurveReactor();
+  reactor->setCurveId(curve);
+  reactor->setBlkRecId(db.modelSpaceId());
+  reactor->setDInsDist(1.0);
+  AcDbDictionary* dict = nullptr;
+  if ((es = acdbOpenObject(dict, vlt_getHatchCurveDict(&db), AcDb::kForWrite)) != Acad::eOk) {
+    delete reactor;
+    return es;
+  }
+  AcDbObjectId reactorId;
+  es = dict->setAt(L"SAMPLE", reactor, reactorId);
+  dict->close();
+  if (es != Acad::eOk) {
+    delete reactor;
+    return es;
+  }
+  reactor->close();
+  AcDbLine* opened = nullptr;
+  if ((es = acdbOpenObject(opened, curve, AcDb::kForWrite)) != Acad::eOk) return es;
+  opened->addPersistentReactor(reactorId);
+  opened->close();
+  return Acad::eOk;
+}
+
+// The three positioning symbols in the drawing's standard style: a single
+// symbol with two arrows, a line symbol over a span and an area symbol
+// with its distribution line and load arrows.
+Acad::ErrorStatus addPositioningSymbols(AcDbDatabase& db) {
+  AcDbObjectId style;
+  Acad::ErrorStatus es = get_actualPosiStyle(style, &db);
+  if (es != Acad::eOk) return es;
+  AcDbObjectId id;
+  auto* single = new VLT_CPosSingle();
+  single->put_Position(AcGePoint3d(56, 3, 0));
+  single->addArrow(AcGePoint3d(60, 0, 0));
+  single->addArrow(AcGePoint3d(54, -1, 0));
+  single->put_strLabel(L"1");
+  single->put_strTxtTop(L"4 \u00d8 12");
+  single->put_PosDictId(style);
+  if ((es = append(db, single, id)) != Acad::eOk) return es;
+  auto* line = new VLT_CPosLine();
+  line->put_StartPoint(AcGePoint3d(54, -4, 0));
+  line->put_EndPoint(AcGePoint3d(64, -4, 0));
+  line->put_strLabel(L"2");
+  line->put_PosDictId(style);
+  if ((es = append(db, line, id)) != Acad::eOk) return es;
+  auto* area = new VLT_CPosArea();
+  area->put_StartPoint(AcGePoint3d(66, -4, 0));
+  area->put_EndPoint(AcGePoint3d(66, 5, 0));
+  area->put_strLabel(L"3");
+  area->put_PosDictId(style);
+  return append(db, area, id);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,11 +289,15 @@ int main(int argc, char** argv) {
   // Proxy graphics, so that a host without the module still shows them.
   db->setSaveproxygraphics(1);
   Acad::ErrorStatus es = addLevelMarks(*db);
+  if (es == Acad::eOk) es = addDraftingShapes(*db);
+  if (es == Acad::eOk) es = addPositioningSymbols(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (es != Acad::eOk) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
-  std::cout << "vltdrafting_sample: added a level-mark chain with four marks to " << path << "\n";
+  std::cout << "vltdrafting_sample: added a level-mark chain with four marks, a rectangle, a wood hatch, a hatch"
+               " along a line and three positioning symbols to "
+            << path << "\n";
   return 0;
 }

@@ -32,6 +32,12 @@ bool DxfItems::take(std::initializer_list<int> codes) {
   return true;
 }
 
+bool DxfItems::expect(std::initializer_list<int> codes) {
+  if (take(codes)) return true;
+  filer_.setError(failure_, L"\nError: expected group code %d", *codes.begin());
+  return false;
+}
+
 AcDbObjectId DxfItems::id() const {
   AcDbObjectId id;
   if (item_.resval.rlname[0] == 0 || acdbGetObjectId(id, item_.resval.rlname) != Acad::eOk) return AcDbObjectId::kNull;

@@ -2,7 +2,8 @@
 // The items of one DXF record, read one at a time: an item is taken only
 // under the codes the writer puts at that place, and one of another code is
 // left to be read again. Values are taken only when the item holds a value
-// of the kind asked for.
+// of the kind asked for. An item that must come and does not ends the
+// record with the reader's failing status on the filer.
 #include "acad/resbuf.h"
 #include "db/dbid.h"
 #include "db/dxffiler.h"
@@ -16,13 +17,17 @@ namespace vlt::drafting {
 
 class DxfItems {
  public:
-  explicit DxfItems(AcDbDxfFiler& filer) : filer_(filer) {}
+  explicit DxfItems(AcDbDxfFiler& filer, Acad::ErrorStatus failure = Acad::eInvalidDxfCode)
+      : filer_(filer), failure_(failure) {}
 
   // True while the record has items left before its end or its extended data.
   bool more();
   // Reads the next item into `item` when its code is one of `codes` (and it
   // holds a value); otherwise leaves it to be read again: false.
   bool take(std::initializer_list<int> codes);
+  // take(), else the filer's error is set to the failing status with
+  // "\nError: expected group code %d" and the first code: false.
+  bool expect(std::initializer_list<int> codes);
   // The code of the item taken last.
   int code() const { return item_.restype; }
 
@@ -42,6 +47,7 @@ class DxfItems {
 
  private:
   AcDbDxfFiler& filer_;
+  Acad::ErrorStatus failure_;
   resbuf item_{};
 };
 

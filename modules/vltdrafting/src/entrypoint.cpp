@@ -4,10 +4,18 @@
 #include "module.h"
 #include "rx/rx.h"
 #include "vltdrafting/entry.h"
+#include "vltdrafting/hatchcurve.h"
 #include "vltdrafting/lmanno.h"
 #include "vltdrafting/lmchain.h"
 #include "vltdrafting/lmeventreactor.h"
 #include "vltdrafting/lmmark.h"
+#include "vltdrafting/posarea.h"
+#include "vltdrafting/posline.h"
+#include "vltdrafting/possingle.h"
+#include "vltdrafting/posstyle.h"
+#include "vltdrafting/possymbol.h"
+#include "vltdrafting/rectangle.h"
+#include "vltdrafting/woodhatch.h"
 #include "vltbase/kithooks.h"
 #include "vltmodulekit/entry.h"
 #include "vltmodulekit/extensionmodule.h"
@@ -25,6 +33,14 @@ namespace {
 const vlt::kit::ClassTable kClasses{
     vlt::kit::classEntry<VLT_CHoehenKotenKette>(),
     vlt::kit::classEntry<VLT_CHoehenKote>(),
+    vlt::kit::classEntry<VLT_CRectangle>(),
+    vlt::kit::classEntry<VLT_CWoodHatch>(),
+    vlt::kit::classEntry<VELThatchCurveReactor>(),
+    vlt::kit::classEntry<VLTCPositioningStyle>(),
+    vlt::kit::classEntry<VLT_CPosSymbol>(),
+    vlt::kit::classEntry<VLT_CPosSingle>(),
+    vlt::kit::classEntry<VLT_CPosLine>(),
+    vlt::kit::classEntry<VLT_CPosArea>(),
 };
 
 VLT_CLevelMarkAnno* g_anno = nullptr;

@@ -298,22 +298,6 @@ Acad::ErrorStatus VLT_CHoehenKote::dxfOutFields(AcDbDxfFiler* filer) const {
   });
 }
 
-namespace {
-
-// The positional reader of the mark's DXF record: each read takes the next
-// item under the codes of its place, else the record ends (eBadDxfSequence).
-class MarkItems : public vlt::drafting::DxfItems {
- public:
-  using DxfItems::DxfItems;
-  bool expect(std::initializer_list<int> codes) {
-    if (take(codes)) return true;
-    filer().setError(Acad::eBadDxfSequence, L"\nError: expected group code %d", *codes.begin());
-    return false;
-  }
-};
-
-}  // namespace
-
 Acad::ErrorStatus VLT_CHoehenKote::dxfInFields(AcDbDxfFiler* filer) {
   return vlt::drafting::dxfIn(*this, filer, [&] {
     const AcDb::FilerType type = filer->filerType();
@@ -326,7 +310,9 @@ Acad::ErrorStatus VLT_CHoehenKote::dxfInFields(AcDbDxfFiler* filer) {
     m_suffixText.Empty();
     m_showHeight = 1;
     m_zeichneStrich = 1;
-    MarkItems items(*filer);
+    // Each read takes the next item under the codes of its place, else the
+    // record ends (eBadDxfSequence).
+    vlt::drafting::DxfItems items(*filer, Acad::eBadDxfSequence);
     const Acad::ErrorStatus broken = Acad::eBadDxfSequence;
     if (!items.expect({90})) return broken;
     const int version = items.int16();

@@ -34,11 +34,23 @@ enum Text : UINT {
   kTextBlockMissing = 21,
   kTextProxySymbol = 22,
   kTextDamagedMark = 23,
+  // The positioning symbols' listing.
+  kTextPosStyle = 24,
+  kTextPosLabel = 25,
+  kTextPosLine1 = 26,
+  kTextPosLine2 = 27,
+  kTextPosInsert = 28,
+  kTextPosStart = 29,
+  kTextPosEnd = 30,
 };
 
 // The application name the records give the version notice.
 inline constexpr const wchar_t* kRecordApp = L"VeltCAD.ARX";
 // The module's application (class registration, demand loading).
 inline constexpr const wchar_t* kAppName = L"VELTCAD_DBX";
+// The named-object dictionary's entries of the positioning styles and of
+// the hatches along curves.
+inline constexpr const wchar_t* kPosStyleDict = L"VLT_POSITIONING";
+inline constexpr const wchar_t* kHatchCurveDict = L"VELT_HATCHCURVE";
 
 }  // namespace vlt::drafting

@@ -29,6 +29,13 @@ const vlt::host::StringResource kGerman[] = {
     {21, L"Block '%s' existiert nicht"},
     {22, L"Symbolblock einer H\u00f6henkote kann nicht komplett in die Proxy-Darstellung \u00fcbernommen werden"},
     {23, L"Besch\u00e4digte H\u00f6henkote entdeckt und auf Layer 'VLT_DAMAGED_LM' verschoben."},
+    {24, L"Positionstil"},
+    {25, L"Position    "},
+    {26, L"Text Zeile 1"},
+    {27, L"Text Zeile 2"},
+    {28, L"Einf\u00fcgepunkt"},
+    {29, L"Startpunkt  "},
+    {30, L"Endpunkt    "},
 };
 
 VLT_STRING_TABLE(de, kGerman);
