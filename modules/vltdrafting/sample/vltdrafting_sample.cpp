@@ -240,27 +240,31 @@ Acad::ErrorStatus addDraftingShapes(AcDbDatabase& db) {
 // symbol with two arrows, a line symbol over a span and an area symbol
 // with its distribution line and load arrows.
 Acad::ErrorStatus addPositioningSymbols(AcDbDatabase& db) {
+  // Their sizes are paper millimetres at the setup's drawing scale: at 1:1
+  // they fit beside the marks.
+  Acad::ErrorStatus es = vlt_setDwgScaleToSetup(1.0, &db);
+  if (es != Acad::eOk) return es;
   AcDbObjectId style;
-  Acad::ErrorStatus es = get_actualPosiStyle(style, &db);
+  es = get_actualPosiStyle(style, &db);
   if (es != Acad::eOk) return es;
   AcDbObjectId id;
   auto* single = new VLT_CPosSingle();
-  single->put_Position(AcGePoint3d(56, 3, 0));
-  single->addArrow(AcGePoint3d(60, 0, 0));
-  single->addArrow(AcGePoint3d(54, -1, 0));
+  single->put_Position(AcGePoint3d(58, 10, 0));
+  single->addArrow(AcGePoint3d(64, 4, 0));
+  single->addArrow(AcGePoint3d(54, 4, 0));
   single->put_strLabel(L"1");
   single->put_strTxtTop(L"4 \u00d8 12");
   single->put_PosDictId(style);
   if ((es = append(db, single, id)) != Acad::eOk) return es;
   auto* line = new VLT_CPosLine();
-  line->put_StartPoint(AcGePoint3d(54, -4, 0));
-  line->put_EndPoint(AcGePoint3d(64, -4, 0));
+  line->put_StartPoint(AcGePoint3d(54, -5, 0));
+  line->put_EndPoint(AcGePoint3d(66, -5, 0));
   line->put_strLabel(L"2");
   line->put_PosDictId(style);
   if ((es = append(db, line, id)) != Acad::eOk) return es;
   auto* area = new VLT_CPosArea();
-  area->put_StartPoint(AcGePoint3d(66, -4, 0));
-  area->put_EndPoint(AcGePoint3d(66, 5, 0));
+  area->put_StartPoint(AcGePoint3d(80, -5, 0));
+  area->put_EndPoint(AcGePoint3d(80, 9, 0));
   area->put_strLabel(L"3");
   area->put_PosDictId(style);
   return append(db, area, id);
@@ -275,8 +279,11 @@ int main(int argc, char** argv) {
   const std::string path = argv[1];
   const fs::path module = draftingModule();
   if (!fs::exists(module)) return fail("no module at " + module.string());
-  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
-    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+  // The base module too, so that the drawing's setup object is its own.
+  for (const fs::path& m : {module.parent_path() / "vltbase.so", module}) {
+    if (!acrxDynamicLinker->loadModule(m.wstring().c_str(), false)) {
+      return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+    }
   }
   if (!registerApplication(module)) return fail("cannot register VELTCAD_DBX");
 

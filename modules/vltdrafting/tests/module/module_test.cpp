@@ -34,6 +34,14 @@ struct ClassRow {
 const ClassRow kTable[] = {
     {L"VLT_CHoehenKotenKette", L"AcDbEntity", L"VLT_HOEHENKOTENKETTE", 0x49},
     {L"VLT_CHoehenKote", L"AcDbEntity", L"VLT_HOEHENKOTE", 0x49},
+    {L"VLT_CRectangle", L"AcDbPolyline", L"VLT_RECTLWPOLYLINE", 0xBFF},
+    {L"VLT_CWoodHatch", L"AcDbHatch", L"VLT_WOODHATCH", 0xBFF},
+    {L"VELThatchCurveReactor", L"AcDbObject", L"VELTHATCHCURVEREACTOR", 0},
+    {L"VLTCPositioningStyle", L"AcDbObject", L"VLT_POSSTYLE", 0},
+    {L"VLT_CPosSymbol", L"AcDbEntity", L"VLT_POSSYMBOL", 0},
+    {L"VLT_CPosSingle", L"VLT_CPosSymbol", L"VLT_EINZELPOSITIONIERUNG", 0},
+    {L"VLT_CPosLine", L"VLT_CPosSymbol", L"VLT_LINIENPOSITIONIERUNG", 0},
+    {L"VLT_CPosArea", L"VLT_CPosSymbol", L"VLT_FLAECHENPOSITIONIERUNG", 0},
 };
 
 std::vector<AcRxClass*> classesOfTheModule() {
