@@ -43,19 +43,6 @@ VLT_AREA_ACCESSORS(int, Load_E)
 
 namespace {
 
-// The outline of the symbol at its point (the caller's), null without one.
-std::unique_ptr<AcDbEntity> outlineAt(const VLT_CPosSymbol& symbol) {
-  double rad = 0.0;
-  double width = 0.0;
-  double height = 0.0;
-  double angle = 0.0;
-  symbol.getRadWidthHeight(rad, width, height, angle);
-  AcDbEntity* outline = nullptr;
-  VLTCPositioningStyle::Shape shape = symbol.get_Shape();
-  symbol.getSymbEnt(symbol.get_Position(), angle, rad, width, height, outline, shape);
-  return std::unique_ptr<AcDbEntity>(outline);
-}
-
 // Where the segment from `from` to `to` first meets the outline.
 bool firstCrossing(const AcDbEntity& outline, const AcGePoint3d& from, const AcGePoint3d& to, AcGePoint3d& at) {
   if (from.isEqualTo(to)) return false;
@@ -203,17 +190,14 @@ Acad::ErrorStatus VLT_CPosArea::subMoveStretchPointsAt(const AcDbIntArray& indic
 
 Acad::ErrorStatus VLT_CPosArea::subGetGeomExtents(AcDbExtents& extents) const {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    AcGePoint3dArray points;
-    subGetStretchPoints(points);
-    for (const AcGePoint3d& p : points) extents.addPoint(p);
-    return Acad::eOk;
+    return vlt::drafting::stretchPointExtents(*this, extents);
   });
 }
 
 Acad::ErrorStatus VLT_CPosArea::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, AcGePoint3dArray& points,
                                                  Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
   VLT_CPosSymbol::subIntersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
-  const std::unique_ptr<AcDbEntity> outline = outlineAt(*this);
+  const std::unique_ptr<AcDbEntity> outline = outlineAt(get_Position());
   AcGePoint3d firstEnd = m_EndPoint;
   if (outline != nullptr) firstCrossing(*outline, get_Position(), m_StartPoint, firstEnd);
   AcDbLine first(m_StartPoint, firstEnd);

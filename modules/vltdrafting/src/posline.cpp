@@ -45,18 +45,12 @@ void VLT_CPosLine::setSymbolPosition() {
   if (m_moveSymbolFree != 0) return;
   const AcGePoint3d anchor = m_moveSymbol != 0 ? m_StartPoint + dir * m_SymbolDist : m_StartPoint + dir * (along.length() / 2.0);
   const AcGeVector3d up = get_Normal().crossProduct(dir);
-  double rad = 0.0;
-  double width = 0.0;
-  double height = 0.0;
-  double angle = 0.0;
-  getRadWidthHeight(rad, width, height, angle);
-  AcDbEntity* outline = nullptr;
-  VLTCPositioningStyle::Shape shape = get_Shape();
-  getSymbEnt(anchor, angle, rad, width, height, outline, shape);
-  const std::unique_ptr<AcDbEntity> owned(outline);
+  const std::unique_ptr<AcDbEntity> outline = outlineAt(anchor);
   if (outline == nullptr || up.isZeroLength()) return;
-  // The ray upwards, as a segment beyond any outline of these sizes.
-  const double reach = 4.0 * (rad + width + height) + 1.0;
+  // The ray upwards, as a segment beyond the outline.
+  AcDbExtents box;
+  outline->getGeomExtents(box);
+  const double reach = 2.0 * box.minPoint().distanceTo(box.maxPoint()) + anchor.distanceTo(box.maxPoint()) + 1.0;
   AcDbLine ray(anchor, anchor + up.normal() * reach);
   AcGePoint3dArray crossings;
   outline->intersectWith(&ray, AcDb::kOnBothOperands, crossings);
@@ -163,10 +157,7 @@ Acad::ErrorStatus VLT_CPosLine::subMoveStretchPointsAt(const AcDbIntArray& indic
 
 Acad::ErrorStatus VLT_CPosLine::subGetGeomExtents(AcDbExtents& extents) const {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    AcGePoint3dArray points;
-    subGetStretchPoints(points);
-    for (const AcGePoint3d& p : points) extents.addPoint(p);
-    return Acad::eOk;
+    return vlt::drafting::stretchPointExtents(*this, extents);
   });
 }
 

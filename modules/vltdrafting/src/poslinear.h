@@ -1,13 +1,23 @@
 #pragma once
-// What the line and the area symbol share: the grips of the line ends and
-// of the symbol, the stretch points, the move of one grip and the choice of
-// the grip a stretch moves.
+// What the symbol kinds share: their extents; and what the line and the
+// area symbol share: the grips of the line ends and of the symbol, the
+// stretch points, the move of one grip and the choice of the grip a stretch
+// moves.
+#include "db/dbextents.h"
 #include "db/dbgrip.h"
 #include "ge/line3d.h"
 #include "vltbase/gripappdata.h"
 #include "vltdrafting/possymbol.h"
 
 namespace vlt::drafting {
+
+// The extents of a symbol kind: its stretch points.
+inline Acad::ErrorStatus stretchPointExtents(const AcDbEntity& symbol, AcDbExtents& extents) {
+  AcGePoint3dArray points;
+  symbol.getStretchPoints(points);
+  for (const AcGePoint3d& p : points) extents.addPoint(p);
+  return Acad::eOk;
+}
 
 // The base's grips, then (with an editor application) the line's ends and,
 // for a symbol placed by distance or freely, the extension's grips.

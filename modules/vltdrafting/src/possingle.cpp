@@ -11,6 +11,7 @@
 #include "vltbase/docdata.h"
 #include "vltbase/drawqueries.h"
 #include "vltbase/gripappdata.h"
+#include "poslinear.h"
 #include "vltbase/setupaccess.h"
 #include "vltdrafting/possingle.h"
 #include "vltmodulekit/guard.h"
@@ -25,18 +26,6 @@ namespace {
 // Per drawing: a grip of a new symbol was moved last; its transformations
 // leave the arrows.
 VLT_CDocData<int> g_newSymbol(0);
-
-std::unique_ptr<AcDbEntity> outlineOf(const VLT_CPosSymbol& symbol) {
-  double rad = 0.0;
-  double width = 0.0;
-  double height = 0.0;
-  double angle = 0.0;
-  symbol.getRadWidthHeight(rad, width, height, angle);
-  AcDbEntity* outline = nullptr;
-  VLTCPositioningStyle::Shape shape = symbol.get_Shape();
-  symbol.getSymbEnt(symbol.get_Position(), angle, rad, width, height, outline, shape);
-  return std::unique_ptr<AcDbEntity>(outline);
-}
 
 // Where the segment first meets the outline; `from` when it does not.
 AcGePoint3d lineStart(const AcDbEntity* outline, const AcGePoint3d& from, const AcGePoint3d& to) {
@@ -254,10 +243,7 @@ Acad::ErrorStatus VLT_CPosSingle::subMoveStretchPointsAt(const AcDbIntArray& ind
 
 Acad::ErrorStatus VLT_CPosSingle::subGetGeomExtents(AcDbExtents& extents) const {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    AcGePoint3dArray points;
-    subGetStretchPoints(points);
-    for (const AcGePoint3d& p : points) extents.addPoint(p);
-    return Acad::eOk;
+    return vlt::drafting::stretchPointExtents(*this, extents);
   });
 }
 
@@ -265,7 +251,7 @@ Acad::ErrorStatus VLT_CPosSingle::subIntersectWith(const AcDbEntity* ent, AcDb::
                                                    Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
   Acad::ErrorStatus es = VLT_CPosSymbol::subIntersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
   if (m_pointAr.isEmpty()) return es;
-  const std::unique_ptr<AcDbEntity> outline = outlineOf(*this);
+  const std::unique_ptr<AcDbEntity> outline = outlineAt(get_Position());
   for (const AcGePoint3d& arrow : m_pointAr) {
     AcDbLine line(lineStart(outline.get(), get_Position(), arrow), arrow);
     es = line.intersectWith(ent, intType, points, thisGsMarker, otherGsMarker);

@@ -129,10 +129,8 @@ void VLT_CPosSymbol::initFromStyle(const AcDbObjectId& styleId) {
   m_bStyleApplied = 1;
 }
 
-void VLT_CPosSymbol::check() const {
-  VLT_ASSERT(this);
-  VLT_ASSERT(m_Normal.isPerpendicularTo(m_Xdir));
-}
+// A member function always runs on an object: there is no null to test.
+void VLT_CPosSymbol::check() const { VLT_ASSERT(m_Normal.isPerpendicularTo(m_Xdir)); }
 
 Acad::ErrorStatus VLT_CPosSymbol::getGripStretchPoints(AcGePoint3dArray& points, int stretchFlag) const {
   return ms_pProtExt != nullptr ? ms_pProtExt->getGripStretchPoints(this, points, stretchFlag) : Acad::eOk;

@@ -127,7 +127,7 @@ Acad::ErrorStatus VLT_CPosSymbol::subWblockClone(AcRxObject* owner, AcDbObject*&
         dict->setTreatElementsAsHard(true);
         AcDbObject* copy = nullptr;
         es = dict->wblockClone(to, copy, idMap, false);
-        if (es != Acad::eOk && es != Acad::eWasOpenForWrite) VLT_ASSERT(es == Acad::eOk || es == Acad::eWasOpenForWrite);
+        VLT_ASSERT(es == Acad::eOk || es == Acad::eWasOpenForWrite);
         if (copy != nullptr) copy->close();
       }
     }

@@ -173,12 +173,30 @@ void VLT_CPosSymbol::getSymbEnt(const AcGePoint3d& centre, double angle, double&
   }
 }
 
-void VLT_CPosSymbol::drawSymbol(const AcGePoint3d& centre, double angle, double& rad, double& width, double height,
-                                AcGiCommonDraw* draw) {
+std::unique_ptr<AcDbEntity> VLT_CPosSymbol::outlineAt(const AcGePoint3d& centre) const {
+  double rad = 0.0;
+  double width = 0.0;
+  double height = 0.0;
+  double angle = 0.0;
+  getRadWidthHeight(rad, width, height, angle);
+  AcDbEntity* outline = nullptr;
+  VLTCPositioningStyle::Shape shape = m_Shape;
+  getSymbEnt(centre, angle, rad, width, height, outline, shape);
+  return std::unique_ptr<AcDbEntity>(outline);
+}
+
+VLTCPositioningStyle::Shape VLT_CPosSymbol::rebuildOutline(const AcGePoint3d& centre, double angle, double& rad,
+                                                           double& width, double height) {
   delete symbEnt;
   symbEnt = nullptr;
   VLTCPositioningStyle::Shape shape = m_Shape;
   getSymbEnt(centre, angle, rad, width, height, symbEnt, shape);
+  return shape;
+}
+
+void VLT_CPosSymbol::drawSymbol(const AcGePoint3d& centre, double angle, double& rad, double& width, double height,
+                                AcGiCommonDraw* draw) {
+  const VLTCPositioningStyle::Shape shape = rebuildOutline(centre, angle, rad, width, height);
   if (symbEnt == nullptr || shape == VLTCPositioningStyle::kNone) return;
   if (shape == VLTCPositioningStyle::kCircle) {
     vlt_CommonDrawCircle(draw, centre, rad, m_Normal);
@@ -189,10 +207,7 @@ void VLT_CPosSymbol::drawSymbol(const AcGePoint3d& centre, double angle, double&
 
 void VLT_CPosSymbol::fillSymbol(const AcGePoint3d& centre, double angle, double& rad, double& width, double height,
                                 AcGiCommonDraw* draw) {
-  delete symbEnt;
-  symbEnt = nullptr;
-  VLTCPositioningStyle::Shape shape = m_Shape;
-  getSymbEnt(centre, angle, rad, width, height, symbEnt, shape);
+  const VLTCPositioningStyle::Shape shape = rebuildOutline(centre, angle, rad, width, height);
   if (symbEnt == nullptr || shape == VLTCPositioningStyle::kNone) return;
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   const AcGiFillType fill = traits.fillType();
@@ -439,16 +454,8 @@ void VLT_CPosSymbol::saveAs(AcGiWorldDraw* wd, AcDb::SaveType) {
 Acad::ErrorStatus VLT_CPosSymbol::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, AcGePoint3dArray& points,
                                                    Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
   if (m_Shape == VLTCPositioningStyle::kNone) return AcDbEntity::subIntersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
-  double rad = 0.0;
-  double width = 0.0;
-  double height = 0.0;
-  double angle = 0.0;
-  getRadWidthHeight(rad, width, height, angle);
-  AcDbEntity* outline = nullptr;
-  VLTCPositioningStyle::Shape shape = m_Shape;
-  getSymbEnt(m_Position, angle, rad, width, height, outline, shape);
+  const std::unique_ptr<AcDbEntity> outline = outlineAt(m_Position);
   if (outline == nullptr) return AcDbEntity::subIntersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
-  const std::unique_ptr<AcDbEntity> owned(outline);
   return outline->intersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
 }
 

@@ -15,6 +15,8 @@
 #include "mfc/cstring.h"
 #include "vltdrafting/posstyle.h"
 
+#include <memory>
+
 class AcDbAuditInfo;
 class AcGiCommonDraw;
 class AcGiTextStyle;
@@ -133,6 +135,9 @@ class VLT_CPosSymbol : public AcDbEntity {
   // The sizes of the outline from the label (drawing units) and the angle
   // of the text base line.
   void getRadWidthHeight(double& rad, double& width, double& height, double& angle) const;
+  // The outline at `centre` with the symbol's sizes; null when no shape
+  // answers.
+  std::unique_ptr<AcDbEntity> outlineAt(const AcGePoint3d& centre) const;
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subViewportDraw(AcGiViewportDraw* vd) override;
@@ -178,6 +183,9 @@ class VLT_CPosSymbol : public AcDbEntity {
  private:
   // Opens the symbol for write when it is in a drawing (the setters' rule).
   void openSelfForWrite();
+  // symbEnt built anew at `centre`; the shape used.
+  VLTCPositioningStyle::Shape rebuildOutline(const AcGePoint3d& centre, double angle, double& rad, double& width,
+                                             double height);
 
   Adesk::Int32 m_bCorrectText = 1;
   VLTCPositioningStyle::Shape m_Shape = VLTCPositioningStyle::kNone;
