@@ -61,8 +61,9 @@ VLT_POS_SETTER(AcGeVector3d, vecTxtDown)
 
 void VLT_CPosSymbol::put_Xdir(const AcGeVector3d& direction) {
   assertWriteEnabled();
-  m_Xdir = direction;
-  if (!m_Xdir.isZeroLength()) m_Xdir.normalize();
+  // A zero direction (a line of no length) keeps the one there is.
+  if (direction.isZeroLength()) return;
+  m_Xdir = direction.normal();
 }
 
 void VLT_CPosSymbol::openSelfForWrite() {

@@ -598,6 +598,20 @@ TEST_F(PosSymbolTest, TheLineSymbolSitsOnItsLineAndFollowsItsGrips) {
   EXPECT_EQ(lines, 5u);
 }
 
+TEST_F(PosSymbolTest, ALineOfNoLengthKeepsTheTextDirection) {
+  for (VLT_CPosSymbol* symbol : std::vector<VLT_CPosSymbol*>{new VLT_CPosLine(), new VLT_CPosArea()}) {
+    symbol->put_Xdir(AcGeVector3d(0, 1, 0));
+    const AcDbObjectId id = add(symbol);
+    with<VLT_CPosSymbol>(id, AcDb::kForWrite, [](VLT_CPosSymbol& s) {
+      if (auto* line = VLT_CPosLine::cast(&s)) line->setSymbolPosition();
+      if (auto* area = VLT_CPosArea::cast(&s)) area->setSymbolPosition();
+      EXPECT_TRUE(s.get_Xdir().isEqualTo(AcGeVector3d(0, 1, 0)));
+      EXPECT_EQ(s.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0))), Acad::eOk);
+      EXPECT_TRUE(s.get_Xdir().isEqualTo(AcGeVector3d(0, 1, 0)));
+    });
+  }
+}
+
 TEST_F(PosSymbolTest, TheAreaSymbolDrawsItsLoadArrowsFromTheOutline) {
   auto* area = new VLT_CPosArea();
   area->put_StartPoint(AcGePoint3d(0, 0, 0));
