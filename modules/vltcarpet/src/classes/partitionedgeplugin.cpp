@@ -1,5 +1,6 @@
 // The partition-edge plug-in: its record (version, staggering length, a
 // binary end marker), the audit's identity test and the application's page.
+#include "classes/binaryendmarker.h"
 #include "classes/registration.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/arxinterface.h"
@@ -59,15 +60,7 @@ void VLT_CROLMAT_PartitionEdgePlugin::describe(vlt::kit::Record<VLT_CROLMAT_Part
       .missingSubclass(Acad::eBadDxfSequence);
   r.field(L"staggering length", &VLT_CROLMAT_PartitionEdgePlugin::m_dStaggeringLength, Item::Double,
           {40, Item::Double});
-  // The binary record ends with a marker, read past without comparing; the
-  // DXF record has none.
-  vlt::kit::Step<VLT_CROLMAT_PartitionEdgePlugin> marker;
-  marker.dwgOut = [](const VLT_CROLMAT_PartitionEdgePlugin&, AcDbDwgFiler& f) { f.writeInt32(ms_rEvezOdade); };
-  marker.dwgIn = [](VLT_CROLMAT_PartitionEdgePlugin&, AcDbDwgFiler& f, int) {
-    Adesk::Int32 word = 0;
-    f.readInt32(&word);
-  };
-  r.custom(L"end marker", std::move(marker));
+  r.custom(L"end marker", vlt::carpet::binaryEndMarker<VLT_CROLMAT_PartitionEdgePlugin>(ms_rEvezOdade));
 }
 
 Acad::ErrorStatus VLT_CROLMAT_PartitionEdgePlugin::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -1,6 +1,7 @@
 // The slab plug-in: its record (version, nine values, the four visibility
 // switches from version 2, a binary end marker), the basic layings, the
 // visibility vote per viewport and the application's page.
+#include "classes/binaryendmarker.h"
 #include "classes/registration.h"
 #include "gi/gidraw.h"
 #include "vltcarpet/arxinterface.h"
@@ -100,15 +101,7 @@ void VLT_CROLMAT_SlabPlugin::describe(vlt::kit::Record<VLT_CROLMAT_SlabPlugin>& 
   r.field(L"visible lower eta", &P::m_bVisibleLowerEta, Item::Bool, {290, Item::Bool}).since(2, true);
   r.field(L"visible upper xsi", &P::m_bVisibleUpperXsi, Item::Bool, {290, Item::Bool}).since(2, true);
   r.field(L"visible upper eta", &P::m_bVisibleUpperEta, Item::Bool, {290, Item::Bool}).since(2, true);
-  // The binary record ends with a marker, read past without comparing; the
-  // DXF record has none.
-  vlt::kit::Step<P> marker;
-  marker.dwgOut = [](const P&, AcDbDwgFiler& f) { f.writeInt32(ms_rEvezOdade); };
-  marker.dwgIn = [](P&, AcDbDwgFiler& f, int) {
-    Adesk::Int32 word = 0;
-    f.readInt32(&word);
-  };
-  r.custom(L"end marker", std::move(marker));
+  r.custom(L"end marker", vlt::carpet::binaryEndMarker<P>(ms_rEvezOdade));
 }
 
 Acad::ErrorStatus VLT_CROLMAT_SlabPlugin::dwgOutFields(AcDbDwgFiler* filer) const {
