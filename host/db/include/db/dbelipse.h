@@ -46,6 +46,10 @@ class AcDbEllipse : public AcDbCurve {
   using AcDbCurve::getSecondDeriv;
   Acad::ErrorStatus getArea(double& area) const override;
   Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
+  // The elliptical arc of the geometry library, and back.
+  Acad::ErrorStatus getAcGeCurve(AcGeCurve3d*& curve, const AcGeTol& tol = AcGeContext::gTol) const override;
+  Acad::ErrorStatus setFromAcGeCurve(const AcGeCurve3d& curve, AcGeVector3d* normal = nullptr,
+                                     const AcGeTol& tol = AcGeContext::gTol) override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -47,7 +47,11 @@
   Acad::ErrorStatus reverseCurve() override;                                                              \
   Acad::ErrorStatus getAcGeCurve(AcGeCurve3d*& curve, const AcGeTol& tol = AcGeContext::gTol) const override; \
   Acad::ErrorStatus setFromAcGeCurve(const AcGeCurve3d& curve, AcGeVector3d* normal = nullptr,           \
-                                     const AcGeTol& tol = AcGeContext::gTol) override;
+                                     const AcGeTol& tol = AcGeContext::gTol) override;                    \
+  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCurve) const override; \
+  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,               \
+                                      AcDbCurve*& projCurve) const override;                              \
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
 
 class AcDbLine : public AcDbCurve {
  public:

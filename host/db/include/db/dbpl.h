@@ -101,6 +101,13 @@ class AcDbPolyline : public AcDbCurve {
   Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
   Acad::ErrorStatus getArea(double& area) const override;
   Acad::ErrorStatus reverseCurve() override;
+  // The segments as a composite of line segments and circular arcs; set
+  // back from such a composite lying in one plane.
+  Acad::ErrorStatus getAcGeCurve(AcGeCurve3d*& curve, const AcGeTol& tol = AcGeContext::gTol) const override;
+  Acad::ErrorStatus setFromAcGeCurve(const AcGeCurve3d& curve, AcGeVector3d* normal = nullptr,
+                                     const AcGeTol& tol = AcGeContext::gTol) override;
+  // The spline of the segments: a quadratic, exact for the arcs.
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
   Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
   void getEcs(AcGeMatrix3d& retVal) const override;
 

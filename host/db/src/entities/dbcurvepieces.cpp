@@ -2,6 +2,7 @@
 
 #include "db/dbpl.h"
 #include "ge/arc3d.h"
+#include "ge/compositecurve3d.h"
 #include "ge/line3d.h"
 #include "ge/polyline3d.h"
 
@@ -39,6 +40,9 @@ bool isArc(const AcGeCurve3d& c) { return c.type() == AcGe::kCircArc3d; }
 void addPiece(const AcGeCurve3d& c, CurvePieces& pieces) {
   if (isLinear(c) || isArc(c)) {
     pieces.emplace_back(static_cast<AcGeCurve3d*>(c.copy()));
+  } else if (c.type() == AcGe::kCompositeCrv3d) {
+    const auto& composite = static_cast<const AcGeCompositeCurve3d&>(c);
+    for (int i = 0; i < composite.numCurves(); ++i) addPiece(*composite.curveAt(i), pieces);
   } else if (c.type() == AcGe::kPolyline3d) {
     // A chain of straight pieces is exact as its segments.
     const AcGePoint3dArray& pts = static_cast<const AcGePolyline3d&>(c).points();

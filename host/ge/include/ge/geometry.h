@@ -15,6 +15,7 @@
 #include "ge/arc2d.h"
 #include "ge/arc3d.h"
 #include "ge/compositecurve2d.h"
+#include "ge/compositecurve3d.h"
 #include "ge/ellipse.h"
 #include "ge/knotvector.h"
 #include "ge/nurbcurve2d.h"

@@ -7,6 +7,7 @@
 #include "gi/giextents.h"
 #include "gi/gienums.h"
 #include "gi/gigeometry.h"
+#include "gi/giimage.h"
 #include "gi/gipolyline.h"
 #include "gi/gitextstyle.h"
 #include "gi/gitraits.h"

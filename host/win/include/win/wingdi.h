@@ -17,6 +17,7 @@ struct HDC__;
 using HDC = HDC__*;
 using ULONG_PTR = std::uintptr_t;
 using LONG_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
 
 struct LOGBRUSH {
   UINT lbStyle = 0;

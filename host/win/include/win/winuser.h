@@ -69,7 +69,38 @@ DWORD GetClassLongW(HWND hWnd, int nIndex);
 ULONG_PTR GetClassLongPtrW(HWND hWnd, int nIndex);
 ULONG_PTR SetClassLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 
+// Headless menus: a menu keeps its items (flags, command id, text) for
+// whoever shows it; nothing is drawn. Only string and separator items.
+HMENU CreatePopupMenu();
+HMENU CreateMenu();
+BOOL AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR lpNewItem);
+BOOL DestroyMenu(HMENU hMenu);
+BOOL IsMenu(HMENU hMenu);
+// -1 for a handle that is no menu.
+int GetMenuItemCount(HMENU hMenu);
+// The command id of the item at a position; -1 (as UINT) when there is none.
+UINT GetMenuItemID(HMENU hMenu, int nPos);
+// The text of an item by position (MF_BYPOSITION) or command id (MF_BYCOMMAND,
+// the default): copies at most cchMax - 1 characters and a terminator and
+// returns the number copied; with a null buffer the length of the text.
+int GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT flags);
+
 }  // extern "C"
+
+#ifndef MF_STRING
+#define MF_STRING 0x00000000u
+#define MF_GRAYED 0x00000001u
+#define MF_DISABLED 0x00000002u
+#define MF_CHECKED 0x00000008u
+#define MF_POPUP 0x00000010u
+#define MF_SEPARATOR 0x00000800u
+#define MF_BYCOMMAND 0x00000000u
+#define MF_BYPOSITION 0x00000400u
+#endif
+#ifndef AppendMenu
+#define AppendMenu AppendMenuW
+#define GetMenuString GetMenuStringW
+#endif
 
 // The headless display: 1024 x 768, icons 32 x 32.
 int GetSystemMetrics(int index);

@@ -3,7 +3,9 @@
 #include "db/dbcurve.h"
 
 #include "database/dbinternal.h"
+#include "db/dbelipse.h"
 #include "db/dbents.h"
+#include "db/dbpl.h"
 #include "db/dbspline.h"
 #include "entities/dbcurvepieces.h"
 #include "ge/arc3d.h"
@@ -193,6 +195,10 @@ Acad::ErrorStatus acdbConvertGelibCurveToAcDbCurve(const AcGeCurve3d& geCurve, A
     else made = new AcDbArc();
   } else if (geCurve.type() == AcGe::kNurbCurve3d) {
     made = new AcDbSpline();
+  } else if (geCurve.type() == AcGe::kEllipArc3d) {
+    made = new AcDbEllipse();
+  } else if (geCurve.type() == AcGe::kCompositeCrv3d) {
+    made = new AcDbPolyline();
   } else {
     return Acad::eNotApplicable;
   }
