@@ -1,0 +1,377 @@
+// The segment's record: binary (version 4, end word kMagic) and its DXF form,
+// which holds every field of the binary record, the wrapped curve's own
+// record included.
+#include "vltgeometry/geomcurve.h"
+
+#include "acad/resbuf.h"
+#include "db/binarydwgfiler.h"
+#include "db/dbents.h"
+#include "db/dxfcode.h"
+#include "db/dxfitemvalue.h"
+#include "filerboundary.h"
+#include "vlt_assert/smartassert.h"
+#include "vltbase/versionwarning.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace vlt::geom {
+namespace {
+
+constexpr const wchar_t* kAppName = L"VeltGEOM_DBX";
+constexpr const wchar_t* kSubclass = L"VLT_GeomCurve";
+
+// Ends a record at the first failing filer call: its status is thrown and
+// the record's body answers it.
+struct FilerFailure {
+  Acad::ErrorStatus status;
+};
+
+void check(Acad::ErrorStatus es) {
+  if (es != Acad::eOk) throw FilerFailure{es};
+}
+
+template <class Body>
+Acad::ErrorStatus untilFailure(Body&& body) {
+  try {
+    return body();
+  } catch (const FilerFailure& failure) {
+    return failure.status;
+  }
+}
+
+// ---- DXF form of the wrapped curve's record ----
+
+constexpr int kReferenceCodes[] = {330, 340, 350, 360};
+
+vlt::host::ReferenceKind kindOfCode(int code) {
+  if (code >= 360) return vlt::host::ReferenceKind::kHardOwnership;
+  if (code >= 350) return vlt::host::ReferenceKind::kSoftOwnership;
+  if (code >= 340) return vlt::host::ReferenceKind::kHardPointer;
+  return vlt::host::ReferenceKind::kSoftPointer;
+}
+
+// Reads the next group, which must have `code` and hold a value of `kind`;
+// otherwise the group is left to be read again and the filer fails.
+bool expect(AcDbDxfFiler& filer, resbuf& item, int code, vlt::host::ResbufValue kind) {
+  item = resbuf{};
+  if (filer.readResBuf(&item) == Acad::eOk && item.restype == code && vlt::host::dxfItemHolds(filer, item, kind)) {
+    return true;
+  }
+  filer.pushBackItem();
+  filer.setError(Acad::eInvalidDxfCode, L"nError: expected group code %d", code);
+  return false;
+}
+
+void expectOrThrow(AcDbDxfFiler& filer, resbuf& item, int code, vlt::host::ResbufValue kind) {
+  if (!expect(filer, item, code, kind)) throw FilerFailure{Acad::eInvalidDxfCode};
+}
+
+std::int64_t expectInteger(AcDbDxfFiler& filer, int code, vlt::host::ResbufValue kind) {
+  resbuf item{};
+  expectOrThrow(filer, item, code, kind);
+  return kind == vlt::host::ResbufValue::Int16 ? item.resval.rint : item.resval.rlong;
+}
+
+double expectReal(AcDbDxfFiler& filer, int code) {
+  resbuf item{};
+  expectOrThrow(filer, item, code, vlt::host::ResbufValue::Real);
+  return item.resval.rreal;
+}
+
+AcGePoint3d expectPoint(AcDbDxfFiler& filer, int code) {
+  resbuf item{};
+  expectOrThrow(filer, item, code, vlt::host::ResbufValue::Point3d);
+  return AcGePoint3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
+}
+
+AcGeVector3d expectVector(AcDbDxfFiler& filer, int code) {
+  const AcGePoint3d p = expectPoint(filer, code);
+  return AcGeVector3d(p.x, p.y, p.z);
+}
+
+// The wrapped curve's binary record: its byte count (92), the bytes in
+// chunks of 127 (310), the number of its references (93) and each under the
+// group of its kind.
+void writeNestedRecord(AcDbDxfFiler& filer, const AcDbCurve& curve) {
+  vlt::host::BinaryDwgFiler record(AcDb::kFileFiler, filer.database());
+  check(curve.dwgOutFields(&record));
+  const std::vector<std::uint8_t>& bytes = record.data();
+  filer.writeInt32(92, static_cast<Adesk::Int32>(bytes.size()));
+  constexpr std::size_t kChunk = 127;
+  for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
+    ads_binary chunk{};
+    chunk.clen = static_cast<Adesk::Int16>(std::min(kChunk, bytes.size() - at));
+    chunk.buf = const_cast<char*>(reinterpret_cast<const char*>(bytes.data() + at));
+    filer.writeBChunk(310, chunk);
+  }
+  filer.writeInt32(93, static_cast<Adesk::Int32>(record.references().size()));
+  for (const vlt::host::DwgReference& r : record.references()) {
+    filer.writeObjectId(kReferenceCodes[static_cast<int>(r.kind)], r.id);
+  }
+  check(filer.filerStatus());
+}
+
+// Reads what writeNestedRecord wrote into the curve. Counts are bounded by
+// the groups that follow: a count that the chunks do not fill fails.
+void readNestedRecord(AcDbDxfFiler& filer, AcDbCurve& curve) {
+  const std::int64_t size = expectInteger(filer, 92, vlt::host::ResbufValue::Int32);
+  if (size < 0) throw FilerFailure{Acad::eInvalidInput};
+  std::vector<std::uint8_t> bytes;
+  while (static_cast<std::int64_t>(bytes.size()) < size) {
+    resbuf item{};
+    expectOrThrow(filer, item, 310, vlt::host::ResbufValue::Binary);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(item.resval.rbinary.buf);
+    const int length = item.resval.rbinary.clen;
+    if (data == nullptr || length <= 0 || static_cast<std::int64_t>(bytes.size()) + length > size) {
+      throw FilerFailure{Acad::eInvalidInput};
+    }
+    bytes.insert(bytes.end(), data, data + length);
+  }
+  const std::int64_t count = expectInteger(filer, 93, vlt::host::ResbufValue::Int32);
+  if (count < 0) throw FilerFailure{Acad::eInvalidInput};
+  std::vector<vlt::host::DwgReference> references;
+  for (std::int64_t i = 0; i < count; ++i) {
+    resbuf item{};
+    if (filer.readResBuf(&item) != Acad::eOk || item.restype < 330 || item.restype >= 370 ||
+        !vlt::host::dxfItemHolds(filer, item, vlt::host::ResbufValue::Name)) {
+      filer.pushBackItem();
+      filer.setError(Acad::eInvalidDxfCode, L"nError: expected group code %d", 330);
+      throw FilerFailure{Acad::eInvalidDxfCode};
+    }
+    AcDbObjectId id;
+    acdbGetObjectId(id, item.resval.rlname);
+    references.push_back({kindOfCode(item.restype), id});
+  }
+  vlt::host::BinaryDwgFiler record(std::move(bytes), std::move(references), AcDb::kFileFiler, filer.database());
+  check(curve.dwgInFields(&record));
+  check(record.filerStatus());
+}
+
+}  // namespace
+
+// ---- binary record ----
+
+Acad::ErrorStatus VLT_GeomCurve::dwgOutFields(AcDbDwgFiler* filer) const {
+  VLT_ASSERT(filer);
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  return filerBoundary(FilerSite::kDwgOut, [&] { return writeRecord(*filer); });
+}
+
+Acad::ErrorStatus VLT_GeomCurve::dwgInFields(AcDbDwgFiler* filer) {
+  VLT_ASSERT(filer);
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  return filerBoundary(FilerSite::kDwgIn, [&] { return readRecord(*filer); });
+}
+
+Acad::ErrorStatus VLT_GeomCurve::writeRecord(AcDbDwgFiler& filer) const {
+  assertReadEnabled();
+  return untilFailure([&] {
+    check(AcDbEntity::dwgOutFields(&filer));
+    check(filer.writeInt32(kVersion));
+    check(filer.writeInt16(static_cast<Adesk::Int16>(m_curveType)));
+    const bool hasCurve = m_curveType != CT_LAST && m_curve;
+    check(filer.writeBoolean(hasCurve ? Adesk::kTrue : Adesk::kFalse));
+    if (hasCurve) {
+      check(m_curve->dwgOutFields(&filer));
+      if (const AcDbLine* line = AcDbLine::cast(m_curve.get())) {
+        check(filer.writePoint3d(line->startPoint()));
+        check(filer.writePoint3d(line->endPoint()));
+        check(filer.writeVector3d(line->normal()));
+      } else if (const AcDbCircle* circle = AcDbCircle::cast(m_curve.get())) {
+        check(filer.writePoint3d(circle->center()));
+        check(filer.writeVector3d(circle->normal()));
+        check(filer.writeDouble(circle->radius()));
+      } else if (const AcDbArc* arc = AcDbArc::cast(m_curve.get())) {
+        check(filer.writePoint3d(arc->center()));
+        check(filer.writeVector3d(arc->normal()));
+        check(filer.writeDouble(arc->radius()));
+        check(filer.writeDouble(arc->startAngle()));
+        check(filer.writeDouble(arc->endAngle()));
+      }
+    }
+    check(vlt_dwgOutBinaryChunk(m_reserved, &filer));
+    check(filer.writeInt32(kMagic));
+    return Acad::eOk;
+  });
+}
+
+Acad::ErrorStatus VLT_GeomCurve::readRecord(AcDbDwgFiler& filer) {
+  assertWriteEnabled();
+  const Acad::ErrorStatus entity = AcDbEntity::dwgInFields(&filer);
+  if (entity != Acad::eOk) return entity;
+  return untilFailure([&] {
+    Adesk::Int32 version = 0;
+    check(filer.readInt32(&version));
+    if (version > kVersion) return Acad::eMakeMeProxy;
+    vlt_warnOnNewVersion(version, kVersion, kAppName);
+    m_curve.reset();
+    Adesk::Int16 stored = 0;
+    check(filer.readInt16(&stored));
+    m_curveType = static_cast<CurveType>(stored);
+    VLT_ASSERT(m_curveType <= CT_LAST)
+        .addValue(static_cast<int>(m_curveType), "m_curveType")
+        .addValue(static_cast<int>(CT_LAST), "CT_LAST")
+        .debug("unsupported type - out of bounds");
+    if (stored < 0 || stored > CT_LAST) {
+      m_curveType = CT_LAST;
+      return Acad::eMakeMeProxy;
+    }
+    Adesk::Boolean hasCurve = Adesk::kFalse;
+    check(filer.readBoolean(&hasCurve));
+    if (hasCurve) {
+      m_curve = createCurve(m_curveType);
+      VLT_ASSERT(m_curve != 0);
+      if (!m_curve) return Acad::eMakeMeProxy;
+      check(m_curve->dwgInFields(&filer));
+      if (AcDbLine* line = AcDbLine::cast(m_curve.get())) {
+        AcGePoint3d start, end;
+        AcGeVector3d normal;
+        check(filer.readPoint3d(&start));
+        check(filer.readPoint3d(&end));
+        check(filer.readVector3d(&normal));
+        line->setStartPoint(start);
+        line->setEndPoint(end);
+        line->setNormal(normal);
+      } else if (AcDbCircle* circle = AcDbCircle::cast(m_curve.get())) {
+        if (version >= 3) {
+          AcGePoint3d center;
+          AcGeVector3d normal;
+          double radius = 0.0;
+          check(filer.readPoint3d(&center));
+          check(filer.readVector3d(&normal));
+          check(filer.readDouble(&radius));
+          circle->setRadius(radius);
+          circle->setCenter(center);
+          circle->setNormal(normal);
+        }
+      } else if (AcDbArc::cast(m_curve.get()) != nullptr && version >= 4) {
+        AcGePoint3d center;
+        AcGeVector3d normal;
+        double radius = 0.0, startAngle = 0.0, endAngle = 0.0;
+        check(filer.readPoint3d(&center));
+        check(filer.readVector3d(&normal));
+        check(filer.readDouble(&radius));
+        check(filer.readDouble(&startAngle));
+        check(filer.readDouble(&endAngle));
+        m_curve = std::make_shared<AcDbArc>(center, normal, radius, startAngle, endAngle);
+      }
+    }
+    check(vlt_dwgInBinaryChunk(m_reserved, &filer));
+    Adesk::Int32 magicNo = 0;
+    check(filer.readInt32(&magicNo));
+    VLT_ASSERT(magicNo == kMagic)(kVersion)(version)(kMagic)(magicNo).debug("filing error");
+    return Acad::eOk;
+  });
+}
+
+// ---- DXF form ----
+//
+// After the entity's groups: 100 "VLT_GeomCurve", 90 version, 70 curve type,
+// 290 has curve; with a curve its record (92, 310..., 93, references), then
+// the line (10 start, 11 end, 210 normal), circle (10 centre, 210 normal, 40
+// radius) or arc fields (the circle's and 41 start, 42 end angle, radians);
+// then 310 the reserved byte and 91 the end word. A drawing written without
+// the subclass reads as an empty segment.
+
+Acad::ErrorStatus VLT_GeomCurve::dxfOutFields(AcDbDxfFiler* filer) const {
+  VLT_ASSERT(filer);
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  return filerBoundary(FilerSite::kDxfOut, [&] { return writeDxfRecord(*filer); });
+}
+
+Acad::ErrorStatus VLT_GeomCurve::dxfInFields(AcDbDxfFiler* filer) {
+  VLT_ASSERT(filer);
+  if (filer == nullptr) return Acad::eNullFilerPointer;
+  return filerBoundary(FilerSite::kDxfIn, [&] { return readDxfRecord(*filer); });
+}
+
+Acad::ErrorStatus VLT_GeomCurve::writeDxfRecord(AcDbDxfFiler& filer) const {
+  assertReadEnabled();
+  return untilFailure([&] {
+    check(AcDbEntity::dxfOutFields(&filer));
+    filer.writeString(AcDb::kDxfSubclass, kSubclass);
+    filer.writeInt32(90, kVersion);
+    filer.writeInt16(70, static_cast<Adesk::Int16>(m_curveType));
+    const bool hasCurve = m_curveType != CT_LAST && m_curve;
+    filer.writeBool(290, hasCurve);
+    if (hasCurve) {
+      writeNestedRecord(filer, *m_curve);
+      if (const AcDbLine* line = AcDbLine::cast(m_curve.get())) {
+        filer.writePoint3d(10, line->startPoint());
+        filer.writePoint3d(11, line->endPoint());
+        filer.writeVector3d(210, line->normal());
+      } else if (const AcDbCircle* circle = AcDbCircle::cast(m_curve.get())) {
+        filer.writePoint3d(10, circle->center());
+        filer.writeVector3d(210, circle->normal());
+        filer.writeDouble(40, circle->radius());
+      } else if (const AcDbArc* arc = AcDbArc::cast(m_curve.get())) {
+        filer.writePoint3d(10, arc->center());
+        filer.writeVector3d(210, arc->normal());
+        filer.writeDouble(40, arc->radius());
+        filer.writeDouble(41, arc->startAngle());
+        filer.writeDouble(42, arc->endAngle());
+      }
+    }
+    check(vlt_dxfOutBinaryChunk(m_reserved, &filer));
+    filer.writeInt32(91, kMagic);
+    return filer.filerStatus();
+  });
+}
+
+Acad::ErrorStatus VLT_GeomCurve::readDxfRecord(AcDbDxfFiler& filer) {
+  assertWriteEnabled();
+  const Acad::ErrorStatus entity = AcDbEntity::dxfInFields(&filer);
+  if (entity != Acad::eOk) return entity;
+  m_curve.reset();
+  m_curveType = CT_LAST;
+  if (!filer.atSubclassData(kSubclass)) return filer.filerStatus();
+  using Kind = vlt::host::ResbufValue;
+  return untilFailure([&] {
+    const std::int64_t version = expectInteger(filer, 90, Kind::Int32);
+    if (version > kVersion) return Acad::eMakeMeProxy;
+    vlt_warnOnNewVersion(static_cast<int>(version), kVersion, kAppName);
+    const std::int64_t stored = expectInteger(filer, 70, Kind::Int16);
+    if (stored < 0 || stored > CT_LAST) return Acad::eMakeMeProxy;
+    const auto type = static_cast<CurveType>(stored);
+    resbuf item{};
+    expectOrThrow(filer, item, 290, Kind::Int16);
+    std::shared_ptr<AcDbCurve> curve;
+    if (item.resval.rint != 0) {
+      curve = createCurve(type);
+      if (!curve) return Acad::eMakeMeProxy;
+      readNestedRecord(filer, *curve);
+      if (AcDbLine* line = AcDbLine::cast(curve.get())) {
+        const AcGePoint3d start = expectPoint(filer, 10);
+        const AcGePoint3d end = expectPoint(filer, 11);
+        const AcGeVector3d normal = expectVector(filer, 210);
+        line->setStartPoint(start);
+        line->setEndPoint(end);
+        line->setNormal(normal);
+      } else if (AcDbCircle* circle = AcDbCircle::cast(curve.get())) {
+        const AcGePoint3d center = expectPoint(filer, 10);
+        const AcGeVector3d normal = expectVector(filer, 210);
+        const double radius = expectReal(filer, 40);
+        circle->setRadius(radius);
+        circle->setCenter(center);
+        circle->setNormal(normal);
+      } else if (AcDbArc::cast(curve.get()) != nullptr) {
+        const AcGePoint3d center = expectPoint(filer, 10);
+        const AcGeVector3d normal = expectVector(filer, 210);
+        const double radius = expectReal(filer, 40);
+        const double startAngle = expectReal(filer, 41);
+        const double endAngle = expectReal(filer, 42);
+        curve = std::make_shared<AcDbArc>(center, normal, radius, startAngle, endAngle);
+      }
+    }
+    check(vlt_dxfInBinaryChunk(m_reserved, &filer));
+    const std::int64_t magicNo = expectInteger(filer, 91, Kind::Int32);
+    VLT_ASSERT(magicNo == kMagic)(kVersion)(version)(kMagic)(magicNo).debug("filing error");
+    m_curveType = type;
+    m_curve = std::move(curve);
+    return filer.filerStatus();
+  });
+}
+
+}  // namespace vlt::geom

@@ -1,0 +1,110 @@
+#include "vltgeometry/drawhelpers.h"
+
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "db/dbdict.h"
+#include "db/dbsymtb.h"
+#include "mfc/cstring.h"
+#include "report.h"
+#include "vlt_assert/smartassert.h"
+#include "vltbase/transactionmanager.h"
+#include "vltbase/utilities.h"
+
+#include <array>
+
+namespace vlt {
+namespace {
+
+// Colour index, layer, linetype, fill type, thickness, true colour, line
+// weight, linetype scale, in that order (the true colour last of the two
+// colours, so that it counts).
+void copyTraits(const AcGiSubEntityTraits& from, AcGiSubEntityTraits& to) {
+  to.setColor(from.color());
+  to.setLayer(from.layerId());
+  to.setLineType(from.lineTypeId());
+  to.setFillType(from.fillType());
+  to.setThickness(from.thickness());
+  to.setTrueColor(from.trueColor());
+  to.setLineWeight(from.lineWeight());
+  to.setLineTypeScale(from.lineTypeScale());
+}
+
+}  // namespace
+
+SaveEntityTraits::SaveEntityTraits(AcGiSubEntityTraits& traits) : m_traits(traits) { copyTraits(m_traits, m_saved); }
+
+SaveEntityTraits::~SaveEntityTraits() { copyTraits(m_saved, m_traits); }
+
+PushModelTransform::PushModelTransform(AcGiGeometry& geometry, const AcGeMatrix3d& matrix) : m_geometry(geometry) {
+  m_geometry.pushModelTransform(matrix);
+}
+
+PushModelTransform::~PushModelTransform() { m_geometry.popModelTransform(); }
+
+AcDbObjectId getMaterialId(const wchar_t* name, AcDbDatabase* db) {
+  VLT_ASSERT(name);
+  VLT_ASSERT(db);
+  if (name == nullptr || db == nullptr) return AcDbObjectId();
+  VLT_DOZTransactionManager tm(db, false);
+  AcDbDictionary* nod = nullptr;
+  if (db->getNamedObjectsDictionary(nod, AcDb::kForRead) != Acad::eOk || nod == nullptr) return AcDbObjectId();
+  AcDbObjectId found;
+  AcDbObjectId materialsId;
+  if (nod->getAt(L"ACAD_MATERIAL", materialsId) == Acad::eOk) {
+    AcDbObject* object = nullptr;
+    if (tm.getObject(object, materialsId, AcDb::kForWrite, false) == Acad::eOk && object != nullptr &&
+        !object->isAProxy()) {
+      if (const AcDbDictionary* materials = AcDbDictionary::cast(object)) {
+        AcDbObjectId id;
+        if (materials->getAt(name, id) == Acad::eOk) found = id;
+      }
+    }
+  }
+  if (nod->close() != Acad::eOk) VLT_GEOM_REPORT("nod->close()");
+  return found;
+}
+
+}  // namespace vlt
+
+Acad::ErrorStatus vltg_getLinetypeIdFromString(const std::wstring& name, AcDbObjectId& id) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr) return Acad::eNoDatabase;
+  AcDbLinetypeTable* table = nullptr;
+  const Acad::ErrorStatus opened = db->getLinetypeTable(table, AcDb::kForRead);
+  if (opened != Acad::eOk) return opened;
+  AcDbObjectId found;
+  const Acad::ErrorStatus es = table->getAt(name.c_str(), found, true);
+  table->close();
+  if (es == Acad::eOk) id = found;
+  return es;
+}
+
+Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDbObjectId& id) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (db == nullptr) return Acad::eNoDatabase;
+  AcDbLinetypeTable* table = nullptr;
+  const Acad::ErrorStatus opened = db->getLinetypeTable(table, AcDb::kForRead);
+  if (opened != Acad::eOk) return opened;
+  AcDbObjectId found;
+  Acad::ErrorStatus es = table->getAt(name.c_str(), found, true);
+  if (es != Acad::eOk) {
+    CString standard, localised, product;
+    vlt_getLocalizedLinetype(CString(name.c_str()), standard, localised, product);
+    const std::array<CString, 3> candidates{standard, localised, CString(L"CONTINUOUS")};
+    for (const CString& candidate : candidates) {
+      if (candidate.IsEmpty()) continue;
+      es = table->getAt(candidate.GetString(), found, true);
+      if (es == Acad::eOk) break;
+    }
+  }
+  table->close();
+  if (es == Acad::eOk) id = found;
+  return es;
+}
+
+int vlt_MapColorGlibAcad(int glib_color) {
+  static constexpr std::array<int, 16> kTable{0, 7, 1, 3, 5, 2, 6, 4, 1, 1, 1, 1, 1, 1, 1, 1};
+  VLT_ASSERT(0 <= glib_color && glib_color <= 15)(glib_color);
+  if (glib_color < 0 || glib_color > 15) return kTable[0];
+  return kTable[static_cast<std::size_t>(glib_color)];
+}

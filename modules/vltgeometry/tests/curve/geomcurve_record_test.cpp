@@ -1,0 +1,412 @@
+// The segment's kinds, wrapping, and its record: binary (current and older
+// versions, refused ones), DXF, and drawings saved and read again in both
+// formats (an outside DXF reader included), a newer record kept as a proxy.
+#include "db/dbelipse.h"
+#include "db/dbents.h"
+#include "db/dbpl.h"
+#include "db/dbpoly2d3d.h"
+#include "db/dbproxy.h"
+#include "db/dbspline.h"
+#include "db/drawingfile.h"
+#include "geometry_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <functional>
+#include <vector>
+
+namespace vlt::geom::test {
+namespace {
+
+using vlt::host::BinaryDwgFiler;
+
+// One host curve of each kind the segment wraps, each with a colour of its
+// own and the working drawing's layer "0" (the wrapped curve's entity
+// properties travel with its record).
+std::shared_ptr<AcDbCurve> sampleCurve(CurveType type) {
+  std::shared_ptr<AcDbCurve> c;
+  switch (type) {
+    case CT_LINE:
+      c = std::make_shared<AcDbLine>(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 6, 3));
+      break;
+    case CT_SPLINE: {
+      AcGePoint3dArray fit;
+      for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(2, 1, 0), AcGePoint3d(4, 0, 1), AcGePoint3d(6, 2, 0)})
+        fit.append(p);
+      c = std::make_shared<AcDbSpline>(fit);
+      break;
+    }
+    case CT_ARC:
+      c = std::make_shared<AcDbArc>(AcGePoint3d(1, 1, 0), AcGeVector3d(0, 0, 1), 2.0, 0.25, 2.5);
+      break;
+    case CT_CIRCLE:
+      c = std::make_shared<AcDbCircle>(AcGePoint3d(-3, 2, 1), AcGeVector3d(0, 1, 1).normal(), 1.5);
+      break;
+    case CT_POLYLINE: {
+      auto pl = std::make_shared<AcDbPolyline>();
+      pl->addVertexAt(0, AcGePoint2d(0, 0));
+      pl->addVertexAt(1, AcGePoint2d(3, 0), 0.5);
+      pl->addVertexAt(2, AcGePoint2d(3, 3));
+      c = pl;
+      break;
+    }
+    default:
+      break;
+  }
+  if (c) {
+    c->setColorIndex(static_cast<Adesk::UInt16>(10 + type));
+    c->setLayer(L"0");  // of the working drawing
+  }
+  return c;
+}
+
+constexpr CurveType kKinds[] = {CT_LINE, CT_SPLINE, CT_ARC, CT_CIRCLE, CT_POLYLINE};
+
+// The same curve: kind, ends, middle and normal (where it has one).
+::testing::AssertionResult sameCurve(const VLT_GeomCurve& a, const VLT_GeomCurve& b) {
+  if (a.getCurveType() != b.getCurveType()) return ::testing::AssertionFailure() << "kinds differ";
+  if (a.empty() != b.empty()) return ::testing::AssertionFailure() << "one is empty";
+  if (a.empty()) return ::testing::AssertionSuccess();
+  for (double t : {0.0, 0.3, 0.5, 1.0}) {
+    ::testing::AssertionResult r = near(a.getPointAtNormalizedDist(t), b.getPointAtNormalizedDist(t), 1e-9);
+    if (!r) return r << " at " << t;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class SegmentRecord : public GeometryTest {};
+
+TEST_F(SegmentRecord, KindsOfHostCurves) {
+  AcDbEllipse ellipse(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 0.5);
+  AcDb3dPolyline poly3d;
+  const VLT_GeomCurve arcSegment(sampleCurve(CT_ARC));
+  struct Case {
+    const AcDbCurve* curve;
+    CurveType type;
+  } cases[] = {{nullptr, CT_LAST},     {&ellipse, CT_LAST},         {&poly3d, CT_LAST},
+               {&arcSegment, CT_ARC}};
+  for (const Case& c : cases) EXPECT_EQ(typeFromCurve(c.curve), c.type);
+  for (CurveType kind : kKinds) EXPECT_EQ(typeFromCurve(sampleCurve(kind).get()), kind);
+  EXPECT_EQ(VLT_GeomCurve::desc()->dxfName(), std::wstring(L"VLT_GEOM_CURVE"));
+  EXPECT_EQ(VLT_GeomCurve::desc()->appName(), std::wstring(L"VLT_OE_LOADER_191"));
+  EXPECT_EQ(VLT_GeomCurve::desc()->myParent(), AcDbCurve::desc());
+  EXPECT_EQ(gTol().equalPoint(), 0.001);
+  EXPECT_EQ(gTol().equalVector(), 0.001);
+}
+
+TEST_F(SegmentRecord, WrapsHandsOverAndRefuses) {
+  VLT_GeomCurve segment;
+  EXPECT_TRUE(segment.empty());
+  EXPECT_EQ(segment.getCurveType(), CT_LAST);
+
+  // An empty segment given: taken, and this one is empty too.
+  segment.replaceCurve(sampleCurve(CT_LINE));
+  EXPECT_TRUE(segment.replaceCurve(std::make_shared<VLT_GeomCurve>()));
+  EXPECT_TRUE(segment.empty());
+  EXPECT_EQ(segment.getCurveType(), CT_LAST);
+
+  // A segment wrapping a spline hands its spline over.
+  auto other = std::make_shared<VLT_GeomCurve>(sampleCurve(CT_SPLINE));
+  const AcDbCurve* spline = other->getCurve();
+  EXPECT_TRUE(segment.replaceCurve(other));
+  EXPECT_EQ(segment.getCurveType(), CT_SPLINE);
+  EXPECT_EQ(segment.getCurve(), spline);
+  EXPECT_TRUE(other->empty());
+  EXPECT_EQ(other->getCurveType(), CT_LAST);
+
+  // Null and unsupported kinds change nothing.
+  EXPECT_FALSE(segment.replaceCurve(nullptr));
+  EXPECT_EQ(asserts.count("newCurve"), 1u);
+  EXPECT_FALSE(segment.replaceCurve(std::make_shared<AcDbEllipse>()));
+  EXPECT_EQ(asserts.count("ct != CT_LAST"), 1u);
+  EXPECT_EQ(segment.getCurve(), spline);
+
+  // The curve lives while anyone holds it.
+  std::shared_ptr<AcDbCurve> released = segment.releaseCurve();
+  EXPECT_EQ(released.get(), spline);
+  EXPECT_TRUE(segment.empty());
+  EXPECT_EQ(segment.getCurveType(), CT_LAST);
+
+  EXPECT_TRUE(VLT_GeomCurve::create(nullptr)->empty());
+  const auto made = VLT_GeomCurve::create(released);
+  EXPECT_EQ(made->getCurve(), spline);
+
+  // Assignment shares the curve.
+  VLT_GeomCurve copy;
+  copy = *made;
+  EXPECT_EQ(copy.getCurve(), spline);
+  EXPECT_EQ(copy.getCurveType(), CT_SPLINE);
+}
+
+TEST_F(SegmentRecord, EveryKindRoundTripsThroughTheBinaryRecord) {
+  for (CurveType kind : kKinds) {
+    const VLT_GeomCurve written(sampleCurve(kind));
+    BinaryDwgFiler filer = dwgOf(written);
+    VLT_GeomCurve read;
+    ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk) << kind;
+    EXPECT_TRUE(filer.atEnd()) << kind;
+    EXPECT_TRUE(sameCurve(written, read)) << kind;
+    EXPECT_NE(read.getCurve(), written.getCurve()) << "a new wrapped curve";
+    // The arc is made anew from its fields; the others keep their own record.
+    const Adesk::UInt16 colour = read.getCurve()->colorIndex();
+    EXPECT_EQ(colour, kind == CT_ARC ? 256 : 10 + kind) << kind;
+  }
+  const VLT_GeomCurve emptySegment;
+  BinaryDwgFiler filer = dwgOf(emptySegment);
+  VLT_GeomCurve read(sampleCurve(CT_LINE));
+  ASSERT_EQ(read.dwgInFields(&filer), Acad::eOk);
+  EXPECT_TRUE(read.empty());
+  EXPECT_EQ(read.getCurveType(), CT_LAST);
+  EXPECT_TRUE(asserts.empty());
+}
+
+// A hand-made record: the entity part of a segment, then the fields.
+struct Record {
+  BinaryDwgFiler filer;
+  explicit Record(Adesk::Int32 version) {
+    const VLT_GeomCurve base;
+    base.AcDbEntity::dwgOutFields(&filer);
+    filer.writeInt32(version);
+  }
+  void tail(Adesk::Int32 magic = VLT_GeomCurve::kMagic) {
+    const char byte = 0;
+    filer.writeBChunk(ads_binary{1, const_cast<char*>(&byte)});
+    filer.writeInt32(magic);
+  }
+  BinaryDwgFiler forReading() { return BinaryDwgFiler(filer.data(), filer.references()); }
+};
+
+TEST_F(SegmentRecord, OlderRecordsReadWhatTheyHold) {
+  {
+    // Version 2 wraps a circle without its fields: the next read is the chunk.
+    Record r(2);
+    r.filer.writeInt16(CT_CIRCLE);
+    r.filer.writeBoolean(Adesk::kTrue);
+    AcDbCircle circle(AcGePoint3d(5, 0, 0), AcGeVector3d::kZAxis, 2.0);
+    circle.dwgOutFields(&r.filer);
+    r.tail();
+    BinaryDwgFiler in = r.forReading();
+    VLT_GeomCurve read;
+    ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+    EXPECT_TRUE(in.atEnd());
+    ASSERT_NE(AcDbCircle::cast(read.getCurve()), nullptr);
+    EXPECT_DOUBLE_EQ(AcDbCircle::cast(read.getCurve())->radius(), 2.0);
+  }
+  {
+    // Version 3 carries the circle's fields but no arc fields.
+    Record r(3);
+    r.filer.writeInt16(CT_ARC);
+    r.filer.writeBoolean(Adesk::kTrue);
+    AcDbArc arc(AcGePoint3d(0, 0, 0), 4.0, 0.0, 1.0);
+    arc.setColorIndex(3);
+    arc.dwgOutFields(&r.filer);
+    r.tail();
+    BinaryDwgFiler in = r.forReading();
+    VLT_GeomCurve read;
+    ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(read.getCurve()->colorIndex(), 3);
+  }
+  {
+    // A type without a curve stays as stored.
+    Record r(4);
+    r.filer.writeInt16(CT_ARC);
+    r.filer.writeBoolean(Adesk::kFalse);
+    r.tail();
+    BinaryDwgFiler in = r.forReading();
+    VLT_GeomCurve read;
+    ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+    EXPECT_EQ(read.getCurveType(), CT_ARC);
+    EXPECT_TRUE(read.empty());
+  }
+  {
+    // A wrong end word is reported and read all the same.
+    Record r(4);
+    r.filer.writeInt16(CT_LAST);
+    r.filer.writeBoolean(Adesk::kFalse);
+    r.tail(0);
+    BinaryDwgFiler in = r.forReading();
+    VLT_GeomCurve read;
+    EXPECT_EQ(read.dwgInFields(&in), Acad::eOk);
+    EXPECT_EQ(asserts.count("magicNo == kMagic"), 1u);
+  }
+}
+
+TEST_F(SegmentRecord, RecordsItCannotReadAreRefused) {
+  struct Case {
+    const char* what;
+    Adesk::Int32 version;
+    Adesk::Int16 type;
+    bool hasCurve;
+    const char* assertion;
+  } cases[] = {
+      {"newer version", 5, CT_LINE, true, nullptr},
+      {"type above the kinds", 4, 7, false, "m_curveType <= CT_LAST"},
+      {"negative type", 4, -1, false, nullptr},
+      {"a curve of no kind", 4, CT_LAST, true, "m_curve != 0"},
+  };
+  for (const Case& c : cases) {
+    asserts.clear();
+    Record r(c.version);
+    r.filer.writeInt16(c.type);
+    r.filer.writeBoolean(c.hasCurve ? Adesk::kTrue : Adesk::kFalse);
+    r.tail();
+    BinaryDwgFiler in = r.forReading();
+    VLT_GeomCurve read;
+    EXPECT_EQ(read.dwgInFields(&in), Acad::eMakeMeProxy) << c.what;
+    if (c.assertion != nullptr) {
+      EXPECT_EQ(asserts.count(c.assertion), 1u) << c.what;
+    }
+    EXPECT_TRUE(read.empty()) << c.what;
+  }
+  // A record cut short answers the filer's failure.
+  Record r(4);
+  r.filer.writeInt16(CT_LINE);
+  BinaryDwgFiler in = r.forReading();
+  VLT_GeomCurve read;
+  EXPECT_EQ(read.dwgInFields(&in), Acad::eInvalidInput);
+}
+
+TEST_F(SegmentRecord, EveryKindRoundTripsThroughDxf) {
+  for (CurveType kind : kKinds) {
+    const VLT_GeomCurve written(sampleCurve(kind));
+    vlt::host::MemoryDxfFiler out;
+    ASSERT_EQ(written.dxfOutFields(&out), Acad::eOk);
+    vlt::host::MemoryDxfFiler in;
+    in.setItems(out.items());
+    VLT_GeomCurve read;
+    ASSERT_EQ(read.dxfInFields(&in), Acad::eOk) << kind;
+    EXPECT_TRUE(in.atEndOfObject()) << kind;
+    EXPECT_TRUE(sameCurve(written, read)) << kind;
+    EXPECT_EQ(read.getCurve()->colorIndex(), kind == CT_ARC ? 256 : 10 + kind) << kind;
+  }
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(SegmentRecord, DxfWithoutTheFormReadsAsAnEmptySegment) {
+  // What the entity part alone gives (a writer without the segment's groups).
+  const VLT_GeomCurve base;
+  vlt::host::MemoryDxfFiler out;
+  ASSERT_EQ(base.AcDbEntity::dxfOutFields(&out), Acad::eOk);
+  vlt::host::MemoryDxfFiler in;
+  in.setItems(out.items());
+  VLT_GeomCurve read(sampleCurve(CT_LINE));
+  EXPECT_EQ(read.dxfInFields(&in), Acad::eOk);
+  EXPECT_TRUE(read.empty());
+  EXPECT_EQ(read.getCurveType(), CT_LAST);
+
+  // A newer version, and a chunk count the groups do not fill, are refused.
+  const VLT_GeomCurve line(sampleCurve(CT_LINE));
+  vlt::host::MemoryDxfFiler full;
+  ASSERT_EQ(line.dxfOutFields(&full), Acad::eOk);
+  std::vector<vlt::host::DxfItem> items = full.items();
+  for (auto& item : items) {
+    if (item.code == 90) {
+      item.integer = 5;
+      break;
+    }
+  }
+  vlt::host::MemoryDxfFiler newer;
+  newer.setItems(items);
+  VLT_GeomCurve fromNewer;
+  EXPECT_EQ(fromNewer.dxfInFields(&newer), Acad::eMakeMeProxy);
+
+  items = full.items();
+  for (auto& item : items) {
+    if (item.code == 92) {
+      item.integer = 1 << 30;
+      break;
+    }
+  }
+  vlt::host::MemoryDxfFiler overlong;
+  overlong.setItems(items);
+  VLT_GeomCurve fromOverlong;
+  EXPECT_NE(fromOverlong.dxfInFields(&overlong), Acad::eOk);
+}
+
+class SegmentDrawing : public GeometryTest {
+ protected:
+  // One segment of each kind and an empty one in model space.
+  void fill() {
+    for (CurveType kind : kKinds) ids.append(append(new VLT_GeomCurve(sampleCurve(kind))));
+    ids.append(append(new VLT_GeomCurve()));
+  }
+  // The segments of model space of `from`, in handle order.
+  static std::vector<std::unique_ptr<VLT_GeomCurve>> segmentsOf(AcDbDatabase& from) {
+    std::vector<std::unique_ptr<VLT_GeomCurve>> out;
+    from.forEachObjectId([&](const AcDbObjectId& id) {
+      VLT_GeomCurve* seg = nullptr;
+      if (acdbOpenObject(seg, id, AcDb::kForRead) != Acad::eOk) return;
+      out.push_back(std::unique_ptr<VLT_GeomCurve>(VLT_GeomCurve::cast(seg->clone())));
+      seg->close();
+    });
+    return out;
+  }
+  void expectSame(AcDbDatabase& back) {
+    const auto original = segmentsOf(*db);
+    const auto read = segmentsOf(back);
+    ASSERT_EQ(read.size(), original.size());
+    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_TRUE(sameCurve(*original[i], *read[i])) << i;
+  }
+
+  AcDbObjectIdArray ids;
+  ScratchFolder dir{"vltgeometry_segments"};
+};
+
+TEST_F(SegmentDrawing, SavedAndReadAgainInBothFormats) {
+  fill();
+  const std::wstring vdwg = dir.file("plan.vdwg"), dxf = dir.file("plan.dxf");
+  ASSERT_EQ(db->saveAs(vdwg.c_str()), Acad::eOk);
+  ASSERT_EQ(db->dxfOut(dxf.c_str()), Acad::eOk);
+  EXPECT_TRUE(cleanForEzdxf(dir.path() / "plan.dxf", "VLT_GEOM_CURVE", 6));
+  for (bool fromDxf : {false, true}) {
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(fromDxf ? back.dxfIn(dxf.c_str()) : back.readDwgFile(vdwg.c_str()), Acad::eOk)
+        << vlt::host::lastDrawingFileResult().message;
+    expectSame(back);
+    // The wrapped curve's layer reference comes back as the reading drawing's.
+    const auto read = segmentsOf(back);
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.front()->getCurve()->layerId().database(), &back);
+  }
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(SegmentDrawing, NewerRecordsStayProxiesAndAreWrittenBackUnchanged) {
+  append(new VLT_GeomCurve());
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
+  // The empty segment's record ends: version, type, has-curve, the chunk
+  // (length and one byte), the end word. Make its version 5.
+  const std::uint8_t magic[] = {0xA1, 0xF7, 0xA6, 0x73};
+  auto at = std::search(bytes.begin(), bytes.end(), std::begin(magic), std::end(magic));
+  ASSERT_NE(at, bytes.end());
+  auto version = at - 15;
+  ASSERT_EQ(*version, 4);
+  *version = 5;
+  const std::uint32_t crc = vlt::host::crc32(std::span(bytes.data(), bytes.size() - 4));
+  std::memcpy(bytes.data() + bytes.size() - 4, &crc, 4);
+
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(back, bytes).ok()) << vlt::host::lastDrawingFileResult().message;
+  int proxies = 0;
+  back.forEachObjectId([&](const AcDbObjectId& id) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk) return;
+    if (AcDbProxyEntity::cast(object) != nullptr) {
+      ++proxies;
+      EXPECT_EQ(std::wstring(AcDbProxyEntity::cast(object)->originalClassName()), L"VLT_GeomCurve");
+    }
+    object->close();
+  });
+  EXPECT_EQ(proxies, 1);
+  std::vector<std::uint8_t> again;
+  ASSERT_TRUE(vlt::host::writeDrawing(back, again).ok());
+  auto kept = std::search(again.begin(), again.end(), std::begin(magic), std::end(magic));
+  ASSERT_NE(kept, again.end());
+  EXPECT_EQ(*(kept - 15), 5) << "the newer record is written back as it came";
+}
+
+}  // namespace
+}  // namespace vlt::geom::test
