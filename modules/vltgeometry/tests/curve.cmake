@@ -1,7 +1,7 @@
 # The single-segment curve: kinds and wrapping, the record (binary, DXF,
 # drawings), the curve protocol and edits, grips and spline editing.
 file(GLOB _vltgeometry_curve_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/curve/*_test.cpp)
-vlt_test(vltgeometry_curve_tests LABEL vltgeometry
+vlt_module_tests(vltgeometry_curve_tests LABEL vltgeometry
   SOURCES ${_vltgeometry_curve_tests}
   LIBS vltgeometry vltbase host_db host_gi host_display host_rx host_mfc host_win host_acad host_core host_ge
        vlt_assert_30 vlt_assert_recorder)

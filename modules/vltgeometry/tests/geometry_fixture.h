@@ -1,8 +1,7 @@
 #pragma once
 // A working drawing with the segment class registered and an assertion
-// recorder; helpers to place entities in it, to file objects through the
-// host's filers, and a scratch folder for drawings with the outside DXF
-// reader's check.
+// recorder; helpers to place entities in it and to file objects through the
+// host's filers.
 #include "core/dialogs.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbapserv.h"
@@ -14,14 +13,9 @@
 #include "vltgeometry/geomcurve.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
 
 namespace vlt::geom::test {
 
@@ -71,46 +65,5 @@ class GeometryTest : public ::testing::Test {
   std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>(true, true);
   vlt::smartassert::testing::AssertRecorder asserts;
 };
-
-// A scratch folder removed at the end of the test.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-  std::wstring file(const std::string& name) const { return (path_ / name).wstring(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-// ezdxf reads the file, its audit neither finds nor fixes anything, and
-// model space holds `count` entities of the DXF name.
-inline ::testing::AssertionResult cleanForEzdxf(const std::filesystem::path& file, const std::string& dxfName,
-                                                int count) {
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) {
-    return ::testing::AssertionFailure() << "python3-ezdxf is missing (scripts/setup installs it)";
-  }
-  const std::filesystem::path script = file.parent_path() / "ezdxf_check.py";
-  std::ofstream(script) << "import sys, ezdxf\n"
-                           "doc = ezdxf.readfile(sys.argv[1])\n"
-                           "auditor = doc.audit()\n"
-                           "for e in auditor.errors: print('error:', e.message)\n"
-                           "for f in auditor.fixes: print('fix:', f.message)\n"
-                           "n = [e.dxftype() for e in doc.modelspace()].count(sys.argv[2])\n"
-                           "print('found', n)\n"
-                           "sys.exit(0 if n == int(sys.argv[3]) and not auditor.has_errors and not auditor.has_fixes "
-                           "else 1)\n";
-  const std::string command = "/usr/bin/python3 " + script.string() + " " + file.string() + " " + dxfName + " " +
-                              std::to_string(count);
-  if (std::system(command.c_str()) != 0) return ::testing::AssertionFailure() << "ezdxf: " << command;
-  return ::testing::AssertionSuccess();
-}
 
 }  // namespace vlt::geom::test

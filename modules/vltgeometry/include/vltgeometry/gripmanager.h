@@ -143,7 +143,8 @@ class GripManager {
   void setBeginHoverFn(const BeginHoverFn& fn);
   void setEndHoverFn(const HoverFn& fn);
 
-  // The manager's record of a grip, or null.
+  // The manager's record of a grip, or null (a grip of no live entry, or
+  // another's, is reported).
   static GripInfo* getGripInfo(AcDbGripData* grip);
   // Every entity's entry (one map for all drawings).
   const GripsMap& getGripsMap(AcDbDatabase* db = nullptr) const;
@@ -175,6 +176,7 @@ class GripManager {
   AcDbGripData* addGrip(const AcDbObjectId& id, std::unique_ptr<AcDbGripData> grip,
                         std::shared_ptr<GripInfo> info);
   void eraseEntries(const AcDbObjectIdArray& ids);
+  GripInfo* liveRecord(const void* appData) const;
   void databaseToBeDestroyed(AcDbDatabase* db);
 
   std::unique_ptr<EditorReactor> m_reactor;

@@ -1,6 +1,10 @@
 // The segment's record: binary (version 4, end word kMagic) and its DXF form,
 // which holds every field of the binary record, the wrapped curve's own
-// record included.
+// record included. Hand filers inside the kit's exception boundary: the
+// record's fields depend on the wrapped curve's class and the stored
+// version, the wrapped curve files its own record in the middle, and the
+// first failing filer call (or a type it cannot read) ends the read with
+// its status.
 #include "vltgeometry/geomcurve.h"
 
 #include "acad/resbuf.h"
@@ -8,9 +12,9 @@
 #include "db/dbents.h"
 #include "db/dxfcode.h"
 #include "db/dxfitemvalue.h"
-#include "filerboundary.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/versionwarning.h"
+#include "vltmodulekit/guard.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -156,13 +160,13 @@ void readNestedRecord(AcDbDxfFiler& filer, AcDbCurve& curve) {
 Acad::ErrorStatus VLT_GeomCurve::dwgOutFields(AcDbDwgFiler* filer) const {
   VLT_ASSERT(filer);
   if (filer == nullptr) return Acad::eNullFilerPointer;
-  return filerBoundary(FilerSite::kDwgOut, [&] { return writeRecord(*filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeRecord(*filer); });
 }
 
 Acad::ErrorStatus VLT_GeomCurve::dwgInFields(AcDbDwgFiler* filer) {
   VLT_ASSERT(filer);
   if (filer == nullptr) return Acad::eNullFilerPointer;
-  return filerBoundary(FilerSite::kDwgIn, [&] { return readRecord(*filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readRecord(*filer); });
 }
 
 Acad::ErrorStatus VLT_GeomCurve::writeRecord(AcDbDwgFiler& filer) const {
@@ -278,13 +282,13 @@ Acad::ErrorStatus VLT_GeomCurve::readRecord(AcDbDwgFiler& filer) {
 Acad::ErrorStatus VLT_GeomCurve::dxfOutFields(AcDbDxfFiler* filer) const {
   VLT_ASSERT(filer);
   if (filer == nullptr) return Acad::eNullFilerPointer;
-  return filerBoundary(FilerSite::kDxfOut, [&] { return writeDxfRecord(*filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxfRecord(*filer); });
 }
 
 Acad::ErrorStatus VLT_GeomCurve::dxfInFields(AcDbDxfFiler* filer) {
   VLT_ASSERT(filer);
   if (filer == nullptr) return Acad::eNullFilerPointer;
-  return filerBoundary(FilerSite::kDxfIn, [&] { return readDxfRecord(*filer); });
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxfRecord(*filer); });
 }
 
 Acad::ErrorStatus VLT_GeomCurve::writeDxfRecord(AcDbDxfFiler& filer) const {

@@ -155,8 +155,15 @@ Acad::ErrorStatus DwgBufferFiler::readUInt8(Adesk::UInt8* value) {
 }
 Acad::ErrorStatus DwgBufferFiler::writeUInt8(Adesk::UInt8 value) { return put(static_cast<unsigned char>(value)); }
 
-Acad::ErrorStatus DwgBufferFiler::readBoolean(Adesk::Boolean* value) { return take(value); }
-Acad::ErrorStatus DwgBufferFiler::writeBoolean(Adesk::Boolean value) { return put(value); }
+// The Boolean item is a 32-bit word (the one-byte bool is another item),
+// whatever type the host gives Adesk::Boolean.
+Acad::ErrorStatus DwgBufferFiler::readBoolean(Adesk::Boolean* value) {
+  int read = 0;
+  const Acad::ErrorStatus es = value != nullptr ? take(&read) : take(static_cast<int*>(nullptr));
+  if (es == Acad::eOk) *value = read != 0;
+  return es;
+}
+Acad::ErrorStatus DwgBufferFiler::writeBoolean(Adesk::Boolean value) { return put(static_cast<int>(value)); }
 Acad::ErrorStatus DwgBufferFiler::readBool(bool* value) { return take(value); }
 Acad::ErrorStatus DwgBufferFiler::writeBool(bool value) { return put(value); }
 Acad::ErrorStatus DwgBufferFiler::readDouble(double* value) { return take(value); }

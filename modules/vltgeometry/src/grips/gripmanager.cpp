@@ -4,6 +4,7 @@
 
 #include "db/dbdatabase.h"
 #include "rx/rxevent.h"
+#include "report.h"
 #include "vlt_assert/smartassert.h"
 
 #include <algorithm>
@@ -200,9 +201,24 @@ const GripManager::GripsMap& GripManager::getGripsMap(AcDbDatabase*) const { ret
 GripManager::GripInfo* GripManager::getGripInfo(AcDbGripData* grip) {
   VLT_ASSERT(grip);
   if (grip == nullptr || grip->appData() == nullptr) return nullptr;
-  auto* info = static_cast<GripInfo*>(grip->appData());
+  // Only the manager's own records are read: the application data of
+  // other grips (an index, an entity's own record) is no record at all.
+  GripInfo* info = instance().liveRecord(grip->appData());
+  if (info == nullptr) {
+    VLT_GEOM_REPORT("info->magic == 0x12344321").debug("not a record of the grip manager");
+    return nullptr;
+  }
   VLT_ASSERT(info->magic == 0x12344321)(info->magic);
   return info->magic == kMagic ? info : nullptr;
+}
+
+GripManager::GripInfo* GripManager::liveRecord(const void* appData) const {
+  for (const auto& entry : m_gripsMap) {
+    for (const auto& info : entry.second.infos) {
+      if (info.get() == appData) return info.get();
+    }
+  }
+  return nullptr;
 }
 
 void GripManager::databaseToBeDestroyed(AcDbDatabase* db) {

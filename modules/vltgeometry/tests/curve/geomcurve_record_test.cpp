@@ -9,6 +9,7 @@
 #include "db/dbspline.h"
 #include "db/drawingfile.h"
 #include "geometry_fixture.h"
+#include "vltmodulekit/testing/roundtrip.h"
 
 #include <algorithm>
 #include <cstring>
@@ -325,50 +326,37 @@ TEST_F(SegmentRecord, DxfWithoutTheFormReadsAsAnEmptySegment) {
   EXPECT_NE(fromOverlong.dxfInFields(&overlong), Acad::eOk);
 }
 
-class SegmentDrawing : public GeometryTest {
- protected:
-  // One segment of each kind and an empty one in model space.
-  void fill() {
-    for (CurveType kind : kKinds) ids.append(append(new VLT_GeomCurve(sampleCurve(kind))));
-    ids.append(append(new VLT_GeomCurve()));
+class SegmentDrawing : public GeometryTest {};
+
+TEST_F(SegmentDrawing, EveryKindGoesThroughEveryFilingPath) {
+  for (CurveType kind : {CT_LINE, CT_SPLINE, CT_ARC, CT_CIRCLE, CT_POLYLINE, CT_LAST}) {
+    SCOPED_TRACE(kind);
+    vlt::kit::testing::ObjectCase<VLT_GeomCurve> c;
+    c.make = [kind] { return new VLT_GeomCurve(sampleCurve(kind)); };
+    c.expectEqual = [](const VLT_GeomCurve& want, const VLT_GeomCurve& got) { EXPECT_TRUE(sameCurve(want, got)); };
+    c.change = [](VLT_GeomCurve& seg) { seg.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 0, 1))); };
+    c.ezdxfChecks = "assert len(doc.modelspace().query('VLT_GEOM_CURVE')) == 1\n";
+    vlt::kit::testing::expectRoundTrips(c);
   }
-  // The segments of model space of `from`, in handle order.
-  static std::vector<std::unique_ptr<VLT_GeomCurve>> segmentsOf(AcDbDatabase& from) {
-    std::vector<std::unique_ptr<VLT_GeomCurve>> out;
-    from.forEachObjectId([&](const AcDbObjectId& id) {
+}
+
+TEST_F(SegmentDrawing, TheWrappedCurvesReferencesJoinTheDrawingRead) {
+  append(new VLT_GeomCurve(sampleCurve(CT_LINE)));
+  for (bool dxf : {false, true}) {
+    SCOPED_TRACE(dxf ? "DXF" : "binary");
+    std::unique_ptr<AcDbDatabase> back =
+        dxf ? vlt::kit::testing::dxfOutAndIn(*db) : vlt::kit::testing::saveAndReopen(*db);
+    ASSERT_TRUE(back);
+    int segments = 0;
+    back->forEachObjectId([&](const AcDbObjectId& id) {
       VLT_GeomCurve* seg = nullptr;
       if (acdbOpenObject(seg, id, AcDb::kForRead) != Acad::eOk) return;
-      out.push_back(std::unique_ptr<VLT_GeomCurve>(VLT_GeomCurve::cast(seg->clone())));
+      ++segments;
+      EXPECT_EQ(seg->getCurve()->layerId().database(), back.get());
+      EXPECT_EQ(seg->getCurve()->layerId(), back->layerZero());
       seg->close();
     });
-    return out;
-  }
-  void expectSame(AcDbDatabase& back) {
-    const auto original = segmentsOf(*db);
-    const auto read = segmentsOf(back);
-    ASSERT_EQ(read.size(), original.size());
-    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_TRUE(sameCurve(*original[i], *read[i])) << i;
-  }
-
-  AcDbObjectIdArray ids;
-  ScratchFolder dir{"vltgeometry_segments"};
-};
-
-TEST_F(SegmentDrawing, SavedAndReadAgainInBothFormats) {
-  fill();
-  const std::wstring vdwg = dir.file("plan.vdwg"), dxf = dir.file("plan.dxf");
-  ASSERT_EQ(db->saveAs(vdwg.c_str()), Acad::eOk);
-  ASSERT_EQ(db->dxfOut(dxf.c_str()), Acad::eOk);
-  EXPECT_TRUE(cleanForEzdxf(dir.path() / "plan.dxf", "VLT_GEOM_CURVE", 6));
-  for (bool fromDxf : {false, true}) {
-    AcDbDatabase back(false, true);
-    ASSERT_EQ(fromDxf ? back.dxfIn(dxf.c_str()) : back.readDwgFile(vdwg.c_str()), Acad::eOk)
-        << vlt::host::lastDrawingFileResult().message;
-    expectSame(back);
-    // The wrapped curve's layer reference comes back as the reading drawing's.
-    const auto read = segmentsOf(back);
-    ASSERT_FALSE(read.empty());
-    EXPECT_EQ(read.front()->getCurve()->layerId().database(), &back);
+    EXPECT_EQ(segments, 1);
   }
   EXPECT_TRUE(asserts.empty());
 }

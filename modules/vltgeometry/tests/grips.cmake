@@ -1,0 +1,7 @@
+# The grip manager, the grips' drawing, icons and colours.
+file(GLOB _vltgeometry_grip_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/grips/*_test.cpp)
+vlt_module_tests(vltgeometry_grip_tests LABEL vltgeometry
+  SOURCES ${_vltgeometry_grip_tests}
+  LIBS vltgeometry vltbase host_db host_gi host_display host_rx host_mfc host_win host_acad host_core host_ge
+       vlt_assert_30 vlt_assert_recorder)
+target_include_directories(vltgeometry_grip_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
