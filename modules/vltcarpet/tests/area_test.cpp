@@ -466,6 +466,23 @@ TEST_F(Area, UndoReadsClearTheChangeStampsAndDxfKeepsTheLinetypesOfOlderRecords)
   EXPECT_EQ(read.m_idAreaLinetype, linetype());
 }
 
+// DXF written by a program that files only the listed items ends before the
+// linetypes of the binary form: the record still reads, the area keeps its.
+TEST_F(Area, DxfWithoutTheTrailingLinetypesReads) {
+  const OpenArea source = filled();
+  std::vector<host::DxfItem> items = dxfOfPart(source);
+  ASSERT_GE(items.size(), 3u);
+  items.resize(items.size() - 3);
+  OpenArea read;
+  read.m_idBoundaryLinetype = layerZero();
+  host::MemoryDxfFiler in(AcDb::kFileFiler, &db());
+  in.setItems(items);
+  EXPECT_EQ(read.dxfInFields(&in, 50), Acad::eOk);
+  EXPECT_EQ(read.m_idBoundaryLinetype, layerZero());
+  EXPECT_EQ(read.getBaseAreaObject(), source.getBaseAreaObject());
+  EXPECT_EQ(read.useOwnFEArea(), source.useOwnFEArea());
+}
+
 TEST_F(Area, MalformedRecordsEndTheirListsWithoutGrowing) {
   const OpenArea source = filled();
   // DXF: an item not under its writer's code ends the read with 52 and

@@ -25,6 +25,18 @@ bool holdsData(const Filer* filer) {
   return filer->filerStatus() == Acad::eOk;
 }
 
+// Whether the next group has the code, the group left for the next read.
+bool nextGroupIs(AcDbDxfFiler* filer, int code) {
+  if (!holdsData(filer)) return false;
+  resbuf next{};
+  if (filer->readResBuf(&next) != Acad::eOk) {
+    filer->setFilerStatus(Acad::eOk);
+    return false;
+  }
+  filer->pushBackItem();
+  return next.restype == code;
+}
+
 // An outline: the count, then per vertex bulge, staggering length (not for
 // holes; from version 17) and point. False when the record ended in it.
 template <class Items, class Filer>
@@ -153,8 +165,9 @@ void VLT_CROLMAT_Area::readFields(Items& in, Filer* filer, int version) {
   m_idBaseAreaObject = AcDbObjectId::kNull;
   if (version > 23) in.id(340, m_idBaseAreaObject);
   if constexpr (!kBinary<Items>) {
-    // The linetypes the DXF form leaves out follow its listed items.
-    if (version >= 50) {
+    // The linetypes the DXF form leaves out follow its listed items; a
+    // record written without them keeps the area's.
+    if (version >= 50 && nextGroupIs(filer, 340)) {
       in.id(340, m_idBoundaryLinetype);
       in.id(340, m_idAreaLinetype);
       in.id(340, m_idHoleLinetype);
