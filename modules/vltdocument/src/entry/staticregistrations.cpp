@@ -22,6 +22,8 @@ constexpr Step kSteps[] = {
     {&makeLogs, &destroyLogs},
     {&makeObjectLogger, &destroyObjectLogger},
     {&fillSyncTable, &clearSyncTable},
+    {&makeSystemManager, &destroySystemManager},
+    {&makeApplication, &destroyApplication},
 };
 
 class StaticRegistrations {

@@ -1,0 +1,59 @@
+#include "vltdocument/docapplication.h"
+
+#include "common/modulestatic.h"
+#include "db/dbapserv.h"
+#include "entry/statics.h"
+#include "rx/rxdynlinker.h"
+#include "vltdocument/adbrecord.h"
+#include "vltdocument/keyvalue.h"
+#include "vltdocument/namedselection.h"
+#include "vltdocument/syspar.h"
+#include "vltdocument/systemmanager.h"
+#include "vltmodulekit/classtable.h"
+
+namespace {
+
+// The module's classes in the order they are registered (deleted in the
+// reverse order on unload).
+const vlt::kit::ClassTable kClasses{
+    vlt::kit::classEntry<VLT_CObjAdbRecord>(),
+    vlt::kit::classEntry<vlt::VLT_AdbRecord>(),
+    vlt::kit::classEntry<vlt::VLT_NamedSelection>(),
+    vlt::kit::classEntry<VLT_CCSysPar>(),
+};
+
+constinit vlt::doc::ModuleStatic<VeltDOC_DBX_Application> g_application;
+
+void unload(const wchar_t* fileName) {
+  if (AcRxDynamicLinker* linker = acrxDynamicLinker) linker->unloadModule(fileName, false);
+}
+
+VeltDOC_DBX_Application& application() { return g_application.get(); }
+
+}  // namespace
+
+VeltDOC_DBX_Application::VeltDOC_DBX_Application() : vlt::DBX_Application(L"vltdocument.dbx", &kClasses) {}
+
+int VeltDOC_DBX_Application::onLoadDwg(void*) {
+  vlt::SystemManager::instance().initFromDatabase(acdbHostApplicationServices()->workingDatabase());
+  return 0;
+}
+
+// The module's own file is not among the requests: it is being unloaded.
+int VeltDOC_DBX_Application::onUnloadApp(void* pkt) {
+  unload(L"veltdoc.arx");
+  vlt::KeyValueSerialization::instance().clear();
+  for (const wchar_t* name : {L"vlt_trasal.arx", L"vltaxisplace.dbx", L"vlt_kestrum.arx", L"vltsection.dbx",
+                              L"veltplbe.arx", L"vltstructelem.dbx", L"vltstructmodel.dbx", L"veltplfe.arx",
+                              L"vltfemodel.dbx", L"veltplus.arx", L"vltloads.dbx", L"veltdoc.arx", L"vltassoc.dbx"}) {
+    unload(name);
+  }
+  return DBX_Application::onUnloadApp(pkt);
+}
+
+VLT_DBX_APPLICATION_ENTRY(application())
+
+namespace vlt::doc::statics {
+void makeApplication() { g_application.make(); }
+void destroyApplication() { g_application.destroy(); }
+}  // namespace vlt::doc::statics

@@ -1,0 +1,135 @@
+// The document module's entry: its classes registered in order through the
+// dynamic linker, the analysis systems built once per load message, and what
+// its unload asks of the linker.
+#include "../store/store_fixture.h"
+#include "../system/system_fixture.h"
+
+#include "acad/commandline.h"
+#include "rx/rx.h"
+#include "rx/rxdynlinker.h"
+#include "vltdocument/keyvalue.h"
+#include "vltdocument/log.h"
+#include "vltdocument/systemmanager.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace vlt::doc::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ClassRow {
+  const wchar_t* name;
+  const wchar_t* parent;
+  const wchar_t* dxfName;
+};
+
+// The element framework's VLT_Load takes its place as the third class with it.
+const ClassRow kClasses[] = {
+    {L"VLT_CObjAdbRecord", L"AcDbObject", L"VLT_ADBRECORD"},
+    {L"VLT_AdbRecord", L"AcDbObject", L"VLT_ADBRECORD"},
+    {L"VLT_NamedSelection", L"AcDbObject", L"VLT_NAMED_SELECTION"},
+    {L"VLT_CCSysPar", L"AcDbObject", L"VLT_CCSysPar"},
+};
+
+std::vector<AcRxClass*> classesOfTheModule() {
+  for (const vlt::host::LoadedModule& m : vlt::host::loadedModules())
+    if (m.name == L"vltdocument") return vlt::host::classesOfModule(m.appId);
+  return {};
+}
+
+// Counts the systems built: one "iprob" line per store read.
+struct SystemLines : vlt::ILogListener {
+  int built = 0;
+  void onLog(const std::string&, const std::string&, vlt::LogLevel, const std::string& text) override {
+    if (text.rfind("iprob = ", 0) == 0) ++built;
+  }
+};
+
+class DocumentEntry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vlt::host::addModuleSearchFolder(VLT_DOCUMENT_TEST_MODULES);
+    ASSERT_TRUE(acrxDynamicLinker->loadModule(L"vltdocument.dbx", false)) << vlt::host::lastModuleError();
+  }
+  void TearDown() override {
+    acrxDynamicLinker->unloadModule(L"vltdocument.dbx", false);
+    vlt::host::clearModuleSearchFolders();
+    vlt::clearLogs();
+  }
+};
+
+TEST_F(DocumentEntry, RegistersItsClassesInOrder) {
+  const std::vector<AcRxClass*> classes = classesOfTheModule();
+  ASSERT_EQ(classes.size(), std::size(kClasses));
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    EXPECT_STREQ(classes[i]->name(), kClasses[i].name);
+    ASSERT_NE(classes[i]->myParent(), nullptr);
+    EXPECT_STREQ(classes[i]->myParent()->name(), kClasses[i].parent);
+    EXPECT_STREQ(classes[i]->dxfName(), kClasses[i].dxfName);
+    EXPECT_STREQ(classes[i]->appName(), L"VLT_OE_LOADER_191");
+    int maintenance = 0;
+    EXPECT_EQ(classes[i]->dwgVersion(maintenance), 21);
+    EXPECT_EQ(maintenance, 126);
+  }
+  // The store creator is there before any message: the static registrations.
+  vlt::kit::testing::TestDrawing drawing;
+  makeStoreDictionaries(drawing.db(), L"DIZID");
+  EXPECT_TRUE(vlt::adb::AdbManager::instance().open(L"DIZID", vlt::adb::kNodAdb, vlt::adb::kVirazuLocking));
+  vlt::adb::AdbManager::instance().closeAll();
+}
+
+TEST_F(DocumentEntry, EachLoadMessageBuildsTheSystemsOfTheDrawingReadOnce) {
+  const fs::path dir = fs::temp_directory_path() / ("vlt_docentry_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::wstring file = (dir / "plan.vdwg").wstring();
+  {
+    vlt::kit::testing::TestDrawing drawing;
+    makeStoreDictionaries(drawing.db(), L"DIZID");
+    vlt::adb::NodAdb store(&drawing.db());
+    store.open(L"DIZID", vlt::adb::kVirazuLocking);
+    const auto record = systemRecord(15, -2);
+    store.write(10, 0, record.data(), static_cast<unsigned>(record.size()), vlt::adb::kFirst);
+    ASSERT_EQ(drawing.db().saveAs(file.c_str()), Acad::eOk);
+  }
+  auto lines = std::make_shared<SystemLines>();
+  vlt::addLogListener("sys", lines);
+  vlt::kit::testing::TestDrawing working;
+  AcDbDatabase read(false, true);
+  ASSERT_EQ(read.readDwgFile(file.c_str()), Acad::eOk);
+  EXPECT_EQ(lines->built, 1);
+  const auto system = vlt::SystemManager::instance().getSystemByName(&read, L"DIZID");
+  ASSERT_TRUE(system) << "the drawing read, not the working one";
+  EXPECT_EQ(system->get_type(), SYSTEM_1);
+  EXPECT_FALSE(vlt::SystemManager::instance().wasDatabaseCheckedAtLeastOnce(&working.db()));
+
+  acdbHostApplicationServices()->setWorkingDatabase(&read);
+  vlt::host::sendLoadDwgMessage();
+  EXPECT_EQ(lines->built, 2);
+  EXPECT_NE(vlt::SystemManager::instance().getSystemByName(&read, L"DIZID"), system) << "built anew";
+  acdbHostApplicationServices()->setWorkingDatabase(&working.db());
+  fs::remove_all(dir);
+}
+
+TEST_F(DocumentEntry, UnloadTakesTheModulesThatDependOnItFirst) {
+  ASSERT_TRUE(acrxDynamicLinker->loadModule(L"vltassoc.dbx", false));
+  ASSERT_TRUE(acrxDynamicLinker->loadModule(L"vltloads.dbx", false));
+  vlt::KeyValueSerialization::instance().addValue_any(typeid(int), "int", [](vlt::KeyValueTreeReaderWriter&, const boost::any&) {},
+                                                     [](vlt::KeyValueTreeReaderWriter&, boost::any&) {});
+  ASSERT_EQ(vlt::KeyValueSerialization::instance().getTypeId(typeid(int)), "int");
+  vlt::host::CommandLineCapture capture;
+  ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"vltdocument.dbx", false));
+  EXPECT_EQ(capture.text(), L"unload vltloads\nunload vltassoc\n") << "in the module's order";
+  EXPECT_FALSE(acrxAppIsLoaded(L"vltloads"));
+  EXPECT_FALSE(acrxAppIsLoaded(L"vltassoc"));
+  EXPECT_TRUE(classesOfTheModule().empty());
+  AssertRecorder asserts;
+  EXPECT_EQ(vlt::KeyValueSerialization::instance().getTypeId(typeid(int)), "") << "the table is emptied";
+  ASSERT_TRUE(acrxDynamicLinker->loadModule(L"vltdocument.dbx", false));
+  EXPECT_EQ(classesOfTheModule().size(), std::size(kClasses)) << "and the module comes up again";
+}
+
+}  // namespace
+}  // namespace vlt::doc::test
