@@ -1,0 +1,173 @@
+// Adds the document layer's objects to a drawing, beside what it holds: an
+// in-drawing analysis-database store "DIZID" with its system records (a
+// system in millimetres, its unit, settings block and visual settings) and a
+// few records of nodes, the store's older parameters object, and a named
+// selection of the model space's entities; and saves the drawing in place.
+// It registers the module for the objects' application, so that a host that
+// opens the drawing loads the module. Nothing of it is drawn.
+//
+//   vltdocument_sample DRAWING.vdwg
+#include "core/textcodec.h"
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "db/dbdict.h"
+#include "db/dbsymtb.h"
+#include "db/drawingfile.h"
+#include "rx/appinfo.h"
+#include "rx/rx.h"
+#include "rx/rxdynlinker.h"
+#include "vltdocument/dictionaries.h"
+#include "vltdocument/namedselection.h"
+#include "vltdocument/nodadb.h"
+#include "vltdocument/syspar.h"
+#include "vltdocument/system.h"
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int fail(const std::string& what) {
+  std::cerr << "vltdocument_sample: " << what << "\n";
+  return 1;
+}
+
+// The module beside this program: <build>/modules/vltdocument.so.
+fs::path documentModule() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return self.parent_path().parent_path() / "modules" / "vltdocument.so";
+}
+
+bool registerApplication(const fs::path& module) {
+  AcadAppInfo info;
+  info.setAppName(L"VLT_OE_LOADER_191");
+  info.setModuleName(module.wstring().c_str());
+  info.setAppDesc(L"VLT document layer");
+  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
+  return info.writeToRegistry(true, false) == AcadApp::eOk;
+}
+
+template <class T>
+void put(std::vector<std::uint8_t>& bytes, std::size_t offset, const T& value) {
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+// A spatial system, gravity along -Z, drawn in millimetres (a drawing
+// length of 1000 is one unit of the database).
+std::vector<std::uint8_t> systemRecord() {
+  std::vector<std::uint8_t> bytes(vlt::kBuiltSystemRecordSize, 0);
+  put(bytes, offsetof(vlt::tagADB_SYST, iprob), std::int32_t{0});
+  put(bytes, offsetof(vlt::tagADB_SYST, iachs), std::int32_t{-3});
+  put(bytes, offsetof(vlt::tagADB_SYST, anzkn), std::int32_t{3});
+  put(bytes, offsetof(vlt::tagADB_SYST, maxkn), std::int32_t{3});
+  put(bytes, offsetof(vlt::tagADB_SYST, igdiv), std::int32_t{10000});
+  const std::size_t frame = offsetof(vlt::tagADB_SYST, m_tg);
+  put(bytes, frame + 12, 0.001f);
+  put(bytes, frame + 28, 0.001f);
+  put(bytes, frame + 44, 0.001f);
+  return bytes;
+}
+
+bool write(vlt::adb::IAdb& store, int kwh, int kwl, const void* data, std::size_t size,
+           vlt::adb::AdbReadWriteMode mode = vlt::adb::kFirst) {
+  return store.write(kwh, kwl, data, static_cast<unsigned>(size), mode) == AD_ERR_NONE;
+}
+
+bool addStore(AcDbDatabase& db) {
+  AcDbObjectId veltplus = vlt::dictionary::getOrCreateVeltPLUS(&db);
+  AcDbObjectId store = vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, true, &db);
+  if (vlt::acad::get_subDict_id(store, L"ADBASE", true, &db).isNull()) return false;
+  vlt::adb::NodAdb adb(&db);
+  if (adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
+
+  const std::vector<std::uint8_t> record = systemRecord();
+  const vlt::PersistentSystemInfo unit{2, 16, 0.001};
+  bool ok = write(adb, 10, 0, record.data(), record.size()) && write(adb, 10, 102, &unit, sizeof unit);
+  vlt::System system;
+  ok = ok && system.updateFrom(adb);
+  system.setPointSize(0.05);
+  ok = ok && system.updateSettingsTo(adb) && system.updateVisTo(adb);
+  // Three nodes of the analysis model under one key, one record each.
+  const double nodes[3][3] = {{0, 0, 0}, {6, 0, 0}, {6, 4, 0}};
+  for (int k = 0; k < 3 && ok; ++k)
+    ok = write(adb, 1, 1, nodes[k], sizeof nodes[k], k == 0 ? vlt::adb::kFirst : vlt::adb::kNext);
+  return ok;
+}
+
+bool addParameters(AcDbDatabase& db) {
+  AcDbObjectId veltplus = vlt::dictionary::getVeltPLUS(&db);
+  AcDbObjectId store = vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, false, &db);
+  const AcDbObjectId systemId = vlt::acad::get_subDict_id(store, L"SYSTEM", true, &db);
+  AcDbDictionary* dict = nullptr;
+  if (acdbOpenObject(dict, systemId, AcDb::kForWrite) != Acad::eOk) return false;
+  ccsys data;
+  std::wcscpy(data.projectName, L"Demo hall");
+  data.anzkn = 3;
+  data.maxkn = 3;
+  data.iachs = -3;
+  data.norm = 1;
+  data.oldCodeNameFromNorm();
+  data.saveVersionString = L"VLT 19.1";
+  auto* parameters = new VLT_CCSysPar(data);
+  const bool added = dict->setAt(L"SYST", parameters) == Acad::eOk;
+  added ? parameters->close() : (delete parameters, Acad::eOk);
+  dict->close();
+  return added;
+}
+
+bool addNamedSelection(AcDbDatabase& db) {
+  auto* selection = new vlt::VLT_NamedSelection();
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
+    for (const AcDbObjectId& id : space->entityIds())
+      if (!id.isErased() && selection->ids().size() < 4) selection->ids().insert(id);
+    space->close();
+  }
+  selection->names().insert(L"Demo selection");
+  AcDbObjectId data = vlt::dictionary::getOrCreateVeltPLUSDATA(&db);
+  const AcDbObjectId owner = vlt::acad::get_subDict_id(data, L"NamedSelections", true, &db);
+  AcDbDictionary* dict = nullptr;
+  if (acdbOpenObject(dict, owner, AcDb::kForWrite) != Acad::eOk) {
+    delete selection;
+    return false;
+  }
+  const bool added = dict->setAt(L"Demo", selection) == Acad::eOk;
+  added ? selection->close() : (delete selection, Acad::eOk);
+  dict->close();
+  return added;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return fail("usage: vltdocument_sample DRAWING.vdwg");
+  const std::string path = argv[1];
+  const fs::path module = documentModule();
+  if (!fs::exists(module)) return fail("no module at " + module.string());
+  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false))
+    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+  if (!registerApplication(module)) return fail("cannot register VLT_OE_LOADER_191");
+
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  const std::wstring file = vlt::host::utf8ToWide(path);
+  if (db->readDwgFile(file.c_str()) != Acad::eOk)
+    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  const bool added = addStore(*db) && addParameters(*db) && addNamedSelection(*db);
+  Acad::ErrorStatus es = added ? db->saveAs(file.c_str()) : Acad::eInvalidInput;
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  if (!added) return fail("cannot add the document layer's objects to \"" + path + "\"");
+  if (es != Acad::eOk)
+    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  std::cout << "vltdocument_sample: added an analysis-database store, a parameters object and a named selection to "
+            << path << "\n";
+  return 0;
+}
