@@ -206,6 +206,9 @@ class System {
   bool hasRecord() const;
   std::int32_t word(std::size_t offset) const;
   void setWord(std::size_t offset, std::int32_t value);
+  // The same for the word getters and setters: without record reported.
+  std::int32_t recordWord(std::size_t offset, std::int32_t fallback) const;
+  void setRecordWord(std::size_t offset, std::int32_t value);
   float real(std::size_t offset) const;
   void setReal(std::size_t offset, float value);
   void deriveUnitFromFrame();

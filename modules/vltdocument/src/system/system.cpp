@@ -366,45 +366,27 @@ void System::setDefaultExtents() {
   setReal(kBoxMax + 8, static_cast<float>(max.z));
 }
 
-int System::get_igdiv() const {
+std::int32_t System::recordWord(std::size_t offset, std::int32_t fallback) const {
   if (!hasRecord()) {
     reportNoRecord();
-    return 10000;
+    return fallback;
   }
-  return word(kIgdiv);
+  return word(offset);
 }
 
-int System::get_sys_maxkn() const {
-  if (!hasRecord()) {
-    reportNoRecord();
-    return 0;
-  }
-  return word(kMaxkn);
-}
-
-void System::set_sys_maxkn(int value) {
+void System::setRecordWord(std::size_t offset, std::int32_t value) {
   if (!hasRecord()) {
     reportNoRecord();
     return;
   }
-  setWord(kMaxkn, value);
+  setWord(offset, value);
 }
 
-int System::get_sys_anzkn() const {
-  if (!hasRecord()) {
-    reportNoRecord();
-    return 0;
-  }
-  return word(kAnzkn);
-}
-
-void System::set_sys_anzkn(int value) {
-  if (!hasRecord()) {
-    reportNoRecord();
-    return;
-  }
-  setWord(kAnzkn, value);
-}
+int System::get_igdiv() const { return recordWord(kIgdiv, 10000); }
+int System::get_sys_maxkn() const { return recordWord(kMaxkn, 0); }
+void System::set_sys_maxkn(int value) { setRecordWord(kMaxkn, value); }
+int System::get_sys_anzkn() const { return recordWord(kAnzkn, 0); }
+void System::set_sys_anzkn(int value) { setRecordWord(kAnzkn, value); }
 
 void System::set_sys_numkn(int value) { set_sys_anzkn(value); }
 
