@@ -6,6 +6,7 @@
 #include "vltdocument/properties.h"
 #include "vltdocument/typeinfo.h"
 
+#include "ge/point3d.h"
 #include "vlt_assert/recorder.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST(Properties, APropertyTakesOnlyValuesOfItsType) {
   vlt::property<unsigned int> prop(3u);
   EXPECT_TRUE(prop.valueType() == vlt::TypeInfo(typeid(unsigned int)));
   EXPECT_TRUE(prop.propertyType() == vlt::TypeInfo(typeid(vlt::property<unsigned int>)));
-  EXPECT_EQ(boost::any_cast<unsigned int>(prop.value()), 3u);
+  EXPECT_EQ(boost::any_cast<unsigned int>(prop.getValue()), 3u);
   EXPECT_FALSE(prop.setValue(boost::any(4)));
   EXPECT_FALSE(prop.setValue(boost::any()));
   EXPECT_EQ(prop.get(), 3u);
@@ -130,6 +131,47 @@ TEST(CheckErrorStatus, ReportsADifferentStatusWithBothTexts) {
   EXPECT_EQ(*record.findValue(L"es"), L"eInvalidInput");
   EXPECT_EQ(*record.findValue(L"es2"), L"eOk");
   EXPECT_EQ(*record.findValue(L"expression"), L"errorStatus");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Properties, ElementPropertiesReadWithDefaultsAndNeverConvert) {
+  vlt::AcadObjectProperties props;
+  props.add(1u, 2.5);
+  props.add(2u, std::wstring(L"name"));
+
+  vlt::property<double> d(1.0);
+  EXPECT_FALSE(d.setValue(boost::any(3))) << "an int does not set a double";
+  EXPECT_EQ(d.get(), 1.0);
+  vlt::property<std::wstring> w;
+  boost::any text = std::wstring(L"abc");
+  EXPECT_TRUE(w.setValue(text));
+  boost::any_cast<std::wstring&>(text) = L"changed";
+  EXPECT_EQ(w.get(), L"abc");
+  vlt::property<AcGePoint3d> p(AcGePoint3d(1, 2, 3));
+  EXPECT_EQ(boost::any_cast<AcGePoint3d>(p.getValue()), AcGePoint3d(1, 2, 3));
+
+  EXPECT_EQ(props.get<std::wstring>(9u, L"default"), L"default");
+  EXPECT_THROW(props.get<std::wstring>(1u, L"default"), vlt::TypeMismatchException);
+  EXPECT_THROW(props.get<std::wstring>(9u), vlt::NotFoundException);
+  EXPECT_EQ(props.get<double>(1u), 2.5);
+
+  {
+    AssertRecorder asserts;
+    EXPECT_FALSE(props.getValueNotThrow<unsigned int>(9u));
+    EXPECT_TRUE(asserts.empty()) << "an absent key is no failure";
+    EXPECT_FALSE(props.getValueNotThrow<unsigned int>(1u));
+    EXPECT_EQ(asserts.count("getValueNotThrow() failed"), 1u);
+    EXPECT_EQ(*props.getValueNotThrow<double>(1u), 2.5);
+  }
+
+  props.set(3u, 7u);
+  props.set(3u, 8u);
+  EXPECT_EQ(props.get<unsigned int>(3u), 8u);
+  EXPECT_THROW(props.set(2u, 1u), vlt::TypeMismatchException);
+  EXPECT_EQ(props.get<std::wstring>(2u), L"name");
 }
 
 }  // namespace

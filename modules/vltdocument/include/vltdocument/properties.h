@@ -1,11 +1,14 @@
 #pragma once
 // Typed properties: values of different types under keys of one type.
-// property_owner<unsigned int> keeps an element's values, property_owner<
-// std::string> the named values of an analysis system.
+// property_owner<unsigned int> (AcadObjectProperties) keeps an element's
+// values, property_owner<std::string> the named values of an analysis system.
 #include "vltdocument/exceptions.h"
 #include "vltdocument/typeinfo.h"
 
+#include "vlt_assert/smartassert.h"
+
 #include <boost/any.hpp>
+#include <boost/optional.hpp>
 
 #include <map>
 #include <memory>
@@ -24,7 +27,7 @@ class property_base {
   // The type of the value it holds.
   virtual TypeInfo valueType() const = 0;
   // A copy of the value.
-  virtual boost::any value() const = 0;
+  virtual boost::any getValue() const = 0;
   // Takes the value held by `value` when it is of the property's value type;
   // false (and the value unchanged) otherwise.
   virtual bool setValue(const boost::any& value) = 0;
@@ -43,7 +46,7 @@ class property : public property_base {
 
   TypeInfo propertyType() const override { return typeid(property<T>); }
   TypeInfo valueType() const override { return typeid(T); }
-  boost::any value() const override { return value_; }
+  boost::any getValue() const override { return value_; }
   bool setValue(const boost::any& value) override {
     const T* held = boost::any_cast<T>(&value);
     if (held == nullptr) return false;
@@ -97,6 +100,45 @@ class property_owner {
     return casted;
   }
 
+  // A copy of the value under `key`; throws as getCasted does.
+  template <class T>
+  T get(const K& key) const {
+    return getCasted<T>(key)->get();
+  }
+  // `defaultValue` when nothing is stored under `key`; a property of another
+  // value type still throws TypeMismatchException.
+  template <class T>
+  T get(const K& key, const T& defaultValue) const {
+    if (!contains(key)) return defaultValue;
+    return get<T>(key);
+  }
+  // Empty when the key is absent, or (after a report) when the stored
+  // property is of another value type.
+  template <class T>
+  boost::optional<T> getValueNotThrow(const K& key) const {
+    if (!contains(key)) return boost::none;
+    try {
+      return get<T>(key);
+    } catch (const Exception&) {
+      ::vlt::smartassert::SmartAssert("getValueNotThrow() failed").setFileContext(__FILE__, __LINE__).debug();
+      return boost::none;
+    }
+  }
+  // Sets the value of the property<T> under `key`, adding one when the key
+  // is absent; a property of another value type throws
+  // TypeMismatchException and stays as it was.
+  template <class T>
+  void set(const K& key, const T& value) {
+    if (contains(key)) {
+      getCasted<T>(key)->set(value);
+    } else {
+      add(key, value);
+    }
+  }
+  // Puts `prop` under `key`, replacing what was there.
+  void replace(const K& key, std::shared_ptr<property_base> prop) { properties_[key] = std::move(prop); }
+  void clear() { properties_.clear(); }
+
   bool contains(const K& key) const { return properties_.count(key) != 0; }
   bool erase(const K& key) { return properties_.erase(key) != 0; }
   std::size_t size() const { return properties_.size(); }
@@ -105,5 +147,8 @@ class property_owner {
  private:
   map_type properties_;
 };
+
+// The typed values of an element or plug-in under numeric keys.
+using AcadObjectProperties = property_owner<unsigned int>;
 
 }  // namespace vlt

@@ -1,9 +1,7 @@
 // What the module sets up when it is loaded, before the host sends it any
 // message, in one ordered list, and takes down at process exit (or when the
-// module is unmapped) in the reverse order. The element framework's
-// registrations (its built-in value types, the creators of its general and
-// connected-elements plug-ins, the generic loads' attachment callback) take
-// their places in this list with the framework.
+// module is unmapped) in the reverse order. The generic loads' attachment
+// callback takes its place after the key/value serialization with the loads.
 #include "entry/statics.h"
 
 #include <iterator>
@@ -17,10 +15,13 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
+    {&registerValueTypes, &forgetValueTypes},
+    {&registerGeneralPlugin, &unregisterGeneralPlugin},
     {&registerNodAdbCreator, &forgetNodAdbStores},
     {&makeKeyValueSerialization, &destroyKeyValueSerialization},
     {&makeLogs, &destroyLogs},
     {&makeObjectLogger, &destroyObjectLogger},
+    {&registerConnectedElementsPlugin, &unregisterConnectedElementsPlugin},
     {&fillSyncTable, &clearSyncTable},
     {&makeSystemManager, &destroySystemManager},
     {&makeApplication, &destroyApplication},

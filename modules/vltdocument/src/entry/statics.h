@@ -4,6 +4,17 @@
 // reverse order). Each lives beside the object it makes.
 namespace vlt::doc::statics {
 
+// The element framework's built-in value types.
+void registerValueTypes();
+void forgetValueTypes();
+
+// The creators of the general and connected-elements plug-ins (taken out
+// again when the module goes).
+void registerGeneralPlugin();
+void unregisterGeneralPlugin();
+void registerConnectedElementsPlugin();
+void unregisterConnectedElementsPlugin();
+
 // The creator of in-drawing stores for store type 0; undone: the module's
 // stores leave the store manager.
 void registerNodAdbCreator();

@@ -9,7 +9,9 @@
 #include "rx/rxdynlinker.h"
 #include "vltdocument/keyvalue.h"
 #include "vltdocument/log.h"
+#include "vltdocument/pluginregistry.h"
 #include "vltdocument/systemmanager.h"
+#include "vltdocument/valuetypes.h"
 
 #include <unistd.h>
 
@@ -79,6 +81,23 @@ TEST_F(DocumentEntry, RegistersItsClassesInOrder) {
   makeStoreDictionaries(drawing.db(), L"DIZID");
   EXPECT_TRUE(vlt::adb::AdbManager::instance().open(L"DIZID", vlt::adb::kNodAdb, vlt::adb::kVirazuLocking));
   vlt::adb::AdbManager::instance().closeAll();
+  // So are the element framework's two creators and fourteen value types.
+  EXPECT_TRUE(vlt::elem::ElementPluginRegistry::isRegistered("vlt.base.general"));
+  EXPECT_TRUE(vlt::elem::ElementPluginRegistry::isRegistered("vlt.se.connectedelements.1"));
+  const std::pair<const std::type_info*, unsigned> types[] = {
+      {&typeid(unsigned char), 0},  {&typeid(unsigned short), 1}, {&typeid(unsigned int), 2},
+      {&typeid(std::uint64_t), 3},  {&typeid(signed char), 10},   {&typeid(short), 11},
+      {&typeid(int), 12},           {&typeid(std::int64_t), 13},  {&typeid(bool), 20},
+      {&typeid(double), 21},        {&typeid(std::wstring), 100}, {&typeid(AcGePoint3d), 200},
+      {&typeid(AcGeVector3d), 201}, {&typeid(AcDbObjectId), 202},
+  };
+  for (const auto& [type, id] : types) {
+    unsigned found = 9999;
+    EXPECT_TRUE(vlt::elem::ValueTypes::instance().idOf(*type, found)) << type->name();
+    EXPECT_EQ(found, id);
+  }
+  unsigned none = 0;
+  EXPECT_FALSE(vlt::elem::ValueTypes::instance().idOf(typeid(float), none));
 }
 
 TEST_F(DocumentEntry, EachLoadMessageBuildsTheSystemsOfTheDrawingReadOnce) {

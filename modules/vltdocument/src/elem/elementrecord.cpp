@@ -1,0 +1,469 @@
+// The element record in the host's DWG filer, and its DXF form (the same
+// record's bytes and references).
+#include "vltdocument/elementbase.h"
+
+#include "acad/commandline.h"
+#include "acad/resbuf.h"
+#include "core/acstring.h"
+#include "db/binarydwgfiler.h"
+#include "db/dbmain.h"
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "db/dxfitemvalue.h"
+#include "elem/filerbounds.h"
+#include "filing/filing.h"
+#include "vltbase/property_tree.h"
+#include "vltbase/sizedbytes.h"
+#include "vltdocument/binaryarchive.h"
+#include "vltdocument/checkstatus.h"
+#include "vltdocument/pluginregistry.h"
+#include "vltdocument/valuetypes.h"
+#include "vlt_assert/smartassert.h"
+
+#include <exception>
+
+namespace vlt::elem {
+namespace {
+
+constexpr Acad::ErrorStatus kRefused = static_cast<Acad::ErrorStatus>(301);
+constexpr Adesk::UInt32 kMaxBlock = 1024 * 10;
+constexpr Adesk::Int32 kLogVersion = 1;
+constexpr Adesk::Int32 kLogMagic = 0x6be6a717;
+constexpr const wchar_t* kDxfMarker = L"VLT_ElementBase";
+constexpr int kDxfByteCount = 90;
+constexpr int kDxfReferenceCount = 91;
+
+#define VLT_ELEM_CHECK(expr)                                                                   \
+  do {                                                                                         \
+    const Acad::ErrorStatus es_ = (expr);                                                      \
+    if (!vlt::acad::checkErrorStatus(es_, Acad::eOk, #expr, __FILE__, __LINE__)) return es_; \
+  } while (false)
+
+// Sets the active filer for one filing and clears it on every path.
+class ActiveFiler {
+ public:
+  ActiveFiler(AcDbDwgFiler*& slot, AcDbDwgFiler* filer) : m_slot(slot) { m_slot = filer; }
+  ~ActiveFiler() { m_slot = nullptr; }
+  ActiveFiler(const ActiveFiler&) = delete;
+  ActiveFiler& operator=(const ActiveFiler&) = delete;
+
+ private:
+  AcDbDwgFiler*& m_slot;
+};
+
+void checkPluginId(const AcString& pluginId) {
+  VLT_ASSERT(pluginId.isAscii() && !pluginId.isEmpty());
+  VLT_ASSERT(pluginId.kszPtr());
+}
+
+void checkBlockSize(Adesk::UInt32 pluginDataSize) {
+  VLT_ASSERT(pluginDataSize <= (1024 * 10))(pluginDataSize).debug("Sanity check. Maximum of 10K data per plugin!");
+}
+
+Acad::ErrorStatus writeBlock(AcDbDwgFiler& filer, const std::uint8_t* data, Adesk::UInt32 size) {
+  VLT_ELEM_CHECK(filer.writeUInt32(size));
+  if (size > 0) VLT_ELEM_CHECK(filer.writeBytes(data, size));
+  return Acad::eOk;
+}
+
+template <class Ids>
+Acad::ErrorStatus writeIds(AcDbDwgFiler& filer, const Ids& soft, const Ids& hard) {
+  VLT_ELEM_CHECK(filer.writeUInt32(static_cast<Adesk::UInt32>(soft.size())));
+  for (const AcDbObjectId& id : soft) VLT_ELEM_CHECK(filer.writeSoftPointerId(AcDbSoftPointerId(id)));
+  VLT_ELEM_CHECK(filer.writeUInt32(static_cast<Adesk::UInt32>(hard.size())));
+  for (const AcDbObjectId& id : hard) VLT_ELEM_CHECK(filer.writeHardPointerId(AcDbHardPointerId(id)));
+  return Acad::eOk;
+}
+
+// A size or count word, bounded by the data left (an item of at least
+// `itemSize` bytes each).
+Acad::ErrorStatus readBounded(AcDbDwgFiler& filer, Adesk::UInt32& value, std::uint64_t itemSize) {
+  VLT_ELEM_CHECK(filer.readUInt32(&value));
+  if (!detail::fitsInData(filer, value, itemSize)) {
+    VLT_ASSERT(false && "count beyond the data left")(value);
+    return kRefused;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus readIds(AcDbDwgFiler& filer, std::deque<AcDbObjectId>& soft, std::deque<AcDbObjectId>& hard) {
+  Adesk::UInt32 count = 0;
+  // A reference takes at least its index word.
+  if (const Acad::ErrorStatus es = readBounded(filer, count, 4); es != Acad::eOk) return es;
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    AcDbSoftPointerId id;
+    VLT_ELEM_CHECK(filer.readSoftPointerId(&id));
+    soft.push_back(id);
+  }
+  if (const Acad::ErrorStatus es = readBounded(filer, count, 4); es != Acad::eOk) return es;
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    AcDbHardPointerId id;
+    VLT_ELEM_CHECK(filer.readHardPointerId(&id));
+    hard.push_back(id);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus writeLog(AcDbDwgFiler& filer, const vlt::ElementLog& log) {
+  const ValueTypes& types = ValueTypes::instance();
+  VLT_ELEM_CHECK(filer.writeInt32(kLogVersion));
+  VLT_ELEM_CHECK(filer.writeUInt32(log.size()));
+  for (const vlt::ElementLog::Entry& entry : log) {
+    // Values of a type without writer are dropped (after a report); the
+    // count counts only the values written.
+    std::deque<const boost::any*> written;
+    for (const boost::any& value : entry.values) {
+      unsigned int id = 0;
+      if (types.idOf(value.type(), id)) {
+        written.push_back(&value);
+      } else {
+        const Acad::ErrorStatus es = static_cast<Acad::ErrorStatus>(34);
+        VLT_ASSERT(es == Acad::eOk).warning("no filer available!");
+      }
+    }
+    VLT_ELEM_CHECK(filer.writeUInt32(static_cast<Adesk::UInt32>(entry.level)));
+    VLT_ELEM_CHECK(filer.writeUInt32(entry.msgId));
+    VLT_ELEM_CHECK(filer.writeUInt32(entry.flags));
+    VLT_ELEM_CHECK(filer.writeUInt32(static_cast<Adesk::UInt32>(written.size())));
+    for (const boost::any* value : written) VLT_ELEM_CHECK(types.dwgOutValue(filer, *value));
+  }
+  VLT_ELEM_CHECK(filer.writeInt32(kLogMagic));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus readLog(AcDbDwgFiler& filer, vlt::ElementLog& log) {
+  log.clear();
+  Adesk::Int32 version = 0;
+  VLT_ELEM_CHECK(filer.readInt32(&version));
+  if (version > kLogVersion) return kRefused;
+  vlt::doc::filing::versionRead(version, kLogVersion);
+  Adesk::UInt32 count = 0;
+  // An entry is at least its four words.
+  if (const Acad::ErrorStatus es = readBounded(filer, count, 16); es != Acad::eOk) return es;
+  const ValueTypes& types = ValueTypes::instance();
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    Adesk::UInt32 level = 0, msgId = 0, flags = 0, values = 0;
+    VLT_ELEM_CHECK(filer.readUInt32(&level));
+    VLT_ELEM_CHECK(filer.readUInt32(&msgId));
+    VLT_ELEM_CHECK(filer.readUInt32(&flags));
+    // A value is at least its type id.
+    if (const Acad::ErrorStatus es = readBounded(filer, values, 4); es != Acad::eOk) return es;
+    vlt::ElementLog::Entry entry(static_cast<vlt::LogLevel>(level), msgId, flags);
+    for (Adesk::UInt32 v = 0; v < values; ++v) {
+      boost::any value;
+      VLT_ELEM_CHECK(types.dwgInValue(filer, value));
+      entry.values.push_back(std::move(value));
+    }
+    log.append(entry);
+  }
+  Adesk::Int32 magic = 0;
+  VLT_ELEM_CHECK(filer.readInt32(&magic));
+  if (magic != kLogMagic) {
+    VLT_ASSERT(magic == kLogMagic)(magic).debug("Filing error. Possible reason: data corruption.");
+    return kRefused;
+  }
+  return Acad::eOk;
+}
+
+// Runs a plug-in's or the element's archive load; an exception (the
+// archive throws at the end of its data) counts as a failed load.
+template <class Load>
+bool loadShielded(Load&& load) {
+  try {
+    return load();
+  } catch (const std::exception& e) {
+    VLT_ASSERT(false && "archive load threw")(std::string(e.what()));
+    return false;
+  }
+}
+
+std::wstring widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// The DXF group of each kind of reference, in the order of the kinds.
+constexpr int kReferenceCodes[] = {AcDb::kDxfSoftPointerId, AcDb::kDxfHardPointerId, AcDb::kDxfSoftOwnershipId,
+                                   AcDb::kDxfHardOwnershipId};
+
+int dxfCodeOf(vlt::host::ReferenceKind kind) { return kReferenceCodes[static_cast<int>(kind)]; }
+
+bool kindOfDxfCode(int code, vlt::host::ReferenceKind& kind) {
+  for (int i = 0; i < 4; ++i) {
+    if (kReferenceCodes[i] != code) continue;
+    kind = static_cast<vlt::host::ReferenceKind>(i);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Acad::ErrorStatus ElementBase::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (filer == nullptr) return Acad::eInvalidInput;
+  ActiveFiler active(m_activeFiler, filer);
+  return writeRecord(*filer);
+}
+
+Acad::ErrorStatus ElementBase::writeRecord(AcDbDwgFiler& filer) const {
+  VLT_ELEM_CHECK(filer.writeInt32(kVersion));
+  VLT_ELEM_CHECK(filer.writeUInt32(static_cast<Adesk::UInt32>(m_plugins.size() + m_proxies.size())));
+
+  for (const PluginPtr& plugin : m_plugins) {
+    VLT_ASSERT(plugin);
+    if (!plugin) continue;
+    vlt::serialization::BinaryOutArchive archive;
+    plugin->save(archive);
+    const AcString pluginId(plugin->pluginId().c_str());
+    checkPluginId(pluginId);
+    VLT_ELEM_CHECK(filer.writeString(pluginId));
+    const Adesk::UInt32 pluginDataSize = archive.marker();
+    checkBlockSize(pluginDataSize);
+    if (const Acad::ErrorStatus es = writeBlock(filer, archive.data(), pluginDataSize); es != Acad::eOk) return es;
+    if (const Acad::ErrorStatus es = writeIds(filer, archive.softPointers_, archive.hardPointers_); es != Acad::eOk)
+      return es;
+    VLT_ELEM_CHECK(dwgOutProperties(filer, plugin->getProperties()));
+    VLT_ELEM_CHECK(vlt::property_tree::dwgOut(filer, plugin->properties()));
+  }
+
+  for (const auto& [id, plugin] : m_proxies) {
+    VLT_ASSERT(plugin);
+    if (!plugin) continue;
+    VLT_ASSERT(plugin->m_data);
+    const AcString pluginId(plugin->storedId);
+    checkPluginId(pluginId);
+    VLT_ELEM_CHECK(filer.writeString(pluginId));
+    const Adesk::UInt32 pluginDataSize = plugin->m_data ? static_cast<Adesk::UInt32>(plugin->m_data->size()) : 0;
+    checkBlockSize(pluginDataSize);
+    if (const Acad::ErrorStatus es =
+            writeBlock(filer, pluginDataSize > 0 ? plugin->m_data->data() : nullptr, pluginDataSize);
+        es != Acad::eOk)
+      return es;
+    if (const Acad::ErrorStatus es = writeIds(filer, plugin->softIds, plugin->hardIds); es != Acad::eOk) return es;
+    VLT_ELEM_CHECK(dwgOutProperties(filer, plugin->properties));
+    VLT_ELEM_CHECK(vlt::property_tree::dwgOut(filer, plugin->propertyTree));
+  }
+
+  VLT_ELEM_CHECK(filer.writeHardPointerId(AcDbHardPointerId(getNodDatabaseId())));
+  VLT_ELEM_CHECK(filer.writeString(AcString(getNodDatabaseName())));
+
+  vlt::serialization::BinaryOutArchive own;
+  onSave(own);
+  if (const Acad::ErrorStatus es = writeBlock(filer, own.data(), own.marker()); es != Acad::eOk) return es;
+
+  VLT_ELEM_CHECK(dwgOutProperties(filer, m_properties));
+  VLT_ELEM_CHECK(vlt::property_tree::dwgOut(filer, m_propertyTree));
+  VLT_ELEM_CHECK(filer.writeBool(m_log != nullptr));
+  if (m_log) {
+    if (const Acad::ErrorStatus es = writeLog(filer, *m_log); es != Acad::eOk) return es;
+  }
+  VLT_ELEM_CHECK(filer.writeInt32(kMagic));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus ElementBase::dwgInFields(AcDbDwgFiler* filer) {
+  if (filer == nullptr) return Acad::eInvalidInput;
+  ActiveFiler active(m_activeFiler, filer);
+  return readRecord(*filer);
+}
+
+Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
+  Adesk::Int32 version = 0;
+  VLT_ELEM_CHECK(filer.readInt32(&version));
+  const auto v = static_cast<unsigned>(version);
+  if (v > static_cast<unsigned>(kVersion)) return kRefused;
+  vlt::doc::filing::versionRead(version, kVersion);
+
+  dropPlugins();
+
+  Adesk::UInt32 numPlugins = 0;
+  VLT_ELEM_CHECK(filer.readUInt32(&numPlugins));
+  if (numPlugins >= 1000) {
+    ::vlt::smartassert::SmartAssert("(numPlugins >= 0) && (numPlugins < 1000)")
+        .setFileContext(__FILE__, __LINE__)
+        .addValue(numPlugins, "numPlugins")
+        .debug("Sanity check. We don't expect more than 1000 plugins.");
+  }
+  // A block is at least its id's length and its size word.
+  if (!detail::fitsInData(filer, numPlugins, 8)) {
+    VLT_ASSERT(false && "plug-in count beyond the data left")(numPlugins);
+    return kRefused;
+  }
+
+  for (Adesk::UInt32 n = 0; n < numPlugins; ++n) {
+    AcString pluginId;
+    VLT_ELEM_CHECK(filer.readString(pluginId));
+    checkPluginId(pluginId);
+    Adesk::UInt32 pluginDataSize = 0;
+    VLT_ELEM_CHECK(filer.readUInt32(&pluginDataSize));
+    checkBlockSize(pluginDataSize);
+    if (!detail::fitsInData(filer, pluginDataSize, 1)) return kRefused;
+    auto data = std::make_shared<std::vector<std::uint8_t>>();
+    if (pluginDataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, pluginDataSize, *data));
+    std::deque<AcDbObjectId> softIds;
+    std::deque<AcDbObjectId> hardIds;
+    if (v >= 4) {
+      if (const Acad::ErrorStatus es = readIds(filer, softIds, hardIds); es != Acad::eOk) return es;
+    }
+
+    const bool narrow = pluginId.isAscii() && !pluginId.isEmpty();
+    const std::string id = narrow ? std::string(pluginId.kszPtr()) : std::string();
+    PluginPtr plugin = narrow ? ElementPluginRegistry::create(id) : nullptr;
+    if (plugin) {
+      attachRead(plugin);
+      // Clears the owner of a plug-in that never joins the list.
+      auto abandon = [&] {
+        if (plugin->m_owner == this) plugin->m_owner = nullptr;
+      };
+      vlt::serialization::BinaryInArchive archive(data->data(), static_cast<std::uint32_t>(data->size()));
+      archive.softPointers_ = softIds;
+      archive.hardPointers_ = hardIds;
+      if (!loadShielded([&] { return plugin->load(archive, v); })) {
+        abandon();
+        acutPrintf(L"Warning: Failed to de-serialize plugin: %s!\n", widened(id).c_str());
+        return kRefused;
+      }
+      if (const Acad::ErrorStatus es = dwgInProperties(filer, plugin->setProperties()); es != Acad::eOk) {
+        abandon();
+        vlt::acad::checkErrorStatus(es, Acad::eOk, "dwgInProperties", __FILE__, __LINE__);
+        return es;
+      }
+      if (v >= 6) {
+        const Acad::ErrorStatus es = vlt::property_tree::dwgIn(filer, plugin->properties(AcDb::kForWrite));
+        if (es != Acad::eOk) {
+          abandon();
+          vlt::acad::checkErrorStatus(es, Acad::eOk, "property_tree::dwgIn", __FILE__, __LINE__);
+          return es;
+        }
+      }
+      m_plugins.push_back(plugin);
+      continue;
+    }
+
+    if (narrow) {
+      acutPrintf(L"Warning: Plugin type not registered: %s!\n", widened(id).c_str());
+    } else {
+      acutPrintf(L"Warning: Cannot handle 0 type!\n");
+    }
+    auto kept = std::make_shared<ProxyPlugin>();
+    kept->storedId = pluginId.kwszPtr();
+    kept->m_data = data;
+    kept->softIds = std::move(softIds);
+    kept->hardIds = std::move(hardIds);
+    VLT_ELEM_CHECK(dwgInProperties(filer, kept->properties));
+    if (v >= 6) VLT_ELEM_CHECK(vlt::property_tree::dwgIn(filer, kept->propertyTree));
+    m_proxies.emplace_back(narrow ? id : std::string(pluginId.kszPtr()), std::move(kept));
+  }
+
+  if (v == 1) {
+    bool legacy = false;
+    VLT_ELEM_CHECK(filer.readBool(&legacy));
+  }
+
+  AcDbHardPointerId dbId;
+  VLT_ELEM_CHECK(filer.readHardPointerId(&dbId));
+  AcString name;
+  VLT_ELEM_CHECK(filer.readString(name));
+  {
+    const AcDbObjectId& id = dbId;
+    VLT_ASSERT(!id.isNull() || !name.isEmpty()).warning("filer: SE object does not belong to a database");
+  }
+  setNodDatabaseId(dbId, name.kwszPtr());
+
+  if (v >= 3) {
+    Adesk::UInt32 dataSize = 0;
+    VLT_ELEM_CHECK(filer.readUInt32(&dataSize));
+    VLT_ASSERT(dataSize <= (1024 * 10))(dataSize).debug("Sanity check. Maximum of 10K data per element base!");
+    if (!detail::fitsInData(filer, dataSize, 1)) return kRefused;
+    std::vector<std::uint8_t> bytes;
+    if (dataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, dataSize, bytes));
+    vlt::serialization::BinaryInArchive archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    if (!loadShielded([&] { return onLoad(archive, v); })) {
+      acutPrintf(L"Warning: Failed to de-serialize self!\n");
+      return kRefused;
+    }
+  }
+
+  m_properties.clear();
+  VLT_ELEM_CHECK(dwgInProperties(filer, m_properties));
+  if (v >= 6) VLT_ELEM_CHECK(vlt::property_tree::dwgIn(filer, m_propertyTree));
+
+  m_log.reset();
+  bool hasLog = false;
+  VLT_ELEM_CHECK(filer.readBool(&hasLog));
+  if (hasLog) {
+    m_log = std::make_shared<vlt::ElementLog>();
+    if (const Acad::ErrorStatus es = readLog(filer, *m_log); es != Acad::eOk) return es;
+  }
+
+  Adesk::Int32 magic = 0;
+  VLT_ELEM_CHECK(filer.readInt32(&magic));
+  if (magic != kMagic) {
+    VLT_ASSERT(magic == kMagic)(magic).debug("Filing error. Possible reason: data corruption.");
+    return kRefused;
+  }
+  return Acad::eOk;
+}
+
+void ElementBase::becomeEmpty() {
+  dropPlugins();
+  m_nodDatabaseId = AcDbObjectId();
+  m_nodDatabaseName.clear();
+  m_properties.clear();
+  m_propertyTree.clear();
+  m_log.reset();
+}
+
+Acad::ErrorStatus ElementBase::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (filer == nullptr) return Acad::eInvalidInput;
+  vlt::host::BinaryDwgFiler record(AcDb::kFileFiler, filer->database());
+  {
+    ActiveFiler active(m_activeFiler, &record);
+    if (const Acad::ErrorStatus es = writeRecord(record); es != Acad::eOk) return es;
+  }
+  filer->writeItem(AcDb::kDxfSubclass, kDxfMarker);
+  const std::vector<std::uint8_t>& bytes = record.data();
+  if (const Acad::ErrorStatus es = vlt::doc::filing::writeDxfBytes(*filer, kDxfByteCount, bytes.data(),
+                                                                   static_cast<std::uint32_t>(bytes.size()));
+      es != Acad::eOk)
+    return es;
+  filer->writeInt32(kDxfReferenceCount, static_cast<Adesk::Int32>(record.references().size()));
+  for (const vlt::host::DwgReference& ref : record.references()) filer->writeObjectId(dxfCodeOf(ref.kind), ref.id);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus ElementBase::dxfInFields(AcDbDxfFiler* filer) {
+  if (filer == nullptr) return Acad::eInvalidInput;
+  if (!filer->atSubclassData(kDxfMarker)) {
+    becomeEmpty();
+    return Acad::eOk;
+  }
+  std::vector<std::uint8_t> bytes;
+  if (const Acad::ErrorStatus es = vlt::doc::filing::readDxfBytes(*filer, kDxfByteCount, bytes); es != Acad::eOk)
+    return es;
+  std::int64_t count = 0;
+  if (!vlt::doc::filing::readInteger(*filer, kDxfReferenceCount, count)) return filer->filerStatus();
+  if (count < 0) {
+    filer->setFilerStatus(Acad::eInvalidInput);
+    return Acad::eInvalidInput;
+  }
+  std::vector<vlt::host::DwgReference> references;
+  for (std::int64_t i = 0; i < count; ++i) {
+    resbuf item{};
+    if (filer->readResBuf(&item) != Acad::eOk) return filer->filerStatus();
+    vlt::host::DwgReference ref;
+    if (!kindOfDxfCode(item.restype, ref.kind)) {
+      filer->pushBackItem();
+      filer->setFilerStatus(Acad::eInvalidDxfCode);
+      return Acad::eInvalidDxfCode;
+    }
+    if (!vlt::host::dxfItemHolds(*filer, item, vlt::host::ResbufValue::Name)) {
+      filer->setFilerStatus(Acad::eInvalidInput);
+      return Acad::eInvalidInput;
+    }
+    if (acdbGetObjectId(ref.id, item.resval.rlname) != Acad::eOk) ref.id = AcDbObjectId();
+    references.push_back(ref);
+  }
+  vlt::host::BinaryDwgFiler record(std::move(bytes), std::move(references), AcDb::kFileFiler, filer->database());
+  ActiveFiler active(m_activeFiler, &record);
+  return readRecord(record);
+}
+
+}  // namespace vlt::elem
