@@ -74,6 +74,10 @@ class DwgBufferFiler : public AcDbDwgFiler {
   Acad::ErrorStatus writeBoolean(Adesk::Boolean value) override;
   Acad::ErrorStatus readBool(bool* value) override;
   Acad::ErrorStatus writeBool(bool value) override;
+  // The Boolean item with its whole word (readBoolean gives it as 0 or 1),
+  // for a record that keeps a number in a Boolean field.
+  Acad::ErrorStatus readBooleanWord(Adesk::Int32* value);
+  Acad::ErrorStatus writeBooleanWord(Adesk::Int32 value);
   Acad::ErrorStatus readDouble(double* value) override;
   Acad::ErrorStatus writeDouble(double value) override;
   Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;

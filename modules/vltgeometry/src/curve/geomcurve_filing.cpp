@@ -14,6 +14,7 @@
 #include "db/dxfitemvalue.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/versionwarning.h"
+#include "filing/filerchecks.h"
 #include "vltmodulekit/guard.h"
 
 #include <algorithm>
@@ -21,29 +22,20 @@
 #include <vector>
 
 namespace vlt::geom {
+
+using filing::check;
+using filing::expectInteger;
+using filing::expectOrThrow;
+using filing::expectPoint;
+using filing::expectReal;
+using filing::expectVector;
+using filing::FilerFailure;
+using filing::untilFailure;
+
 namespace {
 
 constexpr const wchar_t* kAppName = L"VeltGEOM_DBX";
 constexpr const wchar_t* kSubclass = L"VLT_GeomCurve";
-
-// Ends a record at the first failing filer call: its status is thrown and
-// the record's body answers it.
-struct FilerFailure {
-  Acad::ErrorStatus status;
-};
-
-void check(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) throw FilerFailure{es};
-}
-
-template <class Body>
-Acad::ErrorStatus untilFailure(Body&& body) {
-  try {
-    return body();
-  } catch (const FilerFailure& failure) {
-    return failure.status;
-  }
-}
 
 // ---- DXF form of the wrapped curve's record ----
 
@@ -56,60 +48,13 @@ vlt::host::ReferenceKind kindOfCode(int code) {
   return vlt::host::ReferenceKind::kSoftPointer;
 }
 
-// Reads the next group, which must have `code` and hold a value of `kind`;
-// otherwise the group is left to be read again and the filer fails.
-bool expect(AcDbDxfFiler& filer, resbuf& item, int code, vlt::host::ResbufValue kind) {
-  item = resbuf{};
-  if (filer.readResBuf(&item) == Acad::eOk && item.restype == code && vlt::host::dxfItemHolds(filer, item, kind)) {
-    return true;
-  }
-  filer.pushBackItem();
-  filer.setError(Acad::eInvalidDxfCode, L"nError: expected group code %d", code);
-  return false;
-}
-
-void expectOrThrow(AcDbDxfFiler& filer, resbuf& item, int code, vlt::host::ResbufValue kind) {
-  if (!expect(filer, item, code, kind)) throw FilerFailure{Acad::eInvalidDxfCode};
-}
-
-std::int64_t expectInteger(AcDbDxfFiler& filer, int code, vlt::host::ResbufValue kind) {
-  resbuf item{};
-  expectOrThrow(filer, item, code, kind);
-  return kind == vlt::host::ResbufValue::Int16 ? item.resval.rint : item.resval.rlong;
-}
-
-double expectReal(AcDbDxfFiler& filer, int code) {
-  resbuf item{};
-  expectOrThrow(filer, item, code, vlt::host::ResbufValue::Real);
-  return item.resval.rreal;
-}
-
-AcGePoint3d expectPoint(AcDbDxfFiler& filer, int code) {
-  resbuf item{};
-  expectOrThrow(filer, item, code, vlt::host::ResbufValue::Point3d);
-  return AcGePoint3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
-}
-
-AcGeVector3d expectVector(AcDbDxfFiler& filer, int code) {
-  const AcGePoint3d p = expectPoint(filer, code);
-  return AcGeVector3d(p.x, p.y, p.z);
-}
-
 // The wrapped curve's binary record: its byte count (92), the bytes in
 // chunks of 127 (310), the number of its references (93) and each under the
 // group of its kind.
 void writeNestedRecord(AcDbDxfFiler& filer, const AcDbCurve& curve) {
   vlt::host::BinaryDwgFiler record(AcDb::kFileFiler, filer.database());
   check(curve.dwgOutFields(&record));
-  const std::vector<std::uint8_t>& bytes = record.data();
-  filer.writeInt32(92, static_cast<Adesk::Int32>(bytes.size()));
-  constexpr std::size_t kChunk = 127;
-  for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
-    ads_binary chunk{};
-    chunk.clen = static_cast<Adesk::Int16>(std::min(kChunk, bytes.size() - at));
-    chunk.buf = const_cast<char*>(reinterpret_cast<const char*>(bytes.data() + at));
-    filer.writeBChunk(310, chunk);
-  }
+  filing::writeByteChunks(filer, 92, record.data());
   filer.writeInt32(93, static_cast<Adesk::Int32>(record.references().size()));
   for (const vlt::host::DwgReference& r : record.references()) {
     filer.writeObjectId(kReferenceCodes[static_cast<int>(r.kind)], r.id);
@@ -120,19 +65,7 @@ void writeNestedRecord(AcDbDxfFiler& filer, const AcDbCurve& curve) {
 // Reads what writeNestedRecord wrote into the curve. Counts are bounded by
 // the groups that follow: a count that the chunks do not fill fails.
 void readNestedRecord(AcDbDxfFiler& filer, AcDbCurve& curve) {
-  const std::int64_t size = expectInteger(filer, 92, vlt::host::ResbufValue::Int32);
-  if (size < 0) throw FilerFailure{Acad::eInvalidInput};
-  std::vector<std::uint8_t> bytes;
-  while (static_cast<std::int64_t>(bytes.size()) < size) {
-    resbuf item{};
-    expectOrThrow(filer, item, 310, vlt::host::ResbufValue::Binary);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(item.resval.rbinary.buf);
-    const int length = item.resval.rbinary.clen;
-    if (data == nullptr || length <= 0 || static_cast<std::int64_t>(bytes.size()) + length > size) {
-      throw FilerFailure{Acad::eInvalidInput};
-    }
-    bytes.insert(bytes.end(), data, data + length);
-  }
+  std::vector<std::uint8_t> bytes = filing::readByteChunks(filer, 92);
   const std::int64_t count = expectInteger(filer, 93, vlt::host::ResbufValue::Int32);
   if (count < 0) throw FilerFailure{Acad::eInvalidInput};
   std::vector<vlt::host::DwgReference> references;
@@ -158,15 +91,11 @@ void readNestedRecord(AcDbDxfFiler& filer, AcDbCurve& curve) {
 // ---- binary record ----
 
 Acad::ErrorStatus VLT_GeomCurve::dwgOutFields(AcDbDwgFiler* filer) const {
-  VLT_ASSERT(filer);
-  if (filer == nullptr) return Acad::eNullFilerPointer;
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeRecord(*filer); });
+  return filing::atFilerBoundary(filer, [this](AcDbDwgFiler& f) { return writeRecord(f); });
 }
 
 Acad::ErrorStatus VLT_GeomCurve::dwgInFields(AcDbDwgFiler* filer) {
-  VLT_ASSERT(filer);
-  if (filer == nullptr) return Acad::eNullFilerPointer;
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readRecord(*filer); });
+  return filing::atFilerBoundary(filer, [this](AcDbDwgFiler& f) { return readRecord(f); });
 }
 
 Acad::ErrorStatus VLT_GeomCurve::writeRecord(AcDbDwgFiler& filer) const {
@@ -280,15 +209,11 @@ Acad::ErrorStatus VLT_GeomCurve::readRecord(AcDbDwgFiler& filer) {
 // the subclass reads as an empty segment.
 
 Acad::ErrorStatus VLT_GeomCurve::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT(filer);
-  if (filer == nullptr) return Acad::eNullFilerPointer;
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxfRecord(*filer); });
+  return filing::atFilerBoundary(filer, [this](AcDbDxfFiler& f) { return writeDxfRecord(f); });
 }
 
 Acad::ErrorStatus VLT_GeomCurve::dxfInFields(AcDbDxfFiler* filer) {
-  VLT_ASSERT(filer);
-  if (filer == nullptr) return Acad::eNullFilerPointer;
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxfRecord(*filer); });
+  return filing::atFilerBoundary(filer, [this](AcDbDxfFiler& f) { return readDxfRecord(f); });
 }
 
 Acad::ErrorStatus VLT_GeomCurve::writeDxfRecord(AcDbDxfFiler& filer) const {

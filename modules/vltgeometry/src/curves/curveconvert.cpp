@@ -8,6 +8,7 @@
 #include "vlt_assert/smartassert.h"
 #include "vltbase/utilities.h"
 #include "vltgeometry/geomcurve.h"
+#include "vltgeometry/segmentedcurve.h"
 
 namespace vlt::geom {
 std::shared_ptr<AcDbCurve> copyCurve(const AcDbCurve& origCurve) {
@@ -42,9 +43,15 @@ std::shared_ptr<AcGeCurve3d> createGeCurve(const VLT_GeomCurve& in) {
   return {};
 }
 
-// The segmented curve's row (its first segment) comes with that class.
+// A segmented curve converts through its first segment only (a longer
+// chain is reported).
 std::shared_ptr<AcGeCurve3d> createGeCurveFromAcDbCurve(const AcDbCurve& in) {
   if (const VLT_GeomCurve* segment = VLT_GeomCurve::cast(&in)) return createGeCurve(*segment);
+  if (const VLT_SegmentedCurve* segCrv = VLT_SegmentedCurve::cast(&in)) {
+    VLT_ASSERT(segCrv->getSegmentCount() <= 1)(segCrv->getSegmentCount());
+    const VLT_GeomCurve* first = segCrv->firstSegment();
+    return first != nullptr ? createGeCurve(*first) : std::shared_ptr<AcGeCurve3d>();
+  }
   AcGeCurve3d* gecrv = nullptr;
   const Acad::ErrorStatus es = acdbConvertAcDbCurveToGelibCurve(&in, gecrv, AcGeContext::gTol);
   if (es != Acad::eOk) {

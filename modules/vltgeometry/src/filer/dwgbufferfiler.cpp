@@ -164,6 +164,13 @@ Acad::ErrorStatus DwgBufferFiler::readBoolean(Adesk::Boolean* value) {
   return es;
 }
 Acad::ErrorStatus DwgBufferFiler::writeBoolean(Adesk::Boolean value) { return put(static_cast<int>(value)); }
+Acad::ErrorStatus DwgBufferFiler::readBooleanWord(Adesk::Int32* value) {
+  int read = 0;
+  const Acad::ErrorStatus es = value != nullptr ? take(&read) : take(static_cast<int*>(nullptr));
+  if (es == Acad::eOk) *value = read;
+  return es;
+}
+Acad::ErrorStatus DwgBufferFiler::writeBooleanWord(Adesk::Int32 value) { return put(static_cast<int>(value)); }
 Acad::ErrorStatus DwgBufferFiler::readBool(bool* value) { return take(value); }
 Acad::ErrorStatus DwgBufferFiler::writeBool(bool value) { return put(value); }
 Acad::ErrorStatus DwgBufferFiler::readDouble(double* value) { return take(value); }

@@ -1,0 +1,150 @@
+// Adds the geometry module's entities to a drawing, beside what it holds: a
+// segmented curve of two lines and an arc, a single-segment curve wrapping
+// a spline, and a stationed axis through three points with one station
+// record; and saves the drawing in place with proxy graphics. Loading the
+// module writes its demand-load entry for the application its classes name
+// ("VLT_OE_LOADER_191"), beside the base module's, so that a host that opens
+// the drawing loads both and the entities draw themselves.
+//
+//   vltgeometry_sample DRAWING.vdwg
+#include "core/textcodec.h"
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "db/dbents.h"
+#include "db/dbspline.h"
+#include "db/dbsymtb.h"
+#include "db/drawingfile.h"
+#include "display/proxygraphics.h"
+#include "gi/proxygraphicshook.h"
+#include "rx/rx.h"
+#include "vltgeometry/geomaxis.h"
+#include "vltgeometry/geomcurve.h"
+#include "vltgeometry/segmentedcurve.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using vlt::geom::VLT_GeomAxis;
+using vlt::geom::VLT_GeomCurve;
+using vlt::geom::VLT_SegmentedCurve;
+
+int fail(const std::string& what) {
+  std::cerr << "vltgeometry_sample: " << what << "\n";
+  return 1;
+}
+
+// The module beside this program: <build>/modules/vltgeometry.so.
+fs::path geometryModule() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return self.parent_path().parent_path() / "modules" / "vltgeometry.so";
+}
+
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk::UInt16 color) {
+  std::unique_ptr<AcDbEntity> owned(entity);
+  entity->setDatabaseDefaults(space.database());
+  entity->setColorIndex(color);
+  const Acad::ErrorStatus es = space.appendAcDbEntity(entity);
+  if (es != Acad::eOk) return es;
+  owned.release()->close();
+  return Acad::eOk;
+}
+
+// A line, a quarter arc and a line, right of the construction components.
+VLT_SegmentedCurve* segmentedCurve() {
+  auto* curve = new VLT_SegmentedCurve();
+  curve->appendSegment(VLT_SegmentedCurve::createSegment(
+      std::make_shared<AcDbLine>(AcGePoint3d(30, -3, 0), AcGePoint3d(36, -3, 0))));
+  curve->appendSegment(VLT_SegmentedCurve::createSegment(
+      std::make_shared<AcDbArc>(AcGePoint3d(36, -1, 0), 2.0, -M_PI / 2, 0.0)));
+  curve->appendSegment(VLT_SegmentedCurve::createSegment(
+      std::make_shared<AcDbLine>(AcGePoint3d(38, -1, 0), AcGePoint3d(38, 2, 0))));
+  return curve;
+}
+
+VLT_GeomCurve* splineSegment() {
+  AcGePoint3dArray fit;
+  for (const AcGePoint3d& p : {AcGePoint3d(30, -1, 0), AcGePoint3d(32, 0.5, 0), AcGePoint3d(34, -0.5, 0),
+                               AcGePoint3d(35.5, 1, 0)})
+    fit.append(p);
+  return new VLT_GeomCurve(std::make_shared<AcDbSpline>(fit));
+}
+
+// A station record of the analysis database: kind 103, cross section 4 from
+// station 0.
+vlt::Blob stationRecord() {
+  unsigned char bytes[VLT_GeomAxis::kStationRecordSize] = {};
+  const std::int32_t kind = VLT_GeomAxis::kStationRecordKind, section = 4;
+  const float station = 0.0f;
+  std::memcpy(bytes + 0, &kind, 4);
+  std::memcpy(bytes + 24, &section, 4);
+  std::memcpy(bytes + 32, &station, 4);
+  return vlt::Blob(bytes, sizeof bytes);
+}
+
+// The secondary axis "A1.C" through three points above the curves.
+VLT_GeomAxis* axis() {
+  VLT_GeomAxis* axis = VLT_GeomAxis::create();
+  axis->setGeomPoints({{AcGePoint3d(30, 4, 0)}, {AcGePoint3d(34, 5.5, 0)}, {AcGePoint3d(38, 4.5, 0)}});
+  axis->common().setData("A1", 0.0, 8.4, 8.4, AcGeVector3d::kZAxis, 2);
+  axis->addBlob(stationRecord());
+  return axis;
+}
+
+Acad::ErrorStatus addEntities(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  const struct {
+    AcDbEntity* entity;
+    Adesk::UInt16 color;
+  } entities[] = {{segmentedCurve(), 4}, {splineSegment(), 2}, {axis(), 256}};
+  for (const auto& e : entities) {
+    if (es == Acad::eOk) {
+      es = append(*space, e.entity, e.color);
+    } else {
+      delete e.entity;
+    }
+  }
+  space->close();
+  return es;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return fail("usage: vltgeometry_sample DRAWING.vdwg");
+  // The entities' proxy graphics are recorded with the host's display.
+  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  const std::string path = argv[1];
+  const fs::path module = geometryModule();
+  if (!fs::exists(module)) return fail("no module at " + module.string());
+  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
+    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+  }
+
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  const std::wstring file = vlt::host::utf8ToWide(path);
+  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
+    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  // Proxy graphics, so that a host without the module still shows them.
+  db->setSaveproxygraphics(1);
+  Acad::ErrorStatus es = addEntities(*db);
+  if (es == Acad::eOk) es = db->saveAs(file.c_str());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  if (es != Acad::eOk) {
+    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  std::cout << "vltgeometry_sample: added a segmented curve, a single-segment curve and a stationed axis to "
+            << path << "\n";
+  return 0;
+}
