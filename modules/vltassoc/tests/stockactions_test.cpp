@@ -5,7 +5,12 @@
 
 #include "db/dbmain.h"
 #include "ge/matrix3d.h"
+
+#include <memory>
+#include <tuple>
 #include "vltbase/transactionmanager.h"
+#include "vltgeometry/geomcurve.h"
+#include "vltgeometry/segmentedcurve.h"
 
 namespace vlt::assoc::test {
 namespace {
@@ -145,6 +150,51 @@ TEST_F(StockActions, ExtractSubCurveNeedsBothParametersAndACurveToCutFrom) {
   run(*notACurve, db());
   EXPECT_EQ(asserts.count("baseCurve"), 1u);
   EXPECT_TRUE(startOf(target).isEqualTo(AcGePoint3d(100, 0, 0)));
+}
+
+// A written segment takes the part of the base line between the parameters;
+// a written segmented curve is emptied and takes the part as its only segment.
+TEST_F(StockActions, ExtractSubCurveCutsThePartIntoSegmentsAndSegmentedCurves) {
+  using vlt::geom::VLT_GeomCurve;
+  using vlt::geom::VLT_SegmentedCurve;
+  VLT_GeomCurve::rxInit();
+  VLT_SegmentedCurve::rxInit();
+  acrxBuildClassHierarchy();
+  const AcDbObjectId base = addLine();
+  const AcDbObjectId segment = vlt::host::testing::addEntity(
+      db(), new VLT_GeomCurve(std::make_shared<AcDbLine>(AcGePoint3d(0, 50, 0), AcGePoint3d(1, 50, 0))));
+  auto* chain = new VLT_SegmentedCurve();
+  chain->appendSegment(VLT_SegmentedCurve::createSegment(
+      std::make_shared<AcDbLine>(AcGePoint3d(0, 80, 0), AcGePoint3d(5, 80, 0))));
+  chain->appendSegment(VLT_SegmentedCurve::createSegment(
+      std::make_shared<AcDbLine>(AcGePoint3d(5, 80, 0), AcGePoint3d(9, 80, 0))));
+  const AcDbObjectId segmented = vlt::host::testing::addEntity(db(), chain);
+
+  const auto cut = std::make_shared<Action_ExtractSubCurve>();
+  reads(cut, base);
+  writes(cut, segment);
+  writes(cut, segmented);
+  cut->setStartParameter(2);
+  cut->setEndParameter(5);
+  run(*cut, db());
+  EXPECT_TRUE(asserts.empty());
+
+  auto endsOf = [](const AcDbObjectId& id) {
+    AcDbObject* obj = nullptr;
+    EXPECT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
+    AcGePoint3d s, e;
+    EXPECT_EQ(AcDbCurve::cast(obj)->getStartPoint(s), Acad::eOk);
+    EXPECT_EQ(AcDbCurve::cast(obj)->getEndPoint(e), Acad::eOk);
+    const unsigned count = VLT_SegmentedCurve::cast(obj) ? VLT_SegmentedCurve::cast(obj)->getSegmentCount() : 1u;
+    obj->close();
+    return std::make_tuple(s, e, count);
+  };
+  for (const AcDbObjectId& id : {segment, segmented}) {
+    const auto [s, e, count] = endsOf(id);
+    EXPECT_TRUE(s.isEqualTo(AcGePoint3d(2, 0, 0))) << s.x << ", " << s.y;
+    EXPECT_TRUE(e.isEqualTo(AcGePoint3d(5, 0, 0))) << e.x << ", " << e.y;
+    EXPECT_EQ(count, 1u);
+  }
 }
 
 }  // namespace
