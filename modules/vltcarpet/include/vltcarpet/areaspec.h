@@ -1,6 +1,6 @@
 #pragma once
-// The specification of a typed sub-area of a carpet. Its record is built
-// by the carpet-area part of the module.
+// The display entity of a typed sub-area of a carpet: which sub-area it
+// shows and how. Its record comes with the carpet areas.
 #include "db/dbentity.h"
 #include "vltcarpet/minimalclass.h"
 
