@@ -13,23 +13,22 @@
 namespace vlt::assoc::arx {
 
 void extractPartInto(AcDbEntity& target, const AcDbCurve& baseCurve, double pStart, double pEnd) {
-  if (auto* segment = vlt::geom::VLT_GeomCurve::cast(&target)) {
-    std::shared_ptr<AcDbCurve> subCurve = vlt::geom::splitCurve(baseCurve, pStart, pEnd);
-    if (!subCurve) {
-      VLT_ASSERT(subCurve);
-      return;
-    }
-    segment->replaceCurve(std::move(subCurve));
-  } else if (auto* curve = vlt::geom::VLT_SegmentedCurve::cast(&target)) {
-    std::shared_ptr<AcDbCurve> subCurve = vlt::geom::splitCurve(baseCurve, pStart, pEnd);
-    if (!subCurve) {
-      VLT_ASSERT(subCurve);
-      return;
-    }
-    curve->clear();
-    curve->appendAtStartOrEnd(vlt::geom::VLT_SegmentedCurve::createSegment(std::move(subCurve)),
-                              vlt::geom::VLT_SegmentedCurve::AF_SNAP | vlt::geom::VLT_SegmentedCurve::AF_NOTIFY_CHANGE);
+  using vlt::geom::VLT_SegmentedCurve;
+  auto* segment = vlt::geom::VLT_GeomCurve::cast(&target);
+  auto* curve = VLT_SegmentedCurve::cast(&target);
+  if (segment == nullptr && curve == nullptr) return;
+  std::shared_ptr<AcDbCurve> subCurve = vlt::geom::splitCurve(baseCurve, pStart, pEnd);
+  if (!subCurve) {
+    VLT_ASSERT(subCurve);
+    return;
   }
+  if (segment != nullptr) {
+    segment->replaceCurve(std::move(subCurve));
+    return;
+  }
+  curve->clear();
+  curve->appendAtStartOrEnd(VLT_SegmentedCurve::createSegment(std::move(subCurve)),
+                            VLT_SegmentedCurve::AF_SNAP | VLT_SegmentedCurve::AF_NOTIFY_CHANGE);
 }
 
 }  // namespace vlt::assoc::arx
