@@ -121,6 +121,10 @@ TEST_F(DatabaseTest, WorkingDatabaseAndProductFollowTheHost) {
   vlt::host::setSetting("PRODUCT", std::string("DWG TrueView"));
   EXPECT_STREQ(acdbHostApplicationServices()->product(), L"DWG TrueView");
   vlt::host::setSetting("PRODUCT", std::nullopt);
+  EXPECT_STREQ(acdbHostApplicationServices()->companyName(), L"Veltrane");
+  vlt::host::setSetting("COMPANY_NAME", std::string("Other Maker"));
+  EXPECT_STREQ(acdbHostApplicationServices()->companyName(), L"Other Maker");
+  vlt::host::setSetting("COMPANY_NAME", std::nullopt);
   std::wstring found;
   EXPECT_NE(acdbHostApplicationServices()->findFile(found, L"no-such-file.txt"), Acad::eOk);
 }

@@ -7,6 +7,7 @@
 #include "rx/rxdictionary.h"
 #include "rx/rxevent.h"
 #include "rx_internal.h"
+#include "win/modulefile.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -359,9 +360,12 @@ bool isModuleName(std::wstring_view name) {
 
 std::optional<fs::path> resolveModule(std::wstring_view name) {
   std::error_code ec;
+  // A name with an absolute folder is looked for in that folder first, as
+  // the file-name rule has it (D/X.dbx stands for D/X.dbx, D/X.so, D/libX.so).
   if (!name.empty() && name.front() == L'/') {
-    const fs::path given(wideToUtf8(name));
-    if (fs::is_regular_file(given, ec)) return given.lexically_normal();
+    std::string text = wideToUtf8(name);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    if (auto file = moduleFileIn(fs::path(text))) return file->lexically_normal();
   }
   const std::wstring stem = moduleStem(name);
   if (stem.empty()) return std::nullopt;

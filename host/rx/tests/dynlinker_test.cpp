@@ -206,6 +206,7 @@ class ModuleNameTest : public ::testing::Test {
     touch(root / "setting1" / "second.so");
     touch(root / "setting2" / "third.so");
     touch(root / "setting2" / "odd.txt");
+    touch(root / "setting2" / "libsixth.so");
     vlt::host::addModuleSearchFolder(root / "program");
     // Empty and relative elements are passed over.
     setSetting("MODULE_PATH", (root / "setting1").string() + "::.:relative/dir:" + (root / "setting2").string() + ":");
@@ -237,6 +238,10 @@ TEST_F(ModuleNameTest, OneRuleForEveryName) {
       {L"C:\\Program Files\\Common\\third.dbx", L"third", "setting2/third.so"},
       {L"/no/such/folder/second.dbx", L"second", "setting1/second.so"},
       {rootWide + L"/setting2/odd.txt", L"odd.txt", "setting2/odd.txt"},
+      // A name with a folder is looked for there first, then by its stem.
+      {rootWide + L"/setting1/first.dbx", L"first", "setting1/first.so"},
+      {rootWide + L"/setting2/first.dbx", L"first", "program/first.so"},
+      {rootWide + L"/setting2/Sixth.DBX", L"Sixth", "setting2/libsixth.so"},
       {L"odd.txt", L"odd.txt", nullptr},
       {L"Third.dbx", L"Third", nullptr},
       {L"fourth.dbx", L"fourth", nullptr},

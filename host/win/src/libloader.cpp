@@ -1,4 +1,5 @@
 #include "win/libloaderapi.h"
+#include "win/modulefile.h"
 
 #include "core/modulehandle.h"
 #include "core/settings.h"
@@ -257,6 +258,11 @@ std::vector<fs::path> moduleSearchFolders() {
   out.push_back(modulePath(moduleHandleOf(reinterpret_cast<const void*>(&LoadLibraryW))).parent_path());
   for (fs::path folder : absoluteFolders(setting("MODULE_PATH").value_or(""))) out.push_back(std::move(folder));
   return out;
+}
+
+std::optional<fs::path> moduleFileIn(const fs::path& file) {
+  if (!file.has_parent_path() || !file.has_filename()) return std::nullopt;
+  return findInFolder(file.parent_path(), candidateNames(file.filename().string()));
 }
 
 }  // namespace vlt::host

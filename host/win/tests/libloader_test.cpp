@@ -2,11 +2,15 @@
 #include "core/modulehandle.h"
 #include "core/settings.h"
 #include "core/textcodec.h"
+#include "win/modulefile.h"
 #include "win/windows.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -77,6 +81,33 @@ TEST(ModuleLoader, BareNamesAreSearchedInTheDllDirectory) {
   EXPECT_EQ(GetDllDirectoryW(MAX_PATH, buf), 0u);
   EXPECT_EQ(LoadLibraryW((dir + L"\\missing.dll").c_str()), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+}
+
+// "D/X.dll" names D/X.dll, D/X.so or D/libX.so, without case; nothing
+// without a folder part.
+TEST(ModuleLoader, AModuleFileInAFolder) {
+  const fs::path dir = fs::temp_directory_path() / ("vlt_module_file_in_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* f : {"plain.dll", "base.so", "libsupport.so", "Mixed.SO"}) std::ofstream(dir / f) << "x";
+  struct Case {
+    const char* name;
+    const char* found;
+  };
+  for (const Case& c : {Case{"plain.dll", "plain.dll"}, Case{"base.dbx", "base.so"}, Case{"SUPPORT.dll", "libsupport.so"},
+                        Case{"mixed.arx", "Mixed.SO"}, Case{"missing.dll", nullptr}, Case{"base.exe", "base.so"}}) {
+    SCOPED_TRACE(c.name);
+    const auto found = vlt::host::moduleFileIn(dir / c.name);
+    if (c.found == nullptr) {
+      EXPECT_FALSE(found.has_value());
+    } else {
+      ASSERT_TRUE(found.has_value());
+      EXPECT_EQ(*found, dir / c.found);
+    }
+  }
+  EXPECT_FALSE(vlt::host::moduleFileIn("base.dbx").has_value());
+  EXPECT_FALSE(vlt::host::moduleFileIn(dir / "nofolder" / "base.dbx").has_value());
+  fs::remove_all(dir);
 }
 
 namespace procedures {

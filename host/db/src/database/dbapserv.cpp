@@ -47,7 +47,13 @@ AcDbHostApplicationServices::ProductIdCode AcDbHostApplicationServices::prodcode
   return value && *value == "4" ? kObjectEnablerProduct : kFullHostProduct;
 }
 
-const ACHAR* AcDbHostApplicationServices::companyName() const { return L"Veltrane"; }
+const ACHAR* AcDbHostApplicationServices::companyName() const {
+  const auto value = vlt::host::setting("COMPANY_NAME");
+  // The text outlives the call, as the platform's does (the setting is read anew each time).
+  static thread_local std::wstring company;
+  company = value ? wide(*value) : std::wstring(L"Veltrane");
+  return company.c_str();
+}
 const ACHAR* AcDbHostApplicationServices::getRegistryProductRootKey() const { return L"Software\\Veltrane\\VeltCAD"; }
 
 int AcDbHostApplicationServices::releaseMajorVersion() const {
