@@ -3,7 +3,9 @@
 
 #include "acad/resbuf.h"
 #include "db/dxffiler.h"
+#include "db/dbmain.h"
 #include "db/dxfitemvalue.h"
+#include "ge/point3d.h"
 
 namespace vlt::kit {
 
@@ -61,6 +63,22 @@ bool PositionalDxfReader::flag(bool& value) {
   Adesk::Int32 v = 0;
   if (!int32(v)) return false;
   value = v == 1;
+  return true;
+}
+
+bool PositionalDxfReader::point(AcGePoint3d& value) {
+  resbuf item{};
+  if (!take(item, {ResbufValue::Point3d, ResbufValue::Point2d})) return false;
+  value.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
+  return true;
+}
+
+bool PositionalDxfReader::objectId(AcDbObjectId& value) {
+  resbuf item{};
+  if (!take(item, {ResbufValue::Name})) return false;
+  AcDbObjectId id;
+  if (acdbGetObjectId(id, item.resval.rlname) != Acad::eOk) id = AcDbObjectId::kNull;
+  value = id;
   return true;
 }
 

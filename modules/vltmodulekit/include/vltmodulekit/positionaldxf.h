@@ -12,6 +12,8 @@
 #include <initializer_list>
 
 class AcDbDxfFiler;
+class AcDbObjectId;
+class AcGePoint3d;
 struct resbuf;
 namespace vlt::host {
 enum class ResbufValue;
@@ -29,6 +31,10 @@ class PositionalDxfReader {
   bool text(CString& value);
   // A flag: an integer group, true exactly when its value is 1.
   bool flag(bool& value);
+  // A point group (any point kind).
+  bool point(AcGePoint3d& value);
+  // An object name group (soft and hard pointers and owners).
+  bool objectId(AcDbObjectId& value);
   // A group of any kind, read over.
   bool skip();
 

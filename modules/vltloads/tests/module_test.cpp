@@ -1,0 +1,174 @@
+// The loads module through the host's dynamic linker: its eleven classes in
+// order with parents, versions, DXF and application names, a second start,
+// the modules it loads and keeps loaded, the hook table and the stubs of
+// its export table.
+#include "core/textcodec.h"
+#include "rx/rx.h"
+#include "rx/rxclass.h"
+#include "rx/rxdynlinker.h"
+#include "win/libloaderapi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+struct Row {
+  const wchar_t* name;
+  const wchar_t* parent;
+  int dwg;
+  int maintenance;
+  const wchar_t* dxf;
+};
+const Row kTable[] = {
+    {L"VLT_CObjDesignPar", L"AcDbObject", 21, 126, L"VLT_DESIGNPAR"},
+    {L"VLT_CLcPar", L"AcDbObject", 21, 126, L"VLT_CLCPAr"},
+    {L"VLT_CFreeLoad", L"AcDbEntity", 0, 0, nullptr},
+    {L"VLT_CFreeSingleLoad", L"AcDbEntity", 21, 126, L"VLT_CFREESINGLELOAD"},
+    {L"VLT_CFreeLineLoad", L"AcDbEntity", 21, 126, L"VLT_CFREELINELOAD"},
+    {L"VLT_CFreeAreaLoad", L"VLT_CFreeLoad", 21, 126, L"VLT_CFREEAREALOAD"},
+    {L"VLT_CPLFreeVolumeLoad", L"AcDbEntity", 21, 126, L"VLT_CPLFREEVOLUMELOAD"},
+    {L"VLT_CPLLoadDistributionArea", L"AcDbFace", 31, 7, L"VLT_CPLLOADDISTRIBUTIONAREA"},
+    {L"SegmentedCurveEntity", L"AcDbEntity", 21, 126, L"VLT_SEGMENTED_CURVE_ENTITY"},
+    {L"VLT_TendonGeometry", L"SegmentedCurveEntity", 31, 7, L"VLT_TENDONGEOMETRY"},
+    {L"VLT_TendonSupportLine", L"AcDbCurve", 31, 7, L"VLT_TENDONSUPPORTLINE"},
+};
+
+constexpr const char* kHooks[] = {
+    "g_getStPointNb", "g_getStLineNb", "g_getStAreaNb", "g_getStElemNb", "g_getStPointCo", "g_linkLoadToStElem",
+    "g_unlinkLoadFromStElem", "g_getStPointIdFromNo", "g_getStLineIdFromNo", "g_getStAreaIdFromNo",
+    "g_getAllStAreaNumbers", "g_getAllStAreaNumbersAndNames", "g_getAllStPointNumbers", "g_createStLineLoad",
+    "g_createStAreaLoad", "g_getStLineCurve", "g_updateStLineLoadGeometry", "g_updateStAreaLoadGeometry",
+    "g_plfe_showCoordinateSystems", "g_plfe_showCoordinateSystemsForSet", "g_plfe_errorMark", "g_plum_errorMark",
+    "g_plum_getMaxKn", "g_plum_getCountKn", "g_getAllStructuralLineCurvePointers",
+    "g_getAllStructuralPointPositions", "g_scaleAdbToDwg", "g_scaleDwgToAdb", "g_resolveEdgeMidNodeCache"};
+
+std::string narrow(const wchar_t* text) { return text != nullptr ? vlt::host::wideToUtf8(text) : "(none)"; }
+
+class LoadsModule : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(acrxDynamicLinker->loadModule(L"vltloads.dbx", false)) << narrow(vlt::host::lastModuleError().c_str()); }
+
+  static const vlt::host::LoadedModule* module(const wchar_t* stem) {
+    static std::vector<vlt::host::LoadedModule> modules;
+    modules = vlt::host::loadedModules();
+    for (const auto& m : modules) {
+      if (m.name.find(stem) != std::wstring::npos) return &m;
+    }
+    return nullptr;
+  }
+  static FARPROC symbol(const char* name) {
+    const vlt::host::LoadedModule* m = module(L"vltloads");
+    return m != nullptr ? GetProcAddress(m->handle, name) : nullptr;
+  }
+};
+
+TEST_F(LoadsModule, RegistersItsElevenClassesInOrder) {
+  const vlt::host::LoadedModule* m = module(L"vltloads");
+  ASSERT_NE(m, nullptr);
+  const std::vector<AcRxClass*> classes = vlt::host::classesOfModule(m->appId);
+  ASSERT_EQ(classes.size(), std::size(kTable));
+  for (std::size_t i = 0; i < std::size(kTable); ++i) {
+    const Row& row = kTable[i];
+    SCOPED_TRACE(narrow(row.name));
+    AcRxClass* cls = classes[i];
+    EXPECT_STREQ(cls->name(), row.name);
+    ASSERT_NE(cls->myParent(), nullptr);
+    EXPECT_STREQ(cls->myParent()->name(), row.parent);
+    EXPECT_EQ(narrow(cls->dxfName()), narrow(row.dxf));
+    EXPECT_EQ(narrow(cls->appName()), narrow(row.dxf != nullptr ? L"VLT_OE_LOADER_191" : nullptr));
+    int maintenance = 0;
+    EXPECT_EQ(cls->dwgVersion(maintenance), row.dwg);
+    EXPECT_EQ(maintenance, row.maintenance);
+    EXPECT_EQ(cls->create() == nullptr, row.dxf == nullptr);
+    delete cls->create();
+  }
+  // Only area loads are kinds of the free load in the class tree.
+  AcRxClass* freeLoad = vlt::host::findClass(L"VLT_CFreeLoad");
+  EXPECT_TRUE(vlt::host::findClass(L"VLT_CFreeAreaLoad")->isDerivedFrom(freeLoad));
+  for (const wchar_t* name : {L"VLT_CFreeSingleLoad", L"VLT_CFreeLineLoad", L"VLT_CPLFreeVolumeLoad"}) {
+    EXPECT_FALSE(vlt::host::findClass(name)->isDerivedFrom(freeLoad)) << narrow(name);
+  }
+  // The modules it needs came up with it.
+  for (const wchar_t* name : {L"vltbase", L"vltgridaxis", L"vltgeometry", L"vltdocument"}) {
+    EXPECT_TRUE(acrxAppIsLoaded(name)) << narrow(name);
+  }
+}
+
+TEST_F(LoadsModule, ASecondStartFindsItsOwnClasses) {
+  const vlt::host::LoadedModule* m = module(L"vltloads");
+  ASSERT_NE(m, nullptr);
+  auto entry = reinterpret_cast<AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*)>(symbol("acrxEntryPoint"));
+  ASSERT_NE(entry, nullptr);
+  AcRxClass* before = vlt::host::findClass(L"VLT_CLcPar");
+  EXPECT_EQ(entry(AcRx::kInitAppMsg, const_cast<void*>(m->appId)), AcRx::kRetOK);
+  EXPECT_EQ(vlt::host::findClass(L"VLT_CLcPar"), before);
+  EXPECT_EQ(vlt::host::classesOfModule(m->appId).size(), std::size(kTable));
+}
+
+TEST_F(LoadsModule, TheHookTableIsOneBlockOfNullPointersInOrder) {
+  std::uintptr_t previous = 0;
+  for (const char* name : kHooks) {
+    SCOPED_TRACE(name);
+    auto* slot = reinterpret_cast<void**>(symbol(name));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(*slot, nullptr);
+    const auto address = reinterpret_cast<std::uintptr_t>(slot);
+    if (previous != 0) {
+      EXPECT_EQ(address, previous + sizeof(void*));
+    }
+    previous = address;
+  }
+}
+
+TEST_F(LoadsModule, TheStubsOfItsExportTable) {
+  using Get = int (*)(void*, int, int, void*, unsigned*, int);
+  using Put = int (*)(void*, int, int, const void*, unsigned, int);
+  using Status = int (*)(void*);
+  using Name = const wchar_t* (*)(void*);
+  using Update = int (*)(void*, int, int);
+  using Free = void (*)(void*);
+  using Nod = int (*)(int);
+  const auto get = reinterpret_cast<Get>(symbol("vlt_adb_get"));
+  const auto put = reinterpret_cast<Put>(symbol("vlt_adb_put"));
+  const auto status = reinterpret_cast<Status>(symbol("vlt_adb_status"));
+  const auto name = reinterpret_cast<Name>(symbol("vlt_adb_getname"));
+  const auto update = reinterpret_cast<Update>(symbol("vlt_adb_getupdate_ex"));
+  const auto release = reinterpret_cast<Free>(symbol("vlt_adb_free_ex"));
+  const auto nod = reinterpret_cast<Nod>(symbol("_Z14vlt_nod_statusi"));
+  ASSERT_TRUE(get && put && status && name && update && release && nod);
+  // The loads module's own, not the document module's of the same names.
+  const vlt::host::LoadedModule* doc = module(L"vltdocument");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_NE(reinterpret_cast<FARPROC>(get), GetProcAddress(doc->handle, "vlt_adb_get"));
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(get(nullptr, 1, 2, nullptr, nullptr, 0), 3);
+    EXPECT_EQ(put(nullptr, 1, 2, nullptr, 0, 0), 3);
+    EXPECT_EQ(status(nullptr), 3);
+    EXPECT_EQ(name(nullptr), nullptr);
+    EXPECT_EQ(update(nullptr, 0, 0), -1);
+    release(nullptr);
+    EXPECT_EQ(nod(0), 1);
+    EXPECT_EQ(nod(5), 0);
+    EXPECT_EQ(nod(-1), 0);
+  }
+}
+
+// Last: unloading keeps the modules it loaded and its classes.
+TEST_F(LoadsModule, UnloadingKeepsItsDependenciesAndItsClasses) {
+  while (acrxAppIsLoaded(L"vltloads")) {
+    if (!acrxDynamicLinker->unloadModule(L"vltloads.dbx", false)) break;
+  }
+  EXPECT_FALSE(acrxAppIsLoaded(L"vltloads"));
+  for (const wchar_t* name : {L"vltbase", L"vltgridaxis", L"vltgeometry", L"vltdocument"}) {
+    EXPECT_TRUE(acrxAppIsLoaded(name)) << narrow(name);
+  }
+  for (const Row& row : kTable) EXPECT_NE(vlt::host::findClass(row.name), nullptr) << narrow(row.name);
+  // Loading it again finds them.
+  EXPECT_TRUE(acrxDynamicLinker->loadModule(L"vltloads.dbx", false));
+}
+
+}  // namespace
