@@ -1,0 +1,187 @@
+// Adds the loads module's objects to a drawing, beside what it holds: a
+// single load, a line load of three points, an area load of four vertices
+// bound to the first entity of model space (free flag 0, that entity its
+// owner), and a load-case and a design parameter object in the dictionary
+// "VLT_LOADS" of the named-object dictionary; and saves the drawing in
+// place with proxy graphics. The loads draw nothing. Loading the module
+// writes its demand-load entry for the application its classes name
+// ("VLT_OE_LOADER_191"); the module loads the base, geometry and document
+// modules when a host opens the drawing.
+//
+//   vltloads_sample DRAWING.vdwg
+#include "core/textcodec.h"
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "db/dbdict.h"
+#include "db/dbsymtb.h"
+#include "db/drawingfile.h"
+#include "display/proxygraphics.h"
+#include "gi/proxygraphicshook.h"
+#include "rx/rx.h"
+#include "rx/rxdynlinker.h"
+#include "vltloads/designpar.h"
+#include "vltloads/freeareaload.h"
+#include "vltloads/freelineload.h"
+#include "vltloads/freesingleload.h"
+#include "vltloads/lcpar.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int fail(const std::string& what) {
+  std::cerr << "vltloads_sample: " << what << "\n";
+  return 1;
+}
+
+// The module beside this program: <build>/modules/vltloads.so.
+fs::path loadsModule() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return self.parent_path().parent_path() / "modules" / "vltloads.so";
+}
+
+// The first entity of model space: the element the area load is bound to.
+AcDbObjectId firstEntity(AcDbBlockTableRecord& space) {
+  AcDbBlockTableRecordIterator* it = nullptr;
+  AcDbObjectId id;
+  if (space.newIterator(it) == Acad::eOk && it != nullptr) {
+    if (!it->done()) it->getEntityId(id);
+    delete it;
+  }
+  return id;
+}
+
+VLT_CFreeSingleLoad* singleLoad() {
+  auto* load = new VLT_CFreeSingleLoad();
+  load->setLoadPnt(VLT_CLoadPnt(AcGePoint3d(44, 0, 0), -12.5));
+  load->setLoadType(10);
+  load->setstrLoadType(L"PG - Load in Gravity Direction");
+  load->setLoadName(L"crane");
+  return load;
+}
+
+VLT_CFreeLineLoad* lineLoad() {
+  auto* load = new VLT_CFreeLineLoad();
+  load->setLoadCase(2);
+  load->setLoadType(12);
+  load->setstrLoadType(L"PY - Load in local y");
+  load->setLoadPntVec({{AcGePoint3d(44, 2, 0), -3}, {AcGePoint3d(47, 2, 0), -4}, {AcGePoint3d(50, 3, 0), -5}});
+  load->setLineDistance4Hatch(0.5);
+  return load;
+}
+
+VLT_CFreeAreaLoad* areaLoad(AcDbObjectId owner) {
+  auto* load = new VLT_CFreeAreaLoad();
+  load->setLoadCase(3);
+  load->setGroupNb(1);
+  load->setLoadName(L"snow");
+  load->setLoadPntVec({{AcGePoint3d(44, 5, 0), -1}, {AcGePoint3d(48, 5, 0), -2},
+                       {AcGePoint3d(48, 8, 0), -3}, {AcGePoint3d(44, 8, 0), 0}});
+  load->setIsFreeLoad(0);
+  load->setOwnerElId(owner);
+  return load;
+}
+
+VLT_CLcPar* loadCase() {
+  LF lc;
+  lc.iNb = 3;
+  VLT_CLcPar::setTitle(lc, L"Snow");
+  lc.dPsi0 = 0.5;
+  lc.dPsi1 = 0.2;
+  lc.dFavourFac = 1.0;
+  lc.dUnfavourFac = 1.5;
+  lc.sCode = 2;
+  lc.iCode = 2;
+  return new VLT_CLcPar(lc);
+}
+
+VLT_CObjDesignPar* designParameters() {
+  VLT_DESIGN_PAR d;
+  d.bOption1 = 1;
+  d.dValue1 = 30.0;
+  d.dValue2 = 500.0;
+  d.dValue26 = 0.025;
+  return new VLT_CObjDesignPar(1, d);
+}
+
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity) {
+  std::unique_ptr<AcDbEntity> owned(entity);
+  entity->setDatabaseDefaults(space.database());
+  const Acad::ErrorStatus es = space.appendAcDbEntity(entity);
+  if (es != Acad::eOk) return es;
+  owned.release()->close();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus addLoads(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  const AcDbObjectId owner = firstEntity(*space);
+  for (AcDbEntity* entity : {static_cast<AcDbEntity*>(singleLoad()), static_cast<AcDbEntity*>(lineLoad()),
+                             static_cast<AcDbEntity*>(areaLoad(owner))}) {
+    if (es == Acad::eOk) {
+      es = append(*space, entity);
+    } else {
+      delete entity;
+    }
+  }
+  space->close();
+  return es;
+}
+
+Acad::ErrorStatus addParameters(AcDbDatabase& db) {
+  AcDbDictionary* named = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(named, db.namedObjectsDictionaryId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto dict = std::make_unique<AcDbDictionary>();
+  AcDbObjectId dictId;
+  es = named->setAt(L"VLT_LOADS", dict.get(), dictId);
+  named->close();
+  if (es != Acad::eOk) return es;
+  AcDbDictionary* loads = dict.release();
+  for (auto [key, object] : {std::pair<const wchar_t*, AcDbObject*>{L"LC_3", loadCase()},
+                             std::pair<const wchar_t*, AcDbObject*>{L"DESIGN_1", designParameters()}}) {
+    std::unique_ptr<AcDbObject> owned(object);
+    AcDbObjectId id;
+    if (es == Acad::eOk && (es = loads->setAt(key, object, id)) == Acad::eOk) owned.release()->close();
+  }
+  loads->close();
+  return es;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return fail("usage: vltloads_sample DRAWING.vdwg");
+  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  const std::string path = argv[1];
+  const fs::path module = loadsModule();
+  if (!fs::exists(module)) return fail("no module at " + module.string());
+  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
+    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+  }
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  const std::wstring file = vlt::host::utf8ToWide(path);
+  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
+    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  db->setSaveproxygraphics(1);
+  Acad::ErrorStatus es = addLoads(*db);
+  if (es == Acad::eOk) es = addParameters(*db);
+  if (es == Acad::eOk) es = db->saveAs(file.c_str());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  if (es != Acad::eOk) {
+    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  }
+  std::cout << "vltloads_sample: added a single, a line and a bound area load, a load case and design parameters to "
+            << path << "\n";
+  return 0;
+}
