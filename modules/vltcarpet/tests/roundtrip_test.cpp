@@ -5,13 +5,11 @@
 
 #include "core/textcodec.h"
 #include "vltcarpet/adresseinfo.h"
-#include "vltcarpet/areaspec.h"
 #include "vltcarpet/basicparameters.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/paperspacedefinition.h"
 #include "vltcarpet/partitionedgeplugin.h"
 #include "vltcarpet/propdictproxy.h"
-#include "vltcarpet/reinfareaobject.h"
 #include "vltcarpet/slabplugin.h"
 #include "vltcarpet/steellist.h"
 #include "vltmodulekit/testing/roundtrip.h"
@@ -142,8 +140,6 @@ TEST_F(RoundTrips, ClassesWithoutTheirRecordStayProxies) {
   expectKeptAsProxy<VLT_CROLMAT_Carpet>(new VLT_CROLMAT_Carpet(), true);
   expectKeptAsProxy<VLT_CROLMAT_SteelList>(new VLT_CROLMAT_SteelList(), true);
   expectKeptAsProxy<VLT_CROLMAT_BasicParameters>(new VLT_CROLMAT_BasicParameters(), true);
-  expectKeptAsProxy<VLT_CROLMAT_AreaSpec>(new VLT_CROLMAT_AreaSpec(), true);
-  expectKeptAsProxy<VLT_CReinfAreaObject>(new VLT_CReinfAreaObject(), true);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 class AcDbPolyline;
@@ -120,6 +121,9 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   void exportFEAHoles(VLT_CROLMAT_FEA_Output& sink) const;
 
   std::size_t numberOfSubAreas() const { return m_lstOfAreas.size(); }
+  // What a listing of the owner shows of the area: the concrete material,
+  // the outline's vertices and the numbers of holes and sub-areas.
+  std::wstring summary() const;
   std::size_t numberOfHoles() const { return m_lstOfHoles.size(); }
 
   // The outline as a polyline whose last vertex repeats the first.

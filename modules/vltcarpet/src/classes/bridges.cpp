@@ -1,11 +1,9 @@
 // The classes whose records later parts of the module build: their
 // registration and the filers of the base part alone.
 #include "classes/registration.h"
-#include "vltcarpet/areaspec.h"
 #include "vltcarpet/basicparameters.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/paperspacedefinition.h"
-#include "vltcarpet/reinfareaobject.h"
 #include "vltcarpet/steellist.h"
 #include "vltmodulekit/placeholder.h"
 
@@ -40,15 +38,3 @@ VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_BasicParameters, AcDbEntity, 0, L"VLT_ROLM
 VLT_CROLMAT_BasicParameters::VLT_CROLMAT_BasicParameters() = default;
 VLT_CROLMAT_BasicParameters::~VLT_CROLMAT_BasicParameters() = default;
 VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_BasicParameters, AcDbEntity)
-
-VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_AreaSpec, AcDbEntity, 0, L"VLT_ROLMAT_AREA_SPEC")
-VLT_CROLMAT_AreaSpec::VLT_CROLMAT_AreaSpec() = default;
-VLT_CROLMAT_AreaSpec::~VLT_CROLMAT_AreaSpec() = default;
-VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_AreaSpec, AcDbEntity)
-
-// The parents of these three are the construction components' classes;
-// their parts are filed with the object.
-VLT_CARPET_DEFINE_MEMBERS(VLT_CReinfAreaObject, VLT_CAreaObject, 0, L"VLT_REINF_AREA_OBJECT")
-VLT_CReinfAreaObject::VLT_CReinfAreaObject() = default;
-VLT_CReinfAreaObject::~VLT_CReinfAreaObject() = default;
-VLT_KIT_PLACEHOLDER_FILERS(VLT_CReinfAreaObject, VLT_CAreaObject)

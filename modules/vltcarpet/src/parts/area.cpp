@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -158,4 +159,16 @@ void VLT_CROLMAT_Area::exportFEAHoles(VLT_CROLMAT_FEA_Output& sink) const {
 
 void VLT_CROLMAT_Area::getFEABoundary(std::vector<AcGePoint2d>& points, std::vector<double>& bulges) const {
   split(m_vecOfBoundary, points, bulges);
+}
+
+std::wstring VLT_CROLMAT_Area::summary() const {
+  std::wostringstream out;
+  out << m_strConcreteMaterial.GetString() << L";";
+  for (const ControlPoint& p : m_vecOfBoundary) {
+    out << L" (" << p.m_pt.x << L"," << p.m_pt.y;
+    if (p.m_dBulge != 0.0) out << L" bulge " << p.m_dBulge;
+    out << L")";
+  }
+  out << L"; " << m_lstOfHoles.size() << L" holes, " << m_lstOfAreas.size() << L" sub-areas";
+  return out.str();
 }
