@@ -1,20 +1,26 @@
 // Adds the carpet module's drawing-wide data to a drawing: its carpet
 // settings and the address records of a carpet order, beside what the
-// drawing holds, and saves it in place. It also registers the module for
+// drawing holds, and its objects: a slab with the carpet plug-in, a
+// partition edge, a reinforcement area object and an area display entity;
+// and saves it in place with proxy graphics. It also registers the module for
 // its application, so that a host that opens the drawing loads the module.
 // Given a second file, it writes there the FE exchange file of a sample
 // carpet area: its holes, the basic layer over the whole outline and an
 // additional region.
 //
 //   vltcarpet_sample DRAWING.vdwg [EXCHANGE.txt]
+#include "carpet_objects.h"
 #include "core/textcodec.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbpl.h"
 #include "db/drawingfile.h"
+#include "display/proxygraphics.h"
 #include "ge/matrix2d.h"
+#include "gi/proxygraphicshook.h"
 #include "rx/appinfo.h"
 #include "rx/rx.h"
+#include "vltbase/setupaccess.h"
 #include "vltcarpet/adresseinfo.h"
 #include "vltcarpet/area.h"
 #include "vltcarpet/carpet.h"
@@ -122,6 +128,8 @@ bool writeExchangeFile(const std::string& path) {
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) return fail("usage: vltcarpet_sample DRAWING.vdwg [EXCHANGE.txt]");
+  // Proxy graphics are recorded with the host's display.
+  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
   const std::string path = argv[1];
   const fs::path module = carpetModule();
   if (!fs::exists(module)) return fail("no carpet module at " + module.string());
@@ -136,13 +144,20 @@ int main(int argc, char** argv) {
     return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  db->setSaveproxygraphics(1);
   addCarpetData(*db);
-  const Acad::ErrorStatus es = db->saveAs(file.c_str());
+  Acad::ErrorStatus es = addCarpetObjects(*db);
+  // The drawing's setup, which the objects' proxy graphics ask for, is made
+  // now rather than while the drawing is being written.
+  vlt_setupDictId(db.get());
+  if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (es != Acad::eOk) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
-  std::cout << "vltcarpet_sample: added the carpet settings and the carpet order's addresses to " << path << "\n";
+  std::cout << "vltcarpet_sample: added the carpet settings, the carpet order's addresses, a slab with its carpet "
+               "plug-in, a partition edge, a reinforcement area object and an area display entity to "
+            << path << "\n";
   if (argc == 3) {
     if (!writeExchangeFile(argv[2])) return fail(std::string("cannot write \"") + argv[2] + "\"");
     std::cout << "vltcarpet_sample: wrote the FE exchange file of a sample carpet area to " << argv[2] << "\n";
