@@ -165,6 +165,7 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
   auto view = std::make_unique<VLT_CRcBMView>();
+  view->reset(Adesk::kFalse, 0);
   const AcGePoint2d shape[] = {{1, -5}, {1, -7}, {9, -7}, {9, -5}};
   for (unsigned i = 0; i < 4; ++i) view->addVertexAt(i, shape[i]);
   view->setViewType(VLT_CViewObject::kOrig_BM);

@@ -105,7 +105,7 @@ VLT_CRcParam* VLT_CRcParam::instanceNc(AcDbDatabase* db) {
 }
 
 void VLT_CRcParam::assertWriteEnabled() {
-  if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->rcParamWriteEnabled();
+  if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->prepareRcParamAccess();
 }
 
 void VLT_CRcParam::destroy() {

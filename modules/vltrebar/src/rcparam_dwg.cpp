@@ -50,7 +50,7 @@ Acad::ErrorStatus VLT_CRcParam::writeDwg(AcDbDwgFiler* filer) const {
     writeFlag(filer, flag);
   VLT_ASSERT_STATUS(STLIinDWG.dwgOutFields(filer));
   if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt(); app != nullptr && ExtStringIndex >= 0)
-    app->beforeExtStringListOut();
+    app->onRcParamStringsWrite();
   writeInt32(filer, static_cast<Adesk::Int32>(ExtStringList.GetSize()));
   for (INT_PTR i = 0; i < ExtStringList.GetSize(); ++i) writeString(filer, ExtStringList[i]);
   writeInt16(filer, Norm4Shape);
@@ -183,7 +183,7 @@ Acad::ErrorStatus VLT_CRcParam::readDwg(AcDbDwgFiler* filer) {
       CString text;
       if (readString(filer, text)) ExtStringList.Add(text);
     }
-    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->afterExtStringListIn();
+    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->onRcParamStringsRead();
   } else {
     NoPlotMult_0 = 0;
   }

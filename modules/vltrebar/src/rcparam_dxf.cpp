@@ -69,7 +69,7 @@ Acad::ErrorStatus VLT_CRcParam::writeDxf(AcDbDxfFiler* filer) const {
   for (int flag : {LinLay2Inside, LinLay2InsideCut, B2LockVisible, NoPlotMult_0, DistOfBarORD, DelWithExAll})
     writeInteger(filer, 70, flag);
   VLT_ASSERT_STATUS(STLIinDWG.dxfOutFields(filer));
-  if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->beforeExtStringListOut();
+  if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->onRcParamStringsWrite();
   VLT_ASSERT_STATUS(filer->writeInt32(70, static_cast<Adesk::Int32>(ExtStringList.GetSize())));
   for (INT_PTR i = 0; i < ExtStringList.GetSize(); ++i) writeText(filer, ExtStringList[i]);
   writeInteger(filer, 70, Norm4Shape);
@@ -207,7 +207,7 @@ Acad::ErrorStatus VLT_CRcParam::readDxf(AcDbDxfFiler* filer) {
       CString text;
       if (in.text(text)) ExtStringList.Add(text);
     }
-    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->afterExtStringListIn();
+    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->onRcParamStringsRead();
   } else {
     NoPlotMult_0 = 0;
   }

@@ -12,6 +12,8 @@ const vlt::host::StringResource kGerman[] = {
     {4, L"AUSGEZOGEN"},
     {267, L"Verwende an Stelle von '%s' %s"},
     {268, L"Textstil"},
+    {294, L"JA"},
+    {295, L"NEIN"},
     {319, L"STRICHLINIE"},
     {323, L"In der Zeichnung existieren eine oder mehrere ausgeblendete Stabstahlpositionen"},
     {407, L"%s nicht gefunden"},
@@ -29,6 +31,9 @@ const vlt::host::StringResource kGerman[] = {
     {10646, L"VE"},
     {10728, L"Stabstahlstil"},
     {10733, L"lfd"},
+    {10782, L"Normale"},
+    {10783, L"Nebenma\u00dfstabskorrektur"},
+    {10784, L"In einem Block"},
     {23493, L"Wegen einer Programm\u00e4nderung bei E2-Biegformen, m\u00fcssen Sie die STVAR-Tabellen dieser Biegform neu "
              L"erzeugen!"},
     {23494, L"Die Berechnung der L\u00e4ngen von VE Eisen in Rahmen f\u00fcr laufende Meter hat sich mit dieser "
@@ -59,6 +64,8 @@ const vlt::host::StringResource kEnglish[] = {
     {4, L"CONTINUOUS"},
     {267, L"Using in place of '%s' %s"},
     {268, L"Text style"},
+    {294, L"YES"},
+    {295, L"NO"},
     {319, L"DASHED"},
     {323, L"One or more faded out reinforcement positions reside in the drawing"},
     {407, L"%s not found"},
@@ -76,6 +83,9 @@ const vlt::host::StringResource kEnglish[] = {
     {10646, L"VE"},
     {10728, L"Steelbar style"},
     {10733, L"run"},
+    {10782, L"Normale"},
+    {10783, L"Correction of secondary scale"},
+    {10784, L"In a block"},
     {23493, L"Because of a program change for E2 bar shapes, you have to recreate all STVAR tables for this bar "
              L"shape!"},
     {23494, L"The calculation of the lengths of VE bars in frames for the running meters has changed in this program "

@@ -97,9 +97,12 @@ class BarMarkTest : public RebarTest {
     RebarTest::TearDown();
   }
 
-  // A polyline view through the points (z 0), closed.
+  // A polyline view through the points (z 0), closed; a view of no type
+  // yet becomes a main view.
   template <class View>
   static View* withVertices(View* view, std::initializer_list<AcGePoint2d> points) {
+    view->reset(Adesk::kFalse, 0);
+    if (view->getViewType() == VLT_CViewObject::kUndefined) view->setViewType(VLT_CViewObject::kOrig_BM);
     unsigned i = 0;
     for (const AcGePoint2d& p : points) view->addVertexAt(i++, p);
     return view;

@@ -168,14 +168,6 @@ struct IdCase {
 
 void registerExtension(int which, bool on) {
   static struct : VLT_CViewObject2ARX {
-    void rcParamWriteEnabled() override {}
-    void afterExtStringListIn() override {}
-    void beforeExtStringListOut() override {}
-    AcDbObjectId currentRcStyleId() override { return AcDbObjectId::kNull; }
-    int suppressDraw() override { return 0; }
-    int getProxySaveMode() override { return 0; }
-    double getBendingRadius(double, const CString&, int, int) override { return 0.0; }
-    CString getStyleName(const AcDbObjectId&) override { return CString(); }
   } views;
   static struct : VLT_CBMGrid2ARX {
     Acad::ErrorStatus decomposeGridForSave(VLT_CBMGrid*, AcDb::AcDbDwgVersion, AcDbObject*&, AcDbObjectId&,

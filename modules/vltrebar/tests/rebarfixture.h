@@ -67,16 +67,16 @@ struct FakeBarMarkApp : VLT_CBarMark2ARX {
 
 // The editor application's view extension.
 struct FakeViewApp : VLT_CViewObject2ARX {
-  void rcParamWriteEnabled() override { ++writeEnabled; }
-  void afterExtStringListIn() override { ++listsRead; }
-  void beforeExtStringListOut() override { ++listsWritten; }
-  AcDbObjectId currentRcStyleId() override { return currentStyle; }
-  int suppressDraw() override { return suppress; }
+  void prepareRcParamAccess() override { ++writeEnabled; }
+  void onRcParamStringsRead() override { ++listsRead; }
+  void onRcParamStringsWrite() override { ++listsWritten; }
+  AcDbObjectId getDefaultRcStyle() override { return currentStyle; }
+  bool isDrawSuppressed() override { return suppress != 0; }
   int getProxySaveMode() override { return proxySaveMode; }
-  double getBendingRadius(double, const CString&, int forHooks, int) override {
-    return forHooks != 0 ? hookRadius : barRadius;
-  }
-  CString getStyleName(const AcDbObjectId&) override { return L"style"; }
+  double calcDBR(double, const CString&, int forHooks, int) override { return forHooks != 0 ? hookRadius : barRadius; }
+  CString getRcStyleName(const AcDbObjectId&) override { return L"style"; }
+  // The editor lets layings go.
+  Acad::ErrorStatus eraseLaying(VLT_CLayingBase*, Adesk::Boolean) override { return Acad::eOk; }
   int suppress = 0;
   int proxySaveMode = 0;
   double barRadius = 0.03;

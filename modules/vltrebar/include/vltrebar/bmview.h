@@ -67,9 +67,9 @@ class VLT_CRcBMView : public VLT_CViewObject {
   void get3DBarPts(AcGePoint3dArray& points) const;
   // The three matrices that turn the 3D bar onto the XY plane.
   void rotate3DBarToZero(int which, AcGeMatrix3d* matrices) const;
-  int getMirrorFlag() const { return m_MirrorFlag; }
+  int getMirrorFlag() const override { return m_MirrorFlag; }
   void setMirrorFlag(int flag) { m_MirrorFlag = flag; }
-  int getExInFwReestablish() const { return m_ExInFwReestablish; }
+  int getExInFwReestablish() const override { return m_ExInFwReestablish; }
   void setExInFwReestablish(int value) { m_ExInFwReestablish = value; }
   // Reports the failed invariants of the view.
   void check() const;
@@ -96,7 +96,7 @@ class VLT_CRcBMView : public VLT_CViewObject {
   void cpyActualBMViewData2All();
   // The view's angle, plus the current viewport's turn while text blocks
   // are kept per viewport.
-  virtual double getAngle4TextBlock() const;
+  double getAngle4TextBlock() const override;
 
   // A 3D bar answers for its bar.
   Acad::ErrorStatus getEndParam(double& param) const override;

@@ -21,6 +21,8 @@ class VLT_CExDimAdds;
 class VLT_CLayingBase;
 class VLT_CRcBMView;
 class VLT_CRcSLView;
+class VLT_CRcSoBView;
+class AcDbObjectId;
 class VLT_CViewObject;
 
 namespace vlt::rebar::interim {
@@ -42,8 +44,8 @@ struct Services {
   std::function<Acad::ErrorStatus(const VLT_CRcBMView&, AcDbPolyline& outline, bool withoutBarEnds)> outline;
   // The three matrices that turn a 3D bar of a view onto the XY plane.
   std::function<void(const VLT_CRcBMView&, AcGeMatrix3d* matrices)> rotate3DBarToZero;
-  // The number of bars of a laying view.
-  std::function<double(const VLT_CLayingBase&, int first, int second, const CString& label, int flag)> layingBars;
+  // The bars of a pointer laying counted with those of its detail frames.
+  std::function<int(const VLT_CRcSoBView&, const AcArray<AcDbObjectId>* ids)> layingBarsInFrames;
   // The detail-frame length of a distribution-bar laying.
   std::function<double(const VLT_CRcSLView&, int* count, std::map<double, int>* lengths)> layingVECM;
   // The invariant checks of views and layings.

@@ -54,6 +54,7 @@ class VLT_CAcMeshField : public AcDbPolyline {
   // edited in place (position managers register nothing then); only world
   // drawing is done.
   static int getLoadComplete() { return ms_LoadComplete.get(); }
+  static void setLoadComplete(int value) { ms_LoadComplete.get() = value; }
   static int getBEditActive() { return ms_BEditActive.get(); }
   static void setBEditActive(int value) { ms_BEditActive.get() = value; }
   static int getOnlyWorldDraw() { return ms_OnlyWorldDraw.get(); }

@@ -14,6 +14,17 @@ class VLT_CRcSBView : public VLT_CLayingBase {
 
   VLT_REBAR_DECLARE_FILERS();
 
+  // The set of bars is the parent; set list and bar mark are its.
+  const VLT_CRcSLView* getRcSLView() const override;
+  VLT_CRcSLView* getRcSLViewNc() override;
+  const VLT_CSpiralData* getSpiralData() const override;
+  const VLT_CBarMark* getBarMark() const override;
+  // A single bar is one bar.
+  double getRealNumberOfBars(int first, int second, const CString& label, int flag) const override;
+  // The single bar adds itself.
+  void barsInExtents(std::vector<VLT_CViewObject*>& views, const AcDbExtents& extents) const override;
+  void getAllBV1SB(std::set<const VLT_CViewObject*>& views) const override;
+
   short getNr4BarBundles() const { return m_Nr4BarBundles; }
   void setNr4BarBundles(short number) { m_Nr4BarBundles = number; }
 

@@ -21,8 +21,23 @@ class VLT_CRcSLView : public VLT_CLayingBase {
 
   VLT_REBAR_DECLARE_FILERS();
 
-  const CString& getLabel() const { return m_Label; }
+  // The bar mark's label, else the set list's own.
+  CString getLabel() const override;
+  CString getAddLabelText() const override;
+  const CString& getLabelNV() const { return m_Label; }
   void setLabel(const CString& label) { m_Label = label; }
+  // The bar mark is the set list's parent.
+  const VLT_CBarMark* getBarMark() const override;
+  const VLT_CRcSLView* getRcSLView() const override { return this; }
+  VLT_CRcSLView* getRcSLViewNc() override { return this; }
+  // The bending symbols of the laying's two ends.
+  BendingSymbol getSLBendingSymbol(int end) const { return m_BendingSymbol[end == 0 ? 0 : 1]; }
+  void setSLBendingSymbol(BendingSymbol symbol, int end) { m_BendingSymbol[end == 0 ? 0 : 1] = symbol; }
+  // The group line and the group line between the sets of bars.
+  int getDrawGroupLine() const { return m_bDrawGroupLine; }
+  void setDrawGroupLine(int value) { m_bDrawGroupLine = value; }
+  int getDrawGroupLineBetween() const { return m_bDrawGroupLineBetween; }
+  void setDrawGroupLineBetween(int value) { m_bDrawGroupLineBetween = value; }
   // Laying views are no extracts.
   bool isExtract() const { return false; }
   int getDrawNrOfBars() const { return DrawNrOfBars; }
@@ -40,7 +55,7 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   double getVE_CM(int* count, std::map<double, int>* lengths) const;
   // Its bar mark's spiral data, or the drawing's pending spiral data while
   // it has no bar mark.
-  const VLT_CSpiralData* getSpiralData() const;
+  const VLT_CSpiralData* getSpiralData() const override;
   void setDoubleShearNowDefined() { m_bDoubleShearStillUndefined = 1; }
   double getDiameterNV() const { return m_Diameter; }
   const CString& getMaterialNV() const { return m_Material; }
@@ -86,4 +101,9 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   int m_bDoubleShearStillUndefined = 0;
   CString m_Material;
   CString m_Text;
+  BendingSymbol m_BendingSymbol[2] = {kNoSymbol, kNoSymbol};
+
+ public:
+  int m_bDrawGroupLine = 0;
+  int m_bDrawGroupLineBetween = 0;
 };

@@ -11,6 +11,17 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
 
   VLT_REBAR_DECLARE_FILERS();
 
+  // The set list is the parent; the bar mark is the set list's.
+  const VLT_CRcSLView* getRcSLView() const override;
+  VLT_CRcSLView* getRcSLViewNc() override;
+  const VLT_CSpiralData* getSpiralData() const override;
+  const VLT_CBarMark* getBarMark() const override;
+  // The base line of the laying is drawn.
+  int getDrawBaseLine() const { return m_DrawBaseLine; }
+  void setDrawBaseLine(int value) { m_DrawBaseLine = value; }
+  // The bars of a pointer laying counted with those of detail frames.
+  int getNrOfChildren4CPRM(const AcDbObjectIdArray* ids) const;
+
   // Each setter asserts write access; a null length leaves the length.
   void initGeoSoB(const double* length);
   double getLength() const { return m_Length; }
@@ -32,4 +43,7 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   double m_MaxDistOfBars = 0.0;
   VLT_CRcEnums::TBConnection m_TBConnection = VLT_CRcEnums::kFront;
   int m_NrBarsDispl[4] = {0, 0, 0, 0};
+
+ public:
+  int m_DrawBaseLine = 1;
 };

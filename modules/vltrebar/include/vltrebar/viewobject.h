@@ -1,27 +1,40 @@
 #pragma once
 // The polyline base of all reinforcement views (not registered with the
-// host: each derived class names AcDbPolyline as its parent): its view
-// type, insertion point, angle, scale correction, stage, style, 3D bar data
-// and the additions attached to it.
+// host: each derived class names AcDbPolyline as its parent). It keeps
+// what every view has (insertion point, angles, view type, scale
+// correction, text-block layout per viewport, additions, end marker, kind
+// of block), files the view block every view record begins with, prepares
+// drawing, answers snapping, intersections and extents, and hands editing
+// to the editor application's view extension (fixed results without it).
 #include "core/acarray.h"
 #include "db/dbid.h"
+#include "db/dbidar.h"
 #include "db/dbpl.h"
 #include "db/dwgfiler.h"
-#include "vlt_assert/status_check.h"
+#include "db/dxffiler.h"
 #include "ge/point3d.h"
 #include "ge/polyline3d.h"
+#include "mfc/cstring.h"
+#include "vltbase/binarychunk.h"
 #include "vltbase/docdata.h"
+#include "vltrebar/endmarker.h"
 #include "vltrebar/enums.h"
+#include "vltrebar/textblockvecs.h"
 #include "vltrebar/viewobject2arx.h"
+#include "vltrebar/vpdepdata.h"
 
-#include <map>
+#include <set>
 
 class AcDbExtents;
 class AcGiCommonDraw;
+class AcGiWorldDraw;
 class VLT_CAdditions;
 class VLT_CBarMark;
+class VLT_COStream;
+class VLT_CRcBase;
 class VLT_CRcBending;
 class VLT_CRcStyle;
+class VLT_CViewObjectContextMenu;
 
 class VLT_CViewObject : public AcDbPolyline {
  public:
@@ -30,137 +43,270 @@ class VLT_CViewObject : public AcDbPolyline {
     kOrig_BM = 0, kFormwork_BM = 1, kCopy_BM = 2, kVE_BM = 3, kOrig_SL = 4, kOrig_SB = 8, kSpiral = 10,
     kUndefined = 11, kSoC_BM = 12, kVE_BMSoC = 13
   };
+  // The bending symbol at one end of a view.
+  enum BendingSymbol : int {
+    kNoSymbol = 0, kUpBending = 1, kDownBending = 2, kRightDown = 3, kLeftDown = 4, kFilledCircle = 5
+  };
 
-  VLT_CViewObject() = default;
-  ~VLT_CViewObject() override = default;
+  // The one version word of every view record and the marker that closes
+  // each block of it.
+  static constexpr Adesk::Int32 kVersion = 1200;
+  static constexpr Adesk::Int32 kEndMarker = 48664173;
+
+  // Two vertices at the insertion point; a view in no particular block
+  // asks its owner block at once.
+  VLT_CViewObject(VLT_CRcBase* rcBase, ViewType type, const AcGePoint3d& insert, double angle, double anglePoly,
+                  VLT_CNBEnums::KindOfBlock kindOfBlock);
+  VLT_CViewObject();
+  // Leaves every per-document set of views.
+  ~VLT_CViewObject() override;
 
   static VLT_CViewObject2ARX* getProtExt() { return ms_pProtExt; }
   static void setProtExt(VLT_CViewObject2ARX* protExt) { ms_pProtExt = protExt; }
+
+  // The view's own operations; the plain view answers as below.
+  virtual void infoEdit() {}
+  virtual int infoEditMultiEnabled(const AcDbObjectIdArray&) const { return 0; }
+  virtual int veltExplodeEnabled() const { return 0; }
+  // What a concrete view draws; the plain view draws nothing.
+  virtual int commonDraw(AcGiCommonDraw*) { return 0; }
+  virtual double getAngle4TextBlock() const { return m_Angle; }
+  virtual double getAngle4Object() const { return m_Angle; }
+  // The bar mark the view shows, or null.
+  virtual const VLT_CBarMark* getBarMark() const { return nullptr; }
+  // End 0 or 1; bar-mark views answer themselves, layings their set list's.
+  virtual BendingSymbol getBendingSymbol(int end) const;
+  virtual void setBendingSymbol(BendingSymbol symbol, int end);
+  // Index of the view in its laying parent, -1 without one.
+  virtual int getChildIndex() const { return -1; }
+  virtual int getCreateVersion() const { return kVersion; }
+  virtual void setCreateVersion() {}
+  virtual int getExInFwReestablish() const { return 1; }
+  // 3D bars: the bar's control points instead of the polyline's vertices.
+  virtual int isA3DBar() const { return m_Is3DBar ? 1 : 0; }
+  virtual const AcGePolyline3d& get3DBarData() const;
+  void set3DBarData(const AcGePolyline3d& bar) {
+    m_3DBar = bar;
+    m_Is3DBar = true;
+  }
+  // Millimetres.
+  virtual double getDiameter() const { return 0.0; }
+  // The stage of construction.
+  virtual int getSoCId() const { return m_SoCId; }
+  void setSoCId(int id) { m_SoCId = id; }
+  virtual CString getLabel() const { return CString(); }
+  virtual CString getAddLabelText() const { return CString(); }
+  virtual double getScaleFactor() const { return 1.0; }
+  virtual int getMirrorFlag() const { return 0; }
+  // The view's bar-mark style; a view without a style id takes the view
+  // extension's default style. Null when the id names no style.
+  virtual const VLT_CRcStyle* getRcStyle() const;
+  virtual AcDbObjectId getRcStyleId() const { return m_RcStyleId; }
+  // The view must be open for write.
+  virtual void setRcStyleId(const AcDbObjectId& id);
+  // The outline mode of the next drawing; the plain view draws no outline.
+  virtual VLT_CNBEnums::ExtractDisplay isToDrawOutline(AcGiCommonDraw* draw, int flag) const;
+  // The laying type of a laying view, 10 for other views.
+  virtual VLT_CRcEnums::LayingType getLayingType() const { return VLT_CRcEnums::kUndefined; }
+  // The steel grade of the bar the view shows ("" when unknown).
+  virtual CString getMaterial() const;
+  // The parent view (bar-mark views have none).
+  virtual const VLT_CViewObject* getParentView() const { return nullptr; }
+  virtual VLT_CViewObject* getParentViewNc() { return nullptr; }
+
+  // Text-part identifiers of the text block.
+  virtual int getRcEnumLabel() const { return 0; }
+  virtual int getRcEnumComment() const { return 14; }
+  virtual int getRcEnumDist() const { return 0; }
+  virtual int getRcEnumNrDiam() const { return 0; }
+  virtual int getRcEnumMult() const { return 0; }
+  virtual int getRcEnumText() const { return 0; }
 
   ViewType getViewType() const { return m_ViewType; }
   void setViewType(ViewType type) { m_ViewType = type; }
   // View types 3 and 13.
   bool isVEBar() const { return m_ViewType == kVE_BM || m_ViewType == kVE_BMSoC; }
 
-  // The view's bar-mark style; a view without a style id takes the view
-  // extension's current style. Null when the id names no style.
-  virtual const VLT_CRcStyle* getRcStyle() const;
-  AcDbObjectId getRcStyleId() const { return m_RcStyleId; }
-  // The view must be open for write.
-  virtual void setRcStyleId(const AcDbObjectId& id);
-
-  virtual double getScaleFactor() const { return m_ScaleFactor; }
-  // The outline mode of the next drawing; the plain view draws no outline.
-  virtual VLT_CNBEnums::ExtractDisplay isToDrawOutline(AcGiCommonDraw* draw, int flag) const;
-  // The bar mark the view shows, or null.
-  virtual const VLT_CBarMark* getBarMark() const { return nullptr; }
-  // The stage of construction.
-  virtual int getSoCId() const { return m_SoCId; }
-  void setSoCId(int id) { m_SoCId = id; }
-
-  // 3D bars: the bar's control points instead of the polyline's vertices.
-  virtual int isA3DBar() const { return m_Is3DBar ? 1 : 0; }
-  virtual const AcGePolyline3d& get3DBarData() const { return m_3DBar; }
-  void set3DBarData(const AcGePolyline3d& bar) { m_3DBar = bar; m_Is3DBar = true; }
-
   // The scale correction of the drawn view (greater than 0).
   double getNmCorrect() const { return m_nmCorrection; }
   void setNmCorrect(double value) { m_nmCorrection = value; }
   double getAngle() const { return m_Angle; }
-  double getAngle4Object() const { return m_Angle; }
-  const AcGePoint3d& getPtInsert() const { return m_PtInsert; }
-  // Null arguments leave their value unchanged.
-  void initGeoVO(const AcGePoint3d* insert, const double* angle = nullptr, const double* scaleFactor = nullptr);
+  double getAnglePoly() const { return m_AnglePoly; }
+  const AcGePoint3d& getPtInsert() const { return m_ptInsert; }
+  // Null arguments keep their value. A new insertion point also moves the
+  // unset vertices there and renews the scale correction; the angle is
+  // reduced into [0, 2 pi).
+  void initGeoVO(const AcGePoint3d* insert, const double* angle = nullptr, const AcGeVector3d* normal = nullptr,
+                 const double* anglePoly = nullptr);
+  const AcDbObjectId& getOrigId() const { return m_OrigId; }
+  VLT_CRcBase* getRcBase() const { return m_pRcBase; }
+
+  // The text-block layout per viewport.
+  const VLT_CTextBlockVecs& getTextBlockVecs(const AcGiCommonDraw* draw) const { return m_TextBlockVecs.getForDraw(draw); }
+  VLT_CTextBlockVecs& getTextBlockVecsNc(const AcGiCommonDraw* draw) { return m_TextBlockVecs.getForDraw(draw); }
+  const VLT_CTextBlockVecs& getTextBlockVecsId(const AcDbObjectId& viewport) const {
+    return m_TextBlockVecs.getById(viewport);
+  }
+  VLT_CTextBlockVecs& getTextBlockVecsIdNc(const AcDbObjectId& viewport) { return m_TextBlockVecs.getById(viewport); }
+  void cpyActualTextBlockVecs2All() { m_TextBlockVecs.cpyActual2All(); }
+  const VLT_CVpDepData<VLT_CTextBlockVecs>& textBlockVecsData() const { return m_TextBlockVecs; }
+  // The needed flag of a text-block part in the draw context's layout.
+  bool isTextBlockNeeded(int part, const AcGiCommonDraw* draw) const;
+
+  const VLT_CEndMarker& getEndMarker() const { return m_EndMarker; }
+  VLT_CEndMarker& getEndMarkerNc() { return m_EndMarker; }
+  void setEndMarker(const VLT_CEndMarker& marker) { m_EndMarker = marker; }
 
   // The additions attached to the view, by id.
-  const AcArray<AcDbObjectId>& getAdditionIds() const { return m_AdditionIds; }
-  void addAdditionId(const AcDbObjectId& id) { m_AdditionIds.append(id); }
-  int getNrOfAdditions() const { return m_AdditionIds.length(); }
-  // Addition i opened for read, null when it is missing.
+  const AcArray<AcDbObjectId>& getAdditionIds() const { return m_AdditionsIdList; }
+  void addAdditionId(const AcDbObjectId& id) { m_AdditionsIdList.append(id); }
+  int getNrOfAdds() const { return m_AdditionsIdList.length(); }
+  int getNrOfAdditions() const { return getNrOfAdds(); }
+  // Addition i opened for read / write, null for a null id or one that
+  // does not open.
   const VLT_CAdditions* getAddNr(int i) const;
-  // The first bending-symbol addition, null when none.
+  VLT_CAdditions* getAddNrNc(int i);
+  // The first bending-symbol addition that opens, null when none.
   const VLT_CRcBending* getAdditionBendSym() const;
+  VLT_CRcBending* getAdditionBendSymNc();
+  void removeAllAddition() { m_AdditionsIdList.setLogicalLength(0); }
+  // The additions of this view that sit at vertices from `vertex` on follow
+  // a removed vertex.
+  void moveAdditionPos(int vertex);
+  // Records a graphics change of every addition (null ids leave the list).
+  void redrawAdditions();
 
   // The control point of a 3D bar, else the vertex.
   Acad::ErrorStatus getPointAt(int i, AcGePoint3d& point) const;
-  // Whether the view lies within the extents.
-  bool isInExtents(const AcDbExtents& extents) const;
+  Acad::ErrorStatus getPointAt(int i, AcGePoint2d& point) const;
+  // The extents of what the view draws, turned by -angle about the normal
+  // around the base point handed back (the first drawn point).
+  Acad::ErrorStatus getGeomExtents(AcDbExtents& extents, double angle, AcGePoint3d& base, int flag) const;
+  // 1 when the view's box and the given box overlap: an edge crosses, or a
+  // corner of one lies within the other.
+  int isInExtents(const AcDbExtents& extents) const;
 
   // 1 when the block that owns the view is neither model nor paper space,
-  // 0 when it is one of them; kept in the view (an owner whose name cannot
-  // be found leaves the kept value).
+  // 0 when it is one of them; kept in the view (a view outside a drawing
+  // keeps the kept value).
   VLT_CNBEnums::KindOfBlock calcKindOfBlock() const;
+  VLT_CNBEnums::KindOfBlock kindOfBlock() const { return m_KindOfBlock; }
+  void setKindOfBlock(VLT_CNBEnums::KindOfBlock kind) { m_KindOfBlock = kind; }
 
-  // Whether a layout export runs in the working drawing (views draw nothing
-  // then).
+  // The preparation of every concrete drawing: 0 means draw nothing.
+  int commonDrawBase(AcGiCommonDraw* draw);
+  int getSelectionMarker() const { return m_SelectionMarker; }
+  // One more selection marker, set on the draw context; answers it.
+  int nextSelectionMarker(AcGiCommonDraw* draw);
+  int getWorldDrawActive() const { return m_WorldDrawActive; }
+  int getDrawDeferred() const { return m_DrawDeferred; }
+  double getViewportTBCorrection() const { return m_ViewportTBCorrection; }
+
+  int getTransYourselfFlag() const { return m_TransformYourself; }
+  void setTransYourselfFlag() { m_TransformYourself = FALSE; }
+  void deleteTransYourselfFlag() { m_TransformYourself = TRUE; }
+
+  // The references a purge must keep, through the view extension.
+  void dwgOutFieldsPurge(AcDbDwgFiler* filer) const;
+  // The platform's plain behaviour, for views that want it.
+  Acad::ErrorStatus polyIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                      Adesk::GsMarker thisGsMarker = 0, Adesk::GsMarker otherGsMarker = 0) const;
+  Acad::ErrorStatus transformByAsPolyline(const AcGeMatrix3d& xform);
+
+  // Reports the failed invariants of the view.
+  void check() const;
+
+  // Per-document registers of the working drawing.
+  // A layout export runs: views draw nothing then.
   static bool getExportLayoutIsActive();
   static void setExportLayoutIsActive(bool active);
+  static CString& getVisibleLabel();
+  static void addToTransformList(const AcDbObjectId& id);
+  static AcDbObjectIdArray& getTransformList();
+  // Only views of the working drawing are recorded.
+  static void addRedrawAfterCommand(VLT_CViewObject* view);
+  static std::set<VLT_CViewObject*>& getRedrawAfterCommand();
+  // Entities kept by id; erased when the editor asks.
+  static void addToOffsetObjects(const AcDbEntity* entity);
+  static std::set<AcDbObjectId>& getStaticOffsetObjects();
+  // Erases the recorded entities that still open and empties the set.
+  static void eraseOffsetObjects();
+  static VLT_CViewObjectContextMenu* ms_pViewObjectContextMenu;
+
+  // The listing of the common members.
+  friend VLT_COStream& operator<<(VLT_COStream& stream, const VLT_CViewObject& view);
+
+  // Platform overrides every view shares.
+  Acad::ErrorStatus decomposeForSave(AcDb::AcDbDwgVersion version, AcDbObject*& replaceObj, AcDbObjectId& replaceId,
+                                     Adesk::Boolean& exchangeXData) override;
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = Adesk::kFalse) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Adesk::Boolean isPlanar() const override { return Adesk::kTrue; }
+  Acad::ErrorStatus extend(double newParam) override;
+  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
 
  protected:
-  ViewType m_ViewType = kOrig_BM;
-  AcDbObjectId m_RcStyleId;
-  AcGePoint3d m_PtInsert;
+  // The view block: the polyline part, the common members and the marker.
+  // The readers hand the stored version word back; 301 for a newer
+  // record (DXF also below 200), 52 for DXF without the subclass data.
+  Acad::ErrorStatus dwgOutFieldsVO(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dwgInFieldsVO(AcDbDwgFiler* filer, long& version);
+  Acad::ErrorStatus dxfOutFieldsVO(AcDbDxfFiler* filer, const wchar_t* subclassMarker) const;
+  Acad::ErrorStatus dxfInFieldsVO(AcDbDxfFiler* filer, const wchar_t* subclassMarker, long& version);
+  // What a record before 200 keeps in the view block for the concrete view:
+  // the bar mark's id and the style id.
+  virtual void takeOldBarMarkId(const AcDbObjectId&) {}
+  virtual void takeOldRcStyleId(const AcDbObjectId& id) { m_RcStyleId = id; }
+  // Whether the view files the end-marker sub-record.
+  bool filesEndMarker() const;
+
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                 Adesk::Boolean isPrimary = true) const override;
+  Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   Adesk::Boolean isPrimary = true) const override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, const AcGePlane& projPlane,
+                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
+                                     Adesk::GsMarker otherGsMarker) const override;
+  AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
+  AcGePoint3d m_ptInsert;
   double m_Angle = 0.0;
+  double m_AnglePoly = 0.0;
+  ViewType m_ViewType = kUndefined;
   double m_nmCorrection = 1.0;
-  double m_ScaleFactor = 1.0;
+  mutable VLT_CVpDepData<VLT_CTextBlockVecs> m_TextBlockVecs;
+  AcArray<AcDbObjectId> m_AdditionsIdList{0, 8};
+  VLT_CEndMarker m_EndMarker;
+  VLT_CBinaryChunk<char> m_ReservedByte;
+  mutable VLT_CNBEnums::KindOfBlock m_KindOfBlock = VLT_CNBEnums::kNoBlock;
+  VLT_CRcBase* m_pRcBase = nullptr;
+  AcDbObjectId m_OrigId;
+  int m_TransformYourself = TRUE;
+  int m_SelectionMarker = 0;
+  double m_ViewportTBCorrection = 1.0;
+  int m_WorldDrawActive = 0;
+  int m_DrawDeferred = 0;
+
+  // Kept by the concrete views.
+  AcDbObjectId m_RcStyleId;
   int m_SoCId = -1;
   bool m_Is3DBar = false;
   AcGePolyline3d m_3DBar;
-  AcArray<AcDbObjectId> m_AdditionIds;
-  mutable VLT_CNBEnums::KindOfBlock m_KindOfBlock = VLT_CNBEnums::kNoBlock;
 
  private:
   static VLT_CViewObject2ARX* ms_pProtExt;
 };
 
-// The id per-viewport data of a draw context is kept under: the viewport a
-// viewport draw draws in (else the current viewport) while the mesh
-// parameters keep text blocks per viewport, else the null id.
-AcDbObjectId vlt_vpDepDataKey(const AcGiCommonDraw* draw);
-
-// Per-viewport data of a view: one record per viewport id. A lookup of an
-// id it does not hold first inserts a copy of its first record (that of
-// the smallest id), or a new record when it holds none. Filed as a count,
-// then per record the viewport id (soft pointer) and the record (T's
-// dwgOutFields(filer) / dwgInFields(filer, version) and the DXF pair).
-template <class T>
-class VLT_CVpDepData {
- public:
-  T& get(const AcGiCommonDraw* draw) { return get(vlt_vpDepDataKey(draw)); }
-  T& get(const AcDbObjectId& viewportId) {
-    auto it = m_Data.find(viewportId);
-    if (it != m_Data.end()) return it->second;
-    const T seed = m_Data.empty() ? T() : m_Data.begin()->second;
-    return m_Data.emplace(viewportId, seed).first->second;
-  }
-  const std::map<AcDbObjectId, T>& records() const { return m_Data; }
-  std::map<AcDbObjectId, T>& records() { return m_Data; }
-  std::size_t size() const { return m_Data.size(); }
-
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const {
-    VLT_ASSERT_STATUS(filer->writeInt32(static_cast<Adesk::Int32>(m_Data.size())));
-    for (const auto& [id, record] : m_Data) {
-      VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
-      VLT_ASSERT_STATUS(record.dwgOutFields(filer));
-    }
-    return filer->filerStatus();
-  }
-  // A count beyond what the filer holds ends the read when the items run
-  // out; records read replace those held.
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, long version) {
-    m_Data.clear();
-    Adesk::Int32 count = 0;
-    VLT_ASSERT_STATUS(filer->readInt32(&count));
-    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-      AcDbSoftPointerId id;
-      VLT_ASSERT_STATUS(filer->readSoftPointerId(&id));
-      T record;
-      VLT_ASSERT_STATUS(record.dwgInFields(filer, version));
-      if (filer->filerStatus() == Acad::eOk) m_Data[id] = record;
-    }
-    return filer->filerStatus();
-  }
-
- private:
-  std::map<AcDbObjectId, T> m_Data;
-};
+// The id per-viewport data of a draw context is kept under.
+inline AcDbObjectId vlt_vpDepDataKey(const AcGiCommonDraw* draw) { return vlt::rebar::vpdep::drawKey(draw); }

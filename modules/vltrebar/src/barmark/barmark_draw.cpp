@@ -84,7 +84,7 @@ void VLT_CBarMark::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
 }
 
 void VLT_CBarMark::commonDraw(AcGiCommonDraw* draw) {
-  if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt(); app != nullptr && app->suppressDraw() != 0) return;
+  if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt(); app != nullptr && app->isDrawSuppressed()) return;
   if (VLT_CRcBase::containEraseList(this)) return;
   if (VLT_CViewObject::getExportLayoutIsActive()) return;
   if (draw == nullptr || draw->isDragging() || draw->regenType() != kAcGiStandardDisplay) return;

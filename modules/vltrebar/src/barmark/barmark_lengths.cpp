@@ -89,7 +89,7 @@ double VLT_CBarMark::getDBR() const {
   const bool bent = bendingFactor(factor);
   if (m_BendingRadius < 0.0) {
     if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt())
-      m_BendingRadius = app->getBendingRadius(getDiameter(), m_Material, 0, 0);
+      m_BendingRadius = app->calcDBR(getDiameter(), m_Material, 0, 0);
   }
   const double r = bent ? getDiameter() * factor / 2000.0 : m_BendingRadius;
   return r > 0.0 ? r : 0.0;
@@ -98,7 +98,7 @@ double VLT_CBarMark::getDBR() const {
 double VLT_CBarMark::getDBRHook() const {
   if (m_BendingRadiusHook < 0.0) {
     if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt())
-      m_BendingRadiusHook = app->getBendingRadius(getDiameter(), m_Material, 1, 0);
+      m_BendingRadiusHook = app->calcDBR(getDiameter(), m_Material, 1, 0);
   }
   const VLT_CNBEnums::ShapeForm form = getShape();
   if (form == VLT_CNBEnums::kB1 || form == VLT_CNBEnums::kB2 || form == VLT_CNBEnums::k31B2) return getDBR();

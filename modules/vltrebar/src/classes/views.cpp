@@ -23,7 +23,6 @@
 
 #include <stdexcept>
 
-VLT_CViewObject2ARX* VLT_CViewObject::ms_pProtExt = nullptr;
 
 VLT_REBAR_DEFINE_MEMBERS(VLT_CRcBMView, AcDbPolyline, L"VLT_B_ZOROVO_BARMARK_VIEW")
 VLT_REBAR_MINIMAL_FILERS(VLT_CRcBMView, AcDbPolyline)
@@ -47,11 +46,6 @@ VLT_CDocData<std::set<VLT_CRcSBView*>> VLT_CRcSBView::ms_OldSpirals;
 
 namespace {
 
-VLT_CDocData<int>& exportLayout() {
-  static VLT_CDocData<int> flags(0);
-  return flags;
-}
-
 // The object `id` of the view's drawing opened for read as a T, or null.
 template <class T>
 const T* openForRead(const AcDbObject& from, const AcDbObjectId& id) {
@@ -66,103 +60,81 @@ const T* openForRead(const AcDbObject& from, const AcDbObjectId& id) {
 
 }  // namespace
 
-// View base.
+// Laying views: their set list, bar mark and spiral data.
 
-const VLT_CRcStyle* VLT_CViewObject::getRcStyle() const {
-  AcDbObjectId id = m_RcStyleId;
-  if (id.isNull()) {
-    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) id = app->currentRcStyleId();
+const VLT_CBarMark* VLT_CRcSLView::getBarMark() const { return openForRead<VLT_CBarMark>(*this, m_ParentId); }
+
+CString VLT_CRcSLView::getLabel() const {
+  if (const VLT_CBarMark* mark = getBarMark()) return mark->getLabel();
+  return m_Label;
+}
+
+CString VLT_CRcSLView::getAddLabelText() const {
+  if (const VLT_CBarMark* mark = getBarMark()) return mark->getAddLabelText();
+  return CString();
+}
+
+const VLT_CRcSLView* VLT_CRcSoBView::getRcSLView() const { return openForRead<VLT_CRcSLView>(*this, m_ParentId); }
+
+VLT_CRcSLView* VLT_CRcSoBView::getRcSLViewNc() {
+  if (m_ParentId.isNull()) return nullptr;
+  try {
+    VLT_DOZTransactionManager manager(database() != nullptr ? database() : m_ParentId.database());
+    return vltGetObject<VLT_CRcSLView>(manager, m_ParentId, AcDb::kForWrite, false);
+  } catch (const std::runtime_error&) {
+    return nullptr;
   }
-  if (!id.isValid()) return nullptr;
-  VLT_CRcStyle* style = nullptr;
-  if (acdbOpenObject(style, id, AcDb::kForRead) != Acad::eOk || style == nullptr) return nullptr;
-  VLT_ASSERT_STATUS(style->close());
-  return style;
 }
 
-void VLT_CViewObject::setRcStyleId(const AcDbObjectId& id) {
-  assertWriteEnabled();
-  m_RcStyleId = id;
+const VLT_CSpiralData* VLT_CRcSoBView::getSpiralData() const {
+  const VLT_CRcSLView* setList = getRcSLView();
+  return setList != nullptr ? setList->getSpiralData() : nullptr;
 }
 
-VLT_CNBEnums::ExtractDisplay VLT_CViewObject::isToDrawOutline(AcGiCommonDraw*, int) const {
-  return VLT_CNBEnums::kNoOutline;
+const VLT_CBarMark* VLT_CRcSoBView::getBarMark() const {
+  const VLT_CRcSLView* setList = getRcSLView();
+  return setList != nullptr ? setList->getBarMark() : nullptr;
 }
 
-void VLT_CViewObject::initGeoVO(const AcGePoint3d* insert, const double* angle, const double* scaleFactor) {
-  if (insert != nullptr) m_PtInsert = *insert;
-  if (angle != nullptr) m_Angle = *angle;
-  if (scaleFactor != nullptr) m_ScaleFactor = *scaleFactor;
+int VLT_CRcSoBView::getNrOfChildren4CPRM(const AcDbObjectIdArray* ids) const {
+  if (const auto& service = vlt::rebar::interim::services().layingBarsInFrames) return service(*this, ids);
+  vlt::rebar::interim::reportMissing("bars of pointer layings in detail frames");
+  return 0;
 }
 
-const VLT_CAdditions* VLT_CViewObject::getAddNr(int i) const {
-  if (i < 0 || i >= m_AdditionIds.length()) return nullptr;
-  return openForRead<VLT_CAdditions>(*this, m_AdditionIds[i]);
+const VLT_CRcSLView* VLT_CRcSBView::getRcSLView() const {
+  const auto* setOfBars = openForRead<VLT_CRcSoBView>(*this, m_ParentId);
+  return setOfBars != nullptr ? setOfBars->getRcSLView() : nullptr;
 }
 
-const VLT_CRcBending* VLT_CViewObject::getAdditionBendSym() const {
-  for (int i = 0; i < m_AdditionIds.length(); ++i)
-    if (const auto* bending = dynamic_cast<const VLT_CRcBending*>(getAddNr(i))) return bending;
-  return nullptr;
-}
-
-Acad::ErrorStatus VLT_CViewObject::getPointAt(int i, AcGePoint3d& point) const {
-  if (isA3DBar() != 0) {
-    const AcGePolyline3d& bar = get3DBarData();
-    if (i < 0 || i >= bar.numFitPoints()) return Acad::eInvalidInput;
-    point = bar.fitPointAt(i);
-    return Acad::eOk;
+VLT_CRcSLView* VLT_CRcSBView::getRcSLViewNc() {
+  const VLT_CRcSLView* setList = getRcSLView();
+  if (setList == nullptr) return nullptr;
+  try {
+    VLT_DOZTransactionManager manager(setList->database());
+    return vltGetObject<VLT_CRcSLView>(manager, setList->objectId(), AcDb::kForWrite, false);
+  } catch (const std::runtime_error&) {
+    return nullptr;
   }
-  if (i < 0) return Acad::eInvalidInput;
-  return AcDbPolyline::getPointAt(static_cast<unsigned int>(i), point);
 }
 
-bool VLT_CViewObject::isInExtents(const AcDbExtents& extents) const {
-  AcDbExtents own;
-  if (getGeomExtents(own) != Acad::eOk) return false;
-  const AcGePoint3d lo = extents.minPoint();
-  const AcGePoint3d hi = extents.maxPoint();
-  const auto inside = [&](const AcGePoint3d& p) {
-    return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
-  };
-  return inside(own.minPoint()) && inside(own.maxPoint());
+const VLT_CSpiralData* VLT_CRcSBView::getSpiralData() const {
+  const VLT_CRcSLView* setList = getRcSLView();
+  return setList != nullptr ? setList->getSpiralData() : nullptr;
 }
 
-VLT_CNBEnums::KindOfBlock VLT_CViewObject::calcKindOfBlock() const {
-  m_KindOfBlock = vlt::rebar::kindOfOwnerBlock(this, m_KindOfBlock);
-  return m_KindOfBlock;
+const VLT_CBarMark* VLT_CRcSBView::getBarMark() const {
+  const auto* setOfBars = openForRead<VLT_CRcSoBView>(*this, m_ParentId);
+  return setOfBars != nullptr ? setOfBars->getBarMark() : nullptr;
 }
 
-bool VLT_CViewObject::getExportLayoutIsActive() { return exportLayout().get() != 0; }
-void VLT_CViewObject::setExportLayoutIsActive(bool active) { exportLayout().get() = active ? 1 : 0; }
+double VLT_CRcSBView::getRealNumberOfBars(int, int, const CString&, int) const { return 1.0; }
 
-AcDbObjectId vlt_vpDepDataKey(const AcGiCommonDraw* draw) {
-  if (!VLT_CMeshParam::instance(nullptr)->getTbPerVp()) return AcDbObjectId::kNull;
-  if (const auto* viewport = AcGiViewportDraw::cast(draw)) return viewport->viewportObjectId();
-  return AcDbObjectId::kNull;
+void VLT_CRcSBView::barsInExtents(std::vector<VLT_CViewObject*>& views, const AcDbExtents& extents) const {
+  if (isInExtents(extents) != 0) views.push_back(const_cast<VLT_CRcSBView*>(this));
 }
 
-// Layings: what the laying code answers.
-
-double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString& label, int flag) const {
-  if (const auto& service = vlt::rebar::interim::services().layingBars)
-    return service(*this, first, second, label, flag);
-  vlt::rebar::interim::reportMissing("laying bar numbers");
-  return 0.0;
-}
-
-void VLT_CLayingBase::getAllBV1SB(std::set<const VLT_CViewObject*>&) const {
-  vlt::rebar::interim::reportMissing("bar views of layings");
-}
-
-void VLT_CLayingBase::barsInExtents(std::vector<VLT_CViewObject*>&, const AcDbExtents&) const {
-  vlt::rebar::interim::reportMissing("bar views of layings");
-}
-
-void VLT_CLayingBase::check() const {
-  if (const auto& service = vlt::rebar::interim::services().viewCheck) return service(*this);
-  vlt::rebar::interim::reportMissing("laying check");
-}
+void VLT_CRcSBView::getAllBV1SB(std::set<const VLT_CViewObject*>& views) const { views.insert(this); }
 
 // Bar-mark view.
 
@@ -204,16 +176,11 @@ Acad::ErrorStatus VLT_CRcBMView::getOutLinePoly(AcDbPolyline& outline, AcDbPolyl
   return Acad::eNotImplementedYet;
 }
 
-void VLT_CRcBMView::cpyActualBMViewData2All() {
-  const AcDbObjectId current = vlt_vpDepDataKey(nullptr);
-  const VLT_CBMViewData actual = m_BMViewData.get(current);
-  for (auto& [id, record] : m_BMViewData.records())
-    if (id != current) record = actual;
-}
+void VLT_CRcBMView::cpyActualBMViewData2All() { m_BMViewData.cpyActual2All(); }
 
 double VLT_CRcBMView::getAngle4TextBlock() const {
   if (!VLT_CMeshParam::instance(nullptr)->getTbPerVp()) return m_Angle;
-  return m_Angle + m_BMViewData.get(vlt_vpDepDataKey(nullptr)).getAngle4Block();
+  return m_Angle + m_BMViewData.get(vlt::rebar::vpdep::actualKey()).getAngle4Block();
 }
 
 Acad::ErrorStatus VLT_CRcBMView::getEndParam(double& param) const {
@@ -237,8 +204,8 @@ VLT_CRcSLView::~VLT_CRcSLView() {
 }
 
 const VLT_CViewObject* VLT_CRcSLView::getChildNrView(int i) const {
-  if (i < 0 || i >= m_ChildIds.length()) return nullptr;
-  return openForRead<VLT_CViewObject>(*this, m_ChildIds[i]);
+  if (i < 0 || i >= m_ChildIdList.length()) return nullptr;
+  return openForRead<VLT_CViewObject>(*this, m_ChildIdList[i]);
 }
 
 double VLT_CRcSLView::getVE_CM(int* count, std::map<double, int>* lengths) const {

@@ -34,7 +34,7 @@ AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingD
 
 bool suppressed() {
   VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt();
-  return (app != nullptr && app->suppressDraw() != 0) || VLT_CViewObject::getExportLayoutIsActive();
+  return (app != nullptr && app->isDrawSuppressed()) || VLT_CViewObject::getExportLayoutIsActive();
 }
 
 const AcGeVector3d kUnset(-FLT_MAX, -FLT_MAX, -FLT_MAX);

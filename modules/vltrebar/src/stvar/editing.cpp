@@ -138,7 +138,7 @@ void VLT_CRcBMStVar::subList() const {
     if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) {
       const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
       vltBeep << L"\t" << text(10728, L"Stabstahlstil") << L" : "
-              << app->getStyleName(main != nullptr ? main->getRcStyleId() : AcDbObjectId::kNull) << endl;
+              << app->getRcStyleName(main != nullptr ? main->getRcStyleId() : AcDbObjectId::kNull) << endl;
     }
     vltBeep << L"\t" << text(515, L"Einf\u00fcgepunkt") << L" : " << m_PtInsert << endl;
     ACHAR* layerName = layer();

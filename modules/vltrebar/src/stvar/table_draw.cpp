@@ -76,7 +76,7 @@ void VLT_CRcBMStVar::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
 }
 
 void VLT_CRcBMStVar::commonDraw(AcGiCommonDraw* draw) {
-  if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt(); app != nullptr && app->suppressDraw() != 0) return;
+  if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt(); app != nullptr && app->isDrawSuppressed()) return;
   if (VLT_CViewObject::getExportLayoutIsActive() || draw == nullptr || database() == nullptr) return;
   try {
     VLT_DOZTransactionManager manager(database());

@@ -102,6 +102,8 @@ TEST_F(BarMarkLengths, SpiralsRingsAnd3DBars) {
   // A spiral of one section 1 m long with pitch 0.4 on a view whose first
   // segment is a half circle of diameter 0.3.
   auto* view = new VLT_CRcBMView();
+  view->reset(Adesk::kFalse, 0);
+  view->setViewType(VLT_CViewObject::kOrig_BM);
   view->addVertexAt(0, AcGePoint2d(0, 0), 1.0);
   view->addVertexAt(1, AcGePoint2d(0.3, 0));
   const AcDbObjectId viewId = vlt::kit::testing::addEntity(*db, view);
@@ -119,6 +121,8 @@ TEST_F(BarMarkLengths, SpiralsRingsAnd3DBars) {
 
   // An E3 ring of four vertices: its diameter times pi and the lap.
   auto* ring = new VLT_CRcBMView();
+  ring->reset(Adesk::kFalse, 0);
+  ring->setViewType(VLT_CViewObject::kOrig_BM);
   ring->addVertexAt(0, AcGePoint2d(0, 0), 1.0);
   ring->addVertexAt(1, AcGePoint2d(0.2, 0));
   ring->addVertexAt(2, AcGePoint2d(0.2, 0.1));
@@ -129,6 +133,8 @@ TEST_F(BarMarkLengths, SpiralsRingsAnd3DBars) {
 
   // A 3D bar: the length along its control points.
   auto* bar = new VLT_CRcBMView();
+  bar->reset(Adesk::kFalse, 0);
+  bar->setViewType(VLT_CViewObject::kOrig_BM);
   AcGePoint3dArray points;
   for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 0), AcGePoint3d(3, 4, 0)}) points.append(p);
   bar->set3DBarData(AcGePolyline3d(points));
@@ -245,22 +251,19 @@ TEST_F(BarMarkLengths, TextsOfSpiralsRingsShapesAndStirrups) {
 }
 
 TEST_F(BarMarkLengths, AddNumbersAndTheSplitOfBarsOverLayings) {
-  interim::services().layingBars = [](const VLT_CLayingBase& laying, int, int, const CString&, int) {
-    return laying.getDiameter();
-  };
   auto* stageView = withVertices(new VLT_CRcBMView(), {{0, 0}, {1, 0}});
   stageView->setViewType(VLT_CViewObject::kSoC_BM);
   stageView->setSoCAddNumber(4);
   Open<VLT_CBarMark> mark(addMark({addView(VLT_CViewObject::kOrig_BM), vlt::kit::testing::addEntity(*db, stageView)}),
                           AcDb::kForWrite);
   EXPECT_EQ(mark->getAllAddNumber(), 4) << "its own 0 and the stage view's 4";
-  const auto laying = [&](double bars, long multiplier) {
+  // A laying of `bars` dummy bars.
+  const auto laying = [&](int bars, long multiplier) {
     auto* view = new VLT_CRcSLView();
-    view->setDiameter(bars);
     view->setMultiplier(multiplier);
     view->setDrawNrOfBars(1);
     view->setDrawTextBlock(1);
-    view->getChildIdsNc().append(addView(VLT_CViewObject::kCopy_BM));
+    for (int i = 0; i < bars; ++i) view->getChildIdsNc().append(AcDbObjectId::kNull);
     mark->getChildIdsNc().append(vlt::kit::testing::addEntity(*db, view));
   };
   laying(5, 4);
@@ -270,10 +273,9 @@ TEST_F(BarMarkLengths, AddNumbersAndTheSplitOfBarsOverLayings) {
   EXPECT_EQ(text, CString(L"4*5+7="));
   Open<VLT_CBarMark> single(addMark({addView(VLT_CViewObject::kOrig_BM)}), AcDb::kForWrite);
   auto* view = new VLT_CRcSLView();
-  view->setDiameter(7);
   view->setDrawNrOfBars(1);
   view->setDrawTextBlock(1);
-  view->getChildIdsNc().append(addView(VLT_CViewObject::kCopy_BM));
+  for (int i = 0; i < 7; ++i) view->getChildIdsNc().append(AcDbObjectId::kNull);
   single->getChildIdsNc().append(vlt::kit::testing::addEntity(*db, view));
   CString alone;
   single->getSumDemerge(alone, -1);

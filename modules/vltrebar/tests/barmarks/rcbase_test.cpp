@@ -169,8 +169,9 @@ TEST_F(RcBase, TheCheckReportsFailedInvariantsOnlyWhileChecksAreOn) {
 }
 
 TEST_F(RcBase, BarCountsComeFromLayingsStageViewsAndAssociatedBars) {
-  interim::services().layingBars = [](const VLT_CLayingBase&, int, int, const CString&, int) { return 4.7; };
+  // A laying of four dummy bars.
   auto* laying = new VLT_CRcSLView();
+  for (int i = 0; i < 4; ++i) laying->getChildIdsNc().append(AcDbObjectId::kNull);
   laying->setDrawTextBlock(1);
   laying->setDrawNrOfBars(1);
   laying->setSoCId(2);
@@ -186,7 +187,7 @@ TEST_F(RcBase, BarCountsComeFromLayingsStageViewsAndAssociatedBars) {
     mark->getChildIdsNc().append(layingView);
   }
   Open<VLT_CBarMark> mark(markId);
-  EXPECT_EQ(mark->getRealNumberOfBars(0, 0, -1, 0), 4.0) << "the integer part of each laying";
+  EXPECT_EQ(mark->getRealNumberOfBars(0, 0, -1, 0), 4.0) << "the bars of each laying";
   EXPECT_EQ(mark->getRealNumberOfBars(0, 0, 2, 1), 7.0) << "with the stage view's add number";
   EXPECT_EQ(mark->getRealNumberOfBars(0, 0, 5, 1), 0.0) << "another stage";
 

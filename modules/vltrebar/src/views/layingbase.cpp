@@ -1,0 +1,442 @@
+// The laying family: the tree of parent and children, bar data from the bar
+// mark or the set list, bar counts, the per-document sets, the view
+// extension's operations, the listing and the check.
+#include "vltrebar/layingbase.h"
+
+#include "db/dbapserv.h"
+#include "db/dbunits.h"
+#include "vlt_assert/smartassert.h"
+#include "vlt_assert/status_check.h"
+#include "vltbase/drawscaler.h"
+#include "vltbase/ostream.h"
+#include "vltbase/setupaccess.h"
+#include "vltbase/sscale.h"
+#include "vltbase/transactionmanager.h"
+#include "vltmodulekit/guard.h"
+#include "vltrebar/barhelpers.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/debugcheck.h"
+#include "vltrebar/rcparam.h"
+#include "vltrebar/resources.h"
+#include "vltrebar/slview.h"
+#include "vltrebar/sobview.h"
+#include "vltrebar/soclist.h"
+#include "vltrebar/spiraldata.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr Acad::ErrorStatus kCaught = vlt::kit::kCaughtException;
+
+bool g_layingCheckRunning = false;
+
+VLT_CDocData<std::set<VLT_CViewObject*>>& eraseLists() {
+  static VLT_CDocData<std::set<VLT_CViewObject*>> sets;
+  return sets;
+}
+VLT_CDocData<std::set<VLT_CDblStr>>& missingPairs() {
+  static VLT_CDocData<std::set<VLT_CDblStr>> sets;
+  return sets;
+}
+
+AcDbDatabase* walkDatabase(const AcDbObject& view, const AcDbObjectId& id) {
+  return view.database() != nullptr ? view.database() : id.database();
+}
+
+// The multiplier of the secondary-scale region at a point of the world.
+long regionMultiplier(const AcGePoint3d& world, const AcDbEntity* entity) {
+  AcGePoint3d p = acdbWcs2Ucs(world, entity->database());
+  p.transformBy(VLT_CDrawScaler::getScaleMatrix());
+  const double xyz[3] = {p.x, p.y, p.z};
+  return PvmuChkEnt(xyz, entity);
+}
+
+bool isLinear(VLT_CRcEnums::LayingType type) {
+  return type == VLT_CRcEnums::kLT_BV1 || type == VLT_CRcEnums::kLT_BV2 || type == VLT_CRcEnums::kLT_Harp ||
+         type == VLT_CRcEnums::kCutLin;
+}
+
+}  // namespace
+
+VLT_CLayingBase::VLT_CLayingBase(VLT_CBarMark* barMark, VLT_CNBEnums::KindOfBlock kindOfBlock, ViewType type,
+                                 const AcGePoint3d& insert, double angle, double anglePoly)
+    : VLT_CViewObject(nullptr, type, insert, angle, anglePoly, kindOfBlock), m_pBarMark(barMark) {}
+
+VLT_CLayingBase::~VLT_CLayingBase() = default;
+
+// Tree.
+
+const VLT_CLayingBase* VLT_CLayingBase::getParent() const {
+  if (m_ParentId.isNull()) return nullptr;
+  try {
+    VLT_DOZTransactionManager manager(walkDatabase(*this, m_ParentId));
+    return vltGetObject<VLT_CLayingBase>(manager, m_ParentId, AcDb::kForRead, true);
+  } catch (const std::runtime_error&) {
+    return nullptr;
+  }
+}
+
+const VLT_CLayingBase* VLT_CLayingBase::getChildNr(int i) const {
+  if (i < 0 || i >= m_ChildIdList.length() || m_ChildIdList[i].isNull()) return nullptr;
+  try {
+    VLT_DOZTransactionManager manager(walkDatabase(*this, m_ChildIdList[i]));
+    return vltGetObject<VLT_CLayingBase>(manager, m_ChildIdList[i], AcDb::kForRead, true);
+  } catch (const std::runtime_error&) {
+    return nullptr;
+  }
+}
+
+int VLT_CLayingBase::getChildIndex() const {
+  const VLT_CLayingBase* parent = getParent();
+  if (parent == nullptr || objectId().isNull()) return -1;
+  int at = -1;
+  return parent->getChildIds().find(objectId(), at) ? at : -1;
+}
+
+VLT_CSpiralData* VLT_CLayingBase::getSpiralDataNc() {
+  const VLT_CSpiralData* data = getSpiralData();
+  if (data == nullptr) return nullptr;
+  try {
+    if (const VLT_CBarMark* owner = data->getOwner(); owner != nullptr && owner->database() != nullptr) {
+      VLT_DOZTransactionManager manager(owner->database());
+      AcDbObject* writable = nullptr;
+      VLT_ASSERT_STATUS(manager.getObject(writable, owner->objectId(), AcDb::kForWrite, false));
+      if (writable != nullptr) writable->assertWriteEnabled(true, true);
+      (void)writable;
+    }
+  } catch (const std::runtime_error&) {
+    // The owner stays as it is.
+  }
+  return const_cast<VLT_CSpiralData*>(data);
+}
+
+// Bar data.
+
+CString VLT_CLayingBase::getLabel() const {
+  if (const VLT_CBarMark* mark = getBarMark()) return mark->getLabel();
+  if (const VLT_CRcSLView* setList = getRcSLView(); setList != nullptr && setList != this) return setList->getLabel();
+  return CString();
+}
+
+CString VLT_CLayingBase::getAddLabelText() const {
+  if (const VLT_CBarMark* mark = getBarMark()) return mark->getAddLabelText();
+  if (const VLT_CRcSLView* setList = getRcSLView(); setList != nullptr && setList != this)
+    return setList->getAddLabelText();
+  return CString();
+}
+
+double VLT_CLayingBase::getDiameter() const {
+  if (const VLT_CBarMark* mark = getBarMark()) return mark->getDiameter();
+  if (const VLT_CRcSLView* setList = getRcSLView()) return setList->getDiameterNV();
+  return 0.0;
+}
+
+double VLT_CLayingBase::getRealDiameter() const {
+  if (const VLT_CBarMark* mark = getBarMark()) return mark->getRealDiameter();
+  if (const VLT_CRcSLView* setList = getRcSLView()) return getRealBarDiameter(setList->getDiameterNV());
+  return 0.0;
+}
+
+CString VLT_CLayingBase::getMaterial() const {
+  if (const VLT_CBarMark* mark = getBarMark()) return mark->getMaterial();
+  if (const VLT_CRcSLView* setList = getRcSLView()) return setList->getMaterialNV();
+  return CString();
+}
+
+VLT_CNBEnums::ShapeForm VLT_CLayingBase::getShape() const {
+  if (const VLT_CBarMark* mark = getBarMark()) return mark->getShape();
+  return static_cast<VLT_CNBEnums::ShapeForm>(10);
+}
+
+CString VLT_CLayingBase::getShapeAsStr() const {
+  if (const VLT_CBarMark* mark = getBarMark()) return mark->getShapeAsStr();
+  return CString(L"-");
+}
+
+VLT_CRcEnums::LayingType VLT_CLayingBase::getLayingType() const {
+  const VLT_CRcSLView* setList = getRcSLView();
+  if (setList == nullptr) return VLT_CRcEnums::kUndefined;
+  return setList->m_LayingType;
+}
+
+bool VLT_CLayingBase::isLinearLaying() const { return isLinear(getLayingType()); }
+
+VLT_CViewObject::BendingSymbol VLT_CLayingBase::getBendingSymbol(int end) const {
+  VLT_ASSERT(end == 0 || end == 1);
+  const VLT_CRcSLView* setList = getRcSLView();
+  if (setList == nullptr) return kNoSymbol;
+  return setList->getSLBendingSymbol(end);
+}
+
+void VLT_CLayingBase::setBendingSymbol(BendingSymbol symbol, int end) {
+  VLT_ASSERT(end == 0 || end == 1);
+  if (VLT_CRcSLView* setList = getRcSLViewNc()) setList->setSLBendingSymbol(symbol, end);
+}
+
+// Counting.
+
+long VLT_CLayingBase::getMulti() const {
+  AcGePoint3d at = m_ptInsert;
+  if (const VLT_CRcSLView* setList = getRcSLView()) {
+    const VLT_CViewObject* first = setList->getChildNrView(0);
+    if (dynamic_cast<const VLT_CRcSoBView*>(first) != nullptr) {
+      at = first->getPtInsert();
+    } else {
+      const void* pRcSoBView = nullptr;
+      VLT_ASSERT(pRcSoBView);
+    }
+  }
+  return regionMultiplier(at, this);
+}
+
+double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString&, int) const {
+  const auto* setList = dynamic_cast<const VLT_CRcSLView*>(this);
+  const auto* setOfBars = dynamic_cast<const VLT_CRcSoBView*>(this);
+  const VLT_CRcEnums::LayingType type = getLayingType();
+  if (setList != nullptr && type == VLT_CRcEnums::kLT_Spiral) return 0.0;
+  if (setOfBars != nullptr) {
+    if ((type == VLT_CRcEnums::kLT_S1 || type == VLT_CRcEnums::kLT_BV3) && setOfBars->getDrawBaseLine() == 0)
+      return 0.0;
+    if (type == VLT_CRcEnums::kLT_BV3) return static_cast<double>(setOfBars->getNrOfChildren4CPRM(nullptr));
+  }
+  long long result = 0;
+  try {
+    VLT_DOZTransactionManager manager(database());
+    for (const AcDbObjectId& id : m_ChildIdList) {
+      if (id.isNull()) {
+        ++result;
+        continue;
+      }
+      const auto* laying = vltGetObject<VLT_CLayingBase>(manager, id, AcDb::kForRead, true);
+      if (laying == nullptr) {
+        ++result;
+        continue;
+      }
+      if (const auto* childList = dynamic_cast<const VLT_CRcSLView*>(laying); childList != nullptr && childList->getDrawTextBlock() == 0)
+        continue;
+      result += static_cast<long long>(laying->getRealNumberOfBars(first, second, CString(), 0));
+    }
+  } catch (const std::runtime_error&) {
+    // Without access to the drawing every child counts one bar.
+    result = m_ChildIdList.length();
+  }
+  double count = static_cast<double>(result);
+  if (setList != nullptr && count != 0.0 && second != 0) count *= static_cast<double>(setList->getMultiplier());
+  if (first != 0 && setOfBars != nullptr && count != 0.0) {
+    count *= static_cast<double>(regionMultiplier(m_ptInsert, this));
+    if (const VLT_CRcParam* param = VLT_CRcParam::instance(database())) {
+      if (const VLT_CSoCList* stages = param->getSoCList()) count *= static_cast<double>(stages->getMultiplier(getSoCId()));
+    }
+  }
+  return count;
+}
+
+bool VLT_CLayingBase::isToDelete() const {
+  const auto* setOfBars = dynamic_cast<const VLT_CRcSoBView*>(this);
+  const VLT_CRcEnums::LayingType type = setOfBars != nullptr ? getLayingType() : VLT_CRcEnums::kUndefined;
+  const bool pointer = setOfBars != nullptr && type == VLT_CRcEnums::kLT_BV3;
+  bool result = m_ChildIdList.isEmpty() && !isErased() && !pointer;
+  if (!result && setOfBars != nullptr && isLinear(type) && !isErased()) {
+    bool allNull = true;
+    for (const AcDbObjectId& id : m_ChildIdList)
+      if (!id.isNull()) allNull = false;
+    result = allNull;
+  }
+  return result;
+}
+
+// Walks.
+
+void VLT_CLayingBase::barsInExtents(std::vector<VLT_CViewObject*>& views, const AcDbExtents& extents) const {
+  for (const AcDbObjectId& id : m_ChildIdList) {
+    if (id.isNull()) return;
+    try {
+      VLT_DOZTransactionManager manager(walkDatabase(*this, id));
+      if (const auto* laying = vltGetObject<VLT_CLayingBase>(manager, id, AcDb::kForRead, false))
+        laying->barsInExtents(views, extents);
+    } catch (const std::runtime_error&) {
+      return;
+    }
+  }
+}
+
+void VLT_CLayingBase::getAllBV1SB(std::set<const VLT_CViewObject*>& views) const {
+  try {
+    VLT_DOZTransactionManager manager(database());
+    for (const AcDbObjectId& id : m_ChildIdList) {
+      if (id.isNull()) continue;
+      if (const auto* laying = vltGetObject<VLT_CLayingBase>(manager, id, AcDb::kForRead, true))
+        laying->getAllBV1SB(views);
+    }
+  } catch (const std::runtime_error&) {
+    // Nothing to walk without the drawing.
+  }
+}
+
+void VLT_CLayingBase::upDateArrowToBM() const {
+  const VLT_CRcParam* param = VLT_CRcParam::instance(database());
+  if (param == nullptr || param->getArrowUpdate() == 0) return;
+  if (dynamic_cast<const VLT_CRcSoBView*>(this) != nullptr) return;
+  if (dynamic_cast<const VLT_CRcSLView*>(this) != nullptr && m_ChildIdList.length() > 1) return;
+  try {
+    VLT_DOZTransactionManager manager(database());
+    for (const AcDbObjectId& id : m_ChildIdList) {
+      if (id.isNull()) return;
+      if (const auto* laying = vltGetObject<VLT_CLayingBase>(manager, id, AcDb::kForRead, false))
+        laying->upDateArrowToBM();
+    }
+  } catch (const std::runtime_error&) {
+    // Nothing to walk without the drawing.
+  }
+}
+
+void VLT_CLayingBase::saveAsAllLaying(AcGiWorldDraw* draw, AcDb::SaveType type) {
+  if (vlt_getSaveProxy() == 0) return;
+  saveAs(draw, type);
+  try {
+    VLT_DOZTransactionManager manager(database());
+    for (const AcDbObjectId& id : m_ChildIdList) {
+      if (id.isNull()) continue;
+      if (auto* laying = vltGetObject<VLT_CLayingBase>(manager, id, AcDb::kForWrite, false))
+        laying->saveAsAllLaying(draw, type);
+    }
+  } catch (const std::runtime_error&) {
+    // Nothing to walk without the drawing.
+  }
+}
+
+void VLT_CLayingBase::redrawParent() {
+  if (objectId().isNull() || m_ParentId.isNull()) return;
+  try {
+    VLT_DOZTransactionManager manager(database());
+    AcDbObject* parent = nullptr;
+    if (manager.getObject(parent, m_ParentId, AcDb::kForWrite, true) != Acad::eOk || parent == nullptr) return;
+    if (auto* laying = dynamic_cast<VLT_CLayingBase*>(parent)) {
+      laying->m_NoChildRedraw = TRUE;
+      laying->recordGraphicsModified();
+      laying->redrawParent();
+    } else if (auto* mark = dynamic_cast<VLT_CRcBase*>(parent)) {
+      mark->setNoChildRedraw(TRUE);
+      mark->recordGraphicsModified();
+    }
+  } catch (const std::runtime_error&) {
+    // Nothing to tell without the drawing.
+  }
+}
+
+Acad::ErrorStatus VLT_CLayingBase::getGeomExtentsOnlyTextBlock(AcDbExtents&, double, const AcGePoint3d&, int) const {
+  return Acad::eOk;
+}
+
+// The view extension.
+
+int VLT_CLayingBase::infoEditMultiEnabled(const AcDbObjectIdArray& ids) const {
+  return vlt::kit::shielded(0, [&] {
+    VLT_CViewObject2ARX* app = getProtExt();
+    return app != nullptr ? app->infoEditMultiEnabledLaying(this, ids) : 0;
+  });
+}
+
+int VLT_CLayingBase::veltExplodeEnabled() const {
+  return vlt::kit::shielded(0, [&] {
+    VLT_CViewObject2ARX* app = getProtExt();
+    return app != nullptr ? app->explodeEnabledLaying(this) : 0;
+  });
+}
+
+Acad::ErrorStatus VLT_CLayingBase::subErase(Adesk::Boolean erasing) {
+  return vlt::kit::shielded(kCaught, [&] {
+    VLT_CViewObject2ARX* app = getProtExt();
+    return app != nullptr ? app->eraseLaying(this, erasing) : Acad::eCannotBeErasedByCaller;
+  });
+}
+
+Acad::ErrorStatus VLT_CLayingBase::subExplode(AcDbVoidPtrArray& entitySet) const {
+  return vlt::kit::shielded(Acad::eCannotExplodeEntity, [&] {
+    VLT_CViewObject2ARX* app = getProtExt();
+    return app != nullptr ? app->explodeLaying(this, entitySet) : Acad::eCannotExplodeEntity;
+  });
+}
+
+void VLT_CLayingBase::subList() const {
+  vlt::kit::shieldedVoid([&] {
+    CString label;
+    vlt_loadResString(label, 515, L"Einf\u00fcgepunkt");
+    vltBeep << L"\n" << label << L":               " << m_ptInsert << endl;
+  });
+}
+
+// Per-document sets.
+
+std::set<VLT_CViewObject*>* VLT_CLayingBase::getEraseList() { return &eraseLists().get(); }
+
+bool VLT_CLayingBase::containEraseList(const VLT_CViewObject* view) {
+  std::set<VLT_CViewObject*>* list = eraseLists().find();
+  return list != nullptr && list->count(const_cast<VLT_CViewObject*>(view)) != 0;
+}
+
+void VLT_CLayingBase::addToEraseList(VLT_CViewObject* view) {
+  if (view != nullptr) eraseLists().get().insert(view);
+}
+
+void VLT_CLayingBase::clearEraseList() { eraseLists().get().clear(); }
+
+void VLT_CLayingBase::leaveEraseLists(const VLT_CViewObject* view) {
+  eraseLists().forEach([view](std::set<VLT_CViewObject*>& list) { list.erase(const_cast<VLT_CViewObject*>(view)); });
+}
+
+std::set<VLT_CDblStr>& VLT_CLayingBase::getMissingDBR() { return missingPairs().get(); }
+void VLT_CLayingBase::addMissingDBR(const VLT_CDblStr& pair) { missingPairs().get().insert(pair); }
+
+// Check.
+
+void VLT_CLayingBase::check() const {
+  vlt::rebar::CheckScope scope(g_layingCheckRunning);
+  if (!scope.run()) return;
+  VLT_CViewObject::check();
+  VLT_ASSERT(m_NoChildRedraw ==TRUE || m_NoChildRedraw ==FALSE);
+  VLT_ASSERT(m_TransformChildren==TRUE || m_TransformChildren==FALSE);
+  VLT_ASSERT(m_ChildIdList.length() >= 0);
+  VLT_ASSERT(m_ChildIdList.length() < 100000);
+  if (database() == nullptr) return;
+  const auto* setOfBars = dynamic_cast<const VLT_CRcSoBView*>(this);
+  const VLT_CRcEnums::LayingType type = setOfBars != nullptr ? getLayingType() : VLT_CRcEnums::kUndefined;
+  try {
+    VLT_DOZTransactionManager manager(database());
+    const VLT_CLayingBase* pRc1stChild = nullptr;
+    for (int i = 0; i < m_ChildIdList.length(); ++i) {
+      const AcDbObjectId& id = m_ChildIdList[i];
+      if (id.isNull() || id.database() == nullptr) continue;
+      try {
+        int foundAt = -1;
+        VLT_ASSERT(m_ChildIdList.find ( m_ChildIdList[i], foundAt ));
+        VLT_ASSERT(foundAt == i);
+        if (setOfBars != nullptr && type == VLT_CRcEnums::kLT_BV3) continue;
+        if (setOfBars != nullptr && type == VLT_CRcEnums::kUndefined) break;
+        if (id.database() != database()) continue;
+        AcDbObject* object = nullptr;
+        const Acad::ErrorStatus es = manager.getObject(object, id, AcDb::kForRead, true);
+        if (es == Acad::ePermanentlyErased) continue;
+        VLT_ASSERT_STATUS(es);
+        if (object == nullptr) continue;
+        const auto* pRcChild = dynamic_cast<VLT_CLayingBase*>(object);
+        const auto* pRcBMView = dynamic_cast<const VLT_CViewObject*>(object);
+        if (pRcChild != nullptr) {
+          if (i == 0 || pRc1stChild == nullptr) {
+            pRc1stChild = pRcChild;
+          } else {
+            VLT_ASSERT(!pRc1stChild || !pRcChild || pRcChild->objectId() != pRc1stChild->objectId());
+          }
+          pRcChild->check();
+        } else {
+          VLT_ASSERT(pRcChild || pRcBMView);
+        }
+      } catch (const std::exception&) {
+        // The next entry is checked.
+      }
+    }
+  } catch (const std::runtime_error&) {
+    // No access to the drawing: the members alone are checked.
+  }
+}
