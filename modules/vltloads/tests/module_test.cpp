@@ -3,6 +3,7 @@
 // the modules it loads and keeps loaded, the hook table and the stubs of
 // its export table.
 #include "core/textcodec.h"
+#include "db/fieldlisting.h"
 #include "rx/rx.h"
 #include "rx/rxclass.h"
 #include "rx/rxdynlinker.h"
@@ -107,6 +108,35 @@ TEST_F(LoadsModule, ASecondStartFindsItsOwnClasses) {
   EXPECT_EQ(entry(AcRx::kInitAppMsg, const_cast<void*>(m->appId)), AcRx::kRetOK);
   EXPECT_EQ(vlt::host::findClass(L"VLT_CLcPar"), before);
   EXPECT_EQ(vlt::host::classesOfModule(m->appId).size(), std::size(kTable));
+}
+
+// vltdbx lists the loads, load cases and design parameters by field name;
+// the classes whose records are still to come list nothing of their own.
+TEST_F(LoadsModule, ListsItsObjectsByFieldName) {
+  const struct {
+    const wchar_t* cls;
+    const wchar_t* field;
+  } kListed[] = {{L"VLT_CFreeSingleLoad", L"position"}, {L"VLT_CFreeLineLoad", L"hatch distance"},
+                 {L"VLT_CFreeAreaLoad", L"fixed vertex"},  {L"VLT_CLcPar", L"title"},
+                 {L"VLT_CObjDesignPar", L"value 26"}};
+  for (const auto& row : kListed) {
+    SCOPED_TRACE(narrow(row.cls));
+    AcRxClass* cls = vlt::host::findClass(row.cls);
+    ASSERT_NE(cls, nullptr);
+    AcRxObject* made = cls->create();
+    auto* object = AcDbObject::cast(made);
+    ASSERT_NE(object, nullptr);
+    const vlt::host::FieldListing* listing = vlt::host::fieldListingOf(*object);
+    ASSERT_NE(listing, nullptr);
+    bool found = false;
+    for (const auto& field : listing->fieldsOf(*object)) found = found || field.name == row.field;
+    EXPECT_TRUE(found);
+    delete made;
+  }
+  AcRxObject* volume = vlt::host::findClass(L"VLT_CPLFreeVolumeLoad")->create();
+  ASSERT_NE(AcDbObject::cast(volume), nullptr);
+  EXPECT_EQ(vlt::host::fieldListingOf(*AcDbObject::cast(volume)), nullptr);
+  delete volume;
 }
 
 TEST_F(LoadsModule, TheHookTableIsOneBlockOfNullPointersInOrder) {

@@ -131,6 +131,14 @@ class VLT_CFreeLoad : public VLT_CPLLoadBase, public VLT_CEntity<AcDbEntity> {
                                  Adesk::Boolean isPrimary) const override;
   // True while the host is in UNDO or REDO: setters change nothing then.
   static bool undoRedoActive();
+  // The plain setters: nothing during UNDO or REDO, else the write check
+  // and the field set.
+  template <typename Field, typename Value>
+  void setChecked(Field& field, const Value& value) {
+    if (undoRedoActive()) return;
+    assertWriteEnabled();
+    field = static_cast<Field>(value);
+  }
 
  private:
   VLT_CBinaryChunk<Adesk::UInt8> m_binChunk;

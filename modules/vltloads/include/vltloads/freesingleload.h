@@ -55,6 +55,9 @@ class VLT_CFreeSingleLoad : public VLT_CFreeLoad {
   AcGeVector3d calcDirVec(double value) const;
   void worldDraw4Loads(AcGiWorldDraw* draw, const AcGeVector3d& direction, int kind) const;
   void worldDraw4Moments(AcGiWorldDraw* draw, const AcGeVector3d& direction, int kind) const;
+  // Brings the values and the reference type of a record older than
+  // version 3 to the current meaning.
+  void convertOlder(int version);
 
   VLT_CBinaryChunk<Adesk::UInt8> m_reserve;
   VLT_CLoadPnt m_LoadPnt;

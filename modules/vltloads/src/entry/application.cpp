@@ -3,6 +3,7 @@
 // stay registered when the module is unloaded (the host keeps the module
 // mapped while they stand), so the framework is given no class table to
 // delete.
+#include "entry/listing.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/kithooks.h"
 #include "vltframework/dbxapplication.h"
@@ -54,6 +55,7 @@ class VeltPLUS_DBX_Application : public vlt::DBX_Application {
 
   int registerClasses(void*) override {
     kClasses.registerAll();
+    vlt::loads::attachListings();
     return 0;
   }
 };

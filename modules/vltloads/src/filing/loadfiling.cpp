@@ -21,32 +21,40 @@ bool fitsInData(const AcDbDwgFiler& filer, std::uint64_t count, std::uint64_t it
   return count <= left / (itemSize == 0 ? 1 : itemSize);
 }
 
-void readInt32(AcDbDwgFiler& filer, Adesk::Int32& value) {
-  Adesk::Int32 stored = 0;
-  const Acad::ErrorStatus es = filer.readInt32(&stored);
+namespace {
+
+// Reads one item through `read` (a filer member taking the item's address
+// or reference); the target changes only when the filer answers eOk.
+template <typename Stored, typename Read, typename Target, typename Convert>
+void readItem(AcDbDwgFiler& filer, Read read, Target& value, Convert convert) {
+  Stored stored{};
+  const Acad::ErrorStatus es = read(filer, stored);
   VLT_ASSERT_STATUS(es);
-  if (es == Acad::eOk) value = stored;
+  if (es == Acad::eOk) value = convert(stored);
+}
+
+template <typename Stored, typename Read, typename Target>
+void readItem(AcDbDwgFiler& filer, Read read, Target& value) {
+  readItem<Stored>(filer, read, value, [](const Stored& stored) { return Target(stored); });
+}
+
+}  // namespace
+
+void readInt32(AcDbDwgFiler& filer, Adesk::Int32& value) {
+  readItem<Adesk::Int32>(filer, [](AcDbDwgFiler& f, Adesk::Int32& v) { return f.readInt32(&v); }, value);
 }
 
 void readInt16(AcDbDwgFiler& filer, Adesk::Int16& value) {
-  Adesk::Int16 stored = 0;
-  const Acad::ErrorStatus es = filer.readInt16(&stored);
-  VLT_ASSERT_STATUS(es);
-  if (es == Acad::eOk) value = stored;
+  readItem<Adesk::Int16>(filer, [](AcDbDwgFiler& f, Adesk::Int16& v) { return f.readInt16(&v); }, value);
 }
 
 void readDouble(AcDbDwgFiler& filer, double& value) {
-  double stored = 0.0;
-  const Acad::ErrorStatus es = filer.readDouble(&stored);
-  VLT_ASSERT_STATUS(es);
-  if (es == Acad::eOk) value = stored;
+  readItem<double>(filer, [](AcDbDwgFiler& f, double& v) { return f.readDouble(&v); }, value);
 }
 
 void readFlag(AcDbDwgFiler& filer, Adesk::Int32& value) {
-  Adesk::Boolean stored = 0;
-  const Acad::ErrorStatus es = filer.readBoolean(&stored);
-  VLT_ASSERT_STATUS(es);
-  if (es == Acad::eOk) value = static_cast<Adesk::Int32>(stored);
+  readItem<Adesk::Boolean>(filer, [](AcDbDwgFiler& f, Adesk::Boolean& v) { return f.readBoolean(&v); }, value,
+                           [](Adesk::Boolean stored) { return static_cast<Adesk::Int32>(stored); });
 }
 
 void readFlag(AcDbDwgFiler& filer, bool& value) {
@@ -56,24 +64,19 @@ void readFlag(AcDbDwgFiler& filer, bool& value) {
 }
 
 void readString(AcDbDwgFiler& filer, CString& value) {
-  AcString stored;
-  const Acad::ErrorStatus es = filer.readString(stored);
-  VLT_ASSERT_STATUS(es);
-  if (es == Acad::eOk) value = stored.kACharPtr() != nullptr ? stored.kACharPtr() : L"";
+  readItem<AcString>(filer, [](AcDbDwgFiler& f, AcString& v) { return f.readString(v); }, value,
+                     [](const AcString& stored) {
+                       return CString(stored.kACharPtr() != nullptr ? stored.kACharPtr() : L"");
+                     });
 }
 
 void readPoint(AcDbDwgFiler& filer, AcGePoint3d& value) {
-  AcGePoint3d stored;
-  const Acad::ErrorStatus es = filer.readPoint3d(&stored);
-  VLT_ASSERT_STATUS(es);
-  if (es == Acad::eOk) value = stored;
+  readItem<AcGePoint3d>(filer, [](AcDbDwgFiler& f, AcGePoint3d& v) { return f.readPoint3d(&v); }, value);
 }
 
 void readSoftId(AcDbDwgFiler& filer, AcDbObjectId& value) {
-  AcDbSoftPointerId stored;
-  const Acad::ErrorStatus es = filer.readSoftPointerId(&stored);
-  VLT_ASSERT_STATUS(es);
-  if (es == Acad::eOk) value = stored;
+  readItem<AcDbSoftPointerId>(filer, [](AcDbDwgFiler& f, AcDbSoftPointerId& v) { return f.readSoftPointerId(&v); },
+                              value, [](const AcDbSoftPointerId& stored) { return AcDbObjectId(stored); });
 }
 
 void writeString(AcDbDwgFiler& filer, const CString& value) {

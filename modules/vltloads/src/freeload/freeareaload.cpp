@@ -46,11 +46,7 @@ std::optional<AcGeVector3d> unitNormal(const AcGeVector3d& u, const AcGeVector3d
 VLT_CFreeAreaLoad::VLT_CFreeAreaLoad() { VLT_CFreeLoad::setRefType(128); }
 VLT_CFreeAreaLoad::~VLT_CFreeAreaLoad() = default;
 
-void VLT_CFreeAreaLoad::setLoadPntNb(int count) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_iLoadPntNb = count;
-}
+void VLT_CFreeAreaLoad::setLoadPntNb(int count) { setChecked(m_iLoadPntNb, count); }
 
 AcGePoint3d VLT_CFreeAreaLoad::getLoadPnt(int index) const {
   const VLT_CLoadPnt* p = pointAt(m_vecLoadPnt, index);
@@ -68,23 +64,11 @@ void VLT_CFreeAreaLoad::setLoadValue(int index, double value) {
   if (VLT_CLoadPnt* p = pointAt(m_vecLoadPnt, index)) p->m_dLoadValue = value;
 }
 
-void VLT_CFreeAreaLoad::setFixLoadValue(int index) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_iFixLoadValue = index;
-}
+void VLT_CFreeAreaLoad::setFixLoadValue(int index) { setChecked(m_iFixLoadValue, index); }
 
-void VLT_CFreeAreaLoad::setLoadIsPolygon(int isPolygon) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_bLoadIsPolygon = isPolygon;
-}
+void VLT_CFreeAreaLoad::setLoadIsPolygon(int isPolygon) { setChecked(m_bLoadIsPolygon, isPolygon); }
 
-void VLT_CFreeAreaLoad::setLineDistance4Hatch(double distance) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_dLineDist4Hatch = distance;
-}
+void VLT_CFreeAreaLoad::setLineDistance4Hatch(double distance) { setChecked(m_dLineDist4Hatch, distance); }
 
 void VLT_CFreeAreaLoad::setColor(int colourIndex) { setColorIndex(static_cast<Adesk::UInt16>(colourIndex), true); }
 

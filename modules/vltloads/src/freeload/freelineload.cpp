@@ -19,11 +19,7 @@ using namespace vlt::loads;
 VLT_CFreeLineLoad::VLT_CFreeLineLoad() { VLT_CFreeLoad::setRefType(118); }
 VLT_CFreeLineLoad::~VLT_CFreeLineLoad() = default;
 
-void VLT_CFreeLineLoad::setLoadPntNb(int count) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_iLoadPntNb = count;
-}
+void VLT_CFreeLineLoad::setLoadPntNb(int count) { setChecked(m_iLoadPntNb, count); }
 
 AcGePoint3d VLT_CFreeLineLoad::getLoadPnt(int index) const {
   const VLT_CLoadPnt* p = pointAt(m_vecLoadPnt, index);
@@ -41,17 +37,9 @@ void VLT_CFreeLineLoad::setLoadValue(int index, double value) {
   if (VLT_CLoadPnt* p = pointAt(m_vecLoadPnt, index)) p->m_dLoadValue = value;
 }
 
-void VLT_CFreeLineLoad::setLoadIsPolygon(int isPolygon) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_bLoadIsPolygon = isPolygon;
-}
+void VLT_CFreeLineLoad::setLoadIsPolygon(int isPolygon) { setChecked(m_bLoadIsPolygon, isPolygon); }
 
-void VLT_CFreeLineLoad::setLineDistance4Hatch(double distance) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_dLineDist4Hatch = distance;
-}
+void VLT_CFreeLineLoad::setLineDistance4Hatch(double distance) { setChecked(m_dLineDist4Hatch, distance); }
 
 void VLT_CFreeLineLoad::setColor(int colourIndex) { setColorIndex(static_cast<Adesk::UInt16>(colourIndex), true); }
 

@@ -61,76 +61,32 @@ void VLT_CFreeLoad::setIsUdl(int) {}
 
 // --- accessors ------------------------------------------------------------
 
-void VLT_CFreeLoad::setLoadCase(long loadCase) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_iLoadcase = static_cast<Adesk::Int32>(loadCase);
-}
+void VLT_CFreeLoad::setLoadCase(long loadCase) { setChecked(m_iLoadcase, loadCase); }
 
-void VLT_CFreeLoad::setGroupNb(long group) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_iGroupNb = static_cast<Adesk::Int32>(group);
-}
+void VLT_CFreeLoad::setGroupNb(long group) { setChecked(m_iGroupNb, group); }
 
-void VLT_CFreeLoad::setLoadType(long type) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_iLoadType = static_cast<Adesk::Int32>(type);
-}
+void VLT_CFreeLoad::setLoadType(long type) { setChecked(m_iLoadType, type); }
 
-void VLT_CFreeLoad::setstrLayer(const CString& layer) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_strLayer = layer;
-}
+void VLT_CFreeLoad::setstrLayer(const CString& layer) { setChecked(m_strLayer, layer); }
 
-void VLT_CFreeLoad::setstrLoadType(const CString& text) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_strLoadType = text;
-}
+void VLT_CFreeLoad::setstrLoadType(const CString& text) { setChecked(m_strLoadType, text); }
 
-void VLT_CFreeLoad::setLoadName(const CString& name) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_strLoadName = name;
-}
+void VLT_CFreeLoad::setLoadName(const CString& name) { setChecked(m_strLoadName, name); }
 
 void VLT_CFreeLoad::setArrowSize(double size) {
   if (undoRedoActive()) return;
   m_dArrowSize = size;
 }
 
-void VLT_CFreeLoad::setRefType(long type) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_iRefType = static_cast<Adesk::Int32>(type);
-}
+void VLT_CFreeLoad::setRefType(long type) { setChecked(m_iRefType, type); }
 
-void VLT_CFreeLoad::setbSimpleRep(bool simple) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_bSimpleRep = simple;
-}
+void VLT_CFreeLoad::setbSimpleRep(bool simple) { setChecked(m_bSimpleRep, simple); }
 
-void VLT_CFreeLoad::setWidth(double width) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_dWidth = width;
-}
+void VLT_CFreeLoad::setWidth(double width) { setChecked(m_dWidth, width); }
 
-void VLT_CFreeLoad::setIsFreeLoad(int isFree) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_bIsFreeLoad = isFree;
-}
+void VLT_CFreeLoad::setIsFreeLoad(int isFree) { setChecked(m_bIsFreeLoad, isFree); }
 
-void VLT_CFreeLoad::setOwnerElId(AcDbObjectId owner) {
-  if (undoRedoActive()) return;
-  assertWriteEnabled();
-  m_idOwnerEl = owner;
-}
+void VLT_CFreeLoad::setOwnerElId(AcDbObjectId owner) { setChecked(m_idOwnerEl, owner); }
 
 CString VLT_CFreeLoad::getLoadTypeText() const {
   if (m_strLoadType == vlt::loads::moduleText(vlt::loads::kTextVaries)) return CString();
