@@ -10,6 +10,7 @@
 #include <fstream>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -285,6 +286,32 @@ TEST_F(DrawingFileTest, ASavedDrawingReopensEqualRecordForRecord) {
 
   // Saving the reopened drawing gives the same bytes.
   EXPECT_TRUE(saved(back) == saved(*db));
+}
+
+// A binary file of several megabytes, whose reader gives back the pages it
+// has read through as it goes, opens equal to the drawing; its DXF, with a
+// model space of thousands of entities, reads back to the same text.
+TEST_F(DrawingFileTest, LargeFilesReadEqualWhileTheirPagesAreGivenBack) {
+  fill(*db, false);
+  for (int i = 0; i < 20000; ++i) addEntity(static_cast<Adesk::UInt16>(1 + i % 250));
+  const std::vector<std::uint8_t> withRecord = saved(*db);
+  ASSERT_GT(withRecord.size(), std::size_t{2} << 20);
+  {
+    std::ofstream out(dir / "large.vdwg", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(withRecord.data()), static_cast<std::streamsize>(withRecord.size()));
+  }
+  AcDbDatabase binary(false, true);
+  ASSERT_EQ(binary.readDwgFile(file("large.vdwg").c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
+  EXPECT_EQ(differences(binary, *db), std::vector<std::uint64_t>());
+  EXPECT_TRUE(saved(binary) == withRecord);
+  ASSERT_EQ(binary.dxfOut(file("large.dxf").c_str()), Acad::eOk);
+  ASSERT_GT(fs::file_size(dir / "large.dxf"), std::uintmax_t{3} << 19);
+  AcDbDatabase text(false, true);
+  ASSERT_EQ(text.dxfIn(file("large.dxf").c_str()), Acad::eOk) << vlt::host::lastDrawingFileResult().message;
+  ASSERT_EQ(text.dxfOut(file("again.dxf").c_str()), Acad::eOk);
+  std::ifstream first(dir / "large.dxf", std::ios::binary), second(dir / "again.dxf", std::ios::binary);
+  EXPECT_TRUE(std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                         std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>()));
 }
 
 // A record of a class nobody registered is kept as a proxy and written

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "core/quoted.h"
 #include "db/binarydwgfiler.h"
@@ -242,6 +243,8 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
 
   std::vector<ClassEntry> classes;
   std::map<std::wstring, std::uint32_t> classIndex;
+  // The entry of a class, once found, for the objects that file themselves.
+  std::unordered_map<const AcRxClass*, std::uint32_t> byClass;
   BinaryDwgFiler objects(AcDb::kFileFiler, &db);
   objects.writeUInt32(static_cast<std::uint32_t>(ids.size()));
   BinaryDwgFiler record(AcDb::kFileFiler, &db);
@@ -251,15 +254,25 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
     if (es != Acad::eOk || obj == nullptr)
       return failure(es == Acad::eOk ? Acad::eNullObjectId : es, DrawingFileError::kObjectAccess,
                      L"object " + hex(id.handle().value()) + L" cannot be opened for saving");
-    ClassEntry entry = classEntryOf(obj);
-    auto found = classIndex.find(entry.name);
-    if (found == classIndex.end()) {
-      found = classIndex.emplace(entry.name, static_cast<std::uint32_t>(classes.size())).first;
-      classes.push_back(entry);
+    const vlt::db::ProxyData* kept = keptRecordOf(obj);
+    const AcRxClass* cls = kept == nullptr ? obj->isA() : nullptr;
+    auto known = cls != nullptr ? byClass.find(cls) : byClass.end();
+    std::uint32_t classNumber = 0;
+    if (known != byClass.end()) {
+      classNumber = known->second;
+    } else {
+      ClassEntry entry = classEntryOf(obj);
+      auto found = classIndex.find(entry.name);
+      if (found == classIndex.end()) {
+        found = classIndex.emplace(entry.name, static_cast<std::uint32_t>(classes.size())).first;
+        classes.push_back(std::move(entry));
+      }
+      classNumber = found->second;
+      if (cls != nullptr) byClass.emplace(cls, classNumber);
     }
     record.clear();
     Acad::ErrorStatus filed = Acad::eOk;
-    if (const vlt::db::ProxyData* kept = keptRecordOf(obj)) {
+    if (kept != nullptr) {
       // A proxy writes back the record it was read from, unchanged.
       std::vector<DwgReference> refs;
       for (const vlt::db::ProxyReference& r : kept->references)
@@ -278,10 +291,10 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
     obj->close();
     if (filed != Acad::eOk)
       return failure(filed, DrawingFileError::kObjectAccess,
-                     L"object " + hex(id.handle().value()) + L" of class " + quotedName(entry.name) + L" failed to file its fields");
+                     L"object " + hex(id.handle().value()) + L" of class " + quotedName(classes[classNumber].name) + L" failed to file its fields");
 
     objects.writeUInt64(id.handle().value());
-    objects.writeUInt32(found->second);
+    objects.writeUInt32(classNumber);
     objects.writeUInt64(owner.isNull() ? 0 : owner.handle().value());
     putBlock(objects, record.data());
     objects.writeUInt32(static_cast<std::uint32_t>(record.references().size()));
@@ -333,7 +346,11 @@ namespace {
 // against the bytes left before anything is allocated for it.
 class DrawingReader {
  public:
-  DrawingReader(AcDbDatabase& db, std::span<const std::uint8_t> body) : db_(db), body_(body) {}
+  // `progress` hears, now and then, how many bytes of the file (which
+  // starts at `file`) lie wholly before the record being read.
+  DrawingReader(AcDbDatabase& db, std::span<const std::uint8_t> body, const std::uint8_t* file,
+                const ReadProgress& progress)
+      : db_(db), body_(body), file_(file), progress_(progress) {}
 
   DrawingFileResult run(std::uint32_t format, AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
 
@@ -354,17 +371,22 @@ class DrawingReader {
   std::optional<std::wstring> readClasses(std::span<const std::uint8_t> bytes);
   std::optional<std::wstring> readHeader(std::span<const std::uint8_t> bytes);
   std::optional<std::wstring> readObjects(std::span<const std::uint8_t> bytes);
+  // The record's bytes and proxy graphics lie in the file.
   std::optional<std::wstring> readObject(const ClassEntry& cls, std::uint64_t handle, std::uint64_t owner,
-                                         std::vector<std::uint8_t> data, std::vector<DwgReference> refs,
-                                         std::vector<std::uint8_t> graphics);
+                                         std::span<const std::uint8_t> data, std::vector<DwgReference>& refs,
+                                         std::span<const std::uint8_t> graphics);
 
   AcDbDatabase& db_;
   std::span<const std::uint8_t> body_;
+  const std::uint8_t* file_;
+  const ReadProgress& progress_;
   std::vector<ClassEntry> classes_;
   std::uint64_t handseed_ = 0;
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
   AcDb::MaintenanceReleaseVersion maintenance_ = AcDb::kMReleaseCurrent;
   std::uint32_t format_ = kDrawingFormatVersion;
+  // The references of the record being read, kept from record to record.
+  std::vector<DwgReference> refs_;
 };
 
 bool DrawingReader::section(std::size_t& at, std::uint32_t expectedTag, std::span<const std::uint8_t>& bytes) {
@@ -428,15 +450,18 @@ std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8
 }
 
 std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std::uint64_t handle,
-                                                      std::uint64_t owner, std::vector<std::uint8_t> data,
-                                                      std::vector<DwgReference> refs,
-                                                      std::vector<std::uint8_t> graphics) {
+                                                      std::uint64_t owner, std::span<const std::uint8_t> data,
+                                                      std::vector<DwgReference>& refs,
+                                                      std::span<const std::uint8_t> graphics) {
   const AcRxClass* rxClass = findClass(cls.name.c_str());
   AcDbObject* obj = nullptr;
   if (rxClass != nullptr && rxClass->constructor() != nullptr) obj = AcDbObject::cast(rxClass->create());
+  // A record its class refuses: its bytes and references as the class's
+  // reader left them.
+  std::vector<std::uint8_t> refused;
   // A proxy keeps the whole record and its references, and reads only the
   // base part (owner, reactors, extension dictionary, extended data).
-  auto makeProxy = [&]() -> AcDbObject* {
+  auto makeProxy = [&](std::span<const std::uint8_t> bytes) -> AcDbObject* {
     vlt::db::ProxyData kept;
     kept.className = cls.name;
     kept.dxfName = cls.dxfName;
@@ -444,10 +469,11 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
     kept.proxyFlags = cls.proxyFlags;
     kept.dwgVersion = cls.dwgVersion;
     kept.maintenanceVersion = cls.maintenanceVersion;
-    kept.data = data;
+    kept.data.assign(bytes.begin(), bytes.end());
+    kept.references.reserve(refs.size());
     for (const DwgReference& r : refs)
       kept.references.push_back({static_cast<vlt::db::ProxyReference::Kind>(r.kind), r.id});
-    kept.graphics = graphics;
+    kept.graphics.assign(graphics.begin(), graphics.end());
     if (cls.isEntity) {
       auto* p = new AcDbProxyEntity();
       p->setProxyData(std::move(kept));
@@ -457,8 +483,8 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
     p->setProxyData(std::move(kept));
     return p;
   };
-  auto readBase = [&](AcDbObject* proxy) {
-    BinaryDwgFiler filer(data, refs, AcDb::kFileFiler, &db_);
+  auto readBase = [&](AcDbObject* proxy, std::span<const std::uint8_t> bytes) {
+    BinaryDwgFiler filer({bytes.begin(), bytes.end()}, refs, AcDb::kFileFiler, &db_);
     filer.setDwgVersion(version_, maintenance_);
     filer.setFormatVersion(format_);
     if (auto* entity = AcDbProxyEntity::cast(proxy))
@@ -467,7 +493,7 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
       proxy->AcDbObject::dwgInFields(&filer);
   };
   const bool known = obj != nullptr;
-  if (!known) obj = makeProxy();
+  if (!known) obj = makeProxy(data);
 
   AcDbObjectId id;
   Acad::ErrorStatus es = db_.addObjectWithHandle(id, obj, AcDbHandle(handle));
@@ -480,22 +506,22 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
     return L"object " + hex(handle) + L" cannot be opened for reading";
   const AcDbObjectId ownerId = idOf(owner);
   if (!known) {
-    readBase(open);
+    readBase(open, data);
   } else {
-    BinaryDwgFiler filer(std::move(data), std::move(refs), AcDb::kFileFiler, &db_);
+    BinaryDwgFiler filer({data.begin(), data.end()}, std::move(refs), AcDb::kFileFiler, &db_);
     filer.setDwgVersion(version_, maintenance_);
     filer.setFormatVersion(format_);
     es = open->dwgInFields(&filer);
+    refs = std::move(filer.references());
     if (es != Acad::eOk) {
       // A record its class refuses (newer than its module: 301) or cannot
       // read is kept as it stands in a proxy.
-      data = filer.data();
-      refs = filer.references();
-      AcDbObject* proxy = makeProxy();
+      refused = filer.data();
+      AcDbObject* proxy = makeProxy(refused);
       if (open->handOverTo(proxy) == Acad::eOk) {
         delete open;
         open = proxy;
-        readBase(open);
+        readBase(open, refused);
       } else {
         delete proxy;
       }
@@ -517,7 +543,13 @@ std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint
   if (!f.take(count)) return L"the object section has no count";
   constexpr std::size_t kSmallestRecord = 8 + 4 + 8 + 4 + 4 + 4;
   if (count > f.left() / kSmallestRecord) return L"the object section counts more objects than it holds";
+  constexpr std::size_t kProgressStep = std::size_t{1} << 20;
+  std::size_t reported = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
+    if (progress_) {
+      const auto done = static_cast<std::size_t>(bytes.data() + (bytes.size() - f.left()) - file_);
+      if (done - reported >= kProgressStep) progress_(reported = done);
+    }
     std::uint64_t handle = 0;
     std::uint32_t classIndex = 0;
     std::uint64_t owner = 0;
@@ -533,7 +565,8 @@ std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint
     std::uint32_t refCount = 0;
     if (!f.take(length, data) || !f.take(refCount)) return where() + L" is cut short";
     if (refCount > f.left() / 9) return where() + L" counts more references than it holds";
-    std::vector<DwgReference> refs(refCount);
+    std::vector<DwgReference>& refs = refs_;
+    refs.resize(refCount);
     for (DwgReference& ref : refs) {
       std::uint8_t kind = 0;
       std::uint64_t target = 0;
@@ -547,8 +580,7 @@ std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint
     if (!f.take(graphicsLength)) return where() + L" is cut short";
     if (graphicsLength > f.left()) return where() + L" is longer than the data";
     if (!f.take(graphicsLength, graphics)) return where() + L" is cut short";
-    if (auto error = readObject(classes_[classIndex], handle, owner, {data.begin(), data.end()}, std::move(refs),
-                                {graphics.begin(), graphics.end()}))
+    if (auto error = readObject(classes_[classIndex], handle, owner, data, refs, graphics))
       return error;
   }
   if (f.left() != 0) return L"the object section holds data after its last record";
@@ -584,6 +616,10 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
 }  // namespace
 
 DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes) {
+  return readDrawing(db, bytes, ReadProgress());
+}
+
+DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes, const ReadProgress& progress) {
   if (db.approxNumObjects() != 0)
     return failure(Acad::eInvalidInput, DrawingFileError::kNotEmpty,
                    L"a drawing is read only into a database made without the default drawing");
@@ -617,7 +653,7 @@ DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> by
   for (int i = 0; i < 4; ++i) stored |= std::uint32_t(bytes[checked + i]) << (8 * i);
   if (stored != crc32(bytes.first(checked)))
     return failure(Acad::eDwgReadFailed, DrawingFileError::kChecksum, L"the drawing's checksum does not match: the file is damaged");
-  DrawingReader reader(db, bytes.subspan(kPrologueSize, static_cast<std::size_t>(bodyLength)));
+  DrawingReader reader(db, bytes.subspan(kPrologueSize, static_cast<std::size_t>(bodyLength)), bytes.data(), progress);
   return reader.run(format, static_cast<AcDb::AcDbDwgVersion>(version), static_cast<AcDb::MaintenanceReleaseVersion>(maintenance));
 }
 

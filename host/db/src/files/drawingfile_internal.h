@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -20,25 +21,36 @@ const DrawingFileResult& rememberDrawingFileResult(DrawingFileResult result);
 inline bool isLastHandle(std::uint64_t handle) { return handle == ~std::uint64_t{0}; }
 
 // The bytes of a whole file, in a buffer that is not filled before the file
-// is read into it.
+// is read into it. A reader that goes through the bytes once may hand back
+// the part it has read (`release`), so that a drawing being read does not
+// hold both its file and its objects in memory; the released bytes are gone.
 class FileBytes {
  public:
-  void allocate(std::size_t size) {
-    data_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    size_ = size;
-  }
-  void clear() {
-    data_.reset();
-    size_ = 0;
-  }
-  std::uint8_t* data() { return data_.get(); }
+  FileBytes() = default;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() { clear(); }
+
+  void allocate(std::size_t size);
+  void clear();
+  std::uint8_t* data() { return data_; }
   std::size_t size() const { return size_; }
-  std::span<const std::uint8_t> span() const { return {data_.get(), size_}; }
+  std::span<const std::uint8_t> span() const { return {data_, size_}; }
+  // Gives back the whole pages of the first `upTo` bytes.
+  void release(std::size_t upTo);
 
  private:
-  std::unique_ptr<std::uint8_t[]> data_;
+  std::uint8_t* data_ = nullptr;
   std::size_t size_ = 0;
+  std::size_t mapped_ = 0;  // bytes mapped for the buffer (0: from the heap)
+  std::size_t released_ = 0;
 };
+
+// Told how far a reader has read its bytes, for FileBytes::release.
+using ReadProgress = std::function<void(std::size_t upTo)>;
+
+// readDrawing, telling how far it has read.
+DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes, const ReadProgress& progress);
 
 // Reads a whole file into bytes.
 DrawingFileResult readWholeFile(const std::wstring& name, FileBytes& bytes);

@@ -1,8 +1,10 @@
 // Drawing files on disk: AcDbDatabase::saveAs, readDwgFile, dxfOut, dxfIn.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +46,38 @@ void sendLoadDwgMessageFor(AcDbDatabase& db) {
 }
 
 }  // namespace
+
+void FileBytes::allocate(std::size_t size) {
+  clear();
+  // A buffer of its own pages, so that pages read through can be given back.
+  void* pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages != MAP_FAILED) {
+    data_ = static_cast<std::uint8_t*>(pages);
+    mapped_ = size;
+    // Large pages where the system has them: the file is read in with far
+    // fewer page faults.
+    ::madvise(pages, size, MADV_HUGEPAGE);
+  } else {
+    data_ = new std::uint8_t[size];
+  }
+  size_ = size;
+}
+
+void FileBytes::clear() {
+  if (mapped_ != 0) ::munmap(data_, mapped_);
+  else delete[] data_;
+  data_ = nullptr;
+  size_ = mapped_ = released_ = 0;
+}
+
+void FileBytes::release(std::size_t upTo) {
+  if (mapped_ == 0) return;
+  static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t end = std::min(upTo, size_) / page * page;
+  if (end <= released_) return;
+  ::madvise(data_ + released_, end - released_, MADV_DONTNEED);
+  released_ = end;
+}
 
 // The whole file; the reading stops at the file's size, which bounds it.
 // A failure gives the reason the system gives.
@@ -122,7 +156,8 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
   const std::wstring name(fileName);
   vlt::host::FileBytes bytes;
   DrawingFileResult result = vlt::host::readWholeFile(name, bytes);
-  if (result.ok()) result = naming(name, vlt::host::readDrawing(*this, bytes.span()));
+  if (result.ok())
+    result = naming(name, vlt::host::readDrawing(*this, bytes.span(), [&](std::size_t upTo) { bytes.release(upTo); }));
   if (!result.ok()) return remember(result);
   setFilename(name);
   setOriginalFileName(name);
