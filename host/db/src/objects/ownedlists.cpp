@@ -4,6 +4,7 @@
 #include "db/dbsymtb.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace vlt::db {
 
@@ -13,8 +14,13 @@ void appendOwnedIds(AcDbObject* owner, const std::vector<AcDbObjectId>& ids) {
   if (table == nullptr && block == nullptr) return;
   std::vector<AcDbObjectId> listed = table != nullptr ? table->recordIds() : block->entityIds();
   const std::size_t before = listed.size();
+  // Looked up by hash: a drawing's model space lists every one of its entities.
+  std::unordered_set<const AcDbStub*> seen;
+  seen.reserve(listed.size() + ids.size());
+  for (const AcDbObjectId& id : listed) seen.insert(id);
+  listed.reserve(listed.size() + ids.size());
   for (const AcDbObjectId& id : ids)
-    if (std::find(listed.begin(), listed.end(), id) == listed.end()) listed.push_back(id);
+    if (seen.insert(id).second) listed.push_back(id);
   if (listed.size() == before) return;
   Snapshot snapshot;
   if (takeSnapshot(owner, AcDb::kUndoFiler, snapshot) != Acad::eOk) return;
