@@ -6,7 +6,9 @@
 #include "dbfixture.h"
 #include "rx/rxevent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace vlt::db::test {
@@ -67,6 +69,60 @@ TEST_F(DatabaseTest, HandlesAreUniqueAndFindTheirObjects) {
     EXPECT_GT(id.handle().value(), last);
     last = id.handle().value();
   });
+}
+
+// Handles from files may lie anywhere: dense runs, far apart, in any order.
+// Each finds its slot, the walk goes in handle order, and slots entered
+// during a walk neither stop it nor come twice.
+TEST_F(DatabaseTest, ScatteredHandlesKeepTheirSlotsAndHandleOrder) {
+  AcDbDatabase scattered(false, true);
+  // Far apart and in no order first, then a dense run, then handles that
+  // bring the far ones below into the dense part.
+  std::vector<Adesk::UInt64> far;
+  for (Adesk::UInt64 h = 1; h < 40; ++h) far.push_back(h * 0x10000 + 7);
+  for (int shift = 20; shift < 63; shift += 3) far.push_back((Adesk::UInt64{1} << shift) + 1);
+  far.push_back(~std::uint64_t(0) - 1);
+  for (std::size_t i = 0; i < far.size(); ++i) std::swap(far[i], far[(i * 7919) % far.size()]);
+  std::vector<Adesk::UInt64> handles = far;
+  for (Adesk::UInt64 h = 1; h <= 13000; ++h) handles.push_back(h);
+  for (Adesk::UInt64 h = 0x27100; h < 0x27200; h += 3) handles.push_back(h);
+  std::map<Adesk::UInt64, AcDbObjectId> ids;
+  for (Adesk::UInt64 h : handles) {
+    AcDbObjectId id;
+    ASSERT_EQ(scattered.getAcDbObjectId(id, true, AcDbHandle(h)), Acad::eOk) << h;
+    ids[h] = id;
+  }
+  ASSERT_EQ(scattered.approxNumObjects(), static_cast<Adesk::Int32>(ids.size()));
+  for (const auto& [h, id] : ids) {
+    AcDbObjectId back;
+    ASSERT_EQ(scattered.getAcDbObjectId(back, false, AcDbHandle(h)), Acad::eOk);
+    EXPECT_EQ(back, id);
+    AcDbObjectId next;
+    EXPECT_EQ(scattered.getAcDbObjectId(next, false, AcDbHandle(h + 1)), ids.count(h + 1) ? Acad::eOk : Acad::eUnknownHandle);
+  }
+  // Objects in every slot, then a walk that adds an object below and above.
+  for (const auto& [h, id] : ids) {
+    AcDbObjectId placed;
+    ASSERT_EQ(scattered.addObjectWithHandle(placed, new AcDbXrecord(), AcDbHandle(h)), Acad::eOk);
+    EXPECT_EQ(placed, id);
+  }
+  std::vector<Adesk::UInt64> walked;
+  scattered.forEachObjectId([&](AcDbObjectId id) {
+    walked.push_back(id.handle().value());
+    if (walked.size() == 5) {
+      AcDbObjectId added;
+      for (Adesk::UInt64 h : {Adesk::UInt64{0x3F00}, Adesk::UInt64{0x7000000}})
+        ASSERT_EQ(scattered.addObjectWithHandle(added, new AcDbXrecord(), AcDbHandle(h)), Acad::eOk);
+    }
+  });
+  std::vector<Adesk::UInt64> before;
+  for (const auto& [h, id] : ids) before.push_back(h);
+  std::vector<Adesk::UInt64> seen;
+  for (Adesk::UInt64 h : walked)
+    if (h != 0x3F00 && h != 0x7000000) seen.push_back(h);
+  EXPECT_EQ(seen, before);
+  EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end()));
+  EXPECT_EQ(std::adjacent_find(walked.begin(), walked.end()), walked.end());
 }
 
 TEST_F(DatabaseTest, HeaderVariablesKeepTheirTypeAndRange) {

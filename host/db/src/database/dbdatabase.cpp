@@ -35,23 +35,20 @@ DatabaseImpl::~DatabaseImpl() {
 AcDbStub* DatabaseImpl::newStub(Adesk::UInt64 handle) {
   // No slot takes the last handle: the seed, always past every slot, would
   // wrap round. A seed at the last handle means that no room is left.
-  if (handle == 0 || handle == kLastHandle || byHandle.count(handle) != 0) return nullptr;
+  if (handle == 0 || handle == kLastHandle || byHandle.find(handle) != nullptr) return nullptr;
   AcDbStub& stub = stubs.emplace_back();
   stub.database = self;
   stub.handle = AcDbHandle(handle);
-  byHandle.emplace(handle, &stub);
+  byHandle.insert(handle, &stub);
   if (handle >= seed) seed = handle + 1;
   return &stub;
 }
 
-AcDbStub* DatabaseImpl::stubOf(Adesk::UInt64 handle) const {
-  auto it = byHandle.find(handle);
-  return it == byHandle.end() ? nullptr : it->second;
-}
+AcDbStub* DatabaseImpl::stubOf(Adesk::UInt64 handle) const { return byHandle.find(handle); }
 
 AcDbStub* DatabaseImpl::place(AcDbObject* obj) {
   // Handles are never reused and never wrap round.
-  while (seed != kLastHandle && byHandle.count(seed) != 0) ++seed;
+  while (seed != kLastHandle && byHandle.find(seed) != nullptr) ++seed;
   AcDbStub* stub = newStub(seed);
   if (stub == nullptr) return nullptr;
   stub->object = obj;
@@ -214,7 +211,7 @@ AcDbHandle AcDbDatabase::handseed() const { return AcDbHandle(mImpl->seed); }
 
 Acad::ErrorStatus AcDbDatabase::setHandseed(const AcDbHandle& handle) {
   // The seed never goes back below a handle in use.
-  const Adesk::UInt64 highest = mImpl->byHandle.empty() ? 0 : mImpl->byHandle.rbegin()->first;
+  const Adesk::UInt64 highest = mImpl->byHandle.highest();
   if (handle.value() <= highest) return Acad::eInvalidInput;
   mImpl->seed = handle.value();
   return Acad::eOk;
@@ -223,18 +220,18 @@ Acad::ErrorStatus AcDbDatabase::setHandseed(const AcDbHandle& handle) {
 Adesk::Int32 AcDbDatabase::approxNumObjects() const { return Adesk::Int32(mImpl->byHandle.size()); }
 
 void AcDbDatabase::forEachObjectId(const std::function<void(AcDbObjectId)>& visit) const {
-  for (const auto& [handle, stub] : mImpl->byHandle) {
+  mImpl->byHandle.forEach([&](AcDbStub* stub) {
     if (stub->object != nullptr) visit(AcDbObjectId(stub));
-  }
+  });
 }
 
 Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
   DatabaseImpl& d = *mImpl;
   d.namedObjects = d.blockTable = d.layerTable = d.textStyleTable = d.linetypeTable = AcDbObjectId::kNull;
   d.viewTable = d.ucsTable = d.viewportTable = d.regAppTable = d.dimStyleTable = AcDbObjectId::kNull;
-  for (const auto& [handle, stub] : d.byHandle) {
+  d.byHandle.forEach([&](AcDbStub* stub) {
     AcDbObject* obj = stub->object;
-    if (obj == nullptr || stub->erased) continue;
+    if (obj == nullptr || stub->erased) return;
     const AcDbObjectId id(stub);
     auto take = [&](AcDbObjectId& slot) {
       if (slot.isNull()) slot = id;
@@ -249,7 +246,7 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
     else if (AcDbRegAppTable::cast(obj)) take(d.regAppTable);
     else if (AcDbDimStyleTable::cast(obj)) take(d.dimStyleTable);
     else if (AcDbDictionary::cast(obj) && obj->ownerId().isNull()) take(d.namedObjects);
-  }
+  });
   auto find = [](AcDbObjectId tableId, const ACHAR* name) {
     AcDbObjectId id;
     AcDbStub* ts = static_cast<AcDbStub*>(tableId);

@@ -7,6 +7,7 @@
 #include "db/binarydwgfiler.h"
 #include "db/dbreadfindings.h"
 #include "db/dbresitem.h"
+#include "database/handletable.h"
 
 #include <deque>
 #include <map>
@@ -68,7 +69,7 @@ class DatabaseImpl {
 
   AcDbDatabase* self;
   std::deque<AcDbStub> stubs;
-  std::map<Adesk::UInt64, AcDbStub*> byHandle;
+  HandleTable byHandle;
   Adesk::UInt64 seed = 1;
   HeaderVariables header;
   std::unique_ptr<AcDbTransactionManager> transactions;
