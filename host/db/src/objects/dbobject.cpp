@@ -37,8 +37,8 @@ void ObjectAccess::setTransactionWrite(AcDbObject* obj) {
   obj->mState->transactionWrite = true;
   obj->subOpen(AcDb::kForWrite);
 }
-ResItems& ObjectAccess::xdata(AcDbObject* obj) { return obj->mState->xdata; }
-const ResItems& ObjectAccess::xdata(const AcDbObject* obj) { return obj->mState->xdata; }
+ResItems& ObjectAccess::xdata(AcDbObject* obj) { return obj->mState->editXdata(); }
+const ResItems& ObjectAccess::xdata(const AcDbObject* obj) { return obj->mState->xdata(); }
 bool ObjectAccess::isModifiedFlag(const AcDbObject* obj) { return obj->mState->modified; }
 
 void ObjectAccess::setErasedDirect(AcDbObject* obj, bool erased) {
@@ -81,7 +81,7 @@ void ObjectAccess::transactionRelease(AcDbObject* obj) {
   if (s.readers == 0 && !s.writer) {
     s.isNew = false;
     const AcDbObjectId id = obj->objectId();
-    for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(s.reactors)) r->objectClosed(id);
+    for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(s.reactors())) r->objectClosed(id);
   }
 }
 
@@ -189,7 +189,7 @@ using vlt::db::ObjectAccess;
 AcDbObject::AcDbObject() : mState(std::make_unique<State>()) {}
 
 AcDbObject::~AcDbObject() {
-  for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(mState->reactors)) r->goodbye(this);
+  for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(mState->reactors())) r->goodbye(this);
   if (mState->stub != nullptr && mState->stub->object == this) mState->stub->object = nullptr;
 }
 
@@ -260,7 +260,7 @@ void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean reco
     if (!s.openedForModifySent) {
       s.openedForModifySent = true;
       for (AcDbObjectReactor* r : transientReactors()) r->openedForModify(this);
-      for (const AcDbObjectId& id : s.persistentReactors) {
+      for (const AcDbObjectId& id : std::vector<AcDbObjectId>(s.persistentReactors())) {
         AcDbObject* reactor = nullptr;
         if (acdbOpenObject(reactor, id, AcDb::kForNotify) == Acad::eOk) {
           reactor->openedForModify(this);
@@ -381,7 +381,7 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
   s.stub->erased = erasing;
   s.eraseToggled = !s.eraseToggled;
   for (AcDbObjectReactor* r : transientReactors()) r->erased(this, erasing);
-  for (const AcDbObjectId& id : s.persistentReactors) {
+  for (const AcDbObjectId& id : std::vector<AcDbObjectId>(s.persistentReactors())) {
     AcDbObject* reactor = nullptr;
     if (acdbOpenObject(reactor, id, AcDb::kForNotify, true) == Acad::eOk) {
       reactor->erased(this, erasing);
@@ -408,37 +408,41 @@ Acad::ErrorStatus AcDbObject::subErase(Adesk::Boolean) { return Acad::eOk; }
 // Reactors.
 void AcDbObject::addReactor(AcDbObjectReactor* reactor) const {
   if (reactor == nullptr) return;
-  auto& list = mState->reactors;
+  auto& list = mState->editReactors();
   if (std::find(list.begin(), list.end(), reactor) == list.end()) list.push_back(reactor);
 }
 
 void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const {
-  auto& list = mState->reactors;
+  if (mState->reactors().empty()) return;
+  auto& list = mState->editReactors();
   list.erase(std::remove(list.begin(), list.end(), reactor), list.end());
+  mState->trim();
 }
 
 void AcDbObject::addPersistentReactor(AcDbObjectId reactorId) {
   assertWriteEnabled();
-  auto& list = mState->persistentReactors;
+  if (reactorId.isNull()) return;
+  auto& list = mState->editPersistentReactors();
   if (!reactorId.isNull() && std::find(list.begin(), list.end(), reactorId) == list.end()) list.push_back(reactorId);
 }
 
 Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactorId) {
   assertWriteEnabled();
-  auto& list = mState->persistentReactors;
-  auto it = std::find(list.begin(), list.end(), reactorId);
-  if (it == list.end()) return Acad::eKeyNotFound;
-  list.erase(it);
+  const auto& current = mState->persistentReactors();
+  if (std::find(current.begin(), current.end(), reactorId) == current.end()) return Acad::eKeyNotFound;
+  auto& list = mState->editPersistentReactors();
+  list.erase(std::find(list.begin(), list.end(), reactorId));
+  mState->trim();
   return Acad::eOk;
 }
 
 bool AcDbObject::hasPersistentReactor(AcDbObjectId reactorId) const {
-  const auto& list = mState->persistentReactors;
+  const auto& list = mState->persistentReactors();
   return std::find(list.begin(), list.end(), reactorId) != list.end();
 }
 
-std::vector<AcDbObjectId> AcDbObject::persistentReactors() const { return mState->persistentReactors; }
-std::vector<AcDbObjectReactor*> AcDbObject::transientReactors() const { return mState->reactors; }
+std::vector<AcDbObjectId> AcDbObject::persistentReactors() const { return mState->persistentReactors(); }
+std::vector<AcDbObjectReactor*> AcDbObject::transientReactors() const { return mState->reactors(); }
 
 bool acdbIsPersistentReactor(const AcDbObjectId& id) { return !id.isNull(); }
 
@@ -492,7 +496,7 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
   }
   State& s = *mState;
   int gone = 0;
-  for (const AcDbObjectId& id : s.persistentReactors) gone += id.isValid() ? 0 : 1;
+  for (const AcDbObjectId& id : s.persistentReactors()) gone += id.isValid() ? 0 : 1;
   const bool goneDict = !s.extDict.isNull() && !s.extDict.isValid();
   gone += goneDict ? 1 : 0;
   if (gone > 0) {
@@ -500,7 +504,9 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
     info->printError(L"references", L"not found", L"objects of the drawing", fix ? L"removed" : L"kept");
     if (fix) {
       assertWriteEnabled();
-      std::erase_if(s.persistentReactors, [](const AcDbObjectId& id) { return !id.isValid(); });
+      std::vector<AcDbObjectId> kept = s.persistentReactors();
+      std::erase_if(kept, [](const AcDbObjectId& id) { return !id.isValid(); });
+      s.setPersistentReactors(std::move(kept));
       if (goneDict) s.extDict.setNull();
       info->errorsFixed(gone);
     }
@@ -511,7 +517,8 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
   const AcDbObjectId layer = entity != nullptr ? entity->layerId() : AcDbObjectId::kNull;
   auto judgedHere = [&](const AcDbObjectId& id) {
     if (id.isNull() || id.isValid() || id == s.owner || id == layer || id == s.extDict) return false;
-    return std::find(s.persistentReactors.begin(), s.persistentReactors.end(), id) == s.persistentReactors.end();
+    const auto& reactors = s.persistentReactors();
+    return std::find(reactors.begin(), reactors.end(), id) == reactors.end();
   };
   int dangling = 0;
   for (const vlt::host::DwgReference& ref : snapshot.references) dangling += judgedHere(ref.id) ? 1 : 0;
@@ -588,8 +595,8 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
   State& n = *newObject->mState;
   n.stub = s.stub;
   n.owner = s.owner;
-  n.persistentReactors = s.persistentReactors;
-  if (keepXData) n.xdata = s.xdata;
+  n.setPersistentReactors(s.persistentReactors());
+  if (keepXData) n.setXdata(s.xdata());
   if (keepExtDict) n.extDict = s.extDict;
   if (s.loaderHeld) {
     n.loading = true;
@@ -623,7 +630,11 @@ Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean sw
   std::swap(s.stub->object, other->object);
   std::swap(s.stub, o.stub);
   std::swap(s.stub->erased, o.stub->erased);
-  if (!swapXdata) std::swap(s.xdata, o.xdata);
+  if (!swapXdata) {
+    vlt::db::ResItems mine = s.xdata(), theirs = o.xdata();
+    s.setXdata(std::move(theirs));
+    o.setXdata(std::move(mine));
+  }
   if (!swapExtDict) std::swap(s.extDict, o.extDict);
   return Acad::eOk;
 }

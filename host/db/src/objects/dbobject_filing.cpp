@@ -55,10 +55,10 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   const State& s = *mState;
   filer->writeSoftPointerId(AcDbSoftPointerId(s.owner));
-  filer->writeInt32(Adesk::Int32(s.persistentReactors.size()));
-  for (const AcDbObjectId& id : s.persistentReactors) filer->writeSoftPointerId(AcDbSoftPointerId(id));
+  filer->writeInt32(Adesk::Int32(s.persistentReactors().size()));
+  for (const AcDbObjectId& id : s.persistentReactors()) filer->writeSoftPointerId(AcDbSoftPointerId(id));
   filer->writeHardOwnershipId(AcDbHardOwnershipId(s.extDict));
-  vlt::db::writeResItems(filer, s.xdata);
+  vlt::db::writeResItems(filer, s.xdata());
   return filer->filerStatus();
 }
 
@@ -71,16 +71,19 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   s.owner = owner;
   Adesk::Int32 count = 0;
   filer->readInt32(&count);
-  s.persistentReactors.clear();
+  std::vector<AcDbObjectId> reactors;
   for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbSoftPointerId id;
     if (filer->readSoftPointerId(&id) != Acad::eOk) break;
-    if (!id.isNull()) s.persistentReactors.push_back(id);
+    if (!id.isNull()) reactors.push_back(id);
   }
+  s.setPersistentReactors(std::move(reactors));
   AcDbHardOwnershipId extDict;
   filer->readHardOwnershipId(&extDict);
   s.extDict = extDict;
-  vlt::db::readResItems(filer, s.xdata);
+  vlt::db::ResItems xdata;
+  vlt::db::readResItems(filer, xdata);
+  s.setXdata(std::move(xdata));
   return filer->filerStatus();
 }
 
@@ -92,9 +95,9 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
   // their style variables in the DXF form).
   filer->writeAcDbHandle(isKindOf(AcDbDimStyleTableRecord::desc()) ? AcDb::kDxfDimVarHandle : AcDb::kDxfHandle,
                          handle());
-  if (!s.persistentReactors.empty()) {
+  if (!s.persistentReactors().empty()) {
     filer->writeString(AcDb::kDxfControlString, L"{ACAD_REACTORS");
-    for (const AcDbObjectId& id : s.persistentReactors) filer->writeObjectId(AcDb::kDxfSoftPointerId, id);
+    for (const AcDbObjectId& id : s.persistentReactors()) filer->writeObjectId(AcDb::kDxfSoftPointerId, id);
     filer->writeString(AcDb::kDxfControlString, L"}");
   }
   if (!s.extDict.isNull()) {
@@ -110,7 +113,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled(false, false);
   if (filer == nullptr) return Acad::eNullFilerPointer;
   State& s = *mState;
-  s.persistentReactors.clear();
+  std::vector<AcDbObjectId> reactors;
   s.extDict.setNull();
   resbuf item{};
   enum { kNone, kReactors, kXDict } group = kNone;
@@ -136,7 +139,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
       AcDbObjectId id;
       acdbGetObjectId(id, item.resval.rlname);
       if (group == kReactors) {
-        if (!id.isNull()) s.persistentReactors.push_back(id);
+        if (!id.isNull()) reactors.push_back(id);
       } else if (group == kXDict) {
         s.extDict = id;
       } else if (code == AcDb::kDxfSoftPointerId) {
@@ -144,15 +147,16 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
       }
     }
   }
+  s.setPersistentReactors(std::move(reactors));
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbObject::dxfOut(AcDbDxfFiler* filer, Adesk::Boolean, unsigned char*) const {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   Acad::ErrorStatus es = dxfOutFields(filer);
-  if (es != Acad::eOk || mState->xdata.empty()) return es;
+  if (es != Acad::eOk || mState->xdata().empty()) return es;
   filer->writeXDataStart();
-  resbuf* list = vlt::db::toResbuf(mState->xdata);
+  resbuf* list = vlt::db::toResbuf(mState->xdata());
   for (const resbuf* rb = list; rb != nullptr; rb = rb->rbnext) filer->writeResBuf(*rb);
   acutRelRb(list);
   return filer->filerStatus();
@@ -162,7 +166,7 @@ Acad::ErrorStatus AcDbObject::dxfIn(AcDbDxfFiler* filer) {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   Acad::ErrorStatus es = dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  mState->xdata.clear();
+  mState->setXdata({});
   if (!filer->atExtendedData()) return es;
   vlt::db::ResItems items;
   resbuf item{};
@@ -176,7 +180,7 @@ Acad::ErrorStatus AcDbObject::dxfIn(AcDbDxfFiler* filer) {
     vlt::db::ResItems one;
     if (vlt::db::fromResbuf(&item, one, database()) == Acad::eOk) items.insert(items.end(), one.begin(), one.end());
   }
-  mState->xdata = std::move(items);
+  mState->setXdata(std::move(items));
   return filer->filerStatus();
 }
 
@@ -210,7 +214,7 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
 // Extended data.
 resbuf* AcDbObject::xData(const ACHAR* regappName) const {
   assertReadEnabled();
-  const vlt::db::ResItems& all = mState->xdata;
+  const vlt::db::ResItems& all = mState->xdata();
   if (regappName == nullptr) return vlt::db::toResbuf(all);
   vlt::db::ResItems part;
   bool in = false;
@@ -257,7 +261,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     }
     return apps;
   };
-  auto current = splitApps(mState->xdata);
+  auto current = splitApps(mState->xdata());
   for (auto& [name, part] : splitApps(items)) {
     bool replaced = false;
     for (auto& [oldName, oldPart] : current) {
@@ -275,7 +279,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
     if (part.size() <= 1) continue;
     merged.insert(merged.end(), part.begin(), part.end());
   }
-  mState->xdata = std::move(merged);
+  mState->setXdata(std::move(merged));
   mState->modifiedXData = true;
   return Acad::eOk;
 }
@@ -286,12 +290,13 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata) {
 // scale. The other values stay.
 Acad::ErrorStatus AcDbObject::xDataTransformBy(const AcGeMatrix3d& xform) {
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
-  vlt::db::ResItems& items = mState->xdata;
-  const bool any = std::any_of(items.begin(), items.end(), [](const vlt::db::ResItem& item) {
+  const vlt::db::ResItems& current = mState->xdata();
+  const bool any = std::any_of(current.begin(), current.end(), [](const vlt::db::ResItem& item) {
     return (item.code >= 1011 && item.code <= 1013) || item.code == 1041 || item.code == 1042;
   });
   if (!any) return Acad::eOk;
   assertWriteEnabled();
+  vlt::db::ResItems& items = mState->editXdata();
   const double factor = xform.scale();
   for (vlt::db::ResItem& item : items) {
     if (auto* p = std::get_if<AcGePoint3d>(&item.value)) {

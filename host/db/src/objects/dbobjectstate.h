@@ -2,25 +2,33 @@
 // The private state of AcDbObject.
 #include "database/dbinternal.h"
 
+#include <memory>
 #include <vector>
 
 struct AcDbObject::State {
+  // What most objects never have lies apart, made at its first change.
+  struct Lists {
+    std::vector<AcDbObjectId> persistentReactors;
+    std::vector<AcDbObjectReactor*> reactors;
+    vlt::db::ResItems xdata;
+  };
+
   AcDbStub* stub = nullptr;
   AcDbObjectId owner;
   AcDbObjectId extDict;
-  std::vector<AcDbObjectId> persistentReactors;
-  std::vector<AcDbObjectReactor*> reactors;
-  vlt::db::ResItems xdata;
+  std::unique_ptr<Lists> lists;
+  // The undo step in which the state was recorded (0: none).
+  Adesk::UInt64 undoStamp = 0;
 
   // Opens through acdbOpenObject and close().
   int readers = 0;
-  bool writer = false;
   int notifiers = 0;
   // Holds by transactions (any number of nested ones count once).
   int transactionHolds = 0;
-  bool transactionWrite = false;
   // Host filing in progress (reading a drawing, undo, copies).
   int filing = 0;
+  bool writer = false;
+  bool transactionWrite = false;
 
   // Placed by a drawing read and not yet closed: the reader's write open
   // counts as host filing, so that the object's own code may open it.
@@ -37,6 +45,33 @@ struct AcDbObject::State {
   bool undoing = false;
   // References of a clone not yet translated (setAcDbObjectIdsInFlux).
   bool idsInFlux = false;
-  // The undo step in which the state was recorded (0: none).
-  Adesk::UInt64 undoStamp = 0;
+
+  const std::vector<AcDbObjectId>& persistentReactors() const { return view().persistentReactors; }
+  const std::vector<AcDbObjectReactor*>& reactors() const { return view().reactors; }
+  const vlt::db::ResItems& xdata() const { return view().xdata; }
+  std::vector<AcDbObjectId>& editPersistentReactors() { return edit().persistentReactors; }
+  std::vector<AcDbObjectReactor*>& editReactors() { return edit().reactors; }
+  vlt::db::ResItems& editXdata() { return edit().xdata; }
+  void setPersistentReactors(std::vector<AcDbObjectId> ids) {
+    if (!ids.empty() || lists) editPersistentReactors() = std::move(ids);
+    trim();
+  }
+  void setXdata(vlt::db::ResItems items) {
+    if (!items.empty() || lists) editXdata() = std::move(items);
+    trim();
+  }
+  // Drops the lists once all are empty.
+  void trim() {
+    if (lists && lists->persistentReactors.empty() && lists->reactors.empty() && lists->xdata.empty()) lists.reset();
+  }
+
+ private:
+  const Lists& view() const {
+    static const Lists none;
+    return lists ? *lists : none;
+  }
+  Lists& edit() {
+    if (!lists) lists = std::make_unique<Lists>();
+    return *lists;
+  }
 };
