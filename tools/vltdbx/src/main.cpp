@@ -3,10 +3,30 @@
 
 #include "core/version.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
+namespace {
+
+// A drawing takes many small allocations: the C library's heap in large
+// pages (where the system has them) saves most of the page faults of
+// opening, saving and drawing it. The setting is read at process start, so
+// the process starts itself once more with it, unless the caller chose the
+// library's settings.
+void startWithLargePages(char** argv) {
+  if (std::getenv("GLIBC_TUNABLES") != nullptr) return;
+  ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 0);
+  ::execv("/proc/self/exe", argv);
+  // Without the new start (no /proc): on as it is.
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  startWithLargePages(argv);
   CLI::App app{"vltdbx - command-line host for the object modules"};
   app.set_version_flag("--version", std::string("vltdbx ") + vlt::host::kVersion);
   app.require_subcommand(0, 1);
