@@ -84,6 +84,14 @@ def main():
         print("  ratios (medians of pairs run side by side):")
         for a, b in pairs:
             print("    %-16s / %-16s %6.2f" % (a, b, statistics.median(ratios[(a, b)])))
+        # `convert` opens the drawing, saves it and reads what it wrote back
+        # before it replaces the file: the save alone is what is left.
+        med = {c: statistics.median(times[c]) for c in commands}
+        alone = {"binary save": med["binary save"] - 2 * med["binary open"],
+                 "DXF save": med["DXF save"] - med["binary open"] - med["DXF read"]}
+        print("  the save alone (convert less its open and its read-back, from the medians):")
+        for c, t in alone.items():
+            print("    %-16s %8.3f s, / binary open %6.2f" % (c, t, t / med["binary open"]))
 
 
 if __name__ == "__main__":
