@@ -11,6 +11,7 @@
 #include "vlt_assert/recorder.h"
 #include "vltcarpet/arxinterface.h"
 #include "vltcarpet/properties.h"
+#include "vltslabparts/componentinterface.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,25 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
 
 // Loads the module through the host's dynamic linker, once per program.
 void loadModule();
+
+// The construction components' application: the ids of each class's list
+// under "ROLMAT", and how often each was asked for.
+class FakeComponents : public VLT_CSE_ARX_Interface {
+ public:
+  FakeComponents() { setInstance(this); }
+  ~FakeComponents() override { setInstance(nullptr); }
+  FakeComponents(const FakeComponents&) = delete;
+  FakeComponents& operator=(const FakeComponents&) = delete;
+  AcDbObjectId getLinetypeId(CString) override { return AcDbObjectId(); }
+  CString getString(int) override { return CString(); }
+  std::vector<AcDbObjectId> collectObjects(AcRxClass* cls, const CString& listName, AcDbDatabase*) override {
+    EXPECT_EQ(listName, CString(L"ROLMAT"));
+    ++asked[cls];
+    return lists[cls];
+  }
+  std::map<AcRxClass*, std::vector<AcDbObjectId>> lists;
+  std::map<AcRxClass*, int> asked;
+};
 
 class CarpetTest : public ::testing::Test {
  protected:

@@ -8,7 +8,6 @@
 #include "db/memorydxffiler.h"
 #include "vltcarpet/reinfareaobject.h"
 #include "vltmodulekit/testing/roundtrip.h"
-#include "vltslabparts/componentinterface.h"
 
 #include <memory>
 
@@ -258,35 +257,19 @@ TEST_F(ReinfArea, DxfRecords) {
   }
 }
 
-// The construction components' application: the ids of a list, counted.
-class Components : public VLT_CSE_ARX_Interface {
- public:
-  Components() { setInstance(this); }
-  ~Components() override { setInstance(nullptr); }
-  AcDbObjectId getLinetypeId(CString) override { return AcDbObjectId(); }
-  CString getString(int) override { return CString(); }
-  std::vector<AcDbObjectId> collectObjects(AcRxClass* cls, const CString& listName, AcDbDatabase*) override {
-    ++asked;
-    EXPECT_EQ(cls, VLT_CReinfAreaObject::desc());
-    EXPECT_EQ(listName, CString(L"ROLMAT"));
-    return ids;
-  }
-  std::vector<AcDbObjectId> ids;
-  int asked = 0;
-};
-
 TEST_F(ReinfArea, ListsAreBuiltAgainAfterAnObjectChanges) {
   FakeApplication app;
   const AcDbObjectId id = host::testing::addEntity(db(), new Object(*square()));
-  Components components;
-  components.ids = {id};
+  FakeComponents components;
+  std::vector<AcDbObjectId>& listed = components.lists[Object::desc()];
+  listed = {id};
   unsigned long sequence = 0;
   std::vector<AcDbObjectId> ids;
   EXPECT_TRUE(Object::getChangeStatus(L"ROLMAT", ids, sequence, &db()));
-  EXPECT_EQ(ids, components.ids);
+  EXPECT_EQ(ids, listed);
   EXPECT_FALSE(Object::getChangeStatus(L"ROLMAT", ids, sequence, &db()));
-  EXPECT_EQ(Object::getAreas(L"ROLMAT", &db()), components.ids);
-  EXPECT_EQ(components.asked, 1);
+  EXPECT_EQ(Object::getAreas(L"ROLMAT", &db()), listed);
+  EXPECT_EQ(components.asked[Object::desc()], 1);
   AcDbObject* object = nullptr;
   ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
   object->close();
@@ -294,7 +277,7 @@ TEST_F(ReinfArea, ListsAreBuiltAgainAfterAnObjectChanges) {
   ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
   object->close();
   EXPECT_TRUE(Object::getChangeStatus(L"ROLMAT", ids, sequence, &db()));
-  EXPECT_EQ(components.asked, 2);
+  EXPECT_EQ(components.asked[Object::desc()], 2);
 }
 
 TEST_F(ReinfArea, OnlyTheCarpetApplicationErases) {

@@ -21,10 +21,14 @@
 #include <string>
 #include <vector>
 
+class AcDbDatabase;
 class AcDbPolyline;
 class AcGeCircArc2d;
 class AcGeEntity2d;
 class AcGeMatrix2d;
+class AcGeMatrix3d;
+class VLT_CReinfAreaObject;
+class VLT_CROLMAT_AreaSpec;
 class VLT_CROLMAT_FEA_Output;
 
 class VLT_CROLMAT_Area : public VLT_CSubEntity {
@@ -98,8 +102,12 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   void setBasicErfAs(bool lower, bool xsi, double value);
   bool useOwnFEArea() const { return m_bUseOwnFEArea; }
   void setConcreteMaterial(const CString& material) { m_strConcreteMaterial = material; }
-  // The concrete material of the area's slab.
-  CString concreteMaterial() const { return m_strConcreteMaterial; }
+  // The concrete material of the area's slab, taken over from the display
+  // entity when the area has one.
+  CString concreteMaterial() const;
+  // The FE-created sub-areas anew from the display entity, those that
+  // overlap the outline; nothing when the area keeps its own.
+  void copyFEAData();
 
   // The flags of the sub-area at a position; a position outside the list
   // changes nothing and answers false, with a report.
@@ -184,33 +192,54 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   // The sub-area at a position; null, reported, outside the list.
   ReinforcementArea* subArea(int position) const;
 
+  // In step with the objects the area comes from. Const: what they change
+  // is derived data, taken over again whenever asked for, with no undo.
+  // Basic values: from the base slab while it is there (an erased one
+  // counts as absent and keeps its link), else from the display entity.
+  void syncBasicReinforcement(const VLT_CROLMAT_AreaSpec* spec = nullptr) const;
+  // False when the base slab is erased.
+  bool syncWithSlabObject() const;
+  // Staggering lengths of the partition edges that cover outline edges.
+  void syncToEdges(const AcGeMatrix3d& carpetToWorld) const;
+  void syncBasicReinforcementOld() const;
+  // Holes of the carpet's layer, rebuilt when the list of holes is.
+  void syncHoles() const;
+  void syncHolesOld() const;
+  // Sub-areas of reinforcement area objects, rebuilt when their list is;
+  // without the carpet application the filed ones stay.
+  void syncAdditionalReinforcement() const;
+  void syncAdditionalReinforcementOld() const;
+  // One direction record of an object as a sub-area (the object's own
+  // layer counts).
+  void syncAddReinfLayer(const VLT_CReinfAreaObject* object, bool layer, bool xsi, const AcGeMatrix2d& m) const;
+
   AcGeLine2d m_lineStartingEdge;
   AcDbObjectId m_idBoundaryLinetype;
   AcDbObjectId m_idAreaLinetype;
   AcDbObjectId m_idHoleLinetype;
-  CString m_strConcreteMaterial;
-  bool m_bLegacySubAreas = true;
+  mutable CString m_strConcreteMaterial;
+  mutable bool m_bLegacySubAreas = true;
   // Mutable: the synchronisation, const, fills them through the adders.
   mutable std::vector<ControlPoint> m_vecOfBoundary;
   mutable double m_dBasicErfAsUpperXsi = 0.0;
   mutable double m_dBasicErfAsUpperEta = 0.0;
   mutable double m_dBasicErfAsLowerXsi = 0.0;
   mutable double m_dBasicErfAsLowerEta = 0.0;
-  double m_dBasicDiamUpperXsi = 0.0;
-  double m_dBasicDistUpperXsi = 0.0;
-  double m_dBasicDiamUpperEta = 0.0;
-  double m_dBasicDistUpperEta = 0.0;
-  double m_dBasicDiamLowerXsi = 0.0;
-  double m_dBasicDistLowerXsi = 0.0;
-  double m_dBasicDiamLowerEta = 0.0;
-  double m_dBasicDistLowerEta = 0.0;
+  mutable double m_dBasicDiamUpperXsi = 0.0;
+  mutable double m_dBasicDistUpperXsi = 0.0;
+  mutable double m_dBasicDiamUpperEta = 0.0;
+  mutable double m_dBasicDistUpperEta = 0.0;
+  mutable double m_dBasicDiamLowerXsi = 0.0;
+  mutable double m_dBasicDistLowerXsi = 0.0;
+  mutable double m_dBasicDiamLowerEta = 0.0;
+  mutable double m_dBasicDistLowerEta = 0.0;
   bool m_bUseOwnFEArea = false;
   mutable std::list<ReinforcementArea> m_lstOfAreas;
   mutable std::list<std::vector<ControlPoint>> m_lstOfHoles;
   AcDbObjectId m_idAreaSpec;
   AcDbObjectId m_idBaseAreaObject;
-  std::uint32_t m_ulHoleChangeStamp = 0;
-  std::uint32_t m_ulReinfAreaChangeStamp = 0;
+  mutable std::uint32_t m_ulHoleChangeStamp = 0;
+  mutable std::uint32_t m_ulReinfAreaChangeStamp = 0;
 
  private:
   // Areas are never allocated as arrays.
@@ -225,4 +254,11 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
                       std::uint32_t userData) const;
   template <class Items>
   void writeFields(Items& out) const;
+  // The drawing of the area's carpet, else the working one.
+  AcDbDatabase* ownDatabase() const;
+  // Drawing units of construction components to metres.
+  AcGeMatrix2d componentScaling() const;
+  // Whether an outline's extents meet those of the area's outline.
+  bool overlaps(const std::vector<ControlPoint>& outline) const;
+  void appendOverlappingFEAreas(const VLT_CROLMAT_Area& other) const;
 };

@@ -110,6 +110,7 @@ void VLT_CROLMAT_Area::mirrorXDirections() {
 }
 
 bool VLT_CROLMAT_Area::isContained(int inner, int outer) const {
+  syncAdditionalReinforcement();
   const ReinforcementArea* a = subArea(inner);
   const ReinforcementArea* b = subArea(outer);
   if (a == nullptr || b == nullptr) return false;
@@ -141,6 +142,7 @@ bool VLT_CROLMAT_Area::isContained(int inner, int outer) const {
 }
 
 std::vector<AcGePoint2d> VLT_CROLMAT_Area::getAreaPoints(int descriptor) const {
+  syncAdditionalReinforcement();
   std::vector<AcGePoint2d> points;
   if (const ReinforcementArea* area = subArea(descriptor)) {
     for (const ControlPoint& vertex : area->m_vecOfPoints) points.push_back(vertex.m_pt);
