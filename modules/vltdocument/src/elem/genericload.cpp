@@ -1,10 +1,257 @@
 #include "vltdocument/genericload.h"
 
+#include "common/report.h"
+#include "elem/loads/loadfiling.h"
+#include "entry/statics.h"
+#include "vltdocument/loadbase.h"
+#include "vltdocument/loadvisualization.h"
+#include "vltgeometry/segmentedcurve.h"
+
+#include <cmath>
+
 namespace vlt::elem {
+
+GenericLoad::AttachmentCallback GenericLoad::s_fnAttachmentCallback;
+
+GenericLoad::GenericLoad() = default;
+
+GenericLoad::~GenericLoad() {
+  m_visCurve.reset();
+  m_vis.reset();
+}
 
 AcDbObjectId GenericLoad::getElement() const {
   assertReadEnabled();
   return m_element;
 }
 
+void GenericLoad::setElement(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+  m_element = id;
+  if (ElementBase* element = owner()) {
+    element->setProperties().set<bool>(30004, false);
+    element->setProperties().set<bool>(1012, false);
+  }
+  onElementChanged();
+}
+
+int GenericLoad::getType() const {
+  assertReadEnabled();
+  return m_type;
+}
+
+void GenericLoad::setType(int type) {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+  m_type = type;
+  onLoadTypeChanged();
+}
+
+LOAD_KIND GenericLoad::getClass() const {
+  assertReadEnabled();
+  return m_class;
+}
+
+void GenericLoad::setClass(LOAD_KIND kind) {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+  m_class = kind;
+}
+
+LoadTypeCategory GenericLoad::getCategory() const {
+  assertReadEnabled();
+  return m_category;
+}
+
+void GenericLoad::setCategory(LoadTypeCategory category) {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+  m_category = category;
+}
+
+LoadDistribution GenericLoad::getDistribution() const {
+  assertReadEnabled();
+  return m_distribution;
+}
+
+void GenericLoad::setDistribution(LoadDistribution distribution) {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+  m_distribution = distribution;
+}
+
+const GenericLoad::LoadCaseSet& GenericLoad::getLoadCases() const {
+  assertReadEnabled();
+  return m_loadCases;
+}
+
+void GenericLoad::setLoadCase(unsigned int loadCase) {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+  m_loadCases.clear();
+  m_loadCases.insert(loadCase);
+}
+
+void GenericLoad::setLoadCases(const LoadCaseSet& loadCases) {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+  if (&loadCases != &m_loadCases) m_loadCases = loadCases;
+}
+
+const GenericLoad::VertexList& GenericLoad::getVertices() const {
+  assertReadEnabled();
+  return m_vertices;
+}
+
+unsigned int GenericLoad::numVertices() const {
+  assertReadEnabled();
+  return static_cast<unsigned int>(m_vertices.size());
+}
+
+GenericLoad::VertexList& GenericLoad::getVerticesForWrite() {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+  return m_vertices;
+}
+
+void GenericLoad::setVertices(const VertexList& vertices) {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+  if (&vertices != &m_vertices) m_vertices = vertices;
+  if (!m_vertices.empty()) onValuesChanged();
+}
+
+const std::wstring& GenericLoad::getTextAt(int i) const {
+  static const std::wstring kEmpty;
+  assertReadEnabled();
+  const bool indexInBounds = i >= 0 && i < static_cast<int>(m_vertices.size());
+  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  return indexInBounds ? m_vertices[static_cast<std::size_t>(i)].text : kEmpty;
+}
+
+void GenericLoad::setTextAt(int i, const std::wstring& text) {
+  assertWriteEnabled();
+  const bool indexInBounds = i >= 0 && i < static_cast<int>(m_vertices.size());
+  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  if (!indexInBounds) return;
+  m_vertices[static_cast<std::size_t>(i)].text = text;
+  m_refreshGraphics = true;
+}
+
+void GenericLoad::getPointAt(int i, AcGePoint3d& out) const {
+  assertReadEnabled();
+  const bool indexInBounds = i >= 0 && i < static_cast<int>(m_vertices.size());
+  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  if (indexInBounds) out = m_vertices[static_cast<std::size_t>(i)].pt;
+}
+
+boost::optional<double> GenericLoad::getValueAt(int i) const {
+  if (i < 0 || i >= static_cast<int>(m_vertices.size())) return boost::none;
+  return m_vertices[static_cast<std::size_t>(i)].value;
+}
+
+void GenericLoad::setValueAt(int i, double value) {
+  assertWriteEnabled();
+  const bool indexInBounds = i >= 0 && i < static_cast<int>(m_vertices.size());
+  VLT_DOC_REPORT_IF(indexInBounds, "indexInBounds")(i)(m_vertices.size());
+  if (!indexInBounds) return;
+  m_vertices[static_cast<std::size_t>(i)].value = value;
+  onValuesChanged();
+  m_refreshGraphics = true;
+}
+
+boost::optional<AcGeMatrix3d> GenericLoad::getElementXform() const {
+  assertReadEnabled();
+  if (!isLocal(m_type) || m_element.isNull()) return boost::none;
+  return loads::coordinateSystemOfElement(m_element);
+}
+
+void GenericLoad::postprocessInterpolationData(detail::LoadVisualizationData&) const {}
+
+void GenericLoad::setAttachmentCallback(const AttachmentCallback& callback) { s_fnAttachmentCallback = callback; }
+
+void GenericLoad::onMoved() {
+  assertWriteEnabled();
+  m_refreshGraphics = true;
+}
+
+bool GenericLoad::isDrawable() const { return !(isLocal(m_type) && m_element.isNull()); }
+
+std::wstring GenericLoad::namePrefix() const {
+  const boost::optional<std::wstring> name = getProperties().getValueNotThrow<std::wstring>(30001);
+  return name && !name->empty() ? *name + L":" : std::wstring();
+}
+
+// ---- archive form ----
+
+bool GenericLoad::onSave(vlt::serialization::IOutArchive& a) const {
+  a & kVersion;
+  a & static_cast<unsigned short>(m_type) & static_cast<unsigned short>(m_class) &
+      static_cast<unsigned short>(m_category) & static_cast<unsigned short>(m_distribution);
+  a & AcDbSoftPointerId(m_element);
+  a & static_cast<unsigned int>(m_vertices.size());
+  for (const Vertex& v : m_vertices) loads::writeVertex(a, v, true);
+  loads::writeNumbers(a, m_loadCases);
+  a & kMagic;
+  return true;
+}
+
+bool GenericLoad::onLoad(vlt::serialization::IInArchive& a, unsigned) {
+  unsigned int version = 0;
+  if (!loads::versionGate(a, kVersion, version)) return false;
+  m_refreshGraphics = true;
+  if (version < 2) {
+    m_vertices.clear();
+    m_loadCases.clear();
+  } else {
+    m_type = loads::readUShort(a);
+    m_class = static_cast<LOAD_KIND>(loads::readUShort(a));
+    m_category = static_cast<LoadTypeCategory>(loads::readUShort(a));
+    m_distribution = static_cast<LoadDistribution>(loads::readUShort(a));
+    m_visCurve.reset();
+    if (version >= 3) {
+      AcDbSoftPointerId id;
+      a & id;
+      m_element = id;
+    } else {
+      m_element = AcDbObjectId::kNull;
+    }
+    m_vertices.clear();
+    unsigned int count = 0;
+    a & count;
+    for (unsigned int i = 0; i < count; ++i) m_vertices.push_back(loads::readVertex(a, true));
+    loads::readNumbers(a, m_loadCases);
+  }
+  return loads::endCheck(a, kMagic);
+}
+
+// ---- key/value form ----
+
+bool GenericLoad::onSave(vlt::KeyValueStorage& storage) const {
+  std::string prefix;
+  LoadBase::createSaveString(m_distribution, m_element.isNull(), prefix);
+  const boost::optional<std::wstring> name =
+      owner() != nullptr ? owner()->getProperties().getValueNotThrow<std::wstring>(30001) : boost::none;
+  storage.set(prefix + "name", name.value_or(std::wstring()));
+  if (!m_loadCases.empty()) storage.set(prefix + "loadcase", static_cast<int>(*m_loadCases.begin()));
+  storage.set(prefix + "kind", static_cast<int>(m_class));
+  storage.set(prefix + "type", m_type);
+  for (std::size_t i = 0; i < m_vertices.size(); ++i) storage.set(prefix + "values/" + std::to_string(i), m_vertices[i].value);
+  if (m_vertices.size() >= 2) {
+    const double a = m_vertices.front().param.s;
+    const double c = std::fabs(1.0 - m_vertices.back().param.s);
+    storage.set(prefix + "relative", m_vertices.front().param.mode == 0);
+    storage.set(prefix + "a", a);
+    storage.set(prefix + "b", std::fabs(1.0 - a - c));
+    storage.set(prefix + "c", c);
+  }
+  return true;
+}
+
 }  // namespace vlt::elem
+
+namespace vlt::doc::statics {
+void keepLoadAttachmentCallback() {}
+void releaseLoadAttachmentCallback() { vlt::elem::GenericLoad::setAttachmentCallback({}); }
+}  // namespace vlt::doc::statics

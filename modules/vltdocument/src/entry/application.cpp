@@ -6,6 +6,7 @@
 #include "rx/rxdynlinker.h"
 #include "vltdocument/adbrecord.h"
 #include "vltdocument/keyvalue.h"
+#include "vltdocument/legacyload.h"
 #include "vltdocument/namedselection.h"
 #include "vltdocument/syspar.h"
 #include "vltdocument/systemmanager.h"
@@ -18,6 +19,7 @@ namespace {
 const vlt::kit::ClassTable kClasses{
     vlt::kit::classEntry<VLT_CObjAdbRecord>(),
     vlt::kit::classEntry<vlt::VLT_AdbRecord>(),
+    vlt::kit::classEntry<vlt::elem::legacy::VLT_Load>(),
     vlt::kit::classEntry<vlt::VLT_NamedSelection>(),
     vlt::kit::classEntry<VLT_CCSysPar>(),
 };

@@ -1,7 +1,7 @@
 // What the module sets up when it is loaded, before the host sends it any
 // message, in one ordered list, and takes down at process exit (or when the
 // module is unmapped) in the reverse order. The generic loads' attachment
-// callback takes its place after the key/value serialization with the loads.
+// callback is emptied in its place, after the key/value serialization.
 #include "entry/statics.h"
 
 #include <iterator>
@@ -19,6 +19,7 @@ constexpr Step kSteps[] = {
     {&registerGeneralPlugin, &unregisterGeneralPlugin},
     {&registerNodAdbCreator, &forgetNodAdbStores},
     {&makeKeyValueSerialization, &destroyKeyValueSerialization},
+    {&keepLoadAttachmentCallback, &releaseLoadAttachmentCallback},
     {&makeLogs, &destroyLogs},
     {&makeObjectLogger, &destroyObjectLogger},
     {&registerConnectedElementsPlugin, &unregisterConnectedElementsPlugin},

@@ -23,6 +23,11 @@ void forgetNodAdbStores();
 void makeKeyValueSerialization();
 void destroyKeyValueSerialization();
 
+// The generic loads' text attachment callback: empty when the module is
+// loaded, released when it goes.
+void keepLoadAttachmentCallback();
+void releaseLoadAttachmentCallback();
+
 // The process-wide table of named logs.
 void makeLogs();
 void destroyLogs();

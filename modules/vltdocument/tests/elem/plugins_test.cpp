@@ -424,6 +424,7 @@ class TestLoad : public GenericLoad {
     return id;
   }
   bool onUpdateVisualisationGeometry() override { return true; }
+  bool configureLoadInterpolation(const vlt::System&, detail::LoadVisualizationData&) const override { return false; }
 };
 
 TEST_F(ElementTest, MarkingGraphicsSkipsOnlyTheLoadOfAnotherElement) {

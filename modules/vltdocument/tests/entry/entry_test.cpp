@@ -26,12 +26,14 @@ struct ClassRow {
   const wchar_t* name;
   const wchar_t* parent;
   const wchar_t* dxfName;
+  int dwgVersion = 21;
+  int maintenance = 126;
 };
 
-// The element framework's VLT_Load takes its place as the third class with it.
 const ClassRow kClasses[] = {
     {L"VLT_CObjAdbRecord", L"AcDbObject", L"VLT_ADBRECORD"},
     {L"VLT_AdbRecord", L"AcDbObject", L"VLT_ADBRECORD"},
+    {L"VLT_Load", L"AcDbEntity", L"VLT_LOAD", 31, 7},
     {L"VLT_NamedSelection", L"AcDbObject", L"VLT_NAMED_SELECTION"},
     {L"VLT_CCSysPar", L"AcDbObject", L"VLT_CCSysPar"},
 };
@@ -73,8 +75,8 @@ TEST_F(DocumentEntry, RegistersItsClassesInOrder) {
     EXPECT_STREQ(classes[i]->dxfName(), kClasses[i].dxfName);
     EXPECT_STREQ(classes[i]->appName(), L"VLT_OE_LOADER_191");
     int maintenance = 0;
-    EXPECT_EQ(classes[i]->dwgVersion(maintenance), 21);
-    EXPECT_EQ(maintenance, 126);
+    EXPECT_EQ(classes[i]->dwgVersion(maintenance), kClasses[i].dwgVersion);
+    EXPECT_EQ(maintenance, kClasses[i].maintenance);
   }
   // The store creator is there before any message: the static registrations.
   vlt::kit::testing::TestDrawing drawing;
