@@ -2,9 +2,11 @@
 // in-drawing analysis-database store "DIZID" with its system records (a
 // system in millimetres, its unit, settings block and visual settings) and a
 // few records of nodes, the store's older parameters object, and a named
-// selection of the model space's entities; and saves the drawing in place.
+// selection of the model space's entities, a legacy load with two vertices,
+// two load cases and its unit text; and saves the drawing in place.
 // It registers the module for the objects' application, so that a host that
-// opens the drawing loads the module. Nothing of it is drawn.
+// opens the drawing loads the module. Nothing of it is drawn (the legacy
+// load draws nothing, with or without the module).
 //
 //   vltdocument_sample DRAWING.vdwg
 #include "core/textcodec.h"
@@ -17,6 +19,7 @@
 #include "rx/rx.h"
 #include "rx/rxdynlinker.h"
 #include "vltdocument/dictionaries.h"
+#include "vltdocument/legacyload.h"
 #include "vltdocument/namedselection.h"
 #include "vltdocument/nodadb.h"
 #include "vltdocument/syspar.h"
@@ -145,6 +148,38 @@ bool addNamedSelection(AcDbDatabase& db) {
   return added;
 }
 
+// A legacy load of an earlier generation of the structural modules: a line
+// load over two vertices with two load cases and its unit text. It carries
+// no plug-in (the concrete loads belong to the structural-element module)
+// and draws nothing.
+bool addLegacyLoad(AcDbDatabase& db) {
+  auto* load = new vlt::elem::legacy::VLT_Load();
+  load->setType(10);
+  load->setDistribution(vlt::elem::LD_LINE);
+  load->setLoadCases({1, 3});
+  vlt::elem::LoadVertex start;
+  start.pt = AcGePoint3d(0, 0, 0);
+  start.value = 2.5;
+  start.text = L"2.5";
+  vlt::elem::LoadVertex end = start;
+  end.pt = AcGePoint3d(6000, 0, 0);
+  end.value = 4.0;
+  end.text = L"4.0";
+  load->setVertices({start, end});
+  load->setUnitText(L"kN/m");
+  load->setProperties().set<std::wstring>(30001, L"Snow");
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
+    delete load;
+    return false;
+  }
+  AcDbObjectId id;
+  const bool added = space->appendAcDbEntity(id, load) == Acad::eOk;
+  added ? load->close() : (delete load, Acad::eOk);
+  space->close();
+  return added;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,13 +196,13 @@ int main(int argc, char** argv) {
   if (db->readDwgFile(file.c_str()) != Acad::eOk)
     return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  const bool added = addStore(*db) && addParameters(*db) && addNamedSelection(*db);
+  const bool added = addStore(*db) && addParameters(*db) && addNamedSelection(*db) && addLegacyLoad(*db);
   Acad::ErrorStatus es = added ? db->saveAs(file.c_str()) : Acad::eInvalidInput;
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (!added) return fail("cannot add the document layer's objects to \"" + path + "\"");
   if (es != Acad::eOk)
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  std::cout << "vltdocument_sample: added an analysis-database store, a parameters object and a named selection to "
+  std::cout << "vltdocument_sample: added an analysis-database store, a parameters object, a named selection and a legacy load to "
             << path << "\n";
   return 0;
 }

@@ -100,10 +100,11 @@ TEST_F(LoadsModule, RegistersItsElevenClassesInOrder) {
 }
 
 TEST_F(LoadsModule, ASecondStartFindsItsOwnClasses) {
-  const vlt::host::LoadedModule* m = module(L"vltloads");
-  ASSERT_NE(m, nullptr);
+  // symbol() refills module()'s list: the module is looked up after it.
   auto entry = reinterpret_cast<AcRx::AppRetCode (*)(AcRx::AppMsgCode, void*)>(symbol("acrxEntryPoint"));
   ASSERT_NE(entry, nullptr);
+  const vlt::host::LoadedModule* m = module(L"vltloads");
+  ASSERT_NE(m, nullptr);
   AcRxClass* before = vlt::host::findClass(L"VLT_CLcPar");
   EXPECT_EQ(entry(AcRx::kInitAppMsg, const_cast<void*>(m->appId)), AcRx::kRetOK);
   EXPECT_EQ(vlt::host::findClass(L"VLT_CLcPar"), before);

@@ -153,6 +153,15 @@ class GenericLoad : public ILoad {
   // "<name>:" from the plug-in's property 30001, or empty.
   std::wstring namePrefix() const;
 
+ private:
+  // What both value texts begin with: the vertex index checked, the load
+  // direction, the text height set on the draw, the text with both
+  // prefixes; false when there is nothing to draw.
+  bool beginValueText(vlt::AcadViewportDraw& draw, const vlt::System& system, unsigned int vertexIndex,
+                      const std::wstring& prefix, AcGeVector3d& d, double& h, std::wstring& text);
+
+ protected:
+
   AcDbObjectId m_element;
   std::shared_ptr<vlt::geom::VLT_SegmentedCurve> m_visCurve;
   int m_type = 10;

@@ -237,18 +237,26 @@ void GenericLoad::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system)
   vlt::drawOrientedReadableText(vd, position, v.value > 0.0 ? d : -d, text);
 }
 
-void GenericLoad::_draw_lineload_text_at(vlt::AcadViewportDraw& draw, const vlt::System& system, double dist,
-                                         unsigned int vertexIndex) {
+bool GenericLoad::beginValueText(vlt::AcadViewportDraw& draw, const vlt::System& system, unsigned int vertexIndex,
+                                 const std::wstring& prefix, AcGeVector3d& d, double& h, std::wstring& text) {
   if (!(vertexIndex < m_vertices.size())) {
     VLT_DOC_REPORT("vertexIndex < m_vertices.size()")(vertexIndex)(m_vertices.size());
-    return;
+    return false;
   }
-  if (!m_vis || m_vis->visCurve == nullptr) return;
-  const AcGeVector3d d = getDirectionFor(system, m_type, getElementXform());
-  const double h = system.visSettings().getSize(4);
+  if (!m_vis || m_vis->visCurve == nullptr) return false;
+  d = getDirectionFor(system, m_type, getElementXform());
+  h = system.visSettings().getSize(4);
   draw.textSize(h);
-  const std::wstring text = namePrefix() + getTextAt(static_cast<int>(vertexIndex));
-  if (text.empty()) return;
+  text = prefix + namePrefix() + getTextAt(static_cast<int>(vertexIndex));
+  return !text.empty();
+}
+
+void GenericLoad::_draw_lineload_text_at(vlt::AcadViewportDraw& draw, const vlt::System& system, double dist,
+                                         unsigned int vertexIndex) {
+  AcGeVector3d d;
+  double h = 0.0;
+  std::wstring text;
+  if (!beginValueText(draw, system, vertexIndex, std::wstring(), d, h, text)) return;
   const double v = m_vis->getValueAtDistFn(dist);
   AcGePoint3d p;
   const bool found = m_vis->visCurve->getPointAtDist(dist, p) == Acad::eOk;
@@ -272,16 +280,10 @@ void GenericLoad::_draw_lineload_text_at(vlt::AcadViewportDraw& draw, const vlt:
 
 void GenericLoad::_draw_areaload_text_at(vlt::AcadViewportDraw& draw, const vlt::System& system,
                                          const AcGePoint3d& pt, unsigned int vertexIndex, const std::wstring& prefix) {
-  if (!(vertexIndex < m_vertices.size())) {
-    VLT_DOC_REPORT("vertexIndex < m_vertices.size()")(vertexIndex)(m_vertices.size());
-    return;
-  }
-  if (!m_vis || m_vis->visCurve == nullptr) return;
-  const AcGeVector3d d = getDirectionFor(system, m_type, getElementXform());
-  const double h = system.visSettings().getSize(4);
-  draw.textSize(h);
-  const std::wstring text = prefix + namePrefix() + getTextAt(static_cast<int>(vertexIndex));
-  if (text.empty()) return;
+  AcGeVector3d d;
+  double h = 0.0;
+  std::wstring text;
+  if (!beginValueText(draw, system, vertexIndex, prefix, d, h, text)) return;
   const double v = m_vis->getValueAtPosFn(pt);
   AcGePoint3d p = pt;
   if (isDrawable()) p = p - d * v * m_vis->valueScale;
