@@ -7,6 +7,8 @@
 // their own answers through these slots.
 #include "core/acad_status.h"
 #include "core/acarray.h"
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
 #include "mfc/cstring.h"
 #include "vltrebar/enums.h"
 
@@ -15,6 +17,7 @@
 
 class AcDbPolyline;
 class AcGeMatrix3d;
+class AcGiCommonDraw;
 class AcGePoint3d;
 class VLT_CBarEnd;
 class VLT_CExDimAdds;
@@ -46,6 +49,13 @@ struct Services {
   std::function<void(const VLT_CRcBMView&, AcGeMatrix3d* matrices)> rotate3DBarToZero;
   // The bars of a pointer laying counted with those of its detail frames.
   std::function<int(const VLT_CRcSoBView&, const AcArray<AcDbObjectId>* ids)> layingBarsInFrames;
+  // The geometry of a set of bars: arrow vector i, the tangent angle at the
+  // start (false) or end (true), the part-length type.
+  std::function<AcGeVector3d(const VLT_CRcSoBView&, int i)> arrowVector;
+  std::function<double(const VLT_CRcSoBView&, bool end)> tangentAngle;
+  std::function<int(const VLT_CRcSoBView&)> partLengthType;
+  // The corner points of a view's text block (at most six); their number.
+  std::function<int(const VLT_CViewObject&, AcGiCommonDraw*, AcGePoint3d* points, int flag)> textBlockPoints;
   // The detail-frame length of a distribution-bar laying.
   std::function<double(const VLT_CRcSLView&, int* count, std::map<double, int>* lengths)> layingVECM;
   // The invariant checks of views and layings.

@@ -3,6 +3,8 @@
 #include "vltrebar/layingbase.h"
 #include "vltrebar/minimalrecord.h"
 
+#include "ge/vector3d.h"
+
 class VLT_CRcSoBView : public VLT_CLayingBase {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcSoBView);
@@ -21,6 +23,15 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   void setDrawBaseLine(int value) { m_DrawBaseLine = value; }
   // The bars of a pointer laying counted with those of detail frames.
   int getNrOfChildren4CPRM(const AcDbObjectIdArray* ids) const;
+  // Child view i (single bar or extract) opened for read, or null.
+  const VLT_CViewObject* getChildNrView(int i) const;
+  // Arrow vector i of the laying.
+  AcGeVector3d getVecArrowNr(int i) const;
+  // The tangent angles at the laying's start and end.
+  double startAngle() const;
+  double endAngle() const;
+  // 1 when the text block follows the part length.
+  int getPartLengthType() const;
 
   // Each setter asserts write access; a null length leaves the length.
   void initGeoSoB(const double* length);

@@ -150,6 +150,9 @@ class VLT_CViewObject : public AcDbPolyline {
   VLT_CTextBlockVecs& getTextBlockVecsIdNc(const AcDbObjectId& viewport) { return m_TextBlockVecs.getById(viewport); }
   void cpyActualTextBlockVecs2All() { m_TextBlockVecs.cpyActual2All(); }
   const VLT_CVpDepData<VLT_CTextBlockVecs>& textBlockVecsData() const { return m_TextBlockVecs; }
+  // Fills `points` (room for six) with the corner points of the text block
+  // for the draw context; answers their number.
+  int getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int flag) const;
   // The needed flag of a text-block part in the draw context's layout.
   bool isTextBlockNeeded(int part, const AcGiCommonDraw* draw) const;
 

@@ -102,6 +102,41 @@ int VLT_CRcSoBView::getNrOfChildren4CPRM(const AcDbObjectIdArray* ids) const {
   return 0;
 }
 
+const VLT_CViewObject* VLT_CRcSoBView::getChildNrView(int i) const {
+  if (i < 0 || i >= m_ChildIdList.length()) return nullptr;
+  return openForRead<VLT_CViewObject>(*this, m_ChildIdList[i]);
+}
+
+AcGeVector3d VLT_CRcSoBView::getVecArrowNr(int i) const {
+  if (const auto& service = vlt::rebar::interim::services().arrowVector) return service(*this, i);
+  vlt::rebar::interim::reportMissing("arrow vectors of sets of bars");
+  return AcGeVector3d(0, 0, 0);
+}
+
+double VLT_CRcSoBView::startAngle() const {
+  if (const auto& service = vlt::rebar::interim::services().tangentAngle) return service(*this, false);
+  vlt::rebar::interim::reportMissing("tangent angles of sets of bars");
+  return 0.0;
+}
+
+double VLT_CRcSoBView::endAngle() const {
+  if (const auto& service = vlt::rebar::interim::services().tangentAngle) return service(*this, true);
+  vlt::rebar::interim::reportMissing("tangent angles of sets of bars");
+  return 0.0;
+}
+
+int VLT_CRcSoBView::getPartLengthType() const {
+  if (const auto& service = vlt::rebar::interim::services().partLengthType) return service(*this);
+  vlt::rebar::interim::reportMissing("part-length types of sets of bars");
+  return 0;
+}
+
+int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int flag) const {
+  if (const auto& service = vlt::rebar::interim::services().textBlockPoints) return service(*this, draw, points, flag);
+  vlt::rebar::interim::reportMissing("text-block corners of views");
+  return 0;
+}
+
 const VLT_CRcSLView* VLT_CRcSBView::getRcSLView() const {
   const auto* setOfBars = openForRead<VLT_CRcSoBView>(*this, m_ParentId);
   return setOfBars != nullptr ? setOfBars->getRcSLView() : nullptr;

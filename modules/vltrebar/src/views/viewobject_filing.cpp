@@ -51,9 +51,13 @@ Acad::ErrorStatus VLT_CViewObject::dwgOutFieldsVO(AcDbDwgFiler* filer) const {
   VLT_ASSERT_STATUS(m_TextBlockVecs.dwgOutFields(filer, this));
   writeInt32(filer, m_AdditionsIdList.length());
   for (const AcDbObjectId& id : m_AdditionsIdList) VLT_ASSERT_STATUS(filer->writeSoftPointerId(id));
-  if (filer->filerType() == AcDb::kCopyFiler) VLT_ASSERT_STATUS(filer->writeSoftPointerId(objectId()));
+  if (filer->filerType() == AcDb::kCopyFiler) {
+    VLT_ASSERT_STATUS(filer->writeSoftPointerId(objectId()));
+  }
   if (filer->filerType() != AcDb::kDeepCloneFiler) writeInt32(filer, m_KindOfBlock);
-  if (filesEndMarker()) VLT_ASSERT_STATUS(m_EndMarker.dwgOutFields(filer));
+  if (filesEndMarker()) {
+    VLT_ASSERT_STATUS(m_EndMarker.dwgOutFields(filer));
+  }
   VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_ReservedByte, filer));
   writeInt32(filer, kEndMarker);
   return filer->filerStatus();
@@ -121,7 +125,9 @@ Acad::ErrorStatus VLT_CViewObject::dwgInFieldsVO(AcDbDwgFiler* filer, long& vers
     Adesk::Int32 kind = 0;
     if (readInt32(filer, kind)) m_KindOfBlock = kindFromStored(kind);
   }
-  if (filesEndMarker() && version >= 900) VLT_ASSERT_STATUS(m_EndMarker.dwgInFields(filer, version));
+  if (filesEndMarker() && version >= 900) {
+    VLT_ASSERT_STATUS(m_EndMarker.dwgInFields(filer, version));
+  }
   VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_ReservedByte, filer));
   Adesk::Int32 marker = 0;
   readInt32(filer, marker);
@@ -143,9 +149,13 @@ Acad::ErrorStatus VLT_CViewObject::dxfOutFieldsVO(AcDbDxfFiler* filer, const wch
   VLT_ASSERT_STATUS(m_TextBlockVecs.dxfOutFields(filer));
   VLT_ASSERT_STATUS(filer->writeInt32(90, m_AdditionsIdList.length()));
   for (const AcDbObjectId& id : m_AdditionsIdList) VLT_ASSERT_STATUS(filer->writeObjectId(330, id));
-  if (filer->filerType() == AcDb::kCopyFiler) VLT_ASSERT_STATUS(filer->writeObjectId(330, m_OrigId));
+  if (filer->filerType() == AcDb::kCopyFiler) {
+    VLT_ASSERT_STATUS(filer->writeObjectId(330, m_OrigId));
+  }
   VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_KindOfBlock)));
-  if (filesEndMarker()) VLT_ASSERT_STATUS(m_EndMarker.dxfOutFields(filer));
+  if (filesEndMarker()) {
+    VLT_ASSERT_STATUS(m_EndMarker.dxfOutFields(filer));
+  }
   VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_ReservedByte, filer));
   VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
   return filer->filerStatus();

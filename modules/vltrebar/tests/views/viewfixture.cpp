@@ -127,6 +127,14 @@ Acad::ErrorStatus TestLaying::dxfOutFields(AcDbDxfFiler* filer) const {
   });
 }
 
+int TestSingleBar::commonDraw(AcGiCommonDraw* draw) {
+  if (commonDrawBase(draw) == 0) return 0;
+  draw->rawGeometry()->pline(*this);
+  return 1;
+}
+
+void TestSingleBar::subViewportDraw(AcGiViewportDraw* draw) { commonDraw(draw); }
+
 Acad::ErrorStatus TestSingleBar::dwgInFields(AcDbDwgFiler* filer) {
   return shielded(Acad::eDwgReadFailed, [&] {
     assertWriteEnabled();

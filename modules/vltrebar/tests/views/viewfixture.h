@@ -61,6 +61,9 @@ class TestSingleBar : public VLT_CRcSBView {
  public:
   ACRX_DECLARE_MEMBERS(TestSingleBar);
   TestSingleBar() = default;
+  // Draws its polyline.
+  int commonDraw(AcGiCommonDraw* draw) override;
+  void subViewportDraw(AcGiViewportDraw* draw) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
