@@ -1,0 +1,155 @@
+// A drawing with a network (a stock action between two lines) and a global
+// reactor with a link, through the binary format, DXF (ezdxf's audit) and a
+// wblock clone; and the module's classes.
+#include "drawingfixture.h"
+#include "vltassoc/globalgraphs.h"
+#include "vltassoc/networkaccess.h"
+#include "vltassoc/stockactions.h"
+
+#include "db/dbdatabase.h"
+#include "db/dbidmap.h"
+#include "db/testing/drawings.h"
+#include "db/testing/ezdxf.h"
+#include "rx/rxclass.h"
+#include "vltbase/binarychunk.h"
+#include "vltbase/transactionmanager.h"
+
+namespace vlt::assoc::test {
+namespace {
+
+using namespace vlt::assoc::arx;
+using vlt::host::testing::idOfHandle;
+
+class AssocDrawing : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    a = addLine(0);
+    b = addLine(20);
+    VLT_DOZTransactionManager tm(&db(), false);
+    AccessNetwork access(tm, AcDb::kForWrite);
+    auto erase = std::make_shared<EraseDependentObject>();
+    erase->m_tags = {"demo"};
+    readsErased(erase, boost::any_cast<AcDbObjectId>(access.get_or_create_node(a)));
+    writes(erase, boost::any_cast<AcDbObjectId>(access.get_or_create_node(b)));
+    access.action(erase);
+    netId = access.reactorId();
+    uid = erase->uid();
+    const auto g = openGlobalAssocGraphAndObjectId(&db(), kGlobalAssocGraph, AcDb::kForWrite, true);
+    reactorId = g.second;
+    VLT_DOZTransactionManager inner(&db(), false);
+    auto* r = vltGetObject<VLT_AssocObjectReactor>(inner, reactorId, AcDb::kForWrite);
+    ASSERT_NE(r, nullptr);
+    vlt::test::addLink(r->refGraph(), a, b, vlt::test::link(4, "follow"));
+    vlt::acad::addPersistentReactorIfNotExists(a, reactorId);
+  }
+
+  // The network and the link as the drawing `in` holds them.
+  void expectSameContent(AcDbDatabase& in) {
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, idOfHandle(in, netId.handle()), AcDb::kForRead), Acad::eOk);
+    const auto* net = VLT_AssocNetwork::cast(obj);
+    ASSERT_NE(net, nullptr);
+    ASSERT_EQ(net->mgr().topLevelNetwork.actions().size(), 1u);
+    const ActionPtr& action = net->mgr().topLevelNetwork.actions().front();
+    EXPECT_EQ(action->isA(), EraseDependentObject::desc());
+    EXPECT_EQ(action->uid(), uid);
+    EXPECT_EQ(action->m_tags, std::set<std::string>{"demo"});
+    ASSERT_EQ(action->m_readDependencies.size(), 1u);
+    ASSERT_EQ(action->m_writeDependencies.size(), 1u);
+    EXPECT_EQ(action->m_readDependencies.front()->isA(), DependsOnErasedObject::ID);
+    const auto read = boost::any_cast<AcDbObjectId>(action->m_readDependencies.front()->m_dependentOn);
+    const auto written = boost::any_cast<AcDbObjectId>(action->m_writeDependencies.front()->m_dependentOn);
+    EXPECT_EQ(read, idOfHandle(in, a.handle()));
+    EXPECT_EQ(written, idOfHandle(in, b.handle()));
+    obj->close();
+    ASSERT_EQ(acdbOpenAcDbObject(obj, idOfHandle(in, reactorId.handle()), AcDb::kForRead), Acad::eOk);
+    const auto* r = VLT_AssocObjectReactor::cast(obj);
+    ASSERT_NE(r, nullptr);
+    const auto link = r->refGraph().get_link_action(idOfHandle(in, a.handle()), idOfHandle(in, b.handle()), "follow");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getPriority(), 4);
+    obj->close();
+    EXPECT_EQ(getGlobalAssocGraphObjectId(&in, kGlobalAssocGraph, AcDb::kForRead, false),
+              idOfHandle(in, reactorId.handle()));
+    EXPECT_EQ(getNetworkId(&in, L"global", AcDb::kForRead, false), idOfHandle(in, netId.handle()));
+  }
+
+  AcDbObjectId a, b, netId, reactorId;
+  std::string uid;
+};
+
+TEST_F(AssocDrawing, TheBinaryFormatKeepsTheNetworkAndTheGraph) {
+  auto back = vlt::host::testing::saveAndReopen(db());
+  ASSERT_NE(back, nullptr);
+  expectSameContent(*back);
+}
+
+TEST_F(AssocDrawing, DxfKeepsThemWithACleanAudit) {
+  std::string dxf;
+  auto back = vlt::host::testing::dxfOutAndIn(db(), &dxf);
+  ASSERT_NE(back, nullptr);
+  expectSameContent(*back);
+  EXPECT_NE(dxf.find("VLT_ASSOCNETWORK"), std::string::npos);
+  EXPECT_NE(dxf.find("VLT_ASSOCOBJECTREACTOR1"), std::string::npos);
+  EXPECT_TRUE(vlt::host::testing::ezdxfAcceptsText(
+      dxf, "assert len(doc.objects.query('VLT_ASSOCNETWORK')) == 1\n"
+           "assert len(doc.objects.query('VLT_ASSOCOBJECTREACTOR1')) == 1\n"));
+  // And again: the second DXF is the first.
+  std::string again;
+  auto twice = vlt::host::testing::dxfOutAndIn(*back, &again);
+  ASSERT_NE(twice, nullptr);
+  EXPECT_EQ(vlt::host::testing::dxfRecordOf(again, netId.handle()),
+            vlt::host::testing::dxfRecordOf(dxf, netId.handle()));
+  EXPECT_EQ(vlt::host::testing::dxfRecordOf(again, reactorId.handle()),
+            vlt::host::testing::dxfRecordOf(dxf, reactorId.handle()));
+}
+
+TEST_F(AssocDrawing, AWblockCloneCopiesThemIntoTheGivenOwner) {
+  // The records name their owner under the wblock filer; the host's clone
+  // leaves a source's own owner behind, so the clones stand where asked.
+  for (const AcDbObjectId& id : {netId, reactorId}) {
+    AcDbDatabase target(true, false);
+    AcDbIdMapping map;
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    ASSERT_EQ(db().wblockCloneObjects(ids, target.namedObjectsDictionaryId(), map, AcDb::kDrcIgnore), Acad::eOk);
+    AcDbIdPair clone(id, AcDbObjectId(), false);
+    ASSERT_TRUE(map.compute(clone));
+    EXPECT_TRUE(clone.isCloned());
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, clone.value(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(obj->isA(), id == netId ? arx::VLT_AssocNetwork::desc() : VLT_AssocObjectReactor::desc());
+    obj->close();
+  }
+}
+
+TEST(AssocModule, TheClassesInTheirOrder) {
+  ASSERT_TRUE(acrxDynamicLinker->loadModule(L"vltassoc.dbx", false)) << vlt::host::lastModuleError();
+  const auto modules = vlt::host::loadedModules();
+  const auto self = std::find_if(modules.begin(), modules.end(), [](const auto& m) { return m.name == L"vltassoc"; });
+  ASSERT_NE(self, modules.end());
+  const std::vector<AcRxClass*> classes = vlt::host::classesOfModule(self->appId);
+  ASSERT_EQ(classes.size(), 2u);
+  EXPECT_STREQ(classes[0]->name(), L"VLT_AssocObjectReactor");
+  EXPECT_STREQ(classes[0]->dxfName(), L"VLT_ASSOCOBJECTREACTOR1");
+  EXPECT_STREQ(classes[0]->appName(), L"VLT_OE_LOADER_191");
+  ASSERT_NE(classes[0]->appNameCallbackPtr(), nullptr);
+  ACHAR* saved = nullptr;
+  classes[0]->appNameCallbackPtr()(classes[0], saved, 0);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_STREQ(saved, L"VLT_ASSOC_DBX") << "drawings name this module for the reactor";
+  acutDelBuffer(saved);
+  EXPECT_STREQ(classes[1]->name(), L"VLT_AssocNetwork");
+  EXPECT_STREQ(classes[1]->dxfName(), L"VLT_ASSOCNETWORK");
+  EXPECT_STREQ(classes[1]->appName(), L"VLT_ASSOC_DBX");
+  for (const AcRxClass* cls : classes) {
+    EXPECT_STREQ(cls->parentName(), L"AcDbObject");
+    EXPECT_EQ(cls->dwgVersion(), 31);
+  }
+  EXPECT_TRUE(acrxAppIsLoaded(L"vltbase.dbx"));
+  EXPECT_TRUE(acrxAppIsLoaded(L"vltdocument.dbx"));
+}
+
+}  // namespace
+}  // namespace vlt::assoc::test
