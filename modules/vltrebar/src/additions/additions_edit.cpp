@@ -11,6 +11,7 @@
 #include "vltbase/transactionmanager.h"
 #include "vltmodulekit/guard.h"
 #include "vltrebar/entityqueries.h"
+#include "vltrebar/polylinequeries.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/viewobject.h"
 
@@ -156,26 +157,14 @@ Acad::ErrorStatus VLT_CAdditions::getStartParam(double& param) const {
 }
 
 Acad::ErrorStatus VLT_CAdditions::getDistAtParam(double param, double& dist) const {
-  return vlt::kit::shielded(kCaught, [&] {
-    const Acad::ErrorStatus es = AcDbPolyline::getDistAtParam(param, dist);
-    if (dist < 0.00001) dist = 0.00001;
-    return es;
-  });
+  return vlt::kit::shielded(kCaught, [&] { return vlt::rebar::distAtParamAtLeast(*this, param, dist); });
 }
 
 Acad::ErrorStatus VLT_CAdditions::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                     Adesk::Boolean extend) const {
   return vlt::kit::shielded(kCaught, [&] {
     assertReadEnabled();
-    if (vltGetCurrentCmd() != L"BREAK") return vlt_getClosestPointTo(this, givenPoint, pointOnCurve, extend ? 1 : 0);
-    g_breakToldLast = !g_breakToldLast;
-    if (g_breakToldLast) {
-      CString text;
-      vlt_loadResString(text, 40075, L"Mit dem BRUCH Kommando k\u00f6nnen keine Bewehrungsobjekte bearbeitet werden");
-      vltBeep << text << kVltWarning;
-    }
-    AcDbPolyline::getStartPoint(pointOnCurve);
-    return Acad::eNotApplicable;
+    return vlt::rebar::closestPointOrBreakNotice(*this, givenPoint, pointOnCurve, extend != 0, g_breakToldLast);
   });
 }
 

@@ -22,6 +22,7 @@
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshplaced.h"
 #include "vltrebar/meshrow.h"
+#include "vltrebar/polylinequeries.h"
 #include "vltrebar/posmanager.h"
 #include "vltrebar/stlitab.h"
 
@@ -71,11 +72,7 @@ void VLT_CBarMark::subViewportDraw(AcGiViewportDraw* draw) {
 
 void VLT_CBarMark::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
   vlt::kit::shieldedVoid([&] {
-    if (vlt_getSaveProxy() == 0) return;
-    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) {
-      const int mode = app->getProxySaveMode();
-      if (mode == 1 || mode == 5) return;
-    }
+    if (!vlt::rebar::proxyGraphicsWanted()) return;
     draw->geometry().pushModelTransform(VLT_CDrawScaler::getScaleMatrix());
     AcDbEntity::saveAs(draw, type);
     commonDraw(draw);

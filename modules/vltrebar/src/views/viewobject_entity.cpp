@@ -24,6 +24,7 @@
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/entityqueries.h"
 #include "vltrebar/meshfield.h"
+#include "vltrebar/polylinequeries.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/sobview.h"
@@ -112,11 +113,7 @@ Adesk::Boolean VLT_CViewObject::subWorldDraw(AcGiWorldDraw* draw) {
 
 void VLT_CViewObject::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
   vlt::kit::shieldedVoid([&] {
-    if (vlt_getSaveProxy() == 0) return;
-    if (VLT_CViewObject2ARX* app = getProtExt()) {
-      const int mode = app->getProxySaveMode();
-      if (mode == 1 || mode == 5) return;
-    }
+    if (!vlt::rebar::proxyGraphicsWanted()) return;
     draw->geometry().pushModelTransform(VLT_CDrawScaler::getScaleMatrix());
     AcDbPolyline::saveAs(draw, type);
     commonDraw(draw);
@@ -200,25 +197,13 @@ AcDbEntity* VLT_CViewObject::subSubentPtr(const AcDbFullSubentPath& path) const 
 }
 
 Acad::ErrorStatus VLT_CViewObject::getDistAtParam(double param, double& dist) const {
-  return vlt::kit::shielded(kCaught, [&] {
-    const Acad::ErrorStatus es = AcDbPolyline::getDistAtParam(param, dist);
-    if (dist < 0.00001) dist = 0.00001;
-    return es;
-  });
+  return vlt::kit::shielded(kCaught, [&] { return vlt::rebar::distAtParamAtLeast(*this, param, dist); });
 }
 
 Acad::ErrorStatus VLT_CViewObject::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                      Adesk::Boolean extend) const {
   return vlt::kit::shielded(kCaught, [&] {
-    if (vltGetCurrentCmd() != L"BREAK") return vlt_getClosestPointTo(this, givenPoint, pointOnCurve, extend ? 1 : 0);
-    g_breakToldLast = !g_breakToldLast;
-    if (g_breakToldLast) {
-      CString text;
-      vlt_loadResString(text, 40075, L"Mit dem BRUCH Kommando k\u00f6nnen keine Bewehrungsobjekte bearbeitet werden");
-      vltBeep << text << kVltWarning;
-    }
-    AcDbPolyline::getStartPoint(pointOnCurve);
-    return Acad::eNotApplicable;
+    return vlt::rebar::closestPointOrBreakNotice(*this, givenPoint, pointOnCurve, extend != 0, g_breakToldLast);
   });
 }
 

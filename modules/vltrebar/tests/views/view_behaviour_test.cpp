@@ -192,6 +192,31 @@ TEST_F(ViewBehaviour, RegistersForgetViewsThatGo) {
   VLT_CViewObject::setProtExt(nullptr);
 }
 
+TEST_F(ViewBehaviour, CommandsThatViewsDoNotServe) {
+  TestView view(VLT_CViewObject::kCopy_BM, AcGePoint3d(2, 0, 0), 0.0);
+  view.setPointAt(1, AcGePoint2d(4, 0));
+  CommandApp commands;
+  vlt::base::setRegionProtExt(&commands);
+  commands.command = L"BREAK";
+  vlt::host::CommandLineCapture told;
+  std::vector<std::size_t> lengths;
+  for (int i = 0; i < 3; ++i) {
+    AcGePoint3d closest;
+    EXPECT_EQ(view.getClosestPointTo(AcGePoint3d(3, 5, 0), closest), Acad::eNotApplicable);
+    EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(2, 0, 0))) << "the start point";
+    lengths.push_back(told.text().size());
+  }
+  EXPECT_GT(lengths[0], 0u) << "told on the first call";
+  EXPECT_EQ(lengths[1], lengths[0]) << "not on the second";
+  EXPECT_GT(lengths[2], lengths[1]) << "again on the third";
+  commands.command = L"3DORBIT";
+  AcDbExtents box;
+  AcGePoint3d base;
+  EXPECT_EQ(view.getGeomExtents(box, 0.0, base, 0), Acad::eOk);
+  EXPECT_TRUE(box.minPoint().x > box.maxPoint().x) << "unchanged during 3DORBIT";
+  vlt::base::setRegionProtExt(nullptr);
+}
+
 TEST_F(ViewBehaviour, TheListingInBothLanguages) {
   TestView view(VLT_CViewObject::kCopy_BM, AcGePoint3d(1, 2, 0), 0.5);
   view.setKindOfBlock(VLT_CNBEnums::kStdBlock);

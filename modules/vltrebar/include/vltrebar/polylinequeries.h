@@ -1,0 +1,22 @@
+#pragma once
+// Answers the module's polyline entities (views and view additions) give
+// alike.
+#include "core/acad_status.h"
+
+class AcDbPolyline;
+class AcGePoint3d;
+
+namespace vlt::rebar {
+
+// The drawn point closest to the given one; during "BREAK" the start point
+// and eNotApplicable, the user told on every other call (`toldLast` is the
+// caller's toggle, starting with telling).
+Acad::ErrorStatus closestPointOrBreakNotice(const AcDbPolyline& entity, const AcGePoint3d& given,
+                                            AcGePoint3d& closest, bool extend, bool& toldLast);
+// The polyline's distance at the parameter, never below 0.00001.
+Acad::ErrorStatus distAtParamAtLeast(const AcDbPolyline& entity, double param, double& dist);
+// Whether proxy graphics are written now: the drawing saves them and the
+// editor's view extension does not ask to leave them out (modes 1 and 5).
+bool proxyGraphicsWanted();
+
+}  // namespace vlt::rebar
