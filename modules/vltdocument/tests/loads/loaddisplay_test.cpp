@@ -151,6 +151,20 @@ TEST_F(FreeDrawTest, AnAreaLoadIsHatchedInRed) {
     if (p->traits.hasTrueColor && p->traits.rgb == 0xFF0000u) ++red;
   EXPECT_GT(red, 0u) << "the hatch lines";
   EXPECT_EQ(area.visualizationData()->vertices.size(), 24u);  // a boundary of 14 at spacing 0.6: 23 steps
+
+  // Its value text: the prefix, the vertex's text, on the value surface
+  // (+Z, the value scaled to 0.2) and one text height further out.
+  area.setTextAt(0, L"q");
+  display.scene().clear();
+  {
+    vlt::AcadViewportDraw vd(display.viewportDraw(), *owner);
+    area._draw_areaload_text_at(vd, system, AcGePoint3d(2, 1, 0), 0, L"A ");
+  }
+  const auto texts = of(Kind::kText);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->text, L"A q");
+  ASSERT_EQ(of(Kind::kCircle).size(), 1u);
+  EXPECT_TRUE(of(Kind::kCircle)[0]->center.isEqualTo(AcGePoint3d(2, 1, -0.2)));
 }
 
 TEST_F(FreeDrawTest, LineLoadTextsStandOnTheDiagramOrNowhere) {
