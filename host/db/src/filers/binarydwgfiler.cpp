@@ -80,8 +80,14 @@ Acad::ErrorStatus BinaryDwgFiler::fail() {
 Acad::ErrorStatus BinaryDwgFiler::put(const void* bytes, std::size_t count) {
   if (count == 0) return Acad::eOk;
   if (bytes == nullptr) return Acad::eInvalidInput;
-  if (position_ + count > data_.size()) data_.resize(position_ + count);
-  std::memcpy(data_.data() + position_, bytes, count);
+  const auto* from = static_cast<const std::uint8_t*>(bytes);
+  if (position_ == data_.size()) {
+    // Written at the end, as most writes are: appended, not zeroed first.
+    data_.insert(data_.end(), from, from + count);
+  } else {
+    if (position_ + count > data_.size()) data_.resize(position_ + count);
+    std::memcpy(data_.data() + position_, from, count);
+  }
   position_ += count;
   return Acad::eOk;
 }
