@@ -47,9 +47,11 @@ def main():
         "binary save": lambda d: plain + ["convert", "--no-modules", d["vdwg"], d["out_vdwg"]],
         "DXF save": lambda d: plain + ["convert", "--no-modules", d["vdwg"], d["out_dxf"]],
         "render": lambda d: plain + ["render", "--no-modules", d["vdwg"], d["svg"]],
+        "start": lambda d: plain + ["--version"],
     }
     pairs = [("ezdxf readfile", "binary open"), ("DXF read", "binary open"), ("dxflib read", "DXF read"),
-             ("binary save", "binary open"), ("DXF save", "binary open"), ("render", "binary open")]
+             ("binary save", "binary open"), ("DXF save", "binary open"), ("render", "binary open"),
+             ("binary open", "start")]
     perEntity = {}
     for n in sizes:
         d = {k: os.path.join(work, "d%d.%s" % (n, k)) for k in ("dxf", "vdwg")}
@@ -85,10 +87,11 @@ def main():
         for a, b in pairs:
             print("    %-16s / %-16s %6.2f" % (a, b, statistics.median(ratios[(a, b)])))
         # `convert` opens the drawing, saves it and reads what it wrote back
-        # before it replaces the file: the save alone is what is left.
+        # before it replaces the file, all in one process: the save alone is
+        # what is left (each open counted with its own process start).
         med = {c: statistics.median(times[c]) for c in commands}
-        alone = {"binary save": med["binary save"] - 2 * med["binary open"],
-                 "DXF save": med["DXF save"] - med["binary open"] - med["DXF read"]}
+        alone = {"binary save": med["binary save"] - 2 * med["binary open"] + med["start"],
+                 "DXF save": med["DXF save"] - med["binary open"] - med["DXF read"] + med["start"]}
         print("  the save alone (convert less its open and its read-back, from the medians):")
         for c, t in alone.items():
             print("    %-16s %8.3f s, / binary open %6.2f" % (c, t, t / med["binary open"]))
