@@ -169,7 +169,45 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   void appendVertexToBasicArea(const AcGePoint2d& point, double bulge, double staggeringLength);
   void deleteAreasCreatedByFE();
 
+  // Deletion by the marker under which the drawing shows a sub-area
+  // (30000 + descriptor) or a hole (29000 + position); an area with a
+  // display entity passes the deletion on to it. A marker outside the list
+  // deletes nothing and answers false.
+  bool deleteArea(int marker);
+  bool deleteFEArea(int marker);
+  void deleteHole(int marker);
+
+  // Queries on current data: each brings the area in step first. A
+  // descriptor outside the list answers false, 0 or nothing, reported, and
+  // leaves the out-arguments as they are.
+  double getErfAs(int descriptor, bool lower, bool xsi, unsigned long& userData) const;
+  double getBasicErfAs(bool lower, bool xsi) const;
+  void getBasicLayingParams(bool lower, bool xsi, double& diameter, double& distance) const;
+  // Basic and sub-areas together.
+  double getMaxErfAs(bool lower, bool xsi) const;
+  // Over the FE-created sub-areas only; 0 without one.
+  double getMaxErfAsFromFE(bool lower, bool xsi) const;
+  bool addAreaUsesErfAs(int descriptor) const;
+  bool addAreaIsTypeB(int descriptor) const;
+  bool addAreaIsInbetween(int descriptor) const;
+  void getAddParameters(int descriptor, double& diameter, double& distance) const;
+  void getAddParameters(int descriptor, double& diameter, int& count) const;
+  // The sub-areas with reinforcement for a layer and direction, smallest
+  // value first; bar layings of that layer and direction count with 0.
+  std::vector<int> getDescriptorsForAdditionalAeras(bool lower, bool xsi) const;
+  void getInnerExtents(int descriptor, AcGePoint2d& min, AcGePoint2d& max) const;
+  // Only for an area owned by a carpet (else false): the ray follows the
+  // carpet's roll and definition directions.
+  bool areaContainsPoint(int descriptor, const AcGePoint2d& point) const;
+  bool baseAreaContainsPoint(const AcGePoint2d& point) const;
+  bool isStaggered() const;
+
+  // Edges of no length in the outline, the closing one included: one error
+  // each, removed when fixing is allowed.
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+
  protected:
+  friend class VLT_CROLMAT_AreaSpec;
   // The first sub-area equal to `area`, unless created from FE results.
   void deleteArea(const ReinforcementArea& area);
   double getErfAs(const std::list<ReinforcementArea>::iterator& area, bool lower, bool xsi) const;
@@ -261,4 +299,5 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   // Whether an outline's extents meet those of the area's outline.
   bool overlaps(const std::vector<ControlPoint>& outline) const;
   void appendOverlappingFEAreas(const VLT_CROLMAT_Area& other) const;
+  bool removeSubArea(int marker, bool feOnly);
 };

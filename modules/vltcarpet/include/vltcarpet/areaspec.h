@@ -53,6 +53,13 @@ class VLT_CROLMAT_AreaSpec : public AcDbEntity, public VLT_CRightClick {
 
   void infoEdit() override {}
 
+  // Deletions on the embedded area, each with the entity open for write.
+  bool deleteArea(int marker);
+  // The embedded area's first sub-area equal to `area`, unless created
+  // from FE results.
+  void deleteArea(const VLT_CROLMAT_Area::ReinforcementArea& area);
+  void deleteHole(int marker);
+
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -35,6 +35,21 @@ void VLT_CROLMAT_AreaSpec::shown(bool& lowerXsi, bool& lowerEta, bool& upperXsi,
 
 Acad::ErrorStatus VLT_CROLMAT_AreaSpec::audit(AcDbAuditInfo*) { return Acad::eOk; }
 
+bool VLT_CROLMAT_AreaSpec::deleteArea(int marker) {
+  assertWriteEnabled();
+  return m_area.deleteArea(marker);
+}
+
+void VLT_CROLMAT_AreaSpec::deleteArea(const VLT_CROLMAT_Area::ReinforcementArea& area) {
+  assertWriteEnabled();
+  m_area.deleteArea(area);
+}
+
+void VLT_CROLMAT_AreaSpec::deleteHole(int marker) {
+  assertWriteEnabled();
+  m_area.deleteHole(marker);
+}
+
 bool VLT_CROLMAT_AreaSpec::showMe(AcDbObjectId viewportId, VLT_CROLMAT_PaperSpaceDefinition::Def& record) const {
   VLT_DOZTransactionManager transactions(acdbHostApplicationServices()->workingDatabase());
   record = VLT_CROLMAT_PaperSpaceDefinition::instance()->getDefForId(viewportId);
