@@ -66,6 +66,31 @@ TEST_F(UndoTest, UndoReadsTheRecordBackIntoTheSameObject) {
   EXPECT_EQ(valueOf(id), 1);
 }
 
+TEST_F(UndoTest, AnObjectUpgradedFromNotifyRecordsItsChange) {
+  const AcDbObjectId id = addEntity(1);
+  db->endUndoStep();
+  db->beginUndoStep();
+  {
+    TestEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForNotify), Acad::eOk);
+    EXPECT_FALSE(ent->isWriteEnabled());
+    const int violations = vlt::db::openStateViolations();
+    Adesk::Boolean wasWritable = true;
+    ASSERT_EQ(ent->upgradeFromNotify(wasWritable), Acad::eOk);
+    EXPECT_FALSE(wasWritable);
+    EXPECT_TRUE(ent->isWriteEnabled());
+    ent->setValue(5);
+    EXPECT_EQ(vlt::db::openStateViolations(), violations);
+    ASSERT_EQ(ent->downgradeToNotify(wasWritable), Acad::eOk);
+    EXPECT_FALSE(ent->isWriteEnabled());
+    ent->close();
+  }
+  db->endUndoStep();
+  EXPECT_EQ(valueOf(id), 5);
+  ASSERT_EQ(db->undo(), Acad::eOk);
+  EXPECT_EQ(valueOf(id), 1) << "the upgraded change was recorded";
+}
+
 TEST_F(UndoTest, NothingIsRecordedWhileRecordingIsOff) {
   const AcDbObjectId id = addEntity(1);
   db->endUndoStep();

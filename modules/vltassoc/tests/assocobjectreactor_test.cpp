@@ -76,9 +76,12 @@ TEST_F(ReactorTest, AModificationSchedulesOneUpdateRunWithFlagTwo) {
   EXPECT_EQ(asserts.count("assocGraphId.isValid() && objId.isValid()"), 1);
 }
 
-TEST_F(ReactorTest, ErasingTakesTheLinksOfTheObject) {
+TEST_F(ReactorTest, ErasingTakesTheLinksAndUndoBringsThemBack) {
   const AcDbObjectId r = reactorWithLinks();
+  db().endUndoStep();
+  db().beginUndoStep();
   eraseObject(ids[1]);
+  db().endUndoStep();
   withReactor(r, [&](const VLT_AssocObjectReactor& reactor) {
     EXPECT_FALSE(reactor.refGraph().has_vertex(ids[1]));
     EXPECT_EQ(reactor.refGraph().get_link_action(ids[0], ids[1], "flagged"), nullptr);
@@ -86,6 +89,12 @@ TEST_F(ReactorTest, ErasingTakesTheLinksOfTheObject) {
   });
   EXPECT_EQ(unlinks.size(), 2u) << "both actions of the link were told";
   EXPECT_EQ(asserts.count("d"), 2u) << "the missing links are reported";
+  ASSERT_EQ(db().undo(), Acad::eOk);
+  EXPECT_FALSE(ids[1].isErased());
+  withReactor(r, [&](const VLT_AssocObjectReactor& reactor) {
+    EXPECT_NE(reactor.refGraph().get_link_action(ids[0], ids[1], "flagged"), nullptr);
+    EXPECT_NE(reactor.refGraph().get_link_action(ids[1], ids[2], "bc"), nullptr);
+  });
 }
 
 TEST_F(ReactorTest, UnerasingAndCopyingChangeNothing) {

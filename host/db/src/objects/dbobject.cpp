@@ -222,7 +222,7 @@ bool AcDbObject::isReadEnabled() const {
 
 bool AcDbObject::isWriteEnabled() const {
   const State& s = *mState;
-  return s.stub == nullptr || s.writer || s.transactionWrite || s.filing > 0;
+  return s.stub == nullptr || s.writer || s.transactionWrite || s.filing > 0 || s.upgraded > 0;
 }
 
 bool AcDbObject::isNotifyEnabled() const { return mState->notifiers > 0 || mState->notifying; }
@@ -359,12 +359,12 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
 
 Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable) {
   wasWritable = isWriteEnabled();
-  if (!wasWritable) ++mState->filing;
+  if (!wasWritable) ++mState->upgraded;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
-  if (!wasWritable && mState->filing > 0) --mState->filing;
+  if (!wasWritable && mState->upgraded > 0) --mState->upgraded;
   return Acad::eOk;
 }
 

@@ -27,6 +27,8 @@ struct AcDbObject::State {
   int transactionHolds = 0;
   // Host filing in progress (reading a drawing, undo, copies).
   int filing = 0;
+  // Upgrades from notify (write-enabled; changes are recorded as for a writer).
+  int upgraded = 0;
   bool writer = false;
   bool transactionWrite = false;
 
