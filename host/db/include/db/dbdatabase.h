@@ -172,8 +172,10 @@ class AcDbDatabase : public AcRxObject {
   // vlt::db::readExternalReference).
   AcDbObjectId xrefBlockId() const;
   void vltSetXrefBlockId(AcDbObjectId blockId);
-  // The preview image of the drawing; none is kept.
-  void* thumbnailBitmap() const { return nullptr; }
+  // The preview image of the drawing: set while a save makes it (and by
+  // tests standing for one); null otherwise. Not owned.
+  void* thumbnailBitmap() const;
+  void vltSetThumbnailBitmap(void* bitmap);
   // Every header variable by name (for drawing files and listings).
   vlt::db::HeaderVariables& headerVariables();
   const vlt::db::HeaderVariables& headerVariables() const;

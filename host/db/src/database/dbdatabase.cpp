@@ -505,3 +505,6 @@ Acad::ErrorStatus HeaderVariables::set(std::wstring_view name, const HeaderValue
 }
 
 }  // namespace vlt::db
+
+void* AcDbDatabase::thumbnailBitmap() const { return mImpl->thumbnail; }
+void AcDbDatabase::vltSetThumbnailBitmap(void* bitmap) { mImpl->thumbnail = bitmap; }

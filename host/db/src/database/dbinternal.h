@@ -93,6 +93,7 @@ class DatabaseImpl {
   // The attaching drawing's block when this drawing was read as its
   // external reference.
   AcDbObjectId xrefBlock;
+  void* thumbnail = nullptr;
 };
 
 // Every live database (for checks of old ids).

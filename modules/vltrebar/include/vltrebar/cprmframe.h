@@ -21,12 +21,20 @@ class VLT_CCPRMFrame : public AcDbPolyline {
   // Every detail frame of a drawing.
   static VLT_CDocData<std::set<VLT_CCPRMFrame*>> ms_AllCPRMFramesMDI;
 
+  // The sum of the lengths of the frame's layings, each rounded to 2
+  // decimals.
+  double getLengthOfAllLayings() const;
+
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
 
  private:
   static VLT_CCPRMFrame2ARX* ms_pProtExt;
 };
+
+// The detail frame of the working drawing whose outline holds the point,
+// null when none.
+VLT_CCPRMFrame* getCPRMFrame4Pt(const AcGePoint3d& point);
 
 class VLT_CCPRMLaying : public AcDbPolyline {
  public:

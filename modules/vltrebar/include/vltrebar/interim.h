@@ -20,6 +20,7 @@ class AcGeMatrix3d;
 class AcGiCommonDraw;
 class AcGePoint3d;
 class VLT_CBarEnd;
+class VLT_CCPRMFrame;
 class VLT_CExDimAdds;
 class VLT_CLayingBase;
 class VLT_CRcBMView;
@@ -60,6 +61,10 @@ struct Services {
   std::function<double(const VLT_CRcSLView&, int* count, std::map<double, int>* lengths)> layingVECM;
   // The invariant checks of views and layings.
   std::function<void(const VLT_CViewObject&)> viewCheck;
+  // The detail frame of the working drawing around a point (getCPRMFrame4Pt;
+  // without the frame code: no frame) and the length of its layings.
+  std::function<VLT_CCPRMFrame*(const AcGePoint3d&)> frameAtPoint;
+  std::function<double(const VLT_CCPRMFrame&)> frameLayingsLength;
 };
 
 Services& services();

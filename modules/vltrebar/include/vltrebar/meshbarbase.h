@@ -41,8 +41,17 @@ class VLT_CMeshBarBase {
   // working drawing's mesh parameters.
   static CString firstPos();
   static CString nextPos(const CString& label);
-  // Notices of the position manager.
-  static void newGreatest() {}
-  static void objectAddedToPM(const VLT_CMeshBarBase*) {}
-  static void objectDeletedFromPM(const VLT_CMeshBarBase*) {}
+  // Notices of the position manager: a new greatest label asks the editor
+  // application to calculate the top position; a label that gets its first
+  // or loses its last object redraws the grids of its kind of bar mark.
+  static void newGreatest();
+  static void objectAddedToPM(const VLT_CMeshBarBase* object);
+  static void objectDeletedFromPM(const VLT_CMeshBarBase* object);
+  static CString msg4Empty();
+  static void destroyPM();
+  // How many times the object counts in stage socId (-1 any): 0 for a bar
+  // mark; a stirrup sheet counts its stirrup units.
+  double getRealMulti(int socId, int) const;
 };
+
+class VLT_COStream;

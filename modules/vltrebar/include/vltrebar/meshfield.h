@@ -5,8 +5,13 @@
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
 #include "vltbase/docdata.h"
+#include "vltrebar/enums.h"
+#include "vltrebar/mesh.h"
 #include "vltrebar/meshfield2arx.h"
+#include "vltrebar/meshrow.h"
 #include "vltrebar/minimalrecord.h"
+#include "vltrebar/polymesh.h"
+#include "vltrebar/textblockvecs.h"
 
 #include <set>
 #include <utility>
@@ -15,25 +20,24 @@
 class AcDbEntity;
 class VLT_CExtractAdds;
 
-// The mesh a mesh field holds.
-class VLT_CMesh {
- public:
-  VLT_CMesh() = default;
-  virtual ~VLT_CMesh() = default;
-};
-
-// A dimension of a mesh position.
-struct VLT_CPosZMDim {};
+class VLT_CDrawingMesh;
+class VLT_CMeshPlaced;
+class VLT_CMeshStyle;
 
 // Mesh views: positions only.
 inline constexpr int kMPOS = 3;
+
+// Erases the locked mesh fields collected while their sheets were numbered
+// (the editor application calls it when its command ends); the number
+// erased.
+int vlt_eraseCollectedMeshFields(AcDbDatabase* db = nullptr);
 
 class VLT_CAcMeshField : public AcDbPolyline {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CAcMeshField);
   VLT_CAcMeshField(const CString* meshType = nullptr, const CString* styleName = nullptr,
                    const double* width = nullptr, const double* length = nullptr, const int* meshView = nullptr);
-  ~VLT_CAcMeshField() override = default;
+  ~VLT_CAcMeshField() override;
 
   VLT_REBAR_DECLARE_FILERS();
 
@@ -69,6 +73,57 @@ class VLT_CAcMeshField : public AcDbPolyline {
   static VLT_CDocData<int> ms_OnlyWorldDraw;
   static VLT_CDocData<std::vector<std::pair<CString, CString>>> ms_Labels2Change;
 
+  // What sheets and rows ask of their field.
+  double getAngle() const { return Angle; }
+  void setAngle(double angle) { Angle = angle; }
+  // 1 rectangular, 0 polygonal.
+  int getRectangular() const { return Rectangular; }
+  void setRectangular(int value) { Rectangular = value; }
+  VLT_CNBEnums::Displace2nd getDisplace2nd() const { return Displace2nd; }
+  void setDisplace2nd(VLT_CNBEnums::Displace2nd value) { Displace2nd = value; }
+  // 0 along the mesh length, 1 along the width.
+  int getSideView() const { return SideView; }
+  void setSideView(int value) { SideView = value; }
+  double getRadius() const { return Radius; }
+  void setRadius(double radius) { Radius = radius; }
+  // A bent field drawn in its side view.
+  int bendedSideView() const { return Radius != 0.0 && MeshView == 2 ? 1 : 0; }
+  double getNmCorrect() const { return NmCorrect; }
+  void setNmCorrect(double factor) { NmCorrect = factor; }
+  double getMinLapLength(int i) const { return MinLapLength[i == 0 ? 0 : 1]; }
+  void setMinLapLength(int i, double length) { MinLapLength[i == 0 ? 0 : 1] = length; }
+  int isLocked() const { return Locked; }
+  void setLocked(int value) { Locked = value; }
+  short getNrMPOS() const { return NrMPOS; }
+  void setNrMPOS(short count) { NrMPOS = count; }
+  VLT_CNBEnums::KindOfBlock kindOfBlock(int refresh = 0) const;
+  const VLT_CMeshPlaced* getMesh4Edit() const { return m_pMesh4Edit; }
+  // Kept only for a polygonal field.
+  void setMesh4Edit(VLT_CMeshPlaced* placed) { m_pMesh4Edit = getRectangular() != 0 ? nullptr : placed; }
+  const VLT_CPolyMesh& getPolyMeshData() const { return m_PolyMesh; }
+  VLT_CPolyMesh& getPolyMeshDataNc() { return m_PolyMesh; }
+  const VLT_CDrawingMesh* getDrawingMesh() const { return m_pDrawingMesh; }
+  VLT_CDrawingMesh* getDrawingMeshNc() { return m_pDrawingMesh; }
+  // Takes the drawing mesh (null: none); the one held goes.
+  void setDrawingMesh(VLT_CDrawingMesh* mesh);
+  const VLT_CMeshStyle* getMS() const { return m_pMeshStyle; }
+  void setMS(const VLT_CMeshStyle* style) { m_pMeshStyle = style; }
+  void initMesh(const VLT_CMesh& mesh) { m_Mesh = mesh; }
+  // The rows.
+  const VLT_CMeshRow& operator[](int i) const { return m_Rows[static_cast<std::size_t>(i)]; }
+  VLT_CMeshRow& rowNc(int i) { return m_Rows[static_cast<std::size_t>(i)]; }
+  int rowCount() const { return static_cast<int>(m_Rows.size()); }
+  // A row of this field at the end; its sheets point at it.
+  VLT_CMeshRow& appendRow();
+  // Every sheet of every row other than `like` that equals it takes the
+  // size of `model`.
+  void makeEqual(const VLT_CMeshPlaced& like, const VLT_CMeshPlaced& model);
+  // The rows' position correction; 0 once the field went to the erase list.
+  int correctPM(const AcGiCommonDraw* draw);
+  // The ids of locked fields whose sheets would take other labels: erased
+  // by vlt_eraseCollectedMeshFields when the command ends.
+  static std::set<AcDbObjectId>& getEraseList(AcDbDatabase* db = nullptr);
+
   int getSoCId() const { return m_SoCId; }
   void setSoCId(int id) { m_SoCId = id; }
   void setMeshView(int view) { MeshView = view; }
@@ -79,6 +134,8 @@ class VLT_CAcMeshField : public AcDbPolyline {
   double getDistBothSides() const { return DistBothSides; }
   const AcGePoint3d& getPtInsert() const { return PtInsert; }
   double getWidth() const { return Width; }
+  void setWidth(double width) { Width = width; }
+  void setLength(double length) { Length = length; }
   double getLength() const { return Length; }
   int isAStirrup() const { return m_IsAStirrup == 1 ? 1 : 0; }
   void setIsAStirrup(int value) { m_IsAStirrup = value; }
@@ -107,6 +164,20 @@ class VLT_CAcMeshField : public AcDbPolyline {
 
  protected:
   VLT_CMesh m_Mesh;
+  VLT_CPolyMesh m_PolyMesh;
+  std::vector<VLT_CMeshRow> m_Rows;
+  double Angle = 0.0;
+  int Rectangular = 1;
+  VLT_CNBEnums::Displace2nd Displace2nd = VLT_CNBEnums::kInX;
+  int SideView = 0;
+  double Radius = 0.0;
+  double NmCorrect = 1.0;
+  double MinLapLength[2] = {0.0, 0.0};
+  int Locked = 0;
+  short NrMPOS = 1;
+  VLT_CMeshPlaced* m_pMesh4Edit = nullptr;
+  VLT_CDrawingMesh* m_pDrawingMesh = nullptr;
+  const VLT_CMeshStyle* m_pMeshStyle = nullptr;
   int MeshView = 0;
   int m_SoCId = -1;
   double DistBothSides = 0.0;

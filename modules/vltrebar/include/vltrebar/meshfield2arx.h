@@ -4,6 +4,12 @@
 // Through it the application fills the steel-list tables; while it is
 // registered the bar helpers take diameters and bar numbers from those
 // tables.
+#include "mfc/cstring.h"
+
+class VLT_CAllLima;
+class VLT_CMesh;
+class VLT_CMeshPlaced;
+class VLT_CProjectData;
 class VLT_CStliTab;
 
 class VLT_CMeshField2ARX {
@@ -14,4 +20,19 @@ class VLT_CMeshField2ARX {
   virtual void fillStliTab(VLT_CStliTab* table) = 0;
   // 1 switches the text wipe-outs of bar-mark styles off.
   virtual int getWipeOutOff() = 0;
+
+  // Mesh types and placed meshes. An application that leaves these alone
+  // fills no mesh type, finds no two sheets alike and takes no macros.
+  // Fills a new mesh type from the steel list; any pointer may be null.
+  virtual void initMeshType(VLT_CMesh*, const CString*, const CString*, const double*, const double*) {}
+  // 1 when the two sheets are alike.
+  virtual int like(const VLT_CMeshPlaced&, const VLT_CMeshPlaced&, bool) { return 0; }
+  // Takes a command macro; 0 from canSendMacro defers it (onMacroDeferred).
+  virtual void sendMacro(const CString&) {}
+  virtual int canSendMacro() { return 1; }
+  virtual void onMacroDeferred() {}
+  // The project data of a list-mesh catalogue: made (set on the catalogue)
+  // and released (the pointer set to null).
+  virtual void createLimaProjectData(VLT_CAllLima*) {}
+  virtual void releaseLimaProjectData(VLT_CProjectData**) {}
 };

@@ -3,6 +3,7 @@
 // count mode, the mesh tolerances, the per-viewport switch of text blocks,
 // and the catalogue of list meshes with the standard meshes used.
 #include "mfc/cstring.h"
+#include "vltrebar/allima.h"
 #include "vltrebar/enums.h"
 
 #include <set>
@@ -13,16 +14,6 @@ namespace StdDepReinfSettings {
 // The kind of standard-dependent reinforcement settings; -1 for none chosen.
 enum ReinfSettingsType : int { kNoSettings = -1 };
 }  // namespace StdDepReinfSettings
-
-// The list meshes of a drawing and the standard meshes its bars use.
-class VLT_CAllLima {
- public:
-  void addUsedStdMesh(const CString& name) { m_UsedStdMeshes.insert(name); }
-  const std::set<CString>& getUsedStdMeshes() const { return m_UsedStdMeshes; }
-
- private:
-  std::set<CString> m_UsedStdMeshes;
-};
 
 class VLT_CMeshParam {
  public:
@@ -40,6 +31,11 @@ class VLT_CMeshParam {
   void setTolEqLong(double tolerance) { TolEqLong = tolerance; }
   void setTolEqCross(double tolerance) { TolEqCross = tolerance; }
   void setTbPerVp(bool value) { TbPerVp = value; }
+  void setTolSimCross(double tolerance) { TolSimCross = tolerance; }
+  void setUseLike4Poly(int value) { UseLike4Poly = value; }
+  double getTolSimCross() const { return TolSimCross; }
+  // Whether sheets of polygonal fields are compared as similar.
+  int getUseLike4Poly() const { return UseLike4Poly; }
   StdDepReinfSettings::ReinfSettingsType getUsedStandardSettings() const { return UsedStandardSettings; }
   const CString& getSuffix() const { return Suffix; }
   const CString& getPrefix() const { return Prefix; }
@@ -52,8 +48,15 @@ class VLT_CMeshParam {
   double getTolEqCross() const { return TolEqCross; }
   // Whether text blocks are kept per viewport.
   bool getTbPerVp() const { return TbPerVp; }
-  const VLT_CAllLima& getAllLima() const { return AllLima; }
-  VLT_CAllLima& getAllLimaNc() { return AllLima; }
+  // The catalogue, after the editor application made its project data.
+  const VLT_CAllLima& getAllLima() const {
+    AllLima.getProjectData();
+    return AllLima;
+  }
+  VLT_CAllLima& getAllLimaNc() {
+    AllLima.getProjectData();
+    return AllLima;
+  }
 
  private:
   StdDepReinfSettings::ReinfSettingsType UsedStandardSettings = StdDepReinfSettings::kNoSettings;
@@ -61,9 +64,12 @@ class VLT_CMeshParam {
   CString Prefix;
   VLT_CParamEnums::CountMode CountMode = VLT_CParamEnums::kCountMode0;
   CString CountVar = L"1";
-  double TolSimLong = 0.0;
-  double TolEqLong = 0.0;
-  double TolEqCross = 0.0;
+  // Hundredths of the size unit.
+  double TolSimLong = 5.0;
+  double TolSimCross = 5.0;
+  double TolEqLong = 1.0;
+  double TolEqCross = 1.0;
+  int UseLike4Poly = 1;
   bool TbPerVp = false;
   VLT_CAllLima AllLima;
 };

@@ -1,55 +1,191 @@
 #pragma once
-// A mesh placed in a mesh row: its label, type, real size and row. Placed
+// A mesh sheet placed in a mesh row: where it lies in the row, its real
+// size, its position label and multiplier, a mesh type of its own when it
+// differs from the field's, and the placement and layout of its label per
+// viewport. Owned and filed by its row with the field's version. Placed
 // meshes share the mesh-bar position manager with stirrup bar marks.
+#include "core/acad_status.h"
+#include "ge/point3d.h"
+#include "ge/vector2d.h"
+#include "ge/vector3d.h"
 #include "mfc/cstring.h"
+#include "vltbase/binarychunk.h"
+#include "vltbase/docdata.h"
 #include "vltrebar/meshbarbase.h"
+#include "vltrebar/meshrow.h"
+#include "vltrebar/textblockvecs.h"
+#include "vltrebar/viewobject.h"
 
-class VLT_CMeshRow;
+#include <set>
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class AcGiCommonDraw;
+class VLT_CAcMeshField;
+class VLT_COStream;
 
 class VLT_CMeshPlaced : public VLT_CMeshBarBase {
  public:
+  static constexpr double kUnset = -3.4028234663852886e+38;
+  static constexpr Adesk::Int32 kEndMarker = 67886778;
+
   VLT_CMeshPlaced() = default;
-  VLT_CMeshPlaced(VLT_CMeshRow* row, const CString& type, double realLength, double realWidth)
-      : m_pMeshRow(row), m_Type(type), m_RealLength(realLength), m_RealWidth(realWidth) {}
+  // A sheet of `row` with a mesh type of its own named `type` (none for an
+  // empty name) and a real size.
+  VLT_CMeshPlaced(VLT_CMeshRow* row, const CString& type, double realLength, double realWidth);
+  VLT_CMeshPlaced(const VLT_CMeshPlaced& other);
+  VLT_CMeshPlaced& operator=(const VLT_CMeshPlaced& other);
+  // Leaves the position manager that holds it, whatever its drawing.
   ~VLT_CMeshPlaced() override;
 
   VLT_CMeshRow* getMeshRow() const { return m_pMeshRow; }
+  VLT_CMeshRow* getMeshRowNc() const { return m_pMeshRow; }
   void setMeshRow(VLT_CMeshRow* row) { m_pMeshRow = row; }
-  const CString& getType() const { return m_Type; }
-  // The type without a stirrup suffix ("-B", "-BT").
+  VLT_CAcMeshField* getMeshField() const;
+  // The type name of getMesh(), and without its stirrup suffix.
+  const CString& getType() const;
   CString getNakedType() const;
-  // Metres.
+  const VLT_CMesh* getOwnMesh() const { return m_pOwnMesh; }
+  // Gives the sheet its own mesh type (a copy), or none for null.
+  void setOwnMesh(const VLT_CMesh* mesh);
+
+  const AcGeVector2d& getDisplacement() const { return m_Displacement; }
   double getRealLength() const { return m_RealLength; }
   double getRealWidth() const { return m_RealWidth; }
+  long getMulti() const { return m_Multiplicator; }
+  void setMulti(long multiplier) { m_Multiplicator = multiplier; }
+  const CString& getText() const { return m_Text; }
+  void setText(const CString& text) { m_Text = text; }
+  int getDrawBars() const { return m_DrawBars; }
+  void setDrawBars(int value) { m_DrawBars = value; }
+  double getShownAngle() const { return m_ShownAngle; }
+  void setShownAngle(double angle) { m_ShownAngle = angle; }
   double getShownLength() const { return m_ShownLength; }
   void setShownLength(double length) { m_ShownLength = length; }
+  short getShownIndex() const { return m_ShownIndex; }
+  void setShownIndex(short index) { m_ShownIndex = index; }
+  long getGSMarker() const { return m_GSMarker; }
+  void setGSMarker(long marker) const { m_GSMarker = marker; }
+  int getNotDrawnTillNow() const { return m_NotDrawnTillNow; }
+  void setNotDrawnTillNow(int value) const { m_NotDrawnTillNow = value; }
+  AcDbObjectId objectId() const { return getObjectId(); }
+  double getNmCorrect() const;
+  double getRadius() const;
+  int getMeshView() const;
+  int getSideView() const;
+  AcGeVector3d getNormal() const;
+  VLT_CNBEnums::KindOfBlock kindOfBlock() const;
+  bool singleBarsDrawn() const;
+  bool is1stInRow() const;
+  bool isNrInRow(int i) const;
 
-  // The order of mesh position labels.
+  // Per-viewport placement and label layout.
+  const VLT_CMeshRwPlData& getPlData(const AcGiCommonDraw* draw) const { return m_PlData.get(draw); }
+  VLT_CMeshRwPlData& getPlDataNc(const AcGiCommonDraw* draw) { return m_PlData.get(draw); }
+  const VLT_CMeshRwPlData& getPlDataId() const { return m_PlData.get(vlt_vpDepDataKey(nullptr)); }
+  VLT_CMeshRwPlData& getPlDataIdNc() { return m_PlData.get(AcDbObjectId::kNull); }
+  const VLT_CTextBlockVecs& getTextBlockVecs(const AcGiCommonDraw* draw) const { return m_TextBlockVecs.get(draw); }
+  VLT_CTextBlockVecs& getTextBlockVecsNc(const AcGiCommonDraw* draw) { return m_TextBlockVecs.get(draw); }
+  const VLT_CVpDepData<VLT_CMeshRwPlData>& plDataMap() const { return m_PlData; }
+  const VLT_CVpDepData<VLT_CTextBlockVecs>& textBlockMap() const { return m_TextBlockVecs; }
+  VLT_CVpDepData<VLT_CMeshRwPlData>& plDataMapNc() { return m_PlData; }
+  VLT_CVpDepData<VLT_CTextBlockVecs>& textBlockMapNc() { return m_TextBlockVecs; }
+  void cpyActualPlData2All() { m_PlData.cpyActual2All(); }
+  void cpyActualTextBlockVecs2All() { m_TextBlockVecs.cpyActual2All(); }
+
+  // Sizes and placement: each given value is taken; a changed real size
+  // takes the sheet out of the position manager until it is drawn again.
+  void initGeoPL(const AcGeVector2d* displacement, const double* realLength, const double* realWidth,
+                 const double* locationMB = nullptr, const double* distLabel = nullptr,
+                 const double* locationDist = nullptr, const double* locationAngle = nullptr);
+  void makeEqual(const VLT_CMeshPlaced& other);
+  void makeLike(const VLT_CMeshPlaced& other);
+  // 1 when the size is (now) L x W: a change within the similarity
+  // tolerances is taken, a larger one refused (0).
+  int minimalChangeSize(double length, double width);
+
+  // Geometry in the field's plane.
+  AcGePoint3d getInsertPt() const;
+  AcGePoint3d getCornerPt(VLT_CNBEnums::CornerPT corner) const;
+  double getAngle(int bended) const;
+  void getBendedValues(double& bulge, AcGeVector3d vecs[2]) const;
+  int tooSmall4Poly() const;
+  double getRealMulti(int socId, int) const;
+
+  // Mesh positions.
   static bool posSort(const CString& a, const CString& b);
+  static CString firstPos();
+  static CString nextPos(const CString& label);
+  static void newGreatest();
+  static CString msg4Empty();
+  static void setAskForLike(int value);
+  static int getAskForLike();
+  static void destroyPM();
+  int try2FindChangedLabel();
+  int correctPM(const AcGiCommonDraw* draw);
+  const VLT_CBarMark* getExtract() const;
+  VLT_CBarMark* getExtractNc() const;
+  double getTotalNr(const CString& label) const;
+  Acad::ErrorStatus subErase(int erasing);
+  int printInfo(int, std::set<CString>*) const;
 
   short getAddNumber() const override { return 0; }
   const CString& getLabel() const override { return m_Label; }
   bool operator==(const VLT_CMeshPlaced& placed) const override;
   bool operator==(const VLT_CBarMark& barMark) const override;
   bool operator==(const VLT_CMeshBarBase& other) const override;
-  // A placed mesh of a stirrup type ("-B", "-BT").
+  // The field's stirrup flag (without a field: a stirrup type name).
   bool isAStirrup() const override;
   bool isExtract() const override { return false; }
-  bool like(const VLT_CMeshPlaced&, bool) const override { return false; }
+  bool like(const VLT_CMeshPlaced& placed, bool flag) const override;
   bool like(const VLT_CBarMark& barMark, bool flag) const override;
   bool like(const VLT_CMeshBarBase& other, bool flag) const override;
   AcDbObjectId getObjectId() const override;
-  void setLabel(const CString& label) override { m_Label = label; }
-  CString getMeshType() const override { return m_Type; }
+  // The label trimmed; a field in a drawing records the change for undo.
+  void setLabel(const CString& label) override;
+  CString getMeshType() const override { return getType(); }
+  // The own mesh type, else the field's.
   const VLT_CMesh* getMesh() const override;
-  int isLocked() const override { return 0; }
-  void makeLike(const VLT_CMeshBarBase& other) override { m_Label = other.getLabel(); }
+  int isLocked() const override;
+  void makeLike(const VLT_CMeshBarBase& other) override;
+
+  void check() const;
+
+  // The record of the row's version V (displacement, sizes, label,
+  // multiplier, text, switches, shown values, own mesh type, both maps,
+  // chunk, for copy and undo whether it is the field's sheet under edit,
+  // end marker).
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, VLT_CMeshRow* row, long& version);
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, VLT_CMeshRow* row, long& version);
 
  private:
-  VLT_CMeshRow* m_pMeshRow = nullptr;
-  CString m_Type;
+  // The tolerances of equality (similar mode in polygonal fields that ask
+  // for likeness), metres.
+  bool similarMode() const;
+  // Warns once per drawing and format that list meshes are not saved
+  // without the editor application.
+  void warnListMesh(AcDb::FilerType type, bool dxf) const;
+
+  AcGeVector2d m_Displacement{0.0, 0.0};
+  double m_RealLength = kUnset;
+  double m_RealWidth = kUnset;
   CString m_Label;
-  double m_RealLength = 0.0;
-  double m_RealWidth = 0.0;
+  long m_Multiplicator = 1;
+  CString m_Text;
+  Adesk::Int32 m_DrawBars = 0;
+  double m_ShownAngle = -1.0;
   double m_ShownLength = -1.0;
+  short m_ShownIndex = -1;
+  VLT_CMesh* m_pOwnMesh = nullptr;
+  mutable VLT_CVpDepData<VLT_CMeshRwPlData> m_PlData;
+  mutable VLT_CVpDepData<VLT_CTextBlockVecs> m_TextBlockVecs;
+  VLT_CBinaryChunk<char> m_Reserved;
+  VLT_CMeshRow* m_pMeshRow = nullptr;
+  mutable long m_GSMarker = -1;
+  mutable int m_NotDrawnTillNow = 1;
 };
+
+VLT_COStream& operator<<(VLT_COStream& stream, const VLT_CMeshPlaced& placed);
+VLT_COStream& operator<<(VLT_COStream& stream, const VLT_CMeshBarBase& object);

@@ -103,6 +103,19 @@ class VLT_CPM {
     const Members* members = find(label);
     return members != nullptr && !members->empty() ? *members->begin() : nullptr;
   }
+  // The first extract under the object's label, null when none.
+  T* findExtract(const T& object) const {
+    const Members* members = find(object.getLabel());
+    if (members == nullptr) return nullptr;
+    for (T* member : *members)
+      if (member->isExtract()) return member;
+    return nullptr;
+  }
+  // The number of objects under a label, -1 when it is not held.
+  int countAt(const CString& label) const {
+    const Members* members = find(label);
+    return members != nullptr ? static_cast<int>(members->size()) : -1;
+  }
   const Positions& positions() const { return m_positions; }
   bool empty() const { return m_positions.empty(); }
 

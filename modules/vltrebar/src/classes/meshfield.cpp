@@ -7,6 +7,7 @@
 #include "db/dbdatabase.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
+#include "vltrebar/drawingmesh.h"
 #include "vltrebar/meshrow.h"
 #include "vltrebar/shapeadds.h"
 
@@ -34,6 +35,15 @@ VLT_CAcMeshField::VLT_CAcMeshField(const CString*, const CString*, const double*
   if (width != nullptr) Width = *width;
   if (length != nullptr) Length = *length;
   if (meshView != nullptr) MeshView = *meshView;
+}
+
+VLT_CAcMeshField::~VLT_CAcMeshField() { delete m_pDrawingMesh; }
+
+void VLT_CAcMeshField::setDrawingMesh(VLT_CDrawingMesh* mesh) {
+  if (mesh == m_pDrawingMesh) return;
+  delete m_pDrawingMesh;
+  m_pDrawingMesh = mesh;
+  if (mesh != nullptr) mesh->setMeshField(this);
 }
 
 namespace {
@@ -85,7 +95,4 @@ void VLT_CAcMeshField::saveOldGeoValues() {
   OldLength = getLength();
 }
 
-const VLT_CMesh* VLT_CMeshRow::getMesh() const { return m_pMeshField->getMesh(); }
-VLT_CMesh* VLT_CMeshRow::getMeshNc() { return m_pMeshField->getMeshNc(); }
-VLT_CExtractAdds* VLT_CMeshRow::getExtractAdds() const { return m_pMeshField->getExtractAdds(); }
 

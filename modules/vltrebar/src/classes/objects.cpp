@@ -40,3 +40,15 @@ VLT_CCPRMLaying2ARX* VLT_CCPRMLaying::ms_pProtExt = nullptr;
 VLT_CDocData<std::set<VLT_CCPRMFrame*>> VLT_CCPRMFrame::ms_AllCPRMFramesMDI;
 
 VLT_CCPRMFrame::~VLT_CCPRMFrame() { vlt::rebar::leaveSets(ms_AllCPRMFramesMDI, this); }
+
+double VLT_CCPRMFrame::getLengthOfAllLayings() const {
+  if (const auto& service = vlt::rebar::interim::services().frameLayingsLength) return service(*this);
+  vlt::rebar::interim::reportMissing("detail-frame laying lengths");
+  return 0.0;
+}
+
+VLT_CCPRMFrame* getCPRMFrame4Pt(const AcGePoint3d& point) {
+  if (const auto& service = vlt::rebar::interim::services().frameAtPoint) return service(point);
+  vlt::rebar::interim::reportMissing("detail frames around a point");
+  return nullptr;
+}

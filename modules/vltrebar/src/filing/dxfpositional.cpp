@@ -29,6 +29,8 @@ Acad::ErrorStatus DxfPositionalReader::status() const {
 }
 
 bool DxfPositionalReader::next(resbuf& item, ResbufValue kind) {
+  const int code = m_code;
+  m_code = -1;
   if (!m_ok || m_filer == nullptr) return false;
   const Acad::ErrorStatus es = m_filer->readResBuf(&item);
   VLT_ASSERT_STATUS(es);
@@ -37,7 +39,7 @@ bool DxfPositionalReader::next(resbuf& item, ResbufValue kind) {
     return false;
   }
   const ResbufValue stored = vlt::host::resbufValueKind(item.restype);
-  const bool fits = kind == ResbufValue::Int64 ? isInteger(stored) : stored == kind;
+  const bool fits = (kind == ResbufValue::Int64 ? isInteger(stored) : stored == kind) && (code < 0 || item.restype == code);
   if (!fits || !vlt::host::dxfItemHolds(*m_filer, item, stored)) {
     end(Acad::eInvalidDxfCode);
     return false;
@@ -116,6 +118,7 @@ bool DxfPositionalReader::id(AcDbObjectId& value) {
 }
 
 bool DxfPositionalReader::skip() {
+  m_code = -1;
   if (!m_ok || m_filer == nullptr) return false;
   resbuf item{};
   const Acad::ErrorStatus es = m_filer->readResBuf(&item);

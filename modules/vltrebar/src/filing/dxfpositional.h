@@ -40,6 +40,12 @@ class DxfPositionalReader {
   }
   // A group of any kind, read over.
   bool skip();
+  // The next read takes its group only under `code`: a group of another
+  // code ends the record as a value of another kind does.
+  DxfPositionalReader& at(int code) {
+    m_code = code;
+    return *this;
+  }
 
   // False once the record has ended early.
   bool ok() const { return m_ok; }
@@ -72,6 +78,7 @@ class DxfPositionalReader {
 
   AcDbDxfFiler* m_filer;
   bool m_ok = true;
+  int m_code = -1;
 };
 
 }  // namespace vlt::rebar

@@ -67,6 +67,11 @@ bool VLT_CBarMark::posSort(const CString& a, const CString& b) { return vlt::reb
 CString VLT_CBarMark::nextPos(const CString& label) { return vlt::rebar::nextBarMarkPos(label); }
 CString VLT_CBarMark::firstPos() { return vlt::rebar::firstBarMarkPos(); }
 
+void VLT_CMeshBarBase::destroyPM() {
+  managerOf<VLT_CMeshBarBase>(nullptr);
+  managers<VLT_CMeshBarBase>().destroy(nullptr);
+}
+
 bool VLT_CMeshBarBase::posSort(const CString& a, const CString& b) { return vlt::rebar::meshLabelLess(a, b); }
 bool VLT_CMeshPlaced::posSort(const CString& a, const CString& b) { return vlt::rebar::meshLabelLess(a, b); }
 

@@ -1,4 +1,4 @@
-// The text-block layout record.
+// The label-block layout and the drawing-mesh dimension records.
 #include "vltrebar/textblockvecs.h"
 
 #include "db/dwgfiler.h"
@@ -7,36 +7,70 @@
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
+#include "vltbase/gl.h"
 #include "vltbase/rbutil.h"
-#include "vltbase/transactionmanager.h"
 #include "vltrebar/debugcheck.h"
-
-#include <cmath>
 
 namespace {
 
-bool equalWithin(double a, double b, double eps) {
-  const double d = std::fabs(a - b);
-  return d <= eps || (a != 0.0 && d <= std::fabs(a) * eps * 0.01);
-}
+bool g_checkRunning = false;
 
 }  // namespace
 
+int VLT_CTextBlockVecs::part(int i) {
+  const bool inRange = i >= 0 && i < kParts;
+  VLT_ASSERT(inRange)(i).warning("a label block has six parts");
+  return inRange ? i : -1;
+}
+
+void VLT_CTextBlockVecs::setNeeded(int i, int value) {
+  if (const int p = part(i); p >= 0) m_Needed[p] = value;
+}
+
+int VLT_CTextBlockVecs::getNeeded(int i) const {
+  const int p = part(i);
+  return p >= 0 ? m_Needed[p] : 0;
+}
+
 int VLT_CTextBlockVecs::numberOfNeededVecs() const {
-  int count = 0;
-  for (Adesk::Boolean needed : m_Needed)
-    if (needed != 0) ++count;
-  return count;
+  int n = 0;
+  for (Adesk::Int32 needed : m_Needed) n += needed != 0 ? 1 : 0;
+  return n;
+}
+
+void VLT_CTextBlockVecs::setVector(int i, const AcGeVector3d& vector) {
+  if (const int p = part(i); p >= 0) m_Vector[p] = vector;
+}
+
+void VLT_CTextBlockVecs::addVector(int i, const AcGeVector3d& vector) {
+  if (const int p = part(i); p >= 0) m_Vector[p] += vector;
+}
+
+const AcGeVector3d& VLT_CTextBlockVecs::getVector(int i) const {
+  const int p = part(i);
+  return m_Vector[p >= 0 ? p : 0];
+}
+
+AcGeVector3d& VLT_CTextBlockVecs::getVectorNc(int i) {
+  // Out of range a scratch vector takes what the caller writes.
+  static AcGeVector3d scratch;
+  const int p = part(i);
+  if (p < 0) {
+    scratch = AcGeVector3d();
+    return scratch;
+  }
+  return m_Vector[p];
 }
 
 void VLT_CTextBlockVecs::check() const {
-  if (DebugCheckActive == 0 || VLT_DOZTransactionManager::getUndoRedoActive()) return;
+  vlt::rebar::CheckScope scope(g_checkRunning);
+  if (!scope.run()) return;
   for (int i = 0; i < kParts; ++i) {
-    VLT_ASSERT(m_Needed[i] == 0 || m_Needed[i] == 1);
-    VLT_ASSERT(vltDBGChk(m_Vector[i]));
-    VLT_ASSERT(m_Vector[i].length() < 1e8);
+    VLT_ASSERT(m_Needed[i] == Adesk::kTrue || m_Needed[i] == Adesk::kFalse)(i);
+    VLT_ASSERT(vltDBGChk ( m_Vector[i] ))(i);
+    VLT_ASSERT(m_Vector[i].length() < 1e8)(i);
   }
-  VLT_ASSERT(equalWithin(m_Normal.length(), 1.0, 0.0011920928955078125));
+  VLT_ASSERT(EQUAL ( m_Normal.length(), 1., 0.0011920928955078125 ));
 }
 
 Acad::ErrorStatus VLT_CTextBlockVecs::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -52,7 +86,7 @@ Acad::ErrorStatus VLT_CTextBlockVecs::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus VLT_CTextBlockVecs::dwgInFields(AcDbDwgFiler* filer, long ownerVersion) {
   using namespace vlt::rebar::dwg;
   const int parts = ownerVersion < 400 ? 5 : kParts;
-  for (int i = 0; i < parts; ++i) {
+  for (int i = 0; i < parts && filer->filerStatus() == Acad::eOk; ++i) {
     readFlagInto(filer, m_Needed[i]);
     if (m_Needed[i] != 0 || ownerVersion >= 602) readVector3d(filer, m_Vector[i]);
   }
@@ -73,10 +107,45 @@ Acad::ErrorStatus VLT_CTextBlockVecs::dxfInFields(AcDbDxfFiler* filer, long owne
   vlt::rebar::DxfPositionalReader in(filer);
   const int parts = ownerVersion < 400 ? 5 : kParts;
   for (int i = 0; i < parts; ++i) {
-    in.int16Into(m_Needed[i]);
-    in.vector(m_Vector[i]);
+    in.at(90).int16Into(m_Needed[i]);
+    in.at(210).vector(m_Vector[i]);
   }
-  if (ownerVersion >= 800) in.vector(m_Normal);
+  if (ownerVersion >= 800) in.at(210).vector(m_Normal);
+  return in.status();
+}
+
+namespace {
+
+bool keepsKind(AcDb::FilerType type) { return type == AcDb::kCopyFiler || type == AcDb::kUndoFiler; }
+
+}  // namespace
+
+Acad::ErrorStatus VLT_CPosZMDim::dwgOutFields(AcDbDwgFiler* filer) const {
+  using namespace vlt::rebar::dwg;
+  writeDouble(filer, m_Dist);
+  writeVector3d(filer, m_TextOffset);
+  if (keepsKind(filer->filerType())) writeInt32(filer, m_Kind);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CPosZMDim::dwgInFields(AcDbDwgFiler* filer, long) {
+  using namespace vlt::rebar::dwg;
+  readDouble(filer, m_Dist);
+  readVector3d(filer, m_TextOffset);
+  if (keepsKind(filer->filerType())) readInt32(filer, m_Kind);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CPosZMDim::dxfOutFields(AcDbDxfFiler* filer) const {
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Dist));
+  VLT_ASSERT_STATUS(filer->writeVector3d(210, m_TextOffset));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CPosZMDim::dxfInFields(AcDbDxfFiler* filer, long) {
+  vlt::rebar::DxfPositionalReader in(filer);
+  in.at(40).real(m_Dist);
+  in.at(210).vector(m_TextOffset);
   return in.status();
 }
 

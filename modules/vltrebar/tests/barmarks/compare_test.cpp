@@ -127,14 +127,21 @@ TEST_F(Compare, TolerancesPerLeg) {
 }
 
 TEST_F(Compare, PlacedMeshesAndLikeness) {
-  const AcDbObjectId fieldId = vlt::kit::testing::addEntity(*db, new VLT_CAcMeshField());
+  // A stirrup-mesh field and a plain one.
+  auto* stirrups = new VLT_CAcMeshField();
+  stirrups->setIsAStirrup(1);
+  const AcDbObjectId fieldId = vlt::kit::testing::addEntity(*db, stirrups);
+  const AcDbObjectId flatId = vlt::kit::testing::addEntity(*db, new VLT_CAcMeshField());
   VLT_CMeshRow row;
+  VLT_CMeshRow flatRow;
   {
     Open<VLT_CAcMeshField> inDrawing(fieldId);
     row.setMeshField(inDrawing.ptr);
+    Open<VLT_CAcMeshField> flatField(flatId);
+    flatRow.setMeshField(flatField.ptr);
   }
   VLT_CMeshPlaced placed(&row, L"Q188A-B", 6.0, 2.3);
-  VLT_CMeshPlaced flat(&row, L"Q188A", 6.0, 2.3);
+  VLT_CMeshPlaced flat(&flatRow, L"Q188A", 6.0, 2.3);
   VLT_CMeshParam::instanceNc(nullptr)->setTolEqLong(1.0);
   VLT_CMeshParam::instanceNc(nullptr)->setTolEqCross(2.0);
   interim::services().sumLength = [](const VLT_CExDimAdds&, const VLT_CRcBMView*, VLT_CNBEnums::ShapeForm, double,
