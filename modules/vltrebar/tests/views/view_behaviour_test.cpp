@@ -7,6 +7,7 @@
 #include "vltbase/gidraw.h"
 #include "acad/commandline.h"
 #include "vltbase/ostream.h"
+#include "vltrebar/bmview.h"
 #include "vltrebar/meshfield.h"
 
 #include <cmath>
@@ -248,6 +249,14 @@ TEST_F(ViewBehaviour, TheCheckTellsWhatFails) {
   view.check();
   EXPECT_EQ(asserts.count(), 0u) << "switched off";
   DebugCheckActive = 1;
+}
+
+
+TEST_F(ViewBehaviour, ABarMarkViewWithoutBarMarkHasNoMaterial) {
+  VLT_CRcBMView view;
+  EXPECT_TRUE(view.getMaterial().IsEmpty());
+  TestView plain;
+  EXPECT_TRUE(plain.getMaterial().IsEmpty()) << "a view of another kind";
 }
 
 }  // namespace

@@ -383,5 +383,28 @@ TEST_F(ViewRecord, ADxfItemOfAnotherKindEndsTheRecordAndKeepsTheMember) {
   EXPECT_EQ(read.textBlockVecsData().size(), 0u) << "nothing after the failed item is read";
 }
 
+
+TEST_F(ViewRecord, AnAdditionsCountBeyondTheRecordFails) {
+  for (Adesk::Int32 count : {-1, 100000, 5}) {
+    SCOPED_TRACE(count);
+    BinaryDwgFiler filer;
+    AcDbPolyline poly;
+    poly.dwgOutFields(&filer);
+    filer.writeInt32(1200);
+    filer.writePoint3d(AcGePoint3d(7, 8, 0));
+    filer.writeDouble(0.5);
+    filer.writeDouble(0.25);
+    filer.writeInt32(VLT_CViewObject::kCopy_BM);
+    filer.writeDouble(2.0);
+    filer.writeInt32(0);
+    filer.writeInt32(count);
+    filer.rewind();
+    TestView back;
+    back.addAdditionId(add(new TestView()));
+    EXPECT_NE(back.dwgInFields(&filer), Acad::eOk);
+    EXPECT_EQ(back.getNrOfAdds(), 1) << "the list held stays";
+  }
+}
+
 }  // namespace
 }  // namespace vlt::rebar::testing
