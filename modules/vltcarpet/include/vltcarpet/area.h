@@ -101,6 +101,27 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   void setBaseAreaObject(const AcDbObjectId& id);
   void setBasicErfAs(bool lower, bool xsi, double value);
   bool useOwnFEArea() const { return m_bUseOwnFEArea; }
+  // Switches to the area's own FE-created sub-areas; an owned area without
+  // a slab of its own first gets a copy of the one it follows, in the
+  // carpet's block. Switching back keeps the copy.
+  void useOwnFEArea(bool own);
+
+  // The base slab: the area's own, else the one its display entity follows;
+  // the null id when neither leads to a slab.
+  AcDbObjectId getEffectiveBaseAreaObject() const;
+  // A deep copy of `source` under `owner` in the area's drawing becomes the
+  // base slab of an owned area (the carpet records the change); with
+  // resetCover the copy has no cover, with an outline it takes that shape.
+  void cloneBaseArea(const AcDbObjectId& source, AcDbObjectId& owner, bool resetCover);
+  void cloneBaseArea(const AcDbObjectId& source, const AcDbPolyline& outline, AcDbObjectId& owner,
+                     bool resetCover);
+  // The slab becomes the base slab and takes the outline.
+  void useAndChangeBaseArea(const AcDbObjectId& id, const AcDbPolyline& outline, bool resetCover);
+  // The base slab shows in plans of that layer and direction only.
+  void setBaseAreaVisibility(bool lower, bool xsi);
+  // The area's basic laying pair, and the same in the base slab's carpet
+  // plug-in; an owned area asks its carpet to be open for write first.
+  void setBasicLayingParams(bool lower, bool xsi, double diameter, double distance);
   void setConcreteMaterial(const CString& material) { m_strConcreteMaterial = material; }
   // The concrete material of the area's slab, taken over from the display
   // entity when the area has one.
