@@ -1,9 +1,12 @@
 // Adds the loads module's objects to a drawing, beside what it holds: a
 // single load, a line load of three points, an area load of four vertices
 // bound to the first entity of model space (free flag 0, that entity its
-// owner), and a load-case and a design parameter object in the dictionary
+// owner), a volume load on the layer naming the store "DIZID" (so that it
+// draws on the sample's analysis system when the drawing has that store),
+// and a load-case and a design parameter object in the dictionary
 // "VLT_LOADS" of the named-object dictionary; and saves the drawing in
-// place with proxy graphics. The loads draw nothing. Loading the module
+// place with proxy graphics. The volume load draws its cone; the other loads
+// draw nothing. Loading the module
 // writes its demand-load entry for the application its classes name
 // ("VLT_OE_LOADER_191"); the module loads the base, geometry and document
 // modules when a host opens the drawing.
@@ -23,6 +26,7 @@
 #include "vltloads/freeareaload.h"
 #include "vltloads/freelineload.h"
 #include "vltloads/freesingleload.h"
+#include "vltloads/freevolumeload.h"
 #include "vltloads/lcpar.h"
 
 #include <filesystem>
@@ -88,6 +92,36 @@ VLT_CFreeAreaLoad* areaLoad(AcDbObjectId owner) {
   return load;
 }
 
+// The layer's name from its tenth character on names the analysis store.
+constexpr const wchar_t* kVolumeLayer = L"VLT_LOADSDIZID";
+
+Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name) {
+  AcDbLayerTable* table = nullptr;
+  Acad::ErrorStatus es = db.getLayerTable(table, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  if (!table->has(name)) {
+    auto record = std::make_unique<AcDbLayerTableRecord>();
+    record->setName(name);
+    es = table->add(record.get());
+    if (es == Acad::eOk) record.release()->close();
+  }
+  table->close();
+  return es;
+}
+
+VLT_CPLFreeVolumeLoad* volumeLoad() {
+  auto* load = new VLT_CPLFreeVolumeLoad();
+  load->setLoadCase(4);
+  load->setLoadType(10);
+  load->setstrLoadType(L"PG - Load in Gravity Direction");
+  load->setReferencePoint(AcGePoint3d(54, 2, 0));
+  load->setLoadValueAtReferencePoint(-25.0);
+  load->setIncrementValue(0.5);
+  load->setIncrementDirection(VLT_CPLFreeVolumeLoad::kPlusY);
+  load->setRefList({1, 2});
+  return load;
+}
+
 VLT_CLcPar* loadCase() {
   LF lc;
   lc.iNb = 3;
@@ -110,9 +144,13 @@ VLT_CObjDesignPar* designParameters() {
   return new VLT_CObjDesignPar(1, d);
 }
 
-Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity) {
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, const wchar_t* layer = nullptr) {
   std::unique_ptr<AcDbEntity> owned(entity);
   entity->setDatabaseDefaults(space.database());
+  if (layer != nullptr) {
+    const Acad::ErrorStatus es = entity->setLayer(layer);
+    if (es != Acad::eOk) return es;
+  }
   const Acad::ErrorStatus es = space.appendAcDbEntity(entity);
   if (es != Acad::eOk) return es;
   owned.release()->close();
@@ -120,8 +158,10 @@ Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity) {
 }
 
 Acad::ErrorStatus addLoads(AcDbDatabase& db) {
+  Acad::ErrorStatus es = ensureLayer(db, kVolumeLayer);
+  if (es != Acad::eOk) return es;
   AcDbBlockTableRecord* space = nullptr;
-  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
   const AcDbObjectId owner = firstEntity(*space);
   for (AcDbEntity* entity : {static_cast<AcDbEntity*>(singleLoad()), static_cast<AcDbEntity*>(lineLoad()),
@@ -132,6 +172,7 @@ Acad::ErrorStatus addLoads(AcDbDatabase& db) {
       delete entity;
     }
   }
+  if (es == Acad::eOk) es = append(*space, volumeLoad(), kVolumeLayer);
   space->close();
   return es;
 }
@@ -181,7 +222,7 @@ int main(int argc, char** argv) {
   if (es != Acad::eOk) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
-  std::cout << "vltloads_sample: added a single, a line and a bound area load, a load case and design parameters to "
+  std::cout << "vltloads_sample: added a single, a line, a bound area and a volume load, a load case and design parameters to "
             << path << "\n";
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "loads_fixture.h"
 
 #include "vlt_assert/recorder.h"
+#include "vltloads/freevolumeload.h"
 
 #include <limits>
 
@@ -385,6 +386,30 @@ TEST_F(RecordsTest, BoundAreaLoadsGoThroughEveryFilingPath) {
     EXPECT_EQ(got.getLoadIsPolygon(), want.getLoadIsPolygon());
   };
   c.change = [](VLT_CFreeAreaLoad& load) { load.setLoadCase(9); };
+  vlt::kit::testing::expectRoundTrips(c);
+}
+
+TEST_F(RecordsTest, VolumeLoadsGoThroughEveryFilingPath) {
+  ObjectCase<VLT_CPLFreeVolumeLoad> c;
+  c.make = [] {
+    auto* load = new VLT_CPLFreeVolumeLoad();
+    fillBase(*load);
+    load->setReferencePoint(AcGePoint3d(1, 2, 3));
+    load->setLoadValueAtReferencePoint(-2.5);
+    load->setIncrementValue(0.75);
+    load->setIncrementDirection(static_cast<VLT_CPLFreeVolumeLoad::IncrementDirection>(9));
+    load->setRefList({4, -1, 12});
+    return load;
+  };
+  c.expectEqual = [](const VLT_CPLFreeVolumeLoad& want, const VLT_CPLFreeVolumeLoad& got) {
+    expectBaseEqual(want, got);
+    EXPECT_EQ(got.getReferencePoint(), want.getReferencePoint());
+    EXPECT_EQ(got.getLoadValueAtReferencePoint(), want.getLoadValueAtReferencePoint());
+    EXPECT_EQ(got.getIncrementValue(), want.getIncrementValue());
+    EXPECT_EQ(got.getIncrementDirection(), want.getIncrementDirection());
+    EXPECT_EQ(got.getRefList(), want.getRefList());
+  };
+  c.change = [](VLT_CPLFreeVolumeLoad& load) { load.setRefList({}); };
   vlt::kit::testing::expectRoundTrips(c);
 }
 

@@ -139,6 +139,10 @@ class VLT_CFreeLoad : public VLT_CPLLoadBase, public VLT_CEntity<AcDbEntity> {
     assertWriteEnabled();
     field = static_cast<Field>(value);
   }
+  // The load type and reference type for kinds whose records hold them
+  // again (read in place, without the setters' checks).
+  Adesk::Int32& loadTypeField() { return m_iLoadType; }
+  Adesk::Int32& refTypeField() { return m_iRefType; }
 
  private:
   VLT_CBinaryChunk<Adesk::UInt8> m_binChunk;

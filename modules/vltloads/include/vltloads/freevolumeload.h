@@ -1,11 +1,14 @@
 #pragma once
 // VLT_CPLFreeVolumeLoad: the free load on a volume: a value at a reference
 // point with an increment along an axis of the drawing's analysis system
-// (or gravity), acting on the elements of a reference list. The module
-// registers it and it answers the free-load interface; its own record and
-// drawing are not built yet: its readers refuse the record, so drawings
-// keep such loads as proxies and write them back unchanged.
+// (or gravity), acting on the elements of a reference list. It draws a cone
+// from the reference point along the increment direction with an arrow
+// head; the reference point is its only grip.
 #include "vltloads/freeload.h"
+
+namespace vlt {
+class System;
+}
 
 class VLT_CPLFreeVolumeLoad : public VLT_CFreeLoad {
  public:
@@ -32,13 +35,24 @@ class VLT_CPLFreeVolumeLoad : public VLT_CFreeLoad {
   VLT_CPLFreeVolumeLoad();
   ~VLT_CPLFreeVolumeLoad() override;
 
+  // Getters make the read check; setters do nothing during undo or redo and
+  // make the write check otherwise.
   ReferenceType getRefType() const { return static_cast<ReferenceType>(VLT_CFreeLoad::getRefType()); }
   void setRefType(ReferenceType type) { VLT_CFreeLoad::setRefType(type); }
-  const AcGePoint3d& getReferencePoint() const { return m_ptReference; }
-  double getLoadValueAtReferencePoint() const { return m_dLoadValueAtReferencePoint; }
-  double getIncrementValue() const { return m_dIncrementValue; }
-  IncrementDirection getIncrementDirection() const { return m_eIncrementDirection; }
-  const std::vector<Adesk::Int32>& getRefList() const { return m_vecRefList; }
+  AcGePoint3d getReferencePoint() const;
+  void setReferencePoint(const AcGePoint3d& point);
+  double getLoadValueAtReferencePoint() const;
+  void setLoadValueAtReferencePoint(double value);
+  double getIncrementValue() const;
+  void setIncrementValue(double value);
+  IncrementDirection getIncrementDirection() const;
+  // Stored as given (no range check).
+  void setIncrementDirection(IncrementDirection direction);
+  std::vector<Adesk::Int32> getRefList() const;
+  void setRefList(const std::vector<Adesk::Int32>& list);
+  // The unit vector of the increment direction in drawing coordinates (world
+  // +Z without an analysis system).
+  AcGeVector3d getIncrementDirectionVector() const;
 
   void check() const override;
   void copyPropertiesFrom(const VLT_CPLLoadBase* other) override;
@@ -55,15 +69,34 @@ class VLT_CPLFreeVolumeLoad : public VLT_CFreeLoad {
   // Empties the reference list.
   virtual void reset();
 
+  Acad::ErrorStatus audit(AcDbAuditInfo*) override { return Acad::eOk; }
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
  protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   Acad::ErrorStatus subGetClassID(GUID* clsid) const override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pick,
+                                      const AcGePoint3d& last, const AcGeMatrix3d& view, AcGePoint3dArray& points,
+                                      AcDbIntArray& geomIds) const override;
+  // Moves the reference point only (the direction is an axis code).
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& modes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double viewUnitSize, const int gripSize,
+                                     const AcGeVector3d& viewDir, const int bitflags) const override;
+  // Exactly one index (of any value) moves the reference point; any other
+  // number answers status 2.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
  private:
+  // The far point of the symbol: the symbol's length (10 analysis units, or
+  // 10 drawing units without a system) along the increment direction.
+  AcGePoint3d getTargetPoint() const;
   AcGePoint3d m_ptReference;
   double m_dLoadValueAtReferencePoint = 0.0;
   double m_dIncrementValue = 0.0;

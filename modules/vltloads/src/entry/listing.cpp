@@ -7,6 +7,7 @@
 #include "vltloads/freeareaload.h"
 #include "vltloads/freelineload.h"
 #include "vltloads/freesingleload.h"
+#include "vltloads/freevolumeload.h"
 #include "vltloads/lcpar.h"
 #include "vltmodulekit/listing.h"
 
@@ -82,6 +83,14 @@ class LoadListing : public vlt::host::FieldListing {
       out.push_back({L"uniform", std::to_wstring(area->getIsUdl())});
       out.push_back({L"polygon", std::to_wstring(area->getLoadIsPolygon())});
       out.push_back({L"hatch distance", number(area->getLineDistance4Hatch())});
+    } else if (const auto* volume = VLT_CPLFreeVolumeLoad::cast(load)) {
+      out.push_back({L"reference point", point(volume->getReferencePoint())});
+      out.push_back({L"p0", number(volume->getLoadValueAtReferencePoint())});
+      out.push_back({L"increment", number(volume->getIncrementValue())});
+      out.push_back({L"increment direction", std::to_wstring(volume->getIncrementDirection())});
+      std::wstring refs;
+      for (Adesk::Int32 r : volume->getRefList()) refs += (refs.empty() ? L"" : L" ") + std::to_wstring(r);
+      out.push_back({L"references", refs});
     }
     return out;
   }
@@ -138,7 +147,8 @@ void attachListings() {
   static LoadListing loads;
   static LoadCaseListing loadCases;
   static DesignListing designs;
-  for (AcRxClass* cls : {VLT_CFreeSingleLoad::desc(), VLT_CFreeLineLoad::desc(), VLT_CFreeAreaLoad::desc()}) {
+  for (AcRxClass* cls : {VLT_CFreeSingleLoad::desc(), VLT_CFreeLineLoad::desc(), VLT_CFreeAreaLoad::desc(),
+                         VLT_CPLFreeVolumeLoad::desc()}) {
     vlt::kit::attachListing(cls, &loads);
   }
   vlt::kit::attachListing(VLT_CLcPar::desc(), &loadCases);

@@ -1,8 +1,8 @@
 #pragma once
 // The part of a kind's record after the free-load base's, alike for the
-// single, line and area loads: the kind's version, its own fields, the
-// reserved chunk and the end marker (in DXF after the kind's subclass
-// marker). The readers answer 301 for a newer base or kind record, give the
+// free loads: the kind's version, its own fields, the reserved chunk and the
+// end marker (the base's unless the kind has its own; in DXF after the kind's
+// subclass marker). The readers answer 301 for a newer base or kind record, give the
 // version notice and hand the stored version to the kind's fields; `after`
 // runs once the whole record was read (the conversions of older records).
 #include "filing/loadfiling.h"
@@ -16,13 +16,14 @@ using Reserve = VLT_CBinaryChunk<Adesk::UInt8>;
 // fields(filer)
 template <class Fields>
 Acad::ErrorStatus dwgOutKind(const VLT_CFreeLoad& load, AcDbDwgFiler& filer, Adesk::Int32 version,
-                             const Reserve& reserve, Fields&& fields) {
+                             const Reserve& reserve, Fields&& fields,
+                             Adesk::Int32 marker = VLT_CFreeLoad::kEndMarker) {
   const Acad::ErrorStatus es = load.VLT_CFreeLoad::dwgOutFields(&filer);
   if (es != Acad::eOk) return es;
   VLT_ASSERT_STATUS(filer.writeInt32(version));
   fields(filer);
   vlt_dwgOutBinaryChunk(reserve, &filer);
-  VLT_ASSERT_STATUS(filer.writeInt32(VLT_CFreeLoad::kEndMarker));
+  VLT_ASSERT_STATUS(filer.writeInt32(marker));
   return filer.filerStatus();
 }
 
@@ -46,14 +47,15 @@ Acad::ErrorStatus dwgInKind(VLT_CFreeLoad& load, AcDbDwgFiler& filer, Adesk::Int
 // fields(filer)
 template <class Fields>
 Acad::ErrorStatus dxfOutKind(const VLT_CFreeLoad& load, AcDbDxfFiler& filer, const wchar_t* subclass,
-                             Adesk::Int32 version, const Reserve& reserve, Fields&& fields) {
+                             Adesk::Int32 version, const Reserve& reserve, Fields&& fields,
+                             Adesk::Int32 marker = VLT_CFreeLoad::kEndMarker) {
   const Acad::ErrorStatus es = load.VLT_CFreeLoad::dxfOutFields(&filer);
   if (es != Acad::eOk) return es;
   VLT_ASSERT_STATUS(filer.writeString(100, subclass));
   VLT_ASSERT_STATUS(filer.writeInt32(90, version));
   fields(filer);
   vlt_dxfOutBinaryChunk(reserve, &filer);
-  VLT_ASSERT_STATUS(filer.writeInt32(90, VLT_CFreeLoad::kEndMarker));
+  VLT_ASSERT_STATUS(filer.writeInt32(90, marker));
   return filer.filerStatus();
 }
 
