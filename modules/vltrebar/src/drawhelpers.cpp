@@ -15,3 +15,8 @@ int vltIsPlotOrSave(AcGiCommonDraw* draw) {
   const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   return db != nullptr && db->thumbnailBitmap() != nullptr ? 1 : 0;
 }
+
+void vltSetSelectionMarker(const AcGiCommonDraw* draw, int marker) {
+  if (draw == nullptr) return;
+  draw->subEntityTraits().setSelectionMarker(marker);
+}

@@ -37,10 +37,13 @@ double getTwistAngle(const AcGiCommonDraw* draw) {
   }
 }
 
-double getDisplAngle(double angle, AcGiCommonDraw* draw) {
+int turnTextDir(double angle, AcGiCommonDraw* draw) {
   const double shown = inTurn(angle + getTwistAngle(draw));
-  if (shown > kVltTurnLow && shown <= kVltTurnHigh) return inTurn(angle + kPi);
-  return angle;
+  return shown > kVltTurnLow && shown <= kVltTurnHigh ? 1 : 0;
+}
+
+double getDisplAngle(double angle, AcGiCommonDraw* draw) {
+  return turnTextDir(angle, draw) != 0 ? inTurn(angle + kPi) : angle;
 }
 
 void vlt_setTextCoordSys(AcGeVector3d& direction, AcGeMatrix3d& matrix, double angle, const AcGeVector3d& normal,

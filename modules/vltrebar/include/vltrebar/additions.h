@@ -14,14 +14,19 @@
 #include "mfc/cstring.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/docdata.h"
+#include "vltrebar/enums.h"
 #include "vltrebar/minimalrecord.h"
 
 #include <set>
 
 class AcDbSpline;
 class AcGiCommonDraw;
+class AcGiViewportDraw;
+class AcGiWorldDraw;
 class VLT_CAdditions;
 class VLT_COStream;
+class VLT_CRcBMView;
+class VLT_DOZTransactionManager;
 class VLT_CViewObject;
 
 // The additions' protocol extension, implemented by the editor
@@ -103,8 +108,22 @@ class VLT_CAdditions : public AcDbPolyline {
   void check() const;
   friend VLT_COStream& operator<<(VLT_COStream& stream, const VLT_CAdditions& addition);
 
-  // What a concrete addition draws (its symbol and line).
+  // The drawing: on every view the addition shows on, the concrete class's
+  // symbol at the bar's point of the vertex, then the text and the leader
+  // line.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  void subViewportDraw(AcGiViewportDraw* draw) override;
+  void saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) override;
   virtual void commonDraw(AcGiCommonDraw* draw);
+  void commonDrawPerView(AcGiCommonDraw* draw, const VLT_CViewObject* view);
+  // The outline of the bar end on the addition's side.
+  void getOutlinePolyCapped(AcGiCommonDraw* draw, const VLT_CRcBMView* view, AcDbPolyline& out,
+                            VLT_CNBEnums::ExtractDisplay mode) const;
+  // Always 0.
+  int cDrawTextAndLine(AcGiCommonDraw* draw, const AcGePoint3d& pt, double lineFactor, const AcGeVector3d& dir,
+                       const VLT_CViewObject* view);
+  int getRedrawPending() const { return m_RedrawPending; }
+  const AcGeVector3d& getTextDir() const { return m_TextDir; }
   virtual void getFactors(double& f1, double& f2, double scaleFactor, const VLT_CViewObject* view) const = 0;
   virtual void getFactorsOutl(double& f1, double& f2) const = 0;
   virtual void getVectors(double f1, double f2, AcGeVector3d& dir, AcGeVector3d& perp) const = 0;
@@ -170,6 +189,10 @@ class VLT_CAdditions : public AcDbPolyline {
   AcGeVector3d m_TextDir;
 
  private:
+  // Moves the leader line's first vertex to the target on the bar (an
+  // addition in the drawing, outside undo, orbit and layout control).
+  void keepLineOnBar(VLT_DOZTransactionManager& manager, const AcGePoint3d& target);
+
   static VLT_CAddition2ARX* ms_pProtExt;
 };
 

@@ -8,7 +8,10 @@
 #include "vltrebar/minimalrecord.h"
 #include "vltrebar/viewobject.h"
 
+#include <vector>
+
 class AcGeMatrix3d;
+class VLT_CBarEndAddDraw;
 
 // The dimension of a bar end: text offset and rotation.
 class VLT_CDimSpec {
@@ -78,6 +81,15 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // request).
   Acad::ErrorStatus getOutLinePoly(AcDbPolyline& outline, AcDbPolyline& start, bool closed, AcDbPolyline& end,
                                    bool* withoutBarEnds, bool flag) const;
+  // The polyline shortened at the capped sides of the view, in place.
+  void makeCappedPolyline(AcDbPolyline& polyline) const;
+  // Corrects both for the schematic display and the view's scale factor.
+  void correct4ScaleFactor(AcDbPolyline& polyline, AcGePolyline3d& bar) const;
+  // Draws the bar at its real diameter along the polyline and gives the
+  // outline of its start and end sides.
+  void commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyline, VLT_CNBEnums::ExtractDisplay mode,
+                          VLT_CBarEndAddDraw* barEnds, std::vector<AcGePoint3d>& points, AcDbPolyline& startSide,
+                          AcDbPolyline& endSide, int flag) const;
   // The next drawing shows the outline; reset afterwards.
   void nextWdOutLine() const { m_NextOutline = true; }
   void nextWdReset() const { m_NextOutline = false; }
@@ -101,6 +113,8 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // A 3D bar answers for its bar.
   Acad::ErrorStatus getEndParam(double& param) const override;
   Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
+  using AcDbPolyline::getFirstDeriv;
 
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;

@@ -17,6 +17,7 @@
 
 class AcDbPolyline;
 class AcGeMatrix3d;
+class AcGePolyline3d;
 class AcGiCommonDraw;
 class AcGePoint3d;
 class VLT_CBarEnd;
@@ -46,6 +47,16 @@ struct Services {
   std::function<void(bool start, const AcDbPolyline&, AcGePoint3d& point, double& angle)> barEndText;
   // The outline of a bar-mark view's bar at its real diameter.
   std::function<Acad::ErrorStatus(const VLT_CRcBMView&, AcDbPolyline& outline, bool withoutBarEnds)> outline;
+  // The polyline of a side-capped bar-mark view, shortened at its caps.
+  std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> cappedPolyline;
+  // A bar-mark view's polyline and 3D bar for schematic display and its
+  // scale factor.
+  std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline, AcGePolyline3d& bar)> correct4ScaleFactor;
+  // The outlines of the start and end sides of a bar-mark view's bar drawn
+  // at its real diameter along the polyline.
+  std::function<void(const VLT_CRcBMView&, AcGiCommonDraw* draw, const AcDbPolyline& polyline,
+                     VLT_CNBEnums::ExtractDisplay mode, AcDbPolyline& startSide, AcDbPolyline& endSide)>
+      realPoly;
   // The three matrices that turn a 3D bar of a view onto the XY plane.
   std::function<void(const VLT_CRcBMView&, AcGeMatrix3d* matrices)> rotate3DBarToZero;
   // The bars of a pointer laying counted with those of its detail frames.

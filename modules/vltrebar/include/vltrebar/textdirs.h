@@ -9,6 +9,9 @@ class AcGiCommonDraw;
 // The twist angle of the layout viewport a viewport draw draws in; 0 for
 // any other context.
 double getTwistAngle(const AcGiCommonDraw* draw);
+// 1 when a text at that angle would read upside down in the context and
+// must be turned by pi, else 0.
+int turnTextDir(double angle, AcGiCommonDraw* draw);
 // The angle plus pi (in [0, 2 pi)) when a text at that angle would read
 // upside down in the context, else the angle.
 double getDisplAngle(double angle, AcGiCommonDraw* draw);

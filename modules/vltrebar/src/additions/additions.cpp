@@ -79,8 +79,6 @@ void VLT_CAdditions::addOldAddition(VLT_CAdditions* addition) {
 
 int VLT_CAdditions::getNrOfOldAdditions(AcDbDatabase* db) { return static_cast<int>(getOldAdditions(db).size()); }
 
-void VLT_CAdditions::commonDraw(AcGiCommonDraw*) { vlt::rebar::interim::reportMissing("drawing of additions"); }
-
 void VLT_CAdditions::check() const {
   vlt::rebar::CheckScope scope(g_checkRunning);
   if (!scope.run()) return;
