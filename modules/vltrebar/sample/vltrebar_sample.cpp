@@ -1,7 +1,8 @@
 // Adds the reinforcement module's drawing-wide data to a drawing: its
 // reinforcement parameters and two bar-mark styles, beside what the drawing
-// holds, a bar mark with the view of its bending shape (a bar with two
-// hooks, below the plan), its variable-length table and the grid of its
+// holds, a bar mark with the view of its bending shape (a bar with a hook
+// at its start and a thread coupler at its end, below the plan), its
+// variable-length table and the grid of its
 // stage, and saves it in place with proxy graphics. It also registers the
 // module for its application, so that a host that opens the drawing loads
 // the module.
@@ -15,6 +16,7 @@
 #include "display/proxygraphics.h"
 #include "gi/proxygraphicshook.h"
 #include "rx/appinfo.h"
+#include "db/dbpl.h"
 #include "db/dbsymtb.h"
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
@@ -157,9 +159,32 @@ Acad::ErrorStatus addTableAndGrid(AcDbDatabase& db, VLT_CBarMark& mark) {
   return es;
 }
 
-// A bar mark "P1" of a 12 mm bar with two hooks, its main view in model
-// space in the standard style, its variable-length table of three rows
-// beside it, and the grid of the first stage.
+// The symbol block of thread couplers: a short box around the bar's end.
+Acad::ErrorStatus addCouplerBlock(AcDbDatabase& db) {
+  AcDbBlockTable* table = nullptr;
+  Acad::ErrorStatus es = db.getBlockTable(table, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto record = std::make_unique<AcDbBlockTableRecord>();
+  record->setName(L"VLT_COUPLER_THREAD");
+  AcDbObjectId id;
+  es = table->add(id, record.get());
+  table->close();
+  if (es != Acad::eOk) return es;
+  auto box = std::make_unique<AcDbPolyline>();
+  const AcGePoint2d corners[] = {{0, -0.2}, {0.6, -0.2}, {0.6, 0.2}, {0, 0.2}};
+  for (unsigned i = 0; i < 4; ++i) box->addVertexAt(i, corners[i]);
+  box->setClosed(Adesk::kTrue);
+  AcDbObjectId boxId;
+  es = record->appendAcDbEntity(boxId, box.get());
+  if (es == Acad::eOk) box.release()->close();
+  record.release()->close();
+  return es;
+}
+
+// A bar mark "P1" of a 12 mm bar with a standard hook at its start and a
+// thread coupler at its end, its main view in model space in the standard
+// style, its variable-length table of three rows beside it, and the grid of
+// the first stage.
 Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
@@ -172,7 +197,7 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
   if (const VLT_CRcStyle* standard = get_RcStyleObj(GetDefaultRcName(), &db)) view->setRcStyleId(standard->objectId());
   VLT_CHookValues hooks;
   hooks.m_StartType = 1;
-  hooks.m_EndType = 1;
+  hooks.m_EndType = 0;
   hooks.m_HookLength = 0.15;
   VLT_CExGeoAdds geo(12.0, VLT_CNBEnums::kB2);
   geo.setHookValues(hooks);
@@ -180,6 +205,13 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
                                              L"sample bar", 2, VLT_CNBEnums::kNoBlock, nullptr, 0.048, 0.048);
   mark->setLabel(L"P1");
   mark->setHookValues(hooks);
+  es = addCouplerBlock(db);
+  if (es != Acad::eOk) {
+    space->close();
+    return es;
+  }
+  VLT_CBarEndDefAcad::addCoupler(mark->barEndDef(), false,
+                                 CouplerData(VLT_CBarEnd::kThread, L"M12", L"Muffe", L"", false), &db);
   AcDbObjectId viewId;
   AcDbObjectId markId;
   es = space->appendAcDbEntity(viewId, view.get());
@@ -239,7 +271,7 @@ int main(int argc, char** argv) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
   std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM and the "
-               "bar mark P1 with its view, its table and the grid of its stage to "
+               "bar mark P1 (a hook and a thread coupler) with its view, its table and the grid of its stage to "
             << path << "\n";
   return 0;
 }

@@ -29,3 +29,11 @@ double getRealBarDiameter(double nominal);
 // The bar-number text of a nominal diameter, the same way (a negative
 // argument empties the cache and answers an empty text).
 CString getBarNumber(double nominal, const VLT_CRcStyle* style);
+// The developed length in metres of a hook of `factor` nominal diameters
+// (diameters in millimetres, the bending radius in metres), by the
+// hook-length formula of the working drawing's parameters; and the factor
+// of a developed length (0 for a diameter of no size, reported).
+double vltRealHookLength(double factor, double diameter, double realDiameter, VLT_CNBEnums::HookType type,
+                         double radius);
+double vltRealHookLengthInv(double length, double diameter, double realDiameter, VLT_CNBEnums::HookType type,
+                            double radius);

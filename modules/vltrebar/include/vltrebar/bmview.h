@@ -13,33 +13,6 @@
 class AcGeMatrix3d;
 class VLT_CBarEndAddDraw;
 
-// The dimension of a bar end: text offset and rotation.
-class VLT_CDimSpec {
- public:
-  void resetOffset() { m_Offset = 0.0; }
-  double getOffset() const { return m_Offset; }
-  void setOffset(double offset) { m_Offset = offset; }
-  double getRotation() const { return m_Rotation; }
-  void setRotation(double angle) { m_Rotation = angle; }
-
- private:
-  double m_Offset = 0.0;
-  double m_Rotation = 0.0;
-};
-
-// The dimensions of both ends of a bar.
-class VLT_CDimSpecStartEnd {
- public:
-  VLT_CDimSpec& dimSpecStart() { return m_Start; }
-  VLT_CDimSpec& dimSpecEnd() { return m_End; }
-  const VLT_CDimSpec& dimSpecStart() const { return m_Start; }
-  const VLT_CDimSpec& dimSpecEnd() const { return m_End; }
-
- private:
-  VLT_CDimSpec m_Start;
-  VLT_CDimSpec m_End;
-};
-
 class VLT_CRcBMView : public VLT_CViewObject {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcBMView);

@@ -24,6 +24,7 @@ class VLT_CBarEnd;
 class VLT_CCPRMFrame;
 class VLT_CExDimAdds;
 class VLT_CLayingBase;
+class VLT_CPolyAccessor;
 class VLT_CRcBMView;
 class VLT_CRcSLView;
 class VLT_CRcSoBView;
@@ -41,10 +42,8 @@ struct Services {
   // correction (every calcDimArray...); answers their count.
   std::function<int(VLT_CNBEnums::ShapeForm, AcArray<double>& values, const VLT_CRcBMView& view, double scale)>
       dimArray;
-  // The additional bar length of a bar end.
-  std::function<double(const VLT_CBarEnd&)> barEndLength;
   // The default text place and angle of a bar end on a polyline.
-  std::function<void(bool start, const AcDbPolyline&, AcGePoint3d& point, double& angle)> barEndText;
+  std::function<void(bool start, const VLT_CPolyAccessor&, AcGePoint3d& point, double& angle)> barEndText;
   // The outline of a bar-mark view's bar at its real diameter.
   std::function<Acad::ErrorStatus(const VLT_CRcBMView&, AcDbPolyline& outline, bool withoutBarEnds)> outline;
   // The polyline of a side-capped bar-mark view, shortened at its caps.

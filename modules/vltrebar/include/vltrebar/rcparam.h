@@ -17,6 +17,8 @@
 #include "vltrebar/soclist.h"
 #include "vltrebar/stliindwg.h"
 
+#include "vltrebar/barendparams.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,10 +27,6 @@ class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 
-namespace VLT_CBarEndParameters {
-// Which of the hook-length formulas is used.
-enum HookLenCalcType : int { kHookLenCalc0 = 0, kHookLenCalc1 = 1, kHookLenCalc2 = 2 };
-}  // namespace VLT_CBarEndParameters
 
 class VLT_CRcParam {
  public:

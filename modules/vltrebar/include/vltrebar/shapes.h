@@ -27,7 +27,11 @@ double vltGetLegLength(const AcDbPolyline& view, int leg, int mode);
 double correctStyleUnit(double value, const VLT_CRcStyle* style, int back);
 // Metres into the unit, with the unit's text.
 void vltGetLengthInUnit(VLT_CNBEnums::Units unit, double& length, CString& unitText);
-// Half a step (less 1.19e-4) off a part length the parameters round down,
+// The text of a length (metres, or already in the unit with `inUnit`): the
+// unit's decimals, more for a finer rounding step, "R=" before a radius,
+// the dimension pre/suffix around it unless in the unit.
+CString vltLenAsString(double length, VLT_CNBEnums::Units unit, int radius, int inUnit, const double* step);
+// Half a step (less 2^-13) off a part length the parameters round down,
 // or onto a hook length they round up.
 void specialRound(double& length, bool hook, double step);
 

@@ -146,7 +146,10 @@ Acad::ErrorStatus VLT_CBarMark::dwgInFields(AcDbDwgFiler* filer) {
       readFlagInto(filer, dropped);
     }
     if (v > 1101) {
-      VLT_ASSERT_STATUS(m_BarEndDef.dwgInFields(filer, v));
+      // Bar ends that do not read leave the rest of the record unread.
+      const Acad::ErrorStatus ends = m_BarEndDef.dwgInFields(filer, v);
+      VLT_ASSERT_STATUS(ends);
+      if (ends != Acad::eOk) return ends;
     }
     VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_IsLocked, filer));
     Adesk::Int32 marker = 0;
@@ -154,8 +157,8 @@ Acad::ErrorStatus VLT_CBarMark::dwgInFields(AcDbDwgFiler* filer) {
 
     if (v >= 1200 && filer->filerStatus() == Acad::eOk) {
       for (bool start : {true, false}) {
-        const VLT_CBarEnd* end = start ? m_BarEndDef.getStart() : m_BarEndDef.getEnd();
-        if (end != nullptr && end->isCoupler())
+        const VLT_CBarEnd& end = start ? m_BarEndDef.getStart() : m_BarEndDef.getEnd();
+        if (end.isCoupler())
           VLT_CouplerData::instance(db).addDescription(VLT_CBarEndDefAcad::getCouplerData(m_BarEndDef, start));
       }
     }

@@ -124,7 +124,9 @@ Acad::ErrorStatus VLT_CBarMark::dxfInFields(AcDbDxfFiler* filer) {
     }
     if (v >= 400 && v < 700) in.skip();
     if (v > 1101 && in.ok()) {
-      VLT_ASSERT_STATUS(m_BarEndDef.dxfInFields(filer, v));
+      const Acad::ErrorStatus ends = m_BarEndDef.dxfInFields(filer, v);
+      VLT_ASSERT_STATUS(ends);
+      if (ends != Acad::eOk) return ends;
     }
     in.chunk(m_IsLocked);
     Adesk::Int32 marker = 0;

@@ -312,20 +312,22 @@ double VLT_CBarMark::getVE_CM(int* count, std::map<double, int>* lengths) const 
 }
 
 void VLT_CBarMark::setHookValues(const VLT_CHookValues& values) {
-  const auto make = [&](int type, VLT_CBarEnd::HookDir dir) -> VLT_CBarEnd* {
+  const auto make = [&](int type, VLT_CBarEnd::HookDir dir) -> std::unique_ptr<VLT_CBarEnd> {
     switch (type) {
       case 1:
-        return new VLT_CStandardHookBarEnd(dir, values.m_HookLength);
+        return std::make_unique<VLT_CStandardHookBarEnd>(dir, values.m_HookLength);
       case 2:
-        return new VLT_CAngleHookBarEnd(dir, values.m_HookLength);
+        return std::make_unique<VLT_CAngleHookBarEnd>(dir, values.m_HookLength);
       case 3:
-        return new VLT_CParallelHookBarEnd(dir, values.m_HookLength, 1);
+        return std::make_unique<VLT_CParallelHookBarEnd>(dir, values.m_HookLength, 1u);
       case 4:
-        return new VLT_C180HookBarEnd(dir, values.m_HookLength);
+        return std::make_unique<VLT_C180HookBarEnd>(dir, values.m_HookLength);
       default:
-        return new VLT_CButtBarEnd();
+        return std::make_unique<VLT_CButtBarEnd>();
     }
   };
-  m_BarEndDef.setStart(make(values.m_StartType, values.m_StartFlag == 0 ? VLT_CBarEnd::kHookRight : VLT_CBarEnd::kHookLeft));
-  m_BarEndDef.setEnd(make(values.m_EndType, values.m_EndFlag != 0 ? VLT_CBarEnd::kHookRight : VLT_CBarEnd::kHookLeft));
+  m_BarEndDef.setStart(make(values.m_StartType,
+                            values.m_StartFlag == 0 ? VLT_CBarEnd::kHookClockwise : VLT_CBarEnd::kHookCounterClockwise));
+  m_BarEndDef.setEnd(make(values.m_EndType,
+                          values.m_EndFlag != 0 ? VLT_CBarEnd::kHookClockwise : VLT_CBarEnd::kHookCounterClockwise));
 }

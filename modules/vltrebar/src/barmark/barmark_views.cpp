@@ -191,7 +191,7 @@ void VLT_CBarMark::resetBarEndDimensioning(bool start) {
       m_BarEndDef.getDefaultTextValues(true, VLT_CPolyAccessorFrontAcad(view), point, angle);
     else
       m_BarEndDef.getDefaultTextValues(false, VLT_CPolyAccessorBackAcad(view), point, angle);
-    spec.setRotation(angle);
+    spec.rotationAngle(angle);
     return false;
   });
 }

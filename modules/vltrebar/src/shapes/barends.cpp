@@ -1,195 +1,285 @@
-// Bar ends, the pair a bar carries, their provisional record and the
-// drawing's coupler descriptions.
+// The bar ends: their constant answers, comparisons, copies, archive form
+// and the dimension switches; the couplers' markings and symbols. The
+// hooks' geometry is in hookgeometry.cpp.
+#include "ge/arc2d.h"
+#include "ge/line2d.h"
+#include "vlt_assert/smartassert.h"
+#include "vltbase/archive.h"
 #include "vltrebar/barend.h"
+#include "ge/matrix3d.h"
+#include "vltrebar/arxinterface.h"
+#include "vltrebar/barendadddraw.h"
+#include "vltrebar/barendparams.h"
 
-#include "db/dwgfiler.h"
-#include "db/dxffiler.h"
-#include "filing/dwgitems.h"
-#include "filing/dxfpositional.h"
-#include "ge/point3d.h"
-#include "vlt_assert/status_check.h"
-#include "vltbase/docdata.h"
-#include "vltrebar/interim.h"
-
-double VLT_CBarEnd::additionalBarLength() const {
-  if (const auto& service = vlt::rebar::interim::services().barEndLength) return service(*this);
-  if (kind() != kButt) vlt::rebar::interim::reportMissing("bar-end lengths");
-  return 0.0;
-}
-
-bool VLT_CBarEnd::sameAs(const VLT_CBarEnd& other, bool otherSide) const {
-  if (kind() != other.kind() || m_HookLength != other.m_HookLength || m_Count != other.m_Count) return false;
-  if (!(m_Coupler == other.m_Coupler)) return false;
-  if (!isHook()) return true;
-  return otherSide ? m_HookDir != other.m_HookDir : m_HookDir == other.m_HookDir;
-}
-
-VLT_CBarEndDef::VLT_CBarEndDef() : m_Start(new VLT_CButtBarEnd()), m_End(new VLT_CButtBarEnd()) {}
-
-VLT_CBarEndDef::VLT_CBarEndDef(const VLT_CBarEndDef& other)
-    : m_Start(other.m_Start->clone()), m_End(other.m_End->clone()) {}
-
-VLT_CBarEndDef& VLT_CBarEndDef::operator=(const VLT_CBarEndDef& other) {
-  if (this != &other) {
-    m_Start.reset(other.m_Start->clone());
-    m_End.reset(other.m_End->clone());
-  }
-  return *this;
-}
-
-void VLT_CBarEndDef::setStart(VLT_CBarEnd* end) { m_Start.reset(end != nullptr ? end : new VLT_CButtBarEnd()); }
-void VLT_CBarEndDef::setEnd(VLT_CBarEnd* end) { m_End.reset(end != nullptr ? end : new VLT_CButtBarEnd()); }
-
-int VLT_CBarEndDef::numberOfHooks() const { return (m_Start->isHook() ? 1 : 0) + (m_End->isHook() ? 1 : 0); }
-
-std::vector<double> VLT_CBarEndDef::additionalBarLength() const {
-  return {m_Start->additionalBarLength(), m_End->additionalBarLength()};
-}
-
-void VLT_CBarEndDef::getDefaultTextValues(bool start, const VLT_CPolyAccessorAcad& poly, AcGePoint3d& point,
-                                          double& angle) const {
-  if (const auto& service = vlt::rebar::interim::services().barEndText)
-    return service(start, poly.polyline(), point, angle);
-  vlt::rebar::interim::reportMissing("bar-end texts");
-}
-
-bool VLT_CBarEndDef::operator!=(const VLT_CBarEndDef& other) const {
-  return !m_Start->sameAs(*other.m_Start) || !m_End->sameAs(*other.m_End);
-}
-
-bool VLT_CBarEndDef::equalInverse(const VLT_CBarEndDef& other) const {
-  return m_Start->sameAs(*other.m_End) && m_End->sameAs(*other.m_Start);
-}
-
-bool VLT_CBarEndDef::equalOtherside(const VLT_CBarEndDef& other) const {
-  return m_Start->sameAs(*other.m_Start, true) && m_End->sameAs(*other.m_End, true);
-}
+#include <cmath>
 
 namespace {
 
-VLT_CBarEnd* makeEnd(int kind, int dir, double length, Adesk::Int32 count, const CouplerData& coupler) {
-  const auto direction = static_cast<VLT_CBarEnd::HookDir>(dir != 0 ? 1 : 0);
-  switch (kind) {
-    case VLT_CBarEnd::kStandardHook:
-      return new VLT_CStandardHookBarEnd(direction, length);
-    case VLT_CBarEnd::kAngleHook:
-      return new VLT_CAngleHookBarEnd(direction, length);
-    case VLT_CBarEnd::kParallelHook:
-      return new VLT_CParallelHookBarEnd(direction, length, static_cast<unsigned>(count < 0 ? 0 : count));
-    case VLT_CBarEnd::k180Hook:
-      return new VLT_C180HookBarEnd(direction, length);
-    case VLT_CBarEnd::kCoupler:
-      return new VLT_CCouplerBarEnd(coupler);
-    default:
-      return new VLT_CButtBarEnd();
-  }
+// The hook direction as filed: 1 for any direction but 0.
+int filedDirection(VLT_CBarEnd::HookDir direction) { return direction != 0 ? 1 : 0; }
+VLT_CBarEnd::HookDir readDirection(int value) {
+  return value != 0 ? VLT_CBarEnd::kHookClockwise : VLT_CBarEnd::kHookCounterClockwise;
+}
+
+// The dimension numbered `index` over both ends; a hidden one does not count.
+bool countDimension(const VLT_CDimSpec& dimSpec, unsigned int index, unsigned int& counter) {
+  if (!dimSpec.show()) return false;
+  const bool hit = index == counter;
+  ++counter;
+  return hit;
 }
 
 }  // namespace
 
-Acad::ErrorStatus VLT_CBarEndDefAcad::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  for (const VLT_CBarEnd* end : {getStart(), getEnd()}) {
-    writeInt16(filer, end->kind());
-    writeInt16(filer, end->getHookDir());
-    writeDouble(filer, end->getHookLength());
-    writeInt32(filer, static_cast<Adesk::Int32>(end->getCount()));
-    if (end->isCoupler()) {
-      writeInt16(filer, end->getCouplerData().m_Type);
-      writeString(filer, end->getCouplerData().m_Description1);
-      writeString(filer, end->getCouplerData().m_Description2);
+// Dimension switches.
+
+void VLT_CDimSpec::writeData(vlt::serialization::IOutArchive& archive) const {
+  archive & m_show & m_offset & m_rotationAngle;
+}
+
+void VLT_CDimSpec::readData(vlt::serialization::IInArchive& archive, int version) {
+  archive & m_show & m_offset;
+  if (version >= 1200) archive & m_rotationAngle;
+}
+
+void VLT_CDimSpecStartEnd::writeData(vlt::serialization::IOutArchive& archive) const {
+  m_dimSpecStart.writeData(archive);
+  m_dimSpecEnd.writeData(archive);
+}
+
+void VLT_CDimSpecStartEnd::readData(vlt::serialization::IInArchive& archive, int version) {
+  m_dimSpecStart.readData(archive, version);
+  m_dimSpecEnd.readData(archive, version);
+}
+
+// Butt end.
+
+std::unique_ptr<VLT_CBarEnd> VLT_CButtBarEnd::clone() const { return std::make_unique<VLT_CButtBarEnd>(); }
+
+bool VLT_CButtBarEnd::operator==(const VLT_CBarEnd& other) const {
+  return dynamic_cast<const VLT_CButtBarEnd*>(&other) != nullptr;
+}
+
+bool VLT_CButtBarEnd::operator!=(const VLT_CBarEnd& other) const { return !(*this == other); }
+
+bool VLT_CButtBarEnd::equalOtherside(const VLT_CBarEnd& other) const { return *this == other; }
+
+void VLT_CButtBarEnd::hookParameters(HookDir& direction, double& length) const {
+  direction = kHookCounterClockwise;
+  length = 0.0;
+}
+
+void VLT_CButtBarEnd::couplerParameters(std::wstring& description1, std::wstring& description2,
+                                        std::wstring& description3, bool& showLeader) const {
+  description1.clear();
+  description2.clear();
+  description3.clear();
+  showLeader = false;
+}
+
+void VLT_CButtBarEnd::getDefaultTextValues(const VLT_CPolyAccessor&, AcGePoint3d& position, double& angle) const {
+  position = AcGePoint3d::kOrigin;
+  angle = 0.0;
+}
+
+// Hooks.
+
+void VLT_CHookBarEnd::writeData(vlt::serialization::IOutArchive& archive) const {
+  archive & filedDirection(m_hookDir) & m_hookLength;
+}
+
+void VLT_CHookBarEnd::readData(vlt::serialization::IInArchive& archive, int) {
+  int direction = 0;
+  archive & direction & m_hookLength;
+  m_hookDir = readDirection(direction);
+}
+
+void VLT_CHookBarEnd::switchHookSide() { m_hookDir = m_hookDir == kHookCounterClockwise ? kHookClockwise : kHookCounterClockwise; }
+
+void VLT_CHookBarEnd::hookParameters(HookDir& direction, double& length) const {
+  direction = m_hookDir;
+  length = m_hookLength;
+}
+
+void VLT_CHookBarEnd::couplerParameters(std::wstring& description1, std::wstring& description2,
+                                        std::wstring& description3, bool& showLeader) const {
+  description1.clear();
+  description2.clear();
+  description3.clear();
+  showLeader = false;
+}
+
+void VLT_CHookBarEnd::getDefaultTextValues(const VLT_CPolyAccessor&, AcGePoint3d& position, double& angle) const {
+  position = AcGePoint3d::kOrigin;
+  angle = 0.0;
+}
+
+bool VLT_CHookBarEnd::sameParameters(const VLT_CHookBarEnd& other) const {
+  return m_hookDir == other.m_hookDir && std::fabs(m_hookLength - other.m_hookLength) < 0.001;
+}
+
+bool VLT_CHookBarEnd::sameParametersInverted(const VLT_CHookBarEnd& other) const {
+  return m_hookDir != other.m_hookDir && std::fabs(m_hookLength - other.m_hookLength) < 0.001;
+}
+
+std::unique_ptr<VLT_CBarEnd> VLT_CParallelHookBarEnd::clone() const {
+  return std::make_unique<VLT_CParallelHookBarEnd>(*this);
+}
+
+bool VLT_CParallelHookBarEnd::operator==(const VLT_CBarEnd& other) const {
+  const auto* same = dynamic_cast<const VLT_CParallelHookBarEnd*>(&other);
+  return same != nullptr && m_segmentIndex == same->m_segmentIndex && sameParameters(*same);
+}
+
+bool VLT_CParallelHookBarEnd::operator!=(const VLT_CBarEnd& other) const { return !(*this == other); }
+
+bool VLT_CParallelHookBarEnd::equalOtherside(const VLT_CBarEnd& other) const {
+  const auto* same = dynamic_cast<const VLT_CParallelHookBarEnd*>(&other);
+  return same != nullptr && sameParametersInverted(*same);
+}
+
+void VLT_CParallelHookBarEnd::writeData(vlt::serialization::IOutArchive& archive) const {
+  VLT_CHookBarEnd::writeData(archive);
+  archive & static_cast<unsigned int>(m_segmentIndex);
+}
+
+void VLT_CParallelHookBarEnd::readData(vlt::serialization::IInArchive& archive, int version) {
+  VLT_CHookBarEnd::readData(archive, version);
+  unsigned int index = m_segmentIndex;
+  archive & index;
+  m_segmentIndex = index;
+}
+
+// Couplers.
+
+VLT_CCouplerBarEnd::VLT_CCouplerBarEnd(std::wstring description1, std::wstring description2,
+                                       std::wstring description3, bool showLeader, std::wstring blockName)
+    : m_description1(std::move(description1)),
+      m_description2(std::move(description2)),
+      m_description3(std::move(description3)),
+      m_showLeader(showLeader),
+      m_blockName(std::move(blockName)) {}
+
+VLT_CCouplerBarEnd::VLT_CCouplerBarEnd(const VLT_CCouplerBarEnd& other)
+    : VLT_CBarEnd(other),
+      m_description1(other.m_description1),
+      m_description2(other.m_description2),
+      m_description3(other.m_description3),
+      m_showLeader(other.m_showLeader),
+      m_blockName(other.m_blockName) {}
+
+void VLT_CCouplerBarEnd::writeData(vlt::serialization::IOutArchive& archive) const {
+  archive & m_description1 & m_description2 & m_description3 & m_showLeader & m_blockName;
+}
+
+void VLT_CCouplerBarEnd::readData(vlt::serialization::IInArchive& archive, int) {
+  archive & m_description1 & m_description2 & m_description3 & m_showLeader & m_blockName;
+}
+
+void VLT_CCouplerBarEnd::hookParameters(HookDir&, double& length) const { length = 0.0; }
+
+void VLT_CCouplerBarEnd::couplerParameters(std::wstring& description1, std::wstring& description2,
+                                           std::wstring& description3, bool& showLeader) const {
+  description1 = m_description1;
+  description2 = m_description2;
+  description3 = m_description3;
+  showLeader = m_showLeader;
+}
+
+bool VLT_CCouplerBarEnd::sameParameters(const VLT_CCouplerBarEnd& other) const {
+  return m_description1 == other.m_description1 && m_description2 == other.m_description2 &&
+         m_blockName == other.m_blockName;
+}
+
+void VLT_CCouplerBarEnd::barDirection(const VLT_CPolyAccessor& poly, AcGePoint2d& end, AcGeVector2d& t) {
+  AcGePoint2d next;
+  double bulge = 0.0;
+  poly.segment(0, end, next, bulge);
+  t = next - end;
+  if (std::fabs(bulge) > 0.05) {
+    const AcGeCircArc2d arc(end, next, bulge);
+    AcGeLine2d tangent;
+    if (arc.tangent(end, tangent)) {
+      // Into the bar, as the chord.
+      const AcGeVector2d along = tangent.direction();
+      t = along.dotProduct(t) < 0.0 ? -along : along;
+    } else {
+      VLT_ASSERT(!"0==1");
     }
   }
-  return filer->filerStatus();
+  if (!t.isZeroLength()) t.normalize();
 }
 
-Acad::ErrorStatus VLT_CBarEndDefAcad::dwgInFields(AcDbDwgFiler* filer, int) {
-  using namespace vlt::rebar::dwg;
-  VLT_CBarEnd* ends[2] = {nullptr, nullptr};
-  for (VLT_CBarEnd*& end : ends) {
-    Adesk::Int16 kind = 0;
-    Adesk::Int16 dir = 0;
-    double length = 0.0;
-    Adesk::Int32 count = 0;
-    CouplerData coupler;
-    readInt16(filer, kind);
-    readInt16(filer, dir);
-    readDouble(filer, length);
-    readInt32(filer, count);
-    if (kind == VLT_CBarEnd::kCoupler) {
-      readInt16Into(filer, coupler.m_Type);
-      readString(filer, coupler.m_Description1);
-      readString(filer, coupler.m_Description2);
-    }
-    end = makeEnd(kind, dir, length, count, coupler);
-  }
-  if (filer->filerStatus() == Acad::eOk) {
-    setStart(ends[0]);
-    setEnd(ends[1]);
-  } else {
-    delete ends[0];
-    delete ends[1];
-  }
-  return filer->filerStatus();
+void VLT_CCouplerBarEnd::getDefaultTextValues(const VLT_CPolyAccessor& poly, AcGePoint3d& position,
+                                              double& angle) const {
+  AcGePoint2d end;
+  AcGeVector2d t;
+  barDirection(poly, end, t);
+  position = poly.convertTo3d(end);
+  const AcGeVector3d direction = poly.convertTo3d(t);
+  angle = AcGeVector3d::kXAxis.angleTo(direction, AcGeVector3d::kZAxis);
 }
 
-Acad::ErrorStatus VLT_CBarEndDefAcad::dxfOutFields(AcDbDxfFiler* filer) const {
-  for (const VLT_CBarEnd* end : {getStart(), getEnd()}) {
-    VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(end->kind())));
-    VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(end->getHookDir())));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, end->getHookLength()));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(end->getCount())));
-    if (end->isCoupler()) {
-      VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(end->getCouplerData().m_Type)));
-      VLT_ASSERT_STATUS(filer->writeString(1, end->getCouplerData().m_Description1.GetString()));
-      VLT_ASSERT_STATUS(filer->writeString(1, end->getCouplerData().m_Description2.GetString()));
-    }
-  }
-  return filer->filerStatus();
+void VLT_CCouplerBarEnd::addMarking(const VLT_CPolyAccessor& poly, const AcGePoint2d& anchor, const AcGeVector2d& t,
+                                    const VLT_CBarEndParameters& params, VLT_CBarEndAddDraw& addDraw,
+                                    const VLT_CDimSpec& dimSpec) const {
+  const AcGeVector2d n(-t.y, t.x);
+  const AcGeVector3d direction = poly.convertTo3d(0.1 * t);
+  const AcGeVector3d side = poly.convertTo3d(0.1 * n);
+  const AcGeVector2d offset = dimSpec.offset();
+  const AcGePoint2d position = anchor + offset.x * t + offset.y * (n.isZeroLength() ? n : n.normal());
+  AcGePoint3d target = poly.convertTo3d(anchor);
+  addDraw.createCouplerMarking(poly.convertTo3d(position), direction, poly.normal(), side,
+                               m_description1 + L"|" + m_description2, target, m_showLeader,
+                               dimSpec.rotationAngle());
+  if (!m_blockId.isValid()) m_blockId = VeltCADBArxInterface::getBlockId(m_blockName, params.getDatabase());
+  if (!m_blockId.isValid()) return;
+  // The block's x axis out of the bar, its insertion point the bar end.
+  const double angle = AcGeVector3d::kXAxis.angleTo(direction, AcGeVector3d::kZAxis) + 3.141592653589793;
+  const AcGeMatrix3d transform = AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, target) *
+                                 AcGeMatrix3d::translation(target - AcGePoint3d::kOrigin);
+  addDraw.createSymbolFromABlock(m_blockId, transform, classname());
 }
 
-Acad::ErrorStatus VLT_CBarEndDefAcad::dxfInFields(AcDbDxfFiler* filer, int) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  VLT_CBarEnd* ends[2] = {nullptr, nullptr};
-  for (VLT_CBarEnd*& end : ends) {
-    Adesk::Int16 kind = 0;
-    Adesk::Int16 dir = 0;
-    double length = 0.0;
-    Adesk::Int32 count = 0;
-    CouplerData coupler;
-    in.int16(kind);
-    in.int16(dir);
-    in.real(length);
-    in.int32(count);
-    if (kind == VLT_CBarEnd::kCoupler) {
-      in.int16Into(coupler.m_Type);
-      in.text(coupler.m_Description1);
-      in.text(coupler.m_Description2);
-    }
-    end = makeEnd(kind, dir, length, count, coupler);
-  }
-  if (in.ok()) {
-    setStart(ends[0]);
-    setEnd(ends[1]);
-  } else {
-    delete ends[0];
-    delete ends[1];
-  }
-  return in.status();
+void VLT_CCouplerBarEnd::addToPolySchematic(VLT_CPolyChanger& poly, double, double,
+                                            const VLT_CBarEndParameters& params, const VLT_CPolyAccessor&, double,
+                                            bool, VLT_CBarEndAddDraw* addDraw, const VLT_CDimSpec& dimSpec,
+                                            HookVariants) const {
+  if (addDraw == nullptr) return;
+  AcGePoint2d end;
+  AcGeVector2d t;
+  barDirection(poly, end, t);
+  addMarking(poly, end, t, params, *addDraw, dimSpec);
 }
 
-CouplerData VLT_CBarEndDefAcad::getCouplerData(const VLT_CBarEndDef& def, bool start) {
-  const VLT_CBarEnd* end = start ? def.getStart() : def.getEnd();
-  return end != nullptr && end->isCoupler() ? end->getCouplerData() : CouplerData();
+void VLT_CCouplerBarEnd::addToPolyRounded(VLT_CPolyChanger& poly, double diameter, double realDiameter,
+                                          const VLT_CBarEndParameters& params, const VLT_CPolyAccessor& other,
+                                          double scale, bool flip, VLT_CBarEndAddDraw* addDraw,
+                                          const VLT_CDimSpec& dimSpec, HookVariants variant) const {
+  addToPolySchematic(poly, diameter, realDiameter, params, other, scale, flip, addDraw, dimSpec, variant);
 }
 
-VLT_CouplerData& VLT_CouplerData::instance(AcDbDatabase* db) {
-  static VLT_CDocData<VLT_CouplerData> registries;
-  return registries.get(db);
+void VLT_CCouplerBarEnd::addToPolyOutline(VLT_CPolyChanger& poly1, VLT_CPolyChanger& poly2, double, double,
+                                          const VLT_CBarEndParameters& params, const VLT_CPolyAccessor&, double,
+                                          bool, VLT_CBarEndAddDraw* addDraw, const VLT_CDimSpec& dimSpec,
+                                          HookVariants) const {
+  if (addDraw == nullptr) return;
+  AcGePoint2d end;
+  AcGeVector2d t;
+  barDirection(poly1, end, t);
+  const AcGePoint2d v1 = poly1.vertex(0);
+  const AcGePoint2d v2 = poly2.vertex(0);
+  const AcGePoint2d middle((v1.x + v2.x) / 2.0, (v1.y + v2.y) / 2.0);
+  addMarking(poly1, middle, t, params, *addDraw, dimSpec);
 }
 
-void VLT_CouplerData::addDescription(const CouplerData& data) {
-  for (const CouplerData& known : m_Descriptions)
-    if (known.m_Description1 == data.m_Description1 && known.m_Description2 == data.m_Description2) return;
-  m_Descriptions.push_back(data);
+void VLT_CCouplerBarEnd::moveDim(VLT_CDimSpec& dimSpec, unsigned int index, unsigned int& counter,
+                                 const AcGeVector2d& displacement, const VLT_CPolyAccessor& poly,
+                                 const VLT_CBarEndParameters&, double, double, double, bool) const {
+  if (!countDimension(dimSpec, index, counter)) return;
+  AcGePoint2d end;
+  AcGeVector2d t;
+  barDirection(poly, end, t);
+  const AcGeVector2d n(-t.y, t.x);
+  dimSpec.move(AcGeVector2d(displacement.dotProduct(t), displacement.dotProduct(n)));
 }

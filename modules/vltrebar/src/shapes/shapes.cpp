@@ -99,37 +99,6 @@ double correctStyleUnit(double value, const VLT_CRcStyle* style, int back) {
   return back == 0 ? value * factor : value / factor;
 }
 
-void vltGetLengthInUnit(VLT_CNBEnums::Units unit, double& length, CString& unitText) {
-  switch (unit) {
-    case VLT_CNBEnums::kM:
-    case VLT_CNBEnums::kMeter:
-      unitText = L"m";
-      break;
-    case VLT_CNBEnums::kMM:
-      length *= 1000.0;
-      unitText = L"mm";
-      break;
-    case VLT_CNBEnums::kInch:
-      length *= 39.37;
-      unitText = L"inch";
-      break;
-    default:
-      length *= 100.0;
-      unitText = L"cm";
-      break;
-  }
-}
-
-void specialRound(double& length, bool hook, double step) {
-  const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
-  const double half = step / 2.0 - 1.19e-4;
-  if (hook) {
-    if (params->getHookLenRoundUp() != 0) length += half;
-  } else if (params->getPartLenRoundDown() != 0) {
-    length -= half;
-  }
-}
-
 double correct4AcuteAngle(const VLT_CBarMark* barMark, double value, std::vector<double>*) {
   if (barMark == nullptr || barMark->isAStirrup()) return value;
   if (barMark->getShape() != VLT_CNBEnums::kX1 && barMark->getShape() != VLT_CNBEnums::k99) return value;

@@ -15,14 +15,18 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// A bar end whose allowance the fake answers.
-double allowanceOf(const VLT_CBarEnd& end) { return end.isHook() ? end.getHookLength() : 0.0; }
+// A hook whose allowance is its length, as if it had been drawn.
+class DrawnHook : public VLT_CStandardHookBarEnd {
+ public:
+  using VLT_CStandardHookBarEnd::VLT_CStandardHookBarEnd;
+  std::unique_ptr<VLT_CBarEnd> clone() const override { return std::make_unique<DrawnHook>(*this); }
+  double totalHookLength() const override { return userHookLength(); }
+};
 
 class BarMarkLengths : public BarMarkTest {
  protected:
   void SetUp() override {
     BarMarkTest::SetUp();
-    interim::services().barEndLength = &allowanceOf;
   }
   // A bending symbol of the factor on a new main view of the bar mark.
   AcDbObjectId viewWithBending(double factor) {
@@ -69,7 +73,7 @@ TEST_F(BarMarkLengths, TheBarLengthPerShapeFamily) {
     return step != nullptr ? 2.0 : 2.013;
   };
   Open<VLT_CBarMark> mark(addMark({addView(VLT_CViewObject::kOrig_BM)}, L"1", VLT_CNBEnums::kC1), AcDb::kForWrite);
-  mark->barEndDef().setStart(new VLT_CStandardHookBarEnd(VLT_CBarEnd::kHookLeft, 0.12));
+  mark->barEndDef().setStart(std::make_unique<DrawnHook>(VLT_CBarEnd::kHookCounterClockwise, 0.12));
   EXPECT_NEAR(mark->getLengthInM(false, false, false), 2.133, 1e-12);
   EXPECT_NEAR(mark->getLengthInM(false, false, true), 2.013, 1e-12) << "without bar ends";
   EXPECT_NEAR(mark->getLengthInM(true, true, false), 2.15, 1e-12) << "only the sum rounded (5 cm)";
@@ -243,10 +247,13 @@ TEST_F(BarMarkLengths, TextsOfSpiralsRingsShapesAndStirrups) {
   hooks.m_EndFlag = 1;
   hooks.m_HookLength = 0.2;
   iso->setHookValues(hooks);
-  EXPECT_EQ(iso->barEndDef().getStart()->kind(), VLT_CBarEnd::kButt);
-  EXPECT_EQ(iso->barEndDef().getEnd()->kind(), VLT_CBarEnd::kParallelHook);
-  EXPECT_EQ(iso->barEndDef().getEnd()->getHookDir(), VLT_CBarEnd::kHookRight);
-  EXPECT_EQ(iso->barEndDef().getEnd()->getCount(), 1u);
+  EXPECT_TRUE(iso->barEndDef().getStart().isFree());
+  EXPECT_EQ(iso->barEndDef().getEnd().hookType(), VLT_CBarEnd::kParallelHook);
+  VLT_CBarEnd::HookDir dir = VLT_CBarEnd::kHookCounterClockwise;
+  double hookLength = 0.0;
+  iso->barEndDef().getEnd().hookParameters(dir, hookLength);
+  EXPECT_EQ(dir, VLT_CBarEnd::kHookClockwise);
+  EXPECT_EQ(dynamic_cast<const VLT_CParallelHookBarEnd&>(iso->barEndDef().getEnd()).segmentIndex(), 1u);
   EXPECT_EQ(iso->getNrOfHooks(), 1);
 }
 

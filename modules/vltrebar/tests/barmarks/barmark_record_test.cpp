@@ -43,8 +43,8 @@ TEST_F(BarMarkRecord, TheCurrentRecordGoesThroughEveryFilingPath) {
   vlt::kit::testing::ObjectCase<VLT_CBarMark> c;
   c.make = [] {
     VLT_CBarEndDefAcad ends;
-    ends.setStart(new VLT_CStandardHookBarEnd(VLT_CBarEnd::kHookRight, 0.12));
-    ends.setEnd(new VLT_CCouplerBarEnd(CouplerData{2, L"M16", L"long"}));
+    ends.setStart(std::make_unique<VLT_CStandardHookBarEnd>(VLT_CBarEnd::kHookClockwise, 0.12));
+    ends.setEnd(std::make_unique<VLT_CThreadBarEnd>(L"M16", L"long", L"", false, L"VLT_COUPLER_THREAD"));
     auto* mark = new VLT_CBarMark(VLT_CExGeoAdds(16.0, VLT_CNBEnums::kX3D), VLT_CExDimAdds(), ends, 0.4, L"B500B",
                                   L"note", 2, VLT_CNBEnums::kNoBlock, nullptr, 0.05, 0.04);
     mark->setLabel(L" 12 ");
@@ -84,7 +84,7 @@ TEST_F(BarMarkRecord, TheCurrentRecordGoesThroughEveryFilingPath) {
     EXPECT_TRUE(*got.getSpiralData() == *want.getSpiralData());
     EXPECT_EQ(got.getSpiralData()->getOwner(), &got);
     EXPECT_TRUE(got.barEndDef() == want.barEndDef());
-    EXPECT_EQ(VLT_CBarEndDefAcad::getCouplerData(got.barEndDef(), false).m_Description1, CString(L"M16"));
+    EXPECT_EQ(VLT_CBarEndDefAcad::getCouplerData(got.barEndDef(), false).m_description1, L"M16");
   };
   c.change = [](VLT_CBarMark& mark) { mark.setLabel(L"13"); };
   vlt::kit::testing::expectRoundTrips(c);
@@ -128,10 +128,10 @@ TEST_F(BarMarkRecord, OlderVersionsReadThroughEveryGate) {
        [](const VLT_CBarMark& m) { EXPECT_EQ(m.get3DBarRotationX(), 0.0) << "no rotations before 700"; }},
       {1200, false, [](OldBarMark& o) { o.shape = VLT_CNBEnums::kX3D; },
        [](const VLT_CBarMark& m) { EXPECT_EQ(m.get3DBarRotationY(), 0.25); }},
-      {1101, false, [](OldBarMark& o) { o.barEnds.setStart(new VLT_C180HookBarEnd(VLT_CBarEnd::kHookLeft, 1.0)); },
-       [](const VLT_CBarMark& m) { EXPECT_EQ(m.barEndDef().getStart()->kind(), VLT_CBarEnd::kButt) << "ends from the hook values"; }},
-      {1200, true, [](OldBarMark& o) { o.barEnds.setStart(new VLT_C180HookBarEnd(VLT_CBarEnd::kHookLeft, 1.0)); },
-       [](const VLT_CBarMark& m) { EXPECT_EQ(m.barEndDef().getStart()->kind(), VLT_CBarEnd::k180Hook); }},
+      {1101, false, [](OldBarMark& o) { o.barEnds.setStart(std::make_unique<VLT_C180HookBarEnd>(VLT_CBarEnd::kHookCounterClockwise, 1.0)); },
+       [](const VLT_CBarMark& m) { EXPECT_TRUE(m.barEndDef().getStart().isFree()) << "ends from the hook values"; }},
+      {1200, true, [](OldBarMark& o) { o.barEnds.setStart(std::make_unique<VLT_C180HookBarEnd>(VLT_CBarEnd::kHookCounterClockwise, 1.0)); },
+       [](const VLT_CBarMark& m) { EXPECT_EQ(m.barEndDef().getStart().hookType(), VLT_CBarEnd::k180Hook); }},
       {150, false, nullptr, [](const VLT_CBarMark& m) { EXPECT_EQ(m.getLabel(), CString(L"7")); }},
   };
   for (const Case& c : cases) {
@@ -214,10 +214,9 @@ TEST_F(BarMarkRecord, ReadersRegisterWhatTheDrawingKeepsOnce) {
   // Couplers of a current record, the diameter and grade met.
   OldBarMark coupled;
   coupled.view = view;
-  coupled.barEnds.setEnd(new VLT_CCouplerBarEnd(CouplerData{1, L"C20", L"short"}));
+  coupled.barEnds.setEnd(std::make_unique<VLT_CCollarBarEnd>(L"C20", L"short", L"", false, L"VLT_COUPLER_COLLAR"));
   read(coupled, false);
-  ASSERT_EQ(VLT_CouplerData::instance(db.get()).descriptions().size(), 1u);
-  EXPECT_EQ(VLT_CouplerData::instance(db.get()).descriptions()[0].m_Description2, CString(L"short"));
+  EXPECT_TRUE(VLT_CouplerData::instance(db.get()).descriptionExists(VLT_CBarEnd::kCollar, L"C20|short"));
   EXPECT_EQ(VLT_CRcBase::getMissingDBR().count(VLT_CDblStr{10.0, L"B500"}), 1u);
 
   // Records older than 106 collect the bar mark for the stirrup correction.

@@ -47,7 +47,7 @@ TEST_F(Compare, EqualityOfBarMarksStepByStep) {
       {"half a millimetre thicker", [](VLT_CBarMark& m) { m.getGeoDataNc().setDiameter(12.5); }, u, false},
       {"a longer leg", nullptr, {{0, 0}, {0, 1}, {3, 1}, {3, 0}}, false},
       {"the shape run backwards with the same ends", nullptr, {{2, 0}, {2, 1}, {0, 1}, {0, 0}}, true},
-      {"a hook at the start", [](VLT_CBarMark& m) { m.barEndDef().setStart(new VLT_CStandardHookBarEnd(VLT_CBarEnd::kHookLeft, 0.1)); }, u, false},
+      {"a hook at the start", [](VLT_CBarMark& m) { m.barEndDef().setStart(std::make_unique<VLT_CStandardHookBarEnd>(VLT_CBarEnd::kHookCounterClockwise, 0.1)); }, u, false},
       {"another SM type", [](VLT_CBarMark& m) { m.setSMTypeDBX(L"Q188"); }, u, false},
       {"a table", [](VLT_CBarMark& m) { m.setStVarId(m.getViewIds()[0]); }, u, false},
       {"a 3D bar against a 2D one", [](VLT_CBarMark& m) { m.getGeoDataNc().setShape(VLT_CNBEnums::kX3D); }, u, false},
@@ -61,8 +61,8 @@ TEST_F(Compare, EqualityOfBarMarksStepByStep) {
 
 TEST_F(Compare, BackwardsShapesNeedTheirEndsExchanged) {
   const auto hook = [](VLT_CBarMark& m, bool start, bool end) {
-    if (start) m.barEndDef().setStart(new VLT_CStandardHookBarEnd(VLT_CBarEnd::kHookLeft, 0.1));
-    if (end) m.barEndDef().setEnd(new VLT_CStandardHookBarEnd(VLT_CBarEnd::kHookLeft, 0.1));
+    if (start) m.barEndDef().setStart(std::make_unique<VLT_CStandardHookBarEnd>(VLT_CBarEnd::kHookCounterClockwise, 0.1));
+    if (end) m.barEndDef().setEnd(std::make_unique<VLT_CStandardHookBarEnd>(VLT_CBarEnd::kHookCounterClockwise, 0.1));
   };
   const std::initializer_list<AcGePoint2d> forwardsShape = {{0, 0}, {0, 1}, {3, 1}};
   const std::initializer_list<AcGePoint2d> backwardsShape = {{3, 1}, {0, 1}, {0, 0}};
@@ -72,7 +72,15 @@ TEST_F(Compare, BackwardsShapesNeedTheirEndsExchanged) {
   EXPECT_FALSE(equal(forwards, mark(backwardsShape, [&](VLT_CBarMark& m) { hook(m, false, true); })))
       << "exchanged, but the bar ends differ as they stand";
   const AcDbObjectId both = mark(forwardsShape, [&](VLT_CBarMark& m) { hook(m, true, true); });
-  EXPECT_TRUE(equal(both, mark(backwardsShape, [&](VLT_CBarMark& m) { hook(m, true, true); })));
+  EXPECT_FALSE(equal(both, mark(backwardsShape, [&](VLT_CBarMark& m) { hook(m, true, true); })))
+      << "laid the other way, a hook turns to the other side";
+  const auto clockwise = [](VLT_CBarMark& m) {
+    m.barEndDef().setStart(std::make_unique<VLT_CStandardHookBarEnd>(VLT_CBarEnd::kHookClockwise, 0.1));
+    m.barEndDef().setEnd(std::make_unique<VLT_CStandardHookBarEnd>(VLT_CBarEnd::kHookClockwise, 0.1));
+  };
+  EXPECT_FALSE(equal(both, mark(backwardsShape, clockwise)))
+      << "the ends must match exchanged and as they stand: hooks, whose sides swap, never do both";
+  EXPECT_TRUE(equal(mark(forwardsShape), mark(backwardsShape))) << "butt ends do";
 }
 
 TEST_F(Compare, SpiralsCompareTheirDataAndDiameters) {

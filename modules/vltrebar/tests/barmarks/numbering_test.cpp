@@ -212,7 +212,7 @@ TEST_F(Numbering, AssociatedBarsFollowTheA1BarMarksTheyFit) {
   const AcDbObjectId hooked = addMark({addView(VLT_CViewObject::kOrig_BM)}, L"9", VLT_CNBEnums::kA1);
   {
     Open<VLT_CBarMark> mark(hooked, AcDb::kForWrite);
-    mark->barEndDef().setStart(new VLT_CStandardHookBarEnd(VLT_CBarEnd::kHookLeft, 0.1));
+    mark->barEndDef().setStart(std::make_unique<VLT_CStandardHookBarEnd>(VLT_CBarEnd::kHookCounterClockwise, 0.1));
   }
   for (const AcDbObjectId& id : {a1, hooked}) {
     Open<VLT_CBarMark> mark(id, AcDb::kForWrite);
