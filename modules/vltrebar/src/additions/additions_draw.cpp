@@ -2,6 +2,7 @@
 // and direction of the bar at its vertex, the concrete class's symbol, and
 // the text and leader line, whose first vertex is kept on the bar.
 #include "vltrebar/additions.h"
+#include "vltrebar/polylinequeries.h"
 
 #include "acad/resbuf.h"
 #include "acad/rescodes.h"
@@ -110,11 +111,7 @@ void VLT_CAdditions::subViewportDraw(AcGiViewportDraw* draw) {
 
 void VLT_CAdditions::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
   vlt::kit::shieldedVoid([&] {
-    if (vlt_getSaveProxy() == 0) return;
-    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) {
-      const int mode = app->getProxySaveMode();
-      if (mode == 1 || mode == 5) return;
-    }
+    if (!vlt::rebar::proxyGraphicsWanted()) return;
     // The drawing's scale is published also when nothing was displayed
     // before the save.
     const VLT_CDrawScaler current(nullptr);
