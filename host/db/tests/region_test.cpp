@@ -9,6 +9,7 @@
 #include "core/textcodec.h"
 #include "db/dbents.h"
 #include "db/dbpl.h"
+#include "db/dbpoly2d3d.h"
 #include "db/dbregion.h"
 #include "db/drawingfile.h"
 #include "dbfixture.h"
@@ -65,6 +66,17 @@ TEST(Region, FromCurvesAndAreaProperties) {
          c.append(new AcDbLine(AcGePoint3d(-2, 0, 0), AcGePoint3d(2, 0, 0)));
        },
        2 * kPi, 2 * kPi + 4, {0, 8.0 / (3 * kPi)}},
+      // A closed 3D polyline goes from vertex to vertex: a triangle keeps
+      // its corners.
+      {"3d polyline",
+       [](AcDbVoidPtrArray& c) {
+         AcGePoint3dArray pts;
+         pts.append(AcGePoint3d(0, 0, 0));
+         pts.append(AcGePoint3d(6, 0, 0));
+         pts.append(AcGePoint3d(0, 3, 0));
+         c.append(new AcDb3dPolyline(AcDb::k3dSimplePoly, pts, Adesk::kTrue));
+       },
+       9, 9 + std::sqrt(45.0), {2, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

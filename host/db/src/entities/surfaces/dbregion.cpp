@@ -8,6 +8,7 @@
 #include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbpl.h"
+#include "db/dbpoly2d3d.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "entities/dbcurvepieces.h"
@@ -124,6 +125,18 @@ bool piecesOf(const AcDbCurve* curve, Piece& piece) {
       curve->getPointAtParam(i + 0.5, s.m);
       curve->getPointAtParam(i + 1.0, s.b);
       piece.segs.push_back(s);
+    }
+    return !piece.segs.empty();
+  }
+  if (AcDb3dPolyline::cast(curve) != nullptr) {
+    // Straight from vertex to vertex (the parameter counts the vertices).
+    AcGePoint3d prev;
+    curve->getPointAtParam(sp, prev);
+    for (double t = sp + 1.0; t < ep + 0.5; t += 1.0) {
+      AcGePoint3d p;
+      curve->getPointAtParam(std::min(t, ep), p);
+      if (!p.isEqualTo(prev)) piece.segs.push_back(lineSeg(prev, p));
+      prev = p;
     }
     return !piece.segs.empty();
   }
