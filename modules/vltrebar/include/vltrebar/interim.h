@@ -19,7 +19,9 @@ class AcDbPolyline;
 class AcGeMatrix3d;
 class AcGePolyline3d;
 class AcGiCommonDraw;
+class AcGePoint2d;
 class AcGePoint3d;
+class AcGiTextStyle;
 class VLT_CBarEnd;
 class VLT_CCPRMFrame;
 class VLT_CExDimAdds;
@@ -67,6 +69,15 @@ struct Services {
   std::function<int(const VLT_CRcSoBView&)> partLengthType;
   // The corner points of a view's text block (at most six); their number.
   std::function<int(const VLT_CViewObject&, AcGiCommonDraw*, AcGePoint3d* points, int flag)> textBlockPoints;
+  // The frame values of a view's text block for a label style: object and
+  // text-block matrices, gap, label size, cell, directions, normal and the
+  // reference size (when asked for).
+  std::function<void(const VLT_CViewObject&, AcGiCommonDraw*, const AcGiTextStyle& labelStyle, AcGeMatrix3d& MO,
+                     AcGeMatrix3d& MT, double& gap, AcGePoint2d& label, AcGePoint2d& cell, AcGeVector3d& dirObj,
+                     AcGeVector3d& dirTB, AcGeVector3d& normal, AcGePoint2d* reference)>
+      textBlockValues;
+  // Draws a view's text block; `frame` receives the frame outline.
+  std::function<int(VLT_CViewObject&, AcGiCommonDraw*, AcDbPolyline& frame)> drawTextBlock;
   // The detail-frame length of a distribution-bar laying.
   std::function<double(const VLT_CRcSLView&, int* count, std::map<double, int>* lengths)> layingVECM;
   // The invariant checks of views and layings.

@@ -26,7 +26,10 @@
 #include <set>
 
 class AcDbExtents;
+class AcGeMatrix3d;
+class AcGePoint2d;
 class AcGiCommonDraw;
+class AcGiTextStyle;
 class AcGiWorldDraw;
 class VLT_CAdditions;
 class VLT_CBarMark;
@@ -153,6 +156,17 @@ class VLT_CViewObject : public AcDbPolyline {
   // Fills `points` (room for six) with the corner points of the text block
   // for the draw context; answers their number.
   int getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int flag) const;
+  // The frame values of the text block for a label style: the object and
+  // text-block matrices, the gap, the label size, the cell before the
+  // reference extents are merged in, both directions, the text normal and,
+  // when `reference` is not null, the reference size.
+  void getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextStyle& labelStyle, AcGeMatrix3d& MO, AcGeMatrix3d& MT,
+                           double& gap, AcGePoint2d& label, AcGePoint2d& cell, AcGeVector3d& dirObj,
+                           AcGeVector3d& dirTB, AcGeVector3d& normal, AcGePoint2d* reference) const;
+  // Draws the whole text block (frame, number and diameter, spacing,
+  // comment, text and multiplier parts, arrow to the bar mark); `frame`
+  // receives the frame outline. Always 1.
+  int drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame);
   // The needed flag of a text-block part in the draw context's layout.
   bool isTextBlockNeeded(int part, const AcGiCommonDraw* draw) const;
 

@@ -5,6 +5,8 @@
 #include "classes/registration.h"
 #include "db/dbapserv.h"
 #include "db/dbextents.h"
+#include "ge/matrix3d.h"
+#include "ge/point2d.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/binarychunk.h"
@@ -135,6 +137,30 @@ int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, 
   if (const auto& service = vlt::rebar::interim::services().textBlockPoints) return service(*this, draw, points, flag);
   vlt::rebar::interim::reportMissing("text-block corners of views");
   return 0;
+}
+
+void VLT_CViewObject::getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextStyle& labelStyle, AcGeMatrix3d& MO,
+                                          AcGeMatrix3d& MT, double& gap, AcGePoint2d& label, AcGePoint2d& cell,
+                                          AcGeVector3d& dirObj, AcGeVector3d& dirTB, AcGeVector3d& normal,
+                                          AcGePoint2d* reference) const {
+  if (const auto& service = vlt::rebar::interim::services().textBlockValues) {
+    service(*this, draw, labelStyle, MO, MT, gap, label, cell, dirObj, dirTB, normal, reference);
+    return;
+  }
+  vlt::rebar::interim::reportMissing("text-block values of views");
+  MO = AcGeMatrix3d::kIdentity;
+  MT = AcGeMatrix3d::kIdentity;
+  gap = 0.0;
+  label = cell = AcGePoint2d(0, 0);
+  dirObj = dirTB = AcGeVector3d(1, 0, 0);
+  normal = AcDbPolyline::normal();
+  if (reference != nullptr) *reference = AcGePoint2d(0, 0);
+}
+
+int VLT_CViewObject::drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame) {
+  if (const auto& service = vlt::rebar::interim::services().drawTextBlock) return service(*this, draw, frame);
+  vlt::rebar::interim::reportMissing("text blocks of views");
+  return 1;
 }
 
 const VLT_CRcSLView* VLT_CRcSBView::getRcSLView() const {
