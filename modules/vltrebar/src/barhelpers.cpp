@@ -5,23 +5,19 @@
 #include "db/dxffiler.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/docdata.h"
+#include "vltbase/utilities.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/stlitab.h"
 
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace {
 
 constexpr double kTolerance = 2.220446049250313e-10;
-
-bool within(double value, double reference, double tolerance) {
-  const double difference = std::fabs(value - reference);
-  return difference <= tolerance ||
-         (value != 0.0 && reference != 0.0 && difference <= std::fabs(value) * tolerance * 0.01);
-}
 
 VLT_CDocData<std::map<double, double>>& realDiameters() {
   static VLT_CDocData<std::map<double, double>> cache;
@@ -46,17 +42,41 @@ int avoidR12DXFOUT(const AcDbObject* obj, AcDbDxfFiler* filer) {
   return 1;
 }
 
-CString vlt_GetStr4Block(double value, const VLT_CRcStyle* style, VLT_CNBEnums::Units*) {
-  const double v = value + kTolerance;
+CString vlt_GetStr4Block(double value, const VLT_CRcStyle* style, VLT_CNBEnums::Units* unit) {
+  int u = 0;
+  if (unit != nullptr) {
+    u = *unit;
+  } else if (style != nullptr) {
+    u = style->getUnit();
+  }
+  const double x = value + kTolerance;
   CString text;
-  if (!(std::fabs(v) > kTolerance)) return text;
-  double step = style != nullptr ? style->getLayDistRound() : 0.5;
-  if (!(step > kTolerance)) step = 0.5;
-  const double whole = std::floor(v);
-  if (within(v, whole, step / 10.0)) {
-    text.Format(L"%d", static_cast<int>(whole));
+  if (!(std::fabs(x) > kTolerance)) return text;
+  double step = 0.0;
+  switch (u) {
+    case VLT_CNBEnums::kM:
+      step = style != nullptr ? style->getLayDistRound() : 0.5;
+      break;
+    case VLT_CNBEnums::kCM:
+      step = style != nullptr ? style->getLayDistRound() : 1.0;
+      break;
+    case VLT_CNBEnums::kMM:
+    case VLT_CNBEnums::kMeter:
+      step = 1.0;
+      break;
+    case VLT_CNBEnums::kInch:
+      step = 0.1;
+      break;
+    default:
+      break;
+  }
+  const double whole = std::floor(x);
+  const double fraction = std::fabs(x - whole);
+  const double tenth = step / 10.0;
+  if (fraction <= tenth || (x != 0.0 && whole != 0.0 && tenth != 0.0 && fraction <= tenth * std::fabs(x) * 0.01)) {
+    text.Format(L"%d", static_cast<int>(x));
   } else {
-    text.Format(L"%.8g", std::floor(v / step + 0.5) * step);
+    text.Format(L"%.8g", vlt_round1(x, step));
   }
   return text;
 }
@@ -78,7 +98,8 @@ double getRealBarDiameter(double nominal) {
       text = table->getBarNumber(i);
     } else {
       real = nominal;
-      text.Format(L"%.2f", nominal);
+      wchar_t buffer[64];
+      if (vlt_ftos(nominal, 0, 2, buffer, std::size(buffer)) != nullptr) text = buffer;
     }
     steelList().addDiameter(nominal, real, text);
   } else {

@@ -27,6 +27,7 @@ const vlt::host::StringResource kGerman[] = {
     {515, L"Einf\u00fcgepunkt"},
     {1036, L"Linientyp"},
     {1224, L"Position"},
+    {1437, L"Pfeil"},
     {3486, L"Multiplikator"},
     {3623, L"Winkel"},
     {4810, L"Material"},
@@ -50,6 +51,7 @@ const vlt::host::StringResource kGerman[] = {
     {10784, L"In einem Block"},
     {13525, L"in Bearbeitung"},
     {13526, L"Zeichnungsmatte"},
+    {23488, L"Harfe"},
     {23493, L"Wegen einer Programm\u00e4nderung bei E2-Biegformen, m\u00fcssen Sie die STVAR-Tabellen dieser Biegform neu "
              L"erzeugen!"},
     {23494, L"Die Berechnung der L\u00e4ngen von VE Eisen in Rahmen f\u00fcr laufende Meter hat sich mit dieser "
@@ -57,6 +59,7 @@ const vlt::host::StringResource kGerman[] = {
     {23495, L"Delta"},
     {23496, L"Bauteil:"},
     {23497, L"BT:"},
+    {23568, L"Zeiger"},
     {23717, L"Die Matten in \"%s\" haben ein falsches Format"},
     {23718, L"Die Stabstahldurchmesser in \"%s\" haben ein falsches Format"},
     {23719, L"Die Abstandshalter in \"%s\" haben ein falsches Format"},
@@ -100,6 +103,7 @@ const vlt::host::StringResource kEnglish[] = {
     {515, L"Insertion point"},
     {1036, L"Linetype"},
     {1224, L"Position"},
+    {1437, L"Arrow"},
     {3486, L"Multiplier"},
     {3623, L"Angle"},
     {4810, L"Material"},
@@ -123,6 +127,7 @@ const vlt::host::StringResource kEnglish[] = {
     {10784, L"In a block"},
     {13525, L"in revision"},
     {13526, L"Drawing mesh"},
+    {23488, L"Harp"},
     {23493, L"Because of a program change for E2 bar shapes, you have to recreate all STVAR tables for this bar "
              L"shape!"},
     {23494, L"The calculation of the lengths of VE bars in frames for the running meters has changed in this program "
@@ -130,6 +135,7 @@ const vlt::host::StringResource kEnglish[] = {
     {23495, L"Delta"},
     {23496, L"Stage of construction:"},
     {23497, L"SoC:"},
+    {23568, L"Pointer"},
     {23717, L"The meshes in \"%s\" have a wrong format"},
     {23718, L"The steelbar diameters in \"%s\" have a wrong format"},
     {23719, L"The spacers in \"%s\" have a wrong format"},

@@ -257,7 +257,7 @@ TEST_F(Steel, BarHelpersTakeTheApplicationsTableOrTheDrawingsList) {
   EXPECT_EQ(getBarNumber(16, nullptr), CString(L"5"));
   EXPECT_EQ(params().getSTLIinDWG().getRealDiameter(16), 18.5) << "stored for use without the application";
   EXPECT_EQ(getRealBarDiameter(17), 17.0) << "a diameter the table lacks";
-  EXPECT_EQ(params().getSTLIinDWG().getBarNumber(17), CString(L"17.00"));
+  EXPECT_EQ(params().getSTLIinDWG().getBarNumber(17), CString(L"17"));
   VLT_CStliTab::destroy();
   getRealBarDiameter(-1);
   getBarNumber(-1, nullptr);

@@ -28,8 +28,8 @@ namespace VLT_CRcEnums {
 // Laying type of a laying view.
 // 4, 6 and 8 occur only in old set-list records.
 enum LayingType : int {
-  kLT_BV1 = 0, kLT_BV2 = 1, kLT_Harp = 2, kLT_BV3 = 3, kLT_S1 = 5, kLT_S1S = 7, kLT_Spiral = 9,
-  kLT_VE = 10, kCutLin = 11, kUndefined = 12
+  kLT_BV1 = 0, kLT_BV2 = 1, kLT_BV3 = 2, kLT_Harp = 3, kLT_S1 = 5, kLT_S1S = 7, kLT_Spiral = 9,
+  kUndefined = 10, kLT_VE = 11, kCutLin = 12
 };
 // Where the text block of a set of bars joins its laying.
 enum TBConnection : int { kFront = 0, kMid = 1, kEnd = 2 };

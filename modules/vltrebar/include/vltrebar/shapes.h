@@ -22,8 +22,10 @@ CString makeNakedSMType(const CString& type);
 // The length of one leg of a view's polyline (the line or arc segment); 0
 // beyond the last leg.
 double vltGetLegLength(const AcDbPolyline& view, int leg, int mode);
-// Metres into the style's unit (back 0) or back (non-zero): cm x 100, inch
-// x 39.37, mm x 1000, metres unchanged.
+// Metres into the style's unit (back 0) or back (non-zero): x 100 for
+// centimetres and metres with centimetres, x 1000 for millimetres and metres
+// with millimetres, x 39.37 for inches (back x 0.01, 0.001, 0.0254); other
+// units, or no style, leave the value.
 double correctStyleUnit(double value, const VLT_CRcStyle* style, int back);
 // Metres into the unit, with the unit's text.
 void vltGetLengthInUnit(VLT_CNBEnums::Units unit, double& length, CString& unitText);

@@ -102,7 +102,8 @@ void VLT_CSetList::connect2Format15_2(double diameter, int multiplier, CString& 
       for (const AcDbObjectId& id : m_ChildIdList)
         if (const auto* set = openOld<VLT_CSetOfBars>(manager, id, AcDb::kForRead, true, "set of bars"))
           view->getChildIdsNc().append(firstView(*set));
-      if (mapped == VLT_CRcEnums::kLT_BV3) VLT_CRcSLView::addCalcDistTo1stBar(view);
+      // Old records number this laying 3.
+      if (static_cast<int>(mapped) == 3) VLT_CRcSLView::addCalcDistTo1stBar(view);
     }
     eraseOld(*this);
   });
@@ -123,7 +124,7 @@ void VLT_CSetOfBars::connect2Format15_2(double length, double maxDistOfBars) {
           view->getChildIdsNc().append(firstView(*bar));
         }
       }
-      if (view->getLayingType() == VLT_CRcEnums::kLT_BV3) view->setTBConnection(VLT_CRcEnums::kEnd);
+      if (static_cast<int>(view->getLayingType()) == 3) view->setTBConnection(VLT_CRcEnums::kEnd);
     }
     eraseOld(*this);
   });

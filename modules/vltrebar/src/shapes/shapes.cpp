@@ -81,22 +81,27 @@ double vltGetLegLength(const AcDbPolyline& view, int leg, int) {
 
 double correctStyleUnit(double value, const VLT_CRcStyle* style, int back) {
   if (style == nullptr) return value;
-  double factor = 100.0;
+  double factor = 1.0;
+  double backFactor = 1.0;
   switch (style->getUnit()) {
     case VLT_CNBEnums::kM:
-    case VLT_CNBEnums::kMeter:
-      factor = 1.0;
+    case VLT_CNBEnums::kCM:
+      factor = 100.0;
+      backFactor = 0.01;
       break;
     case VLT_CNBEnums::kMM:
+    case VLT_CNBEnums::kMeter:
       factor = 1000.0;
+      backFactor = 0.001;
       break;
     case VLT_CNBEnums::kInch:
       factor = 39.37;
+      backFactor = 0.0254;
       break;
     default:
       break;
   }
-  return back == 0 ? value * factor : value / factor;
+  return value * (back == 0 ? factor : backFactor);
 }
 
 double correct4AcuteAngle(const VLT_CBarMark* barMark, double value, std::vector<double>*) {

@@ -107,12 +107,12 @@ TEST_F(Legacy, ASetListHandsItsDataToItsViewUnderItsBarMark) {
   EXPECT_EQ(v->getMultiplier(), 3);
   EXPECT_EQ(v->getMaterialNV(), CString(L"B500"));
   EXPECT_EQ(v->getText(), CString(L"oben"));
-  EXPECT_EQ(v->getLayingType(), VLT_CRcEnums::kLT_BV3);
+  EXPECT_EQ(static_cast<int>(v->getLayingType()), 3);
   EXPECT_EQ(v->getDrawTextBlock(), 0);
   EXPECT_EQ(v->getParentId(), mark);
   ASSERT_EQ(v->getNrOfChildren(), 1);
   EXPECT_EQ(v->getChildIds()[0], setView);
-  EXPECT_EQ(VLT_CRcSLView::getCalcDistTo1stBar(db.get()).count(v.ptr), 1u) << "BV3: distance to the first bar";
+  EXPECT_EQ(VLT_CRcSLView::getCalcDistTo1stBar(db.get()).count(v.ptr), 1u) << "laying 3: distance to the first bar";
   Open<VLT_CBarMark> m(mark);
   ASSERT_EQ(m->getChildIds().length(), 1);
   EXPECT_EQ(m->getChildIds()[0], view) << "the set list's entry now holds its view";
