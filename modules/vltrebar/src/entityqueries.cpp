@@ -1,13 +1,58 @@
 // Queries on reinforcement entities as they are drawn.
 #include "vltrebar/entityqueries.h"
 
+#include "db/dbapserv.h"
+#include "db/dbents.h"
+#include "db/dbsubent.h"
+#include "ge/context.h"
 #include "ge/point3d.h"
+#include "vltbase/drawqueries.h"
+#include "vltbase/gidraw.h"
+#include "vltbase/rbutil.h"
 #include "vltbase/sscale.h"
-#include "vltrebar/interim.h"
 
-AcDbEntity* vltsubentPtr(const AcDbEntity*, const AcDbFullSubentPath&) {
-  vlt::rebar::interim::reportMissing("sub-entities of drawn reinforcement");
-  return nullptr;
+#include <memory>
+
+namespace {
+
+// The recorded arc as an arc entity in its own plane: the recorder counts
+// its angles from the arc's reference vector, the entity from the plane's
+// arbitrary x axis.
+AcDbArc* arcOf(const AcGeCircArc3d& arc) {
+  const AcGeVector3d normal = arc.normal();
+  AcGeVector3d xAxis;
+  vlt::ge::arbitraryAxis(normal, xAxis);
+  const double shift = xAxis.angleTo(arc.refVec(), normal);
+  return new AcDbArc(arc.center(), normal, arc.radius(), arc.startAng() + shift, arc.endAng() + shift);
+}
+
+}  // namespace
+
+AcDbEntity* vltsubentPtr(const AcDbEntity* entity, const AcDbFullSubentPath& path) {
+  if (entity == nullptr) return nullptr;
+  const int marker = static_cast<int>(path.subentId().index());
+  VLT_CGiWorldDraw world(kAcGiStandardDisplay, 1, marker);
+  auto* drawn = const_cast<AcDbEntity*>(entity);
+  if (!drawn->worldDraw(&world)) {
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    VLT_CGiViewportDraw viewport(VLT_CGiViewportDraw::getCurrentViewportId(working), kAcGiStandardDisplay, 1, marker);
+    drawn->viewportDraw(&viewport);
+    vlt_CopyLinesAndArcs(world, viewport);
+  }
+  const std::vector<AcGeLineSeg3d>& lines = world.myGeometry().getLineSegs();
+  const std::vector<AcGeCircArc3d>& arcs = world.myGeometry().getCircArcs();
+  std::unique_ptr<AcDbEntity> made;
+  if (!lines.empty()) {
+    made = std::make_unique<AcDbLine>(lines.front().startPoint(), lines.front().endPoint());
+  } else {
+    for (const AcGeCircArc3d& arc : arcs)
+      if (vltDBGChk(arc.normal())) {
+        made.reset(arcOf(arc));
+        break;
+      }
+  }
+  if (made != nullptr) made->setDatabaseDefaults();
+  return made.release();
 }
 
 double vlt_getNM(const AcGePoint3d& point, int, const AcDbEntity* entity) {

@@ -90,6 +90,8 @@ class VLT_CMesh {
   // Once per drawing (the working one) and name: the type joins the steel
   // list unless the list is empty.
   void registerInStliTab() const;
+  template <class Self, class Walk>
+  static void walkRecord(Self& self, Walk& walk);
 
   CString m_Type;
   double m_MaxLength = kUnset;

@@ -108,89 +108,120 @@ void VLT_CMesh::registerInStliTab() const {
   table->addMeshInfo(toMeshInfo());
 }
 
+// The record's values in their order: `walk` is given each value as a text,
+// a real, a 32-bit flag (DXF 90), a 16-bit value (DXF 70) or the kind of
+// mesh, which older records hold in other forms.
+template <class Self, class Walk>
+void VLT_CMesh::walkRecord(Self& self, Walk& walk) {
+  walk.text(self.m_Type);
+  for (auto* value : {&self.m_MaxLength, &self.m_MaxWidth, &self.m_Weight, &self.m_As[0], &self.m_As[1],
+                      &self.m_LapLength[0], &self.m_LapLength[1]})
+    walk.real(*value);
+  walk.flag(self.m_OnlyAsFullMesh);
+  walk.kind(self.m_KindOfMesh);
+  walk.int16(self.m_Spare);
+  walk.real(self.m_Diameter[0]);
+  walk.real(self.m_Diameter[1]);
+  walk.flag(self.m_DoubleBars);
+  walk.real(self.m_Distance[0]);
+  walk.real(self.m_Distance[1]);
+  walk.int16(self.m_EdgeBar[0]);
+  walk.int16(self.m_EdgeBar[1]);
+  for (auto* value : {&self.m_EdgeBarDia, &self.m_Overhang[0], &self.m_Overhang[1]}) walk.real(*value);
+  walk.text(self.m_Material);
+}
+
+namespace {
+
+struct DwgOut {
+  AcDbDwgFiler* filer;
+  void text(const CString& v) { vlt::rebar::dwg::writeString(filer, v); }
+  void real(double v) { vlt::rebar::dwg::writeDouble(filer, v); }
+  void flag(Adesk::Int32 v) { vlt::rebar::dwg::writeFlag(filer, v); }
+  void int16(Adesk::Int32 v) { vlt::rebar::dwg::writeInt16(filer, v); }
+  void kind(VLT_MeshInfo::KindOfMesh v) { vlt::rebar::dwg::writeInt16(filer, v); }
+};
+
+struct DwgIn {
+  AcDbDwgFiler* filer;
+  int version;
+  void text(CString& v) { vlt::rebar::dwg::readString(filer, v); }
+  void real(double& v) { vlt::rebar::dwg::readDouble(filer, v); }
+  template <class M>
+  void flag(M& v) {
+    vlt::rebar::dwg::readFlagInto(filer, v);
+  }
+  template <class M>
+  void int16(M& v) {
+    vlt::rebar::dwg::readInt16Into(filer, v);
+  }
+  // From 600 the kind; from 28 a list-mesh flag; before that none.
+  void kind(VLT_MeshInfo::KindOfMesh& v) {
+    if (version >= 600) {
+      vlt::rebar::dwg::readInt16Into(filer, v);
+    } else if (version >= 28) {
+      Adesk::Int32 list = 0;
+      if (vlt::rebar::dwg::readFlagInto(filer, list)) v = list != 0 ? VLT_MeshInfo::kListMesh : VLT_MeshInfo::kStandardMesh;
+    }
+  }
+};
+
+struct DxfOut {
+  AcDbDxfFiler* filer;
+  void text(const CString& v) { VLT_ASSERT_STATUS(filer->writeString(1, v.GetString())); }
+  void real(double v) { VLT_ASSERT_STATUS(filer->writeDouble(40, v)); }
+  void flag(Adesk::Int32 v) { VLT_ASSERT_STATUS(filer->writeInt32(90, v)); }
+  void int16(Adesk::Int16 v) { VLT_ASSERT_STATUS(filer->writeInt16(70, v)); }
+  void kind(VLT_MeshInfo::KindOfMesh v) { VLT_ASSERT_STATUS(filer->writeInt32(90, v)); }
+};
+
+struct DxfIn {
+  vlt::rebar::DxfPositionalReader& in;
+  int version;
+  template <class M>
+  void narrow(int code, M& member) {
+    Adesk::Int32 v = 0;
+    if (in.at(code).int32(v)) member = static_cast<M>(low16(v));
+  }
+  void text(CString& v) { in.at(1).text(v); }
+  void real(double& v) { in.at(40).real(v); }
+  template <class M>
+  void flag(M& v) {
+    narrow(90, v);
+  }
+  template <class M>
+  void int16(M& v) {
+    narrow(70, v);
+  }
+  // Records of 27 and before have no kind.
+  void kind(VLT_MeshInfo::KindOfMesh& v) {
+    if (version > 27) narrow(90, v);
+  }
+};
+
+}  // namespace
+
 Acad::ErrorStatus VLT_CMesh::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeString(filer, m_Type);
-  writeDouble(filer, m_MaxLength);
-  writeDouble(filer, m_MaxWidth);
-  writeDouble(filer, m_Weight);
-  writeDouble(filer, m_As[0]);
-  writeDouble(filer, m_As[1]);
-  writeDouble(filer, m_LapLength[0]);
-  writeDouble(filer, m_LapLength[1]);
-  writeFlag(filer, m_OnlyAsFullMesh);
-  writeInt16(filer, m_KindOfMesh);
-  writeInt16(filer, m_Spare);
-  writeDouble(filer, m_Diameter[0]);
-  writeDouble(filer, m_Diameter[1]);
-  writeFlag(filer, m_DoubleBars);
-  writeDouble(filer, m_Distance[0]);
-  writeDouble(filer, m_Distance[1]);
-  writeInt16(filer, m_EdgeBar[0]);
-  writeInt16(filer, m_EdgeBar[1]);
-  writeDouble(filer, m_EdgeBarDia);
-  writeDouble(filer, m_Overhang[0]);
-  writeDouble(filer, m_Overhang[1]);
-  writeString(filer, m_Material);
+  DwgOut out{filer};
+  walkRecord(*this, out);
   vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  writeInt32(filer, kEndMarker);
+  vlt::rebar::dwg::writeInt32(filer, kEndMarker);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CMesh::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
-  using namespace vlt::rebar::dwg;
-  readString(filer, m_Type);
-  readDouble(filer, m_MaxLength);
-  readDouble(filer, m_MaxWidth);
-  readDouble(filer, m_Weight);
-  readDouble(filer, m_As[0]);
-  readDouble(filer, m_As[1]);
-  readDouble(filer, m_LapLength[0]);
-  readDouble(filer, m_LapLength[1]);
-  readFlagInto(filer, m_OnlyAsFullMesh);
-  if (ownerVersion >= 600) {
-    readInt16Into(filer, m_KindOfMesh);
-  } else if (ownerVersion >= 28) {
-    Adesk::Int32 list = 0;
-    if (readFlagInto(filer, list)) m_KindOfMesh = list != 0 ? VLT_MeshInfo::kListMesh : VLT_MeshInfo::kStandardMesh;
-  }
-  readInt16Into(filer, m_Spare);
-  readDouble(filer, m_Diameter[0]);
-  readDouble(filer, m_Diameter[1]);
-  readFlagInto(filer, m_DoubleBars);
-  readDouble(filer, m_Distance[0]);
-  readDouble(filer, m_Distance[1]);
-  readInt16Into(filer, m_EdgeBar[0]);
-  readInt16Into(filer, m_EdgeBar[1]);
-  readDouble(filer, m_EdgeBarDia);
-  readDouble(filer, m_Overhang[0]);
-  readDouble(filer, m_Overhang[1]);
-  readString(filer, m_Material);
+  DwgIn in{filer, ownerVersion};
+  walkRecord(*this, in);
   if (ownerVersion >= 100) vlt_dwgInBinaryChunk(m_Reserved, filer);
   Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
+  vlt::rebar::dwg::readInt32(filer, marker);
   if (filer->filerStatus() == Acad::eOk && filer->filerType() == AcDb::kFileFiler) registerInStliTab();
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CMesh::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeString(1, m_Type.GetString()));
-  for (double value : {m_MaxLength, m_MaxWidth, m_Weight, m_As[0], m_As[1], m_LapLength[0], m_LapLength[1]})
-    VLT_ASSERT_STATUS(filer->writeDouble(40, value));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_OnlyAsFullMesh));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_KindOfMesh));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_Spare));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Diameter[0]));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Diameter[1]));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_DoubleBars));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Distance[0]));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Distance[1]));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_EdgeBar[0]));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_EdgeBar[1]));
-  for (double value : {m_EdgeBarDia, m_Overhang[0], m_Overhang[1]}) {
-    VLT_ASSERT_STATUS(filer->writeDouble(40, value));
-  }
-  VLT_ASSERT_STATUS(filer->writeString(1, m_Material.GetString()));
+  DxfOut out{filer};
+  walkRecord(*this, out);
   vlt_dxfOutBinaryChunk(m_Reserved, filer);
   VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
   return filer->filerStatus();
@@ -198,25 +229,8 @@ Acad::ErrorStatus VLT_CMesh::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus VLT_CMesh::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
   vlt::rebar::DxfPositionalReader in(filer);
-  const auto int16 = [&](int code, auto& member) {
-    Adesk::Int32 v = 0;
-    if (in.at(code).int32(v)) member = static_cast<std::remove_reference_t<decltype(member)>>(low16(v));
-  };
-  in.at(1).text(m_Type);
-  for (double* value : {&m_MaxLength, &m_MaxWidth, &m_Weight, &m_As[0], &m_As[1], &m_LapLength[0], &m_LapLength[1]})
-    in.at(40).real(*value);
-  int16(90, m_OnlyAsFullMesh);
-  if (ownerVersion > 27) int16(90, m_KindOfMesh);
-  int16(70, m_Spare);
-  in.at(40).real(m_Diameter[0]);
-  in.at(40).real(m_Diameter[1]);
-  int16(90, m_DoubleBars);
-  in.at(40).real(m_Distance[0]);
-  in.at(40).real(m_Distance[1]);
-  int16(70, m_EdgeBar[0]);
-  int16(70, m_EdgeBar[1]);
-  for (double* value : {&m_EdgeBarDia, &m_Overhang[0], &m_Overhang[1]}) in.at(40).real(*value);
-  in.at(1).text(m_Material);
+  DxfIn walk{in, ownerVersion};
+  walkRecord(*this, walk);
   if (ownerVersion >= 100) {
     in.at(310).chunk(m_Reserved);
     Adesk::Int32 marker = 0;

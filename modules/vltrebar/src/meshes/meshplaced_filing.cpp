@@ -7,6 +7,7 @@
 #include "db/dxffiler.h"
 #include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
+#include "meshes/labelmaps.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/docdata.h"
 #include "vltbase/gl.h"
@@ -139,15 +140,7 @@ Acad::ErrorStatus VLT_CMeshPlaced::dwgInFields(AcDbDwgFiler* filer, VLT_CMeshRow
       }
     }
   }
-  if (version >= 800) {
-    VLT_ASSERT_STATUS(m_PlData.dwgInFields(filer, version));
-  }
-  if (version >= 300 && version < 800) {
-    VLT_ASSERT_STATUS(m_TextBlockVecs.get(AcDbObjectId::kNull).dwgInFields(filer, version));
-  }
-  if (version >= 800) {
-    VLT_ASSERT_STATUS(m_TextBlockVecs.dwgInFields(filer, version));
-  }
+  vlt::rebar::meshes::readLabelMaps(filer, version, m_PlData, m_TextBlockVecs);
   if (version >= 100) vlt_dwgInBinaryChunk(m_Reserved, filer);
   if (filer->filerType() == AcDb::kCopyFiler || filer->filerType() == AcDb::kUndoFiler) {
     Adesk::Int32 underEdit = 0;
@@ -243,21 +236,8 @@ Acad::ErrorStatus VLT_CMeshPlaced::dxfInFields(AcDbDxfFiler* filer, VLT_CMeshRow
     if (!in.ok()) return in.status();
   }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version >= 800) {
-    VLT_ASSERT_STATUS(m_PlData.dxfInFields(filer, version));
-  }
-  if (version >= 300 && version < 800 && filer->filerStatus() == Acad::eOk) {
-    VLT_ASSERT_STATUS(m_TextBlockVecs.get(AcDbObjectId::kNull).dxfInFields(filer, version));
-  }
-  if (version >= 800 && filer->filerStatus() == Acad::eOk) {
-    VLT_ASSERT_STATUS(m_TextBlockVecs.dxfInFields(filer, version));
-  }
-  if (version >= 100 && filer->filerStatus() == Acad::eOk) {
-    vlt::rebar::DxfPositionalReader tail(filer);
-    tail.at(310).chunk(m_Reserved);
-    Adesk::Int32 marker = 0;
-    tail.at(90).int32(marker);
-  }
+  vlt::rebar::meshes::readLabelMaps(filer, version, m_PlData, m_TextBlockVecs);
+  vlt::rebar::meshes::readDxfTail(filer, version, m_Reserved);
   m_pMeshRow = row;
   return filer->filerStatus();
 }

@@ -6,6 +6,7 @@
 #include "db/dxffiler.h"
 #include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
+#include "meshes/labelmaps.h"
 #include "ge/matrix3d.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -424,15 +425,7 @@ Acad::ErrorStatus VLT_CMeshRow::dwgInFields(AcDbDwgFiler* filer, VLT_CAcMeshFiel
       m_MeshPlacedArray.erase(m_MeshPlacedArray.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  if (version >= 800) {
-    VLT_ASSERT_STATUS(m_RwData.dwgInFields(filer, version));
-  }
-  if (version >= 300 && version < 800) {
-    VLT_ASSERT_STATUS(m_TextBlockVecs.get(AcDbObjectId::kNull).dwgInFields(filer, version));
-  }
-  if (version >= 800) {
-    VLT_ASSERT_STATUS(m_TextBlockVecs.dwgInFields(filer, version));
-  }
+  vlt::rebar::meshes::readLabelMaps(filer, version, m_RwData, m_TextBlockVecs);
   if (version >= 100) vlt_dwgInBinaryChunk(m_Reserved, filer);
   Adesk::Int32 marker = 0;
   readInt32(filer, marker);
@@ -471,21 +464,8 @@ Acad::ErrorStatus VLT_CMeshRow::dxfInFields(AcDbDxfFiler* filer, VLT_CAcMeshFiel
     VLT_ASSERT_STATUS(placed->dxfInFields(filer, this, version));
   }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version >= 800) {
-    VLT_ASSERT_STATUS(m_RwData.dxfInFields(filer, version));
-  }
-  if (version >= 300 && version < 800 && filer->filerStatus() == Acad::eOk) {
-    VLT_ASSERT_STATUS(m_TextBlockVecs.get(AcDbObjectId::kNull).dxfInFields(filer, version));
-  }
-  if (version >= 800 && filer->filerStatus() == Acad::eOk) {
-    VLT_ASSERT_STATUS(m_TextBlockVecs.dxfInFields(filer, version));
-  }
-  if (version >= 100 && filer->filerStatus() == Acad::eOk) {
-    vlt::rebar::DxfPositionalReader tail(filer);
-    tail.at(310).chunk(m_Reserved);
-    Adesk::Int32 marker = 0;
-    tail.at(90).int32(marker);
-  }
+  vlt::rebar::meshes::readLabelMaps(filer, version, m_RwData, m_TextBlockVecs);
+  vlt::rebar::meshes::readDxfTail(filer, version, m_Reserved);
   return filer->filerStatus();
 }
 

@@ -7,11 +7,42 @@
 #include "vltrebar/modulehelpers.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/shapes.h"
+#include "db/dbents.h"
+#include "db/dbsubent.h"
+#include "gi/gidraw.h"
+#include "vltrebar/entityqueries.h"
+
+#include <cmath>
+#include <memory>
 
 namespace vlt::rebar::testing {
 namespace {
 
 using Helpers = MeshTest;
+
+// Draws a line under marker 1 and a quarter arc under marker 2 (radius 2
+// about (5, 0), from +y), in world drawing or only per viewport.
+class Drawn : public AcDbEntity {
+ public:
+  explicit Drawn(bool perViewport) : m_PerViewport(perViewport) {}
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override {
+    if (m_PerViewport) return false;
+    parts(draw);
+    return true;
+  }
+  void subViewportDraw(AcGiViewportDraw* draw) override { parts(draw); }
+
+ private:
+  static void parts(AcGiCommonDraw* draw) {
+    draw->subEntityTraits().setSelectionMarker(1);
+    const AcGePoint3d line[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 0)};
+    draw->rawGeometry()->polyline(2, line);
+    draw->subEntityTraits().setSelectionMarker(2);
+    draw->rawGeometry()->circularArc(AcGePoint3d(5, 0, 0), 2.0, AcGeVector3d::kZAxis, AcGeVector3d::kYAxis,
+                                     1.5707963267948966);
+  }
+  bool m_PerViewport;
+};
 
 TEST_F(Helpers, TextsShapeCodesAndStirrupNames) {
   EXPECT_EQ(vlt_loadResString(13526, L"Zeichnungsmatte"), CString(L"Drawing mesh"));
@@ -33,6 +64,28 @@ TEST_F(Helpers, TextsShapeCodesAndStirrupNames) {
   EXPECT_EQ(grade, CString(L"B500A"));
   vlt_bsmatrDBX(grade);
   EXPECT_EQ(grade, CString(L"B500B"));
+}
+
+TEST_F(Helpers, ASubEntityBecomesTheLineOrArcDrawnForItsMarker) {
+  for (bool perViewport : {false, true}) {
+    Drawn entity(perViewport);
+    std::unique_ptr<AcDbEntity> line(vltsubentPtr(&entity, AcDbFullSubentPath(AcDb::kEdgeSubentType, 1)));
+    const auto* asLine = AcDbLine::cast(line.get());
+    ASSERT_NE(asLine, nullptr) << perViewport;
+    EXPECT_TRUE(asLine->endPoint().isEqualTo(AcGePoint3d(1, 2, 0)));
+    std::unique_ptr<AcDbEntity> arc(vltsubentPtr(&entity, AcDbFullSubentPath(AcDb::kEdgeSubentType, 2)));
+    const auto* asArc = AcDbArc::cast(arc.get());
+    ASSERT_NE(asArc, nullptr) << perViewport;
+    EXPECT_EQ(asArc->radius(), 2.0);
+    AcGePoint3d start;
+    AcGePoint3d end;
+    asArc->getStartPoint(start);
+    asArc->getEndPoint(end);
+    EXPECT_TRUE(start.isEqualTo(AcGePoint3d(5, 2, 0))) << "the arc starts where it was drawn";
+    EXPECT_TRUE(end.isEqualTo(AcGePoint3d(3, 0, 0)));
+    EXPECT_EQ(vltsubentPtr(&entity, AcDbFullSubentPath(AcDb::kEdgeSubentType, 3)), nullptr) << "nothing drawn";
+  }
+  EXPECT_EQ(vltsubentPtr(nullptr, AcDbFullSubentPath(AcDb::kEdgeSubentType, 1)), nullptr);
 }
 
 TEST_F(Helpers, NearestPointsUcsAndSaves) {
