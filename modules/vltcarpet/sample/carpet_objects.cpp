@@ -7,6 +7,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbpl.h"
 #include "db/dbsymtb.h"
+#include "ge/matrix2d.h"
 #include "ge/matrix3d.h"
 #include "vltcarpet/areaspec.h"
 #include "vltcarpet/partitionedgeplugin.h"
@@ -38,6 +39,21 @@ Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk:
   return Acad::eOk;
 }
 
+Acad::ErrorStatus addModuleLayer(AcDbDatabase& db) {
+  AcDbLayerTable* layers = nullptr;
+  Acad::ErrorStatus es = db.getSymbolTable(layers, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  if (!layers->has(L"VLT_ROLMAT")) {
+    auto record = std::make_unique<AcDbLayerTableRecord>();
+    record->setName(L"VLT_ROLMAT");
+    AcDbObjectId id;
+    es = layers->add(id, record.get());
+    if (es == Acad::eOk) record.release()->close();
+  }
+  layers->close();
+  return es;
+}
+
 }  // namespace
 
 Acad::ErrorStatus addCarpetObjects(AcDbDatabase& db) {
@@ -57,14 +73,21 @@ Acad::ErrorStatus addCarpetObjects(AcDbDatabase& db) {
   reinforcement->m_dirEta.setParameterDisplay(AcGePoint3d(1600, -200, 0), AcGeVector3d::kYAxis);
   // The older kind of area: a display entity with its own area.
   const AcGeMatrix3d toWorld = AcGeMatrix3d::translation(AcGeVector3d(100, -1000, 0)) * AcGeMatrix3d::scaling(1000.0);
+  // Its lower edge is staggered along the partition edge; a hole and a
+  // region of FE results inside, whose values check plans show.
   auto* spec = new VLT_CROLMAT_AreaSpec(toWorld, L"C30/37", false);
   for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(2.4, 0), AcGePoint2d(2.4, 1.8), AcGePoint2d(0, 1.8)})
-    spec->area().appendVertexToBasicArea(p, 0.0, 0.0);
+    spec->area().appendVertexToBasicArea(p, 0.0, p.y == 0.0 && p.x == 0.0 ? 0.4 : 0.0);
   spec->area().setBasicErfAs(false, true, 7.54);
+  spec->area().setBasicErfAs(false, false, 5.65);
+  spec->area().addHole(outline({{1.95, 1.0}, {2.25, 1.0}, {2.25, 1.3}, {1.95, 1.3}}, true).get(), AcGeMatrix2d());
+  spec->area().addArea({{0.3, 1.45}, {1.7, 1.45}, {1.7, 1.7}, {0.3, 1.7}}, 0.0, 9.82, 0.0, 0.0, false, 0, true);
   spec->show(false, false, true, true);
 
+  // The carpet module's layer, on which the area shows its required steel areas.
+  Acad::ErrorStatus es = addModuleLayer(db);
   AcDbBlockTableRecord* space = nullptr;
-  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es == Acad::eOk) es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) {
     for (AcDbEntity* e : std::initializer_list<AcDbEntity*>{slab, edge, reinforcement, spec}) delete e;
     return es;

@@ -244,7 +244,7 @@ TEST_F(AreaSpec, ShownInThePlansOfItsSwitches) {
     EXPECT_EQ(spec.showMe(viewport, record), c.shown);
     EXPECT_EQ(record.m_upperLayer, c.plan.upper);
     EXPECT_TRUE(record.m_text.IsEmpty());
-    // It draws nothing either way.
+    // Its area is empty: nothing is drawn either way.
     vlt::display::Display display(&db());
     display.setViewportObjectId(viewport);
     display.draw(&spec);

@@ -128,7 +128,7 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
   }
   int appendPointToArray(AcGePoint3dArray& points, const AcGePoint3d& point) override {
     points.append(point);
-    return 7;
+    return gripAnswer;
   }
   void carpetErased(AcDbObjectId) override {}
   void calculateBars(VLT_CROLMAT_AdditionalReinforcement&, const AcGeMatrix3d&, bool, bool&) override {}
@@ -175,6 +175,7 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
   CString chosenStandard;
   CString chosenTable;
   double lengthAnswer = 0.0;
+  int gripAnswer = 7;
   bool lengthThrows = false;
   std::function<AcDbObjectId(AcDbBlockTableRecord*)> titleBlocks;
 

@@ -22,7 +22,9 @@
 #include <vector>
 
 class AcDbDatabase;
+class AcDbExtents;
 class AcDbPolyline;
+class AcGiCommonDraw;
 class AcGeCircArc2d;
 class AcGeEntity2d;
 class AcGeMatrix2d;
@@ -227,6 +229,26 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   // each, removed when fixing is allowed.
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
+  // The area on a laying, check or overview plan, inside the carpet's
+  // model transform: the outline unless a slab shows it, on check plans
+  // the required steel areas and the sub-areas, and the holes of areas of
+  // the older kind. True when the host stopped the drawing while dragging.
+  bool worldDraw(AcGiViewportDraw* draw, bool dragging, double twistAngle,
+                 const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double scale) override;
+  // The same on any draw context, the viewport given apart (null: none).
+  bool drawPlan(AcGiCommonDraw* draw, const AcDbObjectId& viewportId, double twistAngle,
+                const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double scale);
+  // The outline's extents, arcs by their boxes.
+  void getGeomExtents(AcDbExtents& extents, const AcGeMatrix3d& transform,
+                      const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double scale) const override;
+  // Grips on the outline's vertices, then on those of the sub-areas with
+  // required steel areas, numbered on from the running count.
+  void getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes, AcDbIntArray& geomIds,
+                     const AcGeMatrix3d& transform, double scale, int& count) const override;
+  // `transform`: the inverse of the one the grips were taken with.
+  void moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset, const AcGeMatrix3d& transform,
+                        double scale, bool flag, int& count) override;
+
  protected:
   friend class VLT_CROLMAT_AreaSpec;
   // The first sub-area equal to `area`, unless created from FE results.
@@ -247,6 +269,26 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   AcGePoint2d constrainPoint(const AcGePoint2d& pt, const AcGeVector2d& move, const AcGeCompositeCurve2d& limit,
                              const std::vector<AcGePoint2d>& limitPts, const std::vector<double>& limitBulges,
                              const AcGeVector2d& across, bool& clipped) const;
+
+  // Drawing. Each answers true when the host stopped it while dragging.
+  bool worldDrawBoundary(AcGiCommonDraw* draw, double twistAngle, const VLT_CROLMAT_PaperSpaceDefinition::Def& def,
+                         double scale, std::vector<TextArea>& texts);
+  bool worldDrawArea(const ReinforcementArea& area, AcGiCommonDraw* draw, double twistAngle,
+                     const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double scale, int index, int marker,
+                     std::vector<TextArea>& texts);
+  bool worldDrawHoles(AcGiCommonDraw* draw, double twistAngle, double scale);
+  // One closed outline in the boundary colour, staggered edges in yellow.
+  bool drawArea(AcGiCommonDraw* draw, const std::vector<ControlPoint>& points, int index, double twistAngle,
+                double scale, bool hatch, int marker);
+  bool drawOutline(AcGiCommonDraw* draw, const std::vector<ControlPoint>& points, bool hatch, int marker,
+                   Adesk::UInt16 lineColor);
+  // A label of a required steel area along the outline's lowest straight
+  // edge, moved sideways off the labels already placed.
+  bool drawErfAs(AcGiCommonDraw* draw, const std::vector<ControlPoint>& points, double erfAs, double twistAngle,
+                 double scale, std::vector<TextArea>& texts);
+  // The grips' points in their numbering order.
+  template <class Visit>
+  void forEachGrip(Visit visit) const;
 
   // The sub-area at a position; null, reported, outside the list.
   ReinforcementArea* subArea(int position) const;

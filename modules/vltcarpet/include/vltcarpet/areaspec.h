@@ -70,7 +70,11 @@ class VLT_CROLMAT_AreaSpec : public AcDbEntity, public VLT_CRightClick {
 
  protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  // The embedded area as its plan shows it (on a check plan outside the
+  // plans when the model-space switch is on), inside the entity's
+  // transform; the same into proxy graphics when they are saved.
   void subViewportDraw(AcGiViewportDraw* draw) override;
+  void saveAs(AcGiWorldDraw* draw, AcDb::SaveType saveType) override;
   void subList() const override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
@@ -97,6 +101,8 @@ class VLT_CROLMAT_AreaSpec : public AcDbEntity, public VLT_CRightClick {
   bool showMe(AcDbObjectId viewportId, VLT_CROLMAT_PaperSpaceDefinition::Def& record) const;
 
  private:
+  void drawEmbeddedArea(AcGiCommonDraw* draw, const AcDbObjectId& viewportId,
+                        VLT_CROLMAT_PaperSpaceDefinition::Def record);
 
   AcGeMatrix3d m_matTransform;
   VLT_CROLMAT_Area m_area;

@@ -1,9 +1,11 @@
 // The area display entity: construction, the plans it is shown in, and an
 // entity protocol that offers nothing to pick, move or explode.
 #include "classes/registration.h"
+#include "db/dbviewport.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
 #include "gi/gitraits.h"
+#include "vltbase/setupaccess.h"
 #include "vltbase/transactionmanager.h"
 #include "vltcarpet/areaspec.h"
 #include "vltmodulekit/guard.h"
@@ -68,10 +70,39 @@ void VLT_CROLMAT_AreaSpec::subViewportDraw(AcGiViewportDraw* draw) {
     draw->subEntityTraits().setSelectionMarker(1);
     draw->subEntityTraits().setLayer(layerId());
     VLT_CROLMAT_PaperSpaceDefinition::Def record;
-    if (!showMe(draw->viewportObjectId(), record)) return;
-    draw->geometry().pushModelTransform(m_matTransform);
-    draw->geometry().popModelTransform();
+    const AcDbObjectId viewport = draw->viewportObjectId();
+    if (!showMe(viewport, record)) return;
+    drawEmbeddedArea(draw, viewport, record);
   });
+}
+
+void VLT_CROLMAT_AreaSpec::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
+  if (vlt_getSaveProxy() == 0) return;
+  vlt::kit::shieldedVoid([&] {
+    draw->subEntityTraits().setSelectionMarker(1);
+    draw->subEntityTraits().setLayer(layerId());
+    VLT_CROLMAT_PaperSpaceDefinition::Def record;
+    if (!showMe(AcDbObjectId::kNull, record)) return;
+    drawEmbeddedArea(draw, AcDbObjectId::kNull, record);
+  });
+}
+
+void VLT_CROLMAT_AreaSpec::drawEmbeddedArea(AcGiCommonDraw* draw, const AcDbObjectId& viewportId,
+                                            VLT_CROLMAT_PaperSpaceDefinition::Def record) {
+  // Outside the plans the model-space switch shows the area as on a check plan.
+  if (m_bShowInModelSpace && record.m_productionPlan == 0 && record.m_layingPlan == 0 && record.m_checkPlan == 0)
+    record.m_checkPlan = 1;
+  double twist = 0.0;
+  double scale = 0.02;
+  AcDbViewport* viewport = nullptr;
+  if (viewportId.isValid() && acdbOpenObject(viewport, viewportId, AcDb::kForRead) == Acad::eOk) {
+    twist = viewport->twistAngle();
+    scale = viewport->customScale() / 1000.0;
+    viewport->close();
+  }
+  draw->rawGeometry()->pushModelTransform(m_matTransform);
+  m_area.drawPlan(draw, viewportId, twist, record, scale);
+  draw->rawGeometry()->popModelTransform();
 }
 
 void VLT_CROLMAT_AreaSpec::subList() const {
