@@ -7,6 +7,7 @@
 #include "vltassoc/stockactions.h"
 
 #include "db/dbdatabase.h"
+#include "db/dbdict.h"
 #include "db/dbidmap.h"
 #include "db/testing/drawings.h"
 #include "db/testing/ezdxf.h"
@@ -105,22 +106,41 @@ TEST_F(AssocDrawing, DxfKeepsThemWithACleanAudit) {
             vlt::host::testing::dxfRecordOf(dxf, reactorId.handle()));
 }
 
-TEST_F(AssocDrawing, AWblockCloneCopiesThemIntoTheGivenOwner) {
-  // The records name their owner under the wblock filer; the host's clone
-  // leaves a source's own owner behind, so the clones stand where asked.
-  for (const AcDbObjectId& id : {netId, reactorId}) {
+TEST_F(AssocDrawing, AWblockCloneTakesTheOwningDictionaryAlong) {
+  // The records name their owner under the wblock filer: each copy stands
+  // in the copy of "AssocGraphs", where the drawing's lookups find it.
+  struct Case {
+    const char* what;
+    std::vector<AcDbObjectId> ids;
+  };
+  for (const Case& c : {Case{"the network", {netId}}, Case{"the reactor", {reactorId}},
+                        Case{"both", {netId, reactorId}}}) {
+    SCOPED_TRACE(c.what);
     AcDbDatabase target(true, false);
     AcDbIdMapping map;
     AcDbObjectIdArray ids;
-    ids.append(id);
+    for (const AcDbObjectId& id : c.ids) ids.append(id);
     ASSERT_EQ(db().wblockCloneObjects(ids, target.namedObjectsDictionaryId(), map, AcDb::kDrcIgnore), Acad::eOk);
-    AcDbIdPair clone(id, AcDbObjectId(), false);
-    ASSERT_TRUE(map.compute(clone));
-    EXPECT_TRUE(clone.isCloned());
-    AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenAcDbObject(obj, clone.value(), AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(obj->isA(), id == netId ? arx::VLT_AssocNetwork::desc() : VLT_AssocObjectReactor::desc());
-    obj->close();
+    AcDbObjectId graphs;
+    for (const AcDbObjectId& id : c.ids) {
+      AcDbIdPair clone(id, AcDbObjectId(), false);
+      ASSERT_TRUE(map.compute(clone));
+      EXPECT_TRUE(clone.isCloned());
+      EXPECT_EQ(clone.value().database(), &target);
+      AcDbObject* obj = nullptr;
+      ASSERT_EQ(acdbOpenAcDbObject(obj, clone.value(), AcDb::kForRead), Acad::eOk);
+      EXPECT_EQ(obj->isA(), id == netId ? arx::VLT_AssocNetwork::desc() : VLT_AssocObjectReactor::desc());
+      if (graphs.isNull()) graphs = obj->ownerId();
+      EXPECT_EQ(obj->ownerId(), graphs) << "one copy of the dictionary holds both";
+      obj->close();
+      const AcDbObjectId found = id == netId ? getNetworkId(&target, L"global", AcDb::kForRead, false)
+                                             : getGlobalAssocGraphObjectId(&target, kGlobalAssocGraph, AcDb::kForRead, false);
+      EXPECT_EQ(found, clone.value());
+    }
+    AcDbDictionary* dict = nullptr;
+    ASSERT_EQ(acdbOpenObject(dict, graphs, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(dict->numEntries(), c.ids.size()) << "what was not cloned stays behind";
+    dict->close();
   }
 }
 

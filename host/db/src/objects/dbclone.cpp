@@ -9,6 +9,7 @@
 #include "db/dbreactor.h"
 #include "db/dbscale.h"
 #include "db/dbsymtb.h"
+#include "objects/cloneowners.h"
 #include "objects/dbobjectstate.h"
 #include "rx/rxevent.h"
 
@@ -76,17 +77,15 @@ bool AcDbIdMappingIter::getPair(AcDbIdPair& pair) {
 }
 
 namespace vlt::db {
+
+void rememberPrimaryOwner(AcDbIdMapping& idMap, AcDbObjectId clone, AcDbObjectId owner);
+
 namespace {
 
 // The requested owners of the primary clones, applied after translation.
 std::map<const AcDbIdMapping*, std::map<AcDbObjectId, AcDbObjectId>>& primaryOwners() {
   static std::map<const AcDbIdMapping*, std::map<AcDbObjectId, AcDbObjectId>> owners;
   return owners;
-}
-
-AcDbObject* objectOf(AcDbObjectId id) {
-  AcDbStub* s = static_cast<AcDbStub*>(id);
-  return s == nullptr ? nullptr : s->object;
 }
 
 // Puts the clone into the database of its owner, below the owner.
@@ -193,6 +192,18 @@ Acad::ErrorStatus cloneCommon(const AcDbObject* source, AcDbObject* ownerObj, Ac
   Snapshot snapshot;
   Acad::ErrorStatus es = takeSnapshot(source, type, snapshot);
   if (es == Acad::eOk) es = restoreSnapshot(made, type, snapshot, destDb);
+  // A record that names its own owner by a hard pointer in a wblock clone
+  // asks for that owner to come along: the copy stands in the owner's copy,
+  // not in the owner it was given.
+  AcDbObject* ownerAlong = nullptr;
+  if (type == AcDb::kWblockCloneFiler && es == Acad::eOk && !source->ownerId().isNull()) {
+    for (const vlt::host::DwgReference& ref : snapshot.references) {
+      if (ref.kind != ReferenceKind::kHardPointer || ref.id != source->ownerId()) continue;
+      ownerAlong = ownerInDestination(ref.id, idMap, destDb);
+      break;
+    }
+    if (ownerAlong != nullptr) ownerObj = ownerAlong;
+  }
   bool replaced = false;
   if (auto* record = AcDbSymbolTableRecord::cast(made); record != nullptr && es == Acad::eOk) {
     AcDbObjectId existing;
@@ -231,6 +242,7 @@ Acad::ErrorStatus cloneCommon(const AcDbObject* source, AcDbObject* ownerObj, Ac
   }
   clone = made;
   idMap.assign(AcDbIdPair(source->objectId(), clone->objectId(), true, isPrimary));
+  if (ownerAlong != nullptr) rememberPrimaryOwner(idMap, clone->objectId(), ownerAlong->objectId());
   for (AcDbObjectReactor* r : source->transientReactors()) r->copied(source, clone);
   for (const AcDbObjectId& reactorId : source->persistentReactors()) {
     AcDbObject* reactor = nullptr;
@@ -266,9 +278,8 @@ Acad::ErrorStatus cloneCommon(const AcDbObject* source, AcDbObject* ownerObj, Ac
           continue;
         }
       }
-      AcDbIdPair ownerPair(owned->ownerId(), AcDbObjectId::kNull, false);
-      idMap.compute(ownerPair);
-      AcDbObject* destOwner = objectOf(ownerPair.value());
+      // Below the copy of its owner; a dictionary it stands in comes along.
+      AcDbObject* destOwner = ownerInDestination(owned->ownerId(), idMap, destDb);
       if (destOwner != nullptr) {
         if (owned->wblockClone(destOwner, sub, idMap, false) == Acad::eOk && sub != nullptr) sub->close();
       } else if (owned->wblockClone(destDb, sub, idMap, false) == Acad::eOk && sub != nullptr) {
@@ -352,8 +363,10 @@ Acad::ErrorStatus translateIds(AcDbIdMapping& idMap) {
   return Acad::eOk;
 }
 
+// The first owner named for a clone holds: where a record asked to stand
+// in the copy of its own owner, the owner its caller gave comes after.
 void rememberPrimaryOwner(AcDbIdMapping& idMap, AcDbObjectId clone, AcDbObjectId owner) {
-  primaryOwners()[&idMap][clone] = owner;
+  primaryOwners()[&idMap].try_emplace(clone, owner);
 }
 
 Acad::ErrorStatus defaultDeepClone(const AcDbObject* source, AcDbObject* owner, AcDbObject*& clone,
