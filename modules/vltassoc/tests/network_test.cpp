@@ -8,7 +8,11 @@
 #include "vltassoc/registries.h"
 #include "vltassoc/stockactions.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <regex>
+#include <string>
 
 namespace vlt::assoc::test {
 namespace {
@@ -194,6 +198,40 @@ TEST_F(NetworkModel, LoadingRegistersTheStockTypesAndKindsInOrderAndReleasingRem
   makeModuleRegistrations();
   present();
   EXPECT_TRUE(asserts.empty());
+}
+
+// Stands in for a registered function and says when its container drops it.
+struct DropTracer {
+  std::string name;
+  static inline bool armed = false;
+  DropTracer(std::string n) : name(std::move(n)) {}
+  DropTracer(const DropTracer&) = default;
+  ~DropTracer() {
+    if (!armed) return;
+    const std::string text = name + " ";
+    [[maybe_unused]] const auto written = ::write(2, text.data(), text.size());
+  }
+  Action* operator()() const { return nullptr; }
+  bool operator()(EvalContext&, Dependency&) const { return true; }
+};
+
+// The library is released when the process ends (the host keeps module
+// libraries mapped until then): its registrations go in reverse order, the
+// factory's and the registry's entries interleaved as they were made.
+TEST(ModuleRelease, ReleasingTheLibraryUndoesTheRegistrationsInReverseOrder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        for (const char* a : {"Network", "EraseDependentObject", "Action_ExtractSubCurve", "Action_RelativeXform"})
+          Action::factory().m_creators[a] = DropTracer(a);
+        for (const char* k : {"WriteDependency", "DependsOnModifedObject", "DependsOnErasedObject"})
+          DependencyImplRegistry::instance().m_reg[k] = DropTracer(k);
+        DropTracer::armed = true;
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0),
+      "^Action_RelativeXform Action_ExtractSubCurve DependsOnErasedObject DependsOnModifedObject "
+      "EraseDependentObject WriteDependency Network $");
 }
 
 }  // namespace
