@@ -2,6 +2,7 @@
 // malformed data, references.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -248,6 +249,54 @@ TEST(BinaryDwgFiler, KindAndVersionAreTheFilersOwn) {
   EXPECT_EQ(ver, AcDb::kDHL_1015);
   EXPECT_EQ(maint, AcDb::kMRelease0);
   EXPECT_TRUE(f.isKindOf(AcDbDwgFiler::desc()));
+}
+
+// Bytes read in place: only the borrowed slice is read (the bytes around it
+// never), texts of every plane come back, and a write copies the slice into
+// the filer's own buffer, leaving the borrowed bytes as they were.
+TEST(BinaryDwgFiler, BorrowedBytesAreReadInPlaceAndCopiedOnWrite) {
+  BinaryDwgFiler out;
+  out.writeInt32(41);
+  out.writeString(AcString(L"Stra\u00DFe \U0001F600 \u20AC"));
+  out.writeString(AcString(L""));
+  std::vector<std::uint8_t> around(4, 0xEE);
+  around.insert(around.end(), out.data().begin(), out.data().end());
+  const std::vector<std::uint8_t> padded = around;
+  around.insert(around.end(), 8, 0x01);
+  const std::span<const std::uint8_t> slice(around.data() + 4, out.data().size());
+
+  BinaryDwgFiler in(slice, {});
+  EXPECT_EQ(in.bytes().data(), slice.data());
+  Adesk::Int32 number = 0;
+  AcString text, empty(L"old");
+  EXPECT_EQ(in.readInt32(&number), Acad::eOk);
+  EXPECT_EQ(in.readString(text), Acad::eOk);
+  EXPECT_EQ(in.readString(empty), Acad::eOk);
+  EXPECT_EQ(number, 41);
+  EXPECT_EQ(text.wstring(), L"Stra\u00DFe \U0001F600 \u20AC");
+  EXPECT_TRUE(empty.isEmpty());
+  EXPECT_TRUE(in.atEnd());
+  EXPECT_EQ(in.bytesLeft(), 0u);
+  // The bytes after the slice are not the filer's.
+  EXPECT_EQ(in.readInt32(&number), Acad::eInvalidInput);
+  EXPECT_EQ(number, 0);
+
+  BinaryDwgFiler edited(slice, {});
+  EXPECT_EQ(edited.seek(0, 0), Acad::eOk);
+  EXPECT_EQ(edited.writeInt32(7), Acad::eOk);
+  EXPECT_TRUE(std::equal(padded.begin(), padded.end(), around.begin()));
+  EXPECT_NE(edited.bytes().data(), slice.data());
+  EXPECT_EQ(edited.data().size(), slice.size());
+  EXPECT_EQ(edited.data()[0], 7);
+  EXPECT_TRUE(std::equal(slice.begin() + 4, slice.end(), edited.data().begin() + 4));
+
+  // data() of a filer reading in place is its own copy of the bytes.
+  BinaryDwgFiler copied(slice, {});
+  EXPECT_TRUE(std::equal(slice.begin(), slice.end(), copied.data().begin(), copied.data().end()));
+  copied.borrow(slice.first(4), {});
+  EXPECT_EQ(copied.readInt32(&number), Acad::eOk);
+  EXPECT_EQ(number, 41);
+  EXPECT_TRUE(copied.atEnd());
 }
 
 TEST(BinaryDwgFiler, AReferenceIndexOutsideTheListFails) {

@@ -89,6 +89,25 @@ TEST(Color, TableMethodsAndTransparency) {
   EXPECT_EQ(back, color);
   EXPECT_EQ(back.setColor(0x12000000u), Acad::eInvalidInput);
 
+  // Names lie apart: copies own theirs, and no names equal empty ones.
+  AcCmColor named = color;
+  ASSERT_EQ(named.setNames(L"Ocean", L"Book"), Acad::eOk);
+  AcCmColor copy = named;
+  named.setNames(L"Sand");
+  EXPECT_STREQ(copy.colorName(), L"Ocean");
+  EXPECT_STREQ(copy.bookName(), L"Book");
+  EXPECT_STREQ(named.bookName(), L"");
+  EXPECT_TRUE(named.hasColorName());
+  EXPECT_FALSE(named.hasBookName());
+  EXPECT_NE(copy, named);
+  copy = named;
+  EXPECT_EQ(copy, named);
+  named.setNames(nullptr, L"");
+  EXPECT_FALSE(named.hasColorName());
+  EXPECT_STREQ(named.colorName(), L"");
+  EXPECT_EQ(named, color);
+  EXPECT_LE(sizeof(AcCmColor), 2 * sizeof(void*));
+
   AcCmTransparency t;
   EXPECT_TRUE(t.isByLayer());
   t.setAlphaPercent(0.5);

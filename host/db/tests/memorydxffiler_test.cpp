@@ -2,7 +2,10 @@
 // buffer union, reading positions, errors and the ASCII text form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "acad/resbuf.h"
 #include "core/acstring.h"
@@ -198,6 +201,83 @@ TEST(DxfText, ItemsRoundTripThroughText) {
   EXPECT_EQ(back[9].real[2], 1.0);
   EXPECT_EQ(back[10].bytes, binary.bytes);
   EXPECT_EQ(back[11].handle, 0x2Fu);
+}
+
+bool sameItem(const DxfItem& a, const DxfItem& b) {
+  return a.code == b.code && a.kind == b.kind && a.integer == b.integer && a.real[0] == b.real[0] &&
+         a.real[1] == b.real[1] && a.real[2] == b.real[2] && a.dimensions == b.dimensions && a.text == b.text &&
+         a.bytes == b.bytes && a.handle == b.handle;
+}
+
+// Records of changing lengths, read one after the other into the same list,
+// come out as the items one by one, whatever the last record left in the
+// list; the text before readThrough() is no longer looked at, so wiping it
+// after each record changes nothing.
+TEST(DxfText, RecordsReadInPlaceEqualTheItemsAndLeaveTheTextBehind) {
+  const std::vector<DxfItem> items = {
+      DxfItem::makeText(0, L"LWPOLYLINE"),  DxfItem::makeText(8, L"a layer named at length"),
+      DxfItem::makePoint(10, 1, 2, 0, 2),   DxfItem::makeReal(42, 0.25),
+      DxfItem::makePoint(10, 3, 4, 0, 2),   DxfItem::makeText(1, L"x^y\\U+00E4 ü"),
+      DxfItem::makeText(0, L"TEXT"),        DxfItem::makeText(1, L"W1"),
+      DxfItem::makeText(0, L"CIRCLE"),      DxfItem::makePoint(10, 5, 6, 7),
+      DxfItem::makeReal(40, 3),             DxfItem::makeText(1001, L"APP"),
+      DxfItem::makeInteger(1070, 5),        DxfItem::makeText(0, L"LINE"),
+      DxfItem::makeText(100, L"AcDbEntity"), DxfItem::makeText(100, L"AcDbLine"),
+      DxfItem::makePoint(10, 0, 0, 0),      DxfItem::makePoint(11, 8, 3, 0),
+      DxfItem::makeText(0, L"EOF"),
+  };
+  DxfItem chunk;
+  chunk.code = 310;
+  chunk.kind = DxfValue::kBinary;
+  chunk.bytes = {1, 2, 3};
+  std::vector<DxfItem> withChunk = items;
+  withChunk.insert(withChunk.begin() + 8, chunk);
+  std::string text = vlt::host::dxfText(withChunk);
+  std::vector<DxfItem> expected;
+  std::wstring message;
+  ASSERT_EQ(vlt::host::parseDxfText(text, expected, message), Acad::eOk) << message;
+
+  vlt::host::DxfTextReader reader(text);
+  std::vector<DxfItem> record;
+  std::size_t at = 0;
+  const char* through = text.data();
+  while (reader.nextRecord(record)) {
+    ASSERT_FALSE(record.empty());
+    for (const DxfItem& item : record) {
+      ASSERT_LT(at, expected.size());
+      EXPECT_TRUE(sameItem(item, expected[at])) << "item " << at;
+      ++at;
+    }
+    ASSERT_GE(reader.readThrough(), through);
+    through = reader.readThrough();
+    std::fill(text.data(), const_cast<char*>(through), 'X');
+  }
+  EXPECT_FALSE(reader.failed());
+  EXPECT_EQ(at, expected.size());
+  EXPECT_EQ(through, text.data() + text.size());
+}
+
+// With a text filter only the chosen codes get their text; every value is
+// still checked, so malformed text fails as before.
+TEST(DxfText, ATextFilterDecodesOnlyItsCodesAndStillChecksEveryValue) {
+  const std::string text = "  0\nLINE\n  8\nWalls\n  5\n2F\n 40\n1.5\n  0\nEOF\n";
+  vlt::host::DxfTextReader reader(text);
+  reader.setTextFilter([](int code) { return code == 0 || code == 5; });
+  std::vector<DxfItem> record;
+  ASSERT_TRUE(reader.nextRecord(record));
+  ASSERT_EQ(record.size(), 4u);
+  EXPECT_EQ(record[0].text, L"LINE");
+  EXPECT_EQ(record[1].kind, DxfValue::kText);
+  EXPECT_EQ(record[1].text, L"");
+  EXPECT_EQ(record[2].text, L"2F");
+  EXPECT_EQ(record[3].real[0], 1.5);
+
+  vlt::host::DxfTextReader bad("  0\nLINE\n  8\nWalls\n 40\nwide\n");
+  bad.setTextFilter([](int code) { return code == 0; });
+  while (bad.nextRecord(record)) {
+  }
+  EXPECT_TRUE(bad.failed());
+  EXPECT_NE(bad.message().find(L"line 6: a real number"), std::wstring::npos) << bad.message();
 }
 
 struct BadText {

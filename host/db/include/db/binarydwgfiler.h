@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,22 +38,38 @@ inline constexpr std::uint32_t kNullReference = 0xFFFFFFFFu;
 // gets its zero value (empty text, null id, null buffer), the position goes
 // to the end of the data and the filer status becomes eInvalidInput; it
 // stays until reset. Nothing is ever read outside the buffer.
+//
+// A filer may also read bytes it does not own, in place (a record inside a
+// drawing file being read, an undo snapshot): nothing is copied, and the
+// bytes must stay while the filer reads them. A write to such a filer
+// first copies them into a buffer of its own.
 class BinaryDwgFiler : public AcDbDwgFiler {
  public:
   explicit BinaryDwgFiler(AcDb::FilerType type = AcDb::kFileFiler, AcDbDatabase* database = nullptr);
   // A filer positioned at the start of the given data, for reading.
   BinaryDwgFiler(std::vector<std::uint8_t> data, std::vector<DwgReference> references,
                  AcDb::FilerType type = AcDb::kFileFiler, AcDbDatabase* database = nullptr);
+  // A filer positioned at the start of bytes it reads in place.
+  BinaryDwgFiler(std::span<const std::uint8_t> borrowed, std::vector<DwgReference> references,
+                 AcDb::FilerType type = AcDb::kFileFiler, AcDbDatabase* database = nullptr);
 
-  const std::vector<std::uint8_t>& data() const { return data_; }
+  // The filer's own buffer; a filer reading in place copies its bytes into
+  // it first (bytes() does not).
+  const std::vector<std::uint8_t>& data() const;
+  // The bytes the filer reads and writes, its own or borrowed.
+  std::span<const std::uint8_t> bytes() const { return {base(), size()}; }
+  // How many bytes lie after the position.
+  std::size_t bytesLeft() const { return left(); }
   const std::vector<DwgReference>& references() const { return references_; }
   std::vector<DwgReference>& references() { return references_; }
   // Replaces the data and references and goes back to the start.
   void reset(std::vector<std::uint8_t> data, std::vector<DwgReference> references);
+  // Reads `borrowed` in place from its start, with these references.
+  void borrow(std::span<const std::uint8_t> borrowed, std::vector<DwgReference> references);
   // Empties the filer and resets its status.
   void clear();
   void rewind() { position_ = 0; }
-  bool atEnd() const { return position_ >= data_.size(); }
+  bool atEnd() const { return position_ >= size(); }
 
   void setFilerType(AcDb::FilerType type) { type_ = type; }
   void setDatabase(AcDbDatabase* database) { database_ = database; }
@@ -141,7 +158,11 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   Acad::ErrorStatus put(const void* bytes, std::size_t count);
   Acad::ErrorStatus take(void* bytes, std::size_t count);
   Acad::ErrorStatus fail();
-  std::size_t left() const { return position_ < data_.size() ? data_.size() - position_ : 0; }
+  const std::uint8_t* base() const { return borrowed_ ? view_.data() : data_.data(); }
+  std::size_t size() const { return borrowed_ ? view_.size() : data_.size(); }
+  std::size_t left() const { return position_ < size() ? size() - position_ : 0; }
+  // Copies borrowed bytes into the filer's own buffer.
+  void own() const;
   Acad::ErrorStatus writeReference(ReferenceKind kind, const AcDbObjectId& id);
   Acad::ErrorStatus readReference(ReferenceKind kind, AcDbObjectId& id);
   template <class T>
@@ -149,7 +170,9 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   template <class T>
   Acad::ErrorStatus takeValue(T* value);
 
-  std::vector<std::uint8_t> data_;
+  mutable std::vector<std::uint8_t> data_;
+  mutable std::span<const std::uint8_t> view_;
+  mutable bool borrowed_ = false;
   std::vector<DwgReference> references_;
   std::size_t position_ = 0;
   AcDb::FilerType type_ = AcDb::kFileFiler;

@@ -159,6 +159,14 @@ class DxfTextReader {
   explicit DxfTextReader(std::string_view text);
   // Texts from here on are in code page `codePage` (0: UTF-8).
   void setCodePage(unsigned codePage) { codePage_ = codePage; }
+  // Only text groups whose code `decodes` accepts have their text decoded;
+  // the others give an empty text, their value otherwise checked as
+  // always. For a pass that looks at a few groups (null: all are decoded).
+  using TextFilter = bool (*)(int code);
+  void setTextFilter(TextFilter decodes) { decodes_ = decodes; }
+  // Where the reading stands in the text: the items given out own their
+  // values, so the text before this point is no longer looked at.
+  const char* readThrough() const;
   bool isBinary() const { return binary_; }
   // False at the end of the text or on malformed text.
   bool nextItem(DxfItem& item);
@@ -175,6 +183,7 @@ class DxfTextReader {
     bool isOwned = false;
     std::size_t codeLine = 0;
     std::size_t valueLine = 0;
+    std::size_t begin = 0;  // the offset of the group in the text
     std::string_view view() const { return isOwned ? std::string_view(owned) : value; }
   };
   bool line(std::string_view& out);
@@ -182,7 +191,8 @@ class DxfTextReader {
   bool textGroup(Raw& raw);
   bool binaryGroup(Raw& raw);
   bool fail(std::size_t line, const char* what);
-  std::wstring decodeText(std::string_view bytes) const;
+  // The text of a value; `out` keeps its room.
+  void decodeText(std::string_view bytes, std::wstring& out) const;
 
   std::string_view text_;
   std::size_t position_ = 0;
@@ -190,9 +200,12 @@ class DxfTextReader {
   bool binary_ = false;
   bool oneByteCodes_ = false;
   unsigned codePage_ = 0;
+  TextFilter decodes_ = nullptr;
   std::optional<Raw> peeked_;
   DxfItem next_;
   bool hasNext_ = false;
+  // Items a shorter record left over, kept with their room for the next.
+  std::vector<DxfItem> spare_;
   bool failed_ = false;
   std::wstring message_;
 };

@@ -1,6 +1,7 @@
 // The host's binary DWG filer: the byte buffer, numbers, texts and references.
 #include "db/binarydwgfiler.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -46,14 +47,42 @@ BinaryDwgFiler::BinaryDwgFiler(std::vector<std::uint8_t> data, std::vector<DwgRe
                                AcDb::FilerType type, AcDbDatabase* database)
     : data_(std::move(data)), references_(std::move(references)), type_(type), database_(database) {}
 
+BinaryDwgFiler::BinaryDwgFiler(std::span<const std::uint8_t> borrowed, std::vector<DwgReference> references,
+                               AcDb::FilerType type, AcDbDatabase* database)
+    : view_(borrowed), borrowed_(true), references_(std::move(references)), type_(type), database_(database) {}
+
+const std::vector<std::uint8_t>& BinaryDwgFiler::data() const {
+  own();
+  return data_;
+}
+
+void BinaryDwgFiler::own() const {
+  if (!borrowed_) return;
+  data_.assign(view_.begin(), view_.end());
+  view_ = {};
+  borrowed_ = false;
+}
+
 void BinaryDwgFiler::reset(std::vector<std::uint8_t> data, std::vector<DwgReference> references) {
   data_ = std::move(data);
+  view_ = {};
+  borrowed_ = false;
+  references_ = std::move(references);
+  position_ = 0;
+}
+
+void BinaryDwgFiler::borrow(std::span<const std::uint8_t> borrowed, std::vector<DwgReference> references) {
+  data_.clear();
+  view_ = borrowed;
+  borrowed_ = true;
   references_ = std::move(references);
   position_ = 0;
 }
 
 void BinaryDwgFiler::clear() {
   data_.clear();
+  view_ = {};
+  borrowed_ = false;
   references_.clear();
   position_ = 0;
   resetFilerStatus();
@@ -72,7 +101,7 @@ Acad::ErrorStatus BinaryDwgFiler::dwgVersion(AcDb::AcDbDwgVersion& version,
 }
 
 Acad::ErrorStatus BinaryDwgFiler::fail() {
-  position_ = data_.size();
+  position_ = size();
   setFilerStatus(Acad::eInvalidInput);
   return Acad::eInvalidInput;
 }
@@ -81,6 +110,7 @@ Acad::ErrorStatus BinaryDwgFiler::put(const void* bytes, std::size_t count) {
   if (count == 0) return Acad::eOk;
   if (bytes == nullptr) return Acad::eInvalidInput;
   const auto* from = static_cast<const std::uint8_t*>(bytes);
+  own();
   if (position_ == data_.size()) {
     // Written at the end, as most writes are: appended, not zeroed first.
     data_.insert(data_.end(), from, from + count);
@@ -97,7 +127,7 @@ Acad::ErrorStatus BinaryDwgFiler::take(void* bytes, std::size_t count) {
     if (bytes != nullptr && count > 0) std::memset(bytes, 0, count);
     return fail();
   }
-  if (count > 0) std::memcpy(bytes, data_.data() + position_, count);
+  if (count > 0) std::memcpy(bytes, base() + position_, count);
   position_ += count;
   return Acad::eOk;
 }
@@ -196,11 +226,11 @@ Acad::ErrorStatus BinaryDwgFiler::seek(Adesk::Int64 offset, int method) {
   switch (method) {
     case 0: base = 0; break;
     case 1: base = static_cast<Adesk::Int64>(position_); break;
-    case 2: base = static_cast<Adesk::Int64>(data_.size()); break;
+    case 2: base = static_cast<Adesk::Int64>(size()); break;
     default: return Acad::eInvalidInput;
   }
-  const Adesk::Int64 size = static_cast<Adesk::Int64>(data_.size());
-  if ((offset < 0 && -offset > base) || (offset > 0 && offset > size - base)) return Acad::eInvalidInput;
+  const Adesk::Int64 end = static_cast<Adesk::Int64>(size());
+  if ((offset < 0 && -offset > base) || (offset > 0 && offset > end - base)) return Acad::eInvalidInput;
   position_ = static_cast<std::size_t>(base + offset);
   return Acad::eOk;
 }
@@ -209,7 +239,21 @@ Acad::ErrorStatus BinaryDwgFiler::seek(Adesk::Int64 offset, int method) {
 // text), then the code units.
 Acad::ErrorStatus BinaryDwgFiler::writeWide(const wchar_t* text, std::size_t length, bool isNull) {
   if (isNull) return putValue(kNullReference);
-  const std::u16string units = wideToUtf16(std::wstring_view(text, length));
+  const std::wstring_view wide(text, length);
+  // Texts of the basic plane, as nearly all are, are one unit a character.
+  if (length < kNullReference &&
+      std::all_of(wide.begin(), wide.end(), [](wchar_t c) { return c >= 0 && c < 0xD800; })) {
+    Acad::ErrorStatus es = putValue(static_cast<std::uint32_t>(length));
+    if (es != Acad::eOk || length == 0) return es;
+    own();
+    const std::size_t at = position_;
+    if (at + 2 * length > data_.size()) data_.resize(at + 2 * length);
+    for (std::size_t i = 0; i < length; ++i)
+      storeLittleEndian<std::uint16_t>(static_cast<std::uint16_t>(wide[i]), data_.data() + at + 2 * i);
+    position_ += 2 * length;
+    return Acad::eOk;
+  }
+  const std::u16string units = wideToUtf16(wide);
   if (units.size() >= kNullReference) return Acad::eInvalidInput;
   Acad::ErrorStatus es = putValue(static_cast<std::uint32_t>(units.size()));
   if (es != Acad::eOk) return es;
@@ -226,11 +270,22 @@ Acad::ErrorStatus BinaryDwgFiler::readWide(std::wstring& text, bool& isNull) {
   if (es != Acad::eOk) return es;
   if (count == kNullReference) return Acad::eOk;
   if (count > left() / 2) return fail();
-  std::u16string units(count, u'\0');
-  for (std::size_t i = 0; i < count; ++i) units[i] = loadLittleEndian<std::uint16_t>(&data_[position_ + 2 * i]);
+  const std::uint8_t* at = base() + position_;
   position_ += 2 * static_cast<std::size_t>(count);
-  text = utf16ToWide(units);
   isNull = false;
+  // Texts of the basic plane without surrogates, as nearly all are, widen
+  // unit by unit; others go through the UTF-16 decoder.
+  text.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint16_t unit = loadLittleEndian<std::uint16_t>(at + 2 * i);
+    if (unit >= 0xD800 && unit < 0xE000) {
+      std::u16string units(count, u'\0');
+      for (std::size_t k = 0; k < count; ++k) units[k] = loadLittleEndian<std::uint16_t>(at + 2 * k);
+      text = utf16ToWide(units);
+      return Acad::eOk;
+    }
+    text[i] = static_cast<wchar_t>(unit);
+  }
   return Acad::eOk;
 }
 

@@ -45,6 +45,7 @@ const char kHex[] = "0123456789ABCDEF";
 bool DxfTextReader::binaryGroup(Raw& raw) {
   if (position_ >= text_.size()) return false;
   raw.codeLine = position_;
+  raw.begin = position_;
   const char* at = nullptr;
   auto take = [&](std::size_t n) {
     if (text_.size() - position_ < n) return false;

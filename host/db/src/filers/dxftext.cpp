@@ -203,9 +203,18 @@ bool DxfTextReader::fail(std::size_t line, const char* what) {
 
 // Control characters come as ^ and the character plus 0x40 ("^ " for a caret
 // itself), characters of any code point as \U+XXXX.
-std::wstring DxfTextReader::decodeText(std::string_view bytes) const {
+void DxfTextReader::decodeText(std::string_view bytes, std::wstring& out) const {
+  // Plain ASCII, as most values are, is the same in every code page.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x80 && b != '^' && b != '\\';
+      })) {
+    out.assign(bytes.begin(), bytes.end());
+    return;
+  }
   const std::wstring text = codePage_ == 0 ? utf8ToWide(bytes) : codePageToWide(codePage_, bytes);
-  std::wstring plain;
+  std::wstring& plain = out;
+  plain.clear();
   plain.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == L'^' && i + 1 < text.size()) {
@@ -237,7 +246,10 @@ std::wstring DxfTextReader::decodeText(std::string_view bytes) const {
     }
     plain += text[i];
   }
-  return plain;
+}
+
+const char* DxfTextReader::readThrough() const {
+  return text_.data() + std::min(peeked_ ? peeked_->begin : position_, text_.size());
 }
 
 bool DxfTextReader::rawGroup(Raw& raw) {
@@ -255,6 +267,7 @@ bool DxfTextReader::rawGroup(Raw& raw) {
 
 bool DxfTextReader::textGroup(Raw& raw) {
   std::string_view codeLine;
+  raw.begin = position_;
   if (!line(codeLine)) return false;
   raw.isOwned = false;
   raw.codeLine = lineNumber_;
@@ -269,8 +282,18 @@ bool DxfTextReader::textGroup(Raw& raw) {
 bool DxfTextReader::nextItem(DxfItem& item) {
   Raw raw;
   if (!rawGroup(raw)) return false;
-  item = DxfItem();
+  // The item starts anew, keeping the room of its text and bytes.
   item.code = raw.code;
+  item.kind = DxfValue::kNone;
+  item.integer = 0;
+  item.real[0] = item.real[1] = item.real[2] = 0.0;
+  item.dimensions = 3;
+  item.precision = -1;
+  item.text.clear();
+  item.bytes.clear();
+  item.id = AcDbObjectId();
+  item.handle = 0;
+  const bool decodes = decodes_ == nullptr || decodes_(raw.code);
   const std::string_view valueLine = raw.view();
   switch (resbufValueKind(raw.code)) {
     case ResbufValue::None:
@@ -314,7 +337,7 @@ bool DxfTextReader::nextItem(DxfItem& item) {
       if (!value.empty() && value.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos)
         return fail(raw.valueLine, "a handle was expected");
       item.handle = 0;
-      item.text = decodeText(value);
+      if (decodes) decodeText(value, item.text);
       break;
     }
     case ResbufValue::Binary: {
@@ -333,32 +356,60 @@ bool DxfTextReader::nextItem(DxfItem& item) {
     case ResbufValue::String:
     case ResbufValue::Unknown:
       item.kind = DxfValue::kText;
-      item.text = decodeText(raw.code == 0 ? trim(valueLine) : valueLine);
+      if (decodes) decodeText(raw.code == 0 ? trim(valueLine) : valueLine, item.text);
       break;
   }
   return true;
 }
 
 bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
-  items.clear();
-  if (failed_) return false;
-  if (hasNext_) {
-    items.push_back(std::move(next_));
-    hasNext_ = false;
-  } else {
-    DxfItem first;
-    if (!nextItem(first)) return false;
-    items.push_back(std::move(first));
+  // The items of the last record are filled again in place, so that their
+  // texts keep their room; those a shorter record leaves over wait apart.
+  std::size_t count = 0;
+  auto slot = [&]() -> DxfItem& {
+    if (count == items.size()) {
+      if (!spare_.empty()) {
+        items.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+      } else {
+        items.emplace_back();
+      }
+    }
+    return items[count++];
+  };
+  auto keep = [&] {
+    while (items.size() > count) {
+      if (spare_.size() < 256) spare_.push_back(std::move(items.back()));
+      items.pop_back();
+    }
+  };
+  if (failed_) {
+    keep();
+    return false;
   }
-  DxfItem item;
-  while (nextItem(item)) {
+  if (hasNext_) {
+    std::swap(slot(), next_);
+    hasNext_ = false;
+  } else if (!nextItem(slot())) {
+    --count;
+    keep();
+    return false;
+  }
+  while (true) {
+    DxfItem& item = slot();
+    if (!nextItem(item)) {
+      --count;
+      break;
+    }
     if (item.code == 0) {
-      next_ = std::move(item);
+      std::swap(item, next_);
       hasNext_ = true;
+      --count;
+      keep();
       return true;
     }
-    items.push_back(std::move(item));
   }
+  keep();
   return !failed_;
 }
 

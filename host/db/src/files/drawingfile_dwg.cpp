@@ -401,7 +401,7 @@ bool DrawingReader::section(std::size_t& at, std::uint32_t expectedTag, std::spa
 }
 
 std::optional<std::wstring> DrawingReader::readClasses(std::span<const std::uint8_t> bytes) {
-  BinaryDwgFiler f(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), {});
+  BinaryDwgFiler f(bytes, {});
   std::uint32_t count = 0;
   if (f.readUInt32(&count) != Acad::eOk) return L"the class table has no count";
   // Each entry takes at least 3 texts, 3 numbers and a flag.
@@ -420,7 +420,7 @@ std::optional<std::wstring> DrawingReader::readClasses(std::span<const std::uint
 }
 
 std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8_t> bytes) {
-  BinaryDwgFiler f(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), {});
+  BinaryDwgFiler f(bytes, {});
   std::uint32_t count = 0;
   if (f.readUInt64(&handseed_) != Acad::eOk || f.readUInt32(&count) != Acad::eOk)
     return L"the header variables are cut short";
@@ -484,7 +484,7 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
     return p;
   };
   auto readBase = [&](AcDbObject* proxy, std::span<const std::uint8_t> bytes) {
-    BinaryDwgFiler filer({bytes.begin(), bytes.end()}, refs, AcDb::kFileFiler, &db_);
+    BinaryDwgFiler filer(bytes, refs, AcDb::kFileFiler, &db_);
     filer.setDwgVersion(version_, maintenance_);
     filer.setFormatVersion(format_);
     if (auto* entity = AcDbProxyEntity::cast(proxy))
@@ -508,7 +508,8 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
   if (!known) {
     readBase(open, data);
   } else {
-    BinaryDwgFiler filer({data.begin(), data.end()}, std::move(refs), AcDb::kFileFiler, &db_);
+    // The record is read in place, in the file's bytes.
+    BinaryDwgFiler filer(data, std::move(refs), AcDb::kFileFiler, &db_);
     filer.setDwgVersion(version_, maintenance_);
     filer.setFormatVersion(format_);
     es = open->dwgInFields(&filer);
@@ -516,7 +517,7 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
     if (es != Acad::eOk) {
       // A record its class refuses (newer than its module: 301) or cannot
       // read is kept as it stands in a proxy.
-      refused = filer.data();
+      refused.assign(filer.bytes().begin(), filer.bytes().end());
       AcDbObject* proxy = makeProxy(refused);
       if (open->handOverTo(proxy) == Acad::eOk) {
         delete open;
@@ -627,7 +628,7 @@ DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> by
     return failure(Acad::eDwgReadFailed, DrawingFileError::kNotADrawing, L"the file is not a drawing of this format");
   if (bytes.size() < kPrologueSize + 4)
     return failure(Acad::eDwgReadFailed, DrawingFileError::kTruncated, L"the drawing ends inside its header");
-  BinaryDwgFiler prologue(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + kPrologueSize), {});
+  BinaryDwgFiler prologue(bytes.first(kPrologueSize), {});
   prologue.seek(sizeof kMagic, 0);
   std::uint32_t format = 0, version = 0, maintenance = 0;
   std::uint64_t bodyLength = 0;

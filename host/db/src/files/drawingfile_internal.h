@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class AcDbObject;
@@ -51,6 +52,9 @@ using ReadProgress = std::function<void(std::size_t upTo)>;
 
 // readDrawing, telling how far it has read.
 DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes, const ReadProgress& progress);
+
+// readDxf, telling how far it has read.
+DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const ReadProgress& progress);
 
 // Reads a whole file into bytes.
 DrawingFileResult readWholeFile(const std::wstring& name, FileBytes& bytes);

@@ -190,7 +190,8 @@ Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
   DrawingFileResult result = vlt::host::readWholeFile(fileName, bytes);
   if (result.ok())
     result = naming(fileName, vlt::host::readDxf(
-                                  *this, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+                                  *this, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                  [&](std::size_t upTo) { bytes.release(upTo); }));
   if (!result.ok()) {
     if (result.status == Acad::eReadFailed) result.status = Acad::eDxfReadFailed;
     vlt::host::fireAbortDxfIn(this);

@@ -22,8 +22,10 @@ using dxffile::dxfFailure;
 using dxffile::handleOf;
 using dxffile::kNamedHeaderIds;
 
-DxfReader::DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage)
-    : db_(db), survey_(std::move(survey)), text_(text), items_(filer_.items()) {
+DxfReader::DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage,
+                     ReadProgress progress)
+    : db_(db), whole_(text), progress_(std::move(progress)), survey_(std::move(survey)), text_(text),
+      items_(filer_.items()) {
   text_.setCodePage(codePage);
 }
 
@@ -48,6 +50,11 @@ bool DxfReader::hasSubclass(std::size_t begin, std::size_t end, const std::wstri
 
 bool DxfReader::load() {
   if (!text_.nextRecord(items_)) return false;
+  if (progress_) {
+    constexpr std::size_t kProgressStep = std::size_t{1} << 20;
+    const auto done = static_cast<std::size_t>(text_.readThrough() - whole_.data());
+    if (done - reported_ >= kProgressStep) progress_(reported_ = done);
+  }
   pendingNotes_.clear();
   const std::wstring dxf = !items_.empty() && items_[0].kind == DxfValue::kText ? items_[0].text : L"";
   for (DxfItem& item : items_) {
@@ -359,7 +366,9 @@ void DxfReader::note(AcDbObjectId object, std::wstring text) {
   vlt::db::addReadFinding(db_, object, std::move(text));
 }
 
-DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text) {
+DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text) { return readDxf(db, text, ReadProgress()); }
+
+DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const ReadProgress& progress) {
   if (db.approxNumObjects() != 0)
     return dxfFailure(DrawingFileError::kNotEmpty, L"a DXF file is read only into a database made without the default drawing");
   if (text.empty()) return dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is empty");
@@ -367,7 +376,7 @@ DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text) {
   // Malformed text is refused before anything is read into the drawing.
   DxfSurvey survey = surveyDxf(text, codePage);
   if (survey.failed) return dxfFailure(DrawingFileError::kCorrupted, survey.message);
-  return DxfReader(db, text, std::move(survey), codePage).run();
+  return DxfReader(db, text, std::move(survey), codePage, progress).run();
 }
 
 }  // namespace vlt::host

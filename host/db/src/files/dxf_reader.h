@@ -9,6 +9,7 @@
 #include "db/dbdatabase.h"
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
+#include "files/drawingfile_internal.h"
 #include "files/dxf_survey.h"
 
 #include <map>
@@ -26,7 +27,10 @@ class DxfReader {
  public:
   // The text is read a record at a time into the filer the objects read
   // from; the reader looks at the same items.
-  DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage);
+  // `progress`, when given, hears now and then how many bytes of the text
+  // are read through.
+  DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage,
+            ReadProgress progress = {});
   DrawingFileResult run();
 
  private:
@@ -87,6 +91,9 @@ class DxfReader {
   void note(AcDbObjectId object, std::wstring text);
 
   AcDbDatabase& db_;
+  std::string_view whole_;
+  ReadProgress progress_;
+  std::size_t reported_ = 0;
   DxfSurvey survey_;
   DxfTextReader text_;
   MemoryDxfFiler filer_;

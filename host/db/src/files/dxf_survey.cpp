@@ -10,6 +10,8 @@ DxfSurvey surveyDxf(std::string_view text, unsigned codePage) {
   DxfSurvey survey;
   DxfTextReader reader(text);
   reader.setCodePage(codePage);
+  // The pass looks at record kinds, names and handles only.
+  reader.setTextFilter([](int code) { return code == 0 || code == 2 || code == 5 || code == 105; });
   std::vector<DxfItem> items;
   std::wstring section, table;
   while (reader.nextRecord(items)) {

@@ -32,7 +32,7 @@ Acad::ErrorStatus takeSnapshot(const AcDbObject* obj, AcDb::FilerType type, Snap
 
 Acad::ErrorStatus restoreSnapshot(AcDbObject* obj, AcDb::FilerType type, const Snapshot& snapshot,
                                   AcDbDatabase* database) {
-  vlt::host::BinaryDwgFiler filer(snapshot.data, snapshot.references, type,
+  vlt::host::BinaryDwgFiler filer(std::span<const std::uint8_t>(snapshot.data), snapshot.references, type,
                                   database != nullptr ? database : obj->database());
   FilingScope scope(obj);
   return obj->dwgInFields(&filer);

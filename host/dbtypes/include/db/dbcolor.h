@@ -14,6 +14,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cwchar>
+#include <memory>
 
 class AcCmEntityColor {
  public:
@@ -191,11 +193,23 @@ class AcCmEntityColor {
   Adesk::UInt32 mValue = kACIbyLayer;
 };
 
-// A colour with an optional name and colour-book name.
+// A colour with an optional name and colour-book name. The names, which
+// few colours have, lie apart: a colour without them is two words.
 class AcCmColor {
  public:
   AcCmColor() = default;
   AcCmColor(const AcCmEntityColor& color) : mColor(color) {}  // NOLINT: implicit by design
+  AcCmColor(const AcCmColor& o) : mColor(o.mColor), mNames(o.mNames ? std::make_unique<Names>(*o.mNames) : nullptr) {}
+  AcCmColor(AcCmColor&&) noexcept = default;
+  AcCmColor& operator=(const AcCmColor& o) {
+    if (this != &o) {
+      mColor = o.mColor;
+      mNames = o.mNames ? std::make_unique<Names>(*o.mNames) : nullptr;
+    }
+    return *this;
+  }
+  AcCmColor& operator=(AcCmColor&&) noexcept = default;
+  ~AcCmColor() = default;
 
   AcCmEntityColor::Color colorMethod() const { return mColor.colorMethod(); }
   Acad::ErrorStatus setColorMethod(AcCmEntityColor::Color method) { return mColor.setColorMethod(method); }
@@ -216,25 +230,35 @@ class AcCmColor {
   const AcCmEntityColor& entityColor() const { return mColor; }
 
   // Names (empty when none).
-  const ACHAR* colorName() const { return mName.kwszPtr(); }
-  const ACHAR* bookName() const { return mBook.kwszPtr(); }
+  const ACHAR* colorName() const { return mNames ? mNames->name.kwszPtr() : L""; }
+  const ACHAR* bookName() const { return mNames ? mNames->book.kwszPtr() : L""; }
   Acad::ErrorStatus setNames(const ACHAR* colorName, const ACHAR* bookName = nullptr) {
-    mName = colorName != nullptr ? colorName : L"";
-    mBook = bookName != nullptr ? bookName : L"";
+    const bool none = (colorName == nullptr || *colorName == 0) && (bookName == nullptr || *bookName == 0);
+    if (none) {
+      mNames.reset();
+      return Acad::eOk;
+    }
+    if (!mNames) mNames = std::make_unique<Names>();
+    mNames->name = colorName != nullptr ? colorName : L"";
+    mNames->book = bookName != nullptr ? bookName : L"";
     return Acad::eOk;
   }
-  bool hasColorName() const { return !mName.isEmpty(); }
-  bool hasBookName() const { return !mBook.isEmpty(); }
+  bool hasColorName() const { return mNames && !mNames->name.isEmpty(); }
+  bool hasBookName() const { return mNames && !mNames->book.isEmpty(); }
 
   bool operator==(const AcCmColor& o) const {
-    return mColor == o.mColor && mName == o.mName && mBook == o.mBook;
+    return mColor == o.mColor && std::wcscmp(colorName(), o.colorName()) == 0 &&
+           std::wcscmp(bookName(), o.bookName()) == 0;
   }
   bool operator!=(const AcCmColor& o) const { return !(*this == o); }
 
  private:
+  struct Names {
+    AcString name;
+    AcString book;
+  };
   AcCmEntityColor mColor;
-  AcString mName;
-  AcString mBook;
+  std::unique_ptr<Names> mNames;
 };
 
 // Transparency: by layer, by block or an alpha (0 clear .. 255 solid).

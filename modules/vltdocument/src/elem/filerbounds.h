@@ -13,7 +13,7 @@ inline std::optional<std::uint64_t> dataLeft(const AcDbDwgFiler& filer) {
   const auto* binary = dynamic_cast<const vlt::host::BinaryDwgFiler*>(&filer);
   if (binary == nullptr) return std::nullopt;
   const auto position = static_cast<std::uint64_t>(binary->tell());
-  const std::uint64_t size = binary->data().size();
+  const std::uint64_t size = binary->bytes().size();
   return position < size ? size - position : 0;
 }
 

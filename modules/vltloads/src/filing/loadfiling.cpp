@@ -16,7 +16,7 @@ bool fitsInData(const AcDbDwgFiler& filer, std::uint64_t count, std::uint64_t it
   const auto* binary = dynamic_cast<const vlt::host::BinaryDwgFiler*>(&filer);
   if (binary == nullptr) return true;
   const auto position = static_cast<std::uint64_t>(binary->tell());
-  const std::uint64_t size = binary->data().size();
+  const std::uint64_t size = binary->bytes().size();
   const std::uint64_t left = position < size ? size - position : 0;
   return count <= left / (itemSize == 0 ? 1 : itemSize);
 }
