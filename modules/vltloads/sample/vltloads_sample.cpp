@@ -3,7 +3,7 @@
 // bound to the first entity of model space (free flag 0, that entity its
 // owner), a volume load on the layer naming the store "DIZID" (so that it
 // draws on the sample's analysis system when the drawing has that store),
-// and a load-case and a design parameter object in the dictionary
+// a load distribution area, and a load-case and a design parameter object in the dictionary
 // "VLT_LOADS" of the named-object dictionary; and saves the drawing in
 // place with proxy graphics. The volume load draws its cone; the other loads
 // draw nothing. Loading the module
@@ -28,6 +28,7 @@
 #include "vltloads/freesingleload.h"
 #include "vltloads/freevolumeload.h"
 #include "vltloads/lcpar.h"
+#include "vltloads/loaddistributionarea.h"
 
 #include <filesystem>
 #include <iostream>
@@ -122,6 +123,18 @@ VLT_CPLFreeVolumeLoad* volumeLoad() {
   return load;
 }
 
+// A distribution area of four corners beside the loads; without the editor
+// application it draws as its face.
+VLT_CPLLoadDistributionArea* distributionArea() {
+  auto* area = new VLT_CPLLoadDistributionArea(AcGePoint3d(44, 10, 0), AcGePoint3d(50, 10, 0),
+                                               AcGePoint3d(50, 14, 0), AcGePoint3d(44, 14, 0));
+  area->setGroup(1);
+  area->setThickness(0.25);
+  area->setAffectedGroup(0, 1);
+  area->setAffectedGroup(1, 2);
+  return area;
+}
+
 VLT_CLcPar* loadCase() {
   LF lc;
   lc.iNb = 3;
@@ -173,6 +186,7 @@ Acad::ErrorStatus addLoads(AcDbDatabase& db) {
     }
   }
   if (es == Acad::eOk) es = append(*space, volumeLoad(), kVolumeLayer);
+  if (es == Acad::eOk) es = append(*space, distributionArea());
   space->close();
   return es;
 }
@@ -222,7 +236,8 @@ int main(int argc, char** argv) {
   if (es != Acad::eOk) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
-  std::cout << "vltloads_sample: added a single, a line, a bound area and a volume load, a load case and design parameters to "
+  std::cout << "vltloads_sample: added a single, a line, a bound area and a volume load, a distribution area, a load "
+               "case and design parameters to "
             << path << "\n";
   return 0;
 }

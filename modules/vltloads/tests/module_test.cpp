@@ -111,16 +111,16 @@ TEST_F(LoadsModule, ASecondStartFindsItsOwnClasses) {
   EXPECT_EQ(vlt::host::classesOfModule(m->appId).size(), std::size(kTable));
 }
 
-// vltdbx lists the loads (the volume load too), load cases and design
-// parameters by field name;
-// the classes whose records are still to come list nothing of their own.
+// vltdbx lists the loads (the volume load too), load cases, design
+// parameters and distribution areas by field name.
 TEST_F(LoadsModule, ListsItsObjectsByFieldName) {
   const struct {
     const wchar_t* cls;
     const wchar_t* field;
   } kListed[] = {{L"VLT_CFreeSingleLoad", L"position"}, {L"VLT_CFreeLineLoad", L"hatch distance"},
                  {L"VLT_CFreeAreaLoad", L"fixed vertex"},  {L"VLT_CLcPar", L"title"},
-                 {L"VLT_CObjDesignPar", L"value 26"},     {L"VLT_CPLFreeVolumeLoad", L"references"}};
+                 {L"VLT_CObjDesignPar", L"value 26"},     {L"VLT_CPLFreeVolumeLoad", L"references"},
+                 {L"VLT_CPLLoadDistributionArea", L"affected groups"}};
   for (const auto& row : kListed) {
     SCOPED_TRACE(narrow(row.cls));
     AcRxClass* cls = vlt::host::findClass(row.cls);
@@ -135,10 +135,6 @@ TEST_F(LoadsModule, ListsItsObjectsByFieldName) {
     EXPECT_TRUE(found);
     delete made;
   }
-  AcRxObject* area = vlt::host::findClass(L"VLT_CPLLoadDistributionArea")->create();
-  ASSERT_NE(AcDbObject::cast(area), nullptr);
-  EXPECT_EQ(vlt::host::fieldListingOf(*AcDbObject::cast(area)), nullptr);
-  delete area;
 }
 
 TEST_F(LoadsModule, TheHookTableIsOneBlockOfNullPointersInOrder) {

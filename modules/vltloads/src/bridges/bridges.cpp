@@ -2,18 +2,10 @@
 // registration, construction and the filers of the host's part alone,
 // whose readers refuse the record so that drawings keep the objects as
 // proxies.
-#include "vltloads/loaddistributionarea.h"
 #include "vltloads/segmentedcurveentity.h"
 #include "vltloads/tendongeometry.h"
 #include "vltloads/tendonsupportline.h"
 #include "vltmodulekit/placeholder.h"
-
-ACRX_DEFINE_MEMBERS_EX(VLT_CPLLoadDistributionArea, L"VLT_CPLLoadDistributionArea", L"AcDbFace", 31, 7, 0,
-                       vlt::host::pseudoConstructorOf<VLT_CPLLoadDistributionArea>, L"VLT_CPLLOADDISTRIBUTIONAREA",
-                       L"VLT_OE_LOADER_191")
-VLT_CPLLoadDistributionArea::VLT_CPLLoadDistributionArea() = default;
-VLT_CPLLoadDistributionArea::~VLT_CPLLoadDistributionArea() = default;
-VLT_KIT_PLACEHOLDER_FILERS(VLT_CPLLoadDistributionArea, AcDbFace)
 
 ACRX_DEFINE_MEMBERS_EX(vlt::SegmentedCurveEntity, L"SegmentedCurveEntity", L"AcDbEntity", 21, 126, 0,
                        vlt::host::pseudoConstructorOf<vlt::SegmentedCurveEntity>, L"VLT_SEGMENTED_CURVE_ENTITY",

@@ -2,6 +2,8 @@
 // to their classes when they are registered.
 #include "entry/listing.h"
 
+#include "distribution/area_listing.h"
+
 #include "db/fieldlisting.h"
 #include "vltloads/designpar.h"
 #include "vltloads/freeareaload.h"
@@ -153,6 +155,7 @@ void attachListings() {
   }
   vlt::kit::attachListing(VLT_CLcPar::desc(), &loadCases);
   vlt::kit::attachListing(VLT_CObjDesignPar::desc(), &designs);
+  attachAreaListing();
 }
 
 }  // namespace vlt::loads
