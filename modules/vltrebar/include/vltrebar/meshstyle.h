@@ -1,7 +1,10 @@
 #pragma once
 // The named display style of mesh fields.
 #include "db/dbmain.h"
+#include "gi/gitextstyle.h"
 #include "vltrebar/minimalrecord.h"
+
+class AcGiCommonDraw;
 
 class VLT_CMeshStyle : public AcDbObject {
  public:
@@ -14,6 +17,11 @@ class VLT_CMeshStyle : public AcDbObject {
   int getUnit() const { return m_Unit; }
   void setUnit(int unit) { m_Unit = unit; }
 
+  // Applies the style's text entry to the draw context and answers its text
+  // style.
+  virtual const AcGiTextStyle& set_Textstyle(AcGiCommonDraw* draw, int textEntry, double scale) const;
+
  private:
   int m_Unit = 0;
+  mutable AcGiTextStyle m_WorkTextStyle;
 };

@@ -9,12 +9,14 @@
 #include "db/dbpl.h"
 #include "vltbase/drawscaler.h"
 #include "vltrebar/barhelpers.h"
+#include "vltrebar/posmanager.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapes.h"
 #include "vltrebar/stliindwg.h"
 #include "vltrebar/stlitab.h"
 
+#include <memory>
 #include <string>
 
 namespace vlt::rebar::testing {
@@ -143,6 +145,44 @@ TEST_F(BarUtilities, ADiameterTheApplicationsTableLacksIsItsOwnRealDiameter) {
   VLT_CStliTab::destroy();
   getRealBarDiameter(-1);
   getBarNumber(-1, nullptr);
+}
+
+TEST_F(BarUtilities, DiametersAndBarNumbersAreCachedPerWorkingDrawingUntilEmptied) {
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  CString text = L"A";
+  params().getSTLIinDWG().addDiameter(8.0, 9.0, text);
+  text = L"B";
+  params(other.get()).getSTLIinDWG().addDiameter(8.0, 11.0, text);
+  const struct {
+    AcDbDatabase* working;
+    double real;
+    const wchar_t* number;
+  } steps[] = {{db.get(), 9.0, L"A"}, {other.get(), 11.0, L"B"}, {db.get(), 9.0, L"A"}};
+  for (const auto& step : steps) {
+    acdbHostApplicationServices()->setWorkingDatabase(step.working);
+    EXPECT_EQ(getRealBarDiameter(8.0), step.real);
+    EXPECT_EQ(getBarNumber(8.0, nullptr), CString(step.number));
+  }
+  text = L"C";
+  params().getSTLIinDWG().addDiameter(8.0, 10.0, text);
+  EXPECT_EQ(getRealBarDiameter(8.0), 9.0) << "the cache is not refreshed by itself";
+  EXPECT_EQ(getBarNumber(8.0, nullptr), CString(L"A"));
+  EXPECT_EQ(getRealBarDiameter(8.000001), 8.000001) << "keyed by the exact diameter";
+  EXPECT_EQ(getRealBarDiameter(-1), 0.0);
+  EXPECT_EQ(getBarNumber(-1, nullptr), CString());
+  EXPECT_EQ(getRealBarDiameter(8.0), 10.0);
+  EXPECT_EQ(getBarNumber(8.0, nullptr), CString(L"C"));
+  acdbHostApplicationServices()->setWorkingDatabase(other.get());
+  EXPECT_EQ(getRealBarDiameter(8.0), 11.0) << "only the working drawing's cache was emptied";
+  getRealBarDiameter(-1);
+  getBarNumber(-1, nullptr);
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  getRealBarDiameter(-1);
+  getBarNumber(-1, nullptr);
+
+  EXPECT_EQ(&vlt_RcEnginePM(), &vlt_RcEnginePM(db.get()));
+  EXPECT_NE(&vlt_RcEnginePM(), &vlt_RcEnginePM(other.get()));
+  EXPECT_EQ(&vlt_getNSPM(), &vlt_getNSPM(db.get()));
 }
 
 }  // namespace
