@@ -2,6 +2,7 @@
 // labels of required steel areas kept apart, the sub-areas and holes per
 // kind of carpet, the layer hidden in the drawing or a viewport, the
 // extents, and the grips after the carpet's running count.
+#include "carpetparts.h"
 #include "fixture.h"
 
 #include "db/dbextents.h"
@@ -35,16 +36,7 @@ struct OpenArea : VLT_CROLMAT_Area {
   using VLT_CROLMAT_Area::m_vecOfBoundary;
 };
 
-std::vector<AcGePoint2d> square(double x0, double y0, double x1, double y1) {
-  return {AcGePoint2d(x0, y0), AcGePoint2d(x1, y0), AcGePoint2d(x1, y1), AcGePoint2d(x0, y1)};
-}
 
-std::unique_ptr<AcDbPolyline> polyline(const std::vector<AcGePoint2d>& points) {
-  auto pl = std::make_unique<AcDbPolyline>();
-  for (const AcGePoint2d& p : points) pl->addVertexAt(pl->numVerts(), p);
-  pl->setClosed(true);
-  return pl;
-}
 
 Def checkPlan() {
   Def def;
@@ -56,12 +48,12 @@ Def checkPlan() {
 // required areas (0), one of FE results (1), a bar laying (2) and a hole.
 OpenArea sampleArea() {
   OpenArea area;
-  for (const AcGePoint2d& p : square(0, 0, 10, 10)) area.appendVertexToBasicArea(p, 0.0, 0.0);
+  for (const AcGePoint2d& p : rectangle(0, 0, 10, 10)) area.appendVertexToBasicArea(p, 0.0, 0.0);
   area.m_vecOfBoundary[1].m_dStaggeringLength = 0.4;
-  area.addArea(square(1, 1, 3, 3), 5, 0, 0, 0, false, 0, false);
-  area.addArea(square(4, 4, 6, 6), 6, 0, 0, 0, false, 0, true);
-  area.addArea(polyline(square(7, 1, 9, 3)).get(), AcGeMatrix2d(), true, true, 0.012, 0.15);
-  area.addHole(polyline(square(7, 7, 8, 8)).get(), AcGeMatrix2d());
+  area.addArea(rectangle(1, 1, 3, 3), 5, 0, 0, 0, false, 0, false);
+  area.addArea(rectangle(4, 4, 6, 6), 6, 0, 0, 0, false, 0, true);
+  area.addArea(closedPolyline(rectangle(7, 1, 9, 3)).get(), AcGeMatrix2d(), true, true, 0.012, 0.15);
+  area.addHole(closedPolyline(rectangle(7, 7, 8, 8)).get(), AcGeMatrix2d());
   return area;
 }
 
@@ -194,12 +186,12 @@ TEST_F(AreaDrawing, ABarLayingIsOutlinedOnceHatchedWithFourPointsAndNotLabelled)
   for (int points : {4, 3}) {
     SCOPED_TRACE(points);
     OpenArea area;
-    for (const AcGePoint2d& p : square(0, 0, 10, 10)) area.appendVertexToBasicArea(p, 0.0, 0.0);
-    std::vector<AcGePoint2d> outline = square(2, 2, 6, 6);
+    for (const AcGePoint2d& p : rectangle(0, 0, 10, 10)) area.appendVertexToBasicArea(p, 0.0, 0.0);
+    std::vector<AcGePoint2d> outline = rectangle(2, 2, 6, 6);
     outline.resize(points);
-    area.addArea(polyline(outline).get(), AcGeMatrix2d(), true, true, 0.012, 0.15);
+    area.addArea(closedPolyline(outline).get(), AcGeMatrix2d(), true, true, 0.012, 0.15);
     // The same values as the basic layer: a sub-area of required areas is left out.
-    area.addArea(square(7, 7, 8, 8), 0, 0, 0, 0, false, 0, false);
+    area.addArea(rectangle(7, 7, 8, 8), 0, 0, 0, 0, false, 0, false);
     const auto drawn = drawnIn(area, true, checkPlan());
     const auto withMarker = [&](Adesk::LongPtr m) {
       return std::count_if(drawn.begin(), drawn.end(), [&](const Primitive& p) { return p.traits.marker == m; });
@@ -220,7 +212,7 @@ TEST_F(AreaDrawing, ABarLayingIsOutlinedOnceHatchedWithFourPointsAndNotLabelled)
 
 TEST_F(AreaDrawing, LabelsOneDecimalOnTheLowestEdgeMovedApart) {
   OpenArea area;
-  for (const AcGePoint2d& p : square(0, 0, 9, 9)) area.appendVertexToBasicArea(p, 0.0, 0.0);
+  for (const AcGePoint2d& p : rectangle(0, 0, 9, 9)) area.appendVertexToBasicArea(p, 0.0, 0.0);
   area.m_dBasicErfAsUpperXsi = 12.34;
   auto texts = ofKind(drawnIn(area, false, checkPlan()), Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
@@ -368,7 +360,7 @@ TEST_F(AreaDrawing, GripsFollowTheRunningCount) {
 
 TEST_F(AreaDrawing, TheDisplayEntityShowsItsAreaAsItsProxyGraphicsDo) {
   auto* spec = new VLT_CROLMAT_AreaSpec(AcGeMatrix3d::scaling(1000.0), L"C30/37", false);
-  for (const AcGePoint2d& p : square(0, 0, 2, 1)) spec->area().appendVertexToBasicArea(p, 0.0, 0.0);
+  for (const AcGePoint2d& p : rectangle(0, 0, 2, 1)) spec->area().appendVertexToBasicArea(p, 0.0, 0.0);
   spec->area().setBasicErfAs(false, true, 7.54);
   spec->showInModelSpace(true);
   const AcDbObjectId id = host::testing::addEntity(db(), spec);

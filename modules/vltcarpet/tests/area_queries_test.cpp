@@ -1,5 +1,6 @@
 // The carpet area's sub-area queries, its deletions by drawing marker with
 // and without a display entity, and its audit of the outline.
+#include "carpetparts.h"
 #include "fixture.h"
 
 #include "db/dbaudit.h"
@@ -22,27 +23,18 @@ struct OpenArea : VLT_CROLMAT_Area {
   using VLT_CROLMAT_Area::m_vecOfBoundary;
 };
 
-std::vector<AcGePoint2d> square(double x0, double y0, double x1, double y1) {
-  return {AcGePoint2d(x0, y0), AcGePoint2d(x1, y0), AcGePoint2d(x1, y1), AcGePoint2d(x0, y1)};
-}
 
-std::unique_ptr<AcDbPolyline> polyline(const std::vector<AcGePoint2d>& points) {
-  auto pl = std::make_unique<AcDbPolyline>();
-  for (const AcGePoint2d& p : points) pl->addVertexAt(pl->numVerts(), p);
-  pl->setClosed(true);
-  return pl;
-}
 
 // One sub-area of each kind, in this order: required areas (upper xsi 3,
 // lower xsi 2, user data 77), a bar laying of the upper layer in xsi,
 // FE results (upper xsi 1, lower xsi 4) and bars in between.
 void addOneOfEachKind(VLT_CROLMAT_Area& area) {
-  area.addArea(square(0, 0, 2, 2), 3, 0, 2, 0, false, 77, false);
-  area.addArea(polyline(square(1, 1, 3, 3)).get(), AcGeMatrix2d(), true, true, 0.012, 0.15);
-  area.addArea(square(4, 4, 5, 6), 1, 0, 4, 0, false, 0, true);
-  area.addAreaInbetween(polyline(square(6, 0, 7, 1)).get(), AcGeMatrix2d(), false, false, 0.010, 5);
-  area.addHole(polyline(square(8, 8, 9, 9)).get(), AcGeMatrix2d());
-  area.addHole(polyline(square(8, 0, 9, 1)).get(), AcGeMatrix2d());
+  area.addArea(rectangle(0, 0, 2, 2), 3, 0, 2, 0, false, 77, false);
+  area.addArea(closedPolyline(rectangle(1, 1, 3, 3)).get(), AcGeMatrix2d(), true, true, 0.012, 0.15);
+  area.addArea(rectangle(4, 4, 5, 6), 1, 0, 4, 0, false, 0, true);
+  area.addAreaInbetween(closedPolyline(rectangle(6, 0, 7, 1)).get(), AcGeMatrix2d(), false, false, 0.010, 5);
+  area.addHole(closedPolyline(rectangle(8, 8, 9, 9)).get(), AcGeMatrix2d());
+  area.addHole(closedPolyline(rectangle(8, 0, 9, 1)).get(), AcGeMatrix2d());
 }
 
 class AreaQueries : public CarpetTest {};
@@ -212,8 +204,8 @@ TEST_F(AreaQueries, DescriptorsOutsideTheListAnswerNothing) {
 TEST_F(AreaQueries, PointsInsideTheOutlineAndSubAreas) {
   VLT_CROLMAT_Carpet carpet;
   OpenArea area;
-  for (const AcGePoint2d& p : square(0, 0, 10, 10)) area.appendVertexToBasicArea(p, 0, 0);
-  area.addArea(square(1, 1, 3, 3), 1, 0, 0, 0, false, 0, false);
+  for (const AcGePoint2d& p : rectangle(0, 0, 10, 10)) area.appendVertexToBasicArea(p, 0, 0);
+  area.addArea(rectangle(1, 1, 3, 3), 1, 0, 0, 0, false, 0, false);
   EXPECT_TRUE(area.baseAreaContainsPoint(AcGePoint2d(5, 5)));
   EXPECT_FALSE(area.baseAreaContainsPoint(AcGePoint2d(11, 5)));
   // Without a carpet the sub-area's test has no directions.

@@ -1,5 +1,7 @@
 #include "carpetparts.h"
 
+#include "db/dbpl.h"
+
 namespace vlt::carpet::test {
 
 void TestArea::setOutline(const std::vector<AcGePoint2d>& points) {
@@ -18,6 +20,13 @@ int TestArea::addSubArea(const std::vector<AcGePoint2d>& points, AreaType type, 
 
 std::vector<AcGePoint2d> rectangle(double x0, double y0, double x1, double y1) {
   return {AcGePoint2d(x0, y0), AcGePoint2d(x1, y0), AcGePoint2d(x1, y1), AcGePoint2d(x0, y1)};
+}
+
+std::unique_ptr<AcDbPolyline> closedPolyline(const std::vector<AcGePoint2d>& points) {
+  auto pl = std::make_unique<AcDbPolyline>();
+  for (const AcGePoint2d& p : points) pl->addVertexAt(pl->numVerts(), p);
+  pl->setClosed(true);
+  return pl;
 }
 
 TestCarpet::TestCarpet() : m_carpet(std::make_unique<VLT_CROLMAT_Carpet>()) {

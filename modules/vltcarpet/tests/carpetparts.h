@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class AcDbPolyline;
+
 namespace vlt::carpet::test {
 
 // An area whose outline and sub-areas a test sets.
@@ -24,6 +26,8 @@ struct TestArea : VLT_CROLMAT_Area {
 
 // A rectangle from (x0, y0) to (x1, y1), counter-clockwise.
 std::vector<AcGePoint2d> rectangle(double x0, double y0, double x1, double y1);
+// A closed polyline through the points.
+std::unique_ptr<AcDbPolyline> closedPolyline(const std::vector<AcGePoint2d>& points);
 
 class TestCarpet {
  public:

@@ -17,7 +17,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <deque>
 #include <memory>
+#include <stack>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ class AcDbExtents;
 class AcDbPolyline;
 class AcGiCommonDraw;
 class AcGeCircArc2d;
+class AcGeCurveCurveInt2d;
 class AcGeEntity2d;
 class AcGeMatrix2d;
 class AcGeMatrix3d;
@@ -78,6 +81,13 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
     double m_dMaxX = 0.0;
     double m_dMinY = 0.0;
     double m_dMaxY = 0.0;
+  };
+
+  // A partition not yet closed while the outline is walked: its place in
+  // the list and where on the cutting curve the walk entered it.
+  struct UnfinishedArea {
+    std::int32_t m_nAreaIndex = 0;
+    double m_dCutParam = 0.0;
   };
 
   VLT_CROLMAT_Area() : VLT_CROLMAT_Area(CString()) {}
@@ -225,6 +235,56 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   bool baseAreaContainsPoint(const AcGePoint2d& point) const;
   bool isStaggered() const;
 
+  // Bar lines. The crossings of the line with the outline as signed
+  // distances from o (the line's point nearest to the outline's first
+  // vertex) along u (its unit direction), ascending, pairs being the
+  // stretches inside; values: the staggering length of the edge crossed,
+  // 0 where a hole ends a stretch. A line whose count comes out odd is
+  // tried again moved sideways by steps of 0.001. An empty outline clears
+  // the parameters and leaves the rest.
+  void getIntersectionPoints(const AcGeLine2d& line, AcGePoint2d& o, AcGeVector2d& u, std::vector<double>& params,
+                             std::vector<double>& values, bool withHoles) const;
+  void getIntersectionPoints(const AcGeLine2d& line, AcGePoint2d& o, AcGeVector2d& u, std::vector<double>& params,
+                             bool withHoles) const;
+  // The same within the sub-area at `index`, measured from its first
+  // vertex, restricted to the outline and cut at the holes; empty when the
+  // sub-area's count stays odd.
+  void getInnerIntersectionPoints(int index, const AcGeLine2d& line, AcGePoint2d& o, AcGeVector2d& u,
+                                  std::vector<double>& params, std::vector<double>& values) const;
+  void getInnerIntersectionPoints(int index, const AcGeLine2d& line, AcGePoint2d& o, AcGeVector2d& u,
+                                  std::vector<double>& params) const;
+  // The first line across the bars, from the outline's far end against the
+  // bar direction, that cuts the area twice, moved on by the largest of
+  // `distance`, the settings' minimal bar distance and 0.01 up to the
+  // outline's other end; becomes the starting edge. An empty outline
+  // leaves the edge as it is.
+  void calculateStartingEdge(const AcGeVector2d& barDirection, double distance);
+  // The same for a sub-area, returned (a default line for an empty or
+  // unknown sub-area).
+  AcGeLine2d calculateInnerStartingEdge(int index, const AcGeVector2d& barDirection, double step);
+
+  // Moves the vertices on the line by `length` away from the rest of the
+  // outline; `kept` tells whether that is along `direction`. False when
+  // none moved.
+  bool extend(const AcGeLine2d& line, double length, const AcGeVector2d& direction, bool& kept);
+  // Pushes every edge with a factor outward along the bar direction by a
+  // length times its factor, held at the limiting outline (given as
+  // curve, vertices and bulges), which the new boundary follows where the
+  // pushed edge would leave it.
+  void extend(const std::vector<double>& factors, double firstLength, double secondLength,
+              const AcGeVector2d& barDirection, bool swap, const AcGeCompositeCurve2d& limit,
+              const std::vector<AcGePoint2d>& limitPts, const std::vector<double>& limitBulges);
+  // The area split along the cutting curve: each partition with the
+  // parent's sub-areas, holes and basic values; per partition a value per
+  // vertex (the piece value of the cutting curve along which its edge runs)
+  // and whether the curve was walked against its direction to close it.
+  // A curve that does not meet the outline gives one copy, the lists as
+  // they were.
+  std::vector<VLT_CROLMAT_Area> partitionAreaPoly(const AcGeCompositeCurve2d& cut,
+                                                  const std::vector<double>& pieceValues, double staggeringLength,
+                                                  std::vector<std::vector<double>>& vertexValues,
+                                                  std::vector<bool>& reversed) const;
+
   // Edges of no length in the outline, the closing one included: one error
   // each, removed when fixing is allowed.
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
@@ -289,6 +349,74 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   // The grips' points in their numbering order.
   template <class Visit>
   void forEachGrip(Visit visit) const;
+
+  // Line crossings of one outline.
+  static double lineParameter(const AcGePoint2d& q, const AcGePoint2d& o, const AcGeVector2d& u);
+  // Whether a crossing at vertex p2 only touches the line (its neighbours
+  // not strictly on opposite sides).
+  bool dontCountIntersectPt(const AcGePoint2d& p1, const AcGePoint2d& p2, const AcGePoint2d& p3,
+                            const AcGeLinearEnt2d& line) const;
+  void getIntersectionPointsOfArea(const std::vector<ControlPoint>& pts, const AcGeLine2d& line, const AcGePoint2d& o,
+                                   const AcGeVector2d& u, std::vector<double>& params,
+                                   std::vector<double>& values) const;
+  void getIntersectionPointsOfArea(const std::vector<ControlPoint>& pts, const AcGeLine2d& line, const AcGePoint2d& o,
+                                   const AcGeVector2d& u, std::vector<double>& params) const;
+  // Where the outline meets the curve, in order along the outline.
+  void getIntersectionPointsOfArea(const std::vector<ControlPoint>& pts, const AcGeCompositeCurve2d& curve,
+                                   std::vector<AcGePoint2d>& points) const;
+  void getIntersectionPointsIgnoringHoles(const AcGeLine2d& line, AcGePoint2d& o, AcGeVector2d& u,
+                                          std::vector<double>& params) const;
+  // The scan again on lines moved by 1 .. retries steps while the count is
+  // odd; the first even count is taken, else the first scan.
+  void scanWithRetries(const std::vector<ControlPoint>& pts, const AcGeLine2d& line, const AcGePoint2d& o,
+                       const AcGeVector2d& u, int retries, std::vector<double>& params,
+                       std::vector<double>& values) const;
+  // The smallest and largest distance of the outline from r along u.
+  void outlineSpread(const std::vector<ControlPoint>& pts, const AcGeLine2d& r, const AcGeVector2d& u, double& dmin,
+                     double& dmax) const;
+  double startingEdgeStep(double distance) const;
+
+  // Bar cutting: the stretches without the parts inside a hole, and the
+  // parts inside a sub-area; ends made there carry 0.
+  std::vector<double> cutBarsAtHole(const std::vector<double>& hole, const std::vector<double>& params,
+                                    const std::vector<double>& values, std::vector<double>& newValues) const;
+  std::vector<double> cutBarsAtArea(const std::vector<double>& params, const std::vector<double>& values,
+                                    const std::vector<double>& area, std::vector<double>& newValues) const;
+
+  // Outline extension.
+  std::vector<ControlPoint> extendBoundary(const AcGePoint2d& heldStart, const AcGePoint2d& freeStart,
+                                           const AcGePoint2d& freeEnd, const AcGePoint2d& heldEnd, double bulge,
+                                           double staggeringLength, const AcGeCompositeCurve2d& limit) const;
+  void extendBoundary(const AcGePoint2d& from, const AcGePoint2d& to, double bulge, double staggeringLength,
+                      const AcGeCompositeCurve2d& limit, std::vector<ControlPoint>& chain, bool& outside,
+                      AcGePoint2d& lastExit) const;
+  // Appends a vertex at the start of every piece part from one global
+  // parameter of the curve to another (the end not); true when the walk
+  // ran against the curve's direction.
+  bool addCurvePart(std::vector<ControlPoint>& points, double staggeringLength, const AcGeCompositeCurve2d& curve,
+                    double from, double to, const std::vector<double>& pieceValues,
+                    std::vector<double>& pointValues) const;
+  // Whether the edges a-b and c-d cross; then c moves onto the crossing
+  // and the bulges of a and c are fitted.
+  bool intersect(ControlPoint& a, const ControlPoint& b, ControlPoint& c, const ControlPoint& d) const;
+  // Loops out of a chain: at repeated vertices and crossing edges.
+  void removeIsolatedAreas(std::vector<ControlPoint>& points) const;
+
+  // Partitioning.
+  using Unfinished = std::stack<UnfinishedArea, std::deque<UnfinishedArea>>;
+  void doRawPartitioning(const AcGeCompositeCurve2d& cut, const std::vector<double>& crossings,
+                         const std::vector<double>& pieceValues, double staggeringLength,
+                         std::vector<VLT_CROLMAT_Area>& partitions, Unfinished& stack,
+                         std::vector<std::vector<double>>& vertexValues, std::vector<bool>& reversed) const;
+  void rawPartitioningPart(const std::vector<double>& crossings, const std::vector<double>& pieceValues,
+                           double staggeringLength, std::vector<VLT_CROLMAT_Area>& partitions, Unfinished& stack,
+                           std::vector<std::vector<double>>& vertexValues, std::vector<bool>& reversed, unsigned g,
+                           const AcGePoint2d& start, const AcGeCurve2d& edge, const AcGeCurveCurveInt2d& hits,
+                           const AcGeCompositeCurve2d& cut, double bulge) const;
+  void rawPartitioningAppend(VLT_CROLMAT_Area& partition, unsigned g, const AcGeCurveCurveInt2d& hits,
+                             const AcGeCurve2d& cut, double bulge) const;
+  void consolidatePartitions(std::vector<VLT_CROLMAT_Area>& partitions, Unfinished& stack,
+                             std::vector<std::vector<double>>& vertexValues, std::vector<bool>& reversed) const;
 
   // The sub-area at a position; null, reported, outside the list.
   ReinforcementArea* subArea(int position) const;
