@@ -38,6 +38,7 @@ struct Module {
   bool locked = true;
   bool mdiAware = false;
   bool initialising = true;
+  bool unloading = false;  // its unload message is being handled
 };
 
 struct Linker {
@@ -304,10 +305,15 @@ bool unload(const ACHAR* fileName, bool printit) {
     linker().lastError.clear();
     return true;
   }
+  // A module that the unload it is handling reaches again (through the
+  // modules it unloads in turn) is not unloaded twice.
+  if (module->unloading) return fail(prefix + L"it is being unloaded", printit);
   if (module->locked) return fail(prefix + L"the application is locked", printit);
   std::wstring reason;
-  if (!sendMessage(*module, AcRx::kUnloadAppMsg, reason))
-    return fail(prefix + L"its unload " + reason, printit);
+  module->unloading = true;
+  const bool unloaded = sendMessage(*module, AcRx::kUnloadAppMsg, reason);
+  module->unloading = false;
+  if (!unloaded) return fail(prefix + L"its unload " + reason, printit);
   if (std::unique_ptr<Module> done = takeLoaded(module)) release(std::move(done));
   linker().lastError.clear();
   return true;

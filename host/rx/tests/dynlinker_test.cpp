@@ -39,7 +39,7 @@ class DynLinkerTest : public ::testing::Test {
   }
   static void resetSettings() {
     for (const char* name : {"TESTMODULE_LOG", "TESTMODULE_INIT", "TESTMODULE_LOCK",
-                             "TESTMODULE_UNLOAD"})
+                             "TESTMODULE_UNLOAD", "TESTMODULE_AGAIN"})
       setSetting(name, std::nullopt);
   }
   static std::string log() { return setting("TESTMODULE_LOG").value_or(""); }
@@ -126,6 +126,22 @@ TEST_F(DynLinkerTest, LockedOrRefusingModuleStaysLoaded) {
   EXPECT_TRUE(acrxUnloadModule(L"vlt_testmodule.dbx"));
   EXPECT_EQ(log(), "1,2,2,");
   EXPECT_FALSE(acrxDynamicLinker->unlockApplication(appId)) << "unknown application id";
+}
+
+// A module whose unload reaches its own unload again (a module it unloads
+// unloads it in turn) is unloaded once: the inner request is refused.
+TEST_F(DynLinkerTest, AModuleBeingUnloadedIsNotUnloadedAgain) {
+  ASSERT_TRUE(acrxLoadModule(L"vlt_testmodule.dbx", false));
+  setSetting("TESTMODULE_UNLOAD", "again");
+  EXPECT_TRUE(acrxUnloadModule(L"vlt_testmodule.dbx"));
+  EXPECT_EQ(setting("TESTMODULE_AGAIN").value_or(""), "refused");
+  EXPECT_EQ(log(), "1,2,") << "one unload message";
+  EXPECT_FALSE(acrxAppIsLoaded(L"vlt_testmodule"));
+  EXPECT_EQ(acrxClassDictionary->at(L"VltTestItem"), nullptr);
+  // It loads and unloads as before.
+  setSetting("TESTMODULE_UNLOAD", std::nullopt);
+  ASSERT_TRUE(acrxLoadModule(L"vlt_testmodule.dbx", false));
+  EXPECT_TRUE(acrxUnloadModule(L"vlt_testmodule.dbx"));
 }
 
 TEST_F(DynLinkerTest, ModuleThatKeepsItsClassesStaysMappedAndComesBackWithThem) {

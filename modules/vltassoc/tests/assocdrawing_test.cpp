@@ -15,6 +15,9 @@
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace vlt::assoc::test {
 namespace {
 
@@ -169,6 +172,25 @@ TEST(AssocModule, TheClassesInTheirOrder) {
   }
   EXPECT_TRUE(acrxAppIsLoaded(L"vltbase.dbx"));
   EXPECT_TRUE(acrxAppIsLoaded(L"vltdocument.dbx"));
+}
+
+// Unloading removes both classes, and the modules it loaded go with it:
+// their own unloading asks for this module's once more. In a child process,
+// so that the other tests keep the module.
+TEST(AssocModule, UnloadingRemovesBothClasses) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (!acrxDynamicLinker->loadModule(L"vltassoc.dbx", false)) std::exit(2);
+        // Earlier loads count down first.
+        for (int i = 0; i < 8 && acrxAppIsLoaded(L"vltassoc.dbx"); ++i)
+          if (!acrxDynamicLinker->unloadModule(L"vltassoc.dbx", false)) std::exit(3);
+        const bool gone = vlt::host::findClass(L"VLT_AssocObjectReactor") == nullptr &&
+                          vlt::host::findClass(L"VLT_AssocNetwork") == nullptr && !acrxAppIsLoaded(L"vltassoc.dbx");
+        std::fputs(gone ? "classes removed" : "classes kept", stderr);
+        std::exit(gone ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "classes removed");
 }
 
 }  // namespace

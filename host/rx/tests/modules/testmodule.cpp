@@ -6,7 +6,9 @@
 //                     "Class mismatch", "throw" throws, after registering a class;
 //   TESTMODULE_LOCK   "keep" leaves the application locked;
 //   TESTMODULE_UNLOAD "error" answers kUnloadAppMsg with kRetError, "keep"
-//                     unloads but leaves its classes registered.
+//                     unloads but leaves its classes registered, "again"
+//                     asks the host to unload it once more meanwhile (the
+//                     answer goes to TESTMODULE_AGAIN).
 #include "core/settings.h"
 #include "rx/rx.h"
 
@@ -58,6 +60,10 @@ AcRx::AppRetCode init(void* appId) {
 AcRx::AppRetCode unload() {
   const std::string mode = settingOr("TESTMODULE_UNLOAD");
   if (mode == "error") return AcRx::kRetError;
+  if (mode == "again")
+    vlt::host::setSetting("TESTMODULE_AGAIN", acrxDynamicLinker->unloadModule(L"vlt_testmodule.dbx", false)
+                                                  ? "unloaded"
+                                                  : "refused");
   delete acrxServiceDictionary->remove(kService);
   if (mode == "keep") return AcRx::kRetOK;
   deleteAcRxClass(VltTestPart::desc());
