@@ -54,25 +54,33 @@ int CVltBaseDraw::validFaceListLength(int vertexCount, int faceListLength, const
   return i;
 }
 
-void CVltBaseDraw::fillFaces(int vertexCount, VLT_Point3d* vertices, int faceListLength, int* faceList) {
-  const int length = validFaceListLength(vertexCount, faceListLength, faceList);
+namespace {
+
+// Hands each face of a well-formed list, its vertices gathered in order, to
+// `use`.
+template <class Use>
+void forEachFace(const VLT_Point3d* vertices, int length, const int* faceList, Use&& use) {
   std::vector<VLT_Point3d> face;
   for (int i = 0; i < length; i += faceList[i] + 1) {
     face.clear();
     for (int k = 1; k <= faceList[i]; ++k) face.push_back(vertices[faceList[i + k]]);
-    Fillarea(static_cast<int>(face.size()), face.data());
+    use(face);
   }
 }
 
+}  // namespace
+
+void CVltBaseDraw::fillFaces(int vertexCount, VLT_Point3d* vertices, int faceListLength, int* faceList) {
+  forEachFace(vertices, validFaceListLength(vertexCount, faceListLength, faceList), faceList,
+              [&](std::vector<VLT_Point3d>& face) { Fillarea(static_cast<int>(face.size()), face.data()); });
+}
+
 void CVltBaseDraw::outlineFaces(int vertexCount, VLT_Point3d* vertices, int faceListLength, int* faceList) {
-  const int length = validFaceListLength(vertexCount, faceListLength, faceList);
-  std::vector<VLT_Point3d> face;
-  for (int i = 0; i < length; i += faceList[i] + 1) {
-    face.clear();
-    for (int k = 1; k <= faceList[i]; ++k) face.push_back(vertices[faceList[i + k]]);
-    face.push_back(face.front());
-    Polyline(static_cast<int>(face.size()), face.data());
-  }
+  forEachFace(vertices, validFaceListLength(vertexCount, faceListLength, faceList), faceList,
+              [&](std::vector<VLT_Point3d>& face) {
+                face.push_back(face.front());
+                Polyline(static_cast<int>(face.size()), face.data());
+              });
 }
 
 void CVltBaseDraw::Circle(VLT_Point3d* centre, VLT_Point3d* axis) {
