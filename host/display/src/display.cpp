@@ -290,13 +290,12 @@ class Recorder {
   }
 
   Primitive& add(Kind kind) {
-    Primitive p;
+    Primitive& p = scene->primitives().emplace_back();
     p.kind = kind;
     p.traits = resolved(traits->t);
     p.entityId = entityId;
-    p.clip = clip;
-    scene->primitives().push_back(std::move(p));
-    return scene->primitives().back();
+    if (!clip.empty()) p.clip = clip;
+    return p;
   }
 
   AcGePoint3d xf(const AcGePoint3d& p) const { return current() * p; }
@@ -330,6 +329,7 @@ class Recorder {
     Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
     const int segs = segmentsFor(r, full ? 2 * std::numbers::pi : sweep);
     const double total = full ? 2 * std::numbers::pi : sweep;
+    p.points.reserve(static_cast<std::size_t>(segs) + 3);
     for (int i = 0; i <= segs; ++i) {
       const double a = total * i / segs;
       p.points.push_back(xf(c + x * (r * std::cos(a)) + y * (r * std::sin(a))));
@@ -359,6 +359,7 @@ class Recorder {
     const AcGeVector3d y = n.crossProduct(x);
     Primitive& p = add(Kind::kText);
     p.text = shown;
+    p.points.reserve(4);
     p.center = xf(pos);
     p.direction = xf(x);
     p.height = xf(y * height).length();
@@ -889,6 +890,10 @@ Acad::ErrorStatus Display::drawBlock(AcDbObjectId blockId) {
   if (es != Acad::eOk) return es;
   const std::vector<AcDbObjectId> ids = block->entityIds();
   block->close();
+  // Room for a few primitives an entity, reserved at once rather than grown
+  // through copies: what is not used is never touched.
+  std::vector<Primitive>& primitives = scene().primitives();
+  primitives.reserve(primitives.size() + 2 * ids.size() + 16);
   for (const AcDbObjectId& id : ids) {
     AcDbObject* object = nullptr;
     if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) continue;

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <numbers>
-#include <sstream>
+#include <charconv>
+#include <string_view>
+#include <type_traits>
 
 namespace vlt::display {
 
@@ -65,6 +67,35 @@ std::string escape(const std::wstring& text) {
 
 bool isPlan(const AcGeVector3d& n) { return std::abs(std::abs(n.z) - 1.0) < 1e-9; }
 
+// The picture's text, appended to one string (grown in place, handed out
+// without a copy).
+class SvgText {
+ public:
+  explicit SvgText(std::size_t expected) { text_.reserve(expected); }
+  SvgText& operator<<(std::string_view part) {
+    text_.append(part);
+    return *this;
+  }
+  SvgText& operator<<(const char* part) { return *this << std::string_view(part); }
+  SvgText& operator<<(const std::string& part) { return *this << std::string_view(part); }
+  SvgText& operator<<(char c) {
+    text_ += c;
+    return *this;
+  }
+  template <class Integer>
+    requires std::is_integral_v<Integer>
+  SvgText& operator<<(Integer value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text_.append(buffer, result.ptr);
+    return *this;
+  }
+  std::string take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
 }  // namespace
 
 Adesk::UInt32 aciToRgb(int index, bool blackBackground) {
@@ -112,7 +143,8 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
 
   const bool black = options.blackBackground;
   const double pixelsPerUnit = width / (x1 - x0);
-  std::ostringstream out;
+  // About a hundred bytes a primitive.
+  SvgText out(1024 + 128 * scene.primitives().size());
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
       << "\" viewBox=\"" << num(x0) << ' ' << num(-y1) << ' ' << num(x1 - x0) << ' '
@@ -234,7 +266,7 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
   }
   if (openClip >= 0) out << "</g>\n";
   out << "</g>\n</svg>\n";
-  return out.str();
+  return out.take();
 }
 
 }  // namespace vlt::display

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -119,8 +120,9 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     return kExitFailure;
   }
   const std::string picture = vlt::display::toSvg(display.scene(), svg);
-  const std::vector<std::uint8_t> bytes(picture.begin(), picture.end());
-  const auto result = vlt::host::writeFileAtomically(vlt::host::utf8ToWide(out), bytes);
+  const auto result = vlt::host::writeFileAtomically(
+      vlt::host::utf8ToWide(out),
+      std::span(reinterpret_cast<const std::uint8_t*>(picture.data()), picture.size()));
   if (!result.ok()) {
     printError(result.message.empty() ? "cannot write \"" + out + "\"" : vlt::host::wideToUtf8(result.message));
     return kExitFailure;

@@ -232,6 +232,8 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
   d.byHandle.forEach([&](AcDbStub* stub) {
     AcDbObject* obj = stub->object;
     if (obj == nullptr || stub->erased) return;
+    // Entities and most objects are neither, and are passed at once.
+    if (AcDbSymbolTable::cast(obj) == nullptr && AcDbDictionary::cast(obj) == nullptr) return;
     const AcDbObjectId id(stub);
     auto take = [&](AcDbObjectId& slot) {
       if (slot.isNull()) slot = id;

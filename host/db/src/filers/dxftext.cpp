@@ -186,11 +186,14 @@ DxfTextReader::DxfTextReader(std::string_view text) : text_(text) {
 
 bool DxfTextReader::line(std::string_view& out) {
   if (position_ >= text_.size()) return false;
-  const std::size_t end = text_.find('\n', position_);
-  const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
-  out = text_.substr(position_, stop - position_);
+  // Lines are short: a plain scan beats a search call per line.
+  const char* const first = text_.data() + position_;
+  const char* const last = text_.data() + text_.size();
+  const char* at = first;
+  while (at != last && *at != '\n') ++at;
+  out = std::string_view(first, static_cast<std::size_t>(at - first));
   if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-  position_ = end == std::string_view::npos ? text_.size() : end + 1;
+  position_ = at == last ? text_.size() : static_cast<std::size_t>(at - text_.data()) + 1;
   ++lineNumber_;
   return true;
 }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class AcDbObject;
@@ -113,6 +114,9 @@ class DxfReader {
   AcDbObjectId block_;  // the BLOCK being read
   Sequence sequence_;
   bool tablesMade_ = false;
+  // The layer, linetype and text style names entities named, known to be in
+  // their tables (they stay while the file is read).
+  std::unordered_set<std::wstring> presentRecords_[3];
   std::vector<std::wstring> pendingNotes_;  // of the record being read
   std::vector<std::wstring> warnings_;
 };

@@ -337,15 +337,19 @@ void DxfReader::addMissingRecords(const std::wstring& dxf) {
     const DxfItem& item = items_[k];
     if (item.code >= 1000) break;
     if (item.kind != DxfValue::kText || item.text.empty()) continue;
-    std::wstring table, what;
-    if (item.code == 8) table = L"LAYER", what = L"layer";
-    else if (item.code == 6) table = L"LTYPE", what = L"linetype";
-    else if (item.code == 7 && text) table = L"STYLE", what = L"text style";
-    else continue;
+    const int kind = item.code == 8 ? 0 : item.code == 6 ? 1 : item.code == 7 && text ? 2 : -1;
+    if (kind < 0) continue;
+    std::unordered_set<std::wstring>& present = presentRecords_[kind];
+    if (present.count(item.text) != 0) continue;
+    static const wchar_t* const kTables[] = {L"LAYER", L"LTYPE", L"STYLE"};
+    static const wchar_t* const kWhat[] = {L"layer", L"linetype", L"text style"};
+    const std::wstring table = kTables[kind], what = kWhat[kind];
     AcDbSymbolTable* open = nullptr;
     if (acdbOpenObject(open, tableIdOf(db_, table), AcDb::kForWrite) != Acad::eOk) continue;
     AcDbObjectId id;
-    if (open->getAt(item.text.c_str(), id) != Acad::eOk) {
+    if (open->getAt(item.text.c_str(), id) == Acad::eOk) {
+      present.insert(item.text);
+    } else {
       AcDbSymbolTableRecord* record = nullptr;
       if (table == L"LAYER") record = new AcDbLayerTableRecord();
       else if (table == L"LTYPE") record = new AcDbLinetypeTableRecord();
