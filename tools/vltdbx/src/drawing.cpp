@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <set>
+#include <span>
 #include <string_view>
 
 namespace vltdbx {
@@ -115,7 +116,7 @@ ModuleLoad loadModuleFor(const std::wstring& app) {
 
 // What is about to be written must open again: a drawing that does not
 // read back is not written (nor does it replace the file).
-vlt::host::DrawingFileResult readsBack(const std::vector<std::uint8_t>& bytes, DrawingKind kind) {
+vlt::host::DrawingFileResult readsBack(std::span<const std::uint8_t> bytes, DrawingKind kind) {
   AcDbDatabase back(false, true);
   vlt::host::DrawingFileResult result =
       kind == DrawingKind::kDxf
@@ -179,14 +180,17 @@ bool saveDrawing(AcDbDatabase& db, const std::string& path, AcDb::AcDbDwgVersion
     printError("\"" + path + "\": unknown drawing format (.vdwg or .dxf expected)");
     return false;
   }
-  std::vector<std::uint8_t> bytes;
+  // The DXF text is checked and written as it stands, not copied.
+  std::vector<std::uint8_t> binary;
+  std::string text;
   vlt::host::DrawingFileResult result;
+  std::span<const std::uint8_t> bytes;
   if (*kind == DrawingKind::kDxf) {
-    std::string text;
     result = vlt::host::writeDxf(db, text, dxfVersion);
-    bytes.assign(text.begin(), text.end());
+    bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   } else {
-    result = vlt::host::writeDrawing(db, bytes);
+    result = vlt::host::writeDrawing(db, binary);
+    bytes = binary;
   }
   // R12 DXF, the exchange form for older programs, has no handles on its
   // tables, which this host's DXF reader needs: it is checked by the DXF

@@ -70,11 +70,6 @@ void putText(BinaryDwgFiler& f, const wchar_t* text) {
 
 void putText(BinaryDwgFiler& f, const std::wstring& text) { f.writeWide(text.data(), text.size(), false); }
 
-void putBlock(BinaryDwgFiler& f, const std::vector<std::uint8_t>& bytes) {
-  f.writeUInt32(static_cast<std::uint32_t>(bytes.size()));
-  f.writeBytes(bytes.data(), bytes.size());
-}
-
 struct ClassEntry {
   std::wstring name;
   std::wstring dxfName;
@@ -216,9 +211,10 @@ class ByteCursor {
 };
 
 void appendSection(std::vector<std::uint8_t>& out, std::uint32_t sectionTag, const BinaryDwgFiler& section) {
+  const std::span<const std::uint8_t> data = section.bytes();
   putLittleEndian(out, sectionTag, 4);
-  putLittleEndian(out, section.data().size(), 8);
-  out.insert(out.end(), section.data().begin(), section.data().end());
+  putLittleEndian(out, data.size(), 8);
+  out.insert(out.end(), data.begin(), data.end());
 }
 
 }  // namespace
@@ -245,15 +241,21 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
   std::map<std::wstring, std::uint32_t> classIndex;
   // The entry of a class, once found, for the objects that file themselves.
   std::unordered_map<const AcRxClass*, std::uint32_t> byClass;
-  BinaryDwgFiler objects(AcDb::kFileFiler, &db);
-  objects.writeUInt32(static_cast<std::uint32_t>(ids.size()));
+  // The object section is written where the file will hold it, in room
+  // reserved at once (what is not used is never touched); the sections
+  // before it are put in front once the class table is known.
+  std::vector<std::uint8_t>& objects = bytes;
+  objects.reserve((std::size_t{1} << 20) + 320 * ids.size());
+  putLittleEndian(objects, ids.size(), 4);
   BinaryDwgFiler record(AcDb::kFileFiler, &db);
   for (const AcDbObjectId& id : ids) {
     AcDbObject* obj = nullptr;
     const Acad::ErrorStatus es = acdbOpenAcDbObject(obj, id, AcDb::kForRead, true);
-    if (es != Acad::eOk || obj == nullptr)
+    if (es != Acad::eOk || obj == nullptr) {
+      bytes.clear();
       return failure(es == Acad::eOk ? Acad::eNullObjectId : es, DrawingFileError::kObjectAccess,
                      L"object " + hex(id.handle().value()) + L" cannot be opened for saving");
+    }
     const vlt::db::ProxyData* kept = keptRecordOf(obj);
     const AcRxClass* cls = kept == nullptr ? obj->isA() : nullptr;
     auto known = cls != nullptr ? byClass.find(cls) : byClass.end();
@@ -277,7 +279,7 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
       std::vector<DwgReference> refs;
       for (const vlt::db::ProxyReference& r : kept->references)
         refs.push_back({static_cast<ReferenceKind>(r.kind), r.id});
-      record.reset(kept->data, std::move(refs));
+      record.borrow(kept->data, std::move(refs));
     } else {
       filed = obj->dwgOutFields(&record);
     }
@@ -289,21 +291,27 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
       if (!drawn.empty()) graphics = &drawn;
     }
     obj->close();
-    if (filed != Acad::eOk)
+    if (filed != Acad::eOk) {
+      bytes.clear();
       return failure(filed, DrawingFileError::kObjectAccess,
                      L"object " + hex(id.handle().value()) + L" of class " + quotedName(classes[classNumber].name) + L" failed to file its fields");
+    }
 
-    objects.writeUInt64(id.handle().value());
-    objects.writeUInt32(classNumber);
-    objects.writeUInt64(owner.isNull() ? 0 : owner.handle().value());
-    putBlock(objects, record.data());
-    objects.writeUInt32(static_cast<std::uint32_t>(record.references().size()));
+    putLittleEndian(objects, id.handle().value(), 8);
+    putLittleEndian(objects, classNumber, 4);
+    putLittleEndian(objects, owner.isNull() ? 0 : owner.handle().value(), 8);
+    const std::span<const std::uint8_t> fields = record.bytes();
+    putLittleEndian(objects, fields.size(), 4);
+    objects.insert(objects.end(), fields.begin(), fields.end());
+    putLittleEndian(objects, record.references().size(), 4);
     // Erased objects are not saved: references to them are saved as none.
     for (const DwgReference& ref : record.references()) {
-      objects.writeUInt8(static_cast<std::uint8_t>(ref.kind));
-      objects.writeUInt64(ref.id.isNull() || ref.id.isErased() ? 0 : ref.id.handle().value());
+      putLittleEndian(objects, static_cast<std::uint8_t>(ref.kind), 1);
+      putLittleEndian(objects, ref.id.isNull() || ref.id.isErased() ? 0 : ref.id.handle().value(), 8);
     }
-    putBlock(objects, graphics != nullptr ? *graphics : std::vector<std::uint8_t>());
+    const std::size_t drawnSize = graphics != nullptr ? graphics->size() : 0;
+    putLittleEndian(objects, drawnSize, 4);
+    if (drawnSize != 0) objects.insert(objects.end(), graphics->begin(), graphics->end());
   }
 
   BinaryDwgFiler classSection;
@@ -322,20 +330,25 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
   BinaryDwgFiler tableSection;
   writeTables(tableSection, db);
 
-  // Assembled in place: the sections are copied once.
-  const BinaryDwgFiler* sections[] = {&classSection, &headerSection, &tableSection, &objects};
-  std::size_t bodyLength = 0;
-  for (const BinaryDwgFiler* section : sections) bodyLength += 12 + section->data().size();
-  bytes.reserve(kPrologueSize + bodyLength + 4);
-  bytes.insert(bytes.end(), kMagic, kMagic + sizeof kMagic);
-  putLittleEndian(bytes, kDrawingFormatVersion, 4);
-  putLittleEndian(bytes, AcDb::kDHL_CURRENT, 4);
-  putLittleEndian(bytes, AcDb::kMReleaseCurrent, 4);
-  putLittleEndian(bytes, bodyLength, 8);
-  appendSection(bytes, kClassTag, classSection);
-  appendSection(bytes, kHeaderTag, headerSection);
-  appendSection(bytes, kTablesTag, tableSection);
-  appendSection(bytes, kObjectsTag, objects);
+  // The prologue and the small sections go in front of the object section,
+  // which moves up in place.
+  const BinaryDwgFiler* sections[] = {&classSection, &headerSection, &tableSection};
+  const std::size_t objectLength = objects.size();
+  std::size_t bodyLength = 12 + objectLength;
+  for (const BinaryDwgFiler* section : sections) bodyLength += 12 + section->bytes().size();
+  std::vector<std::uint8_t> front;
+  front.reserve(kPrologueSize + bodyLength - objectLength);
+  front.insert(front.end(), kMagic, kMagic + sizeof kMagic);
+  putLittleEndian(front, kDrawingFormatVersion, 4);
+  putLittleEndian(front, AcDb::kDHL_CURRENT, 4);
+  putLittleEndian(front, AcDb::kMReleaseCurrent, 4);
+  putLittleEndian(front, bodyLength, 8);
+  appendSection(front, kClassTag, classSection);
+  appendSection(front, kHeaderTag, headerSection);
+  appendSection(front, kTablesTag, tableSection);
+  putLittleEndian(front, kObjectsTag, 4);
+  putLittleEndian(front, objectLength, 8);
+  bytes.insert(bytes.begin(), front.begin(), front.end());
   putLittleEndian(bytes, crc32(bytes), 4);
   return finish({});
 }

@@ -770,6 +770,9 @@ DrawingFileResult DxfWriter::run(std::string& out) {
   db_.forEachObjectId([&](AcDbObjectId id) {
     if (!id.isErased()) all_.push_back(id);
   });
+  // Room for the text at once, rather than grown through copies: objects
+  // take some 150 bytes each, and what is not used is never touched.
+  out_.reserve((std::size_t{1} << 16) + 256 * all_.size());
   std::vector<AcDbObjectId> dictionaries;
   for (AcDbObjectId id : all_) {
     AcDbObject* obj = nullptr;
@@ -823,8 +826,11 @@ DrawingFileResult DxfWriter::run(std::string& out) {
   flush();
   // The header comes first; its handle seed lies past every handle made
   // up on the way.
-  header(out);
-  out += out_;
+  std::string head;
+  header(head);
+  // The text goes out as it is, the header put before it in place.
+  out = std::move(out_);
+  out.insert(0, head);
   out_.clear();
   return rememberDrawingFileResult({});
 }
