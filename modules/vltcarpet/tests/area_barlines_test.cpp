@@ -171,6 +171,29 @@ TEST_F(AreaBarLines, TheAreaWithItsHolesAndASubAreaWithinIt) {
   EXPECT_EQ(o, AcGePoint2d(7, 7));
 }
 
+TEST_F(AreaBarLines, WhereTheOutlineMeetsACurve) {
+  const OpenArea area(rectangle(0, 0, 10, 4));
+  struct Case {
+    const char* what;
+    Points curve;
+    Points met;
+  };
+  const Case cases[] = {
+      {"across", {{5, -1}, {5, 5}}, {{5, 0}, {5, 4}}},
+      {"missing", {{20, -1}, {20, 5}}, {}},
+      // Along the bottom edge from (5,0): the overlap counts by its start.
+      {"down and along an edge", {{5, 5}, {5, 0}, {12, 0}}, {{5, 0}, {5, 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto curve = chain(c.curve, false);
+    std::vector<AcGePoint2d> points;
+    area.getIntersectionPointsOfArea(area.m_vecOfBoundary, *curve, points);
+    ASSERT_EQ(points.size(), c.met.size());
+    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_TRUE(points[i].isEqualTo(c.met[i])) << i;
+  }
+}
+
 TEST_F(AreaBarLines, StartingEdgeAtTheFarEndAgainstTheBars) {
   const double minimal = VLT_CROLMAT_Properties::instance().minimalBarDistance();
   struct Case {

@@ -75,8 +75,20 @@ std::optional<std::pair<int, int>> pictureSize(const std::string& size) {
   return std::make_pair(width, height);
 }
 
+// "X0,Y0,X1,Y1": two corners of the part of the world to show.
+std::optional<std::pair<AcGePoint2d, AcGePoint2d>> pictureWindow(const std::string& window) {
+  static const std::string number = "([-+]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][-+]?[0-9]+)?)";
+  static const std::regex pattern(number + "," + number + "," + number + "," + number);
+  std::smatch m;
+  if (!std::regex_match(window, m, pattern)) return std::nullopt;
+  const AcGePoint2d a(std::stod(m[1]), std::stod(m[2]));
+  const AcGePoint2d b(std::stod(m[3]), std::stod(m[4]));
+  if (a.x == b.x || a.y == b.y) return std::nullopt;
+  return std::make_pair(a, b);
+}
+
 int render(const std::string& in, std::string out, const std::string& layout, const std::string& viewport,
-           const std::string& size, const HostOptions& options) {
+           const std::string& size, const std::string& window, const HostOptions& options) {
   if (out.empty()) out = std::filesystem::path(in).replace_extension(".svg").string();
   if (std::filesystem::path(out).extension() != ".svg") {
     printError("\"" + out + "\": the picture is written as SVG (.svg expected)");
@@ -84,6 +96,7 @@ int render(const std::string& in, std::string out, const std::string& layout, co
   }
   vlt::display::SvgOptions svg;
   if (const auto pixels = pictureSize(size)) std::tie(svg.width, svg.height) = *pixels;
+  if (!window.empty()) svg.view = pictureWindow(window);
   auto drawing = openDrawing(in, options);
   if (!drawing) return kExitFailure;
   AcDbDatabase& db = *drawing->db;
@@ -143,6 +156,7 @@ Command addRenderCommand(CLI::App& app) {
     std::string layout;
     std::string viewport;
     std::string size;
+    std::string window;
   };
   auto opts = std::make_shared<Options>();
   addHostOptions(*sub, opts->host);
@@ -154,6 +168,13 @@ Command addRenderCommand(CLI::App& app) {
   sub->add_option("--viewport", opts->viewport,
                   "Only the model seen through the layout viewport of this hexadecimal handle")
       ->excludes(layout);
+  sub->add_option("--window", opts->window, "Only this part of the world, X0,Y0,X1,Y1 (two corners)")
+      ->check(CLI::Validator(
+          [](const std::string& window) {
+            return pictureWindow(window) ? std::string()
+                                         : "X0,Y0,X1,Y1 of two distinct corners expected, not " + window;
+          },
+          "X0,Y0,X1,Y1"));
   sub->add_option("--size", opts->size, "The picture's size in pixels, WIDTHxHEIGHT (800x600)")
       ->check(CLI::Validator(
           [](const std::string& size) {
@@ -167,7 +188,7 @@ Command addRenderCommand(CLI::App& app) {
               return kExitUsage;
             }
             return render(opts->file, opts->outOption.empty() ? opts->out : opts->outOption, opts->layout,
-                          opts->viewport, opts->size, opts->host);
+                          opts->viewport, opts->size, opts->window, opts->host);
           }};
 }
 

@@ -128,6 +128,9 @@ case "$case" in
     has sample.svg ">10.00</text>"
     run 0 render sample.vdwg -o plan.svg --size 400x300
     has plan.svg 'width="400"'
+    run 0 render sample.vdwg detail.svg --window 0,0,8,6
+    has detail.svg 'viewBox="0 -6 8 6"'
+    run 2 render sample.vdwg x.svg --window 0,0,8; has err.txt "X0,Y0,X1,Y1"; absent x.svg
     run 0 list sample.vdwg --class LINE
     has out.txt "from point"
     run 0 convert sample.vdwg sample.dxf

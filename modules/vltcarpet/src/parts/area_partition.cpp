@@ -177,7 +177,7 @@ void VLT_CROLMAT_Area::rawPartitioningPart(const std::vector<double>& crossings,
         closes = false;
     }
 
-    if (closes && (top.size() > 2 || std::abs(top.front().m_dBulge) > kZero)) {
+    if (closes && (top.size() > 2 || (!top.empty() && std::abs(top.front().m_dBulge) > kZero))) {
       const auto closed = static_cast<std::size_t>(entered.m_nAreaIndex);
       if (addCurvePart(top, staggeringLength, cut, t, entered.m_dCutParam, pieceValues, vertexValues[closed]))
         reversed[closed] = true;
