@@ -32,6 +32,7 @@ struct OldBarMark {
   double rotateX = 0.5;
   double rotateY = 0.25;
   VLT_CBarEndDefAcad barEnds;
+  VLT_CHookValues hooks;  // of versions 111 to 1199
 };
 
 inline RecordItems barMarkRecord(const OldBarMark& m) {
@@ -54,8 +55,23 @@ inline RecordItems barMarkRecord(const OldBarMark& m) {
   r.chunk({0}).int32(VLT_CRcBase::kEndMarker);
   r.text(m.label);
   if ((v >= 500 && v < 1100) || v >= 1104) r.text(m.addLabelText);
-  const VLT_CExGeoAdds geo(m.diameter, m.shape);
-  r.sub([geo](AcDbDwgFiler* f) { geo.dwgOutFields(f); }, [geo](AcDbDxfFiler* f) { geo.dxfOutFields(f); });
+  // The geometry additions of that version, then dimension additions
+  // without records or radial dimensions.
+  r.real(m.diameter);
+  if (v < 33) {
+    r.real(0.0);
+  } else if (v <= 110) {
+    r.vector(0, 0, 0);
+  } else if (v < 1200) {
+    const VLT_CHookValues& h = m.hooks;
+    r.int16(h.m_StartType).flag(h.m_StartFlag).int16(h.m_EndType).flag(h.m_EndFlag).real(h.m_HookLength);
+    if (v >= 700) r.real(h.m_Value2);
+  }
+  r.int32(m.shape);
+  if (v >= 100) r.chunk({0}).int32(12345663);
+  if (v >= 35) r.int16(0);
+  if (v >= 34) r.int16(0);
+  if (v >= 100) r.chunk({0}).int32(12345663);
   const AcDbObjectId table = m.table;
   r.sub([table](AcDbDwgFiler* f) { f->writeSoftPointerId(table); }, [table](AcDbDxfFiler* f) { f->writeObjectId(330, table); });
   r.text(m.material);

@@ -4,6 +4,7 @@
 #include "gi/gitextstyle.h"
 #include "vltrebar/minimalrecord.h"
 
+class AcDbEntity;
 class AcGiCommonDraw;
 
 class VLT_CMeshStyle : public AcDbObject {
@@ -20,6 +21,9 @@ class VLT_CMeshStyle : public AcDbObject {
   // Applies the style's text entry to the draw context and answers its text
   // style.
   virtual const AcGiTextStyle& set_Textstyle(AcGiCommonDraw* draw, int textEntry, double scale) const;
+  // Applies the style's line entry to the draw context and answers its width
+  // for the drawing.
+  virtual double set_MeshLine(AcGiCommonDraw* draw, const AcDbEntity* entity, int lineEntry, int flag) const;
 
  private:
   int m_Unit = 0;

@@ -8,11 +8,15 @@
 
 class AcDbPolyline;
 
-// One dimension value of a bent shape: where its text sits, whether it is
-// shown.
+// One dimension value of a bent shape: how far its text was moved from its
+// computed place (for a text height of 0.125), whether it is shown.
 struct VLT_CDimValues {
   AcGeVector3d m_PosLegDim{0.0, 0.0, 0.0};
   int m_ShowDim = 1;
+
+  bool operator==(const VLT_CDimValues& other) const {
+    return m_PosLegDim == other.m_PosLegDim && m_ShowDim == other.m_ShowDim;
+  }
 };
 
 // For the dimension `kind` of a shape form: the vertices it is measured

@@ -107,7 +107,7 @@ TEST_F(BarMarkRecord, OlderVersionsReadThroughEveryGate) {
       {901, false, nullptr, [](const VLT_CBarMark& m) { EXPECT_EQ(m.getBendingRadiusHook(), 0.03); }},
       {104, false, nullptr,
        [](const VLT_CBarMark& m) {
-         EXPECT_EQ(m.getBendingRadius(), 0.0) << "the constructed radius";
+         EXPECT_EQ(m.getBendingRadius(), VLT_CBarMark::kUnset) << "a bar mark made for reading has no shape yet";
          EXPECT_EQ(m.getSpiralData(), nullptr);
        }},
       {106, false, [](OldBarMark& o) { o.shape = VLT_CNBEnums::kB4; o.shapeText = L"B4"; },
@@ -134,6 +134,36 @@ TEST_F(BarMarkRecord, OlderVersionsReadThroughEveryGate) {
        [](const VLT_CBarMark& m) { EXPECT_EQ(m.barEndDef().getStart().hookType(), VLT_CBarEnd::k180Hook); }},
       {150, false, nullptr, [](const VLT_CBarMark& m) { EXPECT_EQ(m.getLabel(), CString(L"7")); }},
   };
+  // The hook values of the geometry additions give the ends of older
+  // records.
+  const auto hooked = [](OldBarMark& o) {
+    o.hooks.m_StartType = 1;
+    o.hooks.m_StartFlag = 1;
+    o.hooks.m_EndType = 4;
+    o.hooks.m_HookLength = 0.2;
+    o.hooks.m_Value2 = 0.3;
+  };
+  const auto expectHooks = [](const VLT_CBarMark& m) {
+    VLT_CBarEnd::HookDir dir = VLT_CBarEnd::kHookClockwise;
+    double length = 0.0;
+    ASSERT_EQ(m.barEndDef().getStart().hookType(), VLT_CBarEnd::kStandardHook);
+    m.barEndDef().getStart().hookParameters(dir, length);
+    EXPECT_EQ(dir, VLT_CBarEnd::kHookCounterClockwise) << "a set start flag";
+    EXPECT_EQ(length, 0.2) << "the first length";
+    ASSERT_EQ(m.barEndDef().getEnd().hookType(), VLT_CBarEnd::k180Hook);
+    m.barEndDef().getEnd().hookParameters(dir, length);
+    EXPECT_EQ(dir, VLT_CBarEnd::kHookCounterClockwise) << "a clear end flag";
+    EXPECT_EQ(length, 0.2);
+  };
+  for (const auto& [version, dxf] : {std::pair{650, false}, std::pair{650, true}, std::pair{1101, false}}) {
+    OldBarMark old;
+    old.version = version;
+    old.view = view;
+    hooked(old);
+    auto mark = read(old, dxf);
+    SCOPED_TRACE(version);
+    expectHooks(*mark);
+  }
   for (const Case& c : cases) {
     OldBarMark old;
     old.version = c.version;
