@@ -17,6 +17,7 @@
 #include "gi/proxygraphicshook.h"
 #include "rx/appinfo.h"
 #include "db/dbpl.h"
+#include "ge/polyline3d.h"
 #include "db/dbsymtb.h"
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
@@ -181,6 +182,36 @@ Acad::ErrorStatus addCouplerBlock(AcDbDatabase& db) {
   return es;
 }
 
+// A copy of the bar mark's view beside it, its bar bent in space (the last
+// leg rises by 3), with its own leg dimensions.
+Acad::ErrorStatus addBar3DView(AcDbDatabase& db, VLT_CBarMark& mark) {
+  auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kCopy_BM, AcGePoint3d(12, -5, 0), 0.0,
+                                              AcGeVector3d(0, 1, 0));
+  view->reset(Adesk::kFalse, 0);
+  const AcGePoint3d shape[] = {{12, -5, 0}, {12, -7, 0}, {18, -7, 0}, {18, -7, 3}};
+  AcGePoint3dArray points;
+  for (unsigned i = 0; i < 4; ++i) {
+    view->addVertexAt(i, AcGePoint2d(shape[i].x, shape[i].y));
+    points.append(shape[i]);
+  }
+  view->get3DBarDataNc() = AcGePolyline3d(points);
+  view->getVecDimValuesNc().resize(3);
+  view->getVecDimValuesNc()[1].m_PosLegDim = AcGeVector3d(0.0, -0.5, 0.0);
+  view->setScaleFactor(1.5);
+  if (const VLT_CRcStyle* standard = get_RcStyleObj(GetDefaultRcName(), &db)) view->setRcStyleId(standard->objectId());
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  AcDbObjectId viewId;
+  es = space->appendAcDbEntity(viewId, view.get());
+  space->close();
+  if (es != Acad::eOk) return es;
+  VLT_CRcBMView* added = view.release();
+  mark.addViewDBX(added);
+  added->setColorIndex(3);
+  return added->close();
+}
+
 // A bar mark "P1" of a 12 mm bar with a standard hook at its start and a
 // thread coupler at its end, its main view in model space in the standard
 // style, its variable-length table of three rows beside it, and the grid of
@@ -189,7 +220,7 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
-  auto view = std::make_unique<VLT_CRcBMView>();
+  auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kOrig_BM, AcGePoint3d(1, -5, 0));
   view->reset(Adesk::kFalse, 0);
   const AcGePoint2d shape[] = {{1, -5}, {1, -7}, {9, -7}, {9, -5}};
   for (unsigned i = 0; i < 4; ++i) view->addVertexAt(i, shape[i]);
@@ -232,6 +263,7 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
     barMark->addViewDBX(barView);
     barView->close();
   }
+  if (es == Acad::eOk) es = addBar3DView(db, *barMark);
   if (es == Acad::eOk) es = addTableAndGrid(db, *barMark);
   barMark->close();
   return es;
@@ -271,7 +303,7 @@ int main(int argc, char** argv) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
   std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM and the "
-               "bar mark P1 (a hook and a thread coupler) with its view, its table and the grid of its stage to "
+               "bar mark P1 (a hook and a thread coupler) with its view and a 3D copy, its table and the grid of its stage to "
             << path << "\n";
   return 0;
 }

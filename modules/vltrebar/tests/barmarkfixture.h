@@ -84,8 +84,6 @@ class BarMarkTest : public RebarTest {
     VLT_CAcMeshField::rxInit();
     acrxBuildClassHierarchy();
     interim::services() = interim::Services{};
-    // The views' and layings' checks belong to their code.
-    interim::services().viewCheck = [](const VLT_CViewObject&) {};
   }
   void TearDown() override {
     vlt::base::setRegionProtExt(nullptr);

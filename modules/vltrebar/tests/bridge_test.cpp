@@ -51,7 +51,7 @@ TEST_F(Bridge, ObjectsWhoseRecordsComeLaterStayProxiesWrittenBackUnchanged) {
   nut->addVertexAt(0, AcGePoint2d(0, 0));
   nut->addVertexAt(1, AcGePoint2d(1, 1));
   const AcDbHandle nutHandle = vlt::kit::testing::addEntity(drawing.db(), nut).handle();
-  const AcDbHandle viewHandle = vlt::kit::testing::addEntity(drawing.db(), new VLT_CRcBMView()).handle();
+  const AcDbHandle viewHandle = vlt::kit::testing::addEntity(drawing.db(), new VLT_CRcSLView()).handle();
   {
     auto back = vlt::kit::testing::saveAndReopen(drawing.db());
     EXPECT_TRUE(isProxyIn(*back, nutHandle));

@@ -75,8 +75,9 @@ struct FakeViewApp : VLT_CViewObject2ARX {
   int getProxySaveMode() override { return proxySaveMode; }
   double calcDBR(double, const CString&, int forHooks, int) override { return forHooks != 0 ? hookRadius : barRadius; }
   CString getRcStyleName(const AcDbObjectId&) override { return L"style"; }
-  // The editor lets layings go.
+  // The editor lets layings and bar-mark views go.
   Acad::ErrorStatus eraseLaying(VLT_CLayingBase*, Adesk::Boolean) override { return Acad::eOk; }
+  Acad::ErrorStatus eraseBMView(VLT_CRcBMView*, Adesk::Boolean) override { return Acad::eOk; }
   int suppress = 0;
   int proxySaveMode = 0;
   double barRadius = 0.03;

@@ -1,107 +1,337 @@
 #pragma once
-// The bending shape of a bar mark drawn as a view: its bar mark, stage
-// addition, bar ends and their dimensions, and the 3D bar. The outline and
-// the 3D rotations are the view code's, answered through the module's
-// interim services.
+// The bending shape of a bar mark drawn as a view: its bar mark and set of
+// bars, display style, stage, bar ends with their dimensions, the leg
+// dimensions of the view, the 3D bar of bars bent in space, the switches of
+// its next drawing, and its record with the conversions of older records.
+// Editing is handed to the editor application's view extension (fixed
+// results without it).
+#include "vltbase/binarychunk.h"
 #include "vltrebar/barend.h"
 #include "vltrebar/bmviewdata.h"
 #include "vltrebar/minimalrecord.h"
+#include "vltrebar/stirrupdims.h"
 #include "vltrebar/viewobject.h"
 
 #include <vector>
 
+class AcDbAuditInfo;
 class AcGeMatrix3d;
+class AcGePlane;
 class VLT_CBarEndAddDraw;
+class VLT_CExDimAdds;
+class VLT_CMeshStyle;
+class VLT_CRcSLView;
+class VLT_CRcSoBView;
+
+// The indices handed back by getArcVertices.
+struct VLT_CNrMGP {
+  AcArray<int> m_Index;
+};
 
 class VLT_CRcBMView : public VLT_CViewObject {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcBMView);
-  VLT_CRcBMView() = default;
-  ~VLT_CRcBMView() override = default;
+  // The view of a reinforcement object; the block vector goes to the
+  // current viewport's text-block placement (the null viewport's unless
+  // text blocks are kept per viewport).
+  explicit VLT_CRcBMView(VLT_CRcBase* rcBase = nullptr, ViewType type = kUndefined,
+                         const AcGePoint3d& insert = AcGePoint3d::kOrigin, double angle = 0.0,
+                         const AcGeVector3d& vecToBlock = AcGeVector3d(0.0, 0.0, 0.0), int mirrored = 0);
+  // Leaves the drawing's list of views waiting for their dimensions.
+  ~VLT_CRcBMView() override;
 
   VLT_REBAR_DECLARE_FILERS();
 
-  // The bar mark (opened for read), or null.
+  // Bar mark, set of bars and inherited values.
   const VLT_CBarMark* getBarMark() const override;
+  VLT_CBarMark* getBarMarkNc();
   const AcDbObjectId& getBarMarkId() const { return m_BarMarkId; }
   void setBarMarkId(const AcDbObjectId& id) { m_BarMarkId = id; }
-  // A distribution-bar view has the stage of its bar mark.
+  const AcDbObjectId& getSetOfBarId() const { return m_SetOfBarId; }
+  void setSetOfBarId(const AcDbObjectId& id) { m_SetOfBarId = id; }
+  const VLT_CRcSoBView* getRcSoBView() const;
+  VLT_CRcSoBView* getRcSoBViewNc();
+  // The place of the view in its bar mark's views (in its set of bars'
+  // children), -1 when it is not there.
+  int getViewIndex() const;
+  int getViewIndexSoB() const;
+  const VLT_CRcSLView* getChildNrView(int i) const;
+  VLT_CRcSLView* getChildNrViewNc(int i);
+  int getChildIndex() const override { return -1; }
+  double getDiameter() const override;
+  CString getLabel() const override;
+  CString getAddLabelText() const override;
+  // The bar mark's vertex count for main, formwork and stage views, 1 for
+  // copies, else 0.
+  int getNumVerts() const;
+  AcGePoint3d getPtInsertSpiral(int) const { return m_ptInsert; }
+  double getAngle4Object() const override { return getAngle4TextBlock(); }
+  BendingSymbol getBendingSymbol(int end) const override;
+  void setBendingSymbol(BendingSymbol symbol, int end) override;
+
+  // View type, flags and switches.
+  void setViewType(ViewType type);
+  bool queryTypeNotFormwork() const;
+  double getScaleFactor() const override;
+  double getScaleFactorRaw() const { return m_rScaleFactor; }
+  void setScaleFactor(double factor) { m_rScaleFactor = factor; }
+  int getMirrorFlag() const override { return m_IsMirrored; }
+  void setMirrorFlag(int flag) { m_IsMirrored = flag; }
+  int getShowAddition() const;
+  void setShowAddition(int value) { m_bShowAddition = value; }
+  int getCreateVersion() const override { return m_CreateVersion; }
+  void setCreateVersion() override;
   int getSoCId() const override;
-  // The stage addition number of a stage view (type 12), else 0.
+  void setSoCId(int id, int unused = 0);
   short getSoCAddNumber() const { return m_ViewType == kSoC_BM ? m_SoCAddNumber : 0; }
-  void setSoCAddNumber(short number) { m_SoCAddNumber = number; }
-  // Control points of a 3D bar, else vertices.
+  void setSoCAddNumber(short number);
+  int getExInFwReestablish() const override { return m_ExInFwReestablish.value(); }
+  // A non-zero value (or any on a formwork view) is stored and the bar
+  // mark's bar ends are copied into the view's own.
+  virtual void setExInFwReestablish(int value);
+  // Switches of the next drawing, reset by nextWdReset.
+  void nextWdNoBlock() const { m_WdNoBlock = 1; }
+  void nextWdOnlyTextBlock() const { m_WdOnlyTextBlock = 1; }
+  void nextWdOutLine() const { m_WdOutLine = 1; }
+  void nextWdNoOutLine() const { m_WdNoOutLine = 1; }
+  void nextWdE1ToggledDim() const { m_WdE1ToggledDim = 1; }
+  void nextWdNoDim() const { m_WdNoDim = 1; }
+  void nextWdReset() const;
+  bool nextIsOutline() const { return m_WdOutLine != 0; }
+  int getWdNoBlock() const { return m_WdNoBlock; }
+  int getWdOnlyTextBlock() const { return m_WdOnlyTextBlock; }
+  int getWdOutLine() const { return m_WdOutLine; }
+  int getWdNoOutLine() const { return m_WdNoOutLine; }
+  int getWdE1ToggledDim() const { return m_WdE1ToggledDim; }
+  int getWdNoDim() const { return m_WdNoDim; }
+  int getWasOnceABMOrig() const { return m_WasOnceABMOrig; }
+  void setWasOnceABMOrig(int value) { m_WasOnceABMOrig = value; }
+  VLT_CNBEnums::MBView getSMMBView() const { return m_SMMBView; }
+  void setSMMBView(VLT_CNBEnums::MBView view) { m_SMMBView = view; }
+  int getE1ViewToggled() const { return m_bE1ViewToggled; }
+  void setE1ViewToggled(int value) { m_bE1ViewToggled = value; }
+  bool isE1ViewSwitchable() const;
+  bool isE1ViewToggled() const;
+  int isB1HookDimOn() const;
+  bool isToDrawSchematic() const;
+  bool isToDrawB2LockVisible() const;
+  int isASideCapped() const;
+  double getCapped(int end) const { return end == 0 || end == 1 ? m_Capped[end] : 0.0; }
+  void setCapped(int end, double value);
+  const std::vector<VLT_CDimValues>& getVecDimValues() const { return m_VecDimValues; }
+  std::vector<VLT_CDimValues>& getVecDimValuesNc() { return m_VecDimValues; }
+  // Every leg dimension text back at its place; the show switches stay.
+  void resetDims();
+
+  // Display style: a bar-mark style, or a mesh style for bar marks of
+  // meshes. Without an id the view extension's default is taken.
+  const VLT_CRcStyle* getRcStyle() const override;
+  VLT_CRcStyle* getRcStyleNc();
+  const VLT_CMeshStyle* getMeshStyle() const;
+  VLT_CMeshStyle* getMeshStyleNc();
+  const VLT_CRcStyle* getInitialRcStyleObj() const;
+  const VLT_CMeshStyle* getInitialMeshStyleObj();
+  void setRcStyleId(const AcDbObjectId& id) override;
+  // The style of that name in the working drawing (a mesh style for
+  // stirrup bar marks); an unknown name changes nothing.
+  void setRcStyle(const CString& name);
+  // The cap values of the view's style; 0 and 0 without one.
+  void getStyleCapValues(double& first, double& second) const;
+
+  // Bar ends: the bar mark's while the view follows it, else the view's.
+  VLT_CBarEndDefAcad& barEndDef();
+  const VLT_CBarEndDefAcad& barEndDefConst() const;
+  VLT_CBarEndDefAcad* barEndDefOwned() { return getExInFwReestablish() == 0 ? &m_BarEndDef : nullptr; }
+  VLT_CDimSpecStartEnd& barEndDimSpec() { return m_BarEndDimSpec; }
+  const VLT_CDimSpecStartEnd& barEndDimSpec() const { return m_BarEndDimSpec; }
+  void useOwnBarEnd(bool) {}
+  bool hasHook(bool start) const;
+  bool hasCoupler(bool start) const;
+  unsigned int getNrOfHooks() const;
+  void addHook(bool start, VLT_CBarEnd::HookType type);
+  void changeHookType(bool start, VLT_CBarEnd::HookType type);
+  void removeHook(bool start);
+  void flipHook(bool start);
+  // Removes the end vertex (0 the start, any other the end) of a view that
+  // follows its bar mark, with its dimension when asked.
+  void removeHook(int vertex, int withDims);
+
+  // 3D bar: its control points stand for the vertices.
+  int isA3DBar() const override { return m_3DBar.numKnots() > 0 ? 1 : 0; }
+  const AcGePolyline3d& get3DBarData() const override { return m_3DBar; }
+  AcGePolyline3d& get3DBarDataNc() { return m_3DBar; }
   unsigned int numVerts() const;
-
-  VLT_CBarEndDefAcad& barEndDef() { return m_BarEndDef; }
-  const VLT_CBarEndDefAcad& barEndDefConst() const { return m_BarEndDef; }
-  VLT_CDimSpecStartEnd& barEndDimSpec() { return m_DimSpec; }
-
-  int getShowAddition() const { return m_ShowAddition; }
-  void setShowAddition(int value) { m_ShowAddition = value; }
-  int isASideCapped() const { return m_SideCapped; }
   void get3DBarPts(AcGePoint3dArray& points) const;
-  // The three matrices that turn the 3D bar onto the XY plane.
-  void rotate3DBarToZero(int which, AcGeMatrix3d* matrices) const;
-  int getMirrorFlag() const override { return m_MirrorFlag; }
-  void setMirrorFlag(int flag) { m_MirrorFlag = flag; }
-  int getExInFwReestablish() const override { return m_ExInFwReestablish; }
-  void setExInFwReestablish(int value) { m_ExInFwReestablish = value; }
+  int transformBy3DBar(const AcGeMatrix3d& matrix);
+  // The bar's own axes; 0 (outputs untouched) for a view that is no 3D
+  // bar, 0 also for a straight bar (z from the polyline normal).
+  int get3DBarCoord(AcGePoint3d& origin, AcGeVector3d& x, AcGeVector3d& y, AcGeVector3d& z,
+                    const AcGePoint3dArray* points = nullptr) const;
+  void get3DBarViewMatrices(AcGeMatrix3d& align, AcGeMatrix3d& rotX, AcGeMatrix3d& rotY, double angleX,
+                            double angleY) const;
+  // The three matrices that lay the 3D bar into the world axes and turn it
+  // by the bar mark's angles; applied to the bar with `apply`.
+  void rotate3DBarToZero(int apply, AcGeMatrix3d* matrices = nullptr);
+  void rotate3DBarToZero(int apply, AcGeMatrix3d* matrices) const;
+  int getArcVertices(VLT_CNrMGP& record) const;
+
+  // Scaling and reference points.
+  AcGePoint3d getPt4Scaling() const;
+  // Corrects both for the schematic display, the B2 lock and the view's
+  // scale factor about the scaling point.
+  void correct4ScaleFactor(AcDbPolyline& polyline, AcGePolyline3d& bar) const;
+  AcGePoint3d getStartPointScaled(const AcDbPolyline* polyline = nullptr) const;
+  AcGePoint3d getEndPointScaled(const AcDbPolyline* polyline = nullptr) const;
+  AcGePoint3d getSpiralPtMid() const;
+  AcGePoint3d getPt4TextBlock() const;
+  double getAngle4TextBlock() const override;
+  AcGeVector3d get1stVec() const;
+  void setAnglePoly(AcGeVector3d* firstLeg = nullptr);
+
+  // Shape corrections on a polyline of the caller's; the view is not changed.
+  AcDbPolyline* calcISO_33Correction(AcDbPolyline& polyline) const;
+  void makeB2LockVisible(AcDbPolyline& polyline, int drawMode) const;
+  AcDbPolyline* calcE3Upbending(AcDbPolyline& polyline) const;
+
+  // Texts of distribution-bar and stage views.
+  CString getStrText4VE() const;
+  CString getStrDist4VE() const;
+  CString getSoCTextBlkText() const;
+
+  // The text names of the text block's parts.
+  int getRcEnumLabel() const override;
+  int getRcEnumDist() const override;
+  int getRcEnumNrDiam() const override;
+  int getRcEnumMult() const override { return 13; }
+  int getRcEnumText() const override;
+
   // Reports the failed invariants of the view.
   void check() const;
+  // The bar mark takes the layer too.
+  Acad::ErrorStatus setLayer(const ACHAR* newVal, Adesk::Boolean doSubents = true,
+                             bool allowHiddenLayer = false) override;
+  Acad::ErrorStatus setLayer(AcDbObjectId newVal, Adesk::Boolean doSubents = true,
+                             bool allowHiddenLayer = false) override;
+  // 0 line, 1 outline, 2 the bar axis with its real bends.
+  VLT_CNBEnums::ExtractDisplay isToDrawOutline(AcGiCommonDraw* draw, int flag) const override;
 
-  // The outline of the bar at its real diameter (bar ends left out on
-  // request).
+  // The text-block placement per viewport: for a draw context or a
+  // viewport id, made on first use.
+  const VLT_CBMViewData& getBMViewData(AcGiCommonDraw* draw) const { return m_BMViewData.getForDraw(draw); }
+  VLT_CBMViewData& getBMViewDataNc(AcGiCommonDraw* draw) { return m_BMViewData.getForDraw(draw); }
+  const VLT_CBMViewData& getBMViewDataId(const AcDbObjectId& viewport) const { return m_BMViewData.getById(viewport); }
+  VLT_CBMViewData& getBMViewDataIdNc(const AcDbObjectId& viewport) { return m_BMViewData.getById(viewport); }
+  const VLT_CVpDepData<VLT_CBMViewData>& bmViewData() const { return m_BMViewData; }
+  // The current viewport's record over every other one.
+  void cpyActualBMViewData2All();
+
+  // Views whose dimensions, read from records before 113, wait for the
+  // editor application (working drawing); their number.
+  static std::vector<VLT_CRcBMView*>& getStaticBMViewsCorrDim();
+  static int bmCorrDimLength();
+  // Corrects the dimensions of the waiting views and empties the list.
+  static void bmCorrDim();
+  // The hot grip of bar-mark views in the working drawing (-1 none).
+  static int& getHotGripBM();
+
+  // Drawing and editing from the members; the outline and capping code
+  // answers through the module's interim services.
   Acad::ErrorStatus getOutLinePoly(AcDbPolyline& outline, AcDbPolyline& start, bool closed, AcDbPolyline& end,
                                    bool* withoutBarEnds, bool flag) const;
-  // The polyline shortened at the capped sides of the view, in place.
   void makeCappedPolyline(AcDbPolyline& polyline) const;
-  // Corrects both for the schematic display and the view's scale factor.
-  void correct4ScaleFactor(AcDbPolyline& polyline, AcGePolyline3d& bar) const;
-  // Draws the bar at its real diameter along the polyline and gives the
-  // outline of its start and end sides.
   void commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyline, VLT_CNBEnums::ExtractDisplay mode,
                           VLT_CBarEndAddDraw* barEnds, std::vector<AcGePoint3d>& points, AcDbPolyline& startSide,
                           AcDbPolyline& endSide, int flag) const;
-  // The next drawing shows the outline; reset afterwards.
-  void nextWdOutLine() const { m_NextOutline = true; }
-  void nextWdReset() const { m_NextOutline = false; }
-  bool nextIsOutline() const { return m_NextOutline; }
 
-  // The label-block contents of a stirrup bar mark's view.
-  VLT_CNBEnums::MBView getSMMBView() const { return m_SMMBView; }
-  void setSMMBView(VLT_CNBEnums::MBView view) { m_SMMBView = view; }
-  // The text-block placement per viewport: for a draw context or a
-  // viewport id, made on first use.
-  const VLT_CBMViewData& getBMViewData(AcGiCommonDraw* draw) const { return m_BMViewData.get(draw); }
-  VLT_CBMViewData& getBMViewDataNc(AcGiCommonDraw* draw) { return m_BMViewData.get(draw); }
-  const VLT_CBMViewData& getBMViewDataId(const AcDbObjectId& viewport) const { return m_BMViewData.get(viewport); }
-  VLT_CBMViewData& getBMViewDataIdNc(const AcDbObjectId& viewport) { return m_BMViewData.get(viewport); }
-  // The current viewport's record over every other one.
-  void cpyActualBMViewData2All();
-  // The view's angle, plus the current viewport's turn while text blocks
-  // are kept per viewport.
-  double getAngle4TextBlock() const override;
+  // Editing handed to the view extension.
+  void infoEdit() override;
+  int infoEditMultiEnabled(const AcDbObjectIdArray& ids) const override;
+  int veltExplodeEnabled() const override;
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
-  // A 3D bar answers for its bar.
+  // Curve queries: a 3D bar answers for its bar.
+  Acad::ErrorStatus getStartParam(double& param) const override;
   Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
   Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
   Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
-  using AcDbPolyline::getFirstDeriv;
+  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
+  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
+  Adesk::Boolean isPlanar() const override;
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus extend(double newParam) override;
+  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
 
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize, const int gripSize,
+                                     const AcGeVector3d& curViewDir, const int bitflags) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  void takeOldBarMarkId(const AcDbObjectId& id) override { m_BarMarkId = id; }
 
  private:
-  AcDbObjectId m_BarMarkId;
-  short m_SoCAddNumber = 0;
-  VLT_CBarEndDefAcad m_BarEndDef;
-  VLT_CDimSpecStartEnd m_DimSpec;
-  int m_ShowAddition = 1;
-  int m_SideCapped = 0;
-  int m_MirrorFlag = 0;
-  int m_ExInFwReestablish = 0;
-  mutable bool m_NextOutline = false;
-  VLT_CNBEnums::MBView m_SMMBView = VLT_CNBEnums::kPosTypeSize;
+  // The readers' common tail: the block angle and the conversions.
+  void convertAfterReading(long version, AcDb::FilerType type, AcDbDatabase* db);
+  // Moves the hook dimensions of an older record into the bar-end
+  // dimensions.
+  void correctDimValuesForHooks(const VLT_CBarMark& mark);
+  // Joins (leaves) the lists of views waiting for their old dimensions.
+  void waitForOldDims(AcDbDatabase* db);
+  void leaveWaitingLists();
+  // The per-viewport entry a single stored block vector belongs to.
+  VLT_CBMViewData& currentEntry();
+  // The stage of a stored name in `db`'s list (added when unknown).
+  void takeStageName(AcDbDatabase* db, const CString& name);
+  CString stageName(AcDbDatabase* db) const;
+  void resetEndDimension(bool start);
+
   mutable VLT_CVpDepData<VLT_CBMViewData> m_BMViewData;
+  std::vector<VLT_CDimValues> m_VecDimValues;
+  int m_IsMirrored = 0;
+  AcDbObjectId m_BarMarkId;
+  AcDbObjectId m_SetOfBarId;
+  double m_rScaleFactor = 1.0;
+  int m_BendingSymbol[2] = {kNoSymbol, kNoSymbol};
+  double m_Capped[2] = {0.0, 0.0};
+  int m_bE1ViewToggled = 0;
+  VLT_CNBEnums::MBView m_SMMBView = VLT_CNBEnums::kPosTypeSize;
+  int m_bShowAddition = 0;
+  short m_SoCAddNumber = 0;
+  int m_CreateVersion = kVersion;
+  VLT_CBarEndDefAcad m_BarEndDef;
+  VLT_CDimSpecStartEnd m_BarEndDimSpec;
+  VLT_CBinaryChunk<Adesk::Int32> m_ExInFwReestablish{1};
+  mutable int m_WdNoBlock = 0;
+  mutable int m_WdOnlyTextBlock = 0;
+  mutable int m_WdOutLine = 0;
+  mutable int m_WdNoOutLine = 0;
+  mutable int m_WdE1ToggledDim = 0;
+  mutable int m_WdNoDim = 0;
+  int m_WasOnceABMOrig = 0;
 };
+
+// Copies the view's polyline into `target` (not for a 3D bar, 0) and
+// answers the index of its last vertex before the hooks (the vertex count
+// without bar mark or for a laying view).
+int getPolyWithoutHooks(const VLT_CBarMark* mark, const VLT_CViewObject* view, AcDbPolyline* target);
+// The scale of the viewport a draw context draws in (else the drawing's
+// scale); always 1.
+int getScale(const AcGiCommonDraw* draw, double& scale);
+// Replaces the corner at `vertex` by a tangent arc of `radius`; 0 where
+// there is no corner of two straight legs there.
+int vltAddAdditionalArc(AcDbPolyline* polyline, int vertex, double radius);
+// The direction of segment `segment` at the point: its unit direction for a
+// line, the reversed tangent for an arc.
+void vltGetFirstDeriv(const AcDbPolyline& polyline, const AcGePoint3d& point, int segment, AcGeVector3d& deriv);

@@ -20,8 +20,9 @@ enum HookType : int { kNoHook = 0, kStandardHook = 1, kAngleHook = 2, kParallelH
 enum KindOfBlock : int { kNoBlock = 0, kStdBlock = 1 };
 // What the label block of a mesh bar shows.
 enum MBView : int { kPosTypeSize = 0, kPosType = 1, kOnlyPos = 2, kUndefined = 3 };
-// How a view draws its bar: as a line (0) or as its outline.
-enum ExtractDisplay : int { kNoOutline = 0 };
+// How a view draws its bar: as a line (0), as its outline (1) or as the
+// bar axis with its real bends (2).
+enum ExtractDisplay : int { kNoOutline = 0, kOutline = 1, kSimpleRealPoly = 2 };
 }  // namespace VLT_CNBEnums
 
 namespace VLT_CRcEnums {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 
+class AcDbDatabase;
 class AcDbPolyline;
 class AcGeMatrix3d;
 class AcGePolyline3d;
@@ -50,16 +51,17 @@ struct Services {
   std::function<Acad::ErrorStatus(const VLT_CRcBMView&, AcDbPolyline& outline, bool withoutBarEnds)> outline;
   // The polyline of a side-capped bar-mark view, shortened at its caps.
   std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> cappedPolyline;
-  // A bar-mark view's polyline and 3D bar for schematic display and its
-  // scale factor.
-  std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline, AcGePolyline3d& bar)> correct4ScaleFactor;
+  // The schematic form of a bar-mark view's polyline.
+  std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> makeSchematic;
+  // The correction of a bar-mark view's dimensions read from an old record.
+  std::function<void(VLT_CRcBMView&)> correctOldDims;
+  // The id of the mesh style of that name in a drawing (null when absent).
+  std::function<AcDbObjectId(const CString& name, AcDbDatabase* db)> meshStyleByName;
   // The outlines of the start and end sides of a bar-mark view's bar drawn
   // at its real diameter along the polyline.
   std::function<void(const VLT_CRcBMView&, AcGiCommonDraw* draw, const AcDbPolyline& polyline,
                      VLT_CNBEnums::ExtractDisplay mode, AcDbPolyline& startSide, AcDbPolyline& endSide)>
       realPoly;
-  // The three matrices that turn a 3D bar of a view onto the XY plane.
-  std::function<void(const VLT_CRcBMView&, AcGeMatrix3d* matrices)> rotate3DBarToZero;
   // The bars of a pointer laying counted with those of its detail frames.
   std::function<int(const VLT_CRcSoBView&, const AcArray<AcDbObjectId>* ids)> layingBarsInFrames;
   // The geometry of a set of bars: arrow vector i, the tangent angle at the
@@ -80,8 +82,6 @@ struct Services {
   std::function<int(VLT_CViewObject&, AcGiCommonDraw*, AcDbPolyline& frame)> drawTextBlock;
   // The detail-frame length of a distribution-bar laying.
   std::function<double(const VLT_CRcSLView&, int* count, std::map<double, int>* lengths)> layingVECM;
-  // The invariant checks of views and layings.
-  std::function<void(const VLT_CViewObject&)> viewCheck;
   // The detail frame of the working drawing around a point (getCPRMFrame4Pt;
   // without the frame code: no frame) and the length of its layings.
   std::function<VLT_CCPRMFrame*(const AcGePoint3d&)> frameAtPoint;

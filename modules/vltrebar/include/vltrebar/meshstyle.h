@@ -17,6 +17,13 @@ class VLT_CMeshStyle : public AcDbObject {
   // The length unit of the style's texts (VLT_CNBEnums::Units).
   int getUnit() const { return m_Unit; }
   void setUnit(int unit) { m_Unit = unit; }
+  // The cap values of side-capped views: the supernatant and the gap.
+  double getCappedSupernatant() const { return m_CappedSupernatant; }
+  double getCappedGap() const { return m_CappedGap; }
+  void setCappedValues(double supernatant, double gap) {
+    m_CappedSupernatant = supernatant;
+    m_CappedGap = gap;
+  }
 
   // Applies the style's text entry to the draw context and answers its text
   // style.
@@ -28,4 +35,6 @@ class VLT_CMeshStyle : public AcDbObject {
  private:
   int m_Unit = 0;
   mutable AcGiTextStyle m_WorkTextStyle;
+  double m_CappedSupernatant = 0.0;
+  double m_CappedGap = 0.0;
 };

@@ -315,8 +315,9 @@ class VLT_CViewObject : public AcDbPolyline {
   int m_WorldDrawActive = 0;
   int m_DrawDeferred = 0;
 
-  // Kept by the concrete views.
-  AcDbObjectId m_RcStyleId;
+  // Kept by the concrete views (a style id taken from the view extension
+  // is kept on first use).
+  mutable AcDbObjectId m_RcStyleId;
   int m_SoCId = -1;
   bool m_Is3DBar = false;
   AcGePolyline3d m_3DBar;

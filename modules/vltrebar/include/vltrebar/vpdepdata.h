@@ -84,6 +84,7 @@ class VLT_CVpDepData {
   const Map& records() const { return m_Data; }
   Map& records() { return m_Data; }
   std::size_t size() const { return m_Data.size(); }
+  bool contains(const AcDbObjectId& viewportId) const { return m_Data.count(viewportId) != 0; }
   void clear() { m_Data.clear(); }
 
   // The null id's and valid viewports' entries; one only when written for

@@ -2,6 +2,7 @@
 // of set lists, sets of bars and single bars.
 #include "classes/docsets.h"
 #include "classes/kindofblock.h"
+#include "classes/openbyid.h"
 #include "classes/registration.h"
 #include "db/dbapserv.h"
 #include "db/dbextents.h"
@@ -26,10 +27,6 @@
 #include <stdexcept>
 
 
-VLT_REBAR_DEFINE_MEMBERS(VLT_CRcBMView, AcDbPolyline, L"VLT_B_ZOROVO_BARMARK_VIEW")
-VLT_REBAR_MINIMAL_FILERS(VLT_CRcBMView, AcDbPolyline)
-VLT_REBAR_CLASS_ID(VLT_CRcBMView, VLT_CViewObject::getProtExt() != nullptr, vlt::rebar::kBarMarkId)
-
 VLT_REBAR_DEFINE_MEMBERS(VLT_CRcSLView, AcDbPolyline, L"VLT_B_ZOROVO_SETLIST_VIEW")
 VLT_REBAR_MINIMAL_FILERS(VLT_CRcSLView, AcDbPolyline)
 VLT_REBAR_CLASS_ID(VLT_CRcSLView, VLT_CViewObject::getProtExt() != nullptr, vlt::rebar::kLayingViewId)
@@ -46,21 +43,7 @@ VLT_CDocData<std::set<VLT_CRcSLView*>> VLT_CRcSLView::ms_ConvertS2ToS1;
 VLT_CDocData<std::set<VLT_CRcSLView*>> VLT_CRcSLView::ms_CalcDistTo1stBar;
 VLT_CDocData<std::set<VLT_CRcSBView*>> VLT_CRcSBView::ms_OldSpirals;
 
-namespace {
-
-// The object `id` of the view's drawing opened for read as a T, or null.
-template <class T>
-const T* openForRead(const AcDbObject& from, const AcDbObjectId& id) {
-  if (id.isNull()) return nullptr;
-  try {
-    VLT_DOZTransactionManager manager(from.database() != nullptr ? from.database() : id.database());
-    return vltGetObject<T>(manager, id, AcDb::kForRead, true);
-  } catch (const std::runtime_error&) {
-    return nullptr;
-  }
-}
-
-}  // namespace
+using vlt::rebar::openForRead;
 
 // Laying views: their set list, bar mark and spiral data.
 
@@ -196,65 +179,6 @@ void VLT_CRcSBView::barsInExtents(std::vector<VLT_CViewObject*>& views, const Ac
 }
 
 void VLT_CRcSBView::getAllBV1SB(std::set<const VLT_CViewObject*>& views) const { views.insert(this); }
-
-// Bar-mark view.
-
-const VLT_CBarMark* VLT_CRcBMView::getBarMark() const { return openForRead<VLT_CBarMark>(*this, m_BarMarkId); }
-
-int VLT_CRcBMView::getSoCId() const {
-  if (isVEBar()) {
-    if (const VLT_CBarMark* mark = getBarMark()) return mark->getSoCId();
-  }
-  return m_SoCId;
-}
-
-unsigned int VLT_CRcBMView::numVerts() const {
-  return isA3DBar() != 0 ? static_cast<unsigned int>(m_3DBar.numFitPoints()) : AcDbPolyline::numVerts();
-}
-
-void VLT_CRcBMView::get3DBarPts(AcGePoint3dArray& points) const {
-  points.setLogicalLength(0);
-  for (int i = 0; i < m_3DBar.numFitPoints(); ++i) points.append(m_3DBar.fitPointAt(i));
-}
-
-void VLT_CRcBMView::rotate3DBarToZero(int, AcGeMatrix3d* matrices) const {
-  if (const auto& service = vlt::rebar::interim::services().rotate3DBarToZero) return service(*this, matrices);
-  vlt::rebar::interim::reportMissing("3D bar rotations");
-  if (matrices != nullptr)
-    for (int i = 0; i < 3; ++i) matrices[i] = AcGeMatrix3d::kIdentity;
-}
-
-void VLT_CRcBMView::check() const {
-  if (const auto& service = vlt::rebar::interim::services().viewCheck) return service(*this);
-  vlt::rebar::interim::reportMissing("bar-mark view check");
-}
-
-Acad::ErrorStatus VLT_CRcBMView::getOutLinePoly(AcDbPolyline& outline, AcDbPolyline&, bool, AcDbPolyline&,
-                                                bool* withoutBarEnds, bool) const {
-  const bool without = withoutBarEnds != nullptr && *withoutBarEnds;
-  if (const auto& service = vlt::rebar::interim::services().outline) return service(*this, outline, without);
-  vlt::rebar::interim::reportMissing("bar outlines");
-  return Acad::eNotImplementedYet;
-}
-
-void VLT_CRcBMView::cpyActualBMViewData2All() { m_BMViewData.cpyActual2All(); }
-
-double VLT_CRcBMView::getAngle4TextBlock() const {
-  if (!VLT_CMeshParam::instance(nullptr)->getTbPerVp()) return m_Angle;
-  return m_Angle + m_BMViewData.get(vlt::rebar::vpdep::actualKey()).getAngle4Block();
-}
-
-Acad::ErrorStatus VLT_CRcBMView::getEndParam(double& param) const {
-  if (isA3DBar() == 0) return AcDbPolyline::getEndParam(param);
-  param = m_3DBar.numFitPoints() > 0 ? static_cast<double>(m_3DBar.numFitPoints() - 1) : 0.0;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus VLT_CRcBMView::getDistAtParam(double param, double& dist) const {
-  if (isA3DBar() == 0) return AcDbPolyline::getDistAtParam(param, dist);
-  dist = m_3DBar.numFitPoints() > 1 ? m_3DBar.length(0.0, param) : 0.0;
-  return Acad::eOk;
-}
 
 // Set-list view.
 

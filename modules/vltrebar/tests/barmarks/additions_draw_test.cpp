@@ -109,7 +109,8 @@ class AdditionsDraw : public BarMarkTest {
                       VLT_CRcBMView* view = nullptr) {
     if (view == nullptr) view = new VLT_CRcBMView();
     withVertices(view, points);
-    view->setViewType(VLT_CViewObject::kOrig_BM);
+    // A main view always shows its additions; a copy as it is told.
+    view->setViewType(showAdditions != 0 ? VLT_CViewObject::kOrig_BM : VLT_CViewObject::kCopy_BM);
     view->setRcStyleId(styleId);
     view->setShowAddition(showAdditions);
     return vlt::kit::testing::addEntity(*db, view);

@@ -69,6 +69,8 @@ TEST_F(BarMarkViews, AttachedViewsAndChildrenPointBack) {
 
 TEST_F(BarMarkViews, MergingTakesOverTheOtherViewsInReverseOrder) {
   VLT_CBarMark::setProtExt(&barMarkApp);
+  // The editor lets the views go.
+  VLT_CViewObject::setProtExt(&viewApp);
   struct Case {
     int keepAll;
     bool sm;

@@ -237,51 +237,6 @@ TEST_F(ViewRecord, ChildCountsAreBoundedByTheRecord) {
   }
 }
 
-// The DWG view block of an older version, written item by item as the
-// writers of that version did.
-void writeOldView(BinaryDwgFiler& filer, Adesk::Int32 version, bool withEndMarker, const AcDbObjectId& mark,
-                  const AcDbObjectId& style, double farX = 0.0) {
-  AcDbPolyline poly;
-  poly.addVertexAt(0, AcGePoint2d(farX, 1.0));
-  poly.addVertexAt(1, AcGePoint2d(4.0, 5.0));
-  poly.dwgOutFields(&filer);
-  filer.writeInt32(version);
-  filer.writePoint3d(AcGePoint3d(7, 8, 0));
-  filer.writeDouble(0.5);
-  filer.writeDouble(0.25);
-  if (version <= 199) filer.writeSoftPointerId(mark);
-  filer.writeInt32(VLT_CViewObject::kCopy_BM);
-  filer.writeDouble(2.0);
-  VLT_CTextBlockVecs layout;
-  layout.setNeeded(0, 1);
-  layout.setVector(0, AcGeVector3d(1, 0, 0));
-  if (version >= 800) {
-    filer.writeInt32(1);
-    filer.writeSoftPointerId(AcDbObjectId::kNull);
-    layout.dwgOutFields(&filer);
-  } else {
-    // The layout as older writers left it: five parts before 400, vectors
-    // only of needed parts before 602, no normal.
-    for (int i = 0; i < (version < 400 ? 5 : 6); ++i) {
-      filer.writeInt32(layout.getNeeded(i));
-      if (layout.getNeeded(i) != 0 || version >= 602) filer.writeVector3d(layout.getVector(i));
-    }
-  }
-  if (version <= 199) filer.writeHardPointerId(style);
-  filer.writeInt32(2);
-  filer.writeSoftPointerId(AcDbObjectId::kNull);
-  filer.writeSoftPointerId(mark);
-  if (version >= 800) filer.writeInt32(2);
-  if (withEndMarker && version >= 900) {
-    VLT_CEndMarker marker;
-    marker.setEntry(1, 1);
-    marker.dwgOutFields(&filer);
-  }
-  ads_binary chunk{1, const_cast<char*>("")};
-  filer.writeBChunk(chunk);
-  filer.writeInt32(VLT_CViewObject::kEndMarker);
-}
-
 TEST_F(ViewRecord, OlderRecordsReadWithTheirDefaults) {
   const AcDbObjectId addition = add(new TestView());
   const AcDbObjectId style = add(new TestView());

@@ -10,6 +10,10 @@
 #include "vltrebar/sbview.h"
 #include "vltrebar/sobview.h"
 
+namespace vlt::host {
+class BinaryDwgFiler;
+}
+
 namespace vlt::rebar::testing {
 
 // A view with one field of its own after the view block.
@@ -83,6 +87,13 @@ class TestSetOfBars : public VLT_CRcSoBView {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
+
+// The DWG view block of an older version, written item by item as the
+// writers of that version did: insertion point (7, 8), type kCopy_BM,
+// scale correction 2, vertices (farX, 1) and (4, 5), then (10 + i, 5).
+void writeOldView(vlt::host::BinaryDwgFiler& filer, Adesk::Int32 version, bool withEndMarker,
+                  const AcDbObjectId& mark, const AcDbObjectId& style, double farX = 0.0,
+                  int extraVertices = 0);
 
 class ViewTest : public BarMarkTest {
  protected:
