@@ -37,4 +37,6 @@ class VLT_CBarMark2ARX {
   // 1 when the bar mark is like the placed mesh / the other bar mark.
   virtual int likeMeshPlaced(const VLT_CBarMark* barMark, const VLT_CMeshPlaced* placed, bool flag) = 0;
   virtual int likeBarMark(const VLT_CBarMark* barMark, const VLT_CBarMark* other, bool flag) = 0;
+  // Continues a view's listing line with the bar mark's bending shape.
+  virtual void listBendingShape(const VLT_CBarMark*, int, int) {}
 };

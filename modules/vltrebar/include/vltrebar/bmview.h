@@ -243,6 +243,10 @@ class VLT_CRcBMView : public VLT_CViewObject {
                           VLT_CBarEndAddDraw* barEnds, std::vector<AcGePoint3d>& points, AcDbPolyline& startSide,
                           AcDbPolyline& endSide, int flag) const;
 
+  // Drawn from the members; the drawing code answers through the module's
+  // interim services.
+  int commonDraw(AcGiCommonDraw* draw) override;
+
   // Editing handed to the view extension.
   void infoEdit() override;
   int infoEditMultiEnabled(const AcDbObjectIdArray& ids) const override;
@@ -274,14 +278,26 @@ class VLT_CRcBMView : public VLT_CViewObject {
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  // The title by view type, label, bending shape, bars laid, style,
+  // insertion point and layer.
+  void subList() const override;
   Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize, const int gripSize,
                                      const AcGeVector3d& curViewDir, const int bitflags) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  // Drawing in a scaler scope, and the moves and transformation from the
+  // members (interim services).
+  void subViewportDraw(AcGiViewportDraw* draw) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        const int bitflags) override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   void takeOldBarMarkId(const AcDbObjectId& id) override { m_BarMarkId = id; }
 
  private:
+  // The grip (0) or stretch (1) points moved.
+  Acad::ErrorStatus movePoints(const AcDbIntArray& indices, const AcGeVector3d& offset, int stretch);
   // The readers' common tail: the block angle and the conversions.
   void convertAfterReading(long version, AcDb::FilerType type, AcDbDatabase* db);
   // Moves the hook dimensions of an older record into the bar-end

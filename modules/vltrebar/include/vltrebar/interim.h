@@ -53,6 +53,15 @@ struct Services {
   std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> cappedPolyline;
   // The schematic form of a bar-mark view's polyline.
   std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> makeSchematic;
+  // A bar-mark view drawn from its members (the answer of commonDraw), its
+  // grip (stretch 0) and stretch (stretch 1) points moved and its
+  // transformation; without them nothing is drawn, the status is 0 and the
+  // view stays as it is.
+  std::function<int(VLT_CRcBMView&, AcGiCommonDraw* draw)> drawBMView;
+  std::function<Acad::ErrorStatus(VLT_CRcBMView&, const AcArray<int>& indices, const AcGeVector3d& offset,
+                                  int stretch)>
+      moveBMView;
+  std::function<Acad::ErrorStatus(VLT_CRcBMView&, const AcGeMatrix3d& xform)> transformBMView;
   // The correction of a bar-mark view's dimensions read from an old record.
   std::function<void(VLT_CRcBMView&)> correctOldDims;
   // The id of the mesh style of that name in a drawing (null when absent).

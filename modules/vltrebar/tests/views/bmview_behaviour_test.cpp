@@ -1,19 +1,23 @@
 // The bar-mark view's behaviour: accessors and flags, bar ends, the 3D bar
 // and its curve queries, scaling and reference points, the shape
-// corrections, the check, the layer change and the outline decision.
+// corrections, the check, the layer change, the outline decision, and the
+// drawing and editing waiting for their code.
 #include "views/viewfixture.h"
 
 #include "db/dbsymtb.h"
+#include "display/display.h"
 #include "ge/arc3d.h"
 #include "ge/plane.h"
 #include "ge/polyline3d.h"
 #include "vltrebar/barend.h"
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/rcstyle.h"
+#include "vltbase/gripappdata.h"
 #include "vltbase/polygeom.h"
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -272,9 +276,7 @@ TEST_F(BMView, ScalingAboutTheShapesPoint) {
   EXPECT_TRUE(hoop.getSpiralPtMid().isEqualTo(AcGePoint3d::kOrigin));
   // A formwork view is drawn as it is.
   VLT_CRcBMView formwork(nullptr, VLT_CViewObject::kFormwork_BM);
-  formwork.reset(Adesk::kFalse, 0);
-  formwork.addVertexAt(0, AcGePoint2d(4, 0));
-  formwork.addVertexAt(1, AcGePoint2d(5, 0));
+  withVertices(&formwork, {{4, 0}, {5, 0}});
   formwork.setScaleFactor(3.0);
   AcDbPolyline poly;
   vlt_copyPoly(formwork, poly);
@@ -284,9 +286,7 @@ TEST_F(BMView, ScalingAboutTheShapesPoint) {
   EXPECT_TRUE(formwork.getStartPointScaled().isEqualTo(AcGePoint3d(4, 0, 0)));
   // A 3D bar scales its bar, not its polyline.
   VLT_CRcBMView spatial(nullptr, VLT_CViewObject::kCopy_BM);
-  spatial.reset(Adesk::kFalse, 0);
-  spatial.addVertexAt(0, AcGePoint2d(0, 0));
-  spatial.addVertexAt(1, AcGePoint2d(1, 0));
+  withVertices(&spatial, {{0, 0}, {1, 0}});
   spatial.setScaleFactor(2.0);
   AcGePoint3dArray points;
   points.append(AcGePoint3d(0, 0, 0));
@@ -305,9 +305,7 @@ TEST_F(BMView, FirstLegAndPolylineAngle) {
   Open<VLT_CRcBMView> v(b2, AcDb::kForWrite);
   EXPECT_TRUE(v->get1stVec().isEqualTo(AcGeVector3d(2, 0, 0))) << "from vertex 2, the duplicate skipped";
   VLT_CRcBMView back(nullptr, VLT_CViewObject::kCopy_BM);
-  back.reset(Adesk::kFalse, 0);
-  back.addVertexAt(0, AcGePoint2d(0, 0));
-  back.addVertexAt(1, AcGePoint2d(-1, 0));
+  withVertices(&back, {{0, 0}, {-1, 0}});
   AcGeVector3d leg;
   back.setAnglePoly(&leg);
   EXPECT_DOUBLE_EQ(back.getAnglePoly(), std::numbers::pi);
@@ -402,9 +400,7 @@ TEST_F(BMView, RemovingAnEndVertex) {
     EXPECT_TRUE(v->getPtInsert().isEqualTo(AcGePoint3d(2, 0, 0))) << "nothing else moves";
   }
   VLT_CRcBMView own(nullptr, VLT_CViewObject::kFormwork_BM);
-  own.reset(Adesk::kFalse, 0);
-  own.addVertexAt(0, AcGePoint2d(0, 0));
-  own.addVertexAt(1, AcGePoint2d(1, 0));
+  withVertices(&own, {{0, 0}, {1, 0}});
   own.setExInFwReestablish(0);
   own.getVecDimValuesNc().resize(1);
   own.removeHook(0, 1);
@@ -453,7 +449,10 @@ TEST_F(BMView, TheCheckTellsWhatFails) {
   bad.setCapped(1, -1.0);
   asserts.clear();
   bad.check();
-  EXPECT_EQ(asserts.count("m_ViewType == kUndefined || m_ViewType == kOrig_BM || m_ViewType == kCopy_BM || m_ViewType == kFormwork_BM || m_ViewType == kVE_BM || m_ViewType == kSoC_BM || m_ViewType == kVE_BMSoC"), 1u);
+  EXPECT_EQ(asserts.count("m_ViewType == kUndefined || m_ViewType == kOrig_BM || m_ViewType == kCopy_BM || "
+                          "m_ViewType == kFormwork_BM || m_ViewType == kVE_BM || m_ViewType == kSoC_BM || "
+                          "m_ViewType == kVE_BMSoC"),
+            1u);
   EXPECT_EQ(asserts.count("m_IsMirrored==Adesk::kTrue || m_IsMirrored==Adesk::kFalse"), 1u);
   EXPECT_EQ(asserts.count("m_rScaleFactor > -GL_EPS"), 1u);
   EXPECT_EQ(asserts.count("m_Capped[0] >= 0. || m_Capped[1] >= 0."), 1u);
@@ -550,6 +549,62 @@ TEST_F(BMView, WhetherTheBarShowsItsThickness) {
   EXPECT_EQ(v->isToDrawOutline(nullptr, 0), VLT_CNBEnums::kNoOutline) << "a view of a set of bars";
   VLT_CRcBMView alone(nullptr, VLT_CViewObject::kCopy_BM);
   EXPECT_EQ(alone.isToDrawOutline(nullptr, 0), VLT_CNBEnums::kNoOutline) << "no bar mark";
+}
+
+TEST_F(BMView, DrawingAndEditingWaitForTheirCode) {
+  const AcDbObjectId id = view(VLT_CViewObject::kOrig_BM, {{0, 0}, {2, 0}}, VLT_CNBEnums::kB1);
+  AcDbIntArray indices;
+  indices.append(1);
+  VLT_CGripAppDataHull hull;
+  vltCopyIntArray2AppData(indices, hull);
+  {
+    Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
+    EXPECT_EQ(v->commonDraw(nullptr), 0) << "nothing drawn";
+    EXPECT_EQ(v->transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0))), Acad::eOk);
+    EXPECT_EQ(v->moveStretchPointsAt(indices, AcGeVector3d(0, 1, 0)), Acad::eOk);
+    EXPECT_EQ(v->moveGripPointsAt(hull.getGripAddData(), AcGeVector3d(0, 1, 0), 0), Acad::eOk);
+    EXPECT_TRUE(vertex(*v, 0).isEqualTo(AcGePoint3d(0, 0, 0)) && vertex(*v, 1).isEqualTo(AcGePoint3d(2, 0, 0)))
+        << "the geometry unchanged";
+  }
+  vlt::display::Display display(db.get());
+  {
+    Open<VLT_CRcBMView> v(id);
+    display.draw(v.ptr, id);
+  }
+  EXPECT_TRUE(display.scene().primitives().empty());
+
+  // The code of the drawing and editing takes the view and the arguments.
+  int draws = 0;
+  std::vector<int> moves;
+  interim::services().drawBMView = [&](VLT_CRcBMView& v, AcGiCommonDraw*) {
+    EXPECT_EQ(v.objectId(), id);
+    return ++draws;
+  };
+  interim::services().moveBMView = [&](VLT_CRcBMView&, const AcArray<int>& which, const AcGeVector3d& offset,
+                                       int stretch) {
+    EXPECT_EQ(which.length(), 1);
+    EXPECT_TRUE(offset.isEqualTo(AcGeVector3d(0, 1, 0)));
+    moves.push_back(stretch);
+    return Acad::eInvalidInput;
+  };
+  AcGeMatrix3d given;
+  interim::services().transformBMView = [&](VLT_CRcBMView&, const AcGeMatrix3d& xform) {
+    given = xform;
+    return Acad::eOk;
+  };
+  {
+    Open<VLT_CRcBMView> v(id);
+    display.draw(v.ptr, id);
+  }
+  EXPECT_GE(draws, 1) << "the viewport draw draws the view";
+  Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
+  EXPECT_EQ(v->commonDraw(nullptr), draws);
+  EXPECT_EQ(v->moveStretchPointsAt(indices, AcGeVector3d(0, 1, 0)), Acad::eInvalidInput);
+  EXPECT_EQ(v->moveGripPointsAt(hull.getGripAddData(), AcGeVector3d(0, 1, 0), 0), Acad::eInvalidInput);
+  EXPECT_EQ(moves, (std::vector<int>{1, 0})) << "stretch points, then grips";
+  const AcGeMatrix3d shift = AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0));
+  EXPECT_EQ(v->transformBy(shift), Acad::eOk);
+  EXPECT_EQ(given, shift);
 }
 
 }  // namespace
