@@ -71,12 +71,12 @@ class AreaDrawing : public CarpetTest {
     display.setResolveTraits(false);
   }
   // The area in a carpet of the new or the older kind, drawn once.
-  std::vector<Primitive> drawnIn(const OpenArea& area, bool oldAreas, const Def& def) {
+  std::vector<Primitive> drawnIn(const OpenArea& area, bool oldAreas, const Def& def, double twist = 0.0) {
     carpet.setUsesOldAreas(oldAreas);
     carpet.getDefinition().setArea(area);
     display.scene().clear();
     display.viewportDraw().subEntityTraits().setSelectionMarker(0);
-    EXPECT_FALSE(carpet.getArea().worldDraw(&display.viewportDraw(), false, 0.0, def, 0.02));
+    EXPECT_FALSE(carpet.getArea().worldDraw(&display.viewportDraw(), false, twist, def, 0.02));
     return display.scene().primitives();
   }
   static std::vector<Primitive> ofKind(const std::vector<Primitive>& drawn, Kind kind) {
@@ -256,6 +256,11 @@ TEST_F(AreaDrawing, LabelsOneDecimalOnTheLowestEdgeMovedApart) {
   lowerOnly.m_upperLayer = 0;
   texts = ofKind(drawnIn(area, false, lowerOnly), Kind::kText);
   EXPECT_EQ(texts.size(), 1u);
+  // In a viewport turned by half a turn the label is turned too, so that it
+  // does not read upside down.
+  texts = ofKind(drawnIn(area, false, lowerOnly, 3.14159265358979), Kind::kText);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_TRUE(texts[0].direction.isCodirectionalTo(-AcGeVector3d::kXAxis));
 }
 
 TEST_F(AreaDrawing, AHiddenLayerHidesLabelsAndSubAreasButNotHoles) {
