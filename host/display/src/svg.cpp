@@ -25,11 +25,12 @@ std::string hex(Adesk::UInt32 rgb) {
   return buf;
 }
 
+// As "%.6g" prints it.
 std::string num(double v) {
   if (std::abs(v) < 1e-9) v = 0.0;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6g", v);
-  return buf;
+  const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+  return std::string(buf, result.ptr);
 }
 
 std::string escape(const std::wstring& text) {

@@ -190,7 +190,8 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName) {
   if (byDxfName_.empty())
     for (AcRxClass* cls : registeredClasses())
       if (cls->dxfName() != nullptr) byDxfName_[cls->dxfName()].push_back(cls);
-  std::vector<const AcRxClass*> candidates;
+  std::vector<const AcRxClass*>& candidates = candidates_;
+  candidates.clear();
   auto add = [&](const AcRxClass* cls) {
     if (cls != nullptr && std::find(candidates.begin(), candidates.end(), cls) == candidates.end())
       candidates.push_back(cls);

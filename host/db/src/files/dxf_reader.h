@@ -114,6 +114,10 @@ class DxfReader {
   AcDbObjectId block_;  // the BLOCK being read
   Sequence sequence_;
   bool tablesMade_ = false;
+  // The kind (0 group) of the entity being read, and the classes a name
+  // may stand for, kept with their room from record to record.
+  std::wstring recordKind_;
+  std::vector<const AcRxClass*> candidates_;
   // The layer, linetype and text style names entities named, known to be in
   // their tables (they stay while the file is read).
   std::unordered_set<std::wstring> presentRecords_[3];

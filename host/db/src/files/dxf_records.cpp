@@ -292,7 +292,9 @@ std::optional<std::wstring> DxfReader::blockBegin() {
 }
 
 std::optional<std::wstring> DxfReader::entityRecord() {
-  const std::wstring dxf = items_[0].text;
+  // Kept apart from the items, which the record's normalising may replace.
+  recordKind_.assign(items_[0].text);
+  const std::wstring& dxf = recordKind_;
   if (dxf == L"BLOCK") return blockBegin();
   if (dxf == L"ENDBLK") {
     keepGroupHandle(dxf, block_);
@@ -474,7 +476,8 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
     if (section_ == Section::kTables) return std::nullopt;
     obj = makeProxy(dxf, amongEntities);
   }
-  const std::wstring quoted = quotedName(dxf);
+  // The record's kind as messages name it, made only for one.
+  const auto quoted = [&dxf] { return quotedName(dxf); };
   std::wstring bad;
   const std::optional<std::uint64_t> given = handleOfRecord(dxf, bad);
   if (!given) {
@@ -485,11 +488,11 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
   AcDbObjectId id;
   if (db_.addObjectWithHandle(id, obj, AcDbHandle(handle)) != Acad::eOk) {
     delete obj;
-    return L"handle " + hexText(handle) + L" of a " + quoted + L" is used twice";
+    return L"handle " + hexText(handle) + L" of a " + quoted() + L" is used twice";
   }
   AcDbObject* open = nullptr;
   if (acdbOpenAcDbObject(open, id, AcDb::kForWrite, true) != Acad::eOk || open == nullptr)
-    return L"a " + quoted + L" cannot be opened for reading";
+    return L"a " + quoted() + L" cannot be opened for reading";
   // A record without subclass markers (R12) hands every group to each of
   // its class's subclass readers.
   const bool markers = hasGroup(AcDb::kDxfSubclass);
@@ -525,11 +528,11 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
   if (open->isKindOf(AcDbSymbolTableRecord::desc()) || open->isKindOf(AcDbEntity::desc()))
     owned_[open->ownerId()].push_back(id);
   open->close();
-  for (std::wstring& text : pendingNotes_) note(id, L"the " + quoted + L" of handle " + hexText(handle) + L": " + text);
+  for (std::wstring& text : pendingNotes_) note(id, L"the " + quoted() + L" of handle " + hexText(handle) + L": " + text);
   pendingNotes_.clear();
   if (es != Acad::eOk && !filer_.readPastEnd()) {
     std::wstring why = filer_.errorMessage();
-    return L"the " + quoted + L" of handle " + hexText(handle) + L" cannot be read" + (why.empty() ? L"" : L": " + why);
+    return L"the " + quoted() + L" of handle " + hexText(handle) + L" cannot be read" + (why.empty() ? L"" : L": " + why);
   }
   return std::nullopt;
 }
