@@ -14,13 +14,27 @@ void appendOwnedIds(AcDbObject* owner, const std::vector<AcDbObjectId>& ids) {
   if (table == nullptr && block == nullptr) return;
   std::vector<AcDbObjectId> listed = table != nullptr ? table->recordIds() : block->entityIds();
   const std::size_t before = listed.size();
-  // Looked up by hash: a drawing's model space lists every one of its entities.
-  std::unordered_set<const AcDbStub*> seen;
-  seen.reserve(listed.size() + ids.size());
-  for (const AcDbObjectId& id : listed) seen.insert(id);
-  listed.reserve(listed.size() + ids.size());
-  for (const AcDbObjectId& id : ids)
-    if (seen.insert(id).second) listed.push_back(id);
+  // An owner listing nothing yet takes ids without repeats as they are (a
+  // drawing read from DXF gives its model space every entity at once): a
+  // sorted copy tells, in a fraction of a set's room.
+  bool taken = false;
+  if (before == 0) {
+    std::vector<const AcDbStub*> sorted(ids.begin(), ids.end());
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+      listed = ids;
+      taken = true;
+    }
+  }
+  if (!taken) {
+    // Looked up by hash: a drawing's model space lists every one of its entities.
+    std::unordered_set<const AcDbStub*> seen;
+    seen.reserve(listed.size() + ids.size());
+    for (const AcDbObjectId& id : listed) seen.insert(id);
+    listed.reserve(listed.size() + ids.size());
+    for (const AcDbObjectId& id : ids)
+      if (seen.insert(id).second) listed.push_back(id);
+  }
   if (listed.size() == before) return;
   Snapshot snapshot;
   if (takeSnapshot(owner, AcDb::kUndoFiler, snapshot) != Acad::eOk) return;
