@@ -134,6 +134,29 @@ class TestRecordTwin : public AcDbObject {
 
 ACRX_DXF_DEFINE_MEMBERS(TestRecordTwin, AcDbObject, 31, 7, 0, L"VLT_TESTRECORD", L"VLT_TEST")
 
+// An entity class that files a version of its own before the host's part.
+class LeadingVersionEntity : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(LeadingVersionEntity);
+  Adesk::Int32 value = 0;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
+    f->writeInt32(3);
+    Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f);
+    if (es != Acad::eOk) return es;
+    return f->writeInt32(value);
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
+    Adesk::Int32 version = 0;
+    f->readInt32(&version);
+    Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
+    if (es != Acad::eOk) return es;
+    return f->readInt32(&value);
+  }
+};
+
+ACRX_DXF_DEFINE_MEMBERS(LeadingVersionEntity, AcDbEntity, 31, 7, 0, L"VLT_TESTLEADING", L"VLT_TEST")
+
 class SaveRecorder : public AcRxEventReactor {
  public:
   std::vector<std::wstring> events;
@@ -340,6 +363,64 @@ TEST_F(DrawingFileTest, AnUnknownClassBecomesAProxyWrittenBackUnchanged) {
   AcDbDatabase again(false, true);
   ASSERT_TRUE(vlt::host::readDrawing(again, saved(withProxy)).ok());
   EXPECT_EQ(differences(again, *db), std::vector<std::uint64_t>());
+}
+
+// A proxy of a class that files a field before the host's part still
+// takes its owner, layer and colour from that part, and the drawing saved
+// with the proxy opens as the original once the class is back.
+TEST_F(DrawingFileTest, AProxyFindsTheHostPartAfterTheFieldsItsClassFiledFirst) {
+  LeadingVersionEntity::rxInit();
+  acrxBuildClassHierarchy();
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+  auto* layer = new AcDbLayerTableRecord();
+  layer->setName(L"LEADING");
+  AcDbObjectId layerId;
+  ASSERT_EQ(layers->add(layerId, layer), Acad::eOk);
+  layer->close();
+  layers->close();
+  auto* entity = new LeadingVersionEntity();
+  entity->value = 17;
+  entity->setLayer(layerId);
+  entity->setColorIndex(5);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  ASSERT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+  space->close();
+  entity->close();
+  const auto original = saved(*db);
+  deleteAcRxClass(LeadingVersionEntity::desc());
+
+  AcDbDatabase withProxy(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(withProxy, original).ok()) << vlt::host::lastDrawingFileResult().message;
+  AcDbObjectId proxyId;
+  ASSERT_EQ(withProxy.getAcDbObjectId(proxyId, false, id.handle()), Acad::eOk);
+  AcDbProxyEntity* proxy = nullptr;
+  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(proxy->ownerId(), withProxy.modelSpaceId());
+  AcDbLayerTableRecord* onLayer = nullptr;
+  ASSERT_EQ(acdbOpenObject(onLayer, proxy->layerId(), AcDb::kForRead), Acad::eOk);
+  const ACHAR* layerName = nullptr;
+  onLayer->getName(layerName);
+  EXPECT_STREQ(layerName, L"LEADING");
+  onLayer->close();
+  EXPECT_EQ(proxy->colorIndex(), 5);
+  EXPECT_EQ(proxy->proxyData().basePartOffset, 4u);
+  proxy->close();
+
+  LeadingVersionEntity::rxInit();
+  acrxBuildClassHierarchy();
+  AcDbDatabase again(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(again, saved(withProxy)).ok());
+  EXPECT_EQ(differences(again, *db), std::vector<std::uint64_t>());
+  LeadingVersionEntity* back = nullptr;
+  AcDbObjectId backId;
+  ASSERT_EQ(again.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(back, backId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(back->value, 17);
+  back->close();
+  deleteAcRxClass(LeadingVersionEntity::desc());
 }
 
 // An entity of a module that is not loaded keeps its record, its references

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <optional>
 #include <vector>
 
 namespace vlt::host {
@@ -70,6 +71,14 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   void clear();
   void rewind() { position_ = 0; }
   bool atEnd() const { return position_ >= size(); }
+
+  // Where the host's own part of the record (the object's base part)
+  // begins: the size of the data when the first object base part was
+  // written into the filer. Most classes write it first (0); a class that
+  // files a field of its own before it moves it on. Unset until then;
+  // cleared with the data.
+  void noteBasePart();
+  std::optional<std::uint32_t> basePartOffset() const { return basePartOffset_; }
 
   void setFilerType(AcDb::FilerType type) { type_ = type; }
   void setDatabase(AcDbDatabase* database) { database_ = database; }
@@ -180,6 +189,7 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
   AcDb::MaintenanceReleaseVersion maintenance_ = AcDb::kMReleaseCurrent;
   std::uint32_t formatVersion_ = 0;
+  std::optional<std::uint32_t> basePartOffset_;
 };
 
 }  // namespace vlt::host

@@ -42,6 +42,9 @@ struct ProxyData {
   int maintenanceVersion = 0;
   // A record read from a drawing file: its whole bytes, as the file holds them.
   std::vector<std::uint8_t> data;
+  // Where the host's base part begins in `data` (after fields the class
+  // files before it).
+  std::uint32_t basePartOffset = 0;
   std::vector<ProxyReference> references;
   // Entities: the proxy graphics saved with the record.
   std::vector<std::uint8_t> graphics;

@@ -27,8 +27,10 @@ class AcDbDatabase;
 namespace vlt::host {
 
 // 2: proxies keep their class's versions and the items of records read
-// from DXF. Format 1 drawings are still read.
-inline constexpr std::uint32_t kDrawingFormatVersion = 2;
+// from DXF. 3: each object record says where the host's base part begins
+// in it (for proxies of classes that file a field before it). Formats 1
+// and 2 are still read.
+inline constexpr std::uint32_t kDrawingFormatVersion = 3;
 
 // Why a drawing could not be read or written.
 enum class DrawingFileError {

@@ -77,6 +77,7 @@ void BinaryDwgFiler::borrow(std::span<const std::uint8_t> borrowed, std::vector<
   borrowed_ = true;
   references_ = std::move(references);
   position_ = 0;
+  basePartOffset_.reset();
 }
 
 void BinaryDwgFiler::clear() {
@@ -85,7 +86,12 @@ void BinaryDwgFiler::clear() {
   borrowed_ = false;
   references_.clear();
   position_ = 0;
+  basePartOffset_.reset();
   resetFilerStatus();
+}
+
+void BinaryDwgFiler::noteBasePart() {
+  if (!basePartOffset_) basePartOffset_ = static_cast<std::uint32_t>(size());
 }
 
 void BinaryDwgFiler::setDwgVersion(AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance) {

@@ -300,6 +300,7 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
     putLittleEndian(objects, id.handle().value(), 8);
     putLittleEndian(objects, classNumber, 4);
     putLittleEndian(objects, owner.isNull() ? 0 : owner.handle().value(), 8);
+    putLittleEndian(objects, kept != nullptr ? kept->basePartOffset : record.basePartOffset().value_or(0), 4);
     const std::span<const std::uint8_t> fields = record.bytes();
     putLittleEndian(objects, fields.size(), 4);
     objects.insert(objects.end(), fields.begin(), fields.end());
@@ -386,7 +387,8 @@ class DrawingReader {
   std::optional<std::wstring> readObjects(std::span<const std::uint8_t> bytes);
   // The record's bytes and proxy graphics lie in the file.
   std::optional<std::wstring> readObject(const ClassEntry& cls, std::uint64_t handle, std::uint64_t owner,
-                                         std::span<const std::uint8_t> data, std::vector<DwgReference>& refs,
+                                         std::uint32_t baseOffset, std::span<const std::uint8_t> data,
+                                         std::vector<DwgReference>& refs,
                                          std::span<const std::uint8_t> graphics);
 
   AcDbDatabase& db_;
@@ -463,7 +465,8 @@ std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8
 }
 
 std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std::uint64_t handle,
-                                                      std::uint64_t owner, std::span<const std::uint8_t> data,
+                                                      std::uint64_t owner, std::uint32_t baseOffset,
+                                                      std::span<const std::uint8_t> data,
                                                       std::vector<DwgReference>& refs,
                                                       std::span<const std::uint8_t> graphics) {
   const AcRxClass* rxClass = findClass(cls.name.c_str());
@@ -483,6 +486,7 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
     kept.dwgVersion = cls.dwgVersion;
     kept.maintenanceVersion = cls.maintenanceVersion;
     kept.data.assign(bytes.begin(), bytes.end());
+    kept.basePartOffset = baseOffset;
     kept.references.reserve(refs.size());
     for (const DwgReference& r : refs)
       kept.references.push_back({static_cast<vlt::db::ProxyReference::Kind>(r.kind), r.id});
@@ -497,7 +501,8 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
     return p;
   };
   auto readBase = [&](AcDbObject* proxy, std::span<const std::uint8_t> bytes) {
-    BinaryDwgFiler filer(bytes, refs, AcDb::kFileFiler, &db_);
+    BinaryDwgFiler filer(bytes.subspan(std::min<std::size_t>(baseOffset, bytes.size())), refs, AcDb::kFileFiler,
+                         &db_);
     filer.setDwgVersion(version_, maintenance_);
     filer.setFormatVersion(format_);
     if (auto* entity = AcDbProxyEntity::cast(proxy))
@@ -569,12 +574,16 @@ std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint
     std::uint64_t owner = 0;
     std::uint32_t length = 0;
     const auto where = [i] { return L"object record " + std::to_wstring(i); };
-    if (!f.take(handle) || !f.take(classIndex) || !f.take(owner) || !f.take(length)) return where() + L" is cut short";
+    std::uint32_t baseOffset = 0;
+    if (!f.take(handle) || !f.take(classIndex) || !f.take(owner) || (format_ >= 3 && !f.take(baseOffset)) ||
+        !f.take(length))
+      return where() + L" is cut short";
     if (isLastHandle(handle))
       return where() + L" holds the last handle " + hex(handle) + L", which leaves no room for new objects";
     if (handle == 0 || handle >= handseed_) return where() + L" has an impossible handle " + hex(handle);
     if (classIndex >= classes_.size()) return where() + L" names a class the table does not hold";
     if (length > f.left()) return where() + L" is longer than the data";
+    if (baseOffset > length) return where() + L" has its base part beyond its data";
     std::span<const std::uint8_t> data;
     std::uint32_t refCount = 0;
     if (!f.take(length, data) || !f.take(refCount)) return where() + L" is cut short";
@@ -594,7 +603,7 @@ std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint
     if (!f.take(graphicsLength)) return where() + L" is cut short";
     if (graphicsLength > f.left()) return where() + L" is longer than the data";
     if (!f.take(graphicsLength, graphics)) return where() + L" is cut short";
-    if (auto error = readObject(classes_[classIndex], handle, owner, data, refs, graphics))
+    if (auto error = readObject(classes_[classIndex], handle, owner, baseOffset, data, refs, graphics))
       return error;
   }
   if (f.left() != 0) return L"the object section holds data after its last record";

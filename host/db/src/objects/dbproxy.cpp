@@ -23,6 +23,7 @@ using vlt::db::ResItem;
 
 // Drawings of format 1 kept neither the class versions nor DXF items.
 constexpr std::uint32_t kFirstFormatWithVersions = 2;
+constexpr std::uint32_t kFirstFormatWithBaseOffsets = 3;
 
 // Value tags of the kept DXF items.
 enum DxfTag : Adesk::UInt8 { kTagNone, kTagInt16, kTagInt32, kTagInt64, kTagReal, kTagText, kTagPoint, kTagBinary,
@@ -161,6 +162,7 @@ Acad::ErrorStatus writeProxy(AcDbDwgFiler* filer, const ProxyData& d) {
   }
   writeBlock(filer, d.graphics);
   writeDxfItems(filer, d.dxfItems);
+  filer->writeUInt32(d.basePartOffset);
   return filer->filerStatus();
 }
 
@@ -194,6 +196,13 @@ Acad::ErrorStatus readProxy(AcDbDwgFiler* filer, ProxyData& d) {
   }
   readBlock(filer, d.graphics);
   if (current) readDxfItems(filer, d.dxfItems);
+  const bool withBaseOffset = binary == nullptr || binary->formatVersion() == 0 ||
+                              binary->formatVersion() >= kFirstFormatWithBaseOffsets;
+  if (withBaseOffset) {
+    Adesk::UInt32 offset = 0;
+    filer->readUInt32(&offset);
+    d.basePartOffset = offset <= d.data.size() ? offset : 0;
+  }
   return filer->filerStatus();
 }
 
