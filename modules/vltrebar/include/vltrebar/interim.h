@@ -41,10 +41,6 @@ struct Services {
   std::function<double(const VLT_CExDimAdds&, const VLT_CRcBMView*, VLT_CNBEnums::ShapeForm, double bendingRadius,
                        double realDiameter, double diameter, const double* step)>
       sumLength;
-  // The dimension values of a bending shape from its view and scale
-  // correction (every calcDimArray...); answers their count.
-  std::function<int(VLT_CNBEnums::ShapeForm, AcArray<double>& values, const VLT_CRcBMView& view, double scale)>
-      dimArray;
   // The default text place and angle of a bar end on a polyline.
   std::function<void(bool start, const VLT_CPolyAccessor&, AcGePoint3d& point, double& angle)> barEndText;
   // The outline of a bar-mark view's bar at its real diameter.

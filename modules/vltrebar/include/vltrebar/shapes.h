@@ -40,7 +40,9 @@ void specialRound(double& length, bool hook, double step);
 class VLT_CRcBMView;
 
 // The dimension values of the bending shapes from a bar-mark view's
-// polyline and its scale correction; their count.
+// polyline and its scale correction, in the order the shape's dimensions
+// are labelled; their count. A vertex that cannot be read counts as the
+// origin. D3 takes the legs of the view's bar mark.
 int calcDimArrayB1(AcArray<double>& values, const AcDbPolyline& view, double scale);
 int calcDimArrayB2(AcArray<double>& values, const AcDbPolyline& view, double scale);
 int calcDimArrayB3(AcArray<double>& values, const AcDbPolyline& view, double scale);
@@ -52,6 +54,12 @@ int calcDimArrayD2(AcArray<double>& values, const AcDbPolyline& view, double sca
 int calcDimArrayD3(AcArray<double>& values, const AcDbPolyline& view, double scale);
 int calcDimArray25(AcArray<double>& values, const AcDbPolyline& view, double scale);
 int calcDimArray33(AcArray<double>& values, const AcDbPolyline& view, double scale);
+// The cranked shapes with the slope as one length: its run and drop
+// combined.
+int calcDimArray15(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArray26(AcArray<double>& values, const AcDbPolyline& view, double scale);
+int calcDimArray46(AcArray<double>& values, const AcDbPolyline& view, double scale);
+// The bent shapes 12 and 13 from the legs of the view's bar mark.
 int calcDimArray12a(AcArray<double>& values, const VLT_CRcBMView* view);
 
 class VLT_CBarMark;

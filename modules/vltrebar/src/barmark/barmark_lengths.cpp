@@ -28,13 +28,25 @@ constexpr double kPi = 3.141592653589793;
 
 const VLT_CRcParam& params() { return *VLT_CRcParam::instance(nullptr); }
 
-// The dimension values of a shape form from its view (the computations of
-// the bending-shape code).
+// The dimension values of a shape form that has its own computation.
 int dimArrayOf(VLT_CNBEnums::ShapeForm form, AcArray<double>& values, const VLT_CRcBMView& view, double scale) {
-  if (const auto& service = vlt::rebar::interim::services().dimArray) return service(form, values, view, scale);
-  vlt::rebar::interim::reportMissing("dimension values of bending shapes");
-  values.setLogicalLength(0);
-  return 0;
+  switch (form) {
+    case 0: return calcDimArrayB1(values, view, scale);
+    case 1: case 36: return calcDimArrayB2(values, view, scale);
+    case 2: return calcDimArrayB3(values, view, scale);
+    case 14: return calcDimArrayB4(values, view, scale);
+    case 3: case 27: return calcDimArrayC1(values, view, scale);
+    case 4: case 30: return calcDimArrayC2(values, view, scale);
+    case 5: case 35: return calcDimArrayC3(values, view, scale);
+    case 11: return calcDimArrayD2(values, view, scale);
+    case 15: case 16: return calcDimArrayD3(values, view, scale);
+    case 25: case 26: return calcDimArray12a(values, &view);
+    case 29: return calcDimArray25(values, view, scale);
+    case 32: return calcDimArray33(values, view, scale);
+    default:
+      values.setLogicalLength(0);
+      return 0;
+  }
 }
 
 bool hasOwnDimArray(VLT_CNBEnums::ShapeForm form) {
@@ -48,31 +60,6 @@ bool hasOwnDimArray(VLT_CNBEnums::ShapeForm form) {
 }
 
 }  // namespace
-
-// The computations of the bending-shape code, one per shape family.
-#define VLT_REBAR_DIM_ARRAY(NAME, FORM)                                                       \
-  int NAME(AcArray<double>& values, const AcDbPolyline& view, double scale) {                 \
-    const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(&view);                           \
-    if (bmView == nullptr) return 0;                                                          \
-    return dimArrayOf(static_cast<VLT_CNBEnums::ShapeForm>(FORM), values, *bmView, scale);    \
-  }
-VLT_REBAR_DIM_ARRAY(calcDimArrayB1, 0)
-VLT_REBAR_DIM_ARRAY(calcDimArrayB2, 1)
-VLT_REBAR_DIM_ARRAY(calcDimArrayB3, 2)
-VLT_REBAR_DIM_ARRAY(calcDimArrayB4, 14)
-VLT_REBAR_DIM_ARRAY(calcDimArrayC1, 3)
-VLT_REBAR_DIM_ARRAY(calcDimArrayC2, 4)
-VLT_REBAR_DIM_ARRAY(calcDimArrayC3, 5)
-VLT_REBAR_DIM_ARRAY(calcDimArrayD2, 11)
-VLT_REBAR_DIM_ARRAY(calcDimArrayD3, 15)
-VLT_REBAR_DIM_ARRAY(calcDimArray25, 29)
-VLT_REBAR_DIM_ARRAY(calcDimArray33, 32)
-#undef VLT_REBAR_DIM_ARRAY
-
-int calcDimArray12a(AcArray<double>& values, const VLT_CRcBMView* view) {
-  if (view == nullptr) return 0;
-  return dimArrayOf(VLT_CNBEnums::k12a, values, *view, 1.0);
-}
 
 double VLT_CBarMark::getRealDiameter() const { return isAStirrup() ? 0.0 : getRealBarDiameter(getDiameter()); }
 

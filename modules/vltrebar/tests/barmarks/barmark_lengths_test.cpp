@@ -156,15 +156,12 @@ TEST_F(BarMarkLengths, DimensionValuesAnglesAndDistributionBars) {
   AcArray<double> values;
   EXPECT_EQ(other->calcDimArray(values), 2);
   EXPECT_EQ(values, (AcArray<double>{2.0, 1.0}));
-  // A shape with its own computation asks for it.
-  interim::services().dimArray = [](VLT_CNBEnums::ShapeForm form, AcArray<double>& out, const VLT_CRcBMView&,
-                                    double) {
-    out = AcArray<double>{static_cast<double>(form)};
-    return 1;
-  };
-  Open<VLT_CBarMark> c2(addMark({addView(VLT_CViewObject::kOrig_BM)}, L"2", VLT_CNBEnums::k26), AcDb::kForWrite);
-  EXPECT_EQ(c2->calcDimArray(values), 1);
-  EXPECT_EQ(values[0], 30.0);
+  // A shape with its own computation: shape 26 has the values of a C2.
+  Open<VLT_CBarMark> c2(addMark({addView(VLT_CViewObject::kOrig_BM, {{0, 0}, {2, 0}, {3, -3}, {7, -3}})}, L"2",
+                                VLT_CNBEnums::k26),
+                        AcDb::kForWrite);
+  EXPECT_EQ(c2->calcDimArray(values), 4);
+  EXPECT_EQ(values, (AcArray<double>{2.0, 1.0, 3.0, 4.0}));
   Open<VLT_CBarMark> viewless(addMark({}, L"3", VLT_CNBEnums::kA2), AcDb::kForWrite);
   EXPECT_EQ(viewless->calcDimArray(values), -1);
   EXPECT_TRUE(values.isEmpty());

@@ -88,12 +88,8 @@ TEST_F(StVarValues, RowLengthsPerShapeAndTheMeanLength) {
   Open<VLT_CRcBMStVar> b1(table(VLT_CNBEnums::kB1, {{0, 0}, {2, 0}}, {{0, {1.0}}}, {1}));
   EXPECT_NEAR(b1->getSumLength(0, nullptr, true), 2.0, 1e-12);
 
-  // A diagonal shape: sqrt(d1^2 + d2^2) + d0.
-  interim::services().dimArray = [](VLT_CNBEnums::ShapeForm, AcArray<double>& out, const VLT_CRcBMView&, double) {
-    out = AcArray<double>{1.0, 3.0, 4.0};
-    return 3;
-  };
-  Open<VLT_CRcBMStVar> c1(table(VLT_CNBEnums::kC1, {{0, 0}, {1, 0}, {1, 1}, {2, 2}}, {{1, {6.0}}}, {1}));
+  // A diagonal shape: sqrt(d1^2 + d2^2) + d0, the C1 values being 1, 3, 4.
+  Open<VLT_CRcBMStVar> c1(table(VLT_CNBEnums::kC1, {{0, 0}, {1, 0}, {4, 4}, {5, 5}}, {{1, {6.0}}}, {1}));
   EXPECT_NEAR(c1->getSumLength(0, nullptr, true), 1.0 + std::sqrt(36.0 + 16.0), 1e-12);
   EXPECT_NEAR(c1->diagonalLength(0), std::sqrt(52.0), 1e-9) << "without a style in metres";
 
