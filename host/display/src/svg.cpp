@@ -195,7 +195,8 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
         const double len = d == 0.0 ? dot : std::abs(d);
         if (!std::isfinite(len)) continue;
         visible = visible || (d >= 0.0);
-        dashes += (dashes.empty() ? "" : " ") + num(std::max(len, dot));
+        if (!dashes.empty()) dashes += ' ';
+        dashes += num(std::max(len, dot));
       }
       if (visible) stroke += " stroke-dasharray=\"" + dashes + "\"";
     }

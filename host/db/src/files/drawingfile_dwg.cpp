@@ -565,10 +565,14 @@ std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint
   constexpr std::size_t kProgressStep = std::size_t{1} << 20;
   std::size_t reported = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint8_t* const at = bytes.data() + (bytes.size() - f.left());
     if (progress_) {
-      const auto done = static_cast<std::size_t>(bytes.data() + (bytes.size() - f.left()) - file_);
+      const auto done = static_cast<std::size_t>(at - file_);
       if (done - reported >= kProgressStep) progress_(reported = done);
     }
+    // The bytes of the records after this one are on their way while it is
+    // read (a prefetch past the end fetches nothing).
+    for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 512 + 64 * line);
     std::uint64_t handle = 0;
     std::uint32_t classIndex = 0;
     std::uint64_t owner = 0;
