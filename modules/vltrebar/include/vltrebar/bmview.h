@@ -17,6 +17,7 @@
 class AcDbAuditInfo;
 class AcGeMatrix3d;
 class AcGePlane;
+class AcGiTextStyle;
 class VLT_CBarEndAddDraw;
 class VLT_CExDimAdds;
 class VLT_CMeshStyle;
@@ -197,6 +198,10 @@ class VLT_CRcBMView : public VLT_CViewObject {
   CString getStrText4VE() const;
   CString getStrDist4VE() const;
   CString getSoCTextBlkText() const;
+  // Sets the text of the view's dimensions on the draw context and fills
+  // `dims` with the bar mark's dimension values, the view's own offsets
+  // added and switches taken; answers the text style set.
+  const AcGiTextStyle& calcDimPoints(AcGiCommonDraw* draw, VLT_CExDimAdds& dims) const;
 
   // The text names of the text block's parts.
   int getRcEnumLabel() const override;

@@ -1,21 +1,27 @@
 // The texts a bar-mark view gives its text block (the lap length and the
-// spacing of distribution bars, the stage of construction) and its listing.
+// spacing of distribution bars, the stage of construction), the text and
+// values of its dimensions, and its listing.
 #include "vltrebar/bmview.h"
 
 #include "db/dbunits.h"
+#include "gi/gitextstyle.h"
 #include "mfc/resources.h"
 #include "vltbase/ostream.h"
 #include "vltbase/sscale.h"
 #include "vltmodulekit/guard.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/barmark2arx.h"
+#include "vltrebar/meshstyle.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/resources.h"
+#include "vltrebar/shapeadds.h"
 #include "vltrebar/soclist.h"
+#include "vltrebar/stirrupdims.h"
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -141,6 +147,27 @@ CString VLT_CRcBMView::getSoCTextBlkText() const {
   if (getBarMark() == nullptr || style == nullptr) return CString();
   const VLT_CSoCList* stages = workingStages();
   return style->getBM4SoCText() + (stages != nullptr ? stages->getName(m_SoCId) : CString());
+}
+
+const AcGiTextStyle& VLT_CRcBMView::calcDimPoints(AcGiCommonDraw* draw, VLT_CExDimAdds& dims) const {
+  static const AcGiTextStyle kNoStyle;
+  const AcGiTextStyle* textStyle = &kNoStyle;
+  if (const VLT_CRcStyle* style = getRcStyle()) {
+    const bool main = getViewType() == kOrig_BM || getViewType() == kSoC_BM;
+    textStyle = &style->set_RcText(draw, static_cast<VLT_CRcEnums::TextName>(main ? 5 : 17), m_nmCorrection);
+  } else if (const VLT_CMeshStyle* meshStyle = getMeshStyle()) {
+    textStyle = &meshStyle->set_Textstyle(draw, 27, m_nmCorrection);
+  }
+  std::vector<VLT_CDimValues> values;
+  if (const VLT_CBarMark* mark = getBarMark()) values = mark->getDimData().getVecDimValues();
+  if (!m_VecDimValues.empty()) {
+    for (std::size_t i = 0; i < values.size() && i < m_VecDimValues.size(); ++i) {
+      values[i].m_PosLegDim += m_VecDimValues[i].m_PosLegDim;
+      values[i].m_ShowDim = m_VecDimValues[i].m_ShowDim;
+    }
+  }
+  dims.setVecDimValues(values);
+  return *textStyle;
 }
 
 void VLT_CRcBMView::subList() const {

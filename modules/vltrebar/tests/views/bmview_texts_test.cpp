@@ -1,7 +1,7 @@
 // The bar-mark view's texts: the lap length and the spacing of distribution
 // bars by unit, in count mode, with the sum of separate lengths and the
-// multipliers of region and stage; the stage text; the listing in both
-// languages.
+// multipliers of region and stage; the stage text; the dimension text and
+// values; the listing in both languages.
 #include "views/viewfixture.h"
 
 #include "acad/commandline.h"
@@ -10,11 +10,14 @@
 #include "vltbase/secscale.h"
 #include "vltbase/setupaccess.h"
 #include "vltrebar/cprmframe.h"
+#include "vltrebar/shapeadds.h"
 #include "vltrebar/soclist.h"
+#include "vltrebar/stirrupdims.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -214,6 +217,47 @@ TEST_F(BMViewTexts, TheStageText) {
     EXPECT_TRUE(open->getStrDist4VE().IsEmpty());
     EXPECT_TRUE(open->getSoCTextBlkText().IsEmpty());
   }
+}
+
+TEST_F(BMViewTexts, TheDimensionTextAndTheViewsOwnDimensionValues) {
+  ASSERT_EQ(vlt_setDwgScaleToSetup(100.0, db.get()), Acad::eOk);
+  const AcDbObjectId styleId = style(VLT_CNBEnums::kM);
+  {
+    Open<VLT_CRcStyle> s(styleId, AcDb::kForWrite);
+    VLT_CStyleText mainText = s->getRcText(5);
+    mainText.m_Height = 2.5;
+    s->setRcText(5, mainText);
+    VLT_CStyleText otherText = s->getRcText(17);
+    otherText.m_Height = 5.0;
+    s->setRcText(17, otherText);
+  }
+  const std::vector<VLT_CDimValues> marks{
+      {AcGeVector3d(1, 0, 0), 1}, {AcGeVector3d(0, 1, 0), 1}, {AcGeVector3d(0, 0, 1), 0}};
+  const auto measure = [&](const AcDbObjectId& id, std::vector<VLT_CDimValues>& values) {
+    VLT_CExDimAdds dims;
+    Open<VLT_CRcBMView> v(id);
+    const double size = v->calcDimPoints(nullptr, dims).textSize();
+    values = dims.getVecDimValues();
+    return size;
+  };
+  std::vector<VLT_CDimValues> values;
+  const AcDbObjectId main = view(VLT_CViewObject::kOrig_BM, styleId);
+  onMark([&](VLT_CBarMark& mark) { mark.getDimDataNc().setVecDimValues(marks); });
+  const double mainSize = measure(main, values);
+  EXPECT_EQ(values, marks) << "a view without values of its own takes its bar mark's";
+
+  const AcDbObjectId copy = view(VLT_CViewObject::kCopy_BM, styleId);
+  onMark([&](VLT_CBarMark& mark) { mark.getDimDataNc().setVecDimValues(marks); });
+  {
+    Open<VLT_CRcBMView> v(copy, AcDb::kForWrite);
+    v->getVecDimValuesNc() = {{AcGeVector3d(1, 1, 0), 0}};
+  }
+  EXPECT_NEAR(measure(copy, values) / mainSize, 2.0, 1e-12) << "the text of other views";
+  EXPECT_EQ(values, (std::vector<VLT_CDimValues>{{AcGeVector3d(2, 1, 0), 0}, marks[1], marks[2]}))
+      << "offsets added, the view's switch";
+  onMark([](VLT_CBarMark& mark) { mark.getDimDataNc().setVecDimValues({}); });
+  measure(copy, values);
+  EXPECT_TRUE(values.empty()) << "nothing to add to";
 }
 
 // A bar-mark extension that lists the bending shape.
