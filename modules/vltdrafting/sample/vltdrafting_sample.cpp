@@ -240,9 +240,12 @@ Acad::ErrorStatus addDraftingShapes(AcDbDatabase& db) {
 // symbol with two arrows, a line symbol over a span and an area symbol
 // with its distribution line and load arrows.
 Acad::ErrorStatus addPositioningSymbols(AcDbDatabase& db) {
-  // Their sizes are paper millimetres at the setup's drawing scale: at 1:1
-  // they fit beside the marks.
-  Acad::ErrorStatus es = vlt_setDwgScaleToSetup(1.0, &db);
+  // Their sizes are paper millimetres at the setup's drawing scale, which
+  // they read whenever they draw. The drawing has one scale for all its
+  // objects: 5:1, the scale the grid axes' sample sets too, so that what the
+  // module draws stays what the proxy graphics saved here show, also once
+  // a later program has set that scale without this module loaded.
+  Acad::ErrorStatus es = vlt_setDwgScaleToSetup(0.2, &db);
   if (es != Acad::eOk) return es;
   AcDbObjectId style;
   es = get_actualPosiStyle(style, &db);

@@ -14,8 +14,10 @@
 #include "db/dbidmap.h"
 #include "db/memorydxffiler.h"
 #include "display/display.h"
+#include "display/proxygraphics.h"
 #include "fixture.h"
 #include "vltbase/gripappdata.h"
+#include "vltbase/setupaccess.h"
 #include "vltdrafting/posarea.h"
 #include "vltdrafting/posline.h"
 #include "vltdrafting/possingle.h"
@@ -637,6 +639,43 @@ TEST_F(PosSymbolTest, TheAreaSymbolDrawsItsLoadArrowsFromTheOutline) {
     EXPECT_TRUE(a.get_LoadYdir().isEqualTo(AcGeVector3d(0, 2, 0)));
     EXPECT_TRUE(a.get_Position().isEqualTo(AcGePoint3d(20, 0, 0)));
   });
+}
+
+
+// The symbols draw at the setup's drawing scale of their own drawing as it
+// stands when they draw: the proxy graphics a save records after the scale
+// changed are the symbol as the module now draws it, not as it was added.
+TEST_F(PosSymbolTest, ProxyGraphicsRecordedAfterTheScaleChangedAreWhatTheModuleDraws) {
+  auto* single = new VLT_CPosSingle();
+  single->put_Position(AcGePoint3d(4, 6, 0));
+  single->addArrow(AcGePoint3d(8, 2, 0));
+  const AcDbObjectId id = add(single, L"1");
+  auto radius = [](const std::vector<Primitive>& primitives) {
+    for (const Primitive& p : primitives)
+      if (p.kind == Kind::kCircle) return p.radius;
+    return 0.0;
+  };
+  ASSERT_EQ(vlt_setDwgScaleToSetup(1.0, db.get()), Acad::eOk);
+  const double atOne = radius(drawn(id));
+  ASSERT_GT(atOne, 0.0);
+  ASSERT_EQ(vlt_setDwgScaleToSetup(0.2, db.get()), Acad::eOk);
+  const std::vector<Primitive> module = drawn(id);
+  EXPECT_NEAR(radius(module), atOne / 5.0, 1e-9);
+
+  AcDbEntity* entity = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
+  const std::vector<std::uint8_t> bytes = vlt::display::makeProxyGraphics(entity, db.get());
+  entity->close();
+  vlt::display::Scene proxy;
+  ASSERT_TRUE(vlt::display::decodeProxyGraphics(bytes, proxy));
+  EXPECT_NEAR(radius(proxy.primitives()), radius(module), 1e-9);
+  vlt::display::Scene drawnScene;
+  drawnScene.primitives() = module;
+  AcGePoint3d proxyMin, proxyMax, moduleMin, moduleMax;
+  ASSERT_TRUE(proxy.extents(proxyMin, proxyMax));
+  ASSERT_TRUE(drawnScene.extents(moduleMin, moduleMax));
+  EXPECT_TRUE(proxyMin.isEqualTo(moduleMin, AcGeTol(1e-6, 1e-6)));
+  EXPECT_TRUE(proxyMax.isEqualTo(moduleMax, AcGeTol(1e-6, 1e-6)));
 }
 
 }  // namespace
