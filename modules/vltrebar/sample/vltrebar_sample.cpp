@@ -3,7 +3,8 @@
 // holds, a bar mark with the view of its bending shape (a bar with a hook
 // at its start and a thread coupler at its end, below the plan), its
 // variable-length table and the grid of its
-// stage, and saves it in place with proxy graphics. It also registers the
+// stage, the detail frame "A" with a straight, an arc and a zero-length
+// laying, and saves it in place with proxy graphics. It also registers the
 // module for its application, so that a host that opens the drawing loads
 // the module.
 //
@@ -16,15 +17,19 @@
 #include "display/proxygraphics.h"
 #include "gi/proxygraphicshook.h"
 #include "rx/appinfo.h"
+#include "db/binarydwgfiler.h"
 #include "db/dbpl.h"
 #include "ge/polyline3d.h"
 #include "db/dbsymtb.h"
+#include "display/display.h"
+#include "vltbase/binarychunk.h"
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/bmview.h"
+#include "vltrebar/cprmframe.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/stylekeys.h"
@@ -34,6 +39,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -269,6 +275,103 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
   return es;
 }
 
+// The editor application gives a frame its layings through the frame's
+// record, as undo refills it: the frame's own record with the layings.
+Acad::ErrorStatus giveLayings(VLT_CCPRMFrame& frame, const std::vector<AcDbObjectId>& layings) {
+  vlt::host::BinaryDwgFiler filer(AcDb::kUndoFiler, frame.database());
+  Acad::ErrorStatus es = frame.AcDbPolyline::dwgOutFields(&filer);
+  if (es != Acad::eOk) return es;
+  filer.writeInt32(VLT_CCPRMFrame::kVersion);
+  filer.writeString(frame.getStrDetail().GetString());
+  filer.writeInt16(static_cast<Adesk::Int16>(layings.size()));
+  for (const AcDbObjectId& id : layings) filer.writeSoftPointerId(AcDbSoftPointerId(id));
+  es = frame.getStyleText().dwgOutFields(&filer);
+  if (es != Acad::eOk) return es;
+  filer.writeVector3d(frame.getVecToBlock());
+  filer.writeDouble(frame.getAngle4Block());
+  es = vlt_dwgOutBinaryChunk(VLT_CBinaryChunk<unsigned char>(), &filer);
+  if (es != Acad::eOk) return es;
+  filer.writeInt32(VLT_CCPRMFrame::kEndMarker);
+  filer.rewind();
+  return frame.dwgInFields(&filer);
+}
+
+// A laying of the frame along a straight or an arc path (a bulge), or of
+// no extent with its fixed length.
+std::unique_ptr<VLT_CCPRMLaying> laying(AcDbObjectId frame, AcGePoint2d from, AcGePoint2d to, double bulge,
+                                        double distance, double width, double fixedLength) {
+  auto laying = std::make_unique<VLT_CCPRMLaying>(frame, 0, 0.0);
+  laying->addVertexAt(0, from, bulge);
+  laying->addVertexAt(1, to);
+  laying->setDist2Groupline(distance);
+  laying->setLayingWidth(width);
+  laying->setLengthOnly(fixedLength);
+  VLT_CStyleText text;
+  text.m_Height = 0.02;
+  text.m_Color = 3;
+  laying->setStyleText(text);
+  VLT_CStyleLine line;
+  line.m_Color = 5;
+  laying->setStyleGroupline(line);
+  return laying;
+}
+
+// The detail frame "A" right of the plan with a straight laying of 15 m, an
+// arc laying and one of no extent that counts its fixed length of 2.5 m.
+// Like the table, they draw in metres, scaled to the drawing's millimetres.
+// They are drawn once as a host shows them before it saves, which places
+// their labels for the proxy graphics.
+Acad::ErrorStatus addDetailFrame(AcDbDatabase& db) {
+  constexpr double kPlan = 0.001;
+  AcDbPolyline outline;
+  const AcGePoint2d corners[] = {{50, -30}, {82, -30}, {82, -8}, {50, -8}};
+  for (unsigned i = 0; i < 4; ++i) outline.addVertexAt(i, AcGePoint2d(corners[i].x * kPlan, corners[i].y * kPlan));
+  auto frame = std::make_unique<VLT_CCPRMFrame>(outline, L"A");
+  VLT_CStyleText text;
+  text.m_Height = 0.025;
+  text.m_Color = 2;
+  frame->setStyleText(text);
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  AcDbObjectId frameId;
+  std::vector<AcDbObjectId> layingIds;
+  es = space->appendAcDbEntity(frameId, frame.get());
+  if (es == Acad::eOk) {
+    VLT_CCPRMFrame::addToFrameList(frame.get());
+    frame.release()->close();
+    std::unique_ptr<VLT_CCPRMLaying> layings[] = {
+        laying(frameId, {53 * kPlan, -13 * kPlan}, {68 * kPlan, -13 * kPlan}, 0.0, 0.002, 0.0015, 0.0),
+        laying(frameId, {53 * kPlan, -25 * kPlan}, {65 * kPlan, -25 * kPlan}, -0.5, 0.009, 0.0, 0.0),
+        laying(frameId, {70 * kPlan, -20 * kPlan}, {70 * kPlan, -20 * kPlan}, 0.0, 0.0, 0.0, 2.5)};
+    for (auto& one : layings) {
+      AcDbObjectId id;
+      es = space->appendAcDbEntity(id, one.get());
+      if (es != Acad::eOk) break;
+      one.release()->close();
+      layingIds.push_back(id);
+    }
+  }
+  space->close();
+  if (es != Acad::eOk) return es;
+  VLT_CCPRMFrame* open = nullptr;
+  es = acdbOpenObject(open, frameId, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  es = giveLayings(*open, layingIds);
+  open->close();
+  if (es != Acad::eOk) return es;
+  vlt::display::Display screen(&db);
+  layingIds.push_back(frameId);
+  for (const AcDbObjectId& id : layingIds) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+    entity->setColorIndex(id == frameId ? 2 : 1);
+    screen.draw(entity, id);
+    entity->close();
+  }
+  return Acad::eOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -297,13 +400,15 @@ int main(int argc, char** argv) {
   vlt_getDwgScaleFromSetup(db.get());
   Acad::ErrorStatus es = addSettings(*db);
   if (es == Acad::eOk) es = addBarMark(*db);
+  if (es == Acad::eOk) es = addDetailFrame(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (es != Acad::eOk) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
   std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM and the "
-               "bar mark P1 (a hook and a thread coupler) with its view and a 3D copy, its table and the grid of its stage to "
+               "bar mark P1 (a hook and a thread coupler) with its view and a 3D copy, its table and the grid of its "
+               "stage and the detail frame A with three layings to "
             << path << "\n";
   return 0;
 }

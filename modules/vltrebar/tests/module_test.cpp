@@ -4,6 +4,7 @@
 #include "vltrebar/vltrebar.h"
 
 #include "com/guid.h"
+#include "detailframes/editingapps.h"
 #include "core/settings.h"
 #include "db/dbassocpersubentid.h"
 #include "rx/appinfo.h"
@@ -186,8 +187,8 @@ void registerExtension(int which, bool on) {
     }
     Acad::ErrorStatus gridPointDrawn(VLT_CBMGrid*, const AcGePoint3d&) override { return Acad::eOk; }
   } grids;
-  static VLT_CCPRMFrame2ARX frames;
-  static VLT_CCPRMLaying2ARX layings;
+  static vlt::rebar::testing::FrameApp frames;
+  static vlt::rebar::testing::LayingApp layings;
   switch (which) {
     case 0: VLT_CViewObject::setProtExt(on ? &views : nullptr); break;
     case 1: VLT_CBMGrid::setProtExt(on ? &grids : nullptr); break;

@@ -88,9 +88,8 @@ struct Services {
   // The detail-frame length of a distribution-bar laying.
   std::function<double(const VLT_CRcSLView&, int* count, std::map<double, int>* lengths)> layingVECM;
   // The detail frame of the working drawing around a point (getCPRMFrame4Pt;
-  // without the frame code: no frame) and the length of its layings.
+  // without the frame code: no frame).
   std::function<VLT_CCPRMFrame*(const AcGePoint3d&)> frameAtPoint;
-  std::function<double(const VLT_CCPRMFrame&)> frameLayingsLength;
 };
 
 Services& services();

@@ -27,26 +27,6 @@ VLT_REBAR_MINIMAL_FILERS(VLT_CRcBending, AcDbPolyline)
 
 
 
-VLT_REBAR_DEFINE_MEMBERS(VLT_CCPRMFrame, AcDbPolyline, L"VLT_B_CPRMFRAME")
-VLT_REBAR_MINIMAL_FILERS(VLT_CCPRMFrame, AcDbPolyline)
-VLT_REBAR_CLASS_ID(VLT_CCPRMFrame, VLT_CCPRMFrame::getProtExt() != nullptr, vlt::rebar::kCPRMFrameId)
-
-VLT_REBAR_DEFINE_MEMBERS(VLT_CCPRMLaying, AcDbPolyline, L"VLT_B_CPRMLAYING")
-VLT_REBAR_MINIMAL_FILERS(VLT_CCPRMLaying, AcDbPolyline)
-VLT_REBAR_CLASS_ID(VLT_CCPRMLaying, VLT_CCPRMLaying::getProtExt() != nullptr, vlt::rebar::kCPRMLayingId)
-
-VLT_CCPRMFrame2ARX* VLT_CCPRMFrame::ms_pProtExt = nullptr;
-VLT_CCPRMLaying2ARX* VLT_CCPRMLaying::ms_pProtExt = nullptr;
-VLT_CDocData<std::set<VLT_CCPRMFrame*>> VLT_CCPRMFrame::ms_AllCPRMFramesMDI;
-
-VLT_CCPRMFrame::~VLT_CCPRMFrame() { vlt::rebar::leaveSets(ms_AllCPRMFramesMDI, this); }
-
-double VLT_CCPRMFrame::getLengthOfAllLayings() const {
-  if (const auto& service = vlt::rebar::interim::services().frameLayingsLength) return service(*this);
-  vlt::rebar::interim::reportMissing("detail-frame laying lengths");
-  return 0.0;
-}
-
 VLT_CCPRMFrame* getCPRMFrame4Pt(const AcGePoint3d& point) {
   if (const auto& service = vlt::rebar::interim::services().frameAtPoint) return service(point);
   vlt::rebar::interim::reportMissing("detail frames around a point");
