@@ -4,7 +4,8 @@
 // owner), a volume load on the layer naming the store "DIZID" (so that it
 // draws on the sample's analysis system when the drawing has that store),
 // a load distribution area, and a load-case and a design parameter object in the dictionary
-// "VLT_LOADS" of the named-object dictionary; and saves the drawing in
+// "VLT_LOADS" of the named-object dictionary, and the tendon objects on the
+// store's layer (tendons_sample.cpp); and saves the drawing in
 // place with proxy graphics. The volume load draws its cone; the other loads
 // draw nothing. Loading the module
 // writes its demand-load entry for the application its classes name
@@ -28,6 +29,7 @@
 #include "vltloads/freesingleload.h"
 #include "vltloads/freevolumeload.h"
 #include "vltloads/lcpar.h"
+#include "tendons_sample.h"
 #include "vltloads/loaddistributionarea.h"
 
 #include <filesystem>
@@ -231,13 +233,14 @@ int main(int argc, char** argv) {
   db->setSaveproxygraphics(1);
   Acad::ErrorStatus es = addLoads(*db);
   if (es == Acad::eOk) es = addParameters(*db);
+  if (es == Acad::eOk) es = addTendonSamples(*db, kVolumeLayer);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (es != Acad::eOk) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
   std::cout << "vltloads_sample: added a single, a line, a bound area and a volume load, a distribution area, a load "
-               "case and design parameters to "
+               "case, design parameters and the tendon objects to "
             << path << "\n";
   return 0;
 }

@@ -443,5 +443,23 @@ TEST_F(TendonTest, WithoutAnAnalysisSystemTheTendonDrawsNothing) {
   e->close();
 }
 
+// An editor that grants the numbering stores the number on the tendon.
+struct NumberingEditor : FakeEditor {
+  Acad::ErrorStatus setNumberRequest(VLT_TendonGeometry* tendon, long n) override {
+    requested = n;
+    return storeNumber(tendon, n);
+  }
+};
+
+TEST_F(TendonTest, AnEditorGrantingTheNumberStoresIt) {
+  std::unique_ptr<VLT_TendonGeometry> t(tendonOf({10}));
+  {
+    NumberingEditor editor;
+    EXPECT_EQ(t->setNumber(12), Acad::eOk);
+    EXPECT_EQ(editor.requested, 12);
+  }
+  EXPECT_EQ(t->getNumber(), 12);
+}
+
 }  // namespace
 }  // namespace vlt::loads::test

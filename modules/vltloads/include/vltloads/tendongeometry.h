@@ -43,6 +43,11 @@ class VLT_TendonGeometryArx {
   virtual void onClonedNotice(VLT_TendonGeometry* entity) = 0;
   virtual void onErasedNotice(VLT_TendonGeometry* entity) = 0;
   virtual void onUnerasedNotice(VLT_TendonGeometry* entity) = 0;
+
+ protected:
+  // What a numbering request does once the editor grants it: stores the
+  // number on the tendon (open for write).
+  static Acad::ErrorStatus storeNumber(VLT_TendonGeometry* entity, long number);
 };
 
 class VLT_TendonGeometry : public SegmentedCurveEntity, public vlt::elem::ElementBase {
@@ -103,6 +108,7 @@ class VLT_TendonGeometry : public SegmentedCurveEntity, public vlt::elem::Elemen
   ~VLT_TendonGeometry() override;
 
   static void setProtExt(VLT_TendonGeometryArx* extension) { ms_protocolExtension = extension; }
+  friend class VLT_TendonGeometryArx;
   static VLT_TendonGeometryArx* getProtExt() { return ms_protocolExtension; }
 
   long getNumber() const;

@@ -4,6 +4,7 @@
 // mapped while they stand), so the framework is given no class table to
 // delete.
 #include "entry/listing.h"
+#include "tendon/tendon_listing.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/kithooks.h"
 #include "vltframework/dbxapplication.h"
@@ -56,6 +57,7 @@ class VeltPLUS_DBX_Application : public vlt::DBX_Application {
   int registerClasses(void*) override {
     kClasses.registerAll();
     vlt::loads::attachListings();
+    vlt::loads::attachTendonListings();
     return 0;
   }
 };

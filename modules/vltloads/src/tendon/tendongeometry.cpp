@@ -50,6 +50,13 @@ void VLT_TendonGeometry::addToMoved() const {
   vlt::MovedElements::instance(id.database()).add(id, isA());
 }
 
+Acad::ErrorStatus VLT_TendonGeometryArx::storeNumber(VLT_TendonGeometry* entity, long number) {
+  if (entity == nullptr) return Acad::eNullEntityPointer;
+  entity->assertWriteEnabled();
+  entity->m_number = number;
+  return Acad::eOk;
+}
+
 long VLT_TendonGeometry::getNumber() const {
   assertReadEnabled();
   return m_number;
