@@ -118,3 +118,10 @@ void createShape67(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
 void createShape25(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& lengths,
                    const AcGeDoubleArray& values, bool flag);
+
+namespace vlt::rebar {
+// Compresses the legs of a schematic in place: the shortest becomes 1, the
+// longest 4, the order stays. False, the list unchanged, for a ratio below
+// 4, an empty list or a leg of no length (reported).
+bool compressSchematicLegs(AcGeDoubleArray& legs);
+}  // namespace vlt::rebar

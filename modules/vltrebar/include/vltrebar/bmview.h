@@ -178,6 +178,15 @@ class VLT_CRcBMView : public VLT_CViewObject {
 
   // Scaling and reference points.
   AcGePoint3d getPt4Scaling() const;
+  // Rebuilds the polyline from the view's legs compressed to a ratio of at
+  // most four (the straight and cranked shapes; others stay unchanged).
+  void makeSchematic(AcDbPolyline& poly) const;
+  // Run and rise or drop of the inclined legs of a B3 or cranked view, by
+  // index, over the view's length correction; 0 for another index.
+  double getLengthOfIndexB3(int index) const;
+  double getLengthOfIndexC1(int index) const;
+  double getLengthOfIndexC2(int index) const;
+  double getLengthOfIndexC3(int index) const;
   // Corrects both for the schematic display, the B2 lock and the view's
   // scale factor about the scaling point.
   void correct4ScaleFactor(AcDbPolyline& polyline, AcGePolyline3d& bar) const;

@@ -47,8 +47,6 @@ struct Services {
   std::function<Acad::ErrorStatus(const VLT_CRcBMView&, AcDbPolyline& outline, bool withoutBarEnds)> outline;
   // The polyline of a side-capped bar-mark view, shortened at its caps.
   std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> cappedPolyline;
-  // The schematic form of a bar-mark view's polyline.
-  std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> makeSchematic;
   // A bar-mark view drawn from its members (the answer of commonDraw), its
   // grip (stretch 0) and stretch (stretch 1) points moved and its
   // transformation; without them nothing is drawn, the status is 0 and the

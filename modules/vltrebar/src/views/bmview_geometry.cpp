@@ -89,13 +89,7 @@ AcGePoint3d VLT_CRcBMView::getPt4Scaling() const {
 }
 
 void VLT_CRcBMView::correct4ScaleFactor(AcDbPolyline& polyline, AcGePolyline3d& bar) const {
-  if (isToDrawSchematic()) {
-    if (const auto& schematic = vlt::rebar::interim::services().makeSchematic) {
-      schematic(*this, polyline);
-    } else {
-      vlt::rebar::interim::reportMissing("schematic bar-mark views");
-    }
-  }
+  if (isToDrawSchematic()) makeSchematic(polyline);
   if (isToDrawB2LockVisible()) makeB2LockVisible(polyline, 0);
   const double f = getScaleFactor();
   if (isOne(f)) return;
