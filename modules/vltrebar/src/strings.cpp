@@ -10,12 +10,15 @@ namespace {
 
 const vlt::host::StringResource kGerman[] = {
     {4, L"AUSGEZOGEN"},
+    {134, L"Quer"},
+    {135, L"L\u00e4ngs"},
     {267, L"Verwende an Stelle von '%s' %s"},
     {268, L"Textstil"},
     {292, L"Max. L\u00e4nge"},
     {293, L"Max. Breite"},
     {294, L"JA"},
     {295, L"NEIN"},
+    {297, L"Abstand"},
     {298, L"l\u00e4ngs"},
     {299, L"Tats\u00e4chliche L\u00e4nge"},
     {310, L"Tats\u00e4chliche Breite"},
@@ -55,8 +58,10 @@ const vlt::host::StringResource kGerman[] = {
     {10782, L"Normale"},
     {10783, L"Nebenma\u00dfstabskorrektur"},
     {10784, L"In einem Block"},
+    {13434, L"\u00dcbergreifung"},
     {13525, L"in Bearbeitung"},
     {13526, L"Zeichnungsmatte"},
+    {20141, L"Matte um Tragrichtung biegen"},
     {23488, L"Harfe"},
     {23493, L"Wegen einer Programm\u00e4nderung bei E2-Biegformen, m\u00fcssen Sie die STVAR-Tabellen dieser Biegform neu "
              L"erzeugen!"},
@@ -94,12 +99,15 @@ const vlt::host::StringResource kGerman[] = {
 // left out here, so it falls back to German.
 const vlt::host::StringResource kEnglish[] = {
     {4, L"CONTINUOUS"},
+    {134, L"Transversal"},
+    {135, L"Longitudinal"},
     {267, L"Using in place of '%s' %s"},
     {268, L"Text style"},
     {292, L"Max. Length"},
     {293, L"Max. Width"},
     {294, L"YES"},
     {295, L"NO"},
+    {297, L"Distance"},
     {298, L"longitudinal"},
     {299, L"Real length"},
     {310, L"Real width"},
@@ -139,8 +147,10 @@ const vlt::host::StringResource kEnglish[] = {
     {10782, L"Normale"},
     {10783, L"Correction of secondary scale"},
     {10784, L"In a block"},
+    {13434, L"Overlapping"},
     {13525, L"in revision"},
     {13526, L"Drawing mesh"},
+    {20141, L"Bend mesh in longitudinal dir"},
     {23488, L"Harp"},
     {23493, L"Because of a program change for E2 bar shapes, you have to recreate all STVAR tables for this bar "
              L"shape!"},

@@ -55,6 +55,26 @@ namespace VLT_CMSEnums {
 enum Intersec : int { kIntersec2 = 2 };
 // Form of the frame around a label (shared with mesh styles).
 enum FrameForm : int { kFrameForm3 = 3 };
+// The line entries of a mesh style; the digit is the mesh view (0, 1 plan
+// views, 2 side view) where an entry serves one view.
+enum LineName : int {
+  kMeshLine0 = 0, kDiagonal0 = 1, kLapMark0 = 2, kFrame0 = 3, kBars = 4, kDimensionLine = 5, kExcess0 = 6,
+  kFieldOutline = 7, kMeshLine1 = 8, kDiagonal1 = 9, kLapMark1 = 10, kFrame1 = 11, kExcess1 = 12,
+  kMeshLine2 = 13, kDiagonal2 = 14, kArrow = 15, kFrame2 = 16, kViewBars1 = 17, kViewBars = 18, kFrame4 = 19,
+  kBendingSymbolLine = 20, kEndMarkerLine = 21, kFrame3 = 22, kMPosBlockLine = 23, kCutMarker = 24,
+  kLineCount = 25
+};
+// The text entries of a mesh style; the digit is the view (3 the MPOS view,
+// 4 single bars and bar-mark views).
+enum TextName : int {
+  kPosition0 = 0, kMultiplier0 = 1, kLabel0 = 2, kMeshType0 = 3, kMeshSize0 = 4, kLapLength0 = 5,
+  kLapLength0b = 6, kDimensionText = 7, kPosition1 = 8, kMultiplier1 = 9, kLabel1 = 10, kMeshType1 = 11,
+  kMeshSize1 = 12, kLapLength1 = 13, kLapLength1b = 14, kPosition2 = 15, kMultiplier2 = 16, kLabel2 = 17,
+  kMeshType2 = 18, kMeshSize2 = 19, kLapLength2 = 20, kLayingDirection = 21, kPosition4 = 22, kLabel4 = 23,
+  kMeshType4 = 24, kMeshSize4 = 25, kBendingNote = 26, kViewDimension = 27, kBendingSymbolText = 28,
+  kEndMarkerText = 29, kPosition3 = 30, kMultiplier3 = 31, kLabel3 = 32, kMeshType3 = 33, kMeshSize3 = 34,
+  kTextCount = 35
+};
 }  // namespace VLT_CMSEnums
 
 namespace VLT_CParamEnums {

@@ -9,6 +9,7 @@
 class VLT_CAllLima;
 class VLT_CMesh;
 class VLT_CMeshPlaced;
+class VLT_CMeshStyle;
 class VLT_CProjectData;
 class VLT_CStliTab;
 
@@ -35,4 +36,10 @@ class VLT_CMeshField2ARX {
   // and released (the pointer set to null).
   virtual void createLimaProjectData(VLT_CAllLima*) {}
   virtual void releaseLimaProjectData(VLT_CProjectData**) {}
+
+  // Mesh styles: the values of a new style of a type (0-4), and the layer
+  // a style gives mesh fields (an application that leaves these alone
+  // keeps the constructor's values and the stored layer).
+  virtual void initMeshStyle(VLT_CMeshStyle*, int) {}
+  virtual bool getMeshStyleLayer(const VLT_CMeshStyle*, CString&) { return false; }
 };

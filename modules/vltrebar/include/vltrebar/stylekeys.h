@@ -7,3 +7,8 @@ inline constexpr const wchar_t* kStyleDictionary = L"VLT_RCSTYLE";
 inline constexpr const wchar_t* kParamDictionary = L"VLT_RCPARAMDICT";
 inline constexpr const wchar_t* kParamEntry = L"VLT_RCPARAMETERS";
 }  // namespace vlt::rebar
+
+namespace vlt::rebar {
+// The dictionary of the mesh styles, one entry per style name.
+inline constexpr const wchar_t* kMeshStyleDictionary = L"VLT_MESHSTYLE";
+}  // namespace vlt::rebar
