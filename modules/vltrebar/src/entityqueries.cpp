@@ -9,6 +9,10 @@
 #include "vltbase/drawqueries.h"
 #include "vltbase/gidraw.h"
 #include "vltbase/rbutil.h"
+#include "db/dbdatabase.h"
+#include "db/dbunits.h"
+#include "vltbase/drawscaler.h"
+#include "vltbase/setupaccess.h"
 #include "vltbase/sscale.h"
 
 #include <memory>
@@ -55,7 +59,18 @@ AcDbEntity* vltsubentPtr(const AcDbEntity* entity, const AcDbFullSubentPath& pat
   return made.release();
 }
 
-double vlt_getNM(const AcGePoint3d& point, int, const AcDbEntity* entity) {
-  const double at[3] = {point.x, point.y, point.z};
-  return PvmuChkEnt(at, entity);
+double vlt_getNM(const AcGePoint3d& point, int fallback, const AcDbEntity* entity) {
+  try {
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    if (working == nullptr || !(vlt_getDwgScaleFromSetup(working) > 0.0)) return fallback;
+    AcGePoint3d p = point;
+    p.transformBy(VLT_CDrawScaler::getScaleMatrix());
+    p = acdbWcs2Ucs(p, working);
+    if (!working->tilemode() && (entity == nullptr || entity->ownerId().isNull())) return 1.0;
+    const double at[3] = {p.x, p.y, p.z};
+    const double ratio = vlt_nm_checkEnt(at, 0, entity);
+    return ratio != 0.0 ? 1.0 / ratio : fallback;
+  } catch (...) {
+    return fallback;
+  }
 }

@@ -30,6 +30,7 @@
 #include "vltrebar/sbview.h"
 #include "vltrebar/slview.h"
 #include "vltrebar/sobview.h"
+#include "vltrebar/meshgeometry.h"
 #include "win/winreg.h"
 
 #include <string>
@@ -141,6 +142,7 @@ void beforeUnload() {
     g_loadReactor = nullptr;
   }
   detachPlaceholder();
+  vlt_releaseLotLine();
 }
 
 vlt::kit::ModuleEntry makeEntry() {

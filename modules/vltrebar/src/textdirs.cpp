@@ -1,6 +1,8 @@
 // Readable texts in a draw context.
 #include "vltrebar/textdirs.h"
 
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
 #include "db/dbviewport.h"
 #include "gi/gidraw.h"
 #include "ge/point3d.h"
@@ -25,7 +27,13 @@ double getTwistAngle(const AcGiCommonDraw* draw) {
   const auto* viewportDraw = AcGiViewportDraw::cast(draw);
   if (viewportDraw == nullptr) return 0.0;
   const AcDbObjectId id = viewportDraw->viewportObjectId();
-  if (id.isNull() || id.database() == nullptr) return 0.0;
+  if (!id.isValid() || id.database() == nullptr) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (db == nullptr) return 0.0;
+    const AcGeVector3d x = db->ucsxdir();
+    const AcGeVector3d z = x.crossProduct(db->ucsydir()).normal();
+    return -vlt_GetArbitraryXAxis(z).angleTo(x, z);
+  }
   try {
     VLT_DOZTransactionManager manager(id.database());
     AcDbObject* object = nullptr;

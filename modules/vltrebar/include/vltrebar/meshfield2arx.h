@@ -7,6 +7,9 @@
 #include "mfc/cstring.h"
 
 class VLT_CAllLima;
+class VLT_CImage;
+class VLT_CListenMatte_DCL;
+struct VLT_CElemDiam;
 class VLT_CMesh;
 class VLT_CMeshPlaced;
 class VLT_CMeshStyle;
@@ -42,4 +45,15 @@ class VLT_CMeshField2ARX {
   // keeps the constructor's values and the stored layer).
   virtual void initMeshStyle(VLT_CMeshStyle*, int) {}
   virtual bool getMeshStyleLayer(const VLT_CMeshStyle*, CString&) { return false; }
+  // List meshes. The diameter choice list of the list-mesh dialog: the
+  // index of a diameter (metres), -1 for none; the diameter of an index.
+  virtual int Durchmesser2Popup(VLT_CListenMatte_DCL&, double) { return -1; }
+  virtual double Popup2Durchmesser(VLT_CListenMatte_DCL&, int) { return -1.7976931348623157e308; }
+  // Draws one bar into an editor image (colour 1 edge bars, 2 main bars);
+  // ends drawing into it.
+  virtual void drawImageElem(VLT_CImage*, short, const VLT_CElemDiam*) {}
+  virtual void endImage(VLT_CImage*) {}
+  // Told once per drawing and diameter (millimetres) that the steel list
+  // lacks it, with the weight per metre used instead.
+  virtual void notifyDiameterNotInStli(double, double) {}
 };

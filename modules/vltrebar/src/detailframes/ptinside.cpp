@@ -15,8 +15,9 @@ bool equal(const AcGePoint3d& a, const AcGePoint3d& b) {
   return EQUAL(a.x, b.x, GL_EPS) && EQUAL(a.y, b.y, GL_EPS) && EQUAL(a.z, b.z, GL_EPS);
 }
 
-// A ray never settles after this many turns (the whole circle, ten times).
-constexpr int kMostRays = 630;
+// Rays turned by 0.1 radian, one turn; then the majority decides, a tie
+// counting as outside (issue 40, fault 2).
+constexpr int kMostRays = 63;
 
 }  // namespace
 

@@ -1,0 +1,52 @@
+#pragma once
+// Geometry the mesh drawing shares: point in polygon, the foot of a
+// perpendicular, visibility in the viewport drawn into, the cut marks of
+// regenerations and the entities of a block.
+#include "core/acad_status.h"
+#include "db/dbid.h"
+#include "db/dbidar.h"
+#include "ge/point3d.h"
+
+#include <vector>
+
+class AcDbPolyline;
+class AcGiCommonDraw;
+struct BV3CutMark;
+
+// 1 when the point lies inside the closed polyline, 0 outside; a point on
+// the polyline answers `onBoundary`. Rays turned by 0.1 radian vote until
+// one side leads by two, at most one turn of them (63); then the majority
+// decides, a tie counting as outside.
+int vltTestPtInside(const AcGePoint3d& point, const AcDbPolyline& polyline, int onBoundary);
+// The foot of the perpendicular from p onto the infinite line through a
+// and b.
+void vlt_LotRX(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b, AcGePoint3d& foot);
+// Frees the line vlt_LotRX reuses (the module's unload).
+void vlt_releaseLotLine();
+// 0 when the points lie outside the viewport being drawn, else 1 (also when
+// no test is needed).
+int ptsVisibleInVP(const std::vector<AcGePoint3d>& points, const AcGiCommonDraw* draw);
+// Appends the cut mark of `point` to `newMarks`: above regeneration type 6
+// the stored mark in order, else the stored mark at that point, else a new
+// drawn mark.
+void vltRecalcNewCutMark(int regenType, unsigned index, const AcGePoint3d& point,
+                         const std::vector<BV3CutMark>& marks, std::vector<BV3CutMark>& newMarks);
+// Appends the ids of the block's entities (the working drawing's); eOk.
+Acad::ErrorStatus addAllFromBlock(AcDbObjectIdArray& ids, const AcDbObjectId& blockId);
+
+class AcDbCurve;
+class AcGeVector3d;
+
+// The module's own cut-mark directions. The cut's direction at `point`
+// (`direction`, and `directionUcs`, in the UCS when the in-UCS flag comes
+// back set) projected into the bar's plane; answers 1 when the bar runs
+// within 30 degrees of the 45-degree slash (a circle is drawn instead),
+// else 2. The bisector, when asked for, halves the bar's directions.
+int vlt_calcCutMarkDir(const AcGePoint3d& point, const AcDbCurve* cut, const AcDbPolyline* bar,
+                       AcGeVector3d& direction, AcGeVector3d* bisector, const AcGeVector3d& normal,
+                       AcGeVector3d& directionUcs, int* inUcs);
+// The direction of a slash cut mark: halving the angle of bar and cut for
+// a bar that begins with an arc, else the cut turned by 45 degrees into the
+// first or third quadrant and away from the bar.
+void vlt_turnCutMarkDir(const AcDbCurve* cut, const AcDbPolyline* bar, const AcGePoint3d& point,
+                        AcGeVector3d& direction);

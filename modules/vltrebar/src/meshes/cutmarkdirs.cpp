@@ -1,0 +1,110 @@
+// The directions of cut marks where a cut curve crosses a bar.
+#include "db/dbapserv.h"
+#include "db/dbpl.h"
+#include "db/dbunits.h"
+#include "ge/plane.h"
+#include "vlt_assert/status_check.h"
+#include "vltbase/drawscaler.h"
+#include "vltbase/gl.h"
+#include "vltbase/polygeom.h"
+#include "vltrebar/meshgeometry.h"
+#include "vltrebar/meshlayout.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTol = 2.220446049250313e-10;
+constexpr double kPi = 3.141592653589793;
+constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kHalfPi = 1.5707963267948966;
+// Enough parameters to find a direction on any cut that has one.
+constexpr int kMostParams = 1000;
+
+bool samePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return EQUAL(a.x, b.x, kTol) && EQUAL(a.y, b.y, kTol) && EQUAL(a.z, b.z, kTol);
+}
+
+AcGeVector3d inPlane(const AcGeVector3d& v, const AcGePlane& plane) {
+  const AcGeVector3d n = plane.normal();
+  return v - n * v.dotProduct(n);
+}
+
+}  // namespace
+
+int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPolyline* bar, AcGeVector3d& dir,
+                       AcGeVector3d* bisector, const AcGeVector3d& normal, AcGeVector3d& dirUcs, int* inUcs) {
+  if (cut == nullptr || bar == nullptr) return 2;
+  AcGeVector3d ref = vlt_GetArbitraryXAxis(normal);
+  ref.rotateBy(kQuarterPi, normal);
+  ref = acdbUcs2Wcs(ref);
+  AcGePlane plane;
+  AcDb::Planarity planarity = AcDb::kNonPlanar;
+  VLT_ASSERT_STATUS(bar->getPlane(plane, planarity));
+
+  const auto* polyline = AcDbPolyline::cast(cut);
+  AcGePoint3d start;
+  AcGePoint3d end;
+  cut->getStartPoint(start);
+  cut->getEndPoint(end);
+  bool chord = (polyline == nullptr || polyline->numVerts() == 2) && samePoint(start, end) && !samePoint(pt, start);
+  bool ucs = false;
+  for (int param = 0; param < kMostParams; ++param) {
+    if (chord) {
+      dir = pt - start;
+      ucs = true;
+      if (inUcs != nullptr) *inUcs = 1;
+      // A chord that vanishes in the bar's plane falls back to the cut's
+      // derivatives.
+      chord = false;
+    } else if (cut->getFirstDeriv(static_cast<double>(param), dir) != Acad::eOk) {
+      dirUcs = dir;
+      return 2;
+    }
+    dir = inPlane(dir, plane);
+    dirUcs = dir;
+    if (ucs || (inUcs != nullptr && *inUcs != 0)) dirUcs = acdbWcs2Ucs(dir);
+    if (dir.length() > kTol) break;
+  }
+  if (dir.length() > kTol) dir = dir.normal();
+  if (dirUcs.length() > kTol) dirUcs = dirUcs.normal();
+  AcGePoint3d scaled = pt;
+  if (!EQUAL(VLT_CDrawScaler::getScaleFactor(), 1.0, kTol)) scaled.transformBy(VLT_CDrawScaler::getScaleMatrix());
+  AcGeVector3d d;
+  if (bar->getFirstDeriv(pt, d) != Acad::eOk && bar->getFirstDeriv(scaled, d) != Acad::eOk) return 2;
+  const AcGeVector3d d2 = d;
+  int result = 2;
+  for (const AcGeVector3d& v : {d, d2}) {
+    const double a = ref.angleTo(v);
+    if (a < 0.523598776 || a > 2.617993877589793) result = 1;
+  }
+  if (bisector != nullptr && d.length() > kTol && d2.length() > kTol) getHalfAngleDir(d, normal, bisector, d2);
+  return result;
+}
+
+void vlt_turnCutMarkDir(const AcDbCurve* cut, const AcDbPolyline* bar, const AcGePoint3d& pt, AcGeVector3d& dir) {
+  if (cut == nullptr || bar == nullptr) return;
+  AcGeVector3d db;
+  AcGeVector3d dc;
+  bar->getFirstDeriv(pt, db);
+  cut->getFirstDeriv(pt, dc);
+  double bulge = 0.0;
+  VLT_ASSERT_STATUS(bar->getBulgeAt(0, bulge));
+  if (bulge > 0.0) {
+    double a = db.angleTo(dc);
+    double e = 0.0;
+    if (a < 1.5882496193148399) {
+      e = a;
+      a = kPi - a;
+    }
+    dir = db.length() > kTol ? db.normal() : db;
+    dir.rotateBy(a / 2.0 + e, AcGeVector3d::kZAxis);
+    return;
+  }
+  dir = dc;
+  dir.rotateBy(kQuarterPi, AcGeVector3d::kZAxis);
+  const double angle = AcGeVector3d::kXAxis.angleTo(dir, AcGeVector3d::kZAxis);
+  if ((angle > kHalfPi && angle < kPi) || angle > 4.71238898038469) dir.rotateBy(kHalfPi, AcGeVector3d::kZAxis);
+  const double toBar = dir.angleTo(db);
+  if (toBar < 0.2617993877991494 || toBar > 2.8797932657906435) dir.rotateBy(kHalfPi, AcGeVector3d::kZAxis);
+}

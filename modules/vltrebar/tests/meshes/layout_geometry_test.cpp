@@ -1,0 +1,275 @@
+// Layout helpers (meshes with a fitting mesh, label points and diagonals,
+// lap-text places, half angles) and geometry utilities (point in polygon,
+// perpendicular feet, cut marks, block entities).
+#include "meshfixture.h"
+
+#include "db/dbents.h"
+#include "db/dbsymtb.h"
+#include "db/testing/drawings.h"
+#include "vltbase/ostream.h"
+#include "gi/gidraw.h"
+#include "vltbase/gidraw.h"
+#include "vltbase/setupaccess.h"
+#include "vltrebar/cutmark.h"
+#include "vltrebar/entityqueries.h"
+#include "vltrebar/resources.h"
+#include "vltrebar/textdirs.h"
+#include "vltrebar/meshgeometry.h"
+#include "vltrebar/meshlayout.h"
+#include "vltrebar/meshstyle.h"
+
+#include <memory>
+#include <vector>
+
+namespace vlt::rebar::testing {
+namespace {
+
+using Layouts = MeshTest;
+using Geometry = MeshTest;
+
+constexpr double kHalfPi = 1.5707963267948966;
+
+TEST_F(Layouts, MeshesWithAFittingMesh) {
+  struct Case {
+    double a, b, c;
+    int force;
+    int count;
+    double rest;
+  };
+  for (const Case& c : {Case{5.0, 12.0, 0.5, 0, 3, 3.0}, Case{5.0, 9.5, 0.5, 0, 2, 0.0}, Case{5.0, 12.0, 3.0, 0, -1, 4.0},
+                        Case{5.0, 12.0, 3.0, 1, 5, 4.0}, Case{5.0, 5.0, 0.5, 0, 1, 0.0}, Case{5.0, 9.7, 0.5, 0, -1, 0.7}}) {
+    double rest = -7.0;
+    EXPECT_EQ(lytkX_Meshes_PassMesh_LapFix(rest, c.a, c.b, c.c, c.force), c.count) << c.b << " " << c.c;
+    EXPECT_NEAR(rest, c.rest, 1e-12) << c.b << " " << c.c;
+  }
+  for (double lap : {5.0, 5.0 - 1e-12, 6.0}) {
+    double rest = -7.0;
+    EXPECT_EQ(lytkX_Meshes_PassMesh_LapFix(rest, 5.0, 12.0, lap, 1), -1) << "a mesh not longer than its lap";
+    EXPECT_EQ(rest, -7.0);
+  }
+}
+
+TEST_F(Layouts, LabelPointsDiagonalsAndHalfAngles) {
+  const AcGePoint3d line[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)};
+  EXPECT_TRUE(getTextBlockPt(line, 0.25, AcGeVector3d::kZAxis, 0.5, 0, AcGePoint3d::kOrigin)
+                  .isEqualTo(AcGePoint3d(1, -0.5, 0)))
+      << "to the right of the line";
+  // On the arc about (0, -4) through (0, 0).
+  const AcGePoint3d chord[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(4, -4, 0)};
+  const AcGePoint3d bent = getTextBlockPt(chord, 0.5, AcGeVector3d::kZAxis, 0.0, 1, AcGePoint3d(0, -4, 0));
+  EXPECT_NEAR((bent - AcGePoint3d(0, -4, 0)).length(), 4.0, 1e-12);
+
+  VLT_CMeshStyle style;
+  style.setTiltAngle(0.0);
+  const AcGePoint3d corners[4] = {AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0), AcGePoint3d(5, 2, 0),
+                                  AcGePoint3d(0, 2, 0)};
+  AcGeVector3d direction;
+  AcGePoint3d out[2];
+  getDiagonalPts(corners, direction, out, 0, &style, 0.0, nullptr);
+  EXPECT_EQ(out[0], corners[0]) << "a rising first diagonal in plan view 0";
+  EXPECT_EQ(direction, AcGeVector3d(5, 2, 0));
+  getDiagonalPts(corners, direction, out, 1, &style, 0.0, nullptr);
+  EXPECT_EQ(out[0], corners[1]) << "the other diagonal in other views";
+  EXPECT_EQ(direction, AcGeVector3d(5, -2, 0)) << "(-5, 2) turned to read upright";
+  out[0] = AcGePoint3d(9, 9, 9);
+  getDiagonalPts(corners, direction, out, 0, nullptr, 0.0, nullptr);
+  EXPECT_EQ(out[0], AcGePoint3d(9, 9, 9)) << "nothing without a style";
+
+  AcGeVector3d half;
+  getHalfAngleDir(AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, &half, AcGeVector3d::kXAxis);
+  EXPECT_TRUE(half.isEqualTo(AcGeVector3d(-1, 1, 0).normal())) << "a quarter turn or less gets another quarter";
+  getHalfAngleDir(AcGeVector3d(-1, 0.1, 0), AcGeVector3d::kZAxis, &half, AcGeVector3d::kXAxis);
+  EXPECT_NEAR(half.x, std::cos((3.141592653589793 - std::atan(0.1)) / 2), 1e-12);
+  EXPECT_EQ(getHalfAngleDir(AcGeVector3d::kYAxis, AcGeVector3d::kZAxis, nullptr, AcGeVector3d::kXAxis), nullptr);
+}
+
+TEST_F(Layouts, LapTextsAndTheirMirroredKinds) {
+  const AcGePoint2d extents(2, 1);
+  struct Case {
+    int kind, rectangular, turned;
+    double x, y;
+  };
+  // A lap of 6: right = 3 - 1 = 2, left = -3 - 1 = -4.
+  for (const Case& c : {Case{0, 0, 0, 2, 0.2}, Case{1, 1, 1, 2, -1.2}, Case{1, 0, 1, 2, -2}, Case{1, 0, 0, -4, -1.2},
+                        Case{2, 1, 0, -4, 0.2}, Case{2, 0, 0, -4, 1.2}, Case{2, 0, 1, 2, 0.2}, Case{3, 1, 1, -4, -1.2},
+                        Case{4, 0, 0, 2, -0.5}, Case{5, 1, 0, 2, -0.5}, Case{6, 0, 0, -4, -0.5}, Case{7, 0, 0, 4, -0.5},
+                        Case{8, 0, 0, 0, 0}, Case{-1, 0, 0, 0, 0}}) {
+    const AcGePoint3d p =
+        getLapTextOffset(6.0, extents, static_cast<VLT_CNBEnums::CornerPT>(c.kind), c.rectangular, c.turned);
+    EXPECT_NEAR(p.x, c.x, 1e-12) << c.kind << c.rectangular << c.turned;
+    EXPECT_NEAR(p.y, c.y, 1e-12) << c.kind << c.rectangular << c.turned;
+    EXPECT_EQ(p.z, 0.0);
+  }
+  for (const auto& [kind, mirrored] : {std::pair{0, 3}, {3, 0}, {1, 2}, {2, 1}, {4, 6}, {6, 4}, {5, 7}, {7, 5}, {9, 9}}) {
+    auto k = static_cast<VLT_CNBEnums::CornerPT>(kind);
+    mirrorLapKind(k);
+    EXPECT_EQ(k, mirrored) << kind;
+  }
+}
+
+std::unique_ptr<AcDbPolyline> closedPolyline(std::initializer_list<std::pair<double, double>> points) {
+  auto pl = std::make_unique<AcDbPolyline>();
+  for (const auto& [x, y] : points) pl->addVertexAt(pl->numVerts(), AcGePoint2d(x, y));
+  pl->setClosed(true);
+  return pl;
+}
+
+TEST_F(Geometry, PointsInsideOutsideAndOnPolygons) {
+  const auto squarePl = closedPolyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  const AcDbPolyline& square = *squarePl;
+  // A U: the notch between its arms is outside.
+  const auto concavePl = closedPolyline({{0, 0}, {9, 0}, {9, 9}, {6, 9}, {6, 3}, {3, 3}, {3, 9}, {0, 9}});
+  const AcDbPolyline& concave = *concavePl;
+  struct Case {
+    const AcDbPolyline* pl;
+    AcGePoint3d p;
+    int inside;
+  };
+  for (const Case& c : {Case{&square, {5, 5, 0}, 1}, Case{&square, {15, 5, 0}, 0}, Case{&square, {-0.001, 5, 0}, 0},
+                        Case{&concave, {4.5, 6, 0}, 0}, Case{&concave, {1.5, 6, 0}, 1}, Case{&concave, {4.5, 1.5, 0}, 1},
+                        Case{&concave, {7.5, 8, 0}, 1}}) {
+    EXPECT_EQ(vltTestPtInside(c.p, *c.pl, 7), c.inside) << c.p.x << " " << c.p.y;
+  }
+  for (int onBoundary : {0, 1}) {
+    EXPECT_EQ(vltTestPtInside(AcGePoint3d(10, 5, 0), square, onBoundary), onBoundary);
+    EXPECT_EQ(vltTestPtInside(AcGePoint3d(0, 0, 0), square, onBoundary), onBoundary) << "a vertex";
+  }
+}
+
+TEST_F(Geometry, PerpendicularFeetCutMarksAndBlockEntities) {
+  AcGePoint3d foot;
+  vlt_LotRX(AcGePoint3d(5, 3, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), foot);
+  EXPECT_TRUE(foot.isEqualTo(AcGePoint3d(5, 0, 0))) << "on the line beyond its points";
+  vlt_LotRX(AcGePoint3d(0, 2, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0), foot);
+  EXPECT_TRUE(foot.isEqualTo(AcGePoint3d(1, 1, 0)));
+  vlt_releaseLotLine();
+  vlt_LotRX(AcGePoint3d(0, 2, 0), AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0), foot);
+  EXPECT_TRUE(foot.isEqualTo(AcGePoint3d(0, 2, 0))) << "a new line after the release";
+
+  BV3CutMark hidden;
+  hidden.m_DrawCut = 0;
+  hidden.m_PtCut.set(1, 1, 0);
+  BV3CutMark other;
+  other.m_DrawCut = 5;
+  other.m_PtCut.set(2, 0, 0);
+  const std::vector<BV3CutMark> stored = {hidden, other};
+  std::vector<BV3CutMark> marks;
+  vltRecalcNewCutMark(2, 0, AcGePoint3d(2, 0, 0), stored, marks);
+  vltRecalcNewCutMark(2, 1, AcGePoint3d(3, 0, 0), stored, marks);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks[0].m_DrawCut, 5) << "the stored mark at the point keeps its flags";
+  EXPECT_EQ(marks[1].m_DrawCut, 1) << "a new point gets a drawn mark";
+  EXPECT_EQ(marks[1].m_PtCut, AcGePoint3d(3, 0, 0));
+  marks.clear();
+  vltRecalcNewCutMark(7, 1, AcGePoint3d(9, 9, 0), stored, marks);
+  vltRecalcNewCutMark(7, 1, AcGePoint3d(9, 9, 0), stored, marks);
+  vltRecalcNewCutMark(7, 0, AcGePoint3d(9, 9, 0), stored, marks);
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_EQ(marks[0].m_DrawCut, 0) << "above type 6 the stored marks in order";
+  EXPECT_EQ(marks[1].m_DrawCut, 5);
+  EXPECT_EQ(marks[2].m_DrawCut, 0) << "then the one at the index";
+  vltRecalcNewCutMark(7, 2, AcGePoint3d(9, 9, 0), stored, marks);
+  EXPECT_EQ(marks.back().m_DrawCut, 1) << "an index beyond the stored marks";
+
+  VLT_COStream stream;
+  stream << hidden;
+  ASSERT_NE(stream.getStr(), nullptr);
+  const std::wstring listed = stream.getStr();
+  EXPECT_EQ(listed.rfind(L"bv3CutMark\nm_DrawCut : FALSE\nm_PtCut   : ", 0), 0u) << listed;
+  stream.del();
+
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(db->getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  auto* block = new AcDbBlockTableRecord();
+  block->setName(L"PARTS");
+  AcDbObjectId blockId;
+  blocks->add(blockId, block);
+  block->close();
+  blocks->close();
+  const AcDbObjectId first = vlt::host::testing::addEntity(*db, new AcDbLine(), blockId);
+  const AcDbObjectId gone = vlt::host::testing::addEntity(*db, new AcDbLine(), blockId);
+  AcDbObject* erased = nullptr;
+  ASSERT_EQ(acdbOpenAcDbObject(erased, gone, AcDb::kForWrite), Acad::eOk);
+  erased->erase();
+  erased->close();
+  AcDbObjectIdArray ids;
+  ids.append(AcDbObjectId::kNull);
+  EXPECT_EQ(addAllFromBlock(ids, blockId), Acad::eOk);
+  ASSERT_EQ(ids.length(), 2) << "appended, erased entities skipped";
+  EXPECT_EQ(ids[1], first);
+  EXPECT_EQ(addAllFromBlock(ids, first), Acad::eOk);
+  EXPECT_EQ(ids.length(), 2) << "not a block";
+}
+
+TEST_F(Geometry, LinetypesTwistAnglesAndScales) {
+  AcDbLinetypeTable* table = nullptr;
+  ASSERT_EQ(db->getLinetypeTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* dashed = new AcDbLinetypeTableRecord();
+  dashed->setName(L"DASHED");
+  AcDbObjectId dashedId;
+  table->add(dashedId, dashed);
+  dashed->close();
+  table->close();
+  AcDbLine line;
+  line.setDatabaseDefaults(db.get());
+  line.setLinetype(dashedId);
+  const AcDbObjectId current = db->celtype();
+  EXPECT_EQ(vltGetLinetypeId(&line, L"DASHED"), dashedId);
+  EXPECT_EQ(vltGetLinetypeId(&line, L"_byblock"), dashedId) << "the entity's own";
+  EXPECT_EQ(vltGetLinetypeId(&line, L"MISSING"), current) << "a missing linetype is not loaded";
+
+  EXPECT_EQ(getTwistAngle(nullptr), 0.0);
+  VLT_CGiWorldDraw world;
+  EXPECT_EQ(getTwistAngle(&world), 0.0) << "not a viewport draw";
+  VLT_CGiViewportDraw::rxInit();
+  acrxBuildClassHierarchy();
+  VLT_CGiViewportDraw modelSpace(AcDbObjectId::kNull);
+  ASSERT_NE(AcGiViewportDraw::cast(&modelSpace), nullptr);
+  EXPECT_EQ(getTwistAngle(&modelSpace), 0.0);
+  db->setUcs(AcGePoint3d::kOrigin, AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+  EXPECT_NEAR(getTwistAngle(&modelSpace), -1.5707963267948966, 1e-12) << "without a viewport the UCS turns";
+
+  if (!(vlt_getDwgScaleFromSetup(db.get()) > 0.0)) {
+    EXPECT_EQ(vlt_getNM(AcGePoint3d(1, 2, 0), 7, nullptr), 7.0) << "no setup scale: the fallback";
+  } else {
+    EXPECT_EQ(vlt_getNM(AcGePoint3d(1, 2, 0), 7, nullptr), 1.0) << "no secondary scale at the point";
+  }
+}
+
+TEST_F(Geometry, CutMarkDirectionsAndSymbols) {
+  AcDbPolyline bar;
+  bar.addVertexAt(0, AcGePoint2d(0, 0));
+  bar.addVertexAt(1, AcGePoint2d(10, 0));
+  const AcDbLine cut(AcGePoint3d(5, -1, 0), AcGePoint3d(5, 1, 0));
+  AcGeVector3d dir;
+  AcGeVector3d dirUcs;
+  AcGeVector3d bisector;
+  int inUcs = 0;
+  EXPECT_EQ(vlt_calcCutMarkDir(AcGePoint3d(5, 0, 0), &cut, &bar, dir, &bisector, AcGeVector3d::kZAxis, dirUcs, &inUcs), 2)
+      << "a bar 45 degrees off the slash gets a slash";
+  EXPECT_TRUE(dir.isEqualTo(AcGeVector3d::kYAxis));
+  EXPECT_EQ(inUcs, 0);
+  EXPECT_TRUE(bisector.normal().isEqualTo(AcGeVector3d::kYAxis)) << "the bar's direction turned a quarter";
+  AcDbPolyline diagonal;
+  diagonal.addVertexAt(0, AcGePoint2d(0, 0));
+  diagonal.addVertexAt(1, AcGePoint2d(10, 11));
+  const AcDbLine across(AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0));
+  EXPECT_EQ(vlt_calcCutMarkDir(AcGePoint3d(5, 5.5, 0), &across, &diagonal, dir, nullptr, AcGeVector3d::kZAxis, dirUcs,
+                               nullptr),
+            1)
+      << "a bar along the slash gets a circle";
+  // A closed cut: the direction from its start to the point.
+  const AcDbCircle ring(AcGePoint3d(5, 0, 0), AcGeVector3d::kZAxis, 2.0);
+  EXPECT_EQ(vlt_calcCutMarkDir(AcGePoint3d(3, 0, 0), &ring, &bar, dir, nullptr, AcGeVector3d::kZAxis, dirUcs, &inUcs), 2);
+  EXPECT_EQ(inUcs, 1);
+  EXPECT_TRUE(dir.isEqualTo(AcGeVector3d(-1, 0, 0)));
+
+  vlt_turnCutMarkDir(&cut, &bar, AcGePoint3d(5, 0, 0), dir);
+  EXPECT_TRUE(dir.normal().isEqualTo(AcGeVector3d(-1, -1, 0).normal())) << "into the third quadrant";
+  const AcDbLine slanted(AcGePoint3d(4, 1, 0), AcGePoint3d(6, -1, 0));
+  vlt_turnCutMarkDir(&slanted, &bar, AcGePoint3d(5, 0, 0), dir);
+  EXPECT_TRUE(dir.normal().isEqualTo(AcGeVector3d::kYAxis)) << "a slash along the bar is turned away from it";
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
