@@ -159,13 +159,7 @@ AcDbObjectId VLT_CRcStyle::getRcTextId(AcGiCommonDraw* draw, VLT_CRcEnums::TextN
 double VLT_CRcStyle::set_RcLine(AcGiCommonDraw* draw, const AcDbEntity* entity, VLT_CRcEnums::LineName l) const {
   const VLT_CStyleLine& e = getRcLine(l);
   const AcDbObjectId linetype = vltGetLinetypeId(entity, e.m_LineType);
-  if (draw != nullptr) {
-    AcGiSubEntityTraits& traits = draw->subEntityTraits();
-    traits.setColor(static_cast<Adesk::UInt16>(e.m_Color));
-    traits.setLineType(linetype);
-    traits.setLineTypeScale(1.0);
-    traits.setLineWeight(static_cast<AcDb::LineWeight>(e.m_LineWeight));
-  }
+  e.putOnTraits(draw, linetype);
   if (isNoWidth(e.m_Width)) return e.m_Width;
   AcDbDatabase* db = database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
   return e.m_Width * vlt_getDwgScaleFromSetup(db) / 50.0;

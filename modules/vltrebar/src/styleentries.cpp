@@ -6,6 +6,8 @@
 #include "db/dxffiler.h"
 #include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
+#include "gi/gidraw.h"
+#include "gi/gitraits.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/ostream.h"
 #include "vltrebar/resources.h"
@@ -53,6 +55,15 @@ void takeName(CString& member, const CString& stored, const AcDbSymbolTable* tab
 }  // namespace
 
 VLT_CStyleLine::VLT_CStyleLine() { vlt_loadResString(m_LineType, 4, L"AUSGEZOGEN"); }
+
+void VLT_CStyleLine::putOnTraits(AcGiCommonDraw* draw, const AcDbObjectId& linetype) const {
+  if (draw == nullptr) return;
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  traits.setColor(static_cast<Adesk::UInt16>(m_Color));
+  traits.setLineType(linetype);
+  traits.setLineTypeScale(1.0);
+  traits.setLineWeight(static_cast<AcDb::LineWeight>(m_LineWeight));
+}
 
 bool VLT_CStyleLine::operator==(const VLT_CStyleLine& o) const {
   return m_LineType == o.m_LineType && m_Color == o.m_Color && m_Width == o.m_Width &&

@@ -12,11 +12,15 @@
 #include "mfc/cstring.h"
 #include "vltbase/binarychunk.h"
 
+#include <map>
 #include <vector>
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class AcGiCommonDraw;
+class AcGiTextStyle;
 class VLT_CAcMeshField;
+class VLT_CMeshPlaced;
 
 struct VLT_CPtsDiam {
   static constexpr double kUnset = -1.7976931348623157e+308;
@@ -28,6 +32,12 @@ struct VLT_CPtsDiam {
   // The points and the diameter within the mesh tolerance; the double-bar
   // flag is not compared.
   bool operator==(const VLT_CPtsDiam& other) const;
+};
+
+// Points ordered by x, y, z, coordinates within 2.220446049250313e-10
+// counting as equal.
+struct VLT_CDimPts {
+  bool operator()(const AcGePoint3d& a, const AcGePoint3d& b) const;
 };
 
 class VLT_CDrawingMesh {
@@ -68,6 +78,39 @@ class VLT_CDrawingMesh {
   // exact inverse.
   void getTransformMat(AcGeMatrix3d& matrix, int inverse, const AcGePoint3d* origin) const;
 
+  // Drawing. The bars of both groups (group 0 first) with their double
+  // bars, and for list-mesh and drawing-mesh types of fields that show
+  // them the diameter and distance dimensions of each group, laid along
+  // the field's first sheet with their position records; the bars are
+  // appended to `collect` (then no dimensions), and with `edgeDist` no bar
+  // is drawn and the edge distances (mm) are answered. Nothing without an
+  // owner that has a sheet. Answers 1.
+  int commonDraw(AcGiCommonDraw* draw, std::vector<VLT_CPtsDiam>* collect, double* edgeDist, int force,
+                 const VLT_CMeshPlaced* placed) const;
+  void cDrawSingleBars(AcGiCommonDraw* draw, int group, int& marker, std::vector<VLT_CPtsDiam>* collect,
+                       const AcGeMatrix3d& transform, int withDouble) const;
+  void cDrawSingleBarsDbl(AcGiCommonDraw* draw, const VLT_CPtsDiam& bar) const;
+  void cDrawDimDiam(AcGiCommonDraw* draw, int group, unsigned& counter, const AcGeVector3d& xAxis) const;
+  void cDrawDimDiamPart(AcGiCommonDraw* draw, int group, std::vector<const VLT_CPtsDiam*>& run, unsigned n,
+                        const AcGeVector3d& xAxis, std::map<AcGePoint3d, double, VLT_CDimPts>& placedTexts) const;
+  void cDrawDimDist(AcGiCommonDraw* draw, int group, unsigned& counter, const AcGeVector3d& xAxis,
+                    double* edgeDist) const;
+  void getDimDistFirstLast(int group, VLT_CPtsDiam& first, VLT_CPtsDiam& last, std::vector<const VLT_CPtsDiam*>& run,
+                           double& spacing) const;
+  void cDrawDimDistPart(AcGiCommonDraw* draw, int group, std::vector<const VLT_CPtsDiam*>& run, unsigned n,
+                        double& spacing, const AcGeVector3d& xAxis, int flip) const;
+  void getDimBLPts(const std::vector<const VLT_CPtsDiam*>& run, int group, AcGePoint3d pts[2], double dist,
+                   int diameterMode, AcGeVector3d& offset, AcGeVector3d& along) const;
+  void getDimBLMarkerPts(AcGeVector3d offset, double size, const AcGePoint3d pts[2], AcGePoint3d* out,
+                         int noDiagonal) const;
+  void getDimTextPt(const AcGePoint3d pts[2], AcGeVector3d& along, int group, AcGeVector3d offset, AcGePoint3d& at,
+                    AcGeVector3d displacement, const AcGiTextStyle& style) const;
+  void getDistTextPt(const AcGePoint3d pts[2], AcGeVector3d& along, int group, AcGePoint3d& at, AcGePoint3d& decimalAt,
+                     AcGeVector3d displacement, const AcGiTextStyle& style, const CString& text,
+                     const CString& decimal, int flip) const;
+  void correctTextAngle(AcGePoint3d& at, AcGeVector3d& direction, AcGiCommonDraw* draw, const CString& text,
+                        const AcGeVector3d& xAxis, const AcGiTextStyle& style) const;
+
   // Name, both groups, extents, used flag, reserved chunk, end marker. A
   // read replaces the bars; a bar lying across its group is dropped; counts
   // beyond the record fail it.
@@ -88,6 +131,9 @@ class VLT_CDrawingMesh {
   const VLT_CAcMeshField* m_pAcMeshField = nullptr;
 };
 
+// Pointers to the bars, leaving out a bar at no distance from the line of
+// the bar before it.
+void copyNonZero(const std::vector<VLT_CPtsDiam>& bars, std::vector<const VLT_CPtsDiam*>& out);
 // Bars alike for a diameter dimension: lengths, diameters and double-bar
 // flags.
 int equalBar(const VLT_CPtsDiam& a, const VLT_CPtsDiam& b);

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+class AcGiCommonDraw;
+
 class AcDbEntity;
 class VLT_CExtractAdds;
 
@@ -144,6 +146,30 @@ class VLT_CAcMeshField : public AcDbPolyline {
   int getDrawOnlyFrame() const { return DrawOnlyFrame; }
   void setDrawOnlyFrame(int value) const { DrawOnlyFrame = value; }
   const std::vector<VLT_CPosZMDim>& getVecPosZMDim() const { return m_VecPosZMDim; }
+  // The position records of the drawing mesh's dimensions, for a change
+  // made while the field is open for write.
+  std::vector<VLT_CPosZMDim>& getVecPosZMDimNc() { return m_VecPosZMDim; }
+  // Whether the field's drawing mesh shows its diameter and distance
+  // dimensions.
+  int getDrawZMDim() const { return DrawZMDim; }
+  void setDrawZMDim(int value) { DrawZMDim = value; }
+  // Lap-length labels: the stored moves of the labels (in the field's
+  // unturned orientation), label k of a drawing pass taking move k, and
+  // the labels drawn in the current pass.
+  unsigned getLapLengthSize() const { return static_cast<unsigned>(m_LapLengthVecs.size()); }
+  const AcGeVector3d& getLapLengthVec(int i) const { return m_LapLengthVecs[static_cast<std::size_t>(i)]; }
+  void lapLengthVecAdd() const { m_LapLengthVecs.emplace_back(0.0, 0.0, 0.0); }
+  void setLapLengthVec(int i, const AcGeVector3d& move) { m_LapLengthVecs[static_cast<std::size_t>(i)] = move; }
+  int getLapLengthCounter() const { return LapLengthCounter; }
+  void incrementLapLengthCounter() const { ++LapLengthCounter; }
+  void resetLapLengthCounter() const { LapLengthCounter = 0; }
+  // The number of rows.
+  int getSize() const { return rowCount(); }
+  // The polygon of a polygonal field's outline: the field's own vertices.
+  const AcDbPolyline& getPurePolyMesh() const { return *this; }
+  // The distance-label points of a side view come with the field's
+  // drawing; until then they cannot be had (0).
+  int getDistLabel(std::vector<AcGePoint3d>&, double&, AcGiCommonDraw*) const { return 0; }
   short getMultArea() const { return MultArea; }
   double getOldDistBothSides() const { return OldDistBothSides; }
   int getSizeChanged() const { return SizeChanged; }
@@ -189,6 +215,9 @@ class VLT_CAcMeshField : public AcDbPolyline {
   mutable int Draw4PolymeshDlg = 0;
   mutable int DrawOnlyFrame = 0;
   std::vector<VLT_CPosZMDim> m_VecPosZMDim;
+  int DrawZMDim = 0;
+  mutable std::vector<AcGeVector3d> m_LapLengthVecs;
+  mutable int LapLengthCounter = 0;
   short MultArea = 1;
   double OldDistBothSides = 0.0;
   int SizeChanged = 0;

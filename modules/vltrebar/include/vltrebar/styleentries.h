@@ -5,6 +5,7 @@
 // style's records, taking the style's record version.
 #include "core/acad_status.h"
 #include "core/adesk.h"
+#include "db/dbid.h"
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
 
@@ -16,6 +17,8 @@ class AcDbTextStyleTable;
 // A width of -3.4028234663852886e38 is "no width".
 inline constexpr double kVltNoWidth = -3.4028234663852886e38;
 
+class AcGiCommonDraw;
+
 class VLT_CStyleLine {
  public:
   // Linetype: the module's text for a continuous line; colour 2, no width,
@@ -24,6 +27,9 @@ class VLT_CStyleLine {
   VLT_CStyleLine(const VLT_CStyleLine&) = default;
   VLT_CStyleLine& operator=(const VLT_CStyleLine&) = default;
   bool operator==(const VLT_CStyleLine& other) const;
+  // Puts the entry's colour, the linetype drawn for it (at scale 1) and
+  // its lineweight on the context's traits; nothing without a context.
+  void putOnTraits(AcGiCommonDraw* draw, const AcDbObjectId& linetype) const;
 
   CString m_LineType;
   Adesk::Int16 m_Color = 2;

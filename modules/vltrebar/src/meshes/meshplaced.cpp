@@ -2,6 +2,8 @@
 // invariant check and the listing.
 #include "vltrebar/meshplaced.h"
 
+#include "meshes/fieldwrite.h"
+
 #include "db/dbunits.h"
 #include "ge/matrix3d.h"
 #include "vlt_assert/smartassert.h"
@@ -161,30 +163,11 @@ bool VLT_CMeshPlaced::isNrInRow(int i) const {
 
 namespace {
 
-// Runs `change` when the sheet may be resized now: a sheet outside a
-// drawing always; one of a field in a drawing only outside UNDO and REDO,
-// while transactions are allowed, with the field opened for write through
-// a transaction. Answers whether it ran.
+// Runs `change` when the sheet may be resized now (the rules of
+// whileFieldWritable for the sheet's field). Answers whether it ran.
 template <class Change>
 bool whileWritable(const VLT_CMeshPlaced& placed, Change&& change) {
-  VLT_CAcMeshField* field = placed.getMeshField();
-  if (field == nullptr || field->objectId().isNull() || field->database() == nullptr) {
-    change();
-    return true;
-  }
-  if (VLT_DOZTransactionManager::getUndoRedoActive() ||
-      !VLT_DOZTransactionManager::getTransactionsAllowed(field->database()))
-    return false;
-  try {
-    VLT_DOZTransactionManager manager(field->database());
-    AcDbObject* object = nullptr;
-    const Acad::ErrorStatus es = manager.getObject(object, field->objectId(), AcDb::kForWrite);
-    if (es != Acad::eOk || object == nullptr) return false;
-    change();
-    return true;
-  } catch (const std::runtime_error&) {
-    return false;
-  }
+  return vlt::rebar::meshes::whileFieldWritable(placed.getMeshField(), std::forward<Change>(change));
 }
 
 }  // namespace

@@ -23,15 +23,6 @@ class Catalogue : public MeshTest {
   }
 };
 
-VLT_CPtsDiam bar(double x0, double y0, double x1, double y1, double diameter = 0.008, int twin = 0) {
-  VLT_CPtsDiam b;
-  b.m_Pts[0].set(x0, y0, 0);
-  b.m_Pts[1].set(x1, y1, 0);
-  b.m_Diam = diameter;
-  b.m_DoppelStab = twin;
-  return b;
-}
-
 struct ListField {
   VLT_CAcMeshField field;
   explicit ListField(VLT_MeshInfo::KindOfMesh kind = VLT_MeshInfo::kListMesh) {

@@ -132,15 +132,6 @@ class FieldRecord : public MeshTest {
   }
 };
 
-VLT_CPtsDiam bar(double x0, double y0, double x1, double y1, int twin = 0) {
-  VLT_CPtsDiam b;
-  b.m_Pts[0].set(x0, y0, 0);
-  b.m_Pts[1].set(x1, y1, 0);
-  b.m_Diam = 0.008;
-  b.m_DoppelStab = twin;
-  return b;
-}
-
 std::unique_ptr<AcDbPolyline> square(double x, double y, double size) {
   auto hole = std::make_unique<AcDbPolyline>();
   hole->addVertexAt(0, AcGePoint2d(x, y));
@@ -210,7 +201,7 @@ FilingField* makeField() {
   mesh->setName(L"Z1");
   field->setDrawingMesh(mesh);
   mesh->addBar(bar(0.5, 0, 0.5, 5));
-  mesh->addBar(bar(1.5, 0, 1.5, 5, 1));
+  mesh->addBar(bar(1.5, 0, 1.5, 5, 0.008, 1));
   mesh->addBar(bar(0, 1, 2, 1));
   mesh->setUsedFlag(true);
 

@@ -7,6 +7,7 @@
 #include "rebarfixture.h"
 #include "recorditems.h"
 #include "vltmodulekit/testing/roundtrip.h"
+#include "vltrebar/drawingmesh.h"
 #include "vltrebar/mesh.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshparam.h"
@@ -17,6 +18,16 @@
 #include <vector>
 
 namespace vlt::rebar::testing {
+
+// A bar of a drawing mesh from (x0, y0) to (x1, y1).
+inline VLT_CPtsDiam bar(double x0, double y0, double x1, double y1, double diameter = 0.008, int twin = 0) {
+  VLT_CPtsDiam b;
+  b.m_Pts[0].set(x0, y0, 0);
+  b.m_Pts[1].set(x1, y1, 0);
+  b.m_Diam = diameter;
+  b.m_DoppelStab = twin;
+  return b;
+}
 
 struct MeshApp : FakeMeshFieldApp {
   void initMeshType(VLT_CMesh* mesh, const CString* type, const CString*, const double* maxLength,
