@@ -9,22 +9,16 @@
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/vltrebar.h"
+#include "filing/dxfitems.h"
 #include "rcstyle_records.h"
 
 namespace {
 
 const wchar_t kSubclass[] = L"VLT_CRcStyle";
 
-Adesk::Int16 low16(Adesk::Int32 value) {
-  return static_cast<Adesk::Int16>(static_cast<Adesk::UInt16>(value & 0xFFFF));
-}
-
-// An integer member under group 70 or 290, with its whole value.
-void writeInteger(AcDbDxfFiler* filer, int code, Adesk::Int32 value) {
-  VLT_ASSERT_STATUS(filer->writeInt16(code, low16(value)));
-}
-
-void writeText(AcDbDxfFiler* filer, const CString& text) { VLT_ASSERT_STATUS(filer->writeString(1, text.GetString())); }
+using vlt::rebar::dxf::low16;
+using vlt::rebar::dxf::writeInteger;
+using vlt::rebar::dxf::writeText;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filing/dwgitems.h"
+#include "filing/dxfitems.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -30,7 +31,7 @@ VLT_CDocData<std::set<CString>>& registeredTypes() {
   return all;
 }
 
-Adesk::Int16 low16(Adesk::Int32 value) { return static_cast<Adesk::Int16>(static_cast<Adesk::UInt16>(value & 0xFFFF)); }
+using vlt::rebar::dxf::low16;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "vltmodulekit/guard.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/vltrebar.h"
+#include "filing/dxfitems.h"
 #include "meshstyle_records.h"
 
 namespace ms = vlt::rebar::meshstyle;
@@ -16,13 +17,8 @@ namespace {
 
 const wchar_t kSubclass[] = L"VLT_CMeshStyle";
 
-// An integer member under its group with its low 16 bits: switches that
-// hold more than 0 and 1 keep their value.
-void writeInteger(AcDbDxfFiler* filer, int code, Adesk::Int32 value) {
-  VLT_ASSERT_STATUS(filer->writeInt16(code, static_cast<Adesk::Int16>(static_cast<Adesk::UInt16>(value & 0xFFFF))));
-}
-
-void writeText(AcDbDxfFiler* filer, const CString& text) { VLT_ASSERT_STATUS(filer->writeString(1, text.GetString())); }
+using vlt::rebar::dxf::writeInteger;
+using vlt::rebar::dxf::writeText;
 
 }  // namespace
 
