@@ -19,6 +19,8 @@
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
+#include "display/proxygraphics.h"
+#include "gi/proxygraphicshook.h"
 #include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "vltbase/binarychunk.h"
@@ -87,6 +89,10 @@ Acad::ErrorStatus addAssociations(AcDbDatabase& db) {
 
 int main(int argc, char** argv) {
   if (argc != 2) return fail("usage: vltassoc_sample DRAWING.vdwg");
+  // The save records the proxy graphics of every custom entity whose
+  // module is loaded here (the base module's among them) anew: without the
+  // display's recorder they would be written empty.
+  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
   const std::string path = argv[1];
   const fs::path module = assocModule();
   if (!fs::exists(module)) return fail("no module at " + module.string());
