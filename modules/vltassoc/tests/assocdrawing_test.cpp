@@ -193,5 +193,31 @@ TEST(AssocModule, UnloadingRemovesBothClasses) {
       ::testing::ExitedWithCode(0), "classes removed");
 }
 
+// Loaded again after it was unloaded, the module registers both classes
+// anew, and unloads again.
+TEST(AssocModule, LoadedAgainAfterUnloadingRegistersBothClasses) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const auto registered = [] {
+          return vlt::host::findClass(L"VLT_AssocObjectReactor") != nullptr &&
+                 vlt::host::findClass(L"VLT_AssocNetwork") != nullptr && acrxAppIsLoaded(L"vltassoc.dbx");
+        };
+        for (int round = 0; round < 2; ++round) {
+          if (!acrxDynamicLinker->loadModule(L"vltassoc.dbx", false)) std::exit(2);
+          if (!registered()) {
+            std::fprintf(stderr, "round %d: classes missing", round);
+            std::exit(1);
+          }
+          for (int i = 0; i < 8 && acrxAppIsLoaded(L"vltassoc.dbx"); ++i)
+            if (!acrxDynamicLinker->unloadModule(L"vltassoc.dbx", false)) std::exit(3);
+          if (vlt::host::findClass(L"VLT_AssocNetwork") != nullptr) std::exit(4);
+        }
+        std::fputs("registered twice", stderr);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "registered twice");
+}
+
 }  // namespace
 }  // namespace vlt::assoc::test
