@@ -2,10 +2,10 @@
 #include "distribution/area_listing.h"
 
 #include "db/fieldlisting.h"
+#include "entry/listtext.h"
 #include "vltloads/loaddistributionarea.h"
 #include "vltmodulekit/listing.h"
 
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,9 @@ class AreaListing : public vlt::host::FieldListing {
     std::vector<ListedField> out;
     const VLT_CPLLoadDistributionArea* area = VLT_CPLLoadDistributionArea::cast(&object);
     if (area == nullptr) return out;
-    wchar_t thickness[64];
-    std::swprintf(thickness, std::size(thickness), L"%.10g", area->getThickness());
     out.push_back({L"number", std::to_wstring(area->getNumber())});
     out.push_back({L"group", std::to_wstring(area->getGroup())});
-    out.push_back({L"thickness", thickness});
+    out.push_back({L"thickness", listing::number(area->getThickness())});
     std::wstring groups;
     for (Adesk::Int32 g : area->getAffectedGroups()) groups += (groups.empty() ? L"" : L" ") + std::to_wstring(g);
     out.push_back({L"affected groups", groups});

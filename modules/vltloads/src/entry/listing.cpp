@@ -3,6 +3,7 @@
 #include "entry/listing.h"
 
 #include "distribution/area_listing.h"
+#include "entry/listtext.h"
 
 #include "db/fieldlisting.h"
 #include "vltloads/designpar.h"
@@ -13,7 +14,6 @@
 #include "vltloads/lcpar.h"
 #include "vltmodulekit/listing.h"
 
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -23,20 +23,9 @@ namespace {
 
 using vlt::host::ListedField;
 
-std::wstring number(double value) {
-  wchar_t text[64];
-  std::swprintf(text, std::size(text), L"%.10g", value);
-  return text;
-}
-
-std::wstring point(const AcGePoint3d& p) { return number(p.x) + L"," + number(p.y) + L"," + number(p.z); }
-
-std::wstring handle(const AcDbObjectId& id) {
-  if (id.isNull()) return L"none";
-  wchar_t text[17] = {};
-  id.handle().getIntoAsciiBuffer(text, std::size(text));
-  return text;
-}
+using listing::handle;
+using listing::number;
+using listing::point;
 
 std::wstring text(const CString& value) { return static_cast<const wchar_t*>(value); }
 

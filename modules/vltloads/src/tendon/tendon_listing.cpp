@@ -3,13 +3,13 @@
 #include "tendon/tendon_listing.h"
 
 #include "db/dbcurve.h"
+#include "entry/listtext.h"
 #include "db/fieldlisting.h"
 #include "vltloads/segmentedcurveentity.h"
 #include "vltloads/tendongeometry.h"
 #include "vltloads/tendonsupportline.h"
 #include "vltmodulekit/listing.h"
 
-#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -19,13 +19,8 @@ namespace {
 
 using vlt::host::ListedField;
 
-std::wstring number(double value) {
-  wchar_t text[64];
-  std::swprintf(text, std::size(text), L"%.10g", value);
-  return text;
-}
-
-std::wstring point(const AcGePoint3d& p) { return number(p.x) + L"," + number(p.y) + L"," + number(p.z); }
+using listing::number;
+using listing::point;
 
 void listCurve(const vlt::SegmentedCurveEntity& entity, std::vector<ListedField>& out) {
   const vlt::seg::SegmentedCurve& curve = entity.curve();
