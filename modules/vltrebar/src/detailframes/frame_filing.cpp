@@ -9,9 +9,8 @@
 #include "detailframes/filing.h"
 #include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
+#include "filing/recordhead.h"
 #include "vlt_assert/status_check.h"
-#include "vltbase/versionwarning.h"
-#include "vltmodulekit/guard.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/vltrebar.h"
 
@@ -29,21 +28,7 @@ bool registersOnRead(AcDb::FilerType type) {
 
 }  // namespace
 
-Acad::ErrorStatus VLT_CCPRMFrame::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(filer); });
-}
-
-Acad::ErrorStatus VLT_CCPRMFrame::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(filer); });
-}
-
-Acad::ErrorStatus VLT_CCPRMFrame::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxf(filer); });
-}
-
-Acad::ErrorStatus VLT_CCPRMFrame::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxf(filer); });
-}
+VLT_REBAR_SHIELDED_FILERS(VLT_CCPRMFrame)
 
 Acad::ErrorStatus VLT_CCPRMFrame::writeDwg(AcDbDwgFiler* filer) const {
   assertReadEnabled();
@@ -63,13 +48,8 @@ Acad::ErrorStatus VLT_CCPRMFrame::writeDwg(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus VLT_CCPRMFrame::readDwg(AcDbDwgFiler* filer) {
   const AcDb::FilerType type = filer->filerType();
   assertWriteEnabled(false, false);
-  const Acad::ErrorStatus base = AcDbPolyline::dwgInFields(filer);
-  VLT_ASSERT_STATUS(base);
-  if (base != Acad::eOk) return base;
   Adesk::Int32 v = 0;
-  if (!readInt32(filer, v)) return filer->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(v, kVersion, vlt::rebar::kRecordAppName);
+  if (const auto end = vlt::rebar::readDwgHead(filer, AcDbPolyline::dwgInFields(filer), kVersion, v)) return *end;
   readString(filer, m_strDetail);
   Adesk::Int16 n = 0;
   readInt16(filer, n);
@@ -108,15 +88,9 @@ Acad::ErrorStatus VLT_CCPRMFrame::writeDxf(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus VLT_CCPRMFrame::readDxf(AcDbDxfFiler* filer) {
   assertWriteEnabled(false, false);
-  const Acad::ErrorStatus base = AcDbPolyline::dxfInFields(filer);
-  VLT_ASSERT_STATUS(base);
-  if (base != Acad::eOk) return base;
-  if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
   vlt::rebar::DxfPositionalReader in(filer);
   Adesk::Int32 v = 0;
-  if (!in.int32(v)) return in.status();
-  if (v > kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(v, kVersion, vlt::rebar::kRecordAppName);
+  if (const auto end = vlt::rebar::readDxfHead(in, AcDbPolyline::dxfInFields(filer), kSubclass, kVersion, v)) return *end;
   in.text(m_strDetail);
   Adesk::Int16 n = 0;
   in.int16(n);

@@ -9,9 +9,8 @@
 #include "detailframes/filing.h"
 #include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
+#include "filing/recordhead.h"
 #include "vlt_assert/status_check.h"
-#include "vltbase/versionwarning.h"
-#include "vltmodulekit/guard.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/vltrebar.h"
 
@@ -21,21 +20,7 @@ namespace {
 const wchar_t kSubclass[] = L"VLT_CCPRMLaying";
 }  // namespace
 
-Acad::ErrorStatus VLT_CCPRMLaying::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(filer); });
-}
-
-Acad::ErrorStatus VLT_CCPRMLaying::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(filer); });
-}
-
-Acad::ErrorStatus VLT_CCPRMLaying::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxf(filer); });
-}
-
-Acad::ErrorStatus VLT_CCPRMLaying::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxf(filer); });
-}
+VLT_REBAR_SHIELDED_FILERS(VLT_CCPRMLaying)
 
 Acad::ErrorStatus VLT_CCPRMLaying::writeDwg(AcDbDwgFiler* filer) const {
   assertReadEnabled();
@@ -57,13 +42,8 @@ Acad::ErrorStatus VLT_CCPRMLaying::writeDwg(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus VLT_CCPRMLaying::readDwg(AcDbDwgFiler* filer) {
   assertWriteEnabled(false, false);
-  const Acad::ErrorStatus base = AcDbPolyline::dwgInFields(filer);
-  VLT_ASSERT_STATUS(base);
-  if (base != Acad::eOk) return base;
   Adesk::Int32 v = 0;
-  if (!readInt32(filer, v)) return filer->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(v, kVersion, vlt::rebar::kRecordAppName);
+  if (const auto end = vlt::rebar::readDwgHead(filer, AcDbPolyline::dwgInFields(filer), kVersion, v)) return *end;
   AcDbSoftPointerId frame;
   if (filer->readSoftPointerId(&frame) == Acad::eOk) m_FrameId = frame;
   vlt::rebar::frames::readTextEntry(m_StyleText, filer, v, database());
@@ -102,15 +82,9 @@ Acad::ErrorStatus VLT_CCPRMLaying::writeDxf(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus VLT_CCPRMLaying::readDxf(AcDbDxfFiler* filer) {
   assertWriteEnabled(false, false);
-  const Acad::ErrorStatus base = AcDbPolyline::dxfInFields(filer);
-  VLT_ASSERT_STATUS(base);
-  if (base != Acad::eOk) return base;
-  if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
   vlt::rebar::DxfPositionalReader in(filer);
   Adesk::Int32 v = 0;
-  if (!in.int32(v)) return in.status();
-  if (v > kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(v, kVersion, vlt::rebar::kRecordAppName);
+  if (const auto end = vlt::rebar::readDxfHead(in, AcDbPolyline::dxfInFields(filer), kSubclass, kVersion, v)) return *end;
   in.id(m_FrameId);
   if (in.ok()) {
     VLT_ASSERT_STATUS(m_StyleText.dxfInFields(filer, v));

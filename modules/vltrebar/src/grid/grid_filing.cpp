@@ -10,10 +10,9 @@
 #include "db/dxffiler.h"
 #include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
+#include "filing/recordhead.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/binarychunk.h"
-#include "vltbase/versionwarning.h"
-#include "vltmodulekit/guard.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/soclist.h"
@@ -55,21 +54,7 @@ CString currentTextStyleName(AcDbDatabase* db) {
 
 }  // namespace
 
-Acad::ErrorStatus VLT_CBMGrid::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(filer); });
-}
-
-Acad::ErrorStatus VLT_CBMGrid::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(filer); });
-}
-
-Acad::ErrorStatus VLT_CBMGrid::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxf(filer); });
-}
-
-Acad::ErrorStatus VLT_CBMGrid::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxf(filer); });
-}
+VLT_REBAR_SHIELDED_FILERS(VLT_CBMGrid)
 
 void VLT_CBMGrid::takeStageName(AcDbDatabase* db, const CString& name) {
   VLT_CRcParam* params = VLT_CRcParam::instanceNc(db);
@@ -100,13 +85,8 @@ Acad::ErrorStatus VLT_CBMGrid::writeDwg(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus VLT_CBMGrid::readDwg(AcDbDwgFiler* filer) {
   assertWriteEnabled(false, false);
-  const Acad::ErrorStatus base = AcDbEntity::dwgInFields(filer);
-  VLT_ASSERT_STATUS(base);
-  if (base != Acad::eOk) return base;
   Adesk::Int32 v = 0;
-  if (!readInt32(filer, v)) return filer->filerStatus();
-  if (v > kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(v, kVersion, vlt::rebar::kRecordAppName);
+  if (const auto end = vlt::rebar::readDwgHead(filer, AcDbEntity::dwgInFields(filer), kVersion, v)) return *end;
   AcGePoint3d insert;
   if (filer->readPoint3d(&insert) == Acad::eOk) m_ptInsert = insert;
   readInt16Into(filer, m_NrInOneRow);
@@ -165,15 +145,9 @@ Acad::ErrorStatus VLT_CBMGrid::writeDxf(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus VLT_CBMGrid::readDxf(AcDbDxfFiler* filer) {
   assertWriteEnabled(false, false);
-  const Acad::ErrorStatus base = AcDbEntity::dxfInFields(filer);
-  VLT_ASSERT_STATUS(base);
-  if (base != Acad::eOk) return base;
-  if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
   vlt::rebar::DxfPositionalReader in(filer);
   Adesk::Int32 v = 0;
-  if (!in.int32(v)) return in.status();
-  if (v < 200 || v > kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(v, kVersion, vlt::rebar::kRecordAppName);
+  if (const auto end = vlt::rebar::readDxfHead(in, AcDbEntity::dxfInFields(filer), kSubclass, kVersion, v, 200)) return *end;
   in.point(m_ptInsert);
   in.int16(m_NrInOneRow);
   if (v >= kTypeVersion) {

@@ -6,9 +6,9 @@
 #include "db/dxffiler.h"
 #include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
+#include "filing/recordhead.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/versionwarning.h"
-#include "vltmodulekit/guard.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/vltrebar.h"
@@ -33,21 +33,7 @@ void renumberE2(VLT_CStVarLeg& column, long version, const VLT_CBarMark* mark) {
 
 }  // namespace
 
-Acad::ErrorStatus VLT_CRcBMStVar::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(filer); });
-}
-
-Acad::ErrorStatus VLT_CRcBMStVar::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(filer); });
-}
-
-Acad::ErrorStatus VLT_CRcBMStVar::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxf(filer); });
-}
-
-Acad::ErrorStatus VLT_CRcBMStVar::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxf(filer); });
-}
+VLT_REBAR_SHIELDED_FILERS(VLT_CRcBMStVar)
 
 Acad::ErrorStatus VLT_CRcBMStVar::writeDwg(AcDbDwgFiler* filer) const {
   assertReadEnabled();
@@ -147,15 +133,9 @@ Acad::ErrorStatus VLT_CRcBMStVar::writeDxf(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus VLT_CRcBMStVar::readDxf(AcDbDxfFiler* filer) {
   assertWriteEnabled(false, false);
-  const Acad::ErrorStatus base = AcDbEntity::dxfInFields(filer);
-  VLT_ASSERT_STATUS(base);
-  if (base != Acad::eOk) return base;
-  if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
   vlt::rebar::DxfPositionalReader in(filer);
   Adesk::Int32 v = 0;
-  if (!in.int32(v)) return in.status();
-  if (v < 200 || v > kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(v, kVersion, vlt::rebar::kRecordAppName);
+  if (const auto end = vlt::rebar::readDxfHead(in, AcDbEntity::dxfInFields(filer), kSubclass, kVersion, v, 200)) return *end;
   const long version = v;
   in.id(m_BarMarkId);
   in.point(m_PtInsert);
