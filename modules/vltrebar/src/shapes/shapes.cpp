@@ -3,9 +3,12 @@
 
 #include "db/dbpl.h"
 #include "ge/arc3d.h"
+#include "ge/interval.h"
 #include "ge/line3d.h"
 #include "vlt_assert/smartassert.h"
+#include "vlt_assert/status_check.h"
 #include "vltrebar/barmark.h"
+#include "vltrebar/bmview.h"
 #include "vltrebar/interim.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
@@ -66,17 +69,37 @@ CString makeNakedSMType(const CString& type) {
 
 double vltGetLegLength(const AcDbPolyline& view, int leg, int) {
   if (leg < 0) return 0.0;
-  const unsigned index = static_cast<unsigned>(leg);
-  const unsigned segments = view.isClosed() ? view.numVerts() : (view.numVerts() > 0 ? view.numVerts() - 1 : 0);
-  if (index >= segments) return 0.0;
-  if (view.segType(index) == AcDbPolyline::kArc) {
-    AcGeCircArc3d arc;
-    if (view.getArcSegAt(index, arc) != Acad::eOk) return 0.0;
-    return arc.radius() * (arc.endAng() - arc.startAng());
+  const int next = leg + 1;
+  // A view of a 3D bar measures the legs of its bar, whatever its own vertices.
+  if (const VLT_CRcBMView* bmView = VLT_CRcBMView::cast(&view); bmView != nullptr && bmView->isA3DBar()) {
+    const AcGePolyline3d& bar = const_cast<VLT_CRcBMView*>(bmView)->get3DBarDataNc();
+    if (next >= bar.numKnots() || next >= bar.numControlPoints()) return 0.0;
+    return bar.controlPointAt(leg).distanceTo(bar.controlPointAt(next));
   }
-  AcGeLineSeg3d line;
-  if (view.getLineSegAt(index, line) != Acad::eOk) return 0.0;
-  return line.length();
+  // A leg runs from its vertex to the next one: the closing segment of a
+  // closed polyline is no leg.
+  if (static_cast<unsigned>(next) >= view.numVerts()) return 0.0;
+  const unsigned index = static_cast<unsigned>(leg);
+  switch (view.segType(index)) {
+    case AcDbPolyline::kArc: {
+      AcGeCircArc3d arc;
+      const Acad::ErrorStatus es = view.getArcSegAt(index, arc);
+      VLT_ASSERT_STATUS(es);
+      if (es != Acad::eOk) return 0.0;
+      AcGeInterval interval;
+      arc.getInterval(interval);
+      return arc.length(interval.lowerBound(), interval.upperBound(), 1e-12);
+    }
+    case AcDbPolyline::kLine: {
+      AcGeLineSeg3d line;
+      const Acad::ErrorStatus es = view.getLineSegAt(index, line);
+      VLT_ASSERT_STATUS(es);
+      if (es != Acad::eOk) return 0.0;
+      return line.length();
+    }
+    default:
+      return 0.0;
+  }
 }
 
 double correctStyleUnit(double value, const VLT_CRcStyle* style, int back) {

@@ -13,6 +13,8 @@
 #include "vltrebar/cutmark.h"
 #include "vltrebar/entityqueries.h"
 #include "vltrebar/resources.h"
+#include "vltrebar/bmview.h"
+#include "vltrebar/shapes.h"
 #include "vltrebar/textdirs.h"
 #include "vltrebar/meshgeometry.h"
 #include "vltrebar/meshlayout.h"
@@ -199,6 +201,34 @@ TEST_F(Geometry, PerpendicularFeetCutMarksAndBlockEntities) {
   EXPECT_EQ(ids[1], first);
   EXPECT_EQ(addAllFromBlock(ids, first), Acad::eOk);
   EXPECT_EQ(ids.length(), 2) << "not a block";
+}
+
+TEST_F(Geometry, LegsRunToTheNextVertexOrAlongTheViewsThreeDimensionalBar) {
+  // A straight leg, a half circle of radius 1 and, closed, the way back.
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0));
+  pl.addVertexAt(1, AcGePoint2d(3, 0), 1.0);
+  pl.addVertexAt(2, AcGePoint2d(3, 2));
+  pl.setClosed(Adesk::kTrue);
+  const struct {
+    int leg;
+    double length;
+  } legs[] = {{0, 3.0}, {1, 3.141592653589793}, {2, 0.0}, {3, 0.0}, {-1, 0.0}};
+  for (const auto& c : legs) EXPECT_NEAR(vltGetLegLength(pl, c.leg, 0), c.length, 1e-12) << "leg " << c.leg;
+
+  // A view of a 3D bar: its legs are the bar's, not the view's two vertices.
+  VLT_CRcBMView::rxInit();
+  acrxBuildClassHierarchy();
+  VLT_CRcBMView view;
+  view.addVertexAt(0, AcGePoint2d(0, 0));
+  view.addVertexAt(1, AcGePoint2d(10, 0));
+  EXPECT_EQ(vltGetLegLength(view, 0, 0), 10.0) << "no 3D bar yet";
+  AcGePoint3dArray bar;
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 2), AcGePoint3d(0, 3, 6)}) bar.append(p);
+  view.get3DBarDataNc() = AcGePolyline3d(bar);
+  ASSERT_EQ(view.isA3DBar(), 1);
+  for (const auto& [leg, length] : {std::pair{0, 2.0}, std::pair{1, 5.0}, std::pair{2, 0.0}})
+    EXPECT_DOUBLE_EQ(vltGetLegLength(view, leg, 0), length) << "bar leg " << leg;
 }
 
 TEST_F(Geometry, LinetypesTwistAnglesAndScales) {
