@@ -262,3 +262,51 @@ TEST(CircArc3d, TransformsAndClosestPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CircArc3d, FilletOfARadiusBetweenALineAndAnArc) {
+  // A line along x up to the origin, then an arc about (5, 0) turning down.
+  const AcGeLineSeg3d line(AcGePoint3d(-10, 0, 0), AcGePoint3d(0, 0, 0));
+  const AcGeCircArc3d arc(AcGePoint3d(5, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, kPi, 1.5 * kPi);
+  AcGeCircArc3d fillet;
+  double p1 = 0.0;
+  double p2 = 0.0;
+  bool ok = false;
+  fillet.set(line, arc, 1.0, p1, p2, ok);
+  ASSERT_TRUE(ok);
+  const double x = 5.0 - std::sqrt(35.0);
+  EXPECT_TRUE(near3(fillet.center(), AcGePoint3d(x, -1, 0)));
+  EXPECT_DOUBLE_EQ(fillet.radius(), 1.0);
+  EXPECT_TRUE(near3(fillet.startPoint(), AcGePoint3d(x, 0, 0)));
+  const AcGePoint3d onArc = AcGePoint3d(5, 0, 0) + (AcGePoint3d(x, -1, 0) - AcGePoint3d(5, 0, 0)) * (5.0 / 6.0);
+  EXPECT_TRUE(near3(fillet.endPoint(), onArc));
+  EXPECT_LT(fillet.endAng() - fillet.startAng(), kPi);
+  EXPECT_NEAR(p1, (x + 10.0) / 10.0, 1e-9);
+  EXPECT_TRUE(near3(arc.evalPoint(p2), onArc));
+  // The other way round: the arc first, the fillet starts on it.
+  AcGeCircArc3d back;
+  back.set(arc, line, 1.0, p1, p2, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(near3(back.startPoint(), onArc));
+  EXPECT_TRUE(near3(back.endPoint(), AcGePoint3d(x, 0, 0)));
+}
+
+TEST(CircArc3d, FilletFailsWithoutATangentArc) {
+  const AcGeLineSeg3d a(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  const AcGeLineSeg3d parallel(AcGePoint3d(0, 1, 0), AcGePoint3d(1, 1, 0));
+  const AcGeCircArc3d arc(AcGePoint3d(5, 0, 0), AcGeVector3d::kZAxis, 1.0);
+  AcGeCircArc3d fillet(AcGePoint3d(7, 7, 0), AcGeVector3d::kZAxis, 2.0);
+  double p1 = 0.0;
+  double p2 = 0.0;
+  bool ok = true;
+  fillet.set(a, parallel, 0.5, p1, p2, ok);  // no common plane from two parallels
+  EXPECT_FALSE(ok);
+  fillet.set(a, arc, 0.0, p1, p2, ok);
+  EXPECT_FALSE(ok);
+  fillet.set(a, arc, 0.1, p1, p2, ok);  // the segment ends before any fillet could touch it
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(near3(fillet.center(), AcGePoint3d(7, 7, 0)));
+}
+
+}  // namespace

@@ -28,6 +28,14 @@ class AcGeCircArc3d : public AcGeCurve3d {
   AcGeCircArc3d& set(const AcGePoint3d& startPoint, const AcGePoint3d& point, const AcGePoint3d& endPoint);
   AcGeCircArc3d& set(const AcGePoint3d& startPoint, const AcGePoint3d& point, const AcGePoint3d& endPoint,
                      AcGe::ErrorCondition& error);
+  // The arc of the radius tangent to two coplanar curves (lines, segments,
+  // rays or arcs), running the short way from its tangent point on curve1
+  // to the one on curve2; param1 and param2 are the curves' parameters of
+  // those points. Of several such arcs the one whose tangent points lie
+  // nearest each other is taken; without one (curves of other kinds, not
+  // in one plane, a radius not above 0) success is false and the arc stays.
+  AcGeCircArc3d& set(const AcGeCurve3d& curve1, const AcGeCurve3d& curve2, double radius, double& param1,
+                     double& param2, bool& success);
 
   AcGePoint3d center() const { return m_center; }
   AcGeVector3d normal() const { return m_normal; }
