@@ -5,6 +5,7 @@
 // its next drawing, and its record with the conversions of older records.
 // Editing is handed to the editor application's view extension (fixed
 // results without it).
+#include "mfc/cstringarray.h"
 #include "vltbase/binarychunk.h"
 #include "vltrebar/barend.h"
 #include "vltrebar/bmviewdata.h"
@@ -248,14 +249,52 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // The hot grip of bar-mark views in the working drawing (-1 none).
   static int& getHotGripBM();
 
-  // Drawing and editing from the members; the outline and capping code
-  // answers through the module's interim services.
-  Acad::ErrorStatus getOutLinePoly(AcDbPolyline& outline, AcDbPolyline& start, bool closed, AcDbPolyline& end,
-                                   bool* withoutBarEnds, bool flag) const;
+  // The bar's outline at its real diameter: the closed contour (face on
+  // the view's polyline, bar ends, inner face backwards) and the inner face
+  // with its bar ends; `schematic` is the face line used (the view's
+  // polyline when it comes empty) with the shape corrections applied.
+  // With `stirrup` a stirrup bends with radius 0. Always eOk.
+  Acad::ErrorStatus getOutLinePoly(AcDbPolyline& outline, AcDbPolyline& secondFace, bool stirrup,
+                                   AcDbPolyline& schematic, bool* unused, bool flag) const;
+  // The inner face's real line of the bar without bar ends.
+  void getInnerOutLinePoly(AcDbPolyline& inner) const;
+  // The face one diameter from `source` on the inner side of its bends
+  // (half a diameter outwards with `half`), with sharp corners.
+  void calcOutlinePoly(const AcDbPolyline& source, AcDbPolyline& result, bool half, bool unused) const;
+  // The real line of a face: corners between legs rounded with `radius`
+  // plus the face's addition at the vertex, line/arc corners filleted.
+  void calcRealPoly(const AcDbPolyline& in, AcDbPolyline& out, double radius, double hookRadius,
+                    const AcArray<double>& additions, const AcArray<double>& otherAdditions,
+                    const AcArray<int>& sides, bool schematicFace, bool unused) const;
+  // The corners of a polyline rounded to the bending roll (scaled).
+  void makeSimpleRealPoly(AcDbPolyline& poly) const;
+  // The points of the 3D bar as shown (scaled, a main view turned into
+  // the view), each segment drawn with the next selection marker when
+  // `drawIt`. Always 1.
+  int commonDraw3DBar(AcGiCommonDraw* draw, std::vector<AcGePoint3d>& points, int drawIt) const;
+  // The texts of the staggered legs: ranges or part-length letters.
+  void cDrawStVarDimension(CStringArray& texts) const;
+  void cDrawStVarDimension25(CStringArray& texts, int index, double from, double to) const;
+  void cDrawStVarDimensionC(CStringArray& texts) const;
+  // The polyline of a side-capped view shortened at its caps, and the
+  // capped bar drawn.
   void makeCappedPolyline(AcDbPolyline& polyline) const;
-  void commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyline, VLT_CNBEnums::ExtractDisplay mode,
-                          VLT_CBarEndAddDraw* barEnds, std::vector<AcGePoint3d>& points, AcDbPolyline& startSide,
-                          AcDbPolyline& endSide, int flag) const;
+  int commonDrawCapped(AcGiCommonDraw* draw, AcDbPolyline& poly, AcDbPolyline& outline2, int side,
+                       VLT_CNBEnums::ExtractDisplay kind, int unused, VLT_CBarEndAddDraw* addDraw,
+                       bool addStartAtEnd) const;
+  // The bar drawn by its display (outline, 3D bar, line or rounded line)
+  // with its bar ends; `polyline` receives what the dimensions measure.
+  // The two side polylines are not written. The last drawing's result.
+  int commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyline, VLT_CNBEnums::ExtractDisplay mode,
+                         VLT_CBarEndAddDraw* barEnds, std::vector<AcGePoint3d>& points, AcDbPolyline* startSide,
+                         AcDbPolyline* endSide, int drawFaces) const;
+  int commonDrawRealPolyNotOutLine(AcGiCommonDraw* draw, AcDbPolyline& polyline, VLT_CNBEnums::ExtractDisplay mode,
+                                   VLT_CBarEndAddDraw* barEnds, bool copyBack) const;
+  // The linear dimensions of the bending shape on the drawn polyline.
+  void cDrawDimension(AcGiCommonDraw* draw, AcDbPolyline& polyline, std::vector<AcGePoint3d>& points,
+                      VLT_CNBEnums::ExtractDisplay mode) const;
+  // The bend arcs over the acute corners of the polyline.
+  void cDrawArc4AcuteAngles(AcGiCommonDraw* draw, const AcDbPolyline& polyline) const;
 
   // Drawn from the members; the drawing code answers through the module's
   // interim services.
@@ -312,6 +351,22 @@ class VLT_CRcBMView : public VLT_CViewObject {
  private:
   // The grip (0) or stretch (1) points moved.
   Acad::ErrorStatus movePoints(const AcDbIntArray& indices, const AcGeVector3d& offset, int stretch);
+  // The outline's faces: both real lines from the view's polyline (its
+  // copy without hooks), without bar ends, not joined.
+  void getOutLinePolys(AcDbPolyline& first, AcDbPolyline& second) const;
+  void getOutLinePolyB3(AcDbPolyline& outline, AcDbPolyline& copy) const;
+  // The common steps of the outline: shape corrections of `schematic`, the
+  // parallel face, the crossings and both real lines.
+  void buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, AcDbPolyline& second, double radius,
+                  double hookRadius, double halfDiameter, bool flag) const;
+  int calcOutlinePolyFirst(const AcDbPolyline& src, AcDbPolyline& res, unsigned int n, double d,
+                           AcGeVector3d& startDir, unsigned int& first, bool unused) const;
+  double calcOutlinePolyVertex(const AcDbPolyline& src, AcDbPolyline& res, AcGeVector3d& lastOffset, unsigned int i,
+                               unsigned int n, double d, bool half, bool unused) const;
+  void calcOutlinePolyLastOpen(const AcDbPolyline& src, AcDbPolyline& res, const AcGeVector3d& lastOffset,
+                               unsigned int n, double d, AcGeVector3d& startDir, bool half, bool unused) const;
+  // The bar ends added by the display (rounded or schematic).
+  void addBarEnds(AcDbPolyline& poly, VLT_CNBEnums::ExtractDisplay display, VLT_CBarEndAddDraw* barEnds) const;
   // The readers' common tail: the block angle and the conversions.
   void convertAfterReading(long version, AcDb::FilerType type, AcDbDatabase* db);
   // Moves the hook dimensions of an older record into the bar-end
@@ -356,6 +411,23 @@ class VLT_CRcBMView : public VLT_CViewObject {
 // answers the index of its last vertex before the hooks (the vertex count
 // without bar mark or for a laying view).
 int getPolyWithoutHooks(const VLT_CBarMark* mark, const VLT_CViewObject* view, AcDbPolyline* target);
+// The text index of the leg's dimension by the bar mark's shape form (-1
+// for a leg the shape's mapping lacks).
+void getDimIndexOfLeg(const VLT_CBarMark* mark, int& index);
+// The range text of staggered lengths (metres) in the unit: "R=" before a
+// radius, else the dimension pre/suffix of `db`'s parameters around it.
+CString formatStVarRange(double from, double to, bool radius, int unit, AcDbDatabase* db = nullptr);
+// A picked point scaled away from (toView) or back towards the view's
+// scaling point.
+void correctPickPt4ScaleFactor(const VLT_CRcBMView* view, AcGePoint3d& point, int toView);
+// TRUE for six straight legs turning a quarter, three quarters, three
+// quarters and a quarter from vertex `start` (or the other way round).
+int isItASaucePan(const AcDbPolyline& poly, int start);
+// The bend arc over the acute corner C between e1 and e2 at `corner`;
+// 0 (nothing drawn) for a corner of no angle.
+int drawArc4AcuteAngle(AcGiCommonDraw* draw, double radius, double angle, const AcGeVector3d& e2,
+                       const AcGePoint3d& corner, const AcGeVector3d& e1,
+                       const AcGeVector3d& normal = AcGeVector3d::kZAxis);
 // The scale of the viewport a draw context draws in (else the drawing's
 // scale); always 1.
 int getScale(const AcGiCommonDraw* draw, double& scale);

@@ -23,6 +23,7 @@ class AcGiCommonDraw;
 class AcGePoint2d;
 class AcGePoint3d;
 class AcGiTextStyle;
+class CStringArray;
 class VLT_CBarEnd;
 class VLT_CCPRMFrame;
 class VLT_CExDimAdds;
@@ -43,8 +44,6 @@ struct Services {
       sumLength;
   // The default text place and angle of a bar end on a polyline.
   std::function<void(bool start, const VLT_CPolyAccessor&, AcGePoint3d& point, double& angle)> barEndText;
-  // The outline of a bar-mark view's bar at its real diameter.
-  std::function<Acad::ErrorStatus(const VLT_CRcBMView&, AcDbPolyline& outline, bool withoutBarEnds)> outline;
   // The polyline of a side-capped bar-mark view, shortened at its caps.
   std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> cappedPolyline;
   // A bar-mark view drawn from its members (the answer of commonDraw), its
@@ -56,15 +55,14 @@ struct Services {
                                   int stretch)>
       moveBMView;
   std::function<Acad::ErrorStatus(VLT_CRcBMView&, const AcGeMatrix3d& xform)> transformBMView;
-  // The correction of a bar-mark view's dimensions read from an old record.
-  std::function<void(VLT_CRcBMView&)> correctOldDims;
+  // The linear dimensions of a bending shape (VLT_CExDimAdds::drawLinearDim):
+  // the shape, the measured and the drawn polyline, scale, units, step and
+  // prepared texts (may be null).
+  std::function<void(VLT_CNBEnums::ShapeForm, const AcDbPolyline& measured, const AcDbPolyline& drawn, double scale,
+                     VLT_CNBEnums::Units unit, const double* step, const CStringArray* texts)>
+      linearDims;
   // The id of the mesh style of that name in a drawing (null when absent).
   std::function<AcDbObjectId(const CString& name, AcDbDatabase* db)> meshStyleByName;
-  // The outlines of the start and end sides of a bar-mark view's bar drawn
-  // at its real diameter along the polyline.
-  std::function<void(const VLT_CRcBMView&, AcGiCommonDraw* draw, const AcDbPolyline& polyline,
-                     VLT_CNBEnums::ExtractDisplay mode, AcDbPolyline& startSide, AcDbPolyline& endSide)>
-      realPoly;
   // The bars of a pointer laying counted with those of its detail frames.
   std::function<int(const VLT_CRcSoBView&, const AcArray<AcDbObjectId>* ids)> layingBarsInFrames;
   // The geometry of a set of bars: arrow vector i, the tangent angle at the

@@ -17,7 +17,11 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcGeMatrix3d;
+class AcDbPolyline;
+class AcGePoint3d;
 class AcGiCommonDraw;
+class AcGiTextStyle;
+class CStringArray;
 class VLT_CAcMeshField;
 class VLT_CExDimAdds;
 class VLT_CRcBMView;
@@ -126,6 +130,15 @@ class VLT_CExDimAdds {
   // with `step` when one is given.
   double calcSumLength(const VLT_CRcBMView* view, VLT_CNBEnums::ShapeForm form, double bendingRadius,
                        double realDiameter, double diameter, const double* step, const double* other) const;
+  // Draws every shown linear dimension text of the shape: measured on
+  // `measured`, placed along `drawn`; prepared texts (may be null) replace
+  // computed ones where not empty. Always 1.
+  int drawLinearDim(AcGiCommonDraw* draw, VLT_CNBEnums::ShapeForm form, const AcDbPolyline& measured,
+                    const AcDbPolyline& drawn, const AcGiTextStyle& style, const double& scale, const double& angle,
+                    int offset, const std::vector<AcGePoint3d>& points, VLT_CNBEnums::ExtractDisplay display,
+                    double realDiameter, double diameter, double hookRoll, double further,
+                    const VLT_CNBEnums::Units& unit, const double* step, const CStringArray* texts,
+                    const AcDbPolyline* view) const;
 
  private:
   std::vector<VLT_CDimValues> m_VecDimValues;

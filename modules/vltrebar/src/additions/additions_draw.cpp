@@ -246,8 +246,13 @@ void VLT_CAdditions::getOutlinePolyCapped(AcGiCommonDraw* draw, const VLT_CRcBMV
   std::vector<AcGePoint3d> points;
   AcDbPolyline startSide;
   AcDbPolyline endSide;
-  view->commonDrawRealPoly(draw, real, mode, nullptr, points, startSide, endSide, 0);
-  VLT_ASSERT_STATUS(vlt_copyPoly(m_Vertex == 0 ? startSide : endSide, out));
+  view->commonDrawRealPoly(draw, real, mode, nullptr, points, &startSide, &endSide, 0);
+  // The real-polyline drawing leaves both sides as they are: without a
+  // side polygon the bar's outline stays.
+  const AcDbPolyline& side = m_Vertex == 0 ? startSide : endSide;
+  if (side.numVerts() > 0) {
+    VLT_ASSERT_STATUS(vlt_copyPoly(side, out));
+  }
 }
 
 int VLT_CAdditions::cDrawTextAndLine(AcGiCommonDraw* draw, const AcGePoint3d& pt, double lineFactor,

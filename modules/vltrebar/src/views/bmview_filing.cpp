@@ -76,14 +76,26 @@ int VLT_CRcBMView::bmCorrDimLength() {
 
 void VLT_CRcBMView::bmCorrDim() {
   std::vector<VLT_CRcBMView*>& list = getStaticBMViewsCorrDim();
-  const auto& service = vlt::rebar::interim::services().correctOldDims;
-  if (!service) {
-    vlt::rebar::interim::reportMissing("old-dimension correction of bar-mark views");
-    return;
-  }
   const std::vector<VLT_CRcBMView*> views = list;
+  std::vector<VLT_CBarMark*> marks;
+  for (VLT_CRcBMView* view : views) {
+    // The bar mark is opened through the view's own drawing; a view
+    // without one has nothing to correct.
+    VLT_CBarMark* mark = view->getBarMarkNc();
+    if (mark == nullptr) continue;
+    const std::vector<VLT_CDimValues>& old = mark->getDimData().getVecDimValues();
+    std::vector<VLT_CDimValues>& own = view->m_VecDimValues;
+    if (own.empty()) {
+      own = old;
+    } else {
+      for (std::size_t i = 0; i < own.size() && i < old.size(); ++i) own[i].m_PosLegDim += old[i].m_PosLegDim;
+    }
+    vltCorrOldDim(view, view->getNmCorrect(), mark->getShape(), own);
+    if (std::find(marks.begin(), marks.end(), mark) == marks.end()) marks.push_back(mark);
+  }
+  for (VLT_CBarMark* mark : marks)
+    for (VLT_CDimValues& value : mark->getDimDataNc().getVecDimValuesNc()) value.m_PosLegDim = AcGeVector3d(0, 0, 0);
   list.clear();
-  for (VLT_CRcBMView* view : views) service(*view);
 }
 
 void VLT_CRcBMView::leaveWaitingLists() {

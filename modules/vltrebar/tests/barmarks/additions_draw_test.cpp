@@ -11,6 +11,7 @@
 #include "display/display.h"
 #include "gi/gidraw.h"
 #include "vltbase/drawscaler.h"
+#include "vltrebar/barhelpers.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/rcstyle.h"
@@ -232,29 +233,20 @@ TEST_F(AdditionsDraw, OnALayingTheAdditionDrawsOnThatViewAtScaleOne) {
 }
 
 TEST_F(AdditionsDraw, InOutlineModeTheSymbolSitsInTheMiddleOfTheBarEnd) {
-  // The outline of each side: a square from (0, -1) around the end.
-  interim::services().outline = [](const VLT_CRcBMView&, AcDbPolyline& outline, bool) {
-    outline.addVertexAt(0, AcGePoint2d(0, -1));
-    outline.addVertexAt(1, AcGePoint2d(4, -1));
-    return Acad::eOk;
-  };
-  interim::services().realPoly = [](const VLT_CRcBMView&, AcGiCommonDraw*, const AcDbPolyline&,
-                                    VLT_CNBEnums::ExtractDisplay, AcDbPolyline& start, AcDbPolyline& end) {
-    const AcGePoint2d s[] = {{0, -1}, {-1, -1}, {-1, 1}, {0, 1}};
-    const AcGePoint2d e[] = {{4, -1}, {5, -1}, {5, 1}, {4, 1}};
-    for (unsigned i = 0; i < 4; ++i) start.addVertexAt(i, s[i]);
-    for (unsigned i = 0; i < 4; ++i) end.addVertexAt(i, e[i]);
-  };
+  // The outline of a straight bar with butt ends: (0, 0), (4, 0), then
+  // back along the inner face from (4, 0) over (4, d) and (0, d) to (0, 0),
+  // closed at (0, 0). The start's pair of vertices both lie on (0, 0).
   const AcDbObjectId view = bmView({{0, 0}, {4, 0}}, style(), 1, new OutlineView());
   markOf({view});
+  const double half = getRealBarDiameter(12.0) / 2000.0;
   const Drawn atStart = draw(addition(view, 0));
   ASSERT_EQ(atStart.symbols.size(), 1u);
-  EXPECT_TRUE(atStart.symbols[0].point.isEqualTo(AcGePoint3d(-0.5, 0, 0))) << "between vertices 0 and 2";
+  EXPECT_TRUE(atStart.symbols[0].point.isEqualTo(AcGePoint3d(0, 0, 0))) << "between vertices 5 and 0";
   EXPECT_TRUE(atStart.symbols[0].dir.isEqualTo(AcGeVector3d(1, 0, 0)));
   EXPECT_DOUBLE_EQ(atStart.symbols[0].f1, 20.0) << "the outline's factors";
   const Drawn atEnd = draw(addition(view, 1));
   ASSERT_EQ(atEnd.symbols.size(), 1u);
-  EXPECT_TRUE(atEnd.symbols[0].point.isEqualTo(AcGePoint3d(5, 0, 0))) << "between vertices 1 and 2";
+  EXPECT_TRUE(atEnd.symbols[0].point.isEqualTo(AcGePoint3d(4, half, 0))) << "between vertices 2 and 3";
   EXPECT_TRUE(atEnd.symbols[0].dir.isEqualTo(AcGeVector3d(-1, 0, 0))) << "reversed at a later vertex";
 }
 

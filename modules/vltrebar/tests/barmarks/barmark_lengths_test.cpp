@@ -86,15 +86,17 @@ TEST_F(BarMarkLengths, TheBarLengthPerShapeFamily) {
   EXPECT_NEAR(mark->getLengthInUnit(style, unit, nullptr, false, false), 213.3, 1e-9);
   EXPECT_EQ(unit, CString(L"cm"));
 
-  // Axis lengths: the outline's half length less the real diameter.
+  // Axis lengths: the outline's half length less the real diameter; the
+  // outline of a straight bar 2 long runs 2 + d + 2 + d.
   params().setUseAxisLength(1);
-  interim::services().outline = [](const VLT_CRcBMView&, AcDbPolyline& outline, bool) {
-    outline.addVertexAt(0, AcGePoint2d(0, 0));
-    outline.addVertexAt(1, AcGePoint2d(2.024, 0));
-    return Acad::eOk;
-  };
-  Open<VLT_CBarMark> b1(addMark({addView(VLT_CViewObject::kOrig_BM)}, L"2", VLT_CNBEnums::kB1), AcDb::kForWrite);
-  EXPECT_NEAR(b1->getLengthInM(false, false, false), 1.012 - getRealBarDiameter(12.0) / 1000.0, 1e-12);
+  const AcDbObjectId straight = addView(VLT_CViewObject::kOrig_BM, {{0, 0}, {2, 0}});
+  const AcDbObjectId b1Id = addMark({straight}, L"2", VLT_CNBEnums::kB1);
+  {
+    Open<VLT_CRcBMView> v(straight, AcDb::kForWrite);
+    v->setBarMarkId(b1Id);
+  }
+  Open<VLT_CBarMark> b1(b1Id);  // read: the view opens it too
+  EXPECT_NEAR(b1->getLengthInM(false, false, false), 2.0, 1e-9);
   params().setUseAxisLength(0);
 
   // No views, or erased: no length.

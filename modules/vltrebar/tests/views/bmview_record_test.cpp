@@ -425,3 +425,64 @@ TEST_F(BMViewRecord, NewerMalformedAndMistypedRecords) {
 
 }  // namespace
 }  // namespace vlt::rebar::testing
+
+namespace vlt::rebar::testing {
+namespace {
+
+TEST_F(BMViewRecord, OldDimensionsAreCorrectedFromTheirBarMark) {
+  VLT_CRcBMView::bmCorrDim();
+  EXPECT_EQ(VLT_CRcBMView::bmCorrDimLength(), 0) << "an empty list does nothing";
+
+  // Two views of one bar mark along x: a leg's text is taken relative to
+  // the middle of the leg (1, 0).
+  const auto along = [&](VLT_CViewObject::ViewType type) {
+    auto* v = new VLT_CRcBMView(nullptr, type);
+    v->reset(Adesk::kFalse, 0);
+    v->addVertexAt(0, AcGePoint2d(0, 0));
+    v->addVertexAt(1, AcGePoint2d(2, 0));
+    v->addVertexAt(2, AcGePoint2d(4, 0));
+    return add(v);
+  };
+  const AcDbObjectId main = along(VLT_CViewObject::kOrig_BM);
+  const AcDbObjectId copy = along(VLT_CViewObject::kCopy_BM);
+  const AcDbObjectId lone = along(VLT_CViewObject::kCopy_BM);
+  const AcDbObjectId mark = addMark({main, copy}, L"1", VLT_CNBEnums::kNoCode);
+  {
+    Open<VLT_CBarMark> m(mark, AcDb::kForWrite);
+    auto& dims = m->getDimDataNc().getVecDimValuesNc();
+    dims.resize(2);
+    dims[0].m_PosLegDim = AcGeVector3d(0.5, 0.5, 0);
+    dims[1].m_PosLegDim = AcGeVector3d(1, 1, 0);
+    dims[1].m_ShowDim = 0;
+  }
+  {
+    Open<VLT_CRcBMView> m(main, AcDb::kForWrite);
+    m->setBarMarkId(mark);
+    Open<VLT_CRcBMView> c(copy, AcDb::kForWrite);
+    c->setBarMarkId(mark);
+    c->getVecDimValuesNc().resize(1);
+    c->getVecDimValuesNc()[0].m_PosLegDim = AcGeVector3d(0.1, 0, 0);
+    Open<VLT_CRcBMView> l(lone, AcDb::kForWrite);
+    auto& list = VLT_CRcBMView::getStaticBMViewsCorrDim();
+    list = {m.ptr, l.ptr, c.ptr};  // the view without bar mark is passed over
+  }
+  VLT_CRcBMView::bmCorrDim();
+  EXPECT_EQ(VLT_CRcBMView::bmCorrDimLength(), 0);
+  {
+    Open<VLT_CRcBMView> m(main);
+    ASSERT_EQ(m->getVecDimValues().size(), 2u) << "an empty view takes the bar mark's";
+    EXPECT_TRUE(m->getVecDimValues()[0].m_PosLegDim.isEqualTo(AcGeVector3d(-0.5, 0.5, 0)));
+    EXPECT_TRUE(m->getVecDimValues()[1].m_PosLegDim.isEqualTo(AcGeVector3d(0, 1, 0)));
+    Open<VLT_CRcBMView> c(copy);
+    ASSERT_EQ(c->getVecDimValues().size(), 1u);
+    EXPECT_TRUE(c->getVecDimValues()[0].m_PosLegDim.isEqualTo(AcGeVector3d(-0.4, 0.5, 0))) << "its own added";
+  }
+  Open<VLT_CBarMark> m(mark);
+  const auto& dims = m->getDimData().getVecDimValues();
+  ASSERT_EQ(dims.size(), 2u);
+  EXPECT_TRUE(dims[0].m_PosLegDim.isZeroLength() && dims[1].m_PosLegDim.isZeroLength()) << "cleared once";
+  EXPECT_EQ(dims[1].m_ShowDim, 0) << "the switches stay";
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing

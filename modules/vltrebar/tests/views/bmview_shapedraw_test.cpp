@@ -1,0 +1,388 @@
+// The bar of a bar-mark view drawn on a recording draw context: the path
+// its display takes with the selection markers, the 3D bar, the rounded
+// line, the dimensions handed on with the staggered-leg texts, and the bend
+// arcs over acute corners; picked points and the sauce-pan test.
+#include "views/viewfixture.h"
+
+#include "display/display.h"
+#include "ge/arc3d.h"
+#include "ge/polyline3d.h"
+#include "vltbase/polygeom.h"
+#include "vltrebar/bmstvar.h"
+#include "vltrebar/rcparam.h"
+#include "vltrebar/rcstyle.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace vlt::rebar::testing {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+using vlt::display::Kind;
+
+class BMViewShapeDrawing : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    VLT_CViewObject::setProtExt(&viewApp);
+  }
+  void TearDown() override {
+    VLT_CViewObject::setProtExt(nullptr);
+    ViewTest::TearDown();
+  }
+  AcDbObjectId styleIn(VLT_CNBEnums::Units unit) {
+    auto* s = new VLT_CRcStyle();
+    s->setUnit(unit);
+    return addToStyles(L"U" + CString(std::to_wstring(static_cast<int>(unit)).c_str()), s);
+  }
+  // A view of the type through the points with a 12 mm bar mark of the
+  // shape in a style of the unit.
+  AcDbObjectId view(std::initializer_list<AcGePoint2d> points, VLT_CNBEnums::ShapeForm shape,
+                    VLT_CViewObject::ViewType type = VLT_CViewObject::kOrig_BM,
+                    VLT_CNBEnums::Units unit = VLT_CNBEnums::kCM) {
+    auto* v = withVertices(new VLT_CRcBMView(nullptr, type), points);
+    v->setViewType(type);
+    v->setRcStyleId(styleIn(unit));
+    const AcDbObjectId id = add(v);
+    markId = addMark({id}, L"1", shape, 12.0);
+    Open<VLT_CRcBMView> open(id, AcDb::kForWrite);
+    open->setBarMarkId(markId);
+    return id;
+  }
+  // The selection markers of what the display recorded, in order.
+  static std::vector<Adesk::LongPtr> markers(const vlt::display::Display& display) {
+    std::vector<Adesk::LongPtr> out;
+    for (const auto& p : display.scene().primitives()) out.push_back(p.traits.marker);
+    return out;
+  }
+  // A staggered-length table of the bar mark: columns of leg and lengths.
+  void staggered(std::vector<std::pair<short, std::vector<double>>> columns, int forced = 0) {
+    Open<VLT_CBarMark> mark(markId, AcDb::kForWrite);
+    auto* table = new VLT_CRcBMStVar(mark.ptr, 2, AcGePoint3d(10, 0, 0));
+    for (const auto& [leg, lengths] : columns) {
+      VLT_CStVarLeg column(leg, 0.0, 0.0);
+      column.setLeg(AcArray<double>());
+      for (double v : lengths) column.getLegNc().append(v);
+      VLT_CStVarFW fw;
+      fw.m_Flag = forced;
+      column.setStVarFW(fw);
+      table->getColumnsNc().push_back(column);
+    }
+    mark->setStVarId(vlt::kit::testing::addEntity(*db, table));
+  }
+  std::vector<CString> stVarTexts(const AcDbObjectId& id, int count) {
+    CStringArray texts;
+    texts.SetSize(count);
+    Open<VLT_CRcBMView> v(id);
+    v->cDrawStVarDimension(texts);
+    std::vector<CString> out;
+    for (int i = 0; i < count; ++i) out.push_back(texts[i]);
+    return out;
+  }
+  AcDbObjectId markId;
+};
+
+TEST_F(BMViewShapeDrawing, TheDisplayChoosesThePathAndItsMarkers) {
+  const AcDbObjectId id = view({{0, 0}, {4, 0}}, VLT_CNBEnums::kB1);
+  Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
+  std::vector<AcGePoint3d> points;
+  AcDbPolyline drawn;
+  {
+    // A straight bar as one line from marker 1; the polyline is the view's.
+    vlt::display::Display display(db.get());
+    EXPECT_EQ(v->commonDrawRealPoly(&display.viewportDraw(), drawn, VLT_CNBEnums::kNoOutline, nullptr, points,
+                                    nullptr, nullptr, 1),
+              1);
+    EXPECT_EQ(markers(display), (std::vector<Adesk::LongPtr>{1}));
+    EXPECT_EQ(drawn.numVerts(), 2u);
+  }
+  {
+    // The outline: both faces, the second (closed onto the first by the
+    // butt ends) from the first face's count.
+    vlt::display::Display display(db.get());
+    drawn.reset(Adesk::kFalse, 0);
+    v->commonDrawRealPoly(&display.viewportDraw(), drawn, VLT_CNBEnums::kOutline, nullptr, points, nullptr, nullptr,
+                          1);
+    EXPECT_EQ(markers(display), (std::vector<Adesk::LongPtr>{1, 2, 3, 4}));
+    EXPECT_EQ(drawn.numVerts(), 2u) << "filled with the view's polyline";
+  }
+  {
+    // Without the faces asked for nothing is drawn.
+    vlt::display::Display display(db.get());
+    drawn.reset(Adesk::kFalse, 0);
+    v->commonDrawRealPoly(&display.viewportDraw(), drawn, VLT_CNBEnums::kOutline, nullptr, points, nullptr, nullptr,
+                          0);
+    EXPECT_TRUE(display.scene().primitives().empty());
+    EXPECT_EQ(drawn.numVerts(), 2u);
+  }
+  {
+    // No text block keeps the outline from being used; the outline switch
+    // of the next drawing takes it whatever the display.
+    vlt::display::Display display(db.get());
+    v->nextWdNoBlock();
+    v->commonDrawRealPoly(&display.viewportDraw(), drawn, VLT_CNBEnums::kOutline, nullptr, points, nullptr, nullptr,
+                          1);
+    EXPECT_EQ(markers(display), (std::vector<Adesk::LongPtr>{1}));
+    v->nextWdReset();
+    display.scene().clear();
+    v->nextWdOutLine();
+    v->commonDrawRealPoly(&display.viewportDraw(), drawn, VLT_CNBEnums::kNoOutline, nullptr, points, nullptr,
+                          nullptr, 1);
+    EXPECT_EQ(markers(display), (std::vector<Adesk::LongPtr>{1, 2, 3, 4}));
+    v->nextWdReset();
+  }
+}
+
+TEST_F(BMViewShapeDrawing, RoundedBendsAndTheThreeDimensionalBar) {
+  const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 2}}, VLT_CNBEnums::kB2, VLT_CViewObject::kCopy_BM);
+  Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
+  Open<VLT_CBarMark> mark(markId);
+  AcDbPolyline rounded;
+  vlt_copyPoly(*v, rounded);
+  v->makeSimpleRealPoly(rounded);
+  ASSERT_EQ(rounded.numVerts(), 4u);
+  AcGeCircArc3d arc;
+  ASSERT_EQ(rounded.getArcSegAt(1, arc), Acad::eOk);
+  EXPECT_NEAR(arc.radius(), mark->getDBR() + mark->getRealDiameter() / 1000.0, 1e-9);
+
+  // A copy's 3D bar is scaled about its scaling point, not turned, and
+  // each segment takes the next selection marker.
+  AcGePoint3dArray bar;
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0), AcGePoint3d(2, 0, 2)}) bar.append(p);
+  v->get3DBarDataNc() = AcGePolyline3d(bar);
+  v->setScaleFactor(2.0);
+  const AcGePoint3d base = v->getPt4Scaling();
+  vlt::display::Display display(db.get());
+  std::vector<AcGePoint3d> points;
+  const int before = v->getSelectionMarker();
+  EXPECT_EQ(v->commonDraw3DBar(&display.viewportDraw(), points, 1), 1);
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_TRUE(points[2].isEqualTo(base + (AcGePoint3d(2, 0, 2) - base) * 2.0));
+  EXPECT_EQ(markers(display), (std::vector<Adesk::LongPtr>{before, before + 1}));
+  EXPECT_EQ(v->getSelectionMarker(), before + 2);
+  display.scene().clear();
+  v->commonDraw3DBar(&display.viewportDraw(), points, 0);
+  EXPECT_TRUE(display.scene().primitives().empty()) << "points only";
+}
+
+TEST_F(BMViewShapeDrawing, AcuteCornersGetTheirBendArcs) {
+  // A corner of 60 degrees, radius 1: tangent points at sqrt 3.
+  {
+    vlt::display::Display display(db.get());
+    const AcGeVector3d e1(1, 0, 0);
+    AcGeVector3d e2 = e1;
+    e2.rotateBy(kPi / 3.0, AcGeVector3d::kZAxis);
+    EXPECT_EQ(drawArc4AcuteAngle(&display.viewportDraw(), 1.0, kPi / 3.0, e2, AcGePoint3d::kOrigin, e1), 1);
+    ASSERT_EQ(display.scene().primitives().size(), 1u);
+    const auto& p = display.scene().primitives()[0];
+    EXPECT_EQ(p.kind, Kind::kArc);
+    EXPECT_NEAR(p.radius, 1.0, 1e-9);
+    EXPECT_NEAR(p.sweep, 2.0 * kPi / 3.0, 1e-9);
+    EXPECT_EQ(drawArc4AcuteAngle(&display.viewportDraw(), 1.0, 0.0, e2, AcGePoint3d::kOrigin, e1), 0);
+  }
+  // Corners of 90 degrees (either way) get none, 89.9 and 270.1 one each.
+  const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 2}}, VLT_CNBEnums::kX1);
+  Open<VLT_CRcBMView> v(id);
+  struct Case {
+    double angle;  // from the way back to the way on, counter-clockwise
+    std::size_t arcs;
+  };
+  for (const Case c : {Case{kPi / 2.0, 0}, Case{1.5 * kPi, 0}, Case{89.9 * kPi / 180.0, 1},
+                       Case{270.1 * kPi / 180.0, 1}}) {
+    SCOPED_TRACE(c.angle);
+    AcGeVector3d on(-1, 0, 0);
+    on.rotateBy(c.angle, AcGeVector3d::kZAxis);
+    AcDbPolyline corner;
+    corner.addVertexAt(0, AcGePoint2d(0, 0));
+    corner.addVertexAt(1, AcGePoint2d(2, 0));
+    corner.addVertexAt(2, AcGePoint2d(2 + 2 * on.x, 2 * on.y));
+    vlt::display::Display display(db.get());
+    v->cDrawArc4AcuteAngles(&display.viewportDraw(), corner);
+    EXPECT_EQ(display.scene().primitives().size(), c.arcs);
+  }
+  // The drawing asks for them when the parameters do, for an X1 main view
+  // of no set of bars.
+  VLT_CRcParam::instanceNc(db.get())->setDim4AcuteAngle(1);
+  {
+    Open<VLT_CRcBMView> w(view({{0, 0}, {2, 0}, {1, 0.5}}, VLT_CNBEnums::kX1), AcDb::kForWrite);
+    vlt::display::Display display(db.get());
+    AcDbPolyline drawn;
+    std::vector<AcGePoint3d> points;
+    w->commonDrawRealPoly(&display.viewportDraw(), drawn, VLT_CNBEnums::kNoOutline, nullptr, points, nullptr,
+                          nullptr, 1);
+    std::size_t arcs = 0;
+    for (const auto& p : display.scene().primitives()) arcs += p.kind == Kind::kArc ? 1 : 0;
+    EXPECT_EQ(arcs, 1u);
+  }
+}
+
+TEST_F(BMViewShapeDrawing, DimensionsAreHandedOnWithTheirTexts) {
+  const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 1}}, VLT_CNBEnums::kB2, VLT_CViewObject::kOrig_BM,
+                               VLT_CNBEnums::kMM);
+  {
+    Open<VLT_CBarMark> mark(markId, AcDb::kForWrite);
+    mark->getDimDataNc().getVecDimValuesNc().resize(3);
+  }
+  VLT_CRcParam::instanceNc(db.get())->setSubLen(5.0);
+  struct Handed {
+    VLT_CNBEnums::ShapeForm form = VLT_CNBEnums::kNoCode;
+    unsigned int measured = 0;
+    double scale = 0.0;
+    VLT_CNBEnums::Units unit = VLT_CNBEnums::kM;
+    double step = 0.0;
+    std::vector<CString> texts;
+    bool withTexts = false;
+  } handed;
+  interim::services().linearDims = [&](VLT_CNBEnums::ShapeForm form, const AcDbPolyline& measured,
+                                       const AcDbPolyline&, double scale, VLT_CNBEnums::Units unit, const double* step,
+                                       const CStringArray* texts) {
+    handed.form = form;
+    handed.measured = measured.numVerts();
+    handed.scale = scale;
+    handed.unit = unit;
+    handed.step = step != nullptr ? *step : -1.0;
+    handed.withTexts = texts != nullptr;
+    if (texts != nullptr)
+      for (int i = 0; i < texts->GetSize(); ++i) handed.texts.push_back(texts->GetAt(i));
+  };
+  staggered({{0, {0.85, 1.20}}});
+  Open<VLT_CRcBMView> v(id);
+  vlt::display::Display display(db.get());
+  AcDbPolyline drawn;
+  vlt_copyPoly(*v, drawn);
+  std::vector<AcGePoint3d> points;
+  v->cDrawDimension(&display.viewportDraw(), drawn, points, VLT_CNBEnums::kNoOutline);
+  EXPECT_EQ(handed.form, VLT_CNBEnums::kB2);
+  EXPECT_EQ(handed.measured, 3u) << "the view itself";
+  EXPECT_EQ(handed.scale, v->getNmCorrect());
+  EXPECT_EQ(handed.unit, VLT_CNBEnums::kMM) << "the style's";
+  EXPECT_DOUBLE_EQ(handed.step, 0.05);
+  ASSERT_TRUE(handed.withTexts);
+  ASSERT_EQ(handed.texts.size(), 3u);
+  const CString pre = VLT_CRcParam::instance(db.get())->getDimPreSuffix();
+  EXPECT_EQ(handed.texts[0], pre + L"850...1200" + pre) << "leg 0 of a B2 is text 0";
+  EXPECT_TRUE(handed.texts[1].IsEmpty());
+}
+
+TEST_F(BMViewShapeDrawing, RangeTextsByUnitAndLegMapping) {
+  VLT_CRcParam::instanceNc(db.get())->setDimPreSuffix(L"~");
+  struct Case {
+    double from, to;
+    bool radius;
+    int unit;
+    const wchar_t* text;
+  };
+  for (const Case& c : {Case{0.85, 1.20, false, 0, L"~85...1.20~"}, Case{0.85, 1.20, false, 4, L"~850...1.20~"},
+                        Case{0.85, 1.20, false, 3, L"~85...120~"}, Case{0.85, 1.20, false, 1, L"~850...1200~"},
+                        Case{0.85, 1.20, false, 2, L"~33.5...47.2~"}, Case{0.5, 0.75, true, 1, L"R=500...750"},
+                        Case{0.5, 1.25, true, 0, L"R=50...1.25"}, Case{1.25, 1.25, false, 0, L"~1.25...1.25~"},
+                        Case{1.0, 2.0, false, 7, L""}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(formatStVarRange(c.from, c.to, c.radius, c.unit, db.get()), CString(c.text));
+  }
+  struct Leg {
+    VLT_CNBEnums::ShapeForm form;
+    std::vector<int> to;  // of legs 0 ... 4; -1 outside the mapping
+  };
+  for (const Leg& l : {Leg{VLT_CNBEnums::kB1, {1, 0, 0, 0, 0}}, Leg{VLT_CNBEnums::kB3, {1, 2, 0, 3, -1}},
+                       Leg{VLT_CNBEnums::kC1, {0, 2, 3, -1, -1}}, Leg{VLT_CNBEnums::k26, {0, 3, 4, 2, -1}},
+                       Leg{VLT_CNBEnums::k46, {0, 5, 6, 2, 4}}, Leg{VLT_CNBEnums::kB2, {0, 1, 2, 3, 4}}}) {
+    auto mark = std::make_unique<VLT_CBarMark>(VLT_CExGeoAdds(10.0, l.form), VLT_CExDimAdds(), VLT_CBarEndDefAcad(),
+                                               0.0, L"B500", L"", 0, VLT_CNBEnums::kNoBlock, nullptr, 0.0, 0.0);
+    for (int leg = 0; leg < 5; ++leg) {
+      int index = leg;
+      getDimIndexOfLeg(mark.get(), index);
+      EXPECT_EQ(index, l.to[static_cast<std::size_t>(leg)]) << "form " << l.form << " leg " << leg;
+    }
+  }
+}
+
+TEST_F(BMViewShapeDrawing, StaggeredLegTexts) {
+  VLT_CRcParam::instanceNc(db.get())->setDimPreSuffix(L"");
+  // Equal lengths keep their text, unless forced; the order of the
+  // staggered bars is kept; a leg the array lacks is skipped.
+  {
+    const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 1}}, VLT_CNBEnums::kB2, VLT_CViewObject::kOrig_BM,
+                                 VLT_CNBEnums::kM);
+    staggered({{0, {1.25, 1.25}}, {1, {1.20, 0.85}}, {7, {1.0, 2.0}}});
+    EXPECT_EQ(stVarTexts(id, 3), (std::vector<CString>{L"", L"1.20...85", L""}));
+  }
+  {
+    const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 1}}, VLT_CNBEnums::kB2, VLT_CViewObject::kOrig_BM,
+                                 VLT_CNBEnums::kM);
+    staggered({{0, {1.25, 1.25}}}, 1);
+    EXPECT_EQ(stVarTexts(id, 1), (std::vector<CString>{L"1.25...1.25"}));
+  }
+  {
+    // A radius leg of E3 in millimetres, also with part-length letters.
+    const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 1}}, VLT_CNBEnums::kE3, VLT_CViewObject::kOrig_BM,
+                                 VLT_CNBEnums::kMM);
+    staggered({{0, {0.5, 0.6}}});
+    EXPECT_EQ(stVarTexts(id, 1), (std::vector<CString>{L"R=500...600"}));
+    {
+      Open<VLT_CRcBMView> v(id);
+      Open<VLT_CRcStyle> style(v->getRcStyleId(), AcDb::kForWrite);
+      style->setDimAtExtract(static_cast<VLT_CRcEnums::DimAtExtract>(1));
+    }
+    EXPECT_EQ(stVarTexts(id, 1), (std::vector<CString>{L"R=500...600"})) << "a range with letters active";
+  }
+  {
+    // Part-length letters between the style's pre/suffix ("-"); shape 25 adds
+    // its D and E texts.
+    const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 1}}, VLT_CNBEnums::k25, VLT_CViewObject::kOrig_BM,
+                                 VLT_CNBEnums::kM);
+    staggered({{0, {1.0, 2.0}}, {2, {1.0, 2.0}}});
+    {
+      Open<VLT_CRcBMView> v(id);
+      Open<VLT_CRcStyle> style(v->getRcStyleId(), AcDb::kForWrite);
+      style->setDimAtExtract(static_cast<VLT_CRcEnums::DimAtExtract>(1));
+    }
+    VLT_CRcParam::instanceNc(db.get())->setUpperCaseForPartLength(true);
+    const std::vector<CString> texts = stVarTexts(id, 5);
+    EXPECT_EQ(texts[3], CString(L"-D-"));
+    EXPECT_EQ(texts[4], CString(L"-E-"));
+    EXPECT_FALSE(texts[0].IsEmpty());
+  }
+  {
+    // Without a table nothing changes.
+    const AcDbObjectId id = view({{0, 0}, {2, 0}}, VLT_CNBEnums::kB2);
+    EXPECT_EQ(stVarTexts(id, 2), (std::vector<CString>{L"", L""}));
+  }
+}
+
+TEST_F(BMViewShapeDrawing, PickedPointsAndSaucePans) {
+  const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 2}}, VLT_CNBEnums::kB2);
+  Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
+  v->setScaleFactor(2.0);
+  const AcGePoint3d base = v->getPt4Scaling();
+  AcGePoint3d p = base + AcGeVector3d(1, 0, 0);
+  correctPickPt4ScaleFactor(v.ptr, p, 1);
+  EXPECT_TRUE(p.isEqualTo(base + AcGeVector3d(2, 0, 0)));
+  p = base + AcGeVector3d(1, 0, 0);
+  correctPickPt4ScaleFactor(v.ptr, p, 0);
+  EXPECT_TRUE(p.isEqualTo(base + AcGeVector3d(0.5, 0, 0)));
+  v->setScaleFactor(1.0);
+  correctPickPt4ScaleFactor(v.ptr, p, 1);
+  EXPECT_TRUE(p.isEqualTo(base + AcGeVector3d(0.5, 0, 0))) << "scale 1 changes nothing";
+
+  const auto pan = [](std::initializer_list<AcGePoint2d> points, double bulge = 0.0) {
+    auto poly = std::make_unique<AcDbPolyline>();
+    unsigned int i = 0;
+    for (const AcGePoint2d& q : points) {
+      poly->addVertexAt(i, q, i == 2 ? bulge : 0.0);
+      ++i;
+    }
+    return poly;
+  };
+  EXPECT_TRUE(isItASaucePan(*pan({{-1, 1}, {0, 1}, {0, 0}, {2, 0}, {2, 1}, {3, 1}}), 1));
+  EXPECT_TRUE(isItASaucePan(*pan({{-1, -1}, {0, -1}, {0, 0}, {2, 0}, {2, -1}, {3, -1}}), 1)) << "upside down";
+  EXPECT_FALSE(isItASaucePan(*pan({{-1, 1}, {0, 1}, {0, 0}, {2, 0}, {2, 1}, {3, 1}}, 0.3), 1)) << "an arc";
+  EXPECT_FALSE(isItASaucePan(*pan({{0, 1}, {0, 0}, {2, 0}, {2, 1}, {3, 1}}), 0)) << "five vertices";
+  EXPECT_FALSE(isItASaucePan(*pan({{-1, 1}, {0, 1}, {0, 0}, {2, 0}, {2, 1}, {3, 1}}), 0)) << "no bend at 0";
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
