@@ -74,6 +74,11 @@ class VLT_CAcMeshField : public AcDbPolyline {
   static VLT_CDocData<int> ms_BEditActive;
   static VLT_CDocData<int> ms_OnlyWorldDraw;
   static VLT_CDocData<std::vector<std::pair<CString, CString>>> ms_Labels2Change;
+  // The last old steel-list table name a drawing's mesh parameters were
+  // read with and the INI name that replaced it (two empty texts while
+  // none was): of db, the working drawing when null.
+  static VLT_CDocData<std::pair<CString, CString>> ms_Tab2Ini;
+  static std::pair<CString, CString> getTab2IniStrs(AcDbDatabase* db = nullptr) { return ms_Tab2Ini.get(db); }
 
   // What sheets and rows ask of their field.
   double getAngle() const { return Angle; }

@@ -9,8 +9,10 @@
 class VLT_CAllLima;
 class VLT_CImage;
 class VLT_CListenMatte_DCL;
+class AcDbDatabase;
 struct VLT_CElemDiam;
 class VLT_CMesh;
+class VLT_CMeshParam;
 class VLT_CMeshPlaced;
 class VLT_CMeshStyle;
 class VLT_CProjectData;
@@ -56,4 +58,17 @@ class VLT_CMeshField2ARX {
   // Told once per drawing and diameter (millimetres) that the steel list
   // lacks it, with the weight per metre used instead.
   virtual void notifyDiameterNotInStli(double, double) {}
+
+  // Mesh parameters. Told before the working drawing's parameters change,
+  // and after an old steel-list table name read from a file was replaced
+  // (the pair in VLT_CAcMeshField::getTab2IniStrs).
+  virtual void assertMeshParamWriteEnabled() {}
+  virtual void onStandardFileConverted() {}
+  // The mesh steel grade and the concrete grade of a layout without one
+  // (the flag is always true); the answer is left in the string.
+  virtual void getMeshGradeDefault(CString&, bool) {}
+  virtual void getConcreteGradeDefault(CString&, bool) {}
+  // Initialises new parameters (the database asked, or null); setInitDone
+  // marks them done, else they are offered again on the next access.
+  virtual void initMeshParam(VLT_CMeshParam*, AcDbDatabase*) {}
 };

@@ -24,6 +24,7 @@ VLT_CDocData<int> VLT_CAcMeshField::ms_LoadComplete(0);
 VLT_CDocData<int> VLT_CAcMeshField::ms_BEditActive(0);
 VLT_CDocData<int> VLT_CAcMeshField::ms_OnlyWorldDraw(0);
 VLT_CDocData<std::vector<std::pair<CString, CString>>> VLT_CAcMeshField::ms_Labels2Change;
+VLT_CDocData<std::pair<CString, CString>> VLT_CAcMeshField::ms_Tab2Ini;
 
 void VLT_CAcMeshField::addObject2Redraw(AcDbEntity* entity) {
   if (entity == nullptr || entity->objectId().isNull()) return;
