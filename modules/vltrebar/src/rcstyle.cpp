@@ -106,7 +106,7 @@ const AcGeVector3d& VLT_CRcStyle::getCAVector(int i, int j) const {
 int VLT_CRcStyle::isCustomArranged(int i) const {
   const bool inRange = i >= 0 && i < numCustomArrangements();
   VLT_ASSERT(inRange)(i).warning("no custom arrangement of that index");
-  return inRange ? CustomArrangements[static_cast<std::size_t>(i)].m_Flag : 0;
+  return inRange ? CustomArrangements[static_cast<std::size_t>(i)].m_IsCustomArranged : 0;
 }
 
 bool VLT_CRcStyle::getWipeOut4Text() const {
@@ -158,11 +158,11 @@ AcDbObjectId VLT_CRcStyle::getRcTextId(AcGiCommonDraw* draw, VLT_CRcEnums::TextN
 
 double VLT_CRcStyle::set_RcLine(AcGiCommonDraw* draw, const AcDbEntity* entity, VLT_CRcEnums::LineName l) const {
   const VLT_CStyleLine& e = getRcLine(l);
-  const AcDbObjectId linetype = vltGetLinetypeId(entity, e.m_LineType);
+  const AcDbObjectId linetype = vltGetLinetypeId(entity, e.m_Linetype);
   e.putOnTraits(draw, linetype);
-  if (isNoWidth(e.m_Width)) return e.m_Width;
+  if (isNoWidth(e.m_Size)) return e.m_Size;
   AcDbDatabase* db = database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
-  return e.m_Width * vlt_getDwgScaleFromSetup(db) / 50.0;
+  return e.m_Size * vlt_getDwgScaleFromSetup(db) / 50.0;
 }
 
 CString GetDefaultName() { return L"STANDARD"; }

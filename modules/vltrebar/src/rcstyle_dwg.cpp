@@ -154,17 +154,15 @@ Acad::ErrorStatus VLT_CRcStyle::readDwgRecord(AcDbDwgFiler* filer) {
   }
   style::clearNoWidthOfLine23(RcLine);
   {
-    AcDbTextStyleTable* textStyles = openTable(db, &AcDbDatabase::getTextStyleTable);
     const CString current = currentTextStyleName(db);
     CString lastMissing;
     int repeat = 0;
+    // The entry's reader closes the table it is handed.
     style::readTexts(v, RcText, [&](VLT_CStyleText& entry) {
+      AcDbTextStyleTable* textStyles = openTable(db, &AcDbDatabase::getTextStyleTable);
       VLT_ASSERT_STATUS(entry.dwgInFields(filer, v, textStyles, current, lastMissing, repeat));
       return true;
     });
-    if (textStyles != nullptr) {
-      VLT_ASSERT_STATUS(textStyles->close());
-    }
   }
   style::convertOldEntries(v, RcLine, RcText);
 

@@ -25,11 +25,11 @@ Step lineStep(int v, int i) {
 
 void deriveDashedLine(VLT_CStyleLine* lines, int i) {
   lines[i] = lines[i - 1];
-  vlt_loadResString(lines[i].m_LineType, 319, L"STRICHLINIE");
+  vlt_loadResString(lines[i].m_Linetype, 319, L"STRICHLINIE");
 }
 
 void clearNoWidthOfLine23(VLT_CStyleLine* lines) {
-  double& width = lines[23].m_Width;
+  double& width = lines[23].m_Size;
   const double difference = std::fabs(width - kVltNoWidth);
   if (difference <= kTolerance || (width != 0.0 && difference <= std::fabs(width) * kTolerance * 0.01)) width = 0.0;
 }

@@ -23,7 +23,8 @@ Adesk::Int16 low16(Adesk::Int32 value) {
 }
 
 // Takes the stored name, or the fallback when the table lacks it (told once
-// for a run of entries naming the same missing name).
+// for a run of entries naming the same missing name): "<kind> not found!",
+// then "Use '<name>' instead of <kind> '<fallback>'", as one note.
 void takeName(CString& member, const CString& stored, const AcDbSymbolTable* table, const CString& fallbackName,
               CString& lastMissing, int& repeat, int kindText, const wchar_t* kindFallback) {
   if (stored == lastMissing)
@@ -44,17 +45,16 @@ void takeName(CString& member, const CString& stored, const AcDbSymbolTable* tab
   vlt_loadResString(kind, kindText, kindFallback);
   vlt_loadResString(notFound, 407, L"%s nicht gefunden");
   vlt_loadResString(instead, 267, L"Verwende an Stelle von '%s' %s");
-  CString what = kind + L" " + stored;
-  CString first;
-  first.Format(notFound.GetString(), what.GetString());
+  const CString replacement = kind + L" '" + fallbackName + L"'";
   CString second;
-  second.Format(instead.GetString(), stored.GetString(), fallbackName.GetString());
-  vltBeep << first << L" " << second << endl;
+  second.Format(instead.GetString(), stored.GetString(), replacement.GetString());
+  vlt_setStreamFormat(vltBeep, notFound.GetString()) << kind;
+  vltBeep << L"!\n" << second << kVltHint;
 }
 
 }  // namespace
 
-VLT_CStyleLine::VLT_CStyleLine() { vlt_loadResString(m_LineType, 4, L"AUSGEZOGEN"); }
+VLT_CStyleLine::VLT_CStyleLine() { vlt_loadResString(m_Linetype, 4, L"AUSGEZOGEN"); }
 
 void VLT_CStyleLine::putOnTraits(AcGiCommonDraw* draw, const AcDbObjectId& linetype) const {
   if (draw == nullptr) return;
@@ -66,15 +66,15 @@ void VLT_CStyleLine::putOnTraits(AcGiCommonDraw* draw, const AcDbObjectId& linet
 }
 
 bool VLT_CStyleLine::operator==(const VLT_CStyleLine& o) const {
-  return m_LineType == o.m_LineType && m_Color == o.m_Color && m_Width == o.m_Width &&
+  return m_Linetype == o.m_Linetype && m_Color == o.m_Color && m_Size == o.m_Size &&
          m_LineWeight == o.m_LineWeight;
 }
 
 Acad::ErrorStatus VLT_CStyleLine::dwgOutFields(AcDbDwgFiler* filer) const {
   using namespace vlt::rebar::dwg;
-  writeString(filer, m_LineType);
+  writeString(filer, m_Linetype);
   writeInt16(filer, m_Color);
-  writeDouble(filer, m_Width);
+  writeDouble(filer, m_Size);
   writeInt16(filer, m_LineWeight);
   return filer->filerStatus();
 }
@@ -85,32 +85,32 @@ Acad::ErrorStatus VLT_CStyleLine::dwgInFields(AcDbDwgFiler* filer, int ownerVers
   using namespace vlt::rebar::dwg;
   CString stored;
   if (readString(filer, stored))
-    takeName(m_LineType, stored, linetypes, fallbackName, lastMissing, repeat, 1036, L"Linientyp");
+    takeName(m_Linetype, stored, linetypes, fallbackName, lastMissing, repeat, 1036, L"Linientyp");
   readInt16(filer, m_Color);
-  readDouble(filer, m_Width);
+  readDouble(filer, m_Size);
   if (ownerVersion >= kLineWeightVersion) readInt16Into(filer, m_LineWeight);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CStyleLine::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeString(1, m_LineType.GetString()));
+  VLT_ASSERT_STATUS(filer->writeString(1, m_Linetype.GetString()));
   VLT_ASSERT_STATUS(filer->writeInt16(70, m_Color));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Width));
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Size));
   VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_LineWeight)));
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CStyleLine::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
   vlt::rebar::DxfPositionalReader in(filer);
-  in.text(m_LineType);
+  in.text(m_Linetype);
   in.int16(m_Color);
-  in.real(m_Width);
+  in.real(m_Size);
   if (ownerVersion >= kLineWeightVersion) in.int16Into(m_LineWeight);
   return in.status();
 }
 
 bool VLT_CStyleText::operator==(const VLT_CStyleText& o) const {
-  return m_TextStyle == o.m_TextStyle && m_Color == o.m_Color && m_Value == o.m_Value && m_Height == o.m_Height &&
+  return m_TextStyle == o.m_TextStyle && m_Color == o.m_Color && m_Width == o.m_Width && m_Height == o.m_Height &&
          m_LineWeight == o.m_LineWeight;
 }
 
@@ -119,21 +119,24 @@ Acad::ErrorStatus VLT_CStyleText::dwgOutFields(AcDbDwgFiler* filer) const {
   writeString(filer, m_TextStyle);
   writeDouble(filer, m_Height);
   writeInt16(filer, m_Color);
-  writeDouble(filer, m_Value);
+  writeDouble(filer, m_Width);
   writeInt16(filer, m_LineWeight);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CStyleText::dwgInFields(AcDbDwgFiler* filer, int ownerVersion,
-                                              const AcDbTextStyleTable* textStyles, const CString& fallbackName,
+                                              AcDbTextStyleTable* textStyles, const CString& fallbackName,
                                               CString& lastMissing, int& repeat) {
   using namespace vlt::rebar::dwg;
   CString stored;
   if (readString(filer, stored))
     takeName(m_TextStyle, stored, textStyles, fallbackName, lastMissing, repeat, 268, L"Textstil");
+  if (textStyles != nullptr) {
+    VLT_ASSERT_STATUS(textStyles->close());
+  }
   readDouble(filer, m_Height);
   readInt16(filer, m_Color);
-  readDouble(filer, m_Value);
+  readDouble(filer, m_Width);
   if (ownerVersion >= kTextLineWeightVersion) readInt16Into(filer, m_LineWeight);
   return filer->filerStatus();
 }
@@ -142,7 +145,7 @@ Acad::ErrorStatus VLT_CStyleText::dxfOutFields(AcDbDxfFiler* filer) const {
   VLT_ASSERT_STATUS(filer->writeString(1, m_TextStyle.GetString()));
   VLT_ASSERT_STATUS(filer->writeDouble(40, m_Height));
   VLT_ASSERT_STATUS(filer->writeInt16(70, m_Color));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Value));
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Width));
   VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_LineWeight)));
   return filer->filerStatus();
 }
@@ -152,13 +155,13 @@ Acad::ErrorStatus VLT_CStyleText::dxfInFields(AcDbDxfFiler* filer, int ownerVers
   in.text(m_TextStyle);
   in.real(m_Height);
   in.int16(m_Color);
-  in.real(m_Value);
+  in.real(m_Width);
   if (ownerVersion >= kTextLineWeightVersion) in.int16Into(m_LineWeight);
   return in.status();
 }
 
 bool VLT_CCustomArrangement::operator==(const VLT_CCustomArrangement& o) const {
-  if (m_Flag != o.m_Flag) return false;
+  if (m_IsCustomArranged != o.m_IsCustomArranged) return false;
   for (int i = 0; i < 5; ++i)
     if (m_Vectors[i] != o.m_Vectors[i]) return false;
   return true;
@@ -166,21 +169,21 @@ bool VLT_CCustomArrangement::operator==(const VLT_CCustomArrangement& o) const {
 
 Acad::ErrorStatus VLT_CCustomArrangement::dwgOutFields(AcDbDwgFiler* filer) const {
   using namespace vlt::rebar::dwg;
-  writeFlag(filer, m_Flag);
+  writeFlag(filer, m_IsCustomArranged);
   for (const AcGeVector3d& v : m_Vectors) writeVector3d(filer, v);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CCustomArrangement::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
   using namespace vlt::rebar::dwg;
-  readInt32(filer, m_Flag);
+  readInt32(filer, m_IsCustomArranged);
   const int count = ownerVersion >= kFiveVectorsVersion ? 5 : 4;
   for (int i = 0; i < count; ++i) readVector3d(filer, m_Vectors[i]);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CCustomArrangement::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_Flag)));
+  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_IsCustomArranged)));
   for (const AcGeVector3d& v : m_Vectors) {
     VLT_ASSERT_STATUS(filer->writeVector3d(210, v));
   }
@@ -189,7 +192,7 @@ Acad::ErrorStatus VLT_CCustomArrangement::dxfOutFields(AcDbDxfFiler* filer) cons
 
 Acad::ErrorStatus VLT_CCustomArrangement::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
   vlt::rebar::DxfPositionalReader in(filer);
-  in.int16Into(m_Flag);
+  in.int16Into(m_IsCustomArranged);
   const int count = ownerVersion >= kFiveVectorsVersion ? 5 : 4;
   for (int i = 0; i < count; ++i) in.vector(m_Vectors[i]);
   return in.status();

@@ -89,7 +89,7 @@ TEST_F(StyleRecords, EntriesOfOlderRecordsTakeTheirPlaces) {
     read(p, dashed);
     for (int i : {1, 3, 12}) {
       EXPECT_EQ(dashed.getRcLine(i).m_Color, dashed.getRcLine(i - 1).m_Color) << i;
-      EXPECT_EQ(dashed.getRcLine(i).m_LineType, CString(L"DASHED")) << i;
+      EXPECT_EQ(dashed.getRcLine(i).m_Linetype, CString(L"DASHED")) << i;
     }
     EXPECT_EQ(dashed.getRcLine(10).m_Color, dashed.getRcText(15).m_Color) << "line 10 takes text 15's colour";
 
@@ -99,7 +99,7 @@ TEST_F(StyleRecords, EntriesOfOlderRecordsTakeTheirPlaces) {
     read(p, s2);
     EXPECT_EQ(s2.getLineOldS2().m_Color, 99);
     EXPECT_EQ(s2.getRadiusOldS2(), 2.0);
-    EXPECT_EQ(s2.getRcLine(23).m_Width, 0.0) << "no width becomes 0";
+    EXPECT_EQ(s2.getRcLine(23).m_Size, 0.0) << "no width becomes 0";
     EXPECT_EQ(s2.getRcText(14).m_Height, 3.5);
   }
 }
@@ -246,7 +246,7 @@ TEST_F(StyleRecords, MissingLinetypesAreToldOnceForARunAndReplaced) {
   filer.rewind();
   vlt::host::CommandLineCapture capture;
   ASSERT_EQ(style.dwgInFields(&filer), Acad::eOk);
-  EXPECT_EQ(style.getRcLine(0).m_LineType, CString(L"ByLayer"));
+  EXPECT_EQ(style.getRcLine(0).m_Linetype, CString(L"ByLayer"));
   // Every line names ByLayer, which the drawing has: nothing is told.
   EXPECT_EQ(capture.text().find(L"not found"), std::wstring::npos);
 
@@ -265,12 +265,12 @@ TEST_F(StyleRecords, MissingLinetypesAreToldOnceForARunAndReplaced) {
     line.dwgInFields(&one, 1200, table, L"ByLayer", lastMissing, repeat);
   }
   table->close();
-  EXPECT_EQ(line.m_LineType, CString(L"ByLayer"));
+  EXPECT_EQ(line.m_Linetype, CString(L"ByLayer"));
   EXPECT_EQ(repeat, 2);
   std::size_t told = 0;
   for (const auto& w : capture.writes())
-    if (w.find(L"PHANTOM not found") != std::wstring::npos) ++told;
-  EXPECT_EQ(told, 1u);
+    if (w.find(L"Line type not found!\nUse 'PHANTOM' instead of Line type 'ByLayer'") != std::wstring::npos) ++told;
+  EXPECT_EQ(told, 1u) << capture.text();
 }
 
 TEST_F(StyleRecords, AGroupOfAnotherKindEndsTheDxfRecordKeepingTheMember) {

@@ -37,8 +37,8 @@ TEST_F(Styles, ANewStyleHasTheDefaults) {
   EXPECT_EQ(style.getFrameForm(), 3);
   EXPECT_EQ(style.getSimpleReal(), 1);
   EXPECT_EQ(style.getDiamSign(), CString(L"\u00f8"));
-  EXPECT_EQ(style.getRcLine(0).m_LineType, CString(L"CONTINUOUS"));
-  EXPECT_EQ(style.getRcLine(30).m_Width, kVltNoWidth);
+  EXPECT_EQ(style.getRcLine(0).m_Linetype, CString(L"CONTINUOUS"));
+  EXPECT_EQ(style.getRcLine(30).m_Size, kVltNoWidth);
   EXPECT_EQ(style.getRcText(27).m_Height, 3.5);
   EXPECT_EQ(style.getVElfdmText(), CString(L"run"));
   EXPECT_EQ(style.getBM4SoCText(), CString(L"SoC:"));
@@ -52,7 +52,7 @@ TEST_F(Styles, GermanDefaultsAndTheUnitTest) {
   VLT_CRcStyle style;
   EXPECT_EQ(style.getVElfdmText(), CString(L"lfd"));
   EXPECT_EQ(style.getBM4SoCText(), CString(L"BT:"));
-  EXPECT_EQ(style.getRcLine(4).m_LineType, CString(L"AUSGEZOGEN"));
+  EXPECT_EQ(style.getRcLine(4).m_Linetype, CString(L"AUSGEZOGEN"));
   const struct {
     VLT_CNBEnums::Units unit;
     bool metres;
@@ -85,9 +85,9 @@ TEST_F(Styles, SetRcLineCopiesTheEntryAndMarksTheStyleModified) {
   style->setLayer(L"X");
   EXPECT_FALSE(style->isModified()) << "plain setters record nothing";
   VLT_CStyleLine line;
-  line.m_LineType = L"DASHED";
+  line.m_Linetype = L"DASHED";
   line.m_Color = 5;
-  line.m_Width = 0.7;
+  line.m_Size = 0.7;
   line.m_LineWeight = 35;
   style->setRcLine(7, line);
   EXPECT_TRUE(style->isModified());
@@ -125,10 +125,10 @@ TEST_F(Styles, TextWipeOuts) {
 TEST_F(Styles, LineWidthsAreStoredForTheScaleOneToFiftyAndSetTheTraits) {
   VLT_CRcStyle style;
   VLT_CStyleLine line;
-  line.m_Width = 0.5;
+  line.m_Size = 0.5;
   line.m_Color = 4;
   line.m_LineWeight = 25;
-  line.m_LineType = L"_byblock";
+  line.m_Linetype = L"_byblock";
   style.setRcLine(3, line);
   VLT_CGiViewportDraw draw;
   ASSERT_EQ(vlt_setDwgScaleToSetup(50.0, db.get()), Acad::eOk);
@@ -201,7 +201,7 @@ TEST_F(Styles, AStyleGoesThroughEveryFilingPath) {
     s->setLayDistRound(0.25);
     VLT_CStyleLine line;
     line.m_Color = 6;
-    line.m_Width = 0.35;
+    line.m_Size = 0.35;
     s->setRcLine(30, line);
     return s;
   };

@@ -1,6 +1,7 @@
 #pragma once
-// The entries of bar-mark and mesh styles: a line (linetype, colour, width,
-// lineweight), a text (text style, colour, height, lineweight) and a custom
+// The entries of bar-mark and mesh styles: a line (linetype, colour, symbol
+// size, lineweight), a text (text style, colour, width value, height,
+// lineweight) and a custom
 // arrangement (a flag and five vectors). They file themselves inside their
 // style's records, taking the style's record version.
 #include "core/acad_status.h"
@@ -14,14 +15,14 @@ class AcDbDxfFiler;
 class AcDbLinetypeTable;
 class AcDbTextStyleTable;
 
-// A width of -3.4028234663852886e38 is "no width".
+// A size or width of -3.4028234663852886e38 is "not set".
 inline constexpr double kVltNoWidth = -3.4028234663852886e38;
 
 class AcGiCommonDraw;
 
 class VLT_CStyleLine {
  public:
-  // Linetype: the module's text for a continuous line; colour 2, no width,
+  // Linetype: the module's text for a continuous line; colour 2, no size,
   // the default lineweight.
   VLT_CStyleLine();
   VLT_CStyleLine(const VLT_CStyleLine&) = default;
@@ -31,9 +32,9 @@ class VLT_CStyleLine {
   // its lineweight on the context's traits; nothing without a context.
   void putOnTraits(AcGiCommonDraw* draw, const AcDbObjectId& linetype) const;
 
-  CString m_LineType;
+  CString m_Linetype;
   Adesk::Int16 m_Color = 2;
-  double m_Width = kVltNoWidth;
+  double m_Size = kVltNoWidth;
   Adesk::Int32 m_LineWeight = -3;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
@@ -54,14 +55,15 @@ class VLT_CStyleText {
 
   CString m_TextStyle;
   Adesk::Int16 m_Color = 2;
-  double m_Value = kVltNoWidth;
+  double m_Width = kVltNoWidth;
   double m_Height = 3.5;
   Adesk::Int32 m_LineWeight = -3;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   // A text style the table lacks is handled as the line entry handles a
-  // missing linetype.
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int ownerVersion, const AcDbTextStyleTable* textStyles,
+  // missing linetype. Unlike the line entry's, this reader closes the table
+  // it is given (null: no check), so an owner opens one per text entry.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int ownerVersion, AcDbTextStyleTable* textStyles,
                                 const CString& fallbackName, CString& lastMissing, int& repeat);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int ownerVersion);
@@ -71,7 +73,7 @@ class VLT_CCustomArrangement {
  public:
   bool operator==(const VLT_CCustomArrangement& other) const;
 
-  Adesk::Int32 m_Flag = 0;
+  Adesk::Int32 m_IsCustomArranged = 0;
   AcGeVector3d m_Vectors[5];
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;

@@ -5,6 +5,8 @@
 #include "vlt_assert/status_check.h"
 #include "vltbase/binarychunk.h"
 
+#include <type_traits>
+
 namespace vlt::rebar::frames {
 namespace {
 
@@ -17,16 +19,18 @@ CString recordName(AcDbObjectId id, const CString& fallback) {
   return CString(name);
 }
 
-// The entry read against the drawing's table (closed again) and its
-// current record's name.
+// The entry read against the drawing's table (closed again: a text entry's
+// reader closes it itself) and its current record's name.
 template <class Entry, class Table>
 Acad::ErrorStatus readEntry(Entry& entry, AcDbDwgFiler* filer, int version, Table* table, const CString& current) {
   CString lastMissing;
   int repeat = 0;
   const Acad::ErrorStatus es = entry.dwgInFields(filer, version, table, current, lastMissing, repeat);
   VLT_ASSERT_STATUS(es);
-  if (table != nullptr) {
-    VLT_ASSERT_STATUS(table->close());
+  if constexpr (!std::is_same_v<Entry, VLT_CStyleText>) {
+    if (table != nullptr) {
+      VLT_ASSERT_STATUS(table->close());
+    }
   }
   return es;
 }

@@ -116,8 +116,8 @@ void VLT_CCPRMLaying::check() const {
   VLT_ASSERT(m_DisplayLength == Adesk::kTrue || m_DisplayLength == Adesk::kFalse);
   VLT_ASSERT(fabs(m_Dist2Groupline) < 100000000.);
   VLT_ASSERT(fabs(m_LayingWidth) < 100000000.);
-  VLT_ASSERT(EQUAL ( m_StyleGroupline.m_Width, -FLT_MAX, GL_EPS ));
-  VLT_ASSERT(!m_StyleGroupline.m_LineType.IsEmpty());
+  VLT_ASSERT(EQUAL ( m_StyleGroupline.m_Size, -FLT_MAX, GL_EPS ));
+  VLT_ASSERT(!m_StyleGroupline.m_Linetype.IsEmpty());
   VLT_ASSERT(m_StyleGroupline.m_Color >= 0);
   VLT_ASSERT(m_StyleGroupline.m_LineWeight >= -3);
   VLT_ASSERT(m_Angle4Block >= 0. && m_Angle4Block < M_2PI);

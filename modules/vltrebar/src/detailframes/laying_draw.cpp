@@ -176,7 +176,7 @@ void VLT_CCPRMLaying::drawGroupline(AcGiCommonDraw* draw, const AcDbPolyline& gr
   traits.setColor(static_cast<Adesk::UInt16>(m_StyleGroupline.m_Color));
   traits.setLineWeight(static_cast<AcDb::LineWeight>(m_StyleGroupline.m_LineWeight));
   if (database() != nullptr) {
-    const AcDbObjectId linetype = vlt::rebar::frames::linetypeNamed(database(), m_StyleGroupline.m_LineType);
+    const AcDbObjectId linetype = vlt::rebar::frames::linetypeNamed(database(), m_StyleGroupline.m_Linetype);
     if (!linetype.isNull()) traits.setLineType(linetype);
   }
   vlt_CommonDrawPline(draw, groupline, -1, false, 0.0);

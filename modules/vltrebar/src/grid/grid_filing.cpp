@@ -103,10 +103,8 @@ Acad::ErrorStatus VLT_CBMGrid::readDwg(AcDbDwgFiler* filer) {
     const CString current = currentTextStyleName(db);
     CString lastMissing;
     int repeat = 0;
+    // The entry's reader closes the table.
     VLT_ASSERT_STATUS(m_StyleText.dwgInFields(filer, v, textStyles, current, lastMissing, repeat));
-    if (textStyles != nullptr) {
-      VLT_ASSERT_STATUS(textStyles->close());
-    }
     readVector3d(filer, m_vecToBlock);
     readPoint2d(filer, m_BMGridCell);
   }

@@ -15,6 +15,8 @@
 #include "vltbase/transactionmanager.h"
 #include "vltbase/viewportscale.h"
 #include "vltrebar/barhelpers.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/bmview.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshfield2arx.h"
 #include "vltrebar/meshplaced.h"
@@ -184,11 +186,11 @@ bool vectorInRange(int vector) {
 }  // namespace
 
 int VLT_CMeshStyle::isCustomArranged(int index) const {
-  return arrangementInRange(*this, index) ? m_CustomArrangements[static_cast<std::size_t>(index)].m_Flag : 0;
+  return arrangementInRange(*this, index) ? m_CustomArrangements[static_cast<std::size_t>(index)].m_IsCustomArranged : 0;
 }
 
 void VLT_CMeshStyle::setCustomArranged(int index, int value) {
-  if (arrangementInRange(*this, index)) m_CustomArrangements[static_cast<std::size_t>(index)].m_Flag = value;
+  if (arrangementInRange(*this, index)) m_CustomArrangements[static_cast<std::size_t>(index)].m_IsCustomArranged = value;
 }
 
 AcGeVector3d VLT_CMeshStyle::getCAVector(int index, int vector) const {
@@ -313,7 +315,7 @@ double VLT_CMeshStyle::set_MeshLine(AcGiCommonDraw* draw, const AcDbEntity* enti
   if (!lineInRange(line)) return -FLT_MAX;
   giveFieldTheLayer(*this, entity);
   const VLT_CStyleLine& e = m_MSLines[line];
-  const AcDbObjectId linetype = vltGetLinetypeId(entity, e.m_LineType);
+  const AcDbObjectId linetype = vltGetLinetypeId(entity, e.m_Linetype);
   if (draw != nullptr) {
     AcGiSubEntityTraits& traits = draw->subEntityTraits();
     traits.setColor(static_cast<Adesk::UInt16>(e.m_Color));
@@ -321,7 +323,7 @@ double VLT_CMeshStyle::set_MeshLine(AcGiCommonDraw* draw, const AcDbEntity* enti
     traits.setLineTypeScale(1.0);
     traits.setLineWeight(static_cast<AcDb::LineWeight>(e.m_LineWeight));
   }
-  double r = e.m_Width;
+  double r = e.m_Size;
   AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
   const double drawingScale = vlt_getDwgScaleFromSetup(working);
   const auto* viewportDraw = dynamic_cast<const AcGiViewportDraw*>(draw);
@@ -356,18 +358,46 @@ const AcGiTextStyle& VLT_CMeshStyle::set_Textstyle(AcGiCommonDraw* draw, int tex
   return *m_pGiTextStyle;
 }
 
+namespace {
+
+// The views of a bar mark drawn in `style`, until `stop` says enough.
+template <class Stop>
+void viewsInStyle(const VLT_CBarMark& mark, const VLT_CMeshStyle& style, Stop&& stop) {
+  for (int i = 0; i < mark.getNrOfViews(); ++i) {
+    const VLT_CRcBMView* view = mark.getViewNr(i);
+    if (view != nullptr && view->getMeshStyle() == &style && stop(view)) return;
+  }
+}
+
+}  // namespace
+
 int VLT_CMeshStyle::isUsed(std::set<const AcDbEntity*>* users) const {
   if (database() == nullptr) return 0;
   VLT_CPM<VLT_CMeshBarBase>* manager = vlt_findPM(database());
   if (manager == nullptr) return 0;
-  for (const auto& [label, members] : manager->positions()) {
-    for (const VLT_CMeshBarBase* member : members) {
-      const auto* placed = dynamic_cast<const VLT_CMeshPlaced*>(member);
-      const VLT_CAcMeshField* field = placed != nullptr ? placed->getMeshField() : nullptr;
-      if (field == nullptr || field->getMS() != this) continue;
-      if (users == nullptr) return 1;
-      users->insert(field);
+  try {
+    // The views opened on the way stay open until the walk ends.
+    VLT_DOZTransactionManager transaction(database());
+    for (const auto& [label, members] : manager->positions()) {
+      for (const VLT_CMeshBarBase* member : members) {
+        if (const auto* placed = dynamic_cast<const VLT_CMeshPlaced*>(member)) {
+          const VLT_CAcMeshField* field = placed->getMeshField();
+          if (field == nullptr || field->getMS() != this) continue;
+          if (users == nullptr) return 1;
+          users->insert(field);
+        } else if (const auto* mark = dynamic_cast<const VLT_CBarMark*>(member)) {
+          bool found = false;
+          viewsInStyle(*mark, *this, [&](const VLT_CRcBMView* view) {
+            found = true;
+            if (users != nullptr) users->insert(view);
+            return users == nullptr;
+          });
+          if (found && users == nullptr) return 1;
+        }
+      }
     }
+  } catch (const std::runtime_error&) {
+    // No transaction to be had: the bar-mark views cannot be looked at.
   }
   return users != nullptr && !users->empty() ? 1 : 0;
 }

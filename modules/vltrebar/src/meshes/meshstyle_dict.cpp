@@ -208,7 +208,7 @@ void appendIds(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase::*get)(Table*&,
 }  // namespace
 
 void VLT_CMeshStyle::getAllLinetypes(AcDbObjectIdArray& ids) const {
-  appendIds(database(), &AcDbDatabase::getLinetypeTable, m_MSLines, &VLT_CStyleLine::m_LineType, ids);
+  appendIds(database(), &AcDbDatabase::getLinetypeTable, m_MSLines, &VLT_CStyleLine::m_Linetype, ids);
 }
 
 void VLT_CMeshStyle::getAllTextstyles(AcDbObjectIdArray& ids) const {

@@ -131,10 +131,8 @@ Acad::ErrorStatus VLT_CMeshStyle::readDwgRecord(AcDbDwgFiler* filer) {
     ms::readTexts(v, m_MSTexts, [&](VLT_CStyleText& entry) {
       AcDbTextStyleTable* textStyles = nullptr;
       if (db == nullptr || db->getTextStyleTable(textStyles, AcDb::kForRead) != Acad::eOk) textStyles = nullptr;
+      // The entry's reader closes the table.
       VLT_ASSERT_STATUS(entry.dwgInFields(filer, v, textStyles, replacement, lastMissing, repeat));
-      if (textStyles != nullptr) {
-        VLT_ASSERT_STATUS(textStyles->close());
-      }
       return filer->filerStatus() == Acad::eOk;
     });
   }

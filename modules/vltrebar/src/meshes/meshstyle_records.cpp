@@ -30,22 +30,22 @@ bool buildMissingLine(int v, int i, VLT_CStyleLine* lines) {
     case 4:
     case 5:
       if (v >= kDroppedFlagBefore) return false;
-      line.m_LineType = kContinuous;
-      if (i == 5) line.m_Width = 0.1;
+      line.m_Linetype = kContinuous;
+      if (i == 5) line.m_Size = 0.1;
       return true;
     case 6:
     case 7:
     case 12:
       if (v >= kDisplayVersion) return false;
       line = lines[i == 12 ? 8 : 0];
-      if (i != 7) line.m_LineType = dashed();
+      if (i != 7) line.m_Linetype = dashed();
       return true;
     case 20:
     case 24:
       if (v >= kDisplayVersion) return false;
-      line.m_LineType = kContinuous;
+      line.m_Linetype = kContinuous;
       line.m_Color = 1;
-      if (i == 24) line.m_Width = 0.05;
+      if (i == 24) line.m_Size = 0.05;
       return true;
     case 21:
       return v < 711;
@@ -56,16 +56,16 @@ bool buildMissingLine(int v, int i, VLT_CStyleLine* lines) {
 
 void correctReadLine(int v, int i, VLT_CStyleLine& line) {
   // A size that is not set stays not set.
-  if (!isSet(line.m_Width)) return;
-  if (i == 15 && v < 400) line.m_Width /= 10.0;
-  if (i == 24 && v < 1003) line.m_Width *= 2.0;
+  if (!isSet(line.m_Size)) return;
+  if (i == 15 && v < 400) line.m_Size /= 10.0;
+  if (i == 24 && v < 1003) line.m_Size *= 2.0;
 }
 
 bool buildMissingText(int v, int i, VLT_CStyleText* texts) {
   VLT_CStyleText& text = texts[i];
   if ((i == 21 && v < 30) || (i == 7 && v < kDroppedFlagBefore)) {
     text.m_TextStyle = kSimplex;
-    text.m_Value = 0.0;
+    text.m_Width = 0.0;
     text.m_Color = 1;
     text.m_Height = 3.5;
     return true;

@@ -203,7 +203,7 @@ using SideView = MeshTest;
 TEST_F(SideView, ArrowsOfAnUnsetSizeAreHalfATenthLong) {
   LapField f;
   VLT_CStyleLine unset;
-  unset.m_Width = kVltNoWidth;
+  unset.m_Size = kVltNoWidth;
   f.style.setMSLine(15, unset);
   vlt::display::Display display;
   const AcGePoint3d pts[2] = {AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)};

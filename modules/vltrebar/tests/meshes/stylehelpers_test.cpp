@@ -25,7 +25,7 @@ class StyleHelpers : public MeshTest {
     for (int i = 0; i < VLT_CMSEnums::kLineCount; ++i) {
       VLT_CStyleLine entry;
       entry.m_Color = static_cast<Adesk::Int16>(i + 1);
-      entry.m_Width = i == 2 ? kVltNoWidth : i + 0.5;
+      entry.m_Size = i == 2 ? kVltNoWidth : i + 0.5;
       style.setMSLine(i, entry);
     }
     for (int i = 0; i < VLT_CMSEnums::kTextCount; ++i) {

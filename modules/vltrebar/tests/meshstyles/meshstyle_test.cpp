@@ -22,8 +22,8 @@ TEST_F(MeshStyleTest, ANewStyleHasTheDefaults) {
       const VLT_CStyleLine& line = style.getMSLine(i);
       EXPECT_EQ(line.m_Color, 2);
       EXPECT_EQ(line.m_LineWeight, -3);
-      EXPECT_EQ(line.m_Width, -FLT_MAX);
-      EXPECT_EQ(line.m_LineType, CString(L"CONTINUOUS"));
+      EXPECT_EQ(line.m_Size, -FLT_MAX);
+      EXPECT_EQ(line.m_Linetype, CString(L"CONTINUOUS"));
     }
     for (int i = 0; i < VLT_CMSEnums::kTextCount; ++i) {
       const VLT_CStyleText& text = style.getMSText(i);
@@ -105,7 +105,7 @@ struct FakeViewports : VLT_CGiViewportDraw2ARX {
 TEST_F(MeshStyleTest, LineSizesFollowTheDrawingOrViewportScale) {
   VLT_CMeshStyle style;
   VLT_CStyleLine line;
-  line.m_Width = 2.0;
+  line.m_Size = 2.0;
   line.m_Color = 5;
   line.m_LineWeight = 35;
   style.setMSLine(VLT_CMSEnums::kArrow, line);
@@ -260,10 +260,10 @@ TEST_F(MeshStyleTest, NoDictionaryIsMadeWhileUndoRuns) {
 TEST_F(MeshStyleTest, LinetypesAndTextStylesTheEntriesName) {
   auto* style = new VLT_CMeshStyle();
   VLT_CStyleLine continuous;
-  continuous.m_LineType = L"Continuous";
+  continuous.m_Linetype = L"Continuous";
   for (int i = 0; i < VLT_CMSEnums::kLineCount; ++i) style->setMSLine(i, continuous);
   VLT_CStyleLine dashed;
-  dashed.m_LineType = L"NOWHERE";
+  dashed.m_Linetype = L"NOWHERE";
   style->setMSLine(6, dashed);
   VLT_CStyleText text;
   text.m_TextStyle = L"Standard";

@@ -159,15 +159,15 @@ TEST_F(MeshStyleRecords, EntriesOlderRecordsLackAreBuilt) {
     };
     VLT_CMeshStyle v399;
     readAt(399, v399);
-    EXPECT_DOUBLE_EQ(v399.getMSLine(15).m_Width, 1.525) << "a tenth of the stored size";
+    EXPECT_DOUBLE_EQ(v399.getMSLine(15).m_Size, 1.525) << "a tenth of the stored size";
     EXPECT_EQ(v399.getMSLine(21).m_Color, v399.getMSText(29).m_Color);
-    EXPECT_EQ(v399.getMSLine(4).m_LineType, CString(L"AUSGEZOGEN"));
-    EXPECT_EQ(v399.getMSLine(5).m_Width, 0.1);
-    EXPECT_EQ(v399.getMSLine(24).m_Width, 0.05) << "built, not doubled";
+    EXPECT_EQ(v399.getMSLine(4).m_Linetype, CString(L"AUSGEZOGEN"));
+    EXPECT_EQ(v399.getMSLine(5).m_Size, 0.1);
+    EXPECT_EQ(v399.getMSLine(24).m_Size, 0.05) << "built, not doubled";
     EXPECT_EQ(v399.getMSLine(24).m_Color, 1);
     EXPECT_EQ(v399.getMSLine(6).m_Color, 10) << "a copy of line 0";
-    EXPECT_EQ(v399.getMSLine(6).m_LineType, CString(L"DASHED"));
-    EXPECT_EQ(v399.getMSLine(7).m_LineType, CString(L"ByLayer"));
+    EXPECT_EQ(v399.getMSLine(6).m_Linetype, CString(L"DASHED"));
+    EXPECT_EQ(v399.getMSLine(7).m_Linetype, CString(L"ByLayer"));
     EXPECT_EQ(v399.getMSLine(12).m_Color, 18) << "a copy of line 8";
     EXPECT_EQ(v399.getMSLine(20).m_Color, 1);
     EXPECT_EQ(v399.getMSLine(14).m_LineWeight, 13);
@@ -177,28 +177,28 @@ TEST_F(MeshStyleRecords, EntriesOlderRecordsLackAreBuilt) {
     EXPECT_EQ(t7.m_TextStyle, CString(L"SIMPLEX7"));
     EXPECT_EQ(t7.m_Height, 3.5);
     EXPECT_EQ(t7.m_Color, 1);
-    EXPECT_EQ(t7.m_Value, 0.0);
+    EXPECT_EQ(t7.m_Width, 0.0);
     EXPECT_EQ(v399.getMSText(28).m_Color, 67) << "text 27's colour";
     EXPECT_DOUBLE_EQ(v399.getMSText(28).m_Height, 22.5 * 0.5);
     EXPECT_DOUBLE_EQ(v399.getMSText(29).m_Height, 22.5 / 2.75);
 
     VLT_CMeshStyle v400;
     readAt(400, v400);
-    EXPECT_DOUBLE_EQ(v400.getMSLine(15).m_Width, 15.25);
+    EXPECT_DOUBLE_EQ(v400.getMSLine(15).m_Size, 15.25);
     EXPECT_EQ(v400.getCAVector(2, 4), AcGeVector3d(2, 4, 1));
     EXPECT_EQ(v400.getCALocationDist(2), 2.125);
     EXPECT_EQ(v400.isCustomArranged(1), 1);
 
     VLT_CMeshStyle v700;
     readAt(700, v700);
-    EXPECT_DOUBLE_EQ(v700.getMSLine(24).m_Width, 48.5) << "doubled from 700 to 1002";
+    EXPECT_DOUBLE_EQ(v700.getMSLine(24).m_Size, 48.5) << "doubled from 700 to 1002";
     EXPECT_EQ(v700.getMSLine(21).m_Color, v700.getMSText(29).m_Color);
     VLT_CMeshStyle v711;
     readAt(711, v711);
     EXPECT_EQ(v711.getMSLine(21).m_Color, 31);
     VLT_CMeshStyle v1003;
     readAt(1003, v1003);
-    EXPECT_DOUBLE_EQ(v1003.getMSLine(24).m_Width, 24.25);
+    EXPECT_DOUBLE_EQ(v1003.getMSLine(24).m_Size, 24.25);
 
     VLT_CMeshStyle v29;
     readAt(29, v29);
@@ -275,12 +275,12 @@ TEST_F(MeshStyleRecords, AStyleGoesThroughEveryFilingPath) {
     s->setLapPresicion(3);
     VLT_CStyleLine line;
     line.m_Color = 6;
-    line.m_Width = 0.35;
+    line.m_Size = 0.35;
     line.m_LineWeight = 50;
     s->setMSLine(VLT_CMSEnums::kCutMarker, line);
     VLT_CStyleText text;
     text.m_Height = 2.5;
-    text.m_Value = 0.8;
+    text.m_Width = 0.8;
     s->setMSText(VLT_CMSEnums::kMeshSize3, text);
     for (int i = 0; i < 5; ++i) {
       s->setCALocationDist(i, i * 0.5);
