@@ -1,5 +1,6 @@
 // Adds the reinforcement module's drawing-wide data to a drawing: its
-// reinforcement parameters and two bar-mark styles, beside what the drawing
+// reinforcement parameters and two bar-mark styles, its mesh parameters and
+// mesh styles, beside what the drawing
 // holds, a bar mark with the view of its bending shape (a bar with a hook
 // at its start and a thread coupler at its end, below the plan), its
 // variable-length table and the grid of its
@@ -30,6 +31,9 @@
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/bmview.h"
 #include "vltrebar/cprmframe.h"
+#include "vltrebar/dictparam.h"
+#include "vltrebar/meshparam.h"
+#include "vltrebar/meshstyle.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/stylekeys.h"
@@ -115,6 +119,47 @@ Acad::ErrorStatus addSettings(AcDbDatabase& db) {
   centimetres->setFrameForm(static_cast<VLT_CMSEnums::FrameForm>(1));
   centimetres->setLayer(L"BEWEHRUNG");
   return addStyle(dictId, L"CM", centimetres);
+}
+
+// The mesh side's data as the editor application leaves it in a drawing:
+// the mesh styles (the five defaults and a user style with three custom
+// label arrangements) and the mesh parameters with their keeper under
+// "VLT_MESHPARAM" of the named-object dictionary.
+Acad::ErrorStatus addMeshSettings(AcDbDatabase& db) {
+  init_MeshStyle(&db);
+  AcDbDictionary* nod = nullptr;
+  Acad::ErrorStatus es = db.getNamedObjectsDictionary(nod, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  AcDbObjectId stylesId;
+  es = nod->getAt(vlt::rebar::kMeshStyleDictionary, stylesId);
+  if (es == Acad::eOk) {
+    auto keeper = std::make_unique<VLT_CDictParam>();
+    es = nod->setAt(L"VLT_MESHPARAM", keeper.get());
+    if (es == Acad::eOk) keeper.release()->close();
+  }
+  nod->close();
+  if (es != Acad::eOk) return es;
+
+  auto user = std::make_unique<VLT_CMeshStyle>();
+  user->setLayer(L"T__MATT_USER");
+  for (int i = 0; i < 3; ++i) {
+    user->setCustomArranged(i, 1);
+    for (int v = 0; v < 5; ++v) user->setCAVector(i, v, AcGeVector3d(0.1 * (i + 1), 0.05 * v, 0.0));
+  }
+  AcDbDictionary* styles = nullptr;
+  es = acdbOpenObject(styles, stylesId, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  es = styles->setAt(L"USER", user.get());
+  if (es == Acad::eOk) user.release()->close();
+  styles->close();
+  if (es != Acad::eOk) return es;
+
+  VLT_CMeshParam* params = VLT_CMeshParam::instanceNc(&db);
+  params->setPrefix(L"M");
+  params->setTolSimLong(4.0);
+  params->initDefaultValuesDBX();
+  params->setInitDone();
+  return Acad::eOk;
 }
 
 // The table of the bar mark's varying middle leg (2.0, 2.5 and 3.0 m for
@@ -399,6 +444,7 @@ int main(int argc, char** argv) {
   // sized from, is made now rather than by their first drawing.
   vlt_getDwgScaleFromSetup(db.get());
   Acad::ErrorStatus es = addSettings(*db);
+  if (es == Acad::eOk) es = addMeshSettings(*db);
   if (es == Acad::eOk) es = addBarMark(*db);
   if (es == Acad::eOk) es = addDetailFrame(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
@@ -406,7 +452,8 @@ int main(int argc, char** argv) {
   if (es != Acad::eOk) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
-  std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM and the "
+  std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM, the mesh "
+               "parameters and the mesh styles (five defaults and USER), the "
                "bar mark P1 (a hook and a thread coupler) with its view and a 3D copy, its table and the grid of its "
                "stage and the detail frame A with three layings to "
             << path << "\n";

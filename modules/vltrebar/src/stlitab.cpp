@@ -142,8 +142,8 @@ const CString& VLT_CStliTabBase::getBarNumber(int i) const {
   return b != nullptr ? b->m_BarNumber : kNone;
 }
 
-VLT_CStliTab* VLT_CStliTab::instance() {
-  VLT_CStliTab*& slot = ms_pInstance.get();
+VLT_CStliTab* VLT_CStliTab::instance(AcDbDatabase* db) {
+  VLT_CStliTab*& slot = ms_pInstance.get(db);
   if (slot == nullptr) slot = new VLT_CStliTab();
   VLT_CStliTab* table = slot;
   if (VLT_CMeshField2ARX* app = VLT_CAcMeshField::getProtExt(); app != nullptr && table->getLoadMark() <= 0.0)

@@ -91,9 +91,10 @@ class VLT_CStliTabBase {
 
 class VLT_CStliTab : public VLT_CStliTabBase {
  public:
-  // The table of the working drawing: made when missing, and handed to the
-  // editor application to fill while its load mark is 0 or below.
-  static VLT_CStliTab* instance();
+  // The table of db (the working drawing when null): made when missing,
+  // and handed to the editor application to fill while its load mark is 0
+  // or below.
+  static VLT_CStliTab* instance(AcDbDatabase* db = nullptr);
   // Deletes the table of the working drawing.
   static void destroy();
 

@@ -5,13 +5,9 @@
 #include "vltrebar/additions.h"
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/cprmframe.h"
-#include "vltrebar/dictparam.h"
 #include "vltrebar/interim.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/viewobject.h"
-
-VLT_REBAR_DEFINE_MEMBERS(VLT_CDictParam, AcDbObject, L"VLT_CDictParam")
-VLT_REBAR_MINIMAL_FILERS(VLT_CDictParam, AcDbObject)
 
 VLT_REBAR_DEFINE_MEMBERS(VLT_CMeshStyle, AcDbObject, L"VLT_CMeshStyle")
 

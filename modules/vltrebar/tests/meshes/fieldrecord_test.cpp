@@ -26,13 +26,13 @@ class FilingField : public VLT_CAcMeshField {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
   std::vector<VLT_CPosZMDim>& dims() { return m_VecPosZMDim; }
-  const VLT_CAllLima& catalogue() const { return m_Params.getAllLima(); }
-  VLT_CAllLima& catalogueNc() { return m_Params.getAllLimaNc(); }
+  const VLT_CAllLima& catalogue() const { return m_Params->getAllLima(); }
+  VLT_CAllLima& catalogueNc() { return m_Params->getAllLimaNc(); }
 
  private:
   // Counts read: at most what a record of the tests holds.
   static bool countOk(Adesk::Int32 count) { return count >= 0 && count < 1000; }
-  VLT_CMeshParam m_Params;
+  std::unique_ptr<VLT_CMeshParam> m_Params = VLT_CMeshParam::makeScratch();
 };
 
 ACRX_DEFINE_MEMBERS_EX(FilingField, L"VltTestFilingField", L"VLT_CAcMeshField", 31, 7, 0,
@@ -49,7 +49,7 @@ Acad::ErrorStatus FilingField::dwgOutFields(AcDbDwgFiler* filer) const {
   if (m_pDrawingMesh != nullptr) m_pDrawingMesh->dwgOutFields(filer);
   filer->writeInt32(static_cast<Adesk::Int32>(m_VecPosZMDim.size()));
   for (const VLT_CPosZMDim& dim : m_VecPosZMDim) dim.dwgOutFields(filer);
-  m_Params.getAllLima().dwgOutFields(filer);
+  m_Params->getAllLima().dwgOutFields(filer);
   return filer->filerStatus();
 }
 
@@ -75,7 +75,7 @@ Acad::ErrorStatus FilingField::dwgInFields(AcDbDwgFiler* filer) {
   if (!countOk(count)) return Acad::eInvalidInput;
   m_VecPosZMDim.assign(static_cast<std::size_t>(count), VLT_CPosZMDim());
   for (VLT_CPosZMDim& dim : m_VecPosZMDim) dim.dwgInFields(filer, version);
-  m_Params.getAllLimaNc().dwgInFields(filer, stored, database());
+  m_Params->getAllLimaNc().dwgInFields(filer, stored, database());
   return filer->filerStatus();
 }
 
@@ -91,7 +91,7 @@ Acad::ErrorStatus FilingField::dxfOutFields(AcDbDxfFiler* filer) const {
   if (m_pDrawingMesh != nullptr) m_pDrawingMesh->dxfOutFields(filer);
   filer->writeInt32(90, static_cast<Adesk::Int32>(m_VecPosZMDim.size()));
   for (const VLT_CPosZMDim& dim : m_VecPosZMDim) dim.dxfOutFields(filer);
-  m_Params.getAllLima().dxfOutFields(filer);
+  m_Params->getAllLima().dxfOutFields(filer);
   return filer->filerStatus();
 }
 
@@ -118,7 +118,7 @@ Acad::ErrorStatus FilingField::dxfInFields(AcDbDxfFiler* filer) {
   if (!countOk(count)) return Acad::eInvalidDxfCode;
   m_VecPosZMDim.assign(static_cast<std::size_t>(count), VLT_CPosZMDim());
   for (VLT_CPosZMDim& dim : m_VecPosZMDim) dim.dxfInFields(filer, version);
-  m_Params.getAllLimaNc().dxfInFields(filer, stored);
+  m_Params->getAllLimaNc().dxfInFields(filer, stored);
   return filer->filerStatus();
 }
 

@@ -1,0 +1,411 @@
+// The mesh parameters' record: every version's items in both formats, the
+// conversions of old standards, versions refused, and the keeper in the
+// drawing (saved, reopened, converted to DXF and back, read by a host that
+// only reads drawings).
+#include "meshparamfixture.h"
+#include "recorditems.h"
+
+#include "acad/commandline.h"
+#include "core/settings.h"
+#include "db/binarydwgfiler.h"
+#include "db/memorydxffiler.h"
+#include "db/testing/drawings.h"
+#include "vltrebar/stlitab.h"
+
+namespace vlt::rebar::testing {
+namespace {
+
+struct OldParams {
+  int version = 1200;
+  bool dxf = false;
+  int selector = 1;
+  std::wstring standard = L"DIN_1045.INI";
+  std::wstring grade = L"B500B";
+};
+
+// A record of version v: count mode 1, prefix "P", counter "7", suffix "S",
+// tolerances 1.5 2.5 6.5 7.5, polygonal switch 0, text blocks per viewport
+// 1, length factor 3, lap length 2.5, factors 0.3 and 0.6, scale 12.5;
+// each grade list one entry of `layout`.
+RecordItems oldParamRecord(const OldParams& p, AcDbObjectId layout) {
+  const int v = p.version;
+  RecordItems r;
+  r.int32(v).int32(12345663);
+  if (v <= 599) {
+    r.int16(p.selector);
+  } else {
+    r.text(p.standard);
+    if (v >= (p.dxf ? 1003 : 1103)) r.int16(2);
+    r.text(L"old.dvb");
+    if (v >= 902) r.text(L"fin.ini");
+  }
+  r.int16(1).text(L"P").text(L"7").text(L"S").real(1.5).real(2.5).real(6.5).real(7.5);
+  if (v >= 700) r.flag(0, 290);
+  if (v >= 800 && v < 900) r.flag(5, 290);
+  if (v >= 800) r.flag(1, 290);
+  if (v >= 200) r.int16(3);
+  if (v >= 400 && v < 700) r.text(p.grade).text(L"B500A").text(L"C20/25");
+  if (v >= 700) {
+    for (int i = 0; i < 3; ++i) {
+      r.int16(1);
+      r.sub([layout](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbSoftPointerId(layout)); },
+            [layout](AcDbDxfFiler* f) { f->writeObjectId(330, layout); });
+      r.text(i == 0 ? p.grade : L"G" + std::to_wstring(i));
+    }
+  }
+  if (v >= 400) r.real(2.5);
+  if (v >= 800) r.real(0.3).real(0.6);
+  if (v >= 600) {
+    r.sub([](AcDbDwgFiler* f) { VLT_CMeshParam::makeScratch()->getAllLima().dwgOutFields(f); },
+          [](AcDbDxfFiler* f) { VLT_CMeshParam::makeScratch()->getAllLima().dxfOutFields(f); });
+  }
+  if (v >= 100) r.chunk(bytesOf(12.5));
+  r.int32(12345663);
+  return r;
+}
+
+class ParamRecords : public MeshParamTest {
+ protected:
+  // The record read into the test drawing's parameters (a file read).
+  Acad::ErrorStatus read(const OldParams& p, AcDb::FilerType type = AcDb::kFileFiler) {
+    const RecordItems record = oldParamRecord(p, db->currentSpaceId());
+    VLT_CMeshParam& target = meshParams();
+    if (p.dxf) {
+      vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
+      record.toDxf(&filer);
+      filer.rewindFiler();
+      filer.setFilerType(type);
+      return target.dxfInFields(&filer);
+    }
+    vlt::host::BinaryDwgFiler filer(type, db.get());
+    record.toDwg(&filer);
+    filer.rewind();
+    return target.dwgInFields(&filer, db.get());
+  }
+  const VLT_CMeshParam& got() { return meshParams(); }
+};
+
+TEST_F(ParamRecords, TheCurrentRecordReadsBackInBothFormats) {
+  for (const bool dxf : {false, true}) {
+    SCOPED_TRACE(dxf ? "DXF" : "DWG");
+    VLT_CMeshParam& p = meshParams();
+    p.setUsedNorm(L"fin_ec.ini");
+    p.setUsedStandardSettings(static_cast<StdDepReinfSettings::ReinfSettingsType>(4));
+    p.setOldDvbFileName(L"project.dvb");
+    p.setCountMode(static_cast<VLT_CParamEnums::CountMode>(2));
+    p.setPrefix(L"M");
+    p.setSuffix(L"x");
+    p.setTolSimLong(7.0);
+    p.setTbPerVp(1);
+    p.setUseLike4Poly(0);
+    p.setLengthFac(-2);
+    p.setSteelGrade(L"B500B");
+    p.setConcreteLapLength(1.25);
+    p.setTessmorInfluenceFactor(1, 0.8);
+    p.setMuMScale(50.0);
+    VLT_CStliTab::instance(db.get())->setIniName(L"sia_262.ini");
+
+    auto copy = VLT_CMeshParam::makeScratch();
+    if (dxf) {
+      vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
+      ASSERT_EQ(p.dxfOutFields(&filer), Acad::eOk);
+      filer.rewindFiler();
+      ASSERT_EQ(copy->dxfInFields(&filer), Acad::eOk);
+    } else {
+      vlt::host::BinaryDwgFiler filer(AcDb::kFileFiler, db.get());
+      ASSERT_EQ(p.dwgOutFields(&filer), Acad::eOk);
+      filer.rewind();
+      ASSERT_EQ(copy->dwgInFields(&filer, db.get()), Acad::eOk);
+    }
+    EXPECT_EQ(copy->getUsedNorm(), CString(L"sfs_en1992-2004.ini")) << "the old Finnish name is mapped";
+    EXPECT_EQ(copy->getUsedStandardSettings(), 4);
+    EXPECT_EQ(copy->getOldDvbFileName(), CString(L"project.dvb"));
+    EXPECT_EQ(copy->getCountMode(), 2) << "kept past 0 and 1";
+    EXPECT_EQ(copy->getPrefix(), CString(L"M"));
+    EXPECT_EQ(copy->getSuffix(), CString(L"x"));
+    EXPECT_EQ(copy->getTolSimLong(), 7.0);
+    EXPECT_EQ(copy->getTbPerVp(), 1);
+    EXPECT_EQ(copy->getUseLike4Poly(), 0);
+    EXPECT_EQ(copy->getLengthFac(), -2);
+    EXPECT_EQ(copy->steelGrades(), p.steelGrades());
+    EXPECT_EQ(copy->getConcreteLapLength(), 1.25);
+    EXPECT_EQ(copy->getTessmorInfluenceFactor(1), 0.8);
+    EXPECT_EQ(copy->getMuMScale(), 50.0);
+    EXPECT_EQ(copy->getInitDone(), 1);
+  }
+}
+
+TEST_F(ParamRecords, EveryVersionReadsItsItems) {
+  struct Case {
+    int version;
+    bool dxf;
+    int settings;       // -1 when the record has none
+    const wchar_t* dvb;
+    int tbPerVp;
+    int useLike4Poly;   // 1 (kept) below 700
+    short lengthFac;    // 1 (kept) below 200
+    double lap;         // -FLT_MAX kept from 400 on is never: 2.5; below 400 the default 3.0
+    double factor1;     // 0.5 kept below 800
+    double scale;       // 25 kept below 100
+  };
+  const Case cases[] = {
+      {1200, false, 2, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {1200, true, 2, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {1050, false, -1, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {1050, true, 2, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {850, false, -1, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {850, true, -1, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {750, false, -1, L"old.dvb", 0, 0, 3, 2.5, 0.5, 12.5},
+      {650, true, -1, L"old.dvb", 0, 1, 3, 2.5, 0.5, 12.5},
+      {500, false, -1, L"vltbsusr_43.dvb", 0, 1, 3, 2.5, 0.5, 12.5},
+      {300, true, -1, L"vltbsusr_43.dvb", 0, 1, 3, 3.0, 0.5, 12.5},
+      {150, false, -1, L"vltbsusr_43.dvb", 0, 1, 1, 3.0, 0.5, 12.5},
+      {90, true, -1, L"vltbsusr_43.dvb", 0, 1, 1, 3.0, 0.5, 25.0},
+      {22, false, -1, L"vltbsusr_43.dvb", 0, 1, 1, 3.0, 0.5, 25.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.version) + (c.dxf ? " DXF" : " DWG"));
+    VLT_CMeshParam::ms_pInstance.destroy(db.get());
+    OldParams p;
+    p.version = c.version;
+    p.dxf = c.dxf;
+    ASSERT_EQ(read(p), Acad::eOk);
+    const VLT_CMeshParam& r = got();
+    EXPECT_EQ(r.getUsedStandardSettings(), c.settings);
+    EXPECT_EQ(r.getOldDvbFileName(), CString(c.dvb));
+    EXPECT_EQ(r.getCountMode(), 1);
+    EXPECT_EQ(r.getCountVar(), CString(L"7"));
+    EXPECT_EQ(r.getTolSimCross(), 7.5);
+    EXPECT_EQ(r.getTbPerVp(), c.tbPerVp);
+    EXPECT_EQ(r.getUseLike4Poly(), c.useLike4Poly);
+    EXPECT_EQ(r.getLengthFac(), c.lengthFac);
+    EXPECT_EQ(r.getConcreteLapLength(), c.lap);
+    EXPECT_EQ(r.getTessmorInfluenceFactor(1), c.factor1);
+    EXPECT_EQ(r.getMuMScale(), c.scale);
+    // Grades: the record's from 400 on, the built-in ones below.
+    EXPECT_EQ(r.getSteelGrade(db.get()), CString(L"B500B"));
+    EXPECT_EQ(r.getMeshGrade(db.get()), CString(c.version >= 700 ? L"G1" : L"B500A"));
+    EXPECT_EQ(r.getInitDone(), 1);
+  }
+}
+
+TEST_F(ParamRecords, OldStandardsAreReplacedByTheirIniFiles) {
+  german();
+  {
+    SCOPED_TRACE("a table name of a record below 900, read from a file without the application");
+    OldParams p;
+    p.version = 800;
+    p.standard = L"vltstli_41.tab";
+    vlt::host::CommandLineCapture capture;
+    ASSERT_EQ(read(p), Acad::eOk);
+    EXPECT_EQ(got().getUsedNorm(), CString(L"sia_262.ini"));
+    EXPECT_NE(capture.text().find(L"vltstli_41.tab wurde durch sia_262.ini ersetzt"), std::wstring::npos)
+        << capture.text();
+    EXPECT_EQ(VLT_CAcMeshField::getTab2IniStrs(db.get()),
+              std::make_pair(CString(L"vltstli_41.tab"), CString(L"sia_262.ini")));
+  }
+  {
+    SCOPED_TRACE("with the application: not told, but the application hears of it");
+    VLT_CAcMeshField::setProtExt(&app);
+    VLT_CAcMeshField::ms_Tab2Ini.get(db.get()) = {};
+    OldParams p;
+    p.version = 500;
+    p.selector = 2;
+    vlt::host::CommandLineCapture capture;
+    ASSERT_EQ(read(p), Acad::eOk);
+    EXPECT_EQ(capture.text().find(L"ersetzt"), std::wstring::npos);
+    EXPECT_EQ(app.conversions, 1);
+    EXPECT_EQ(got().getOldDvbFileName(), CString(L"vltbsusr_49.dvb"));
+    EXPECT_EQ(VLT_CAcMeshField::getTab2IniStrs(db.get()).first, CString(L"OEN_4300.INI"));
+  }
+  {
+    SCOPED_TRACE("not from a file: nothing is kept for the application");
+    VLT_CAcMeshField::ms_Tab2Ini.get(db.get()) = {};
+    OldParams p;
+    p.version = 850;
+    p.dxf = true;
+    p.standard = L"vltstli_44.tab";
+    ASSERT_EQ(read(p, AcDb::kUndoFiler), Acad::eOk);
+    EXPECT_EQ(got().getUsedNorm(), CString(L"bs_8110.ini"));
+    EXPECT_EQ(VLT_CAcMeshField::getTab2IniStrs(db.get()).first, CString());
+    EXPECT_EQ(app.conversions, 1);
+  }
+}
+
+TEST_F(ParamRecords, VersionsOutsideTheSupportedOnesAreRefusedUnread) {
+  for (const int version : {21, 1201}) {
+    for (const bool dxf : {false, true}) {
+      SCOPED_TRACE(std::to_string(version) + (dxf ? " DXF" : " DWG"));
+      meshParams().setPrefix(L"kept");
+      OldParams p;
+      p.version = version;
+      p.dxf = dxf;
+      EXPECT_EQ(read(p), Acad::eMakeMeProxy);
+      EXPECT_EQ(got().getPrefix(), CString(L"kept"));
+      EXPECT_EQ(got().getInitDone(), 0);
+    }
+  }
+}
+
+TEST_F(ParamRecords, OlderRecordsAreNoticedOncePerDrawing) {
+  OldParams p;
+  p.version = 1100;
+  ASSERT_EQ(read(p), Acad::eOk);
+  ASSERT_EQ(read(p), Acad::eOk);
+  EXPECT_EQ(dialogCount(), 1u);
+}
+
+TEST_F(ParamRecords, GradeListsReplaceTheMapsAndDropPairsWithoutALayout) {
+  for (const bool dxf : {false, true}) {
+    SCOPED_TRACE(dxf ? "DXF" : "DWG");
+    VLT_CMeshParam& p = meshParams();
+    ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+    p.setSteelGrade(L"paper");  // not in the record read
+    ASSERT_EQ(db->setTilemode(true), Acad::eOk);
+    OldParams old;
+    old.dxf = dxf;
+    ASSERT_EQ(read(old), Acad::eOk);
+    ASSERT_EQ(got().steelGrades().size(), 1u);
+    EXPECT_EQ(got().steelGrades().begin()->first, db->currentSpaceId());
+
+    // A record of a list whose only layout is null: read back empty; the
+    // lookup then gives the built-in grade.
+    RecordItems nullLayout = oldParamRecord(old, AcDbObjectId::kNull);
+    auto copy = VLT_CMeshParam::makeScratch();
+    if (dxf) {
+      vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
+      nullLayout.toDxf(&filer);
+      filer.rewindFiler();
+      ASSERT_EQ(copy->dxfInFields(&filer), Acad::eOk);
+    } else {
+      vlt::host::BinaryDwgFiler filer(AcDb::kFileFiler, db.get());
+      nullLayout.toDwg(&filer);
+      filer.rewind();
+      ASSERT_EQ(copy->dwgInFields(&filer, db.get()), Acad::eOk);
+    }
+    EXPECT_TRUE(copy->meshGrades().empty());
+    EXPECT_EQ(copy->getMeshGrade(nullptr), CString(L"B500A"));
+  }
+}
+
+TEST_F(ParamRecords, ARecordEndingEarlyFailsAndKeepsWhatItDidNotReach) {
+  OldParams p;
+  p.dxf = true;
+  RecordItems record = oldParamRecord(p, db->currentSpaceId());
+  vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
+  record.toDxf(&filer);
+  auto& items = filer.items();
+  // The prefix's text replaced by a real.
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].code == 1 && items[i].text == L"P") {
+      items[i] = vlt::host::DxfItem::makeReal(40, 1.0);
+      break;
+    }
+  }
+  filer.rewindFiler();
+  VLT_CMeshParam& target = meshParams();
+  target.setSuffix(L"kept");
+  EXPECT_NE(target.dxfInFields(&filer), Acad::eOk);
+  EXPECT_EQ(target.getSuffix(), CString(L"kept"));
+}
+
+TEST_F(ParamRecords, TheSteelListNameIsThatOfTheDrawingFiled) {
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  VLT_CStliTab::instance(db.get())->setIniName(L"working.ini");
+  VLT_CStliTab::instance(other.get())->setIniName(L"other.ini");
+  VLT_CMeshParam& foreign = *VLT_CMeshParam::instanceNc(other.get());
+  vlt::host::BinaryDwgFiler filer(AcDb::kFileFiler, other.get());
+  ASSERT_EQ(foreign.dwgOutFields(&filer), Acad::eOk);
+  VLT_CStliTab::instance(other.get())->setIniName(L"changed.ini");
+  filer.rewind();
+  ASSERT_EQ(foreign.dwgInFields(&filer, other.get()), Acad::eOk);
+  EXPECT_EQ(VLT_CStliTab::instance(other.get())->getIniName(), CString(L"other.ini"));
+  EXPECT_EQ(VLT_CStliTab::instance(db.get())->getIniName(), CString(L"working.ini"));
+}
+
+// The keeper in a drawing.
+class DictParamDrawing : public MeshParamTest {
+ protected:
+  AcDbObjectId addKeeper(AcDbDatabase& drawing) {
+    return vlt::host::testing::addObject(drawing, new VLT_CDictParam(), L"VLT_MESHPARAM");
+  }
+};
+
+TEST_F(DictParamDrawing, TheParametersTravelWithTheDrawing) {
+  addKeeper(*db);
+  VLT_CMeshParam& p = meshParams();
+  p.setPrefix(L"Q");
+  p.setMeshGrade(L"B500A");
+  p.setTolEqCross(3.5);
+  p.setMuMScale(40.0);
+  for (const auto format : {vlt::host::testing::Format::kBinary, vlt::host::testing::Format::kDxf}) {
+    SCOPED_TRACE(vlt::host::testing::nameOf(format));
+    std::unique_ptr<AcDbDatabase> back = vlt::host::testing::reopened(*db, format);
+    ASSERT_NE(back, nullptr);
+    const VLT_CMeshParam& r = *VLT_CMeshParam::instance(back.get());
+    EXPECT_EQ(r.getPrefix(), CString(L"Q"));
+    EXPECT_EQ(r.getTolEqCross(), 3.5);
+    EXPECT_EQ(r.getMuMScale(), 40.0);
+    EXPECT_EQ(r.getInitDone(), 1);
+    ASSERT_EQ(r.meshGrades().size(), 1u);
+    EXPECT_EQ(r.meshGrades().begin()->first.handle(), db->currentSpaceId().handle());
+    EXPECT_EQ(r.meshGrades().begin()->second, CString(L"B500A"));
+    EXPECT_EQ(meshParams().getPrefix(), CString(L"Q")) << "the working drawing's are untouched";
+  }
+}
+
+TEST_F(DictParamDrawing, ANewerRecordKeepsTheKeeperAProxyInBothFormats) {
+  for (const bool dxf : {false, true}) {
+    SCOPED_TRACE(dxf ? "DXF" : "DWG");
+    VLT_CDictParam keeper;
+    OldParams p;
+    p.version = 1201;
+    p.dxf = dxf;
+    RecordItems record = oldParamRecord(p, db->currentSpaceId());
+    Acad::ErrorStatus es = Acad::eOk;
+    if (dxf) {
+      vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
+      keeper.AcDbObject::dxfOutFields(&filer);
+      filer.writeString(100, L"VLT_CDictParam");
+      record.toDxf(&filer);
+      filer.rewindFiler();
+      es = keeper.dxfInFields(&filer);
+    } else {
+      vlt::host::BinaryDwgFiler filer(AcDb::kFileFiler, db.get());
+      keeper.AcDbObject::dwgOutFields(&filer);
+      record.toDwg(&filer);
+      filer.rewind();
+      es = keeper.dwgInFields(&filer);
+    }
+    EXPECT_EQ(es, Acad::eMakeMeProxy);
+  }
+}
+
+TEST_F(DictParamDrawing, AReadingHostWorksOnTheKeepersDrawingOnlyWhileItReads) {
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  addKeeper(*other);
+  VLT_CMeshParam::instanceNc(other.get())->setPrefix(L"R");
+  vlt::host::setSetting("PRODUCT_CODE", std::string("4"));
+  VLT_CAcMeshField::setProtExt(&app);
+  app.markDone = true;
+  std::unique_ptr<AcDbDatabase> back = vlt::host::testing::reopened(*other, vlt::host::testing::Format::kBinary);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), db.get()) << "switched back";
+  EXPECT_EQ(app.workingAtNotice, back.get()) << "told while the keeper's drawing was the working one";
+  EXPECT_EQ(VLT_CMeshParam::instance(back.get())->getPrefix(), CString(L"R"));
+}
+
+TEST_F(DictParamDrawing, AnExceptionInTheReadIsCaughtAtTheKeeper) {
+  VLT_CAcMeshField::setProtExt(&app);
+  app.throwOnNotice = true;
+  VLT_CDictParam keeper;
+  vlt::host::BinaryDwgFiler filer(AcDb::kFileFiler, db.get());
+  keeper.AcDbObject::dwgOutFields(&filer);
+  oldParamRecord(OldParams(), db->currentSpaceId()).toDwg(&filer);
+  filer.rewind();
+  vlt::host::CommandLineCapture capture;
+  EXPECT_EQ(keeper.dwgInFields(&filer), static_cast<Acad::ErrorStatus>(2));
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
