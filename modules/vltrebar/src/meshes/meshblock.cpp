@@ -492,7 +492,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
     const VLT_CMeshStyle* fs = b.field != nullptr ? b.field->getMS() : nullptr;
     if (!spacing.IsEmpty() && fs != nullptr) {
       const AcGiTextStyle ts = getTSLapL(*placed, draw, 0);
-      const double p = fs->getMSText(20).m_Value / 100.0;
+      const double p = fs->getMSText(20).m_Width / 100.0;
       const double lift = mbView == VLT_CNBEnums::kPosTypeSize ? 2.0 * h : 0.0;
       const AcGeVector3d fieldNormal = upwards(b.field->normal());
       b.part(4, spacing, ts, P7,
