@@ -136,56 +136,71 @@ TEST_F(ParamRecords, TheCurrentRecordReadsBackInBothFormats) {
 }
 
 TEST_F(ParamRecords, EveryVersionReadsItsItems) {
+  // What a record of each version leaves; members a version lacks keep
+  // their defaults (the polygonal switch 1, length factor 1, factor 0.5,
+  // scale 25), and below 400 the lap length is the built-in 3.0.
   struct Case {
     int version;
-    bool dxf;
-    int settings;       // -1 when the record has none
+    int settingsDwg;  // -1: the record has none
+    int settingsDxf;
     const wchar_t* dvb;
     int tbPerVp;
-    int useLike4Poly;   // 1 (kept) below 700
-    short lengthFac;    // 1 (kept) below 200
-    double lap;         // -FLT_MAX kept from 400 on is never: 2.5; below 400 the default 3.0
-    double factor1;     // 0.5 kept below 800
-    double scale;       // 25 kept below 100
+    int useLike4Poly;
+    short lengthFac;
+    double lap;
+    double factor1;
+    double scale;
   };
   const Case cases[] = {
-      {1200, false, 2, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
-      {1200, true, 2, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
-      {1050, false, -1, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
-      {1050, true, 2, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
-      {850, false, -1, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
-      {850, true, -1, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
-      {750, false, -1, L"old.dvb", 0, 0, 3, 2.5, 0.5, 12.5},
-      {650, true, -1, L"old.dvb", 0, 1, 3, 2.5, 0.5, 12.5},
-      {500, false, -1, L"vltbsusr_43.dvb", 0, 1, 3, 2.5, 0.5, 12.5},
-      {300, true, -1, L"vltbsusr_43.dvb", 0, 1, 3, 3.0, 0.5, 12.5},
-      {150, false, -1, L"vltbsusr_43.dvb", 0, 1, 1, 3.0, 0.5, 12.5},
-      {90, true, -1, L"vltbsusr_43.dvb", 0, 1, 1, 3.0, 0.5, 25.0},
-      {22, false, -1, L"vltbsusr_43.dvb", 0, 1, 1, 3.0, 0.5, 25.0},
+      {1200, 2, 2, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {1103, 2, 2, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {1050, -1, 2, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {1002, -1, -1, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {901, -1, -1, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {850, -1, -1, L"old.dvb", 1, 0, 3, 2.5, 0.6, 12.5},
+      {750, -1, -1, L"old.dvb", 0, 0, 3, 2.5, 0.5, 12.5},
+      {650, -1, -1, L"old.dvb", 0, 1, 3, 2.5, 0.5, 12.5},
+      {500, -1, -1, L"vltbsusr_43.dvb", 0, 1, 3, 2.5, 0.5, 12.5},
+      {300, -1, -1, L"vltbsusr_43.dvb", 0, 1, 3, 3.0, 0.5, 12.5},
+      {150, -1, -1, L"vltbsusr_43.dvb", 0, 1, 1, 3.0, 0.5, 12.5},
+      {90, -1, -1, L"vltbsusr_43.dvb", 0, 1, 1, 3.0, 0.5, 25.0},
+      {22, -1, -1, L"vltbsusr_43.dvb", 0, 1, 1, 3.0, 0.5, 25.0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.version) + (c.dxf ? " DXF" : " DWG"));
-    VLT_CMeshParam::ms_pInstance.destroy(db.get());
-    OldParams p;
-    p.version = c.version;
-    p.dxf = c.dxf;
-    ASSERT_EQ(read(p), Acad::eOk);
-    const VLT_CMeshParam& r = got();
-    EXPECT_EQ(r.getUsedStandardSettings(), c.settings);
-    EXPECT_EQ(r.getOldDvbFileName(), CString(c.dvb));
-    EXPECT_EQ(r.getCountMode(), 1);
-    EXPECT_EQ(r.getCountVar(), CString(L"7"));
-    EXPECT_EQ(r.getTolSimCross(), 7.5);
-    EXPECT_EQ(r.getTbPerVp(), c.tbPerVp);
-    EXPECT_EQ(r.getUseLike4Poly(), c.useLike4Poly);
-    EXPECT_EQ(r.getLengthFac(), c.lengthFac);
-    EXPECT_EQ(r.getConcreteLapLength(), c.lap);
-    EXPECT_EQ(r.getTessmorInfluenceFactor(1), c.factor1);
-    EXPECT_EQ(r.getMuMScale(), c.scale);
-    // Grades: the record's from 400 on, the built-in ones below.
-    EXPECT_EQ(r.getSteelGrade(db.get()), CString(L"B500B"));
-    EXPECT_EQ(r.getMeshGrade(db.get()), CString(c.version >= 700 ? L"G1" : L"B500A"));
-    EXPECT_EQ(r.getInitDone(), 1);
+    for (const bool dxf : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.version) + (dxf ? " DXF" : " DWG"));
+      VLT_CMeshParam::ms_pInstance.destroy(db.get());
+      OldParams p;
+      p.version = c.version;
+      p.dxf = dxf;
+      // Below 900 a table name is replaced, from 900 on the name is kept.
+      p.standard = L"vltstli_41.tab";
+      ASSERT_EQ(read(p), Acad::eOk);
+      const VLT_CMeshParam& r = got();
+      if (c.version >= 600) {
+        EXPECT_EQ(r.getUsedNorm(), CString(c.version >= 900 ? L"vltstli_41.tab" : L"sia_262.ini"));
+      }
+      EXPECT_EQ(r.getUsedStandardSettings(), dxf ? c.settingsDxf : c.settingsDwg);
+      EXPECT_EQ(r.getOldDvbFileName(), CString(c.dvb));
+      EXPECT_EQ(r.getCountMode(), 1);
+      EXPECT_EQ(r.getCountVar(), CString(L"7"));
+      EXPECT_EQ(r.getTolSimCross(), 7.5);
+      EXPECT_EQ(r.getTbPerVp(), c.tbPerVp);
+      EXPECT_EQ(r.getUseLike4Poly(), c.useLike4Poly);
+      EXPECT_EQ(r.getLengthFac(), c.lengthFac);
+      EXPECT_EQ(r.getConcreteLapLength(), c.lap);
+      EXPECT_EQ(r.getTessmorInfluenceFactor(1), c.factor1);
+      EXPECT_EQ(r.getMuMScale(), c.scale);
+      // The steel list's name from 902 on.
+      if (c.version >= 902) {
+        EXPECT_EQ(VLT_CStliTab::instance(db.get())->getIniName(), CString(L"sfs_en1992-2004.ini"));
+      }
+      VLT_CStliTab::instance(db.get())->setIniName(L"");
+      // Grades: the record's from 400 on, the built-in ones below.
+      EXPECT_EQ(r.getSteelGrade(db.get()), CString(L"B500B"));
+      EXPECT_EQ(r.getMeshGrade(db.get()), CString(c.version >= 700 ? L"G1" : L"B500A"));
+      EXPECT_EQ(r.getInitDone(), 1);
+    }
   }
 }
 
