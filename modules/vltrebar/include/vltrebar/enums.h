@@ -34,6 +34,13 @@ enum LayingType : int {
 };
 // Where the text block of a set of bars joins its laying.
 enum TBConnection : int { kFront = 0, kMid = 1, kEnd = 2 };
+// How the text block of a set list is placed: 1 aligned with the laying.
+enum TBAlignment : int { kTBStandard = 0, kTBAligned = 1 };
+// How a laying drawn as an extract is shown.
+enum DrawAsExtractType : int { kETNone = 0, kETOpened = 1, kETOpenedInverse = 2 };
+// The laying line of a set of bars: a linear laying starting with a line
+// (0) or an arc (1), or any other laying (2).
+enum PartLengthType : int { kPLStraight = 0, kPLArc = 1, kPLOther = 2 };
 // Drawing style of bar marks.
 enum DrawStyle : int { kDrawStyle0 = 0 };
 // Line entries of a bar-mark style.

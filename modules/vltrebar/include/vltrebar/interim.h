@@ -63,13 +63,6 @@ struct Services {
       linearDims;
   // The id of the mesh style of that name in a drawing (null when absent).
   std::function<AcDbObjectId(const CString& name, AcDbDatabase* db)> meshStyleByName;
-  // The bars of a pointer laying counted with those of its detail frames.
-  std::function<int(const VLT_CRcSoBView&, const AcArray<AcDbObjectId>* ids)> layingBarsInFrames;
-  // The geometry of a set of bars: arrow vector i, the tangent angle at the
-  // start (false) or end (true), the part-length type.
-  std::function<AcGeVector3d(const VLT_CRcSoBView&, int i)> arrowVector;
-  std::function<double(const VLT_CRcSoBView&, bool end)> tangentAngle;
-  std::function<int(const VLT_CRcSoBView&)> partLengthType;
   // The corner points of a view's text block (at most six); their number.
   std::function<int(const VLT_CViewObject&, AcGiCommonDraw*, AcGePoint3d* points, int flag)> textBlockPoints;
   // The frame values of a view's text block for a label style: object and
@@ -81,11 +74,6 @@ struct Services {
       textBlockValues;
   // Draws a view's text block; `frame` receives the frame outline.
   std::function<int(VLT_CViewObject&, AcGiCommonDraw*, AcDbPolyline& frame)> drawTextBlock;
-  // The detail-frame length of a distribution-bar laying.
-  std::function<double(const VLT_CRcSLView&, int* count, std::map<double, int>* lengths)> layingVECM;
-  // The detail frame of the working drawing around a point (getCPRMFrame4Pt;
-  // without the frame code: no frame).
-  std::function<VLT_CCPRMFrame*(const AcGePoint3d&)> frameAtPoint;
 };
 
 Services& services();

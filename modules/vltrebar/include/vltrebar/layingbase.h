@@ -107,8 +107,9 @@ class VLT_CLayingBase : public VLT_CViewObject {
   static bool containEraseList(const VLT_CViewObject* view);
   static void addToEraseList(VLT_CViewObject* view);
   static void clearEraseList();
-  static std::set<VLT_CDblStr>& getMissingDBR();
-  static void addMissingDBR(const VLT_CDblStr& pair);
+  // The diameter and steel-grade pairs of db (the working drawing when null).
+  static std::set<VLT_CDblStr>& getMissingDBR(AcDbDatabase* db = nullptr);
+  static void addMissingDBR(const VLT_CDblStr& pair, AcDbDatabase* db = nullptr);
   // Removes a view from the erase list of every drawing.
   static void leaveEraseLists(const VLT_CViewObject* view);
 

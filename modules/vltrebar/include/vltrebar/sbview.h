@@ -1,42 +1,94 @@
 #pragma once
-// The laying view of a single bar.
+// The laying view of one bar of a set of bars: its polyline is the bar
+// (start and end equal for a bar seen in section), its insertion point the
+// bar's place in section. Style, stage and spiral data are its set list's;
+// spiral bars read from very old records are rebuilt after loading.
+#include "ge/vector3d.h"
+#include "vltbase/binarychunk.h"
 #include "vltbase/docdata.h"
 #include "vltrebar/layingbase.h"
 #include "vltrebar/minimalrecord.h"
 
 #include <set>
 
+class VLT_CRcSoBView;
+class VLT_CRcStyle;
+
 class VLT_CRcSBView : public VLT_CLayingBase {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcSBView);
-  VLT_CRcSBView() = default;
+  VLT_CRcSBView(ViewType type, const AcGePoint3d& insert, double angle, VLT_CBarMark* barMark,
+                VLT_CNBEnums::KindOfBlock kindOfBlock);
+  VLT_CRcSBView();
   ~VLT_CRcSBView() override;
 
   VLT_REBAR_DECLARE_FILERS();
 
   // The set of bars is the parent; set list and bar mark are its.
+  const VLT_CViewObject* getParentView() const override;
+  VLT_CViewObject* getParentViewNc() override;
+  const VLT_CRcSoBView* getParentSoB() const;
+  VLT_CRcSoBView* getParentSoBNc();
   const VLT_CRcSLView* getRcSLView() const override;
   VLT_CRcSLView* getRcSLViewNc() override;
   const VLT_CSpiralData* getSpiralData() const override;
   const VLT_CBarMark* getBarMark() const override;
-  // A single bar is one bar.
+  VLT_CBarMark* getBarMarkNc();
+  const VLT_CRcStyle* getRcStyle() const override;
+  AcDbObjectId getRcStyleId() const override;
+  void setRcStyle(const CString& name);
+  void setRcStyleId(const AcDbObjectId& id) override;
+  int getSoCId() const override;
+  void setSoCId(int id, int flag = 0);
+  // A single bar has no child views and no text block.
+  const VLT_CViewObject* getChildNrView(int) const { return nullptr; }
+  AcGePoint3d getPt4TextBlock() const { return AcGePoint3d::kOrigin; }
+  // A single bar is its bundle's bars.
   double getRealNumberOfBars(int first, int second, const CString& label, int flag) const override;
+  bool isToDelete() const override { return !isErased(); }
   // The single bar adds itself.
   void barsInExtents(std::vector<VLT_CViewObject*>& views, const AcDbExtents& extents) const override;
   void getAllBV1SB(std::set<const VLT_CViewObject*>& views) const override;
 
+  int getDrawS1Line() const { return m_DrawS1Line; }
+  void setDrawS1Line(int value);
+  int getReestablish() const { return m_Reestablish; }
+  short getNrOfBarBundle() const { return m_Nr4BarBundles; }
   short getNr4BarBundles() const { return m_Nr4BarBundles; }
-  void setNr4BarBundles(short number) { m_Nr4BarBundles = number; }
+  void setNr4BarBundles(short number);
+  // Up-bending symbol 0 (at the bar's place) or 1 (at the polyline's end),
+  // scaled and turned with the view.
+  AcGeVector3d getSym4UpBending(int index) const;
+  const AcGeVector3d& getSym4UpBendingRaw(int index) const { return m_Sym4UpBending[index == 0 ? 0 : 1]; }
+  void setSym4UpBendingRaw(int index, const AcGeVector3d& vector) { m_Sym4UpBending[index == 0 ? 0 : 1] = vector; }
+  int getInExtentsCheck() const { return m_InExtentsCheck; }
+  // The closed rectangle around a spiral bar along its first and last
+  // vertex, as wide as vertex 1 lies off that line (five points).
+  void getSpiralCornerPts(AcGePoint3d* corners) const;
 
-  // The single-bar views of a drawing whose spiral data need correcting.
+  // Reports the failed invariants; changes nothing.
+  void check() const;
+
+  // The single-bar views of a drawing read from records before 200 with
+  // more than two vertices: spirals to rebuild after loading.
   static VLT_CDocData<std::set<VLT_CRcSBView*>> ms_OldSpirals;
-  // Corrects the spirals of the views recorded for db (the working drawing
-  // when null) and empties the set.
+  // Rebuilds the spirals among the views recorded for db (the working
+  // drawing when null) and empties the set.
   static void correctOldSpirals(AcDbDatabase* db = nullptr);
+  // Rebuilds one spiral from the spiral data; false when parent, bar mark
+  // or spiral data is missing (the view is left).
+  bool correctOldSpiral();
+  static void setRedrawOnDelete(int value);
+  static int getRedrawOnDelete();
 
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
 
  private:
-  short m_Nr4BarBundles = 0;
+  int m_DrawS1Line = 1;
+  int m_Reestablish = 1;
+  AcGeVector3d m_Sym4UpBending[2] = {AcGeVector3d(0, 0, 0), AcGeVector3d(0, 0, 0)};
+  short m_Nr4BarBundles = 1;
+  VLT_CBinaryChunk<char> m_ReservedByteSB;
+  int m_InExtentsCheck = 0;
 };

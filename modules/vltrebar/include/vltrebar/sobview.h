@@ -1,60 +1,259 @@
 #pragma once
-// The laying view of a set of bars.
+// The laying view of one set of bars (one part length of a set list): its
+// arrows and the cut marks along them, which bars are drawn, the lengths and
+// spacing of the laying, where the text block joins it and a label frame
+// per viewport. Its children are single-bar views or, for extracts in the
+// formwork, bar-mark views; laying type, bar mark, style, stage and create
+// version are its set list's.
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+#include "vltbase/binarychunk.h"
+#include "vltbase/docdata.h"
+#include "vltrebar/cutmark.h"
 #include "vltrebar/layingbase.h"
 #include "vltrebar/minimalrecord.h"
+#include "vltrebar/slsobdata.h"
+#include "vltrebar/vpdepdata.h"
 
-#include "ge/vector3d.h"
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class AcGePlane;
+class AcGiViewportDraw;
+class VLT_CCPRMFrame;
+class VLT_CRcBMView;
+class VLT_CRcSBView;
+class VLT_CRcStyle;
 
 class VLT_CRcSoBView : public VLT_CLayingBase {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcSoBView);
-  VLT_CRcSoBView() = default;
-  ~VLT_CRcSoBView() override = default;
+  // The three words of the reserve chunk.
+  struct Reserve {
+    Adesk::Int32 m_NewTextPosBlckAtArc = 0;
+    Adesk::Int32 m_ReserveWord = 0;
+    Adesk::Int32 m_LL2LLOffset = 0;
+  };
+  static_assert(sizeof(Reserve) == 12);
+  // Unset markers of lengths and angles.
+  static constexpr double kUnsetFloat = -3.4028234663852886e+38;
+  static constexpr double kUnsetDouble = -1.7976931348623157e+308;
+
+  VLT_CRcSoBView(ViewType type, const AcGePoint3d& insert, double angle, double shownLength,
+                 const std::vector<AcGeVector3d>* arrows, int drawAllBars, int cut, int drawSingleDims,
+                 int drawBaseLine, VLT_CBarMark* barMark, VLT_CNBEnums::KindOfBlock kindOfBlock, double length,
+                 double maxDistOfBars, double lapLength);
+  VLT_CRcSoBView();
+  ~VLT_CRcSoBView() override;
 
   VLT_REBAR_DECLARE_FILERS();
 
-  // The set list is the parent; the bar mark is the set list's.
+  // Parent and what comes from it.
   const VLT_CRcSLView* getRcSLView() const override;
   VLT_CRcSLView* getRcSLViewNc() override;
   const VLT_CSpiralData* getSpiralData() const override;
   const VLT_CBarMark* getBarMark() const override;
-  // The base line of the laying is drawn.
+  VLT_CBarMark* getBarMarkNc();
+  const VLT_CViewObject* getParentView() const override;
+  VLT_CViewObject* getParentViewNc() override;
+  const VLT_CRcStyle* getRcStyle() const override;
+  VLT_CRcStyle* getRcStyleNc();
+  AcDbObjectId getRcStyleId() const override;
+  void setRcStyle(const CString& name);
+  void setRcStyleId(const AcDbObjectId& id) override;
+  int getSoCId() const override;
+  void setSoCId(int id, int flag = 0);
+  int getCreateVersion() const override;
+  void setCreateVersion() override;
+  int getDrawLenOfBM() const;
+  void setDrawLenOfBM(int value);
+
+  // Children: single bars, or bar-mark views for extracts in the formwork.
+  const VLT_CRcSBView* getChildNrView(int i) const;
+  VLT_CRcSBView* getChildNrViewNc(int i);
+  const VLT_CRcBMView* getExInFwNrView(int i) const;
+  VLT_CRcBMView* getExInFwNrViewNc(int i);
+  int getNrMiddle() const { return getNrOfChildren() / 2; }
+  const VLT_CRcSBView* getMiddleBar() const { return getChildNrView(getNrOfChildren() / 2); }
+  // The first null child, -1 without one.
+  int find1stDummyBar() const;
+
+  // Arrows and cut marks. addArrow takes a vector already divided by the
+  // scale correction; -1 appends.
+  void addArrow(const AcGeVector3d& vector, int index);
+  void deleteArrow(int index);
+  AcGeVector3d getVecArrowNr(int i) const;
+  void getVecArrowNrAsPolyline(int i, AcDbPolyline& polyline) const;
+  int getNrOfArrows() const { return static_cast<int>(m_VecArrowsSoBBV3.size()); }
+  // A pointer laying whose polyline runs from a point other than its end
+  // and the origin: it has a last cut-mark list of its own.
+  int hasABV3PtrSpecial() const;
+  const std::vector<AcGeVector3d>& getArrows() const { return m_VecArrowsSoBBV3; }
+  const std::vector<std::vector<BV3CutMark>>& getVecCutMarks() const { return m_VecCutMarks; }
+  std::vector<std::vector<BV3CutMark>>& getVecCutMarksNc() { return m_VecCutMarks; }
+
+  // Counts and displayed bars.
+  int calcNrOfBars(double distance, double length) const;
+  int drawBarNr(int i) const;
+  AcGeVector3d getVecBV2(int& count) const;
+  int getNrOfBarsBefore() const;
+  double getMaxDistOfBars(int inStyleUnit = 0, int ignoreSingleBarLay = 0) const;
+  void setMaxDistOfBars(double distance);
+  double distTo1stBarDBX() const { return m_DistTo1stBar; }
+  void setDistToFirstBar(double distance) { m_DistTo1stBar = distance; }
+  // Bars shown at the start (0), middle (1) and end (2); 0 outside.
+  int getNrBarsDispl(int k) const { return k >= 0 && k < 3 ? m_NrBarsDispl[k] : 0; }
+  void setNrBarsDispl(int k, int count) {
+    if (k >= 0 && k < 3) m_NrBarsDispl[k] = count;
+  }
+  double getPosMiddleBars() const { return m_PosMiddleBars; }
+  void setPosMiddleBars(double position);
+  double getLength() const { return m_Length; }
+  void initGeoSoB(const double* length);
+  double getLengthTMP() const { return m_LengthTMP; }
+  void setLengthTMP(double length) { m_LengthTMP = length; }
+  void deleteLengthTMP() { m_LengthTMP = kUnsetDouble; }
+  double getShownLength() const { return m_ShownLength; }
+  void setShownLength(double length) { m_ShownLength = length; }
+  VLT_CRcEnums::PartLengthType getPartLengthType() const;
   int getDrawBaseLine() const { return m_DrawBaseLine; }
   void setDrawBaseLine(int value) { m_DrawBaseLine = value; }
-  // The bars of a pointer laying counted with those of detail frames.
-  int getNrOfChildren4CPRM(const AcDbObjectIdArray* ids) const;
-  // Child view i (single bar or extract) opened for read, or null.
-  const VLT_CViewObject* getChildNrView(int i) const;
-  // Arrow vector i of the laying.
-  AcGeVector3d getVecArrowNr(int i) const;
-  // The tangent angles at the laying's start and end.
+  int getDrawLinLayDist() const { return m_DrawLinLayDist; }
+  void setDrawLinLayDist(int value) { m_DrawLinLayDist = value; }
+  int getDrawAllBars() const { return m_DrawAllBars; }
+  void setDrawAllBars(int value) { m_DrawAllBars = value; }
+  int getDrawNoBars() const { return m_DrawNoBars; }
+  void setDrawNoBars(int value) { m_DrawNoBars = value; }
+  int getCut() const { return m_Cut; }
+  void setCut(int value) { m_Cut = value; }
+  int getDrawSingleDims() const { return m_DrawSingleDims; }
+  void setDrawSingleDims(int value) { m_DrawSingleDims = value; }
+  std::vector<AcGeVector3d> getBV2LapText() const { return m_VecBV2LapText; }
+  std::vector<AcGeVector3d>& getBV2LapTextNc() { return m_VecBV2LapText; }
+  void clearBV2Offset() { m_VecBV2LapText.clear(); }
+  // Computed once through the view extension; the unset marker without it.
+  double getLapLength() const;
+  int isStVar() const;
+  int isAlternatingMarkingActive() const;
+  double getAngle4Laying() const { return m_Angle4Laying; }
+  void setAngle4Laying(double angle) { m_Angle4Laying = angle; }
+
+  // End points, angles, text block.
+  AcGePoint3d endPoint() const;
+  AcGePoint3d endPointSoB() const;
   double startAngle() const;
   double endAngle() const;
-  // 1 when the text block follows the part length.
-  int getPartLengthType() const;
-
-  // Each setter asserts write access; a null length leaves the length.
-  void initGeoSoB(const double* length);
-  double getLength() const { return m_Length; }
-  void setMaxDistOfBars(double distance);
-  double getMaxDistOfBars() const { return m_MaxDistOfBars; }
+  AcGePoint3d getPtTBConnection(VLT_CRcEnums::TBConnection connection) const;
+  AcGePoint3d getPt4TextBlock() const;
+  double getAngle4TextBlock() const override;
+  double getAngle4Object() const override;
   void setTBConnection(VLT_CRcEnums::TBConnection connection);
   VLT_CRcEnums::TBConnection getTBConnection() const { return m_TBConnection; }
-  // The bars shown of each of the four kinds (0 to 3); 0 outside.
-  int getNrBarsDispl(int i) const { return i >= 0 && i < 4 ? m_NrBarsDispl[i] : 0; }
-  void setNrBarsDispl(int i, int count) {
-    if (i >= 0 && i < 4) m_NrBarsDispl[i] = count;
-  }
+  void setNewTextPosBlckAtArc() { m_Reserve.value().m_NewTextPosBlckAtArc = 1; }
+  int getNewTextPosBlckAtArc() const { return m_Reserve.value().m_NewTextPosBlckAtArc; }
+  void setLL2LLOffset(long offset) { m_Reserve.value().m_LL2LLOffset = static_cast<Adesk::Int32>(offset); }
+  long getLL2LLOffset() const { return m_Reserve.value().m_LL2LLOffset; }
+  const Reserve& getReserve() const { return m_Reserve.value(); }
+  void setRecalcS1Harp() { m_RecalcS1Harp = 1; }
+  void clearRecalcS1Harp() { m_RecalcS1Harp = 0; }
+  int getRecalcS1Harp() const { return m_RecalcS1Harp; }
+
+  // Spiral.
+  AcGePoint3d getPtInsertSpiral(int which) const;
+  void createChildrenSpiral(const AcGePoint3dArray* points);
+
+  // Per-viewport data and label frames.
+  const VLT_CSLSoBData& getSLSoBData(const AcGiCommonDraw* draw) const { return m_SLSoBData.getForDraw(draw); }
+  VLT_CSLSoBData& getSLSoBDataNc(const AcGiCommonDraw* draw) { return m_SLSoBData.getForDraw(draw); }
+  const VLT_CVpDepData<VLT_CSLSoBData>& slSoBData() const { return m_SLSoBData; }
+  AcDbPolyline& getLabelFrameNc(const AcGiCommonDraw* draw);
+  const AcDbPolyline& getLabelFrame(const AcGiCommonDraw* draw) const;
+
+  // Drawing.
+  int commonDraw(AcGiCommonDraw* draw) override;
+  void subViewportDraw(AcGiViewportDraw* draw) override;
+  int isVisibleInVP(AcGiCommonDraw* draw, VLT_CRcEnums::LayingType type) const;
+  int offset2Inside(AcGiCommonDraw* draw, bool force) const;
+  Acad::ErrorStatus getGeomExtentsOnlyTextBlock(AcDbExtents& extents, double angle, const AcGePoint3d& base,
+                                                int flag) const override;
+  // The drawing routines of the laying types.
+  int commonDrawBV1(AcGiCommonDraw* draw);
+  int commonDrawBV3(AcGiCommonDraw* draw);
+  int commonDrawS1(AcGiCommonDraw* draw);
+  int commonDrawS1S(AcGiCommonDraw* draw);
+  int commonDrawSpiral(AcGiCommonDraw* draw);
+  void calcInsertVecSpiral(const AcGePoint3dArray& points);
+
+  // Detail frames.
+  int getNrOfChildren4CPRM(int* fromFrame) const;
+  double getCPRMLength() const;
+
+  // Editing, handed to the view extension.
+  void infoEdit() override;
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
+  void subList() const override;
+  void check() const;
+
+  // The working drawing's sets of views to delete and to reestablish.
+  static std::set<VLT_CRcSoBView*>& getSOB2Delete();
+  static void deleteSOB2Delete();
+  static std::set<VLT_CRcSoBView*>& getSOB2Reestablish();
+  static void deleteSOB2Reestablish();
+  // Only views that are not new and have an id.
+  static void addSOB2Reestablish(VLT_CRcSoBView* view);
+  static double getStretchFactor() { return ms_StretchFactor; }
+  static void setStretchFactor(double factor) { ms_StretchFactor = factor; }
+  // The hot grip of sets of bars in the working drawing (-1 none).
+  static int& hotGrip();
 
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
-
- private:
-  double m_Length = 0.0;
-  double m_MaxDistOfBars = 0.0;
-  VLT_CRcEnums::TBConnection m_TBConnection = VLT_CRcEnums::kFront;
-  int m_NrBarsDispl[4] = {0, 0, 0, 0};
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
  public:
+  // Fields 3 to 21 of the record, read into a scratch copy first.
+  struct Tail;
+
+ private:
+  void takeTail(const Tail& tail);
+  static VLT_CDocData<std::set<VLT_CRcSoBView*>> ms_SOB2Delete;
+  static VLT_CDocData<std::set<VLT_CRcSoBView*>> ms_SOB2Reestablish;
+  static double ms_StretchFactor;
+
+ public:
+  std::vector<AcGeVector3d> m_VecArrowsSoBBV3;
+  std::vector<std::vector<BV3CutMark>> m_VecCutMarks;
+  double m_ShownLength = 0.0;
+  double m_DistTo1stBar = kUnsetFloat;
+  int m_NrBarsDispl[3] = {0, 0, 0};
+  int m_DrawAllBars = 1;
+  int m_DrawNoBars = 0;
+  int m_Cut = 0;
+  int m_DrawSingleDims = 1;
   int m_DrawBaseLine = 1;
+  int m_DrawLinLayDist = 1;
+  mutable VLT_CVpDepData<VLT_CSLSoBData> m_SLSoBData;
+  std::vector<AcGeVector3d> m_VecBV2LapText;
+  double m_Length = 0.0;
+  double m_MaxDistOfBars = 0.0;
+  double m_PosMiddleBars = 0.5;
+  double m_Angle4Laying = kUnsetDouble;
+  VLT_CRcEnums::TBConnection m_TBConnection = VLT_CRcEnums::kMid;
+  VLT_CBinaryChunk<Reserve> m_Reserve;
+  mutable double m_LapLength = 0.0;
+  double m_LengthTMP = kUnsetDouble;
+  int m_InsPtCheck = 1;
+  std::map<AcDbObjectId, std::unique_ptr<AcDbPolyline>> m_LabelFrames;
+  int m_RecalcS1Harp = 1;
 };

@@ -96,8 +96,8 @@ class VLT_CViewObject2ARX {
                                                     int) {
     return Acad::eOk;
   }
-  virtual Acad::ErrorStatus moveGripPointsAtSLView(VLT_CRcSLView*, const AcDbVoidPtrArray&, const AcGeVector3d&,
-                                                   int) {
+  // The set list hands the grips' indices.
+  virtual Acad::ErrorStatus moveGripPointsAtSLView(VLT_CRcSLView*, const AcDbIntArray&, const AcGeVector3d&, int) {
     return Acad::eOk;
   }
   virtual Acad::ErrorStatus moveStretchPointsAtBMView(VLT_CRcBMView*, const AcDbIntArray&, const AcGeVector3d&) {

@@ -16,6 +16,7 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapes.h"
 #include "vltrebar/slview.h"
+#include "vltrebar/sobview.h"
 #include "vltrebar/soclist.h"
 #include "vltrebar/spiraldata.h"
 

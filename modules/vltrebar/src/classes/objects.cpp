@@ -19,11 +19,3 @@ VLT_REBAR_DEFINE_MEMBERS(VLT_CRcNut, AcDbPolyline, L"VLT_B_ZOROVO_NUT")
 VLT_REBAR_MINIMAL_FILERS(VLT_CRcNut, AcDbPolyline)
 VLT_REBAR_DEFINE_MEMBERS(VLT_CRcBending, AcDbPolyline, L"VLT_B_ZOROVO_BENDING")
 VLT_REBAR_MINIMAL_FILERS(VLT_CRcBending, AcDbPolyline)
-
-
-
-VLT_CCPRMFrame* getCPRMFrame4Pt(const AcGePoint3d& point) {
-  if (const auto& service = vlt::rebar::interim::services().frameAtPoint) return service(point);
-  vlt::rebar::interim::reportMissing("detail frames around a point");
-  return nullptr;
-}

@@ -77,7 +77,8 @@ void VLT_CSetList::connect2Format15_2(double diameter, int multiplier, CString& 
         default:
           break;
       }
-      view->initNonGeoSL(&diameter, &multiplier, &material, &text, &mapped, &drawTextBlock);
+      const long layings = multiplier;
+      view->initNonGeoSL(&diameter, &layings, &material, &text, &mapped, &drawTextBlock);
       if (m_LegacyRefId.isNull()) {
         view->setLabel(label);
         const VLT_CPM<VLT_CBarMark>& marks = vlt_RcEnginePM();

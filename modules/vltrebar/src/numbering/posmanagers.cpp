@@ -58,6 +58,11 @@ void vlt_forgetEverywhere(const VLT_CRcSLView* object) {
   managers<VLT_CRcSLView>().forEach([&](VLT_CPM<VLT_CRcSLView>& manager) { manager.forget(object); });
 }
 
+void VLT_CRcSLView::destroyPM() {
+  managerOf<VLT_CRcSLView>(nullptr);
+  managers<VLT_CRcSLView>().destroy(nullptr);
+}
+
 void VLT_CBarMark::destroyPM() {
   managerOf<VLT_CBarMark>(nullptr);
   managers<VLT_CBarMark>().destroy(nullptr);

@@ -386,8 +386,8 @@ void VLT_CLayingBase::leaveEraseLists(const VLT_CViewObject* view) {
   eraseLists().forEach([view](std::set<VLT_CViewObject*>& list) { list.erase(const_cast<VLT_CViewObject*>(view)); });
 }
 
-std::set<VLT_CDblStr>& VLT_CLayingBase::getMissingDBR() { return missingPairs().get(); }
-void VLT_CLayingBase::addMissingDBR(const VLT_CDblStr& pair) { missingPairs().get().insert(pair); }
+std::set<VLT_CDblStr>& VLT_CLayingBase::getMissingDBR(AcDbDatabase* db) { return missingPairs().get(db); }
+void VLT_CLayingBase::addMissingDBR(const VLT_CDblStr& pair, AcDbDatabase* db) { missingPairs().get(db).insert(pair); }
 
 // Check.
 

@@ -12,6 +12,7 @@
 #include "vltbase/polygeom.h"
 #include "vltbase/utilities.h"
 #include "vltrebar/rcstyle.h"
+#include "vltrebar/sbview.h"
 #include "vltrebar/slview.h"
 #include "vltrebar/sobview.h"
 
