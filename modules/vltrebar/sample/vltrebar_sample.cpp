@@ -4,8 +4,9 @@
 // holds, a bar mark with the view of its bending shape (a bar with a hook
 // at its start and a thread coupler at its end, below the plan), its
 // variable-length table and the grid of its
-// stage, the detail frame "A" with a straight, an arc and a zero-length
-// laying, and saves it in place with proxy graphics. It also registers the
+// stage, below its view a set list of P1 with two sets of bars and their
+// single bars and a pointer laying of P1 with two arrows, the detail frame
+// "A" with a straight, an arc and a zero-length laying, and saves it in place with proxy graphics. It also registers the
 // module for its application, so that a host that opens the drawing loads
 // the module.
 //
@@ -36,6 +37,9 @@
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
+#include "vltrebar/sbview.h"
+#include "vltrebar/slview.h"
+#include "vltrebar/sobview.h"
 #include "vltrebar/stylekeys.h"
 #include "vltrebar/vltrebar.h"
 
@@ -267,7 +271,7 @@ Acad::ErrorStatus addBar3DView(AcDbDatabase& db, VLT_CBarMark& mark) {
 // thread coupler at its end, its main view in model space in the standard
 // style, its variable-length table of three rows beside it, and the grid of
 // the first stage.
-Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
+Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
@@ -295,7 +299,6 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
   VLT_CBarEndDefAcad::addCoupler(mark->barEndDef(), false,
                                  CouplerData(VLT_CBarEnd::kThread, L"M12", L"Muffe", L"", false), &db);
   AcDbObjectId viewId;
-  AcDbObjectId markId;
   es = space->appendAcDbEntity(viewId, view.get());
   if (es == Acad::eOk) {
     view.release()->close();
@@ -318,6 +321,112 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db) {
   if (es == Acad::eOk) es = addTableAndGrid(db, *barMark);
   barMark->close();
   return es;
+}
+
+// Appends the entity to model space and closes it.
+Acad::ErrorStatus append(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId& id) {
+  std::unique_ptr<AcDbEntity> owned(entity);
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  es = space->appendAcDbEntity(id, owned.get());
+  space->close();
+  if (es != Acad::eOk) return es;
+  return owned.release()->close();
+}
+
+// A polyline view from one point to the other.
+template <class T>
+T* along(T* view, AcGePoint2d from, AcGePoint2d to) {
+  view->reset(Adesk::kFalse, 0);
+  view->addVertexAt(0, from);
+  view->addVertexAt(1, to);
+  return view;
+}
+
+// A set list of P1 in the standard style (its children linked both ways).
+Acad::ErrorStatus addSetList(AcDbDatabase& db, const AcDbObjectId& markId, VLT_CRcEnums::LayingType type,
+                             AcGePoint2d from, AcGePoint2d to, const std::vector<AcDbObjectId>& sets,
+                             AcDbObjectId& id) {
+  auto* view = along(new VLT_CRcSLView(VLT_CViewObject::kOrig_SL, AcGePoint3d(from.x, from.y, 0), 0.0, nullptr,
+                                       VLT_CNBEnums::kNoBlock, 12.0, 1, L"B500B", L"P1", L"", type, 1, 0,
+                                       VLT_CRcEnums::kETOpenedInverse),
+                     from, to);
+  view->setLabel(L"P1");
+  view->setParentIdDBX(markId);
+  if (const VLT_CRcStyle* standard = get_RcStyleObj(GetDefaultRcName(), &db)) view->setRcStyleId(standard->objectId());
+  for (const AcDbObjectId& set : sets) view->getChildIdsNc().append(set);
+  view->setColorIndex(4);
+  Acad::ErrorStatus es = append(db, view, id);
+  if (es != Acad::eOk) return es;
+  for (const AcDbObjectId& set : sets) {
+    VLT_CRcSoBView* child = nullptr;
+    if ((es = acdbOpenObject(child, set, AcDb::kForWrite)) != Acad::eOk) return es;
+    child->setParentIdDBX(id);
+    child->close();
+  }
+  VLT_CBarMark* mark = nullptr;
+  if ((es = acdbOpenObject(mark, markId, AcDb::kForWrite)) != Acad::eOk) return es;
+  mark->getChildIdsNc().append(id);
+  return mark->close();
+}
+
+// A set of bars along its base line with single bars across it at each of
+// the x values, showing the first, the middle and the last bar.
+Acad::ErrorStatus addSetOfBars(AcDbDatabase& db, AcGePoint2d from, AcGePoint2d to, const std::vector<double>& bars,
+                               const std::vector<AcGeVector3d>* arrows, AcDbObjectId& id) {
+  const double length = from.distanceTo(to);
+  auto* view = along(new VLT_CRcSoBView(VLT_CViewObject::kUndefined, AcGePoint3d(from.x, from.y, 0), 0.0, 0.0, arrows,
+                                        0, 0, 0, 1, nullptr, VLT_CNBEnums::kNoBlock, length, 0.5, 0.0),
+                     from, to);
+  view->setNrBarsDispl(0, 1);
+  view->setNrBarsDispl(1, 1);
+  view->setNrBarsDispl(2, 1);
+  view->setColorIndex(3);
+  Acad::ErrorStatus es = append(db, view, id);
+  if (es != Acad::eOk) return es;
+  std::vector<AcDbObjectId> singles;
+  for (double x : bars) {
+    auto* bar = along(new VLT_CRcSBView(VLT_CViewObject::kOrig_SB, AcGePoint3d(x, from.y + 0.6, 0), 0.0, nullptr,
+                                        VLT_CNBEnums::kNoBlock),
+                      AcGePoint2d(x, from.y + 0.6), AcGePoint2d(x, from.y - 0.6));
+    bar->setParentIdDBX(id);
+    bar->setColorIndex(1);
+    AcDbObjectId single;
+    if ((es = append(db, bar, single)) != Acad::eOk) return es;
+    singles.push_back(single);
+  }
+  VLT_CRcSoBView* open = nullptr;
+  if ((es = acdbOpenObject(open, id, AcDb::kForWrite)) != Acad::eOk) return es;
+  for (const AcDbObjectId& single : singles) open->getChildIdsNc().append(single);
+  return open->close();
+}
+
+// Below the bar mark's view: a linear set list of P1 of two sets of bars
+// with their single bars, and a pointer laying of P1 with two arrows. They
+// are drawn once as a host shows them before it saves.
+Acad::ErrorStatus addLayings(AcDbDatabase& db, const AcDbObjectId& markId) {
+  std::vector<AcDbObjectId> ids;
+  AcDbObjectId first;
+  AcDbObjectId second;
+  AcDbObjectId pointer;
+  Acad::ErrorStatus es = addSetOfBars(db, {1, -11}, {4.5, -11}, {1, 2.75, 4.5}, nullptr, first);
+  if (es == Acad::eOk) es = addSetOfBars(db, {5.5, -11}, {9, -11}, {5.5, 7.25, 9}, nullptr, second);
+  AcDbObjectId linear;
+  if (es == Acad::eOk) es = addSetList(db, markId, VLT_CRcEnums::kLT_BV1, {1, -10}, {9, -10}, {first, second}, linear);
+  const std::vector<AcGeVector3d> arrows{AcGeVector3d(0, 1.5, 0), AcGeVector3d(1, 1.5, 0)};
+  if (es == Acad::eOk) es = addSetOfBars(db, {12, -11}, {16, -11}, {12, 14, 16}, &arrows, pointer);
+  AcDbObjectId pointing;
+  if (es == Acad::eOk) es = addSetList(db, markId, VLT_CRcEnums::kLT_BV3, {12, -10}, {16, -10}, {pointer}, pointing);
+  if (es != Acad::eOk) return es;
+  vlt::display::Display screen(&db);
+  for (const AcDbObjectId& id : {linear, first, second, pointing, pointer}) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    screen.draw(entity, id);
+    entity->close();
+  }
+  return Acad::eOk;
 }
 
 // The editor application gives a frame its layings through the frame's
@@ -445,7 +554,9 @@ int main(int argc, char** argv) {
   vlt_getDwgScaleFromSetup(db.get());
   Acad::ErrorStatus es = addSettings(*db);
   if (es == Acad::eOk) es = addMeshSettings(*db);
-  if (es == Acad::eOk) es = addBarMark(*db);
+  AcDbObjectId markId;
+  if (es == Acad::eOk) es = addBarMark(*db, markId);
+  if (es == Acad::eOk) es = addLayings(*db, markId);
   if (es == Acad::eOk) es = addDetailFrame(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -455,7 +566,8 @@ int main(int argc, char** argv) {
   std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM, the mesh "
                "parameters and the mesh styles (five defaults and USER), the "
                "bar mark P1 (a hook and a thread coupler) with its view and a 3D copy, its table and the grid of its "
-               "stage and the detail frame A with three layings to "
+               "stage, a set list of two sets of bars with single bars and a pointer laying of P1 and the detail frame A "
+               "with three layings to "
             << path << "\n";
   return 0;
 }

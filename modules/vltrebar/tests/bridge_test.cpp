@@ -55,7 +55,7 @@ TEST_F(Bridge, ObjectsWhoseRecordsComeLaterStayProxiesWrittenBackUnchanged) {
   {
     auto back = vlt::kit::testing::saveAndReopen(drawing.db());
     EXPECT_TRUE(isProxyIn(*back, nutHandle));
-    EXPECT_TRUE(isProxyIn(*back, viewHandle));
+    EXPECT_FALSE(isProxyIn(*back, viewHandle)) << "the set list reads its record";
     EXPECT_EQ(vlt::kit::testing::drawingBytes(*back), vlt::kit::testing::drawingBytes(*vlt::kit::testing::saveAndReopen(*back)));
   }
   {
@@ -63,7 +63,7 @@ TEST_F(Bridge, ObjectsWhoseRecordsComeLaterStayProxiesWrittenBackUnchanged) {
     auto back = vlt::kit::testing::dxfOutAndIn(drawing.db(), &dxf);
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(isProxyIn(*back, nutHandle)) << "a DXF record its reader refuses is kept as a proxy";
-    EXPECT_TRUE(isProxyIn(*back, viewHandle));
+    EXPECT_FALSE(isProxyIn(*back, viewHandle)) << "the set list reads its record";
     std::string again;
     auto twice = vlt::kit::testing::dxfOutAndIn(*back, &again);
     const auto start = dxf.find("VLT_B_ZOROVO_NUT");

@@ -78,6 +78,7 @@ struct FakeViewApp : VLT_CViewObject2ARX {
   // The editor lets layings and bar-mark views go.
   Acad::ErrorStatus eraseLaying(VLT_CLayingBase*, Adesk::Boolean) override { return Acad::eOk; }
   Acad::ErrorStatus eraseBMView(VLT_CRcBMView*, Adesk::Boolean) override { return Acad::eOk; }
+  Acad::ErrorStatus eraseSLView(VLT_CRcSLView*, Adesk::Boolean) override { return Acad::eOk; }
   int suppress = 0;
   int proxySaveMode = 0;
   double barRadius = 0.03;

@@ -1,6 +1,7 @@
 // The bar mark's radii, lengths, dimension values and texts, with the
 // bending-shape and bar-end code answered by fakes.
 #include "barmarkfixture.h"
+#include "framelayings.h"
 
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/cprmframe.h"
@@ -181,24 +182,37 @@ TEST_F(BarMarkLengths, DimensionValuesAnglesAndDistributionBars) {
   EXPECT_NEAR(wide->getD3Angle(), kPi / 2.0, 1e-12);
 
   // Distribution bars in detail frames: whole maximum bar lengths.
-  Open<VLT_CBarMark> ve(addMark({addView(VLT_CViewObject::kVE_BM)}, L"7"), AcDb::kForWrite);
-  ve->setVECurrentMeter(4.0);
-  EXPECT_EQ(ve->getVE_CM(nullptr, nullptr), 4.0) << "no detail frames: the running metre";
-  EXPECT_EQ(ve->getLegLength(0, 1, nullptr), 4.0);
-  EXPECT_EQ(ve->getLegLength(1, 1, nullptr), 0.0);
-  VLT_CCPRMFrame frame;
-  VLT_CCPRMFrame::ms_AllCPRMFramesMDI.get().insert(&frame);
-  auto* laying = new VLT_CRcSLView();
-  laying->setLayingType(VLT_CRcEnums::kLT_BV1);
-  ve->getChildIdsNc().append(vlt::kit::testing::addEntity(*db, laying));
-  double layings = 7.3;
-  interim::services().layingVECM = [&](const VLT_CRcSLView&, int*, std::map<double, int>*) { return layings; };
+  const AcDbObjectId veId = addMark({addView(VLT_CViewObject::kVE_BM)}, L"7");
+  {
+    Open<VLT_CBarMark> ve(veId, AcDb::kForWrite);
+    ve->setVECurrentMeter(4.0);
+    ve->setVECPRMAddition(0.0);
+    EXPECT_EQ(ve->getVE_CM(nullptr, nullptr), 4.0) << "no detail frames: the running metre";
+    EXPECT_EQ(ve->getLegLength(0, 1, nullptr), 4.0);
+    EXPECT_EQ(ve->getLegLength(1, 1, nullptr), 0.0);
+  }
+  // A laying whose set of bars lies in a detail frame of 7.3, then of 7.5.
+  double framesAt = 0.0;
+  const auto veLength = [&](double length) {
+    {
+      Open<VLT_CBarMark> ve(veId, AcDb::kForWrite);
+      ve->getChildIdsNc().setLogicalLength(0);
+    }
+    framesAt += 2.0;
+    addVELaying(*db, veId, AcGePoint2d(framesAt, 40.0), length);
+    Open<VLT_CBarMark> ve(veId);
+    return ve->getVE_CM(nullptr, nullptr);
+  };
   params().setMaxBarLength(2.5);
-  EXPECT_NEAR(ve->getVE_CM(nullptr, nullptr), 7.5, 1e-12);
-  layings = 7.5;
-  EXPECT_NEAR(ve->getVE_CM(nullptr, nullptr), 7.5, 1e-12) << "an exact multiple stays";
+  EXPECT_NEAR(veLength(7.3), 7.5, 1e-12);
+  EXPECT_NEAR(veLength(7.5), 7.5, 1e-12) << "an exact multiple stays";
   params().setMaxBarLength(0.0);
-  EXPECT_NEAR(ve->getVE_CM(nullptr, nullptr), 7.5, 1e-12) << "no maximum length: no rounding, no division";
+  EXPECT_NEAR(veLength(7.5), 7.5, 1e-12) << "no maximum length: no rounding, no division";
+  {
+    Open<VLT_CBarMark> ve(veId, AcDb::kForWrite);
+    ve->setVECPRMAddition(20.0);
+  }
+  EXPECT_NEAR(veLength(7.5), 9.0, 1e-12) << "the addition in percent";
   VLT_CCPRMFrame::ms_AllCPRMFramesMDI.get().clear();
 }
 

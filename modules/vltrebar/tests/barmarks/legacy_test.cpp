@@ -217,7 +217,9 @@ TEST_F(Legacy, SetsOfBarsAndSingleBarsJoinTheirParentsViews) {
 }
 
 TEST_F(Legacy, ASetShowingNoBarsDropsItsSingleBars) {
-  const AcDbObjectId setView = add(new VLT_CRcSoBView());
+  auto* shown = new VLT_CRcSoBView();
+  for (int k = 0; k < 3; ++k) shown->setNrBarsDispl(k, 0);
+  const AcDbObjectId setView = add(shown);
   auto* set = new VLT_CSetOfBars();
   set->getViewIdsNc().append(setView);
   const AcDbObjectId setId = add(set);

@@ -4,6 +4,7 @@
 
 #include "vltbase/gidraw.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <memory>
 
@@ -96,6 +97,7 @@ TEST_F(Arrows, ACutWithoutFlagAndALayingWithoutTextBlockDrawNoArrow) {
 
 TEST_F(Arrows, TheLineToTheTextBlockTurnsTheDirectionAndRestoresTheBaseLine) {
   Open<VLT_CRcSoBView> set(sob, AcDb::kForWrite);
+  const int marker = set->getSelectionMarker();
   set->setTBConnection(VLT_CRcEnums::kFront);
   set->setDrawBaseLine(1);
   VLT_CGiWorldDraw draw;
@@ -105,7 +107,9 @@ TEST_F(Arrows, TheLineToTheTextBlockTurnsTheDirectionAndRestoresTheBaseLine) {
   EXPECT_TRUE(lines(draw).empty()) << "the flag draws nothing";
   EXPECT_TRUE(direction.isEqualTo(AcGeVector3d(0, 1, 0))) << "turned by -pi/2, reversed at the front";
   EXPECT_EQ(set->getDrawBaseLine(), 1) << "put back";
-  EXPECT_EQ(set->getSelectionMarker(), 1) << "one marker on";
+  // The view draws itself for the crossings (from marker 1 on), then one
+  // marker more for the line.
+  EXPECT_GT(set->getSelectionMarker(), std::max(marker, 1)) << "a marker on";
 
   // A set list without group line draws at most the short line.
   Open<VLT_CRcSLView> l(list, AcDb::kForWrite);

@@ -4,6 +4,8 @@
 // values; the listing in both languages.
 #include "views/viewfixture.h"
 
+#include "framelayings.h"
+
 #include "acad/commandline.h"
 #include "vltbase/ostream.h"
 #include "vltbase/region.h"
@@ -49,6 +51,7 @@ class BMViewTexts : public ViewTest {
     const AcDbObjectId id = add(v);
     if (withMark) {
       markId = addMark({id}, L"7");
+      onMark([](VLT_CBarMark& mark) { mark.setVECPRMAddition(0.0); });
       Open<VLT_CRcBMView> open(id, AcDb::kForWrite);
       open->setBarMarkId(markId);
     }
@@ -73,14 +76,15 @@ class BMViewTexts : public ViewTest {
     onMark([&](VLT_CBarMark& mark) { mark.setVECurrentMeter(meters); });
     return text(id);
   }
-  // Detail frames in the drawing and a laying of the bar mark whose lengths
-  // the test gives.
-  void inFrames() {
-    VLT_CCPRMFrame::ms_AllCPRMFramesMDI.get().insert(&frame);
-    auto* laying = new VLT_CRcSLView();
-    laying->setLayingType(VLT_CRcEnums::kLT_BV1);
-    const AcDbObjectId layingId = add(laying);
-    onMark([&](VLT_CBarMark& mark) { mark.getChildIdsNc().append(layingId); });
+  // Layings of the bar mark's distribution bars in detail frames, each of
+  // a length (of its set of bars' frame laying) and a multiplier; earlier
+  // layings go.
+  void inFrames(std::initializer_list<std::pair<double, long>> layings) {
+    onMark([&](VLT_CBarMark& mark) { mark.getChildIdsNc().setLogicalLength(0); });
+    for (const auto& [length, multiplier] : layings) {
+      framesAt += 2.0;
+      addVELaying(*db, markId, AcGePoint2d(framesAt, 50.0), length, multiplier);
+    }
   }
   CString text(const AcDbObjectId& id) {
     Open<VLT_CRcBMView> v(id);
@@ -94,7 +98,7 @@ class BMViewTexts : public ViewTest {
   }
   AcDbObjectId markId;
   int styles = 0;
-  VLT_CCPRMFrame frame;
+  double framesAt = 0.0;
 };
 
 TEST_F(BMViewTexts, LapLengthAndSpacingInTheStylesUnit) {
@@ -120,36 +124,26 @@ TEST_F(BMViewTexts, LapLengthAndSpacingInTheStylesUnit) {
 
 TEST_F(BMViewTexts, CountModeStatesBarsOfTheMaximumLength) {
   const AcDbObjectId id = view(VLT_CViewObject::kVE_BM, style(VLT_CNBEnums::kM));
-  inFrames();
-  double layings = 25.0;
-  int counted = 1;
-  interim::services().layingVECM = [&](const VLT_CRcSLView&, int* count, std::map<double, int>* lengths) {
-    EXPECT_EQ(lengths, nullptr) << "no map without summing up";
-    *count = counted;
-    return layings;
-  };
+  inFrames({{25.0, 1}});
   params().setCPRM_VE_UseNr(1);
   params().setMaxBarLength(12.0);
-  EXPECT_EQ(text(id), CString(L"3x12.00m"));
+  EXPECT_EQ(std::wstring(text(id).GetString()), std::wstring(L"3x12.00m"));
   setStyle(id, style(VLT_CNBEnums::kMM));
-  EXPECT_EQ(text(id), CString(L"3x12000mm"));
+  EXPECT_EQ(std::wstring(text(id).GetString()), std::wstring(L"3x12000mm"));
   setStyle(id, style(VLT_CNBEnums::kInch));
-  layings = 12.0;
-  EXPECT_EQ(text(id), CString(L"1x472.4Inch"));
+  inFrames({{12.0, 1}});
+  EXPECT_EQ(std::wstring(text(id).GetString()), std::wstring(L"1x472.4Inch"));
 
   // Count mode off, or no count flag: the spacing text.
   setStyle(id, style(VLT_CNBEnums::kM));
   params().setCPRM_VE_UseNr(0);
-  layings = 25.0;
-  EXPECT_EQ(text(id), CString(L"36.00 lfd.m")) << "whole bars of the maximum length";
-  params().setCPRM_VE_UseNr(1);
-  counted = 0;
-  EXPECT_EQ(text(id), CString(L"36.00 lfd.m"));
+  inFrames({{25.0, 1}});
+  EXPECT_EQ(std::wstring(text(id).GetString()), std::wstring(L"36.00 lfd.m")) << "whole bars of the maximum length";
 
   // No maximum bar length: nothing to count by, the spacing text.
-  counted = 1;
+  params().setCPRM_VE_UseNr(1);
   params().setMaxBarLength(0.0);
-  EXPECT_EQ(text(id), CString(L"25.00 lfd.m"));
+  EXPECT_EQ(std::wstring(text(id).GetString()), std::wstring(L"25.00 lfd.m"));
 }
 
 TEST_F(BMViewTexts, SeparateLengthsAreSummedUpInFront) {
@@ -159,21 +153,13 @@ TEST_F(BMViewTexts, SeparateLengthsAreSummedUpInFront) {
     s->setSumDemerge(1);
   }
   const AcDbObjectId id = view(VLT_CViewObject::kVE_BM, styleId);
-  inFrames();
   params().setMaxBarLength(0.0);
-  std::map<double, int> given{{0.15, 2}, {0.20, 1}};
-  double total = 1.5;
-  interim::services().layingVECM = [&](const VLT_CRcSLView&, int*, std::map<double, int>* lengths) {
-    EXPECT_NE(lengths, nullptr);
-    if (lengths != nullptr) *lengths = given;
-    return total;
-  };
-  EXPECT_EQ(text(id), CString(L"2*0.15+0.20=1.50 lfd.m"));
-  given = {{1.5, 1}};
-  EXPECT_EQ(text(id), CString(L"1.50 lfd.m")) << "one single length adds nothing";
-  given = {{0.25, 2}};
-  total = 0.5;
-  EXPECT_EQ(text(id), CString(L"2*25.00=50.00 lfd.cm")) << "the lengths converted with the spacing";
+  inFrames({{1.5, 2}, {2.0, 1}});
+  EXPECT_EQ(std::wstring(text(id).GetString()), std::wstring(L"2*1.50+2.00=5.00 lfd.m"));
+  inFrames({{1.5, 1}});
+  EXPECT_EQ(std::wstring(text(id).GetString()), std::wstring(L"1.50 lfd.m")) << "one single length adds nothing";
+  inFrames({{0.25, 2}});
+  EXPECT_EQ(std::wstring(text(id).GetString()), std::wstring(L"2*25.00=50.00 lfd.cm")) << "the lengths converted with the spacing";
 }
 
 TEST_F(BMViewTexts, RegionAndStageMultiplyTheSpacing) {

@@ -203,7 +203,10 @@ void ViewTest::SetUp() {
   acrxBuildClassHierarchy();
 }
 
-void ViewTest::TearDown() { BarMarkTest::TearDown(); }
+void ViewTest::TearDown() {
+  VLT_CViewObject::setProtExt(nullptr);
+  BarMarkTest::TearDown();
+}
 
 AcDbObjectId ViewTest::addSetList(VLT_CRcEnums::LayingType type, std::initializer_list<AcDbObjectId> children,
                                   long multiplier) {

@@ -1,0 +1,187 @@
+// What sets of bars and set lists do beyond their records: the number of
+// bars from length and spacing, which bars a set draws, the spacing vector
+// of a BV2 set, the grips and erasing handed to the editor, label order,
+// comparison and listing.
+#include "views/viewfixture.h"
+
+#include "acad/commandline.h"
+#include "vltbase/gripappdata.h"
+#include "vltrebar/rcparam.h"
+#include "vltrebar/sbview.h"
+#include "vltrebar/slview.h"
+#include "vltrebar/sobview.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vlt::rebar::testing {
+namespace {
+
+class LayingBehaviour : public ViewTest {
+ protected:
+  // A set of bars of `bars` bars (null children) over `length` with the
+  // spacing, under a set list of the type.
+  AcDbObjectId setOfBars(int bars, double length, double spacing,
+                         VLT_CRcEnums::LayingType type = VLT_CRcEnums::kLT_BV1, double angle = 0.0) {
+    auto* view = new VLT_CRcSoBView(VLT_CViewObject::kUndefined, AcGePoint3d(0, 0, 0), angle, 0.0, nullptr, 0, 0, 0, 1,
+                                    nullptr, VLT_CNBEnums::kNoBlock, length, spacing, 0.0);
+    for (int i = 0; i < bars; ++i) view->getChildIdsNc().append(AcDbObjectId::kNull);
+    const AcDbObjectId id = add(view);
+    list = addSetList(type, {id});
+    return id;
+  }
+  std::set<int> drawn(const AcDbObjectId& id) {
+    Open<VLT_CRcSoBView> view(id);
+    std::set<int> out;
+    for (int i = 0; i < view->getNrOfChildren(); ++i)
+      if (view->drawBarNr(i) != 0) out.insert(i);
+    return out;
+  }
+  AcDbObjectId list;
+};
+
+TEST_F(LayingBehaviour, TheNumberOfBarsRoundsDownWithinTheRoundingLimit) {
+  const AcDbObjectId id = setOfBars(1, 1.9, 0.1);
+  Open<VLT_CRcSoBView> view(id);
+  const double limit = params().getRndLimit();
+  EXPECT_EQ(view->calcNrOfBars(0.0, 1.9), 20) << "19 spaces, 20 bars";
+  EXPECT_EQ(view->calcNrOfBars(0.0, 1.9 + 0.1 * limit / 2.0), 20) << "a rest within the limit adds no bar";
+  EXPECT_EQ(view->calcNrOfBars(0.0, 1.95), limit < 0.5 ? 21 : 20);
+  EXPECT_EQ(view->calcNrOfBars(25.0, 1.0), 5) << "a spacing given in centimetres";
+  EXPECT_EQ(view->calcNrOfBars(0.0, VLT_CRcSoBView::kUnsetDouble), 20) << "the set's own length";
+}
+
+TEST_F(LayingBehaviour, ASetDrawsTheFirstTheMiddleAndTheLastBarsItIsToShow) {
+  const AcDbObjectId id = setOfBars(20, 1.9, 0.1);
+  {
+    Open<VLT_CRcSoBView> view(id, AcDb::kForWrite);
+    view->setNrBarsDispl(0, 2);
+    view->setNrBarsDispl(1, 3);
+    view->setNrBarsDispl(2, 2);
+    view->setPosMiddleBars(0.5);
+  }
+  EXPECT_EQ(drawn(id), (std::set<int>{0, 1, 9, 10, 11, 18, 19}));
+  {
+    Open<VLT_CRcSoBView> view(id, AcDb::kForWrite);
+    view->setNrBarsDispl(2, -1);
+  }
+  EXPECT_EQ(drawn(id).size(), 20u) << "-1: every bar";
+  {
+    Open<VLT_CRcSoBView> view(id, AcDb::kForWrite);
+    for (int k = 0; k < 3; ++k) view->setNrBarsDispl(k, 0);
+  }
+  EXPECT_TRUE(drawn(id).empty()) << "nothing to show";
+  {
+    Open<VLT_CRcSoBView> view(id, AcDb::kForWrite);
+    view->setDrawAllBars(1);
+  }
+  EXPECT_EQ(drawn(id).size(), 20u) << "all bars";
+  {
+    Open<VLT_CRcSoBView> view(id, AcDb::kForWrite);
+    view->setDrawNoBars(1);
+  }
+  EXPECT_TRUE(drawn(id).empty()) << "a linear laying drawing no bars";
+}
+
+TEST_F(LayingBehaviour, TheSpacingVectorOfABV2SetFollowsItsAngle) {
+  int count = 0;
+  {
+    Open<VLT_CRcSoBView> view(setOfBars(5, 2.0, 0.5, VLT_CRcEnums::kLT_BV2));
+    EXPECT_TRUE(view->getVecBV2(count).isEqualTo(AcGeVector3d(0.5, 0, 0)));
+    EXPECT_EQ(count, 5);
+  }
+  {
+    Open<VLT_CRcSoBView> view(setOfBars(5, 2.0, 0.5, VLT_CRcEnums::kLT_BV2, std::acos(-1.0) / 2.0));
+    EXPECT_TRUE(view->getVecBV2(count).isEqualTo(AcGeVector3d(0, 0.5, 0)));
+  }
+  Open<VLT_CRcSoBView> view(setOfBars(1, 0.0, 0.0, VLT_CRcEnums::kLT_BV2));
+  EXPECT_TRUE(view->getVecBV2(count).isZeroLength()) << "no length: no bars apart";
+  EXPECT_EQ(count, 1);
+}
+
+// The editor receives the grips moved, as indices.
+struct GripEditor : FakeViewApp {
+  Acad::ErrorStatus moveGripPointsAtSLView(VLT_CRcSLView*, const AcDbIntArray& indices, const AcGeVector3d& offset,
+                                           int) override {
+    ++moves;
+    moved = indices;
+    lastOffset = offset;
+    return Acad::eOk;
+  }
+  int moves = 0;
+  AcDbIntArray moved;
+  AcGeVector3d lastOffset;
+};
+
+TEST_F(LayingBehaviour, TheSetListHandsTheMovedGripsToTheEditor) {
+  setOfBars(1, 1.0, 0.1);
+  GripEditor editor;
+  VLT_CViewObject::setProtExt(&editor);
+  VLT_CGripAppData first(2);
+  VLT_CGripAppData second(5);
+  AcDbVoidPtrArray data;
+  data.append(&first);
+  data.append(&second);
+  {
+    Open<VLT_CRcSLView> view(list, AcDb::kForWrite);
+    EXPECT_EQ(view->moveGripPointsAt(data, AcGeVector3d(1, 0, 0), 0), Acad::eOk);
+    EXPECT_EQ(view->moveGripPointsAt(data, AcGeVector3d(0, 0, 0), 0), Acad::eOk);
+  }
+  EXPECT_EQ(editor.moves, 1) << "no move, nothing handed for a view in the drawing";
+  ASSERT_EQ(editor.moved.length(), 2);
+  EXPECT_EQ(editor.moved[0], 2);
+  EXPECT_EQ(editor.moved[1], 5);
+  EXPECT_TRUE(editor.lastOffset.isEqualTo(AcGeVector3d(1, 0, 0)));
+  VLT_CViewObject::setProtExt(nullptr);
+  Open<VLT_CRcSLView> view(list, AcDb::kForWrite);
+  EXPECT_EQ(view->moveGripPointsAt(data, AcGeVector3d(1, 0, 0), 0), Acad::eOk) << "no editor: nothing to do";
+  EXPECT_EQ(view->erase(), Acad::eCannotBeErasedByCaller) << "no editor: the set list stays";
+}
+
+TEST_F(LayingBehaviour, LabelsSortWithTheDashFirst) {
+  EXPECT_TRUE(VLT_CRcSLView::posSort(L"-", L"A"));
+  EXPECT_FALSE(VLT_CRcSLView::posSort(L"A", L"-"));
+  EXPECT_FALSE(VLT_CRcSLView::posSort(L"-", L"-"));
+  EXPECT_TRUE(VLT_CRcSLView::posSort(L"2", L"10"));
+}
+
+TEST_F(LayingBehaviour, SetListsCompareByTheirDiameter) {
+  VLT_CRcSLView a(VLT_CViewObject::kOrig_SL, AcGePoint3d(0, 0, 0), 0.0, nullptr, VLT_CNBEnums::kNoBlock, 12.0, 2,
+                  L"B500B", L"7", L"", VLT_CRcEnums::kLT_BV1, 1, 1, VLT_CRcEnums::kETOpenedInverse);
+  VLT_CRcSLView b(VLT_CViewObject::kOrig_SL, AcGePoint3d(0, 0, 0), 0.0, nullptr, VLT_CNBEnums::kNoBlock, 12.0, 2,
+                  L"B500B", L"7", L"", VLT_CRcEnums::kLT_BV1, 1, 1, VLT_CRcEnums::kETOpenedInverse);
+  EXPECT_TRUE(a == b);
+  b.setMultiplier(3);
+  EXPECT_TRUE(a == b) << "only the diameter counts";
+  b.setDiameter(12.0 + 1e-14);
+  EXPECT_TRUE(a == b) << "within the relative tolerance";
+  b.setDiameter(14.0);
+  EXPECT_FALSE(a == b);
+}
+
+TEST_F(LayingBehaviour, TheListingNamesTheLayingTypeAndItsParts) {
+  const AcDbObjectId id = setOfBars(3, 1.0, 0.5);
+  std::wstring listed;
+  {
+    vlt::host::CommandLineCapture capture;
+    Open<VLT_CRcSLView> view(list);
+    view->list();
+    listed = capture.text();
+  }
+  EXPECT_EQ(listed.rfind(L"\nReinforcement laying\nNo bar mark assigned\nPosition : \nLaying type : ", 0), 0u)
+      << listed;
+  EXPECT_NE(listed.find(L", 1 part lengths\n"), std::wstring::npos) << listed;
+  {
+    vlt::host::CommandLineCapture capture;
+    Open<VLT_CRcSoBView> view(id);
+    view->list();
+    listed = capture.text();
+  }
+  EXPECT_EQ(listed.rfind(L"\nReinforcement laying\n", 0), 0u) << listed;
+  EXPECT_EQ(listed.find(L"part lengths"), std::wstring::npos) << "one part: no count of parts";
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
