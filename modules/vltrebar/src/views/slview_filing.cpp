@@ -4,6 +4,7 @@
 // the follow-up work a file read enters (first-bar distances, diameter and
 // steel-grade pairs, childless views).
 #include "vltrebar/slview.h"
+#include "views/layingfiling.h"
 
 #include "db/dbapserv.h"
 #include "db/dwgfiler.h"
@@ -30,22 +31,9 @@ using namespace vlt::rebar::dwg;
 
 namespace {
 
-// Lists read from a record hold fewer entries than this.
-constexpr Adesk::Int32 kMostEntries = 100000;
-
-bool perViewport() {
-  const VLT_CMeshParam* param = VLT_CMeshParam::instance(nullptr);
-  return param != nullptr && param->getTbPerVp();
-}
-
-Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {
-  filer->setFilerStatus(Acad::eDwgReadFailed);
-  return Acad::eDwgReadFailed;
-}
-Acad::ErrorStatus malformed(AcDbDxfFiler* filer) {
-  filer->setFilerStatus(Acad::eDwgReadFailed);
-  return Acad::eDwgReadFailed;
-}
+using vlt::rebar::laying::kMostEntries;
+using vlt::rebar::laying::malformed;
+using vlt::rebar::laying::perViewport;
 
 void writeBool290(AcDbDxfFiler* filer, int value) { VLT_ASSERT_STATUS(filer->writeBool(290, value != 0)); }
 

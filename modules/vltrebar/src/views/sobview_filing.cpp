@@ -20,6 +20,7 @@
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/slview.h"
+#include "views/layingfiling.h"
 #include "classes/openbyid.h"
 
 using namespace vlt::rebar::dwg;
@@ -49,22 +50,10 @@ struct VLT_CRcSoBView::Tail {
 
 namespace {
 
-constexpr Adesk::Int32 kMostEntries = 100000;
+using vlt::rebar::laying::kMostEntries;
+using vlt::rebar::laying::malformed;
+using vlt::rebar::laying::perViewport;
 constexpr Acad::ErrorStatus kDxfWriteCaught = Acad::eBadDxfSequence;
-
-bool perViewport() {
-  const VLT_CMeshParam* param = VLT_CMeshParam::instance(nullptr);
-  return param != nullptr && param->getTbPerVp();
-}
-
-Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {
-  filer->setFilerStatus(Acad::eDwgReadFailed);
-  return Acad::eDwgReadFailed;
-}
-Acad::ErrorStatus malformed(AcDbDxfFiler* filer) {
-  filer->setFilerStatus(Acad::eDwgReadFailed);
-  return Acad::eDwgReadFailed;
-}
 
 // How a reader knows the last cut-mark list.
 enum class ExtraList { kNo, kYes, kFromRecord };

@@ -3,6 +3,7 @@
 // by filer type, block and space, and the mended readers (added layings
 // cleared, a value of the wrong kind ends the record).
 #include "framefixture.h"
+#include "framelayings.h"
 #include "recorditems.h"
 
 #include "db/binarydwgfiler.h"
@@ -16,27 +17,9 @@
 
 namespace vlt::rebar::testing {
 
+// The frame gets the layings as the editor gives them.
 void FrameTest::addToFrame(AcDbObjectId frameId, std::initializer_list<AcDbObjectId> layings) {
-  Open<VLT_CCPRMFrame> frame(frameId, AcDb::kForWrite);
-    // The same record with the layings in place of the frame's own.
-  RecordItems items;
-  items.sub([&](AcDbDwgFiler* f) { frame->AcDbPolyline::dwgOutFields(f); }, nullptr)
-      .int32(VLT_CCPRMFrame::kVersion)
-      .text(frame->getStrDetail().GetString())
-      .int16(static_cast<int>(layings.size()));
-  for (const AcDbObjectId& id : layings)
-    items.sub([id](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbSoftPointerId(id)); }, nullptr);
-  const VLT_CStyleText text = frame->getStyleText();
-  const AcGeVector3d vec = frame->getVecToBlock();
-  items.sub([text](AcDbDwgFiler* f) { text.dwgOutFields(f); }, nullptr)
-      .vector(vec.x, vec.y, vec.z)
-      .real(frame->getAngle4Block())
-      .chunk({0})
-      .int32(VLT_CCPRMFrame::kEndMarker);
-  vlt::host::BinaryDwgFiler in(AcDb::kUndoFiler, frame->database());
-  items.toDwg(&in);
-  in.rewind();
-  ASSERT_EQ(frame->dwgInFields(&in), Acad::eOk);
+  giveLayingsToFrame(frameId, layings);
 }
 
 namespace {
