@@ -354,6 +354,12 @@ Acad::ErrorStatus addSetList(AcDbDatabase& db, const AcDbObjectId& markId, VLT_C
                      from, to);
   view->setLabel(L"P1");
   view->setParentIdDBX(markId);
+  // The group line between the sets of bars, their spacing and the lap
+  // length between them.
+  view->setDrawGroupLine(1);
+  view->setDrawGroupLineBetween(1);
+  view->setDrawPartLenDim(1);
+  view->setLapLength(0.5);
   if (const VLT_CRcStyle* standard = get_RcStyleObj(GetDefaultRcName(), &db)) view->setRcStyleId(standard->objectId());
   for (const AcDbObjectId& set : sets) view->getChildIdsNc().append(set);
   view->setColorIndex(4);
