@@ -716,6 +716,34 @@ TEST_F(DrawingFileTest, ASaveKeepsWhatItReplaces) {
   EXPECT_TRUE(drawingIn(dir / "modes.vdwg"));
 }
 
+// Content made in pieces replaces the file whole once every piece is
+// written; a producer that gives up leaves the old file and no temporary
+// behind.
+TEST_F(DrawingFileTest, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenComplete) {
+  const fs::path target = dir / "pieces.txt";
+  const std::wstring name = vlt::host::utf8ToWide(target.string());
+  std::ofstream(target) << "old";
+  auto bytesOf = [](std::string_view text) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  };
+  auto contents = [&] {
+    std::ifstream in(target);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto gaveUp = vlt::host::writeFileAtomically(name, [&](const vlt::host::FilePieceWriter& put) {
+    return put(bytesOf("half of")) && false;
+  });
+  EXPECT_FALSE(gaveUp.ok());
+  EXPECT_EQ(contents(), "old");
+  EXPECT_FALSE(fs::exists(vlt::host::saveTemporaryOf(target)));
+
+  const auto done = vlt::host::writeFileAtomically(name, [&](const vlt::host::FilePieceWriter& put) {
+    return put(bytesOf("first, ")) && put(bytesOf("")) && put(bytesOf("second"));
+  });
+  ASSERT_TRUE(done.ok()) << vlt::host::wideToUtf8(done.message);
+  EXPECT_EQ(contents(), "first, second");
+}
+
 // Malformed drawings: each is refused with a clear status and message, and
 // the reader never crashes or allocates what the data does not hold.
 TEST_F(DrawingFileTest, MalformedDrawingsAreRefused) {

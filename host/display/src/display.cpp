@@ -178,6 +178,9 @@ class Recorder {
   // stands for); at the top the foreground colour and default weight.
   Traits byBlock;
   std::map<AcDbObjectId, LayerInfo> layers;
+  // Whether the layers and linetypes looked up stay known from one
+  // drawable to the next (while a block is drawn, nothing changes them).
+  bool keepLookups = false;
 
   const LayerInfo& layer(AcDbObjectId id) {
     auto found = layers.find(id);
@@ -280,10 +283,10 @@ class Recorder {
   AcGeMatrix3d base;
   // The outline kept primitives are clipped to, and layers frozen in the
   // viewport drawn through.
-  std::vector<AcGePoint3d> clip;
+  std::shared_ptr<const std::vector<AcGePoint3d>> clip;
   std::vector<AcDbObjectId> frozenHere;
 
-  AcGeMatrix3d current() const { return stack.empty() ? base : stack.back(); }
+  const AcGeMatrix3d& current() const { return stack.empty() ? base : stack.back(); }
   void push(const AcGeMatrix3d& m) { stack.push_back(current() * m); }
   void pop() {
     if (!stack.empty()) stack.pop_back();
@@ -294,7 +297,7 @@ class Recorder {
     p.kind = kind;
     p.traits = resolved(traits->t);
     p.entityId = entityId;
-    if (!clip.empty()) p.clip = clip;
+    if (clip) p.setClip(clip);
     return p;
   }
 
@@ -329,20 +332,22 @@ class Recorder {
     Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
     const int segs = segmentsFor(r, full ? 2 * std::numbers::pi : sweep);
     const double total = full ? 2 * std::numbers::pi : sweep;
-    p.points.reserve(static_cast<std::size_t>(segs) + 3);
+    const int closing = full ? 0 : type == kAcGiArcSector ? 2 : type == kAcGiArcChord ? 1 : 0;
+    p.points.reserve(static_cast<std::size_t>(segs + 1 + closing));
     for (int i = 0; i <= segs; ++i) {
       const double a = total * i / segs;
       p.points.push_back(xf(c + x * (r * std::cos(a)) + y * (r * std::sin(a))));
     }
-    p.center = xf(c);
+    Curve& curve = p.makeCurve();
+    curve.center = xf(c);
     const AcGeVector3d wx = xf(x * r);
     const AcGeVector3d wy = xf(y * r);
-    p.radius = wx.length();
-    p.normal = wx.crossProduct(wy).normal();
-    p.startVector = wx;
-    p.sweep = total;
+    curve.radius = wx.length();
+    curve.normal = wx.crossProduct(wy).normal();
+    curve.startVector = wx;
+    curve.sweep = total;
     if (!full && type == kAcGiArcSector) {
-      p.points.push_back(p.center);
+      p.points.push_back(curve.center);
       p.points.push_back(p.points.front());
     } else if (!full && type == kAcGiArcChord) {
       p.points.push_back(p.points.front());
@@ -358,15 +363,16 @@ class Recorder {
     x = x.isZeroLength() ? n.perpVector().normal() : x.normal();
     const AcGeVector3d y = n.crossProduct(x);
     Primitive& p = add(Kind::kText);
-    p.text = shown;
+    Label& label = p.makeLabel();
+    label.text = shown;
     p.points.reserve(4);
-    p.center = xf(pos);
-    p.direction = xf(x);
-    p.height = xf(y * height).length();
-    p.direction = p.direction.isZeroLength() ? AcGeVector3d::kXAxis : p.direction.normal();
-    p.normal = xf(n).isZeroLength() ? AcGeVector3d::kZAxis : xf(n).normal();
-    p.widthFactor = widthFactor;
-    p.oblique = oblique;
+    label.position = xf(pos);
+    label.direction = xf(x);
+    label.height = xf(y * height).length();
+    label.direction = label.direction.isZeroLength() ? AcGeVector3d::kXAxis : label.direction.normal();
+    label.normal = xf(n).isZeroLength() ? AcGeVector3d::kZAxis : xf(n).normal();
+    label.widthFactor = widthFactor;
+    label.oblique = oblique;
     const double xs[4] = {min.x, max.x, max.x, min.x};
     const double ys[4] = {min.y, min.y, max.y, max.y};
     for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + x * xs[i] + y * ys[i]));
@@ -857,8 +863,10 @@ void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std:
   mImpl->rec.entityId = entityId;
   mImpl->rec.nesting = 0;
   mImpl->rec.byBlock = Traits{};
-  mImpl->rec.layers.clear();
-  mImpl->rec.linetypes.clear();
+  if (!mImpl->rec.keepLookups) {
+    mImpl->rec.layers.clear();
+    mImpl->rec.linetypes.clear();
+  }
   mImpl->rec.globalLinetypeScale =
       mImpl->context.db != nullptr && mImpl->context.db->ltscale() > 0.0 ? mImpl->context.db->ltscale() : 1.0;
   const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
@@ -873,12 +881,12 @@ Acad::ErrorStatus Display::drawBlockThrough(AcDbObjectId blockId, const Viewport
   Recorder& rec = mImpl->rec;
   const AcDbObjectId savedViewport = mImpl->viewport.vp.viewportObject;
   rec.base = view.modelToPaper;
-  rec.clip = view.clip;
+  if (!view.clip.empty()) rec.clip = std::make_shared<const std::vector<AcGePoint3d>>(view.clip);
   rec.frozenHere = view.frozenLayers;
   mImpl->viewport.vp.viewportObject = view.viewportId;
   const Acad::ErrorStatus es = drawBlock(blockId);
   rec.base = AcGeMatrix3d::kIdentity;
-  rec.clip.clear();
+  rec.clip.reset();
   rec.frozenHere.clear();
   mImpl->viewport.vp.viewportObject = savedViewport;
   return es;
@@ -894,6 +902,19 @@ Acad::ErrorStatus Display::drawBlock(AcDbObjectId blockId) {
   // through copies: what is not used is never touched.
   std::vector<Primitive>& primitives = scene().primitives();
   primitives.reserve(primitives.size() + 2 * ids.size() + 16);
+  Recorder& rec = mImpl->rec;
+  if (!rec.keepLookups) {
+    rec.layers.clear();
+    rec.linetypes.clear();
+  }
+  // Kept for the entities of this block, given up after it, also when a
+  // drawable throws.
+  struct KeepLookups {
+    bool& flag;
+    const bool was;
+    ~KeepLookups() { flag = was; }
+  } keep{rec.keepLookups, rec.keepLookups};
+  rec.keepLookups = true;
   for (const AcDbObjectId& id : ids) {
     AcDbObject* object = nullptr;
     if (acdbOpenAcDbObject(object, id, AcDb::kForRead) != Acad::eOk) continue;

@@ -60,6 +60,37 @@ class Reader {
   }
 };
 
+bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same(const AcGePoint3d& a, const AcGePoint3d& b) { return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z); }
+bool same(const AcGeVector3d& a, const AcGeVector3d& b) { return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z); }
+
+// The record keeps the curve and the label of every primitive: each is
+// kept where the kind has it or where it holds more than the defaults,
+// so that a record read and written again is what it was. A text's
+// position and normal are its label's.
+void keepParts(Primitive& p, Curve curve, Label label) {
+  const Curve none;
+  const Label blank;
+  if (p.kind == Kind::kText) {
+    label.position = curve.center;
+    label.normal = curve.normal;
+    p.makeLabel() = std::move(label);
+    if (!same(curve.radius, none.radius) || !same(curve.startVector, none.startVector) || !same(curve.sweep, none.sweep))
+      p.makeCurve() = curve;
+    return;
+  }
+  const bool plain = same(curve.center, none.center) && same(curve.normal, none.normal) &&
+                     same(curve.radius, none.radius) && same(curve.startVector, none.startVector) &&
+                     same(curve.sweep, none.sweep);
+  if (p.kind == Kind::kCircle || p.kind == Kind::kArc || !plain) p.makeCurve() = curve;
+  if (!label.text.empty() || !same(label.direction, blank.direction) || !same(label.height, blank.height) ||
+      !same(label.widthFactor, blank.widthFactor) || !same(label.oblique, blank.oblique)) {
+    label.position = curve.center;
+    label.normal = curve.normal;
+    p.makeLabel() = std::move(label);
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene) {
@@ -78,17 +109,17 @@ std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene) {
     w.put(p.traits.thickness);
     w.put(static_cast<std::uint32_t>(p.points.size()));
     for (const AcGePoint3d& q : p.points) w.point(q);
-    w.point(p.center);
-    w.vector(p.normal);
-    w.put(p.radius);
-    w.vector(p.startVector);
-    w.put(p.sweep);
-    w.put(static_cast<std::uint32_t>(p.text.size()));
-    for (wchar_t c : p.text) w.put(static_cast<std::uint32_t>(c));
-    w.vector(p.direction);
-    w.put(p.height);
-    w.put(p.widthFactor);
-    w.put(p.oblique);
+    w.point(p.center());
+    w.vector(p.normal());
+    w.put(p.radius());
+    w.vector(p.startVector());
+    w.put(p.sweep());
+    w.put(static_cast<std::uint32_t>(p.text().size()));
+    for (wchar_t c : p.text()) w.put(static_cast<std::uint32_t>(c));
+    w.vector(p.direction());
+    w.put(p.height());
+    w.put(p.widthFactor());
+    w.put(p.oblique());
   }
   return w.bytes;
 }
@@ -122,19 +153,23 @@ bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene) {
     if (!r.ok || n > r.left() / 24) return scene.clear(), false;
     p.points.reserve(n);
     for (std::uint32_t k = 0; k < n; ++k) p.points.push_back(r.point());
-    p.center = r.point();
-    p.normal = r.vector();
-    p.radius = r.get<double>();
-    p.startVector = r.vector();
-    p.sweep = r.get<double>();
+    Curve curve;
+    curve.center = r.point();
+    curve.normal = r.vector();
+    curve.radius = r.get<double>();
+    curve.startVector = r.vector();
+    curve.sweep = r.get<double>();
+    Label label;
     const std::uint32_t len = r.get<std::uint32_t>();
     if (!r.ok || len > r.left() / 4) return scene.clear(), false;
-    for (std::uint32_t k = 0; k < len; ++k) p.text += static_cast<wchar_t>(r.get<std::uint32_t>());
-    p.direction = r.vector();
-    p.height = r.get<double>();
-    p.widthFactor = r.get<double>();
-    p.oblique = r.get<double>();
+    label.text.reserve(len);
+    for (std::uint32_t k = 0; k < len; ++k) label.text += static_cast<wchar_t>(r.get<std::uint32_t>());
+    label.direction = r.vector();
+    label.height = r.get<double>();
+    label.widthFactor = r.get<double>();
+    label.oblique = r.get<double>();
     if (!r.ok) break;
+    keepParts(p, std::move(curve), std::move(label));
     scene.primitives().push_back(std::move(p));
   }
   if (!r.ok || r.left() != 0) {
@@ -190,12 +225,12 @@ bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* wd
     switch (p.kind) {
       case Kind::kPolyline: g.polyline(n, p.points.data()); break;
       case Kind::kPolygon: g.polygon(n, p.points.data()); break;
-      case Kind::kCircle: g.circle(p.center, p.radius, p.normal); break;
+      case Kind::kCircle: g.circle(p.center(), p.radius(), p.normal()); break;
       case Kind::kArc:
-        g.circularArc(p.center, p.radius, p.normal, p.startVector, p.sweep);
+        g.circularArc(p.center(), p.radius(), p.normal(), p.startVector(), p.sweep());
         break;
       case Kind::kText:
-        g.text(p.center, p.normal, p.direction, p.height, p.widthFactor, p.oblique, p.text.c_str());
+        g.text(p.center(), p.normal(), p.direction(), p.height(), p.widthFactor(), p.oblique(), p.text().c_str());
         break;
       case Kind::kPoint: g.polypoint(n, p.points.data()); break;
       case Kind::kXline:

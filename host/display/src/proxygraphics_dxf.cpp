@@ -171,30 +171,30 @@ void writePrimitive(CommandWriter& w, const Primitive& p) {
       break;
     case Kind::kCircle:
       w.begin(kCircle);
-      w.point(p.center);
-      w.put(p.radius);
-      w.vector(p.normal);
+      w.point(p.center());
+      w.put(p.radius());
+      w.vector(p.normal());
       w.end();
       break;
     case Kind::kArc:
       w.begin(kArc);
-      w.point(p.center);
-      w.put(p.radius);
-      w.vector(p.normal);
-      w.vector(p.startVector.isZeroLength() ? AcGeVector3d::kXAxis : p.startVector.normal());
-      w.put(p.sweep);
+      w.point(p.center());
+      w.put(p.radius());
+      w.vector(p.normal());
+      w.vector(p.startVector().isZeroLength() ? AcGeVector3d::kXAxis : p.startVector().normal());
+      w.put(p.sweep());
       w.put<std::uint32_t>(0);  // a simple arc
       w.end();
       break;
     case Kind::kText:
       w.begin(kUnicodeText);
-      w.point(p.center);
-      w.vector(p.normal);
-      w.vector(p.direction);
-      w.put(p.height);
-      w.put(p.widthFactor);
-      w.put(p.oblique);
-      w.unicode(p.text);
+      w.point(p.center());
+      w.vector(p.normal());
+      w.vector(p.direction());
+      w.put(p.height());
+      w.put(p.widthFactor());
+      w.put(p.oblique());
+      w.unicode(p.text());
       w.end();
       break;
     case Kind::kXline:
@@ -311,11 +311,12 @@ struct Player {
     start = xf(start);
     if (start.isZeroLength()) start = n.perpVector();
     Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
-    p.center = xf(c);
-    p.radius = matrices.empty() ? radius : (xf(start.normal() * radius)).length();
-    p.normal = n;
-    p.startVector = start.normal() * p.radius;
-    p.sweep = full ? 0.0 : sweep;
+    Curve& curve = p.makeCurve();
+    curve.center = xf(c);
+    curve.radius = matrices.empty() ? radius : (xf(start.normal() * radius)).length();
+    curve.normal = n;
+    curve.startVector = start.normal() * curve.radius;
+    curve.sweep = full ? 0.0 : sweep;
   }
 
   // The circle through three points; false when they are on one line.
@@ -354,15 +355,16 @@ struct Player {
     }
     if (!r.ok()) return false;
     Primitive& p = add(Kind::kText);
-    p.text = shown;
-    p.center = xf(position);
+    Label& label = p.makeLabel();
+    label.text = shown;
+    label.position = xf(position);
     const AcGeVector3d n = xf(normal);
-    p.normal = n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal();
+    label.normal = n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal();
     const AcGeVector3d d = xf(direction);
-    p.direction = d.isZeroLength() ? AcGeVector3d::kXAxis : d.normal();
-    p.height = matrices.empty() ? height : xf(p.normal.crossProduct(p.direction) * height).length();
-    p.widthFactor = width;
-    p.oblique = oblique;
+    label.direction = d.isZeroLength() ? AcGeVector3d::kXAxis : d.normal();
+    label.height = matrices.empty() ? height : xf(label.normal.crossProduct(label.direction) * height).length();
+    label.widthFactor = width;
+    label.oblique = oblique;
     return true;
   }
 

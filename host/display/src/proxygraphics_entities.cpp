@@ -23,7 +23,7 @@ double planeAngle(const AcGeVector3d& normal, const AcGeVector3d& v) {
 }
 
 AcDbEntity* entityOf(const Primitive& p) {
-  const AcGeVector3d normal = p.normal.isZeroLength() ? AcGeVector3d::kZAxis : p.normal.normal();
+  const AcGeVector3d normal = p.normal().isZeroLength() ? AcGeVector3d::kZAxis : p.normal().normal();
   const std::size_t n = p.points.size();
   switch (p.kind) {
     case Kind::kPolyline:
@@ -42,16 +42,16 @@ AcDbEntity* entityOf(const Primitive& p) {
     case Kind::kPoint:
       return n == 0 ? nullptr : new AcDbPoint(p.points[0]);
     case Kind::kCircle:
-      return new AcDbCircle(p.center, normal, p.radius);
+      return new AcDbCircle(p.center(), normal, p.radius());
     case Kind::kArc: {
-      const double start = planeAngle(normal, p.startVector);
-      return new AcDbArc(p.center, normal, p.radius, start, start + p.sweep);
+      const double start = planeAngle(normal, p.startVector());
+      return new AcDbArc(p.center(), normal, p.radius(), start, start + p.sweep());
     }
     case Kind::kText: {
-      auto* text = new AcDbText(p.center, p.text.c_str(), AcDbObjectId::kNull, p.height, planeAngle(normal, p.direction));
+      auto* text = new AcDbText(p.center(), p.text().c_str(), AcDbObjectId::kNull, p.height(), planeAngle(normal, p.direction()));
       text->setNormal(normal);
-      if (p.widthFactor > 0.0) text->setWidthFactor(p.widthFactor);
-      text->setOblique(p.oblique);
+      if (p.widthFactor() > 0.0) text->setWidthFactor(p.widthFactor());
+      text->setOblique(p.oblique());
       return text;
     }
     case Kind::kXline:

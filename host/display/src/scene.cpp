@@ -32,7 +32,37 @@ double distanceTo(const Primitive& prim, const AcGePoint3d& p) {
   return best;
 }
 
+// What a primitive without a part reads (made on first use: their
+// defaults come from constants of another library).
+const Curve& noCurve() {
+  static const Curve none;
+  return none;
+}
+const Label& noLabel() {
+  static const Label none;
+  return none;
+}
+
 }  // namespace
+
+const Curve& Primitive::curve() const { return curve_.get() ? *curve_.get() : noCurve(); }
+const Label& Primitive::label() const { return label_.get() ? *label_.get() : noLabel(); }
+const std::vector<AcGePoint3d>& Primitive::clip() const {
+  static const std::vector<AcGePoint3d> none;
+  return clip_ ? *clip_ : none;
+}
+
+const AcGePoint3d& Primitive::center() const {
+  if (const Curve* c = curve_.get()) return c->center;
+  if (const Label* l = label_.get()) return l->position;
+  return noCurve().center;
+}
+
+const AcGeVector3d& Primitive::normal() const {
+  if (const Curve* c = curve_.get()) return c->normal;
+  if (const Label* l = label_.get()) return l->normal;
+  return noCurve().normal;
+}
 
 bool Scene::extents(AcGePoint3d& min, AcGePoint3d& max) const {
   bool any = false;
@@ -46,12 +76,12 @@ bool Scene::extents(AcGePoint3d& min, AcGePoint3d& max) const {
     max.set(std::max(max.x, q.x), std::max(max.y, q.y), std::max(max.z, q.z));
   };
   for (const Primitive& p : mPrimitives) {
-    if (!p.clip.empty()) {
+    if (const std::vector<AcGePoint3d>& clip = p.clip(); !clip.empty()) {
       // Within the clip's box: what is drawn there, or the whole outline
       // for lines crossing it.
-      AcGePoint3d cmin = p.clip.front();
-      AcGePoint3d cmax = p.clip.front();
-      for (const AcGePoint3d& q : p.clip) {
+      AcGePoint3d cmin = clip.front();
+      AcGePoint3d cmax = clip.front();
+      for (const AcGePoint3d& q : clip) {
         cmin.set(std::min(cmin.x, q.x), std::min(cmin.y, q.y), std::min(cmin.z, q.z));
         cmax.set(std::max(cmax.x, q.x), std::max(cmax.y, q.y), std::max(cmax.z, q.z));
       }

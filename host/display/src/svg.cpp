@@ -66,15 +66,43 @@ std::string escape(const std::wstring& text) {
   return utf8;
 }
 
+// The stroke attributes of a primitive: its colour, its line weight in
+// pixels of the picture (at 96 per inch, at least one) given in world
+// units (every renderer scales them with the view), and its linetype's
+// pattern in world units.
+std::string strokeOf(const std::string& color, const Traits& traits, double pixelsPerUnit) {
+  const double mm = traits.lineWeight >= 0 ? static_cast<int>(traits.lineWeight) / 100.0 : 0.25;
+  std::string stroke = "stroke=\"" + color + "\" stroke-width=\"" +
+                       num(std::max(1.0, mm * 96.0 / 25.4) / pixelsPerUnit) + "\"";
+  if (!traits.dashes.empty()) {
+    // A pattern opening with a gap starts with an empty dash, dots are
+    // short dashes with round caps.
+    const double dot = 0.01 / pixelsPerUnit;
+    std::string dashes;
+    if (traits.dashes.front() < 0.0) dashes = "0";
+    bool visible = false;
+    for (double d : traits.dashes) {
+      const double len = d == 0.0 ? dot : std::abs(d);
+      if (!std::isfinite(len)) continue;
+      visible = visible || (d >= 0.0);
+      if (!dashes.empty()) dashes += ' ';
+      dashes += num(std::max(len, dot));
+    }
+    if (visible) stroke += " stroke-dasharray=\"" + dashes + "\"";
+  }
+  return stroke;
+}
+
 bool isPlan(const AcGeVector3d& n) { return std::abs(std::abs(n.z) - 1.0) < 1e-9; }
 
-// The picture's text, appended to one string (grown in place, handed out
-// without a copy).
+// The picture's text, gathered in a buffer that is handed to the sink
+// whenever it fills (the picture never held whole).
 class SvgText {
  public:
-  explicit SvgText(std::size_t expected) { text_.reserve(expected); }
+  explicit SvgText(const SvgSink& sink) : sink_(sink) { text_.reserve(kPiece + kPiece / 4); }
   SvgText& operator<<(std::string_view part) {
     text_.append(part);
+    if (text_.size() >= kPiece) flush();
     return *this;
   }
   SvgText& operator<<(const char* part) { return *this << std::string_view(part); }
@@ -91,10 +119,21 @@ class SvgText {
     text_.append(buffer, result.ptr);
     return *this;
   }
-  std::string take() { return std::move(text_); }
+  // Hands what is left to the sink; false when the sink refused a piece.
+  bool finish() {
+    flush();
+    return ok_;
+  }
 
  private:
+  static constexpr std::size_t kPiece = 1 << 16;
+  void flush() {
+    if (ok_ && !text_.empty()) ok_ = sink_(text_);
+    text_.clear();
+  }
+  const SvgSink& sink_;
   std::string text_;
+  bool ok_ = true;
 };
 
 }  // namespace
@@ -113,6 +152,17 @@ Adesk::UInt32 aciToRgb(int index, bool blackBackground) {
 }
 
 std::string toSvg(const Scene& scene, const SvgOptions& options) {
+  std::string text;
+  // About a hundred bytes a primitive.
+  text.reserve(1024 + 128 * scene.primitives().size());
+  writeSvg(scene, options, [&text](std::string_view piece) {
+    text.append(piece);
+    return true;
+  });
+  return text;
+}
+
+bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink) {
   const int width = options.width > 0 ? options.width : 800;
   const int height = options.height > 0 ? options.height : 600;
   double x0 = 0.0, y0 = 0.0, x1 = 1.0, y1 = 1.0;
@@ -144,8 +194,7 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
 
   const bool black = options.blackBackground;
   const double pixelsPerUnit = width / (x1 - x0);
-  // About a hundred bytes a primitive.
-  SvgText out(1024 + 128 * scene.primitives().size());
+  SvgText out(sink);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
       << "\" viewBox=\"" << num(x0) << ' ' << num(-y1) << ' ' << num(x1 - x0) << ' '
@@ -162,7 +211,7 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
   int openClip = -1;
   auto clipIndex = [&](const std::vector<AcGePoint3d>& clip) {
     for (size_t i = 0; i < clips.size(); ++i)
-      if (*clips[i] == clip) return static_cast<int>(i);
+      if (clips[i] == &clip || *clips[i] == clip) return static_cast<int>(i);
     clips.push_back(&clip);
     out << "<clipPath id=\"clip" << clips.size() - 1 << "\"><polygon points=\"";
     for (size_t i = 0; i < clip.size(); ++i) out << (i ? " " : "") << num(clip[i].x) << ',' << num(clip[i].y);
@@ -170,55 +219,49 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
     return static_cast<int>(clips.size() - 1);
   };
 
+  bool haveLook = false;
+  Adesk::UInt32 lookRgb = 0;
+  AcDb::LineWeight lookWeight = AcDb::kLnWtByLwDefault;
+  std::vector<double> lookDashes;
+  std::string color;
+  std::string stroke;
   for (const Primitive& p : scene.primitives()) {
-    const int wanted = p.clip.size() >= 3 ? clipIndex(p.clip) : -1;
+    const int wanted = p.clip().size() >= 3 ? clipIndex(p.clip()) : -1;
     if (wanted != openClip) {
       if (openClip >= 0) out << "</g>\n";
       if (wanted >= 0) out << "<g clip-path=\"url(#clip" << wanted << ")\">\n";
       openClip = wanted;
     }
-    const std::string color =
-        hex(p.traits.hasTrueColor ? p.traits.rgb : aciToRgb(p.traits.colorIndex, black));
-    // Line weights in pixels of the picture (at 96 per inch, at least one),
-    // given in world units: every renderer scales them with the view.
-    const double mm = p.traits.lineWeight >= 0 ? static_cast<int>(p.traits.lineWeight) / 100.0 : 0.25;
-    std::string stroke = "stroke=\"" + color + "\" stroke-width=\"" +
-                         num(std::max(1.0, mm * 96.0 / 25.4) / pixelsPerUnit) + "\"";
-    if (!p.traits.dashes.empty()) {
-      // The linetype's pattern in world units; a pattern opening with a gap
-      // starts with an empty dash, dots are short dashes with round caps.
-      const double dot = 0.01 / pixelsPerUnit;
-      std::string dashes;
-      if (p.traits.dashes.front() < 0.0) dashes = "0";
-      bool visible = false;
-      for (double d : p.traits.dashes) {
-        const double len = d == 0.0 ? dot : std::abs(d);
-        if (!std::isfinite(len)) continue;
-        visible = visible || (d >= 0.0);
-        if (!dashes.empty()) dashes += ' ';
-        dashes += num(std::max(len, dot));
-      }
-      if (visible) stroke += " stroke-dasharray=\"" + dashes + "\"";
+    // Primitives in a row mostly share their look: colour and stroke are
+    // made again only when it changes.
+    const Adesk::UInt32 rgb = p.traits.hasTrueColor ? p.traits.rgb : aciToRgb(p.traits.colorIndex, black);
+    if (!haveLook || rgb != lookRgb || p.traits.lineWeight != lookWeight || p.traits.dashes != lookDashes) {
+      haveLook = true;
+      lookRgb = rgb;
+      lookWeight = p.traits.lineWeight;
+      lookDashes = p.traits.dashes;
+      color = hex(rgb);
+      stroke = strokeOf(color, p.traits, pixelsPerUnit);
     }
     switch (p.kind) {
       case Kind::kCircle:
-        if (isPlan(p.normal)) {
-          out << "<circle cx=\"" << num(p.center.x) << "\" cy=\"" << num(p.center.y) << "\" r=\""
-              << num(p.radius) << "\" " << stroke;
+        if (isPlan(p.normal())) {
+          out << "<circle cx=\"" << num(p.center().x) << "\" cy=\"" << num(p.center().y) << "\" r=\""
+              << num(p.radius()) << "\" " << stroke;
           if (p.traits.fillType == kAcGiFillAlways) out << " fill=\"" << color << "\"";
           out << "/>\n";
           break;
         }
         [[fallthrough]];
       case Kind::kArc:
-        if (p.kind == Kind::kArc && isPlan(p.normal) && p.points.size() >= 2) {
-          const AcGePoint3d s = p.center + p.startVector;
-          AcGeVector3d e = p.startVector;
-          e.rotateBy(p.sweep, p.normal);
-          const AcGePoint3d end = p.center + e;
-          out << "<path d=\"M " << num(s.x) << ' ' << num(s.y) << " A " << num(p.radius) << ' '
-              << num(p.radius) << " 0 " << (p.sweep > std::numbers::pi ? 1 : 0) << ' '
-              << (p.normal.z > 0 ? 1 : 0) << ' ' << num(end.x) << ' ' << num(end.y) << "\" "
+        if (p.kind == Kind::kArc && isPlan(p.normal()) && p.points.size() >= 2) {
+          const AcGePoint3d s = p.center() + p.startVector();
+          AcGeVector3d e = p.startVector();
+          e.rotateBy(p.sweep(), p.normal());
+          const AcGePoint3d end = p.center() + e;
+          out << "<path d=\"M " << num(s.x) << ' ' << num(s.y) << " A " << num(p.radius()) << ' '
+              << num(p.radius()) << " 0 " << (p.sweep() > std::numbers::pi ? 1 : 0) << ' '
+              << (p.normal().z > 0 ? 1 : 0) << ' ' << num(end.x) << ' ' << num(end.y) << "\" "
               << stroke << "/>\n";
           break;
         }
@@ -243,11 +286,11 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
         }
         break;
       case Kind::kText: {
-        const double angle = std::atan2(p.direction.y, p.direction.x) * 180.0 / std::numbers::pi;
-        out << "<text transform=\"translate(" << num(p.center.x) << ',' << num(p.center.y)
-            << ") rotate(" << num(angle) << ") scale(" << num(p.widthFactor) << ",-1)\" font-size=\""
-            << num(p.height / 0.7) << "\" font-family=\"sans-serif\" fill=\"" << color
-            << "\" stroke=\"none\">" << escape(p.text) << "</text>\n";
+        const double angle = std::atan2(p.direction().y, p.direction().x) * 180.0 / std::numbers::pi;
+        out << "<text transform=\"translate(" << num(p.center().x) << ',' << num(p.center().y)
+            << ") rotate(" << num(angle) << ") scale(" << num(p.widthFactor()) << ",-1)\" font-size=\""
+            << num(p.height() / 0.7) << "\" font-family=\"sans-serif\" fill=\"" << color
+            << "\" stroke=\"none\">" << escape(p.text()) << "</text>\n";
         break;
       }
       case Kind::kXline:
@@ -268,7 +311,7 @@ std::string toSvg(const Scene& scene, const SvgOptions& options) {
   }
   if (openClip >= 0) out << "</g>\n";
   out << "</g>\n</svg>\n";
-  return out.take();
+  return out.finish();
 }
 
 }  // namespace vlt::display

@@ -81,16 +81,16 @@ TEST(Display, RecordsPrimitivesWithTraitsInWorldCoordinates) {
 
   EXPECT_EQ(prims[3].kind, Kind::kCircle);
   EXPECT_EQ(prims[3].traits.colorIndex, 3);
-  expectPoint(prims[3].center, 10, 2);
-  EXPECT_NEAR(prims[3].radius, 1.0, 1e-12);
+  expectPoint(prims[3].center(), 10, 2);
+  EXPECT_NEAR(prims[3].radius(), 1.0, 1e-12);
   for (const AcGePoint3d& p : prims[3].points) {
-    EXPECT_NEAR(p.distanceTo(prims[3].center), 1.0, 1e-9);
+    EXPECT_NEAR(p.distanceTo(prims[3].center()), 1.0, 1e-9);
   }
 
   EXPECT_EQ(prims[4].kind, Kind::kArc);
-  expectPoint(prims[4].center, 10, 0);
+  expectPoint(prims[4].center(), 10, 0);
   expectPoint(prims[4].points.front(), 12, 0);
-  EXPECT_NEAR(prims[4].sweep, std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(prims[4].sweep(), std::numbers::pi / 2, 1e-12);
   expectPoint(prims[4].points.back(), 12, 0);  // sector closes through the centre
 
   // polypoint: one point primitive each, outside every transform.
@@ -240,11 +240,11 @@ TEST(Display, TextKeepsItsBoxFromTheFontMetric) {
   display.draw(&d);
   const Primitive& t = display.scene().primitives().at(0);
   EXPECT_EQ(t.kind, Kind::kText);
-  EXPECT_EQ(t.text, L"AB\u00B0");
-  EXPECT_NEAR(t.height, 2.0, 1e-12);
+  EXPECT_EQ(t.text(), L"AB\u00B0");
+  EXPECT_NEAR(t.height(), 2.0, 1e-12);
   const double width = vlt::gi::textExtents(L"AB%%d", -1, false, true, 2.0).x;
   // Along the world Y axis (the direction), the box's far corner.
-  expectPoint(t.center, 1, 1);
+  expectPoint(t.center(), 1, 1);
   expectPoint(t.points[1], 1, 1 + width);
   expectPoint(t.points[2], 1 - 2.0, 1 + width);
 }
@@ -405,6 +405,39 @@ TEST(Svg, StrokesAreSizedInPixelsOfThePicture) {
     EXPECT_NEAR(std::stod(m[1]) * 2.0, c.pixels, 1e-3);
     EXPECT_EQ(svg.find("non-scaling"), std::string::npos);
   }
+}
+
+// The picture handed out in pieces is the whole picture; a sink that
+// refuses a piece hears of no more.
+TEST(Svg, PiecesMakeThePictureAndARefusingSinkStopsIt) {
+  TestDrawable d;
+  d.world = [&](AcGiWorldDraw* wd) {
+    for (int i = 0; i < 3000; ++i) {
+      wd->subEntityTraits().setColor(static_cast<Adesk::UInt16>(1 + i % 3));
+      const AcGePoint3d line[2] = {{0.5 * i, 0, 0}, {0.5 * i + 7, 3, 0}};
+      wd->geometry().polyline(2, line);
+    }
+    return true;
+  };
+  Display display;
+  display.draw(&d);
+  const std::string whole = vlt::display::toSvg(display.scene());
+  std::vector<std::string> pieces;
+  ASSERT_TRUE(vlt::display::writeSvg(display.scene(), {}, [&](std::string_view piece) {
+    pieces.emplace_back(piece);
+    return true;
+  }));
+  EXPECT_GT(pieces.size(), 1u);
+  std::string joined;
+  for (const std::string& piece : pieces) joined += piece;
+  EXPECT_EQ(joined, whole);
+
+  int calls = 0;
+  EXPECT_FALSE(vlt::display::writeSvg(display.scene(), {}, [&](std::string_view) {
+    ++calls;
+    return false;
+  }));
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -124,15 +124,15 @@ TEST_F(EntityDrawTest, CurvesAndPointsDrawTheirPrimitives) {
     const auto p = drawn(new AcDbCircle(AcGePoint3d(3, 4, 0), AcGeVector3d::kZAxis, 2.5));
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].kind, Kind::kCircle);
-    expectPoint(p[0].center, 3, 4);
-    EXPECT_NEAR(p[0].radius, 2.5, 1e-12);
+    expectPoint(p[0].center(), 3, 4);
+    EXPECT_NEAR(p[0].radius(), 2.5, 1e-12);
   }
   {
     SCOPED_TRACE("arc");
     const auto p = drawn(new AcDbArc(AcGePoint3d(0, 0, 0), 2.0, kPi / 2, kPi));
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].kind, Kind::kArc);
-    EXPECT_NEAR(p[0].sweep, kPi / 2, 1e-12);
+    EXPECT_NEAR(p[0].sweep(), kPi / 2, 1e-12);
     expectPoint(p[0].points.front(), 0, 2);
     expectPoint(p[0].points.back(), -2, 0);
   }
@@ -212,9 +212,9 @@ TEST_F(EntityDrawTest, PolylinesDrawSegmentsArcsAndWideBandsUnderSegmentMarkers)
     ASSERT_EQ(p.size(), 2u);
     EXPECT_EQ(p[0].kind, Kind::kArc);
     EXPECT_EQ(p[0].traits.marker, 1);
-    expectPoint(p[0].center, 1, 0);
-    EXPECT_NEAR(p[0].radius, 1.0, 1e-9);
-    EXPECT_NEAR(std::abs(p[0].sweep), kPi, 1e-9);
+    expectPoint(p[0].center(), 1, 0);
+    EXPECT_NEAR(p[0].radius(), 1.0, 1e-9);
+    EXPECT_NEAR(std::abs(p[0].sweep()), kPi, 1e-9);
     EXPECT_EQ(p[1].kind, Kind::kPolygon);
     EXPECT_EQ(p[1].traits.marker, 2);
     EXPECT_EQ(p[1].traits.fillType, kAcGiFillAlways);
@@ -255,7 +255,7 @@ TEST_F(EntityDrawTest, PlineDrawsTheSegmentsAskedFor) {
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p[0].kind, Kind::kArc);
   EXPECT_EQ(p[0].traits.marker, 1);
-  expectPoint(p[0].center, 1, 0);
+  expectPoint(p[0].center(), 1, 0);
   EXPECT_EQ(p[1].kind, Kind::kPolyline);
   EXPECT_EQ(p[1].traits.marker, 2);
   drawer.from = 1;
@@ -291,10 +291,10 @@ TEST_F(EntityDrawTest, FacesSolidsAndTexts) {
     const auto p = drawn(new AcDbText(AcGePoint3d(1, 2, 0), L"AB", AcDbObjectId(), 2.0, kPi / 2));
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].kind, Kind::kText);
-    EXPECT_EQ(p[0].text, L"AB");
-    expectPoint(p[0].center, 1, 2);
-    EXPECT_NEAR(p[0].height, 2.0, 1e-12);
-    EXPECT_NEAR(p[0].direction.y, 1.0, 1e-12);
+    EXPECT_EQ(p[0].text(), L"AB");
+    expectPoint(p[0].center(), 1, 2);
+    EXPECT_NEAR(p[0].height(), 2.0, 1e-12);
+    EXPECT_NEAR(p[0].direction().y, 1.0, 1e-12);
   }
   {
     SCOPED_TRACE("middle text: its ink centred on the alignment point");
@@ -314,7 +314,7 @@ TEST_F(EntityDrawTest, FacesSolidsAndTexts) {
     // The ink (the recorded box runs on over the last pen-up gap) is centred.
     EXPECT_GT(maxX - minX, size.x);
     EXPECT_NEAR(minX + 0.5 * size.x, 10.0, 1e-9);
-    EXPECT_NEAR(p[0].center.y, 4.5, 1e-9);
+    EXPECT_NEAR(p[0].center().y, 4.5, 1e-9);
   }
 }
 
@@ -428,8 +428,8 @@ TEST_F(EntityDrawTest, BlockReferencesDrawTheirBlockTransformedWithByBlockTraits
   EXPECT_EQ(p[0].traits.colorIndex, 5);  // layer 0 takes the reference's layer
   EXPECT_EQ(p[0].entityId, refId);
   EXPECT_EQ(p[1].kind, Kind::kCircle);
-  expectPoint(p[1].center, 8, 10);
-  EXPECT_NEAR(p[1].radius, 1.0, 1e-9);
+  expectPoint(p[1].center(), 8, 10);
+  EXPECT_NEAR(p[1].radius(), 1.0, 1e-9);
   EXPECT_EQ(p[1].traits.colorIndex, 2);  // by block
 }
 
@@ -491,7 +491,7 @@ TEST_F(EntityDrawTest, ModelSpaceThroughAViewportIsTransformedClippedAndHidesIts
   ASSERT_EQ(p.size(), 1u);
   expectPoint(p[0].points[0], 10, 10);
   expectPoint(p[0].points[1], 60, 10);
-  EXPECT_EQ(p[0].clip.size(), 4u);
+  EXPECT_EQ(p[0].clip().size(), 4u);
   AcGePoint3d min, max;
   ASSERT_TRUE(display.scene().extents(min, max));
   expectPoint(max, 10, 10);  // what lies inside the clip's box
@@ -502,7 +502,7 @@ TEST_F(EntityDrawTest, ModelSpaceThroughAViewportIsTransformedClippedAndHidesIts
   display.scene().clear();
   display.drawBlock(db->modelSpaceId());
   ASSERT_EQ(display.scene().primitives().size(), 2u);
-  EXPECT_TRUE(display.scene().primitives()[0].clip.empty());
+  EXPECT_TRUE(display.scene().primitives()[0].clip().empty());
   expectPoint(display.scene().primitives()[0].points[1], 100, 0);
 }
 
@@ -529,14 +529,14 @@ TEST_F(EntityDrawTest, LayoutsShowTheModelThroughTheirViewports) {
   size_t clipped = 0;
   for (const Primitive& p : layout.scene().primitives()) {
     if (p.kind == Kind::kCircle) circles.push_back(&p);
-    if (!p.clip.empty()) ++clipped;
+    if (!p.clip().empty()) ++clipped;
   }
   ASSERT_EQ(circles.size(), 1u);  // the model once, through the detail only
-  expectPoint(circles[0]->center, 100, 100);
-  EXPECT_NEAR(circles[0]->radius, 10.0, 1e-9);  // 40 paper units show 40 model units
+  expectPoint(circles[0]->center(), 100, 100);
+  EXPECT_NEAR(circles[0]->radius(), 10.0, 1e-9);  // 40 paper units show 40 model units
   EXPECT_EQ(circles[0]->entityId.isNull(), false);
   EXPECT_EQ(clipped, 1u);
-  EXPECT_EQ(circles[0]->clip.size(), 4u);
+  EXPECT_EQ(circles[0]->clip().size(), 4u);
 
   Display one(db.get());
   ASSERT_EQ(one.drawViewport(detail), Acad::eOk);
@@ -546,7 +546,7 @@ TEST_F(EntityDrawTest, LayoutsShowTheModelThroughTheirViewports) {
   Display model(db.get());
   ASSERT_EQ(model.drawLayout(db->modelSpaceId()), Acad::eOk);
   ASSERT_EQ(model.scene().primitives().size(), 1u);
-  expectPoint(model.scene().primitives()[0].center, 50, 50);
+  expectPoint(model.scene().primitives()[0].center(), 50, 50);
 }
 
 // A custom entity: a marked square whose size is its one filed value.
@@ -639,7 +639,7 @@ TEST_F(EntityDrawTest, CustomEntityKeepsItsGraphicsAndIsDrawnFromThemAsAProxy) {
     }
     EXPECT_EQ(replayed[0].traits.colorIndex, 6);  // by layer, resolved in the new drawing
     EXPECT_EQ(replayed[1].traits.colorIndex, 4);
-    EXPECT_EQ(replayed[2].text, L"M1");
+    EXPECT_EQ(replayed[2].text(), L"M1");
     AcGePoint3d min2, max2;
     ASSERT_TRUE(after.scene().extents(min2, max2));
     EXPECT_LT(min1.distanceTo(min2), 1e-9);
@@ -745,7 +745,7 @@ TEST_F(EntityDrawTest, CustomEntityCarriesItsGraphicsInDxfAndIsDrawnFromThemAsAP
       EXPECT_EQ(replayed[i].entityId, backId);
     }
     EXPECT_EQ(replayed[0].traits.colorIndex, 6);  // by layer, resolved in the new drawing
-    EXPECT_EQ(replayed[2].text, L"M1");
+    EXPECT_EQ(replayed[2].text(), L"M1");
     AcGePoint3d min2, max2;
     ASSERT_TRUE(after.scene().extents(min2, max2));
     EXPECT_LT(min1.distanceTo(min2), 1e-9);

@@ -42,11 +42,11 @@ TEST(MtxDraw, MTextDrawsOneTextPerPieceWithItsColour) {
   m.setLocation(AcGePoint3d(0, 10, 0));
   const std::vector<Primitive> ps = drawn(m);
   ASSERT_EQ(count(ps, Kind::kText), 3);
-  EXPECT_EQ(ps[0].text, L"AB ");
-  EXPECT_NEAR(ps[0].height, 1.0, 1e-12);
-  EXPECT_EQ(ps[1].text, L"CD");
+  EXPECT_EQ(ps[0].text(), L"AB ");
+  EXPECT_NEAR(ps[0].height(), 1.0, 1e-12);
+  EXPECT_EQ(ps[1].text(), L"CD");
   EXPECT_EQ(ps[1].traits.colorIndex, 1);
-  EXPECT_EQ(ps[2].text, L"E");
+  EXPECT_EQ(ps[2].text(), L"E");
   // The second line's baseline 5/3 below the first's, which is one height
   // below the top.
   AcGePoint3d min, max;
@@ -100,7 +100,7 @@ TEST(MtxDraw, RegionsDrawTheirBoundaryAndViewportsTheirFrame) {
   std::vector<Primitive> ps = drawn(*region);
   ASSERT_EQ(ps.size(), 1u);
   EXPECT_TRUE(ps[0].kind == Kind::kArc || ps[0].kind == Kind::kCircle);
-  EXPECT_NEAR(ps[0].radius, 2.0, 1e-12);
+  EXPECT_NEAR(ps[0].radius(), 2.0, 1e-12);
 
   AcDbViewport vp;
   vp.setCenterPoint(AcGePoint3d(50, 40, 0));
@@ -151,7 +151,7 @@ TEST(MtxDraw, BlockReferencesDrawTheirAttributesNotTheDefinitions) {
   ref->close();
   std::vector<std::wstring> texts;
   for (const Primitive& p : ps)
-    if (p.kind == Kind::kText) texts.push_back(p.text);
+    if (p.kind == Kind::kText) texts.push_back(p.text());
   EXPECT_EQ(texts, (std::vector<std::wstring>{L"FIX", L"12"}));
   EXPECT_EQ(count(ps, Kind::kCircle) + count(ps, Kind::kArc), 1);
 }

@@ -59,7 +59,7 @@ TEST(ProxyGraphics, SavedDrawingReplaysTheSamePrimitives) {
     EXPECT_EQ(a[i].traits.marker, b[i].traits.marker) << i;
     EXPECT_EQ(a[i].traits.lineWeight, b[i].traits.lineWeight) << i;
     EXPECT_EQ(a[i].traits.fillType, b[i].traits.fillType) << i;
-    EXPECT_EQ(a[i].text, b[i].text) << i;
+    EXPECT_EQ(a[i].text(), b[i].text()) << i;
     ASSERT_EQ(a[i].points.size(), b[i].points.size()) << i;
     for (size_t k = 0; k < a[i].points.size(); ++k) {
       EXPECT_LT(a[i].points[k].distanceTo(b[i].points[k]), 1e-9) << i << ' ' << k;
@@ -70,6 +70,22 @@ TEST(ProxyGraphics, SavedDrawingReplaysTheSamePrimitives) {
   ASSERT_TRUE(replay.scene().extents(min2, max2));
   EXPECT_LT(min1.distanceTo(min2), 1e-9);
   EXPECT_LT(max1.distanceTo(max2), 1e-9);
+
+  // Read and written again, the record is what it was, also where a
+  // primitive holds curve or text values its kind does not use.
+  vlt::display::Scene decoded;
+  ASSERT_TRUE(vlt::display::decodeProxyGraphics(bytes, decoded));
+  EXPECT_EQ(vlt::display::encodeProxyGraphics(decoded), bytes);
+  vlt::display::Primitive& line = decoded.primitives().front();
+  ASSERT_EQ(line.kind, vlt::display::Kind::kPolyline);
+  line.makeCurve().radius = 5.0;
+  line.makeLabel().text = L"odd";
+  const std::vector<std::uint8_t> odd = vlt::display::encodeProxyGraphics(decoded);
+  vlt::display::Scene again;
+  ASSERT_TRUE(vlt::display::decodeProxyGraphics(odd, again));
+  EXPECT_EQ(vlt::display::encodeProxyGraphics(again), odd);
+  EXPECT_EQ(again.primitives().front().radius(), 5.0);
+  EXPECT_EQ(again.primitives().front().text(), L"odd");
 }
 
 TEST(ProxyGraphics, ReachableThroughTheGraphicsInterfaceHook) {
@@ -115,10 +131,10 @@ void expectSamePrimitives(const vlt::display::Scene& want, const vlt::display::S
     EXPECT_EQ(a[i].traits.marker, b[i].traits.marker);
     EXPECT_EQ(a[i].traits.lineWeight, b[i].traits.lineWeight);
     EXPECT_EQ(a[i].traits.fillType, b[i].traits.fillType);
-    EXPECT_EQ(a[i].text, b[i].text);
-    EXPECT_LT(a[i].center.distanceTo(b[i].center), 1e-9);
-    EXPECT_NEAR(a[i].radius, b[i].radius, 1e-9);
-    EXPECT_NEAR(a[i].height, b[i].height, 1e-9);
+    EXPECT_EQ(a[i].text(), b[i].text());
+    EXPECT_LT(a[i].center().distanceTo(b[i].center()), 1e-9);
+    EXPECT_NEAR(a[i].radius(), b[i].radius(), 1e-9);
+    EXPECT_NEAR(a[i].height(), b[i].height(), 1e-9);
     ASSERT_EQ(a[i].points.size(), b[i].points.size());
     for (size_t k = 0; k < a[i].points.size(); ++k) EXPECT_LT(a[i].points[k].distanceTo(b[i].points[k]), 1e-9) << k;
   }
@@ -191,11 +207,11 @@ TEST(ProxyGraphics, DxfFormOfOtherWritersIsRead) {
   ASSERT_EQ(p.size(), 3u);
   EXPECT_EQ(p[0].kind, vlt::display::Kind::kCircle);
   EXPECT_EQ(p[0].traits.colorIndex, 3);
-  EXPECT_LT(p[0].center.distanceTo(AcGePoint3d(0, 0, 0)), 1e-12);
-  EXPECT_NEAR(p[0].radius, 1.0, 1e-12);
+  EXPECT_LT(p[0].center().distanceTo(AcGePoint3d(0, 0, 0)), 1e-12);
+  EXPECT_NEAR(p[0].radius(), 1.0, 1e-12);
   EXPECT_EQ(p[1].kind, vlt::display::Kind::kText);
-  EXPECT_EQ(p[1].text, L"Wand");
-  EXPECT_NEAR(p[1].height, 2.5, 1e-12);
+  EXPECT_EQ(p[1].text(), L"Wand");
+  EXPECT_NEAR(p[1].height(), 2.5, 1e-12);
   EXPECT_EQ(p[2].kind, vlt::display::Kind::kPolygon);
   EXPECT_EQ(p[2].traits.fillType, kAcGiFillAlways);
   ASSERT_EQ(p[2].points.size(), 3u);

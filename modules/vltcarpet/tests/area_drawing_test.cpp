@@ -140,9 +140,9 @@ TEST_F(AreaDrawing, OutlineInTheBoundaryColourWithTheStaggeredEdgeInYellow) {
     arc.appendVertexToBasicArea(AcGePoint2d(2, 0), 0.0, 0.0);
     const auto arcs = ofKind(drawnIn(arc, false, Def()), Kind::kArc);
     ASSERT_EQ(arcs.size(), 1u);
-    EXPECT_EQ(arcs[0].center, AcGePoint3d(1, 0, 0));
-    EXPECT_NEAR(arcs[0].sweep, 3.14159265358979, 1e-9);
-    EXPECT_EQ(arcs[0].startVector, bulge > 0 ? AcGeVector3d(-1, 0, 0) : AcGeVector3d(1, 0, 0));
+    EXPECT_EQ(arcs[0].center(), AcGePoint3d(1, 0, 0));
+    EXPECT_NEAR(arcs[0].sweep(), 3.14159265358979, 1e-9);
+    EXPECT_EQ(arcs[0].startVector(), bulge > 0 ? AcGeVector3d(-1, 0, 0) : AcGeVector3d(1, 0, 0));
   }
 }
 
@@ -216,11 +216,11 @@ TEST_F(AreaDrawing, LabelsOneDecimalOnTheLowestEdgeMovedApart) {
   area.m_dBasicErfAsUpperXsi = 12.34;
   auto texts = ofKind(drawnIn(area, false, checkPlan()), Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].text, L"12.3");
+  EXPECT_EQ(texts[0].text(), L"12.3");
   const double h = settings().boundaryTextHeight() / 20.0;
   // Along the bottom edge, at its third, centred one text height above it.
-  EXPECT_NEAR(texts[0].height, h, 1e-9);
-  EXPECT_TRUE(texts[0].direction.isCodirectionalTo(AcGeVector3d::kXAxis));
+  EXPECT_NEAR(texts[0].height(), h, 1e-9);
+  EXPECT_TRUE(texts[0].direction().isCodirectionalTo(AcGeVector3d::kXAxis));
   AcGePoint3d lo = texts[0].points.front();
   AcGePoint3d hi = lo;
   for (const AcGePoint3d& p : texts[0].points) {
@@ -260,7 +260,7 @@ TEST_F(AreaDrawing, LabelsOneDecimalOnTheLowestEdgeMovedApart) {
   // does not read upside down.
   texts = ofKind(drawnIn(area, false, lowerOnly, 3.14159265358979), Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_TRUE(texts[0].direction.isCodirectionalTo(-AcGeVector3d::kXAxis));
+  EXPECT_TRUE(texts[0].direction().isCodirectionalTo(-AcGeVector3d::kXAxis));
 }
 
 TEST_F(AreaDrawing, AHiddenLayerHidesLabelsAndSubAreasButNotHoles) {
@@ -386,7 +386,7 @@ TEST_F(AreaDrawing, TheDisplayEntityShowsItsAreaAsItsProxyGraphicsDo) {
     // Outside the plans the model-space switch shows it as on a check plan.
     const auto texts = ofKind(drawn, Kind::kText);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, L"7.5");
+    EXPECT_EQ(texts[0].text(), L"7.5");
   }
 }
 

@@ -95,8 +95,8 @@ TEST_F(ReinfAreaDisplay, ActiveDirectionsDrawArrowsAndTexts) {
   // The outline, the arrow line, two heads; the box and the text.
   const auto texts = ofKind(scene, Kind::kText);
   ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts[0]->text.find(L"5.24"), 0u);
-  EXPECT_NEAR(texts[0]->height, settings().boundaryTextHeight() / 20.0, 1e-9);
+  EXPECT_EQ(texts[0]->text().find(L"5.24"), 0u);
+  EXPECT_NEAR(texts[0]->height(), settings().boundaryTextHeight() / 20.0, 1e-9);
   const auto boxes = ofKind(scene, Kind::kPolygon);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0]->traits.fillType, kAcGiFillAlways);

@@ -39,7 +39,7 @@ class DisplayTest : public DraftingTest {
   static std::wstring texts(const std::vector<Primitive>& primitives) {
     std::wstring all;
     for (const Primitive& p : primitives)
-      if (p.kind == Kind::kText) all += p.text;
+      if (p.kind == Kind::kText) all += p.text();
     return all;
   }
   AcDbObjectId chain;
@@ -193,7 +193,7 @@ TEST_F(DisplayTest, TheLabelGoesBelowForDirectionOneAndTurnsWhenAsked) {
   EXPECT_GT(downY, 0.0);
   EXPECT_LT(upY, 0.0);
   ASSERT_EQ(p.back().kind, Kind::kText);
-  EXPECT_LT(p.back().direction.x, 0.0);  // turned
+  EXPECT_LT(p.back().direction().x, 0.0);  // turned
 }
 
 TEST_F(DisplayTest, AUserBlockPlacesTheLabelAtItsInsertPointOrAboveIt) {

@@ -239,7 +239,7 @@ TEST_F(PosSymbolTest, LabelsOfUpToThreeLettersMeasureAsThreeAndTextLinesFollowTh
     const AcDbObjectId id = add(single);
     std::size_t texts = 0;
     for (const Primitive& p : drawn(id))
-      if (p.kind == Kind::kText && p.text != L"12") ++texts;
+      if (p.kind == Kind::kText && p.text() != L"12") ++texts;
     EXPECT_EQ(texts, c.texts);
   }
 }
@@ -652,7 +652,7 @@ TEST_F(PosSymbolTest, ProxyGraphicsRecordedAfterTheScaleChangedAreWhatTheModuleD
   const AcDbObjectId id = add(single, L"1");
   auto radius = [](const std::vector<Primitive>& primitives) {
     for (const Primitive& p : primitives)
-      if (p.kind == Kind::kCircle) return p.radius;
+      if (p.kind == Kind::kCircle) return p.radius();
     return 0.0;
   };
   ASSERT_EQ(vlt_setDwgScaleToSetup(1.0, db.get()), Acad::eOk);

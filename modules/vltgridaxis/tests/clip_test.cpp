@@ -48,7 +48,7 @@ class ClipTest : public GridAxisTest {
   }
   double bubbleRadius(VLT_CAxis& axis) {
     const auto circles = drawn(axis, Kind::kCircle);
-    return circles.empty() ? 0.0 : circles[0]->radius;
+    return circles.empty() ? 0.0 : circles[0]->radius();
   }
 
   Display display{db.get()};
@@ -95,9 +95,9 @@ TEST_F(ClipTest, AMovedBubbleSitsHalfARadiusInsideTheBorder) {
   axis->setCaptionEnd(1);
   const auto circles = drawn(*axis, Kind::kCircle);
   ASSERT_EQ(circles.size(), 2u);
-  const double r = circles[0]->radius;
-  EXPECT_TRUE(near(circles[0]->center, -10 - r, 0)) << "the start bubble stays where it is";
-  EXPECT_TRUE(near(circles[1]->center, 50 - 1.5 * r, 0)) << circles[1]->center.x;
+  const double r = circles[0]->radius();
+  EXPECT_TRUE(near(circles[0]->center(), -10 - r, 0)) << "the start bubble stays where it is";
+  EXPECT_TRUE(near(circles[1]->center(), 50 - 1.5 * r, 0)) << circles[1]->center().x;
 }
 
 TEST_F(ClipTest, AWholeAxisOutsideStopsHalfARadiusInsideItsEnds) {
@@ -120,15 +120,15 @@ TEST_F(ClipTest, AnArcIsCutWhereItLeavesTheViewportAtEitherEnd) {
   const double leave = kPi + std::asin(25.0 / 40.0);
   const auto arcs = drawn(*axis, Kind::kArc);
   ASSERT_EQ(arcs.size(), 1u);
-  const double start = std::atan2(arcs[0]->startVector.y, arcs[0]->startVector.x);
+  const double start = std::atan2(arcs[0]->startVector().y, arcs[0]->startVector().x);
   EXPECT_NEAR(start, enter + theta2, 1e-9);
-  EXPECT_NEAR(arcs[0]->sweep, leave - enter - 2 * theta2, 1e-9);
+  EXPECT_NEAR(arcs[0]->sweep(), leave - enter - 2 * theta2, 1e-9);
   // Each bubble at its own end, inside.
   const auto circles = drawn(*axis, Kind::kCircle);
   ASSERT_EQ(circles.size(), 2u);
-  EXPECT_GT(circles[0]->center.y, 0.0);
-  EXPECT_LT(circles[1]->center.y, 0.0);
-  for (const Primitive* circle : circles) EXPECT_LT(std::fabs(circle->center.y), 25.0);
+  EXPECT_GT(circles[0]->center().y, 0.0);
+  EXPECT_LT(circles[1]->center().y, 0.0);
+  for (const Primitive* circle : circles) EXPECT_LT(std::fabs(circle->center().y), 25.0);
   EXPECT_DOUBLE_EQ(axis->endAng(), 260 * kPi / 180);
 }
 

@@ -124,11 +124,11 @@ TEST_F(AxisDisplayTest, AnAxisDrawsItsLineBubbleAndLabel) {
   EXPECT_EQ(circles[0]->traits.marker, 1);
   EXPECT_EQ(circles[0]->traits.colorIndex, 3);
   EXPECT_EQ(texts[0]->traits.colorIndex, 2);
-  EXPECT_EQ(texts[0]->text, L"A");
-  EXPECT_NEAR(texts[0]->height, 250.0, 1e-9) << "5 mm on paper at 1:50";
+  EXPECT_EQ(texts[0]->text(), L"A");
+  EXPECT_NEAR(texts[0]->height(), 250.0, 1e-9) << "5 mm on paper at 1:50";
   // The bubble touches the start of the axis, before it.
-  const double r = circles[0]->radius;
-  EXPECT_TRUE(circles[0]->center.isEqualTo(AcGePoint3d(-r, 0, 0), AcGeTol(1e-6, 1e-6)));
+  const double r = circles[0]->radius();
+  EXPECT_TRUE(circles[0]->center().isEqualTo(AcGePoint3d(-r, 0, 0), AcGeTol(1e-6, 1e-6)));
   // r: half the diagonal of the measured caption plus one millimetre.
   AcDbMText measured;
   measured.setContents(L"MMM");
@@ -161,7 +161,7 @@ TEST_F(AxisDisplayTest, BubblesFitTheLabelOnlyWithMinimumSize) {
     measured.setTextStyle(db->textstyle());
     measured.setTextHeight(5.0);
     const double w = measured.actualWidth(), h = measured.actualHeight();
-    EXPECT_NEAR(circles[0]->radius, 0.5 * std::sqrt(w * w + h * h) + 1.0, 1e-9);
+    EXPECT_NEAR(circles[0]->radius(), 0.5 * std::sqrt(w * w + h * h) + 1.0, 1e-9);
     // Without a text object, as explosion measures it: the text style's box.
     AcGiTextStyle style(db.get());
     fromAcDbTextStyle(style, db->textstyle());
@@ -201,7 +201,7 @@ TEST_F(AxisDisplayTest, CaptionsReadAcrossTheAxisAndTurnToStayReadable) {
     draw(display, id);
     const auto texts = ofKind(display, Kind::kText);
     ASSERT_EQ(texts.size(), 2u);
-    for (const Primitive* text : texts) EXPECT_TRUE(text->direction.isEqualTo(c.reads)) << text->direction.x;
+    for (const Primitive* text : texts) EXPECT_TRUE(text->direction().isEqualTo(c.reads)) << text->direction().x;
     AcDbObject* object = nullptr;
     ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(VLT_CAxis::cast(object)->bExplTurnText(), c.turned);
@@ -222,12 +222,12 @@ TEST_F(AxisDisplayTest, AnArcAxisTurnsEachCaptionByItsOwnEnd) {
   ASSERT_EQ(texts.size(), 2u);
   // At the start (10,0) the caption reads towards the centre (-x, turned to
   // +x); at the end (0,10) it reads towards it too (-y, turned to +y).
-  EXPECT_TRUE(texts[0]->direction.isEqualTo(AcGeVector3d(1, 0, 0))) << texts[0]->direction.y;
-  EXPECT_TRUE(texts[1]->direction.isEqualTo(AcGeVector3d(0, 1, 0))) << texts[1]->direction.x;
+  EXPECT_TRUE(texts[0]->direction().isEqualTo(AcGeVector3d(1, 0, 0))) << texts[0]->direction().y;
+  EXPECT_TRUE(texts[1]->direction().isEqualTo(AcGeVector3d(0, 1, 0))) << texts[1]->direction().x;
   // The bubbles lie beyond the ends, on the circle of the arc.
-  for (const Primitive* circle : circles) EXPECT_NEAR(circle->center.distanceTo(AcGePoint3d::kOrigin), 10.0, 1e-9);
-  EXPECT_LT(circles[0]->center.y, 0.0);
-  EXPECT_LT(circles[1]->center.x, 0.0);
+  for (const Primitive* circle : circles) EXPECT_NEAR(circle->center().distanceTo(AcGePoint3d::kOrigin), 10.0, 1e-9);
+  EXPECT_LT(circles[0]->center().y, 0.0);
+  EXPECT_LT(circles[1]->center().x, 0.0);
 }
 
 TEST_F(AxisDisplayTest, SwitchesLeaveOutBubblesOrCaptions) {
@@ -263,7 +263,7 @@ TEST_F(AxisDisplayTest, DraggingDrawsTheAxisAlone) {
   const Primitive& arc = display.scene().primitives()[0];
   EXPECT_EQ(arc.kind, Kind::kArc);
   EXPECT_EQ(arc.traits.colorIndex, 4);
-  EXPECT_NEAR(arc.sweep, 1.0, 1e-12);
+  EXPECT_NEAR(arc.sweep(), 1.0, 1e-12);
 }
 
 TEST_F(AxisDisplayTest, ProxyGraphicsAreDrawnOnlyWhenTheDrawingSavesThem) {
@@ -367,7 +367,7 @@ TEST_F(AxisDisplayTest, TheStartCaptionsTurnIsKeptWhereverTheEndBubbleLies) {
   const AcDbObjectId probe = append(straightAxis(AcGePoint3d(0, -100, 0), AcGePoint3d(0, -50, 0), L"T").release());
   Display first(db.get());
   draw(first, probe);
-  const double r = ofKind(first, Kind::kCircle).at(0)->radius;
+  const double r = ofKind(first, Kind::kCircle).at(0)->radius();
   auto axis = straightAxis(AcGePoint3d(0, -3 * r, 0), AcGePoint3d(0, -r, 0), L"T");
   axis->setCaptionEnd(1);
   const AcDbObjectId id = append(axis.release());
@@ -375,7 +375,7 @@ TEST_F(AxisDisplayTest, TheStartCaptionsTurnIsKeptWhereverTheEndBubbleLies) {
   draw(display, id);
   const auto circles = ofKind(display, Kind::kCircle);
   ASSERT_EQ(circles.size(), 2u);
-  EXPECT_TRUE(circles[1]->center.isEqualTo(AcGePoint3d::kOrigin));
+  EXPECT_TRUE(circles[1]->center().isEqualTo(AcGePoint3d::kOrigin));
   AcDbObject* object = nullptr;
   ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
   EXPECT_EQ(VLT_CAxis::cast(object)->bExplTurnText(), 1);

@@ -374,7 +374,7 @@ TEST_F(DistributionTest, TheCentredLabelStandsAtTheOutlinesCentroidAndCutsItsBox
   const auto& prims = display.scene().primitives();
   const auto text = std::find_if(prims.begin(), prims.end(), [](const auto& p) { return p.kind == vlt::display::Kind::kText; });
   ASSERT_NE(text, prims.end());
-  EXPECT_TRUE(text->direction.isEqualTo(AcGeVector3d::kXAxis)) << "a plan reads along +X";
+  EXPECT_TRUE(text->direction().isEqualTo(AcGeVector3d::kXAxis)) << "a plan reads along +X";
   EXPECT_EQ(text->traits.colorIndex, 3);
   ASSERT_EQ(hatch.numLoops(), 1);
   Adesk::Int32 type = 0;
@@ -405,8 +405,8 @@ TEST_F(DistributionTest, LabelsOnASlopeReadAcrossItsFallLine) {
   const auto& prims = display.scene().primitives();
   const auto text = std::find_if(prims.begin(), prims.end(), [](const auto& p) { return p.kind == vlt::display::Kind::kText; });
   ASSERT_NE(text, prims.end());
-  EXPECT_TRUE(text->direction.isEqualTo(AcGeVector3d::kXAxis));
-  EXPECT_DOUBLE_EQ(text->height, 0.2) << "no height given";
+  EXPECT_TRUE(text->direction().isEqualTo(AcGeVector3d::kXAxis));
+  EXPECT_DOUBLE_EQ(text->height(), 0.2) << "no height given";
 }
 
 }  // namespace

@@ -109,9 +109,9 @@ TEST_F(DrawingTest, WorldColoursTextsAndFillColour) {
   w.draw.Text({1, 2, 0}, "F\xe4");  // a narrow text in the host's code page
   ASSERT_EQ(w.count(Kind::kText), 1u);
   const auto& text = w.drawn()[0];
-  EXPECT_EQ(text.text, L"F\u00e4");
-  EXPECT_DOUBLE_EQ(text.height, 0.35f);
-  EXPECT_DOUBLE_EQ(text.widthFactor, 0.8);
+  EXPECT_EQ(text.text(), L"F\u00e4");
+  EXPECT_DOUBLE_EQ(text.height(), 0.35f);
+  EXPECT_DOUBLE_EQ(text.widthFactor(), 0.8);
   float width = 1, height = 1;
   w.draw.inquireTextExtent("F", &width, &height);
   EXPECT_EQ(width, 0.0f);

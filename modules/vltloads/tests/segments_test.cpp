@@ -94,7 +94,7 @@ TEST_F(SegmentsTest, AThreePointArcOverItsMajorPartIsDrawnAndFiledAsTheMinorOne)
   ASSERT_EQ(display.scene().primitives().size(), 1u);
   const auto& drawn = display.scene().primitives().front();
   EXPECT_EQ(drawn.kind, Kind::kArc);
-  EXPECT_NEAR(std::fabs(drawn.sweep), kPi / 2, 1e-9);
+  EXPECT_NEAR(std::fabs(drawn.sweep()), kPi / 2, 1e-9);
 }
 
 TEST_F(SegmentsTest, ALineEndSlidesAlongTheLineAndTheLengthHookBoundsIt) {

@@ -425,7 +425,7 @@ TEST_F(TendonTest, DrawsItsCurveSymbolsAndNumberUnderTheirMarkers) {
   const auto last = scene.withMarker(12);
   ASSERT_EQ(last.size(), 3u) << "the arrow's line and head and the number";
   EXPECT_EQ(last[2]->kind, Kind::kText);
-  EXPECT_EQ(last[2]->text, L"0");
+  EXPECT_EQ(last[2]->text(), L"0");
   for (const auto* p : scene.withMarker(8)) {
     EXPECT_EQ(p->kind, Kind::kPolygon);
     EXPECT_TRUE(p->traits.hasTrueColor);

@@ -149,8 +149,8 @@ TEST_F(VolumeTest, WithoutASystemTheSymbolStandsTenUnitsUpWithoutArrowHead) {
   ASSERT_EQ(drawn.count(Kind::kCircle), 1u);
   const auto& prims = drawn.display.scene().primitives();
   const auto circle = std::find_if(prims.begin(), prims.end(), [](const auto& p) { return p.kind == Kind::kCircle; });
-  EXPECT_EQ(circle->center, AcGePoint3d(1, 1, 10));
-  EXPECT_DOUBLE_EQ(circle->radius, 10.0);
+  EXPECT_EQ(circle->center(), AcGePoint3d(1, 1, 10));
+  EXPECT_DOUBLE_EQ(circle->radius(), 10.0);
   EXPECT_EQ(drawn.count(Kind::kPolyline), 7u) << "the axis and six lines of the cone";
   EXPECT_EQ(drawn.count(Kind::kPolygon), 0u) << "no arrow head";
   load->close();

@@ -134,7 +134,7 @@ std::vector<vlt::display::Primitive> RoadwayTest::proxyGraphics(AcDbEntity& enti
 std::vector<std::wstring> textsOf(const std::vector<vlt::display::Primitive>& primitives) {
   std::vector<std::wstring> out;
   for (const auto& p : primitives) {
-    if (p.kind == vlt::display::Kind::kText) out.push_back(p.text);
+    if (p.kind == vlt::display::Kind::kText) out.push_back(p.text());
   }
   return out;
 }
@@ -142,7 +142,7 @@ std::vector<std::wstring> textsOf(const std::vector<vlt::display::Primitive>& pr
 const vlt::display::Primitive* textNamed(const std::vector<vlt::display::Primitive>& primitives,
                                          const std::wstring& text) {
   for (const auto& p : primitives) {
-    if (p.kind == vlt::display::Kind::kText && p.text == text) return &p;
+    if (p.kind == vlt::display::Kind::kText && p.text() == text) return &p;
   }
   return nullptr;
 }

@@ -136,11 +136,11 @@ TEST_F(RoadwayTest, TheGradientDrawsItsLongitudinalSectionPerViewport) {
   const double ts = g->getTextStyle().textSize();
   const auto* h = textNamed(p, L"H = -5000.0000m");
   ASSERT_NE(h, nullptr);
-  EXPECT_NEAR(h->center.y, 10.0 + 10.0 * ts, 1e-9) << "10 text sizes above the vertex (500, 10)";
+  EXPECT_NEAR(h->center().y, 10.0 + 10.0 * ts, 1e-9) << "10 text sizes above the vertex (500, 10)";
   // Stations and heights in the band, written downwards.
   const auto* station = textNamed(p, L"0+500.0000");
   ASSERT_NE(station, nullptr);
-  EXPECT_TRUE(station->direction.isEqualTo(AcGeVector3d(0, -1, 0)));
+  EXPECT_TRUE(station->direction().isEqualTo(AcGeVector3d(0, -1, 0)));
   EXPECT_NE(textNamed(p, L"110.0000"), nullptr);
   // The world draw alone draws nothing.
   vlt::display::Display world(db.get());

@@ -60,16 +60,16 @@ TEST_F(RoadwayTest, RightValuesStandAtTheLeftStationOfTheirKey) {
   const auto* right = textNamed(p, L"-7.0");
   ASSERT_NE(station, nullptr);
   ASSERT_NE(right, nullptr);
-  EXPECT_NEAR(right->center.x, station->center.x, 1e-9) << "in the column of its station";
+  EXPECT_NEAR(right->center().x, station->center().x, 1e-9) << "in the column of its station";
   EXPECT_EQ(textNamed(p, L"-8.0"), nullptr) << "no left station at 0.2";
   EXPECT_EQ(textNamed(p, L"0+200.0"), nullptr);
   const auto* last = textNamed(p, L"-9.0");
   ASSERT_NE(last, nullptr);
-  EXPECT_NEAR(last->center.x, textNamed(p, L"0+300.0")->center.x, 1e-9);
+  EXPECT_NEAR(last->center().x, textNamed(p, L"0+300.0")->center().x, 1e-9);
   std::size_t values = 0;
   for (const auto& t : p) {
-    const bool column = t.kind == Kind::kText && t.direction.isEqualTo(AcGeVector3d(0, -1, 0));
-    values += column && (t.text == L"-7.0" || t.text == L"-8.0" || t.text == L"-9.0") ? 1 : 0;
+    const bool column = t.kind == Kind::kText && t.direction().isEqualTo(AcGeVector3d(0, -1, 0));
+    values += column && (t.text() == L"-7.0" || t.text() == L"-8.0" || t.text() == L"-9.0") ? 1 : 0;
   }
   EXPECT_EQ(values, 2U);
 }

@@ -118,7 +118,7 @@ TEST_F(RoadwayTest, TheRegionMarksItsEndsWithBracketsAndItsName) {
   const std::vector<vlt::display::Primitive> turned = drawn(*r);
   const auto* name = textNamed(turned, L"Region 1");
   ASSERT_NE(name, nullptr);
-  EXPECT_TRUE(name->direction.isEqualTo(AcGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(name->direction().isEqualTo(AcGeVector3d(0, 1, 0)));
   EXPECT_TRUE(r->namePoint().isEqualTo(AcGePoint3d(-5 - h, h, 0)));
 }
 

@@ -78,8 +78,8 @@ TEST_F(PluginTest, EdgeModifiersDrawTheirPluginsAboutTheirCentre) {
   std::vector<double> radii;
   for (const auto& p : display.scene().primitives()) {
     if (p.kind != vlt::display::Kind::kCircle) continue;
-    EXPECT_TRUE(p.center.isEqualTo(AcGePoint3d(5, 2, 0)));
-    radii.push_back(p.radius);
+    EXPECT_TRUE(p.center().isEqualTo(AcGePoint3d(5, 2, 0)));
+    radii.push_back(p.radius());
   }
   // In name order.
   EXPECT_EQ(radii, (std::vector<double>{5, 3}));

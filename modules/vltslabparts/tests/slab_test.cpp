@@ -194,8 +194,8 @@ TEST_F(SlabPartsTest, TheSlabDrawsItsBorderAndItsPluginsAboutItsCentre) {
   for (const auto& p : display.scene().primitives()) {
     if (p.kind == vlt::display::Kind::kCircle) {
       circle = true;
-      EXPECT_TRUE(p.center.isEqualTo(AcGePoint3d(12, 22, 0)));
-      EXPECT_DOUBLE_EQ(p.radius, 1.0);
+      EXPECT_TRUE(p.center().isEqualTo(AcGePoint3d(12, 22, 0)));
+      EXPECT_DOUBLE_EQ(p.radius(), 1.0);
     }
   }
   EXPECT_TRUE(circle);

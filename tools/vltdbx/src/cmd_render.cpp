@@ -132,10 +132,13 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     printError("the layout " + (layout.empty() ? std::string("Model") : layout) + " cannot be drawn");
     return kExitFailure;
   }
-  const std::string picture = vlt::display::toSvg(display.scene(), svg);
+  // The picture goes to the file as it is made.
   const auto result = vlt::host::writeFileAtomically(
-      vlt::host::utf8ToWide(out),
-      std::span(reinterpret_cast<const std::uint8_t*>(picture.data()), picture.size()));
+      vlt::host::utf8ToWide(out), [&](const vlt::host::FilePieceWriter& put) {
+        return vlt::display::writeSvg(display.scene(), svg, [&put](std::string_view piece) {
+          return put(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
+        });
+      });
   if (!result.ok()) {
     printError(result.message.empty() ? "cannot write \"" + out + "\"" : vlt::host::wideToUtf8(result.message));
     return kExitFailure;

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,6 +82,13 @@ std::uint32_t crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
 // which the next save of that file removes. Saves into one folder take
 // turns. Failures give the reason the system gives.
 DrawingFileResult writeFileAtomically(const std::wstring& path, std::span<const std::uint8_t> bytes);
+// The same for content made piece by piece, without holding it whole:
+// `produce` hands each piece to `put`, which answers false once a write
+// failed; the file is replaced when produce answers true and every piece
+// was written.
+using FilePieceWriter = std::function<bool(std::span<const std::uint8_t> piece)>;
+DrawingFileResult writeFileAtomically(const std::wstring& path,
+                                      const std::function<bool(const FilePieceWriter& put)>& produce);
 
 // The temporary a save of `file` writes: ".<name>.vlt-save" beside it.
 inline constexpr const char* kSaveTemporarySuffix = ".vlt-save";

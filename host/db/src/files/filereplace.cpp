@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -87,6 +88,11 @@ fs::path saveTemporaryOf(const fs::path& file) {
 }
 
 DrawingFileResult writeFileAtomically(const std::wstring& name, std::span<const std::uint8_t> bytes) {
+  return writeFileAtomically(name, [bytes](const FilePieceWriter& put) { return put(bytes); });
+}
+
+DrawingFileResult writeFileAtomically(const std::wstring& name,
+                                      const std::function<bool(const FilePieceWriter& put)>& produce) {
   const std::wstring quoted = L"\"" + name + L"\"";
   const std::optional<fs::path> resolved = finalTarget(fs::path(wideToUtf8(name)));
   if (!resolved) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
@@ -108,7 +114,13 @@ DrawingFileResult writeFileAtomically(const std::wstring& name, std::span<const 
   ::unlink(temp.c_str());
   Descriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (file.get() < 0) return writeFailure(L"cannot write beside " + quoted + L": " + reasonOf(errno));
-  bool ok = writeAll(file.get(), bytes.data(), bytes.size());
+  int pieceError = 0;
+  const FilePieceWriter put = [&](std::span<const std::uint8_t> piece) {
+    if (pieceError == 0 && !writeAll(file.get(), piece.data(), piece.size())) pieceError = errno != 0 ? errno : EIO;
+    return pieceError == 0;
+  };
+  bool ok = produce(put) && pieceError == 0;
+  if (!ok) errno = pieceError != 0 ? pieceError : EIO;
   if (ok && replacing) {
     // The owner where the process may give it (an error here is no failure),
     // then the mode, which a change of owner may have cut.

@@ -7,6 +7,8 @@
 #include "ge/vector3d.h"
 #include "gi/gienums.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ struct Traits {
   double thickness = 0.0;
 };
 
-enum class Kind {
+enum class Kind : std::uint8_t {
   kPolyline,  // open chain of points
   kPolygon,   // closed outline, filled when the fill type says so
   kCircle,    // centre, radius, normal; points: its tessellation
@@ -41,24 +43,90 @@ enum class Kind {
   kRay,       // from points[0] through points[1] (only its base in the extents)
 };
 
-struct Primitive {
-  Kind kind = Kind::kPolyline;
-  Traits traits;
-  AcDbObjectId entityId;  // the entity being drawn (null for a loose drawable)
-  std::vector<AcGePoint3d> points;
+// The exact curve of a circle or an arc, besides its tessellation.
+struct Curve {
   AcGePoint3d center;
   AcGeVector3d normal = AcGeVector3d::kZAxis;
   double radius = 0.0;
   AcGeVector3d startVector = AcGeVector3d::kXAxis;
   double sweep = 0.0;
+};
+
+// What a text writes, and where and how.
+struct Label {
   std::wstring text;
+  AcGePoint3d position;
+  AcGeVector3d normal = AcGeVector3d::kZAxis;
   AcGeVector3d direction = AcGeVector3d::kXAxis;
   double height = 0.0;
   double widthFactor = 1.0;
   double oblique = 0.0;
+};
+
+// A part a primitive has only when it needs it, copied with it.
+template <class T>
+class PrimitivePart {
+ public:
+  PrimitivePart() = default;
+  PrimitivePart(const PrimitivePart& other) : part_(other.part_ ? std::make_unique<T>(*other.part_) : nullptr) {}
+  PrimitivePart& operator=(const PrimitivePart& other) {
+    if (this != &other) part_ = other.part_ ? std::make_unique<T>(*other.part_) : nullptr;
+    return *this;
+  }
+  PrimitivePart(PrimitivePart&&) noexcept = default;
+  PrimitivePart& operator=(PrimitivePart&&) noexcept = default;
+  ~PrimitivePart() = default;
+
+  const T* get() const { return part_.get(); }
+  T& make() {
+    if (!part_) part_ = std::make_unique<T>();
+    return *part_;
+  }
+
+ private:
+  std::unique_ptr<T> part_;
+};
+
+// One primitive drawn. Circles and arcs keep their curve, texts their
+// label, in parts of their own: lines, the most of a drawing, carry
+// neither. What a primitive lacks reads as the defaults of Curve and Label.
+struct Primitive {
+  Kind kind = Kind::kPolyline;
+  Traits traits;
+  AcDbObjectId entityId;  // the entity being drawn (null for a loose drawable)
+  std::vector<AcGePoint3d> points;
+
+  // The centre of a circle or arc, the position of a text.
+  const AcGePoint3d& center() const;
+  const AcGeVector3d& normal() const;
+  double radius() const { return curve().radius; }
+  const AcGeVector3d& startVector() const { return curve().startVector; }
+  double sweep() const { return curve().sweep; }
+  const std::wstring& text() const { return label().text; }
+  const AcGeVector3d& direction() const { return label().direction; }
+  double height() const { return label().height; }
+  double widthFactor() const { return label().widthFactor; }
+  double oblique() const { return label().oblique; }
+
+  const Curve& curve() const;
+  const Label& label() const;
+  bool hasCurve() const { return curve_.get() != nullptr; }
+  bool hasLabel() const { return label_.get() != nullptr; }
+  // The part to fill, made when the primitive has none yet.
+  Curve& makeCurve() { return curve_.make(); }
+  Label& makeLabel() { return label_.make(); }
+
   // The outline (world XY) the primitive is clipped to, as a layout
-  // viewport clips the model it shows; empty: not clipped.
-  std::vector<AcGePoint3d> clip;
+  // viewport clips the model it shows; empty: not clipped. Primitives
+  // drawn through one viewport share it.
+  const std::vector<AcGePoint3d>& clip() const;
+  const std::shared_ptr<const std::vector<AcGePoint3d>>& sharedClip() const { return clip_; }
+  void setClip(std::shared_ptr<const std::vector<AcGePoint3d>> clip) { clip_ = std::move(clip); }
+
+ private:
+  PrimitivePart<Curve> curve_;
+  PrimitivePart<Label> label_;
+  std::shared_ptr<const std::vector<AcGePoint3d>> clip_;
 };
 
 class Scene {

@@ -3,8 +3,10 @@
 #include "display/scene.h"
 #include "ge/point2d.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vlt::display {
 
@@ -23,5 +25,10 @@ Adesk::UInt32 aciToRgb(int index, bool blackBackground = false);
 
 // The picture as an SVG document (UTF-8).
 std::string toSvg(const Scene& scene, const SvgOptions& options = {});
+// The same document handed to `sink` in pieces as it is made, so that it
+// can go to a file without being held whole; false when the sink answered
+// false (nothing more is handed to it then).
+using SvgSink = std::function<bool(std::string_view piece)>;
+bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink);
 
 }  // namespace vlt::display

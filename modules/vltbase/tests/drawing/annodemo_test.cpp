@@ -110,13 +110,13 @@ TEST_F(AnnoDemoTest, TheRedCircleFollowsTheAnnotationScaleInForce) {
   for (const auto& c : cases) {
     const auto circles = circlesOf(demo, c.viewport);
     ASSERT_EQ(circles.size(), 2u) << c.what;
-    EXPECT_DOUBLE_EQ(circles[0].radius, 1.0) << c.what;
+    EXPECT_DOUBLE_EQ(circles[0].radius(), 1.0) << c.what;
     EXPECT_NE(circles[0].traits.colorIndex, 1) << c.what;
     EXPECT_EQ(circles[1].traits.colorIndex, 1) << c.what << ": red";
-    EXPECT_NEAR(circles[1].radius, c.radius, 1e-9) << c.what;
+    EXPECT_NEAR(circles[1].radius(), c.radius, 1e-9) << c.what;
     for (const auto& circle : circles) {
-      EXPECT_TRUE(circle.center.isEqualTo(AcGePoint3d(3, 4, 0))) << c.what;
-      EXPECT_TRUE(circle.normal.isEqualTo(AcGeVector3d::kZAxis)) << c.what;
+      EXPECT_TRUE(circle.center().isEqualTo(AcGePoint3d(3, 4, 0))) << c.what;
+      EXPECT_TRUE(circle.normal().isEqualTo(AcGeVector3d::kZAxis)) << c.what;
     }
   }
 }

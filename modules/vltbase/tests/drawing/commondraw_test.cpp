@@ -103,10 +103,10 @@ TEST_F(DrawTest, HostDrawsGetCentreLinesUnderOneMarkerPerSegment) {
     EXPECT_TRUE(drawn[0].points[1].isEqualTo(AcGePoint3d(10, 0, 0)));
     EXPECT_EQ(drawn[1].kind, vlt::display::Kind::kArc);
     EXPECT_EQ(drawn[1].traits.marker, 7);
-    EXPECT_TRUE(drawn[1].center.isEqualTo(AcGePoint3d(10, 5, 0)));
-    EXPECT_NEAR(drawn[1].radius, 5.0, 1e-9);
-    EXPECT_NEAR(drawn[1].sweep, kPi, 1e-9);
-    EXPECT_TRUE(drawn[1].normal.isEqualTo(AcGeVector3d::kZAxis));
+    EXPECT_TRUE(drawn[1].center().isEqualTo(AcGePoint3d(10, 5, 0)));
+    EXPECT_NEAR(drawn[1].radius(), 5.0, 1e-9);
+    EXPECT_NEAR(drawn[1].sweep(), kPi, 1e-9);
+    EXPECT_TRUE(drawn[1].normal().isEqualTo(AcGeVector3d::kZAxis));
     EXPECT_TRUE(display.scene().withMarker(6).empty());
   }
   EXPECT_EQ(asserts.count(), 0u);

@@ -44,10 +44,10 @@ TEST_F(RegionDisplay, ShowsItsOutlineAndItsLabelAtTheCorner) {
   display.draw(&region);
   const auto texts = ofKind(display, Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->text, L"1:20");
-  EXPECT_TRUE(texts[0]->center.isEqualTo(region.getTextPt()));
-  EXPECT_DOUBLE_EQ(texts[0]->height, 0.5);
-  EXPECT_DOUBLE_EQ(texts[0]->widthFactor, 0.8);
+  EXPECT_EQ(texts[0]->text(), L"1:20");
+  EXPECT_TRUE(texts[0]->center().isEqualTo(region.getTextPt()));
+  EXPECT_DOUBLE_EQ(texts[0]->height(), 0.5);
+  EXPECT_DOUBLE_EQ(texts[0]->widthFactor(), 0.8);
   // The outline: four segments around the rectangle.
   AcDbExtents ext;
   int segments = 0;
@@ -100,8 +100,8 @@ TEST_F(RegionDisplay, ProxyGraphicsDrawTheOutlineArcsThroughTheirMiddle) {
   EXPECT_EQ(ofKind(replay, Kind::kPolyline).size(), 3u);
   const auto arcs = ofKind(replay, Kind::kArc);
   ASSERT_EQ(arcs.size(), 1u);
-  EXPECT_TRUE(arcs[0]->center.isEqualTo(AcGePoint3d(0, 2, 0)));
-  EXPECT_NEAR(arcs[0]->radius, 2.0, 1e-9);
+  EXPECT_TRUE(arcs[0]->center().isEqualTo(AcGePoint3d(0, 2, 0)));
+  EXPECT_NEAR(arcs[0]->radius(), 2.0, 1e-9);
   // The arc bulges out of the square, through (-2, 2).
   AcGePoint3d middle;
   region.getPointAtParam(3.5, middle);
@@ -111,7 +111,7 @@ TEST_F(RegionDisplay, ProxyGraphicsDrawTheOutlineArcsThroughTheirMiddle) {
   EXPECT_TRUE(through);
   const auto texts = ofKind(replay, Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->text, L"3 X");
+  EXPECT_EQ(texts[0]->text(), L"3 X");
 
   // Without proxy graphics in the drawing, saveAs draws nothing.
   db->setSaveproxygraphics(0);

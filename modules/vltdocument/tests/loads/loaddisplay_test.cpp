@@ -71,7 +71,7 @@ TEST_F(FreeDrawTest, APointLoadDrawsItsShaftHeadAndText) {
   ASSERT_FALSE(of(Kind::kPolygon).empty());
   const auto texts = of(Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->text, L"P:5 kN");
+  EXPECT_EQ(texts[0]->text(), L"P:5 kN");
 }
 
 TEST_F(FreeDrawTest, ALineLoadDrawsShaftsDiagramAndHeads) {
@@ -162,9 +162,9 @@ TEST_F(FreeDrawTest, AnAreaLoadIsHatchedInRed) {
   }
   const auto texts = of(Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->text, L"A q");
+  EXPECT_EQ(texts[0]->text(), L"A q");
   ASSERT_EQ(of(Kind::kCircle).size(), 1u);
-  EXPECT_TRUE(of(Kind::kCircle)[0]->center.isEqualTo(AcGePoint3d(2, 1, -0.2)));
+  EXPECT_TRUE(of(Kind::kCircle)[0]->center().isEqualTo(AcGePoint3d(2, 1, -0.2)));
 }
 
 TEST_F(FreeDrawTest, LineLoadTextsStandOnTheDiagramOrNowhere) {
@@ -186,9 +186,9 @@ TEST_F(FreeDrawTest, LineLoadTextsStandOnTheDiagramOrNowhere) {
   }
   const auto texts = of(Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->text, L"1 kN/m");
+  EXPECT_EQ(texts[0]->text(), L"1 kN/m");
   ASSERT_EQ(of(Kind::kCircle).size(), 1u);
-  EXPECT_TRUE(of(Kind::kCircle)[0]->center.isEqualTo(AcGePoint3d(5, -0.2, 0)));
+  EXPECT_TRUE(of(Kind::kCircle)[0]->center().isEqualTo(AcGePoint3d(5, -0.2, 0)));
 
   // An empty value function throws.
   load.visualizationData()->getValueAtDistFn.clear();

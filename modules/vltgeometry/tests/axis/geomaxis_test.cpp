@@ -203,7 +203,7 @@ TEST_F(AxisTest, TheLabelAndTheDrawing) {
     bool curve = false, label = false;
     for (const auto& p : display.scene().primitives()) {
       curve = curve || p.kind != vlt::display::Kind::kText;
-      label = label || p.text == L"Axis: A1.C (secondary)";
+      label = label || p.text() == L"Axis: A1.C (secondary)";
     }
     EXPECT_TRUE(curve);
     EXPECT_TRUE(label);
@@ -218,8 +218,8 @@ TEST_F(AxisTest, TheLabelAndTheDrawing) {
     for (const auto& p : display.scene().primitives()) {
       if (p.kind == vlt::display::Kind::kCircle) {
         circle = true;
-        EXPECT_TRUE(near(p.center, P(30, 0), 1e-6));
-        EXPECT_NEAR(p.radius, 0.025, 1e-12);
+        EXPECT_TRUE(near(p.center(), P(30, 0), 1e-6));
+        EXPECT_NEAR(p.radius(), 0.025, 1e-12);
       }
     }
     EXPECT_TRUE(circle);

@@ -115,14 +115,14 @@ TEST_F(DrawWrappers, TextsFollowTheirAttachment) {
   draw.text(AcGePoint3d(1, 1, 0), L"ABC");
   const auto texts = drawn(Kind::kText);
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_TRUE(near(texts[0].center, {1, 1, 0}));
-  EXPECT_TRUE(near(texts[1].center, {1, 1 - box.y, 0}, 1e-9));
-  EXPECT_TRUE(near(texts[2].center, {1 - box.x / 2, 1 - box.y / 2, 0}, 1e-9));
+  EXPECT_TRUE(near(texts[0].center(), {1, 1, 0}));
+  EXPECT_TRUE(near(texts[1].center(), {1, 1 - box.y, 0}, 1e-9));
+  EXPECT_TRUE(near(texts[2].center(), {1 - box.x / 2, 1 - box.y / 2, 0}, 1e-9));
   // An attachment the facing form does not know is reported and not used.
   draw.textAttachment(AcDbMText::kBottomRight);
   draw.text(AcGePoint3d(1, 1, 0), L"ABC");
   EXPECT_EQ(asserts.count("0"), 1u);
-  EXPECT_TRUE(near(drawn(Kind::kText).back().center, {1, 1, 0}));
+  EXPECT_TRUE(near(drawn(Kind::kText).back().center(), {1, 1, 0}));
 }
 
 TEST_F(DrawWrappers, MultilineTextsTakeTheSizeSet) {
@@ -133,12 +133,12 @@ TEST_F(DrawWrappers, MultilineTextsTakeTheSizeSet) {
   draw.mtext(AcGePoint3d(0, 0, 0), L"Line");
   const auto texts = drawn(Kind::kText);
   ASSERT_FALSE(texts.empty());
-  EXPECT_NEAR(texts[0].height, 2.5, 1e-9);
+  EXPECT_NEAR(texts[0].height(), 2.5, 1e-9);
   // In a plane of its own, then back to the view's.
   draw.mtext(AcGePoint3d(0, 0, 0), L"Up", AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
   const auto again = drawn(Kind::kText);
   ASSERT_EQ(again.size(), 2u);
-  EXPECT_TRUE(near(again[1].direction, AcGeVector3d::kYAxis));
+  EXPECT_TRUE(near(again[1].direction(), AcGeVector3d::kYAxis));
   EXPECT_TRUE(asserts.empty());
 }
 
@@ -216,14 +216,14 @@ TEST_F(DrawWrappers, FlatArrowHeadsAndReadableTexts) {
   vlt::drawOrientedReadableText(draw, AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, L"T");
   auto texts = drawn(Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_TRUE(near(texts[0].direction, AcGeVector3d::kXAxis));
-  EXPECT_NEAR(texts[0].center.x, 0.4 * h, 1e-9);
+  EXPECT_TRUE(near(texts[0].direction(), AcGeVector3d::kXAxis));
+  EXPECT_NEAR(texts[0].center().x, 0.4 * h, 1e-9);
   // Pointing right, the text lies on the left of the anchor and reads left to right.
   display.scene().clear();
   vlt::drawOrientedReadableText(draw, AcGePoint3d(0, 0, 0), AcGeVector3d::kXAxis, L"T");
   texts = drawn(Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_TRUE(near(texts[0].direction, AcGeVector3d::kXAxis)) << "turned to read from the left";
+  EXPECT_TRUE(near(texts[0].direction(), AcGeVector3d::kXAxis)) << "turned to read from the left";
   for (const AcGePoint3d& corner : texts[0].points) EXPECT_LT(corner.x, 1e-9);
 
   // The tripod's letters in their axis colours.
@@ -232,10 +232,10 @@ TEST_F(DrawWrappers, FlatArrowHeadsAndReadableTexts) {
                                              AcGeVector3d::kZAxis, 2.0, 0.5));
   texts = drawn(Kind::kText);
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[0].text, L"X");
+  EXPECT_EQ(texts[0].text(), L"X");
   EXPECT_EQ(texts[0].traits.colorIndex, 10);
   EXPECT_EQ(texts[2].traits.colorIndex, 170);
-  EXPECT_NEAR(texts[0].height, 0.5, 1e-9);
+  EXPECT_NEAR(texts[0].height(), 0.5, 1e-9);
 }
 
 }  // namespace

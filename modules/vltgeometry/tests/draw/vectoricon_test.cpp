@@ -38,8 +38,8 @@ TEST_F(VectorIcon, PrimitivesAreMappedByTheIconTransform) {
   EXPECT_TRUE(near(drawn()[0].points.back(), {14, 24, 0}));
   EXPECT_TRUE(near(drawn()[1].points.back(), {12, 20, 0}));
   EXPECT_EQ(drawn()[2].kind, Kind::kCircle);
-  EXPECT_TRUE(near(drawn()[2].center, {12, 22, 0}));
-  EXPECT_DOUBLE_EQ(drawn()[2].radius, 1.0);
+  EXPECT_TRUE(near(drawn()[2].center(), {12, 22, 0}));
+  EXPECT_DOUBLE_EQ(drawn()[2].radius(), 1.0);
   EXPECT_EQ(drawn()[3].kind, Kind::kPolygon);
   EXPECT_TRUE(near(drawn()[3].points[1], {14, 20, 0})) << "drawn under the pushed transform";
   AcGeMatrix3d model;
@@ -54,9 +54,9 @@ TEST_F(VectorIcon, TextSitsInTheBox) {
   }
   ASSERT_EQ(drawn().size(), 1u);
   EXPECT_EQ(drawn()[0].kind, Kind::kText);
-  EXPECT_TRUE(near(drawn()[0].center, {0.1, 0.1, 0}));
-  EXPECT_DOUBLE_EQ(drawn()[0].height, 0.8);
-  EXPECT_EQ(drawn()[0].text, L"A");
+  EXPECT_TRUE(near(drawn()[0].center(), {0.1, 0.1, 0}));
+  EXPECT_DOUBLE_EQ(drawn()[0].height(), 0.8);
+  EXPECT_EQ(drawn()[0].text(), L"A");
 }
 
 TEST_F(VectorIcon, ColoursAndTheOutlinedQuad) {

@@ -62,7 +62,7 @@ class BarEndAddDraw : public RebarTest {
   std::vector<vlt::display::Primitive> texts() const {
     std::vector<vlt::display::Primitive> out;
     for (const auto& p : display.scene().primitives())
-      if (p.kind == vlt::display::Kind::kText && !p.text.empty()) out.push_back(p);
+      if (p.kind == vlt::display::Kind::kText && !p.text().empty()) out.push_back(p);
     return out;
   }
   std::vector<vlt::display::Primitive> ofKind(vlt::display::Kind kind) const {
@@ -101,18 +101,18 @@ TEST_F(BarEndAddDraw, AHookDimensionStandsBesideItsLegInTheStylesUnit) {
     collector.drawBarEndLabels(1000, nullptr, false);
     const auto drawn = texts();
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn[0].text, L"120") << "0.12 m in millimetres";
-    EXPECT_EQ(drawn[1].text, L"500");
+    EXPECT_EQ(drawn[0].text(), L"120") << "0.12 m in millimetres";
+    EXPECT_EQ(drawn[1].text(), L"500");
     EXPECT_EQ(drawn[0].traits.marker, 1000);
     EXPECT_EQ(drawn[1].traits.marker, 1001);
     const AcGiTextStyle used = styleOf(c.entry);
     const double t = used.textSize();
-    EXPECT_NEAR(drawn[0].height, t, 1e-12);
+    EXPECT_NEAR(drawn[0].height(), t, 1e-12);
     const AcGePoint2d box = used.extents(L"120", Adesk::kFalse, -1, Adesk::kFalse);
     AcGePoint3d expected = AcGePoint3d(10, 5, 0) - (box.x / 2) * AcGeVector3d::kXAxis + (t - box.y / 2) * c.side;
     if (c.side.y < 0) expected += box.y * c.side;  // below the leg the text hangs from its top
-    expectNear(drawn[0].center, expected);
-    EXPECT_TRUE(drawn[0].direction.isEqualTo(AcGeVector3d::kXAxis));
+    expectNear(drawn[0].center(), expected);
+    EXPECT_TRUE(drawn[0].direction().isEqualTo(AcGeVector3d::kXAxis));
 
     const std::vector<AcGePoint3d> grips = collector.getGripPoints();
     ASSERT_EQ(grips.size(), 2u);
@@ -131,7 +131,7 @@ TEST_F(BarEndAddDraw, TheMeshStylesTextServesWithoutABarMarkStyleAndNeitherDraws
     collector.drawBarEndLabels(0, nullptr, false);
     const auto drawn = texts();
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0].text, L"25");
+    EXPECT_EQ(drawn[0].text(), L"25");
     EXPECT_EQ(mesh.entries, std::vector<int>{27});
     ASSERT_EQ(collector.getGripPoints().size(), 1u);
     expectNear(collector.getGripPoints()[0], AcGePoint3d(0, 0.5, 0));
@@ -178,8 +178,8 @@ TEST_F(BarEndAddDraw, ACouplerTextsLeaderRunsFromTheTargetToTheNearerEndOfTheTex
     collector.drawBarEndLabels(7, nullptr, c.noLeader);
     const auto drawn = texts();
     ASSERT_EQ(drawn.size(), 1u);
-    expectNear(drawn[0].center, AcGePoint3d(-w / 2, t - h / 2, 0));
-    EXPECT_TRUE(drawn[0].direction.isEqualTo(AcGeVector3d::kXAxis)) << "the record's direction is not used";
+    expectNear(drawn[0].center(), AcGePoint3d(-w / 2, t - h / 2, 0));
+    EXPECT_TRUE(drawn[0].direction().isEqualTo(AcGeVector3d::kXAxis)) << "the record's direction is not used";
     const auto lines = ofKind(vlt::display::Kind::kPolyline);
     if (c.sign == 0.0) {
       EXPECT_TRUE(lines.empty());
@@ -201,8 +201,8 @@ TEST_F(BarEndAddDraw, ACouplerTextsLeaderRunsFromTheTargetToTheNearerEndOfTheTex
   turned.drawBarEndLabels(0, nullptr, false);
   const auto drawn = texts();
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_TRUE(drawn[0].direction.isEqualTo(AcGeVector3d::kYAxis, AcGeTol()));
-  expectNear(drawn[0].center, AcGePoint3d(1 - t + h / 2, 1 - w / 2, 0));
+  EXPECT_TRUE(drawn[0].direction().isEqualTo(AcGeVector3d::kYAxis, AcGeTol()));
+  expectNear(drawn[0].center(), AcGePoint3d(1 - t + h / 2, 1 - w / 2, 0));
   EXPECT_TRUE(turned.getGripPoints().empty()) << "only texts of the original view have grips";
   VLT_CBarEndAddDraw original(nullptr, &style, nullptr, 0, 1.0);
   original.createCouplerMarking(AcGePoint3d(1, 1, 0), AcGeVector3d::kXAxis, AcGeVector3d::kZAxis,
@@ -260,13 +260,13 @@ TEST_F(BarEndAddDraw, ASymbolsBlockDrawsItsCurvesScaledAndPlacedOnTheEntitysLaye
   EXPECT_EQ(lines[0].traits.colorIndex, 16) << "the thread's line entry";
   const auto arcs = ofKind(vlt::display::Kind::kArc);
   ASSERT_EQ(arcs.size(), 1u);
-  EXPECT_NEAR(arcs[0].radius, s, 1e-9);
-  EXPECT_NEAR(arcs[0].sweep, kPi, 1e-9) << "the arc over the zero angle keeps its half turn";
-  expectNear(AcGePoint3d::kOrigin + arcs[0].startVector, AcGePoint3d(0, -s, 0));
+  EXPECT_NEAR(arcs[0].radius(), s, 1e-9);
+  EXPECT_NEAR(arcs[0].sweep(), kPi, 1e-9) << "the arc over the zero angle keeps its half turn";
+  expectNear(AcGePoint3d::kOrigin + arcs[0].startVector(), AcGePoint3d(0, -s, 0));
   const auto circles = ofKind(vlt::display::Kind::kCircle);
   ASSERT_EQ(circles.size(), 1u);
-  EXPECT_NEAR(circles[0].radius, 0.5 * s, 1e-9);
-  expectNear(circles[0].center, AcGePoint3d(10, 0, 0));
+  EXPECT_NEAR(circles[0].radius(), 0.5 * s, 1e-9);
+  expectNear(circles[0].center(), AcGePoint3d(10, 0, 0));
   EXPECT_TRUE(texts().empty()) << "texts of the block are not drawn";
 
   display.scene().clear();

@@ -147,8 +147,8 @@ class AdditionsDraw : public BarMarkTest {
     const double units = VLT_CDrawScaler::getScaleFactor();
     for (auto p : display.scene().primitives()) {
       for (AcGePoint3d& point : p.points) point.set(point.x / units, point.y / units, point.z / units);
-      p.height /= units;
-      if (p.kind == vlt::display::Kind::kText && !p.text.empty()) out.texts.push_back(p);
+      if (p.hasLabel()) p.makeLabel().height /= units;
+      if (p.kind == vlt::display::Kind::kText && !p.text().empty()) out.texts.push_back(p);
       if (p.kind == vlt::display::Kind::kPolyline) ++out.polylines;
     }
     return out;
@@ -178,7 +178,7 @@ TEST_F(AdditionsDraw, AnAdditionShowsOnEveryViewOfItsBarMarkThatShowsAdditions) 
   EXPECT_TRUE(drawn.symbols[1].point.isEqualTo(AcGePoint3d(0, 20, 0)));
   EXPECT_TRUE(drawn.symbols[1].dir.isEqualTo(AcGeVector3d(0, 1, 0)));
   ASSERT_EQ(drawn.texts.size(), 2u) << "a text per view";
-  EXPECT_EQ(drawn.texts[0].text, L"M16");
+  EXPECT_EQ(drawn.texts[0].text(), L"M16");
 }
 
 TEST_F(AdditionsDraw, TheVertexGivesPointAndDirection) {
@@ -316,7 +316,7 @@ TEST_F(AdditionsDraw, TheTextSitsAtItsPlaceAndTurnsToReadUpright) {
   const vlt::display::Primitive& text = drawn.texts[0];
   ASSERT_FALSE(text.points.empty());
   EXPECT_NEAR(text.points.front().x, 1.0, 1e-9);
-  EXPECT_NEAR(text.points.front().y, 2.0 - text.height / 2.0, 1e-9) << "centred on the insertion point";
+  EXPECT_NEAR(text.points.front().y, 2.0 - text.height() / 2.0, 1e-9) << "centred on the insertion point";
   {
     Open<DrawnAddition> add(plain);
     EXPECT_TRUE(add->getTextDir().isEqualTo(AcGeVector3d(1, 0, 0)));

@@ -90,7 +90,7 @@ class BMGrid : public BarMarkTest {
     const double units = VLT_CDrawScaler::getScaleFactor();
     for (auto p : display.scene().primitives()) {
       for (AcGePoint3d& point : p.points) point.set(point.x / units, point.y / units, point.z / units);
-      p.height /= units;
+      if (p.hasLabel()) p.makeLabel().height /= units;
       if (p.kind == vlt::display::Kind::kText) out.texts.push_back(p);
       if (p.kind == vlt::display::Kind::kPolyline && p.points.size() == 2) out.lines.emplace_back(p.points[0], p.points[1]);
     }
@@ -409,9 +409,9 @@ TEST_F(BMGrid, TheCaptionNamesTheStageAboveTheGrid) {
   const Drawn drawn = draw(id);
   EXPECT_TRUE(drawn.lines.empty());
   ASSERT_EQ(drawn.texts.size(), 1u);
-  EXPECT_EQ(drawn.texts[0].text, L"BA Keller");
+  EXPECT_EQ(drawn.texts[0].text(), L"BA Keller");
   Open<VLT_CBMGrid> grid(id);
-  EXPECT_NEAR(grid->getVecToBlock().y, drawn.texts[0].height / 2.0, 1e-9) << "half a text height above";
+  EXPECT_NEAR(grid->getVecToBlock().y, drawn.texts[0].height() / 2.0, 1e-9) << "half a text height above";
   EXPECT_GT(drawn.texts[0].points.front().y, 0.0);
 }
 

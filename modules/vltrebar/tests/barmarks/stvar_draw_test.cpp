@@ -57,7 +57,7 @@ class StVarDraw : public BarMarkTest {
     display.draw(t.ptr, id);
     std::vector<std::wstring> out;
     for (const auto& p : display.scene().primitives())
-      if (p.kind == vlt::display::Kind::kText && !p.text.empty()) out.push_back(p.text);
+      if (p.kind == vlt::display::Kind::kText && !p.text().empty()) out.push_back(p.text());
     return out;
   }
   using Texts = std::vector<std::wstring>;

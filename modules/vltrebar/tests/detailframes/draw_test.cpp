@@ -40,8 +40,15 @@ class FrameDrawing : public FrameTest {
     const double units = VLT_CDrawScaler::getScaleFactor();
     for (Primitive p : display.scene().primitives()) {
       for (AcGePoint3d& point : p.points) point.set(point.x / units, point.y / units, point.z / units);
-      p.center.set(p.center.x / units, p.center.y / units, p.center.z / units);
-      p.height /= units;
+      if (p.hasCurve()) {
+        AcGePoint3d& center = p.makeCurve().center;
+        center.set(center.x / units, center.y / units, center.z / units);
+      }
+      if (p.hasLabel()) {
+        vlt::display::Label& label = p.makeLabel();
+        label.position.set(label.position.x / units, label.position.y / units, label.position.z / units);
+        label.height /= units;
+      }
       ++out.all;
       if (p.kind == Kind::kText) out.texts.push_back(p);
       if (p.kind == Kind::kPolyline && p.points.size() == 2) out.lines.emplace_back(p.points[0], p.points[1]);
@@ -109,9 +116,9 @@ TEST_F(FrameDrawing, AStraightLayingItsPathWidthGroupLineArrowsAndLabel) {
   const Drawn drawn = draw<VLT_CCPRMLaying>(id);
   ASSERT_EQ(drawn.texts.size(), 1u);
   const Primitive& label = drawn.texts[0];
-  EXPECT_EQ(label.text, L"A, 8.00 lfdm");
+  EXPECT_EQ(label.text(), L"A, 8.00 lfdm");
   EXPECT_EQ(label.traits.colorIndex, 3);
-  const double h = 0.5 * label.height;
+  const double h = 0.5 * label.height();
   ASSERT_GT(h, 0.0);
   EXPECT_TRUE(hasLine(drawn, AcGePoint3d(1, 1, 0), AcGePoint3d(9, 1, 0))) << "the path";
   EXPECT_TRUE(hasLine(drawn, AcGePoint3d(1, 1.75, 0), AcGePoint3d(9, 1.75, 0))) << "the group line on the left";
@@ -126,7 +133,7 @@ TEST_F(FrameDrawing, AStraightLayingItsPathWidthGroupLineArrowsAndLabel) {
   // Centred on the group line, a quarter text height beside it.
   EXPECT_NEAR((label.points[0].x + label.points[1].x) / 2.0, 5.0, 1e-6);
   EXPECT_GT(std::min(label.points[0].y, label.points[2].y), 1.75 - 1e-9);
-  EXPECT_TRUE(label.direction.isEqualTo(AcGeVector3d::kXAxis));
+  EXPECT_TRUE(label.direction().isEqualTo(AcGeVector3d::kXAxis));
 }
 
 TEST_F(FrameDrawing, AnArcLayingHasAConcentricGroupLineAndNoWidthOutline) {
@@ -136,8 +143,8 @@ TEST_F(FrameDrawing, AnArcLayingHasAConcentricGroupLineAndNoWidthOutline) {
   const AcDbObjectId id = addStyledLaying(frame, {2, 2}, {10, 2}, 1.0, 5.0, 1.0);
   const Drawn drawn = draw<VLT_CCPRMLaying>(id);
   ASSERT_EQ(drawn.texts.size(), 1u);
-  EXPECT_EQ(drawn.texts[0].text, L"A, 12.57 lfdm");
-  const double h = 0.5 * drawn.texts[0].height;
+  EXPECT_EQ(drawn.texts[0].text(), L"A, 12.57 lfdm");
+  const double h = 0.5 * drawn.texts[0].height();
   bool groupArc = false;
   for (const Primitive& p : drawn.outlines) {
     if (p.points.size() < 3) continue;
@@ -168,9 +175,9 @@ TEST_F(FrameDrawing, AZeroLengthLayingShowsItsLabelOnlyWithTheLengthShown) {
   }
   const Drawn drawn = draw<VLT_CCPRMLaying>(shown);
   ASSERT_EQ(drawn.texts.size(), 1u);
-  EXPECT_EQ(drawn.texts[0].text, L"A, 3.50 lfdm");
-  EXPECT_TRUE(near(drawn.texts[0].center, {5, 5, 0})) << "at the path's start, along the x-axis";
-  EXPECT_TRUE(drawn.texts[0].direction.isEqualTo(AcGeVector3d::kXAxis));
+  EXPECT_EQ(drawn.texts[0].text(), L"A, 3.50 lfdm");
+  EXPECT_TRUE(near(drawn.texts[0].center(), {5, 5, 0})) << "at the path's start, along the x-axis";
+  EXPECT_TRUE(drawn.texts[0].direction().isEqualTo(AcGeVector3d::kXAxis));
   EXPECT_TRUE(drawn.lines.size() <= 1u) << "no group line, no arrows";
 
   {
@@ -187,7 +194,7 @@ TEST_F(FrameDrawing, PlotsAndSavesTakeTheLabelOfTheLastScreenDrawingOfTheirViewp
   const AcDbObjectId first = db->layerZero();
   const AcDbObjectId second = db->paperSpaceId();
   display.setViewportObjectId(first);
-  const AcGePoint3d before = draw<VLT_CCPRMLaying>(id, display).texts.at(0).center;
+  const AcGePoint3d before = draw<VLT_CCPRMLaying>(id, display).texts.at(0).center();
   {
     Open<VLT_CCPRMLaying> laying(id, AcDb::kForWrite);
     laying->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 5, 0)));  // without the editor: unchanged
@@ -195,16 +202,16 @@ TEST_F(FrameDrawing, PlotsAndSavesTakeTheLabelOfTheLastScreenDrawingOfTheirViewp
     laying->setPointAt(1, AcGePoint2d(9, 6));
   }
   display.setViewportObjectId(second);
-  const AcGePoint3d moved = draw<VLT_CCPRMLaying>(id, display).texts.at(0).center;
+  const AcGePoint3d moved = draw<VLT_CCPRMLaying>(id, display).texts.at(0).center();
   EXPECT_NEAR(moved.y - before.y, 5.0, 1e-6);
 
   display.setPlotGeneration(true);
   display.setViewportObjectId(first);
   const Drawn plotted = draw<VLT_CCPRMLaying>(id, display);
-  EXPECT_TRUE(near(plotted.texts.at(0).center, before)) << "the first viewport's last place";
+  EXPECT_TRUE(near(plotted.texts.at(0).center(), before)) << "the first viewport's last place";
   EXPECT_TRUE(hasLine(plotted, AcGePoint3d(1, 6.75, 0), AcGePoint3d(9, 6.75, 0))) << "the rest as it is now";
   display.setViewportObjectId(second);
-  EXPECT_TRUE(near(draw<VLT_CCPRMLaying>(id, display).texts.at(0).center, moved));
+  EXPECT_TRUE(near(draw<VLT_CCPRMLaying>(id, display).texts.at(0).center(), moved));
   display.setPlotGeneration(false);
 
   display.setDragging(true);
@@ -220,13 +227,13 @@ TEST_F(FrameDrawing, AFrameDrawsItsOutlineAndLabelAtTheUpperLeftCorner) {
   const Drawn drawn = draw<VLT_CCPRMFrame>(frameId);
   ASSERT_EQ(drawn.texts.size(), 1u);
   const Primitive& label = drawn.texts[0];
-  EXPECT_EQ(label.text, L"A, 3.10 lfdm");
+  EXPECT_EQ(label.text(), L"A, 3.10 lfdm");
   EXPECT_EQ(drawn.lines.size(), 4u) << "the outline edge by edge";
   EXPECT_TRUE(hasLine(drawn, AcGePoint3d(0, 10, 0), AcGePoint3d(0, 0, 0)));
   EXPECT_TRUE(hasLine(drawn, AcGePoint3d(10, 10, 0), AcGePoint3d(0, 10, 0)));
   Open<VLT_CCPRMFrame> frame(frameId);
-  EXPECT_NEAR(frame->getVecToBlock().y, label.height / 2.0, 1e-9) << "placed half a text height above, kept";
-  EXPECT_TRUE(near(label.center, AcGePoint3d(0, 10 + label.height / 2.0, 0)));
+  EXPECT_NEAR(frame->getVecToBlock().y, label.height() / 2.0, 1e-9) << "placed half a text height above, kept";
+  EXPECT_TRUE(near(label.center(), AcGePoint3d(0, 10 + label.height() / 2.0, 0)));
 
   // On plots the outline only when the parameters say so.
   VLT_CRcParam* params = VLT_CRcParam::instanceNc(db.get());
@@ -236,7 +243,7 @@ TEST_F(FrameDrawing, AFrameDrawsItsOutlineAndLabelAtTheUpperLeftCorner) {
   const Drawn plotted = draw<VLT_CCPRMFrame>(frameId, display);
   EXPECT_TRUE(plotted.lines.empty());
   ASSERT_EQ(plotted.texts.size(), 1u);
-  EXPECT_TRUE(near(plotted.texts[0].center, label.center)) << "the screen's place";
+  EXPECT_TRUE(near(plotted.texts[0].center(), label.center())) << "the screen's place";
   params->setCPRMPlotFrame(1);
   EXPECT_EQ(draw<VLT_CCPRMFrame>(frameId, display).lines.size(), 4u);
   display.setPlotGeneration(false);
@@ -272,13 +279,13 @@ TEST_F(FrameDrawing, ProxyGraphicsShowTheSameAsTheScreen) {
   const Drawn screen = draw<VLT_CCPRMLaying>(id);
   const Drawn saved = proxy<VLT_CCPRMLaying>(id);
   ASSERT_EQ(saved.texts.size(), 1u);
-  EXPECT_EQ(saved.texts[0].text, screen.texts.at(0).text);
-  EXPECT_TRUE(near(saved.texts[0].center, screen.texts[0].center)) << "the last screen place";
+  EXPECT_EQ(saved.texts[0].text(), screen.texts.at(0).text());
+  EXPECT_TRUE(near(saved.texts[0].center(), screen.texts[0].center())) << "the last screen place";
   EXPECT_TRUE(hasLine(saved, AcGePoint3d(1, 1.75, 0), AcGePoint3d(9, 1.75, 0)));
   EXPECT_GE(saved.lines.size(), screen.lines.size()) << "the polyline's own graphics and the laying's";
   const Drawn frameSaved = proxy<VLT_CCPRMFrame>(frame);
   ASSERT_EQ(frameSaved.texts.size(), 1u);
-  EXPECT_EQ(frameSaved.texts[0].text, L"A, 0.00 lfdm");
+  EXPECT_EQ(frameSaved.texts[0].text(), L"A, 0.00 lfdm");
 
   VLT_CViewObject::setProtExt(&viewApp);
   for (int mode : {1, 5}) {

@@ -58,14 +58,14 @@ VLT_CDrawingMesh threeByTwo(const VLT_CAcMeshField* owner) {
 std::vector<std::wstring> texts(const vlt::display::Scene& scene) {
   std::vector<std::wstring> out;
   for (const Primitive& p : scene.primitives())
-    if (p.kind == Kind::kText) out.push_back(p.text);
+    if (p.kind == Kind::kText) out.push_back(p.text());
   return out;
 }
 
 std::vector<const Primitive*> textsNamed(const vlt::display::Scene& scene, const std::wstring& text) {
   std::vector<const Primitive*> out;
   for (const Primitive& p : scene.primitives())
-    if (p.kind == Kind::kText && p.text == text) out.push_back(&p);
+    if (p.kind == Kind::kText && p.text() == text) out.push_back(&p);
   return out;
 }
 
@@ -170,7 +170,7 @@ TEST_F(DrawingMeshDisplay, ASpacingWithTenthsShowsTheDigitRaised) {
   ASSERT_EQ(digit.size(), 1u) << "the tenths of 15.5";
   EXPECT_EQ(textsNamed(display.scene(), L"4").size(), 1u);
   EXPECT_EQ(textsNamed(display.scene(), L"10").size(), 1u);
-  const AcGeVector3d up = digit[0]->center - main[0]->center;
+  const AcGeVector3d up = digit[0]->center() - main[0]->center();
   EXPECT_GT(up.x, 0.0) << "after the main text";
 }
 

@@ -55,7 +55,7 @@ struct LapField {
 std::vector<std::wstring> texts(const vlt::display::Scene& scene) {
   std::vector<std::wstring> out;
   for (const Primitive& p : scene.primitives())
-    if (p.kind == Kind::kText && !p.text.empty()) out.push_back(p.text);
+    if (p.kind == Kind::kText && !p.text().empty()) out.push_back(p.text());
   return out;
 }
 
@@ -129,7 +129,7 @@ TEST_F(LapLength, StoredMovesPlaceTheLabelsAndMissingOnesAreAppended) {
   EXPECT_EQ(f.field->getLapLengthCounter(), 1);
   const Primitive* at = nullptr;
   for (const Primitive& p : plain.scene().primitives())
-    if (p.kind == Kind::kText && p.text == L"30") at = &p;
+    if (p.kind == Kind::kText && p.text() == L"30") at = &p;
   ASSERT_NE(at, nullptr);
 
   f.field->setLapLengthVec(0, AcGeVector3d(0.5, 0, 0));
@@ -139,10 +139,10 @@ TEST_F(LapLength, StoredMovesPlaceTheLabelsAndMissingOnesAreAppended) {
   drawLapLength(&moved.worldDraw(), f.first(), AcGePoint3d(2, 2.5, 0), VLT_CNBEnums::kCorner0, 0, 0, nullptr);
   const Primitive* there = nullptr;
   for (const Primitive& p : moved.scene().primitives())
-    if (p.kind == Kind::kText && p.text == L"30") there = &p;
+    if (p.kind == Kind::kText && p.text() == L"30") there = &p;
   ASSERT_NE(there, nullptr);
   EXPECT_EQ(f.field->getLapLengthSize(), 1u);
-  EXPECT_NEAR(there->center.y - at->center.y, 0.5, 0.3) << "the move turned with the field";
+  EXPECT_NEAR(there->center().y - at->center().y, 0.5, 0.3) << "the move turned with the field";
 }
 
 TEST_F(LapLength, AnOutsideLabelOfAPolygonalFieldIsDroppedUnlessTheExcessIsDrawn) {
