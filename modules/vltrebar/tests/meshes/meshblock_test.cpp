@@ -55,7 +55,7 @@ Drawn draw(VLT_CMeshPlaced& placed, double count, VLT_CTextBlockVecs& layout, Ac
                 0.0, layout, anchors, 0);
   Drawn out;
   for (const Primitive& p : display.scene().primitives()) {
-    if (p.kind == Kind::kText && !p.text.empty()) out.texts.push_back(p.text);
+    if (p.kind == Kind::kText && !p.text().empty()) out.texts.push_back(p.text());
     if (p.kind == Kind::kPolyline || p.kind == Kind::kPolygon) ++out.polylines;
   }
   return out;

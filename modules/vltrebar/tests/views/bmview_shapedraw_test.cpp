@@ -179,8 +179,8 @@ TEST_F(BMViewShapeDrawing, AcuteCornersGetTheirBendArcs) {
     ASSERT_EQ(display.scene().primitives().size(), 1u);
     const auto& p = display.scene().primitives()[0];
     EXPECT_EQ(p.kind, Kind::kArc);
-    EXPECT_NEAR(p.radius, 1.0, 1e-9);
-    EXPECT_NEAR(p.sweep, 2.0 * kPi / 3.0, 1e-9);
+    EXPECT_NEAR(p.radius(), 1.0, 1e-9);
+    EXPECT_NEAR(p.sweep(), 2.0 * kPi / 3.0, 1e-9);
     EXPECT_EQ(drawArc4AcuteAngle(&display.viewportDraw(), 1.0, 0.0, e2, AcGePoint3d::kOrigin, e1), 0);
   }
   // Corners of 90 degrees (either way) get none, 89.9 and 270.1 one each.
