@@ -178,9 +178,15 @@ class Recorder {
   // stands for); at the top the foreground colour and default weight.
   Traits byBlock;
   std::map<AcDbObjectId, LayerInfo> layers;
-  // Whether the layers and linetypes looked up stay known from one
-  // drawable to the next (while a block is drawn, nothing changes them).
+  // Whether the layers and linetypes looked up and the drawing's linetype
+  // scale stay known from one drawable to the next (while a block is
+  // drawn, nothing changes them).
   bool keepLookups = false;
+  void lookUpAgain(AcDbDatabase* db) {
+    layers.clear();
+    linetypes.clear();
+    globalLinetypeScale = db != nullptr && db->ltscale() > 0.0 ? db->ltscale() : 1.0;
+  }
 
   const LayerInfo& layer(AcDbObjectId id) {
     auto found = layers.find(id);
@@ -863,12 +869,7 @@ void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std:
   mImpl->rec.entityId = entityId;
   mImpl->rec.nesting = 0;
   mImpl->rec.byBlock = Traits{};
-  if (!mImpl->rec.keepLookups) {
-    mImpl->rec.layers.clear();
-    mImpl->rec.linetypes.clear();
-  }
-  mImpl->rec.globalLinetypeScale =
-      mImpl->context.db != nullptr && mImpl->context.db->ltscale() > 0.0 ? mImpl->context.db->ltscale() : 1.0;
+  if (!mImpl->rec.keepLookups) mImpl->rec.lookUpAgain(mImpl->context.db);
   const Adesk::UInt32 flags = drawable->setAttributes(&mImpl->traits);
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||
                       (mImpl->rec.resolve && !mImpl->rec.shows(mImpl->traits.t));
@@ -903,10 +904,7 @@ Acad::ErrorStatus Display::drawBlock(AcDbObjectId blockId) {
   std::vector<Primitive>& primitives = scene().primitives();
   primitives.reserve(primitives.size() + 2 * ids.size() + 16);
   Recorder& rec = mImpl->rec;
-  if (!rec.keepLookups) {
-    rec.layers.clear();
-    rec.linetypes.clear();
-  }
+  if (!rec.keepLookups) rec.lookUpAgain(mImpl->context.db);
   // Kept for the entities of this block, given up after it, also when a
   // drawable throws.
   struct KeepLookups {
