@@ -1,9 +1,11 @@
 #include "acad/resbuf.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 
 namespace vlt::host {
 namespace {
@@ -156,12 +158,32 @@ bool takeValue(resbuf* rb, ResbufValue kind, va_list& args) {
 
 }  // namespace
 
-ResbufValue resbufValueKind(int type) {
-  if (type >= 5000) return resultTypeKind(type);
+namespace {
+
+constexpr ResbufValue groupCodeKind(int type) {
   for (const Range& r : kGroupCodes) {
     if (type < r.first) break;
     if (type <= r.last) return r.kind;
   }
+  return ResbufValue::Unknown;
+}
+
+// Every group code of the ranges, looked up at once (a DXF reader asks
+// for every group it reads).
+constexpr int kFirstCode = kGroupCodes[0].first;
+constexpr int kLastCode = kGroupCodes[std::size(kGroupCodes) - 1].last;
+using CodeTable = std::array<ResbufValue, kLastCode - kFirstCode + 1>;
+constexpr CodeTable kCodeKinds = [] {
+  CodeTable table{};
+  for (int code = kFirstCode; code <= kLastCode; ++code) table[code - kFirstCode] = groupCodeKind(code);
+  return table;
+}();
+
+}  // namespace
+
+ResbufValue resbufValueKind(int type) {
+  if (type >= 5000) return resultTypeKind(type);
+  if (type >= kFirstCode && type <= kLastCode) return kCodeKinds[type - kFirstCode];
   return ResbufValue::Unknown;
 }
 
