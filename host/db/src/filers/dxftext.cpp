@@ -150,6 +150,23 @@ bool parseInteger(std::string_view s, std::int64_t& value) {
   return true;
 }
 
+// A group code: most are a few digits after spaces ("  0", " 10", "100"),
+// read at once; anything else as any integer.
+bool parseGroupCode(std::string_view s, std::int64_t& value) {
+  std::size_t at = 0;
+  while (at < s.size() && s[at] == ' ') ++at;
+  const std::size_t digits = s.size() - at;
+  if (digits == 0 || digits > 5) return parseInteger(s, value);
+  std::int64_t code = 0;
+  for (; at < s.size(); ++at) {
+    const unsigned d = static_cast<unsigned char>(s[at]) - static_cast<unsigned>('0');
+    if (d > 9) return parseInteger(s, value);
+    code = code * 10 + d;
+  }
+  value = code;
+  return true;
+}
+
 bool parseReal(std::string_view s, double& value) {
   s = trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -275,7 +292,7 @@ bool DxfTextReader::textGroup(Raw& raw) {
   raw.isOwned = false;
   raw.codeLine = lineNumber_;
   std::int64_t code64 = 0;
-  if (!parseInteger(codeLine, code64) || code64 < -32768 || code64 > 32767) return fail(raw.codeLine, "a group code was expected");
+  if (!parseGroupCode(codeLine, code64) || code64 < -32768 || code64 > 32767) return fail(raw.codeLine, "a group code was expected");
   raw.code = static_cast<int>(code64);
   if (!line(raw.value)) return fail(raw.codeLine, "the group has no value line");
   raw.valueLine = lineNumber_;

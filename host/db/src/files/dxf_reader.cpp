@@ -147,6 +147,7 @@ std::optional<std::wstring> DxfReader::classRecord() {
   }
   if (dxf.empty() || info.name.empty()) return L"a CLASS lacks its names";
   std::vector<ClassInfo>& named = classes_[dxf];
+  plainClasses_.clear();
   auto same = std::find_if(named.begin(), named.end(), [&](const ClassInfo& c) { return c.name == info.name; });
   if (same != named.end()) {
     *same = info;
@@ -185,6 +186,8 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName) {
     }
     return nullptr;
   }
+  for (const auto& [name, cls] : plainClasses_)
+    if (name == dxfName) return cls;
   // The classes of the name: those the CLASSES section names, then the
   // registered ones. Of several, the record's subclass marker tells which.
   if (byDxfName_.empty())
@@ -242,7 +245,10 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName) {
                                  : (flags & 32) ? L"AcDb3dPolylineVertex" : L"AcDb2dVertex");
     return findClass(name);
   }
-  return candidates.empty() ? nullptr : candidates.front();
+  const AcRxClass* cls = candidates.empty() ? nullptr : candidates.front();
+  if (candidates.size() <= 1 && classes_.count(dxfName) == 0 && dxfName != L"DIMENSION" && plainClasses_.size() < 64)
+    plainClasses_.emplace_back(dxfName, cls);
+  return cls;
 }
 
 // A proxy in its proxy form (ACAD_PROXY_OBJECT, ACAD_PROXY_ENTITY) names its

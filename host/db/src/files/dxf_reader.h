@@ -118,6 +118,10 @@ class DxfReader {
   // may stand for, kept with their room from record to record.
   std::wstring recordKind_;
   std::vector<const AcRxClass*> candidates_;
+  // The class of each name whose records need no look at their items to
+  // tell it (one class or none for the name, no CLASS record naming it),
+  // as first found: a drawing's entities are of a few kinds.
+  std::vector<std::pair<std::wstring, const AcRxClass*>> plainClasses_;
   // The layer, linetype and text style names entities named, known to be in
   // their tables (they stay while the file is read).
   std::unordered_set<std::wstring> presentRecords_[3];
