@@ -39,4 +39,6 @@ class VLT_CBarMark2ARX {
   virtual int likeBarMark(const VLT_CBarMark* barMark, const VLT_CBarMark* other, bool flag) = 0;
   // Continues a view's listing line with the bar mark's bending shape.
   virtual void listBendingShape(const VLT_CBarMark*, int, int) {}
+  // The bar mark's main view is being drawn.
+  virtual void origViewDrawn(const VLT_CBarMark*) {}
 };

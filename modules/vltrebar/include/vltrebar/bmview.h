@@ -296,9 +296,29 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // The bend arcs over the acute corners of the polyline.
   void cDrawArc4AcuteAngles(AcGiCommonDraw* draw, const AcDbPolyline& polyline) const;
 
-  // Drawn from the members; the drawing code answers through the module's
-  // interim services.
+  // Draws the view: nothing while drawing is suppressed, a layout is
+  // exported, the view lies outside the viewport, a stirrup's label is not
+  // among those shown or extracts are not plotted; else the bar with its
+  // dimensions, bar-end labels and symbols, the text block (the label block
+  // of a stirrup), the additions, end markers and bending symbols. A view
+  // without a drawable bar mark draws nothing and, with the editor present
+  // and no undo or redo running, goes onto its drawing's erase list. 1
+  // when drawn, else 0.
   int commonDraw(AcGiCommonDraw* draw) override;
+  // Whether the view lies in the viewport drawn (always while no test is
+  // needed and for a view of an external reference).
+  int isVisibleInVP(AcGiCommonDraw* draw, const VLT_CBarMark* mark) const;
+  // The count the label block of a stirrup view shows: the real
+  // multipliers of the meshes registered under its label, rounded up, 0
+  // when none are.
+  double stirrupLabelCount() const;
+  // The E1-changed display of a spiral (drawing of views).
+  int commonDrawE1Changed(AcGiCommonDraw* draw, AcDbPolyline& polyline);
+  // Grip geometry for the editor application: whether side `side` of the
+  // bar mark's shape is oblique; whether the offset runs along segment
+  // `vertex` (either way).
+  bool isObliqueSide(int side) const;
+  int offsetParallel2Vertex(unsigned int vertex, const AcGeVector3d& offset) const;
 
   // Editing handed to the view extension.
   void infoEdit() override;
@@ -339,8 +359,9 @@ class VLT_CRcBMView : public VLT_CViewObject {
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
-  // Drawing in a scaler scope, and the moves and transformation from the
-  // members (interim services).
+  // Drawing in a transaction and a scaler scope, the world-draw flag set;
+  // the moves and the transformation handed to the view extension (eOk
+  // and nothing changed without it; status 2 after an exception).
   void subViewportDraw(AcGiViewportDraw* draw) override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                         const int bitflags) override;
@@ -349,8 +370,13 @@ class VLT_CRcBMView : public VLT_CViewObject {
   void takeOldBarMarkId(const AcDbObjectId& id) override { m_BarMarkId = id; }
 
  private:
-  // The grip (0) or stretch (1) points moved.
-  Acad::ErrorStatus movePoints(const AcDbIntArray& indices, const AcGeVector3d& offset, int stretch);
+  // The bar of commonDraw with its dimensions, bar-end labels and symbols;
+  // `bar` receives the polyline drawn.
+  void drawBarWithDims(AcGiCommonDraw* draw, const VLT_CBarMark& mark, const VLT_CRcStyle* rcStyle,
+                       const VLT_CMeshStyle* meshStyle, bool regenerating, bool inGrid, AcDbPolyline& bar);
+  // The view's id onto its drawing's erase list (editor present, no undo or
+  // redo, a valid id).
+  void putOnEraseList() const;
   // The outline's faces: both real lines from the view's polyline (its
   // copy without hooks), without bar ends, not joined.
   void getOutLinePolys(AcDbPolyline& first, AcDbPolyline& second) const;

@@ -46,15 +46,11 @@ struct Services {
   std::function<void(bool start, const VLT_CPolyAccessor&, AcGePoint3d& point, double& angle)> barEndText;
   // The polyline of a side-capped bar-mark view, shortened at its caps.
   std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> cappedPolyline;
-  // A bar-mark view drawn from its members (the answer of commonDraw), its
-  // grip (stretch 0) and stretch (stretch 1) points moved and its
-  // transformation; without them nothing is drawn, the status is 0 and the
-  // view stays as it is.
-  std::function<int(VLT_CRcBMView&, AcGiCommonDraw* draw)> drawBMView;
-  std::function<Acad::ErrorStatus(VLT_CRcBMView&, const AcArray<int>& indices, const AcGeVector3d& offset,
-                                  int stretch)>
-      moveBMView;
-  std::function<Acad::ErrorStatus(VLT_CRcBMView&, const AcGeMatrix3d& xform)> transformBMView;
+  // The view object's end marker of one end (cDrawEndMarker), its bending
+  // symbols and a bar-mark view's E1-changed form (commonDrawE1Changed).
+  std::function<int(VLT_CViewObject&, AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline)> endMarker;
+  std::function<void(VLT_CViewObject&, AcGiCommonDraw* draw)> bendingSymbols;
+  std::function<int(VLT_CRcBMView&, AcGiCommonDraw* draw, AcDbPolyline& polyline)> e1Changed;
   // The linear dimensions of a bending shape (VLT_CExDimAdds::drawLinearDim):
   // the shape, the measured and the drawn polyline, scale, units, step and
   // prepared texts (may be null).

@@ -29,9 +29,11 @@ class VLT_CMeshStyle;
 // Mesh views: positions only.
 inline constexpr int kMPOS = 3;
 
-// Erases the locked mesh fields collected while their sheets were numbered
-// (the editor application calls it when its command ends); the number
-// erased.
+// Erases the objects of the erase list (locked mesh fields collected while
+// their sheets were numbered, bar-mark views without a drawable bar mark;
+// the editor application calls it when its command ends); the number
+// erased. An object the editor keeps (eCannotBeErasedByCaller) stays
+// without a report.
 int vlt_eraseCollectedMeshFields(AcDbDatabase* db = nullptr);
 
 class VLT_CAcMeshField : public AcDbPolyline {
@@ -79,6 +81,9 @@ class VLT_CAcMeshField : public AcDbPolyline {
   // none was): of db, the working drawing when null.
   static VLT_CDocData<std::pair<CString, CString>> ms_Tab2Ini;
   static std::pair<CString, CString> getTab2IniStrs(AcDbDatabase* db = nullptr) { return ms_Tab2Ini.get(db); }
+  // The labels shown (all when empty).
+  static std::set<CString>& getStaticVisibleLabels() { return ms_VisibleLabels.get(); }
+  static VLT_CDocData<std::set<CString>> ms_VisibleLabels;
 
   // What sheets and rows ask of their field.
   double getAngle() const { return Angle; }

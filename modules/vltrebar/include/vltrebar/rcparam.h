@@ -233,6 +233,7 @@ class VLT_CRcParam {
   double getStVarTolLengthInM() const { return block().StVarTolLengthInM; }
   void setStVarTolLengthInM(double value) { block().StVarTolLengthInM = value; }
   int getNoExtractPlot() const { return block().NoExtractPlot; }
+  void setNoExtractPlot(int value) { block().NoExtractPlot = value; }
   int getUseAxisLength() const { return block().UseAxisLength; }
   void setUseAxisLength(int value) { block().UseAxisLength = value; }
   const VLT_CLoLue& getLoLue() const { return block().LoLue; }

@@ -167,6 +167,10 @@ class VLT_CViewObject : public AcDbPolyline {
   // comment, text and multiplier parts, arrow to the bar mark); `frame`
   // receives the frame outline. Always 1.
   int drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame);
+  // The end marker of end 0 (start) or 1 along `polyline` (always 1), and
+  // the bending symbols of both ends.
+  int cDrawEndMarker(AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline);
+  void cDrawBendingSymbols(AcGiCommonDraw* draw);
   // The needed flag of a text-block part in the draw context's layout.
   bool isTextBlockNeeded(int part, const AcGiCommonDraw* draw) const;
 

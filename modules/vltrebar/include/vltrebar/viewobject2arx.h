@@ -88,8 +88,8 @@ class VLT_CViewObject2ARX {
   virtual Acad::ErrorStatus getGripStretchPointsSBView(const VLT_CRcSBView*, AcGePoint3dArray&, AcDbIntArray&, int) {
     return Acad::eOk;
   }
-  virtual Acad::ErrorStatus moveGripPointsAtBMView(VLT_CRcBMView*, const AcDbVoidPtrArray&, const AcGeVector3d&,
-                                                   int) {
+  // A bar-mark view's grips by index (their application data).
+  virtual Acad::ErrorStatus moveGripPointsAtBMView(VLT_CRcBMView*, const AcDbIntArray&, const AcGeVector3d&, int) {
     return Acad::eOk;
   }
   virtual Acad::ErrorStatus moveGripPointsAtSoBView(VLT_CRcSoBView*, const AcDbVoidPtrArray&, const AcGeVector3d&,

@@ -25,6 +25,7 @@ VLT_CDocData<int> VLT_CAcMeshField::ms_BEditActive(0);
 VLT_CDocData<int> VLT_CAcMeshField::ms_OnlyWorldDraw(0);
 VLT_CDocData<std::vector<std::pair<CString, CString>>> VLT_CAcMeshField::ms_Labels2Change;
 VLT_CDocData<std::pair<CString, CString>> VLT_CAcMeshField::ms_Tab2Ini;
+VLT_CDocData<std::set<CString>> VLT_CAcMeshField::ms_VisibleLabels;
 
 void VLT_CAcMeshField::addObject2Redraw(AcDbEntity* entity) {
   if (entity == nullptr || entity->objectId().isNull()) return;

@@ -270,8 +270,11 @@ int vlt_eraseCollectedMeshFields(AcDbDatabase* db) {
       const Acad::ErrorStatus es = manager.getObject(object, id, AcDb::kForWrite);
       VLT_ASSERT_STATUS(es);
       if (es != Acad::eOk || object == nullptr || object->isErased()) continue;
+      // An object the editor application keeps is left without a report.
       const Acad::ErrorStatus erasing = object->erase();
-      VLT_ASSERT_STATUS(erasing);
+      if (erasing != Acad::eCannotBeErasedByCaller) {
+        VLT_ASSERT_STATUS(erasing);
+      }
       if (erasing == Acad::eOk) ++erased;
     }
   } catch (const std::runtime_error&) {

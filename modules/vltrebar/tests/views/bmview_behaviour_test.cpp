@@ -1,18 +1,16 @@
 // The bar-mark view's behaviour: accessors and flags, bar ends, the 3D bar
 // and its curve queries, scaling and reference points, the shape
-// corrections, the check, the layer change, the outline decision, and the
-// drawing and editing waiting for their code.
+// corrections, the check, the layer change and the outline decision (its
+// drawing and editing: bmview_display_test).
 #include "views/viewfixture.h"
 
 #include "db/dbsymtb.h"
-#include "display/display.h"
 #include "ge/arc3d.h"
 #include "ge/plane.h"
 #include "ge/polyline3d.h"
 #include "vltrebar/barend.h"
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/rcstyle.h"
-#include "vltbase/gripappdata.h"
 #include "vltbase/polygeom.h"
 
 #include <cmath>
@@ -549,62 +547,6 @@ TEST_F(BMView, WhetherTheBarShowsItsThickness) {
   EXPECT_EQ(v->isToDrawOutline(nullptr, 0), VLT_CNBEnums::kNoOutline) << "a view of a set of bars";
   VLT_CRcBMView alone(nullptr, VLT_CViewObject::kCopy_BM);
   EXPECT_EQ(alone.isToDrawOutline(nullptr, 0), VLT_CNBEnums::kNoOutline) << "no bar mark";
-}
-
-TEST_F(BMView, DrawingAndEditingWaitForTheirCode) {
-  const AcDbObjectId id = view(VLT_CViewObject::kOrig_BM, {{0, 0}, {2, 0}}, VLT_CNBEnums::kB1);
-  AcDbIntArray indices;
-  indices.append(1);
-  VLT_CGripAppDataHull hull;
-  vltCopyIntArray2AppData(indices, hull);
-  {
-    Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
-    EXPECT_EQ(v->commonDraw(nullptr), 0) << "nothing drawn";
-    EXPECT_EQ(v->transformBy(AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0))), Acad::eOk);
-    EXPECT_EQ(v->moveStretchPointsAt(indices, AcGeVector3d(0, 1, 0)), Acad::eOk);
-    EXPECT_EQ(v->moveGripPointsAt(hull.getGripAddData(), AcGeVector3d(0, 1, 0), 0), Acad::eOk);
-    EXPECT_TRUE(vertex(*v, 0).isEqualTo(AcGePoint3d(0, 0, 0)) && vertex(*v, 1).isEqualTo(AcGePoint3d(2, 0, 0)))
-        << "the geometry unchanged";
-  }
-  vlt::display::Display display(db.get());
-  {
-    Open<VLT_CRcBMView> v(id);
-    display.draw(v.ptr, id);
-  }
-  EXPECT_TRUE(display.scene().primitives().empty());
-
-  // The code of the drawing and editing takes the view and the arguments.
-  int draws = 0;
-  std::vector<int> moves;
-  interim::services().drawBMView = [&](VLT_CRcBMView& v, AcGiCommonDraw*) {
-    EXPECT_EQ(v.objectId(), id);
-    return ++draws;
-  };
-  interim::services().moveBMView = [&](VLT_CRcBMView&, const AcArray<int>& which, const AcGeVector3d& offset,
-                                       int stretch) {
-    EXPECT_EQ(which.length(), 1);
-    EXPECT_TRUE(offset.isEqualTo(AcGeVector3d(0, 1, 0)));
-    moves.push_back(stretch);
-    return Acad::eInvalidInput;
-  };
-  AcGeMatrix3d given;
-  interim::services().transformBMView = [&](VLT_CRcBMView&, const AcGeMatrix3d& xform) {
-    given = xform;
-    return Acad::eOk;
-  };
-  {
-    Open<VLT_CRcBMView> v(id);
-    display.draw(v.ptr, id);
-  }
-  EXPECT_GE(draws, 1) << "the viewport draw draws the view";
-  Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
-  EXPECT_EQ(v->commonDraw(nullptr), draws);
-  EXPECT_EQ(v->moveStretchPointsAt(indices, AcGeVector3d(0, 1, 0)), Acad::eInvalidInput);
-  EXPECT_EQ(v->moveGripPointsAt(hull.getGripAddData(), AcGeVector3d(0, 1, 0), 0), Acad::eInvalidInput);
-  EXPECT_EQ(moves, (std::vector<int>{1, 0})) << "stretch points, then grips";
-  const AcGeMatrix3d shift = AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0));
-  EXPECT_EQ(v->transformBy(shift), Acad::eOk);
-  EXPECT_EQ(given, shift);
 }
 
 }  // namespace
