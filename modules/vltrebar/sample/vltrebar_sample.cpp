@@ -323,6 +323,10 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
   return es;
 }
 
+// Layings draw in metres scaled to the drawing's millimetres, as the
+// detail frame's do: their plan is given in these units.
+constexpr double kLayingPlan = 0.001;
+
 // Appends the entity to model space and closes it.
 Acad::ErrorStatus append(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId& id) {
   std::unique_ptr<AcDbEntity> owned(entity);
@@ -359,7 +363,7 @@ Acad::ErrorStatus addSetList(AcDbDatabase& db, const AcDbObjectId& markId, VLT_C
   view->setDrawGroupLine(1);
   view->setDrawGroupLineBetween(1);
   view->setDrawPartLenDim(1);
-  view->setLapLength(0.5);
+  view->setLapLength(0.5 * kLayingPlan);
   if (const VLT_CRcStyle* standard = get_RcStyleObj(GetDefaultRcName(), &db)) view->setRcStyleId(standard->objectId());
   for (const AcDbObjectId& set : sets) view->getChildIdsNc().append(set);
   view->setColorIndex(4);
@@ -383,7 +387,7 @@ Acad::ErrorStatus addSetOfBars(AcDbDatabase& db, AcGePoint2d from, AcGePoint2d t
                                const std::vector<AcGeVector3d>* arrows, AcDbObjectId& id) {
   const double length = from.distanceTo(to);
   auto* view = along(new VLT_CRcSoBView(VLT_CViewObject::kUndefined, AcGePoint3d(from.x, from.y, 0), 0.0, 0.0, arrows,
-                                        0, 0, 0, 1, nullptr, VLT_CNBEnums::kNoBlock, length, 0.5, 0.0),
+                                        0, 0, 0, 1, nullptr, VLT_CNBEnums::kNoBlock, length, 0.5 * kLayingPlan, 0.0),
                      from, to);
   view->setNrBarsDispl(0, 1);
   view->setNrBarsDispl(1, 1);
@@ -393,9 +397,10 @@ Acad::ErrorStatus addSetOfBars(AcDbDatabase& db, AcGePoint2d from, AcGePoint2d t
   if (es != Acad::eOk) return es;
   std::vector<AcDbObjectId> singles;
   for (double x : bars) {
-    auto* bar = along(new VLT_CRcSBView(VLT_CViewObject::kOrig_SB, AcGePoint3d(x, from.y + 0.6, 0), 0.0, nullptr,
+    const double half = 0.6 * kLayingPlan;
+    auto* bar = along(new VLT_CRcSBView(VLT_CViewObject::kOrig_SB, AcGePoint3d(x, from.y + half, 0), 0.0, nullptr,
                                         VLT_CNBEnums::kNoBlock),
-                      AcGePoint2d(x, from.y + 0.6), AcGePoint2d(x, from.y - 0.6));
+                      AcGePoint2d(x, from.y + half), AcGePoint2d(x, from.y - half));
     bar->setParentIdDBX(id);
     bar->setColorIndex(1);
     AcDbObjectId single;
@@ -416,14 +421,22 @@ Acad::ErrorStatus addLayings(AcDbDatabase& db, const AcDbObjectId& markId) {
   AcDbObjectId first;
   AcDbObjectId second;
   AcDbObjectId pointer;
-  Acad::ErrorStatus es = addSetOfBars(db, {1, -11}, {4.5, -11}, {1, 2.75, 4.5}, nullptr, first);
-  if (es == Acad::eOk) es = addSetOfBars(db, {5.5, -11}, {9, -11}, {5.5, 7.25, 9}, nullptr, second);
+  const auto at = [](double x, double y) { return AcGePoint2d(x * kLayingPlan, y * kLayingPlan); };
+  const auto xs = [](std::vector<double> v) {
+    for (double& x : v) x *= kLayingPlan;
+    return v;
+  };
+  Acad::ErrorStatus es = addSetOfBars(db, at(1, -17), at(4.5, -17), xs({1, 2.75, 4.5}), nullptr, first);
+  if (es == Acad::eOk) es = addSetOfBars(db, at(5.5, -17), at(9, -17), xs({5.5, 7.25, 9}), nullptr, second);
   AcDbObjectId linear;
-  if (es == Acad::eOk) es = addSetList(db, markId, VLT_CRcEnums::kLT_BV1, {1, -10}, {9, -10}, {first, second}, linear);
-  const std::vector<AcGeVector3d> arrows{AcGeVector3d(0, 1.5, 0), AcGeVector3d(1, 1.5, 0)};
-  if (es == Acad::eOk) es = addSetOfBars(db, {12, -11}, {16, -11}, {12, 14, 16}, &arrows, pointer);
+  if (es == Acad::eOk)
+    es = addSetList(db, markId, VLT_CRcEnums::kLT_BV1, at(1, -16), at(9, -16), {first, second}, linear);
+  const std::vector<AcGeVector3d> arrows{AcGeVector3d(0, 1.5 * kLayingPlan, 0),
+                                         AcGeVector3d(kLayingPlan, 1.5 * kLayingPlan, 0)};
+  if (es == Acad::eOk) es = addSetOfBars(db, at(12, -17), at(16, -17), xs({12, 14, 16}), &arrows, pointer);
   AcDbObjectId pointing;
-  if (es == Acad::eOk) es = addSetList(db, markId, VLT_CRcEnums::kLT_BV3, {12, -10}, {16, -10}, {pointer}, pointing);
+  if (es == Acad::eOk)
+    es = addSetList(db, markId, VLT_CRcEnums::kLT_BV3, at(12, -16), at(16, -16), {pointer}, pointing);
   if (es != Acad::eOk) return es;
   vlt::display::Display screen(&db);
   for (const AcDbObjectId& id : {linear, first, second, pointing, pointer}) {
