@@ -5,6 +5,7 @@
 // viewport. Owned and filed by its row with the field's version. Placed
 // meshes share the mesh-bar position manager with stirrup bar marks.
 #include "core/acad_status.h"
+#include "core/acarray.h"
 #include "ge/point3d.h"
 #include "ge/vector2d.h"
 #include "ge/vector3d.h"
@@ -23,6 +24,11 @@ class AcDbDxfFiler;
 class AcGiCommonDraw;
 class VLT_CAcMeshField;
 class VLT_COStream;
+
+namespace VLT_CNBEnums {
+// A sheet drawn by itself, or as a member of a row drawn as one whole.
+enum WDType : int { kDrawSingle = 0, kDrawInRow = 1 };
+}  // namespace VLT_CNBEnums
 
 class VLT_CMeshPlaced : public VLT_CMeshBarBase {
  public:
@@ -111,6 +117,25 @@ class VLT_CMeshPlaced : public VLT_CMeshBarBase {
   void getBendedValues(double& bulge, AcGeVector3d vecs[2]) const;
   int tooSmall4Poly() const;
   double getRealMulti(int socId, int) const;
+
+  // Drawing in the field's mesh view: by itself (type kDrawSingle; a is
+  // the side view's negated count) or as a member of a drawn row
+  // (kDrawInRow: lap marks, not the first, not the last of its stretch).
+  // Nothing while a layout is exported or another label is shown alone.
+  int commonDraw(AcGiCommonDraw* draw, VLT_CNBEnums::WDType type, int a, int b, int c) const;
+  int cDrawSingleMesh(AcGiCommonDraw* draw) const;
+  int cDrawSingleMeshSV(AcGiCommonDraw* draw, int negate) const;
+  int cDrawMPOS(AcGiCommonDraw* draw) const;
+  int cDrawMeshInRow(AcGiCommonDraw* draw, int lapMarks, int notFirst, int notLast) const;
+  int cDrawBendedSideView(AcGiCommonDraw* draw) const;
+  // The baseline at the label distance; its end points in pts.
+  int cDrawBendedBaseline(AcGiCommonDraw* draw, AcGePoint3d pts[2]) const;
+  // The closed outline (corners 0, 2, 3, 1, 0), the label's diagonal and
+  // direction; answers the label point.
+  AcGePoint3d getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& dir, AcGePoint3d diag[2],
+                         const AcGiCommonDraw* draw) const;
+  // The points at the laps from each corner along both sides.
+  Acad::ErrorStatus osnapNode(AcArray<AcGePoint3d>& pts) const;
 
   // Mesh positions.
   static bool posSort(const CString& a, const CString& b);

@@ -1,15 +1,24 @@
 #pragma once
-// What the label block asks of a placed mesh's field beyond its geometry
-// and style: whether it draws for its polygonal-mesh dialog, the viewport's
-// text-block correction, the block size it keeps for its mesh-position
-// view, the arrows of that view and the stirrup field's drawing type and
-// default grade. Answers the field cannot give yet are neutral: no dialog
-// drawing, correction 1, no arrows, drawing type -1.
+// What the drawing of placed meshes and their label block asks of the
+// mesh field beyond its geometry and style: whether it draws for its
+// polygonal-mesh dialog, frames and excess parts, the viewport's text-block
+// correction, the block size it keeps for its mesh-position view, the
+// arrows and count of that view, the labels shown, the stirrup field's
+// drawing type and default grade. Answers the field cannot give yet are
+// neutral: no dialog drawing, frames drawn, excess parts drawn with the
+// outline, correction 1, no arrows, every label shown, drawing type -1.
 #include "db/dbapserv.h"
+#include "gi/gidraw.h"
+#include "gi/gigeometry.h"
 #include "ge/point2d.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
+#include "vltrebar/interim.h"
 #include "vltrebar/meshfield.h"
+#include "vltrebar/meshparam.h"
+#include "vltrebar/meshplaced.h"
+
+#include <set>
 
 namespace vlt::rebar::meshes::block {
 
@@ -25,5 +34,37 @@ inline int drawingType(const VLT_CAcMeshField&) { return -1; }
 inline bool stirrupSplitSizes(const VLT_CAcMeshField&, double&, double&) { return false; }
 // The grade meshes have unless their type names another: none known yet.
 inline CString defaultGrade(AcDbDatabase*) { return CString(); }
+
+inline int drawFrame(const VLT_CAcMeshField&) { return 1; }
+inline int excessSeparately(const VLT_CAcMeshField&) { return 0; }
+// The field's own drawing of excess parts: the points as a polyline.
+inline void drawExcessParts(const VLT_CAcMeshField&, AcGiCommonDraw* draw, int segments, const AcGePoint3d* points,
+                            int) {
+  draw->rawGeometry()->polyline(static_cast<Adesk::UInt32>(segments + 1), points);
+}
+// The labels the field shows alone; empty: all.
+inline const std::set<CString>& visibleLabels() {
+  static const std::set<CString> all;
+  return all;
+}
+// The line between both sides of a side view; false while the field
+// cannot give its corner points.
+inline bool bothSidesLine(const VLT_CAcMeshField&, AcGePoint3d[2]) { return false; }
+// The direction of the field's length side: its first sheet's.
+inline AcGeVector3d lengthDirection(const VLT_CAcMeshField& field) {
+  if (field.rowCount() == 0 || field[0].getSize() == 0) return AcGeVector3d::kYAxis;
+  const VLT_CMeshPlaced& first = field[0][0];
+  return first.getCornerPt(VLT_CNBEnums::kCorner1) - first.getCornerPt(VLT_CNBEnums::kCorner0);
+}
+inline double mposCount(const VLT_CAcMeshField& field) { return field.getNrMPOS(); }
+// A standard mesh shown in the field's drawing is recorded in its catalogue.
+inline void addUsedStdMesh(const VLT_CAcMeshField& field, const CString& type) {
+  if (VLT_CMeshParam* params = VLT_CMeshParam::instanceNc(field.database())) params->getAllLimaNc().addUsedStdMesh(type);
+}
+// The single bars of a sheet of a list or standard mesh type come with the
+// list meshes' bar images.
+inline void drawSingleBars(const VLT_CMeshPlaced&, AcGiCommonDraw*) {
+  vlt::rebar::interim::reportMissing("single bars of placed meshes");
+}
 
 }  // namespace vlt::rebar::meshes::block

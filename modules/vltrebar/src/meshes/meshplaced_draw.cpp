@@ -1,0 +1,326 @@
+// The drawing of a placed mesh: by itself in plan and side views, as a
+// member of a row drawn as one whole, bent, and its node snap points.
+#include "vltrebar/meshplaced.h"
+
+#include "db/dbpl.h"
+#include "gi/gidraw.h"
+#include "gi/gigeometry.h"
+#include "meshes/blockfield.h"
+#include "vltbase/commondraw.h"
+#include "vltbase/gl.h"
+#include "vltbase/hostservices.h"
+#include "vltbase/polygeom.h"
+#include "vltbase/utilities.h"
+#include "vltmodulekit/guard.h"
+#include "vltrebar/drawingmesh.h"
+#include "vltrebar/lapdraw.h"
+#include "vltrebar/mesh.h"
+#include "vltrebar/meshblock.h"
+#include "vltrebar/meshfield.h"
+#include "vltrebar/meshgeometry.h"
+#include "vltrebar/meshlayout.h"
+#include "vltrebar/meshrow.h"
+#include "vltrebar/meshstyle.h"
+#include "vltrebar/meshstylehelpers.h"
+#include "vltrebar/textdirs.h"
+#include "vltrebar/viewobject.h"
+
+#include <utility>
+
+namespace {
+
+namespace block = vlt::rebar::meshes::block;
+
+constexpr double kEps = 2.220446049250313e-10;
+
+using VLT_CNBEnums::kCorner0;
+using VLT_CNBEnums::kCorner1;
+using VLT_CNBEnums::kCorner2;
+using VLT_CNBEnums::kCorner3;
+
+int line(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
+  const AcGePoint3d points[2] = {a, b};
+  return draw->rawGeometry()->polyline(2, points) ? 1 : 0;
+}
+
+AcGePoint3d pzzp(const AcGePoint3d& p, const AcGePoint3d& q, double t) { return p + (q - p) * t; }
+
+// The arc from centre + r0 to centre + r1 with its bulge.
+int drawArc(AcGiCommonDraw* draw, const AcGePoint3d& centre, const AcGeVector3d& r0, const AcGeVector3d& r1,
+            double bulge, const AcGeVector3d& normal) {
+  AcDbPolyline arc;
+  arc.setNormal(normal);
+  vltAddVertexAt(arc, 0, centre + r0, bulge);
+  vltAddVertexAt(arc, 1, centre + r1, 0.0);
+  return vlt_CommonDrawPline(draw, arc, -1, false, 0.0);
+}
+
+}  // namespace
+
+int VLT_CMeshPlaced::commonDraw(AcGiCommonDraw* draw, VLT_CNBEnums::WDType type, int a, int b, int c) const {
+  return vlt::kit::shielded(0, [&] {
+    const VLT_CAcMeshField* field = getMeshField();
+    if (draw == nullptr || field == nullptr) return 0;
+    if (VLT_CViewObject::getExportLayoutIsActive()) return 0;
+    const std::set<CString>& visible = block::visibleLabels();
+    if (!visible.empty() && visible.count(m_Label) == 0) return 0;
+    // The standard meshes a drawing shows are recorded in its catalogue.
+    const VLT_CMesh* mesh = getMesh();
+    if (mesh != nullptr && mesh->kindOfMesh() == VLT_MeshInfo::kStandardMesh &&
+        draw->regenType() == kAcGiStandardDisplay && VLT_CViewObject::getProtExt() != nullptr) {
+      const CString command = vltGetCurrentCmd();
+      if (command != L"3DORBIT" && command != L"WBLOCK") block::addUsedStdMesh(*field, mesh->getType());
+    }
+    int result = 1;
+    if (type == VLT_CNBEnums::kDrawSingle) {
+      switch (field->getMeshView()) {
+        case 2: result = cDrawSingleMeshSV(draw, a); break;
+        case 3: result = cDrawMPOS(draw); break;
+        case 0:
+        case 1: result = cDrawSingleMesh(draw); break;
+        default: break;
+      }
+    } else if (type == VLT_CNBEnums::kDrawInRow) {
+      result = cDrawMeshInRow(draw, a, b, c);
+    }
+    m_NotDrawnTillNow = 0;
+    return result;
+  });
+}
+
+AcGePoint3d VLT_CMeshPlaced::getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& dir, AcGePoint3d diag[2],
+                                        const AcGiCommonDraw* draw) const {
+  const VLT_CAcMeshField* field = getMeshField();
+  outline[0] = getCornerPt(kCorner0);
+  outline[1] = getCornerPt(kCorner2);
+  outline[2] = getCornerPt(kCorner3);
+  outline[3] = getCornerPt(kCorner1);
+  outline[4] = outline[0];
+  if (field == nullptr) return AcGePoint3d::kOrigin;
+  const AcGeVector3d layoutNormal = m_TextBlockVecs.get(draw).getNormal();
+  const AcGeVector3d fieldNormal = field->normal();
+  if (!EQUAL(layoutNormal.x, fieldNormal.x, GL_EPS) || !EQUAL(layoutNormal.y, fieldNormal.y, GL_EPS) ||
+      !EQUAL(layoutNormal.z, fieldNormal.z, GL_EPS)) {
+    const AcGeVector3d n = layoutNormal.normal();
+    for (int i = 1; i < 5; ++i) outline[i] -= n * n.dotProduct(outline[i] - outline[0]);
+  }
+  const VLT_CMeshRwPlData& pl = m_PlData.get(draw);
+  getDiagonalPts(outline, dir, diag, field->getMeshView(), field->getMS(), pl.getLocationAngle(),
+                 const_cast<AcGiCommonDraw*>(draw));
+  if (block::draw4PolymeshDlg(*field) != 0) return AcGePoint3d::kOrigin;
+  return getTextBlockPt(diag, pl.getLocationMB(), fieldNormal, pl.getLocationDist(), field->bendedSideView(),
+                        field->getPtInsert());
+}
+
+int VLT_CMeshPlaced::cDrawSingleMesh(AcGiCommonDraw* draw) const {
+  const VLT_CAcMeshField* field = getMeshField();
+  if (field == nullptr) return 0;
+  const VLT_CMeshStyle* style = field->getMS();
+  const int view = field->getMeshView();
+  AcGePoint3d outline[5];
+  AcGePoint3d diag[2];
+  AcGeVector3d dir;
+  const AcGePoint3d textPt = getPtsMesh(outline, dir, diag, draw);
+  const VLT_CDrawingMesh* drawingMesh = field->getDrawingMesh();
+  if (drawingMesh == nullptr && block::drawFrame(*field) != 0) {
+    if (block::excessSeparately(*field) != 0) {
+      block::drawExcessParts(*field, draw, 4, outline, 0);
+      block::drawExcessParts(*field, draw, 1, diag, 1);
+    } else {
+      setLCLine(style, draw, field, view);
+      draw->rawGeometry()->polyline(5, outline);
+      setLCDiag(style, draw, field, view);
+      draw->rawGeometry()->polyline(2, diag);
+    }
+  }
+  if (!isAStirrup()) {
+    if (drawingMesh != nullptr) {
+      if (style != nullptr) style->set_MeshLine(draw, field, static_cast<VLT_CMSEnums::LineName>(4), 1);
+      drawingMesh->commonDraw(draw, nullptr, nullptr, 0, nullptr);
+    } else if ((m_DrawBars != 0 && (view == 0 || view == 1)) ||
+               (getMesh() != nullptr && getMesh()->kindOfMesh() == VLT_MeshInfo::kDrawingMesh &&
+                field->getDrawZMDim() != 0)) {
+      block::drawSingleBars(*this, draw);
+    }
+  }
+  if (block::draw4PolymeshDlg(*field) == 0) {
+    const VLT_CMeshRwPlData& pl = m_PlData.get(draw);
+    drawMeshBlock(draw, dir, textPt, this, nullptr, 1.0, pl.getMBView(), pl.getLocationAngle(),
+                  m_TextBlockVecs.get(draw), nullptr, 0);
+  }
+  return 0;
+}
+
+int VLT_CMeshPlaced::cDrawSingleMeshSV(AcGiCommonDraw* draw, int negate) const {
+  const VLT_CAcMeshField* field = getMeshField();
+  if (field == nullptr) return 1;
+  const VLT_CMeshStyle* style = field->getMS();
+  const int view = field->getMeshView();
+  const AcGePoint3d p0 = getCornerPt(kCorner0);
+  const AcGePoint3d p1 = getCornerPt(field->getSideView() != 0 ? kCorner2 : kCorner1);
+  setLCLine(style, draw, field, view);
+  if (field->bendedSideView() != 0) {
+    cDrawBendedSideView(draw);
+  } else {
+    line(draw, p0, p1);
+  }
+  AcGePoint3d both[2];
+  if (view == 2 && std::fabs(field->getDistBothSides()) > kEps && block::bothSidesLine(*field, both)) {
+    AcGePoint3d feet[2];
+    vlt_LotRX(p0, both[0], both[1], feet[0]);
+    vlt_LotRX(p1, both[0], both[1], feet[1]);
+    setLCLine(style, draw, field, 2);
+    line(draw, feet[0], feet[1]);
+  }
+  const AcGePoint3d ends[2] = {p0, p1};
+  AcGePoint3d sec[2];
+  AcGeVector3d dir;
+  VLT_CMeshRwPlData& pl = m_PlData.get(draw);
+  if (getSectionViewPts(ends, dir, sec, field->getSideView(), *this, pl.getDistLabelNc(), draw, 1) == 0) return 1;
+  if (block::drawFrame(*field) != 0) {
+    setLCDiag(style, draw, field, view);
+    if (field->bendedSideView() != 0) {
+      cDrawBendedBaseline(draw, sec);
+    } else {
+      line(draw, sec[0], sec[1]);
+    }
+    drawSVArrows(draw, sec, *this);
+  }
+  const AcGePoint3d textPt = getTextBlockPt(sec, pl.getLocationMB(), field->normal(), pl.getLocationDist(),
+                                            field->bendedSideView(), field->getPtInsert());
+  double count = isAStirrup() ? getTotalNr(m_Label) : 1.0;
+  if (negate != 0) count = -count;
+  drawMeshBlock(draw, dir, textPt, this, nullptr, count, pl.getMBView(), pl.getLocationAngle(),
+                m_TextBlockVecs.get(draw), nullptr, 0);
+  return 0;
+}
+
+int VLT_CMeshPlaced::cDrawMPOS(AcGiCommonDraw* draw) const {
+  const VLT_CAcMeshField* field = getMeshField();
+  if (field == nullptr) return 0;
+  AcGeVector3d d = block::lengthDirection(*field);
+  const AcGeVector3d n = field->normal();
+  if (turnTextDir(vlt_GetArbitraryXAxis(n).angleTo(d, n), draw) != 0) d = -d;
+  const VLT_CMeshRwPlData& pl = m_PlData.get(draw);
+  drawMeshBlock(draw, d, field->getPtInsert(), this, nullptr, block::mposCount(*field), pl.getMBView(),
+                pl.getLocationAngle(), m_TextBlockVecs.get(draw), nullptr, 0);
+  return 0;
+}
+
+int VLT_CMeshPlaced::cDrawMeshInRow(AcGiCommonDraw* draw, int lapMarks, int notFirst, int notLast) const {
+  const VLT_CAcMeshField* field = getMeshField();
+  if (field == nullptr || block::drawFrame(*field) == 0) return 0;
+  const VLT_CMeshStyle* style = field->getMS();
+  const int view = field->getMeshView();
+  AcGePoint3d P0 = getCornerPt(kCorner0);
+  AcGePoint3d P2 = getCornerPt(kCorner2);
+  AcGePoint3d P3 = getCornerPt(kCorner3);
+  AcGePoint3d P1 = getCornerPt(kCorner1);
+  const double t = setLCLapL(style, draw, field, view) / 100.0;
+  const VLT_CNBEnums::Displace2nd displace = field->getDisplace2nd();
+  AcGePoint3d edgeA[2];
+  AcGePoint3d edgeB[2];
+  bool drawA = false;
+  bool drawB = false;
+  if (displace == VLT_CNBEnums::kInY) {
+    if (view == 1) {
+      std::swap(P0, P2);
+      std::swap(P3, P1);
+    }
+    edgeA[0] = P1;
+    edgeA[1] = pzzp(P1, P3, t);
+    edgeB[0] = P0;
+    edgeB[1] = pzzp(P0, P2, t);
+    drawA = notLast != 0;
+    drawB = notFirst != 0;
+  } else {
+    if (view == 1) {
+      std::swap(P0, P1);
+      std::swap(P2, P3);
+    }
+    edgeA[0] = P1;
+    edgeA[1] = pzzp(P1, P0, t);
+    edgeB[0] = pzzp(P3, P2, t);
+    edgeB[1] = P3;
+    if (displace == VLT_CNBEnums::kInX) {
+      drawA = notFirst != 0;
+      drawB = notLast != 0;
+    }
+  }
+  const bool separately = block::excessSeparately(*field) != 0;
+  int result = 1;
+  if (drawA) {
+    if (separately) {
+      block::drawExcessParts(*field, draw, 1, edgeA, 0);
+    } else {
+      line(draw, edgeA[0], edgeA[1]);
+    }
+  }
+  if (drawB) {
+    if (separately) {
+      block::drawExcessParts(*field, draw, 1, edgeB, 0);
+    } else {
+      result = line(draw, edgeB[0], edgeB[1]);
+    }
+  }
+  if (lapMarks != 0) {
+    const bool inY = displace == VLT_CNBEnums::kInY;
+    drawLapLength(draw, *this, inY ? pzzp(P1, P3, t) : pzzp(P3, P2, t), view == 0 ? kCorner3 : kCorner2,
+                  inY ? 1 : 0, 1, nullptr);
+  }
+  return result;
+}
+
+int VLT_CMeshPlaced::cDrawBendedSideView(AcGiCommonDraw* draw) const {
+  const VLT_CAcMeshField* field = getMeshField();
+  if (field == nullptr) return 0;
+  double bulge = 0.0;
+  AcGeVector3d r[2];
+  getBendedValues(bulge, r);
+  return drawArc(draw, field->getPtInsert(), r[0], r[1], bulge, field->normal());
+}
+
+int VLT_CMeshPlaced::cDrawBendedBaseline(AcGiCommonDraw* draw, AcGePoint3d pts[2]) const {
+  const VLT_CAcMeshField* field = getMeshField();
+  if (field == nullptr) return 0;
+  double bulge = 0.0;
+  AcGeVector3d r[2];
+  getBendedValues(bulge, r);
+  const double d = m_PlData.get(draw).getDistLabel();
+  for (AcGeVector3d& v : r)
+    if (v.length() > kEps) v = v.normal() * d;
+  const AcGePoint3d centre = field->getPtInsert();
+  pts[0] = centre + r[0];
+  pts[1] = centre + r[1];
+  return drawArc(draw, centre, r[0], r[1], bulge, field->normal());
+}
+
+Acad::ErrorStatus VLT_CMeshPlaced::osnapNode(AcArray<AcGePoint3d>& pts) const {
+  const VLT_CAcMeshField* field = getMeshField();
+  const VLT_CMesh* mesh = getMesh();
+  if (field == nullptr || mesh == nullptr) return Acad::eOk;
+  // The sizes as drawn: an unset size is the field's.
+  const double length = m_RealLength < 0.0 ? field->getLength() : m_RealLength;
+  const double width = m_RealWidth < 0.0 ? field->getWidth() : m_RealWidth;
+  const AcGePoint3d C0 = getCornerPt(kCorner0);
+  const AcGePoint3d C1 = getCornerPt(kCorner1);
+  const AcGePoint3d C2 = getCornerPt(kCorner2);
+  const AcGePoint3d C3 = getCornerPt(kCorner3);
+  const bool sideView = field->getMeshView() == 2;
+  // An unset (negative) lap gives no points either.
+  if (length > kEps && mesh->getLapLength(1) >= 0.0) {
+    const double e = mesh->getLapLength(1) / length;
+    if (e < 1.0 && !(sideView && field->getSideView() != 0)) {
+      for (const auto& [p, q] : {std::pair{C0, C1}, std::pair{C1, C0}, std::pair{C2, C3}, std::pair{C3, C2}})
+        pts.append(pzzp(p, q, e));
+    }
+  }
+  if (width > kEps && mesh->getLapLength(0) >= 0.0) {
+    const double d = mesh->getLapLength(0) / width;
+    if (d < 1.0 && !(sideView && field->getSideView() != 1)) {
+      for (const auto& [p, q] : {std::pair{C0, C2}, std::pair{C2, C0}, std::pair{C3, C1}, std::pair{C1, C3}})
+        pts.append(pzzp(p, q, d));
+    }
+  }
+  return Acad::eOk;
+}
