@@ -4,6 +4,7 @@
 // viewport, and files itself inside the field's record with the field's
 // version. Also the placement record of a row's or placed mesh's label.
 #include "core/acad_status.h"
+#include "core/acarray.h"
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
@@ -141,6 +142,23 @@ class VLT_CMeshRow {
   int correctPM(const AcGiCommonDraw* draw);
   void makeEqual(const VLT_CMeshPlaced& like, const VLT_CMeshPlaced& model);
   Acad::ErrorStatus subErase(int erasing);
+
+  // Drawing: as one labelled whole when its sheets are alike (not for the
+  // field's drawing type 2), else sheet by sheet; each drawn unit takes the
+  // next selection marker of `counter`.
+  int commonDraw(AcGiCommonDraw* draw, int mfdt, int& counter) const;
+  int commonDrawWholeRow(AcGiCommonDraw* draw, int& counter) const;
+  int commonDrawSingleMeshes(AcGiCommonDraw* draw, int& counter) const;
+  // The lap labels at the ends of the stretch of sheets index to idx.
+  void drawLapLengthPlaced(AcGiCommonDraw* draw, unsigned index, unsigned idx, const AcGePoint3d pts[5]) const;
+  // The lap label to the row before (rowArg: 1 in a rectangular field,
+  // else the row's index; lapCounter starts at 0 per drawing).
+  void drawLapLengthRow(AcGiCommonDraw* draw, int rowArg, int& lapCounter) const;
+  int cDrawBendedSideView(AcGiCommonDraw* draw, const AcGePoint3d pts[2]) const;
+  int cDrawBendedBaseline(AcGiCommonDraw* draw, const AcGePoint3d pts[2]) const;
+  // The offsets of the row's and its sheets' text blocks that take grips.
+  unsigned getAdditionalTextBlockGrips(const AcGiCommonDraw* draw) const;
+  Acad::ErrorStatus osnapNode(AcArray<AcGePoint3d>& pts) const;
 
   void check() const;
 

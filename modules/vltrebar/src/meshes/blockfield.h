@@ -13,10 +13,12 @@
 #include "ge/point2d.h"
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
+#include "meshes/fieldwrite.h"
 #include "vltrebar/interim.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshplaced.h"
+#include "vltrebar/meshstyle.h"
 
 #include <set>
 
@@ -65,6 +67,14 @@ inline void addUsedStdMesh(const VLT_CAcMeshField& field, const CString& type) {
 // list meshes' bar images.
 inline void drawSingleBars(const VLT_CMeshPlaced&, AcGiCommonDraw*) {
   vlt::rebar::interim::reportMissing("single bars of placed meshes");
+}
+
+// A lap-label position out of range becomes 10 % in the style, when the
+// style may be written now.
+inline void repairLapPosition(const VLT_CMeshStyle& style, int entry) {
+  VLT_CStyleText text = style.getMSText(entry);
+  text.m_Value = 10.0;
+  whileFieldWritable(&style, [&] { const_cast<VLT_CMeshStyle&>(style).setMSText(entry, text); });
 }
 
 }  // namespace vlt::rebar::meshes::block

@@ -1,5 +1,5 @@
 #pragma once
-// Changes to a mesh field made while it draws or is compared.
+// Changes to a mesh field (or its style) made while it draws or is compared.
 #include "db/dbdatabase.h"
 #include "vltbase/transactionmanager.h"
 #include "vltrebar/meshfield.h"
@@ -13,7 +13,7 @@ namespace vlt::rebar::meshes {
 // transactions are allowed, with the field opened for write through a
 // transaction. Answers whether it ran.
 template <class Change>
-bool whileFieldWritable(const VLT_CAcMeshField* field, Change&& change) {
+bool whileFieldWritable(const AcDbObject* field, Change&& change) {
   if (field == nullptr || field->objectId().isNull() || field->database() == nullptr) {
     change();
     return true;
