@@ -73,7 +73,7 @@ inline void drawSingleBars(const VLT_CMeshPlaced&, AcGiCommonDraw*) {
 // style may be written now.
 inline void repairLapPosition(const VLT_CMeshStyle& style, int entry) {
   VLT_CStyleText text = style.getMSText(entry);
-  text.m_Value = 10.0;
+  text.m_Width = 10.0;
   whileFieldWritable(&style, [&] { const_cast<VLT_CMeshStyle&>(style).setMSText(entry, text); });
 }
 

@@ -50,7 +50,7 @@ bool lapEntries(int view, int& first, int& second) {
 // 10 % in the style (written only while the style may be).
 double lapFraction(const VLT_CMeshStyle* style, int entry) {
   if (style == nullptr) return 0.1;
-  const double value = style->getMSText(entry).m_Value / 100.0;
+  const double value = style->getMSText(entry).m_Width / 100.0;
   if (std::fabs(value) <= 10000.0) return value;
   block::repairLapPosition(*style, entry);
   return 0.1;

@@ -113,11 +113,11 @@ TEST_F(RowDraw, AFirstSheetThatDiffersIsDrawnApart) {
 TEST_F(RowDraw, AnUnsetLapLabelPositionIsRepairedToTenPercent) {
   RowField f(2);
   VLT_CStyleText entry = f.style.getMSText(5);
-  entry.m_Value = -3.4028234663852886e38;
+  entry.m_Width = -3.4028234663852886e38;
   f.style.setMSText(5, entry);
   f.row()[1].setLabel(L"M2");
   draw(f.row());
-  EXPECT_EQ(f.style.getMSText(5).m_Value, 10.0);
+  EXPECT_EQ(f.style.getMSText(5).m_Width, 10.0);
 }
 
 TEST_F(RowDraw, GripsOfTheTextBlocksAndNodeSnaps) {
