@@ -56,7 +56,7 @@ Drawn draw(const VLT_CMeshPlaced& sheet, VLT_CNBEnums::WDType type, int a = 0, i
   out.result = sheet.commonDraw(&display.worldDraw(), type, a, b, c);
   for (const Primitive& p : display.scene().primitives()) {
     if (p.kind == Kind::kPolyline) out.polylines.push_back(p.points.size());
-    if (p.kind == Kind::kText && !p.text.empty()) out.texts.push_back(p.text);
+    if (p.kind == Kind::kText && !p.text().empty()) out.texts.push_back(p.text());
   }
   return out;
 }

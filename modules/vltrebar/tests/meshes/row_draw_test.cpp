@@ -64,7 +64,7 @@ Drawn draw(const VLT_CMeshRow& row, int mfdt = 1) {
   out.result = row.commonDraw(&display.worldDraw(), mfdt, out.counter);
   for (const Primitive& p : display.scene().primitives()) {
     if (p.kind == Kind::kPolyline) out.polylines.push_back(p.points.size());
-    if (p.kind == Kind::kText && !p.text.empty()) out.texts.push_back(p.text);
+    if (p.kind == Kind::kText && !p.text().empty()) out.texts.push_back(p.text());
   }
   return out;
 }
