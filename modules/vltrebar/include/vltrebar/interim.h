@@ -23,10 +23,8 @@ class AcGiCommonDraw;
 class AcGePoint2d;
 class AcGePoint3d;
 class AcGiTextStyle;
-class CStringArray;
 class VLT_CBarEnd;
 class VLT_CCPRMFrame;
-class VLT_CExDimAdds;
 class VLT_CLayingBase;
 class VLT_CPolyAccessor;
 class VLT_CRcBMView;
@@ -38,10 +36,6 @@ class VLT_CViewObject;
 namespace vlt::rebar::interim {
 
 struct Services {
-  // The sum of the leg lengths of a bending shape (VLT_CExDimAdds).
-  std::function<double(const VLT_CExDimAdds&, const VLT_CRcBMView*, VLT_CNBEnums::ShapeForm, double bendingRadius,
-                       double realDiameter, double diameter, const double* step)>
-      sumLength;
   // The default text place and angle of a bar end on a polyline.
   std::function<void(bool start, const VLT_CPolyAccessor&, AcGePoint3d& point, double& angle)> barEndText;
   // The polyline of a side-capped bar-mark view, shortened at its caps.
@@ -51,12 +45,6 @@ struct Services {
   std::function<int(VLT_CViewObject&, AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline)> endMarker;
   std::function<void(VLT_CViewObject&, AcGiCommonDraw* draw)> bendingSymbols;
   std::function<int(VLT_CRcBMView&, AcGiCommonDraw* draw, AcDbPolyline& polyline)> e1Changed;
-  // The linear dimensions of a bending shape (VLT_CExDimAdds::drawLinearDim):
-  // the shape, the measured and the drawn polyline, scale, units, step and
-  // prepared texts (may be null).
-  std::function<void(VLT_CNBEnums::ShapeForm, const AcDbPolyline& measured, const AcDbPolyline& drawn, double scale,
-                     VLT_CNBEnums::Units unit, const double* step, const CStringArray* texts)>
-      linearDims;
   // The id of the mesh style of that name in a drawing (null when absent).
   std::function<AcDbObjectId(const CString& name, AcDbDatabase* db)> meshStyleByName;
   // The corner points of a view's text block (at most six); their number.

@@ -16,11 +16,12 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
-class AcGeMatrix3d;
 class AcDbPolyline;
+class AcGeMatrix3d;
 class AcGePoint3d;
 class AcGiCommonDraw;
 class AcGiTextStyle;
+class CString;
 class CStringArray;
 class VLT_CAcMeshField;
 class VLT_CExDimAdds;
@@ -126,19 +127,41 @@ class VLT_CExDimAdds {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, const long& version);
 
-  // The sum of the leg lengths of the shape in metres, the parts rounded
-  // with `step` when one is given.
-  double calcSumLength(const VLT_CRcBMView* view, VLT_CNBEnums::ShapeForm form, double bendingRadius,
-                       double realDiameter, double diameter, const double* step, const double* other) const;
-  // Draws every shown linear dimension text of the shape: measured on
-  // `measured`, placed along `drawn`; prepared texts (may be null) replace
-  // computed ones where not empty. Always 1.
+  // Draws the length text of every shown dimension of the shape: its leg
+  // lengths measured on `measured` (over `scale`), placed on `drawn` (the
+  // polyline as drawn), the text offsets of the records applied. Shape 40
+  // takes `points3d` for both polylines; a prepared text of `texts` that is
+  // not empty stands for the computed length; `step` rounds the last
+  // dimension (the others are rounded leg by leg). The three diameters and
+  // `further` are handed on. Shapes 12 and 38 draw one text at most.
+  // Always 1.
   int drawLinearDim(AcGiCommonDraw* draw, VLT_CNBEnums::ShapeForm form, const AcDbPolyline& measured,
                     const AcDbPolyline& drawn, const AcGiTextStyle& style, const double& scale, const double& angle,
-                    int offset, const std::vector<AcGePoint3d>& points, VLT_CNBEnums::ExtractDisplay display,
-                    double realDiameter, double diameter, double hookRoll, double further,
+                    int offsetSwitch, const std::vector<AcGePoint3d>& points3d, VLT_CNBEnums::ExtractDisplay display,
+                    double realDiameter, double diameter, double hookRollRadius, double further,
                     const VLT_CNBEnums::Units& unit, const double* step, const CStringArray* texts,
                     const AcDbPolyline* view) const;
+  // Places dimension `index`: its text (an empty `text` is filled with the
+  // length), the text's insertion point, the middle of the dimension and
+  // the text direction. 0 when it is not to be drawn: a text size of no
+  // use, an index past the records, points that coincide or cannot be
+  // read, or a length of nothing.
+  int calcInsertPoint(int index, int last, VLT_CNBEnums::ShapeForm form, const double& scale, const double& angle,
+                      AcGePoint3d& textPoint, AcGePoint3d& middle, AcGeVector3d& direction,
+                      const AcDbPolyline& measured, const AcDbPolyline& drawn, const AcGiTextStyle& style,
+                      CString& text, int offsetSwitch, double realDiameter, double diameter, double hookRollRadius,
+                      const AcGiCommonDraw* draw, const std::vector<AcGePoint3d>& points3d,
+                      VLT_CNBEnums::ExtractDisplay display, double further, const VLT_CNBEnums::Units& unit,
+                      const double* step, const AcDbPolyline* view, int flip = 0) const;
+  // The length of the shape from the legs of the view (over its dimension
+  // scale), each leg rounded with `legStep` and the total with `sumStep`
+  // when given; the three doubles are handed on. 0 without a view.
+  double calcSumLength(const VLT_CRcBMView* view, VLT_CNBEnums::ShapeForm form, double bendingRadius,
+                       double realDiameter, double diameter, const double* legStep, const double* sumStep) const;
+  // The same for shape 33: one and a half turns of the middle leg and both
+  // outer legs twice.
+  double calcSumLength33(const VLT_CRcBMView* view, double bendingRadius, double realDiameter, double diameter,
+                         const double* legStep, const double* sumStep) const;
 
  private:
   std::vector<VLT_CDimValues> m_VecDimValues;

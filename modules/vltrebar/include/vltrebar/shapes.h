@@ -67,12 +67,3 @@ class VLT_CBarMark;
 // acute-angle corrections of the legs of the bar mark's main view (each
 // stored in `corrections` when given); any other bar's value unchanged.
 double correct4AcuteAngle(const VLT_CBarMark* barMark, double value, std::vector<double>* corrections);
-
-class AcGeVector3d;
-// The length of one leg of a bending shape on the polyline (divided by
-// the scale), along `dir` where a straight leg is measured in a direction,
-// rounded to `step` when given; the two ints, three doubles, the int and
-// the double are not used.
-double calcLegLength(int leg, const AcDbPolyline& poly, int, int, VLT_CNBEnums::ShapeForm form, const double& scale,
-                     double, double, double, int, double, AcGeVector3d* dir, const double* step,
-                     const AcDbPolyline* view);

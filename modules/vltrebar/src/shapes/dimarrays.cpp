@@ -8,6 +8,8 @@
 #include "vltrebar/bmview.h"
 #include "vltrebar/shapes.h"
 
+#include "footpoint.h"
+
 #include <cmath>
 #include <vector>
 
@@ -28,14 +30,7 @@ std::vector<AcGePoint3d> vertices(const AcDbPolyline& view, unsigned int count, 
   return points;
 }
 
-// The foot of the perpendicular from p onto the line through a and b (a
-// itself for a line of no length).
-AcGePoint3d foot(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
-  const AcGeVector3d along = b - a;
-  const double squared = along.dotProduct(along);
-  if (squared == 0.0) return a;
-  return a + (along.dotProduct(p - a) / squared) * along;
-}
+using vlt::rebar::footOf;
 
 // A correction factor of no size counts as none.
 double factorOf(double scale) { return scale != 0.0 ? scale : 1.0; }
@@ -73,8 +68,8 @@ int calcDimArrayB2(AcArray<double>& values, const AcDbPolyline& view, double sca
 int calcDimArrayB3(AcArray<double>& values, const AcDbPolyline& view, double scale) {
   const double x = factorOf(scale);
   const auto p = vertices(view, 4);
-  const AcGePoint3d f0 = foot(p[0], p[1], p[2]);
-  const AcGePoint3d f1 = foot(p[3], p[1], p[2]);
+  const AcGePoint3d f0 = footOf(p[0], p[1], p[2]);
+  const AcGePoint3d f1 = footOf(p[3], p[1], p[2]);
   AcGeVector3d u0 = p[1] - f0;
   AcGeVector3d u1 = f1 - p[2];
   AcGeVector3d w = p[2] - p[1];
@@ -95,14 +90,14 @@ int calcDimArrayB4(AcArray<double>& values, const AcDbPolyline& view, double sca
 int calcDimArrayC1(AcArray<double>& values, const AcDbPolyline& view, double scale) {
   const double x = factorOf(scale);
   const auto p = vertices(view, 3);
-  const AcGePoint3d f = foot(p[2], p[0], p[1]);
+  const AcGePoint3d f = footOf(p[2], p[0], p[1]);
   return fill(values, {p[0].distanceTo(p[1]) / x, p[1].distanceTo(f) / x, p[2].distanceTo(f) / x});
 }
 
 int calcDimArrayC2(AcArray<double>& values, const AcDbPolyline& view, double scale) {
   const double x = factorOf(scale);
   const auto p = vertices(view, 4);
-  const AcGePoint3d f = foot(p[2], p[0], p[1]);
+  const AcGePoint3d f = footOf(p[2], p[0], p[1]);
   return fill(values, {p[0].distanceTo(p[1]) / x, p[1].distanceTo(f) / x, p[2].distanceTo(f) / x,
                        p[2].distanceTo(p[3]) / x});
 }
@@ -110,7 +105,7 @@ int calcDimArrayC2(AcArray<double>& values, const AcDbPolyline& view, double sca
 int calcDimArrayC3(AcArray<double>& values, const AcDbPolyline& view, double scale) {
   const double x = factorOf(scale);
   const auto p = vertices(view, 6);
-  const AcGePoint3d f = foot(p[2], p[0], p[1]);
+  const AcGePoint3d f = footOf(p[2], p[0], p[1]);
   return fill(values, {p[0].distanceTo(p[1]) / x, p[1].distanceTo(f) / x, p[2].distanceTo(f) / x,
                        p[2].distanceTo(p[3]) / x, p[4].distanceTo(p[5]) / x});
 }
@@ -124,8 +119,8 @@ int calcDimArrayD2(AcArray<double>& values, const AcDbPolyline& view, double sca
 int calcDimArray25(AcArray<double>& values, const AcDbPolyline& view, double scale) {
   const double x = factorOf(scale);
   const auto p = vertices(view, 4);
-  const AcGePoint3d g0 = foot(p[0], p[1], p[2]);
-  const AcGePoint3d g1 = foot(p[3], p[1], p[2]);
+  const AcGePoint3d g0 = footOf(p[0], p[1], p[2]);
+  const AcGePoint3d g1 = footOf(p[3], p[1], p[2]);
   return fill(values, {p[0].distanceTo(p[1]) / x, p[1].distanceTo(p[2]) / x, p[2].distanceTo(p[3]) / x,
                        p[0].distanceTo(g0) / x, p[3].distanceTo(g1) / x});
 }

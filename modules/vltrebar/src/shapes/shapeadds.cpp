@@ -10,7 +10,6 @@
 #include "gi/gidraw.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshplaced.h"
 
@@ -238,7 +237,8 @@ Acad::ErrorStatus VLT_CExDimAdds::dxfInFields(AcDbDxfFiler* filer, const long& v
     if (version >= 119)
       for (VLT_CDimValues& values : m_VecDimValues) in.int16Into(values.m_ShowDim);
   }
-  if (version >= 34) {
+  // A record that ended before the ids keeps them.
+  if (version >= 34 && in.ok()) {
     m_RadialDimIds.clear();
     Adesk::Int16 count = 0;
     in.int16(count);
@@ -252,14 +252,6 @@ Acad::ErrorStatus VLT_CExDimAdds::dxfInFields(AcDbDxfFiler* filer, const long& v
     in.skip();
   }
   return in.status();
-}
-
-double VLT_CExDimAdds::calcSumLength(const VLT_CRcBMView* view, VLT_CNBEnums::ShapeForm form, double bendingRadius,
-                                     double realDiameter, double diameter, const double* step, const double*) const {
-  if (const auto& service = vlt::rebar::interim::services().sumLength)
-    return service(*this, view, form, bendingRadius, realDiameter, diameter, step);
-  vlt::rebar::interim::reportMissing("sum lengths of bending shapes");
-  return 0.0;
 }
 
 void VLT_CExtractAdds::transformBy(const AcGeMatrix3d& matrix, int mirror) {

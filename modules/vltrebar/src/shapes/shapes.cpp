@@ -7,9 +7,7 @@
 #include "ge/line3d.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
-#include "vltrebar/barmark.h"
 #include "vltrebar/bmview.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 
@@ -127,9 +125,3 @@ double correctStyleUnit(double value, const VLT_CRcStyle* style, int back) {
   return value * (back == 0 ? factor : backFactor);
 }
 
-double correct4AcuteAngle(const VLT_CBarMark* barMark, double value, std::vector<double>*) {
-  if (barMark == nullptr || barMark->isAStirrup()) return value;
-  if (barMark->getShape() != VLT_CNBEnums::kX1 && barMark->getShape() != VLT_CNBEnums::k99) return value;
-  vlt::rebar::interim::reportMissing("acute-angle corrections");
-  return value;
-}

@@ -8,6 +8,7 @@
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
+#include "vltrebar/shapedims.h"
 #include "vltrebar/shapes.h"
 
 #include <cmath>

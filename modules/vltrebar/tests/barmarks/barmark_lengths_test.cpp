@@ -69,14 +69,13 @@ TEST_F(BarMarkLengths, BendingRadiiComeFromTheSymbolTheFieldOrTheApplication) {
 
 TEST_F(BarMarkLengths, TheBarLengthPerShapeFamily) {
   params().setSumLenRest(5.0);
-  interim::services().sumLength = [](const VLT_CExDimAdds&, const VLT_CRcBMView*, VLT_CNBEnums::ShapeForm, double,
-                                     double, double, const double* step) {
-    return step != nullptr ? 2.0 : 2.013;
-  };
-  Open<VLT_CBarMark> mark(addMark({addView(VLT_CViewObject::kOrig_BM)}, L"1", VLT_CNBEnums::kC1), AcDb::kForWrite);
+  // Legs of 1 m and 1.013 m.
+  Open<VLT_CBarMark> mark(addMark({addView(VLT_CViewObject::kOrig_BM, {{0, 0}, {1, 0}, {1, 1.013}})}, L"1",
+                                  VLT_CNBEnums::kC1),
+                          AcDb::kForWrite);
   mark->barEndDef().setStart(std::make_unique<DrawnHook>(VLT_CBarEnd::kHookCounterClockwise, 0.12));
-  EXPECT_NEAR(mark->getLengthInM(false, false, false), 2.133, 1e-12);
-  EXPECT_NEAR(mark->getLengthInM(false, false, true), 2.013, 1e-12) << "without bar ends";
+  EXPECT_NEAR(mark->getLengthInM(false, false, false), 2.133, 1e-8);
+  EXPECT_NEAR(mark->getLengthInM(false, false, true), 2.013, 1e-8) << "without bar ends";
   EXPECT_NEAR(mark->getLengthInM(true, true, false), 2.15, 1e-12) << "only the sum rounded (5 cm)";
   EXPECT_NEAR(mark->getLengthInM(true, false, false), 2.1, 1e-12) << "parts and allowances rounded first";
   CString unit;
@@ -84,7 +83,7 @@ TEST_F(BarMarkLengths, TheBarLengthPerShapeFamily) {
   const VLT_CRcStyle* style = get_RcStyleObj(L"CM", db.get());
   ASSERT_NE(style, nullptr);
   (void)cm;
-  EXPECT_NEAR(mark->getLengthInUnit(style, unit, nullptr, false, false), 213.3, 1e-9);
+  EXPECT_NEAR(mark->getLengthInUnit(style, unit, nullptr, false, false), 213.3, 1e-6);
   EXPECT_EQ(unit, CString(L"cm"));
 
   // Axis lengths: the outline's half length less the real diameter; the

@@ -152,8 +152,6 @@ TEST_F(Compare, PlacedMeshesAndLikeness) {
   VLT_CMeshPlaced flat(&flatRow, L"Q188A", 6.0, 2.3);
   VLT_CMeshParam::instanceNc(nullptr)->setTolEqLong(1.0);
   VLT_CMeshParam::instanceNc(nullptr)->setTolEqCross(2.0);
-  interim::services().sumLength = [](const VLT_CExDimAdds&, const VLT_CRcBMView*, VLT_CNBEnums::ShapeForm, double,
-                                     double, double, const double*) { return 6.0; };
   Open<VLT_CBarMark> sm(mark({{0, 0}, {6, 0}}, [](VLT_CBarMark& m) {
     m.setSMTypeDBX(L"Q188A");
     m.setSMLongDBX(1);

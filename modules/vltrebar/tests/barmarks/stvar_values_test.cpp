@@ -114,10 +114,18 @@ TEST_F(StVarValues, CountsLabelsAndTheBarMarksLengths) {
   t->setAngle(-3.141592653589793);
   EXPECT_NEAR(t->getAngle(), 3.141592653589793, 1e-12);
 
-  // The bar mark's length is the table's mean length.
-  Open<VLT_CBarMark> mark(t->getBarMarkId(), AcDb::kForWrite);
-  mark->setStVarId(id);
-  EXPECT_NEAR(mark->getLengthInM(false, false, false), t->calcMidLen(nullptr), 1e-12);
+  // The bar mark's length is the table's mean length (each closed, so that
+  // the other can open it).
+  const double mean = t->calcMidLen(nullptr);
+  const AcDbObjectId markId = t->getBarMarkId();
+  t.raw->close();
+  t.raw = nullptr;
+  {
+    Open<VLT_CBarMark> mark(markId, AcDb::kForWrite);
+    mark->setStVarId(id);
+  }
+  Open<VLT_CBarMark> mark(markId);
+  EXPECT_NEAR(mark->getLengthInM(false, false, false), mean, 1e-12);
 }
 
 }  // namespace

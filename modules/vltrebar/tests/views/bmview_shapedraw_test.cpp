@@ -11,6 +11,7 @@
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
+#include "vltrebar/shapes.h"
 
 #include <cmath>
 #include <memory>
@@ -219,35 +220,14 @@ TEST_F(BMViewShapeDrawing, AcuteCornersGetTheirBendArcs) {
   }
 }
 
-TEST_F(BMViewShapeDrawing, DimensionsAreHandedOnWithTheirTexts) {
-  const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 1}}, VLT_CNBEnums::kB2, VLT_CViewObject::kOrig_BM,
+TEST_F(BMViewShapeDrawing, DimensionsAreDrawnWithTheirTexts) {
+  const AcDbObjectId id = view({{0, 0}, {2, 0}, {2, 1}, {1, 1}}, VLT_CNBEnums::kB2, VLT_CViewObject::kOrig_BM,
                                VLT_CNBEnums::kMM);
   {
     Open<VLT_CBarMark> mark(markId, AcDb::kForWrite);
     mark->getDimDataNc().getVecDimValuesNc().resize(3);
   }
   VLT_CRcParam::instanceNc(db.get())->setSubLen(5.0);
-  struct Handed {
-    VLT_CNBEnums::ShapeForm form = VLT_CNBEnums::kNoCode;
-    unsigned int measured = 0;
-    double scale = 0.0;
-    VLT_CNBEnums::Units unit = VLT_CNBEnums::kM;
-    double step = 0.0;
-    std::vector<CString> texts;
-    bool withTexts = false;
-  } handed;
-  interim::services().linearDims = [&](VLT_CNBEnums::ShapeForm form, const AcDbPolyline& measured,
-                                       const AcDbPolyline&, double scale, VLT_CNBEnums::Units unit, const double* step,
-                                       const CStringArray* texts) {
-    handed.form = form;
-    handed.measured = measured.numVerts();
-    handed.scale = scale;
-    handed.unit = unit;
-    handed.step = step != nullptr ? *step : -1.0;
-    handed.withTexts = texts != nullptr;
-    if (texts != nullptr)
-      for (int i = 0; i < texts->GetSize(); ++i) handed.texts.push_back(texts->GetAt(i));
-  };
   staggered({{0, {0.85, 1.20}}});
   Open<VLT_CRcBMView> v(id);
   vlt::display::Display display(db.get());
@@ -255,16 +235,16 @@ TEST_F(BMViewShapeDrawing, DimensionsAreHandedOnWithTheirTexts) {
   vlt_copyPoly(*v, drawn);
   std::vector<AcGePoint3d> points;
   v->cDrawDimension(&display.viewportDraw(), drawn, points, VLT_CNBEnums::kNoOutline);
-  EXPECT_EQ(handed.form, VLT_CNBEnums::kB2);
-  EXPECT_EQ(handed.measured, 3u) << "the view itself";
-  EXPECT_EQ(handed.scale, v->getNmCorrect());
-  EXPECT_EQ(handed.unit, VLT_CNBEnums::kMM) << "the style's";
-  EXPECT_DOUBLE_EQ(handed.step, 0.05);
-  ASSERT_TRUE(handed.withTexts);
-  ASSERT_EQ(handed.texts.size(), 3u);
+  std::vector<std::pair<long long, CString>> texts;
+  for (const auto& p : display.scene().primitives())
+    if (p.kind == Kind::kText) texts.emplace_back(static_cast<long long>(p.traits.marker), CString(p.text.c_str()));
+  ASSERT_EQ(texts.size(), 3u);
   const CString pre = VLT_CRcParam::instance(db.get())->getDimPreSuffix();
-  EXPECT_EQ(handed.texts[0], pre + L"850...1200" + pre) << "leg 0 of a B2 is text 0";
-  EXPECT_TRUE(handed.texts[1].IsEmpty());
+  const double step = 0.05;
+  EXPECT_EQ(texts[0], std::make_pair(1000LL, pre + L"850...1200" + pre)) << "the table's text of dimension 0";
+  EXPECT_EQ(texts[1], std::make_pair(1001LL, vltLenAsString(1.0, VLT_CNBEnums::kMM, 0, 0, &step)))
+      << "leg 1 in the style's unit";
+  EXPECT_EQ(texts[2].first, 1002LL);
 }
 
 TEST_F(BMViewShapeDrawing, RangeTextsByUnitAndLegMapping) {
