@@ -2,7 +2,8 @@
 // reinforcement parameters and two bar-mark styles, its mesh parameters and
 // mesh styles, beside what the drawing
 // holds, a bar mark with the view of its bending shape (a bar with a hook
-// at its start and a thread coupler at its end, below the plan), its
+// at its start and a thread coupler at its end, below the plan, with its
+// leg dimensions and the radius of a bend), its
 // variable-length table and the grid of its
 // stage, below its view a set list of P1 with two sets of bars and their
 // single bars and a pointer laying of P1 with two arrows, the detail frame
@@ -14,6 +15,7 @@
 #include "core/textcodec.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
+#include "db/dbdim.h"
 #include "db/dbdict.h"
 #include "db/drawingfile.h"
 #include "display/proxygraphics.h"
@@ -267,14 +269,39 @@ Acad::ErrorStatus addBar3DView(AcDbDatabase& db, VLT_CBarMark& mark) {
   return added->close();
 }
 
+// The radius of the bend at the bar's last corner, in the drawing's
+// dimension style.
+Acad::ErrorStatus addBendRadius(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbObjectId& id) {
+  const AcGePoint3d centre(8.6, -6.6, 0);
+  auto radius = std::make_unique<AcDbRadialDimension>(centre, centre + AcGeVector3d(0.4, -0.4, 0).normal() * 0.4, 0.3);
+  radius->setDatabaseDefaults(&db);
+  Acad::ErrorStatus es = radius->setDimensionStyle(db.dimstyle());
+  if (es == Acad::eOk) es = space.appendAcDbEntity(id, radius.get());
+  if (es != Acad::eOk) return es;
+  AcDbRadialDimension* added = radius.release();
+  es = added->recomputeDimensionBlock();
+  added->close();
+  return es;
+}
+
 // A bar mark "P1" of a 12 mm bar with a standard hook at its start and a
 // thread coupler at its end, its main view in model space in the standard
-// style, its variable-length table of three rows beside it, and the grid of
-// the first stage.
+// style, its leg dimensions (the last one hidden) and the radius of its
+// last bend, its variable-length table of three rows beside it, and the
+// grid of the first stage.
 Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
+  VLT_CExDimAdds dims;
+  dims.setVecDimValues({{AcGeVector3d(0.0, 0.2, 0.0), 1}, {AcGeVector3d(0.0, -0.2, 0.0), 1}, {AcGeVector3d(), 0}});
+  AcDbObjectId radiusId;
+  es = addBendRadius(db, *space, radiusId);
+  if (es != Acad::eOk) {
+    space->close();
+    return es;
+  }
+  dims.getRadialDimIdsNc().push_back(radiusId);
   auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kOrig_BM, AcGePoint3d(1, -5, 0));
   view->reset(Adesk::kFalse, 0);
   const AcGePoint2d shape[] = {{1, -5}, {1, -7}, {9, -7}, {9, -5}};
@@ -287,7 +314,7 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
   hooks.m_HookLength = 0.15;
   VLT_CExGeoAdds geo(12.0, VLT_CNBEnums::kB2);
   geo.setHookValues(hooks);
-  auto mark = std::make_unique<VLT_CBarMark>(geo, VLT_CExDimAdds(), VLT_CBarEndDefAcad(), 0.0, L"B500B",
+  auto mark = std::make_unique<VLT_CBarMark>(geo, dims, VLT_CBarEndDefAcad(), 0.0, L"B500B",
                                              L"sample bar", 2, VLT_CNBEnums::kNoBlock, nullptr, 0.048, 0.048);
   mark->setLabel(L"P1");
   mark->setHookValues(hooks);

@@ -8,8 +8,29 @@
 #include "vltrebar/legacyobjects.h"
 
 #include <string>
+#include <vector>
 
 namespace vlt::rebar::testing {
+
+// What an owner of `version` wrote for dimension additions of the offsets,
+// flags and ids, with the record count stored as given.
+inline RecordItems dimItems(long version, const std::vector<VLT_CDimValues>& values,
+                            const std::vector<AcDbObjectId>& ids, int storedCount) {
+  RecordItems r;
+  if (version >= 35) {
+    r.int16(storedCount);
+    for (const auto& v : values) r.vector(v.m_PosLegDim.x, v.m_PosLegDim.y, v.m_PosLegDim.z);
+    if (version >= 119)
+      for (const auto& v : values) r.flag(v.m_ShowDim);
+  }
+  if (version >= 34) {
+    r.int16(static_cast<int>(ids.size()));
+    for (const AcDbObjectId& id : ids)
+      r.sub([id](AcDbDwgFiler* f) { f->writeHardPointerId(id); }, [id](AcDbDxfFiler* f) { f->writeObjectId(340, id); });
+  }
+  if (version >= 100) r.chunk({0}).int32(12345663);
+  return r;
+}
 
 struct OldBarMark {
   int version = 1200;
@@ -33,6 +54,8 @@ struct OldBarMark {
   double rotateY = 0.25;
   VLT_CBarEndDefAcad barEnds;
   VLT_CHookValues hooks;  // of versions 111 to 1199
+  std::vector<VLT_CDimValues> dims;
+  std::vector<AcDbObjectId> radialDims;
 };
 
 inline RecordItems barMarkRecord(const OldBarMark& m) {
@@ -55,8 +78,7 @@ inline RecordItems barMarkRecord(const OldBarMark& m) {
   r.chunk({0}).int32(VLT_CRcBase::kEndMarker);
   r.text(m.label);
   if ((v >= 500 && v < 1100) || v >= 1104) r.text(m.addLabelText);
-  // The geometry additions of that version, then dimension additions
-  // without records or radial dimensions.
+  // The geometry and the dimension additions of that version.
   r.real(m.diameter);
   if (v < 33) {
     r.real(0.0);
@@ -69,9 +91,8 @@ inline RecordItems barMarkRecord(const OldBarMark& m) {
   }
   r.int32(m.shape);
   if (v >= 100) r.chunk({0}).int32(12345663);
-  if (v >= 35) r.int16(0);
-  if (v >= 34) r.int16(0);
-  if (v >= 100) r.chunk({0}).int32(12345663);
+  const RecordItems dims = dimItems(v, m.dims, m.radialDims, static_cast<int>(m.dims.size()));
+  r.sub([dims](AcDbDwgFiler* f) { dims.toDwg(f); }, [dims](AcDbDxfFiler* f) { dims.toDxf(f); });
   const AcDbObjectId table = m.table;
   r.sub([table](AcDbDwgFiler* f) { f->writeSoftPointerId(table); }, [table](AcDbDxfFiler* f) { f->writeObjectId(330, table); });
   r.text(m.material);

@@ -5,6 +5,7 @@
 #include "barmarkrecords.h"
 
 #include "db/binarydwgfiler.h"
+#include "db/dbdim.h"
 #include "db/memorydxffiler.h"
 #include "vltrebar/spiraldata.h"
 
@@ -174,6 +175,70 @@ TEST_F(BarMarkRecord, OlderVersionsReadThroughEveryGate) {
     c.expect(*mark);
     EXPECT_EQ(VLT_CBarMark::getDWGVersionNumber(), c.version) << "the drawing's holder";
   }
+}
+
+TEST_F(BarMarkRecord, DimensionAdditionsOfOlderRecordsAndTheirRoundTrip) {
+  const AcDbObjectId view = addView(VLT_CViewObject::kOrig_BM, {{0, 0}, {4, 0}, {4, 2}});
+  const AcDbObjectId radial =
+      vlt::kit::testing::addEntity(*db, new AcDbRadialDimension(AcGePoint3d(4, 1, 0), AcGePoint3d(5, 1, 0), 0.0));
+  {
+    Open<AcDbRadialDimension> dimension(radial, AcDb::kForWrite);
+    ASSERT_EQ(dimension->recomputeDimensionBlock(), Acad::eOk);
+  }
+  const std::vector<VLT_CDimValues> dims = {{AcGeVector3d(0.1, 0.2, 0), 1}, {AcGeVector3d(0, -0.3, 0), 0}};
+  for (const int version : {110, 700, 1101}) {
+    for (const bool dxf : {false, true}) {
+      if (dxf && version < 200) continue;  // DXF records of before 200 are refused
+      SCOPED_TRACE(::testing::Message() << (dxf ? "DXF " : "DWG ") << version);
+      OldBarMark old;
+      old.version = version;
+      old.view = view;
+      old.dims = dims;
+      old.radialDims = {radial};
+      const auto mark = read(old, dxf);
+      const std::vector<VLT_CDimValues>& got = mark->getDimData().getVecDimValues();
+      ASSERT_EQ(got.size(), 2u);
+      EXPECT_EQ(got[0], dims[0]);
+      EXPECT_EQ(got[1].m_PosLegDim, dims[1].m_PosLegDim);
+      EXPECT_EQ(got[1].m_ShowDim, version >= 119 ? 0 : 1) << "shown flags from 119 on";
+      EXPECT_EQ(mark->getDimData().getRadialDimIds(), std::vector<AcDbObjectId>{radial});
+    }
+  }
+
+  // A bar mark with shown and hidden dimensions and a radial dimension
+  // through the drawing file and DXF.
+  const AcDbObjectId markId = addMark({view}, L"4", VLT_CNBEnums::kC1);
+  AcDbHandle markHandle;
+  AcDbHandle radialHandle;
+  {
+    Open<VLT_CBarMark> mark(markId, AcDb::kForWrite);
+    mark->getDimDataNc().setVecDimValues(dims);
+    mark->getDimDataNc().getRadialDimIdsNc().push_back(radial);
+    markHandle = mark->objectId().handle();
+    radialHandle = radial.handle();
+  }
+  const auto expectKept = [&](AcDbDatabase& back) {
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, vlt::kit::testing::idOfHandle(back, markHandle), AcDb::kForRead), Acad::eOk);
+    const VLT_CBarMark* mark = VLT_CBarMark::cast(object);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getDimData().getVecDimValues(), dims);
+    EXPECT_EQ(mark->getDimData().getRadialDimIds(),
+              std::vector<AcDbObjectId>{vlt::kit::testing::idOfHandle(back, radialHandle)});
+    EXPECT_EQ(mark->getShape(), VLT_CNBEnums::kC1);
+    object->close();
+  };
+  {
+    SCOPED_TRACE("drawing file");
+    expectKept(*vlt::kit::testing::saveAndReopen(*db));
+  }
+  SCOPED_TRACE("DXF");
+  std::string dxf;
+  const auto back = vlt::kit::testing::dxfOutAndIn(*db, &dxf);
+  expectKept(*back);
+  std::string again;
+  expectKept(*vlt::kit::testing::dxfOutAndIn(*back, &again));
+  EXPECT_TRUE(vlt::kit::testing::ezdxfAuditsClean(dxf));
 }
 
 TEST_F(BarMarkRecord, NewerAndTooOldRecordsAreRefused) {

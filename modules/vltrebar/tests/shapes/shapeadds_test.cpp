@@ -2,6 +2,7 @@
 // geometry and the dimension additions read at every version gate and
 // written in the current form in both formats, their comparisons and
 // parts, the radial dimensions drawn, and counts the record cannot hold.
+#include "barmarkrecords.h"
 #include "rebarfixture.h"
 #include "recorditems.h"
 
@@ -186,32 +187,12 @@ TEST_F(ShapeAdds, GeometryAdditionsInTheCurrentFormAndTheirParts) {
   EXPECT_EQ(dim.getExGeoAddsNc(), &geo);
 }
 
-// What an owner of `version` wrote for dimension additions of the offsets,
-// flags and ids.
-RecordItems dimItems(long version, const std::vector<VLT_CDimValues>& values, const std::vector<AcDbObjectId>& ids,
-                     int storedCount) {
-  RecordItems r;
-  if (version >= 35) {
-    r.int16(storedCount);
-    for (const auto& v : values) r.vector(v.m_PosLegDim.x, v.m_PosLegDim.y, v.m_PosLegDim.z);
-    if (version >= 119)
-      for (const auto& v : values) r.flag(v.m_ShowDim);
-  }
-  if (version >= 34) {
-    r.int16(static_cast<int>(ids.size()));
-    for (const AcDbObjectId& id : ids)
-      r.sub([id](AcDbDwgFiler* f) { f->writeHardPointerId(id); }, [id](AcDbDxfFiler* f) { f->writeObjectId(340, id); });
-  }
-  if (version >= 100) r.chunk({0}).int32(kSentinel);
-  return r;
-}
-
 TEST_F(ShapeAdds, DimensionAdditionsReadAtEveryVersionGate) {
   const AcDbObjectId a = addLine(0);
   const AcDbObjectId b = addLine(1);
   const std::vector<VLT_CDimValues> values = {{AcGeVector3d(1, 2, 0), 0}, {AcGeVector3d(0, -1, 0), 1}};
   for (bool dxf : {false, true}) {
-    for (long version : {33L, 34L, 35L, 99L, 118L, 119L, 1200L}) {
+    for (long version : {33L, 34L, 35L, 99L, 100L, 118L, 119L, 700L, 1200L}) {
       SCOPED_TRACE(::testing::Message() << (dxf ? "DXF " : "DWG ") << version);
       VLT_CExDimAdds adds;
       const ReadResult read = readInto(adds, dimItems(version, values, {a, b}, 2), dxf, version, db.get());
@@ -239,6 +220,22 @@ TEST_F(ShapeAdds, DimensionAdditionsReadAtEveryVersionGate) {
     ASSERT_EQ(negative.getRadialDimIds().size(), 1u) << "reading again replaces the ids";
     EXPECT_EQ(negative.getRadialDimIds()[0], b);
   }
+  // DXF: a count under another code is taken; a value of another kind ends
+  // the record and keeps what stands.
+  RecordItems otherCode;
+  otherCode.int32(1, 95).vector(0, 2, 0).flag(0).int16(0).chunk({0}).int32(kSentinel);
+  VLT_CExDimAdds taken;
+  EXPECT_EQ(readInto(taken, otherCode, true, 1200, db.get()).status, Acad::eOk);
+  ASSERT_EQ(taken.getNumberDim(), 1);
+  EXPECT_EQ(taken.getVecDimValues()[0], (VLT_CDimValues{AcGeVector3d(0, 2, 0), 0}));
+  RecordItems wrongKind;
+  wrongKind.int16(1).vector(0, 2, 0).text(L"no").int16(1).chunk({0}).int32(kSentinel);
+  VLT_CExDimAdds kept;
+  kept.getRadialDimIdsNc().push_back(a);
+  EXPECT_NE(readInto(kept, wrongKind, true, 1200, db.get()).status, Acad::eOk);
+  ASSERT_EQ(kept.getNumberDim(), 1);
+  EXPECT_EQ(kept.getVecDimValues()[0].m_ShowDim, 1) << "the flag keeps its value";
+  EXPECT_EQ(kept.getRadialDimIds(), std::vector<AcDbObjectId>{a}) << "the record ended before the ids";
 }
 
 TEST_F(ShapeAdds, DimensionAdditionsInTheCurrentFormAndTheirLimits) {
