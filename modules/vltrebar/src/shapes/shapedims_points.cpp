@@ -81,22 +81,19 @@ bool ownPair(int index, int leg, VLT_CNBEnums::ShapeForm form, Reader& x, Pair& 
       return true;
     case VLT_CNBEnums::kC1:
     case VLT_CNBEnums::k15:
-      if (index == 2 || index == 3 || index >= 5) {
-        const AcGePoint3d p2 = x.at(2);
-        set(pair, index == 2 ? x.at(1) : p2, footOf(p2, x.at(0), x.at(1)));
-      } else {
-        set(pair, x.at(leg), x.at(leg + 1));
-      }
-      return true;
     case VLT_CNBEnums::kC2:
-    case VLT_CNBEnums::k26:
-      if (index == 3 || index == 4 || index >= 6) {
+    case VLT_CNBEnums::k26: {
+      // The run and the drop of the slope: dimensions 2 and 3 of C1, one
+      // later for C2 with its leg before.
+      const int k = form == VLT_CNBEnums::kC2 || form == VLT_CNBEnums::k26 ? index - 1 : index;
+      if (k == 2 || k == 3 || k >= 5) {
         const AcGePoint3d p2 = x.at(2);
-        set(pair, index == 3 ? x.at(1) : p2, footOf(p2, x.at(0), x.at(1)));
+        set(pair, k == 2 ? x.at(1) : p2, footOf(p2, x.at(0), x.at(1)));
       } else {
         set(pair, x.at(leg), x.at(leg + 1));
       }
       return true;
+    }
     case VLT_CNBEnums::k25:
       if (index == 3) {
         const AcGePoint3d p0 = x.at(0);

@@ -246,6 +246,7 @@ TEST_F(ShapeDims, DimensionPointsPerShape) {
   };
   const std::vector<Vertex> b3 = {{-1, 2}, {0, 0}, {4, 0}, {7, 2}};
   const std::vector<Vertex> c1 = {{0, 0}, {4, 0}, {6, -2}};
+  const std::vector<Vertex> c2 = {{0, 0}, {4, 0}, {6, -2}, {10, -2}};
   const std::vector<Vertex> twentyFive = {{-3, 4}, {0, 0}, {10, 0}, {13, 2}, {15, 2}};
   using P = AcGePoint3d;
   const struct {
@@ -263,6 +264,9 @@ TEST_F(ShapeDims, DimensionPointsPerShape) {
       {"B3 last run", VLT_CNBEnums::kB3, 3, 1, b3, P(7, 2, 0), P(4, 2, 0), true, {}},
       {"C1 run", VLT_CNBEnums::kC1, 2, 0, c1, P(4, 0, 0), P(6, 0, 0), true, {}},
       {"C1 drop", VLT_CNBEnums::kC1, 3, 0, c1, P(6, -2, 0), P(6, 0, 0), true, {}},
+      {"C2 run", VLT_CNBEnums::k26, 3, 0, c2, P(4, 0, 0), P(6, 0, 0), true, {}},
+      {"C2 drop", VLT_CNBEnums::kC2, 4, 0, c2, P(6, -2, 0), P(6, 0, 0), true, {}},
+      {"C2 last leg", VLT_CNBEnums::kC2, 5, 2, c2, P(6, -2, 0), P(10, -2, 0), true, {}},
       {"25 offset of the first leg", VLT_CNBEnums::k25, 3, 0, twentyFive, P(-3, 4, 0), P(-3, 0, 0), true, {}},
       {"25 offset of the last leg", VLT_CNBEnums::k25, 4, 0, twentyFive, P(13, 2, 0), P(13, 0, 0), true, {}},
       {"25 leg 5", VLT_CNBEnums::k25, 5, 0, twentyFive, P(13, 2, 0), P(15, 2, 0), true, {}},
