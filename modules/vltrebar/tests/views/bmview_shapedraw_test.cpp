@@ -236,8 +236,10 @@ TEST_F(BMViewShapeDrawing, DimensionsAreDrawnWithTheirTexts) {
   std::vector<AcGePoint3d> points;
   v->cDrawDimension(&display.viewportDraw(), drawn, points, VLT_CNBEnums::kNoOutline);
   std::vector<std::pair<long long, CString>> texts;
+  // The dimension texts, by their markers (the view draws other texts too).
   for (const auto& p : display.scene().primitives())
-    if (p.kind == Kind::kText) texts.emplace_back(static_cast<long long>(p.traits.marker), CString(p.text.c_str()));
+    if (p.kind == Kind::kText && p.traits.marker >= 1000 && p.traits.marker < 1003)
+      texts.emplace_back(static_cast<long long>(p.traits.marker), CString(p.text.c_str()));
   ASSERT_EQ(texts.size(), 3u);
   const CString pre = VLT_CRcParam::instance(db.get())->getDimPreSuffix();
   const double step = 0.05;
