@@ -111,9 +111,6 @@ class BMViewDisplay : public ViewTest {
       steps.push_back("E1 changed");
       return 1;
     };
-    interim::services().linearDims = [&](VLT_CNBEnums::ShapeForm, const AcDbPolyline&, const AcDbPolyline&, double,
-                                         VLT_CNBEnums::Units, const double*,
-                                         const CStringArray*) { steps.push_back("dimensions"); };
   }
   void TearDown() override {
     VLT_CAcMeshField::getEraseList(db.get()).clear();
@@ -165,6 +162,12 @@ class BMViewDisplay : public ViewTest {
     display.scene().clear();
     Open<VLT_CRcBMView> v(id);
     display.draw(v.ptr, id);
+    // The leg texts of the bending shape, drawn first, carry the markers 1000 and up.
+    for (Adesk::LongPtr marker = 1000; marker < 1003; ++marker)
+      if (!display.scene().withMarker(marker).empty()) {
+        steps.insert(steps.begin(), "dimensions");
+        break;
+      }
     return display.scene().primitives().size();
   }
   std::size_t draw(const AcDbObjectId& id) {
