@@ -45,6 +45,10 @@ struct Services {
   std::function<int(VLT_CViewObject&, AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline)> endMarker;
   std::function<void(VLT_CViewObject&, AcGiCommonDraw* draw)> bendingSymbols;
   std::function<int(VLT_CRcBMView&, AcGiCommonDraw* draw, AcDbPolyline& polyline)> e1Changed;
+  // Told whenever the linear dimensions of a bending shape are drawn
+  // (VLT_CExDimAdds::drawLinearDim), before they are; lets a caller follow
+  // the order in which a view draws its parts.
+  std::function<void(VLT_CNBEnums::ShapeForm)> linearDimsDrawn;
   // The id of the mesh style of that name in a drawing (null when absent).
   std::function<AcDbObjectId(const CString& name, AcDbDatabase* db)> meshStyleByName;
   // The corner points of a view's text block (at most six); their number.

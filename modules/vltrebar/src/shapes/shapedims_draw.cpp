@@ -10,6 +10,7 @@
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/commondraw.h"
+#include "vltrebar/interim.h"
 #include "vltbase/polygeom.h"
 #include "vltbase/textorient.h"
 #include "vltbase/utilities.h"
@@ -276,6 +277,7 @@ int VLT_CExDimAdds::drawLinearDim(AcGiCommonDraw* draw, VLT_CNBEnums::ShapeForm 
                                   VLT_CNBEnums::ExtractDisplay display, double realDiameter, double diameter,
                                   double hookRollRadius, double further, const VLT_CNBEnums::Units& unit,
                                   const double* step, const CStringArray* texts, const AcDbPolyline* view) const {
+  if (const auto& told = vlt::rebar::interim::services().linearDimsDrawn) told(form);
   const auto* bmView = VLT_CRcBMView::cast(&measured);
   const bool hookDimOff = bmView != nullptr && bmView->isB1HookDimOn() == 0;
   const int count = getNumberDim();

@@ -353,16 +353,16 @@ TEST_F(ShapeDims, LengthTextsPlacedAndDrawn) {
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     // The text centred on the middle: half its extents from its insertion.
-    const AcGePoint2d size = style.extents(drawn[i]->text.c_str(), Adesk::kFalse, -1, Adesk::kFalse);
-    const AcGeVector3d dir = drawn[i]->direction.normal();
+    const AcGePoint2d size = style.extents(drawn[i]->text().c_str(), Adesk::kFalse, -1, Adesk::kFalse);
+    const AcGeVector3d dir = drawn[i]->direction().normal();
     const AcGePoint3d centre =
-        drawn[i]->center + dir * (size.x / 2.0) + AcGeVector3d::kZAxis.crossProduct(dir) * (size.y / 2.0);
+        drawn[i]->center() + dir * (size.x / 2.0) + AcGeVector3d::kZAxis.crossProduct(dir) * (size.y / 2.0);
     EXPECT_TRUE(centre.isEqualTo(middles[i], AcGeTol(1e-6, 1e-6))) << centre.x << "," << centre.y;
     EXPECT_EQ(drawn[i]->traits.marker, 1000 + i);
-    EXPECT_EQ(CString(drawn[i]->text.c_str()), vltLenAsString(lengths[i], unit, 0, 0, nullptr));
+    EXPECT_EQ(CString(drawn[i]->text().c_str()), vltLenAsString(lengths[i], unit, 0, 0, nullptr));
   }
-  EXPECT_TRUE(drawn[2]->direction.isCodirectionalTo(AcGeVector3d::kXAxis)) << "turned to read";
-  EXPECT_TRUE(drawn[1]->direction.isCodirectionalTo(AcGeVector3d::kYAxis));
+  EXPECT_TRUE(drawn[2]->direction().isCodirectionalTo(AcGeVector3d::kXAxis)) << "turned to read";
+  EXPECT_TRUE(drawn[1]->direction().isCodirectionalTo(AcGeVector3d::kYAxis));
 
   // Hidden and prepared texts.
   adds.getVecDimValuesNc()[1].m_ShowDim = 0;
@@ -372,8 +372,8 @@ TEST_F(ShapeDims, LengthTextsPlacedAndDrawn) {
   prepared.Add(L"from 1 to 2");
   drawn = draw(shape, VLT_CNBEnums::kB4, &prepared);
   ASSERT_EQ(drawn.size(), 2u);
-  EXPECT_EQ(drawn[0]->text, vltLenAsString(4, unit, 0, 0, nullptr).GetString()) << "an empty text is computed";
-  EXPECT_EQ(drawn[1]->text, L"from 1 to 2");
+  EXPECT_EQ(drawn[0]->text(), vltLenAsString(4, unit, 0, 0, nullptr).GetString()) << "an empty text is computed";
+  EXPECT_EQ(drawn[1]->text(), L"from 1 to 2");
   EXPECT_EQ(drawn[1]->traits.marker, 1002);
   adds.getVecDimValuesNc()[1].m_ShowDim = 1;
 
@@ -389,7 +389,7 @@ TEST_F(ShapeDims, LengthTextsPlacedAndDrawn) {
   Open<VLT_CRcBMView> spiral(markWithView(VLT_CNBEnums::kE1, kArcFirst));
   drawn = draw(*spiral, VLT_CNBEnums::kE1, nullptr, spiral.ptr);
   ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0]->text, vltLenAsString(2.0, unit, 0, 0, nullptr).GetString());
+  EXPECT_EQ(drawn[0]->text(), vltLenAsString(2.0, unit, 0, 0, nullptr).GetString());
 }
 
 TEST_F(ShapeDims, TheLastDimensionRoundsAsTheOthers) {

@@ -111,6 +111,7 @@ class BMViewDisplay : public ViewTest {
       steps.push_back("E1 changed");
       return 1;
     };
+    interim::services().linearDimsDrawn = [&](VLT_CNBEnums::ShapeForm) { steps.push_back("dimensions"); };
   }
   void TearDown() override {
     VLT_CAcMeshField::getEraseList(db.get()).clear();
@@ -162,12 +163,6 @@ class BMViewDisplay : public ViewTest {
     display.scene().clear();
     Open<VLT_CRcBMView> v(id);
     display.draw(v.ptr, id);
-    // The leg texts of the bending shape, drawn first, carry the markers 1000 and up.
-    for (Adesk::LongPtr marker = 1000; marker < 1003; ++marker)
-      if (!display.scene().withMarker(marker).empty()) {
-        steps.insert(steps.begin(), "dimensions");
-        break;
-      }
     return display.scene().primitives().size();
   }
   std::size_t draw(const AcDbObjectId& id) {

@@ -239,7 +239,7 @@ TEST_F(BMViewShapeDrawing, DimensionsAreDrawnWithTheirTexts) {
   // The dimension texts, by their markers (the view draws other texts too).
   for (const auto& p : display.scene().primitives())
     if (p.kind == Kind::kText && p.traits.marker >= 1000 && p.traits.marker < 1003)
-      texts.emplace_back(static_cast<long long>(p.traits.marker), CString(p.text.c_str()));
+      texts.emplace_back(static_cast<long long>(p.traits.marker), CString(p.text().c_str()));
   ASSERT_EQ(texts.size(), 3u);
   const CString pre = VLT_CRcParam::instance(db.get())->getDimPreSuffix();
   const double step = 0.05;
