@@ -72,6 +72,8 @@ class VLT_CBarMark : public VLT_CRcBase, public VLT_CMeshBarBase {
   const CString& getMaterial() const override { return m_Material; }
   virtual const CString& getComment() const { return m_Comment; }
   int getDisplayComment() const { return m_DisplayComment; }
+  void setComment(const CString& comment) { m_Comment = comment; }
+  void setDisplayComment(int value) { m_DisplayComment = value; }
   int getShowInBendinglist() const { return m_ShowInBendinglist; }
   int getDisplayCommentInBendinglist() const { return m_ShowInBendinglist; }
   short getAddNumber() const override { return m_AddNumber; }

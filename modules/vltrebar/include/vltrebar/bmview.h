@@ -6,6 +6,7 @@
 // Editing is handed to the editor application's view extension (fixed
 // results without it).
 #include "mfc/cstringarray.h"
+#include "ge/arrays.h"
 #include "vltbase/binarychunk.h"
 #include "vltrebar/barend.h"
 #include "vltrebar/bmviewdata.h"
@@ -66,7 +67,7 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // The bar mark's vertex count for main, formwork and stage views, 1 for
   // copies, else 0.
   int getNumVerts() const;
-  AcGePoint3d getPtInsertSpiral(int) const { return m_ptInsert; }
+  AcGePoint3d getPtInsertSpiral(int) const override { return m_ptInsert; }
   double getAngle4Object() const override { return getAngle4TextBlock(); }
   BendingSymbol getBendingSymbol(int end) const override;
   void setBendingSymbol(BendingSymbol symbol, int end) override;
@@ -194,7 +195,7 @@ class VLT_CRcBMView : public VLT_CViewObject {
   AcGePoint3d getStartPointScaled(const AcDbPolyline* polyline = nullptr) const;
   AcGePoint3d getEndPointScaled(const AcDbPolyline* polyline = nullptr) const;
   AcGePoint3d getSpiralPtMid() const;
-  AcGePoint3d getPt4TextBlock() const;
+  AcGePoint3d getPt4TextBlock() const override;
   double getAngle4TextBlock() const override;
   AcGeVector3d get1stVec() const;
   void setAnglePoly(AcGeVector3d* firstLeg = nullptr);
@@ -295,6 +296,17 @@ class VLT_CRcBMView : public VLT_CViewObject {
                       VLT_CNBEnums::ExtractDisplay mode) const;
   // The bend arcs over the acute corners of the polyline.
   void cDrawArc4AcuteAngles(AcGiCommonDraw* draw, const AcDbPolyline& polyline) const;
+  // The capped display: the split parameters of one side of the polyline
+  // (and of the second outline polyline) with the shift of the outer
+  // piece, false when that side has no cap or no split.
+  bool getSplitParams(bool atStart, AcGeDoubleArray& params, AcGeDoubleArray& outlineParams,
+                      const AcDbPolyline& polyline, AcGeVector3d& shift, VLT_CNBEnums::ExtractDisplay kind) const;
+  bool getSplitParamsOutline(bool atStart, double segmentLength, int* unused, const AcGeDoubleArray& params,
+                             AcGeDoubleArray& outlineParams) const;
+  // The E1-changed display of a spiral: three windings and its diameter
+  // and pitch dimensions (always 1); its points.
+  int commonDrawE1Changed(AcGiCommonDraw* draw, AcDbPolyline& polyline);
+  void getE1ChangedPts(std::vector<AcGePoint3d>& points) const;
 
   // Draws the view: nothing while drawing is suppressed, a layout is
   // exported, the view lies outside the viewport, a stirrup's label is not
@@ -312,8 +324,6 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // multipliers of the meshes registered under its label, rounded up, 0
   // when none are.
   double stirrupLabelCount() const;
-  // The E1-changed display of a spiral (drawing of views).
-  int commonDrawE1Changed(AcGiCommonDraw* draw, AcDbPolyline& polyline);
   // Grip geometry for the editor application: whether side `side` of the
   // bar mark's shape is oblique; whether the offset runs along segment
   // `vertex` (either way).

@@ -38,12 +38,13 @@ namespace vlt::rebar::interim {
 struct Services {
   // The default text place and angle of a bar end on a polyline.
   std::function<void(bool start, const VLT_CPolyAccessor&, AcGePoint3d& point, double& angle)> barEndText;
-  // The polyline of a side-capped bar-mark view, shortened at its caps.
-  std::function<void(const VLT_CRcBMView&, AcDbPolyline& polyline)> cappedPolyline;
-  // The view object's end marker of one end (cDrawEndMarker), its bending
-  // symbols and a bar-mark view's E1-changed form (commonDrawE1Changed).
-  std::function<int(VLT_CViewObject&, AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline)> endMarker;
+  // The bending symbols of a view object's ends.
   std::function<void(VLT_CViewObject&, AcGiCommonDraw* draw)> bendingSymbols;
+  // Test seams of drawing steps that have their code: when set, the text
+  // block, an end marker and a bar-mark view's E1-changed form answer
+  // through them instead of drawing (the display tests record the order).
+  std::function<int(VLT_CViewObject&, AcGiCommonDraw*, AcDbPolyline& frame)> drawTextBlock;
+  std::function<int(VLT_CViewObject&, AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline)> endMarker;
   std::function<int(VLT_CRcBMView&, AcGiCommonDraw* draw, AcDbPolyline& polyline)> e1Changed;
   // Told whenever the linear dimensions of a bending shape are drawn
   // (VLT_CExDimAdds::drawLinearDim), before they are; lets a caller follow
@@ -51,17 +52,9 @@ struct Services {
   std::function<void(VLT_CNBEnums::ShapeForm)> linearDimsDrawn;
   // The id of the mesh style of that name in a drawing (null when absent).
   std::function<AcDbObjectId(const CString& name, AcDbDatabase* db)> meshStyleByName;
-  // The corner points of a view's text block (at most six); their number.
-  std::function<int(const VLT_CViewObject&, AcGiCommonDraw*, AcGePoint3d* points, int flag)> textBlockPoints;
-  // The frame values of a view's text block for a label style: object and
-  // text-block matrices, gap, label size, cell, directions, normal and the
-  // reference size (when asked for).
-  std::function<void(const VLT_CViewObject&, AcGiCommonDraw*, const AcGiTextStyle& labelStyle, AcGeMatrix3d& MO,
-                     AcGeMatrix3d& MT, double& gap, AcGePoint2d& label, AcGePoint2d& cell, AcGeVector3d& dirObj,
-                     AcGeVector3d& dirTB, AcGeVector3d& normal, AcGePoint2d* reference)>
-      textBlockValues;
-  // Draws a view's text block; `frame` receives the frame outline.
-  std::function<int(VLT_CViewObject&, AcGiCommonDraw*, AcDbPolyline& frame)> drawTextBlock;
+  // The texts of text-block parts 1 (number and diameter, with the turn
+  // flag), 2 (spacing), 3 (text) and 4 (multiplier) of a view.
+  std::function<CString(const VLT_CViewObject&, AcGiCommonDraw*, int part, int turn)> partText;
 };
 
 Services& services();

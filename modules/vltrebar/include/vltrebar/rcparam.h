@@ -165,6 +165,7 @@ class VLT_CRcParam {
   void setLinLay2InsideCut(int value) { LinLay2InsideCut = value; }
   int getB2LockVisible() const { return B2LockVisible; }
   int getNoPlotMult_0() const { return NoPlotMult_0; }
+  void setNoPlotMult_0(int value) { NoPlotMult_0 = value; }
   int getDistOfBarORD() const { return DistOfBarORD; }
   int getDelWithExAll() const { return DelWithExAll; }
   VLT_CSTLIinDWG& getSTLIinDWG() { return STLIinDWG; }

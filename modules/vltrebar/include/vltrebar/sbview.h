@@ -34,6 +34,9 @@ class VLT_CRcSBView : public VLT_CLayingBase {
   const VLT_CSpiralData* getSpiralData() const override;
   const VLT_CBarMark* getBarMark() const override;
   VLT_CBarMark* getBarMarkNc();
+  // The index of the bar over the whole set list (the bars of the sets of
+  // bars before its own counted first).
+  int getChildIndexWL() const;
   const VLT_CRcStyle* getRcStyle() const override;
   AcDbObjectId getRcStyleId() const override;
   void setRcStyle(const CString& name);

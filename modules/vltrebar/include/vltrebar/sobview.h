@@ -146,7 +146,7 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   double startAngle() const;
   double endAngle() const;
   AcGePoint3d getPtTBConnection(VLT_CRcEnums::TBConnection connection) const;
-  AcGePoint3d getPt4TextBlock() const;
+  AcGePoint3d getPt4TextBlock() const override;
   double getAngle4TextBlock() const override;
   double getAngle4Object() const override;
   void setTBConnection(VLT_CRcEnums::TBConnection connection);
@@ -161,7 +161,7 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   int getRecalcS1Harp() const { return m_RecalcS1Harp; }
 
   // Spiral.
-  AcGePoint3d getPtInsertSpiral(int which) const;
+  AcGePoint3d getPtInsertSpiral(int which) const override;
   void createChildrenSpiral(const AcGePoint3dArray* points);
 
   // Per-viewport data and label frames.
@@ -185,6 +185,73 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   int commonDrawS1S(AcGiCommonDraw* draw);
   int commonDrawSpiral(AcGiCommonDraw* draw);
   void calcInsertVecSpiral(const AcGePoint3dArray& points);
+  // The drawing of the laying types' parts (the text block's special
+  // arrows, S1 harps, arrows and marks, cut markers, harp marks, spiral
+  // dimensions and the bars they refer to).
+  int drawS1Arrows(AcGiCommonDraw* draw, const AcDbPolyline& frame);
+  int drawBV3Arrows(AcGiCommonDraw* draw, const AcDbPolyline& frame);
+  void cDrawS1Harp(AcGiCommonDraw* draw, const AcGePoint3d& point);
+  void cutS1HarpLine();
+  void drawBV3PtrSpecial(AcGiCommonDraw* draw, const AcDbPolyline& frame) const;
+
+  // Arrows and marks of the laying line.
+  void drawArrows(AcGiCommonDraw* draw, int leaderDrawn, const AcGePoint3d* pts, int single) const;
+  void drawOneArrow(AcGiCommonDraw* draw, int i, const AcGePoint3d* pts, AcGeVector3d& work,
+                    const AcGeVector3d& barbA, const AcGeVector3d& barbB, double angle, int noTick) const;
+  void drawBV2Marks(AcGiCommonDraw* draw, const AcGePoint3d* pts, int leaderDrawn) const;
+  void cDrawBaseLineMarker(AcGiCommonDraw* draw, const AcGePoint3d& point, AcGeVector3d& dir) const;
+  void drawHarpLine2Pos(AcGiCommonDraw* draw, const AcGePoint3d* pts, double distToFirstBar, AcGeVector3d& dir,
+                        int leaderDrawn) const;
+
+  // Cut markers where a cut line crosses bars.
+  void cDrawCutMarkerBV1(AcGiCommonDraw* draw, const AcGePoint3d* pts, int& leaderDrawn);
+  int cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cutLine, std::set<const VLT_CViewObject*>& views,
+                     unsigned int index, int& leaderDrawn) const;
+  int cDrawCutMarker2(AcGiCommonDraw* draw, const AcDbPolyline& cutLine, const AcDbPolyline& bar,
+                      AcArray<AcGePoint3d>& crossings, std::vector<BV3CutMark>& oldMarks,
+                      std::vector<BV3CutMark>& newMarks, const AcGeVector3d& xAxis, int& leaderDrawn,
+                      AcGeVector3d& dir, int isLeaderBar) const;
+  void cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoint3d>& crossings, int i, const AcDbPolyline& bar,
+                       const AcDbPolyline& cutLine, double radius, double half, int decide, const AcGeVector3d& xAxis,
+                       int isLeaderBar, int& leaderDrawn, AcGeVector3d& dir) const;
+  bool findIntersectionsInOriginPlane(const AcDbPolyline& cutLine, const VLT_CViewObject* view,
+                                      VLT_CNBEnums::ExtractDisplay display, AcDb::Intersect mode,
+                                      AcArray<AcGePoint3d>& out) const;
+  void drawCutMarkerForNonVisbileBar(AcGiCommonDraw* draw, const AcDbPolyline& cutLine, AcGePoint3d point,
+                                     AcGeVector3d& dir);
+  void cDrawLLUnderTB(AcGiCommonDraw* draw, const AcGePoint3d& q, AcGeVector3d& dir, const AcGePoint3d& r,
+                      int& leaderDrawn) const;
+
+  // Harp marks and alternating labels.
+  void drawHarpMarks(AcGiCommonDraw* draw, const AcGePoint3d* pts, int leaderDrawn);
+  void drawHarpMark(AcGiCommonDraw* draw, int i, int n, double stepAngle, const AcGeVector3d& step,
+                    AcGeVector3d mark, const AcGePoint3d& start);
+  bool indexHasToBeDisplayedForAlternatingMarking(int j) const;
+  void cDrawAlternatingMarkerStVar(AcGiCommonDraw* draw, const AcDbPolyline& cutLine);
+  void guessIntersectionPoints(const AcDbPolyline& cutLine, AcGePoint3d p1, AcGePoint3d p2, int first, int count,
+                               AcGiCommonDraw* draw, std::vector<AcGePoint3d>& points,
+                               std::vector<AcGeVector3d>& dirs, std::vector<CString>& labels);
+  void drawAlternatingLabels(AcGiCommonDraw* draw, const AcDbPolyline& cutLine, std::vector<AcGePoint3d> points,
+                             std::vector<AcGeVector3d> dirs, std::vector<CString> labels);
+
+  // Spiral dimensions and BV2 lap texts.
+  void cDrawSpiralSingleDims(AcGiCommonDraw* draw, const VLT_CSpiralData& spiral);
+  void cDrawSpiralSingleDim(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b, int section,
+                            AcGeVector3d dir);
+  void drawBV2Laps(AcGiCommonDraw* draw, const AcGePoint3d& p1, const AcGePoint3d& p2, double lift, int kind) const;
+
+  // The bars marks and leaders refer to.
+  const VLT_CViewObject* getExistingBar(int i) const;
+  const VLT_CViewObject* getMostMiddleBar() const;
+  void getAllBars(std::vector<const VLT_CViewObject*>& bars) const;
+  void getAllVisibleSB(std::set<const VLT_CViewObject*>& bars) const;
+
+  // Drawn as a cut (the bars cut at the laying line) and filled; set by
+  // the drawing, not filed.
+  int getDrawCutDisplay() const { return m_DrawCutDisplay; }
+  void setDrawCutDisplay(int value) { m_DrawCutDisplay = value; }
+  int getDrawFilled() const { return m_DrawFilled; }
+  void setDrawFilled(int value) { m_DrawFilled = value; }
 
   // Detail frames.
   int getNrOfChildren4CPRM(int* fromFrame) const;
@@ -256,4 +323,6 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   int m_InsPtCheck = 1;
   std::map<AcDbObjectId, std::unique_ptr<AcDbPolyline>> m_LabelFrames;
   int m_RecalcS1Harp = 1;
+  int m_DrawCutDisplay = 0;
+  int m_DrawFilled = 0;
 };

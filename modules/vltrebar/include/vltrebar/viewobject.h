@@ -24,6 +24,7 @@
 #include "vltrebar/vpdepdata.h"
 
 #include <set>
+#include <vector>
 
 class AcDbExtents;
 class AcGeMatrix3d;
@@ -37,6 +38,7 @@ class VLT_COStream;
 class VLT_CRcBase;
 class VLT_CRcBending;
 class VLT_CRcStyle;
+class VLT_CSpiralData;
 class VLT_CViewObjectContextMenu;
 
 class VLT_CViewObject : public AcDbPolyline {
@@ -75,6 +77,8 @@ class VLT_CViewObject : public AcDbPolyline {
   virtual int commonDraw(AcGiCommonDraw*) { return 0; }
   virtual double getAngle4TextBlock() const { return m_Angle; }
   virtual double getAngle4Object() const { return m_Angle; }
+  // Where the text block hangs; the insertion point for the plain view.
+  virtual AcGePoint3d getPt4TextBlock() const { return m_ptInsert; }
   // The bar mark the view shows, or null.
   virtual const VLT_CBarMark* getBarMark() const { return nullptr; }
   // End 0 or 1; bar-mark views answer themselves, layings their set list's.
@@ -118,12 +122,14 @@ class VLT_CViewObject : public AcDbPolyline {
   virtual VLT_CViewObject* getParentViewNc() { return nullptr; }
 
   // Text-part identifiers of the text block.
-  virtual int getRcEnumLabel() const { return 0; }
+  // The layings' entries (number and spacing 26 and 27 for a set of bars
+  // whose set list draws as a set list).
+  virtual int getRcEnumLabel() const { return 19; }
   virtual int getRcEnumComment() const { return 14; }
-  virtual int getRcEnumDist() const { return 0; }
-  virtual int getRcEnumNrDiam() const { return 0; }
-  virtual int getRcEnumMult() const { return 0; }
-  virtual int getRcEnumText() const { return 0; }
+  virtual int getRcEnumDist() const;
+  virtual int getRcEnumNrDiam() const;
+  virtual int getRcEnumMult() const { return 23; }
+  virtual int getRcEnumText() const { return 20; }
 
   ViewType getViewType() const { return m_ViewType; }
   void setViewType(ViewType type) { m_ViewType = type; }
@@ -153,9 +159,12 @@ class VLT_CViewObject : public AcDbPolyline {
   VLT_CTextBlockVecs& getTextBlockVecsIdNc(const AcDbObjectId& viewport) { return m_TextBlockVecs.getById(viewport); }
   void cpyActualTextBlockVecs2All() { m_TextBlockVecs.cpyActual2All(); }
   const VLT_CVpDepData<VLT_CTextBlockVecs>& textBlockVecsData() const { return m_TextBlockVecs; }
-  // Fills `points` (room for six) with the corner points of the text block
-  // for the draw context; answers their number.
-  int getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int flag) const;
+  // Fills `points` (six, set to the origin by the caller) with the centres
+  // of the six text-block parts for the draw context, updates the layout
+  // record of the context (needed flags and widths) and answers whether the
+  // block reads turned. `applyLeftRight`: the sideways offsets of layings
+  // are applied.
+  int getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int applyLeftRight) const;
   // The frame values of the text block for a label style: the object and
   // text-block matrices, the gap, the label size, the cell before the
   // reference extents are merged in, both directions, the text normal and,
@@ -167,10 +176,86 @@ class VLT_CViewObject : public AcDbPolyline {
   // comment, text and multiplier parts, arrow to the bar mark); `frame`
   // receives the frame outline. Always 1.
   int drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame);
-  // The end marker of end 0 (start) or 1 along `polyline` (always 1), and
-  // the bending symbols of both ends.
-  int cDrawEndMarker(AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline);
+  // The bending symbols of both ends.
   void cDrawBendingSymbols(AcGiCommonDraw* draw);
+
+  // The texts of the text-block parts.
+  virtual CString getNrDiamStr(AcGiCommonDraw* draw, int turn) const;
+  virtual CString getStrDist(AcGiCommonDraw* draw) const;
+  virtual CString getStrText() const;
+  virtual CString getStrMult() const;
+  // The insertion points of spiral dimensions; the origin for the plain view.
+  virtual AcGePoint3d getPtInsertSpiral(int) const { return AcGePoint3d::kOrigin; }
+
+  // The steps of the text-block layout (getTextBlockPts), in block
+  // coordinates until the parts are placed.
+  void calcOffsets(AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGePoint2d& label, double gap,
+                   const AcGePoint2d& cell) const;
+  AcGeVector3d calcOffsetsLaying(AcGiCommonDraw* draw, const AcGePoint2d& label, double gap,
+                                 const AcGePoint2d& cell) const;
+  void correctPtFrame(AcGiCommonDraw* draw, double gap, AcGePoint3d& point) const;
+  void calcFramePart(AcGePoint3d& point, const AcGeMatrix3d& MO, double correction, AcGiCommonDraw* draw) const;
+  void calcNrDiamPart(AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB,
+                      double correction) const;
+  void calcDistPart(AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnTB,
+                    double correction, AcGePoint2d& B) const;
+  void calcTextPart(AcGiCommonDraw* draw, AcGePoint3d& point, const AcGeMatrix3d& MT, int turnTB, double correction,
+                    const AcGePoint2d& A, const AcGePoint2d& B, AcGePoint2d& C) const;
+  void calcMultPart(AcGiCommonDraw* draw, AcGePoint3d* pts, const AcGeMatrix3d& MT, int turnObj, int turnTB,
+                    const AcGePoint3d& anchor, double correction, const AcGePoint2d& A, const AcGePoint2d& C) const;
+  void calcCommentPart(AcGiCommonDraw* draw, const AcGePoint2d& A, AcGePoint3d* pts, const AcGeMatrix3d& MT,
+                       int turnTB, double correction) const;
+  void offsetLeftRight(AcGePoint3d* pts, AcGiCommonDraw* draw) const;
+  AcGeVector3d getVecExtText(int turnTB, const AcGePoint2d& A, const AcGePoint2d& B, const AcGePoint2d& C) const;
+  AcGeVector3d getVecExtMult(int turnTB, const AcGePoint2d& A, const AcGePoint2d& C, const AcGePoint2d& M) const;
+
+  // The parts of the text block at their points (each answers 1); `size`
+  // receives the measured size of a single-line part.
+  int drawFramePart(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeMatrix3d& MT, const AcGeVector3d& normal,
+                    const AcGeVector3d& dirTB, const AcGePoint2d& cell, const CString& label,
+                    const AcGePoint2d& frameSize, double gap, AcDbPolyline& frame);
+  int drawNrDiamPart(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeMatrix3d& MT,
+                     const AcGeVector3d& normal, const AcGeVector3d& dirTB, int turnTB, AcGePoint2d& size);
+  int drawDistPart(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeMatrix3d& MT, const AcGeVector3d& normal,
+                   const AcGeVector3d& dirTB, AcGePoint2d& size);
+  int drawTextPart(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeMatrix3d& MT, const AcGeVector3d& normal,
+                   const AcGeVector3d& dirTB, AcGePoint2d& size);
+  int drawMultPart(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeMatrix3d& MT, const AcGeVector3d& normal,
+                   const AcGeVector3d& dirTB);
+  int drawCommentPart(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeMatrix3d& MT,
+                      const AcGeVector3d& normal, const AcGeVector3d& dirTB, int showComment);
+  // The leader from the frame of a laying to the text block of its
+  // bar-mark view.
+  int drawArrowToBM(AcGiCommonDraw* draw, const AcDbPolyline& frame, const AcGePoint3d& framePoint);
+  // The arrows of set-of-bars layings that start at the label frame.
+  int drawSoBSpecial(AcGiCommonDraw* draw, AcDbPolyline& frame);
+
+  // Marks and dimensions shared by laying and bar-mark views: the BV2 mark
+  // at a point (answers the half length of its tick), the summary dimension
+  // of a spiral (j 0 length or diameter, 1 pitch) and the place and text of
+  // a dimension or lap text between two points.
+  double drawBV2Mark(AcGiCommonDraw* draw, const AcGePoint3d& point, double angle, int withStroke) const;
+  void cDrawSpiralSummaryDim(AcGiCommonDraw* draw, const VLT_CSpiralData& spiral,
+                             const std::vector<AcGePoint3d>* pts, int j) const;
+  void calcBV2LapsPts(AcGiCommonDraw* draw, AcGePoint3d& pos, const AcGePoint3d& p1, const AcGePoint3d& p2,
+                      double lift, int kind, AcGeVector3d& normal, AcGeVector3d& dir, CString& text,
+                      int withValue) const;
+
+  // End markers: the marker vector k of an end turned with the bar and
+  // scaled (answers the end's flag), the angle of the bar at the end, the
+  // bar with its hooks, the label (`clear`: without decoration), the
+  // leader offset of a label, the arrow at the bar end and the marker of
+  // one end drawn along `polyline`.
+  int getEndMarker(int end, int k, AcGeVector3d& vector) const;
+  double getAngle4EndMarker(int end, const AcDbPolyline& polyline) const;
+  void endMarkerAtHook(AcGiCommonDraw* draw, const AcDbPolyline& in, AcDbPolyline& out) const;
+  CString getEndMarkerLabel(bool clear) const;
+  void calcLLOffset(AcGePoint2d& extents, AcGePoint3d& point, const CString& text, const AcGiTextStyle& style,
+                    const AcGeVector3d& dir) const;
+  void cDrawArrow4EndMarker(AcGiCommonDraw* draw, const AcGePoint3d& tip, const AcGeVector3d& dir,
+                            double size) const;
+  // Answers 1.
+  int cDrawEndMarker(AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline);
   // The needed flag of a text-block part in the draw context's layout.
   bool isTextBlockNeeded(int part, const AcGiCommonDraw* draw) const;
 

@@ -141,6 +141,9 @@ class VLT_CViewObject2ARX {
   virtual int getProxySaveMode() { return 0; }
   // 1 in "WBLOCK": no text block of cut layings.
   virtual int getWblockMode() { return 0; }
+  // The parent laying of a set of bars whose distance to the first bar is
+  // not yet computed, opened for write.
+  virtual void updateDistTo1stBar(VLT_CRcSLView*) {}
   // Arrows of layings while dragging.
   virtual void drawArrowsLaying(const VLT_CLayingBase*, AcGiCommonDraw*, AcGePoint3d*) {}
   virtual void drawArrow4S1(const VLT_CLayingBase*, AcGiCommonDraw*, AcGePoint3d*) {}

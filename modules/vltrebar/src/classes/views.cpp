@@ -29,32 +29,17 @@
 
 using vlt::rebar::openForRead;
 
-int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* points, int flag) const {
-  if (const auto& service = vlt::rebar::interim::services().textBlockPoints) return service(*this, draw, points, flag);
-  vlt::rebar::interim::reportMissing("text-block corners of views");
-  return 0;
+namespace {
+
+CString partText(const VLT_CViewObject& view, AcGiCommonDraw* draw, int part, int turn) {
+  if (const auto& service = vlt::rebar::interim::services().partText) return service(view, draw, part, turn);
+  vlt::rebar::interim::reportMissing("texts of text-block parts");
+  return CString();
 }
 
-void VLT_CViewObject::getValues4TextBlock(AcGiCommonDraw* draw, const AcGiTextStyle& labelStyle, AcGeMatrix3d& MO,
-                                          AcGeMatrix3d& MT, double& gap, AcGePoint2d& label, AcGePoint2d& cell,
-                                          AcGeVector3d& dirObj, AcGeVector3d& dirTB, AcGeVector3d& normal,
-                                          AcGePoint2d* reference) const {
-  if (const auto& service = vlt::rebar::interim::services().textBlockValues) {
-    service(*this, draw, labelStyle, MO, MT, gap, label, cell, dirObj, dirTB, normal, reference);
-    return;
-  }
-  vlt::rebar::interim::reportMissing("text-block values of views");
-  MO = AcGeMatrix3d::kIdentity;
-  MT = AcGeMatrix3d::kIdentity;
-  gap = 0.0;
-  label = cell = AcGePoint2d(0, 0);
-  dirObj = dirTB = AcGeVector3d(1, 0, 0);
-  normal = AcDbPolyline::normal();
-  if (reference != nullptr) *reference = AcGePoint2d(0, 0);
-}
+}  // namespace
 
-int VLT_CViewObject::drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame) {
-  if (const auto& service = vlt::rebar::interim::services().drawTextBlock) return service(*this, draw, frame);
-  vlt::rebar::interim::reportMissing("text blocks of views");
-  return 1;
-}
+CString VLT_CViewObject::getNrDiamStr(AcGiCommonDraw* draw, int turn) const { return partText(*this, draw, 1, turn); }
+CString VLT_CViewObject::getStrDist(AcGiCommonDraw* draw) const { return partText(*this, draw, 2, 0); }
+CString VLT_CViewObject::getStrText() const { return partText(*this, nullptr, 3, 0); }
+CString VLT_CViewObject::getStrMult() const { return partText(*this, nullptr, 4, 0); }

@@ -13,44 +13,66 @@
 
 Acad::ErrorStatus VLT_CEndMarker::dwgOutFields(AcDbDwgFiler* filer) const {
   using namespace vlt::rebar::dwg;
-  writeInt32(filer, m_Start);
-  writeInt32(filer, m_End);
-  for (const AcGeVector3d& vector : m_Vectors) writeVector3d(filer, vector);
+  for (int end = 0; end < 2; ++end) {
+    writeFlag(filer, m_bEndMarkerExist[end]);
+    if (m_bEndMarkerExist[end] == 0) continue;
+    writeVector3d(filer, m_VecEndMarker[end][0]);
+    writeVector3d(filer, m_VecEndMarker[end][1]);
+  }
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CEndMarker::dwgInFields(AcDbDwgFiler* filer, long) {
   using namespace vlt::rebar::dwg;
-  readInt32Into(filer, m_Start);
-  readInt32Into(filer, m_End);
-  for (AcGeVector3d& vector : m_Vectors) readVector3d(filer, vector);
+  for (int end = 0; end < 2; ++end) {
+    if (!readInt32Into(filer, m_bEndMarkerExist[end])) break;
+    // Any other value than TRUE or FALSE is told and counts as set.
+    VLT_ASSERT(m_bEndMarkerExist[end] == 0 || m_bEndMarkerExist[end] == 1);
+    if (m_bEndMarkerExist[end] == 0) continue;
+    readVector3d(filer, m_VecEndMarker[end][0]);
+    readVector3d(filer, m_VecEndMarker[end][1]);
+  }
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CEndMarker::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_Start));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_End));
-  for (const AcGeVector3d& vector : m_Vectors) VLT_ASSERT_STATUS(filer->writeVector3d(210, vector));
+  for (int end = 0; end < 2; ++end) {
+    VLT_ASSERT_STATUS(filer->writeInt16(70, m_bEndMarkerExist[end] != 0 ? 1 : 0));
+    if (m_bEndMarkerExist[end] == 0) continue;
+    VLT_ASSERT_STATUS(filer->writeVector3d(210, m_VecEndMarker[end][0]));
+    VLT_ASSERT_STATUS(filer->writeVector3d(210, m_VecEndMarker[end][1]));
+  }
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CEndMarker::dxfInFields(AcDbDxfFiler* filer, long) {
   vlt::rebar::DxfPositionalReader in(filer);
-  Adesk::Int32 value = 0;
-  if (in.int32(value)) m_Start = value;
-  if (in.int32(value)) m_End = value;
-  for (AcGeVector3d& vector : m_Vectors) in.vector(vector);
+  for (int end = 0; end < 2 && in.ok(); ++end) {
+    Adesk::Int16 flag = 0;
+    if (!in.int16(flag)) break;
+    m_bEndMarkerExist[end] = flag;
+    if (flag == 0) continue;
+    in.vector(m_VecEndMarker[end][0]);
+    in.vector(m_VecEndMarker[end][1]);
+  }
   return in.status();
 }
 
 void VLT_CEndMarker::check() const {
   if (DebugCheckActive == 0 || VLT_DOZTransactionManager::getUndoRedoActive()) return;
-  for (const AcGeVector3d& vector : m_Vectors) VLT_ASSERT(vltDBGChk(vector));
+  for (int end = 0; end < 2; ++end) {
+    VLT_ASSERT(m_bEndMarkerExist[end] == 0 || m_bEndMarkerExist[end] == 1);
+    VLT_ASSERT(vltDBGChk(m_VecEndMarker[end][0]));
+    VLT_ASSERT(vltDBGChk(m_VecEndMarker[end][1]));
+  }
 }
 
 bool VLT_CEndMarker::operator==(const VLT_CEndMarker& other) const {
-  if (m_Start != other.m_Start || m_End != other.m_End) return false;
-  for (int i = 0; i < kVectors; ++i)
-    if (m_Vectors[i] != other.m_Vectors[i]) return false;
+  for (int end = 0; end < 2; ++end) {
+    if (m_bEndMarkerExist[end] != other.m_bEndMarkerExist[end]) return false;
+    if (m_bEndMarkerExist[end] == 0) continue;  // its vectors are not filed
+    if (m_VecEndMarker[end][0] != other.m_VecEndMarker[end][0]) return false;
+    if (m_VecEndMarker[end][1] != other.m_VecEndMarker[end][1]) return false;
+  }
   return true;
 }

@@ -254,38 +254,6 @@ TEST_F(ViewBehaviour, TheCheckTellsWhatFails) {
 }
 
 
-TEST_F(ViewBehaviour, TheTextBlockWaitsForItsDrawingCode) {
-  TestView view(VLT_CViewObject::kOrig_BM, AcGePoint3d(1, 2, 0), 0.5);
-  VLT_CGiWorldDraw draw;
-  AcGiTextStyle style;
-  AcGeMatrix3d mo, mt;
-  mo.setToTranslation(AcGeVector3d(5, 0, 0));
-  mt = mo;
-  double gap = 7.0;
-  AcGePoint2d label(3, 3), cell(3, 3), reference(3, 3);
-  AcGeVector3d dirObj, dirTB, normal;
-  view.getValues4TextBlock(&draw, style, mo, mt, gap, label, cell, dirObj, dirTB, normal, &reference);
-  EXPECT_EQ(mo, AcGeMatrix3d::kIdentity);
-  EXPECT_EQ(mt, AcGeMatrix3d::kIdentity);
-  EXPECT_EQ(gap, 0.0);
-  EXPECT_TRUE(label.isEqualTo(AcGePoint2d(0, 0)) && cell.isEqualTo(AcGePoint2d(0, 0)) &&
-              reference.isEqualTo(AcGePoint2d(0, 0)));
-  EXPECT_TRUE(normal.isEqualTo(view.normal())) << "neutral values, the view's own normal";
-  AcDbPolyline frame;
-  EXPECT_EQ(view.drawBlock(&draw, frame), 1);
-  EXPECT_EQ(frame.numVerts(), 0u);
-  EXPECT_TRUE(draw.myGeometry().getLineSegs().empty()) << "nothing drawn";
-
-  int calls = 0;
-  interim::services().drawTextBlock = [&](VLT_CViewObject& v, AcGiCommonDraw*, AcDbPolyline& f) {
-    EXPECT_EQ(&v, &view);
-    f.addVertexAt(0, AcGePoint2d(0, 0));
-    return ++calls;
-  };
-  EXPECT_EQ(view.drawBlock(&draw, frame), 1);
-  EXPECT_EQ(frame.numVerts(), 1u) << "the text block's code fills the frame";
-}
-
 TEST_F(ViewBehaviour, ABarMarkViewWithoutBarMarkHasNoMaterial) {
   VLT_CRcBMView view;
   EXPECT_TRUE(view.getMaterial().IsEmpty());
