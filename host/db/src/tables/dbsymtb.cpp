@@ -3,6 +3,7 @@
 
 #include "core/acstring.h"
 #include "db/dbannoscale.h"
+#include "db/dbblockref.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "db/dbscale.h"
@@ -12,6 +13,7 @@
 #include "filers/dxfgroups.h"
 #include "objects/ownedlists.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <memory>
@@ -398,8 +400,28 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
 
 std::vector<AcDbObjectId> AcDbBlockTableRecord::entityIds() const { return mEntities; }
 
-Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids, bool, bool) const {
+// The references that insert this block, in handle order: those of every
+// space and block (directOnly), and with the references of blocks that hold
+// one of them (nested), as long as new blocks turn up. Erased references
+// are left out.
+Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids, bool directOnly, bool) const {
+  assertReadEnabled();
   ids.setLogicalLength(0);
+  AcDbDatabase* db = database();
+  if (db == nullptr) return Acad::eOk;
+  std::vector<AcDbObjectId> blocks{objectId()};
+  for (std::size_t next = 0; next < blocks.size(); ++next) {
+    for (AcDbStub& stub : db->impl().stubs) {
+      const auto* reference = AcDbBlockReference::cast(stub.object);
+      if (reference == nullptr || stub.erased || reference->blockTableRecord() != blocks[next]) continue;
+      const AcDbObjectId id = reference->objectId();
+      if (!ids.contains(id)) ids.append(id);
+      if (directOnly) continue;
+      const AcDbObjectId holder = reference->ownerId();
+      if (std::find(blocks.begin(), blocks.end(), holder) == blocks.end()) blocks.push_back(holder);
+    }
+    if (directOnly) break;
+  }
   return Acad::eOk;
 }
 
