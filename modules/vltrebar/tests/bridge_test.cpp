@@ -134,9 +134,9 @@ TEST_F(Bridge, PerDrawingSetsForgetObjectsThatGo) {
 }
 
 TEST_F(Bridge, MeshFieldAccessors) {
-  const double width = 2.0;
-  const int view = 2;
-  VLT_CAcMeshField field(nullptr, nullptr, &width, nullptr, &view);
+  VLT_CAcMeshField field;
+  field.setWidth(2.0);
+  field.setMeshView(2);
   EXPECT_EQ(field.getWidth(), 2.0);
   EXPECT_EQ(field.bothSides(), 0) << "no distance";
   VLT_CExtractAdds adds;

@@ -7,6 +7,7 @@
 // their own answers through these slots.
 #include "core/acad_status.h"
 #include "core/acarray.h"
+#include "ge/arrays.h"
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
@@ -26,6 +27,7 @@ class AcGiTextStyle;
 class VLT_CBarEnd;
 class VLT_CCPRMFrame;
 class VLT_CLayingBase;
+class VLT_CMeshRow;
 class VLT_CPolyAccessor;
 class VLT_CRcBMView;
 class VLT_CRcSLView;

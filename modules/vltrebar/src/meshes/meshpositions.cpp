@@ -166,7 +166,7 @@ int VLT_CMeshPlaced::correctPM(const AcGiCommonDraw* draw) {
       CString text;
       vltBeep << vlt_loadResString(text, 40197, L"Matten bestehen bereits, das Einf\u00fcgen wird abgebrochen")
               << kVltHintBox;
-      if (!field->objectId().isNull()) VLT_CAcMeshField::getEraseList(db).insert(field->objectId());
+      if (!field->objectId().isNull()) VLT_CAcMeshField::getCollected2Erase(db).insert(field->objectId());
       return 0;
     }
     const VLT_CMeshBarBase* atProposed = manager.first(proposed);
@@ -230,38 +230,34 @@ int VLT_CMeshPlaced::printInfo(int, std::set<CString>*) const {
 
 // The field's side of numbering.
 
-VLT_CNBEnums::KindOfBlock VLT_CAcMeshField::kindOfBlock(int) const {
-  return vlt::rebar::kindOfOwnerBlock(this, VLT_CNBEnums::kNoBlock);
-}
-
 VLT_CMeshRow& VLT_CAcMeshField::appendRow() {
-  m_Rows.emplace_back(this);
+  m_MeshRowArray.emplace_back(this);
   // The rows moved: every row's sheets point at the row that holds them.
-  for (VLT_CMeshRow& row : m_Rows) {
+  for (VLT_CMeshRow& row : m_MeshRowArray) {
     row.setMeshField(this);
     for (VLT_CMeshPlaced* placed : row.getMeshPlacedArray()) placed->setMeshRow(&row);
   }
-  return m_Rows.back();
+  return m_MeshRowArray.back();
 }
 
 void VLT_CAcMeshField::makeEqual(const VLT_CMeshPlaced& like, const VLT_CMeshPlaced& model) {
-  for (VLT_CMeshRow& row : m_Rows) row.makeEqual(like, model);
+  for (VLT_CMeshRow& row : m_MeshRowArray) row.makeEqual(like, model);
 }
 
 int VLT_CAcMeshField::correctPM(const AcGiCommonDraw* draw) {
-  if (!objectId().isNull() && getEraseList(database()).count(objectId()) != 0) return 0;
-  for (VLT_CMeshRow& row : m_Rows)
+  if (!objectId().isNull() && getCollected2Erase(database()).count(objectId()) != 0) return 0;
+  for (VLT_CMeshRow& row : m_MeshRowArray)
     if (row.correctPM(draw) == 0) return 0;
   return 1;
 }
 
-std::set<AcDbObjectId>& VLT_CAcMeshField::getEraseList(AcDbDatabase* db) { return eraseLists().get(db); }
+std::set<AcDbObjectId>& VLT_CAcMeshField::getCollected2Erase(AcDbDatabase* db) { return eraseLists().get(db); }
 
 int vlt_eraseCollectedMeshFields(AcDbDatabase* db) {
   if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
   if (db == nullptr) return 0;
   std::set<AcDbObjectId> ids;
-  ids.swap(VLT_CAcMeshField::getEraseList(db));
+  ids.swap(VLT_CAcMeshField::getCollected2Erase(db));
   int erased = 0;
   try {
     VLT_DOZTransactionManager manager(db);

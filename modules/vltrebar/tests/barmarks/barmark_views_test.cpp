@@ -101,7 +101,7 @@ TEST_F(BarMarkViews, MergingTakesOverTheOtherViewsInReverseOrder) {
     Open<VLT_CRcBMView> mainView(main);
     EXPECT_EQ(mainView->isErased(), !c.mainKept);
     ASSERT_FALSE(VLT_CAcMeshField::getLabels2Change().empty());
-    EXPECT_EQ(VLT_CAcMeshField::getLabels2Change().back(), std::make_pair(CString(L"5"), CString(L"6")));
+    EXPECT_EQ(VLT_CAcMeshField::getLabels2Change().count(std::make_pair(CString(L"5"), CString(L"6"))), 1u);
   }
   // Without the application the giver cannot be erased: it is collected to
   // be redrawn.

@@ -190,7 +190,7 @@ TEST_F(Catalogue, FileSavesKeepWhatTheDrawingUsesOtherSavesEverything) {
   catalogue.setZeima(zeima);
   // A field in a block definition uses LM2, a stirrup bar mark Z1.
   auto* field = new VLT_CAcMeshField();
-  VLT_CMeshRow& row = field->appendRow();
+  VLT_CMeshRow& row = field->rowNc(0);
   row[0].setOwnMesh(nullptr);
   VLT_CMesh type;
   type.setType(L"LM2");

@@ -33,7 +33,6 @@ struct ShownField {
     field.initMesh(type);
     field.setWidth(width);
     field.setLength(5.0);
-    field.appendRow();
     field.rowNc(0)[0].setDrawBars(1);
     VLT_CStyleText text;
     text.m_Height = 0.1;

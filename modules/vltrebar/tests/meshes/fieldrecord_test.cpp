@@ -7,6 +7,7 @@
 #include "db/dbents.h"
 #include "vltrebar/allima.h"
 #include "vltrebar/drawingmesh.h"
+#include "vltrebar/viewobject.h"
 
 #include <memory>
 
@@ -43,8 +44,8 @@ Acad::ErrorStatus FilingField::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeInt32(kVersion);
   m_Mesh.dwgOutFields(filer);
   m_PolyMesh.dwgOutFields(filer);
-  filer->writeInt32(static_cast<Adesk::Int32>(m_Rows.size()));
-  for (const VLT_CMeshRow& row : m_Rows) row.dwgOutFields(filer);
+  filer->writeInt32(static_cast<Adesk::Int32>(m_MeshRowArray.size()));
+  for (const VLT_CMeshRow& row : m_MeshRowArray) row.dwgOutFields(filer);
   filer->writeInt32(m_pDrawingMesh != nullptr ? 1 : 0);
   if (m_pDrawingMesh != nullptr) m_pDrawingMesh->dwgOutFields(filer);
   filer->writeInt32(static_cast<Adesk::Int32>(m_VecPosZMDim.size()));
@@ -64,7 +65,7 @@ Acad::ErrorStatus FilingField::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::Int32 count = 0;
   filer->readInt32(&count);
   if (!countOk(count)) return Acad::eInvalidInput;
-  m_Rows.clear();
+  m_MeshRowArray.clear();
   for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i)
     appendRow().dwgInFields(filer, this, version);
   Adesk::Int32 hasDrawingMesh = 0;
@@ -85,8 +86,8 @@ Acad::ErrorStatus FilingField::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt32(90, kVersion);
   m_Mesh.dxfOutFields(filer);
   m_PolyMesh.dxfOutFields(filer);
-  filer->writeInt32(90, static_cast<Adesk::Int32>(m_Rows.size()));
-  for (const VLT_CMeshRow& row : m_Rows) row.dxfOutFields(filer);
+  filer->writeInt32(90, static_cast<Adesk::Int32>(m_MeshRowArray.size()));
+  for (const VLT_CMeshRow& row : m_MeshRowArray) row.dxfOutFields(filer);
   filer->writeInt32(90, m_pDrawingMesh != nullptr ? 1 : 0);
   if (m_pDrawingMesh != nullptr) m_pDrawingMesh->dxfOutFields(filer);
   filer->writeInt32(90, static_cast<Adesk::Int32>(m_VecPosZMDim.size()));
@@ -109,7 +110,7 @@ Acad::ErrorStatus FilingField::dxfInFields(AcDbDxfFiler* filer) {
   m_PolyMesh.dxfInFields(filer, stored);
   Adesk::Int32 count = int32();
   if (!countOk(count)) return Acad::eInvalidDxfCode;
-  m_Rows.clear();
+  m_MeshRowArray.clear();
   for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i)
     appendRow().dxfInFields(filer, this, version);
   setDrawingMesh(int32() == 1 ? new VLT_CDrawingMesh() : nullptr);
@@ -129,7 +130,10 @@ class FieldRecord : public MeshTest {
     VLT_CAcMeshField::rxInit();
     FilingField::rxInit();
     acrxBuildClassHierarchy();
+    // Fields are copied only with the editor's view extension.
+    VLT_CViewObject::setProtExt(&views);
   }
+  FakeViewApp views;
 };
 
 std::unique_ptr<AcDbPolyline> square(double x, double y, double size) {
@@ -169,7 +173,7 @@ FilingField* makeField() {
   outline.setMinimalSize(AcGePoint2d(0.4, 0.3));
   outline.setMinSizeRaster(VLT_CNBEnums::kLOnlyHalf);
 
-  VLT_CMeshRow& first = field->appendRow();
+  VLT_CMeshRow& first = field->rowNc(0);
   first.resize(0);
   first.setDisplacement(AcGeVector3d(0, 0.1, 0));
   first.append(new VLT_CMeshPlaced(nullptr, CString(), 5.0, 2.15));

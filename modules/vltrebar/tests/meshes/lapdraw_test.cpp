@@ -31,7 +31,7 @@ struct LapField {
   explicit LapField(double second = 1.7) {
     field->setWidth(3.7);
     field->setLength(5.0);
-    VLT_CMeshRow& row = field->appendRow();
+    VLT_CMeshRow& row = field->rowNc(0);
     row.resize(2);
     const double length = 5.0, width = 2.0;
     const AcGeVector2d at(second, 0.0);
@@ -228,6 +228,15 @@ TEST_F(SideView, TextPointsBesideTheLineAndNoneWithoutLabelPoints) {
   double unset = -3.4028234663852886e+38;
   getSectionViewPts(pts, dir, out, 1, f.first(), unset, nullptr, 0);
   EXPECT_EQ(unset, 1.0);
+  EXPECT_EQ(getSectionViewPts(pts, dir, out, 1, f.first(), dist, nullptr, 1), 1) << "the field's distance label";
+  // An editor without label points for a distance the field has not
+  // remembered.
+  struct NoLabelPoints : FakeMeshFieldApp {
+    int getDistLabel(const VLT_CAcMeshField*, std::vector<AcGePoint3d>&, double&, AcGiCommonDraw*) override {
+      return 0;
+    }
+  } editor;
+  VLT_CAcMeshField::setProtExt(&editor);
   EXPECT_EQ(getSectionViewPts(pts, dir, out, 1, f.first(), dist, nullptr, 1), 0);
 }
 

@@ -40,6 +40,8 @@ struct MeshApp : FakeMeshFieldApp {
   void sendMacro(const CString& macro) override { macros.push_back(macro); }
   int canSendMacro() override { return canSend; }
   void onMacroDeferred() override { ++deferred; }
+  // The editor lets fields go.
+  Acad::ErrorStatus erase(VLT_CAcMeshField*, Adesk::Boolean) override { return Acad::eOk; }
   int inits = 0;
   int likeAnswer = 0;
   int canSend = 1;

@@ -76,7 +76,7 @@ TEST_F(Placed, OlderRecordsReadThroughTheirGates) {
 TEST_F(Placed, CurrentRecordsKeepEverythingAndCopiesTheSheetUnderEdit) {
   VLT_CAcMeshField field;
   field.setRectangular(0);
-  VLT_CMeshRow& row = field.appendRow();
+  VLT_CMeshRow& row = field.rowNc(0);
   VLT_CMeshPlaced& sheet = row[0];
   const AcGeVector2d d(1.5, 0.5);
   const double length = 4.0;
@@ -98,7 +98,7 @@ TEST_F(Placed, CurrentRecordsKeepEverythingAndCopiesTheSheetUnderEdit) {
     for (bool dxf : {false, true}) {
       VLT_CAcMeshField target;
       target.setRectangular(0);
-      VLT_CMeshRow& into = target.appendRow();
+      VLT_CMeshRow& into = target.rowNc(0);
       long version = 1200;
       VLT_CMeshPlaced& back = into[0];
       const Acad::ErrorStatus es =
@@ -128,7 +128,7 @@ TEST_F(Placed, CurrentRecordsKeepEverythingAndCopiesTheSheetUnderEdit) {
 TEST_F(Placed, SimilarSheetsOfPolygonalFieldsCompareEqualAndTakeTheLargerSize) {
   VLT_CAcMeshField field;
   field.setRectangular(0);
-  VLT_CMeshRow& row = field.appendRow();
+  VLT_CMeshRow& row = field.rowNc(0);
   row.resize(2);
   const double l0 = 5.0, w0 = 2.0, l1 = 5.04, w1 = 2.03;
   row[0].initGeoPL(nullptr, &l0, &w0);
@@ -153,7 +153,7 @@ TEST_F(Placed, SimilarSheetsOfPolygonalFieldsCompareEqualAndTakeTheLargerSize) {
 TEST_F(Placed, AFieldInADrawingIsResizedOnlyWhereItMayBeWritten) {
   auto* field = new VLT_CAcMeshField();
   field->setRectangular(0);
-  VLT_CMeshRow& row = field->appendRow();
+  VLT_CMeshRow& row = field->rowNc(0);
   row.resize(2);
   const double l0 = 5.0, l1 = 5.04, w = 2.0;
   row[0].initGeoPL(nullptr, &l0, &w);
@@ -175,7 +175,7 @@ TEST_F(Placed, MultipliersCornersAndTooSmallSheets) {
   VLT_CAcMeshField field;
   field.setLength(6.0);
   field.setWidth(2.5);
-  VLT_CMeshRow& row = field.appendRow();
+  VLT_CMeshRow& row = field.rowNc(0);
   VLT_CMeshPlaced& sheet = row[0];
   EXPECT_TRUE(sheet.getCornerPt(VLT_CNBEnums::kCorner3).isEqualTo(AcGePoint3d(2.5, 6, 0))) << "unset sizes: the field's";
   sheet.setMulti(2);

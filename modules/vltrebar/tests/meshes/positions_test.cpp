@@ -15,8 +15,8 @@ using Positions = MeshTest;
 // A field in the drawing with one row of sheets of the given lengths.
 AcDbObjectId fieldOf(AcDbDatabase& db, std::initializer_list<double> lengths, bool locked = false) {
   auto* field = new VLT_CAcMeshField();
-  field->setLocked(locked ? 1 : 0);
-  VLT_CMeshRow& row = field->appendRow();
+  field->setIsLocked(locked ? 1 : 0);
+  VLT_CMeshRow& row = field->rowNc(0);
   row.resize(0);
   for (double length : lengths) row.append(new VLT_CMeshPlaced(nullptr, L"Q188A", length, 2.0));
   return vlt::kit::testing::addEntity(db, field);
@@ -75,6 +75,8 @@ TEST_F(Positions, DrawingAssignsLabelsAndErasingKeepsTheManagerInStep) {
 }
 
 TEST_F(Positions, ALockedFieldThatNeedsOtherLabelsGoesToTheEraseList) {
+  // The editor erases what was collected when its command ends.
+  VLT_CAcMeshField::setProtExt(&app);
   const AcDbObjectId first = fieldOf(*db, {5.0});
   {
     OpenField f(first);
@@ -91,11 +93,11 @@ TEST_F(Positions, ALockedFieldThatNeedsOtherLabelsGoesToTheEraseList) {
     EXPECT_EQ(f[0].getLabel(), CString(L"7"));
     EXPECT_EQ(f.field->correctPM(nullptr), 0) << "the field draws nothing until it goes";
   }
-  EXPECT_EQ(VLT_CAcMeshField::getEraseList(db.get()).count(locked), 1u);
+  EXPECT_EQ(VLT_CAcMeshField::getCollected2Erase(db.get()).count(locked), 1u);
   EXPECT_EQ(vlt_eraseCollectedMeshFields(db.get()), 1);
   AcDbObject* gone = nullptr;
   EXPECT_NE(acdbOpenObject(gone, locked, AcDb::kForRead), Acad::eOk) << "erased";
-  EXPECT_TRUE(VLT_CAcMeshField::getEraseList(db.get()).empty());
+  EXPECT_TRUE(VLT_CAcMeshField::getCollected2Erase(db.get()).empty());
 }
 
 TEST_F(Positions, ASheetLeavesTheManagerOfItsOwnDrawing) {

@@ -22,7 +22,7 @@ struct Field {
     mesh.setType(L"Q188A");
     mesh.setMaxSize(6.0, 2.15);
     field.initMesh(mesh);
-    VLT_CMeshRow& row = field.appendRow();
+    VLT_CMeshRow& row = field.rowNc(0);
     row.resize(0);
     for (const auto& [length, width] : sizes) row.append(new VLT_CMeshPlaced(nullptr, CString(), length, width));
   }

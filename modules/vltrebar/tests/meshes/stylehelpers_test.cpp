@@ -35,7 +35,6 @@ class StyleHelpers : public MeshTest {
       style.setMSText(i, entry);
     }
     field.setMS(&style);
-    field.appendRow();
   }
   // The colour a call leaves on a fresh context (0 when it sets none).
   static int colourAfter(const std::function<void(AcGiCommonDraw*)>& call) {

@@ -1,0 +1,77 @@
+// The mesh field's per-viewport record, the references a purge must keep,
+// and the field's filers while its record is not built: the host part
+// alone, readers answering 301 so that drawings keep fields as proxies.
+#include "vltrebar/meshfield.h"
+
+#include "classes/registration.h"
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "filing/dwgitems.h"
+#include "filing/dxfpositional.h"
+#include "vlt_assert/smartassert.h"
+#include "vlt_assert/status_check.h"
+#include "vltbase/rbutil.h"
+#include "vltmodulekit/guard.h"
+#include "vltrebar/meshstyle.h"
+
+Acad::ErrorStatus VLT_CMeshFieldData::dwgOutFields(AcDbDwgFiler* filer) const {
+  vlt::rebar::dwg::writeDouble(filer, m_DistLabelMem[0]);
+  vlt::rebar::dwg::writeDouble(filer, m_DistLabelMem[1]);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CMeshFieldData::dwgInFields(AcDbDwgFiler* filer, long) {
+  if (vlt::rebar::dwg::readDouble(filer, m_DistLabelMem[0])) vlt::rebar::dwg::readDouble(filer, m_DistLabelMem[1]);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CMeshFieldData::dxfOutFields(AcDbDxfFiler* filer) const {
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_DistLabelMem[0]));
+  VLT_ASSERT_STATUS(filer->writeDouble(40, m_DistLabelMem[1]));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CMeshFieldData::dxfInFields(AcDbDxfFiler* filer, long) {
+  vlt::rebar::DxfPositionalReader in(filer);
+  in.real(m_DistLabelMem[0]);
+  in.real(m_DistLabelMem[1]);
+  return in.status();
+}
+
+void VLT_CMeshFieldData::check() const {
+  VLT_ASSERT(vltDBGChk(m_DistLabelMem[0]));
+  VLT_ASSERT(vltDBGChk(m_DistLabelMem[1]));
+}
+
+Acad::ErrorStatus VLT_CAcMeshField::dwgOutFieldsPurge(AcDbDwgFiler* filer) const {
+  const VLT_CMeshStyle* style = getMS();
+  if (style == nullptr) return filer->filerStatus();
+  AcDbObjectIdArray linetypes;
+  AcDbObjectIdArray textStyles;
+  style->getAllLinetypes(linetypes);
+  style->getAllTextstyles(textStyles);
+  for (const AcDbObjectId& id : linetypes) VLT_ASSERT_STATUS(filer->writeHardPointerId(id));
+  for (const AcDbObjectId& id : textStyles) VLT_ASSERT_STATUS(filer->writeHardPointerId(id));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus VLT_CAcMeshField::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::rebar::minimal::dwgIn<AcDbPolyline>(this, filer);
+}
+
+Acad::ErrorStatus VLT_CAcMeshField::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
+    const Acad::ErrorStatus es = AcDbPolyline::dwgOutFields(filer);
+    if (es != Acad::eOk) return es;
+    if (filer->filerType() == AcDb::kPurgeFiler) return dwgOutFieldsPurge(filer);
+    return filer->filerStatus();
+  });
+}
+
+Acad::ErrorStatus VLT_CAcMeshField::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::rebar::minimal::dxfIn<AcDbPolyline>(this, filer);
+}
+
+Acad::ErrorStatus VLT_CAcMeshField::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::rebar::minimal::dxfOut<AcDbPolyline>(this, filer);
+}
