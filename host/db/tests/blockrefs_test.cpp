@@ -12,18 +12,6 @@ namespace {
 
 using BlockReferences = DbTest;
 
-AcDbObjectId newBlock(AcDbDatabase& database, const wchar_t* name) {
-  AcDbBlockTable* table = nullptr;
-  EXPECT_EQ(database.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
-  auto* record = new AcDbBlockTableRecord();
-  record->setName(name);
-  AcDbObjectId id;
-  EXPECT_EQ(table->add(id, record), Acad::eOk);
-  record->close();
-  table->close();
-  return id;
-}
-
 AcDbObjectIdArray referencesOf(AcDbObjectId block, bool directOnly) {
   AcDbBlockTableRecord* record = nullptr;
   EXPECT_EQ(acdbOpenObject(record, block, AcDb::kForRead), Acad::eOk);
@@ -35,8 +23,8 @@ AcDbObjectIdArray referencesOf(AcDbObjectId block, bool directOnly) {
 
 TEST_F(BlockReferences, DirectAndNestedReferencesOfABlock) {
   using vlt::host::testing::addEntity;
-  const AcDbObjectId inner = newBlock(*db, L"INNER");
-  const AcDbObjectId outer = newBlock(*db, L"OUTER");
+  const AcDbObjectId inner = vlt::host::testing::addBlock(*db, L"INNER");
+  const AcDbObjectId outer = vlt::host::testing::addBlock(*db, L"OUTER");
   addEntity(*db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), inner);
   const AcDbObjectId inModel = addEntity(*db, new AcDbBlockReference(AcGePoint3d(), inner));
   const AcDbObjectId inOuter = addEntity(*db, new AcDbBlockReference(AcGePoint3d(), inner), outer);

@@ -53,6 +53,19 @@ AcDbObjectId addObject(AcDbDatabase& db, AcDbObject* object, const wchar_t* key)
   return id;
 }
 
+AcDbObjectId addBlock(AcDbDatabase& db, const wchar_t* name) {
+  AcDbBlockTable* table = nullptr;
+  EXPECT_EQ(db.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  if (table == nullptr) return AcDbObjectId();
+  auto* record = new AcDbBlockTableRecord();
+  record->setName(name);
+  AcDbObjectId id;
+  EXPECT_EQ(table->add(id, record), Acad::eOk);
+  if (!id.isNull()) record->close();
+  table->close();
+  return id;
+}
+
 const char* nameOf(Format format) { return format == Format::kBinary ? "binary" : "DXF"; }
 
 std::vector<std::uint8_t> drawingBytes(AcDbDatabase& db) {

@@ -78,15 +78,7 @@ class FieldTest : public RebarTest {
 
   // A named block of db; its id.
   static AcDbObjectId addBlock(AcDbDatabase& database, const wchar_t* name) {
-    AcDbBlockTable* table = nullptr;
-    EXPECT_EQ(database.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbBlockTableRecord();
-    record->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(table->add(id, record), Acad::eOk);
-    record->close();
-    table->close();
-    return id;
+    return vlt::host::testing::addBlock(database, name);
   }
 
   FieldApp app;

@@ -41,6 +41,8 @@ AcDbObjectId addEntity(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId block 
 AcDbObjectId addEntityAsIs(AcDbDatabase& db, AcDbEntity* entity, AcDbObjectId block = AcDbObjectId::kNull);
 // Sets under `key` of the named-object dictionary of `db`; the object is closed.
 AcDbObjectId addObject(AcDbDatabase& db, AcDbObject* object, const wchar_t* key);
+// A new block of that name in the block table of `db`; closed.
+AcDbObjectId addBlock(AcDbDatabase& db, const wchar_t* name);
 
 enum class Format { kBinary, kDxf };
 const char* nameOf(Format format);
