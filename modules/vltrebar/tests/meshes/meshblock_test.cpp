@@ -33,7 +33,7 @@ struct BlockField {
     field.setMeshView(view);
     field.setWidth(2.0);
     field.setLength(5.0);
-    VLT_CMeshRow& row = field.appendRow();
+    VLT_CMeshRow& row = field.rowNc(0);
     row.resize(1);
     const double length = 5.0, width = 2.0;
     row[0].initGeoPL(nullptr, &length, &width);
