@@ -210,9 +210,6 @@ class VLT_CAcMeshField : public AcDbPolyline {
   // none was): of db, the working drawing when null.
   static VLT_CDocData<std::pair<CString, CString>> ms_Tab2Ini;
   static std::pair<CString, CString> getTab2IniStrs(AcDbDatabase* db = nullptr) { return ms_Tab2Ini.get(db); }
-  // The labels shown (all when empty).
-  static std::set<CString>& getStaticVisibleLabels() { return ms_VisibleLabels.get(); }
-  static VLT_CDocData<std::set<CString>> ms_VisibleLabels;
 
   // Fields to erase on their next drawing: one list for every drawing.
   static std::set<VLT_CAcMeshField*>& getStaticEraseList();

@@ -284,13 +284,8 @@ Acad::ErrorStatus VLT_CAcMeshField::osnapEnd(AcGePoint3dArray& points) const {
 
 Acad::ErrorStatus VLT_CAcMeshField::osnapNode(AcGePoint3dArray& points) const {
   if (m_MeshView > VLT_CNBEnums::kSideView) return Acad::eOk;
-  const auto& service = vlt::rebar::interim::services().rowOsnapNode;
-  if (!service) {
-    vlt::rebar::interim::reportMissing("node snaps of mesh rows");
-    return Acad::eOk;
-  }
   for (const VLT_CMeshRow& row : m_MeshRowArray) {
-    VLT_ASSERT_STATUS(service(row, points));
+    VLT_ASSERT_STATUS(row.osnapNode(points));
   }
   return Acad::eOk;
 }

@@ -226,7 +226,7 @@ void VLT_CRcBMView::putOnEraseList() const {
   if (VLT_DOZTransactionManager::getUndoRedoActive() || getProtExt() == nullptr) return;
   const AcDbObjectId id = objectId();
   if (id.isNull() || !id.isValid()) return;
-  VLT_CAcMeshField::getEraseList(database()).insert(id);
+  VLT_CAcMeshField::getCollected2Erase(database()).insert(id);
 }
 
 int VLT_CRcBMView::isVisibleInVP(AcGiCommonDraw* draw, const VLT_CBarMark* mark) const {

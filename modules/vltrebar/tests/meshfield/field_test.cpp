@@ -290,7 +290,9 @@ TEST_F(FieldQueries, MeshPositionsOfAStirrupInADetailFrameNeedABarLength) {
   // A frame around the field and the stirrup's bar mark under its label.
   VLT_CCPRMFrame frame;
   VLT_CCPRMFrame::ms_AllCPRMFramesMDI.get().insert(&frame);
-  interim::services().frameAtPoint = [&frame](const AcGePoint3d&) { return &frame; };
+  for (const AcGePoint2d corner : {AcGePoint2d(-1, -1), AcGePoint2d(1, -1), AcGePoint2d(1, 1), AcGePoint2d(-1, 1)})
+    frame.addVertexAt(frame.numVerts(), corner);
+  frame.setClosed(Adesk::kTrue);
   field.rowNc(0)[0].setLabel(L"7");
   VLT_CBarMark mark;
   mark.setLabel(L"7");
@@ -305,7 +307,6 @@ TEST_F(FieldQueries, MeshPositionsOfAStirrupInADetailFrameNeedABarLength) {
     EXPECT_EQ(field.getNrMPOS4CPRM(), c.count) << "bar length " << c.barLength;
   }
   vlt_getPM().remove(&mark);
-  interim::services().frameAtPoint = nullptr;
   VLT_CCPRMFrame::ms_AllCPRMFramesMDI.get().erase(&frame);
 }
 

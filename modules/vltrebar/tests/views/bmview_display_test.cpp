@@ -114,7 +114,7 @@ class BMViewDisplay : public ViewTest {
     interim::services().linearDimsDrawn = [&](VLT_CNBEnums::ShapeForm) { steps.push_back("dimensions"); };
   }
   void TearDown() override {
-    VLT_CAcMeshField::getEraseList(db.get()).clear();
+    VLT_CAcMeshField::getCollected2Erase(db.get()).clear();
     VLT_CAcMeshField::getStaticVisibleLabels().clear();
     VLT_CBarMark::setNotCompleteVPDrawActive(false);
     VLT_CProtExtBase::setProtExt(nullptr);
@@ -364,14 +364,14 @@ TEST_F(BMViewDisplay, AViewWithoutDrawableBarMarkIsErasedWhenTheListIsWorkedOff)
   }
   VLT_CViewObject::setProtExt(nullptr);
   EXPECT_EQ(draw(id), 0u);
-  EXPECT_TRUE(VLT_CAcMeshField::getEraseList(db.get()).empty()) << "without the extension only not drawn";
+  EXPECT_TRUE(VLT_CAcMeshField::getCollected2Erase(db.get()).empty()) << "without the extension only not drawn";
   VLT_CViewObject::setProtExt(&app);
   VLT_DOZTransactionManager::setUndoRedoActiveFlag(L"UNDO");
   EXPECT_EQ(draw(id), 0u);
   VLT_DOZTransactionManager::setUndoRedoActiveFlag(nullptr);
-  EXPECT_TRUE(VLT_CAcMeshField::getEraseList(db.get()).empty()) << "not during undo";
+  EXPECT_TRUE(VLT_CAcMeshField::getCollected2Erase(db.get()).empty()) << "not during undo";
   EXPECT_EQ(draw(id), 0u);
-  EXPECT_EQ(VLT_CAcMeshField::getEraseList(db.get()).count(id), 1u) << "listed, not erased from its own drawing";
+  EXPECT_EQ(VLT_CAcMeshField::getCollected2Erase(db.get()).count(id), 1u) << "listed, not erased from its own drawing";
   EXPECT_FALSE(Open<VLT_CRcBMView>(id)->isErased());
   EXPECT_EQ(vlt_eraseCollectedMeshFields(db.get()), 1);
   AcDbObject* object = nullptr;
@@ -386,14 +386,14 @@ TEST_F(BMViewDisplay, AViewWithoutDrawableBarMarkIsErasedWhenTheListIsWorkedOff)
     mark->getViewIdsNc().setLogicalLength(0);
   }
   EXPECT_EQ(draw(orphan), 0u);
-  EXPECT_EQ(VLT_CAcMeshField::getEraseList(db.get()).count(orphan), 1u);
-  VLT_CAcMeshField::getEraseList(db.get()).clear();
+  EXPECT_EQ(VLT_CAcMeshField::getCollected2Erase(db.get()).count(orphan), 1u);
+  VLT_CAcMeshField::getCollected2Erase(db.get()).clear();
   {
     Open<VLT_CRcBMView> v(orphan, AcDb::kForWrite);
     v->setBarMarkId(AcDbObjectId::kNull);
   }
   EXPECT_EQ(draw(orphan), 0u);
-  EXPECT_EQ(VLT_CAcMeshField::getEraseList(db.get()).count(orphan), 1u);
+  EXPECT_EQ(VLT_CAcMeshField::getCollected2Erase(db.get()).count(orphan), 1u);
   // A view the editor does not let go stays, without a report.
   app.eraseAnswer = Acad::eCannotBeErasedByCaller;
   EXPECT_EQ(vlt_eraseCollectedMeshFields(db.get()), 0);
