@@ -34,7 +34,7 @@ struct PlacedField {
     field.setMeshView(view);
     field.setWidth(2.0);
     field.setLength(5.0);
-    VLT_CMeshRow& row = field.appendRow();
+    VLT_CMeshRow& row = field.rowNc(0);  // a new field has its first row
     row.resize(1);
     const double length = 5.0, width = 2.0;
     row[0].initGeoPL(nullptr, &length, &width);

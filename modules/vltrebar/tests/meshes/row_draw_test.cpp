@@ -32,7 +32,7 @@ struct RowField {
     field.initMesh(mesh);
     field.setWidth(2.0 * n);
     field.setLength(5.0);
-    VLT_CMeshRow& row = field.appendRow();
+    VLT_CMeshRow& row = field.rowNc(0);  // a new field has its first row
     row.resize(n);
     for (unsigned i = 0; i < n; ++i) {
       const double length = 5.0, width = 2.0;
