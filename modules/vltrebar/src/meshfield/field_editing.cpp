@@ -16,7 +16,6 @@
 #include "vltbase/gripappdata.h"
 #include "vltbase/hostservices.h"
 #include "vltmodulekit/guard.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/meshgeometry.h"
 #include "vltrebar/viewobject.h"
 

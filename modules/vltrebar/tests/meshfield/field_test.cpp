@@ -6,7 +6,6 @@
 #include "vltbase/gl.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/cprmframe.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/posmanager.h"
 #include "vltrebar/debugcheck.h"
 
