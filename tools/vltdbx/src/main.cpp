@@ -3,6 +3,7 @@
 
 #include "core/version.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,9 +16,22 @@ namespace {
 // pages (where the system has them) saves most of the page faults of
 // opening, saving and drawing it. The setting is read at process start, so
 // the process starts itself once more with it, unless the caller chose the
-// library's settings.
-void startWithLargePages(char** argv) {
-  if (std::getenv("GLIBC_TUNABLES") != nullptr) return;
+// library's settings. That second start costs about as much as a small
+// drawing's whole work, so it is made only when a file named on the command
+// line is large enough to gain from it.
+constexpr off_t kLargePagesFrom = 8 << 20;
+
+bool namesLargeFile(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    struct stat st {};
+    if (argv[i][0] != '-' && ::stat(argv[i], &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= kLargePagesFrom)
+      return true;
+  }
+  return false;
+}
+
+void startWithLargePages(int argc, char** argv) {
+  if (std::getenv("GLIBC_TUNABLES") != nullptr || !namesLargeFile(argc, argv)) return;
   ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 0);
   ::execv("/proc/self/exe", argv);
   // Without the new start (no /proc): on as it is.
@@ -26,7 +40,7 @@ void startWithLargePages(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  startWithLargePages(argv);
+  startWithLargePages(argc, argv);
   CLI::App app{"vltdbx - command-line host for the object modules"};
   app.set_version_flag("--version", std::string("vltdbx ") + vlt::host::kVersion);
   app.require_subcommand(0, 1);

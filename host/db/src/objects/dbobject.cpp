@@ -11,6 +11,7 @@
 #include "db/dbsymtb.h"
 #include "db/dbtrans.h"
 #include "objects/dbobjectstate.h"
+#include "objects/fixedpool.h"
 #include "database/dbtransimpl.h"
 #include "database/dbundo.h"
 
@@ -185,6 +186,28 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* obj, AcDb::OpenMode mode, bool 
 }  // namespace vlt::db
 
 using vlt::db::ObjectAccess;
+
+namespace {
+
+constexpr std::size_t kStateBlock = (sizeof(AcDbObject::State) + 15) / 16 * 16;
+static_assert(kStateBlock <= 64, "an object's state has outgrown its 64 bytes");
+
+vlt::db::FixedPool<kStateBlock>& statePool() {
+  // Never destroyed: objects may outlive the static objects of the library.
+  static auto* pool = new vlt::db::FixedPool<kStateBlock>();
+  return *pool;
+}
+
+}  // namespace
+
+void* AcDbObject::State::operator new(std::size_t size) {
+  return size == sizeof(State) ? statePool().take() : ::operator new(size);
+}
+
+void AcDbObject::State::operator delete(void* state, std::size_t size) noexcept {
+  if (size == sizeof(State)) statePool().give(state);
+  else ::operator delete(state);
+}
 
 AcDbObject::AcDbObject() : mState(std::make_unique<State>()) {}
 

@@ -2,6 +2,7 @@
 // The private state of AcDbObject.
 #include "database/dbinternal.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -29,24 +30,29 @@ struct AcDbObject::State {
   int filing = 0;
   // Upgrades from notify (write-enabled; changes are recorded as for a writer).
   int upgraded = 0;
-  bool writer = false;
-  bool transactionWrite = false;
+  bool writer : 1 = false;
+  bool transactionWrite : 1 = false;
 
   // Placed by a drawing read and not yet closed: the reader's write open
   // counts as host filing, so that the object's own code may open it.
-  bool loading = false;
-  bool loaderHeld = false;
+  bool loading : 1 = false;
+  bool loaderHeld : 1 = false;
 
-  bool isNew = false;
-  bool modified = false;        // changed since the write open began
-  bool openedForModifySent = false;
-  bool modifiedXData = false;
-  bool eraseToggled = false;
-  bool undoDisabled = false;
-  bool notifying = false;
-  bool undoing = false;
+  bool isNew : 1 = false;
+  bool modified : 1 = false;        // changed since the write open began
+  bool openedForModifySent : 1 = false;
+  bool modifiedXData : 1 = false;
+  bool eraseToggled : 1 = false;
+  bool undoDisabled : 1 = false;
+  bool notifying : 1 = false;
+  bool undoing : 1 = false;
   // References of a clone not yet translated (setAcDbObjectIdsInFlux).
-  bool idsInFlux = false;
+  bool idsInFlux : 1 = false;
+
+  // Every object has one: they come from a pool of their own size (the
+  // flags above are bits, so that a state takes 64 bytes).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* state, std::size_t size) noexcept;
 
   const std::vector<AcDbObjectId>& persistentReactors() const { return view().persistentReactors; }
   const std::vector<AcDbObjectReactor*>& reactors() const { return view().reactors; }
