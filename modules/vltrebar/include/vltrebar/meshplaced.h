@@ -18,11 +18,14 @@
 #include "vltrebar/viewobject.h"
 
 #include <set>
+#include <vector>
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcGiCommonDraw;
 class VLT_CAcMeshField;
+class VLT_CDrawingMesh;
+struct VLT_CPtsDiam;
 class VLT_COStream;
 
 namespace VLT_CNBEnums {
@@ -130,6 +133,16 @@ class VLT_CMeshPlaced : public VLT_CMeshBarBase {
   int cDrawBendedSideView(AcGiCommonDraw* draw) const;
   // The baseline at the label distance; its end points in pts.
   int cDrawBendedBaseline(AcGiCommonDraw* draw, AcGePoint3d pts[2]) const;
+  // The single bars of a list, standard or drawing-mesh type: drawn (with
+  // a draw context) and appended to `bars` (when given) in the drawing's
+  // coordinates; `flag` is the drawing mesh's force switch. Answers 1.
+  int cDrawSingleBars(AcGiCommonDraw* draw, std::vector<VLT_CPtsDiam>* bars, int flag) const;
+  // The bars of the field's drawing mesh.
+  int cDrawDrawingMeshBars(AcGiCommonDraw* draw) const;
+  // The bars of the sheet's list mesh (of a standard mesh: its steel-list
+  // data) in the drawing's coordinates, offered to `dm` in the sheet's;
+  // `flag` draws the second bars of double bars.
+  void getEndPointsLima(std::vector<VLT_CPtsDiam>& bars, VLT_CDrawingMesh* dm, int flag) const;
   // The closed outline (corners 0, 2, 3, 1, 0), the label's diagonal and
   // direction; answers the label point.
   AcGePoint3d getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& dir, AcGePoint3d diag[2],

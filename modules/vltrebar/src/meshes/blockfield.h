@@ -14,7 +14,6 @@
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
 #include "meshes/fieldwrite.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshplaced.h"
@@ -62,11 +61,6 @@ inline double mposCount(const VLT_CAcMeshField& field) { return field.getNrMPOS(
 // A standard mesh shown in the field's drawing is recorded in its catalogue.
 inline void addUsedStdMesh(const VLT_CAcMeshField& field, const CString& type) {
   if (VLT_CMeshParam* params = VLT_CMeshParam::instanceNc(field.database())) params->getAllLimaNc().addUsedStdMesh(type);
-}
-// The single bars of a sheet of a list or standard mesh type come with the
-// list meshes' bar images.
-inline void drawSingleBars(const VLT_CMeshPlaced&, AcGiCommonDraw*) {
-  vlt::rebar::interim::reportMissing("single bars of placed meshes");
 }
 
 // A lap-label position out of range becomes 10 % in the style, when the

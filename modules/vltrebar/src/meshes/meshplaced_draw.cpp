@@ -135,12 +135,11 @@ int VLT_CMeshPlaced::cDrawSingleMesh(AcGiCommonDraw* draw) const {
   }
   if (!isAStirrup()) {
     if (drawingMesh != nullptr) {
-      if (style != nullptr) style->set_MeshLine(draw, field, static_cast<VLT_CMSEnums::LineName>(4), 1);
-      drawingMesh->commonDraw(draw, nullptr, nullptr, 0, nullptr);
+      cDrawDrawingMeshBars(draw);
     } else if ((m_DrawBars != 0 && (view == 0 || view == 1)) ||
                (getMesh() != nullptr && getMesh()->kindOfMesh() == VLT_MeshInfo::kDrawingMesh &&
                 field->getDrawZMDim() != 0)) {
-      block::drawSingleBars(*this, draw);
+      cDrawSingleBars(draw, nullptr, 0);
     }
   }
   if (block::draw4PolymeshDlg(*field) == 0) {

@@ -2,8 +2,8 @@
 // and label, a field with a drawing mesh, the overlap edges of a sheet in
 // a row, and node snap points.
 #include "meshfixture.h"
+#include "sheetfield.h"
 
-#include "display/display.h"
 #include "vltrebar/drawingmesh.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshplaced.h"
@@ -17,75 +17,35 @@
 namespace vlt::rebar::testing {
 namespace {
 
-using vlt::display::Kind;
-using vlt::display::Primitive;
-
-// A field of one sheet "M1", 5 long and 2 wide, of a mesh type with laps
-// of 0.3 across and 0.5 along.
-struct PlacedField {
-  VLT_CAcMeshField field;
-  VLT_CMeshStyle style;
-  explicit PlacedField(int view = 0) {
-    VLT_CMesh mesh;
-    mesh.setType(L"Q188A");
-    mesh.setLapLength(0, 0.3);
-    mesh.setLapLength(1, 0.5);
-    field.initMesh(mesh);
-    field.setMeshView(view);
-    field.setWidth(2.0);
-    field.setLength(5.0);
-    VLT_CMeshRow& row = field.rowNc(0);  // a new field has its first row
-    row.resize(1);
-    const double length = 5.0, width = 2.0;
-    row[0].initGeoPL(nullptr, &length, &width);
-    row[0].setLabel(L"M1");
-    field.setMS(&style);
-  }
-  VLT_CMeshPlaced& sheet() { return field.rowNc(0)[0]; }
-};
-
-struct Drawn {
-  int result = -1;
-  std::vector<std::size_t> polylines;  // point counts
-  std::vector<std::wstring> texts;
-};
-
 Drawn draw(const VLT_CMeshPlaced& sheet, VLT_CNBEnums::WDType type, int a = 0, int b = 0, int c = 0) {
   vlt::display::Display display;
-  Drawn out;
-  out.result = sheet.commonDraw(&display.worldDraw(), type, a, b, c);
-  for (const Primitive& p : display.scene().primitives()) {
-    if (p.kind == Kind::kPolyline) out.polylines.push_back(p.points.size());
-    if (p.kind == Kind::kText && !p.text().empty()) out.texts.push_back(p.text());
-  }
+  const int result = sheet.commonDraw(&display.worldDraw(), type, a, b, c);
+  Drawn out(display);
+  out.result = result;
   return out;
-}
-
-std::size_t count(const Drawn& d, std::size_t points) {
-  return static_cast<std::size_t>(std::count(d.polylines.begin(), d.polylines.end(), points));
 }
 
 using PlacedDraw = MeshTest;
 
 TEST_F(PlacedDraw, ASheetInPlanShowsOutlineDiagonalAndLabel) {
-  PlacedField f;
+  SheetField f;
   ASSERT_EQ(f.sheet().getNotDrawnTillNow(), 1);
   const Drawn d = draw(f.sheet(), VLT_CNBEnums::kDrawSingle);
   EXPECT_EQ(d.result, 0);
-  EXPECT_EQ(count(d, 5), 1u) << "the closed outline";
-  EXPECT_GE(count(d, 2), 1u) << "the diagonal";
-  EXPECT_NE(std::find(d.texts.begin(), d.texts.end(), L"M1"), d.texts.end());
+  EXPECT_EQ(d.polylineCount(5), 1u) << "the closed outline";
+  EXPECT_GE(d.polylineCount(2), 1u) << "the diagonal";
+  EXPECT_TRUE(d.holds(L"M1"));
   EXPECT_EQ(f.sheet().getNotDrawnTillNow(), 0);
   EXPECT_EQ(draw(f.sheet(), static_cast<VLT_CNBEnums::WDType>(5)).result, 1) << "no such kind of drawing";
-  PlacedField other(7);
+  SheetField other(1, 7);
   EXPECT_EQ(draw(other.sheet(), VLT_CNBEnums::kDrawSingle).result, 1) << "a mesh view without sheets";
 }
 
 TEST_F(PlacedDraw, AFieldWithADrawingMeshDrawsNoOutlineOfItsOwn) {
-  PlacedField f;
+  SheetField f;
   f.field.setDrawingMesh(new VLT_CDrawingMesh());
   const Drawn d = draw(f.sheet(), VLT_CNBEnums::kDrawSingle);
-  EXPECT_EQ(count(d, 5), 0u);
+  EXPECT_EQ(d.polylineCount(5), 0u);
 }
 
 TEST_F(PlacedDraw, TheOverlapEdgesOfASheetInARow) {
@@ -99,16 +59,16 @@ TEST_F(PlacedDraw, TheOverlapEdgesOfASheetInARow) {
                         Case{VLT_CNBEnums::kInX, 0, 1, 1, 0}, Case{VLT_CNBEnums::kInX, 1, 1, 2, 0},
                         Case{VLT_CNBEnums::kInY, 1, 0, 1, 0}, Case{VLT_CNBEnums::kInY, 0, 1, 1, 1},
                         Case{VLT_CNBEnums::kNoDisplace, 1, 1, 0, 1}}) {
-    PlacedField f;
+    SheetField f;
     f.field.setDisplace2nd(c.displace);
     const Drawn d = draw(f.sheet(), VLT_CNBEnums::kDrawInRow, 0, c.notFirst, c.notLast);
-    EXPECT_EQ(count(d, 2), c.edges) << c.displace << " " << c.notFirst << c.notLast;
+    EXPECT_EQ(d.polylineCount(2), c.edges) << c.displace << " " << c.notFirst << c.notLast;
     EXPECT_EQ(d.result, c.result) << c.displace << " " << c.notFirst << c.notLast;
   }
 }
 
 TEST_F(PlacedDraw, NodeSnapsAtTheLapsOfTheSizesDrawn) {
-  PlacedField f;
+  SheetField f;
   AcGePoint3dArray pts;
   EXPECT_EQ(f.sheet().osnapNode(pts), Acad::eOk);
   ASSERT_EQ(pts.length(), 8);

@@ -2,8 +2,8 @@
 // one whole, a first sheet drawn apart, sheet by sheet on request, the lap
 // labels' style entries, the grips of the text blocks and node snaps.
 #include "meshfixture.h"
+#include "sheetfield.h"
 
-#include "display/display.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshplaced.h"
 #include "vltrebar/meshrow.h"
@@ -16,63 +16,20 @@
 namespace vlt::rebar::testing {
 namespace {
 
-using vlt::display::Kind;
-using vlt::display::Primitive;
-
-// A field with one row of `n` sheets "M1", 5 long and 2 wide, side by
-// side with an overlap of 0.3.
-struct RowField {
-  VLT_CAcMeshField field;
-  VLT_CMeshStyle style;
-  explicit RowField(unsigned n) {
-    VLT_CMesh mesh;
-    mesh.setType(L"Q188A");
-    mesh.setLapLength(0, 0.3);
-    mesh.setLapLength(1, 0.5);
-    field.initMesh(mesh);
-    field.setWidth(2.0 * n);
-    field.setLength(5.0);
-    VLT_CMeshRow& row = field.rowNc(0);  // a new field has its first row
-    row.resize(n);
-    for (unsigned i = 0; i < n; ++i) {
-      const double length = 5.0, width = 2.0;
-      const AcGeVector2d at(1.7 * i, 0.0);
-      row[static_cast<int>(i)].initGeoPL(&at, &length, &width);
-      row[static_cast<int>(i)].setLabel(L"M1");
-    }
-    field.setMS(&style);
-  }
-  VLT_CMeshRow& row() { return field.rowNc(0); }
-};
-
-struct Drawn {
-  int result = -1;
-  int counter = 0;
-  std::vector<std::size_t> polylines;
-  std::vector<std::wstring> texts;
-  std::size_t textCount(const std::wstring& text) const {
-    return static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text));
-  }
-  std::size_t polylineCount(std::size_t points) const {
-    return static_cast<std::size_t>(std::count(polylines.begin(), polylines.end(), points));
-  }
-};
-
 Drawn draw(const VLT_CMeshRow& row, int mfdt = 1) {
   vlt::display::Display display;
-  Drawn out;
-  out.result = row.commonDraw(&display.worldDraw(), mfdt, out.counter);
-  for (const Primitive& p : display.scene().primitives()) {
-    if (p.kind == Kind::kPolyline) out.polylines.push_back(p.points.size());
-    if (p.kind == Kind::kText && !p.text().empty()) out.texts.push_back(p.text());
-  }
+  int counter = 0;
+  const int result = row.commonDraw(&display.worldDraw(), mfdt, counter);
+  Drawn out(display);
+  out.result = result;
+  out.counter = counter;
   return out;
 }
 
 using RowDraw = MeshTest;
 
 TEST_F(RowDraw, ARowOfOneSheetIsDrawnByItsSheet) {
-  RowField f(1);
+  SheetField f(1);
   const Drawn d = draw(f.row());
   EXPECT_EQ(d.counter, 1);
   EXPECT_EQ(f.row()[0].getGSMarker(), 1);
@@ -81,7 +38,7 @@ TEST_F(RowDraw, ARowOfOneSheetIsDrawnByItsSheet) {
 }
 
 TEST_F(RowDraw, EqualSheetsAreDrawnAsOneLabelledWhole) {
-  RowField f(3);
+  SheetField f(3);
   ASSERT_NE(f.row().wholeRowSameType(), 0);
   const Drawn d = draw(f.row());
   EXPECT_EQ(d.counter, 1) << "one marker for the stretch";
@@ -98,7 +55,7 @@ TEST_F(RowDraw, EqualSheetsAreDrawnAsOneLabelledWhole) {
 }
 
 TEST_F(RowDraw, AFirstSheetThatDiffersIsDrawnApart) {
-  RowField f(3);
+  SheetField f(3);
   f.row()[0].setLabel(L"M2");
   const double shorter = 4.0;
   f.row()[0].initGeoPL(nullptr, &shorter, nullptr);
@@ -111,7 +68,7 @@ TEST_F(RowDraw, AFirstSheetThatDiffersIsDrawnApart) {
 }
 
 TEST_F(RowDraw, AnUnsetLapLabelPositionIsRepairedToTenPercent) {
-  RowField f(2);
+  SheetField f(2);
   VLT_CStyleText entry = f.style.getMSText(5);
   entry.m_Width = -3.4028234663852886e38;
   f.style.setMSText(5, entry);
@@ -121,7 +78,7 @@ TEST_F(RowDraw, AnUnsetLapLabelPositionIsRepairedToTenPercent) {
 }
 
 TEST_F(RowDraw, GripsOfTheTextBlocksAndNodeSnaps) {
-  RowField f(2);
+  SheetField f(2);
   vlt::display::Display display;
   const AcGiCommonDraw* ctx = &display.worldDraw();
   EXPECT_EQ(f.row().getAdditionalTextBlockGrips(ctx), 0u);
