@@ -1,6 +1,8 @@
 // SVG pictures of a display's scene.
 #include "display/svg.h"
 
+#include "display/svgnumber.h"
+
 
 #if __has_include("db/dbcolor.h")
 #include "db/dbcolor.h"
@@ -25,12 +27,17 @@ std::string hex(Adesk::UInt32 rgb) {
   return buf;
 }
 
-// As "%.6g" prints it.
+// A number of the picture, as "%.6g" prints it (what is nearer 0 than 1e-9
+// is 0), written where it goes.
+struct Num {
+  double v;
+};
+
+char* writeNum(char* out, double v) { return writeNumber6(out, std::abs(v) < 1e-9 ? 0.0 : v); }
+
 std::string num(double v) {
-  if (std::abs(v) < 1e-9) v = 0.0;
   char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
-  return std::string(buf, result.ptr);
+  return std::string(buf, writeNum(buf, v));
 }
 
 std::string escape(const std::wstring& text) {
@@ -109,6 +116,11 @@ class SvgText {
   SvgText& operator<<(const std::string& part) { return *this << std::string_view(part); }
   SvgText& operator<<(char c) {
     text_ += c;
+    return *this;
+  }
+  SvgText& operator<<(Num n) {
+    char buffer[32];
+    text_.append(buffer, writeNum(buffer, n.v));
     return *this;
   }
   template <class Integer>
@@ -197,10 +209,10 @@ bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink
   SvgText out(sink);
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-      << "\" viewBox=\"" << num(x0) << ' ' << num(-y1) << ' ' << num(x1 - x0) << ' '
-      << num(y1 - y0) << "\">\n";
-  out << "<rect x=\"" << num(x0) << "\" y=\"" << num(-y1) << "\" width=\"" << num(x1 - x0)
-      << "\" height=\"" << num(y1 - y0) << "\" fill=\"" << (black ? "#000000" : "#ffffff")
+      << "\" viewBox=\"" << Num{x0} << ' ' << Num{-y1} << ' ' << Num{x1 - x0} << ' '
+      << Num{y1 - y0} << "\">\n";
+  out << "<rect x=\"" << Num{x0} << "\" y=\"" << Num{-y1} << "\" width=\"" << Num{x1 - x0}
+      << "\" height=\"" << Num{y1 - y0} << "\" fill=\"" << (black ? "#000000" : "#ffffff")
       << "\"/>\n";
   out << "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-linecap=\"round\" "
          "stroke-linejoin=\"round\">\n";
@@ -214,7 +226,7 @@ bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink
       if (clips[i] == &clip || *clips[i] == clip) return static_cast<int>(i);
     clips.push_back(&clip);
     out << "<clipPath id=\"clip" << clips.size() - 1 << "\"><polygon points=\"";
-    for (size_t i = 0; i < clip.size(); ++i) out << (i ? " " : "") << num(clip[i].x) << ',' << num(clip[i].y);
+    for (size_t i = 0; i < clip.size(); ++i) out << (i ? " " : "") << Num{clip[i].x} << ',' << Num{clip[i].y};
     out << "\"/></clipPath>\n";
     return static_cast<int>(clips.size() - 1);
   };
@@ -246,8 +258,8 @@ bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink
     switch (p.kind) {
       case Kind::kCircle:
         if (isPlan(p.normal())) {
-          out << "<circle cx=\"" << num(p.center().x) << "\" cy=\"" << num(p.center().y) << "\" r=\""
-              << num(p.radius()) << "\" " << stroke;
+          out << "<circle cx=\"" << Num{p.center().x} << "\" cy=\"" << Num{p.center().y} << "\" r=\""
+              << Num{p.radius()} << "\" " << stroke;
           if (p.traits.fillType == kAcGiFillAlways) out << " fill=\"" << color << "\"";
           out << "/>\n";
           break;
@@ -259,9 +271,9 @@ bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink
           AcGeVector3d e = p.startVector();
           e.rotateBy(p.sweep(), p.normal());
           const AcGePoint3d end = p.center() + e;
-          out << "<path d=\"M " << num(s.x) << ' ' << num(s.y) << " A " << num(p.radius()) << ' '
-              << num(p.radius()) << " 0 " << (p.sweep() > std::numbers::pi ? 1 : 0) << ' '
-              << (p.normal().z > 0 ? 1 : 0) << ' ' << num(end.x) << ' ' << num(end.y) << "\" "
+          out << "<path d=\"M " << Num{s.x} << ' ' << Num{s.y} << " A " << Num{p.radius()} << ' '
+              << Num{p.radius()} << " 0 " << (p.sweep() > std::numbers::pi ? 1 : 0) << ' '
+              << (p.normal().z > 0 ? 1 : 0) << ' ' << Num{end.x} << ' ' << Num{end.y} << "\" "
               << stroke << "/>\n";
           break;
         }
@@ -272,7 +284,7 @@ bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink
         const bool closed = p.kind == Kind::kPolygon || p.kind == Kind::kCircle;
         out << '<' << (closed ? "polygon" : "polyline") << " points=\"";
         for (size_t i = 0; i < p.points.size(); ++i) {
-          out << (i ? " " : "") << num(p.points[i].x) << ',' << num(p.points[i].y);
+          out << (i ? " " : "") << Num{p.points[i].x} << ',' << Num{p.points[i].y};
         }
         out << "\" " << stroke;
         if (closed && p.traits.fillType == kAcGiFillAlways) out << " fill=\"" << color << "\"";
@@ -281,15 +293,15 @@ bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink
       }
       case Kind::kPoint:
         if (!p.points.empty()) {
-          out << "<circle cx=\"" << num(p.points[0].x) << "\" cy=\"" << num(p.points[0].y)
-              << "\" r=\"" << num((x1 - x0) / width) << "\" fill=\"" << color << "\"/>\n";
+          out << "<circle cx=\"" << Num{p.points[0].x} << "\" cy=\"" << Num{p.points[0].y}
+              << "\" r=\"" << Num{(x1 - x0) / width} << "\" fill=\"" << color << "\"/>\n";
         }
         break;
       case Kind::kText: {
         const double angle = std::atan2(p.direction().y, p.direction().x) * 180.0 / std::numbers::pi;
-        out << "<text transform=\"translate(" << num(p.center().x) << ',' << num(p.center().y)
-            << ") rotate(" << num(angle) << ") scale(" << num(p.widthFactor()) << ",-1)\" font-size=\""
-            << num(p.height() / 0.7) << "\" font-family=\"sans-serif\" fill=\"" << color
+        out << "<text transform=\"translate(" << Num{p.center().x} << ',' << Num{p.center().y}
+            << ") rotate(" << Num{angle} << ") scale(" << Num{p.widthFactor()} << ",-1)\" font-size=\""
+            << Num{p.height() / 0.7} << "\" font-family=\"sans-serif\" fill=\"" << color
             << "\" stroke=\"none\">" << escape(p.text()) << "</text>\n";
         break;
       }
@@ -303,8 +315,8 @@ bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink
           d = d.normal() * reach;
           const AcGePoint3d a = p.kind == Kind::kXline ? p.points[0] - d : p.points[0];
           const AcGePoint3d b = p.points[0] + d;
-          out << "<line x1=\"" << num(a.x) << "\" y1=\"" << num(a.y) << "\" x2=\"" << num(b.x)
-              << "\" y2=\"" << num(b.y) << "\" " << stroke << "/>\n";
+          out << "<line x1=\"" << Num{a.x} << "\" y1=\"" << Num{a.y} << "\" x2=\"" << Num{b.x}
+              << "\" y2=\"" << Num{b.y} << "\" " << stroke << "/>\n";
         }
         break;
     }

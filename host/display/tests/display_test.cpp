@@ -2,13 +2,17 @@
 // coordinates, regen types, the viewport draw, extents, picks and SVG.
 #include "display/display.h"
 #include "display/svg.h"
+#include "display/svgnumber.h"
 #include "gi/gi.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -438,6 +442,52 @@ TEST(Svg, PiecesMakeThePictureAndARefusingSinkStopsIt) {
     return false;
   }));
   EXPECT_EQ(calls, 1);
+}
+
+// The picture's numbers are the text "%.6g" gives (the standard's general
+// format at six digits), also at the close calls of rounding and exponent.
+TEST(Svg, NumbersAreWrittenAsTheGeneralFormatAtSixDigits) {
+  auto same = [](double v) {
+    char fast[32];
+    char exact[32];
+    const std::string a(fast, vlt::display::writeNumber6(fast, v));
+    const std::string b(exact, std::to_chars(exact, exact + sizeof exact, v, std::chars_format::general, 6).ptr);
+    return a == b ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << v << ": " << a << " for " << b;
+  };
+  struct Case {
+    double value;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.0, "0"}, {-0.0, "-0"}, {1.0, "1"}, {-2.5, "-2.5"}, {13.74559, "13.7456"},
+                        {0.0001, "0.0001"}, {0.00009999995, "0.0001"}, {99.99995, "99.9999"}, {999999.5, "1e+06"},
+                        {123456.5, "123456"}, {1234565.0, "1.23456e+06"}, {1e15, "1e+15"}, {1e-9, "1e-09"}}) {
+    char buf[32];
+    EXPECT_EQ(std::string(buf, vlt::display::writeNumber6(buf, c.value)), c.text) << c.value;
+    EXPECT_TRUE(same(c.value));
+  }
+  // Ties and the edges of six digits at every scale, and their neighbours.
+  for (int k = -12; k <= 17; ++k) {
+    for (double m : {1.0, 1.000005, 1.5, 9.999995, 9.9999949999, 9.99999500001, 0.99999949, 0.9999995, 1.234565}) {
+      const double v = m * std::pow(10.0, k);
+      for (double q : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) {
+        EXPECT_TRUE(same(q));
+        EXPECT_TRUE(same(-q));
+      }
+    }
+  }
+  std::mt19937_64 random(18);
+  for (int i = 0; i < 200000; ++i) {
+    double v = 0.0;
+    if (i % 3 == 0) {
+      const std::uint64_t bits = random();
+      std::memcpy(&v, &bits, sizeof v);
+    } else if (i % 3 == 1) {
+      v = std::uniform_real_distribution<double>(-2e6, 2e6)(random);
+    } else {
+      v = std::pow(10.0, std::uniform_real_distribution<double>(-6.0, 17.0)(random));
+    }
+    ASSERT_TRUE(same(v));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Numbers as the pictures write them: the text "%.6g" prints (six
+// significant digits, trailing zeros dropped, an exponent outside 1e-4 to
+// 1e6), made without the general formatting's cost for the common values.
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace vlt::display {
+
+// Writes the text of `v` at `out` (room for 32 characters); returns its end.
+inline char* writeNumber6(char* out, double v) {
+  const double a = std::abs(v);
+  // The common values: of a plain range, and not within a hair of a tie
+  // between two six-digit roundings (those take the exact formatting).
+  if (a >= 1e-4 && a < 1e15) {
+    static constexpr double kTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // The decimal exponent from the binary one: right or one too low.
+    int e = ((static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023) * 78913) >> 18;
+    // a * 10^(5 - e) in one rounding: within half a unit of its last place
+    // (below 2^-33 here) of the exact product.
+    auto scaled = [a](int exponent) { return 5 - exponent >= 0 ? a * kTen[5 - exponent] : a / kTen[exponent - 5]; };
+    if (e < -4) e = -4;
+    if (e > 14) e = 14;
+    double s = scaled(e);
+    // Near the bounds of six digits the exponent itself is a close call.
+    const bool clear = std::abs(s - 99999.5) > 1e-6 && std::abs(s - 999999.5) > 1e-6;
+    if (s < 99999.5 && e > -4) s = scaled(--e);
+    else if (s >= 999999.5 && e < 14) s = scaled(++e);
+    const double fraction = s - static_cast<double>(static_cast<std::int64_t>(s));  // s is positive
+    if (clear && s >= 99999.5 && s < 999999.5 && std::abs(fraction - 0.5) > 1e-6) {
+      auto n = static_cast<std::uint32_t>(s + 0.5);  // 100000 to 999999
+      char digits[6];
+      for (int i = 5; i >= 0; --i, n /= 10) digits[i] = static_cast<char>('0' + n % 10);
+      int last = 5;  // the last digit kept: trailing zeros go
+      while (last > 0 && digits[last] == '0') --last;
+      char* p = out;
+      if (v < 0) *p++ = '-';
+      if (e >= 6) {
+        *p++ = digits[0];
+        if (last > 0) {
+          *p++ = '.';
+          for (int i = 1; i <= last; ++i) *p++ = digits[i];
+        }
+        *p++ = 'e';
+        *p++ = '+';
+        *p++ = static_cast<char>('0' + e / 10);
+        *p++ = static_cast<char>('0' + e % 10);
+        return p;
+      }
+      if (e >= 0) {
+        for (int i = 0; i <= e; ++i) *p++ = digits[i];
+        if (last > e) {
+          *p++ = '.';
+          for (int i = e + 1; i <= last; ++i) *p++ = digits[i];
+        }
+        return p;
+      }
+      *p++ = '0';
+      *p++ = '.';
+      for (int i = -1; i > e; --i) *p++ = '0';
+      for (int i = 0; i <= last; ++i) *p++ = digits[i];
+      return p;
+    }
+  }
+  return std::to_chars(out, out + 32, v, std::chars_format::general, 6).ptr;
+}
+
+}  // namespace vlt::display
