@@ -167,10 +167,58 @@ bool parseGroupCode(std::string_view s, std::int64_t& value) {
   return true;
 }
 
+// A real whose digits make an integer below 2^53 and whose power of ten is
+// small, as most are, is that integer times or over the power: both exact, the one operation rounds as
+// the general parser does. Anything else goes to the general parser.
+bool parsePlainReal(std::string_view s, double& value) {
+  static constexpr double kTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t at = 0;
+  const bool negative = s[0] == '-';
+  if (negative) ++at;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int scale = 0;
+  bool point = false;
+  for (; at < s.size(); ++at) {
+    const char c = s[at];
+    if (c >= '0' && c <= '9') {
+      if (++count > 19) return false;
+      digits = digits * 10 + static_cast<unsigned>(c - '0');
+      if (point) --scale;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (count == 0) return false;
+  if (at < s.size()) {
+    if (s[at] != 'e' && s[at] != 'E') return false;
+    ++at;
+    bool minus = false;
+    if (at < s.size() && (s[at] == '+' || s[at] == '-')) minus = s[at++] == '-';
+    if (at == s.size() || s.size() - at > 3) return false;
+    int exponent = 0;
+    for (; at < s.size(); ++at) {
+      const unsigned d = static_cast<unsigned char>(s[at]) - static_cast<unsigned>('0');
+      if (d > 9) return false;
+      exponent = exponent * 10 + static_cast<int>(d);
+    }
+    scale += minus ? -exponent : exponent;
+  }
+  if (scale < -22 || scale > 22 || digits > (std::uint64_t{1} << 53)) return false;
+  const auto whole = static_cast<double>(digits);
+  const double magnitude = scale >= 0 ? whole * kTen[scale] : whole / kTen[-scale];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 bool parseReal(std::string_view s, double& value) {
   s = trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return false;
+  if (parsePlainReal(s, value)) return true;
   const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
   return result.ec == std::errc() && result.ptr == s.data() + s.size();
 }
