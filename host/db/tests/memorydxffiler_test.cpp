@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -278,6 +279,22 @@ TEST(DxfText, ATextFilterDecodesOnlyItsCodesAndStillChecksEveryValue) {
   }
   EXPECT_TRUE(bad.failed());
   EXPECT_NE(bad.message().find(L"line 6: a real number"), std::wstring::npos) << bad.message();
+}
+
+// Reals read to the same bits as the general parser gives them, whether
+// they take the short way (few digits, a small power of ten) or not.
+TEST(DxfText, RealsReadAsTheGeneralParserReadsThem) {
+  for (const char* real : {"0.5", "-0", "35.0", "5.", ".5", "-.5", "1e+05", "1E5", "00012.50", "0.1", "-1234.5678",
+                           "4.541666666666667", "1e22", "1e23", "1e-22", "1.5e-300", "9007199254740992",
+                           "9007199254740993", "123456789012345678901", "0.30000000000000004", "2.2250738585072014e-308"}) {
+    const std::string text = std::string(" 40\n") + real + "\n";
+    vlt::host::DxfTextReader reader(text);
+    DxfItem item;
+    ASSERT_TRUE(reader.nextItem(item)) << real << ": " << reader.message();
+    double expected = 0.0;
+    std::from_chars(real, real + std::strlen(real), expected);
+    EXPECT_EQ(std::memcmp(&item.real[0], &expected, sizeof expected), 0) << real << " read as " << item.real[0];
+  }
 }
 
 struct BadText {
