@@ -28,6 +28,8 @@
 #include <vector>
 
 class AcGiCommonDraw;
+class AcGiViewportDraw;
+class AcGiWorldDraw;
 
 class AcDbBlockTableRecord;
 class AcDbEntity;
@@ -149,6 +151,35 @@ class VLT_CAcMeshField : public AcDbPolyline {
   Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& subPath,
                                                 AcArray<Adesk::GsMarker>& gsMarkers) const override;
   AcDbEntity* subSubentPtr(const AcDbFullSubentPath& id) const override;
+
+  // Drawing. World draw computes the excess decision, defers the field
+  // while a drawing loads with a layout current and hands over to the
+  // viewport draw unless everything is drawn in world draw; both draw
+  // through commonDraw. 2 from world draw after an exception.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  void subViewportDraw(AcGiViewportDraw* draw) override;
+  // Proxy graphics: the host part and the field's drawing, scaled.
+  void saveAs(AcGiWorldDraw* draw, AcDb::SaveType saveType) override;
+  // Width and length, then each distinct placed mesh once in label order
+  // with its summed number.
+  void subList() const override;
+  // The field's drawing for any context (the editor application calls it
+  // too): nothing while drawing is suppressed or a layout exported; a field
+  // to go (erase list, no rows) only goes onto the list of objects erased
+  // when the command ends.
+  void commonDraw(AcGiCommonDraw* draw);
+  void commonDrawNotDragging(AcGiCommonDraw* draw);
+  // A light outline in place of the meshes.
+  void commonDrawDragging(AcGiCommonDraw* draw);
+  // Decides and keeps whether the placed meshes hand their edges to
+  // drawExcessParts (draw may be null).
+  int calcExcessSeparatly(const AcGiCommonDraw* draw);
+  // The n segments pts[i - 1]-pts[i] (n + 1 points), split at the outline
+  // and the holes; flag 1 marks a flagged segment (a sheet's diagonal).
+  void drawExcessParts(AcGiCommonDraw* draw, int n, const AcGePoint3d* pts, int flag) const;
+  // One piece: left out where excess is cut off, else in the excess, the
+  // flagged or the mesh line.
+  void drawExcessPart(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b, int flag) const;
 
   // Snap points the editor application asks for (appended; eOk).
   Acad::ErrorStatus osnapEnd(AcGePoint3dArray& points) const;
@@ -297,6 +328,7 @@ class VLT_CAcMeshField : public AcDbPolyline {
   // The per-viewport record for a draw context (made from the first one
   // when missing), and the null id's.
   VLT_CMeshFieldData& getMeshFieldData(const AcGiCommonDraw* draw) const { return m_MeshFieldData.get(draw); }
+  VLT_CMeshFieldData& getMeshFieldDataNc(const AcGiCommonDraw* draw) { return m_MeshFieldData.get(draw); }
   VLT_CMeshFieldData& getMeshFieldDataId() const { return m_MeshFieldData.get(AcDbObjectId::kNull); }
   const VLT_CVpDepData<VLT_CMeshFieldData>& meshFieldDataMap() const { return m_MeshFieldData; }
   VLT_CVpDepData<VLT_CMeshFieldData>& meshFieldDataMapNc() { return m_MeshFieldData; }
