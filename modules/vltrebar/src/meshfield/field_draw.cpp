@@ -106,6 +106,9 @@ void VLT_CAcMeshField::commonDraw(AcGiCommonDraw* draw) {
   }
   vltSetSelectionMarker(draw, 1);
   if (m_MeshStyleId.isNull() && m_pFreeStyle == nullptr) {
+    // Finding the style may add the drawing's default styles: not while
+    // the drawing is being written.
+    if (draw->regenType() == kAcGiSaveWorldDrawForProxy) return;
     if (m_MeshStyleName.IsEmpty()) {
       VLT_ASSERT_STATUS(get_actualMeshStyle(m_MeshStyleName, database()));
     }

@@ -13,6 +13,7 @@
 #include "vltbase/drawscaler.h"
 #include "vltbase/transactionmanager.h"
 #include "vltrebar/meshstyle.h"
+#include "vltrebar/stylekeys.h"
 
 #include <map>
 #include <memory>
@@ -505,6 +506,24 @@ TEST_F(FieldDrawing, TheListingShowsEachKindOfSheetOnceInLabelOrder) {
   EXPECT_NE(deutsch.find(L"Gesamte L\u00e4nge : 5.000000"), std::wstring::npos);
   EXPECT_NE(deutsch.find(L"Anzahl Matten      : 2.00"), std::wstring::npos) << deutsch;
   EXPECT_NE(deutsch.find(L"Tats\u00e4chliche Breite: 4.000000"), std::wstring::npos);
+}
+
+TEST_F(FieldTest, AFieldWithoutStyleAddsNoStylesToADrawingBeingWritten) {
+  auto* field = new VLT_CAcMeshField();
+  fillRow(*field, 1);
+  const AcDbObjectId id = vlt::kit::testing::addEntity(*db, field);
+  vlt::display::Display display(db.get());
+  display.setRegenType(kAcGiSaveWorldDrawForProxy);
+  {
+    Opened<> open(id);
+    display.drawSaveAs(open.ptr, AcDb::kR13Save);
+  }
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
+  EXPECT_FALSE(nod->has(vlt::rebar::kMeshStyleDictionary));
+  nod->close();
+  Opened<> open(id, AcDb::kForRead);
+  EXPECT_TRUE(open->getMeshStyleId().isNull());
 }
 
 }  // namespace
