@@ -12,6 +12,7 @@
 #include "mfc/cstring.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/docdata.h"
+#include "vltrebar/cutmark.h"
 #include "vltrebar/meshbarbase.h"
 #include "vltrebar/meshrow.h"
 #include "vltrebar/textblockvecs.h"
@@ -24,6 +25,9 @@ class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcGiCommonDraw;
 class VLT_CAcMeshField;
+class AcDbCurve;
+class AcDbPolyline;
+class VLT_CBarMark;
 class VLT_CDrawingMesh;
 struct VLT_CPtsDiam;
 class VLT_COStream;
@@ -143,6 +147,19 @@ class VLT_CMeshPlaced : public VLT_CMeshBarBase {
   // data) in the drawing's coordinates, offered to `dm` in the sheet's;
   // `flag` draws the second bars of double bars.
   void getEndPointsLima(std::vector<VLT_CPtsDiam>& bars, VLT_CDrawingMesh* dm, int flag) const;
+  // The cut markers on leader `index` of the field's mesh-position view
+  // where the views of `extract` (a stirrup field's bar mark, or null)
+  // and the field's mesh lines cross it. The field keeps the markers with
+  // their shown flags per leader; mesh lines that no longer open as curves
+  // leave its list. Answers 0.
+  int cDrawMPOSCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& arrow, const VLT_CBarMark* extract,
+                         int index) const;
+  // One cut marker where `curve` crosses the leader at pt: its mark is
+  // appended to newMarks with the flag stored in oldMarks; drawn as a
+  // circle or a slash unless that flag hides it. 0 without a curve, else 1.
+  int cDrawMPOSCutMarker2(AcGiCommonDraw* draw, const AcDbPolyline& arrow, const AcDbCurve* curve,
+                          const AcGePoint3d& pt, std::vector<BV3CutMark>& oldMarks,
+                          std::vector<BV3CutMark>& newMarks, const AcGeVector3d& xAxis, int index) const;
   // The closed outline (corners 0, 2, 3, 1, 0), the label's diagonal and
   // direction; answers the label point.
   AcGePoint3d getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& dir, AcGePoint3d diag[2],

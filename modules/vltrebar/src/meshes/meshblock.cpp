@@ -286,10 +286,6 @@ CString spacingText(const Block& b) {
   return prefix + L" " + number;
 }
 
-// The cut markers of the field's first sheet on a mesh-position leader
-// come with the placed mesh's drawing; until then the leader has none.
-void drawCutMarkers(AcGiCommonDraw*, const VLT_CMeshPlaced&, const AcDbPolyline&, const VLT_CBarMark*, int) {}
-
 // The leaders of a field shown by its mesh positions, from the frame to
 // each arrow's end, with the cut markers of the first sheet on them.
 void drawLeaders(Block& b, const AcDbPolyline& frame) {
@@ -313,7 +309,7 @@ void drawLeaders(Block& b, const AcDbPolyline& frame) {
     vlt_CommonDrawPline(b.draw, leader, -1, false, 0.0);
     if (leader.numVerts() == 2 && (cut != nullptr || vlt::rebar::meshes::block::hasMPOSMeshline(*field) != 0) &&
         firstSheet != nullptr)
-      drawCutMarkers(b.draw, *firstSheet, leader, cut, i);
+      firstSheet->cDrawMPOSCutMarker(b.draw, leader, cut, i);
   }
   vltSetSelectionMarker(b.draw, 1);
 }

@@ -185,7 +185,7 @@ Acad::ErrorStatus VLT_CViewObject::subIntersectWith(const AcDbEntity* ent, AcDb:
 Acad::ErrorStatus VLT_CViewObject::polyIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                                      AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                                      Adesk::GsMarker otherGsMarker) const {
-  return AcDbEntity::subIntersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
+  return AcDbPolyline::subIntersectWith(ent, intType, points, thisGsMarker, otherGsMarker);
 }
 
 Acad::ErrorStatus VLT_CViewObject::transformByAsPolyline(const AcGeMatrix3d& xform) {
