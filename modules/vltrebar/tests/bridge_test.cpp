@@ -45,7 +45,7 @@ bool isProxyIn(AcDbDatabase& back, const AcDbHandle& handle) {
   return proxy;
 }
 
-TEST_F(Bridge, ObjectsWhoseRecordsComeLaterStayProxiesWrittenBackUnchanged) {
+TEST_F(Bridge, AdditionsAndViewsReadTheirRecordsAndWriteThemBackUnchanged) {
   vlt::kit::testing::TestDrawing drawing;
   auto* nut = new VLT_CRcNut();
   nut->addVertexAt(0, AcGePoint2d(0, 0));
@@ -54,7 +54,7 @@ TEST_F(Bridge, ObjectsWhoseRecordsComeLaterStayProxiesWrittenBackUnchanged) {
   const AcDbHandle viewHandle = vlt::kit::testing::addEntity(drawing.db(), new VLT_CRcSLView()).handle();
   {
     auto back = vlt::kit::testing::saveAndReopen(drawing.db());
-    EXPECT_TRUE(isProxyIn(*back, nutHandle));
+    EXPECT_FALSE(isProxyIn(*back, nutHandle)) << "the nut reads its record";
     EXPECT_FALSE(isProxyIn(*back, viewHandle)) << "the set list reads its record";
     EXPECT_EQ(vlt::kit::testing::drawingBytes(*back), vlt::kit::testing::drawingBytes(*vlt::kit::testing::saveAndReopen(*back)));
   }
@@ -62,14 +62,14 @@ TEST_F(Bridge, ObjectsWhoseRecordsComeLaterStayProxiesWrittenBackUnchanged) {
     std::string dxf;
     auto back = vlt::kit::testing::dxfOutAndIn(drawing.db(), &dxf);
     ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(isProxyIn(*back, nutHandle)) << "a DXF record its reader refuses is kept as a proxy";
+    EXPECT_FALSE(isProxyIn(*back, nutHandle)) << "the nut reads its record";
     EXPECT_FALSE(isProxyIn(*back, viewHandle)) << "the set list reads its record";
     std::string again;
     auto twice = vlt::kit::testing::dxfOutAndIn(*back, &again);
     const auto start = dxf.find("VLT_B_ZOROVO_NUT");
     ASSERT_NE(start, std::string::npos);
     const std::string nutRecord = dxf.substr(start, dxf.find("\n  0\n", start) - start);
-    EXPECT_NE(again.find(nutRecord), std::string::npos) << "the proxy writes the record back as it came";
+    EXPECT_NE(again.find(nutRecord), std::string::npos) << "the record is written back as it came";
     EXPECT_TRUE(vlt::kit::testing::ezdxfAuditsClean(dxf));
   }
 }

@@ -196,50 +196,129 @@ class VLT_CAdditions : public AcDbPolyline {
   static VLT_CAddition2ARX* ms_pProtExt;
 };
 
+// The connecting elements: a coupling box (a filled box along the bar), a
+// thread (a cross over the bar) and an anchor nut (a narrow box across the
+// bar), each at the addition's vertex, with the text and leader line of the
+// base. Their records add a reserved byte to the base part.
 class VLT_CRcCoupling : public VLT_CAdditions {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcCoupling);
+  VLT_CRcCoupling(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
+                  const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
+                  const CString& material = L"");
   VLT_REBAR_DECLARE_FILERS();
-  void getFactors(double&, double&, double, const VLT_CViewObject*) const override;
-  void getFactorsOutl(double&, double&) const override;
-  void getVectors(double, double, AcGeVector3d&, AcGeVector3d&) const override;
-  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override;
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  void subList() const override;
+  void check() const;
+  // Box length a = 0.12 c s, half width b = 0.025 c s (c the view's scale
+  // correction, s the scale passed); on an outline b = 0.1 d b and a = 6 b.
+  void getFactors(double& f1, double& f2, double scaleFactor, const VLT_CViewObject* view) const override;
+  void getFactorsOutl(double& f1, double& f2) const override;
+  void getVectors(double f1, double f2, AcGeVector3d& dir, AcGeVector3d& perp) const override;
+  void setAdditionLine(AcGiCommonDraw* draw, const VLT_CViewObject* view) const override;
+  int cDrawSymbol(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeVector3d& dir, const AcGeVector3d& perp,
+                  double f1) override;
+
+ private:
+  VLT_CBinaryChunk<unsigned char> m_ReservedByte;
 };
 
 class VLT_CRcThread : public VLT_CAdditions {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcThread);
+  VLT_CRcThread(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
+                const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
+                const CString& material = L"");
   VLT_REBAR_DECLARE_FILERS();
-  void getFactors(double&, double&, double, const VLT_CViewObject*) const override;
-  void getFactorsOutl(double&, double&) const override;
-  void getVectors(double, double, AcGeVector3d&, AcGeVector3d&) const override;
-  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override;
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  void subList() const override;
+  void check() const;
+  // Half the cross's side: a = b = 0.025 c s; nothing changes on an outline.
+  void getFactors(double& f1, double& f2, double scaleFactor, const VLT_CViewObject* view) const override;
+  void getFactorsOutl(double& f1, double& f2) const override;
+  void getVectors(double f1, double f2, AcGeVector3d& dir, AcGeVector3d& perp) const override;
+  void setAdditionLine(AcGiCommonDraw* draw, const VLT_CViewObject* view) const override;
+  int cDrawSymbol(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeVector3d& dir, const AcGeVector3d& perp,
+                  double f1) override;
+
+ private:
+  VLT_CBinaryChunk<unsigned char> m_ReservedByte;
 };
 
 class VLT_CRcNut : public VLT_CAdditions {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcNut);
+  VLT_CRcNut(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
+             const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
+             const CString& material = L"");
   VLT_REBAR_DECLARE_FILERS();
-  void getFactors(double&, double&, double, const VLT_CViewObject*) const override;
-  void getFactorsOutl(double&, double&) const override;
-  void getVectors(double, double, AcGeVector3d&, AcGeVector3d&) const override;
-  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override;
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  void subList() const override;
+  void check() const;
+  // a = b = 0.025 c s, the box 0.5 a long and 2 a wide; on an outline
+  // a = 0.075 d a.
+  void getFactors(double& f1, double& f2, double scaleFactor, const VLT_CViewObject* view) const override;
+  void getFactorsOutl(double& f1, double& f2) const override;
+  void getVectors(double f1, double f2, AcGeVector3d& dir, AcGeVector3d& perp) const override;
+  void setAdditionLine(AcGiCommonDraw* draw, const VLT_CViewObject* view) const override;
+  int cDrawSymbol(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeVector3d& dir, const AcGeVector3d& perp,
+                  double f1) override;
+
+ private:
+  VLT_CBinaryChunk<unsigned char> m_ReservedByte;
 };
 
-// The bending mark: its roll factor (the roll diameter as a multiple of the
-// bar diameter). No leader line by default.
+// The bending mark: its roll factor (the mandrel diameter as a multiple of
+// the bar diameter), drawn on every plain and stage view of the bar mark as
+// the mandrel circle at the bend of the addition's vertex, a diameter with
+// an arrowhead at each end, and the factor as text ("4ds"). No leader line.
+// Its polyline holds two vertices at the origin, for its plane and normal.
 class VLT_CRcBending : public VLT_CAdditions {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcBending);
-  VLT_CRcBending() : VLT_CAdditions(AcDbObjectId::kNull, 0, AcGePoint3d::kOrigin, 0.0, L"", L"", 0) {}
+  // The factor's "not set".
+  static constexpr double kNoFactor = -3.4028234663852886e38;
+
+  VLT_CRcBending(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
+                 const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, double factor = kNoFactor);
   VLT_REBAR_DECLARE_FILERS();
+  void subList() const override;
+  void check() const;
   double getFactor() const { return m_Factor; }
-  void setFactor(double factor) { m_Factor = factor; }
-  void getFactors(double&, double&, double, const VLT_CViewObject*) const override;
-  void getFactorsOutl(double&, double&) const override;
-  void getVectors(double, double, AcGeVector3d&, AcGeVector3d&) const override;
-  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override;
+  void setFactor(double factor) {
+    assertWriteEnabled();
+    m_Factor = factor;
+  }
+
+  void subViewportDraw(AcGiViewportDraw* draw) override;
+  void commonDraw(AcGiCommonDraw* draw) override;
+  // No size factors or vectors of its own: the symbol is drawn by
+  // commonDraw.
+  void getFactors(double&, double&, double, const VLT_CViewObject*) const override {}
+  void getFactorsOutl(double&, double&) const override {}
+  void getVectors(double, double, AcGeVector3d&, AcGeVector3d&) const override {}
+  void setAdditionLine(AcGiCommonDraw* draw, const VLT_CViewObject* view) const override;
+
+  // The centre of the mandrel circle at the bend of the vertex on the view
+  // (the addition's own when null), the bend vertex in `vertexPoint`. The
+  // vertex is taken at most at the last but one of the view's polyline, for
+  // this draw only. `drawable` (when given) tells whether the bend has a
+  // mandrel: a vertex with legs on both sides, an angle and a factor above 0.
+  AcGePoint3d getPtMiddle(AcGiCommonDraw* draw, AcGePoint3d& vertexPoint, const VLT_CViewObject* view,
+                          bool* drawable = nullptr) const;
+  // The same on the 3D bar of a bar-mark view, with the bend plane's normal.
+  AcGePoint3d getPtMiddle3D(AcGiCommonDraw* draw, AcGePoint3d& vertexPoint, AcGeVector3d& normal,
+                            const VLT_CRcBMView* view, bool* drawable = nullptr) const;
+  // The circle, its diameter at 45 degrees to the current X axis and the
+  // two arrowheads; 0.
+  int cDrawBendingSym(AcGiCommonDraw* draw, const AcGePoint3d& centre, const AcGeVector3d& normal,
+                      const VLT_CViewObject* view) const;
+  // One arrowhead at a, opening towards b; 0.
+  int cDrawArrow(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b, const AcGeVector3d& normal) const;
+  // The factor's text; 1.
+  int cDrawText(AcGiCommonDraw* draw, const AcGePoint3d& vertexPoint, const VLT_CViewObject* view);
 
  private:
-  double m_Factor = 0.0;
+  double m_Factor = kNoFactor;
+  VLT_CBinaryChunk<unsigned char> m_ReservedByte;
 };

@@ -9,7 +9,6 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmview.h"
 #include "vltrebar/debugcheck.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/layingbase.h"
 #include "vltrebar/resources.h"
 
@@ -105,31 +104,3 @@ VLT_COStream& operator<<(VLT_COStream& stream, const VLT_CAdditions& addition) {
   stream << material << L":                   " << addition.m_Material;
   return stream;
 }
-
-// The concrete additions' symbols are drawn by the additions code.
-
-namespace {
-void noFactors(double& f1, double& f2) {
-  vlt::rebar::interim::reportMissing("symbols of additions");
-  f1 = 0.0;
-  f2 = 0.0;
-}
-void noVectors(AcGeVector3d& dir, AcGeVector3d& perp) {
-  vlt::rebar::interim::reportMissing("symbols of additions");
-  dir.set(0.0, 0.0, 0.0);
-  perp.set(0.0, 0.0, 0.0);
-}
-}  // namespace
-
-#define VLT_REBAR_INTERIM_SYMBOL(CLASS)                                                                     \
-  void CLASS::getFactors(double& f1, double& f2, double, const VLT_CViewObject*) const { noFactors(f1, f2); } \
-  void CLASS::getFactorsOutl(double& f1, double& f2) const { noFactors(f1, f2); }                           \
-  void CLASS::getVectors(double, double, AcGeVector3d& dir, AcGeVector3d& perp) const { noVectors(dir, perp); } \
-  void CLASS::setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const {                             \
-    vlt::rebar::interim::reportMissing("symbols of additions");                                             \
-  }
-
-VLT_REBAR_INTERIM_SYMBOL(VLT_CRcCoupling)
-VLT_REBAR_INTERIM_SYMBOL(VLT_CRcThread)
-VLT_REBAR_INTERIM_SYMBOL(VLT_CRcNut)
-VLT_REBAR_INTERIM_SYMBOL(VLT_CRcBending)
