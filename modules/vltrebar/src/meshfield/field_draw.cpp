@@ -17,7 +17,6 @@
 #include "vltbase/transactionmanager.h"
 #include "vltbase/viewportscale.h"
 #include "vltmodulekit/guard.h"
-#include "vltrebar/drawingmesh.h"
 #include "vltrebar/entityqueries.h"
 #include "vltrebar/meshinfo.h"
 #include "vltrebar/meshplaced.h"
@@ -219,10 +218,8 @@ void VLT_CAcMeshField::commonDrawDragging(AcGiCommonDraw* draw) {
   if (m_MeshRowArray.empty() || m_MeshRowArray.front().getSize() == 0) return;
   const VLT_CMeshPlaced& first = m_MeshRowArray.front()[0];
   if (m_pDrawingMesh != nullptr) {
-    if (style != nullptr) style->set_MeshLine(draw, this, VLT_CMSEnums::LineName(4), 1);
-    m_pDrawingMesh->commonDraw(draw, nullptr, nullptr, 0, &first);
+    first.cDrawDrawingMeshBars(draw);
   } else if (m_Mesh.kindOfMesh() == VLT_MeshInfo::kDrawingMesh && m_DrawZMDim) {
-    // The single bars of the first sheet come with the placed meshes'
-    // single-bar drawing.
+    first.cDrawSingleBars(draw, nullptr, 0);
   }
 }

@@ -38,7 +38,11 @@ struct RowlessField : VLT_CAcMeshField {
 void fillRow(VLT_CAcMeshField& field, unsigned sheets, const wchar_t* label = L"M1") {
   VLT_CMesh mesh;
   mesh.setType(L"Q188A");
+  mesh.setLapLength(0, 0.3);
+  mesh.setLapLength(1, 0.5);
   field.initMesh(mesh);
+  field.setMinLapLength(0, 0.3);
+  field.setMinLapLength(1, 0.5);
   field.setWidth(4.0 * sheets);
   field.setLength(5.0);
   VLT_CMeshRow& row = field.rowNc(0);
@@ -417,8 +421,12 @@ TEST_F(FieldDrawing, APolygonalFieldDrawsItsOutlineAndHolesInLineSeven) {
   makePolygonal(*field, TRUE);
   const AcDbObjectId id = addField(0, 1, field);
   std::size_t inColor = 0;
-  for (const Primitive& p : draw(id))
+  std::size_t labels = 0;
+  for (const Primitive& p : draw(id)) {
     if (p.traits.colorIndex == 6) ++inColor;
+    if (p.kind == Kind::kText && p.text() == L"M1") ++labels;
+  }
+  EXPECT_EQ(labels, 1u) << "the sheet is drawn";
   EXPECT_EQ(inColor, 8u) << "outline and hole, edge by edge";
   VLT_CAcMeshField::getStaticVisibleLabels().insert(L"OTHER");
   EXPECT_TRUE(draw(id).empty()) << "only other labels shown";
