@@ -13,6 +13,7 @@
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshstyle.h"
+#include "vltrebar/modulehelpers.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,6 +24,12 @@ constexpr auto kBarLine = static_cast<VLT_CMSEnums::LineName>(4);
 
 void barLine(AcGiCommonDraw* draw, const VLT_CAcMeshField& field) {
   if (const VLT_CMeshStyle* style = field.getMS()) style->set_MeshLine(draw, &field, kBarLine, 1);
+}
+
+// A drawing mesh numbers its bars' selection markers from 0: what the sheet
+// draws after its bars picks the sheet again.
+void sheetMarkerAgain(AcGiCommonDraw* draw, long marker) {
+  if (draw != nullptr && marker >= 0) vltSetSelectionMarker(draw, static_cast<int>(marker));
 }
 
 }  // namespace
@@ -40,6 +47,7 @@ int VLT_CMeshPlaced::cDrawSingleBars(AcGiCommonDraw* draw, std::vector<VLT_CPtsD
       params->getAllLima().getZeimaData(mesh->getType(), dm);
     dm.setMeshField(field);
     dm.commonDraw(draw, bars, nullptr, flag, this);
+    sheetMarkerAgain(draw, m_GSMarker);
     return 1;
   }
   VLT_CDrawingMesh dm(field);
@@ -52,6 +60,7 @@ int VLT_CMeshPlaced::cDrawSingleBars(AcGiCommonDraw* draw, std::vector<VLT_CPtsD
   if (draw == nullptr) return 1;
   if (mesh->kindOfMesh() == VLT_MeshInfo::kListMesh) {
     dm.commonDraw(draw, bars, nullptr, 0, this);
+    sheetMarkerAgain(draw, m_GSMarker);
   } else {
     for (std::size_t i = first; i < used.size(); ++i) draw->rawGeometry()->polyline(2, used[i].m_Pts);
   }
@@ -62,7 +71,9 @@ int VLT_CMeshPlaced::cDrawDrawingMeshBars(AcGiCommonDraw* draw) const {
   const VLT_CAcMeshField* field = getMeshField();
   if (field == nullptr || field->getDrawingMesh() == nullptr) return 1;
   if (draw != nullptr) barLine(draw, *field);
-  return field->getDrawingMesh()->commonDraw(draw, nullptr, nullptr, 0, nullptr);
+  const int result = field->getDrawingMesh()->commonDraw(draw, nullptr, nullptr, 0, nullptr);
+  sheetMarkerAgain(draw, m_GSMarker);
+  return result;
 }
 
 void VLT_CMeshPlaced::getEndPointsLima(std::vector<VLT_CPtsDiam>& bars, VLT_CDrawingMesh* dm, int flag) const {

@@ -127,6 +127,21 @@ TEST_F(PlacedBars, ListMeshBarsLieOnTheirOwnSheetTurnedAndScaledWithTheField) {
   }
 }
 
+TEST_F(PlacedBars, TheLabelAfterTheBarsPicksItsSheet) {
+  SheetField f;
+  ofKind(f, L"LM1", VLT_MeshInfo::kListMesh);
+  f.sheet().setGSMarker(7);  // as its row numbers it
+  vlt::display::Display display;
+  f.sheet().commonDraw(&display.worldDraw(), VLT_CNBEnums::kDrawSingle, 0, 0, 0);
+  bool label = false;
+  for (const vlt::display::Primitive& p : display.scene().primitives()) {
+    if (p.kind != vlt::display::Kind::kText || p.text() != L"M1") continue;
+    label = true;
+    EXPECT_EQ(p.traits.marker, 7) << "not the last bar's marker";
+  }
+  EXPECT_TRUE(label);
+}
+
 TEST_F(PlacedBars, BarsAreDrawnInThePlanViewsOnly) {
   for (int view : {0, 1, 2, 3}) {
     SheetField f(1, view);
