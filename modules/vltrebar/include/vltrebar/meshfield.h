@@ -93,6 +93,12 @@ class VLT_CAcMeshField : public AcDbPolyline {
   VLT_CAcMeshField(const VLT_CAcMeshField&) = delete;
   VLT_CAcMeshField& operator=(const VLT_CAcMeshField&) = delete;
 
+  // The record: version 1200 in both formats (binary records from 22, DXF
+  // from 700 are read), ending with the marker of the mesh family.
+  static constexpr Adesk::Int32 kRecordVersion = 1200;
+  static constexpr Adesk::Int32 kOldestDwgVersion = 22;
+  static constexpr Adesk::Int32 kOldestDxfVersion = 700;
+  static constexpr Adesk::Int32 kEndMarker = 12345663;
   VLT_REBAR_DECLARE_FILERS();
   // The linetypes and text styles of the field's style, as hard pointers
   // (written after the record for a purge filer).
@@ -242,6 +248,14 @@ class VLT_CAcMeshField : public AcDbPolyline {
   static VLT_CDocData<std::pair<CString, CString>> ms_Tab2Ini;
   static std::pair<CString, CString> getTab2IniStrs(AcDbDatabase* db = nullptr) { return ms_Tab2Ini.get(db); }
 
+  // Single-bars fields read from a drawing file; turned into bar marks once
+  // the drawing has loaded (db: the field's drawing; a null id or drawing
+  // is not queued, an id already queued not twice).
+  static void addSingleBars2Convert(const AcDbObjectId& fieldId, AcDbDatabase* db);
+  // The queued ids of db, in the order read; the queue is emptied.
+  static std::vector<AcDbObjectId> takeSingleBars2Convert(AcDbDatabase* db);
+  static VLT_CDocData<std::vector<AcDbObjectId>> ms_SingleBars2Convert;
+
   // Fields to erase on their next drawing: one list for every drawing.
   static std::set<VLT_CAcMeshField*>& getStaticEraseList();
   static std::set<VLT_CAcMeshField*>* getEraseList() { return &getStaticEraseList(); }
@@ -289,6 +303,8 @@ class VLT_CAcMeshField : public AcDbPolyline {
   void lapLengthVecAdd() const { m_LapLengthVecs.emplace_back(0.0, 0.0, 0.0); }
   void setLapLengthVec(int i, const AcGeVector3d& move) { m_LapLengthVecs[static_cast<std::size_t>(i)] = move; }
   const AcDbObjectId& getMeshStyleId() const { return m_MeshStyleId; }
+  // The name an old record gave for a style the drawing lacks.
+  const CString& getMeshStyleName() const { return m_MeshStyleName; }
   double getDistBothSides() const { return m_DistBothSides; }
   double getOldDistBothSides() const { return m_OldBlock.value().m_OldDistBothSides; }
   void toggleActualDistLabel() const { m_ActualDistLabel = m_ActualDistLabel == 0 ? 1 : 0; }
@@ -533,5 +549,32 @@ class VLT_CAcMeshField : public AcDbPolyline {
   static VLT_CDocData<std::set<CString>> ms_VisibleLabels;
 
  private:
+  // The record's two forms and what their readers share.
+  Acad::ErrorStatus writeDwgRecord(AcDbDwgFiler* filer) const;
+  Acad::ErrorStatus readDwgRecord(AcDbDwgFiler* filer);
+  Acad::ErrorStatus writeDxfRecord(AcDbDxfFiler* filer) const;
+  Acad::ErrorStatus readDxfRecord(AcDbDxfFiler* filer);
+  // The drawing the record's lookups use: the field's, else the filer's,
+  // else the working drawing.
+  AcDbDatabase* recordDatabase(AcDbDatabase* filerDb) const;
+  // The multiplier of the multiplied area at the insertion point.
+  void takeMultArea();
+  // An old record's style name: looked up unless `lookUp` is false; a name
+  // that does not resolve is kept and the default style taken.
+  void takeStyleName(const CString& name, bool lookUp, AcDbDatabase* db);
+  // The stage of construction's name in db, and a read name turned into
+  // db's id (a stage that is missing is added).
+  CString stageName(AcDbDatabase* db) const;
+  void takeStageName(const CString& name, AcDbDatabase* db);
+  // Whether a record of version v carries extract additions after the
+  // stirrup flag; the new additions the readers fill (the field owns them).
+  bool hasExtractAdds(Adesk::Int32 v) const;
+  VLT_CExtractAdds& newExtractAdds();
+  // The additions the writers file: the field's, or empty ones.
+  const VLT_CExtractAdds& extractAddsToWrite(VLT_CExtractAdds& empty) const;
+  // A file read keeps the extract's diameter and the mesh's grade for the
+  // bending rolls still to be found.
+  void noteMissingRoll(AcDb::FilerType type) const;
+
   static VLT_CMeshField2ARX* ms_pProtExt;
 };

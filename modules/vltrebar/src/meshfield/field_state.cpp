@@ -15,6 +15,7 @@
 #include "vltrebar/shapeadds.h"
 #include "vltrebar/stirrupdims.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -33,6 +34,7 @@ VLT_CDocData<VLT_CLabelPairs> VLT_CAcMeshField::ms_Labels2Change;
 VLT_CDocData<std::list<VLT_CAcMeshField*>> VLT_CAcMeshField::ms_MeshCorrDim;
 VLT_CDocData<std::set<CString>> VLT_CAcMeshField::ms_VisibleLabels;
 VLT_CDocData<std::pair<CString, CString>> VLT_CAcMeshField::ms_Tab2Ini;
+VLT_CDocData<std::vector<AcDbObjectId>> VLT_CAcMeshField::ms_SingleBars2Convert;
 
 namespace {
 
@@ -152,4 +154,16 @@ int VLT_CAcMeshField::isLabelIn() const {
   for (const VLT_CMeshPlaced* mesh : placed)
     if (shown.count(mesh->getLabel()) != 0) return TRUE;
   return FALSE;
+}
+
+void VLT_CAcMeshField::addSingleBars2Convert(const AcDbObjectId& fieldId, AcDbDatabase* db) {
+  if (fieldId.isNull() || db == nullptr) return;
+  std::vector<AcDbObjectId>& queued = ms_SingleBars2Convert.get(db);
+  if (std::find(queued.begin(), queued.end(), fieldId) == queued.end()) queued.push_back(fieldId);
+}
+
+std::vector<AcDbObjectId> VLT_CAcMeshField::takeSingleBars2Convert(AcDbDatabase* db) {
+  std::vector<AcDbObjectId> queued;
+  queued.swap(ms_SingleBars2Convert.get(db));
+  return queued;
 }

@@ -1,9 +1,7 @@
-// The mesh field's per-viewport record, the references a purge must keep,
-// and the field's filers while its record is not built: the host part
-// alone, readers answering 301 so that drawings keep fields as proxies.
+// The mesh field's per-viewport record and the references a purge must
+// keep.
 #include "vltrebar/meshfield.h"
 
-#include "classes/registration.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filing/dwgitems.h"
@@ -11,7 +9,6 @@
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/rbutil.h"
-#include "vltmodulekit/guard.h"
 #include "vltrebar/meshstyle.h"
 
 Acad::ErrorStatus VLT_CMeshFieldData::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -53,25 +50,4 @@ Acad::ErrorStatus VLT_CAcMeshField::dwgOutFieldsPurge(AcDbDwgFiler* filer) const
   for (const AcDbObjectId& id : linetypes) VLT_ASSERT_STATUS(filer->writeHardPointerId(id));
   for (const AcDbObjectId& id : textStyles) VLT_ASSERT_STATUS(filer->writeHardPointerId(id));
   return filer->filerStatus();
-}
-
-Acad::ErrorStatus VLT_CAcMeshField::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::rebar::minimal::dwgIn<AcDbPolyline>(this, filer);
-}
-
-Acad::ErrorStatus VLT_CAcMeshField::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    const Acad::ErrorStatus es = AcDbPolyline::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    if (filer->filerType() == AcDb::kPurgeFiler) return dwgOutFieldsPurge(filer);
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus VLT_CAcMeshField::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::rebar::minimal::dxfIn<AcDbPolyline>(this, filer);
-}
-
-Acad::ErrorStatus VLT_CAcMeshField::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::rebar::minimal::dxfOut<AcDbPolyline>(this, filer);
 }

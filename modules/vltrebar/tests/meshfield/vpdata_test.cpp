@@ -155,15 +155,5 @@ TEST_F(FieldData, APurgeKeepsTheStylesLinetypesThenItsTextStyles) {
   EXPECT_TRUE(none.references().empty());
 }
 
-TEST_F(FieldData, FieldsStayProxiesUntilTheirRecordIsBuilt) {
-  auto* field = new VLT_CAcMeshField();
-  const AcDbObjectId id = vlt::kit::testing::addEntity(*db, field);
-  const AcDbHandle handle = id.handle();
-  for (auto format : {vlt::host::testing::Format::kBinary, vlt::host::testing::Format::kDxf}) {
-    auto back = vlt::host::testing::reopened(*db, format);
-    vlt::kit::testing::detail::expectProxyAt(*back, handle);
-  }
-}
-
 }  // namespace
 }  // namespace vlt::rebar::testing

@@ -1,0 +1,445 @@
+// Mesh-field records as the writers of older versions wrote them, in both
+// formats: each version's items, the forms it converts and what the readers
+// do afterwards (stages, styles, fields to correct or convert).
+#include "fieldfixture.h"
+
+#include "db/binarydwgfiler.h"
+#include "db/dbdict.h"
+#include "db/dbents.h"
+#include "db/memorydxffiler.h"
+#include "recorditems.h"
+#include "vltrebar/drawingmesh.h"
+#include "vltrebar/rcparam.h"
+#include "vltrebar/rcstyle.h"
+#include "vltrebar/shapeadds.h"
+#include "vltrebar/soclist.h"
+
+#include <cfloat>
+#include <memory>
+
+namespace vlt::rebar::testing {
+namespace {
+
+using vlt::host::BinaryDwgFiler;
+using vlt::host::MemoryDxfFiler;
+
+constexpr Adesk::Int32 kMarker = 12345663;
+
+// What an old record holds besides the items every version has.
+struct Stored {
+  long version = 1200;
+  bool dxf = false;
+  int meshView = 0;
+  int stirrup = 0;
+  int displaceFlag = 1;  // below 600: 1 displaces in X
+  int sideFlag = 0;      // below 800: 0 shows the length
+  std::wstring style = L"STANDARD";
+  AcDbObjectId styleId;
+  AcDbObjectId meshline;
+  bool drawingMesh = false;
+  std::size_t chunkLength = 16;
+};
+
+RecordItems& point(RecordItems& items, double x, double y, double z, int code = 10) {
+  return items.sub([=](AcDbDwgFiler* f) { f->writePoint3d(AcGePoint3d(x, y, z)); },
+                   [=](AcDbDxfFiler* f) { f->writePoint3d(code, AcGePoint3d(x, y, z)); });
+}
+
+RecordItems& id(RecordItems& items, const AcDbObjectId& value, bool hard, int code) {
+  return items.sub(
+      [=](AcDbDwgFiler* f) {
+        if (hard)
+          f->writeHardPointerId(AcDbHardPointerId(value));
+        else
+          f->writeSoftPointerId(AcDbSoftPointerId(value));
+      },
+      [=](AcDbDxfFiler* f) { f->writeObjectId(code, value); });
+}
+
+// The mesh type "Q188A" of grade "B500A" as an owner of version v filed it.
+void meshItems(RecordItems& items, long v, bool dxf) {
+  items.text(L"Q188A");
+  for (double value : {6.0, 2.3, 3.0, 1.88, 1.88, 0.3, 0.3}) items.real(value);
+  items.flag(0, 90);
+  if (v >= 600)
+    dxf ? items.int32(0) : items.int16(0);
+  else if (v >= 28)
+    items.flag(0, 90);
+  items.int16(0).real(0.006).real(0.006).flag(0, 90).real(0.15).real(0.15).int16(0).int16(0);
+  items.real(0.0).real(0.0).real(0.0).text(L"B500A");
+  if (v >= 100) items.chunk({0});
+  if (v >= 100 || !dxf) items.int32(kMarker);
+}
+
+// Extract additions of a 12 mm bar (shape 5, shown in the formwork from 32)
+// as an owner of version v filed them.
+void extractItems(RecordItems& items, long v, bool dxf) {
+  items.vector(0.5, 0.0, 0.0);
+  if (v < 35) items.int16(0);
+  if (v < 34) items.int16(0);
+  items.flag(1, 90);
+  if (v >= 32) items.flag(1, 90);
+  if (v >= 118) items.flag(0, 90);
+  items.real(0.012);
+  if (dxf) {
+    if (v < 111) items.int16(0);
+  } else if (v < 33) {
+    items.real(0.0);
+  } else if (v <= 110) {
+    items.vector(0, 0, 0);
+  }
+  if (v >= 111 && v < 1200) {
+    items.int16(0).flag(0, 70).int16(0).flag(0, 70).real(0.1);
+    if (v >= 700) items.real(0.1);
+  }
+  dxf ? items.int16(5) : items.int32(5);
+  if (v >= 100) items.chunk({0}).int32(kMarker);
+  if (v >= 34) {
+    if (v >= 35) items.int16(0);
+    items.int16(0);
+    if (v >= 100) items.chunk({0}).int32(kMarker);
+  }
+  if (v >= 100) items.chunk({0}).int32(kMarker);
+}
+
+struct OldBlock {
+  double oldDist = 0.25;
+  Adesk::Int32 locked = 1;
+  Adesk::Int32 reserved = 7;
+};
+
+// The items of a field's record of `s.version` after the base part.
+RecordItems fieldItems(const Stored& s) {
+  const long v = s.version;
+  const bool dxf = s.dxf;
+  RecordItems items;
+  if (dxf) items.text(L"VLT_CAcMeshField", 100);
+  items.int32(v);
+  point(items, 1.5, 2.5, 0.0);
+  items.real(0.5).real(2.5).real(4.0);
+  if (v >= 1000) items.real(0.3);
+  meshItems(items, v, dxf);
+  items.real(0.4).real(0.45).int32(3).int32(5);
+  if (v < 600)
+    items.flag(s.displaceFlag, 90);
+  else
+    items.int32(VLT_CNBEnums::kInY);
+  items.int32(s.meshView);
+  if (dxf)
+    items.int32(s.sideFlag);
+  else if (v < 800)
+    items.flag(s.sideFlag, 90);
+  else
+    items.int16(s.sideFlag);
+  items.flag(0, 90).int16(5).real(1.25).int16(2).int16(3);
+  if (v >= 111) items.real(0.012);
+  items.int32(1).real(1.5).real(0.25);
+  if (v >= 700) {
+    items.int32(1).int32(1).flag(0);
+    point(items, 1, 1, 0);
+  }
+  if (v >= 100) items.int32(1).vector(0.1, 0.2, 0.0);
+  if (v >= 900)
+    id(items, s.styleId, true, 340);
+  else
+    items.text(s.style);
+  if (v < 800) items.real(0.3).real(0.6);
+  if (v > 22) items.real(0.15);
+  items.int16(0).point2d(0.7, 0.8);
+  items.int32(0);
+  items.flag(s.stirrup, 90);
+  if ((s.stirrup != 0 && v < 29) || (s.meshView == VLT_CNBEnums::kSingleBars && v > 28)) extractItems(items, v, dxf);
+  if (v >= 300) items.text(L"EG");
+  if (v >= 1104) items.boolean(true);
+  // The outline's data: excess parts cut off, no holes.
+  const auto polyMesh = [&] {
+    if (!dxf) {
+      items.flag(0, 90).int32(0).point2d(0.2, 0.3).int16(0).chunk({0}).int32(kMarker);
+      return;
+    }
+    items.flag(0, 290);
+    if (v < 900) items.int32(0);
+    point(items, 0.2, 0.3, 0.0).int16(0).chunk({0}).int32(kMarker);
+    if (v >= 900) items.int32(0);
+  };
+  if (v >= 600) {
+    items.flag(s.drawingMesh ? 1 : 0, 70);
+    if (s.drawingMesh) {
+      VLT_CDrawingMesh mesh;
+      mesh.setName(L"DM1");
+      items.sub([=](AcDbDwgFiler* f) { mesh.dwgOutFields(f); }, [=](AcDbDxfFiler* f) { mesh.dxfOutFields(f); });
+    }
+    items.flag(0, 290).flag(1, 290).int16(1).real(0.35).vector(0.1, 0.0, 0.0);
+  }
+  if (v >= 700 && (!dxf || v < 900)) polyMesh();
+  if (v >= 806) {
+    items.int32(1);
+    id(items, s.meshline, false, 330);
+  }
+  if (v >= 800) {
+    items.int32(1);
+    id(items, AcDbObjectId::kNull, false, 330);
+    items.real(0.3).real(0.6);
+  }
+  if (v >= 100) items.chunk(bytesOf(OldBlock{}, s.chunkLength)).int32(kMarker);
+  if (dxf && v >= 900) polyMesh();
+  return items;
+}
+
+class OldFieldRecords : public FieldTest {
+ protected:
+  void SetUp() override {
+    FieldTest::SetUp();
+    init_MeshStyle(db.get());
+    standardStyle = get_MeshStyleObj(GetDefaultRcName(), db.get());
+    ASSERT_FALSE(standardStyle.isNull());
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    meshline = vlt::kit::testing::addEntity(*db, line);
+    fieldId = vlt::kit::testing::addEntity(*db, new VLT_CAcMeshField());
+  }
+
+  Stored stored(long version, bool dxf = false) const {
+    Stored s;
+    s.version = version;
+    s.dxf = dxf;
+    s.styleId = standardStyle;
+    s.meshline = meshline;
+    return s;
+  }
+
+  // The record read by the drawing's field through a filer of `type`; the
+  // reader's status.
+  Acad::ErrorStatus read(const Stored& s, AcDb::FilerType type = AcDb::kFileFiler) {
+    AcDbPolyline outline;
+    outline.addVertexAt(0, AcGePoint2d(0, 0));
+    outline.addVertexAt(1, AcGePoint2d(4, 0));
+    outline.addVertexAt(2, AcGePoint2d(4, 2.5));
+    const RecordItems items = fieldItems(s);
+    Opened<> open(fieldId);
+    if (s.dxf) {
+      MemoryDxfFiler filer(type, db.get());
+      outline.dxfOutFields(&filer);
+      items.toDxf(&filer);
+      filer.rewindFiler();
+      return open->dxfInFields(&filer);
+    }
+    BinaryDwgFiler out(type, db.get());
+    outline.dwgOutFields(&out);
+    items.toDwg(&out);
+    BinaryDwgFiler in(out.data(), out.references(), type, db.get());
+    return open->dwgInFields(&in);
+  }
+
+  template <class Check>
+  void withField(const Check& check) {
+    Opened<> open(fieldId, AcDb::kForRead);
+    check(*open.ptr);
+  }
+
+  // A style under `name` in the drawing's mesh styles.
+  AcDbObjectId addToMeshStyles(const wchar_t* name, AcDbObject* style) {
+    AcDbDictionary* nod = nullptr;
+    EXPECT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId dictId;
+    EXPECT_EQ(nod->getAt(L"VLT_MESHSTYLE", dictId), Acad::eOk);
+    nod->close();
+    AcDbObject* object = nullptr;
+    EXPECT_EQ(acdbOpenObject(object, dictId, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(AcDbDictionary::cast(object)->setAt(name, style, id), Acad::eOk);
+    style->close();
+    object->close();
+    return id;
+  }
+
+  int stageId(const wchar_t* name) const { return VLT_CRcParam::instance(db.get())->getSoCList()->getId(name); }
+
+  AcDbObjectId standardStyle;
+  AcDbObjectId meshline;
+  AcDbObjectId fieldId;
+};
+
+// Each version's items: read where the version has them, the constructor's
+// values (a new field's) where it has not.
+TEST_F(OldFieldRecords, EachVersionReadsItsOwnItems) {
+  for (bool dxf : {false, true}) {
+    for (long v : {22L, 23L, 29L, 100L, 111L, 113L, 300L, 599L, 600L, 700L, 750L, 799L, 800L, 805L, 806L, 850L,
+                   899L, 900L, 1000L, 1103L, 1104L, 1200L}) {
+      if (dxf && v < 700) continue;
+      SCOPED_TRACE(std::to_string(v) + (dxf ? " DXF" : " DWG"));
+      fieldId = vlt::kit::testing::addEntity(*db, new VLT_CAcMeshField());
+      ASSERT_EQ(read(stored(v, dxf)), Acad::eOk);
+      withField([&](const VLT_CAcMeshField& f) {
+        EXPECT_EQ(f.numVerts(), 3u);
+        EXPECT_EQ(f.getPtInsert(), AcGePoint3d(1.5, 2.5, 0.0));
+        EXPECT_DOUBLE_EQ(f.getLength(), 4.0);
+        EXPECT_DOUBLE_EQ(f.getRadius(), v >= 1000 ? 0.3 : 0.0);
+        EXPECT_EQ(f.getMesh()->getType(), L"Q188A");
+        EXPECT_EQ(f.getMesh()->getMaterial(), L"B500A");
+        EXPECT_DOUBLE_EQ(f.getMinLapLength(1), 0.45);
+        EXPECT_EQ(f.getLayout(1), 5);
+        EXPECT_EQ(f.getDisplace2nd(), v < 600 ? VLT_CNBEnums::kInX : VLT_CNBEnums::kInY);
+        EXPECT_EQ(f.getSideView(), VLT_CNBEnums::kShowLength);
+        EXPECT_EQ(f.getMultArea(), 1) << "the stored multiplier gives way to the drawing's";
+        EXPECT_EQ(f.getNrMPOS(), 3);
+        EXPECT_DOUBLE_EQ(f.getBSdbr(), v >= 111 ? 0.012 : -FLT_MAX);
+        ASSERT_EQ(f.getArrows4MPOS().size(), 1u);
+        EXPECT_DOUBLE_EQ(f.getArrows4MPOS()[0].m_Angle, 0.25);
+        EXPECT_EQ(f.getCutMarks().size(), v >= 700 ? 1u : 0u);
+        EXPECT_EQ(f.getLapLengthSize(), v >= 100 ? 1u : 0u);
+        // DXF before 900 keeps the name and looks nothing up.
+        const bool named = dxf && v < 900;
+        EXPECT_EQ(f.getMeshStyleId(), named ? AcDbObjectId::kNull : standardStyle);
+        EXPECT_EQ(f.getMeshStyleName(), named ? L"STANDARD" : L"");
+        EXPECT_DOUBLE_EQ(f.getMeshFieldDataId().m_DistLabelMem[1], 0.6);
+        EXPECT_DOUBLE_EQ(f.getDistBothSides(), v > 22 ? 0.15 : 0.0);
+        EXPECT_EQ(f.getActualDistLabel(), 0);
+        EXPECT_EQ(f.getSize(), 0);
+        EXPECT_EQ(f.getSoCId(), v >= 300 ? stageId(L"EG") : -1);
+        EXPECT_EQ(f.getUseTotalLength(), v >= 1104);
+        EXPECT_EQ(f.getDrawFrame(), v >= 600 ? 0 : 1);
+        EXPECT_EQ(f.getVecPosZMDim().size(), v >= 600 ? 1u : 0u);
+        EXPECT_EQ(f.getPolyMeshData().getDrawExcess(), v >= 700 ? 0 : 1) << "stored 0, a new field 1";
+        EXPECT_EQ(f.getMPOSMeshlines(), v >= 806 ? std::vector<AcDbObjectId>{meshline} : std::vector<AcDbObjectId>{});
+        EXPECT_EQ(f.isLocked(), v >= 100 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(f.getOldDistBothSides(), v >= 100 ? 0.25 : 0.0);
+        EXPECT_EQ(f.getExtractAdds(), nullptr);
+      });
+    }
+  }
+}
+
+// Below 600 the displacement flag has the opposite sense; below 800 the side
+// view is a flag.
+TEST_F(OldFieldRecords, OldFlagsAreConverted) {
+  struct Case {
+    long version;
+    int displaceFlag;
+    int sideFlag;
+    VLT_CNBEnums::Displace2nd displace;
+    int side;
+  };
+  for (const Case& c : {Case{599, 1, 1, VLT_CNBEnums::kInX, 1}, Case{599, 0, 7, VLT_CNBEnums::kInY, 1},
+                        Case{799, 0, 0, VLT_CNBEnums::kInY, 0}}) {
+    SCOPED_TRACE(c.version);
+    Stored s = stored(c.version);
+    s.displaceFlag = c.displaceFlag;
+    s.sideFlag = c.sideFlag;
+    ASSERT_EQ(read(s), Acad::eOk);
+    withField([&](const VLT_CAcMeshField& f) {
+      EXPECT_EQ(f.getDisplace2nd(), c.displace);
+      EXPECT_EQ(f.getSideView(), c.side);
+    });
+  }
+}
+
+// A style name the drawing lacks leaves the default style and the name;
+// an id-translation read looks nothing up; DXF before 900 keeps the name.
+TEST_F(OldFieldRecords, OldStyleNames) {
+  Stored s = stored(850);
+  s.style = L"GONE";
+  ASSERT_EQ(read(s), Acad::eOk);
+  withField([&](const VLT_CAcMeshField& f) {
+    EXPECT_EQ(f.getMeshStyleId(), standardStyle);
+    EXPECT_EQ(f.getMeshStyleName(), L"GONE");
+  });
+
+  VLT_CMeshStyle* user = new VLT_CMeshStyle();
+  const AcDbObjectId userId = addToMeshStyles(L"USER", user);
+  s.style = L"USER";
+  ASSERT_EQ(read(s), Acad::eOk);
+  withField([&](const VLT_CAcMeshField& f) {
+    EXPECT_EQ(f.getMeshStyleId(), userId);
+    EXPECT_TRUE(f.getMeshStyleName().IsEmpty());
+  });
+  s.version = 600;  // without the outline's data, whose holes such a filer leaves out
+  ASSERT_EQ(read(s, AcDb::kIdXlateFiler), Acad::eOk);
+  withField([&](const VLT_CAcMeshField& f) { EXPECT_EQ(f.getMeshStyleId(), userId) << "kept, not looked up"; });
+
+  s.dxf = true;
+  s.version = 850;
+  s.style = L"GONE";
+  ASSERT_EQ(read(s), Acad::eOk);
+  withField([&](const VLT_CAcMeshField& f) {
+    EXPECT_EQ(f.getMeshStyleName(), L"GONE");
+    EXPECT_EQ(f.getMeshStyleId(), userId) << "DXF looks nothing up";
+  });
+}
+
+// A drawing-mesh flag of 0 takes the field's drawing mesh away; 1 reads one.
+TEST_F(OldFieldRecords, TheDrawingMeshFollowsItsFlag) {
+  for (bool dxf : {false, true}) {
+    Stored s = stored(1200, dxf);
+    s.drawingMesh = true;
+    ASSERT_EQ(read(s), Acad::eOk);
+    withField([&](const VLT_CAcMeshField& f) {
+      ASSERT_NE(f.getDrawingMesh(), nullptr);
+      EXPECT_EQ(f.getDrawingMesh()->getName(), L"DM1");
+    });
+    s.drawingMesh = false;
+    ASSERT_EQ(read(s), Acad::eOk);
+    withField([&](const VLT_CAcMeshField& f) { EXPECT_EQ(f.getDrawingMesh(), nullptr); });
+  }
+}
+
+// Extract additions follow the stirrup flag up to 28 and the single-bars
+// view from 29; a file read notes the bar's diameter and grade, and a
+// single-bars field before 113 waits for its dimensions to be corrected.
+TEST_F(OldFieldRecords, ExtractAdditionsByVersionAndView) {
+  struct Case {
+    long version;
+    bool dxf;
+    int view;
+    int stirrup;
+    bool adds;
+    bool corrected;
+  };
+  for (const Case& c : {Case{28, false, 0, 1, true, false}, Case{29, false, 0, 1, false, false},
+                        Case{29, false, 4, 0, true, true}, Case{112, false, 4, 1, true, true},
+                        Case{113, false, 4, 1, true, false}, Case{1200, false, 4, 1, true, false},
+                        Case{700, true, 4, 1, true, false}, Case{1200, true, 0, 1, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.version) + (c.dxf ? " DXF" : " DWG"));
+    fieldId = vlt::kit::testing::addEntity(*db, new VLT_CAcMeshField());
+    Stored s = stored(c.version, c.dxf);
+    s.meshView = c.view;
+    s.stirrup = c.stirrup;
+    const int waiting = VLT_CAcMeshField::meshCorrDimLength();
+    ASSERT_EQ(read(s), Acad::eOk);
+    withField([&](const VLT_CAcMeshField& f) {
+      ASSERT_EQ(f.getExtractAdds() != nullptr, c.adds);
+      EXPECT_EQ(f.isAStirrup(), c.stirrup) << "as stored";
+      if (c.adds) {
+        EXPECT_DOUBLE_EQ(f.getExtractAdds()->getStDiam(), 0.012);
+        EXPECT_EQ(f.getExtractAdds()->getShowExtrFW(), c.version >= 32 ? 1 : 0);
+        EXPECT_EQ(VLT_CRcBase::getMissingDBR().count(VLT_CDblStr{0.012, L"B500A"}), 1u);
+      }
+      EXPECT_DOUBLE_EQ(f.getOldDistBothSides(), c.version >= 100 ? 0.25 : 0.0) << "the record stayed aligned";
+    });
+    EXPECT_EQ(VLT_CAcMeshField::meshCorrDimLength(), waiting + (c.corrected ? 1 : 0));
+    const std::vector<AcDbObjectId> queued = VLT_CAcMeshField::takeSingleBars2Convert(db.get());
+    EXPECT_EQ(queued.size(), c.view == 4 && !c.dxf ? 1u : 0u);
+  }
+}
+
+// A stored chunk of 8 bytes overwrites the old distance only; of one byte,
+// nothing.
+TEST_F(OldFieldRecords, ShortChunksOverwriteTheFrontOfTheBlock) {
+  for (std::size_t length : {std::size_t{8}, std::size_t{1}}) {
+    SCOPED_TRACE(length);
+    fieldId = vlt::kit::testing::addEntity(*db, new VLT_CAcMeshField());
+    {
+      Opened<> open(fieldId);
+      open->setIsLocked(3);
+    }
+    Stored s = stored(1200);
+    s.chunkLength = length;
+    ASSERT_EQ(read(s), Acad::eOk);
+    withField([&](const VLT_CAcMeshField& f) {
+      EXPECT_DOUBLE_EQ(f.getOldDistBothSides(), length >= 8 ? 0.25 : 0.0);
+      EXPECT_EQ(f.isLocked(), 3);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
