@@ -6,7 +6,8 @@
 // leg dimensions and the radius of a bend), its
 // variable-length table and the grid of its
 // stage, below its view a set list of P1 with two sets of bars and their
-// single bars and a pointer laying of P1 with two arrows, the detail frame
+// single bars and a pointer laying of P1 with two arrows, on P1's view a
+// coupling box, a thread, an anchor nut and a bending mark, the detail frame
 // "A" with a straight, an arc and a zero-length laying, and saves it in place with proxy graphics. It also registers the
 // module for its application, so that a host that opens the drawing loads
 // the module.
@@ -29,6 +30,7 @@
 #include "vltbase/binarychunk.h"
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
+#include "vltrebar/additions.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/bmstvar.h"
@@ -475,6 +477,54 @@ Acad::ErrorStatus addLayings(AcDbDatabase& db, const AcDbObjectId& markId) {
   return Acad::eOk;
 }
 
+// On P1's main view: a coupling box at the end of the bar, a thread and an
+// anchor nut at its start, each with its text on a leader line, and a
+// bending mark of 4 bar diameters at the first corner. They are drawn once
+// as a host shows them before it saves.
+Acad::ErrorStatus addAdditions(AcDbDatabase& db, const AcDbObjectId& markId) {
+  AcDbObjectId viewId;
+  {
+    VLT_CBarMark* mark = nullptr;
+    Acad::ErrorStatus es = acdbOpenObject(mark, markId, AcDb::kForRead);
+    if (es != Acad::eOk) return es;
+    if (mark->getViewIds().length() > 0) viewId = mark->getViewIds()[0];
+    mark->close();
+  }
+  if (viewId.isNull()) return Acad::eNullObjectId;
+  const auto leader = [](VLT_CAdditions* addition, AcGePoint2d onBar, AcGePoint2d atText) {
+    addition->addVertexAt(0, onBar);
+    addition->addVertexAt(1, atText);
+    return addition;
+  };
+  VLT_CAdditions* made[] = {
+      leader(new VLT_CRcCoupling(viewId, 3, AcGePoint3d(9.6, -4.4, 0), 0.0, L"Muffe M12", L"B500B"), {9, -5},
+             {9.6, -4.5}),
+      leader(new VLT_CRcThread(viewId, 0, AcGePoint3d(-0.4, -4.4, 0), 0.0, L"M12"), {1, -5}, {0.4, -4.5}),
+      leader(new VLT_CRcNut(viewId, 0, AcGePoint3d(-0.4, -5.6, 0), 0.0, L"Mutter M12"), {1, -5}, {0.4, -5.5}),
+      new VLT_CRcBending(viewId, 1, AcGePoint3d(1.3, -6.6, 0), 0.0, 4.0),
+  };
+  std::vector<AcDbObjectId> ids;
+  for (VLT_CAdditions* addition : made) {
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = append(db, addition, id);
+    if (es != Acad::eOk) return es;
+    ids.push_back(id);
+  }
+  VLT_CRcBMView* view = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(view, viewId, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  for (const AcDbObjectId& id : ids) view->addAdditionId(id);
+  view->close();
+  vlt::display::Display screen(&db);
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    screen.draw(entity, id);
+    entity->close();
+  }
+  return Acad::eOk;
+}
+
 // The editor application gives a frame its layings through the frame's
 // record, as undo refills it: the frame's own record with the layings.
 Acad::ErrorStatus giveLayings(VLT_CCPRMFrame& frame, const std::vector<AcDbObjectId>& layings) {
@@ -603,6 +653,7 @@ int main(int argc, char** argv) {
   AcDbObjectId markId;
   if (es == Acad::eOk) es = addBarMark(*db, markId);
   if (es == Acad::eOk) es = addLayings(*db, markId);
+  if (es == Acad::eOk) es = addAdditions(*db, markId);
   if (es == Acad::eOk) es = addDetailFrame(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -612,7 +663,8 @@ int main(int argc, char** argv) {
   std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM, the mesh "
                "parameters and the mesh styles (five defaults and USER), the "
                "bar mark P1 (a hook and a thread coupler) with its view and a 3D copy, its table and the grid of its "
-               "stage, a set list of two sets of bars with single bars and a pointer laying of P1 and the detail frame A "
+               "stage, a set list of two sets of bars with single bars and a pointer laying of P1, a coupling box, a thread, "
+               "a nut and a bending mark on P1's view and the detail frame A "
                "with three layings to "
             << path << "\n";
   return 0;
