@@ -314,6 +314,8 @@ class VLT_CAcMeshField : public AcDbPolyline {
     m_SizeMBMPOS[0] = x;
     m_SizeMBMPOS[1] = y;
   }
+  // 0 along the local X axis, 1 along Y.
+  double getSizeMBMPOS(int i) const { return m_SizeMBMPOS[i == 0 ? 0 : 1]; }
   int isAStirrup() const { return m_IsAStirrup == 1 ? 1 : 0; }
   void setIsAStirrup(int value) { m_IsAStirrup = value; }
   VLT_CExtractAdds* getExtractAdds() const { return m_pExtractAdds; }

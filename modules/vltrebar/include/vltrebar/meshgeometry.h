@@ -12,6 +12,7 @@
 class AcDbPolyline;
 class AcGiCommonDraw;
 struct BV3CutMark;
+class VLT_CAcMeshField;
 
 // 1 when the point lies inside the closed polyline, 0 outside; a point on
 // the polyline answers `onBoundary`. Rays turned by 0.1 radian vote until
@@ -21,6 +22,10 @@ int vltTestPtInside(const AcGePoint3d& point, const AcDbPolyline& polyline, int 
 // The foot of the perpendicular from p onto the infinite line through a
 // and b.
 void vlt_LotRX(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b, AcGePoint3d& foot);
+// The feet of the perpendiculars from p0 and p1 onto the other side of a
+// field's side view drawn on both sides; false for a field without a
+// distance between its sides.
+bool bothSidesFeet(const VLT_CAcMeshField& field, const AcGePoint3d& p0, const AcGePoint3d& p1, AcGePoint3d feet[2]);
 // Frees the line vlt_LotRX reuses (the module's unload).
 void vlt_releaseLotLine();
 // 0 when the points lie outside the viewport being drawn, else 1 (also when

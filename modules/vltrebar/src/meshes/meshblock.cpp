@@ -24,6 +24,8 @@
 #include "vltrebar/labelframe.h"
 #include "vltrebar/mesh.h"
 #include "vltrebar/meshfield.h"
+#include "vltrebar/meshfield2arx.h"
+#include "vltrebar/meshparam.h"
 #include "vltrebar/meshplaced.h"
 #include "vltrebar/meshrow.h"
 #include "vltrebar/meshstyle.h"
@@ -35,7 +37,7 @@
 #include "vltrebar/soclist.h"
 #include "vltrebar/textblockvecs.h"
 #include "vltrebar/textdirs.h"
-#include "meshes/blockfield.h"
+#include "meshes/fieldwrite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +86,28 @@ AcGeVector3d upwards(const AcGeVector3d& normal) {
   return normal.angleTo(AcGeVector3d::kZAxis) > kHalfPi ? -normal : normal;
 }
 
+// The grade a mesh type has unless its label names another: the editor
+// application's, else the one of the drawing's mesh parameters.
+CString defaultGrade(AcDbDatabase* db) {
+  CString grade;
+  if (VLT_CMeshField2ARX* app = VLT_CAcMeshField::getProtExt()) {
+    app->getMeshGradeDefault(grade, false);
+    return grade;
+  }
+  if (const VLT_CMeshParam* params = VLT_CMeshParam::instance(db)) grade = params->getMeshGrade(db);
+  return grade;
+}
+
+// The half extents of a placed mesh's frame go into its field: written
+// only when they change, and only while the field may be opened for write.
+void storeBlockSize(const VLT_CAcMeshField& field, double x, double y) {
+  if (field.getSizeMBMPOS(0) == x && field.getSizeMBMPOS(1) == y) return;
+  vlt::rebar::meshes::changeOpened(&field, [x, y](VLT_CAcMeshField& writable) {
+    if (writable.isWriteEnabled()) writable.assertWriteEnabled();
+    writable.setSizeMBMPOS(x, y);
+  });
+}
+
 CString formatted(const wchar_t* format, int value, const CString& text) {
   CString out;
   out.Format(format, value, text.GetString());
@@ -112,7 +136,7 @@ struct Block {
   AcGeVector3d world(double x, double y) const { return M * AcGeVector3d(x, y, 0.0); }
 
   double tbCorrection() const {
-    if (placed != nullptr) return field != nullptr ? vlt::rebar::meshes::block::tbCorrection(*field) : 1.0;
+    if (placed != nullptr) return field != nullptr ? field->getViewportTBCorrection() : 1.0;
     return view != nullptr ? view->getViewportTBCorrection() : 1.0;
   }
   bool wipeOut() const { return style != nullptr && style->getWipeOut4Text(); }
@@ -212,7 +236,7 @@ CString typeText(const Block& b, double count) {
                      : b.view != nullptr && b.view->database() != nullptr
                          ? b.view->database()
                          : acdbHostApplicationServices()->workingDatabase();
-  if (grade != vlt::rebar::meshes::block::defaultGrade(db)) text += L" " + grade;
+  if (grade != defaultGrade(db)) text += L" " + grade;
   return text;
 }
 
@@ -292,14 +316,14 @@ void drawLeaders(Block& b, const AcDbPolyline& frame) {
   const VLT_CAcMeshField* field = b.field;
   if (field == nullptr || b.style == nullptr) return;
   b.style->set_MeshLine(b.draw, field, static_cast<VLT_CMSEnums::LineName>(23), 1);
-  const int arrows = vlt::rebar::meshes::block::mposArrowCount(*field);
-  const VLT_CBarMark* cut = arrows > 0 && field->isAStirrup() != 0 ? b.placed->getExtract() : nullptr;
+  const int arrows = static_cast<int>(field->getArrows4MPOS().size());
+  const VLT_CBarMark* cut = arrows > 0 && field->isAStirrup() != 0 ? field->getExtract() : nullptr;
   const VLT_CMeshPlaced* firstSheet = field->rowCount() > 0 && (*field)[0].getSize() > 0 ? &(*field)[0][0] : nullptr;
   for (int i = 0; i < arrows; ++i) {
     vltSetSelectionMarker(b.draw, i + 2);
     AcDbPolyline leader;
     leader.setNormal(field->normal());
-    const AcGePoint3d end = vlt::rebar::meshes::block::mposEndPoint(*field, i);
+    const AcGePoint3d end = field->getMPOSEndPoint(i);
     AcDbLine toEnd(field->getPtInsert(), end);
     AcGePoint3dArray hits;
     frame.intersectWith(&toEnd, AcDb::kOnBothOperands, hits);
@@ -307,7 +331,7 @@ void drawLeaders(Block& b, const AcDbPolyline& frame) {
     vltAddVertexAt(leader, 0, hits[0], 0.0, -1.0, -1.0);
     vltAddVertexAt(leader, 1, end, 0.0, -1.0, -1.0);
     vlt_CommonDrawPline(b.draw, leader, -1, false, 0.0);
-    if (leader.numVerts() == 2 && (cut != nullptr || vlt::rebar::meshes::block::hasMPOSMeshline(*field) != 0) &&
+    if (leader.numVerts() == 2 && (cut != nullptr || field->hasMPOSaMeshline() != 0) &&
         firstSheet != nullptr)
       firstSheet->cDrawMPOSCutMarker(b.draw, leader, cut, i);
   }
@@ -323,7 +347,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   b.placed = placed;
   b.view = placed == nullptr ? view : nullptr;
   b.field = placed != nullptr ? placed->getMeshField() : nullptr;
-  if (b.field != nullptr && vlt::rebar::meshes::block::draw4PolymeshDlg(*b.field) != 0) return;
+  if (b.field != nullptr && b.field->getDraw4PolymeshDlg() != 0) return;
   b.layout = &layout;
   b.anchors = anchors;
   b.mbView = mbView;
@@ -412,7 +436,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
         b.style != nullptr ? b.style->getFrameForm() : static_cast<VLT_CMSEnums::FrameForm>(0);
     const AcGePoint3d half = calcFrame(N, mid, AcGePoint2d(A.x, B.y), h, b.M, form, frame);
     vlt_CommonDrawPline(draw, frame, -1, b.wipeOut(), kWipeOutMargin);
-    if (b.field != nullptr) vlt::rebar::meshes::block::storeBlockSize(*b.field, AcGePoint2d(half.x, half.y));
+    if (b.field != nullptr) storeBlockSize(*b.field, half.x, half.y);
     if (b.meshView == kMPOSView && placed != nullptr) drawLeaders(b, frame);
   }
 
@@ -547,11 +571,13 @@ void getSize(const AcGiCommonDraw*, const VLT_CMeshPlaced* placed, const VLT_CRc
              double& second) {
   if (placed != nullptr) {
     const VLT_CAcMeshField* field = placed->getMeshField();
-    if (field != nullptr && field->isAStirrup() != 0 && vlt::rebar::meshes::block::drawingType(*field) == 1 &&
-        field->rowCount() > 0 && (*field)[0].getSize() > 1 &&
-        getOldStirrupSplit(1, (*field)[0].getMeshPlacedArray()) == 0 &&
-        vlt::rebar::meshes::block::stirrupSplitSizes(*field, first, second))
+    // A split stirrup field shows its own length and width.
+    if (field != nullptr && field->isAStirrup() != 0 && field->getMFDT() == 1 && field->rowCount() > 0 &&
+        (*field)[0].getSize() > 1 && getOldStirrupSplit(1, (*field)[0].getMeshPlacedArray()) == 0) {
+      first = field->getLength();
+      second = field->getWidth();
       return;
+    }
     first = placed->getRealLength();
     second = placed->getRealWidth();
     return;

@@ -19,6 +19,7 @@
 #include "vltbase/transactionmanager.h"
 #include "vltbase/viewportcontain.h"
 #include "vltrebar/cutmark.h"
+#include "vltrebar/meshfield.h"
 #include "vltrebar/modulehelpers.h"
 
 #include <cmath>
@@ -63,6 +64,16 @@ void vlt_LotRX(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b,
 }
 
 void vlt_releaseLotLine() { lotLine().reset(); }
+
+bool bothSidesFeet(const VLT_CAcMeshField& field, const AcGePoint3d& p0, const AcGePoint3d& p1, AcGePoint3d feet[2]) {
+  if (std::fabs(field.getDistBothSides()) <= kTol) return false;
+  std::vector<AcGePoint3d> corners(4);
+  field.getCornerPts(corners, 1, nullptr, 0);
+  field.bothSidesPts(corners);
+  vlt_LotRX(p0, corners[0], corners[1], feet[0]);
+  vlt_LotRX(p1, corners[0], corners[1], feet[1]);
+  return true;
+}
 
 int ptsVisibleInVP(const std::vector<AcGePoint3d>& points, const AcGiCommonDraw* draw) {
   if (points.empty() || isVisibleInVPNeeded(draw) == 0) return 1;

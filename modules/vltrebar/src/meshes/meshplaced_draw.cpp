@@ -5,7 +5,6 @@
 #include "db/dbpl.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
-#include "meshes/blockfield.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/gl.h"
 #include "vltbase/hostservices.h"
@@ -19,6 +18,7 @@
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshgeometry.h"
 #include "vltrebar/meshlayout.h"
+#include "vltrebar/meshparam.h"
 #include "vltrebar/meshrow.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/meshstylehelpers.h"
@@ -26,10 +26,9 @@
 #include "vltrebar/viewobject.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
-
-namespace block = vlt::rebar::meshes::block;
 
 constexpr double kEps = 2.220446049250313e-10;
 
@@ -55,6 +54,12 @@ int drawArc(AcGiCommonDraw* draw, const AcGePoint3d& centre, const AcGeVector3d&
   return vlt_CommonDrawPline(draw, arc, -1, false, 0.0);
 }
 
+// A standard mesh shown in the field's drawing is recorded in the
+// catalogue of the field's drawing.
+void addUsedStdMesh(const VLT_CAcMeshField& field, const CString& type) {
+  if (VLT_CMeshParam* params = VLT_CMeshParam::instanceNc(field.database())) params->getAllLimaNc().addUsedStdMesh(type);
+}
+
 }  // namespace
 
 int VLT_CMeshPlaced::commonDraw(AcGiCommonDraw* draw, VLT_CNBEnums::WDType type, int a, int b, int c) const {
@@ -62,14 +67,14 @@ int VLT_CMeshPlaced::commonDraw(AcGiCommonDraw* draw, VLT_CNBEnums::WDType type,
     const VLT_CAcMeshField* field = getMeshField();
     if (draw == nullptr || field == nullptr) return 0;
     if (VLT_CViewObject::getExportLayoutIsActive()) return 0;
-    const std::set<CString>& visible = block::visibleLabels();
+    const std::set<CString>& visible = VLT_CAcMeshField::getStaticVisibleLabels();
     if (!visible.empty() && visible.count(m_Label) == 0) return 0;
     // The standard meshes a drawing shows are recorded in its catalogue.
     const VLT_CMesh* mesh = getMesh();
     if (mesh != nullptr && mesh->kindOfMesh() == VLT_MeshInfo::kStandardMesh &&
         draw->regenType() == kAcGiStandardDisplay && VLT_CViewObject::getProtExt() != nullptr) {
       const CString command = vltGetCurrentCmd();
-      if (command != L"3DORBIT" && command != L"WBLOCK") block::addUsedStdMesh(*field, mesh->getType());
+      if (command != L"3DORBIT" && command != L"WBLOCK") addUsedStdMesh(*field, mesh->getType());
     }
     int result = 1;
     if (type == VLT_CNBEnums::kDrawSingle) {
@@ -107,7 +112,7 @@ AcGePoint3d VLT_CMeshPlaced::getPtsMesh(AcGePoint3d outline[5], AcGeVector3d& di
   const VLT_CMeshRwPlData& pl = m_PlData.get(draw);
   getDiagonalPts(outline, dir, diag, field->getMeshView(), field->getMS(), pl.getLocationAngle(),
                  const_cast<AcGiCommonDraw*>(draw));
-  if (block::draw4PolymeshDlg(*field) != 0) return AcGePoint3d::kOrigin;
+  if (field->getDraw4PolymeshDlg() != 0) return AcGePoint3d::kOrigin;
   return getTextBlockPt(diag, pl.getLocationMB(), fieldNormal, pl.getLocationDist(), field->bendedSideView(),
                         field->getPtInsert());
 }
@@ -122,10 +127,10 @@ int VLT_CMeshPlaced::cDrawSingleMesh(AcGiCommonDraw* draw) const {
   AcGeVector3d dir;
   const AcGePoint3d textPt = getPtsMesh(outline, dir, diag, draw);
   const VLT_CDrawingMesh* drawingMesh = field->getDrawingMesh();
-  if (drawingMesh == nullptr && block::drawFrame(*field) != 0) {
-    if (block::excessSeparately(*field) != 0) {
-      block::drawExcessParts(*field, draw, 4, outline, 0);
-      block::drawExcessParts(*field, draw, 1, diag, 1);
+  if (drawingMesh == nullptr && field->getDrawFrame() != 0) {
+    if (field->getExcessSeparatly() != 0) {
+      field->drawExcessParts(draw, 4, outline, 0);
+      field->drawExcessParts(draw, 1, diag, 1);
     } else {
       setLCLine(style, draw, field, view);
       draw->rawGeometry()->polyline(5, outline);
@@ -142,7 +147,7 @@ int VLT_CMeshPlaced::cDrawSingleMesh(AcGiCommonDraw* draw) const {
       cDrawSingleBars(draw, nullptr, 0);
     }
   }
-  if (block::draw4PolymeshDlg(*field) == 0) {
+  if (field->getDraw4PolymeshDlg() == 0) {
     const VLT_CMeshRwPlData& pl = m_PlData.get(draw);
     drawMeshBlock(draw, dir, textPt, this, nullptr, 1.0, pl.getMBView(), pl.getLocationAngle(),
                   m_TextBlockVecs.get(draw), nullptr, 0);
@@ -163,11 +168,8 @@ int VLT_CMeshPlaced::cDrawSingleMeshSV(AcGiCommonDraw* draw, int negate) const {
   } else {
     line(draw, p0, p1);
   }
-  AcGePoint3d both[2];
-  if (view == 2 && std::fabs(field->getDistBothSides()) > kEps && block::bothSidesLine(*field, both)) {
-    AcGePoint3d feet[2];
-    vlt_LotRX(p0, both[0], both[1], feet[0]);
-    vlt_LotRX(p1, both[0], both[1], feet[1]);
+  AcGePoint3d feet[2];
+  if (view == 2 && bothSidesFeet(*field, p0, p1, feet)) {
     setLCLine(style, draw, field, 2);
     line(draw, feet[0], feet[1]);
   }
@@ -176,7 +178,7 @@ int VLT_CMeshPlaced::cDrawSingleMeshSV(AcGiCommonDraw* draw, int negate) const {
   AcGeVector3d dir;
   VLT_CMeshRwPlData& pl = m_PlData.get(draw);
   if (getSectionViewPts(ends, dir, sec, field->getSideView(), *this, pl.getDistLabelNc(), draw, 1) == 0) return 1;
-  if (block::drawFrame(*field) != 0) {
+  if (field->getDrawFrame() != 0) {
     setLCDiag(style, draw, field, view);
     if (field->bendedSideView() != 0) {
       cDrawBendedBaseline(draw, sec);
@@ -197,18 +199,20 @@ int VLT_CMeshPlaced::cDrawSingleMeshSV(AcGiCommonDraw* draw, int negate) const {
 int VLT_CMeshPlaced::cDrawMPOS(AcGiCommonDraw* draw) const {
   const VLT_CAcMeshField* field = getMeshField();
   if (field == nullptr) return 0;
-  AcGeVector3d d = block::lengthDirection(*field);
+  std::vector<AcGePoint3d> corners(4);
+  field->getCornerPts(corners, 1, nullptr, 0);
+  AcGeVector3d d = corners[1] - corners[0];
   const AcGeVector3d n = field->normal();
   if (turnTextDir(vlt_GetArbitraryXAxis(n).angleTo(d, n), draw) != 0) d = -d;
   const VLT_CMeshRwPlData& pl = m_PlData.get(draw);
-  drawMeshBlock(draw, d, field->getPtInsert(), this, nullptr, block::mposCount(*field), pl.getMBView(),
+  drawMeshBlock(draw, d, field->getPtInsert(), this, nullptr, field->getNrMPOS4CPRM(), pl.getMBView(),
                 pl.getLocationAngle(), m_TextBlockVecs.get(draw), nullptr, 0);
   return 0;
 }
 
 int VLT_CMeshPlaced::cDrawMeshInRow(AcGiCommonDraw* draw, int lapMarks, int notFirst, int notLast) const {
   const VLT_CAcMeshField* field = getMeshField();
-  if (field == nullptr || block::drawFrame(*field) == 0) return 0;
+  if (field == nullptr || field->getDrawFrame() == 0) return 0;
   const VLT_CMeshStyle* style = field->getMS();
   const int view = field->getMeshView();
   AcGePoint3d P0 = getCornerPt(kCorner0);
@@ -246,18 +250,18 @@ int VLT_CMeshPlaced::cDrawMeshInRow(AcGiCommonDraw* draw, int lapMarks, int notF
       drawB = notLast != 0;
     }
   }
-  const bool separately = block::excessSeparately(*field) != 0;
+  const bool separately = field->getExcessSeparatly() != 0;
   int result = 1;
   if (drawA) {
     if (separately) {
-      block::drawExcessParts(*field, draw, 1, edgeA, 0);
+      field->drawExcessParts(draw, 1, edgeA, 0);
     } else {
       line(draw, edgeA[0], edgeA[1]);
     }
   }
   if (drawB) {
     if (separately) {
-      block::drawExcessParts(*field, draw, 1, edgeB, 0);
+      field->drawExcessParts(draw, 1, edgeB, 0);
     } else {
       result = line(draw, edgeB[0], edgeB[1]);
     }

@@ -6,7 +6,7 @@
 #include "db/dbpl.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
-#include "meshes/blockfield.h"
+#include "meshes/fieldwrite.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/gl.h"
@@ -26,8 +26,6 @@
 #include <cmath>
 
 namespace {
-
-namespace block = vlt::rebar::meshes::block;
 
 constexpr double kEps = 2.220446049250313e-10;
 constexpr double kUnset = -3.4028234663852886e+38;
@@ -52,7 +50,11 @@ double lapFraction(const VLT_CMeshStyle* style, int entry) {
   if (style == nullptr) return 0.1;
   const double value = style->getMSText(entry).m_Width / 100.0;
   if (std::fabs(value) <= 10000.0) return value;
-  block::repairLapPosition(*style, entry);
+  vlt::rebar::meshes::changeOpened(style, [entry](VLT_CMeshStyle& writable) {
+    VLT_CStyleText text = writable.getMSText(entry);
+    text.m_Width = 10.0;
+    writable.setMSText(entry, text);
+  });
   return 0.1;
 }
 
@@ -135,27 +137,24 @@ int VLT_CMeshRow::commonDrawWholeRow(AcGiCommonDraw* draw, int& counter) const {
       for (int k = static_cast<int>(first); k <= last; ++k)
         if (P[k]->tooSmall4Poly() != 0) return 0;
     }
-    const std::set<CString>& visible = block::visibleLabels();
+    const std::set<CString>& visible = VLT_CAcMeshField::getStaticVisibleLabels();
     if (visible.empty() || visible.count(P[first]->getLabel()) != 0) {
       AcGePoint3d pts[5];
       rowsCornerPts(pts, first, static_cast<unsigned>(last));
       const int marker = nextMarker(draw, counter);
       setLCLine(style, draw, &field, view);
       const unsigned count = view == 2 ? 2 : 5;
-      if (block::drawFrame(field) != 0 || count == 2) {
-        if (block::excessSeparately(field) != 0) {
-          block::drawExcessParts(field, draw, static_cast<int>(count) - 1, pts, 0);
+      if (field.getDrawFrame() != 0 || count == 2) {
+        if (field.getExcessSeparatly() != 0) {
+          field.drawExcessParts(draw, static_cast<int>(count) - 1, pts, 0);
         } else if (field.bendedSideView() != 0) {
           cDrawBendedSideView(draw, pts);
         } else {
           draw->rawGeometry()->polyline(count, pts);
         }
       }
-      AcGePoint3d both[2];
-      if (view == 2 && std::fabs(field.getDistBothSides()) > kEps && block::bothSidesLine(field, both)) {
-        AcGePoint3d feet[2];
-        vlt_LotRX(pts[0], both[0], both[1], feet[0]);
-        vlt_LotRX(pts[1], both[0], both[1], feet[1]);
+      AcGePoint3d feet[2];
+      if (view == 2 && bothSidesFeet(field, pts[0], pts[1], feet)) {
         draw->rawGeometry()->polyline(2, feet);
       }
       drawLapLengthPlaced(draw, first, static_cast<unsigned>(last), pts);
@@ -170,14 +169,14 @@ int VLT_CMeshRow::commonDrawWholeRow(AcGiCommonDraw* draw, int& counter) const {
           P[k]->setGSMarker(marker);
           if (pl.getDistLabel() == kUnset) P[k]->getPlDataNc(draw).setDistLabel(kUnset);
         }
-        if (block::drawFrame(field) != 0) drawSVArrows(draw, labelPts, *P[0]);
+        if (field.getDrawFrame() != 0) drawSVArrows(draw, labelPts, *P[0]);
       } else {
         getDiagonalPts(pts, direction, labelPts, view, style, pl.getLocationAngle(), draw);
       }
       setLCDiag(style, draw, &field, view);
-      if (block::drawFrame(field) != 0) {
-        if (block::excessSeparately(field) != 0) {
-          block::drawExcessParts(field, draw, 1, labelPts, 1);
+      if (field.getDrawFrame() != 0) {
+        if (field.getExcessSeparatly() != 0) {
+          field.drawExcessParts(draw, 1, labelPts, 1);
         } else if (field.bendedSideView() != 0) {
           cDrawBendedSideView(draw, labelPts);
         } else {

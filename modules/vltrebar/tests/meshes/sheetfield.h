@@ -15,29 +15,34 @@
 
 namespace vlt::rebar::testing {
 
-// A field in mesh view `view` with one row of `n` sheets "M1" of the mesh
-// type Q188A (laps 0.3 across, 0.5 along), 5 long and 2 wide, each 1.7
-// beside the one before.
+// Fills a new field: mesh view `view`, one row of `n` sheets "M1" of the
+// mesh type Q188A (laps 0.3 across, 0.5 along), 5 long and 2 wide, each
+// 1.7 beside the one before.
+inline void fillSheets(VLT_CAcMeshField& field, unsigned n = 1, int view = 0) {
+  VLT_CMesh mesh;
+  mesh.setType(L"Q188A");
+  mesh.setLapLength(0, 0.3);
+  mesh.setLapLength(1, 0.5);
+  field.initMesh(mesh);
+  field.setMeshView(view);
+  field.setWidth(2.0 * n);
+  field.setLength(5.0);
+  VLT_CMeshRow& first = field.rowNc(0);  // a new field has its first row
+  first.resize(static_cast<int>(n));
+  for (unsigned i = 0; i < n; ++i) {
+    const double length = 5.0, width = 2.0;
+    const AcGeVector2d at(1.7 * i, 0.0);
+    first[static_cast<int>(i)].initGeoPL(&at, &length, &width);
+    first[static_cast<int>(i)].setLabel(L"M1");
+  }
+}
+
+// A field filled so, drawn in a style of its own.
 struct SheetField {
   VLT_CAcMeshField field;
   VLT_CMeshStyle style;
   explicit SheetField(unsigned n = 1, int view = 0) {
-    VLT_CMesh mesh;
-    mesh.setType(L"Q188A");
-    mesh.setLapLength(0, 0.3);
-    mesh.setLapLength(1, 0.5);
-    field.initMesh(mesh);
-    field.setMeshView(view);
-    field.setWidth(2.0 * n);
-    field.setLength(5.0);
-    VLT_CMeshRow& first = field.rowNc(0);  // a new field has its first row
-    first.resize(static_cast<int>(n));
-    for (unsigned i = 0; i < n; ++i) {
-      const double length = 5.0, width = 2.0;
-      const AcGeVector2d at(1.7 * i, 0.0);
-      first[static_cast<int>(i)].initGeoPL(&at, &length, &width);
-      first[static_cast<int>(i)].setLabel(L"M1");
-    }
+    fillSheets(field, n, view);
     field.setMS(&style);
   }
   VLT_CMeshRow& row() { return field.rowNc(0); }
