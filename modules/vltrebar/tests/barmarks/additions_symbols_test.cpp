@@ -225,6 +225,28 @@ TEST_F(AdditionSymbols, SizesForAViewAndForItsOutline) {
   EXPECT_TRUE(n.isEqualTo(AcGeVector3d(0, 2, 0)));
 }
 
+// The editor application's extension of additions: erasing works.
+struct EraseApp : VLT_CAddition2ARX {
+  Acad::ErrorStatus audit(VLT_CAdditions*, AcDbAuditInfo*) override { return Acad::eOk; }
+  Acad::ErrorStatus decomposeForSave(VLT_CAdditions*, AcDb::AcDbDwgVersion, AcDbObject*&, AcDbObjectId&,
+                                     Adesk::Boolean&) override {
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus subErase(VLT_CAdditions*, Adesk::Boolean) override { return Acad::eOk; }
+  Acad::ErrorStatus getStretchPoints(VLT_CAdditions*, AcGePoint3dArray&) override { return Acad::eOk; }
+  Acad::ErrorStatus moveStretchPointsAt(VLT_CAdditions*, const AcDbIntArray&, const AcGeVector3d&) override {
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus transformBy(VLT_CAdditions*, const AcGeMatrix3d&) override { return Acad::eOk; }
+  Acad::ErrorStatus getGripPoints(VLT_CAdditions*, AcDbGripDataPtrArray&, double, int, const AcGeVector3d&,
+                                  int) override {
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus moveGripPointsAt(VLT_CAdditions*, const AcDbIntArray&, const AcGeVector3d&, int) override {
+    return Acad::eOk;
+  }
+};
+
 // The bending mark at the corner (1, 0) of a bar from (0, 0) over (1, 0)
 // to (1, 1): diameter 20, factor 4, the mandrel radius 0.04.
 class BendingSymbols : public AdditionSymbols {
@@ -423,9 +445,13 @@ TEST_F(BendingSymbols, TheUserCoordinateSystemTurnsTheDiameterAndTheText) {
   EXPECT_TRUE(symbol(id).texts[0].direction().isEqualTo(AcGeVector3d::kXAxis)) << "the screen follows the UCS";
 }
 
-TEST_F(BendingSymbols, InAMeshStyleTheMeshStylesTextAndSuffix) {
+TEST_F(BendingSymbols, InAMeshStyleTheMeshStylesLineTextSuffixAndWipeOut) {
   auto* mesh = new VLT_CMeshStyle();
   mesh->setBendingDiamText(L"d");
+  VLT_CStyleLine line = mesh->getMSLine(20);
+  line.m_Color = 6;
+  mesh->setMSLine(20, line);
+  mesh->setWipeOut4Text(1);
   AcDbDictionary* nod = nullptr;
   ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
   AcDbObjectId meshId;
@@ -435,11 +461,39 @@ TEST_F(BendingSymbols, InAMeshStyleTheMeshStylesTextAndSuffix) {
   styleId = meshId;
   const AcDbObjectId bar = view({{0, 0}, {1, 0}, {1, 1}});
   markOf({bar});
-  const Symbol s = symbol(bending(bar, 1, 2.5));
+  const AcDbObjectId id = bending(bar, 1, 2.5);
+  const Symbol s = symbol(id);
   ASSERT_EQ(s.circles.size(), 1u);
   EXPECT_NEAR(s.circles[0].radius(), 0.025, kTol);
+  EXPECT_EQ(s.circles[0].traits.colorIndex, 6) << "line 20 of the mesh style";
   ASSERT_EQ(s.texts.size(), 1u);
   EXPECT_EQ(s.texts[0].text(), L"2.5d");
+  // The wipe-out switch puts a filled mask behind the text.
+  const auto masks = [&] {
+    int filled = 0;
+    for (const auto& p : ofKind(draw(id), vlt::display::Kind::kPolygon))
+      if (p.traits.fillType == kAcGiFillAlways) ++filled;
+    return filled;
+  };
+  EXPECT_EQ(masks(), 1);
+  {
+    Open<VLT_CMeshStyle> style(meshId, AcDb::kForWrite);
+    style->setWipeOut4Text(0);
+  }
+  EXPECT_EQ(masks(), 0);
+}
+
+TEST_F(BendingSymbols, WhileALayoutLoadsItWaitsForARedraw) {
+  styleId = style();
+  const AcDbObjectId bar = view({{0, 0}, {1, 0}, {1, 1}});
+  markOf({bar});
+  const AcDbObjectId id = bending(bar);
+  VLT_CAcMeshField::ms_LoadComplete.get() = 0;
+  db->setTilemode(false);
+  EXPECT_TRUE(symbol(id).circles.empty());
+  EXPECT_EQ(VLT_CAcMeshField::ms_Objects2Redraw.get(db.get()).count(id), 1u);
+  db->setTilemode(true);
+  EXPECT_EQ(symbol(id).circles.size(), 1u) << "model space draws";
 }
 
 TEST_F(BendingSymbols, OnAViewOfAnotherTypeItGoesOntoTheEraseList) {
@@ -471,6 +525,15 @@ TEST_F(BendingSymbols, OnAViewOfAnotherTypeItGoesOntoTheEraseList) {
   {
     Open<VLT_CRcBending> mark(id);
     EXPECT_FALSE(mark->isErased()) << "erased when the list is worked off";
+  }
+  EraseApp eraseApp;
+  VLT_CAdditions::setProtExt(&eraseApp);
+  EXPECT_EQ(vlt_eraseCollectedMeshFields(db.get()), 1);
+  {
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead, true), Acad::eOk);
+    EXPECT_TRUE(object->isErased());
+    object->close();
   }
   // On a laying it draws nothing and stays.
   auto* laying = withVertices(new VLT_CRcSLView(), {{0, 0}, {0, 5}});
