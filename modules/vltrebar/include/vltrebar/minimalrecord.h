@@ -1,8 +1,5 @@
 #pragma once
-// The four filers every persistent class of the module overrides. A class
-// whose record is not built yet files only its host base part, and its
-// readers refuse the record (301): drawings keep such objects as proxies and
-// write them back unchanged.
+// The four filers every persistent class of the module overrides.
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 

@@ -1,12 +1,8 @@
 #pragma once
-// How the module's classes are registered with the host, and the filers of
-// classes whose records are not built yet.
+// How the module's classes are registered with the host.
 #include "com/guid.h"
 #include "core/acad_status.h"
-#include "db/dwgfiler.h"
-#include "db/dxffiler.h"
 #include "rx/rxclass.h"
-#include "vltmodulekit/guard.h"
 #include "vltrebar/vltrebar.h"
 
 // The run-time class members: the host parent is named as given (the
@@ -15,45 +11,6 @@
 #define VLT_REBAR_DEFINE_MEMBERS(CLASS, PARENT, DXF_NAME)                                               \
   ACRX_DEFINE_MEMBERS_EX(CLASS, VLT_RX_WIDE_NAME(CLASS), VLT_RX_WIDE_NAME(PARENT), 31, 7, 0,             \
                          vlt::host::pseudoConstructorOf<CLASS>, DXF_NAME, vlt::rebar::kAppName)
-
-namespace vlt::rebar::minimal {
-
-// The host base part alone; the readers refuse the record (301), so that a
-// drawing keeps the object as a proxy.
-template <class Base>
-Acad::ErrorStatus dwgIn(Base* self, AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    const Acad::ErrorStatus es = self->Base::dwgInFields(filer);
-    return es != Acad::eOk ? es : Acad::eMakeMeProxy;
-  });
-}
-template <class Base>
-Acad::ErrorStatus dwgOut(const Base* self, AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return self->Base::dwgOutFields(filer); });
-}
-template <class Base>
-Acad::ErrorStatus dxfIn(Base* self, AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    const Acad::ErrorStatus es = self->Base::dxfInFields(filer);
-    return es != Acad::eOk ? es : Acad::eMakeMeProxy;
-  });
-}
-template <class Base>
-Acad::ErrorStatus dxfOut(const Base* self, AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return self->Base::dxfOutFields(filer); });
-}
-
-}  // namespace vlt::rebar::minimal
-
-#define VLT_REBAR_MINIMAL_FILERS(CLASS, BASE)                                                                  \
-  Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) { return vlt::rebar::minimal::dwgIn<BASE>(this, filer); } \
-  Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                                           \
-    return vlt::rebar::minimal::dwgOut<BASE>(this, filer);                                                     \
-  }                                                                                                            \
-  Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) { return vlt::rebar::minimal::dxfIn<BASE>(this, filer); } \
-  Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const {                                           \
-    return vlt::rebar::minimal::dxfOut<BASE>(this, filer);                                                     \
-  }
 
 namespace vlt::rebar {
 
