@@ -8,7 +8,9 @@
 // stage, below its view a set list of P1 with two sets of bars and their
 // single bars and a pointer laying of P1 with two arrows, on P1's view a
 // coupling box, a thread, an anchor nut and a bending mark, the detail frame
-// "A" with a straight, an arc and a zero-length laying, and saves it in place with proxy graphics. It also registers the
+// "A" with a straight, an arc and a zero-length laying, left of them a
+// mesh field of one sheet and a polygonal mesh field of two rows with a
+// hole, and saves it in place with proxy graphics. It also registers the
 // module for its application, so that a host that opens the drawing loads
 // the module.
 //
@@ -37,7 +39,11 @@
 #include "vltrebar/bmview.h"
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/dictparam.h"
+#include "vltrebar/mesh.h"
+#include "vltrebar/meshfield.h"
 #include "vltrebar/meshparam.h"
+#include "vltrebar/meshplaced.h"
+#include "vltrebar/meshrow.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
@@ -622,6 +628,99 @@ Acad::ErrorStatus addDetailFrame(AcDbDatabase& db) {
   return Acad::eOk;
 }
 
+
+// A sheet of the mesh type Q188A (laps 0.3 across, 0.5 along) at `at` of
+// its row, 2.15 wide and `length` long.
+void placeSheet(VLT_CMeshRow& row, int i, double x, double length, const wchar_t* label) {
+  const double width = 2.15;
+  const AcGeVector2d at(x, 0.0);
+  row[i].initGeoPL(&at, &length, &width);
+  row[i].setLabel(label);
+}
+
+VLT_CMesh meshQ188() {
+  VLT_CMesh mesh;
+  mesh.setType(L"Q188A");
+  mesh.setMaterial(L"B500A");
+  mesh.setLapLength(0, 0.3);
+  mesh.setLapLength(1, 0.5);
+  return mesh;
+}
+
+// The field's outline from points relative to its insertion point.
+void outline(VLT_CAcMeshField& field, std::initializer_list<AcGePoint2d> points) {
+  field.reset(Adesk::kFalse, 0);
+  const AcGePoint3d p = field.getPtInsert();
+  unsigned i = 0;
+  for (const AcGePoint2d& q : points) field.addVertexAt(i++, AcGePoint2d(p.x + q.x, p.y + q.y));
+  field.setClosed(Adesk::kTrue);
+}
+
+// Two mesh fields in the mesh style STANDARD, left of the bar mark: a
+// rectangular field of one sheet M1, and a polygonal field of two rows of
+// sheets M2 (the upper row M3) with a square hole, the sheets' parts
+// outside the outline and inside the hole cut off. Drawn once as a host
+// shows them before it saves.
+Acad::ErrorStatus addMeshFields(AcDbDatabase& db) {
+  const AcDbObjectId styleId = get_MeshStyleObj(L"STANDARD", &db);
+  if (styleId.isNull()) return Acad::eKeyNotFound;
+  auto rectangular = std::make_unique<VLT_CAcMeshField>();
+  rectangular->initMesh(meshQ188());
+  rectangular->setMinLapLength(0, 0.3);
+  rectangular->setMinLapLength(1, 0.5);
+  rectangular->setPtInsert(AcGePoint3d(-12.0, -8.0, 0.0));
+  rectangular->setWidth(2.15);
+  rectangular->setLength(5.0);
+  rectangular->rowNc(0).resize(1);
+  placeSheet(rectangular->rowNc(0), 0, 0.0, 5.0, L"M1");
+  outline(*rectangular, {{0, 0}, {2.15, 0}, {2.15, 5.0}, {0, 5.0}});
+  rectangular->setMeshStyle(styleId);
+
+  auto polygonal = std::make_unique<VLT_CAcMeshField>();
+  polygonal->initMesh(meshQ188());
+  polygonal->setMinLapLength(0, 0.3);
+  polygonal->setMinLapLength(1, 0.5);
+  polygonal->setPtInsert(AcGePoint3d(-8.0, -8.0, 0.0));
+  polygonal->setRectangular(0);
+  polygonal->setLayout(0, VLT_CAcMeshField::kPolygonal);
+  polygonal->setLayout(1, VLT_CAcMeshField::kPolygonal);
+  polygonal->setWidth(6.0);
+  polygonal->setLength(5.5);
+  outline(*polygonal, {{0, 0}, {6.0, 0}, {6.0, 4.5}, {3.0, 5.5}, {0, 4.5}});
+  auto hole = std::make_unique<AcDbPolyline>();
+  const AcGePoint2d inner[] = {{2.5, 1.5}, {3.5, 1.5}, {3.5, 2.5}, {2.5, 2.5}};
+  for (unsigned i = 0; i < 4; ++i) hole->addVertexAt(i, AcGePoint2d(-8.0 + inner[i].x, -8.0 + inner[i].y));
+  hole->setClosed(Adesk::kTrue);
+  polygonal->getPolyMeshDataNc().addHole(std::move(hole));
+  polygonal->getPolyMeshDataNc().setDrawExcess(FALSE);
+  VLT_CMeshRow& lower = polygonal->rowNc(0);
+  lower.resize(3);
+  VLT_CMeshRow& upper = polygonal->appendRow();
+  upper.setDisplacement(AcGeVector3d(0.0, 2.7, 0.0));
+  upper.resize(3);
+  for (int i = 0; i < 3; ++i) {
+    placeSheet(polygonal->rowNc(0), i, 2.0 * i, 3.0, L"M2");
+    placeSheet(polygonal->rowNc(1), i, 2.0 * i, 3.0, L"M3");
+  }
+  polygonal->setMeshStyle(styleId);
+
+  AcDbObjectId ids[2];
+  Acad::ErrorStatus es = append(db, rectangular.release(), ids[0]);
+  if (es == Acad::eOk) es = append(db, polygonal.release(), ids[1]);
+  if (es != Acad::eOk) return es;
+  vlt::display::Display screen(&db);
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+    // Fields take the continuous linetype (a field read from DXF does).
+    es = entity->setLinetype(L"CONTINUOUS");
+    if (es == Acad::eOk) screen.draw(entity, id);
+    entity->close();
+    if (es != Acad::eOk) return es;
+  }
+  return Acad::eOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -655,6 +754,7 @@ int main(int argc, char** argv) {
   if (es == Acad::eOk) es = addLayings(*db, markId);
   if (es == Acad::eOk) es = addAdditions(*db, markId);
   if (es == Acad::eOk) es = addDetailFrame(*db);
+  if (es == Acad::eOk) es = addMeshFields(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (es != Acad::eOk) {
@@ -665,7 +765,7 @@ int main(int argc, char** argv) {
                "bar mark P1 (a hook and a thread coupler) with its view and a 3D copy, its table and the grid of its "
                "stage, a set list of two sets of bars with single bars and a pointer laying of P1, a coupling box, a thread, "
                "a nut and a bending mark on P1's view and the detail frame A "
-               "with three layings to "
+               "with three layings, a mesh field of one sheet and a polygonal one of two rows with a hole to "
             << path << "\n";
   return 0;
 }
