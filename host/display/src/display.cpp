@@ -308,6 +308,23 @@ class Recorder {
   }
 
   AcGePoint3d xf(const AcGePoint3d& p) const { return current() * p; }
+
+  // The current transform for primitives to keep (none for the identity),
+  // one for the many drawn under it.
+  std::shared_ptr<const AcGeMatrix3d> kept;
+  std::shared_ptr<const AcGeMatrix3d> sharedTransform() {
+    // Entry by entry, exactly: the points must come out as they would.
+    auto same = [](const AcGeMatrix3d& a, const AcGeMatrix3d& b) {
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+          if (!(a.entry[i][j] == b.entry[i][j])) return false;
+      return true;
+    };
+    const AcGeMatrix3d& m = current();
+    if (same(m, AcGeMatrix3d::kIdentity)) return nullptr;
+    if (!kept || !same(*kept, m)) kept = std::make_shared<const AcGeMatrix3d>(m);
+    return kept;
+  }
   AcGeVector3d xf(const AcGeVector3d& v) const { return current() * v; }
 
   bool points(Kind kind, Adesk::UInt32 n, const AcGePoint3d* pts) {
@@ -336,14 +353,18 @@ class Recorder {
     x = x.normal();
     const AcGeVector3d y = n.crossProduct(x);
     Primitive& p = add(full ? Kind::kCircle : Kind::kArc);
-    const int segs = segmentsFor(r, full ? 2 * std::numbers::pi : sweep);
-    const double total = full ? 2 * std::numbers::pi : sweep;
-    const int closing = full ? 0 : type == kAcGiArcSector ? 2 : type == kAcGiArcChord ? 1 : 0;
-    p.points.reserve(static_cast<std::size_t>(segs + 1 + closing));
-    for (int i = 0; i <= segs; ++i) {
-      const double a = total * i / segs;
-      p.points.push_back(xf(c + x * (r * std::cos(a)) + y * (r * std::sin(a))));
-    }
+    Tessellation t;
+    t.transform = sharedTransform();
+    t.center = c;
+    t.x = x;
+    t.y = y;
+    t.radius = r;
+    t.segments = segmentsFor(r, full ? 2 * std::numbers::pi : sweep);
+    t.sweep = full ? 2 * std::numbers::pi : sweep;
+    t.closing = full                       ? Tessellation::Closing::kNone
+                : type == kAcGiArcSector ? Tessellation::Closing::kSector
+                : type == kAcGiArcChord  ? Tessellation::Closing::kChord
+                                         : Tessellation::Closing::kNone;
     Curve& curve = p.makeCurve();
     curve.center = xf(c);
     const AcGeVector3d wx = xf(x * r);
@@ -351,12 +372,15 @@ class Recorder {
     curve.radius = wx.length();
     curve.normal = wx.crossProduct(wy).normal();
     curve.startVector = wx;
-    curve.sweep = total;
-    if (!full && type == kAcGiArcSector) {
-      p.points.push_back(curve.center);
-      p.points.push_back(p.points.front());
-    } else if (!full && type == kAcGiArcChord) {
-      p.points.push_back(p.points.front());
+    curve.sweep = t.sweep;
+    // Points that take more room than the way to make them wait until they
+    // are looked at.
+    if (t.count() * sizeof(AcGePoint3d) > sizeof(Tessellation) + 16) {
+      p.points.defer(t);
+    } else {
+      std::vector<AcGePoint3d> points;
+      t.make(points);
+      p.points = std::move(points);
     }
     return false;
   }

@@ -45,6 +45,34 @@ const Label& noLabel() {
 
 }  // namespace
 
+AcGePoint3d Tessellation::point(std::size_t i) const {
+  const AcGeMatrix3d& m = transform ? *transform : AcGeMatrix3d::kIdentity;
+  const auto last = static_cast<std::size_t>(segments);
+  if (i > last) return i == last + 1 && closing == Closing::kSector ? m * center : point(0);
+  const double a = sweep * static_cast<int>(i) / segments;
+  return m * (center + x * (radius * std::cos(a)) + y * (radius * std::sin(a)));
+}
+
+void Tessellation::make(std::vector<AcGePoint3d>& out) const {
+  out.reserve(out.size() + count());
+  const std::size_t first = out.size();
+  for (int i = 0; i <= segments; ++i) out.push_back(point(static_cast<std::size_t>(i)));
+  if (closing == Closing::kSector) out.push_back(point(static_cast<std::size_t>(segments) + 1));
+  if (closing != Closing::kNone) out.push_back(out[first]);
+}
+
+void PointList::defer(Tessellation t) {
+  points_.clear();
+  points_.shrink_to_fit();
+  later_ = std::make_unique<Tessellation>(std::move(t));
+}
+
+void PointList::make() const {
+  const std::unique_ptr<Tessellation> t = std::move(later_);
+  points_.clear();
+  t->make(points_);
+}
+
 const Curve& Primitive::curve() const { return curve_.get() ? *curve_.get() : noCurve(); }
 const Label& Primitive::label() const { return label_.get() ? *label_.get() : noLabel(); }
 const std::vector<AcGePoint3d>& Primitive::clip() const {
@@ -102,6 +130,11 @@ bool Scene::extents(AcGePoint3d& min, AcGePoint3d& max) const {
     if (p.kind == Kind::kXline) continue;
     if (p.kind == Kind::kRay) {
       if (!p.points.empty()) take(p.points.front());
+      continue;
+    }
+    if (const Tessellation* t = p.points.deferred()) {
+      // Its points one by one, not kept.
+      for (std::size_t i = 0; i < t->count(); ++i) take(t->point(i));
       continue;
     }
     for (const AcGePoint3d& q : p.points) take(q);

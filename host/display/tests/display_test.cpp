@@ -20,6 +20,7 @@
 using vlt::display::Display;
 using vlt::display::Kind;
 using vlt::display::Primitive;
+using vlt::display::Tessellation;
 
 namespace {
 
@@ -122,6 +123,61 @@ TEST(Display, TessellationFollowsTheDeviation) {
     EXPECT_LE(sagitta, dev + 1e-12) << dev;
     EXPECT_GT(sagitta, dev / 4) << dev;
   }
+}
+
+// Long tessellations wait until their points are looked at; their count,
+// the scene's extents and the points themselves are as if made at once,
+// also under a model transform, for sectors and in copies.
+TEST(Display, DeferredTessellationsGiveTheSamePoints) {
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    wd->geometry().circle(AcGePoint3d(1, 2, 0), 30.0, AcGeVector3d::kZAxis);
+    AcGeMatrix3d m = AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis);
+    m.entry[0][3] = -7.25;
+    wd->geometry().pushModelTransform(m);
+    wd->geometry().circularArc(AcGePoint3d(-3, 0, 1), 20.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 4.0,
+                               kAcGiArcSector);
+    wd->geometry().popModelTransform();
+    return true;
+  };
+  Display display;
+  display.draw(&d);
+  ASSERT_EQ(display.scene().primitives().size(), 2u);
+  for (const Primitive& p : display.scene().primitives()) {
+    ASSERT_NE(p.points.deferred(), nullptr);
+    const Tessellation t = *p.points.deferred();
+    std::vector<AcGePoint3d> expected;
+    for (int i = 0; i <= t.segments; ++i) {
+      const double a = t.sweep * i / t.segments;
+      const AcGeMatrix3d& m = t.transform ? *t.transform : AcGeMatrix3d::kIdentity;
+      expected.push_back(m * (t.center + t.x * (t.radius * std::cos(a)) + t.y * (t.radius * std::sin(a))));
+    }
+    if (t.closing == Tessellation::Closing::kSector) {
+      expected.push_back(p.center());
+      expected.push_back(expected.front());
+    }
+    // Bit for bit (the points' own comparison allows for a tolerance).
+    auto same = [](const std::vector<AcGePoint3d>& a, const std::vector<AcGePoint3d>& b) {
+      return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(AcGePoint3d)) == 0;
+    };
+    const std::size_t count = p.points.size();
+    const Primitive copy = p;
+    EXPECT_EQ(count, expected.size());
+    EXPECT_TRUE(same(p.points, expected));
+    EXPECT_EQ(p.points.deferred(), nullptr);
+    EXPECT_TRUE(same(copy.points, expected));
+  }
+  // The extents of the made points are those of the waiting ones.
+  Display again;
+  again.draw(&d);
+  AcGePoint3d min1, max1, min2, max2;
+  ASSERT_TRUE(again.scene().extents(min1, max1));
+  ASSERT_TRUE(display.scene().extents(min2, max2));
+  for (unsigned i = 0; i < 3; ++i) {
+    EXPECT_EQ(min1[i], min2[i]);
+    EXPECT_EQ(max1[i], max2[i]);
+  }
+  EXPECT_NE(again.scene().primitives()[0].points.deferred(), nullptr);
 }
 
 TEST(Display, RegenTypesPassThroughAndViewportDrawFollowsFalse) {

@@ -5,12 +5,16 @@
 #include "db/dbid.h"
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
+#include "ge/matrix3d.h"
 #include "gi/gienums.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vlt::display {
@@ -87,6 +91,121 @@ class PrimitivePart {
   std::unique_ptr<T> part_;
 };
 
+// How the display tessellates a circle or an arc: the points of the curve
+// (0 to `segments`), then none, the first again (a chord) or the centre
+// and the first (a sector), each in world terms.
+struct Tessellation {
+  // Model to world; none: the identity. Primitives drawn under one
+  // transform share it.
+  std::shared_ptr<const AcGeMatrix3d> transform;
+  AcGePoint3d center;  // in the model
+  AcGeVector3d x, y;   // unit vectors of the curve's plane, in the model
+  double radius = 0.0;
+  double sweep = 0.0;
+  int segments = 0;
+  enum class Closing : std::uint8_t { kNone, kChord, kSector } closing = Closing::kNone;
+
+  std::size_t count() const { return static_cast<std::size_t>(segments) + 1 + static_cast<std::size_t>(closing); }
+  // Point i of count().
+  AcGePoint3d point(std::size_t i) const;
+  // Every point, after what `out` holds.
+  void make(std::vector<AcGePoint3d>& out) const;
+};
+
+// The points of a primitive, used as a vector of them. A long tessellation
+// may be kept as how it is made and made when its points are first looked
+// at: a picture draws circles and arcs from their curve and needs only the
+// box of their points. The points are the same either way. (Looking at them
+// changes the list within, so a list is not shared between threads.)
+class PointList {
+ public:
+  using value_type = AcGePoint3d;
+  using size_type = std::size_t;
+  using difference_type = std::ptrdiff_t;
+  using reference = AcGePoint3d&;
+  using const_reference = const AcGePoint3d&;
+  using iterator = std::vector<AcGePoint3d>::iterator;
+  using const_iterator = std::vector<AcGePoint3d>::const_iterator;
+
+  PointList() = default;
+  PointList(std::initializer_list<AcGePoint3d> points) : points_(points) {}
+  PointList(std::vector<AcGePoint3d> points) : points_(std::move(points)) {}  // NOLINT: used as the vector
+  PointList(const PointList& other)
+      : points_(other.points_), later_(other.later_ ? std::make_unique<Tessellation>(*other.later_) : nullptr) {}
+  PointList& operator=(const PointList& other) {
+    if (this != &other) *this = PointList(other);
+    return *this;
+  }
+  PointList(PointList&&) noexcept = default;
+  PointList& operator=(PointList&&) noexcept = default;
+  ~PointList() = default;
+
+  std::size_t size() const { return later_ ? later_->count() : points_.size(); }
+  bool empty() const { return size() == 0; }
+  const std::vector<AcGePoint3d>& vector() const { return made(); }
+  operator const std::vector<AcGePoint3d>&() const { return made(); }  // NOLINT: used as the vector
+
+  const AcGePoint3d& operator[](std::size_t i) const { return made()[i]; }
+  AcGePoint3d& operator[](std::size_t i) { return made()[i]; }
+  const AcGePoint3d& at(std::size_t i) const { return made().at(i); }
+  AcGePoint3d& at(std::size_t i) { return made().at(i); }
+  const AcGePoint3d& front() const { return made().front(); }
+  AcGePoint3d& front() { return made().front(); }
+  const AcGePoint3d& back() const { return made().back(); }
+  AcGePoint3d& back() { return made().back(); }
+  const AcGePoint3d* data() const { return made().data(); }
+  AcGePoint3d* data() { return made().data(); }
+  const_iterator begin() const { return made().begin(); }
+  const_iterator end() const { return made().end(); }
+  const_iterator cbegin() const { return made().cbegin(); }
+  const_iterator cend() const { return made().cend(); }
+  iterator begin() { return made().begin(); }
+  iterator end() { return made().end(); }
+
+  void push_back(const AcGePoint3d& p) { made().push_back(p); }
+  template <class... Args>
+  AcGePoint3d& emplace_back(Args&&... args) {
+    return made().emplace_back(std::forward<Args>(args)...);
+  }
+  void pop_back() { made().pop_back(); }
+  void reserve(std::size_t n) { made().reserve(n); }
+  void resize(std::size_t n) { made().resize(n); }
+  void clear() {
+    later_.reset();
+    points_.clear();
+  }
+  template <class It>
+  void assign(It first, It last) {
+    later_.reset();
+    points_.assign(first, last);
+  }
+  template <class It>
+  iterator insert(const_iterator at, It first, It last) {
+    return made().insert(at, first, last);
+  }
+  iterator insert(const_iterator at, const AcGePoint3d& p) { return made().insert(at, p); }
+  iterator erase(const_iterator at) { return made().erase(at); }
+  iterator erase(const_iterator first, const_iterator last) { return made().erase(first, last); }
+
+  friend bool operator==(const PointList& a, const PointList& b) { return a.made() == b.made(); }
+  friend bool operator==(const PointList& a, const std::vector<AcGePoint3d>& b) { return a.made() == b; }
+
+  // The points become those of `t`, made when first looked at.
+  void defer(Tessellation t);
+  // The tessellation still to be made, or null.
+  const Tessellation* deferred() const { return later_.get(); }
+
+ private:
+  std::vector<AcGePoint3d>& made() const {
+    if (later_) make();
+    return points_;
+  }
+  void make() const;
+
+  mutable std::vector<AcGePoint3d> points_;
+  mutable std::unique_ptr<Tessellation> later_;
+};
+
 // One primitive drawn. Circles and arcs keep their curve, texts their
 // label, in parts of their own: lines, the most of a drawing, carry
 // neither. What a primitive lacks reads as the defaults of Curve and Label.
@@ -94,7 +213,7 @@ struct Primitive {
   Kind kind = Kind::kPolyline;
   Traits traits;
   AcDbObjectId entityId;  // the entity being drawn (null for a loose drawable)
-  std::vector<AcGePoint3d> points;
+  PointList points;
 
   // The centre of a circle or arc, the position of a text.
   const AcGePoint3d& center() const;
