@@ -61,10 +61,13 @@ std::string encodeText(const std::wstring& text, DxfTextEncoding encoding) {
   return bytes;
 }
 
+// The code right-aligned in three places, as "%3d" prints it.
 void appendLine(std::string& out, int code) {
   char buffer[16];
-  const int n = std::snprintf(buffer, sizeof buffer, "%3d\n", code);
-  out.append(buffer, static_cast<std::size_t>(n));
+  const std::size_t n = static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, code).ptr - buffer);
+  if (n < 3) out.append(3 - n, ' ');
+  out.append(buffer, n);
+  out += '\n';
 }
 
 void appendPair(std::string& out, int code, std::string_view value) {
@@ -120,8 +123,9 @@ void appendDxfText(std::string& out, const std::vector<DxfItem>& items, DxfTextE
       case DxfValue::kObjectId: {
         char buffer[24];
         const std::uint64_t handle = item.id.isNull() ? item.handle : item.id.handle().value();
-        std::snprintf(buffer, sizeof buffer, "%llX", static_cast<unsigned long long>(handle));
-        appendPair(out, item.code, buffer);
+        char* const end = std::to_chars(buffer, buffer + sizeof buffer, handle, 16).ptr;
+        std::transform(buffer, end, buffer, [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
+        appendPair(out, item.code, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
         break;
       }
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 #include "acad/resbuf.h"
 #include "db/dbattr.h"
@@ -165,11 +166,11 @@ class DxfWriter {
   std::wstring error_;
   std::vector<AcDbObjectId> all_;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> entitiesOf_;
-  std::set<AcDbObjectId> written_;
+  std::unordered_set<AcDbObjectId> written_;
   std::set<std::uint64_t> groupHandles_;
   std::map<std::pair<std::wstring, std::wstring>, int> classNumbers_;  // by DXF and class name
   // Objects the version has no record for.
-  std::set<AcDbObjectId> dropped_;
+  std::unordered_set<AcDbObjectId> dropped_;
   std::string out_;
 };
 
@@ -773,6 +774,7 @@ DrawingFileResult DxfWriter::run(std::string& out) {
   // Room for the text at once, rather than grown through copies: objects
   // take some 150 bytes each, and what is not used is never touched.
   out_.reserve((std::size_t{1} << 16) + 256 * all_.size());
+  written_.reserve(all_.size());
   std::vector<AcDbObjectId> dictionaries;
   for (AcDbObjectId id : all_) {
     AcDbObject* obj = nullptr;
