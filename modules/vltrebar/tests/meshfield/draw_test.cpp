@@ -534,5 +534,28 @@ TEST_F(FieldTest, AFieldWithoutStyleAddsNoStylesToADrawingBeingWritten) {
   EXPECT_TRUE(open->getMeshStyleId().isNull());
 }
 
+TEST_F(FieldDrawing, ASheetAcrossTheOutlineIsDrawnOnlyInsideWhenExcessIsCutOff) {
+  auto* field = new VLT_CAcMeshField();
+  makePolygonal(*field);
+  const AcDbObjectId id = addField(0, 3, field);  // sheets 0..12 wide, the field 10
+  std::size_t beyond = 0;
+  std::size_t inHole = 0;
+  vlt::display::Display display(db.get());
+  {
+    Opened<> open(id, AcDb::kForRead);
+    display.draw(open.ptr, id);
+  }
+  for (const Primitive& p : collect(display)) {
+    if (p.kind != Kind::kPolyline) continue;
+    for (const AcGePoint3d& q : p.points) beyond += q.x > 10.0 + 1e-6 ? 1u : 0u;
+    if (p.points.size() == 2) {
+      const AcGePoint3d m = p.points[0] + (p.points[1] - p.points[0]) * 0.5;
+      inHole += m.x > 4.0 + 1e-6 && m.x < 6.0 - 1e-6 && m.y > 4.0 + 1e-6 && m.y < 6.0 - 1e-6 ? 1u : 0u;
+    }
+  }
+  EXPECT_EQ(beyond, 0u) << "nothing beyond the outline";
+  EXPECT_EQ(inHole, 0u) << "nothing inside the hole";
+}
+
 }  // namespace
 }  // namespace vlt::rebar::testing
