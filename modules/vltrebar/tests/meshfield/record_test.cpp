@@ -7,6 +7,7 @@
 #include "db/dbpl.h"
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
+#include "vltrebar/barmark.h"
 #include "vltrebar/drawingmesh.h"
 #include "vltrebar/shapeadds.h"
 #include "vltrebar/viewobject.h"
@@ -15,6 +16,7 @@
 #include <cfloat>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -397,6 +399,34 @@ TEST_F(FieldRecord, AFileReadQueuesSingleBarsFieldsForConversion) {
   const AcDbObjectId backId = vlt::kit::testing::idOfHandle(*back, id.handle());
   EXPECT_EQ(VLT_CAcMeshField::takeSingleBars2Convert(back.get()), std::vector<AcDbObjectId>{backId});
   EXPECT_TRUE(VLT_CAcMeshField::takeSingleBars2Convert(db.get()).empty());
+}
+
+// An exception inside a filer ends it with the filer's fixed status: the
+// binary reader 301 (the field stays a proxy), the DXF reader 4, the writers
+// 5. Here the editor application fails while the stage list of a drawing
+// whose parameters are not made yet is reached.
+TEST_F(FieldRecord, AnExceptionEndsTheFilingWithItsFixedStatus) {
+  const std::unique_ptr<VLT_CAcMeshField> source(filledField());
+  BinaryDwgFiler dwg(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(source->dwgOutFields(&dwg), Acad::eOk);
+  MemoryDxfFiler dxf(AcDb::kFileFiler, db.get());
+  ASSERT_EQ(source->dxfOutFields(&dxf), Acad::eOk);
+
+  AcDbDatabase other;
+  VLT_CAcMeshField target;
+  FakeBarMarkApp bars;
+  bars.onParam = [](VLT_CRcParam&) { throw std::runtime_error("editor failure"); };
+  VLT_CBarMark::setProtExt(&bars);
+  BinaryDwgFiler in(dwg.data(), dwg.references(), AcDb::kFileFiler, &other);
+  EXPECT_EQ(target.dwgInFields(&in), Acad::eMakeMeProxy);
+  MemoryDxfFiler dxfIn(AcDb::kFileFiler, &other);
+  dxfIn.setItems(dxf.items());
+  EXPECT_EQ(target.dxfInFields(&dxfIn), static_cast<Acad::ErrorStatus>(4));
+  BinaryDwgFiler out(AcDb::kFileFiler, &other);
+  EXPECT_EQ(source->dwgOutFields(&out), static_cast<Acad::ErrorStatus>(5));
+  MemoryDxfFiler dxfOut(AcDb::kFileFiler, &other);
+  EXPECT_EQ(source->dxfOutFields(&dxfOut), static_cast<Acad::ErrorStatus>(5));
+  VLT_CBarMark::setProtExt(nullptr);
 }
 
 // A record newer than the module keeps the field a proxy, written back as
