@@ -113,15 +113,14 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker(AcGiCommonDraw* draw, const AcDbPolyline
   const bool marksChanged = slot >= table.size() || !sameMarks(table[slot], newMarks);
   const bool linesChanged = kept.size() != lines.size();
   if (marksChanged || linesChanged) {
-    vlt::rebar::meshes::whileFieldWritable(field, [&] {
-      VLT_CAcMeshField* writable = const_cast<VLT_CAcMeshField*>(field);
-      if (!writable->objectId().isNull()) writable->assertWriteEnabled();
+    vlt::rebar::meshes::changeOpened(field, [&](VLT_CAcMeshField& writable) {
+      if (writable.isWriteEnabled()) writable.assertWriteEnabled();
       if (marksChanged) {
-        std::vector<std::vector<BV3CutMark>>& marks = writable->getCutMarksNc();
+        std::vector<std::vector<BV3CutMark>>& marks = writable.getCutMarksNc();
         if (marks.size() <= slot) marks.resize(slot + 1);
         marks[slot] = newMarks;
       }
-      if (linesChanged) writable->getMPOSMeshlinesNc() = kept;
+      if (linesChanged) writable.getMPOSMeshlinesNc() = kept;
     });
   }
   return 0;

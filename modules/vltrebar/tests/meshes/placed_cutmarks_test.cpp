@@ -12,6 +12,7 @@
 #include "vltbase/setupaccess.h"
 #include "vltbase/transactionmanager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -111,6 +112,32 @@ TEST_F(CutMarkers, TheViewsOfAStirrupBarMarkComeFirst) {
   ASSERT_EQ(field->getCutMarks(0).size(), 2u);
   EXPECT_TRUE(field->getCutMarks(0)[0].m_PtCut.isEqualTo(AcGePoint3d(2, 0, 0))) << "the view's";
   EXPECT_TRUE(field->getCutMarks(0)[1].m_PtCut.isEqualTo(AcGePoint3d(1, 0, 0))) << "the mesh line's";
+}
+
+TEST_F(CutMarkers, TheFieldsLeadersCarryTheirMarkers) {
+  // Two arrows of the mesh-position view: one to (3, 0) across a mesh line
+  // at x = 2.5, one to (0, 3) that crosses nothing.
+  field->getArrows4MPOSNc() = {{3.0, 0.0}, {3.0, M_PI / 2}};
+  const AcDbObjectId across =
+      vlt::host::testing::addEntity(*db, new AcDbLine(AcGePoint3d(2.5, -1, 0), AcGePoint3d(2.5, 1, 0)));
+  field->getMPOSMeshlinesNc() = {across};
+  vlt::display::Display display;
+  (*field)[0][0].commonDraw(&display.worldDraw(), VLT_CNBEnums::kDrawSingle, 0, 0, 0);
+  const Drawn d(display);
+  std::size_t leaders = 0;
+  for (const Drawn::Line& l : d.lines)
+    if (l.points.size() == 2 && (l.points[1].isEqualTo(AcGePoint3d(3, 0, 0)) || l.points[1].isEqualTo(AcGePoint3d(0, 3, 0))))
+      ++leaders;
+  EXPECT_EQ(leaders, 2u) << "a leader from the frame to each arrow's end";
+  ASSERT_EQ(field->getCutMarks().size(), 2u) << "a marker list for each leader";
+  ASSERT_EQ(field->getCutMarks(0).size(), 1u);
+  EXPECT_TRUE(field->getCutMarks(0)[0].m_PtCut.isEqualTo(AcGePoint3d(2.5, 0, 0)));
+  EXPECT_TRUE(field->getCutMarks(1).empty());
+  const bool slash = std::any_of(d.lines.begin(), d.lines.end(), [&](const Drawn::Line& l) {
+    return l.points.size() == 2 && (l.points[0] + (l.points[1] - l.points[0]) / 2).isEqualTo(AcGePoint3d(2.5, 0, 0)) &&
+           std::fabs(l.points[0].distanceTo(l.points[1]) - 2 * size()) < 1e-12;
+  });
+  EXPECT_TRUE(slash) << "the marker where the mesh line crosses the first leader";
 }
 
 TEST_F(CutMarkers, HiddenAndUnsizedMarkersDrawNothingButStayInTheTable) {
