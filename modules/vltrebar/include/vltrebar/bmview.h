@@ -22,6 +22,7 @@ class AcGePlane;
 class AcGiTextStyle;
 class VLT_CBarEndAddDraw;
 class VLT_CExDimAdds;
+class VLT_CExGeoAdds;
 class VLT_CMeshStyle;
 class VLT_CRcSLView;
 class VLT_CRcSoBView;
@@ -450,6 +451,14 @@ int getPolyWithoutHooks(const VLT_CBarMark* mark, const VLT_CViewObject* view, A
 // The text index of the leg's dimension by the bar mark's shape form (-1
 // for a leg the shape's mapping lacks).
 void getDimIndexOfLeg(const VLT_CBarMark* mark, int& index);
+// While a grip moves a leg: turns the offset of dimension `dimIndex` by as
+// much as the leg turned since it stood at `oldAngle` (radians, about the
+// polyline's normal from its arbitrary X axis), so that the dimension text
+// keeps its place beside the leg. `kind`, `points` and d1 to d5 go to the
+// dimension points unchanged; the offset stays when the leg has none.
+void vltMgpDimTurnOffset(int dimIndex, int kind, AcGeVector3d& offset, const VLT_CExGeoAdds& adds,
+                         const AcDbPolyline& poly, const std::vector<AcGePoint3d>& points, double oldAngle, double d1,
+                         double d2, double d3, int i4, double d5);
 // The range text of staggered lengths (metres) in the unit: "R=" before a
 // radius, else the dimension pre/suffix of `db`'s parameters around it.
 CString formatStVarRange(double from, double to, bool radius, int unit, AcDbDatabase* db = nullptr);
