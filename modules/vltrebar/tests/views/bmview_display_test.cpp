@@ -19,6 +19,7 @@
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
+#include "vltrebar/shapeadds.h"
 #include "vltrebar/spiraldata.h"
 
 #include <algorithm>
@@ -542,6 +543,25 @@ TEST_F(BMViewDisplay, EditingIsHandedToTheExtension) {
   EXPECT_EQ(app.grips.size(), 2u);
 }
 
+TEST_F(BMViewDisplay, ProxyGraphicsAreDrawnAtTheDrawingsScaleAlsoBeforeAnyDisplay) {
+  const AcDbObjectId id = view(VLT_CViewObject::kOrig_BM);
+  // A millimetre drawing no one has displayed yet: its views are saved as
+  // they would be displayed, 1000 units to the metre.
+  ASSERT_EQ(db->setInsunits(AcDb::kUnitsMillimeters), Acad::eOk);
+  vlt::display::Display display(db.get());
+  {
+    Open<VLT_CRcBMView> v(id);
+    v->saveAs(&display.worldDraw(), AcDb::kR13Save);
+  }
+  double farthest = 0.0;
+  for (const vlt::display::Primitive& p : display.scene().primitives())
+    for (const AcGePoint3d& point : p.points) farthest = std::max(farthest, point.x);
+  EXPECT_NEAR(farthest, 4000.0, 1.0) << "the bar's end at 4 m";
+  AcGeMatrix3d now;
+  display.worldDraw().geometry().getModelToWorldTransform(now);
+  EXPECT_EQ(now, AcGeMatrix3d()) << "the scale popped again";
+}
+
 TEST_F(BMViewDisplay, ObliqueSidesByShapeForm) {
   struct Case {
     VLT_CNBEnums::ShapeForm form;
@@ -572,6 +592,34 @@ TEST_F(BMViewDisplay, OffsetsParallelToASegment) {
   EXPECT_EQ(v->offsetParallel2Vertex(1, AcGeVector3d(0, -5, 0)), TRUE);
   EXPECT_EQ(v->offsetParallel2Vertex(1, AcGeVector3d(1, 0, 0)), FALSE);
   EXPECT_EQ(v->offsetParallel2Vertex(7, AcGeVector3d(1, 0, 0)), FALSE) << "no such segment";
+}
+
+TEST_F(BMViewDisplay, ADimensionOffsetTurnsWithItsLeg) {
+  // A square bar: legs along +X, +Y, -X; the offset points along +X.
+  AcDbPolyline square;
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(1, 0), AcGePoint2d(1, 1), AcGePoint2d(0, 1)})
+    square.addVertexAt(square.numVerts(), p);
+  constexpr double kQuarter = 1.5707963267948966;
+  struct Case {
+    VLT_CNBEnums::ShapeForm form;
+    int dimIndex;
+    double oldAngle;
+    AcGeVector3d turned;
+    const char* why;
+  };
+  for (const Case& c : {
+           Case{VLT_CNBEnums::kB1, 0, 0.0, {0, -1, 0}, "dimension 0 of the shape stands on the leg along +Y"},
+           Case{VLT_CNBEnums::kB1, 0, kQuarter, {1, 0, 0}, "the leg has not turned"},
+           Case{VLT_CNBEnums::kNoCode, 0, kQuarter, {0, 1, 0}, "without a code the dimension's own leg, +X"},
+           Case{VLT_CNBEnums::kD3a, 2, 3.141592653589793, {0, -1, 0}, "a right angle added to the leg along -X"},
+           Case{VLT_CNBEnums::kNoCode, 5, 0.0, {1, 0, 0}, "a leg the bar lacks leaves the offset"},
+           Case{VLT_CNBEnums::kE3, 0, 0.0, {1, 0, 0}, "an upbending needs a bar-mark view"},
+       }) {
+    AcGeVector3d offset(1, 0, 0);
+    vltMgpDimTurnOffset(c.dimIndex, 0, offset, VLT_CExGeoAdds(0.012, c.form), square, {}, c.oldAngle, 0.0, 0.0, 0.0, 0,
+                        0.0);
+    EXPECT_TRUE(offset.isEqualTo(c.turned)) << c.why << ": " << offset.x << " " << offset.y;
+  }
 }
 
 }  // namespace
