@@ -62,7 +62,10 @@ class OldFieldRecords : public FieldTest {
       return open->dxfInFields(&filer);
     }
     BinaryDwgFiler out(type, db.get());
-    outline.dwgOutFields(&out);
+    if (type == AcDb::kUndoFiler)
+      outline.AcDbEntity::dwgOutFields(&out);
+    else
+      outline.dwgOutFields(&out);
     items.toDwg(&out);
     BinaryDwgFiler in(out.data(), out.references(), type, db.get());
     return open->dwgInFields(&in);
@@ -260,35 +263,55 @@ TEST_F(OldFieldRecords, ExtractAdditionsByVersionAndView) {
 }
 
 // The current writers put every item where the readers take it: a field
-// read from a record of 1200 writes that record again, item by item.
+// read from a record of 1200 writes that record again, item by item, for
+// each filer type; a purge record adds the style's references after its
+// end marker.
 TEST_F(OldFieldRecords, TheWritersPutEachItemWhereTheReadersTakeIt) {
+  const auto baseOf = [](const VLT_CAcMeshField& field, AcDbDwgFiler* filer) {
+    return filer->filerType() == AcDb::kUndoFiler ? field.AcDbEntity::dwgOutFields(filer)
+                                                  : field.AcDbPolyline::dwgOutFields(filer);
+  };
   for (int view : {0, 4}) {
-    SCOPED_TRACE(view);
-    Stored s = stored(1200);
+    for (AcDb::FilerType type :
+         {AcDb::kFileFiler, AcDb::kUndoFiler, AcDb::kIdXlateFiler, AcDb::kCopyFiler, AcDb::kPurgeFiler}) {
+      SCOPED_TRACE("view " + std::to_string(view) + ", filer " + std::to_string(static_cast<int>(type)));
+      Stored s = stored(1200);
+      s.multiplier = 1;
+      s.meshView = view;
+      s.stirrup = view == 4 ? 1 : 0;
+      s.drawingMesh = true;
+      s.filer = type == AcDb::kPurgeFiler ? AcDb::kFileFiler : type;
+      ASSERT_EQ(read(s, s.filer), Acad::eOk);
+      Opened<> open(fieldId, AcDb::kForRead);
+
+      BinaryDwgFiler base(type, db.get());
+      ASSERT_EQ(baseOf(*open.ptr, &base), Acad::eOk);
+      BinaryDwgFiler whole(type, db.get());
+      ASSERT_EQ(open->dwgOutFields(&whole), Acad::eOk);
+      BinaryDwgFiler want(type, db.get());
+      fieldItems(s).toDwg(&want);
+      if (type == AcDb::kPurgeFiler) {
+        ASSERT_EQ(open->dwgOutFieldsPurge(&want), Acad::eOk);
+      }
+      const std::size_t part = base.data().size();
+      ASSERT_GE(whole.data().size(), part);
+      vlt::host::testing::expectSameBytes(
+          want.data(),
+          std::vector<std::uint8_t>(whole.data().begin() + static_cast<std::ptrdiff_t>(part), whole.data().end()));
+      ASSERT_EQ(whole.references().size(), base.references().size() + want.references().size());
+      for (std::size_t i = 0; i < want.references().size(); ++i) {
+        EXPECT_EQ(whole.references()[base.references().size() + i].id, want.references()[i].id) << i;
+        EXPECT_EQ(whole.references()[base.references().size() + i].kind, want.references()[i].kind) << i;
+      }
+    }
+
+    Stored s = stored(1200, true);
     s.multiplier = 1;
     s.meshView = view;
     s.stirrup = view == 4 ? 1 : 0;
     s.drawingMesh = true;
     ASSERT_EQ(read(s), Acad::eOk);
     Opened<> open(fieldId, AcDb::kForRead);
-
-    BinaryDwgFiler base(AcDb::kFileFiler, db.get());
-    ASSERT_EQ(open->AcDbPolyline::dwgOutFields(&base), Acad::eOk);
-    BinaryDwgFiler whole(AcDb::kFileFiler, db.get());
-    ASSERT_EQ(open->dwgOutFields(&whole), Acad::eOk);
-    BinaryDwgFiler want(AcDb::kFileFiler, db.get());
-    fieldItems(s).toDwg(&want);
-    const std::size_t part = base.data().size();
-    ASSERT_GE(whole.data().size(), part);
-    vlt::host::testing::expectSameBytes(
-        want.data(), std::vector<std::uint8_t>(whole.data().begin() + static_cast<std::ptrdiff_t>(part), whole.data().end()));
-    ASSERT_EQ(whole.references().size(), base.references().size() + want.references().size());
-    for (std::size_t i = 0; i < want.references().size(); ++i) {
-      EXPECT_EQ(whole.references()[base.references().size() + i].id, want.references()[i].id) << i;
-      EXPECT_EQ(whole.references()[base.references().size() + i].kind, want.references()[i].kind) << i;
-    }
-
-    s.dxf = true;
     MemoryDxfFiler dxfBase(AcDb::kFileFiler, db.get());
     ASSERT_EQ(open->AcDbPolyline::dxfOutFields(&dxfBase), Acad::eOk);
     MemoryDxfFiler dxfWhole(AcDb::kFileFiler, db.get());

@@ -28,6 +28,9 @@ struct Stored {
   bool drawingMesh = false;
   std::size_t chunkLength = 16;
   int multiplier = 5;  // the drawing's multiplier replaces it
+  // The filer type the record is for: undo and copy records keep the
+  // position dimensions' kind, id-translation records no holes.
+  AcDb::FilerType filer = AcDb::kFileFiler;
   // The rows' count and records in place of no rows.
   std::function<void(RecordItems&)> rows;
 };
@@ -151,7 +154,9 @@ inline RecordItems fieldItems(const Stored& s) {
   // The outline's data: excess parts cut off, no holes.
   const auto polyMesh = [&] {
     if (!dxf) {
-      items.flag(0, 90).int32(0).point2d(0.2, 0.3).int16(0).chunk({0}).int32(kOldRecordMarker);
+      items.flag(0, 90);
+      if (s.filer != AcDb::kIdXlateFiler) items.int32(0);
+      items.point2d(0.2, 0.3).int16(0).chunk({0}).int32(kOldRecordMarker);
       return;
     }
     items.flag(0, 290);
@@ -167,6 +172,7 @@ inline RecordItems fieldItems(const Stored& s) {
       items.sub([=](AcDbDwgFiler* f) { mesh.dwgOutFields(f); }, [=](AcDbDxfFiler* f) { mesh.dxfOutFields(f); });
     }
     items.flag(0, 290).flag(1, 290).int16(1).real(0.35).vector(0.1, 0.0, 0.0);
+    if (!dxf && (s.filer == AcDb::kUndoFiler || s.filer == AcDb::kCopyFiler)) items.int32(0);
   }
   if (v >= 700 && (!dxf || v < 900)) polyMesh();
   if (v >= 806) {
