@@ -314,9 +314,12 @@ void VLT_CDrawingMesh::cDrawDimDist(AcGiCommonDraw* draw, int group, unsigned& c
 
 void VLT_CDrawingMesh::getDimDistFirstLast(int group, VLT_CPtsDiam& first, VLT_CPtsDiam& last,
                                            std::vector<const VLT_CPtsDiam*>& run, double& spacing) const {
+  // A mesh type without sizes (unset: negative) ends at the field's edges.
   const VLT_CMesh* type = m_pAcMeshField != nullptr ? m_pAcMeshField->getMesh() : nullptr;
-  const double L = type != nullptr ? type->getMaxLength() : 0.0;
-  const double W = type != nullptr ? type->getMaxWidth() : 0.0;
+  double L = type != nullptr ? type->getMaxLength() : 0.0;
+  double W = type != nullptr ? type->getMaxWidth() : 0.0;
+  if (L < 0.0) L = m_pAcMeshField != nullptr ? m_pAcMeshField->getLength() : 0.0;
+  if (W < 0.0) W = m_pAcMeshField != nullptr ? m_pAcMeshField->getWidth() : 0.0;
   if (group == 0) {
     first.m_Pts[0].set(0, L, 0);
     first.m_Pts[1].set(0, 0, 0);

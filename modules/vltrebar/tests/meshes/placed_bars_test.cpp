@@ -142,6 +142,16 @@ TEST_F(PlacedBars, TheLabelAfterTheBarsPicksItsSheet) {
   EXPECT_TRUE(label);
 }
 
+TEST_F(PlacedBars, AListMeshWithoutSizesIsDimensionedToTheFieldsEdges) {
+  SheetField f;
+  ofKind(f, L"LM1", VLT_MeshInfo::kListMesh);
+  f.field.setDrawZMDim(1);
+  const Drawn d = drawn(f.sheet());
+  for (const std::wstring& text : d.texts) EXPECT_EQ(text.find(L'-'), std::wstring::npos) << "no overflow";
+  EXPECT_TRUE(d.holds(L"25")) << "from the width edge to the first longitudinal bar";
+  EXPECT_TRUE(d.holds(L"3*50")) << "the longitudinal bars' spacing";
+}
+
 TEST_F(PlacedBars, BarsAreDrawnInThePlanViewsOnly) {
   for (int view : {0, 1, 2, 3}) {
     SheetField f(1, view);
