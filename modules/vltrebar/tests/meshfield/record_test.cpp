@@ -190,6 +190,28 @@ TEST_F(FieldRecord, EachFilerTypeReadsBackWhatItWrote) {
   }
 }
 
+// A bag filer's DXF record starts with the insertion point, before the base
+// part; an R12 DXF gets nothing of the field's own.
+TEST_F(FieldRecord, BagAndR12DxfForms) {
+  const std::unique_ptr<VLT_CAcMeshField> want(filledField());
+  MemoryDxfFiler bag(AcDb::kBagFiler);
+  ASSERT_EQ(want->dxfOutFields(&bag), Acad::eOk);
+  ASSERT_FALSE(bag.items().empty());
+  EXPECT_EQ(bag.items().front().code, 10);
+  EXPECT_EQ(bag.items().front().real[0], 1.5);
+  bag.rewindFiler();
+  VLT_CAcMeshField got;
+  ASSERT_EQ(got.dxfInFields(&bag), Acad::eOk);
+  expectSameField(*want, got);
+
+  MemoryDxfFiler r12;
+  r12.setDwgVersion(AcDb::kDHL_1012, AcDb::kMReleaseCurrent);
+  EXPECT_EQ(want->dxfOutFields(&r12), Acad::eOk);
+  for (const vlt::host::DxfItem& item : r12.items()) {
+    EXPECT_FALSE(item.code == 100 && (item.text == L"VLT_CAcMeshField" || item.text == L"AcDbPolyline"));
+  }
+}
+
 // The undo record holds the entity's part, not the polyline's vertices.
 TEST_F(FieldRecord, TheBasePartFollowsTheFilerType) {
   const std::unique_ptr<VLT_CAcMeshField> field(filledField());
