@@ -557,5 +557,26 @@ TEST_F(FieldDrawing, ASheetAcrossTheOutlineIsDrawnOnlyInsideWhenExcessIsCutOff) 
   EXPECT_EQ(inHole, 0u) << "nothing inside the hole";
 }
 
+TEST_F(FieldDrawing, SelectionMarkersCountOnThroughTheRows) {
+  auto* field = new VLT_CAcMeshField();
+  fillRow(*field, 1);
+  VLT_CMeshRow& second = field->appendRow();
+  second.setDisplacement(AcGeVector3d(0.0, 4.7, 0.0));
+  second.resize(1);
+  const double length = 5.0, width = 4.0;
+  second[0].initGeoPL(nullptr, &length, &width);
+  second[0].setLabel(L"M2");
+  const AcDbObjectId id = addField(0, 1, field);
+  const std::vector<Primitive> drawn = draw(id);
+  Opened<> open(id, AcDb::kForRead);
+  const long first = (*open.ptr)[0][0].getGSMarker();
+  const long next = (*open.ptr)[1][0].getGSMarker();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(next, 2) << "the second row's sheet takes the next marker";
+  std::size_t labels = 0;
+  for (const Primitive& p : drawn) labels += p.kind == Kind::kText && p.text() == L"M1" ? 1u : 0u;
+  EXPECT_EQ(labels, 2u) << "both rows drawn (the equal sheet takes the first one's label)";
+}
+
 }  // namespace
 }  // namespace vlt::rebar::testing
