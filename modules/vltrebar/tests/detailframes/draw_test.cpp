@@ -5,6 +5,7 @@
 // of the last screen drawing of their viewport, dragging draws no label;
 // proxy graphics show the same and leave the model transform as found.
 #include "framefixture.h"
+#include "proxytransform.h"
 
 #include "display/display.h"
 #include "gi/gidraw.h"
@@ -297,37 +298,10 @@ TEST_F(FrameDrawing, ProxyGraphicsShowTheSameAsTheScreen) {
   VLT_CViewObject::setProtExt(nullptr);
 }
 
-// A view extension whose draw-suppression query throws: the drawing ends
-// after the scale transform was pushed.
-struct ThrowingViewApp : FakeViewApp {
-  bool isDrawSuppressed() override { throw std::runtime_error("suppression"); }
-};
-
 TEST_F(FrameDrawing, AFailingProxyDrawingLeavesTheModelTransformAsFound) {
   const AcDbObjectId frame = addFrame(*square(0, 0, 20), L"A");
   const AcDbObjectId id = addStyledLaying(frame, {1, 1}, {9, 1}, 0.0, 0.75, 1.25);
-  // Drawn scaled: a millimetre drawing.
-  ASSERT_EQ(db->setInsunits(AcDb::kUnitsMillimeters), Acad::eOk);
-  ThrowingViewApp throwing;
-  VLT_CViewObject::setProtExt(&throwing);
-  vlt::display::Display display(db.get());
-  AcGiWorldDraw& world = display.worldDraw();
-  const AcGeMatrix3d outer = AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0));
-  for (AcDbObjectId entityId : {frame, id}) {
-    world.geometry().pushModelTransform(outer);
-    {
-      AcDbObject* object = nullptr;
-      ASSERT_EQ(acdbOpenAcDbObject(object, entityId, AcDb::kForWrite), Acad::eOk);
-      AcDbEntity::cast(object)->saveAs(&world, AcDb::kR13Save);
-      object->close();
-    }
-    AcGeMatrix3d now;
-    world.geometry().getModelToWorldTransform(now);
-    EXPECT_FALSE(VLT_CDrawScaler::getScaleMatrix().isEqualTo(AcGeMatrix3d())) << "a scale was pushed";
-    EXPECT_EQ(now, outer) << "the entity's push popped again";
-    world.geometry().popModelTransform();
-  }
-  VLT_CViewObject::setProtExt(nullptr);
+  for (AcDbObjectId entityId : {frame, id}) expectFailingProxyDrawingPopsItsTransform(*db, entityId);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the holes, the members the drawing keeps up to date, proxy graphics and
 // the listing.
 #include "fieldfixture.h"
+#include "proxytransform.h"
 
 #include "acad/commandline.h"
 #include "db/dbreactor.h"
@@ -433,12 +434,6 @@ TEST_F(FieldDrawing, APolygonalFieldDrawsItsOutlineAndHolesInLineSeven) {
   VLT_CAcMeshField::getStaticVisibleLabels().clear();
 }
 
-// A view extension whose draw-suppression query throws once the proxy
-// drawing has pushed its transform.
-struct ThrowingViewApp : FakeViewApp {
-  bool isDrawSuppressed() override { throw std::runtime_error("suppression"); }
-};
-
 TEST_F(FieldDrawing, ProxyGraphicsFollowTheSaveModeAndLeaveTheTransformAsFound) {
   const AcDbObjectId id = addField();
   const auto proxy = [&] {
@@ -462,23 +457,7 @@ TEST_F(FieldDrawing, ProxyGraphicsFollowTheSaveModeAndLeaveTheTransformAsFound) 
   EXPECT_EQ(proxy(), 0u) << "the drawing asks for none";
   ASSERT_EQ(db->setSaveproxygraphics(1), Acad::eOk);
 
-  ASSERT_EQ(db->setInsunits(AcDb::kUnitsMillimeters), Acad::eOk);
-  ThrowingViewApp throwing;
-  VLT_CViewObject::setProtExt(&throwing);
-  vlt::display::Display display(db.get());
-  AcGiWorldDraw& world = display.worldDraw();
-  const AcGeMatrix3d outer = AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0));
-  world.geometry().pushModelTransform(outer);
-  {
-    Opened<> field(id);
-    field->saveAs(&world, AcDb::kR13Save);
-  }
-  AcGeMatrix3d now;
-  world.geometry().getModelToWorldTransform(now);
-  EXPECT_FALSE(VLT_CDrawScaler::getScaleMatrix().isEqualTo(AcGeMatrix3d())) << "a scale was pushed";
-  EXPECT_EQ(now, outer) << "the field's push popped again";
-  world.geometry().popModelTransform();
-  VLT_CViewObject::setProtExt(nullptr);
+  expectFailingProxyDrawingPopsItsTransform(*db, id);
 }
 
 TEST_F(FieldDrawing, TheListingShowsEachKindOfSheetOnceInLabelOrder) {
