@@ -152,6 +152,22 @@ TEST_F(PlacedBars, AListMeshWithoutSizesIsDimensionedToTheFieldsEdges) {
   EXPECT_TRUE(d.holds(L"3*50")) << "the longitudinal bars' spacing";
 }
 
+TEST_F(PlacedBars, SecondBarsOfDoubleBarsAreLeftOutOfACollectedList) {
+  VLT_CLimaData twins;
+  ASSERT_EQ(VLT_CMeshParam::instance(db.get())->getAllLima().getLimaData(L"LM1", twins), 1);
+  twins.m_LaengsFlags = 2;  // double longitudinal bars
+  VLT_CMeshParam::instanceNc(db.get())->getAllLimaNc().setLima(twins);
+  SheetField f;
+  ofKind(f, L"LM1", VLT_MeshInfo::kListMesh);
+  std::vector<VLT_CPtsDiam> collected;
+  f.sheet().cDrawSingleBars(nullptr, &collected, 0);
+  EXPECT_EQ(collected.size(), lm1().size()) << "the bars alone";
+  std::vector<VLT_CPtsDiam> all;
+  f.sheet().getEndPointsLima(all, nullptr, 1);
+  ASSERT_EQ(all.size(), lm1().size() + 4) << "with a second bar beside each longitudinal one";
+  EXPECT_TRUE(all[6].m_Pts[0].isEqualTo(AcGePoint3d(0.258, 5, 0))) << "one diameter beside the first";
+}
+
 TEST_F(PlacedBars, BarsAreDrawnInThePlanViewsOnly) {
   for (int view : {0, 1, 2, 3}) {
     SheetField f(1, view);
