@@ -1,11 +1,12 @@
 // Adds the reinforcement module's drawing-wide data to a drawing: its
 // reinforcement parameters and two bar-mark styles, its mesh parameters and
 // mesh styles, beside what the drawing
-// holds, a bar mark with the view of its bending shape (a bar with a hook
+// holds, a bar mark P1 with the view of its bending shape (a bar with a hook
 // at its start and a thread coupler at its end, below the plan, with its
 // leg dimensions and the radius of a bend), its
 // variable-length table and the grid of its
-// stage, below its view a set list of P1 with two sets of bars and their
+// stage, a bar mark P2 of a bar bent in space with its view, below P1's
+// view a set list of P1 with two sets of bars and their
 // single bars and a pointer laying of P1 with two arrows, on P1's view a
 // coupling box, a thread, an anchor nut and a bending mark, the detail frame
 // "A" with a straight, an arc and a zero-length laying, left of them a
@@ -26,6 +27,7 @@
 #include "rx/appinfo.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbpl.h"
+#include "ge/plane.h"
 #include "ge/polyline3d.h"
 #include "db/dbsymtb.h"
 #include "display/display.h"
@@ -225,7 +227,9 @@ Acad::ErrorStatus addTableAndGrid(AcDbDatabase& db, VLT_CBarMark& mark) {
   return es;
 }
 
-// The symbol block of thread couplers: a short box around the bar's end.
+// The symbol block of thread couplers: a short box around the bar's end,
+// 3 mm by 2 mm on paper (symbol blocks are given in metres on paper and
+// drawn at the drawing scale, as texts are).
 Acad::ErrorStatus addCouplerBlock(AcDbDatabase& db) {
   AcDbBlockTable* table = nullptr;
   Acad::ErrorStatus es = db.getBlockTable(table, AcDb::kForWrite);
@@ -237,7 +241,7 @@ Acad::ErrorStatus addCouplerBlock(AcDbDatabase& db) {
   table->close();
   if (es != Acad::eOk) return es;
   auto box = std::make_unique<AcDbPolyline>();
-  const AcGePoint2d corners[] = {{0, -0.2}, {0.6, -0.2}, {0.6, 0.2}, {0, 0.2}};
+  const AcGePoint2d corners[] = {{0, -0.001}, {0.003, -0.001}, {0.003, 0.001}, {0, 0.001}};
   for (unsigned i = 0; i < 4; ++i) box->addVertexAt(i, corners[i]);
   box->setClosed(Adesk::kTrue);
   AcDbObjectId boxId;
@@ -247,34 +251,74 @@ Acad::ErrorStatus addCouplerBlock(AcDbDatabase& db) {
   return es;
 }
 
-// A copy of the bar mark's view beside it, its bar bent in space (the last
-// leg rises by 3), with its own leg dimensions.
-Acad::ErrorStatus addBar3DView(AcDbDatabase& db, VLT_CBarMark& mark) {
-  auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kCopy_BM, AcGePoint3d(12, -5, 0), 0.0,
-                                              AcGeVector3d(0, 1, 0));
+// Bar-mark views keep their bar at its real size in metres and show it at
+// their scale factor about their scaling point (the last vertex of shape B2,
+// the first point of a 3D bar); what the module draws is in metres, scaled
+// to the drawing's millimetres. The sample's plan is a few millimetres wide
+// (drawn at 5:1), so its views show their bars at 1:1000: a bar leg of 8 m
+// is 8 units long in the plan, and the views' texts keep their paper size.
+constexpr double kViewScale = 0.001;
+
+// Where a view keeps the bar point that shows at `plan` (plan units), when
+// it shows its bar at kViewScale about the plan point `about`.
+AcGePoint3d keptAt(const AcGePoint3d& plan, const AcGePoint3d& about) {
+  return AcGePoint3d(about.x * kViewScale, about.y * kViewScale, about.z * kViewScale) + (plan - about);
+}
+
+// The stored offsets of dimension texts are meant for texts 0.125 high:
+// 0.125 puts a text's middle one text height off its leg at any text size.
+constexpr double kDimOffset = 0.125;
+
+// A second bar mark "P2", a bar bent in space (its last leg rises by 3 m),
+// right of the plan of P1, with its main view as a 3D bar and its leg
+// dimensions, the last one below its leg.
+Acad::ErrorStatus addBar3D(AcDbDatabase& db) {
+  const AcGePoint3d shape[] = {{30, -5, 0}, {30, -7, 0}, {36, -7, 0}, {36, -7, 3}};
+  auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kOrig_BM, keptAt(shape[0], shape[0]));
   view->reset(Adesk::kFalse, 0);
-  const AcGePoint3d shape[] = {{12, -5, 0}, {12, -7, 0}, {18, -7, 0}, {18, -7, 3}};
   AcGePoint3dArray points;
   for (unsigned i = 0; i < 4; ++i) {
-    view->addVertexAt(i, AcGePoint2d(shape[i].x, shape[i].y));
-    points.append(shape[i]);
+    const AcGePoint3d kept = keptAt(shape[i], shape[0]);
+    view->addVertexAt(i, AcGePoint2d(kept.x, kept.y));
+    points.append(kept);
   }
   view->get3DBarDataNc() = AcGePolyline3d(points);
-  view->getVecDimValuesNc().resize(3);
-  view->getVecDimValuesNc()[1].m_PosLegDim = AcGeVector3d(0.0, -0.5, 0.0);
-  view->setScaleFactor(1.5);
+  view->setViewType(VLT_CViewObject::kOrig_BM);
+  view->setScaleFactor(kViewScale);
   if (const VLT_CRcStyle* standard = get_RcStyleObj(GetDefaultRcName(), &db)) view->setRcStyleId(standard->objectId());
+  VLT_CExDimAdds dims;
+  dims.setVecDimValues({{AcGeVector3d(0.0, kDimOffset, 0.0), 1},
+                        {AcGeVector3d(0.0, kDimOffset, 0.0), 1},
+                        {AcGeVector3d(0.0, -kDimOffset, 0.0), 1}});
+  auto mark = std::make_unique<VLT_CBarMark>(VLT_CExGeoAdds(12.0, VLT_CNBEnums::kX3D), dims, VLT_CBarEndDefAcad(),
+                                             0.0, L"B500B", L"sample bar in space", 2, VLT_CNBEnums::kNoBlock,
+                                             nullptr, 0.048, 0.048);
+  mark->setLabel(L"P2");
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
   AcDbObjectId viewId;
+  AcDbObjectId markId;
   es = space->appendAcDbEntity(viewId, view.get());
+  if (es == Acad::eOk) {
+    view.release()->close();
+    es = space->appendAcDbEntity(markId, mark.get());
+    if (es == Acad::eOk) mark.release()->close();
+  }
   space->close();
   if (es != Acad::eOk) return es;
-  VLT_CRcBMView* added = view.release();
-  mark.addViewDBX(added);
-  added->setColorIndex(3);
-  return added->close();
+  VLT_CBarMark* barMark = nullptr;
+  VLT_CRcBMView* barView = nullptr;
+  es = acdbOpenObject(barMark, markId, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  es = acdbOpenObject(barView, viewId, AcDb::kForWrite);
+  if (es == Acad::eOk) {
+    barView->setColorIndex(3);
+    barMark->addViewDBX(barView);
+    es = barView->close();
+  }
+  barMark->close();
+  return es;
 }
 
 // The radius of the bend at the bar's last corner, in the drawing's
@@ -302,7 +346,8 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
   VLT_CExDimAdds dims;
-  dims.setVecDimValues({{AcGeVector3d(0.0, 0.2, 0.0), 1}, {AcGeVector3d(0.0, -0.2, 0.0), 1}, {AcGeVector3d(), 0}});
+  dims.setVecDimValues(
+      {{AcGeVector3d(0.0, kDimOffset, 0.0), 1}, {AcGeVector3d(0.0, -kDimOffset, 0.0), 1}, {AcGeVector3d(), 0}});
   AcDbObjectId radiusId;
   es = addBendRadius(db, *space, radiusId);
   if (es != Acad::eOk) {
@@ -310,11 +355,20 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
     return es;
   }
   dims.getRadialDimIdsNc().push_back(radiusId);
-  auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kOrig_BM, AcGePoint3d(1, -5, 0));
+  // Legs of 2, 8 and 2 m, shown from (1, -5) to (9, -5) in the plan. The
+  // view's insertion point is its first vertex as kept; its text block is
+  // moved from there to where that vertex shows.
+  const AcGePoint3d shape[] = {{1, -5, 0}, {1, -7, 0}, {9, -7, 0}, {9, -5, 0}};
+  const AcGePoint3d insert = keptAt(shape[0], shape[3]);
+  const AcGeVector3d toShown = keptAt(shape[0], shape[0]) - insert;
+  auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kOrig_BM, insert, 0.0, toShown);
   view->reset(Adesk::kFalse, 0);
-  const AcGePoint2d shape[] = {{1, -5}, {1, -7}, {9, -7}, {9, -5}};
-  for (unsigned i = 0; i < 4; ++i) view->addVertexAt(i, shape[i]);
+  for (unsigned i = 0; i < 4; ++i) {
+    const AcGePoint3d kept = keptAt(shape[i], shape[3]);
+    view->addVertexAt(i, AcGePoint2d(kept.x, kept.y));
+  }
   view->setViewType(VLT_CViewObject::kOrig_BM);
+  view->setScaleFactor(kViewScale);
   if (const VLT_CRcStyle* standard = get_RcStyleObj(GetDefaultRcName(), &db)) view->setRcStyleId(standard->objectId());
   VLT_CHookValues hooks;
   hooks.m_StartType = 1;
@@ -352,7 +406,6 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
     barMark->addViewDBX(barView);
     barView->close();
   }
-  if (es == Acad::eOk) es = addBar3DView(db, *barMark);
   if (es == Acad::eOk) es = addTableAndGrid(db, *barMark);
   barMark->close();
   return es;
@@ -497,17 +550,18 @@ Acad::ErrorStatus addAdditions(AcDbDatabase& db, const AcDbObjectId& markId) {
     mark->close();
   }
   if (viewId.isNull()) return Acad::eNullObjectId;
-  const auto leader = [](VLT_CAdditions* addition, AcGePoint2d onBar, AcGePoint2d atText) {
-    addition->addVertexAt(0, onBar);
-    addition->addVertexAt(1, atText);
+  // Points of the plan, where the view shows its bar.
+  const auto at = [](double x, double y) { return AcGePoint3d(x * kViewScale, y * kViewScale, 0); };
+  const auto leader = [&](VLT_CAdditions* addition, AcGePoint2d onBar, AcGePoint2d atText) {
+    addition->addVertexAt(0, at(onBar.x, onBar.y).convert2d(AcGePlane::kXYPlane));
+    addition->addVertexAt(1, at(atText.x, atText.y).convert2d(AcGePlane::kXYPlane));
     return addition;
   };
   VLT_CAdditions* made[] = {
-      leader(new VLT_CRcCoupling(viewId, 3, AcGePoint3d(9.6, -4.4, 0), 0.0, L"Muffe M12", L"B500B"), {9, -5},
-             {9.6, -4.5}),
-      leader(new VLT_CRcThread(viewId, 0, AcGePoint3d(-0.4, -4.4, 0), 0.0, L"M12"), {1, -5}, {0.4, -4.5}),
-      leader(new VLT_CRcNut(viewId, 0, AcGePoint3d(-0.4, -5.6, 0), 0.0, L"Mutter M12"), {1, -5}, {0.4, -5.5}),
-      new VLT_CRcBending(viewId, 1, AcGePoint3d(1.3, -6.6, 0), 0.0, 4.0),
+      leader(new VLT_CRcCoupling(viewId, 3, at(9.6, -4.4), 0.0, L"Muffe M12", L"B500B"), {9, -5}, {9.6, -4.5}),
+      leader(new VLT_CRcThread(viewId, 0, at(-0.4, -4.4), 0.0, L"M12"), {1, -5}, {0.4, -4.5}),
+      leader(new VLT_CRcNut(viewId, 0, at(-0.4, -5.6), 0.0, L"Mutter M12"), {1, -5}, {0.4, -5.5}),
+      new VLT_CRcBending(viewId, 1, at(1.3, -6.6), 0.0, 4.0),
   };
   std::vector<AcDbObjectId> ids;
   for (VLT_CAdditions* addition : made) {
@@ -751,6 +805,7 @@ int main(int argc, char** argv) {
   if (es == Acad::eOk) es = addMeshSettings(*db);
   AcDbObjectId markId;
   if (es == Acad::eOk) es = addBarMark(*db, markId);
+  if (es == Acad::eOk) es = addBar3D(*db);
   if (es == Acad::eOk) es = addLayings(*db, markId);
   if (es == Acad::eOk) es = addAdditions(*db, markId);
   if (es == Acad::eOk) es = addDetailFrame(*db);
@@ -762,8 +817,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM, the mesh "
                "parameters and the mesh styles (five defaults and USER), the "
-               "bar mark P1 (a hook and a thread coupler) with its view and a 3D copy, its table and the grid of its "
-               "stage, a set list of two sets of bars with single bars and a pointer laying of P1, a coupling box, a thread, "
+               "bar mark P1 (a hook and a thread coupler) with its view, its table and the grid of its "
+               "stage, the bar mark P2 bent in space with its view, a set list of two sets of bars with single bars and a pointer laying of P1, a coupling box, a thread, "
                "a nut and a bending mark on P1's view and the detail frame A "
                "with three layings, a mesh field of one sheet and a polygonal one of two rows with a hole to "
             << path << "\n";
