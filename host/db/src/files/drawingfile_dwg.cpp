@@ -562,7 +562,7 @@ std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint
   if (!f.take(count)) return L"the object section has no count";
   constexpr std::size_t kSmallestRecord = 8 + 4 + 8 + 4 + 4 + 4;
   if (count > f.left() / kSmallestRecord) return L"the object section counts more objects than it holds";
-  constexpr std::size_t kProgressStep = std::size_t{1} << 18;
+  constexpr std::size_t kProgressStep = std::size_t{1} << 20;
   std::size_t reported = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint8_t* const at = bytes.data() + (bytes.size() - f.left());
