@@ -59,6 +59,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -269,6 +270,35 @@ AcGePoint3d keptAt(const AcGePoint3d& plan, const AcGePoint3d& about) {
 // 0.125 puts a text's middle one text height off its leg at any text size.
 constexpr double kDimOffset = 0.125;
 
+// Appends a bar mark's view and the bar mark to model space (open for
+// write; closed here) and gives the mark the view, drawn in `colour`. The
+// bar mark is left open for write in `opened` (null on a failure).
+Acad::ErrorStatus appendMarkAndView(AcDbBlockTableRecord* space, std::unique_ptr<VLT_CRcBMView> view,
+                                    std::unique_ptr<VLT_CBarMark> mark, Adesk::UInt16 colour,
+                                    VLT_CBarMark*& opened) {
+  opened = nullptr;
+  AcDbObjectId viewId;
+  AcDbObjectId markId;
+  Acad::ErrorStatus es = space->appendAcDbEntity(viewId, view.get());
+  if (es == Acad::eOk) {
+    view.release()->close();
+    es = space->appendAcDbEntity(markId, mark.get());
+    if (es == Acad::eOk) mark.release()->close();
+  }
+  space->close();
+  if (es != Acad::eOk) return es;
+  es = acdbOpenObject(opened, markId, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  VLT_CRcBMView* barView = nullptr;
+  es = acdbOpenObject(barView, viewId, AcDb::kForWrite);
+  if (es == Acad::eOk) {
+    barView->setColorIndex(colour);
+    opened->addViewDBX(barView);
+    es = barView->close();
+  }
+  return es;
+}
+
 // A second bar mark "P2", a bar bent in space (its last leg rises by 3 m),
 // right of the plan of P1, with its main view as a 3D bar and its leg
 // dimensions, the last one below its leg.
@@ -297,27 +327,9 @@ Acad::ErrorStatus addBar3D(AcDbDatabase& db) {
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
-  AcDbObjectId viewId;
-  AcDbObjectId markId;
-  es = space->appendAcDbEntity(viewId, view.get());
-  if (es == Acad::eOk) {
-    view.release()->close();
-    es = space->appendAcDbEntity(markId, mark.get());
-    if (es == Acad::eOk) mark.release()->close();
-  }
-  space->close();
-  if (es != Acad::eOk) return es;
   VLT_CBarMark* barMark = nullptr;
-  VLT_CRcBMView* barView = nullptr;
-  es = acdbOpenObject(barMark, markId, AcDb::kForWrite);
-  if (es != Acad::eOk) return es;
-  es = acdbOpenObject(barView, viewId, AcDb::kForWrite);
-  if (es == Acad::eOk) {
-    barView->setColorIndex(3);
-    barMark->addViewDBX(barView);
-    es = barView->close();
-  }
-  barMark->close();
+  es = appendMarkAndView(space, std::move(view), std::move(mark), 3, barMark);
+  if (barMark != nullptr) barMark->close();
   return es;
 }
 
@@ -387,25 +399,10 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
   }
   VLT_CBarEndDefAcad::addCoupler(mark->barEndDef(), false,
                                  CouplerData(VLT_CBarEnd::kThread, L"M12", L"Muffe", L"", false), &db);
-  AcDbObjectId viewId;
-  es = space->appendAcDbEntity(viewId, view.get());
-  if (es == Acad::eOk) {
-    view.release()->close();
-    es = space->appendAcDbEntity(markId, mark.get());
-    if (es == Acad::eOk) mark.release()->close();
-  }
-  space->close();
-  if (es != Acad::eOk) return es;
   VLT_CBarMark* barMark = nullptr;
-  VLT_CRcBMView* barView = nullptr;
-  es = acdbOpenObject(barMark, markId, AcDb::kForWrite);
-  if (es != Acad::eOk) return es;
-  es = acdbOpenObject(barView, viewId, AcDb::kForWrite);
-  if (es == Acad::eOk) {
-    barView->setColorIndex(1);
-    barMark->addViewDBX(barView);
-    barView->close();
-  }
+  es = appendMarkAndView(space, std::move(view), std::move(mark), 1, barMark);
+  if (barMark == nullptr) return es;
+  markId = barMark->objectId();
   if (es == Acad::eOk) es = addTableAndGrid(db, *barMark);
   barMark->close();
   return es;
