@@ -42,16 +42,6 @@ struct Services {
   std::function<void(bool start, const VLT_CPolyAccessor&, AcGePoint3d& point, double& angle)> barEndText;
   // The bending symbols of a view object's ends.
   std::function<void(VLT_CViewObject&, AcGiCommonDraw* draw)> bendingSymbols;
-  // Test seams of drawing steps that have their code: when set, the text
-  // block, an end marker and a bar-mark view's E1-changed form answer
-  // through them instead of drawing (the display tests record the order).
-  std::function<int(VLT_CViewObject&, AcGiCommonDraw*, AcDbPolyline& frame)> drawTextBlock;
-  std::function<int(VLT_CViewObject&, AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline)> endMarker;
-  std::function<int(VLT_CRcBMView&, AcGiCommonDraw* draw, AcDbPolyline& polyline)> e1Changed;
-  // Told whenever the linear dimensions of a bending shape are drawn
-  // (VLT_CExDimAdds::drawLinearDim), before they are; lets a caller follow
-  // the order in which a view draws its parts.
-  std::function<void(VLT_CNBEnums::ShapeForm)> linearDimsDrawn;
   // The id of the mesh style of that name in a drawing (null when absent).
   std::function<AcDbObjectId(const CString& name, AcDbDatabase* db)> meshStyleByName;
   // The texts of text-block parts 1 (number and diameter, with the turn

@@ -15,7 +15,6 @@
 #include "vltbase/utilities.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmview.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/modulehelpers.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/shapeadds.h"
@@ -277,7 +276,6 @@ int VLT_CExDimAdds::drawLinearDim(AcGiCommonDraw* draw, VLT_CNBEnums::ShapeForm 
                                   VLT_CNBEnums::ExtractDisplay display, double realDiameter, double diameter,
                                   double hookRollRadius, double further, const VLT_CNBEnums::Units& unit,
                                   const double* step, const CStringArray* texts, const AcDbPolyline* view) const {
-  if (const auto& told = vlt::rebar::interim::services().linearDimsDrawn) told(form);
   const auto* bmView = VLT_CRcBMView::cast(&measured);
   const bool hookDimOff = bmView != nullptr && bmView->isB1HookDimOn() == 0;
   const int count = getNumberDim();

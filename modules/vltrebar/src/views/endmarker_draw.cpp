@@ -10,7 +10,6 @@
 #include "views/drawsupport.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/polygeom.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmstvar.h"
@@ -116,7 +115,6 @@ void VLT_CViewObject::cDrawArrow4EndMarker(AcGiCommonDraw* draw, const AcGePoint
 }
 
 int VLT_CViewObject::cDrawEndMarker(AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline) {
-  if (const auto& seam = vlt::rebar::interim::services().endMarker) return seam(*this, draw, end, polyline);
   const auto* view = dynamic_cast<const VLT_CRcBMView*>(this);
   const VLT_CBarMark* mark = getBarMark();
   const VLT_CRcStyle* rcStyle = getRcStyle();

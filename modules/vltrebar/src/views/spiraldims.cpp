@@ -10,7 +10,6 @@
 #include "vltbase/polygeom.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/utilities.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/barmark.h"
@@ -244,7 +243,6 @@ void VLT_CRcBMView::getE1ChangedPts(std::vector<AcGePoint3d>& points) const {
 }
 
 int VLT_CRcBMView::commonDrawE1Changed(AcGiCommonDraw* draw, AcDbPolyline& polyline) {
-  if (const auto& seam = vlt::rebar::interim::services().e1Changed) return seam(*this, draw, polyline);
   std::vector<AcGePoint3d> points;
   getE1ChangedPts(points);
   const AcGeVector3d kept = polyline.normal();

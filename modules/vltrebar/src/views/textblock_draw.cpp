@@ -22,7 +22,6 @@
 #include "vltbase/textorient.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/viewportscale.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/barmark.h"
@@ -136,7 +135,6 @@ AcDbObjectId tempTextStyle(AcGiTextStyle style, AcDbDatabase* db) {
 }  // namespace
 
 int VLT_CViewObject::drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame) {
-  if (const auto& seam = vlt::rebar::interim::services().drawTextBlock) return seam(*this, draw, frame);
   const VLT_CRcStyle* style = getRcStyle();
   if (style == nullptr || draw == nullptr) return 1;
   const VLT_CRcSLView* sl = setListOf(this);

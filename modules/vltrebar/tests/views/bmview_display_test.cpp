@@ -11,8 +11,10 @@
 #include "display/display.h"
 #include "ge/polyline3d.h"
 #include "vltbase/doclock.h"
+#include "vltbase/drawscaler.h"
 #include "vltbase/gripappdata.h"
 #include "vltbase/transactionmanager.h"
+#include "vltrebar/barendadddraw.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshplaced.h"
@@ -23,6 +25,7 @@
 #include "vltrebar/spiraldata.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <stdexcept>
@@ -31,6 +34,44 @@
 namespace vlt::rebar::testing {
 namespace {
 
+
+// A primitive as the order tests compare it: its kind, points, text and
+// text height.
+struct Mark {
+  vlt::display::Kind kind;
+  std::vector<AcGePoint3d> points;
+  std::wstring text;
+  double height;
+  bool operator==(const Mark& other) const {
+    if (kind != other.kind || text != other.text || points.size() != other.points.size()) return false;
+    if (std::fabs(height - other.height) > 1e-9) return false;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      if (!points[i].isEqualTo(other.points[i], AcGeTol(1e-9, 1e-9))) return false;
+    return true;
+  }
+};
+using Marks = std::vector<Mark>;
+using Steps = std::vector<std::string>;
+
+Marks marksOf(const vlt::display::Display& display) {
+  Marks marks;
+  for (const vlt::display::Primitive& p : display.scene().primitives())
+    marks.push_back({p.kind, p.points.vector(), p.hasLabel() ? p.text() : std::wstring(), p.hasLabel() ? p.height() : 0.0});
+  return marks;
+}
+
+// Where `part` runs unbroken in `all` outside the runs already taken;
+// npos when it does not (or is empty).
+std::size_t runOf(const Marks& all, const Marks& part, const std::vector<std::pair<std::size_t, std::size_t>>& taken) {
+  if (part.empty() || part.size() > all.size()) return std::string::npos;
+  for (std::size_t at = 0; at + part.size() <= all.size(); ++at) {
+    const bool free = std::none_of(taken.begin(), taken.end(), [&](const auto& run) {
+      return at < run.first + run.second && run.first < at + part.size();
+    });
+    if (free && std::equal(part.begin(), part.end(), all.begin() + static_cast<std::ptrdiff_t>(at))) return at;
+  }
+  return std::string::npos;
+}
 
 // The view extension counting what the view hands it.
 struct EditingApp : FakeViewApp {
@@ -52,6 +93,11 @@ struct EditingApp : FakeViewApp {
     return answer;
   }
   Acad::ErrorStatus eraseBMView(VLT_CRcBMView*, Adesk::Boolean) override { return eraseAnswer; }
+  double calcDBR(double diameter, const CString& material, int hookFlag, int flag) override {
+    if (onBendingRoll) onBendingRoll();
+    return FakeViewApp::calcDBR(diameter, material, hookFlag, flag);
+  }
+  std::function<void()> onBendingRoll;
   Acad::ErrorStatus transformByBMView(VLT_CRcBMView* view, const AcGeMatrix3d& xform) override {
     if (throwing) throw std::runtime_error("transform");
     transforms.emplace_back(view, xform);
@@ -97,22 +143,11 @@ class BMViewDisplay : public ViewTest {
     VLT_CBarMark::setProtExt(&marks);
     VLT_CAcMeshField::setProtExt(&fields);
     vlt::base::setRegionProtExt(&commands);
-    // The neighbours' drawing steps, recorded in order.
-    interim::services().drawTextBlock = [&](VLT_CViewObject&, AcGiCommonDraw*, AcDbPolyline&) {
-      steps.push_back("text block");
-      return 1;
+    // The bending symbols wait for their own code: a text stands in.
+    interim::services().bendingSymbols = [](VLT_CViewObject&, AcGiCommonDraw* draw) {
+      draw->geometry().text(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0, 0.0,
+                            L"bending symbols");
     };
-    interim::services().endMarker = [&](VLT_CViewObject&, AcGiCommonDraw*, int end, const AcDbPolyline& bar) {
-      steps.push_back(end == 0 ? "start marker" : "end marker");
-      markerBar = bar.numVerts();
-      return 1;
-    };
-    interim::services().bendingSymbols = [&](VLT_CViewObject&, AcGiCommonDraw*) { steps.push_back("symbols"); };
-    interim::services().e1Changed = [&](VLT_CRcBMView&, AcGiCommonDraw*, AcDbPolyline&) {
-      steps.push_back("E1 changed");
-      return 1;
-    };
-    interim::services().linearDimsDrawn = [&](VLT_CNBEnums::ShapeForm) { steps.push_back("dimensions"); };
   }
   void TearDown() override {
     VLT_CAcMeshField::getCollected2Erase(db.get()).clear();
@@ -158,13 +193,71 @@ class BMViewDisplay : public ViewTest {
     EXPECT_TRUE(v->isE1ViewToggled());
     return id;
   }
-  // Draws the view as the display does; the number of primitives.
+  // Draws the view as the display does; the number of primitives. The
+  // parts found in the drawing go to `steps`.
   std::size_t draw(const AcDbObjectId& id, vlt::display::Display& display) {
-    steps.clear();
     display.scene().clear();
     Open<VLT_CRcBMView> v(id);
     display.draw(v.ptr, id);
+    steps = partsIn(*v, marksOf(display));
     return display.scene().primitives().size();
+  }
+  // The parts of the view in what it drew, in their order: each part drawn
+  // on its own as the view draws it, then looked for as one unbroken run.
+  Steps partsIn(VLT_CRcBMView& v, const Marks& all) {
+    std::vector<std::pair<Marks, std::string>> parts;
+    const auto look = [&](const char* name, const std::function<void(AcGiCommonDraw*)>& drawPart) {
+      vlt::display::Display alone(db.get());
+      {
+        // At the drawing's scale, as the view's viewport drawing.
+        const VLT_CDrawScaler scaler(&alone.viewportDraw());
+        drawPart(&alone.viewportDraw());
+      }
+      parts.emplace_back(marksOf(alone), name);
+    };
+    look("dimensions", [&](AcGiCommonDraw* d) { dimensionsOf(v, d); });
+    look("text block", [&](AcGiCommonDraw* d) {
+      AcDbPolyline frame;
+      v.drawBlock(d, frame);
+    });
+    look("start marker", [&](AcGiCommonDraw* d) { v.cDrawEndMarker(d, 0, v); });
+    look("end marker", [&](AcGiCommonDraw* d) { v.cDrawEndMarker(d, 1, v); });
+    look("E1 changed", [&](AcGiCommonDraw* d) {
+      AcDbPolyline e1;
+      v.commonDrawE1Changed(d, e1);
+    });
+    look("symbols", [&](AcGiCommonDraw* d) { v.cDrawBendingSymbols(d); });
+    // The longer parts first: a short part is not found inside a longer one.
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    std::vector<std::pair<std::size_t, std::size_t>> taken;
+    std::vector<std::pair<std::size_t, std::string>> found;
+    partsSize = 0;
+    for (const auto& [marks, name] : parts) {
+      const std::size_t at = runOf(all, marks, taken);
+      if (at == std::string::npos) continue;
+      taken.emplace_back(at, marks.size());
+      found.emplace_back(at, name);
+      partsSize += marks.size();
+    }
+    std::sort(found.begin(), found.end());
+    Steps names;
+    for (const auto& [at, name] : found) names.push_back(name);
+    return names;
+  }
+  // The dimensions of the bar as the view draws them.
+  void dimensionsOf(VLT_CRcBMView& v, AcGiCommonDraw* draw) {
+    vlt::display::Display scratch(db.get());
+    AcGiCommonDraw* bars = &scratch.viewportDraw();
+    const VLT_CNBEnums::ExtractDisplay mode = v.isToDrawOutline(bars, 0);
+    VLT_CBarEndAddDraw ends(bars, v.getInitialRcStyleObj(), nullptr, static_cast<int>(v.getViewType()),
+                            v.getNmCorrect());
+    AcDbPolyline bar;
+    std::vector<AcGePoint3d> points;
+    v.commonDrawRealPoly(bars, bar, mode, &ends, points, nullptr, nullptr, 1);
+    AcGePolyline3d bar3d = v.get3DBarData();
+    v.correct4ScaleFactor(bar, bar3d);
+    v.cDrawDimension(draw, bar, points, mode);
   }
   std::size_t draw(const AcDbObjectId& id) {
     vlt::display::Display display(db.get());
@@ -182,10 +275,9 @@ class BMViewDisplay : public ViewTest {
   AcDbObjectId markId;
   int styles = 0;
   std::vector<std::string> steps;
-  unsigned int markerBar = 0;
+  std::size_t partsSize = 0;  // primitives of the parts found
 };
 
-using Steps = std::vector<std::string>;
 // The status of an override that caught an exception.
 constexpr Acad::ErrorStatus kCaught = static_cast<Acad::ErrorStatus>(2);
 
@@ -200,7 +292,6 @@ TEST_F(BMViewDisplay, AMainViewDrawsItsPartsInOrder) {
   }
   EXPECT_GT(draw(id), 0u) << "the bar";
   EXPECT_EQ(steps, (Steps{"dimensions", "text block", "start marker", "end marker", "symbols"}));
-  EXPECT_EQ(markerBar, 2u) << "the markers follow the bar drawn";
   ASSERT_EQ(marks.drawn.size(), 1u) << "the editor hears of the main view";
   EXPECT_EQ(app.suppressionQueries, 1);
 
@@ -208,15 +299,19 @@ TEST_F(BMViewDisplay, AMainViewDrawsItsPartsInOrder) {
   // text block.
   const AcDbObjectId copy = view(VLT_CViewObject::kCopy_BM);
   marks.drawn.clear();
-  draw(copy);
-  EXPECT_EQ(steps, (Steps{"dimensions", "text block", "symbols"}));
+  const std::size_t drawnCopy = draw(copy);
+  // Its dimensions and text block leave only measuring texts, alike, so
+  // their order is not told apart here (the main view's is).
+  std::sort(steps.begin(), steps.end());
+  EXPECT_EQ(steps, (Steps{"dimensions", "symbols", "text block"}));
+  EXPECT_EQ(drawnCopy, partsSize + 1) << "and the bar";
   EXPECT_TRUE(marks.drawn.empty());
   const AcDbObjectId formwork = view(VLT_CViewObject::kFormwork_BM);
   EXPECT_GT(draw(formwork), 0u);
   EXPECT_EQ(steps, (Steps{"symbols"}));
   // A distribution-bar view draws no bar here.
   const AcDbObjectId distribution = view(VLT_CViewObject::kVE_BM);
-  EXPECT_EQ(draw(distribution), 0u);
+  EXPECT_EQ(draw(distribution), partsSize) << "nothing but the text block and symbols";
   EXPECT_EQ(steps, (Steps{"text block", "symbols"}));
 }
 
@@ -289,11 +384,12 @@ TEST_F(BMViewDisplay, DisplaySwitches) {
     Open<VLT_CRcBMView> v(id);
     set(*v);
     display.draw(v.ptr, id);
+    steps = partsIn(*v, marksOf(display));
     v->nextWdReset();
     return display.scene().primitives().size();
   };
   // Only the text block: no bar, no markers, no symbols.
-  EXPECT_EQ(drawWith([](const VLT_CRcBMView& v) { v.nextWdOnlyTextBlock(); }), 0u);
+  EXPECT_EQ(drawWith([](const VLT_CRcBMView& v) { v.nextWdOnlyTextBlock(); }), partsSize);
   EXPECT_EQ(steps, (Steps{"text block"}));
   // No text block.
   EXPECT_GT(drawWith([](const VLT_CRcBMView& v) { v.nextWdNoBlock(); }), 0u);
@@ -326,7 +422,7 @@ TEST_F(BMViewDisplay, AViewOfScaleZeroIsDrawnAtOneWithoutBlockAndDimensions) {
     Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
     v->setScaleFactor(0.0);
   }
-  EXPECT_EQ(draw(id), 0u) << "at scale 0 only the text block";
+  EXPECT_EQ(draw(id), partsSize) << "at scale 0 only the text block";
   EXPECT_EQ(steps, (Steps{"text block"}));
   vlt::display::Display display(db.get());
   {
@@ -339,20 +435,26 @@ TEST_F(BMViewDisplay, AViewOfScaleZeroIsDrawnAtOneWithoutBlockAndDimensions) {
   }
   EXPECT_GT(display.scene().primitives().size(), 0u) << "the bar at scale 1";
   // An exception while the bar is drawn leaves the scale as it was.
-  const AcDbObjectId spiral = spiralView();
+  const AcDbObjectId bent = view(VLT_CViewObject::kOrig_BM, {{0, 0}, {4, 0}, {4, 3}}, VLT_CNBEnums::kB2);
   {
-    Open<VLT_CRcBMView> v(spiral, AcDb::kForWrite);
+    Open<VLT_CRcBMView> v(bent, AcDb::kForWrite);
     v->setScaleFactor(0.0);
+    Open<VLT_CBarMark>(markId, AcDb::kForWrite)->deleteBendingRadius();
   }
-  interim::services().e1Changed = [&](VLT_CRcBMView& v, AcGiCommonDraw*, AcDbPolyline&) -> int {
-    EXPECT_EQ(v.getScaleFactorRaw(), 1.0) << "drawn at 1";
-    throw std::runtime_error("E1");
+  Open<VLT_CRcBMView> v(bent);
+  int asked = 0;
+  app.onBendingRoll = [&] {
+    ++asked;
+    EXPECT_EQ(v->getScaleFactorRaw(), 1.0) << "drawn at 1";
+    throw std::runtime_error("bending roll");
   };
-  Open<VLT_CRcBMView> v(spiral);
   v->nextWdNoBlock();
   v->nextWdNoDim();
-  display.draw(v.ptr, spiral);
+  display.scene().clear();
+  display.draw(v.ptr, bent);
   v->nextWdReset();
+  app.onBendingRoll = nullptr;
+  EXPECT_GT(asked, 0) << "the bar's bends asked for the bending roll";
   EXPECT_EQ(v->getScaleFactorRaw(), 0.0) << "restored after the exception";
 }
 
@@ -553,10 +655,15 @@ TEST_F(BMViewDisplay, ProxyGraphicsAreDrawnAtTheDrawingsScaleAlsoBeforeAnyDispla
     Open<VLT_CRcBMView> v(id);
     v->saveAs(&display.worldDraw(), AcDb::kR13Save);
   }
-  double farthest = 0.0;
-  for (const vlt::display::Primitive& p : display.scene().primitives())
-    for (const AcGePoint3d& point : p.points) farthest = std::max(farthest, point.x);
-  EXPECT_NEAR(farthest, 4000.0, 1.0) << "the bar's end at 4 m";
+  const auto reaches = [&](const AcGePoint3d& end) {
+    return std::any_of(display.scene().primitives().begin(), display.scene().primitives().end(),
+                       [&](const vlt::display::Primitive& p) {
+                         return p.kind == vlt::display::Kind::kPolyline && p.points.size() == 2 &&
+                                p.points[1].isEqualTo(end, AcGeTol(1e-6, 1e-6));
+                       });
+  };
+  EXPECT_TRUE(reaches(AcGePoint3d(4000, 0, 0))) << "the bar's end at 4 m";
+  EXPECT_FALSE(reaches(AcGePoint3d(4, 0, 0)));
   AcGeMatrix3d now;
   display.worldDraw().geometry().getModelToWorldTransform(now);
   EXPECT_EQ(now, AcGeMatrix3d()) << "the scale popped again";
