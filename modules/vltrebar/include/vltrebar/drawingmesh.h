@@ -81,7 +81,8 @@ class VLT_CDrawingMesh {
   // Drawing. The bars of both groups (group 0 first) with their double
   // bars, and for list-mesh and drawing-mesh types of fields that show
   // them the diameter and distance dimensions of each group, laid along
-  // the field's first sheet with their position records; the bars are
+  // the edges of the field's first sheet that the direction of the group's
+  // bars calls for, with their position records; the bars are
   // appended to `collect` (then no dimensions), and with `edgeDist` no bar
   // is drawn and the edge distances (mm) are answered. Nothing without an
   // owner that has a sheet. Answers 1.

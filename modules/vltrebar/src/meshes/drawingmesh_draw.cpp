@@ -53,6 +53,20 @@ AcGePoint2d extentsOf(const AcGiTextStyle& style, const CString& text, bool penu
   return style.extents(text.GetString(), penups ? Adesk::kTrue : Adesk::kFalse, -1, Adesk::kFalse);
 }
 
+// The group of the direction the bars of a group run in: the group itself,
+// unless its first bar runs along the other axis. A list mesh's temporary
+// drawing mesh gets its transverse bars first, and so in group 0; the
+// dimensions lie along the edges their bars' direction calls for.
+int directionOf(const std::vector<VLT_CPtsDiam>& bars, int group) {
+  if (bars.empty()) return group;
+  const AcGeVector3d d = bars.front().m_Pts[1] - bars.front().m_Pts[0];
+  const bool xSame = std::fabs(d.x) <= kTol;
+  const bool ySame = std::fabs(d.y) <= kTol;
+  if (group == 0 && !xSame && ySame) return 1;
+  if (group == 1 && xSame && !ySame) return 0;
+  return group;
+}
+
 // The record of dimension n: the owner's, or a default one appended when
 // the owner may change now.
 VLT_CPosZMDim recordOf(const VLT_CAcMeshField* owner, unsigned n, Adesk::Int32 kind) {
@@ -154,13 +168,15 @@ void VLT_CDrawingMesh::cDrawSingleBarsDbl(AcGiCommonDraw* draw, const VLT_CPtsDi
 
 void VLT_CDrawingMesh::cDrawDimDiam(AcGiCommonDraw* draw, int group, unsigned& counter,
                                     const AcGeVector3d& xAxis) const {
+  const int direction = directionOf(getBars(group), group);
   std::vector<const VLT_CPtsDiam*> run;
   std::map<AcGePoint3d, double, VLT_CDimPts> placedTexts;
   for (const VLT_CPtsDiam& bar : getBars(group)) {
-    if (!run.empty() && equalBar(*run.front(), bar) == 0) cDrawDimDiamPart(draw, group, run, counter++, xAxis, placedTexts);
+    if (!run.empty() && equalBar(*run.front(), bar) == 0)
+      cDrawDimDiamPart(draw, direction, run, counter++, xAxis, placedTexts);
     run.push_back(&bar);
   }
-  cDrawDimDiamPart(draw, group, run, counter++, xAxis, placedTexts);
+  cDrawDimDiamPart(draw, direction, run, counter++, xAxis, placedTexts);
 }
 
 void VLT_CDrawingMesh::cDrawDimDiamPart(AcGiCommonDraw* draw, int group, std::vector<const VLT_CPtsDiam*>& run,
@@ -291,25 +307,26 @@ void VLT_CDrawingMesh::cDrawDimDist(AcGiCommonDraw* draw, int group, unsigned& c
   VLT_CPtsDiam last;
   std::vector<const VLT_CPtsDiam*> run;
   double spacing = 0.0;
-  const double angle = vlt_wmod(m_pAcMeshField->getAngle() + (group == 1 ? kHalfPi : 0.0));
+  const int direction = directionOf(getBars(group), group);
+  const double angle = vlt_wmod(m_pAcMeshField->getAngle() + (direction == 1 ? kHalfPi : 0.0));
   const int flip = turnTextDir(angle, draw);
   getDimDistFirstLast(group, first, last, run, spacing);
-  if (edgeDist != nullptr) edgeDist[group] = spacing * 1000.0;
-  cDrawDimDistPart(draw, group, run, counter++, spacing, xAxis, flip);
+  if (edgeDist != nullptr) edgeDist[direction] = spacing * 1000.0;
+  cDrawDimDistPart(draw, direction, run, counter++, spacing, xAxis, flip);
   std::vector<const VLT_CPtsDiam*> bars;
   copyNonZero(getBars(group), bars);
   for (std::size_t j = 1; j < bars.size(); ++j) {
     if (run.size() >= 2 && equalDist(*bars[j - 1], *bars[j], spacing) == 0)
-      cDrawDimDistPart(draw, group, run, counter++, spacing, xAxis, flip);
+      cDrawDimDistPart(draw, direction, run, counter++, spacing, xAxis, flip);
     run.push_back(bars[j]);
     equalDist(*bars[j - 1], *bars[j], spacing);
   }
   if (run.size() >= 2) equalDist(*run[0], *run[1], spacing);
-  cDrawDimDistPart(draw, group, run, counter++, spacing, xAxis, flip);
+  cDrawDimDistPart(draw, direction, run, counter++, spacing, xAxis, flip);
   run.push_back(&last);
   equalDist(*run[0], *run[1], spacing);
-  if (edgeDist != nullptr) edgeDist[group + 2] = spacing * 1000.0;
-  cDrawDimDistPart(draw, group, run, counter++, spacing, xAxis, flip);
+  if (edgeDist != nullptr) edgeDist[direction + 2] = spacing * 1000.0;
+  cDrawDimDistPart(draw, direction, run, counter++, spacing, xAxis, flip);
 }
 
 void VLT_CDrawingMesh::getDimDistFirstLast(int group, VLT_CPtsDiam& first, VLT_CPtsDiam& last,
@@ -320,7 +337,7 @@ void VLT_CDrawingMesh::getDimDistFirstLast(int group, VLT_CPtsDiam& first, VLT_C
   double W = type != nullptr ? type->getMaxWidth() : 0.0;
   if (L < 0.0) L = m_pAcMeshField != nullptr ? m_pAcMeshField->getLength() : 0.0;
   if (W < 0.0) W = m_pAcMeshField != nullptr ? m_pAcMeshField->getWidth() : 0.0;
-  if (group == 0) {
+  if (directionOf(getBars(group), group) == 0) {
     first.m_Pts[0].set(0, L, 0);
     first.m_Pts[1].set(0, 0, 0);
     last.m_Pts[0].set(W, L, 0);

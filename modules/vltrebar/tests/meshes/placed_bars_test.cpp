@@ -13,6 +13,7 @@
 #include "vltrebar/stlitab.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace vlt::rebar::testing {
@@ -150,6 +151,42 @@ TEST_F(PlacedBars, AListMeshWithoutSizesIsDimensionedToTheFieldsEdges) {
   for (const std::wstring& text : d.texts) EXPECT_EQ(text.find(L'-'), std::wstring::npos) << "no overflow";
   EXPECT_TRUE(d.holds(L"25")) << "from the width edge to the first longitudinal bar";
   EXPECT_TRUE(d.holds(L"3*50")) << "the longitudinal bars' spacing";
+}
+
+// A list mesh's drawing mesh gets its transverse bars first: each direction
+// is still dimensioned along its own edges, the transverse bars' spacings
+// beside the length side, the longitudinal bars' beside the width side.
+TEST_F(PlacedBars, AListMeshsDimensionsLieAlongTheEdgesOfTheirBarsDirection) {
+  SheetField f;
+  ofKind(f, L"LM1", VLT_MeshInfo::kListMesh);
+  f.field.setDrawZMDim(1);
+  vlt::display::Display display;
+  f.sheet().commonDraw(&display.worldDraw(), VLT_CNBEnums::kDrawSingle, 0, 0, 0);
+  std::vector<std::wstring> texts;
+  std::vector<AcGePoint3d> at;
+  for (const vlt::display::Primitive& p : display.scene().primitives()) {
+    if (p.kind != vlt::display::Kind::kText || p.text().empty() || p.text().find(L"M1") != std::wstring::npos)
+      continue;
+    texts.push_back(p.text());
+    at.push_back(p.center());
+  }
+  const std::vector<std::wstring> expected{L"\u00D86 l=2.00m ", L"50", L"4*100", L"50",
+                                           L"\u00D88 l=5.00m ", L"25", L"3*50",  L"25"};
+  ASSERT_EQ(texts, expected) << "the label's texts aside";
+  // The sheet spans x 0 to 2 and y 0 to 5.
+  EXPECT_GT(at[0].x, 2.0) << "transverse diameters beyond the far length side";
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_LT(at[i].x, 0.0) << "transverse spacings beside the near length side: " << i;
+    EXPECT_TRUE(at[i].y > 0.0 && at[i].y < 5.0) << i;
+  }
+  EXPECT_GT(at[4].y, 5.0) << "longitudinal diameters beyond the far width side";
+  for (std::size_t i = 5; i < 8; ++i) {
+    EXPECT_LT(at[i].y, 0.0) << "longitudinal spacings beside the near width side: " << i;
+    EXPECT_TRUE(at[i].x > -0.1 && at[i].x < 2.0) << i;
+  }
+  std::vector<Adesk::Int32> kinds;
+  for (const VLT_CPosZMDim& record : f.field.getVecPosZMDim()) kinds.push_back(record.m_Kind);
+  EXPECT_EQ(kinds, (std::vector<Adesk::Int32>{1, 3, 3, 3, 0, 2, 2, 2})) << "each record of its direction";
 }
 
 TEST_F(PlacedBars, SecondBarsOfDoubleBarsAreLeftOutOfACollectedList) {
