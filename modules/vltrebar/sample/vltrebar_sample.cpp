@@ -467,12 +467,15 @@ Acad::ErrorStatus addSetList(AcDbDatabase& db, const AcDbObjectId& markId, VLT_C
 }
 
 // A set of bars along its base line with single bars across it at each of
-// the x values, showing the first, the middle and the last bar.
+// the x values, showing the first, the middle and the last bar; a cut
+// shows all its bars in section (filled) on the base line.
 Acad::ErrorStatus addSetOfBars(AcDbDatabase& db, AcGePoint2d from, AcGePoint2d to, const std::vector<double>& bars,
-                               const std::vector<AcGeVector3d>* arrows, AcDbObjectId& id) {
+                               const std::vector<AcGeVector3d>* arrows, AcDbObjectId& id, bool cut = false,
+                               double half = 0.6 * kLayingPlan) {
   const double length = from.distanceTo(to);
   auto* view = along(new VLT_CRcSoBView(VLT_CViewObject::kUndefined, AcGePoint3d(from.x, from.y, 0), 0.0, 0.0, arrows,
-                                        0, 0, 0, 1, nullptr, VLT_CNBEnums::kNoBlock, length, 0.5 * kLayingPlan, 0.0),
+                                        cut ? 1 : 0, cut ? 1 : 0, cut ? 1 : 0, 1, nullptr, VLT_CNBEnums::kNoBlock,
+                                        length, 0.5 * kLayingPlan, 0.0),
                      from, to);
   view->setNrBarsDispl(0, 1);
   view->setNrBarsDispl(1, 1);
@@ -482,11 +485,14 @@ Acad::ErrorStatus addSetOfBars(AcDbDatabase& db, AcGePoint2d from, AcGePoint2d t
   if (es != Acad::eOk) return es;
   std::vector<AcDbObjectId> singles;
   for (double x : bars) {
-    const double half = 0.6 * kLayingPlan;
-    auto* bar = along(new VLT_CRcSBView(VLT_CViewObject::kOrig_SB, AcGePoint3d(x, from.y + half, 0), 0.0, nullptr,
+    const double h = cut ? 0.0 : half;
+    auto* bar = along(new VLT_CRcSBView(VLT_CViewObject::kOrig_SB, AcGePoint3d(x, from.y + h, 0), 0.0, nullptr,
                                         VLT_CNBEnums::kNoBlock),
-                      AcGePoint2d(x, from.y + half), AcGePoint2d(x, from.y - half));
+                      AcGePoint2d(x, from.y + h), AcGePoint2d(x, from.y - h));
     bar->setParentIdDBX(id);
+    // In the cut: a bundle of two bars in the middle and an up-bent bar at the end.
+    if (cut && x == bars[bars.size() / 2]) bar->setNr4BarBundles(2);
+    if (cut && x == bars.back()) bar->setSym4UpBendingRaw(0, AcGeVector3d(0, 60 * kLayingPlan, 0));
     bar->setColorIndex(1);
     AcDbObjectId single;
     if ((es = append(db, bar, single)) != Acad::eOk) return es;
@@ -522,9 +528,26 @@ Acad::ErrorStatus addLayings(AcDbDatabase& db, const AcDbObjectId& markId) {
   AcDbObjectId pointing;
   if (es == Acad::eOk)
     es = addSetList(db, markId, VLT_CRcEnums::kLT_BV3, at(12, -16), at(16, -16), {pointer}, pointing);
+  // A cut through P1 left of the drawing's origin, at the size of a real one (bars 0.15 apart): its
+  // bars in section on the cut's line, with pointer lines from its arrow.
+  const std::vector<AcGeVector3d> harp{AcGeVector3d(0, 100 * kLayingPlan, 0)};
+  AcDbObjectId cutBars;
+  if (es == Acad::eOk)
+    es = addSetOfBars(db, at(-700, -300), at(-250, -300), xs({-700, -550, -400, -250}), &harp, cutBars, true);
+  AcDbObjectId cut;
+  if (es == Acad::eOk)
+    es = addSetList(db, markId, VLT_CRcEnums::kLT_S1, at(-700, -250), at(-250, -250), {cutBars}, cut);
+  // Below it the same bars lengthwise, 1.2 long, in a linear laying.
+  AcDbObjectId lengthwiseBars;
+  if (es == Acad::eOk)
+    es = addSetOfBars(db, at(-700, -1200), at(-250, -1200), xs({-700, -550, -400, -250}), nullptr, lengthwiseBars,
+                      false, 600 * kLayingPlan);
+  AcDbObjectId lengthwise;
+  if (es == Acad::eOk)
+    es = addSetList(db, markId, VLT_CRcEnums::kLT_BV1, at(-700, -550), at(-250, -550), {lengthwiseBars}, lengthwise);
   if (es != Acad::eOk) return es;
   vlt::display::Display screen(&db);
-  for (const AcDbObjectId& id : {linear, first, second, pointing, pointer}) {
+  for (const AcDbObjectId& id : {linear, first, second, pointing, pointer, cut, cutBars, lengthwise, lengthwiseBars}) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
     screen.draw(entity, id);
@@ -814,10 +837,11 @@ int main(int argc, char** argv) {
   }
   std::cout << "vltrebar_sample: added the reinforcement parameters, the bar-mark styles STANDARD and CM, the mesh "
                "parameters and the mesh styles (five defaults and USER), the "
-               "bar mark P1 (a hook and a thread coupler) with its view, its table and the grid of its "
-               "stage, the bar mark P2 bent in space with its view, a set list of two sets of bars with single bars and a pointer laying of P1, a coupling box, a thread, "
-               "a nut and a bending mark on P1's view and the detail frame A "
-               "with three layings, a mesh field of one sheet and a polygonal one of two rows with a hole to "
+               "bar mark P1 (a hook and a thread coupler) with its view, its table and the grid of its stage, the bar "
+               "mark P2 bent in space with its view, a set list of two sets of bars with single bars, a pointer laying, "
+               "a cut of P1 with its bars in section and the same bars lengthwise, a coupling box, a thread, a nut and a "
+               "bending mark on P1's view and the detail frame A with three layings, a mesh field of one sheet and a "
+               "polygonal one of two rows with a hole to "
             << path << "\n";
   return 0;
 }

@@ -32,9 +32,11 @@ const vlt::host::StringResource kGerman[] = {
     {515, L"Einf\u00fcgepunkt"},
     {1036, L"Linientyp"},
     {1041, L"Layer"},
+    {1060, L"Anfangspunkt"},
     {1224, L"Position"},
     {1437, L"Pfeil"},
     {1593, L"Breite"},
+    {2009, L"Endpunkt"},
     {3486, L"Multiplikator"},
     {3623, L"Winkel"},
     {4810, L"Material"},
@@ -87,11 +89,13 @@ const vlt::host::StringResource kGerman[] = {
     {23718, L"Die Stabstahldurchmesser in \"%s\" haben ein falsches Format"},
     {23719, L"Die Abstandshalter in \"%s\" haben ein falsches Format"},
     {23720, L"In \"%s\" fehlt der Abschnitt \"%s\""},
+    {23755, L"Schnitt linear"},
     {40075, L"Mit dem BRUCH Kommando k\u00f6nnen keine Bewehrungsobjekte bearbeitet werden"},
     {40178, L"Verbindungselement"},
     {40179, L"verlegte Eisen"},
     {40188, L"Kein Auszug zugeordnet"},
     {40189, L"Teill\u00e4ngen"},
+    {40190, L"Einzelstab"},
     {40191, L"In der Zeichnung gibt es momentan keine Matten"},
     {40192, L"Die Bewehrung wurde nicht geladen, somit werden die Listenmatten nicht in der DWG/DXF gespeichert."},
     {40193, L"Laden Sie die Bewehrung, in dem Sie einen Bewehrungsbefehl aufrufen."},
@@ -108,6 +112,9 @@ const vlt::host::StringResource kGerman[] = {
     {41275, L"F\u00fcr Position %s existieren mehrere Ausz\u00fcge."},
     {41304, L"In der Zeichnung befanden sich S2 Verlegungen, diese wurde in S1 Typen umgewandelt. Neu "
             L"generierte Stile mit Endung '_S2' erzeugen das alte Aussehen"},
+    {51289, L"Schnitt"},
+    {51290, L"Schnitt Schema"},
+    {51294, L"Schr\u00e4gstrich"},
 };
 
 // The display-changed warning (41212, 41213) is German only: its bundle is
@@ -136,9 +143,11 @@ const vlt::host::StringResource kEnglish[] = {
     {515, L"Insertion point"},
     {1036, L"Line type"},
     {1041, L"Layer"},
+    {1060, L"Start point"},
     {1224, L"Position"},
     {1437, L"Arrow"},
     {1593, L"width"},
+    {2009, L"End point"},
     {3486, L"Multiplier"},
     {3623, L"Angle"},
     {4810, L"Material"},
@@ -191,11 +200,13 @@ const vlt::host::StringResource kEnglish[] = {
     {23718, L"The steelbar diameters in \"%s\" have a wrong format"},
     {23719, L"The spacers in \"%s\" have a wrong format"},
     {23720, L"In \"%s\" the section \"%s\" is missing"},
+    {23755, L"Cut linear"},
     {40075, L"With the BREAK command you cannot work on a reinforcement objekt"},
     {40178, L"Connecting element"},
     {40179, L"layed bars"},
     {40188, L"No bar mark assigned"},
     {40189, L"part lengths"},
+    {40190, L"Single bar"},
     {40191, L"There are currently no meshes in the drawing"},
     {40192, L"The reinforcement was not laoded, so the list meshes will not be stored in the DWG/DXF file."},
     {40193, L"Load the reinforcement through calling a reinforcement command."},
@@ -209,6 +220,9 @@ const vlt::host::StringResource kEnglish[] = {
     {41275, L"Bar mark %s has more than one profile."},
     {41304, L"In the drawing have been S2 layings, these have been changed into S1 layings. New generated "
             L"Styles with ending '_S2' include the old display"},
+    {51289, L"Cut"},
+    {51290, L"Cut schema"},
+    {51294, L"Slash"},
 };
 
 VLT_STRING_TABLE(de, kGerman);

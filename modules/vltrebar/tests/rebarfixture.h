@@ -75,10 +75,11 @@ struct FakeViewApp : VLT_CViewObject2ARX {
   int getProxySaveMode() override { return proxySaveMode; }
   double calcDBR(double, const CString&, int forHooks, int) override { return forHooks != 0 ? hookRadius : barRadius; }
   CString getRcStyleName(const AcDbObjectId&) override { return L"style"; }
-  // The editor lets layings and bar-mark views go.
+  // The editor lets layings, bar-mark views, set-list views and single-bar views go.
   Acad::ErrorStatus eraseLaying(VLT_CLayingBase*, Adesk::Boolean) override { return Acad::eOk; }
   Acad::ErrorStatus eraseBMView(VLT_CRcBMView*, Adesk::Boolean) override { return Acad::eOk; }
   Acad::ErrorStatus eraseSLView(VLT_CRcSLView*, Adesk::Boolean) override { return Acad::eOk; }
+  Acad::ErrorStatus eraseSBView(VLT_CRcSBView*, Adesk::Boolean) override { return Acad::eOk; }
   int suppress = 0;
   int proxySaveMode = 0;
   double barRadius = 0.03;

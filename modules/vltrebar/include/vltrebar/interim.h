@@ -40,13 +40,8 @@ namespace vlt::rebar::interim {
 struct Services {
   // The default text place and angle of a bar end on a polyline.
   std::function<void(bool start, const VLT_CPolyAccessor&, AcGePoint3d& point, double& angle)> barEndText;
-  // The bending symbols of a view object's ends.
-  std::function<void(VLT_CViewObject&, AcGiCommonDraw* draw)> bendingSymbols;
   // The id of the mesh style of that name in a drawing (null when absent).
   std::function<AcDbObjectId(const CString& name, AcDbDatabase* db)> meshStyleByName;
-  // The texts of text-block parts 1 (number and diameter, with the turn
-  // flag), 2 (spacing), 3 (text) and 4 (multiplier) of a view.
-  std::function<CString(const VLT_CViewObject&, AcGiCommonDraw*, int part, int turn)> partText;
 };
 
 Services& services();

@@ -3,6 +3,7 @@
 // (start and end equal for a bar seen in section), its insertion point the
 // bar's place in section. Style, stage and spiral data are its set list's;
 // spiral bars read from very old records are rebuilt after loading.
+#include "db/dbgrip.h"
 #include "ge/vector3d.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/docdata.h"
@@ -35,8 +36,10 @@ class VLT_CRcSBView : public VLT_CLayingBase {
   const VLT_CBarMark* getBarMark() const override;
   VLT_CBarMark* getBarMarkNc();
   // The index of the bar over the whole set list (the bars of the sets of
-  // bars before its own counted first).
+  // bars before its own counted first); -1 without set of bars or set list.
   int getChildIndexWL() const;
+  // The distance from start to end point in metres.
+  double getLengthInM() const;
   const VLT_CRcStyle* getRcStyle() const override;
   AcDbObjectId getRcStyleId() const override;
   void setRcStyle(const CString& name);
@@ -49,9 +52,41 @@ class VLT_CRcSBView : public VLT_CLayingBase {
   // A single bar is its bundle's bars.
   double getRealNumberOfBars(int first, int second, const CString& label, int flag) const override;
   bool isToDelete() const override { return !isErased(); }
-  // The single bar adds itself.
+  // The single bar adds itself (its pointer line left out of its extents);
+  // only a bar seen lengthwise counts among the BV1 bars.
   void barsInExtents(std::vector<VLT_CViewObject*>& views, const AcDbExtents& extents) const override;
   void getAllBV1SB(std::set<const VLT_CViewObject*>& views) const override;
+
+  // Drawing: lengthwise as the polyline or a band, in section (set of bars
+  // drawn as a cut, or a polyline of one point) as circle and marker.
+  int commonDraw(AcGiCommonDraw* draw) override;
+  void subViewportDraw(AcGiViewportDraw* draw) override;
+  // A bar in section whose polyline left its insertion point is moved back
+  // onto it.
+  void checkStartPoint();
+  int commonDrawBar(AcGiCommonDraw* draw);
+  int cutDisplay() const;
+  int cDrawCutDisplay(AcGiCommonDraw* draw, const AcGePoint3d& centre);
+  int cDrawS1CutDisplay(AcGiCommonDraw* draw);
+  int cDrawCutMarker(AcGiCommonDraw* draw, const AcGePoint3d& centre, double radius);
+  int cDrawSBRect(AcGiCommonDraw* draw, const AcGePoint3d& centre, AcGePoint3d* points);
+  int cDrawDoubleShear(AcGiCommonDraw* draw, double radius);
+  int cDrawSym4UpBending(AcGiCommonDraw* draw, int index);
+  int cDrawAsSquare(AcGiCommonDraw* draw);
+  int cDrawArrow4S1(AcGiCommonDraw* draw);
+  int isVisibleInVP(AcGiCommonDraw* draw, VLT_CRcEnums::LayingType type) const;
+  // The smallest radius a section is drawn with (the style's minimum
+  // diameter in the space drawn), and the radius of this bar's section.
+  double getMinRadius(AcGiCommonDraw* draw) const;
+  double getSectionRadius(AcGiCommonDraw* draw) const;
+
+  // Editing, handed to the view extension; mode 0 grips, 1 stretch points.
+  Acad::ErrorStatus getGripStretchPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                         const AcGeVector3d& curViewDir, int bitflags, int mode) const;
+  Acad::ErrorStatus moveGripStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset, int mode);
+  void infoEdit() override;
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
 
   int getDrawS1Line() const { return m_DrawS1Line; }
   void setDrawS1Line(int value);
@@ -86,6 +121,21 @@ class VLT_CRcSBView : public VLT_CLayingBase {
 
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  void subList() const override;
 
  private:
   int m_DrawS1Line = 1;

@@ -246,12 +246,10 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   void getAllBars(std::vector<const VLT_CViewObject*>& bars) const;
   void getAllVisibleSB(std::set<const VLT_CViewObject*>& bars) const;
 
-  // Drawn as a cut (the bars cut at the laying line) and filled; set by
-  // the drawing, not filed.
-  int getDrawCutDisplay() const { return m_DrawCutDisplay; }
-  void setDrawCutDisplay(int value) { m_DrawCutDisplay = value; }
-  int getDrawFilled() const { return m_DrawFilled; }
-  void setDrawFilled(int value) { m_DrawFilled = value; }
+  // The bars shown in section (the cut flag) and filled (the single
+  // dimensions flag).
+  int getDrawCutDisplay() const { return m_Cut; }
+  int getDrawFilled() const { return m_DrawSingleDims; }
 
   // Detail frames.
   int getNrOfChildren4CPRM(int* fromFrame) const;
@@ -323,6 +321,4 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
   int m_InsPtCheck = 1;
   std::map<AcDbObjectId, std::unique_ptr<AcDbPolyline>> m_LabelFrames;
   int m_RecalcS1Harp = 1;
-  int m_DrawCutDisplay = 0;
-  int m_DrawFilled = 0;
 };

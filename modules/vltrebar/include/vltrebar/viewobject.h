@@ -176,14 +176,29 @@ class VLT_CViewObject : public AcDbPolyline {
   // comment, text and multiplier parts, arrow to the bar mark); `frame`
   // receives the frame outline. Always 1.
   int drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame);
-  // The bending symbols of both ends.
+  // The bending symbols of both ends: an open (up bending) or filled
+  // circle of the symbol size, an X (down bending) or a stroke turned off
+  // the bar at twice the size (to the right or left).
   void cDrawBendingSymbols(AcGiCommonDraw* draw);
+  void cDrawBendingSymbolUp(AcGiCommonDraw* draw, const AcGePoint3d& point, double size, BendingSymbol symbol);
+  void cDrawBendingSymbolDown(AcGiCommonDraw* draw, const AcGePoint3d& point, double size);
+  void cDrawBendingSymbolSide(AcGiCommonDraw* draw, const AcGePoint3d& point, double size, bool atStart,
+                              BendingSymbol symbol);
+  // The plane of the symbols: the polyline's, or that of the set of bars a
+  // bar-mark view belongs to.
+  AcGeVector3d getBendingSymbolNormal() const;
 
-  // The texts of the text-block parts.
+  // The texts of the text-block parts (a single bar has none).
   virtual CString getNrDiamStr(AcGiCommonDraw* draw, int turn) const;
   virtual CString getStrDist(AcGiCommonDraw* draw) const;
   virtual CString getStrText() const;
   virtual CString getStrMult() const;
+  // The style's diameter sign ("%%c" for the sign character) and a
+  // diameter as shown (a bar number when the parameters say so).
+  CString getStrDiamSign() const;
+  CString getStrDiam(double diameter, const VLT_CRcStyle* style) const;
+  // Count, additions, sign and diameter of the bars shown.
+  CString getNrDiamStrBarMark() const;
   // The insertion points of spiral dimensions; the origin for the plain view.
   virtual AcGePoint3d getPtInsertSpiral(int) const { return AcGePoint3d::kOrigin; }
 

@@ -85,7 +85,8 @@ class VLT_CViewObject2ARX {
   virtual Acad::ErrorStatus getStretchPointsSoBView(const VLT_CRcSoBView*, AcGePoint3dArray&) { return Acad::eOk; }
   virtual Acad::ErrorStatus getStretchPointsSLView(const VLT_CRcSLView*, AcGePoint3dArray&) { return Acad::eOk; }
   // Mode 0 grips, 1 stretch points.
-  virtual Acad::ErrorStatus getGripStretchPointsSBView(const VLT_CRcSBView*, AcGePoint3dArray&, AcDbIntArray&, int) {
+  virtual Acad::ErrorStatus getGripStretchPointsSBView(const VLT_CRcSBView*, AcDbGripDataPtrArray&, double, int,
+                                                       const AcGeVector3d&, int, int) {
     return Acad::eOk;
   }
   // A bar-mark view's grips by index (their application data).
@@ -146,7 +147,8 @@ class VLT_CViewObject2ARX {
   virtual void updateDistTo1stBar(VLT_CRcSLView*) {}
   // Arrows of layings while dragging.
   virtual void drawArrowsLaying(const VLT_CLayingBase*, AcGiCommonDraw*, AcGePoint3d*) {}
-  virtual void drawArrow4S1(const VLT_CLayingBase*, AcGiCommonDraw*, AcGePoint3d*) {}
+  // Non-zero: the extension drew the single bar's pointer line.
+  virtual int drawArrow4S1(const VLT_CLayingBase*, AcGiCommonDraw*, AcGePoint3d*) { return 0; }
   // The references a purge must keep.
   virtual void dwgOutPurgeRefs(const VLT_CViewObject*, AcDbDwgFiler*) {}
 

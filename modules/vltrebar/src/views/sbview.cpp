@@ -122,16 +122,6 @@ double VLT_CRcSBView::getRealNumberOfBars(int, int, const CString&, int) const {
   return static_cast<double>(m_Nr4BarBundles);
 }
 
-void VLT_CRcSBView::barsInExtents(std::vector<VLT_CViewObject*>& views, const AcDbExtents& extents) const {
-  auto* self = const_cast<VLT_CRcSBView*>(this);
-  self->m_InExtentsCheck = 1;
-  const int inside = isInExtents(extents);
-  self->m_InExtentsCheck = 0;
-  if (inside != 0) views.push_back(self);
-}
-
-void VLT_CRcSBView::getAllBV1SB(std::set<const VLT_CViewObject*>& views) const { views.insert(this); }
-
 // Accessors.
 
 void VLT_CRcSBView::setDrawS1Line(int value) {

@@ -12,6 +12,7 @@
 #include "gi/gitextstyle.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
+#include "views/drawscope.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/docdata.h"
 #include "vltbase/drawqueries.h"
@@ -98,15 +99,8 @@ int VLT_CRcSLView::drawSLBaseLine() const {
 }
 
 int VLT_CRcSLView::commonDraw(AcGiCommonDraw* draw) {
-  if (draw == nullptr) return 0;
-  if (VLT_CViewObject2ARX* app = getProtExt(); app != nullptr && app->isDrawSuppressed()) return 0;
-  if (getExportLayoutIsActive()) return 0;
-  std::unique_ptr<VLT_DOZTransactionManager> transaction;
-  try {
-    if (database() != nullptr) transaction = std::make_unique<VLT_DOZTransactionManager>(database());
-  } catch (const std::runtime_error&) {
-    transaction.reset();
-  }
+  if (draw == nullptr || vlt::rebar::viewdraw::drawSuppressed()) return 0;
+  const auto transaction = vlt::rebar::viewdraw::scopedTransaction(database());
   const bool dragging = draw->isDragging();
   if (!dragging) {
     if (m_ParentId.isNull())

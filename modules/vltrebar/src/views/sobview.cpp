@@ -13,6 +13,7 @@
 #include "mfc/resources.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
+#include "views/drawscope.h"
 #include "vltbase/doclock.h"
 #include "vltbase/drawscaler.h"
 #include "vltbase/gidraw.h"
@@ -285,15 +286,8 @@ Acad::ErrorStatus VLT_CRcSoBView::subMoveStretchPointsAt(const AcDbIntArray& ind
 // Drawing.
 
 int VLT_CRcSoBView::commonDraw(AcGiCommonDraw* draw) {
-  if (draw == nullptr) return 0;
-  if (VLT_CViewObject2ARX* app = getProtExt(); app != nullptr && app->isDrawSuppressed()) return 0;
-  if (getExportLayoutIsActive()) return 0;
-  std::unique_ptr<VLT_DOZTransactionManager> transaction;
-  try {
-    if (database() != nullptr) transaction = std::make_unique<VLT_DOZTransactionManager>(database());
-  } catch (const std::runtime_error&) {
-    transaction.reset();
-  }
+  if (draw == nullptr || vlt::rebar::viewdraw::drawSuppressed()) return 0;
+  const auto transaction = vlt::rebar::viewdraw::scopedTransaction(database());
   VLT_CSimpleDocLockDBX lock(database());
   if (commonDrawBase(draw) == 0) return 0;
   auto* wrapper = VLT_CGiViewportDraw::cast(draw);

@@ -47,16 +47,16 @@ TEST_F(BarUtilities, NamesOfLayingTypesInBothLanguages) {
     bool notice;
   } cases[] = {
       {0, L"Pfeil", L"Arrow", false},
-      {1, L"Schr\u00e4gstrich", L"Schr\u00e4gstrich", true},
+      {1, L"Schr\u00e4gstrich", L"Slash", false},
       {2, L"Zeiger", L"Pointer", false},
       {3, L"Harfe", L"Harp", false},
       {4, L"", L"", false},
-      {5, L"Schnitt", L"Schnitt", true},
-      {7, L"Schnitt Schema", L"Schnitt Schema", true},
+      {5, L"Schnitt", L"Cut", false},
+      {7, L"Schnitt Schema", L"Cut schema", false},
       {9, L"", L"", false},
       {10, L"", L"", false},
       {11, L"VE", L"VE", false},
-      {12, L"Schnitt linear", L"Schnitt linear", true},
+      {12, L"Schnitt linear", L"Cut linear", false},
   };
   for (bool de : {false, true}) {
     if (de) german();

@@ -143,11 +143,6 @@ class BMViewDisplay : public ViewTest {
     VLT_CBarMark::setProtExt(&marks);
     VLT_CAcMeshField::setProtExt(&fields);
     vlt::base::setRegionProtExt(&commands);
-    // The bending symbols wait for their own code: a text stands in.
-    interim::services().bendingSymbols = [](VLT_CViewObject&, AcGiCommonDraw* draw) {
-      draw->geometry().text(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0, 0.0,
-                            L"bending symbols");
-    };
   }
   void TearDown() override {
     VLT_CAcMeshField::getCollected2Erase(db.get()).clear();
@@ -226,6 +221,7 @@ class BMViewDisplay : public ViewTest {
       AcDbPolyline e1;
       v.commonDrawE1Changed(d, e1);
     });
+    // The views here have no bending symbols: this part is not found (BendingSymbols tests draw them).
     look("symbols", [&](AcGiCommonDraw* d) { v.cDrawBendingSymbols(d); });
     // The longer parts first: a short part is not found inside a longer one.
     std::stable_sort(parts.begin(), parts.end(),
@@ -291,7 +287,7 @@ TEST_F(BMViewDisplay, AMainViewDrawsItsPartsInOrder) {
     v->setEndMarker(markers);
   }
   EXPECT_GT(draw(id), 0u) << "the bar";
-  EXPECT_EQ(steps, (Steps{"dimensions", "text block", "start marker", "end marker", "symbols"}));
+  EXPECT_EQ(steps, (Steps{"dimensions", "text block", "start marker", "end marker"}));
   ASSERT_EQ(marks.drawn.size(), 1u) << "the editor hears of the main view";
   EXPECT_EQ(app.suppressionQueries, 1);
 
@@ -303,16 +299,16 @@ TEST_F(BMViewDisplay, AMainViewDrawsItsPartsInOrder) {
   // Its dimensions and text block leave only measuring texts, alike, so
   // their order is not told apart here (the main view's is).
   std::sort(steps.begin(), steps.end());
-  EXPECT_EQ(steps, (Steps{"dimensions", "symbols", "text block"}));
+  EXPECT_EQ(steps, (Steps{"dimensions", "text block"}));
   EXPECT_EQ(drawnCopy, partsSize + 1) << "and the bar";
   EXPECT_TRUE(marks.drawn.empty());
   const AcDbObjectId formwork = view(VLT_CViewObject::kFormwork_BM);
   EXPECT_GT(draw(formwork), 0u);
-  EXPECT_EQ(steps, (Steps{"symbols"}));
+  EXPECT_EQ(steps, (Steps{}));
   // A distribution-bar view draws no bar here.
   const AcDbObjectId distribution = view(VLT_CViewObject::kVE_BM);
-  EXPECT_EQ(draw(distribution), partsSize) << "nothing but the text block and symbols";
-  EXPECT_EQ(steps, (Steps{"text block", "symbols"}));
+  EXPECT_EQ(draw(distribution), partsSize) << "nothing but the text block";
+  EXPECT_EQ(steps, (Steps{"text block"}));
 }
 
 TEST_F(BMViewDisplay, TheMainViewNoticeNeedsAQuietStandardDrawing) {
@@ -393,17 +389,17 @@ TEST_F(BMViewDisplay, DisplaySwitches) {
   EXPECT_EQ(steps, (Steps{"text block"}));
   // No text block.
   EXPECT_GT(drawWith([](const VLT_CRcBMView& v) { v.nextWdNoBlock(); }), 0u);
-  EXPECT_EQ(steps, (Steps{"dimensions", "symbols"}));
+  EXPECT_EQ(steps, (Steps{"dimensions"}));
   // The no-dimension switch alone keeps the dimensions.
   drawWith([](const VLT_CRcBMView& v) { v.nextWdNoDim(); });
-  EXPECT_EQ(steps, (Steps{"dimensions", "text block", "symbols"}));
+  EXPECT_EQ(steps, (Steps{"dimensions", "text block"}));
   // With no text block too they go.
   EXPECT_GT(drawWith([](const VLT_CRcBMView& v) {
               v.nextWdNoDim();
               v.nextWdNoBlock();
             }),
             0u);
-  EXPECT_EQ(steps, (Steps{"symbols"}));
+  EXPECT_EQ(steps, (Steps{}));
   // The outline switch: the bar as outline, no markers and symbols.
   const std::size_t outline = drawWith([](const VLT_CRcBMView& v) { v.nextWdOutLine(); });
   EXPECT_GT(outline, 1u);
@@ -413,7 +409,7 @@ TEST_F(BMViewDisplay, DisplaySwitches) {
 TEST_F(BMViewDisplay, AToggledE1ViewDrawsItsE1Form) {
   const AcDbObjectId id = spiralView();
   draw(id);
-  EXPECT_EQ(steps, (Steps{"E1 changed", "text block", "symbols"})) << "no dimensions";
+  EXPECT_EQ(steps, (Steps{"E1 changed", "text block"})) << "no dimensions";
 }
 
 TEST_F(BMViewDisplay, AViewOfScaleZeroIsDrawnAtOneWithoutBlockAndDimensions) {
@@ -538,7 +534,7 @@ TEST_F(BMViewDisplay, EndMarkersAndTheBarMarkGrid) {
     v->setEndMarker(markers);
   }
   draw(id);
-  EXPECT_EQ(steps, (Steps{"dimensions", "text block", "end marker", "symbols"}));
+  EXPECT_EQ(steps, (Steps{"dimensions", "text block", "end marker"}));
   // A 3D bar has none.
   {
     Open<VLT_CRcBMView> v(id, AcDb::kForWrite);

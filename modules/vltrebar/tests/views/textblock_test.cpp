@@ -8,7 +8,6 @@
 #include "display/display.h"
 #include "ge/matrix3d.h"
 #include "gi/gitextstyle.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/slview.h"
@@ -23,6 +22,26 @@ namespace {
 
 using vlt::display::Kind;
 
+// A bar-mark view that shows the part texts the test gives it (1 number
+// and diameter, 2 spacing, 3 text, 4 multiplier): the layout and drawing of
+// the block apart from how the texts are made.
+class TextedView : public VLT_CRcBMView {
+ public:
+  TextedView(VLT_CViewObject::ViewType type, const std::map<int, CString>& texts)
+      : VLT_CRcBMView(nullptr, type), m_Texts(texts) {}
+  CString getNrDiamStr(AcGiCommonDraw*, int) const override { return part(1); }
+  CString getStrDist(AcGiCommonDraw*) const override { return part(2); }
+  CString getStrText() const override { return part(3); }
+  CString getStrMult() const override { return part(4); }
+
+ private:
+  CString part(int i) const {
+    auto it = m_Texts.find(i);
+    return it != m_Texts.end() ? it->second : CString();
+  }
+  const std::map<int, CString>& m_Texts;
+};
+
 class TextBlock : public ViewTest {
  protected:
   void SetUp() override {
@@ -30,14 +49,10 @@ class TextBlock : public ViewTest {
     auto* s = new VLT_CRcStyle();
     s->setFromScale(50.0);
     styleId = addToStyles(L"BLOCK", s);
-    interim::services().partText = [this](const VLT_CViewObject&, AcGiCommonDraw*, int part, int) {
-      auto it = texts.find(part);
-      return it != texts.end() ? it->second : CString();
-    };
   }
   // A main bar-mark view with its bar mark of that label.
   AcDbObjectId markView(const CString& label, VLT_CViewObject::ViewType type = VLT_CViewObject::kOrig_BM) {
-    auto* v = withVertices(new VLT_CRcBMView(nullptr, type), {{0, 0}, {1, 0}});
+    auto* v = withVertices(new TextedView(type, texts), {{0, 0}, {1, 0}});
     v->setRcStyleId(styleId);
     const AcDbObjectId id = add(v);
     markId = addMark({id}, label);
@@ -221,12 +236,19 @@ class LayingBlock : public TextBlock {
     list = addSetList(VLT_CRcEnums::kLT_BV1, {sob});
     Open<VLT_CRcSoBView> set(sob, AcDb::kForWrite);
     set->setRcStyleId(styleId);
+    Open<VLT_CRcSLView> l(list, AcDb::kForWrite);
+    l->setDiameter(10.0);
+  }
+  // Whether a drawn text holds the part.
+  static bool shows(const std::vector<std::wstring>& all, const wchar_t* part) {
+    for (const std::wstring& t : all)
+      if (t.find(part) != std::wstring::npos) return true;
+    return false;
   }
   AcDbObjectId bar, sob, list;
 };
 
 TEST_F(LayingBlock, ALayingThatDrawsNoTextBlockShowsItOnlyWhileDragged) {
-  texts = {{1, L"5 d10"}};
   {
     Open<VLT_CRcSLView> l(list, AcDb::kForWrite);
     l->setDrawTextBlock(0);
@@ -235,7 +257,7 @@ TEST_F(LayingBlock, ALayingThatDrawsNoTextBlockShowsItOnlyWhileDragged) {
     vlt::display::Display display(db.get());
     display.setDragging(dragging);
     const auto all = textsOf(drawBlockOf(sob, display));
-    EXPECT_EQ(std::find(all.begin(), all.end(), std::wstring(L"5 d10")) != all.end(), dragging);
+    EXPECT_EQ(shows(all, L"1\u00d810"), dragging) << "one bar of 10";
   }
 }
 
@@ -268,7 +290,6 @@ namespace vlt::rebar::testing {
 namespace {
 
 TEST_F(LayingBlock, ABlockReadUpsideDownIsTurnedAndKeepsItsSpacingPart) {
-  texts = {{1, L"5 d10"}, {2, L"e=15"}};
   for (double angle : {0.0, M_PI}) {
     Open<VLT_CRcSoBView> set(sob, AcDb::kForWrite);
     set->setMaxDistOfBars(0.15);
