@@ -140,10 +140,13 @@ int main(int argc, char** argv) {
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
+  // The drawing is the working one while it is read, as in a host: the
+  // reinforcement views it holds ask the working drawing for its viewport.
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
   if (db->readDwgFile(file.c_str()) != Acad::eOk) {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
   }
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
   db->setSaveproxygraphics(1);
   addCarpetData(*db);
   Acad::ErrorStatus es = addCarpetObjects(*db);

@@ -668,7 +668,6 @@ Acad::ErrorStatus addDetailFrame(AcDbDatabase& db) {
   std::vector<AcDbObjectId> layingIds;
   es = space->appendAcDbEntity(frameId, frame.get());
   if (es == Acad::eOk) {
-    VLT_CCPRMFrame::addToFrameList(frame.get());
     frame.release()->close();
     std::unique_ptr<VLT_CCPRMLaying> layings[] = {
         laying(frameId, {53 * kPlan, -13 * kPlan}, {68 * kPlan, -13 * kPlan}, 0.0, 0.002, 0.0015, 0.0),
@@ -687,6 +686,9 @@ Acad::ErrorStatus addDetailFrame(AcDbDatabase& db) {
   VLT_CCPRMFrame* open = nullptr;
   es = acdbOpenObject(open, frameId, AcDb::kForWrite);
   if (es != Acad::eOk) return es;
+  // The frame set asks the frame's owner whether it is model space, so the
+  // frame joins it once model space is closed again.
+  VLT_CCPRMFrame::addToFrameList(open);
   es = giveLayings(*open, layingIds);
   open->close();
   if (es != Acad::eOk) return es;

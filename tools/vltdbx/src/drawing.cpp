@@ -118,6 +118,16 @@ ModuleLoad loadModuleFor(const std::wstring& app) {
 // read back is not written (nor does it replace the file).
 vlt::host::DrawingFileResult readsBack(std::span<const std::uint8_t> bytes, DrawingKind kind) {
   AcDbDatabase back(false, true);
+  // Like every drawing read, the copy is the working one while it is read
+  // (objects note themselves in their drawing's lists as they read); the
+  // drawing being saved is the working one again before the copy goes.
+  struct WorkingWhileRead {
+    AcDbDatabase* const before = acdbHostApplicationServices()->workingDatabase();
+    explicit WorkingWhileRead(AcDbDatabase& db) { acdbHostApplicationServices()->setWorkingDatabase(&db); }
+    ~WorkingWhileRead() { acdbHostApplicationServices()->setWorkingDatabase(before); }
+    WorkingWhileRead(const WorkingWhileRead&) = delete;
+    WorkingWhileRead& operator=(const WorkingWhileRead&) = delete;
+  } const working(back);
   vlt::host::DrawingFileResult result =
       kind == DrawingKind::kDxf
           ? vlt::host::readDxf(back, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
