@@ -189,6 +189,7 @@ void warnChangedVELayings(AcDbDatabase* db) {
 void onDrawingLoaded() {
   AcDbDatabase* db = drawingOf(lastOpened().drawing);
   lastOpened().drawing = nullptr;
+  vlt_convertSingleBarFields(db);
   VLT_CAcMeshField::redrawObject2Redraw(db);
   if (VLT_CRcParam::instance(db)->getVEOptimizeNew() == 0 && !VLT_CCPRMFrame::ms_AllCPRMFramesMDI.get(db).empty())
     warnChangedVELayings(db);

@@ -112,6 +112,9 @@ const vlt::host::StringResource kGerman[] = {
     {41275, L"F\u00fcr Position %s existieren mehrere Ausz\u00fcge."},
     {41304, L"In der Zeichnung befanden sich S2 Verlegungen, diese wurde in S1 Typen umgewandelt. Neu "
             L"generierte Stile mit Endung '_S2' erzeugen das alte Aussehen"},
+    {41401, L"Mattenfelder in Einzelstabdarstellung ohne Biegeform bleiben Mattenfelder"},
+    {41402, L"Ein Mattenfeld in Einzelstabdarstellung konnte nicht in eine Stabstahlposition umgewandelt werden, "
+            L"es bleibt ein Mattenfeld"},
     {51289, L"Schnitt"},
     {51290, L"Schnitt Schema"},
     {51294, L"Schr\u00e4gstrich"},
@@ -220,6 +223,8 @@ const vlt::host::StringResource kEnglish[] = {
     {41275, L"Bar mark %s has more than one profile."},
     {41304, L"In the drawing have been S2 layings, these have been changed into S1 layings. New generated "
             L"Styles with ending '_S2' include the old display"},
+    {41401, L"Mesh fields shown as single bars without a bending shape stay mesh fields"},
+    {41402, L"A mesh field shown as single bars could not be turned into a bar mark, it stays a mesh field"},
     {51289, L"Cut"},
     {51290, L"Cut schema"},
     {51294, L"Slash"},

@@ -16,32 +16,25 @@
 #include <functional>
 #include <map>
 
-class AcDbDatabase;
 class AcDbPolyline;
 class AcGeMatrix3d;
 class AcGePolyline3d;
 class AcGiCommonDraw;
 class AcGePoint2d;
-class AcGePoint3d;
 class AcGiTextStyle;
 class VLT_CBarEnd;
 class VLT_CCPRMFrame;
 class VLT_CLayingBase;
 class VLT_CMeshRow;
-class VLT_CPolyAccessor;
 class VLT_CRcBMView;
 class VLT_CRcSLView;
 class VLT_CRcSoBView;
-class AcDbObjectId;
 class VLT_CViewObject;
 
 namespace vlt::rebar::interim {
 
 struct Services {
-  // The default text place and angle of a bar end on a polyline.
-  std::function<void(bool start, const VLT_CPolyAccessor&, AcGePoint3d& point, double& angle)> barEndText;
-  // The id of the mesh style of that name in a drawing (null when absent).
-  std::function<AcDbObjectId(const CString& name, AcDbDatabase* db)> meshStyleByName;
+  // Every service has its code now; the slots went with it.
 };
 
 Services& services();

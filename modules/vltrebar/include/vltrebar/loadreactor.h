@@ -1,10 +1,11 @@
 #pragma once
 // The work left once a drawing is read: old spirals corrected, S2 layings
 // moved onto styles that draw them as before, faded-out bar marks and the
-// changed calculation of distribution bars reported, mesh fields redrawn
-// and grid directions computed. The module's load reactor hears when a
-// drawing file was opened or a DXF file read in; the module's entry runs
-// the drawing-loaded step for the host's load message.
+// changed calculation of distribution bars reported, single-bars mesh
+// fields turned into bar marks, mesh fields redrawn and grid directions
+// computed. The module's load reactor hears when a drawing file was opened
+// or a DXF file read in; the module's entry runs the drawing-loaded step
+// for the host's load message.
 #include "mfc/cstring.h"
 #include "rx/rxevent.h"
 

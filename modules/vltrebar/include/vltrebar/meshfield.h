@@ -58,6 +58,9 @@ enum SideView : int { kShowLength = 0, kShowWidth = 1 };
 // erased. An object the editor keeps (eCannotBeErasedByCaller) stays
 // without a report.
 int vlt_eraseCollectedMeshFields(AcDbDatabase* db = nullptr);
+// Turns the single-bars fields queued while db (the working drawing when
+// null) was read into bar marks; the queue is emptied.
+void vlt_convertSingleBarFields(AcDbDatabase* db = nullptr);
 
 // Pairs of labels in the order of their texts (pairs of CString would
 // otherwise compare the texts' addresses).
@@ -445,6 +448,16 @@ class VLT_CAcMeshField : public AcDbPolyline {
   // The direct references of the field's block (0 in model or paper space).
   unsigned nrInBlcRefTbl() const;
 
+  // ---- Single bars ----
+  // A field of the single-bars view with its extract additions becomes a
+  // bar mark (the first placed mesh's label and length) with a view on the
+  // field's outline, and a second, shifted one when the additions ask for
+  // it; the field is erased (open for write). A field without additions or
+  // without a placed mesh in its first row stays; so does one whose
+  // conversion fails, and what it made is erased again. Each is told once
+  // per drawing; nothing leaves it.
+  void convertToSteelbar();
+
   // ---- Values only the field's record sets (and the editor) ----
   void setPtInsert(const AcGePoint3d& point) { m_PtInsert = point; }
   void setAngle(double angle) { m_Angle = angle; }
@@ -532,6 +545,10 @@ class VLT_CAcMeshField : public AcDbPolyline {
   // answered in place of the id's.
   VLT_CExtractAdds* m_pOwnExtractAdds = nullptr;
   const VLT_CMeshStyle* m_pFreeStyle = nullptr;
+
+ private:
+  // The shifted view of a bar mark the conversion made.
+  void convertToSteelbarFW(VLT_CBarMark* mark) const;
 
  public:
   // The per-drawing keepers behind the functions above.

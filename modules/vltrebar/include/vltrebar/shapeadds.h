@@ -179,7 +179,11 @@ class VLT_CExtractAdds : public VLT_CExGeoAdds, public VLT_CExDimAdds {
   VLT_CExtractAdds& operator=(const VLT_CExtractAdds&) = default;
 
   const AcGeVector3d& getTransVector() const { return m_TransVector; }
+  void setTransVector(const AcGeVector3d& vector) { m_TransVector = vector; }
+  // The long flag: the extracted bar is as long as its sheet is wide (else
+  // as its sheet is long).
   int getIsLong() const { return m_IsLong; }
+  void setIsLong(int value) { m_IsLong = value; }
   // Whether the extract is shown in the formwork.
   int getShowExtrFW() const { return m_ShowExtrFW; }
   void setShowExtrFW(int value) { m_ShowExtrFW = value; }

@@ -4,6 +4,7 @@
 #include "vltrebar/barmark.h"
 
 #include "barmark/docvalues.h"
+#include "classes/takeback.h"
 #include "core/dialogs.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/transactionmanager.h"
@@ -18,6 +19,7 @@ int VLT_CBarMark::isToDelete() const { return m_ViewIdList.isEmpty() && !isErase
 
 Acad::ErrorStatus VLT_CBarMark::subErase(Adesk::Boolean erasing) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
+    if (erasing && vlt::rebar::TakeBack::holds(objectId())) return Acad::eOk;
     if (!m_Label.IsEmpty() && database() != nullptr && database() == vlt::base::detail::workingDatabase() &&
         calcKindOfBlock() == VLT_CNBEnums::kNoBlock && VLT_DOZTransactionManager::getUndoRedoActive()) {
       if (erasing) {

@@ -6,6 +6,7 @@
 
 #include "classes/openbyid.h"
 #include "classes/registration.h"
+#include "classes/takeback.h"
 #include "db/dbapserv.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -17,7 +18,6 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/bmstvar.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/rcparam.h"
@@ -352,12 +352,7 @@ void VLT_CRcBMView::setRcStyle(const CString& name) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   AcDbObjectId id;
   if (mesh) {
-    const auto& lookup = vlt::rebar::interim::services().meshStyleByName;
-    if (!lookup) {
-      vlt::rebar::interim::reportMissing("mesh styles by name");
-      return;
-    }
-    id = lookup(name, db);
+    id = get_MeshStyleObj(name, db);
   } else {
     if (VLT_CViewObject2ARX* app = getProtExt()) app->initRcStyles(db);
     if (const VLT_CRcStyle* style = get_RcStyleObj(name, db)) id = style->objectId();
@@ -502,6 +497,7 @@ Acad::ErrorStatus VLT_CRcBMView::audit(AcDbAuditInfo* info) {
 
 Acad::ErrorStatus VLT_CRcBMView::subErase(Adesk::Boolean erasing) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
+    if (erasing && vlt::rebar::TakeBack::holds(objectId())) return Acad::eOk;
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->eraseBMView(this, erasing) : Acad::eCannotBeErasedByCaller;
   });
