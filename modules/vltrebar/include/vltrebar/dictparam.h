@@ -29,9 +29,8 @@ class VLT_CDictParam : public AcDbObject {
   static void* operator new[](std::size_t) = delete;
   static void operator delete[](void*) = delete;
 
-  // The drawing a record is read for (null: none).
-  AcDbDatabase* readDrawing(AcDbDatabase* filerDb) const;
-  VLT_CMeshParam* readTarget(AcDbDatabase* db);
+  // The parameters the records write (the filers read into those of the
+  // same drawing).
   const VLT_CMeshParam* writeSource() const;
 
   std::unique_ptr<VLT_CMeshParam> m_scratch;

@@ -26,8 +26,8 @@ class VLT_CDictRcParam : public AcDbObject {
   const VLT_CRcParam* parameters() const { return writeSource(); }
 
  private:
-  // The parameters a record is read into / written from.
-  VLT_CRcParam* readTarget(AcDbDatabase* filerDb);
+  // The parameters the records write (the filers read into those of the
+  // same drawing).
   const VLT_CRcParam* writeSource() const;
 
   std::unique_ptr<VLT_CRcParam> m_scratch;
