@@ -7,12 +7,11 @@
 #include "classes/docsets.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
-#include "db/dbviewport.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/doclock.h"
-#include "vltbase/textorient.h"
 #include "vltbase/transactionmanager.h"
+#include "vltrebar/drawhelpers.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmview.h"
 #include "vltrebar/debugcheck.h"
@@ -114,23 +113,15 @@ VLT_CBMGrid::VLT_CBMGrid(GRID_TYPE type, int socId, const AcGePoint3d& insertion
   if (!viewportId.isValid()) {
     if (db != nullptr) setXYDir(db->ucsxdir(), db->ucsydir());
   } else {
-    try {
-      VLT_DOZTransactionManager manager(db);
-      AcDbObject* object = nullptr;
-      const Acad::ErrorStatus es = manager.getObject(object, viewportId, AcDb::kForRead);
-      VLT_ASSERT_STATUS(es);
-      if (const AcDbViewport* viewport = es == Acad::eOk ? AcDbViewport::cast(object) : nullptr) {
-        AcGeMatrix3d toPaper;
-        modelspace2paperspace(viewport, toPaper);
-        AcGePoint3d origin;
-        AcGeVector3d x;
-        AcGeVector3d y;
-        AcGeVector3d z;
-        toPaper.inverse().getCoordSystem(origin, x, y, z);
-        setXYDir(x, y);
-      }
-    } catch (const std::runtime_error&) {
-      // No access to the drawing: the directions stay unset.
+    // Without access to the viewport the directions stay unset.
+    AcGeMatrix3d toPaper;
+    if (vltViewportModelToPaper(db, viewportId, toPaper)) {
+      AcGePoint3d origin;
+      AcGeVector3d x;
+      AcGeVector3d y;
+      AcGeVector3d z;
+      toPaper.inverse().getCoordSystem(origin, x, y, z);
+      setXYDir(x, y);
     }
   }
   if (registerGrid != 0) {

@@ -9,7 +9,6 @@
 #include "db/dbgitextstyle.h"
 #include "db/dbmtext.h"
 #include "db/dbsymtb.h"
-#include "db/dbviewport.h"
 #include "ge/matrix3d.h"
 #include "ge/plane.h"
 #include "ge/point2d.h"
@@ -27,6 +26,7 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/bmview.h"
+#include "vltrebar/drawhelpers.h"
 #include "vltrebar/labelframe.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
@@ -235,19 +235,11 @@ int VLT_CViewObject::drawFramePart(AcGiCommonDraw* draw, const AcGePoint3d& poin
     const AcGiViewportDraw* viewportDraw = AcGiViewportDraw::cast(draw);
     const AcDbObjectId viewportId = viewportDraw != nullptr ? viewportDraw->viewportObjectId() : AcDbObjectId();
     if (!viewportId.isNull() && viewportId.isValid()) {
-      try {
-        VLT_DOZTransactionManager manager(viewportId.database());
-        AcDbObject* object = nullptr;
-        const Acad::ErrorStatus es = manager.getObject(object, viewportId, AcDb::kForRead);
-        VLT_ASSERT_STATUS(es);
-        if (const AcDbViewport* viewport = es == Acad::eOk ? AcDbViewport::cast(object) : nullptr) {
-          AcGeMatrix3d toPaper;
-          modelspace2paperspace(viewport, toPaper);
-          const AcGeVector3d inModel = toPaper.inverse() * AcGeVector3d::kXAxis;
-          AcGeVector3d flat = m.crossProduct(inModel).crossProduct(m);
-          if (!flat.isZeroLength()) x = flat.normal();
-        }
-      } catch (const std::runtime_error&) {
+      AcGeMatrix3d toPaper;
+      if (vltViewportModelToPaper(viewportId.database(), viewportId, toPaper)) {
+        const AcGeVector3d inModel = toPaper.inverse() * AcGeVector3d::kXAxis;
+        AcGeVector3d flat = m.crossProduct(inModel).crossProduct(m);
+        if (!flat.isZeroLength()) x = flat.normal();
       }
     }
   } else {
