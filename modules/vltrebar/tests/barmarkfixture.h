@@ -1,7 +1,6 @@
 #pragma once
 // A working drawing with the classes of bar marks, views and additions
-// registered, the interim services of later code cleared (and faked where a
-// test sets them), and helpers that make views, layings and bar marks in
+// registered, and helpers that make views, layings and bar marks in
 // the drawing and open them again.
 #include "rebarfixture.h"
 
@@ -13,7 +12,6 @@
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/bmview.h"
 #include "vltrebar/debugcheck.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/legacyobjects.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/posmanager.h"
@@ -83,12 +81,10 @@ class BarMarkTest : public RebarTest {
     VLT_CSetList::rxInit();
     VLT_CAcMeshField::rxInit();
     acrxBuildClassHierarchy();
-    interim::services() = interim::Services{};
   }
   void TearDown() override {
     vlt::base::setRegionProtExt(nullptr);
     VLT_CRcBMStVar::setProtExt(nullptr);
-    interim::services() = interim::Services{};
     VLT_CAdditions::setProtExt(nullptr);
     DebugCheckActive = 1;
     VLT_CBarMark::destroyPM();

@@ -11,7 +11,6 @@
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/bmview.h"
 #include "vltrebar/cprmframe.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/resources.h"

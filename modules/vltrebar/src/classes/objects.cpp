@@ -5,7 +5,6 @@
 #include "vltrebar/additions.h"
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/cprmframe.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/viewobject.h"
 

@@ -18,7 +18,6 @@
 #include "vltbase/utilities.h"
 #include "vltbase/viewportscale.h"
 #include "vltrebar/barhelpers.h"
-#include "vltrebar/interim.h"
 #include "vltmodulekit/guard.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/meshparam.h"

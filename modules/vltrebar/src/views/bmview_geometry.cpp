@@ -15,7 +15,6 @@
 #include "vltbase/viewportscale.h"
 #include "vltmodulekit/guard.h"
 #include "vltrebar/barmark.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/rcparam.h"
 

@@ -7,7 +7,6 @@
 #include "display/display.h"
 #include "vltbase/gidraw.h"
 #include "vltrebar/cutmark.h"
-#include "vltrebar/interim.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/slview.h"
