@@ -4,6 +4,7 @@
 // whose first vertex follows the bar, the world draw while loading, and
 // proxy graphics. A test addition records what the drawing asks of it.
 #include "barmarkfixture.h"
+#include "eraseapp.h"
 
 #include "acad/resbuf.h"
 #include "acad/rescodes.h"
@@ -51,28 +52,6 @@ class DrawnAddition : public VLT_CAdditions {
   mutable const VLT_CViewObject* lastView = nullptr;
   mutable int lines = 0;
   std::vector<Symbol> symbols;
-};
-
-// The editor application's extension of additions: erasing works.
-struct EraseApp : VLT_CAddition2ARX {
-  Acad::ErrorStatus audit(VLT_CAdditions*, AcDbAuditInfo*) override { return Acad::eOk; }
-  Acad::ErrorStatus decomposeForSave(VLT_CAdditions*, AcDb::AcDbDwgVersion, AcDbObject*&, AcDbObjectId&,
-                                     Adesk::Boolean&) override {
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus subErase(VLT_CAdditions*, Adesk::Boolean) override { return Acad::eOk; }
-  Acad::ErrorStatus getStretchPoints(VLT_CAdditions*, AcGePoint3dArray&) override { return Acad::eOk; }
-  Acad::ErrorStatus moveStretchPointsAt(VLT_CAdditions*, const AcDbIntArray&, const AcGeVector3d&) override {
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus transformBy(VLT_CAdditions*, const AcGeMatrix3d&) override { return Acad::eOk; }
-  Acad::ErrorStatus getGripPoints(VLT_CAdditions*, AcDbGripDataPtrArray&, double, int, const AcGeVector3d&,
-                                  int) override {
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus moveGripPointsAt(VLT_CAdditions*, const AcDbIntArray&, const AcGeVector3d&, int) override {
-    return Acad::eOk;
-  }
 };
 
 // A bar-mark view that draws its outline.

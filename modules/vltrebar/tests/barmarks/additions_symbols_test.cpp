@@ -4,6 +4,7 @@
 // bar mark, with the cases that draw nothing or put the mark on the erase
 // list.
 #include "barmarkfixture.h"
+#include "eraseapp.h"
 
 #include "acad/sysvars.h"
 #include "display/display.h"
@@ -224,28 +225,6 @@ TEST_F(AdditionSymbols, SizesForAViewAndForItsOutline) {
   EXPECT_TRUE(v.isEqualTo(AcGeVector3d(1, 0, 0)));
   EXPECT_TRUE(n.isEqualTo(AcGeVector3d(0, 2, 0)));
 }
-
-// The editor application's extension of additions: erasing works.
-struct EraseApp : VLT_CAddition2ARX {
-  Acad::ErrorStatus audit(VLT_CAdditions*, AcDbAuditInfo*) override { return Acad::eOk; }
-  Acad::ErrorStatus decomposeForSave(VLT_CAdditions*, AcDb::AcDbDwgVersion, AcDbObject*&, AcDbObjectId&,
-                                     Adesk::Boolean&) override {
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus subErase(VLT_CAdditions*, Adesk::Boolean) override { return Acad::eOk; }
-  Acad::ErrorStatus getStretchPoints(VLT_CAdditions*, AcGePoint3dArray&) override { return Acad::eOk; }
-  Acad::ErrorStatus moveStretchPointsAt(VLT_CAdditions*, const AcDbIntArray&, const AcGeVector3d&) override {
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus transformBy(VLT_CAdditions*, const AcGeMatrix3d&) override { return Acad::eOk; }
-  Acad::ErrorStatus getGripPoints(VLT_CAdditions*, AcDbGripDataPtrArray&, double, int, const AcGeVector3d&,
-                                  int) override {
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus moveGripPointsAt(VLT_CAdditions*, const AcDbIntArray&, const AcGeVector3d&, int) override {
-    return Acad::eOk;
-  }
-};
 
 // The bending mark at the corner (1, 0) of a bar from (0, 0) over (1, 0)
 // to (1, 1): diameter 20, factor 4, the mandrel radius 0.04.
