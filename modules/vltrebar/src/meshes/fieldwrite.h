@@ -23,33 +23,10 @@ inline bool outsideDrawing(const AcDbObject& object) {
 
 }  // namespace detail
 
-// Runs `change` when the field may change now: a field outside a drawing
-// (or none) always; one in a drawing only outside UNDO and REDO, while
-// transactions are allowed, with the field opened for write through a
-// transaction. Answers whether it ran.
-template <class Change>
-bool whileFieldWritable(const AcDbObject* field, Change&& change) {
-  if (field == nullptr || detail::outsideDrawing(*field)) {
-    change();
-    return true;
-  }
-  if (!detail::mayChangeNow(*field)) return false;
-  try {
-    VLT_DOZTransactionManager manager(field->database());
-    AcDbObject* object = nullptr;
-    const Acad::ErrorStatus es = manager.getObject(object, field->objectId(), AcDb::kForWrite);
-    if (es != Acad::eOk || object == nullptr) return false;
-    change();
-    return true;
-  } catch (const std::runtime_error&) {
-    return false;
-  }
-}
-
-// Runs `change` on `object` opened for write, under the rules of
-// whileFieldWritable: an object outside a drawing is changed as it is; one
-// in a drawing only through the object its transaction opened for write.
-// Answers whether it ran.
+// Runs `change` on `object` opened for write: an object outside a drawing
+// is changed as it is; one in a drawing only outside UNDO and REDO, while
+// transactions are allowed, through the object a transaction opened for
+// write. Answers whether it ran.
 template <class Object, class Change>
 bool changeOpened(const Object* object, Change&& change) {
   if (object == nullptr) return false;
@@ -69,6 +46,18 @@ bool changeOpened(const Object* object, Change&& change) {
   } catch (const std::runtime_error&) {
     return false;
   }
+}
+
+// Runs `change` when the field may change now: a field outside a drawing
+// (or none) always; one in a drawing under the rules of changeOpened.
+// Answers whether it ran.
+template <class Change>
+bool whileFieldWritable(const AcDbObject* field, Change&& change) {
+  if (field == nullptr) {
+    change();
+    return true;
+  }
+  return changeOpened(field, [&change](AcDbObject&) { change(); });
 }
 
 }  // namespace vlt::rebar::meshes
