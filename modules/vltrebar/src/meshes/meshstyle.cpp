@@ -2,6 +2,7 @@
 // on draw contexts.
 #include "vltrebar/meshstyle.h"
 
+#include "acad/resbuf.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
@@ -290,7 +291,7 @@ void giveFieldTheLayer(const VLT_CMeshStyle& style, const AcDbEntity* entity) {
   if (field == nullptr || field->objectId().isNull()) return;
   ACHAR* current = field->layer();
   const bool empty = current == nullptr || current[0] == L'\0';
-  delete[] current;
+  acutDelBuffer(current);
   if (!empty) return;
   AcDbDatabase* db = style.database() != nullptr ? style.database() : field->database();
   if (db == nullptr || VLT_DOZTransactionManager::getUndoRedoActive() ||
