@@ -177,6 +177,14 @@ void putLittleEndian(std::vector<std::uint8_t>& out, std::uint64_t value, int by
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
+// Little-endian values of fixed sizes laid one after the other at `at`,
+// which moves on past them.
+template <int Bytes>
+void store(std::uint8_t*& at, std::uint64_t value) {
+  for (int i = 0; i < Bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  at += Bytes;
+}
+
 std::uint64_t getLittleEndian(std::span<const std::uint8_t> in, std::size_t at, int bytes) {
   std::uint64_t value = 0;
   for (int i = 0; i < bytes; ++i) value |= std::uint64_t(in[at + i]) << (8 * i);
@@ -239,8 +247,14 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
 
   std::vector<ClassEntry> classes;
   std::map<std::wstring, std::uint32_t> classIndex;
-  // The entry of a class, once found, for the objects that file themselves.
-  std::unordered_map<const AcRxClass*, std::uint32_t> byClass;
+  // The entry of a class, once found, for the objects that file themselves,
+  // and whether its entities keep the graphics they draw.
+  struct KnownClass {
+    std::uint32_t number = 0;
+    bool custom = false;
+  };
+  std::unordered_map<const AcRxClass*, KnownClass> byClass;
+  const bool saveGraphics = db.saveproxygraphics() != 0;
   // The object section is written where the file will hold it, in room
   // reserved at once (what is not used is never touched); the sections
   // before it are put in front once the class table is known.
@@ -256,12 +270,16 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
       return failure(es == Acad::eOk ? Acad::eNullObjectId : es, DrawingFileError::kObjectAccess,
                      L"object " + hex(id.handle().value()) + L" cannot be opened for saving");
     }
-    const vlt::db::ProxyData* kept = keptRecordOf(obj);
+    // Only proxies keep records and graphics of their own.
+    const bool proxy = obj->isAProxy();
+    const vlt::db::ProxyData* kept = proxy ? keptRecordOf(obj) : nullptr;
     const AcRxClass* cls = kept == nullptr ? obj->isA() : nullptr;
     auto known = cls != nullptr ? byClass.find(cls) : byClass.end();
     std::uint32_t classNumber = 0;
+    bool custom = false;
     if (known != byClass.end()) {
-      classNumber = known->second;
+      classNumber = known->second.number;
+      custom = known->second.custom;
     } else {
       ClassEntry entry = classEntryOf(obj);
       auto found = classIndex.find(entry.name);
@@ -270,7 +288,10 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
         classes.push_back(std::move(entry));
       }
       classNumber = found->second;
-      if (cls != nullptr) byClass.emplace(cls, classNumber);
+      if (cls != nullptr) {
+        custom = isCustomEntityClass(cls);
+        byClass.emplace(cls, KnownClass{classNumber, custom});
+      }
     }
     record.clear();
     Acad::ErrorStatus filed = Acad::eOk;
@@ -284,9 +305,9 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
       filed = obj->dwgOutFields(&record);
     }
     const AcDbObjectId owner = obj->ownerId();
-    const std::vector<std::uint8_t>* graphics = proxyGraphicsOf(obj);
+    const std::vector<std::uint8_t>* graphics = proxy ? proxyGraphicsOf(obj) : nullptr;
     std::vector<std::uint8_t> drawn;
-    if (graphics == nullptr && filed == Acad::eOk) {
+    if (graphics == nullptr && filed == Acad::eOk && saveGraphics && custom) {
       drawn = customEntityGraphics(obj, db);
       if (!drawn.empty()) graphics = &drawn;
     }
@@ -297,22 +318,29 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
                      L"object " + hex(id.handle().value()) + L" of class " + quotedName(classes[classNumber].name) + L" failed to file its fields");
     }
 
-    putLittleEndian(objects, id.handle().value(), 8);
-    putLittleEndian(objects, classNumber, 4);
-    putLittleEndian(objects, owner.isNull() ? 0 : owner.handle().value(), 8);
-    putLittleEndian(objects, kept != nullptr ? kept->basePartOffset : record.basePartOffset().value_or(0), 4);
+    // The record: handle, class, owner, base part offset, fields, references
+    // and graphics, each with its length, laid out in one piece of room.
     const std::span<const std::uint8_t> fields = record.bytes();
-    putLittleEndian(objects, fields.size(), 4);
-    objects.insert(objects.end(), fields.begin(), fields.end());
-    putLittleEndian(objects, record.references().size(), 4);
-    // Erased objects are not saved: references to them are saved as none.
-    for (const DwgReference& ref : record.references()) {
-      putLittleEndian(objects, static_cast<std::uint8_t>(ref.kind), 1);
-      putLittleEndian(objects, ref.id.isNull() || ref.id.isErased() ? 0 : ref.id.handle().value(), 8);
-    }
+    const std::vector<DwgReference>& references = record.references();
     const std::size_t drawnSize = graphics != nullptr ? graphics->size() : 0;
-    putLittleEndian(objects, drawnSize, 4);
-    if (drawnSize != 0) objects.insert(objects.end(), graphics->begin(), graphics->end());
+    const std::size_t start = objects.size();
+    objects.resize(start + 8 + 4 + 8 + 4 + 4 + fields.size() + 4 + 9 * references.size() + 4 + drawnSize);
+    std::uint8_t* at = objects.data() + start;
+    store<8>(at, id.handle().value());
+    store<4>(at, classNumber);
+    store<8>(at, owner.isNull() ? 0 : owner.handle().value());
+    store<4>(at, kept != nullptr ? kept->basePartOffset : record.basePartOffset().value_or(0));
+    store<4>(at, fields.size());
+    if (!fields.empty()) std::memcpy(at, fields.data(), fields.size());
+    at += fields.size();
+    store<4>(at, references.size());
+    // Erased objects are not saved: references to them are saved as none.
+    for (const DwgReference& ref : references) {
+      store<1>(at, static_cast<std::uint8_t>(ref.kind));
+      store<8>(at, ref.id.isNull() || ref.id.isErased() ? 0 : ref.id.handle().value());
+    }
+    store<4>(at, drawnSize);
+    if (drawnSize != 0) std::memcpy(at, graphics->data(), drawnSize);
   }
 
   BinaryDwgFiler classSection;
@@ -386,7 +414,25 @@ class DrawingReader {
   std::optional<std::wstring> readHeader(std::span<const std::uint8_t> bytes);
   std::optional<std::wstring> readObjects(std::span<const std::uint8_t> bytes);
   // The record's bytes and proxy graphics lie in the file.
-  std::optional<std::wstring> readObject(const ClassEntry& cls, std::uint64_t handle, std::uint64_t owner,
+  // A class of the table, with the run-time class of its name once found.
+  struct ReadClass : ClassEntry {
+    const AcRxClass* found = nullptr;
+    bool isTable = false;       // a symbol table's class
+    bool isDictionary = false;  // a dictionary's class
+  };
+  // The run-time class of a table entry, looked up until it is found (a
+  // module that a record's reader loads may register it meanwhile).
+  const AcRxClass* registeredClass(ReadClass& cls) {
+    if (cls.found == nullptr) {
+      cls.found = findClass(cls.name.c_str());
+      if (cls.found != nullptr) {
+        cls.isTable = cls.found->isDerivedFrom(AcDbSymbolTable::desc());
+        cls.isDictionary = cls.found->isDerivedFrom(AcDbDictionary::desc());
+      }
+    }
+    return cls.found;
+  }
+  std::optional<std::wstring> readObject(ReadClass& cls, std::uint64_t handle, std::uint64_t owner,
                                          std::uint32_t baseOffset, std::span<const std::uint8_t> data,
                                          std::vector<DwgReference>& refs,
                                          std::span<const std::uint8_t> graphics);
@@ -395,7 +441,7 @@ class DrawingReader {
   std::span<const std::uint8_t> body_;
   const std::uint8_t* file_;
   const ReadProgress& progress_;
-  std::vector<ClassEntry> classes_;
+  std::vector<ReadClass> classes_;
   std::uint64_t handseed_ = 0;
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
   AcDb::MaintenanceReleaseVersion maintenance_ = AcDb::kMReleaseCurrent;
@@ -423,7 +469,7 @@ std::optional<std::wstring> DrawingReader::readClasses(std::span<const std::uint
   if (count > (bytes.size() - 4) / 25) return L"the class table counts more classes than it holds";
   classes_.reserve(count);
   for (std::uint32_t i = 0; i < count; ++i) {
-    ClassEntry c;
+    ReadClass c;
     if (!readText(f, c.name) || !readText(f, c.dxfName) || !readText(f, c.appName) ||
         f.readInt32(&c.proxyFlags) != Acad::eOk || f.readInt32(&c.dwgVersion) != Acad::eOk ||
         f.readInt32(&c.maintenanceVersion) != Acad::eOk || f.readBool(&c.isEntity) != Acad::eOk)
@@ -464,12 +510,12 @@ std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8
   return std::nullopt;
 }
 
-std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std::uint64_t handle,
+std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, std::uint64_t handle,
                                                       std::uint64_t owner, std::uint32_t baseOffset,
                                                       std::span<const std::uint8_t> data,
                                                       std::vector<DwgReference>& refs,
                                                       std::span<const std::uint8_t> graphics) {
-  const AcRxClass* rxClass = findClass(cls.name.c_str());
+  const AcRxClass* rxClass = registeredClass(cls);
   AcDbObject* obj = nullptr;
   if (rxClass != nullptr && rxClass->constructor() != nullptr) obj = AcDbObject::cast(rxClass->create());
   // A record its class refuses: its bytes and references as the class's
@@ -549,8 +595,11 @@ std::optional<std::wstring> DrawingReader::readObject(const ClassEntry& cls, std
   if (open->ownerId().isNull() && !ownerId.isNull()) open->setOwnerId(ownerId);
   // The drawing knows its tables as soon as they are read, so that a
   // record's reader may add to them.
-  const bool standard = AcDbSymbolTable::cast(open) != nullptr ||
-                        (AcDbDictionary::cast(open) != nullptr && open->ownerId().isNull());
+  const AcRxClass* made = open->isA();
+  const bool table = made != nullptr && made == cls.found ? cls.isTable : AcDbSymbolTable::cast(open) != nullptr;
+  const bool dictionary =
+      made != nullptr && made == cls.found ? cls.isDictionary : AcDbDictionary::cast(open) != nullptr;
+  const bool standard = table || (dictionary && open->ownerId().isNull());
   open->close();
   if (standard) db_.resolveStandardObjects();
   return std::nullopt;

@@ -13,13 +13,15 @@ const std::vector<std::uint8_t>* proxyGraphicsOf(const AcDbObject* obj) {
   return nullptr;
 }
 
+bool isCustomEntityClass(const AcRxClass* cls) {
+  return cls != nullptr && cls->isDerivedFrom(AcDbEntity::desc()) &&
+         (classOwner(cls) != nullptr || !cls->userAppName(AcDb::kDHL_CURRENT).empty());
+}
+
 std::vector<std::uint8_t> customEntityGraphics(AcDbObject* obj, AcDbDatabase& db) {
   if (db.saveproxygraphics() == 0 || obj->isAProxy()) return {};
   AcDbEntity* entity = AcDbEntity::cast(obj);
-  const AcRxClass* cls = obj->isA();
-  if (entity == nullptr || cls == nullptr) return {};
-  const bool custom = classOwner(cls) != nullptr || !cls->userAppName(AcDb::kDHL_CURRENT).empty();
-  if (!custom) return {};
+  if (entity == nullptr || !isCustomEntityClass(obj->isA())) return {};
   return vlt::gi::makeProxyGraphics(entity, &db);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class AcDbObject;
+class AcRxClass;
 
 namespace vlt::host {
 
@@ -67,5 +68,8 @@ const std::vector<std::uint8_t>* proxyGraphicsOf(const AcDbObject* obj);
 // opened without their class, when the database saves proxy graphics.
 // Empty for other objects and when no display is loaded to record them.
 std::vector<std::uint8_t> customEntityGraphics(AcDbObject* obj, AcDbDatabase& db);
+// Whether entities of a class keep such graphics (a writer may ask once per
+// class and then call customEntityGraphics only for those).
+bool isCustomEntityClass(const AcRxClass* cls);
 
 }  // namespace vlt::host
