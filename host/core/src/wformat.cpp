@@ -1,5 +1,6 @@
 #include "core/wformat.h"
 
+#include "core/formatlength.h"
 #include "core/textcodec.h"
 
 #include <clocale>
@@ -11,7 +12,7 @@
 namespace vlt::host {
 namespace {
 
-enum class Length { None, hh, h, l, ll, I32, I64, I, L, w };
+using Length = FormatLength;
 
 struct Spec {
   bool left = false;
@@ -96,7 +97,7 @@ class Engine {
         spec.precision = clampWidth(digits(p));
       }
     }
-    p = lengthModifier(p, spec.length);
+    p = readFormatLength(p, spec.length);
     const wchar_t conv = *p;
     if (conv == L'\0') {
       literal(start, p);
@@ -155,52 +156,6 @@ class Engine {
       ++p;
     }
     return v;
-  }
-
-  static const wchar_t* lengthModifier(const wchar_t* p, Length& length) {
-    switch (*p) {
-      case L'h':
-        if (p[1] == L'h') {
-          length = Length::hh;
-          return p + 2;
-        }
-        length = Length::h;
-        return p + 1;
-      case L'l':
-        if (p[1] == L'l') {
-          length = Length::ll;
-          return p + 2;
-        }
-        length = Length::l;
-        return p + 1;
-      case L'L':
-        length = Length::L;
-        return p + 1;
-      case L'w':
-        length = Length::w;
-        return p + 1;
-      case L'q':
-      case L'j':
-        length = Length::ll;
-        return p + 1;
-      case L'z':
-      case L't':
-        length = Length::I;
-        return p + 1;
-      case L'I':
-        if (p[1] == L'6' && p[2] == L'4') {
-          length = Length::I64;
-          return p + 3;
-        }
-        if (p[1] == L'3' && p[2] == L'2') {
-          length = Length::I32;
-          return p + 3;
-        }
-        length = Length::I;
-        return p + 1;
-      default:
-        return p;
-    }
   }
 
   void literal(const wchar_t* from, const wchar_t* to) { out_.append(from, to); }

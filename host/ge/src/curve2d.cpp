@@ -62,17 +62,7 @@ AcGePoint2d AcGeCurve2d::closestPointTo(const AcGePoint2d& p, const AcGeTol& tol
 
 AcGePoint2d AcGeCurve2d::closestPointTo(const AcGeCurve2d& other, AcGePoint2d& pntOnOther,
                                         const AcGeTol& tol) const {
-  double lo, hi;
-  searchRange(lo, hi);
-  // The distance to the other curve as a function of this curve's parameter.
-  auto f = [&](double t) {
-    const AcGePoint2d p = evalPoint(t);
-    return (other.closestPointTo(p, tol) - p).lengthSqrd();
-  };
-  const double t = g::minimiseOver(f, lo, hi, 32);
-  const AcGePoint2d p = evalPoint(t);
-  pntOnOther = other.closestPointTo(p, tol);
-  return p;
+  return g::closestPointToCurve(*this, other, pntOnOther, tol);
 }
 
 double AcGeCurve2d::distanceTo(const AcGePoint2d& p, const AcGeTol& tol) const {
@@ -99,21 +89,7 @@ void AcGeCurve2d::getSamplePoints(int numSample, AcGePoint2dArray& points) const
 }
 
 void AcGeCurve2d::getSamplePoints(int numSample, AcGePoint2dArray& points, AcGeDoubleArray& params) const {
-  points.removeAll();
-  params.removeAll();
-  if (numSample <= 0) return;
-  double lo, hi;
-  searchRange(lo, hi);
-  if (numSample == 1) {
-    points.append(evalPoint(lo));
-    params.append(lo);
-    return;
-  }
-  for (int i = 0; i < numSample; ++i) {
-    const double t = i + 1 == numSample ? hi : lo + (hi - lo) * i / (numSample - 1);
-    points.append(evalPoint(t));
-    params.append(t);
-  }
+  g::evenSamples(*this, numSample, points, params);
 }
 
 void AcGeCurve2d::getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint2dArray& points,
@@ -122,24 +98,7 @@ void AcGeCurve2d::getSamplePoints(double fromParam, double toParam, double appro
 }
 
 void AcGeCurve2d::getSplitCurves(double param, AcGeCurve2d*& piece1, AcGeCurve2d*& piece2) const {
-  piece1 = piece2 = nullptr;
-  AcGeInterval iv;
-  getInterval(iv);
-  const bool inside = (!iv.isBoundedBelow() || param > iv.lowerBound() + iv.tolerance()) &&
-                      (!iv.isBoundedAbove() || param < iv.upperBound() - iv.tolerance());
-  if (!inside) return;
-  AcGeInterval first = iv, second = iv;
-  first.setUpper(param);
-  second.setLower(param);
-  AcGeCurve2d* a = copyCurve();
-  AcGeCurve2d* b = copyCurve();
-  if (!a->setInterval(first) || !b->setInterval(second)) {
-    delete a;
-    delete b;
-    return;
-  }
-  piece1 = a;
-  piece2 = b;
+  g::splitByInterval(*this, param, piece1, piece2);
 }
 
 bool AcGeCurve2d::explode(AcGeVoidPointerArray& curves, AcGeIntArray& newCurve) const {
@@ -148,21 +107,9 @@ bool AcGeCurve2d::explode(AcGeVoidPointerArray& curves, AcGeIntArray& newCurve) 
   return true;
 }
 
-bool AcGeCurve2d::hasStartPoint(AcGePoint2d& p) const {
-  AcGeInterval iv;
-  getInterval(iv);
-  if (!iv.isBoundedBelow()) return false;
-  p = evalPoint(iv.lowerBound());
-  return true;
-}
+bool AcGeCurve2d::hasStartPoint(AcGePoint2d& p) const { return g::endOfInterval(*this, true, p); }
 
-bool AcGeCurve2d::hasEndPoint(AcGePoint2d& p) const {
-  AcGeInterval iv;
-  getInterval(iv);
-  if (!iv.isBoundedAbove()) return false;
-  p = evalPoint(iv.upperBound());
-  return true;
-}
+bool AcGeCurve2d::hasEndPoint(AcGePoint2d& p) const { return g::endOfInterval(*this, false, p); }
 
 bool AcGeCurve2d::isClosed(const AcGeTol& tol) const {
   AcGePoint2d s, e;
@@ -170,18 +117,7 @@ bool AcGeCurve2d::isClosed(const AcGeTol& tol) const {
 }
 
 bool AcGeCurve2d::isLinear(AcGeLine2d& line, const AcGeTol& tol) const {
-  AcGePoint2dArray pts;
-  getSamplePoints(65, pts);
-  const AcGePoint2d a = pts.first();
-  int far = 0;
-  for (int i = 1; i < pts.length(); ++i)
-    if (pts[i].distanceTo(a) > pts[far].distanceTo(a)) far = i;
-  if (pts[far].distanceTo(a) <= tol.equalPoint()) return false;
-  const AcGeLine2d candidate(a, pts[far]);
-  for (const auto& p : pts)
-    if (!candidate.isOn(p, tol)) return false;
-  line = candidate;
-  return true;
+  return g::sampledLine<AcGeLine2d, AcGePoint2dArray>(*this, line, tol);
 }
 
 AcGeBoundBlock2d AcGeCurve2d::boundBlock() const {
@@ -191,10 +127,5 @@ AcGeBoundBlock2d AcGeCurve2d::boundBlock() const {
 }
 
 AcGeBoundBlock2d AcGeCurve2d::boundBlock(const AcGeInterval& range) const {
-  AcGeBoundBlock2d box;
-  AcGePoint2dArray pts;
-  AcGeDoubleArray params;
-  getSamplePoints(range.lowerBound(), range.upperBound(), 1.0e-6, pts, params);
-  for (const auto& p : pts) box.extend(p);
-  return box;
+  return g::sampledBox<AcGeBoundBlock2d, AcGePoint2dArray>(*this, range);
 }

@@ -62,17 +62,7 @@ AcGePoint3d AcGeCurve3d::closestPointTo(const AcGePoint3d& p, const AcGeTol& tol
 
 AcGePoint3d AcGeCurve3d::closestPointTo(const AcGeCurve3d& other, AcGePoint3d& pntOnOther,
                                         const AcGeTol& tol) const {
-  double lo, hi;
-  searchRange(lo, hi);
-  // The distance to the other curve as a function of this curve's parameter.
-  auto f = [&](double t) {
-    const AcGePoint3d p = evalPoint(t);
-    return (other.closestPointTo(p, tol) - p).lengthSqrd();
-  };
-  const double t = g::minimiseOver(f, lo, hi, 32);
-  const AcGePoint3d p = evalPoint(t);
-  pntOnOther = other.closestPointTo(p, tol);
-  return p;
+  return g::closestPointToCurve(*this, other, pntOnOther, tol);
 }
 
 double AcGeCurve3d::distanceTo(const AcGePoint3d& p, const AcGeTol& tol) const {
@@ -112,21 +102,7 @@ void AcGeCurve3d::getSamplePoints(int numSample, AcGePoint3dArray& points) const
 }
 
 void AcGeCurve3d::getSamplePoints(int numSample, AcGePoint3dArray& points, AcGeDoubleArray& params) const {
-  points.removeAll();
-  params.removeAll();
-  if (numSample <= 0) return;
-  double lo, hi;
-  searchRange(lo, hi);
-  if (numSample == 1) {
-    points.append(evalPoint(lo));
-    params.append(lo);
-    return;
-  }
-  for (int i = 0; i < numSample; ++i) {
-    const double t = i + 1 == numSample ? hi : lo + (hi - lo) * i / (numSample - 1);
-    points.append(evalPoint(t));
-    params.append(t);
-  }
+  g::evenSamples(*this, numSample, points, params);
 }
 
 void AcGeCurve3d::getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint3dArray& points,
@@ -135,24 +111,7 @@ void AcGeCurve3d::getSamplePoints(double fromParam, double toParam, double appro
 }
 
 void AcGeCurve3d::getSplitCurves(double param, AcGeCurve3d*& piece1, AcGeCurve3d*& piece2) const {
-  piece1 = piece2 = nullptr;
-  AcGeInterval iv;
-  getInterval(iv);
-  const bool inside = (!iv.isBoundedBelow() || param > iv.lowerBound() + iv.tolerance()) &&
-                      (!iv.isBoundedAbove() || param < iv.upperBound() - iv.tolerance());
-  if (!inside) return;
-  AcGeInterval first = iv, second = iv;
-  first.setUpper(param);
-  second.setLower(param);
-  AcGeCurve3d* a = copyCurve();
-  AcGeCurve3d* b = copyCurve();
-  if (!a->setInterval(first) || !b->setInterval(second)) {
-    delete a;
-    delete b;
-    return;
-  }
-  piece1 = a;
-  piece2 = b;
+  g::splitByInterval(*this, param, piece1, piece2);
 }
 
 bool AcGeCurve3d::explode(AcGeVoidPointerArray& curves, AcGeIntArray& newCurve) const {
@@ -161,21 +120,9 @@ bool AcGeCurve3d::explode(AcGeVoidPointerArray& curves, AcGeIntArray& newCurve) 
   return true;
 }
 
-bool AcGeCurve3d::hasStartPoint(AcGePoint3d& p) const {
-  AcGeInterval iv;
-  getInterval(iv);
-  if (!iv.isBoundedBelow()) return false;
-  p = evalPoint(iv.lowerBound());
-  return true;
-}
+bool AcGeCurve3d::hasStartPoint(AcGePoint3d& p) const { return g::endOfInterval(*this, true, p); }
 
-bool AcGeCurve3d::hasEndPoint(AcGePoint3d& p) const {
-  AcGeInterval iv;
-  getInterval(iv);
-  if (!iv.isBoundedAbove()) return false;
-  p = evalPoint(iv.upperBound());
-  return true;
-}
+bool AcGeCurve3d::hasEndPoint(AcGePoint3d& p) const { return g::endOfInterval(*this, false, p); }
 
 bool AcGeCurve3d::isClosed(const AcGeTol& tol) const {
   AcGePoint3d s, e;
@@ -237,18 +184,7 @@ bool AcGeCurve3d::isPlanar(AcGePlane& plane, const AcGeTol& tol) const {
 }
 
 bool AcGeCurve3d::isLinear(AcGeLine3d& line, const AcGeTol& tol) const {
-  AcGePoint3dArray pts;
-  getSamplePoints(65, pts);
-  const AcGePoint3d a = pts.first();
-  int far = 0;
-  for (int i = 1; i < pts.length(); ++i)
-    if (pts[i].distanceTo(a) > pts[far].distanceTo(a)) far = i;
-  if (pts[far].distanceTo(a) <= tol.equalPoint()) return false;
-  const AcGeLine3d candidate(a, pts[far]);
-  for (const auto& p : pts)
-    if (!candidate.isOn(p, tol)) return false;
-  line = candidate;
-  return true;
+  return g::sampledLine<AcGeLine3d, AcGePoint3dArray>(*this, line, tol);
 }
 
 bool AcGeCurve3d::isCoplanarWith(const AcGeCurve3d& other, AcGePlane& plane, const AcGeTol& tol) const {
@@ -266,10 +202,5 @@ AcGeBoundBlock3d AcGeCurve3d::boundBlock() const {
 }
 
 AcGeBoundBlock3d AcGeCurve3d::boundBlock(const AcGeInterval& range) const {
-  AcGeBoundBlock3d box;
-  AcGePoint3dArray pts;
-  AcGeDoubleArray params;
-  getSamplePoints(range.lowerBound(), range.upperBound(), 1.0e-6, pts, params);
-  for (const auto& p : pts) box.extend(p);
-  return box;
+  return g::sampledBox<AcGeBoundBlock3d, AcGePoint3dArray>(*this, range);
 }

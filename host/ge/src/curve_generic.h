@@ -196,4 +196,103 @@ void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcAr
   }
 }
 
+// The point of c nearest the curve `other`, with its partner on `other`.
+template <class C, class P, class Other>
+P closestPointToCurve(const C& c, const Other& other, P& pntOnOther, const AcGeTol& tol) {
+  double lo, hi;
+  searchRange(c, lo, hi);
+  // The distance to the other curve as a function of this curve's parameter.
+  auto f = [&](double t) {
+    const P p = c.evalPoint(t);
+    return (other.closestPointTo(p, tol) - p).lengthSqrd();
+  };
+  const double t = minimiseOver(f, lo, hi, 32);
+  const P p = c.evalPoint(t);
+  pntOnOther = other.closestPointTo(p, tol);
+  return p;
+}
+
+// numSample points evenly spread over the search range, its ends included
+// (one sample: the start).
+template <class C, class PArr>
+void evenSamples(const C& c, int numSample, PArr& points, AcArray<double>& params) {
+  points.removeAll();
+  params.removeAll();
+  if (numSample <= 0) return;
+  double lo, hi;
+  searchRange(c, lo, hi);
+  if (numSample == 1) {
+    points.append(c.evalPoint(lo));
+    params.append(lo);
+    return;
+  }
+  for (int i = 0; i < numSample; ++i) {
+    const double t = i + 1 == numSample ? hi : lo + (hi - lo) * i / (numSample - 1);
+    points.append(c.evalPoint(t));
+    params.append(t);
+  }
+}
+
+// Two copies of c bounded at param; none where param is not inside c's
+// interval or a copy takes no new interval.
+template <class C>
+void splitByInterval(const C& c, double param, C*& piece1, C*& piece2) {
+  piece1 = piece2 = nullptr;
+  AcGeInterval iv;
+  c.getInterval(iv);
+  const bool inside = (!iv.isBoundedBelow() || param > iv.lowerBound() + iv.tolerance()) &&
+                      (!iv.isBoundedAbove() || param < iv.upperBound() - iv.tolerance());
+  if (!inside) return;
+  AcGeInterval first = iv, second = iv;
+  first.setUpper(param);
+  second.setLower(param);
+  C* a = c.copyCurve();
+  C* b = c.copyCurve();
+  if (!a->setInterval(first) || !b->setInterval(second)) {
+    delete a;
+    delete b;
+    return;
+  }
+  piece1 = a;
+  piece2 = b;
+}
+
+// The point at the start (atStart) or end of a bounded interval.
+template <class C, class P>
+bool endOfInterval(const C& c, bool atStart, P& p) {
+  AcGeInterval iv;
+  c.getInterval(iv);
+  if (atStart ? !iv.isBoundedBelow() : !iv.isBoundedAbove()) return false;
+  p = c.evalPoint(atStart ? iv.lowerBound() : iv.upperBound());
+  return true;
+}
+
+// The line through 65 samples of c when they all lie on it.
+template <class Line, class PArr, class C>
+bool sampledLine(const C& c, Line& line, const AcGeTol& tol) {
+  PArr pts;
+  c.getSamplePoints(65, pts);
+  const auto a = pts.first();
+  int far = 0;
+  for (int i = 1; i < pts.length(); ++i)
+    if (pts[i].distanceTo(a) > pts[far].distanceTo(a)) far = i;
+  if (pts[far].distanceTo(a) <= tol.equalPoint()) return false;
+  const Line candidate(a, pts[far]);
+  for (const auto& p : pts)
+    if (!candidate.isOn(p, tol)) return false;
+  line = candidate;
+  return true;
+}
+
+// The box of points whose chords stay within 1e-6 of c over range.
+template <class Box, class PArr, class C>
+Box sampledBox(const C& c, const AcGeInterval& range) {
+  Box box;
+  PArr pts;
+  AcArray<double> params;
+  c.getSamplePoints(range.lowerBound(), range.upperBound(), 1.0e-6, pts, params);
+  for (const auto& p : pts) box.extend(p);
+  return box;
+}
+
 }  // namespace vlt::ge::detail

@@ -67,8 +67,5 @@ class AcGeCompositeCurve2d : public AcGeCurve2d {
     double hi = 0.0;
     double global = 0.0;  // global parameter at lo
   };
-  void adopt(AcGeCurve2d* curve);
-  void relayout();
-
   std::vector<Member> m_curves;
 };

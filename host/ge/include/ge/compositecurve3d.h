@@ -73,8 +73,5 @@ class AcGeCompositeCurve3d : public AcGeCurve3d {
     double hi = 0.0;
     double global = 0.0;  // global parameter at lo
   };
-  void adopt(AcGeCurve3d* curve);
-  void relayout();
-
   std::vector<Member> m_curves;
 };

@@ -1,59 +1,14 @@
 #include "streamformat.h"
 
+#include "core/formatlength.h"
+
 #include <cwchar>
 
 namespace vlt::base {
 
 namespace {
 
-enum class Length { None, hh, h, l, ll, L, w, I, I32, I64 };
-
-const wchar_t* lengthModifier(const wchar_t* p, Length& length) {
-  switch (*p) {
-    case L'h':
-      if (p[1] == L'h') {
-        length = Length::hh;
-        return p + 2;
-      }
-      length = Length::h;
-      return p + 1;
-    case L'l':
-      if (p[1] == L'l') {
-        length = Length::ll;
-        return p + 2;
-      }
-      length = Length::l;
-      return p + 1;
-    case L'L':
-      length = Length::L;
-      return p + 1;
-    case L'w':
-      length = Length::w;
-      return p + 1;
-    case L'q':
-    case L'j':
-      length = Length::ll;
-      return p + 1;
-    case L'z':
-    case L't':
-      length = Length::I;
-      return p + 1;
-    case L'I':
-      if (p[1] == L'6' && p[2] == L'4') {
-        length = Length::I64;
-        return p + 3;
-      }
-      if (p[1] == L'3' && p[2] == L'2') {
-        length = Length::I32;
-        return p + 3;
-      }
-      length = Length::I;
-      return p + 1;
-    default:
-      length = Length::None;
-      return p;
-  }
-}
+using Length = vlt::host::FormatLength;
 
 std::optional<FormatArg> integerArg(Length length) {
   FormatArg arg{FormatArgKind::Integer, IntegerWidth::Int};
@@ -139,7 +94,7 @@ std::optional<std::vector<FormatArg>> formatArguments(const wchar_t* format) {
       while (*p >= L'0' && *p <= L'9') ++p;
     }
     Length length = Length::None;
-    p = lengthModifier(p, length);
+    p = vlt::host::readFormatLength(p, length);
     if (*p == L'\0') return std::nullopt;
     const std::optional<FormatArg> arg = argumentOf(*p, length);
     if (!arg) return std::nullopt;
