@@ -78,18 +78,19 @@ Acad::ErrorStatus addAxes(AcDbDatabase& db) {
   const double mm = vlt_getScaleFacFromSetup(&db) / 1000.0 * vlt_getDwgScaleFromSetup(&db);
   const double textHmm = mm > 0.0 ? 0.4 / mm : 2.0;
 
-  auto straight = std::make_unique<VLT_CAxis>(AcGePoint3d(2.5, -13.5, 0), AcGePoint3d(11.5, -13.5, 0));
+  // Below the reinforcement's detail frame, clear of the other modules' samples in the plan.
+  const auto at = [](double x, double y) { return AcGePoint3d(x + 42, y - 28, 0); };
+  auto straight = std::make_unique<VLT_CAxis>(at(2.5, -13.5), at(11.5, -13.5));
   label(*straight, L"D", textHmm, 30);
   straight->setCaptionEnd(1);
   // Drawn from top to bottom: its label at the top.
-  auto vertical = std::make_unique<VLT_CAxis>(AcGePoint3d(0.5, -6, 0), AcGePoint3d(0.5, -14, 0));
+  auto vertical = std::make_unique<VLT_CAxis>(at(0.5, -6), at(0.5, -14));
   label(*vertical, L"5", textHmm, 30);
-  auto arc = std::make_unique<VLT_CAxis>(AcGePoint3d(6.5, -12, 0), 4.0, 25 * kPi / 180, 155 * kPi / 180,
-                                         AcGeVector3d::kZAxis);
+  auto arc = std::make_unique<VLT_CAxis>(at(6.5, -12), 4.0, 25 * kPi / 180, 155 * kPi / 180, AcGeVector3d::kZAxis);
   label(*arc, L"6", textHmm, 3);
   arc->setCaptionEnd(1);
 
-  auto raster = std::make_unique<VLT_CAxisRaster>(AcGePoint3d(15, -12, 0), AcGePoint3d(27, -12, 0));
+  auto raster = std::make_unique<VLT_CAxisRaster>(at(15, -12), at(27, -12));
   raster->setDatabaseDefaults();
   raster->setDTHmm(textHmm);
   raster->setDTHmmCross(textHmm);
@@ -97,13 +98,11 @@ Acad::ErrorStatus addAxes(AcDbDatabase& db) {
   raster->setPosNumber(L"A");
   const wchar_t* along[] = {L"A", L"B", L"C"};
   for (int i = 0; i < 3; ++i) {
-    member(*raster, VLT_CAxisRaster::kAlong, AcGePoint3d(15, -12 + 2.5 * i, 0), AcGePoint3d(27, -12 + 2.5 * i, 0),
-           along[i], textHmm);
+    member(*raster, VLT_CAxisRaster::kAlong, at(15, -12 + 2.5 * i), at(27, -12 + 2.5 * i), along[i], textHmm);
   }
   const wchar_t* cross[] = {L"1", L"2", L"3", L"4"};
   for (int i = 0; i < 4; ++i) {
-    member(*raster, VLT_CAxisRaster::kCross, AcGePoint3d(16 + 3.5 * i, -13, 0), AcGePoint3d(16 + 3.5 * i, -6, 0),
-           cross[i], textHmm);
+    member(*raster, VLT_CAxisRaster::kCross, at(16 + 3.5 * i, -13), at(16 + 3.5 * i, -6), cross[i], textHmm);
   }
   raster->setCaptionCross(1, 1);
   raster->axisArrayNc(VLT_CAxisRaster::kAlong) = {{2, 2.5}};

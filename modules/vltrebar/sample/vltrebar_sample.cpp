@@ -5,13 +5,14 @@
 // at its start and a thread coupler at its end, below the plan, with its
 // leg dimensions and the radius of a bend), its
 // variable-length table and the grid of its
-// stage, a bar mark P2 of a bar bent in space with its view, below P1's
-// view a set list of P1 with two sets of bars and their
-// single bars and a pointer laying of P1 with two arrows, on P1's view a
+// stage, a bar mark P2 of a bar bent in space with its view, on P1's view a
 // coupling box, a thread, an anchor nut and a bending mark, the detail frame
-// "A" with a straight, an arc and a zero-length laying, left of them a
-// mesh field of one sheet and a polygonal mesh field of two rows with a
-// hole, and saves it in place with proxy graphics. It also registers the
+// "A" with a straight, an arc and a zero-length laying; left of the plan, at
+// the size of real ones, a set list of P1 with two sets of bars and their
+// single bars, a pointer laying of P1 with two arrows, a cut of P1 and the
+// same bars lengthwise, a mesh field of one sheet, a polygonal mesh field of
+// two rows with a hole and a field of a list mesh with the dimensions of its
+// bars; and saves it in place with proxy graphics. It also registers the
 // module for its application, so that a host that opens the drawing loads
 // the module.
 //
@@ -35,14 +36,18 @@
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltrebar/additions.h"
+#include "vltrebar/allima.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/bmview.h"
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/dictparam.h"
+#include "vltrebar/listmesh.h"
 #include "vltrebar/mesh.h"
 #include "vltrebar/meshfield.h"
+#include "vltrebar/meshfield2arx.h"
+#include "vltrebar/meshinfo.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshplaced.h"
 #include "vltrebar/meshrow.h"
@@ -187,7 +192,7 @@ Acad::ErrorStatus addMeshSettings(AcDbDatabase& db) {
 Acad::ErrorStatus addTableAndGrid(AcDbDatabase& db, VLT_CBarMark& mark) {
   constexpr double kPlan = 0.001;
   VLT_CStyleText small;
-  small.m_Height = 0.004;
+  small.m_Height = 1.4;
   VLT_CRcStyle* standard = nullptr;
   if (acdbOpenObject(standard, get_RcStyleId(GetDefaultRcName(), &db), AcDb::kForWrite) == Acad::eOk) {
     for (int entry : {6, 7}) {
@@ -196,7 +201,7 @@ Acad::ErrorStatus addTableAndGrid(AcDbDatabase& db, VLT_CBarMark& mark) {
     }
     standard->close();
   }
-  auto table = std::make_unique<VLT_CRcBMStVar>(&mark, 3, AcGePoint3d(11 * kPlan, -5 * kPlan, 0));
+  auto table = std::make_unique<VLT_CRcBMStVar>(&mark, 3, AcGePoint3d(20 * kPlan, -8 * kPlan, 0));
   VLT_CStVarLeg column(1, 2.0, 3.0);
   column.setLegLength(3);
   for (int row = 0; row < 3; ++row) {
@@ -205,12 +210,12 @@ Acad::ErrorStatus addTableAndGrid(AcDbDatabase& db, VLT_CBarMark& mark) {
   }
   table->getColumnsNc().push_back(column);
   const int stage = VLT_CRcParam::instance(&db)->getSoCList()->getId(L"Bauteil 1");
-  auto grid = std::make_unique<VLT_CBMGrid>(VLT_CBMGrid::kGridRC, stage, AcGePoint3d(1 * kPlan, -9 * kPlan, 0), 1,
+  auto grid = std::make_unique<VLT_CBMGrid>(VLT_CBMGrid::kGridRC, stage, AcGePoint3d(1 * kPlan, -13 * kPlan, 0), 1,
                                             AcDbObjectId::kNull);
   AcGePoint2d cell(4 * kPlan, 3 * kPlan);
   grid->setBMGridCell(cell);
   small.m_Color = 4;
-  small.m_Height = 0.005;
+  small.m_Height = 1.25;
   grid->setStyleText(small);
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
@@ -256,15 +261,23 @@ Acad::ErrorStatus addCouplerBlock(AcDbDatabase& db) {
 // their scale factor about their scaling point (the last vertex of shape B2,
 // the first point of a 3D bar); what the module draws is in metres, scaled
 // to the drawing's millimetres. The sample's plan is a few millimetres wide
-// (drawn at 5:1), so its views show their bars at 1:1000: a bar leg of 8 m
-// is 8 units long in the plan, and the views' texts keep their paper size.
-constexpr double kViewScale = 0.001;
+// (drawn at 5:1), so its views show their bars at 1:500: a bar leg of 8 m
+// is 16 units long in the plan, long enough for the views' texts, which
+// keep their paper size.
+constexpr double kViewScale = 0.002;
+
+// Plan units (the drawing's millimetres) in metres.
+constexpr double kMetresOfPlan = 0.001;
 
 // Where a view keeps the bar point that shows at `plan` (plan units), when
 // it shows its bar at kViewScale about the plan point `about`.
 AcGePoint3d keptAt(const AcGePoint3d& plan, const AcGePoint3d& about) {
-  return AcGePoint3d(about.x * kViewScale, about.y * kViewScale, about.z * kViewScale) + (plan - about);
+  return AcGePoint3d(about.x, about.y, about.z) * kMetresOfPlan + (plan - about) * (kMetresOfPlan / kViewScale);
 }
+
+// The views' labels (their text blocks) stand 2 units above the bars'
+// first points, clear of the first legs' dimensions and the bar ends.
+const AcGeVector3d kLabelAbove(0.0, 2.0 * kMetresOfPlan, 0.0);
 
 // The stored offsets of dimension texts are meant for texts 0.125 high:
 // 0.125 puts a text's middle one text height off its leg at any text size.
@@ -303,8 +316,9 @@ Acad::ErrorStatus appendMarkAndView(AcDbBlockTableRecord* space, std::unique_ptr
 // right of the plan of P1, with its main view as a 3D bar and its leg
 // dimensions, the last one below its leg.
 Acad::ErrorStatus addBar3D(AcDbDatabase& db) {
-  const AcGePoint3d shape[] = {{30, -5, 0}, {30, -7, 0}, {36, -7, 0}, {36, -7, 3}};
-  auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kOrig_BM, keptAt(shape[0], shape[0]));
+  const AcGePoint3d shape[] = {{30, -6, 0}, {30, -10, 0}, {42, -10, 0}, {42, -10, 6}};
+  auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kOrig_BM, keptAt(shape[0], shape[0]), 0.0,
+                                              kLabelAbove);
   view->reset(Adesk::kFalse, 0);
   AcGePoint3dArray points;
   for (unsigned i = 0; i < 4; ++i) {
@@ -336,7 +350,7 @@ Acad::ErrorStatus addBar3D(AcDbDatabase& db) {
 // The radius of the bend at the bar's last corner, in the drawing's
 // dimension style.
 Acad::ErrorStatus addBendRadius(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbObjectId& id) {
-  const AcGePoint3d centre(8.6, -6.6, 0);
+  const AcGePoint3d centre(16.6, -9.6, 0);
   auto radius = std::make_unique<AcDbRadialDimension>(centre, centre + AcGeVector3d(0.4, -0.4, 0).normal() * 0.4, 0.3);
   radius->setDatabaseDefaults(&db);
   Acad::ErrorStatus es = radius->setDimensionStyle(db.dimstyle());
@@ -367,12 +381,12 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
     return es;
   }
   dims.getRadialDimIdsNc().push_back(radiusId);
-  // Legs of 2, 8 and 2 m, shown from (1, -5) to (9, -5) in the plan. The
+  // Legs of 2, 8 and 2 m, shown from (1, -6) to (17, -6) in the plan. The
   // view's insertion point is its first vertex as kept; its text block is
   // moved from there to where that vertex shows.
-  const AcGePoint3d shape[] = {{1, -5, 0}, {1, -7, 0}, {9, -7, 0}, {9, -5, 0}};
+  const AcGePoint3d shape[] = {{1, -6, 0}, {1, -10, 0}, {17, -10, 0}, {17, -6, 0}};
   const AcGePoint3d insert = keptAt(shape[0], shape[3]);
-  const AcGeVector3d toShown = keptAt(shape[0], shape[0]) - insert;
+  const AcGeVector3d toShown = keptAt(shape[0], shape[0]) - insert + kLabelAbove;
   auto view = std::make_unique<VLT_CRcBMView>(nullptr, VLT_CViewObject::kOrig_BM, insert, 0.0, toShown);
   view->reset(Adesk::kFalse, 0);
   for (unsigned i = 0; i < 4; ++i) {
@@ -504,11 +518,12 @@ Acad::ErrorStatus addSetOfBars(AcDbDatabase& db, AcGePoint2d from, AcGePoint2d t
   return open->close();
 }
 
-// Below the bar mark's view: a linear set list of P1 of two sets of bars
-// with their single bars, and a pointer laying of P1 with two arrows. They
-// are drawn once as a host shows them before it saves.
+// Layings at the size of real ones, left of the plan (their single bars are drawn at their real
+// diameter): a linear set list of P1 of two sets of bars with their single bars and a pointer laying of
+// P1 with two arrows, below them a cut through P1 (bars 0.15 apart) with its bars in section on the
+// cut's line and pointer lines from its arrow, and below the cut the same bars lengthwise. They are
+// drawn once as a host shows them before it saves.
 Acad::ErrorStatus addLayings(AcDbDatabase& db, const AcDbObjectId& markId) {
-  std::vector<AcDbObjectId> ids;
   AcDbObjectId first;
   AcDbObjectId second;
   AcDbObjectId pointer;
@@ -517,19 +532,23 @@ Acad::ErrorStatus addLayings(AcDbDatabase& db, const AcDbObjectId& markId) {
     for (double& x : v) x *= kLayingPlan;
     return v;
   };
-  Acad::ErrorStatus es = addSetOfBars(db, at(1, -17), at(4.5, -17), xs({1, 2.75, 4.5}), nullptr, first);
-  if (es == Acad::eOk) es = addSetOfBars(db, at(5.5, -17), at(9, -17), xs({5.5, 7.25, 9}), nullptr, second);
+  // The sets of bars 0.6 long on the line y -2.4, their set lists 0.1 above the bars.
+  const double bars = 300 * kLayingPlan;
+  Acad::ErrorStatus es =
+      addSetOfBars(db, at(-2200, -2400), at(-1675, -2400), xs({-2200, -1937.5, -1675}), nullptr, first, false, bars);
+  if (es == Acad::eOk)
+    es = addSetOfBars(db, at(-1525, -2400), at(-1000, -2400), xs({-1525, -1262.5, -1000}), nullptr, second, false,
+                      bars);
   AcDbObjectId linear;
   if (es == Acad::eOk)
-    es = addSetList(db, markId, VLT_CRcEnums::kLT_BV1, at(1, -16), at(9, -16), {first, second}, linear);
-  const std::vector<AcGeVector3d> arrows{AcGeVector3d(0, 1.5 * kLayingPlan, 0),
-                                         AcGeVector3d(kLayingPlan, 1.5 * kLayingPlan, 0)};
-  if (es == Acad::eOk) es = addSetOfBars(db, at(12, -17), at(16, -17), xs({12, 14, 16}), &arrows, pointer);
+    es = addSetList(db, markId, VLT_CRcEnums::kLT_BV1, at(-2200, -2000), at(-1000, -2000), {first, second}, linear);
+  const std::vector<AcGeVector3d> arrows{AcGeVector3d(0, 225 * kLayingPlan, 0),
+                                         AcGeVector3d(150 * kLayingPlan, 225 * kLayingPlan, 0)};
+  if (es == Acad::eOk)
+    es = addSetOfBars(db, at(-700, -2400), at(-250, -2400), xs({-700, -475, -250}), &arrows, pointer, false, bars);
   AcDbObjectId pointing;
   if (es == Acad::eOk)
-    es = addSetList(db, markId, VLT_CRcEnums::kLT_BV3, at(12, -16), at(16, -16), {pointer}, pointing);
-  // A cut through P1 left of the drawing's origin, at the size of a real one (bars 0.15 apart): its
-  // bars in section on the cut's line, with pointer lines from its arrow.
+    es = addSetList(db, markId, VLT_CRcEnums::kLT_BV3, at(-700, -2000), at(-250, -2000), {pointer}, pointing);
   const std::vector<AcGeVector3d> harp{AcGeVector3d(0, 100 * kLayingPlan, 0)};
   AcDbObjectId cutBars;
   if (es == Acad::eOk)
@@ -571,17 +590,17 @@ Acad::ErrorStatus addAdditions(AcDbDatabase& db, const AcDbObjectId& markId) {
   }
   if (viewId.isNull()) return Acad::eNullObjectId;
   // Points of the plan, where the view shows its bar.
-  const auto at = [](double x, double y) { return AcGePoint3d(x * kViewScale, y * kViewScale, 0); };
+  const auto at = [](double x, double y) { return AcGePoint3d(x * kMetresOfPlan, y * kMetresOfPlan, 0); };
   const auto leader = [&](VLT_CAdditions* addition, AcGePoint2d onBar, AcGePoint2d atText) {
     addition->addVertexAt(0, at(onBar.x, onBar.y).convert2d(AcGePlane::kXYPlane));
     addition->addVertexAt(1, at(atText.x, atText.y).convert2d(AcGePlane::kXYPlane));
     return addition;
   };
   VLT_CAdditions* made[] = {
-      leader(new VLT_CRcCoupling(viewId, 3, at(9.6, -4.4), 0.0, L"Muffe M12", L"B500B"), {9, -5}, {9.6, -4.5}),
-      leader(new VLT_CRcThread(viewId, 0, at(-0.4, -4.4), 0.0, L"M12"), {1, -5}, {0.4, -4.5}),
-      leader(new VLT_CRcNut(viewId, 0, at(-0.4, -5.6), 0.0, L"Mutter M12"), {1, -5}, {0.4, -5.5}),
-      new VLT_CRcBending(viewId, 1, at(1.3, -6.6), 0.0, 4.0),
+      leader(new VLT_CRcCoupling(viewId, 3, at(18.8, -4.9), 0.0, L"Muffe M12", L"B500B"), {17, -6}, {18.6, -5.0}),
+      leader(new VLT_CRcThread(viewId, 0, at(-2.8, -5.0), 0.0, L"M12"), {1, -6}, {-0.9, -5.1}),
+      leader(new VLT_CRcNut(viewId, 0, at(-6.8, -6.9), 0.0, L"Mutter M12"), {1, -6}, {-0.9, -6.8}),
+      new VLT_CRcBending(viewId, 1, at(1.6, -9.3), 0.0, 4.0),
   };
   std::vector<AcDbObjectId> ids;
   for (VLT_CAdditions* addition : made) {
@@ -797,6 +816,78 @@ Acad::ErrorStatus addMeshFields(AcDbDatabase& db) {
   return Acad::eOk;
 }
 
+// The editor application's diameter choice list of the list-mesh dialog,
+// as the sample's stand-in for it while it makes the drawing: every
+// diameter asked for gets an entry of its own.
+class DiameterChoices : public VLT_CMeshField2ARX {
+ public:
+  int Durchmesser2Popup(VLT_CListenMatte_DCL&, double diameter) override {
+    choices_.push_back(diameter);
+    return static_cast<int>(choices_.size()) - 1;
+  }
+  double Popup2Durchmesser(VLT_CListenMatte_DCL&, int index) override {
+    return index >= 0 && index < static_cast<int>(choices_.size()) ? choices_[static_cast<std::size_t>(index)]
+                                                                   : kVltLimaUndef;
+  }
+
+ private:
+  std::vector<double> choices_;
+};
+
+// A field of one sheet of the list mesh "LM1" of the drawing's list-mesh
+// catalogue (longitudinal 10 mm bars every 0.15 from 0.1 across its 2.0
+// width, transverse 8 mm bars every 0.25 from 0.125 along its 5.0 length),
+// left of the other fields, drawn with its bars and the dimensions of
+// their spacings.
+Acad::ErrorStatus addListMeshField(AcDbDatabase& db) {
+  const AcDbObjectId styleId = get_MeshStyleObj(L"STANDARD", &db);
+  if (styleId.isNull()) return Acad::eKeyNotFound;
+  VLT_CLimaData data;
+  data.m_Name = L"LM1";
+  data.m_LaengsLaenge = 5.0;
+  data.m_LaengsAbstand = 0.15;
+  data.m_LaengsDurchmesser = 0.010;
+  data.m_QuerAbstandAnfang = 0.10;
+  data.m_QuerAbstandEnde = 0.10;
+  data.m_QuerLaenge = 2.0;
+  data.m_QuerAbstand = 0.25;
+  data.m_QuerDurchmesser = 0.008;
+  data.m_LaengsAbstandAnfang = 0.125;
+  data.m_LaengsAbstandEnde = 0.125;
+  data.m_Text = L"sample list mesh";
+  VLT_CMeshParam::instanceNc(&db)->getAllLimaNc().setLima(data);
+
+  VLT_CMesh mesh;
+  mesh.setType(L"LM1");
+  mesh.setKindOfMesh(VLT_MeshInfo::kListMesh);
+  mesh.setMaterial(L"B500A");
+  auto field = std::make_unique<VLT_CAcMeshField>();
+  field->initMesh(mesh);
+  field->setPtInsert(AcGePoint3d(-15.5, -8.0, 0.0));
+  field->setWidth(2.0);
+  field->setLength(5.0);
+  field->rowNc(0).resize(1);
+  VLT_CMeshPlaced& sheet = field->rowNc(0)[0];
+  const AcGeVector2d at(0.0, 0.0);
+  const double length = 5.0;
+  const double width = 2.0;
+  sheet.initGeoPL(&at, &length, &width);
+  sheet.setLabel(L"L1");
+  sheet.setDrawBars(1);
+  outline(*field, {{0, 0}, {2.0, 0}, {2.0, 5.0}, {0, 5.0}});
+  field->setMeshStyle(styleId);
+  field->setDrawZMDim(1);
+  AcDbObjectId id;
+  Acad::ErrorStatus es = append(db, field.release(), id);
+  if (es != Acad::eOk) return es;
+  AcDbEntity* entity = nullptr;
+  if ((es = acdbOpenObject(entity, id, AcDb::kForWrite)) != Acad::eOk) return es;
+  es = entity->setLinetype(L"CONTINUOUS");
+  if (es == Acad::eOk) vlt::display::Display(&db).draw(entity, id);
+  entity->close();
+  return es;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -820,10 +911,12 @@ int main(int argc, char** argv) {
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   // Proxy graphics, so that a host without the module still shows the view.
   db->setSaveproxygraphics(1);
-  // The drawing's setup, which the texts of the table and the grid are
-  // sized from, is made now rather than by their first drawing.
-  vlt_getDwgScaleFromSetup(db.get());
-  Acad::ErrorStatus es = addSettings(*db);
+  // The drawing has one scale for all its objects, 5:1, which the other
+  // modules' samples set too: the texts of the views, the table and the
+  // grid are sized from it, and bars shown at their real size (single bars,
+  // their sections) are drawn at their real diameter at this scale.
+  Acad::ErrorStatus es = vlt_setDwgScaleToSetup(0.2, db.get());
+  if (es == Acad::eOk) es = addSettings(*db);
   if (es == Acad::eOk) es = addMeshSettings(*db);
   AcDbObjectId markId;
   if (es == Acad::eOk) es = addBarMark(*db, markId);
@@ -832,7 +925,13 @@ int main(int argc, char** argv) {
   if (es == Acad::eOk) es = addAdditions(*db, markId);
   if (es == Acad::eOk) es = addDetailFrame(*db);
   if (es == Acad::eOk) es = addMeshFields(*db);
+  // The list mesh's bars come from the catalogue through the editor's
+  // diameter list, also for the proxy graphics the save records.
+  DiameterChoices choices;
+  VLT_CAcMeshField::setProtExt(&choices);
+  if (es == Acad::eOk) es = addListMeshField(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
+  VLT_CAcMeshField::setProtExt(nullptr);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (es != Acad::eOk) {
     return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
@@ -843,7 +942,7 @@ int main(int argc, char** argv) {
                "mark P2 bent in space with its view, a set list of two sets of bars with single bars, a pointer laying, "
                "a cut of P1 with its bars in section and the same bars lengthwise, a coupling box, a thread, a nut and a "
                "bending mark on P1's view and the detail frame A with three layings, a mesh field of one sheet and a "
-               "polygonal one of two rows with a hole to "
+               "polygonal one of two rows with a hole and a list-mesh field with its dimensions to "
             << path << "\n";
   return 0;
 }
