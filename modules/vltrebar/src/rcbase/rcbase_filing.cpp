@@ -12,24 +12,28 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/vltrebar.h"
 
+#include <unordered_set>
+#include <vector>
+
 namespace {
 
 // More ids than a record holds: a count beyond it is a malformed record.
 constexpr Adesk::Int32 kMostIds = 100000;
 
-// Of duplicate child ids the last stays; null ids go.
+// Of duplicate child ids the last stays; null ids go. In one pass from the
+// end: a record's child count alone (up to kMostIds nulls) costs no more
+// than the list's length.
 void cleanChildren(AcArray<AcDbObjectId>& ids, bool dropDuplicates) {
-  for (int i = 0; i < ids.length();) {
-    bool drop = ids[i].isNull();
-    if (!drop && dropDuplicates) {
-      int later = 0;
-      drop = ids.find(ids[i], later, i + 1);
-    }
-    if (drop)
-      ids.removeAt(i);
-    else
-      ++i;
+  std::vector<AcDbObjectId> kept;
+  std::unordered_set<AcDbObjectId> seen;
+  for (int i = ids.length() - 1; i >= 0; --i) {
+    const AcDbObjectId id = ids[i];
+    if (id.isNull() || (dropDuplicates && !seen.insert(id).second)) continue;
+    kept.push_back(id);
   }
+  AcArray<AcDbObjectId> cleaned(0, 8);
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) cleaned.append(*it);
+  ids = cleaned;
 }
 
 Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {

@@ -63,6 +63,34 @@ TEST_F(RcBase, SavedViewsLoseTheirNullIdsAndReadChildrenAreCleanedPerFormat) {
   }
   EXPECT_EQ(legacy.getChildIds(), (AcArray<AcDbObjectId>{c, AcDbObjectId::kNull, d, c}));
   EXPECT_EQ(version, 1200);
+
+  // A bar mark's record of the largest child count with one child stored:
+  // the padding nulls go, in both forms.
+  {
+    RecordItems items;
+    items.int32(1200).int32(99999).int32(1).sub([&](AcDbDwgFiler* f) { f->writeSoftPointerId(c); }, nullptr);
+    items.int32(0).chunk({0}).int32(VLT_CRcBase::kEndMarker);
+    vlt::host::BinaryDwgFiler filer;
+    writeDwg(filer, items);
+    VLT_CBarMark padded;
+    ASSERT_EQ(padded.dwgInFieldsRc(&filer, version), Acad::eOk);
+    EXPECT_EQ(padded.getChildIds(), (AcArray<AcDbObjectId>{c}));
+  }
+  {
+    vlt::host::MemoryDxfFiler filer;
+    VLT_CSetList entity;
+    entity.AcDbEntity::dxfOutFields(&filer);
+    filer.writeString(100, L"VLT_CBarMark");
+    filer.writeInt32(90, 1200);
+    filer.writeInt32(90, 99999);
+    filer.writeInt32(90, 1);
+    filer.writeObjectId(330, c);
+    RecordItems().int32(0).chunk({0}).int32(VLT_CRcBase::kEndMarker).toDxf(&filer);
+    filer.rewindFiler();
+    VLT_CBarMark padded;
+    ASSERT_EQ(padded.dxfInFieldsRc(&filer, L"VLT_CBarMark", version), Acad::eOk);
+    EXPECT_EQ(padded.getChildIds(), (AcArray<AcDbObjectId>{c}));
+  }
 }
 
 TEST_F(RcBase, VersionGatesOfTheBasePart) {
