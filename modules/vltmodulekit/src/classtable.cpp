@@ -1,7 +1,6 @@
 // Registering and deleting a module's classes in table order.
 #include "vltmodulekit/classtable.h"
 
-#include <ranges>
 
 namespace vlt::kit {
 
@@ -25,7 +24,10 @@ void ClassTable::registerAll() const {
 }
 
 void ClassTable::deleteAll() const {
-  for (const ClassEntry& entry : entries_ | std::views::reverse) {
+  // In reverse order (by iterators: the fuzz build's clang 14 cannot use the
+  // standard library's range views).
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    const ClassEntry& entry = *it;
     if (entry.detach != nullptr) entry.detach();
     AcRxClass* cls = entry.desc != nullptr ? entry.desc() : nullptr;
     if (cls != nullptr) deleteAcRxClass(cls);

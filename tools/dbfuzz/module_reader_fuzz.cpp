@@ -1,0 +1,168 @@
+// The drawing readers with the object modules loaded, so that damaged
+// records reach the modules' own filers rather than staying proxies. A
+// drawing that reads (binary when it starts like one, else DXF) gets its
+// objects read again in place, as undo does, in both filer forms: what the
+// second read leaves must file a record of the same shape as the first did
+// (readers clear what they fill). It is then saved in both formats, its
+// entities drawn for their proxy graphics, and both are read back: what
+// was written must read.
+//
+// The modules are loaded once, from VLT_MODULE_PATH or else the modules
+// folder beside bin/; VLT_HOME, when unset, is a fresh folder so that the
+// run never touches the user's configuration.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/settings.h"
+#include "core/textcodec.h"
+#include "db/binarydwgfiler.h"
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "db/dbmain.h"
+#include "db/drawingfile.h"
+#include "db/memorydxffiler.h"
+#include "display/proxygraphics.h"
+#include "drawing_input.h"
+#include "gi/proxygraphicshook.h"
+#include "rx/rxdynlinker.h"
+
+namespace {
+
+// In the order the demo loads them: the base module first.
+constexpr const wchar_t* kModules[] = {
+    L"vltbase.dbx",   L"vltmacrostore.dbx", L"vltslabparts.dbx", L"vltrebar.dbx",
+    L"vltgridaxis.dbx", L"vltroadway.dbx",  L"vltcarpet.dbx",    L"vltdrafting.dbx",
+    L"vltdocument.dbx", L"vltgeometry.dbx", L"vltloads.dbx",     L"vltassoc.dbx",
+};
+
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+}
+
+// The drawing is the working one while it is read and filed, as in vltdbx.
+class Working {
+ public:
+  explicit Working(AcDbDatabase& db) : before_(acdbHostApplicationServices()->workingDatabase()) {
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+  }
+  ~Working() { acdbHostApplicationServices()->setWorkingDatabase(before_); }
+  Working(const Working&) = delete;
+  Working& operator=(const Working&) = delete;
+
+ private:
+  AcDbDatabase* const before_;
+};
+
+std::string className(const AcDbObject& obj) {
+  return obj.isA() != nullptr ? vlt::host::wideToUtf8(obj.isA()->name()) : std::string("?");
+}
+
+// Records of one shape: the same items in the same order. Values may
+// differ in their last bits (an arc filed by its points is made again from
+// them), but a reader that keeps what it had and adds the record's items to
+// it gives a longer record.
+bool sameShape(const std::vector<vlt::host::DxfItem>& a, const std::vector<vlt::host::DxfItem>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].code != b[i].code || a[i].kind != b[i].kind) return false;
+  return true;
+}
+
+// Each object filed out, read back into itself and filed again: both
+// records must have the same shape (size and references, or items). A read
+// that fails leaves nothing to compare.
+void rereadInPlace(AcDbDatabase& db) {
+  db.forEachObjectId([&](AcDbObjectId id) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenAcDbObject(obj, id, AcDb::kForWrite) != Acad::eOk || obj == nullptr) return;
+    {
+      vlt::host::BinaryDwgFiler first(AcDb::kFileFiler, &db);
+      if (obj->dwgOutFields(&first) == Acad::eOk) {
+        vlt::host::BinaryDwgFiler in(first.data(), first.references(), AcDb::kFileFiler, &db);
+        if (obj->dwgInFields(&in) == Acad::eOk) {
+          vlt::host::BinaryDwgFiler second(AcDb::kFileFiler, &db);
+          if (obj->dwgOutFields(&second) == Acad::eOk &&
+              (second.data().size() != first.data().size() || second.references() != first.references()))
+            fail("binary record of " + className(*obj) + " changes when read again in place");
+        }
+      }
+    }
+    {
+      vlt::host::MemoryDxfFiler first(AcDb::kFileFiler, &db);
+      if (obj->dxfOutFields(&first) == Acad::eOk) {
+        vlt::host::MemoryDxfFiler in(AcDb::kFileFiler, &db);
+        in.setItems(first.items());
+        if (obj->dxfInFields(&in) == Acad::eOk) {
+          vlt::host::MemoryDxfFiler second(AcDb::kFileFiler, &db);
+          if (obj->dxfOutFields(&second) == Acad::eOk && !sameShape(first.items(), second.items()))
+            fail("DXF record of " + className(*obj) + " changes when read again in place");
+        }
+      }
+    }
+    obj->close();
+  });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
+  namespace fs = std::filesystem;
+  if (std::getenv("VLT_HOME") == nullptr) {
+    char folder[] = "/tmp/vlt-module-fuzz-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) fail("no home folder for the run");
+    ::setenv("VLT_HOME", folder, 1);
+  }
+  if (std::getenv("VLT_MODULE_PATH") == nullptr) {
+    std::error_code ec;
+    const fs::path self = fs::canonical(fs::path((*argv)[0]), ec);
+    if (!ec) vlt::host::addModuleSearchFolder(self.parent_path().parent_path() / "modules");
+  }
+  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  // Those that are built: a module that is not found is left out (and its
+  // objects stay proxies); the base module must load.
+  std::string loaded;
+  for (const wchar_t* module : kModules) {
+    if (!vlt::host::resolveModule(module)) continue;
+    if (!acrxDynamicLinker->loadModule(module, false, false))
+      fail("module " + vlt::host::wideToUtf8(module) + " does not load");
+    loaded += " " + vlt::host::wideToUtf8(module);
+  }
+  if (loaded.find("vltbase.dbx") == std::string::npos) fail("no base module (build vltbase, or set VLT_MODULE_PATH)");
+  std::fprintf(stderr, "modules:%s\n", loaded.c_str());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::uint8_t> bytes = vlt::fuzz::withMatchingChecksum(data, size);
+  AcDbDatabase db(false, true);
+  const Working working(db);
+  const bool binary = vlt::fuzz::looksLikeDrawing(bytes);
+  const auto read = binary ? vlt::host::readDrawing(db, bytes)
+                           : vlt::host::readDxf(db, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!read.ok()) return 0;
+  vlt::host::sendLoadDwgMessage();
+  rereadInPlace(db);
+
+  std::vector<std::uint8_t> drawing;
+  if (vlt::host::writeDrawing(db, drawing).ok()) {
+    AcDbDatabase back(false, true);
+    const Working whileRead(back);
+    if (const auto result = vlt::host::readDrawing(back, drawing); !result.ok())
+      fail("written drawing does not read back: " + vlt::host::wideToUtf8(result.message));
+  }
+  std::string text;
+  if (vlt::host::writeDxf(db, text).ok()) {
+    AcDbDatabase back(false, true);
+    const Working whileRead(back);
+    if (const auto result = vlt::host::readDxf(back, text); !result.ok())
+      fail("written DXF does not read back: " + vlt::host::wideToUtf8(result.message));
+  }
+  return 0;
+}
