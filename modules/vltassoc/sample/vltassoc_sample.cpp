@@ -19,12 +19,10 @@
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
-#include "display/proxygraphics.h"
-#include "gi/proxygraphicshook.h"
-#include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <filesystem>
 #include <iostream>
@@ -36,16 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vlt::assoc;
 
-int fail(const std::string& what) {
-  std::cerr << "vltassoc_sample: " << what << "\n";
-  return 1;
-}
+namespace sample = vlt::kit::sample;
 
-// The module beside this program: <build>/modules/vltassoc.so.
-fs::path assocModule() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "modules" / "vltassoc.so";
-}
+int fail(const std::string& what) { return sample::fail("vltassoc_sample", what); }
 
 AcDbObjectId addLine(AcDbDatabase& db, const AcGePoint3d& from, const AcGePoint3d& to) {
   AcDbBlockTableRecord* space = nullptr;
@@ -92,24 +83,15 @@ int main(int argc, char** argv) {
   // The save records the proxy graphics of every custom entity whose
   // module is loaded here (the base module's among them) anew: without the
   // display's recorder they would be written empty.
-  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  sample::recordProxyGraphics();
   const std::string path = argv[1];
-  const fs::path module = assocModule();
-  if (!fs::exists(module)) return fail("no module at " + module.string());
-  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
-    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
-  }
-  AcadAppInfo info;
-  info.setAppName(L"VLT_ASSOC_DBX");
-  info.setModuleName(module.wstring().c_str());
-  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
-  if (info.writeToRegistry(true, false) != AcadApp::eOk) return fail("cannot register VLT_ASSOC_DBX");
+  const fs::path module = sample::moduleFile("vltassoc");
+  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
+  if (!sample::registerApplication(L"VLT_ASSOC_DBX", module)) return fail("cannot register VLT_ASSOC_DBX");
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
-  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   Acad::ErrorStatus es = addAssociations(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());

@@ -12,13 +12,11 @@
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
-#include "display/proxygraphics.h"
-#include "gi/proxygraphicshook.h"
-#include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "vltbase/annodemo.h"
 #include "vltbase/region.h"
 #include "vltbase/secscale.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <filesystem>
 #include <iostream>
@@ -29,26 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int fail(const std::string& what) {
-  std::cerr << "vltbase_sample: " << what << "\n";
-  return 1;
-}
+namespace sample = vlt::kit::sample;
 
-// The base module beside this program: <build>/modules/vltbase.so.
-fs::path baseModule() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "modules" / "vltbase.so";
-}
-
-bool registerApplication(const wchar_t* app, const fs::path& module) {
-  AcadAppInfo info;
-  info.setAppName(app);
-  info.setModuleName(module.wstring().c_str());
-  info.setAppDesc(L"VLT base module");
-  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
-  return info.writeToRegistry(true, false) == AcadApp::eOk;
-}
+int fail(const std::string& what) { return sample::fail("vltbase_sample", what); }
 
 Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk::UInt16 color) {
   std::unique_ptr<AcDbEntity> owned(entity);
@@ -104,22 +85,18 @@ Acad::ErrorStatus addObjects(AcDbDatabase& db) {
 int main(int argc, char** argv) {
   if (argc != 2) return fail("usage: vltbase_sample DRAWING.vdwg");
   // The objects' proxy graphics are recorded with the host's display.
-  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  sample::recordProxyGraphics();
   const std::string path = argv[1];
-  const fs::path module = baseModule();
-  if (!fs::exists(module)) return fail("no base module at " + module.string());
-  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
-    return fail("the base module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
-  }
+  const fs::path module = sample::moduleFile("vltbase");
+  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
   for (const wchar_t* app : {L"VLT_OE_LOADER_191", L"VAVOZEVI_ZAV"}) {
-    if (!registerApplication(app, module)) return fail("cannot register " + vlt::host::wideToUtf8(app));
+    if (!sample::registerApplication(app, module, L"VLT base module"))
+      return fail("cannot register " + vlt::host::wideToUtf8(app));
   }
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
-  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   // Proxy graphics, so that a host without the module still shows them.
   db->setSaveproxygraphics(1);
@@ -130,9 +107,7 @@ int main(int argc, char** argv) {
   if (es == Acad::eOk) es = addObjects(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) {
-    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (es != Acad::eOk) return fail(sample::saveFailure(path));
   std::cout << "vltbase_sample: added a region, a secondary scale, a multiplied area and the annotative "
                "demonstration entity to "
             << path << "\n";

@@ -15,10 +15,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbpl.h"
 #include "db/drawingfile.h"
-#include "display/proxygraphics.h"
 #include "ge/matrix2d.h"
-#include "gi/proxygraphicshook.h"
-#include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltcarpet/adresseinfo.h"
@@ -27,6 +24,7 @@
 #include "vltcarpet/feamirvantoexport.h"
 #include "vltcarpet/properties.h"
 #include "vltcarpet/vltcarpet.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -38,25 +36,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int fail(const std::string& what) {
-  std::cerr << "vltcarpet_sample: " << what << "\n";
-  return 1;
-}
+namespace sample = vlt::kit::sample;
 
-// The module beside this program: <build>/modules/vltcarpet.so.
-fs::path carpetModule() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "modules" / "vltcarpet.so";
-}
+int fail(const std::string& what) { return sample::fail("vltcarpet_sample", what); }
 
 bool registerApplication(const fs::path& module) {
-  AcadAppInfo info;
-  info.setAppName(vlt::carpet::kAppName);
-  info.setModuleName(module.wstring().c_str());
-  info.setAppDesc(L"VLT carpet module");
-  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
-  return info.writeToRegistry(true, false) == AcadApp::eOk;
+  return sample::registerApplication(vlt::carpet::kAppName, module, L"VLT carpet module");
 }
 
 VLT_CROLMAT_AdresseInfo::DataSet address(const wchar_t* name, const wchar_t* street, const wchar_t* place) {
@@ -129,13 +114,10 @@ bool writeExchangeFile(const std::string& path) {
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) return fail("usage: vltcarpet_sample DRAWING.vdwg [EXCHANGE.txt]");
   // Proxy graphics are recorded with the host's display.
-  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  sample::recordProxyGraphics();
   const std::string path = argv[1];
-  const fs::path module = carpetModule();
-  if (!fs::exists(module)) return fail("no carpet module at " + module.string());
-  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
-    return fail("the carpet module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
-  }
+  const fs::path module = sample::moduleFile("vltcarpet");
+  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
   if (!registerApplication(module)) return fail("cannot register the carpet module");
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
@@ -143,9 +125,9 @@ int main(int argc, char** argv) {
   // The drawing is the working one while it is read, as in a host: the
   // reinforcement views it holds ask the working drawing for its viewport.
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+    return fail(error);
   }
   db->setSaveproxygraphics(1);
   addCarpetData(*db);
@@ -155,9 +137,7 @@ int main(int argc, char** argv) {
   vlt_setupDictId(db.get());
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) {
-    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (es != Acad::eOk) return fail(sample::saveFailure(path));
   std::cout << "vltcarpet_sample: added the carpet settings, the carpet order's addresses, a slab with its carpet "
                "plug-in, a partition edge, a reinforcement area object and an area display entity to "
             << path << "\n";

@@ -15,7 +15,6 @@
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
-#include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "rx/rxdynlinker.h"
 #include "vltdocument/dictionaries.h"
@@ -24,6 +23,7 @@
 #include "vltdocument/nodadb.h"
 #include "vltdocument/syspar.h"
 #include "vltdocument/system.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <cstddef>
 #include <cstring>
@@ -37,25 +37,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int fail(const std::string& what) {
-  std::cerr << "vltdocument_sample: " << what << "\n";
-  return 1;
-}
+namespace sample = vlt::kit::sample;
 
-// The module beside this program: <build>/modules/vltdocument.so.
-fs::path documentModule() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "modules" / "vltdocument.so";
-}
+int fail(const std::string& what) { return sample::fail("vltdocument_sample", what); }
 
 bool registerApplication(const fs::path& module) {
-  AcadAppInfo info;
-  info.setAppName(L"VLT_OE_LOADER_191");
-  info.setModuleName(module.wstring().c_str());
-  info.setAppDesc(L"VLT document layer");
-  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
-  return info.writeToRegistry(true, false) == AcadApp::eOk;
+  return sample::registerApplication(L"VLT_OE_LOADER_191", module, L"VLT document layer");
 }
 
 template <class T>
@@ -185,23 +172,19 @@ bool addLegacyLoad(AcDbDatabase& db) {
 int main(int argc, char** argv) {
   if (argc != 2) return fail("usage: vltdocument_sample DRAWING.vdwg");
   const std::string path = argv[1];
-  const fs::path module = documentModule();
-  if (!fs::exists(module)) return fail("no module at " + module.string());
-  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false))
-    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+  const fs::path module = sample::moduleFile("vltdocument");
+  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
   if (!registerApplication(module)) return fail("cannot register VLT_OE_LOADER_191");
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
-  if (db->readDwgFile(file.c_str()) != Acad::eOk)
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   const bool added = addStore(*db) && addParameters(*db) && addNamedSelection(*db) && addLegacyLoad(*db);
   Acad::ErrorStatus es = added ? db->saveAs(file.c_str()) : Acad::eInvalidInput;
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (!added) return fail("cannot add the document layer's objects to \"" + path + "\"");
-  if (es != Acad::eOk)
-    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  if (es != Acad::eOk) return fail(sample::saveFailure(path));
   std::cout << "vltdocument_sample: added an analysis-database store, a parameters object, a named selection and a legacy load to "
             << path << "\n";
   return 0;

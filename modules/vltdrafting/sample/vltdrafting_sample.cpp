@@ -20,8 +20,6 @@
 #include "db/drawingfile.h"
 #include "display/display.h"
 #include "display/proxygraphics.h"
-#include "gi/proxygraphicshook.h"
-#include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltdrafting/lmchain.h"
@@ -33,6 +31,7 @@
 #include "vltdrafting/posstyle.h"
 #include "vltdrafting/rectangle.h"
 #include "vltdrafting/woodhatch.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <filesystem>
 #include <iostream>
@@ -43,25 +42,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int fail(const std::string& what) {
-  std::cerr << "vltdrafting_sample: " << what << "\n";
-  return 1;
-}
+namespace sample = vlt::kit::sample;
 
-// The module beside this program: <build>/modules/vltdrafting.so.
-fs::path draftingModule() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "modules" / "vltdrafting.so";
-}
+int fail(const std::string& what) { return sample::fail("vltdrafting_sample", what); }
 
 bool registerApplication(const fs::path& module) {
-  AcadAppInfo info;
-  info.setAppName(L"VELTCAD_DBX");
-  info.setModuleName(module.wstring().c_str());
-  info.setAppDesc(L"VLT drafting objects");
-  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
-  return info.writeToRegistry(true, false) == AcadApp::eOk;
+  return sample::registerApplication(L"VELTCAD_DBX", module, L"VLT drafting objects");
 }
 
 // The symbol blocks of the four standard kinds: a triangle with its tip on
@@ -278,23 +264,18 @@ Acad::ErrorStatus addPositioningSymbols(AcDbDatabase& db) {
 int main(int argc, char** argv) {
   if (argc != 2) return fail("usage: vltdrafting_sample DRAWING.vdwg");
   // The marks' proxy graphics are recorded with the host's display.
-  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  sample::recordProxyGraphics();
   const std::string path = argv[1];
-  const fs::path module = draftingModule();
-  if (!fs::exists(module)) return fail("no module at " + module.string());
+  const fs::path module = sample::moduleFile("vltdrafting");
   // The base module too, so that the drawing's setup object is its own.
-  for (const fs::path& m : {module.parent_path() / "vltbase.so", module}) {
-    if (!acrxDynamicLinker->loadModule(m.wstring().c_str(), false)) {
-      return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
-    }
+  for (const fs::path& m : {sample::moduleFile("vltbase"), module}) {
+    if (const std::string error = sample::loadModule(m); !error.empty()) return fail(error);
   }
   if (!registerApplication(module)) return fail("cannot register VELTCAD_DBX");
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
-  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   // Proxy graphics, so that a host without the module still shows them.
   db->setSaveproxygraphics(1);
@@ -303,9 +284,7 @@ int main(int argc, char** argv) {
   if (es == Acad::eOk) es = addPositioningSymbols(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) {
-    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (es != Acad::eOk) return fail(sample::saveFailure(path));
   std::cout << "vltdrafting_sample: added a level-mark chain with four marks, a rectangle, a wood hatch, a hatch"
                " along a line and three positioning symbols to "
             << path << "\n";

@@ -14,12 +14,11 @@
 #include "db/dbspline.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
-#include "display/proxygraphics.h"
-#include "gi/proxygraphicshook.h"
 #include "rx/rx.h"
 #include "vltgeometry/geomaxis.h"
 #include "vltgeometry/geomcurve.h"
 #include "vltgeometry/segmentedcurve.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,17 +34,9 @@ using vlt::geom::VLT_GeomAxis;
 using vlt::geom::VLT_GeomCurve;
 using vlt::geom::VLT_SegmentedCurve;
 
-int fail(const std::string& what) {
-  std::cerr << "vltgeometry_sample: " << what << "\n";
-  return 1;
-}
+namespace sample = vlt::kit::sample;
 
-// The module beside this program: <build>/modules/vltgeometry.so.
-fs::path geometryModule() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "modules" / "vltgeometry.so";
-}
+int fail(const std::string& what) { return sample::fail("vltgeometry_sample", what); }
 
 Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk::UInt16 color) {
   std::unique_ptr<AcDbEntity> owned(entity);
@@ -122,28 +113,21 @@ Acad::ErrorStatus addEntities(AcDbDatabase& db) {
 int main(int argc, char** argv) {
   if (argc != 2) return fail("usage: vltgeometry_sample DRAWING.vdwg");
   // The entities' proxy graphics are recorded with the host's display.
-  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  sample::recordProxyGraphics();
   const std::string path = argv[1];
-  const fs::path module = geometryModule();
-  if (!fs::exists(module)) return fail("no module at " + module.string());
-  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
-    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
-  }
+  const fs::path module = sample::moduleFile("vltgeometry");
+  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
-  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   // Proxy graphics, so that a host without the module still shows them.
   db->setSaveproxygraphics(1);
   Acad::ErrorStatus es = addEntities(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) {
-    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (es != Acad::eOk) return fail(sample::saveFailure(path));
   std::cout << "vltgeometry_sample: added a segmented curve, a single-segment curve and a stationed axis to "
             << path << "\n";
   return 0;

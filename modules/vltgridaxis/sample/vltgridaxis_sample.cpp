@@ -12,12 +12,10 @@
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
-#include "display/proxygraphics.h"
-#include "gi/proxygraphicshook.h"
-#include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltgridaxis/axisraster.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <filesystem>
 #include <iostream>
@@ -31,25 +29,12 @@ namespace fs = std::filesystem;
 
 constexpr double kPi = 3.14159265358979323846;
 
-int fail(const std::string& what) {
-  std::cerr << "vltgridaxis_sample: " << what << "\n";
-  return 1;
-}
+namespace sample = vlt::kit::sample;
 
-// The modules beside this program: <build>/modules/<name>.so.
-fs::path moduleFile(const char* name) {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "modules" / (std::string(name) + ".so");
-}
+int fail(const std::string& what) { return sample::fail("vltgridaxis_sample", what); }
 
 bool registerApplication(const wchar_t* app, const fs::path& module) {
-  AcadAppInfo info;
-  info.setAppName(app);
-  info.setModuleName(module.wstring().c_str());
-  info.setAppDesc(L"VLT grid axes");
-  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
-  return info.writeToRegistry(true, false) == AcadApp::eOk;
+  return sample::registerApplication(app, module, L"VLT grid axes");
 }
 
 // The label settings of the sample's axes: texts 0.4 drawing units high.
@@ -131,32 +116,25 @@ Acad::ErrorStatus addAxes(AcDbDatabase& db) {
 int main(int argc, char** argv) {
   if (argc != 2) return fail("usage: vltgridaxis_sample DRAWING.vdwg");
   // The axes' proxy graphics are recorded with the host's display.
-  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  sample::recordProxyGraphics();
   const std::string path = argv[1];
   // The base module first: its setup object gives the axes their scale.
   for (const char* name : {"vltbase", "vltgridaxis"}) {
-    const fs::path module = moduleFile(name);
-    if (!fs::exists(module)) return fail("no module at " + module.string());
-    if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
-      return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
-    }
+    const fs::path module = sample::moduleFile(name);
+    if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
     if (!registerApplication(L"VLT_OE_LOADER_191", module)) return fail("cannot register VLT_OE_LOADER_191");
   }
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
-  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   // Proxy graphics, so that a host without the module still shows them.
   db->setSaveproxygraphics(1);
   Acad::ErrorStatus es = addAxes(*db);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) {
-    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (es != Acad::eOk) return fail(sample::saveFailure(path));
   std::cout << "vltgridaxis_sample: added straight and arc grid axes and an axis raster to " << path << "\n";
   return 0;
 }

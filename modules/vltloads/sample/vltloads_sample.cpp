@@ -19,8 +19,6 @@
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
-#include "display/proxygraphics.h"
-#include "gi/proxygraphicshook.h"
 #include "rx/rx.h"
 #include "rx/rxdynlinker.h"
 #include "vltloads/designpar.h"
@@ -31,6 +29,7 @@
 #include "vltloads/lcpar.h"
 #include "tendons_sample.h"
 #include "vltloads/loaddistributionarea.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <filesystem>
 #include <iostream>
@@ -41,17 +40,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int fail(const std::string& what) {
-  std::cerr << "vltloads_sample: " << what << "\n";
-  return 1;
-}
+namespace sample = vlt::kit::sample;
 
-// The module beside this program: <build>/modules/vltloads.so.
-fs::path loadsModule() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "modules" / "vltloads.so";
-}
+int fail(const std::string& what) { return sample::fail("vltloads_sample", what); }
 
 // The first entity of model space: the element the area load is bound to.
 AcDbObjectId firstEntity(AcDbBlockTableRecord& space) {
@@ -217,18 +208,13 @@ Acad::ErrorStatus addParameters(AcDbDatabase& db) {
 
 int main(int argc, char** argv) {
   if (argc != 2) return fail("usage: vltloads_sample DRAWING.vdwg");
-  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  sample::recordProxyGraphics();
   const std::string path = argv[1];
-  const fs::path module = loadsModule();
-  if (!fs::exists(module)) return fail("no module at " + module.string());
-  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
-    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
-  }
+  const fs::path module = sample::moduleFile("vltloads");
+  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
-  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   db->setSaveproxygraphics(1);
   Acad::ErrorStatus es = addLoads(*db);
@@ -236,9 +222,7 @@ int main(int argc, char** argv) {
   if (es == Acad::eOk) es = addTendonSamples(*db, kVolumeLayer);
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) {
-    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (es != Acad::eOk) return fail(sample::saveFailure(path));
   std::cout << "vltloads_sample: added a single, a line, a bound area and a volume load, a distribution area, a load "
                "case, design parameters and the tendon objects to "
             << path << "\n";

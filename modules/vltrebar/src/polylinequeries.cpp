@@ -1,11 +1,14 @@
-// Answers the module's polyline entities give alike.
+// Answers the module's entities give alike.
 #include "vltrebar/polylinequeries.h"
 
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
 #include "db/dbpl.h"
 #include "vltbase/drawqueries.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/ostream.h"
 #include "vltbase/setupaccess.h"
+#include "vltrebar/meshfield.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/viewobject.h"
 
@@ -36,6 +39,13 @@ bool proxyGraphicsWanted() {
     const int mode = app->getProxySaveMode();
     if (mode == 1 || mode == 5) return false;
   }
+  return true;
+}
+
+bool redrawnOnceLoaded(AcDbEntity* entity) {
+  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+  if (VLT_CAcMeshField::getLoadComplete() != 0 || working == nullptr || working->tilemode()) return false;
+  VLT_CAcMeshField::addObject2Redraw(entity);
   return true;
 }
 

@@ -13,9 +13,6 @@
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
-#include "display/proxygraphics.h"
-#include "gi/proxygraphicshook.h"
-#include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltroadway/crsect.h"
@@ -24,6 +21,7 @@
 #include "vltroadway/region.h"
 #include "vltroadway/station.h"
 #include "vltroadway/stcs.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <array>
 #include <filesystem>
@@ -209,41 +207,30 @@ class Sample {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto fail = [](const std::string& what) {
-    std::cerr << "vltroadway_sample: " << what << "\n";
-    return 1;
-  };
+  namespace sample = vlt::kit::sample;
+  auto fail = [](const std::string& what) { return sample::fail("vltroadway_sample", what); };
   if (argc != 2) return fail("usage: vltroadway_sample DRAWING.vdwg");
-  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  sample::recordProxyGraphics();
   const std::string path = argv[1];
   // The modules beside this program (<build>/modules), the base module
   // first, as the loader brings them up.
-  std::error_code ec;
-  const fs::path modules = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "modules";
-  const fs::path module = modules / "vltroadway.so";
-  for (const fs::path& m : {modules / "vltbase.so", module}) {
-    if (!acrxDynamicLinker->loadModule(m.wstring().c_str(), false))
-      return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
+  const fs::path module = sample::moduleFile("vltroadway");
+  for (const fs::path& m : {sample::moduleFile("vltbase"), module}) {
+    if (const std::string error = sample::loadModule(m); !error.empty()) return fail(error);
   }
-  AcadAppInfo info;
-  info.setAppName(L"DORUZODO_DEZ");
-  info.setModuleName(module.wstring().c_str());
-  info.setAppDesc(L"VLT road alignment");
-  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
-  if (info.writeToRegistry(true, false) != AcadApp::eOk) return fail("cannot register DORUZODO_DEZ");
+  if (!sample::registerApplication(L"DORUZODO_DEZ", module, L"VLT road alignment"))
+    return fail("cannot register DORUZODO_DEZ");
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
-  if (db->readDwgFile(file.c_str()) != Acad::eOk)
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   // Proxy graphics, so that a host without the module still shows them.
   db->setSaveproxygraphics(1);
   Acad::ErrorStatus es = Sample(*db).add();
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk)
-    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
+  if (es != Acad::eOk) return fail(sample::saveFailure(path));
   std::cout << "vltroadway_sample: added a gradient, a cross-fall band, a region with its standard cross section "
                "and a cross section at a station to "
             << path << "\n";

@@ -13,14 +13,12 @@
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
-#include "display/proxygraphics.h"
-#include "gi/proxygraphicshook.h"
-#include "rx/appinfo.h"
 #include "rx/rx.h"
 #include "vltslabparts/componentinterface.h"
 #include "vltslabparts/edgemodifier.h"
 #include "vltslabparts/holeobject.h"
 #include "vltslabparts/slabobject.h"
+#include "vltmodulekit/sample/sample.h"
 
 #include <cmath>
 #include <filesystem>
@@ -32,25 +30,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int fail(const std::string& what) {
-  std::cerr << "vltslabparts_sample: " << what << "\n";
-  return 1;
-}
+namespace sample = vlt::kit::sample;
 
-// The module beside this program: <build>/modules/vltslabparts.so.
-fs::path slabPartsModule() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path() / "modules" / "vltslabparts.so";
-}
+int fail(const std::string& what) { return sample::fail("vltslabparts_sample", what); }
 
 bool registerApplication(const wchar_t* app, const fs::path& module) {
-  AcadAppInfo info;
-  info.setAppName(app);
-  info.setModuleName(module.wstring().c_str());
-  info.setAppDesc(L"VLT construction components");
-  info.setLoadReason(AcadApp::kOnProxyDetection | AcadApp::kOnLoadRequest);
-  return info.writeToRegistry(true, false) == AcadApp::eOk;
+  return sample::registerApplication(app, module, L"VLT construction components");
 }
 
 // The drawing's dashed linetype for offset outlines (made when missing).
@@ -167,22 +152,17 @@ Acad::ErrorStatus addComponents(AcDbDatabase& db) {
 int main(int argc, char** argv) {
   if (argc != 2) return fail("usage: vltslabparts_sample DRAWING.vdwg");
   // The components' proxy graphics are recorded with the host's display.
-  vlt::gi::setProxyGraphicsHandlers(&vlt::display::makeProxyGraphics, &vlt::display::drawProxyGraphics);
+  sample::recordProxyGraphics();
   const std::string path = argv[1];
-  const fs::path module = slabPartsModule();
-  if (!fs::exists(module)) return fail("no module at " + module.string());
-  if (!acrxDynamicLinker->loadModule(module.wstring().c_str(), false)) {
-    return fail("the module did not load: " + vlt::host::wideToUtf8(vlt::host::lastModuleError()));
-  }
+  const fs::path module = sample::moduleFile("vltslabparts");
+  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
   for (const wchar_t* app : {L"VLT_SLAB_ELEMENTS_DBX", L"VLT_ConstrCompDBX"}) {
     if (!registerApplication(app, module)) return fail("cannot register " + vlt::host::wideToUtf8(app));
   }
 
   auto db = std::make_unique<AcDbDatabase>(false, true);
   const std::wstring file = vlt::host::utf8ToWide(path);
-  if (db->readDwgFile(file.c_str()) != Acad::eOk) {
-    return fail("cannot open \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   // Proxy graphics, so that a host without the module still shows them.
   db->setSaveproxygraphics(1);
@@ -193,9 +173,7 @@ int main(int argc, char** argv) {
   }
   if (es == Acad::eOk) es = db->saveAs(file.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) {
-    return fail("cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message));
-  }
+  if (es != Acad::eOk) return fail(sample::saveFailure(path));
   std::cout << "vltslabparts_sample: added a slab, a hole and an edge modifier to " << path << "\n";
   return 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Answers the module's polyline entities (views and view additions) give
+// Answers the module's entities (views, view additions, tables, grids) give
 // alike.
 #include "core/acad_status.h"
 
+class AcDbEntity;
 class AcDbPolyline;
 class AcGePoint3d;
 
@@ -18,5 +19,9 @@ Acad::ErrorStatus distAtParamAtLeast(const AcDbPolyline& entity, double param, d
 // Whether proxy graphics are written now: the drawing saves them and the
 // editor's view extension does not ask to leave them out (modes 1 and 5).
 bool proxyGraphicsWanted();
+// While a drawing is still being read with a layout current, an entity is
+// drawn only once the reading is done: true when it was put on the mesh
+// field's list of entities to redraw then (the caller draws nothing now).
+bool redrawnOnceLoaded(AcDbEntity* entity);
 
 }  // namespace vlt::rebar

@@ -85,9 +85,7 @@ class FlagScope {
 
 Adesk::Boolean VLT_CAdditions::subWorldDraw(AcGiWorldDraw* draw) {
   return vlt::kit::shielded(Adesk::kTrue, [&]() -> Adesk::Boolean {
-    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-    if (VLT_CAcMeshField::getLoadComplete() == 0 && working != nullptr && !working->tilemode()) {
-      VLT_CAcMeshField::addObject2Redraw(this);
+    if (vlt::rebar::redrawnOnceLoaded(this)) {
       m_RedrawPending = 1;
       return Adesk::kTrue;
     }

@@ -23,6 +23,7 @@
 #include "vltrebar/bmview.h"
 #include "vltrebar/drawhelpers.h"
 #include "vltrebar/meshfield.h"
+#include "vltrebar/polylinequeries.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
@@ -70,11 +71,7 @@ AcGeVector3d ucsXAxis(const AcDbDatabase* db) { return db != nullptr ? db->ucsxd
 
 void VLT_CRcBending::subViewportDraw(AcGiViewportDraw* draw) {
   vlt::kit::shieldedVoid([&] {
-    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-    if (VLT_CAcMeshField::getLoadComplete() == 0 && working != nullptr && !working->tilemode()) {
-      VLT_CAcMeshField::addObject2Redraw(this);
-      return;
-    }
+    if (vlt::rebar::redrawnOnceLoaded(this)) return;
     VLT_CDrawScaler scaler(draw);
     m_WorldDrawActive = 1;
     commonDraw(draw);

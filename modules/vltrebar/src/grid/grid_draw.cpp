@@ -20,6 +20,7 @@
 #include "vltmodulekit/guard.h"
 #include "vltrebar/drawhelpers.h"
 #include "vltrebar/meshfield.h"
+#include "vltrebar/polylinequeries.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/soclist.h"
 #include "vltrebar/viewobject.h"
@@ -47,11 +48,7 @@ Adesk::Boolean VLT_CBMGrid::subWorldDraw(AcGiWorldDraw*) { return Adesk::kFalse;
 
 void VLT_CBMGrid::subViewportDraw(AcGiViewportDraw* draw) {
   vlt::kit::shieldedVoid([&] {
-    AcDbDatabase* working = workingDatabase();
-    if (VLT_CAcMeshField::getLoadComplete() == 0 && working != nullptr && !working->tilemode()) {
-      VLT_CAcMeshField::addObject2Redraw(this);
-      return;
-    }
+    if (vlt::rebar::redrawnOnceLoaded(this)) return;
     VLT_CDrawScaler scaler(draw);
     commonDraw(draw);
   });
@@ -59,11 +56,7 @@ void VLT_CBMGrid::subViewportDraw(AcGiViewportDraw* draw) {
 
 void VLT_CBMGrid::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
   vlt::kit::shieldedVoid([&] {
-    if (vlt_getSaveProxy() == 0) return;
-    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) {
-      const int mode = app->getProxySaveMode();
-      if (mode == 1 || mode == 5) return;
-    }
+    if (!vlt::rebar::proxyGraphicsWanted()) return;
     // The drawing's scale is published also when nothing was displayed
     // before the save.
     const VLT_CDrawScaler current(nullptr);

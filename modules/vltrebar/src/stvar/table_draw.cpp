@@ -18,6 +18,7 @@
 #include "vltrebar/bmview.h"
 #include "vltrebar/entityqueries.h"
 #include "vltrebar/meshfield.h"
+#include "vltrebar/polylinequeries.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/stvartable.h"
 #include "vltrebar/textdirs.h"
@@ -48,11 +49,7 @@ Adesk::Boolean VLT_CRcBMStVar::subWorldDraw(AcGiWorldDraw*) { return Adesk::kFal
 
 void VLT_CRcBMStVar::subViewportDraw(AcGiViewportDraw* draw) {
   vlt::kit::shieldedVoid([&] {
-    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-    if (VLT_CAcMeshField::getLoadComplete() == 0 && working != nullptr && !working->tilemode()) {
-      VLT_CAcMeshField::addObject2Redraw(this);
-      return;
-    }
+    if (vlt::rebar::redrawnOnceLoaded(this)) return;
     VLT_CDrawScaler scaler(draw);
     commonDraw(draw);
   });
@@ -60,11 +57,7 @@ void VLT_CRcBMStVar::subViewportDraw(AcGiViewportDraw* draw) {
 
 void VLT_CRcBMStVar::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
   vlt::kit::shieldedVoid([&] {
-    if (vlt_getSaveProxy() == 0) return;
-    if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) {
-      const int mode = app->getProxySaveMode();
-      if (mode == 1 || mode == 5) return;
-    }
+    if (!vlt::rebar::proxyGraphicsWanted()) return;
     // The drawing's scale is published also when nothing was displayed
     // before the save.
     const VLT_CDrawScaler current(nullptr);

@@ -89,9 +89,7 @@ Adesk::Boolean VLT_CViewObject::subWorldDraw(AcGiWorldDraw* draw) {
   return vlt::kit::shielded(Adesk::kTrue, [&]() -> Adesk::Boolean {
     const CString command = vltGetCurrentCmd();
     if (command == L"WBLOCK") VLT_CAcMeshField::setLoadComplete(1);
-    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-    if (VLT_CAcMeshField::getLoadComplete() == 0 && working != nullptr && !working->tilemode()) {
-      VLT_CAcMeshField::addObject2Redraw(this);
+    if (vlt::rebar::redrawnOnceLoaded(this)) {
       m_DrawDeferred = 1;
       return Adesk::kTrue;
     }
