@@ -23,6 +23,7 @@
 #include "db/testing/ezdxf.h"
 #include "db/dxffiler.h"
 #include "db/dbproxy.h"
+#include "db/dbpl.h"
 #include "dbfixture.h"
 #include "rx/rxdynlinker.h"
 #include "rx/rxevent.h"
@@ -311,12 +312,29 @@ TEST_F(DrawingFileTest, ASavedDrawingReopensEqualRecordForRecord) {
   EXPECT_TRUE(saved(back) == saved(*db));
 }
 
-// A binary file of several megabytes, whose reader gives back the pages it
-// has read through as it goes, opens equal to the drawing; its DXF, with a
-// model space of thousands of entities, reads back to the same text.
-TEST_F(DrawingFileTest, LargeFilesReadEqualWhileTheirPagesAreGivenBack) {
+// A binary file of several megabytes, which is read a window at a time
+// (records across the windows' edges, and records larger than a window
+// between smaller ones: a polyline of many vertices, the model space with
+// thousands of entities), opens equal to the drawing; its DXF reads back
+// to the same text.
+TEST_F(DrawingFileTest, LargeFilesReadEqualAWindowAtATime) {
   fill(*db, false);
-  for (int i = 0; i < 20000; ++i) addEntity(static_cast<Adesk::UInt16>(1 + i % 250));
+  auto addPolyline = [&](unsigned vertices) {
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* polyline = new AcDbPolyline();
+    for (unsigned i = 0; i < vertices; ++i)
+      polyline->addVertexAt(i, AcGePoint2d(0.5 * i, (i % 7) * 0.25), (i % 3) * 0.125);
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, polyline), Acad::eOk);
+    polyline->close();
+    space->close();
+  };
+  for (int i = 0; i < 20000; ++i) {
+    addEntity(static_cast<Adesk::UInt16>(1 + i % 250));
+    if (i == 6000 || i == 6001) addPolyline(30000);
+    if (i == 9000) addPolyline(3);
+  }
   const std::vector<std::uint8_t> withRecord = saved(*db);
   ASSERT_GT(withRecord.size(), std::size_t{2} << 20);
   {

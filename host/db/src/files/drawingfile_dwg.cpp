@@ -191,31 +191,133 @@ std::uint64_t getLittleEndian(std::span<const std::uint8_t> in, std::size_t at, 
   return value;
 }
 
-// Little-endian values and runs of bytes taken from a span in order, for
-// the object section, which is read in place. A take that needs more bytes
-// than are left fails and takes nothing.
+// How much of a drawing file is read at a time: small enough that what is
+// read is still in the processor's cache when it is checked and parsed.
+constexpr std::size_t kWindow = std::size_t{256} << 10;
+
+// Little-endian values and runs of bytes taken in order, for the object
+// section, which is read in place: from bytes in memory, or from a file a
+// window at a time. A take that needs more bytes than are left fails and
+// takes nothing. The bytes from the last mark on (the record being read)
+// stay in memory whatever is taken after them; bytes before it may go.
 class ByteCursor {
  public:
-  explicit ByteCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  explicit ByteCursor(std::span<const std::uint8_t> bytes) : window_(bytes), left_(bytes.size()) {}
+  // `length` bytes of `file` from `offset` on.
+  ByteCursor(ReadableFile& file, std::uint64_t offset, std::uint64_t length)
+      : left_(length), file_(&file), next_(offset) {}
 
   template <typename T>
   bool take(T& value) {
-    if (left() < sizeof(T)) return false;
-    value = static_cast<T>(getLittleEndian(bytes_, at_, sizeof(T)));
+    if (!have(sizeof(T))) return false;
+    value = static_cast<T>(getLittleEndian(window_, at_, sizeof(T)));
     at_ += sizeof(T);
+    left_ -= sizeof(T);
     return true;
   }
-  bool take(std::size_t count, std::span<const std::uint8_t>& run) {
-    if (left() < count) return false;
-    run = bytes_.subspan(at_, count);
+  // Steps over `count` bytes, telling where they start from the mark.
+  bool skip(std::size_t count, std::size_t& fromMark) {
+    if (!have(count)) return false;
+    fromMark = at_ - mark_;
     at_ += count;
+    left_ -= count;
     return true;
   }
-  std::size_t left() const { return bytes_.size() - at_; }
+  void mark() { mark_ = at_; }
+  // Bytes taken since the mark, as `skip` told where they are.
+  std::span<const std::uint8_t> marked(std::size_t fromMark, std::size_t count) const {
+    return window_.subspan(mark_ + fromMark, count);
+  }
+  std::uint64_t left() const { return left_; }
+  // Where the next byte lies in memory (for prefetching).
+  const std::uint8_t* here() const { return window_.data() + at_; }
+
+ private:
+  bool have(std::size_t count) {
+    if (window_.size() - at_ >= count) return true;
+    return file_ != nullptr && count <= left_ && refill(count);
+  }
+  // Moves the bytes from the mark on to the front of the window and reads
+  // after them as much of the file as fits (at least `count` bytes past
+  // the position), growing the window for a record larger than it.
+  bool refill(std::size_t count) {
+    const std::size_t kept = window_.size() - mark_;
+    const std::size_t needed = at_ - mark_ + count;
+    const std::uint64_t unread = left_ - (window_.size() - at_);
+    if (needed > capacity_) {
+      // Doubled at least, so that a large record does not read in steps.
+      const std::size_t grown = std::max({kWindow, needed, 2 * capacity_});
+      auto bigger = std::make_unique_for_overwrite<std::uint8_t[]>(grown);
+      if (kept != 0) std::memcpy(bigger.get(), window_.data() + mark_, kept);
+      buffer_ = std::move(bigger);
+      capacity_ = grown;
+    } else if (capacity_ > kWindow && needed <= kWindow / 2) {
+      // Back to the usual window after a large record.
+      auto usual = std::make_unique_for_overwrite<std::uint8_t[]>(kWindow);
+      if (kept != 0) std::memcpy(usual.get(), window_.data() + mark_, kept);
+      buffer_ = std::move(usual);
+      capacity_ = kWindow;
+    } else if (kept != 0 && mark_ != 0) {
+      std::memmove(buffer_.get(), window_.data() + mark_, kept);
+    }
+    const auto reading = static_cast<std::size_t>(std::min<std::uint64_t>(capacity_ - kept, unread));
+    if (!file_->readAt(next_, buffer_.get() + kept, reading)) {
+      window_ = {};
+      at_ = mark_ = 0;
+      left_ = 0;
+      return false;
+    }
+    next_ += reading;
+    window_ = std::span<const std::uint8_t>(buffer_.get(), kept + reading);
+    at_ -= mark_;
+    mark_ = 0;
+    return true;
+  }
+
+  std::span<const std::uint8_t> window_;
+  std::size_t at_ = 0;
+  std::size_t mark_ = 0;
+  std::uint64_t left_;  // after the position, in the window and beyond it
+  ReadableFile* file_ = nullptr;
+  std::uint64_t next_ = 0;  // the file's offset of the byte after the window
+  std::unique_ptr<std::uint8_t[]> buffer_;
+  std::size_t capacity_ = 0;
+};
+
+// The body of a drawing, after its prologue: bytes in memory, or the part
+// of a file that holds them.
+class Body {
+ public:
+  explicit Body(std::span<const std::uint8_t> bytes) : bytes_(bytes), size_(bytes.size()) {}
+  Body(ReadableFile& file, std::uint64_t offset, std::uint64_t size) : file_(&file), offset_(offset), size_(size) {}
+
+  std::uint64_t size() const { return size_; }
+  // The `count` bytes at `at`, in `copy` when they come from the file.
+  bool bytes(std::uint64_t at, std::size_t count, std::vector<std::uint8_t>& copy, std::span<const std::uint8_t>& out) {
+    if (at > size_ || size_ - at < count) return false;
+    if (file_ == nullptr) {
+      out = bytes_.subspan(static_cast<std::size_t>(at), count);
+      return true;
+    }
+    copy.resize(count);
+    if (!file_->readAt(offset_ + at, copy.data(), count)) return false;
+    out = copy;
+    return true;
+  }
+  ByteCursor cursor(std::uint64_t at, std::uint64_t length) const {
+    if (file_ == nullptr) return ByteCursor(bytes_.subspan(static_cast<std::size_t>(at), static_cast<std::size_t>(length)));
+    return ByteCursor(*file_, offset_ + at, length);
+  }
+  // A failure of the file to give its bytes (none for bytes in memory).
+  const DrawingFileResult* readFailure() const {
+    return file_ != nullptr && !file_->failure().ok() ? &file_->failure() : nullptr;
+  }
 
  private:
   std::span<const std::uint8_t> bytes_;
-  std::size_t at_ = 0;
+  ReadableFile* file_ = nullptr;
+  std::uint64_t offset_ = 0;
+  std::uint64_t size_ = 0;
 };
 
 void appendSection(std::vector<std::uint8_t>& out, std::uint32_t sectionTag, const BinaryDwgFiler& section) {
@@ -388,11 +490,7 @@ namespace {
 // against the bytes left before anything is allocated for it.
 class DrawingReader {
  public:
-  // `progress` hears, now and then, how many bytes of the file (which
-  // starts at `file`) lie wholly before the record being read.
-  DrawingReader(AcDbDatabase& db, std::span<const std::uint8_t> body, const std::uint8_t* file,
-                const ReadProgress& progress)
-      : db_(db), body_(body), file_(file), progress_(progress) {}
+  DrawingReader(AcDbDatabase& db, Body& body) : db_(db), body_(body) {}
 
   DrawingFileResult run(std::uint32_t format, AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
 
@@ -400,7 +498,17 @@ class DrawingReader {
   DrawingFileResult corrupted(const std::wstring& what) {
     return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"the drawing is damaged: " + what);
   }
-  bool section(std::size_t& at, std::uint32_t expectedTag, std::span<const std::uint8_t>& bytes);
+  // Damage, unless the file failed to give its bytes.
+  DrawingFileResult damaged(const std::wstring& what) {
+    if (const DrawingFileResult* failed = body_.readFailure()) return finish(*failed);
+    return corrupted(what);
+  }
+  // Where a section's bytes lie in the body.
+  struct Section {
+    std::uint64_t at = 0;
+    std::uint64_t length = 0;
+  };
+  bool section(std::uint64_t& at, std::uint32_t expectedTag, Section& found);
   bool readText(BinaryDwgFiler& f, std::wstring& text) {
     bool isNull = false;
     return f.readWide(text, isNull) == Acad::eOk && !isNull;
@@ -412,7 +520,7 @@ class DrawingReader {
   }
   std::optional<std::wstring> readClasses(std::span<const std::uint8_t> bytes);
   std::optional<std::wstring> readHeader(std::span<const std::uint8_t> bytes);
-  std::optional<std::wstring> readObjects(std::span<const std::uint8_t> bytes);
+  std::optional<std::wstring> readObjects(ByteCursor f);
   // The record's bytes and proxy graphics lie in the file.
   // A class of the table, with the run-time class of its name once found.
   struct ReadClass : ClassEntry {
@@ -438,9 +546,7 @@ class DrawingReader {
                                          std::span<const std::uint8_t> graphics);
 
   AcDbDatabase& db_;
-  std::span<const std::uint8_t> body_;
-  const std::uint8_t* file_;
-  const ReadProgress& progress_;
+  Body& body_;
   std::vector<ReadClass> classes_;
   std::uint64_t handseed_ = 0;
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
@@ -450,14 +556,16 @@ class DrawingReader {
   std::vector<DwgReference> refs_;
 };
 
-bool DrawingReader::section(std::size_t& at, std::uint32_t expectedTag, std::span<const std::uint8_t>& bytes) {
-  if (at > body_.size() || body_.size() - at < 12) return false;
-  const std::uint64_t sectionTag = getLittleEndian(body_, at, 4);
-  const std::uint64_t length = getLittleEndian(body_, at + 4, 8);
+bool DrawingReader::section(std::uint64_t& at, std::uint32_t expectedTag, Section& found) {
+  std::vector<std::uint8_t> copy;
+  std::span<const std::uint8_t> head;
+  if (!body_.bytes(at, 12, copy, head)) return false;
+  const std::uint64_t sectionTag = getLittleEndian(head, 0, 4);
+  const std::uint64_t length = getLittleEndian(head, 4, 8);
   at += 12;
   if (sectionTag != expectedTag || length > body_.size() - at) return false;
-  bytes = body_.subspan(at, static_cast<std::size_t>(length));
-  at += static_cast<std::size_t>(length);
+  found = {at, length};
+  at += length;
   return true;
 }
 
@@ -605,22 +713,17 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, std::uint6
   return std::nullopt;
 }
 
-std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint8_t> bytes) {
-  ByteCursor f(bytes);
+std::optional<std::wstring> DrawingReader::readObjects(ByteCursor f) {
   std::uint32_t count = 0;
   if (!f.take(count)) return L"the object section has no count";
   constexpr std::size_t kSmallestRecord = 8 + 4 + 8 + 4 + 4 + 4;
   if (count > f.left() / kSmallestRecord) return L"the object section counts more objects than it holds";
-  constexpr std::size_t kProgressStep = std::size_t{1} << 20;
-  std::size_t reported = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint8_t* const at = bytes.data() + (bytes.size() - f.left());
-    if (progress_) {
-      const auto done = static_cast<std::size_t>(at - file_);
-      if (done - reported >= kProgressStep) progress_(reported = done);
-    }
+    // The record stays in memory until it is read.
+    f.mark();
     // The bytes of the records after this one are on their way while it is
     // read (a prefetch past the end fetches nothing).
+    const std::uint8_t* const at = f.here();
     for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 512 + 64 * line);
     std::uint64_t handle = 0;
     std::uint32_t classIndex = 0;
@@ -637,9 +740,9 @@ std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint
     if (classIndex >= classes_.size()) return where() + L" names a class the table does not hold";
     if (length > f.left()) return where() + L" is longer than the data";
     if (baseOffset > length) return where() + L" has its base part beyond its data";
-    std::span<const std::uint8_t> data;
+    std::size_t dataAt = 0;
     std::uint32_t refCount = 0;
-    if (!f.take(length, data) || !f.take(refCount)) return where() + L" is cut short";
+    if (!f.skip(length, dataAt) || !f.take(refCount)) return where() + L" is cut short";
     if (refCount > f.left() / 9) return where() + L" counts more references than it holds";
     std::vector<DwgReference>& refs = refs_;
     refs.resize(refCount);
@@ -652,11 +755,12 @@ std::optional<std::wstring> DrawingReader::readObjects(std::span<const std::uint
       ref.id = idOf(target);
     }
     std::uint32_t graphicsLength = 0;
-    std::span<const std::uint8_t> graphics;
+    std::size_t graphicsAt = 0;
     if (!f.take(graphicsLength)) return where() + L" is cut short";
     if (graphicsLength > f.left()) return where() + L" is longer than the data";
-    if (!f.take(graphicsLength, graphics)) return where() + L" is cut short";
-    if (auto error = readObject(classes_[classIndex], handle, owner, baseOffset, data, refs, graphics))
+    if (!f.skip(graphicsLength, graphicsAt)) return where() + L" is cut short";
+    if (auto error = readObject(classes_[classIndex], handle, owner, baseOffset, f.marked(dataAt, length), refs,
+                                f.marked(graphicsAt, graphicsLength)))
       return error;
   }
   if (f.left() != 0) return L"the object section holds data after its last record";
@@ -668,19 +772,26 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   format_ = format;
   version_ = version;
   maintenance_ = maintenance;
-  std::size_t at = 0;
-  std::span<const std::uint8_t> classes, header, tables, objects;
-  if (!section(at, kClassTag, classes)) return corrupted(L"the class table is missing");
-  if (!section(at, kHeaderTag, header)) return corrupted(L"the header is missing");
-  if (!section(at, kTablesTag, tables)) return corrupted(L"the symbol tables are missing");
-  if (!section(at, kObjectsTag, objects)) return corrupted(L"the objects are missing");
+  std::uint64_t at = 0;
+  Section classes, header, tables, objects;
+  if (!section(at, kClassTag, classes)) return damaged(L"the class table is missing");
+  if (!section(at, kHeaderTag, header)) return damaged(L"the header is missing");
+  if (!section(at, kTablesTag, tables)) return damaged(L"the symbol tables are missing");
+  if (!section(at, kObjectsTag, objects)) return damaged(L"the objects are missing");
   if (at != body_.size()) return corrupted(L"data follows the last section");
-  if (auto e = readClasses(classes)) return corrupted(*e);
-  if (auto e = readHeader(header)) return corrupted(*e);
+  std::vector<std::uint8_t> copy;
+  std::span<const std::uint8_t> bytes;
+  if (!body_.bytes(classes.at, static_cast<std::size_t>(classes.length), copy, bytes))
+    return damaged(L"the class table is missing");
+  if (auto e = readClasses(bytes)) return corrupted(*e);
+  if (!body_.bytes(header.at, static_cast<std::size_t>(header.length), copy, bytes))
+    return damaged(L"the header is missing");
+  if (auto e = readHeader(bytes)) return corrupted(*e);
+  copy = {};
   // What a record's reader adds to the drawing (a layer, an entity of its
   // block) takes handles that no record of the file uses.
   db_.setHandseed(AcDbHandle(handseed_));
-  if (auto e = readObjects(objects)) return corrupted(*e);
+  if (auto e = readObjects(body_.cursor(objects.at, objects.length))) return damaged(*e);
   db_.setHandseed(AcDbHandle(handseed_));
   if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
     return corrupted(L"the block table, its model space or the named-object dictionary is missing");
@@ -691,46 +802,108 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
 
 }  // namespace
 
-DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes) {
-  return readDrawing(db, bytes, ReadProgress());
-}
+namespace {
 
-DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes, const ReadProgress& progress) {
+// What the prologue of a drawing tells.
+struct Prologue {
+  std::uint32_t format = 0;
+  std::uint32_t version = 0;
+  std::uint32_t maintenance = 0;
+  std::uint64_t bodyLength = 0;
+};
+
+// Checks the database to read into and the prologue, of which `first`
+// holds the first bytes (up to kPrologueSize) of a drawing of `size` bytes.
+DrawingFileResult checkPrologue(AcDbDatabase& db, std::span<const std::uint8_t> first, std::uint64_t size,
+                                Prologue& p) {
   if (db.approxNumObjects() != 0)
     return failure(Acad::eInvalidInput, DrawingFileError::kNotEmpty,
                    L"a drawing is read only into a database made without the default drawing");
-  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+  if (size < sizeof kMagic || std::memcmp(first.data(), kMagic, sizeof kMagic) != 0)
     return failure(Acad::eDwgReadFailed, DrawingFileError::kNotADrawing, L"the file is not a drawing of this format");
-  if (bytes.size() < kPrologueSize + 4)
+  if (size < kPrologueSize + 4)
     return failure(Acad::eDwgReadFailed, DrawingFileError::kTruncated, L"the drawing ends inside its header");
-  BinaryDwgFiler prologue(bytes.first(kPrologueSize), {});
-  prologue.seek(sizeof kMagic, 0);
-  std::uint32_t format = 0, version = 0, maintenance = 0;
-  std::uint64_t bodyLength = 0;
-  prologue.readUInt32(&format);
-  prologue.readUInt32(&version);
-  prologue.readUInt32(&maintenance);
-  prologue.readUInt64(&bodyLength);
-  if (format > kDrawingFormatVersion || version > AcDb::kDHL_Newest)
+  p.format = static_cast<std::uint32_t>(getLittleEndian(first, sizeof kMagic, 4));
+  p.version = static_cast<std::uint32_t>(getLittleEndian(first, sizeof kMagic + 4, 4));
+  p.maintenance = static_cast<std::uint32_t>(getLittleEndian(first, sizeof kMagic + 8, 4));
+  p.bodyLength = getLittleEndian(first, sizeof kMagic + 12, 8);
+  if (p.format > kDrawingFormatVersion || p.version > AcDb::kDHL_Newest)
     return failure(Acad::eDwgReadFailed, DrawingFileError::kNewerFormat,
-                   L"the drawing was written by a newer version (format " + std::to_wstring(format) + L")");
-  if (format == 0) return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"the drawing has no format version");
-  if (maintenance > AcDb::kMReleaseMax)
+                   L"the drawing was written by a newer version (format " + std::to_wstring(p.format) + L")");
+  if (p.format == 0)
+    return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"the drawing has no format version");
+  if (p.maintenance > AcDb::kMReleaseMax)
     return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted,
-                   L"the drawing names an impossible maintenance release " + std::to_wstring(maintenance));
-  if (bodyLength > bytes.size() - kPrologueSize - 4)
+                   L"the drawing names an impossible maintenance release " + std::to_wstring(p.maintenance));
+  if (p.bodyLength > size - kPrologueSize - 4)
     return failure(Acad::eDwgReadFailed, DrawingFileError::kTruncated,
-                   L"the drawing is cut short: " + std::to_wstring(bytes.size()) + L" of " +
-                       std::to_wstring(bodyLength + kPrologueSize + 4) + L" bytes");
-  if (bodyLength < bytes.size() - kPrologueSize - 4)
+                   L"the drawing is cut short: " + std::to_wstring(size) + L" of " +
+                       std::to_wstring(p.bodyLength + kPrologueSize + 4) + L" bytes");
+  if (p.bodyLength < size - kPrologueSize - 4)
     return failure(Acad::eDwgReadFailed, DrawingFileError::kCorrupted, L"data follows the end of the drawing");
-  const std::size_t checked = kPrologueSize + static_cast<std::size_t>(bodyLength);
-  std::uint32_t stored = 0;
-  for (int i = 0; i < 4; ++i) stored |= std::uint32_t(bytes[checked + i]) << (8 * i);
-  if (stored != crc32(bytes.first(checked)))
-    return failure(Acad::eDwgReadFailed, DrawingFileError::kChecksum, L"the drawing's checksum does not match: the file is damaged");
-  DrawingReader reader(db, bytes.subspan(kPrologueSize, static_cast<std::size_t>(bodyLength)), bytes.data(), progress);
-  return reader.run(format, static_cast<AcDb::AcDbDwgVersion>(version), static_cast<AcDb::MaintenanceReleaseVersion>(maintenance));
+  return {};
+}
+
+DrawingFileResult checksumMismatch() {
+  return failure(Acad::eDwgReadFailed, DrawingFileError::kChecksum,
+                 L"the drawing's checksum does not match: the file is damaged");
+}
+
+DrawingFileResult readBody(AcDbDatabase& db, Body& body, const Prologue& p) {
+  DrawingReader reader(db, body);
+  return reader.run(p.format, static_cast<AcDb::AcDbDwgVersion>(p.version),
+                    static_cast<AcDb::MaintenanceReleaseVersion>(p.maintenance));
+}
+
+}  // namespace
+
+DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes) {
+  Prologue p;
+  const DrawingFileResult checked = checkPrologue(db, bytes.first(std::min(bytes.size(), kPrologueSize)), bytes.size(), p);
+  if (!checked.ok()) return checked;
+  const std::size_t end = kPrologueSize + static_cast<std::size_t>(p.bodyLength);
+  if (getLittleEndian(bytes, end, 4) != crc32(bytes.first(end))) return checksumMismatch();
+  Body body(bytes.subspan(kPrologueSize, static_cast<std::size_t>(p.bodyLength)));
+  return readBody(db, body, p);
+}
+
+// The file is read twice, a window at a time: once for its checksum, so
+// that a damaged file is refused before anything of it is read in, then
+// record by record, each still in the cache from being read.
+DrawingFileResult readDrawingFile(AcDbDatabase& db, const std::wstring& name) {
+  ReadableFile file(name);
+  if (!file.opened().ok()) return finish(file.opened());
+  // A failure of the reader names the file (a failure to read names it already).
+  auto named = [&](DrawingFileResult result) {
+    if (!result.ok() && file.failure().ok()) result.message = L"\"" + name + L"\": " + result.message;
+    return finish(file.failure().ok() ? std::move(result) : file.failure());
+  };
+  const std::uint64_t size = file.size();
+  std::array<std::uint8_t, kPrologueSize> first{};
+  const auto firstSize = static_cast<std::size_t>(std::min<std::uint64_t>(size, kPrologueSize));
+  if (!file.readAt(0, first.data(), firstSize)) return named({});
+  Prologue p;
+  const DrawingFileResult checked = checkPrologue(db, std::span(first).first(firstSize), size, p);
+  if (!checked.ok()) return named(checked);
+  const std::uint64_t end = kPrologueSize + p.bodyLength;
+  {
+    const auto window = std::make_unique_for_overwrite<std::uint8_t[]>(kWindow);
+    std::uint32_t crc = 0;
+    for (std::uint64_t at = 0; at < end;) {
+      const auto piece = static_cast<std::size_t>(std::min<std::uint64_t>(kWindow, end - at));
+      if (!file.readAt(at, window.get(), piece)) return named({});
+      crc = crc32(std::span<const std::uint8_t>(window.get(), piece), crc);
+      at += piece;
+    }
+    std::array<std::uint8_t, 4> stored{};
+    if (!file.readAt(end, stored.data(), stored.size())) return named({});
+    if (getLittleEndian(stored, 0, 4) != crc) return named(checksumMismatch());
+  }
+  Body body(file, kPrologueSize, p.bodyLength);
+  DrawingFileResult result = readBody(db, body, p);
+  // A file written while it was read may mix two drawings: refused.
+  if (result.ok()) file.unchanged();
+  return named(std::move(result));
 }
 
 }  // namespace vlt::host

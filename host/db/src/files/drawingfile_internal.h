@@ -2,6 +2,8 @@
 // Shared by the drawing-file sources.
 #include "db/drawingfile.h"
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -51,8 +53,37 @@ class FileBytes {
 // Told how far a reader has read its bytes, for FileBytes::release.
 using ReadProgress = std::function<void(std::size_t upTo)>;
 
-// readDrawing, telling how far it has read.
-DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> bytes, const ReadProgress& progress);
+// A regular, non-empty file opened for reading (`opened` tells why not),
+// read piece by piece at the offsets asked for; closed when it goes.
+class ReadableFile {
+ public:
+  explicit ReadableFile(const std::wstring& name);
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+  ~ReadableFile();
+
+  const DrawingFileResult& opened() const { return opened_; }
+  const std::wstring& name() const { return name_; }
+  std::uint64_t size() const;
+  // The `count` bytes at `offset`; false when the file cannot give them
+  // (`failure` tells why: the system's reason, or a file become shorter).
+  bool readAt(std::uint64_t offset, std::uint8_t* out, std::size_t count);
+  // Whether the file's size and times of change are still those it had
+  // when opened; false (with `failure`) when it was written meanwhile.
+  bool unchanged();
+  const DrawingFileResult& failure() const { return failure_; }
+
+ private:
+  std::wstring name_;
+  int fd_ = -1;
+  struct stat stat_ {};
+  DrawingFileResult opened_;
+  DrawingFileResult failure_;
+};
+
+// Reads a binary drawing file into an empty database, a window of the file
+// at a time (never the whole file in memory); failures name the file.
+DrawingFileResult readDrawingFile(AcDbDatabase& db, const std::wstring& name);
 
 // readDxf, telling how far it has read.
 DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const ReadProgress& progress);

@@ -79,27 +79,42 @@ void FileBytes::release(std::size_t upTo) {
   released_ = end;
 }
 
+namespace {
+
+// Opens a regular, non-empty file for reading, with what the system knows
+// of it; a failure gives the reason the system gives.
+DrawingFileResult openForReading(const std::wstring& name, int& fd, struct stat& st) {
+  fd = -1;
+  const std::wstring quoted = L"\"" + name + L"\"";
+  // Not blocking: a named pipe is refused below instead of waited on.
+  const int opened = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (opened < 0) return ioFailure(DrawingFileError::kCannotOpen, L"cannot open " + quoted + L": " + systemError());
+  const bool known = ::fstat(opened, &st) == 0;
+  if (!known || !S_ISREG(st.st_mode)) {
+    const std::wstring why = !known ? L"cannot read " + quoted + L": " + systemError()
+                             : S_ISDIR(st.st_mode) ? quoted + L": not a file (it is a folder)"
+                                                   : quoted + L": not a file (a device or pipe)";
+    ::close(opened);
+    return ioFailure(DrawingFileError::kCannotOpen, why);
+  }
+  if (st.st_size == 0) {
+    ::close(opened);
+    return ioFailure(DrawingFileError::kNotADrawing, quoted + L": empty");
+  }
+  fd = opened;
+  return {};
+}
+
+}  // namespace
+
 // The whole file; the reading stops at the file's size, which bounds it.
 // A failure gives the reason the system gives.
 DrawingFileResult readWholeFile(const std::wstring& name, FileBytes& bytes) {
   bytes.clear();
   const std::wstring quoted = L"\"" + name + L"\"";
-  // Not blocking: a named pipe is refused below instead of waited on.
-  const int fd = ::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return ioFailure(DrawingFileError::kCannotOpen, L"cannot open " + quoted + L": " + systemError());
+  int fd = -1;
   struct stat st {};
-  const bool known = ::fstat(fd, &st) == 0;
-  if (!known || !S_ISREG(st.st_mode)) {
-    const std::wstring why = !known ? L"cannot read " + quoted + L": " + systemError()
-                             : S_ISDIR(st.st_mode) ? quoted + L": not a file (it is a folder)"
-                                                   : quoted + L": not a file (a device or pipe)";
-    ::close(fd);
-    return ioFailure(DrawingFileError::kCannotOpen, why);
-  }
-  if (st.st_size == 0) {
-    ::close(fd);
-    return ioFailure(DrawingFileError::kNotADrawing, quoted + L": empty");
-  }
+  if (DrawingFileResult opened = openForReading(name, fd, st); !opened.ok()) return opened;
   bytes.allocate(static_cast<std::size_t>(st.st_size));
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -115,6 +130,44 @@ DrawingFileResult readWholeFile(const std::wstring& name, FileBytes& bytes) {
   }
   ::close(fd);
   return {};
+}
+
+ReadableFile::ReadableFile(const std::wstring& name) : name_(name) {
+  opened_ = openForReading(name, fd_, stat_);
+}
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::uint64_t ReadableFile::size() const { return fd_ >= 0 ? static_cast<std::uint64_t>(stat_.st_size) : 0; }
+
+bool ReadableFile::readAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) {
+  if (fd_ < 0) return false;
+  while (count > 0) {
+    const ssize_t n = ::pread(fd_, out, count, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::wstring why = n < 0 ? systemError() : L"the file became shorter while it was read";
+      failure_ = ioFailure(DrawingFileError::kCannotOpen, L"cannot read \"" + name_ + L"\": " + why);
+      return false;
+    }
+    out += n;
+    offset += static_cast<std::uint64_t>(n);
+    count -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool ReadableFile::unchanged() {
+  struct stat now {};
+  const bool same = fd_ >= 0 && ::fstat(fd_, &now) == 0 && now.st_size == stat_.st_size &&
+                    now.st_mtim.tv_sec == stat_.st_mtim.tv_sec && now.st_mtim.tv_nsec == stat_.st_mtim.tv_nsec &&
+                    now.st_ctim.tv_sec == stat_.st_ctim.tv_sec && now.st_ctim.tv_nsec == stat_.st_ctim.tv_nsec;
+  if (!same)
+    failure_ = ioFailure(DrawingFileError::kCannotOpen,
+                         L"cannot read \"" + name_ + L"\": the file was changed while it was read");
+  return same;
 }
 
 }  // namespace vlt::host
@@ -154,10 +207,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, const void*) {
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const wchar_t*) {
   if (fileName == nullptr || *fileName == 0) return Acad::eInvalidInput;
   const std::wstring name(fileName);
-  vlt::host::FileBytes bytes;
-  DrawingFileResult result = vlt::host::readWholeFile(name, bytes);
-  if (result.ok())
-    result = naming(name, vlt::host::readDrawing(*this, bytes.span(), [&](std::size_t upTo) { bytes.release(upTo); }));
+  DrawingFileResult result = vlt::host::readDrawingFile(*this, name);
   if (!result.ok()) return remember(result);
   setFilename(name);
   setOriginalFileName(name);
