@@ -196,6 +196,11 @@ class DxfTextReader {
 
   std::string_view text_;
   std::size_t position_ = 0;
+  // The newlines found ahead of the position (a mask of 64 bytes at a time).
+  struct Ahead {
+    std::size_t scanned = 0, base = 0;
+    std::uint64_t mask = 0;
+  } ahead_;
   std::size_t lineNumber_ = 0;
   bool binary_ = false;
   bool oneByteCodes_ = false;

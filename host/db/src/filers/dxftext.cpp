@@ -8,6 +8,7 @@
 #include "core/codepage.h"
 #include "core/textcodec.h"
 #include "db/memorydxffiler.h"
+#include "filers/dxfscan.h"
 
 namespace vlt::host {
 
@@ -132,116 +133,12 @@ void appendDxfText(std::string& out, const std::vector<DxfItem>& items, DxfTextE
   }
 }
 
-namespace {
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-bool parseInteger(std::string_view s, std::int64_t& value) {
-  s = trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (result.ec == std::errc() && result.ptr == s.data() + s.size()) return true;
-  // Unsigned 64-bit values beyond the signed range keep their bit pattern.
-  std::uint64_t u = 0;
-  const auto r2 = std::from_chars(s.data(), s.data() + s.size(), u);
-  if (r2.ec != std::errc() || r2.ptr != s.data() + s.size()) return false;
-  value = static_cast<std::int64_t>(u);
-  return true;
-}
-
-// A group code: most are a few digits after spaces ("  0", " 10", "100"),
-// read at once; anything else as any integer.
-bool parseGroupCode(std::string_view s, std::int64_t& value) {
-  std::size_t at = 0;
-  while (at < s.size() && s[at] == ' ') ++at;
-  const std::size_t digits = s.size() - at;
-  if (digits == 0 || digits > 5) return parseInteger(s, value);
-  std::int64_t code = 0;
-  for (; at < s.size(); ++at) {
-    const unsigned d = static_cast<unsigned char>(s[at]) - static_cast<unsigned>('0');
-    if (d > 9) return parseInteger(s, value);
-    code = code * 10 + d;
-  }
-  value = code;
-  return true;
-}
-
-// A real whose digits make an integer below 2^53 and whose power of ten is
-// small, as most are, is that integer times or over the power: both exact, the one operation rounds as
-// the general parser does. Anything else goes to the general parser.
-bool parsePlainReal(std::string_view s, double& value) {
-  static constexpr double kTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::size_t at = 0;
-  const bool negative = s[0] == '-';
-  if (negative) ++at;
-  std::uint64_t digits = 0;
-  int count = 0;
-  int scale = 0;
-  bool point = false;
-  for (; at < s.size(); ++at) {
-    const char c = s[at];
-    if (c >= '0' && c <= '9') {
-      if (++count > 19) return false;
-      digits = digits * 10 + static_cast<unsigned>(c - '0');
-      if (point) --scale;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (count == 0) return false;
-  if (at < s.size()) {
-    if (s[at] != 'e' && s[at] != 'E') return false;
-    ++at;
-    bool minus = false;
-    if (at < s.size() && (s[at] == '+' || s[at] == '-')) minus = s[at++] == '-';
-    if (at == s.size() || s.size() - at > 3) return false;
-    int exponent = 0;
-    for (; at < s.size(); ++at) {
-      const unsigned d = static_cast<unsigned char>(s[at]) - static_cast<unsigned>('0');
-      if (d > 9) return false;
-      exponent = exponent * 10 + static_cast<int>(d);
-    }
-    scale += minus ? -exponent : exponent;
-  }
-  if (scale < -22 || scale > 22 || digits > (std::uint64_t{1} << 53)) return false;
-  const auto whole = static_cast<double>(digits);
-  const double magnitude = scale >= 0 ? whole * kTen[scale] : whole / kTen[-scale];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
-bool parseReal(std::string_view s, double& value) {
-  s = trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  if (parsePlainReal(s, value)) return true;
-  const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
-  return result.ec == std::errc() && result.ptr == s.data() + s.size();
-}
-
-bool parseHex(std::string_view s, std::uint64_t& value) {
-  s = trim(s);
-  if (s.empty() || s.size() > 16) return false;
-  const auto result = std::from_chars(s.data(), s.data() + s.size(), value, 16);
-  return result.ec == std::errc() && result.ptr == s.data() + s.size();
-}
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
+using dxfscan::hexDigit;
+using dxfscan::parseHex;
+using dxfscan::parseInteger;
+using dxfscan::parseGroupCode;
+using dxfscan::parseReal;
+using dxfscan::trim;
 
 DxfTextReader::DxfTextReader(std::string_view text) : text_(text) {
   if (text_.size() >= 3 && std::memcmp(text_.data(), "\xEF\xBB\xBF", 3) == 0) text_.remove_prefix(3);
@@ -254,15 +151,7 @@ DxfTextReader::DxfTextReader(std::string_view text) : text_(text) {
 }
 
 bool DxfTextReader::line(std::string_view& out) {
-  if (position_ >= text_.size()) return false;
-  // Lines are short: a plain scan beats a search call per line.
-  const char* const first = text_.data() + position_;
-  const char* const last = text_.data() + text_.size();
-  const char* at = first;
-  while (at != last && *at != '\n') ++at;
-  out = std::string_view(first, static_cast<std::size_t>(at - first));
-  if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-  position_ = at == last ? text_.size() : static_cast<std::size_t>(at - text_.data()) + 1;
+  if (!dxfscan::nextLine(text_, position_, ahead_, out)) return false;
   ++lineNumber_;
   return true;
 }
@@ -273,51 +162,8 @@ bool DxfTextReader::fail(std::size_t line, const char* what) {
   return false;
 }
 
-// Control characters come as ^ and the character plus 0x40 ("^ " for a caret
-// itself), characters of any code point as \U+XXXX.
 void DxfTextReader::decodeText(std::string_view bytes, std::wstring& out) const {
-  // Plain ASCII, as most values are, is the same in every code page.
-  if (std::all_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x80 && b != '^' && b != '\\';
-      })) {
-    out.assign(bytes.begin(), bytes.end());
-    return;
-  }
-  const std::wstring text = codePage_ == 0 ? utf8ToWide(bytes) : codePageToWide(codePage_, bytes);
-  std::wstring& plain = out;
-  plain.clear();
-  plain.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'^' && i + 1 < text.size()) {
-      const wchar_t next = text[i + 1];
-      if (next == L' ') {
-        plain += L'^';
-        ++i;
-        continue;
-      }
-      if (next >= 0x40 && next < 0x60) {
-        plain += static_cast<wchar_t>(next - 0x40);
-        ++i;
-        continue;
-      }
-    }
-    if (text[i] == L'\\' && i + 7 <= text.size() && text.compare(i, 3, L"\\U+") == 0) {
-      wchar_t value = 0;
-      bool hex = true;
-      for (std::size_t k = i + 3; k < i + 7 && hex; ++k) {
-        const int d = text[k] < 0x80 ? hexDigit(static_cast<char>(text[k])) : -1;
-        hex = d >= 0;
-        value = static_cast<wchar_t>(value * 16 + d);
-      }
-      if (hex) {
-        plain += value;
-        i += 6;
-        continue;
-      }
-    }
-    plain += text[i];
-  }
+  dxfscan::decodeText(bytes, codePage_, out);
 }
 
 const char* DxfTextReader::readThrough() const {
@@ -367,7 +213,7 @@ bool DxfTextReader::nextItem(DxfItem& item) {
   item.handle = 0;
   const bool decodes = decodes_ == nullptr || decodes_(raw.code);
   const std::string_view valueLine = raw.view();
-  switch (resbufValueKind(raw.code)) {
+  switch (dxfscan::groupKind(raw.code)) {
     case ResbufValue::None:
       item.kind = DxfValue::kNone;
       break;

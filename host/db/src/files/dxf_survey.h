@@ -30,6 +30,17 @@ struct DxfSurvey {
   bool blockRecordTable = false;
 };
 
+// The survey: the quick pass, else (binary DXF, text it cannot tell is
+// well formed) the full one.
 DxfSurvey surveyDxf(std::string_view text, unsigned codePage);
+
+// The quick pass over ASCII text: groups looked at where they stand, values
+// checked as the reader checks them, only the kinds, names and handles the
+// survey needs decoded. False (the survey then partly filled) for binary
+// DXF and for text the reader may refuse.
+bool skimDxf(std::string_view text, unsigned codePage, DxfSurvey& survey);
+// The full pass: from the items of each record as the reader reads them,
+// with the message where the text is malformed.
+DxfSurvey readSurvey(std::string_view text, unsigned codePage);
 
 }  // namespace vlt::host
