@@ -186,13 +186,16 @@ class DxfTextReader {
     std::size_t begin = 0;  // the offset of the group in the text
     std::string_view view() const { return isOwned ? std::string_view(owned) : value; }
   };
-  bool line(std::string_view& out);
-  bool rawGroup(Raw& raw);
-  bool textGroup(Raw& raw);
-  bool binaryGroup(Raw& raw);
+  // The steps of reading, called from within the library only: hidden, so
+  // that they are called directly and can be inlined into each other.
+  [[gnu::visibility("hidden")]] bool line(std::string_view& out);
+  [[gnu::visibility("hidden")]] bool rawGroup(Raw& raw);
+  [[gnu::visibility("hidden")]] bool textGroup(Raw& raw);
+  [[gnu::visibility("hidden")]] bool binaryGroup(Raw& raw);
+  [[gnu::visibility("hidden")]] bool readItem(DxfItem& item);
   bool fail(std::size_t line, const char* what);
   // The text of a value; `out` keeps its room.
-  void decodeText(std::string_view bytes, std::wstring& out) const;
+  [[gnu::visibility("hidden")]] void decodeText(std::string_view bytes, std::wstring& out) const;
 
   std::string_view text_;
   std::size_t position_ = 0;
@@ -206,7 +209,11 @@ class DxfTextReader {
   bool oneByteCodes_ = false;
   unsigned codePage_ = 0;
   TextFilter decodes_ = nullptr;
-  std::optional<Raw> peeked_;
+  // The group read last, and the one after a point that was not its
+  // coordinate (read again next), kept with their room.
+  Raw group_, following_;
+  Raw peeked_;
+  bool hasPeeked_ = false;
   DxfItem next_;
   bool hasNext_ = false;
   // Items a shorter record left over, kept with their room for the next.

@@ -111,10 +111,16 @@ bool isBinary(std::string_view s) {
 }
 
 void decodeText(std::string_view bytes, unsigned codePage, std::wstring& out) {
-  if (isPlainText(bytes)) {
-    out.assign(bytes.begin(), bytes.end());
-    return;
+  // Widened as it is checked: plain ASCII, as most values are, is done.
+  out.resize(bytes.size());
+  wchar_t* const widened = out.data();
+  unsigned char unusual = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    unusual |= static_cast<unsigned char>((b & 0x80) | (b == '^') | (b == '\\'));
+    widened[i] = static_cast<wchar_t>(b);
   }
+  if (unusual == 0) return;
   const std::wstring text = codePage == 0 ? utf8ToWide(bytes) : codePageToWide(codePage, bytes);
   std::wstring& plain = out;
   plain.clear();

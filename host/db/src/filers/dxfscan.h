@@ -125,6 +125,55 @@ inline int hexDigit(char c) {
   return -1;
 }
 
+// parseReal, at once for the plain form most reals have ("-12.5": a sign,
+// up to 15 digits with a point among them): that integer over a power of
+// ten, both exact, which is what parseReal makes of it too.
+inline bool readReal(std::string_view s, double& value) {
+  static constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* at = s.data();
+  const char* const end = at + s.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fraction = -1;  // digits after the point, -1 before it
+  for (; at != end; ++at) {
+    const unsigned d = static_cast<unsigned char>(*at) - static_cast<unsigned>('0');
+    if (d <= 9) {
+      digits = digits * 10 + d;
+      ++count;
+      if (fraction >= 0) ++fraction;
+    } else if (*at == '.' && fraction < 0) {
+      fraction = 0;
+    } else {
+      return parseReal(s, value);
+    }
+  }
+  if (count == 0 || count > 15) return parseReal(s, value);
+  const auto whole = static_cast<double>(digits);
+  const double magnitude = fraction > 0 ? whole / kTen[fraction] : whole * kTen[0];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// parseInteger, at once for up to 18 digits and a '-'.
+inline bool readInteger(std::string_view s, std::int64_t& value) {
+  const char* at = s.data();
+  const char* const end = at + s.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  if (end - at < 1 || end - at > 18) return parseInteger(s, value);
+  std::int64_t number = 0;
+  for (; at != end; ++at) {
+    const unsigned d = static_cast<unsigned char>(*at) - static_cast<unsigned>('0');
+    if (d > 9) return parseInteger(s, value);
+    number = number * 10 + d;
+  }
+  value = negative ? -number : number;
+  return true;
+}
+
 // Whether parseReal takes the text, told at once for the plain form most
 // reals have ("-12.5": a sign, up to 19 digits with a point among them).
 inline bool isReal(std::string_view s) {

@@ -135,9 +135,7 @@ void appendDxfText(std::string& out, const std::vector<DxfItem>& items, DxfTextE
 
 using dxfscan::hexDigit;
 using dxfscan::parseHex;
-using dxfscan::parseInteger;
 using dxfscan::parseGroupCode;
-using dxfscan::parseReal;
 using dxfscan::trim;
 
 DxfTextReader::DxfTextReader(std::string_view text) : text_(text) {
@@ -150,7 +148,8 @@ DxfTextReader::DxfTextReader(std::string_view text) : text_(text) {
   }
 }
 
-bool DxfTextReader::line(std::string_view& out) {
+// The steps of reading each group are inlined into it.
+[[gnu::always_inline]] inline bool DxfTextReader::line(std::string_view& out) {
   if (!dxfscan::nextLine(text_, position_, ahead_, out)) return false;
   ++lineNumber_;
   return true;
@@ -167,13 +166,13 @@ void DxfTextReader::decodeText(std::string_view bytes, std::wstring& out) const 
 }
 
 const char* DxfTextReader::readThrough() const {
-  return text_.data() + std::min(peeked_ ? peeked_->begin : position_, text_.size());
+  return text_.data() + std::min(hasPeeked_ ? peeked_.begin : position_, text_.size());
 }
 
-bool DxfTextReader::rawGroup(Raw& raw) {
-  if (peeked_) {
-    raw = std::move(*peeked_);
-    peeked_.reset();
+[[gnu::always_inline]] inline bool DxfTextReader::rawGroup(Raw& raw) {
+  if (hasPeeked_) {
+    std::swap(raw, peeked_);
+    hasPeeked_ = false;
     return true;
   }
   // Comments are passed over.
@@ -183,7 +182,7 @@ bool DxfTextReader::rawGroup(Raw& raw) {
   return true;
 }
 
-bool DxfTextReader::textGroup(Raw& raw) {
+[[gnu::always_inline]] inline bool DxfTextReader::textGroup(Raw& raw) {
   std::string_view codeLine;
   raw.begin = position_;
   if (!line(codeLine)) return false;
@@ -197,8 +196,10 @@ bool DxfTextReader::textGroup(Raw& raw) {
   return true;
 }
 
-bool DxfTextReader::nextItem(DxfItem& item) {
-  Raw raw;
+bool DxfTextReader::nextItem(DxfItem& item) { return readItem(item); }
+
+bool DxfTextReader::readItem(DxfItem& item) {
+  Raw& raw = group_;
   if (!rawGroup(raw)) return false;
   // The item starts anew, keeping the room of its text and bytes.
   item.code = raw.code;
@@ -219,32 +220,33 @@ bool DxfTextReader::nextItem(DxfItem& item) {
       break;
     case ResbufValue::Real:
       item.kind = DxfValue::kReal;
-      if (!parseReal(valueLine, item.real[0])) return fail(raw.valueLine, "a real number was expected");
+      if (!dxfscan::readReal(valueLine, item.real[0])) return fail(raw.valueLine, "a real number was expected");
       break;
     case ResbufValue::Point2d:
     case ResbufValue::Point3d: {
       item.kind = DxfValue::kPoint;
-      if (!parseReal(valueLine, item.real[0])) return fail(raw.valueLine, "a coordinate was expected");
+      if (!dxfscan::readReal(valueLine, item.real[0])) return fail(raw.valueLine, "a coordinate was expected");
       // The y and z groups follow the x group.
       item.dimensions = 1;
-      Raw next;
+      Raw& next = following_;
       while (item.dimensions < 3 && rawGroup(next)) {
         if (next.code != item.code + 10 * item.dimensions) {
-          peeked_ = std::move(next);
+          std::swap(peeked_, next);
+          hasPeeked_ = true;
           break;
         }
-        if (!parseReal(next.view(), item.real[item.dimensions])) return fail(next.valueLine, "a coordinate was expected");
+        if (!dxfscan::readReal(next.view(), item.real[item.dimensions])) return fail(next.valueLine, "a coordinate was expected");
         ++item.dimensions;
       }
       if (failed_) return false;
-      if (item.dimensions < 2) return fail(peeked_ ? peeked_->codeLine : lineNumber_, "a point lacks its y coordinate");
+      if (item.dimensions < 2) return fail(hasPeeked_ ? peeked_.codeLine : lineNumber_, "a point lacks its y coordinate");
       break;
     }
     case ResbufValue::Int16:
     case ResbufValue::Int32:
     case ResbufValue::Int64:
       item.kind = DxfValue::kInteger;
-      if (!parseInteger(valueLine, item.integer)) return fail(raw.valueLine, "an integer was expected");
+      if (!dxfscan::readInteger(valueLine, item.integer)) return fail(raw.valueLine, "an integer was expected");
       break;
     case ResbufValue::Name: {
       item.kind = DxfValue::kObjectId;
@@ -308,14 +310,14 @@ bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
   if (hasNext_) {
     std::swap(slot(), next_);
     hasNext_ = false;
-  } else if (!nextItem(slot())) {
+  } else if (!readItem(slot())) {
     --count;
     keep();
     return false;
   }
   while (true) {
     DxfItem& item = slot();
-    if (!nextItem(item)) {
+    if (!readItem(item)) {
       --count;
       break;
     }
