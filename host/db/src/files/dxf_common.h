@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace vlt::host::dxffile {
 
@@ -31,12 +32,27 @@ inline std::wstring hexText(std::uint64_t value) {
 // texts are refused, not clamped).
 inline bool handleOf(const DxfItem& item, std::uint64_t& handle) {
   if (item.kind != DxfValue::kText) return false;
-  const std::size_t first = item.text.find_first_not_of(L" \t\r");
-  if (first == std::wstring::npos) return false;
-  const std::wstring text = item.text.substr(first, item.text.find_last_not_of(L" \t\r") + 1 - first);
-  const AcDbHandle parsed(text.c_str());
-  if (parsed.isNull() && text != L"0") return false;
-  handle = parsed.value();
+  std::wstring_view text = item.text;
+  const std::size_t first = text.find_first_not_of(L" \t\r");
+  if (first == std::wstring_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(L" \t\r") + 1 - first);
+  // The digits up to the end or a null character; anything else makes none.
+  std::uint64_t value = 0;
+  int digits = 0;
+  for (const wchar_t c : text) {
+    if (c == 0) break;
+    const unsigned d = c >= L'0' && c <= L'9'   ? static_cast<unsigned>(c - L'0')
+                       : c >= L'a' && c <= L'f' ? static_cast<unsigned>(c - L'a') + 10
+                       : c >= L'A' && c <= L'F' ? static_cast<unsigned>(c - L'A') + 10
+                                                : 16;
+    if (d == 16 || ++digits > 16) {
+      value = 0;
+      break;
+    }
+    value = (value << 4) | d;
+  }
+  if (value == 0 && text != L"0") return false;
+  handle = value;
   return true;
 }
 

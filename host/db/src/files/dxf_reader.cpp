@@ -33,7 +33,7 @@ DrawingFileResult DxfReader::error(const std::wstring& what) {
   return dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is damaged: " + what);
 }
 
-bool DxfReader::isText(std::size_t i, int code, const wchar_t* value) const {
+bool DxfReader::isText(std::size_t i, int code, std::wstring_view value) const {
   return i < items_.size() && items_[i].code == code && items_[i].kind == DxfValue::kText && items_[i].text == value;
 }
 
@@ -56,7 +56,8 @@ bool DxfReader::load() {
     if (done - reported_ >= kProgressStep) progress_(reported_ = done);
   }
   pendingNotes_.clear();
-  const std::wstring dxf = !items_.empty() && items_[0].kind == DxfValue::kText ? items_[0].text : L"";
+  static const std::wstring kNoKind;
+  const std::wstring& dxf = !items_.empty() && items_[0].kind == DxfValue::kText ? items_[0].text : kNoKind;
   for (DxfItem& item : items_) {
     if (item.kind != DxfValue::kObjectId) continue;
     if (item.handle != 0) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_set>
 #include <vector>
 
@@ -57,7 +58,7 @@ class DxfReader {
   // The next record into the items: its handles made ids of the drawing,
   // names in handle groups looked up.
   bool load();
-  bool isText(std::size_t i, int code, const wchar_t* value) const;
+  bool isText(std::size_t i, int code, std::wstring_view value) const;
   bool hasGroup(int code) const;
   // Whether the record holds the subclass marker `name`.
   bool hasSubclass(std::size_t begin, std::size_t end, const std::wstring& name) const;
@@ -123,8 +124,23 @@ class DxfReader {
   // as first found: a drawing's entities are of a few kinds.
   std::vector<std::pair<std::wstring, const AcRxClass*>> plainClasses_;
   // The layer, linetype and text style names entities named, known to be in
-  // their tables (they stay while the file is read).
+  // their tables (they stay while the file is read), and the one found last
+  // of each (most entities name the one before's).
   std::unordered_set<std::wstring> presentRecords_[3];
+  std::wstring lastPresent_[3];
+  // What a record read into an object of a type needs to know of it, as
+  // found for the first object of the type (a drawing's objects are of a
+  // few types).
+  struct TypeFacts {
+    const std::type_info* type = nullptr;
+    const AcRxClass* cls = nullptr;
+    bool sequenceOwner = false;  // vertices or attributes follow it
+    bool reference = false;      // a block reference
+    bool owned = false;          // an entity or table record, listed by its owner
+    bool proxy = false;
+  };
+  const TypeFacts& factsOf(AcDbObject* obj);
+  std::vector<TypeFacts> typeFacts_;
   std::vector<std::wstring> pendingNotes_;  // of the record being read
   std::vector<std::wstring> warnings_;
 };

@@ -26,6 +26,7 @@
 
 namespace vlt::host {
 
+using namespace std::string_view_literals;
 using dxffile::handleOf;
 using dxffile::hexText;
 
@@ -295,15 +296,15 @@ std::optional<std::wstring> DxfReader::entityRecord() {
   // Kept apart from the items, which the record's normalising may replace.
   recordKind_.assign(items_[0].text);
   const std::wstring& dxf = recordKind_;
-  if (dxf == L"BLOCK") return blockBegin();
-  if (dxf == L"ENDBLK") {
+  if (dxf == L"BLOCK"sv) return blockBegin();
+  if (dxf == L"ENDBLK"sv) {
     keepGroupHandle(dxf, block_);
     block_ = AcDbObjectId::kNull;
     sequence_ = {};
     return std::nullopt;
   }
   tablesNeeded();
-  if (dxf == L"SEQEND" && (sequence_.attributes || !hasGroup(5))) {
+  if (dxf == L"SEQEND"sv && (sequence_.attributes || !hasGroup(5))) {
     // The end of a reference's attributes, or one without a handle: the
     // owner makes its own.
     keepGroupHandle(dxf, sequence_.owner);
@@ -311,11 +312,11 @@ std::optional<std::wstring> DxfReader::entityRecord() {
     return std::nullopt;
   }
   Position position;
-  if (dxf == L"VERTEX") {
+  if (dxf == L"VERTEX"sv) {
     if (!sequence_.attributes) position = {sequence_.owner, Position::Fits::kPolyline};
-  } else if (dxf == L"ATTRIB") {
+  } else if (dxf == L"ATTRIB"sv) {
     if (sequence_.attributes) position = {sequence_.owner, Position::Fits::kReference};
-  } else if (dxf == L"SEQEND") {
+  } else if (dxf == L"SEQEND"sv) {
     position = {sequence_.owner, Position::Fits::kSequenceOwner};
   } else {
     // An entity of the ENTITIES section is in model space, or in paper
@@ -341,8 +342,12 @@ void DxfReader::addMissingRecords(const std::wstring& dxf) {
     if (item.kind != DxfValue::kText || item.text.empty()) continue;
     const int kind = item.code == 8 ? 0 : item.code == 6 ? 1 : item.code == 7 && text ? 2 : -1;
     if (kind < 0) continue;
+    if (item.text == lastPresent_[kind]) continue;
     std::unordered_set<std::wstring>& present = presentRecords_[kind];
-    if (present.count(item.text) != 0) continue;
+    if (present.count(item.text) != 0) {
+      lastPresent_[kind] = item.text;
+      continue;
+    }
     static const wchar_t* const kTables[] = {L"LAYER", L"LTYPE", L"STYLE"};
     static const wchar_t* const kWhat[] = {L"layer", L"linetype", L"text style"};
     const std::wstring table = kTables[kind], what = kWhat[kind];
@@ -415,9 +420,10 @@ void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
   std::vector<DxfItem> moved;
   for (std::size_t k = ownPart; k < xdata;) {
     const int code = items_[k].code;
-    const bool inEntityPart =
-        std::any_of(items_.begin() + entityPart, items_.begin() + ownPart, [&](const DxfItem& i) { return i.code == code; });
-    if (isCommonEntityGroup(code) && !inEntityPart) {
+    const auto inEntityPart = [&] {
+      return std::any_of(items_.begin() + entityPart, items_.begin() + ownPart, [&](const DxfItem& i) { return i.code == code; });
+    };
+    if (isCommonEntityGroup(code) && !inEntityPart()) {
       moved.push_back(std::move(items_[k]));
       items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(k));
       --xdata;
@@ -468,6 +474,22 @@ AcDbObject* DxfReader::makeProxy(const std::wstring& dxf, bool entity) const {
   return proxy;
 }
 
+const DxfReader::TypeFacts& DxfReader::factsOf(AcDbObject* obj) {
+  const std::type_info& type = typeid(*obj);
+  const AcRxClass* cls = obj->isA();
+  for (const TypeFacts& facts : typeFacts_)
+    if (facts.type == &type && facts.cls == cls) return facts;
+  TypeFacts facts;
+  facts.type = &type;
+  facts.cls = cls;
+  facts.sequenceOwner = dynamic_cast<vlt::db::SequenceOwner*>(obj) != nullptr;
+  facts.reference = AcDbBlockReference::cast(obj) != nullptr;
+  facts.owned = obj->isKindOf(AcDbSymbolTableRecord::desc()) || obj->isKindOf(AcDbEntity::desc());
+  facts.proxy = AcDbProxyObject::cast(obj) != nullptr || AcDbProxyEntity::cast(obj) != nullptr;
+  typeFacts_.push_back(facts);
+  return typeFacts_.back();
+}
+
 std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::wstring& dxf, const Position& position) {
   const bool amongEntities = section_ == Section::kBlocks || section_ == Section::kEntities;
   AcDbObject* obj = cls != nullptr && cls->constructor() != nullptr ? AcDbObject::cast(cls->create()) : nullptr;
@@ -515,18 +537,18 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
     }
   }
   filer_.setWithoutSubclassMarkers(false);
-  if (es == Acad::eOk) originalClass(open, 1, items_.size());
-  if (section_ == Section::kTables && dxf == L"TABLE") table_ = id;
+  const TypeFacts& facts = factsOf(open);
+  if (es == Acad::eOk && facts.proxy) originalClass(open, 1, items_.size());
+  if (section_ == Section::kTables && dxf == L"TABLE"sv) table_ = id;
   // The owner the record names is kept when it is of the kind its place
   // calls for; otherwise the record belongs where it stands.
   if (!position.owner.isNull() && !fits(open->ownerId(), position.fits)) open->setOwnerId(position.owner);
   if (amongEntities) {
-    if (dynamic_cast<vlt::db::SequenceOwner*>(open) != nullptr) sequence_ = {id, false};
-    else if (AcDbBlockReference::cast(open) != nullptr) sequence_ = {id, true};
-    else if (dxf != L"VERTEX" && dxf != L"ATTRIB") sequence_ = {};
+    if (facts.sequenceOwner) sequence_ = {id, false};
+    else if (facts.reference) sequence_ = {id, true};
+    else if (dxf != L"VERTEX"sv && dxf != L"ATTRIB"sv) sequence_ = {};
   }
-  if (open->isKindOf(AcDbSymbolTableRecord::desc()) || open->isKindOf(AcDbEntity::desc()))
-    owned_[open->ownerId()].push_back(id);
+  if (facts.owned) owned_[open->ownerId()].push_back(id);
   open->close();
   for (std::wstring& text : pendingNotes_) note(id, L"the " + quoted() + L" of handle " + hexText(handle) + L": " + text);
   pendingNotes_.clear();
