@@ -173,6 +173,13 @@ VLT_CBMListenMatte::VLT_CBMListenMatte(const MATTEN& mesh, double scale, AcDbDat
   *this = record;
   m_LaengsStab[0].SetDiam(data.m_LaengsRandDurchmesser);
   m_LaengsStab[2].SetDiam(data.m_LaengsRandDurchmesser);
+  // Without the editor application there is no diameter choice list: the
+  // other groups take the catalogue's diameters too, so that a host without
+  // it draws the mesh with its diameters, as its proxy graphics show it.
+  if (VLT_CAcMeshField::getProtExt() == nullptr) {
+    m_LaengsStab[1].SetDiam(data.m_LaengsDurchmesser);
+    for (int i = 0; i < 3; ++i) m_QuerStab[i].SetDiam(i == 1 ? data.m_QuerDurchmesser : data.m_QuerRandDurchmesser);
+  }
   m_IsValid = 1;
 }
 

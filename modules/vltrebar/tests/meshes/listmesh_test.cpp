@@ -244,6 +244,23 @@ TEST_F(ListMeshes, TypesOfPlacedMeshesFromTheCatalogueOrTheSteelList) {
   EXPECT_EQ(mesh.QuerDurchmesser(), 0.006);
   EXPECT_EQ(mesh.quer(1).StabAnzahl(), 20) << "(5 - 0.1) / 0.25 + 1";
 
+  // Without the editor's choice list every group has the catalogue's
+  // diameter; with it, a diameter the list lacks stays undefined.
+  data.m_LaengsDurchmesser = 0.012;
+  data.m_QuerRandDurchmesser = 0.005;
+  data.m_QuerAnzahlAnfang = 1;
+  data.m_QuerAnzahlEnde = 1;
+  VLT_CMeshParam::instanceNc(db.get())->getAllLimaNc().setLima(data);
+  EXPECT_EQ(VLT_CBMListenMatte(sheet, 1.0, db.get()).laengs(1).Durchmesser(), kUndef) << "not in the choice list";
+  VLT_CAcMeshField::setProtExt(nullptr);
+  const VLT_CBMListenMatte alone(sheet, 1.0, db.get());
+  EXPECT_EQ(alone.laengs(1).Durchmesser(), 0.012);
+  EXPECT_EQ(alone.laengs(0).Durchmesser(), 0.0065);
+  EXPECT_EQ(alone.quer(1).Durchmesser(), 0.006);
+  EXPECT_EQ(alone.quer(0).Durchmesser(), 0.005);
+  EXPECT_EQ(alone.quer(2).Durchmesser(), 0.005);
+  VLT_CAcMeshField::setProtExt(&lists);
+
   sheet.m_Name = L"NONE";
   EXPECT_EQ(VLT_CBMListenMatte(sheet, 1.0, db.get()).IsValid(), 0);
   VLT_MeshInfo standard;

@@ -189,6 +189,19 @@ TEST_F(PlacedBars, AListMeshsDimensionsLieAlongTheEdgesOfTheirBarsDirection) {
   EXPECT_EQ(kinds, (std::vector<Adesk::Int32>{1, 3, 3, 3, 0, 2, 2, 2})) << "each record of its direction";
 }
 
+// A host without the editor application draws a list mesh's diameters
+// from the catalogue.
+TEST_F(PlacedBars, AListMeshDrawnWithoutTheEditorGivesTheCataloguesDiameters) {
+  VLT_CAcMeshField::setProtExt(nullptr);
+  SheetField f;
+  ofKind(f, L"LM1", VLT_MeshInfo::kListMesh);
+  f.field.setDrawZMDim(1);
+  const Drawn d = drawn(f.sheet());
+  EXPECT_TRUE(d.holds(L"\u00D86 l=2.00m ")) << "the transverse bars";
+  EXPECT_TRUE(d.holds(L"\u00D88 l=5.00m ")) << "the longitudinal bars";
+  for (const std::wstring& text : d.texts) EXPECT_EQ(text.find(L"inf"), std::wstring::npos) << "no undefined diameter";
+}
+
 TEST_F(PlacedBars, SecondBarsOfDoubleBarsAreLeftOutOfACollectedList) {
   VLT_CLimaData twins;
   ASSERT_EQ(VLT_CMeshParam::instance(db.get())->getAllLima().getLimaData(L"LM1", twins), 1);
