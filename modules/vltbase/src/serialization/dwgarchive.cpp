@@ -8,19 +8,7 @@
 
 namespace vlt::serialization {
 
-namespace {
-
-// Reads through `read` into a temporary and hands it over on success, so a
-// failed read leaves the caller's variable as it was.
-template <class T, class Read>
-Acad::ErrorStatus readInto(T& target, Read read) {
-  T value{};
-  const Acad::ErrorStatus es = read(value);
-  if (es == Acad::eOk) target = value;
-  return es;
-}
-
-}  // namespace
+using detail::readInto;
 
 // ---- writing ---------------------------------------------------------------
 

@@ -14,6 +14,8 @@
 
 namespace vlt::serialization {
 
+using detail::readInto;
+
 namespace {
 
 constexpr int kBoolCode = 290;
@@ -66,14 +68,6 @@ bool realOf(AcDbDxfFiler& filer, const resbuf& rb, double& out) {
   if (!integerOf(filer, rb, integer)) return false;
   out = static_cast<double>(integer);
   return true;
-}
-
-template <class T, class Read>
-Acad::ErrorStatus readInto(T& target, Read read) {
-  T value{};
-  const Acad::ErrorStatus es = read(value);
-  if (es == Acad::eOk) target = value;
-  return es;
 }
 
 }  // namespace
