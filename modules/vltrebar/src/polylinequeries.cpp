@@ -4,7 +4,9 @@
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbpl.h"
+#include "gi/gidraw.h"
 #include "vltbase/drawqueries.h"
+#include "vltbase/drawscaler.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/ostream.h"
 #include "vltbase/setupaccess.h"
@@ -47,6 +49,13 @@ bool redrawnOnceLoaded(AcDbEntity* entity) {
   if (VLT_CAcMeshField::getLoadComplete() != 0 || working == nullptr || working->tilemode()) return false;
   VLT_CAcMeshField::addObject2Redraw(entity);
   return true;
+}
+
+void drawAtDrawingScale(AcGiWorldDraw* draw, const std::function<void()>& body) {
+  const VLT_CDrawScaler current(nullptr);
+  draw->geometry().pushModelTransform(VLT_CDrawScaler::getScaleMatrix());
+  body();
+  draw->geometry().popModelTransform();
 }
 
 }  // namespace vlt::rebar

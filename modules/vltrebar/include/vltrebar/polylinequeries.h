@@ -3,8 +3,11 @@
 // alike.
 #include "core/acad_status.h"
 
+#include <functional>
+
 class AcDbEntity;
 class AcDbPolyline;
+class AcGiWorldDraw;
 class AcGePoint3d;
 
 namespace vlt::rebar {
@@ -23,5 +26,8 @@ bool proxyGraphicsWanted();
 // drawn only once the reading is done: true when it was put on the mesh
 // field's list of entities to redraw then (the caller draws nothing now).
 bool redrawnOnceLoaded(AcDbEntity* entity);
+// Draws `body` into a save's proxy graphics at the drawing's scale, which is
+// published also when nothing was displayed before the save.
+void drawAtDrawingScale(AcGiWorldDraw* draw, const std::function<void()>& body);
 
 }  // namespace vlt::rebar

@@ -110,13 +110,10 @@ void VLT_CAdditions::subViewportDraw(AcGiViewportDraw* draw) {
 void VLT_CAdditions::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
   vlt::kit::shieldedVoid([&] {
     if (!vlt::rebar::proxyGraphicsWanted()) return;
-    // The drawing's scale is published also when nothing was displayed
-    // before the save.
-    const VLT_CDrawScaler current(nullptr);
-    draw->geometry().pushModelTransform(VLT_CDrawScaler::getScaleMatrix());
-    AcDbPolyline::subWorldDraw(draw);
-    commonDraw(draw);
-    draw->geometry().popModelTransform();
+    vlt::rebar::drawAtDrawingScale(draw, [&] {
+      AcDbPolyline::subWorldDraw(draw);
+      commonDraw(draw);
+    });
   });
 }
 

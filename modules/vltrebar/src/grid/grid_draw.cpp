@@ -57,13 +57,10 @@ void VLT_CBMGrid::subViewportDraw(AcGiViewportDraw* draw) {
 void VLT_CBMGrid::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
   vlt::kit::shieldedVoid([&] {
     if (!vlt::rebar::proxyGraphicsWanted()) return;
-    // The drawing's scale is published also when nothing was displayed
-    // before the save.
-    const VLT_CDrawScaler current(nullptr);
-    draw->geometry().pushModelTransform(VLT_CDrawScaler::getScaleMatrix());
-    AcDbEntity::saveAs(draw, type);
-    commonDraw(draw);
-    draw->geometry().popModelTransform();
+    vlt::rebar::drawAtDrawingScale(draw, [&] {
+      AcDbEntity::saveAs(draw, type);
+      commonDraw(draw);
+    });
   });
 }
 

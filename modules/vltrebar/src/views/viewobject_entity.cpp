@@ -112,13 +112,12 @@ Adesk::Boolean VLT_CViewObject::subWorldDraw(AcGiWorldDraw* draw) {
 void VLT_CViewObject::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
   vlt::kit::shieldedVoid([&] {
     if (!vlt::rebar::proxyGraphicsWanted()) return;
-    // The drawing's scale counts also when nothing was displayed before the
-    // save (a drawing made and written by a program).
-    const VLT_CDrawScaler current(nullptr);
-    draw->geometry().pushModelTransform(VLT_CDrawScaler::getScaleMatrix());
-    AcDbPolyline::saveAs(draw, type);
-    commonDraw(draw);
-    draw->geometry().popModelTransform();
+    // The drawing's scale counts also for a drawing made and written by a
+    // program.
+    vlt::rebar::drawAtDrawingScale(draw, [&] {
+      AcDbPolyline::saveAs(draw, type);
+      commonDraw(draw);
+    });
   });
 }
 
