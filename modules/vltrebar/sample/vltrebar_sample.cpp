@@ -201,7 +201,7 @@ Acad::ErrorStatus addTableAndGrid(AcDbDatabase& db, VLT_CBarMark& mark) {
     }
     standard->close();
   }
-  auto table = std::make_unique<VLT_CRcBMStVar>(&mark, 3, AcGePoint3d(20 * kPlan, -8 * kPlan, 0));
+  auto table = std::make_unique<VLT_CRcBMStVar>(&mark, 3, AcGePoint3d(20 * kPlan, -8.6 * kPlan, 0));
   VLT_CStVarLeg column(1, 2.0, 3.0);
   column.setLegLength(3);
   for (int row = 0; row < 3; ++row) {
@@ -396,6 +396,8 @@ Acad::ErrorStatus addBarMark(AcDbDatabase& db, AcDbObjectId& markId) {
   view->setViewType(VLT_CViewObject::kOrig_BM);
   view->setScaleFactor(kViewScale);
   if (const VLT_CRcStyle* standard = get_RcStyleObj(GetDefaultRcName(), &db)) view->setRcStyleId(standard->objectId());
+  // The coupler's text a little beyond the bar's end, clear of the last leg's dimension.
+  view->barEndDimSpec().dimSpecEnd().move(AcGeVector2d(-0.001, 0.0));
   VLT_CHookValues hooks;
   hooks.m_StartType = 1;
   hooks.m_EndType = 0;
@@ -597,7 +599,7 @@ Acad::ErrorStatus addAdditions(AcDbDatabase& db, const AcDbObjectId& markId) {
     return addition;
   };
   VLT_CAdditions* made[] = {
-      leader(new VLT_CRcCoupling(viewId, 3, at(18.8, -4.9), 0.0, L"Muffe M12", L"B500B"), {17, -6}, {18.6, -5.0}),
+      leader(new VLT_CRcCoupling(viewId, 3, at(19.0, -6.9), 0.0, L"Muffe M12", L"B500B"), {17, -6}, {18.8, -6.8}),
       leader(new VLT_CRcThread(viewId, 0, at(-2.8, -5.0), 0.0, L"M12"), {1, -6}, {-0.9, -5.1}),
       leader(new VLT_CRcNut(viewId, 0, at(-6.8, -6.9), 0.0, L"Mutter M12"), {1, -6}, {-0.9, -6.8}),
       new VLT_CRcBending(viewId, 1, at(1.6, -9.3), 0.0, 4.0),
