@@ -18,10 +18,12 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <set>
 #include <span>
 #include <string_view>
+#include <thread>
 
 namespace vltdbx {
 
@@ -136,6 +138,34 @@ vlt::host::DrawingFileResult readsBack(std::span<const std::uint8_t> bytes, Draw
   return result;
 }
 
+// Writes the bytes of a drawing as the file `path`, once they have read
+// back as a drawing of `kind` (unless none is given). The file is written
+// beside its target while the drawing is read back, and replaces the target
+// only once the drawing has read back; a reading failure is the failure.
+vlt::host::DrawingFileResult writeCheckedFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                                              std::optional<DrawingKind> kind) {
+  if (!kind) return vlt::host::writeFileAtomically(vlt::host::utf8ToWide(path), bytes);
+  std::promise<bool> readBack;
+  std::future<bool> verdict = readBack.get_future();
+  vlt::host::DrawingFileResult written;
+  std::thread writer([&] {
+    written = vlt::host::writeFileAtomically(vlt::host::utf8ToWide(path), [&](const vlt::host::FilePieceWriter& put) {
+      return put(bytes) && verdict.get();
+    });
+  });
+  vlt::host::DrawingFileResult back;
+  try {
+    back = readsBack(bytes, *kind);
+  } catch (...) {
+    readBack.set_value(false);
+    writer.join();
+    throw;
+  }
+  readBack.set_value(back.ok());
+  writer.join();
+  return back.ok() ? written : back;
+}
+
 }  // namespace
 
 std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOptions& options) {
@@ -206,8 +236,7 @@ bool saveDrawing(AcDbDatabase& db, const std::string& path, AcDb::AcDbDwgVersion
   // tables, which this host's DXF reader needs: it is checked by the DXF
   // readers of those programs instead.
   const bool readable = *kind == DrawingKind::kBinary || dxfVersion > AcDb::kDHL_1012;
-  if (result.ok() && readable) result = readsBack(bytes, *kind);
-  if (result.ok()) result = vlt::host::writeFileAtomically(vlt::host::utf8ToWide(path), bytes);
+  if (result.ok()) result = writeCheckedFile(path, bytes, readable ? std::optional(*kind) : std::nullopt);
   if (!result.ok()) {
     printError(result.message.empty() ? "cannot write \"" + path + "\"" : vlt::host::wideToUtf8(result.message));
     return false;
