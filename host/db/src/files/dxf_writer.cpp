@@ -5,7 +5,8 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <unordered_set>
+#include <typeindex>
+#include <unordered_map>
 
 #include "acad/resbuf.h"
 #include "db/dbattr.h"
@@ -28,6 +29,8 @@
 #include "database/dbinternal.h"
 #include "files/drawingfile_internal.h"
 #include "files/dxf_common.h"
+#include "files/dxf_idset.h"
+#include "files/dxf_writefiler.h"
 #include "files/dxfversion_rules.h"
 #include "gi/proxygraphicshook.h"
 #include "rx/rxclass.h"
@@ -104,7 +107,7 @@ bool isText(const DxfItem& item, int code, const wchar_t* value) {
 class DxfWriter {
  public:
   DxfWriter(AcDbDatabase& db, AcDb::AcDbDwgVersion version)
-      : db_(db), filer_(AcDb::kFileFiler, &db), version_(dxfVersionFor(version)) {
+      : db_(db), filer_(AcDb::kFileFiler, &db), version_(dxfVersionFor(version)), text_(out_, encoding()) {
     filer_.setDwgVersion(version_.version, AcDb::kMReleaseCurrent);
   }
   DrawingFileResult run(std::string& text);
@@ -112,10 +115,13 @@ class DxfWriter {
  private:
   bool r12() const { return version_.version <= AcDb::kDHL_1009; }
   bool before(AcDb::AcDbDwgVersion v) const { return version_.version < v; }
+  DxfTextEncoding encoding() const {
+    return before(AcDb::kDHL_1021) ? DxfTextEncoding::kAnsi1252 : DxfTextEncoding::kUtf8;
+  }
   void item(DxfItem i) { filer_.append(std::move(i)); }
   // The items written so far go to the text: the item list stays small.
   void flush() {
-    appendDxfText(out_, filer_.items(), before(AcDb::kDHL_1021) ? DxfTextEncoding::kAnsi1252 : DxfTextEncoding::kUtf8);
+    for (const DxfItem& i : filer_.items()) text_.item(i);
     filer_.items().clear();
   }
   void text(int code, const std::wstring& value) { item(DxfItem::makeText(code, value)); }
@@ -140,7 +146,42 @@ class DxfWriter {
   // A made-up sequence end, owned by `owner` (an id, or a handle made up),
   // under `handle` (0: a new one).
   void sequenceEnd(const DxfItem& owner, const std::wstring& layer, std::uint64_t handle = 0);
-  bool object(AcDbObjectId id, const std::wstring& dxfName = L"");
+  // `dxfName` names a table record; `keepItems` leaves the record's items
+  // in the list for the caller to rework.
+  bool object(AcDbObjectId id, const std::wstring& dxfName = L"", bool keepItems = false);
+  // The same for an object open for read (closed by the caller).
+  bool write(AcDbObject* obj, AcDbObjectId id, const std::wstring& dxfName, bool keepItems) {
+    return write(obj, factsOf(obj), id, dxfName, keepItems);
+  }
+  struct ClassFacts;
+  bool write(AcDbObject* obj, const ClassFacts& facts, AcDbObjectId id, const std::wstring& dxfName, bool keepItems);
+  // Whether the object's record needs none of the reworking of its items
+  // below, so that its groups go straight to the text.
+  bool writesStraight(const ClassFacts& facts) const;
+  // What the writer needs of an object's class, looked up once.
+  struct ClassFacts {
+    std::wstring dxfName;  // of all but proxies
+    AcDb::AcDbDwgVersion firstVersion = AcDb::kDHL_CURRENT;
+    bool custom = false;  // an entity class not the host's own
+    bool owned = false;   // registered by a module
+    bool entity = false;
+    bool dictionary = false;
+    bool proxy = false;
+    bool blockReference = false;
+  };
+  const ClassFacts& factsOf(const AcDbObject* obj) { return factsOf(obj->isA()); }
+  const ClassFacts& factsOf(const AcRxClass* cls) {
+    if (cls != lastClass_ || lastFacts_ == nullptr) {
+      lastFacts_ = &lookUp(cls);
+      lastClass_ = cls;
+    }
+    return *lastFacts_;
+  }
+  const ClassFacts& lookUp(const AcRxClass* cls);
+  // The DXF name an object is written under (while it is open).
+  std::wstring_view dxfName(const AcDbObject* obj, const ClassFacts& facts);
+  AcDb::AcDbDwgVersion firstVersionOf(const AcDbObject* obj, const ClassFacts& facts);
+  AcDb::AcDbDwgVersion firstVersionOf(const AcDbObject* obj) { return firstVersionOf(obj, factsOf(obj)); }
   // The items of one record as the version has them.
   void fitToVersion(std::size_t start, bool tableRecord);
   void dropFromDictionary(std::size_t start);
@@ -156,22 +197,36 @@ class DxfWriter {
   // Entities in place of one the version has no record for.
   bool olderForms(AcDbObjectId id, AcDbObjectId block);
   void loose(AcDbEntity* entity, AcDbObjectId block, int depth);
-  bool sequence(AcDbObjectId ownerId);
+  // The sub-entities of a sequence owner and its end, taken while it is open.
+  struct Sequence {
+    bool owner = false;
+    std::vector<AcDbObjectId> ids;
+    AcDbObjectId end;
+    std::wstring layer = L"0";
+  };
+  Sequence sequenceOf(const AcDbObject* obj);
+  bool sequence(AcDbObjectId ownerId, const Sequence& seq);
   void nameRecord(AcDbObjectId record, std::size_t start);
 
   AcDbDatabase& db_;
-  MemoryDxfFiler filer_;
+  DxfWriteFiler filer_;
   const DxfVersion& version_;
   std::uint64_t nextHandle_ = 0;
   std::wstring error_;
   std::vector<AcDbObjectId> all_;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> entitiesOf_;
-  std::unordered_set<AcDbObjectId> written_;
+  IdSet written_;
   std::set<std::uint64_t> groupHandles_;
   std::map<std::pair<std::wstring, std::wstring>, int> classNumbers_;  // by DXF and class name
   // Objects the version has no record for.
-  std::unordered_set<AcDbObjectId> dropped_;
+  IdSet dropped_;
+  std::unordered_map<const AcRxClass*, ClassFacts> classFacts_;
+  const AcRxClass* lastClass_ = nullptr;
+  const ClassFacts* lastFacts_ = nullptr;
+  // Whether objects of a type own sequences, by their type.
+  std::unordered_map<std::type_index, bool> ownsSequence_;
   std::string out_;
+  DxfTextOut text_;
 };
 
 std::uint64_t DxfWriter::groupHandle(AcDbObjectId owner, const wchar_t* group) {
@@ -202,27 +257,81 @@ void DxfWriter::originalClassNumber(const AcDbObject* obj, std::size_t start) {
   }
 }
 
-bool DxfWriter::object(AcDbObjectId id, const std::wstring& dxfName) {
+bool DxfWriter::object(AcDbObjectId id, const std::wstring& dxfName, bool keepItems) {
   if (id.isNull() || written_.count(id) != 0) return true;
   AcDbObject* obj = nullptr;
   if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) {
     error_ = L"object " + hexText(id.handle().value()) + L" cannot be opened for writing";
     return false;
   }
+  const bool written = write(obj, id, dxfName, keepItems);
+  obj->close();
+  return written;
+}
+
+const DxfWriter::ClassFacts& DxfWriter::lookUp(const AcRxClass* cls) {
+  auto found = classFacts_.find(cls);
+  if (found != classFacts_.end()) return found->second;
+  ClassFacts facts;
+  if (cls == nullptr) facts.dxfName = L"ACDB_UNKNOWN";
+  else if (cls->dxfName() != nullptr && *cls->dxfName() != 0) facts.dxfName = cls->dxfName();
+  else facts.dxfName = upper(cls->name());
+  facts.firstVersion = dxfrules::firstVersionOf(facts.dxfName);
+  if (cls != nullptr) {
+    facts.custom = isCustomEntityClass(cls);
+    facts.owned = classOwner(cls) != nullptr;
+    facts.entity = cls->isDerivedFrom(AcDbEntity::desc());
+    facts.dictionary = cls->isDerivedFrom(AcDbDictionary::desc());
+    facts.proxy = cls->isDerivedFrom(AcDbProxyObject::desc()) || cls->isDerivedFrom(AcDbProxyEntity::desc());
+    facts.blockReference = cls->isDerivedFrom(AcDbBlockReference::desc());
+  }
+  return classFacts_.emplace(cls, std::move(facts)).first->second;
+}
+
+std::wstring_view DxfWriter::dxfName(const AcDbObject* obj, const ClassFacts& facts) {
+  if (!facts.proxy) return facts.dxfName;
+  if (const auto* proxy = proxyDataOf(obj); proxy != nullptr && !writesProxyForm(proxy) && !proxy->dxfName.empty())
+    return proxy->dxfName;
+  return facts.dxfName;
+}
+
+AcDb::AcDbDwgVersion DxfWriter::firstVersionOf(const AcDbObject* obj, const ClassFacts& facts) {
+  return facts.proxy ? dxfrules::firstVersionOf(dxfNameOf(obj)) : facts.firstVersion;
+}
+
+// Older versions lose groups, a proxy names its original class, a
+// dictionary loses the entries of dropped objects, a custom entity gains
+// its graphics: all in the items. Other records are written as they are.
+bool DxfWriter::writesStraight(const ClassFacts& facts) const {
+  if (before(AcDb::kDHL_1032) || facts.proxy) return false;
+  if (facts.dictionary && !dropped_.empty()) return false;
+  return !facts.entity || !facts.custom;
+}
+
+bool DxfWriter::write(AcDbObject* obj, const ClassFacts& facts, AcDbObjectId id, const std::wstring& dxfName,
+                      bool keepItems) {
   written_.insert(id);
+  auto failed = [&] {
+    error_ = L"object " + hexText(id.handle().value()) + L" failed to write its DXF fields";
+    return false;
+  };
+  if (!keepItems && dxfName.empty() && writesStraight(facts)) {
+    flush();
+    text_.text(0, this->dxfName(obj, facts));
+    filer_.writeTo(&text_);
+    const Acad::ErrorStatus es = obj->dxfOut(&filer_, true, nullptr);
+    filer_.writeTo(nullptr);
+    return es == Acad::eOk || failed();
+  }
+  const bool isEntity = facts.entity;
+  const bool dictionary = facts.dictionary;
   const std::size_t start = filer_.items().size();
-  text(0, dxfName.empty() ? dxfNameOf(obj) : dxfName);
+  text(0, dxfName.empty() ? std::wstring(this->dxfName(obj, facts)) : dxfName);
   const Acad::ErrorStatus es = obj->dxfOut(&filer_, true, nullptr);
-  const bool isEntity = obj->isKindOf(AcDbEntity::desc());
   if (es == Acad::eOk && isEntity && !r12()) proxyGraphics(obj, start);
   if (es == Acad::eOk && r12() && obj->isKindOf(AcDbViewport::desc())) r12Viewport(obj);
   if (es == Acad::eOk) originalClassNumber(obj, start);
-  const bool dictionary = obj->isKindOf(AcDbDictionary::desc());
-  obj->close();
-  if (es != Acad::eOk) {
-    error_ = L"object " + hexText(id.handle().value()) + L" failed to write its DXF fields";
-    return false;
-  }
+  if (es != Acad::eOk) return failed();
   if (dictionary && !dropped_.empty()) dropFromDictionary(start);
   fitToVersion(start, !dxfName.empty());
   return true;
@@ -393,9 +502,8 @@ void DxfWriter::header(std::string& out) {
         value);
   }
   sectionEnd();
-  std::swap(out, out_);
-  flush();
-  std::swap(out, out_);
+  appendDxfText(out, filer_.items(), encoding());
+  filer_.items().clear();
 }
 
 void DxfWriter::classes() {
@@ -413,6 +521,11 @@ void DxfWriter::classes() {
   std::map<std::pair<std::wstring, std::wstring>, Entry> custom;
   for (AcDbObjectId id : all_) {
     if (dropped_.count(id) != 0) continue;
+    // Objects of the host's own classes have none: they are not opened.
+    if (const AcRxClass* known = id.objectClass(); known != nullptr) {
+      const ClassFacts& facts = factsOf(known);
+      if (!facts.proxy && !facts.owned) continue;
+    }
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) continue;
     Entry e;
@@ -467,7 +580,7 @@ void DxfWriter::tables() {
       item(DxfItem::makeInteger(70, count));
     } else {
       const std::size_t before = filer_.items().size();
-      if (!object(tableId)) return;
+      if (!object(tableId, L"", true)) return;
       // The TABLE item written by the object itself goes: "0 TABLE" stands.
       filer_.items().erase(filer_.items().begin() + static_cast<std::ptrdiff_t>(before));
     }
@@ -520,23 +633,25 @@ void DxfWriter::entities(AcDbObjectId block) {
 }
 
 bool DxfWriter::entity(AcDbObjectId id, AcDbObjectId block) {
+  // Opened once for all that is asked of it.
   AcDbObject* obj = nullptr;
-  if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) == Acad::eOk && obj != nullptr) {
-    const std::wstring dxfName = dxfNameOf(obj);
+  if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) return object(id);
+  const ClassFacts& facts = factsOf(obj);
+  if (firstVersionOf(obj, facts) > version_.version) {
     obj->close();
-    if (dxfrules::firstVersionOf(dxfName) > version_.version) return olderForms(id, block);
+    return olderForms(id, block);
   }
-  if (!object(id)) return false;
-  if (!sequence(id)) return false;
-  flush();
+  const bool written = written_.count(id) != 0 || write(obj, facts, id, L"", false);
+  const Sequence seq = written ? sequenceOf(obj) : Sequence();
   // The attributes of a block reference follow it, closed by a SEQEND.
   std::vector<AcDbObjectId> attributes;
-  AcDbBlockReference* ref = nullptr;
-  if (acdbOpenObject(ref, id, AcDb::kForRead) == Acad::eOk) {
-    for (AcDbObjectId a : ref->attributeIds())
+  if (facts.blockReference && written) {
+    for (AcDbObjectId a : static_cast<const AcDbBlockReference*>(obj)->attributeIds())
       if (!a.isNull() && !a.isErased()) attributes.push_back(a);
-    ref->close();
   }
+  obj->close();
+  if (!written || !sequence(id, seq)) return false;
+  flush();
   if (attributes.empty()) return true;
   for (AcDbObjectId a : attributes) {
     if (!object(a)) return false;
@@ -686,33 +801,36 @@ void DxfWriter::loose(AcDbEntity* entity, AcDbObjectId block, int depth) {
   for (auto& standIn : standIns) loose(standIn.get(), block, depth + 1);
 }
 
-// The sub-entities of an owner of a sequence follow it, closed by the
-// sequence end (one is made up when the owner has none).
-bool DxfWriter::sequence(AcDbObjectId ownerId) {
-  AcDbObject* obj = nullptr;
-  if (acdbOpenAcDbObject(obj, ownerId, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) return true;
+DxfWriter::Sequence DxfWriter::sequenceOf(const AcDbObject* obj) {
+  Sequence seq;
+  // The cast across the hierarchy costs more than the rest of the lookup.
+  auto owns = ownsSequence_.find(typeid(*obj));
+  if (owns == ownsSequence_.end())
+    owns = ownsSequence_.emplace(typeid(*obj), dynamic_cast<const vlt::db::SequenceOwner*>(obj) != nullptr).first;
+  if (!owns->second) return seq;
   const auto* owner = dynamic_cast<const vlt::db::SequenceOwner*>(obj);
-  std::vector<AcDbObjectId> ids;
-  AcDbObjectId end;
-  std::wstring layer = L"0";
-  if (owner != nullptr) {
-    const vlt::db::EntitySequence& seq = owner->entitySequence();
-    for (std::size_t i = 0; i < seq.size(); ++i)
-      if (!seq.idAt(i).isNull() && !seq.idAt(i).isErased()) ids.push_back(seq.idAt(i));
-    end = seq.endId();
-    if (auto* ent = AcDbEntity::cast(obj)) {
-      if (ACHAR* name = ent->layer()) {
-        layer = name;
-        acutDelBuffer(name);
-      }
+  seq.owner = true;
+  const vlt::db::EntitySequence& entities = owner->entitySequence();
+  for (std::size_t i = 0; i < entities.size(); ++i)
+    if (!entities.idAt(i).isNull() && !entities.idAt(i).isErased()) seq.ids.push_back(entities.idAt(i));
+  seq.end = entities.endId();
+  if (auto* ent = AcDbEntity::cast(obj)) {
+    if (ACHAR* name = ent->layer()) {
+      seq.layer = name;
+      acutDelBuffer(name);
     }
   }
-  obj->close();
-  if (owner == nullptr) return true;
-  for (AcDbObjectId id : ids)
+  return seq;
+}
+
+// The sub-entities of an owner of a sequence follow it, closed by the
+// sequence end (one is made up when the owner has none).
+bool DxfWriter::sequence(AcDbObjectId ownerId, const Sequence& seq) {
+  if (!seq.owner) return true;
+  for (AcDbObjectId id : seq.ids)
     if (!object(id)) return false;
-  if (!end.isNull() && !end.isErased()) return object(end);
-  sequenceEnd(DxfItem::makeId(330, ownerId), layer);
+  if (!seq.end.isNull() && !seq.end.isErased()) return object(seq.end);
+  sequenceEnd(DxfItem::makeId(330, ownerId), seq.layer);
   return true;
 }
 
@@ -779,9 +897,9 @@ DrawingFileResult DxfWriter::run(std::string& out) {
   for (AcDbObjectId id : all_) {
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) continue;
-    if (AcDbEntity* entity = AcDbEntity::cast(obj)) entitiesOf_[entity->ownerId()].push_back(id);
-    else if (dxfrules::firstVersionOf(dxfNameOf(obj)) > version_.version) dropped_.insert(id);
-    else if (obj->isKindOf(AcDbDictionary::desc())) dictionaries.push_back(id);
+    if (factsOf(obj).entity) entitiesOf_[obj->ownerId()].push_back(id);
+    else if (firstVersionOf(obj) > version_.version) dropped_.insert(id);
+    else if (factsOf(obj).dictionary) dictionaries.push_back(id);
     obj->close();
   }
   // A dictionary of dropped objects only (the scale list) goes with them.
@@ -795,7 +913,7 @@ DrawingFileResult DxfWriter::run(std::string& out) {
       const bool all = !entries.empty() && std::all_of(entries.begin(), entries.end(), [&](const auto& e) {
         return dropped_.count(e.second) != 0;
       });
-      if (all) more = dropped_.insert(id).second || more;
+      if (all) more = dropped_.insert(id) || more;
     }
   }
   classes();
@@ -826,6 +944,7 @@ DrawingFileResult DxfWriter::run(std::string& out) {
   if (!error_.empty()) return dxfFailure(DrawingFileError::kObjectAccess, error_);
   text(0, L"EOF");
   flush();
+  text_.flush();
   // The header comes first; its handle seed lies past every handle made
   // up on the way.
   std::string head;
