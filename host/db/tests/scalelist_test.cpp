@@ -402,33 +402,52 @@ TEST_F(ScaleListTest, AnAnnotationScaleTakenOffTheListStaysWithItsViewports) {
   }
 }
 
-// A binary SCALE record of no size: the drawing opens, the record is kept
-// as it stands (a proxy), and the list goes on without it.
-TEST_F(ScaleListTest, ABinaryScaleOfNoSizeIsKeptApartFromTheList) {
+// A binary SCALE record of no size, or whose name ends at a NUL before its
+// first character: the drawing opens, the record is kept as it stands (a
+// proxy), the list goes on without it, and the drawing saved as DXF opens.
+TEST_F(ScaleListTest, ABinaryScaleOfNoSizeOrNoNameIsKeptApartFromTheList) {
   ASSERT_EQ(makeCurrent(*db, L"1:2"), Acad::eOk);
-  std::vector<std::uint8_t> bytes;
-  ASSERT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
-  // The units of 1:2 as the record holds them: 1.0, then 2.0.
+  std::vector<std::uint8_t> written;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, written).ok());
+  // The units of 1:2 as the record holds them: 1.0, then 2.0, right after
+  // the name's UTF-16 characters "1:2".
   const std::uint8_t units[16] = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40};
-  auto at = std::search(bytes.begin(), bytes.end(), std::begin(units), std::end(units));
-  ASSERT_NE(at, bytes.end());
-  ASSERT_EQ(std::search(at + 1, bytes.end(), std::begin(units), std::end(units)), bytes.end()) << "one such pair";
-  at[15] = 0;  // 2.0 becomes 0.0
-  const std::size_t n = bytes.size() - 4;
-  const std::uint32_t crc = vlt::host::crc32(std::span(bytes).first(n));
-  for (int i = 0; i < 4; ++i) bytes[n + i] = std::uint8_t(crc >> (8 * i));
+  const std::ptrdiff_t unitsAt =
+      std::search(written.begin(), written.end(), std::begin(units), std::end(units)) - written.begin();
+  ASSERT_LT(unitsAt, static_cast<std::ptrdiff_t>(written.size()));
+  ASSERT_EQ(std::search(written.begin() + unitsAt + 1, written.end(), std::begin(units), std::end(units)), written.end())
+      << "one such pair";
+  ASSERT_EQ(written[unitsAt - 6], '1');
+  struct Case {
+    const char* what;
+    std::ptrdiff_t at;  // from the units
+  } cases[] = {{"2.0 becomes 0.0", 15}, {"the name's first character becomes NUL", -6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> bytes = written;
+    bytes[unitsAt + c.at] = 0;
+    const std::size_t n = bytes.size() - 4;
+    const std::uint32_t crc = vlt::host::crc32(std::span(bytes).first(n));
+    for (int i = 0; i < 4; ++i) bytes[n + i] = std::uint8_t(crc >> (8 * i));
 
-  AcDbDatabase back(false, true);
-  const auto r = vlt::host::readDrawing(back, bytes);
-  ASSERT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
-  std::vector<Scale> expected = kDefaultList;
-  expected.erase(expected.begin() + 1);
-  EXPECT_EQ(listOf(back), expected);
-  EXPECT_EQ(currentName(back), L"1:1") << "CANNOSCALE names no scale of the list: the first one stands in";
-  // Saved again, the record is written back as it was read.
-  std::vector<std::uint8_t> again;
-  ASSERT_TRUE(vlt::host::writeDrawing(back, again).ok());
-  EXPECT_NE(std::search(again.begin(), again.end(), at, at + 16), again.end());
+    AcDbDatabase back(false, true);
+    const auto r = vlt::host::readDrawing(back, bytes);
+    ASSERT_TRUE(r.ok()) << vlt::host::wideToUtf8(r.message);
+    std::vector<Scale> expected = kDefaultList;
+    expected.erase(expected.begin() + 1);
+    EXPECT_EQ(listOf(back), expected);
+    EXPECT_EQ(currentName(back), L"1:1") << "CANNOSCALE names no scale of the list: the first one stands in";
+    // Saved again, the record is written back as it was read.
+    std::vector<std::uint8_t> again;
+    ASSERT_TRUE(vlt::host::writeDrawing(back, again).ok());
+    EXPECT_NE(std::search(again.begin(), again.end(), bytes.begin() + unitsAt - 6, bytes.begin() + unitsAt + 16),
+              again.end());
+    std::string text;
+    ASSERT_TRUE(vlt::host::writeDxf(back, text).ok());
+    AcDbDatabase fromDxf(false, true);
+    const auto d = vlt::host::readDxf(fromDxf, text);
+    EXPECT_TRUE(d.ok()) << vlt::host::wideToUtf8(d.message);
+  }
 }
 
 // A drawing written out as a new one takes its scale list and current

@@ -92,13 +92,15 @@ Acad::ErrorStatus AcDbScale::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&drawing);
   filer->readBool(&unit);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  // A scale without a name or of no size is no scale to draw by.
-  if (name.isEmpty() || !usableUnits(paper) || !usableUnits(drawing)) {
+  // A scale without a name or of no size is no scale to draw by. The name
+  // ends at its first NUL, as the scale keeps and writes it.
+  const std::wstring kept = name.kwszPtr();
+  if (kept.empty() || !usableUnits(paper) || !usableUnits(drawing)) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }
   mFlags = flags;
-  mName = name.kwszPtr();
+  mName = kept;
   mPaper = paper;
   mDrawing = drawing;
   mUnit = unit;
