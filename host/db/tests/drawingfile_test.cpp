@@ -803,6 +803,19 @@ TEST_F(DrawingFileTest, MalformedDrawingsAreRefused) {
   auto badTag = good;
   badTag[28] = 'X';
   cases.push_back({"unknown section", withCrc(badTag), DrawingFileError::kCorrupted});
+  // A header variable's name with a control character (which no DXF file
+  // could name it by).
+  const std::uint8_t tilemode[] = {'T', 0, 'I', 0, 'L', 0, 'E', 0, 'M', 0, 'O', 0, 'D', 0, 'E', 0};
+  const auto variable = std::search(good.begin(), good.end(), std::begin(tilemode), std::end(tilemode));
+  if (variable != good.end()) {
+    for (std::uint8_t control : {'\0', '\n'}) {
+      auto unnamed = good;
+      unnamed[variable - good.begin()] = control;
+      cases.push_back({"header variable without a name", withCrc(unnamed), DrawingFileError::kCorrupted});
+    }
+  } else {
+    ADD_FAILURE() << "no TILEMODE in the header";
+  }
   // Whole and checked, but without the tables and dictionary every drawing has.
   AcDbDatabase bare(false, true);
   cases.push_back({"no standard objects", saved(bare), DrawingFileError::kCorrupted});
