@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/settings.h"
@@ -68,44 +69,52 @@ std::string className(const AcDbObject& obj) {
 // differ in their last bits (an arc filed by its points is made again from
 // them), but a reader that keeps what it had and adds the record's items to
 // it gives a longer record.
-bool sameShape(const std::vector<vlt::host::DxfItem>& a, const std::vector<vlt::host::DxfItem>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].code != b[i].code || a[i].kind != b[i].kind) return false;
+bool sameShape(const vlt::host::BinaryDwgFiler& a, const vlt::host::BinaryDwgFiler& b) {
+  return a.data().size() == b.data().size() && a.references() == b.references();
+}
+
+bool sameShape(const vlt::host::MemoryDxfFiler& a, const vlt::host::MemoryDxfFiler& b) {
+  if (a.items().size() != b.items().size()) return false;
+  for (std::size_t i = 0; i < a.items().size(); ++i)
+    if (a.items()[i].code != b.items()[i].code || a.items()[i].kind != b.items()[i].kind) return false;
   return true;
 }
 
-// Each object filed out, read back into itself and filed again: both
-// records must have the same shape (size and references, or items). A read
-// that fails leaves nothing to compare.
+// The object filed out and read back into itself twice: the last two
+// records must have the same shape. (The first read may mend a value, such
+// as an unknown style name, which changes the record once.) A read or
+// write that fails leaves nothing to compare.
+template <class Filer>
+bool keepsItsShape(AcDbObject& obj, AcDbDatabase& db) {
+  auto out = [&](Filer& filer) {
+    if constexpr (std::is_same_v<Filer, vlt::host::BinaryDwgFiler>)
+      return obj.dwgOutFields(&filer) == Acad::eOk;
+    else
+      return obj.dxfOutFields(&filer) == Acad::eOk;
+  };
+  auto in = [&](const Filer& from) {
+    if constexpr (std::is_same_v<Filer, vlt::host::BinaryDwgFiler>) {
+      Filer filer(from.data(), from.references(), AcDb::kFileFiler, &db);
+      return obj.dwgInFields(&filer) == Acad::eOk;
+    } else {
+      Filer filer(AcDb::kFileFiler, &db);
+      filer.setItems(from.items());
+      return obj.dxfInFields(&filer) == Acad::eOk;
+    }
+  };
+  Filer first(AcDb::kFileFiler, &db), second(AcDb::kFileFiler, &db), third(AcDb::kFileFiler, &db);
+  if (!out(first) || !in(first) || !out(second) || !in(second) || !out(third)) return true;
+  return sameShape(second, third);
+}
+
 void rereadInPlace(AcDbDatabase& db) {
   db.forEachObjectId([&](AcDbObjectId id) {
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForWrite) != Acad::eOk || obj == nullptr) return;
-    {
-      vlt::host::BinaryDwgFiler first(AcDb::kFileFiler, &db);
-      if (obj->dwgOutFields(&first) == Acad::eOk) {
-        vlt::host::BinaryDwgFiler in(first.data(), first.references(), AcDb::kFileFiler, &db);
-        if (obj->dwgInFields(&in) == Acad::eOk) {
-          vlt::host::BinaryDwgFiler second(AcDb::kFileFiler, &db);
-          if (obj->dwgOutFields(&second) == Acad::eOk &&
-              (second.data().size() != first.data().size() || second.references() != first.references()))
-            fail("binary record of " + className(*obj) + " changes when read again in place");
-        }
-      }
-    }
-    {
-      vlt::host::MemoryDxfFiler first(AcDb::kFileFiler, &db);
-      if (obj->dxfOutFields(&first) == Acad::eOk) {
-        vlt::host::MemoryDxfFiler in(AcDb::kFileFiler, &db);
-        in.setItems(first.items());
-        if (obj->dxfInFields(&in) == Acad::eOk) {
-          vlt::host::MemoryDxfFiler second(AcDb::kFileFiler, &db);
-          if (obj->dxfOutFields(&second) == Acad::eOk && !sameShape(first.items(), second.items()))
-            fail("DXF record of " + className(*obj) + " changes when read again in place");
-        }
-      }
-    }
+    if (!keepsItsShape<vlt::host::BinaryDwgFiler>(*obj, db))
+      fail("binary record of " + className(*obj) + " changes when read again in place");
+    if (!keepsItsShape<vlt::host::MemoryDxfFiler>(*obj, db))
+      fail("DXF record of " + className(*obj) + " changes when read again in place");
     obj->close();
   });
 }
