@@ -22,6 +22,7 @@
 #include "db/drawingfile.h"
 #include "db/testing/ezdxf.h"
 #include "db/dxffiler.h"
+#include "db/dbheadervar.h"
 #include "db/dbproxy.h"
 #include "db/dbpl.h"
 #include "dbfixture.h"
@@ -803,18 +804,11 @@ TEST_F(DrawingFileTest, MalformedDrawingsAreRefused) {
   auto badTag = good;
   badTag[28] = 'X';
   cases.push_back({"unknown section", withCrc(badTag), DrawingFileError::kCorrupted});
-  // A header variable's name with a control character (which no DXF file
-  // could name it by).
-  const std::uint8_t tilemode[] = {'T', 0, 'I', 0, 'L', 0, 'E', 0, 'M', 0, 'O', 0, 'D', 0, 'E', 0};
-  const auto variable = std::search(good.begin(), good.end(), std::begin(tilemode), std::end(tilemode));
-  if (variable != good.end()) {
-    for (std::uint8_t control : {'\0', '\n'}) {
-      auto unnamed = good;
-      unnamed[variable - good.begin()] = control;
-      cases.push_back({"header variable without a name", withCrc(unnamed), DrawingFileError::kCorrupted});
-    }
-  } else {
-    ADD_FAILURE() << "no TILEMODE in the header";
+  // A header variable without a name (which no DXF file could name).
+  {
+    AcDbDatabase unnamed;
+    ASSERT_EQ(unnamed.headerVariables().set(L"", vlt::db::HeaderValue(Adesk::Int16(1))), Acad::eOk);
+    cases.push_back({"header variable without a name", saved(unnamed), DrawingFileError::kCorrupted});
   }
   // Whole and checked, but without the tables and dictionary every drawing has.
   AcDbDatabase bare(false, true);

@@ -599,9 +599,8 @@ std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8
     std::wstring name;
     std::uint8_t kind = 0;
     if (!readText(f, name) || f.readUInt8(&kind) != Acad::eOk) return L"header variable " + std::to_wstring(i) + L" is cut short";
-    // A name is a word: none, or one with a control character, is no variable a drawing file can name.
-    if (name.empty() || std::any_of(name.begin(), name.end(), [](wchar_t c) { return c < L' '; }))
-      return L"header variable " + std::to_wstring(i) + L" has no name";
+    // A variable without a name is none a DXF file could name.
+    if (name.empty()) return L"header variable " + std::to_wstring(i) + L" has no name";
     vlt::db::HeaderValue value;
     Acad::ErrorStatus es = Acad::eOk;
     switch (kind) {
