@@ -2,13 +2,12 @@
 
 namespace vlt::db {
 
-Acad::ErrorStatus readDxfSubclass(AcDbDxfFiler* filer, const ACHAR* subclass,
-                                  const std::function<void(const resbuf&)>& visit) {
+Acad::ErrorStatus readDxfSubclass(AcDbDxfFiler* filer, const ACHAR* subclass, GroupVisitor visit) {
   if (!filer->atSubclassData(subclass)) return filer->setError(Acad::eBadDxfSequence, L"no %ls data", subclass);
   return readDxfGroups(filer, visit);
 }
 
-Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, const std::function<void(const resbuf&)>& visit) {
+Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, GroupVisitor visit) {
   resbuf item{};
   while (!filer->atEOF() && !filer->atEndOfObject()) {
     if (filer->readResBuf(&item) != Acad::eOk) break;

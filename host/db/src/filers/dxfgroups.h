@@ -7,19 +7,35 @@
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 
-#include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace vlt::db {
+
+// What a reader hands each group to: any callable, looked at for the call
+// and not kept (no copy, nothing allocated).
+class GroupVisitor {
+ public:
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, GroupVisitor> && std::is_invocable_v<F&, const resbuf&>)
+  GroupVisitor(F&& visit)  // NOLINT: made from the lambda at each call
+      : object_(const_cast<void*>(static_cast<const void*>(std::addressof(visit)))),
+        call_([](void* object, const resbuf& item) { (*static_cast<std::remove_reference_t<F>*>(object))(item); }) {}
+  void operator()(const resbuf& item) const { call_(object_, item); }
+
+ private:
+  void* object_;
+  void (*call_)(void*, const resbuf&);
+};
 
 // Reads the groups after subclass marker `subclass` (which must come next)
 // up to the next marker, extended data or the end of the object, handing
 // each to `visit`. eBadDxfSequence when the marker is missing.
-Acad::ErrorStatus readDxfSubclass(AcDbDxfFiler* filer, const ACHAR* subclass,
-                                  const std::function<void(const resbuf&)>& visit);
+Acad::ErrorStatus readDxfSubclass(AcDbDxfFiler* filer, const ACHAR* subclass, GroupVisitor visit);
 
 // The same for a reader that has taken the marker itself: the groups up to
 // the next marker, extended data or the end of the object.
-Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, const std::function<void(const resbuf&)>& visit);
+Acad::ErrorStatus readDxfGroups(AcDbDxfFiler* filer, GroupVisitor visit);
 
 // The point or vector of a group read with readDxfSubclass.
 inline AcGePoint3d dxfPoint(const resbuf& item) {

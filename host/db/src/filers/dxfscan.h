@@ -174,6 +174,19 @@ inline bool readInteger(std::string_view s, std::int64_t& value) {
   return true;
 }
 
+// parseHex, at once for one to sixteen digits without blanks.
+inline bool readHex(std::string_view s, std::uint64_t& value) {
+  if (s.empty() || s.size() > 16) return parseHex(s, value);
+  std::uint64_t number = 0;
+  for (const char c : s) {
+    const int d = hexDigit(c);
+    if (d < 0) return parseHex(s, value);
+    number = number << 4 | static_cast<std::uint64_t>(d);
+  }
+  value = number;
+  return true;
+}
+
 // Whether parseReal takes the text, told at once for the plain form most
 // reals have ("-12.5": a sign, up to 19 digits with a point among them).
 inline bool isReal(std::string_view s) {

@@ -13,7 +13,6 @@
 namespace vlt::host {
 
 using dxfscan::hexDigit;
-using dxfscan::parseHex;
 using dxfscan::parseGroupCode;
 using dxfscan::trim;
 
@@ -129,7 +128,7 @@ bool DxfTextReader::readItem(DxfItem& item) {
       break;
     case ResbufValue::Name: {
       item.kind = DxfValue::kObjectId;
-      if (parseHex(valueLine, item.handle)) break;
+      if (dxfscan::readHex(valueLine, item.handle)) break;
       // Older writers name the record (or leave the group empty); digits
       // that are too many for a handle stay an error.
       const std::string_view value = trim(valueLine);

@@ -141,6 +141,7 @@ class DxfReader {
   };
   const TypeFacts& factsOf(AcDbObject* obj);
   std::vector<TypeFacts> typeFacts_;
+  std::size_t lastFacts_ = 0;
   std::vector<std::wstring> pendingNotes_;  // of the record being read
   std::vector<std::wstring> warnings_;
 };

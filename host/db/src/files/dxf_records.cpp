@@ -335,7 +335,7 @@ std::optional<std::wstring> DxfReader::entityRecord() {
 // A layer, linetype or text style an entity names but the file does not
 // define is made with default properties, and noted for the audit.
 void DxfReader::addMissingRecords(const std::wstring& dxf) {
-  const bool text = dxf == L"TEXT" || dxf == L"MTEXT" || dxf == L"ATTRIB" || dxf == L"ATTDEF";
+  const bool text = dxf == L"TEXT"sv || dxf == L"MTEXT"sv || dxf == L"ATTRIB"sv || dxf == L"ATTDEF"sv;
   for (std::size_t k = 1; k < items_.size(); ++k) {
     const DxfItem& item = items_[k];
     if (item.code >= 1000) break;
@@ -431,6 +431,7 @@ void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
       ++k;
     }
   }
+  if (moved.empty()) return;
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(ownPart), std::make_move_iterator(moved.begin()),
                 std::make_move_iterator(moved.end()));
   filer_.setReadWindow(0, items_.size());
@@ -477,8 +478,14 @@ AcDbObject* DxfReader::makeProxy(const std::wstring& dxf, bool entity) const {
 const DxfReader::TypeFacts& DxfReader::factsOf(AcDbObject* obj) {
   const std::type_info& type = typeid(*obj);
   const AcRxClass* cls = obj->isA();
+  // The type of the record before first: records of a kind often come together.
+  if (lastFacts_ < typeFacts_.size() && typeFacts_[lastFacts_].type == &type && typeFacts_[lastFacts_].cls == cls)
+    return typeFacts_[lastFacts_];
   for (const TypeFacts& facts : typeFacts_)
-    if (facts.type == &type && facts.cls == cls) return facts;
+    if (facts.type == &type && facts.cls == cls) {
+      lastFacts_ = static_cast<std::size_t>(&facts - typeFacts_.data());
+      return facts;
+    }
   TypeFacts facts;
   facts.type = &type;
   facts.cls = cls;
@@ -487,6 +494,7 @@ const DxfReader::TypeFacts& DxfReader::factsOf(AcDbObject* obj) {
   facts.owned = obj->isKindOf(AcDbSymbolTableRecord::desc()) || obj->isKindOf(AcDbEntity::desc());
   facts.proxy = AcDbProxyObject::cast(obj) != nullptr || AcDbProxyEntity::cast(obj) != nullptr;
   typeFacts_.push_back(facts);
+  lastFacts_ = typeFacts_.size() - 1;
   return typeFacts_.back();
 }
 
