@@ -1,6 +1,8 @@
 // The host's DXF filer over an item list.
 #include "db/memorydxffiler.h"
 
+#include "filers/dxfscan.h"
+
 #include <cstring>
 #include <cwchar>
 
@@ -126,7 +128,6 @@ Acad::ErrorStatus MemoryDxfFiler::readResBuf(resbuf* rb) {
   lastRead_ = position_;
   DxfItem& item = items_[position_++];
   rb->restype = static_cast<Adesk::Int16>(item.code);
-  const ResbufValue nominal = resbufValueKind(item.code);
   switch (item.kind) {
     case DxfValue::kNone:
       break;
@@ -134,17 +135,19 @@ Acad::ErrorStatus MemoryDxfFiler::readResBuf(resbuf* rb) {
       rb->resval.rstring = item.text.data();
       break;
     case DxfValue::kInteger:
-      if (nominal == ResbufValue::Real)
+      if (dxfscan::groupKind(item.code) == ResbufValue::Real)
         rb->resval.rreal = static_cast<double>(item.integer);
       else
         setInteger(rb, item.integer);
       break;
-    case DxfValue::kReal:
+    case DxfValue::kReal: {
+      const ResbufValue nominal = dxfscan::groupKind(item.code);
       if (nominal == ResbufValue::Int16 || nominal == ResbufValue::Int32 || nominal == ResbufValue::Int64)
         setInteger(rb, static_cast<std::int64_t>(item.real[0]));
       else
         rb->resval.rreal = item.real[0];
       break;
+    }
     case DxfValue::kPoint:
       rb->resval.rpoint[0] = item.real[0];
       rb->resval.rpoint[1] = item.real[1];

@@ -18,7 +18,7 @@ class Groups {
   explicit Groups(std::string_view text) : lines_(text) {}
 
   // False at the end of the text, or where a group is malformed (bad()).
-  bool next(int& code, std::string_view& value) {
+  [[gnu::always_inline]] bool next(int& code, std::string_view& value) {
     if (held_) {
       held_ = false;
       code = heldCode_;
