@@ -130,6 +130,34 @@ void listRound(const AcGePoint3d& c, double r, const AcGeVector3d& n) {
   if (n != AcGeVector3d::kZAxis) acutPrintf(L"\n                  normal X=%10.4f  Y=%10.4f  Z=%10.4f", n.x, n.y, n.z);
 }
 
+// The circle subclass that starts a circle's and an arc's DXF record; the
+// centre is filed in the entity's coordinate system.
+void dxfOutRound(AcDbDxfFiler* filer, const AcGePoint3d& c, double r, double thickness, const AcGeVector3d& n) {
+  filer->writeString(AcDb::kDxfSubclass, L"AcDbCircle");
+  if (thickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, thickness);
+  filer->writePoint3d(AcDb::kDxfXCoord, vlt::db::worldToEcs(n, c));
+  filer->writeDouble(AcDb::kDxfReal, r);
+  if (n != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, n);
+}
+
+Acad::ErrorStatus dxfInRound(AcDbDxfFiler* filer, AcGePoint3d& c, double& r, double& thickness, AcGeVector3d& n) {
+  AcGePoint3d ocs;
+  r = 0.0;
+  thickness = 0.0;
+  n = AcGeVector3d::kZAxis;
+  const Acad::ErrorStatus es = vlt::db::readDxfSubclass(filer, L"AcDbCircle", [&](const resbuf& rb) {
+    switch (rb.restype) {
+      case 10: ocs = vlt::db::dxfPoint(rb); break;
+      case 40: r = rb.resval.rreal; break;
+      case 39: thickness = rb.resval.rreal; break;
+      case 210: n = vlt::db::sanitizedNormal(vlt::db::dxfVector(rb)); break;
+      default: break;
+    }
+  });
+  c = vlt::db::ecsToWorld(n, ocs);
+  return es;
+}
+
 }  // namespace
 
 // ---- circle ----
@@ -398,38 +426,18 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
   return Acad::eOk;
 }
 
-// The centre is filed in the entity's coordinate system.
 Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeString(AcDb::kDxfSubclass, L"AcDbCircle");
-  if (mThickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, mThickness);
-  filer->writePoint3d(AcDb::kDxfXCoord, vlt::db::worldToEcs(mNormal, mCenter));
-  filer->writeDouble(AcDb::kDxfReal, mRadius);
-  if (mNormal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, mNormal);
+  dxfOutRound(filer, mCenter, mRadius, mThickness, mNormal);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  AcGePoint3d ocs;
-  mRadius = 0.0;
-  mThickness = 0.0;
-  mNormal = AcGeVector3d::kZAxis;
-  es = vlt::db::readDxfSubclass(filer, L"AcDbCircle", [&](const resbuf& rb) {
-    switch (rb.restype) {
-      case 10: ocs = vlt::db::dxfPoint(rb); break;
-      case 40: mRadius = rb.resval.rreal; break;
-      case 39: mThickness = rb.resval.rreal; break;
-      case 210: mNormal = vlt::db::sanitizedNormal(vlt::db::dxfVector(rb)); break;
-      default: break;
-    }
-  });
-  mCenter = vlt::db::ecsToWorld(mNormal, ocs);
-  if (es != Acad::eOk) return es;
   // An arc's record continues with its own subclass.
-  return Acad::eOk;
+  return dxfInRound(filer, mCenter, mRadius, mThickness, mNormal);
 }
 
 // ---- arc ----
@@ -821,11 +829,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeString(AcDb::kDxfSubclass, L"AcDbCircle");
-  if (mThickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, mThickness);
-  filer->writePoint3d(AcDb::kDxfXCoord, vlt::db::worldToEcs(mNormal, mCenter));
-  filer->writeDouble(AcDb::kDxfReal, mRadius);
-  if (mNormal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, mNormal);
+  dxfOutRound(filer, mCenter, mRadius, mThickness, mNormal);
   filer->writeString(AcDb::kDxfSubclass, L"AcDbArc");
   filer->writeDouble(AcDb::kDxfAngle, mStart * 180.0 / AcGe::kPi);
   filer->writeDouble(AcDb::kDxfAngle + 1, mEnd * 180.0 / AcGe::kPi);
@@ -835,19 +839,8 @@ Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  AcGePoint3d ocs;
-  mRadius = mThickness = mStart = mEnd = 0.0;
-  mNormal = AcGeVector3d::kZAxis;
-  es = vlt::db::readDxfSubclass(filer, L"AcDbCircle", [&](const resbuf& rb) {
-    switch (rb.restype) {
-      case 10: ocs = vlt::db::dxfPoint(rb); break;
-      case 40: mRadius = rb.resval.rreal; break;
-      case 39: mThickness = rb.resval.rreal; break;
-      case 210: mNormal = vlt::db::sanitizedNormal(vlt::db::dxfVector(rb)); break;
-      default: break;
-    }
-  });
-  mCenter = vlt::db::ecsToWorld(mNormal, ocs);
+  mStart = mEnd = 0.0;
+  es = dxfInRound(filer, mCenter, mRadius, mThickness, mNormal);
   if (es != Acad::eOk) return es;
   return vlt::db::readDxfSubclass(filer, L"AcDbArc", [&](const resbuf& rb) {
     if (rb.restype == 50) mStart = normalizedAngle(rb.resval.rreal * AcGe::kPi / 180.0);

@@ -59,6 +59,16 @@ Acad::ErrorStatus projectedThroughGe(const AcDbCurve& curve, const AcGePlane& pl
   return projCurve != nullptr ? Acad::eOk : Acad::eDegenerateGeometry;
 }
 
+// The spline of a circle or an arc, through its geometry-library arc.
+Acad::ErrorStatus splineOfRound(const AcDbCurve& round, AcDbSpline*& spline) {
+  spline = nullptr;
+  AcGeCurve3d* ge = nullptr;
+  if (round.getAcGeCurve(ge) != Acad::eOk || ge == nullptr) return Acad::eDegenerateGeometry;
+  std::unique_ptr<AcGeCurve3d> owned(ge);
+  spline = splineOf(AcGeNurbCurve3d(static_cast<const AcGeCircArc3d&>(*owned)), round);
+  return Acad::eOk;
+}
+
 // Appends a quadratic rational piece to a chain of control points, weights
 // and knots (the first point of the piece is the last of the chain).
 void appendPiece(const AcGeNurbCurve3d& piece, double from, double to, AcGePoint3dArray& ctrl,
@@ -125,12 +135,7 @@ Acad::ErrorStatus AcDbCircle::getProjectedCurve(const AcGePlane& plane, const Ac
 
 Acad::ErrorStatus AcDbCircle::getSpline(AcDbSpline*& spline) const {
   assertReadEnabled();
-  spline = nullptr;
-  AcGeCurve3d* ge = nullptr;
-  if (getAcGeCurve(ge) != Acad::eOk || ge == nullptr) return Acad::eDegenerateGeometry;
-  std::unique_ptr<AcGeCurve3d> owned(ge);
-  spline = splineOf(AcGeNurbCurve3d(static_cast<const AcGeCircArc3d&>(*owned)), *this);
-  return Acad::eOk;
+  return splineOfRound(*this, spline);
 }
 
 Acad::ErrorStatus AcDbArc::getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCurve) const {
@@ -145,12 +150,7 @@ Acad::ErrorStatus AcDbArc::getProjectedCurve(const AcGePlane& plane, const AcGeV
 
 Acad::ErrorStatus AcDbArc::getSpline(AcDbSpline*& spline) const {
   assertReadEnabled();
-  spline = nullptr;
-  AcGeCurve3d* ge = nullptr;
-  if (getAcGeCurve(ge) != Acad::eOk || ge == nullptr) return Acad::eDegenerateGeometry;
-  std::unique_ptr<AcGeCurve3d> owned(ge);
-  spline = splineOf(AcGeNurbCurve3d(static_cast<const AcGeCircArc3d&>(*owned)), *this);
-  return Acad::eOk;
+  return splineOfRound(*this, spline);
 }
 
 // ---- ellipse ----

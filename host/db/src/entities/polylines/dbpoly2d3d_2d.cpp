@@ -22,6 +22,11 @@ constexpr int kClosedFlag = 1;
 constexpr int kCurveFitFlag = 2;
 constexpr int kSplineFitFlag = 4;
 constexpr int kPlinegenFlag = 128;
+
+// The vertices a fit adds (and straightening removes).
+bool isFitVertex(const AcDb2dVertex& v) {
+  return v.vertexType() == AcDb::k2dSplineFitVertex || v.vertexType() == AcDb::k2dCurveFitVertex;
+}
 }  // namespace
 
 AcDb2dPolyline::AcDb2dPolyline() : mVertices([] { return new AcDb2dVertex(); }) {}
@@ -221,14 +226,7 @@ Acad::ErrorStatus AcDb2dPolyline::splineFit(AcDb::Poly2dType splineType, Adesk::
 Acad::ErrorStatus AcDb2dPolyline::fitSpline(int degree, int segs) {
   // The frame: the user's vertices (simple or control). Fit vertices go.
   std::vector<AcGePoint3d> frame;
-  for (std::size_t i = mVertices.size(); i > 0; --i) {
-    bool fit = false;
-    mVertices.with(i - 1, AcDb::kForRead, [&](AcDbEntity* e) {
-      const auto t = static_cast<AcDb2dVertex*>(e)->vertexType();
-      fit = t == AcDb::k2dSplineFitVertex || t == AcDb::k2dCurveFitVertex;
-    });
-    if (fit) mVertices.remove(i - 1);
-  }
+  vlt::db::poly::removeVertices<AcDb2dVertex>(mVertices, isFitVertex);
   mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
     auto* v = static_cast<AcDb2dVertex*>(e);
     v->setVertexType(AcDb::k2dSplineCtlVertex);
@@ -240,26 +238,15 @@ Acad::ErrorStatus AcDb2dPolyline::fitSpline(int degree, int segs) {
   for (const AcGePoint3d& p : vlt::db::poly::splineFitPoints(frame, degree, segs, mClosed)) {
     auto* v = new AcDb2dVertex(p);
     v->setVertexType(AcDb::k2dSplineFitVertex);
-    AcDbObjectId id;
-    const Acad::ErrorStatus es = mVertices.insert(this, mVertices.size(), v, id);
-    if (es != Acad::eOk) {
-      delete v;
-      return es;
-    }
+    const Acad::ErrorStatus es = vlt::db::poly::appendNewVertex(this, mVertices, v);
+    if (es != Acad::eOk) return es;
   }
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb2dPolyline::straighten() {
   assertWriteEnabled();
-  for (std::size_t i = mVertices.size(); i > 0; --i) {
-    bool fit = false;
-    mVertices.with(i - 1, AcDb::kForRead, [&](AcDbEntity* e) {
-      const auto t = static_cast<AcDb2dVertex*>(e)->vertexType();
-      fit = t == AcDb::k2dSplineFitVertex || t == AcDb::k2dCurveFitVertex;
-    });
-    if (fit) mVertices.remove(i - 1);
-  }
+  vlt::db::poly::removeVertices<AcDb2dVertex>(mVertices, isFitVertex);
   const bool wasCurveFit = mType == AcDb::k2dFitCurvePoly;
   mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
     auto* v = static_cast<AcDb2dVertex*>(e);
@@ -288,30 +275,14 @@ Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDbObjectId& objId, AcDb2dVertex
 }
 
 Acad::ErrorStatus AcDb2dPolyline::insertVertexAt(const AcDb2dVertex* indexVt, AcDb2dVertex* newVertex) {
-  if (newVertex == nullptr) return Acad::eNullEntityPointer;
-  std::size_t at = 0;
-  if (indexVt != nullptr) {
-    at = mVertices.indexOf(indexVt);
-    if (at == mVertices.size()) return Acad::eInvalidInput;
-    ++at;
-  }
-  assertWriteEnabled();
   AcDbObjectId id;
-  return mVertices.insert(this, at, newVertex, id);
+  return vlt::db::poly::insertVertexAfter(this, mVertices, indexVt, indexVt == nullptr, newVertex, id);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::insertVertexAt(AcDbObjectId& newVertId, const AcDbObjectId& indexVt,
                                                  AcDb2dVertex* newVertex) {
   newVertId = AcDbObjectId::kNull;
-  if (newVertex == nullptr) return Acad::eNullEntityPointer;
-  std::size_t at = 0;
-  if (!indexVt.isNull()) {
-    at = mVertices.indexOf(indexVt);
-    if (at == mVertices.size()) return Acad::eInvalidInput;
-    ++at;
-  }
-  assertWriteEnabled();
-  return mVertices.insert(this, at, newVertex, newVertId);
+  return vlt::db::poly::insertVertexAfter(this, mVertices, indexVt, indexVt.isNull(), newVertex, newVertId);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::openVertex(AcDb2dVertex*& vertex, AcDbObjectId vertId, AcDb::OpenMode mode,

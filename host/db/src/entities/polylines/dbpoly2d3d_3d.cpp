@@ -23,6 +23,9 @@ constexpr int kClosedFlag = 1;
 constexpr int kSplineFitFlag = 4;
 constexpr int k3dFlag = 8;
 constexpr double kEps = 1e-10;
+
+// The vertices a fit adds (and straightening removes).
+bool isFitVertex(const AcDb3dPolylineVertex& v) { return v.vertexType() == AcDb::k3dFitVertex; }
 }  // namespace
 
 AcDb3dPolyline::AcDb3dPolyline() : mVertices([] { return new AcDb3dPolylineVertex(); }) {}
@@ -72,13 +75,7 @@ Acad::ErrorStatus AcDb3dPolyline::splineFit(AcDb::Poly3dType splineType, Adesk::
 }
 
 Acad::ErrorStatus AcDb3dPolyline::fitSpline(int degree, int segs) {
-  for (std::size_t i = mVertices.size(); i > 0; --i) {
-    bool fit = false;
-    mVertices.with(i - 1, AcDb::kForRead, [&](AcDbEntity* e) {
-      fit = static_cast<AcDb3dPolylineVertex*>(e)->vertexType() == AcDb::k3dFitVertex;
-    });
-    if (fit) mVertices.remove(i - 1);
-  }
+  vlt::db::poly::removeVertices<AcDb3dPolylineVertex>(mVertices, isFitVertex);
   std::vector<AcGePoint3d> frame;
   mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
     auto* v = static_cast<AcDb3dPolylineVertex*>(e);
@@ -90,25 +87,15 @@ Acad::ErrorStatus AcDb3dPolyline::fitSpline(int degree, int segs) {
   for (const AcGePoint3d& p : vlt::db::poly::splineFitPoints(frame, degree, segs, mClosed)) {
     auto* v = new AcDb3dPolylineVertex(p);
     v->setVertexType(AcDb::k3dFitVertex);
-    AcDbObjectId id;
-    const Acad::ErrorStatus es = mVertices.insert(this, mVertices.size(), v, id);
-    if (es != Acad::eOk) {
-      delete v;
-      return es;
-    }
+    const Acad::ErrorStatus es = vlt::db::poly::appendNewVertex(this, mVertices, v);
+    if (es != Acad::eOk) return es;
   }
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDb3dPolyline::straighten() {
   assertWriteEnabled();
-  for (std::size_t i = mVertices.size(); i > 0; --i) {
-    bool fit = false;
-    mVertices.with(i - 1, AcDb::kForRead, [&](AcDbEntity* e) {
-      fit = static_cast<AcDb3dPolylineVertex*>(e)->vertexType() == AcDb::k3dFitVertex;
-    });
-    if (fit) mVertices.remove(i - 1);
-  }
+  vlt::db::poly::removeVertices<AcDb3dPolylineVertex>(mVertices, isFitVertex);
   mVertices.forEach(AcDb::kForWrite, [](AcDbEntity* e, std::size_t) {
     static_cast<AcDb3dPolylineVertex*>(e)->setVertexType(AcDb::k3dSimpleVertex);
     return true;
@@ -130,30 +117,14 @@ Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDbObjectId& objId, AcDb3dPolyli
 
 Acad::ErrorStatus AcDb3dPolyline::insertVertexAt(const AcDb3dPolylineVertex* indexVt,
                                                  AcDb3dPolylineVertex* newVertex) {
-  if (newVertex == nullptr) return Acad::eNullEntityPointer;
-  std::size_t at = 0;
-  if (indexVt != nullptr) {
-    at = mVertices.indexOf(indexVt);
-    if (at == mVertices.size()) return Acad::eInvalidInput;
-    ++at;
-  }
-  assertWriteEnabled();
   AcDbObjectId id;
-  return mVertices.insert(this, at, newVertex, id);
+  return vlt::db::poly::insertVertexAfter(this, mVertices, indexVt, indexVt == nullptr, newVertex, id);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::insertVertexAt(AcDbObjectId& newVertId, const AcDbObjectId& indexVt,
                                                  AcDb3dPolylineVertex* newVertex) {
   newVertId = AcDbObjectId::kNull;
-  if (newVertex == nullptr) return Acad::eNullEntityPointer;
-  std::size_t at = 0;
-  if (!indexVt.isNull()) {
-    at = mVertices.indexOf(indexVt);
-    if (at == mVertices.size()) return Acad::eInvalidInput;
-    ++at;
-  }
-  assertWriteEnabled();
-  return mVertices.insert(this, at, newVertex, newVertId);
+  return vlt::db::poly::insertVertexAfter(this, mVertices, indexVt, indexVt.isNull(), newVertex, newVertId);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::openVertex(AcDb3dPolylineVertex*& vertex, AcDbObjectId vertId,

@@ -1,5 +1,7 @@
 #include "entities/polylines/dbpoly2d3d_internal.h"
 
+#include "db/dwgfiler.h"
+#include "entities/dbentfiling.h"
 #include "ge/nurbcurve3d.h"
 
 #include <algorithm>
@@ -73,6 +75,78 @@ void drawShape(const AcDbPolyline& shape, AcGiCommonDraw* draw) {
     }
   }
   draw->subEntityTraits().setSelectionMarker(0);
+}
+
+}  // namespace vlt::db::poly
+
+namespace vlt::db::poly {
+
+Acad::ErrorStatus appendNewVertex(AcDbEntity* owner, EntitySequence& vertices, AcDbEntity* vertex) {
+  AcDbObjectId id;
+  const Acad::ErrorStatus es = vertices.insert(owner, vertices.size(), vertex, id);
+  if (es != Acad::eOk) delete vertex;
+  return es;
+}
+
+namespace {
+constexpr Adesk::Int16 kPointVertexVersion = 1;
+constexpr int kSplineFitFlag = 8;
+constexpr int kSplineFrameFlag = 16;
+}  // namespace
+
+Acad::ErrorStatus dwgOutPointVertex(AcDbDwgFiler* filer, AcDb::Vertex3dType type, const AcGePoint3d& position) {
+  filer->writeInt16(kPointVertexVersion);
+  filer->writeInt16(static_cast<Adesk::Int16>(type));
+  filer->writePoint3d(position);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus dwgInPointVertex(AcDbDwgFiler* filer, const PointVertexForm& form, AcDb::Vertex3dType& type,
+                                   AcGePoint3d& position) {
+  Adesk::Int16 version = 0, t = 0;
+  AcGePoint3d p;
+  filer->readInt16(&version);
+  filer->readInt16(&t);
+  filer->readPoint3d(&p);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (version != kPointVertexVersion || t < 0 || t > 2 || (form.dwgChecksPosition && !vlt::db::finite(p))) {
+    filer->setFilerStatus(Acad::eDwgReadFailed);
+    return Acad::eDwgReadFailed;
+  }
+  type = static_cast<AcDb::Vertex3dType>(t);
+  position = p;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus dxfOutPointVertex(AcDbDxfFiler* filer, const PointVertexForm& form, AcDb::Vertex3dType type,
+                                    const AcGePoint3d& position) {
+  filer->writeString(AcDb::kDxfSubclass, form.subclass);
+  filer->writePoint3d(10, position);
+  int flags = form.kindFlag;
+  if (type == AcDb::k3dFitVertex) flags |= kSplineFitFlag;
+  if (type == AcDb::k3dControlVertex) flags |= kSplineFrameFlag;
+  filer->writeInt16(70, static_cast<Adesk::Int16>(flags));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus dxfInPointVertex(AcDbDxfFiler* filer, const PointVertexForm& form, AcDb::Vertex3dType& type,
+                                   AcGePoint3d& position) {
+  AcGePoint3d p;
+  int flags = 0;
+  const Acad::ErrorStatus es = vlt::db::readDxfSubclass(filer, form.subclass, [&](const resbuf& rb) {
+    if (rb.restype == 10) p = vlt::db::dxfPoint(rb);
+    else if (rb.restype == 70) flags = rb.resval.rint;
+  });
+  if (es != Acad::eOk) return es;
+  if (!vlt::db::finite(p)) {
+    filer->setError(Acad::eDxfReadFailed, form.outOfRange);
+    return Acad::eDxfReadFailed;
+  }
+  position = p;
+  type = (flags & kSplineFrameFlag) ? AcDb::k3dControlVertex
+         : (flags & kSplineFitFlag) ? AcDb::k3dFitVertex
+                                    : AcDb::k3dSimpleVertex;
+  return Acad::eOk;
 }
 
 }  // namespace vlt::db::poly

@@ -2,6 +2,7 @@
 #include "db/dbpoly2d3d.h"
 
 #include "entities/dbentfiling.h"
+#include "entities/polylines/dbpoly2d3d_internal.h"
 #include "objects/classregistration.h"
 
 #include <cmath>
@@ -281,61 +282,31 @@ Acad::ErrorStatus AcDb3dPolylineVertex::subTransformBy(const AcGeMatrix3d& xform
   return Acad::eOk;
 }
 
+namespace {
+const vlt::db::poly::PointVertexForm k3dVertexForm{L"AcDb3dPolylineVertex", k3dPolylineVertex,
+                                                   L"a VERTEX has a position out of range", true};
+}  // namespace
+
 Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = AcDbVertex::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt16(kFilingVersion);
-  filer->writeInt16(static_cast<Adesk::Int16>(mType));
-  filer->writePoint3d(mPosition);
-  return filer->filerStatus();
+  return vlt::db::poly::dwgOutPointVertex(filer, mType, mPosition);
 }
 
 Acad::ErrorStatus AcDb3dPolylineVertex::dwgInFields(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus es = AcDbVertex::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  Adesk::Int16 version = 0, type = 0;
-  AcGePoint3d p;
-  filer->readInt16(&version);
-  filer->readInt16(&type);
-  filer->readPoint3d(&p);
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version != kFilingVersion || type < 0 || type > 2 || !vlt::db::finite(p)) {
-    filer->setFilerStatus(Acad::eDwgReadFailed);
-    return Acad::eDwgReadFailed;
-  }
-  mType = static_cast<AcDb::Vertex3dType>(type);
-  mPosition = p;
-  return Acad::eOk;
+  return vlt::db::poly::dwgInPointVertex(filer, k3dVertexForm, mType, mPosition);
 }
 
 Acad::ErrorStatus AcDb3dPolylineVertex::dxfOutFields(AcDbDxfFiler* filer) const {
   const Acad::ErrorStatus es = AcDbVertex::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeString(AcDb::kDxfSubclass, L"AcDb3dPolylineVertex");
-  filer->writePoint3d(10, mPosition);
-  int flags = k3dPolylineVertex;
-  if (mType == AcDb::k3dFitVertex) flags |= kSplineFit;
-  if (mType == AcDb::k3dControlVertex) flags |= kSplineFrame;
-  filer->writeInt16(70, static_cast<Adesk::Int16>(flags));
-  return filer->filerStatus();
+  return vlt::db::poly::dxfOutPointVertex(filer, k3dVertexForm, mType, mPosition);
 }
 
 Acad::ErrorStatus AcDb3dPolylineVertex::dxfInFields(AcDbDxfFiler* filer) {
   const Acad::ErrorStatus es = AcDbVertex::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  AcGePoint3d p;
-  int flags = 0;
-  const Acad::ErrorStatus rs = vlt::db::readDxfSubclass(filer, L"AcDb3dPolylineVertex", [&](const resbuf& rb) {
-    if (rb.restype == 10) p = vlt::db::dxfPoint(rb);
-    else if (rb.restype == 70) flags = rb.resval.rint;
-  });
-  if (rs != Acad::eOk) return rs;
-  if (!vlt::db::finite(p)) {
-    filer->setError(Acad::eDxfReadFailed, L"a VERTEX has a position out of range");
-    return Acad::eDxfReadFailed;
-  }
-  mPosition = p;
-  mType = (flags & kSplineFrame) ? AcDb::k3dControlVertex : (flags & kSplineFit) ? AcDb::k3dFitVertex
-                                                                                  : AcDb::k3dSimpleVertex;
-  return Acad::eOk;
+  return vlt::db::poly::dxfInPointVertex(filer, k3dVertexForm, mType, mPosition);
 }

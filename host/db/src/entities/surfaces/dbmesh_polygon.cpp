@@ -23,13 +23,14 @@ const vlt::db::ClassRegistration registered{AcDbPolygonMeshVertex::rxInit, AcDbP
 namespace {
 constexpr Adesk::Int16 kFilingVersion = 1;
 constexpr int kMeshVertexFlag = 64;
-constexpr int kSplineFitVertexFlag = 8;
-constexpr int kFrameVertexFlag = 16;
 constexpr int kMClosedFlag = 1;
 constexpr int kSmoothedFlag = 4;
 constexpr int kMeshFlag = 16;
 constexpr int kNClosedFlag = 32;
 constexpr int kMaxSize = 256;  // M and N of a mesh
+
+// The vertices a fit adds (and straightening removes).
+bool isFitVertex(const AcDbPolygonMeshVertex& v) { return v.vertexType() == AcDb::k3dFitVertex; }
 }  // namespace
 
 // ---- vertex ----
@@ -62,64 +63,34 @@ Acad::ErrorStatus AcDbPolygonMeshVertex::subTransformBy(const AcGeMatrix3d& xfor
   return Acad::eOk;
 }
 
+namespace {
+// The binary reader has never refused a mesh vertex's position.
+const vlt::db::poly::PointVertexForm kMeshVertexForm{L"AcDbPolygonMeshVertex", kMeshVertexFlag,
+                                                     L"a mesh VERTEX has a position out of range", false};
+}  // namespace
+
 Acad::ErrorStatus AcDbPolygonMeshVertex::dwgOutFields(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = AcDbVertex::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt16(kFilingVersion);
-  filer->writeInt16(static_cast<Adesk::Int16>(mType));
-  filer->writePoint3d(mPosition);
-  return filer->filerStatus();
+  return vlt::db::poly::dwgOutPointVertex(filer, mType, mPosition);
 }
 
 Acad::ErrorStatus AcDbPolygonMeshVertex::dwgInFields(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus es = AcDbVertex::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  Adesk::Int16 version = 0, type = 0;
-  AcGePoint3d p;
-  filer->readInt16(&version);
-  filer->readInt16(&type);
-  filer->readPoint3d(&p);
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version != kFilingVersion || type < 0 || type > 2) {
-    filer->setFilerStatus(Acad::eDwgReadFailed);
-    return Acad::eDwgReadFailed;
-  }
-  mType = static_cast<AcDb::Vertex3dType>(type);
-  mPosition = p;
-  return Acad::eOk;
+  return vlt::db::poly::dwgInPointVertex(filer, kMeshVertexForm, mType, mPosition);
 }
 
 Acad::ErrorStatus AcDbPolygonMeshVertex::dxfOutFields(AcDbDxfFiler* filer) const {
   const Acad::ErrorStatus es = AcDbVertex::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeString(AcDb::kDxfSubclass, L"AcDbPolygonMeshVertex");
-  filer->writePoint3d(10, mPosition);
-  int flags = kMeshVertexFlag;
-  if (mType == AcDb::k3dFitVertex) flags |= kSplineFitVertexFlag;
-  if (mType == AcDb::k3dControlVertex) flags |= kFrameVertexFlag;
-  filer->writeInt16(70, static_cast<Adesk::Int16>(flags));
-  return filer->filerStatus();
+  return vlt::db::poly::dxfOutPointVertex(filer, kMeshVertexForm, mType, mPosition);
 }
 
 Acad::ErrorStatus AcDbPolygonMeshVertex::dxfInFields(AcDbDxfFiler* filer) {
-  Acad::ErrorStatus es = AcDbVertex::dxfInFields(filer);
+  const Acad::ErrorStatus es = AcDbVertex::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  AcGePoint3d p;
-  int flags = 0;
-  es = vlt::db::readDxfSubclass(filer, L"AcDbPolygonMeshVertex", [&](const resbuf& rb) {
-    if (rb.restype == 10) p = vlt::db::dxfPoint(rb);
-    else if (rb.restype == 70) flags = rb.resval.rint;
-  });
-  if (es != Acad::eOk) return es;
-  if (!vlt::db::finite(p)) {
-    filer->setError(Acad::eDxfReadFailed, L"a mesh VERTEX has a position out of range");
-    return Acad::eDxfReadFailed;
-  }
-  mPosition = p;
-  mType = (flags & kFrameVertexFlag) ? AcDb::k3dControlVertex
-          : (flags & kSplineFitVertexFlag) ? AcDb::k3dFitVertex
-                                           : AcDb::k3dSimpleVertex;
-  return Acad::eOk;
+  return vlt::db::poly::dxfInPointVertex(filer, kMeshVertexForm, mType, mPosition);
 }
 
 // ---- mesh ----
@@ -258,13 +229,7 @@ Acad::ErrorStatus AcDbPolygonMesh::surfaceFit(AcDb::PolyMeshType surfType, Adesk
     return Acad::eInvalidInput;
   assertWriteEnabled();
   // Drop the old fit vertices; the rest is the control grid.
-  for (std::size_t i = mVertices.size(); i > 0; --i) {
-    bool fit = false;
-    mVertices.with(i - 1, AcDb::kForRead, [&](AcDbEntity* e) {
-      fit = static_cast<AcDbPolygonMeshVertex*>(e)->vertexType() == AcDb::k3dFitVertex;
-    });
-    if (fit) mVertices.remove(i - 1);
-  }
+  vlt::db::poly::removeVertices<AcDbPolygonMeshVertex>(mVertices, isFitVertex);
   if (mM < 2 || mN < 2 || mVertices.size() != static_cast<std::size_t>(mM * mN)) return Acad::eDegenerateGeometry;
   std::vector<AcGePoint3d> ctrl;
   mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
@@ -291,11 +256,7 @@ Acad::ErrorStatus AcDbPolygonMesh::surfaceFit(AcDb::PolyMeshType surfType, Adesk
     for (std::size_t c = 0; c < cols; ++c) {
       auto* v = new AcDbPolygonMeshVertex(columns[c][r]);
       v->setVertexType(AcDb::k3dFitVertex);
-      AcDbObjectId id;
-      if (mVertices.insert(this, mVertices.size(), v, id) != Acad::eOk) {
-        delete v;
-        return Acad::eInvalidInput;
-      }
+      if (vlt::db::poly::appendNewVertex(this, mVertices, v) != Acad::eOk) return Acad::eInvalidInput;
     }
   mType = surfType;
   mDensityM = static_cast<Adesk::Int16>(fitRows);
@@ -305,13 +266,7 @@ Acad::ErrorStatus AcDbPolygonMesh::surfaceFit(AcDb::PolyMeshType surfType, Adesk
 
 Acad::ErrorStatus AcDbPolygonMesh::straighten() {
   assertWriteEnabled();
-  for (std::size_t i = mVertices.size(); i > 0; --i) {
-    bool fit = false;
-    mVertices.with(i - 1, AcDb::kForRead, [&](AcDbEntity* e) {
-      fit = static_cast<AcDbPolygonMeshVertex*>(e)->vertexType() == AcDb::k3dFitVertex;
-    });
-    if (fit) mVertices.remove(i - 1);
-  }
+  vlt::db::poly::removeVertices<AcDbPolygonMeshVertex>(mVertices, isFitVertex);
   mVertices.forEach(AcDb::kForWrite, [](AcDbEntity* e, std::size_t) {
     static_cast<AcDbPolygonMeshVertex*>(e)->setVertexType(AcDb::k3dSimpleVertex);
     return true;

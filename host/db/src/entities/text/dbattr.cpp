@@ -104,6 +104,96 @@ void setVertical(AcDbText& t, int v) {
   if (v >= 0 && v <= 3) t.setVerticalMode(static_cast<AcDb::TextVertMode>(v));
 }
 
+// The fields an attribute shares with its definition (the definition's
+// prompt aside: nullptr for an attribute). Binary: the tag, the prompt, the
+// flags, the field length and the locked position; DXF: the version 0, the
+// prompt, the tag, the flags, the field length, the vertical justification
+// and the locked position (a second 280).
+struct AttributeFields {
+  std::wstring& tag;
+  std::wstring* prompt;
+  Adesk::UInt16& flags;
+  Adesk::UInt16& fieldLength;
+  bool& lockPosition;
+};
+
+// What the writers file of those fields.
+struct AttributeValues {
+  const std::wstring& tag;
+  const std::wstring* prompt;
+  Adesk::UInt16 flags;
+  Adesk::UInt16 fieldLength;
+  bool lockPosition;
+};
+
+Acad::ErrorStatus dwgOutAttribute(AcDbDwgFiler* filer, const AttributeValues& f) {
+  filer->writeString(f.tag.c_str());
+  if (f.prompt != nullptr) filer->writeString(f.prompt->c_str());
+  filer->writeUInt16(f.flags);
+  filer->writeUInt16(f.fieldLength);
+  filer->writeBool(f.lockPosition);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus dwgInAttribute(AcDbDwgFiler* filer, const AttributeFields& f) {
+  AcString tag, prompt;
+  Adesk::UInt16 flags = 0, length = 0;
+  bool lock = false;
+  filer->readString(tag);
+  if (f.prompt != nullptr) filer->readString(prompt);
+  filer->readUInt16(&flags);
+  filer->readUInt16(&length);
+  filer->readBool(&lock);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  f.tag = tag.kwszPtr();
+  if (f.prompt != nullptr) *f.prompt = prompt.kwszPtr();
+  f.flags = static_cast<Adesk::UInt16>(flags & 15);
+  f.fieldLength = length;
+  f.lockPosition = lock;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus dxfOutAttribute(AcDbDxfFiler* filer, const AcDbText& t, const ACHAR* subclass,
+                                  const AttributeValues& f) {
+  writeTextPart(filer, t);
+  filer->writeString(AcDb::kDxfSubclass, subclass);
+  filer->writeInt16(280, 0);
+  if (f.prompt != nullptr) filer->writeString(3, f.prompt->c_str());
+  filer->writeString(2, f.tag.c_str());
+  filer->writeInt16(70, static_cast<Adesk::Int16>(f.flags));
+  filer->writeInt16(73, static_cast<Adesk::Int16>(f.fieldLength));
+  if (t.verticalMode() != AcDb::kTextBase) filer->writeInt16(74, static_cast<Adesk::Int16>(t.verticalMode()));
+  if (f.lockPosition) filer->writeInt16(280, 1);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus dxfInAttribute(AcDbDxfFiler* filer, AcDbText& t, const ACHAR* subclass, const AttributeFields& f) {
+  Acad::ErrorStatus es = readTextPart(filer, t);
+  if (es != Acad::eOk) return es;
+  f.tag.clear();
+  if (f.prompt != nullptr) f.prompt->clear();
+  f.flags = f.fieldLength = 0;
+  f.lockPosition = false;
+  int seen280 = 0;
+  es = vlt::db::readDxfSubclass(filer, subclass, [&](const resbuf& rb) {
+    switch (rb.restype) {
+      case 2: f.tag = rb.resval.rstring != nullptr ? rb.resval.rstring : L""; break;
+      case 3:
+        if (f.prompt != nullptr) *f.prompt = rb.resval.rstring != nullptr ? rb.resval.rstring : L"";
+        break;
+      case 70: f.flags = static_cast<Adesk::UInt16>(rb.resval.rint & 15); break;
+      case 73: f.fieldLength = static_cast<Adesk::UInt16>(rb.resval.rint); break;
+      case 74: setVertical(t, rb.resval.rint); break;
+      case 280:
+        if (seen280++ > 0) f.lockPosition = rb.resval.rint != 0;  // the first is the version
+        break;
+      default: break;
+    }
+  });
+  if (es != Acad::eOk) return es;
+  return filer->filerStatus();
+}
+
 }  // namespace
 
 // Definitions.
@@ -181,73 +271,25 @@ Acad::ErrorStatus AcDbAttributeDefinition::setLockPositionInBlock(bool value) {
 Acad::ErrorStatus AcDbAttributeDefinition::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = AcDbText::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeString(mTag.c_str());
-  filer->writeString(mPrompt.c_str());
-  filer->writeUInt16(mFlags);
-  filer->writeUInt16(mFieldLength);
-  filer->writeBool(mLockPosition);
-  return filer->filerStatus();
+  return dwgOutAttribute(filer, {mTag, &mPrompt, mFlags, mFieldLength, mLockPosition});
 }
 
 Acad::ErrorStatus AcDbAttributeDefinition::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbText::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  AcString tag, prompt;
-  Adesk::UInt16 flags = 0, length = 0;
-  bool lock = false;
-  filer->readString(tag);
-  filer->readString(prompt);
-  filer->readUInt16(&flags);
-  filer->readUInt16(&length);
-  filer->readBool(&lock);
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  mTag = tag.kwszPtr();
-  mPrompt = prompt.kwszPtr();
-  mFlags = static_cast<Adesk::UInt16>(flags & 15);
-  mFieldLength = length;
-  mLockPosition = lock;
-  return Acad::eOk;
+  return dwgInAttribute(filer, {mTag, &mPrompt, mFlags, mFieldLength, mLockPosition});
 }
 
 Acad::ErrorStatus AcDbAttributeDefinition::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  writeTextPart(filer, *this);
-  filer->writeString(AcDb::kDxfSubclass, L"AcDbAttributeDefinition");
-  filer->writeInt16(280, 0);
-  filer->writeString(3, mPrompt.c_str());
-  filer->writeString(2, mTag.c_str());
-  filer->writeInt16(70, static_cast<Adesk::Int16>(mFlags));
-  filer->writeInt16(73, static_cast<Adesk::Int16>(mFieldLength));
-  if (verticalMode() != AcDb::kTextBase) filer->writeInt16(74, static_cast<Adesk::Int16>(verticalMode()));
-  if (mLockPosition) filer->writeInt16(280, 1);
-  return filer->filerStatus();
+  return dxfOutAttribute(filer, *this, L"AcDbAttributeDefinition", {mTag, &mPrompt, mFlags, mFieldLength, mLockPosition});
 }
 
 Acad::ErrorStatus AcDbAttributeDefinition::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  if ((es = readTextPart(filer, *this)) != Acad::eOk) return es;
-  mTag.clear();
-  mPrompt.clear();
-  mFlags = mFieldLength = 0;
-  mLockPosition = false;
-  int seen280 = 0;
-  es = vlt::db::readDxfSubclass(filer, L"AcDbAttributeDefinition", [&](const resbuf& rb) {
-    switch (rb.restype) {
-      case 2: mTag = rb.resval.rstring != nullptr ? rb.resval.rstring : L""; break;
-      case 3: mPrompt = rb.resval.rstring != nullptr ? rb.resval.rstring : L""; break;
-      case 70: mFlags = static_cast<Adesk::UInt16>(rb.resval.rint & 15); break;
-      case 73: mFieldLength = static_cast<Adesk::UInt16>(rb.resval.rint); break;
-      case 74: setVertical(*this, rb.resval.rint); break;
-      case 280:
-        if (seen280++ > 0) mLockPosition = rb.resval.rint != 0;  // the first is the version
-        break;
-      default: break;
-    }
-  });
-  if (es != Acad::eOk) return es;
-  return filer->filerStatus();
+  return dxfInAttribute(filer, *this, L"AcDbAttributeDefinition", {mTag, &mPrompt, mFlags, mFieldLength, mLockPosition});
 }
 
 void AcDbAttributeDefinition::subList() const {
@@ -338,67 +380,25 @@ Acad::ErrorStatus AcDbAttribute::setAttributeFromBlock(const AcDbAttributeDefini
 Acad::ErrorStatus AcDbAttribute::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = AcDbText::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeString(mTag.c_str());
-  filer->writeUInt16(mFlags);
-  filer->writeUInt16(mFieldLength);
-  filer->writeBool(mLockPosition);
-  return filer->filerStatus();
+  return dwgOutAttribute(filer, {mTag, nullptr, mFlags, mFieldLength, mLockPosition});
 }
 
 Acad::ErrorStatus AcDbAttribute::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbText::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  AcString tag;
-  Adesk::UInt16 flags = 0, length = 0;
-  bool lock = false;
-  filer->readString(tag);
-  filer->readUInt16(&flags);
-  filer->readUInt16(&length);
-  filer->readBool(&lock);
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  mTag = tag.kwszPtr();
-  mFlags = static_cast<Adesk::UInt16>(flags & 15);
-  mFieldLength = length;
-  mLockPosition = lock;
-  return Acad::eOk;
+  return dwgInAttribute(filer, {mTag, nullptr, mFlags, mFieldLength, mLockPosition});
 }
 
 Acad::ErrorStatus AcDbAttribute::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
-  writeTextPart(filer, *this);
-  filer->writeString(AcDb::kDxfSubclass, L"AcDbAttribute");
-  filer->writeInt16(280, 0);
-  filer->writeString(2, mTag.c_str());
-  filer->writeInt16(70, static_cast<Adesk::Int16>(mFlags));
-  filer->writeInt16(73, static_cast<Adesk::Int16>(mFieldLength));
-  if (verticalMode() != AcDb::kTextBase) filer->writeInt16(74, static_cast<Adesk::Int16>(verticalMode()));
-  if (mLockPosition) filer->writeInt16(280, 1);
-  return filer->filerStatus();
+  return dxfOutAttribute(filer, *this, L"AcDbAttribute", {mTag, nullptr, mFlags, mFieldLength, mLockPosition});
 }
 
 Acad::ErrorStatus AcDbAttribute::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  if ((es = readTextPart(filer, *this)) != Acad::eOk) return es;
-  mTag.clear();
-  mFlags = mFieldLength = 0;
-  mLockPosition = false;
-  int seen280 = 0;
-  es = vlt::db::readDxfSubclass(filer, L"AcDbAttribute", [&](const resbuf& rb) {
-    switch (rb.restype) {
-      case 2: mTag = rb.resval.rstring != nullptr ? rb.resval.rstring : L""; break;
-      case 70: mFlags = static_cast<Adesk::UInt16>(rb.resval.rint & 15); break;
-      case 73: mFieldLength = static_cast<Adesk::UInt16>(rb.resval.rint); break;
-      case 74: setVertical(*this, rb.resval.rint); break;
-      case 280:
-        if (seen280++ > 0) mLockPosition = rb.resval.rint != 0;
-        break;
-      default: break;
-    }
-  });
-  if (es != Acad::eOk) return es;
-  return filer->filerStatus();
+  return dxfInAttribute(filer, *this, L"AcDbAttribute", {mTag, nullptr, mFlags, mFieldLength, mLockPosition});
 }
 
 void AcDbAttribute::subList() const {
