@@ -34,6 +34,10 @@ const VLT_CMeshStyle& styleOf(const VLT_CAcMeshField* owner) {
   return style != nullptr ? *style : fallback;
 }
 
+// The markers of a dimension line are as long as its line entry's size; a
+// size that is not set (-FLT_MAX) or not positive draws the line alone.
+bool markersDrawn(double size) { return size > kTol; }
+
 AcGeVector3d unit(const AcGeVector3d& v) { return v.length() > kTol ? v.normal() : v; }
 
 AcGeVector3d turned(AcGeVector3d v, double angle, const AcGeVector3d& axis) { return v.rotateBy(angle, axis); }
@@ -202,10 +206,12 @@ void VLT_CDrawingMesh::cDrawDimDiamPart(AcGiCommonDraw* draw, int group, std::ve
   getDimBLPts(run, group, pts, record.m_Dist, 1, offset, along);
   if (draw != nullptr) {
     line(draw, pts[0], pts[1]);
-    AcGePoint3d ticks[4];
-    getDimBLMarkerPts(offset, size, pts, ticks, 1);
-    line(draw, ticks[0], ticks[1]);
-    line(draw, ticks[2], ticks[3]);
+    if (markersDrawn(size)) {
+      AcGePoint3d ticks[4];
+      getDimBLMarkerPts(offset, size, pts, ticks, 1);
+      line(draw, ticks[0], ticks[1]);
+      line(draw, ticks[2], ticks[3]);
+    }
   }
   CString text;
   text.Format(L"%%%%c%.3g l=%s", run.front()->m_Diam * 1000.0, lengthText.GetString());
@@ -383,11 +389,15 @@ void VLT_CDrawingMesh::cDrawDimDistPart(AcGiCommonDraw* draw, int group, std::ve
   AcGeVector3d along;
   getDimBLPts(run, group, pts, record.m_Dist + 0.2, 0, offset, along);
   if (draw != nullptr) {
-    const AcGeVector3d o = unit(pts[1] - pts[0]) * (size / 100.0);
-    line(draw, pts[0] - o, pts[1] + o);
-    AcGePoint3d ticks[8];
-    getDimBLMarkerPts(offset, size, pts, ticks, 0);
-    for (int t = 0; t < 8; t += 2) line(draw, ticks[t], ticks[t + 1]);
+    if (markersDrawn(size)) {
+      const AcGeVector3d o = unit(pts[1] - pts[0]) * (size / 100.0);
+      line(draw, pts[0] - o, pts[1] + o);
+      AcGePoint3d ticks[8];
+      getDimBLMarkerPts(offset, size, pts, ticks, 0);
+      for (int t = 0; t < 8; t += 2) line(draw, ticks[t], ticks[t + 1]);
+    } else {
+      line(draw, pts[0], pts[1]);
+    }
   }
   const double k = getNmCorrect();
   const AcGiTextStyle& textStyle = style.set_Textstyle(draw, static_cast<VLT_CMSEnums::TextName>(7), k);

@@ -11,6 +11,8 @@
 #include "vltrebar/meshstyle.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,41 @@ TEST_F(DrawingMeshDisplay, DistanceAndDiameterTextsOfBothGroups) {
   std::vector<Adesk::Int32> kinds;
   for (const VLT_CPosZMDim& record : shown.field.getVecPosZMDim()) kinds.push_back(record.m_Kind);
   EXPECT_EQ(kinds, (std::vector<Adesk::Int32>{0, 0, 2, 2, 2, 1, 3, 3, 3}));
+}
+
+// Line entry 5's size gives the markers of the dimension lines (a hundredth
+// of it long); a style that leaves the size unset draws the lines alone,
+// never a marker as long as the unset value.
+TEST_F(DrawingMeshDisplay, DimensionMarkersTakeTheLineSizeAndAnUnsetSizeDrawsNone) {
+  struct Case {
+    double size;
+    std::size_t lines;    // five bars and a companion, then per dimension
+    std::size_t markers;  // lines a hundredth of the size long
+  };
+  for (const Case& c : {Case{-FLT_MAX, 6 + 3 + 6, 0}, Case{7.0, 6 + 3 * 3 + 6 * 5, 3 * 2 + 6 * 2}}) {
+    ShownField shown;
+    VLT_CStyleLine entry = shown.style.getMSLine(5);
+    entry.m_Size = c.size;
+    shown.style.setMSLine(5, entry);
+    const VLT_CDrawingMesh mesh = threeByTwo(&shown.field);
+    vlt::display::Display display(db.get());
+    mesh.commonDraw(&display.worldDraw(), nullptr, nullptr, 0, nullptr);
+    std::size_t lines = 0;
+    std::size_t markers = 0;
+    for (const Primitive& p : display.scene().primitives()) {
+      if (p.kind != Kind::kPolyline) continue;
+      ++lines;
+      if (p.points.size() == 2 && std::fabs(p.points[0].distanceTo(p.points[1]) - 0.07) < 1e-9) ++markers;
+    }
+    EXPECT_EQ(lines, c.lines) << c.size;
+    EXPECT_EQ(markers, c.markers) << c.size;
+    AcGePoint3d min;
+    AcGePoint3d max;
+    ASSERT_TRUE(display.scene().extents(min, max));
+    EXPECT_TRUE(min.x > -1.0 && min.y > -1.0 && max.x < 2.0 && max.y < 7.0)
+        << "beside the 0.45 by 5 field, size " << c.size << ": " << min.x << "," << min.y << " to " << max.x << ","
+        << max.y;
+  }
 }
 
 TEST_F(DrawingMeshDisplay, TheEdgeDistancesInMillimetresWithoutBars) {
