@@ -847,6 +847,7 @@ struct Display::Impl {
   bool dragging = false;
   AcGiWorldDrawImp world{rec, context, regen, dragging};
   AcGiViewportDrawImp viewport{rec, context, regen, dragging};
+  std::function<void(const std::vector<Primitive>&)> handOver;
 };
 
 Display::Display(AcDbDatabase* database) : mImpl(std::make_unique<Impl>()) {
@@ -874,6 +875,9 @@ AcGiWorldDraw& Display::worldDraw() { return mImpl->world; }
 AcGiViewportDraw& Display::viewportDraw() { return mImpl->viewport; }
 Scene& Display::scene() { return mImpl->scene; }
 const Scene& Display::scene() const { return mImpl->scene; }
+void Display::handPrimitivesTo(std::function<void(const std::vector<Primitive>&)> take) {
+  mImpl->handOver = std::move(take);
+}
 
 void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
   drawWith(drawable, entityId, [this](AcGiDrawable* d) {
@@ -898,6 +902,10 @@ void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std:
   const bool hidden = (flags & AcGiDrawable::kDrawableIsInvisible) != 0 ||
                       (mImpl->rec.resolve && !mImpl->rec.shows(mImpl->traits.t));
   if (!hidden) body(drawable);
+  if (mImpl->handOver && !mImpl->scene.primitives().empty()) {
+    mImpl->handOver(mImpl->scene.primitives());
+    mImpl->scene.clear();
+  }
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = AcDbObjectId();
 }
@@ -926,7 +934,7 @@ Acad::ErrorStatus Display::drawBlock(AcDbObjectId blockId) {
   // Room for a few primitives an entity, reserved at once rather than grown
   // through copies: what is not used is never touched.
   std::vector<Primitive>& primitives = scene().primitives();
-  primitives.reserve(primitives.size() + 2 * ids.size() + 16);
+  if (!mImpl->handOver) primitives.reserve(primitives.size() + 2 * ids.size() + 16);
   Recorder& rec = mImpl->rec;
   if (!rec.keepLookups) rec.lookUpAgain(mImpl->context.db);
   // Kept for the entities of this block, given up after it, also when a

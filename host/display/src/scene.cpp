@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace vlt::display {
 
@@ -92,54 +94,177 @@ const AcGeVector3d& Primitive::normal() const {
   return noCurve().normal;
 }
 
-bool Scene::extents(AcGePoint3d& min, AcGePoint3d& max) const {
-  bool any = false;
-  auto take = [&](const AcGePoint3d& q) {
-    if (!any) {
-      min = max = q;
-      any = true;
+namespace {
+
+constexpr double kTurn = 2.0 * std::numbers::pi;
+
+// The greatest whole number not above v (of a few million at most).
+double wholeBelow(double v) {
+  const auto whole = static_cast<double>(static_cast<std::int64_t>(v));
+  return whole > v ? whole - 1.0 : whole;
+}
+
+}  // namespace
+
+void Tessellation::extremes(std::vector<std::size_t>& out, const AcGePoint3d* min, const AcGePoint3d* max) const {
+  out.clear();
+  const std::size_t n = count();
+  const AcGeMatrix3d& m = transform ? *transform : AcGeMatrix3d::kIdentity;
+  // Any value not finite makes their sum not finite (or a finite sum too
+  // large to add up makes it so): every point then.
+  double sum = radius + sweep;
+  for (unsigned j = 0; j < 3; ++j) sum += std::abs(center[j]) + std::abs(x[j]) + std::abs(y[j]);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) sum += std::abs(m.entry[i][j]);
+  const bool affine = m.entry[3][0] == 0.0 && m.entry[3][1] == 0.0 && m.entry[3][2] == 0.0 && m.entry[3][3] == 1.0;
+  // Past some turns or very many segments the rounding of the angles could
+  // outgrow the margin below: every point then.
+  if (!std::isfinite(sum) || !affine || segments <= 0 || segments > 100000 || !(sweep > 0.0 && sweep <= 64.0)) {
+    for (std::size_t i = 0; i < n; ++i) out.push_back(i);
+    return;
+  }
+  // A coordinate of a point is, within a margin of 1e-9 of the sizes
+  // involved (far more than the roundings of either), c + R cos(a - phi)
+  // at the angle a of the point: those that can be the greatest lie within
+  // an angle D of phi (the least of phi + pi), D found from the nearest
+  // point's angle d by 1 - cos x = 2 sin^2(x/2) and sin x >= x - x^3/6. A
+  // coordinate the curve does not reach into (each term of it from the
+  // plane vectors multiplied by zero, or zero) is the same for every point.
+  // No point lies farther than R and the margin from c: a side within the
+  // box given needs none.
+  const double step = sweep / segments;
+  const std::size_t last = static_cast<std::size_t>(segments);
+  if (min == nullptr || max == nullptr) out.push_back(0);
+  for (int i = 0; i < 3; ++i) {
+    double c = m.entry[i][3];
+    double u = 0.0;
+    double v = 0.0;
+    double size = std::abs(m.entry[i][3]);
+    bool flat = true;
+    for (unsigned j = 0; j < 3; ++j) {
+      const double e = m.entry[i][j];
+      c += e * center[j];
+      u += e * x[j];
+      v += e * y[j];
+      size += std::abs(e) * (std::abs(center[j]) + radius * (std::abs(x[j]) + std::abs(y[j])));
+      flat = flat && (e == 0.0 || (x[j] == 0.0 && y[j] == 0.0));
+    }
+    u *= radius;
+    v *= radius;
+    const double reach = flat ? 0.0 : std::sqrt(u * u + v * v);
+    const double apart = 2.0 * (1e-9 * size + 1e-300);
+    const auto k = static_cast<unsigned>(i);
+    const bool low = min == nullptr || !(c - reach - apart >= (*min)[k]);
+    const bool high = max == nullptr || !(c + reach + apart <= (*max)[k]);
+    if (flat || !(low || high)) {
+      if (flat && (low || high)) out.push_back(0);
+      continue;
+    }
+    const double margin = apart / reach;
+    if (!(margin < 0.25) || !std::isfinite(reach)) {
+      out.clear();
+      for (std::size_t q = 0; q < n; ++q) out.push_back(q);
       return;
     }
-    min.set(std::min(min.x, q.x), std::min(min.y, q.y), std::min(min.z, q.z));
-    max.set(std::max(max.x, q.x), std::max(max.y, q.y), std::max(max.z, q.z));
-  };
-  for (const Primitive& p : mPrimitives) {
-    if (const std::vector<AcGePoint3d>& clip = p.clip(); !clip.empty()) {
-      // Within the clip's box: what is drawn there, or the whole outline
-      // for lines crossing it.
-      AcGePoint3d cmin = clip.front();
-      AcGePoint3d cmax = clip.front();
-      for (const AcGePoint3d& q : clip) {
-        cmin.set(std::min(cmin.x, q.x), std::min(cmin.y, q.y), std::min(cmin.z, q.z));
-        cmax.set(std::max(cmax.x, q.x), std::max(cmax.y, q.y), std::max(cmax.z, q.z));
+    const double phi = std::atan2(v, u);
+    for (int side = 0; side < 2; ++side) {
+      if (!(side == 0 ? high : low)) continue;
+      const double toward = side == 0 ? phi : phi + std::numbers::pi;
+      // Its turns from one before the first point to one after the last,
+      // in steps of the points (the point of index k at k).
+      const double turns = wholeBelow(toward / kTurn);
+      const double first = (toward - kTurn * turns - kTurn) / step;
+      const double turn = kTurn / step;
+      const double end = (sweep + std::numbers::pi) / step;
+      double nearest = std::numbers::pi;
+      for (double t = first; t <= end; t += turn) {
+        const double rounded = wholeBelow(std::clamp(t, 0.0, static_cast<double>(last)) + 0.5);
+        nearest = std::min(nearest, std::abs(rounded - t) * step);
       }
-      const bool unbounded = p.kind == Kind::kXline || p.kind == Kind::kRay;
-      bool inside = false;
-      for (const AcGePoint3d& q : p.points) {
-        if (unbounded || (q.x >= cmin.x && q.x <= cmax.x && q.y >= cmin.y && q.y <= cmax.y)) {
-          if (!unbounded) take(q);
-          inside = true;
-        }
+      const double half = std::sqrt(nearest * nearest / 4.0 + margin / 2.0);
+      double within = 2.0 * half * (1.0 + half * half / 5.0) + 1e-9;
+      if (half > 0.5) {
+        // Far from the nearest point (an arc turned away): the angle itself.
+        const double cosine = std::cos(nearest) - margin;
+        within = cosine > -1.0 ? std::acos(cosine) + 1e-9 : kTurn;
+        if (within > std::numbers::pi - 1e-6) within = kTurn;
       }
-      if (unbounded && inside) {
-        take(cmin);
-        take(cmax);
+      within /= step;
+      for (double t = first; t <= end; t += turn) {
+        const double from = std::clamp(t - within, -1.0, static_cast<double>(last) + 1.0);
+        const double to = std::clamp(t + within, -1.0, static_cast<double>(last) + 1.0);
+        const double lowest = std::max(0.0, -wholeBelow(-from));
+        const double highest = std::min(static_cast<double>(last), wholeBelow(to));
+        for (double q = lowest; q <= highest; ++q) out.push_back(static_cast<std::size_t>(q));
       }
-      continue;
     }
-    if (p.kind == Kind::kXline) continue;
-    if (p.kind == Kind::kRay) {
-      if (!p.points.empty()) take(p.points.front());
-      continue;
-    }
-    if (const Tessellation* t = p.points.deferred()) {
-      // Its points one by one, not kept.
-      for (std::size_t i = 0; i < t->count(); ++i) take(t->point(i));
-      continue;
-    }
-    for (const AcGePoint3d& q : p.points) take(q);
   }
-  return any;
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  // A sector's centre (within R of c); a chord's last point is the first again.
+  if (closing == Closing::kSector && (min == nullptr || max == nullptr || !out.empty())) out.push_back(last + 1);
+}
+
+void SceneBox::take(const AcGePoint3d& q) {
+  if (!any_) {
+    min_ = max_ = q;
+    any_ = true;
+    return;
+  }
+  min_.set(std::min(min_.x, q.x), std::min(min_.y, q.y), std::min(min_.z, q.z));
+  max_.set(std::max(max_.x, q.x), std::max(max_.y, q.y), std::max(max_.z, q.z));
+}
+
+void SceneBox::take(const Primitive& p) {
+  if (const std::vector<AcGePoint3d>& clip = p.clip(); !clip.empty()) {
+    // Within the clip's box: what is drawn there, or the whole outline
+    // for lines crossing it.
+    AcGePoint3d cmin = clip.front();
+    AcGePoint3d cmax = clip.front();
+    for (const AcGePoint3d& q : clip) {
+      cmin.set(std::min(cmin.x, q.x), std::min(cmin.y, q.y), std::min(cmin.z, q.z));
+      cmax.set(std::max(cmax.x, q.x), std::max(cmax.y, q.y), std::max(cmax.z, q.z));
+    }
+    const bool unbounded = p.kind == Kind::kXline || p.kind == Kind::kRay;
+    bool inside = false;
+    for (const AcGePoint3d& q : p.points) {
+      if (unbounded || (q.x >= cmin.x && q.x <= cmax.x && q.y >= cmin.y && q.y <= cmax.y)) {
+        if (!unbounded) take(q);
+        inside = true;
+      }
+    }
+    if (unbounded && inside) {
+      take(cmin);
+      take(cmax);
+    }
+    return;
+  }
+  if (p.kind == Kind::kXline) return;
+  if (p.kind == Kind::kRay) {
+    if (!p.points.empty()) take(p.points.front());
+    return;
+  }
+  if (const Tessellation* t = p.points.deferred()) {
+    // The points that can reach the box, not kept.
+    if (any_) t->extremes(extremes_, &min_, &max_);
+    else t->extremes(extremes_);
+    for (std::size_t i : extremes_) take(t->point(i));
+    return;
+  }
+  for (const AcGePoint3d& q : p.points) take(q);
+}
+
+bool SceneBox::get(AcGePoint3d& min, AcGePoint3d& max) const {
+  if (!any_) return false;
+  min = min_;
+  max = max_;
+  return true;
+}
+
+bool Scene::extents(AcGePoint3d& min, AcGePoint3d& max) const {
+  SceneBox box;
+  for (const Primitive& p : mPrimitives) box.take(p);
+  return box.get(min, max);
 }
 
 const Primitive* Scene::pick(const AcGePoint3d& point, std::optional<Adesk::LongPtr> marker) const {

@@ -16,6 +16,11 @@
 #include <charconv>
 #include <string_view>
 #include <type_traits>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace vlt::display {
 
@@ -73,22 +78,43 @@ std::string escape(const std::wstring& text) {
   return utf8;
 }
 
+// A primitive's colour and stroke as the picture writes them.
+struct Look {
+  Adesk::UInt32 rgb = 0;
+  AcDb::LineWeight lineWeight = AcDb::kLnWtByLwDefault;
+  std::vector<double> dashes;
+
+  bool sameAs(Adesk::UInt32 otherRgb, const Traits& t) const {
+    return rgb == otherRgb && lineWeight == t.lineWeight && dashes.size() == t.dashes.size() &&
+           (dashes.empty() || std::memcmp(dashes.data(), t.dashes.data(), dashes.size() * sizeof(double)) == 0);
+  }
+  // Its bits, to find it again.
+  static std::string key(Adesk::UInt32 rgb, const Traits& t) {
+    std::string key(sizeof rgb + sizeof t.lineWeight + t.dashes.size() * sizeof(double), '\0');
+    std::memcpy(key.data(), &rgb, sizeof rgb);
+    std::memcpy(key.data() + sizeof rgb, &t.lineWeight, sizeof t.lineWeight);
+    if (!t.dashes.empty())
+      std::memcpy(key.data() + sizeof rgb + sizeof t.lineWeight, t.dashes.data(), t.dashes.size() * sizeof(double));
+    return key;
+  }
+};
+
 // The stroke attributes of a primitive: its colour, its line weight in
 // pixels of the picture (at 96 per inch, at least one) given in world
 // units (every renderer scales them with the view), and its linetype's
 // pattern in world units.
-std::string strokeOf(const std::string& color, const Traits& traits, double pixelsPerUnit) {
-  const double mm = traits.lineWeight >= 0 ? static_cast<int>(traits.lineWeight) / 100.0 : 0.25;
+std::string strokeOf(const std::string& color, const Look& look, double pixelsPerUnit) {
+  const double mm = look.lineWeight >= 0 ? static_cast<int>(look.lineWeight) / 100.0 : 0.25;
   std::string stroke = "stroke=\"" + color + "\" stroke-width=\"" +
                        num(std::max(1.0, mm * 96.0 / 25.4) / pixelsPerUnit) + "\"";
-  if (!traits.dashes.empty()) {
+  if (!look.dashes.empty()) {
     // A pattern opening with a gap starts with an empty dash, dots are
     // short dashes with round caps.
     const double dot = 0.01 / pixelsPerUnit;
     std::string dashes;
-    if (traits.dashes.front() < 0.0) dashes = "0";
+    if (look.dashes.front() < 0.0) dashes = "0";
     bool visible = false;
-    for (double d : traits.dashes) {
+    for (double d : look.dashes) {
       const double len = d == 0.0 ? dot : std::abs(d);
       if (!std::isfinite(len)) continue;
       visible = visible || (d >= 0.0);
@@ -163,18 +189,217 @@ Adesk::UInt32 aciToRgb(int index, bool blackBackground) {
 #endif
 }
 
-std::string toSvg(const Scene& scene, const SvgOptions& options) {
-  std::string text;
-  // About a hundred bytes a primitive.
-  text.reserve(1024 + 128 * scene.primitives().size());
-  writeSvg(scene, options, [&text](std::string_view piece) {
-    text.append(piece);
-    return true;
-  });
-  return text;
+namespace {
+
+// A picture's records, appended in blocks that never move (a growing array
+// would copy them, holding its memory twice meanwhile) and read back in
+// order. A record lies within one block.
+class Records {
+ public:
+  // Writes the values of one record, one after the other.
+  class Writer {
+   public:
+    explicit Writer(unsigned char* at) : at_(at) {}
+    template <class T>
+    Writer& operator<<(const T& value) {
+      std::memcpy(at_, &value, sizeof value);
+      at_ += sizeof value;
+      return *this;
+    }
+    Writer& bytes(std::string_view text) {
+      std::memcpy(at_, text.data(), text.size());
+      at_ += text.size();
+      return *this;
+    }
+
+   private:
+    unsigned char* at_;
+  };
+  // Reads them back.
+  class Reader {
+   public:
+    Reader(const unsigned char* at, const unsigned char* end) : at_(at), end_(end) {}
+    bool done() const { return at_ == end_; }
+    template <class T>
+    T get() {
+      T value;
+      std::memcpy(&value, at_, sizeof value);
+      at_ += sizeof value;
+      return value;
+    }
+    double number() { return get<double>(); }
+    std::string_view bytes(std::size_t n) {
+      const std::string_view text(reinterpret_cast<const char*>(at_), n);
+      at_ += n;
+      return text;
+    }
+
+   private:
+    const unsigned char* at_;
+    const unsigned char* end_;
+  };
+
+  // A record of `size` bytes at the end.
+  Writer append(std::size_t size) {
+    if (blocks_.empty() || blocks_.back().size - blocks_.back().used < size) {
+      const std::size_t room = std::max(size, kBlock);
+      blocks_.push_back({std::make_unique_for_overwrite<unsigned char[]>(room), room, 0});
+    }
+    Block& block = blocks_.back();
+    unsigned char* at = block.bytes.get() + block.used;
+    block.used += size;
+    return Writer(at);
+  }
+  template <class Read>
+  void read(Read&& read) const {
+    for (const Block& block : blocks_) {
+      Reader reader(block.bytes.get(), block.bytes.get() + block.used);
+      while (!reader.done()) read(reader);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t{1} << 18;
+  struct Block {
+    std::unique_ptr<unsigned char[]> bytes;
+    std::size_t size = 0;
+    std::size_t used = 0;
+  };
+  std::vector<Block> blocks_;
+};
+
+// What a record holds, after its first byte.
+enum class Op : std::uint8_t {
+  kClipPath,  // u32 clip: its outline, defined where first used
+  kGroup,     // i32 clip the following primitives are drawn in (-1: none)
+  kLook,      // u32 look of the following primitives
+  kCircle,    // u8 filled; cx, cy, r
+  kArc,       // sx, sy, r, ex, ey; u8 large, u8 counter-clockwise
+  kPoly,      // u8 closed, u8 filled, u32 n; n times x, y
+  kDot,       // x, y
+  kText,      // x, y, angle, width factor, font size; u32 n; n bytes of text
+  kLine,      // u8 both ways; base x, y, z; unit direction x, y, z
+};
+
+
+}  // namespace
+
+struct SvgPicture::Impl {
+  SvgOptions options;
+  Records records;
+  std::size_t count = 0;
+  SceneBox box;
+  // The clip outlines met, in that order, each once.
+  std::vector<std::shared_ptr<const std::vector<AcGePoint3d>>> clips;
+  int clip = -1;
+  std::vector<Look> looks;
+  std::unordered_map<std::string, std::uint32_t> lookIndex;
+  std::uint32_t look = 0;          // of the last primitive
+  std::int64_t lookWritten = -1;   // the last in the records
+
+  std::uint32_t lookOf(Adesk::UInt32 rgb, const Traits& t) {
+    if (!looks.empty() && looks[look].sameAs(rgb, t)) return look;
+    const auto [at, added] = lookIndex.try_emplace(Look::key(rgb, t), static_cast<std::uint32_t>(looks.size()));
+    if (added) looks.push_back({rgb, t.lineWeight, t.dashes});
+    return at->second;
+  }
+
+  // Opens a record of a primitive drawn, after the look it is drawn with.
+  Records::Writer open(Op op, std::size_t size) {
+    if (lookWritten != look) {
+      records.append(1 + sizeof(std::uint32_t)) << Op::kLook << look;
+      lookWritten = look;
+    }
+    Records::Writer w = records.append(1 + size);
+    w << op;
+    return w;
+  }
+
+  void poly(const Primitive& p, bool closed) {
+    const std::vector<AcGePoint3d>& points = p.points;
+    const auto n = static_cast<std::uint32_t>(points.size());
+    Records::Writer w = open(Op::kPoly, 2 + sizeof n + 2 * sizeof(double) * n);
+    w << static_cast<std::uint8_t>(closed) << static_cast<std::uint8_t>(closed && p.traits.fillType == kAcGiFillAlways)
+      << n;
+    for (const AcGePoint3d& q : points) w << q.x << q.y;
+  }
+
+  void add(const Primitive& p);
+  bool write(const SvgSink& sink) const;
+};
+
+void SvgPicture::Impl::add(const Primitive& p) {
+  ++count;
+  if (!options.view) box.take(p);
+  int wanted = -1;
+  if (const std::vector<AcGePoint3d>& outline = p.clip(); outline.size() >= 3) {
+    for (std::size_t i = 0; i < clips.size() && wanted < 0; ++i)
+      if (clips[i].get() == &outline || *clips[i] == outline) wanted = static_cast<int>(i);
+    if (wanted < 0) {
+      wanted = static_cast<int>(clips.size());
+      clips.push_back(p.sharedClip());
+      records.append(1 + sizeof(std::uint32_t)) << Op::kClipPath << static_cast<std::uint32_t>(wanted);
+    }
+  }
+  if (wanted != clip) {
+    records.append(1 + sizeof(std::int32_t)) << Op::kGroup << static_cast<std::int32_t>(wanted);
+    clip = wanted;
+  }
+  const Adesk::UInt32 rgb = p.traits.hasTrueColor ? p.traits.rgb : aciToRgb(p.traits.colorIndex, options.blackBackground);
+  look = lookOf(rgb, p.traits);
+  switch (p.kind) {
+    case Kind::kCircle:
+      if (isPlan(p.normal())) {
+        open(Op::kCircle, 1 + 3 * sizeof(double))
+            << static_cast<std::uint8_t>(p.traits.fillType == kAcGiFillAlways) << p.center().x << p.center().y
+            << p.radius();
+        break;
+      }
+      [[fallthrough]];
+    case Kind::kArc:
+      if (p.kind == Kind::kArc && isPlan(p.normal()) && p.points.size() >= 2) {
+        const AcGePoint3d s = p.center() + p.startVector();
+        AcGeVector3d e = p.startVector();
+        e.rotateBy(p.sweep(), p.normal());
+        const AcGePoint3d end = p.center() + e;
+        open(Op::kArc, 5 * sizeof(double) + 2)
+            << s.x << s.y << p.radius() << end.x << end.y << static_cast<std::uint8_t>(p.sweep() > std::numbers::pi)
+            << static_cast<std::uint8_t>(p.normal().z > 0);
+        break;
+      }
+      [[fallthrough]];
+    case Kind::kPolyline:
+    case Kind::kPolygon:
+      if (!p.points.empty()) poly(p, p.kind == Kind::kPolygon || p.kind == Kind::kCircle);
+      break;
+    case Kind::kPoint:
+      if (!p.points.empty()) open(Op::kDot, 2 * sizeof(double)) << p.points[0].x << p.points[0].y;
+      break;
+    case Kind::kText: {
+      const double angle = std::atan2(p.direction().y, p.direction().x) * 180.0 / std::numbers::pi;
+      const std::string text = escape(p.text());
+      const auto n = static_cast<std::uint32_t>(text.size());
+      Records::Writer w = open(Op::kText, 5 * sizeof(double) + sizeof n + text.size());
+      w << p.center().x << p.center().y << angle << p.widthFactor() << p.height() / 0.7 << n;
+      w.bytes(text);
+      break;
+    }
+    case Kind::kXline:
+    case Kind::kRay:
+      if (p.points.size() == 2) {
+        const AcGeVector3d d = p.points[1] - p.points[0];
+        if (d.isZeroLength()) break;
+        const AcGeVector3d unit = d.normal();
+        const AcGePoint3d& base = p.points[0];
+        open(Op::kLine, 1 + 6 * sizeof(double))
+            << static_cast<std::uint8_t>(p.kind == Kind::kXline) << base.x << base.y << base.z << unit.x << unit.y
+            << unit.z;
+      }
+      break;
+  }
 }
 
-bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink) {
+bool SvgPicture::Impl::write(const SvgSink& sink) const {
   const int width = options.width > 0 ? options.width : 800;
   const int height = options.height > 0 ? options.height : 600;
   double x0 = 0.0, y0 = 0.0, x1 = 1.0, y1 = 1.0;
@@ -186,7 +411,7 @@ bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink
   } else {
     AcGePoint3d min;
     AcGePoint3d max;
-    if (scene.extents(min, max)) {
+    if (box.get(min, max)) {
       x0 = min.x, y0 = min.y, x1 = max.x, y1 = max.y;
     }
     const double margin = 0.05 * std::max({x1 - x0, y1 - y0, 1e-9});
@@ -218,112 +443,127 @@ bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink
          "stroke-linejoin=\"round\">\n";
 
   // Clipped primitives (the model seen through a layout viewport) go into
-  // groups clipped to their outline; one clip path per outline.
-  std::vector<const std::vector<AcGePoint3d>*> clips;
+  // groups clipped to their outline; one clip path per outline. Colour and
+  // stroke are made once for each look.
   int openClip = -1;
-  auto clipIndex = [&](const std::vector<AcGePoint3d>& clip) {
-    for (size_t i = 0; i < clips.size(); ++i)
-      if (clips[i] == &clip || *clips[i] == clip) return static_cast<int>(i);
-    clips.push_back(&clip);
-    out << "<clipPath id=\"clip" << clips.size() - 1 << "\"><polygon points=\"";
-    for (size_t i = 0; i < clip.size(); ++i) out << (i ? " " : "") << Num{clip[i].x} << ',' << Num{clip[i].y};
-    out << "\"/></clipPath>\n";
-    return static_cast<int>(clips.size() - 1);
-  };
-
-  bool haveLook = false;
-  Adesk::UInt32 lookRgb = 0;
-  AcDb::LineWeight lookWeight = AcDb::kLnWtByLwDefault;
-  std::vector<double> lookDashes;
-  std::string color;
-  std::string stroke;
-  for (const Primitive& p : scene.primitives()) {
-    const int wanted = p.clip().size() >= 3 ? clipIndex(p.clip()) : -1;
-    if (wanted != openClip) {
-      if (openClip >= 0) out << "</g>\n";
-      if (wanted >= 0) out << "<g clip-path=\"url(#clip" << wanted << ")\">\n";
-      openClip = wanted;
-    }
-    // Primitives in a row mostly share their look: colour and stroke are
-    // made again only when it changes.
-    const Adesk::UInt32 rgb = p.traits.hasTrueColor ? p.traits.rgb : aciToRgb(p.traits.colorIndex, black);
-    if (!haveLook || rgb != lookRgb || p.traits.lineWeight != lookWeight || p.traits.dashes != lookDashes) {
-      haveLook = true;
-      lookRgb = rgb;
-      lookWeight = p.traits.lineWeight;
-      lookDashes = p.traits.dashes;
-      color = hex(rgb);
-      stroke = strokeOf(color, p.traits, pixelsPerUnit);
-    }
-    switch (p.kind) {
-      case Kind::kCircle:
-        if (isPlan(p.normal())) {
-          out << "<circle cx=\"" << Num{p.center().x} << "\" cy=\"" << Num{p.center().y} << "\" r=\""
-              << Num{p.radius()} << "\" " << stroke;
-          if (p.traits.fillType == kAcGiFillAlways) out << " fill=\"" << color << "\"";
-          out << "/>\n";
-          break;
+  std::vector<std::string> colors(looks.size());
+  std::vector<std::string> strokes(looks.size());
+  const std::string* color = nullptr;
+  const std::string* stroke = nullptr;
+  records.read([&](Records::Reader& r) {
+    switch (r.get<Op>()) {
+      case Op::kClipPath: {
+        const auto index = r.get<std::uint32_t>();
+        const std::vector<AcGePoint3d>& clip = *clips[index];
+        out << "<clipPath id=\"clip" << index << "\"><polygon points=\"";
+        for (size_t i = 0; i < clip.size(); ++i) out << (i ? " " : "") << Num{clip[i].x} << ',' << Num{clip[i].y};
+        out << "\"/></clipPath>\n";
+        break;
+      }
+      case Op::kGroup: {
+        const auto wanted = r.get<std::int32_t>();
+        if (openClip >= 0) out << "</g>\n";
+        if (wanted >= 0) out << "<g clip-path=\"url(#clip" << wanted << ")\">\n";
+        openClip = wanted;
+        break;
+      }
+      case Op::kLook: {
+        const auto index = r.get<std::uint32_t>();
+        if (strokes[index].empty()) {
+          colors[index] = hex(looks[index].rgb);
+          strokes[index] = strokeOf(colors[index], looks[index], pixelsPerUnit);
         }
-        [[fallthrough]];
-      case Kind::kArc:
-        if (p.kind == Kind::kArc && isPlan(p.normal()) && p.points.size() >= 2) {
-          const AcGePoint3d s = p.center() + p.startVector();
-          AcGeVector3d e = p.startVector();
-          e.rotateBy(p.sweep(), p.normal());
-          const AcGePoint3d end = p.center() + e;
-          out << "<path d=\"M " << Num{s.x} << ' ' << Num{s.y} << " A " << Num{p.radius()} << ' '
-              << Num{p.radius()} << " 0 " << (p.sweep() > std::numbers::pi ? 1 : 0) << ' '
-              << (p.normal().z > 0 ? 1 : 0) << ' ' << Num{end.x} << ' ' << Num{end.y} << "\" "
-              << stroke << "/>\n";
-          break;
-        }
-        [[fallthrough]];
-      case Kind::kPolyline:
-      case Kind::kPolygon: {
-        if (p.points.empty()) break;
-        const bool closed = p.kind == Kind::kPolygon || p.kind == Kind::kCircle;
-        out << '<' << (closed ? "polygon" : "polyline") << " points=\"";
-        for (size_t i = 0; i < p.points.size(); ++i) {
-          out << (i ? " " : "") << Num{p.points[i].x} << ',' << Num{p.points[i].y};
-        }
-        out << "\" " << stroke;
-        if (closed && p.traits.fillType == kAcGiFillAlways) out << " fill=\"" << color << "\"";
+        color = &colors[index];
+        stroke = &strokes[index];
+        break;
+      }
+      case Op::kCircle: {
+        const bool filled = r.get<std::uint8_t>() != 0;
+        const double cx = r.number(), cy = r.number(), radius = r.number();
+        out << "<circle cx=\"" << Num{cx} << "\" cy=\"" << Num{cy} << "\" r=\"" << Num{radius} << "\" " << *stroke;
+        if (filled) out << " fill=\"" << *color << "\"";
         out << "/>\n";
         break;
       }
-      case Kind::kPoint:
-        if (!p.points.empty()) {
-          out << "<circle cx=\"" << Num{p.points[0].x} << "\" cy=\"" << Num{p.points[0].y}
-              << "\" r=\"" << Num{(x1 - x0) / width} << "\" fill=\"" << color << "\"/>\n";
-        }
-        break;
-      case Kind::kText: {
-        const double angle = std::atan2(p.direction().y, p.direction().x) * 180.0 / std::numbers::pi;
-        out << "<text transform=\"translate(" << Num{p.center().x} << ',' << Num{p.center().y}
-            << ") rotate(" << Num{angle} << ") scale(" << Num{p.widthFactor()} << ",-1)\" font-size=\""
-            << Num{p.height() / 0.7} << "\" font-family=\"sans-serif\" fill=\"" << color
-            << "\" stroke=\"none\">" << escape(p.text()) << "</text>\n";
+      case Op::kArc: {
+        const double sx = r.number(), sy = r.number(), radius = r.number(), ex = r.number(), ey = r.number();
+        const int large = r.get<std::uint8_t>();
+        const int counterClockwise = r.get<std::uint8_t>();
+        out << "<path d=\"M " << Num{sx} << ' ' << Num{sy} << " A " << Num{radius} << ' ' << Num{radius} << " 0 "
+            << large << ' ' << counterClockwise << ' ' << Num{ex} << ' ' << Num{ey} << "\" " << *stroke << "/>\n";
         break;
       }
-      case Kind::kXline:
-      case Kind::kRay:
-        if (p.points.size() == 2) {
-          // Long enough to cross the whole view.
-          const double reach = 4.0 * ((x1 - x0) + (y1 - y0));
-          AcGeVector3d d = p.points[1] - p.points[0];
-          if (d.isZeroLength()) break;
-          d = d.normal() * reach;
-          const AcGePoint3d a = p.kind == Kind::kXline ? p.points[0] - d : p.points[0];
-          const AcGePoint3d b = p.points[0] + d;
-          out << "<line x1=\"" << Num{a.x} << "\" y1=\"" << Num{a.y} << "\" x2=\"" << Num{b.x}
-              << "\" y2=\"" << Num{b.y} << "\" " << stroke << "/>\n";
+      case Op::kPoly: {
+        const bool closed = r.get<std::uint8_t>() != 0;
+        const bool filled = r.get<std::uint8_t>() != 0;
+        const auto n = r.get<std::uint32_t>();
+        out << '<' << (closed ? "polygon" : "polyline") << " points=\"";
+        for (std::uint32_t i = 0; i < n; ++i) {
+          const double x = r.number();
+          const double y = r.number();
+          out << (i ? " " : "") << Num{x} << ',' << Num{y};
         }
+        out << "\" " << *stroke;
+        if (filled) out << " fill=\"" << *color << "\"";
+        out << "/>\n";
         break;
+      }
+      case Op::kDot: {
+        const double x = r.number(), y = r.number();
+        out << "<circle cx=\"" << Num{x} << "\" cy=\"" << Num{y} << "\" r=\"" << Num{(x1 - x0) / width}
+            << "\" fill=\"" << *color << "\"/>\n";
+        break;
+      }
+      case Op::kText: {
+        const double x = r.number(), y = r.number(), angle = r.number(), widthFactor = r.number(),
+                     size = r.number();
+        const std::string_view text = r.bytes(r.get<std::uint32_t>());
+        out << "<text transform=\"translate(" << Num{x} << ',' << Num{y} << ") rotate(" << Num{angle} << ") scale("
+            << Num{widthFactor} << ",-1)\" font-size=\"" << Num{size}
+            << "\" font-family=\"sans-serif\" fill=\"" << *color << "\" stroke=\"none\">" << text << "</text>\n";
+        break;
+      }
+      case Op::kLine: {
+        const bool bothWays = r.get<std::uint8_t>() != 0;
+        const AcGePoint3d base{r.number(), r.number(), r.number()};  // braces: read in order
+        const AcGeVector3d unit{r.number(), r.number(), r.number()};
+        // Long enough to cross the whole view.
+        const double reach = 4.0 * ((x1 - x0) + (y1 - y0));
+        const AcGeVector3d d = unit * reach;
+        const AcGePoint3d a = bothWays ? base - d : base;
+        const AcGePoint3d b = base + d;
+        out << "<line x1=\"" << Num{a.x} << "\" y1=\"" << Num{a.y} << "\" x2=\"" << Num{b.x} << "\" y2=\"" << Num{b.y}
+            << "\" " << *stroke << "/>\n";
+        break;
+      }
     }
-  }
+  });
   if (openClip >= 0) out << "</g>\n";
   out << "</g>\n</svg>\n";
   return out.finish();
+}
+
+SvgPicture::SvgPicture(const SvgOptions& options) : impl_(std::make_unique<Impl>()) { impl_->options = options; }
+SvgPicture::~SvgPicture() = default;
+void SvgPicture::add(const Primitive& primitive) { impl_->add(primitive); }
+std::size_t SvgPicture::size() const { return impl_->count; }
+bool SvgPicture::write(const SvgSink& sink) const { return impl_->write(sink); }
+
+std::string toSvg(const Scene& scene, const SvgOptions& options) {
+  std::string text;
+  // About a hundred bytes a primitive.
+  text.reserve(1024 + 128 * scene.primitives().size());
+  writeSvg(scene, options, [&text](std::string_view piece) {
+    text.append(piece);
+    return true;
+  });
+  return text;
+}
+
+bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink) {
+  SvgPicture picture(options);
+  for (const Primitive& p : scene.primitives()) picture.add(p);
+  return picture.write(sink);
 }
 
 }  // namespace vlt::display

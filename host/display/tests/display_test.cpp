@@ -180,6 +180,106 @@ TEST(Display, DeferredTessellationsGiveTheSamePoints) {
   EXPECT_NE(again.scene().primitives()[0].points.deferred(), nullptr);
 }
 
+// The box of a tessellation waiting to be made is found from the few
+// points that can reach it (or reach past the box so far): it is the box of
+// all its points, for curves of every size, place, sweep and closing, in
+// planes and under transforms of every kind.
+TEST(Display, ExtentsOfWaitingTessellationsAreThoseOfTheirPoints) {
+  std::mt19937_64 random(20);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  auto magnitude = [&](double low, double high) { return std::pow(10.0, low + (high - low) * (unit(random) + 1) / 2); };
+  auto direction = [&] {
+    AcGeVector3d v(unit(random), unit(random), unit(random));
+    return v.isZeroLength() ? AcGeVector3d::kXAxis : v.normal();
+  };
+  for (int round = 0; round < 20000; ++round) {
+    Tessellation t;
+    const double place = magnitude(-3, 7);
+    t.center = AcGePoint3d(place * unit(random), place * unit(random), round % 3 == 0 ? 0.0 : place * unit(random));
+    if (round % 2 == 0) {
+      // In a plane of the world: x, y across it, z exactly 0 in both.
+      const double a = std::numbers::pi * unit(random);
+      t.x = AcGeVector3d(std::cos(a), std::sin(a), 0.0);
+      t.y = AcGeVector3d::kZAxis.crossProduct(t.x);
+    } else {
+      t.x = direction();
+      t.y = t.x.perpVector().normal();
+      t.y.rotateBy(std::numbers::pi * unit(random), t.x);
+    }
+    t.radius = magnitude(-6, 6);
+    t.sweep = round % 5 == 0 ? 2 * std::numbers::pi : round % 11 == 0 ? 64.0 * (unit(random) + 1) / 2
+                                                                        : std::numbers::pi * (unit(random) + 1);
+    if (!(t.sweep > 0.0)) t.sweep = 1.0;
+    t.segments = round % 7 == 0 ? 1 + static_cast<int>(random() % 4096) : 4 + static_cast<int>(random() % 60);
+    t.closing = static_cast<Tessellation::Closing>(random() % 3);
+    switch (round % 4) {
+      case 0: break;  // the identity
+      case 1: {
+        AcGeMatrix3d m = AcGeMatrix3d::rotation(std::numbers::pi * unit(random), direction());
+        m.entry[0][3] = place * unit(random);
+        m.entry[1][3] = place * unit(random);
+        t.transform = std::make_shared<const AcGeMatrix3d>(m * AcGeMatrix3d::scaling(magnitude(-2, 2)));
+        break;
+      }
+      case 2: {
+        AcGeMatrix3d m = AcGeMatrix3d::translation(AcGeVector3d(place * unit(random), place * unit(random), 0.0));
+        m.entry[0][0] = magnitude(-2, 2);
+        m.entry[1][1] = -magnitude(-2, 2);
+        t.transform = std::make_shared<const AcGeMatrix3d>(m);
+        break;
+      }
+      default: {
+        AcGeMatrix3d m;
+        for (int i = 0; i < 4; ++i)
+          for (int j = 0; j < 4; ++j) m.entry[i][j] = (i == j ? 1.0 : 0.0) + 0.3 * unit(random);
+        if (round % 8 == 3) m.entry[3][0] = m.entry[3][1] = m.entry[3][2] = 0.0, m.entry[3][3] = 1.0;
+        t.transform = std::make_shared<const AcGeMatrix3d>(m);
+      }
+    }
+    Primitive waiting;
+    waiting.kind = Kind::kArc;
+    waiting.points.defer(t);
+    std::vector<AcGePoint3d> points;
+    t.make(points);
+    Primitive made;
+    made.points = points;
+    // Mostly after a line between two of its points, a little moved: a box
+    // holding some sides of the curve, or none, or onto them.
+    Primitive before;
+    if (round % 3 != 0) {
+      const AcGePoint3d& a = points[random() % points.size()];
+      const AcGePoint3d& b = points[random() % points.size()];
+      const double jitter = round % 6 == 1 ? 0.0 : 0.1 * t.radius * unit(random);
+      before.points = {a + AcGeVector3d(jitter, -jitter, jitter), b};
+      if (round % 4 == 2) {
+        // Around the whole curve but off its plane.
+        AcGePoint3d low = points.front();
+        AcGePoint3d high = points.front();
+        for (const AcGePoint3d& q : points) {
+          low.set(std::min(low.x, q.x), std::min(low.y, q.y), std::min(low.z, q.z));
+          high.set(std::max(high.x, q.x), std::max(high.y, q.y), std::max(high.z, q.z));
+        }
+        const AcGeVector3d wide = high - low;
+        const AcGeVector3d aside(0.0, 0.0, wide.length() + 1.0);
+        before.points = {low - wide + aside, high + wide + aside};
+      }
+    }
+    vlt::display::SceneBox fromExtremes;
+    fromExtremes.take(before);
+    fromExtremes.take(waiting);
+    vlt::display::SceneBox fromAll;
+    fromAll.take(before);
+    fromAll.take(made);
+    AcGePoint3d min1, max1, min2, max2;
+    ASSERT_TRUE(fromExtremes.get(min1, max1));
+    ASSERT_TRUE(fromAll.get(min2, max2));
+    for (unsigned i = 0; i < 3; ++i) {
+      ASSERT_EQ(min1[i], min2[i]) << round << " " << i;
+      ASSERT_EQ(max1[i], max2[i]) << round << " " << i;
+    }
+  }
+}
+
 TEST(Display, RegenTypesPassThroughAndViewportDrawFollowsFalse) {
   for (int regen : {2, 5, 6, 11, 12, 13, 15}) {
     int seen = -1;

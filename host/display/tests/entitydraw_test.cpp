@@ -549,6 +549,59 @@ TEST_F(EntityDrawTest, LayoutsShowTheModelThroughTheirViewports) {
   expectPoint(model.scene().primitives()[0].center(), 50, 50);
 }
 
+// A picture made as the display draws (each drawable's primitives handed
+// over, none kept) is the picture of the scene drawn the usual way: the
+// same primitives in the same order, clipped through a viewport too.
+TEST_F(EntityDrawTest, APictureMadeWhileDrawingIsThatOfTheScene) {
+  addLayer(L"Red", 1);
+  append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 20, 0)));
+  append(new AcDbCircle(AcGePoint3d(50, 50, 0), AcGeVector3d::kZAxis, 10.0), AcDbObjectId(), L"Red");
+  append(new AcDbArc(AcGePoint3d(20, 30, 0), 8.0, 0.3, 2.5));
+  append(new AcDbText(AcGePoint3d(5, 60, 0), L"A <&> B", AcDbObjectId(), 2.5, 0.4));
+  auto* pline = new AcDbPolyline();
+  pline->addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+  pline->addVertexAt(1, AcGePoint2d(10, 0));
+  pline->addVertexAt(2, AcGePoint2d(10, 10), -0.3);
+  pline->setClosed(true);
+  append(pline);
+  const AcDbObjectId block = addBlock(L"MARK");
+  append(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0), block);
+  append(new AcDbBlockReference(AcGePoint3d(70, 10, 0), block));
+  auto* vp = new AcDbViewport();
+  vp->setCenterPoint(AcGePoint3d(100, 100, 0));
+  vp->setWidth(40);
+  vp->setHeight(30);
+  vp->setViewCenter(AcGePoint2d(50, 50));
+  vp->setViewHeight(40);
+  vp->setOn();
+  append(new AcDbViewport(), db->paperSpaceId());  // the layout's own view
+  append(vp, db->paperSpaceId());
+  append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), db->paperSpaceId());
+
+  for (const AcDbObjectId space : {db->modelSpaceId(), db->paperSpaceId()}) {
+    Display drawn(db.get());
+    ASSERT_EQ(drawn.drawLayout(space), Acad::eOk);
+    Display handing(db.get());
+    vlt::display::SvgPicture picture;
+    std::size_t handed = 0;
+    handing.handPrimitivesTo([&](const std::vector<Primitive>& primitives) {
+      handed += primitives.size();
+      for (const Primitive& p : primitives) picture.add(p);
+    });
+    ASSERT_EQ(handing.drawLayout(space), Acad::eOk);
+    EXPECT_TRUE(handing.scene().primitives().empty());
+    EXPECT_EQ(handed, drawn.scene().primitives().size());
+    EXPECT_EQ(picture.size(), handed);
+    std::string text;
+    ASSERT_TRUE(picture.write([&](std::string_view piece) {
+      text.append(piece);
+      return true;
+    }));
+    EXPECT_EQ(text, vlt::display::toSvg(drawn.scene()));
+    EXPECT_EQ(space == db->paperSpaceId(), text.find("clip-path") != std::string::npos);
+  }
+}
+
 // A custom entity: a marked square whose size is its one filed value.
 class VltTestMarker : public AcDbEntity {
  public:

@@ -106,36 +106,44 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     return kExitFailure;
   }
   vlt::display::Display display(&db);
+  AcDbObjectId viewportId;
   if (!viewport.empty()) {
     // One viewport: the model as it shows it, the picture fitted to its window.
     char* end = nullptr;
     const std::uint64_t handle = std::strtoull(viewport.c_str(), &end, 16);
-    AcDbObjectId id;
     if (end == nullptr || *end != '\0' || handle == 0 ||
-        db.getAcDbObjectId(id, false, AcDbHandle(handle)) != Acad::eOk || id.objectClass() == nullptr ||
-        !id.objectClass()->isDerivedFrom(AcDbViewport::desc())) {
+        db.getAcDbObjectId(viewportId, false, AcDbHandle(handle)) != Acad::eOk || viewportId.objectClass() == nullptr ||
+        !viewportId.objectClass()->isDerivedFrom(AcDbViewport::desc())) {
       printError("no viewport with handle " + viewport + " in \"" + in + "\"");
       return kExitFailure;
     }
-    if (display.drawViewport(id) != Acad::eOk) {
-      printError("the viewport " + viewport + " shows nothing (off, or the layout's own view)");
-      return kExitFailure;
-    }
     AcDbViewport* vp = nullptr;
-    if (acdbOpenObject(vp, id, AcDb::kForRead) == Acad::eOk) {
+    if (acdbOpenObject(vp, viewportId, AcDb::kForRead) == Acad::eOk) {
       const AcGePoint3d c = vp->centerPoint();
       svg.view = std::make_pair(AcGePoint2d(c.x - vp->width() / 2, c.y - vp->height() / 2),
                                 AcGePoint2d(c.x + vp->width() / 2, c.y + vp->height() / 2));
       vp->close();
     }
+  }
+  // The primitives go into the picture as they are drawn, kept only as
+  // the picture shows them.
+  vlt::display::SvgPicture picture(svg);
+  display.handPrimitivesTo([&picture](const std::vector<vlt::display::Primitive>& drawn) {
+    for (const vlt::display::Primitive& p : drawn) picture.add(p);
+  });
+  if (!viewport.empty()) {
+    if (display.drawViewport(viewportId) != Acad::eOk) {
+      printError("the viewport " + viewport + " shows nothing (off, or the layout's own view)");
+      return kExitFailure;
+    }
   } else if (display.drawLayout(*block) != Acad::eOk) {
     printError("the layout " + (layout.empty() ? std::string("Model") : layout) + " cannot be drawn");
     return kExitFailure;
   }
-  // The picture goes to the file as it is made.
+  // The picture goes to the file as it is written.
   const auto result = vlt::host::writeFileAtomically(
       vlt::host::utf8ToWide(out), [&](const vlt::host::FilePieceWriter& put) {
-        return vlt::display::writeSvg(display.scene(), svg, [&put](std::string_view piece) {
+        return picture.write([&put](std::string_view piece) {
           return put(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
         });
       });
@@ -143,7 +151,7 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     printError(result.message.empty() ? "cannot write \"" + out + "\"" : vlt::host::wideToUtf8(result.message));
     return kExitFailure;
   }
-  std::cout << "Wrote " << out << " (" << display.scene().primitives().size() << " primitives)\n";
+  std::cout << "Wrote " << out << " (" << picture.size() << " primitives)\n";
   return kExitOk;
 }
 

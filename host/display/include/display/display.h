@@ -100,6 +100,10 @@ class Display {
 
   Scene& scene();
   const Scene& scene() const;
+  // Hands each drawable's primitives, once it is drawn, to `take` and
+  // drops them from the scene: a picture made as the drawing is drawn
+  // keeps none. An empty function keeps them in the scene again.
+  void handPrimitivesTo(std::function<void(const std::vector<Primitive>&)> take);
 
  private:
   // The common part of draw and drawSaveAs: traits and transforms reset,

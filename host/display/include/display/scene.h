@@ -110,6 +110,13 @@ struct Tessellation {
   AcGePoint3d point(std::size_t i) const;
   // Every point, after what `out` holds.
   void make(std::vector<AcGePoint3d>& out) const;
+  // The indices, in order, of the points that can be the least or the
+  // greatest in x, y or z (the first always among them): the box of these
+  // points is the box of them all, found without making each point. With
+  // a box (min, max) given: those that can reach onto or past it, the box
+  // taking them being the box taking every point.
+  void extremes(std::vector<std::size_t>& out, const AcGePoint3d* min = nullptr,
+                const AcGePoint3d* max = nullptr) const;
 };
 
 // The points of a primitive, used as a vector of them. A long tessellation
@@ -246,6 +253,23 @@ struct Primitive {
   PrimitivePart<Curve> curve_;
   PrimitivePart<Label> label_;
   std::shared_ptr<const std::vector<AcGePoint3d>> clip_;
+};
+
+// The box of the points drawn, taken a primitive at a time in the order
+// drawn: infinite lines left out, a ray by its base, clipped primitives
+// within their clip's box.
+class SceneBox {
+ public:
+  void take(const Primitive& p);
+  // False when nothing was taken.
+  bool get(AcGePoint3d& min, AcGePoint3d& max) const;
+
+ private:
+  void take(const AcGePoint3d& q);
+  bool any_ = false;
+  AcGePoint3d min_;
+  AcGePoint3d max_;
+  std::vector<std::size_t> extremes_;
 };
 
 class Scene {

@@ -3,7 +3,9 @@
 #include "display/scene.h"
 #include "ge/point2d.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +32,27 @@ std::string toSvg(const Scene& scene, const SvgOptions& options = {});
 // false (nothing more is handed to it then).
 using SvgSink = std::function<bool(std::string_view piece)>;
 bool writeSvg(const Scene& scene, const SvgOptions& options, const SvgSink& sink);
+
+// A picture of primitives handed over one at a time, in the order drawn
+// (a display hands them over as it draws: Display::handPrimitivesTo),
+// keeping of each only what the picture shows of it: the document is the
+// one writeSvg makes of a scene of the same primitives, without the scene.
+class SvgPicture {
+ public:
+  explicit SvgPicture(const SvgOptions& options = {});
+  ~SvgPicture();
+  SvgPicture(const SvgPicture&) = delete;
+  SvgPicture& operator=(const SvgPicture&) = delete;
+
+  void add(const Primitive& primitive);
+  // How many primitives were added.
+  std::size_t size() const;
+  // The document handed to `sink` in pieces; false when the sink refused one.
+  bool write(const SvgSink& sink) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace vlt::display
