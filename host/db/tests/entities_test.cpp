@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,33 @@ class EntityTest : public DbTest {
 
   fs::path dir;
 };
+
+// A point of a plane entity with the world's normal is its own coordinates
+// bit for bit as the general axes make them (a zero of either sign +0),
+// also off the plan and for values not finite.
+TEST(Ecs, PlanPointsAreTheirOwnCoordinates) {
+  auto general = [](const AcGeVector3d& n, const AcGePoint3d& p) {
+    const AcGeVector3d x = vlt::db::ecsXAxis(n);
+    const AcGeVector3d y = n.crossProduct(x);
+    return AcGePoint3d::kOrigin + x * p.x + y * p.y + n * p.z;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const AcGeVector3d& n : {AcGeVector3d(0, 0, 1), AcGeVector3d(-0.0, 0, 1), AcGeVector3d(0.6, 0, 0.8)}) {
+    for (const AcGePoint3d& p : {AcGePoint3d(1.5, -2.25e10, 3), AcGePoint3d(-0.0, 0.0, -0.0), AcGePoint3d(1e-310, -7, 0),
+                                 AcGePoint3d(inf, 1, 2), AcGePoint3d(1, std::nan(""), 2)}) {
+      const AcGePoint3d a = vlt::db::ecsToWorld(n, p);
+      const AcGePoint3d b = general(n, p);
+      for (unsigned i = 0; i < 3; ++i) {
+        if (std::isnan(b[i])) {
+          EXPECT_TRUE(std::isnan(a[i]));
+        } else {
+          EXPECT_EQ(std::signbit(a[i]), std::signbit(b[i])) << p.x << " " << p.y << " " << p.z << " " << i;
+          EXPECT_EQ(a[i], b[i]) << i;
+        }
+      }
+    }
+  }
+}
 
 TEST_F(EntityTest, PropertiesDefaultSetAndCopy) {
   auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));

@@ -132,29 +132,39 @@ bool isPlan(const AcGeVector3d& n) { return std::abs(std::abs(n.z) - 1.0) < 1e-9
 // whenever it fills (the picture never held whole).
 class SvgText {
  public:
-  explicit SvgText(const SvgSink& sink) : sink_(sink) { text_.reserve(kPiece + kPiece / 4); }
+  explicit SvgText(const SvgSink& sink) : sink_(sink), text_(std::make_unique_for_overwrite<char[]>(kRoom)) {}
   SvgText& operator<<(std::string_view part) {
-    text_.append(part);
-    if (text_.size() >= kPiece) flush();
+    if (part.size() <= kRoom - kPiece) {
+      // Fits: fewer than kPiece bytes are held between parts.
+      std::memcpy(text_.get() + used_, part.data(), part.size());
+      used_ += part.size();
+      if (used_ >= kPiece) flush();
+    } else {
+      flush();
+      if (ok_) ok_ = sink_(part);
+    }
     return *this;
   }
-  SvgText& operator<<(const char* part) { return *this << std::string_view(part); }
-  SvgText& operator<<(const std::string& part) { return *this << std::string_view(part); }
+  // A literal: its length known where it is written.
+  template <std::size_t N>
+  SvgText& operator<<(const char (&part)[N]) {
+    return *this << std::string_view(part, N - 1);
+  }
   SvgText& operator<<(char c) {
-    text_ += c;
+    text_[used_++] = c;
+    if (used_ >= kPiece) flush();
     return *this;
   }
   SvgText& operator<<(Num n) {
-    char buffer[32];
-    text_.append(buffer, writeNum(buffer, n.v));
+    used_ = static_cast<std::size_t>(writeNum(text_.get() + used_, n.v) - text_.get());
+    if (used_ >= kPiece) flush();
     return *this;
   }
   template <class Integer>
     requires std::is_integral_v<Integer>
   SvgText& operator<<(Integer value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, result.ptr);
+    used_ = static_cast<std::size_t>(std::to_chars(text_.get() + used_, text_.get() + kRoom, value).ptr - text_.get());
+    if (used_ >= kPiece) flush();
     return *this;
   }
   // Hands what is left to the sink; false when the sink refused a piece.
@@ -164,13 +174,16 @@ class SvgText {
   }
 
  private:
+  // Pieces of kPiece bytes or a little more; room beyond for any number.
   static constexpr std::size_t kPiece = 1 << 16;
+  static constexpr std::size_t kRoom = kPiece + 4096;
   void flush() {
-    if (ok_ && !text_.empty()) ok_ = sink_(text_);
-    text_.clear();
+    if (ok_ && used_ > 0) ok_ = sink_(std::string_view(text_.get(), used_));
+    used_ = 0;
   }
   const SvgSink& sink_;
-  std::string text_;
+  std::unique_ptr<char[]> text_;
+  std::size_t used_ = 0;
   bool ok_ = true;
 };
 

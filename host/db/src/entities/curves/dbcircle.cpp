@@ -40,6 +40,11 @@ AcGePoint3d worldToEcs(const AcGeVector3d& normal, const AcGePoint3d& p) {
 }
 
 AcGePoint3d ecsToWorld(const AcGeVector3d& normal, const AcGePoint3d& p) {
+  // The plan's axes are the world's: the sums below come to the point's
+  // own coordinates (a zero of either sign becoming +0).
+  if (normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0 && std::isfinite(p.x) && std::isfinite(p.y) &&
+      std::isfinite(p.z))
+    return {p.x + 0.0, p.y + 0.0, p.z + 0.0};
   const AcGeVector3d n = sanitizedNormal(normal);
   const AcGeVector3d x = ecsXAxis(n), y = n.crossProduct(x);
   return AcGePoint3d::kOrigin + x * p.x + y * p.y + n * p.z;
