@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -19,12 +18,10 @@ namespace {
 // the process starts itself once more with it, unless the caller chose the
 // library's settings. That second start costs about as much as a small
 // drawing's whole work, so it is made only when a file named on the command
-// line is large enough to gain from it: a picture takes about three times
-// the memory of the open drawing.
+// line is large enough to gain from it (a picture keeps little more than
+// the open drawing: the same size holds for it).
 bool namesLargeFile(int argc, char** argv) {
-  off_t from = 8 << 20;
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "render") from = 1 << 20;
+  constexpr off_t from = 8 << 20;
   for (int i = 1; i < argc; ++i) {
     struct stat st {};
     if (argv[i][0] != '-' && ::stat(argv[i], &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= from) return true;
