@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace vlt::display {
 
-// Writes the text of `v` at `out` (room for 32 characters); returns its end.
+// Writes the text of `v` at `out` (room for 32 characters, which it may
+// write past the text); returns its end.
 inline char* writeNumber6(char* out, double v) {
   const double a = std::abs(v);
   // The common values: of a plain range, and not within a hair of a tie
@@ -31,9 +33,16 @@ inline char* writeNumber6(char* out, double v) {
     else if (s >= 999999.5 && e < 14) s = scaled(++e);
     const double fraction = s - static_cast<double>(static_cast<std::int64_t>(s));  // s is positive
     if (clear && s >= 99999.5 && s < 999999.5 && std::abs(fraction - 0.5) > 1e-6) {
-      auto n = static_cast<std::uint32_t>(s + 0.5);  // 100000 to 999999
-      char digits[6];
-      for (int i = 5; i >= 0; --i, n /= 10) digits[i] = static_cast<char>('0' + n % 10);
+      const auto n = static_cast<std::uint32_t>(s + 0.5);  // 100000 to 999999
+      // The six digits by pairs, room after them for the copies below.
+      static constexpr char kPairs[] =
+          "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+          "8081828384858687888990919293949596979899";
+      char digits[12] = {};
+      std::memcpy(digits, kPairs + 2 * (n / 10000), 2);
+      std::memcpy(digits + 2, kPairs + 2 * (n / 100 % 100), 2);
+      std::memcpy(digits + 4, kPairs + 2 * (n % 100), 2);
       int last = 5;  // the last digit kept: trailing zeros go
       while (last > 0 && digits[last] == '0') --last;
       char* p = out;
@@ -51,12 +60,11 @@ inline char* writeNumber6(char* out, double v) {
         return p;
       }
       if (e >= 0) {
-        for (int i = 0; i <= e; ++i) *p++ = digits[i];
-        if (last > e) {
-          *p++ = '.';
-          for (int i = e + 1; i <= last; ++i) *p++ = digits[i];
-        }
-        return p;
+        // All six with the point after digit e, then cut after the last kept.
+        std::memcpy(p, digits, 6);
+        std::memcpy(p + e + 2, digits + e + 1, 5);
+        p[e + 1] = '.';
+        return last > e ? p + last + 2 : p + e + 1;
       }
       *p++ = '0';
       *p++ = '.';
