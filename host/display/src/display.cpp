@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <vector>
@@ -183,6 +184,7 @@ class Recorder {
   // drawn, nothing changes them).
   bool keepLookups = false;
   void lookUpAgain(AcDbDatabase* db) {
+    last.valid = false;
     layers.clear();
     linetypes.clear();
     globalLinetypeScale = db != nullptr && db->ltscale() > 0.0 ? db->ltscale() : 1.0;
@@ -220,8 +222,42 @@ class Recorder {
     return id.isNull() || layer(id).shown;
   }
 
+  // The last traits resolved, with what they were resolved under: the
+  // primitives of an entity, and most entities in a row, share them (the
+  // selection marker, passed through, aside).
+  struct Resolution {
+    bool valid = false;
+    Traits raw;
+    int nesting = 0;
+    Traits byBlock;
+    Traits result;
+  } last;
+  static bool same(const Traits& a, const Traits& b) {
+    return a.colorIndex == b.colorIndex && a.hasTrueColor == b.hasTrueColor && a.rgb == b.rgb &&
+           a.layerId == b.layerId && a.linetypeId == b.linetypeId && a.lineWeight == b.lineWeight &&
+           a.fillType == b.fillType && a.dashes.size() == b.dashes.size() &&
+           std::memcmp(&a.linetypeScale, &b.linetypeScale, sizeof(double)) == 0 &&
+           std::memcmp(&a.thickness, &b.thickness, sizeof(double)) == 0 &&
+           (a.dashes.empty() || std::memcmp(a.dashes.data(), b.dashes.data(), a.dashes.size() * sizeof(double)) == 0);
+  }
+
   Traits resolved(const Traits& raw) {
     if (!resolve) return raw;
+    if (last.valid && last.nesting == nesting && same(last.raw, raw) && same(last.byBlock, byBlock)) {
+      Traits t = last.result;
+      t.marker = raw.marker;
+      return t;
+    }
+    last.valid = false;
+    last.result = resolvedAnew(raw);
+    last.raw = raw;
+    last.nesting = nesting;
+    last.byBlock = byBlock;
+    last.valid = true;
+    return last.result;
+  }
+
+  Traits resolvedAnew(const Traits& raw) {
     Traits t = raw;
     t.layerId = effectiveLayer(raw.layerId);
     const LayerInfo& info = layer(t.layerId);
