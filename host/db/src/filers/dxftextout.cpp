@@ -15,22 +15,23 @@ namespace {
 
 const char kHex[] = "0123456789ABCDEF";
 
-// The lines of the group codes below 1000, four bytes each.
-constexpr std::array<char, 4000> kCodeLines = [] {
-  std::array<char, 4000> lines{};
-  for (int c = 0; c < 1000; ++c) {
-    lines[4 * c] = c >= 100 ? static_cast<char>('0' + c / 100) : ' ';
-    lines[4 * c + 1] = c >= 10 ? static_cast<char>('0' + c / 10 % 10) : ' ';
-    lines[4 * c + 2] = static_cast<char>('0' + c % 10);
-    lines[4 * c + 3] = '\n';
+
+
+// The digits of 0..99, two by two.
+constexpr std::array<char, 200> kPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
-  return lines;
+  return pairs;
 }();
 
 // The shortest text of a real with at most a few decimals below 2^50 (as
-// most in drawings are), the same as std::to_chars gives; null for others.
-// The first count of decimals whose rounded digits read back as the value
-// is the shortest: below 2^50 no other digits of that count read back.
+// most in drawings are), the same as std::to_chars gives, with ".0" after a
+// whole number; null for others. The first count of decimals whose rounded
+// digits read back as the value is the shortest: below 2^50 no other digits
+// of that count read back.
 char* shortPlainReal(char* at, double value) {
   static constexpr double kTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
   static constexpr int kMostDecimals = 8;
@@ -42,35 +43,53 @@ char* shortPlainReal(char* at, double value) {
     if (rounded / kTen[decimals] != value) continue;
     if (value == 0.0) {
       if (std::signbit(value)) *at++ = '-';
-      *at++ = '0';
-      return at;
+      std::memcpy(at, "0.0", 3);
+      return at + 3;
     }
-    // The digits, lowest first.
-    char digits[20];
-    int count = 0;
-    for (auto n = static_cast<std::uint64_t>(std::fabs(rounded)); n != 0; n /= 10)
-      digits[count++] = static_cast<char>('0' + n % 10);
+    // The digits, written from the end of a scratch field.
+    char digits[24];
+    char* const last = digits + sizeof digits;
+    char* first = last;
+    auto n = static_cast<std::uint64_t>(std::fabs(rounded));
+    for (; n >= 100; n /= 100) {
+      first -= 2;
+      std::memcpy(first, &kPairs[2 * (n % 100)], 2);
+    }
+    if (n >= 10) {
+      first -= 2;
+      std::memcpy(first, &kPairs[2 * n], 2);
+    } else {
+      *--first = static_cast<char>('0' + n);
+    }
+    const int count = static_cast<int>(last - first);
     // The exponent form where it is shorter, as std::to_chars chooses it.
     int trailing = 0;
-    while (trailing < count - 1 && digits[trailing] == '0') ++trailing;
+    while (trailing < count - 1 && last[-1 - trailing] == '0') ++trailing;
     const int significant = count - trailing;
     const int exponent = std::abs(count - 1 - decimals);
     const int fixedLength = decimals == 0 ? count : (count > decimals ? count + 1 : decimals + 2);
     const int exponentLength = significant + (significant > 1 ? 1 : 0) + 2 + (exponent >= 100 ? 3 : 2);
     if (exponentLength < fixedLength) return nullptr;
     if (value < 0) *at++ = '-';
+    if (decimals == 0) {
+      std::memcpy(at, first, static_cast<std::size_t>(count));
+      at += count;
+      std::memcpy(at, ".0", 2);
+      return at + 2;
+    }
     if (count <= decimals) {
       *at++ = '0';
       *at++ = '.';
       for (int zero = count; zero < decimals; ++zero) *at++ = '0';
-      for (int i = count - 1; i >= 0; --i) *at++ = digits[i];
-      return at;
+      std::memcpy(at, first, static_cast<std::size_t>(count));
+      return at + count;
     }
-    for (int i = count - 1; i >= 0; --i) {
-      *at++ = digits[i];
-      if (i == decimals && decimals > 0) *at++ = '.';
-    }
-    return at;
+    const int whole = count - decimals;
+    std::memcpy(at, first, static_cast<std::size_t>(whole));
+    at += whole;
+    *at++ = '.';
+    std::memcpy(at, first + whole, static_cast<std::size_t>(decimals));
+    return at + decimals;
   }
   return nullptr;
 }
@@ -82,8 +101,8 @@ char* writeReal(char* at, double value, int digits) {
     const int n = std::snprintf(at, 32, "%.*g", digits, value);
     end = at + (n > 0 && n < 32 ? n : 0);
   } else {
-    end = shortPlainReal(at, value);
-    if (end == nullptr) end = std::to_chars(at, at + 32, value).ptr;
+    if (char* plain = shortPlainReal(at, value)) return plain;
+    end = std::to_chars(at, at + 32, value).ptr;
   }
   // A real keeps a decimal point, so that readers do not take it for an integer.
   for (const char* c = at; c != end; ++c)
@@ -150,14 +169,10 @@ void DxfTextOut::flush() {
   used_ = 0;
 }
 
-// The code right-aligned in three places, as "%3d" prints it.
-void DxfTextOut::code(int code) {
+// Codes from 1000 on and negative ones, right-aligned in three places as
+// "%3d" prints them.
+void DxfTextOut::otherCode(int code) {
   char* at = buffer_.get() + used_;
-  if (code >= 0 && code < 1000) {
-    std::memcpy(at, &kCodeLines[4 * static_cast<std::size_t>(code)], 4);
-    used_ += 4;
-    return;
-  }
   char digits[16];
   const auto n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, code).ptr - digits);
   for (std::size_t pad = n; pad < 3; ++pad) *at++ = ' ';
@@ -206,6 +221,29 @@ void DxfTextOut::text(int c, std::wstring_view value) {
     }
   }
   bytes(isPlain(value) ? std::string(value.begin(), value.end()) : encodeText(value, encoding_));
+}
+
+void DxfTextOut::text(int c, const wchar_t* value) {
+  if (value == nullptr) value = L"";
+  room(kNumberGroup);
+  code(c);
+  // Copied as plain text while looked at, up to the end of the buffer;
+  // anything else is written again from the start.
+  char* at = buffer_.get() + used_;
+  char* const end = buffer_.get() + kBuffer - 1;
+  bool plain = true;
+  const wchar_t* ch = value;
+  for (; *ch != 0 && at != end; ++ch) {
+    plain &= *ch >= 0x20 && *ch < 0x80 && *ch != L'^';
+    *at++ = static_cast<char>(*ch);
+  }
+  if (*ch == 0 && plain) {
+    *at++ = '\n';
+    used_ = static_cast<std::size_t>(at - buffer_.get());
+    return;
+  }
+  const std::wstring_view whole(value);
+  bytes(isPlain(whole) ? std::string(whole.begin(), whole.end()) : encodeText(whole, encoding_));
 }
 
 void DxfTextOut::integer(int c, std::int64_t value) {

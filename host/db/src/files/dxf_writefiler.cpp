@@ -55,7 +55,7 @@ Acad::ErrorStatus DxfWriteFiler::writeObjectId(int code, const AcDbObjectId& id)
 
 Acad::ErrorStatus DxfWriteFiler::writeString(int code, const ACHAR* value) {
   if (text_ == nullptr) return MemoryDxfFiler::writeString(code, value);
-  text_->text(code, value != nullptr ? std::wstring_view(value) : std::wstring_view());
+  text_->text(code, value);
   return Acad::eOk;
 }
 

@@ -1,5 +1,6 @@
 // ASCII DXF of a whole database written with the objects' own DXF fields.
 #include <algorithm>
+#include <array>
 #include <cwctype>
 #include <map>
 #include <memory>
@@ -170,12 +171,11 @@ class DxfWriter {
     bool blockReference = false;
   };
   const ClassFacts& factsOf(const AcDbObject* obj) { return factsOf(obj->isA()); }
+  // Entities of a few classes take turns: the facts of each stay at hand.
   const ClassFacts& factsOf(const AcRxClass* cls) {
-    if (cls != lastClass_ || lastFacts_ == nullptr) {
-      lastFacts_ = &lookUp(cls);
-      lastClass_ = cls;
-    }
-    return *lastFacts_;
+    Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(cls) >> 4) % recent_.size()];
+    if (recent.cls != cls || recent.facts == nullptr) recent = {cls, &lookUp(cls)};
+    return *recent.facts;
   }
   const ClassFacts& lookUp(const AcRxClass* cls);
   // The DXF name an object is written under (while it is open).
@@ -214,6 +214,8 @@ class DxfWriter {
   std::uint64_t nextHandle_ = 0;
   std::wstring error_;
   std::vector<AcDbObjectId> all_;
+  // The objects of proxies and of the modules' classes, which CLASS entries name.
+  std::vector<AcDbObjectId> classed_;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> entitiesOf_;
   IdSet written_;
   std::set<std::uint64_t> groupHandles_;
@@ -221,8 +223,11 @@ class DxfWriter {
   // Objects the version has no record for.
   IdSet dropped_;
   std::unordered_map<const AcRxClass*, ClassFacts> classFacts_;
-  const AcRxClass* lastClass_ = nullptr;
-  const ClassFacts* lastFacts_ = nullptr;
+  struct Recent {
+    const AcRxClass* cls = nullptr;
+    const ClassFacts* facts = nullptr;
+  };
+  std::array<Recent, 16> recent_{};
   // Whether objects of a type own sequences, by their type.
   std::unordered_map<std::type_index, bool> ownsSequence_;
   std::string out_;
@@ -519,13 +524,8 @@ void DxfWriter::classes() {
   // By DXF name and class name: classes sharing a DXF name each keep their
   // CLASS.
   std::map<std::pair<std::wstring, std::wstring>, Entry> custom;
-  for (AcDbObjectId id : all_) {
+  for (AcDbObjectId id : classed_) {
     if (dropped_.count(id) != 0) continue;
-    // Objects of the host's own classes have none: they are not opened.
-    if (const AcRxClass* known = id.objectClass(); known != nullptr) {
-      const ClassFacts& facts = factsOf(known);
-      if (!facts.proxy && !facts.owned) continue;
-    }
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) continue;
     Entry e;
@@ -892,14 +892,22 @@ DrawingFileResult DxfWriter::run(std::string& out) {
   // Room for the text at once, rather than grown through copies: objects
   // take some 150 bytes each, and what is not used is never touched.
   out_.reserve((std::size_t{1} << 16) + 256 * all_.size());
-  written_.reserve(all_.size());
+  written_.reserve(&db_, nextHandle_, all_.size());
+  // The header comes first, though its handle seed lies past every handle
+  // made up on the way: it is written now to take its place and again at
+  // the end, so that the text need not move.
+  std::string head;
+  header(head);
+  out_ = head;
   std::vector<AcDbObjectId> dictionaries;
   for (AcDbObjectId id : all_) {
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk || obj == nullptr) continue;
-    if (factsOf(obj).entity) entitiesOf_[obj->ownerId()].push_back(id);
-    else if (firstVersionOf(obj) > version_.version) dropped_.insert(id);
-    else if (factsOf(obj).dictionary) dictionaries.push_back(id);
+    const ClassFacts& facts = factsOf(obj);
+    if (facts.proxy || facts.owned) classed_.push_back(id);
+    if (facts.entity) entitiesOf_[obj->ownerId()].push_back(id);
+    else if (firstVersionOf(obj, facts) > version_.version) dropped_.insert(id);
+    else if (facts.dictionary) dictionaries.push_back(id);
     obj->close();
   }
   // A dictionary of dropped objects only (the scale list) goes with them.
@@ -945,13 +953,11 @@ DrawingFileResult DxfWriter::run(std::string& out) {
   text(0, L"EOF");
   flush();
   text_.flush();
-  // The header comes first; its handle seed lies past every handle made
-  // up on the way.
-  std::string head;
-  header(head);
-  // The text goes out as it is, the header put before it in place.
+  std::string final;
+  header(final);
+  if (final.size() == head.size()) std::copy(final.begin(), final.end(), out_.begin());
+  else out_.replace(0, head.size(), final);
   out = std::move(out_);
-  out.insert(0, head);
   out_.clear();
   return rememberDrawingFileResult({});
 }
