@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -21,8 +22,11 @@ using vlt::host::ReferenceKind;
 
 namespace {
 
-TEST(BinaryDwgFiler, EveryValueKindRoundTrips) {
+class BinaryDwgFilerEncodings : public ::testing::TestWithParam<vlt::host::FilerEncoding> {};
+
+TEST_P(BinaryDwgFilerEncodings, EveryValueKindRoundTrips) {
   BinaryDwgFiler out;
+  out.setEncoding(GetParam());
   const char bytes[5] = {1, 2, 3, 4, 5};
   char chunkData[3] = {'a', 'b', 'c'};
   ads_binary chunk{3, chunkData};
@@ -53,6 +57,7 @@ TEST(BinaryDwgFiler, EveryValueKindRoundTrips) {
   EXPECT_EQ(out.filerStatus(), Acad::eOk);
 
   BinaryDwgFiler in(out.data(), out.references());
+  in.setEncoding(GetParam());
   bool b = false;
   Adesk::Boolean boolean = Adesk::kFalse;
   Adesk::Int8 i8 = 0;
@@ -134,6 +139,9 @@ TEST(BinaryDwgFiler, EveryValueKindRoundTrips) {
   EXPECT_EQ(handle, AcDbHandle(0x1234567890ull));
   EXPECT_EQ(address, &out);
 }
+
+INSTANTIATE_TEST_SUITE_P(Both, BinaryDwgFilerEncodings,
+                         ::testing::Values(vlt::host::FilerEncoding::kFixed, vlt::host::FilerEncoding::kCompact));
 
 TEST(BinaryDwgFiler, ValuesAreLittleEndianAndTextsUtf16WithLength) {
   BinaryDwgFiler out;
@@ -304,6 +312,167 @@ TEST(BinaryDwgFiler, AReferenceIndexOutsideTheListFails) {
   AcDbHardPointerId id;
   EXPECT_EQ(in.readHardPointerId(&id), Acad::eInvalidInput);
   EXPECT_TRUE(id.isNull());
+}
+
+// The compact encoding: every real comes back bit for bit, alone and as a
+// coordinate, whichever of its forms it takes.
+TEST(BinaryDwgFilerCompact, RealsComeBackBitForBit) {
+  const double values[] = {0.0, -0.0, 1.0, -1.0, 0.5, 0.4, -0.3, 1.5, 2.5, 9990.0, -20.0, 0.1, 1e-7, 1.2345678,
+                           123456789.125, 0.1f, 3.0000001f, 9007199254740992.0, 9007199254740994.0, 1e300, -1e-300,
+                           std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(), 3.141592653589793, 0.2617993877991494,
+                           1.0 / 3.0, 4503599627370495.5, 0.30000000000000004, 12345.6789, -0.000123};
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (double x : values) {
+    BinaryDwgFiler out;
+    out.setEncoding(vlt::host::FilerEncoding::kCompact);
+    out.writeDouble(x);
+    out.writePoint2d(AcGePoint2d(x, 0.0));
+    out.writePoint3d(AcGePoint3d(1.0, x, x));
+    out.writeVector3d(AcGeVector3d(x, 0.25, 0.0));
+    BinaryDwgFiler in(out.data(), {});
+    in.setEncoding(vlt::host::FilerEncoding::kCompact);
+    double d = 7;
+    AcGePoint2d p2;
+    AcGePoint3d p3;
+    AcGeVector3d v3;
+    EXPECT_EQ(in.readDouble(&d), Acad::eOk);
+    EXPECT_EQ(in.readPoint2d(&p2), Acad::eOk);
+    EXPECT_EQ(in.readPoint3d(&p3), Acad::eOk);
+    EXPECT_EQ(in.readVector3d(&v3), Acad::eOk);
+    EXPECT_TRUE(in.atEnd()) << x;
+    EXPECT_EQ(bits(d), bits(x)) << x;
+    EXPECT_EQ(bits(p2.x), bits(x)) << x;
+    EXPECT_EQ(bits(p2.y), bits(0.0)) << x;
+    EXPECT_EQ(bits(p3.y), bits(x)) << x;
+    EXPECT_EQ(bits(p3.z), bits(x)) << x;
+    EXPECT_EQ(bits(v3.x), bits(x)) << x;
+    EXPECT_EQ(v3.y, 0.25) << x;
+  }
+}
+
+// Integers keep their values at the edges of their types, and signed and
+// unsigned values of one width read each other as in the fixed encoding.
+TEST(BinaryDwgFilerCompact, IntegersKeepTheirEdgesAndSignedAndUnsignedReadEachOther) {
+  BinaryDwgFiler out;
+  out.setEncoding(vlt::host::FilerEncoding::kCompact);
+  out.writeInt16(std::numeric_limits<Adesk::Int16>::min());
+  out.writeInt16(std::numeric_limits<Adesk::Int16>::max());
+  out.writeInt32(std::numeric_limits<Adesk::Int32>::min());
+  out.writeInt64(std::numeric_limits<Adesk::Int64>::min());
+  out.writeInt64(std::numeric_limits<Adesk::Int64>::max());
+  out.writeUInt64(std::numeric_limits<Adesk::UInt64>::max());
+  out.writeInt32(-1);
+  out.writeUInt16(65535);
+  out.writeUInt32(0xC0000100u);
+  out.writeBoolean(Adesk::kTrue);
+  BinaryDwgFiler in(out.data(), {});
+  in.setEncoding(vlt::host::FilerEncoding::kCompact);
+  Adesk::Int16 a = 0, b = 0, m16 = 0;
+  Adesk::Int32 c = 0, colour = 0;
+  Adesk::Int64 d = 0, e = 0;
+  Adesk::UInt64 f = 0;
+  Adesk::UInt32 all = 0, word = 0;
+  in.readInt16(&a);
+  in.readInt16(&b);
+  in.readInt32(&c);
+  in.readInt64(&d);
+  in.readInt64(&e);
+  in.readUInt64(&f);
+  in.readUInt32(&all);
+  in.readInt16(&m16);
+  in.readInt32(&colour);
+  in.readUInt32(&word);
+  EXPECT_EQ(in.filerStatus(), Acad::eOk);
+  EXPECT_TRUE(in.atEnd());
+  EXPECT_EQ(a, std::numeric_limits<Adesk::Int16>::min());
+  EXPECT_EQ(b, std::numeric_limits<Adesk::Int16>::max());
+  EXPECT_EQ(c, std::numeric_limits<Adesk::Int32>::min());
+  EXPECT_EQ(d, std::numeric_limits<Adesk::Int64>::min());
+  EXPECT_EQ(e, std::numeric_limits<Adesk::Int64>::max());
+  EXPECT_EQ(f, std::numeric_limits<Adesk::UInt64>::max());
+  EXPECT_EQ(all, 0xFFFFFFFFu);
+  EXPECT_EQ(m16, -1);
+  EXPECT_EQ(static_cast<Adesk::UInt32>(colour), 0xC0000100u);
+  EXPECT_EQ(word, 1u);
+}
+
+// What the encoding is for: the values records are full of take a byte or
+// two, a plane point no room for its zero height.
+TEST(BinaryDwgFilerCompact, CommonValuesTakeFewBytes) {
+  using Write = void (*)(BinaryDwgFiler&);
+  const std::pair<Write, std::size_t> cases[] = {
+      {[](BinaryDwgFiler& f) { f.writeDouble(0.0); }, 1},
+      {[](BinaryDwgFiler& f) { f.writeDouble(1.0); }, 2},
+      {[](BinaryDwgFiler& f) { f.writeDouble(0.4); }, 2},
+      {[](BinaryDwgFiler& f) { f.writeDouble(3.141592653589793); }, 9},
+      {[](BinaryDwgFiler& f) { f.writePoint3d(AcGePoint3d(4120, 30, 0)); }, 1 + 3 + 2},
+      {[](BinaryDwgFiler& f) { f.writeVector3d(AcGeVector3d(0, 0, 1)); }, 2},
+      {[](BinaryDwgFiler& f) { f.writePoint2d(AcGePoint2d(0.5, -2.5)); }, 3},
+      {[](BinaryDwgFiler& f) { f.writeInt32(0); }, 1},
+      {[](BinaryDwgFiler& f) { f.writeInt16(-1); }, 1},
+      {[](BinaryDwgFiler& f) { f.writeUInt32(300); }, 2},
+      {[](BinaryDwgFiler& f) { f.writeBoolean(Adesk::kTrue); }, 1},
+      {[](BinaryDwgFiler& f) { f.writeString(L"W4"); }, 3},
+      {[](BinaryDwgFiler& f) { f.writeString(L"\u00e4"); }, 2},
+      {[](BinaryDwgFiler& f) { f.writeString(L"\u20ac"); }, 3},
+      {[](BinaryDwgFiler& f) { f.writeString(static_cast<const ACHAR*>(nullptr)); }, 1},
+      {[](BinaryDwgFiler& f) { f.writeHardPointerId(AcDbHardPointerId()); }, 1},
+  };
+  int row = 0;
+  for (const auto& [write, size] : cases) {
+    BinaryDwgFiler f;
+    f.setEncoding(vlt::host::FilerEncoding::kCompact);
+    write(f);
+    EXPECT_EQ(f.data().size(), size) << "row " << row++;
+  }
+}
+
+// Malformed compact values fail with the zero value, end the data and set
+// the status: numbers cut short, longer or larger than their type, forms
+// beyond a value's, texts and references beyond the data or the list.
+TEST(BinaryDwgFilerCompact, MalformedValuesFail) {
+  using Read = Acad::ErrorStatus (*)(BinaryDwgFiler&);
+  const std::pair<std::vector<std::uint8_t>, Read> cases[] = {
+      {{0x80}, [](BinaryDwgFiler& f) { Adesk::Int32 v = 9; auto es = f.readInt32(&v); return v == 0 ? es : Acad::eOk; }},
+      {{0xFF, 0xFF, 0x7F}, [](BinaryDwgFiler& f) { Adesk::Int16 v = 9; auto es = f.readInt16(&v); return v == 0 ? es : Acad::eOk; }},
+      {{0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, [](BinaryDwgFiler& f) { Adesk::UInt32 v = 9; return f.readUInt32(&v); }},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x02}, [](BinaryDwgFiler& f) { Adesk::Int64 v = 9; return f.readInt64(&v); }},
+      {{}, [](BinaryDwgFiler& f) { double v = 9; auto es = f.readDouble(&v); return v == 0 ? es : Acad::eOk; }},
+      {{0x04}, [](BinaryDwgFiler& f) { double v = 9; return f.readDouble(&v); }},
+      {{0x02, 1, 2}, [](BinaryDwgFiler& f) { double v = 9; return f.readDouble(&v); }},
+      {{0x03, 1, 2, 3, 4, 5, 6, 7}, [](BinaryDwgFiler& f) { double v = 9; return f.readDouble(&v); }},
+      {{0x01, 0x80}, [](BinaryDwgFiler& f) { double v = 9; return f.readDouble(&v); }},
+      {{0x40, 0x10}, [](BinaryDwgFiler& f) { AcGePoint3d p(1, 2, 3); auto es = f.readPoint3d(&p); return p.x == 0 ? es : Acad::eOk; }},
+      {{0x3F, 0x10}, [](BinaryDwgFiler& f) { AcGePoint3d p(1, 2, 3); auto es = f.readPoint3d(&p); return p.x == 0 && p.y == 0 ? es : Acad::eOk; }},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'a'}, [](BinaryDwgFiler& f) { AcString s(L"old"); auto es = f.readString(s); return s.isEmpty() ? es : Acad::eOk; }},
+      {{0x07, 'a', 'b'}, [](BinaryDwgFiler& f) { ACHAR* t = reinterpret_cast<ACHAR*>(1); auto es = f.readString(&t); return t == nullptr ? es : Acad::eOk; }},
+      {{0x06, 'a', 0, 'b'}, [](BinaryDwgFiler& f) { AcString s; return f.readString(s); }},
+      {{0x05}, [](BinaryDwgFiler& f) { AcDbHardPointerId id; return f.readHardPointerId(&id); }},
+      {{0x80, 0x80, 0x80, 0x80, 0x20}, [](BinaryDwgFiler& f) { AcDbSoftPointerId id; return f.readSoftPointerId(&id); }},
+      {{0x08, 1, 2}, [](BinaryDwgFiler& f) { ads_binary c{5, nullptr}; auto es = f.readBChunk(&c); return c.clen == 0 ? es : Acad::eOk; }},
+  };
+  int row = 0;
+  for (const auto& [bytes, read] : cases) {
+    BinaryDwgFiler in(bytes, {});
+    in.setEncoding(vlt::host::FilerEncoding::kCompact);
+    EXPECT_EQ(read(in), Acad::eInvalidInput) << "row " << row;
+    EXPECT_EQ(in.filerStatus(), Acad::eInvalidInput) << "row " << row;
+    EXPECT_TRUE(in.atEnd()) << "row " << row;
+    ++row;
+  }
+}
+
+// Counts are held against the data left by what an item takes at least:
+// its fixed size, or a byte in the compact encoding.
+TEST(BinaryDwgFilerCompact, CountsAreBoundByTheSmallestItem) {
+  BinaryDwgFiler in(std::vector<std::uint8_t>(16, 0), {});
+  EXPECT_TRUE(in.mayHold(2, 8));
+  EXPECT_FALSE(in.mayHold(3, 8));
+  in.setEncoding(vlt::host::FilerEncoding::kCompact);
+  EXPECT_TRUE(in.mayHold(16, 8));
+  EXPECT_FALSE(in.mayHold(17, 8));
 }
 
 }  // namespace

@@ -227,13 +227,15 @@ class DrawingFileTest : public DbTest {
   }
 
   // Every object's filed record, by handle.
-  static std::map<std::uint64_t, std::pair<std::vector<std::uint8_t>, std::vector<std::uint64_t>>> records(AcDbDatabase& d) {
+  static std::map<std::uint64_t, std::pair<std::vector<std::uint8_t>, std::vector<std::uint64_t>>> records(
+      AcDbDatabase& d, vlt::host::FilerEncoding encoding = vlt::host::FilerEncoding::kFixed) {
     std::map<std::uint64_t, std::pair<std::vector<std::uint8_t>, std::vector<std::uint64_t>>> out;
     d.forEachObjectId([&](AcDbObjectId id) {
       if (id.isErased()) return;
       AcDbObject* obj = nullptr;
       if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk) return;
       BinaryDwgFiler f(AcDb::kFileFiler, &d);
+      f.setEncoding(encoding);
       obj->dwgOutFields(&f);
       obj->close();
       std::vector<std::uint64_t> refs;
@@ -810,6 +812,29 @@ TEST_F(DrawingFileTest, MalformedDrawingsAreRefused) {
     ASSERT_EQ(unnamed.headerVariables().set(L"", vlt::db::HeaderValue(Adesk::Int16(1))), Acad::eOk);
     cases.push_back({"header variable without a name", saved(unnamed), DrawingFileError::kCorrupted});
   }
+  // Object records of the compact format damaged inside (the checksum fixed):
+  // counts, numbers and lengths beyond the data.
+  std::size_t objects = 28;
+  while (objects + 12 <= good.size() && std::memcmp(&good[objects], "OBJS", 4) != 0) {
+    std::uint64_t length = 0;
+    for (int i = 0; i < 8; ++i) length |= std::uint64_t(good[objects + 4 + i]) << (8 * i);
+    objects += 12 + length;
+  }
+  ASSERT_LT(objects + 16, good.size());
+  objects += 12;
+  auto manyObjects = good;
+  manyObjects[objects + 3] = 0x7F;
+  cases.push_back({"object count beyond the data", withCrc(manyObjects), DrawingFileError::kCorrupted});
+  auto longNumber = good;
+  std::fill(longNumber.begin() + static_cast<std::ptrdiff_t>(objects + 4),
+            longNumber.begin() + static_cast<std::ptrdiff_t>(objects + 16), std::uint8_t{0xFF});
+  cases.push_back({"number longer than its type", withCrc(longNumber), DrawingFileError::kCorrupted});
+  auto longFields = good;
+  // The first record's field length (after handle, class, owner and base
+  // offset, one byte each in a fresh drawing's first record).
+  for (int i = 0; i < 3; ++i) longFields[objects + 8 + i] = 0xFF;
+  longFields[objects + 11] = 0x7F;
+  cases.push_back({"fields beyond the data", withCrc(longFields), DrawingFileError::kCorrupted});
   // Whole and checked, but without the tables and dictionary every drawing has.
   AcDbDatabase bare(false, true);
   cases.push_back({"no standard objects", saved(bare), DrawingFileError::kCorrupted});
@@ -1098,7 +1123,11 @@ TEST_F(DrawingFileTest, AProxyKeepsItsRecordThroughDxf) {
   AcDbProxyObject* proxy = nullptr;
   ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
   EXPECT_TRUE(proxy->proxyData().dxfItems.empty());
-  EXPECT_EQ(proxy->proxyData().data, records(*db)[recordId.handle().value()].first);
+  // The record as the drawing file held it, in the compact encoding, which
+  // the DXF form names (70 2) so that the drawing saved from it says so.
+  EXPECT_TRUE(proxy->proxyData().compactData);
+  EXPECT_EQ(proxy->proxyData().data,
+            records(*db, vlt::host::FilerEncoding::kCompact)[recordId.handle().value()].first);
   EXPECT_EQ(proxy->proxyData().dwgVersion, 31);
   EXPECT_EQ(proxy->proxyData().maintenanceVersion, 7);
   proxy->close();
@@ -1151,7 +1180,47 @@ TEST_F(DrawingFileTest, ProxiesKeepTheirClassVersionsAndOldDrawingsOpen) {
   EXPECT_EQ(proxy->proxyData().references[0].id, d.layerZero());
   EXPECT_EQ(proxy->proxyData().graphics, (std::vector<std::uint8_t>{9, 8, 7}));
   EXPECT_EQ(proxy->proxyFlags(), AcDbProxyObject::kEraseAllowed);
+  EXPECT_FALSE(proxy->proxyData().compactData);
+  const vlt::db::ProxyData kept = proxy->proxyData();
   proxy->close();
+
+  // Saved in the current format, the old record stays as it was, marked as
+  // of the fixed encoding.
+  AcDbDatabase resaved(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(resaved, saved(d)).ok()) << vlt::host::lastDrawingFileResult().message;
+  ASSERT_EQ(resaved.getAcDbObjectId(proxyId, false, proxyId.handle()), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(proxy->proxyData().data, kept.data);
+  EXPECT_EQ(proxy->proxyData().graphics, kept.graphics);
+  EXPECT_FALSE(proxy->proxyData().compactData);
+  proxy->close();
+}
+
+// Drawings of the third format (fixed-size values) open as the DXF they
+// were made from; saved again they take the current format, in a fraction
+// of the room, and reopen record for record.
+TEST_F(DrawingFileTest, DrawingsOfTheThirdFormatOpenAndSaveCompact) {
+  const fs::path drawings = fs::path(VLT_HOST_DB_TEST_DIR) / "drawings";
+  std::ifstream dxfFile(drawings / "standard_entities.dxf", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(dxfFile)), std::istreambuf_iterator<char>());
+  AcDbDatabase fromDxf(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(fromDxf, text).ok()) << vlt::host::lastDrawingFileResult().message;
+
+  std::ifstream oldFile(drawings / "format3-standard.vdwg", std::ios::binary);
+  const std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(oldFile)), std::istreambuf_iterator<char>());
+  ASSERT_GT(old.size(), 12u);
+  EXPECT_EQ(old[8], 3);
+  AcDbDatabase third(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(third, old).ok()) << vlt::host::lastDrawingFileResult().message;
+  EXPECT_EQ(differences(third, fromDxf), std::vector<std::uint64_t>());
+
+  const std::vector<std::uint8_t> current = saved(third);
+  EXPECT_EQ(current[8], vlt::host::kDrawingFormatVersion);
+  EXPECT_LT(current.size(), old.size() * 2 / 3);
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(back, current).ok()) << vlt::host::lastDrawingFileResult().message;
+  EXPECT_EQ(differences(back, third), std::vector<std::uint64_t>());
+  EXPECT_EQ(back.handseed(), third.handseed());
 }
 
 TEST_F(DrawingFileTest, MalformedDxfIsRefused) {

@@ -1,6 +1,6 @@
 #pragma once
-// The host's binary DWG filer: values in a byte buffer (little-endian,
-// texts as UTF-16 with a length) and the object references beside it.
+// The host's binary DWG filer: values in a byte buffer (in the fixed or
+// the compact encoding) and the object references beside it.
 #include "db/dbid.h"
 #include "db/dwgfiler.h"
 
@@ -31,6 +31,25 @@ struct DwgReference {
 };
 
 inline constexpr std::uint32_t kNullReference = 0xFFFFFFFFu;
+
+// How a filer lays out its values.
+// - kFixed: each number in the bytes of its type, little-endian; reals and
+//   the coordinates of points as eight bytes; texts as a 32-bit count
+//   (kNullReference for a null text) and UTF-16 code units; references as
+//   32-bit indices; binary chunks with a 32-bit length. Undo, copies and
+//   the DXF forms of records use it; so did drawing files before format 4.
+// - kCompact: the records of drawing files from format 4 on. Integers of 16
+//   bits and more as variable-length numbers (seven bits a byte, signed
+//   and unsigned alike by their signed value, small magnitudes shortest);
+//   8-bit integers and bools as one byte; reals and each coordinate in the
+//   shortest of four forms (zero: no bytes; m / 10^k with k < 8 as one
+//   number; a single-precision value; eight bytes), the forms of a point's
+//   coordinates together in one leading byte; texts as one number (0 for a
+//   null text, else 1 + (units << 1 | wide)) and then one byte a character
+//   when every character is below 256, else UTF-16 code units; references
+//   as one number, 0 for none, else the index + 1. Every value takes at
+//   least one byte. Raw bytes (readBytes/writeBytes) are the same in both.
+enum class FilerEncoding : std::uint8_t { kFixed, kCompact };
 
 // Every write goes to the current position (overwriting or extending the
 // data) and moves it on; every read takes the bytes at the position. A read
@@ -88,6 +107,18 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   // the current format.
   void setFormatVersion(std::uint32_t version) { formatVersion_ = version; }
   std::uint32_t formatVersion() const { return formatVersion_; }
+  // The layout of the values (kFixed unless set); kept through clear() and
+  // reset().
+  void setEncoding(FilerEncoding encoding) { encoding_ = encoding; }
+  FilerEncoding encoding() const { return encoding_; }
+  // Whether `count` items of `fixedSize` bytes each in the fixed encoding
+  // may lie in the data left: the bound a reader puts on a count before it
+  // makes room for what it counts. In the compact encoding an item may be
+  // a single byte.
+  bool mayHold(std::uint64_t count, std::uint64_t fixedSize) const {
+    const std::uint64_t each = encoding_ == FilerEncoding::kCompact || fixedSize == 0 ? 1 : fixedSize;
+    return count <= left() / each;
+  }
 
   AcDb::FilerType filerType() const override { return type_; }
   AcDbDatabase* database() const override { return database_; }
@@ -162,6 +193,10 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   // from an empty one.
   Acad::ErrorStatus writeWide(const wchar_t* text, std::size_t length, bool isNull);
   Acad::ErrorStatus readWide(std::wstring& text, bool& isNull);
+  // Reals and the coordinates of points, vectors and scales (`count` of
+  // them, one to three) in the filer's encoding.
+  Acad::ErrorStatus writeReals(const double* values, int count);
+  Acad::ErrorStatus readReals(double* values, int count);
 
  private:
   Acad::ErrorStatus put(const void* bytes, std::size_t count);
@@ -178,6 +213,15 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   Acad::ErrorStatus putValue(T value);
   template <class T>
   Acad::ErrorStatus takeValue(T* value);
+  // The compact forms.
+  template <class T>
+  Acad::ErrorStatus putCompact(T value);
+  template <class T>
+  Acad::ErrorStatus takeCompact(T* value);
+  Acad::ErrorStatus putNumber(std::uint64_t value);
+  Acad::ErrorStatus writeCompactText(const wchar_t* text, std::size_t length, bool isNull);
+  Acad::ErrorStatus readCompactText(std::wstring& text, bool& isNull);
+  bool takeNumber(unsigned bits, std::uint64_t& value);
 
   mutable std::vector<std::uint8_t> data_;
   mutable std::span<const std::uint8_t> view_;
@@ -189,6 +233,7 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
   AcDb::MaintenanceReleaseVersion maintenance_ = AcDb::kMReleaseCurrent;
   std::uint32_t formatVersion_ = 0;
+  FilerEncoding encoding_ = FilerEncoding::kFixed;
   std::optional<std::uint32_t> basePartOffset_;
 };
 

@@ -42,6 +42,9 @@ struct ProxyData {
   int maintenanceVersion = 0;
   // A record read from a drawing file: its whole bytes, as the file holds them.
   std::vector<std::uint8_t> data;
+  // Whether `data` holds its values in the binary filer's compact encoding
+  // (a record of a drawing of format 4 or later) rather than the fixed one.
+  bool compactData = false;
   // Where the host's base part begins in `data` (after fields the class
   // files before it).
   std::uint32_t basePartOffset = 0;

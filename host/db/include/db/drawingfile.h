@@ -11,7 +11,8 @@
 // its bytes: "CLAS" the class table, "HEAD" the header variables and the
 // handle seed, "TABL" the symbol tables, "OBJS" one record per object
 // (handle, class, owner, the filer bytes of dwgOutFields, the references
-// of those bytes as kind and handle, proxy graphics).
+// of those bytes as kind and handle, proxy graphics; the frame's layout by
+// format in files/drawingrecord.h).
 #include "core/acad_status.h"
 #include "db/dwgfiler.h"
 
@@ -29,9 +30,11 @@ namespace vlt::host {
 
 // 2: proxies keep their class's versions and the items of records read
 // from DXF. 3: each object record says where the host's base part begins
-// in it (for proxies of classes that file a field before it). Formats 1
-// and 2 are still read.
-inline constexpr std::uint32_t kDrawingFormatVersion = 3;
+// in it (for proxies of classes that file a field before it). 4: the
+// sections' values in the binary filer's compact encoding, the object
+// records in frames of variable-length numbers. Formats 1 to 3 are still
+// read.
+inline constexpr std::uint32_t kDrawingFormatVersion = 4;
 
 // Why a drawing could not be read or written.
 enum class DrawingFileError {

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/textcodec.h"
+#include "filers/compactvalues.h"
 
 namespace vlt::host {
 
@@ -37,6 +38,46 @@ template <>
 struct Raw<bool> {
   using type = std::uint8_t;
 };
+
+// Decodes `count` compact reals from [at, end) (their byte of forms, then
+// their bytes); `at` moves past them. False for malformed data.
+inline bool decodeReals(const std::uint8_t*& at, const std::uint8_t* end, double* values, int count) {
+  if (at >= end) return false;
+  const unsigned forms = *at++;
+  // The bits above the values' forms are never set.
+  if ((forms >> (2 * count)) != 0) return false;
+  for (int i = 0; i < count; ++i) {
+    switch ((forms >> (2 * i)) & 3) {
+      case compact::kRealZero:
+        values[i] = 0.0;
+        break;
+      case compact::kRealDecimal: {
+        std::uint64_t word = 0;
+        if (at < end && *at < 0x80) {
+          word = *at++;
+        } else {
+          const std::size_t n = compact::takeVarint(at, end, 57, word);
+          if (n == 0) return false;
+          at += n;
+        }
+        values[i] = static_cast<double>(static_cast<std::int64_t>(compact::unzigzag(word >> 3))) /
+                    compact::kPowersOfTen[word & 7];
+        break;
+      }
+      case compact::kRealFloat:
+        if (end - at < 4) return false;
+        values[i] = static_cast<double>(std::bit_cast<float>(compact::loadLittleEndian32(at)));
+        at += 4;
+        break;
+      default:
+        if (end - at < 8) return false;
+        values[i] = std::bit_cast<double>(compact::loadLittleEndian64(at));
+        at += 8;
+        break;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -140,6 +181,7 @@ Acad::ErrorStatus BinaryDwgFiler::take(void* bytes, std::size_t count) {
 
 template <class T>
 Acad::ErrorStatus BinaryDwgFiler::putValue(T value) {
+  if (encoding_ == FilerEncoding::kCompact) return putCompact(value);
   using U = typename Raw<T>::type;
   std::uint8_t bytes[sizeof(U)];
   storeLittleEndian(std::bit_cast<U>(value), bytes);
@@ -148,6 +190,7 @@ Acad::ErrorStatus BinaryDwgFiler::putValue(T value) {
 
 template <class T>
 Acad::ErrorStatus BinaryDwgFiler::takeValue(T* value) {
+  if (encoding_ == FilerEncoding::kCompact) return takeCompact(value);
   using U = typename Raw<T>::type;
   std::uint8_t bytes[sizeof(U)] = {};
   const Acad::ErrorStatus es = take(bytes, sizeof(U));
@@ -161,6 +204,113 @@ Acad::ErrorStatus BinaryDwgFiler::takeValue(T* value) {
     return Acad::eInvalidInput;
   }
   return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::putNumber(std::uint64_t value) {
+  std::uint8_t bytes[compact::maxVarintBytes(64)];
+  return put(bytes, compact::putVarint(bytes, value));
+}
+
+inline bool BinaryDwgFiler::takeNumber(unsigned bits, std::uint64_t& value) {
+  const std::uint8_t* const start = base();
+  const std::size_t end = size();
+  // Most numbers are a single byte.
+  if (position_ < end && start[position_] < 0x80) {
+    value = start[position_++];
+    return true;
+  }
+  const std::size_t taken =
+      position_ < end ? compact::takeVarint(start + position_, start + end, bits, value) : 0;
+  position_ += taken;
+  return taken != 0;
+}
+
+// Integers of 16 bits and more as variable-length numbers of their signed
+// value; 8-bit ones and bools as their byte; reals in their shortest form.
+template <class T>
+Acad::ErrorStatus BinaryDwgFiler::putCompact(T value) {
+  if constexpr (std::is_same_v<T, double>) {
+    return writeReals(&value, 1);
+  } else if constexpr (sizeof(T) == 1) {
+    const auto byte = static_cast<std::uint8_t>(value);
+    return put(&byte, 1);
+  } else {
+    using U = std::make_unsigned_t<T>;
+    return putNumber(compact::zigzag<8 * sizeof(T)>(static_cast<std::uint64_t>(static_cast<U>(value))));
+  }
+}
+
+template <class T>
+Acad::ErrorStatus BinaryDwgFiler::takeCompact(T* value) {
+  Acad::ErrorStatus es = Acad::eOk;
+  T result{};
+  if constexpr (std::is_same_v<T, double>) {
+    const std::uint8_t* const start = base();
+    const std::uint8_t* at = start + std::min(position_, size());
+    if (decodeReals(at, start + size(), &result, 1)) {
+      position_ = static_cast<std::size_t>(at - start);
+    } else {
+      result = 0.0;
+      es = fail();
+    }
+  } else if constexpr (sizeof(T) == 1) {
+    std::uint8_t byte = 0;
+    es = take(&byte, 1);
+    if constexpr (std::is_same_v<T, bool>)
+      result = byte != 0;
+    else
+      result = static_cast<T>(byte);
+  } else {
+    std::uint64_t number = 0;
+    if (takeNumber(8 * sizeof(T), number))
+      result = static_cast<T>(static_cast<std::make_unsigned_t<T>>(compact::unzigzag(number)));
+    else
+      es = fail();
+  }
+  if (value == nullptr) return es == Acad::eOk ? Acad::eInvalidInput : es;
+  *value = result;
+  return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::writeReals(const double* values, int count) {
+  if (encoding_ != FilerEncoding::kCompact) {
+    for (int i = 0; i < count; ++i) {
+      const Acad::ErrorStatus es = putValue(values[i]);
+      if (es != Acad::eOk) return es;
+    }
+    return Acad::eOk;
+  }
+  // One byte of forms, two bits a value, then the values' bytes.
+  std::uint8_t bytes[1 + 3 * 9];
+  std::uint8_t forms = 0;
+  std::size_t at = 1;
+  for (int i = 0; i < count; ++i) {
+    std::size_t length = 0;
+    forms |= static_cast<std::uint8_t>(compact::putReal(values[i], bytes + at, length) << (2 * i));
+    at += length;
+  }
+  bytes[0] = forms;
+  return put(bytes, at);
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readReals(double* values, int count) {
+  if (encoding_ != FilerEncoding::kCompact) {
+    Acad::ErrorStatus result = Acad::eOk;
+    for (int i = 0; i < count; ++i) {
+      const Acad::ErrorStatus es = takeValue(&values[i]);
+      if (es != Acad::eOk && result == Acad::eOk) result = es;
+    }
+    return result;
+  }
+  const std::uint8_t* const start = base();
+  const std::uint8_t* at = start + std::min(position_, size());
+  const bool good = decodeReals(at, start + size(), values, count);
+  if (!good) {
+    for (int k = 0; k < count; ++k) values[k] = 0.0;
+    return fail();
+  }
+  position_ = static_cast<std::size_t>(at - start);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus BinaryDwgFiler::readInt64(Adesk::Int64* v) { return takeValue(v); }
@@ -244,6 +394,7 @@ Acad::ErrorStatus BinaryDwgFiler::seek(Adesk::Int64 offset, int method) {
 // Texts: a 32-bit count of UTF-16 code units (kNullReference for a null
 // text), then the code units.
 Acad::ErrorStatus BinaryDwgFiler::writeWide(const wchar_t* text, std::size_t length, bool isNull) {
+  if (encoding_ == FilerEncoding::kCompact) return writeCompactText(text, length, isNull);
   if (isNull) return putValue(kNullReference);
   const std::wstring_view wide(text, length);
   // Texts of the basic plane, as nearly all are, are one unit a character.
@@ -271,6 +422,7 @@ Acad::ErrorStatus BinaryDwgFiler::writeWide(const wchar_t* text, std::size_t len
 Acad::ErrorStatus BinaryDwgFiler::readWide(std::wstring& text, bool& isNull) {
   text.clear();
   isNull = true;
+  if (encoding_ == FilerEncoding::kCompact) return readCompactText(text, isNull);
   std::uint32_t count = 0;
   Acad::ErrorStatus es = takeValue(&count);
   if (es != Acad::eOk) return es;
@@ -295,21 +447,76 @@ Acad::ErrorStatus BinaryDwgFiler::readWide(std::wstring& text, bool& isNull) {
   return Acad::eOk;
 }
 
+// Compact texts: one number, 0 for a null text, else 1 + (units << 1 |
+// wide); then a byte a character (all below 256) or UTF-16 code units.
+Acad::ErrorStatus BinaryDwgFiler::writeCompactText(const wchar_t* text, std::size_t length, bool isNull) {
+  if (isNull) return putNumber(0);
+  const std::wstring_view wide(text, length);
+  if (std::all_of(wide.begin(), wide.end(), [](wchar_t c) { return c >= 0 && c < 0x100; })) {
+    Acad::ErrorStatus es = putNumber((std::uint64_t{length} << 1) + 1);
+    if (es != Acad::eOk || length == 0) return es;
+    own();
+    const std::size_t at = position_;
+    if (at + length > data_.size()) data_.resize(at + length);
+    for (std::size_t i = 0; i < length; ++i) data_[at + i] = static_cast<std::uint8_t>(wide[i]);
+    position_ += length;
+    return Acad::eOk;
+  }
+  const std::u16string units = wideToUtf16(wide);
+  Acad::ErrorStatus es = putNumber(((std::uint64_t{units.size()} << 1) | 1) + 1);
+  if (es != Acad::eOk) return es;
+  std::vector<std::uint8_t> bytes(units.size() * 2);
+  for (std::size_t i = 0; i < units.size(); ++i) storeLittleEndian<std::uint16_t>(units[i], &bytes[2 * i]);
+  return put(bytes.data(), bytes.size());
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readCompactText(std::wstring& text, bool& isNull) {
+  std::uint64_t header = 0;
+  if (!takeNumber(64, header)) return fail();
+  if (header == 0) return Acad::eOk;
+  const bool wide = ((header - 1) & 1) != 0;
+  const std::uint64_t count = (header - 1) >> 1;
+  if (count > (wide ? left() / 2 : left())) return fail();
+  const std::uint8_t* at = base() + position_;
+  isNull = false;
+  const auto n = static_cast<std::size_t>(count);
+  if (!wide) {
+    text.assign(at, at + n);
+    position_ += n;
+    return Acad::eOk;
+  }
+  std::u16string units(n, u'\0');
+  for (std::size_t k = 0; k < n; ++k) units[k] = loadLittleEndian<std::uint16_t>(at + 2 * k);
+  position_ += 2 * n;
+  text = utf16ToWide(units);
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus BinaryDwgFiler::writeReference(ReferenceKind kind, const AcDbObjectId& id) {
-  if (id.isNull()) return putValue(kNullReference);
+  const bool compact = encoding_ == FilerEncoding::kCompact;
+  if (id.isNull()) return compact ? putNumber(0) : putValue(kNullReference);
   if (references_.size() >= kNullReference) return Acad::eInvalidInput;
   const auto index = static_cast<std::uint32_t>(references_.size());
   references_.push_back({kind, id});
-  return putValue(index);
+  return compact ? putNumber(std::uint64_t{index} + 1) : putValue(index);
 }
 
 Acad::ErrorStatus BinaryDwgFiler::readReference(ReferenceKind, AcDbObjectId& id) {
   id = AcDbObjectId();
-  std::uint32_t index = 0;
-  const Acad::ErrorStatus es = takeValue(&index);
-  if (es != Acad::eOk || index == kNullReference) return es;
+  std::uint64_t index = kNullReference;
+  if (encoding_ == FilerEncoding::kCompact) {
+    std::uint64_t number = 0;
+    if (!takeNumber(32, number)) return fail();
+    if (number == 0) return Acad::eOk;
+    index = number - 1;
+  } else {
+    std::uint32_t fixed = 0;
+    const Acad::ErrorStatus es = takeValue(&fixed);
+    if (es != Acad::eOk || fixed == kNullReference) return es;
+    index = fixed;
+  }
   if (index >= references_.size()) return fail();
-  id = references_[index].id;
+  id = references_[static_cast<std::size_t>(index)].id;
   return Acad::eOk;
 }
 

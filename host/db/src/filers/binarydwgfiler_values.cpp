@@ -19,21 +19,12 @@ namespace {
 
 template <std::size_t N>
 Acad::ErrorStatus readDoubles(BinaryDwgFiler& filer, double (&values)[N]) {
-  Acad::ErrorStatus result = Acad::eOk;
-  for (double& v : values) {
-    const Acad::ErrorStatus es = filer.readDouble(&v);
-    if (es != Acad::eOk && result == Acad::eOk) result = es;
-  }
-  return result;
+  return filer.readReals(values, static_cast<int>(N));
 }
 
 template <std::size_t N>
 Acad::ErrorStatus writeDoubles(BinaryDwgFiler& filer, const double (&values)[N]) {
-  for (double v : values) {
-    const Acad::ErrorStatus es = filer.writeDouble(v);
-    if (es != Acad::eOk) return es;
-  }
-  return Acad::eOk;
+  return filer.writeReals(values, static_cast<int>(N));
 }
 
 }  // namespace
@@ -128,8 +119,8 @@ Acad::ErrorStatus BinaryDwgFiler::writeString(const ACHAR* text) {
   return writeWide(text, text != nullptr ? std::wcslen(text) : 0, text == nullptr);
 }
 
-// Binary chunks: a 32-bit byte count, then the bytes. A chunk that a 16-bit
-// length cannot describe is refused on both sides.
+// Binary chunks: the byte count as a UInt32 value, then the bytes. A chunk
+// that a 16-bit length cannot describe is refused on both sides.
 Acad::ErrorStatus BinaryDwgFiler::readBChunk(ads_binary* chunk) {
   std::uint32_t count = 0;
   Acad::ErrorStatus es = readUInt32(&count);

@@ -18,6 +18,7 @@
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
 #include "files/drawingfile_internal.h"
+#include "files/drawingrecord.h"
 #include "rx/rxclass.h"
 
 namespace vlt::host {
@@ -177,14 +178,6 @@ void putLittleEndian(std::vector<std::uint8_t>& out, std::uint64_t value, int by
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-// Little-endian values of fixed sizes laid one after the other at `at`,
-// which moves on past them.
-template <int Bytes>
-void store(std::uint8_t*& at, std::uint64_t value) {
-  for (int i = 0; i < Bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-  at += Bytes;
-}
-
 std::uint64_t getLittleEndian(std::span<const std::uint8_t> in, std::size_t at, int bytes) {
   std::uint64_t value = 0;
   for (int i = 0; i < bytes; ++i) value |= std::uint64_t(in[at + i]) << (8 * i);
@@ -214,6 +207,15 @@ class ByteCursor {
     at_ += sizeof(T);
     left_ -= sizeof(T);
     return true;
+  }
+  // A variable-length number of at most `bits` bits (filers/compactvalues.h).
+  bool number(unsigned bits, std::uint64_t& value) {
+    const std::size_t most = std::min<std::uint64_t>(compact::maxVarintBytes(bits), left_);
+    if (most == 0 || !have(most)) return false;
+    const std::size_t n = compact::takeVarint(window_.data() + at_, window_.data() + at_ + most, bits, value);
+    at_ += n;
+    left_ -= n;
+    return n != 0;
   }
   // Steps over `count` bytes, telling where they start from the mark.
   bool skip(std::size_t count, std::size_t& fromMark) {
@@ -361,9 +363,11 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
   // reserved at once (what is not used is never touched); the sections
   // before it are put in front once the class table is known.
   std::vector<std::uint8_t>& objects = bytes;
-  objects.reserve((std::size_t{1} << 20) + 320 * ids.size());
+  objects.reserve((std::size_t{1} << 20) + 160 * ids.size());
   putLittleEndian(objects, ids.size(), 4);
+  RecordFrameWriter frames(objects);
   BinaryDwgFiler record(AcDb::kFileFiler, &db);
+  record.setEncoding(FilerEncoding::kCompact);
   for (const AcDbObjectId& id : ids) {
     AcDbObject* obj = nullptr;
     const Acad::ErrorStatus es = acdbOpenAcDbObject(obj, id, AcDb::kForRead, true);
@@ -420,32 +424,21 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
                      L"object " + hex(id.handle().value()) + L" of class " + quotedName(classes[classNumber].name) + L" failed to file its fields");
     }
 
-    // The record: handle, class, owner, base part offset, fields, references
-    // and graphics, each with its length, laid out in one piece of room.
-    const std::span<const std::uint8_t> fields = record.bytes();
-    const std::vector<DwgReference>& references = record.references();
-    const std::size_t drawnSize = graphics != nullptr ? graphics->size() : 0;
-    const std::size_t start = objects.size();
-    objects.resize(start + 8 + 4 + 8 + 4 + 4 + fields.size() + 4 + 9 * references.size() + 4 + drawnSize);
-    std::uint8_t* at = objects.data() + start;
-    store<8>(at, id.handle().value());
-    store<4>(at, classNumber);
-    store<8>(at, owner.isNull() ? 0 : owner.handle().value());
-    store<4>(at, kept != nullptr ? kept->basePartOffset : record.basePartOffset().value_or(0));
-    store<4>(at, fields.size());
-    if (!fields.empty()) std::memcpy(at, fields.data(), fields.size());
-    at += fields.size();
-    store<4>(at, references.size());
+    RecordFrame frame;
+    frame.handle = id.handle().value();
+    frame.classIndex = classNumber;
+    frame.owner = owner.isNull() ? 0 : owner.handle().value();
+    frame.baseOffset = kept != nullptr ? kept->basePartOffset : record.basePartOffset().value_or(0);
+    // A record kept from an older drawing stays in the encoding it came in.
+    frame.encoding = kept == nullptr || kept->compactData ? FilerEncoding::kCompact : FilerEncoding::kFixed;
+    frame.fields = record.bytes();
+    if (graphics != nullptr) frame.graphics = *graphics;
     // Erased objects are not saved: references to them are saved as none.
-    for (const DwgReference& ref : references) {
-      store<1>(at, static_cast<std::uint8_t>(ref.kind));
-      store<8>(at, ref.id.isNull() || ref.id.isErased() ? 0 : ref.id.handle().value());
-    }
-    store<4>(at, drawnSize);
-    if (drawnSize != 0) std::memcpy(at, graphics->data(), drawnSize);
+    frames.append(frame, record.references());
   }
 
   BinaryDwgFiler classSection;
+  classSection.setEncoding(FilerEncoding::kCompact);
   classSection.writeUInt32(static_cast<std::uint32_t>(classes.size()));
   for (const ClassEntry& c : classes) {
     putText(classSection, c.name);
@@ -457,8 +450,10 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
     classSection.writeBool(c.isEntity);
   }
   BinaryDwgFiler headerSection;
+  headerSection.setEncoding(FilerEncoding::kCompact);
   writeHeader(headerSection, db);
   BinaryDwgFiler tableSection;
+  tableSection.setEncoding(FilerEncoding::kCompact);
   writeTables(tableSection, db);
 
   // The prologue and the small sections go in front of the object section,
@@ -513,6 +508,10 @@ class DrawingReader {
     bool isNull = false;
     return f.readWide(text, isNull) == Acad::eOk && !isNull;
   }
+  // The sections are compact from format 4 on.
+  FilerEncoding sectionEncoding() const {
+    return format_ >= kFirstCompactFormat ? FilerEncoding::kCompact : FilerEncoding::kFixed;
+  }
   AcDbObjectId idOf(std::uint64_t handle) {
     AcDbObjectId id;
     if (handle != 0) db_.getAcDbObjectId(id, true, AcDbHandle(handle));
@@ -540,10 +539,7 @@ class DrawingReader {
     }
     return cls.found;
   }
-  std::optional<std::wstring> readObject(ReadClass& cls, std::uint64_t handle, std::uint64_t owner,
-                                         std::uint32_t baseOffset, std::span<const std::uint8_t> data,
-                                         std::vector<DwgReference>& refs,
-                                         std::span<const std::uint8_t> graphics);
+  std::optional<std::wstring> readObject(ReadClass& cls, const RecordFrame& frame, std::vector<DwgReference>& refs);
 
   AcDbDatabase& db_;
   Body& body_;
@@ -571,10 +567,11 @@ bool DrawingReader::section(std::uint64_t& at, std::uint32_t expectedTag, Sectio
 
 std::optional<std::wstring> DrawingReader::readClasses(std::span<const std::uint8_t> bytes) {
   BinaryDwgFiler f(bytes, {});
+  f.setEncoding(sectionEncoding());
   std::uint32_t count = 0;
   if (f.readUInt32(&count) != Acad::eOk) return L"the class table has no count";
   // Each entry takes at least 3 texts, 3 numbers and a flag.
-  if (count > (bytes.size() - 4) / 25) return L"the class table counts more classes than it holds";
+  if (!f.mayHold(count, 25)) return L"the class table counts more classes than it holds";
   classes_.reserve(count);
   for (std::uint32_t i = 0; i < count; ++i) {
     ReadClass c;
@@ -590,11 +587,13 @@ std::optional<std::wstring> DrawingReader::readClasses(std::span<const std::uint
 
 std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8_t> bytes) {
   BinaryDwgFiler f(bytes, {});
+  f.setEncoding(sectionEncoding());
   std::uint32_t count = 0;
   if (f.readUInt64(&handseed_) != Acad::eOk || f.readUInt32(&count) != Acad::eOk)
     return L"the header variables are cut short";
   if (handseed_ == 0) return L"the handle seed is 0, which no drawing has";
-  if (count > bytes.size() / 6) return L"the header counts more variables than it holds";
+  // Each variable takes at least a name, a kind and a value.
+  if (!f.mayHold(count, 6)) return L"the header counts more variables than it holds";
   for (std::uint32_t i = 0; i < count; ++i) {
     std::wstring name;
     std::uint8_t kind = 0;
@@ -620,11 +619,13 @@ std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8
   return std::nullopt;
 }
 
-std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, std::uint64_t handle,
-                                                      std::uint64_t owner, std::uint32_t baseOffset,
-                                                      std::span<const std::uint8_t> data,
-                                                      std::vector<DwgReference>& refs,
-                                                      std::span<const std::uint8_t> graphics) {
+std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, const RecordFrame& frame,
+                                                      std::vector<DwgReference>& refs) {
+  const std::uint64_t handle = frame.handle;
+  const std::uint64_t owner = frame.owner;
+  const std::uint32_t baseOffset = frame.baseOffset;
+  const std::span<const std::uint8_t> data = frame.fields;
+  const std::span<const std::uint8_t> graphics = frame.graphics;
   const AcRxClass* rxClass = registeredClass(cls);
   AcDbObject* obj = nullptr;
   if (rxClass != nullptr && rxClass->constructor() != nullptr) obj = AcDbObject::cast(rxClass->create());
@@ -642,6 +643,7 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, std::uint6
     kept.dwgVersion = cls.dwgVersion;
     kept.maintenanceVersion = cls.maintenanceVersion;
     kept.data.assign(bytes.begin(), bytes.end());
+    kept.compactData = frame.encoding == FilerEncoding::kCompact;
     kept.basePartOffset = baseOffset;
     kept.references.reserve(refs.size());
     for (const DwgReference& r : refs)
@@ -661,6 +663,7 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, std::uint6
                          &db_);
     filer.setDwgVersion(version_, maintenance_);
     filer.setFormatVersion(format_);
+    filer.setEncoding(frame.encoding);
     if (auto* entity = AcDbProxyEntity::cast(proxy))
       entity->AcDbEntity::dwgInFields(&filer);
     else
@@ -686,6 +689,7 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, std::uint6
     BinaryDwgFiler filer(data, std::move(refs), AcDb::kFileFiler, &db_);
     filer.setDwgVersion(version_, maintenance_);
     filer.setFormatVersion(format_);
+    filer.setEncoding(frame.encoding);
     es = open->dwgInFields(&filer);
     refs = std::move(filer.references());
     if (es != Acad::eOk) {
@@ -718,8 +722,9 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, std::uint6
 std::optional<std::wstring> DrawingReader::readObjects(ByteCursor f) {
   std::uint32_t count = 0;
   if (!f.take(count)) return L"the object section has no count";
-  constexpr std::size_t kSmallestRecord = 8 + 4 + 8 + 4 + 4 + 4;
-  if (count > f.left() / kSmallestRecord) return L"the object section counts more objects than it holds";
+  if (count > f.left() / smallestRecord(format_)) return L"the object section counts more objects than it holds";
+  RecordFrameReader frames(format_);
+  RecordFrame frame;
   for (std::uint32_t i = 0; i < count; ++i) {
     // The record stays in memory until it is read.
     f.mark();
@@ -727,43 +732,16 @@ std::optional<std::wstring> DrawingReader::readObjects(ByteCursor f) {
     // read (a prefetch past the end fetches nothing).
     const std::uint8_t* const at = f.here();
     for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 512 + 64 * line);
-    std::uint64_t handle = 0;
-    std::uint32_t classIndex = 0;
-    std::uint64_t owner = 0;
-    std::uint32_t length = 0;
     const auto where = [i] { return L"object record " + std::to_wstring(i); };
-    std::uint32_t baseOffset = 0;
-    if (!f.take(handle) || !f.take(classIndex) || !f.take(owner) || (format_ >= 3 && !f.take(baseOffset)) ||
-        !f.take(length))
-      return where() + L" is cut short";
+    std::vector<DwgReference>& refs = refs_;
+    if (const wchar_t* wrong = frames.next(f, frame, refs, [this](std::uint64_t target) { return idOf(target); }))
+      return where() + L" " + wrong;
+    const std::uint64_t handle = frame.handle;
     if (isLastHandle(handle))
       return where() + L" holds the last handle " + hex(handle) + L", which leaves no room for new objects";
     if (handle == 0 || handle >= handseed_) return where() + L" has an impossible handle " + hex(handle);
-    if (classIndex >= classes_.size()) return where() + L" names a class the table does not hold";
-    if (length > f.left()) return where() + L" is longer than the data";
-    if (baseOffset > length) return where() + L" has its base part beyond its data";
-    std::size_t dataAt = 0;
-    std::uint32_t refCount = 0;
-    if (!f.skip(length, dataAt) || !f.take(refCount)) return where() + L" is cut short";
-    if (refCount > f.left() / 9) return where() + L" counts more references than it holds";
-    std::vector<DwgReference>& refs = refs_;
-    refs.resize(refCount);
-    for (DwgReference& ref : refs) {
-      std::uint8_t kind = 0;
-      std::uint64_t target = 0;
-      if (!f.take(kind) || !f.take(target)) return where() + L" is cut short";
-      if (kind > 3) return where() + L" holds a reference of an unknown kind";
-      ref.kind = static_cast<ReferenceKind>(kind);
-      ref.id = idOf(target);
-    }
-    std::uint32_t graphicsLength = 0;
-    std::size_t graphicsAt = 0;
-    if (!f.take(graphicsLength)) return where() + L" is cut short";
-    if (graphicsLength > f.left()) return where() + L" is longer than the data";
-    if (!f.skip(graphicsLength, graphicsAt)) return where() + L" is cut short";
-    if (auto error = readObject(classes_[classIndex], handle, owner, baseOffset, f.marked(dataAt, length), refs,
-                                f.marked(graphicsAt, graphicsLength)))
-      return error;
+    if (frame.classIndex >= classes_.size()) return where() + L" names a class the table does not hold";
+    if (auto error = readObject(classes_[frame.classIndex], frame, refs)) return error;
   }
   if (f.left() != 0) return L"the object section holds data after its last record";
   return std::nullopt;

@@ -24,6 +24,7 @@ using vlt::db::ResItem;
 // Drawings of format 1 kept neither the class versions nor DXF items.
 constexpr std::uint32_t kFirstFormatWithVersions = 2;
 constexpr std::uint32_t kFirstFormatWithBaseOffsets = 3;
+constexpr std::uint32_t kFirstFormatWithEncodings = 4;
 
 // Value tags of the kept DXF items.
 enum DxfTag : Adesk::UInt8 { kTagNone, kTagInt16, kTagInt32, kTagInt64, kTagReal, kTagText, kTagPoint, kTagBinary,
@@ -163,6 +164,7 @@ Acad::ErrorStatus writeProxy(AcDbDwgFiler* filer, const ProxyData& d) {
   writeBlock(filer, d.graphics);
   writeDxfItems(filer, d.dxfItems);
   filer->writeUInt32(d.basePartOffset);
+  filer->writeBool(d.compactData);
   return filer->filerStatus();
 }
 
@@ -203,6 +205,8 @@ Acad::ErrorStatus readProxy(AcDbDwgFiler* filer, ProxyData& d) {
     filer->readUInt32(&offset);
     d.basePartOffset = offset <= d.data.size() ? offset : 0;
   }
+  if (binary == nullptr || binary->formatVersion() == 0 || binary->formatVersion() >= kFirstFormatWithEncodings)
+    filer->readBool(&d.compactData);
   return filer->filerStatus();
 }
 
@@ -333,7 +337,7 @@ Acad::ErrorStatus writeChunks(AcDbDxfFiler* filer, const std::vector<std::uint8_
 
 // A proxy not made from DXF writes its kept record: the proxy marker, the
 // versions (95: maintenance version in the high word), the graphics of an
-// entity (92 byte count, 160 from R2013 on, and 310 chunks), the record (70 0 for binary data, 93
+// entity (92 byte count, 160 from R2013 on, and 310 chunks), the record (70 its data format, 93
 // bit count, 310 chunks), its references in order under the code of their
 // kind, and 94 0 after the last.
 Acad::ErrorStatus writeProxyDxf(AcDbDxfFiler* filer, const ProxyData& d, const ACHAR* subclass, int marker, bool entity) {
@@ -353,7 +357,9 @@ Acad::ErrorStatus writeProxyDxf(AcDbDxfFiler* filer, const ProxyData& d, const A
     filer->writeInt32(version >= AcDb::kDHL_1027 ? 160 : 92, Adesk::Int32(graphics.size()));
     writeChunks(filer, graphics);
   }
-  filer->writeInt16(70, 0);
+  // The record's data format: 0 for binary data in the filer's fixed
+  // encoding, 2 for its compact one (records of drawings from format 4 on).
+  filer->writeInt16(70, d.compactData ? 2 : 0);
   filer->writeInt32(93, Adesk::Int32(d.data.size() * 8));
   writeChunks(filer, d.data);
   static const int kCodes[] = {330, 340, 350, 360};
@@ -404,7 +410,8 @@ void restoreKeptRecord(ProxyData& d) {
       r.dwgVersion = int(value & 0xFFFF);
       r.maintenanceVersion = int((value >> 16) & 0xFFFF);
     } else if (item.code == 70) {
-      if (value != 0) return;  // the record was kept in DXF form
+      if (value != 0 && value != 2) return;  // the record was kept in DXF form
+      r.compactData = value == 2;
     } else if (item.code == 92 || item.code == 160) {
       into = kGraphics;
     } else if (item.code == 93) {

@@ -14,11 +14,7 @@ void warnOnVersion(int stored, int current) { vlt_warnOnNewVersion(stored, curre
 
 bool fitsInData(const AcDbDwgFiler& filer, std::uint64_t count, std::uint64_t itemSize) {
   const auto* binary = dynamic_cast<const vlt::host::BinaryDwgFiler*>(&filer);
-  if (binary == nullptr) return true;
-  const auto position = static_cast<std::uint64_t>(binary->tell());
-  const std::uint64_t size = binary->bytes().size();
-  const std::uint64_t left = position < size ? size - position : 0;
-  return count <= left / (itemSize == 0 ? 1 : itemSize);
+  return binary == nullptr || binary->mayHold(count, itemSize);
 }
 
 namespace {
