@@ -159,8 +159,13 @@ Acad::ErrorStatus BinaryDwgFiler::put(const void* bytes, std::size_t count) {
   const auto* from = static_cast<const std::uint8_t*>(bytes);
   own();
   if (position_ == data_.size()) {
-    // Written at the end, as most writes are: appended, not zeroed first.
-    data_.insert(data_.end(), from, from + count);
+    // Written at the end, as most writes are: appended, not zeroed first
+    // (the few bytes of a value one by one, without a call to copy them).
+    if (count <= 16) {
+      for (std::size_t i = 0; i < count; ++i) data_.push_back(from[i]);
+    } else {
+      data_.insert(data_.end(), from, from + count);
+    }
   } else {
     if (position_ + count > data_.size()) data_.resize(position_ + count);
     std::memcpy(data_.data() + position_, from, count);
