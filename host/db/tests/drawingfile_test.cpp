@@ -830,10 +830,14 @@ TEST_F(DrawingFileTest, MalformedDrawingsAreRefused) {
             longNumber.begin() + static_cast<std::ptrdiff_t>(objects + 16), std::uint8_t{0xFF});
   cases.push_back({"number longer than its type", withCrc(longNumber), DrawingFileError::kCorrupted});
   auto longFields = good;
-  // The first record's field length (after handle, class, owner and base
-  // offset, one byte each in a fresh drawing's first record).
-  for (int i = 0; i < 3; ++i) longFields[objects + 8 + i] = 0xFF;
-  longFields[objects + 11] = 0x7F;
+  // The first record's field length, after its handle, class, owner and
+  // base offset.
+  std::size_t lengthAt = objects + 4;
+  for (int number = 0; number < 4; ++number)
+    while (good[lengthAt++] >= 0x80) {
+    }
+  for (int i = 0; i < 3; ++i) longFields[lengthAt + i] = 0xFF;
+  longFields[lengthAt + 3] = 0x7F;
   cases.push_back({"fields beyond the data", withCrc(longFields), DrawingFileError::kCorrupted});
   // Whole and checked, but without the tables and dictionary every drawing has.
   AcDbDatabase bare(false, true);
