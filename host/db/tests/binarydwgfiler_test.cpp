@@ -409,7 +409,7 @@ TEST(BinaryDwgFilerCompact, CommonValuesTakeFewBytes) {
       {[](BinaryDwgFiler& f) { f.writeDouble(3.141592653589793); }, 9},
       {[](BinaryDwgFiler& f) { f.writePoint3d(AcGePoint3d(4120, 30, 0)); }, 1 + 3 + 2},
       {[](BinaryDwgFiler& f) { f.writeVector3d(AcGeVector3d(0, 0, 1)); }, 2},
-      {[](BinaryDwgFiler& f) { f.writePoint2d(AcGePoint2d(0.5, -2.5)); }, 3},
+      {[](BinaryDwgFiler& f) { f.writePoint2d(AcGePoint2d(0.5, -2.5)); }, 1 + 1 + 2},
       {[](BinaryDwgFiler& f) { f.writeInt32(0); }, 1},
       {[](BinaryDwgFiler& f) { f.writeInt16(-1); }, 1},
       {[](BinaryDwgFiler& f) { f.writeUInt32(300); }, 2},
@@ -425,7 +425,8 @@ TEST(BinaryDwgFilerCompact, CommonValuesTakeFewBytes) {
     BinaryDwgFiler f;
     f.setEncoding(vlt::host::FilerEncoding::kCompact);
     write(f);
-    EXPECT_EQ(f.data().size(), size) << "row " << row++;
+    EXPECT_EQ(f.data().size(), size) << "row " << row;
+    ++row;
   }
 }
 

@@ -339,7 +339,8 @@ TEST_F(DrawingFileTest, LargeFilesReadEqualAWindowAtATime) {
     if (i == 9000) addPolyline(3);
   }
   const std::vector<std::uint8_t> withRecord = saved(*db);
-  ASSERT_GT(withRecord.size(), std::size_t{2} << 20);
+  // Several windows of 256 KiB.
+  ASSERT_GT(withRecord.size(), std::size_t{1} << 20);
   {
     std::ofstream out(dir / "large.vdwg", std::ios::binary);
     out.write(reinterpret_cast<const char*>(withRecord.data()), static_cast<std::streamsize>(withRecord.size()));
@@ -376,7 +377,10 @@ TEST_F(DrawingFileTest, AnUnknownClassBecomesAProxyWrittenBackUnchanged) {
   ASSERT_NE(proxy, nullptr);
   EXPECT_STREQ(proxy->originalDxfName(), L"VLT_TESTRECORD");
   EXPECT_FALSE(proxy->ownerId().isNull());
-  EXPECT_EQ(proxy->proxyData().data, records(*db)[recordId.handle().value()].first);
+  // The record as the file holds it: in the compact encoding.
+  EXPECT_EQ(proxy->proxyData().data,
+            records(*db, vlt::host::FilerEncoding::kCompact)[recordId.handle().value()].first);
+  EXPECT_TRUE(proxy->proxyData().compactData);
   obj->close();
 
   TestRecord::rxInit();
@@ -427,7 +431,8 @@ TEST_F(DrawingFileTest, AProxyFindsTheHostPartAfterTheFieldsItsClassFiledFirst) 
   EXPECT_STREQ(layerName, L"LEADING");
   onLayer->close();
   EXPECT_EQ(proxy->colorIndex(), 5);
-  EXPECT_EQ(proxy->proxyData().basePartOffset, 4u);
+  // After the version, a 32-bit number, one byte in the compact encoding.
+  EXPECT_EQ(proxy->proxyData().basePartOffset, 1u);
   proxy->close();
 
   LeadingVersionEntity::rxInit();
@@ -512,7 +517,8 @@ TEST_F(DrawingFileTest, AReaderReturning301MakesAProxy) {
   AcDbObject* obj = nullptr;
   ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
   EXPECT_TRUE(obj->isAProxy());
-  EXPECT_EQ(AcDbProxyObject::cast(obj)->proxyData().data, records(*db)[recordId.handle().value()].first);
+  EXPECT_EQ(AcDbProxyObject::cast(obj)->proxyData().data,
+            records(*db, vlt::host::FilerEncoding::kCompact)[recordId.handle().value()].first);
   obj->close();
   expectOriginalOnceReadable(old);
 }

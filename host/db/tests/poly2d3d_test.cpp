@@ -398,19 +398,21 @@ TEST_F(PolylineTest, VerticesWithoutOwnerHandlesJoinTheirPolyline) {
 // that is no number, a negative width) is refused as well: it stays a proxy,
 // and the drawing goes to DXF in a form that reads back.
 TEST_F(PolylineTest, ValuesTheDxfReaderRefusesKeepTheRecordAProxy) {
+  // Values of no shorter form than their eight bytes in the file, which
+  // are then changed in place.
   AcGePoint3dArray pts;
-  pts.append(AcGePoint3d(123.25, 0.5, 0));
+  pts.append(AcGePoint3d(123.2500000001, 0.5, 0));
   pts.append(AcGePoint3d(7, 0.5, 0));
   AcGeDoubleArray bulges;
-  for (double b : {0.375, 0.0}) bulges.append(b);
+  for (double b : {0.3750000001, 0.0}) bulges.append(b);
   const AcDbObjectId id =
-      drawings::addEntityAsIs(*db, new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 2.75, false, 0.0, 0.0, &bulges));
+      drawings::addEntityAsIs(*db, new AcDb2dPolyline(AcDb::k2dSimplePoly, pts, 2.7500000001, false, 0.0, 0.0, &bulges));
   AcDb2dPolyline* pl = nullptr;
   ASSERT_EQ(acdbOpenObject(pl, id, AcDb::kForRead), Acad::eOk);
   std::unique_ptr<AcDbObjectIterator> it(pl->vertexIterator());
   AcDb2dVertex* vertex = nullptr;
   ASSERT_EQ(acdbOpenObject(vertex, it->objectId(), AcDb::kForWrite), Acad::eOk);
-  ASSERT_EQ(vertex->setStartWidth(1.9091796875), Acad::eOk);
+  ASSERT_EQ(vertex->setStartWidth(1.9091796875001), Acad::eOk);
   vertex->close();
   pl->close();
   std::vector<std::uint8_t> good;
@@ -419,10 +421,10 @@ TEST_F(PolylineTest, ValuesTheDxfReaderRefusesKeepTheRecordAProxy) {
   const struct {
     const char* what;
     double from, to;
-  } cases[] = {{"vertex position", 123.25, nan},
-               {"vertex bulge", 0.375, HUGE_VAL},
-               {"polyline elevation", 2.75, nan},
-               {"vertex width", 1.9091796875, -1.0}};
+  } cases[] = {{"vertex position", 123.2500000001, nan},
+               {"vertex bulge", 0.3750000001, HUGE_VAL},
+               {"polyline elevation", 2.7500000001, nan},
+               {"vertex width", 1.9091796875001, -1.0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> bytes = good;

@@ -409,19 +409,20 @@ TEST_F(ScaleListTest, ABinaryScaleOfNoSizeOrNoNameIsKeptApartFromTheList) {
   ASSERT_EQ(makeCurrent(*db, L"1:2"), Acad::eOk);
   std::vector<std::uint8_t> written;
   ASSERT_TRUE(vlt::host::writeDrawing(*db, written).ok());
-  // The units of 1:2 as the record holds them: 1.0, then 2.0, right after
-  // the name's UTF-16 characters "1:2".
-  const std::uint8_t units[16] = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40};
+  // The units of 1:2 as the record holds them: 1.0, then 2.0, each a byte
+  // of its form (a decimal) and one of its number (1 and 2 as 0x10, 0x20),
+  // right after the name's characters "1:2" (a byte each).
+  const std::uint8_t units[4] = {0x01, 0x10, 0x01, 0x20};
   const std::ptrdiff_t unitsAt =
       std::search(written.begin(), written.end(), std::begin(units), std::end(units)) - written.begin();
   ASSERT_LT(unitsAt, static_cast<std::ptrdiff_t>(written.size()));
   ASSERT_EQ(std::search(written.begin() + unitsAt + 1, written.end(), std::begin(units), std::end(units)), written.end())
       << "one such pair";
-  ASSERT_EQ(written[unitsAt - 6], '1');
+  ASSERT_EQ(written[unitsAt - 3], '1');
   struct Case {
     const char* what;
     std::ptrdiff_t at;  // from the units
-  } cases[] = {{"2.0 becomes 0.0", 15}, {"the name's first character becomes NUL", -6}};
+  } cases[] = {{"2.0 becomes 0.0", 3}, {"the name's first character becomes NUL", -3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> bytes = written;
@@ -440,7 +441,7 @@ TEST_F(ScaleListTest, ABinaryScaleOfNoSizeOrNoNameIsKeptApartFromTheList) {
     // Saved again, the record is written back as it was read.
     std::vector<std::uint8_t> again;
     ASSERT_TRUE(vlt::host::writeDrawing(back, again).ok());
-    EXPECT_NE(std::search(again.begin(), again.end(), bytes.begin() + unitsAt - 6, bytes.begin() + unitsAt + 16),
+    EXPECT_NE(std::search(again.begin(), again.end(), bytes.begin() + unitsAt - 3, bytes.begin() + unitsAt + 4),
               again.end());
     std::string text;
     ASSERT_TRUE(vlt::host::writeDxf(back, text).ok());
