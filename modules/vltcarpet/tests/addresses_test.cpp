@@ -199,15 +199,19 @@ TEST_F(AddressRecords, ANewerRecordStaysAProxyWrittenBackUnchanged) {
   fill(info);
   info.setDataSet(Info::Producer, record(L"ZQXMARKER"));
   std::vector<std::uint8_t> bytes = vlt::host::testing::drawingBytes(db());
-  // The version before the producer's first text, made 51.
-  std::vector<std::uint8_t> pattern{50, 0, 0, 0, 9, 0, 0, 0};
-  for (wchar_t c : std::wstring(L"ZQXMARKER")) {
-    pattern.push_back(static_cast<std::uint8_t>(c));
-    pattern.push_back(0);
-  }
+  // The version before the producer's first text (as the drawing's compact
+  // encoding holds them), made 51.
+  vlt::host::BinaryDwgFiler compact;
+  compact.setEncoding(vlt::host::FilerEncoding::kCompact);
+  compact.writeInt32(50);
+  compact.writeString(L"ZQXMARKER");
+  const std::vector<std::uint8_t> pattern = compact.data();
   const auto at = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
   ASSERT_NE(at, bytes.end());
-  *at = 51;
+  compact.clear();
+  compact.writeInt32(51);
+  ASSERT_EQ(compact.data().size(), 1u);
+  *at = compact.data()[0];
   const std::uint32_t crc = vlt::host::crc32(std::span(bytes.data(), bytes.size() - 4));
   for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
 

@@ -316,12 +316,18 @@ TEST_F(SlabPartsTest, CountsAreBoundedByTheDataLeft) {
 // write it back as it came, in both formats.
 TEST_F(SlabPartsTest, NewerRecordsInDrawingsStayProxies) {
   const AcDbObjectId id = append(new VLT_CHoleObject(square(0, 0, 1), 0.1));
-  // Binary: the hole's version follows the area part's end marker.
+  // Binary: the hole's version follows the area part's end marker (in the
+  // drawing's compact encoding; versions 3 and 4 are the bytes 6 and 8).
   std::vector<std::uint8_t> bytes = vlt::host::testing::drawingBytes(*db);
-  const std::uint8_t pattern[] = {0x89, 0xCC, 0x61, 0xDE, 3, 0, 0, 0};
-  auto at = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
+  vlt::host::BinaryDwgFiler compact;
+  compact.setEncoding(vlt::host::FilerEncoding::kCompact);
+  compact.writeUInt32(0xDE61CC89u);
+  compact.writeInt32(3);
+  const std::vector<std::uint8_t> pattern = compact.data();
+  auto at = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
   ASSERT_NE(at, bytes.end());
-  at[4] = 4;
+  ASSERT_EQ(at[static_cast<std::ptrdiff_t>(pattern.size()) - 1], 6);
+  at[static_cast<std::ptrdiff_t>(pattern.size()) - 1] = 8;
   const std::uint32_t crc = vlt::host::crc32(std::span<const std::uint8_t>(bytes.data(), bytes.size() - 4));
   std::memcpy(bytes.data() + bytes.size() - 4, &crc, 4);
   AcDbDatabase binary(false, true);

@@ -366,13 +366,18 @@ TEST_F(SegmentDrawing, NewerRecordsStayProxiesAndAreWrittenBackUnchanged) {
   std::vector<std::uint8_t> bytes;
   ASSERT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
   // The empty segment's record ends: version, type, has-curve, the chunk
-  // (length and one byte), the end word. Make its version 5.
-  const std::uint8_t magic[] = {0xA1, 0xF7, 0xA6, 0x73};
-  auto at = std::search(bytes.begin(), bytes.end(), std::begin(magic), std::end(magic));
+  // (length and one byte), the end word; in the drawing's compact encoding
+  // a byte each, the end word five. Make its version 5 (4 and 5 are the
+  // numbers 8 and 10 there).
+  BinaryDwgFiler end;
+  end.setEncoding(vlt::host::FilerEncoding::kCompact);
+  end.writeInt32(0x73A6F7A1);
+  const std::vector<std::uint8_t> magic = end.data();
+  auto at = std::search(bytes.begin(), bytes.end(), magic.begin(), magic.end());
   ASSERT_NE(at, bytes.end());
-  auto version = at - 15;
-  ASSERT_EQ(*version, 4);
-  *version = 5;
+  auto version = at - 5;
+  ASSERT_EQ(*version, 8);
+  *version = 10;
   const std::uint32_t crc = vlt::host::crc32(std::span(bytes.data(), bytes.size() - 4));
   std::memcpy(bytes.data() + bytes.size() - 4, &crc, 4);
 
@@ -391,9 +396,9 @@ TEST_F(SegmentDrawing, NewerRecordsStayProxiesAndAreWrittenBackUnchanged) {
   EXPECT_EQ(proxies, 1);
   std::vector<std::uint8_t> again;
   ASSERT_TRUE(vlt::host::writeDrawing(back, again).ok());
-  auto kept = std::search(again.begin(), again.end(), std::begin(magic), std::end(magic));
+  auto kept = std::search(again.begin(), again.end(), magic.begin(), magic.end());
   ASSERT_NE(kept, again.end());
-  EXPECT_EQ(*(kept - 15), 5) << "the newer record is written back as it came";
+  EXPECT_EQ(*(kept - 5), 10) << "the newer record is written back as it came";
 }
 
 }  // namespace

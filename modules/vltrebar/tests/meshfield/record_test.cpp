@@ -459,17 +459,19 @@ TEST_F(FieldRecord, NewerRecordsStayProxiesWrittenBackUnchanged) {
   const AcDbHandle handle = id.handle();
 
   std::vector<std::uint8_t> bytes = vlt::kit::testing::drawingBytes(*db);
-  // The record's version stands before the insertion point (1.5, 2.5, 0).
-  std::vector<std::uint8_t> head;
-  const Adesk::Int32 current = 1200;
-  const double at[3] = {1.5, 2.5, 0.0};
-  head.resize(4 + sizeof(at));
-  std::memcpy(head.data(), &current, 4);
-  std::memcpy(head.data() + 4, at, sizeof(at));
+  // The record's version stands before the insertion point (1.5, 2.5, 0),
+  // as the drawing's compact encoding holds them.
+  BinaryDwgFiler compact;
+  compact.setEncoding(vlt::host::FilerEncoding::kCompact);
+  compact.writeInt32(1200);
+  compact.writePoint3d(AcGePoint3d(1.5, 2.5, 0.0));
+  const std::vector<std::uint8_t> head = compact.data();
   auto found = std::search(bytes.begin(), bytes.end(), head.begin(), head.end());
   ASSERT_NE(found, bytes.end());
-  const Adesk::Int32 newer = 1201;
-  std::memcpy(&*found, &newer, 4);
+  compact.clear();
+  compact.writeInt32(1201);
+  ASSERT_EQ(compact.data().size(), 2u) << "as long as 1200";
+  std::copy(compact.data().begin(), compact.data().end(), found);
   // The drawing's checksum over what comes before it.
   const std::uint32_t crc = vlt::host::crc32(std::span<const std::uint8_t>(bytes.data(), bytes.size() - 4));
   for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
