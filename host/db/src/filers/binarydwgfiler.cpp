@@ -14,17 +14,8 @@ namespace vlt::host {
 
 namespace {
 
-template <class U>
-void storeLittleEndian(U value, std::uint8_t* out) {
-  for (std::size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-template <class U>
-U loadLittleEndian(const std::uint8_t* in) {
-  U value = 0;
-  for (std::size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
-  return value;
-}
+using compact::loadLittleEndian;
+using compact::storeLittleEndian;
 
 template <class T>
 struct Raw {
@@ -66,12 +57,12 @@ inline bool decodeReals(const std::uint8_t*& at, const std::uint8_t* end, double
       }
       case compact::kRealFloat:
         if (end - at < 4) return false;
-        values[i] = static_cast<double>(std::bit_cast<float>(compact::loadLittleEndian32(at)));
+        values[i] = static_cast<double>(std::bit_cast<float>(compact::loadLittleEndian<std::uint32_t>(at)));
         at += 4;
         break;
       default:
         if (end - at < 8) return false;
-        values[i] = std::bit_cast<double>(compact::loadLittleEndian64(at));
+        values[i] = std::bit_cast<double>(compact::loadLittleEndian<std::uint64_t>(at));
         at += 8;
         break;
     }

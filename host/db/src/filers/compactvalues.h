@@ -77,20 +77,14 @@ enum RealForm : std::uint8_t {
 inline constexpr double kPowersOfTen[8] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
 inline constexpr double kDecimalLimit = 9007199254740992.0;  // 2^53
 
-inline void storeLittleEndian64(std::uint64_t value, std::uint8_t* out) {
-  for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+template <class U>
+void storeLittleEndian(U value, std::uint8_t* out) {
+  for (std::size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
-inline std::uint64_t loadLittleEndian64(const std::uint8_t* in) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(in[i]) << (8 * i);
-  return value;
-}
-inline void storeLittleEndian32(std::uint32_t value, std::uint8_t* out) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-inline std::uint32_t loadLittleEndian32(const std::uint8_t* in) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(in[i]) << (8 * i);
+template <class U>
+U loadLittleEndian(const std::uint8_t* in) {
+  U value = 0;
+  for (std::size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(in[i]) << (8 * i));
   return value;
 }
 
@@ -124,7 +118,7 @@ inline RealForm putReal(double value, std::uint8_t* out, std::size_t& length) {
   }
   const auto single = static_cast<float>(value);
   if (std::bit_cast<std::uint64_t>(static_cast<double>(single)) == bits) {
-    storeLittleEndian32(std::bit_cast<std::uint32_t>(single), out);
+    storeLittleEndian(std::bit_cast<std::uint32_t>(single), out);
     length = 4;
     return kRealFloat;
   }
@@ -133,7 +127,7 @@ inline RealForm putReal(double value, std::uint8_t* out, std::size_t& length) {
     length = decimalLength;
     return kRealDecimal;
   }
-  storeLittleEndian64(bits, out);
+  storeLittleEndian(bits, out);
   length = 8;
   return kRealDouble;
 }
