@@ -12,17 +12,12 @@
 #include "db/dbents.h"
 #include "db/drawingfile.h"
 #include "dbfixture.h"
+#include "nearpoint.h"
 
 namespace vlt::db::test {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
-                                       << ", " << b.z << ")";
-}
 
 TEST(Text, BoxTransformGripsAndSnaps) {
   // "ABC" at height 1: three advances of 0.8; justified by the inked glyphs

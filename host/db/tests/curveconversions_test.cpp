@@ -12,16 +12,13 @@
 #include "db/dbspline.h"
 #include "ge/compositecurve3d.h"
 #include "ge/ellipse.h"
+#include "nearpoint.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
-                                       << ", " << b.z << ")";
-}
+using vlt::db::test::near;
 
 // The curve's point at the fraction t of its parameter range.
 AcGePoint3d at(const AcDbCurve& c, double t) {

@@ -20,6 +20,7 @@
 #include "db/testing/drawings.h"
 #include "db/testing/ezdxf.h"
 #include "dbfixture.h"
+#include "nearpoint.h"
 
 namespace vlt::db::test {
 namespace {
@@ -29,12 +30,6 @@ namespace drawings = vlt::host::testing;
 namespace fs = std::filesystem;
 using vlt::host::BinaryDwgFiler;
 constexpr double kPi = 3.14159265358979323846;
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
-                                       << ", " << b.z << ")";
-}
 
 // Every expected point appears among the found ones (and as many).
 ::testing::AssertionResult samePoints(const AcGePoint3dArray& found, const std::vector<AcGePoint3d>& expected) {

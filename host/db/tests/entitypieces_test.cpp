@@ -30,17 +30,12 @@
 #include "ge/plane.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
+#include "nearpoint.h"
 
 namespace vlt::db::test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
-                                       << ", " << b.z << ")";
-}
 
 // The same points in any order.
 ::testing::AssertionResult samePoints(const AcGePoint3dArray& found, const std::vector<AcGePoint3d>& expected) {

@@ -15,6 +15,8 @@
 #include "db/testing/drawings.h"
 #include "db/testing/ezdxf.h"
 #include "dbfixture.h"
+#include "drawingroundtrip.h"
+#include "nearpoint.h"
 
 namespace vlt::db::test {
 namespace {
@@ -23,12 +25,6 @@ namespace drawings = vlt::host::testing;
 
 namespace fs = std::filesystem;
 using vlt::host::BinaryDwgFiler;
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
-                                       << ", " << b.z << ")";
-}
 
 // A 3 x 4 grid over [0, 2] x [0, 3], z = row.
 AcDbPolygonMesh* grid(bool closedN = false) {
@@ -162,14 +158,8 @@ TEST_F(MeshFiling, BothDrawingFilesKeepTheMeshes) {
   const AcDbObjectId boxId = drawings::addEntityAsIs(*db, box());
   for (const char* name : {"mesh.vdwg", "mesh.dxf"}) {
     SCOPED_TRACE(name);
-    const fs::path path = file(name);
-    const bool dxf = std::string(name).ends_with(".dxf");
-    ASSERT_EQ(dxf ? db->dxfOut(path.wstring().c_str()) : db->saveAs(path.wstring().c_str()), Acad::eOk)
-        << vlt::host::lastDrawingFileResult().message;
     AcDbDatabase back(false, true);
-    ASSERT_EQ(dxf ? back.dxfIn(path.wstring().c_str()) : back.readDwgFile(path.wstring().c_str()), Acad::eOk)
-        << vlt::host::lastDrawingFileResult().message;
-    fs::remove(path);
+    ASSERT_TRUE(writtenAndReadBack(*db, file(name), back));
     for (AcDbObjectId id : {gridId, smoothId, boxId}) {
       AcDbObjectId backId;
       ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);

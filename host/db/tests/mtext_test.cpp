@@ -14,18 +14,13 @@
 #include "db/memorydxffiler.h"
 #include "db/testing/drawings.h"
 #include "dbfixture.h"
+#include "nearpoint.h"
 
 namespace vlt::db::test {
 namespace {
 
 namespace drawings = vlt::host::testing;
 using drawings::Format;
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
-                                       << ", " << b.z << ")";
-}
 
 class MTextTest : public DbTest {};
 

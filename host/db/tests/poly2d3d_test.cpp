@@ -20,6 +20,8 @@
 #include "db/drawingfile.h"
 #include "db/testing/drawings.h"
 #include "dbfixture.h"
+#include "drawingroundtrip.h"
+#include "nearpoint.h"
 
 namespace vlt::db::test {
 namespace {
@@ -29,12 +31,6 @@ namespace drawings = vlt::host::testing;
 namespace fs = std::filesystem;
 using vlt::host::BinaryDwgFiler;
 constexpr double kPi = 3.14159265358979323846;
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
-                                       << ", " << b.z << ")";
-}
 
 // (0,0) -> (10,0) -> half circle bulging right to (10,10) -> (0,10), open, at elevation 2.
 AcDb2dPolyline* hook() {
@@ -298,14 +294,8 @@ TEST_F(PolylineTest, BothDrawingFilesKeepTheVertices) {
   const AcDbObjectId p3 = drawings::addEntityAsIs(*db, zigzag());
   for (const char* name : {"poly.vdwg", "poly.dxf"}) {
     SCOPED_TRACE(name);
-    const fs::path path = file(name);
-    const bool dxf = std::string(name).ends_with(".dxf");
-    ASSERT_EQ(dxf ? db->dxfOut(path.wstring().c_str()) : db->saveAs(path.wstring().c_str()), Acad::eOk)
-        << vlt::host::lastDrawingFileResult().message;
     AcDbDatabase back(false, true);
-    ASSERT_EQ(dxf ? back.dxfIn(path.wstring().c_str()) : back.readDwgFile(path.wstring().c_str()), Acad::eOk)
-        << vlt::host::lastDrawingFileResult().message;
-    fs::remove(path);
+    ASSERT_TRUE(writtenAndReadBack(*db, file(name), back));
     for (AcDbObjectId id : {p2, p2fit, p3}) {
       AcDbObjectId backId;
       ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);

@@ -11,18 +11,13 @@
 #include "db/dbspline.h"
 #include "db/drawingfile.h"
 #include "dbfixture.h"
+#include "nearpoint.h"
 
 namespace vlt::db::test {
 namespace {
 
 namespace fs = std::filesystem;
 using vlt::host::BinaryDwgFiler;
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
-                                       << ", " << b.z << ")";
-}
 
 // The quadratic Bezier arch (0,0) (1,2) (2,0): y(t) = 4t(1 - t), x(t) = 2t.
 AcDbSpline* arch() {

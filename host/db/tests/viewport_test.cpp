@@ -11,17 +11,12 @@
 #include "db/drawingfile.h"
 #include "db/testing/drawings.h"
 #include "dbfixture.h"
+#include "nearpoint.h"
 
 namespace vlt::db::test {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9) {
-  if (a.distanceTo(b) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
-                                       << ", " << b.z << ")";
-}
 
 // A window 20 x 10 at (50, 40) of paper showing model space around (100, 200)
 // at 1:50.

@@ -589,13 +589,7 @@ Acad::ErrorStatus AcDb3dPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk:
 
 Acad::ErrorStatus AcDb3dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
-  mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
-    auto* v = static_cast<AcDb3dPolylineVertex*>(e);
-    AcGePoint3d p = v->position();
-    p.transformBy(xform);
-    v->setPosition(p);
-    return true;
-  });
+  vlt::db::poly::transformVertices<AcDb3dPolylineVertex>(mVertices, xform);
   return Acad::eOk;
 }
 

@@ -55,6 +55,18 @@ void removeVertices(EntitySequence& vertices, Pick dropped) {
   }
 }
 
+// Moves every vertex of type Vertex (one with a position) by xform.
+template <class Vertex>
+void transformVertices(EntitySequence& vertices, const AcGeMatrix3d& xform) {
+  vertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
+    auto* v = static_cast<Vertex*>(e);
+    AcGePoint3d p = v->position();
+    p.transformBy(xform);
+    v->setPosition(p);
+    return true;
+  });
+}
+
 // The fields of the vertices that are a position and a Vertex3dType (3D
 // polylines' and polygon meshes'), after the vertex's base fields. Binary:
 // the version, the type and the position. DXF: the vertex's subclass, the

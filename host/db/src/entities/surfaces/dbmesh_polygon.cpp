@@ -29,6 +29,13 @@ constexpr int kMeshFlag = 16;
 constexpr int kNClosedFlag = 32;
 constexpr int kMaxSize = 256;  // M and N of a mesh
 
+// A smoothed mesh fitted again (after it opened or closed in a direction).
+Acad::ErrorStatus refitted(AcDbPolygonMesh& mesh) {
+  const AcDb::PolyMeshType type = mesh.polyMeshType();
+  if (type == AcDb::kSimpleMesh) return Acad::eOk;
+  return mesh.surfaceFit(type, mesh.mSurfaceDensity(), mesh.nSurfaceDensity());
+}
+
 // The vertices a fit adds (and straightening removes).
 bool isFitVertex(const AcDbPolygonMeshVertex& v) { return v.vertexType() == AcDb::k3dFitVertex; }
 }  // namespace
@@ -154,12 +161,12 @@ Adesk::Boolean AcDbPolygonMesh::isMClosed() const {
 Acad::ErrorStatus AcDbPolygonMesh::makeMClosed() {
   assertWriteEnabled();
   mMClosed = true;
-  return mType == AcDb::kSimpleMesh ? Acad::eOk : surfaceFit(mType, mDensityM, mDensityN);
+  return refitted(*this);
 }
 Acad::ErrorStatus AcDbPolygonMesh::makeMOpen() {
   assertWriteEnabled();
   mMClosed = false;
-  return mType == AcDb::kSimpleMesh ? Acad::eOk : surfaceFit(mType, mDensityM, mDensityN);
+  return refitted(*this);
 }
 Adesk::Boolean AcDbPolygonMesh::isNClosed() const {
   assertReadEnabled();
@@ -168,12 +175,12 @@ Adesk::Boolean AcDbPolygonMesh::isNClosed() const {
 Acad::ErrorStatus AcDbPolygonMesh::makeNClosed() {
   assertWriteEnabled();
   mNClosed = true;
-  return mType == AcDb::kSimpleMesh ? Acad::eOk : surfaceFit(mType, mDensityM, mDensityN);
+  return refitted(*this);
 }
 Acad::ErrorStatus AcDbPolygonMesh::makeNOpen() {
   assertWriteEnabled();
   mNClosed = false;
-  return mType == AcDb::kSimpleMesh ? Acad::eOk : surfaceFit(mType, mDensityM, mDensityN);
+  return refitted(*this);
 }
 Adesk::Int16 AcDbPolygonMesh::mSurfaceDensity() const {
   assertReadEnabled();
@@ -538,13 +545,7 @@ Acad::ErrorStatus AcDbPolygonMesh::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk
 
 Acad::ErrorStatus AcDbPolygonMesh::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
-  mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
-    auto* v = static_cast<AcDbPolygonMeshVertex*>(e);
-    AcGePoint3d p = v->position();
-    p.transformBy(xform);
-    v->setPosition(p);
-    return true;
-  });
+  vlt::db::poly::transformVertices<AcDbPolygonMeshVertex>(mVertices, xform);
   return Acad::eOk;
 }
 
