@@ -210,6 +210,13 @@ class ByteCursor {
   }
   // A variable-length number of at most `bits` bits (filers/compactvalues.h).
   bool number(unsigned bits, std::uint64_t& value) {
+    // Most numbers of a record are a single byte below the continuation bit.
+    if (at_ < window_.size() && window_[at_] < (1u << std::min(bits, 7u))) {
+      value = window_[at_];
+      ++at_;
+      --left_;
+      return true;
+    }
     const std::size_t most = std::min<std::uint64_t>(compact::maxVarintBytes(bits), left_);
     if (most == 0 || !have(most)) return false;
     const std::size_t n = compact::takeVarint(window_.data() + at_, window_.data() + at_ + most, bits, value);
