@@ -18,10 +18,12 @@ namespace {
 // the process starts itself once more with it, unless the caller chose the
 // library's settings. That second start costs about as much as a small
 // drawing's whole work, so it is made only when a file named on the command
-// line is large enough to gain from it (a picture keeps little more than
-// the open drawing: the same size holds for it).
+// line is large enough to gain from it: from 2 MiB, some 15 000 entities of
+// DXF text or 30 000 of a binary drawing, the large pages save more than
+// the second start costs (a picture keeps little more than the open
+// drawing: the same size holds for it).
 bool namesLargeFile(int argc, char** argv) {
-  constexpr off_t from = 8 << 20;
+  constexpr off_t from = 2 << 20;
   for (int i = 1; i < argc; ++i) {
     struct stat st {};
     if (argv[i][0] != '-' && ::stat(argv[i], &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= from) return true;
