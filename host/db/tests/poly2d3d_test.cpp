@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -15,9 +16,11 @@
 #include "db/binarydwgfiler.h"
 #include "db/dbents.h"
 #include "db/dbidmap.h"
+#include "db/dbmesh.h"
 #include "db/dbpoly2d3d.h"
 #include "db/dbproxy.h"
 #include "db/drawingfile.h"
+#include "db/memorydxffiler.h"
 #include "db/testing/drawings.h"
 #include "dbfixture.h"
 #include "drawingroundtrip.h"
@@ -50,6 +53,24 @@ AcDb3dPolyline* zigzag() {
   pts.append(AcGePoint3d(3, 4, 0));
   pts.append(AcGePoint3d(3, 4, 12));
   return new AcDb3dPolyline(AcDb::k3dSimplePoly, pts, false);
+}
+
+// A binary drawing that opens with one entity kept as a proxy, and whose
+// DXF reads back.
+::testing::AssertionResult opensWithOneProxyAndReadsBackFromDxf(std::span<const std::uint8_t> bytes) {
+  AcDbDatabase read(false, true);
+  if (!vlt::host::readDrawing(read, bytes).ok())
+    return ::testing::AssertionFailure() << "not read: " << vlt::host::lastDrawingFileResult().message;
+  int proxies = 0;
+  read.forEachObjectId([&](AcDbObjectId id) { proxies += id.objectClass() == AcDbProxyEntity::desc() ? 1 : 0; });
+  if (proxies != 1) return ::testing::AssertionFailure() << proxies << " proxies";
+  std::string text;
+  if (!vlt::host::writeDxf(read, text).ok())
+    return ::testing::AssertionFailure() << "no DXF: " << vlt::host::lastDrawingFileResult().message;
+  AcDbDatabase back(false, true);
+  if (!vlt::host::readDxf(back, text).ok())
+    return ::testing::AssertionFailure() << "DXF not read back: " << vlt::host::lastDrawingFileResult().message;
+  return ::testing::AssertionSuccess();
 }
 
 class PolylineTest : public DbTest {
@@ -428,15 +449,91 @@ TEST_F(PolylineTest, ValuesTheDxfReaderRefusesKeepTheRecordAProxy) {
     const std::size_t body = bytes.size() - 4;
     const std::uint32_t crc = vlt::host::crc32(std::span(bytes).first(body));
     for (int i = 0; i < 4; ++i) bytes[body + i] = std::uint8_t(crc >> (8 * i));
-    AcDbDatabase damaged(false, true);
-    ASSERT_TRUE(vlt::host::readDrawing(damaged, bytes).ok()) << vlt::host::lastDrawingFileResult().message;
-    int proxies = 0;
-    damaged.forEachObjectId([&](AcDbObjectId id) { proxies += id.objectClass() == AcDbProxyEntity::desc() ? 1 : 0; });
-    EXPECT_EQ(proxies, 1);
+    EXPECT_TRUE(opensWithOneProxyAndReadsBackFromDxf(bytes));
+  }
+}
+
+// Every kind of vertex reads a finite position back from either form and
+// refuses one that is not finite, whose DXF no reader takes back.
+TEST_F(PolylineTest, VerticesRefuseAPositionThatIsNotFinite) {
+  const double inf = HUGE_VAL;
+  const struct {
+    const char* what;
+    AcGePoint3d at;  // z stays 0: a 2D vertex has none
+    bool finite;
+  } positions[] = {{"finite", AcGePoint3d(1.5, -2.25e10, 0), true},
+                   {"largest", AcGePoint3d(DBL_MAX, -DBL_MAX, 0), true},
+                   {"no number", AcGePoint3d(std::nan(""), 0, 0), false},
+                   {"infinite", AcGePoint3d(0, inf, 0), false},
+                   {"minus infinite", AcGePoint3d(-inf, 1, 0), false}};
+  const struct {
+    const char* what;
+    AcDbEntity* (*make)(const AcGePoint3d&);
+  } kinds[] = {
+      {"2D vertex", [](const AcGePoint3d& p) -> AcDbEntity* { return new AcDb2dVertex(p); }},
+      {"3D polyline vertex", [](const AcGePoint3d& p) -> AcDbEntity* { return new AcDb3dPolylineVertex(p); }},
+      {"mesh vertex", [](const AcGePoint3d& p) -> AcDbEntity* { return new AcDbPolygonMeshVertex(p); }}};
+  auto positionOf = [](const AcDbEntity& v) {
+    if (auto* v2 = AcDb2dVertex::cast(&v)) return v2->position();
+    if (auto* v3 = AcDb3dPolylineVertex::cast(&v)) return v3->position();
+    return AcDbPolygonMeshVertex::cast(&v)->position();
+  };
+  for (const auto& kind : kinds) {
+    for (const auto& at : positions) {
+      SCOPED_TRACE(std::string(kind.what) + ", " + at.what);
+      const std::unique_ptr<AcDbEntity> vertex(kind.make(at.at));
+      {
+        BinaryDwgFiler out(AcDb::kFileFiler, nullptr);
+        out.setEncoding(vlt::host::FilerEncoding::kCompact);
+        ASSERT_EQ(vertex->dwgOutFields(&out), Acad::eOk);
+        BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, nullptr);
+        in.setEncoding(vlt::host::FilerEncoding::kCompact);
+        const std::unique_ptr<AcDbEntity> back(kind.make(AcGePoint3d(7, 7, 0)));
+        EXPECT_EQ(back->dwgInFields(&in) == Acad::eOk, at.finite) << "binary";
+        EXPECT_EQ(positionOf(*back), at.finite ? at.at : AcGePoint3d(7, 7, 0)) << "binary";
+      }
+      {
+        vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
+        ASSERT_EQ(vertex->dxfOutFields(&filer), Acad::eOk);
+        filer.setReadWindow(0, filer.items().size());
+        const std::unique_ptr<AcDbEntity> back(kind.make(AcGePoint3d(7, 7, 0)));
+        EXPECT_EQ(back->dxfInFields(&filer) == Acad::eOk, at.finite) << "DXF";
+        if (at.finite) {
+          EXPECT_EQ(positionOf(*back), at.at) << "DXF";
+        }
+      }
+    }
+  }
+}
+
+// A polyline or mesh whose vertex is no number in a binary drawing stays
+// a proxy, and the drawing goes to DXF and reads back; the same polyline in
+// a DXF drawing fails its reading.
+TEST_F(PolylineTest, AVertexThatIsNoNumberNeverReachesADrawing) {
+  AcGePoint3dArray pts;
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(std::nan(""), 1, 0),
+                               AcGePoint3d(0, 1, 0)})
+    pts.append(p);
+  const struct {
+    const char* what;
+    AcDbEntity* (*make)(const AcGePoint3dArray&);
+  } kinds[] = {
+      {"3D polyline", [](const AcGePoint3dArray& p) -> AcDbEntity* { return new AcDb3dPolyline(AcDb::k3dSimplePoly, p); }},
+      {"mesh",
+       [](const AcGePoint3dArray& p) -> AcDbEntity* { return new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 2, p, false, false); }}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    AcDbDatabase drawing(true, true);
+    drawings::addEntityAsIs(drawing, kind.make(pts));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(vlt::host::writeDrawing(drawing, bytes).ok());
+    EXPECT_TRUE(opensWithOneProxyAndReadsBackFromDxf(bytes));
     std::string text;
-    ASSERT_TRUE(vlt::host::writeDxf(damaged, text).ok());
-    AcDbDatabase back(false, true);
-    EXPECT_TRUE(vlt::host::readDxf(back, text).ok()) << vlt::host::lastDrawingFileResult().message;
+    ASSERT_TRUE(vlt::host::writeDxf(drawing, text).ok());
+    AcDbDatabase refused(false, true);
+    EXPECT_FALSE(vlt::host::readDxf(refused, text).ok());
+    EXPECT_NE(vlt::host::lastDrawingFileResult().message.find(L"out of range"), std::wstring::npos)
+        << vlt::host::lastDrawingFileResult().message;
   }
 }
 

@@ -101,15 +101,14 @@ Acad::ErrorStatus dwgOutPointVertex(AcDbDwgFiler* filer, AcDb::Vertex3dType type
   return filer->filerStatus();
 }
 
-Acad::ErrorStatus dwgInPointVertex(AcDbDwgFiler* filer, const PointVertexForm& form, AcDb::Vertex3dType& type,
-                                   AcGePoint3d& position) {
+Acad::ErrorStatus dwgInPointVertex(AcDbDwgFiler* filer, AcDb::Vertex3dType& type, AcGePoint3d& position) {
   Adesk::Int16 version = 0, t = 0;
   AcGePoint3d p;
   filer->readInt16(&version);
   filer->readInt16(&t);
   filer->readPoint3d(&p);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version != kPointVertexVersion || t < 0 || t > 2 || (form.dwgChecksPosition && !vlt::db::finite(p))) {
+  if (version != kPointVertexVersion || t < 0 || t > 2 || !vlt::db::finite(p)) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }

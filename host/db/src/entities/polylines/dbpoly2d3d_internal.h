@@ -70,16 +70,15 @@ void transformVertices(EntitySequence& vertices, const AcGeMatrix3d& xform) {
 // The fields of the vertices that are a position and a Vertex3dType (3D
 // polylines' and polygon meshes'), after the vertex's base fields. Binary:
 // the version, the type and the position. DXF: the vertex's subclass, the
-// position and the flags (the kind of owner, spline fit or frame).
+// position and the flags (the kind of owner, spline fit or frame). Both
+// readers refuse a position that is not finite.
 struct PointVertexForm {
   const ACHAR* subclass;
-  int kindFlag;              // 32: of a 3D polyline, 64: of a mesh
-  const ACHAR* outOfRange;   // what the DXF reader says of a position that is not finite
-  bool dwgChecksPosition;    // the binary reader refuses a position that is not finite too
+  int kindFlag;             // 32: of a 3D polyline, 64: of a mesh
+  const ACHAR* outOfRange;  // what the DXF reader says of a position that is not finite
 };
 Acad::ErrorStatus dwgOutPointVertex(AcDbDwgFiler* filer, AcDb::Vertex3dType type, const AcGePoint3d& position);
-Acad::ErrorStatus dwgInPointVertex(AcDbDwgFiler* filer, const PointVertexForm& form, AcDb::Vertex3dType& type,
-                                   AcGePoint3d& position);
+Acad::ErrorStatus dwgInPointVertex(AcDbDwgFiler* filer, AcDb::Vertex3dType& type, AcGePoint3d& position);
 Acad::ErrorStatus dxfOutPointVertex(AcDbDxfFiler* filer, const PointVertexForm& form, AcDb::Vertex3dType type,
                                     const AcGePoint3d& position);
 Acad::ErrorStatus dxfInPointVertex(AcDbDxfFiler* filer, const PointVertexForm& form, AcDb::Vertex3dType& type,

@@ -284,7 +284,7 @@ Acad::ErrorStatus AcDb3dPolylineVertex::subTransformBy(const AcGeMatrix3d& xform
 
 namespace {
 const vlt::db::poly::PointVertexForm k3dVertexForm{L"AcDb3dPolylineVertex", k3dPolylineVertex,
-                                                   L"a VERTEX has a position out of range", true};
+                                                   L"a VERTEX has a position out of range"};
 }  // namespace
 
 Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -296,7 +296,7 @@ Acad::ErrorStatus AcDb3dPolylineVertex::dwgOutFields(AcDbDwgFiler* filer) const 
 Acad::ErrorStatus AcDb3dPolylineVertex::dwgInFields(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus es = AcDbVertex::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  return vlt::db::poly::dwgInPointVertex(filer, k3dVertexForm, mType, mPosition);
+  return vlt::db::poly::dwgInPointVertex(filer, mType, mPosition);
 }
 
 Acad::ErrorStatus AcDb3dPolylineVertex::dxfOutFields(AcDbDxfFiler* filer) const {

@@ -71,9 +71,8 @@ Acad::ErrorStatus AcDbPolygonMeshVertex::subTransformBy(const AcGeMatrix3d& xfor
 }
 
 namespace {
-// The binary reader has never refused a mesh vertex's position.
 const vlt::db::poly::PointVertexForm kMeshVertexForm{L"AcDbPolygonMeshVertex", kMeshVertexFlag,
-                                                     L"a mesh VERTEX has a position out of range", false};
+                                                     L"a mesh VERTEX has a position out of range"};
 }  // namespace
 
 Acad::ErrorStatus AcDbPolygonMeshVertex::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -85,7 +84,7 @@ Acad::ErrorStatus AcDbPolygonMeshVertex::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus AcDbPolygonMeshVertex::dwgInFields(AcDbDwgFiler* filer) {
   const Acad::ErrorStatus es = AcDbVertex::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  return vlt::db::poly::dwgInPointVertex(filer, kMeshVertexForm, mType, mPosition);
+  return vlt::db::poly::dwgInPointVertex(filer, mType, mPosition);
 }
 
 Acad::ErrorStatus AcDbPolygonMeshVertex::dxfOutFields(AcDbDxfFiler* filer) const {
