@@ -90,16 +90,20 @@ case "$case" in
     ls -a | grep -q 'vlt-save' && fail "a temporary was left"
     ;;
   handles)
-    # The last handle (no room left, the seed would wrap) and handles longer
-    # than sixteen digits are refused with the reason; audit --fix leaves
-    # such a drawing as it was.
-    for c in "last_handle:holds the last handle FFFFFFFFFFFFFFFF" "long_handle:has a handle that is none" \
-             "long_handseed:the handle seed \"1000000000000000080\" is not a handle"; do
+    # The last handle (no room left, the seed would wrap), handles longer
+    # than sixteen digits, two records of one handle and a binary drawing
+    # whose layer table reads as a second text style table are refused with
+    # the reason; audit --fix leaves such a drawing as it was.
+    for c in "last_handle.dxf:holds the last handle FFFFFFFFFFFFFFFF" "long_handle.dxf:has a handle that is none" \
+             "long_handseed.dxf:the handle seed \"1000000000000000080\" is not a handle" \
+             "two_tables_one_handle.dxf:handle 2 of a \"TABLE\" is used twice" \
+             "layer_table_read_as_style_table.vdwg:the LAYER table is missing"; do
       f="${c%%:*}"; reason="${c#*:}"
-      cp "$repro/$f.dxf" "$f.dxf"
-      run 1 info "$f.dxf"; has err.txt "$reason"
-      run 1 audit "$f.dxf" --fix; has err.txt "$reason"
-      cmp -s "$repro/$f.dxf" "$f.dxf" || fail "audit --fix changed $f.dxf"
+      cp "$repro/$f" "$f"
+      run 1 info "$f"; has err.txt "$reason"
+      run 1 audit "$f" --fix; has err.txt "$reason"
+      cmp -s "$repro/$f" "$f" || fail "audit --fix changed $f"
+      run 1 convert "$f" converted.dxf; absent converted.dxf
     done
     # audit --fix saves a mended drawing that opens again: the reactor that
     # is gone is removed, and so are the entries of the file's dictionaries

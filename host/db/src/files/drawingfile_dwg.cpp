@@ -159,15 +159,22 @@ void writeHeader(BinaryDwgFiler& f, AcDbDatabase& db) {
   }
 }
 
-void writeTables(BinaryDwgFiler& f, AcDbDatabase& db) {
-  const std::pair<const wchar_t*, AcDbObjectId> tables[] = {
+// The standard tables and the named-object dictionary of a drawing, by the
+// names the table section gives them.
+using StandardObjects = std::array<std::pair<const wchar_t*, AcDbObjectId>, 10>;
+StandardObjects standardObjectsOf(const AcDbDatabase& db) {
+  return {{
       {L"BLOCK_RECORD", db.blockTableId()}, {L"LAYER", db.layerTableId()},
       {L"STYLE", db.textStyleTableId()},    {L"LTYPE", db.linetypeTableId()},
       {L"VIEW", db.viewTableId()},          {L"UCS", db.UCSTableId()},
       {L"VPORT", db.viewportTableId()},     {L"APPID", db.regAppTableId()},
       {L"DIMSTYLE", db.dimStyleTableId()},  {L"DICTIONARY", db.namedObjectsDictionaryId()},
-  };
-  f.writeUInt32(static_cast<std::uint32_t>(std::size(tables)));
+  }};
+}
+
+void writeTables(BinaryDwgFiler& f, AcDbDatabase& db) {
+  const StandardObjects tables = standardObjectsOf(db);
+  f.writeUInt32(static_cast<std::uint32_t>(tables.size()));
   for (const auto& [name, id] : tables) {
     putText(f, name);
     f.writeUInt64(id.isNull() ? 0 : id.handle().value());
@@ -526,7 +533,9 @@ class DrawingReader {
   }
   std::optional<std::wstring> readClasses(std::span<const std::uint8_t> bytes);
   std::optional<std::wstring> readHeader(std::span<const std::uint8_t> bytes);
+  std::optional<std::wstring> readTables(std::span<const std::uint8_t> bytes);
   std::optional<std::wstring> readObjects(ByteCursor f);
+  std::optional<std::wstring> checkStandardObjects() const;
   // The record's bytes and proxy graphics lie in the file.
   // A class of the table, with the run-time class of its name once found.
   struct ReadClass : ClassEntry {
@@ -557,6 +566,8 @@ class DrawingReader {
   std::uint32_t format_ = kDrawingFormatVersion;
   // The references of the record being read, kept from record to record.
   std::vector<DwgReference> refs_;
+  // The handles of the standard objects as the table section names them.
+  std::map<std::wstring, std::uint64_t> namedTables_;
 };
 
 bool DrawingReader::section(std::uint64_t& at, std::uint32_t expectedTag, Section& found) {
@@ -622,6 +633,41 @@ std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8
     }
     if (es != Acad::eOk) return L"header variable " + quotedName(name) + L" is cut short";
     db_.headerVariables().set(name, value);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::wstring> DrawingReader::readTables(std::span<const std::uint8_t> bytes) {
+  BinaryDwgFiler f(bytes, {});
+  f.setEncoding(sectionEncoding());
+  std::uint32_t count = 0;
+  if (f.readUInt32(&count) != Acad::eOk) return L"the table section has no count";
+  // Each entry takes at least a name and a handle.
+  if (!f.mayHold(count, 12)) return L"the table section counts more tables than it holds";
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::wstring name;
+    std::uint64_t handle = 0;
+    if (!readText(f, name) || f.readUInt64(&handle) != Acad::eOk)
+      return L"table " + std::to_wstring(i) + L" of the table section is cut short";
+    if (!namedTables_.emplace(std::move(name), handle).second)
+      return L"the table section names table " + std::to_wstring(i) + L" twice";
+  }
+  return std::nullopt;
+}
+
+// Every standard table and the named-object dictionary are there once the
+// records are read, each the record the table section names: a record
+// that did not read as its table (kept as a proxy, another kind), or that
+// took a table's place, leaves a drawing whose tables are not its own.
+std::optional<std::wstring> DrawingReader::checkStandardObjects() const {
+  for (const auto& [name, id] : standardObjectsOf(db_)) {
+    const std::wstring what = std::wcscmp(name, L"DICTIONARY") == 0 ? L"the named-object dictionary"
+                                                                    : L"the " + std::wstring(name) + L" table";
+    if (id.isNull()) return what + L" is missing";
+    const auto named = namedTables_.find(name);
+    if (named != namedTables_.end() && named->second != 0 && named->second != id.handle().value())
+      return what + L" is object " + hex(id.handle().value()) + L", not object " + hex(named->second) +
+             L" as the table section says";
   }
   return std::nullopt;
 }
@@ -774,6 +820,9 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   if (!body_.bytes(header.at, static_cast<std::size_t>(header.length), copy, bytes))
     return damaged(L"the header is missing");
   if (auto e = readHeader(bytes)) return corrupted(*e);
+  if (!body_.bytes(tables.at, static_cast<std::size_t>(tables.length), copy, bytes))
+    return damaged(L"the symbol tables are missing");
+  if (auto e = readTables(bytes)) return corrupted(*e);
   copy = {};
   // What a record's reader adds to the drawing (a layer, an entity of its
   // block) takes handles that no record of the file uses.
@@ -782,6 +831,7 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   db_.setHandseed(AcDbHandle(handseed_));
   if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
     return corrupted(L"the block table, its model space or the named-object dictionary is missing");
+  if (auto e = checkStandardObjects()) return corrupted(*e);
   // Drawings saved before they kept a scale list get the default one.
   vlt::db::ensureScaleList(db_);
   return finish({});
