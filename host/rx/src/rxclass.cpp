@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <memory>
+#include <vector>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcRxClass, AcRxObject)
 
@@ -35,6 +36,7 @@ class ClassRegistry {
     cls->appNameFunc_ = appNameFunc;
     cls->owner_ = rx::ownerFor(evidence);
     cls->parent_ = resolve(*cls);
+    if (cls->parent_ == nullptr && !cls->parentName_.empty()) waiting().push_back(cls.get());
     classes->atPut(name, cls.get());
     return cls.release();
   }
@@ -48,9 +50,18 @@ class ClassRegistry {
     return parent;
   }
 
+  // Every module registers its classes and then builds the hierarchy (a
+  // library once per source): only the classes registered before their
+  // parents are looked at, in the order of their names.
   static void buildHierarchy() {
-    for (AcRxClass* cls : allClasses())
+    std::vector<AcRxClass*>& classes = waiting();
+    if (classes.empty()) return;
+    std::sort(classes.begin(), classes.end(),
+              [](const AcRxClass* a, const AcRxClass* b) { return a->name_ < b->name_; });
+    std::erase_if(classes, [](AcRxClass* cls) {
       if (cls->parent_ == nullptr) cls->parent_ = resolve(*cls);
+      return cls->parent_ != nullptr;
+    });
   }
 
   static std::vector<AcRxClass*> allClasses() {
@@ -63,8 +74,12 @@ class ClassRegistry {
   static void unlink(AcRxClass& cls) {
     AcRxDictionary* classes = rx::classDictionaryRaw();
     if (classes->at(cls.name_.c_str()) == &cls) classes->remove(cls.name_.c_str());
+    std::erase(waiting(), &cls);
     for (AcRxClass* other : allClasses()) {
-      if (other->parent_ == &cls) other->parent_ = nullptr;
+      if (other->parent_ == &cls) {
+        other->parent_ = nullptr;
+        waiting().push_back(other);
+      }
       auto& ext = other->extensions_;
       ext.erase(std::remove_if(ext.begin(), ext.end(),
                                [&](const auto& e) { return e.first == &cls; }),
@@ -77,6 +92,14 @@ class ClassRegistry {
 
   static void setSlot(AcRxClass& cls, AcRxClass** slot) { cls.descriptorSlot_ = slot; }
   static const void* owner(const AcRxClass& cls) { return cls.owner_; }
+
+ private:
+  // The classes without their parent (not registered yet, or gone). Never
+  // destroyed, like the registry: classes may go in static destructors.
+  static std::vector<AcRxClass*>& waiting() {
+    static auto* classes = new std::vector<AcRxClass*>();
+    return *classes;
+  }
 };
 
 AcRxClass* findClass(const ACHAR* name) {

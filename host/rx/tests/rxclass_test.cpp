@@ -56,7 +56,8 @@ class RxClassTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const wchar_t* name : {L"Probe", L"Stranger", L"Circle", L"Shape", L"LateChild",
-                                L"LateParent", L"Twice"})
+                                L"LateParent", L"Twice", L"LateGrandchild", L"LoopA", L"LoopB",
+                                L"Bystander"})
       if (AcRxClass* cls = vlt::host::findClass(name)) deleteAcRxClass(cls);
   }
 };
@@ -171,6 +172,31 @@ TEST_F(RxClassTest, ParentRegisteredLaterIsJoinedByBuild) {
   AcRxClass* again = newAcRxClass(L"LateParent", L"AcRxObject");
   acrxBuildClassHierarchy();
   EXPECT_EQ(child->myParent(), again);
+}
+
+// A chain registered from its last class up waits through the builds
+// made in between, and one build joins it once its top is there. Two
+// classes naming each other are never joined into a loop.
+TEST_F(RxClassTest, WaitingClassesAreJoinedOnceTheirParentsCome) {
+  AcRxClass* grandchild = newAcRxClass(L"LateGrandchild", L"LateChild");
+  acrxBuildClassHierarchy();
+  AcRxClass* child = newAcRxClass(L"LateChild", L"LateParent");
+  acrxBuildClassHierarchy();
+  EXPECT_EQ(grandchild->myParent(), child);
+  EXPECT_EQ(child->myParent(), nullptr);
+  newAcRxClass(L"Bystander", L"AcRxObject");
+  acrxBuildClassHierarchy();
+  AcRxClass* parent = newAcRxClass(L"LateParent", L"AcRxObject");
+  acrxBuildClassHierarchy();
+  EXPECT_EQ(child->myParent(), parent);
+  EXPECT_TRUE(grandchild->isDerivedFrom(AcRxObject::desc()));
+
+  AcRxClass* a = newAcRxClass(L"LoopA", L"LoopB");
+  AcRxClass* b = newAcRxClass(L"LoopB", L"LoopA");
+  acrxBuildClassHierarchy();
+  acrxBuildClassHierarchy();
+  EXPECT_NE(a->myParent() == nullptr, b->myParent() == nullptr) << "one of them is joined to the other";
+  EXPECT_FALSE(a->isDerivedFrom(b) && b->isDerivedFrom(a));
 }
 
 TEST_F(RxClassTest, ProtocolExtensionsAreFoundThroughTheClassTree) {
