@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <unordered_map>
 
 namespace vltdbx {
 namespace {
@@ -102,7 +103,14 @@ int info(const std::string& path, const HostOptions& options) {
   for (const auto& m : drawing->loadedModules)
     std::cout << "Module loaded for: " << vlt::host::wideToUtf8(m) << "\n";
 
-  std::map<std::string, int> classes;
+  // Counted by class, and named once per class: what a class is (a proxy
+  // or not) is found when its first object comes.
+  struct ClassCount {
+    int objects = 0;
+    bool proxyObject = false;
+    bool proxyEntity = false;
+  };
+  std::unordered_map<const AcRxClass*, ClassCount> byClass;
   std::map<std::string, int> proxies;
   int objects = 0;
   int erased = 0;
@@ -111,12 +119,21 @@ int info(const std::string& path, const HostOptions& options) {
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, true) != Acad::eOk || obj == nullptr) return;
     ++objects;
     if (obj->isErased()) ++erased;
-    std::string name = obj->isA() ? vlt::host::wideToUtf8(obj->isA()->name()) : "?";
-    if (auto* p = AcDbProxyObject::cast(obj)) proxies[vlt::host::wideToUtf8(p->proxyData().className)]++;
-    if (auto* p = AcDbProxyEntity::cast(obj)) proxies[vlt::host::wideToUtf8(p->proxyData().className)]++;
-    classes[name]++;
+    const AcRxClass* cls = obj->isA();
+    auto [at, first] = byClass.try_emplace(cls);
+    ClassCount& count = at->second;
+    if (first && cls != nullptr) {
+      count.proxyObject = cls->isDerivedFrom(AcDbProxyObject::desc());
+      count.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
+    }
+    ++count.objects;
+    if (count.proxyObject) proxies[vlt::host::wideToUtf8(AcDbProxyObject::cast(obj)->proxyData().className)]++;
+    if (count.proxyEntity) proxies[vlt::host::wideToUtf8(AcDbProxyEntity::cast(obj)->proxyData().className)]++;
     obj->close();
   });
+  std::map<std::string, int> classes;
+  for (const auto& [cls, count] : byClass)
+    classes[cls != nullptr ? vlt::host::wideToUtf8(cls->name()) : "?"] += count.objects;
   std::cout << "Objects: " << objects << " (" << erased << " erased)\n";
   std::cout << "Classes:\n";
   for (const auto& [name, count] : classes) std::cout << "  " << name << "  " << count << "\n";
