@@ -63,6 +63,67 @@ TEST_F(ProxyTest, ATruncatedRecordFailsWithoutHugeAllocation) {
   EXPECT_NE(back.dwgInFields(&in), Acad::eOk);
 }
 
+// Kept DXF items come back from a binary record only as the DXF reader keeps
+// them: of the kind their group code holds and within the record (no 0
+// group, no extended data). Any other would be written as DXF that does not
+// read back; such a record fails and leaves no items.
+TEST_F(ProxyTest, KeptItemsOfAnotherKindOrOutsideARecordAreRefused) {
+  using Value = vlt::db::ResItem::Value;
+  const vlt::db::ProxyDxfItem marker{{100, Value(std::wstring(L"VltThing"))}, false};
+  const std::vector<vlt::db::ProxyDxfItem> fitting = {
+      marker,
+      {{10, Value(AcGePoint3d(1, 2, 0))}, true},
+      {{40, Value(0.5)}, false},
+      {{70, Value(Adesk::Int64(3))}, false},
+      {{71, Value(Adesk::Int16(2))}, false},
+      {{330, Value(db->modelSpaceId())}, false},
+      {{310, Value(std::vector<std::uint8_t>{1, 2})}, false},
+  };
+  struct Case {
+    const char* what;
+    vlt::db::ResItem item;
+  };
+  const Case refused[] = {
+      {"a real under the 0 group", {0, Value(0.5)}},
+      {"a text under the 0 group", {0, Value(std::wstring(L"LINE"))}},
+      {"extended data", {1001, Value(std::wstring(L"ACAD"))}},
+      {"a text under a real code", {40, Value(std::wstring(L"half"))}},
+      {"a real under a point code", {10, Value(1.5)}},
+      {"a real under an integer code", {70, Value(0.5)}},
+      {"an integer under a handle code", {330, Value(Adesk::Int64(7))}},
+      {"a text under a binary code", {310, Value(std::wstring(L"00"))}},
+  };
+  auto record = [&](const std::vector<vlt::db::ProxyDxfItem>& items) {
+    vlt::db::ProxyData data;
+    data.className = L"VltThing";
+    data.dxfItems = items;
+    AcDbProxyObject proxy;
+    proxy.setProxyData(data);
+    auto out = std::make_unique<vlt::host::BinaryDwgFiler>(AcDb::kFileFiler, db.get());
+    EXPECT_EQ(proxy.dwgOutFields(out.get()), Acad::eOk);
+    return out;
+  };
+  {
+    const auto out = record(fitting);
+    AcDbProxyObject back;
+    vlt::host::BinaryDwgFiler in(out->data(), out->references(), AcDb::kFileFiler, db.get());
+    ASSERT_EQ(back.dwgInFields(&in), Acad::eOk);
+    EXPECT_EQ(back.proxyData().dxfItems, fitting);
+  }
+  for (const Case& c : refused) {
+    std::vector<vlt::db::ProxyDxfItem> items = fitting;
+    items.push_back({c.item, false});
+    const auto out = record(items);
+    AcDbProxyObject back;
+    vlt::db::ProxyData before;
+    before.dxfItems = {marker};
+    back.setProxyData(before);
+    vlt::host::BinaryDwgFiler in(out->data(), out->references(), AcDb::kFileFiler, db.get());
+    EXPECT_NE(back.dwgInFields(&in), Acad::eOk) << c.what;
+    EXPECT_TRUE(back.proxyData().dxfItems.empty()) << c.what;
+  }
+}
+
 // A reader that refuses records of a newer version.
 struct NewerRefused : TestEntity {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {

@@ -116,6 +116,32 @@ void writeDxfItems(AcDbDwgFiler* filer, const std::vector<ProxyDxfItem>& items) 
   }
 }
 
+// Whether a kept item of this value tag can stand under its group code: as
+// the DXF reader keeps it (integers of every width, handles as names or
+// texts), and within a record, which neither a 0 group (the next record)
+// nor extended data (1000 on) is. Another item would be written as DXF that
+// does not read back.
+bool fitsItsCode(int code, Adesk::UInt8 tag) {
+  using K = vlt::host::ResbufValue;
+  if (code == 0 || code >= 1000) return false;
+  switch (vlt::host::resbufValueKind(code)) {
+    case K::None: return tag == kTagNone;
+    case K::Real: return tag == kTagReal;
+    case K::Point2d:
+    case K::Point3d: return tag == kTagPoint;
+    case K::Int16:
+    case K::Int32:
+    case K::Int64: return tag == kTagInt16 || tag == kTagInt32 || tag == kTagInt64 || tag == kTagBool;
+    case K::Name: return tag == kTagId || tag == kTagHandle;
+    case K::Binary: return tag == kTagBinary;
+    case K::String: return tag == kTagText || tag == kTagHandle;
+    case K::Unknown: return tag == kTagText;
+  }
+  return false;
+}
+
+// A list cut short or holding an item that does not fit its code is no
+// list: nothing half read is left behind.
 void readDxfItems(AcDbDwgFiler* filer, std::vector<ProxyDxfItem>& items) {
   items.clear();
   Adesk::UInt32 n = 0;
@@ -126,6 +152,10 @@ void readDxfItems(AcDbDwgFiler* filer, std::vector<ProxyDxfItem>& items) {
     filer->readInt16(&kept.item.code);
     filer->readBool(&kept.planar);
     if (filer->readUInt8(&tag) != Acad::eOk) break;
+    if (!fitsItsCode(kept.item.code, tag)) {
+      filer->setFilerStatus(Acad::eInvalidInput);
+      break;
+    }
     ResItem::Value& value = kept.item.value;
     switch (tag) {
       case kTagNone: break;
@@ -143,6 +173,7 @@ void readDxfItems(AcDbDwgFiler* filer, std::vector<ProxyDxfItem>& items) {
     }
     if (filer->filerStatus() == Acad::eOk) items.push_back(std::move(kept));
   }
+  if (filer->filerStatus() != Acad::eOk) items.clear();
 }
 
 // The kept record after the base part: class names, flags and versions,
