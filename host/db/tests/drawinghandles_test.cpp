@@ -166,6 +166,10 @@ TEST_F(DrawingHandles, ABinaryDrawingWithoutItsOwnTablesIsRefused) {
       {"layer 0 takes its table's handle", taking(layerZero, layers)},
       {"model space takes the layer table's handle", taking(modelSpace, layers)},
       {"the named-object dictionary takes the layer table's handle", taking(dictionary, layers)},
+      {"the layer and text style tables swap handles",
+       [layers, styles](RecordFrame& frame, std::vector<DwgReference>&) {
+         if (frame.handle == layers || frame.handle == styles) frame.handle = layers + styles - frame.handle;
+       }},
       {"the layer table read as a text style table", readAs(layers, styleTableClass)},
       {"the text style table read as a layer table", readAs(styles, layerTableClass)},
       {"the UCS table read as a second layer table", readAs(ucs, layerTableClass)},
