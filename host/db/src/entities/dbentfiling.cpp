@@ -25,4 +25,14 @@ double normalizedAngle(double a) {
 bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 bool finite(double v) { return std::isfinite(v); }
 
+Acad::ErrorStatus refusedDwgRecord(AcDbDwgFiler* filer) {
+  filer->setFilerStatus(Acad::eDwgReadFailed);
+  return Acad::eDwgReadFailed;
+}
+
+Acad::ErrorStatus refusedDxfRecord(AcDbDxfFiler* filer, const ACHAR* what) {
+  filer->setError(Acad::eDxfReadFailed, L"%s", what);
+  return Acad::eDxfReadFailed;
+}
+
 }  // namespace vlt::db

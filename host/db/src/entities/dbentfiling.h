@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the entities' filing and geometry.
 #include "acad/resbuf.h"
+#include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filers/dxfgroups.h"
 #include "ge/point3d.h"
@@ -15,5 +16,11 @@ AcGeVector3d sanitizedNormal(const AcGeVector3d& n);
 double normalizedAngle(double a);
 bool finite(const AcGePoint3d& p);
 bool finite(double v);
+
+// A record whose values the entity refuses (a coordinate or length that is
+// no finite number): the binary reader fails with eDwgReadFailed (the
+// record stays a proxy), the DXF reader with `what` as its message.
+Acad::ErrorStatus refusedDwgRecord(AcDbDwgFiler* filer);
+Acad::ErrorStatus refusedDxfRecord(AcDbDxfFiler* filer, const ACHAR* what);
 
 }  // namespace vlt::db

@@ -145,6 +145,11 @@ void dxfOutRound(AcDbDxfFiler* filer, const AcGePoint3d& c, double r, double thi
   if (n != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, n);
 }
 
+// Whether a centre, radius and thickness read from a file are numbers.
+bool finiteRound(const AcGePoint3d& c, double r, double thickness) {
+  return vlt::db::finite(c) && vlt::db::finite(r) && vlt::db::finite(thickness);
+}
+
 Acad::ErrorStatus dxfInRound(AcDbDxfFiler* filer, AcGePoint3d& c, double& r, double& thickness, AcGeVector3d& n) {
   AcGePoint3d ocs;
   r = 0.0;
@@ -160,7 +165,10 @@ Acad::ErrorStatus dxfInRound(AcDbDxfFiler* filer, AcGePoint3d& c, double& r, dou
     }
   });
   c = vlt::db::ecsToWorld(n, ocs);
-  return es;
+  if (es != Acad::eOk) return es;
+  if (!finiteRound(c, r, thickness))
+    return vlt::db::refusedDxfRecord(filer, L"a circle or arc has a centre, radius or thickness out of range");
+  return Acad::eOk;
 }
 
 }  // namespace
@@ -424,6 +432,7 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&t);
   filer->readVector3d(&n);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!finiteRound(c, r, t)) return vlt::db::refusedDwgRecord(filer);
   mCenter = c;
   mRadius = r;
   mThickness = t;
@@ -820,6 +829,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&t);
   filer->readVector3d(&n);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!finiteRound(c, r, t)) return vlt::db::refusedDwgRecord(filer);
   mCenter = c;
   mRadius = r;
   mStart = normalizedAngle(s);

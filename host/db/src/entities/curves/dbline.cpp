@@ -325,6 +325,7 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&t);
   filer->readVector3d(&n);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!vlt::db::finite(s) || !vlt::db::finite(e) || !vlt::db::finite(t)) return vlt::db::refusedDwgRecord(filer);
   mStart = s;
   mEnd = e;
   mThickness = t;
@@ -349,7 +350,7 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
   mStart = mEnd = AcGePoint3d();
   mThickness = 0.0;
   mNormal = AcGeVector3d::kZAxis;
-  return vlt::db::readDxfSubclass(filer, L"AcDbLine", [this](const resbuf& rb) {
+  es = vlt::db::readDxfSubclass(filer, L"AcDbLine", [this](const resbuf& rb) {
     switch (rb.restype) {
       case 10: mStart = vlt::db::dxfPoint(rb); break;
       case 11: mEnd = vlt::db::dxfPoint(rb); break;
@@ -358,6 +359,10 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
       default: break;
     }
   });
+  if (es != Acad::eOk) return es;
+  if (!vlt::db::finite(mStart) || !vlt::db::finite(mEnd) || !vlt::db::finite(mThickness))
+    return vlt::db::refusedDxfRecord(filer, L"a LINE has a point or thickness out of range");
+  return Acad::eOk;
 }
 
 // Drawing.

@@ -25,6 +25,16 @@ const vlt::db::ClassRegistration registered{AcDbPolyline::rxInit};
 namespace {
 constexpr double kEps = 1e-10;
 constexpr double kPointTol = 1e-9;
+
+// Whether the vertices and values of a shape read from a file are numbers.
+template <class Vertices>
+bool finiteShape(const Vertices& verts, double elevation, double thickness, double width) {
+  for (const auto& v : verts)
+    if (!std::isfinite(v.point.x) || !std::isfinite(v.point.y) || !std::isfinite(v.bulge) ||
+        !std::isfinite(v.startWidth) || !std::isfinite(v.endWidth))
+      return false;
+  return std::isfinite(elevation) && std::isfinite(thickness) && std::isfinite(width);
+}
 }  // namespace
 
 AcDbPolyline::AcDbPolyline() = default;
@@ -654,6 +664,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
     verts.push_back(v);
   }
+  if (!finiteShape(verts, elevation, thickness, width)) return vlt::db::refusedDwgRecord(filer);
   mClosed = closed;
   mPlinegen = plinegen;
   mElevation = elevation;
@@ -742,6 +753,8 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   }
   es = filer->filerStatus();
   if (es != Acad::eOk) return es;
+  if (!finiteShape(verts, elevation, thickness, width))
+    return vlt::db::refusedDxfRecord(filer, L"an LWPOLYLINE has a vertex, bulge, width, elevation or thickness out of range");
   if (hasWidth)
     for (Vertex& v : verts) v.startWidth = v.endWidth = width;
   mVerts = std::move(verts);

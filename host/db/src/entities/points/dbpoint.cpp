@@ -132,6 +132,7 @@ Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* filer) {
   filer->readVector3d(&n);
   filer->readDouble(&r);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!vlt::db::finite(p) || !vlt::db::finite(t) || !vlt::db::finite(r)) return vlt::db::refusedDwgRecord(filer);
   mPosition = p;
   mThickness = t;
   mNormal = vlt::db::sanitizedNormal(n);
@@ -156,7 +157,7 @@ Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
   mPosition = AcGePoint3d();
   mThickness = mRotation = 0.0;
   mNormal = AcGeVector3d::kZAxis;
-  return vlt::db::readDxfSubclass(filer, L"AcDbPoint", [this](const resbuf& rb) {
+  es = vlt::db::readDxfSubclass(filer, L"AcDbPoint", [this](const resbuf& rb) {
     switch (rb.restype) {
       case 10: mPosition = vlt::db::dxfPoint(rb); break;
       case 39: mThickness = rb.resval.rreal; break;
@@ -165,6 +166,10 @@ Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
       default: break;
     }
   });
+  if (es != Acad::eOk) return es;
+  if (!vlt::db::finite(mPosition) || !vlt::db::finite(mThickness) || !vlt::db::finite(mRotation))
+    return vlt::db::refusedDxfRecord(filer, L"a POINT has a position, thickness or angle out of range");
+  return Acad::eOk;
 }
 
 // Drawing.

@@ -5,6 +5,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "entities/dbcurvepieces.h"
+#include "entities/dbentfiling.h"
 #include "entities/entitydraw.h"
 #include "filers/dxfgroups.h"
 #include "ge/line3d.h"
@@ -12,7 +13,9 @@
 #include "gi/gi.h"
 #include "objects/classregistration.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -81,13 +84,26 @@ Acad::ErrorStatus AcDbFace::dwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
+namespace {
+bool finiteCorners(const AcGePoint3d (&corners)[4]) {
+  for (const AcGePoint3d& p : corners)
+    if (!vlt::db::finite(p)) return false;
+  return true;
+}
+}  // namespace
+
 Acad::ErrorStatus AcDbFace::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  for (AcGePoint3d& p : mVertices) filer->readPoint3d(&p);
-  filer->readUInt16(&mInvisible);
-  mInvisible &= 0xF;
-  return filer->filerStatus();
+  AcGePoint3d corners[4];
+  Adesk::UInt16 invisible = 0;
+  for (AcGePoint3d& p : corners) filer->readPoint3d(&p);
+  filer->readUInt16(&invisible);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!finiteCorners(corners)) return vlt::db::refusedDwgRecord(filer);
+  std::copy(std::begin(corners), std::end(corners), mVertices);
+  mInvisible = invisible & 0xF;
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbFace::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -104,10 +120,13 @@ Acad::ErrorStatus AcDbFace::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   for (AcGePoint3d& p : mVertices) p = AcGePoint3d();
   mInvisible = 0;
-  return vlt::db::readDxfSubclass(filer, L"AcDbFace", [&](const resbuf& item) {
+  es = vlt::db::readDxfSubclass(filer, L"AcDbFace", [&](const resbuf& item) {
     if (item.restype >= 10 && item.restype <= 13) mVertices[item.restype - 10] = vlt::db::dxfPoint(item);
     else if (item.restype == 70) mInvisible = static_cast<Adesk::UInt16>(item.resval.rint & 0xF);
   });
+  if (es != Acad::eOk) return es;
+  if (!finiteCorners(mVertices)) return vlt::db::refusedDxfRecord(filer, L"a 3DFACE has a corner out of range");
+  return Acad::eOk;
 }
 
 AcDbSolid::AcDbSolid() = default;
@@ -166,11 +185,18 @@ Acad::ErrorStatus AcDbSolid::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbSolid::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  for (AcGePoint3d& p : mPoints) filer->readPoint3d(&p);
-  filer->readDouble(&mThickness);
-  filer->readVector3d(&mNormal);
-  if (mNormal.isZeroLength()) mNormal = AcGeVector3d(0.0, 0.0, 1.0);
-  return filer->filerStatus();
+  AcGePoint3d corners[4];
+  double thickness = 0.0;
+  AcGeVector3d normal;
+  for (AcGePoint3d& p : corners) filer->readPoint3d(&p);
+  filer->readDouble(&thickness);
+  filer->readVector3d(&normal);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!finiteCorners(corners) || !vlt::db::finite(thickness)) return vlt::db::refusedDwgRecord(filer);
+  std::copy(std::begin(corners), std::end(corners), mPoints);
+  mThickness = thickness;
+  mNormal = vlt::db::sanitizedNormal(normal);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbSolid::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -189,14 +215,15 @@ Acad::ErrorStatus AcDbSolid::dxfInFields(AcDbDxfFiler* filer) {
   for (AcGePoint3d& p : mPoints) p = AcGePoint3d();
   mThickness = 0.0;
   mNormal = AcGeVector3d(0.0, 0.0, 1.0);
-  return vlt::db::readDxfSubclass(filer, L"AcDbTrace", [&](const resbuf& item) {
+  es = vlt::db::readDxfSubclass(filer, L"AcDbTrace", [&](const resbuf& item) {
     if (item.restype >= 10 && item.restype <= 13) mPoints[item.restype - 10] = vlt::db::dxfPoint(item);
     else if (item.restype == 39) mThickness = item.resval.rreal;
-    else if (item.restype == 210) {
-      const AcGeVector3d n = vlt::db::dxfVector(item);
-      if (!n.isZeroLength()) mNormal = n.normal();
-    }
+    else if (item.restype == 210) mNormal = vlt::db::sanitizedNormal(vlt::db::dxfVector(item));
   });
+  if (es != Acad::eOk) return es;
+  if (!finiteCorners(mPoints) || !vlt::db::finite(mThickness))
+    return vlt::db::refusedDxfRecord(filer, L"a SOLID has a corner or thickness out of range");
+  return Acad::eOk;
 }
 
 // ---- geometry: corners as grips and stretch points, snaps from the edges ----

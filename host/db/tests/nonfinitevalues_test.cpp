@@ -1,0 +1,167 @@
+// Entity records holding a coordinate or length that is no number (NaN,
+// infinite): both readers refuse them, as the setters do, so that such a
+// value never reaches drawing, extents or a DXF file that does not read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/textcodec.h"
+#include "db/binarydwgfiler.h"
+#include "db/dbents.h"
+#include "db/dbface.h"
+#include "db/dbpl.h"
+#include "db/drawingfile.h"
+#include "db/memorydxffiler.h"
+#include "db/testing/drawings.h"
+#include "dbfixture.h"
+
+namespace vlt::db::test {
+namespace {
+
+namespace drawings = vlt::host::testing;
+using vlt::host::BinaryDwgFiler;
+
+// A value of no shorter form, found once in a record and changed there.
+constexpr double kMarker = 123.2500000001;
+
+// The fixed-encoding record of `entity` with the marker's eight bytes made `value`.
+std::vector<std::uint8_t> dwgRecordWith(const AcDbEntity& entity, double value) {
+  BinaryDwgFiler out(AcDb::kFileFiler, nullptr);
+  EXPECT_EQ(entity.dwgOutFields(&out), Acad::eOk);
+  std::vector<std::uint8_t> bytes(out.data().begin(), out.data().end());
+  std::uint8_t from[8], to[8];
+  std::memcpy(from, &kMarker, 8);
+  std::memcpy(to, &value, 8);
+  const auto at = std::search(bytes.begin(), bytes.end(), from, from + 8);
+  EXPECT_NE(at, bytes.end()) << "no marker";
+  if (at == bytes.end()) return bytes;
+  EXPECT_EQ(std::search(at + 1, bytes.end(), from, from + 8), bytes.end()) << "the marker is not unique";
+  std::copy(to, to + 8, at);
+  return bytes;
+}
+
+// The DXF items of `entity` with the marker (a real or a coordinate) made `value`.
+void dxfItemsWith(const AcDbEntity& entity, double value, vlt::host::MemoryDxfFiler& filer) {
+  ASSERT_EQ(entity.dxfOutFields(&filer), Acad::eOk);
+  int found = 0;
+  for (vlt::host::DxfItem& item : filer.items()) {
+    const int n = item.kind == vlt::host::DxfValue::kReal ? 1 : item.kind == vlt::host::DxfValue::kPoint ? 3 : 0;
+    for (int i = 0; i < n; ++i)
+      if (item.real[i] == kMarker) {
+        item.real[i] = value;
+        ++found;
+      }
+  }
+  EXPECT_EQ(found, 1) << "the marker is not found once";
+  filer.setReadWindow(0, filer.items().size());
+}
+
+struct EntityCase {
+  const char* what;
+  std::function<AcDbEntity*()> make;  // holding the marker once
+};
+
+std::vector<EntityCase> entityCases() {
+  const double m = kMarker;
+  auto shape = [](std::function<void(AcDbPolyline&)> change) {
+    return [change] {
+      auto* pl = new AcDbPolyline();
+      pl->addVertexAt(0, AcGePoint2d(0, 0));
+      pl->addVertexAt(1, AcGePoint2d(4, 1));
+      change(*pl);
+      return static_cast<AcDbEntity*>(pl);
+    };
+  };
+  return {
+      {"line start", [m] { return new AcDbLine(AcGePoint3d(m, 0, 0), AcGePoint3d(1, 1, 0)); }},
+      {"line end", [m] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, m)); }},
+      {"line thickness",
+       [m] {
+         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+         line->setThickness(m);
+         return line;
+       }},
+      {"point position", [m] { return new AcDbPoint(AcGePoint3d(0, m, 0)); }},
+      {"circle centre", [m] { return new AcDbCircle(AcGePoint3d(m, 0, 0), AcGeVector3d::kZAxis, 2.0); }},
+      {"circle radius", [m] { return new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, m); }},
+      {"arc centre", [m] { return new AcDbArc(AcGePoint3d(0, m, 0), 2.0, 0.0, 1.0); }},
+      {"arc radius", [m] { return new AcDbArc(AcGePoint3d(0, 0, 0), m, 0.0, 1.0); }},
+      {"face corner",
+       [m] { return new AcDbFace(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(0, m, 0)); }},
+      {"solid corner",
+       [m] { return new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(m, 1, 0), AcGePoint3d(0, 1, 0)); }},
+      {"solid thickness",
+       [m] {
+         auto* solid = new AcDbSolid(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(1, 1, 0), AcGePoint3d(0, 1, 0));
+         solid->setThickness(m);
+         return solid;
+       }},
+      {"light-weight polyline vertex", shape([m](AcDbPolyline& pl) { pl.setPointAt(1, AcGePoint2d(4, m)); })},
+      {"light-weight polyline bulge", shape([m](AcDbPolyline& pl) { pl.setBulgeAt(0, m); })},
+      {"light-weight polyline width", shape([m](AcDbPolyline& pl) { pl.setWidthsAt(0, m, 0.5); })},
+      {"light-weight polyline elevation", shape([m](AcDbPolyline& pl) { pl.setElevation(m); })},
+  };
+}
+
+class NonFiniteValues : public DbTest {};
+
+// Each value read back unchanged when it is a number, and the record
+// refused, by either reader, when it is NaN or infinite.
+TEST_F(NonFiniteValues, EntityReadersRefuseThem) {
+  const struct {
+    const char* what;
+    double value;
+  } values[] = {{"the number", kMarker}, {"NaN", std::nan("")}, {"infinity", HUGE_VAL}, {"minus infinity", -HUGE_VAL}};
+  for (const EntityCase& c : entityCases()) {
+    const std::unique_ptr<AcDbEntity> entity(c.make());
+    for (const auto& v : values) {
+      SCOPED_TRACE(std::string(c.what) + ", " + v.what);
+      const bool finite = std::isfinite(v.value);
+      {
+        const std::vector<std::uint8_t> bytes = dwgRecordWith(*entity, v.value);
+        BinaryDwgFiler in(bytes, {}, AcDb::kFileFiler, nullptr);
+        const std::unique_ptr<AcDbEntity> back(static_cast<AcDbEntity*>(entity->isA()->create()));
+        EXPECT_EQ(back->dwgInFields(&in) == Acad::eOk, finite) << "binary";
+        if (finite) {
+          EXPECT_EQ(dwgRecordWith(*back, kMarker), dwgRecordWith(*entity, kMarker)) << "binary";
+        }
+      }
+      {
+        vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
+        dxfItemsWith(*entity, v.value, filer);
+        const std::unique_ptr<AcDbEntity> back(static_cast<AcDbEntity*>(entity->isA()->create()));
+        EXPECT_EQ(back->dxfInFields(&filer) == Acad::eOk, finite) << "DXF";
+        if (!finite) {
+          EXPECT_NE(std::wstring(filer.errorMessage()).find(L"out of range"), std::wstring::npos) << "DXF";
+        }
+      }
+    }
+  }
+}
+
+// A DXF file whose line ends at "nan" is refused, naming the line; before,
+// it opened and drew a picture of no size.
+TEST_F(NonFiniteValues, ADxfFileWithALineAtNoNumberIsRefused) {
+  drawings::addEntityAsIs(*db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(kMarker, 1, 0)));
+  std::string text;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
+  const std::string marker = "123.2500000001";
+  const std::size_t at = text.find("\n" + marker + "\n");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at + 1, marker.size(), "nan");
+  AcDbDatabase read(false, true);
+  const vlt::host::DrawingFileResult result = vlt::host::readDxf(read, text);
+  EXPECT_FALSE(result.ok());
+  EXPECT_NE(result.message.find(L"a LINE has a point or thickness out of range"), std::wstring::npos)
+      << vlt::host::wideToUtf8(result.message);
+}
+
+}  // namespace
+}  // namespace vlt::db::test
