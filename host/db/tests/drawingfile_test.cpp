@@ -744,12 +744,11 @@ TEST_F(DrawingFileTest, ASaveKeepsWhatItReplaces) {
 }
 
 // Content made in pieces replaces the file whole once every piece is
-// written; a producer that gives up leaves the old file and no temporary
-// behind.
+// written, synced or not; a producer that gives up leaves the old file and
+// no temporary behind; the old file's mode stays.
 TEST_F(DrawingFileTest, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenComplete) {
   const fs::path target = dir / "pieces.txt";
   const std::wstring name = vlt::host::utf8ToWide(target.string());
-  std::ofstream(target) << "old";
   auto bytesOf = [](std::string_view text) {
     return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   };
@@ -757,18 +756,27 @@ TEST_F(DrawingFileTest, AFileWrittenInPiecesReplacesTheOldOneOnlyWhenComplete) {
     std::ifstream in(target);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
-  const auto gaveUp = vlt::host::writeFileAtomically(name, [&](const vlt::host::FilePieceWriter& put) {
-    return put(bytesOf("half of")) && false;
-  });
-  EXPECT_FALSE(gaveUp.ok());
-  EXPECT_EQ(contents(), "old");
-  EXPECT_FALSE(fs::exists(vlt::host::saveTemporaryOf(target)));
+  for (const vlt::host::FileSync sync : {vlt::host::FileSync::kToDisk, vlt::host::FileSync::kReplaceOnly}) {
+    SCOPED_TRACE(sync == vlt::host::FileSync::kToDisk ? "synced" : "replaced only");
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms(0640));
+    const auto gaveUp = vlt::host::writeFileAtomically(
+        name, [&](const vlt::host::FilePieceWriter& put) { return put(bytesOf("half of")) && false; }, sync);
+    EXPECT_FALSE(gaveUp.ok());
+    EXPECT_EQ(contents(), "old");
+    EXPECT_FALSE(fs::exists(vlt::host::saveTemporaryOf(target)));
 
-  const auto done = vlt::host::writeFileAtomically(name, [&](const vlt::host::FilePieceWriter& put) {
-    return put(bytesOf("first, ")) && put(bytesOf("")) && put(bytesOf("second"));
-  });
-  ASSERT_TRUE(done.ok()) << vlt::host::wideToUtf8(done.message);
-  EXPECT_EQ(contents(), "first, second");
+    const auto done = vlt::host::writeFileAtomically(
+        name,
+        [&](const vlt::host::FilePieceWriter& put) {
+          return put(bytesOf("first, ")) && put(bytesOf("")) && put(bytesOf("second"));
+        },
+        sync);
+    ASSERT_TRUE(done.ok()) << vlt::host::wideToUtf8(done.message);
+    EXPECT_EQ(contents(), "first, second");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+    EXPECT_FALSE(fs::exists(vlt::host::saveTemporaryOf(target)));
+  }
 }
 
 // Malformed drawings: each is refused with a clear status and message, and

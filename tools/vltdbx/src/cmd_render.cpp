@@ -140,13 +140,16 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     printError("the layout " + (layout.empty() ? std::string("Model") : layout) + " cannot be drawn");
     return kExitFailure;
   }
-  // The picture goes to the file as it is written.
+  // The picture goes to the file as it is written, replacing the old one
+  // whole; it is made again from the drawing at will, so it is not synced.
   const auto result = vlt::host::writeFileAtomically(
-      vlt::host::utf8ToWide(out), [&](const vlt::host::FilePieceWriter& put) {
+      vlt::host::utf8ToWide(out),
+      [&](const vlt::host::FilePieceWriter& put) {
         return picture.write([&put](std::string_view piece) {
           return put(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
         });
-      });
+      },
+      vlt::host::FileSync::kReplaceOnly);
   if (!result.ok()) {
     printError(result.message.empty() ? "cannot write \"" + out + "\"" : vlt::host::wideToUtf8(result.message));
     return kExitFailure;

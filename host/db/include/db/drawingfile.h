@@ -90,8 +90,15 @@ DrawingFileResult writeFileAtomically(const std::wstring& path, std::span<const 
 // failed; the file is replaced when produce answers true and every piece
 // was written.
 using FilePieceWriter = std::function<bool(std::span<const std::uint8_t> piece)>;
+// kToDisk: the file and its folder are synced, so that the new content
+// outlasts a crash (drawings). kReplaceOnly: replaced whole all the same,
+// but left for the system to write out in its own time, for what can be
+// made again from a drawing (a picture), where the sync would cost more
+// than the making.
+enum class FileSync : std::uint8_t { kToDisk, kReplaceOnly };
 DrawingFileResult writeFileAtomically(const std::wstring& path,
-                                      const std::function<bool(const FilePieceWriter& put)>& produce);
+                                      const std::function<bool(const FilePieceWriter& put)>& produce,
+                                      FileSync sync = FileSync::kToDisk);
 
 // The temporary a save of `file` writes: ".<name>.vlt-save" beside it.
 inline constexpr const char* kSaveTemporarySuffix = ".vlt-save";

@@ -92,7 +92,8 @@ DrawingFileResult writeFileAtomically(const std::wstring& name, std::span<const 
 }
 
 DrawingFileResult writeFileAtomically(const std::wstring& name,
-                                      const std::function<bool(const FilePieceWriter& put)>& produce) {
+                                      const std::function<bool(const FilePieceWriter& put)>& produce,
+                                      FileSync sync) {
   const std::wstring quoted = L"\"" + name + L"\"";
   const std::optional<fs::path> resolved = finalTarget(fs::path(wideToUtf8(name)));
   if (!resolved) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
@@ -130,7 +131,8 @@ DrawingFileResult writeFileAtomically(const std::wstring& name,
     }
     ok = ::fchmod(file.get(), old.st_mode & 07777) == 0;
   }
-  ok = ok && ::fsync(file.get()) == 0;
+  const bool toDisk = sync == FileSync::kToDisk;
+  ok = ok && (!toDisk || ::fsync(file.get()) == 0);
   const int writeError = errno;
   if (!file.close() || !ok) {
     const int error = ok ? errno : writeError;
@@ -143,7 +145,7 @@ DrawingFileResult writeFileAtomically(const std::wstring& name,
     return writeFailure(L"cannot replace " + quoted + L": " + reasonOf(error));
   }
   // The rename lasts only once the folder is on disk too.
-  if (::fsync(dir.get()) != 0) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
+  if (toDisk && ::fsync(dir.get()) != 0) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
   return {};
 }
 
