@@ -205,6 +205,19 @@ void Tessellation::extremes(std::vector<std::size_t>& out, const AcGePoint3d* mi
   if (closing == Closing::kSector && (min == nullptr || max == nullptr || !out.empty())) out.push_back(last + 1);
 }
 
+bool Tessellation::within(const AcGePoint3d& min, const AcGePoint3d& max) const {
+  if (transform) return false;
+  for (unsigned k = 0; k < 3; ++k) {
+    // A point's coordinate is c + r (x cos a + y sin a): within r (|x| + |y|)
+    // of c, made with roundings far below the slack (as is the test), or c
+    // itself where the curve does not reach into it.
+    const double reach = radius * (std::abs(x[k]) + std::abs(y[k]));
+    const double slack = reach > 0.0 ? 1e-9 * (std::abs(center[k]) + reach) : 0.0;
+    if (!(center[k] - reach - slack >= min[k] && center[k] + reach + slack <= max[k])) return false;
+  }
+  return true;
+}
+
 void SceneBox::take(const AcGePoint3d& q) {
   if (!any_) {
     min_ = max_ = q;
@@ -245,7 +258,9 @@ void SceneBox::take(const Primitive& p) {
     return;
   }
   if (const Tessellation* t = p.points.deferred()) {
-    // The points that can reach the box, not kept.
+    // The points that can reach the box, not kept; none when the curve
+    // lies plainly inside it.
+    if (any_ && t->within(min_, max_)) return;
     if (any_) t->extremes(extremes_, &min_, &max_);
     else t->extremes(extremes_);
     for (std::size_t i : extremes_) take(t->point(i));

@@ -2,6 +2,7 @@
 #include "display/svg.h"
 
 #include "display/svgnumber.h"
+#include "inorder.h"
 
 
 #if __has_include("db/dbcolor.h")
@@ -128,20 +129,36 @@ std::string strokeOf(const std::string& color, const Look& look, double pixelsPe
 
 bool isPlan(const AcGeVector3d& n) { return std::abs(std::abs(n.z) - 1.0) < 1e-9; }
 
-// The picture's text, gathered in a buffer that is handed to the sink
-// whenever it fills (the picture never held whole).
+// The picture's text, gathered in a buffer: handed to a sink in pieces
+// whenever it fills (the picture never held whole), or kept whole in a
+// buffer of the caller's (a part of the picture made apart, handed on in
+// its turn; the buffer holds it once finished).
 class SvgText {
  public:
-  explicit SvgText(const SvgSink& sink) : sink_(sink), text_(std::make_unique_for_overwrite<char[]>(kRoom)) {}
+  struct Buffer {
+    std::unique_ptr<char[]> bytes;
+    std::size_t room = 0;
+    std::size_t used = 0;
+    std::string_view text() const { return {bytes.get(), used}; }
+  };
+  explicit SvgText(const SvgSink& sink) : sink_(&sink), keep_(&own_) { grow(kPiece + kMargin); }
+  // What `keep` held is replaced.
+  explicit SvgText(Buffer& keep) : keep_(&keep), at_(keep.bytes.get()), end_(at_ + keep.room) {
+    if (keep.room < kPiece + kMargin) grow(kPiece + kMargin);
+  }
   SvgText& operator<<(std::string_view part) {
-    if (part.size() <= kRoom - kPiece) {
-      // Fits: fewer than kPiece bytes are held between parts.
-      std::memcpy(text_.get() + used_, part.data(), part.size());
-      used_ += part.size();
-      if (used_ >= kPiece) flush();
-    } else {
+    if (part.size() <= kMargin) {
+      // Fits in the margin kept free after every part.
+      std::memcpy(at_, part.data(), part.size());
+      at_ += part.size();
+      filled();
+    } else if (sink_ != nullptr) {
       flush();
-      if (ok_) ok_ = sink_(part);
+      if (ok_) ok_ = (*sink_)(part);
+    } else {
+      grow(used() + part.size() + kMargin);
+      std::memcpy(at_, part.data(), part.size());
+      at_ += part.size();
     }
     return *this;
   }
@@ -151,39 +168,69 @@ class SvgText {
     return *this << std::string_view(part, N - 1);
   }
   SvgText& operator<<(char c) {
-    text_[used_++] = c;
-    if (used_ >= kPiece) flush();
+    *at_++ = c;
+    filled();
     return *this;
   }
   SvgText& operator<<(Num n) {
-    used_ = static_cast<std::size_t>(writeNum(text_.get() + used_, n.v) - text_.get());
-    if (used_ >= kPiece) flush();
+    at_ = writeNum(at_, n.v);
+    filled();
     return *this;
   }
   template <class Integer>
     requires std::is_integral_v<Integer>
   SvgText& operator<<(Integer value) {
-    used_ = static_cast<std::size_t>(std::to_chars(text_.get() + used_, text_.get() + kRoom, value).ptr - text_.get());
-    if (used_ >= kPiece) flush();
+    at_ = std::to_chars(at_, end_, value).ptr;
+    filled();
     return *this;
   }
-  // Hands what is left to the sink; false when the sink refused a piece.
+  // Hands what is left to the sink, or leaves the whole text in the buffer
+  // kept; false when the sink refused a piece.
   bool finish() {
-    flush();
+    if (sink_ != nullptr) flush();
+    else keep_->used = used();
     return ok_;
   }
+  // False once the sink refused a piece.
+  bool ok() const { return ok_; }
 
  private:
-  // Pieces of kPiece bytes or a little more; room beyond for any number.
+  // Pieces of kPiece bytes or a little more for a sink; beyond what is
+  // held, room for any number or short part.
   static constexpr std::size_t kPiece = 1 << 16;
-  static constexpr std::size_t kRoom = kPiece + 4096;
-  void flush() {
-    if (ok_ && used_ > 0) ok_ = sink_(std::string_view(text_.get(), used_));
-    used_ = 0;
+  static constexpr std::size_t kMargin = 4096;
+  std::size_t used() const { return static_cast<std::size_t>(at_ - keep_->bytes.get()); }
+  // After each part: a full piece goes to the sink, a kept text gets more
+  // room before its margin runs short.
+  void filled() {
+    if (sink_ != nullptr) {
+      if (used() >= kPiece) flush();
+    } else if (static_cast<std::size_t>(end_ - at_) < kMargin) {
+      grow(2 * keep_->room);
+    }
   }
-  const SvgSink& sink_;
-  std::unique_ptr<char[]> text_;
-  std::size_t used_ = 0;
+  void grow(std::size_t room) {
+    if (room <= keep_->room) return;
+    const std::size_t held = used();
+    auto bytes = std::make_unique_for_overwrite<char[]>(room);
+    if (held > 0) std::memcpy(bytes.get(), keep_->bytes.get(), held);
+    keep_->bytes = std::move(bytes);
+    keep_->room = room;
+    at_ = keep_->bytes.get() + held;
+    end_ = keep_->bytes.get() + room;
+  }
+  void flush() {
+    if (ok_ && used() > 0) ok_ = (*sink_)(std::string_view(keep_->bytes.get(), used()));
+    at_ = keep_->bytes.get();
+  }
+  const SvgSink* sink_ = nullptr;
+  Buffer own_;
+  // Where the text goes (the buffer is written through at_ alone until it
+  // is finished: threads writing buffers side by side share no line of
+  // memory meanwhile).
+  Buffer* keep_;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
   bool ok_ = true;
 };
 
@@ -254,7 +301,7 @@ class Records {
 
   // A record of `size` bytes at the end.
   Writer append(std::size_t size) {
-    if (blocks_.empty() || blocks_.back().size - blocks_.back().used < size) {
+    if (startsBlock(size)) {
       const std::size_t room = std::max(size, kBlock);
       blocks_.push_back({std::make_unique_for_overwrite<unsigned char[]>(room), room, 0});
     }
@@ -263,16 +310,21 @@ class Records {
     block.used += size;
     return Writer(at);
   }
+  // Whether a record of `size` bytes opens a block of its own.
+  bool startsBlock(std::size_t size) const {
+    return blocks_.empty() || blocks_.back().size - blocks_.back().used < size;
+  }
+  std::size_t blockCount() const { return blocks_.size(); }
+  // The records of one block, in order.
   template <class Read>
-  void read(Read&& read) const {
-    for (const Block& block : blocks_) {
-      Reader reader(block.bytes.get(), block.bytes.get() + block.used);
-      while (!reader.done()) read(reader);
-    }
+  void readBlock(std::size_t index, Read&& read) const {
+    const Block& block = blocks_[index];
+    Reader reader(block.bytes.get(), block.bytes.get() + block.used);
+    while (!reader.done()) read(reader);
   }
 
  private:
-  static constexpr std::size_t kBlock = std::size_t{1} << 18;
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;
   struct Block {
     std::unique_ptr<unsigned char[]> bytes;
     std::size_t size = 0;
@@ -309,6 +361,19 @@ struct SvgPicture::Impl {
   std::unordered_map<std::string, std::uint32_t> lookIndex;
   std::uint32_t look = 0;          // of the last primitive
   std::int64_t lookWritten = -1;   // the last in the records
+  // What the records of each block start under: the look and the clip
+  // group of the records before (so that blocks are written apart).
+  struct BlockStart {
+    std::int64_t look = -1;
+    int clip = -1;
+  };
+  std::vector<BlockStart> blockStarts;
+
+  // A record of `size` bytes at the end.
+  Records::Writer append(std::size_t size) {
+    if (records.startsBlock(size)) blockStarts.push_back({lookWritten, clip});
+    return records.append(size);
+  }
 
   std::uint32_t lookOf(Adesk::UInt32 rgb, const Traits& t) {
     if (!looks.empty() && looks[look].sameAs(rgb, t)) return look;
@@ -320,10 +385,10 @@ struct SvgPicture::Impl {
   // Opens a record of a primitive drawn, after the look it is drawn with.
   Records::Writer open(Op op, std::size_t size) {
     if (lookWritten != look) {
-      records.append(1 + sizeof(std::uint32_t)) << Op::kLook << look;
+      append(1 + sizeof(std::uint32_t)) << Op::kLook << look;
       lookWritten = look;
     }
-    Records::Writer w = records.append(1 + size);
+    Records::Writer w = append(1 + size);
     w << op;
     return w;
   }
@@ -339,6 +404,19 @@ struct SvgPicture::Impl {
 
   void add(const Primitive& p);
   bool write(const SvgSink& sink) const;
+
+  // Threads writing blocks of records, and the room of a block's text
+  // (records of lines and arcs take some two and a half times their size).
+  static constexpr unsigned kWriters = 3;
+  static constexpr std::size_t kBlockText = std::size_t{1} << 18;
+  // Where the picture lies: the corners of the world shown, and its width
+  // in pixels.
+  struct Frame {
+    double x0, y0, x1, y1;
+    int width;
+  };
+  void writeBlock(std::size_t block, const Frame& frame, const std::vector<std::string>& colors,
+                  const std::vector<std::string>& strokes, SvgText& out) const;
 };
 
 void SvgPicture::Impl::add(const Primitive& p) {
@@ -351,11 +429,11 @@ void SvgPicture::Impl::add(const Primitive& p) {
     if (wanted < 0) {
       wanted = static_cast<int>(clips.size());
       clips.push_back(p.sharedClip());
-      records.append(1 + sizeof(std::uint32_t)) << Op::kClipPath << static_cast<std::uint32_t>(wanted);
+      append(1 + sizeof(std::uint32_t)) << Op::kClipPath << static_cast<std::uint32_t>(wanted);
     }
   }
   if (wanted != clip) {
-    records.append(1 + sizeof(std::int32_t)) << Op::kGroup << static_cast<std::int32_t>(wanted);
+    append(1 + sizeof(std::int32_t)) << Op::kGroup << static_cast<std::int32_t>(wanted);
     clip = wanted;
   }
   const Adesk::UInt32 rgb = p.traits.hasTrueColor ? p.traits.rgb : aciToRgb(p.traits.colorIndex, options.blackBackground);
@@ -455,15 +533,49 @@ bool SvgPicture::Impl::write(const SvgSink& sink) const {
   out << "<g transform=\"scale(1,-1)\" fill=\"none\" stroke-linecap=\"round\" "
          "stroke-linejoin=\"round\">\n";
 
-  // Clipped primitives (the model seen through a layout viewport) go into
-  // groups clipped to their outline; one clip path per outline. Colour and
-  // stroke are made once for each look.
-  int openClip = -1;
+  // Colour and stroke are made once for each look.
   std::vector<std::string> colors(looks.size());
   std::vector<std::string> strokes(looks.size());
-  const std::string* color = nullptr;
-  const std::string* stroke = nullptr;
-  records.read([&](Records::Reader& r) {
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    colors[i] = hex(looks[i].rgb);
+    strokes[i] = strokeOf(colors[i], looks[i], pixelsPerUnit);
+  }
+  const Frame frame{x0, y0, x1, y1, width};
+  // The blocks of records are written apart, a few at a time on threads of
+  // their own while those before go to the sink; the text is the same.
+  std::vector<SvgText::Buffer> buffers(records.blockCount() > 1 ? kWriters + 1 : 0);
+  for (SvgText::Buffer& buffer : buffers) {
+    buffer.room = kBlockText;
+    buffer.bytes = std::make_unique_for_overwrite<char[]>(buffer.room);
+  }
+  if (buffers.empty()) {
+    for (std::size_t i = 0; i < records.blockCount(); ++i) writeBlock(i, frame, colors, strokes, out);
+  } else {
+    makeInOrder(
+        records.blockCount(), kWriters, buffers,
+        [&](std::size_t i, SvgText::Buffer& buffer) {
+          SvgText text(buffer);
+          writeBlock(i, frame, colors, strokes, text);
+          text.finish();
+        },
+        [&](const SvgText::Buffer& buffer) { return (out << buffer.text()).ok(); });
+  }
+  if (clip >= 0) out << "</g>\n";
+  out << "</g>\n</svg>\n";
+  return out.finish();
+}
+
+void SvgPicture::Impl::writeBlock(std::size_t block, const Frame& frame, const std::vector<std::string>& colors,
+                                  const std::vector<std::string>& strokes, SvgText& out) const {
+  // Clipped primitives (the model seen through a layout viewport) go into
+  // groups clipped to their outline; one clip path per outline.
+  const double x0 = frame.x0, x1 = frame.x1, y0 = frame.y0, y1 = frame.y1;
+  const int width = frame.width;
+  const BlockStart start = blockStarts[block];
+  int openClip = start.clip;
+  const std::string* color = start.look >= 0 ? &colors[static_cast<std::size_t>(start.look)] : nullptr;
+  const std::string* stroke = start.look >= 0 ? &strokes[static_cast<std::size_t>(start.look)] : nullptr;
+  records.readBlock(block, [&](Records::Reader& r) {
     switch (r.get<Op>()) {
       case Op::kClipPath: {
         const auto index = r.get<std::uint32_t>();
@@ -481,13 +593,9 @@ bool SvgPicture::Impl::write(const SvgSink& sink) const {
         break;
       }
       case Op::kLook: {
-        const auto index = r.get<std::uint32_t>();
-        if (strokes[index].empty()) {
-          colors[index] = hex(looks[index].rgb);
-          strokes[index] = strokeOf(colors[index], looks[index], pixelsPerUnit);
-        }
-        color = &colors[index];
-        stroke = &strokes[index];
+        const auto look = r.get<std::uint32_t>();
+        color = &colors[look];
+        stroke = &strokes[look];
         break;
       }
       case Op::kCircle: {
@@ -551,9 +659,6 @@ bool SvgPicture::Impl::write(const SvgSink& sink) const {
       }
     }
   });
-  if (openClip >= 0) out << "</g>\n";
-  out << "</g>\n</svg>\n";
-  return out.finish();
 }
 
 SvgPicture::SvgPicture(const SvgOptions& options) : impl_(std::make_unique<Impl>()) { impl_->options = options; }

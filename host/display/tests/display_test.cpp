@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <regex>
@@ -251,17 +254,22 @@ TEST(Display, ExtentsOfWaitingTessellationsAreThoseOfTheirPoints) {
       const AcGePoint3d& b = points[random() % points.size()];
       const double jitter = round % 6 == 1 ? 0.0 : 0.1 * t.radius * unit(random);
       before.points = {a + AcGeVector3d(jitter, -jitter, jitter), b};
+      AcGePoint3d low = points.front();
+      AcGePoint3d high = points.front();
+      for (const AcGePoint3d& q : points) {
+        low.set(std::min(low.x, q.x), std::min(low.y, q.y), std::min(low.z, q.z));
+        high.set(std::max(high.x, q.x), std::max(high.y, q.y), std::max(high.z, q.z));
+      }
+      const AcGeVector3d wide = high - low;
       if (round % 4 == 2) {
         // Around the whole curve but off its plane.
-        AcGePoint3d low = points.front();
-        AcGePoint3d high = points.front();
-        for (const AcGePoint3d& q : points) {
-          low.set(std::min(low.x, q.x), std::min(low.y, q.y), std::min(low.z, q.z));
-          high.set(std::max(high.x, q.x), std::max(high.y, q.y), std::max(high.z, q.z));
-        }
-        const AcGeVector3d wide = high - low;
         const AcGeVector3d aside(0.0, 0.0, wide.length() + 1.0);
         before.points = {low - wide + aside, high + wide + aside};
+      } else if (round % 8 == 4) {
+        // Around the whole curve by a hair or by its own size, or a hair
+        // within its points (which reach past it).
+        const double by = round % 3 == 1 ? 1e-7 : round % 5 < 3 ? 1.0 : -1e-7;
+        before.points = {low - wide * by, high + wide * by};
       }
     }
     vlt::display::SceneBox fromExtremes;
@@ -598,6 +606,60 @@ TEST(Svg, PiecesMakeThePictureAndARefusingSinkStopsIt) {
     return false;
   }));
   EXPECT_EQ(calls, 1);
+}
+
+// A picture of many blocks of records is written a few blocks at a time on
+// threads of their own: its text is that of the primitives in their order,
+// with the look and the clip group carried from block to block; a sink
+// that refuses a piece stops it there.
+TEST(Svg, ALargePictureIsWrittenInTheOrderDrawn) {
+  vlt::display::SvgOptions options;
+  options.view = std::make_pair(AcGePoint2d(0, 0), AcGePoint2d(100, 100));
+  vlt::display::SvgPicture picture(options);
+  const auto outline = std::make_shared<const std::vector<AcGePoint3d>>(
+      std::vector<AcGePoint3d>{{0, 0, 0}, {50, 0, 0}, {50, 50, 0}});
+  // The view widened to 800 by 600 pixels: six pixels a unit.
+  char width[32];
+  std::snprintf(width, sizeof width, "%.6g", std::max(1.0, 0.25 * 96.0 / 25.4) / 6.0);
+  const char* const colors[] = {"#ff0000", "#ffff00", "#00ff00"};
+  std::string body;
+  bool clipped = false;
+  bool outlined = false;
+  constexpr int kLines = 40000;  // some six blocks of records
+  for (int i = 0; i < kLines; ++i) {
+    Primitive p;
+    p.points = {AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0)};
+    p.traits.colorIndex = static_cast<Adesk::UInt16>(1 + (i / 7) % 3);
+    const bool clip = (i / 4999) % 2 == 1;
+    if (clip) p.setClip(outline);
+    picture.add(p);
+    if (clip && !outlined) body += "<clipPath id=\"clip0\"><polygon points=\"0,0 50,0 50,50\"/></clipPath>\n";
+    outlined = outlined || clip;
+    if (clip != clipped) body += clip ? "<g clip-path=\"url(#clip0)\">\n" : "</g>\n";
+    clipped = clip;
+    body += "<polyline points=\"" + std::to_string(i) + ",0 " + std::to_string(i) + ",1\" stroke=\"" +
+            colors[(i / 7) % 3] + "\" stroke-width=\"" + width + "\"/>\n";
+  }
+  if (clipped) body += "</g>\n";
+  body += "</g>\n</svg>\n";
+  std::string text;
+  ASSERT_TRUE(picture.write([&](std::string_view piece) {
+    text.append(piece);
+    return true;
+  }));
+  const std::string opening = "stroke-linejoin=\"round\">\n";
+  const std::size_t at = text.find(opening);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_TRUE(text.substr(at + opening.size()) == body) << "the body differs";
+
+  int calls = 0;
+  std::string refused;
+  EXPECT_FALSE(picture.write([&](std::string_view piece) {
+    refused.append(piece);
+    return ++calls < 3;
+  }));
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(text.compare(0, refused.size(), refused), 0);
 }
 
 // The picture's numbers are the text "%.6g" gives (the standard's general

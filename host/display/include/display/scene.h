@@ -117,6 +117,9 @@ struct Tessellation {
   // taking them being the box taking every point.
   void extremes(std::vector<std::size_t>& out, const AcGePoint3d* min = nullptr,
                 const AcGePoint3d* max = nullptr) const;
+  // Whether every point lies within the box (min, max) by its centre and
+  // radius alone, without a transform; false also where that is not plain.
+  bool within(const AcGePoint3d& min, const AcGePoint3d& max) const;
 };
 
 // The points of a primitive, used as a vector of them. A long tessellation
