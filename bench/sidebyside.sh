@@ -5,7 +5,8 @@
 # Builds vltdbx (Release, in build-sbs/ or $VLT_BUILD_DIR) and a small
 # dxflib reader that keeps what it reads (libdxflib-dev), makes the
 # drawings with ezdxf in build-sbs/sbs/work, and prints medians and ratios
-# (bench/sidebyside/sidebyside.py). The machine may be shared: the figures
+# (bench/sidebyside/sidebyside.py); every command is started and measured
+# by a small launcher (bench/sidebyside/measure.cpp). The machine may be shared: the figures
 # that count are the ratios of pairs run in turn.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,5 +18,6 @@ build="${VLT_BUILD_DIR:-$root/build-sbs}"
 cmake --build "$build" --target vltdbx >/dev/null
 mkdir -p "$build/sbs"
 g++ -O2 -std=c++20 -Wall -Wextra "$root/bench/sidebyside/dxflib_reader.cpp" -ldxflib -o "$build/sbs/dxflib_reader"
+g++ -O2 -std=c++20 -Wall -Wextra -static "$root/bench/sidebyside/measure.cpp" -o "$build/sbs/measure"
 /usr/bin/python3 "$root/bench/sidebyside/sidebyside.py" "$build/bin/vltdbx" "$build/sbs/dxflib_reader" \
-  "$build/sbs/work" "$rounds" "${sizes[@]}"
+  "$build/sbs/work" "$rounds" "$build/sbs/measure" "${sizes[@]}"

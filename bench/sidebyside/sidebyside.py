@@ -1,42 +1,43 @@
 """Side-by-side figures of whole processes on the same drawings (run by
 hand through bench/sidebyside.sh, never in CI).
 
-    sidebyside.py VLTDBX DXFLIB_READER WORKDIR ROUNDS SIZE...
+    sidebyside.py VLTDBX DXFLIB_READER WORKDIR ROUNDS MEASURE SIZE...
 
 For each size a drawing of that many standard entities is made with ezdxf
 (make_drawing.py) and converted to the binary format by vltdbx. The
 machine is shared and noisy, so the two commands of a pair run one after
 the other, in turns, ROUNDS times; each pair's ratio is taken run by run
 and the medians are printed, with the peak resident size per entity and
-the time per entity against the next smaller size.
+the time per entity against the next smaller size. Each command runs under
+MEASURE (measure.cpp), which times it from its fork to its end and takes its
+peak resident size: measured from this interpreter, a process's peak would
+count the interpreter's pages it was forked with.
 """
 import os
 import statistics
 import subprocess
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PYTHON = "/usr/bin/python3"
 
 
+MEASURE = None
+
+
 def run(argv):
     """Wall seconds and peak resident bytes of one process."""
-    start = time.perf_counter()
-    proc = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    _, status, usage = os.wait4(proc.pid, 0)
-    wall = time.perf_counter() - start
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    err = proc.stderr.read().decode(errors="replace")
-    proc.stderr.close()
+    proc = subprocess.run([MEASURE] + argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if proc.returncode != 0:
-        sys.exit("failed (%d): %s\n%s" % (proc.returncode, " ".join(argv), err))
-    return wall, usage.ru_maxrss * 1024
+        sys.exit("failed (%d): %s\n%s" % (proc.returncode, " ".join(argv), proc.stderr.decode(errors="replace")))
+    wall, peak = proc.stdout.split()
+    return float(wall), int(peak)
 
 
 def main():
-    vltdbx, dxflib, work, rounds = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
-    sizes = [int(s) for s in sys.argv[5:]]
+    global MEASURE
+    vltdbx, dxflib, work, rounds, MEASURE = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
+    sizes = [int(s) for s in sys.argv[6:]]
     os.makedirs(work, exist_ok=True)
     plain = [vltdbx]
     commands = {
