@@ -14,9 +14,14 @@
 
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
+#include "db/dbblockref.h"
+#include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbface.h"
+#include "db/dbmesh.h"
 #include "db/dbpl.h"
+#include "db/dbspline.h"
+#include "db/dbtext.h"
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
 #include "db/testing/drawings.h"
@@ -28,7 +33,8 @@ namespace {
 namespace drawings = vlt::host::testing;
 using vlt::host::BinaryDwgFiler;
 
-// A value of no shorter form, found once in a record and changed there.
+// A value of no shorter form, found in a record where it is filed (a text's
+// position also as its alignment point) and changed there.
 constexpr double kMarker = 123.2500000001;
 
 // The fixed-encoding record of `entity` with the marker's eight bytes made `value`.
@@ -39,11 +45,13 @@ std::vector<std::uint8_t> dwgRecordWith(const AcDbEntity& entity, double value) 
   std::uint8_t from[8], to[8];
   std::memcpy(from, &kMarker, 8);
   std::memcpy(to, &value, 8);
-  const auto at = std::search(bytes.begin(), bytes.end(), from, from + 8);
-  EXPECT_NE(at, bytes.end()) << "no marker";
-  if (at == bytes.end()) return bytes;
-  EXPECT_EQ(std::search(at + 1, bytes.end(), from, from + 8), bytes.end()) << "the marker is not unique";
-  std::copy(to, to + 8, at);
+  int found = 0;
+  for (auto at = std::search(bytes.begin(), bytes.end(), from, from + 8); at != bytes.end();
+       at = std::search(at + 8, bytes.end(), from, from + 8)) {
+    std::copy(to, to + 8, at);
+    ++found;
+  }
+  EXPECT_GT(found, 0) << "no marker";
   return bytes;
 }
 
@@ -107,6 +115,45 @@ std::vector<EntityCase> entityCases() {
       {"light-weight polyline bulge", shape([m](AcDbPolyline& pl) { pl.setBulgeAt(0, m); })},
       {"light-weight polyline width", shape([m](AcDbPolyline& pl) { pl.setWidthsAt(0, m, 0.5); })},
       {"light-weight polyline elevation", shape([m](AcDbPolyline& pl) { pl.setElevation(m); })},
+      {"ellipse centre",
+       [m] { return new AcDbEllipse(AcGePoint3d(m, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(3, 0, 0), 0.5); }},
+      {"ellipse axis",
+       [m] { return new AcDbEllipse(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(m, 0, 0), 0.5); }},
+      {"ray base",
+       [m] {
+         auto* ray = new AcDbRay();
+         ray->setBasePoint(AcGePoint3d(0, m, 0));
+         return ray;
+       }},
+      {"construction line base",
+       [m] {
+         auto* xline = new AcDbXline();
+         xline->setBasePoint(AcGePoint3d(m, 0, 0));
+         return xline;
+       }},
+      {"text position", [m] { return new AcDbText(AcGePoint3d(m, 0, 0), L"A1", AcDbObjectId::kNull, 2.5); }},
+      {"text height", [m] { return new AcDbText(AcGePoint3d(0, 0, 0), L"A1", AcDbObjectId::kNull, m); }},
+      {"insert position", [m] { return new AcDbBlockReference(AcGePoint3d(0, m, 0), AcDbObjectId::kNull); }},
+      {"insert scale",
+       [m] {
+         auto* insert = new AcDbBlockReference(AcGePoint3d(0, 0, 0), AcDbObjectId::kNull);
+         insert->setScaleFactors(AcGeScale3d(m, 1, 1));
+         return insert;
+       }},
+      {"spline fit point",
+       [m] {
+         AcGePoint3dArray fit;
+         for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(3, m, 0), AcGePoint3d(6, -1, 0), AcGePoint3d(9, 1, 0)})
+           fit.append(p);
+         return new AcDbSpline(fit);
+       }},
+      {"mesh vertex",
+       [m] {
+         auto* mesh = new AcDbSubDMesh();
+         mesh->setBox(2, 4, 6, 1, 1, 1, 0);
+         mesh->setVertexAt(3, AcGePoint3d(m, 2, 3));
+         return mesh;
+       }},
   };
 }
 

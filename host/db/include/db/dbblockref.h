@@ -87,6 +87,9 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  // Whether the point, scale, angle and normal read from a file are numbers.
+  bool finitePlacement() const;
+
   AcDbObjectId mBlock;
   AcGePoint3d mPosition;
   AcGeScale3d mScale = AcGeScale3d(1.0, 1.0, 1.0);

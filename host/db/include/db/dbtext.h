@@ -100,6 +100,9 @@ class AcDbText : public AcDbEntity {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
+  // Whether the points, lengths and angles read from a file are numbers.
+  bool finitePlacement() const;
+
   AcGePoint3d mPosition;
   AcGePoint3d mAlignment;
   AcGeVector3d mNormal = AcGeVector3d(0.0, 0.0, 1.0);

@@ -23,6 +23,7 @@ double normalizedAngle(double a) {
 }
 
 bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool finite(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool finite(double v) { return std::isfinite(v); }
 
 Acad::ErrorStatus refusedDwgRecord(AcDbDwgFiler* filer) {

@@ -15,6 +15,7 @@ AcGeVector3d sanitizedNormal(const AcGeVector3d& n);
 // Angle in [0, 2 pi).
 double normalizedAngle(double a);
 bool finite(const AcGePoint3d& p);
+bool finite(const AcGeVector3d& v);
 bool finite(double v);
 
 // A record whose values the entity refuses (a coordinate or length that is

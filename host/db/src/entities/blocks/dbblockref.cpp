@@ -6,6 +6,7 @@
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "entities/dbentfiling.h"
 #include "filers/dxfgroups.h"
 #include "objects/classregistration.h"
 #include "objects/ownedlists.h"
@@ -120,8 +121,15 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
   }
   // A plain copy (clone) does not own the original's attributes.
   if (filer->filerType() == AcDb::kCopyFiler) attributes.clear();
+  if (!finitePlacement()) return vlt::db::refusedDwgRecord(filer);
   mAttributes = std::move(attributes);
   return filer->filerStatus();
+}
+
+bool AcDbBlockReference::finitePlacement() const {
+  using vlt::db::finite;
+  return finite(mPosition) && finite(mScale.sx) && finite(mScale.sy) && finite(mScale.sz) && finite(mRotation) &&
+         finite(mNormal);
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -155,7 +163,7 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
   mScale = AcGeScale3d(1.0, 1.0, 1.0);
   mRotation = 0.0;
   mNormal = AcGeVector3d(0.0, 0.0, 1.0);
-  return vlt::db::readDxfSubclass(filer, L"AcDbBlockReference", [&](const resbuf& item) {
+  es = vlt::db::readDxfSubclass(filer, L"AcDbBlockReference", [&](const resbuf& item) {
     switch (item.restype) {
       case 2:
         if (item.resval.rstring != nullptr) {
@@ -181,4 +189,8 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
       default: break;
     }
   });
+  if (es != Acad::eOk) return es;
+  if (!finitePlacement())
+    return vlt::db::refusedDxfRecord(filer, L"an INSERT has a point, scale or angle out of range");
+  return Acad::eOk;
 }

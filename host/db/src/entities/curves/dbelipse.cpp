@@ -27,6 +27,11 @@ namespace {
 constexpr double kEps = 1e-10;
 constexpr double k2Pi = 6.28318530717958647692;
 
+// Whether a centre, major axis and parameters read from a file are numbers.
+bool finiteEllipse(const AcGePoint3d& c, const AcGeVector3d& major, double start, double end) {
+  return vlt::db::finite(c) && vlt::db::finite(major) && std::isfinite(start) && std::isfinite(end);
+}
+
 // Arc length of the ellipse between two parameters (Simpson's rule on a
 // fine even grid; smooth integrand, so the error is far below drawing
 // tolerances).
@@ -351,10 +356,8 @@ Acad::ErrorStatus AcDbEllipse::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&s);
   filer->readDouble(&e);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (!(r > 0.0 && r <= 1.0) || m.length() < kEps) {
-    filer->setFilerStatus(Acad::eDwgReadFailed);
-    return Acad::eDwgReadFailed;
-  }
+  if (!(r > 0.0 && r <= 1.0) || m.length() < kEps || !finiteEllipse(c, m, s, e))
+    return vlt::db::refusedDwgRecord(filer);
   mCenter = c;
   mNormal = vlt::db::sanitizedNormal(n);
   mMajor = m;
@@ -397,6 +400,8 @@ Acad::ErrorStatus AcDbEllipse::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   const AcGeVector3d major = m - AcGePoint3d::kOrigin;
   if (!(r > 0.0 && r <= 1.0) || major.length() < kEps) return filer->setError(Acad::eDxfReadFailed, L"bad ellipse");
+  if (!finiteEllipse(c, major, s, e))
+    return vlt::db::refusedDxfRecord(filer, L"an ELLIPSE has a centre, axis or parameter out of range");
   mCenter = c;
   mNormal = n;
   mMajor = major;
@@ -496,6 +501,7 @@ Acad::ErrorStatus AcDbRay::dwgInFields(AcDbDwgFiler* filer) {
   filer->readPoint3d(&b);
   filer->readVector3d(&d);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!vlt::db::finite(b) || !vlt::db::finite(d)) return vlt::db::refusedDwgRecord(filer);
   mBase = b;
   mDir = d.length() < kEps ? AcGeVector3d::kXAxis : d;
   return Acad::eOk;
@@ -520,6 +526,8 @@ Acad::ErrorStatus AcDbRay::dxfInFields(AcDbDxfFiler* filer) {
     if (rb.restype == 11) d = vlt::db::dxfVector(rb);
   });
   if (es != Acad::eOk) return es;
+  if (!vlt::db::finite(b) || !vlt::db::finite(d))
+    return vlt::db::refusedDxfRecord(filer, L"a RAY or XLINE has a point or direction out of range");
   mBase = b;
   mDir = d.length() < kEps ? AcGeVector3d::kXAxis : d;
   return Acad::eOk;

@@ -754,7 +754,8 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   es = filer->filerStatus();
   if (es != Acad::eOk) return es;
   if (!finiteShape(verts, elevation, thickness, width))
-    return vlt::db::refusedDxfRecord(filer, L"an LWPOLYLINE has a vertex, bulge, width, elevation or thickness out of range");
+    return vlt::db::refusedDxfRecord(filer,
+                                     L"an LWPOLYLINE has a vertex, bulge, width, elevation or thickness out of range");
   if (hasWidth)
     for (Vertex& v : verts) v.startWidth = v.endWidth = width;
   mVerts = std::move(verts);

@@ -25,6 +25,13 @@ constexpr Adesk::Int16 kFilingVersion = 1;
 
 double pointTol(const AcGePoint3d& p) { return 1e-7 * (1.0 + std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z)); }
 
+// Whether fit points and end tangents read from a file are numbers.
+bool finiteFit(const AcGePoint3dArray& fit, const AcGeVector3d& startTan, const AcGeVector3d& endTan) {
+  for (int i = 0; i < fit.length(); ++i)
+    if (!vlt::db::finite(fit[i])) return false;
+  return vlt::db::finite(startTan) && vlt::db::finite(endTan);
+}
+
 bool finitePoints(const AcGePoint3dArray& pts) {
   for (int i = 0; i < pts.length(); ++i)
     if (!vlt::db::finite(pts[i])) return false;
@@ -631,6 +638,7 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* filer) {
   filer->readVector3d(&startTan);
   filer->readVector3d(&endTan);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!finiteFit(fit, startTan, endTan)) return vlt::db::refusedDwgRecord(filer);
   AcGeNurbCurve3d curve;
   if (!ctrl.isEmpty()) {
     if (!vlt::db::splinegeom::consistent(degree, rational, ctrl, knots, weights)) return fail();
@@ -712,6 +720,8 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
     }
   });
   if (es != Acad::eOk) return es;
+  if (!finiteFit(fit, startTan, endTan))
+    return vlt::db::refusedDxfRecord(filer, L"a SPLINE has a fit point or tangent out of range");
   const bool rational = (flags & 4) != 0 || !weights.isEmpty();
   AcGeNurbCurve3d curve;
   if (!ctrl.isEmpty()) {

@@ -241,7 +241,7 @@ Acad::ErrorStatus AcDbSubDMesh::dwgInFields(AcDbDwgFiler* filer) {
   AcGePoint3dArray verts;
   for (Adesk::Int32 i = 0; i < n; ++i) {
     AcGePoint3d p;
-    if (filer->readPoint3d(&p) != Acad::eOk || filer->filerStatus() != Acad::eOk) return fail();
+    if (filer->readPoint3d(&p) != Acad::eOk || filer->filerStatus() != Acad::eOk || !vlt::db::finite(p)) return fail();
     verts.append(p);
   }
   filer->readInt32(&n);
@@ -313,6 +313,8 @@ Acad::ErrorStatus AcDbSubDMesh::dxfInFields(AcDbDxfFiler* filer) {
     filer->setError(Acad::eDxfReadFailed, L"a MESH has faces naming missing vertices or a bad level");
     return Acad::eDxfReadFailed;
   }
+  for (int i = 0; i < verts.length(); ++i)
+    if (!vlt::db::finite(verts[i])) return vlt::db::refusedDxfRecord(filer, L"a MESH has a vertex out of range");
   mVertices = verts;
   mFaces = faceList;
   mLevel = level;

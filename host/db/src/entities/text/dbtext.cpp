@@ -6,6 +6,7 @@
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "entities/dbentfiling.h"
 #include "filers/dxfgroups.h"
 #include "objects/classregistration.h"
 
@@ -229,7 +230,15 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
   mHorz = horzOf(horz);
   mVert = vertOf(vert);
   if (mNormal.isZeroLength()) mNormal = AcGeVector3d(0.0, 0.0, 1.0);
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!finitePlacement()) return vlt::db::refusedDwgRecord(filer);
+  return Acad::eOk;
+}
+
+bool AcDbText::finitePlacement() const {
+  using vlt::db::finite;
+  return finite(mPosition) && finite(mAlignment) && finite(mNormal) && finite(mThickness) && finite(mOblique) &&
+         finite(mRotation) && finite(mHeight) && finite(mWidth);
 }
 
 Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -290,8 +299,9 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
       case 10: mPosition = vlt::db::dxfPoint(item); break;
       case 11: mAlignment = vlt::db::dxfPoint(item); alignmentRead = true; break;
       case 39: mThickness = item.resval.rreal; break;
-      case 40: if (item.resval.rreal > 0.0) mHeight = item.resval.rreal; break;
-      case 41: if (item.resval.rreal > 0.0) mWidth = item.resval.rreal; break;
+      // A height or width of no size is passed over; one that is no number is refused below.
+      case 40: if (!(item.resval.rreal <= 0.0) || std::isinf(item.resval.rreal)) mHeight = item.resval.rreal; break;
+      case 41: if (!(item.resval.rreal <= 0.0) || std::isinf(item.resval.rreal)) mWidth = item.resval.rreal; break;
       case 50: mRotation = item.resval.rreal / kDegrees; break;
       case 51: mOblique = item.resval.rreal / kDegrees; break;
       case 71: mGeneration = static_cast<Adesk::UInt16>(item.resval.rint & 6); break;
@@ -310,5 +320,8 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
   // The second part holds the vertical justification.
   if (filer->atSubclassData(L"AcDbText")) vlt::db::readDxfGroups(filer, visit);
   if (!alignmentRead) mAlignment = mPosition;
-  return filer->filerStatus();
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!finitePlacement())
+    return vlt::db::refusedDxfRecord(filer, L"a TEXT has a point, height, width, angle or thickness out of range");
+  return Acad::eOk;
 }
