@@ -22,6 +22,7 @@
 #include "db/dbpl.h"
 #include "db/dbspline.h"
 #include "db/dbtext.h"
+#include "db/dbviewport.h"
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
 #include "db/testing/drawings.h"
@@ -146,6 +147,18 @@ std::vector<EntityCase> entityCases() {
          for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(3, m, 0), AcGePoint3d(6, -1, 0), AcGePoint3d(9, 1, 0)})
            fit.append(p);
          return new AcDbSpline(fit);
+       }},
+      {"viewport centre",
+       [m] {
+         auto* viewport = new AcDbViewport();
+         viewport->setCenterPoint(AcGePoint3d(m, 5, 0));
+         return viewport;
+       }},
+      {"viewport view centre",
+       [m] {
+         auto* viewport = new AcDbViewport();
+         viewport->setViewCenter(AcGePoint2d(2, m));
+         return viewport;
        }},
       {"mesh vertex",
        [m] {

@@ -133,6 +133,8 @@ class AcDbViewport : public AcDbEntity {
 
  private:
   void corners(AcGePoint3d out[4]) const;
+  // Whether the points, directions and distances read from a file are numbers.
+  bool finiteView() const;
 
   AcGePoint3d mCenter;
   double mWidth = 1.0;

@@ -574,6 +574,13 @@ Acad::ErrorStatus AcDbViewport::dwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
+bool AcDbViewport::finiteView() const {
+  using vlt::db::finite;
+  return finite(mCenter) && finite(mViewCenter.x) && finite(mViewCenter.y) && finite(mTarget) && finite(mDirection) &&
+         finite(mFrontClip) && finite(mBackClip) && finite(mUcsOrigin) && finite(mUcsX) && finite(mUcsY) &&
+         finite(mElevation);
+}
+
 Acad::ErrorStatus AcDbViewport::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
@@ -625,6 +632,7 @@ Acad::ErrorStatus AcDbViewport::dwgInFields(AcDbDwgFiler* filer) {
     filer->readInt16(&v.mUcsPerViewport);
   }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!v.finiteView()) return vlt::db::refusedDwgRecord(filer);
   mCenter = v.mCenter;
   mWidth = positive(v.mWidth) ? v.mWidth : 1.0;
   mHeight = positive(v.mHeight) ? v.mHeight : 1.0;
@@ -781,6 +789,8 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
     }
   });
   if (es != Acad::eOk) return es;
+  if (!finiteView())
+    return vlt::db::refusedDxfRecord(filer, L"a VIEWPORT has a point, direction or distance out of range");
   mOn = !statusOff && (mFlags & kOff) == 0;
   mFlags &= ~kOff;
   if (!mAnnoScaleRef.isNull()) {
