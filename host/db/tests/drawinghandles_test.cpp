@@ -145,9 +145,10 @@ RecordChange readAs(std::uint64_t handle, std::uint32_t classIndex) {
   };
 }
 
-// Records that take another's handle, and standard tables that do not
-// read as themselves (as another table, kept as a proxy): the drawing
-// would open without its own tables, and its DXF would not read back.
+// Records that take another's handle, standard tables that do not read as
+// themselves (as another table, kept as a proxy) and a table's record read
+// as another kind: the drawing would open without its own tables, or with
+// a record its table cannot hold, and its DXF would not read back.
 TEST_F(DrawingHandles, ABinaryDrawingWithoutItsOwnTablesIsRefused) {
   addEntity(5);
   const std::uint64_t layers = handleOf(db->layerTableId()), styles = handleOf(db->textStyleTableId());
@@ -156,6 +157,8 @@ TEST_F(DrawingHandles, ABinaryDrawingWithoutItsOwnTablesIsRefused) {
   const std::uint64_t modelSpace = handleOf(db->modelSpaceId());
   const std::uint64_t dictionary = handleOf(db->namedObjectsDictionaryId());
   const std::uint32_t layerTableClass = classIndexOf(layers), styleTableClass = classIndexOf(styles);
+  const std::uint64_t standardStyle = recordOf(db->textStyleTableId(), L"Standard");
+  const std::uint32_t layerClass = classIndexOf(layerZero);
   const struct {
     const char* what;
     RecordChange change;
@@ -173,6 +176,7 @@ TEST_F(DrawingHandles, ABinaryDrawingWithoutItsOwnTablesIsRefused) {
       {"the layer table read as a text style table", readAs(layers, styleTableClass)},
       {"the text style table read as a layer table", readAs(styles, layerTableClass)},
       {"the UCS table read as a second layer table", readAs(ucs, layerTableClass)},
+      {"the text style Standard read as a layer", readAs(standardStyle, layerClass)},
       {"the layer table's fields cut short (kept as a proxy)",
        [layers](RecordFrame& frame, std::vector<DwgReference>&) {
          if (frame.handle == layers) frame.fields = frame.fields.first(frame.fields.size() / 2);

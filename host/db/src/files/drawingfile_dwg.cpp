@@ -536,6 +536,7 @@ class DrawingReader {
   std::optional<std::wstring> readTables(std::span<const std::uint8_t> bytes);
   std::optional<std::wstring> readObjects(ByteCursor f);
   std::optional<std::wstring> checkStandardObjects() const;
+  std::optional<std::uint64_t> recordOfAnotherKind(AcDbObjectId tableId) const;
   // The record's bytes and proxy graphics lie in the file.
   // A class of the table, with the run-time class of its name once found.
   struct ReadClass : ClassEntry {
@@ -656,18 +657,45 @@ std::optional<std::wstring> DrawingReader::readTables(std::span<const std::uint8
 }
 
 // Every standard table and the named-object dictionary are there once the
-// records are read, each the record the table section names: a record
-// that did not read as its table (kept as a proxy, another kind), or that
-// took a table's place, leaves a drawing whose tables are not its own.
+// records are read, each the record the table section names, and each
+// table lists records of its own kind (or proxies of them): a record that
+// did not read as what it was (kept as a proxy, read as another kind), or
+// that took a table's place, leaves a drawing whose tables are not its own
+// and whose DXF does not read back.
 std::optional<std::wstring> DrawingReader::checkStandardObjects() const {
   for (const auto& [name, id] : standardObjectsOf(db_)) {
-    const std::wstring what = std::wcscmp(name, L"DICTIONARY") == 0 ? L"the named-object dictionary"
-                                                                    : L"the " + std::wstring(name) + L" table";
+    const bool dictionary = std::wcscmp(name, L"DICTIONARY") == 0;
+    const std::wstring what = dictionary ? L"the named-object dictionary" : L"the " + std::wstring(name) + L" table";
     if (id.isNull()) return what + L" is missing";
     const auto named = namedTables_.find(name);
     if (named != namedTables_.end() && named->second != 0 && named->second != id.handle().value())
       return what + L" is object " + hex(id.handle().value()) + L", not object " + hex(named->second) +
              L" as the table section says";
+    if (!dictionary) {
+      if (const std::optional<std::uint64_t> stranger = recordOfAnotherKind(id))
+        return what + L" lists object " + hex(*stranger) + L", which is not one of its records";
+    }
+  }
+  return std::nullopt;
+}
+
+// The first record a table lists that is neither of the table's record
+// class nor a proxy (of a class derived from it that no module defines).
+std::optional<std::uint64_t> DrawingReader::recordOfAnotherKind(AcDbObjectId tableId) const {
+  AcDbSymbolTable* table = nullptr;
+  if (acdbOpenObject(table, tableId, AcDb::kForRead) != Acad::eOk) return tableId.handle().value();
+  const AcRxClass* kind = table->recordClass();
+  AcDbSymbolTableIterator* made = nullptr;
+  const Acad::ErrorStatus es = table->newIterator(made, true, false);
+  table->close();
+  const std::unique_ptr<AcDbSymbolTableIterator> records(made);
+  if (es != Acad::eOk) return tableId.handle().value();
+  for (; !records->done(); records->step(true, false)) {
+    AcDbObjectId id;
+    records->getRecordId(id);
+    const AcRxClass* cls = id.objectClass();
+    // A record the file lacks is no record of another kind.
+    if (cls != nullptr && !cls->isDerivedFrom(kind) && cls != AcDbProxyObject::desc()) return id.handle().value();
   }
   return std::nullopt;
 }
