@@ -883,7 +883,7 @@ struct Display::Impl {
   bool dragging = false;
   AcGiWorldDrawImp world{rec, context, regen, dragging};
   AcGiViewportDrawImp viewport{rec, context, regen, dragging};
-  std::function<void(const std::vector<Primitive>&)> handOver;
+  std::function<void(std::vector<Primitive>&)> handOver;
 };
 
 Display::Display(AcDbDatabase* database) : mImpl(std::make_unique<Impl>()) {
@@ -911,7 +911,7 @@ AcGiWorldDraw& Display::worldDraw() { return mImpl->world; }
 AcGiViewportDraw& Display::viewportDraw() { return mImpl->viewport; }
 Scene& Display::scene() { return mImpl->scene; }
 const Scene& Display::scene() const { return mImpl->scene; }
-void Display::handPrimitivesTo(std::function<void(const std::vector<Primitive>&)> take) {
+void Display::handPrimitivesTo(std::function<void(std::vector<Primitive>&)> take) {
   mImpl->handOver = std::move(take);
 }
 

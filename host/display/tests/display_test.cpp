@@ -2,6 +2,7 @@
 // coordinates, regen types, the viewport draw, extents, picks and SVG.
 #include "display/display.h"
 #include "display/svg.h"
+#include "display/svgfeed.h"
 #include "display/svgnumber.h"
 #include "gi/gi.h"
 
@@ -660,6 +661,56 @@ TEST(Svg, ALargePictureIsWrittenInTheOrderDrawn) {
   }));
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(text.compare(0, refused.size(), refused), 0);
+}
+
+// A picture fed on a thread of its own, batch after batch, as a display
+// draws is the picture of the same primitives added one by one; the
+// primitives handed over leave the display's scene.
+TEST(Svg, AFedPictureIsThePictureOfThePrimitivesDrawn) {
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    for (int i = 0; i < 150; ++i) {
+      wd->subEntityTraits().setColor(static_cast<Adesk::UInt16>(1 + i % 5));
+      const AcGePoint3d line[2] = {{0.5 * i, 0, 0}, {0.5 * i + 7, 3, 0}};
+      wd->geometry().polyline(2, line);
+      wd->geometry().circle(AcGePoint3d(i, 10, 0), 1.0 + i % 7, AcGeVector3d::kZAxis);
+      wd->geometry().circularArc(AcGePoint3d(i, 20, 0), 2.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.0);
+      if (i % 10 == 0)
+        wd->geometry().text(AcGePoint3d(i, 30, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0, 0.0, L"T<1>");
+    }
+    return true;
+  };
+  Display drawn;
+  drawn.draw(&d);
+  // The drawable seven times over (some batches and a part of one),
+  // added one by one.
+  constexpr int kTimes = 7;
+  vlt::display::SvgPicture direct;
+  for (int i = 0; i < kTimes; ++i)
+    for (const Primitive& p : drawn.scene().primitives()) direct.add(p);
+  std::string directText;
+  ASSERT_TRUE(direct.write([&](std::string_view piece) {
+    directText.append(piece);
+    return true;
+  }));
+  for (const bool finished : {true, false}) {
+    vlt::display::SvgPicture fed;
+    {
+      vlt::display::SvgPictureFeed feed(fed);
+      Display feeding;
+      feeding.handPrimitivesTo([&](std::vector<Primitive>& primitives) { feed.take(primitives); });
+      for (int i = 0; i < kTimes; ++i) feeding.draw(&d);
+      EXPECT_TRUE(feeding.scene().primitives().empty());
+      if (finished) feed.finish();  // else as the feed goes
+    }
+    EXPECT_EQ(fed.size(), direct.size());
+    std::string fedText;
+    ASSERT_TRUE(fed.write([&](std::string_view piece) {
+      fedText.append(piece);
+      return true;
+    }));
+    EXPECT_TRUE(fedText == directText) << "the fed picture differs";
+  }
 }
 
 // The picture's numbers are the text "%.6g" gives (the standard's general

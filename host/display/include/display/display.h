@@ -102,8 +102,9 @@ class Display {
   const Scene& scene() const;
   // Hands each drawable's primitives, once it is drawn, to `take` and
   // drops them from the scene: a picture made as the drawing is drawn
-  // keeps none. An empty function keeps them in the scene again.
-  void handPrimitivesTo(std::function<void(const std::vector<Primitive>&)> take);
+  // keeps none (`take` may move them away). An empty function keeps them
+  // in the scene again.
+  void handPrimitivesTo(std::function<void(std::vector<Primitive>&)> take);
 
  private:
   // The common part of draw and drawSaveAs: traits and transforms reset,
