@@ -3,7 +3,10 @@
 // intersections and explosion, each as a table of hand-computed cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -344,6 +347,58 @@ TEST_F(EntityTest, EveryEntityRoundTripsThroughBothFilers) {
     ASSERT_EQ(acdbOpenAcDbEntity(e, id, AcDb::kForWrite), Acad::eOk);
     e->erase();
     e->close();
+  }
+}
+
+// A normal whose length overflows (components beyond 1e154) becomes the
+// unit normal of its direction in both readers, so that the centre filed in
+// the entity's coordinate system stays a number and the DXF reads back.
+TEST_F(EntityTest, ANormalTooLongToMeasureIsReadAsItsUnitNormal) {
+  struct Case {
+    AcGeVector3d filed, unit;
+  };
+  const double half = std::sqrt(0.5);
+  const Case cases[] = {
+      {AcGeVector3d(1.6e306, 0, 1), AcGeVector3d(1, 0, 0)},
+      {AcGeVector3d(-1e200, 1e200, 0), AcGeVector3d(-half, half, 0)},
+      {AcGeVector3d(3e307, 0, 4e307), AcGeVector3d(0.6, 0, 0.8)},
+      {AcGeVector3d(0, 0, -std::numeric_limits<double>::max()), AcGeVector3d(0, 0, -1)},
+  };
+  const AcGeVector3d marker(0, 1, 0);
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.filed.x) + " " + std::to_string(c.filed.y) + " " + std::to_string(c.filed.z);
+    const AcDbCircle source(AcGePoint3d(5, 6, 7), marker, 2.0);
+    // The binary record with the normal's three numbers made the case's.
+    BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+    ASSERT_EQ(source.dwgOutFields(&out), Acad::eOk);
+    std::vector<std::uint8_t> bytes(out.data().begin(), out.data().end());
+    const double from[3] = {marker.x, marker.y, marker.z}, to[3] = {c.filed.x, c.filed.y, c.filed.z};
+    const auto* fromBytes = reinterpret_cast<const std::uint8_t*>(from);
+    const auto at = std::search(bytes.begin(), bytes.end(), fromBytes, fromBytes + sizeof from);
+    ASSERT_NE(at, bytes.end());
+    std::memcpy(&*at, to, sizeof to);
+    AcDbCircle fromDwg;
+    BinaryDwgFiler in(bytes, out.references(), AcDb::kFileFiler, db.get());
+    ASSERT_EQ(fromDwg.dwgInFields(&in), Acad::eOk) << what;
+    // The DXF record with the normal group made the case's.
+    vlt::host::MemoryDxfFiler dxf(AcDb::kFileFiler, db.get());
+    ASSERT_EQ(source.dxfOutFields(&dxf), Acad::eOk);
+    for (vlt::host::DxfItem& item : dxf.items())
+      if (item.code == 210) std::copy(to, to + 3, item.real);
+    dxf.setReadWindow(0, dxf.items().size());
+    AcDbCircle fromDxf;
+    ASSERT_EQ(fromDxf.dxfInFields(&dxf), Acad::eOk) << what;
+    for (const AcDbCircle* read : {&fromDwg, &fromDxf}) {
+      EXPECT_TRUE(read->normal().isEqualTo(c.unit)) << what;
+      EXPECT_NEAR(read->normal().length(), 1.0, 1e-15) << what;
+      vlt::host::MemoryDxfFiler again(AcDb::kFileFiler, db.get());
+      ASSERT_EQ(read->dxfOutFields(&again), Acad::eOk);
+      again.setReadWindow(0, again.items().size());
+      AcDbCircle back;
+      ASSERT_EQ(back.dxfInFields(&again), Acad::eOk) << what;
+      EXPECT_TRUE(std::isfinite(back.center().x) && std::isfinite(back.center().y) && std::isfinite(back.center().z))
+          << what;
+    }
   }
 }
 

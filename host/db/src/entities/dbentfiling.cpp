@@ -2,6 +2,7 @@
 
 #include "ge/acge.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vlt::db {
@@ -10,8 +11,13 @@ AcGeVector3d sanitizedNormal(const AcGeVector3d& n) {
   if (!std::isfinite(n.x) || !std::isfinite(n.y) || !std::isfinite(n.z) || n.length() < 1e-12)
     return AcGeVector3d::kZAxis;
   // A unit normal stays as it is (normalising again may move the last bit).
-  if (std::fabs(n.length() - 1.0) < 1e-14) return n;
-  return n.normal();
+  const double length = n.length();
+  if (std::fabs(length - 1.0) < 1e-14) return n;
+  if (std::isfinite(length)) return n.normal();
+  // Components so large that the length overflows: scaled down by the
+  // largest first, they give the unit normal of the same direction.
+  const double largest = std::max({std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)});
+  return (n / largest).normal();
 }
 
 double normalizedAngle(double a) {
