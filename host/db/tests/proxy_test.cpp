@@ -1,6 +1,13 @@
+#include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
+#include "db/drawingfile.h"
 #include "db/dbproxy.h"
 #include "dbfixture.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace vlt::db::test {
 namespace {
@@ -121,6 +128,54 @@ TEST_F(ProxyTest, KeptItemsOfAnotherKindOrOutsideARecordAreRefused) {
     vlt::host::BinaryDwgFiler in(out->data(), out->references(), AcDb::kFileFiler, db.get());
     EXPECT_NE(back.dwgInFields(&in), Acad::eOk) << c.what;
     EXPECT_TRUE(back.proxyData().dxfItems.empty()) << c.what;
+  }
+}
+
+// A proxy that keeps neither a record nor DXF items (a damaged record) goes
+// to DXF in its proxy form when its class is registered, which would read
+// the proxy's groups as its own; so the DXF reads back, the object a proxy
+// again. Of an absent class it keeps its own name, as before.
+TEST_F(ProxyTest, AnEmptyProxyOfARegisteredClassWritesItsProxyForm) {
+  struct Case {
+    const wchar_t* className;
+    const wchar_t* dxfName;
+    bool proxyForm;
+  };
+  const Case cases[] = {
+      {L"AcDbScale", L"SCALE", true},
+      {L"AcDbScale", L"VLT_OTHER_NAME", true},
+      {L"", L"SCALE", true},
+      {L"VltAbsent", L"VLT_ABSENT", false},
+  };
+  for (const Case& c : cases) {
+    const std::string what = vlt::host::wideToUtf8(c.className) + "/" + vlt::host::wideToUtf8(c.dxfName);
+    AcDbDatabase drawing(true, true);
+    vlt::db::ProxyData data;
+    data.className = c.className;
+    data.dxfName = c.dxfName;
+    auto* proxy = new AcDbProxyObject();
+    proxy->setProxyData(data);
+    AcDbDictionary* named = nullptr;
+    ASSERT_EQ(acdbOpenObject(named, drawing.namedObjectsDictionaryId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(named->setAt(L"KEPT", proxy, id), Acad::eOk);
+    proxy->close();
+    named->close();
+
+    std::string text;
+    ASSERT_TRUE(vlt::host::writeDxf(drawing, text).ok()) << what;
+    char handle[24];
+    std::snprintf(handle, sizeof handle, "%llX", static_cast<unsigned long long>(id.handle().value()));
+    const std::string ownName = "\n  0\n" + vlt::host::wideToUtf8(c.dxfName) + "\n  5\n" + handle + "\n";
+    EXPECT_EQ(text.find(ownName) == std::string::npos, c.proxyForm) << what;
+    AcDbDatabase back(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(back, text).ok()) << what << ": " << vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message);
+    AcDbObjectId backId;
+    ASSERT_EQ(back.getAcDbObjectId(backId, false, id.handle()), Acad::eOk) << what;
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, backId, AcDb::kForRead), Acad::eOk) << what;
+    EXPECT_TRUE(obj->isAProxy()) << what;
+    obj->close();
   }
 }
 

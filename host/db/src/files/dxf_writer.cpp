@@ -69,12 +69,29 @@ const vlt::db::ProxyData* proxyDataOf(const AcDbObject* obj) {
   return nullptr;
 }
 
+// Whether a DXF reader of this host would read a record of a proxy's
+// original class with that class (its name or its DXF name registered).
+bool namesARegisteredClass(const vlt::db::ProxyData& proxy) {
+  const auto isProxyClass = [](const AcRxClass* cls) {
+    return cls->isDerivedFrom(AcDbProxyObject::desc()) || cls->isDerivedFrom(AcDbProxyEntity::desc());
+  };
+  if (!proxy.className.empty())
+    if (const AcRxClass* cls = vlt::host::findClass(proxy.className.c_str()); cls != nullptr && !isProxyClass(cls))
+      return true;
+  if (proxy.dxfName.empty()) return false;
+  for (const AcRxClass* cls : vlt::host::registeredClasses())
+    if (cls->dxfName() != nullptr && proxy.dxfName == cls->dxfName() && !isProxyClass(cls)) return true;
+  return false;
+}
+
 // A proxy that keeps the record of a drawing file writes its proxy form
 // (the record in AcDbProxyObject/AcDbProxyEntity groups) under the proxy
 // class's own name: its original class's name would promise that class's
-// groups. Proxies read from DXF keep their items and their name.
+// groups. So does one that keeps neither items nor a record when its class
+// is registered, which would read the proxy's groups as its own. Proxies
+// read from DXF keep their items and their name.
 bool writesProxyForm(const vlt::db::ProxyData* proxy) {
-  return proxy != nullptr && proxy->dxfItems.empty() && !proxy->data.empty();
+  return proxy != nullptr && proxy->dxfItems.empty() && (!proxy->data.empty() || namesARegisteredClass(*proxy));
 }
 
 // The DXF name of a proxy's original class in the CLASSES section.
