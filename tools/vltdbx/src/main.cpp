@@ -3,45 +3,67 @@
 
 #include "core/version.h"
 
+#include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
 
 namespace {
 
-// A drawing takes many small allocations: the C library's heap in large
-// pages (where the system has them) saves most of the page faults of
-// opening, saving and drawing it. The setting is read at process start, so
-// the process starts itself once more with it, unless the caller chose the
-// library's settings. That second start costs about as much as a small
-// drawing's whole work, so it is made only when a file named on the command
-// line is large enough to gain from it: from 2 MiB, some 15 000 entities of
-// DXF text or 30 000 of a binary drawing, the large pages save more than
-// the second start costs (a picture keeps little more than the open
-// drawing: the same size holds for it).
-bool namesLargeFile(int argc, char** argv) {
-  constexpr off_t from = 2 << 20;
+// The size of the largest regular file named on the command line.
+std::uint64_t largestNamedFile(int argc, char** argv) {
+  std::uint64_t largest = 0;
   for (int i = 1; i < argc; ++i) {
     struct stat st {};
-    if (argv[i][0] != '-' && ::stat(argv[i], &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= from) return true;
+    if (argv[i][0] != '-' && ::stat(argv[i], &st) == 0 && S_ISREG(st.st_mode))
+      largest = std::max(largest, static_cast<std::uint64_t>(st.st_size));
   }
-  return false;
+  return largest;
 }
 
-void startWithLargePages(int argc, char** argv) {
-  if (std::getenv("GLIBC_TUNABLES") != nullptr || !namesLargeFile(argc, argv)) return;
-  ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 0);
-  ::execv("/proc/self/exe", argv);
-  // Without the new start (no /proc): on as it is.
+// A drawing takes many small allocations. For a drawing from some 8 000
+// entities on, the C library's heap grows at once by more than the drawing
+// will take (some 3 times its DXF text or 7 times its binary file; what is
+// not used is only reserved), and the kernel is asked to back that part of
+// the heap with large pages where it has them: that saves most of the page
+// faults and address-translation misses of opening, saving and drawing it,
+// for memory taken in steps of a large page. Buffers up to 1 MiB (the file
+// windows) come from the heap too; larger ones, which grow and go, keep
+// pages of their own. Unless the caller chose the library's settings.
+void takeHeapInLargePages(std::uint64_t fileBytes) {
+  constexpr std::uint64_t from = 512 << 10;
+  if (fileBytes < from || std::getenv("GLIBC_TUNABLES") != nullptr) return;
+  const std::uint64_t pad = std::clamp<std::uint64_t>(16 * fileBytes, std::uint64_t{32} << 20, std::uint64_t{1} << 30);
+  ::mallopt(M_TOP_PAD, static_cast<int>(pad));
+  ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // Allocations below the heap's free top until the heap grows by the pad.
+  constexpr std::size_t probe = 120 << 10;
+  auto* const before = static_cast<char*>(::sbrk(0));
+  std::array<void*, 4> held{};
+  for (void*& block : held) {
+    if (static_cast<char*>(::sbrk(0)) != before) break;
+    block = std::malloc(probe);
+  }
+  for (void* block : held) std::free(block);
+  auto* const after = static_cast<char*>(::sbrk(0));
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(before) + page - 1) / page * page;
+  const auto last = reinterpret_cast<std::uintptr_t>(after);
+  if (before != reinterpret_cast<char*>(-1) && last > first)
+    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  startWithLargePages(argc, argv);
+  takeHeapInLargePages(largestNamedFile(argc, argv));
   CLI::App app{"vltdbx - command-line host for the object modules"};
   app.set_version_flag("--version", std::string("vltdbx ") + vlt::host::kVersion);
   app.require_subcommand(0, 1);

@@ -118,6 +118,16 @@ case "$case" in
       cmp -s out.txt back.txt || fail "the xrecords differ after a round trip through $v"
     done
     run 2 convert --dxf-version R14 sample.vdwg r14.dxf; absent r14.dxf
+    # A drawing of some size (its heap taken in large pages) gives what
+    # the small one gives: the sample's DXF after some 800 KB of comments.
+    awk 'BEGIN { for (i = 0; i < 20000; i++) printf "999\nfiller comment of a large drawing\n" }' > large.dxf
+    cat sample.dxf >> large.dxf
+    run 0 convert large.dxf large.vdwg
+    run 0 list large.vdwg --class XRECORD
+    cmp -s out.txt back.txt || fail "the xrecords differ after a round trip through a large file"
+    run 0 render large.dxf large.svg
+    run 0 render sample.dxf small.svg
+    cmp -s large.svg small.svg || fail "the large drawing's picture differs"
     ;;
   render)
     run 0 render sample.vdwg
