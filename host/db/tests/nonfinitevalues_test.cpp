@@ -206,6 +206,53 @@ TEST_F(NonFiniteValues, EntityReadersRefuseThem) {
   }
 }
 
+// An angle of a binary record is refused when it is no number in degrees
+// either (the form DXF files it in): beyond some 3e306 radians the degrees
+// overflow.
+TEST_F(NonFiniteValues, BinaryAnglesMustBeNumbersInDegreesToo) {
+  const double m = kMarker;
+  const EntityCase cases[] = {
+      {"text rotation", [m] { return new AcDbText(AcGePoint3d(0, 0, 0), L"A1", AcDbObjectId::kNull, 2.5, m); }},
+      {"text oblique angle",
+       [m] {
+         auto* text = new AcDbText(AcGePoint3d(0, 0, 0), L"A1", AcDbObjectId::kNull, 2.5);
+         text->setOblique(m);
+         return text;
+       }},
+      {"point angle",
+       [m] {
+         auto* point = new AcDbPoint(AcGePoint3d(0, 0, 0));
+         point->setEcsRotation(m);
+         return point;
+       }},
+      {"insert rotation",
+       [m] {
+         auto* insert = new AcDbBlockReference(AcGePoint3d(0, 0, 0), AcDbObjectId::kNull);
+         insert->setRotation(m);
+         return insert;
+       }},
+  };
+  const struct {
+    const char* what;
+    double value;
+    bool refused;
+  } values[] = {{"a number", kMarker, false},
+                {"-1e300", -1e300, false},
+                {"1e307", 1e307, true},
+                {"-1e308", -1e308, true},
+                {"NaN", std::nan(""), true}};
+  for (const EntityCase& c : cases) {
+    const std::unique_ptr<AcDbEntity> entity(c.make());
+    for (const auto& v : values) {
+      SCOPED_TRACE(std::string(c.what) + ", " + v.what);
+      const std::vector<std::uint8_t> bytes = dwgRecordWith(*entity, v.value);
+      BinaryDwgFiler in(bytes, {}, AcDb::kFileFiler, nullptr);
+      const std::unique_ptr<AcDbEntity> back(static_cast<AcDbEntity*>(entity->isA()->create()));
+      EXPECT_EQ(back->dwgInFields(&in) != Acad::eOk, v.refused);
+    }
+  }
+}
+
 // A DXF file whose line ends at "nan" is refused, naming the line; before,
 // it opened and drew a picture of no size.
 TEST_F(NonFiniteValues, ADxfFileWithALineAtNoNumberIsRefused) {

@@ -31,6 +31,7 @@ double normalizedAngle(double a) {
 bool finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 bool finite(const AcGeVector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool finite(double v) { return std::isfinite(v); }
+bool finiteAngle(double radians) { return std::isfinite(radians * (180.0 / AcGe::kPi)); }
 
 Acad::ErrorStatus refusedDwgRecord(AcDbDwgFiler* filer) {
   filer->setFilerStatus(Acad::eDwgReadFailed);

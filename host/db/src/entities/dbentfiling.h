@@ -17,6 +17,8 @@ double normalizedAngle(double a);
 bool finite(const AcGePoint3d& p);
 bool finite(const AcGeVector3d& v);
 bool finite(double v);
+// An angle in radians that is a number in degrees too (its DXF form).
+bool finiteAngle(double radians);
 
 // A record whose values the entity refuses (a coordinate or length that is
 // no finite number): the binary reader fails with eDwgReadFailed (the

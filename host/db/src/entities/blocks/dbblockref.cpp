@@ -128,8 +128,8 @@ Acad::ErrorStatus AcDbBlockReference::dwgInFields(AcDbDwgFiler* filer) {
 
 bool AcDbBlockReference::finitePlacement() const {
   using vlt::db::finite;
-  return finite(mPosition) && finite(mScale.sx) && finite(mScale.sy) && finite(mScale.sz) && finite(mRotation) &&
-         finite(mNormal);
+  return finite(mPosition) && finite(mScale.sx) && finite(mScale.sy) && finite(mScale.sz) &&
+         vlt::db::finiteAngle(mRotation) && finite(mNormal);
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {

@@ -132,7 +132,7 @@ Acad::ErrorStatus AcDbPoint::dwgInFields(AcDbDwgFiler* filer) {
   filer->readVector3d(&n);
   filer->readDouble(&r);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (!vlt::db::finite(p) || !vlt::db::finite(t) || !vlt::db::finite(r)) return vlt::db::refusedDwgRecord(filer);
+  if (!vlt::db::finite(p) || !vlt::db::finite(t) || !vlt::db::finiteAngle(r)) return vlt::db::refusedDwgRecord(filer);
   mPosition = p;
   mThickness = t;
   mNormal = vlt::db::sanitizedNormal(n);
@@ -167,7 +167,7 @@ Acad::ErrorStatus AcDbPoint::dxfInFields(AcDbDxfFiler* filer) {
     }
   });
   if (es != Acad::eOk) return es;
-  if (!vlt::db::finite(mPosition) || !vlt::db::finite(mThickness) || !vlt::db::finite(mRotation))
+  if (!vlt::db::finite(mPosition) || !vlt::db::finite(mThickness) || !vlt::db::finiteAngle(mRotation))
     return vlt::db::refusedDxfRecord(filer, L"a POINT has a position, thickness or angle out of range");
   return Acad::eOk;
 }

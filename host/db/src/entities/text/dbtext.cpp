@@ -237,8 +237,8 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
 
 bool AcDbText::finitePlacement() const {
   using vlt::db::finite;
-  return finite(mPosition) && finite(mAlignment) && finite(mNormal) && finite(mThickness) && finite(mOblique) &&
-         finite(mRotation) && finite(mHeight) && finite(mWidth);
+  return finite(mPosition) && finite(mAlignment) && finite(mNormal) && finite(mThickness) &&
+         vlt::db::finiteAngle(mOblique) && vlt::db::finiteAngle(mRotation) && finite(mHeight) && finite(mWidth);
 }
 
 Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
