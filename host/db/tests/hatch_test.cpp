@@ -11,7 +11,9 @@
 #include "db/dbhatch.h"
 #include "db/dbpl.h"
 #include "db/testing/drawings.h"
+#include "db/binarydwgfiler.h"
 #include "dbfixture.h"
+#include "entities/hatches/dbhatch_internal.h"
 #include "ge/arc2d.h"
 #include "ge/ellipse.h"
 #include "ge/knotvector.h"
@@ -260,6 +262,44 @@ TEST_F(HatchDbTest, KeepsLoopsAndPatternThroughBothFormats) {
     t->evaluateHatch();
     EXPECT_EQ(t->numHatchLines(), lines);
     t->close();
+  }
+}
+
+// Only polyline loops carry the polyline flag: an edge loop read with it
+// from a binary record would be written to DXF as a polyline loop without
+// vertices, so the record fails; a polyline loop without it reads.
+TEST(HatchFiling, AnEdgeLoopWithThePolylineFlagFails) {
+  const struct {
+    const char* what;
+    bool isPolyline;
+    Adesk::Int32 type;
+    bool reads;
+  } cases[] = {
+      {"edge loop", false, AcDbHatch::kExternal, true},
+      {"edge loop with the polyline flag", false, AcDbHatch::kExternal | AcDbHatch::kPolyline, false},
+      {"polyline loop", true, AcDbHatch::kExternal | AcDbHatch::kPolyline, true},
+      {"polyline loop without the flag", true, AcDbHatch::kExternal, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbHatch::Loop loop;
+    loop.type = c.type;
+    loop.isPolyline = c.isPolyline;
+    if (c.isPolyline) {
+      for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(4, 0), AcGePoint2d(4, 4)}) {
+        loop.vertices.append(p);
+        loop.bulges.append(0.0);
+      }
+    } else {
+      loop.edges.emplace_back(new AcGeLineSeg2d(AcGePoint2d(0, 0), AcGePoint2d(4, 0)));
+      loop.edgeTypes.append(AcDbHatch::kLine);
+    }
+    vlt::host::BinaryDwgFiler out(AcDb::kFileFiler);
+    vlt::db::hatch::writeLoops(&out, {loop});
+    vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler);
+    std::vector<AcDbHatch::Loop> loops;
+    EXPECT_EQ(vlt::db::hatch::readLoops(&in, loops) == Acad::eOk, c.reads);
+    EXPECT_EQ(loops.size(), c.reads ? 1u : 0u);
   }
 }
 

@@ -76,4 +76,37 @@ TEST(ResItems, MalformedRecordsFailWithoutReadingOutside) {
   }
 }
 
+// The items an object keeps as groups of its own DXF data: codes that
+// cannot stand there (which the DXF written of them would not read back
+// as) fail, and leave no items.
+TEST(ResItems, ObjectDataRefusesCodesItsDxfCannotHold) {
+  const struct {
+    ResItem item;
+    bool xrecord;      // readable where the data runs to the end of the object
+    bool subclassed;   // readable where the data ends at the next subclass marker
+  } cases[] = {
+      {{1, std::wstring(L"Sample")}, true, true},
+      {{300, std::wstring(L"note")}, true, true},
+      {{40, 2.5}, true, true},
+      {{100, std::wstring(L"AcDbLayout")}, true, false},
+      {{0, std::wstring(L"Sample building")}, false, false},
+      {{1000, std::wstring(L"text")}, false, false},
+      {{1001, std::wstring(L"APP")}, false, false},
+      {{-3, ResItem::Value()}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item.code);
+    for (const bool endsAtMarker : {false, true}) {
+      const ResItems written{ResItem{70, Adesk::Int16(1)}, c.item};
+      BinaryDwgFiler out(AcDb::kFileFiler);
+      ASSERT_EQ(vlt::db::writeResItems(&out, written), Acad::eOk);
+      BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler);
+      ResItems items{ResItem{1, std::wstring(L"stale")}};
+      const bool readable = endsAtMarker ? c.subclassed : c.xrecord;
+      EXPECT_EQ(vlt::db::readObjectDataItems(&in, items, endsAtMarker) == Acad::eOk, readable) << endsAtMarker;
+      EXPECT_EQ(items, readable ? written : ResItems()) << endsAtMarker;
+    }
+  }
+}
+
 }  // namespace

@@ -38,6 +38,12 @@ Acad::ErrorStatus writeResItems(AcDbDwgFiler* filer, const ResItems& items);
 // Reads what writeResItems wrote; the items are replaced. A count larger
 // than the data left or an unknown value tag fails with the filer status.
 Acad::ErrorStatus readResItems(AcDbDwgFiler* filer, ResItems& items);
+// Reads the items an object keeps as groups of its own DXF data (an
+// xrecord's, plot settings'): as readResItems, and a code that cannot stand
+// there fails too (0, which starts the next object; extended data, 1000 and
+// up; other negative codes; and, where the data ends at the next subclass
+// marker, 100), since the DXF written of them would not read back.
+Acad::ErrorStatus readObjectDataItems(AcDbDwgFiler* filer, ResItems& items, bool endsAtMarker);
 
 // Result-buffer lists. Entity names (types 330-369, 1005 handles in xdata)
 // are ids; toResbuf gives a new list the caller releases with acutRelRb.

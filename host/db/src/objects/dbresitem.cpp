@@ -139,6 +139,18 @@ Acad::ErrorStatus readResItems(AcDbDwgFiler* filer, ResItems& items) {
   return filer->filerStatus();
 }
 
+Acad::ErrorStatus readObjectDataItems(AcDbDwgFiler* filer, ResItems& items, bool endsAtMarker) {
+  const Acad::ErrorStatus es = readResItems(filer, items);
+  if (es != Acad::eOk) return es;
+  for (const ResItem& item : items)
+    if (item.code <= 0 || item.code >= 1000 || (endsAtMarker && item.code == 100)) {
+      items.clear();
+      filer->setFilerStatus(Acad::eDwgReadFailed);
+      return Acad::eDwgReadFailed;
+    }
+  return Acad::eOk;
+}
+
 resbuf* toResbuf(const ResItems& items) {
   resbuf* head = nullptr;
   resbuf* tail = nullptr;

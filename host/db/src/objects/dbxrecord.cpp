@@ -68,7 +68,7 @@ Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer) {
     return Acad::eDwgReadFailed;
   }
   mMergeStyle = AcDb::DuplicateRecordCloning(merge);
-  return vlt::db::readResItems(filer, mItems);
+  return vlt::db::readObjectDataItems(filer, mItems, false);
 }
 
 Acad::ErrorStatus AcDbXrecord::dxfOutFields(AcDbDxfFiler* filer) const {

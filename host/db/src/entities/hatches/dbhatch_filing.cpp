@@ -196,6 +196,9 @@ Acad::ErrorStatus readLoops(AcDbDwgFiler* filer, std::vector<AcDbHatch::Loop>& l
     AcDbHatch::Loop loop;
     filer->readInt32(&loop.type);
     filer->readBool(&loop.isPolyline);
+    // Only a polyline loop has the polyline flag: an edge loop with it would
+    // be read from DXF as a polyline loop.
+    if (!loop.isPolyline && (loop.type & AcDbHatch::kPolyline) != 0) return failed(filer);
     Adesk::Int32 n = 0;
     if (loop.isPolyline) {
       filer->readBool(&loop.closed);
