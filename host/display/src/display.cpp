@@ -21,6 +21,8 @@
 #include <cstring>
 #include <map>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <vector>
 
 #ifndef VLT_DISPLAY_HAS_COLOR
@@ -373,11 +375,22 @@ class Recorder {
 
   int segmentsFor(double radius, double sweep) const {
     const double dev = deviation > 0.0 ? deviation : 0.01;
-    double step = (radius > dev) ? 2.0 * std::acos(1.0 - dev / radius) : std::numbers::pi / 2;
-    if (!(step > 0.0)) step = std::numbers::pi / 2;
-    const int n = static_cast<int>(std::ceil(std::abs(sweep) / step));
+    // Curves of one size mostly follow one another: the step of the last
+    // radius is kept.
+    if (!(radius == stepFor.radius && dev == stepFor.deviation)) {
+      double step = (radius > dev) ? 2.0 * std::acos(1.0 - dev / radius) : std::numbers::pi / 2;
+      if (!(step > 0.0)) step = std::numbers::pi / 2;
+      stepFor = {radius, dev, step};
+    }
+    const int n = static_cast<int>(std::ceil(std::abs(sweep) / stepFor.step));
     return std::clamp(n, 4, 4096);
   }
+  struct Step {
+    double radius = -1.0;
+    double deviation = -1.0;
+    double step = 0.0;
+  };
+  mutable Step stepFor;
 
   // An arc in the model: tessellated and kept exact, both in world terms.
   bool arc(const AcGePoint3d& c, double r, const AcGeVector3d& normal, const AcGeVector3d& start,
@@ -422,7 +435,7 @@ class Recorder {
   }
 
   bool text(const AcGePoint3d& pos, const AcGeVector3d& normal, const AcGeVector3d& dir,
-            const std::wstring& shown, double height, double widthFactor, double oblique,
+            std::wstring shown, double height, double widthFactor, double oblique,
             const AcGePoint2d& min, const AcGePoint2d& max) {
     AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
     AcGeVector3d x = dir - n * dir.dotProduct(n);
@@ -430,7 +443,7 @@ class Recorder {
     const AcGeVector3d y = n.crossProduct(x);
     Primitive& p = add(Kind::kText);
     Label& label = p.makeLabel();
-    label.text = shown;
+    label.text = std::move(shown);
     p.points.reserve(4);
     label.position = xf(pos);
     label.direction = xf(x);
@@ -647,20 +660,25 @@ class GeometryImp : public Base {
   Adesk::Boolean text(const AcGePoint3d& pos, const AcGeVector3d& n, const AcGeVector3d& dir,
                       const double height, const double width, const double oblique,
                       const ACHAR* msg) const override {
-    const std::wstring shown = vlt::gi::displayText(msg, -1, false);
+    std::wstring shown = vlt::gi::displayText(msg, -1, false);
     AcGePoint2d min;
     AcGePoint2d max;
     vlt::gi::textBox(msg, -1, false, true, height, width, 1.0, min, max);
-    return rec.text(pos, n, dir, shown, height, width, oblique, min, max);
+    return rec.text(pos, n, dir, std::move(shown), height, width, oblique, min, max);
   }
   Adesk::Boolean text(const AcGePoint3d& pos, const AcGeVector3d& n, const AcGeVector3d& dir,
                       const ACHAR* msg, const Adesk::Int32 length, const Adesk::Boolean raw,
                       const AcGiTextStyle& style) const override {
-    const std::wstring shown = vlt::gi::displayText(msg, length, raw);
+    std::wstring shown = vlt::gi::displayText(msg, length, raw);
     AcGePoint2d min;
     AcGePoint2d max;
-    style.extentsBox(msg, true, length, raw, min, max);
-    return rec.text(pos, n, dir, shown, style.textSize(), style.xScale(), style.obliquingAngle(),
+    // Measured from the text shown, as it is (unless a code in it stands
+    // for a null character, which would end it there).
+    if (shown.find(L'\0') == std::wstring::npos)
+      style.extentsBox(shown.c_str(), true, -1, true, min, max);
+    else
+      style.extentsBox(msg, true, length, raw, min, max);
+    return rec.text(pos, n, dir, std::move(shown), style.textSize(), style.xScale(), style.obliquingAngle(),
                     min, max);
   }
   Adesk::Boolean xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const override {

@@ -1088,6 +1088,10 @@ Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
         v.rotateBy(a, arc.normal());
         line.push_back(arc.center() + v * arc.radius());
       }
+    } else if (startWidth == 0.0 && endWidth == 0.0) {
+      const AcGePoint3d ends[2] = {vertices[i], vertices[(i + 1) % n]};
+      wd->geometry().polyline(2, ends, &norm);
+      continue;
     } else {
       line = {vertices[i], vertices[(i + 1) % n]};
     }
