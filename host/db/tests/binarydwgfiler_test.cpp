@@ -465,6 +465,43 @@ TEST(BinaryDwgFilerCompact, MalformedValuesFail) {
   }
 }
 
+// Compact texts read into strings that hold text already: null, empty,
+// narrow and wide texts, and the position after each.
+TEST(BinaryDwgFilerCompact, TextsReplaceWhatTheStringHeld) {
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    bool isNull;
+    std::wstring text;
+  };
+  const Case cases[] = {
+      {{0x00, 0x7E}, true, L""},
+      {{0x01, 0x7E}, false, L""},
+      {{0x03, 'a', 0x7E}, false, L"a"},
+      {{0x09, 'a', 'b', 'c', 0xE4, 0x7E}, false, L"abc\u00e4"},
+      {{0x04, 0x00, 0x01, 0x7E}, false, L"\u0100"},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    BinaryDwgFiler in(c.bytes, {});
+    in.setEncoding(vlt::host::FilerEncoding::kCompact);
+    std::wstring text = L"held before";
+    bool isNull = !c.isNull;
+    EXPECT_EQ(in.readWide(text, isNull), Acad::eOk) << "row " << row;
+    EXPECT_EQ(isNull, c.isNull) << "row " << row;
+    EXPECT_EQ(text, c.text) << "row " << row;
+    in.rewind();
+    AcString held(L"held before");
+    EXPECT_EQ(in.readString(held), Acad::eOk) << "row " << row;
+    EXPECT_EQ(held.wstring(), c.text) << "row " << row;
+    // The byte after the text comes next.
+    Adesk::UInt8 next = 0;
+    EXPECT_EQ(in.readUInt8(&next), Acad::eOk) << "row " << row;
+    EXPECT_EQ(next, 0x7E) << "row " << row;
+    EXPECT_TRUE(in.atEnd()) << "row " << row;
+    ++row;
+  }
+}
+
 // Counts are held against the data left by what an item takes at least:
 // its fixed size, or a byte in the compact encoding.
 TEST(BinaryDwgFilerCompact, CountsAreBoundByTheSmallestItem) {

@@ -229,11 +229,19 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
   DatabaseImpl& d = *mImpl;
   d.namedObjects = d.blockTable = d.layerTable = d.textStyleTable = d.linetypeTable = AcDbObjectId::kNull;
   d.viewTable = d.ucsTable = d.viewportTable = d.regAppTable = d.dimStyleTable = AcDbObjectId::kNull;
+  // The classes found to be neither a table nor a dictionary (a drawing
+  // has few), so that each is looked up in the class tree once.
+  std::vector<const AcRxClass*> passed;
   d.byHandle.forEach([&](AcDbStub* stub) {
     AcDbObject* obj = stub->object;
     if (obj == nullptr || stub->erased) return;
     // Entities and most objects are neither, and are passed at once.
-    if (AcDbSymbolTable::cast(obj) == nullptr && AcDbDictionary::cast(obj) == nullptr) return;
+    const AcRxClass* cls = obj->isA();
+    if (std::find(passed.begin(), passed.end(), cls) != passed.end()) return;
+    if (AcDbSymbolTable::cast(obj) == nullptr && AcDbDictionary::cast(obj) == nullptr) {
+      if (cls != nullptr) passed.push_back(cls);
+      return;
+    }
     const AcDbObjectId id(stub);
     auto take = [&](AcDbObjectId& slot) {
       if (slot.isNull()) slot = id;

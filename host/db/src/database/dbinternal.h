@@ -173,11 +173,14 @@ inline bool isMergeStyle(int style) { return style >= AcDb::kDrcNotApplicable &&
 // The line weights there are (hundredths of a millimetre, and by layer,
 // by block, default); a value read from a file must be one of them.
 inline bool isLineWeight(int w) {
-  static constexpr int kWeights[] = {0,  5,  9,  13,  15,  18,  20,  25,  30,  35,  40,  50, 53, 60,
-                                     70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
-  for (int v : kWeights)
-    if (v == w) return true;
-  return false;
+  switch (w) {
+    case 0: case 5: case 9: case 13: case 15: case 18: case 20: case 25: case 30: case 35: case 40: case 50:
+    case 53: case 60: case 70: case 80: case 90: case 100: case 106: case 120: case 140: case 158: case 200:
+    case 211: case -1: case -2: case -3:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace vlt::db

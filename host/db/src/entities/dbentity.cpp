@@ -10,6 +10,7 @@
 #include "filers/dxfgroups.h"
 
 #include <string>
+#include <utility>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
 
@@ -308,7 +309,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   }
   color.setNames(colorName.kwszPtr(), bookName.kwszPtr());
   mLayerId = layer;
-  mColor = color;
+  mColor = std::move(color);
   mLinetypeId = ltype;
   mLinetypeScale = ltscale;
   mLineWeight = static_cast<AcDb::LineWeight>(weight);
@@ -425,6 +426,6 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     if (dollar == std::wstring::npos) color.setNames(colorName.c_str());
     else color.setNames(colorName.substr(dollar + 1).c_str(), colorName.substr(0, dollar).c_str());
   }
-  mColor = color;
+  mColor = std::move(color);
   return filer->filerStatus();
 }

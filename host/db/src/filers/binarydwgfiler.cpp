@@ -467,6 +467,11 @@ Acad::ErrorStatus BinaryDwgFiler::writeCompactText(const wchar_t* text, std::siz
 }
 
 Acad::ErrorStatus BinaryDwgFiler::readCompactText(std::wstring& text, bool& isNull) {
+  // Most texts of a record (colour and book names) are null or empty.
+  if (position_ < size() && base()[position_] <= 1) {
+    isNull = base()[position_++] == 0;
+    return Acad::eOk;
+  }
   std::uint64_t header = 0;
   if (!takeNumber(64, header)) return fail();
   if (header == 0) return Acad::eOk;

@@ -107,7 +107,10 @@ Acad::ErrorStatus BinaryDwgFiler::readString(AcString& text) {
   std::wstring value;
   bool isNull = true;
   const Acad::ErrorStatus es = readWide(value, isNull);
-  text = AcString(value);
+  if (value.empty())
+    text.setEmpty();
+  else
+    text = AcString(std::wstring_view(value));
   return es;
 }
 

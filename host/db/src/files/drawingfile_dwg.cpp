@@ -224,6 +224,10 @@ class ByteCursor {
       --left_;
       return true;
     }
+    return longerNumber(bits, value);
+  }
+  // A number of more than one byte, or one that is not in the window yet.
+  [[gnu::noinline]] bool longerNumber(unsigned bits, std::uint64_t& value) {
     const std::size_t most = std::min<std::uint64_t>(compact::maxVarintBytes(bits), left_);
     if (most == 0 || !have(most)) return false;
     const std::size_t n = compact::takeVarint(window_.data() + at_, window_.data() + at_ + most, bits, value);
@@ -543,6 +547,7 @@ class DrawingReader {
     const AcRxClass* found = nullptr;
     bool isTable = false;       // a symbol table's class
     bool isDictionary = false;  // a dictionary's class
+    bool isObject = false;      // a database object's class
   };
   // The run-time class of a table entry, looked up until it is found (a
   // module that a record's reader loads may register it meanwhile).
@@ -552,6 +557,7 @@ class DrawingReader {
       if (cls.found != nullptr) {
         cls.isTable = cls.found->isDerivedFrom(AcDbSymbolTable::desc());
         cls.isDictionary = cls.found->isDerivedFrom(AcDbDictionary::desc());
+        cls.isObject = cls.found->isDerivedFrom(AcDbObject::desc());
       }
     }
     return cls.found;
@@ -709,7 +715,14 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, const Reco
   const std::span<const std::uint8_t> graphics = frame.graphics;
   const AcRxClass* rxClass = registeredClass(cls);
   AcDbObject* obj = nullptr;
-  if (rxClass != nullptr && rxClass->constructor() != nullptr) obj = AcDbObject::cast(rxClass->create());
+  if (rxClass != nullptr && rxClass->constructor() != nullptr) {
+    AcRxObject* made = rxClass->create();
+    // What a class's constructor makes is nearly always of that class.
+    if (made != nullptr && made->isA() == rxClass && cls.isObject)
+      obj = static_cast<AcDbObject*>(made);
+    else if ((obj = AcDbObject::cast(made)) == nullptr)
+      delete made;
+  }
   // A record its class refuses: its bytes and references as the class's
   // reader left them.
   std::vector<std::uint8_t> refused;
