@@ -119,6 +119,20 @@ void rereadInPlace(AcDbDatabase& db) {
   });
 }
 
+// The modules loaded, in loading order. They are unloaded, newest first,
+// when the run ends, so that what they hold goes and the leak check at the
+// end reports only what a drawing left.
+std::vector<const wchar_t*>& loadedModules() {
+  static std::vector<const wchar_t*> modules;
+  return modules;
+}
+
+void unloadModules() {
+  auto& modules = loadedModules();
+  for (auto it = modules.rbegin(); it != modules.rend(); ++it) acrxDynamicLinker->unloadModule(*it, false, false);
+  modules.clear();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
@@ -142,7 +156,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
     if (!acrxDynamicLinker->loadModule(module, false, false))
       fail("module " + vlt::host::wideToUtf8(module) + " does not load");
     loaded += " " + vlt::host::wideToUtf8(module);
+    loadedModules().push_back(module);
   }
+  std::atexit(unloadModules);
   if (loaded.find("vltbase.dbx") == std::string::npos) fail("no base module (build vltbase, or set VLT_MODULE_PATH)");
   std::fprintf(stderr, "modules:%s\n", loaded.c_str());
   return 0;
