@@ -212,7 +212,8 @@ void AcDbObject::State::operator delete(void* state, std::size_t size) noexcept 
 AcDbObject::AcDbObject() : mState(std::make_unique<State>()) {}
 
 AcDbObject::~AcDbObject() {
-  for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(mState->reactors())) r->goodbye(this);
+  if (!mState->reactors().empty())
+    for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(mState->reactors())) r->goodbye(this);
   if (mState->stub != nullptr && mState->stub->object == this) mState->stub->object = nullptr;
 }
 
@@ -334,8 +335,10 @@ Acad::ErrorStatus AcDbObject::close() {
   }
   if (!s.writer && s.readers == 0 && s.transactionHolds == 0) {
     s.isNew = false;
-    const AcDbObjectId id = objectId();
-    for (AcDbObjectReactor* r : transientReactors()) r->objectClosed(id);
+    if (!s.reactors().empty()) {
+      const AcDbObjectId id = objectId();
+      for (AcDbObjectReactor* r : transientReactors()) r->objectClosed(id);
+    }
   }
   return Acad::eOk;
 }

@@ -3,12 +3,30 @@
 // back to a free list (never to the system): a drawing holds one such block
 // for every object, and the general heap would add its own bookkeeping and
 // rounding to each.
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace vlt::db {
+
+// A lock for a few instructions' work: taken by spinning, yielding the
+// processor while another thread holds it (rarely: objects are made and
+// deleted on one thread at a time, nearly always).
+class ShortLock {
+ public:
+  void lock() noexcept {
+    while (held_.test_and_set(std::memory_order_acquire)) {
+      while (held_.test(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+  }
+  void unlock() noexcept { held_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag held_;
+};
 
 template <std::size_t Size, std::size_t Align = alignof(std::max_align_t)>
 class FixedPool {
@@ -41,7 +59,7 @@ class FixedPool {
     for (std::size_t i = kPerSlab; i-- > 0;) free_ = new (slab + i * Size) Free{free_};
   }
 
-  std::mutex mutex_;
+  ShortLock mutex_;
   Free* free_ = nullptr;
   std::vector<std::byte*> slabs_;
 };
