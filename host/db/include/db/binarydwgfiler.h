@@ -221,6 +221,8 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   Acad::ErrorStatus putNumber(std::uint64_t value);
   Acad::ErrorStatus writeCompactText(const wchar_t* text, std::size_t length, bool isNull);
   Acad::ErrorStatus readCompactText(std::wstring& text, bool& isNull);
+  // readString of a text that is not one of the short common ones.
+  [[gnu::noinline]] Acad::ErrorStatus readWholeString(AcString& text);
   bool takeNumber(unsigned bits, std::uint64_t& value);
 
   mutable std::vector<std::uint8_t> data_;

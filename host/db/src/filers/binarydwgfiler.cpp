@@ -237,7 +237,7 @@ Acad::ErrorStatus BinaryDwgFiler::putCompact(T value) {
 }
 
 template <class T>
-Acad::ErrorStatus BinaryDwgFiler::takeCompact(T* value) {
+[[gnu::always_inline]] inline Acad::ErrorStatus BinaryDwgFiler::takeCompact(T* value) {
   Acad::ErrorStatus es = Acad::eOk;
   T result{};
   if constexpr (std::is_same_v<T, double>) {

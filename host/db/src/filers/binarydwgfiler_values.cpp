@@ -104,6 +104,16 @@ Acad::ErrorStatus BinaryDwgFiler::readString(ACHAR** text) {
 }
 
 Acad::ErrorStatus BinaryDwgFiler::readString(AcString& text) {
+  // Most texts of a record (colour and book names) are null or empty.
+  if (encoding_ == FilerEncoding::kCompact && position_ < size() && base()[position_] <= 1) {
+    ++position_;
+    text.setEmpty();
+    return Acad::eOk;
+  }
+  return readWholeString(text);
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readWholeString(AcString& text) {
   std::wstring value;
   bool isNull = true;
   const Acad::ErrorStatus es = readWide(value, isNull);
