@@ -121,6 +121,26 @@ TEST(Hatch, PredefinedPatternsScaleAndTurn) {
   EXPECT_EQ(solid.numPatternDefinitions(), 0);
 }
 
+// A loop far from the pattern's origin: the line numbers there are too
+// large to count up by one (the evaluation once went round on one line
+// until the segment limit, and gave up). It gives at most the lines one
+// spacing apart across the loop.
+TEST(Hatch, FarFromThePatternOriginEvaluationEnds) {
+  for (const double far : {0.0, 1e17, 1e300}) {
+    SCOPED_TRACE(far);
+    AcDbHatch h;
+    h.setPattern(AcDbHatch::kUserDefined, L"_USER");
+    h.setPatternSpace(1.0);
+    h.appendLoop(AcDbHatch::kExternal, square(0, 0, 10), AcGeDoubleArray());
+    ASSERT_EQ(h.setOriginPoint(AcGePoint2d(0, -far)), Acad::eOk);
+    EXPECT_EQ(h.evaluateHatch(), Acad::eOk);
+    EXPECT_LE(h.numHatchLines(), 11);
+    if (far == 0.0) {
+      EXPECT_GT(h.numHatchLines(), 0);
+    }
+  }
+}
+
 TEST(Hatch, TooDenseIsAFailure) {
   AcDbHatch h;
   h.setPattern(AcDbHatch::kUserDefined, L"_USER");

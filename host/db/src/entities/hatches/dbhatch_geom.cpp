@@ -258,10 +258,16 @@ bool computeLines(const std::vector<AcDbHatch::PatternLine>& families, const std
     double k0 = smin / spacing, k1 = smax / spacing;
     if (k0 > k1) std::swap(k0, k1);
     const double first = std::ceil(k0), last = std::floor(k1);
+    // Counted, not stepped: far from the origin a step of 1 no longer
+    // changes the line number, and a number that is none never ends.
+    if (!std::isfinite(first) || !std::isfinite(last)) return false;
+    if (last < first) continue;
     if (last - first + 1 > kMaxLines - lines) return false;
+    const long count = static_cast<long>(last - first) + 1;
     double period = 0.0;
     for (double dash : f.dashes) period += std::fabs(dash);
-    for (double k = first; k <= last; k += 1.0) {
+    for (long i = 0; i < count; ++i) {
+      const double k = first + static_cast<double>(i);
       ++lines;
       const AcGePoint2d p = base + o * k;
       clip(ptrs, p, d, ts);
