@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <limits>
 #include <cstdio>
 #include <numbers>
 #include <charconv>
@@ -648,8 +649,16 @@ void SvgPicture::Impl::writeBlock(std::size_t block, const Frame& frame, const s
         const bool bothWays = r.get<std::uint8_t>() != 0;
         const AcGePoint3d base{r.number(), r.number(), r.number()};  // braces: read in order
         const AcGeVector3d unit{r.number(), r.number(), r.number()};
-        // Long enough to cross the whole view.
-        const double reach = 4.0 * ((x1 - x0) + (y1 - y0));
+        // Long enough to cross the whole view, and short enough that no end
+        // leaves the numbers: in a view of the widest numbers the reach
+        // itself overflows, and an infinite reach times a zero is no number.
+        double reach = std::min(4.0 * ((x1 - x0) + (y1 - y0)), std::numeric_limits<double>::max());
+        const double room[3][2] = {{base.x, unit.x}, {base.y, unit.y}, {base.z, unit.z}};
+        for (const auto& [at, along] : room) {
+          if (along != 0.0) {
+            reach = std::min(reach, 0.999 * (std::numeric_limits<double>::max() - std::fabs(at)) / std::fabs(along));
+          }
+        }
         const AcGeVector3d d = unit * reach;
         const AcGePoint3d a = bothWays ? base - d : base;
         const AcGePoint3d b = base + d;

@@ -760,3 +760,62 @@ TEST(Svg, NumbersAreWrittenAsTheGeneralFormatAtSixDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+// An endless line is drawn long enough to cross the view, and its ends stay
+// numbers even in a view of numbers so wide that four times its size is none.
+TEST(Svg, EndlessLinesEndInNumbersInTheWidestView) {
+  constexpr double kWide = 1e308;
+  struct Case {
+    const char* name;
+    bool bothWays;
+    AcGePoint3d base;
+    AcGePoint3d through;
+    std::pair<AcGePoint2d, AcGePoint2d> view;
+  } cases[] = {
+      {"xline, a view of 200 by 100", true, {0, 0, 0}, {1, 0, 0}, {{0, -50}, {200, 50}}},
+      {"ray, a view of 200 by 100", false, {0, 0, 0}, {0, 1, 0}, {{0, -50}, {200, 50}}},
+      {"xline along x, a view of the widest numbers", true, {0, 0, 0}, {1, 0, 0}, {{-kWide, -4e307}, {1e307, 4e307}}},
+      {"ray along y, a view of the widest numbers", false, {0, 0, 0}, {0, 1, 0}, {{-kWide, -4e307}, {1e307, 4e307}}},
+      {"slanted xline off the origin, a view of the widest numbers", true, {-kWide, 5e307, 0}, {-kWide + 1e300, 5e307 + 1e300, 0},
+       {{-kWide, -4e307}, {1e307, 4e307}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      if (c.bothWays) {
+        wd->geometry().xline(c.base, c.through);
+      } else {
+        wd->geometry().ray(c.base, c.through);
+      }
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    vlt::display::SvgOptions options;
+    options.width = 400;
+    options.height = 200;
+    options.view = c.view;
+    const std::string svg = vlt::display::toSvg(display.scene(), options);
+    std::smatch m;
+    const std::regex line("<line x1=\"([^\"]+)\" y1=\"([^\"]+)\" x2=\"([^\"]+)\" y2=\"([^\"]+)\"");
+    ASSERT_TRUE(std::regex_search(svg, m, line)) << svg;
+    const double x1 = std::stod(m[1]), y1 = std::stod(m[2]), x2 = std::stod(m[3]), y2 = std::stod(m[4]);
+    for (const double v : {x1, y1, x2, y2}) EXPECT_TRUE(std::isfinite(v)) << svg;
+    // The line still runs along its direction, and reaches beyond the view.
+    // (Halves, so that the differences stay numbers too.)
+    const AcGeVector2d along = AcGeVector2d(c.through.x - c.base.x, c.through.y - c.base.y).normal();
+    const AcGeVector2d drawn(0.5 * x2 - 0.5 * x1, 0.5 * y2 - 0.5 * y1);
+    const AcGeVector2d unit = drawn.normal();
+    EXPECT_NEAR(along.x * unit.y - along.y * unit.x, 0.0, 1e-9);
+    EXPECT_GT(along.x * unit.x + along.y * unit.y, 0.0);
+    const double width = c.view.second.x - c.view.first.x;
+    if (std::isfinite(width)) {
+      EXPECT_GT(2.0 * drawn.length(), width);
+    }
+  }
+}
+
+}  // namespace
