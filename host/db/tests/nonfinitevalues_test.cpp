@@ -272,3 +272,58 @@ TEST_F(NonFiniteValues, ADxfFileWithALineAtNoNumberIsRefused) {
 
 }  // namespace
 }  // namespace vlt::db::test
+
+namespace vlt::db::test {
+namespace {
+
+// An ellipse's parameters are read as they are filed, of any size. Its sweep
+// still ends: far from each other, the end is a whole turn past the start.
+TEST_F(NonFiniteValues, AnEllipseOfFarParametersEndsItsSweep) {
+  constexpr double kTurn = 6.28318530717958647692;
+  const struct {
+    const char* what;
+    double start, end;
+    double sweep;  // expected end less start; < 0 for "any, not more than a turn"
+  } cases[] = {
+      {"a whole ellipse", 0.0, kTurn, kTurn},
+      {"a quarter", 1.0, 1.0 + kTurn / 4, kTurn / 4},
+      {"an end a turn below the start", 1.0, 1.0 + kTurn / 4 - kTurn, kTurn / 4},
+      {"an end a thousand turns below", 0.0, -1000 * kTurn + 1.0, -1},
+      {"a start of 1e17", 1e17, 0.0, -1},
+      {"a start of 1e308", 1e308, kTurn, -1},
+      {"an end of -1e308", 0.0, -1e308, -1},
+      {"from -1e308 to 1e308", -1e308, 1e308, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const AcDbEllipse made(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(3, 0, 0), 0.5);
+    vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
+    ASSERT_EQ(made.dxfOutFields(&filer), Acad::eOk);
+    for (vlt::host::DxfItem& item : filer.items()) {
+      if (item.code == 41) item.real[0] = c.start;
+      if (item.code == 42) item.real[0] = c.end;
+    }
+    filer.setReadWindow(0, filer.items().size());
+    AcDbEllipse back;
+    ASSERT_EQ(back.dxfInFields(&filer), Acad::eOk);
+    double start = 0.0, end = 0.0;
+    ASSERT_EQ(back.getStartParam(start), Acad::eOk);
+    ASSERT_EQ(back.getEndParam(end), Acad::eOk);
+    EXPECT_EQ(start, c.start);
+    ASSERT_TRUE(std::isfinite(end));
+    if (c.sweep >= 0) {
+      EXPECT_NEAR(end - start, c.sweep, 1e-9);
+    } else {
+      EXPECT_GE(end, start);
+      EXPECT_LE(end - start, kTurn * (1 + 1e-12));
+    }
+    AcDbExtents extents;
+    EXPECT_EQ(back.getGeomExtents(extents), Acad::eOk);
+    double area = 0.0;
+    EXPECT_EQ(back.getArea(area), Acad::eOk);
+    EXPECT_TRUE(std::isfinite(area));
+  }
+}
+
+}  // namespace
+}  // namespace vlt::db::test

@@ -778,7 +778,8 @@ TEST(Svg, EndlessLinesEndInNumbersInTheWidestView) {
       {"ray, a view of 200 by 100", false, {0, 0, 0}, {0, 1, 0}, {{0, -50}, {200, 50}}},
       {"xline along x, a view of the widest numbers", true, {0, 0, 0}, {1, 0, 0}, {{-kWide, -4e307}, {1e307, 4e307}}},
       {"ray along y, a view of the widest numbers", false, {0, 0, 0}, {0, 1, 0}, {{-kWide, -4e307}, {1e307, 4e307}}},
-      {"slanted xline off the origin, a view of the widest numbers", true, {-kWide, 5e307, 0}, {-kWide + 1e300, 5e307 + 1e300, 0},
+      {"slanted xline off the origin, a view of the widest numbers", true, {-kWide, 5e307, 0},
+       {-kWide + 1e300, 5e307 + 1e300, 0},
        {{-kWide, -4e307}, {1e307, 4e307}}},
   };
   for (const Case& c : cases) {

@@ -106,9 +106,14 @@ Acad::ErrorStatus AcDbEllipse::setEndParam(double p) {
 bool AcDbEllipse::isNull() const { return mMajor.length() < kEps; }
 
 double AcDbEllipse::sweepEnd() const {
+  // Files may hold parameters of any size. Far below the start, whole turns
+  // are taken at once, and the last few one by one as always. Where a turn
+  // no longer changes a number of that size, the sweep is a whole turn.
   double e = mEnd;
-  while (e <= mStart + 1e-15) e += k2Pi;
-  if (e > mStart + k2Pi) e = mStart + k2Pi;
+  const double below = mStart + 1e-15 - e;
+  if (below > 64 * k2Pi) e += std::floor(below / k2Pi - 32) * k2Pi;
+  for (int turns = 0; e <= mStart + 1e-15 && turns < 128; ++turns) e += k2Pi;
+  if (e > mStart + k2Pi || e <= mStart + 1e-15) e = mStart + k2Pi;
   return e;
 }
 
