@@ -469,10 +469,14 @@ void SvgPicture::Impl::add(const Primitive& p) {
       break;
     case Kind::kText: {
       const double angle = std::atan2(p.direction().y, p.direction().x) * 180.0 / std::numbers::pi;
+      // A text placed or sized at no number (laid out from sizes near the
+      // largest numbers) is left out rather than spoiling the picture.
+      const double place[5] = {p.center().x, p.center().y, angle, p.widthFactor(), p.height() / 0.7};
+      if (!std::all_of(std::begin(place), std::end(place), [](double v) { return std::isfinite(v); })) break;
       const std::string text = escape(p.text());
       const auto n = static_cast<std::uint32_t>(text.size());
       Records::Writer w = open(Op::kText, 5 * sizeof(double) + sizeof n + text.size());
-      w << p.center().x << p.center().y << angle << p.widthFactor() << p.height() / 0.7 << n;
+      w << place[0] << place[1] << place[2] << place[3] << place[4] << n;
       w.bytes(text);
       break;
     }

@@ -820,3 +820,47 @@ TEST(Svg, EndlessLinesEndInNumbersInTheWidestView) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text placed or sized at no number is left out of the picture; the rest
+// of the picture is drawn as before.
+TEST(Svg, ATextAtNoNumberIsLeftOut) {
+  const double nan = std::nan("");
+  const struct {
+    const char* what;
+    AcGePoint3d at;
+    double height, widthFactor;
+    bool shown;
+  } cases[] = {
+      {"a text of numbers", {5, 5, 0}, 2.5, 1.0, true},
+      {"at no number", {nan, 5, 0}, 2.5, 1.0, false},
+      {"of an infinite height", {5, 5, 0}, HUGE_VAL, 1.0, false},
+      {"of a width factor of no number", {5, 5, 0}, 2.5, nan, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      const AcGePoint3d line[2] = {{0, 0, 0}, {100, 0, 0}};
+      wd->geometry().polyline(2, line);
+      wd->geometry().text(c.at, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, c.height, c.widthFactor, 0.0, L"A1");
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    vlt::display::SvgOptions options;
+    options.view = std::make_pair(AcGePoint2d(-10, -50), AcGePoint2d(110, 50));
+    const std::string svg = vlt::display::toSvg(display.scene(), options);
+    std::vector<Element> elements;
+    ASSERT_TRUE(parseXml(svg, elements)) << svg;
+    const auto count = [&](const std::string& name) {
+      return std::count_if(elements.begin(), elements.end(), [&](const Element& e) { return e.name == name; });
+    };
+    EXPECT_EQ(count("text"), c.shown ? 1 : 0) << svg;
+    EXPECT_EQ(count("polyline"), 1) << svg;
+    EXPECT_FALSE(std::regex_search(svg, std::regex("nan|inf"))) << svg;
+  }
+}
+
+}  // namespace
