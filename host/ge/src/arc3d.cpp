@@ -59,6 +59,50 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& a, const AcGePoint3d& b, co
   return set(a, b, c, e);
 }
 
+// The arc through three points worked out in their plane without building the
+// plane and the flat arc as objects: the same operations in the same order as
+// AcGePlane(a, b - a, c - a) and AcGeCircArc2d::set(origin, b', c'), so every
+// double comes out the same. Returns false, with nothing changed, where the
+// plane or the flat arc would not be made; the general path handles those.
+namespace {
+struct ThreePointArc {
+  AcGePoint3d center;
+  double radius = 0.0;
+  double end = 0.0;
+};
+
+bool throughInPlane(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, ThreePointArc& out) {
+  const AcGeTol& tol = AcGeContext::gTol;
+  // The plane's frame: origin a, first axis along a->b, second in the plane.
+  const AcGeVector3d ab = b - a, ac = c - a;
+  const AcGeVector3d u = ab.normal();
+  const AcGeVector3d un = u.crossProduct(ac);
+  if (un.length() <= tol.equalVector() * std::fmax(ac.length(), 1.0) || !u.isUnitLength()) return false;
+  const AcGeVector3d v = un.normal().crossProduct(u);
+  // The points in the plane; a is its origin.
+  const AcGePoint2d a2(0, 0);
+  const AcGePoint2d b2(ab.dotProduct(u), ab.dotProduct(v));
+  const AcGePoint2d c2(ac.dotProduct(u), ac.dotProduct(v));
+  if (a2.isEqualTo(b2, tol) || a2.isEqualTo(c2, tol) || b2.isEqualTo(c2, tol)) return false;
+  const AcGeVector2d fab = b2 - a2, fac = c2 - a2;
+  const double cross = fab.crossProduct(fac);
+  if (std::fabs(cross) <= tol.equalVector() * fab.length() * fac.length()) return false;
+  // Circumcentre relative to a.
+  const double ab2 = fab.lengthSqrd(), ac2 = fac.lengthSqrd();
+  const AcGeVector2d off((fac.y * ab2 - fab.y * ac2) / (2 * cross), (fab.x * ac2 - fac.x * ab2) / (2 * cross));
+  const AcGePoint2d center2 = a2 + off;
+  const AcGeVector2d ref2 = (a2 - center2).normal();
+  const AcGeVector2d toC = c2 - center2;
+  const double turn = std::atan2(ref2.crossProduct(toC), ref2.dotProduct(toC));
+  double end = d::wrapAngle(cross < 0.0 ? -turn : turn);
+  if (end <= 0.0) end = AcGe::k2Pi;
+  out.center = a + u * center2.x + v * center2.y;
+  out.radius = off.length();
+  out.end = end - 0.0;
+  return true;
+}
+}  // namespace
+
 AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c,
                                   AcGe::ErrorCondition& error) {
   const AcGeTol& tol = AcGeContext::gTol;
@@ -68,6 +112,16 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& a, const AcGePoint3d& b, co
   const AcGeVector3d n = (b - a).crossProduct(c - b);
   if (n.length() <= tol.equalVector() * (b - a).length() * (c - b).length())
     return error = AcGe::kLinearlyDependentArg1Arg2Arg3, *this;
+  if (ThreePointArc fast; throughInPlane(a, b, c, fast)) {
+    m_center = fast.center;
+    m_radius = fast.radius;
+    m_normal = n.normal();
+    m_ref = (a - fast.center).normal();
+    m_start = 0.0;
+    m_end = fast.end;
+    error = AcGe::kOk;
+    return *this;
+  }
   // Work in the plane of the points.
   const AcGePlane plane(a, b - a, c - a);
   AcGeCircArc2d flat;
