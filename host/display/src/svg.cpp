@@ -510,6 +510,11 @@ bool SvgPicture::Impl::write(const SvgSink& sink) const {
     if (box.get(min, max)) {
       x0 = min.x, y0 = min.y, x1 = max.x, y1 = max.y;
     }
+    // Drawings reaching to the largest numbers are shown within 1e290 of
+    // the origin, so that the view's size, margin and widening stay numbers.
+    constexpr double kFar = 1e290;
+    for (double* low : {&x0, &y0}) *low = *low >= -kFar ? std::min(*low, kFar) : -kFar;
+    for (double* high : {&x1, &y1}) *high = *high <= kFar ? std::max(*high, -kFar) : kFar;
     const double margin = 0.05 * std::max({x1 - x0, y1 - y0, 1e-9});
     x0 -= margin, y0 -= margin, x1 += margin, y1 += margin;
   }

@@ -864,3 +864,30 @@ TEST(Svg, ATextAtNoNumberIsLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture made to show drawings that reach the largest numbers keeps its
+// view in numbers: the circle's extents alone would be infinitely wide.
+TEST(Svg, TheViewOfTheWidestDrawingIsInNumbers) {
+  for (const double radius : {10.0, 1e300, 1e308}) {
+    SCOPED_TRACE(radius);
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      const AcGePoint3d line[2] = {{0, 0, 0}, {100, 0, 0}};
+      wd->geometry().polyline(2, line);
+      wd->geometry().circle(AcGePoint3d(0, 0, 0), radius, AcGeVector3d::kZAxis);
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    const std::string svg = vlt::display::toSvg(display.scene());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(svg, m, std::regex("viewBox=\"([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+)\""))) << svg;
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(std::isfinite(std::stod(m[i]))) << m[0];
+    EXPECT_GT(std::stod(m[3]), std::min(2 * radius, 1e290));
+    EXPECT_FALSE(std::regex_search(svg, std::regex("nan|inf"))) << svg.substr(0, 600);
+  }
+}
+
+}  // namespace
