@@ -12,6 +12,7 @@
 #include "db/dbpl.h"
 #include "db/testing/drawings.h"
 #include "db/binarydwgfiler.h"
+#include "db/memorydxffiler.h"
 #include "dbfixture.h"
 #include "entities/hatches/dbhatch_internal.h"
 #include "ge/arc2d.h"
@@ -427,6 +428,69 @@ TEST(Hatch, TransformGripsSnapsExtentsAndExplode) {
   ASSERT_EQ(h->explode(parts), Acad::eOk);
   EXPECT_EQ(parts.length(), 2);  // the two polyline loops
   vlt::db::deleteEntities(parts);
+}
+
+}  // namespace
+}  // namespace vlt::db::test
+
+namespace vlt::db::test {
+namespace {
+
+// DXF edge angles are read as they are filed, of any size, and reading
+// them ends: far from each other, an arc ends a turn past its start.
+TEST(HatchFiling, DxfEdgeAnglesFarApartAreReadToTheirEnd) {
+  AcGeCircArc2d arc(AcGePoint2d(0, 0), 2.0, 0.0, kPi);
+  AcGeEllipArc2d ellipse(AcGePoint2d(0, 0), AcGeVector2d::kXAxis, AcGeVector2d::kYAxis, 2.0, 1.0, 0.0, kPi);
+  AcGeLineSeg2d diameter(AcGePoint2d(-2, 0), AcGePoint2d(2, 0));
+  const struct {
+    const char* what;
+    int code;  // 0 for none
+    double degrees;
+  } cases[] = {
+      {"as written", 0, 0.0},
+      {"a start of 1e308 degrees", 50, 1e308},
+      {"a start of 1e20 degrees", 50, 1e20},
+      {"an end of -1e308 degrees", 51, -1e308},
+      {"an end of -1e6 degrees", 51, -1e6},
+  };
+  for (const int edgeType : {AcDbHatch::kCirArc, AcDbHatch::kEllArc}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (edgeType == AcDbHatch::kCirArc ? ", an arc" : ", an ellipse"));
+      AcDbHatch h;
+      AcGeVoidPointerArray edges;
+      edges.append(edgeType == AcDbHatch::kCirArc ? static_cast<void*>(&arc) : static_cast<void*>(&ellipse));
+      edges.append(&diameter);
+      AcGeIntArray types;
+      types.append(edgeType);
+      types.append(AcDbHatch::kLine);
+      ASSERT_EQ(h.appendLoop(AcDbHatch::kExternal, edges, types), Acad::eOk);
+      vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, nullptr);
+      ASSERT_EQ(h.dxfOutFields(&filer), Acad::eOk);
+      int changed = 0;
+      for (vlt::host::DxfItem& item : filer.items()) {
+        if (item.code == c.code && c.code != 0) {
+          item.real[0] = c.degrees;
+          ++changed;
+        }
+      }
+      EXPECT_EQ(changed, c.code != 0 ? 1 : 0);
+      filer.setReadWindow(0, filer.items().size());
+      AcDbHatch back;
+      ASSERT_EQ(back.dxfInFields(&filer), Acad::eOk);
+      ASSERT_EQ(back.numLoops(), 1);
+      Adesk::Int32 loopType = 0;
+      AcGeVoidPointerArray backEdges;
+      AcGeIntArray backTypes;
+      ASSERT_EQ(back.getLoopAt(0, loopType, backEdges, backTypes), Acad::eOk);
+      ASSERT_EQ(backTypes.length(), 2);
+      if (c.code == 0 && edgeType == AcDbHatch::kCirArc) {
+        double area = 0.0;
+        ASSERT_EQ(back.getArea(area), Acad::eOk);
+        EXPECT_NEAR(area, 2 * kPi, 1e-9);
+      }
+      back.evaluateHatch();
+    }
+  }
 }
 
 }  // namespace

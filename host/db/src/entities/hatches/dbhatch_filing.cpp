@@ -459,6 +459,17 @@ bool point(Groups& g, int code, AcGePoint2d& p) {
   return true;
 }
 
+// The end angle `e` made no less than the start `s` by whole turns. Files
+// may hold angles of any size: far below, the turns are taken at once, and
+// the last few one by one; where a turn no longer changes a number of that
+// size, the end is a turn past the start.
+double endPastStart(double s, double e) {
+  const double below = s - e;
+  if (below > 64 * 2 * kPi) e += std::floor(below / (2 * kPi) - 32) * (2 * kPi);
+  for (int turns = 0; e < s && turns < 128; ++turns) e += 2 * kPi;
+  return e < s ? s + 2 * kPi : e;
+}
+
 AcGeCurve2d* readDxfEdge(Groups& g, int type) {
   switch (type) {
     case AcDbHatch::kLine: {
@@ -473,7 +484,7 @@ AcGeCurve2d* readDxfEdge(Groups& g, int type) {
       double e = real(g, 51, 360.0) / kDeg;
       const bool ccw = integer(g, 73, 1) != 0;
       if (!(r > 0.0) || !std::isfinite(s) || !std::isfinite(e)) return nullptr;
-      while (e < s) e += 2 * kPi;
+      e = endPastStart(s, e);
       if (e - s > 2 * kPi) e = s + 2 * kPi;
       return new AcGeCircArc2d(c, r, s, e, AcGeVector2d::kXAxis, !ccw);
     }
@@ -485,7 +496,7 @@ AcGeCurve2d* readDxfEdge(Groups& g, int type) {
       const bool ccw = integer(g, 73, 1) != 0;
       const AcGeVector2d major(m.x, m.y);
       if (major.isZeroLength() || !(ratio > 0.0) || !std::isfinite(s) || !std::isfinite(e)) return nullptr;
-      while (e < s) e += 2 * kPi;
+      e = endPastStart(s, e);
       const AcGeVector2d dir = major.normal();
       const AcGeVector2d minor = ccw ? AcGeVector2d(-dir.y, dir.x) : AcGeVector2d(dir.y, -dir.x);
       return new AcGeEllipArc2d(c, dir, minor, major.length(), major.length() * ratio, s, e);
