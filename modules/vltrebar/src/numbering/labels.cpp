@@ -85,7 +85,8 @@ CString vltGetNextPos(const CString& label, const CString& prefix, const CString
       int i = middle.GetLength() - 1;
       while (i >= 0 && middle[i] == L'z') --i;
       if (i < 0) {
-        for (int j = 0; j < middle.GetLength(); ++j) middle.SetAt(j, L'a');
+        // Only "z": the label grows at its end ("zz" -> "zza"), which the
+        // label order puts after it.
         middle += L"a";
       } else {
         middle.SetAt(i, static_cast<wchar_t>(middle[i] + 1));

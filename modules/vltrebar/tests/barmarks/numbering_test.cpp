@@ -90,18 +90,60 @@ TEST_F(Numbering, NextLabelsCountNumbersAndLetters) {
     const wchar_t* next;
   } cases[] = {
       {L"7", L"", L"", 0, L"1", L"8"},          {L"P09", L"P", L"", 0, L"00", L"P10"},
-      {L"x", L"", L"", 0, L"000", L"001"},      {L"Az", L"", L"", 1, L"A", L"Ba"},
-      {L"zz", L"", L"", 1, L"A", L"aaa"},       {L"", L"", L"", 1, L"A", L"A"},
+      {L"x", L"", L"", 0, L"000", L"001"},      {L"9", L"", L"", 0, L"1", L"10"},
+      {L"Az", L"", L"", 1, L"A", L"Ba"},        {L"az", L"", L"", 1, L"A", L"ba"},
+      {L"z", L"", L"", 1, L"A", L"za"},         {L"zz", L"", L"", 1, L"A", L"zza"},
+      {L"a", L"", L"", 1, L"A", L"b"},          {L"", L"", L"", 1, L"A", L"A"},
+      {L"Pz", L"P", L"", 1, L"a", L"Pza"},      {L"Pzz-", L"P", L"-", 1, L"a", L"Pzza-"},
+      {L"Paz-", L"P", L"-", 1, L"a", L"Pba-"},  {L"P-", L"P", L"-", 1, L"a", L"PA-"},
       {L"P3-", L"P", L"-", 0, L"1", L"P4-"},    {L"Q5", L"", L"", 2, L"1", L"Q5"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(vltGetNextPos(c.label, c.prefix, c.suffix, static_cast<VLT_CParamEnums::CountMode>(c.mode), c.var),
-              CString(c.next))
-        << c.label;
+  for (const auto& c : cases) {
+    const auto mode = static_cast<VLT_CParamEnums::CountMode>(c.mode);
+    const CString next = vltGetNextPos(c.label, c.prefix, c.suffix, mode, c.var);
+    EXPECT_EQ(next, CString(c.next)) << c.label;
+    // A label that counts on sorts after the one it follows, in the order
+    // of mesh and bar-mark labels alike ("x" is no number and starts again).
+    if (next != CString(c.label) && CString(c.label) != L"x") {
+      EXPECT_TRUE(vlt::rebar::meshLabelLess(c.label, next, c.prefix, c.suffix, mode)) << c.label << " " << c.next;
+      EXPECT_FALSE(vlt::rebar::meshLabelLess(next, c.label, c.prefix, c.suffix, mode)) << c.label << " " << c.next;
+    }
+  }
   params().setPrefix(L"P");
   params().setCountVar(L"01");
   EXPECT_EQ(VLT_CBarMark::firstPos(), CString(L"P01"));
   EXPECT_EQ(VLT_CAssvBars::nextPos(L"P01"), CString(L"P02"));
+}
+
+// Counting in letters past "z", the labels handed out keep growing: each new
+// one is the manager's greatest, for bar marks and for placed meshes.
+TEST_F(Numbering, LetterLabelsPastZKeepGrowing) {
+  params().setCountMode(VLT_CParamEnums::kCountMode1);
+  params().setCountVar(L"x");
+  VLT_CPM<VLT_CBarMark>& manager = vlt_RcEnginePM();
+  std::list<VLT_CBarMark> marks;
+  CString label = VLT_CBarMark::firstPos();
+  for (int i = 0; i < 60; ++i) {
+    marks.emplace_back().setLabel(label);
+    ASSERT_EQ(manager.add(&marks.back()), 1);
+    EXPECT_EQ(manager.greatestPos(), label) << i;
+    const CString next = VLT_CBarMark::nextPos(label);
+    ASSERT_TRUE(VLT_CBarMark::posSort(label, next)) << label.GetString() << " " << next.GetString();
+    label = next;
+  }
+  EXPECT_EQ(manager.positions().size(), 60u);
+  for (auto& mark : marks) manager.remove(&mark);
+
+  VLT_CMeshParam* mesh = VLT_CMeshParam::instanceNc(nullptr);
+  mesh->setPrefix(L"M");
+  mesh->setSuffix(L"");
+  mesh->setCountMode(VLT_CParamEnums::kCountMode1);
+  label = L"My";
+  for (int i = 0; i < 60; ++i) {
+    const CString next = VLT_CMeshPlaced::nextPos(label);
+    ASSERT_TRUE(VLT_CMeshPlaced::posSort(label, next)) << label.GetString() << " " << next.GetString();
+    label = next;
+  }
 }
 
 TEST_F(Numbering, TheManagerKeepsLabelsInOrderAndTellsOfItsGreatest) {
