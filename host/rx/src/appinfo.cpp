@@ -56,6 +56,14 @@ class HostRegistryStore : public AppRegistryStore {
   AcadApp::ErrorStatus put(const DemandLoadEntry& entry) override {
     const std::wstring key = keyOf(entry.appName);
     Registry& reg = registry();
+    // One write for the whole entry, and none when nothing changed.
+    Registry::ChangeSet set(reg);
+    const AcadApp::ErrorStatus status = putValues(reg, key, entry);
+    return set.commit() == ERROR_SUCCESS ? status : AcadApp::eRejected;
+  }
+
+ private:
+  static AcadApp::ErrorStatus putValues(Registry& reg, const std::wstring& key, const DemandLoadEntry& entry) {
     if (reg.createKey(kHive, key) != ERROR_SUCCESS) return AcadApp::eRejected;
     if (reg.setString(kHive, key, L"Loader", entry.moduleName) != ERROR_SUCCESS ||
         reg.setDword(kHive, key, L"LoadReasons", entry.loadReasons) != ERROR_SUCCESS)
@@ -69,6 +77,8 @@ class HostRegistryStore : public AppRegistryStore {
     if (reg.setValue(kHive, key, L"Modules", REG_MULTI_SZ, modules) != ERROR_SUCCESS) return AcadApp::eRejected;
     return AcadApp::eOk;
   }
+
+ public:
 
   std::optional<DemandLoadEntry> get(std::wstring_view appName) override {
     const std::wstring key = keyOf(appName);
@@ -233,8 +243,15 @@ AcadApp::ErrorStatus AcadAppInfo::writeToRegistry(bool writeLoadReason, bool /*w
   } else if (existing) {
     entry.loadReasons = existing->loadReasons;
   }
-  // The modules registered before for the application stay registered.
+  // The modules registered before for the application stay registered, and
+  // a module registered again leaves the application's module as it is:
+  // several modules that register under one application name (each with
+  // its own path where the loader is not installed) give it one value, not
+  // the last one to start.
   if (existing) entry.modules = existing->modules;
+  if (existing && !existing->moduleName.empty() &&
+      std::find(entry.modules.begin(), entry.modules.end(), moduleName_) != entry.modules.end())
+    entry.moduleName = existing->moduleName;
   if (!moduleName_.empty() && std::find(entry.modules.begin(), entry.modules.end(), moduleName_) == entry.modules.end())
     entry.modules.push_back(moduleName_);
   return status_ = store.put(entry);

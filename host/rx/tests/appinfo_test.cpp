@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -122,15 +124,21 @@ TEST_F(AppInfoTest, SeveralModulesServeOneApplication) {
     info.setLoadReason(AcadApp::kOnProxyDetection);
     ASSERT_EQ(info.writeToRegistry(true, false), AcadApp::eOk);
   }
-  AcadAppInfo again;  // a module registering again keeps its place
+  // A module registering again keeps its place, and the application keeps
+  // its module (the newest one registered): the registry is not written.
+  const std::string before = vlt::host::registry().dump();
+  const auto stamp = std::filesystem::last_write_time(vlt::host::registry().file());
+  AcadAppInfo again;
   again.setAppName(L"vlt_shared_app");
   again.setModuleName(modules[0]);
   ASSERT_EQ(again.writeToRegistry(false, false), AcadApp::eOk);
+  EXPECT_EQ(vlt::host::registry().dump(), before);
+  EXPECT_EQ(std::filesystem::last_write_time(vlt::host::registry().file()), stamp);
 
   const auto entry = vlt::host::demandLoadEntry(L"VLT_SHARED_APP");
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(entry->modules, (std::vector<std::wstring>{modules[0], modules[1]}));
-  EXPECT_EQ(entry->moduleName, modules[0]);
+  EXPECT_EQ(entry->moduleName, modules[1]);
   // The list is in the host registry for anybody to read.
   vlt::host::RegistryValue value;
   ASSERT_EQ(vlt::host::registry().queryValue(vlt::host::RegistryHive::LocalMachine,

@@ -1,5 +1,6 @@
 #include "win/registry.h"
 
+#include "core/filereplace.h"
 #include "core/settings.h"
 #include "core/textcodec.h"
 #include "core/writeall.h"
@@ -12,7 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -52,7 +52,8 @@ FileStamp stampOf(const fs::path& file) {
   return s;
 }
 
-// The advisory lock that serialises writers of one registry file.
+// The advisory lock that serialises writers of one registry file. A lock
+// that cannot be taken is no lock: the write it was for fails.
 class FileLock {
  public:
   explicit FileLock(const fs::path& file) {
@@ -60,9 +61,17 @@ class FileLock {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ >= 0) {
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
+    if (fd_ < 0) {
+      error_ = "cannot open its lock file " + lock.string() + ": " + std::strerror(errno);
+      return;
+    }
+    int rc = 0;
+    while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (rc != 0) {
+      error_ = "cannot lock " + lock.string() + ": " + std::strerror(errno);
+      ::close(fd_);
+      fd_ = -1;
     }
   }
   ~FileLock() {
@@ -70,9 +79,12 @@ class FileLock {
   }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  const std::string& error() const { return error_; }
 
  private:
   int fd_ = -1;
+  std::string error_;
 };
 
 bool validName(std::wstring_view name, std::size_t maxLength) {
@@ -95,13 +107,12 @@ bool validHive(RegistryHive h) {
   return i >= 0 && i < kRegistryHiveCount;
 }
 
-std::atomic<unsigned> tempCounter{0};
-
 }  // namespace
 
 class Registry::Impl {
  public:
-  std::mutex mutex;
+  // Recursive: the changes of a change set are made while it holds it.
+  std::recursive_mutex mutex;
   bool followSetting = false;
   fs::path fixedFile;
   fs::path file;
@@ -112,6 +123,13 @@ class Registry::Impl {
   std::string loadError;
   FileStamp stamp;
   RegistryWriteFault fault = RegistryWriteFault::None;
+  // An open change set: its lock, the tree before it, whether it changed
+  // anything, and the first failure among its changes.
+  int changeSets = 0;
+  std::optional<FileLock> setLock;
+  std::optional<RegistryTree> setBefore;
+  bool setChanged = false;
+  LONG setStatus = ERROR_SUCCESS;
 
   // Brings the tree up to the file: the first use reads it, and so does a
   // file another process replaced since.
@@ -175,15 +193,37 @@ class Registry::Impl {
     return false;
   }
 
+  // Takes the lock of the file for a write; false (reported) when it cannot.
+  bool lockFile(std::optional<FileLock>& lock) {
+    lock.emplace(file);
+    if (lock->held()) return true;
+    std::cerr << "vlt: cannot write the registry file " << file << ": " << lock->error()
+              << "; the change was not made.\n";
+    lock.reset();
+    return false;
+  }
+
+  bool writesFile() const { return !file.empty() && !blocked; }
+
   // Applies `change` (which reports whether it changed anything) and writes
-  // the file; a change that cannot be written is taken back.
+  // the file; a change that cannot be written is taken back. Within a change
+  // set the file is written once, when the set ends.
   template <class Change>
   LONG mutate(Change&& change) {
     std::lock_guard guard(mutex);
+    if (changeSets > 0) {
+      if (setStatus != ERROR_SUCCESS) return setStatus;
+      RegistryTree before = tree;
+      bool changed = false;
+      const LONG rc = change(tree, changed);
+      if (rc != ERROR_SUCCESS) tree = std::move(before);
+      else setChanged = setChanged || changed;
+      return rc;
+    }
     sync();
     std::optional<FileLock> lock;
-    if (!file.empty() && !blocked) {
-      lock.emplace(file);
+    if (writesFile()) {
+      if (!lockFile(lock)) return ERROR_REGISTRY_IO_FAILED;
       sync();  // another writer may have finished while we waited
     }
     RegistryTree before = tree;
@@ -193,19 +233,54 @@ class Registry::Impl {
       tree = std::move(before);
       return rc;
     }
-    if (!changed || file.empty()) return ERROR_SUCCESS;
+    if (!changed) return ERROR_SUCCESS;
+    if (!persist()) {
+      tree = std::move(before);
+      return ERROR_REGISTRY_IO_FAILED;
+    }
+    return ERROR_SUCCESS;
+  }
+
+  // Writes the changed tree where it goes: false when the file could not
+  // be written.
+  bool persist() {
+    if (file.empty()) return true;
     if (blocked) {
       if (!warnedInMemory)
         std::cerr << "vlt: registry change kept in memory only; " << file
                   << " is not overwritten (" << loadError << ").\n";
       warnedInMemory = true;
-      return ERROR_SUCCESS;
+      return true;
     }
-    if (!save()) {
-      tree = std::move(before);
-      return ERROR_REGISTRY_IO_FAILED;
+    return save();
+  }
+
+  void beginSet() {
+    std::lock_guard guard(mutex);
+    if (changeSets++ > 0) return;
+    setStatus = ERROR_SUCCESS;
+    setChanged = false;
+    sync();
+    if (writesFile()) {
+      if (!lockFile(setLock)) {
+        setStatus = ERROR_REGISTRY_IO_FAILED;
+        return;
+      }
+      sync();
     }
-    return ERROR_SUCCESS;
+    setBefore = tree;
+  }
+
+  LONG endSet() {
+    std::lock_guard guard(mutex);
+    if (changeSets == 0 || --changeSets > 0) return setStatus;
+    LONG rc = setStatus;
+    if (rc == ERROR_SUCCESS && setChanged && !persist()) rc = ERROR_REGISTRY_IO_FAILED;
+    if (rc != ERROR_SUCCESS && setBefore) tree = std::move(*setBefore);
+    setBefore.reset();
+    setLock.reset();
+    setStatus = ERROR_SUCCESS;
+    return rc;
   }
 
   template <class Read>
@@ -216,47 +291,22 @@ class Registry::Impl {
   }
 
   bool save() {
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(dir, ec);
     const std::string text = detail::serializeRegistry(tree, false);
-    const std::string prefix = "." + file.filename().string() + ".tmp-";
-    // Left-overs of writers that died mid-write (we hold the lock, so no
-    // writer is at work now).
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-      if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path(), ec);
-    }
-    const fs::path temp =
-        dir / (prefix + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return saveFailed(std::strerror(errno), {});
     if (fault == RegistryWriteFault::CrashBeforeRename) {
-      writeAll(fd, text.data(), text.size() / 2);
-      ::close(fd);
-      return saveFailed("the write was interrupted", {});
+      // What a writer killed halfway leaves: half a temporary beside the file.
+      std::ofstream(saveTemporaryOf(file), std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size() / 2));
+      return saveFailed("the write was interrupted");
     }
-    if (!writeAll(fd, text.data(), text.size()) || ::fsync(fd) != 0) {
-      const std::string reason = std::strerror(errno);
-      ::close(fd);
-      return saveFailed(reason, temp);
-    }
-    if (::close(fd) != 0) return saveFailed(std::strerror(errno), temp);
-    if (fault == RegistryWriteFault::RenameFails) return saveFailed("rename failed", temp);
-    if (::rename(temp.c_str(), file.c_str()) != 0) return saveFailed(std::strerror(errno), temp);
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-      ::fsync(dirFd);
-      ::close(dirFd);
-    }
+    const bool renameFails = fault == RegistryWriteFault::RenameFails;
+    const std::wstring failure = replaceFileWhole(utf8ToWide(file.string()), [&](const FilePieceWriter& put) {
+      return put(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) && !renameFails;
+    });
+    if (!failure.empty()) return saveFailed(renameFails ? "rename failed" : wideToUtf8(failure));
     stamp = stampOf(file);
     return true;
   }
 
-  bool saveFailed(const std::string& reason, const fs::path& temp) {
-    if (!temp.empty()) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-    }
+  bool saveFailed(const std::string& reason) {
     std::cerr << "vlt: cannot write the registry file " << file << ": " << reason
               << "; the change was not made.\n";
     return false;
@@ -477,9 +527,11 @@ LONG Registry::setDword(RegistryHive hive, std::wstring_view path, std::wstring_
                         DWORD value) {
   BYTE bytes[4];
   std::memcpy(bytes, &value, 4);
+  ChangeSet set(*this);
   LONG rc = createKey(hive, path);
   if (rc == ERROR_SUCCESS) rc = setValue(hive, path, name, REG_DWORD, bytes);
-  return rc;
+  const LONG written = set.commit();
+  return rc == ERROR_SUCCESS ? written : rc;
 }
 
 LONG Registry::setString(RegistryHive hive, std::wstring_view path, std::wstring_view name,
@@ -487,10 +539,23 @@ LONG Registry::setString(RegistryHive hive, std::wstring_view path, std::wstring
   std::wstring units(text);
   units.push_back(L'\0');
   const auto* p = reinterpret_cast<const BYTE*>(units.data());
+  ChangeSet set(*this);
   LONG rc = createKey(hive, path);
   if (rc == ERROR_SUCCESS)
     rc = setValue(hive, path, name, type, std::span<const BYTE>(p, units.size() * sizeof(wchar_t)));
-  return rc;
+  const LONG written = set.commit();
+  return rc == ERROR_SUCCESS ? written : rc;
+}
+
+Registry::ChangeSet::ChangeSet(Registry& registry) : registry_(&registry) { registry_->impl_->beginSet(); }
+
+Registry::ChangeSet::~ChangeSet() { commit(); }
+
+LONG Registry::ChangeSet::commit() {
+  if (registry_ == nullptr) return ERROR_SUCCESS;
+  Registry* registry = registry_;
+  registry_ = nullptr;
+  return registry->impl_->endSet();
 }
 
 void Registry::reset() {

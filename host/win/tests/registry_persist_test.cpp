@@ -1,3 +1,4 @@
+#include "core/filereplace.h"
 #include "registry_fixture.h"
 #include "win/winreg.h"
 
@@ -42,7 +43,7 @@ DWORD readDword(Registry& r, std::wstring_view key, std::wstring_view name) {
 std::vector<std::filesystem::path> strayTemps(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> out;
   for (const auto& e : std::filesystem::directory_iterator(dir))
-    if (e.path().filename().string().find(".tmp-") != std::string::npos) out.push_back(e.path());
+    if (e.path().filename().string().find(vlt::host::kSaveTemporarySuffix) != std::string::npos) out.push_back(e.path());
   return out;
 }
 
@@ -72,6 +73,89 @@ TEST_F(RegistryPersistence, ProcessesWritingAtOnceLoseNoChange) {
   Registry reg(file_);
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(readDword(reg, L"K", L"v" + std::to_wstring(i)), static_cast<DWORD>(i)) << i;
+}
+
+// With a lock that cannot be taken (its file is a folder) no writer goes on
+// unlocked: each one's change either reached the file or was reported as
+// failed, and a failed one is taken back in the process too.
+TEST_F(RegistryPersistence, WritersWithAnUnusableLockLoseNothingUnreported) {
+  Registry seed(file_);
+  ASSERT_EQ(seed.setDword(RegistryHive::CurrentUser, L"K", L"seed", 1), ERROR_SUCCESS);
+  std::filesystem::remove(file_.string() + ".lock");
+  std::filesystem::create_directory(file_.string() + ".lock");
+  std::string cmd;
+  for (int i = 0; i < 16; ++i)
+    cmd += "(VLT_REGISTRY_FILE='" + file_.string() + "' '" VLT_REGISTRY_CHILD "' set K v" + std::to_string(i) + " " +
+           std::to_string(i) + " 2>/dev/null; echo $? > '" + (dir_ / ("rc" + std::to_string(i))).string() + "') & ";
+  cmd += "wait";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  Registry after(file_);
+  for (int i = 0; i < 16; ++i) {
+    const bool reported = readFile(dir_ / ("rc" + std::to_string(i))) != "0\n";
+    const bool kept = readDword(after, L"K", L"v" + std::to_wstring(i)) == static_cast<DWORD>(i);
+    EXPECT_TRUE(reported != kept) << i << (reported ? " failed and was kept" : " succeeded and was lost");
+  }
+  EXPECT_EQ(readDword(after, L"K", L"seed"), 1u);
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(seed.setDword(RegistryHive::CurrentUser, L"K", L"mine", 2), ERROR_REGISTRY_IO_FAILED);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("lock"));
+  EXPECT_EQ(readDword(seed, L"K", L"mine"), 0xFFFFFFFFu);
+  EXPECT_TRUE(strayTemps(dir_).empty());
+}
+
+// A write replaces the file's content, not what it is: its mode stays, and
+// a symbolic link stays a link to the file it names. Several changes of one
+// change set come in one write, and a change that changes nothing writes
+// nothing.
+TEST_F(RegistryPersistence, WritesKeepTheFilesModeAndLinkAndComeOncePerChangeSet) {
+  Registry reg(file_);
+  ASSERT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 1), ERROR_SUCCESS);
+  std::filesystem::permissions(file_, std::filesystem::perms(0600));
+  ASSERT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 2), ERROR_SUCCESS);
+  EXPECT_EQ(std::filesystem::status(file_).permissions(), std::filesystem::perms(0600));
+
+  std::filesystem::create_directories(dir_ / "real");
+  const auto target = dir_ / "real" / "registry.json";
+  std::filesystem::copy_file(file_, target);
+  std::filesystem::remove(file_);
+  std::filesystem::create_symlink("real/registry.json", file_);
+  ASSERT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 3), ERROR_SUCCESS);
+  EXPECT_TRUE(std::filesystem::is_symlink(file_));
+  Registry viaTarget(target);
+  EXPECT_EQ(readDword(viaTarget, L"K", L"v"), 3u);
+
+  const auto content = [&] { return std::filesystem::status(target).type() == std::filesystem::file_type::regular
+                                      ? readFile(target) : std::string(); };
+  const std::string before = content();
+  const auto stamp = std::filesystem::last_write_time(target);
+  EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 3), ERROR_SUCCESS);
+  EXPECT_EQ(std::filesystem::last_write_time(target), stamp) << "nothing changed, nothing written";
+  {
+    Registry::ChangeSet set(reg);
+    EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K\\A", L"a", 1), ERROR_SUCCESS);
+    EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K\\B", L"b", 2), ERROR_SUCCESS);
+    EXPECT_EQ(content(), before) << "written once, when the set ends";
+    EXPECT_EQ(readDword(reg, L"K\\B", L"b"), 2u);
+    EXPECT_EQ(set.commit(), ERROR_SUCCESS);
+  }
+  Registry other(file_);
+  EXPECT_EQ(readDword(other, L"K\\A", L"a"), 1u);
+  EXPECT_EQ(readDword(other, L"K\\B", L"b"), 2u);
+
+  // A set that cannot be written takes all its changes back.
+  reg.setWriteFault(RegistryWriteFault::RenameFails);
+  ::testing::internal::CaptureStderr();
+  {
+    Registry::ChangeSet set(reg);
+    reg.setDword(RegistryHive::CurrentUser, L"K\\C", L"c", 1);
+    reg.setDword(RegistryHive::CurrentUser, L"K\\A", L"a", 9);
+    EXPECT_EQ(set.commit(), ERROR_REGISTRY_IO_FAILED);
+  }
+  ::testing::internal::GetCapturedStderr();
+  reg.setWriteFault(RegistryWriteFault::None);
+  EXPECT_FALSE(reg.keyExists(RegistryHive::CurrentUser, L"K\\C"));
+  EXPECT_EQ(readDword(reg, L"K\\A", L"a"), 1u);
 }
 
 TEST_F(RegistryPersistence, TwoRegistriesOverOneFileDoNotLoseEachOthersChanges) {

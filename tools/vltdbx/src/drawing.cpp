@@ -3,6 +3,7 @@
 
 #include "core/quoted.h"
 #include "core/settings.h"
+#include "core/filereplace.h"
 #include "core/textcodec.h"
 #include "db/dbapserv.h"
 #include "db/dbproxy.h"
@@ -174,6 +175,9 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
     printError("\"" + path + "\": not a drawing file (.vdwg or .dxf expected)");
     return std::nullopt;
   }
+  // What saves killed in this folder left goes with the next command that
+  // works there.
+  vlt::host::removeStaleSaveTemporaries(std::filesystem::path(path).parent_path());
   // The reason the system gives: a folder without permission is no
   // missing file. (The host's reader names folders and empty files.)
   struct stat st {};

@@ -72,6 +72,12 @@ case "$case" in
     run 0 convert sample.vdwg keep.vdwg
     [ ! -e .keep.vdwg.vlt-save ] || fail "the stale temporary stayed"
     ls -a | grep -q 'vlt-save' && fail "a temporary was left"
+    # Temporaries of saves killed in this folder go with the next command
+    # that works here, whatever file it names.
+    printf 'half a drawing' > .other.vdwg.vlt-save
+    printf 'half a registry' > .registry.json.vlt-save
+    run 0 info sample.vdwg
+    ls -a | grep -q 'vlt-save' && fail "a killed save's temporary outlived the next command"
     # Reasons the system gives, not a generic text.
     run 1 info sample.vdwg/x.vdwg; has err.txt "Not a directory"
     mkdir folder.vdwg
@@ -151,6 +157,20 @@ case "$case" in
     run 0 modules --module-path "$modules" vltbase
     run 0 convert --module-path "$modules" "$repro/module_names.dxf" again.vdwg
     cmp -s before.json "$VLT_HOME/registry.json" || fail "the registry file was written over"
+    # Modules that register under one application name give it one value:
+    # once they are registered, loading them again writes nothing.
+    rm "$VLT_HOME/registry.json"
+    framework="vltdocument vltgeometry vltloads vltassoc"
+    run 0 modules --module-path "$modules" $framework
+    [ -s "$VLT_HOME/registry.json" ] || fail "the modules registered nothing"
+    chmod 600 "$VLT_HOME/registry.json"
+    first=$(stat -c %i:%Y "$VLT_HOME/registry.json")
+    run 0 modules --module-path "$modules" $framework
+    run 0 modules --module-path "$modules" vltassoc vltloads vltgeometry vltdocument
+    [ "$(stat -c %i:%Y "$VLT_HOME/registry.json")" = "$first" ] || fail "loading registered modules wrote the registry"
+    # A change keeps the file's mode.
+    run 0 modules --module-path "$modules" vltbase
+    [ "$(mode "$VLT_HOME/registry.json")" = 600 ] || fail "the registry's mode became $(mode "$VLT_HOME/registry.json")"
     ;;
   *) fail "unknown case $case" ;;
 esac

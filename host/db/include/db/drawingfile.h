@@ -14,6 +14,7 @@
 // of those bytes as kind and handle, proxy graphics; the frame's layout by
 // format in files/drawingrecord.h).
 #include "core/acad_status.h"
+#include "core/filereplace.h"
 #include "db/dwgfiler.h"
 
 #include <cstdint>
@@ -76,32 +77,15 @@ DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text);
 // CRC-32 (the ISO-HDLC polynomial) of bytes.
 std::uint32_t crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
 
-// Writes bytes to `path` through a temporary file beside it that replaces
-// the file only when it is completely written and synced; the folder is
-// synced after the rename. A file it replaces keeps its mode (and owner,
-// where the process may give it); a read-only one is refused ("read-only");
-// a symbolic link stays and its target is replaced. The temporary has a
-// fixed name (saveTemporaryOf), so a save that was killed leaves at most one,
-// which the next save of that file removes. Saves into one folder take
-// turns. Failures give the reason the system gives.
+// Writes bytes to `path` as replaceFileWhole does (core/filereplace.h): a
+// temporary beside it (saveTemporaryOf) replaces the file only when it is
+// completely written and synced; mode, owner and symbolic links are kept, a
+// read-only file is refused ("read-only"), and temporaries that killed saves
+// left in the folder are removed. Failures give the reason the system gives.
 DrawingFileResult writeFileAtomically(const std::wstring& path, std::span<const std::uint8_t> bytes);
-// The same for content made piece by piece, without holding it whole:
-// `produce` hands each piece to `put`, which answers false once a write
-// failed; the file is replaced when produce answers true and every piece
-// was written.
-using FilePieceWriter = std::function<bool(std::span<const std::uint8_t> piece)>;
-// kToDisk: the file and its folder are synced, so that the new content
-// outlasts a crash (drawings). kReplaceOnly: replaced whole all the same,
-// but left for the system to write out in its own time, for what can be
-// made again from a drawing (a picture), where the sync would cost more
-// than the making.
-enum class FileSync : std::uint8_t { kToDisk, kReplaceOnly };
+// The same for content made piece by piece, without holding it whole.
 DrawingFileResult writeFileAtomically(const std::wstring& path,
                                       const std::function<bool(const FilePieceWriter& put)>& produce,
                                       FileSync sync = FileSync::kToDisk);
-
-// The temporary a save of `file` writes: ".<name>.vlt-save" beside it.
-inline constexpr const char* kSaveTemporarySuffix = ".vlt-save";
-std::filesystem::path saveTemporaryOf(const std::filesystem::path& file);
 
 }  // namespace vlt::host

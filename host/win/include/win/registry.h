@@ -117,6 +117,25 @@ class Registry {
 
   void setWriteFault(RegistryWriteFault fault);
 
+  // Changes made while a change set is open are written to the file once,
+  // when it ends, and hold the file's lock meanwhile, so that no other
+  // writer comes between them. A set that could not be written, or took the
+  // lock in vain, takes all its changes back: commit() tells (the changes
+  // made meanwhile answer the lock's failure at once). Sets nest: the
+  // outermost one writes.
+  class ChangeSet {
+   public:
+    explicit ChangeSet(Registry& registry);
+    ~ChangeSet();
+    ChangeSet(const ChangeSet&) = delete;
+    ChangeSet& operator=(const ChangeSet&) = delete;
+    // Ends the set now: ERROR_SUCCESS when its changes are kept.
+    LONG commit();
+
+   private:
+    Registry* registry_;
+  };
+
  protected:
   // The process registry follows the setting REGISTRY_FILE.
   struct FollowSetting {};

@@ -1,5 +1,8 @@
 // Writing a file so that it is replaced whole or not at all, keeping what
 // the replaced file had: its mode and owner, and a symbolic link to it.
+#include "core/filereplace.h"
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,21 +18,12 @@
 
 #include "core/textcodec.h"
 #include "core/writeall.h"
-#include "db/drawingfile.h"
 
 namespace vlt::host {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-DrawingFileResult writeFailure(std::wstring message) {
-  DrawingFileResult r;
-  r.status = Acad::eWriteFailed;
-  r.error = DrawingFileError::kCannotWrite;
-  r.message = std::move(message);
-  return r;
-}
 
 std::wstring reasonOf(int error) { return utf8ToWide(std::strerror(error)); }
 
@@ -81,40 +75,71 @@ bool isReadOnly(const fs::path& file, const struct stat& st) {
   return ::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
+bool isSaveTemporary(const char* name) {
+  const std::string_view n(name);
+  const std::string_view suffix(kSaveTemporarySuffix);
+  return n.size() > suffix.size() + 1 && n.front() == '.' && n.substr(n.size() - suffix.size()) == suffix;
+}
+
+// Removes every save temporary of the folder open as `dir`, whose lock the
+// caller holds; `keep` is spared.
+int removeTemporariesIn(int dir, const char* keep) {
+  const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return 0;
+  DIR* entries = ::fdopendir(listing);
+  if (entries == nullptr) {
+    ::close(listing);
+    return 0;
+  }
+  int removed = 0;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!isSaveTemporary(entry->d_name) || (keep != nullptr && std::strcmp(entry->d_name, keep) == 0)) continue;
+    struct stat st {};
+    if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlinkat(dir, entry->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(entries);
+  return removed;
+}
+
 }  // namespace
+
+int removeStaleSaveTemporaries(const fs::path& folder) {
+  Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return 0;
+  // A writer at work holds the folder: its temporary is alive.
+  if (::flock(dir.get(), LOCK_EX | LOCK_NB) != 0) return 0;
+  return removeTemporariesIn(dir.get(), nullptr);
+}
 
 fs::path saveTemporaryOf(const fs::path& file) {
   return file.parent_path() / ("." + file.filename().string() + kSaveTemporarySuffix);
 }
 
-DrawingFileResult writeFileAtomically(const std::wstring& name, std::span<const std::uint8_t> bytes) {
-  return writeFileAtomically(name, [bytes](const FilePieceWriter& put) { return put(bytes); });
-}
-
-DrawingFileResult writeFileAtomically(const std::wstring& name,
-                                      const std::function<bool(const FilePieceWriter& put)>& produce,
-                                      FileSync sync) {
+std::wstring replaceFileWhole(const std::wstring& name, const std::function<bool(const FilePieceWriter& put)>& produce,
+                              FileSync sync) {
   const std::wstring quoted = L"\"" + name + L"\"";
   const std::optional<fs::path> resolved = finalTarget(fs::path(wideToUtf8(name)));
-  if (!resolved) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
+  if (!resolved) return std::wstring(L"cannot write " + quoted + L": " + reasonOf(errno));
   const fs::path target = *resolved;
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (!replacing && errno != ENOENT) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
-  if (replacing && !S_ISREG(old.st_mode)) return writeFailure(L"cannot write " + quoted + L": not a regular file");
-  if (replacing && isReadOnly(target, old)) return writeFailure(L"cannot write " + quoted + L": read-only");
+  if (!replacing && errno != ENOENT) return std::wstring(L"cannot write " + quoted + L": " + reasonOf(errno));
+  if (replacing && !S_ISREG(old.st_mode)) return std::wstring(L"cannot write " + quoted + L": not a regular file");
+  if (replacing && isReadOnly(target, old)) return std::wstring(L"cannot write " + quoted + L": read-only");
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
-  // Saves into one folder take turns, so that the temporary is ours alone:
-  // one found now was left by a save that was killed.
+  if (dir.get() < 0) return std::wstring(L"cannot write " + quoted + L": " + reasonOf(errno));
+  // Writers into one folder take turns, so that the temporary is ours alone:
+  // any found now was left by a writer that was killed.
   while (::flock(dir.get(), LOCK_EX) != 0 && errno == EINTR) {
   }
   const fs::path temp = saveTemporaryOf(target);
   ::unlink(temp.c_str());
+  removeTemporariesIn(dir.get(), nullptr);
   Descriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (file.get() < 0) return writeFailure(L"cannot write beside " + quoted + L": " + reasonOf(errno));
+  if (file.get() < 0) return std::wstring(L"cannot write beside " + quoted + L": " + reasonOf(errno));
   int pieceError = 0;
   const FilePieceWriter put = [&](std::span<const std::uint8_t> piece) {
     if (pieceError == 0 && !writeAll(file.get(), piece.data(), piece.size())) pieceError = errno != 0 ? errno : EIO;
@@ -137,16 +162,16 @@ DrawingFileResult writeFileAtomically(const std::wstring& name,
   if (!file.close() || !ok) {
     const int error = ok ? errno : writeError;
     ::unlink(temp.c_str());
-    return writeFailure(L"cannot write " + quoted + L": " + reasonOf(error));
+    return std::wstring(L"cannot write " + quoted + L": " + reasonOf(error));
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
-    return writeFailure(L"cannot replace " + quoted + L": " + reasonOf(error));
+    return std::wstring(L"cannot replace " + quoted + L": " + reasonOf(error));
   }
   // The rename lasts only once the folder is on disk too.
-  if (toDisk && ::fsync(dir.get()) != 0) return writeFailure(L"cannot write " + quoted + L": " + reasonOf(errno));
-  return {};
+  if (toDisk && ::fsync(dir.get()) != 0) return std::wstring(L"cannot write " + quoted + L": " + reasonOf(errno));
+  return std::wstring();
 }
 
 }  // namespace vlt::host
