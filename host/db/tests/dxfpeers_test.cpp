@@ -6,6 +6,7 @@
 #include "db/dbattr.h"
 #include "db/dbblockref.h"
 #include "db/dbdatabase.h"
+#include "db/dbelipse.h"
 #include "db/dbents.h"
 #include "db/dbpoly2d3d.h"
 #include "db/dbproxy.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -397,6 +399,179 @@ TEST(DxfPeers, ViewportsKeepTheirNumber) {
   ASSERT_TRUE(vlt::host::writeDxf(binary, again).ok());
   EXPECT_NE(again.find(" 68\n2\n 69\n8\n"), std::string::npos);
   EXPECT_NE(again.find(" 72\n100\n"), std::string::npos);
+}
+
+
+Groups tableOf(const char* name, const char* handle, const Groups& records) {
+  return Groups{{0, "TABLE"}, {2, name}, {5, handle}, {100, "AcDbSymbolTable"}} + records + Groups{{0, "ENDTAB"}};
+}
+
+Groups layerRecord(const char* handle, const char* owner, const char* name, const char* colour = "7") {
+  return {{0, "LAYER"},  {5, handle}, {330, owner}, {100, "AcDbSymbolTableRecord"}, {100, "AcDbLayerTableRecord"},
+          {2, name},     {70, "0"},   {62, colour}, {6, "Continuous"}};
+}
+
+Groups styleRecord(const char* handle, const char* owner, const char* name) {
+  return {{0, "STYLE"},  {5, handle}, {330, owner}, {100, "AcDbSymbolTableRecord"}, {100, "AcDbTextStyleTableRecord"},
+          {2, name},     {70, "0"},   {40, "0.0"},  {41, "1.0"}, {3, "arial.ttf"}};
+}
+
+std::vector<std::wstring> findingsOf(AcDbDatabase& db) {
+  std::vector<std::wstring> out;
+  for (const auto& finding : vlt::db::readFindings(db)) out.push_back(finding.text);
+  return out;
+}
+
+bool noted(AcDbDatabase& db, const wchar_t* text) {
+  for (const std::wstring& finding : findingsOf(db))
+    if (finding.find(text) != std::wstring::npos) return true;
+  return false;
+}
+
+// The drawing saved in the binary format opens again.
+void savesAndOpens(AcDbDatabase& db) {
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(vlt::host::writeDrawing(db, bytes).ok());
+  AcDbDatabase back(false, true);
+  const auto result = vlt::host::readDrawing(back, bytes);
+  EXPECT_TRUE(result.ok()) << vlt::host::wideToUtf8(result.message);
+}
+
+// A table record belongs to the table of its kind, the one it stands in,
+// whatever its 330 names (libdxfrw names the LAYER table in every STYLE
+// record; an entity or a missing object): filed there, noted, and the
+// drawing saves.
+TEST(DxfPeers, TableRecordsJoinTheTableOfTheirKind) {
+  const std::string text = ascii(
+      section("TABLES", tableOf("LAYER", "2", layerRecord("10", "2", "0") + layerRecord("11", "3", "Walls")) +
+                            tableOf("STYLE", "3", styleRecord("12", "2", "Standard") + styleRecord("13", "2A", "Narrow") +
+                                                      styleRecord("14", "99", "Wide"))) +
+      section("ENTITIES", entity("LINE", "2A", {{100, "AcDbLine"}}) + point(10, 0, 0) + point(11, 1, 1)) +
+      Groups{{0, "EOF"}});
+  auto db = read(text);
+  {
+    Opened<AcDbSymbolTable> layers(db->layerTableId());
+    EXPECT_EQ(layers->recordIds().size(), 2u);
+  }
+  for (const wchar_t* name : {L"Standard", L"Narrow", L"Wide"}) {
+    const AcDbObjectId style = recordNamed(db->textStyleTableId(), name);
+    ASSERT_FALSE(style.isNull()) << vlt::host::wideToUtf8(name);
+    Opened<AcDbTextStyleTableRecord> record(style);
+    EXPECT_EQ(record->ownerId(), db->textStyleTableId());
+  }
+  EXPECT_EQ(recordNamed(db->layerTableId(), L"Walls").isNull(), false);
+  for (const wchar_t* handle : {L"\"STYLE\" of handle 12", L"\"STYLE\" of handle 13", L"\"STYLE\" of handle 14",
+                                L"\"LAYER\" of handle 11"})
+    EXPECT_TRUE(noted(*db, handle)) << vlt::host::wideToUtf8(handle);
+  EXPECT_FALSE(noted(*db, L"\"LAYER\" of handle 10"));
+  savesAndOpens(*db);
+}
+
+// The common groups before "100 AcDbEntity" (dxflib's HATCH, openscad's
+// LWPOLYLINE and LEADER) are read as if they followed it, by the host's
+// classes and by proxies; a group of the part itself wins.
+TEST(DxfPeers, CommonGroupsBeforeTheEntityMarker) {
+  const Groups common = {{8, "Walls"}, {6, "DASHED"}, {62, "5"}, {370, "35"}, {48, "2.0"}, {60, "1"}};
+  const std::string text = ascii(
+      section("ENTITIES",
+              Groups{{0, "LWPOLYLINE"}, {5, "2A"}, {330, "1F"}} + common +
+                  Groups{{100, "AcDbEntity"}, {62, "3"}, {100, "AcDbPolyline"}, {90, "2"}, {70, "0"}} + point(10, 0, 0) +
+                  point(10, 1, 1) +
+                  Groups{{0, "LEADER"}, {5, "2B"}} + common +
+                  Groups{{100, "AcDbEntity"}, {100, "AcDbLeader"}, {3, "Standard"}, {76, "2"}} + point(10, 0, 0) +
+                  point(10, 1, 1)) +
+      Groups{{0, "EOF"}});
+  auto db = read(text);
+  const AcDbObjectId walls = recordNamed(db->layerTableId(), L"Walls");
+  ASSERT_FALSE(walls.isNull());
+  for (const char* handle : {"2A", "2B"}) {
+    Opened<AcDbEntity> e(byHandle(*db, handle));
+    ASSERT_NE(e.object, nullptr) << handle;
+    EXPECT_EQ(e->layerId(), walls) << handle;
+    EXPECT_EQ(e->linetypeId(), recordNamed(db->linetypeTableId(), L"DASHED")) << handle;
+    EXPECT_EQ(e->colorIndex(), std::string(handle) == "2A" ? 3 : 5) << handle;
+    EXPECT_EQ(e->lineWeight(), AcDb::kLnWt035) << handle;
+    EXPECT_DOUBLE_EQ(e->linetypeScale(), 2.0) << handle;
+    EXPECT_EQ(e->visibility(), AcDb::kInvisible) << handle;
+  }
+}
+
+// One bad entity never refuses a file: an ELLIPSE of ratio 2 is the same
+// ellipse about its other axis; entities that cannot be read (an ellipse
+// without its axis, a polygon mesh of a negative size with its vertices)
+// are left out and named in their block's findings.
+TEST(DxfPeers, BadEntitiesAreMendedOrLeftOut) {
+  const std::string text = ascii(
+      section("ENTITIES",
+              entity("ELLIPSE", "2A", {{100, "AcDbEllipse"}}) + point(10, 1, 1) + point(11, 0, 2) +
+                  Groups{{40, "2.0"}, {41, "0.5"}, {42, "2.5"}} +
+                  entity("ELLIPSE", "2B", {{100, "AcDbEllipse"}}) + point(10, 1, 1) + Groups{{40, "0.5"}} +
+                  entity("POLYLINE", "2C", {{100, "AcDbPolygonMesh"}, {66, "1"}, {70, "16"}, {71, "-3"}, {72, "1"}}) +
+                  entity("VERTEX", "2D", {{100, "AcDbVertex"}, {100, "AcDbPolygonMeshVertex"}, {70, "64"}}) +
+                  point(10, 0, 0) + entity("SEQEND", "2E", {}) +
+                  entity("LINE", "2F", {{100, "AcDbLine"}}) + point(10, 0, 0) + point(11, 1, 1)) +
+      Groups{{0, "EOF"}});
+  auto db = read(text);
+  {
+    Opened<AcDbEllipse> ellipse(byHandle(*db, "2A"));
+    ASSERT_NE(ellipse.object, nullptr);
+    EXPECT_DOUBLE_EQ(ellipse->radiusRatio(), 0.5);
+    // The points of the file's ellipse, C + M cos t + 2 (Z x M) sin t.
+    for (double t : {0.5, 1.5, 2.5}) {
+      const AcGePoint3d want(1 - 4 * std::sin(t), 1 + 2 * std::cos(t), 0);
+      AcGePoint3d got;
+      ASSERT_EQ(ellipse->getPointAtParam(t - std::acos(0.0), got), Acad::eOk);
+      EXPECT_NEAR(got.distanceTo(want), 0.0, 1e-12) << t;
+    }
+  }
+  EXPECT_TRUE(noted(*db, L"its ratio 2 is above 1"));
+  for (const char* handle : {"2B", "2C", "2D", "2E"}) EXPECT_TRUE(byHandle(*db, handle).isErased()) << handle;
+  EXPECT_TRUE(noted(*db, L"the \"ELLIPSE\" of handle 2B cannot be read (bad ellipse): left out of the drawing"));
+  EXPECT_TRUE(noted(*db, L"the \"POLYLINE\" of handle 2C cannot be read"));
+  EXPECT_EQ(vlt::db::readFindingsOf(*db, db->modelSpaceId()).size(), 2u);
+  EXPECT_EQ(entitiesOf(db->modelSpaceId(), AcDbEntity::desc()).size(), 2u);
+  savesAndOpens(*db);
+}
+
+// Names are kept as the file holds them, with the characters setName
+// refuses; a record without a name, or with the name of one before it in
+// its table, gets one of its own, noted; entities stay on their records.
+TEST(DxfPeers, RecordNamesAreKeptOrMadeUnique) {
+  const std::string text = ascii(
+      section("TABLES", tableOf("LAYER", "2", layerRecord("10", "2", "0") + layerRecord("11", "2", "Walls/North", "1") +
+                                                  layerRecord("12", "2", "WALLS/NORTH", "2") +
+                                                  layerRecord("13", "2", "", "3") + layerRecord("14", "2", "a\"b?<c>|d:e*f=g`h\\i"))) +
+      section("ENTITIES", Groups{{0, "LINE"}, {5, "2A"}, {100, "AcDbEntity"}, {8, "Walls/North"}, {100, "AcDbLine"}} +
+                              point(10, 0, 0) + point(11, 1, 1) +
+                              Groups{{0, "LINE"}, {5, "2B"}, {100, "AcDbEntity"}, {8, "Doors:Inner"}, {100, "AcDbLine"}} +
+                              point(10, 0, 0) + point(11, 1, 1)) +
+      Groups{{0, "EOF"}});
+  auto db = read(text);
+  const auto nameOf = [&](const char* handle) {
+    Opened<AcDbLayerTableRecord> layer(byHandle(*db, handle));
+    return std::wstring(layer->getName());
+  };
+  EXPECT_EQ(nameOf("11"), L"Walls/North");
+  EXPECT_EQ(nameOf("12"), L"WALLS/NORTH (2)");
+  EXPECT_EQ(nameOf("13"), L"Unnamed");
+  EXPECT_EQ(nameOf("14"), L"a\"b?<c>|d:e*f=g`h\\i");
+  EXPECT_TRUE(noted(*db, L"the name \"WALLS/NORTH\" is another \"LAYER\" record's: renamed \"WALLS/NORTH (2)\""));
+  EXPECT_TRUE(noted(*db, L"the \"LAYER\" record has no name: renamed \"Unnamed\""));
+  {
+    Opened<AcDbLine> line(byHandle(*db, "2A"));
+    EXPECT_EQ(line->layerId(), byHandle(*db, "11"));
+  }
+  {
+    // A layer the file names but lacks is made under its own name.
+    Opened<AcDbLine> line(byHandle(*db, "2B"));
+    Opened<AcDbLayerTableRecord> layer(line->layerId());
+    EXPECT_STREQ(layer->getName(), L"Doors:Inner");
+  }
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(vlt::host::writeDrawing(*db, bytes).ok());
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(back, bytes).ok());
+  EXPECT_FALSE(recordNamed(back.layerTableId(), L"a\"b?<c>|d:e*f=g`h\\i").isNull());
 }
 
 }  // namespace

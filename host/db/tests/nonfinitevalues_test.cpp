@@ -21,6 +21,7 @@
 #include "db/dbmesh.h"
 #include "db/dbpl.h"
 #include "db/dbspline.h"
+#include "db/dbsymtb.h"
 #include "db/dbtext.h"
 #include "db/dbviewport.h"
 #include "db/drawingfile.h"
@@ -253,9 +254,9 @@ TEST_F(NonFiniteValues, BinaryAnglesMustBeNumbersInDegreesToo) {
   }
 }
 
-// A DXF file whose line ends at "nan" is refused, naming the line; before,
-// it opened and drew a picture of no size.
-TEST_F(NonFiniteValues, ADxfFileWithALineAtNoNumberIsRefused) {
+// A line of a DXF file that ends at "nan" is left out of the drawing,
+// named with the reason; before, it opened and drew a picture of no size.
+TEST_F(NonFiniteValues, ALineAtNoNumberIsLeftOutOfADxfDrawing) {
   drawings::addEntityAsIs(*db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(kMarker, 1, 0)));
   std::string text;
   ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
@@ -265,9 +266,15 @@ TEST_F(NonFiniteValues, ADxfFileWithALineAtNoNumberIsRefused) {
   text.replace(at + 1, marker.size(), "nan");
   AcDbDatabase read(false, true);
   const vlt::host::DrawingFileResult result = vlt::host::readDxf(read, text);
-  EXPECT_FALSE(result.ok());
-  EXPECT_NE(result.message.find(L"a LINE has a point or thickness out of range"), std::wstring::npos)
-      << vlt::host::wideToUtf8(result.message);
+  ASSERT_TRUE(result.ok()) << vlt::host::wideToUtf8(result.message);
+  ASSERT_EQ(result.warnings.size(), 1u);
+  EXPECT_NE(result.warnings[0].find(L"a LINE has a point or thickness out of range"), std::wstring::npos)
+      << vlt::host::wideToUtf8(result.warnings[0]);
+  EXPECT_NE(result.warnings[0].find(L"left out of the drawing"), std::wstring::npos);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, read.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  for (const AcDbObjectId& id : space->entityIds()) EXPECT_TRUE(id.isErased());
+  space->close();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <memory>
 
+#include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbents.h"
 #include "db/dbidmap.h"
@@ -508,7 +509,7 @@ TEST_F(PolylineTest, VerticesRefuseAPositionThatIsNotFinite) {
 
 // A polyline or mesh whose vertex is no number in a binary drawing stays
 // a proxy, and the drawing goes to DXF and reads back; the same polyline in
-// a DXF drawing fails its reading.
+// a DXF drawing is left out of it, with its vertices.
 TEST_F(PolylineTest, AVertexThatIsNoNumberNeverReachesADrawing) {
   AcGePoint3dArray pts;
   for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0), AcGePoint3d(std::nan(""), 1, 0),
@@ -530,10 +531,19 @@ TEST_F(PolylineTest, AVertexThatIsNoNumberNeverReachesADrawing) {
     EXPECT_TRUE(opensWithOneProxyAndReadsBackFromDxf(bytes));
     std::string text;
     ASSERT_TRUE(vlt::host::writeDxf(drawing, text).ok());
-    AcDbDatabase refused(false, true);
-    EXPECT_FALSE(vlt::host::readDxf(refused, text).ok());
-    EXPECT_NE(vlt::host::lastDrawingFileResult().message.find(L"out of range"), std::wstring::npos)
-        << vlt::host::lastDrawingFileResult().message;
+    AcDbDatabase mended(false, true);
+    const vlt::host::DrawingFileResult result = vlt::host::readDxf(mended, text);
+    ASSERT_TRUE(result.ok()) << vlt::host::wideToUtf8(result.message);
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].find(L"out of range"), std::wstring::npos) << vlt::host::wideToUtf8(result.warnings[0]);
+    EXPECT_NE(result.warnings[0].find(L"left out of the drawing"), std::wstring::npos) << vlt::host::wideToUtf8(result.warnings[0]);
+    mended.forEachObjectId([](AcDbObjectId id) {
+      const AcRxClass* cls = id.objectClass();
+      if (cls != nullptr && (cls->isDerivedFrom(AcDbVertex::desc()) || cls->isDerivedFrom(AcDb3dPolyline::desc()) ||
+                             cls->isDerivedFrom(AcDbPolygonMesh::desc()))) {
+        EXPECT_TRUE(id.isErased());
+      }
+    });
   }
 }
 

@@ -88,6 +88,9 @@ class AcDbSymbolTableRecord : public AcDbObject {
   const ACHAR* getName() const;
   Acad::ErrorStatus getName(AcString& name) const;
   Acad::ErrorStatus setName(const ACHAR* name);
+  // A name as a drawing file holds it: kept whatever characters it has
+  // (setName refuses some that other programs write); not empty.
+  Acad::ErrorStatus vltSetNameAsRead(const ACHAR* name);
   // Names holding "|" come from an external reference.
   bool isDependent() const;
   bool isResolved() const { return true; }

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -86,11 +87,23 @@ class DxfReader {
   AcDbObjectId recordByName(const std::wstring& dxf, int code, const std::wstring& name);
   void addMissingRecords(const std::wstring& dxf);
   void normalizeEntityRecord(const AcRxClass* cls);
+  // Moves the common groups standing before the AcDbEntity marker at
+  // `marker` into that part (up to `ownPart`) where it lacks them; returns
+  // how many moved.
+  std::size_t commonGroupsBeforeMarker(std::size_t marker, std::size_t ownPart);
+  // An ELLIPSE whose ratio is above 1 is the same ellipse about its other
+  // axis: turned so, and noted.
+  void mendEllipse();
   void tablesNeeded();
   void joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>& ids);
   void joinTable();
   void finish();
   void note(AcDbObjectId object, std::wstring text);
+  void nameRecord(AcDbObjectId id);
+  void layerLinetype();
+  void leaveOut(AcDbObject* obj, const Position& position, const std::wstring& why);
+  void leaveOutPolyline(AcDbObjectId polyline, const std::wstring& why);
+  AcDbObjectId blockOf(AcDbObjectId owner) const;
 
   AcDbDatabase& db_;
   std::string_view whole_;
@@ -112,6 +125,10 @@ class DxfReader {
   std::uint64_t handseed_ = 0;
   std::map<AcDbObjectId, std::vector<AcDbObjectId>> owned_;
   AcDbObjectId table_;  // the TABLE being read
+  std::wstring tableKind_;  // its DXF name
+  // The names of its records read so far.
+  std::set<std::wstring, DxfSurvey::NoCase> tableNames_;
+  AcDbObjectId lastObject_;  // the object the last record was read into
   AcDbObjectId block_;  // the BLOCK being read
   Sequence sequence_;
   bool tablesMade_ = false;

@@ -14,6 +14,7 @@
 #include "database/standardobjects.h"
 #include "db/dbattr.h"
 #include "db/dbblockref.h"
+#include "db/dbelipse.h"
 #include "db/dbmesh.h"
 #include "db/dbpoly2d3d.h"
 #include "db/dbproxy.h"
@@ -109,6 +110,25 @@ std::wstring subclassOfR12Kind(const std::wstring& dxf) {
 // The groups of the object part, before any subclass.
 bool isObjectGroup(int code) { return code == 5 || code == 105 || code == 102 || code == 330 || code == 360; }
 
+// The DXF name of a table ("LAYER").
+std::wstring tableKindOf(AcDbObjectId table) {
+  const AcRxClass* cls = table.objectClass();
+  for (const TableKind& kind : kTableKinds)
+    if (cls != nullptr && cls->isDerivedFrom(kind.table())) return kind.name;
+  return L"?";
+}
+
+// Adds a record made for a name the file holds, kept as written (a name
+// the tables refuse from callers joins under a stand-in first).
+Acad::ErrorStatus addAsRead(AcDbSymbolTable* table, AcDbObjectId& id, AcDbSymbolTableRecord* record,
+                            const std::wstring& name) {
+  if (record->setName(name.c_str()) == Acad::eOk) return table->add(id, record);
+  if (name.empty() || table->has(name.c_str()) || record->setName(L"\x01") != Acad::eOk) return Acad::eInvalidInput;
+  const Acad::ErrorStatus es = table->add(id, record);
+  if (es == Acad::eOk) record->vltSetNameAsRead(name.c_str());
+  return es;
+}
+
 const AcRxClass* tableClassNamed(const std::wstring& name) {
   for (const TableKind& kind : kTableKinds)
     if (name == kind.name) return kind.table();
@@ -199,8 +219,8 @@ void DxfReader::tablesNeeded() {
     const std::wstring name = blockName(given);
     if (table->has(name.c_str())) continue;
     auto* record = new AcDbBlockTableRecord();
-    record->setName(name.c_str());
-    if (table->add(record) == Acad::eOk) record->close();
+    AcDbObjectId id;
+    if (addAsRead(table, id, record, name) == Acad::eOk) record->close();
     else delete record;
   }
   table->close();
@@ -230,6 +250,8 @@ std::optional<std::wstring> DxfReader::tableRecord() {
     for (std::size_t k = 1; k < items_.size() && name.empty(); ++k)
       if (items_[k].code == 2 && items_[k].kind == DxfValue::kText) name = items_[k].text;
     const AcRxClass* cls = tableClassNamed(name);
+    tableNames_.clear();
+    tableKind_ = name;
     // A table of a kind the host does not have, or a second table of a
     // kind, keeps nothing: its records are passed over.
     if (cls == nullptr || !tableIdOf(db_, name).isNull()) return std::nullopt;
@@ -246,7 +268,50 @@ std::optional<std::wstring> DxfReader::tableRecord() {
     note(table_, L"a " + quotedName(dxf) + L" among the table's records is left out");
     return std::nullopt;
   }
-  return object(cls, dxf, {table_, Position::Fits::kTable});
+  if (dxf == L"LAYER"sv) layerLinetype();
+  auto e = object(cls, dxf, {table_, Position::Fits::kTable});
+  if (!e && !lastObject_.isNull()) nameRecord(lastObject_);
+  return e;
+}
+
+// A layer's linetype the file names but does not define (no table holds
+// it, and no record further on) is made as an entity's is.
+void DxfReader::layerLinetype() {
+  const auto linetypes = survey_.records.find(L"LTYPE");
+  for (std::size_t k = 1; k < items_.size(); ++k) {
+    const DxfItem& item = items_[k];
+    if (item.code != 6 || item.kind != DxfValue::kText || item.text.empty()) continue;
+    if (linetypes == survey_.records.end() || linetypes->second.count(item.text) == 0) addMissingRecords(L"LAYER");
+    return;
+  }
+}
+
+// A record's name is kept as the file holds it; a record without a name,
+// or with the name of one before it in its table, is given one of its own
+// (a number after the name, one no record of the file has), and noted.
+void DxfReader::nameRecord(AcDbObjectId id) {
+  AcDbSymbolTableRecord* record = nullptr;
+  if (acdbOpenObject(record, id, AcDb::kForWrite) != Acad::eOk) return;
+  const std::wstring name = record->getName();
+  const auto inFile = survey_.records.find(tableKind_);
+  const auto taken = [&](const std::wstring& n) {
+    return tableNames_.count(n) != 0 || (inFile != survey_.records.end() && inFile->second.count(n) != 0);
+  };
+  if (!name.empty() && tableNames_.count(name) == 0) {
+    tableNames_.insert(name);
+    record->close();
+    return;
+  }
+  const std::wstring base = name.empty() ? L"Unnamed" : name;
+  std::wstring given = base;
+  for (int n = 2; taken(given); ++n) given = base + L" (" + std::to_wstring(n) + L")";
+  if (record->vltSetNameAsRead(given.c_str()) == Acad::eOk) {
+    tableNames_.insert(given);
+    note(id, (name.empty() ? L"the " + quotedName(tableKind_) + L" record has no name"
+                           : L"the name " + quotedName(name) + L" is another " + quotedName(tableKind_) + L" record's") +
+                 L": renamed " + quotedName(given));
+  }
+  record->close();
 }
 
 // A BLOCK names the block its entities belong to, up to its ENDBLK: the
@@ -271,8 +336,7 @@ std::optional<std::wstring> DxfReader::blockBegin() {
   if (block_.isNull() && db_.getBlockTable(table, AcDb::kForWrite) == Acad::eOk) {
     if (table->getAt(name.c_str(), block_) != Acad::eOk) {
       auto* record = new AcDbBlockTableRecord();
-      record->setName(name.c_str());
-      if (table->add(block_, record) == Acad::eOk) {
+      if (addAsRead(table, block_, record, name) == Acad::eOk) {
         record->close();
       } else {
         delete record;
@@ -329,6 +393,7 @@ std::optional<std::wstring> DxfReader::entityRecord() {
   const AcRxClass* cls = classFor(dxf);
   addMissingRecords(dxf);
   normalizeEntityRecord(cls);
+  if (cls != nullptr && cls->isDerivedFrom(AcDbEllipse::desc())) mendEllipse();
   return object(cls, dxf, position);
 }
 
@@ -361,9 +426,8 @@ void DxfReader::addMissingRecords(const std::wstring& dxf) {
       if (table == L"LAYER") record = new AcDbLayerTableRecord();
       else if (table == L"LTYPE") record = new AcDbLinetypeTableRecord();
       else record = new AcDbTextStyleTableRecord();
-      record->setName(item.text.c_str());
       if (auto* layer = AcDbLayerTableRecord::cast(record)) layer->setLinetypeObjectId(db_.continuousLinetype());
-      if (open->add(id, record) == Acad::eOk) {
+      if (addAsRead(open, id, record, item.text) == Acad::eOk) {
         record->close();
         note(id, L"the " + what + L" \"" + item.text + L"\" is used but not defined in the file: made with default properties");
       } else {
@@ -382,6 +446,9 @@ void DxfReader::addMissingRecords(const std::wstring& dxf) {
 // proxy gets the AcDbEntity marker before the groups of that part and the
 // marker later versions give its kind before the others, which it keeps as
 // its own.
+// Common groups before the AcDbEntity marker (after the object groups, as
+// some writers put the layer and colour) join the AcDbEntity part when it
+// lacks them, for every class.
 void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
   const bool host = cls != nullptr && cls->constructor() != nullptr && classOwner(cls) == nullptr;
   std::size_t entityPart = items_.size(), ownPart = items_.size(), xdata = items_.size();
@@ -390,6 +457,10 @@ void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
     if (items_[k].code != 100 || k >= xdata) continue;
     if (entityPart == items_.size()) entityPart = k;
     else if (ownPart == items_.size()) ownPart = k;
+  }
+  if (entityPart < items_.size() && isText(entityPart, AcDb::kDxfSubclass, L"AcDbEntity")) {
+    const std::size_t moved = commonGroupsBeforeMarker(entityPart, ownPart);
+    entityPart -= moved;
   }
   if (entityPart == items_.size()) {
     if (host) return;
@@ -435,6 +506,29 @@ void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(ownPart), std::make_move_iterator(moved.begin()),
                 std::make_move_iterator(moved.end()));
   filer_.setReadWindow(0, items_.size());
+}
+
+std::size_t DxfReader::commonGroupsBeforeMarker(std::size_t marker, std::size_t ownPart) {
+  std::vector<DxfItem> moved;
+  for (std::size_t k = 1; k < marker;) {
+    const int code = items_[k].code;
+    const bool common = isCommonEntityGroup(code) || code == 67;
+    if (common && std::none_of(items_.begin() + static_cast<std::ptrdiff_t>(marker),
+                               items_.begin() + static_cast<std::ptrdiff_t>(ownPart),
+                               [&](const DxfItem& i) { return i.code == code; })) {
+      moved.push_back(std::move(items_[k]));
+      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(k));
+      --marker;
+      --ownPart;
+    } else {
+      ++k;
+    }
+  }
+  if (moved.empty()) return 0;
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(marker + 1), std::make_move_iterator(moved.begin()),
+                std::make_move_iterator(moved.end()));
+  filer_.setReadWindow(0, items_.size());
+  return moved.size();
 }
 
 bool DxfReader::fits(AcDbObjectId owner, Position::Fits kind) const {
@@ -516,6 +610,7 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
   }
   const std::uint64_t handle = *given;
   AcDbObjectId id;
+  lastObject_ = AcDbObjectId::kNull;
   if (db_.addObjectWithHandle(id, obj, AcDbHandle(handle)) != Acad::eOk) {
     delete obj;
     return L"handle " + hexText(handle) + L" of a " + quoted() + L" is used twice";
@@ -549,14 +644,40 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
   if (es == Acad::eOk && facts.proxy) originalClass(open, 1, items_.size());
   if (section_ == Section::kTables && dxf == L"TABLE"sv) table_ = id;
   // The owner the record names is kept when it is of the kind its place
-  // calls for; otherwise the record belongs where it stands.
-  if (!position.owner.isNull() && !fits(open->ownerId(), position.fits)) open->setOwnerId(position.owner);
+  // calls for; otherwise the record belongs where it stands. A table record
+  // belongs to the table of its kind, the one it stands in, whatever table
+  // or other object it names.
+  const AcDbObjectId named = open->ownerId();
+  const bool table = position.fits == Position::Fits::kTable;
+  if (!position.owner.isNull() && named != position.owner && (table || !fits(named, position.fits))) {
+    if (table && !named.isNull())
+      pendingNotes_.push_back(L"its owner (330) " + hexText(named.handle().value()) +
+                              L" is not its table: filed into the " + quotedName(tableKindOf(position.owner)) +
+                              L" table");
+    open->setOwnerId(position.owner);
+  }
+  if (es != Acad::eOk && amongEntities && !filer_.readPastEnd()) {
+    const std::wstring why = filer_.errorMessage();
+    const std::wstring what =
+        L"the " + quoted() + L" of handle " + hexText(handle) + L" cannot be read" + (why.empty() ? L"" : L" (" + why + L")");
+    // A vertex is part of its polyline, which goes with it.
+    const bool vertex = position.fits == Position::Fits::kPolyline && !position.owner.isNull() && !position.owner.isErased();
+    leaveOut(open, position, vertex ? std::wstring() : what);
+    if (vertex) leaveOutPolyline(position.owner, what);
+    return std::nullopt;
+  }
+  if (amongEntities && !position.owner.isNull() && position.owner.isErased()) {
+    // A vertex, attribute or end of a sequence whose owner was left out.
+    leaveOut(open, position, {});
+    return std::nullopt;
+  }
   if (amongEntities) {
     if (facts.sequenceOwner) sequence_ = {id, false};
     else if (facts.reference) sequence_ = {id, true};
     else if (dxf != L"VERTEX"sv && dxf != L"ATTRIB"sv) sequence_ = {};
   }
   if (facts.owned) owned_[open->ownerId()].push_back(id);
+  lastObject_ = id;
   open->close();
   for (std::wstring& text : pendingNotes_) note(id, L"the " + quoted() + L" of handle " + hexText(handle) + L": " + text);
   pendingNotes_.clear();
@@ -565,6 +686,51 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
     return L"the " + quoted() + L" of handle " + hexText(handle) + L" cannot be read" + (why.empty() ? L"" : L": " + why);
   }
   return std::nullopt;
+}
+
+// An entity that cannot be read is left out of the drawing (erased, and
+// so not saved), with the vertices or attributes that follow it; `why`
+// names it in its block's findings.
+void DxfReader::leaveOut(AcDbObject* obj, const Position& position, const std::wstring& why) {
+  const TypeFacts& facts = factsOf(obj);
+  if (facts.sequenceOwner || facts.reference) sequence_ = {obj->objectId(), facts.reference};
+  obj->erase();
+  obj->close();
+  pendingNotes_.clear();
+  if (!why.empty()) note(blockOf(position.owner), why + L": left out of the drawing");
+}
+
+void DxfReader::leaveOutPolyline(AcDbObjectId polyline, const std::wstring& why) {
+  AcDbObject* open = nullptr;
+  if (acdbOpenAcDbObject(open, polyline, AcDb::kForWrite, true) != Acad::eOk) return;
+  const AcDbObjectId block = blockOf(open->ownerId());
+  const std::wstring what = L"the polyline of handle " + hexText(polyline.handle().value());
+  open->erase();
+  open->close();
+  if (auto vertices = owned_.find(polyline); vertices != owned_.end()) {
+    for (const AcDbObjectId& id : vertices->second) {
+      AcDbObject* vertex = nullptr;
+      if (acdbOpenAcDbObject(vertex, id, AcDb::kForWrite, true) != Acad::eOk) continue;
+      vertex->erase();
+      vertex->close();
+    }
+    owned_.erase(vertices);
+  }
+  note(block, what + L" with its vertices: " + why + L": left out of the drawing");
+}
+
+// The block an entity, or the owner of a sub-entity, belongs to (model
+// space when none is found).
+AcDbObjectId DxfReader::blockOf(AcDbObjectId owner) const {
+  while (!owner.isNull() && !derivedFrom(owner, AcDbBlockTableRecord::desc())) {
+    AcDbObject* open = nullptr;
+    if (acdbOpenAcDbObject(open, owner, AcDb::kForRead, true) != Acad::eOk) return db_.modelSpaceId();
+    const AcDbObjectId up = open->ownerId();
+    open->close();
+    if (up == owner) break;
+    owner = up;
+  }
+  return owner.isNull() ? db_.modelSpaceId() : owner;
 }
 
 // A table lists its records and a block its entities; DXF holds no such

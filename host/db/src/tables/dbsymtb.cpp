@@ -314,6 +314,14 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbSymbolTableRecord::vltSetNameAsRead(const ACHAR* name) {
+  if (name == nullptr || *name == 0) return Acad::eInvalidInput;
+  if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
+  assertWriteEnabled();
+  mName = name;
+  return Acad::eOk;
+}
+
 bool AcDbSymbolTableRecord::isDependent() const { return mName.find(L'|') != std::wstring::npos; }
 bool AcDbSymbolTableRecord::isRenamable() const { return !mName.empty() && mName[0] != L'*' && mName != L"0"; }
 
@@ -358,9 +366,11 @@ Acad::ErrorStatus AcDbSymbolTableRecord::subWblockClone(AcRxObject* owner, AcDbO
   filer->writeString(AcDb::kDxfSymbolTableName, getName())
 
 namespace {
-// Takes group 2 as the record's name while reading.
+// Takes group 2 as the record's name while reading, as the file holds it
+// (the reader of the file gives a name to a record without one).
 void takeName(AcDbSymbolTableRecord* rec, const resbuf& item) {
-  if (item.restype == AcDb::kDxfSymbolTableName && item.resval.rstring != nullptr) rec->setName(item.resval.rstring);
+  if (item.restype == AcDb::kDxfSymbolTableName && item.resval.rstring != nullptr)
+    rec->vltSetNameAsRead(item.resval.rstring);
 }
 double realOf(const resbuf& item) { return item.resval.rreal; }
 }  // namespace

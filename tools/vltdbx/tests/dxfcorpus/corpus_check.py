@@ -1,6 +1,6 @@
 """Checks that vltdbx reads a peer's DXF file with nothing lost.
 
-Usage: corpus_check.py VLTDBX FILE WORKDIR
+Usage: corpus_check.py VLTDBX FILE WORKDIR [--left-out N] [--mended TEXT]...
 
 - the file opens (`info`);
 - `list` finds the entities ezdxf finds, per block (model space, paper
@@ -9,8 +9,13 @@ Usage: corpus_check.py VLTDBX FILE WORKDIR
 - `convert` to .vdwg and back to DXF keeps the entities, their fields,
   vertices, attributes, points and paths, the layers, linetypes and text
   styles, compared field by field through ezdxf;
-- the DXF written passes ezdxf's audit with no error and no fix.
+- the DXF written passes ezdxf's audit with no error and no fix;
+- what `info` lists as mended on reading, `audit` names too, and each
+  TEXT is among it; `audit --fix -o` saves the drawing. N entities (0 by
+  default) are left out as unreadable, and are not looked for; an ELLIPSE
+  of ratio above 1 is compared by its points.
 """
+import argparse
 import collections
 import math
 import os
@@ -21,8 +26,19 @@ import sys
 import ezdxf
 from ezdxf.math import Vec2, Vec3
 
-VLTDBX, SOURCE, WORK = sys.argv[1:4]
+_parser = argparse.ArgumentParser()
+_parser.add_argument("vltdbx")
+_parser.add_argument("source")
+_parser.add_argument("work")
+_parser.add_argument("--left-out", type=int, default=0)
+_parser.add_argument("--mended", action="append", default=[])
+ARGS = _parser.parse_args()
+VLTDBX, SOURCE, WORK = ARGS.vltdbx, ARGS.source, ARGS.work
 failures = []
+# The handles of the entities vltdbx leaves out as unreadable.
+LEFT_OUT = set()
+# The records the reader renamed, (name, new name), in file order.
+RENAMES = []
 
 # The host's classes by DXF name (the classes sharing POLYLINE and VERTEX
 # all count as those).
@@ -41,14 +57,16 @@ DXF_NAMES = {
     "AcDbArcDimension": "ARC_DIMENSION",
 }
 
+HOST_KINDS = set(DXF_NAMES.values())
 
-def run(*args):
+
+def run(*args, exits=(0,)):
     try:
         result = subprocess.run([VLTDBX, *args, "--no-modules"], capture_output=True, text=True, timeout=60)
     except subprocess.TimeoutExpired:
         failures.append(f"vltdbx {' '.join(args)}: no end after 60 s")
         return ""
-    if result.returncode != 0:
+    if result.returncode not in exits:
         failures.append(f"vltdbx {' '.join(args)}: exit {result.returncode}: {result.stderr.strip()}")
     return result.stdout
 
@@ -66,7 +84,11 @@ def ezdxf_counts(doc):
     vertices = attributes = 0
     for block in blocks_by_key(doc, blocks_in_file(SOURCE)).values():
         for e in block:
-            counts[(block_key(block.name), e.dxftype())] += 1
+            if e.dxf.get("handle") in LEFT_OUT:
+                continue
+            # Kinds the host lacks stay proxies.
+            kind = e.dxftype() if e.dxftype() in HOST_KINDS else "proxy"
+            counts[(block_key(block.name), kind)] += 1
             if e.dxftype() == "POLYLINE":
                 vertices += len(e.vertices)
             if e.dxftype() == "INSERT":
@@ -84,7 +106,9 @@ def vltdbx_counts(listing):
         m = re.match(r"(\S+)  handle (\S+)  owner (\S+)", line)
         if m:
             current = {"class": m.group(1), "handle": m.group(2), "owner": m.group(3), "proxy": "(proxy)" in line}
-            objects.append(current)
+            # Objects left out of the drawing stand erased.
+            if "(erased)" not in line:
+                objects.append(current)
             continue
         m = re.match(r"  2: (.*)$", line)
         if m and current is not None and current["class"] == "AcDbBlockTableRecord":
@@ -93,7 +117,7 @@ def vltdbx_counts(listing):
     counts = collections.Counter()
     vertices = attributes = 0
     for o in objects:
-        dxf = DXF_NAMES.get(o["class"])
+        dxf = "proxy" if o["class"] == "AcDbProxyEntity" else DXF_NAMES.get(o["class"])
         if dxf is None or dxf == "SEQEND":
             continue
         owner_class = kinds.get(o["owner"])
@@ -234,8 +258,13 @@ def compare_entity(what, a, b):
     if a.dxftype() != b.dxftype():
         failures.append(f"{what}: {a.dxftype()} became {b.dxftype()}")
         return
-    compare_fields(what, a, b)
     kind = a.dxftype()
+    if kind == "ELLIPSE" and a.dxf.ratio > 1:
+        # Mended: the same points about the other axis.
+        compare_values(what + " points", list(a.construction_tool().vertices(a.construction_tool().params(8))),
+                       list(b.construction_tool().vertices(b.construction_tool().params(8))))
+        return
+    compare_fields(what, a, b)
     if kind == "POLYLINE":
         compare_lists(what + " vertex", list(a.vertices), list(b.vertices), compare_fields)
     elif kind == "INSERT":
@@ -309,15 +338,55 @@ def check_round_trip(doc):
             continue
         compare_values(f"block {block.name} base point", tuple(block.block.dxf.base_point),
                        tuple(theirs[key].block.dxf.base_point))
-        compare_lists(f"block {block.name} entity", list(block), list(theirs[key]), compare_entity)
+        compare_lists(f"block {block.name} entity", [e for e in block if e.dxf.get("handle") not in LEFT_OUT],
+                      list(theirs[key]), compare_entity)
     for table in ("layers", "linetypes", "styles"):
         ours = {r.dxf.name.upper(): r for r in getattr(out, table)}
         for record in getattr(doc, table):
-            other = ours.get(record.dxf.name.upper())
-            if other is None:
+            name = record.dxf.name.upper()
+            # A record of a name another has too, or of none, may be the
+            # one the reader renamed (ezdxf keeps one of a name).
+            names = [name] + [new.upper() for old, new in RENAMES if old.upper() == name]
+            found = [ours[n] for n in names if n in ours]
+            if not found:
                 failures.append(f"{table} {record.dxf.name} is lost")
-            else:
+                continue
+            tried = []
+            for other in found:
+                before = len(failures)
                 compare_fields(f"{table} {record.dxf.name}", record, other)
+                tried.append([f for f in failures[before:] if other.dxf.name.upper() == name or ": name " not in f])
+                del failures[before:]
+                if not tried[-1]:
+                    break
+            else:
+                failures.extend(tried[0])
+
+
+def check_mends(info):
+    """What info lists as mended on reading, audit names; the mends asked
+    for are among it; the entities left out are as many as expected."""
+    listed = info.split("Mended on reading:", 1)[-1].split("\nHeader variables:", 1)[0]
+    mends = [line.strip().split("  ", 1)[-1] for line in listed.splitlines()[1:] if line.strip()]
+    audit = run("audit", SOURCE, exits=(0, 1) if mends else (0,))
+    for mend in mends:
+        if mend not in audit:
+            failures.append(f"audit does not name what info lists as mended: {mend}")
+        m = re.search(r'(?:the name "(.*)" is another .* record\'s|has no name): renamed "(.*)"$', mend)
+        if m:
+            RENAMES.append((m.group(1) or "", m.group(2)))
+        m = re.search(r"of handle (\w+) cannot be read.*left out of the drawing", mend)
+        if m:
+            LEFT_OUT.add(m.group(1))
+    for text in ARGS.mended:
+        if not any(text in mend for mend in mends):
+            failures.append(f"info does not list as mended: {text}")
+    if len(LEFT_OUT) != ARGS.left_out:
+        failures.append(f"{len(LEFT_OUT)} entities left out, {ARGS.left_out} expected")
+    fixed = os.path.join(WORK, "fixed.dxf")
+    run("audit", "--fix", SOURCE, "-o", fixed, exits=(0, 1))
+    if not os.path.exists(fixed):
+        failures.append("audit --fix -o saved nothing")
 
 
 def main():
@@ -326,6 +395,7 @@ def main():
     info = run("info", SOURCE)
     if not info.startswith("File:"):
         failures.append("info does not describe the file")
+    check_mends(info)
     check_counts(doc)
     check_render(doc)
     check_round_trip(doc)

@@ -7,7 +7,8 @@ version knows (model space with a dimension of each kind, a block with
 attributes, a layout with a viewport and a paper-space entity).  Besides the versions R12 to R2018 there are
 variants: no owner handles (330), 999 comments, ANSI_1252 text, names in
 pointer groups, binary DXF, the degenerate entities peers write, and
-pstoedit's DXF (R12 and R14 forms) of figure.ps.  Without NAMEs every file is
+pstoedit's DXF (R12 and R14 forms) of figure.ps, and the shapes other
+writers give their files (peer_files.py).  Without NAMEs every file is
 written; a name is the file's stem.
 """
 import os
@@ -16,6 +17,7 @@ import subprocess
 import sys
 
 import ezdxf
+import peer_files
 from ezdxf.lldxf.const import DXF12, DXF2000, DXF2004, DXF2007, DXF2010, DXF2013, DXF2018
 
 VERSIONS = {
@@ -244,6 +246,8 @@ def write(name, outdir):
         ansi_text().saveas(path, encoding="cp1252")
     elif name == "degenerate_R2018":
         degenerate().saveas(path)
+    elif name in peer_files.FILES:
+        peer_files.FILES[name](path)
     elif name in ("pstoedit_dxf", "pstoedit_dxf_14"):
         figure = os.path.join(os.path.dirname(os.path.abspath(__file__)), "figure.ps")
         subprocess.run(["pstoedit", "-q", "-f", name[len("pstoedit_"):], figure, path], check=True,
@@ -256,7 +260,7 @@ def write(name, outdir):
 NAMES = ["every_" + v for v in VERSIONS] + [
     "every_R2000_no330", "every_R2018_no330", "every_R2018_comments", "every_R2018_names",
     "every_R2018_binary", "every_R12_binary", "ansi1252_R2000", "degenerate_R2018", "pstoedit_dxf",
-    "pstoedit_dxf_14"]
+    "pstoedit_dxf_14"] + list(peer_files.FILES)
 
 
 def main():

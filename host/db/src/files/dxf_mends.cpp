@@ -1,0 +1,60 @@
+// Entity data peers write that a CAD program's audit mends on reading,
+// mended the same way before the entity reads it.
+#include "files/dxf_reader.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "core/quoted.h"
+
+namespace vlt::host {
+
+// An ellipse of ratio r > 1 about the major axis M (normal N) is the one of
+// ratio 1/r about r (N x M), its parameters a quarter turn back: the point
+// at t, M cos t + r (N x M) sin t, is the point at t - pi/2 about the other
+// axis.
+void DxfReader::mendEllipse() {
+  std::size_t from = 1;
+  for (std::size_t k = 1; k < items_.size(); ++k)
+    if (isText(k, AcDb::kDxfSubclass, L"AcDbEllipse")) from = k + 1;
+  DxfItem *axis = nullptr, *ratio = nullptr, *start = nullptr, *end = nullptr;
+  AcGeVector3d normal = AcGeVector3d::kZAxis;
+  for (std::size_t k = from; k < items_.size() && items_[k].code < 1000; ++k) {
+    DxfItem& item = items_[k];
+    if (item.code == 11 && item.kind == DxfValue::kPoint) axis = &item;
+    else if (item.code == 40 && item.kind == DxfValue::kReal) ratio = &item;
+    else if (item.code == 41 && item.kind == DxfValue::kReal) start = &item;
+    else if (item.code == 42 && item.kind == DxfValue::kReal) end = &item;
+    else if (item.code == 210 && item.kind == DxfValue::kPoint) normal = AcGeVector3d(item.real[0], item.real[1], item.real[2]);
+  }
+  if (axis == nullptr || ratio == nullptr || !(ratio->real[0] > 1.0) || !std::isfinite(ratio->real[0])) return;
+  if (!(normal.length() > 0.0) || !std::isfinite(normal.length())) normal = AcGeVector3d::kZAxis;
+  const double r = ratio->real[0];
+  const AcGeVector3d major(axis->real[0], axis->real[1], axis->real[2]);
+  const AcGeVector3d turned = normal.normal().crossProduct(major) * r;
+  if (!std::isfinite(turned.length()) || turned.length() == 0.0) return;
+  const double quarter = std::acos(0.0), turn = 4.0 * quarter;
+  const double s = start != nullptr ? start->real[0] : 0.0, e = end != nullptr ? end->real[0] : turn;
+  double s2 = std::fmod(s - quarter, turn);
+  if (s2 < 0.0) s2 += turn;
+  wchar_t shown[32];
+  std::swprintf(shown, 32, L"%g", r);
+  pendingNotes_.push_back(L"its ratio " + std::wstring(shown) +
+                          L" is above 1: the axes are swapped, the ratio inverted and the parameters turned back by a quarter turn");
+  axis->real[0] = turned.x;
+  axis->real[1] = turned.y;
+  axis->real[2] = turned.z;
+  axis->dimensions = 3;
+  ratio->real[0] = 1.0 / r;
+  ratio->precision = -1;
+  const std::size_t after = static_cast<std::size_t>(ratio - items_.data()) + 1;
+  const double e2 = s2 + (e - s);
+  if (end != nullptr) *end = DxfItem::makeReal(42, e2);
+  if (start != nullptr) *start = DxfItem::makeReal(41, s2);
+  // Parameters the record left out (a whole ellipse) are given.
+  if (end == nullptr) items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(after), DxfItem::makeReal(42, e2));
+  if (start == nullptr) items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(after), DxfItem::makeReal(41, s2));
+  filer_.setReadWindow(0, items_.size());
+}
+
+}  // namespace vlt::host
