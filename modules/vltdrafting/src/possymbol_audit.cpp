@@ -20,6 +20,14 @@ using vlt::drafting::Scope;
 
 Acad::ErrorStatus VLT_CPosSymbol::audit(AcDbAuditInfo* info) {
   AcDbDatabase* db = vlt::drafting::drawingOf(*this);
+  // A symbol read before its style (a DXF file lists the styles after the
+  // entities) takes the style now that the drawing is complete, as drawing
+  // it does: its settings are no damage.
+  if (m_bStyleApplied == 0 && !m_PosDictId.isNull()) {
+    const bool upgraded = !isWriteEnabled() && upgradeOpen() == Acad::eOk;
+    if (isWriteEnabled()) initFromStyle(m_PosDictId);
+    if (upgraded) downgradeOpen();
+  }
   AcDbObjectId dictId;
   if (m_PosDictId.isNull() && db != nullptr && vlt_getPosStyleDictId(db, vlt::drafting::kPosStyleDict, dictId) == Acad::eOk) {
     info->errorsFound(1);

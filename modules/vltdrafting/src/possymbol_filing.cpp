@@ -1,7 +1,8 @@
 // The base part of every positioning symbol's record, version 101 (version
 // 100 holds the alignment as a Boolean and no end word, older ones no
 // alignment; version 0 is the version word alone). Reading applies the
-// style at once.
+// style at once where it is read already; otherwise drawing or the audit
+// applies it once the drawing is complete.
 #include "chunks.h"
 #include "common.h"
 #include "core/acstring.h"
@@ -68,6 +69,7 @@ Acad::ErrorStatus VLT_CPosSymbol::readBase(AcDbDwgFiler* filer) {
   }
   m_bCorrectText = 1;
   VLT_DRAFTING_CHECK(vlt::drafting::dwgInChunk(filer, m_bCorrectText));
+  m_bStyleApplied = 0;  // the style may stand later in the file
   initFromStyle(m_PosDictId);
   if (version > 100) {
     Adesk::Int32 endWord = 0;
@@ -136,6 +138,7 @@ Acad::ErrorStatus VLT_CPosSymbol::readBase(AcDbDxfFiler* filer) {
     if (!items.expect({90})) return stop();
     m_TextAlignment = static_cast<AcDb::TextHorzMode>(items.int16());
   }
+  m_bStyleApplied = 0;  // the style may stand later in the file
   initFromStyle(m_PosDictId);
   m_bCorrectText = 1;
   if (!items.expect({310})) return stop();

@@ -5,6 +5,7 @@
 // stretching, transformation and intersections of the three kinds.
 #include "db/binarydwgfiler.h"
 #include "db/dbaudit.h"
+#include "db/drawingfile.h"
 #include "db/dbdict.h"
 #include "db/dbents.h"
 #include "db/dbpl.h"
@@ -261,6 +262,28 @@ TEST_F(PosSymbolTest, TheAuditGivesAStyleAndRepairsTheShape) {
   EXPECT_EQ(fixed.found, 1);
   EXPECT_EQ(fixed.fixed, 1);
   EXPECT_EQ(read<VLT_CPosSingle>(odd, [](VLT_CPosSingle& s) { return s.get_Shape(); }), VLTCPositioningStyle::kCircle);
+}
+
+// A DXF file lists a symbol before its style: read, the symbol takes the
+// style once the drawing is complete, and its audit finds nothing to mend.
+TEST_F(PosSymbolTest, ASymbolReadFromDxfBeforeItsStyleAuditsClean) {
+  shape(VLTCPositioningStyle::kHexagon);
+  const AcDbObjectId id = add(new VLT_CPosSingle());
+  std::string dxf;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, dxf).ok());
+  AcDbDatabase again(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(again, dxf).ok()) << vlt::host::lastDrawingFileResult().message;
+  AcDbObjectId read;
+  ASSERT_EQ(again.getAcDbObjectId(read, false, id.handle()), Acad::eOk);
+  for (const bool fix : {false, true}) {
+    AcDbAuditInfo info(fix);
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, read, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(object->audit(&info), Acad::eOk);
+    object->close();
+    EXPECT_EQ(info.numErrors(), 0) << (fix ? "fixing" : "checking");
+  }
+  with<VLT_CPosSingle>(read, AcDb::kForRead, [](VLT_CPosSingle& s) { EXPECT_EQ(s.get_Shape(), VLTCPositioningStyle::kHexagon); });
 }
 
 VLT_CPosLine* filledLine() {
