@@ -172,6 +172,26 @@ case "$case" in
     run 0 modules --module-path "$modules" vltbase
     [ "$(mode "$VLT_HOME/registry.json")" = 600 ] || fail "the registry's mode became $(mode "$VLT_HOME/registry.json")"
     ;;
+  cycles)
+    # Set lists of reinforcement that are their own children (a damaged
+    # drawing): every command ends, audit names each cycle once with the
+    # object and field, --fix breaks it, and the mended drawing audits clean.
+    bin=$(dirname "$vltdbx")
+    VLT_MODULE_PATH="$modules" "$bin/vltrebar_sample" sample.vdwg >out.txt 2>&1 || { cat out.txt; fail "no reinforcement drawing"; }
+    run 0 convert --module-path "$modules" sample.vdwg rebar.dxf
+    python3 "$(dirname "$0")/laying_cycle.py" rebar.dxf cycle.dxf >out.txt || { cat out.txt; fail "no set list to damage"; }
+    run 0 info --module-path "$modules" cycle.dxf
+    run 0 list --module-path "$modules" cycle.dxf
+    run 0 render --module-path "$modules" cycle.dxf cycle.svg
+    run 0 convert --module-path "$modules" cycle.dxf cycle.vdwg
+    for f in cycle.dxf cycle.vdwg; do
+      run 1 audit --module-path "$modules" $f
+      has out.txt "VLT_CRcSLView .*: children: child .* leads back to this view"
+      [ "$(grep -c 'leads back' out.txt)" -eq 4 ] || { cat out.txt; fail "each cycle of $f not named once"; }
+      run 0 audit --module-path "$modules" $f --fix; has out.txt "4 errors found, 4 fixed"
+      run 0 audit --module-path "$modules" $f; has out.txt "0 errors found"
+    done
+    ;;
   *) fail "unknown case $case" ;;
 esac
 echo "ok: $case"

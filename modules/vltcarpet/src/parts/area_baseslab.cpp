@@ -9,6 +9,7 @@
 #include "db/dbpl.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
+#include "vltmodulekit/walk.h"
 #include "vltcarpet/areaspec.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/slabplugin.h"
@@ -56,6 +57,9 @@ VLT_CROLMAT_SlabPlugin* openPlugin(VLT_DOZTransactionManager& transactions, cons
 AcDbObjectId VLT_CROLMAT_Area::getEffectiveBaseAreaObject() const {
   if (m_idBaseAreaObject.isValid()) return m_idBaseAreaObject;
   if (!m_idAreaSpec.isValid()) return AcDbObjectId();
+  // Area specifications that lead back to one another (damage) have none.
+  const vlt::kit::WalkStep step(__func__, this);
+  if (!step.entered()) return AcDbObjectId();
   VLT_DOZTransactionManager transactions(m_idAreaSpec.database());
   const auto* spec = openAs<VLT_CROLMAT_AreaSpec>(transactions, m_idAreaSpec, AcDb::kForRead);
   return spec == nullptr ? AcDbObjectId() : spec->area().getEffectiveBaseAreaObject();

@@ -128,6 +128,11 @@ class VLT_CLayingBase : public VLT_CViewObject {
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   void subList() const override;
 
+  // The audit of the tree: a child that leads back to this view (the views
+  // are a cycle, which only damage makes) is reported in the first pass and,
+  // when fixing, taken out of the children.
+  void auditChildCycles(AcDbAuditInfo* info);
+
   AcDbObjectId m_ParentId;
   AcArray<AcDbObjectId> m_ChildIdList{0, 8};
   VLT_CBinaryChunk<char> m_ReservedLaying;

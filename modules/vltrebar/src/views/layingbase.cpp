@@ -13,6 +13,7 @@
 #include "vltbase/sscale.h"
 #include "vltbase/transactionmanager.h"
 #include "vltmodulekit/guard.h"
+#include "vltmodulekit/walk.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/debugcheck.h"
@@ -191,6 +192,10 @@ long VLT_CLayingBase::getMulti() const {
 }
 
 double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString&, int) const {
+  // A view met again on the walk (its own child, in a damaged drawing)
+  // counts no bars a second time.
+  const vlt::kit::WalkStep step(__func__, this);
+  if (!step.entered()) return 0.0;
   const auto* setList = dynamic_cast<const VLT_CRcSLView*>(this);
   const auto* setOfBars = dynamic_cast<const VLT_CRcSoBView*>(this);
   const VLT_CRcEnums::LayingType type = getLayingType();
@@ -249,6 +254,8 @@ bool VLT_CLayingBase::isToDelete() const {
 // Walks.
 
 void VLT_CLayingBase::barsInExtents(std::vector<VLT_CViewObject*>& views, const AcDbExtents& extents) const {
+  const vlt::kit::WalkStep step(__func__, this);
+  if (!step.entered()) return;
   for (const AcDbObjectId& id : m_ChildIdList) {
     if (id.isNull()) return;
     try {
@@ -262,6 +269,8 @@ void VLT_CLayingBase::barsInExtents(std::vector<VLT_CViewObject*>& views, const 
 }
 
 void VLT_CLayingBase::getAllBV1SB(std::set<const VLT_CViewObject*>& views) const {
+  const vlt::kit::WalkStep step(__func__, this);
+  if (!step.entered()) return;
   try {
     VLT_DOZTransactionManager manager(database());
     for (const AcDbObjectId& id : m_ChildIdList) {
@@ -275,6 +284,8 @@ void VLT_CLayingBase::getAllBV1SB(std::set<const VLT_CViewObject*>& views) const
 }
 
 void VLT_CLayingBase::upDateArrowToBM() const {
+  const vlt::kit::WalkStep step(__func__, this);
+  if (!step.entered()) return;
   const VLT_CRcParam* param = VLT_CRcParam::instance(database());
   if (param == nullptr || param->getArrowUpdate() == 0) return;
   if (dynamic_cast<const VLT_CRcSoBView*>(this) != nullptr) return;
@@ -292,6 +303,8 @@ void VLT_CLayingBase::upDateArrowToBM() const {
 }
 
 void VLT_CLayingBase::saveAsAllLaying(AcGiWorldDraw* draw, AcDb::SaveType type) {
+  const vlt::kit::WalkStep step(__func__, this);
+  if (!step.entered()) return;
   if (vlt_getSaveProxy() == 0) return;
   saveAs(draw, type);
   try {
@@ -307,6 +320,8 @@ void VLT_CLayingBase::saveAsAllLaying(AcGiWorldDraw* draw, AcDb::SaveType type) 
 }
 
 void VLT_CLayingBase::redrawParent() {
+  const vlt::kit::WalkStep step(__func__, this);
+  if (!step.entered()) return;
   if (objectId().isNull() || m_ParentId.isNull()) return;
   try {
     VLT_DOZTransactionManager manager(database());

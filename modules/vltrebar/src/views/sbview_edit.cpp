@@ -49,6 +49,7 @@ Acad::ErrorStatus VLT_CRcSBView::subErase(Adesk::Boolean erasing) {
 
 Acad::ErrorStatus VLT_CRcSBView::audit(AcDbAuditInfo* info) {
   return vlt::kit::shielded(kCaught, [&] {
+    auditChildCycles(info);
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->auditSBView(this, info) : Acad::eOk;
   });

@@ -258,6 +258,7 @@ int VLT_CRcSLView::veltExplodeEnabled() const {
 
 Acad::ErrorStatus VLT_CRcSLView::audit(AcDbAuditInfo* info) {
   return vlt::kit::shielded(kCaught, [&] {
+    auditChildCycles(info);
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->auditSLView(this, info) : Acad::eOk;
   });

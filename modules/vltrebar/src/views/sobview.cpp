@@ -224,6 +224,7 @@ void VLT_CRcSoBView::infoEdit() {
 
 Acad::ErrorStatus VLT_CRcSoBView::audit(AcDbAuditInfo* info) {
   return vlt::kit::shielded(kCaught, [&] {
+    auditChildCycles(info);
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->auditSoBView(this, info) : Acad::eOk;
   });

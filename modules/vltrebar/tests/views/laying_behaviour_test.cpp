@@ -10,10 +10,12 @@
 #include "vltrebar/sbview.h"
 #include "vltrebar/slview.h"
 #include "vltrebar/sobview.h"
+#include "db/dbaudit.h"
 
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vlt::rebar::testing {
@@ -181,6 +183,55 @@ TEST_F(LayingBehaviour, TheListingNamesTheLayingTypeAndItsParts) {
   }
   EXPECT_EQ(listed.rfind(L"\nReinforcement laying\n", 0), 0u) << listed;
   EXPECT_EQ(listed.find(L"part lengths"), std::wstring::npos) << "one part: no count of parts";
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
+
+namespace vlt::rebar::testing {
+namespace {
+
+// Views that are their own children, directly or through another, only a
+// damaged drawing makes: the walks over them end, and the audit names the
+// cycle in its first pass and, when fixing, breaks it.
+TEST_F(LayingBehaviour, ViewsThatAreTheirOwnChildrenEndTheirWalksAndAuditAsACycle) {
+  const AcDbObjectId self = addSetList(VLT_CRcEnums::kLT_BV1);
+  const AcDbObjectId a = addSetList(VLT_CRcEnums::kLT_BV1);
+  const AcDbObjectId b = addSetList(VLT_CRcEnums::kLT_BV1);
+  link(self, self);
+  link(a, b);
+  link(b, a);
+  for (const AcDbObjectId& id : {self, a, b}) {
+    Open<VLT_CRcSLView> view(id);
+    EXPECT_TRUE(std::isfinite(view->getRealNumberOfBars(1, 1, CString(), 0)));
+    std::set<const VLT_CViewObject*> views;
+    view->getAllBV1SB(views);
+    std::vector<VLT_CViewObject*> inExtents;
+    view->barsInExtents(inExtents, AcDbExtents(AcGePoint3d(-1e9, -1e9, -1e9), AcGePoint3d(1e9, 1e9, 1e9)));
+    view->upDateArrowToBM();
+  }
+  const auto audit = [&](const AcDbObjectId& id, bool fix) {
+    AcDbAuditInfo info(fix);
+    for (const auto pass : {AcDbAuditInfo::PASS1, AcDbAuditInfo::PASS2}) {
+      info.setAuditPass(pass);
+      Open<VLT_CRcSLView> view(id, fix ? AcDb::kForWrite : AcDb::kForRead);
+      view->audit(&info);
+    }
+    return std::make_tuple(info.numErrors(), info.numFixes(), info.report());
+  };
+  {
+    const auto [found, fixed, report] = audit(self, false);
+    EXPECT_EQ(found, 1) << "once, not once a pass";
+    EXPECT_EQ(fixed, 0);
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_NE(report[0].find(L"leads back"), std::wstring::npos);
+  }
+  EXPECT_EQ(std::get<0>(audit(a, false)), 1);
+  EXPECT_EQ(std::get<1>(audit(self, true)), 1);
+  EXPECT_EQ(std::get<1>(audit(a, true)), 1);
+  EXPECT_EQ(std::get<0>(audit(self, false)), 0) << "the cycle is broken";
+  EXPECT_EQ(std::get<0>(audit(a, false)), 0);
+  EXPECT_EQ(std::get<0>(audit(b, false)), 0);
 }
 
 }  // namespace
