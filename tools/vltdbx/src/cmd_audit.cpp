@@ -1,6 +1,7 @@
 // vltdbx audit: runs each object's audit in both passes and prints what it
 // found; with --fix the objects mend what they can and the drawing is saved
-// back in its own format, or with -o to another file (in that file's).
+// back in its own format (a DXF file in the version it was read in), or
+// with -o to another file (in that file's format; DXF in the version read).
 #include "commands.h"
 #include "drawing.h"
 
@@ -45,7 +46,8 @@ int audit(const std::string& path, const HostOptions& options, bool fix, const s
   // only when something was.
   const std::string target = out.empty() ? path : out;
   if (fix && (info.numFixes() > 0 || !out.empty())) {
-    if (!saveDrawing(*drawing->db, target)) return kExitFailure;
+    const auto& version = drawing->dxfVersion.version;
+    if (!saveDrawing(*drawing->db, target, version ? version->version : AcDb::kDHL_CURRENT)) return kExitFailure;
     std::cout << "Saved the mended drawing to " << target << "\n";
   }
   return info.numErrors() > info.numFixes() || openFailed ? kExitFailure : kExitOk;
@@ -70,6 +72,10 @@ Command addAuditCommand(CLI::App& app) {
             if (!applyHostOptions(opts->host)) return kExitFailure;
             if (!opts->out.empty() && !drawingKindOf(opts->out)) {
               printError("\"" + opts->out + "\": unknown drawing format (.vdwg or .dxf expected)");
+              return kExitFailure;
+            }
+            if (!opts->out.empty() && sameFile(opts->file, opts->out)) {
+              printError("the input and the output are the same file: " + opts->out + " (--fix without -o saves over it)");
               return kExitFailure;
             }
             return audit(opts->file, opts->host, opts->fix, opts->out);

@@ -7,7 +7,6 @@
 #include "db/dxfversion.h"
 
 #include <cctype>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -21,9 +20,7 @@ int convert(const std::string& in, const std::string& out, const std::string& dx
     printError("\"" + out + "\": unknown drawing format (.vdwg or .dxf expected)");
     return kExitFailure;
   }
-  std::error_code ec;
-  if (std::filesystem::exists(in, ec) && std::filesystem::exists(out, ec) &&
-      std::filesystem::equivalent(in, out, ec)) {
+  if (sameFile(in, out)) {
     printError("the input and the output are the same file: " + out);
     return kExitFailure;
   }
@@ -51,15 +48,19 @@ Command addConvertCommand(CLI::App& app) {
   sub->add_option("out", opts->out, "The drawing to write (.vdwg or .dxf)")->required();
   std::vector<std::string> names;
   for (const vlt::host::DxfVersion& v : vlt::host::dxfVersions()) names.push_back(vlt::host::wideToUtf8(v.name));
-  sub->add_option("--dxf-version", opts->dxfVersion,
+  auto* dxfVersion = sub->add_option("--dxf-version", opts->dxfVersion,
                   "The DXF version written (R2018 by default); what a version lacks is left out or drawn as simpler entities")
       ->check(CLI::IsMember(names, CLI::ignore_case))
       ->transform([](std::string name) {
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return name;
       });
-  return {sub, [opts]() {
+  return {sub, [opts, dxfVersion]() {
             if (!applyHostOptions(opts->host)) return kExitFailure;
+            if (dxfVersion->count() > 0 && drawingKindOf(opts->out) == DrawingKind::kBinary) {
+              printError("--dxf-version: the output \"" + opts->out + "\" is no DXF file");
+              return kExitUsage;
+            }
             return convert(opts->in, opts->out, opts->dxfVersion, opts->host);
           }};
 }

@@ -38,29 +38,6 @@ std::string binaryVersions(const std::string& path) {
   return s.str();
 }
 
-// The version a DXF file says it is in: its $ACADVER, with the version's
-// name when the host knows it ("R2018 (AC1032)").
-std::string dxfVersion(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string head(64 * 1024, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  vlt::host::DxfTextReader reader(head);
-  vlt::host::DxfItem item;
-  bool next = false;
-  // The variable stands at the start of the header.
-  for (int items = 0; items < 400 && reader.nextItem(item); ++items) {
-    if (item.code == 0 && item.text == L"ENDSEC") break;
-    if (next) {
-      const std::string acadver = vlt::host::wideToUtf8(item.text);
-      const auto known = vlt::host::findDxfVersion(item.text);
-      return known ? vlt::host::wideToUtf8(known->name) + " (" + acadver + ")" : acadver;
-    }
-    next = item.code == 9 && item.text == L"$ACADVER";
-  }
-  return "?";
-}
-
 // A record by its name (the current layer, text style, ...), anything else
 // by its handle.
 std::string objectText(const AcDbObjectId& id) {
@@ -90,6 +67,13 @@ std::string valueText(const vlt::db::HeaderValue& value) {
   return s.str();
 }
 
+// A proxy by its original class; one whose file gave no class (a DXF kind
+// without a CLASS record) by its DXF name.
+std::string proxyName(const vlt::db::ProxyData& data) {
+  if (!data.className.empty()) return vlt::host::wideToUtf8(data.className);
+  return vlt::host::wideToUtf8(data.dxfName.empty() ? L"?" : data.dxfName) + " (DXF, no class record)";
+}
+
 int info(const std::string& path, const HostOptions& options) {
   auto drawing = openDrawing(path, options);
   if (!drawing) return kExitFailure;
@@ -98,7 +82,15 @@ int info(const std::string& path, const HostOptions& options) {
   if (drawing->kind == DrawingKind::kBinary) {
     std::cout << "Format: binary drawing (" << binaryVersions(path) << ")\n";
   } else {
-    std::cout << "Format: DXF " << dxfVersion(path) << "\n";
+    // The version's name and the $ACADVER that gave it ("R2018 (AC1032)"),
+    // or R12 by its layout.
+    const auto& [acadver, version] = drawing->dxfVersion;
+    const std::string name = version ? vlt::host::wideToUtf8(version->name) : "";
+    std::cout << "Format: DXF "
+              << (!acadver.empty() ? (version ? name + " (" + vlt::host::wideToUtf8(acadver) + ")" : vlt::host::wideToUtf8(acadver))
+                  : version        ? name + " (no $ACADVER)"
+                                   : std::string("?"))
+              << "\n";
   }
   for (const auto& m : drawing->loadedModules)
     std::cout << "Module loaded for: " << vlt::host::wideToUtf8(m) << "\n";
@@ -127,8 +119,8 @@ int info(const std::string& path, const HostOptions& options) {
       count.proxyEntity = cls->isDerivedFrom(AcDbProxyEntity::desc());
     }
     ++count.objects;
-    if (count.proxyObject) proxies[vlt::host::wideToUtf8(AcDbProxyObject::cast(obj)->proxyData().className)]++;
-    if (count.proxyEntity) proxies[vlt::host::wideToUtf8(AcDbProxyEntity::cast(obj)->proxyData().className)]++;
+    if (count.proxyObject) proxies[proxyName(AcDbProxyObject::cast(obj)->proxyData())]++;
+    if (count.proxyEntity) proxies[proxyName(AcDbProxyEntity::cast(obj)->proxyData())]++;
     obj->close();
   });
   std::map<std::string, int> classes;

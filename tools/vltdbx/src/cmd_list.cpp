@@ -93,15 +93,8 @@ void listObject(AcDbObject* obj, std::ostream& out) {
 }
 
 int list(const std::string& path, const HostOptions& options, const std::string& handle, const std::string& cls) {
-  std::uint64_t wanted = 0;
-  if (!handle.empty()) {
-    char* end = nullptr;
-    wanted = std::strtoull(handle.c_str(), &end, 16);
-    if (end == nullptr || *end != '\0' || wanted == 0) {
-      printError("--handle: not a hexadecimal handle: " + handle);
-      return kExitFailure;
-    }
-  }
+  // (--handle is checked as it is parsed.)
+  const std::uint64_t wanted = handle.empty() ? 0 : std::strtoull(handle.c_str(), nullptr, 16);
   const std::wstring wantedClass = upper(vlt::host::utf8ToWide(cls));
   auto drawing = openDrawing(path, options);
   if (!drawing) return kExitFailure;
@@ -141,7 +134,7 @@ Command addListCommand(CLI::App& app) {
   auto opts = std::make_shared<Options>();
   addHostOptions(*sub, opts->host);
   sub->add_option("file", opts->file, "The drawing (.vdwg or .dxf)")->required();
-  sub->add_option("--handle", opts->handle, "Only the object of this hexadecimal handle");
+  sub->add_option("--handle", opts->handle, "Only the object of this hexadecimal handle")->check(hexadecimalHandle());
   sub->add_option("--class", opts->cls, "Only objects of this class (class or DXF name)");
   return {sub, [opts]() {
             if (!applyHostOptions(opts->host)) return kExitFailure;

@@ -182,6 +182,7 @@ Command addRenderCommand(CLI::App& app) {
       sub->add_option("--layout", opts->layout, "Model (the default), Layout1 or a paper-space block name");
   sub->add_option("--viewport", opts->viewport,
                   "Only the model seen through the layout viewport of this hexadecimal handle")
+      ->check(hexadecimalHandle())
       ->excludes(layout);
   sub->add_option("--window", opts->window, "Only this part of the world, X0,Y0,X1,Y1 (two corners)")
       ->check(CLI::Validator(

@@ -8,6 +8,7 @@
 #include "db/dbapserv.h"
 #include "db/dbproxy.h"
 #include "db/drawingfile.h"
+#include "db/memorydxffiler.h"
 #include "rx/appinfo.h"
 #include "rx/rxdynlinker.h"
 
@@ -19,6 +20,8 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <future>
 #include <iostream>
 #include <set>
@@ -101,6 +104,18 @@ std::set<std::wstring> proxyApplications(AcDbDatabase& db) {
 }
 
 enum class ModuleLoad { kLoaded, kNoModule, kRefusedName };
+
+// The applications a CAD program's DXF names for the classes of its own
+// object layer (the CLASSES section of every file it writes): no module
+// serves them, so none is looked for.
+bool platformApplication(const std::wstring& app) {
+  static const wchar_t* const kNames[] = {L"ObjectDBX Classes", L"SCENEOE",         L"ISM",         L"WipeOut",
+                                          L"AcMPolygonObj15",   L"EXAC_ESW",        L"AcDbDimAssoc"};
+  for (const wchar_t* name : kNames)
+    if (app == name) return true;
+  // ACDB_MLEADERSTYLE_CLASS and the like.
+  return app.size() > 10 && app.starts_with(L"ACDB_") && app.ends_with(L"_CLASS");
+}
 
 // Loads the modules that serve an application: every registered one, else a
 // module named like the application. The name comes from the drawing, so it
@@ -190,9 +205,11 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
   drawing.kind = *kind;
   drawing.db = readOnce(path, *kind);
   if (!drawing.db) return std::nullopt;
+  if (*kind == DrawingKind::kDxf) drawing.dxfVersion = dxfVersionOfFile(path);
   if (!options.noModules) {
     bool loaded = false;
     for (const std::wstring& app : proxyApplications(*drawing.db)) {
+      if (platformApplication(app)) continue;
       const std::string name = vlt::host::wideToUtf8(vlt::host::quotedName(app));
       switch (loadModuleFor(app)) {
         case ModuleLoad::kLoaded:
@@ -216,6 +233,53 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
   }
   acdbHostApplicationServices()->setWorkingDatabase(drawing.db.get());
   return drawing;
+}
+
+OpenDrawing::DxfFileVersion dxfVersionOfFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text(64 * 1024, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  // The variable stands at the start of the header.
+  {
+    vlt::host::DxfTextReader reader(text);
+    vlt::host::DxfItem item;
+    bool next = false;
+    for (int items = 0; items < 400 && reader.nextItem(item); ++items) {
+      if (item.code == 0 && item.text == L"ENDSEC") break;
+      if (next) return {item.text, vlt::host::findDxfVersion(item.text)};
+      next = item.code == 9 && item.text == L"$ACADVER";
+    }
+  }
+  // No version named: R12's layout has no subclass markers.
+  in.clear();
+  in.seekg(0);
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  vlt::host::DxfTextReader reader(text);
+  vlt::host::DxfItem item;
+  bool any = false;
+  while (reader.nextItem(item)) {
+    if (item.code == AcDb::kDxfSubclass) return {};
+    any = true;
+  }
+  if (!any || reader.failed()) return {};
+  return {L"", vlt::host::findDxfVersion(L"R12")};
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return std::filesystem::exists(a, ec) && std::filesystem::exists(b, ec) && std::filesystem::equivalent(a, b, ec);
+}
+
+CLI::Validator hexadecimalHandle() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        char* end = nullptr;
+        const bool hex = !text.empty() && std::isxdigit(static_cast<unsigned char>(text[0])) &&
+                         std::strtoull(text.c_str(), &end, 16) != 0 && end != nullptr && *end == '\0';
+        return hex ? std::string() : "not a hexadecimal handle: " + text;
+      },
+      "HANDLE");
 }
 
 bool saveDrawing(AcDbDatabase& db, const std::string& path, AcDb::AcDbDwgVersion dxfVersion) {

@@ -4,6 +4,7 @@
 // and writing one so that a failure leaves no file behind.
 #include "db/dbdatabase.h"
 #include "db/dbmain.h"
+#include "db/dxfversion.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,7 +37,24 @@ struct OpenDrawing {
   std::unique_ptr<AcDbDatabase> db;
   DrawingKind kind = DrawingKind::kBinary;
   std::vector<std::wstring> loadedModules;  // loaded for the drawing's classes
+  // Of a DXF file, the version it is in (see dxfVersionOfFile).
+  struct DxfFileVersion {
+    std::wstring acadver;  // as the file writes it, empty without one
+    std::optional<vlt::host::DxfVersion> version;
+  } dxfVersion;
 };
+
+// The version a DXF file is in: its $ACADVER, else R12 where the file has
+// R12's layout (no subclass markers); no version when neither tells or
+// the host does not write the one named.
+OpenDrawing::DxfFileVersion dxfVersionOfFile(const std::string& path);
+
+// Whether two paths name one file (both existing).
+bool sameFile(const std::string& a, const std::string& b);
+
+// A validator of a hexadecimal handle option ("2A"): anything else is a
+// usage error with that reason.
+CLI::Validator hexadecimalHandle();
 
 // Opens a drawing. Unless the options make a plain host, the modules of
 // the drawing's custom classes (found by the application registry, else by

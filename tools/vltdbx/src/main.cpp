@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
   for (auto& command : commands)
     if (command.sub->parsed()) return command.action();
 
-  std::cout << app.help();
-  return vltdbx::kExitOk;
+  // No command: the usage, as for any other usage error.
+  std::cerr << app.help();
+  return vltdbx::kExitUsage;
 }

@@ -43,7 +43,23 @@ case "$case" in
     run 1 info empty.dxf; has err.txt '"empty.dxf": empty$'
     run 1 info sample.txt; has err.txt "not a drawing file"
     run 2 info
+    # No command at all: the usage, as a usage error.
+    run 2; has err.txt "Usage:"
     run 2 info sample.vdwg --language xx
+    # A DXF without $ACADVER in R12's layout is R12.
+    run 0 convert --dxf-version R12 sample.vdwg r12.dxf
+    awk 'NR % 2 == 1 { code = $0; next } skip { skip = 0; next } code ~ /^ *9$/ && $0 == "$ACADVER" { skip = 1; next } { print code; print }' r12.dxf > r12_unnamed.dxf
+    ! grep -q ACADVER r12_unnamed.dxf || fail "the version was not taken out"
+    run 0 info r12_unnamed.dxf; has out.txt "Format: DXF R12 (no \$ACADVER)"
+    # The classes of a CAD program's own object layer (an application of
+    # theirs, a kind without a CLASS record) look for no module, and their
+    # proxies are named.
+    printf '  0\nSECTION\n  2\nCLASSES\n  0\nCLASS\n  1\nMLEADERSTYLE\n  2\nAcDbMLeaderStyle\n  3\nACDB_MLEADERSTYLE_CLASS\n 90\n4095\n  0\nCLASS\n  1\nVISUALSTYLE\n  2\nAcDbVisualStyle\n  3\nObjectDBX Classes\n 90\n4095\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n  0\nMLEADERSTYLE\n  5\nA0\n100\nAcDbMLeaderStyle\n  0\nVISUALSTYLE\n  5\nA1\n100\nAcDbVisualStyle\n  0\nMLINESTYLE\n  5\nA2\n100\nAcDbMlineStyle\n  2\nStandard\n  0\nENDSEC\n  0\nEOF\n' > classes.dxf
+    run 0 info classes.dxf
+    ! grep -q "no module for application" err.txt || fail "a module was looked for: $(cat err.txt)"
+    has out.txt "^  AcDbMLeaderStyle  1$"
+    has out.txt "^  MLINESTYLE (DXF, no class record)  1$"
+    ! grep -q "^    1$" out.txt || fail "a proxy without a name"
     run 0 info sample.vdwg --language de --no-modules
     run 1 info sample.vdwg --module-path /no/such/folder; has err.txt "no such folder"
     ;;
@@ -58,7 +74,8 @@ case "$case" in
     run 0 list sample.vdwg --handle "$handle"
     [ "$(grep -c handle out.txt)" -eq 1 ] || fail "--handle listed more than one object"
     run 1 list sample.vdwg --handle FFFFFF; has err.txt "no object with handle"
-    run 1 list sample.vdwg --handle xyz; has err.txt "not a hexadecimal handle"
+    run 2 list sample.vdwg --handle xyz; has err.txt "not a hexadecimal handle: xyz"
+    run 2 list sample.vdwg --handle ZZ; has err.txt "not a hexadecimal handle: ZZ"
     run 1 list sample.vdwg --class NoSuchClass; has err.txt "no object of class"
     # Dimensions by their DXF name or their classes, with their blocks.
     run 0 list sample.vdwg --class DIMENSION
@@ -92,6 +109,16 @@ case "$case" in
     run 0 audit mended.vdwg; has out.txt "0 errors found"
     run 0 audit sample.vdwg --fix -o copy.dxf; has out.txt "Saved the mended drawing to copy.dxf"
     run 2 audit peer.dxf -o x.dxf; absent x.dxf
+    # --fix saves in the DXF version read: the peer's file (R12's layout)
+    # stays R12, an R2000 file R2000; -o onto the file audited is refused.
+    run 0 audit peer.dxf --fix -o peer12.dxf
+    has peer12.dxf "AC1009"; ! grep -q "AcDbEntity" peer12.dxf || fail "the R12 file became a later version"
+    cp peer.dxf inplace.dxf
+    run 0 audit inplace.dxf --fix; has inplace.dxf "AC1009"
+    run 0 convert --dxf-version R2000 peer.dxf peer2000.dxf
+    run 0 audit peer2000.dxf --fix -o fixed2000.dxf; has fixed2000.dxf "AC1015"
+    run 1 audit peer.dxf --fix -o ./peer.dxf; has err.txt "same file"
+    cmp -s peer.dxf peer_before.dxf || fail "audit -o onto the file changed it"
     run 1 audit peer.dxf --fix -o x.txt; has err.txt "unknown drawing format"; absent x.txt
     ;;
   convert)
@@ -118,6 +145,7 @@ case "$case" in
       cmp -s out.txt back.txt || fail "the xrecords differ after a round trip through $v"
     done
     run 2 convert --dxf-version R14 sample.vdwg r14.dxf; absent r14.dxf
+    run 2 convert --dxf-version R2000 sample.vdwg x.vdwg; has err.txt "no DXF file"; absent x.vdwg
     # A drawing of some size (its heap taken in large pages) gives what
     # the small one gives: the sample's DXF after some 800 KB of comments.
     awk 'BEGIN { for (i = 0; i < 20000; i++) printf "999\nfiller comment of a large drawing\n" }' > large.dxf
@@ -158,6 +186,7 @@ case "$case" in
     first=$(sed -n 's/^AcDbViewport  handle \([0-9A-F]*\) .*/\1/p' viewports.txt | sed -n 1p)
     run 1 render sample.vdwg x.svg --viewport "$first"; has err.txt "shows nothing"; absent x.svg
     run 1 render sample.vdwg x.svg --viewport 1; has err.txt "no viewport"; absent x.svg
+    run 2 render sample.vdwg x.svg --viewport ZZ; has err.txt "not a hexadecimal handle: ZZ"; absent x.svg
     run 1 render sample.vdwg x.svg --layout NoSuchLayout; has err.txt "no layout"; absent x.svg
     run 1 render sample.vdwg x.png; has err.txt "SVG"; absent x.png
     # Usage errors: a bad size, a layout and a viewport at once.
