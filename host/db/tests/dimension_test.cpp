@@ -1,5 +1,6 @@
 // Dimensions: what each kind measures and shows, its block, and its records
 // through both drawing formats.
+#include "acad/resbuf.h"
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbdim.h"
@@ -7,6 +8,7 @@
 #include "db/dbmtext.h"
 #include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
+#include "db/testing/drawings.h"
 #include "dbfixture.h"
 
 #include <cmath>
@@ -232,6 +234,40 @@ TEST_F(DimensionTest, ArcLengthsAreType5BeforeR2018AndMalformedRecordsAreRefused
     EXPECT_NE(back.dwgInFields(&in), Acad::eOk) << n;
     EXPECT_EQ(back.chordPoint(), AcGePoint3d(8, 7, 7));
   }
+}
+
+}  // namespace
+}  // namespace vlt::db::test
+
+namespace vlt::db::test {
+namespace {
+
+// A dimension's own variables (its "ACAD" DSTYLE list) go before its style's,
+// in the drawing and after a DXF round trip.
+TEST_F(DimensionTest, OverridesOfTheExtendedDataApply) {
+  auto* dim = new AcDbRotatedDimension(0.0, {0, 0, 0}, {4, 3, 0}, {0, -2, 0});
+  const AcDbObjectId id = add(dim);
+  AcDbDimension* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+  resbuf* list = acutBuildList(1001, L"ACAD", 1000, L"DSTYLE", 1002, L"{", 1070, 271, 1070, 3, 1070, 278, 1070, 44,
+                               1070, 144, 1040, 0.5, 1002, L"}", 0);
+  ASSERT_EQ(open->setXData(list), Acad::eOk);
+  acutRelRb(list);
+  EXPECT_EQ(open->formattedText(), L"2,000");
+  open->close();
+  std::unique_ptr<AcDbDatabase> back = vlt::host::testing::dxfOutAndIn(*db);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, back->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+  int found = 0;
+  for (AcDbObjectId e : space->entityIds()) {
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, e, AcDb::kForRead) != Acad::eOk) continue;
+    EXPECT_EQ(d->formattedText(), L"2,000");
+    ++found;
+    d->close();
+  }
+  space->close();
+  EXPECT_EQ(found, 1);
 }
 
 }  // namespace

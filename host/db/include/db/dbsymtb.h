@@ -424,6 +424,10 @@ class AcDbRegAppTableRecord : public AcDbSymbolTableRecord {
 
 // A dimension style. The dimension variables are kept by name (upper case,
 // "DIMDEC", "DIMTXT", ...); the members below read and set the common ones.
+// DXF: each variable the style keeps under its standard group (DIMPOST 3
+// ... DIMLWE 372; the arrow blocks as 341-344 handles, in R12 as names
+// under 5, 6 and 7; groups a version lacks left out), then any variable of
+// another name as 300 name, 460 value.
 class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
  public:
   ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
@@ -459,9 +463,20 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
   Adesk::UInt16 dimtfillclrIndex() const;
   Acad::ErrorStatus setDimtfillclrIndex(Adesk::UInt16 v);
 
-  // Any variable by name; false when it is not known.
+  // Any numeric variable by name; false when the style does not keep it.
   bool getVariable(const ACHAR* name, double& value) const;
   Acad::ErrorStatus setVariable(const ACHAR* name, double value);
+  // The texts (DIMPOST, DIMAPOST) by name. A style read from R12 also
+  // keeps its arrow blocks' names here (DIMBLK, DIMBLK1, DIMBLK2) until
+  // they are set as records.
+  bool getTextVariable(const ACHAR* name, std::wstring& value) const;
+  Acad::ErrorStatus setTextVariable(const ACHAR* name, const ACHAR* value);
+  // The records by name: the blocks DIMBLK, DIMBLK1, DIMBLK2, DIMLDRBLK and
+  // the linetypes DIMLTYPE, DIMLTEX1, DIMLTEX2 (a null id takes it away).
+  // An arrow kept by its name gives the block of that name in the style's
+  // drawing; false when there is none.
+  bool getIdVariable(const ACHAR* name, AcDbObjectId& value) const;
+  Acad::ErrorStatus setIdVariable(const ACHAR* name, AcDbObjectId value);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -470,5 +485,7 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
 
  private:
   std::map<std::wstring, double> mVars;
+  std::map<std::wstring, std::wstring> mTexts;
+  std::map<std::wstring, AcDbObjectId> mIds;
   AcDbObjectId mTextStyle;
 };

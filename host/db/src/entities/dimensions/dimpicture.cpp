@@ -1,14 +1,18 @@
 // The style values, texts and entities the dimension kinds show themselves with.
 #include "entities/dimensions/dimpicture.h"
 
+#include "acad/resbuf.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
 #include "db/dbface.h"
 #include "db/dbsymtb.h"
+#include "tables/dimvars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <map>
 #include <numbers>
 #include <string>
 
@@ -16,10 +20,42 @@ namespace vlt::db::dim {
 
 namespace {
 
-double variable(const AcDbDimStyleTableRecord& style, const ACHAR* name, double fallback) {
-  double v = fallback;
-  return style.getVariable(name, v) && std::isfinite(v) ? v : fallback;
+// The numeric variables a dimension sets for itself: the "ACAD" extended
+// data's DSTYLE list, pairs of a 1070 group code and its value.
+std::map<std::wstring, double> overridesOf(const AcDbDimension& dimension) {
+  std::map<std::wstring, double> out;
+  vlt::host::ResbufPtr data(dimension.xData(L"ACAD"));
+  const resbuf* rb = data.get();
+  while (rb != nullptr && !(rb->restype == 1000 && rb->resval.rstring != nullptr &&
+                            std::wcscmp(rb->resval.rstring, L"DSTYLE") == 0))
+    rb = rb->rbnext;
+  if (rb == nullptr || (rb = rb->rbnext) == nullptr || rb->restype != 1002) return out;
+  for (rb = rb->rbnext; rb != nullptr && rb->restype == 1070 && rb->rbnext != nullptr; rb = rb->rbnext->rbnext) {
+    const vlt::db::dimvars::Variable* v = vlt::db::dimvars::byCode(rb->resval.rint);
+    const resbuf* value = rb->rbnext;
+    if (v == nullptr || !vlt::db::dimvars::numeric(v->kind)) continue;
+    if (value->restype == 1040) out[v->name] = value->resval.rreal;
+    else if (value->restype == 1070) out[v->name] = value->resval.rint;
+    else if (value->restype == 1071) out[v->name] = value->resval.rlong;
+  }
+  return out;
 }
+
+class Variables {
+ public:
+  Variables(const AcDbDimStyleTableRecord* style, std::map<std::wstring, double> overrides)
+      : style_(style), overrides_(std::move(overrides)) {}
+  double operator()(const ACHAR* name, double fallback) const {
+    double v = fallback;
+    if (auto it = overrides_.find(name); it != overrides_.end()) v = it->second;
+    else if (style_ == nullptr || !style_->getVariable(name, v)) v = fallback;
+    return std::isfinite(v) ? v : fallback;
+  }
+
+ private:
+  const AcDbDimStyleTableRecord* style_;
+  std::map<std::wstring, double> overrides_;
+};
 
 AcGeVector3d unitNormal(const AcGeVector3d& n) { return n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal(); }
 
@@ -31,23 +67,24 @@ StyleValues StyleValues::of(const AcDbDimension& dimension) {
   AcDbDatabase* db = dimension.database() != nullptr ? dimension.database() : acdbHostApplicationServices()->workingDatabase();
   if (styleId.isNull() && db != nullptr) styleId = db->dimstyle();
   AcDbDimStyleTableRecord* style = nullptr;
-  if (styleId.isNull() || acdbOpenObject(style, styleId, AcDb::kForRead) != Acad::eOk) return values;
-  double scale = variable(*style, L"DIMSCALE", 1.0);
+  if (styleId.isNull() || acdbOpenObject(style, styleId, AcDb::kForRead) != Acad::eOk) style = nullptr;
+  const Variables variable(style, overridesOf(dimension));
+  double scale = variable(L"DIMSCALE", 1.0);
   if (!(scale > 0.0)) scale = 1.0;
   AcDbDimension::Sizes& s = values.sizes;
-  s.arrow = scale * variable(*style, L"DIMASZ", s.arrow);
-  s.text = scale * variable(*style, L"DIMTXT", s.text);
-  s.gap = scale * std::fabs(variable(*style, L"DIMGAP", s.gap));
-  s.extensionOffset = scale * variable(*style, L"DIMEXO", s.extensionOffset);
-  s.extensionBeyond = scale * variable(*style, L"DIMEXE", s.extensionBeyond);
+  s.arrow = scale * variable(L"DIMASZ", s.arrow);
+  s.text = scale * variable(L"DIMTXT", s.text);
+  s.gap = scale * std::fabs(variable(L"DIMGAP", s.gap));
+  s.extensionOffset = scale * variable(L"DIMEXO", s.extensionOffset);
+  s.extensionBeyond = scale * variable(L"DIMEXE", s.extensionBeyond);
   if (!(s.text > 0.0)) s.text = 2.5 * scale;
-  values.lengthFactor = variable(*style, L"DIMLFAC", 1.0);
-  values.rounding = variable(*style, L"DIMRND", 0.0);
-  values.decimals = static_cast<int>(std::clamp(variable(*style, L"DIMDEC", 2.0), 0.0, 8.0));
-  values.angleDecimals = static_cast<int>(std::clamp(variable(*style, L"DIMADEC", 0.0), 0.0, 8.0));
-  const double separator = variable(*style, L"DIMDSEP", L'.');
+  values.lengthFactor = variable(L"DIMLFAC", 1.0);
+  values.rounding = variable(L"DIMRND", 0.0);
+  values.decimals = static_cast<int>(std::clamp(variable(L"DIMDEC", 2.0), 0.0, 8.0));
+  values.angleDecimals = static_cast<int>(std::clamp(variable(L"DIMADEC", 0.0), 0.0, 8.0));
+  const double separator = variable(L"DIMDSEP", L'.');
   values.separator = separator >= 32 && separator < 0x10000 ? static_cast<wchar_t>(separator) : L'.';
-  style->close();
+  if (style != nullptr) style->close();
   return values;
 }
 
