@@ -1230,7 +1230,9 @@ TEST_F(DrawingFileTest, DrawingsOfTheThirdFormatOpenAndSaveCompact) {
   EXPECT_EQ(old[8], 3);
   AcDbDatabase third(false, true);
   ASSERT_TRUE(vlt::host::readDrawing(third, old).ok()) << vlt::host::lastDrawingFileResult().message;
-  EXPECT_EQ(differences(third, fromDxf), std::vector<std::uint64_t>());
+  // The old drawing was made when a dimension style read from DXF kept four
+  // of its variables; the DXF's style (handle 2B) now reads whole.
+  EXPECT_EQ(differences(third, fromDxf), std::vector<std::uint64_t>{0x2B});
 
   const std::vector<std::uint8_t> current = saved(third);
   EXPECT_EQ(current[8], vlt::host::kDrawingFormatVersion);

@@ -286,6 +286,60 @@ TEST_F(HatchDbTest, KeepsLoopsAndPatternThroughBothFormats) {
   }
 }
 
+// A hatch's binary record (its own part and the entity's, without the
+// references' targets).
+std::vector<std::uint8_t> recordOf(AcDbDatabase& d, AcDbHandle handle) {
+  AcDbObjectId id;
+  AcDbHatch* h = nullptr;
+  if (d.getAcDbObjectId(id, false, handle) != Acad::eOk || acdbOpenObject(h, id, AcDb::kForRead) != Acad::eOk)
+    return {};
+  vlt::host::BinaryDwgFiler filer(AcDb::kFileFiler, &d);
+  h->dwgOutFields(&filer);
+  h->close();
+  return filer.data();
+}
+
+// DXF keeps what the binary record holds, bit for bit: a solid hatch's
+// pattern angle, scale and double flag (groups 52, 41, 77), both scales
+// of a user-defined pattern, the pattern's origin and its families.
+TEST_F(HatchDbTest, DxfKeepsThePatternAsTheRecordHoldsIt) {
+  struct Case {
+    const char* name;
+    AcDbHatch::HatchPatternType type;
+    const wchar_t* pattern;
+    double scale, space, angle;
+    bool twice;
+  } cases[] = {
+      {"solid", AcDbHatch::kPreDefined, L"SOLID", 3.0, 1.0, 0.7, true},
+      {"predefined, turned and scaled", AcDbHatch::kPreDefined, L"ANSI33", 0.7, 1.0, kPi / 7, false},
+      {"user-defined", AcDbHatch::kUserDefined, L"_USER", 2.5, 0.3, 1.1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* h = new AcDbHatch();
+    h->setPatternScale(c.scale);
+    h->setPatternSpace(c.space);
+    h->setPatternAngle(c.angle);
+    h->setPatternDouble(c.twice);
+    h->setPattern(c.type, c.pattern);
+    h->setOriginPoint(AcGePoint2d(1.0 / 3.0, 2.0 / 7.0));
+    h->appendLoop(AcDbHatch::kExternal, square(0, 0, 10), AcGeDoubleArray());
+    const AcDbObjectId id = drawings::addEntity(*db, h);
+    const std::vector<std::uint8_t> want = recordOf(*db, id.handle());
+    ASSERT_FALSE(want.empty());
+    std::string dxf;
+    auto back = drawings::reopened(*db, Format::kDxf, &dxf);
+    const std::string record = drawings::dxfRecordOf(dxf, id.handle());
+    EXPECT_NE(record.find("\n 41\n" + std::to_string(c.type == AcDbHatch::kUserDefined ? c.space : c.scale).substr(0, 3)),
+              std::string::npos) << record;
+    drawings::expectSameBytes(want, recordOf(*back, id.handle()));
+    // And again: the DXF of the drawing read back is the same text.
+    std::string again;
+    drawings::reopened(*back, Format::kDxf, &again);
+    EXPECT_EQ(drawings::dxfRecordOf(again, id.handle()), record);
+  }
+}
+
 // Only polyline loops carry the polyline flag: an edge loop read with it
 // from a binary record would be written to DXF as a polyline loop without
 // vertices, so the record fails; a polyline loop without it reads.

@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <cwchar>
+#include <optional>
+#include <vector>
 
 using vlt::db::hatch::kPi;
 
@@ -444,6 +446,51 @@ class Groups {
   std::size_t i_ = 0;
 };
 
+// The pattern as the hatch keeps it, after the standard groups: a marker,
+// then reals (angle, scale, space, origin, the count of families and each
+// family's angle, base, offset, count of dashes and dashes).
+constexpr int kExactPatternCode = 1;
+constexpr const wchar_t* kExactPatternMarker = L"PATTERN";
+constexpr int kExactValueCode = 469;
+
+struct ExactPattern {
+  double angle = 0.0, scale = 1.0, space = 1.0;
+  AcGePoint2d origin;
+  std::vector<AcDbHatch::PatternLine> lines;
+};
+
+bool wholeCount(double v, std::size_t left) {
+  return std::isfinite(v) && v >= 0.0 && v == std::floor(v) && v <= static_cast<double>(left);
+}
+
+std::optional<ExactPattern> exactPattern(const std::vector<double>& v) {
+  for (double x : v)
+    if (!std::isfinite(x)) return std::nullopt;
+  if (v.size() < 6 || !wholeCount(v[5], v.size()) || !(v[1] > 0.0) || !(v[2] > 0.0)) return std::nullopt;
+  ExactPattern p;
+  p.angle = v[0];
+  p.scale = v[1];
+  p.space = v[2];
+  p.origin = AcGePoint2d(v[3], v[4]);
+  std::size_t at = 6;
+  for (std::size_t n = static_cast<std::size_t>(v[5]); n > 0; --n) {
+    if (v.size() - at < 6 || !wholeCount(v[at + 5], v.size() - at - 6)) return std::nullopt;
+    AcDbHatch::PatternLine l;
+    l.angle = v[at];
+    l.baseX = v[at + 1];
+    l.baseY = v[at + 2];
+    l.offsetX = v[at + 3];
+    l.offsetY = v[at + 4];
+    const std::size_t dashes = static_cast<std::size_t>(v[at + 5]);
+    at += 6;
+    l.dashes.assign(v.begin() + static_cast<std::ptrdiff_t>(at), v.begin() + static_cast<std::ptrdiff_t>(at + dashes));
+    at += dashes;
+    p.lines.push_back(std::move(l));
+  }
+  if (at != v.size()) return std::nullopt;
+  return p;
+}
+
 double real(Groups& g, int code, double fallback = 0.0) {
   const Group* v = g.take(code);
   return v != nullptr ? v->x : fallback;
@@ -568,21 +615,21 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
   }
   filer->writeInt16(75, static_cast<Adesk::Int16>(mStyle));
   filer->writeInt16(76, static_cast<Adesk::Int16>(mPatternType));
-  if (!mSolid) {
-    filer->writeDouble(52, mPatternAngle * kDeg);
-    filer->writeDouble(41, mPatternType == kUserDefined ? mPatternSpace : mPatternScale);
-    filer->writeInt16(77, mPatternDouble ? 1 : 0);
-    std::vector<PatternLine> lines = effectiveLines();
-    filer->writeInt16(78, static_cast<Adesk::Int16>(lines.size()));
-    for (const PatternLine& l : lines) {
-      filer->writeDouble(53, l.angle * kDeg);
-      filer->writeDouble(43, l.baseX);
-      filer->writeDouble(44, l.baseY);
-      filer->writeDouble(45, l.offsetX);
-      filer->writeDouble(46, l.offsetY);
-      filer->writeInt16(79, static_cast<Adesk::Int16>(l.dashes.size()));
-      for (double d : l.dashes) filer->writeDouble(49, d);
-    }
+  // The pattern's angle, scale and double flag whatever the fill: a solid
+  // hatch keeps them too.
+  filer->writeDouble(52, mPatternAngle * kDeg);
+  filer->writeDouble(41, mPatternType == kUserDefined ? mPatternSpace : mPatternScale);
+  filer->writeInt16(77, mPatternDouble ? 1 : 0);
+  const std::vector<PatternLine> lines = effectiveLines();
+  filer->writeInt16(78, static_cast<Adesk::Int16>(lines.size()));
+  for (const PatternLine& l : lines) {
+    filer->writeDouble(53, l.angle * kDeg);
+    filer->writeDouble(43, l.baseX);
+    filer->writeDouble(44, l.baseY);
+    filer->writeDouble(45, l.offsetX);
+    filer->writeDouble(46, l.offsetY);
+    filer->writeInt16(79, static_cast<Adesk::Int16>(l.dashes.size()));
+    for (double d : l.dashes) filer->writeDouble(49, d);
   }
   filer->writeInt32(98, mSeeds.length());
   for (int i = 0; i < mSeeds.length(); ++i) filer->writePoint2d(10, mSeeds[i]);
@@ -596,6 +643,21 @@ Acad::ErrorStatus AcDbHatch::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeInt32(452, 0);
     filer->writeDouble(462, 0.0);
     filer->writeString(470, mGradientName.c_str());
+  }
+  // What the groups above give only as results: the pattern as the hatch
+  // keeps it (its angle in radians, both scales, its origin and the
+  // families at scale 1 and angle 0), so that reading rebuilds nothing.
+  filer->writeString(kExactPatternCode, kExactPatternMarker);
+  filer->writeDouble(kExactValueCode, mPatternAngle);
+  filer->writeDouble(kExactValueCode, mPatternScale);
+  filer->writeDouble(kExactValueCode, mPatternSpace);
+  filer->writeDouble(kExactValueCode, mOrigin.x);
+  filer->writeDouble(kExactValueCode, mOrigin.y);
+  filer->writeDouble(kExactValueCode, static_cast<double>(mBaseLines.size()));
+  for (const PatternLine& l : mBaseLines) {
+    for (double v : {l.angle, l.baseX, l.baseY, l.offsetX, l.offsetY, static_cast<double>(l.dashes.size())})
+      filer->writeDouble(kExactValueCode, v);
+    for (double d : l.dashes) filer->writeDouble(kExactValueCode, d);
   }
   return filer->filerStatus();
 }
@@ -642,6 +704,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   std::wstring gradName;
   long gradType = 0;
   double gradAngle = 0.0;
+  std::optional<ExactPattern> exact;
   while (!g.done()) {
     if (const Group* v = g.take(10)) {
       elevation = v->z;
@@ -661,8 +724,8 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
         const Group* t = g.take(92);
         if (t == nullptr) return bad(L"a loop lacks its type");
         loop.type = static_cast<Adesk::Int32>(t->integer);
+        // A polyline loop keeps the flag in its type, as one made from vertices does.
         loop.isPolyline = (loop.type & kPolyline) != 0;
-        loop.type &= ~kPolyline;
         if (loop.isPolyline) {
           const bool bulged = integer(g, 72) != 0;
           loop.closed = integer(g, 73, 1) != 0;
@@ -729,6 +792,12 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
       gradAngle = v->x;
     } else if (const Group* v = g.take(470)) {
       gradName = v->text;
+    } else if (const Group* v = g.take(kExactPatternCode)) {
+      if (v->text != kExactPatternMarker) continue;
+      std::vector<double> values;
+      while (const Group* e = g.take(kExactValueCode)) values.push_back(e->x);
+      exact = exactPattern(values);
+      if (!exact) return bad(L"the kept pattern does not add up");
     } else {
       g.skip();
     }
@@ -755,7 +824,13 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   mGradientAngle = gradAngle;
   resetPattern();
   mSolid = solid;
-  if (!solid && !lines.empty()) {
+  if (exact) {
+    mPatternAngle = exact->angle;
+    mPatternScale = exact->scale;
+    mPatternSpace = exact->space;
+    mOrigin = exact->origin;
+    if (!solid) mBaseLines = std::move(exact->lines);
+  } else if (!solid && !lines.empty()) {
     // Back to the families at scale 1 and angle 0 of the hatch.
     const double s = patType == kUserDefined ? 1.0 : mPatternScale;
     const double ca = std::cos(-mPatternAngle), sa = std::sin(-mPatternAngle);
