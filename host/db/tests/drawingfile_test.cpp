@@ -446,6 +446,23 @@ TEST_F(DrawingFileTest, AProxyFindsTheHostPartAfterTheFieldsItsClassFiledFirst) 
   ASSERT_EQ(acdbOpenObject(back, backId, AcDb::kForRead), Acad::eOk);
   EXPECT_EQ(back->value, 17);
   back->close();
+
+  // The same through the DXF a plain host writes: the proxy form keeps where
+  // the base part begins, so that the record saved again opens as it was.
+  deleteAcRxClass(LeadingVersionEntity::desc());
+  std::string dxf;
+  ASSERT_TRUE(vlt::host::writeDxf(withProxy, dxf).ok());
+  AcDbDatabase fromDxf(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(fromDxf, dxf).ok()) << vlt::host::lastDrawingFileResult().message;
+  ASSERT_EQ(fromDxf.getAcDbObjectId(proxyId, false, id.handle()), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(proxy->proxyData().basePartOffset, 1u);
+  proxy->close();
+  LeadingVersionEntity::rxInit();
+  acrxBuildClassHierarchy();
+  AcDbDatabase viaDxf(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(viaDxf, saved(fromDxf)).ok());
+  EXPECT_EQ(records(viaDxf)[id.handle().value()], records(*db)[id.handle().value()]);
   deleteAcRxClass(LeadingVersionEntity::desc());
 }
 

@@ -287,6 +287,8 @@ struct Player {
     p.traits.marker = traits.marker;
     p.traits.linetypeScale = traits.linetypeScale;
     p.traits.thickness = traits.thickness;
+    // The fill state holds for every primitive, as each one's own in the binary form.
+    p.traits.fillType = traits.fill ? kAcGiFillAlways : kAcGiFillNever;
     return p;
   }
 
@@ -300,7 +302,6 @@ struct Player {
     if (n == 0) return true;
     if (kind == Kind::kPolyline && n == 1) kind = Kind::kPoint;
     Primitive& p = add(kind);
-    if (kind == Kind::kPolygon && traits.fill) p.traits.fillType = kAcGiFillAlways;
     p.points = std::move(pts);
     return true;
   }

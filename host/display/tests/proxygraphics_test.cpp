@@ -159,6 +159,39 @@ TEST(ProxyGraphics, DxfFormReplaysTheSamePrimitives) {
   expectSamePrimitives(fromHost.scene(), fromDxf.scene());
 }
 
+// Filled circles and arcs: the fill holds for every primitive that takes
+// it, in the DXF form as in the host's.
+class FilledCurves : public AcGiDrawable {
+ public:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
+    AcGiWorldGeometry& g = wd->geometry();
+    wd->subEntityTraits().setFillType(kAcGiFillAlways);
+    g.circle(AcGePoint3d(1, 1, 0), 2.0, AcGeVector3d::kZAxis);
+    g.circularArc(AcGePoint3d(0, 0, 0), 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, std::numbers::pi / 2,
+                  kAcGiArcSector);
+    wd->subEntityTraits().setFillType(kAcGiFillNever);
+    g.circle(AcGePoint3d(5, 1, 0), 1.0, AcGeVector3d::kZAxis);
+    wd->subEntityTraits().setFillType(kAcGiFillAlways);
+    g.circle(AcGePoint3d(9, 1, 0), 1.0, AcGeVector3d::kZAxis);
+    return true;
+  }
+};
+
+TEST(ProxyGraphics, DxfFormKeepsTheFillOfEveryPrimitive) {
+  FilledCurves filled;
+  const std::vector<std::uint8_t> hostForm = vlt::display::makeProxyGraphics(&filled);
+  vlt::display::Display fromHost, fromDxf;
+  ASSERT_TRUE(vlt::display::drawProxyGraphics(hostForm, &fromHost.worldDraw()));
+  ASSERT_TRUE(vlt::display::drawProxyGraphics(vlt::display::dxfProxyGraphics(hostForm), &fromDxf.worldDraw()));
+  const auto& drawn = fromDxf.scene().primitives();
+  ASSERT_EQ(drawn.size(), 4u);
+  EXPECT_EQ(drawn[0].traits.fillType, kAcGiFillAlways);
+  EXPECT_EQ(drawn[1].traits.fillType, kAcGiFillAlways);
+  EXPECT_EQ(drawn[2].traits.fillType, kAcGiFillNever);
+  EXPECT_EQ(drawn[3].traits.fillType, kAcGiFillAlways);
+  expectSamePrimitives(fromHost.scene(), fromDxf.scene());
+}
+
 TEST(ProxyGraphics, DxfFormOfOtherWritersIsRead) {
   // What other programs write: a three-point circle, an ASCII text, a
   // transform around a polygon, a command the display has no primitive for.

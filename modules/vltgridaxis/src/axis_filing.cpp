@@ -12,6 +12,7 @@
 #include "vltgridaxis/axis.h"
 
 #include "common.h"
+#include "memberproperties.h"
 #include "positionaldxf.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/versionwarning.h"
@@ -169,13 +170,15 @@ Acad::ErrorStatus VLT_CAxis::writeDxf(AcDbDxfFiler* filer) const {
   VLT_ASSERT_STATUS(filer->writeInt16(292, static_cast<Adesk::Int16>(m_bAngleZero)));
   VLT_ASSERT_STATUS(filer->writeInt16(293, static_cast<Adesk::Int16>(m_bCircleSize)));
   vlt_dxfOutBinaryChunk(m_binReserved, filer);
+  if (m_pAxisRaster != nullptr) vlt::gridaxis::writeMemberProperties(*filer, *this);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CAxis::readDxf(AcDbDxfFiler* filer) {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   if (m_pAxisRaster != nullptr) {
-    // A member axis takes its raster's entity properties.
+    // A member axis takes its raster's entity properties unless its own
+    // follow its axis groups.
     VLT_ASSERT_STATUS(setPropertiesFrom(m_pAxisRaster, true));
   } else {
     assertWriteEnabled();
@@ -224,5 +227,6 @@ Acad::ErrorStatus VLT_CAxis::readDxf(AcDbDxfFiler* filer) {
     m_bCircleSize = 0;
   }
   in.chunk(m_binReserved);
+  if (m_pAxisRaster != nullptr) vlt::gridaxis::readMemberProperties(in, *this);
   return filer->filerStatus();
 }

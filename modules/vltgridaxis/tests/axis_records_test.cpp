@@ -249,9 +249,12 @@ TEST_F(GridAxisTest, DxfRecordsOfAxesRastersAndMemberAxes) {
   rasterCodes.resize(kAxisCodes.size());
   EXPECT_EQ(rasterCodes, kAxisCodes) << "a raster's own axis part carries its class's marker";
 
-  // A member axis: no entity data, no marker.
+  // A member axis: no entity data, no marker; its entity properties after
+  // its axis items.
   const std::vector<DxfItem> member = dxfOf(*raster->vecAxis(VLT_CAxisRaster::kAlong)[0]);
-  EXPECT_EQ(codesAfter(member, nullptr), kAxisCodes);
+  std::vector<int> memberCodes = kAxisCodes;
+  for (int code : {8, 6, 62, 370, 48, 60, 420, 430, 440, 390, 347}) memberCodes.push_back(code);
+  EXPECT_EQ(codesAfter(member, nullptr), memberCodes);
   EXPECT_EQ(member.front().integer, 102);
 }
 

@@ -35,6 +35,10 @@ VLT_CAxisRaster* filledRaster() {
   raster->axisArrayNc(kAlong) = {{3, 5.0}, {2, 4.0}};
   raster->axisArrayNc(kCross) = {{1, 0.25}};
   raster->vecAxis(kCross)[1]->setDTHmm(9.0);
+  // A member of its own colour, line weight and linetype scale.
+  raster->vecAxis(kAlong)[1]->setColorIndex(3, false);
+  raster->vecAxis(kAlong)[1]->setLineWeight(AcDb::kLnWt050, false);
+  raster->vecAxis(kAlong)[1]->setLinetypeScale(0.5, false);
   return raster.release();
 }
 
@@ -70,6 +74,9 @@ void expectSameRaster(const VLT_CAxisRaster& want, const VLT_CAxisRaster& got) {
       EXPECT_TRUE(b.startPoint().isEqualTo(a.startPoint()));
       EXPECT_TRUE(b.endPoint().isEqualTo(a.endPoint()));
       EXPECT_EQ(b.isAlong(), family == kAlong ? 1 : 0);
+      EXPECT_EQ(b.colorIndex(), a.colorIndex());
+      EXPECT_EQ(b.lineWeight(), a.lineWeight());
+      EXPECT_EQ(b.linetypeScale(), a.linetypeScale());
     }
   }
 }

@@ -370,7 +370,10 @@ Acad::ErrorStatus writeChunks(AcDbDxfFiler* filer, const std::vector<std::uint8_
 // versions (95: maintenance version in the high word), the graphics of an
 // entity (92 byte count, 160 from R2013 on, and 310 chunks), the record (70 its data format, 93
 // bit count, 310 chunks), its references in order under the code of their
-// kind, and 94 0 after the last.
+// kind, 94 0 after the last, and 96 the offset of the base part in the
+// record when it does not begin it.
+constexpr int kBasePartOffsetCode = 96;
+
 Acad::ErrorStatus writeProxyDxf(AcDbDxfFiler* filer, const ProxyData& d, const ACHAR* subclass, int marker, bool entity) {
   if (!d.dxfItems.empty()) return writeDxfItems(filer, d.dxfItems);
   filer->writeString(AcDb::kDxfSubclass, subclass);
@@ -396,6 +399,9 @@ Acad::ErrorStatus writeProxyDxf(AcDbDxfFiler* filer, const ProxyData& d, const A
   static const int kCodes[] = {330, 340, 350, 360};
   for (const ProxyReference& r : d.references) filer->writeObjectId(kCodes[r.kind], r.id);
   filer->writeInt32(94, 0);
+  // Where the host's base part begins in the record, when not at its start
+  // (the binary drawing's frame keeps it; other readers pass over it).
+  if (d.basePartOffset != 0) filer->writeInt32(kBasePartOffsetCode, Adesk::Int32(d.basePartOffset));
   return filer->filerStatus();
 }
 
@@ -423,7 +429,8 @@ void restoreKeptRecord(ProxyData& d) {
   enum { kNowhere, kGraphics, kData } into = kNowhere;
   std::int64_t bits = -1;
   bool ended = false;
-  for (std::size_t i = 1; i < items.size() && !ended; ++i) {
+  std::size_t i = 1;
+  for (; i < items.size() && !ended; ++i) {
     const ResItem& item = items[i].item;
     std::int64_t value = 0;
     if (item.code == 310) {
@@ -455,6 +462,12 @@ void restoreKeptRecord(ProxyData& d) {
     }
   }
   if (!ended || bits < 0 || std::uint64_t(bits + 7) / 8 != r.data.size()) return;
+  r.basePartOffset = 0;
+  if (i < items.size() && items[i].item.code == kBasePartOffsetCode) {
+    std::int64_t offset = 0;
+    if (!integerOf(items[i].item, offset) || offset < 0 || std::uint64_t(offset) > r.data.size()) return;
+    r.basePartOffset = std::uint32_t(offset);
+  }
   // Graphics carried in the AcDbEntity part stand when the record has none.
   if (r.graphics.empty()) r.graphics = std::move(d.graphics);
   d = std::move(r);
