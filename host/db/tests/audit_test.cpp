@@ -6,6 +6,7 @@
 #include "db/dbattr.h"
 #include "db/dbaudit.h"
 #include "db/dbblockref.h"
+#include "db/dbents.h"
 #include "db/dbpoly2d3d.h"
 #include "db/drawingfile.h"
 #include "dbfixture.h"
@@ -59,7 +60,108 @@ void erase(AcDbObjectId id) {
   obj->close();
 }
 
+// An entity whose audit keeps to its own data and that holds another object
+// by a hard pointer.
+class Holder : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(Holder);
+  Acad::ErrorStatus audit(AcDbAuditInfo*) override { return Acad::eOk; }
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    if (const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+    filer->writeHardPointerId(AcDbHardPointerId(held));
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    if (const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+    AcDbHardPointerId id;
+    filer->readHardPointerId(&id);
+    held = id;
+    return filer->filerStatus();
+  }
+  AcDbObjectId held;
+};
+
+ACRX_DXF_DEFINE_MEMBERS(Holder, AcDbEntity, 31, 7, 0, L"VLT_TESTHOLDER", L"VLT_TEST")
+
+// Both passes as the command-line host runs them, through the host's
+// audit of each object.
+AcDbAuditInfo auditEach(AcDbDatabase& db, bool fix) {
+  AcDbAuditInfo info(fix);
+  for (AcDbAuditInfo::AuditPass pass : {AcDbAuditInfo::PASS1, AcDbAuditInfo::PASS2}) {
+    info.setAuditPass(pass);
+    db.forEachObjectId([&](AcDbObjectId id) {
+      AcDbObject* obj = nullptr;
+      if (acdbOpenAcDbObject(obj, id, fix ? AcDb::kForWrite : AcDb::kForRead, false) != Acad::eOk) return;
+      EXPECT_EQ(vlt::db::auditObject(obj, &info), Acad::eOk);
+      obj->close();
+    });
+  }
+  return info;
+}
+
 using AuditTest = DbTest;
+
+// A class whose audit checks only its own data still has its owner and its
+// pointers checked by the host: an owner changed to a line (which owns
+// nothing) and a pointer to the object itself are each found once, named,
+// and mended when fixing.
+TEST_F(AuditTest, TheHostChecksOwnerAndPointersOfEveryClass) {
+  Holder::rxInit();
+  acrxBuildClassHierarchy();
+  AcDbObjectId other;
+  {
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    ASSERT_EQ(space->appendAcDbEntity(other, line), Acad::eOk);
+    line->close();
+    space->close();
+  }
+  auto add = [&](const AcDbObjectId& held) {
+    auto* holder = new Holder();
+    holder->held = held;
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, holder), Acad::eOk);
+    holder->close();
+    space->close();
+    return id;
+  };
+  const AcDbObjectId self = add(AcDbObjectId::kNull);
+  {
+    Holder* holder = nullptr;
+    ASSERT_EQ(acdbOpenObject(holder, self, AcDb::kForWrite), Acad::eOk);
+    holder->held = self;
+    holder->close();
+  }
+  const AcDbObjectId moved = add(other);
+  {
+    Holder* holder = nullptr;
+    ASSERT_EQ(acdbOpenObject(holder, moved, AcDb::kForWrite), Acad::eOk);
+    holder->setOwnerId(other);  // an entity that lists nothing
+    holder->close();
+  }
+  const AcDbAuditInfo found = auditEach(*db, false);
+  EXPECT_EQ(found.numErrors(), 2);
+  const auto& report = found.report();
+  const auto said = [&](const wchar_t* text) {
+    return std::any_of(report.begin(), report.end(), [&](const std::wstring& line) { return line.find(text) != std::wstring::npos; });
+  };
+  EXPECT_TRUE(said(L"pointers: 1 own or hold the object itself"));
+  EXPECT_TRUE(said(L"owner: does not list the entity"));
+
+  const AcDbAuditInfo fixed = auditEach(*db, true);
+  EXPECT_EQ(fixed.numErrors(), 2);
+  EXPECT_EQ(fixed.numFixes(), 2);
+  EXPECT_EQ(auditEach(*db, false).numErrors(), 0);
+  EXPECT_TRUE(listedIn(db->modelSpaceId(), moved));
+  Holder* holder = nullptr;
+  ASSERT_EQ(acdbOpenObject(holder, self, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(holder->held.isNull());
+  holder->close();
+  deleteAcRxClass(Holder::desc());
+}
 
 TEST_F(AuditTest, LossesAreCountedOnceAndMended) {
   AcDbObjectId gone;

@@ -32,11 +32,15 @@ int audit(const std::string& path, const HostOptions& options, bool fix, const s
         return;
       }
       const std::size_t before = info.report().size();
-      const Acad::ErrorStatus es = obj->audit(&info);
+      const int errorsBefore = info.numErrors();
+      const Acad::ErrorStatus es = vlt::db::auditObject(obj, &info);
       const std::string name = obj->isA() ? vlt::host::wideToUtf8(obj->isA()->name()) : "?";
       obj->close();
       for (std::size_t i = before; i < info.report().size(); ++i)
         std::cout << name << " " << hexHandle(id) << ": " << vlt::host::wideToUtf8(info.report()[i]) << "\n";
+      // An error its class counted without a word still names the object.
+      if (info.numErrors() > errorsBefore && info.report().size() == before)
+        std::cout << name << " " << hexHandle(id) << ": " << info.numErrors() - errorsBefore << " errors (no report)\n";
       if (es != Acad::eOk && info.report().size() == before)
         std::cout << name << " " << hexHandle(id) << ": audit failed: " << vlt::host::wideToUtf8(acadErrorStatusText(es)) << "\n";
     });

@@ -1,5 +1,6 @@
 #pragma once
 // What an audit found and fixed.
+#include "core/acad_status.h"
 #include "core/adesk.h"
 #include "db/dbid.h"
 
@@ -22,7 +23,10 @@ class AcDbAuditInfo {
   void errorsFound(int count) { mErrors += count; }
   void errorsFixed(int count) { mFixes += count; }
   AuditPass auditPass() const { return mPass; }
-  void setAuditPass(AuditPass pass) { mPass = pass; }
+  void setAuditPass(AuditPass pass) {
+    mPass = pass;
+    mBaseAudited.clear();
+  }
   void requestRegen() { mRegen = true; }
   bool regenRequested() const { return mRegen; }
   void resetNumEntities() {}
@@ -38,6 +42,12 @@ class AcDbAuditInfo {
   using OwnedLists = std::unordered_map<AcDbObjectId, std::unordered_set<AcDbObjectId>>;
   OwnedLists& ownedLists() { return mOwned; }
 
+  // The host's own: the objects whose audit reached the host's part of it
+  // (AcDbObject::audit) in this pass, so that auditObject runs that part
+  // for an object whose class's audit does not.
+  void noteBaseAudit(const AcDbObjectId& id) { mBaseAudited.insert(id); }
+  bool baseAudited(const AcDbObjectId& id) const { return mBaseAudited.count(id) != 0; }
+
  private:
   bool mFixErrors;
   int mErrors = 0;
@@ -46,4 +56,17 @@ class AcDbAuditInfo {
   bool mRegen = false;
   std::vector<std::wstring> mReport;
   OwnedLists mOwned;
+  std::unordered_set<AcDbObjectId> mBaseAudited;
 };
+
+class AcDbObject;
+
+namespace vlt::db {
+
+// Audits one object in the info's pass: its class's audit, then the host's
+// part (owner, layer, references) where the class's audit did not reach it,
+// so that no object is left unchecked by a class that audits only its own
+// data.
+Acad::ErrorStatus auditObject(AcDbObject* object, AcDbAuditInfo* info);
+
+}  // namespace vlt::db

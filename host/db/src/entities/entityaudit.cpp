@@ -8,6 +8,7 @@
 #include "db/dbpoly2d3d.h"
 #include "db/dbseqend.h"
 #include "db/dbsymtb.h"
+#include "rx/rxclass.h"
 #include "objects/ownedlists.h"
 
 namespace {
@@ -43,14 +44,19 @@ OwnerState ownerState(const AcDbEntity* entity, AcDbAuditInfo* info) {
   AcDbAuditInfo::OwnedLists& lists = info->ownedLists();
   auto known = lists.find(ownerId);
   if (known == lists.end()) {
-    if (ownerId.isNull() || !ownerId.isValid() || ownerId.isErased()) return OwnerState::kGone;
+    // An entity that owns itself has no owner.
+    if (ownerId.isNull() || !ownerId.isValid() || ownerId.isErased() || ownerId == entity->objectId())
+      return OwnerState::kGone;
     AcDbObject* owner = nullptr;
     if (acdbOpenAcDbObject(owner, ownerId, AcDb::kForRead, false) != Acad::eOk || owner == nullptr)
       return OwnerState::kOtherKind;  // there, but not to be read now
     const bool listing = keepsList(owner);
-    if (listing) known = lists.emplace(ownerId, listOf(owner)).first;
+    // The host's other entities own nothing.
+    const bool ownsNothing = !listing && AcDbEntity::cast(owner) != nullptr && owner->isA() != nullptr &&
+                             owner->isA()->appName() == nullptr;
+    if (listing || ownsNothing) known = lists.emplace(ownerId, listOf(owner)).first;
     owner->close();
-    if (!listing) return OwnerState::kOtherKind;
+    if (!listing && !ownsNothing) return OwnerState::kOtherKind;
   }
   return known->second.count(entity->objectId()) != 0 ? OwnerState::kListed : OwnerState::kNotListed;
 }

@@ -510,6 +510,7 @@ void AcDbObject::xmitPropagateModify() const {
 // and an entity's layer, are their classes' to judge.
 Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
   if (info == nullptr) return Acad::eInvalidInput;
+  info->noteBaseAudit(objectId());
   if (info->auditPass() != AcDbAuditInfo::PASS1) return Acad::eOk;
   const bool fix = info->fixErrors() && isWriteEnabled();
   if (AcDbDatabase* db = database()) {
@@ -521,6 +522,16 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
     if (fix) vlt::db::clearReadFindings(*db, objectId());
   }
   State& s = *mState;
+  // An object that owns itself (an entity's owner is the entity's audit's).
+  if (!s.owner.isNull() && s.owner == objectId() && AcDbEntity::cast(this) == nullptr) {
+    info->errorsFound(1);
+    info->printError(L"owner", L"the object itself", L"another object", fix ? L"none" : L"kept");
+    if (fix) {
+      assertWriteEnabled();
+      s.owner = AcDbObjectId::kNull;
+      info->errorsFixed(1);
+    }
+  }
   int gone = 0;
   for (const AcDbObjectId& id : s.persistentReactors()) gone += id.isValid() ? 0 : 1;
   const bool goneDict = !s.extDict.isNull() && !s.extDict.isValid();
@@ -546,6 +557,26 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
     const auto& reactors = s.persistentReactors();
     return std::find(reactors.begin(), reactors.end(), id) == reactors.end();
   };
+  // A pointer that owns or holds the object itself makes it its own part:
+  // only damage does that (a soft pointer to itself may be meant).
+  auto itself = [&](const vlt::host::DwgReference& ref) {
+    return !ref.id.isNull() && ref.id == objectId() &&
+           (ref.kind == vlt::host::ReferenceKind::kHardOwnership || ref.kind == vlt::host::ReferenceKind::kHardPointer);
+  };
+  int self = 0;
+  for (const vlt::host::DwgReference& ref : snapshot.references) self += itself(ref) ? 1 : 0;
+  if (self > 0) {
+    info->errorsFound(self);
+    info->printError(L"pointers", (std::to_wstring(self) + L" own or hold the object itself").c_str(),
+                     L"other objects", fix ? L"nulled" : L"kept");
+    if (fix) {
+      assertWriteEnabled();
+      for (vlt::host::DwgReference& ref : snapshot.references)
+        if (itself(ref)) ref.id = AcDbObjectId::kNull;
+      if (vlt::db::restoreSnapshot(this, AcDb::kUndoFiler, snapshot) == Acad::eOk) info->errorsFixed(self);
+      if (vlt::db::takeSnapshot(this, AcDb::kUndoFiler, snapshot) != Acad::eOk) return Acad::eOk;
+    }
+  }
   int dangling = 0;
   for (const vlt::host::DwgReference& ref : snapshot.references) dangling += judgedHere(ref.id) ? 1 : 0;
   if (dangling == 0) return Acad::eOk;
