@@ -1,5 +1,6 @@
 // Positional DXF records.
 #include "vltmodulekit/positionaldxf.h"
+#include "vltmodulekit/items.h"
 
 #include "acad/resbuf.h"
 #include "db/dxffiler.h"
@@ -40,6 +41,11 @@ bool PositionalDxfReader::take(resbuf& item, std::initializer_list<ResbufValue> 
 bool PositionalDxfReader::int32(Adesk::Int32& value) {
   resbuf item{};
   if (!take(item, {ResbufValue::Int16, ResbufValue::Int32, ResbufValue::Int64})) return false;
+  // An integer under a real's code is held as that real: not an integer.
+  if (vlt::host::resbufValueKind(item.restype) == ResbufValue::Real) {
+    end(Acad::eInvalidDxfCode);
+    return false;
+  }
   // The filer keeps an integer's whole value sign-extended over the union.
   value = static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(static_cast<Adesk::UInt64>(item.resval.mnInt64)));
   return true;
@@ -48,6 +54,11 @@ bool PositionalDxfReader::int32(Adesk::Int32& value) {
 bool PositionalDxfReader::real(double& value) {
   resbuf item{};
   if (!take(item, {ResbufValue::Real})) return false;
+  // A value under an integer's code is held as an integer: not a real.
+  if (integerCode(item)) {
+    end(Acad::eInvalidDxfCode);
+    return false;
+  }
   value = item.resval.rreal;
   return true;
 }

@@ -3,6 +3,8 @@
 #include "vltmodulekit/guard.h"
 #include "vltmodulekit/record.h"
 
+#include "db/binarydwgfiler.h"
+
 #include <cwchar>
 
 #include <set>
@@ -41,6 +43,101 @@ bool expectGroup(AcDbDxfFiler& filer, resbuf& item, int code, bool isVersion) {
 
 void refuseGroup(AcDbDxfFiler& filer, int code) {
   filer.setError(Acad::eInvalidInput, L"nError: group code %d holds no value of its kind", code);
+}
+
+bool DxfRead::next(resbuf& item, int code) const {
+  if (form == DxfForm::Checked) return expectGroup(filer, item, code);
+  item = resbuf{};
+  const Acad::ErrorStatus es = filer.readResBuf(&item);
+  if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {
+    if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+    return false;
+  }
+  return true;
+}
+
+void DxfRead::refuse(int code) const {
+  if (form == DxfForm::ByPosition) {
+    if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(Acad::eInvalidDxfCode);
+    return;
+  }
+  refuseGroup(filer, code);
+}
+
+bool DxfRead::nextHas(int code) const {
+  if (filer.atEndOfObject()) return false;
+  resbuf item{};
+  if (filer.readResBuf(&item) != Acad::eOk) return false;
+  filer.pushBackItem();
+  return item.restype == code;
+}
+
+bool mayHold(const AcDbDwgFiler& filer, std::uint64_t count, std::uint64_t bytes) {
+  const auto* binary = dynamic_cast<const vlt::host::BinaryDwgFiler*>(&filer);
+  return binary == nullptr || binary->mayHold(count, bytes);
+}
+
+std::uint64_t leastBytes(Item item) {
+  switch (item) {
+    case Item::Bool:
+    case Item::Int8:
+    case Item::UInt8: return 1;
+    case Item::Int16:
+    case Item::UInt16: return 2;
+    case Item::Boolean:
+    case Item::Int32:
+    case Item::UInt32:
+    case Item::String:
+    case Item::BinaryChunk: return 4;
+    case Item::Int64:
+    case Item::Double: return 8;
+    case Item::Point2d:
+    case Item::Vector2d: return 16;
+    case Item::Point3d:
+    case Item::Vector3d: return 24;
+    default: return 0;  // references lie beside the data
+  }
+}
+
+bool positionalInteger(AcDbDxfFiler& filer, const resbuf& item, Item as, std::int64_t& value) {
+  using vlt::host::ResbufValue;
+  // An integer under a real's code is held as that real.
+  if (vlt::host::resbufValueKind(item.restype) == ResbufValue::Real) return false;
+  bool integer = false;
+  for (ResbufValue kind : {ResbufValue::Int16, ResbufValue::Int32, ResbufValue::Int64}) {
+    integer = integer || vlt::host::dxfItemHolds(filer, item, kind);
+  }
+  if (!integer) return false;
+  // The filer keeps an integer's whole value sign-extended over the union.
+  const auto low = static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(static_cast<Adesk::UInt64>(item.resval.mnInt64)));
+  switch (as) {
+    case Item::Int8: value = static_cast<Adesk::Int8>(low); break;
+    case Item::UInt8: value = static_cast<Adesk::UInt8>(low); break;
+    case Item::Bool:
+    case Item::Boolean:
+    case Item::Int16: value = static_cast<Adesk::Int16>(low); break;
+    case Item::UInt16: value = static_cast<Adesk::UInt16>(low); break;
+    case Item::UInt32: value = static_cast<Adesk::UInt32>(low); break;
+    case Item::Int64: value = item.resval.mnInt64; break;
+    default: value = low; break;
+  }
+  return true;
+}
+
+bool integerCode(const resbuf& item) {
+  using vlt::host::ResbufValue;
+  const ResbufValue code = vlt::host::resbufValueKind(item.restype);
+  return code == ResbufValue::Int16 || code == ResbufValue::Int32 || code == ResbufValue::Int64;
+}
+
+std::wstring listingBytes(const ads_binary& chunk) {
+  std::wstring text;
+  for (int i = 0; i < chunk.clen && chunk.buf != nullptr; ++i) {
+    wchar_t pair[4] = {};
+    std::swprintf(pair, 4, L"%02X", static_cast<unsigned>(static_cast<unsigned char>(chunk.buf[i])));
+    text += pair;
+  }
+  return text;
 }
 
 std::wstring listingText(std::int64_t value) { return std::to_wstring(value); }

@@ -40,6 +40,22 @@ TEST(PositionalDxf, TakesValuesByTheirKindAndEndsAtAnotherKind) {
   EXPECT_EQ(real, 7.0);
 }
 
+// The value of a group is held as its code's kind: an integer under an
+// integer's code is no real, a real under a real's code no integer.
+TEST(PositionalDxf, AValueOfTheOtherNumberKindEndsTheRecord) {
+  for (const DxfItem& item : {DxfItem::makeInteger(95, 3), DxfItem::makeReal(40, 3.0)}) {
+    vlt::host::MemoryDxfFiler filer;
+    filer.setItems({item});
+    vlt::kit::PositionalDxfReader in(filer);
+    double real = 7.0;
+    Adesk::Int32 word = 7;
+    EXPECT_FALSE(item.code == 95 ? in.real(real) : in.int32(word));
+    EXPECT_EQ(real, 7.0);
+    EXPECT_EQ(word, 7);
+    EXPECT_EQ(in.status(), Acad::eInvalidDxfCode);
+  }
+}
+
 TEST(PositionalDxf, ARecordThatEndsEarlyLeavesTheFilerFailing) {
   vlt::host::MemoryDxfFiler filer;
   filer.setItems({DxfItem::makeText(300, L"only")});

@@ -17,6 +17,9 @@ struct Hooks {
   void (*criticalError)() = nullptr;
   // A filer call of a described field left the filer failing.
   void (*failedCall)(Acad::ErrorStatus status) = nullptr;
+  // A compared end word differs from the one the class writes (when unset,
+  // reported as a failed call of eInvalidInput).
+  void (*endWordMismatch)(unsigned found, unsigned expected) = nullptr;
 };
 
 const Hooks& moduleHooks();

@@ -13,9 +13,11 @@
 #include "db/dxfitemvalue.h"
 #include "ge/point2d.h"
 #include "ge/point3d.h"
+#include "ge/vector2d.h"
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -38,7 +40,9 @@ enum class Item {
   String,
   Point2d,
   Point3d,
+  Vector2d,       // writeVector2d
   Vector3d,
+  BinaryChunk,    // writeBChunk (DXF 310)
   SoftPointer,
   HardPointer,
   SoftOwnership,
@@ -60,6 +64,14 @@ template <class M>
 inline constexpr bool kIsNumber = std::is_arithmetic_v<M> || std::is_enum_v<M>;
 template <class M>
 inline constexpr bool kIsId = std::is_base_of_v<AcDbObjectId, M>;
+// A fixed-size value filed as one binary chunk (vltbase's VLT_CBinaryChunk):
+// its descriptor, and `assign` that takes a stored chunk by the one-byte
+// rule (0 or 1 bytes change nothing).
+template <class M>
+concept Chunk = requires(M m, const M& c, const ads_binary& stored) {
+  { c.binary() } -> std::convertible_to<const ads_binary&>;
+  m.assign(stored);
+};
 
 template <class M>
 const wchar_t* textPtr(const M& value) {
@@ -126,6 +138,10 @@ void writeDwg(AcDbDwgFiler& filer, Item item, const M& value) {
     filer.writePoint3d(value);
   } else if constexpr (std::is_same_v<M, AcGeVector3d>) {
     filer.writeVector3d(value);
+  } else if constexpr (std::is_same_v<M, AcGeVector2d>) {
+    filer.writeVector2d(value);
+  } else if constexpr (detail::Chunk<M>) {
+    filer.writeBChunk(value.binary());
   } else if constexpr (detail::kIsId<M>) {
     switch (item) {
       case Item::SoftPointer: filer.writeSoftPointerId(value); return;
@@ -173,6 +189,14 @@ void readDwg(AcDbDwgFiler& filer, Item item, M& member) {
     AcGeVector3d v;
     filer.readVector3d(&v);
     member = v;
+  } else if constexpr (std::is_same_v<M, AcGeVector2d>) {
+    AcGeVector2d v;
+    filer.readVector2d(&v);
+    member = v;
+  } else if constexpr (detail::Chunk<M>) {
+    ads_binary stored{0, nullptr};
+    if (filer.readBChunk(&stored) == Acad::eOk && filer.filerStatus() == Acad::eOk) member.assign(stored);
+    if (stored.buf != nullptr) acdbFree(stored.buf);
   } else if constexpr (detail::kIsId<M>) {
     switch (item) {
       case Item::SoftPointer: { AcDbSoftPointerId v; filer.readSoftPointerId(&v); member = M(v); return; }
@@ -212,6 +236,14 @@ void writeDxf(AcDbDxfFiler& filer, Group group, const M& value) {
     filer.writePoint3d(code, value);
   } else if constexpr (std::is_same_v<M, AcGeVector3d>) {
     filer.writeVector3d(code, value);
+  } else if constexpr (std::is_same_v<M, AcGeVector2d>) {
+    if (group.item == Item::Point2d) {
+      filer.writePoint2d(code, AcGePoint2d(value.x, value.y));
+    } else {
+      filer.writeVector2d(code, value);
+    }
+  } else if constexpr (detail::Chunk<M>) {
+    filer.writeBChunk(code, value.binary());
   } else if constexpr (detail::kIsId<M>) {
     filer.writeObjectId(code, value);
   } else {
@@ -249,6 +281,15 @@ bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, M& member) {
     if (!vlt::host::dxfItemHolds(filer, item, kind)) return false;
     member.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
     return true;
+  } else if constexpr (std::is_same_v<M, AcGeVector2d>) {
+    if (kind != ResbufValue::Point3d && kind != ResbufValue::Point2d) return false;
+    if (!vlt::host::dxfItemHolds(filer, item, kind)) return false;
+    member.set(item.resval.rpoint[0], item.resval.rpoint[1]);
+    return true;
+  } else if constexpr (detail::Chunk<M>) {
+    if (!vlt::host::dxfItemHolds(filer, item, ResbufValue::Binary)) return false;
+    member.assign(item.resval.rbinary);
+    return true;
   } else if constexpr (detail::kIsId<M>) {
     if (!vlt::host::dxfItemHolds(filer, item, ResbufValue::Name)) return false;
     AcDbObjectId id;
@@ -266,6 +307,40 @@ std::wstring listingText(std::int64_t value);
 std::wstring listingReal(double value);
 std::wstring listingPoint(const double* xyz, int dimensions);
 std::wstring listingId(const AcDbObjectId& id);
+// A binary chunk as its bytes in hexadecimal.
+std::wstring listingBytes(const ads_binary& chunk);
+
+// Takes `item` by position: the value of the kind `as` names (DXF item of
+// the field) whatever its group code. An integer of any width is taken as
+// its low 32 bits and then as the width of `as` (Bool and Boolean as 16
+// bits, as the host's flag groups hold them), never a real; a real only
+// from a real; a text; a point of either kind; an object name; a binary
+// chunk. False, the member unchanged, for a value of another kind.
+// Whether the group's code is an integer's (its value is held as one).
+bool integerCode(const resbuf& item);
+bool positionalInteger(AcDbDxfFiler& filer, const resbuf& item, Item as, std::int64_t& value);
+template <class M>
+bool takePositional(AcDbDxfFiler& filer, const resbuf& item, Item as, M& member) {
+  using vlt::host::ResbufValue;
+  const ResbufValue kind = vlt::host::resbufValueKind(item.restype);
+  if constexpr (detail::kIsNumber<M>) {
+    if (as == Item::Double) {
+      // A real under an integer's code is held as its integer part.
+      if (integerCode(item) || !vlt::host::dxfItemHolds(filer, item, ResbufValue::Real)) return false;
+      detail::setReal(member, item.resval.rreal);
+      return true;
+    }
+    std::int64_t value = 0;
+    if (!positionalInteger(filer, item, as, value)) return false;
+    detail::setNumber(member, value);
+    return true;
+  } else if constexpr (detail::kIsText<M> || detail::kIsId<M> || detail::Chunk<M>) {
+    return takeDxf(filer, item, member);
+  } else {
+    if (kind != ResbufValue::Point3d && kind != ResbufValue::Point2d) return false;
+    return takeDxf(filer, item, member);
+  }
+}
 
 template <class M>
 std::wstring listingTextOf(const M& value) {
@@ -281,6 +356,11 @@ std::wstring listingTextOf(const M& value) {
   } else if constexpr (std::is_same_v<M, AcGePoint3d> || std::is_same_v<M, AcGeVector3d>) {
     const double xyz[3] = {value.x, value.y, value.z};
     return listingPoint(xyz, 3);
+  } else if constexpr (std::is_same_v<M, AcGeVector2d>) {
+    const double xy[2] = {value.x, value.y};
+    return listingPoint(xy, 2);
+  } else if constexpr (detail::Chunk<M>) {
+    return listingBytes(value.binary());
   } else if constexpr (detail::kIsId<M>) {
     return listingId(value);
   } else {

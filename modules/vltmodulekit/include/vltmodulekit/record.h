@@ -1,8 +1,8 @@
 #pragma once
 // A class's record, described once: its DXF subclass marker, its format
-// version, its fields in record order and the steps of its own. From the one
-// description come the four filers (through the boundary of filing.h), the
-// listing by field name and the checks of audit.
+// version, its fields in record order (fields.h) and the steps of its own.
+// From the one description come the four filers (through the boundary of
+// filing.h), the listing by field name and the checks of audit.
 //
 // A class describes itself in a static member (so that it may name its
 // private members):
@@ -13,19 +13,21 @@
 //     r.field(L"scale factor", &VLT_CSecondaryScale::m_scale, Item::Double, {40, Item::Double}).since(1, 0.0);
 //   }
 //
-// Binary record: version, fields (each from its version on; a reader of an
-// older record sets the field's older value), end marker. DXF record: 100
-// subclass marker, version group, the fields' groups in order (strict: a
-// missing or other group fails), the groups DXF gained later (dxfAfter), the
-// end marker group.
-#include "vltmodulekit/hooks.h"
-#include "vltmodulekit/items.h"
+// Binary record: the base part, the version, the fields (each from its
+// version on; a reader of an older record sets the field's older value),
+// the end word. DXF record: the base part, the 100 subclass marker, the
+// version group, the fields' groups in order (checked: a missing or other
+// group fails; or by position; or by code), the groups DXF gained later
+// (dxfAfter), the end word. Where the base part and the version stand may
+// be placed (base(), versionAt, layoutMarker).
+#include "vltmodulekit/fields.h"
 
 #include "db/dbaudit.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,121 +36,52 @@
 
 namespace vlt::kit {
 
-// One listed field: its name and its value as text.
-struct ListedField {
-  std::wstring name;
-  std::wstring value;
+// The status of a record this class cannot read (newer, or of a layout it
+// does not know): the object stays a proxy.
+inline constexpr Acad::ErrorStatus kNewerRecord = Acad::eMakeMeProxy;  // 301
+
+// Where the format version stands.
+enum class VersionAt {
+  AfterBase,          // after the base part (the entity's fields)
+  BeforeBase,         // binary: before the base part, so a newer record answers before it is read
+  AfterLayoutMarker,  // after the layout marker (layoutMarker())
+  None,               // no version: the record is always of the current one
 };
 
-// Reads the next DXF group, which must have `code`; otherwise the group is
-// pushed back, the filer's error set (eInvalidDxfCode, "nError: expected
-// group code %d", for the version "nError: expected object version group
-// code %d") and false returned.
-bool expectGroup(AcDbDxfFiler& filer, resbuf& item, int code, bool isVersion = false);
-// Marks a group that holds no value of the kind its field needs: the filer
-// fails with eInvalidInput.
-void refuseGroup(AcDbDxfFiler& filer, int code);
-// Reads the next group, which must have `code` and hold a value of the
-// member's kind (items.h): the member takes it. Otherwise the filer fails as
-// expectGroup and refuseGroup say, the member is unchanged and false returned.
-template <class M>
-bool takeGroup(AcDbDxfFiler& filer, int code, M& member) {
-  resbuf item{};
-  if (!expectGroup(filer, item, code)) return false;
-  if (takeDxf(filer, item, member)) return true;
-  refuseGroup(filer, code);
-  return false;
-}
+// How a reader treats the end word.
+enum class EndCheck {
+  Skip,     // read, not compared
+  Report,   // compared; a mismatch is reported and reading goes on
+  Compare,  // compared; a mismatch is reported and the reader answers 301
+};
 
-// A step of a class's own at its place among the fields (a legacy form, a
-// list, a DXF form that differs from the binary one). Each part may be empty:
-// nothing is filed in that form. dxfIn answers false to end the read with
-// the filer's status.
-template <class T>
-struct Step {
-  std::function<void(const T&, AcDbDwgFiler&)> dwgOut;
-  std::function<void(T&, AcDbDwgFiler&, int version)> dwgIn;
-  std::function<void(const T&, AcDbDxfFiler&)> dxfOut;
-  std::function<bool(T&, AcDbDxfFiler&, int version)> dxfIn;
-  std::function<std::wstring(const T&)> text;
+// A word after the fields.
+struct EndWord {
+  std::uint32_t value = 0;
+  Item item = Item::UInt32;  // Int32 or UInt32
+  EndCheck check = EndCheck::Skip;
+  bool binaryOnly = false;
+  int since = 0;  // in records from this version on
+  int code = 90;  // its DXF group
 };
 
 template <class T>
-struct Field {
-  std::wstring name;
-  int since = 0;          // the version from which the record holds it
-  bool dxfAfter = false;  // DXF holds it after the listed groups
-  Step<T> step;
-  std::function<void(T&)> older;                    // a reader of an older record sets this
-  std::function<bool(const T&)> check;              // audit: false when the value is not sound
-};
+class Record : public Fields<T> {
+  using F = Field<T>;
+  using Role = typename F::Role;
 
-template <class T>
-class Record;
-
-// The options of the field just added.
-template <class T, class M>
-class FieldOptions {
  public:
-  FieldOptions(Record<T>& record, std::size_t index, M T::*member) : record_(record), index_(index), member_(member) {}
+  using Fields<T>::list;
 
-  // Filed from `version` on; readers of older records set `olderValue`.
-  FieldOptions& since(int version, M olderValue) {
-    Field<T>& f = field();
-    f.since = version;
-    M T::*member = member_;
-    f.older = [member, olderValue](T& object) { object.*member = olderValue; };
-    return *this;
-  }
-  // Filed from `version` on; readers of older records keep the member.
-  FieldOptions& since(int version) {
-    Field<T>& f = field();
-    f.since = version;
-    f.older = nullptr;
-    return *this;
-  }
-  // Records older than `version` hold the field in another binary form,
-  // read by `read`.
-  FieldOptions& olderDwg(int version, std::function<void(T&, AcDbDwgFiler&, int)> read) {
-    Field<T>& f = field();
-    auto current = std::move(f.step.dwgIn);
-    f.step.dwgIn = [version, read = std::move(read), current](T& object, AcDbDwgFiler& filer, int stored) {
-      if (stored < version) {
-        read(object, filer, stored);
-      } else {
-        current(object, filer, stored);
-      }
-    };
-    return *this;
-  }
-  // DXF writes the field after the listed groups of the record (a field its
-  // DXF form did not hold at first).
-  FieldOptions& dxfAfter() {
-    field().dxfAfter = true;
-    return *this;
-  }
-  // Audit: `sound` tells whether a value is sound.
-  FieldOptions& check(std::function<bool(const M&)> sound) {
-    M T::*member = member_;
-    field().check = [member, sound = std::move(sound)](const T& object) { return sound(object.*member); };
-    return *this;
-  }
-
- private:
-  Field<T>& field() { return record_.fields_[index_]; }
-  Record<T>& record_;
-  std::size_t index_;
-  M T::*member_;
-};
-
-template <class T>
-class Record {
- public:
   // The format version: its binary item, its current value and its DXF group.
   Record& version(Item item, int current, Group dxf = {70, Item::Int16}) {
     versionItem_ = item;
     current_ = current;
     versionGroup_ = dxf;
+    return *this;
+  }
+  Record& versionAt(VersionAt at) {
+    versionAt_ = at;
     return *this;
   }
   Record& subclass(const wchar_t* marker) {
@@ -160,11 +93,25 @@ class Record {
     warnApp_ = appName;
     return *this;
   }
+  // How DXF is read (checked by default).
+  Record& dxfForm(DxfForm form) {
+    form_ = form;
+    return *this;
+  }
+  // Binary: a failed read call is reported through the module's hooks, its
+  // member keeps its value and reading goes on. (DXF records end at the
+  // first group that fails.)
+  Record& lenient() {
+    lenient_ = true;
+    return *this;
+  }
   // A word written after the fields (32-bit, binary and DXF) and read past
   // without comparing it.
   Record& endMarker(Adesk::UInt32 value, int dxfCode = 90) {
-    endMarker_ = value;
-    endCode_ = dxfCode;
+    return endWord({value, Item::UInt32, EndCheck::Skip, false, 0, dxfCode});
+  }
+  Record& endWord(EndWord word) {
+    endWord_ = word;
     return *this;
   }
   // The status a DXF reader answers when the record has no subclass marker
@@ -173,39 +120,58 @@ class Record {
     missingSubclass_ = status;
     return *this;
   }
+  // The status a reader answers for a newer record (301 unless set; 67 for
+  // some document records).
+  Record& newerStatus(Acad::ErrorStatus status) {
+    newer_ = status;
+    return *this;
+  }
+  // The status a filer answers after catching an exception (2 unless set).
+  Record& caughtStatus(Acad::ErrorStatus readers, Acad::ErrorStatus writers) {
+    caughtRead_ = readers;
+    caughtWrite_ = writers;
+    return *this;
+  }
   // The listing shows the described fields of the base class P first.
   template <class P>
   Record& listsBase();
 
-  template <class M>
-  FieldOptions<T, M> field(const wchar_t* name, M T::*member, Item item, Group dxf) {
-    Field<T> f;
-    f.name = name;
-    f.step.dwgOut = [member, item](const T& object, AcDbDwgFiler& filer) { writeDwg(filer, item, object.*member); };
-    f.step.dwgIn = [member, item](T& object, AcDbDwgFiler& filer, int) { readDwg(filer, item, object.*member); };
-    f.step.dxfOut = [member, dxf](const T& object, AcDbDxfFiler& filer) { writeDxf(filer, dxf, object.*member); };
-    f.step.dxfIn = [member, code = dxf.code](T& object, AcDbDxfFiler& filer, int) {
-      resbuf rb{};
-      if (!expectGroup(filer, rb, code)) return false;
-      if (!takeDxf(filer, rb, object.*member)) {
-        refuseGroup(filer, code);
-        return false;
-      }
-      return true;
-    };
-    f.step.text = [member](const T& object) { return listingTextOf(object.*member); };
-    fields_.push_back(std::move(f));
-    return FieldOptions<T, M>(*this, fields_.size() - 1, member);
+  // Where the base part (the parent's filers) stands among the fields:
+  // first unless placed.
+  Record& base() {
+    F f;
+    f.name = L"base part";
+    f.role = Role::Base;
+    this->fields_.push_back(std::move(f));
+    return *this;
   }
-  // A step of the class's own; from `since` on in the record; with
-  // `dxfAfter`, DXF files it after the listed groups.
-  Record& custom(const wchar_t* name, Step<T> step, int since = 0, bool dxfAfter = false) {
-    Field<T> f;
-    f.name = name;
-    f.since = since;
-    f.dxfAfter = dxfAfter;
-    f.step = std::move(step);
-    fields_.push_back(std::move(f));
+  // The layout marker: the fields before it are an older layout's; then an
+  // Int32: `older` ends an older record (read as version 0), `newer` is
+  // followed by the version and the fields after it.
+  Record& layoutMarker(Adesk::Int32 older = 123456789, Adesk::Int32 newer = 123456788, int dxfCode = 90) {
+    versionAt_ = VersionAt::AfterLayoutMarker;
+    layoutOlder_ = older;
+    layoutNewer_ = newer;
+    layoutCode_ = dxfCode;
+    F f;
+    f.name = L"layout marker";
+    f.role = Role::Layout;
+    this->fields_.push_back(std::move(f));
+    return *this;
+  }
+  // Stored versions below `version` are read by the class's own readers
+  // (the rest of the record after the version, end word included).
+  Record& olderLayout(int version, std::function<Acad::ErrorStatus(T&, AcDbDwgFiler&, int)> dwg,
+                      std::function<Acad::ErrorStatus(T&, AcDbDxfFiler&, int)> dxf) {
+    olderBelow_ = version;
+    olderDwg_ = std::move(dwg);
+    olderDxf_ = std::move(dxf);
+    return *this;
+  }
+  // After a whole record of a version below `version` was read (binary and
+  // DXF): its conversion, with the stored version.
+  Record& older(int version, std::function<void(T&, int)> convert) {
+    conversions_.emplace_back(version, std::move(convert));
     return *this;
   }
   // Runs after every read that got past the version (binary and DXF), with
@@ -216,48 +182,117 @@ class Record {
   }
 
   int currentVersion() const { return current_; }
-  const std::vector<Field<T>>& fields() const { return fields_; }
+
+  // Places the base part and the version where the description left them
+  // (recordOf calls it once the class has described itself).
+  void finish() {
+    auto at = [&](Role role) {
+      for (std::size_t i = 0; i < this->fields_.size(); ++i) {
+        if (this->fields_[i].role == role) return static_cast<long>(i);
+      }
+      return -1L;
+    };
+    if (at(Role::Base) < 0) {
+      F b;
+      b.name = L"base part";
+      b.role = Role::Base;
+      this->fields_.insert(this->fields_.begin(), std::move(b));
+    }
+    if (versionAt_ == VersionAt::None) return;
+    F v;
+    v.name = L"version";
+    v.role = Role::Version;
+    const long base = at(Role::Base);
+    const long layout = at(Role::Layout);
+    long place = base + 1;
+    if (versionAt_ == VersionAt::BeforeBase) place = base;
+    if (versionAt_ == VersionAt::AfterLayoutMarker && layout >= 0) place = layout + 1;
+    this->fields_.insert(this->fields_.begin() + place, std::move(v));
+  }
 
   // ------------------------------------------------------------------
   // The bodies of the four filers. `parent` files the base class's part.
 
   template <class Parent>
   Acad::ErrorStatus dwgOut(const T& object, AcDbDwgFiler& filer, Parent&& parent) const {
-    return guarded(0, [&] {
+    return guarded(0, caughtWrite_, [&] {
       object.assertReadEnabled();
-      const Acad::ErrorStatus es = parent();
-      if (es != Acad::eOk) return es;
-      writeDwg(filer, versionItem_, current_);
-      for (const Field<T>& f : fields_) {
-        if (f.step.dwgOut) watched(filer, [&] { f.step.dwgOut(object, filer); });
+      for (const F& f : this->fields_) {
+        switch (f.role) {
+          case Role::Base: {
+            const Acad::ErrorStatus es = parent();
+            if (es != Acad::eOk) return es;
+            break;
+          }
+          case Role::Version: kit::writeDwg(filer, versionItem_, current_); break;
+          case Role::Layout: filer.writeInt32(layoutNewer_); break;
+          case Role::Field:
+            if (f.dwgOut) this->watched(filer, false, [&] { f.dwgOut(object, filer); });
+            break;
+        }
       }
-      if (endMarker_) filer.writeUInt32(*endMarker_);
+      if (endWord_ && current_ >= endWord_->since) kit::writeDwg(filer, endWord_->item, endWord_->value);
       return filer.filerStatus();
     });
   }
 
   template <class Parent>
   Acad::ErrorStatus dwgIn(T& object, AcDbDwgFiler& filer, Parent&& parent) const {
-    return guarded(1, [&] {
+    return guarded(1, caughtRead_, [&] {
       object.assertWriteEnabled();
-      const Acad::ErrorStatus es = parent();
-      if (es != Acad::eOk) return es;
-      std::int64_t stored = 0;
-      readDwg(filer, versionItem_, stored);
-      if (stored > current_) return Acad::eMakeMeProxy;
-      const int version = static_cast<int>(stored);
-      versionRead(version);
-      for (const Field<T>& f : fields_) {
-        if (version < f.since) {
-          if (f.older) f.older(object);
-        } else if (f.step.dwgIn) {
-          watched(filer, [&] { f.step.dwgIn(object, filer, version); });
+      DwgRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, lenient_};
+      bool versionKnown = versionAt_ == VersionAt::None;
+      bool whole = true;
+      bool olderLayout = false;
+      bool runOlder = false;
+      for (const F& f : this->fields_) {
+        if (olderLayout) {
+          if (f.role == Role::Field && f.older) f.older(object);
+          continue;
+        }
+        if (runOlder && f.role != Role::Base) return readOlderDwg(object, filer, in.version);
+        switch (f.role) {
+          case Role::Base: {
+            const Acad::ErrorStatus es = parent();
+            if (es != Acad::eOk) return es;
+            break;
+          }
+          case Role::Version: {
+            std::int64_t stored = 0;
+            kit::readDwg(filer, versionItem_, stored);
+            if (stored > current_) return newer_;
+            in.version = static_cast<int>(stored);
+            versionKnown = true;
+            versionRead(in.version);
+            runOlder = in.version < olderBelow_ && olderDwg_;
+            break;
+          }
+          case Role::Layout: {
+            Adesk::Int32 word = 0;
+            filer.readInt32(&word);
+            if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();
+            if (!layoutWord(word, in.version, olderLayout, versionKnown)) return newer_;
+            break;
+          }
+          case Role::Field: {
+            if (!gated(in.version, versionKnown, [&] { return this->readDwgField(f, object, in); })) {
+              whole = false;
+              goto done;
+            }
+            break;
+          }
         }
       }
-      if (endMarker_) {
-        Adesk::UInt32 marker = 0;
-        filer.readUInt32(&marker);
+      if (runOlder) return readOlderDwg(object, filer, in.version);
+      if (!olderLayout && endWord_ && in.version >= endWord_->since) {
+        std::int64_t word = 0;
+        kit::readDwg(filer, endWord_->item, word);
+        if (filer.filerStatus() == Acad::eOk && !endWordMatches(static_cast<std::uint32_t>(word))) {
+          if (endWord_->check == EndCheck::Compare) return kNewerRecord;
+        }
       }
+    done:
+      if (whole) convert(object, in.version);
       if (afterRead_) afterRead_(object, filer.filerStatus());
       return filer.filerStatus();
     });
@@ -265,53 +300,111 @@ class Record {
 
   template <class Parent>
   Acad::ErrorStatus dxfOut(const T& object, AcDbDxfFiler& filer, Parent&& parent) const {
-    return guarded(2, [&] {
+    return guarded(2, caughtWrite_, [&] {
       object.assertReadEnabled();
-      const Acad::ErrorStatus es = parent();
-      if (es != Acad::eOk) return es;
-      filer.writeItem(AcDb::kDxfSubclass, subclass_);
-      writeDxf(filer, versionGroup_, current_);
       for (bool after : {false, true}) {
-        for (const Field<T>& f : fields_) {
-          if (f.dxfAfter == after && f.step.dxfOut) f.step.dxfOut(object, filer);
+        for (const F& f : this->fields_) {
+          if (after && f.role != Role::Field) continue;
+          switch (f.role) {
+            case Role::Base: {
+              const Acad::ErrorStatus es = parent();
+              if (es != Acad::eOk) return es;
+              filer.writeItem(AcDb::kDxfSubclass, subclass_);
+              if (versionAt_ == VersionAt::BeforeBase) kit::writeDxf(filer, versionGroup_, current_);
+              break;
+            }
+            case Role::Version:
+              if (versionAt_ != VersionAt::BeforeBase) kit::writeDxf(filer, versionGroup_, current_);
+              break;
+            case Role::Layout: filer.writeInt32(layoutCode_, layoutNewer_); break;
+            case Role::Field:
+              if (f.dxfAfter == after && f.dxfOut) f.dxfOut(object, filer);
+              break;
+          }
         }
       }
-      if (endMarker_) filer.writeUInt32(endCode_, *endMarker_);
+      if (endWord_ && !endWord_->binaryOnly && current_ >= endWord_->since)
+        kit::writeDxf(filer, {endWord_->code, endWord_->item}, endWord_->value);
       return filer.filerStatus();
     });
   }
 
   template <class Parent>
   Acad::ErrorStatus dxfIn(T& object, AcDbDxfFiler& filer, Parent&& parent) const {
-    return guarded(3, [&] {
+    return guarded(3, caughtRead_, [&] {
       object.assertWriteEnabled();
-      const Acad::ErrorStatus es = parent();
-      if (es != Acad::eOk) return es;
-      if (!filer.atSubclassData(subclass_)) return missingSubclass_ ? *missingSubclass_ : filer.filerStatus();
-      resbuf item{};
-      if (!expectGroup(filer, item, versionGroup_.code, true)) return filer.filerStatus();
-      std::int64_t stored = 0;
-      if (!takeDxf(filer, item, stored)) {
-        refuseGroup(filer, versionGroup_.code);
-        return filer.filerStatus();
-      }
-      if (unsignedOf(stored, versionGroup_.item) > static_cast<std::uint64_t>(current_)) return Acad::eMakeMeProxy;
-      const int version = static_cast<int>(stored);
-      versionRead(version);
+      DxfRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, form_, lenient_};
+      if (form_ == DxfForm::ByCode) return dxfByCode(object, in, parent);
+      bool versionKnown = versionAt_ == VersionAt::None;
+      bool olderLayout = false;
+      bool whole = true;
       for (bool after : {false, true}) {
-        for (const Field<T>& f : fields_) {
-          if (f.dxfAfter != after) continue;
-          if (version < f.since) {
-            if (f.older) f.older(object);
-          } else if (f.step.dxfIn && !f.step.dxfIn(object, filer, version)) {
-            return filer.filerStatus();
+        for (const F& f : this->fields_) {
+          if (after && f.role != Role::Field) continue;
+          if (olderLayout) {
+            if (f.role == Role::Field && f.dxfAfter == after && f.older) f.older(object);
+            continue;
+          }
+          if (in.olderLayout && f.role != Role::Base) return readOlderDxf(object, in);
+          switch (f.role) {
+            case Role::Base: {
+              const Acad::ErrorStatus es = parent();
+              if (es != Acad::eOk) return es;
+              if (!filer.atSubclassData(subclass_)) return missingSubclass_ ? *missingSubclass_ : filer.filerStatus();
+              if (versionAt_ == VersionAt::BeforeBase) {
+                if (const auto es2 = readDxfVersion(in); es2) return *es2;
+                versionKnown = true;
+              }
+              break;
+            }
+            case Role::Version:
+              if (versionAt_ != VersionAt::BeforeBase) {
+                if (const auto es = readDxfVersion(in); es) return *es;
+                versionKnown = true;
+              }
+              break;
+            case Role::Layout: {
+              resbuf item{};
+              Adesk::Int32 word = 0;
+              if (!in.next(item, layoutCode_)) return filer.filerStatus();
+              if (!takePositional(filer, item, Item::Int32, word)) {
+                in.refuse(layoutCode_);
+                return filer.filerStatus();
+              }
+              if (!layoutWord(word, in.version, olderLayout, versionKnown)) return newer_;
+              break;
+            }
+            case Role::Field: {
+              if (f.dxfAfter != after) break;
+              if (!gated(in.version, versionKnown, [&] { return this->readDxfField(f, object, in); })) {
+                whole = false;
+                goto done;
+              }
+              break;
+            }
           }
         }
       }
-      if (endMarker_) {
-        resbuf marker{};
-        filer.readResBuf(&marker);
+      if (in.olderLayout) return readOlderDxf(object, in);
+      if (!olderLayout && endWord_ && !endWord_->binaryOnly && in.version >= endWord_->since) {
+        resbuf item{};
+        if (!in.next(item, endWord_->code)) {
+          whole = false;
+          goto done;
+        }
+        if (endWord_->check != EndCheck::Skip) {
+          std::int64_t word = 0;
+          if (!takePositional(filer, item, endWord_->item, word)) {
+            in.refuse(endWord_->code);
+            whole = false;
+            goto done;
+          }
+          if (!endWordMatches(static_cast<std::uint32_t>(word)) && endWord_->check == EndCheck::Compare)
+            return kNewerRecord;
+        }
       }
+    done:
+      if (whole) convert(object, in.version);
       if (afterRead_) afterRead_(object, filer.filerStatus());
       return filer.filerStatus();
     });
@@ -321,25 +414,11 @@ class Record {
   std::vector<ListedField> list(const T& object) const {
     std::vector<ListedField> out;
     if (listBase_) out = listBase_(object);
-    for (const Field<T>& f : fields_) {
-      if (f.step.text) out.push_back({f.name, f.step.text(object)});
-    }
-    return out;
-  }
-
-  // The names of the fields whose check finds their value unsound.
-  std::vector<std::wstring> failedChecks(const T& object) const {
-    std::vector<std::wstring> out;
-    for (const Field<T>& f : fields_) {
-      if (f.check && !f.check(object)) out.push_back(f.name);
-    }
+    for (ListedField& l : this->listFields(object)) out.push_back(std::move(l));
     return out;
   }
 
  private:
-  template <class, class>
-  friend class FieldOptions;
-
   static std::uint64_t unsignedOf(std::int64_t value, Item item) {
     switch (item) {
       case Item::Int8:
@@ -352,24 +431,170 @@ class Record {
     }
   }
 
+  // Reads the version group: nothing when the record goes on, else the
+  // status the reader answers.
+  std::optional<Acad::ErrorStatus> readDxfVersion(DxfRead& in) const {
+    resbuf item{};
+    std::int64_t stored = 0;
+    if (in.form == DxfForm::Checked) {
+      if (!expectGroup(in.filer, item, versionGroup_.code, true)) return in.filer.filerStatus();
+    } else if (!in.next(item, versionGroup_.code)) {
+      return in.filer.filerStatus();
+    }
+    const bool taken = in.form == DxfForm::ByPosition ? takePositional(in.filer, item, versionGroup_.item, stored)
+                                                      : takeDxf(in.filer, item, stored);
+    if (!taken) {
+      in.refuse(versionGroup_.code);
+      return in.filer.filerStatus();
+    }
+    return storedVersion(in, stored);
+  }
+
+  std::optional<Acad::ErrorStatus> storedVersion(DxfRead& in, std::int64_t stored) const {
+    if (unsignedOf(stored, versionGroup_.item) > static_cast<std::uint64_t>(current_)) return newer_;
+    in.version = static_cast<int>(stored);
+    versionRead(in.version);
+    in.olderLayout = in.version < olderBelow_ && olderDxf_;
+    return std::nullopt;
+  }
+
+  // An older layout's record, by the class's own readers.
+  Acad::ErrorStatus readOlderDwg(T& object, AcDbDwgFiler& filer, int version) const {
+    const Acad::ErrorStatus es = olderDwg_(object, filer, version);
+    if (afterRead_) afterRead_(object, es);
+    return es;
+  }
+  Acad::ErrorStatus readOlderDxf(T& object, DxfRead& in) const {
+    const Acad::ErrorStatus es = olderDxf_(object, in.filer, in.version);
+    if (afterRead_) afterRead_(object, es);
+    return es;
+  }
+
+  // DXF read by code: the groups to the end of the object (or the next
+  // subclass marker), each taken by its code: the n-th group of a code by
+  // the n-th field of it, every further one by a repeating field; the
+  // version group where it stands; other codes skipped.
+  template <class Parent>
+  Acad::ErrorStatus dxfByCode(T& object, DxfRead& in, Parent&& parent) const {
+    AcDbDxfFiler& filer = in.filer;
+    const Acad::ErrorStatus es = parent();
+    if (es != Acad::eOk) return es;
+    if (!filer.atSubclassData(subclass_)) return missingSubclass_ ? *missingSubclass_ : filer.filerStatus();
+    bool versionKnown = versionAt_ == VersionAt::None;
+    if (versionKnown) in.version = current_;
+    std::map<int, int> seen;
+    std::vector<bool> taken(this->fields_.size(), false);
+    for (const F& f : this->fields_) {
+      if (f.clear) f.clear(object);
+    }
+    bool endSeen = false;
+    while (!filer.atEndOfObject()) {
+      resbuf item{};
+      if (filer.readResBuf(&item) != Acad::eOk) return filer.filerStatus();
+      if (item.restype == AcDb::kDxfSubclass) {
+        filer.pushBackItem();
+        break;
+      }
+      if (!versionKnown && item.restype == versionGroup_.code) {
+        std::int64_t stored = 0;
+        if (!takeDxf(filer, item, stored)) {
+          refuseGroup(filer, versionGroup_.code);
+          return filer.filerStatus();
+        }
+        versionKnown = true;
+        if (const auto answer = storedVersion(in, stored); answer) return *answer;
+        if (in.olderLayout) return readOlderDxf(object, in);
+        continue;
+      }
+      const int n = seen[item.restype]++;
+      const F* field = nullptr;
+      int single = 0;
+      for (std::size_t i = 0; i < this->fields_.size(); ++i) {
+        const F& f = this->fields_[i];
+        if (f.role != Role::Field || f.code != item.restype || !f.dxfTake) continue;
+        if (f.repeats || single == n) {
+          field = &f;
+          taken[i] = true;
+          break;
+        }
+        ++single;
+      }
+      if (field != nullptr) {
+        if (!gated(in.version, versionKnown, [&] { return field->dxfTake(object, in, item); }))
+          return filer.filerStatus();
+        continue;
+      }
+      if (endWord_ && !endWord_->binaryOnly && !endSeen && item.restype == endWord_->code) {
+        endSeen = true;
+        std::int64_t word = 0;
+        if (endWord_->check != EndCheck::Skip && takeDxf(filer, item, word) &&
+            !endWordMatches(static_cast<std::uint32_t>(word)) && endWord_->check == EndCheck::Compare)
+          return kNewerRecord;
+      }
+    }
+    if (!versionKnown) {
+      filer.setError(Acad::eInvalidDxfCode, L"nError: expected object version group code %d", versionGroup_.code);
+      return filer.filerStatus();
+    }
+    for (std::size_t i = 0; i < this->fields_.size(); ++i) {
+      const F& f = this->fields_[i];
+      if (f.role == Role::Field && !taken[i] && in.version < f.since && f.older) f.older(object);
+    }
+    convert(object, in.version);
+    if (afterRead_) afterRead_(object, filer.filerStatus());
+    return filer.filerStatus();
+  }
+
+  // The layout marker's word: false for a layout this class does not know;
+  // the older one ends the record as version 0.
+  bool layoutWord(Adesk::Int32 word, int& version, bool& olderLayout, bool& versionKnown) const {
+    if (word == layoutOlder_) {
+      olderLayout = true;
+      version = 0;
+      versionKnown = true;
+      return true;
+    }
+    return word == layoutNewer_;
+  }
+
+  // Reads a field; fields before the version (an older layout's) are
+  // always there, read as of the current version.
+  template <class Read>
+  bool gated(int& version, bool versionKnown, Read&& read) const {
+    if (versionKnown) return read();
+    const int stored = version;
+    version = current_;
+    const bool go = read();
+    version = stored;
+    return go;
+  }
+
+  bool endWordMatches(std::uint32_t word) const {
+    if (word == endWord_->value) return true;
+    if (endWord_->check == EndCheck::Skip) return true;
+    if (moduleHooks().endWordMismatch != nullptr) {
+      moduleHooks().endWordMismatch(word, endWord_->value);
+    } else if (moduleHooks().failedCall != nullptr) {
+      moduleHooks().failedCall(Acad::eInvalidInput);
+    }
+    return false;
+  }
+
+  void convert(T& object, int version) const {
+    for (const auto& [below, fn] : conversions_) {
+      if (version < below) fn(object, version);
+    }
+  }
+
   void versionRead(int stored) const {
     if (warnApp_ != nullptr && moduleHooks().versionRead != nullptr)
       moduleHooks().versionRead(stored, current_, warnApp_);
   }
 
-  // Reports a filer call that left the filer failing.
-  template <class Body>
-  static void watched(AcDbDwgFiler& filer, Body&& body) {
-    const bool wasOk = filer.filerStatus() == Acad::eOk;
-    body();
-    if (wasOk && filer.filerStatus() != Acad::eOk && moduleHooks().failedCall != nullptr)
-      moduleHooks().failedCall(filer.filerStatus());
-  }
-
-  // The boundary: exceptions end the filer with kCaughtException and the
+  // The boundary: exceptions end the filer with `status` and the
   // critical-error message, once per record and filer.
   template <class Body>
-  Acad::ErrorStatus guarded(int site, Body&& body) const {
+  Acad::ErrorStatus guarded(int site, Acad::ErrorStatus status, Body&& body) const {
     try {
       return body();
     } catch (...) {
@@ -377,7 +602,7 @@ class Record {
         told_[site] = true;
         if (moduleHooks().criticalError != nullptr) moduleHooks().criticalError();
       }
-      return static_cast<Acad::ErrorStatus>(2);
+      return status;
     }
   }
 
@@ -385,11 +610,22 @@ class Record {
   Item versionItem_ = Item::UInt16;
   int current_ = 0;
   Group versionGroup_{70, Item::Int16};
+  VersionAt versionAt_ = VersionAt::AfterBase;
+  DxfForm form_ = DxfForm::Checked;
+  bool lenient_ = false;
   const wchar_t* warnApp_ = nullptr;
-  std::optional<Adesk::UInt32> endMarker_;
-  int endCode_ = 90;
+  std::optional<EndWord> endWord_;
   std::optional<Acad::ErrorStatus> missingSubclass_;
-  std::vector<Field<T>> fields_;
+  Acad::ErrorStatus newer_ = kNewerRecord;
+  Acad::ErrorStatus caughtRead_ = static_cast<Acad::ErrorStatus>(2);
+  Acad::ErrorStatus caughtWrite_ = static_cast<Acad::ErrorStatus>(2);
+  Adesk::Int32 layoutOlder_ = 123456789;
+  Adesk::Int32 layoutNewer_ = 123456788;
+  int layoutCode_ = 90;
+  int olderBelow_ = INT_MIN;
+  std::function<Acad::ErrorStatus(T&, AcDbDwgFiler&, int)> olderDwg_;
+  std::function<Acad::ErrorStatus(T&, AcDbDxfFiler&, int)> olderDxf_;
+  std::vector<std::pair<int, std::function<void(T&, int)>>> conversions_;
   std::function<void(T&, Acad::ErrorStatus)> afterRead_;
   std::function<std::vector<ListedField>(const T&)> listBase_;
   mutable std::array<bool, 4> told_{};
@@ -401,6 +637,7 @@ const Record<T>& recordOf() {
   static const Record<T> record = [] {
     Record<T> r;
     T::describe(r);
+    r.finish();
     return r;
   }();
   return record;
@@ -418,4 +655,3 @@ template <class T>
 concept Described = requires(Record<T>& r) { T::describe(r); };
 
 }  // namespace vlt::kit
-

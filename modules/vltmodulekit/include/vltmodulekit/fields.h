@@ -1,0 +1,631 @@
+#pragma once
+// The fields of a record or of a part of one, in record order: plain
+// members, nested parts, counted and uncounted lists, steps of a class's
+// own. Record<T> (record.h) is the fields of a class with its subclass
+// marker, version and end word; a struct filed inside records describes
+// its fields once in a static member
+//
+//   static void describe(vlt::kit::Fields<LoadPoint>& f) {
+//     f.field(L"value", &LoadPoint::m_value, Item::Double, {40, Item::Double});
+//     f.field(L"position", &LoadPoint::m_position, Item::Point3d, {10, Item::Point3d});
+//   }
+//
+// and is filed in place by `part` or as the elements of `list`/`sequence`.
+#include "vltmodulekit/hooks.h"
+#include "vltmodulekit/items.h"
+
+#include <climits>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+
+namespace vlt::kit {
+
+// One listed field: its name and its value as text.
+struct ListedField {
+  std::wstring name;
+  std::wstring value;
+};
+
+// Reads the next DXF group, which must have `code`; otherwise the group is
+// pushed back, the filer's error set (eInvalidDxfCode, "nError: expected
+// group code %d", for the version "nError: expected object version group
+// code %d") and false returned.
+bool expectGroup(AcDbDxfFiler& filer, resbuf& item, int code, bool isVersion = false);
+// Marks a group that holds no value of the kind its field needs: the filer
+// fails with eInvalidInput.
+void refuseGroup(AcDbDxfFiler& filer, int code);
+// Reads the next group, which must have `code` and hold a value of the
+// member's kind (items.h): the member takes it. Otherwise the filer fails as
+// expectGroup and refuseGroup say, the member is unchanged and false returned.
+template <class M>
+bool takeGroup(AcDbDxfFiler& filer, int code, M& member) {
+  resbuf item{};
+  if (!expectGroup(filer, item, code)) return false;
+  if (takeDxf(filer, item, member)) return true;
+  refuseGroup(filer, code);
+  return false;
+}
+
+// How a DXF record is read.
+enum class DxfForm {
+  Checked,     // each item under the code its writer gives, in record order
+  ByPosition,  // each item the next group holding a value of its kind, whatever its code
+  ByCode,      // groups to the end of the object, each taken by its code, others skipped
+};
+
+// Whether `count` items of at least `bytes` bytes each may still follow in
+// the binary filer (true for filers that cannot tell).
+bool mayHold(const AcDbDwgFiler& filer, std::uint64_t count, std::uint64_t bytes);
+// The least number of bytes a binary item of `item` takes (fixed layout).
+std::uint64_t leastBytes(Item item);
+
+// What a binary reader of a record knows while it reads.
+struct DwgRead {
+  AcDbDwgFiler& filer;
+  int version = 0;
+  bool lenient = false;  // a failed read keeps its member and every failure is reported
+};
+
+// DXF records end at the first group that fails, lenient or not.
+
+// What a DXF reader of a record knows while it reads.
+struct DxfRead {
+  AcDbDxfFiler& filer;
+  int version = 0;
+  DxfForm form = DxfForm::Checked;
+  bool lenient = false;
+  bool olderLayout = false;  // the record is read by the class's own reader
+
+  // The next group of a value under `code`: in the checked form it must
+  // have that code (else the filer fails as expectGroup says); by position
+  // any group that can be read.
+  bool next(resbuf& item, int code) const;
+  // The group just read holds no value of its field's kind: checked, the
+  // filer fails with eInvalidInput; by position with eInvalidDxfCode.
+  void refuse(int code) const;
+  // Whether the next group has `code` (false at the end of the object).
+  bool nextHas(int code) const;
+};
+
+// A step of a class's own at its place among the fields (a legacy form, a
+// list, a DXF form that differs from the binary one). Each part may be empty:
+// nothing is filed in that form. dxfIn answers false to end the read with
+// the filer's status.
+template <class T>
+struct Step {
+  std::function<void(const T&, AcDbDwgFiler&)> dwgOut;
+  std::function<void(T&, AcDbDwgFiler&, int version)> dwgIn;
+  std::function<void(const T&, AcDbDxfFiler&)> dxfOut;
+  std::function<bool(T&, AcDbDxfFiler&, int version)> dxfIn;
+  std::function<std::wstring(const T&)> text;
+};
+
+// A step of a class's own as one object with its four directions (and,
+// optionally, its text in listings).
+template <class S, class T>
+concept StepObject = requires(const S& s, const T& c, T& m, AcDbDwgFiler& dwg, AcDbDxfFiler& dxf, int v) {
+  s.dwgOut(c, dwg);
+  s.dwgIn(m, dwg, v);
+  s.dxfOut(c, dxf);
+  { s.dxfIn(m, dxf, v) } -> std::convertible_to<bool>;
+};
+
+template <class T>
+struct Field {
+  enum class Role { Field, Base, Version, Layout };
+  std::wstring name;
+  Role role = Role::Field;
+  int since = 0;             // the version from which the record holds it
+  bool dxfAfter = false;     // DXF holds it after the listed groups
+  bool dxfOptional = false;  // its DXF group may be absent (the member keeps its value)
+  bool repeats = false;      // read by code: takes every group of its code
+  int code = -1;             // its (first) DXF group code, -1 for none
+  std::uint64_t bytes = 0;   // the least its binary form takes
+  std::function<void(const T&, AcDbDwgFiler&)> dwgOut;
+  std::function<bool(T&, DwgRead&)> dwgIn;  // false ends the read
+  std::function<void(const T&, AcDbDxfFiler&)> dxfOut;
+  std::function<bool(T&, DxfRead&)> dxfIn;  // false ends the read
+  // Read by code: takes `item`, a group of its code just read.
+  std::function<bool(T&, DxfRead&, const resbuf& item)> dxfTake;
+  std::function<std::vector<ListedField>(const T&)> listed;
+  std::function<void(T&)> clear;            // read by code: empties a repeating list first
+  std::function<void(T&)> older;            // a reader of an older record sets this
+  std::function<bool(const T&)> check;      // audit: false when the value is not sound
+};
+
+template <class T>
+class Fields;
+
+// The description of a struct E filed inside records, from E::describe.
+template <class E>
+concept DescribedPart = requires(Fields<E>& f) { E::describe(f); };
+
+template <class E>
+const Fields<E>& partOf();
+
+// The counted list's count: its binary item and DXF group.
+struct Count {
+  Item item = Item::Int32;
+  Group dxf{90, Item::Int32};
+};
+
+// The options of the field just added.
+template <class T, class M>
+class FieldOptions {
+ public:
+  FieldOptions(Fields<T>& fields, std::size_t index, std::function<M&(T&)> ref)
+      : fields_(fields), index_(index), ref_(std::move(ref)) {}
+
+  // Filed from `version` on; readers of older records set `olderValue`.
+  FieldOptions& since(int version, M olderValue) {
+    Field<T>& f = field();
+    f.since = version;
+    f.older = [ref = ref_, olderValue](T& object) { ref(object) = olderValue; };
+    return *this;
+  }
+  // Filed from `version` on; readers of older records keep the member.
+  FieldOptions& since(int version) {
+    Field<T>& f = field();
+    f.since = version;
+    f.older = nullptr;
+    return *this;
+  }
+  // Records older than `version` hold the field in another binary form,
+  // read by `read`.
+  FieldOptions& olderDwg(int version, std::function<void(T&, AcDbDwgFiler&, int)> read) {
+    Field<T>& f = field();
+    auto current = std::move(f.dwgIn);
+    f.dwgIn = [version, read = std::move(read), current](T& object, DwgRead& in) {
+      if (in.version < version) {
+        read(object, in.filer, in.version);
+        return true;
+      }
+      return current(object, in);
+    };
+    return *this;
+  }
+  // DXF writes the field after the listed groups of the record (a field its
+  // DXF form did not hold at first).
+  FieldOptions& dxfAfter() {
+    field().dxfAfter = true;
+    return *this;
+  }
+  // Its DXF group may be absent (DXF written before the field was added):
+  // the member then keeps its value.
+  FieldOptions& optional() {
+    field().dxfOptional = true;
+    return *this;
+  }
+  // Audit: `sound` tells whether a value is sound.
+  FieldOptions& check(std::function<bool(const M&)> sound) {
+    field().check = [ref = ref_, sound = std::move(sound)](const T& object) {
+      return sound(ref(const_cast<T&>(object)));
+    };
+    return *this;
+  }
+
+ private:
+  Field<T>& field() { return fields_.fields_[index_]; }
+  Fields<T>& fields_;
+  std::size_t index_;
+  std::function<M&(T&)> ref_;
+};
+
+template <class T>
+class Fields {
+ public:
+  // A member filed as one binary item and one DXF group.
+  template <class M, class C = T>
+    requires std::same_as<C, T>
+  FieldOptions<T, M> field(const wchar_t* name, M C::*member, Item item, Group dxf) {
+    return value<M>(name, [member](T& o) -> M& { return o.*member; }, item, dxf);
+  }
+  // The value itself (the elements of a list of plain values).
+  FieldOptions<T, T> self(const wchar_t* name, Item item, Group dxf) {
+    return value<T>(name, [](T& o) -> T& { return o; }, item, dxf);
+  }
+
+  // A member of a described struct, its fields filed in place.
+  template <DescribedPart E, class C = T>
+    requires std::same_as<C, T>
+  Fields& part(const wchar_t* name, E C::*member) {
+    Field<T> f;
+    f.name = name;
+    const Fields<E>* sub = &partOf<E>();
+    f.code = sub->firstCode();
+    f.bytes = sub->leastBytes();
+    f.dwgOut = [member, sub](const T& o, AcDbDwgFiler& filer) { sub->writeDwg(o.*member, filer); };
+    f.dwgIn = [member, sub](T& o, DwgRead& in) { return sub->readDwg(o.*member, in); };
+    f.dxfOut = [member, sub](const T& o, AcDbDxfFiler& filer) { sub->writeDxf(o.*member, filer); };
+    f.dxfIn = [member, sub](T& o, DxfRead& in) { return sub->readDxf(o.*member, in, nullptr); };
+    f.dxfTake = [member, sub](T& o, DxfRead& in, const resbuf& item) { return sub->readDxfChecked(o.*member, in, &item); };
+    f.listed = [member, sub, prefix = std::wstring(name)](const T& o) { return sub->listFields(o.*member, prefix); };
+    fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  // A counted list: the count item, then each element's fields. A reader
+  // replaces the list; a count below 0 or beyond the data left fails the
+  // filer with eInvalidInput and ends the record with the list empty.
+  // Read by code, the count's group opens the elements, read in order.
+  template <DescribedPart E, class C = T>
+    requires std::same_as<C, T>
+  Fields& list(const wchar_t* name, std::vector<E> C::*member, Count count) {
+    addList<E>(name, member, count, &partOf<E>());
+    return *this;
+  }
+  // A counted list of plain values, each one item and one group.
+  template <class E, class C = T>
+    requires std::same_as<C, T>
+  Fields& list(const wchar_t* name, std::vector<E> C::*member, Count count, Item item, Group dxf) {
+    addList<E>(name, member, count, valuesOf<E>(item, dxf));
+    return *this;
+  }
+  // An uncounted list in DXF: each element opens with its first field's
+  // group (a reader takes elements while the next group has that code; read
+  // by code, each group of it opens one element, its other fields read in
+  // order). The binary form is counted by `count`.
+  template <DescribedPart E, class C = T>
+    requires std::same_as<C, T>
+  Fields& sequence(const wchar_t* name, std::vector<E> C::*member, Count count = {}) {
+    addSequence<E>(name, member, count, &partOf<E>());
+    return *this;
+  }
+  // A list of plain values, each one group of `dxf.code` in DXF (read by
+  // code, each group of it adds a value) and counted by `count` in binary.
+  template <class E, class C = T>
+    requires std::same_as<C, T>
+  Fields& sequence(const wchar_t* name, std::vector<E> C::*member, Count count, Item item, Group dxf) {
+    addSequence<E>(name, member, count, valuesOf<E>(item, dxf));
+    return *this;
+  }
+
+  // A step of the class's own; from `since` on in the record; with
+  // `dxfAfter`, DXF files it after the listed groups.
+  Fields& custom(const wchar_t* name, Step<T> step, int since = 0, bool dxfAfter = false) {
+    Field<T> f;
+    f.name = name;
+    f.since = since;
+    f.dxfAfter = dxfAfter;
+    f.dwgOut = std::move(step.dwgOut);
+    if (step.dwgIn) {
+      f.dwgIn = [in = std::move(step.dwgIn)](T& o, DwgRead& r) {
+        in(o, r.filer, r.version);
+        return true;
+      };
+    }
+    f.dxfOut = std::move(step.dxfOut);
+    if (step.dxfIn) f.dxfIn = [in = std::move(step.dxfIn)](T& o, DxfRead& r) { return in(o, r.filer, r.version); };
+    if (step.text) {
+      f.listed = [text = std::move(step.text), n = std::wstring(name)](const T& o) {
+        return std::vector<ListedField>{{n, text(o)}};
+      };
+    }
+    fields_.push_back(std::move(f));
+    return *this;
+  }
+  // The same for a step object with its four directions (StepObject); its
+  // `text(const T&)`, when it has one, is its listing.
+  template <class S>
+    requires StepObject<S, T>
+  Fields& custom(const wchar_t* name, S step, int since = 0, bool dxfAfter = false) {
+    auto s = std::make_shared<const S>(std::move(step));
+    Step<T> parts;
+    parts.dwgOut = [s](const T& o, AcDbDwgFiler& f) { s->dwgOut(o, f); };
+    parts.dwgIn = [s](T& o, AcDbDwgFiler& f, int v) { s->dwgIn(o, f, v); };
+    parts.dxfOut = [s](const T& o, AcDbDxfFiler& f) { s->dxfOut(o, f); };
+    parts.dxfIn = [s](T& o, AcDbDxfFiler& f, int v) { return static_cast<bool>(s->dxfIn(o, f, v)); };
+    if constexpr (requires(const T& o) { { s->text(o) } -> std::convertible_to<std::wstring>; }) {
+      parts.text = [s](const T& o) { return std::wstring(s->text(o)); };
+    }
+    return custom(name, std::move(parts), since, dxfAfter);
+  }
+
+  const std::vector<Field<T>>& fields() const { return fields_; }
+
+  // ------------------------------------------------------------------
+  // Filing the fields (the record's steps aside).
+
+  void writeDwg(const T& object, AcDbDwgFiler& filer) const {
+    for (const Field<T>& f : fields_) {
+      if (f.role == Field<T>::Role::Field && f.dwgOut) watched(filer, false, [&] { f.dwgOut(object, filer); });
+    }
+  }
+  // False when the read ended early.
+  bool readDwg(T& object, DwgRead& in) const {
+    for (const Field<T>& f : fields_) {
+      if (f.role != Field<T>::Role::Field) continue;
+      if (!readDwgField(f, object, in)) return false;
+    }
+    return true;
+  }
+  bool readDwgField(const Field<T>& f, T& object, DwgRead& in) const {
+    if (in.version < f.since) {
+      if (f.older) f.older(object);
+      return true;
+    }
+    if (!f.dwgIn) return true;
+    bool go = true;
+    watched(in.filer, in.lenient, [&] { go = f.dwgIn(object, in); });
+    return go;
+  }
+  void writeDxf(const T& object, AcDbDxfFiler& filer) const {
+    for (bool after : {false, true}) {
+      for (const Field<T>& f : fields_) {
+        if (f.role == Field<T>::Role::Field && f.dxfAfter == after && f.dxfOut) f.dxfOut(object, filer);
+      }
+    }
+  }
+  // Reads the fields in order; with `first`, the group already read that
+  // the first field takes. False when the read ended early.
+  bool readDxf(T& object, DxfRead& in, const resbuf* first) const {
+    for (bool after : {false, true}) {
+      for (const Field<T>& f : fields_) {
+        if (f.role != Field<T>::Role::Field || f.dxfAfter != after) continue;
+        if (first != nullptr) {
+          const resbuf* item = first;
+          first = nullptr;
+          if (f.dxfTake && !f.dxfTake(object, in, *item)) return false;
+          continue;
+        }
+        if (!readDxfField(f, object, in)) return false;
+      }
+    }
+    return true;
+  }
+  // The same in the checked form whatever the record's form (a sub-record
+  // read by code).
+  bool readDxfChecked(T& object, DxfRead& in, const resbuf* first) const {
+    DxfRead sub{in.filer, in.version, in.form == DxfForm::ByCode ? DxfForm::Checked : in.form, in.lenient, false};
+    return readDxf(object, sub, first);
+  }
+  bool readDxfField(const Field<T>& f, T& object, DxfRead& in) const {
+    if (in.version < f.since) {
+      if (f.older) f.older(object);
+      return true;
+    }
+    if (!f.dxfIn) return true;
+    if (f.dxfOptional && f.code >= 0 && !in.nextHas(f.code)) return true;
+    return f.dxfIn(object, in);
+  }
+
+  std::vector<ListedField> listFields(const T& object, const std::wstring& prefix = {}) const {
+    std::vector<ListedField> out;
+    for (const Field<T>& f : fields_) {
+      if (!f.listed) continue;
+      for (ListedField& l : f.listed(object)) {
+        out.push_back({prefix.empty() ? std::move(l.name) : prefix + L" " + l.name, std::move(l.value)});
+      }
+    }
+    return out;
+  }
+
+  std::vector<std::wstring> failedChecks(const T& object) const {
+    std::vector<std::wstring> out;
+    for (const Field<T>& f : fields_) {
+      if (f.check && !f.check(object)) out.push_back(f.name);
+    }
+    return out;
+  }
+
+  int firstCode() const {
+    for (const Field<T>& f : fields_) {
+      if (f.role == Field<T>::Role::Field && !f.dxfAfter && f.dxfOut) return f.code;
+    }
+    return -1;
+  }
+  std::uint64_t leastBytes() const {
+    std::uint64_t n = 0;
+    for (const Field<T>& f : fields_) n += f.bytes;
+    return n;
+  }
+
+ protected:
+  // Reports a filer call that left the filer failing (each one when
+  // `every`, else the first).
+  template <class Body>
+  static void watched(AcDbDwgFiler& filer, bool every, Body&& body) {
+    const bool wasOk = filer.filerStatus() == Acad::eOk;
+    body();
+    if ((wasOk || every) && filer.filerStatus() != Acad::eOk && moduleHooks().failedCall != nullptr)
+      moduleHooks().failedCall(filer.filerStatus());
+  }
+
+  std::vector<Field<T>> fields_;
+
+ private:
+  template <class, class>
+  friend class FieldOptions;
+
+  template <class M>
+  FieldOptions<T, M> value(const wchar_t* name, std::function<M&(T&)> ref, Item item, Group dxf) {
+    Field<T> f;
+    f.name = name;
+    f.code = dxf.code;
+    f.bytes = kit::leastBytes(item);
+    f.dwgOut = [ref, item](const T& o, AcDbDwgFiler& filer) { kit::writeDwg(filer, item, ref(const_cast<T&>(o))); };
+    f.dwgIn = [ref, item](T& o, DwgRead& in) {
+      if (!in.lenient) {
+        kit::readDwg(in.filer, item, ref(o));
+        return true;
+      }
+      M read = ref(o);
+      kit::readDwg(in.filer, item, read);
+      if (in.filer.filerStatus() == Acad::eOk) ref(o) = std::move(read);
+      return true;
+    };
+    f.dxfOut = [ref, dxf](const T& o, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, ref(const_cast<T&>(o))); };
+    f.dxfIn = [ref, dxf](T& o, DxfRead& in) {
+      resbuf item{};
+      if (!in.next(item, dxf.code)) return false;
+      if (take(in, item, dxf.item, ref(o))) return true;
+      in.refuse(dxf.code);
+      return false;
+    };
+    f.dxfTake = [ref, dxf](T& o, DxfRead& in, const resbuf& item) {
+      if (takeDxf(in.filer, item, ref(o))) return true;
+      refuseGroup(in.filer, dxf.code);
+      return false;
+    };
+    f.listed = [ref, n = std::wstring(name)](const T& o) {
+      return std::vector<ListedField>{{n, listingTextOf(ref(const_cast<T&>(o)))}};
+    };
+    fields_.push_back(std::move(f));
+    return FieldOptions<T, M>(*this, fields_.size() - 1, std::move(ref));
+  }
+
+  template <class M>
+  static bool take(DxfRead& in, const resbuf& item, Item as, M& member) {
+    if (in.form == DxfForm::ByPosition) return takePositional(in.filer, item, as, member);
+    return takeDxf(in.filer, item, member);
+  }
+
+  // The description of a list of plain values E.
+  template <class E>
+  static std::shared_ptr<const Fields<E>> valuesOf(Item item, Group dxf) {
+    auto f = std::make_shared<Fields<E>>();
+    f->self(L"value", item, dxf);
+    return f;
+  }
+
+  template <class E, class Sub>
+  static bool readCount(const Count& count, std::int64_t& n, DwgRead& in, const Sub& sub) {
+    kit::readDwg(in.filer, count.item, n);
+    if (in.filer.filerStatus() != Acad::eOk) return true;  // the failed read ends nothing by itself
+    if (n < 0 || !kit::mayHold(in.filer, static_cast<std::uint64_t>(n), sub.leastBytes())) {
+      in.filer.setFilerStatus(Acad::eInvalidInput);
+      n = 0;
+      return false;
+    }
+    return true;
+  }
+
+  template <class E, class Member, class SubPtr>
+  void addList(const wchar_t* name, Member member, Count count, SubPtr sub) {
+    Field<T> f;
+    f.name = name;
+    f.code = count.dxf.code;
+    f.bytes = kit::leastBytes(count.item);
+    addElementsDwg<E>(f, member, count, sub);
+    f.dxfOut = [member, count, sub](const T& o, AcDbDxfFiler& filer) {
+      kit::writeDxf(filer, count.dxf, static_cast<std::int64_t>((o.*member).size()));
+      for (const E& e : o.*member) sub->writeDxf(e, filer);
+    };
+    auto elements = [member, sub](T& o, DxfRead& in, std::int64_t n) {
+      std::vector<E>& out = o.*member;
+      out.clear();
+      for (std::int64_t i = 0; i < n; ++i) {
+        E e{};
+        if (!sub->readDxf(e, in, nullptr) || in.filer.filerStatus() != Acad::eOk) return false;
+        out.push_back(std::move(e));
+      }
+      return true;
+    };
+    f.dxfIn = [member, count, elements](T& o, DxfRead& in) {
+      resbuf item{};
+      std::int64_t n = 0;
+      if (!in.next(item, count.dxf.code)) return false;
+      if (!take(in, item, count.dxf.item, n)) {
+        in.refuse(count.dxf.code);
+        return false;
+      }
+      return countSound(in, n) && elements(o, in, n);
+    };
+    f.dxfTake = [count, elements](T& o, DxfRead& in, const resbuf& item) {
+      std::int64_t n = 0;
+      if (!takeDxf(in.filer, item, n)) {
+        refuseGroup(in.filer, count.dxf.code);
+        return false;
+      }
+      DxfRead sub{in.filer, in.version, DxfForm::Checked, in.lenient, false};
+      return countSound(in, n) && elements(o, sub, n);
+    };
+    f.listed = listedCount(name, member);
+    fields_.push_back(std::move(f));
+  }
+
+  template <class E, class Member, class SubPtr>
+  void addSequence(const wchar_t* name, Member member, Count count, SubPtr sub) {
+    Field<T> f;
+    f.name = name;
+    f.code = sub->firstCode();
+    f.repeats = true;
+    f.bytes = kit::leastBytes(count.item);
+    addElementsDwg<E>(f, member, count, sub);
+    f.dxfOut = [member, sub](const T& o, AcDbDxfFiler& filer) {
+      for (const E& e : o.*member) sub->writeDxf(e, filer);
+    };
+    const int opener = f.code;
+    f.dxfIn = [member, sub, opener](T& o, DxfRead& in) {
+      std::vector<E>& out = o.*member;
+      out.clear();
+      while (in.nextHas(opener)) {
+        E e{};
+        if (!sub->readDxf(e, in, nullptr)) return false;
+        out.push_back(std::move(e));
+      }
+      return true;
+    };
+    f.clear = [member](T& o) { (o.*member).clear(); };
+    f.dxfTake = [member, sub](T& o, DxfRead& in, const resbuf& item) {
+      E e{};
+      if (!sub->readDxfChecked(e, in, &item)) return false;
+      (o.*member).push_back(std::move(e));
+      return true;
+    };
+    f.listed = listedCount(name, member);
+    fields_.push_back(std::move(f));
+  }
+
+  template <class E, class Member, class SubPtr>
+  static void addElementsDwg(Field<T>& f, Member member, Count count, SubPtr sub) {
+    f.dwgOut = [member, count, sub](const T& o, AcDbDwgFiler& filer) {
+      kit::writeDwg(filer, count.item, static_cast<std::int64_t>((o.*member).size()));
+      for (const E& e : o.*member) sub->writeDwg(e, filer);
+    };
+    f.dwgIn = [member, count, sub](T& o, DwgRead& in) {
+      std::vector<E>& out = o.*member;
+      std::int64_t n = 0;
+      const bool sound = readCount<E>(count, n, in, *sub);
+      out.clear();
+      if (!sound) return false;
+      for (std::int64_t i = 0; i < n && in.filer.filerStatus() == Acad::eOk; ++i) {
+        E e{};
+        if (!sub->readDwg(e, in)) return false;
+        out.push_back(std::move(e));
+      }
+      return true;
+    };
+  }
+
+  static bool countSound(DxfRead& in, std::int64_t n) {
+    if (n >= 0) return true;
+    in.filer.setFilerStatus(Acad::eInvalidInput);
+    return false;
+  }
+
+  template <class Member>
+  static std::function<std::vector<ListedField>(const T&)> listedCount(const wchar_t* name, Member member) {
+    return [member, n = std::wstring(name)](const T& o) {
+      return std::vector<ListedField>{{n, std::to_wstring((o.*member).size()) + L" items"}};
+    };
+  }
+};
+
+template <class E>
+const Fields<E>& partOf() {
+  static const Fields<E> fields = [] {
+    Fields<E> f;
+    E::describe(f);
+    return f;
+  }();
+  return fields;
+}
+
+}  // namespace vlt::kit

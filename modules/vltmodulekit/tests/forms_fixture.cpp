@@ -1,0 +1,100 @@
+// The descriptions of the record-form test classes.
+#include "forms_fixture.h"
+
+namespace vlt::kit::test {
+
+ACRX_DXF_DEFINE_MEMBERS(PositionalObject, AcDbObject, 31, 7, 0, L"KIT_POSITIONAL", L"KIT_TEST_APP")
+ACRX_DXF_DEFINE_MEMBERS(CodedObject, AcDbObject, 31, 7, 0, L"KIT_CODED", L"KIT_TEST_APP")
+ACRX_DXF_DEFINE_MEMBERS(LayoutObject, AcDbObject, 31, 7, 0, L"KIT_LAYOUT", L"KIT_TEST_APP")
+ACRX_DXF_DEFINE_MEMBERS(EarlyVersionObject, AcDbObject, 31, 7, 0, L"KIT_EARLY", L"KIT_TEST_APP")
+KIT_TEST_FILERS(PositionalObject)
+KIT_TEST_FILERS(CodedObject)
+KIT_TEST_FILERS(LayoutObject)
+KIT_TEST_FILERS(EarlyVersionObject)
+
+void LoadPoint::describe(Fields<LoadPoint>& f) {
+  f.field(L"value", &LoadPoint::value, Item::Double, {40, Item::Double});
+  f.field(L"at", &LoadPoint::at, Item::Point3d, {10, Item::Point3d});
+}
+
+void PositionalObject::describe(Record<PositionalObject>& r) {
+  using P = PositionalObject;
+  r.subclass(L"PositionalObject").version(Item::Int32, kCurrentVersion, {90, Item::Int32}).warnAs(L"KitTest");
+  r.dxfForm(DxfForm::ByPosition).lenient().newerStatus(static_cast<Acad::ErrorStatus>(67));
+  r.endWord({0x1234ABCDu, Item::Int32, EndCheck::Compare});
+  r.field(L"type", &P::m_type, Item::Int32, {90, Item::Int32});
+  r.field(L"name", &P::m_name, Item::String, {1, Item::String});
+  r.field(L"size", &P::m_size, Item::Double, {40, Item::Double}).since(2, 0.5);
+  r.field(L"simple", &P::m_simple, Item::Boolean, {290, Item::Bool});
+  r.list(L"points", &P::m_points, {Item::Int32, {90, Item::Int32}});
+  r.field(L"reserve", &P::m_reserve, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"direction", &P::m_dir, Item::Vector2d, {11, Item::Vector2d});
+  r.part(L"anchor", &P::m_anchor);
+  r.list(L"marks", &P::m_marks, {Item::Int16, {70, Item::Int16}}, Item::Int32, {91, Item::Int32});
+  r.older(3, [](P& o, int version) { o.m_converted = 100 + version; });
+}
+
+void CodedObject::describe(Record<CodedObject>& r) {
+  using C = CodedObject;
+  r.subclass(L"CodedObject").version(Item::Int16, kCurrentVersion, {70, Item::Int16}).dxfForm(DxfForm::ByCode);
+  r.field(L"width", &C::m_width, Item::Double, {40, Item::Double});
+  r.field(L"height", &C::m_height, Item::Double, {40, Item::Double});
+  r.field(L"label", &C::m_label, Item::String, {1, Item::String}).since(3, CString(L"none"));
+  r.sequence(L"tags", &C::m_tags, {}, Item::Int32, {91, Item::Int32});
+  r.list(L"counted", &C::m_counted, {Item::Int32, {92, Item::Int32}});
+}
+
+void LayoutObject::describe(Record<LayoutObject>& r) {
+  using L = LayoutObject;
+  r.subclass(L"LayoutObject").version(Item::Int32, kCurrentVersion, {90, Item::Int32});
+  r.field(L"old", &L::m_old, Item::Int32, {91, Item::Int32});
+  r.layoutMarker();
+  r.base();
+  r.field(L"new", &L::m_new, Item::Double, {40, Item::Double}).since(2, -1.0);
+  r.field(L"trailing", &L::m_trailing, Item::Int32, {92, Item::Int32}).dxfAfter().optional();
+}
+
+void EarlyVersionObject::describe(Record<EarlyVersionObject>& r) {
+  using E = EarlyVersionObject;
+  r.subclass(L"EarlyVersionObject").version(Item::UInt16, kCurrentVersion).versionAt(VersionAt::BeforeBase);
+  r.endWord({0xFEEDu, Item::UInt32, EndCheck::Report, true, 2});
+  r.caughtStatus(Acad::eMakeMeProxy, static_cast<Acad::ErrorStatus>(2));
+  Step<E> value;
+  value.dwgOut = [](const E& o, AcDbDwgFiler& f) {
+    if (o.m_throw) throw std::runtime_error("broken");
+    f.writeInt16(o.m_value);
+  };
+  value.dwgIn = [](E& o, AcDbDwgFiler& f, int) {
+    if (o.m_throw) throw std::runtime_error("broken");
+    f.readInt16(&o.m_value);
+  };
+  value.dxfOut = [](const E& o, AcDbDxfFiler& f) { f.writeInt16(71, o.m_value); };
+  value.dxfIn = [](E& o, AcDbDxfFiler& f, int) { return takeGroup(f, 71, o.m_value); };
+  r.custom(L"value", std::move(value));
+  r.olderLayout(
+      2,
+      [](E& o, AcDbDwgFiler& f, int) {
+        ++o.m_olderReads;
+        Adesk::Int32 wide = 0;
+        f.readInt32(&wide);
+        o.m_value = static_cast<Adesk::Int16>(wide);
+        return f.filerStatus();
+      },
+      [](E& o, AcDbDxfFiler& f, int) {
+        ++o.m_olderReads;
+        Adesk::Int32 wide = 0;
+        const bool ok = takeGroup(f, 91, wide);
+        o.m_value = static_cast<Adesk::Int16>(wide);
+        return ok ? Acad::eOk : f.filerStatus();
+      });
+}
+
+void registerFormClasses() {
+  PositionalObject::rxInit();
+  CodedObject::rxInit();
+  LayoutObject::rxInit();
+  EarlyVersionObject::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+}  // namespace vlt::kit::test

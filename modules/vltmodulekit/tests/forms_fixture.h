@@ -1,0 +1,127 @@
+#pragma once
+// Small described classes, one per record form the kit takes: DXF by
+// position with counted lists of parts, a binary chunk, a plane vector, a
+// compared end word and lenient binary reads; DXF by code; a layout marker;
+// the version before the base part; a binary-only end word from a version
+// on with an older layout's own reader.
+#include "db/dbmain.h"
+#include "ge/vector2d.h"
+#include "mfc/cstring.h"
+#include "vltmodulekit/filing.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace vlt::kit::test {
+
+// The four filer overrides through the boundary, the base AcDbObject.
+#define KIT_TEST_FILERS(CLASS)                                                                  \
+  Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* f) const {                              \
+    return writeDwgFields(*this, f, [&] { return AcDbObject::dwgOutFields(f); });             \
+  }                                                                                           \
+  Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* f) {                                     \
+    return readDwgFields(*this, f, [&] { return AcDbObject::dwgInFields(f); });               \
+  }                                                                                           \
+  Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* f) const {                              \
+    return writeDxfFields(*this, f, [&] { return AcDbObject::dxfOutFields(f); });             \
+  }                                                                                           \
+  Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* f) {                                     \
+    return readDxfFields(*this, f, [&] { return AcDbObject::dxfInFields(f); });               \
+  }
+
+#define KIT_TEST_DECLARE_FILERS(CLASS)                              \
+  ACRX_DECLARE_MEMBERS(CLASS);                                      \
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override;   \
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override;          \
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* f) const override;   \
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* f) override;          \
+  static void describe(Record<CLASS>& r)
+
+// Four bytes filed as one chunk, by the one-byte rule.
+struct Reserve {
+  Reserve() { aim(); }
+  Reserve(const Reserve& o) : word(o.word) { aim(); }
+  Reserve& operator=(const Reserve& o) {
+    word = o.word;
+    aim();
+    return *this;
+  }
+  const ads_binary& binary() const { return desc; }
+  void assign(const ads_binary& stored) {
+    if (stored.clen > 1 && stored.buf != nullptr)
+      std::memcpy(&word, stored.buf, std::min<std::size_t>(static_cast<std::size_t>(stored.clen), sizeof(word)));
+  }
+  std::uint32_t word = 0;
+
+ private:
+  void aim() {
+    desc.clen = sizeof(word);
+    desc.buf = reinterpret_cast<char*>(&word);
+  }
+  ads_binary desc{};
+};
+
+struct LoadPoint {
+  double value = 0.0;
+  AcGePoint3d at;
+  static void describe(Fields<LoadPoint>& f);
+  friend bool operator==(const LoadPoint& a, const LoadPoint& b) { return a.value == b.value && a.at == b.at; }
+};
+
+// DXF by position, lenient, end word compared, the newer status 67.
+class PositionalObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(PositionalObject);
+  static constexpr int kCurrentVersion = 4;
+  Adesk::Int32 m_type = 0;
+  CString m_name;
+  double m_size = 0.0;          // since 2
+  bool m_simple = false;
+  std::vector<LoadPoint> m_points;
+  Reserve m_reserve;
+  AcGeVector2d m_dir;
+  LoadPoint m_anchor;           // a part in place
+  std::vector<int> m_marks;     // a counted list of plain values
+  int m_converted = 0;          // what the conversion of older records set
+};
+
+// DXF by code.
+class CodedObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(CodedObject);
+  static constexpr int kCurrentVersion = 3;
+  double m_width = 0.0;   // the first 40
+  double m_height = 0.0;  // the second 40
+  CString m_label;        // since 3
+  std::vector<int> m_tags;        // each 91 adds one
+  std::vector<LoadPoint> m_counted;  // its count group opens the elements
+};
+
+// A layout marker: older fields, the marker, the version, the newer fields
+// with the base part among them; the checked form with an optional
+// trailing group.
+class LayoutObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(LayoutObject);
+  static constexpr int kCurrentVersion = 2;
+  Adesk::Int32 m_old = 0;
+  double m_new = 0.0;
+  Adesk::Int32 m_trailing = 5;  // DXF may lack it
+};
+
+// The version before the base part; the end word in binary only from
+// version 2 on, reported and not refused; records below 2 read by the
+// class's own reader; exceptions answered per direction.
+class EarlyVersionObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(EarlyVersionObject);
+  static constexpr int kCurrentVersion = 3;
+  Adesk::Int16 m_value = 0;
+  bool m_throw = false;
+  int m_olderReads = 0;
+};
+
+void registerFormClasses();
+
+}  // namespace vlt::kit::test

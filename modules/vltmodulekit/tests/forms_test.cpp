@@ -1,0 +1,502 @@
+// The record forms of the description through the host's filers, in both
+// directions and both formats, and malformed records of each: counts beyond
+// the data, missing groups, values of the wrong kind, end words that
+// differ, older layouts and newer versions.
+#include "forms_fixture.h"
+#include "kitfixture.h"
+
+#include "db/binarydwgfiler.h"
+#include "db/memorydxffiler.h"
+#include "vltmodulekit/handrecord.h"
+
+#include <functional>
+
+namespace vlt::kit::test {
+namespace {
+
+using vlt::host::BinaryDwgFiler;
+using vlt::host::DxfItem;
+using vlt::host::DxfValue;
+using vlt::host::MemoryDxfFiler;
+
+class KitForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerFormClasses();
+    installHooks();
+    HookLog::reset();
+    mismatches = 0;
+    Hooks hooks = moduleHooks();
+    hooks.endWordMismatch = [](unsigned, unsigned) { ++mismatches; };
+    setModuleHooks(hooks);
+  }
+
+  template <class T>
+  static std::vector<DxfItem> dxfOf(const T& o) {
+    MemoryDxfFiler out;
+    EXPECT_EQ(o.dxfOutFields(&out), Acad::eOk);
+    return out.items();
+  }
+  // The items after the base part.
+  template <class T>
+  static std::vector<DxfItem> ownItems(const T& o) {
+    MemoryDxfFiler base;
+    o.AcDbObject::dxfOutFields(&base);
+    std::vector<DxfItem> all = dxfOf(o);
+    return std::vector<DxfItem>(all.begin() + static_cast<long>(base.items().size()), all.end());
+  }
+  static std::vector<DxfItem> baseItems() {
+    AcDbObject plain;
+    MemoryDxfFiler base;
+    plain.AcDbObject::dxfOutFields(&base);
+    return base.items();
+  }
+  template <class T>
+  static Acad::ErrorStatus readDxf(T& into, const std::vector<DxfItem>& own) {
+    std::vector<DxfItem> items = baseItems();
+    items.insert(items.end(), own.begin(), own.end());
+    MemoryDxfFiler in;
+    in.setItems(items);
+    return into.dxfInFields(&in);
+  }
+  template <class T>
+  static std::vector<std::uint8_t> dwgOf(const T& o) {
+    BinaryDwgFiler out;
+    EXPECT_EQ(o.dwgOutFields(&out), Acad::eOk);
+    return out.data();
+  }
+  template <class T>
+  static Acad::ErrorStatus readDwg(T& into, const std::vector<std::uint8_t>& data) {
+    BinaryDwgFiler in(data, {});
+    return into.dwgInFields(&in);
+  }
+  // A binary record: the object's base part, then what `own` writes.
+  static std::vector<std::uint8_t> record(const std::function<void(BinaryDwgFiler&)>& own) {
+    AcDbObject plain;
+    BinaryDwgFiler out;
+    plain.AcDbObject::dwgOutFields(&out);
+    own(out);
+    return out.data();
+  }
+  static std::size_t indexOf(const std::vector<DxfItem>& items, int code, int nth = 0) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i].code == code && nth-- == 0) return i;
+    }
+    ADD_FAILURE() << "no group " << code;
+    return 0;
+  }
+
+  static void fill(PositionalObject& o) {
+    o.m_type = 12;
+    o.m_name = L"Last \u00e4";
+    o.m_size = 2.5;
+    o.m_simple = true;
+    o.m_points = {{1.5, AcGePoint3d(1, 2, 3)}, {-2.0, AcGePoint3d(4, 5, 6)}};
+    o.m_reserve.word = 0xA1B2C3D4u;
+    o.m_dir = AcGeVector2d(0.5, -1.0);
+    o.m_anchor = {9.0, AcGePoint3d(7, 8, 9)};
+    o.m_marks = {3, 1, 4};
+  }
+  static void expectSame(const PositionalObject& want, const PositionalObject& got) {
+    EXPECT_EQ(got.m_type, want.m_type);
+    EXPECT_STREQ(got.m_name.GetString(), want.m_name.GetString());
+    EXPECT_EQ(got.m_size, want.m_size);
+    EXPECT_EQ(got.m_simple, want.m_simple);
+    EXPECT_EQ(got.m_points, want.m_points);
+    EXPECT_EQ(got.m_reserve.word, want.m_reserve.word);
+    EXPECT_EQ(got.m_dir, want.m_dir);
+    EXPECT_EQ(got.m_anchor, want.m_anchor);
+    EXPECT_EQ(got.m_marks, want.m_marks);
+  }
+
+  static inline int mismatches = 0;
+};
+
+// ---------------------------------------------------------------------------
+// By position: lists, parts, chunk, plane vector, end word.
+
+TEST_F(KitForms, ByPositionEveryFieldComesBackInBothForms) {
+  PositionalObject from;
+  fill(from);
+  PositionalObject dwg;
+  ASSERT_EQ(readDwg(dwg, dwgOf(from)), Acad::eOk);
+  expectSame(from, dwg);
+  PositionalObject dxf;
+  ASSERT_EQ(readDxf(dxf, ownItems(from)), Acad::eOk);
+  expectSame(from, dxf);
+  // The current version converts nothing.
+  EXPECT_EQ(dwg.m_converted, 0);
+  EXPECT_EQ(dxf.m_converted, 0);
+
+  std::vector<int> codes;
+  for (const DxfItem& item : ownItems(from)) codes.push_back(item.code);
+  EXPECT_EQ(codes, (std::vector<int>{100, 90, 90, 1, 40, 290, 90, 40, 10, 40, 10, 310, 11, 40, 10, 70, 91, 91, 91, 90}));
+  EXPECT_EQ(ownItems(from)[11].bytes.size(), 4u);
+}
+
+TEST_F(KitForms, ByPositionTakesValuesWhateverTheirCodes) {
+  PositionalObject from;
+  fill(from);
+  std::vector<DxfItem> items = ownItems(from);
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    if (items[i].kind == DxfValue::kInteger) items[i].code = 95;  // another integer code
+    if (items[i].kind == DxfValue::kReal) items[i].code = 41;
+  }
+  PositionalObject got;
+  ASSERT_EQ(readDxf(got, items), Acad::eOk);
+  expectSame(from, got);
+}
+
+TEST_F(KitForms, ByPositionMalformedDxfEndsTheRecordAndKeepsTheMembers) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<DxfItem>&)> spoil;
+    Acad::ErrorStatus status;
+    bool sizeKept;  // the failure comes before the size
+  };
+  const Case cases[] = {
+      {"type holds a text (wrong kind)",
+       [](std::vector<DxfItem>& items) { items[2] = DxfItem::makeText(90, L"x"); }, Acad::eInvalidDxfCode, true},
+      {"size holds an integer (never a real from one)",
+       [](std::vector<DxfItem>& items) { items[4] = DxfItem::makeInteger(95, 3); }, Acad::eInvalidDxfCode, true},
+      {"the type holds a real (never an integer from one)",
+       [](std::vector<DxfItem>& items) { items[2] = DxfItem::makeReal(41, 12.0); }, Acad::eInvalidDxfCode, true},
+      {"the record ends after the name (missing groups)",
+       [](std::vector<DxfItem>& items) { items.resize(4); }, Acad::eInvalidInput, true},
+      {"a point count beyond the groups there are",
+       [](std::vector<DxfItem>& items) { items[6].integer = 1000000000; }, Acad::eInvalidDxfCode, false},
+      {"a negative point count", [](std::vector<DxfItem>& items) { items[6].integer = -1; }, Acad::eInvalidInput,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PositionalObject from;
+    fill(from);
+    std::vector<DxfItem> items = ownItems(from);
+    c.spoil(items);
+    PositionalObject got;
+    got.m_size = 8.0;
+    got.m_dir = AcGeVector2d(3, 3);
+    EXPECT_EQ(readDxf(got, items), c.status);
+    EXPECT_EQ(got.m_size, c.sizeKept ? 8.0 : 2.5);
+    EXPECT_EQ(got.m_dir, AcGeVector2d(3, 3));
+    EXPECT_EQ(got.m_converted, 0);  // a record that ended converts nothing
+  }
+}
+
+TEST_F(KitForms, CountsBeyondTheDataFailWithoutMakingRoom) {
+  PositionalObject got;
+  got.m_points = {{1.0, AcGePoint3d()}};
+  const auto data = record([](BinaryDwgFiler& f) {
+    f.writeInt32(4);
+    f.writeInt32(1);
+    f.writeString(L"n");
+    f.writeDouble(1.0);
+    f.writeBoolean(0);
+    f.writeInt32(0x3FFFFFFF);  // points
+    f.writeDouble(1.0);
+  });
+  EXPECT_EQ(readDwg(got, data), Acad::eInvalidInput);
+  EXPECT_TRUE(got.m_points.empty());
+  EXPECT_EQ(got.m_converted, 0);
+}
+
+TEST_F(KitForms, TheComparedEndWordRefusesAnotherInBothForms) {
+  PositionalObject from;
+  fill(from);
+  std::vector<std::uint8_t> data = dwgOf(from);
+  data[data.size() - 1] ^= 0xFF;
+  PositionalObject dwg;
+  EXPECT_EQ(readDwg(dwg, data), Acad::eMakeMeProxy);
+  std::vector<DxfItem> items = ownItems(from);
+  items.back().integer = 7;
+  PositionalObject dxf;
+  EXPECT_EQ(readDxf(dxf, items), Acad::eMakeMeProxy);
+  EXPECT_EQ(mismatches, 2);
+}
+
+TEST_F(KitForms, ANewerRecordAnswersTheClassStatusAndAnOlderOneIsConverted) {
+  PositionalObject from;
+  fill(from);
+  std::vector<DxfItem> items = ownItems(from);
+  items[1].integer = 5;
+  PositionalObject dxf;
+  EXPECT_EQ(readDxf(dxf, items), static_cast<Acad::ErrorStatus>(67));
+  const auto newer = record([](BinaryDwgFiler& f) { f.writeInt32(5); });
+  PositionalObject dwg;
+  EXPECT_EQ(readDwg(dwg, newer), static_cast<Acad::ErrorStatus>(67));
+
+  // Version 1: no size (its older value), converted with the stored version.
+  const auto older = record([&](BinaryDwgFiler& f) {
+    f.writeInt32(1);
+    f.writeInt32(3);
+    f.writeString(L"old");
+    f.writeBoolean(1);
+    f.writeInt32(0);
+    f.writeBChunk(from.m_reserve.binary());
+    f.writeVector2d(AcGeVector2d(1, 0));
+    f.writeDouble(2.0);
+    f.writePoint3d(AcGePoint3d());
+    f.writeInt16(0);
+    f.writeInt32(0x1234ABCD);
+  });
+  PositionalObject old;
+  old.m_size = 9.0;
+  ASSERT_EQ(readDwg(old, older), Acad::eOk);
+  EXPECT_EQ(old.m_size, 0.5);
+  EXPECT_EQ(old.m_converted, 101);
+  EXPECT_STREQ(old.m_name.GetString(), L"old");
+  std::vector<DxfItem> olderDxf = ownItems(from);
+  olderDxf[1].integer = 2;
+  PositionalObject oldDxf;
+  ASSERT_EQ(readDxf(oldDxf, olderDxf), Acad::eOk);
+  EXPECT_EQ(oldDxf.m_converted, 102);
+}
+
+// Lenient: a failing read keeps its member and every failing call is
+// reported; the record reads on.
+TEST_F(KitForms, LenientReadsKeepTheMembersOfACutRecord) {
+  PositionalObject from;
+  fill(from);
+  std::vector<std::uint8_t> data = dwgOf(from);
+  data.resize(data.size() - 30);
+  PositionalObject got;
+  fill(got);
+  got.m_anchor = {-1.0, AcGePoint3d(-1, -1, -1)};
+  got.m_marks = {};
+  EXPECT_NE(readDwg(got, data), Acad::eOk);
+  EXPECT_EQ(got.m_type, 12);
+  EXPECT_EQ(got.m_dir, from.m_dir);
+  EXPECT_EQ(got.m_anchor.value, 9.0);
+  EXPECT_EQ(got.m_anchor.at, AcGePoint3d(-1, -1, -1));
+  EXPECT_GT(HookLog::failedCalls, 1);
+}
+
+// ---------------------------------------------------------------------------
+// By code.
+
+TEST_F(KitForms, ByCodeTakesEachGroupByItsCodeWhereverItStands) {
+  CodedObject from;
+  from.m_width = 1.25;
+  from.m_height = 3.5;
+  from.m_label = L"Feld";
+  from.m_tags = {7, 8};
+  from.m_counted = {{1.0, AcGePoint3d(1, 1, 1)}};
+  CodedObject same;
+  ASSERT_EQ(readDxf(same, ownItems(from)), Acad::eOk);
+  EXPECT_EQ(same.m_width, 1.25);
+  EXPECT_EQ(same.m_height, 3.5);
+  EXPECT_STREQ(same.m_label.GetString(), L"Feld");
+  EXPECT_EQ(same.m_tags, from.m_tags);
+  EXPECT_EQ(same.m_counted, from.m_counted);
+
+  // Unknown codes between, the version last, the tags apart; the first 40
+  // is the width, the second the height.
+  std::vector<DxfItem> items = {
+      DxfItem::makeText(100, L"CodedObject"), DxfItem::makeInteger(91, 1), DxfItem::makeReal(40, 2.0),
+      DxfItem::makeText(999, L"unknown"),     DxfItem::makeInteger(91, 2), DxfItem::makeReal(40, 4.0),
+      DxfItem::makeInteger(92, 1),            DxfItem::makeReal(40, 6.0),  DxfItem::makePoint(10, 1, 2, 3),
+      DxfItem::makeInteger(70, 2)};
+  CodedObject got;
+  got.m_tags = {99};
+  got.m_label = L"kept";
+  ASSERT_EQ(readDxf(got, items), Acad::eOk);
+  EXPECT_EQ(got.m_width, 2.0);
+  EXPECT_EQ(got.m_height, 4.0);
+  EXPECT_EQ(got.m_tags, (std::vector<int>{1, 2}));
+  ASSERT_EQ(got.m_counted.size(), 1u);
+  EXPECT_EQ(got.m_counted[0].value, 6.0);
+  // Version 2 lacks the label: its older value.
+  EXPECT_STREQ(got.m_label.GetString(), L"none");
+
+  // The binary form keeps the counted tags.
+  CodedObject dwg;
+  ASSERT_EQ(readDwg(dwg, dwgOf(from)), Acad::eOk);
+  EXPECT_EQ(dwg.m_tags, from.m_tags);
+  EXPECT_EQ(dwg.m_counted, from.m_counted);
+}
+
+TEST_F(KitForms, ByCodeMalformedRecordsFail) {
+  struct Case {
+    const char* what;
+    std::vector<DxfItem> items;
+    Acad::ErrorStatus status;
+  };
+  const Case cases[] = {
+      {"no version", {DxfItem::makeText(100, L"CodedObject"), DxfItem::makeReal(40, 1)}, Acad::eInvalidDxfCode},
+      {"a newer version", {DxfItem::makeText(100, L"CodedObject"), DxfItem::makeInteger(70, 4)}, Acad::eMakeMeProxy},
+      {"a width of the wrong kind",
+       {DxfItem::makeText(100, L"CodedObject"), DxfItem::makeInteger(70, 3), DxfItem::makeText(40, L"x")},
+       Acad::eInvalidInput},
+      {"a count beyond the groups",
+       {DxfItem::makeText(100, L"CodedObject"), DxfItem::makeInteger(70, 3), DxfItem::makeInteger(92, 5000000),
+        DxfItem::makeReal(40, 1)},
+       Acad::eInvalidDxfCode},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CodedObject got;
+    EXPECT_EQ(readDxf(got, c.items), c.status);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The layout marker, the base part among the newer fields, an optional
+// trailing group.
+
+TEST_F(KitForms, TheLayoutMarkerPutsTheOlderFieldsFirst) {
+  LayoutObject from;
+  from.m_old = 11;
+  from.m_new = 2.5;
+  from.m_trailing = 9;
+  BinaryDwgFiler out;
+  ASSERT_EQ(from.dwgOutFields(&out), Acad::eOk);
+  // The old field, the marker and the version come before the base part.
+  EXPECT_EQ(out.basePartOffset(), std::optional<std::uint32_t>(12));
+  LayoutObject dwg;
+  ASSERT_EQ(readDwg(dwg, out.data()), Acad::eOk);
+  EXPECT_EQ(dwg.m_old, 11);
+  EXPECT_EQ(dwg.m_new, 2.5);
+  LayoutObject dxf;
+  MemoryDxfFiler dxfOut;
+  ASSERT_EQ(from.dxfOutFields(&dxfOut), Acad::eOk);
+  MemoryDxfFiler dxfIn;
+  dxfIn.setItems(dxfOut.items());
+  ASSERT_EQ(dxf.dxfInFields(&dxfIn), Acad::eOk);
+  EXPECT_EQ(dxf.m_old, 11);
+  EXPECT_EQ(dxf.m_trailing, 9);
+
+  // An older record: the old field and 123456789; nothing else.
+  BinaryDwgFiler older;
+  older.writeInt32(4);
+  older.writeInt32(123456789);
+  LayoutObject old;
+  old.m_new = 7.0;
+  ASSERT_EQ(readDwg(old, older.data()), Acad::eOk);
+  EXPECT_EQ(old.m_old, 4);
+  EXPECT_EQ(old.m_new, -1.0);
+  // Neither marker: a layout this class does not know.
+  BinaryDwgFiler unknown;
+  unknown.writeInt32(4);
+  unknown.writeInt32(5);
+  LayoutObject none;
+  EXPECT_EQ(readDwg(none, unknown.data()), Acad::eMakeMeProxy);
+}
+
+TEST_F(KitForms, AnAbsentOptionalTrailingGroupKeepsTheMember) {
+  LayoutObject from;
+  from.m_trailing = 9;
+  MemoryDxfFiler out;
+  ASSERT_EQ(from.dxfOutFields(&out), Acad::eOk);
+  std::vector<DxfItem> items = out.items();
+  ASSERT_EQ(items.back().code, 92);
+  items.pop_back();
+  LayoutObject got;
+  got.m_trailing = 3;
+  MemoryDxfFiler in;
+  in.setItems(items);
+  ASSERT_EQ(got.dxfInFields(&in), Acad::eOk);
+  EXPECT_EQ(got.m_trailing, 3);
+}
+
+// ---------------------------------------------------------------------------
+// The version before the base part, an end word in binary only from a
+// version on, an older layout's own reader, the statuses of exceptions.
+
+TEST_F(KitForms, ANewerRecordAnswersBeforeTheBasePartIsRead) {
+  BinaryDwgFiler newer;
+  newer.writeUInt16(4);  // and no base part after it
+  EarlyVersionObject got;
+  EXPECT_EQ(readDwg(got, newer.data()), Acad::eMakeMeProxy);
+}
+
+TEST_F(KitForms, AReportedEndWordReadsOnAndAnOlderLayoutHasItsReader) {
+  EarlyVersionObject from;
+  from.m_value = 77;
+  std::vector<std::uint8_t> data = dwgOf(from);
+  EarlyVersionObject same;
+  ASSERT_EQ(readDwg(same, data), Acad::eOk);
+  EXPECT_EQ(same.m_value, 77);
+  data[data.size() - 2] ^= 0x01;
+  EarlyVersionObject reported;
+  EXPECT_EQ(readDwg(reported, data), Acad::eOk);
+  EXPECT_EQ(mismatches, 1);
+  // DXF holds no end word.
+  EXPECT_EQ(ownItems(from).back().code, 71);
+
+  AcDbObject plain;
+  BinaryDwgFiler older;
+  older.writeUInt16(1);
+  plain.AcDbObject::dwgOutFields(&older);
+  older.writeInt32(123);
+  EarlyVersionObject old;
+  ASSERT_EQ(readDwg(old, older.data()), Acad::eOk);
+  EXPECT_EQ(old.m_value, 123);
+  EXPECT_EQ(old.m_olderReads, 1);
+  std::vector<DxfItem> items = ownItems(from);
+  items[1].integer = 1;
+  items[2] = DxfItem::makeInteger(91, 456);
+  EarlyVersionObject oldDxf;
+  ASSERT_EQ(readDxf(oldDxf, items), Acad::eOk);
+  EXPECT_EQ(oldDxf.m_value, 456);
+}
+
+TEST_F(KitForms, ExceptionsAnswerTheStatusOfTheirDirection) {
+  EarlyVersionObject o;
+  const std::vector<std::uint8_t> data = dwgOf(o);
+  o.m_throw = true;
+  BinaryDwgFiler out;
+  EXPECT_EQ(o.dwgOutFields(&out), static_cast<Acad::ErrorStatus>(2));
+  EXPECT_EQ(readDwg(o, data), Acad::eMakeMeProxy);
+}
+
+// ---------------------------------------------------------------------------
+// Hand records: the head and the items.
+
+TEST_F(KitForms, TheHandRecordHeadFilesBasePartAndVersion) {
+  const HandRecordHead head{L"HandObject", 3, L"KitTest"};
+  AcDbObject plain;
+  BinaryDwgFiler out;
+  ASSERT_EQ(head.dwgOut(out, [&] { return plain.AcDbObject::dwgOutFields(&out); }), Acad::eOk);
+  BinaryDwgFiler in(out.data(), {});
+  int version = -1;
+  ASSERT_EQ(head.dwgIn(in, [&] { return plain.AcDbObject::dwgInFields(&in); }, version), Acad::eOk);
+  EXPECT_EQ(version, 3);
+  EXPECT_EQ(HookLog::versions, (std::vector<std::pair<int, int>>{{3, 3}}));
+
+  MemoryDxfFiler dxf;
+  ASSERT_EQ(head.dxfOut(dxf, [&] { return plain.AcDbObject::dxfOutFields(&dxf); }), Acad::eOk);
+  std::vector<DxfItem> items = dxf.items();
+  items.back().integer = 4;
+  MemoryDxfFiler newer;
+  newer.setItems(items);
+  EXPECT_EQ(head.dxfIn(newer, [&] { return plain.AcDbObject::dxfInFields(&newer); }, version), Acad::eMakeMeProxy);
+  items.erase(items.end() - 2);  // no subclass marker
+  MemoryDxfFiler bare;
+  bare.setItems(items);
+  const HandRecordHead strict = HandRecordHead{L"HandObject", 3}.missingSubclass(Acad::eBadDxfSequence);
+  EXPECT_EQ(strict.dxfIn(bare, [&] { return plain.AcDbObject::dxfInFields(&bare); }, version),
+            Acad::eBadDxfSequence);
+}
+
+TEST_F(KitForms, HandItemsEndAtTheFirstThatFails) {
+  for (DxfForm form : {DxfForm::Checked, DxfForm::ByPosition}) {
+    MemoryDxfFiler in;
+    in.setItems({DxfItem::makeInteger(90, 5), DxfItem::makeText(41, L"no real"), DxfItem::makeInteger(90, 6)});
+    DxfItemReader items(in, form);
+    Adesk::Int32 first = 0;
+    double real = 1.0;
+    Adesk::Int32 last = 0;
+    EXPECT_TRUE(items.take({90, Item::Int32}, first));
+    EXPECT_FALSE(items.take({40, Item::Double}, real));
+    EXPECT_FALSE(items.take({90, Item::Int32}, last));
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(real, 1.0);
+    EXPECT_EQ(last, 0);
+    EXPECT_FALSE(items.ok());
+    EXPECT_NE(items.status(), Acad::eOk);
+  }
+}
+
+}  // namespace
+}  // namespace vlt::kit::test
