@@ -24,6 +24,7 @@ class VLT_CROLMAT_PaperSpaceDefinition : public AcDbObject {
     // Copies every member; a record assigned to itself stays as it is.
     Def& operator=(const Def& other) = default;
     ~Def() = default;
+    bool operator==(const Def& other) const = default;
 
     // Nine switches: the first always 1, then the upper layer, the lower
     // layer, the eta and the xsi direction, the three plan kinds (the
@@ -50,6 +51,9 @@ class VLT_CROLMAT_PaperSpaceDefinition : public AcDbObject {
   static VLT_CROLMAT_PaperSpaceDefinition* instance();
   // The record kept for the viewport; the empty record for any other.
   Def getDefForId(const AcDbObjectId& viewport) const;
+  // Keeps `def` for the viewport; the empty record is kept by keeping
+  // nothing, so that setting it takes the viewport's id out (the ids of a
+  // drawing that is closed must not stay: ordering them reads their drawing).
   void setDefForId(const AcDbObjectId& viewport, const Def& def);
 
   VLT_CARPET_DECLARE_FILERS();

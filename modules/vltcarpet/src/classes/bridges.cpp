@@ -22,6 +22,10 @@ VLT_CROLMAT_PaperSpaceDefinition::Def VLT_CROLMAT_PaperSpaceDefinition::getDefFo
 }
 
 void VLT_CROLMAT_PaperSpaceDefinition::setDefForId(const AcDbObjectId& viewport, const Def& def) {
+  if (def == Def()) {
+    m_defs.erase(viewport);
+    return;
+  }
   m_defs[viewport] = def;
 }
 VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_PaperSpaceDefinition, AcDbObject)
