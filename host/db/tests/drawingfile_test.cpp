@@ -463,6 +463,21 @@ TEST_F(DrawingFileTest, AProxyFindsTheHostPartAfterTheFieldsItsClassFiledFirst) 
   AcDbDatabase viaDxf(false, true);
   ASSERT_TRUE(vlt::host::readDrawing(viaDxf, saved(fromDxf)).ok());
   EXPECT_EQ(records(viaDxf)[id.handle().value()], records(*db)[id.handle().value()]);
+  // With the class registered, the DXF reader makes the object of the kept
+  // record, with its owner, layer and data.
+  AcDbDatabase withClass(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(withClass, dxf).ok()) << vlt::host::lastDrawingFileResult().message;
+  ASSERT_EQ(withClass.getAcDbObjectId(backId, false, id.handle()), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(back, backId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(back->value, 17);
+  EXPECT_EQ(back->ownerId(), withClass.modelSpaceId());
+  EXPECT_EQ(back->colorIndex(), 5);
+  ASSERT_EQ(acdbOpenObject(onLayer, back->layerId(), AcDb::kForRead), Acad::eOk);
+  onLayer->getName(layerName);
+  EXPECT_STREQ(layerName, L"LEADING");
+  onLayer->close();
+  back->close();
+  EXPECT_EQ(records(withClass)[id.handle().value()], records(*db)[id.handle().value()]);
   deleteAcRxClass(LeadingVersionEntity::desc());
 }
 

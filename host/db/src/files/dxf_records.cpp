@@ -22,6 +22,7 @@
 #include "db/dbsymtb.h"
 #include "files/drawingfile_internal.h"
 #include "files/dxf_common.h"
+#include "files/dxf_keptrecord.h"
 #include "objects/ownedlists.h"
 #include "rx/rxclass.h"
 
@@ -640,8 +641,11 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
     }
   }
   filer_.setWithoutSubclassMarkers(false);
+  if (es == Acad::eOk && factsOf(open).proxy) {
+    originalClass(open, 1, items_.size());
+    open = objectOfKeptRecord(open, db_);
+  }
   const TypeFacts& facts = factsOf(open);
-  if (es == Acad::eOk && facts.proxy) originalClass(open, 1, items_.size());
   if (section_ == Section::kTables && dxf == L"TABLE"sv) table_ = id;
   // The owner the record names is kept when it is of the kind its place
   // calls for; otherwise the record belongs where it stands. A table record

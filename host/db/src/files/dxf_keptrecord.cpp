@@ -1,0 +1,61 @@
+// Objects made again from the records their proxies kept in DXF.
+#include "files/dxf_keptrecord.h"
+
+#include "db/binarydwgfiler.h"
+#include "db/dbproxy.h"
+#include "rx/rxclass.h"
+
+#include <vector>
+
+namespace vlt::host {
+
+namespace {
+
+// Records of drawings before format 4 are in the fixed encoding.
+constexpr std::uint32_t kLastFixedFormat = 3;
+
+}  // namespace
+
+AcDbObject* objectOfKeptRecord(AcDbObject* open, AcDbDatabase& db) {
+  const vlt::db::ProxyData* kept = nullptr;
+  const bool entity = AcDbProxyEntity::cast(open) != nullptr;
+  if (auto* p = AcDbProxyObject::cast(open)) kept = &p->proxyData();
+  if (auto* p = AcDbProxyEntity::cast(open)) kept = &p->proxyData();
+  // Only a record in the binary form: items kept as DXF stay what they are.
+  if (kept == nullptr || kept->className.empty() || !kept->dxfItems.empty() || kept->data.empty()) return open;
+  const AcRxClass* cls = findClass(kept->className.c_str());
+  if (cls == nullptr || cls->constructor() == nullptr) return open;
+  if (entity != cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyObject::desc()) ||
+      cls->isDerivedFrom(AcDbProxyEntity::desc()))
+    return open;
+  AcDbObject* obj = AcDbObject::cast(cls->create());
+  if (obj == nullptr) return open;
+  std::vector<DwgReference> refs;
+  refs.reserve(kept->references.size());
+  for (const vlt::db::ProxyReference& r : kept->references)
+    refs.push_back({static_cast<ReferenceKind>(r.kind), r.id});
+  // The proxy's record stays its own until the object took it.
+  const std::vector<std::uint8_t> data = kept->data;
+  const bool compact = kept->compactData;
+  const AcDbObjectId owner = open->ownerId();
+  if (open->handOverTo(obj) != Acad::eOk) {
+    delete obj;
+    return open;
+  }
+  BinaryDwgFiler filer(data, std::move(refs), AcDb::kFileFiler, &db);
+  filer.setEncoding(compact ? FilerEncoding::kCompact : FilerEncoding::kFixed);
+  filer.setFormatVersion(compact ? 0 : kLastFixedFormat);
+  const Acad::ErrorStatus es = obj->dwgInFields(&filer);
+  if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {
+    // Refused (a record newer than its class, or damaged): the proxy stays.
+    if (obj->handOverTo(open) == Acad::eOk) {
+      delete obj;
+      return open;
+    }
+  }
+  obj->setOwnerId(owner);
+  delete open;
+  return obj;
+}
+
+}  // namespace vlt::host

@@ -1,0 +1,15 @@
+#pragma once
+// A proxy read from DXF in its proxy form keeps a drawing file's record; when
+// the record's class is registered, the reader makes the object of that class
+// from it, as the binary reader does from the same record.
+#include "db/dbmain.h"
+
+namespace vlt::host {
+
+// The object of the kept record's class, read from the record and put in the
+// place of `open` (a proxy open for write, which is deleted); `open` itself
+// when it keeps no such record, its class is not registered or the class
+// refuses the record.
+AcDbObject* objectOfKeptRecord(AcDbObject* open, AcDbDatabase& db);
+
+}  // namespace vlt::host
