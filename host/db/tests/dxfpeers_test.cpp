@@ -574,4 +574,51 @@ TEST(DxfPeers, RecordNamesAreKeptOrMadeUnique) {
   EXPECT_FALSE(recordNamed(back.layerTableId(), L"a\"b?<c>|d:e*f=g`h\\i").isNull());
 }
 
+// Recover mode reads what a strict read refuses where the intent is plain,
+// each mend noted; the strict read names the fault and tells it can be
+// read so. What is no plain slip stays refused in both.
+TEST(DxfPeers, RecoverModeReadsPlainSlips) {
+  const Groups line = entity("LINE", "2A", {{100, "AcDbLine"}});
+  const Groups ends = point(10, 1, 2) + point(11, 3, 4);
+  const Groups entities = section("ENTITIES", line + ends) + Groups{{0, "EOF"}};
+  const Groups header = section("HEADER", {{9, "$ACADVER"}, {1, "AC1015"}, {9, "$LTSCALE"}, {9, "$TEXTSIZE"}, {40, "2.5"}});
+  const struct {
+    const char* what;
+    std::string text;
+    const wchar_t* mend;  // null: refused in recover mode too
+  } cases[] = {
+      {"a section closed twice", ascii(section("ENTITIES", line + ends) + Groups{{0, "ENDSEC"}, {0, "EOF"}}),
+       L"a section is closed twice (ENDSEC repeated)"},
+      {"a header variable without its value", ascii(header + entities), L"header variable \"$LTSCALE\" has no value"},
+      {"the y before the x",
+       ascii(section("ENTITIES", line + Groups{{20, "2"}, {10, "1"}, {30, "0"}} + point(11, 3, 4)) + Groups{{0, "EOF"}}),
+       L"the coordinates of group 10 stand apart from it in the record: joined to it"},
+      {"decimal commas",
+       ascii(section("ENTITIES", line + Groups{{10, "1,0"}, {20, "2,0"}, {30, "0"}} + point(11, 3, 4)) + Groups{{0, "EOF"}}),
+       L"the number \"1,0\" and 1 more are read with a decimal comma as the point"},
+      {"no y at all", ascii(section("ENTITIES", line + Groups{{10, "1"}} + point(11, 3, 4)) + Groups{{0, "EOF"}}), nullptr},
+      {"no number", ascii(section("ENTITIES", line + Groups{{10, "one"}, {20, "2"}} + point(11, 3, 4)) + Groups{{0, "EOF"}}),
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase strict(false, true);
+    const auto refused = vlt::host::readDxf(strict, c.text);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.recoverable, c.mend != nullptr) << vlt::host::wideToUtf8(refused.message);
+    AcDbDatabase db(false, true);
+    const auto result = vlt::host::readDxf(db, c.text, vlt::host::DxfReadOptions{true});
+    EXPECT_EQ(result.ok(), c.mend != nullptr) << vlt::host::wideToUtf8(result.message);
+    if (c.mend == nullptr) continue;
+    EXPECT_TRUE(noted(db, c.mend));
+    Opened<AcDbLine> read(byHandle(db, "2A"));
+    ASSERT_NE(read.object, nullptr);
+    EXPECT_EQ(read->startPoint(), AcGePoint3d(1, 2, 0));
+    EXPECT_EQ(read->endPoint(), AcGePoint3d(3, 4, 0));
+  }
+  AcDbDatabase db(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(db, ascii(header + entities), vlt::host::DxfReadOptions{true}).ok());
+  EXPECT_DOUBLE_EQ(std::get<double>(*db.headerVariables().find(L"TEXTSIZE")), 2.5);
+}
+
 }  // namespace

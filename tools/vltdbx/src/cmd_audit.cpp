@@ -7,6 +7,7 @@
 
 #include "core/textcodec.h"
 #include "db/dbaudit.h"
+#include "db/dbreadfindings.h"
 #include "rx/rxclass.h"
 
 #include <iostream>
@@ -45,6 +46,14 @@ int audit(const std::string& path, const HostOptions& options, bool fix, const s
         std::cout << name << " " << hexHandle(id) << ": audit failed: " << vlt::host::wideToUtf8(acadErrorStatusText(es)) << "\n";
     });
   }
+  // What the reader mended in the file as a whole (recover mode), once.
+  for (const auto& finding : vlt::db::readFindingsOf(*drawing->db, AcDbObjectId::kNull)) {
+    info.errorsFound(1);
+    std::cout << "drawing: read: " << vlt::host::wideToUtf8(finding.text) << " (as the file holds it) -> "
+              << (fix ? "accepted" : "reported") << "\n";
+    if (fix) info.errorsFixed(1);
+  }
+  if (fix) vlt::db::clearReadFindings(*drawing->db, AcDbObjectId::kNull);
   std::cout << "Audit of " << path << ": " << info.numErrors() << " errors found, " << info.numFixes() << " fixed\n";
   // A copy asked for is written whatever was mended; the drawing itself
   // only when something was.

@@ -134,7 +134,8 @@ int info(const std::string& path, const HostOptions& options) {
   const auto& findings = vlt::db::readFindings(db);
   std::cout << "Mended on reading: " << (findings.empty() ? "nothing" : "") << "\n";
   for (const auto& finding : findings)
-    std::cout << "  " << hexHandle(finding.object) << "  " << vlt::host::wideToUtf8(finding.text) << "\n";
+    std::cout << "  " << (finding.object.isNull() ? std::string("-") : hexHandle(finding.object)) << "  "
+              << vlt::host::wideToUtf8(finding.text) << "\n";
   std::cout << "Header variables:\n";
   for (const wchar_t* name : {L"ACADVER", L"HANDSEED", L"INSUNITS", L"LUNITS", L"LUPREC", L"AUNITS", L"MEASUREMENT",
                               L"LTSCALE", L"CELTSCALE", L"CANNOSCALE", L"CLAYER", L"TEXTSTYLE", L"TILEMODE", L"EXTMIN", L"EXTMAX",

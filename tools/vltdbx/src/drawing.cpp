@@ -48,6 +48,8 @@ void addHostOptions(CLI::App& sub, HostOptions& options) {
                "A plain host: load no modules, custom objects stay proxies");
   sub.add_option("--language", options.language, "User-interface language")
       ->check(CLI::IsMember({"de", "en"}));
+  sub.add_flag("--recover", options.recover,
+               "Read a DXF file a strict read refuses where the intent is plain, reporting each mend");
 }
 
 bool applyHostOptions(const HostOptions& options) {
@@ -73,17 +75,19 @@ std::optional<DrawingKind> drawingKindOf(const std::string& path) {
 
 namespace {
 
-std::unique_ptr<AcDbDatabase> readOnce(const std::string& path, DrawingKind kind) {
+std::unique_ptr<AcDbDatabase> readOnce(const std::string& path, DrawingKind kind, bool recover) {
   auto db = std::make_unique<AcDbDatabase>(false, true);
   // The drawing is the working one while it is read: the modules answer the
   // load message at the end of the read for it (a failed read leaves none).
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   const std::wstring name = vlt::host::utf8ToWide(path);
-  const Acad::ErrorStatus es =
-      kind == DrawingKind::kDxf ? db->dxfIn(name.c_str()) : db->readDwgFile(name.c_str());
+  const Acad::ErrorStatus es = kind == DrawingKind::kDxf
+                                   ? vlt::host::dxfInWith(*db, name.c_str(), vlt::host::DxfReadOptions{recover})
+                                   : db->readDwgFile(name.c_str());
   if (es != Acad::eOk) {
-    const std::wstring& why = vlt::host::lastDrawingFileResult().message;
-    printError(why.empty() ? L"cannot read \"" + name + L"\"" : why);
+    const vlt::host::DrawingFileResult& result = vlt::host::lastDrawingFileResult();
+    const std::wstring why = result.message.empty() ? L"cannot read \"" + name + L"\"" : result.message;
+    printError(result.recoverable ? why + L" (--recover reads it, reporting what it mends)" : why);
     return nullptr;
   }
   return db;
@@ -203,7 +207,7 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
   }
   OpenDrawing drawing;
   drawing.kind = *kind;
-  drawing.db = readOnce(path, *kind);
+  drawing.db = readOnce(path, *kind, options.recover);
   if (!drawing.db) return std::nullopt;
   if (*kind == DrawingKind::kDxf) drawing.dxfVersion = dxfVersionOfFile(path);
   if (!options.noModules) {
@@ -227,7 +231,7 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
     }
     if (loaded) {
       drawing.db.reset();
-      drawing.db = readOnce(path, *kind);
+      drawing.db = readOnce(path, *kind, options.recover);
       if (!drawing.db) return std::nullopt;
     }
   }

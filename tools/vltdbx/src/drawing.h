@@ -19,9 +19,10 @@ struct HostOptions {
   std::vector<std::string> modulePath;
   bool noModules = false;
   std::string language;
+  bool recover = false;  // DXF read in recover mode
 };
 
-// Adds --module-path, --no-modules and --language to a subcommand.
+// Adds --module-path, --no-modules, --language and --recover to a subcommand.
 void addHostOptions(CLI::App& sub, HostOptions& options);
 
 // Applies the options; prints the reason and returns false on a bad value.

@@ -58,7 +58,18 @@ struct DrawingFileResult {
   // What a reader mended on its way, each a sentence (a DXF name that
   // names nothing, a table record made for a name the file uses).
   std::vector<std::wstring> warnings;
+  // A DXF read refused for what a read in recover mode mends.
+  bool recoverable = false;
   bool ok() const { return status == Acad::eOk; }
+};
+
+// How DXF is read. Strict by default: malformed text refuses the file. In
+// recover mode the reader reads on where the intent is plain (a section
+// closed twice, a header variable without its value, the coordinate groups
+// of a point apart from it within its record, a real number with a decimal
+// comma), each mend noted as the reader's other mends are.
+struct DxfReadOptions {
+  bool recover = false;
 };
 
 // The outcome of the last drawing-file operation of this thread.
@@ -73,6 +84,9 @@ DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> by
 // ASCII DXF in memory.
 DrawingFileResult writeDxf(AcDbDatabase& db, std::string& text, AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT);
 DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text);
+DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const DxfReadOptions& options);
+// AcDbDatabase::dxfIn with the options.
+Acad::ErrorStatus dxfInWith(AcDbDatabase& db, const ACHAR* fileName, const DxfReadOptions& options);
 
 // CRC-32 (the ISO-HDLC polynomial) of bytes.
 std::uint32_t crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);

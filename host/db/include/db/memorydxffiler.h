@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vlt::host {
@@ -174,6 +175,16 @@ class DxfTextReader {
   bool nextRecord(std::vector<DxfItem>& items);
   bool failed() const { return failed_; }
   const std::wstring& message() const { return message_; }
+  // Recover mode reads on where the intent of malformed text is plain: a
+  // real number written with a decimal comma ("1,5"), the coordinate groups
+  // of a point standing apart from its x group within the record (the y
+  // before the x). Each such mend is kept, naming the line.
+  void setRecover(bool recover) { recover_ = recover; }
+  // Whether the reading failed where recover mode reads on.
+  bool recoverable() const { return recoverable_; }
+  // The mends made since they were last taken (the numbers with a comma
+  // told as one: the first and how many more).
+  std::vector<std::wstring> takeMends();
 
  private:
   struct Raw {
@@ -194,6 +205,12 @@ class DxfTextReader {
   [[gnu::visibility("hidden")]] bool binaryGroup(Raw& raw);
   [[gnu::visibility("hidden")]] bool readItem(DxfItem& item);
   bool fail(std::size_t line, const char* what);
+  // A real number, in recover mode one with a decimal comma.
+  bool readReal(const Raw& raw, std::string_view value, std::size_t line, double& out);
+  void mend(std::size_t line, const std::wstring& what);
+  // Recover mode: the lone coordinate groups of the record join the
+  // points they belong to; false (failed) where one has none.
+  bool joinCoordinates(std::vector<DxfItem>& items, std::size_t& count);
   // The text of a value; `out` keeps its room.
   [[gnu::visibility("hidden")]] void decodeText(std::string_view bytes, std::wstring& out) const;
 
@@ -220,6 +237,13 @@ class DxfTextReader {
   std::vector<DxfItem> spare_;
   bool failed_ = false;
   std::wstring message_;
+  bool recover_ = false;
+  bool recoverable_ = false;
+  bool lonePoint_ = false;  // a point of the record lacks its y group
+  std::size_t lonePointLine_ = 0;
+  std::vector<std::wstring> mends_;
+  std::wstring firstComma_;  // the mend of the first number with a comma
+  std::size_t commas_ = 0;
 };
 
 // The code page the texts of a DXF file are in, from its header: 0 (UTF-8)

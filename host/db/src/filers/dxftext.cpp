@@ -39,6 +39,37 @@ bool DxfTextReader::fail(std::size_t line, const char* what) {
   return false;
 }
 
+void DxfTextReader::mend(std::size_t line, const std::wstring& what) {
+  // A file with many is told of the first ones.
+  constexpr std::size_t kMendsKept = 100;
+  if (mends_.size() < kMendsKept) mends_.push_back(L"DXF line " + std::to_wstring(line) + L": " + what);
+}
+
+bool DxfTextReader::readReal(const Raw&, std::string_view value, std::size_t line, double& out) {
+  if (dxfscan::readReal(value, out)) return true;
+  if (binary_ || value.find(',') == std::string_view::npos) return false;
+  std::string dotted(value);
+  std::replace(dotted.begin(), dotted.end(), ',', '.');
+  if (!dxfscan::readReal(dotted, out)) return false;
+  if (!recover_) {
+    recoverable_ = true;
+    return false;
+  }
+  if (commas_++ == 0)
+    firstComma_ = L"DXF line " + std::to_wstring(line) + L": the number \"" +
+                  utf8ToWide(std::string(dxfscan::trim(value))) + L"\"";
+  return true;
+}
+
+std::vector<std::wstring> DxfTextReader::takeMends() {
+  if (commas_ > 0) {
+    mends_.push_back(firstComma_ + (commas_ > 1 ? L" and " + std::to_wstring(commas_ - 1) + L" more" : L"") +
+                     (commas_ > 1 ? L" are" : L" is") + L" read with a decimal comma as the point");
+    commas_ = 0;
+  }
+  return std::exchange(mends_, {});
+}
+
 void DxfTextReader::decodeText(std::string_view bytes, std::wstring& out) const {
   dxfscan::decodeText(bytes, codePage_, out);
 }
@@ -74,7 +105,15 @@ const char* DxfTextReader::readThrough() const {
   return true;
 }
 
-bool DxfTextReader::nextItem(DxfItem& item) { return readItem(item); }
+bool DxfTextReader::nextItem(DxfItem& item) {
+  if (!readItem(item)) return false;
+  // An item alone has no record to find its y in.
+  if (lonePoint_) {
+    lonePoint_ = false;
+    return fail(lonePointLine_, "a point lacks its y coordinate");
+  }
+  return true;
+}
 
 bool DxfTextReader::readItem(DxfItem& item) {
   Raw& raw = group_;
@@ -98,12 +137,12 @@ bool DxfTextReader::readItem(DxfItem& item) {
       break;
     case ResbufValue::Real:
       item.kind = DxfValue::kReal;
-      if (!dxfscan::readReal(valueLine, item.real[0])) return fail(raw.valueLine, "a real number was expected");
+      if (!readReal(raw, valueLine, raw.valueLine, item.real[0])) return fail(raw.valueLine, "a real number was expected");
       break;
     case ResbufValue::Point2d:
     case ResbufValue::Point3d: {
       item.kind = DxfValue::kPoint;
-      if (!dxfscan::readReal(valueLine, item.real[0])) return fail(raw.valueLine, "a coordinate was expected");
+      if (!readReal(raw, valueLine, raw.valueLine, item.real[0])) return fail(raw.valueLine, "a coordinate was expected");
       // The y and z groups follow the x group.
       item.dimensions = 1;
       Raw& next = following_;
@@ -113,11 +152,16 @@ bool DxfTextReader::readItem(DxfItem& item) {
           hasPeeked_ = true;
           break;
         }
-        if (!dxfscan::readReal(next.view(), item.real[item.dimensions])) return fail(next.valueLine, "a coordinate was expected");
+        if (!readReal(next, next.view(), next.valueLine, item.real[item.dimensions]))
+          return fail(next.valueLine, "a coordinate was expected");
         ++item.dimensions;
       }
       if (failed_) return false;
-      if (item.dimensions < 2) return fail(hasPeeked_ ? peeked_.codeLine : lineNumber_, "a point lacks its y coordinate");
+      if (item.dimensions < 2) {
+        // The y may stand elsewhere in the record (looked for at its end).
+        if (!lonePoint_) lonePointLine_ = hasPeeked_ ? peeked_.codeLine : lineNumber_;
+        lonePoint_ = true;
+      }
       break;
     }
     case ResbufValue::Int16:
@@ -203,12 +247,52 @@ bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
       std::swap(item, next_);
       hasNext_ = true;
       --count;
+      if (lonePoint_ && !joinCoordinates(items, count)) {
+        keep();
+        return false;
+      }
       keep();
       return true;
     }
   }
+  if (lonePoint_ && !failed_ && !joinCoordinates(items, count)) {
+    keep();
+    return false;
+  }
   keep();
   return !failed_;
+}
+
+bool DxfTextReader::joinCoordinates(std::vector<DxfItem>& items, std::size_t& count) {
+  lonePoint_ = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (items[i].kind != DxfValue::kPoint || items[i].dimensions >= 2) continue;
+    // The y group, then the z group, wherever they stand in the record.
+    for (int axis = 1; axis < 3 && items[i].dimensions == axis; ++axis) {
+      for (std::size_t k = 0; k < count; ++k) {
+        if (k == i || items[k].kind != DxfValue::kReal || items[k].code != items[i].code + 10 * axis) continue;
+        if (!recover_) {
+          recoverable_ = true;
+          return fail(lonePointLine_, "a point lacks its y coordinate (it stands apart in the record)");
+        }
+        items[i].real[axis] = items[k].real[0];
+        ++items[i].dimensions;
+        std::rotate(items.begin() + static_cast<std::ptrdiff_t>(k), items.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                    items.begin() + static_cast<std::ptrdiff_t>(count));
+        --count;
+        if (k < i) --i;
+        break;
+      }
+    }
+    const DxfItem& point = items[i];
+    if (point.dimensions < 2) {
+      recoverable_ = false;
+      return fail(lonePointLine_, "a point lacks its y coordinate");
+    }
+    mend(lonePointLine_, L"the coordinates of group " + std::to_wstring(point.code) +
+                             L" stand apart from it in the record: joined to it");
+  }
+  return true;
 }
 
 unsigned dxfCodePage(std::string_view text) {

@@ -86,7 +86,8 @@ class ReadableFile {
 DrawingFileResult readDrawingFile(AcDbDatabase& db, const std::wstring& name);
 
 // readDxf, telling how far it has read.
-DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const ReadProgress& progress);
+DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const ReadProgress& progress,
+                          const DxfReadOptions& options = {});
 
 // Reads a whole file into bytes.
 DrawingFileResult readWholeFile(const std::wstring& name, FileBytes& bytes);

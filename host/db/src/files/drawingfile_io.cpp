@@ -234,20 +234,24 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::AcDbDwg
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName, const ACHAR*) {
+  return vlt::host::dxfInWith(*this, fileName, {});
+}
+
+Acad::ErrorStatus vlt::host::dxfInWith(AcDbDatabase& db, const ACHAR* fileName, const DxfReadOptions& options) {
   if (fileName == nullptr || *fileName == 0) return Acad::eInvalidInput;
-  vlt::host::fireBeginDxfIn(this);
+  vlt::host::fireBeginDxfIn(&db);
   vlt::host::FileBytes bytes;
   DrawingFileResult result = vlt::host::readWholeFile(fileName, bytes);
   if (result.ok())
     result = naming(fileName, vlt::host::readDxf(
-                                  *this, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                  [&](std::size_t upTo) { bytes.release(upTo); }));
+                                  db, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                  [&](std::size_t upTo) { bytes.release(upTo); }, options));
   if (!result.ok()) {
     if (result.status == Acad::eReadFailed) result.status = Acad::eDxfReadFailed;
-    vlt::host::fireAbortDxfIn(this);
+    vlt::host::fireAbortDxfIn(&db);
     return remember(result);
   }
-  vlt::host::fireDxfInComplete(this);
-  vlt::host::sendLoadDwgMessageFor(*this);
+  vlt::host::fireDxfInComplete(&db);
+  vlt::host::sendLoadDwgMessageFor(db);
   return remember(result);
 }

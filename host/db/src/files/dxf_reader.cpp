@@ -23,14 +23,33 @@ using dxffile::handleOf;
 using dxffile::kNamedHeaderIds;
 
 DxfReader::DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage,
-                     ReadProgress progress)
+                     ReadProgress progress, DxfReadOptions options)
     : db_(db), whole_(text), progress_(std::move(progress)), survey_(std::move(survey)), text_(text),
-      items_(filer_.items()) {
+      items_(filer_.items()), options_(options) {
   text_.setCodePage(codePage);
+  text_.setRecover(options_.recover);
 }
 
 DrawingFileResult DxfReader::error(const std::wstring& what) {
-  return dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is damaged: " + what);
+  DrawingFileResult result = dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is damaged: " + what);
+  result.recoverable = std::exchange(recoverable_, false);
+  return rememberDrawingFileResult(std::move(result));
+}
+
+bool DxfReader::recovered(const std::wstring& mend) {
+  if (!options_.recover) {
+    recoverable_ = true;
+    return false;
+  }
+  note(AcDbObjectId::kNull, mend);
+  return true;
+}
+
+// Mends of the text that no object took (those of a header, a section, a
+// table's end) are the drawing's.
+void DxfReader::flushMends() {
+  for (std::wstring& mend : pendingMends_) note(AcDbObjectId::kNull, std::move(mend));
+  pendingMends_.clear();
 }
 
 bool DxfReader::isText(std::size_t i, int code, std::wstring_view value) const {
@@ -49,7 +68,9 @@ bool DxfReader::hasSubclass(std::size_t begin, std::size_t end, const std::wstri
 }
 
 bool DxfReader::load() {
+  flushMends();
   if (!text_.nextRecord(items_)) return false;
+  if (options_.recover) pendingMends_ = text_.takeMends();
   if (progress_) {
     constexpr std::size_t kProgressStep = std::size_t{1} << 20;
     const auto done = static_cast<std::size_t>(text_.readThrough() - whole_.data());
@@ -81,7 +102,12 @@ std::optional<std::wstring> DxfReader::header(std::size_t begin, std::size_t end
       return L"a header variable name was expected at item " + std::to_wstring(i);
     const std::wstring name = items_[i].text.substr(1);
     ++i;
-    if (i >= end) return L"header variable " + quotedName(L"$" + name) + L" has no value";
+    if (i >= end || items_[i].code == 9) {
+      // The next variable's name where the value belongs.
+      const std::wstring what = L"header variable " + quotedName(L"$" + name) + L" has no value";
+      if (!recovered(what + L": passed over")) return what;
+      continue;
+    }
     const DxfItem& v = items_[i];
     ++i;
     while (i < end && items_[i].code != 9) ++i;  // further groups of one variable are passed over
@@ -297,8 +323,12 @@ DrawingFileResult DxfReader::run() {
       sawEof = true;
       break;
     }
+    if (isText(0, 0, L"ENDSEC") &&
+        recovered(L"record " + std::to_wstring(records) + L": a section is closed twice (ENDSEC repeated): passed over"))
+      continue;
     if (!isText(0, 0, L"SECTION") || items_.size() < 2 || items_[1].code != 2)
-      return error(L"a SECTION was expected at record " + std::to_wstring(records));
+      return error(L"a SECTION was expected at record " + std::to_wstring(records) +
+                   (isText(0, 0, L"ENDSEC") ? L" (a section closed twice)" : L""));
     const std::wstring name = items_[1].text;
     section_ = name == L"HEADER"     ? Section::kHeader
                : name == L"CLASSES"  ? Section::kClasses
@@ -334,7 +364,12 @@ DrawingFileResult DxfReader::run() {
     if (section_ == Section::kTables) joinTable();
     section_ = Section::kNone;
   }
-  if (text_.failed()) return dxfFailure(DrawingFileError::kCorrupted, text_.message());
+  flushMends();
+  if (text_.failed()) {
+    DrawingFileResult failed = dxfFailure(DrawingFileError::kCorrupted, text_.message());
+    failed.recoverable = text_.recoverable();
+    return rememberDrawingFileResult(std::move(failed));
+  }
   if (!sawEof) return error(L"the end of file (0 EOF) is missing");
   if (!sawEntities) return error(L"the ENTITIES section is missing");
   finish();
@@ -376,15 +411,24 @@ void DxfReader::note(AcDbObjectId object, std::wstring text) {
 
 DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text) { return readDxf(db, text, ReadProgress()); }
 
-DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const ReadProgress& progress) {
+DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const DxfReadOptions& options) {
+  return readDxf(db, text, ReadProgress(), options);
+}
+
+DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const ReadProgress& progress,
+                          const DxfReadOptions& options) {
   if (db.approxNumObjects() != 0)
     return dxfFailure(DrawingFileError::kNotEmpty, L"a DXF file is read only into a database made without the default drawing");
   if (text.empty()) return dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is empty");
   const unsigned codePage = dxfCodePage(text);
   // Malformed text is refused before anything is read into the drawing.
-  DxfSurvey survey = surveyDxf(text, codePage);
-  if (survey.failed) return dxfFailure(DrawingFileError::kCorrupted, survey.message);
-  return DxfReader(db, text, std::move(survey), codePage, progress).run();
+  DxfSurvey survey = surveyDxf(text, codePage, options.recover);
+  if (survey.failed) {
+    DrawingFileResult failed = dxfFailure(DrawingFileError::kCorrupted, survey.message);
+    failed.recoverable = survey.recoverable;
+    return rememberDrawingFileResult(std::move(failed));
+  }
+  return DxfReader(db, text, std::move(survey), codePage, progress, options).run();
 }
 
 }  // namespace vlt::host

@@ -33,7 +33,7 @@ class DxfReader {
   // `progress`, when given, hears now and then how many bytes of the text
   // are read through.
   DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage,
-            ReadProgress progress = {});
+            ReadProgress progress = {}, DxfReadOptions options = {});
   DrawingFileResult run();
 
  private:
@@ -56,6 +56,10 @@ class DxfReader {
   };
 
   DrawingFileResult error(const std::wstring& what);
+  // A refusal that recover mode reads past: in recover mode the mend is
+  // noted for the drawing and true returned, else false (and the failure
+  // is recoverable).
+  bool recovered(const std::wstring& mend);
   // The next record into the items: its handles made ids of the drawing,
   // names in handle groups looked up.
   bool load();
@@ -160,6 +164,11 @@ class DxfReader {
   std::vector<TypeFacts> typeFacts_;
   std::size_t lastFacts_ = 0;
   std::vector<std::wstring> pendingNotes_;  // of the record being read
+  // What recover mode mended in the text of the record being read.
+  std::vector<std::wstring> pendingMends_;
+  void flushMends();
+  DxfReadOptions options_;
+  bool recoverable_ = false;
   std::vector<std::wstring> warnings_;
 };
 

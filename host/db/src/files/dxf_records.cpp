@@ -685,6 +685,8 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
   open->close();
   for (std::wstring& text : pendingNotes_) note(id, L"the " + quoted() + L" of handle " + hexText(handle) + L": " + text);
   pendingNotes_.clear();
+  for (std::wstring& text : pendingMends_) note(id, L"the " + quoted() + L" of handle " + hexText(handle) + L": " + text);
+  pendingMends_.clear();
   if (es != Acad::eOk && !filer_.readPastEnd()) {
     std::wstring why = filer_.errorMessage();
     return L"the " + quoted() + L" of handle " + hexText(handle) + L" cannot be read" + (why.empty() ? L"" : L": " + why);

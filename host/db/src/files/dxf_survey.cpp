@@ -178,10 +178,11 @@ bool skimDxf(std::string_view text, unsigned codePage, DxfSurvey& survey) {
   return true;
 }
 
-DxfSurvey readSurvey(std::string_view text, unsigned codePage) {
+DxfSurvey readSurvey(std::string_view text, unsigned codePage, bool recover) {
   DxfSurvey survey;
   DxfTextReader reader(text);
   reader.setCodePage(codePage);
+  reader.setRecover(recover);
   // The pass looks at record kinds, names and handles only.
   reader.setTextFilter([](int code) { return code == 0 || code == 2 || code == 5 || code == 105; });
   std::vector<DxfItem> items;
@@ -212,15 +213,16 @@ DxfSurvey readSurvey(std::string_view text, unsigned codePage) {
   }
   if (reader.failed()) {
     survey.failed = true;
+    survey.recoverable = reader.recoverable();
     survey.message = reader.message();
   }
   return survey;
 }
 
-DxfSurvey surveyDxf(std::string_view text, unsigned codePage) {
+DxfSurvey surveyDxf(std::string_view text, unsigned codePage, bool recover) {
   DxfSurvey survey;
   if (skimDxf(text, codePage, survey)) return survey;
-  return readSurvey(text, codePage);
+  return readSurvey(text, codePage, recover);
 }
 
 }  // namespace vlt::host

@@ -19,6 +19,7 @@ struct DxfSurvey {
     bool operator()(const std::wstring& a, const std::wstring& b) const { return compareNoCase(a, b) < 0; }
   };
   bool failed = false;
+  bool recoverable = false;  // failed where recover mode reads on
   std::wstring message;
   std::uint64_t highestHandle = 0;
   // table name (LAYER, STYLE, ..., BLOCK_RECORD) -> record name -> handle
@@ -32,7 +33,7 @@ struct DxfSurvey {
 
 // The survey: the quick pass, else (binary DXF, text it cannot tell is
 // well formed) the full one.
-DxfSurvey surveyDxf(std::string_view text, unsigned codePage);
+DxfSurvey surveyDxf(std::string_view text, unsigned codePage, bool recover = false);
 
 // The quick pass over ASCII text: groups looked at where they stand, values
 // checked as the reader checks them, only the kinds, names and handles the
@@ -41,6 +42,6 @@ DxfSurvey surveyDxf(std::string_view text, unsigned codePage);
 bool skimDxf(std::string_view text, unsigned codePage, DxfSurvey& survey);
 // The full pass: from the items of each record as the reader reads them,
 // with the message where the text is malformed.
-DxfSurvey readSurvey(std::string_view text, unsigned codePage);
+DxfSurvey readSurvey(std::string_view text, unsigned codePage, bool recover = false);
 
 }  // namespace vlt::host

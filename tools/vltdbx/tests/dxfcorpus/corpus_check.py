@@ -1,6 +1,7 @@
 """Checks that vltdbx reads a peer's DXF file with nothing lost.
 
 Usage: corpus_check.py VLTDBX FILE WORKDIR [--left-out N] [--mended TEXT]...
+                        [--recover --reference REF]
 
 - the file opens (`info`);
 - `list` finds the entities ezdxf finds, per block (model space, paper
@@ -13,7 +14,10 @@ Usage: corpus_check.py VLTDBX FILE WORKDIR [--left-out N] [--mended TEXT]...
 - what `info` lists as mended on reading, `audit` names too, and each
   TEXT is among it; `audit --fix -o` saves the drawing. N entities (0 by
   default) are left out as unreadable, and are not looked for; an ELLIPSE
-  of ratio above 1 is compared by its points.
+  of ratio above 1 is compared by its points;
+- with --recover: the file is refused without it, with the hint, and read
+  with it by every command; ezdxf reads REF, the file as it was before it
+  was damaged, for what vltdbx should find.
 """
 import argparse
 import collections
@@ -32,8 +36,11 @@ _parser.add_argument("source")
 _parser.add_argument("work")
 _parser.add_argument("--left-out", type=int, default=0)
 _parser.add_argument("--mended", action="append", default=[])
+_parser.add_argument("--recover", action="store_true")
+_parser.add_argument("--reference")
 ARGS = _parser.parse_args()
 VLTDBX, SOURCE, WORK = ARGS.vltdbx, ARGS.source, ARGS.work
+REFERENCE = ARGS.reference or SOURCE
 failures = []
 # The handles of the entities vltdbx leaves out as unreadable.
 LEFT_OUT = set()
@@ -62,7 +69,8 @@ HOST_KINDS = set(DXF_NAMES.values())
 
 def run(*args, exits=(0,)):
     try:
-        result = subprocess.run([VLTDBX, *args, "--no-modules"], capture_output=True, text=True, timeout=60)
+        result = subprocess.run([VLTDBX, *args, "--no-modules"] + (["--recover"] if ARGS.recover else []),
+                                capture_output=True, text=True, timeout=60)
     except subprocess.TimeoutExpired:
         failures.append(f"vltdbx {' '.join(args)}: no end after 60 s")
         return ""
@@ -322,7 +330,7 @@ def check_round_trip(doc):
     out = ezdxf.readfile(back)
     # The errors of the file read (a block that inserts itself) may stay;
     # no other.
-    allowed = collections.Counter(e.code for e in ezdxf.readfile(SOURCE).audit().errors)
+    allowed = collections.Counter(e.code for e in ezdxf.readfile(REFERENCE).audit().errors)
     auditor = out.audit()
     for error in auditor.errors:
         if allowed[error.code] > 0:
@@ -389,9 +397,18 @@ def check_mends(info):
         failures.append("audit --fix -o saved nothing")
 
 
+def check_strict():
+    """Without --recover the file is refused, with the reason and the hint."""
+    result = subprocess.run([VLTDBX, "info", SOURCE, "--no-modules"], capture_output=True, text=True, timeout=60)
+    if result.returncode != 1 or "(--recover reads it" not in result.stderr:
+        failures.append(f"info without --recover: exit {result.returncode}, {result.stderr.strip()!r}")
+
+
 def main():
     os.makedirs(WORK, exist_ok=True)
-    doc = ezdxf.readfile(SOURCE)
+    doc = ezdxf.readfile(REFERENCE)
+    if ARGS.recover:
+        check_strict()
     info = run("info", SOURCE)
     if not info.startswith("File:"):
         failures.append("info does not describe the file")

@@ -10,7 +10,11 @@ drawings with one edit each (the groups are edited as text, byte for byte).
 - bad_entities: an ELLIPSE with its ratio above 1, and entities whose data
   cannot be read (an ellipse without its axis, a circle without radius);
 - odd_names: layers, linetypes, text styles and blocks named with the
-  characters some programs refuse in names.
+  characters some programs refuse in names;
+- recover_*: what only a read in recover mode takes, each from
+  recover_base: a section closed twice, a header variable without its
+  value, the y group of a LINE's start before its x, real numbers with a
+  decimal comma.
 """
 import ezdxf
 from ezdxf.lldxf.const import DXF2000, DXF2018
@@ -245,6 +249,47 @@ def odd_names(path):
     write_pairs(path, pairs)
 
 
+def recover_base(path):
+    doc = tables_drawing(DXF2000)
+    doc.modelspace().add_arc((5, 5), 3, 10, 80, dxfattribs={"layer": "Walls"})
+    doc.saveas(path)
+
+
+def recover_endsec(path):
+    recover_base(path)
+    pairs = read_pairs(path)
+    at = next(i for i, p in enumerate(pairs) if p == ("0", "ENDSEC") and i > pairs.index(("2", "ENTITIES")))
+    write_pairs(path, pairs[:at] + [pairs[at]] + pairs[at:])
+
+
+def recover_header(path):
+    recover_base(path)
+    pairs = read_pairs(path)
+    at = pairs.index(("9", "$LTSCALE"))
+    write_pairs(path, pairs[:at + 1] + pairs[at + 2:])
+
+
+def recover_order(path):
+    recover_base(path)
+
+    def swap(n, rec):
+        x = next(i for i, p in enumerate(rec) if p[0] == "10")
+        rec[x], rec[x + 1] = rec[x + 1], rec[x]
+        return rec
+
+    replace_groups(path, "LINE", swap)
+
+
+def recover_comma(path):
+    recover_base(path)
+
+    def comma(n, rec):
+        return [(c, v.replace(".", ",") if c in ("10", "20", "40", "50", "51") else v) for c, v in rec]
+
+    replace_groups(path, "ARC", comma)
+    replace_groups(path, "CIRCLE", comma)
+
+
 FILES = {
     "libdxfrw_R2000": libdxfrw,
     "owners_R2018": owners,
@@ -252,4 +297,9 @@ FILES = {
     "openscad_R2018": openscad,
     "bad_entities_R2018": bad_entities,
     "odd_names_R2018": odd_names,
+    "recover_base_R2000": recover_base,
+    "recover_endsec_R2000": recover_endsec,
+    "recover_header_R2000": recover_header,
+    "recover_order_R2000": recover_order,
+    "recover_comma_R2000": recover_comma,
 }
