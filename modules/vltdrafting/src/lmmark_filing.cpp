@@ -20,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 
@@ -101,9 +102,12 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgOutFields(AcDbDwgFiler* filer) const {
       filer->writeUInt32(0);
     } else {
       // By name; a scale the drawing no longer has gives an empty name.
-      const DrawingScales scales(ownOrWorkingDatabase());
       filer->writeUInt32(static_cast<Adesk::UInt32>(m_annoScales.size()));
-      for (const long id : m_annoScales) filer->writeString(scales.nameOf(id).GetString());
+      // The drawing's scales only for a mark that names some.
+      if (!m_annoScales.empty()) {
+        const DrawingScales scales(ownOrWorkingDatabase());
+        for (const long id : m_annoScales) filer->writeString(scales.nameOf(id).GetString());
+      }
     }
     filer->writeUInt32(static_cast<Adesk::UInt32>(m_clonedAnnoScales.size()));
     for (const CString& name : m_clonedAnnoScales) filer->writeString(name.GetString());
@@ -202,20 +206,25 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* filer) {
       filer->readUInt32(&count);
       m_clonedAnnoScales.clear();
       if (type != AcDb::kIdXlateFiler) {
-        const DrawingScales scales(db);
+        std::optional<DrawingScales> known;  // looked up at the first name
+        const auto scaleIds = [&]() -> const std::map<CString, long>& {
+          if (!known) known.emplace(db);
+          return known->ids;
+        };
         const bool xref = db != nullptr && db->xrefBlockId().isValid();
         m_annoScales.clear();
         // As many names as counted and held by the record.
         for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
           const CString name = readText(filer);
           if (filer->filerStatus() != Acad::eOk) break;
-          auto found = scales.ids.find(name);
-          if (found != scales.ids.end()) {
+          const std::map<CString, long>& ids = scaleIds();
+          auto found = ids.find(name);
+          if (found != ids.end()) {
             m_annoScales.insert(found->second);
           } else if (xref) {
             const CString suffixed = name + L"_XREF";
-            found = scales.ids.find(suffixed);
-            if (found != scales.ids.end()) {
+            found = ids.find(suffixed);
+            if (found != ids.end()) {
               m_annoScales.insert(found->second);
             } else {
               m_clonedAnnoScales.insert(suffixed);
@@ -286,9 +295,11 @@ Acad::ErrorStatus VLT_CHoehenKote::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writePoint3d(13, m_secondExtensionPoint);
     filer->writeDouble(43, m_viewportScale);
     filer->writeBool(295, m_annotative != 0);
-    const DrawingScales scales(ownOrWorkingDatabase());
     filer->writeUInt32(90, static_cast<Adesk::UInt32>(m_annoScales.size()));
-    for (const long id : m_annoScales) filer->writeString(300, scales.nameOf(id).GetString());
+    if (!m_annoScales.empty()) {
+      const DrawingScales scales(ownOrWorkingDatabase());
+      for (const long id : m_annoScales) filer->writeString(300, scales.nameOf(id).GetString());
+    }
     // ...and after the listed groups what the form once dropped.
     filer->writeDouble(44, m_heightScaleFactor);
     filer->writeObjectId(340, m_symbolBlockId);

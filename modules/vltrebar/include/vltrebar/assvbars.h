@@ -63,6 +63,10 @@ class VLT_CAssvBars {
   // Re-checks associated bars against the bar marks after bar-mark
   // positions changed.
   static void extractsChanged();
+  // The same after a bar mark was registered under `label`: only the
+  // associated bars of that label are looked at (the others were when
+  // their own marks came), and nothing at all while there are none.
+  static void extractsChanged(const CString& label);
   static void objectAddedToPM(const VLT_CAssvBars*) {}
   static void objectDeletedFromPM(const VLT_CAssvBars*) {}
 

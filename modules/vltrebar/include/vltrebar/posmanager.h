@@ -64,6 +64,8 @@ class VLT_CPM {
   // Removes the object from whatever label holds it (its label may have
   // changed since it was registered); for objects that go.
   void forget(const T* object) {
+    // (Called as the object goes, when it can no longer be asked for its
+    // label: every label is looked under.)
     for (auto it = m_positions.begin(); it != m_positions.end();) {
       auto next = std::next(it);
       for (auto m = it->second.begin(); m != it->second.end(); ++m)
@@ -81,9 +83,8 @@ class VLT_CPM {
     if (label.IsEmpty()) return 0;
     auto it = m_positions.find(label);
     if (it == m_positions.end()) return 0;
-    for (const T* member : it->second)
-      if (member == object) return 1;
-    return 0;
+    // Looked up in the ordered set (an object's isExtract never changes).
+    return it->second.count(const_cast<T*>(object)) != 0 ? 1 : 0;
   }
   // The last label in label order, "-" when there is none.
   CString greatestPos() const { return m_positions.empty() ? CString(L"-") : m_positions.rbegin()->first; }
@@ -106,10 +107,9 @@ class VLT_CPM {
   // The first extract under the object's label, null when none.
   T* findExtract(const T& object) const {
     const Members* members = find(object.getLabel());
-    if (members == nullptr) return nullptr;
-    for (T* member : *members)
-      if (member->isExtract()) return member;
-    return nullptr;
+    // The extracts come first under a label.
+    if (members == nullptr || members->empty() || !(*members->begin())->isExtract()) return nullptr;
+    return *members->begin();
   }
   // The number of objects under a label, -1 when it is not held.
   int countAt(const CString& label) const {

@@ -71,7 +71,7 @@ int VLT_CBarMark::correctPM(int findPosition) {
     }
     manager.add(this);
   }
-  VLT_CAssvBars::extractsChanged();
+  VLT_CAssvBars::extractsChanged(m_Label);
   return 1;
 }
 

@@ -152,6 +152,26 @@ void VLT_CAssvBars::extractsChanged() {
   syncA1Extracts();
 }
 
+void VLT_CAssvBars::extractsChanged(const CString& label) {
+  VLT_CPM<VLT_CAssvBars>& assv = getASSVPM();
+  if (assv.empty()) return;
+  const VLT_CPM<VLT_CBarMark>& marks = vlt_RcEnginePM(nullptr);
+  Lengths lengths;
+  VLT_CAssvBars* first = assv.first(label);
+  const VLT_CBarMark* mark = marks.first(label);
+  if (first != nullptr && mark != nullptr && !first->fitsBarmark(*mark, lengths)) {
+    const CString moved = findPosition(first);
+    if (moved != label) {
+      while (VLT_CAssvBars* bars = assv.first(label)) {
+        assv.remove(bars);
+        bars->setBLabel(moved);
+        assv.add(bars);
+      }
+    }
+  }
+  syncA1Extracts();
+}
+
 void VLT_CAssvBars::syncA1Extracts() {
   VLT_CPM<VLT_CAssvBars>& assv = getASSVPM();
   Lengths lengths;

@@ -6,7 +6,9 @@
 #include "vltrebar/meshplaced.h"
 
 #include <cstdio>
+#include <cwchar>
 #include <list>
+#include <vector>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -290,6 +292,67 @@ TEST_F(Numbering, AssociatedBarsFollowTheA1BarMarksTheyFit) {
     Open<VLT_CBarMark> mark(id);
     vlt_RcEnginePM().remove(mark.ptr);
   }
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
+
+namespace vlt::rebar::testing {
+namespace {
+
+// A numbered object that counts how often the manager looks at it.
+struct Counted {
+  static inline int looks = 0;
+  CString label;
+  bool extract = false;
+  CString getLabel() const { return label; }
+  bool isExtract() const {
+    ++looks;
+    return extract;
+  }
+  static bool posSort(const CString& a, const CString& b) { return std::wcscmp(a.GetString(), b.GetString()) < 0; }
+  static void objectAddedToPM(const Counted*) {}
+  static void objectDeletedFromPM(const Counted*) {}
+  static void newGreatest() {}
+};
+
+// Under one label of many members the manager finds a member and the
+// extract by looking up its ordered set, not by visiting every member: the
+// looks stay within a few per halving of the members.
+TEST(PositionManagerWalks, LookupsUnderALabelVisitFewMembers) {
+  constexpr int kMembers = 4096;
+  std::vector<Counted> objects(kMembers);
+  VLT_CPM<Counted> manager;
+  for (Counted& object : objects) {
+    object.label = L"7";
+    manager.add(&object);
+  }
+  const int bound = 4 * 12 + 8;  // 12 halvings of 4096
+  Counted::looks = 0;
+  EXPECT_EQ(manager.findExtract(objects.back()), nullptr);
+  EXPECT_LE(Counted::looks, bound) << "findExtract";
+  Counted::looks = 0;
+  EXPECT_EQ(manager.contains(&objects[kMembers / 2]), 1);
+  EXPECT_LE(Counted::looks, bound) << "contains";
+  Counted outsider;
+  outsider.label = L"7";
+  EXPECT_EQ(manager.contains(&outsider), 0);
+  manager.forget(&objects[kMembers / 3]);
+  EXPECT_EQ(manager.countAt(L"7"), kMembers - 1);
+  EXPECT_EQ(manager.contains(&objects[kMembers / 3]), 0);
+
+  // The extract comes first and is found at once.
+  Counted extract;
+  extract.label = L"7";
+  extract.extract = true;
+  manager.add(&extract);
+  Counted::looks = 0;
+  EXPECT_EQ(manager.findExtract(objects.front()), &extract);
+  EXPECT_LE(Counted::looks, 2);
+  // An object whose label changed since it came is still forgotten.
+  objects[5].label = L"8";
+  manager.forget(&objects[5]);
+  EXPECT_EQ(manager.countAt(L"7"), kMembers - 1);
 }
 
 }  // namespace
