@@ -44,6 +44,7 @@ class VLT_CFreeLineLoad : public VLT_CFreeLoad {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  static void describe(vlt::kit::Record<VLT_CFreeLineLoad>& r);
 
  protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;

@@ -119,6 +119,7 @@ class VLT_CFreeLoad : public VLT_CPLLoadBase, public VLT_CEntity<AcDbEntity> {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  static void describe(vlt::kit::Record<VLT_CFreeLoad>& r);
 
  protected:
   VLT_CFreeLoad();

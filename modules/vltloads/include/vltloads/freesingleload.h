@@ -35,6 +35,7 @@ class VLT_CFreeSingleLoad : public VLT_CFreeLoad {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  static void describe(vlt::kit::Record<VLT_CFreeSingleLoad>& r);
 
  protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;

@@ -3,6 +3,13 @@
 // load value there) and the kinds of free loads.
 #include "ge/point3d.h"
 
+namespace vlt::kit {
+template <class T>
+class Record;
+template <class T>
+class Fields;
+}  // namespace vlt::kit
+
 class VLT_CLoadPnt {
  public:
   VLT_CLoadPnt() = default;
@@ -10,6 +17,8 @@ class VLT_CLoadPnt {
 
   AcGePoint3d m_ptPosition;
   double m_dLoadValue = 0.0;
+
+  static void describe(vlt::kit::Fields<VLT_CLoadPnt>& f);
 };
 
 // The kind of a free load as getLoadNature answers it.

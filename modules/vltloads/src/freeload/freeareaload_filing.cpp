@@ -1,68 +1,31 @@
-// The area load's records, version 3, after the free-load base's: hand
-// filers (a stored list, DXF items by position) inside the kit's filer
-// boundary.
-#include "freeload/kind_filing.h"
+// The area load's record, version 2, after the free-load base's.
+#include "filing/loadrecord.h"
 #include "freeload/pointlist_filing.h"
 #include "vltloads/freeareaload.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
 
-using namespace vlt::loads;
-
-namespace {
-constexpr const wchar_t* kSubclass = L"VLT_CFreeAreaLoad";
+void VLT_CFreeAreaLoad::describe(vlt::kit::Record<VLT_CFreeAreaLoad>& r) {
+  using vlt::kit::Item;
+  using A = VLT_CFreeAreaLoad;
+  vlt::loads::loadRecord(r, L"VLT_CFreeAreaLoad", kCurrentVersion);
+  vlt::loads::pointList(r, &A::m_iLoadPntNb, &A::m_vecLoadPnt);
+  r.field(L"fixed value", &A::m_iFixLoadValue, Item::Int32, {90, Item::Int32});
+  r.field(L"uniform", &A::m_bIsUDL, Item::Boolean, {290, Item::Bool});
+  r.field(L"polygon", &A::m_bLoadIsPolygon, Item::Boolean, {290, Item::Bool});
+  r.field(L"hatch distance", &A::m_dLineDist4Hatch, Item::Double, {40, Item::Double}).since(2);
+  vlt::loads::kindTail(r, &A::m_reserve);
+  r.older(kCurrentVersion + 1, [](A& a, int version) { a.onPostReadIn(version <= 2); });
 }
 
 Acad::ErrorStatus VLT_CFreeAreaLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    return dwgOutKind(*this, *filer, kCurrentVersion, m_reserve, [&](AcDbDwgFiler& f) {
-      dwgOutPoints(f, m_iLoadPntNb, m_vecLoadPnt);
-      VLT_ASSERT_STATUS(f.writeInt32(m_iFixLoadValue));
-      VLT_ASSERT_STATUS(f.writeBoolean(m_bIsUDL));
-      VLT_ASSERT_STATUS(f.writeBoolean(m_bLoadIsPolygon));
-      VLT_ASSERT_STATUS(f.writeDouble(m_dLineDist4Hatch));
-    });
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CFreeAreaLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    return dwgInKind(
-        *this, *filer, kCurrentVersion, m_reserve,
-        [&](AcDbDwgFiler& f, int version) {
-          if (!dwgInPoints(f, m_iLoadPntNb, m_vecLoadPnt)) return false;
-          readInt32(f, m_iFixLoadValue);
-          readFlag(f, m_bIsUDL);
-          readFlag(f, m_bLoadIsPolygon);
-          if (version >= 2) readDouble(f, m_dLineDist4Hatch);
-          return true;
-        },
-        [&](int version) { onPostReadIn(version <= 2); });
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgInFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CFreeAreaLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    return dxfOutKind(*this, *filer, kSubclass, kCurrentVersion, m_reserve, [&](AcDbDxfFiler& f) {
-      dxfOutPoints(f, m_iLoadPntNb, m_vecLoadPnt);
-      VLT_ASSERT_STATUS(f.writeInt32(90, m_iFixLoadValue));
-      VLT_ASSERT_STATUS(f.writeBool(290, m_bIsUDL != 0));
-      VLT_ASSERT_STATUS(f.writeBool(290, m_bLoadIsPolygon != 0));
-      VLT_ASSERT_STATUS(f.writeDouble(40, m_dLineDist4Hatch));
-    });
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CFreeAreaLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    return dxfInKind(
-        *this, *filer, kSubclass, kCurrentVersion, m_reserve,
-        [&](DxfItems& items, int version) {
-          dxfInPoints(items, m_iLoadPntNb, m_vecLoadPnt);
-          items.int32(m_iFixLoadValue);
-          items.flag(m_bIsUDL);
-          items.flag(m_bLoadIsPolygon);
-          if (version >= 2) items.real(m_dLineDist4Hatch);
-        },
-        [&](int version) { onPostReadIn(version <= 2); });
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfInFields(filer); });
 }

@@ -1,17 +1,7 @@
-// The single load's records, version 3, after the free-load base's: hand
-// filers (older records convert values and the reference type, DXF items by
-// position) inside the kit's filer boundary.
-#include "freeload/kind_filing.h"
+// The single load's record, version 3, after the free-load base's.
+#include "filing/loadrecord.h"
 #include "vltloads/freesingleload.h"
-#include "vltmodulekit/guard.h"
-
-using namespace vlt::loads;
-
-namespace {
-
-constexpr const wchar_t* kSubclass = L"VLT_CFreeSingleLoad";
-
-}  // namespace
+#include "vltmodulekit/filing.h"
 
 // Values of version 1 records are converted; a version 2 record's reference
 // type 100 becomes 104, from DXF as from DWG.
@@ -20,45 +10,26 @@ void VLT_CFreeSingleLoad::convertOlder(int version) {
   if (version < 3 && getRefType() == 100) VLT_CFreeLoad::setRefType(104);
 }
 
+void VLT_CFreeSingleLoad::describe(vlt::kit::Record<VLT_CFreeSingleLoad>& r) {
+  using vlt::kit::Item;
+  using S = VLT_CFreeSingleLoad;
+  vlt::loads::loadRecord(r, L"VLT_CFreeSingleLoad", kCurrentVersion);
+  r.field(L"position", [](S& s) -> AcGePoint3d& { return s.m_LoadPnt.m_ptPosition; }, Item::Point3d,
+          {10, Item::Point3d});
+  r.field(L"value", [](S& s) -> double& { return s.m_LoadPnt.m_dLoadValue; }, Item::Double, {40, Item::Double});
+  vlt::loads::kindTail(r, &S::m_reserve);
+  r.older(kCurrentVersion + 1, [](S& s, int version) { s.convertOlder(version); });
+}
+
 Acad::ErrorStatus VLT_CFreeSingleLoad::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    return dwgOutKind(*this, *filer, kCurrentVersion, m_reserve, [&](AcDbDwgFiler& f) {
-      VLT_ASSERT_STATUS(f.writePoint3d(m_LoadPnt.m_ptPosition));
-      VLT_ASSERT_STATUS(f.writeDouble(m_LoadPnt.m_dLoadValue));
-    });
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CFreeSingleLoad::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    return dwgInKind(
-        *this, *filer, kCurrentVersion, m_reserve,
-        [&](AcDbDwgFiler& f, int) {
-          readPoint(f, m_LoadPnt.m_ptPosition);
-          readDouble(f, m_LoadPnt.m_dLoadValue);
-          return true;
-        },
-        [&](int version) { convertOlder(version); });
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CFreeLoad::dwgInFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CFreeSingleLoad::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    return dxfOutKind(*this, *filer, kSubclass, kCurrentVersion, m_reserve, [&](AcDbDxfFiler& f) {
-      VLT_ASSERT_STATUS(f.writePoint3d(10, m_LoadPnt.m_ptPosition));
-      VLT_ASSERT_STATUS(f.writeDouble(40, m_LoadPnt.m_dLoadValue));
-    });
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CFreeSingleLoad::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    return dxfInKind(
-        *this, *filer, kSubclass, kCurrentVersion, m_reserve,
-        [&](DxfItems& items, int) {
-          items.point(m_LoadPnt.m_ptPosition);
-          items.real(m_LoadPnt.m_dLoadValue);
-        },
-        [&](int version) { convertOlder(version); });
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CFreeLoad::dxfInFields(filer); });
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -225,6 +226,14 @@ class Fields {
     requires std::same_as<C, T>
   FieldOptions<T, M> field(const wchar_t* name, M C::*member, Item item, Group dxf) {
     return value<M>(name, [member](T& o) -> M& { return o.*member; }, item, dxf);
+  }
+  // A value reached through `ref` (a member of a member, a field the base
+  // class lends): ref(T&) answers the member.
+  template <class Ref>
+    requires std::invocable<Ref, T&> && std::is_lvalue_reference_v<std::invoke_result_t<Ref, T&>>
+  auto field(const wchar_t* name, Ref ref, Item item, Group dxf) {
+    using M = std::remove_reference_t<std::invoke_result_t<Ref, T&>>;
+    return value<M>(name, std::function<M&(T&)>(std::move(ref)), item, dxf);
   }
   // The value itself (the elements of a list of plain values).
   FieldOptions<T, T> self(const wchar_t* name, Item item, Group dxf) {

@@ -28,7 +28,7 @@ namespace vlt::kit {
 // How a value is written: the filer call that files it.
 enum class Item {
   Bool,           // writeBool (one byte; DXF 290-style)
-  Boolean,        // writeBoolean (32-bit in binary)
+  Boolean,        // writeBoolean (a 32-bit flag word in binary, filed as it stands)
   Int8,
   UInt8,
   Int16,
@@ -119,7 +119,7 @@ void writeDwg(AcDbDwgFiler& filer, Item item, const M& value) {
     const std::int64_t n = detail::integerOf(value);
     switch (item) {
       case Item::Bool: filer.writeBool(n != 0); return;
-      case Item::Boolean: filer.writeBoolean(n != 0); return;
+      case Item::Boolean: filer.writeBoolean(static_cast<Adesk::Boolean>(n)); return;
       case Item::Int8: filer.writeInt8(static_cast<Adesk::Int8>(n)); return;
       case Item::UInt8: filer.writeUInt8(static_cast<Adesk::UInt8>(n)); return;
       case Item::Int16: filer.writeInt16(static_cast<Adesk::Int16>(n)); return;
@@ -161,7 +161,7 @@ void readDwg(AcDbDwgFiler& filer, Item item, M& member) {
   if constexpr (detail::kIsNumber<M>) {
     switch (item) {
       case Item::Bool: { bool v = false; filer.readBool(&v); detail::setNumber(member, v ? 1 : 0); return; }
-      case Item::Boolean: { Adesk::Boolean v = 0; filer.readBoolean(&v); detail::setNumber(member, v != 0); return; }
+      case Item::Boolean: { Adesk::Boolean v = 0; filer.readBoolean(&v); detail::setNumber(member, v); return; }
       case Item::Int8: { Adesk::Int8 v = 0; filer.readInt8(&v); detail::setNumber(member, v); return; }
       case Item::UInt8: { Adesk::UInt8 v = 0; filer.readUInt8(&v); detail::setNumber(member, v); return; }
       case Item::Int16: { Adesk::Int16 v = 0; filer.readInt16(&v); detail::setNumber(member, v); return; }
