@@ -218,7 +218,8 @@ std::string withHandle(std::string dxf, std::uint64_t from, std::uint64_t to) {
 }
 
 // Two records of one handle in DXF: the second cannot take it, and the
-// file is refused, naming the handle.
+// file is refused, naming the handle; an entity (one bad entity refuses no
+// file) gets a handle of its own, noted with the one it had.
 TEST_F(DrawingHandles, ADxfDrawingWhoseRecordsShareAHandleIsRefused) {
   const AcDbObjectId entity = addEntity(5);
   const AcDbObjectId line = drawings::addEntityAsIs(*db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
@@ -230,13 +231,14 @@ TEST_F(DrawingHandles, ADxfDrawingWhoseRecordsShareAHandleIsRefused) {
   const struct {
     const char* what;
     std::uint64_t from, to;
+    bool entity;
   } cases[] = {
-      {"the layer table takes the text style table's handle", layers, styles},
-      {"the text style table takes the layer table's handle", styles, layers},
-      {"layer 0 takes its table's handle", layerZero, layers},
-      {"an entity takes the layer table's handle", handleOf(line), layers},
-      {"an entity takes another's handle", handleOf(line), handleOf(entity)},
-      {"the named-object dictionary takes an entity's handle", dictionary, handleOf(line)},
+      {"the layer table takes the text style table's handle", layers, styles, false},
+      {"the text style table takes the layer table's handle", styles, layers, false},
+      {"layer 0 takes its table's handle", layerZero, layers, false},
+      {"an entity takes the layer table's handle", handleOf(line), layers, true},
+      {"an entity takes another's handle", handleOf(line), handleOf(entity), true},
+      {"the named-object dictionary takes an entity's handle", dictionary, handleOf(line), false},
   };
   {
     AcDbDatabase read(false, true);
@@ -246,10 +248,16 @@ TEST_F(DrawingHandles, ADxfDrawingWhoseRecordsShareAHandleIsRefused) {
     SCOPED_TRACE(c.what);
     AcDbDatabase read(false, true);
     const vlt::host::DrawingFileResult result = vlt::host::readDxf(read, withHandle(good, c.from, c.to));
+    const std::wstring handle = L"handle " + vlt::host::utf8ToWide(hexOf(c.to));
+    if (c.entity) {
+      ASSERT_TRUE(result.ok()) << vlt::host::wideToUtf8(result.message);
+      ASSERT_EQ(result.warnings.size(), 1u);
+      EXPECT_NE(result.warnings[0].find(L"its " + handle + L" is another object's: given the handle"), std::wstring::npos)
+          << vlt::host::wideToUtf8(result.warnings[0]);
+      continue;
+    }
     EXPECT_EQ(result.error, DrawingFileError::kCorrupted);
-    const std::wstring message = result.message;
-    EXPECT_NE(message.find(L"handle " + vlt::host::utf8ToWide(hexOf(c.to))), std::wstring::npos)
-        << vlt::host::wideToUtf8(message);
+    EXPECT_NE(result.message.find(handle), std::wstring::npos) << vlt::host::wideToUtf8(result.message);
   }
 }
 

@@ -499,7 +499,8 @@ TEST(DxfPeers, CommonGroupsBeforeTheEntityMarker) {
 // One bad entity never refuses a file: an ELLIPSE of ratio 2 is the same
 // ellipse about its other axis; entities that cannot be read (an ellipse
 // without its axis, a polygon mesh of a negative size with its vertices)
-// are left out and named in their block's findings.
+// are left out and named in their block's findings; an entity whose
+// handle is another's, or none, gets one of its own.
 TEST(DxfPeers, BadEntitiesAreMendedOrLeftOut) {
   const std::string text = ascii(
       section("ENTITIES",
@@ -509,7 +510,9 @@ TEST(DxfPeers, BadEntitiesAreMendedOrLeftOut) {
                   entity("POLYLINE", "2C", {{100, "AcDbPolygonMesh"}, {66, "1"}, {70, "16"}, {71, "-3"}, {72, "1"}}) +
                   entity("VERTEX", "2D", {{100, "AcDbVertex"}, {100, "AcDbPolygonMeshVertex"}, {70, "64"}}) +
                   point(10, 0, 0) + entity("SEQEND", "2E", {}) +
-                  entity("LINE", "2F", {{100, "AcDbLine"}}) + point(10, 0, 0) + point(11, 1, 1)) +
+                  entity("LINE", "2F", {{100, "AcDbLine"}}) + point(10, 0, 0) + point(11, 1, 1) +
+                  entity("LINE", "2F", {{100, "AcDbLine"}}) + point(10, 5, 5) + point(11, 6, 6) +
+                  entity("LINE", "1000000000000000001", {{100, "AcDbLine"}}) + point(10, 7, 7) + point(11, 8, 8)) +
       Groups{{0, "EOF"}});
   auto db = read(text);
   {
@@ -529,7 +532,15 @@ TEST(DxfPeers, BadEntitiesAreMendedOrLeftOut) {
   EXPECT_TRUE(noted(*db, L"the \"ELLIPSE\" of handle 2B cannot be read (bad ellipse): left out of the drawing"));
   EXPECT_TRUE(noted(*db, L"the \"POLYLINE\" of handle 2C cannot be read"));
   EXPECT_EQ(vlt::db::readFindingsOf(*db, db->modelSpaceId()).size(), 2u);
-  EXPECT_EQ(entitiesOf(db->modelSpaceId(), AcDbEntity::desc()).size(), 2u);
+  EXPECT_TRUE(noted(*db, L"its handle 2F is another object's: given the handle"));
+  EXPECT_TRUE(noted(*db, L"has a handle that is none: \"1000000000000000001\": given the handle"));
+  std::vector<AcGePoint3d> starts;
+  for (AcDbObjectId id : entitiesOf(db->modelSpaceId(), AcDbLine::desc())) {
+    Opened<AcDbLine> line(id);
+    starts.push_back(line->startPoint());
+  }
+  EXPECT_EQ(starts, (std::vector<AcGePoint3d>{{0, 0, 0}, {5, 5, 0}, {7, 7, 0}}));
+  EXPECT_EQ(entitiesOf(db->modelSpaceId(), AcDbEntity::desc()).size(), 4u);
   savesAndOpens(*db);
 }
 

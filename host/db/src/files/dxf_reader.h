@@ -84,6 +84,7 @@ class DxfReader {
   // entity has none; nullopt with `error` set when it holds one that is
   // none, or when an object of the OBJECTS section has none.
   std::optional<std::uint64_t> handleOfRecord(const std::wstring& dxf, std::wstring& error);
+  std::uint64_t freshHandle();
   // The handle of a group that is no object here (BLOCK, ENDBLK, the SEQEND
   // after attributes) is kept with its owner, so that the drawing written
   // again gives it the same one; its slot stays reserved.

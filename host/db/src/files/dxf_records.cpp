@@ -159,8 +159,12 @@ std::optional<std::uint64_t> DxfReader::handleOfRecord(const std::wstring& dxf, 
     error = L"a " + quotedName(dxf) + L" has no handle";
     return std::nullopt;
   }
-  // Tables, records and entities of files without handles (R12): the next
-  // free one, above every handle of the file.
+  // Tables, records and entities of files without handles (R12).
+  return freshHandle();
+}
+
+// The next free handle, above every handle of the file.
+std::uint64_t DxfReader::freshHandle() {
   std::uint64_t handle = std::max<std::uint64_t>(db_.handseed().value(), survey_.highestHandle + 1);
   AcDbObjectId taken;
   while (db_.getAcDbObjectId(taken, false, AcDbHandle(handle)) == Acad::eOk) ++handle;
@@ -604,17 +608,27 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
   // The record's kind as messages name it, made only for one.
   const auto quoted = [&dxf] { return quotedName(dxf); };
   std::wstring bad;
-  const std::optional<std::uint64_t> given = handleOfRecord(dxf, bad);
+  std::optional<std::uint64_t> given = handleOfRecord(dxf, bad);
+  // An entity whose handle is none, or another's, gets one of its own.
+  if (!given && amongEntities) {
+    given = freshHandle();
+    pendingNotes_.push_back(bad + L": given the handle " + hexText(*given));
+  }
   if (!given) {
     delete obj;
     return bad;
   }
-  const std::uint64_t handle = *given;
+  std::uint64_t handle = *given;
   AcDbObjectId id;
   lastObject_ = AcDbObjectId::kNull;
   if (db_.addObjectWithHandle(id, obj, AcDbHandle(handle)) != Acad::eOk) {
-    delete obj;
-    return L"handle " + hexText(handle) + L" of a " + quoted() + L" is used twice";
+    const std::uint64_t taken = handle;
+    if (!amongEntities || db_.addObjectWithHandle(id, obj, AcDbHandle(handle = freshHandle())) != Acad::eOk) {
+      delete obj;
+      return L"handle " + hexText(taken) + L" of a " + quoted() + L" is used twice";
+    }
+    pendingNotes_.push_back(L"its handle " + hexText(taken) + L" is another object's: given the handle " +
+                            hexText(handle));
   }
   AcDbObject* open = nullptr;
   if (acdbOpenAcDbObject(open, id, AcDb::kForWrite, true) != Acad::eOk || open == nullptr)
