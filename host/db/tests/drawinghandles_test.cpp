@@ -13,6 +13,8 @@
 
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
+#include "db/dbattr.h"
+#include "db/dbblockref.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
 #include "db/drawingfile.h"
@@ -258,6 +260,35 @@ TEST_F(DrawingHandles, ADxfDrawingWhoseRecordsShareAHandleIsRefused) {
     }
     EXPECT_EQ(result.error, DrawingFileError::kCorrupted);
     EXPECT_NE(result.message.find(handle), std::wstring::npos) << vlt::host::wideToUtf8(result.message);
+  }
+}
+
+// The handles DXF gives a block's BLOCK and ENDBLK and the SEQEND after
+// attributes stay through the binary drawing: its DXF is the same text, the
+// handle seed the same, however often it goes round.
+TEST_F(DrawingHandles, GroupHandlesStayThroughTheBinaryDrawing) {
+  const AcDbObjectId block = drawings::addBlock(*db, L"MARK");
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  drawings::addEntity(*db, line, block);
+  auto* ref = new AcDbBlockReference(AcGePoint3d(5, 5, 0), block);
+  const AcDbObjectId refId = drawings::addEntity(*db, ref);
+  AcDbBlockReference* open = nullptr;
+  ASSERT_EQ(acdbOpenObject(open, refId, AcDb::kForWrite), Acad::eOk);
+  auto* attribute = new AcDbAttribute(AcGePoint3d(5, 4, 0), L"1", L"POS");
+  AcDbObjectId attributeId;
+  ASSERT_EQ(open->appendAttribute(attributeId, attribute), Acad::eOk);
+  attribute->close();
+  open->close();
+  std::string first;
+  std::unique_ptr<AcDbDatabase> fromDxf = drawings::dxfOutAndIn(*db, &first);
+  std::string previous = first;
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    std::unique_ptr<AcDbDatabase> binary = drawings::saveAndReopen(*fromDxf);
+    std::string again;
+    fromDxf = drawings::dxfOutAndIn(*binary, &again);
+    EXPECT_EQ(again, previous);
+    previous = again;
   }
 }
 

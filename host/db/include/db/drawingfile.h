@@ -8,8 +8,9 @@
 //   version and UInt32 maintenance version of the objects' records, UInt64
 //   body length, the body, UInt32 CRC-32 of everything before it.
 // The body is a row of sections, each a UInt32 tag, a UInt64 length and
-// its bytes: "CLAS" the class table, "HEAD" the header variables and the
-// handle seed, "TABL" the symbol tables, "OBJS" one record per object
+// its bytes: "CLAS" the class table, "HEAD" the handle seed, the header
+// variables and the handles DXF gave groups that are no objects (BLOCK,
+// ENDBLK, SEQEND; older drawings end before them), "TABL" the symbol tables, "OBJS" one record per object
 // (handle, class, owner, the filer bytes of dwgOutFields, the references
 // of those bytes as kind and handle, proxy graphics; the frame's layout by
 // format in files/drawingrecord.h).

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/quoted.h"
+#include "database/dbinternal.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
@@ -156,6 +157,23 @@ void writeHeader(BinaryDwgFiler& f, AcDbDatabase& db) {
           }
         },
         value);
+  }
+  // The handles DXF gave groups that are no objects here (a block's BLOCK
+  // and ENDBLK, the SEQEND after attributes) while their slots are free, so
+  // that the drawing's DXF gives them the same handles again.
+  const vlt::db::DatabaseImpl& impl = db.impl();
+  std::vector<std::pair<const std::pair<Adesk::UInt64, std::wstring>*, Adesk::UInt64>> groups;
+  for (const auto& [key, handle] : impl.dxfGroupHandles) {
+    const AcDbStub* slot = impl.stubOf(handle);
+    const AcDbStub* owner = impl.stubOf(key.first);
+    if (slot != nullptr && slot->object == nullptr && owner != nullptr && owner->object != nullptr && !owner->erased)
+      groups.emplace_back(&key, handle);
+  }
+  f.writeUInt32(static_cast<std::uint32_t>(groups.size()));
+  for (const auto& [key, handle] : groups) {
+    f.writeUInt64(key->first);
+    putText(f, key->second);
+    f.writeUInt64(handle);
   }
 }
 
@@ -563,6 +581,7 @@ class DrawingReader {
     return cls.found;
   }
   std::optional<std::wstring> readObject(ReadClass& cls, const RecordFrame& frame, std::vector<DwgReference>& refs);
+  void keepGroupHandles();
 
   AcDbDatabase& db_;
   Body& body_;
@@ -575,6 +594,13 @@ class DrawingReader {
   std::vector<DwgReference> refs_;
   // The handles of the standard objects as the table section names them.
   std::map<std::wstring, std::uint64_t> namedTables_;
+  // The DXF groups' handles the header keeps, reserved after the objects.
+  struct GroupHandle {
+    std::uint64_t owner = 0;
+    std::wstring group;
+    std::uint64_t handle = 0;
+  };
+  std::vector<GroupHandle> groupHandles_;
 };
 
 bool DrawingReader::section(std::uint64_t& at, std::uint32_t expectedTag, Section& found) {
@@ -641,7 +667,33 @@ std::optional<std::wstring> DrawingReader::readHeader(std::span<const std::uint8
     if (es != Acad::eOk) return L"header variable " + quotedName(name) + L" is cut short";
     db_.headerVariables().set(name, value);
   }
+  // Drawings saved before they kept the DXF groups' handles end here.
+  groupHandles_.clear();
+  if (f.atEnd()) return std::nullopt;
+  if (f.readUInt32(&count) != Acad::eOk) return L"the header's group handles are cut short";
+  // Each takes at least two handles and a name.
+  if (!f.mayHold(count, 20)) return L"the header counts more group handles than it holds";
+  for (std::uint32_t i = 0; i < count; ++i) {
+    GroupHandle g;
+    if (f.readUInt64(&g.owner) != Acad::eOk || !readText(f, g.group) || f.readUInt64(&g.handle) != Acad::eOk)
+      return L"group handle " + std::to_wstring(i) + L" is cut short";
+    groupHandles_.push_back(std::move(g));
+  }
   return std::nullopt;
+}
+
+// The groups' handles reserved once every object has its own, where no
+// object took one.
+void DrawingReader::keepGroupHandles() {
+  vlt::db::DatabaseImpl& impl = db_.impl();
+  for (const GroupHandle& g : groupHandles_) {
+    AcDbObjectId slot;
+    if (g.handle == 0 || g.owner == 0 || g.handle >= handseed_ || impl.stubOf(g.handle) != nullptr ||
+        impl.stubOf(g.owner) == nullptr || db_.getAcDbObjectId(slot, true, AcDbHandle(g.handle)) != Acad::eOk)
+      continue;
+    impl.dxfGroupHandles[{g.owner, g.group}] = g.handle;
+  }
+  groupHandles_.clear();
 }
 
 std::optional<std::wstring> DrawingReader::readTables(std::span<const std::uint8_t> bytes) {
@@ -869,6 +921,7 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   // block) takes handles that no record of the file uses.
   db_.setHandseed(AcDbHandle(handseed_));
   if (auto e = readObjects(body_.cursor(objects.at, objects.length))) return damaged(*e);
+  keepGroupHandles();
   db_.setHandseed(AcDbHandle(handseed_));
   if (db_.resolveStandardObjects() != Acad::eOk || db_.modelSpaceId().isNull())
     return corrupted(L"the block table, its model space or the named-object dictionary is missing");
