@@ -632,4 +632,21 @@ TEST(DxfPeers, RecoverModeReadsPlainSlips) {
   EXPECT_DOUBLE_EQ(std::get<double>(*db.headerVariables().find(L"TEXTSIZE")), 2.5);
 }
 
+// Objects without 330 (dxflib writes none) belong to the dictionary that
+// lists them.
+TEST(DxfPeers, ObjectsWithoutOwnersBelongToTheDictionaryListingThem) {
+  const std::string text = ascii(
+      section("ENTITIES", Groups{}) +
+      section("OBJECTS", {{0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"}, {281, "1"}, {3, "ACAD_GROUP"}, {350, "D"},
+                          {0, "DICTIONARY"}, {5, "D"}, {100, "AcDbDictionary"}, {281, "1"}, {3, "NOTES"}, {360, "E"},
+                          {0, "XRECORD"}, {5, "E"}, {100, "AcDbXrecord"}, {1, "kept"}}) +
+      Groups{{0, "EOF"}});
+  auto db = read(text);
+  for (const auto& [entry, owner] : {std::pair{"D", "C"}, std::pair{"E", "D"}}) {
+    Opened<AcDbObject> object(byHandle(*db, entry));
+    ASSERT_NE(object.object, nullptr) << entry;
+    EXPECT_EQ(object->ownerId(), byHandle(*db, owner)) << entry;
+  }
+}
+
 }  // namespace

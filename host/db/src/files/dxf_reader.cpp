@@ -389,6 +389,7 @@ void DxfReader::finish() {
   tablesNeeded();
   if (handseed_ != 0) db_.setHandseed(AcDbHandle(handseed_));
   db_.resolveStandardObjects();
+  ownersFromLists();
   for (const auto& [variable, recordName] : namedIds_) {
     AcDbObjectId tableId = variable == L"CLAYER" ? db_.layerTableId()
                            : variable == L"CELTYPE" ? db_.linetypeTableId()
@@ -402,6 +403,21 @@ void DxfReader::finish() {
     table->close();
   }
   vlt::db::addMissingObjects(db_);
+}
+
+// An object of the OBJECTS section whose 330 names nothing (dxflib writes
+// none) belongs to the object that lists it as its own (350, 360: a
+// dictionary its entries), as an entity belongs where it stands.
+void DxfReader::ownersFromLists() {
+  const AcDbObjectId root = db_.namedObjectsDictionaryId();
+  for (const auto& [id, owner] : listedBy_) {
+    if (id == root) continue;
+    AcDbObject* entry = nullptr;
+    if (acdbOpenAcDbObject(entry, id, AcDb::kForWrite, false) != Acad::eOk) continue;
+    if (entry->ownerId().isNull() || !entry->ownerId().isValid()) entry->setOwnerId(owner);
+    entry->close();
+  }
+  listedBy_.clear();
 }
 
 void DxfReader::note(AcDbObjectId object, std::wstring text) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -100,6 +101,10 @@ class DxfReader {
   // axis: turned so, and noted.
   void mendEllipse();
   void tablesNeeded();
+  void ownersFromLists();
+  // Of the OBJECTS section: each object another lists as its own (350,
+  // 360), with the first that does.
+  std::unordered_map<AcDbObjectId, AcDbObjectId> listedBy_;
   void joinOwned(AcDbObjectId ownerId, const std::vector<AcDbObjectId>& ids);
   void joinTable();
   void finish();

@@ -696,6 +696,10 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
   }
   if (facts.owned) owned_[open->ownerId()].push_back(id);
   lastObject_ = id;
+  if (section_ == Section::kObjects)
+    for (const DxfItem& item : items_)
+      if ((item.code == 350 || item.code == 360) && item.kind == DxfValue::kObjectId && !item.id.isNull())
+        listedBy_.emplace(item.id, id);
   open->close();
   for (std::wstring& text : pendingNotes_) note(id, L"the " + quoted() + L" of handle " + hexText(handle) + L": " + text);
   pendingNotes_.clear();
