@@ -1,5 +1,7 @@
 # Helpers shared by every library, module and test of the tree.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Precompiled.cmake)
+
 # vlt_host_library(<name> SOURCES ... [DEPS ...])
 # A shared library of the stand-in host; its headers live in include/.
 function(vlt_host_library name)
@@ -9,6 +11,7 @@ function(vlt_host_library name)
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   endif()
+  vlt_library_pch(${name} ${A_DEPS})
 endfunction()
 
 # vlt_module(<name> SOURCES ... [DEPS ...])
@@ -26,6 +29,7 @@ function(vlt_module name)
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   endif()
+  vlt_library_pch(${name} ${A_DEPS})
 endfunction()
 
 # vlt_test(<name> LABEL <label> SOURCES ... [LIBS ...])
@@ -36,6 +40,7 @@ function(vlt_test name)
   cmake_parse_arguments(A "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  vlt_test_pch(${name} ${A_LIBS})
   add_test(NAME ${A_LABEL}.${name} COMMAND ${name})
   set_tests_properties(${A_LABEL}.${name} PROPERTIES
     LABELS ${A_LABEL}
