@@ -48,6 +48,19 @@ function(vlt_test name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
+# vlt_test_path(<name> <macro> <path>)
+# Gives the test program's sources <macro>: the path of a file or folder of
+# the build or source tree (generator expressions allowed) as a const char*,
+# found at run time from the program's folder by vlt::testing::programRelative
+# (#include "vlt_testpath.h"). The compile line holds only the path relative
+# to that folder, so that a checkout in another folder compiles the same
+# objects and finds them in the compiler cache.
+function(vlt_test_path name macro path)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/testpath)
+  target_compile_definitions(${name} PRIVATE
+    "${macro}=vlt::testing::programRelative(\"$<PATH:RELATIVE_PATH,${path},$<TARGET_FILE_DIR:${name}>>\")")
+endfunction()
+
 # vlt_module_tests(<name> LABEL <label> SOURCES ... [LIBS ...])
 # A module's tests with the object-module kit's round-trip harness
 # (vltmodulekit/testing/roundtrip.h) linked in; otherwise as vlt_test.

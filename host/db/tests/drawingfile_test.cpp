@@ -28,6 +28,7 @@
 #include "dbfixture.h"
 #include "rx/rxdynlinker.h"
 #include "rx/rxevent.h"
+#include "vlt_testpath.h"
 
 namespace vlt::db::test {
 namespace {

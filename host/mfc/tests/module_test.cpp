@@ -2,6 +2,7 @@
 #include "core/stringtable.h"
 #include "mfc/cstring.h"
 #include "mfc/resources.h"
+#include "vlt_testpath.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

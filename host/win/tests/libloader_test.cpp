@@ -4,6 +4,7 @@
 #include "core/textcodec.h"
 #include "win/modulefile.h"
 #include "win/windows.h"
+#include "vlt_testpath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "core/filereplace.h"
 #include "registry_fixture.h"
+#include "vlt_testpath.h"
 #include "win/winreg.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +23,8 @@ namespace {
 
 // Runs the helper process over `file`; its exit code and what it printed.
 std::pair<int, std::string> runChild(const std::filesystem::path& file, const std::string& args) {
-  const std::string cmd = "VLT_REGISTRY_FILE='" + file.string() + "' '" VLT_REGISTRY_CHILD "' " + args;
+  const std::string cmd =
+      "VLT_REGISTRY_FILE='" + file.string() + "' '" + std::string(VLT_REGISTRY_CHILD) + "' " + args;
   FILE* p = ::popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 256> buf{};
@@ -66,8 +68,8 @@ TEST_F(RegistryPersistence, AnotherProcessSeesWhatThisOneWroteAndBack) {
 TEST_F(RegistryPersistence, ProcessesWritingAtOnceLoseNoChange) {
   std::string cmd;
   for (int i = 0; i < 12; ++i)
-    cmd += "VLT_REGISTRY_FILE='" + file_.string() + "' '" VLT_REGISTRY_CHILD "' set K v" +
-           std::to_string(i) + " " + std::to_string(i) + " & ";
+    cmd += "VLT_REGISTRY_FILE='" + file_.string() + "' '" + std::string(VLT_REGISTRY_CHILD) +
+           "' set K v" + std::to_string(i) + " " + std::to_string(i) + " & ";
   cmd += "wait";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   Registry reg(file_);

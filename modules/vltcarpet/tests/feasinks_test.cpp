@@ -10,6 +10,7 @@
 #include "vltcarpet/feaadbexport.h"
 #include "vltcarpet/feadrawingexport.h"
 #include "vltcarpet/feamirvantoexport.h"
+#include "vlt_testpath.h"
 
 #include <gtest/gtest.h>
 

@@ -12,4 +12,4 @@ vlt_module_tests(vltcarpet_tests LABEL vltcarpet
   LIBS vltcarpet vltslabparts vltbase vltmodulekit host_db host_db_testing host_gi host_rx host_win host_mfc
        host_com host_atl host_acad host_display host_ge host_core vlt_assert_30 vlt_assert_recorder)
 target_include_directories(vltcarpet_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-target_compile_definitions(vltcarpet_tests PRIVATE VLT_CARPET_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+vlt_test_path(vltcarpet_tests VLT_CARPET_TEST_DATA ${CMAKE_CURRENT_SOURCE_DIR}/tests/data)

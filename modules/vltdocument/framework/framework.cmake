@@ -29,5 +29,5 @@ target_compile_definitions(fwdep_b PRIVATE VLT_DEP_NAME=L"fwdep_b")
 vlt_test(vltdocument_framework_tests LABEL vltdocument
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/framework_test.cpp
   LIBS vltdbxframework host_rx host_win host_acad host_core)
-target_compile_definitions(vltdocument_framework_tests PRIVATE VLT_FRAMEWORK_TEST_MODULES="${_vlt_fw_modules}")
+vlt_test_path(vltdocument_framework_tests VLT_FRAMEWORK_TEST_MODULES ${_vlt_fw_modules})
 add_dependencies(vltdocument_framework_tests vltfwtest fwdep_a fwdep_b)

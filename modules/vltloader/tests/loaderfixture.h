@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "rx/rxdynlinker.h"
 #include "vltloader/platform.h"
+#include "vlt_testpath.h"
 #include "win/libloaderapi.h"
 #include "win/processenv.h"
 #include "win/registry.h"

@@ -1,4 +1,5 @@
 #include "manager_fixture.h"
+#include "vlt_testpath.h"
 #include "vltrcstd/ireinfstandard.h"
 #include "vltrcstd/reinforcementstandards.h"
 
@@ -17,8 +18,8 @@ class Registrations : public ::testing::Environment {
     vlt::host::setDialogEcho(false);
     ASSERT_EQ(CoInitialize(nullptr), S_OK);
     ASSERT_EQ(registerDin1045(), S_OK);
-    ASSERT_EQ(registerFile(VLTRCSTD_TEST_PLUGIN_DIR "/vltrcstd_test_mm.so"), S_OK);
-    ASSERT_EQ(registerFile(VLTRCSTD_TEST_PLUGIN_DIR "/vltrcstd_test_m.so"), S_OK);
+    ASSERT_EQ(registerFile(std::string(VLTRCSTD_TEST_PLUGIN_DIR) + "/vltrcstd_test_mm.so"), S_OK);
+    ASSERT_EQ(registerFile(std::string(VLTRCSTD_TEST_PLUGIN_DIR) + "/vltrcstd_test_m.so"), S_OK);
     writeMarker(L"{00000000-0000-0000-0000-0000000000B1}", L"BBK94", 2);
     writeMarker(L"{00000000-0000-0000-0000-0000000000B2}", L"BS 8110", std::nullopt);
     writeMarker(L"{00000000-0000-0000-0000-0000000000B3}", L"DIN 1045-1", 2);

@@ -3,6 +3,7 @@
 // unloads its dependencies and writes the loader's demand-load entry; objects
 // made in the test show the naming rules and the early end of the start-up.
 #include "vltframework/dbxapplication.h"
+#include "vlt_testpath.h"
 
 #include "acad/commandline.h"
 #include "rx/appinfo.h"

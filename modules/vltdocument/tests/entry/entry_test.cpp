@@ -12,6 +12,7 @@
 #include "vltdocument/pluginregistry.h"
 #include "vltdocument/systemmanager.h"
 #include "vltdocument/valuetypes.h"
+#include "vlt_testpath.h"
 
 #include <unistd.h>
 
