@@ -87,8 +87,9 @@ TEST_F(RegistryPersistence, WritersWithAnUnusableLockLoseNothingUnreported) {
   std::filesystem::create_directory(file_.string() + ".lock");
   std::string cmd;
   for (int i = 0; i < 16; ++i)
-    cmd += "(VLT_REGISTRY_FILE='" + file_.string() + "' '" VLT_REGISTRY_CHILD "' set K v" + std::to_string(i) + " " +
-           std::to_string(i) + " 2>/dev/null; echo $? > '" + (dir_ / ("rc" + std::to_string(i))).string() + "') & ";
+    cmd += "(VLT_REGISTRY_FILE='" + file_.string() + "' '" + std::string(VLT_REGISTRY_CHILD) + "' set K v" +
+           std::to_string(i) + " " + std::to_string(i) + " 2>/dev/null; echo $? > '" +
+           (dir_ / ("rc" + std::to_string(i))).string() + "') & ";
   cmd += "wait";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   Registry after(file_);
