@@ -4,6 +4,11 @@
 // applications fill and interpret; the module files it.
 #include "core/adesk.h"
 #include "db/dbmain.h"
+
+namespace vlt::kit {
+template <class T>
+class Record;
+}  // namespace vlt::kit
 #include "vltbase/binarychunk.h"
 
 struct VLT_DESIGN_PAR {
@@ -37,6 +42,7 @@ class VLT_CObjDesignPar : public AcDbObject {
   // it reads as the constructor leaves it.
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  static void describe(vlt::kit::Record<VLT_CObjDesignPar>& r);
 
   // The record's switches and values in record order.
   static Adesk::Int32 VLT_DESIGN_PAR::* const kSwitches[3];

@@ -5,6 +5,11 @@
 #include "core/adesk.h"
 #include "db/dbmain.h"
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}  // namespace vlt::kit
+
 struct LC {
   Adesk::Int32 iNb = 0;
   double dCoeff = 0.0;
@@ -57,6 +62,7 @@ class VLT_CLcPar : public AcDbObject {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  static void describe(vlt::kit::Record<VLT_CLcPar>& r);
 
  protected:
   Acad::ErrorStatus subOpen(AcDb::OpenMode mode) override { return AcDbObject::subOpen(mode); }

@@ -16,6 +16,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}  // namespace vlt::kit
+
 class AcDbHatch;
 class AcDbIdMapping;
 class AcGiViewportDraw;
@@ -124,6 +129,7 @@ class VLT_CPLLoadDistributionArea : public VLT_CEntity<AcDbFace> {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  static void describe(vlt::kit::Record<VLT_CPLLoadDistributionArea>& r);
 
  protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;

@@ -1,130 +1,66 @@
-// The load distribution area's records, version 1, after the face's own
+// The load distribution area's record, version 1, after the face's own
 // part: group, number, thickness, the affected groups with their count and
-// the reserved chunk, without end marker. Read lists get at least three
-// entries (-1 fills them up). A number read into an area of a drawing goes
-// through the extension's numbering, except when undo restores the area.
-#include "filing/loadfiling.h"
-#include "vlt_assert/status_check.h"
+// the reserved chunk, without end marker; the version 16-bit in binary and
+// a 90 group in DXF. Read lists get at least three entries (-1 fills them
+// up). A number read into an area of a drawing goes through the extension's
+// numbering, except when undo restores the area.
+#include "filing/loadrecord.h"
 #include "vltloads/loaddistributionarea.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/handrecord.h"
 
-using namespace vlt::loads;
-using vlt::kit::kCaughtException;
-using vlt::kit::shielded;
-
-namespace {
-
-void padAffectedGroups(std::vector<Adesk::Int32>& groups) {
-  while (groups.size() < 3) groups.push_back(-1);
-}
-
-}  // namespace
-
-Acad::ErrorStatus VLT_CPLLoadDistributionArea::dwgOutFields(AcDbDwgFiler* filer) const {
-  return shielded(kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbFace::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    VLT_ASSERT_STATUS(filer->writeUInt16(kFILER_VERSION_NUMBER));
-    VLT_ASSERT_STATUS(filer->writeInt32(m_lGroup));
-    VLT_ASSERT_STATUS(filer->writeInt32(m_lNumber));
-    VLT_ASSERT_STATUS(filer->writeDouble(m_dThickness));
-    VLT_ASSERT_STATUS(filer->writeInt32(static_cast<Adesk::Int32>(m_vecAffectedGroups.size())));
-    for (Adesk::Int32 group : m_vecAffectedGroups) VLT_ASSERT_STATUS(filer->writeInt32(group));
-    vlt_dwgOutBinaryChunk(m_reserve, filer);
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus VLT_CPLLoadDistributionArea::dwgInFields(AcDbDwgFiler* filer) {
-  return shielded(kCaughtException, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbFace::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    Adesk::UInt16 version = 0;
-    VLT_ASSERT_STATUS(filer->readUInt16(&version));
-    if (version > kFILER_VERSION_NUMBER) return kNewerRecord;
-    warnOnVersion(version, kFILER_VERSION_NUMBER);
-    Adesk::Int32 number = 0;
+void VLT_CPLLoadDistributionArea::describe(vlt::kit::Record<VLT_CPLLoadDistributionArea>& r) {
+  using vlt::kit::Item;
+  using A = VLT_CPLLoadDistributionArea;
+  vlt::loads::loadRecord(r, kDXFNAME, kFILER_VERSION_NUMBER);
+  r.version(Item::UInt16, kFILER_VERSION_NUMBER, {90, Item::Int32});
+  r.field(L"group", &A::m_lGroup, Item::Int32, {90, Item::Int32}).since(1);
+  // The number: a record of version 0 holds none and numbers the area 0.
+  vlt::kit::Step<A> number;
+  number.dwgOut = [](const A& a, AcDbDwgFiler& f) { f.writeInt32(a.m_lNumber); };
+  number.dwgIn = [](A& a, AcDbDwgFiler& f, int version) {
+    Adesk::Int32 value = 0;
     if (version >= 1) {
-      readInt32(*filer, m_lGroup);
-      readInt32(*filer, number);
-      readDouble(*filer, m_dThickness);
-      Adesk::Int32 n = 0;
-      readInt32(*filer, n);
-      if (n < 0 || !fitsInData(*filer, static_cast<std::uint64_t>(n), sizeof(Adesk::Int32))) {
-        VLT_ASSERT(false && "affected-group count beyond the data left")(n);
-        filer->setFilerStatus(Acad::eInvalidInput);
-        return filer->filerStatus();
-      }
-      m_vecAffectedGroups.clear();
-      for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-        Adesk::Int32 group = -1;
-        readInt32(*filer, group);
-        m_vecAffectedGroups.push_back(group);
-      }
-      padAffectedGroups(m_vecAffectedGroups);
+      Adesk::Int32 read = 0;
+      if (f.readInt32(&read) == Acad::eOk && f.filerStatus() == Acad::eOk) value = read;
     }
     // Undo restores the area as it was: the extension's numbering (which
     // refuses during undo) is left out then.
-    const bool numbered = ms_pProtocolExtension != nullptr && !objectId().isNull() && !isNewObject() &&
-                          filer->filerType() != AcDb::kUndoFiler;
+    const bool numbered = ms_pProtocolExtension != nullptr && !a.objectId().isNull() && !a.isNewObject() &&
+                          f.filerType() != AcDb::kUndoFiler;
     if (numbered) {
-      setNumber(number);
+      a.setNumber(value);
     } else {
-      m_lNumber = number;
+      a.m_lNumber = value;
     }
-    vlt_dwgInBinaryChunk(m_reserve, filer);
-    return filer->filerStatus();
+  };
+  number.dxfOut = [](const A& a, AcDbDxfFiler& f) { f.writeInt32(90, a.m_lNumber); };
+  number.dxfIn = [](A& a, AcDbDxfFiler& f, int version) {
+    if (version < 1) return true;
+    return vlt::kit::DxfItemReader(f, vlt::kit::DxfForm::ByPosition).take({90, Item::Int32}, a.m_lNumber);
+  };
+  number.text = [](const A& a) { return std::to_wstring(a.m_lNumber); };
+  r.custom(L"number", std::move(number));
+  r.field(L"thickness", &A::m_dThickness, Item::Double, {40, Item::Double}).since(1);
+  r.list(L"affected groups", &A::m_vecAffectedGroups, {Item::Int32, {90, Item::Int32}}, Item::Int32,
+         {90, Item::Int32})
+      .since(1);
+  r.field(L"reserve", &A::m_reserve, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.older(kFILER_VERSION_NUMBER + 1, [](A& a, int version) {
+    if (version < 1) return;
+    while (a.m_vecAffectedGroups.size() < 3) a.m_vecAffectedGroups.push_back(-1);
   });
 }
 
+Acad::ErrorStatus VLT_CPLLoadDistributionArea::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbFace::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLLoadDistributionArea::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbFace::dwgInFields(filer); });
+}
 Acad::ErrorStatus VLT_CPLLoadDistributionArea::dxfOutFields(AcDbDxfFiler* filer) const {
-  return shielded(kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbFace::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    VLT_ASSERT_STATUS(filer->writeString(100, kDXFNAME));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, kFILER_VERSION_NUMBER));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_lGroup));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_lNumber));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_dThickness));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_vecAffectedGroups.size())));
-    for (Adesk::Int32 group : m_vecAffectedGroups) VLT_ASSERT_STATUS(filer->writeInt32(90, group));
-    vlt_dxfOutBinaryChunk(m_reserve, filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbFace::dxfOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CPLLoadDistributionArea::dxfInFields(AcDbDxfFiler* filer) {
-  return shielded(kCaughtException, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbFace::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
-    if (!filer->atSubclassData(kDXFNAME)) return kNoSubclass;
-    DxfItems items(*filer);
-    Adesk::Int32 version = 0;
-    if (!items.int32(version)) return items.status();
-    if (static_cast<Adesk::UInt32>(version) > kFILER_VERSION_NUMBER) return kNewerRecord;
-    warnOnVersion(version, kFILER_VERSION_NUMBER);
-    if (version != 0) {
-      items.int32(m_lGroup);
-      items.int32(m_lNumber);
-      items.real(m_dThickness);
-      Adesk::Int32 n = 0;
-      if (items.int32(n)) {
-        // Each entry is an item of its own: a count beyond the items there
-        // ends the record at the first missing one.
-        m_vecAffectedGroups.clear();
-        for (Adesk::Int32 i = 0; i < n; ++i) {
-          Adesk::Int32 group = -1;
-          if (!items.int32(group)) break;
-          m_vecAffectedGroups.push_back(group);
-        }
-        padAffectedGroups(m_vecAffectedGroups);
-      }
-    }
-    items.chunk(m_reserve);
-    return items.status();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbFace::dxfInFields(filer); });
 }

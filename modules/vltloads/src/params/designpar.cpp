@@ -4,14 +4,11 @@
 // nothing; a DXF object without it reads as a new object.
 #include "vltloads/designpar.h"
 
-#include "filing/loadfiling.h"
-#include "vlt_assert/status_check.h"
-#include "vltmodulekit/guard.h"
+#include "vltloads/freeload.h"
+#include "vltmodulekit/filing.h"
 
 ACRX_DEFINE_MEMBERS_EX(VLT_CObjDesignPar, L"VLT_CObjDesignPar", L"AcDbObject", 21, 126, 0,
                        vlt::host::pseudoConstructorOf<VLT_CObjDesignPar>, L"VLT_DESIGNPAR", L"VLT_OE_LOADER_191")
-
-using namespace vlt::loads;
 
 const Adesk::Int16 VLT_CObjDesignPar::m_Version = 4;
 
@@ -32,10 +29,6 @@ namespace {
 constexpr const wchar_t* kSubclass = L"VLT_CObjDesignPar";
 constexpr Acad::ErrorStatus kNewerDesignRecord = static_cast<Acad::ErrorStatus>(67);
 
-// How many values a record of `version` holds: 10, 14 from version 2, 26
-// from version 4.
-int valuesOf(int version) { return version >= 4 ? 26 : version >= 2 ? 14 : 10; }
-
 }  // namespace
 
 VLT_CObjDesignPar::VLT_CObjDesignPar(long group, const VLT_DESIGN_PAR& record)
@@ -51,75 +44,42 @@ void VLT_CObjDesignPar::setDesignPar(const VLT_DESIGN_PAR& in) {
   m_designPar = in;
 }
 
+void VLT_CObjDesignPar::describe(vlt::kit::Record<VLT_CObjDesignPar>& r) {
+  using vlt::kit::Item;
+  using D = VLT_CObjDesignPar;
+  r.subclass(kSubclass).version(Item::Int16, m_Version, {70, Item::Int16}).warnAs(VLT_CFreeLoad::kAppName);
+  r.dxfForm(vlt::kit::DxfForm::ByPosition).newerStatus(kNewerDesignRecord);
+  // Written without the record: the object as a new one.
+  r.missingSubclass(Acad::eOk, [](D& d) {
+    d.m_sGnr = 0;
+    d.m_designPar = VLT_DESIGN_PAR();
+  });
+  r.field(L"group", &D::m_sGnr, Item::Int16, {70, Item::Int16});
+  int n = 0;
+  for (Adesk::Int32 VLT_DESIGN_PAR::*option : kSwitches) {
+    const std::wstring name = L"option " + std::to_wstring(++n);
+    r.field(name.c_str(), [option](D& d) -> Adesk::Int32& { return d.m_designPar.*option; }, Item::Boolean,
+            {90, Item::Int32});
+  }
+  n = 0;
+  for (double VLT_DESIGN_PAR::*value : kValues) {
+    const std::wstring name = L"value " + std::to_wstring(++n);
+    // 10 values, 14 from version 2, 26 from version 4.
+    r.field(name.c_str(), [value](D& d) -> double& { return d.m_designPar.*value; }, Item::Double, {40, Item::Double})
+        .since(n > 14 ? 4 : n > 10 ? 2 : 0);
+  }
+  r.field(L"reserve", &D::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk}).since(3);
+}
+
 Acad::ErrorStatus VLT_CObjDesignPar::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeInt16(m_Version);
-    filer->writeInt16(m_sGnr);
-    for (auto f : kSwitches) filer->writeBoolean(m_designPar.*f);
-    for (auto f : kValues) filer->writeDouble(m_designPar.*f);
-    return vlt_dwgOutBinaryChunk(m_chunk, filer);
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CObjDesignPar::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    AcDbObject::dwgInFields(filer);
-    Adesk::Int16 version = 0;
-    filer->readInt16(&version);
-    if (version > m_Version) return kNewerDesignRecord;
-    warnOnVersion(version, m_Version);
-    filer->readInt16(&m_sGnr);
-    for (auto f : kSwitches) {
-      Adesk::Boolean b = 0;
-      if (filer->readBoolean(&b) == Acad::eOk) m_designPar.*f = b;
-    }
-    const int n = valuesOf(version);
-    for (int i = 0; i < n; ++i) filer->readDouble(&(m_designPar.*kValues[i]));
-    if (version >= 3) vlt_dwgInBinaryChunk(m_chunk, filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CObjDesignPar::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    VLT_ASSERT_STATUS(filer->writeString(100, kSubclass));
-    VLT_ASSERT_STATUS(filer->writeInt16(70, m_Version));
-    VLT_ASSERT_STATUS(filer->writeInt16(70, m_sGnr));
-    for (auto f : kSwitches) VLT_ASSERT_STATUS(filer->writeInt32(90, m_designPar.*f));
-    for (auto f : kValues) VLT_ASSERT_STATUS(filer->writeDouble(40, m_designPar.*f));
-    vlt_dxfOutBinaryChunk(m_chunk, filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CObjDesignPar::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
-    if (!filer->atSubclassData(kSubclass)) {
-      // Written without the record: the object as a new one.
-      m_sGnr = 0;
-      m_designPar = VLT_DESIGN_PAR();
-      return Acad::eOk;
-    }
-    DxfItems items(*filer);
-    Adesk::Int16 version = 0;
-    if (!items.int16(version)) return items.status();
-    if (version > m_Version) return kNewerDesignRecord;
-    warnOnVersion(version, m_Version);
-    items.int16(m_sGnr);
-    for (auto f : kSwitches) items.int32(m_designPar.*f);
-    const int n = valuesOf(version);
-    for (int i = 0; i < n; ++i) items.real(m_designPar.*kValues[i]);
-    if (version >= 3) items.chunk(m_chunk);
-    return items.status();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
 }

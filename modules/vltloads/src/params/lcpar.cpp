@@ -1,12 +1,12 @@
-// The load-case parameters: access, checks and the records, version 4.
-// Hand filers: the title is cut to a fixed width, older records derive the
-// 32-bit code from the 16-bit one, and the DXF items are read by position.
+// The load-case parameters: access, checks and the record, version 4 (the
+// title cut to a fixed width, older records deriving the 32-bit code from
+// the 16-bit one).
 #include "vltloads/lcpar.h"
 
-#include "filing/loadfiling.h"
+#include "filing/loadrecord.h"
 #include "report.h"
-#include "vlt_assert/status_check.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/handrecord.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -90,99 +90,56 @@ void VLT_CLcPar::check() const {
   }
 }
 
+void VLT_CLcPar::describe(vlt::kit::Record<VLT_CLcPar>& r) {
+  using vlt::kit::Item;
+  using P = VLT_CLcPar;
+  loadRecord(r, kSubclass, kCurrentVersion);
+  r.field(L"number", [](P& p) -> decltype(LC::iNb)& { return p.m_lcPar.iNb; }, Item::Int32, {90, Item::Int32});
+  // The title, cut to its width when it is taken.
+  vlt::kit::Step<P> title;
+  title.dwgOut = [](const P& p, AcDbDwgFiler& f) { f.writeString(static_cast<const wchar_t*>(titleOf(p.m_lcPar))); };
+  title.dwgIn = [](P& p, AcDbDwgFiler& f, int) {
+    CString text = titleOf(p.m_lcPar);
+    vlt::kit::readDwg(f, Item::String, text);
+    if (f.filerStatus() == Acad::eOk) takeTitle(p.m_lcPar, text);
+  };
+  title.dxfOut = [](const P& p, AcDbDxfFiler& f) { f.writeString(1, static_cast<const wchar_t*>(titleOf(p.m_lcPar))); };
+  title.dxfIn = [](P& p, AcDbDxfFiler& f, int) {
+    CString text;
+    vlt::kit::DxfItemReader items(f, vlt::kit::DxfForm::ByPosition);
+    if (!items.take({1, Item::String}, text)) return false;
+    takeTitle(p.m_lcPar, text);
+    return true;
+  };
+  r.custom(L"title", std::move(title));
+  r.field(L"code", [](P& p) -> Adesk::Int16& { return p.m_lcPar.sCode; }, Item::Int16, {90, Item::Int16});
+  int n = 0;
+  for (double LC::*factor : kFactors) {
+    const std::wstring name = L"factor " + std::to_wstring(++n);
+    r.field(name.c_str(), [factor](P& p) -> double& { return p.m_lcPar.*factor; }, Item::Double, {40, Item::Double});
+  }
+  r.field(L"flag", [](P& p) -> decltype(LC::bFlag)& { return p.m_lcPar.bFlag; }, Item::Boolean, {290, Item::Bool});
+  r.field(L"coefficient", [](P& p) -> double& { return p.m_lcPar.dCoeff; }, Item::Double, {40, Item::Double})
+      .since(2);
+  r.field(L"psi12", [](P& p) -> double& { return p.m_lcPar.dPsi12; }, Item::Double, {40, Item::Double}).since(3);
+  r.field(L"code 32", [](P& p) -> decltype(LC::iCode)& { return p.m_lcPar.iCode; }, Item::Int32, {90, Item::Int32})
+      .since(4);
+  r.field(L"code 2", [](P& p) -> decltype(LC::iCode2)& { return p.m_lcPar.iCode2; }, Item::Int32,
+          {90, Item::Int32})
+      .since(4);
+  r.endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+  r.older(kCurrentVersion + 1, [](P& p, int version) { deriveCodes(p.m_lcPar, version); });
+}
+
 Acad::ErrorStatus VLT_CLcPar::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    VLT_ASSERT_STATUS(filer->writeInt32(kCurrentVersion));
-    VLT_ASSERT_STATUS(filer->writeInt32(m_lcPar.iNb));
-    writeString(*filer, titleOf(m_lcPar));
-    VLT_ASSERT_STATUS(filer->writeInt16(m_lcPar.sCode));
-    for (double LC::* f : kFactors) VLT_ASSERT_STATUS(filer->writeDouble(m_lcPar.*f));
-    VLT_ASSERT_STATUS(filer->writeBoolean(m_lcPar.bFlag));
-    VLT_ASSERT_STATUS(filer->writeDouble(m_lcPar.dCoeff));
-    VLT_ASSERT_STATUS(filer->writeDouble(m_lcPar.dPsi12));
-    VLT_ASSERT_STATUS(filer->writeInt32(m_lcPar.iCode));
-    VLT_ASSERT_STATUS(filer->writeInt32(m_lcPar.iCode2));
-    VLT_ASSERT_STATUS(filer->writeInt32(kEndMarker));
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CLcPar::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    AcDbObject::dwgInFields(filer);
-    Adesk::Int32 version = 0;
-    readInt32(*filer, version);
-    if (version > kCurrentVersion) return kNewerRecord;
-    warnOnVersion(version, kCurrentVersion);
-    readInt32(*filer, m_lcPar.iNb);
-    CString title = titleOf(m_lcPar);
-    readString(*filer, title);
-    takeTitle(m_lcPar, title);
-    readInt16(*filer, m_lcPar.sCode);
-    for (double LC::* f : kFactors) readDouble(*filer, m_lcPar.*f);
-    readFlag(*filer, m_lcPar.bFlag);
-    if (version >= 2) readDouble(*filer, m_lcPar.dCoeff);
-    if (version >= 3) readDouble(*filer, m_lcPar.dPsi12);
-    if (version >= 4) {
-      readInt32(*filer, m_lcPar.iCode);
-      readInt32(*filer, m_lcPar.iCode2);
-    }
-    deriveCodes(m_lcPar, version);
-    Adesk::Int32 marker = 0;
-    readInt32(*filer, marker);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CLcPar::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
-    if (es != Acad::eOk) return es;
-    VLT_ASSERT_STATUS(filer->writeString(100, kSubclass));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, kCurrentVersion));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_lcPar.iNb));
-    VLT_ASSERT_STATUS(filer->writeString(1, static_cast<const wchar_t*>(titleOf(m_lcPar))));
-    VLT_ASSERT_STATUS(filer->writeInt16(90, m_lcPar.sCode));
-    for (double LC::* f : kFactors) VLT_ASSERT_STATUS(filer->writeDouble(40, m_lcPar.*f));
-    VLT_ASSERT_STATUS(filer->writeBool(290, m_lcPar.bFlag != 0));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_lcPar.dCoeff));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_lcPar.dPsi12));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_lcPar.iCode));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_lcPar.iCode2));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CLcPar::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    AcDbObject::dxfInFields(filer);
-    if (!filer->atSubclassData(kSubclass)) return kNoSubclass;
-    DxfItems items(*filer);
-    Adesk::Int32 version = 0;
-    if (!items.int32(version)) return items.status();
-    if (version < 0 || version > kCurrentVersion) return kNewerRecord;
-    warnOnVersion(version, kCurrentVersion);
-    items.int32(m_lcPar.iNb);
-    CString title;
-    if (items.text(title)) takeTitle(m_lcPar, title);
-    items.int16(m_lcPar.sCode);
-    for (double LC::* f : kFactors) items.real(m_lcPar.*f);
-    items.flag(m_lcPar.bFlag);
-    if (version >= 2) items.real(m_lcPar.dCoeff);
-    if (version >= 3) items.real(m_lcPar.dPsi12);
-    if (version >= 4) {
-      items.int32(m_lcPar.iCode);
-      items.int32(m_lcPar.iCode2);
-    }
-    if (items.ok()) deriveCodes(m_lcPar, version);
-    items.skip();
-    return items.status();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
 }

@@ -122,7 +122,8 @@ struct Field {
   enum class Role { Field, Base, Version, Layout };
   std::wstring name;
   Role role = Role::Field;
-  int since = 0;             // the version from which the record holds it
+  int since = 0;             // the version from which the record holds it (0: every record, even one of a
+                             // version below 0)
   bool dxfAfter = false;     // DXF holds it after the listed groups
   bool dxfOptional = false;  // its DXF group may be absent (the member keeps its value)
   bool repeats = false;      // read by code: takes every group of its code
@@ -243,7 +244,7 @@ class Fields {
   // A member of a described struct, its fields filed in place.
   template <DescribedPart E, class C = T>
     requires std::same_as<C, T>
-  Fields& part(const wchar_t* name, E C::*member) {
+  FieldOptions<T, E> part(const wchar_t* name, E C::*member) {
     Field<T> f;
     f.name = name;
     const Fields<E>* sub = &partOf<E>();
@@ -256,7 +257,7 @@ class Fields {
     f.dxfTake = [member, sub](T& o, DxfRead& in, const resbuf& item) { return sub->readDxfChecked(o.*member, in, &item); };
     f.listed = [member, sub, prefix = std::wstring(name)](const T& o) { return sub->listFields(o.*member, prefix); };
     fields_.push_back(std::move(f));
-    return *this;
+    return options(member);
   }
 
   // A counted list: the count item, then each element's fields. A reader
@@ -265,16 +266,17 @@ class Fields {
   // Read by code, the count's group opens the elements, read in order.
   template <DescribedPart E, class C = T>
     requires std::same_as<C, T>
-  Fields& list(const wchar_t* name, std::vector<E> C::*member, Count count) {
+  FieldOptions<T, std::vector<E>> list(const wchar_t* name, std::vector<E> C::*member, Count count) {
     addList<E>(name, member, count, &partOf<E>());
-    return *this;
+    return options(member);
   }
   // A counted list of plain values, each one item and one group.
   template <class E, class C = T>
     requires std::same_as<C, T>
-  Fields& list(const wchar_t* name, std::vector<E> C::*member, Count count, Item item, Group dxf) {
+  FieldOptions<T, std::vector<E>> list(const wchar_t* name, std::vector<E> C::*member, Count count, Item item,
+                                       Group dxf) {
     addList<E>(name, member, count, valuesOf<E>(item, dxf));
-    return *this;
+    return options(member);
   }
   // An uncounted list in DXF: each element opens with its first field's
   // group (a reader takes elements while the next group has that code; read
@@ -282,17 +284,18 @@ class Fields {
   // order). The binary form is counted by `count`.
   template <DescribedPart E, class C = T>
     requires std::same_as<C, T>
-  Fields& sequence(const wchar_t* name, std::vector<E> C::*member, Count count = {}) {
+  FieldOptions<T, std::vector<E>> sequence(const wchar_t* name, std::vector<E> C::*member, Count count = {}) {
     addSequence<E>(name, member, count, &partOf<E>());
-    return *this;
+    return options(member);
   }
   // A list of plain values, each one group of `dxf.code` in DXF (read by
   // code, each group of it adds a value) and counted by `count` in binary.
   template <class E, class C = T>
     requires std::same_as<C, T>
-  Fields& sequence(const wchar_t* name, std::vector<E> C::*member, Count count, Item item, Group dxf) {
+  FieldOptions<T, std::vector<E>> sequence(const wchar_t* name, std::vector<E> C::*member, Count count, Item item,
+                                           Group dxf) {
     addSequence<E>(name, member, count, valuesOf<E>(item, dxf));
-    return *this;
+    return options(member);
   }
 
   // A step of the class's own; from `since` on in the record; with
@@ -355,7 +358,7 @@ class Fields {
     return true;
   }
   bool readDwgField(const Field<T>& f, T& object, DwgRead& in) const {
-    if (in.version < f.since) {
+    if (f.since > 0 && in.version < f.since) {
       if (f.older) f.older(object);
       return true;
     }
@@ -395,7 +398,7 @@ class Fields {
     return readDxf(object, sub, first);
   }
   bool readDxfField(const Field<T>& f, T& object, DxfRead& in) const {
-    if (in.version < f.since) {
+    if (f.since > 0 && in.version < f.since) {
       if (f.older) f.older(object);
       return true;
     }
@@ -487,6 +490,12 @@ class Fields {
     };
     fields_.push_back(std::move(f));
     return FieldOptions<T, M>(*this, fields_.size() - 1, std::move(ref));
+  }
+
+  // The options of the field just added, for `member`.
+  template <class M, class C>
+  FieldOptions<T, M> options(M C::*member) {
+    return FieldOptions<T, M>(*this, fields_.size() - 1, [member](T& o) -> M& { return o.*member; });
   }
 
   template <class M>

@@ -116,8 +116,11 @@ class Record : public Fields<T> {
   }
   // The status a DXF reader answers when the record has no subclass marker
   // of this class (by default the filer's).
-  Record& missingSubclass(Acad::ErrorStatus status) {
+  // `reset`, when given, makes the object anew first (a record written
+  // without the class's part reads as a new object).
+  Record& missingSubclass(Acad::ErrorStatus status, std::function<void(T&)> reset = nullptr) {
     missingSubclass_ = status;
+    missingReset_ = std::move(reset);
     return *this;
   }
   // The status a reader answers for a newer record (301 unless set; 67 for
@@ -284,7 +287,7 @@ class Record : public Fields<T> {
         }
       }
       if (runOlder) return readOlderDwg(object, filer, in.version);
-      if (!olderLayout && endWord_ && in.version >= endWord_->since) {
+      if (!olderLayout && endWord_ && (endWord_->since <= 0 || in.version >= endWord_->since)) {
         std::int64_t word = 0;
         kit::readDwg(filer, endWord_->item, word);
         if (filer.filerStatus() == Acad::eOk && !endWordMatches(static_cast<std::uint32_t>(word))) {
@@ -350,7 +353,7 @@ class Record : public Fields<T> {
             case Role::Base: {
               const Acad::ErrorStatus es = parent();
               if (es != Acad::eOk) return es;
-              if (!filer.atSubclassData(subclass_)) return missingSubclass_ ? *missingSubclass_ : filer.filerStatus();
+              if (!filer.atSubclassData(subclass_)) return noSubclass(object, filer);
               if (versionAt_ == VersionAt::BeforeBase) {
                 if (const auto es2 = readDxfVersion(in); es2) return *es2;
                 versionKnown = true;
@@ -386,7 +389,7 @@ class Record : public Fields<T> {
         }
       }
       if (in.olderLayout) return readOlderDxf(object, in);
-      if (!olderLayout && endWord_ && !endWord_->binaryOnly && in.version >= endWord_->since) {
+      if (!olderLayout && endWord_ && !endWord_->binaryOnly && (endWord_->since <= 0 || in.version >= endWord_->since)) {
         resbuf item{};
         if (!in.next(item, endWord_->code)) {
           whole = false;
@@ -479,7 +482,7 @@ class Record : public Fields<T> {
     AcDbDxfFiler& filer = in.filer;
     const Acad::ErrorStatus es = parent();
     if (es != Acad::eOk) return es;
-    if (!filer.atSubclassData(subclass_)) return missingSubclass_ ? *missingSubclass_ : filer.filerStatus();
+    if (!filer.atSubclassData(subclass_)) return noSubclass(object, filer);
     bool versionKnown = versionAt_ == VersionAt::None;
     if (versionKnown) in.version = current_;
     std::map<int, int> seen;
@@ -538,7 +541,7 @@ class Record : public Fields<T> {
     }
     for (std::size_t i = 0; i < this->fields_.size(); ++i) {
       const F& f = this->fields_[i];
-      if (f.role == Role::Field && !taken[i] && in.version < f.since && f.older) f.older(object);
+      if (f.role == Role::Field && !taken[i] && f.since > 0 && in.version < f.since && f.older) f.older(object);
     }
     convert(object, in.version);
     if (afterRead_) afterRead_(object, filer.filerStatus());
@@ -567,6 +570,12 @@ class Record : public Fields<T> {
     const bool go = read();
     version = stored;
     return go;
+  }
+
+  Acad::ErrorStatus noSubclass(T& object, AcDbDxfFiler& filer) const {
+    if (!missingSubclass_) return filer.filerStatus();
+    if (missingReset_) missingReset_(object);
+    return *missingSubclass_;
   }
 
   bool endWordMatches(std::uint32_t word) const {
@@ -616,6 +625,7 @@ class Record : public Fields<T> {
   const wchar_t* warnApp_ = nullptr;
   std::optional<EndWord> endWord_;
   std::optional<Acad::ErrorStatus> missingSubclass_;
+  std::function<void(T&)> missingReset_;
   Acad::ErrorStatus newer_ = kNewerRecord;
   Acad::ErrorStatus caughtRead_ = static_cast<Acad::ErrorStatus>(2);
   Acad::ErrorStatus caughtWrite_ = static_cast<Acad::ErrorStatus>(2);
