@@ -391,6 +391,54 @@ TEST_F(DrawingFileTest, AnUnknownClassBecomesAProxyWrittenBackUnchanged) {
   EXPECT_EQ(differences(again, *db), std::vector<std::uint64_t>());
 }
 
+// A host that hears of the file's applications before its objects are read
+// registers their classes then: the record reads as its class at once, in
+// both formats, and the hook hears each application once.
+TEST_F(DrawingFileTest, ClassesRegisteredWhenTheFileNamesTheirApplicationReadAtOnce) {
+  fill(*db);
+  const auto binary = saved(*db);
+  std::string dxf;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, dxf).ok());
+  // A module's class has its CLASS record (a test's own class has none).
+  const std::string section = "CLASSES\n";
+  const auto at = dxf.find(section);
+  ASSERT_NE(at, std::string::npos);
+  dxf.insert(at + section.size(),
+             "  0\nCLASS\n  1\nVLT_TESTRECORD\n  2\nTestRecord\n  3\nVLT_TEST\n 90\n0\n280\n0\n281\n0\n");
+  for (const bool asDxf : {false, true}) {
+    SCOPED_TRACE(asDxf ? "DXF" : "binary");
+    deleteAcRxClass(TestRecord::desc());
+    std::vector<std::vector<std::wstring>> heard;
+    const auto previous = vlt::host::setClassApplicationsHook([&](const std::vector<std::wstring>& apps) {
+      heard.push_back(apps);
+      if (std::find(apps.begin(), apps.end(), L"VLT_TEST") != apps.end()) {
+        TestRecord::rxInit();
+        acrxBuildClassHierarchy();
+      }
+    });
+    AcDbDatabase read(false, true);
+    ASSERT_TRUE((asDxf ? vlt::host::readDxf(read, dxf) : vlt::host::readDrawing(read, binary)).ok())
+        << vlt::host::lastDrawingFileResult().message;
+    vlt::host::setClassApplicationsHook(previous);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(std::count(heard[0].begin(), heard[0].end(), L"VLT_TEST"), 1);
+    AcDbObjectId id;
+    ASSERT_EQ(read.getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_FALSE(obj->isAProxy());
+    const auto* record = TestRecord::cast(obj);
+    ASSERT_NE(record, nullptr);
+    TestRecord* original = nullptr;
+    ASSERT_EQ(acdbOpenObject(original, recordId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(record->value, original->value);
+    EXPECT_EQ(record->text, original->text);
+    EXPECT_EQ(record->ref.handle(), original->ref.handle());
+    original->close();
+    obj->close();
+  }
+}
+
 // A proxy of a class that files a field before the host's part still
 // takes its owner, layer and colour from that part, and the drawing saved
 // with the proxy opens as the original once the class is back.

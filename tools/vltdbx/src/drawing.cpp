@@ -136,6 +136,37 @@ ModuleLoad loadModuleFor(const std::wstring& app) {
   return acrxDynamicLinker->loadModule(stem.c_str(), false, false) ? ModuleLoad::kLoaded : ModuleLoad::kNoModule;
 }
 
+// Loads the modules of the applications a file's classes name, each once,
+// while no drawing is the working one: a module's start does not reach the
+// drawing that is half read.
+using TriedApplications = std::vector<std::pair<std::wstring, ModuleLoad>>;
+
+TriedApplications::const_iterator findTried(const TriedApplications& tried, const std::wstring& app) {
+  return std::find_if(tried.begin(), tried.end(), [&](const auto& entry) { return entry.first == app; });
+}
+
+void loadModulesEarly(const std::vector<std::wstring>& apps, TriedApplications& tried) {
+  AcDbHostApplicationServices* services = acdbHostApplicationServices();
+  AcDbDatabase* reading = services->workingDatabase();
+  services->setWorkingDatabase(nullptr);
+  for (const std::wstring& app : apps)
+    if (!platformApplication(app) && findTried(tried, app) == tried.end()) tried.emplace_back(app, loadModuleFor(app));
+  services->setWorkingDatabase(reading);
+}
+
+// The hook of the reads made while it lives.
+class ClassApplicationsScope {
+ public:
+  explicit ClassApplicationsScope(vlt::host::ClassApplicationsHook hook)
+      : previous_(vlt::host::setClassApplicationsHook(std::move(hook))) {}
+  ~ClassApplicationsScope() { vlt::host::setClassApplicationsHook(std::move(previous_)); }
+  ClassApplicationsScope(const ClassApplicationsScope&) = delete;
+  ClassApplicationsScope& operator=(const ClassApplicationsScope&) = delete;
+
+ private:
+  vlt::host::ClassApplicationsHook previous_;
+};
+
 // What is about to be written must open again: a drawing that does not
 // read back is not written (nor does it replace the file).
 vlt::host::DrawingFileResult readsBack(std::span<const std::uint8_t> bytes, DrawingKind kind) {
@@ -207,16 +238,34 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
   }
   OpenDrawing drawing;
   drawing.kind = *kind;
-  drawing.db = readOnce(path, *kind, options.recover);
+  // The modules of the applications the file's classes name are loaded as
+  // soon as the reader knows them, before the objects are read, so that
+  // their objects are read once and as what they are.
+  TriedApplications tried;
+  {
+    const ClassApplicationsScope early(options.noModules ? vlt::host::ClassApplicationsHook()
+                                                         : [&tried](const std::vector<std::wstring>& apps) {
+                                                             loadModulesEarly(apps, tried);
+                                                           });
+    drawing.db = readOnce(path, *kind, options.recover);
+  }
   if (!drawing.db) return std::nullopt;
   if (*kind == DrawingKind::kDxf) drawing.dxfVersion = dxfVersionOfFile(path);
   if (!options.noModules) {
     bool loaded = false;
+    for (const auto& [app, result] : tried)
+      if (result == ModuleLoad::kLoaded) drawing.loadedModules.push_back(app);
     for (const std::wstring& app : proxyApplications(*drawing.db)) {
       if (platformApplication(app)) continue;
       const std::string name = vlt::host::wideToUtf8(vlt::host::quotedName(app));
-      switch (loadModuleFor(app)) {
+      // An application whose module came before the objects: its proxies
+      // stay proxies (a record its class refused), reading again changes
+      // nothing.
+      const auto early = findTried(tried, app);
+      const bool again = early == tried.end();
+      switch (again ? loadModuleFor(app) : early->second) {
         case ModuleLoad::kLoaded:
+          if (!again) break;
           drawing.loadedModules.push_back(app);
           loaded = true;
           break;

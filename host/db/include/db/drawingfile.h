@@ -76,6 +76,17 @@ struct DxfReadOptions {
 // The outcome of the last drawing-file operation of this thread.
 const DrawingFileResult& lastDrawingFileResult();
 
+// The applications a drawing file's classes name, handed over by the
+// readers once the file's class section (binary) or CLASSES section (DXF)
+// is read and before any object of it is: a host may load the modules that
+// serve them, so that their objects are read as objects of their classes
+// at once rather than as proxies first. Names come from the file: they are
+// names, not paths, only where the host makes sure of it.
+using ClassApplicationsHook = std::function<void(const std::vector<std::wstring>& apps)>;
+// Sets the hook of the reads of this thread (null: none) and answers the
+// one it replaces.
+ClassApplicationsHook setClassApplicationsHook(ClassApplicationsHook hook);
+
 // The binary format in memory.
 DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& bytes);
 // Reads into a database made without the default drawing

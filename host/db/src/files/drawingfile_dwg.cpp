@@ -910,6 +910,12 @@ DrawingFileResult DrawingReader::run(std::uint32_t format, AcDb::AcDbDwgVersion 
   if (!body_.bytes(classes.at, static_cast<std::size_t>(classes.length), copy, bytes))
     return damaged(L"the class table is missing");
   if (auto e = readClasses(bytes)) return corrupted(*e);
+  {
+    std::vector<std::wstring> apps;
+    apps.reserve(classes_.size());
+    for (const ReadClass& c : classes_) apps.push_back(c.appName);
+    announceClassApplications(apps);
+  }
   if (!body_.bytes(header.at, static_cast<std::size_t>(header.length), copy, bytes))
     return damaged(L"the header is missing");
   if (auto e = readHeader(bytes)) return corrupted(*e);

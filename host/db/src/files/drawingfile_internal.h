@@ -104,4 +104,8 @@ std::vector<std::uint8_t> customEntityGraphics(AcDbObject* obj, AcDbDatabase& db
 // class and then call customEntityGraphics only for those).
 bool isCustomEntityClass(const AcRxClass* cls);
 
+// Hands the applications of a file's classes (each once, in their order,
+// empty names left out) to this thread's hook, if any.
+void announceClassApplications(const std::vector<std::wstring>& apps);
+
 }  // namespace vlt::host

@@ -362,6 +362,13 @@ DrawingFileResult DxfReader::run() {
     if (text_.failed()) break;
     if (!ended) return error(L"section " + quotedName(name) + L" has no end");
     if (section_ == Section::kTables) joinTable();
+    if (section_ == Section::kClasses) {
+      std::vector<std::wstring> apps;
+      apps.reserve(classOrder_.size());
+      for (const auto& [dxf, info] : classOrder_) apps.push_back(info.app);
+      announceClassApplications(apps);
+      byDxfName_.clear();  // classes the applications' modules registered
+    }
     section_ = Section::kNone;
   }
   flushMends();
