@@ -4,7 +4,7 @@
 #include "db/drawingfile.h"
 #include "db/testing/drawings.h"
 #include "db/testing/ezdxf.h"
-#include "tables/dimvars.h"
+#include "db/dimvars.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "db/dbents.h"
 #include "db/dbhatch.h"
 #include "db/dbpl.h"
+#include "db/drawingfile.h"
 #include "db/testing/drawings.h"
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
@@ -309,10 +310,11 @@ TEST_F(HatchDbTest, DxfKeepsThePatternAsTheRecordHoldsIt) {
     const wchar_t* pattern;
     double scale, space, angle;
     bool twice;
+    const char* group41;  // the scale (the spacing of a user-defined pattern) as DXF gives it
   } cases[] = {
-      {"solid", AcDbHatch::kPreDefined, L"SOLID", 3.0, 1.0, 0.7, true},
-      {"predefined, turned and scaled", AcDbHatch::kPreDefined, L"ANSI33", 0.7, 1.0, kPi / 7, false},
-      {"user-defined", AcDbHatch::kUserDefined, L"_USER", 2.5, 0.3, 1.1, true},
+      {"solid", AcDbHatch::kPreDefined, L"SOLID", 3.0, 1.0, 0.7, true, "3.0"},
+      {"predefined, turned and scaled", AcDbHatch::kPreDefined, L"ANSI33", 0.7, 1.0, kPi / 7, false, "0.7"},
+      {"user-defined", AcDbHatch::kUserDefined, L"_USER", 2.5, 0.3, 1.1, true, "0.3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,13 +332,26 @@ TEST_F(HatchDbTest, DxfKeepsThePatternAsTheRecordHoldsIt) {
     std::string dxf;
     auto back = drawings::reopened(*db, Format::kDxf, &dxf);
     const std::string record = drawings::dxfRecordOf(dxf, id.handle());
-    EXPECT_NE(record.find("\n 41\n" + std::to_string(c.type == AcDbHatch::kUserDefined ? c.space : c.scale).substr(0, 3)),
-              std::string::npos) << record;
+    const std::string written = std::string("\n 41\n") + c.group41 + "\n";
+    EXPECT_NE(record.find(written), std::string::npos) << record;
     drawings::expectSameBytes(want, recordOf(*back, id.handle()));
     // And again: the DXF of the drawing read back is the same text.
     std::string again;
     drawings::reopened(*back, Format::kDxf, &again);
     EXPECT_EQ(drawings::dxfRecordOf(again, id.handle()), record);
+    // A program that changed the scale and kept the rest changed the pattern.
+    const std::size_t at = dxf.find(written, dxf.find(record.substr(0, 40)));
+    ASSERT_NE(at, std::string::npos);
+    std::string changed = dxf;
+    changed.replace(at, written.size(), "\n 41\n1.25\n");
+    AcDbDatabase edited(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(edited, changed).ok());
+    AcDbObjectId editedId;
+    ASSERT_EQ(edited.getAcDbObjectId(editedId, false, id.handle()), Acad::eOk);
+    AcDbHatch* e = nullptr;
+    ASSERT_EQ(acdbOpenObject(e, editedId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(c.type == AcDbHatch::kUserDefined ? e->patternSpace() : e->patternScale(), 1.25);
+    e->close();
   }
 }
 

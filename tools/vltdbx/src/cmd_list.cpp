@@ -6,6 +6,7 @@
 #include "acad/commandline.h"
 #include "core/textcodec.h"
 #include "db/dbentity.h"
+#include "db/dimvars.h"
 #include "db/fieldlisting.h"
 #include "db/memorydxffiler.h"
 #include "rx/rxclass.h"
@@ -57,12 +58,39 @@ void printEntityList(const AcDbEntity* entity, std::ostream& out) {
   }
 }
 
-// Every DXF group its dxfOutFields writes (code: value); false when the
-// object cannot write them.
-bool printDxfFields(const AcDbObject* obj, std::ostream& out) {
+// The name a group of the subclass stands for, where it has one: a
+// dimension style's variables (its first 70 is the record's flags).
+std::string groupName(const std::wstring& subclass, int code, bool& flagsSeen) {
+  if (subclass != L"AcDbDimStyleTableRecord") return "";
+  if (code == 70 && !flagsSeen) {
+    flagsSeen = true;
+    return "";
+  }
+  const vlt::db::dimvars::Variable* v = vlt::db::dimvars::byCode(code);
+  return v != nullptr ? vlt::host::wideToUtf8(v->name) : std::string();
+}
+
+// Which DXF groups to list: all, or only those of the host's parts of the
+// record (the groups before the first subclass marker of another class).
+enum class Groups { kAll, kHostParts };
+
+// Every DXF group its dxfOutFields writes (code: value, or code name:
+// value where the group stands for a named field); false when the object
+// cannot write them.
+bool printDxfFields(const AcDbObject* obj, std::ostream& out, Groups which = Groups::kAll) {
   vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, obj->database());
   if (obj->dxfOutFields(&filer) != Acad::eOk) return false;
-  for (const auto& item : filer.items()) out << "  " << item.code << ": " << itemText(item) << "\n";
+  std::wstring subclass;
+  bool flagsSeen = false;
+  for (const auto& item : filer.items()) {
+    if (item.code == AcDb::kDxfSubclass) {
+      subclass = item.text;
+      flagsSeen = false;
+      if (which == Groups::kHostParts && subclass.rfind(L"AcDb", 0) != 0) break;
+    }
+    const std::string name = groupName(subclass, item.code, flagsSeen);
+    out << "  " << item.code << (name.empty() ? "" : " " + name) << ": " << itemText(item) << "\n";
+  }
   return true;
 }
 
@@ -70,10 +98,11 @@ bool printDxfFields(const AcDbObject* obj, std::ostream& out) {
 bool isModuleClass(const AcRxClass* cls) { return cls != nullptr && cls->appName() != nullptr; }
 
 // Prints one object: its class, handle and owner, then what an entity
-// lists of itself, then the fields of an object of a module's class: by
-// name where the class describes them, else its DXF groups. Proxies (whose
-// class is not there to list them) and the host's other objects show their
-// DXF groups.
+// lists of itself, then every field its DXF form writes: an object of a
+// module's class by name where the class describes them (and the groups of
+// the host's parts of its record), else by group; proxies (whose class is
+// not there to list them) and the host's objects by group, a dimension
+// style's variables with their names.
 void listObject(AcDbObject* obj, std::ostream& out) {
   const AcRxClass* cls = obj->isA();
   out << (cls ? vlt::host::wideToUtf8(cls->name()) : std::string("?")) << "  handle " << hexHandle(obj->objectId())
@@ -81,11 +110,11 @@ void listObject(AcDbObject* obj, std::ostream& out) {
       << (obj->isErased() ? "  (erased)" : "") << (obj->isAProxy() ? "  (proxy)" : "") << "\n";
   const bool entity = AcDbEntity::cast(obj) != nullptr && !obj->isAProxy();
   if (entity) printEntityList(AcDbEntity::cast(obj), out);
-  if (entity && !isModuleClass(cls)) return;
-  if (!obj->isAProxy()) {
+  if (!obj->isAProxy() && isModuleClass(cls)) {
     if (const vlt::host::FieldListing* listing = vlt::host::fieldListingOf(*obj)) {
       for (const auto& field : listing->fieldsOf(*obj))
         out << "  " << vlt::host::wideToUtf8(field.name) << ": " << vlt::host::wideToUtf8(field.value) << "\n";
+      if (!printDxfFields(obj, out, Groups::kHostParts)) out << "  (the fields cannot be listed)\n";
       return;
     }
   }

@@ -10,7 +10,8 @@
 # The sample helpers are looked for beside vltdbx.
 vltdbx="$1"; work="$2"; case="$3"
 bin="$(dirname "$vltdbx")"
-. "$(dirname "$0")/testlib.sh"
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/testlib.sh"
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 
 # The helpers of the demo, in the order scripts/demo runs them.
@@ -93,6 +94,20 @@ case "$case" in
     run 0 list demo.dxf
     cp out.txt list.dxf.txt
     same list.vdwg.txt list.dxf.txt "the listings of the drawing and its DXF"
+    # A changed dimension variable, hatch scale or member axis colour
+    # changes the listing, and there.
+    for change in DIMDEC hatch member; do
+      /usr/bin/python3 "$here/dxf_change.py" demo.dxf "changed_$change.dxf" "$change" || fail "no $change in the DXF"
+      run 0 list "changed_$change.dxf"
+      cp out.txt "list.$change.txt"
+      case "$change" in
+        DIMDEC) want="  271 DIMDEC: " ;;
+        hatch) want="  41: " ;;
+        member) want="  62: " ;;
+      esac
+      diff list.dxf.txt "list.$change.txt" > changes.txt && fail "a changed $change leaves the listing as it was"
+      grep -q -- "^> $want" changes.txt || { head changes.txt; fail "the listing of a changed $change differs elsewhere"; }
+    done
     /usr/bin/python3 - demo.dxf <<'EOF' || fail "ezdxf's audit of the demo's DXF"
 import sys, ezdxf
 doc = ezdxf.readfile(sys.argv[1])

@@ -184,6 +184,8 @@ void AcDbEntity::subList() const {
   acutDelBuffer(lt);
   if (mLineWeight >= 0) acutPrintf(L"\n                  Lineweight: %.2f mm", static_cast<int>(mLineWeight) / 100.0);
   if (mVisibility == AcDb::kInvisible) acutPrintf(L"\n                  Invisible");
+  // The line ends here: a class's own lines after it may begin without one.
+  acutPrintf(L"\n");
 }
 
 Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const {

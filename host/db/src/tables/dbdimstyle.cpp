@@ -8,7 +8,7 @@
 #include "db/dxfitemvalue.h"
 #include "database/dbinternal.h"
 #include "filers/dxfgroups.h"
-#include "tables/dimvars.h"
+#include "db/dimvars.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The dimension variables and their DXF groups.
-#include "tables/dimvars.h"
+#include "db/dimvars.h"
 
 #include <algorithm>
 #include <iterator>

@@ -7,7 +7,7 @@
 #include "db/dbents.h"
 #include "db/dbface.h"
 #include "db/dbsymtb.h"
-#include "tables/dimvars.h"
+#include "db/dimvars.h"
 
 #include <algorithm>
 #include <cmath>

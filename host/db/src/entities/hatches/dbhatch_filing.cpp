@@ -824,6 +824,15 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
   mGradientAngle = gradAngle;
   resetPattern();
   mSolid = solid;
+  // The kept pattern stands only where the standard groups still say what
+  // it gives (a program that changed those and kept the rest changed the
+  // pattern).
+  if (exact) {
+    const double keptScale = patType == kUserDefined ? exact->space : exact->scale;
+    const bool same = keptScale == scale && std::fabs(exact->angle - mPatternAngle) < 1e-9 &&
+                      (solid || exact->lines.size() == lines.size());
+    if (!same) exact.reset();
+  }
   if (exact) {
     mPatternAngle = exact->angle;
     mPatternScale = exact->scale;
