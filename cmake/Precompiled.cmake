@@ -37,17 +37,20 @@ set(_vlt_pch_db
   <db/dbsymtb.h> <db/dbpl.h> <db/dbdict.h> <db/dwgfiler.h> <db/dxffiler.h> <gi/gidraw.h>
   <acad/commandline.h> <acad/resbuf.h> <vlt_assert/smartassert.h> <vlt_assert/status_check.h>)
 
-# _vlt_pch_anchor(<name> <PIC|PIE> HEADERS ... [INCLUDES_OF targets...] [LIBS targets...])
+# _vlt_pch_anchor(<name> <PIC|PIE|PIE_TESTS> HEADERS ... [INCLUDES_OF targets...] [LIBS targets...])
 # The object library that precompiles HEADERS, with the include folders of
 # INCLUDES_OF (read from their properties, so that no build order follows:
 # a library of the set may itself reuse the headers) and linked to LIBS.
 function(_vlt_pch_anchor name code)
   cmake_parse_arguments(A "" "" "HEADERS;INCLUDES_OF;LIBS" ${ARGN})
   add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
-  if(code STREQUAL "PIE")
+  if(code STREQUAL "PIE" OR code STREQUAL "PIE_TESTS")
     # As an executable's sources are compiled.
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-    target_compile_options(${name} PRIVATE -fPIE ${VLT_TEST_DEBUG_OPTIONS})
+    target_compile_options(${name} PRIVATE -fPIE)
+  endif()
+  if(code STREQUAL "PIE_TESTS")
+    target_compile_options(${name} PRIVATE ${VLT_TEST_DEBUG_OPTIONS})
   endif()
   foreach(_t ${A_INCLUDES_OF})
     target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${_t},INTERFACE_INCLUDE_DIRECTORIES>)
@@ -67,6 +70,7 @@ function(vlt_precompiled_header_sets)
   set(_db_includes host_db host_gi host_rx host_acad vlt_assert_30)
   _vlt_pch_anchor(vlt_pch_std PIC HEADERS ${_vlt_pch_std})
   _vlt_pch_anchor(vlt_pch_db PIC HEADERS ${_vlt_pch_std} ${_vlt_pch_db} INCLUDES_OF ${_db_includes})
+  _vlt_pch_anchor(vlt_pch_programs PIE HEADERS ${_vlt_pch_std} ${_vlt_pch_db} INCLUDES_OF ${_db_includes})
   _vlt_pch_anchor(vlt_pch_modules PIC
     HEADERS ${_vlt_pch_std} ${_vlt_pch_db} <vltbase/transactionmanager.h>
     INCLUDES_OF vltbase ${_db_includes})
@@ -77,9 +81,9 @@ function(vlt_precompiled_header_sets)
   set(_gtest_libs GTest::gtest GTest::gmock Threads::Threads)
   set(_db_libs host_db host_db_testing host_display host_gi host_rx host_acad host_core
                vlt_assert_30 vlt_assert_recorder)
-  _vlt_pch_anchor(vlt_pch_tests PIE HEADERS ${_gtest} LIBS ${_gtest_libs})
-  _vlt_pch_anchor(vlt_pch_db_tests PIE HEADERS ${_gtest} ${_db} LIBS ${_gtest_libs} ${_db_libs})
-  _vlt_pch_anchor(vlt_pch_module_tests PIE
+  _vlt_pch_anchor(vlt_pch_tests PIE_TESTS HEADERS ${_gtest} LIBS ${_gtest_libs})
+  _vlt_pch_anchor(vlt_pch_db_tests PIE_TESTS HEADERS ${_gtest} ${_db} LIBS ${_gtest_libs} ${_db_libs})
+  _vlt_pch_anchor(vlt_pch_module_tests PIE_TESTS
     HEADERS ${_gtest} ${_db} <vltmodulekit/testing/roundtrip.h>
     LIBS ${_gtest_libs} ${_db_libs} vltmodulekit_testing)
 endfunction()
@@ -118,4 +122,38 @@ function(vlt_test_pch target)
   else()
     target_precompile_headers(${target} REUSE_FROM vlt_pch_tests)
   endif()
+endfunction()
+
+# vlt_programs_pch()
+# Once every folder is in: the other programs of the tree that link the
+# database library (vltdbx, the sample helpers, the tests' helper programs)
+# reuse the database headers compiled as for a program, unless they have
+# compile options of their own (beyond the tree's warnings).
+function(vlt_programs_pch)
+  if(NOT VLT_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  _vlt_pch_all_targets(${PROJECT_SOURCE_DIR} _targets)
+  foreach(_t ${_targets})
+    get_target_property(_type ${_t} TYPE)
+    get_target_property(_reuse ${_t} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(_options ${_t} COMPILE_OPTIONS)
+    get_target_property(_libs ${_t} LINK_LIBRARIES)
+    if(_options)
+      list(REMOVE_ITEM _options -Wall -Wextra)
+    endif()
+    if(_type STREQUAL "EXECUTABLE" AND NOT _reuse AND NOT _options AND "host_db" IN_LIST _libs)
+      target_precompile_headers(${_t} REUSE_FROM vlt_pch_programs)
+    endif()
+  endforeach()
+endfunction()
+
+function(_vlt_pch_all_targets dir out)
+  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(_sub ${_subdirs})
+    _vlt_pch_all_targets(${_sub} _more)
+    list(APPEND _targets ${_more})
+  endforeach()
+  set(${out} ${_targets} PARENT_SCOPE)
 endfunction()

@@ -35,10 +35,17 @@ endfunction()
 # vlt_test(<name> LABEL <label> SOURCES ... [LIBS ...])
 # A GoogleTest executable registered with CTest under the library's label.
 # Each test runs with its own host home folder (registry file, settings), so
-# tests never touch the user's configuration nor each other's.
+# tests never touch the user's configuration nor each other's. The target
+# tests_<label> builds every test program of the label (and so what they
+# link) and the programs the label's other tests run (vlt_label_targets).
 function(vlt_test name)
   cmake_parse_arguments(A "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  if(NOT TARGET tests_${A_LABEL})
+    add_custom_target(tests_${A_LABEL})
+    set_property(GLOBAL APPEND PROPERTY VLT_TEST_LABELS ${A_LABEL})
+  endif()
+  add_dependencies(tests_${A_LABEL} ${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   vlt_test_pch(${name} ${A_LIBS})
   add_test(NAME ${A_LABEL}.${name} COMMAND ${name})
@@ -67,4 +74,19 @@ endfunction()
 function(vlt_module_tests name)
   cmake_parse_arguments(A "" "LABEL" "SOURCES;LIBS" ${ARGN})
   vlt_test(${name} LABEL ${A_LABEL} SOURCES ${A_SOURCES} LIBS ${A_LIBS} vltmodulekit_testing)
+endfunction()
+
+# vlt_label_targets()
+# Once every folder is in: each tests_<label> also builds vltdbx and the
+# sample helpers the label's command-line and sample-drawing tests run (the
+# base module's and the label's own), so that `ctest -L <label>` finds them.
+function(vlt_label_targets)
+  get_property(_labels GLOBAL PROPERTY VLT_TEST_LABELS)
+  foreach(_label ${_labels})
+    foreach(_program vltdbx vltbase_sample ${_label}_sample)
+      if(TARGET ${_program})
+        add_dependencies(tests_${_label} ${_program})
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
