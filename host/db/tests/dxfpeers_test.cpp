@@ -632,6 +632,30 @@ TEST(DxfPeers, RecoverModeReadsPlainSlips) {
   EXPECT_DOUBLE_EQ(std::get<double>(*db.headerVariables().find(L"TEXTSIZE")), 2.5);
 }
 
+// An entity whose own groups stand before "100 AcDbEntity": a strict read
+// leaves it out, telling that recover mode reads it; recover mode puts the
+// parts in their classes' order.
+TEST(DxfPeers, SubclassPartsOutOfOrder) {
+  const std::string text =
+      ascii(section("ENTITIES", Groups{{0, "LINE"}, {5, "2A"}, {100, "AcDbLine"}} + point(10, 1, 2) + point(11, 3, 4) +
+                                    Groups{{100, "AcDbEntity"}, {8, "Walls"}, {62, "3"}}) +
+            Groups{{0, "EOF"}});
+  {
+    auto db = read(text);
+    EXPECT_TRUE(byHandle(*db, "2A").isErased());
+    EXPECT_TRUE(noted(*db, L"its subclass groups out of order (--recover reads it): left out of the drawing"));
+  }
+  AcDbDatabase db(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(db, text, vlt::host::DxfReadOptions{true}).ok());
+  EXPECT_TRUE(noted(db, L"its subclass groups stand out of their classes' order: read in that order"));
+  Opened<AcDbLine> line(byHandle(db, "2A"));
+  ASSERT_NE(line.object, nullptr);
+  EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 2, 0));
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(3, 4, 0));
+  EXPECT_EQ(line->colorIndex(), 3);
+  EXPECT_EQ(line->layerId(), recordNamed(db.layerTableId(), L"Walls"));
+}
+
 // Objects without 330 (dxflib writes none) belong to the dictionary that
 // lists them.
 TEST(DxfPeers, ObjectsWithoutOwnersBelongToTheDictionaryListingThem) {

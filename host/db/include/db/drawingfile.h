@@ -68,7 +68,8 @@ struct DrawingFileResult {
 // recover mode the reader reads on where the intent is plain (a section
 // closed twice, a header variable without its value, the coordinate groups
 // of a point apart from it within its record, a real number with a decimal
-// comma), each mend noted as the reader's other mends are.
+// comma, an entity's subclass parts out of order), each mend noted as the
+// reader's other mends are.
 struct DxfReadOptions {
   bool recover = false;
 };

@@ -2,8 +2,13 @@
 // mended the same way before the entity reads it.
 #include "files/dxf_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <iterator>
+#include <vector>
+
+#include "rx/rxclass.h"
 
 #include "core/quoted.h"
 
@@ -55,6 +60,58 @@ void DxfReader::mendEllipse() {
   if (end == nullptr) items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(after), DxfItem::makeReal(42, e2));
   if (start == nullptr) items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(after), DxfItem::makeReal(41, s2));
   filer_.setReadWindow(0, items_.size());
+}
+
+// A record whose subclass parts stand out of their classes' order (its own
+// class's groups before "100 AcDbEntity"): in recover mode the parts are
+// put in order, from the root class down, and the mend noted; a strict read
+// only remembers that recover mode would read it.
+void DxfReader::orderSubclassParts(const AcRxClass* cls) {
+  partsOutOfOrder_ = false;
+  if (cls == nullptr) return;
+  std::vector<std::wstring> chain;  // the root's name first
+  for (const AcRxClass* c = cls; c != nullptr; c = c->myParent()) chain.insert(chain.begin(), c->name());
+
+  // The parts: the object groups, then one from each marker to the next,
+  // then the extended data.
+  std::size_t xdata = items_.size();
+  std::vector<std::size_t> markers;
+  for (std::size_t k = 1; k < items_.size(); ++k) {
+    if (items_[k].code >= 1000) {
+      xdata = k;
+      break;
+    }
+    if (items_[k].code == AcDb::kDxfSubclass && items_[k].kind == DxfValue::kText) markers.push_back(k);
+  }
+  // Each part ranks by its class in the chain; a marker of no class of the
+  // chain goes with the part before it.
+  std::vector<std::size_t> ranks;
+  for (const std::size_t k : markers) {
+    const auto at = std::find(chain.begin(), chain.end(), items_[k].text);
+    ranks.push_back(at != chain.end() ? static_cast<std::size_t>(at - chain.begin()) : ranks.empty() ? 0 : ranks.back());
+  }
+  if (std::is_sorted(ranks.begin(), ranks.end())) return;
+  if (!options_.recover) {
+    partsOutOfOrder_ = true;
+    return;
+  }
+  std::vector<std::pair<std::size_t, std::vector<DxfItem>>> parts;
+  for (std::size_t m = 0; m < markers.size(); ++m) {
+    const std::size_t end = m + 1 < markers.size() ? markers[m + 1] : xdata;
+    parts.emplace_back(ranks[m], std::vector<DxfItem>(
+                                     std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(markers[m])),
+                                     std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(end))));
+  }
+  std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<DxfItem> out(std::make_move_iterator(items_.begin()),
+                           std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(markers[0])));
+  for (auto& [rank, part] : parts)
+    out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+  out.insert(out.end(), std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(xdata)),
+             std::make_move_iterator(items_.end()));
+  items_ = std::move(out);
+  filer_.setReadWindow(0, items_.size());
+  pendingMends_.push_back(L"its subclass groups stand out of their classes' order: read in that order");
 }
 
 }  // namespace vlt::host

@@ -100,6 +100,8 @@ class DxfReader {
   // An ELLIPSE whose ratio is above 1 is the same ellipse about its other
   // axis: turned so, and noted.
   void mendEllipse();
+  void orderSubclassParts(const AcRxClass* cls);
+  bool partsOutOfOrder_ = false;  // of the record being read, left as they are
   void tablesNeeded();
   void ownersFromLists();
   // Of the OBJECTS section: each object another lists as its own (350,

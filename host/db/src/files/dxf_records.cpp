@@ -397,6 +397,7 @@ std::optional<std::wstring> DxfReader::entityRecord() {
   }
   const AcRxClass* cls = classFor(dxf);
   addMissingRecords(dxf);
+  orderSubclassParts(cls != nullptr && cls->constructor() != nullptr && classOwner(cls) == nullptr ? cls : nullptr);
   normalizeEntityRecord(cls);
   if (cls != nullptr && cls->isDerivedFrom(AcDbEllipse::desc())) mendEllipse();
   return object(cls, dxf, position);
@@ -676,8 +677,9 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
   }
   if (es != Acad::eOk && amongEntities && !filer_.readPastEnd()) {
     const std::wstring why = filer_.errorMessage();
-    const std::wstring what =
-        L"the " + quoted() + L" of handle " + hexText(handle) + L" cannot be read" + (why.empty() ? L"" : L" (" + why + L")");
+    const std::wstring what = L"the " + quoted() + L" of handle " + hexText(handle) + L" cannot be read" +
+                              (why.empty() ? L"" : L" (" + why + L")") +
+                              (partsOutOfOrder_ ? L", its subclass groups out of order (--recover reads it)" : L"");
     // A vertex is part of its polyline, which goes with it.
     const bool vertex = position.fits == Position::Fits::kPolyline && !position.owner.isNull() && !position.owner.isErased();
     leaveOut(open, position, vertex ? std::wstring() : what);
