@@ -117,21 +117,4 @@ vlt::kit::Step<T> reservedByteStep(char T::*member) {
   return step;
 }
 
-// The end marker word (binary UInt32, DXF 90), read past and not compared.
-template <class T>
-vlt::kit::Step<T> endMarkerStep(Adesk::UInt32 marker) {
-  vlt::kit::Step<T> step;
-  step.dwgOut = [marker](const T&, AcDbDwgFiler& f) { f.writeUInt32(marker); };
-  step.dwgIn = [](T&, AcDbDwgFiler& f, int) {
-    Adesk::UInt32 word = 0;
-    f.readUInt32(&word);
-  };
-  step.dxfOut = [marker](const T&, AcDbDxfFiler& f) { f.writeUInt32(90, marker); };
-  step.dxfIn = [](T&, AcDbDxfFiler& f, int) {
-    resbuf item{};
-    return vlt::kit::expectGroup(f, item, 90);
-  };
-  return step;
-}
-
 }  // namespace vlt::roadway

@@ -153,7 +153,7 @@ void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
   r.custom(L"points", VltvGradFiling::points());
   r.custom(L"stations", VltvGradFiling::stations());
   r.custom(L"reserved", vlt::roadway::reservedByteStep(&VLT_CVGrad::m_cReserved), 103);
-  r.custom(L"end marker", vlt::roadway::endMarkerStep<VLT_CVGrad>(kEndMarker), 6);
+  r.endWord({kEndMarker, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Skip, false, 6});
 }
 
 Acad::ErrorStatus VLT_CVGrad::dwgOutFields(AcDbDwgFiler* filer) const {

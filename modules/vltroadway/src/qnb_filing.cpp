@@ -77,7 +77,7 @@ void VLT_CVQnb::describe(vlt::kit::Record<VLT_CVQnb>& r) {
   r.field(L"text height mm", &VLT_CVQnb::m_dTextSizeMM, Item::Double, {40, Item::Double}).since(3, 3.5);
   r.custom(L"left", VltvQnbFiling::side(&VLT_CVQnb::m_mapPointsLeft, &VLT_CVQnb::m_nLeftRead));
   r.custom(L"right", VltvQnbFiling::side(&VLT_CVQnb::m_mapPointsRight, &VLT_CVQnb::m_nRightRead));
-  r.custom(L"end marker", vlt::roadway::endMarkerStep<VLT_CVQnb>(kEndMarker), 100);
+  r.endWord({kEndMarker, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Skip, false, 100});
 }
 
 Acad::ErrorStatus VLT_CVQnb::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -17,7 +17,7 @@ Adesk::Boolean VLT_CEdgeModifierPlugin::subWorldDraw(AcGiWorldDraw*) { return Ad
 void VLT_CEdgeModifierPlugin::describe(vlt::kit::Record<VLT_CEdgeModifierPlugin>& r) {
   using vlt::kit::Item;
   vlt::slabparts::componentRecord(r, L"VLT_CEdgeModifierPlugin");
-  r.custom(L"end marker", vlt::slabparts::dwgEndMarker<VLT_CEdgeModifierPlugin>(ms_rEvezOdade));
+  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
 Acad::ErrorStatus VLT_CEdgeModifierPlugin::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -60,18 +60,6 @@ vlt::kit::Record<T>& componentRecord(vlt::kit::Record<T>& r, const wchar_t* subc
       .missingSubclass(Acad::eBadDxfSequence);
 }
 
-// The binary record's end marker: written, read past and not compared.
-template <class T>
-vlt::kit::Step<T> dwgEndMarker(Adesk::Int32 marker) {
-  vlt::kit::Step<T> step;
-  step.dwgOut = [marker](const T&, AcDbDwgFiler& filer) { filer.writeInt32(marker); };
-  step.dwgIn = [](T&, AcDbDwgFiler& filer, int) {
-    Adesk::Int32 word = 0;
-    filer.readInt32(&word);
-  };
-  return step;
-}
-
 // An embedded polyline member.
 template <class T, class Owner>
 vlt::kit::Step<T> polylineStep(AcDbPolyline Owner::*member) {

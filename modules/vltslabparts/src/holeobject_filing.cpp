@@ -14,7 +14,7 @@ void VLT_CHoleObject::describe(vlt::kit::Record<VLT_CHoleObject>& r) {
           Item::HardPointer, {340, Item::HardPointer});
   r.field(L"active upper", &VLT_CHoleObject::m_bActiveUpper, Item::Boolean, {290, Item::Bool});
   r.field(L"active lower", &VLT_CHoleObject::m_bActiveLower, Item::Boolean, {290, Item::Bool});
-  r.custom(L"end marker", vlt::slabparts::dwgEndMarker<VLT_CHoleObject>(ms_rEvezOdade));
+  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
 Acad::ErrorStatus VLT_CHoleObject::dwgOutFields(AcDbDwgFiler* filer) const {

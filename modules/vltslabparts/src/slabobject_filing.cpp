@@ -38,7 +38,7 @@ void VLT_CSlabObject::describe(vlt::kit::Record<VLT_CSlabObject>& r) {
     return true;
   };
   r.custom(L"offset outline", outline);
-  r.custom(L"end marker", vlt::slabparts::dwgEndMarker<VLT_CSlabObject>(ms_rEvezOdade));
+  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
 Acad::ErrorStatus VLT_CSlabObject::dwgOutFields(AcDbDwgFiler* filer) const {

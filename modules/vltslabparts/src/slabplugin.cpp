@@ -21,7 +21,7 @@ void VLT_CSlabObjectPlugin::showObject(AcGiCommonDraw*, bool& hide, bool& show) 
 void VLT_CSlabObjectPlugin::describe(vlt::kit::Record<VLT_CSlabObjectPlugin>& r) {
   using vlt::kit::Item;
   vlt::slabparts::componentRecord(r, L"VLT_CSlabObjectPlugin");
-  r.custom(L"end marker", vlt::slabparts::dwgEndMarker<VLT_CSlabObjectPlugin>(ms_rEvezOdade));
+  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
 Acad::ErrorStatus VLT_CSlabObjectPlugin::dwgOutFields(AcDbDwgFiler* filer) const {

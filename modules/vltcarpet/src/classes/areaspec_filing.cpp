@@ -3,7 +3,6 @@
 // object and pick point (from 10), the factor (from 12; binary records
 // before it give 0), the old-areas flag (from 21; before it set), a
 // reserved byte, and in the binary record an end word.
-#include "classes/binaryendmarker.h"
 #include "classes/recordsteps.h"
 #include "vltcarpet/areaspec.h"
 #include "vltcarpet/carpet.h"
@@ -87,7 +86,7 @@ void VLT_CROLMAT_AreaSpec::describe(vlt::kit::Record<Spec>& r) {
     return es == Acad::eOk;
   };
   r.custom(L"reserved", reserved);
-  r.custom(L"end marker", vlt::carpet::binaryEndMarker<Spec>(ms_rEvezOdade));
+  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AreaSpec::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -1,6 +1,5 @@
 // The partition-edge plug-in: its record (version, staggering length, a
 // binary end marker), the audit's identity test and the application's page.
-#include "classes/binaryendmarker.h"
 #include "classes/registration.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/arxinterface.h"
@@ -60,7 +59,7 @@ void VLT_CROLMAT_PartitionEdgePlugin::describe(vlt::kit::Record<VLT_CROLMAT_Part
       .missingSubclass(Acad::eBadDxfSequence);
   r.field(L"staggering length", &VLT_CROLMAT_PartitionEdgePlugin::m_dStaggeringLength, Item::Double,
           {40, Item::Double});
-  r.custom(L"end marker", vlt::carpet::binaryEndMarker<VLT_CROLMAT_PartitionEdgePlugin>(ms_rEvezOdade));
+  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
 Acad::ErrorStatus VLT_CROLMAT_PartitionEdgePlugin::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -1,7 +1,6 @@
 // The reinforcement area object's record: the area component's part, the
 // version, the layer flag, the xsi and the eta record (their display point
 // and vector from version 2), and in the binary record an end marker.
-#include "classes/binaryendmarker.h"
 #include "classes/recordsteps.h"
 #include "db/gedwgio.h"
 #include "db/gedxfio.h"
@@ -136,7 +135,7 @@ void VLT_CReinfAreaObject::describe(vlt::kit::Record<Object>& r) {
   r.custom(L"upper layer", vlt::carpet::strictFlag<Object>(&Object::m_bUpperLayer));
   r.custom(L"xsi", directionStep(&Object::m_dirXsi));
   r.custom(L"eta", directionStep(&Object::m_dirEta));
-  r.custom(L"end marker", vlt::carpet::binaryEndMarker<Object>(ms_rEvezOdade));
+  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
 Acad::ErrorStatus VLT_CReinfAreaObject::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -1,7 +1,6 @@
 // The slab plug-in: its record (version, nine values, the four visibility
 // switches from version 2, a binary end marker), the basic layings, the
 // visibility vote per viewport and the application's page.
-#include "classes/binaryendmarker.h"
 #include "classes/registration.h"
 #include "gi/gidraw.h"
 #include "vltcarpet/arxinterface.h"
@@ -101,7 +100,7 @@ void VLT_CROLMAT_SlabPlugin::describe(vlt::kit::Record<VLT_CROLMAT_SlabPlugin>& 
   r.field(L"visible lower eta", &P::m_bVisibleLowerEta, Item::Bool, {290, Item::Bool}).since(2, true);
   r.field(L"visible upper xsi", &P::m_bVisibleUpperXsi, Item::Bool, {290, Item::Bool}).since(2, true);
   r.field(L"visible upper eta", &P::m_bVisibleUpperEta, Item::Bool, {290, Item::Bool}).since(2, true);
-  r.custom(L"end marker", vlt::carpet::binaryEndMarker<P>(ms_rEvezOdade));
+  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
 Acad::ErrorStatus VLT_CROLMAT_SlabPlugin::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -234,7 +234,8 @@ class Record : public Fields<T> {
             break;
         }
       }
-      if (endWord_ && current_ >= endWord_->since) kit::writeDwg(filer, endWord_->item, endWord_->value);
+      if (endWord_ && current_ >= endWord_->since)
+        this->watched(filer, false, [&] { kit::writeDwg(filer, endWord_->item, endWord_->value); });
       return filer.filerStatus();
     });
   }
@@ -289,7 +290,7 @@ class Record : public Fields<T> {
       if (runOlder) return readOlderDwg(object, filer, in.version);
       if (!olderLayout && endWord_ && (endWord_->since <= 0 || in.version >= endWord_->since)) {
         std::int64_t word = 0;
-        kit::readDwg(filer, endWord_->item, word);
+        this->watched(filer, lenient_, [&] { kit::readDwg(filer, endWord_->item, word); });
         if (filer.filerStatus() == Acad::eOk && !endWordMatches(static_cast<std::uint32_t>(word))) {
           if (endWord_->check == EndCheck::Compare) return kNewerRecord;
         }
