@@ -18,7 +18,7 @@ namespace vlt::db::test {
 namespace {
 
 // Both passes over every object of the drawing, as the command-line host
-// runs them.
+// runs them (the host's audit of each object).
 AcDbAuditInfo auditDrawing(AcDbDatabase& db, bool fix) {
   AcDbAuditInfo info(fix);
   for (AcDbAuditInfo::AuditPass pass : {AcDbAuditInfo::PASS1, AcDbAuditInfo::PASS2}) {
@@ -26,7 +26,7 @@ AcDbAuditInfo auditDrawing(AcDbDatabase& db, bool fix) {
     db.forEachObjectId([&](AcDbObjectId id) {
       AcDbObject* obj = nullptr;
       if (acdbOpenAcDbObject(obj, id, fix ? AcDb::kForWrite : AcDb::kForRead, false) != Acad::eOk) return;
-      EXPECT_EQ(obj->audit(&info), Acad::eOk);
+      EXPECT_EQ(vlt::db::auditObject(obj, &info), Acad::eOk);
       obj->close();
     });
   }
@@ -83,22 +83,6 @@ class Holder : public AcDbEntity {
 
 ACRX_DXF_DEFINE_MEMBERS(Holder, AcDbEntity, 31, 7, 0, L"VLT_TESTHOLDER", L"VLT_TEST")
 
-// Both passes as the command-line host runs them, through the host's
-// audit of each object.
-AcDbAuditInfo auditEach(AcDbDatabase& db, bool fix) {
-  AcDbAuditInfo info(fix);
-  for (AcDbAuditInfo::AuditPass pass : {AcDbAuditInfo::PASS1, AcDbAuditInfo::PASS2}) {
-    info.setAuditPass(pass);
-    db.forEachObjectId([&](AcDbObjectId id) {
-      AcDbObject* obj = nullptr;
-      if (acdbOpenAcDbObject(obj, id, fix ? AcDb::kForWrite : AcDb::kForRead, false) != Acad::eOk) return;
-      EXPECT_EQ(vlt::db::auditObject(obj, &info), Acad::eOk);
-      obj->close();
-    });
-  }
-  return info;
-}
-
 using AuditTest = DbTest;
 
 // A class whose audit checks only its own data still has its owner and its
@@ -142,7 +126,7 @@ TEST_F(AuditTest, TheHostChecksOwnerAndPointersOfEveryClass) {
     holder->setOwnerId(other);  // an entity that lists nothing
     holder->close();
   }
-  const AcDbAuditInfo found = auditEach(*db, false);
+  const AcDbAuditInfo found = auditDrawing(*db, false);
   EXPECT_EQ(found.numErrors(), 2);
   const auto& report = found.report();
   const auto said = [&](const wchar_t* text) {
@@ -151,10 +135,10 @@ TEST_F(AuditTest, TheHostChecksOwnerAndPointersOfEveryClass) {
   EXPECT_TRUE(said(L"pointers: 1 own or hold the object itself"));
   EXPECT_TRUE(said(L"owner: does not list the entity"));
 
-  const AcDbAuditInfo fixed = auditEach(*db, true);
+  const AcDbAuditInfo fixed = auditDrawing(*db, true);
   EXPECT_EQ(fixed.numErrors(), 2);
   EXPECT_EQ(fixed.numFixes(), 2);
-  EXPECT_EQ(auditEach(*db, false).numErrors(), 0);
+  EXPECT_EQ(auditDrawing(*db, false).numErrors(), 0);
   EXPECT_TRUE(listedIn(db->modelSpaceId(), moved));
   Holder* holder = nullptr;
   ASSERT_EQ(acdbOpenObject(holder, self, AcDb::kForRead), Acad::eOk);
