@@ -128,12 +128,13 @@ endfunction()
 # Once every folder is in: the other programs of the tree that link the
 # database library (vltdbx, the sample helpers, the tests' helper programs)
 # reuse the database headers compiled as for a program, unless they have
-# compile options of their own (beyond the tree's warnings).
+# compile options of their own (beyond the tree's warnings). Needs
+# cmake/Layering.cmake (the walk over the tree's targets).
 function(vlt_programs_pch)
   if(NOT VLT_PRECOMPILED_HEADERS)
     return()
   endif()
-  _vlt_pch_all_targets(${PROJECT_SOURCE_DIR} _targets)
+  _vlt_collect_targets(${PROJECT_SOURCE_DIR} _targets)
   foreach(_t ${_targets})
     get_target_property(_type ${_t} TYPE)
     get_target_property(_reuse ${_t} PRECOMPILE_HEADERS_REUSE_FROM)
@@ -146,14 +147,4 @@ function(vlt_programs_pch)
       target_precompile_headers(${_t} REUSE_FROM vlt_pch_programs)
     endif()
   endforeach()
-endfunction()
-
-function(_vlt_pch_all_targets dir out)
-  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(_sub ${_subdirs})
-    _vlt_pch_all_targets(${_sub} _more)
-    list(APPEND _targets ${_more})
-  endforeach()
-  set(${out} ${_targets} PARENT_SCOPE)
 endfunction()
