@@ -1312,8 +1312,9 @@ TEST_F(DrawingFileTest, DrawingsOfTheThirdFormatOpenAndSaveCompact) {
   AcDbDatabase third(false, true);
   ASSERT_TRUE(vlt::host::readDrawing(third, old).ok()) << vlt::host::lastDrawingFileResult().message;
   // The old drawing was made when a dimension style read from DXF kept four
-  // of its variables; the DXF's style (handle 2B) now reads whole.
-  EXPECT_EQ(differences(third, fromDxf), std::vector<std::uint64_t>{0x2B});
+  // of its variables and a layer no material: the DXF's style (handle 2B)
+  // and its layers with materials (27, 28, 2F) now read whole.
+  EXPECT_EQ(differences(third, fromDxf), (std::vector<std::uint64_t>{0x27, 0x28, 0x2B, 0x2F}));
 
   const std::vector<std::uint8_t> current = saved(third);
   EXPECT_EQ(current[8], vlt::host::kDrawingFormatVersion);

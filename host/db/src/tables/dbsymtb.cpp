@@ -9,6 +9,7 @@
 #include "db/dbscale.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "db/dxfitemvalue.h"
 #include "database/dbinternal.h"
 #include "filers/dxfgroups.h"
 #include "objects/ownedlists.h"
@@ -654,12 +655,14 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
   filer->writeString(6, linetype.empty() ? L"Continuous" : linetype.c_str());
   filer->writeBool(290, mPlottable);
   filer->writeInt16(370, Adesk::Int16(mLineWeight));
+  if (!mMaterial.isNull()) filer->writeObjectId(347, mMaterial);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(filer);
   if (es != Acad::eOk) return es;
+  mMaterial = AcDbObjectId();
   return vlt::db::readDxfSubclass(filer, L"AcDbLayerTableRecord", [&](const resbuf& item) {
     takeName(this, item);
     switch (item.restype) {
@@ -685,6 +688,13 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
       case 370:
         if (vlt::db::isLineWeight(item.resval.rint)) mLineWeight = AcDb::LineWeight(item.resval.rint);
         break;
+      case 347: {
+        AcDbObjectId id;
+        if (vlt::host::dxfItemHolds(*filer, item, vlt::host::ResbufValue::Name) &&
+            acdbGetObjectId(id, item.resval.rlname) == Acad::eOk)
+          mMaterial = id;
+        break;
+      }
       default: break;
     }
   });
