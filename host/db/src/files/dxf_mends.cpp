@@ -69,13 +69,11 @@ void DxfReader::mendEllipse() {
 void DxfReader::orderSubclassParts(const AcRxClass* cls) {
   partsOutOfOrder_ = false;
   if (cls == nullptr) return;
-  std::vector<std::wstring> chain;  // the root's name first
-  for (const AcRxClass* c = cls; c != nullptr; c = c->myParent()) chain.insert(chain.begin(), c->name());
-
   // The parts: the object groups, then one from each marker to the next,
   // then the extended data.
   std::size_t xdata = items_.size();
-  std::vector<std::size_t> markers;
+  std::vector<std::size_t>& markers = markers_;
+  markers.clear();
   for (std::size_t k = 1; k < items_.size(); ++k) {
     if (items_[k].code >= 1000) {
       xdata = k;
@@ -83,11 +81,16 @@ void DxfReader::orderSubclassParts(const AcRxClass* cls) {
     }
     if (items_[k].code == AcDb::kDxfSubclass && items_[k].kind == DxfValue::kText) markers.push_back(k);
   }
+  // Most entities: the AcDbEntity part, then their own.
+  if (markers.size() < 2 || (markers.size() == 2 && items_[markers[0]].text == L"AcDbEntity")) return;
+  std::vector<const wchar_t*> chain;  // the root's name first
+  for (const AcRxClass* c = cls; c != nullptr; c = c->myParent()) chain.insert(chain.begin(), c->name());
   // Each part ranks by its class in the chain; a marker of no class of the
   // chain goes with the part before it.
   std::vector<std::size_t> ranks;
   for (const std::size_t k : markers) {
-    const auto at = std::find(chain.begin(), chain.end(), items_[k].text);
+    const auto at =
+        std::find_if(chain.begin(), chain.end(), [&](const wchar_t* name) { return items_[k].text == name; });
     ranks.push_back(at != chain.end() ? static_cast<std::size_t>(at - chain.begin()) : ranks.empty() ? 0 : ranks.back());
   }
   if (std::is_sorted(ranks.begin(), ranks.end())) return;

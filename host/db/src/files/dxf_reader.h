@@ -102,6 +102,7 @@ class DxfReader {
   void mendEllipse();
   void orderSubclassParts(const AcRxClass* cls);
   bool partsOutOfOrder_ = false;  // of the record being read, left as they are
+  std::vector<std::size_t> markers_;  // where its subclass markers stand, kept with their room
   void tablesNeeded();
   void ownersFromLists();
   // Of the OBJECTS section: each object another lists as its own (350,
