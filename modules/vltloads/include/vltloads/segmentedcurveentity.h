@@ -63,6 +63,8 @@ class SegmentedCurveEntity : public VLT_CEntity<AcDbEntity> {
     return curve_.getFirstDerivForDist(dist);
   }
 
+  // Hand filers: the DXF form holds the binary record (as chunks) and the segments are filed by class id,
+  // which the kit's record description does not take yet.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;

@@ -150,6 +150,8 @@ class VLT_TendonGeometry : public SegmentedCurveEntity, public vlt::elem::Elemen
   bool fromSegments(const vlt::segmentizer::CurveSegments& list) override;
   void invert() override;
 
+  // Hand filers: the DXF form holds the binary record (as chunks) and the segments are filed by class id,
+  // which the kit's record description does not take yet.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;

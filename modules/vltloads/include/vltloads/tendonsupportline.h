@@ -143,6 +143,8 @@ class VLT_TendonSupportLine : public VLT_CEntity<AcDbCurve>, public vlt::elem::E
   Acad::ErrorStatus getArea(double& area) const override;
   void getEcs(AcGeMatrix3d& retVal) const override;
 
+  // Hand filers: the DXF form holds the binary record (as chunks) and the segments are filed by class id,
+  // which the kit's record description does not take yet.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;

@@ -184,7 +184,7 @@ Acad::ErrorStatus dwgInSegmentedCurve(AcDbDwgFiler& filer, SegmentedCurve& curve
   Adesk::Int32 n = 0;
   if (filer.readInt32(&n) != Acad::eOk || filer.filerStatus() != Acad::eOk) return vlt::loads::kNewerRecord;
   // Each entry holds at least its class id and a segment record.
-  if (n < 0 || !vlt::loads::fitsInData(filer, static_cast<std::uint64_t>(n), 2 * sizeof(Adesk::Int32))) {
+  if (n < 0 || !vlt::kit::mayHold(filer, static_cast<std::uint64_t>(n), 2 * sizeof(Adesk::Int32))) {
     VLT_ASSERT(false && "segment count beyond the data left")(n);
     return vlt::loads::kNewerRecord;
   }

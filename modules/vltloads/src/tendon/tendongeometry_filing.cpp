@@ -76,7 +76,7 @@ Acad::ErrorStatus VLT_TendonGeometry::readOwnRecord(AcDbDwgFiler& filer) {
   m_number = number;
   m_positions.clear();
   VLT_SEG_READ(filer, readInt32(&count));
-  if (count < 0 || !vlt::loads::fitsInData(filer, static_cast<std::uint64_t>(count), kSmallestPosition)) {
+  if (count < 0 || !vlt::kit::mayHold(filer, static_cast<std::uint64_t>(count), kSmallestPosition)) {
     VLT_ASSERT(false && "position count beyond the data left")(count);
     filer.setFilerStatus(Acad::eInvalidInput);
     return Acad::eInvalidInput;
@@ -89,7 +89,7 @@ Acad::ErrorStatus VLT_TendonGeometry::readOwnRecord(AcDbDwgFiler& filer) {
   Adesk::UInt32 size = 0;
   VLT_SEG_READ(filer, readUInt32(&size));
   if (size != 0) {
-    if (!vlt::loads::fitsInData(filer, size, 1)) {
+    if (!vlt::kit::mayHold(filer, size, 1)) {
       VLT_ASSERT(false && "stressing technique beyond the data left")(size);
       filer.setFilerStatus(Acad::eInvalidInput);
       return Acad::eInvalidInput;
