@@ -4,7 +4,7 @@
 #include "chunks.h"
 #include "common.h"
 #include "core/acstring.h"
-#include "dxfitems.h"
+#include "vltmodulekit/handrecord.h"
 #include "vltdrafting/hatchcurve.h"
 #include "vltmodulekit/guard.h"
 
@@ -147,7 +147,7 @@ Acad::ErrorStatus VELThatchCurveReactor::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
     if (es != Acad::eOk) return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : es;
     if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
-    vlt::drafting::DxfItems items(*filer);
+    vlt::kit::CodedDxfItems items(*filer);
     const auto stop = [&] { return filer->filerStatus(); };
     if (!items.expect({70})) return stop();
     if (items.int16() > static_cast<Adesk::Int16>(kCurrentVersion)) return Acad::eMakeMeProxy;

@@ -2,7 +2,7 @@
 // form lists every entry of the mark ids; the DXF form only the entries that
 // are set, and its reader takes the groups in any order.
 #include "common.h"
-#include "dxfitems.h"
+#include "vltmodulekit/handrecord.h"
 #include "filerboundary.h"
 #include "module.h"
 #include "vltbase/setupaccess.h"
@@ -110,7 +110,7 @@ Acad::ErrorStatus VLT_CHoehenKotenKette::dxfInFields(AcDbDxfFiler* filer) {
     m_basisHoehe = 0.0;
     m_referenzPunkt = AcGePoint3d(0.0, 0.0, 0.0);
     m_useNormalAsDir = false;
-    vlt::drafting::DxfItems items(*filer);
+    vlt::kit::CodedDxfItems items(*filer);
     while (items.take({10, 11, 40, 41, 70, 71, 90, 91})) {
       switch (items.code()) {
         case 10: m_zeroDirection = items.vector(); break;

@@ -5,7 +5,7 @@
 // the names recorded for clones) after the scale names. Its reader takes
 // each item only under the code the writer puts at that place.
 #include "common.h"
-#include "dxfitems.h"
+#include "vltmodulekit/handrecord.h"
 #include "filerboundary.h"
 #include "lmmark_state.h"
 #include "mfc/messagebox.h"
@@ -323,7 +323,7 @@ Acad::ErrorStatus VLT_CHoehenKote::dxfInFields(AcDbDxfFiler* filer) {
     m_zeichneStrich = 1;
     // Each read takes the next item under the codes of its place, else the
     // record ends (eBadDxfSequence).
-    vlt::drafting::DxfItems items(*filer, Acad::eBadDxfSequence);
+    vlt::kit::CodedDxfItems items(*filer, Acad::eBadDxfSequence);
     const Acad::ErrorStatus broken = Acad::eBadDxfSequence;
     if (!items.expect({90})) return broken;
     const int version = items.int16();

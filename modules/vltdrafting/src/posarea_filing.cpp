@@ -74,7 +74,7 @@ Acad::ErrorStatus VLT_CPosArea::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus VLT_CPosArea::dxfInFields(AcDbDxfFiler* filer) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     Adesk::UInt32 version = 0;
-    vlt::drafting::DxfItems items(*filer);
+    vlt::kit::CodedDxfItems items(*filer);
     Acad::ErrorStatus es = vlt::drafting::readKindHeader(*this, filer, kSubclass, items, version);
     if (es != Acad::eOk) return es;
     const auto stop = [&] { return filer->filerStatus(); };

@@ -4,7 +4,7 @@
 // the reserved chunk and the end word from version 101 on.
 #include "chunks.h"
 #include "common.h"
-#include "dxfitems.h"
+#include "vltmodulekit/handrecord.h"
 #include "vltdrafting/possymbol.h"
 
 namespace vlt::drafting {
@@ -24,7 +24,7 @@ Acad::ErrorStatus readKindHeader(T& symbol, AcDbDwgFiler* filer, Adesk::UInt32& 
 }
 
 template <class T>
-Acad::ErrorStatus readKindHeader(T& symbol, AcDbDxfFiler* filer, const wchar_t* subclass, DxfItems& items,
+Acad::ErrorStatus readKindHeader(T& symbol, AcDbDxfFiler* filer, const wchar_t* subclass, vlt::kit::CodedDxfItems& items,
                                  Adesk::UInt32& version) {
   const Acad::ErrorStatus es = symbol.VLT_CPosSymbol::dxfInFields(filer);
   if (es != Acad::eOk) return es;
@@ -50,7 +50,7 @@ inline void readEndWord(AcDbDwgFiler* filer, Adesk::UInt32 version) {
 }
 
 // The reserved chunk and, from version 101 on, the end word.
-inline Acad::ErrorStatus readKindTail(DxfItems& items, Adesk::UInt32 version, unsigned char& reserved) {
+inline Acad::ErrorStatus readKindTail(vlt::kit::CodedDxfItems& items, Adesk::UInt32 version, unsigned char& reserved) {
   if (!items.expect({310})) return items.filer().filerStatus();
   takeChunk(items.item().resval.rbinary, reserved);
   if (version > 100) items.expect({90});

@@ -2,7 +2,7 @@
 // (version 1 lacks the arrow and free switches; up to 100 no end word).
 #include "chunks.h"
 #include "common.h"
-#include "dxfitems.h"
+#include "vltmodulekit/handrecord.h"
 #include "poskinds_filing.h"
 #include "vltdrafting/posline.h"
 #include "vltmodulekit/guard.h"
@@ -76,7 +76,7 @@ Acad::ErrorStatus VLT_CPosLine::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus VLT_CPosLine::dxfInFields(AcDbDxfFiler* filer) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     Adesk::UInt32 version = 0;
-    vlt::drafting::DxfItems items(*filer);
+    vlt::kit::CodedDxfItems items(*filer);
     Acad::ErrorStatus es = vlt::drafting::readKindHeader(*this, filer, kSubclass, items, version);
     if (es != Acad::eOk) return es;
     const auto stop = [&] { return filer->filerStatus(); };

@@ -60,7 +60,7 @@ Acad::ErrorStatus VLT_CPosSingle::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus VLT_CPosSingle::dxfInFields(AcDbDxfFiler* filer) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     Adesk::UInt32 version = 0;
-    vlt::drafting::DxfItems items(*filer);
+    vlt::kit::CodedDxfItems items(*filer);
     Acad::ErrorStatus es = vlt::drafting::readKindHeader(*this, filer, kSubclass, items, version);
     if (es != Acad::eOk) return es;
     if (!items.expect({90})) return filer->filerStatus();

@@ -4,7 +4,7 @@
 // writer puts at its place.
 #include "chunks.h"
 #include "common.h"
-#include "dxfitems.h"
+#include "vltmodulekit/handrecord.h"
 #include "vltdrafting/posstyle.h"
 #include "vltmodulekit/guard.h"
 
@@ -135,7 +135,7 @@ Acad::ErrorStatus VLTCPositioningStyle::dxfInFields(AcDbDxfFiler* filer) {
     const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
     if (es != Acad::eOk) return es;
     if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
-    vlt::drafting::DxfItems items(*filer);
+    vlt::kit::CodedDxfItems items(*filer);
     if (!items.expect({90})) return filer->filerStatus();
     const Adesk::UInt32 version = static_cast<Adesk::UInt32>(items.int32());
     if (version > kCurrentVersionNumber) return Acad::eMakeMeProxy;

@@ -6,7 +6,7 @@
 #include "chunks.h"
 #include "common.h"
 #include "core/acstring.h"
-#include "dxfitems.h"
+#include "vltmodulekit/handrecord.h"
 #include "vltdrafting/possymbol.h"
 #include "vltmodulekit/guard.h"
 
@@ -110,7 +110,7 @@ Acad::ErrorStatus VLT_CPosSymbol::readBase(AcDbDxfFiler* filer) {
   const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
   if (es != Acad::eOk) return es;
   if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
-  vlt::drafting::DxfItems items(*filer);
+  vlt::kit::CodedDxfItems items(*filer);
   const auto stop = [&] { return filer->filerStatus(); };
   if (!items.take({90})) {
     filer->setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d (version #)", 90);

@@ -1,6 +1,11 @@
 // The head of hand records.
 #include "vltmodulekit/handrecord.h"
 
+#include "db/dbmain.h"
+#include "db/dxfitemvalue.h"
+
+#include <algorithm>
+
 namespace vlt::kit {
 
 Acad::ErrorStatus HandRecordHead::dxfVersion(AcDbDxfFiler& filer, int& version) const {
@@ -37,6 +42,41 @@ Acad::ErrorStatus HandRecordHead::dxfVersion(AcDbDxfFiler& filer, int& version) 
 
 void HandRecordHead::notice(int stored) const {
   if (app_ != nullptr && moduleHooks().versionRead != nullptr) moduleHooks().versionRead(stored, current_, app_);
+}
+
+bool CodedDxfItems::more() { return !filer_.atEndOfObject() && !filer_.atExtendedData(); }
+
+bool CodedDxfItems::take(std::initializer_list<int> codes) {
+  using vlt::host::ResbufValue;
+  if (!more()) return false;
+  resbuf item{};
+  if (filer_.readResBuf(&item) != Acad::eOk) return false;
+  const bool listed = std::find(codes.begin(), codes.end(), item.restype) != codes.end();
+  ResbufValue kind = vlt::host::resbufValueKind(item.restype);
+  bool holds = vlt::host::dxfItemHolds(filer_, item, kind);
+  // An integer of another width is taken by its low bits.
+  for (ResbufValue integer : {ResbufValue::Int16, ResbufValue::Int32, ResbufValue::Int64}) {
+    if (holds || (kind != ResbufValue::Int16 && kind != ResbufValue::Int32 && kind != ResbufValue::Int64)) break;
+    holds = vlt::host::dxfItemHolds(filer_, item, integer);
+  }
+  if (!listed || !holds) {
+    filer_.pushBackItem();
+    return false;
+  }
+  item_ = item;
+  return true;
+}
+
+bool CodedDxfItems::expect(std::initializer_list<int> codes) {
+  if (take(codes)) return true;
+  filer_.setError(failure_, L"\nError: expected group code %d", *codes.begin());
+  return false;
+}
+
+AcDbObjectId CodedDxfItems::id() const {
+  AcDbObjectId id;
+  if (item_.resval.rlname[0] == 0 || acdbGetObjectId(id, item_.resval.rlname) != Acad::eOk) return AcDbObjectId::kNull;
+  return id;
 }
 
 }  // namespace vlt::kit

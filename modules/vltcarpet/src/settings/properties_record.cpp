@@ -64,25 +64,8 @@ class DwgItems {
   AcDbDwgFiler& filer_;
 };
 
-// DXF items by position; a group of another kind ends the record.
-class DxfItems {
- public:
-  explicit DxfItems(AcDbDxfFiler& filer) : reader_(filer) {}
-  bool real(double& value) { return reader_.real(value); }
-  bool text(CString& value) { return reader_.text(value); }
-  bool int32(int& value) {
-    Adesk::Int32 v = 0;
-    if (!reader_.int32(v)) return false;
-    value = v;
-    return true;
-  }
-  bool flag(bool& value) { return reader_.flag(value); }
-  bool ended() const { return !reader_.ok(); }
-  bool ok() const { return reader_.ok(); }
-
- private:
-  vlt::kit::PositionalDxfReader reader_;
-};
+// DXF items by position (the kit's reader): a group of another kind ends the record.
+using DxfItems = vlt::kit::PositionalDxfReader;
 
 // The pairs of items 30 and 32: a count, then the pairs in ascending order
 // of the diameter.

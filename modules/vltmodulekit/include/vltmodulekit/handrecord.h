@@ -14,7 +14,12 @@
 #include "vltmodulekit/fields.h"
 #include "vltmodulekit/record.h"
 
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+#include "mfc/cstring.h"
+
 #include <cstdint>
+#include <initializer_list>
 
 namespace vlt::kit {
 
@@ -127,6 +132,48 @@ class DxfItemReader {
   }
   DxfRead in_;
   bool ok_ = true;
+};
+
+// The items of a hand record read one at a time by the codes the writer
+// puts at each place: an item is taken only under one of those codes, one
+// of another code is left to be read again. Values are taken only when the
+// item holds a value of its code's kind (an integer of another width by its
+// low bits). An item that must come and does not ends the record with the
+// reader's failing status on the filer.
+class CodedDxfItems {
+ public:
+  explicit CodedDxfItems(AcDbDxfFiler& filer, Acad::ErrorStatus failure = Acad::eInvalidDxfCode)
+      : filer_(filer), failure_(failure) {}
+
+  // True while the record has items left before its end or its extended data.
+  bool more();
+  // Reads the next item when its code is one of `codes` (and it holds a
+  // value); otherwise leaves it to be read again: false.
+  bool take(std::initializer_list<int> codes);
+  // take(), else the filer's error is set to the failing status with
+  // "\nError: expected group code %d" and the first code: false.
+  bool expect(std::initializer_list<int> codes);
+  // The code of the item taken last.
+  int code() const { return item_.restype; }
+
+  // The value of the item taken last.
+  Adesk::Int16 int16() const { return item_.resval.rint; }
+  Adesk::Int32 int32() const { return item_.resval.rlong; }
+  double real() const { return item_.resval.rreal; }
+  AcGePoint3d point() const { return {item_.resval.rpoint[0], item_.resval.rpoint[1], item_.resval.rpoint[2]}; }
+  AcGeVector3d vector() const { return {item_.resval.rpoint[0], item_.resval.rpoint[1], item_.resval.rpoint[2]}; }
+  CString text() const { return CString(item_.resval.rstring != nullptr ? item_.resval.rstring : L""); }
+  // The object id the item names; null for a null reference or one that
+  // does not convert.
+  AcDbObjectId id() const;
+  const resbuf& item() const { return item_; }
+
+  AcDbDxfFiler& filer() { return filer_; }
+
+ private:
+  AcDbDxfFiler& filer_;
+  Acad::ErrorStatus failure_;
+  resbuf item_{};
 };
 
 }  // namespace vlt::kit

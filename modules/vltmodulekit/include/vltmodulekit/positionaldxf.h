@@ -40,6 +40,7 @@ class PositionalDxfReader {
 
   // False once the record has ended early.
   bool ok() const { return ok_; }
+  bool ended() const { return !ok_; }
   Acad::ErrorStatus status() const;
   AcDbDxfFiler& filer() const { return filer_; }
 
