@@ -20,6 +20,8 @@
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
 #include "db/drawingfile.h"
+#include "files/drawingrecord.h"
+#include "db/dbreadfindings.h"
 #include "db/testing/ezdxf.h"
 #include "db/dxffiler.h"
 #include "db/dbheadervar.h"
@@ -1323,6 +1325,67 @@ TEST_F(DrawingFileTest, DrawingsOfTheThirdFormatOpenAndSaveCompact) {
   ASSERT_TRUE(vlt::host::readDrawing(back, current).ok()) << vlt::host::lastDrawingFileResult().message;
   EXPECT_EQ(differences(back, third), std::vector<std::uint64_t>());
   EXPECT_EQ(back.handseed(), third.handseed());
+}
+
+// The graphics module entities keep for a host without their module are
+// packed from the fifth format on: a drawing of the fourth format (grid
+// axes saved with their module, read here without it) saves in less room,
+// and its proxies draw the same bytes after the round trip. Packed graphics
+// that do not unpack leave their proxy without graphics, noted, and the
+// drawing still opens.
+TEST_F(DrawingFileTest, ProxyGraphicsArePackedFromTheFifthFormatOn) {
+  const fs::path drawings = fs::path(VLT_HOST_DB_TEST_DIR) / "drawings";
+  std::ifstream oldFile(drawings / "format4-grid-axes.vdwg", std::ios::binary);
+  const std::vector<std::uint8_t> old((std::istreambuf_iterator<char>(oldFile)), std::istreambuf_iterator<char>());
+  ASSERT_GT(old.size(), 12u);
+  EXPECT_EQ(old[8], 4);
+  AcDbDatabase fourth(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(fourth, old).ok()) << vlt::host::lastDrawingFileResult().message;
+  std::map<std::uint64_t, std::vector<std::uint8_t>> drawn;
+  std::size_t graphicsBytes = 0;
+  const auto graphicsOf = [](AcDbDatabase& d) {
+    std::map<std::uint64_t, std::vector<std::uint8_t>> out;
+    d.forEachObjectId([&](AcDbObjectId id) {
+      AcDbObject* obj = nullptr;
+      if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, false) != Acad::eOk) return;
+      if (const auto* proxy = AcDbProxyEntity::cast(obj); proxy != nullptr && !proxy->proxyData().graphics.empty())
+        out[id.handle().value()] = proxy->proxyData().graphics;
+      obj->close();
+    });
+    return out;
+  };
+  drawn = graphicsOf(fourth);
+  for (const auto& [handle, graphics] : drawn) graphicsBytes += graphics.size();
+  ASSERT_GE(drawn.size(), 3u) << "grid axes that draw as proxies";
+
+  const std::vector<std::uint8_t> fifth = saved(fourth);
+  EXPECT_EQ(fifth[8], vlt::host::kDrawingFormatVersion);
+  EXPECT_LT(fifth.size() + graphicsBytes / 2, old.size()) << "the graphics take less than half their room";
+  AcDbDatabase back(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(back, fifth).ok()) << vlt::host::lastDrawingFileResult().message;
+  EXPECT_EQ(graphicsOf(back), drawn);
+  EXPECT_EQ(differences(back, fourth), std::vector<std::uint64_t>());
+
+  // The packed bytes of the first packed graphics damaged (the checksum
+  // made to fit): that proxy draws nothing, and the reader says so.
+  std::vector<std::uint8_t> damaged = fifth;
+  const std::vector<std::uint8_t>& first = drawn.begin()->second;
+  const std::vector<std::uint8_t> packed = vlt::host::packGraphics(first);
+  ASSERT_FALSE(packed.empty());
+  const auto at = std::search(damaged.begin(), damaged.end(), packed.begin(), packed.end());
+  ASSERT_NE(at, damaged.end());
+  for (auto p = at; p != at + static_cast<std::ptrdiff_t>(packed.size()); ++p) *p = 0xFF;
+  const std::size_t body = damaged.size() - 4;
+  const std::uint32_t crc = vlt::host::crc32(std::span<const std::uint8_t>(damaged).first(body));
+  for (int i = 0; i < 4; ++i) damaged[body + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+  AcDbDatabase hurt(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(hurt, damaged).ok()) << vlt::host::lastDrawingFileResult().message;
+  const auto left = graphicsOf(hurt);
+  EXPECT_EQ(left.size() + 1, drawn.size());
+  EXPECT_EQ(left.count(drawn.begin()->first), 0u);
+  const auto& findings = vlt::db::readFindings(hurt);
+  EXPECT_TRUE(std::any_of(findings.begin(), findings.end(),
+                          [](const vlt::db::ReadFinding& f) { return f.text.find(L"do not unpack") != std::wstring::npos; }));
 }
 
 TEST_F(DrawingFileTest, MalformedDxfIsRefused) {

@@ -77,7 +77,7 @@ using RecordChange = std::function<void(RecordFrame&, std::vector<DwgReference>&
 std::vector<std::uint8_t> withRecordsChanged(AcDbDatabase& source, const RecordChange& change) {
   std::vector<std::uint8_t> good;
   EXPECT_TRUE(vlt::host::writeDrawing(source, good).ok());
-  EXPECT_EQ(littleEndian(good, 8, 4), 4u) << "the compact format";
+  EXPECT_EQ(littleEndian(good, 8, 4), vlt::host::kDrawingFormatVersion) << "the current format";
   std::size_t objects = 28;
   while (objects + 12 <= good.size() && std::memcmp(&good[objects], "OBJS", 4) != 0)
     objects += 12 + littleEndian(good, objects + 4, 8);
@@ -88,7 +88,7 @@ std::vector<std::uint8_t> withRecordsChanged(AcDbDatabase& source, const RecordC
   EXPECT_TRUE(cursor.take(count));
   std::vector<std::uint8_t> section;
   for (int i = 0; i < 4; ++i) section.push_back(std::uint8_t(count >> (8 * i)));
-  vlt::host::RecordFrameReader reader(4);
+  vlt::host::RecordFrameReader reader(vlt::host::kDrawingFormatVersion);
   vlt::host::RecordFrameWriter writer(section);
   RecordFrame frame;
   std::vector<DwgReference> refs;

@@ -34,9 +34,9 @@ namespace vlt::host {
 // from DXF. 3: each object record says where the host's base part begins
 // in it (for proxies of classes that file a field before it). 4: the
 // sections' values in the binary filer's compact encoding, the object
-// records in frames of variable-length numbers. Formats 1 to 3 are still
-// read.
-inline constexpr std::uint32_t kDrawingFormatVersion = 4;
+// records in frames of variable-length numbers. 5: graphics packed
+// (deflate) where that makes them smaller. Formats 1 to 4 are still read.
+inline constexpr std::uint32_t kDrawingFormatVersion = 5;
 
 // Why a drawing could not be read or written.
 enum class DrawingFileError {

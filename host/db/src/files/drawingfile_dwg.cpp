@@ -20,6 +20,7 @@
 #include "db/drawingfile.h"
 #include "files/drawingfile_internal.h"
 #include "files/drawingrecord.h"
+#include "db/dbreadfindings.h"
 #include "rx/rxclass.h"
 
 namespace vlt::host {
@@ -764,7 +765,6 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, const Reco
   const std::uint64_t owner = frame.owner;
   const std::uint32_t baseOffset = frame.baseOffset;
   const std::span<const std::uint8_t> data = frame.fields;
-  const std::span<const std::uint8_t> graphics = frame.graphics;
   const AcRxClass* rxClass = registeredClass(cls);
   AcDbObject* obj = nullptr;
   if (rxClass != nullptr && rxClass->constructor() != nullptr) {
@@ -794,7 +794,10 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, const Reco
     kept.references.reserve(refs.size());
     for (const DwgReference& r : refs)
       kept.references.push_back({static_cast<vlt::db::ProxyReference::Kind>(r.kind), r.id});
-    kept.graphics.assign(graphics.begin(), graphics.end());
+    // What the proxy draws, unpacked: graphics that do not unpack are left
+    // out, and noted.
+    if (!frame.graphics.empty() && !unpackGraphics(frame, kept.graphics))
+      vlt::db::addReadFinding(db_, idOf(handle), L"its graphics do not unpack and are left out");
     if (cls.isEntity) {
       auto* p = new AcDbProxyEntity();
       p->setProxyData(std::move(kept));

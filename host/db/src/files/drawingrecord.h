@@ -19,6 +19,11 @@
 // difference on its own), the graphics length and the graphics. The fields
 // are in the compact encoding, or in the fixed one where `fixed` is set (a
 // record a proxy kept from an older drawing).
+//
+// Format 5 as format 4, but for the graphics: their length is stored << 1
+// | packed; packed graphics are their unpacked length and then the raw
+// deflate stream of the bytes (libdeflate), the length counting both.
+// Graphics are packed where that makes them smaller.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -30,6 +35,7 @@
 namespace vlt::host {
 
 inline constexpr std::uint32_t kFirstCompactFormat = 4;
+inline constexpr std::uint32_t kFirstPackedGraphicsFormat = 5;
 
 struct RecordFrame {
   std::uint64_t handle = 0;
@@ -38,10 +44,21 @@ struct RecordFrame {
   std::uint32_t baseOffset = 0;
   FilerEncoding encoding = FilerEncoding::kFixed;
   std::span<const std::uint8_t> fields;
+  // As the file holds them: packed when `graphicsSize` is not 0 (their
+  // unpacked size), else the graphics themselves.
   std::span<const std::uint8_t> graphics;
+  std::uint64_t graphicsSize = 0;
 };
 
-// Appends the frames of a format-4 object section to `out`.
+// Graphics packed as a frame of format 5 holds them, when that is smaller
+// than they are; empty otherwise.
+std::vector<std::uint8_t> packGraphics(std::span<const std::uint8_t> graphics);
+// The graphics of a frame, unpacked where they are packed; false (and none)
+// when the packed bytes do not unpack to the size the frame gives.
+bool unpackGraphics(const RecordFrame& frame, std::vector<std::uint8_t>& graphics);
+
+// Appends the frames of a format-5 object section to `out` (the graphics
+// packed where that makes them smaller).
 class RecordFrameWriter {
  public:
   explicit RecordFrameWriter(std::vector<std::uint8_t>& out) : out_(out) {}
@@ -136,7 +153,25 @@ const wchar_t* RecordFrameReader::next(Cursor& f, RecordFrame& frame, std::vecto
   }
   std::uint32_t graphicsLength = 0;
   std::size_t graphicsAt = 0;
-  if (!length(f, graphicsLength)) return L"is cut short";
+  if (format_ >= kFirstPackedGraphicsFormat) {
+    std::uint64_t word = 0;
+    if (!f.number(33, word)) return L"is cut short";
+    graphicsLength = static_cast<std::uint32_t>(word >> 1);
+    if ((word & 1) != 0) {
+      std::uint64_t size = 0;
+      const std::size_t before = f.left();
+      if (!f.number(64, size)) return L"is cut short";
+      const std::size_t sizeBytes = before - f.left();
+      if (sizeBytes > graphicsLength) return L"has packed graphics longer than their block";
+      graphicsLength -= static_cast<std::uint32_t>(sizeBytes);
+      // Deflate packs at most 1032 to 1.
+      if (size == 0 || size > std::uint64_t{graphicsLength} * 1032 + 64 || size > (std::uint64_t{1} << 32))
+        return L"gives packed graphics a size they cannot have";
+      frame.graphicsSize = size;
+    }
+  } else if (!length(f, graphicsLength)) {
+    return L"is cut short";
+  }
   if (graphicsLength > f.left()) return L"is longer than the data";
   if (!f.skip(graphicsLength, graphicsAt)) return L"is cut short";
   frame.fields = f.marked(fieldsAt, fieldLength);
