@@ -13,7 +13,7 @@
 
 #include "common.h"
 #include "memberproperties.h"
-#include "positionaldxf.h"
+#include "vltmodulekit/positionaldxf.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/versionwarning.h"
 #include "vltgridaxis/axisraster.h"
@@ -188,7 +188,7 @@ Acad::ErrorStatus VLT_CAxis::readDxf(AcDbDxfFiler* filer) {
       return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : Acad::eBadDxfSequence;
     }
   }
-  vlt::gridaxis::PositionalDxfReader in(*filer);
+  vlt::kit::PositionalDxfReader in(*filer, vlt::gridaxis::kDxfRules);
   Adesk::UInt16 version = 0;
   if (!in.uint16(version)) return filer->filerStatus();
   if (version > kCurrentVersion) return Acad::eMakeMeProxy;

@@ -10,7 +10,7 @@
 #include "vltgridaxis/axisraster.h"
 
 #include "common.h"
-#include "positionaldxf.h"
+#include "vltmodulekit/positionaldxf.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/versionwarning.h"
 #include "vltmodulekit/guard.h"
@@ -174,7 +174,7 @@ Acad::ErrorStatus VLT_CAxisRaster::dxfInFields(AcDbDxfFiler* filer) {
     if (filer == nullptr) return Acad::eNullFilerPointer;
     Acad::ErrorStatus es = VLT_CAxis::dxfInFields(filer);
     if (es != Acad::eOk) return es;
-    vlt::gridaxis::PositionalDxfReader in(*filer);
+    vlt::kit::PositionalDxfReader in(*filer, vlt::gridaxis::kDxfRules);
     Adesk::UInt16 version = 0;
     if (!in.uint16(version)) return filer->filerStatus();
     if (version > kCurrentVersion) return Acad::eMakeMeProxy;

@@ -4,6 +4,7 @@
 // drawing lookups of a new axis.
 #include "db/dbid.h"
 #include "ge/point3d.h"
+#include "vltmodulekit/positionaldxf.h"
 
 class AcDbDatabase;
 
@@ -20,6 +21,10 @@ bool nearEqual(const AcGePoint3d& p, const AcGePoint3d& q);
 
 // The name the records report older and newer versions under.
 inline constexpr const wchar_t* kVersionApp = L"VeltAXIS.ARX";
+// The DXF records of grid axes and rasters are read by position: a number
+// of either kind is taken as the number asked for, a group of another kind
+// ends the record with eInvalidInput, failed reads are reported.
+inline constexpr vlt::kit::PositionalRules kDxfRules{true, Acad::eInvalidInput, true};
 
 // The linetype record "CONTINUOUS" of db; null when db or the record is
 // missing (a failing lookup is reported).

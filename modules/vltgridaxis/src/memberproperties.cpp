@@ -1,7 +1,7 @@
 // The entity properties of a raster's member axes in DXF.
 #include "memberproperties.h"
 
-#include "positionaldxf.h"
+#include "vltmodulekit/positionaldxf.h"
 
 #include "acad/resbuf.h"
 #include "db/dbdatabase.h"

@@ -10,9 +10,13 @@
 class AcDbDxfFiler;
 class AcDbEntity;
 
+namespace vlt::kit {
+class PositionalDxfReader;
+}
+
 namespace vlt::gridaxis {
 
-class PositionalDxfReader;
+using vlt::kit::PositionalDxfReader;
 
 void writeMemberProperties(AcDbDxfFiler& filer, const AcDbEntity& member);
 // False when the record ends early or holds other values there.

@@ -1,27 +1,41 @@
 // Positional DXF records.
 #include "vltmodulekit/positionaldxf.h"
-#include "vltmodulekit/items.h"
 
 #include "acad/resbuf.h"
-#include "db/dxffiler.h"
 #include "db/dbmain.h"
+#include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
 #include "ge/point3d.h"
+#include "ge/vector3d.h"
+#include "vltmodulekit/hooks.h"
+
+#include <cmath>
 
 namespace vlt::kit {
 
 using vlt::host::ResbufValue;
+
+namespace {
+
+void report(bool wanted, Acad::ErrorStatus status) {
+  if (wanted && status != Acad::eOk && moduleHooks().failedCall != nullptr) moduleHooks().failedCall(status);
+}
+
+}  // namespace
 
 void PositionalDxfReader::end(Acad::ErrorStatus status) {
   ok_ = false;
   if (filer_.filerStatus() == Acad::eOk) filer_.setFilerStatus(status);
 }
 
+bool PositionalDxfReader::ok() const { return ok_ && filer_.filerStatus() == Acad::eOk; }
+
 Acad::ErrorStatus PositionalDxfReader::status() const { return filer_.filerStatus(); }
 
 bool PositionalDxfReader::next(resbuf& item) {
-  if (!ok_) return false;
+  if (!ok()) return false;
   const Acad::ErrorStatus es = filer_.readResBuf(&item);
+  report(rules_.report, es);
   if (es != Acad::eOk || filer_.filerStatus() != Acad::eOk) {
     end(es != Acad::eOk ? es : filer_.filerStatus());
     return false;
@@ -34,32 +48,72 @@ bool PositionalDxfReader::take(resbuf& item, std::initializer_list<ResbufValue> 
   for (ResbufValue kind : kinds) {
     if (vlt::host::dxfItemHolds(filer_, item, kind)) return true;
   }
-  end(Acad::eInvalidDxfCode);
+  end(rules_.wrongKind);
   return false;
 }
 
-bool PositionalDxfReader::int32(Adesk::Int32& value) {
+bool PositionalDxfReader::integer(Adesk::Int64& value) {
   resbuf item{};
-  if (!take(item, {ResbufValue::Int16, ResbufValue::Int32, ResbufValue::Int64})) return false;
-  // An integer under a real's code is held as that real: not an integer.
-  if (vlt::host::resbufValueKind(item.restype) == ResbufValue::Real) {
-    end(Acad::eInvalidDxfCode);
+  if (!take(item, {ResbufValue::Int16, ResbufValue::Int32, ResbufValue::Int64, ResbufValue::Real})) return false;
+  // The filer holds a number under a real's code as a real, else as an
+  // integer sign-extended over the union.
+  if (vlt::host::resbufValueKind(item.restype) != ResbufValue::Real) {
+    value = item.resval.mnInt64;
+    return true;
+  }
+  const double r = item.resval.rreal;
+  // A real is no integer, unless the rules take either kind and it is a
+  // finite one of 64 bits.
+  if (!rules_.eitherNumber || !std::isfinite(r) || std::fabs(r) >= 9.2e18) {
+    end(rules_.wrongKind);
     return false;
   }
-  // The filer keeps an integer's whole value sign-extended over the union.
-  value = static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(static_cast<Adesk::UInt64>(item.resval.mnInt64)));
+  value = static_cast<Adesk::Int64>(r);
+  return true;
+}
+
+bool PositionalDxfReader::int16(Adesk::Int16& value) {
+  Adesk::Int64 v = 0;
+  if (!integer(v)) return false;
+  value = static_cast<Adesk::Int16>(static_cast<std::uint16_t>(static_cast<std::uint64_t>(v) & 0xFFFFu));
+  return true;
+}
+
+bool PositionalDxfReader::uint16(Adesk::UInt16& value) {
+  Adesk::Int64 v = 0;
+  if (!integer(v)) return false;
+  value = static_cast<Adesk::UInt16>(static_cast<std::uint64_t>(v) & 0xFFFFu);
+  return true;
+}
+
+bool PositionalDxfReader::int32(Adesk::Int32& value) {
+  Adesk::Int64 v = 0;
+  if (!integer(v)) return false;
+  value = static_cast<Adesk::Int32>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v) & 0xFFFFFFFFu));
+  return true;
+}
+
+bool PositionalDxfReader::uint32(Adesk::UInt32& value) {
+  Adesk::Int64 v = 0;
+  if (!integer(v)) return false;
+  value = static_cast<Adesk::UInt32>(static_cast<std::uint64_t>(v) & 0xFFFFFFFFu);
   return true;
 }
 
 bool PositionalDxfReader::real(double& value) {
   resbuf item{};
-  if (!take(item, {ResbufValue::Real})) return false;
-  // A value under an integer's code is held as an integer: not a real.
-  if (integerCode(item)) {
-    end(Acad::eInvalidDxfCode);
+  if (!take(item, {ResbufValue::Real, ResbufValue::Int16, ResbufValue::Int32, ResbufValue::Int64})) return false;
+  if (!integerCode(item)) {
+    value = item.resval.rreal;
+    return true;
+  }
+  // A value under an integer's code is held as an integer: a real only
+  // when the rules take either kind.
+  if (!rules_.eitherNumber) {
+    end(rules_.wrongKind);
     return false;
   }
-  value = item.resval.rreal;
+  value = static_cast<double>(item.resval.mnInt64);
   return true;
 }
 
@@ -84,13 +138,31 @@ bool PositionalDxfReader::point(AcGePoint3d& value) {
   return true;
 }
 
+bool PositionalDxfReader::vector(AcGeVector3d& value) {
+  AcGePoint3d p;
+  if (!point(p)) return false;
+  value.set(p.x, p.y, p.z);
+  return true;
+}
+
 bool PositionalDxfReader::objectId(AcDbObjectId& value) {
   resbuf item{};
   if (!take(item, {ResbufValue::Name})) return false;
   AcDbObjectId id;
-  if (acdbGetObjectId(id, item.resval.rlname) != Acad::eOk) id = AcDbObjectId::kNull;
+  if (item.resval.rlname[0] != 0) {
+    const Acad::ErrorStatus es = acdbGetObjectId(id, item.resval.rlname);
+    report(rules_.report, es);
+    if (es != Acad::eOk) id = AcDbObjectId::kNull;
+  }
   value = id;
   return true;
+}
+
+bool PositionalDxfReader::binary(resbuf& item) {
+  if (!next(item)) return false;
+  if (vlt::host::dxfItemHolds(filer_, item, ResbufValue::Binary)) return true;
+  end(Acad::eInvalidDxfCode);
+  return false;
 }
 
 bool PositionalDxfReader::skip() {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 using vlt::host::DxfItem;
@@ -65,6 +67,40 @@ TEST(PositionalDxf, ARecordThatEndsEarlyLeavesTheFilerFailing) {
   EXPECT_FALSE(in.text(text));
   EXPECT_EQ(text, CString(L"kept"));
   EXPECT_NE(in.status(), Acad::eOk);
+}
+
+// Rules that take numbers of either kind: an integer under a real's code as
+// that integer, a real as its integer part; another kind ends the record
+// with the rules' status; a chunk and the narrower integers.
+TEST(PositionalDxf, RulesTakeNumbersOfEitherKind) {
+  vlt::host::MemoryDxfFiler filer;
+  DxfItem chunk;
+  chunk.code = 310;
+  chunk.kind = vlt::host::DxfValue::kBinary;
+  chunk.bytes = {1, 2, 3, 4};
+  filer.setItems({DxfItem::makeReal(40, 7.0), DxfItem::makeInteger(95, 3), DxfItem::makeInteger(70, 0x1FFFF), chunk,
+                  DxfItem::makeText(1, L"no number")});
+  vlt::kit::PositionalDxfReader in(filer, {true, Acad::eInvalidInput, false});
+  Adesk::Int32 word = 0;
+  double real = 0.0;
+  Adesk::UInt16 narrow = 0;
+  struct Word {
+    std::uint32_t value = 0;
+    const ads_binary& binary() const { return desc; }
+    void assign(const ads_binary& stored) { std::memcpy(&value, stored.buf, 4); }
+    ads_binary desc{};
+  } bytes;
+  EXPECT_TRUE(in.int32(word));
+  EXPECT_EQ(word, 7);
+  EXPECT_TRUE(in.real(real));
+  EXPECT_EQ(real, 3.0);
+  EXPECT_TRUE(in.uint16(narrow));
+  EXPECT_EQ(narrow, 0xFFFF) << "the low 16 bits";
+  EXPECT_TRUE(in.chunk(bytes));
+  EXPECT_EQ(bytes.value, 0x04030201u);
+  EXPECT_FALSE(in.real(real));
+  EXPECT_EQ(in.status(), Acad::eInvalidInput);
+  EXPECT_TRUE(in.ended());
 }
 
 }  // namespace

@@ -1,19 +1,23 @@
 #pragma once
 // The reader of DXF records that are read by position: each value is the
 // next group, whatever its code, taken when the group holds a value of the
-// kind asked for (any integer width for an integer, never a real for one). A group that cannot be read, or that
-// holds no value of the kind asked for, ends the record: the member keeps
-// its value, the filer is left failing (eInvalidDxfCode for a group of the
-// wrong kind) and every later read of the record does nothing.
+// kind asked for (any integer width for an integer, never a real for one,
+// unless the rules take numbers of either kind). A group that cannot be
+// read, or that holds no value of the kind asked for, ends the record: the
+// member keeps its value, the filer is left failing (the rules' status for
+// a group of the wrong kind) and every later read of the record does
+// nothing.
 #include "core/acad_status.h"
 #include "core/adesk.h"
 #include "mfc/cstring.h"
+#include "vltmodulekit/items.h"
 
 #include <initializer_list>
 
 class AcDbDxfFiler;
 class AcDbObjectId;
 class AcGePoint3d;
+class AcGeVector3d;
 struct resbuf;
 namespace vlt::host {
 enum class ResbufValue;
@@ -21,26 +25,54 @@ enum class ResbufValue;
 
 namespace vlt::kit {
 
+// How a positional record takes its values.
+struct PositionalRules {
+  // A number of either kind is taken as the number asked for: an integer
+  // under a real's code as that integer, a real as its integer part (when
+  // it is a finite one of 64 bits).
+  bool eitherNumber = false;
+  // The status a group of another kind leaves on the filer.
+  Acad::ErrorStatus wrongKind = Acad::eInvalidDxfCode;
+  // Failed reads and references the drawing cannot resolve are reported
+  // through the module's hooks (failedCall).
+  bool report = false;
+};
+
 class PositionalDxfReader {
  public:
-  explicit PositionalDxfReader(AcDbDxfFiler& filer) : filer_(filer) {}
+  explicit PositionalDxfReader(AcDbDxfFiler& filer, PositionalRules rules = {}) : filer_(filer), rules_(rules) {}
 
-  // An integer group of any width, taken as its low 32 bits.
+  // An integer group of any width, taken as its low 16 or 32 bits.
+  bool int16(Adesk::Int16& value);
+  bool uint16(Adesk::UInt16& value);
   bool int32(Adesk::Int32& value);
+  bool uint32(Adesk::UInt32& value);
   bool real(double& value);
   bool text(CString& value);
   // A flag: an integer group, true exactly when its value is 1.
   bool flag(bool& value);
   // A point group (any point kind).
   bool point(AcGePoint3d& value);
-  // An object name group (soft and hard pointers and owners).
+  bool vector(AcGeVector3d& value);
+  // An object name group (soft and hard pointers and owners); a reference
+  // the drawing cannot resolve (or handle 0) reads as null.
   bool objectId(AcDbObjectId& value);
+  bool id(AcDbObjectId& value) { return objectId(value); }
+  // A binary chunk (310) into a chunk member (items.h: the one-byte rule);
+  // another group ends the record with eInvalidDxfCode.
+  template <detail::Chunk M>
+  bool chunk(M& value) {
+    resbuf item{};
+    if (!binary(item)) return false;
+    value.assign(item.resval.rbinary);
+    return true;
+  }
   // A group of any kind, read over.
   bool skip();
 
-  // False once the record has ended early.
-  bool ok() const { return ok_; }
-  bool ended() const { return !ok_; }
+  // False once the record has ended early or the filer failed.
+  bool ok() const;
+  bool ended() const { return !ok(); }
   Acad::ErrorStatus status() const;
   AcDbDxfFiler& filer() const { return filer_; }
 
@@ -48,9 +80,12 @@ class PositionalDxfReader {
   bool next(resbuf& item);
   // The next group when it holds a value of one of `kinds`; else the record ends.
   bool take(resbuf& item, std::initializer_list<vlt::host::ResbufValue> kinds);
+  bool integer(Adesk::Int64& value);
+  bool binary(resbuf& item);
   void end(Acad::ErrorStatus status);
 
   AcDbDxfFiler& filer_;
+  PositionalRules rules_;
   bool ok_ = true;
 };
 
