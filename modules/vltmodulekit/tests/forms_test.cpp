@@ -253,6 +253,32 @@ TEST_F(KitForms, ANewerRecordAnswersTheClassStatusAndAnOlderOneIsConverted) {
   EXPECT_EQ(oldDxf.m_converted, 102);
 }
 
+// A field filed from version 0 on is read from a record of any version,
+// one below 0 too; later fields take their older values.
+TEST_F(KitForms, AFieldOfEveryRecordIsReadWhateverTheStoredVersion) {
+  PositionalObject from;
+  fill(from);
+  const auto negative = record([&](BinaryDwgFiler& f) {
+    f.writeInt32(-1);
+    f.writeInt32(5);
+    f.writeString(L"any");
+    f.writeBoolean(0);
+    f.writeInt32(0);
+    f.writeBChunk(from.m_reserve.binary());
+    f.writeVector2d(AcGeVector2d(1, 0));
+    f.writeDouble(2.0);
+    f.writePoint3d(AcGePoint3d());
+    f.writeInt16(0);
+    f.writeInt32(0x1234ABCD);
+  });
+  PositionalObject got;
+  ASSERT_EQ(readDwg(got, negative), Acad::eOk);
+  EXPECT_EQ(got.m_type, 5);
+  EXPECT_STREQ(got.m_name.GetString(), L"any");
+  EXPECT_EQ(got.m_size, 0.5);
+  EXPECT_EQ(got.m_converted, 99);
+}
+
 // Lenient: a failing read keeps its member and every failing call is
 // reported; the record reads on.
 TEST_F(KitForms, LenientReadsKeepTheMembersOfACutRecord) {
