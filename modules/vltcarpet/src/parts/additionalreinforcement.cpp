@@ -5,7 +5,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "parts/partitems.h"
+#include "vltmodulekit/handitems.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/arxinterface.h"
 #include "vltcarpet/carpet.h"
@@ -15,10 +15,10 @@
 #include <cmath>
 #include <numbers>
 
-using vlt::carpet::parts::DwgIn;
-using vlt::carpet::parts::DwgOut;
-using vlt::carpet::parts::DxfIn;
-using vlt::carpet::parts::DxfOut;
+using vlt::kit::hand::DwgIn;
+using vlt::kit::hand::DwgOut;
+using vlt::kit::hand::DxfIn;
+using vlt::kit::hand::DxfOut;
 
 bool VLT_CROLMAT_AdditionalReinforcement::ByListPosition::operator()(const VLT_CROLMAT_AdditionalReinforcement* a,
                                                                      const VLT_CROLMAT_AdditionalReinforcement* b) const {

@@ -3,15 +3,15 @@
 // holds data, so a count never sizes anything ahead of what was read.
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "parts/partitems.h"
+#include "vltmodulekit/handitems.h"
 #include "vltcarpet/area.h"
 
 #include <type_traits>
 
-using vlt::carpet::parts::DwgIn;
-using vlt::carpet::parts::DwgOut;
-using vlt::carpet::parts::DxfIn;
-using vlt::carpet::parts::DxfOut;
+using vlt::kit::hand::DwgIn;
+using vlt::kit::hand::DwgOut;
+using vlt::kit::hand::DxfIn;
+using vlt::kit::hand::DxfOut;
 
 namespace {
 

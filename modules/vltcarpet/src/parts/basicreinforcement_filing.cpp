@@ -5,12 +5,12 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "parts/partitems.h"
+#include "vltmodulekit/handitems.h"
 
-using vlt::carpet::parts::DwgIn;
-using vlt::carpet::parts::DwgOut;
-using vlt::carpet::parts::DxfIn;
-using vlt::carpet::parts::DxfOut;
+using vlt::kit::hand::DwgIn;
+using vlt::kit::hand::DwgOut;
+using vlt::kit::hand::DxfIn;
+using vlt::kit::hand::DxfOut;
 
 template <class Items>
 void VLT_CROLMAT_BasicReinforcement::readFields(Items& in, int version) {

@@ -3,14 +3,14 @@
 // versions that hold them; the segmented bar's strategy after them.
 #include "vltcarpet/steelbar.h"
 
-#include "parts/partitems.h"
+#include "vltmodulekit/handitems.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetrealisation.h"
 
-using vlt::carpet::parts::DwgIn;
-using vlt::carpet::parts::DwgOut;
-using vlt::carpet::parts::DxfIn;
-using vlt::carpet::parts::DxfOut;
+using vlt::kit::hand::DwgIn;
+using vlt::kit::hand::DwgOut;
+using vlt::kit::hand::DxfIn;
+using vlt::kit::hand::DxfOut;
 
 void VLT_CROLMAT_Steelbar::reconnect(bool& reconnected) {
   reconnected = false;

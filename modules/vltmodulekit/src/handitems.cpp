@@ -1,4 +1,4 @@
-#include "parts/partitems.h"
+#include "vltmodulekit/handitems.h"
 
 #include "acad/resbuf.h"
 #include "db/dwgfiler.h"
@@ -6,18 +6,23 @@
 #include "db/dxfitemvalue.h"
 #include "db/gedwgio.h"
 #include "db/gedxfio.h"
-#include "vlt_assert/status_check.h"
+#include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
 
-namespace vlt::carpet::parts {
+namespace vlt::kit::hand {
 
 namespace {
+
+// Reports a failing call through the module's hooks.
+void reportFailed(Acad::ErrorStatus es) {
+  if (es != Acad::eOk && moduleHooks().failedCall != nullptr) moduleHooks().failedCall(es);
+}
 
 template <class T, class Read>
 bool take(T& member, Read&& read) {
   T value{};
   const Acad::ErrorStatus es = read(value);
-  VLT_ASSERT_STATUS(es);
+  reportFailed(es);
   if (es != Acad::eOk) return false;
   member = value;
   return true;
@@ -61,12 +66,12 @@ bool DwgIn::line(AcGeLine2d& value) {
 }
 bool DwgIn::text(int, CString& value) {
   return take(value, [&](CString& v) {
-    vlt::kit::readDwg(filer_, vlt::kit::Item::String, v);
+    readDwg(filer_, Item::String, v);
     return filer_.filerStatus();
   });
 }
 bool DwgIn::id(int, AcDbObjectId& value) {
-  vlt::kit::readDwg(filer_, vlt::kit::Item::HardPointer, value);
+  readDwg(filer_, Item::HardPointer, value);
   return true;
 }
 bool DwgIn::ok() const { return filer_.filerStatus() == Acad::eOk; }
@@ -82,7 +87,7 @@ bool DxfIn::item(int code, M& value) {
   resbuf read{};
   const Acad::ErrorStatus es = filer_.readResBuf(&read);
   M taken = value;
-  if (es != Acad::eOk || read.restype != code || !vlt::kit::takeDxf(filer_, read, taken)) {
+  if (es != Acad::eOk || read.restype != code || !takeDxf(filer_, read, taken)) {
     end(code);
     return false;
   }
@@ -164,23 +169,23 @@ bool DxfIn::point(AcGePoint2d& value) {
   return true;
 }
 
-void DwgOut::real(int, double value) { VLT_ASSERT_STATUS(filer_.writeDouble(value)); }
-void DwgOut::int32(int, int value) { VLT_ASSERT_STATUS(filer_.writeInt32(value)); }
-void DwgOut::uint32(int, std::uint32_t value) { VLT_ASSERT_STATUS(filer_.writeUInt32(value)); }
-void DwgOut::boolean(int, bool value) { VLT_ASSERT_STATUS(filer_.writeBoolean(value)); }
-void DwgOut::byteFlag(int, bool value) { VLT_ASSERT_STATUS(filer_.writeBool(value)); }
-void DwgOut::point(const AcGePoint2d& value) { VLT_ASSERT_STATUS(AcGeDwgIO::outFields(&filer_, value)); }
-void DwgOut::line(const AcGeLine2d& value) { VLT_ASSERT_STATUS(AcGeDwgIO::outFields(&filer_, value)); }
-void DwgOut::text(int, const CString& value) { VLT_ASSERT_STATUS(filer_.writeString(value.GetString())); }
+void DwgOut::real(int, double value) { reportFailed(filer_.writeDouble(value)); }
+void DwgOut::int32(int, int value) { reportFailed(filer_.writeInt32(value)); }
+void DwgOut::uint32(int, std::uint32_t value) { reportFailed(filer_.writeUInt32(value)); }
+void DwgOut::boolean(int, bool value) { reportFailed(filer_.writeBoolean(value)); }
+void DwgOut::byteFlag(int, bool value) { reportFailed(filer_.writeBool(value)); }
+void DwgOut::point(const AcGePoint2d& value) { reportFailed(AcGeDwgIO::outFields(&filer_, value)); }
+void DwgOut::line(const AcGeLine2d& value) { reportFailed(AcGeDwgIO::outFields(&filer_, value)); }
+void DwgOut::text(int, const CString& value) { reportFailed(filer_.writeString(value.GetString())); }
 void DwgOut::id(int, const AcDbObjectId& value) { filer_.writeHardPointerId(value); }
 
-void DxfOut::real(int code, double value) { VLT_ASSERT_STATUS(filer_.writeDouble(code, value)); }
-void DxfOut::int32(int code, int value) { VLT_ASSERT_STATUS(filer_.writeInt32(code, value)); }
-void DxfOut::uint32(int code, std::uint32_t value) { VLT_ASSERT_STATUS(filer_.writeUInt32(code, value)); }
-void DxfOut::boolean(int code, bool value) { VLT_ASSERT_STATUS(filer_.writeBoolean(code, value)); }
-void DxfOut::point(const AcGePoint2d& value) { VLT_ASSERT_STATUS(AcGeDxfIO::outFields(&filer_, value)); }
-void DxfOut::line(const AcGeLine2d& value) { VLT_ASSERT_STATUS(AcGeDxfIO::outFields(&filer_, value)); }
-void DxfOut::text(int code, const CString& value) { VLT_ASSERT_STATUS(filer_.writeString(code, value.GetString())); }
-void DxfOut::id(int code, const AcDbObjectId& value) { VLT_ASSERT_STATUS(filer_.writeObjectId(code, value)); }
+void DxfOut::real(int code, double value) { reportFailed(filer_.writeDouble(code, value)); }
+void DxfOut::int32(int code, int value) { reportFailed(filer_.writeInt32(code, value)); }
+void DxfOut::uint32(int code, std::uint32_t value) { reportFailed(filer_.writeUInt32(code, value)); }
+void DxfOut::boolean(int code, bool value) { reportFailed(filer_.writeBoolean(code, value)); }
+void DxfOut::point(const AcGePoint2d& value) { reportFailed(AcGeDxfIO::outFields(&filer_, value)); }
+void DxfOut::line(const AcGeLine2d& value) { reportFailed(AcGeDxfIO::outFields(&filer_, value)); }
+void DxfOut::text(int code, const CString& value) { reportFailed(filer_.writeString(code, value.GetString())); }
+void DxfOut::id(int code, const AcDbObjectId& value) { reportFailed(filer_.writeObjectId(code, value)); }
 
-}  // namespace vlt::carpet::parts
+}  // namespace vlt::kit::hand

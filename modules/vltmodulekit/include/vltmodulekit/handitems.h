@@ -1,6 +1,8 @@
 #pragma once
-// The items of the carpet parts' records. Binary: every call's status goes
-// to the checked-call report and filing goes on; a failing read leaves its
+// The items of hand records that stay by hand, each a call of its own with
+// the code the writer gives it (the carpet parts' records). Binary: every
+// call's failing status goes to the module's failed-call report and filing
+// goes on; a failing read leaves its
 // member as it was. DXF: each item is taken by position and must stand
 // under the code the writer gives it; one that does not keeps its member,
 // fails the filer and ends the record.
@@ -15,7 +17,7 @@
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 
-namespace vlt::carpet::parts {
+namespace vlt::kit::hand {
 
 class DwgIn {
  public:
@@ -103,4 +105,4 @@ class DxfOut {
   AcDbDxfFiler& filer_;
 };
 
-}  // namespace vlt::carpet::parts
+}  // namespace vlt::kit::hand
