@@ -2,11 +2,16 @@
 # `#include "<lib>/..."` in a library's own sources and public headers must
 # name a header of the library itself or of one it links (directly or
 # through what those link). A header-only cycle, which the linker cannot
-# see, fails the test.
+# see, fails the test. The deliverables link and include only what the
+# module graph (cmake/module_graph.txt) gives them.
 #
 # vlt_write_layering(<file>) writes one line per library target of the tree:
-#   name|source folder|own include folders|sources|linked targets
+#   name|source folder|own include folders|sources|linked targets|type
 # (lists separated by ';'); cmake/check_layering.py reads it.
+#
+# vlt_layering_tests(<file>) writes the file and adds the tests (label
+# host): host.layering checks the tree, host.layering_graph shows the check
+# failing on made-up graphs (cmake/tests).
 
 function(_vlt_collect_targets dir out)
   get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -65,7 +70,18 @@ function(vlt_write_layering file)
       endif()
     endforeach()
     list(REMOVE_DUPLICATES _deps)
-    string(APPEND _text "${_t}|${_dir}|${_includes}|${_sources}|${_deps}\n")
+    string(APPEND _text "${_t}|${_dir}|${_includes}|${_sources}|${_deps}|${_type}\n")
   endforeach()
   file(WRITE ${file} "${_text}")
+endfunction()
+
+function(vlt_layering_tests file)
+  vlt_write_layering(${file})
+  add_test(NAME host.layering
+    COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/cmake/check_layering.py ${file}
+            ${PROJECT_SOURCE_DIR}/cmake/module_graph.txt)
+  add_test(NAME host.layering_graph
+    COMMAND /usr/bin/python3 -m unittest discover -s ${PROJECT_SOURCE_DIR}/cmake/tests -p "*_test.py")
+  set_tests_properties(host.layering host.layering_graph PROPERTIES LABELS host)
+  set_tests_properties(host.layering_graph PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 endfunction()
