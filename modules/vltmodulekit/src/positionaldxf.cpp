@@ -9,6 +9,7 @@
 #include "ge/vector3d.h"
 #include "vltmodulekit/hooks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vlt::kit {
@@ -33,6 +34,8 @@ bool PositionalDxfReader::ok() const { return ok_ && filer_.filerStatus() == Aca
 Acad::ErrorStatus PositionalDxfReader::status() const { return filer_.filerStatus(); }
 
 bool PositionalDxfReader::next(resbuf& item) {
+  const int code = code_;
+  code_ = -1;
   if (!ok()) return false;
   const Acad::ErrorStatus es = filer_.readResBuf(&item);
   report(rules_.report, es);
@@ -40,11 +43,22 @@ bool PositionalDxfReader::next(resbuf& item) {
     end(es != Acad::eOk ? es : filer_.filerStatus());
     return false;
   }
+  if (code >= 0 && item.restype != code) {
+    end(rules_.wrongKind);
+    return false;
+  }
   return true;
 }
 
 bool PositionalDxfReader::take(resbuf& item, std::initializer_list<ResbufValue> kinds) {
   if (!next(item)) return false;
+  if (rules_.kindByCode) {
+    const ResbufValue stored = vlt::host::resbufValueKind(item.restype);
+    const bool listed = std::find(kinds.begin(), kinds.end(), stored) != kinds.end();
+    if (listed && vlt::host::dxfItemHolds(filer_, item, stored)) return true;
+    end(rules_.wrongKind);
+    return false;
+  }
   for (ResbufValue kind : kinds) {
     if (vlt::host::dxfItemHolds(filer_, item, kind)) return true;
   }
@@ -134,6 +148,10 @@ bool PositionalDxfReader::flag(bool& value) {
 bool PositionalDxfReader::point(AcGePoint3d& value) {
   resbuf item{};
   if (!take(item, {ResbufValue::Point3d, ResbufValue::Point2d})) return false;
+  if (rules_.kindByCode && vlt::host::resbufValueKind(item.restype) != ResbufValue::Point3d) {
+    end(rules_.wrongKind);
+    return false;
+  }
   value.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
   return true;
 }
@@ -149,7 +167,8 @@ bool PositionalDxfReader::objectId(AcDbObjectId& value) {
   resbuf item{};
   if (!take(item, {ResbufValue::Name})) return false;
   AcDbObjectId id;
-  if (item.resval.rlname[0] != 0) {
+  // A null name (handle 0) is the null id.
+  if (item.resval.rlname[0] != 0 || item.resval.rlname[1] != 0) {
     const Acad::ErrorStatus es = acdbGetObjectId(id, item.resval.rlname);
     report(rules_.report, es);
     if (es != Acad::eOk) id = AcDbObjectId::kNull;

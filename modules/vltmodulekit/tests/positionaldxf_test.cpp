@@ -103,4 +103,34 @@ TEST(PositionalDxf, RulesTakeNumbersOfEitherKind) {
   EXPECT_TRUE(in.ended());
 }
 
+// Rules that take a value only from a group whose code holds its kind, and
+// a read bound to a code.
+TEST(PositionalDxf, RulesByCodeAndAReadAtACode) {
+  struct Case {
+    const char* what;
+    DxfItem item;
+    bool real;  // read as a real, else as an integer at code 90
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a real under a real's code", DxfItem::makeReal(40, 1.5), true, true},
+      {"a real under a point's code", DxfItem::makeReal(10, 1.5), true, false},
+      {"an integer at its code", DxfItem::makeInteger(90, 4), false, true},
+      {"an integer at another code", DxfItem::makeInteger(91, 4), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vlt::host::MemoryDxfFiler filer;
+    filer.setItems({c.item});
+    vlt::kit::PositionalDxfReader in(filer, {false, Acad::eInvalidDxfCode, false, true});
+    double real = 0.0;
+    Adesk::Int32 word = 0;
+    EXPECT_EQ(c.real ? in.real(real) : in.at(90).int32(word), c.taken);
+    EXPECT_EQ(in.ok(), c.taken);
+    if (!c.taken) {
+      EXPECT_EQ(in.status(), Acad::eInvalidDxfCode);
+    }
+  }
+}
+
 }  // namespace

@@ -36,6 +36,9 @@ struct PositionalRules {
   // Failed reads and references the drawing cannot resolve are reported
   // through the module's hooks (failedCall).
   bool report = false;
+  // A value is taken only from a group whose code holds the kind asked for
+  // (a real only under a real's code, a point only under a point's).
+  bool kindByCode = false;
 };
 
 class PositionalDxfReader {
@@ -70,6 +73,30 @@ class PositionalDxfReader {
   // A group of any kind, read over.
   bool skip();
 
+  // A 16-bit value widened into a member of any integer or enumeration type.
+  template <class M>
+  bool int16Into(M& member) {
+    Adesk::Int16 v = 0;
+    if (!int16(v)) return false;
+    member = static_cast<M>(v);
+    return true;
+  }
+  // A 16-bit flag, 1 when the value is not 0.
+  template <class M>
+  bool flagInto(M& member) {
+    Adesk::Int16 v = 0;
+    if (!int16(v)) return false;
+    member = static_cast<M>(v != 0 ? 1 : 0);
+    return true;
+  }
+
+  // The next read takes its group only under `code`: a group of another
+  // code ends the record as a value of another kind does.
+  PositionalDxfReader& at(int code) {
+    code_ = code;
+    return *this;
+  }
+
   // False once the record has ended early or the filer failed.
   bool ok() const;
   bool ended() const { return !ok(); }
@@ -87,6 +114,7 @@ class PositionalDxfReader {
   AcDbDxfFiler& filer_;
   PositionalRules rules_;
   bool ok_ = true;
+  int code_ = -1;
 };
 
 }  // namespace vlt::kit
