@@ -15,8 +15,8 @@ struct VLT_TendonSupportLine::ConstantDistanceDistribution : VLT_TendonSupportLi
   double getValue1() const override { return m_value; }
   double getValue2() const override { return m_value; }
   double getValueAt(double) const override { return m_value; }
-  // Hand filers: the DXF form holds the binary record (as chunks) and the segments are filed by class id,
-  // which the kit's record description does not take yet.
+  // Hand filers: a binary sub-record (its own version and end word) inside the support line's record,
+  // which stays by hand.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
@@ -33,8 +33,8 @@ struct VLT_TendonSupportLine::LinearDistanceDistribution : VLT_TendonSupportLine
   double getValue1() const override { return m_value1; }
   double getValue2() const override { return m_value2; }
   double getValueAt(double ratio) const override;
-  // Hand filers: the DXF form holds the binary record (as chunks) and the segments are filed by class id,
-  // which the kit's record description does not take yet.
+  // Hand filers: a binary sub-record (its own version and end word) inside the support line's record,
+  // which stays by hand.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
