@@ -6,6 +6,7 @@
 // the circular parts of cross sections.
 #include "db/dbcurve.h"
 #include "vltbase/binarychunk.h"
+#include "vltbase/curveprotocol.h"
 
 #include <memory>
 
@@ -59,43 +60,12 @@ class VLT_GeomCurve : public AcDbCurve {
   std::shared_ptr<AcDbCurve> releaseCurve();
 
   // ---- curve protocol (forwarded to the wrapped curve) ----
-  Adesk::Boolean isClosed() const override;
-  Adesk::Boolean isPeriodic() const override;
-  Acad::ErrorStatus getStartParam(double& param) const override;
-  Acad::ErrorStatus getEndParam(double& param) const override;
-  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
-  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
-  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
-  // Splits report a distance outside their range (and still answer).
-  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
-  // Derivatives are normalised.
-  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
-  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
-  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
-  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
-  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
-                                      Adesk::Boolean extend = false) const override;
-  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
-                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
-  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCurve) const override;
-  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
-                                      AcDbCurve*& projCurve) const override;
-  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
-  // Arcs are offset by the kernel's arc offset (radius + distance).
-  Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
-                                                    AcDbVoidPtrArray& offsetCurves) const override;
-  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
-  // The pieces, each wrapped in a new object of this object's class.
-  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
-  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
-  Acad::ErrorStatus extend(double newParam) override;
-  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
-  Acad::ErrorStatus getArea(double& area) const override;
-  Acad::ErrorStatus getAcGeCurve(AcGeCurve3d*& curve, const AcGeTol& tol = AcGeContext::gTol) const override;
+  // A spline reports a point asked at a distance outside its range (and
+  // still answers). Derivatives are normalised. Arcs are offset in a plane
+  // by the kernel's arc offset (radius + distance). The split pieces are
+  // each wrapped in a new object of this object's class.
+  VLT_CURVE_PROTOCOL_OVERRIDES(closure, params, derivs, closest, projections, offsets, planeOffsets, spline, splits,
+                               extend, area, geCurve);
 
   // ---- queries of the segment ----
   // |distance at the end - distance at the start|; 0 without a curve.

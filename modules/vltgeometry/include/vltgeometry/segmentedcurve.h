@@ -13,6 +13,7 @@
 // curve refuses it).
 #include "db/dbcurve.h"
 #include "vltbase/binarychunk.h"
+#include "vltbase/curveprotocol.h"
 #include "vltbase/docdata.h"
 #include "vltgeometry/constvectoriterator.h"
 #include "vltgeometry/geomcurve.h"
@@ -127,38 +128,9 @@ class VLT_SegmentedCurve : public AcDbCurve {
                                                   AcDbVoidPtrArray& offsetCurves) const;
 
   // ---- curve protocol ----
-  Adesk::Boolean isClosed() const override;
-  Adesk::Boolean isPeriodic() const override;
   Adesk::Boolean isPlanar() const override;
   Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
-  Acad::ErrorStatus getStartParam(double& param) const override;
-  Acad::ErrorStatus getEndParam(double& param) const override;
-  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
-  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
-  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
-  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
-  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
-  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
-  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
-  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
-  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
-                                      Adesk::Boolean extend = false) const override;
-  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
-                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
-  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCurve) const override;
-  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
-                                      AcDbCurve*& projCurve) const override;
-  Acad::ErrorStatus getOffsetCurvesGivenPlaneNormal(const AcGeVector3d& normal, double offsetDist,
-                                                    AcDbVoidPtrArray& offsetCurves) const override;
-  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
-  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
-  Acad::ErrorStatus extend(double newParam) override;
-  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
-  Acad::ErrorStatus getArea(double& area) const override;
+  VLT_CURVE_PROTOCOL_OVERRIDES(closure, params, derivs, closest, projections, planeOffsets, splits, extend, area);
 
   // ---- filing ----
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -17,6 +17,7 @@
 #include "ge/point2d.h"
 #include "mfc/cstring.h"
 #include "vltbase/binarychunk.h"
+#include "vltbase/curveprotocol.h"
 #include "vltbase/docdata.h"
 
 #include <cstddef>
@@ -172,24 +173,10 @@ class VLT_CAxis : public AcDbCurve {
   Adesk::Boolean isPlanar() const override;
   Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
   void getEcs(AcGeMatrix3d& retVal) const override;
-  Adesk::Boolean isClosed() const override;
-  Adesk::Boolean isPeriodic() const override;
-  Acad::ErrorStatus getStartParam(double& param) const override;
-  Acad::ErrorStatus getEndParam(double& param) const override;
-  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
-  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
-  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
-  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  VLT_CURVE_PROTOCOL_OVERRIDES(closure, params, closest, offsets, splits, extend);
+  // The tangent at a point only; at a parameter the host's answer.
   using AcDbCurve::getFirstDeriv;
   Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
-  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
-                                      Adesk::Boolean extend = false) const override;
-  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
-                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
@@ -209,11 +196,6 @@ class VLT_CAxis : public AcDbCurve {
   // not go through its points.
   Acad::ErrorStatus movePointAt(int index, const AcDbIntArray& indices, const AcGeVector3d& offset);
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
-  Acad::ErrorStatus extend(double newParam) override;
-  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
-  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
-  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
   // The label settings and entity properties of this axis onto `dest`.
   Acad::ErrorStatus copyProps(VLT_CAxis& dest) const;
 

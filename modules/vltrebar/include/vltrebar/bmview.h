@@ -8,6 +8,7 @@
 #include "mfc/cstringarray.h"
 #include "ge/arrays.h"
 #include "vltbase/binarychunk.h"
+#include "vltbase/curveprotocol.h"
 #include "vltrebar/barend.h"
 #include "vltrebar/bmviewdata.h"
 #include "vltrebar/minimalrecord.h"
@@ -338,25 +339,9 @@ class VLT_CRcBMView : public VLT_CViewObject {
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
   // Curve queries: a 3D bar answers for its bar.
-  Acad::ErrorStatus getStartParam(double& param) const override;
-  Acad::ErrorStatus getEndParam(double& param) const override;
-  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
-  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
-  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
-  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
-  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
-  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
-  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
-  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
+  VLT_CURVE_PROTOCOL_OVERRIDES(params, derivs, offsets, extend);
   Adesk::Boolean isPlanar() const override;
   Acad::ErrorStatus getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const override;
-  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
-  Acad::ErrorStatus extend(double newParam) override;
-  Acad::ErrorStatus extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) override;
 
  protected:
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;

@@ -8,6 +8,7 @@
 #include "db/dbcurve.h"
 #include "db/dbpl.h"
 #include "mfc/cstring.h"
+#include "vltbase/curveprotocol.h"
 #include "vltbase/docdata.h"
 #include "vltslabparts/objectcache.h"
 
@@ -51,36 +52,11 @@ class BorderCurve : public AcDbCurve {
   Acad::ErrorStatus setLayer(const ACHAR* layerName, Adesk::Boolean doSubents = true);
   Acad::ErrorStatus setLayer(AcDbObjectId layerId, Adesk::Boolean doSubents = true);
 
-  // The curve protocol of the border.
-  Adesk::Boolean isClosed() const override;
-  Adesk::Boolean isPeriodic() const override;
-  Acad::ErrorStatus getStartParam(double& param) const override;
-  Acad::ErrorStatus getEndParam(double& param) const override;
-  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
-  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
-  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
-  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
-  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
-  Acad::ErrorStatus getFirstDeriv(double param, AcGeVector3d& firstDeriv) const override;
-  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& firstDeriv) const override;
-  Acad::ErrorStatus getSecondDeriv(double param, AcGeVector3d& secDeriv) const override;
-  Acad::ErrorStatus getSecondDeriv(const AcGePoint3d& point, AcGeVector3d& secDeriv) const override;
-  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
-                                      Adesk::Boolean extend = false) const override;
-  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& givenPoint, const AcGeVector3d& direction,
-                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = false) const override;
-
-  // Projections of the border: a new object of the caller's class built
-  // from the projected polyline (no curve: eOk, the output untouched).
-  Acad::ErrorStatus getOrthoProjectedCurve(const AcGePlane& plane, AcDbCurve*& projCurve) const override;
-  Acad::ErrorStatus getProjectedCurve(const AcGePlane& plane, const AcGeVector3d& projDir,
-                                      AcDbCurve*& projCurve) const override;
-  // Splits of the border: one new object of the caller's class per piece.
-  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curveSegments) const override;
-  Acad::ErrorStatus getSplitCurves(const AcGePoint3dArray& points, AcDbVoidPtrArray& curveSegments) const override;
+  // The curve protocol of the border. The projections give a new object of
+  // the caller's class built from the projected polyline (no curve: eOk, the
+  // output untouched); the splits one new object of the caller's class per
+  // piece.
+  VLT_CURVE_PROTOCOL_OVERRIDES(closure, params, derivs, closest, projections, splits);
 
  protected:
   BorderCurve();
