@@ -70,6 +70,24 @@ class KitForms : public ::testing::Test {
     BinaryDwgFiler in(data, {});
     return into.dwgInFields(&in);
   }
+  // A record of a version that has no size: `from`'s other fields after
+  // the version, type, name and flag given.
+  static std::vector<std::uint8_t> olderRecord(const PositionalObject& from, Adesk::Int32 version, Adesk::Int32 type,
+                                               const wchar_t* name, bool flag) {
+    return record([&](BinaryDwgFiler& f) {
+      f.writeInt32(version);
+      f.writeInt32(type);
+      f.writeString(name);
+      f.writeBoolean(flag ? 1 : 0);
+      f.writeInt32(0);
+      f.writeBChunk(from.m_reserve.binary());
+      f.writeVector2d(AcGeVector2d(1, 0));
+      f.writeDouble(2.0);
+      f.writePoint3d(AcGePoint3d());
+      f.writeInt16(0);
+      f.writeInt32(0x1234ABCD);
+    });
+  }
   // A binary record: the object's base part, then what `own` writes.
   static std::vector<std::uint8_t> record(const std::function<void(BinaryDwgFiler&)>& own) {
     AcDbObject plain;
@@ -227,19 +245,7 @@ TEST_F(KitForms, ANewerRecordAnswersTheClassStatusAndAnOlderOneIsConverted) {
   EXPECT_EQ(readDwg(dwg, newer), static_cast<Acad::ErrorStatus>(67));
 
   // Version 1: no size (its older value), converted with the stored version.
-  const auto older = record([&](BinaryDwgFiler& f) {
-    f.writeInt32(1);
-    f.writeInt32(3);
-    f.writeString(L"old");
-    f.writeBoolean(1);
-    f.writeInt32(0);
-    f.writeBChunk(from.m_reserve.binary());
-    f.writeVector2d(AcGeVector2d(1, 0));
-    f.writeDouble(2.0);
-    f.writePoint3d(AcGePoint3d());
-    f.writeInt16(0);
-    f.writeInt32(0x1234ABCD);
-  });
+  const auto older = olderRecord(from, 1, 3, L"old", true);
   PositionalObject old;
   old.m_size = 9.0;
   ASSERT_EQ(readDwg(old, older), Acad::eOk);
@@ -258,19 +264,7 @@ TEST_F(KitForms, ANewerRecordAnswersTheClassStatusAndAnOlderOneIsConverted) {
 TEST_F(KitForms, AFieldOfEveryRecordIsReadWhateverTheStoredVersion) {
   PositionalObject from;
   fill(from);
-  const auto negative = record([&](BinaryDwgFiler& f) {
-    f.writeInt32(-1);
-    f.writeInt32(5);
-    f.writeString(L"any");
-    f.writeBoolean(0);
-    f.writeInt32(0);
-    f.writeBChunk(from.m_reserve.binary());
-    f.writeVector2d(AcGeVector2d(1, 0));
-    f.writeDouble(2.0);
-    f.writePoint3d(AcGePoint3d());
-    f.writeInt16(0);
-    f.writeInt32(0x1234ABCD);
-  });
+  const auto negative = olderRecord(from, -1, 5, L"any", false);
   PositionalObject got;
   ASSERT_EQ(readDwg(got, negative), Acad::eOk);
   EXPECT_EQ(got.m_type, 5);
