@@ -83,6 +83,17 @@ TEST_F(AreaBaseSlab, TheSlabInEffectIsTheOwnOneElseTheDisplayEntitys) {
   EXPECT_EQ(VLT_CROLMAT_Area(L"C30/37", slab).getEffectiveBaseAreaObject(), AcDbObjectId::kNull);
 }
 
+// A display entity whose area follows the display entity itself (only
+// damage makes one) has no slab in effect: the walk ends.
+TEST_F(AreaBaseSlab, ADisplayEntityThatFollowsItselfHasNoSlab) {
+  const AcDbObjectId spec = host::testing::addEntity(db(), new VLT_CROLMAT_AreaSpec(L"C30/37", false));
+  AcDbObject* object = nullptr;
+  ASSERT_EQ(acdbOpenObject(object, spec, AcDb::kForWrite), Acad::eOk);
+  VLT_CROLMAT_AreaSpec::cast(object)->area() = VLT_CROLMAT_Area(L"C30/37", spec);
+  object->close();
+  EXPECT_EQ(VLT_CROLMAT_Area(L"C30/37", spec).getEffectiveBaseAreaObject(), AcDbObjectId::kNull);
+}
+
 TEST_F(AreaBaseSlab, AClonedSlabGoesIntoTheCarpetsBlockWithItsPlugin) {
   const AcDbObjectId source = addSlab();
   AcDbObjectId carpetId;
