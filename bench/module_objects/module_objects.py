@@ -136,7 +136,7 @@ def main():
         run(measure, [vltdbx, "convert", dxf, vdwg(name)])
         return dxf
 
-    base_dxf = make("demo", demo.line(), 0)
+    make("demo", demo.line(), 0)
     _, base_peak = run(measure, [vltdbx, "info", vdwg("demo")])
     base_size = os.path.getsize(vdwg("demo"))
     ops = {

@@ -8,6 +8,7 @@
 #include "db/dbblockref.h"
 #include "db/dbents.h"
 #include "db/dbpoly2d3d.h"
+#include "db/dbproxy.h"
 #include "db/drawingfile.h"
 #include "dbfixture.h"
 
@@ -145,6 +146,23 @@ TEST_F(AuditTest, TheHostChecksOwnerAndPointersOfEveryClass) {
   EXPECT_TRUE(holder->held.isNull());
   holder->close();
   deleteAcRxClass(Holder::desc());
+}
+
+// A proxy entity stands for a class that may own entities: an entity it
+// owns is left to it.
+TEST_F(AuditTest, AnEntityOwnedByAProxyEntityIsLeftToIt) {
+  AcDbObjectId proxy, owned;
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* stand = new AcDbProxyEntity();
+  ASSERT_EQ(space->appendAcDbEntity(proxy, stand), Acad::eOk);
+  stand->close();
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  ASSERT_EQ(space->appendAcDbEntity(owned, line), Acad::eOk);
+  line->setOwnerId(proxy);
+  line->close();
+  space->close();
+  EXPECT_EQ(auditDrawing(*db, false).numErrors(), 0);
 }
 
 TEST_F(AuditTest, LossesAreCountedOnceAndMended) {

@@ -128,8 +128,7 @@ TEST_F(RegistryPersistence, WritesKeepTheFilesModeAndLinkAndComeOncePerChangeSet
   Registry viaTarget(target);
   EXPECT_EQ(readDword(viaTarget, L"K", L"v"), 3u);
 
-  const auto content = [&] { return std::filesystem::status(target).type() == std::filesystem::file_type::regular
-                                      ? readFile(target) : std::string(); };
+  const auto content = [&] { return readFile(target); };
   const std::string before = content();
   const auto stamp = std::filesystem::last_write_time(target);
   EXPECT_EQ(reg.setDword(RegistryHive::CurrentUser, L"K", L"v", 3), ERROR_SUCCESS);

@@ -51,9 +51,10 @@ OwnerState ownerState(const AcDbEntity* entity, AcDbAuditInfo* info) {
     if (acdbOpenAcDbObject(owner, ownerId, AcDb::kForRead, false) != Acad::eOk || owner == nullptr)
       return OwnerState::kOtherKind;  // there, but not to be read now
     const bool listing = keepsList(owner);
-    // The host's other entities own nothing.
-    const bool ownsNothing = !listing && AcDbEntity::cast(owner) != nullptr && owner->isA() != nullptr &&
-                             owner->isA()->appName() == nullptr;
+    // The host's other entities own nothing; a proxy stands for a class that
+    // may.
+    const bool ownsNothing = !listing && AcDbEntity::cast(owner) != nullptr && !owner->isAProxy() &&
+                             owner->isA() != nullptr && owner->isA()->appName() == nullptr;
     if (listing || ownsNothing) known = lists.emplace(ownerId, listOf(owner)).first;
     owner->close();
     if (!listing && !ownsNothing) return OwnerState::kOtherKind;

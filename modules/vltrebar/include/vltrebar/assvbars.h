@@ -84,6 +84,9 @@ class VLT_CAssvBars {
   static const VLT_CBarMark* findExtract(const VLT_CAssvBars* bars);
   static CString findPosition(const VLT_CAssvBars* bars);
   static void syncA1Extracts();
+  // Moves the associated bars of a label whose bar mark they no longer fit
+  // to the position they take instead.
+  static void leaveUnfitMark(const CString& label, std::map<const VLT_CBarMark*, double>& lengths);
 
   static CString m_greatest;
 };

@@ -137,39 +137,29 @@ void VLT_CAssvBars::extractsChanged() {
   std::set_intersection(markLabels.begin(), markLabels.end(), assvLabels.begin(), assvLabels.end(),
                         std::back_inserter(common));
   Lengths lengths;
-  for (const CString& label : common) {
-    VLT_CAssvBars* first = assv.first(label);
-    const VLT_CBarMark* mark = marks.first(label);
-    if (first == nullptr || mark == nullptr || first->fitsBarmark(*mark, lengths)) continue;
-    const CString moved = findPosition(first);
-    if (moved == label) continue;
-    while (VLT_CAssvBars* bars = assv.first(label)) {
-      assv.remove(bars);
-      bars->setBLabel(moved);
-      assv.add(bars);
-    }
-  }
+  for (const CString& label : common) leaveUnfitMark(label, lengths);
   syncA1Extracts();
 }
 
 void VLT_CAssvBars::extractsChanged(const CString& label) {
-  VLT_CPM<VLT_CAssvBars>& assv = getASSVPM();
-  if (assv.empty()) return;
-  const VLT_CPM<VLT_CBarMark>& marks = vlt_RcEnginePM(nullptr);
+  if (getASSVPM().empty()) return;
   Lengths lengths;
-  VLT_CAssvBars* first = assv.first(label);
-  const VLT_CBarMark* mark = marks.first(label);
-  if (first != nullptr && mark != nullptr && !first->fitsBarmark(*mark, lengths)) {
-    const CString moved = findPosition(first);
-    if (moved != label) {
-      while (VLT_CAssvBars* bars = assv.first(label)) {
-        assv.remove(bars);
-        bars->setBLabel(moved);
-        assv.add(bars);
-      }
-    }
-  }
+  leaveUnfitMark(label, lengths);
   syncA1Extracts();
+}
+
+void VLT_CAssvBars::leaveUnfitMark(const CString& label, Lengths& lengths) {
+  VLT_CPM<VLT_CAssvBars>& assv = getASSVPM();
+  VLT_CAssvBars* first = assv.first(label);
+  const VLT_CBarMark* mark = vlt_RcEnginePM(nullptr).first(label);
+  if (first == nullptr || mark == nullptr || first->fitsBarmark(*mark, lengths)) return;
+  const CString moved = findPosition(first);
+  if (moved == label) return;
+  while (VLT_CAssvBars* bars = assv.first(label)) {
+    assv.remove(bars);
+    bars->setBLabel(moved);
+    assv.add(bars);
+  }
 }
 
 void VLT_CAssvBars::syncA1Extracts() {
