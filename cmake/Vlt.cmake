@@ -76,6 +76,23 @@ function(vlt_module_tests name)
   vlt_test(${name} LABEL ${A_LABEL} SOURCES ${A_SOURCES} LIBS ${A_LIBS} vltmodulekit_testing)
 endfunction()
 
+# vlt_stand_in_module(<name> <folder> [OUTPUT <file stem>])
+# A plain module in <folder> that only unlocks itself and prints
+# "unload <name>" on the command line when it is unloaded: the stand-in of a
+# module that a module under test loads as a dependency. OUTPUT names the
+# file (<stem>.so) where the target's name cannot be the module's.
+function(vlt_stand_in_module name folder)
+  cmake_parse_arguments(A "" "OUTPUT" "" ${ARGN})
+  if(NOT A_OUTPUT)
+    set(A_OUTPUT ${name})
+  endif()
+  add_library(${name} SHARED ${PROJECT_SOURCE_DIR}/modules/vltmodulekit/testing/standin/standinmodule.cpp)
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${A_OUTPUT} LIBRARY_OUTPUT_DIRECTORY ${folder}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_compile_definitions(${name} PRIVATE VLT_DEP_NAME=L"${A_OUTPUT}")
+  target_link_libraries(${name} PRIVATE host_rx host_acad)
+endfunction()
+
 # vlt_label_targets()
 # Once every folder is in: each tests_<label> also builds vltdbx and the
 # sample helpers the label's command-line and sample-drawing tests run (the

@@ -1,5 +1,6 @@
-// A plain module that a framework module loads as a dependency; it says on
-// the command line when it is unloaded.
+// A plain module that stands in for one a module under test loads as a
+// dependency (vlt_stand_in_module, cmake/Vlt.cmake); it says on the command
+// line when it is unloaded ("unload <name>").
 #include "acad/commandline.h"
 #include "rx/rxdynlinker.h"
 #include "rx/rxobject.h"
