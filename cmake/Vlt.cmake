@@ -32,6 +32,16 @@ function(vlt_module name)
   vlt_library_pch(${name} ${A_DEPS})
 endfunction()
 
+# _vlt_label_builds(<label> <target>...)
+# tests_<label> builds the targets (made at the label's first test).
+function(_vlt_label_builds label)
+  if(NOT TARGET tests_${label})
+    add_custom_target(tests_${label})
+    set_property(GLOBAL APPEND PROPERTY VLT_TEST_LABELS ${label})
+  endif()
+  add_dependencies(tests_${label} ${ARGN})
+endfunction()
+
 # vlt_test(<name> LABEL <label> SOURCES ... [LIBS ...])
 # A GoogleTest executable registered with CTest under the library's label.
 # Each test runs with its own host home folder (registry file, settings), so
@@ -41,11 +51,7 @@ endfunction()
 function(vlt_test name)
   cmake_parse_arguments(A "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  if(NOT TARGET tests_${A_LABEL})
-    add_custom_target(tests_${A_LABEL})
-    set_property(GLOBAL APPEND PROPERTY VLT_TEST_LABELS ${A_LABEL})
-  endif()
-  add_dependencies(tests_${A_LABEL} ${name})
+  _vlt_label_builds(${A_LABEL} ${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   vlt_test_pch(${name} ${A_LIBS})
   add_test(NAME ${A_LABEL}.${name} COMMAND ${name})
@@ -74,6 +80,131 @@ endfunction()
 function(vlt_module_tests name)
   cmake_parse_arguments(A "" "LABEL" "SOURCES;LIBS" ${ARGN})
   vlt_test(${name} LABEL ${A_LABEL} SOURCES ${A_SOURCES} LIBS ${A_LIBS} vltmodulekit_testing)
+endfunction()
+
+# vlt_object_module(<name>
+#     [SOURCES ...] DEPS ... [FRAMEWORK]
+#     CLASSES "<class> <parent> <DXF name> <application> <proxy flags>" ...
+#     [DEMAND_LOAD <application>]
+#     [SAMPLE <source>... [SAMPLE_LIBS ...] [SAMPLE_AFTER <helper>...] [SAMPLE_ARGS ...]
+#      [SAMPLE_APPS <application>...] [SAMPLE_CLASSES <DXF name>...] [SAMPLE_DRAWS <type>[:<text>]...]
+#      [NO_SAMPLE_PICTURES] [SAMPLE_CHECKS <file>]])
+# An object module on the module kit, with what every module has besides
+# its own tests (label <name>):
+# - the module: vlt_module of SOURCES (every .cpp under src/ unless given),
+#   linking DEPS (the deliverables of its line in cmake/module_graph.txt and
+#   the host libraries it uses), the kit compiled in (and the application
+#   framework, FRAMEWORK), src/ its private include folder;
+# - <name>.module: the module through the host's dynamic linker alone
+#   (vltmodulekit_moduletest): CLASSES, its class table in order (a class
+#   that is no database object has "-" for its DXF name and application),
+#   load, a second initialisation, unload and load again; with DEMAND_LOAD,
+#   the demand-load record the kit's entry writes for that application;
+#   tools.vltdbx_modules_<name>: vltdbx lists the same classes;
+# - with SAMPLE: the demo's helper <name>_sample of those sources (on
+#   vltmodulekit_sample, linking the module and SAMPLE_LIBS) and
+#   <name>.sample_drawing (tools/vltdbx/tests/sample_drawing.sh): the
+#   helpers of SAMPLE_AFTER, then the module's own (with SAMPLE_ARGS), run on
+#   the host's sample drawing; the module loaded for SAMPLE_APPS (the
+#   applications of CLASSES unless given), no proxies; the objects of
+#   SAMPLE_CLASSES listed the same from the drawing, its DXF and the DXF read
+#   back; ezdxf audits the DXF clean and draws SAMPLE_DRAWS; the pictures
+#   from the proxy graphics of the drawing and its DXF the same (unless
+#   NO_SAMPLE_PICTURES); then SAMPLE_CHECKS (tests/sample_drawing.sh when
+#   there), the module's own lines.
+function(vlt_object_module name)
+  cmake_parse_arguments(A "FRAMEWORK;NO_SAMPLE_PICTURES" "DEMAND_LOAD;SAMPLE_CHECKS"
+    "SOURCES;DEPS;CLASSES;SAMPLE;SAMPLE_LIBS;SAMPLE_AFTER;SAMPLE_ARGS;SAMPLE_APPS;SAMPLE_CLASSES;SAMPLE_DRAWS"
+    ${ARGN})
+  if(NOT A_SOURCES)
+    file(GLOB_RECURSE A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  endif()
+  if(NOT A_CLASSES)
+    message(FATAL_ERROR "vlt_object_module(${name}): no CLASSES")
+  endif()
+  vlt_module(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  endif()
+  # The kit (and the framework) compiled in; their symbols stay hidden.
+  target_link_libraries(${name} PRIVATE vltmodulekit)
+  if(A_FRAMEWORK)
+    target_link_libraries(${name} PRIVATE vltdbxframework)
+  endif()
+
+  set(_environment "VLT_MODULE_PATH=${VLT_MODULE_DIR};VLT_LANG=en")
+  set(_args --module ${name})
+  set(_listing "")
+  set(_apps "")
+  foreach(_row IN LISTS A_CLASSES)
+    string(REGEX REPLACE "[ \t]+" ";" _fields "${_row}")
+    list(LENGTH _fields _count)
+    if(NOT _count EQUAL 5)
+      message(FATAL_ERROR "vlt_object_module(${name}): \"${_row}\" is no \"<class> <parent> <DXF name> <application> <proxy flags>\"")
+    endif()
+    list(GET _fields 3 _app)
+    list(GET _fields 4 _flags)
+    math(EXPR _flags "${_flags}" OUTPUT_FORMAT DECIMAL)
+    list(SUBLIST _fields 0 4 _names)
+    list(APPEND _args --class "${_row}")
+    string(REPLACE ";" " +" _line "${name};${_names}")
+    if(NOT _app STREQUAL "-")
+      list(APPEND _apps ${_app})
+      string(APPEND _line " +${_flags}")
+    endif()
+    list(APPEND _listing "${_line}")
+  endforeach()
+  list(REMOVE_DUPLICATES _apps)
+  if(A_DEMAND_LOAD)
+    list(APPEND _args --demand-load ${A_DEMAND_LOAD})
+  endif()
+  add_test(NAME ${name}.module COMMAND vltmodulekit_moduletest ${_args})
+  set_tests_properties(${name}.module PROPERTIES LABELS ${name}
+    ENVIRONMENT "VLT_HOME=${VLT_TEST_HOME}/${name}_module;${_environment}")
+  string(REPLACE ";" ".*" _listing "${_listing}")
+  add_test(NAME tools.vltdbx_modules_${name} COMMAND vltdbx modules ${name}.dbx)
+  set_tests_properties(tools.vltdbx_modules_${name} PROPERTIES LABELS "tools;${name}"
+    ENVIRONMENT "VLT_HOME=${VLT_TEST_HOME}/vltdbx_${name};${_environment}"
+    PASS_REGULAR_EXPRESSION "${_listing}")
+  _vlt_label_builds(${name} vltmodulekit_moduletest ${name})
+
+  if(NOT A_SAMPLE)
+    return()
+  endif()
+  add_executable(${name}_sample ${A_SAMPLE})
+  target_link_libraries(${name}_sample PRIVATE vltmodulekit_sample ${name} ${A_SAMPLE_LIBS})
+  add_dependencies(${name}_sample ${name} ${A_SAMPLE_AFTER})
+  set(_command bash ${PROJECT_SOURCE_DIR}/tools/vltdbx/tests/sample_drawing.sh --vltdbx $<TARGET_FILE:vltdbx>)
+  foreach(_helper IN LISTS A_SAMPLE_AFTER ITEMS ${name}_sample)
+    list(APPEND _command --helper $<TARGET_FILE:${_helper}>)
+  endforeach()
+  foreach(_arg IN LISTS A_SAMPLE_ARGS)
+    list(APPEND _command --helper-arg ${_arg})
+  endforeach()
+  if(NOT A_SAMPLE_APPS)
+    set(A_SAMPLE_APPS ${_apps})
+  endif()
+  foreach(_app IN LISTS A_SAMPLE_APPS)
+    list(APPEND _command --app ${_app})
+  endforeach()
+  foreach(_class IN LISTS A_SAMPLE_CLASSES)
+    list(APPEND _command --class ${_class})
+  endforeach()
+  foreach(_draw IN LISTS A_SAMPLE_DRAWS)
+    list(APPEND _command --draws ${_draw})
+  endforeach()
+  if(A_NO_SAMPLE_PICTURES)
+    list(APPEND _command --no-pictures)
+  endif()
+  if(NOT A_SAMPLE_CHECKS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/sample_drawing.sh)
+    set(A_SAMPLE_CHECKS ${CMAKE_CURRENT_SOURCE_DIR}/tests/sample_drawing.sh)
+  endif()
+  if(A_SAMPLE_CHECKS)
+    list(APPEND _command --checks ${A_SAMPLE_CHECKS})
+  endif()
+  add_test(NAME ${name}.sample_drawing COMMAND ${_command} ${CMAKE_CURRENT_BINARY_DIR}/sample_drawing)
+  set_tests_properties(${name}.sample_drawing PROPERTIES LABELS ${name}
+    ENVIRONMENT "VLT_HOME=${VLT_TEST_HOME}/${name}_sample;${_environment}")
 endfunction()
 
 # vlt_stand_in_module(<name> <folder> [OUTPUT <file stem>])

@@ -7,35 +7,21 @@
 // host that opens the drawing loads both and the axes draw themselves.
 //
 //   vltgridaxis_sample DRAWING.vdwg
-#include "core/textcodec.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
-#include "db/drawingfile.h"
-#include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltgridaxis/axisraster.h"
 #include "vltmodulekit/sample/sample.h"
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr double kPi = 3.14159265358979323846;
 
 namespace sample = vlt::kit::sample;
-
-int fail(const std::string& what) { return sample::fail("vltgridaxis_sample", what); }
-
-bool registerApplication(const wchar_t* app, const fs::path& module) {
-  return sample::registerApplication(app, module, L"VLT grid axes");
-}
 
 // The label settings of the sample's axes: texts 0.4 drawing units high.
 void label(VLT_CAxis& axis, const wchar_t* text, double textHmm, Adesk::UInt16 colour) {
@@ -114,27 +100,12 @@ Acad::ErrorStatus addAxes(AcDbDatabase& db) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return fail("usage: vltgridaxis_sample DRAWING.vdwg");
-  // The axes' proxy graphics are recorded with the host's display.
-  sample::recordProxyGraphics();
-  const std::string path = argv[1];
   // The base module first: its setup object gives the axes their scale.
-  for (const char* name : {"vltbase", "vltgridaxis"}) {
-    const fs::path module = sample::moduleFile(name);
-    if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
-    if (!registerApplication(L"VLT_OE_LOADER_191", module)) return fail("cannot register VLT_OE_LOADER_191");
-  }
-
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  // Proxy graphics, so that a host without the module still shows them.
-  db->setSaveproxygraphics(1);
-  Acad::ErrorStatus es = addAxes(*db);
-  if (es == Acad::eOk) es = db->saveAs(file.c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) return fail(sample::saveFailure(path));
-  std::cout << "vltgridaxis_sample: added straight and arc grid axes and an axis raster to " << path << "\n";
-  return 0;
+  return sample::run(argc, argv,
+                     {.program = "vltgridaxis_sample",
+                      .modules = {"vltbase", "vltgridaxis"},
+                      .applications = {{L"VLT_OE_LOADER_191", "vltbase", L"VLT grid axes"},
+                                       {L"VLT_OE_LOADER_191", "vltgridaxis", L"VLT grid axes"}},
+                      .add = addAxes,
+                      .added = "straight and arc grid axes and an axis raster"});
 }

@@ -51,7 +51,7 @@ class ClipTest : public GridAxisTest {
     return circles.empty() ? 0.0 : circles[0]->radius();
   }
 
-  Display display{db.get()};
+  Display display{db};
   ScriptedViewportDraw draw{display};
 };
 

@@ -59,7 +59,7 @@ class AxisDisplayTest : public GridAxisTest {
 TEST_F(AxisDisplayTest, MillimetreScaleFollowsSetupAndLayoutViewports) {
   useMillimetres(50);
   const AcDbObjectId axis = append(straightAxis(AcGePoint3d(0, 0, 0), AcGePoint3d(10000, 0, 0)).release());
-  Display display(db.get());
+  Display display(db);
   // Model space: drawing units per metre / 1000 x the drawing scale.
   EXPECT_DOUBLE_EQ(mmScale(display, axis, false), 50.0);
   EXPECT_DOUBLE_EQ(mmScale(display, axis), 50.0);
@@ -70,7 +70,7 @@ TEST_F(AxisDisplayTest, MillimetreScaleFollowsSetupAndLayoutViewports) {
   display.setViewportObjectId(layoutViewport(1.0));
   EXPECT_DOUBLE_EQ(mmScale(display, axis), 50.0);
   // A tiled viewport keeps the setup scale (it is no layout viewport).
-  display.setViewportObjectId(acdbGetCurVportId(db.get()));
+  display.setViewportObjectId(acdbGetCurVportId(db));
   EXPECT_DOUBLE_EQ(mmScale(display, axis), 50.0);
   // An axis in paper space keeps it in a layout viewport too.
   const AcDbObjectId onPaper =
@@ -88,7 +88,7 @@ TEST_F(AxisDisplayTest, MillimetreScaleFollowsSetupAndLayoutViewports) {
 TEST_F(AxisDisplayTest, TheAdjustSwitchSizesLabelsByTheScreen) {
   useMillimetres(50);
   const AcDbObjectId axis = append(straightAxis(AcGePoint3d(0, 0, 0), AcGePoint3d(10000, 0, 0)).release());
-  Display display(db.get());
+  Display display(db);
   Display::View view;
   view.height = 1000;
   view.heightPixels = 500;  // half a pixel per drawing unit
@@ -111,7 +111,7 @@ TEST_F(AxisDisplayTest, AnAxisDrawsItsLineBubbleAndLabel) {
   made->setColorIndex(3);
   made->setTextColorIndex(2);
   const AcDbObjectId id = append(made.release());
-  Display display(db.get());
+  Display display(db);
   draw(display, id);
   const auto lines = ofKind(display, Kind::kPolyline);
   const auto circles = ofKind(display, Kind::kCircle);
@@ -152,7 +152,7 @@ TEST_F(AxisDisplayTest, BubblesFitTheLabelOnlyWithMinimumSize) {
     auto axis = straightAxis(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), c.label);
     axis->setbCircleSize(c.circleSize);
     const AcDbObjectId id = append(axis.release());
-    Display display(db.get());
+    Display display(db);
     draw(display, id);
     const auto circles = ofKind(display, Kind::kCircle);
     ASSERT_EQ(circles.size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(AxisDisplayTest, BubblesFitTheLabelOnlyWithMinimumSize) {
     const double w = measured.actualWidth(), h = measured.actualHeight();
     EXPECT_NEAR(circles[0]->radius(), 0.5 * std::sqrt(w * w + h * h) + 1.0, 1e-9);
     // Without a text object, as explosion measures it: the text style's box.
-    AcGiTextStyle style(db.get());
+    AcGiTextStyle style(db);
     fromAcDbTextStyle(style, db->textstyle());
     style.setTextSize(5.0);
     const AcGePoint2d box = style.extents(c.measuredAs, false, -1, false);
@@ -197,7 +197,7 @@ TEST_F(AxisDisplayTest, CaptionsReadAcrossTheAxisAndTurnToStayReadable) {
     axis->setCaptionEnd(1);
     axis->setAngleZero(c.angleZero);
     const AcDbObjectId id = append(axis.release());
-    Display display(db.get());
+    Display display(db);
     draw(display, id);
     const auto texts = ofKind(display, Kind::kText);
     ASSERT_EQ(texts.size(), 2u);
@@ -213,7 +213,7 @@ TEST_F(AxisDisplayTest, AnArcAxisTurnsEachCaptionByItsOwnEnd) {
   auto axis = arcAxis(AcGePoint3d(0, 0, 0), 10.0, 0.0, kPi / 2);
   axis->setCaptionEnd(1);
   const AcDbObjectId id = append(axis.release());
-  Display display(db.get());
+  Display display(db);
   draw(display, id);
   ASSERT_EQ(ofKind(display, Kind::kArc).size(), 1u);
   const auto circles = ofKind(display, Kind::kCircle);
@@ -244,7 +244,7 @@ TEST_F(AxisDisplayTest, SwitchesLeaveOutBubblesOrCaptions) {
     axis->setCaptionEnd(c.captionEnd);
     axis->setSymbolType(c.symbol);
     const AcDbObjectId id = append(axis.release());
-    Display display(db.get());
+    Display display(db);
     draw(display, id);
     EXPECT_EQ(ofKind(display, Kind::kPolyline).size(), 1u);
     EXPECT_EQ(ofKind(display, Kind::kCircle).size(), c.circles);
@@ -256,7 +256,7 @@ TEST_F(AxisDisplayTest, DraggingDrawsTheAxisAlone) {
   auto axis = arcAxis(AcGePoint3d(0, 0, 0), 10.0, 0.0, 1.0);
   axis->setColorIndex(4);
   const AcDbObjectId id = append(axis.release());
-  Display display(db.get());
+  Display display(db);
   display.setDragging(true);
   draw(display, id);
   ASSERT_EQ(display.scene().primitives().size(), 1u);
@@ -270,7 +270,7 @@ TEST_F(AxisDisplayTest, ProxyGraphicsAreDrawnOnlyWhenTheDrawingSavesThem) {
   const AcDbObjectId id = append(straightAxis(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)).release());
   for (const Adesk::Int16 saved : {0, 1}) {
     db->setSaveproxygraphics(saved);
-    Display display(db.get());
+    Display display(db);
     display.setRegenType(kAcGiSaveWorldDrawForProxy);
     AcDbEntity* entity = nullptr;
     ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
@@ -296,14 +296,14 @@ TEST_F(AxisDisplayTest, TheMiddleOfAnArcLiesAtItsMeanAngle) {
 
 TEST_F(AxisDisplayTest, ARasterDrawsItsMemberAxesOnly) {
   const AcDbObjectId empty = append(rasterWith(0, 0).release());
-  Display display(db.get());
+  Display display(db);
   draw(display, empty);
   EXPECT_TRUE(display.scene().primitives().empty());
 
   auto raster = rasterWith(2, 3);
   raster->setSymbolType(0);
   const AcDbObjectId id = append(raster.release());
-  Display members(db.get());
+  Display members(db);
   draw(members, id);
   EXPECT_EQ(ofKind(members, Kind::kPolyline).size(), 5u);
   EXPECT_EQ(ofKind(members, Kind::kCircle).size(), 0u) << "the raster's symbol kind serves its members";
@@ -323,7 +323,7 @@ TEST_F(AxisDisplayTest, AnExceptionInARastersDrawingIsToldOnce) {
   member->setAxisRaster(raster.get());
   raster->vecAxisNc(VLT_CAxisRaster::kAlong).push_back(member);
   const vlt::host::CommandLineCapture capture;
-  Display display(db.get());
+  Display display(db);
   for (int i = 0; i < 2; ++i) raster->viewportDraw(&display.viewportDraw());
   const std::wstring said = capture.text();
   const std::size_t first = said.find(L"Kritischer Fehler");
@@ -342,7 +342,7 @@ TEST_F(AxisDisplayTest, AnAxisDrawsWithWhatItsOwnDrawingHolds) {
   // A second drawing at 1:20 that is not the working one.
   AcDbDatabase other(true, true);
   useMillimetres(20, &other);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  acdbHostApplicationServices()->setWorkingDatabase(db);
   auto made = std::make_unique<VLT_CAxis>(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
   made->setDatabaseDefaults(&other);
   made->setPosNumber(L"Q");
@@ -365,13 +365,13 @@ TEST_F(AxisDisplayTest, TheStartCaptionsTurnIsKeptWhereverTheEndBubbleLies) {
   // The radius of this label's bubble, then an axis from bottom to top whose
   // end bubble lies on the origin.
   const AcDbObjectId probe = append(straightAxis(AcGePoint3d(0, -100, 0), AcGePoint3d(0, -50, 0), L"T").release());
-  Display first(db.get());
+  Display first(db);
   draw(first, probe);
   const double r = ofKind(first, Kind::kCircle).at(0)->radius();
   auto axis = straightAxis(AcGePoint3d(0, -3 * r, 0), AcGePoint3d(0, -r, 0), L"T");
   axis->setCaptionEnd(1);
   const AcDbObjectId id = append(axis.release());
-  Display display(db.get());
+  Display display(db);
   draw(display, id);
   const auto circles = ofKind(display, Kind::kCircle);
   ASSERT_EQ(circles.size(), 2u);

@@ -279,7 +279,7 @@ TEST_F(GridAxisTest, LastLabelsAreKeptPerDrawing) {
     AcDbDatabase other(true, true);
     acdbHostApplicationServices()->setWorkingDatabase(&other);
     EXPECT_EQ(VLT_CAxis::lastLabel(0), L"A");
-    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    acdbHostApplicationServices()->setWorkingDatabase(db);
   }
   // An index of no label is reported and stands for 0; setting it changes
   // nothing.

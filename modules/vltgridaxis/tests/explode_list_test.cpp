@@ -87,7 +87,7 @@ TEST_F(ExplodeTest, TextsFollowTheTurnOfTheLastDisplayAndDirectionZero) {
   const AcGePoint3d centre = entity<AcDbCircle>(1)->center();
   // The display finds the caption of a bottom-to-top axis turned.
   const AcDbObjectId id = append(straightAxis(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 100, 0), L"C").release());
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   AcDbEntity* drawn = nullptr;
   ASSERT_EQ(acdbOpenObject(drawn, id, AcDb::kForRead), Acad::eOk);
   display.draw(drawn, id);

@@ -3,7 +3,6 @@
 
 #include "core/dialogs.h"
 #include "db/dbents.h"
-#include "rx/rxdynlinker.h"
 #include "vltbase/setupaccess.h"
 
 #include <string>
@@ -20,16 +19,8 @@ Acad::ErrorStatus RecordingExtension::explodeAxisRaster(const VLT_CAxisRaster* r
   return Acad::eOk;
 }
 
-void loadModule() {
-  // The base module's classes (the setup object) come with its own entry.
-  static const bool loaded =
-      acrxDynamicLinker->loadModule(L"vltbase.dbx", false) && acrxDynamicLinker->loadModule(L"vltgridaxis.dbx", false);
-  ASSERT_TRUE(loaded) << "vltbase.dbx and vltgridaxis.dbx did not load";
-}
-
 void GridAxisTest::SetUp() {
-  loadModule();
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  ModuleTest::SetUp();
   vlt::host::setDialogEcho(false);
   vlt::host::resetDialogs();
   VLT_CAxis::ms_protExt = nullptr;
@@ -37,7 +28,6 @@ void GridAxisTest::SetUp() {
 
 void GridAxisTest::TearDown() {
   VLT_CAxis::ms_protExt = nullptr;
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
 AcDbObjectId GridAxisTest::append(AcDbEntity* entity, AcDbDatabase* into) {
@@ -45,13 +35,13 @@ AcDbObjectId GridAxisTest::append(AcDbEntity* entity, AcDbDatabase* into) {
 }
 
 void GridAxisTest::useMillimetres(double scale, AcDbDatabase* into) {
-  AcDbDatabase* target = into != nullptr ? into : db.get();
+  AcDbDatabase* target = into != nullptr ? into : db;
   target->setInsunits(AcDb::kUnitsMillimeters);
   ASSERT_EQ(vlt_setDwgScaleToSetup(scale, target), Acad::eOk);
 }
 
 void GridAxisTest::useMetres(double scale, AcDbDatabase* into) {
-  AcDbDatabase* target = into != nullptr ? into : db.get();
+  AcDbDatabase* target = into != nullptr ? into : db;
   target->setInsunits(AcDb::kUnitsMeters);
   ASSERT_EQ(vlt_setDwgScaleToSetup(scale, target), Acad::eOk);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A working drawing with the module loaded, an assertion recorder, the
-// editor application's extension as tests play it, axes and rasters made
-// to order, and helpers that file objects through the host's filers.
+// The kit's module fixture (the base module and this one loaded, a working
+// drawing), an assertion recorder, the editor application's extension as
+// tests play it, axes and rasters made to order, and helpers that file
+// objects through the host's filers.
 #include "db/binarydwgfiler.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
@@ -11,6 +12,7 @@
 #include "vlt_assert/recorder.h"
 #include "vltgridaxis/axisraster.h"
 #include "vltgridaxis/axisrightclick.h"
+#include "vltmodulekit/testing/modulefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +20,6 @@
 #include <vector>
 
 namespace vlt::gridaxis::test {
-
-// Loads the module through the host's dynamic linker (once): its entry
-// registers the classes.
-void loadModule();
 
 // The editor application's extension: the viewport it names, and the
 // rasters it was asked to explode (it adds one line per member axis).
@@ -36,8 +34,10 @@ class RecordingExtension : public VLT_CAxisRightClick {
   std::vector<const VLT_CAxisRaster*> exploded;
 };
 
-class GridAxisTest : public ::testing::Test {
+class GridAxisTest : public vlt::kit::testing::ModuleTest {
  protected:
+  // The base module's classes (the setup object) come with its own entry.
+  GridAxisTest() : ModuleTest({L"vltbase.dbx", L"vltgridaxis.dbx"}) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -48,7 +48,6 @@ class GridAxisTest : public ::testing::Test {
   void useMillimetres(double scale, AcDbDatabase* into = nullptr);
   void useMetres(double scale, AcDbDatabase* into = nullptr);
 
-  std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>(true, true);
   vlt::smartassert::testing::AssertRecorder asserts;
 };
 

@@ -1,6 +1,7 @@
 #include "vltmodulekit/sample/sample.h"
 
 #include "core/textcodec.h"
+#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/drawingfile.h"
 #include "display/proxygraphics.h"
@@ -9,6 +10,7 @@
 #include "rx/rx.h"
 
 #include <iostream>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -53,6 +55,64 @@ std::string readDrawing(AcDbDatabase& db, const std::string& path) {
 
 std::string saveFailure(const std::string& path) {
   return "cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message);
+}
+
+namespace {
+
+// The working drawing while the helper reads and fills it; none after.
+class Working {
+ public:
+  explicit Working(AcDbDatabase& db) { acdbHostApplicationServices()->setWorkingDatabase(&db); }
+  ~Working() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+  Working(const Working&) = delete;
+  Working& operator=(const Working&) = delete;
+};
+
+}  // namespace
+
+int run(int argc, char** argv, const Helper& helper) {
+  const auto failed = [&](const std::string& what) { return fail(helper.program, what); };
+  const int extra = argc - 2;
+  if (extra < 0 || (extra > 0 && helper.extraUsage == nullptr)) {
+    std::string usage = std::string("usage: ") + helper.program + " DRAWING.vdwg";
+    if (helper.extraUsage != nullptr) usage += std::string(" ") + helper.extraUsage;
+    return failed(usage);
+  }
+  // The save records anew the proxy graphics of every custom entity whose
+  // module is loaded here: without the display's recorder they would be
+  // written empty.
+  recordProxyGraphics();
+  for (const char* name : helper.modules) {
+    if (const std::string error = loadModule(moduleFile(name)); !error.empty()) return failed(error);
+  }
+  for (const Application& app : helper.applications) {
+    if (!registerApplication(app.name, moduleFile(app.module), app.description))
+      return failed("cannot register " + vlt::host::wideToUtf8(app.name));
+  }
+
+  const std::string path = argv[1];
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  Acad::ErrorStatus es = Acad::eOk;
+  {
+    const Working working(*db);
+    if (const std::string error = readDrawing(*db, path); !error.empty()) return failed(error);
+    // Proxy graphics, so that a host without the module still shows the objects.
+    db->setSaveproxygraphics(1);
+    es = helper.add(*db);
+    if (es != Acad::eOk) {
+      const wchar_t* text = acadErrorStatusText(es);
+      return failed("cannot add " + helper.added + " to \"" + path + "\": " +
+                    (text != nullptr ? vlt::host::wideToUtf8(text) : "status " + std::to_string(static_cast<int>(es))));
+    }
+    es = db->saveAs(vlt::host::utf8ToWide(path).c_str());
+  }
+  if (es != Acad::eOk) return failed(saveFailure(path));
+  std::cout << helper.program << ": added " << helper.added << " to " << path << "\n";
+  if (helper.afterSave) {
+    const std::vector<std::string> rest(argv + 2, argv + argc);
+    if (const std::string error = helper.afterSave(rest); !error.empty()) return failed(error);
+  }
+  return 0;
 }
 
 }  // namespace vlt::kit::sample

@@ -1,9 +1,15 @@
 #pragma once
 // What the demo's sample helpers share: each loads its module from the
 // build's module folder, registers it for its applications, reads the sample
-// drawing, adds its objects and saves the drawing in place.
+// drawing, adds its objects and saves the drawing in place. A helper is its
+// objects and one `run` (below); the steps are there for helpers whose
+// run differs.
+#include "core/acad_status.h"
+
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 class AcDbDatabase;
 
@@ -36,5 +42,36 @@ std::string readDrawing(AcDbDatabase& db, const std::string& path);
 
 // The failure of a save of `path`: "cannot save "<path>": <reason>".
 std::string saveFailure(const std::string& path);
+
+// An application the helper registers for a module it loads.
+struct Application {
+  const wchar_t* name;
+  const char* module;                     // one of Helper::modules
+  const wchar_t* description = nullptr;
+};
+
+// What a sample helper is: the modules it loads, in order (those whose
+// objects the drawing's own need first, the helper's module last), the
+// applications it registers for them, and the step that adds its objects to
+// the drawing (the working one while it runs), which sees the arguments
+// after the drawing's path.
+struct Helper {
+  const char* program = nullptr;          // "vltexample_sample"
+  std::vector<const char*> modules = {};  // {"vltbase", "vltexample"}
+  std::vector<Application> applications = {};
+  std::function<Acad::ErrorStatus(AcDbDatabase&)> add = {};
+  std::string added = {};                 // "a marker and its style": "<program>: added <added> to <path>"
+  // The extra arguments after the drawing ("[EXCHANGE.txt]"); none unless set.
+  const char* extraUsage = nullptr;
+  // Runs after the save with the extra arguments: empty, else what failed.
+  std::function<std::string(const std::vector<std::string>& extra)> afterSave = {};
+};
+
+// The helper's whole run: `<program> DRAWING.vdwg [extra]`. Records proxy
+// graphics with the host's display, loads and registers the modules, reads
+// the drawing (the working one while it is read and filled, as in a host),
+// has the objects added, saves the drawing in place with proxy graphics, and
+// says what it added. 0, else 1 with the reason on stderr.
+int run(int argc, char** argv, const Helper& helper);
 
 }  // namespace vlt::kit::sample

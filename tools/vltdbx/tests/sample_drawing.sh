@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The sample-drawing check of an object module (vlt_object_module's SAMPLE,
+# cmake/Vlt.cmake), run in a folder of its own: the host's sample drawing
+# with the sample helpers run on it, the module's last; opened again, the
+# module is loaded for its applications and nothing is a proxy; the drawing
+# goes to DXF (audited clean by ezdxf, the named entities drawn by its
+# drawing add-on) and back, with the named classes listed the same from all
+# three; drawn with the module and from its proxy graphics, the same from the
+# binary drawing and from its DXF. Then the module's own checks run in the
+# folder (bash, `set -e`; $vltdbx is the host, $tests this folder of
+# scripts; the files left: s.vdwg, s.dxf, back.vdwg, info.txt, s.svg,
+# plain.svg, dxf.svg).
+#
+# sample_drawing.sh --vltdbx PROGRAM --helper PROGRAM... [--helper-arg ARG]...
+#                   [--app APPLICATION]... [--class DXFNAME]... [--draws TYPE[:TEXT]]...
+#                   [--no-pictures] [--checks FILE] FOLDER
+set -eEuo pipefail
+
+vltdbx= helpers=() helper_args=() apps=() classes=() draws=() pictures=1 checks= dir=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --vltdbx) vltdbx=$2; shift 2 ;;
+    --helper) helpers+=("$2"); shift 2 ;;
+    --helper-arg) helper_args+=("$2"); shift 2 ;;
+    --app) apps+=("$2"); shift 2 ;;
+    --class) classes+=("$2"); shift 2 ;;
+    --draws) draws+=("$2"); shift 2 ;;
+    --no-pictures) pictures=0; shift ;;
+    --checks) checks=$2; shift 2 ;;
+    -*) echo "sample_drawing.sh: unknown option $1" >&2; exit 2 ;;
+    *) dir=$1; shift ;;
+  esac
+done
+if [ -z "$vltdbx" ] || [ -z "$dir" ] || [ ${#helpers[@]} -eq 0 ]; then
+  echo "usage: sample_drawing.sh --vltdbx PROGRAM --helper PROGRAM... [options] FOLDER" >&2
+  exit 2
+fi
+tests=$(cd "$(dirname "$0")" && pwd)
+trap 'echo "sample_drawing.sh: failed: $BASH_COMMAND" >&2' ERR
+
+rm -rf "$dir"
+mkdir -p "$dir"
+cd "$dir"
+"$vltdbx" sample s.vdwg
+last=$((${#helpers[@]} - 1))
+for i in "${!helpers[@]}"; do
+  if [ "$i" -eq "$last" ]; then "${helpers[$i]}" s.vdwg ${helper_args[@]+"${helper_args[@]}"}; else "${helpers[$i]}" s.vdwg; fi
+done
+
+"$vltdbx" info s.vdwg > info.txt
+for app in ${apps[@]+"${apps[@]}"}; do grep -q "Module loaded for: .*$app" info.txt; done
+grep -q 'Proxies: none' info.txt
+
+"$vltdbx" convert s.vdwg s.dxf
+"$vltdbx" convert s.dxf back.vdwg
+for c in ${classes[@]+"${classes[@]}"}; do
+  "$vltdbx" list s.vdwg --class "$c" > vdwg.txt
+  "$vltdbx" list s.dxf --class "$c" > dxf.txt
+  "$vltdbx" list back.vdwg --class "$c" > back.txt
+  grep -q handle vdwg.txt
+  cmp vdwg.txt dxf.txt
+  cmp vdwg.txt back.txt
+done
+if [ ${#draws[@]} -gt 0 ]; then
+  /usr/bin/python3 "$tests/ezdxf_draw_check.py" s.dxf "${draws[@]}"
+else
+  /usr/bin/python3 "$tests/ezdxf_audit.py" s.dxf
+fi
+
+if [ "$pictures" -eq 1 ]; then
+  "$vltdbx" render s.vdwg s.svg
+  "$vltdbx" render --no-modules s.vdwg plain.svg
+  "$vltdbx" render --no-modules s.dxf dxf.svg
+  cmp plain.svg dxf.svg
+fi
+
+if [ -n "$checks" ]; then
+  # shellcheck source=/dev/null
+  . "$checks"
+fi
