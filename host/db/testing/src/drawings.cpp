@@ -10,7 +10,37 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
 namespace vlt::host::testing {
+
+namespace {
+
+// The file a kept drawing goes to: the program, the test and the number of the
+// drawing the test wrote in that format ("/" of parameterised names as "_").
+std::string keptName(const char* extension) {
+  static std::map<std::string, int> counts;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(program_invocation_short_name) + "." +
+                     (test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "outside");
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  name += std::string(".") + std::to_string(++counts[name + extension]);
+  return name + "." + extension;
+}
+
+}  // namespace
+
+void keepWritten(const void* data, std::size_t size, const char* extension) {
+  const char* dir = std::getenv("VLT_KEEP_DRAWINGS");
+  if (dir == nullptr || *dir == '\0') return;
+  std::ofstream out(std::string(dir) + "/" + keptName(extension), std::ios::binary);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
 
 TestDrawing::TestDrawing() : db_(std::make_unique<AcDbDatabase>()) {
   previous_ = acdbHostApplicationServices()->workingDatabase();
@@ -72,6 +102,7 @@ std::vector<std::uint8_t> drawingBytes(AcDbDatabase& db) {
   std::vector<std::uint8_t> bytes;
   const auto written = writeDrawing(db, bytes);
   EXPECT_TRUE(written.ok()) << wideToUtf8(written.message);
+  keepWritten(bytes.data(), bytes.size(), "vdwg");
   return bytes;
 }
 
@@ -81,6 +112,7 @@ std::unique_ptr<AcDbDatabase> reopened(AcDbDatabase& db, Format format, std::str
     std::string text;
     const auto written = writeDxf(db, text);
     EXPECT_TRUE(written.ok()) << wideToUtf8(written.message);
+    keepWritten(text.data(), text.size(), "dxf");
     const auto read = readDxf(*back, text);
     EXPECT_TRUE(read.ok()) << wideToUtf8(read.message);
     if (dxf != nullptr) *dxf = std::move(text);

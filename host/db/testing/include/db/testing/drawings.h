@@ -8,6 +8,7 @@
 #include "db/dbmain.h"
 #include "rx/rxclass.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +70,11 @@ AcDbObjectId idOfHandle(AcDbDatabase& db, const AcDbHandle& handle);
 // Runs `body` with `cls` removed from the class dictionary and registers the
 // class again with `rxInit` after it.
 void withoutClass(AcRxClass* cls, void (*rxInit)(), const std::function<void()>& body);
+
+// With VLT_KEEP_DRAWINGS naming a folder, the drawings the helpers above
+// write (binary and DXF) are kept there, one file each, named by the test and
+// the drawing's number in it (scripts/record-bytes compares them).
+void keepWritten(const void* data, std::size_t size, const char* extension);
 
 // EXPECTs the same bytes, naming the first that differs.
 void expectSameBytes(const std::vector<std::uint8_t>& want, const std::vector<std::uint8_t>& got);

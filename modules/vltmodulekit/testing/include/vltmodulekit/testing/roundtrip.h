@@ -180,6 +180,7 @@ void expectRoundTrips(const ObjectCase<T>& c) {
     SCOPED_TRACE("proxy with the class absent, DXF");
     std::string written;
     ASSERT_TRUE(vlt::host::writeDxf(db, written).ok());
+    vlt::host::testing::keepWritten(written.data(), written.size(), "dxf");
     // The CLASS entry tells the reader the record is of the absent class,
     // not of another class of its DXF name.
     const std::string dxf = vlt::host::testing::withClassListed(written, *T::desc(), kEntity);
