@@ -45,6 +45,16 @@ void refuseGroup(AcDbDxfFiler& filer, int code) {
   filer.setError(Acad::eInvalidInput, L"nError: group code %d holds no value of its kind", code);
 }
 
+bool wordMatches(const EndWord& word, std::uint32_t read) {
+  if (read == word.value || word.check == EndCheck::Skip) return true;
+  if (moduleHooks().endWordMismatch != nullptr) {
+    moduleHooks().endWordMismatch(read, word.value);
+  } else if (moduleHooks().failedCall != nullptr) {
+    moduleHooks().failedCall(Acad::eInvalidInput);
+  }
+  return false;
+}
+
 bool DxfRead::next(resbuf& item, int code) const {
   if (form == DxfForm::Checked) return expectGroup(filer, item, code);
   item = resbuf{};

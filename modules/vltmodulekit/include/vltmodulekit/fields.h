@@ -14,6 +14,7 @@
 #include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
 
+#include <algorithm>
 #include <climits>
 #include <concepts>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -58,7 +60,35 @@ enum class DxfForm {
   Checked,     // each item under the code its writer gives, in record order
   ByPosition,  // each item the next group holding a value of its kind, whatever its code
   ByCode,      // groups to the end of the object, each taken by its code, others skipped
+  DwgRecord,   // after the subclass marker and the version, the binary record's fields as a byte count
+               // (91) and 310 chunks, then its references (92 count, one group each): read as in binary
 };
+
+// The status of a record this class cannot read (newer, or of a layout it
+// does not know): the object stays a proxy.
+inline constexpr Acad::ErrorStatus kNewerRecord = Acad::eMakeMeProxy;  // 301
+
+// How a reader treats an end word (or a fixed word inside a part).
+enum class EndCheck {
+  Skip,     // read, not compared
+  Report,   // compared; a mismatch is reported and reading goes on
+  Compare,  // compared; a mismatch is reported and the reader answers 301
+};
+
+// A fixed word: after a record's fields (Record::endWord) or at its place
+// in a part (Fields::word).
+struct EndWord {
+  std::uint32_t value = 0;
+  Item item = Item::UInt32;  // Int32 or UInt32
+  EndCheck check = EndCheck::Skip;
+  bool binaryOnly = false;
+  int since = 0;  // in records from this version on
+  int code = 90;  // its DXF group
+};
+
+// Whether a word read matches `word` (always for Skip); a mismatch is
+// reported through the module's hooks.
+bool wordMatches(const EndWord& word, std::uint32_t read);
 
 // Whether `count` items of at least `bytes` bytes each may still follow in
 // the binary filer (true for filers that cannot tell).
@@ -117,6 +147,16 @@ concept StepObject = requires(const S& s, const T& c, T& m, AcDbDwgFiler& dwg, A
   { s.dxfIn(m, dxf, v) } -> std::convertible_to<bool>;
 };
 
+// A block of bytes filed whole (vlt::Blob): its bytes, its size and a
+// reset to a size of zero bytes.
+template <class M>
+concept ByteBlock = requires(M m, const M& c, std::uint32_t n) {
+  { c.size() } -> std::convertible_to<std::uint64_t>;
+  { c.data() };
+  m.reset(n);
+  { *m.data() } -> std::convertible_to<std::uint8_t>;
+};
+
 template <class T>
 struct Field {
   enum class Role { Field, Base, Version, Layout };
@@ -155,6 +195,68 @@ const Fields<E>& partOf();
 struct Count {
   Item item = Item::Int32;
   Group dxf{90, Item::Int32};
+};
+
+// The kinds of the elements of a list of parts of several kinds
+// (Fields::kindList): each element is filed as its kind's class id (a text)
+// and then its kind's fields, each kind a described part derived from E. C
+// holds the elements: `clear`, `add` and `each` reach them (a vector of
+// unique or shared pointers to E when left unset). A reader makes each
+// element by `make` from its class id; a class id of no kind and a count
+// beyond the data fail the read with `refused`.
+template <class C, class E>
+struct Kinds {
+  std::function<std::unique_ptr<E>(const std::wstring& id)> make;
+  std::function<std::wstring(const E&)> idOf;
+  std::function<void(C&)> clear = [](C& c) { c.clear(); };
+  std::function<void(C&, std::unique_ptr<E>)> add = [](C& c, std::unique_ptr<E> e) { c.emplace_back(std::move(e)); };
+  std::function<void(const C&, const std::function<void(const E&)>&)> each =
+      [](const C& c, const std::function<void(const E&)>& fn) {
+        for (const auto& e : c) {
+          if (e) fn(*e);
+        }
+      };
+  Acad::ErrorStatus refused = Acad::eInvalidInput;
+  Group id{1, Item::String};  // the class id's DXF group
+
+  // The elements of kind K are filed by K's description.
+  template <class K>
+    requires std::derived_from<K, E> && DescribedPart<K>
+  Kinds& kind() {
+    Kind k;
+    k.is = [](const E& e) { return typeid(e) == typeid(K); };
+    k.dwgOut = [](const E& e, AcDbDwgFiler& f) { partOf<K>().writeDwg(static_cast<const K&>(e), f); };
+    k.dwgIn = [](E& e, DwgRead& in) { return partOf<K>().readDwg(static_cast<K&>(e), in); };
+    k.dxfOut = [](const E& e, AcDbDxfFiler& f) { partOf<K>().writeDxf(static_cast<const K&>(e), f); };
+    k.dxfIn = [](E& e, DxfRead& in) { return partOf<K>().readDxf(static_cast<K&>(e), in, nullptr); };
+    k.bytes = partOf<K>().leastBytes();
+    kinds_.push_back(std::move(k));
+    return *this;
+  }
+
+  struct Kind {
+    std::function<bool(const E&)> is;
+    std::function<void(const E&, AcDbDwgFiler&)> dwgOut;
+    std::function<bool(E&, DwgRead&)> dwgIn;
+    std::function<void(const E&, AcDbDxfFiler&)> dxfOut;
+    std::function<bool(E&, DxfRead&)> dxfIn;
+    std::uint64_t bytes = 0;
+  };
+  const Kind* kindOf(const E& e) const {
+    for (const Kind& k : kinds_) {
+      if (k.is(e)) return &k;
+    }
+    return nullptr;
+  }
+  // The least bytes an element takes: its class id and its smallest kind.
+  std::uint64_t leastBytes() const {
+    std::uint64_t least = 0;
+    for (std::size_t i = 0; i < kinds_.size(); ++i) least = i == 0 ? kinds_[i].bytes : std::min(least, kinds_[i].bytes);
+    return kit::leastBytes(Item::String) + least;
+  }
+
+ private:
+  std::vector<Kind> kinds_;
 };
 
 // The options of the field just added.
@@ -298,6 +400,145 @@ class Fields {
     return options(member);
   }
 
+  // A counted list of any sequence container of described parts (a deque).
+  template <class S, class C = T>
+    requires std::same_as<C, T> && DescribedPart<typename S::value_type> &&
+             (!std::same_as<S, std::vector<typename S::value_type>>)
+  FieldOptions<T, S> list(const wchar_t* name, S C::*member, Count count) {
+    addList<typename S::value_type>(name, member, count, &partOf<typename S::value_type>());
+    return options(member);
+  }
+
+  // A counted list of parts of several kinds (Kinds): the count, then each
+  // element's class id and its kind's fields. Read by code, the count's
+  // group opens the elements, read in order.
+  template <class Ref, class C, class E>
+    requires std::invocable<Ref, T&>
+  Fields& kindList(const wchar_t* name, Ref ref, Count count, Kinds<C, E> kinds) {
+    addKindList(name, std::function<C&(T&)>(std::move(ref)), count, std::make_shared<const Kinds<C, E>>(std::move(kinds)));
+    return *this;
+  }
+  template <class C, class E, class O = T>
+    requires std::same_as<O, T>
+  Fields& kindList(const wchar_t* name, C O::*member, Count count, Kinds<C, E> kinds) {
+    return kindList(name, [member](T& o) -> C& { return o.*member; }, count, std::move(kinds));
+  }
+
+  // A block of bytes (ByteBlock): its size as `count`, then its bytes (none
+  // for an empty block); in DXF the size under count.dxf and the bytes in
+  // groups of `chunk` (310) of at most 127 bytes. A size beyond the data
+  // left fails the filer with eInvalidInput.
+  template <ByteBlock M, class C = T>
+    requires std::same_as<C, T>
+  FieldOptions<T, M> block(const wchar_t* name, M C::*member, Count count, int chunk = 310) {
+    addBlock<M>(name, [member](T& o) -> M& { return o.*member; }, count, chunk);
+    return options(member);
+  }
+
+  // A part's own format version, at its place among the part's fields:
+  // written as `current`; a reader of a stored version above it fails the
+  // filer with 301 and ends the read, otherwise gives the version notice
+  // under `appName` (when set). The fields after it are filed from their
+  // version on by the stored version (since), inside the part only.
+  Fields& version(Item item, int current, Group dxf = {70, Item::Int16}, const wchar_t* appName = nullptr) {
+    Field<T> f;
+    f.name = L"version";
+    f.code = dxf.code;
+    f.bytes = kit::leastBytes(item);
+    f.dwgOut = [item, current](const T&, AcDbDwgFiler& filer) { kit::writeDwg(filer, item, current); };
+    f.dwgIn = [item, current, appName](T&, DwgRead& in) {
+      std::int64_t stored = 0;
+      kit::readDwg(in.filer, item, stored);
+      if (in.filer.filerStatus() != Acad::eOk) return false;
+      return partVersion(in.filer, stored, current, appName, in.version);
+    };
+    f.dxfOut = [dxf, current](const T&, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, current); };
+    auto takeVersion = [dxf, current, appName](DxfRead& in, const resbuf& item) {
+      std::int64_t stored = 0;
+      if (!take(in, item, dxf.item, stored)) {
+        in.refuse(dxf.code);
+        return false;
+      }
+      return partVersion(in.filer, stored, current, appName, in.version);
+    };
+    f.dxfIn = [dxf, takeVersion](T&, DxfRead& in) {
+      resbuf item{};
+      return in.next(item, dxf.code) && takeVersion(in, item);
+    };
+    f.dxfTake = [takeVersion](T&, DxfRead& in, const resbuf& item) { return takeVersion(in, item); };
+    fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  // A fixed word at its place (a part's end marker): written as `word.value`,
+  // read and treated by `word.check` (Compare: a mismatch fails the filer
+  // with 301 and ends the read); DXF under word.code unless binaryOnly.
+  Fields& word(const wchar_t* name, EndWord word) {
+    Field<T> f;
+    f.name = name;
+    f.since = word.since;
+    f.code = word.binaryOnly ? -1 : word.code;
+    f.bytes = kit::leastBytes(word.item);
+    f.dwgOut = [word](const T&, AcDbDwgFiler& filer) { kit::writeDwg(filer, word.item, word.value); };
+    f.dwgIn = [word](T&, DwgRead& in) {
+      std::int64_t read = 0;
+      kit::readDwg(in.filer, word.item, read);
+      if (in.filer.filerStatus() != Acad::eOk) return true;
+      return wordRead(in.filer, word, read);
+    };
+    if (!word.binaryOnly) {
+      f.dxfOut = [word](const T&, AcDbDxfFiler& filer) { kit::writeDxf(filer, {word.code, word.item}, word.value); };
+      auto takeWord = [word](DxfRead& in, const resbuf& item) {
+        std::int64_t read = 0;
+        if (!takePositional(in.filer, item, word.item, read)) {
+          in.refuse(word.code);
+          return false;
+        }
+        return wordRead(in.filer, word, read);
+      };
+      f.dxfIn = [word, takeWord](T&, DxfRead& in) {
+        resbuf item{};
+        return in.next(item, word.code) && takeWord(in, item);
+      };
+      f.dxfTake = [takeWord](T&, DxfRead& in, const resbuf& item) { return takeWord(in, item); };
+    }
+    fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  // A fixed text at its place (a part's class id): written as `text`; a
+  // reader of another text reports it through the module's hooks, fails
+  // the filer with 301 and ends the read.
+  Fields& mark(const wchar_t* name, std::wstring text, Group dxf = {1, Item::String}) {
+    Field<T> f;
+    f.name = name;
+    f.code = dxf.code;
+    f.bytes = kit::leastBytes(Item::String);
+    f.dwgOut = [text](const T&, AcDbDwgFiler& filer) { kit::writeDwg(filer, Item::String, text); };
+    f.dwgIn = [text](T&, DwgRead& in) {
+      std::wstring read;
+      kit::readDwg(in.filer, Item::String, read);
+      if (in.filer.filerStatus() != Acad::eOk) return true;
+      return markRead(in.filer, text, read);
+    };
+    f.dxfOut = [text, dxf](const T&, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, text); };
+    auto takeMark = [text, dxf](DxfRead& in, const resbuf& item) {
+      std::wstring read;
+      if (!takeDxf(in.filer, item, read)) {
+        in.refuse(dxf.code);
+        return false;
+      }
+      return markRead(in.filer, text, read);
+    };
+    f.dxfIn = [dxf, takeMark](T&, DxfRead& in) {
+      resbuf item{};
+      return in.next(item, dxf.code) && takeMark(in, item);
+    };
+    f.dxfTake = [takeMark](T&, DxfRead& in, const resbuf& item) { return takeMark(in, item); };
+    fields_.push_back(std::move(f));
+    return *this;
+  }
+
   // A step of the class's own; from `since` on in the record; with
   // `dxfAfter`, DXF files it after the listed groups.
   Fields& custom(const wchar_t* name, Step<T> step, int since = 0, bool dxfAfter = false) {
@@ -351,11 +592,17 @@ class Fields {
   }
   // False when the read ended early.
   bool readDwg(T& object, DwgRead& in) const {
+    const int outer = in.version;
+    bool go = true;
     for (const Field<T>& f : fields_) {
       if (f.role != Field<T>::Role::Field) continue;
-      if (!readDwgField(f, object, in)) return false;
+      if (!readDwgField(f, object, in)) {
+        go = false;
+        break;
+      }
     }
-    return true;
+    in.version = outer;
+    return go;
   }
   bool readDwgField(const Field<T>& f, T& object, DwgRead& in) const {
     if (f.since > 0 && in.version < f.since) {
@@ -377,6 +624,12 @@ class Fields {
   // Reads the fields in order; with `first`, the group already read that
   // the first field takes. False when the read ended early.
   bool readDxf(T& object, DxfRead& in, const resbuf* first) const {
+    const int outer = in.version;
+    const bool go = readDxfFields(object, in, first);
+    in.version = outer;
+    return go;
+  }
+  bool readDxfFields(T& object, DxfRead& in, const resbuf* first) const {
     for (bool after : {false, true}) {
       for (const Field<T>& f : fields_) {
         if (f.role != Field<T>::Role::Field || f.dxfAfter != after) continue;
@@ -434,7 +687,7 @@ class Fields {
   }
   std::uint64_t leastBytes() const {
     std::uint64_t n = 0;
-    for (const Field<T>& f : fields_) n += f.bytes;
+    for (const Field<T>& f : fields_) n += f.since > 0 ? 0 : f.bytes;
     return n;
   }
 
@@ -536,7 +789,7 @@ class Fields {
       for (const E& e : o.*member) sub->writeDxf(e, filer);
     };
     auto elements = [member, sub](T& o, DxfRead& in, std::int64_t n) {
-      std::vector<E>& out = o.*member;
+      auto& out = o.*member;
       out.clear();
       for (std::int64_t i = 0; i < n; ++i) {
         E e{};
@@ -581,7 +834,7 @@ class Fields {
     };
     const int opener = f.code;
     f.dxfIn = [member, sub, opener](T& o, DxfRead& in) {
-      std::vector<E>& out = o.*member;
+      auto& out = o.*member;
       out.clear();
       while (in.nextHas(opener)) {
         E e{};
@@ -608,7 +861,7 @@ class Fields {
       for (const E& e : o.*member) sub->writeDwg(e, filer);
     };
     f.dwgIn = [member, count, sub](T& o, DwgRead& in) {
-      std::vector<E>& out = o.*member;
+      auto& out = o.*member;
       std::int64_t n = 0;
       const bool sound = readCount<E>(count, n, in, *sub);
       out.clear();
@@ -620,6 +873,229 @@ class Fields {
       }
       return true;
     };
+  }
+
+  template <class Filer>
+  static bool partVersion(Filer& filer, std::int64_t stored, int current, const wchar_t* app, int& version) {
+    if (stored > current) {
+      filer.setFilerStatus(kNewerRecord);
+      return false;
+    }
+    version = static_cast<int>(stored);
+    if (app != nullptr && moduleHooks().versionRead != nullptr) moduleHooks().versionRead(version, current, app);
+    return true;
+  }
+  template <class Filer>
+  static bool wordRead(Filer& filer, const EndWord& word, std::int64_t read) {
+    if (wordMatches(word, static_cast<std::uint32_t>(read)) || word.check != EndCheck::Compare) return true;
+    filer.setFilerStatus(kNewerRecord);
+    return false;
+  }
+  template <class Filer>
+  static bool markRead(Filer& filer, const std::wstring& text, const std::wstring& read) {
+    if (read == text) return true;
+    if (moduleHooks().failedCall != nullptr) moduleHooks().failedCall(kNewerRecord);
+    filer.setFilerStatus(kNewerRecord);
+    return false;
+  }
+
+  template <class M>
+  void addBlock(const wchar_t* name, std::function<M&(T&)> ref, Count count, int chunk) {
+    Field<T> f;
+    f.name = name;
+    f.code = count.dxf.code;
+    f.bytes = kit::leastBytes(count.item);
+    f.dwgOut = [ref, count](const T& o, AcDbDwgFiler& filer) {
+      const M& b = ref(const_cast<T&>(o));
+      kit::writeDwg(filer, count.item, static_cast<std::int64_t>(b.size()));
+      if (b.size() != 0) filer.writeBytes(b.data(), static_cast<Adesk::UInt32>(b.size()));
+    };
+    f.dwgIn = [ref, count](T& o, DwgRead& in) {
+      std::int64_t n = 0;
+      kit::readDwg(in.filer, count.item, n);
+      if (in.filer.filerStatus() != Acad::eOk) return true;
+      if (n < 0 || n > 0xFFFFFFFFll || !kit::mayHold(in.filer, static_cast<std::uint64_t>(n), 1)) {
+        in.filer.setFilerStatus(Acad::eInvalidInput);
+        return false;
+      }
+      M read;
+      read.reset(static_cast<std::uint32_t>(n));
+      if (n != 0) in.filer.readBytes(read.data(), static_cast<Adesk::UInt32>(n));
+      if (in.filer.filerStatus() == Acad::eOk) ref(o) = std::move(read);
+      return true;
+    };
+    f.dxfOut = [ref, count, chunk](const T& o, AcDbDxfFiler& filer) {
+      const M& b = ref(const_cast<T&>(o));
+      kit::writeDxf(filer, count.dxf, static_cast<std::int64_t>(b.size()));
+      for (std::uint64_t at = 0; at < b.size(); at += 127) {
+        const std::uint64_t n = std::min<std::uint64_t>(127, b.size() - at);
+        ads_binary part{static_cast<Adesk::Int16>(n),
+                        reinterpret_cast<char*>(const_cast<std::uint8_t*>(b.data() + at))};
+        filer.writeBChunk(chunk, part);
+      }
+    };
+    auto bytes = [ref, chunk](T& o, DxfRead& in, std::int64_t n) {
+      if (!countSound(in, n) || n > 0xFFFFFFFFll) {
+        in.filer.setFilerStatus(Acad::eInvalidInput);
+        return false;
+      }
+      std::vector<std::uint8_t> got;
+      while (got.size() < static_cast<std::uint64_t>(n)) {
+        resbuf item{};
+        if (!expectGroup(in.filer, item, chunk)) return false;
+        if (!vlt::host::dxfItemHolds(in.filer, item, vlt::host::ResbufValue::Binary) ||
+            item.resval.rbinary.clen <= 0 ||
+            got.size() + static_cast<std::uint64_t>(item.resval.rbinary.clen) > static_cast<std::uint64_t>(n)) {
+          refuseGroup(in.filer, chunk);
+          return false;
+        }
+        got.insert(got.end(), item.resval.rbinary.buf, item.resval.rbinary.buf + item.resval.rbinary.clen);
+      }
+      M read;
+      read.reset(static_cast<std::uint32_t>(n));
+      for (std::size_t i = 0; i < got.size(); ++i) read.data()[i] = got[i];
+      ref(o) = std::move(read);
+      return true;
+    };
+    f.dxfIn = [count, bytes](T& o, DxfRead& in) {
+      resbuf item{};
+      std::int64_t n = 0;
+      if (!in.next(item, count.dxf.code)) return false;
+      if (!take(in, item, count.dxf.item, n)) {
+        in.refuse(count.dxf.code);
+        return false;
+      }
+      return bytes(o, in, n);
+    };
+    f.dxfTake = [count, bytes](T& o, DxfRead& in, const resbuf& item) {
+      std::int64_t n = 0;
+      if (!takeDxf(in.filer, item, n)) {
+        refuseGroup(in.filer, count.dxf.code);
+        return false;
+      }
+      return bytes(o, in, n);
+    };
+    f.listed = [ref, n = std::wstring(name)](const T& o) {
+      return std::vector<ListedField>{{n, std::to_wstring(ref(const_cast<T&>(o)).size()) + L" bytes"}};
+    };
+    fields_.push_back(std::move(f));
+  }
+
+  template <class C, class E>
+  void addKindList(const wchar_t* name, std::function<C&(T&)> ref, Count count,
+                   std::shared_ptr<const Kinds<C, E>> kinds) {
+    Field<T> f;
+    f.name = name;
+    f.code = count.dxf.code;
+    f.bytes = kit::leastBytes(count.item);
+    auto size = [kinds](const C& c) {
+      std::int64_t n = 0;
+      kinds->each(c, [&](const E&) { ++n; });
+      return n;
+    };
+    f.dwgOut = [ref, count, kinds, size](const T& o, AcDbDwgFiler& filer) {
+      const C& c = ref(const_cast<T&>(o));
+      kit::writeDwg(filer, count.item, size(c));
+      kinds->each(c, [&](const E& e) {
+        const auto* kind = kinds->kindOf(e);
+        kit::writeDwg(filer, Item::String, kinds->idOf(e));
+        if (kind != nullptr) {
+          kind->dwgOut(e, filer);
+        } else if (filer.filerStatus() == Acad::eOk) {
+          filer.setFilerStatus(Acad::eInvalidInput);
+        }
+      });
+    };
+    f.dwgIn = [ref, count, kinds](T& o, DwgRead& in) {
+      C& c = ref(o);
+      kinds->clear(c);
+      std::int64_t n = 0;
+      kit::readDwg(in.filer, count.item, n);
+      if (in.filer.filerStatus() != Acad::eOk) return false;
+      if (n < 0 || !kit::mayHold(in.filer, static_cast<std::uint64_t>(n), kinds->leastBytes())) {
+        in.filer.setFilerStatus(kinds->refused);
+        return false;
+      }
+      for (std::int64_t i = 0; i < n; ++i) {
+        std::wstring id;
+        kit::readDwg(in.filer, Item::String, id);
+        if (in.filer.filerStatus() != Acad::eOk) return false;
+        std::unique_ptr<E> e = madeOf(*kinds, id);
+        const auto* kind = e ? kinds->kindOf(*e) : nullptr;
+        if (kind == nullptr) {
+          in.filer.setFilerStatus(kinds->refused);
+          return false;
+        }
+        if (!kind->dwgIn(*e, in) || in.filer.filerStatus() != Acad::eOk) return false;
+        kinds->add(c, std::move(e));
+      }
+      return true;
+    };
+    f.dxfOut = [ref, count, kinds, size](const T& o, AcDbDxfFiler& filer) {
+      const C& c = ref(const_cast<T&>(o));
+      kit::writeDxf(filer, count.dxf, size(c));
+      kinds->each(c, [&](const E& e) {
+        kit::writeDxf(filer, kinds->id, kinds->idOf(e));
+        if (const auto* kind = kinds->kindOf(e)) kind->dxfOut(e, filer);
+      });
+    };
+    auto elements = [ref, kinds](T& o, DxfRead& in, std::int64_t n) {
+      C& c = ref(o);
+      kinds->clear(c);
+      if (!countSound(in, n)) return false;
+      for (std::int64_t i = 0; i < n; ++i) {
+        resbuf item{};
+        std::wstring id;
+        if (!in.next(item, kinds->id.code)) return false;
+        if (!takeDxf(in.filer, item, id)) {
+          in.refuse(kinds->id.code);
+          return false;
+        }
+        std::unique_ptr<E> e = madeOf(*kinds, id);
+        const auto* kind = e ? kinds->kindOf(*e) : nullptr;
+        if (kind == nullptr) {
+          in.filer.setFilerStatus(kinds->refused);
+          return false;
+        }
+        if (!kind->dxfIn(*e, in) || in.filer.filerStatus() != Acad::eOk) return false;
+        kinds->add(c, std::move(e));
+      }
+      return true;
+    };
+    f.dxfIn = [count, elements](T& o, DxfRead& in) {
+      resbuf item{};
+      std::int64_t n = 0;
+      if (!in.next(item, count.dxf.code)) return false;
+      if (!take(in, item, count.dxf.item, n)) {
+        in.refuse(count.dxf.code);
+        return false;
+      }
+      return elements(o, in, n);
+    };
+    f.dxfTake = [count, elements](T& o, DxfRead& in, const resbuf& item) {
+      std::int64_t n = 0;
+      if (!takeDxf(in.filer, item, n)) {
+        refuseGroup(in.filer, count.dxf.code);
+        return false;
+      }
+      DxfRead sub{in.filer, in.version, DxfForm::Checked, in.lenient, false};
+      return elements(o, sub, n);
+    };
+    f.clear = [ref, kinds](T& o) { kinds->clear(ref(o)); };
+    f.listed = [ref, kinds, size, n = std::wstring(name)](const T& o) {
+      const C& c = ref(const_cast<T&>(o));
+      std::vector<ListedField> out{{n, std::to_wstring(size(c)) + L" items"}};
+      std::int64_t i = 0;
+      kinds->each(c, [&](const E& e) { out.push_back({n + L" " + std::to_wstring(i++), kinds->idOf(e)}); });
+      return out;
+    };
+    fields_.push_back(std::move(f));
+  }
+
+  template <class C, class E>
+  static std::unique_ptr<E> madeOf(const Kinds<C, E>& kinds, const std::wstring& id) {
+    if (id.empty() || !kinds.make) return nullptr;
+    return kinds.make(id);
   }
 
   static bool countSound(DxfRead& in, std::int64_t n) {

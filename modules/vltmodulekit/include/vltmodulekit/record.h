@@ -22,7 +22,9 @@
 // be placed (base(), versionAt, layoutMarker).
 #include "vltmodulekit/fields.h"
 
+#include "db/binarydwgfiler.h"
 #include "db/dbaudit.h"
+#include "db/dwgrecorddxf.h"
 
 #include <array>
 #include <cstdint>
@@ -36,33 +38,12 @@
 
 namespace vlt::kit {
 
-// The status of a record this class cannot read (newer, or of a layout it
-// does not know): the object stays a proxy.
-inline constexpr Acad::ErrorStatus kNewerRecord = Acad::eMakeMeProxy;  // 301
-
 // Where the format version stands.
 enum class VersionAt {
   AfterBase,          // after the base part (the entity's fields)
   BeforeBase,         // binary: before the base part, so a newer record answers before it is read
   AfterLayoutMarker,  // after the layout marker (layoutMarker())
   None,               // no version: the record is always of the current one
-};
-
-// How a reader treats the end word.
-enum class EndCheck {
-  Skip,     // read, not compared
-  Report,   // compared; a mismatch is reported and reading goes on
-  Compare,  // compared; a mismatch is reported and the reader answers 301
-};
-
-// A word after the fields.
-struct EndWord {
-  std::uint32_t value = 0;
-  Item item = Item::UInt32;  // Int32 or UInt32
-  EndCheck check = EndCheck::Skip;
-  bool binaryOnly = false;
-  int since = 0;  // in records from this version on
-  int code = 90;  // its DXF group
 };
 
 template <class T>
@@ -177,6 +158,12 @@ class Record : public Fields<T> {
     conversions_.emplace_back(version, std::move(convert));
     return *this;
   }
+  // Runs first in both readers (members a reader of a newer record
+  // leaves empty).
+  Record& beforeRead(std::function<void(T&)> step) {
+    beforeRead_ = std::move(step);
+    return *this;
+  }
   // Runs after every read that got past the version (binary and DXF), with
   // the filer's status.
   Record& afterRead(std::function<void(T&, Acad::ErrorStatus)> step) {
@@ -220,23 +207,7 @@ class Record : public Fields<T> {
   Acad::ErrorStatus dwgOut(const T& object, AcDbDwgFiler& filer, Parent&& parent) const {
     return guarded(0, caughtWrite_, [&] {
       object.assertReadEnabled();
-      for (const F& f : this->fields_) {
-        switch (f.role) {
-          case Role::Base: {
-            const Acad::ErrorStatus es = parent();
-            if (es != Acad::eOk) return es;
-            break;
-          }
-          case Role::Version: kit::writeDwg(filer, versionItem_, current_); break;
-          case Role::Layout: filer.writeInt32(layoutNewer_); break;
-          case Role::Field:
-            if (f.dwgOut) this->watched(filer, false, [&] { f.dwgOut(object, filer); });
-            break;
-        }
-      }
-      if (endWord_ && current_ >= endWord_->since)
-        this->watched(filer, false, [&] { kit::writeDwg(filer, endWord_->item, endWord_->value); });
-      return filer.filerStatus();
+      return writeDwgFrom(object, filer, parent, true);
     });
   }
 
@@ -244,61 +215,9 @@ class Record : public Fields<T> {
   Acad::ErrorStatus dwgIn(T& object, AcDbDwgFiler& filer, Parent&& parent) const {
     return guarded(1, caughtRead_, [&] {
       object.assertWriteEnabled();
+      if (beforeRead_) beforeRead_(object);
       DwgRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, lenient_};
-      bool versionKnown = versionAt_ == VersionAt::None;
-      bool whole = true;
-      bool olderLayout = false;
-      bool runOlder = false;
-      for (const F& f : this->fields_) {
-        if (olderLayout) {
-          if (f.role == Role::Field && f.older) f.older(object);
-          continue;
-        }
-        if (runOlder && f.role != Role::Base) return readOlderDwg(object, filer, in.version);
-        switch (f.role) {
-          case Role::Base: {
-            const Acad::ErrorStatus es = parent();
-            if (es != Acad::eOk) return es;
-            break;
-          }
-          case Role::Version: {
-            std::int64_t stored = 0;
-            kit::readDwg(filer, versionItem_, stored);
-            if (stored > current_) return newer_;
-            in.version = static_cast<int>(stored);
-            versionKnown = true;
-            versionRead(in.version);
-            runOlder = in.version < olderBelow_ && olderDwg_;
-            break;
-          }
-          case Role::Layout: {
-            Adesk::Int32 word = 0;
-            filer.readInt32(&word);
-            if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();
-            if (!layoutWord(word, in.version, olderLayout, versionKnown)) return newer_;
-            break;
-          }
-          case Role::Field: {
-            if (!gated(in.version, versionKnown, [&] { return this->readDwgField(f, object, in); })) {
-              whole = false;
-              goto done;
-            }
-            break;
-          }
-        }
-      }
-      if (runOlder) return readOlderDwg(object, filer, in.version);
-      if (!olderLayout && endWord_ && (endWord_->since <= 0 || in.version >= endWord_->since)) {
-        std::int64_t word = 0;
-        this->watched(filer, lenient_, [&] { kit::readDwg(filer, endWord_->item, word); });
-        if (filer.filerStatus() == Acad::eOk && !endWordMatches(static_cast<std::uint32_t>(word))) {
-          if (endWord_->check == EndCheck::Compare) return kNewerRecord;
-        }
-      }
-    done:
-      if (whole) convert(object, in.version);
-      if (afterRead_) afterRead_(object, filer.filerStatus());
-      return filer.filerStatus();
+      return readDwgFrom(object, filer, parent, in, versionAt_ == VersionAt::None, true);
     });
   }
 
@@ -306,6 +225,7 @@ class Record : public Fields<T> {
   Acad::ErrorStatus dxfOut(const T& object, AcDbDxfFiler& filer, Parent&& parent) const {
     return guarded(2, caughtWrite_, [&] {
       object.assertReadEnabled();
+      if (form_ == DxfForm::DwgRecord) return dxfOutDwgRecord(object, filer, parent);
       for (bool after : {false, true}) {
         for (const F& f : this->fields_) {
           if (after && f.role != Role::Field) continue;
@@ -337,6 +257,8 @@ class Record : public Fields<T> {
   Acad::ErrorStatus dxfIn(T& object, AcDbDxfFiler& filer, Parent&& parent) const {
     return guarded(3, caughtRead_, [&] {
       object.assertWriteEnabled();
+      if (beforeRead_) beforeRead_(object);
+      if (form_ == DxfForm::DwgRecord) return dxfInDwgRecord(object, filer, parent);
       DxfRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, form_, lenient_};
       if (form_ == DxfForm::ByCode) return dxfByCode(object, in, parent);
       bool versionKnown = versionAt_ == VersionAt::None;
@@ -423,6 +345,127 @@ class Record : public Fields<T> {
   }
 
  private:
+  // The binary record from its start (`head`: the base part and the
+  // version too) or, for the DXF form that holds it, after them.
+  template <class Parent>
+  Acad::ErrorStatus writeDwgFrom(const T& object, AcDbDwgFiler& filer, Parent& parent, bool head) const {
+    for (const F& f : this->fields_) {
+      switch (f.role) {
+        case Role::Base: {
+          if (!head) break;
+          const Acad::ErrorStatus es = parent();
+          if (es != Acad::eOk) return es;
+          break;
+        }
+        case Role::Version:
+          if (head) kit::writeDwg(filer, versionItem_, current_);
+          break;
+        case Role::Layout: filer.writeInt32(layoutNewer_); break;
+        case Role::Field:
+          if (f.dwgOut) this->watched(filer, false, [&] { f.dwgOut(object, filer); });
+          break;
+      }
+    }
+    if (endWord_ && current_ >= endWord_->since)
+      this->watched(filer, false, [&] { kit::writeDwg(filer, endWord_->item, endWord_->value); });
+    return filer.filerStatus();
+  }
+
+  template <class Parent>
+  Acad::ErrorStatus readDwgFrom(T& object, AcDbDwgFiler& filer, Parent& parent, DwgRead in, bool versionKnown,
+                                bool head) const {
+    bool whole = true;
+    bool olderLayout = false;
+    bool runOlder = !head && in.version < olderBelow_ && olderDwg_;
+    for (const F& f : this->fields_) {
+      if (olderLayout) {
+        if (f.role == Role::Field && f.older) f.older(object);
+        continue;
+      }
+      if (runOlder && f.role != Role::Base && (head || f.role != Role::Version))
+        return readOlderDwg(object, filer, in.version);
+      switch (f.role) {
+        case Role::Base: {
+          if (!head) break;
+          const Acad::ErrorStatus es = parent();
+          if (es != Acad::eOk) return es;
+          break;
+        }
+        case Role::Version: {
+          if (!head) break;
+          std::int64_t stored = 0;
+          kit::readDwg(filer, versionItem_, stored);
+          if (stored > current_) return newer_;
+          in.version = static_cast<int>(stored);
+          versionKnown = true;
+          versionRead(in.version);
+          runOlder = in.version < olderBelow_ && olderDwg_;
+          break;
+        }
+        case Role::Layout: {
+          Adesk::Int32 word = 0;
+          filer.readInt32(&word);
+          if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();
+          if (!layoutWord(word, in.version, olderLayout, versionKnown)) return newer_;
+          break;
+        }
+        case Role::Field: {
+          if (!gated(in.version, versionKnown, [&] { return this->readDwgField(f, object, in); })) {
+            whole = false;
+            goto done;
+          }
+          break;
+        }
+      }
+    }
+    if (runOlder) return readOlderDwg(object, filer, in.version);
+    if (!olderLayout && endWord_ && (endWord_->since <= 0 || in.version >= endWord_->since)) {
+      std::int64_t word = 0;
+      this->watched(filer, lenient_, [&] { kit::readDwg(filer, endWord_->item, word); });
+      if (filer.filerStatus() == Acad::eOk && !endWordMatches(static_cast<std::uint32_t>(word))) {
+        if (endWord_->check == EndCheck::Compare) return kNewerRecord;
+      }
+    }
+  done:
+    if (whole) convert(object, in.version);
+    if (afterRead_) afterRead_(object, filer.filerStatus());
+    return filer.filerStatus();
+  }
+
+  // The DXF form that holds the binary record: the base part, the subclass
+  // marker, the version group, then the rest of the binary record.
+  template <class Parent>
+  Acad::ErrorStatus dxfOutDwgRecord(const T& object, AcDbDxfFiler& filer, Parent& parent) const {
+    const Acad::ErrorStatus es = parent();
+    if (es != Acad::eOk) return es;
+    vlt::host::BinaryDwgFiler record(filer.filerType(), filer.database());
+    if (const Acad::ErrorStatus rest = writeDwgFrom(object, record, parent, false); rest != Acad::eOk) return rest;
+    filer.writeItem(AcDb::kDxfSubclass, subclass_);
+    if (versionAt_ != VersionAt::None) kit::writeDxf(filer, versionGroup_, current_);
+    return vlt::host::writeDwgRecordDxf(filer, record, kDwgRecordCount, kDwgRecordReferences);
+  }
+
+  template <class Parent>
+  Acad::ErrorStatus dxfInDwgRecord(T& object, AcDbDxfFiler& filer, Parent& parent) const {
+    const Acad::ErrorStatus es = parent();
+    if (es != Acad::eOk) return es;
+    if (!filer.atSubclassData(subclass_)) return noSubclass(object, filer);
+    DxfRead head{filer, current_, DxfForm::Checked, lenient_};
+    if (versionAt_ != VersionAt::None) {
+      if (const auto answer = readDxfVersion(head); answer) return *answer;
+    }
+    vlt::host::BinaryDwgFiler record(filer.filerType(), filer.database());
+    if (const Acad::ErrorStatus read = vlt::host::readDwgRecordDxf(filer, record, kDwgRecordCount,
+                                                                   kDwgRecordReferences);
+        read != Acad::eOk)
+      return read;
+    DwgRead in{record, head.version, lenient_};
+    return readDwgFrom(object, record, parent, in, true, false);
+  }
+
+  static constexpr int kDwgRecordCount = 91;
+  static constexpr int kDwgRecordReferences = 92;
+
   static std::uint64_t unsignedOf(std::int64_t value, Item item) {
     switch (item) {
       case Item::Int8:
@@ -579,16 +622,7 @@ class Record : public Fields<T> {
     return *missingSubclass_;
   }
 
-  bool endWordMatches(std::uint32_t word) const {
-    if (word == endWord_->value) return true;
-    if (endWord_->check == EndCheck::Skip) return true;
-    if (moduleHooks().endWordMismatch != nullptr) {
-      moduleHooks().endWordMismatch(word, endWord_->value);
-    } else if (moduleHooks().failedCall != nullptr) {
-      moduleHooks().failedCall(Acad::eInvalidInput);
-    }
-    return false;
-  }
+  bool endWordMatches(std::uint32_t word) const { return wordMatches(*endWord_, word); }
 
   void convert(T& object, int version) const {
     for (const auto& [below, fn] : conversions_) {
@@ -637,6 +671,7 @@ class Record : public Fields<T> {
   std::function<Acad::ErrorStatus(T&, AcDbDwgFiler&, int)> olderDwg_;
   std::function<Acad::ErrorStatus(T&, AcDbDxfFiler&, int)> olderDxf_;
   std::vector<std::pair<int, std::function<void(T&, int)>>> conversions_;
+  std::function<void(T&)> beforeRead_;
   std::function<void(T&, Acad::ErrorStatus)> afterRead_;
   std::function<std::vector<ListedField>(const T&)> listBase_;
   mutable std::array<bool, 4> told_{};

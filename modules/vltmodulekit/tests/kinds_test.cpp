@@ -1,0 +1,450 @@
+// The forms for records of several kinds of parts: a counted list of parts
+// of several kinds by class id, a part's own version, fixed words and texts
+// inside parts, a block of bytes, a list held in a deque, the DXF form that
+// holds the binary record (310 chunks) and the step before a read; in both
+// directions and formats, and malformed records of each.
+#include "kitfixture.h"
+
+#include "db/binarydwgfiler.h"
+#include "db/memorydxffiler.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace vlt::kit::test {
+namespace {
+
+using vlt::host::BinaryDwgFiler;
+using vlt::host::DxfItem;
+using vlt::host::MemoryDxfFiler;
+
+// The parts of several kinds: a header (its own version, a kind version,
+// the class id again), the kind's fields from kind version 1 on, an end
+// word compared.
+struct Shape {
+  virtual ~Shape() = default;
+  virtual std::wstring id() const = 0;
+};
+struct Dot : Shape {
+  AcGePoint3d at;
+  std::wstring id() const override { return L"dot"; }
+  static void describe(Fields<Dot>& f) {
+    f.version(Item::Int32, 1, {90, Item::Int32}, L"KitTest");
+    f.mark(L"class id", L"dot");
+    f.version(Item::Int32, 1, {90, Item::Int32});
+    f.field(L"at", &Dot::at, Item::Point3d, {10, Item::Point3d}).since(1);
+    f.word(L"end", {0x0D07u, Item::Int32, EndCheck::Compare});
+  }
+};
+struct Stroke : Shape {
+  AcGePoint3d from, to;
+  std::wstring id() const override { return L"stroke"; }
+  static void describe(Fields<Stroke>& f) {
+    f.version(Item::Int32, 1, {90, Item::Int32});
+    f.field(L"from", &Stroke::from, Item::Point3d, {10, Item::Point3d});
+    f.field(L"to", &Stroke::to, Item::Point3d, {11, Item::Point3d});
+    f.word(L"end", {0x5705u, Item::Int32, EndCheck::Report});
+  }
+};
+
+struct Bytes {
+  std::vector<std::uint8_t> v;
+  std::uint8_t* data() { return v.data(); }
+  const std::uint8_t* data() const { return v.data(); }
+  std::size_t size() const { return v.size(); }
+  void reset(std::uint32_t n) { v.assign(n, 0); }
+};
+
+struct Mark {
+  double at = 0.0;
+  Adesk::Int32 flags = 1;  // from mark version 2 on
+  static void describe(Fields<Mark>& f) {
+    f.version(Item::Int32, 2, {90, Item::Int32});
+    f.field(L"at", &Mark::at, Item::Double, {40, Item::Double});
+    f.field(L"flags", &Mark::flags, Item::Int32, {91, Item::Int32}).since(2);
+    f.word(L"end", {0x3A3Au, Item::Int32, EndCheck::Report});
+  }
+};
+
+using Shapes = std::vector<std::unique_ptr<Shape>>;
+
+Kinds<Shapes, Shape> shapeKinds() {
+  Kinds<Shapes, Shape> k;
+  k.make = [](const std::wstring& id) -> std::unique_ptr<Shape> {
+    if (id == L"dot") return std::make_unique<Dot>();
+    if (id == L"stroke") return std::make_unique<Stroke>();
+    return nullptr;
+  };
+  k.idOf = [](const Shape& s) { return s.id(); };
+  k.refused = kNewerRecord;
+  k.kind<Dot>().kind<Stroke>();
+  return k;
+}
+
+// The version before the base part, DXF holding the binary record, a
+// compared end word, a record without its marker read as a new object.
+class KindsObject : public AcDbObject {
+ public:
+  ACRX_DECLARE_MEMBERS(KindsObject);
+  static constexpr int kCurrentVersion = 2;
+  Shapes m_shapes;
+  Bytes m_block;
+  std::deque<Mark> m_marks;
+  AcDbObjectId m_ref;
+  int m_resets = 0;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
+    return writeDwgFields(*this, f, [&] { return AcDbObject::dwgOutFields(f); });
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
+    return readDwgFields(*this, f, [&] { return AcDbObject::dwgInFields(f); });
+  }
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* f) const override {
+    return writeDxfFields(*this, f, [&] { return AcDbObject::dxfOutFields(f); });
+  }
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* f) override {
+    return readDxfFields(*this, f, [&] { return AcDbObject::dxfInFields(f); });
+  }
+  static void describe(Record<KindsObject>& r) {
+    using K = KindsObject;
+    r.subclass(L"KindsObject").version(Item::Int32, kCurrentVersion, {90, Item::Int32});
+    r.versionAt(VersionAt::BeforeBase).dxfForm(DxfForm::DwgRecord);
+    r.missingSubclass(Acad::eOk, [](K& o) { ++o.m_resets; });
+    r.beforeRead([](K& o) { o.m_block.v.clear(); });
+    r.kindList(L"shapes", &K::m_shapes, {Item::Int32, {90, Item::Int32}}, shapeKinds());
+    r.block(L"block", &K::m_block, {Item::UInt32, {91, Item::UInt32}});
+    r.list(L"marks", &K::m_marks, {Item::Int32, {92, Item::Int32}});
+    r.field(L"reference", &K::m_ref, Item::SoftPointer, {330, Item::SoftPointer});
+    r.endWord({0xE0E0u, Item::Int32, EndCheck::Compare});
+  }
+};
+ACRX_DXF_DEFINE_MEMBERS(KindsObject, AcDbObject, 31, 7, 0, L"KIT_KINDS", L"KIT_TEST_APP")
+
+// The same list, part and block in the checked DXF form.
+class CheckedKindsObject : public AcDbObject {
+ public:
+  ACRX_DECLARE_MEMBERS(CheckedKindsObject);
+  Shapes m_shapes;
+  Bytes m_block;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
+    return writeDwgFields(*this, f, [&] { return AcDbObject::dwgOutFields(f); });
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
+    return readDwgFields(*this, f, [&] { return AcDbObject::dwgInFields(f); });
+  }
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* f) const override {
+    return writeDxfFields(*this, f, [&] { return AcDbObject::dxfOutFields(f); });
+  }
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* f) override {
+    return readDxfFields(*this, f, [&] { return AcDbObject::dxfInFields(f); });
+  }
+  static void describe(Record<CheckedKindsObject>& r) {
+    using K = CheckedKindsObject;
+    r.subclass(L"CheckedKindsObject").version(Item::Int16, 1);
+    r.kindList(L"shapes", &K::m_shapes, {Item::Int32, {90, Item::Int32}}, shapeKinds());
+    r.block(L"block", &K::m_block, {Item::UInt32, {91, Item::UInt32}});
+  }
+};
+ACRX_DXF_DEFINE_MEMBERS(CheckedKindsObject, AcDbObject, 31, 7, 0, L"KIT_CHECKED_KINDS", L"KIT_TEST_APP")
+
+class KitKinds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KindsObject::rxInit();
+    CheckedKindsObject::rxInit();
+    acrxBuildClassHierarchy();
+    installHooks();
+    HookLog::reset();
+  }
+
+  template <class T>
+  static void fill(T& o) {
+    auto dot = std::make_unique<Dot>();
+    dot->at = AcGePoint3d(1, 2, 3);
+    auto stroke = std::make_unique<Stroke>();
+    stroke->from = AcGePoint3d(4, 5, 6);
+    stroke->to = AcGePoint3d(7, 8, 9);
+    o.m_shapes.clear();
+    o.m_shapes.push_back(std::move(dot));
+    o.m_shapes.push_back(std::move(stroke));
+    o.m_block.v.assign(300, 0);
+    for (std::size_t i = 0; i < o.m_block.v.size(); ++i) o.m_block.v[i] = static_cast<std::uint8_t>(i * 7);
+    if constexpr (requires { o.m_marks; }) o.m_marks = {{0.0, 1}, {2.5, 6}};
+  }
+  template <class T>
+  static void expectSame(const T& want, const T& got) {
+    ASSERT_EQ(got.m_shapes.size(), want.m_shapes.size());
+    const auto* dot = dynamic_cast<const Dot*>(got.m_shapes[0].get());
+    const auto* stroke = dynamic_cast<const Stroke*>(got.m_shapes[1].get());
+    ASSERT_NE(dot, nullptr);
+    ASSERT_NE(stroke, nullptr);
+    EXPECT_EQ(dot->at, AcGePoint3d(1, 2, 3));
+    EXPECT_EQ(stroke->from, AcGePoint3d(4, 5, 6));
+    EXPECT_EQ(stroke->to, AcGePoint3d(7, 8, 9));
+    EXPECT_EQ(got.m_block.v, want.m_block.v);
+    if constexpr (requires { got.m_marks; }) {
+      ASSERT_EQ(got.m_marks.size(), want.m_marks.size());
+      for (std::size_t i = 0; i < got.m_marks.size(); ++i) {
+        EXPECT_EQ(got.m_marks[i].at, want.m_marks[i].at);
+        EXPECT_EQ(got.m_marks[i].flags, want.m_marks[i].flags);
+      }
+    }
+  }
+
+  template <class T>
+  static std::vector<std::uint8_t> dwgOf(const T& o) {
+    BinaryDwgFiler out;
+    EXPECT_EQ(o.dwgOutFields(&out), Acad::eOk);
+    return out.data();
+  }
+  template <class T>
+  static Acad::ErrorStatus readDwg(T& into, const std::vector<std::uint8_t>& data) {
+    BinaryDwgFiler in(data, {});
+    return into.dwgInFields(&in);
+  }
+  template <class T>
+  static std::vector<DxfItem> dxfOf(const T& o) {
+    MemoryDxfFiler out;
+    EXPECT_EQ(o.dxfOutFields(&out), Acad::eOk);
+    return out.items();
+  }
+  template <class T>
+  static Acad::ErrorStatus readDxf(T& into, const std::vector<DxfItem>& items) {
+    MemoryDxfFiler in;
+    in.setItems(items);
+    return into.dxfInFields(&in);
+  }
+  // The object's binary record: the version, the base part, then `own`.
+  static std::vector<std::uint8_t> record(Adesk::Int32 version, const std::function<void(BinaryDwgFiler&)>& own) {
+    AcDbObject plain;
+    BinaryDwgFiler out;
+    out.writeInt32(version);
+    plain.AcDbObject::dwgOutFields(&out);
+    own(out);
+    return out.data();
+  }
+  static void writeDot(BinaryDwgFiler& f, Adesk::Int32 header, const wchar_t* mark, Adesk::Int32 kind,
+                       Adesk::Int32 end) {
+    f.writeString(L"dot");
+    f.writeInt32(header);
+    f.writeString(mark);
+    f.writeInt32(kind);
+    if (kind >= 1) f.writePoint3d(AcGePoint3d(1, 1, 1));
+    f.writeInt32(end);
+  }
+  // After the shapes: an empty block, no marks, a null reference, the end word.
+  static void writeTail(BinaryDwgFiler& f) {
+    f.writeUInt32(0);
+    f.writeInt32(0);
+    f.writeSoftPointerId(AcDbSoftPointerId());
+    f.writeInt32(0xE0E0);
+  }
+};
+
+TEST_F(KitKinds, EveryFormComesBackInBothFormats) {
+  KindsObject from;
+  fill(from);
+  KindsObject dwg;
+  ASSERT_EQ(readDwg(dwg, dwgOf(from)), Acad::eOk);
+  expectSame(from, dwg);
+
+  // DXF: the base part, the marker, the version, then the binary record
+  // after the version and the base part as a byte count and 310 chunks.
+  const std::vector<DxfItem> items = dxfOf(from);
+  std::size_t marker = 0;
+  while (marker < items.size() && items[marker].code != 100) ++marker;
+  while (marker < items.size() && items[marker].text != L"KindsObject") ++marker;
+  ASSERT_LT(marker + 3, items.size());
+  EXPECT_EQ(items[marker + 1].code, 90);
+  EXPECT_EQ(items[marker + 1].integer, KindsObject::kCurrentVersion);
+  EXPECT_EQ(items[marker + 2].code, 91);
+  EXPECT_EQ(items[marker + 3].code, 310);
+  EXPECT_EQ(items.back().code, 92);
+  KindsObject dxf;
+  ASSERT_EQ(readDxf(dxf, items), Acad::eOk);
+  expectSame(from, dxf);
+
+  // The checked form: the count, then each element's class id and fields.
+  CheckedKindsObject checked;
+  fill(checked);
+  CheckedKindsObject back;
+  ASSERT_EQ(readDwg(back, dwgOf(checked)), Acad::eOk);
+  expectSame(checked, back);
+  CheckedKindsObject backDxf;
+  ASSERT_EQ(readDxf(backDxf, dxfOf(checked)), Acad::eOk);
+  expectSame(checked, backDxf);
+}
+
+TEST_F(KitKinds, MalformedBinaryRecordsFailAndNeverCrash) {
+  struct Case {
+    const char* what;
+    std::function<void(BinaryDwgFiler&)> shapes;
+    Acad::ErrorStatus status;
+  };
+  const Case cases[] = {
+      {"a count beyond the data", [](BinaryDwgFiler& f) { f.writeInt32(100000000); }, kNewerRecord},
+      {"a negative count", [](BinaryDwgFiler& f) { f.writeInt32(-1); }, kNewerRecord},
+      {"a class id of no kind",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(1);
+         f.writeString(L"spline");
+         f.writeInt32(1);
+         f.writeInt32(1);
+         f.writeInt32(1);
+         f.writeInt32(1);
+       },
+       kNewerRecord},
+      {"a part of a newer version",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(1);
+         writeDot(f, 2, L"dot", 1, 0x0D07);
+       },
+       kNewerRecord},
+      {"a part whose own class id differs",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(1);
+         writeDot(f, 1, L"stroke", 1, 0x0D07);
+       },
+       kNewerRecord},
+      {"a compared word of a part that differs",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(1);
+         writeDot(f, 1, L"dot", 1, 0x0D08);
+       },
+       kNewerRecord},
+      {"a block beyond the data",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(0);
+         f.writeUInt32(1000000);
+       },
+       Acad::eInvalidInput},
+      {"a mark count beyond the data",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(0);
+         f.writeUInt32(0);
+         f.writeInt32(1000000);
+       },
+       Acad::eInvalidInput},
+      {"the record ends after the shapes", [](BinaryDwgFiler& f) { f.writeInt32(0); }, Acad::eOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KindsObject got;
+    const Acad::ErrorStatus es = readDwg(got, record(2, c.shapes));
+    if (c.status == Acad::eOk) {  // whatever the filer answers at the end of its data
+      EXPECT_NE(es, Acad::eOk);
+    } else {
+      EXPECT_EQ(es, c.status);
+    }
+    EXPECT_TRUE(got.m_shapes.empty());
+  }
+}
+
+TEST_F(KitKinds, VersionsGateThePartsAndWordsAreTreatedByTheirCheck) {
+  // A part of kind version 0 holds no point: the member keeps its default,
+  // the end word still read; a reported word that differs reads on.
+  KindsObject got;
+  got.m_block.v = {1, 2, 3};
+  const std::vector<std::uint8_t> data = record(1, [](BinaryDwgFiler& f) {
+    f.writeInt32(2);
+    writeDot(f, 1, L"dot", 0, 0x0D07);
+    f.writeString(L"stroke");
+    f.writeInt32(1);
+    f.writePoint3d(AcGePoint3d(1, 0, 0));
+    f.writePoint3d(AcGePoint3d(2, 0, 0));
+    f.writeInt32(0x1111);  // reported, not refused
+    f.writeUInt32(0);
+    f.writeInt32(1);
+    f.writeInt32(1);  // a mark of version 1: no flags
+    f.writeDouble(4.0);
+    f.writeInt32(0x3A3A);
+    f.writeSoftPointerId(AcDbSoftPointerId());
+    f.writeInt32(0xE0E0);
+  });
+  ASSERT_EQ(readDwg(got, data), Acad::eOk);
+  ASSERT_EQ(got.m_shapes.size(), 2u);
+  EXPECT_EQ(dynamic_cast<const Dot&>(*got.m_shapes[0]).at, AcGePoint3d());
+  EXPECT_EQ(dynamic_cast<const Stroke&>(*got.m_shapes[1]).to, AcGePoint3d(2, 0, 0));
+  EXPECT_TRUE(got.m_block.v.empty());
+  ASSERT_EQ(got.m_marks.size(), 1u);
+  EXPECT_EQ(got.m_marks[0].at, 4.0);
+  EXPECT_EQ(got.m_marks[0].flags, 1);
+  EXPECT_EQ(HookLog::failedCalls, 1);  // the reported word
+  EXPECT_FALSE(HookLog::versions.empty());
+
+  // A newer record answers 301 before the base part; the step before the
+  // read emptied the block all the same.
+  KindsObject newer;
+  newer.m_block.v = {9};
+  EXPECT_EQ(readDwg(newer, record(3, [](BinaryDwgFiler& f) { writeTail(f); })), kNewerRecord);
+  EXPECT_TRUE(newer.m_block.v.empty());
+  // The record's compared end word.
+  KindsObject wrongEnd;
+  EXPECT_EQ(readDwg(wrongEnd, record(2, [](BinaryDwgFiler& f) {
+              f.writeInt32(0);
+              f.writeUInt32(0);
+              f.writeInt32(0);
+              f.writeSoftPointerId(AcDbSoftPointerId());
+              f.writeInt32(0xE0E1);
+            })),
+            kNewerRecord);
+}
+
+TEST_F(KitKinds, MalformedDxfRecordsFailAndARecordWithoutTheMarkerReadsAsNew) {
+  KindsObject from;
+  fill(from);
+  const std::vector<DxfItem> items = dxfOf(from);
+  std::size_t version = 0;
+  while (version < items.size() && !(items[version].code == 90 && version > 0 && items[version - 1].code == 100))
+    ++version;
+  ASSERT_LT(version + 2, items.size());
+  {
+    SCOPED_TRACE("newer version");
+    std::vector<DxfItem> spoilt = items;
+    spoilt[version].integer = 3;
+    KindsObject got;
+    EXPECT_EQ(readDxf(got, spoilt), kNewerRecord);
+  }
+  {
+    SCOPED_TRACE("a byte count beyond the chunks");
+    std::vector<DxfItem> spoilt = items;
+    spoilt[version + 1].integer = 100000;
+    KindsObject got;
+    EXPECT_NE(readDxf(got, spoilt), Acad::eOk);
+    EXPECT_TRUE(got.m_shapes.empty());
+  }
+  {
+    SCOPED_TRACE("chunks cut short");
+    std::vector<DxfItem> spoilt(items.begin(), items.begin() + static_cast<long>(version + 3));
+    KindsObject got;
+    EXPECT_NE(readDxf(got, spoilt), Acad::eOk);
+  }
+  {
+    SCOPED_TRACE("no marker");
+    std::vector<DxfItem> spoilt(items.begin(), items.begin() + static_cast<long>(version - 1));
+    KindsObject got;
+    EXPECT_EQ(readDxf(got, spoilt), Acad::eOk);
+    EXPECT_EQ(got.m_resets, 1);
+  }
+  // The checked form: a class id of no kind, a block count beyond its chunks.
+  CheckedKindsObject checked;
+  fill(checked);
+  std::vector<DxfItem> own = dxfOf(checked);
+  std::size_t id = 0;
+  while (id < own.size() && own[id].code != 1) ++id;
+  ASSERT_LT(id, own.size());
+  std::vector<DxfItem> unknown = own;
+  unknown[id].text = L"spline";
+  CheckedKindsObject got;
+  EXPECT_EQ(readDxf(got, unknown), kNewerRecord);
+  std::size_t size = 0;
+  while (size < own.size() && own[size].code != 91) ++size;
+  ASSERT_LT(size, own.size());
+  std::vector<DxfItem> longer = own;
+  longer[size].integer = 301;
+  CheckedKindsObject got2;
+  EXPECT_NE(readDxf(got2, longer), Acad::eOk);
+}
+
+}  // namespace
+}  // namespace vlt::kit::test
