@@ -85,7 +85,7 @@ endfunction()
 # vlt_object_module(<name>
 #     [SOURCES ...] DEPS ... [FRAMEWORK]
 #     CLASSES "<class> <parent> <DXF name> <application> <proxy flags>" ...
-#     [DEMAND_LOAD <application>]
+#     [DEMAND_LOAD <application>] [LOADS <module>...]
 #     [SAMPLE <source>... [SAMPLE_LIBS ...] [SAMPLE_AFTER <helper>...] [SAMPLE_ARGS ...]
 #      [SAMPLE_APPS <application>...] [SAMPLE_CLASSES <DXF name>...] [SAMPLE_DRAWS <type>[:<text>]...]
 #      [NO_SAMPLE_PICTURES] [SAMPLE_CHECKS <file>]])
@@ -100,6 +100,7 @@ endfunction()
 #   that is no database object has "-" for its DXF name and application),
 #   load, a second initialisation, unload and load again; with DEMAND_LOAD,
 #   the demand-load record the kit's entry writes for that application;
+#   with LOADS, the modules it loads itself, once, and unloads with it;
 #   tools.vltdbx_modules_<name>: vltdbx lists the same classes;
 # - with SAMPLE: the demo's helper <name>_sample of those sources (on
 #   vltmodulekit_sample, linking the module and SAMPLE_LIBS) and
@@ -114,7 +115,7 @@ endfunction()
 #   there), the module's own lines.
 function(vlt_object_module name)
   cmake_parse_arguments(A "FRAMEWORK;NO_SAMPLE_PICTURES" "DEMAND_LOAD;SAMPLE_CHECKS"
-    "SOURCES;DEPS;CLASSES;SAMPLE;SAMPLE_LIBS;SAMPLE_AFTER;SAMPLE_ARGS;SAMPLE_APPS;SAMPLE_CLASSES;SAMPLE_DRAWS"
+    "SOURCES;DEPS;CLASSES;LOADS;SAMPLE;SAMPLE_LIBS;SAMPLE_AFTER;SAMPLE_ARGS;SAMPLE_APPS;SAMPLE_CLASSES;SAMPLE_DRAWS"
     ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB_RECURSE A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
@@ -158,6 +159,9 @@ function(vlt_object_module name)
   if(A_DEMAND_LOAD)
     list(APPEND _args --demand-load ${A_DEMAND_LOAD})
   endif()
+  foreach(_loaded IN LISTS A_LOADS)
+    list(APPEND _args --loads ${_loaded})
+  endforeach()
   add_test(NAME ${name}.module COMMAND vltmodulekit_moduletest ${_args})
   set_tests_properties(${name}.module PROPERTIES LABELS ${name}
     ENVIRONMENT "VLT_HOME=${VLT_TEST_HOME}/${name}_module;${_environment}")
@@ -166,7 +170,7 @@ function(vlt_object_module name)
   set_tests_properties(tools.vltdbx_modules_${name} PROPERTIES LABELS "tools;${name}"
     ENVIRONMENT "VLT_HOME=${VLT_TEST_HOME}/vltdbx_${name};${_environment}"
     PASS_REGULAR_EXPRESSION "${_listing}")
-  _vlt_label_builds(${name} vltmodulekit_moduletest ${name})
+  _vlt_label_builds(${name} vltmodulekit_moduletest ${name} ${A_LOADS})
 
   if(NOT A_SAMPLE)
     return()

@@ -10,17 +10,13 @@
 // The labels count one drawing unit as one metre (the style's linear factor).
 //
 //   vltdrafting_sample DRAWING.vdwg
-#include "core/textcodec.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/dbents.h"
 #include "db/dbpl.h"
 #include "db/dbsymtb.h"
-#include "db/drawingfile.h"
 #include "display/display.h"
 #include "display/proxygraphics.h"
-#include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltdrafting/lmchain.h"
 #include "vltdrafting/hatchcurve.h"
@@ -33,22 +29,12 @@
 #include "vltdrafting/woodhatch.h"
 #include "vltmodulekit/sample/sample.h"
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 namespace sample = vlt::kit::sample;
-
-int fail(const std::string& what) { return sample::fail("vltdrafting_sample", what); }
-
-bool registerApplication(const fs::path& module) {
-  return sample::registerApplication(L"VELTCAD_DBX", module, L"VLT drafting objects");
-}
 
 // The symbol blocks of the four standard kinds: a triangle with its tip on
 // the level (by block colour, layer 0), the finished level's filled in by a
@@ -259,34 +245,22 @@ Acad::ErrorStatus addPositioningSymbols(AcDbDatabase& db) {
   return append(db, area, id);
 }
 
+Acad::ErrorStatus addAll(AcDbDatabase& db) {
+  Acad::ErrorStatus es = addLevelMarks(db);
+  if (es == Acad::eOk) es = addDraftingShapes(db);
+  if (es == Acad::eOk) es = addPositioningSymbols(db);
+  return es;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return fail("usage: vltdrafting_sample DRAWING.vdwg");
-  // The marks' proxy graphics are recorded with the host's display.
-  sample::recordProxyGraphics();
-  const std::string path = argv[1];
-  const fs::path module = sample::moduleFile("vltdrafting");
   // The base module too, so that the drawing's setup object is its own.
-  for (const fs::path& m : {sample::moduleFile("vltbase"), module}) {
-    if (const std::string error = sample::loadModule(m); !error.empty()) return fail(error);
-  }
-  if (!registerApplication(module)) return fail("cannot register VELTCAD_DBX");
-
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  // Proxy graphics, so that a host without the module still shows them.
-  db->setSaveproxygraphics(1);
-  Acad::ErrorStatus es = addLevelMarks(*db);
-  if (es == Acad::eOk) es = addDraftingShapes(*db);
-  if (es == Acad::eOk) es = addPositioningSymbols(*db);
-  if (es == Acad::eOk) es = db->saveAs(file.c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) return fail(sample::saveFailure(path));
-  std::cout << "vltdrafting_sample: added a level-mark chain with four marks, a rectangle, a wood hatch, a hatch"
-               " along a line and three positioning symbols to "
-            << path << "\n";
-  return 0;
+  return sample::run(argc, argv,
+                     {.program = "vltdrafting_sample",
+                      .modules = {"vltbase", "vltdrafting"},
+                      .applications = {{L"VELTCAD_DBX", "vltdrafting", L"VLT drafting objects"}},
+                      .add = addAll,
+                      .added = "a level-mark chain with four marks, a rectangle, a wood hatch, a hatch along a line "
+                               "and three positioning symbols"});
 }

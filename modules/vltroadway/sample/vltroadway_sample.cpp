@@ -7,13 +7,9 @@
 // opens the drawing loads the module and the objects draw themselves.
 //
 //   vltroadway_sample DRAWING.vdwg
-#include "core/textcodec.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
-#include "db/drawingfile.h"
-#include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltroadway/crsect.h"
 #include "vltroadway/grad.h"
@@ -24,15 +20,11 @@
 #include "vltmodulekit/sample/sample.h"
 
 #include <array>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Where the objects go: below the drawing's other objects.
 constexpr double kLeft = 0.0;
@@ -207,32 +199,12 @@ class Sample {
 }  // namespace
 
 int main(int argc, char** argv) {
-  namespace sample = vlt::kit::sample;
-  auto fail = [](const std::string& what) { return sample::fail("vltroadway_sample", what); };
-  if (argc != 2) return fail("usage: vltroadway_sample DRAWING.vdwg");
-  sample::recordProxyGraphics();
-  const std::string path = argv[1];
-  // The modules beside this program (<build>/modules), the base module
-  // first, as the loader brings them up.
-  const fs::path module = sample::moduleFile("vltroadway");
-  for (const fs::path& m : {sample::moduleFile("vltbase"), module}) {
-    if (const std::string error = sample::loadModule(m); !error.empty()) return fail(error);
-  }
-  if (!sample::registerApplication(L"DORUZODO_DEZ", module, L"VLT road alignment"))
-    return fail("cannot register DORUZODO_DEZ");
-
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  // Proxy graphics, so that a host without the module still shows them.
-  db->setSaveproxygraphics(1);
-  Acad::ErrorStatus es = Sample(*db).add();
-  if (es == Acad::eOk) es = db->saveAs(file.c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) return fail(sample::saveFailure(path));
-  std::cout << "vltroadway_sample: added a gradient, a cross-fall band, a region with its standard cross section "
-               "and a cross section at a station to "
-            << path << "\n";
-  return 0;
+  // The base module first, as the loader brings them up.
+  return vlt::kit::sample::run(argc, argv,
+                               {.program = "vltroadway_sample",
+                                .modules = {"vltbase", "vltroadway"},
+                                .applications = {{L"DORUZODO_DEZ", "vltroadway", L"VLT road alignment"}},
+                                .add = [](AcDbDatabase& db) { return Sample(db).add(); },
+                                .added = "a gradient, a cross-fall band, a region with its standard cross section "
+                                         "and a cross section at a station"});
 }

@@ -8,12 +8,8 @@
 // units millimetres.
 //
 //   vltslabparts_sample DRAWING.vdwg
-#include "core/textcodec.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
-#include "db/drawingfile.h"
-#include "rx/rx.h"
 #include "vltslabparts/componentinterface.h"
 #include "vltslabparts/edgemodifier.h"
 #include "vltslabparts/holeobject.h"
@@ -21,24 +17,13 @@
 #include "vltmodulekit/sample/sample.h"
 
 #include <cmath>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 namespace sample = vlt::kit::sample;
 
-int fail(const std::string& what) { return sample::fail("vltslabparts_sample", what); }
-
-bool registerApplication(const wchar_t* app, const fs::path& module) {
-  return sample::registerApplication(app, module, L"VLT construction components");
-}
-
-// The drawing's dashed linetype for offset outlines (made when missing).
 AcDbObjectId dashedLinetype(AcDbDatabase& db) {
   AcDbLinetypeTable* table = nullptr;
   if (db.getLinetypeTable(table, AcDb::kForWrite) != Acad::eOk) return AcDbObjectId();
@@ -147,33 +132,22 @@ Acad::ErrorStatus addComponents(AcDbDatabase& db) {
   return Acad::eOk;
 }
 
+// The components with the editor application's stand-in, which names the
+// hole's dashed linetype.
+Acad::ErrorStatus addWithApplication(AcDbDatabase& db) {
+  const SampleApplication application(dashedLinetype(db));
+  return addComponents(db);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return fail("usage: vltslabparts_sample DRAWING.vdwg");
-  // The components' proxy graphics are recorded with the host's display.
-  sample::recordProxyGraphics();
-  const std::string path = argv[1];
-  const fs::path module = sample::moduleFile("vltslabparts");
-  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
-  for (const wchar_t* app : {L"VLT_SLAB_ELEMENTS_DBX", L"VLT_ConstrCompDBX"}) {
-    if (!registerApplication(app, module)) return fail("cannot register " + vlt::host::wideToUtf8(app));
-  }
-
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  // Proxy graphics, so that a host without the module still shows them.
-  db->setSaveproxygraphics(1);
-  Acad::ErrorStatus es = Acad::eOk;
-  {
-    const SampleApplication application(dashedLinetype(*db));
-    es = addComponents(*db);
-  }
-  if (es == Acad::eOk) es = db->saveAs(file.c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) return fail(sample::saveFailure(path));
-  std::cout << "vltslabparts_sample: added a slab, a hole and an edge modifier to " << path << "\n";
-  return 0;
+  const wchar_t* description = L"VLT construction components";
+  return sample::run(argc, argv,
+                     {.program = "vltslabparts_sample",
+                      .modules = {"vltslabparts"},
+                      .applications = {{L"VLT_SLAB_ELEMENTS_DBX", "vltslabparts", description},
+                                       {L"VLT_ConstrCompDBX", "vltslabparts", description}},
+                      .add = addWithApplication,
+                      .added = "a slab, a hole and an edge modifier"});
 }

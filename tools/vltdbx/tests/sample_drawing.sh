@@ -8,8 +8,8 @@
 # three; drawn with the module and from its proxy graphics, the same from the
 # binary drawing and from its DXF. Then the module's own checks run in the
 # folder (bash, `set -e`; $vltdbx is the host, $tests this folder of
-# scripts; the files left: s.vdwg, s.dxf, back.vdwg, info.txt, s.svg,
-# plain.svg, dxf.svg).
+# scripts, `has FILE PATTERN...` each pattern in the file; the files left:
+# s.vdwg, s.dxf, back.vdwg, info.txt, s.svg, plain.svg, dxf.svg).
 #
 # sample_drawing.sh --vltdbx PROGRAM --helper PROGRAM... [--helper-arg ARG]...
 #                   [--app APPLICATION]... [--class DXFNAME]... [--draws TYPE[:TEXT]]...
@@ -36,6 +36,15 @@ if [ -z "$vltdbx" ] || [ -z "$dir" ] || [ ${#helpers[@]} -eq 0 ]; then
   exit 2
 fi
 tests=$(cd "$(dirname "$0")" && pwd)
+
+# has FILE PATTERN...: every pattern (grep's) matches a line of the file.
+has() {
+  local file=$1 pattern
+  shift
+  for pattern in "$@"; do
+    grep -q -- "$pattern" "$file" || { echo "sample_drawing.sh: no \"$pattern\" in $file" >&2; return 1; }
+  done
+}
 trap 'echo "sample_drawing.sh: failed: $BASH_COMMAND" >&2' ERR
 
 rm -rf "$dir"
@@ -48,8 +57,8 @@ for i in "${!helpers[@]}"; do
 done
 
 "$vltdbx" info s.vdwg > info.txt
-for app in ${apps[@]+"${apps[@]}"}; do grep -q "Module loaded for: .*$app" info.txt; done
-grep -q 'Proxies: none' info.txt
+for app in ${apps[@]+"${apps[@]}"}; do has info.txt "Module loaded for: .*$app"; done
+has info.txt 'Proxies: none'
 
 "$vltdbx" convert s.vdwg s.dxf
 "$vltdbx" convert s.dxf back.vdwg

@@ -3,11 +3,13 @@
 //
 //   vltmodulekit_moduletest [gtest flags] --module NAME
 //       --class "CLASS PARENT DXFNAME APPLICATION PROXYFLAGS" ... [--demand-load APPLICATION]
+//       [--loads MODULE]...
 //
 // Its classes registered in table order with their places in the class
 // tree, names and proxy flags; drawing messages left alone; a second
 // initialisation registering nothing anew; unload taking the classes back and
-// a second load registering them again. With --demand-load: the demand-load
+// a second load registering them again; the modules it loads (--loads)
+// loaded once with it and unloaded with it. With --demand-load: the demand-load
 // record written only for a loader installed in the configured common
 // program-files folder (never one in the current folder or a relative
 // folder), naming it with the platform's separators, and kept after unload.
@@ -43,6 +45,7 @@ struct ModuleUnderTest {
   std::wstring name;
   std::vector<ClassRow> classes;
   std::wstring demandLoadApp;  // empty: the module writes no record of its own
+  std::vector<std::wstring> loads;  // the modules it loads itself
 };
 
 ModuleUnderTest& module() {
@@ -54,6 +57,13 @@ std::wstring dbxName() { return module().name + L".dbx"; }
 
 // A class's name as vltdbx lists it: "-" for none.
 std::wstring named(const wchar_t* text) { return text != nullptr && *text != L'\0' ? text : L"-"; }
+
+// How often the module of that name is loaded (0: not loaded).
+int loadCount(const std::wstring& name) {
+  for (const vlt::host::LoadedModule& m : vlt::host::loadedModules())
+    if (m.name == name) return m.loadCount;
+  return 0;
+}
 
 std::vector<AcRxClass*> classesOfTheModule() {
   for (const vlt::host::LoadedModule& m : vlt::host::loadedModules())
@@ -114,6 +124,8 @@ TEST_F(ObjectModule, RegistersItsClassesInTableOrderAndTakesThemBackOnUnload) {
       EXPECT_EQ(maintenance, 7);
     }
   }
+  for (const std::wstring& needed : module().loads)
+    EXPECT_EQ(loadCount(needed), 1) << vlt::host::wideToUtf8(needed) << " is loaded once";
   // No loader installed: no demand-load record.
   if (!module().demandLoadApp.empty()) {
     EXPECT_FALSE(hasRecord());
@@ -132,6 +144,9 @@ TEST_F(ObjectModule, RegistersItsClassesInTableOrderAndTakesThemBackOnUnload) {
   ASSERT_TRUE(acrxDynamicLinker->unloadModule(dbxName().c_str(), false));
   for (const ClassRow& row : table)
     EXPECT_EQ(vlt::host::findClass(row.name.c_str()), nullptr) << vlt::host::wideToUtf8(row.name);
+  EXPECT_EQ(loadCount(module().name), 0);
+  for (const std::wstring& needed : module().loads)
+    EXPECT_EQ(loadCount(needed), 0) << vlt::host::wideToUtf8(needed) << " is unloaded with the module";
   // Loaded again after the unload, the classes register again.
   ASSERT_TRUE(acrxDynamicLinker->loadModule(dbxName().c_str(), false));
   EXPECT_EQ(classesOfTheModule().size(), table.size());
@@ -204,6 +219,8 @@ int main(int argc, char** argv) {
       m.name = vlt::host::utf8ToWide(value);
     } else if (option == "--class" && parseRow(value, row)) {
       m.classes.push_back(row);
+    } else if (option == "--loads") {
+      m.loads.push_back(vlt::host::utf8ToWide(value));
     } else if (option == "--demand-load") {
       m.demandLoadApp = vlt::host::utf8ToWide(value);
     } else {
@@ -213,7 +230,7 @@ int main(int argc, char** argv) {
   }
   if (m.name.empty() || m.classes.empty() || argc % 2 == 0) {
     std::cerr << "usage: vltmodulekit_moduletest --module NAME --class \"CLASS PARENT DXFNAME APPLICATION FLAGS\"... "
-                 "[--demand-load APPLICATION]\n";
+                 "[--demand-load APPLICATION] [--loads MODULE]...\n";
     return 2;
   }
   return RUN_ALL_TESTS();

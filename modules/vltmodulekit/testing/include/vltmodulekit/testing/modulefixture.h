@@ -47,6 +47,20 @@ inline ::testing::AssertionResult modulesLoaded(const std::vector<std::wstring>&
   return ::testing::AssertionSuccess();
 }
 
+// An object opened by id, closed when it goes (movable, unlike the host's
+// AcDbObjectPointer it holds).
+template <class T>
+class Opened {
+ public:
+  Opened(AcDbObjectId id, AcDb::OpenMode mode) : pointer_(std::make_unique<AcDbObjectPointer<T>>(id, mode)) {}
+  T* object() const { return pointer_->object(); }
+  T* operator->() const { return pointer_->object(); }
+  Acad::ErrorStatus openStatus() const { return pointer_->openStatus(); }
+
+ private:
+  std::unique_ptr<AcDbObjectPointer<T>> pointer_;
+};
+
 class ModuleTest : public ::testing::Test {
  protected:
   // The modules by name ("vltbase.dbx"), those the module's objects need
@@ -62,8 +76,8 @@ class ModuleTest : public ::testing::Test {
   // The object of `id` opened in `mode` as a T, closed when the pointer
   // goes; a failed open (or another class) fails the test and gives null.
   template <class T = AcDbObject>
-  AcDbObjectPointer<T> open(AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead) {
-    AcDbObjectPointer<T> object(id, mode);
+  Opened<T> open(AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead) {
+    Opened<T> object(id, mode);
     EXPECT_EQ(object.openStatus(), Acad::eOk) << "opening the object of handle " << id.handle().value();
     return object;
   }
