@@ -68,15 +68,19 @@ void DatabaseImpl::deleteAllObjects() {
 }
 
 void DatabaseImpl::fireObjectAppended(const AcDbObject* obj) {
+  ++changes;
   for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(reactors)) r->objectAppended(self, obj);
 }
 void DatabaseImpl::fireObjectErased(const AcDbObject* obj, bool erasing) {
+  ++changes;
   for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(reactors)) r->objectErased(self, obj, erasing);
 }
 void DatabaseImpl::fireObjectModified(const AcDbObject* obj) {
+  ++changes;
   for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(reactors)) r->objectModified(self, obj);
 }
 void DatabaseImpl::fireObjectOpenedForModify(const AcDbObject* obj) {
+  ++changes;
   for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(reactors)) r->objectOpenedForModify(self, obj);
 }
 

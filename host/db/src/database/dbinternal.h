@@ -29,6 +29,10 @@ class AcDbStub {
   bool erased = false;
 };
 
+namespace vlt::host {
+class KeptGraphics;
+}
+
 namespace vlt::db {
 
 // Short names the host's sources use for some statuses.
@@ -94,6 +98,11 @@ class DatabaseImpl {
   // external reference.
   AcDbObjectId xrefBlock;
   void* thumbnail = nullptr;
+  // Objects added, changed or erased so far (each counts once or more).
+  std::uint64_t changes = 0;
+  // The custom entities' graphics of the file the drawing was read from,
+  // while they stand for it.
+  std::shared_ptr<vlt::host::KeptGraphics> keptGraphics;
 };
 
 // Every live database (for checks of old ids).

@@ -20,6 +20,7 @@
 #include "db/drawingfile.h"
 #include "files/drawingfile_internal.h"
 #include "files/drawingrecord.h"
+#include "files/keptgraphics.h"
 #include "db/dbreadfindings.h"
 #include "rx/rxclass.h"
 
@@ -178,6 +179,18 @@ void writeHeader(BinaryDwgFiler& f, AcDbDatabase& db) {
   }
 }
 
+}  // namespace
+
+std::vector<std::uint8_t> headerBytes(AcDbDatabase& db) {
+  BinaryDwgFiler section;
+  section.setEncoding(FilerEncoding::kCompact);
+  writeHeader(section, db);
+  const std::span<const std::uint8_t> bytes = section.bytes();
+  return {bytes.begin(), bytes.end()};
+}
+
+namespace {
+
 // The standard tables and the named-object dictionary of a drawing, by the
 // names the table section gives them.
 using StandardObjects = std::array<std::pair<const wchar_t*, AcDbObjectId>, 10>;
@@ -268,6 +281,11 @@ class ByteCursor {
     return window_.subspan(mark_ + fromMark, count);
   }
   std::uint64_t left() const { return left_; }
+  // The file's offset of a byte of the window; none for bytes in memory.
+  std::optional<std::uint64_t> fileOffset(const std::uint8_t* byte) const {
+    if (file_ == nullptr) return std::nullopt;
+    return next_ - window_.size() + static_cast<std::uint64_t>(byte - window_.data());
+  }
   // Where the next byte lies in memory (for prefetching).
   const std::uint8_t* here() const { return window_.data() + at_; }
 
@@ -396,6 +414,13 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
   };
   std::unordered_map<const AcRxClass*, KnownClass> byClass;
   const bool saveGraphics = db.saveproxygraphics() != 0;
+  // The graphics of the file the drawing was read from, while nothing
+  // changed: written again instead of drawn.
+  std::shared_ptr<KeptGraphics> reused = saveGraphics ? db.impl().keptGraphics : nullptr;
+  if (reused != nullptr && !reused->standFor(db)) {
+    db.impl().keptGraphics.reset();
+    reused.reset();
+  }
   // The object section is written where the file will hold it, in room
   // reserved at once (what is not used is never touched); the sections
   // before it are put in front once the class table is known.
@@ -450,8 +475,10 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
     const AcDbObjectId owner = obj->ownerId();
     const std::vector<std::uint8_t>* graphics = proxy ? proxyGraphicsOf(obj) : nullptr;
     std::vector<std::uint8_t> drawn;
+    std::uint64_t drawnSize = 0;  // their unpacked size, when kept packed
     if (graphics == nullptr && filed == Acad::eOk && saveGraphics && custom) {
-      drawn = customEntityGraphics(obj, db);
+      if (reused == nullptr || !reused->graphicsOf(id.handle().value(), drawn, drawnSize))
+        drawn = customEntityGraphics(obj, db);
       if (!drawn.empty()) graphics = &drawn;
     }
     obj->close();
@@ -470,6 +497,7 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
     frame.encoding = kept == nullptr || kept->compactData ? FilerEncoding::kCompact : FilerEncoding::kFixed;
     frame.fields = record.bytes();
     if (graphics != nullptr) frame.graphics = *graphics;
+    if (graphics == &drawn) frame.graphicsSize = drawnSize;
     // Erased objects are not saved: references to them are saved as none.
     frames.append(frame, record.references());
   }
@@ -522,7 +550,7 @@ namespace {
 // against the bytes left before anything is allocated for it.
 class DrawingReader {
  public:
-  DrawingReader(AcDbDatabase& db, Body& body) : db_(db), body_(body) {}
+  DrawingReader(AcDbDatabase& db, Body& body, KeptGraphics* kept = nullptr) : db_(db), body_(body), kept_(kept) {}
 
   DrawingFileResult run(std::uint32_t format, AcDb::AcDbDwgVersion version, AcDb::MaintenanceReleaseVersion maintenance);
 
@@ -586,6 +614,9 @@ class DrawingReader {
 
   AcDbDatabase& db_;
   Body& body_;
+  // Where the custom entities' graphics lie in the file, when it is kept.
+  KeptGraphics* kept_ = nullptr;
+  std::optional<std::uint64_t> graphicsAt_;
   std::vector<ReadClass> classes_;
   std::uint64_t handseed_ = 0;
   AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
@@ -863,6 +894,8 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, const Reco
   const bool dictionary =
       made != nullptr && made == cls.found ? cls.isDictionary : AcDbDictionary::cast(open) != nullptr;
   const bool standard = table || (dictionary && open->ownerId().isNull());
+  if (graphicsAt_ && !open->isAProxy() && isCustomEntityClass(made))
+    kept_->add(handle, *graphicsAt_, static_cast<std::uint32_t>(frame.graphics.size()), frame.graphicsSize);
   open->close();
   if (standard) db_.resolveStandardObjects();
   return std::nullopt;
@@ -890,6 +923,7 @@ std::optional<std::wstring> DrawingReader::readObjects(ByteCursor f) {
       return where() + L" holds the last handle " + hex(handle) + L", which leaves no room for new objects";
     if (handle == 0 || handle >= handseed_) return where() + L" has an impossible handle " + hex(handle);
     if (frame.classIndex >= classes_.size()) return where() + L" names a class the table does not hold";
+    graphicsAt_ = kept_ != nullptr && !frame.graphics.empty() ? f.fileOffset(frame.graphics.data()) : std::nullopt;
     if (auto error = readObject(classes_[frame.classIndex], frame, refs)) return error;
   }
   if (f.left() != 0) return L"the object section holds data after its last record";
@@ -989,8 +1023,8 @@ DrawingFileResult checksumMismatch() {
                  L"the drawing's checksum does not match: the file is damaged");
 }
 
-DrawingFileResult readBody(AcDbDatabase& db, Body& body, const Prologue& p) {
-  DrawingReader reader(db, body);
+DrawingFileResult readBody(AcDbDatabase& db, Body& body, const Prologue& p, KeptGraphics* kept = nullptr) {
+  DrawingReader reader(db, body, kept);
   return reader.run(p.format, static_cast<AcDb::AcDbDwgVersion>(p.version),
                     static_cast<AcDb::MaintenanceReleaseVersion>(p.maintenance));
 }
@@ -1011,7 +1045,8 @@ DrawingFileResult readDrawing(AcDbDatabase& db, std::span<const std::uint8_t> by
 // that a damaged file is refused before anything of it is read in, then
 // record by record, each still in the cache from being read.
 DrawingFileResult readDrawingFile(AcDbDatabase& db, const std::wstring& name) {
-  ReadableFile file(name);
+  const auto opened = std::make_shared<ReadableFile>(name);
+  ReadableFile& file = *opened;
   if (!file.opened().ok()) return finish(file.opened());
   // A failure of the reader names the file (a failure to read names it already).
   auto named = [&](DrawingFileResult result) {
@@ -1040,9 +1075,13 @@ DrawingFileResult readDrawingFile(AcDbDatabase& db, const std::wstring& name) {
     if (getLittleEndian(stored, 0, 4) != crc) return named(checksumMismatch());
   }
   Body body(file, kPrologueSize, p.bodyLength);
-  DrawingFileResult result = readBody(db, body, p);
+  auto kept = std::make_shared<KeptGraphics>(opened);
+  DrawingFileResult result = readBody(db, body, p, kept.get());
   // A file written while it was read may mix two drawings: refused.
-  if (result.ok()) file.unchanged();
+  if (result.ok() && file.unchanged() && !kept->empty()) {
+    kept->stamp(db);
+    db.impl().keptGraphics = std::move(kept);
+  }
   return named(std::move(result));
 }
 

@@ -71,6 +71,10 @@ class ReadableFile {
   // Whether the file's size and times of change are still those it had
   // when opened; false (with `failure`) when it was written meanwhile.
   bool unchanged();
+  // Whether the bytes are still those it had when opened, by its size and
+  // time of change (the file may have been renamed or replaced meanwhile:
+  // the bytes it held stay readable through it).
+  bool sameBytes() const;
   const DrawingFileResult& failure() const { return failure_; }
 
  private:

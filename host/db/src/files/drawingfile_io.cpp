@@ -11,10 +11,12 @@
 #include <filesystem>
 
 #include "core/textcodec.h"
+#include "database/dbinternal.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/drawingfile.h"
 #include "files/drawingfile_internal.h"
+#include "files/keptgraphics.h"
 #include "rx/rxdynlinker.h"
 #include "rx/rxevent.h"
 
@@ -159,6 +161,12 @@ bool ReadableFile::readAt(std::uint64_t offset, std::uint8_t* out, std::size_t c
   return true;
 }
 
+bool ReadableFile::sameBytes() const {
+  struct stat now {};
+  return fd_ >= 0 && ::fstat(fd_, &now) == 0 && now.st_size == stat_.st_size &&
+         now.st_mtim.tv_sec == stat_.st_mtim.tv_sec && now.st_mtim.tv_nsec == stat_.st_mtim.tv_nsec;
+}
+
 bool ReadableFile::unchanged() {
   struct stat now {};
   const bool same = fd_ >= 0 && ::fstat(fd_, &now) == 0 && now.st_size == stat_.st_size &&
@@ -214,6 +222,9 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
   vlt::host::fireDwgFileOpened(this, fileName);
   vlt::host::fireInitialDwgFileOpenComplete(this);
   vlt::host::sendLoadDwgMessageFor(*this);
+  // What the modules did as the drawing opened is part of the drawing its
+  // file's graphics stand for.
+  if (impl().keptGraphics != nullptr) impl().keptGraphics->stamp(*this);
   return remember(result);
 }
 
