@@ -128,6 +128,16 @@ TEST_F(KeptGraphicsTest, AnUnchangedDrawingSavesTheGraphicsItWasReadWith) {
   auto db = opened("plan.vdwg");
   EXPECT_EQ(drawsToSave(*db, "again.vdwg"), 0);
   EXPECT_EQ(proxyGraphics("again.vdwg"), first);
+  // DXF carries the same graphics, unpacked, and draws nothing either.
+  gDraws = 0;
+  std::string dxf;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, dxf).ok());
+  EXPECT_EQ(gDraws, 0);
+  {
+    AcDbDatabase fromDxf(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(fromDxf, dxf).ok());
+    EXPECT_EQ(drawsToSave(fromDxf, "fromdxf.vdwg"), kSquares) << "a drawing read from DXF draws its entities";
+  }
   // Saved over the file it came from (which is replaced, not written in
   // place), and again elsewhere: still nothing drawn, the same graphics.
   EXPECT_EQ(drawsToSave(*db, "plan.vdwg"), 0);

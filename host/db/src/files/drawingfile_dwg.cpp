@@ -414,13 +414,7 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
   };
   std::unordered_map<const AcRxClass*, KnownClass> byClass;
   const bool saveGraphics = db.saveproxygraphics() != 0;
-  // The graphics of the file the drawing was read from, while nothing
-  // changed: written again instead of drawn.
-  std::shared_ptr<KeptGraphics> reused = saveGraphics ? db.impl().keptGraphics : nullptr;
-  if (reused != nullptr && !reused->standFor(db)) {
-    db.impl().keptGraphics.reset();
-    reused.reset();
-  }
+  SavedGraphics customGraphics(db);
   // The object section is written where the file will hold it, in room
   // reserved at once (what is not used is never touched); the sections
   // before it are put in front once the class table is known.
@@ -477,8 +471,7 @@ DrawingFileResult writeDrawing(AcDbDatabase& db, std::vector<std::uint8_t>& byte
     std::vector<std::uint8_t> drawn;
     std::uint64_t drawnSize = 0;  // their unpacked size, when kept packed
     if (graphics == nullptr && filed == Acad::eOk && saveGraphics && custom) {
-      if (reused == nullptr || !reused->graphicsOf(id.handle().value(), drawn, drawnSize))
-        drawn = customEntityGraphics(obj, db);
+      drawn = customGraphics.stored(obj, drawnSize);
       if (!drawn.empty()) graphics = &drawn;
     }
     obj->close();

@@ -28,6 +28,7 @@
 #include "db/dxfversion.h"
 #include "db/memorydxffiler.h"
 #include "database/dbinternal.h"
+#include "files/keptgraphics.h"
 #include "files/drawingfile_internal.h"
 #include "files/dxf_common.h"
 #include "files/dxf_idset.h"
@@ -125,7 +126,8 @@ bool isText(const DxfItem& item, int code, const wchar_t* value) {
 class DxfWriter {
  public:
   DxfWriter(AcDbDatabase& db, AcDb::AcDbDwgVersion version)
-      : db_(db), filer_(AcDb::kFileFiler, &db), version_(dxfVersionFor(version)), text_(out_, encoding()) {
+      : db_(db), customGraphics_(db), filer_(AcDb::kFileFiler, &db), version_(dxfVersionFor(version)),
+        text_(out_, encoding()) {
     filer_.setDwgVersion(version_.version, AcDb::kMReleaseCurrent);
   }
   DrawingFileResult run(std::string& text);
@@ -226,6 +228,8 @@ class DxfWriter {
   void nameRecord(AcDbObjectId record, std::size_t start);
 
   AcDbDatabase& db_;
+  // The custom entities' graphics, as their file holds them while it may.
+  SavedGraphics customGraphics_;
   DxfWriteFiler filer_;
   const DxfVersion& version_;
   std::uint64_t nextHandle_ = 0;
@@ -415,7 +419,7 @@ void DxfWriter::proxyGraphics(AcDbObject* obj, std::size_t start) {
     if (isText(items[i], AcDb::kDxfSubclass, L"AcDbProxyEntity")) return;
   const std::vector<std::uint8_t>* kept = proxyGraphicsOf(obj);
   const std::vector<std::uint8_t> bytes =
-      vlt::gi::dxfProxyGraphics(kept != nullptr ? *kept : customEntityGraphics(obj, db_));
+      vlt::gi::dxfProxyGraphics(kept != nullptr ? *kept : customGraphics_.plain(obj));
   if (bytes.empty()) return;
   std::size_t at = start;
   while (at < items.size() && !isText(items[at], AcDb::kDxfSubclass, L"AcDbEntity")) ++at;
@@ -750,7 +754,7 @@ void DxfWriter::loose(AcDbEntity* entity, AcDbObjectId block, int depth) {
   if (depth > 4) return;
   // A custom entity or a proxy stands as what it draws.
   const std::vector<std::uint8_t>* kept = proxyGraphicsOf(entity);
-  const std::vector<std::uint8_t> drawn = kept == nullptr ? customEntityGraphics(entity, db_) : std::vector<std::uint8_t>();
+  const std::vector<std::uint8_t> drawn = kept == nullptr ? customGraphics_.plain(entity) : std::vector<std::uint8_t>();
   std::vector<AcGiDrawable*> pictured;
   if (vlt::gi::explodeProxyGraphics(kept != nullptr ? *kept : drawn, pictured)) {
     for (AcGiDrawable* d : pictured) {

@@ -6,6 +6,7 @@
 
 #include "database/dbinternal.h"
 #include "files/drawingfile_internal.h"
+#include "files/drawingrecord.h"
 
 namespace vlt::host {
 
@@ -38,6 +39,35 @@ bool KeptGraphics::graphicsOf(std::uint64_t handle, std::vector<std::uint8_t>& g
   }
   unpackedSize = found->unpackedSize;
   return true;
+}
+
+SavedGraphics::SavedGraphics(AcDbDatabase& db) : db_(db), kept_(db.impl().keptGraphics) {
+  if (kept_ != nullptr && (db.saveproxygraphics() == 0 || !kept_->standFor(db))) {
+    db.impl().keptGraphics.reset();
+    kept_.reset();
+  }
+}
+
+std::vector<std::uint8_t> SavedGraphics::stored(AcDbObject* obj, std::uint64_t& unpackedSize) {
+  unpackedSize = 0;
+  std::vector<std::uint8_t> graphics;
+  if (kept_ != nullptr && kept_->graphicsOf(obj->objectId().handle().value(), graphics, unpackedSize))
+    return graphics;
+  unpackedSize = 0;
+  return customEntityGraphics(obj, db_);
+}
+
+std::vector<std::uint8_t> SavedGraphics::plain(AcDbObject* obj) {
+  std::uint64_t unpackedSize = 0;
+  std::vector<std::uint8_t> graphics = stored(obj, unpackedSize);
+  if (unpackedSize == 0) return graphics;
+  RecordFrame frame;
+  frame.graphics = graphics;
+  frame.graphicsSize = unpackedSize;
+  std::vector<std::uint8_t> unpacked;
+  // Kept graphics that do not unpack are drawn again.
+  if (!unpackGraphics(frame, unpacked)) return customEntityGraphics(obj, db_);
+  return unpacked;
 }
 
 }  // namespace vlt::host

@@ -11,6 +11,7 @@
 #include <vector>
 
 class AcDbDatabase;
+class AcDbObject;
 
 namespace vlt::host {
 
@@ -47,6 +48,22 @@ class KeptGraphics {
   bool sorted_ = true;
   std::uint64_t changes_ = 0;
   std::vector<std::uint8_t> header_;
+};
+
+// The graphics a save writes for custom entities: those their file holds
+// while they stand for the drawing (looked at once, as the save begins),
+// else what the entities draw.
+class SavedGraphics {
+ public:
+  explicit SavedGraphics(AcDbDatabase& db);
+  // As a drawing file holds them: packed when `unpackedSize` is not 0.
+  std::vector<std::uint8_t> stored(AcDbObject* obj, std::uint64_t& unpackedSize);
+  // Unpacked.
+  std::vector<std::uint8_t> plain(AcDbObject* obj);
+
+ private:
+  AcDbDatabase& db_;
+  std::shared_ptr<KeptGraphics> kept_;
 };
 
 // The header section of a drawing as a save writes it.
