@@ -2,100 +2,23 @@
 // (up to 100 without the end word).
 #include "poskinds_filing.h"
 #include "vltdrafting/posarea.h"
-#include "vltmodulekit/guard.h"
 
-namespace {
-
-constexpr const wchar_t* kSubclass = L"VLT_CPosArea";
-
-}  // namespace
-
-Acad::ErrorStatus VLT_CPosArea::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    Acad::ErrorStatus es = VLT_CPosSymbol::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    if ((es = filer->writeUInt32(kCurrentVersionNumber)) != Acad::eOk) return es;
-    VLT_DRAFTING_CHECK(filer->writePoint3d(m_StartPoint));
-    VLT_DRAFTING_CHECK(filer->writePoint3d(m_EndPoint));
-    VLT_DRAFTING_CHECK(filer->writeBoolean(m_moveSymbol != 0));
-    VLT_DRAFTING_CHECK(filer->writeDouble(m_SymbolDist));
-    VLT_DRAFTING_CHECK(filer->writeBoolean(m_moveSymbolFree != 0));
-    VLT_DRAFTING_CHECK(filer->writeVector3d(m_LoadXdir));
-    VLT_DRAFTING_CHECK(filer->writeVector3d(m_LoadYdir));
-    for (const int flag : {m_Load_N, m_Load_W, m_Load_S, m_Load_E}) VLT_DRAFTING_CHECK(filer->writeBoolean(flag != 0));
-    VLT_DRAFTING_CHECK(vlt::drafting::dwgOutChunk(filer, m_reserved));
-    VLT_DRAFTING_CHECK(filer->writeInt32(kEndMarker));
-    return filer->filerStatus();
-  });
+void VLT_CPosArea::describe(vlt::kit::Record<VLT_CPosArea>& r) {
+  using vlt::kit::Item;
+  using T = VLT_CPosArea;
+  vlt::drafting::describeKind(r, L"VLT_CPosArea");
+  r.field(L"start", &T::m_StartPoint, Item::Point3d, {10, Item::Point3d});
+  r.field(L"end", &T::m_EndPoint, Item::Point3d, {10, Item::Point3d});
+  r.field(L"move symbol", &T::m_moveSymbol, Item::Boolean, {290, Item::Bool});
+  r.field(L"symbol distance", &T::m_SymbolDist, Item::Double, {40, Item::Double});
+  r.field(L"move symbol freely", &T::m_moveSymbolFree, Item::Boolean, {290, Item::Bool});
+  r.field(L"load x direction", &T::m_LoadXdir, Item::Vector3d, {210, Item::Vector3d});
+  r.field(L"load y direction", &T::m_LoadYdir, Item::Vector3d, {210, Item::Vector3d});
+  r.field(L"load north", &T::m_Load_N, Item::Boolean, {290, Item::Bool});
+  r.field(L"load west", &T::m_Load_W, Item::Boolean, {290, Item::Bool});
+  r.field(L"load south", &T::m_Load_S, Item::Boolean, {290, Item::Bool});
+  r.field(L"load east", &T::m_Load_E, Item::Boolean, {290, Item::Bool});
+  vlt::drafting::describeKindTail(r, &VLT_CPosArea::m_reserved);
 }
 
-Acad::ErrorStatus VLT_CPosArea::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    Adesk::UInt32 version = 0;
-    Acad::ErrorStatus es = vlt::drafting::readKindHeader(*this, filer, version);
-    if (es != Acad::eOk) return es;
-    VLT_DRAFTING_CHECK(filer->readPoint3d(&m_StartPoint));
-    VLT_DRAFTING_CHECK(filer->readPoint3d(&m_EndPoint));
-    m_moveSymbol = vlt::drafting::readFlag(filer);
-    VLT_DRAFTING_CHECK(filer->readDouble(&m_SymbolDist));
-    m_moveSymbolFree = vlt::drafting::readFlag(filer);
-    VLT_DRAFTING_CHECK(filer->readVector3d(&m_LoadXdir));
-    VLT_DRAFTING_CHECK(filer->readVector3d(&m_LoadYdir));
-    for (int* flag : {&m_Load_N, &m_Load_W, &m_Load_S, &m_Load_E}) *flag = vlt::drafting::readFlag(filer);
-    VLT_DRAFTING_CHECK(vlt::drafting::dwgInChunk(filer, m_reserved));
-    vlt::drafting::readEndWord(filer, version);
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus VLT_CPosArea::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    Acad::ErrorStatus es = VLT_CPosSymbol::dxfOutFields(filer);
-    const auto put = [&](Acad::ErrorStatus written) {
-      if (es == Acad::eOk) es = written;
-    };
-    put(filer->writeString(AcDb::kDxfSubclass, kSubclass));
-    put(filer->writeUInt32(90, kCurrentVersionNumber));
-    put(filer->writePoint3d(10, m_StartPoint));
-    put(filer->writePoint3d(10, m_EndPoint));
-    put(filer->writeBool(290, m_moveSymbol != 0));
-    put(filer->writeDouble(40, m_SymbolDist));
-    put(filer->writeBool(290, m_moveSymbolFree != 0));
-    put(filer->writeVector3d(210, m_LoadXdir));
-    put(filer->writeVector3d(210, m_LoadYdir));
-    for (const int flag : {m_Load_N, m_Load_W, m_Load_S, m_Load_E}) put(filer->writeBool(290, flag != 0));
-    if (es != Acad::eOk) return es;
-    VLT_DRAFTING_CHECK(vlt::drafting::dxfOutChunk(filer, m_reserved));
-    VLT_DRAFTING_CHECK(filer->writeInt32(90, kEndMarker));
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus VLT_CPosArea::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    Adesk::UInt32 version = 0;
-    vlt::kit::CodedDxfItems items(*filer);
-    Acad::ErrorStatus es = vlt::drafting::readKindHeader(*this, filer, kSubclass, items, version);
-    if (es != Acad::eOk) return es;
-    const auto stop = [&] { return filer->filerStatus(); };
-    if (!items.expect({10})) return stop();
-    m_StartPoint = items.point();
-    if (!items.expect({10})) return stop();
-    m_EndPoint = items.point();
-    if (!items.expect({290})) return stop();
-    m_moveSymbol = items.int16() != 0 ? 1 : 0;
-    if (!items.expect({40})) return stop();
-    m_SymbolDist = items.real();
-    if (!items.expect({290})) return stop();
-    m_moveSymbolFree = items.int16() != 0 ? 1 : 0;
-    if (!items.expect({210})) return stop();
-    m_LoadXdir = items.vector();
-    if (!items.expect({210})) return stop();
-    m_LoadYdir = items.vector();
-    for (int* flag : {&m_Load_N, &m_Load_W, &m_Load_S, &m_Load_E}) {
-      if (!items.expect({290})) return stop();
-      *flag = items.int16() != 0 ? 1 : 0;
-    }
-    return vlt::drafting::readKindTail(items, version, m_reserved);
-  });
-}
+VLT_DRAFTING_KIND_FILERS(VLT_CPosArea)

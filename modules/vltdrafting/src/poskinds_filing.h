@@ -1,60 +1,44 @@
 #pragma once
-// The pieces the three symbol kinds' records share: the base part and the
-// kind's version word (a newer version refused with eMakeMeProxy), flags,
-// the reserved chunk and the end word from version 101 on.
-#include "chunks.h"
-#include "common.h"
-#include "vltmodulekit/handrecord.h"
+// What the three symbol kinds' records share: after the base part (the
+// symbol's whole record) the kind's subclass, its version word (a newer
+// version answers 301), its fields, the reserved byte and, from version 101
+// on, the end word.
 #include "vltdrafting/possymbol.h"
+#include "vltmodulekit/filing.h"
 
 namespace vlt::drafting {
 
-inline Acad::ErrorStatus readKindVersion(AcDbDwgFiler* filer, Adesk::UInt32& version) {
-  const Acad::ErrorStatus es = filer->readUInt32(&version);
-  if (es != Acad::eOk) return es;
-  return version > VLT_CPosSymbol::kCurrentVersionNumber ? Acad::eMakeMeProxy : Acad::eOk;
-}
+inline constexpr const wchar_t* kVersionExpected = L"\nError: expected group code %d (version #)";
+inline constexpr const wchar_t* kGroupExpected = L"\nError: expected group code %d";
 
-// The base part, then the kind's version.
 template <class T>
-Acad::ErrorStatus readKindHeader(T& symbol, AcDbDwgFiler* filer, Adesk::UInt32& version) {
-  const Acad::ErrorStatus es = symbol.VLT_CPosSymbol::dwgInFields(filer);
-  if (es != Acad::eOk) return es;
-  return readKindVersion(filer, version);
+void describeKind(vlt::kit::Record<T>& r, const wchar_t* subclass) {
+  using vlt::kit::Item;
+  r.subclass(subclass).version(Item::UInt32, VLT_CPosSymbol::kCurrentVersionNumber, {90, Item::UInt32});
+  r.missingSubclass(Acad::eBadDxfSequence).expectedGroupTexts(kVersionExpected, kGroupExpected);
 }
 
 template <class T>
-Acad::ErrorStatus readKindHeader(T& symbol, AcDbDxfFiler* filer, const wchar_t* subclass, vlt::kit::CodedDxfItems& items,
-                                 Adesk::UInt32& version) {
-  const Acad::ErrorStatus es = symbol.VLT_CPosSymbol::dxfInFields(filer);
-  if (es != Acad::eOk) return es;
-  if (!filer->atSubclassData(subclass)) return Acad::eBadDxfSequence;
-  if (!items.take({90})) {
-    filer->setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d (version #)", 90);
-    return filer->filerStatus();
-  }
-  version = static_cast<Adesk::UInt32>(items.int32());
-  return version > VLT_CPosSymbol::kCurrentVersionNumber ? Acad::eMakeMeProxy : Acad::eOk;
-}
-
-inline int readFlag(AcDbDwgFiler* filer) {
-  Adesk::Boolean flag = 0;
-  VLT_DRAFTING_CHECK(filer->readBoolean(&flag));
-  return flag ? 1 : 0;
-}
-
-inline void readEndWord(AcDbDwgFiler* filer, Adesk::UInt32 version) {
-  if (version <= 100) return;
-  Adesk::Int32 endWord = 0;
-  VLT_DRAFTING_CHECK(filer->readInt32(&endWord));
-}
-
-// The reserved chunk and, from version 101 on, the end word.
-inline Acad::ErrorStatus readKindTail(vlt::kit::CodedDxfItems& items, Adesk::UInt32 version, unsigned char& reserved) {
-  if (!items.expect({310})) return items.filer().filerStatus();
-  takeChunk(items.item().resval.rbinary, reserved);
-  if (version > 100) items.expect({90});
-  return items.filer().filerStatus();
+void describeKindTail(vlt::kit::Record<T>& r, unsigned char T::*reserved) {
+  using vlt::kit::Item;
+  r.field(L"reserved", reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.endWord({static_cast<std::uint32_t>(VLT_CPosSymbol::kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false,
+             101, 90});
 }
 
 }  // namespace vlt::drafting
+
+// The four filers of a symbol kind, through its description.
+#define VLT_DRAFTING_KIND_FILERS(CLASS)                                                             \
+  Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                                \
+    return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPosSymbol::dwgOutFields(filer); }); \
+  }                                                                                                 \
+  Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                       \
+    return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPosSymbol::dwgInFields(filer); });   \
+  }                                                                                                 \
+  Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const {                                \
+    return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPosSymbol::dxfOutFields(filer); }); \
+  }                                                                                                 \
+  Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) {                                       \
+    return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPosSymbol::dxfInFields(filer); });   \
+  }

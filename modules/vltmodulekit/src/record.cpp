@@ -32,12 +32,13 @@ void reportCriticalError(const std::source_location& where) {
   if (firstTimeAt(where) && moduleHooks().criticalError != nullptr) moduleHooks().criticalError();
 }
 
-bool expectGroup(AcDbDxfFiler& filer, resbuf& item, int code, bool isVersion) {
+bool expectGroup(AcDbDxfFiler& filer, resbuf& item, int code, bool isVersion, const wchar_t* message) {
   item = resbuf{};
   if (filer.readResBuf(&item) == Acad::eOk && item.restype == code) return true;
   filer.pushBackItem();
-  filer.setError(Acad::eInvalidDxfCode,
-                 isVersion ? L"nError: expected object version group code %d" : L"nError: expected group code %d", code);
+  if (message == nullptr)
+    message = isVersion ? L"nError: expected object version group code %d" : L"nError: expected group code %d";
+  filer.setError(Acad::eInvalidDxfCode, message, code);
   return false;
 }
 
@@ -56,7 +57,7 @@ bool wordMatches(const EndWord& word, std::uint32_t read) {
 }
 
 bool DxfRead::next(resbuf& item, int code) const {
-  if (form == DxfForm::Checked) return expectGroup(filer, item, code);
+  if (form == DxfForm::Checked) return expectGroup(filer, item, code, false, expected);
   item = resbuf{};
   const Acad::ErrorStatus es = filer.readResBuf(&item);
   if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {

@@ -11,6 +11,8 @@ KIT_TEST_FILERS(PositionalObject)
 KIT_TEST_FILERS(CodedObject)
 KIT_TEST_FILERS(LayoutObject)
 KIT_TEST_FILERS(EarlyVersionObject)
+ACRX_DXF_DEFINE_MEMBERS(ArrayObject, AcDbObject, 31, 7, 0, L"KIT_ARRAY", L"KIT_TEST_APP")
+KIT_TEST_FILERS(ArrayObject)
 
 void LoadPoint::describe(Fields<LoadPoint>& f) {
   f.field(L"value", &LoadPoint::value, Item::Double, {40, Item::Double});
@@ -89,11 +91,20 @@ void EarlyVersionObject::describe(Record<EarlyVersionObject>& r) {
       });
 }
 
+void ArrayObject::describe(Record<ArrayObject>& r) {
+  using A = ArrayObject;
+  r.subclass(L"ArrayObject").version(Item::UInt32, kCurrentVersion, {90, Item::UInt32});
+  r.expectedGroupTexts(L"\nError: expected group code %d (version #)", L"\nError: expected group code %d");
+  r.field(L"word", &A::m_word, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.list(L"points", &A::m_points, {Item::Int32, {90, Item::Int32}}, Item::Point3d, {10, Item::Point3d});
+}
+
 void registerFormClasses() {
   PositionalObject::rxInit();
   CodedObject::rxInit();
   LayoutObject::rxInit();
   EarlyVersionObject::rxInit();
+  ArrayObject::rxInit();
   acrxBuildClassHierarchy();
 }
 

@@ -3,8 +3,10 @@
 // position with counted lists of parts, a binary chunk, a plane vector, a
 // compared end word and lenient binary reads; DXF by code; a layout marker;
 // the version before the base part; a binary-only end word from a version
-// on with an older layout's own reader.
+// on with an older layout's own reader; a number as its own bytes and a
+// list in the host's array.
 #include "db/dbmain.h"
+#include "ge/arrays.h"
 #include "ge/vector2d.h"
 #include "mfc/cstring.h"
 #include "vltmodulekit/filing.h"
@@ -120,6 +122,16 @@ class EarlyVersionObject : public AcDbObject {
   Adesk::Int16 m_value = 0;
   bool m_throw = false;
   int m_olderReads = 0;
+};
+
+// A number filed as a chunk of its own bytes, a counted list in the host's
+// array, the record's own texts for missing groups.
+class ArrayObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(ArrayObject);
+  static constexpr int kCurrentVersion = 1;
+  Adesk::Int32 m_word = 7;
+  AcGePoint3dArray m_points;
 };
 
 void registerFormClasses();

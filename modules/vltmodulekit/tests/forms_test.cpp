@@ -52,12 +52,14 @@ class KitForms : public ::testing::Test {
     return base.items();
   }
   template <class T>
-  static Acad::ErrorStatus readDxf(T& into, const std::vector<DxfItem>& own) {
+  static Acad::ErrorStatus readDxf(T& into, const std::vector<DxfItem>& own, std::wstring* message = nullptr) {
     std::vector<DxfItem> items = baseItems();
     items.insert(items.end(), own.begin(), own.end());
     MemoryDxfFiler in;
     in.setItems(items);
-    return into.dxfInFields(&in);
+    const Acad::ErrorStatus es = into.dxfInFields(&in);
+    if (message != nullptr) *message = in.errorMessage() != nullptr ? in.errorMessage() : L"";
+    return es;
   }
   template <class T>
   static std::vector<std::uint8_t> dwgOf(const T& o) {
@@ -516,6 +518,64 @@ TEST_F(KitForms, HandItemsEndAtTheFirstThatFails) {
     EXPECT_FALSE(items.ok());
     EXPECT_NE(items.status(), Acad::eOk);
   }
+}
+
+TEST_F(KitForms, ANumberAsItsOwnBytesAndAnArrayListGoBothWays) {
+  ArrayObject filled;
+  filled.m_word = 0x01020304;
+  filled.m_points.append(AcGePoint3d(1, 2, 3));
+  filled.m_points.append(AcGePoint3d(4, 5, 6));
+  ArrayObject back;
+  ASSERT_EQ(readDwg(back, dwgOf(filled)), Acad::eOk);
+  EXPECT_EQ(back.m_word, 0x01020304);
+  ASSERT_EQ(back.m_points.length(), 2);
+  EXPECT_EQ(back.m_points[1], AcGePoint3d(4, 5, 6));
+
+  const std::vector<DxfItem> own = ownItems(filled);
+  ASSERT_EQ(own.size(), 6u);  // marker, version, chunk, count, two points
+  EXPECT_EQ(own[2].code, 310);
+  ArrayObject fromDxf;
+  ASSERT_EQ(readDxf(fromDxf, own), Acad::eOk);
+  EXPECT_EQ(fromDxf.m_word, 0x01020304);
+  EXPECT_EQ(fromDxf.m_points.length(), 2);
+}
+
+TEST_F(KitForms, MalformedRecordsFailAndKeepWhatTheyCannotRead) {
+  // An empty chunk keeps the member; a count beyond the data fails.
+  ArrayObject back;
+  back.m_points.append(AcGePoint3d(9, 9, 9));
+  EXPECT_EQ(readDwg(back, record([](BinaryDwgFiler& f) {
+              f.writeUInt32(1);
+              f.writeBChunk(ads_binary{0, nullptr});
+              f.writeInt32(1000000);
+            })),
+            Acad::eInvalidInput);
+  EXPECT_EQ(back.m_word, 7);
+  EXPECT_EQ(back.m_points.length(), 0);
+
+  // A missing version group and a missing group carry the record's texts.
+  ArrayObject filled;
+  filled.m_points.append(AcGePoint3d(1, 2, 3));
+  std::vector<DxfItem> own = ownItems(filled);
+  struct Case {
+    std::size_t drop;
+    const wchar_t* text;
+  };
+  for (const Case& c : {Case{1, L"\nError: expected group code 90 (version #)"},
+                        Case{3, L"\nError: expected group code 90"}}) {
+    std::vector<DxfItem> broken = own;
+    broken.erase(broken.begin() + static_cast<long>(c.drop));
+    ArrayObject read;
+    std::wstring message;
+    EXPECT_EQ(readDxf(read, broken, &message), Acad::eInvalidDxfCode);
+    EXPECT_EQ(message, c.text);
+  }
+  // A chunk where a number is asked for is of another kind.
+  std::vector<DxfItem> wrong = own;
+  wrong[3].kind = DxfValue::kBinary;
+  wrong[3].bytes = {1, 2};
+  ArrayObject read;
+  EXPECT_NE(readDxf(read, wrong), Acad::eOk);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class VLT_CPosSingle : public VLT_CPosSymbol {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_CPosSingle>& record);
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
   void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,

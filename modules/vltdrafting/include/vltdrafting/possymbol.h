@@ -22,6 +22,10 @@ class AcGiCommonDraw;
 class AcGiTextStyle;
 class VLT_COStream;
 class VLT_CPosSymbol;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 // The editor application's part in the symbols' editing; the module calls
 // these operations (in their slot order) and never owns the extension.
@@ -161,14 +165,12 @@ class VLT_CPosSymbol : public AcDbEntity {
                                      Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
 
   friend VLT_COStream& operator<<(VLT_COStream& stream, const VLT_CPosSymbol& symbol);
+  static void describe(vlt::kit::Record<VLT_CPosSymbol>& record);
 
  protected:
   // The style's values; nothing for a null id or another object.
   void initFromStyle(const AcDbObjectId& style);
   void check() const;
-  // Reads the base part; the version read (0 when the record ends there).
-  Acad::ErrorStatus readBase(AcDbDwgFiler* filer);
-  Acad::ErrorStatus readBase(AcDbDxfFiler* filer);
   // Called when the style changed (the line and area symbols place
   // themselves).
   virtual void styleChanged() {}

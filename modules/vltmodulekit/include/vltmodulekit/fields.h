@@ -39,7 +39,9 @@ struct ListedField {
 // pushed back, the filer's error set (eInvalidDxfCode, "nError: expected
 // group code %d", for the version "nError: expected object version group
 // code %d") and false returned.
-bool expectGroup(AcDbDxfFiler& filer, resbuf& item, int code, bool isVersion = false);
+// `message`, when given, is the record's own text (formatted with the code).
+bool expectGroup(AcDbDxfFiler& filer, resbuf& item, int code, bool isVersion = false,
+                 const wchar_t* message = nullptr);
 // Marks a group that holds no value of the kind its field needs: the filer
 // fails with eInvalidInput.
 void refuseGroup(AcDbDxfFiler& filer, int code);
@@ -112,6 +114,7 @@ struct DxfRead {
   DxfForm form = DxfForm::Checked;
   bool lenient = false;
   bool olderLayout = false;  // the record is read by the class's own reader
+  const wchar_t* expected = nullptr;  // the record's text for a missing group (expectGroup's unless set)
 
   // The next group of a value under `code`: in the checked form it must
   // have that code (else the filer fails as expectGroup says); by position
@@ -190,6 +193,33 @@ concept DescribedPart = requires(Fields<E>& f) { E::describe(f); };
 
 template <class E>
 const Fields<E>& partOf();
+
+namespace detail {
+// A list member: std::vector or the host's AcArray (whose elements are
+// appended and cleared by its own names).
+template <class L>
+concept ListMember = requires(L& l, const L& c, typename L::value_type e) {
+  { c.size() } -> std::convertible_to<std::size_t>;
+  c.begin();
+  c.end();
+};
+template <class L>
+void clearList(L& list) {
+  if constexpr (requires { list.clear(); }) {
+    list.clear();
+  } else {
+    list.removeAll();
+  }
+}
+template <class L, class E>
+void appendTo(L& list, E&& element) {
+  if constexpr (requires { list.push_back(std::forward<E>(element)); }) {
+    list.push_back(std::forward<E>(element));
+  } else {
+    list.append(std::forward<E>(element));
+  }
+}
+}  // namespace detail
 
 // The counted list's count: its binary item and DXF group.
 struct Count {
@@ -372,11 +402,12 @@ class Fields {
     addList<E>(name, member, count, &partOf<E>());
     return options(member);
   }
-  // A counted list of plain values, each one item and one group.
-  template <class E, class C = T>
+  // A counted list of plain values, each one item and one group (a
+  // std::vector or the host's AcArray).
+  template <detail::ListMember L, class C = T>
     requires std::same_as<C, T>
-  FieldOptions<T, std::vector<E>> list(const wchar_t* name, std::vector<E> C::*member, Count count, Item item,
-                                       Group dxf) {
+  FieldOptions<T, L> list(const wchar_t* name, L C::*member, Count count, Item item, Group dxf) {
+    using E = typename L::value_type;
     addList<E>(name, member, count, valuesOf<E>(item, dxf));
     return options(member);
   }
@@ -392,10 +423,10 @@ class Fields {
   }
   // A list of plain values, each one group of `dxf.code` in DXF (read by
   // code, each group of it adds a value) and counted by `count` in binary.
-  template <class E, class C = T>
+  template <detail::ListMember L, class C = T>
     requires std::same_as<C, T>
-  FieldOptions<T, std::vector<E>> sequence(const wchar_t* name, std::vector<E> C::*member, Count count, Item item,
-                                           Group dxf) {
+  FieldOptions<T, L> sequence(const wchar_t* name, L C::*member, Count count, Item item, Group dxf) {
+    using E = typename L::value_type;
     addSequence<E>(name, member, count, valuesOf<E>(item, dxf));
     return options(member);
   }
@@ -647,7 +678,8 @@ class Fields {
   // The same in the checked form whatever the record's form (a sub-record
   // read by code).
   bool readDxfChecked(T& object, DxfRead& in, const resbuf* first) const {
-    DxfRead sub{in.filer, in.version, in.form == DxfForm::ByCode ? DxfForm::Checked : in.form, in.lenient, false};
+    DxfRead sub{in.filer, in.version, in.form == DxfForm::ByCode ? DxfForm::Checked : in.form, in.lenient, false,
+                in.expected};
     return readDxf(object, sub, first);
   }
   bool readDxfField(const Field<T>& f, T& object, DxfRead& in) const {
@@ -790,11 +822,11 @@ class Fields {
     };
     auto elements = [member, sub](T& o, DxfRead& in, std::int64_t n) {
       auto& out = o.*member;
-      out.clear();
+      detail::clearList(out);
       for (std::int64_t i = 0; i < n; ++i) {
         E e{};
         if (!sub->readDxf(e, in, nullptr) || in.filer.filerStatus() != Acad::eOk) return false;
-        out.push_back(std::move(e));
+        detail::appendTo(out, std::move(e));
       }
       return true;
     };
@@ -814,7 +846,7 @@ class Fields {
         refuseGroup(in.filer, count.dxf.code);
         return false;
       }
-      DxfRead sub{in.filer, in.version, DxfForm::Checked, in.lenient, false};
+      DxfRead sub{in.filer, in.version, DxfForm::Checked, in.lenient, false, in.expected};
       return countSound(in, n) && elements(o, sub, n);
     };
     f.listed = listedCount(name, member);
@@ -835,19 +867,19 @@ class Fields {
     const int opener = f.code;
     f.dxfIn = [member, sub, opener](T& o, DxfRead& in) {
       auto& out = o.*member;
-      out.clear();
+      detail::clearList(out);
       while (in.nextHas(opener)) {
         E e{};
         if (!sub->readDxf(e, in, nullptr)) return false;
-        out.push_back(std::move(e));
+        detail::appendTo(out, std::move(e));
       }
       return true;
     };
-    f.clear = [member](T& o) { (o.*member).clear(); };
+    f.clear = [member](T& o) { detail::clearList(o.*member); };
     f.dxfTake = [member, sub](T& o, DxfRead& in, const resbuf& item) {
       E e{};
       if (!sub->readDxfChecked(e, in, &item)) return false;
-      (o.*member).push_back(std::move(e));
+      detail::appendTo(o.*member, std::move(e));
       return true;
     };
     f.listed = listedCount(name, member);
@@ -864,12 +896,12 @@ class Fields {
       auto& out = o.*member;
       std::int64_t n = 0;
       const bool sound = readCount<E>(count, n, in, *sub);
-      out.clear();
+      detail::clearList(out);
       if (!sound) return false;
       for (std::int64_t i = 0; i < n && in.filer.filerStatus() == Acad::eOk; ++i) {
         E e{};
         if (!sub->readDwg(e, in)) return false;
-        out.push_back(std::move(e));
+        detail::appendTo(out, std::move(e));
       }
       return true;
     };
@@ -1078,7 +1110,7 @@ class Fields {
         refuseGroup(in.filer, count.dxf.code);
         return false;
       }
-      DxfRead sub{in.filer, in.version, DxfForm::Checked, in.lenient, false};
+      DxfRead sub{in.filer, in.version, DxfForm::Checked, in.lenient, false, in.expected};
       return elements(o, sub, n);
     };
     f.clear = [ref, kinds](T& o) { kinds->clear(ref(o)); };

@@ -17,7 +17,9 @@
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
 
+#include <algorithm>
 #include <concepts>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -110,6 +112,19 @@ void setReal(M& member, double value) {
   }
 }
 
+// A number filed as a binary chunk of its own bytes: the writer files the
+// member's bytes, a reader copies the first bytes of a stored chunk that is
+// not empty (no more than the member holds) and keeps the member otherwise.
+template <class M>
+ads_binary ownBytes(const M& member) {
+  return ads_binary{static_cast<Adesk::Int16>(sizeof(M)), const_cast<char*>(reinterpret_cast<const char*>(&member))};
+}
+template <class M>
+void takeOwnBytes(const ads_binary& stored, M& member) {
+  if (stored.clen <= 0 || stored.buf == nullptr) return;
+  std::memcpy(&member, stored.buf, std::min<std::size_t>(static_cast<std::size_t>(stored.clen), sizeof(M)));
+}
+
 }  // namespace detail
 
 // Writes `value` as one binary item of `item`.
@@ -128,6 +143,7 @@ void writeDwg(AcDbDwgFiler& filer, Item item, const M& value) {
       case Item::UInt32: filer.writeUInt32(static_cast<Adesk::UInt32>(n)); return;
       case Item::Int64: filer.writeInt64(n); return;
       case Item::Double: filer.writeDouble(static_cast<double>(value)); return;
+      case Item::BinaryChunk: filer.writeBChunk(detail::ownBytes(value)); return;
       default: filer.setFilerStatus(Acad::eInvalidInput); return;
     }
   } else if constexpr (detail::kIsText<M>) {
@@ -170,6 +186,13 @@ void readDwg(AcDbDwgFiler& filer, Item item, M& member) {
       case Item::UInt32: { Adesk::UInt32 v = 0; filer.readUInt32(&v); detail::setNumber(member, v); return; }
       case Item::Int64: { Adesk::Int64 v = 0; filer.readInt64(&v); detail::setNumber(member, v); return; }
       case Item::Double: { double v = 0.0; filer.readDouble(&v); detail::setReal(member, v); return; }
+      case Item::BinaryChunk: {
+        ads_binary stored{0, nullptr};
+        if (filer.readBChunk(&stored) == Acad::eOk && filer.filerStatus() == Acad::eOk)
+          detail::takeOwnBytes(stored, member);
+        if (stored.buf != nullptr) acdbFree(stored.buf);
+        return;
+      }
       default: filer.setFilerStatus(Acad::eInvalidInput); return;
     }
   } else if constexpr (detail::kIsText<M>) {
@@ -226,6 +249,7 @@ void writeDxf(AcDbDxfFiler& filer, Group group, const M& value) {
       case Item::UInt32: filer.writeUInt32(code, static_cast<Adesk::UInt32>(n)); return;
       case Item::Int64: filer.writeInt64(code, n); return;
       case Item::Double: filer.writeDouble(code, static_cast<double>(value)); return;
+      case Item::BinaryChunk: filer.writeBChunk(code, detail::ownBytes(value)); return;
       default: filer.setFilerStatus(Acad::eInvalidInput); return;
     }
   } else if constexpr (detail::kIsText<M>) {
@@ -261,6 +285,7 @@ bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, M& member) {
   if constexpr (detail::kIsNumber<M>) {
     if (!vlt::host::dxfItemHolds(filer, item, kind)) return false;
     switch (kind) {
+      case ResbufValue::Binary: detail::takeOwnBytes(item.resval.rbinary, member); return true;
       case ResbufValue::Int16: detail::setNumber(member, item.resval.rint); return true;
       case ResbufValue::Int32: detail::setNumber(member, item.resval.rlong); return true;
       case ResbufValue::Int64: detail::setNumber(member, item.resval.mnInt64); return true;
@@ -324,6 +349,7 @@ bool takePositional(AcDbDxfFiler& filer, const resbuf& item, Item as, M& member)
   using vlt::host::ResbufValue;
   const ResbufValue kind = vlt::host::resbufValueKind(item.restype);
   if constexpr (detail::kIsNumber<M>) {
+    if (as == Item::BinaryChunk) return kind == ResbufValue::Binary && takeDxf(filer, item, member);
     if (as == Item::Double) {
       // A real under an integer's code is held as its integer part.
       if (integerCode(item) || !vlt::host::dxfItemHolds(filer, item, ResbufValue::Real)) return false;

@@ -104,6 +104,14 @@ class Record : public Fields<T> {
     missingReset_ = std::move(reset);
     return *this;
   }
+  // The texts of the filer's error for a missing version group and for
+  // another missing group ("nError: expected object version group code %d",
+  // "nError: expected group code %d" unless set; formatted with the code).
+  Record& expectedGroupTexts(const wchar_t* version, const wchar_t* group) {
+    expectedVersion_ = version;
+    expectedGroup_ = group;
+    return *this;
+  }
   // The status a reader answers for a newer record (301 unless set; 67 for
   // some document records).
   Record& newerStatus(Acad::ErrorStatus status) {
@@ -259,7 +267,7 @@ class Record : public Fields<T> {
       object.assertWriteEnabled();
       if (beforeRead_) beforeRead_(object);
       if (form_ == DxfForm::DwgRecord) return dxfInDwgRecord(object, filer, parent);
-      DxfRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, form_, lenient_};
+      DxfRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, form_, lenient_, false, expectedGroup_};
       if (form_ == DxfForm::ByCode) return dxfByCode(object, in, parent);
       bool versionKnown = versionAt_ == VersionAt::None;
       bool olderLayout = false;
@@ -484,7 +492,7 @@ class Record : public Fields<T> {
     resbuf item{};
     std::int64_t stored = 0;
     if (in.form == DxfForm::Checked) {
-      if (!expectGroup(in.filer, item, versionGroup_.code, true)) return in.filer.filerStatus();
+      if (!expectGroup(in.filer, item, versionGroup_.code, true, expectedVersion_)) return in.filer.filerStatus();
     } else if (!in.next(item, versionGroup_.code)) {
       return in.filer.filerStatus();
     }
@@ -658,6 +666,8 @@ class Record : public Fields<T> {
   DxfForm form_ = DxfForm::Checked;
   bool lenient_ = false;
   const wchar_t* warnApp_ = nullptr;
+  const wchar_t* expectedVersion_ = nullptr;
+  const wchar_t* expectedGroup_ = nullptr;
   std::optional<EndWord> endWord_;
   std::optional<Acad::ErrorStatus> missingSubclass_;
   std::function<void(T&)> missingReset_;
