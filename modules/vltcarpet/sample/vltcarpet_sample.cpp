@@ -10,13 +10,9 @@
 //
 //   vltcarpet_sample DRAWING.vdwg [EXCHANGE.txt]
 #include "carpet_objects.h"
-#include "core/textcodec.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbpl.h"
-#include "db/drawingfile.h"
 #include "ge/matrix2d.h"
-#include "rx/rx.h"
 #include "vltbase/setupaccess.h"
 #include "vltcarpet/adresseinfo.h"
 #include "vltcarpet/area.h"
@@ -27,22 +23,14 @@
 #include "vltmodulekit/sample/sample.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 namespace sample = vlt::kit::sample;
-
-int fail(const std::string& what) { return sample::fail("vltcarpet_sample", what); }
-
-bool registerApplication(const fs::path& module) {
-  return sample::registerApplication(vlt::carpet::kAppName, module, L"VLT carpet module");
-}
 
 VLT_CROLMAT_AdresseInfo::DataSet address(const wchar_t* name, const wchar_t* street, const wchar_t* place) {
   VLT_CROLMAT_AdresseInfo::DataSet record;
@@ -109,41 +97,33 @@ bool writeExchangeFile(const std::string& path) {
   return std::fclose(file) == 0;
 }
 
+// The carpet data and objects, and the drawing's setup, which the objects'
+// proxy graphics ask for, made now rather than while the drawing is written.
+Acad::ErrorStatus addAll(AcDbDatabase& db) {
+  addCarpetData(db);
+  const Acad::ErrorStatus es = addCarpetObjects(db);
+  vlt_setupDictId(&db);
+  return es;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) return fail("usage: vltcarpet_sample DRAWING.vdwg [EXCHANGE.txt]");
-  // Proxy graphics are recorded with the host's display.
-  sample::recordProxyGraphics();
-  const std::string path = argv[1];
-  const fs::path module = sample::moduleFile("vltcarpet");
-  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
-  if (!registerApplication(module)) return fail("cannot register the carpet module");
-
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
   // The drawing is the working one while it is read, as in a host: the
   // reinforcement views it holds ask the working drawing for its viewport.
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    return fail(error);
-  }
-  db->setSaveproxygraphics(1);
-  addCarpetData(*db);
-  Acad::ErrorStatus es = addCarpetObjects(*db);
-  // The drawing's setup, which the objects' proxy graphics ask for, is made
-  // now rather than while the drawing is being written.
-  vlt_setupDictId(db.get());
-  if (es == Acad::eOk) es = db->saveAs(file.c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) return fail(sample::saveFailure(path));
-  std::cout << "vltcarpet_sample: added the carpet settings, the carpet order's addresses, a slab with its carpet "
-               "plug-in, a partition edge, a reinforcement area object and an area display entity to "
-            << path << "\n";
-  if (argc == 3) {
-    if (!writeExchangeFile(argv[2])) return fail(std::string("cannot write \"") + argv[2] + "\"");
-    std::cout << "vltcarpet_sample: wrote the FE exchange file of a sample carpet area to " << argv[2] << "\n";
-  }
-  return 0;
+  return sample::run(
+      argc, argv,
+      {.program = "vltcarpet_sample",
+       .modules = {"vltcarpet"},
+       .applications = {{vlt::carpet::kAppName, "vltcarpet", L"VLT carpet module"}},
+       .add = addAll,
+       .added = "the carpet settings, the carpet order's addresses, a slab with its carpet plug-in, a partition edge, "
+                "a reinforcement area object and an area display entity",
+       .extraUsage = "[EXCHANGE.txt]",
+       .afterSave = [](const std::vector<std::string>& extra) -> std::string {
+         if (extra.empty()) return {};
+         if (!writeExchangeFile(extra[0])) return "cannot write \"" + extra[0] + "\"";
+         std::cout << "vltcarpet_sample: wrote the FE exchange file of a sample carpet area to " << extra[0] << "\n";
+         return {};
+       }});
 }

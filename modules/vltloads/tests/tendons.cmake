@@ -31,8 +31,7 @@ for c in VLT_SEGMENTED_CURVE_ENTITY VLT_TENDONGEOMETRY VLT_TENDONSUPPORTLINE; do
 '$<TARGET_FILE:vltdbx>' list s.vdwg --class VLT_TENDONGEOMETRY | grep -q 'number: 7'; \
 '$<TARGET_FILE:vltdbx>' list s.vdwg --class VLT_TENDONGEOMETRY | grep -q 'position 2: 6000 type 0'; \
 '$<TARGET_FILE:vltdbx>' list s.vdwg --class VLT_TENDONSUPPORTLINE | grep -q 'distribution: 1'; \
-/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile('s.dxf'); a=d.audit(); \
-t=[e.dxftype() for e in d.modelspace()]; \
-sys.exit(1 if a.has_errors or a.has_fixes or any(n not in t for n in ('VLT_SEGMENTED_CURVE_ENTITY','VLT_TENDONGEOMETRY','VLT_TENDONSUPPORTLINE')) else 0)\"")
+/usr/bin/python3 '${PROJECT_SOURCE_DIR}/tools/vltdbx/tests/ezdxf_audit.py' s.dxf \
+  VLT_SEGMENTED_CURVE_ENTITY VLT_TENDONGEOMETRY VLT_TENDONSUPPORTLINE")
 set_tests_properties(vltloads.tendons_sample_drawing PROPERTIES LABELS vltloads
   ENVIRONMENT "VLT_HOME=${VLT_TEST_HOME}/vltloads_tendons_sample;VLT_MODULE_PATH=${VLT_MODULE_DIR};VLT_LANG=en")

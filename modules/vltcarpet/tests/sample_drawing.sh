@@ -1,0 +1,26 @@
+# The carpet data of the sample drawing (run by
+# tools/vltdbx/tests/sample_drawing.sh in the drawing's folder): the FE
+# exchange file of the sample area (one hole, the boundary's bars, the end
+# mark); the settings, addresses, reinforcement area object and area
+# display entity listed with their values; the reinforcement area object's
+# outline and arrows and the display entity's outline, staggered edge
+# (yellow) and hole drawn by the module and, from their proxy graphics,
+# without it.
+head -1 fe.txt | grep -q '^Veltrane Reinforcement - Exchange - File$'
+test "$(grep -c '^HOLE$' fe.txt)" -eq 1
+grep -A2 '^BOUNDARY$' fe.txt | grep -q '^12.00,0.150$'
+tail -1 fe.txt | grep -q '^-1$'
+"$vltdbx" list s.vdwg --class VLT_CROLMAT_PROPDICTPROXY > settings.txt
+has settings.txt '^  offset from boundary: 0.12$' '^  last used element: Decke EG$' \
+  '^  production plan template: Fertigungsplan.dwt$'
+"$vltdbx" list s.vdwg --class VLT_CROLMAT_ADRESSEINFOPROXY > addresses.txt
+has addresses.txt '^  customer Name1: Planung & Statik$'
+"$vltdbx" list s.vdwg --class VLT_REINF_AREA_OBJECT > reinf.txt
+has reinf.txt '^  eta: active, 010mm, 12.50cm .*exclusive' '^  xsi: active, 5.24cm2/m '
+"$vltdbx" list s.vdwg --class VLT_ROLMAT_AREA_SPEC > spec.txt
+has spec.txt '^  area: C30/37; (0,0) (2.4,0)'
+for f in s.svg plain.svg; do
+  has $f 'points="400,-200 2000,-200" stroke="#808080"' 'points="1600,-800 1600,400" stroke="#808080"' \
+    'points="400,-800 2000,-800" stroke="#00ff00"' 'points="100,-1000 2500,-1000" stroke="#ffff00"' \
+    'points="2050,0 2350,0" stroke="#ff00ff"'
+done
