@@ -180,16 +180,14 @@ TEST_F(SegmentsTest, SegmentRecordsReadAsWrittenAndRefuseWhatIsNotTheirs) {
   std::vector<Case> cases;
   cases.push_back({"a newer header", segmentRecord(2, 1, L"line", {a, b}, lineMagic), false, k301, nullptr});
   cases.push_back({"a newer kind", segmentRecord(1, 2, L"line", {a, b}, lineMagic), false, k301, nullptr});
-  cases.push_back({"a line record in an arc", segmentRecord(1, 1, L"line", {a, b}, lineMagic), true, k301,
-                   "this->isA() == vlt::string(t)"});
+  cases.push_back({"a line record in an arc", segmentRecord(1, 1, L"line", {a, b}, lineMagic), true, k301, nullptr});
   cases.push_back({"a wrong end marker", segmentRecord(1, 1, L"line", {a, b}, arcMagic), false, k301,
-                   "magicno == DerivedType::kMagic"});
+                   "magicNo == kMagic"});
   cases.push_back({"kind version 0: no points", segmentRecord(1, 0, L"line", {}, lineMagic), false, Acad::eOk,
                    nullptr});
   cases.push_back({"an arc of half a turn", segmentRecord(1, 1, L"arc", {c, a, AcGePoint3d(-2, 0, 0)}, arcMagic),
                    true, k301, "!toStart.isParallelTo(toEnd,geom::gTol())"});
-  cases.push_back({"a short record", segmentRecord(1, 1, L"arc", {c}, arcMagic), true, Acad::eReadFailed,
-                   "errorStatus"});
+  cases.push_back({"a short record", segmentRecord(1, 1, L"arc", {c}, arcMagic), true, Acad::eReadFailed, nullptr});
   for (Case& cs : cases) {
     SCOPED_TRACE(cs.what);
     AssertRecorder asserts;
@@ -323,7 +321,7 @@ TEST_F(SegmentsTest, CurveBlocksReadBackAndRefuseUnknownOrMissingKinds) {
     SegmentedCurve read;
     EXPECT_EQ(vlt::seg::dwgInSegmentedCurve(bad, read), k301);
     EXPECT_EQ(read.size(), 1u);
-    EXPECT_GE(asserts.count(id == nullptr ? "strSegType" : "seg"), 1u);
+    EXPECT_GE(asserts.count(), 1u);
   }
   // A count beyond the data left.
   BinaryDwgFiler huge;

@@ -27,6 +27,11 @@
 
 class AcDbIdMapping;
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
+
 namespace vlt {
 
 class SegmentedCurveEntity : public VLT_CEntity<AcDbEntity> {
@@ -63,12 +68,12 @@ class SegmentedCurveEntity : public VLT_CEntity<AcDbEntity> {
     return curve_.getFirstDerivForDist(dist);
   }
 
-  // Hand filers: the DXF form holds the binary record (as chunks) and the segments are filed by class id,
-  // which the kit's record description does not take yet.
+  // Filed through the kit's record description (src/curveentity/segmentedcurveentity_filing.cpp).
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  static void describe(vlt::kit::Record<SegmentedCurveEntity>& r);
 
  protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
@@ -100,16 +105,14 @@ class SegmentedCurveEntity : public VLT_CEntity<AcDbEntity> {
   virtual Acad::ErrorStatus onPostWblockClone(const SegmentedCurveEntity& source);
   virtual const AcDbEntity* entity() const { return this; }
 
-  // The record from the curve block on (DWG rows 3 to 9), for the DWG and
-  // DXF filers of this class and of derived ones.
-  Acad::ErrorStatus writeCurveRecord(AcDbDwgFiler& filer) const;
-  Acad::ErrorStatus readCurveRecord(AcDbDwgFiler& filer);
   // Empties the entity's own part (what a DXF record without it reads as).
   void becomeEmpty();
 
   vlt::seg::SegmentedCurve curve_;
 
  private:
+  struct PlaneRecord;
+
   AcGePlane plane_;
   bool usePlane_ = false;
   VLT_CBinaryChunk<char> reserved_;

@@ -29,6 +29,11 @@
 
 class AcGiWorldDraw;
 
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
+
 namespace vlt::seg {
 
 class SegmentedCurve {
@@ -173,6 +178,8 @@ class LineSegment : public ISegment {
   static const std::wstring& getClassId();
   // A line from the origin to the origin.
   static std::unique_ptr<ISegment> make();
+  // The segment record (src/segments/segment_filing.cpp).
+  static void describe(vlt::kit::Fields<LineSegment>& f);
 
   void setStartPoint(const AcGePoint3d& point) { start_ = point; }
   void setEndPoint(const AcGePoint3d& point) { end_ = point; }
@@ -222,6 +229,7 @@ class ArcSegment : public ISegment {
   ArcSegment(const ArcSegment& other) = default;
   static const std::wstring& getClassId();
   static std::unique_ptr<ISegment> make();
+  static void describe(vlt::kit::Fields<ArcSegment>& f);
 
   AcGePoint3d center() const { return arc_.center(); }
   double radius() const { return arc_.radius(); }

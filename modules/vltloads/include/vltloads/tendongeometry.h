@@ -81,6 +81,8 @@ class VLT_TendonGeometry : public SegmentedCurveEntity, public vlt::elem::Elemen
     double m_value = 0.0;
     Adesk::Int32 m_flags = PF_AUTO;
     AcDbObjectId m_sourceId;
+    // The position record (src/tendon/tendongeometry_filing.cpp).
+    static void describe(vlt::kit::Fields<PointOnGeometry>& f);
   };
   using Positions = std::deque<PointOnGeometry>;
 
@@ -150,12 +152,12 @@ class VLT_TendonGeometry : public SegmentedCurveEntity, public vlt::elem::Elemen
   bool fromSegments(const vlt::segmentizer::CurveSegments& list) override;
   void invert() override;
 
-  // Hand filers: the DXF form holds the binary record (as chunks) and the segments are filed by class id,
-  // which the kit's record description does not take yet.
+  // Filed through the kit's record description (src/tendon/tendongeometry_filing.cpp).
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  static void describe(vlt::kit::Record<VLT_TendonGeometry>& r);
 
   void acdb_assertWriteEnabled() override { assertWriteEnabled(true, true); }
   void acdb_assertReadEnabled() const override { assertReadEnabled(); }
@@ -190,9 +192,6 @@ class VLT_TendonGeometry : public SegmentedCurveEntity, public vlt::elem::Elemen
   void addToMoved() const;
   // The clone's share after its curve was copied.
   Acad::ErrorStatus afterClone(const SegmentedCurveEntity& source);
-  // The record from the number on (DWG rows 3 to 10).
-  Acad::ErrorStatus writeOwnRecord(AcDbDwgFiler& filer) const;
-  Acad::ErrorStatus readOwnRecord(AcDbDwgFiler& filer);
   void becomeEmptyTendon();
 
   long m_number = 0;

@@ -120,6 +120,8 @@ class VLT_TendonSupportLine : public VLT_CEntity<AcDbCurve>, public vlt::elem::E
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  // Filed through the kit's record description (src/supportline/tendonsupportline_filing.cpp).
+  static void describe(vlt::kit::Record<VLT_TendonSupportLine>& r);
 
   void acdb_assertWriteEnabled() override { assertWriteEnabled(true, true); }
   void acdb_assertReadEnabled() const override { assertReadEnabled(); }
@@ -156,9 +158,8 @@ class VLT_TendonSupportLine : public VLT_CEntity<AcDbCurve>, public vlt::elem::E
 
  private:
   void addToMoved() const;
-  // The record from the point type on (DWG rows 3 to 11).
-  Acad::ErrorStatus writeOwnRecord(AcDbDwgFiler& filer) const;
-  Acad::ErrorStatus readOwnRecord(AcDbDwgFiler& filer, Adesk::Int32 version);
+  struct DistributionRecord;
+  struct CurveRecord;
   void becomeEmptyLine();
 
   std::shared_ptr<AcDbCurve> m_curve;

@@ -1,93 +1,82 @@
-// The segmented curve entity's record in DWG and in DXF.
-#include "curveentity/dxfform.h"
-#include "filing/loadfiling.h"
-#include "segments/statuscheck.h"
+// The segmented curve entity's record, described once: the version before
+// the host entity's part, the curve block, the plane, the reserved byte and
+// the end marker (compared); DXF holds the binary record after the version.
+#include "segments/segmentkinds.h"
+#include "filing/loadrecord.h"
+#include "vltloads/freeload.h"
 #include "vltloads/segmentedcurveentity.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
 
 namespace vlt {
 
-using vlt::loads::kNewerRecord;
-
-Acad::ErrorStatus SegmentedCurveEntity::writeCurveRecord(AcDbDwgFiler& filer) const {
-  VLT_SEG_CHECK(vlt::seg::dwgOutSegmentedCurve(filer, curve_));
-  VLT_SEG_CHECK(filer.writeBool(usePlane_));
-  AcGePoint3d origin;
-  AcGeVector3d axis1, axis2;
-  plane_.getCoordSystem(origin, axis1, axis2);
-  VLT_SEG_CHECK(filer.writePoint3d(origin));
-  VLT_SEG_CHECK(filer.writeVector3d(axis1));
-  VLT_SEG_CHECK(filer.writeVector3d(axis2));
-  VLT_SEG_CHECK(vlt_dwgOutBinaryChunk(reserved_, &filer));
-  VLT_SEG_CHECK(filer.writeInt32(kMagic));
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus SegmentedCurveEntity::readCurveRecord(AcDbDwgFiler& filer) {
-  if (const Acad::ErrorStatus es = vlt::seg::dwgInSegmentedCurve(filer, curve_); es != Acad::eOk) return es;
-  bool flag = false;
-  AcGePoint3d origin;
-  AcGeVector3d axis1, axis2;
-  VLT_SEG_READ(filer, readBool(&flag));
-  VLT_SEG_READ(filer, readPoint3d(&origin));
-  VLT_SEG_READ(filer, readVector3d(&axis1));
-  VLT_SEG_READ(filer, readVector3d(&axis2));
-  usePlane_ = flag;
-  plane_.set(origin, axis1, axis2);
-  VLT_SEG_CHECK(vlt_dwgInBinaryChunk(reserved_, &filer));
-  Adesk::Int32 magicNo = 0;
-  VLT_SEG_READ(filer, readInt32(&magicNo));
-  if (magicNo != kMagic) {
-    VLT_ASSERT(magicNo == kMagic)(magicNo)(kMagic);
-    return kNewerRecord;
+// The plane as its origin and two axes, set again from them.
+struct SegmentedCurveEntity::PlaneRecord {
+  void dwgOut(const SegmentedCurveEntity& e, AcDbDwgFiler& f) const {
+    AcGePoint3d origin;
+    AcGeVector3d axis1, axis2;
+    e.plane_.getCoordSystem(origin, axis1, axis2);
+    f.writePoint3d(origin);
+    f.writeVector3d(axis1);
+    f.writeVector3d(axis2);
   }
-  return Acad::eOk;
+  void dwgIn(SegmentedCurveEntity& e, AcDbDwgFiler& f, int) const {
+    AcGePoint3d origin;
+    AcGeVector3d axis1, axis2;
+    f.readPoint3d(&origin);
+    f.readVector3d(&axis1);
+    f.readVector3d(&axis2);
+    if (f.filerStatus() == Acad::eOk) e.plane_.set(origin, axis1, axis2);
+  }
+  void dxfOut(const SegmentedCurveEntity& e, AcDbDxfFiler& f) const {
+    AcGePoint3d origin;
+    AcGeVector3d axis1, axis2;
+    e.plane_.getCoordSystem(origin, axis1, axis2);
+    f.writePoint3d(10, origin);
+    f.writeVector3d(11, axis1);
+    f.writeVector3d(12, axis2);
+  }
+  bool dxfIn(SegmentedCurveEntity& e, AcDbDxfFiler& f, int) const {
+    AcGePoint3d origin;
+    AcGeVector3d axis1, axis2;
+    if (!vlt::kit::takeGroup(f, 10, origin) || !vlt::kit::takeGroup(f, 11, axis1) ||
+        !vlt::kit::takeGroup(f, 12, axis2))
+      return false;
+    e.plane_.set(origin, axis1, axis2);
+    return true;
+  }
+  std::wstring text(const SegmentedCurveEntity& e) const {
+    const AcGePoint3d p = e.plane_.pointOnPlane();
+    const AcGeVector3d n = e.plane_.normal();
+    const double xyz[6] = {p.x, p.y, p.z, n.x, n.y, n.z};
+    return vlt::kit::listingPoint(xyz, 3) + L" normal " + vlt::kit::listingPoint(xyz + 3, 3);
+  }
+};
+
+void SegmentedCurveEntity::describe(vlt::kit::Record<SegmentedCurveEntity>& r) {
+  using vlt::kit::Item;
+  using E = SegmentedCurveEntity;
+  vlt::loads::tendonRecord<E>(r, L"SegmentedCurveEntity", kVersion, [](E& e) { e.becomeEmpty(); });
+  r.kindList(L"segments", &E::curve_, vlt::seg::kCurveCount, vlt::seg::segmentKinds());
+  r.field(L"plane used", &E::usePlane_, Item::Bool, {290, Item::Bool});
+  r.custom(L"plane", PlaneRecord{});
+  r.field(L"reserve", &E::reserved_, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Compare});
 }
 
 Acad::ErrorStatus SegmentedCurveEntity::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&]() -> Acad::ErrorStatus {
-    VLT_ASSERT(filer);
-    if (filer == nullptr) return Acad::eNullFilerPointer;
-    assertReadEnabled();
-    VLT_SEG_CHECK(filer->writeInt32(kVersion));
-    VLT_SEG_CHECK(AcDbEntity::dwgOutFields(filer));
-    return writeCurveRecord(*filer);
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
 }
 
 Acad::ErrorStatus SegmentedCurveEntity::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&]() -> Acad::ErrorStatus {
-    VLT_ASSERT(filer);
-    if (filer == nullptr) return Acad::eNullFilerPointer;
-    assertWriteEnabled();
-    Adesk::Int32 version = 0;
-    VLT_SEG_READ(*filer, readInt32(&version));
-    if (version > kVersion) return kNewerRecord;
-    vlt::loads::warnOnVersion(version, kVersion);
-    if (const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
-    return readCurveRecord(*filer);
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
 }
 
 Acad::ErrorStatus SegmentedCurveEntity::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&]() -> Acad::ErrorStatus {
-    if (filer == nullptr) return Acad::eNullFilerPointer;
-    assertReadEnabled();
-    if (const Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
-    return vlt::loads::writeDxfForm(*filer, L"SegmentedCurveEntity", kVersion,
-                                    [&](AcDbDwgFiler& f) { return writeCurveRecord(f); });
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
 }
 
 Acad::ErrorStatus SegmentedCurveEntity::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&]() -> Acad::ErrorStatus {
-    if (filer == nullptr) return Acad::eNullFilerPointer;
-    assertWriteEnabled();
-    if (const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
-    return vlt::loads::readDxfForm(
-        *filer, L"SegmentedCurveEntity", kVersion, [&](AcDbDwgFiler& f, Adesk::Int32) { return readCurveRecord(f); },
-        [&] { becomeEmpty(); });
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
 }
 
 }  // namespace vlt

@@ -1,9 +1,7 @@
 #pragma once
 // What the module's records share: the status every record reader answers
 // for a newer record, the status of a DXF record without its subclass
-// marker, and the version notice of the records the kit does not describe
-// (the segmented curves and tendons, whose DXF form holds their binary
-// record).
+// marker, and the version notice of the raw analysis-database items.
 #include "core/acad_status.h"
 #include "vltmodulekit/fields.h"
 

@@ -1,64 +1,100 @@
-// The segment records: the interface's header (its version, the kind's
-// version and class id), the kind's points and its end marker.
-#include "filing/loadfiling.h"
-#include "segments/statuscheck.h"
-#include "vltgeometry/arcmidpoint.h"
-#include "vltloads/segments.h"
+// The segment records, described once: the interface's header (its version,
+// the kind's version and class id), the kind's points from kind version 1 on
+// and its end marker, compared; and the curve block, a counted list of
+// segments by class id.
+#include "segments/segmentkinds.h"
 
-#include "acad/utilities.h"
+#include "vltloads/freeload.h"
+#include "vltloads/segments.h"
+#include "vltmodulekit/fields.h"
 
 namespace vlt::seg {
 namespace {
 
-using vlt::loads::kNewerRecord;
+using vlt::kit::Item;
 
-// Writes the header; a failed write is reported and the record goes on.
-void writeHeader(AcDbDwgFiler& filer, Adesk::Int32 kindVersion, const std::wstring& classId) {
-  VLT_ASSERT_STATUS(filer.writeInt32(ISegment::kVersion));
-  VLT_ASSERT_STATUS(filer.writeInt32(kindVersion));
-  VLT_ASSERT_STATUS(filer.writeString(classId.c_str()));
+// Rows 1 to 3 of a segment record.
+template <class K>
+void header(vlt::kit::Fields<K>& f) {
+  f.version(Item::Int32, ISegment::kVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
+  f.version(Item::Int32, K::kVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
+  f.mark(L"class id", K::getClassId());
 }
 
-// Reads a version that may be at most 1; a newer one is 301.
-Acad::ErrorStatus readVersion(AcDbDwgFiler& filer, Adesk::Int32& version) {
-  VLT_SEG_READ(filer, readInt32(&version));
-  if (version > 1) return kNewerRecord;
-  vlt::loads::warnOnVersion(version, 1);
-  return Acad::eOk;
+template <class K>
+void endMarker(vlt::kit::Fields<K>& f) {
+  f.word(L"end marker", {static_cast<std::uint32_t>(K::kMagic), Item::Int32, vlt::kit::EndCheck::Compare});
 }
 
-// The header of a segment of `classId`, its points when the kind's version
-// holds them, and its end marker.
-template <class Points>
-Acad::ErrorStatus readSegment(AcDbDwgFiler& filer, const std::wstring& classId, Adesk::Int32 magic,
-                              const Points& readPoints) {
-  Adesk::Int32 header = 0, kind = 0;
-  if (const Acad::ErrorStatus es = readVersion(filer, header); es != Acad::eOk) return es;
-  if (const Acad::ErrorStatus es = readVersion(filer, kind); es != Acad::eOk) return es;
-  ACHAR* stored = nullptr;
-  filer.readString(&stored);
-  if (stored != nullptr) {
-    const std::wstring t = stored;
-    acutDelString(stored);
-    if (t != classId) {
-      VLT_LOADS_REPORT("this->isA() == vlt::string(t)").addValue(classId, "isA").addValue(t, "t").debug(
-          "class name mismatch");
-      return kNewerRecord;
-    }
+// The arc's centre, start and end; the minor arc through them, a half turn
+// refused (301).
+struct ArcPoints {
+  void dwgOut(const ArcSegment& a, AcDbDwgFiler& f) const {
+    f.writePoint3d(a.center());
+    f.writePoint3d(a.startPoint());
+    f.writePoint3d(a.endPoint());
   }
-  if (kind > 0) {
-    if (const Acad::ErrorStatus es = readPoints(); es != Acad::eOk) return es;
+  void dwgIn(ArcSegment& a, AcDbDwgFiler& f, int) const {
+    AcGePoint3d center, start, end;
+    f.readPoint3d(&center);
+    f.readPoint3d(&start);
+    f.readPoint3d(&end);
+    if (f.filerStatus() == Acad::eOk && !a.fromCenterAndTwoPoints(center, start, end))
+      f.setFilerStatus(vlt::kit::kNewerRecord);
   }
-  Adesk::Int32 magicno = 0;
-  VLT_SEG_READ(filer, readInt32(&magicno));
-  if (magicno != magic) {
-    VLT_LOADS_REPORT("magicno == DerivedType::kMagic").addValue(magicno, "magicno").addValue(magic, "kMagic");
-    return kNewerRecord;
+  void dxfOut(const ArcSegment& a, AcDbDxfFiler& f) const {
+    f.writePoint3d(10, a.center());
+    f.writePoint3d(11, a.startPoint());
+    f.writePoint3d(12, a.endPoint());
   }
-  return Acad::eOk;
-}
+  bool dxfIn(ArcSegment& a, AcDbDxfFiler& f, int) const {
+    AcGePoint3d center, start, end;
+    if (!vlt::kit::takeGroup(f, 10, center) || !vlt::kit::takeGroup(f, 11, start) ||
+        !vlt::kit::takeGroup(f, 12, end))
+      return false;
+    if (a.fromCenterAndTwoPoints(center, start, end)) return true;
+    f.setFilerStatus(vlt::kit::kNewerRecord);
+    return false;
+  }
+};
+
+// The curve block on its own (dwgOutSegmentedCurve, dwgInSegmentedCurve).
+struct CurveBlock {
+  SegmentedCurve* curve = nullptr;
+  static void describe(vlt::kit::Fields<CurveBlock>& f) {
+    f.kindList(L"segments", [](CurveBlock& b) -> SegmentedCurve& { return *b.curve; }, kCurveCount, segmentKinds());
+  }
+};
 
 }  // namespace
+
+vlt::kit::Kinds<SegmentedCurve, ISegment> segmentKinds() {
+  vlt::kit::Kinds<SegmentedCurve, ISegment> k;
+  k.make = [](const std::wstring& id) { return createSegment(id); };
+  k.idOf = [](const ISegment& s) { return s.isA(); };
+  k.add = [](SegmentedCurve& c, std::unique_ptr<ISegment> s) { c.append(std::move(s)); };
+  k.each = [](const SegmentedCurve& c, const std::function<void(const ISegment&)>& fn) {
+    for (const SegmentedCurve::SegmentPtr& s : c.segments()) {
+      if (s) fn(*s);
+    }
+  };
+  k.refused = vlt::kit::kNewerRecord;
+  k.kind<LineSegment>().kind<ArcSegment>();
+  return k;
+}
+
+void LineSegment::describe(vlt::kit::Fields<LineSegment>& f) {
+  header(f);
+  f.field(L"start", &LineSegment::start_, Item::Point3d, {10, Item::Point3d}).since(1);
+  f.field(L"end", &LineSegment::end_, Item::Point3d, {11, Item::Point3d}).since(1);
+  endMarker(f);
+}
+
+void ArcSegment::describe(vlt::kit::Fields<ArcSegment>& f) {
+  header(f);
+  f.custom(L"centre, start and end", ArcPoints{}, 1);
+  endMarker(f);
+}
 
 Acad::ErrorStatus SegmentedCurve::ISegment::dwgIn(AcDbDwgFiler& filer) {
   const Acad::ErrorStatus es = onDwgIn(filer);
@@ -72,44 +108,18 @@ Acad::ErrorStatus SegmentedCurve::ISegment::dwgOut(AcDbDwgFiler& filer) const {
   return es;
 }
 
-Acad::ErrorStatus LineSegment::onDwgOut(AcDbDwgFiler& filer) const {
-  writeHeader(filer, kVersion, getClassId());
-  VLT_SEG_CHECK(filer.writePoint3d(start_));
-  VLT_SEG_CHECK(filer.writePoint3d(end_));
-  VLT_ASSERT_STATUS(filer.writeInt32(kMagic));
-  return filer.filerStatus();
+Acad::ErrorStatus LineSegment::onDwgOut(AcDbDwgFiler& filer) const { return vlt::kit::writePart(*this, filer); }
+Acad::ErrorStatus LineSegment::onDwgIn(AcDbDwgFiler& filer) { return vlt::kit::readPart(*this, filer); }
+Acad::ErrorStatus ArcSegment::onDwgOut(AcDbDwgFiler& filer) const { return vlt::kit::writePart(*this, filer); }
+Acad::ErrorStatus ArcSegment::onDwgIn(AcDbDwgFiler& filer) { return vlt::kit::readPart(*this, filer); }
+
+Acad::ErrorStatus dwgOutSegmentedCurve(AcDbDwgFiler& filer, const SegmentedCurve& curve) {
+  return vlt::kit::writePart(CurveBlock{const_cast<SegmentedCurve*>(&curve)}, filer);
 }
 
-Acad::ErrorStatus LineSegment::onDwgIn(AcDbDwgFiler& filer) {
-  return readSegment(filer, getClassId(), kMagic, [&]() -> Acad::ErrorStatus {
-    AcGePoint3d start, end;
-    VLT_SEG_READ(filer, readPoint3d(&start));
-    VLT_SEG_READ(filer, readPoint3d(&end));
-    start_ = start;
-    end_ = end;
-    return Acad::eOk;
-  });
-}
-
-Acad::ErrorStatus ArcSegment::onDwgOut(AcDbDwgFiler& filer) const {
-  writeHeader(filer, kVersion, getClassId());
-  VLT_SEG_CHECK(filer.writePoint3d(arc_.center()));
-  VLT_SEG_CHECK(filer.writePoint3d(arc_.startPoint()));
-  VLT_SEG_CHECK(filer.writePoint3d(arc_.endPoint()));
-  VLT_ASSERT_STATUS(filer.writeInt32(kMagic));
-  return filer.filerStatus();
-}
-
-Acad::ErrorStatus ArcSegment::onDwgIn(AcDbDwgFiler& filer) {
-  return readSegment(filer, getClassId(), kMagic, [&]() -> Acad::ErrorStatus {
-    AcGePoint3d center, start, end;
-    VLT_SEG_READ(filer, readPoint3d(&center));
-    VLT_SEG_READ(filer, readPoint3d(&start));
-    VLT_SEG_READ(filer, readPoint3d(&end));
-    // Start and end on one line through the centre give no minor arc.
-    if (!fromCenterAndTwoPoints(center, start, end)) return kNewerRecord;
-    return Acad::eOk;
-  });
+Acad::ErrorStatus dwgInSegmentedCurve(AcDbDwgFiler& filer, SegmentedCurve& curve) {
+  CurveBlock block{&curve};
+  return vlt::kit::readPart(block, filer);
 }
 
 }  // namespace vlt::seg

@@ -162,55 +162,6 @@ void SegmentedCurve::_cloneSegments(const SegmentedCurve& other) {
   }
 }
 
-// ---- the curve block ----
-
-Acad::ErrorStatus dwgOutSegmentedCurve(AcDbDwgFiler& filer, const SegmentedCurve& curve) {
-  const unsigned count = curve.size();
-  VLT_SEG_CHECK(filer.writeInt32(static_cast<Adesk::Int32>(count)));
-  for (unsigned i = 0; i < count; ++i) {
-    const ISegment* seg = curve.segments()[i].get();
-    VLT_ASSERT(seg)(i)(count);
-    if (seg == nullptr) return static_cast<Acad::ErrorStatus>(20);
-    const std::wstring strType = seg->isA();
-    VLT_ASSERT(!strType.empty())(i)(count);
-    VLT_SEG_CHECK(filer.writeString(strType.c_str()));
-    VLT_SEG_CHECK(seg->dwgOut(filer));
-  }
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus dwgInSegmentedCurve(AcDbDwgFiler& filer, SegmentedCurve& curve) {
-  curve.clear();
-  Adesk::Int32 n = 0;
-  if (filer.readInt32(&n) != Acad::eOk || filer.filerStatus() != Acad::eOk) return vlt::loads::kNewerRecord;
-  // Each entry holds at least its class id and a segment record.
-  if (n < 0 || !vlt::kit::mayHold(filer, static_cast<std::uint64_t>(n), 2 * sizeof(Adesk::Int32))) {
-    VLT_ASSERT(false && "segment count beyond the data left")(n);
-    return vlt::loads::kNewerRecord;
-  }
-  for (Adesk::Int32 i = 0; i < n; ++i) {
-    ACHAR* strSegType = nullptr;
-    if (filer.readString(&strSegType) != Acad::eOk || filer.filerStatus() != Acad::eOk) {
-      if (strSegType != nullptr) acutDelString(strSegType);
-      return vlt::loads::kNewerRecord;
-    }
-    if (strSegType == nullptr) {
-      // A class id stored as none names no kind: the record behind it
-      // cannot be passed over.
-      VLT_ASSERT(strSegType)(i);
-      return vlt::loads::kNewerRecord;
-    }
-    const std::wstring id = strSegType;
-    acutDelString(strSegType);
-    std::unique_ptr<ISegment> seg = createSegment(id);
-    VLT_ASSERT_MSG(seg, "failed to create segment instance. is type registered?")(id);
-    if (!seg) return vlt::loads::kNewerRecord;
-    if (const Acad::ErrorStatus es = seg->dwgIn(filer); es != Acad::eOk) return es;
-    curve.append(std::move(seg));
-  }
-  return Acad::eOk;
-}
-
 bool fromSegments(const vlt::segmentizer::CurveSegments& list, SegmentedCurve& curve) {
   curve.clear();
   for (const vlt::segmentizer::CurveSegment& theSeg : list) {

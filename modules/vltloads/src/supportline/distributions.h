@@ -2,6 +2,7 @@
 // The support line's two distance distributions: one value all along, or a
 // linear change from the start's value to the end's.
 #include "vltloads/tendonsupportline.h"
+#include "vltmodulekit/fields.h"
 
 namespace vlt {
 
@@ -15,10 +16,10 @@ struct VLT_TendonSupportLine::ConstantDistanceDistribution : VLT_TendonSupportLi
   double getValue1() const override { return m_value; }
   double getValue2() const override { return m_value; }
   double getValueAt(double) const override { return m_value; }
-  // Hand filers: a binary sub-record (its own version and end word) inside the support line's record,
-  // which stays by hand.
+  // The record, described once: Int32 version 1, the value, Int32 end marker.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  static void describe(vlt::kit::Fields<ConstantDistanceDistribution>& f);
 
   double m_value = 0.0;
 };
@@ -33,10 +34,10 @@ struct VLT_TendonSupportLine::LinearDistanceDistribution : VLT_TendonSupportLine
   double getValue1() const override { return m_value1; }
   double getValue2() const override { return m_value2; }
   double getValueAt(double ratio) const override;
-  // Hand filers: a binary sub-record (its own version and end word) inside the support line's record,
-  // which stays by hand.
+  // The record, described once: Int32 version 1, the two values, Int32 end marker.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  static void describe(vlt::kit::Fields<LinearDistanceDistribution>& f);
 
   double m_value1 = 0.0;
   double m_value2 = 0.0;

@@ -1,78 +1,132 @@
-// The support line's record in DWG (versions 1 and 2) and DXF, and its
-// picture: the curve in colour 6 and the two values at its ends.
-#include "curveentity/dxfform.h"
-#include "filing/loadfiling.h"
-#include "report.h"
-#include "segments/statuscheck.h"
+// The support line's record, described once: the version before the host
+// curve's part, the point type, the distribution (its type, then its own
+// record), the wrapped curve (a flag, its type and the host curve's record),
+// the alignment (from version 2), the reserved byte and the end marker (a
+// wrong one reported and read all the same); DXF holds the binary record
+// after the version. The distributions' records (their own version, the
+// values, an end marker reported when wrong).
 #include "supportline/distributions.h"
-#include "vltdocument/system.h"
-#include "vltdocument/usesystem.h"
+#include "filing/loadrecord.h"
+#include "vltloads/freeload.h"
 #include "vltloads/tendonsupportline.h"
-#include "vltloads/utilities.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
 
 #include "db/dbents.h"
 #include "db/dbspline.h"
-#include "gi/gidraw.h"
-
-#include <cstdio>
 
 namespace vlt {
 
-using vlt::loads::kNewerRecord;
+namespace {
 
-Acad::ErrorStatus VLT_TendonSupportLine::writeOwnRecord(AcDbDwgFiler& filer) const {
-  VLT_SEG_CHECK(filer.writeInt32(m_pointType));
-  VLT_SEG_CHECK(filer.writeInt32(m_distributionType));
-  VLT_ASSERT(m_distDistribution);
-  if (m_distDistribution) VLT_SEG_CHECK(m_distDistribution->dwgOutFields(&filer));
-  VLT_SEG_CHECK(filer.writeInt32(m_curve ? 1 : 0));
-  if (m_curve) {
-    VLT_SEG_CHECK(filer.writeInt32(m_curveType));
-    VLT_SEG_CHECK(m_curve->dwgOutFields(&filer));
-  }
-  VLT_SEG_CHECK(filer.writeInt32(m_alignment));
-  VLT_SEG_CHECK(vlt_dwgOutBinaryChunk(reserved_, &filer));
-  VLT_SEG_CHECK(filer.writeInt32(kMagic));
-  return Acad::eOk;
+// A status the host's filer of the wrapped curve answered without leaving it in the filer.
+template <class Filer>
+void keepFailure(Filer& filer, Acad::ErrorStatus es) {
+  if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
 }
 
-Acad::ErrorStatus VLT_TendonSupportLine::readOwnRecord(AcDbDwgFiler& filer, Adesk::Int32 version) {
-  Adesk::Int32 pointType = 0, distribution = 0;
-  VLT_SEG_READ(filer, readInt32(&pointType));
-  m_pointType = static_cast<PointType>(pointType);
-  VLT_SEG_READ(filer, readInt32(&distribution));
-  setDistribution(static_cast<DistanceDistributionType>(distribution));
-  VLT_ASSERT(m_distDistribution);
-  if (m_distDistribution) {
-    if (const Acad::ErrorStatus es = m_distDistribution->dwgInFields(&filer); es != Acad::eOk) return es;
+}  // namespace
+
+// The distribution's type, handed to setDistribution, then the record of
+// the distribution it leaves.
+struct VLT_TendonSupportLine::DistributionRecord {
+  void dwgOut(const VLT_TendonSupportLine& l, AcDbDwgFiler& f) const {
+    f.writeInt32(l.m_distributionType);
+    VLT_ASSERT(l.m_distDistribution);
+    if (l.m_distDistribution) keepFailure(f, l.m_distDistribution->dwgOutFields(&f));
   }
-  Adesk::Int32 hasCurve = 0;
-  VLT_SEG_READ(filer, readInt32(&hasCurve));
-  if (hasCurve != 0) {
+  void dwgIn(VLT_TendonSupportLine& l, AcDbDwgFiler& f, int) const {
     Adesk::Int32 type = 0;
-    VLT_SEG_READ(filer, readInt32(&type));
+    f.readInt32(&type);
+    if (f.filerStatus() != Acad::eOk) return;
+    l.setDistribution(static_cast<DistanceDistributionType>(type));
+    VLT_ASSERT(l.m_distDistribution);
+    if (l.m_distDistribution) keepFailure(f, l.m_distDistribution->dwgInFields(&f));
+  }
+  // The DXF form holds the binary record: nothing of its own.
+  void dxfOut(const VLT_TendonSupportLine&, AcDbDxfFiler&) const {}
+  bool dxfIn(VLT_TendonSupportLine&, AcDbDxfFiler&, int) const { return true; }
+  std::wstring text(const VLT_TendonSupportLine& l) const {
+    return (l.m_distributionType == DDT_Linear ? std::wstring(L"linear ") : std::wstring(L"constant ")) +
+           vlt::kit::listingReal(l.getValue1()) + L" " + vlt::kit::listingReal(l.getValue2());
+  }
+};
+
+// Int32 1 with a curve, its type and the host curve's record; 0 without.
+struct VLT_TendonSupportLine::CurveRecord {
+  void dwgOut(const VLT_TendonSupportLine& l, AcDbDwgFiler& f) const {
+    f.writeInt32(l.m_curve ? 1 : 0);
+    if (!l.m_curve) return;
+    f.writeInt32(l.m_curveType);
+    keepFailure(f, l.m_curve->dwgOutFields(&f));
+  }
+  void dwgIn(VLT_TendonSupportLine& l, AcDbDwgFiler& f, int) const {
+    Adesk::Int32 hasCurve = 0;
+    f.readInt32(&hasCurve);
+    if (f.filerStatus() != Acad::eOk || hasCurve == 0) return;
+    Adesk::Int32 type = 0;
+    f.readInt32(&type);
+    if (f.filerStatus() != Acad::eOk) return;
     VLT_ASSERT_MSG(type < CT_LAST, "unsupported type")(type);
     std::shared_ptr<AcDbCurve> curve;
     if (type == CT_LINE) curve = std::make_shared<AcDbLine>();
     else if (type == CT_SPLINE) curve = std::make_shared<AcDbSpline>();
-    else return kNewerRecord;
-    m_curveType = static_cast<CurveType>(type);
-    m_curve = curve;
-    if (const Acad::ErrorStatus es = curve->dwgInFields(&filer); es != Acad::eOk) return es;
+    if (!curve) {
+      f.setFilerStatus(vlt::kit::kNewerRecord);
+      return;
+    }
+    l.m_curveType = static_cast<CurveType>(type);
+    l.m_curve = curve;
+    keepFailure(f, curve->dwgInFields(&f));
   }
-  if (version >= 2) {
-    Adesk::Int32 alignment = 0;
-    VLT_SEG_READ(filer, readInt32(&alignment));
-    m_alignment = static_cast<PointAlignment>(alignment);
-  } else {
-    m_alignment = static_cast<PointAlignment>(1);
+  void dxfOut(const VLT_TendonSupportLine&, AcDbDxfFiler&) const {}
+  bool dxfIn(VLT_TendonSupportLine&, AcDbDxfFiler&, int) const { return true; }
+  std::wstring text(const VLT_TendonSupportLine& l) const {
+    return l.m_curve ? std::wstring(l.m_curve->isA()->name()) : std::wstring(L"none");
   }
-  VLT_SEG_CHECK(vlt_dwgInBinaryChunk(reserved_, &filer));
-  Adesk::Int32 magicNo = 0;
-  VLT_SEG_READ(filer, readInt32(&magicNo));
-  VLT_ASSERT_MSG(magicNo == kMagic, "filing error")(kVersion)(version)(kMagic)(magicNo);
-  return Acad::eOk;
+};
+
+void VLT_TendonSupportLine::describe(vlt::kit::Record<VLT_TendonSupportLine>& r) {
+  using vlt::kit::Item;
+  using L = VLT_TendonSupportLine;
+  vlt::loads::tendonRecord<L>(r, L"VLT_TendonSupportLine", kVersion, [](L& l) { l.becomeEmptyLine(); });
+  r.beforeRead([](L& l) {
+    l.m_curve.reset();
+    l.m_curveType = CT_NONE;
+  });
+  r.field(L"point type", &L::m_pointType, Item::Int32, {90, Item::Int32});
+  r.custom(L"distribution", DistributionRecord{});
+  r.custom(L"curve", CurveRecord{});
+  r.field(L"alignment", &L::m_alignment, Item::Int32, {90, Item::Int32}).since(2, static_cast<PointAlignment>(1));
+  r.field(L"reserve", &L::reserved_, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
+}
+
+void VLT_TendonSupportLine::ConstantDistanceDistribution::describe(vlt::kit::Fields<ConstantDistanceDistribution>& f) {
+  using vlt::kit::Item;
+  f.version(Item::Int32, kVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
+  f.field(L"value", &ConstantDistanceDistribution::m_value, Item::Double, {40, Item::Double});
+  f.word(L"end marker", {static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
+}
+
+void VLT_TendonSupportLine::LinearDistanceDistribution::describe(vlt::kit::Fields<LinearDistanceDistribution>& f) {
+  using vlt::kit::Item;
+  f.version(Item::Int32, kVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
+  f.field(L"first value", &LinearDistanceDistribution::m_value1, Item::Double, {40, Item::Double});
+  f.field(L"second value", &LinearDistanceDistribution::m_value2, Item::Double, {41, Item::Double});
+  f.word(L"end marker", {static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
+}
+
+Acad::ErrorStatus VLT_TendonSupportLine::ConstantDistanceDistribution::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writePart(*this, *filer);
+}
+Acad::ErrorStatus VLT_TendonSupportLine::ConstantDistanceDistribution::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readPart(*this, *filer);
+}
+Acad::ErrorStatus VLT_TendonSupportLine::LinearDistanceDistribution::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writePart(*this, *filer);
+}
+Acad::ErrorStatus VLT_TendonSupportLine::LinearDistanceDistribution::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readPart(*this, *filer);
 }
 
 void VLT_TendonSupportLine::becomeEmptyLine() {
@@ -87,101 +141,19 @@ void VLT_TendonSupportLine::becomeEmptyLine() {
 }
 
 Acad::ErrorStatus VLT_TendonSupportLine::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&]() -> Acad::ErrorStatus {
-    VLT_ASSERT(filer);
-    if (filer == nullptr) return Acad::eNullFilerPointer;
-    assertReadEnabled();
-    VLT_SEG_CHECK(filer->writeInt32(kVersion));
-    VLT_SEG_CHECK(AcDbCurve::dwgOutFields(filer));
-    return writeOwnRecord(*filer);
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbCurve::dwgOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_TendonSupportLine::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&]() -> Acad::ErrorStatus {
-    VLT_ASSERT(filer);
-    if (filer == nullptr) return Acad::eNullFilerPointer;
-    assertWriteEnabled();
-    m_curve.reset();
-    m_curveType = CT_NONE;
-    Adesk::Int32 version = 0;
-    VLT_SEG_READ(*filer, readInt32(&version));
-    if (version > kVersion) return kNewerRecord;
-    vlt::loads::warnOnVersion(version, kVersion);
-    if (const Acad::ErrorStatus es = AcDbCurve::dwgInFields(filer); es != Acad::eOk) return es;
-    return readOwnRecord(*filer, version);
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbCurve::dwgInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_TendonSupportLine::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&]() -> Acad::ErrorStatus {
-    if (filer == nullptr) return Acad::eNullFilerPointer;
-    assertReadEnabled();
-    if (const Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer); es != Acad::eOk) return es;
-    return vlt::loads::writeDxfForm(*filer, L"VLT_TendonSupportLine", kVersion,
-                                    [&](AcDbDwgFiler& f) { return writeOwnRecord(f); });
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbCurve::dxfOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_TendonSupportLine::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&]() -> Acad::ErrorStatus {
-    if (filer == nullptr) return Acad::eNullFilerPointer;
-    assertWriteEnabled();
-    if (const Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer); es != Acad::eOk) return es;
-    m_curve.reset();
-    m_curveType = CT_NONE;
-    return vlt::loads::readDxfForm(
-        *filer, L"VLT_TendonSupportLine", kVersion,
-        [&](AcDbDwgFiler& f, Adesk::Int32 version) { return readOwnRecord(f, version); },
-        [&] { becomeEmptyLine(); });
-  });
-}
-
-// ---- drawing ----
-
-Adesk::Boolean VLT_TendonSupportLine::subWorldDraw(AcGiWorldDraw* wd) {
-  return vlt::kit::shielded(Adesk::Boolean(Adesk::kFalse), [&]() -> Adesk::Boolean {
-    VLT_ASSERT(wd);
-    if (wd == nullptr || !m_curve) return Adesk::kFalse;
-    wd->subEntityTraits().setColor(6);
-    m_curve->setColorIndex(6);
-    m_curve->worldDraw(wd);
-    return Adesk::kFalse;
-  });
-}
-
-void VLT_TendonSupportLine::subViewportDraw(AcGiViewportDraw* vd) {
-  vlt::kit::shieldedVoid([&] {
-    vlt::UseSystem system(this);
-    if (!system) VLT_LOADS_REPORT("system");
-    VLT_ASSERT(vd);
-    if (vd == nullptr) return;
-    if (m_curve) {
-      vd->subEntityTraits().setColor(6);
-      m_curve->setColorIndex(6);
-      m_curve->viewportDraw(vd);
-    }
-    vd->subEntityTraits().setColor(6);
-    AcGePoint3d start, end;
-    if (getStartPoint(start) != Acad::eOk) VLT_LOADS_REPORT("es == Acad::eOk");
-    if (ms_protocolExtension != nullptr) {
-      ms_protocolExtension->drawAnnotation(this, vd);
-      return;
-    }
-    if (!system) {
-      VLT_LOADS_REPORT("system");
-      return;
-    }
-    const double s = system->converter().fromAdb(1.0);
-    const auto label = [](double value) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%4.2f", value);
-      return std::wstring(text, text + std::char_traits<char>::length(text));
-    };
-    vltg_text(vd, label(getValue1() * s), start, 0.15 * s, L"Standard", 6);
-    if (getEndPoint(end) != Acad::eOk) VLT_LOADS_REPORT("es == Acad::eOk");
-    vltg_text(vd, label(getValue2() * s), end, 0.15 * s, L"Standard", 6);
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbCurve::dxfInFields(filer); });
 }
 
 }  // namespace vlt

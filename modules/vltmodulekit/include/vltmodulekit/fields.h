@@ -238,12 +238,18 @@ template <class C, class E>
 struct Kinds {
   std::function<std::unique_ptr<E>(const std::wstring& id)> make;
   std::function<std::wstring(const E&)> idOf;
-  std::function<void(C&)> clear = [](C& c) { c.clear(); };
-  std::function<void(C&, std::unique_ptr<E>)> add = [](C& c, std::unique_ptr<E> e) { c.emplace_back(std::move(e)); };
+  std::function<void(C&)> clear = [](C& c) {
+    if constexpr (requires { c.clear(); }) c.clear();
+  };
+  std::function<void(C&, std::unique_ptr<E>)> add = [](C& c, std::unique_ptr<E> e) {
+    if constexpr (requires { c.emplace_back(std::move(e)); }) c.emplace_back(std::move(e));
+  };
   std::function<void(const C&, const std::function<void(const E&)>&)> each =
       [](const C& c, const std::function<void(const E&)>& fn) {
-        for (const auto& e : c) {
-          if (e) fn(*e);
+        if constexpr (requires { c.begin(); c.end(); }) {
+          for (const auto& e : c) {
+            if (e) fn(*e);
+          }
         }
       };
   Acad::ErrorStatus refused = Acad::eInvalidInput;
@@ -1126,8 +1132,7 @@ class Fields {
 
   template <class C, class E>
   static std::unique_ptr<E> madeOf(const Kinds<C, E>& kinds, const std::wstring& id) {
-    if (id.empty() || !kinds.make) return nullptr;
-    return kinds.make(id);
+    return kinds.make ? kinds.make(id) : nullptr;
   }
 
   static bool countSound(DxfRead& in, std::int64_t n) {
@@ -1152,6 +1157,21 @@ const Fields<E>& partOf() {
     return f;
   }();
   return fields;
+}
+
+// A described part filed alone (the record of a part that its class's
+// interface files itself): the filer's status after it. A part without a
+// version of its own reads every field.
+template <DescribedPart E>
+Acad::ErrorStatus writePart(const E& part, AcDbDwgFiler& filer) {
+  partOf<E>().writeDwg(part, filer);
+  return filer.filerStatus();
+}
+template <DescribedPart E>
+Acad::ErrorStatus readPart(E& part, AcDbDwgFiler& filer) {
+  DwgRead in{filer, INT_MAX, false};
+  partOf<E>().readDwg(part, in);
+  return filer.filerStatus();
 }
 
 }  // namespace vlt::kit

@@ -1,0 +1,61 @@
+// The support line's picture: the curve in colour 6 and the two values at
+// its ends.
+#include "report.h"
+#include "vltdocument/system.h"
+#include "vltdocument/usesystem.h"
+#include "vltloads/tendonsupportline.h"
+#include "vltloads/utilities.h"
+#include "vltmodulekit/guard.h"
+
+#include "gi/gidraw.h"
+
+#include <cstdio>
+
+namespace vlt {
+
+Adesk::Boolean VLT_TendonSupportLine::subWorldDraw(AcGiWorldDraw* wd) {
+  return vlt::kit::shielded(Adesk::Boolean(Adesk::kFalse), [&]() -> Adesk::Boolean {
+    VLT_ASSERT(wd);
+    if (wd == nullptr || !m_curve) return Adesk::kFalse;
+    wd->subEntityTraits().setColor(6);
+    m_curve->setColorIndex(6);
+    m_curve->worldDraw(wd);
+    return Adesk::kFalse;
+  });
+}
+
+void VLT_TendonSupportLine::subViewportDraw(AcGiViewportDraw* vd) {
+  vlt::kit::shieldedVoid([&] {
+    vlt::UseSystem system(this);
+    if (!system) VLT_LOADS_REPORT("system");
+    VLT_ASSERT(vd);
+    if (vd == nullptr) return;
+    if (m_curve) {
+      vd->subEntityTraits().setColor(6);
+      m_curve->setColorIndex(6);
+      m_curve->viewportDraw(vd);
+    }
+    vd->subEntityTraits().setColor(6);
+    AcGePoint3d start, end;
+    if (getStartPoint(start) != Acad::eOk) VLT_LOADS_REPORT("es == Acad::eOk");
+    if (ms_protocolExtension != nullptr) {
+      ms_protocolExtension->drawAnnotation(this, vd);
+      return;
+    }
+    if (!system) {
+      VLT_LOADS_REPORT("system");
+      return;
+    }
+    const double s = system->converter().fromAdb(1.0);
+    const auto label = [](double value) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%4.2f", value);
+      return std::wstring(text, text + std::char_traits<char>::length(text));
+    };
+    vltg_text(vd, label(getValue1() * s), start, 0.15 * s, L"Standard", 6);
+    if (getEndPoint(end) != Acad::eOk) VLT_LOADS_REPORT("es == Acad::eOk");
+    vltg_text(vd, label(getValue2() * s), end, 0.15 * s, L"Standard", 6);
+  });
+}
+
+}  // namespace vlt
