@@ -147,7 +147,7 @@ TEST_F(GraphRecord, AnUnregisteredTypeStopsWithTwentyKeepingTheLinksBefore) {
   addLink(g, B, C, std::make_shared<Unknown>());
   addLink(g, C, A, link());
   AssocGraph back;
-  EXPECT_EQ(readInto(back, *written(g)), static_cast<Acad::ErrorStatus>(20));
+  EXPECT_EQ(readInto(back, *written(g)), Acad::eNullEntityPointer);
   EXPECT_EQ(links(back), (std::vector<Link>{{A, B}}));
   EXPECT_EQ(asserts.count("action.get()"), 1u);
   EXPECT_EQ(asserts.last().message(), "Could not create action.");

@@ -282,7 +282,7 @@ TEST_F(AreaSpec, StaysWhereItIs) {
   extents.addPoint(AcGePoint3d(-1, -1, 0));
   EXPECT_EQ(entity->getGeomExtents(extents), Acad::eOk);
   EXPECT_EQ(extents.minPoint(), AcGePoint3d(-1, -1, 0));
-  EXPECT_EQ(entity->intersectWith(entity, AcDb::kOnBothOperands, points), static_cast<Acad::ErrorStatus>(1));
+  EXPECT_EQ(entity->intersectWith(entity, AcDb::kOnBothOperands, points), Acad::eNotImplementedYet);
   const auto* after = VLT_CROLMAT_AreaSpec::cast(entity);
   EXPECT_TRUE(after->coordSystem().isEqualTo(sampleTransform()));
   EXPECT_EQ(after->area().summary(), before);

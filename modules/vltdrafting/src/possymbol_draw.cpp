@@ -305,7 +305,7 @@ Acad::ErrorStatus VLT_CPosSymbol::FixTxtAlignment(AcGePoint3d& point, const CStr
       if (!turned) point += unit * (longest - w);
       return Acad::eOk;
     default:
-      return static_cast<Acad::ErrorStatus>(292);
+      return Acad::eUnsupportedAlignment;
   }
 }
 

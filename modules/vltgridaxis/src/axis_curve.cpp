@@ -104,7 +104,7 @@ Acad::ErrorStatus VLT_CAxis::getParamAtPoint(const AcGePoint3d& point, double& p
 }
 
 Acad::ErrorStatus VLT_CAxis::getDistAtParam(double param, double& dist) const {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(2), [&] {
+  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     assertReadEnabled();
     // Along the curve: t x length, or R x (t - start angle).
     if (m_axisType == kLine) {
@@ -180,7 +180,7 @@ Acad::ErrorStatus VLT_CAxis::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk:
                                                const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                                const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                                AcDbIntArray& geomIds) const {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(2), [&] {
+  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     const VLT_CSimpleDocLockDBX lock;
     return vlt_getOsnapPoints(this, osnapMode, static_cast<int>(gsSelectionMark), pickPoint, lastPoint, viewXform,
                               snapPoints, geomIds, nullptr);
@@ -190,7 +190,7 @@ Acad::ErrorStatus VLT_CAxis::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk:
 Acad::ErrorStatus VLT_CAxis::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                               AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                               Adesk::GsMarker otherGsMarker) const {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(2), [&] {
+  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     const VLT_CSimpleDocLockDBX lock;
     return vlt_intersectWith(this, ent, intType, points, static_cast<int>(thisGsMarker),
                              static_cast<int>(otherGsMarker), nullptr);

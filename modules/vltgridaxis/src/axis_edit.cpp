@@ -26,7 +26,7 @@ bool holds(const AcDbIntArray& indices, int index) {
 }  // namespace
 
 Acad::ErrorStatus VLT_CAxis::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray&, AcDbIntArray&) const {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(2), [&] {
+  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     assertReadEnabled();
     // A raster has no grips.
     if (isRasterObject()) return Acad::eOk;
@@ -48,7 +48,7 @@ Acad::ErrorStatus VLT_CAxis::subGetGripPoints(AcGePoint3dArray& gripPoints, AcDb
 
 Acad::ErrorStatus VLT_CAxis::getStretchPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                               AcDbIntArray& geomIds) const {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(2), [&] {
+  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     if (isRasterObject()) return Acad::eOk;
     return getGripPoints(points, osnapModes, geomIds);
   });

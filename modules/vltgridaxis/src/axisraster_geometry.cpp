@@ -60,7 +60,7 @@ Acad::ErrorStatus VLT_CAxisRaster::setAngle(double angle) {
 }
 
 Acad::ErrorStatus VLT_CAxisRaster::subTransformBy(const AcGeMatrix3d& xform) {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(2), [&] {
+  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     assertWriteEnabled(true, true);
     // A raster is not scaled: such a matrix is refused before anything moves.
     if (!keepsLengths(xform)) return Acad::eNotApplicable;
@@ -137,7 +137,7 @@ double VLT_CAxisRaster::getSummaryAngle(int flag) const {
 
 Acad::ErrorStatus VLT_CAxisRaster::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                      Adesk::Boolean extend) const {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(2), [&] {
+  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     assertReadEnabled();
     return vlt_getClosestPointTo(this, givenPoint, pointOnCurve, extend ? 1 : 0, nullptr);
   });
@@ -154,7 +154,7 @@ Acad::ErrorStatus VLT_CAxisRaster::getPlane(AcGePlane& plane, AcDb::Planarity& p
 Acad::ErrorStatus VLT_CAxisRaster::subExplode(AcDbVoidPtrArray& entitySet) const {
   // The editor application builds a raster's entities; without it nothing.
   if (ms_protExt != nullptr) return ms_protExt->explodeAxisRaster(this, entitySet);
-  return static_cast<Acad::ErrorStatus>(159);
+  return Acad::eCannotExplodeEntity;
 }
 
 Adesk::Boolean VLT_CAxisRaster::subWorldDraw(AcGiWorldDraw*) { return false; }

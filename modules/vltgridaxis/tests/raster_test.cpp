@@ -197,7 +197,7 @@ TEST_F(GridAxisTest, ARastersPlaneClosestPointAndExplosion) {
   EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(5, 1, 0))) << closest.x << "," << closest.y;
   // Without the editor application nothing is exploded.
   AcDbVoidPtrArray entities;
-  EXPECT_EQ(stored->explode(entities), static_cast<Acad::ErrorStatus>(159));
+  EXPECT_EQ(stored->explode(entities), Acad::eCannotExplodeEntity);
   EXPECT_TRUE(entities.isEmpty());
   {
     RecordingExtension extension;

@@ -26,8 +26,8 @@ namespace {
 using Area = VLT_CPLLoadDistributionArea;
 using vlt::smartassert::testing::AssertRecorder;
 
-constexpr Acad::ErrorStatus k301 = static_cast<Acad::ErrorStatus>(301);
-constexpr Acad::ErrorStatus k52 = static_cast<Acad::ErrorStatus>(52);
+constexpr Acad::ErrorStatus k301 = Acad::eMakeMeProxy;
+constexpr Acad::ErrorStatus k52 = Acad::eBadDxfSequence;
 
 class DistributionTest : public LoadsTest {};
 

@@ -13,7 +13,7 @@ namespace {
 
 using vlt::kit::testing::ObjectCase;
 
-constexpr Acad::ErrorStatus k301 = static_cast<Acad::ErrorStatus>(301);
+constexpr Acad::ErrorStatus k301 = Acad::eMakeMeProxy;
 
 class ParamsTest : public LoadsTest {};
 
@@ -147,7 +147,7 @@ TEST_F(ParamsTest, LoadCaseDxfByPosition) {
   EXPECT_EQ(dataOf(kept).iNb, 77);
 
   std::vector<DxfItem> none(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(marker));
-  EXPECT_EQ(VLT_CLcPar().dxfInFields(dxfReading(none).get()), static_cast<Acad::ErrorStatus>(52));
+  EXPECT_EQ(VLT_CLcPar().dxfInFields(dxfReading(none).get()), Acad::eBadDxfSequence);
 }
 
 TEST_F(ParamsTest, LoadCaseChecks) {
@@ -236,7 +236,7 @@ TEST_F(ParamsTest, DesignParametersReadEveryVersion) {
     }
   }
   VLT_CObjDesignPar newer(1, filledDesign());
-  EXPECT_EQ(newer.dwgInFields(designRecord(newer, 5, 26, true).get()), static_cast<Acad::ErrorStatus>(67));
+  EXPECT_EQ(newer.dwgInFields(designRecord(newer, 5, 26, true).get()), Acad::eDwgReadFailed);
   EXPECT_EQ(newer.getGnr(), 1);
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 using vlt::kit::testing::ObjectCase;
 
-constexpr Acad::ErrorStatus k301 = static_cast<Acad::ErrorStatus>(301);
-constexpr Acad::ErrorStatus k52 = static_cast<Acad::ErrorStatus>(52);
+constexpr Acad::ErrorStatus k301 = Acad::eMakeMeProxy;
+constexpr Acad::ErrorStatus k52 = Acad::eBadDxfSequence;
 
 class RecordsTest : public LoadsTest {};
 

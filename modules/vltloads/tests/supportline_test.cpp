@@ -54,7 +54,7 @@ TEST_F(SupportLineTest, ANewLineHasAConstantDistributionAndNoCurve) {
   EXPECT_EQ(line.getLength(), 0.0);
   EXPECT_FALSE(line.isClosed());
   AcGePoint3d p;
-  EXPECT_EQ(line.getStartPoint(p), static_cast<Acad::ErrorStatus>(20));
+  EXPECT_EQ(line.getStartPoint(p), Acad::eNullEntityPointer);
   AcDbExtents extents;
   EXPECT_EQ(line.getGeomExtents(extents), Acad::eNotApplicable);
   AssertRecorder asserts;

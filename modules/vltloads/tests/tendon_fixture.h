@@ -16,7 +16,7 @@
 
 namespace vlt::loads::test {
 
-constexpr Acad::ErrorStatus k301 = static_cast<Acad::ErrorStatus>(301);
+constexpr Acad::ErrorStatus k301 = Acad::eMakeMeProxy;
 
 // The curve's segments as their dumps, one per line.
 inline std::wstring describe(const vlt::seg::SegmentedCurve& curve) {

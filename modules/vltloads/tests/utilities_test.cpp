@@ -30,7 +30,7 @@ TEST_F(UtilitiesTest, RawItemsReadBackIntoABufferLargeEnough) {
     long capacity;
     Acad::ErrorStatus want;
   };
-  for (const Case& c : {Case{28, Acad::eOk}, Case{20, static_cast<Acad::ErrorStatus>(301)}, Case{40, Acad::eOk}}) {
+  for (const Case& c : {Case{28, Acad::eOk}, Case{20, Acad::eMakeMeProxy}, Case{40, Acad::eOk}}) {
     SCOPED_TRACE(c.capacity);
     BinaryDwgFiler in;
     in.writeBytes(out.data().data(), out.data().size());
@@ -55,7 +55,7 @@ TEST_F(UtilitiesTest, RawItemsReadBackIntoABufferLargeEnough) {
   negative.rewind();
   unsigned char buffer[8] = {};
   long capacity = 8;
-  EXPECT_EQ(VltAdbReadItem(&negative, buffer, capacity), static_cast<Acad::ErrorStatus>(301));
+  EXPECT_EQ(VltAdbReadItem(&negative, buffer, capacity), Acad::eMakeMeProxy);
 }
 
 TEST_F(UtilitiesTest, LoadCoordinatesAsText) {

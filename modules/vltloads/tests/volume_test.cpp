@@ -28,7 +28,7 @@ using vlt::display::Kind;
 using vlt::smartassert::testing::AssertRecorder;
 using Direction = VLT_CPLFreeVolumeLoad::IncrementDirection;
 
-constexpr Acad::ErrorStatus k301 = static_cast<Acad::ErrorStatus>(301);
+constexpr Acad::ErrorStatus k301 = Acad::eMakeMeProxy;
 
 class VolumeTest : public LoadsTest {};
 
@@ -106,7 +106,7 @@ TEST_F(VolumeTest, DxfReadsTheRecordByPositionAndRefusesNewerVersions) {
     EXPECT_EQ(VLT_CPLFreeVolumeLoad().dxfInFields(dxfReading(newer).get()), k301);
   }
   items.resize(at);
-  EXPECT_EQ(VLT_CPLFreeVolumeLoad().dxfInFields(dxfReading(items).get()), static_cast<Acad::ErrorStatus>(52));
+  EXPECT_EQ(VLT_CPLFreeVolumeLoad().dxfInFields(dxfReading(items).get()), Acad::eBadDxfSequence);
 }
 
 TEST_F(VolumeTest, DirectionsFollowTheSystemsAxes) {

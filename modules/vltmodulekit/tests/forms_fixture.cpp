@@ -22,7 +22,7 @@ void LoadPoint::describe(Fields<LoadPoint>& f) {
 void PositionalObject::describe(Record<PositionalObject>& r) {
   using P = PositionalObject;
   r.subclass(L"PositionalObject").version(Item::Int32, kCurrentVersion, {90, Item::Int32}).warnAs(L"KitTest");
-  r.dxfForm(DxfForm::ByPosition).lenient().newerStatus(static_cast<Acad::ErrorStatus>(67));
+  r.dxfForm(DxfForm::ByPosition).lenient().newerStatus(Acad::eDwgReadFailed);
   r.endWord({0x1234ABCDu, Item::Int32, EndCheck::Compare});
   r.field(L"type", &P::m_type, Item::Int32, {90, Item::Int32});
   r.field(L"name", &P::m_name, Item::String, {1, Item::String});
@@ -60,7 +60,7 @@ void EarlyVersionObject::describe(Record<EarlyVersionObject>& r) {
   using E = EarlyVersionObject;
   r.subclass(L"EarlyVersionObject").version(Item::UInt16, kCurrentVersion).versionAt(VersionAt::BeforeBase);
   r.endWord({0xFEEDu, Item::UInt32, EndCheck::Report, true, 2});
-  r.caughtStatus(Acad::eMakeMeProxy, static_cast<Acad::ErrorStatus>(2));
+  r.caughtStatus(Acad::eMakeMeProxy, Acad::eNotApplicable);
   Step<E> value;
   value.dwgOut = [](const E& o, AcDbDwgFiler& f) {
     if (o.m_throw) throw std::runtime_error("broken");

@@ -241,10 +241,10 @@ TEST_F(KitForms, ANewerRecordAnswersTheClassStatusAndAnOlderOneIsConverted) {
   std::vector<DxfItem> items = ownItems(from);
   items[1].integer = 5;
   PositionalObject dxf;
-  EXPECT_EQ(readDxf(dxf, items), static_cast<Acad::ErrorStatus>(67));
+  EXPECT_EQ(readDxf(dxf, items), Acad::eDwgReadFailed);
   const auto newer = record([](BinaryDwgFiler& f) { f.writeInt32(5); });
   PositionalObject dwg;
-  EXPECT_EQ(readDwg(dwg, newer), static_cast<Acad::ErrorStatus>(67));
+  EXPECT_EQ(readDwg(dwg, newer), Acad::eDwgReadFailed);
 
   // Version 1: no size (its older value), converted with the stored version.
   const auto older = olderRecord(from, 1, 3, L"old", true);
@@ -468,7 +468,7 @@ TEST_F(KitForms, ExceptionsAnswerTheStatusOfTheirDirection) {
   const std::vector<std::uint8_t> data = dwgOf(o);
   o.m_throw = true;
   BinaryDwgFiler out;
-  EXPECT_EQ(o.dwgOutFields(&out), static_cast<Acad::ErrorStatus>(2));
+  EXPECT_EQ(o.dwgOutFields(&out), Acad::eNotApplicable);
   EXPECT_EQ(readDwg(o, data), Acad::eMakeMeProxy);
 }
 

@@ -50,7 +50,7 @@ struct ExplodeStyle {
 // factor in the current text style of the entity's drawing.
 ExplodeStyle explodeStyleOf(const AcDbEntity* entity, const AcGiTextStyle& textStyle, const wchar_t* layer);
 // An explosion's status when making its entities failed.
-inline constexpr auto kExplosionFailed = static_cast<Acad::ErrorStatus>(159);
+inline constexpr auto kExplosionFailed = Acad::eCannotExplodeEntity;
 
 void appendText(AcDbVoidPtrArray& out, const ExplodeStyle& style, const AcGePoint3d& position, const CString& text,
                 double rotation);

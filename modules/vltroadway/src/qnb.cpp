@@ -140,7 +140,7 @@ Acad::ErrorStatus VLT_CVQnb::subMoveGripPointsAt(const AcDbIntArray&, const AcGe
 
 Acad::ErrorStatus VLT_CVQnb::subDeepClone(AcDbObject*, AcDbObject*& clone, AcDbIdMapping&, Adesk::Boolean) const {
   // Not copied: the clone is null.
-  return shielded(static_cast<Acad::ErrorStatus>(159), [&] {
+  return shielded(Acad::eCannotExplodeEntity, [&] {
     assertReadEnabled();
     clone = nullptr;
     return Acad::eOk;

@@ -116,18 +116,18 @@ TEST_F(RegionTest, ExceptionsOfTheExtensionAreCaughtAndToldOnce) {
   region.setRect(AcGePoint2d(0, 0), AcGePoint2d(1, 1), 0);
   vlt::host::CommandLineCapture capture;
   const AcGeMatrix3d move = AcGeMatrix3d::translation(AcGeVector3d(1, 0, 0));
-  EXPECT_EQ(region.transformBy(move), static_cast<Acad::ErrorStatus>(2));
+  EXPECT_EQ(region.transformBy(move), Acad::eNotApplicable);
   EXPECT_NE(capture.text().find(L"Kritischer Fehler in VeltCAD"), std::wstring::npos);
   capture.clear();
   // The same operation again: the status, no second message.
-  EXPECT_EQ(region.transformBy(move), static_cast<Acad::ErrorStatus>(2));
+  EXPECT_EQ(region.transformBy(move), Acad::eNotApplicable);
   EXPECT_EQ(capture.text().find(L"Kritischer Fehler"), std::wstring::npos);
   AcDbVoidPtrArray pieces;
-  EXPECT_EQ(region.explode(pieces), static_cast<Acad::ErrorStatus>(2));
+  EXPECT_EQ(region.explode(pieces), Acad::eNotApplicable);
   AcDbGripDataPtrArray grips;
-  EXPECT_EQ(region.getGripPoints(grips, 1.0, 3, AcGeVector3d::kZAxis, 0), static_cast<Acad::ErrorStatus>(2));
+  EXPECT_EQ(region.getGripPoints(grips, 1.0, 3, AcGeVector3d::kZAxis, 0), Acad::eNotApplicable);
   AcDbVoidPtrArray appData;
-  EXPECT_EQ(region.moveGripPointsAt(appData, AcGeVector3d(1, 0, 0), 0), static_cast<Acad::ErrorStatus>(2));
+  EXPECT_EQ(region.moveGripPointsAt(appData, AcGeVector3d(1, 0, 0), 0), Acad::eNotApplicable);
   AcGePoint2d first;
   region.getPointAt(0, first);
   EXPECT_TRUE(first.isEqualTo(AcGePoint2d(0, 0)));

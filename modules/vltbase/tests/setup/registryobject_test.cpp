@@ -243,7 +243,7 @@ TEST_F(RegistryObject, AnExceptionInAFilerIsCaughtAndToldOnce) {
       return ThrowingFiler(out.data(), out.references());
     }();
     VLT_CRegistry reg;
-    EXPECT_EQ(reg.dwgInFields(&in), static_cast<Acad::ErrorStatus>(2));
+    EXPECT_EQ(reg.dwgInFields(&in), Acad::eNotApplicable);
   }
   const std::wstring text = commandLine.text();
   const std::size_t first = text.find(L"Kritischer Fehler in VeltCAD");

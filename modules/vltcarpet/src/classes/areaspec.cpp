@@ -167,6 +167,6 @@ Acad::ErrorStatus VLT_CROLMAT_AreaSpec::subIntersectWith(const AcDbEntity*, AcDb
                                                          Adesk::GsMarker, Adesk::GsMarker) const {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     assertReadEnabled();
-    return static_cast<Acad::ErrorStatus>(1);
+    return Acad::eNotImplementedYet;
   });
 }

@@ -25,7 +25,7 @@
 namespace vlt::elem {
 namespace {
 
-constexpr Acad::ErrorStatus kRefused = static_cast<Acad::ErrorStatus>(301);
+constexpr Acad::ErrorStatus kRefused = Acad::eMakeMeProxy;
 constexpr Adesk::UInt32 kMaxBlock = 1024 * 10;
 constexpr Adesk::Int32 kLogVersion = 1;
 constexpr Adesk::Int32 kLogMagic = 0x6be6a717;
@@ -117,7 +117,7 @@ Acad::ErrorStatus writeLog(AcDbDwgFiler& filer, const vlt::ElementLog& log) {
       if (types.idOf(value.type(), id)) {
         written.push_back(&value);
       } else {
-        const Acad::ErrorStatus es = static_cast<Acad::ErrorStatus>(34);
+        const Acad::ErrorStatus es = Acad::eUnknownValueType;
         VLT_ASSERT(es == Acad::eOk).warning("no filer available!");
       }
     }

@@ -44,7 +44,7 @@ Acad::ErrorStatus VLT_Load::audit(AcDbAuditInfo* info) {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus VLT_Load::subGetClassID(GUID*) const { return static_cast<Acad::ErrorStatus>(1); }
+Acad::ErrorStatus VLT_Load::subGetClassID(GUID*) const { return Acad::eNotImplementedYet; }
 
 namespace {
 // A legacy load whose element carries an element load goes with that
@@ -78,7 +78,7 @@ void VLT_Load::moveGrip(unsigned index, const AcGeVector3d& offset) {
 Acad::ErrorStatus VLT_Load::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
                                              int) const {
   assertReadEnabled();
-  if (freeLoad() == nullptr) return static_cast<Acad::ErrorStatus>(1);
+  if (freeLoad() == nullptr) return Acad::eNotImplementedYet;
   vlt::GripManager::ScopedCreator creator(objectId(), grips);
   for (unsigned i = 0; i < m_vertices.size(); ++i) {
     const vlt::GripManager::MoveFn move = [i](AcDbEntity* entity, const AcDbObjectId&, void*,
@@ -110,7 +110,7 @@ Acad::ErrorStatus VLT_Load::subMoveGripPointsAt(const AcDbVoidPtrArray& appData,
 
 Acad::ErrorStatus VLT_Load::subGetStretchPoints(AcGePoint3dArray& points) const {
   assertReadEnabled();
-  if (freeLoad() == nullptr) return static_cast<Acad::ErrorStatus>(1);
+  if (freeLoad() == nullptr) return Acad::eNotImplementedYet;
   for (const Vertex& v : m_vertices) points.append(v.pt);
   return Acad::eOk;
 }
@@ -123,7 +123,7 @@ Acad::ErrorStatus VLT_Load::subGetOsnapPoints(AcDb::OsnapMode, Adesk::GsMarker, 
 
 Acad::ErrorStatus VLT_Load::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
   assertWriteEnabled();
-  if (freeLoad() == nullptr) return static_cast<Acad::ErrorStatus>(1);
+  if (freeLoad() == nullptr) return Acad::eNotImplementedYet;
   if (indices.isEmpty()) return Acad::eOk;
   VertexList vertices = m_vertices;
   for (int k = 0; k < indices.length(); ++k) {

@@ -14,8 +14,8 @@
 namespace vlt::elem {
 namespace {
 
-constexpr Acad::ErrorStatus kRefused = static_cast<Acad::ErrorStatus>(301);
-constexpr Acad::ErrorStatus kNoWriter = static_cast<Acad::ErrorStatus>(34);
+constexpr Acad::ErrorStatus kRefused = Acad::eMakeMeProxy;
+constexpr Acad::ErrorStatus kNoWriter = Acad::eUnknownValueType;
 
 void report(const char* condition, const char* message, const char* file, int line) {
   ::vlt::smartassert::SmartAssert(condition).setFileContext(file, line).debug(message);

@@ -138,7 +138,7 @@ TEST_F(ElementRecord, ANewerRecordIsRefusedAfterItsVersion) {
   f.rewind();
   TestElement element;
   element.setNodDatabaseId(AcDbObjectId(), L"kept");
-  EXPECT_EQ(element.ElementBase::dwgInFields(&f), static_cast<Acad::ErrorStatus>(301));
+  EXPECT_EQ(element.ElementBase::dwgInFields(&f), Acad::eMakeMeProxy);
   EXPECT_EQ(f.tell(), 4);
   EXPECT_EQ(element.getNodDatabaseName(), L"kept");
   EXPECT_EQ(element.activeFiler(), nullptr);
@@ -215,7 +215,7 @@ TEST_F(ElementRecord, AFailingPluginStopsTheReadAndIsLeftWithoutOwner) {
                {L"vlt.test.recording", recordingData(2), {}, {}}});
   f.rewind();
   TestElement element;
-  EXPECT_EQ(element.ElementBase::dwgInFields(&f), static_cast<Acad::ErrorStatus>(301));
+  EXPECT_EQ(element.ElementBase::dwgInFields(&f), Acad::eMakeMeProxy);
   EXPECT_NE(commandLine.text().find(L"Warning: Failed to de-serialize plugin: vlt.test.recording!\n"),
             std::wstring::npos);
   ASSERT_EQ(element.getConstPluginIterator().end() - element.getConstPluginIterator().begin(), 1);
@@ -242,7 +242,7 @@ TEST_F(ElementRecord, TheElementsOwnBlockFailingOrTheWrongEndWordAnswer301) {
     f.rewind();
     TestElement element;
     element.ownLoadFails = true;
-    EXPECT_EQ(element.ElementBase::dwgInFields(&f), static_cast<Acad::ErrorStatus>(301));
+    EXPECT_EQ(element.ElementBase::dwgInFields(&f), Acad::eMakeMeProxy);
     EXPECT_NE(commandLine.text().find(L"Warning: Failed to de-serialize self!\n"), std::wstring::npos);
   }
   {
@@ -250,7 +250,7 @@ TEST_F(ElementRecord, TheElementsOwnBlockFailingOrTheWrongEndWordAnswer301) {
     writeRecord(f, 6, {{L"vlt.test.recording", recordingData(8), {}, {}}}, 3, L"STORE", 0x12345678);
     f.rewind();
     TestElement element;
-    EXPECT_EQ(element.ElementBase::dwgInFields(&f), static_cast<Acad::ErrorStatus>(301));
+    EXPECT_EQ(element.ElementBase::dwgInFields(&f), Acad::eMakeMeProxy);
     EXPECT_EQ(element.getNodDatabaseName(), L"STORE") << "what was read stays";
     EXPECT_EQ(element.own, 3);
     EXPECT_NE(element.findPlugin<RecordingPlugin>(), nullptr);
@@ -320,7 +320,7 @@ TEST_F(ElementRecord, CountsAndSizesBeyondTheDataAre301) {
     damaged[i](f);
     f.rewind();
     TestElement element;
-    EXPECT_EQ(element.ElementBase::dwgInFields(&f), static_cast<Acad::ErrorStatus>(301));
+    EXPECT_EQ(element.ElementBase::dwgInFields(&f), Acad::eMakeMeProxy);
   }
 }
 
@@ -435,18 +435,18 @@ TEST_F(ElementRecord, UnknownTypesAre301AndUnwritableValues34) {
     f.rewind();
     vlt::AcadObjectProperties props;
     AssertRecorder asserts;
-    EXPECT_EQ(dwgInProperties(f, props), static_cast<Acad::ErrorStatus>(301)) << id;
+    EXPECT_EQ(dwgInProperties(f, props), Acad::eMakeMeProxy) << id;
   }
   {
     vlt::AcadObjectProperties props;
     props.add(1u, 1.5f);
     BinaryDwgFiler f;
     AssertRecorder asserts;
-    EXPECT_EQ(dwgOutProperties(f, props), static_cast<Acad::ErrorStatus>(301));
+    EXPECT_EQ(dwgOutProperties(f, props), Acad::eMakeMeProxy);
   }
   BinaryDwgFiler f;
   AssertRecorder asserts;
-  EXPECT_EQ(ValueTypes::instance().dwgOutValue(f, boost::any(1.5f)), static_cast<Acad::ErrorStatus>(34));
+  EXPECT_EQ(ValueTypes::instance().dwgOutValue(f, boost::any(1.5f)), Acad::eUnknownValueType);
   EXPECT_TRUE(f.data().empty());
 }
 

@@ -238,7 +238,7 @@ TEST_F(EditTest, StretchAndSnapPointsAreTheVertices) {
   load->detachPlugin(free);
   AcGePoint3dArray none;
   AcDbGripDataPtrArray grips;
-  const auto one = static_cast<Acad::ErrorStatus>(1);
+  const auto one = Acad::eNotImplementedYet;
   EXPECT_EQ(load->subGetStretchPoints(none), one);
   EXPECT_EQ(load->subGetGripPoints(grips, 1.0, 3, AcGeVector3d::kZAxis, 0), one);
   EXPECT_EQ(load->subMoveStretchPointsAt(indices, AcGeVector3d(0, 1, 0)), one);
@@ -324,7 +324,7 @@ TEST_F(LoadTest, AuditGoesToTheExtensionAndTheEntityDrawsNothing) {
   VLT_Load::setProtExt(nullptr);
   EXPECT_EQ(pe.calls, 1);
   GUID guid{};
-  EXPECT_EQ(load.subGetClassID(&guid), static_cast<Acad::ErrorStatus>(1));
+  EXPECT_EQ(load.subGetClassID(&guid), Acad::eNotImplementedYet);
   EXPECT_FALSE(load.subWorldDraw(nullptr));
 }
 

@@ -32,7 +32,7 @@ constexpr double kRecordTolerance = 0.0011920928955078125;
 // How near a piece's ends must lie to the station points.
 constexpr double kPieceTolerance = 0.01;
 
-Acad::ErrorStatus noGeometry() { return static_cast<Acad::ErrorStatus>(150); }
+Acad::ErrorStatus noGeometry() { return Acad::eEmptyGeometry; }
 
 // The fields of a station record (little-endian).
 std::int32_t int32At(const vlt::Blob& b, std::size_t offset) {

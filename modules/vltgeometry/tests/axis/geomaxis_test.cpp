@@ -108,8 +108,8 @@ TEST_F(AxisTest, StationsInPlan) {
   EXPECT_TRUE(t.isParallelTo(AcGeVector3d(100, 0, 10)));
 
   std::unique_ptr<VLT_GeomAxis> empty(VLT_GeomAxis::create());
-  EXPECT_EQ(empty->getPointAtStation(0, p), static_cast<Acad::ErrorStatus>(150));
-  EXPECT_EQ(empty->getStationAtPoint(p, s), static_cast<Acad::ErrorStatus>(150));
+  EXPECT_EQ(empty->getPointAtStation(0, p), Acad::eEmptyGeometry);
+  EXPECT_EQ(empty->getStationAtPoint(p, s), Acad::eEmptyGeometry);
   EXPECT_EQ(asserts.count("!m_geomPoints.empty()"), 2u);
 }
 

@@ -8,9 +8,9 @@
 namespace vlt::loads {
 
 // A record of a newer version (or another kind).
-inline constexpr Acad::ErrorStatus kNewerRecord = static_cast<Acad::ErrorStatus>(301);
+inline constexpr Acad::ErrorStatus kNewerRecord = Acad::eMakeMeProxy;
 // A DXF record without its subclass marker.
-inline constexpr Acad::ErrorStatus kNoSubclass = static_cast<Acad::ErrorStatus>(52);
+inline constexpr Acad::ErrorStatus kNoSubclass = Acad::eBadDxfSequence;
 
 // vlt_warnOnNewVersion with the loads module's application name.
 void warnOnVersion(int stored, int current);

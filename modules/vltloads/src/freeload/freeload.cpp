@@ -15,7 +15,7 @@ ACRX_DEFINE_MEMBERS_EX(VLT_CFreeLoad, L"VLT_CFreeLoad", L"AcDbEntity", 0, 0, 0, 
 namespace {
 
 // What a free load's erase answers after a caught exception.
-constexpr Acad::ErrorStatus kEraseCaught = static_cast<Acad::ErrorStatus>(105);
+constexpr Acad::ErrorStatus kEraseCaught = Acad::eCannotBeErasedByCaller;
 
 }  // namespace
 

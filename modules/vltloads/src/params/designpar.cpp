@@ -27,7 +27,7 @@ double VLT_DESIGN_PAR::* const VLT_CObjDesignPar::kValues[26] = {
 namespace {
 
 constexpr const wchar_t* kSubclass = L"VLT_CObjDesignPar";
-constexpr Acad::ErrorStatus kNewerDesignRecord = static_cast<Acad::ErrorStatus>(67);
+constexpr Acad::ErrorStatus kNewerDesignRecord = Acad::eDwgReadFailed;
 
 }  // namespace
 

@@ -25,7 +25,7 @@ VLT_TendonSupportLineArx* VLT_TendonSupportLine::ms_protocolExtension = nullptr;
 
 namespace {
 
-constexpr Acad::ErrorStatus kNoCurve = static_cast<Acad::ErrorStatus>(20);
+constexpr Acad::ErrorStatus kNoCurve = Acad::eNullEntityPointer;
 
 }  // namespace
 

@@ -36,7 +36,7 @@ void shieldedVoid(Body&& body, const std::source_location where = std::source_lo
 }
 
 // The status a filer answers after catching an exception (eNotApplicable).
-inline constexpr Acad::ErrorStatus kCaughtException = static_cast<Acad::ErrorStatus>(2);
+inline constexpr Acad::ErrorStatus kCaughtException = Acad::eNotApplicable;
 
 }  // namespace vlt::kit
 

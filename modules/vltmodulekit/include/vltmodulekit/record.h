@@ -672,8 +672,8 @@ class Record : public Fields<T> {
   std::optional<Acad::ErrorStatus> missingSubclass_;
   std::function<void(T&)> missingReset_;
   Acad::ErrorStatus newer_ = kNewerRecord;
-  Acad::ErrorStatus caughtRead_ = static_cast<Acad::ErrorStatus>(2);
-  Acad::ErrorStatus caughtWrite_ = static_cast<Acad::ErrorStatus>(2);
+  Acad::ErrorStatus caughtRead_ = Acad::eNotApplicable;
+  Acad::ErrorStatus caughtWrite_ = Acad::eNotApplicable;
   Adesk::Int32 layoutOlder_ = 123456789;
   Adesk::Int32 layoutNewer_ = 123456788;
   int layoutCode_ = 90;

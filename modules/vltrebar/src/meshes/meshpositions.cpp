@@ -207,9 +207,9 @@ int VLT_CMeshPlaced::correctPM(const AcGiCommonDraw* draw) {
 Acad::ErrorStatus VLT_CMeshPlaced::subErase(int erasing) {
   if (m_Label.IsEmpty()) return Acad::eOk;
   VLT_CPM<VLT_CMeshBarBase>& manager = vlt_getPM(databaseOf(*this));
-  if (erasing == 0) return manager.add(this) == 1 ? Acad::eOk : static_cast<Acad::ErrorStatus>(2);
+  if (erasing == 0) return manager.add(this) == 1 ? Acad::eOk : Acad::eNotApplicable;
   if (manager.countAt(m_Label) >= 1 && manager.contains(this))
-    return manager.remove(this) == 1 ? Acad::eOk : static_cast<Acad::ErrorStatus>(2);
+    return manager.remove(this) == 1 ? Acad::eOk : Acad::eNotApplicable;
   return Acad::eOk;
 }
 

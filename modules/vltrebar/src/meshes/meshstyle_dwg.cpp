@@ -102,7 +102,7 @@ Acad::ErrorStatus VLT_CMeshStyle::readDwgRecord(AcDbDwgFiler* filer) {
   if (v > kRecordVersion) return Acad::eMakeMeProxy;
   vlt_warnOnNewVersion(v, kRecordVersion, vlt::rebar::kRecordAppName);
   // Records this old are not read; the drawing's other styles stay.
-  if (v < ms::kOldestReadable) return static_cast<Acad::ErrorStatus>(37);
+  if (v < ms::kOldestReadable) return Acad::eVersionTooOld;
   Adesk::Int32 marker = 0;
   readInt32(filer, marker);
   readString(filer, m_Layer);

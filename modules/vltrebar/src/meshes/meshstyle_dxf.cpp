@@ -72,13 +72,13 @@ Acad::ErrorStatus VLT_CMeshStyle::readDxfRecord(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  if (!filer->atSubclassData(kSubclass)) return static_cast<Acad::ErrorStatus>(52);
+  if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
   vlt::rebar::DxfPositionalReader in(filer);
   Adesk::Int32 v = 0;
   if (!in.int32(v)) return in.status();
   if (v > kRecordVersion) return Acad::eMakeMeProxy;
   vlt_warnOnNewVersion(v, kRecordVersion, vlt::rebar::kRecordAppName);
-  if (v < ms::kOldestReadable) return static_cast<Acad::ErrorStatus>(37);
+  if (v < ms::kOldestReadable) return Acad::eVersionTooOld;
   Adesk::Int32 marker = 0;
   in.int32(marker);
   in.text(m_Layer);

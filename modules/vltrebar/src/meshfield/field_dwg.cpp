@@ -61,7 +61,7 @@ bool readCount16(AcDbDwgFiler* filer, Adesk::Int32& count) {
 }  // namespace
 
 Acad::ErrorStatus VLT_CAcMeshField::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(5), [&] { return writeDwgRecord(filer); });
+  return vlt::kit::shielded(Acad::eWriteFailed, [&] { return writeDwgRecord(filer); });
 }
 
 Acad::ErrorStatus VLT_CAcMeshField::dwgInFields(AcDbDwgFiler* filer) {

@@ -21,7 +21,7 @@
 namespace {
 
 const wchar_t kSubclass[] = L"VLT_CAcMeshField";
-constexpr Acad::ErrorStatus kNoSubclass = static_cast<Acad::ErrorStatus>(52);
+constexpr Acad::ErrorStatus kNoSubclass = Acad::eBadDxfSequence;
 
 // The text form of DXF need not give back the bits of -FLT_MAX: a value
 // within single precision of it stands for "not set".
@@ -57,11 +57,11 @@ bool readCount16(vlt::rebar::DxfPositionalReader& in, Adesk::Int32& count) {
 }  // namespace
 
 Acad::ErrorStatus VLT_CAcMeshField::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(5), [&] { return writeDxfRecord(filer); });
+  return vlt::kit::shielded(Acad::eWriteFailed, [&] { return writeDxfRecord(filer); });
 }
 
 Acad::ErrorStatus VLT_CAcMeshField::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(static_cast<Acad::ErrorStatus>(4), [&] { return readDxfRecord(filer); });
+  return vlt::kit::shielded(Acad::eReadFailed, [&] { return readDxfRecord(filer); });
 }
 
 Acad::ErrorStatus VLT_CAcMeshField::writeDxfRecord(AcDbDxfFiler* filer) const {

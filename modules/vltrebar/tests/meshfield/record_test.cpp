@@ -303,7 +303,7 @@ TEST_F(FieldRecord, ADxfRecordWithoutItsSubclassAnswers52) {
   filer.setItems(items);
   VLT_CAcMeshField target;
   target.setWidth(7.0);
-  EXPECT_EQ(target.dxfInFields(&filer), static_cast<Acad::ErrorStatus>(52));
+  EXPECT_EQ(target.dxfInFields(&filer), Acad::eBadDxfSequence);
   EXPECT_DOUBLE_EQ(target.getWidth(), 7.0);
   EXPECT_EQ(target.numVerts(), source->numVerts());
 }
@@ -443,11 +443,11 @@ TEST_F(FieldRecord, AnExceptionEndsTheFilingWithItsFixedStatus) {
   EXPECT_EQ(target.dwgInFields(&in), Acad::eMakeMeProxy);
   MemoryDxfFiler dxfIn(AcDb::kFileFiler, &other);
   dxfIn.setItems(dxf.items());
-  EXPECT_EQ(target.dxfInFields(&dxfIn), static_cast<Acad::ErrorStatus>(4));
+  EXPECT_EQ(target.dxfInFields(&dxfIn), Acad::eReadFailed);
   BinaryDwgFiler out(AcDb::kFileFiler, &other);
-  EXPECT_EQ(source->dwgOutFields(&out), static_cast<Acad::ErrorStatus>(5));
+  EXPECT_EQ(source->dwgOutFields(&out), Acad::eWriteFailed);
   MemoryDxfFiler dxfOut(AcDb::kFileFiler, &other);
-  EXPECT_EQ(source->dxfOutFields(&dxfOut), static_cast<Acad::ErrorStatus>(5));
+  EXPECT_EQ(source->dxfOutFields(&dxfOut), Acad::eWriteFailed);
   VLT_CBarMark::setProtExt(nullptr);
 }
 

@@ -419,7 +419,7 @@ TEST_F(DictParamDrawing, AnExceptionInTheReadIsCaughtAtTheKeeper) {
   oldParamRecord(OldParams(), db->currentSpaceId()).toDwg(&filer);
   filer.rewind();
   vlt::host::CommandLineCapture capture;
-  EXPECT_EQ(keeper.dwgInFields(&filer), static_cast<Acad::ErrorStatus>(2));
+  EXPECT_EQ(keeper.dwgInFields(&filer), Acad::eNotApplicable);
 }
 
 }  // namespace

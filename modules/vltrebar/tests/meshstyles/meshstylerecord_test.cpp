@@ -219,7 +219,7 @@ TEST_F(MeshStyleRecords, NewerAndTooOldRecordsAreRefused) {
     read(p, style, Acad::eMakeMeProxy);
     EXPECT_EQ(style.getLayer(), CString(L"T__MATT")) << "nothing read";
     p.version = 21;
-    read(p, style, static_cast<Acad::ErrorStatus>(37));
+    read(p, style, Acad::eVersionTooOld);
     EXPECT_EQ(style.getLayer(), CString(L"T__MATT"));
     EXPECT_EQ(styleKeys(*db).size(), 5u) << "the drawing keeps its styles";
   }
@@ -232,7 +232,7 @@ TEST_F(MeshStyleRecords, ANegativeArrangementCountFailsWithoutTheCriticalMessage
     p.dxf = dxf;
     p.arrangements = -1;
     VLT_CMeshStyle style;
-    read(p, style, static_cast<Acad::ErrorStatus>(2));
+    read(p, style, Acad::eNotApplicable);
     EXPECT_EQ(style.getLayer(), CString(L"MATTEN")) << "what was read stays";
   }
   EXPECT_EQ(capture.text().find(L"Kritischer Fehler"), std::wstring::npos);

@@ -275,7 +275,7 @@ class BMViewDisplay : public ViewTest {
 };
 
 // The status of an override that caught an exception.
-constexpr Acad::ErrorStatus kCaught = static_cast<Acad::ErrorStatus>(2);
+constexpr Acad::ErrorStatus kCaught = Acad::eNotApplicable;
 
 TEST_F(BMViewDisplay, AMainViewDrawsItsPartsInOrder) {
   const AcDbObjectId id = view(VLT_CViewObject::kOrig_BM);
