@@ -81,7 +81,9 @@ void VLT_CCPRMFrame::drawLabel(AcGiCommonDraw* draw) {
   // The first label drawing places it half a text height above the corner.
   if (m_vecToBlock.isEqualTo(kUnplaced)) m_vecToBlock = acdbUcs2Wcs(AcGeVector3d(0.0, 0.5 * size, 0.0), database());
   const AcDbObjectId key = vlt::rebar::frames::viewportKey(draw);
-  if (vltIsPlotOrSave(draw) == 0) getPtText2Draw(m_TextPositions[key], m_TextDirections[key]);
+  // As the layings' labels: where the screen last put it, else placed now.
+  if (vltIsPlotOrSave(draw) == 0 || m_TextPositions.count(key) == 0)
+    getPtText2Draw(m_TextPositions[key], m_TextDirections[key]);
   vlt_CommonDrawText(draw, m_TextPositions[key], normal(), m_TextDirections[key], text.GetString(), -1, 0, style,
                      false, 0.0);
 }

@@ -158,7 +158,9 @@ void VLT_CCPRMLaying::drawText(AcGiCommonDraw* draw, const AcDbPolyline& groupli
   const AcDbObjectId key = vlt::rebar::frames::viewportKey(draw);
   getTextStyle(style, draw);
   AcGeVector3d n = normal();
-  if (vltIsPlotOrSave(draw) == 0)
+  // Plots and saves show the label where the screen last put it; one never
+  // shown there (a drawing saved as it was read) is placed now.
+  if (vltIsPlotOrSave(draw) == 0 || m_TextPositions.count(key) == 0)
     m_TextPositions[key] = getPtText(m_TextDirections[key], style, text, n, draw, groupline);
   if (draw == nullptr) return;
   draw->subEntityTraits().setColor(static_cast<Adesk::UInt16>(m_StyleText.m_Color));

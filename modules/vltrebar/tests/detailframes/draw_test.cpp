@@ -288,6 +288,19 @@ TEST_F(FrameDrawing, ProxyGraphicsShowTheSameAsTheScreen) {
   ASSERT_EQ(frameSaved.texts.size(), 1u);
   EXPECT_EQ(frameSaved.texts[0].text(), L"A, 0.00 lfdm");
 
+  // Never shown on a screen (a drawing saved as it was read): the labels
+  // are placed as the screen would place them, not at the origin.
+  const AcDbObjectId unshownFrame = addFrame(*square(30, 0, 20), L"B");
+  const AcDbObjectId unshown = addStyledLaying(unshownFrame, {31, 1}, {39, 1}, 0.0, 0.75, 1.25);
+  const Drawn unshownSaved = proxy<VLT_CCPRMLaying>(unshown);
+  const Drawn unshownFrameSaved = proxy<VLT_CCPRMFrame>(unshownFrame);
+  const Drawn unshownScreen = draw<VLT_CCPRMLaying>(unshown);
+  const Drawn unshownFrameScreen = draw<VLT_CCPRMFrame>(unshownFrame);
+  ASSERT_EQ(unshownSaved.texts.size(), 1u);
+  ASSERT_EQ(unshownFrameSaved.texts.size(), 1u);
+  EXPECT_TRUE(near(unshownSaved.texts[0].center(), unshownScreen.texts.at(0).center()));
+  EXPECT_TRUE(near(unshownFrameSaved.texts[0].center(), unshownFrameScreen.texts.at(0).center()));
+
   VLT_CViewObject::setProtExt(&viewApp);
   for (int mode : {1, 5}) {
     viewApp.proxySaveMode = mode;
