@@ -86,6 +86,21 @@ bool PositionalDxfReader::integer(Adesk::Int64& value) {
   return true;
 }
 
+Adesk::Int64 PositionalDxfReader::narrowed(Adesk::Int64 v, Item as) {
+  const auto bits = static_cast<std::uint64_t>(v);
+  switch (as) {
+    case Item::Int8: return static_cast<Adesk::Int8>(bits & 0xFFu);
+    case Item::UInt8: return static_cast<Adesk::UInt8>(bits & 0xFFu);
+    case Item::Bool:
+    case Item::Boolean:
+    case Item::Int16: return static_cast<Adesk::Int16>(static_cast<std::uint16_t>(bits & 0xFFFFu));
+    case Item::UInt16: return static_cast<Adesk::UInt16>(bits & 0xFFFFu);
+    case Item::UInt32: return static_cast<Adesk::UInt32>(bits & 0xFFFFFFFFu);
+    case Item::Int64: return v;
+    default: return static_cast<Adesk::Int32>(static_cast<std::uint32_t>(bits & 0xFFFFFFFFu));
+  }
+}
+
 bool PositionalDxfReader::int16(Adesk::Int16& value) {
   Adesk::Int64 v = 0;
   if (!integer(v)) return false;

@@ -13,6 +13,55 @@ KIT_TEST_FILERS(LayoutObject)
 KIT_TEST_FILERS(EarlyVersionObject)
 ACRX_DXF_DEFINE_MEMBERS(ArrayObject, AcDbObject, 31, 7, 0, L"KIT_ARRAY", L"KIT_TEST_APP")
 KIT_TEST_FILERS(ArrayObject)
+ACRX_DXF_DEFINE_MEMBERS(RuledObject, AcDbObject, 31, 7, 0, L"KIT_RULED", L"KIT_TEST_APP")
+// Inside its owner's record the object has no base part of its own in DXF.
+Acad::ErrorStatus RuledObject::dwgOutFields(AcDbDwgFiler* f) const {
+  return writeDwgFields(*this, f, [&] { return AcDbObject::dwgOutFields(f); });
+}
+Acad::ErrorStatus RuledObject::dwgInFields(AcDbDwgFiler* f) {
+  return readDwgFields(*this, f, [&] { return AcDbObject::dwgInFields(f); });
+}
+Acad::ErrorStatus RuledObject::dxfOutFields(AcDbDxfFiler* f) const {
+  return writeDxfFields(*this, f, [&] { return m_inside ? Acad::eOk : AcDbObject::dxfOutFields(f); });
+}
+Acad::ErrorStatus RuledObject::dxfInFields(AcDbDxfFiler* f) {
+  return readDxfFields(*this, f, [&] { return m_inside ? Acad::eOk : AcDbObject::dxfInFields(f); });
+}
+ACRX_DXF_DEFINE_MEMBERS(RuledPart, RuledObject, 31, 7, 0, L"KIT_RULED_PART", L"KIT_TEST_APP")
+
+KIT_TEST_FILERS_ON(RuledPart, RuledObject)
+
+namespace {
+struct Gate {
+  void dwgOut(const RuledObject& o, AcDbDwgFiler& f) const { f.writeInt32(o.m_gate); }
+  bool dwgIn(RuledObject& o, AcDbDwgFiler& f, int) const {
+    f.readInt32(&o.m_gate);
+    return o.m_gate >= 0;
+  }
+  void dxfOut(const RuledObject& o, AcDbDxfFiler& f) const { f.writeInt32(91, o.m_gate); }
+  bool dxfIn(RuledObject& o, AcDbDxfFiler& f, int) const {
+    return PositionalDxfReader(f, {true, Acad::eInvalidInput}).int32(o.m_gate);
+  }
+};
+}  // namespace
+
+void RuledObject::describe(Record<RuledObject>& r) {
+  using R = RuledObject;
+  r.subclassBy([](const R& o) { return o.m_other ? L"RuledOther" : L"RuledObject"; })
+      .embeddedWhen([](const R& o) { return o.m_inside; });
+  r.version(Item::UInt16, kCurrentVersion, {70, Item::UInt16});
+  r.dxfForm(DxfForm::ByPosition, PositionalRules{true, Acad::eInvalidInput, false});
+  r.field(L"count", &R::m_count, Item::Int16, {70, Item::Int16});
+  r.field(L"size", &R::m_size, Item::Double, {40, Item::Double});
+  r.custom(L"gate", Gate{});
+  r.field(L"after", &R::m_after, Item::Double, {41, Item::Double});
+}
+
+void RuledPart::describe(Record<RuledPart>& r) {
+  r.withoutSubclass().version(Item::UInt16, kCurrentVersion, {70, Item::UInt16});
+  r.dxfForm(DxfForm::ByPosition, PositionalRules{true, Acad::eInvalidInput, false});
+  r.field(L"tail", &RuledPart::m_tail, Item::String, {1, Item::String});
+}
 
 void LoadPoint::describe(Fields<LoadPoint>& f) {
   f.field(L"value", &LoadPoint::value, Item::Double, {40, Item::Double});
@@ -105,6 +154,8 @@ void registerFormClasses() {
   LayoutObject::rxInit();
   EarlyVersionObject::rxInit();
   ArrayObject::rxInit();
+  RuledObject::rxInit();
+  RuledPart::rxInit();
   acrxBuildClassHierarchy();
 }
 

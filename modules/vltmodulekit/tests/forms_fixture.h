@@ -17,20 +17,21 @@
 
 namespace vlt::kit::test {
 
-// The four filer overrides through the boundary, the base AcDbObject.
-#define KIT_TEST_FILERS(CLASS)                                                                  \
+// The four filer overrides through the boundary, on the base class BASE.
+#define KIT_TEST_FILERS_ON(CLASS, BASE)                                                         \
   Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* f) const {                              \
-    return writeDwgFields(*this, f, [&] { return AcDbObject::dwgOutFields(f); });             \
+    return writeDwgFields(*this, f, [&] { return BASE::dwgOutFields(f); });                   \
   }                                                                                           \
   Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* f) {                                     \
-    return readDwgFields(*this, f, [&] { return AcDbObject::dwgInFields(f); });               \
+    return readDwgFields(*this, f, [&] { return BASE::dwgInFields(f); });                     \
   }                                                                                           \
   Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* f) const {                              \
-    return writeDxfFields(*this, f, [&] { return AcDbObject::dxfOutFields(f); });             \
+    return writeDxfFields(*this, f, [&] { return BASE::dxfOutFields(f); });                   \
   }                                                                                           \
   Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* f) {                                     \
-    return readDxfFields(*this, f, [&] { return AcDbObject::dxfInFields(f); });               \
+    return readDxfFields(*this, f, [&] { return BASE::dxfInFields(f); });                     \
   }
+#define KIT_TEST_FILERS(CLASS) KIT_TEST_FILERS_ON(CLASS, AcDbObject)
 
 #define KIT_TEST_DECLARE_FILERS(CLASS)                              \
   ACRX_DECLARE_MEMBERS(CLASS);                                      \
@@ -132,6 +133,29 @@ class ArrayObject : public AcDbObject {
   static constexpr int kCurrentVersion = 1;
   Adesk::Int32 m_word = 7;
   AcGePoint3dArray m_points;
+};
+
+// DXF by position under rules (numbers of either kind, eInvalidInput for
+// another kind); the marker as the object says, none while it stands inside
+// its owner's record; a step whose binary reader may end the read.
+class RuledObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(RuledObject);
+  static constexpr int kCurrentVersion = 1;
+  Adesk::Int16 m_count = 0;
+  double m_size = 0.0;
+  Adesk::Int32 m_gate = 0;  // a negative gate ends the binary read
+  double m_after = 0.0;
+  bool m_other = false;     // files under the other marker
+  bool m_inside = false;    // stands inside its owner's record
+};
+
+// A part without a marker of its own: it continues its base part's.
+class RuledPart : public RuledObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(RuledPart);
+  static constexpr int kCurrentVersion = 1;
+  CString m_tail;
 };
 
 void registerFormClasses();

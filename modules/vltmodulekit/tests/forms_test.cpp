@@ -7,6 +7,7 @@
 
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
+#include "core/textcodec.h"
 #include "vltmodulekit/handrecord.h"
 
 #include <functional>
@@ -578,5 +579,82 @@ TEST_F(KitForms, MalformedRecordsFailAndKeepWhatTheyCannotRead) {
   EXPECT_NE(readDxf(read, wrong), Acad::eOk);
 }
 
+
+TEST_F(KitForms, PositionalRulesTakeNumbersOfEitherKindAndRefuseOtherKinds) {
+  RuledObject from;
+  from.m_count = 3;
+  from.m_size = 2.5;
+  from.m_gate = 4;
+  from.m_after = 7.0;
+  RuledObject back;
+  ASSERT_EQ(readDwg(back, dwgOf(from)), Acad::eOk);
+  EXPECT_EQ(back.m_count, 3);
+  EXPECT_EQ(back.m_after, 7.0);
+  RuledObject dxf;
+  ASSERT_EQ(readDxf(dxf, ownItems(from)), Acad::eOk);
+  EXPECT_EQ(dxf.m_size, 2.5);
+  EXPECT_EQ(dxf.m_gate, 4);
+
+  // A real where the count stands and an integer where the size stands are
+  // taken; a text where a number stands is of another kind.
+  std::vector<DxfItem> items = ownItems(from);
+  items[2] = DxfItem::makeReal(40, 6.0);
+  items[3] = DxfItem::makeInteger(90, 9);
+  RuledObject either;
+  ASSERT_EQ(readDxf(either, items), Acad::eOk);
+  EXPECT_EQ(either.m_count, 6);
+  EXPECT_EQ(either.m_size, 9.0);
+  items[3] = DxfItem::makeText(1, L"x");
+  RuledObject wrong;
+  wrong.m_size = -1.0;
+  EXPECT_EQ(readDxf(wrong, items), Acad::eInvalidInput);
+  EXPECT_EQ(wrong.m_size, -1.0);
+  EXPECT_EQ(wrong.m_after, 0.0);
+}
+
+TEST_F(KitForms, TheMarkerIsTheObjectsAndNoneInsideItsOwnersRecord) {
+  RuledObject other;
+  other.m_other = true;
+  EXPECT_EQ(ownItems(other).front().text, L"RuledOther");
+  RuledObject otherBack;
+  otherBack.m_other = true;
+  EXPECT_EQ(readDxf(otherBack, ownItems(other)), Acad::eOk);
+
+  RuledObject inside;
+  inside.m_inside = true;
+  inside.m_count = 2;
+  const std::vector<DxfItem> items = dxfOf(inside);
+  ASSERT_EQ(items.size(), 5u) << "no base part and no marker inside the owner's record";
+  EXPECT_EQ(items.front().code, 70);
+  RuledObject into;
+  into.m_inside = true;
+  MemoryDxfFiler in;
+  in.setItems(items);
+  EXPECT_EQ(into.dxfInFields(&in), Acad::eOk);
+  EXPECT_EQ(into.m_count, 2);
+
+  // A part without a marker of its own goes on after its base part's.
+  RuledPart part;
+  part.m_tail = L"end";
+  std::vector<DxfItem> partItems = ownItems(part);
+  EXPECT_EQ(std::count_if(partItems.begin(), partItems.end(), [](const DxfItem& i) { return i.code == 100; }), 1);
+  RuledPart partBack;
+  ASSERT_EQ(readDxf(partBack, partItems), Acad::eOk);
+  EXPECT_EQ(partBack.m_tail, CString(L"end"));
+  RuledPart partDwg;
+  ASSERT_EQ(readDwg(partDwg, dwgOf(part)), Acad::eOk);
+  EXPECT_EQ(partDwg.m_tail, CString(L"end"));
+}
+
+TEST_F(KitForms, AStepsBinaryReaderEndsTheReadWhenItAnswersFalse) {
+  RuledObject from;
+  from.m_gate = -1;
+  from.m_after = 7.0;
+  RuledObject back;
+  back.m_after = 1.0;
+  readDwg(back, dwgOf(from));
+  EXPECT_EQ(back.m_gate, -1);
+  EXPECT_EQ(back.m_after, 1.0) << "the field after the step is not read";
+}
 }  // namespace
 }  // namespace vlt::kit::test

@@ -29,6 +29,10 @@ class AcGiViewportDraw;
 class AcGiWorldDraw;
 class VLT_CAxisRaster;
 class VLT_CAxisRightClick;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 // The per-drawing switches of the display (both off in a new drawing; not
 // filed). Clipping: axes drawn in layout viewports are cut at the viewport
@@ -131,6 +135,7 @@ class VLT_CAxis : public AcDbCurve {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+  static void describe(vlt::kit::Record<VLT_CAxis>& record);
 
   // ---- Display ----
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
@@ -230,10 +235,6 @@ class VLT_CAxis : public AcDbCurve {
                    const AcGiCommonDraw* draw);
   // The "CONTINUOUS" linetype of the axis's drawing.
   AcDbObjectId continuousLinetype() const;
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
   void moveArcPoint(int index, const AcGeVector3d& offset, Acad::ErrorStatus& status);
   void explodeCaptions(AcDbVoidPtrArray& entitySet, double mm) const;
 

@@ -107,8 +107,10 @@ class VLT_CAxisRaster : public VLT_CAxis {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+  static void describe(vlt::kit::Record<VLT_CAxisRaster>& record);
 
  private:
+  struct Family;
   void* operator new[](std::size_t) noexcept { return nullptr; }
   void operator delete[](void*) noexcept {}
 

@@ -13,6 +13,7 @@
 // and is filed in place by `part` or as the elements of `list`/`sequence`.
 #include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
+#include "vltmodulekit/positionaldxf.h"
 
 #include <algorithm>
 #include <climits>
@@ -115,6 +116,7 @@ struct DxfRead {
   bool lenient = false;
   bool olderLayout = false;  // the record is read by the class's own reader
   const wchar_t* expected = nullptr;  // the record's text for a missing group (expectGroup's unless set)
+  const PositionalRules* rules = nullptr;  // by position: the record's rules (PositionalDxfReader's)
 
   // The next group of a value under `code`: in the checked form it must
   // have that code (else the filer fails as expectGroup says); by position
@@ -614,7 +616,12 @@ class Fields {
     if constexpr (requires(const T& o) { { s->text(o) } -> std::convertible_to<std::wstring>; }) {
       parts.text = [s](const T& o) { return std::wstring(s->text(o)); };
     }
-    return custom(name, std::move(parts), since, dxfAfter);
+    custom(name, std::move(parts), since, dxfAfter);
+    // A binary reader that answers false ends the read.
+    if constexpr (requires(T& m, AcDbDwgFiler& f) { { s->dwgIn(m, f, 0) } -> std::same_as<bool>; }) {
+      fields_.back().dwgIn = [s](T& o, DwgRead& r) { return s->dwgIn(o, r.filer, r.version); };
+    }
+    return *this;
   }
 
   const std::vector<Field<T>>& fields() const { return fields_; }
@@ -765,6 +772,7 @@ class Fields {
     };
     f.dxfOut = [ref, dxf](const T& o, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, ref(const_cast<T&>(o))); };
     f.dxfIn = [ref, dxf](T& o, DxfRead& in) {
+      if (in.rules != nullptr) return PositionalDxfReader(in.filer, *in.rules).value(dxf.item, ref(o));
       resbuf item{};
       if (!in.next(item, dxf.code)) return false;
       if (take(in, item, dxf.item, ref(o))) return true;
@@ -839,6 +847,10 @@ class Fields {
     f.dxfIn = [member, count, elements](T& o, DxfRead& in) {
       resbuf item{};
       std::int64_t n = 0;
+      if (in.rules != nullptr) {
+        if (!PositionalDxfReader(in.filer, *in.rules).value(count.dxf.item, n)) return false;
+        return countSound(in, n) && elements(o, in, n);
+      }
       if (!in.next(item, count.dxf.code)) return false;
       if (!take(in, item, count.dxf.item, n)) {
         in.refuse(count.dxf.code);

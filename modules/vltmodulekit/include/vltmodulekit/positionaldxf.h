@@ -12,6 +12,11 @@
 #include "mfc/cstring.h"
 #include "vltmodulekit/items.h"
 
+#include "acad/resbuf.h"
+#include "db/dbid.h"
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+
 #include <initializer_list>
 
 class AcDbDxfFiler;
@@ -73,6 +78,53 @@ class PositionalDxfReader {
   // A group of any kind, read over.
   bool skip();
 
+  // The value of a described field: the read its item kind asks for (items.h),
+  // into a member of any type the description files.
+  template <class M>
+  bool value(Item as, M& member) {
+    if constexpr (detail::kIsNumber<M>) {
+      if (as == Item::Double) {
+        double v = 0.0;
+        if (!real(v)) return false;
+        detail::setReal(member, v);
+        return true;
+      }
+      if (as == Item::BinaryChunk) {
+        resbuf item{};
+        if (!binary(item)) return false;
+        detail::takeOwnBytes(item.resval.rbinary, member);
+        return true;
+      }
+      Adesk::Int64 v = 0;
+      if (!integer(v)) return false;
+      detail::setNumber(member, narrowed(v, as));
+      return true;
+    } else if constexpr (detail::kIsText<M>) {
+      CString v;
+      if (!text(v)) return false;
+      member = M(v.GetString());
+      return true;
+    } else if constexpr (std::is_same_v<M, AcGePoint3d>) {
+      return point(member);
+    } else if constexpr (std::is_same_v<M, AcGeVector3d>) {
+      return vector(member);
+    } else if constexpr (std::is_same_v<M, AcGePoint2d> || std::is_same_v<M, AcGeVector2d>) {
+      AcGePoint3d p;
+      if (!point(p)) return false;
+      member.set(p.x, p.y);
+      return true;
+    } else if constexpr (detail::Chunk<M>) {
+      return chunk(member);
+    } else if constexpr (detail::kIsId<M>) {
+      AcDbObjectId id;
+      if (!objectId(id)) return false;
+      member = M(id);
+      return true;
+    } else {
+      static_assert(sizeof(M) == 0, "no positional form for this member type");
+    }
+  }
+
   // A 16-bit value widened into a member of any integer or enumeration type.
   template <class M>
   bool int16Into(M& member) {
@@ -108,6 +160,8 @@ class PositionalDxfReader {
   // The next group when it holds a value of one of `kinds`; else the record ends.
   bool take(resbuf& item, std::initializer_list<vlt::host::ResbufValue> kinds);
   bool integer(Adesk::Int64& value);
+  // An integer taken as the width of `as` (Bool and Boolean as 16 bits).
+  static Adesk::Int64 narrowed(Adesk::Int64 value, Item as);
   bool binary(resbuf& item);
   void end(Acad::ErrorStatus status);
 

@@ -79,6 +79,31 @@ class Record : public Fields<T> {
     form_ = form;
     return *this;
   }
+  // By position with the rules of PositionalDxfReader (positionaldxf.h):
+  // numbers of either kind, the status of a group of another kind, reports.
+  Record& dxfForm(DxfForm form, PositionalRules rules) {
+    form_ = form;
+    rules_ = rules;
+    return *this;
+  }
+  // The subclass marker as the object says (a class whose objects file
+  // under one of several markers).
+  Record& subclassBy(std::function<const wchar_t*(const T&)> marker) {
+    subclassOf_ = std::move(marker);
+    return *this;
+  }
+  // No subclass marker of its own: the DXF part continues its base part's.
+  Record& withoutSubclass() {
+    markerless_ = true;
+    return *this;
+  }
+  // DXF: while `inside` holds, the object's record stands inside its
+  // owner's: no subclass marker is written or looked for (the class's base
+  // step files what the owner's record leaves to it).
+  Record& embeddedWhen(std::function<bool(const T&)> inside) {
+    embedded_ = std::move(inside);
+    return *this;
+  }
   // Binary: a failed read call is reported through the module's hooks, its
   // member keeps its value and reading goes on. (DXF records end at the
   // first group that fails.)
@@ -241,7 +266,7 @@ class Record : public Fields<T> {
             case Role::Base: {
               const Acad::ErrorStatus es = parent();
               if (es != Acad::eOk) return es;
-              filer.writeItem(AcDb::kDxfSubclass, subclass_);
+              if (marked(object)) filer.writeItem(AcDb::kDxfSubclass, subclassFor(object));
               if (versionAt_ == VersionAt::BeforeBase) kit::writeDxf(filer, versionGroup_, current_);
               break;
             }
@@ -267,7 +292,8 @@ class Record : public Fields<T> {
       object.assertWriteEnabled();
       if (beforeRead_) beforeRead_(object);
       if (form_ == DxfForm::DwgRecord) return dxfInDwgRecord(object, filer, parent);
-      DxfRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, form_, lenient_, false, expectedGroup_};
+      DxfRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, form_, lenient_, false, expectedGroup_,
+                 rules_ ? &*rules_ : nullptr};
       if (form_ == DxfForm::ByCode) return dxfByCode(object, in, parent);
       bool versionKnown = versionAt_ == VersionAt::None;
       bool olderLayout = false;
@@ -284,7 +310,7 @@ class Record : public Fields<T> {
             case Role::Base: {
               const Acad::ErrorStatus es = parent();
               if (es != Acad::eOk) return es;
-              if (!filer.atSubclassData(subclass_)) return noSubclass(object, filer);
+              if (marked(object) && !filer.atSubclassData(subclassFor(object))) return noSubclass(object, filer);
               if (versionAt_ == VersionAt::BeforeBase) {
                 if (const auto es2 = readDxfVersion(in); es2) return *es2;
                 versionKnown = true;
@@ -448,7 +474,7 @@ class Record : public Fields<T> {
     if (es != Acad::eOk) return es;
     vlt::host::BinaryDwgFiler record(filer.filerType(), filer.database());
     if (const Acad::ErrorStatus rest = writeDwgFrom(object, record, parent, false); rest != Acad::eOk) return rest;
-    filer.writeItem(AcDb::kDxfSubclass, subclass_);
+    if (marked(object)) filer.writeItem(AcDb::kDxfSubclass, subclassFor(object));
     if (versionAt_ != VersionAt::None) kit::writeDxf(filer, versionGroup_, current_);
     return vlt::host::writeDwgRecordDxf(filer, record, kDwgRecordCount, kDwgRecordReferences);
   }
@@ -457,7 +483,7 @@ class Record : public Fields<T> {
   Acad::ErrorStatus dxfInDwgRecord(T& object, AcDbDxfFiler& filer, Parent& parent) const {
     const Acad::ErrorStatus es = parent();
     if (es != Acad::eOk) return es;
-    if (!filer.atSubclassData(subclass_)) return noSubclass(object, filer);
+    if (marked(object) && !filer.atSubclassData(subclassFor(object))) return noSubclass(object, filer);
     DxfRead head{filer, current_, DxfForm::Checked, lenient_};
     if (versionAt_ != VersionAt::None) {
       if (const auto answer = readDxfVersion(head); answer) return *answer;
@@ -491,6 +517,10 @@ class Record : public Fields<T> {
   std::optional<Acad::ErrorStatus> readDxfVersion(DxfRead& in) const {
     resbuf item{};
     std::int64_t stored = 0;
+    if (in.rules != nullptr) {
+      if (!PositionalDxfReader(in.filer, *in.rules).value(versionGroup_.item, stored)) return in.filer.filerStatus();
+      return storedVersion(in, stored);
+    }
     if (in.form == DxfForm::Checked) {
       if (!expectGroup(in.filer, item, versionGroup_.code, true, expectedVersion_)) return in.filer.filerStatus();
     } else if (!in.next(item, versionGroup_.code)) {
@@ -534,7 +564,7 @@ class Record : public Fields<T> {
     AcDbDxfFiler& filer = in.filer;
     const Acad::ErrorStatus es = parent();
     if (es != Acad::eOk) return es;
-    if (!filer.atSubclassData(subclass_)) return noSubclass(object, filer);
+    if (marked(object) && !filer.atSubclassData(subclassFor(object))) return noSubclass(object, filer);
     bool versionKnown = versionAt_ == VersionAt::None;
     if (versionKnown) in.version = current_;
     std::map<int, int> seen;
@@ -658,7 +688,14 @@ class Record : public Fields<T> {
     }
   }
 
+  const wchar_t* subclassFor(const T& object) const { return subclassOf_ ? subclassOf_(object) : subclass_; }
+  bool marked(const T& object) const { return !markerless_ && !(embedded_ && embedded_(object)); }
+
   const wchar_t* subclass_ = L"";
+  std::function<const wchar_t*(const T&)> subclassOf_;
+  bool markerless_ = false;
+  std::function<bool(const T&)> embedded_;
+  std::optional<PositionalRules> rules_;
   Item versionItem_ = Item::UInt16;
   int current_ = 0;
   Group versionGroup_{70, Item::Int16};
