@@ -45,6 +45,10 @@ struct MemberProperties {
     vlt::kit::PositionalDxfReader in(filer, vlt::gridaxis::kDxfRules);
     return vlt::gridaxis::readMemberProperties(in, axis);
   }
+  std::vector<vlt::kit::ListedField> listed(const VLT_CAxis& axis) const {
+    if (axis.getAxisRaster() == nullptr) return {};
+    return vlt::gridaxis::listMemberProperties(axis);
+  }
 };
 
 }  // namespace

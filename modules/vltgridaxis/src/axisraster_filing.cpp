@@ -91,6 +91,20 @@ struct VLT_CAxisRaster::Family {
     return in.ok();
   }
 
+  // The member axes' fields, then the spacing records.
+  std::vector<vlt::kit::ListedField> listed(const VLT_CAxisRaster& raster) const {
+    const std::wstring name = family == kAlong ? L"along" : L"cross";
+    const std::vector<const VLT_CAxis*> filed = members(raster);
+    std::vector<vlt::kit::ListedField> out{{name + L" axes", std::to_wstring(filed.size())}};
+    for (const VLT_CAxis* axis : filed) {
+      for (vlt::kit::ListedField& f : vlt::kit::recordOf<VLT_CAxis>().list(*axis)) out.push_back(std::move(f));
+    }
+    for (const VLT_CDistNr& record : raster.m_vecAxisArray[family]) {
+      out.push_back({name + L" spacing", vlt::kit::listingText(record.nr) + L" x " + vlt::kit::listingReal(record.dist)});
+    }
+    return out;
+  }
+
   template <class Filer>
   static bool ended(Filer& filer, Acad::ErrorStatus es) {
     if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);

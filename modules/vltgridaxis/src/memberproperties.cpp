@@ -9,6 +9,7 @@
 #include "db/dbsymtb.h"
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
+#include "db/memorydxffiler.h"
 
 #include <string>
 
@@ -53,6 +54,24 @@ void writeMemberProperties(AcDbDxfFiler& filer, const AcDbEntity& member) {
   filer.writeInt32(440, static_cast<Adesk::Int32>(member.transparency().serializeOut()));
   filer.writeObjectId(390, member.plotStyleNameId());
   filer.writeObjectId(347, member.materialId());
+}
+
+std::vector<vlt::kit::ListedField> listMemberProperties(const AcDbEntity& member) {
+  vlt::host::MemoryDxfFiler groups(AcDb::kFileFiler, member.database());
+  writeMemberProperties(groups, member);
+  std::vector<vlt::kit::ListedField> listed;
+  for (const vlt::host::DxfItem& item : groups.items()) {
+    std::wstring value;
+    switch (item.kind) {
+      case vlt::host::DxfValue::kText: value = item.text; break;
+      case vlt::host::DxfValue::kInteger: value = vlt::kit::listingText(item.integer); break;
+      case vlt::host::DxfValue::kReal: value = vlt::kit::listingReal(item.real[0]); break;
+      case vlt::host::DxfValue::kObjectId: value = vlt::kit::listingId(item.id); break;
+      default: break;
+    }
+    listed.push_back({std::to_wstring(item.code), value});
+  }
+  return listed;
 }
 
 bool readMemberProperties(PositionalDxfReader& in, AcDbEntity& member) {

@@ -10,15 +10,17 @@
 class AcDbDxfFiler;
 class AcDbEntity;
 
-namespace vlt::kit {
-class PositionalDxfReader;
-}
+#include "vltmodulekit/fields.h"
+
+#include <vector>
 
 namespace vlt::gridaxis {
 
 using vlt::kit::PositionalDxfReader;
 
 void writeMemberProperties(AcDbDxfFiler& filer, const AcDbEntity& member);
+// The same groups as listed: code and value, one each.
+std::vector<vlt::kit::ListedField> listMemberProperties(const AcDbEntity& member);
 // False when the record ends early or holds other values there.
 bool readMemberProperties(PositionalDxfReader& in, AcDbEntity& member);
 

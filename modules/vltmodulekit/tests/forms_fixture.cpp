@@ -42,6 +42,9 @@ struct Gate {
   bool dxfIn(RuledObject& o, AcDbDxfFiler& f, int) const {
     return PositionalDxfReader(f, {true, Acad::eInvalidInput}).int32(o.m_gate);
   }
+  std::vector<ListedField> listed(const RuledObject& o) const {
+    return {{L"gate", std::to_wstring(o.m_gate)}, {L"gate open", o.m_gate >= 0 ? L"yes" : L"no"}};
+  }
 };
 }  // namespace
 

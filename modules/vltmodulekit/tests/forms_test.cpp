@@ -655,6 +655,11 @@ TEST_F(KitForms, AStepsBinaryReaderEndsTheReadWhenItAnswersFalse) {
   readDwg(back, dwgOf(from));
   EXPECT_EQ(back.m_gate, -1);
   EXPECT_EQ(back.m_after, 1.0) << "the field after the step is not read";
+  // The step lists its lines among the fields.
+  const std::vector<ListedField> listed = recordOf<RuledObject>().list(from);
+  ASSERT_EQ(listed.size(), 5u);
+  EXPECT_EQ(listed[3].name, L"gate open");
+  EXPECT_EQ(listed[3].value, L"no");
 }
 }  // namespace
 }  // namespace vlt::kit::test

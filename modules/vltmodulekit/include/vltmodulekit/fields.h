@@ -621,6 +621,10 @@ class Fields {
     if constexpr (requires(T& m, AcDbDwgFiler& f) { { s->dwgIn(m, f, 0) } -> std::same_as<bool>; }) {
       fields_.back().dwgIn = [s](T& o, DwgRead& r) { return s->dwgIn(o, r.filer, r.version); };
     }
+    // A step that lists several values: its `listed(const T&)`, one line each.
+    if constexpr (requires(const T& o) { { s->listed(o) } -> std::convertible_to<std::vector<ListedField>>; }) {
+      fields_.back().listed = [s](const T& o) { return std::vector<ListedField>(s->listed(o)); };
+    }
     return *this;
   }
 
