@@ -13,30 +13,21 @@
 #include "vltassoc/networkaccess.h"
 #include "vltassoc/stockactions.h"
 
-#include "core/textcodec.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
-#include "db/drawingfile.h"
-#include "rx/rx.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
 #include "vltmodulekit/sample/sample.h"
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace vlt::assoc;
 
 namespace sample = vlt::kit::sample;
-
-int fail(const std::string& what) { return sample::fail("vltassoc_sample", what); }
 
 AcDbObjectId addLine(AcDbDatabase& db, const AcGePoint3d& from, const AcGePoint3d& to) {
   AcDbBlockTableRecord* space = nullptr;
@@ -79,26 +70,14 @@ Acad::ErrorStatus addAssociations(AcDbDatabase& db) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return fail("usage: vltassoc_sample DRAWING.vdwg");
-  // The save records the proxy graphics of every custom entity whose
-  // module is loaded here (the base module's among them) anew: without the
-  // display's recorder they would be written empty.
-  sample::recordProxyGraphics();
-  const std::string path = argv[1];
-  const fs::path module = sample::moduleFile("vltassoc");
-  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
-  if (!sample::registerApplication(L"VLT_ASSOC_DBX", module)) return fail("cannot register VLT_ASSOC_DBX");
-
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  Acad::ErrorStatus es = addAssociations(*db);
-  if (es == Acad::eOk) es = db->saveAs(file.c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) return fail("cannot add the associations to \"" + path + "\"");
-  std::cout << "vltassoc_sample: added two lines, the action network with an action between them and the "
-               "global association reactor with a link to "
-            << path << "\n";
-  return 0;
+  // The lines draw as they are: the drawing keeps its own proxy-graphics
+  // setting (the base module's objects saved before are recorded anew).
+  return sample::run(argc, argv,
+                     {.program = "vltassoc_sample",
+                      .modules = {"vltassoc"},
+                      .applications = {{L"VLT_ASSOC_DBX", "vltassoc"}},
+                      .add = addAssociations,
+                      .added = "two lines, the action network with an action between them and the global "
+                               "association reactor with a link",
+                      .saveProxyGraphics = false});
 }

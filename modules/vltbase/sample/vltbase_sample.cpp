@@ -6,30 +6,20 @@
 // that opens the drawing loads the module and the objects draw themselves.
 //
 //   vltbase_sample DRAWING.vdwg
-#include "core/textcodec.h"
 #include "db/dbannoscale.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbsymtb.h"
-#include "db/drawingfile.h"
-#include "rx/rx.h"
 #include "vltbase/annodemo.h"
 #include "vltbase/region.h"
 #include "vltbase/secscale.h"
 #include "vltmodulekit/sample/sample.h"
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 namespace sample = vlt::kit::sample;
-
-int fail(const std::string& what) { return sample::fail("vltbase_sample", what); }
 
 Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk::UInt16 color) {
   std::unique_ptr<AcDbEntity> owned(entity);
@@ -80,36 +70,23 @@ Acad::ErrorStatus addObjects(AcDbDatabase& db) {
   return es;
 }
 
+// The drawing's annotation scale 1:2 (the demonstration entity's red circle
+// shows at twice the size of its unit circle), then the objects.
+Acad::ErrorStatus addAtHalfScale(AcDbDatabase& db) {
+  AcDbAnnotationScale half(L"1:2", 1.0, 2.0);
+  const Acad::ErrorStatus es = db.setCannoscale(&half);
+  return es == Acad::eOk ? addObjects(db) : es;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return fail("usage: vltbase_sample DRAWING.vdwg");
-  // The objects' proxy graphics are recorded with the host's display.
-  sample::recordProxyGraphics();
-  const std::string path = argv[1];
-  const fs::path module = sample::moduleFile("vltbase");
-  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
-  for (const wchar_t* app : {L"VLT_OE_LOADER_191", L"VAVOZEVI_ZAV"}) {
-    if (!sample::registerApplication(app, module, L"VLT base module"))
-      return fail("cannot register " + vlt::host::wideToUtf8(app));
-  }
-
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  // Proxy graphics, so that a host without the module still shows them.
-  db->setSaveproxygraphics(1);
-  // The drawing's annotation scale 1:2: the demonstration entity's red
-  // circle shows at twice the size of its unit circle.
-  AcDbAnnotationScale half(L"1:2", 1.0, 2.0);
-  Acad::ErrorStatus es = db->setCannoscale(&half);
-  if (es == Acad::eOk) es = addObjects(*db);
-  if (es == Acad::eOk) es = db->saveAs(file.c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) return fail(sample::saveFailure(path));
-  std::cout << "vltbase_sample: added a region, a secondary scale, a multiplied area and the annotative "
-               "demonstration entity to "
-            << path << "\n";
-  return 0;
+  const wchar_t* description = L"VLT base module";
+  return sample::run(argc, argv,
+                     {.program = "vltbase_sample",
+                      .modules = {"vltbase"},
+                      .applications = {{L"VLT_OE_LOADER_191", "vltbase", description},
+                                       {L"VAVOZEVI_ZAV", "vltbase", description}},
+                      .add = addAtHalfScale,
+                      .added = "a region, a secondary scale, a multiplied area and the annotative demonstration entity"});
 }

@@ -9,13 +9,9 @@
 // load draws nothing, with or without the module).
 //
 //   vltdocument_sample DRAWING.vdwg
-#include "core/textcodec.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
-#include "db/drawingfile.h"
-#include "rx/rx.h"
 #include "rx/rxdynlinker.h"
 #include "vltdocument/dictionaries.h"
 #include "vltdocument/legacyload.h"
@@ -27,23 +23,13 @@
 
 #include <cstddef>
 #include <cstring>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 namespace sample = vlt::kit::sample;
-
-int fail(const std::string& what) { return sample::fail("vltdocument_sample", what); }
-
-bool registerApplication(const fs::path& module) {
-  return sample::registerApplication(L"VLT_OE_LOADER_191", module, L"VLT document layer");
-}
 
 template <class T>
 void put(std::vector<std::uint8_t>& bytes, std::size_t offset, const T& value) {
@@ -167,25 +153,21 @@ bool addLegacyLoad(AcDbDatabase& db) {
   return added;
 }
 
+Acad::ErrorStatus addAll(AcDbDatabase& db) {
+  const bool added = addStore(db) && addParameters(db) && addNamedSelection(db) && addLegacyLoad(db);
+  return added ? Acad::eOk : Acad::eInvalidInput;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return fail("usage: vltdocument_sample DRAWING.vdwg");
-  const std::string path = argv[1];
-  const fs::path module = sample::moduleFile("vltdocument");
-  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
-  if (!registerApplication(module)) return fail("cannot register VLT_OE_LOADER_191");
-
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  const bool added = addStore(*db) && addParameters(*db) && addNamedSelection(*db) && addLegacyLoad(*db);
-  Acad::ErrorStatus es = added ? db->saveAs(file.c_str()) : Acad::eInvalidInput;
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (!added) return fail("cannot add the document layer's objects to \"" + path + "\"");
-  if (es != Acad::eOk) return fail(sample::saveFailure(path));
-  std::cout << "vltdocument_sample: added an analysis-database store, a parameters object, a named selection and a legacy load to "
-            << path << "\n";
-  return 0;
+  // Nothing of it draws: no proxy graphics.
+  return sample::run(argc, argv,
+                     {.program = "vltdocument_sample",
+                      .modules = {"vltdocument"},
+                      .applications = {{L"VLT_OE_LOADER_191", "vltdocument", L"VLT document layer"}},
+                      .add = addAll,
+                      .added = "an analysis-database store, a parameters object, a named selection and a legacy load",
+                      .recordProxyGraphics = false,
+                      .saveProxyGraphics = false});
 }

@@ -7,14 +7,10 @@
 // the drawing loads both and the entities draw themselves.
 //
 //   vltgeometry_sample DRAWING.vdwg
-#include "core/textcodec.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
 #include "db/dbspline.h"
 #include "db/dbsymtb.h"
-#include "db/drawingfile.h"
-#include "rx/rx.h"
 #include "vltgeometry/geomaxis.h"
 #include "vltgeometry/geomcurve.h"
 #include "vltgeometry/segmentedcurve.h"
@@ -22,21 +18,16 @@
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
 using vlt::geom::VLT_GeomAxis;
 using vlt::geom::VLT_GeomCurve;
 using vlt::geom::VLT_SegmentedCurve;
 
 namespace sample = vlt::kit::sample;
-
-int fail(const std::string& what) { return sample::fail("vltgeometry_sample", what); }
 
 Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk::UInt16 color) {
   std::unique_ptr<AcDbEntity> owned(entity);
@@ -111,24 +102,9 @@ Acad::ErrorStatus addEntities(AcDbDatabase& db) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return fail("usage: vltgeometry_sample DRAWING.vdwg");
-  // The entities' proxy graphics are recorded with the host's display.
-  sample::recordProxyGraphics();
-  const std::string path = argv[1];
-  const fs::path module = sample::moduleFile("vltgeometry");
-  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
-
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  // Proxy graphics, so that a host without the module still shows them.
-  db->setSaveproxygraphics(1);
-  Acad::ErrorStatus es = addEntities(*db);
-  if (es == Acad::eOk) es = db->saveAs(file.c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) return fail(sample::saveFailure(path));
-  std::cout << "vltgeometry_sample: added a segmented curve, a single-segment curve and a stationed axis to "
-            << path << "\n";
-  return 0;
+  return sample::run(argc, argv,
+                     {.program = "vltgeometry_sample",
+                      .modules = {"vltgeometry"},
+                      .add = addEntities,
+                      .added = "a segmented curve, a single-segment curve and a stationed axis"});
 }

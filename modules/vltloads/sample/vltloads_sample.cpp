@@ -13,13 +13,9 @@
 // modules when a host opens the drawing.
 //
 //   vltloads_sample DRAWING.vdwg
-#include "core/textcodec.h"
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
-#include "db/drawingfile.h"
-#include "rx/rx.h"
 #include "rx/rxdynlinker.h"
 #include "vltloads/designpar.h"
 #include "vltloads/freeareaload.h"
@@ -31,18 +27,12 @@
 #include "vltloads/loaddistributionarea.h"
 #include "vltmodulekit/sample/sample.h"
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
 namespace sample = vlt::kit::sample;
-
-int fail(const std::string& what) { return sample::fail("vltloads_sample", what); }
 
 // The first entity of model space: the element the area load is bound to.
 AcDbObjectId firstEntity(AcDbBlockTableRecord& space) {
@@ -204,27 +194,20 @@ Acad::ErrorStatus addParameters(AcDbDatabase& db) {
   return es;
 }
 
+Acad::ErrorStatus addAll(AcDbDatabase& db) {
+  Acad::ErrorStatus es = addLoads(db);
+  if (es == Acad::eOk) es = addParameters(db);
+  if (es == Acad::eOk) es = addTendonSamples(db, kVolumeLayer);
+  return es;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return fail("usage: vltloads_sample DRAWING.vdwg");
-  sample::recordProxyGraphics();
-  const std::string path = argv[1];
-  const fs::path module = sample::moduleFile("vltloads");
-  if (const std::string error = sample::loadModule(module); !error.empty()) return fail(error);
-  auto db = std::make_unique<AcDbDatabase>(false, true);
-  const std::wstring file = vlt::host::utf8ToWide(path);
-  if (const std::string error = sample::readDrawing(*db, path); !error.empty()) return fail(error);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  db->setSaveproxygraphics(1);
-  Acad::ErrorStatus es = addLoads(*db);
-  if (es == Acad::eOk) es = addParameters(*db);
-  if (es == Acad::eOk) es = addTendonSamples(*db, kVolumeLayer);
-  if (es == Acad::eOk) es = db->saveAs(file.c_str());
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  if (es != Acad::eOk) return fail(sample::saveFailure(path));
-  std::cout << "vltloads_sample: added a single, a line, a bound area and a volume load, a distribution area, a load "
-               "case, design parameters and the tendon objects to "
-            << path << "\n";
-  return 0;
+  return sample::run(argc, argv,
+                     {.program = "vltloads_sample",
+                      .modules = {"vltloads"},
+                      .add = addAll,
+                      .added = "a single, a line, a bound area and a volume load, a distribution area, a load case, "
+                               "design parameters and the tendon objects"});
 }

@@ -81,7 +81,7 @@ int run(int argc, char** argv, const Helper& helper) {
   // The save records anew the proxy graphics of every custom entity whose
   // module is loaded here: without the display's recorder they would be
   // written empty.
-  recordProxyGraphics();
+  if (helper.recordProxyGraphics) recordProxyGraphics();
   for (const char* name : helper.modules) {
     if (const std::string error = loadModule(moduleFile(name)); !error.empty()) return failed(error);
   }
@@ -97,7 +97,7 @@ int run(int argc, char** argv, const Helper& helper) {
     const Working working(*db);
     if (const std::string error = readDrawing(*db, path); !error.empty()) return failed(error);
     // Proxy graphics, so that a host without the module still shows the objects.
-    db->setSaveproxygraphics(1);
+    if (helper.saveProxyGraphics) db->setSaveproxygraphics(1);
     es = helper.add(*db);
     if (es != Acad::eOk) {
       const wchar_t* text = acadErrorStatusText(es);

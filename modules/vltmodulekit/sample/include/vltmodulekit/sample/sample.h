@@ -65,10 +65,15 @@ struct Helper {
   const char* extraUsage = nullptr;
   // Runs after the save with the extra arguments: empty, else what failed.
   std::function<std::string(const std::vector<std::string>& extra)> afterSave = {};
+  // The display's recorder of proxy graphics, and the drawing set to save
+  // them; off for helpers whose objects draw nothing (the drawing keeps its
+  // own setting).
+  bool recordProxyGraphics = true;
+  bool saveProxyGraphics = true;
 };
 
 // The helper's whole run: `<program> DRAWING.vdwg [extra]`. Records proxy
-// graphics with the host's display, loads and registers the modules, reads
+// graphics with the host's display (unless the helper says not), loads and registers the modules, reads
 // the drawing (the working one while it is read and filled, as in a host),
 // has the objects added, saves the drawing in place with proxy graphics, and
 // says what it added. 0, else 1 with the reason on stderr.
