@@ -3,9 +3,11 @@
 // inside parts, a block of bytes, a list held in a deque, the DXF form that
 // holds the binary record (310 chunks) and the step before a read; in both
 // directions and formats, and malformed records of each.
+#include "forms_fixture.h"
 #include "kitfixture.h"
 
 #include "db/binarydwgfiler.h"
+#include "db/dbpl.h"
 #include "db/memorydxffiler.h"
 
 #include <deque>
@@ -86,72 +88,78 @@ Kinds<Shapes, Shape> shapeKinds() {
 // compared end word, a record without its marker read as a new object.
 class KindsObject : public AcDbObject {
  public:
-  ACRX_DECLARE_MEMBERS(KindsObject);
+  KIT_TEST_DECLARE_FILERS(KindsObject);
   static constexpr int kCurrentVersion = 2;
   Shapes m_shapes;
   Bytes m_block;
   std::deque<Mark> m_marks;
   AcDbObjectId m_ref;
   int m_resets = 0;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
-    return writeDwgFields(*this, f, [&] { return AcDbObject::dwgOutFields(f); });
-  }
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
-    return readDwgFields(*this, f, [&] { return AcDbObject::dwgInFields(f); });
-  }
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* f) const override {
-    return writeDxfFields(*this, f, [&] { return AcDbObject::dxfOutFields(f); });
-  }
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* f) override {
-    return readDxfFields(*this, f, [&] { return AcDbObject::dxfInFields(f); });
-  }
-  static void describe(Record<KindsObject>& r) {
-    using K = KindsObject;
-    r.subclass(L"KindsObject").version(Item::Int32, kCurrentVersion, {90, Item::Int32});
-    r.versionAt(VersionAt::BeforeBase).dxfForm(DxfForm::DwgRecord);
-    r.missingSubclass(Acad::eOk, [](K& o) { ++o.m_resets; });
-    r.beforeRead([](K& o) { o.m_block.v.clear(); });
-    r.kindList(L"shapes", &K::m_shapes, {Item::Int32, {90, Item::Int32}}, shapeKinds());
-    r.block(L"block", &K::m_block, {Item::UInt32, {91, Item::UInt32}});
-    r.list(L"marks", &K::m_marks, {Item::Int32, {92, Item::Int32}});
-    r.field(L"reference", &K::m_ref, Item::SoftPointer, {330, Item::SoftPointer});
-    r.endWord({0xE0E0u, Item::Int32, EndCheck::Compare});
-  }
 };
+void KindsObject::describe(Record<KindsObject>& r) {
+  using K = KindsObject;
+  r.subclass(L"KindsObject").version(Item::Int32, kCurrentVersion, {90, Item::Int32});
+  r.versionAt(VersionAt::BeforeBase).dxfForm(DxfForm::DwgRecord);
+  r.missingSubclass(Acad::eOk, [](K& o) { ++o.m_resets; });
+  r.beforeRead([](K& o) { o.m_block.v.clear(); });
+  r.kindList(L"shapes", &K::m_shapes, {Item::Int32, {90, Item::Int32}}, shapeKinds());
+  r.block(L"block", &K::m_block, {Item::UInt32, {91, Item::UInt32}});
+  r.list(L"marks", &K::m_marks, {Item::Int32, {92, Item::Int32}});
+  r.field(L"reference", &K::m_ref, Item::SoftPointer, {330, Item::SoftPointer});
+  r.endWord({0xE0E0u, Item::Int32, EndCheck::Compare});
+}
 ACRX_DXF_DEFINE_MEMBERS(KindsObject, AcDbObject, 31, 7, 0, L"KIT_KINDS", L"KIT_TEST_APP")
+KIT_TEST_FILERS(KindsObject)
 
 // The same list, part and block in the checked DXF form.
 class CheckedKindsObject : public AcDbObject {
  public:
-  ACRX_DECLARE_MEMBERS(CheckedKindsObject);
+  KIT_TEST_DECLARE_FILERS(CheckedKindsObject);
   Shapes m_shapes;
   Bytes m_block;
+};
+void CheckedKindsObject::describe(Record<CheckedKindsObject>& r) {
+  using K = CheckedKindsObject;
+  r.subclass(L"CheckedKindsObject").version(Item::Int16, 1);
+  r.kindList(L"shapes", &K::m_shapes, {Item::Int32, {90, Item::Int32}}, shapeKinds());
+  r.block(L"block", &K::m_block, {Item::UInt32, {91, Item::UInt32}});
+}
+ACRX_DXF_DEFINE_MEMBERS(CheckedKindsObject, AcDbObject, 31, 7, 0, L"KIT_CHECKED_KINDS", L"KIT_TEST_APP")
+KIT_TEST_FILERS(CheckedKindsObject)
+
+// A host entity held by value, filed through its own filers.
+class ObjectHolder : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(ObjectHolder);
+  AcDbPolyline m_outline;
+  CString m_after;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
-    return writeDwgFields(*this, f, [&] { return AcDbObject::dwgOutFields(f); });
+    return writeDwgFields(*this, f, [&] { return AcDbEntity::dwgOutFields(f); });
   }
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
-    return readDwgFields(*this, f, [&] { return AcDbObject::dwgInFields(f); });
+    return readDwgFields(*this, f, [&] { return AcDbEntity::dwgInFields(f); });
   }
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* f) const override {
-    return writeDxfFields(*this, f, [&] { return AcDbObject::dxfOutFields(f); });
+    return writeDxfFields(*this, f, [&] { return AcDbEntity::dxfOutFields(f); });
   }
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* f) override {
-    return readDxfFields(*this, f, [&] { return AcDbObject::dxfInFields(f); });
+    return readDxfFields(*this, f, [&] { return AcDbEntity::dxfInFields(f); });
   }
-  static void describe(Record<CheckedKindsObject>& r) {
-    using K = CheckedKindsObject;
-    r.subclass(L"CheckedKindsObject").version(Item::Int16, 1);
-    r.kindList(L"shapes", &K::m_shapes, {Item::Int32, {90, Item::Int32}}, shapeKinds());
-    r.block(L"block", &K::m_block, {Item::UInt32, {91, Item::UInt32}});
+  static void describe(Record<ObjectHolder>& r) {
+    r.subclass(L"ObjectHolder").version(Item::Int16, 1);
+    r.object(L"outline", &ObjectHolder::m_outline,
+             [](const AcDbPolyline& p) { return std::to_wstring(p.numVerts()) + L" vertices"; });
+    r.field(L"after", &ObjectHolder::m_after, Item::String, {1, Item::String});
   }
 };
-ACRX_DXF_DEFINE_MEMBERS(CheckedKindsObject, AcDbObject, 31, 7, 0, L"KIT_CHECKED_KINDS", L"KIT_TEST_APP")
+ACRX_DXF_DEFINE_MEMBERS(ObjectHolder, AcDbEntity, 31, 7, 0, L"KIT_OBJECT_HOLDER", L"KIT_TEST_APP")
 
 class KitKinds : public ::testing::Test {
  protected:
   void SetUp() override {
     KindsObject::rxInit();
     CheckedKindsObject::rxInit();
+    ObjectHolder::rxInit();
     acrxBuildClassHierarchy();
     installHooks();
     HookLog::reset();
@@ -444,6 +452,37 @@ TEST_F(KitKinds, MalformedDxfRecordsFailAndARecordWithoutTheMarkerReadsAsNew) {
   longer[size].integer = 301;
   CheckedKindsObject got2;
   EXPECT_NE(readDxf(got2, longer), Acad::eOk);
+}
+
+TEST_F(KitKinds, AHostObjectHeldByValueGoesThroughItsOwnFilers) {
+  ObjectHolder from;
+  from.m_outline.addVertexAt(0, AcGePoint2d(0, 0));
+  from.m_outline.addVertexAt(1, AcGePoint2d(4, 0));
+  from.m_outline.addVertexAt(2, AcGePoint2d(4, 3));
+  from.m_outline.setClosed(true);
+  from.m_after = L"after";
+  ObjectHolder dwg;
+  ASSERT_EQ(readDwg(dwg, dwgOf(from)), Acad::eOk);
+  EXPECT_EQ(dwg.m_outline.numVerts(), 3u);
+  EXPECT_TRUE(dwg.m_outline.isClosed());
+  EXPECT_STREQ(dwg.m_after.GetString(), L"after");
+  const std::vector<DxfItem> items = dxfOf(from);
+  ObjectHolder dxf;
+  ASSERT_EQ(readDxf(dxf, items), Acad::eOk);
+  EXPECT_EQ(dxf.m_outline.numVerts(), 3u);
+  EXPECT_STREQ(dxf.m_after.GetString(), L"after");
+  const auto listed = recordOf<ObjectHolder>().list(from);
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed[0].value, L"3 vertices");
+
+  // A record cut inside the object's part fails, never a crash.
+  std::vector<std::uint8_t> cut = dwgOf(from);
+  cut.resize(cut.size() / 2);
+  ObjectHolder shortDwg;
+  EXPECT_NE(readDwg(shortDwg, cut), Acad::eOk);
+  std::vector<DxfItem> shortItems(items.begin(), items.end() - 4);
+  ObjectHolder shortDxf;
+  EXPECT_NE(readDxf(shortDxf, shortItems), Acad::eOk);
 }
 
 }  // namespace

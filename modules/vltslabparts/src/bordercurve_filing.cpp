@@ -50,17 +50,17 @@ bool BorderCurve::readNamesDxf(AcDbDxfFiler& filer, Adesk::Int32 endMarker, bool
     if (item.restype != 90) return true;
   }
   std::int64_t count = 0;
-  if (!takeGroup(filer, 90, count)) return false;
+  if (!vlt::kit::takeGroup(filer, 90, count)) return false;
   const auto word = static_cast<Adesk::UInt32>(count);
   if (recordsWithoutNames && word == static_cast<Adesk::UInt32>(endMarker)) return true;
   m_clientNames.clear();
   for (Adesk::UInt32 i = 0; i < word; ++i) {
     CString name;
-    if (!takeGroup(filer, 1, name)) return false;
+    if (!vlt::kit::takeGroup(filer, 1, name)) return false;
     m_clientNames.insert(name);
   }
   bool exclude = true;
-  if (!takeGroup(filer, 290, exclude)) return false;
+  if (!vlt::kit::takeGroup(filer, 290, exclude)) return false;
   m_excludeNamed = exclude;
   return true;
 }

@@ -8,24 +8,28 @@
 
 namespace vlt::slabparts {
 
-template <class T>
-void BorderCurve::describeBorder(vlt::kit::Record<T>& r, Adesk::Int32 endMarker, bool recordsWithoutNames) {
-  r.custom(L"border", polylineStep<T>(&T::m_border));
-  vlt::kit::Step<T> names;
-  names.dwgOut = [endMarker](const T& o, AcDbDwgFiler& f) { o.writeNamesDwg(f, endMarker); };
-  names.dwgIn = [endMarker, recordsWithoutNames](T& o, AcDbDwgFiler& f, int) {
-    o.readNamesDwg(f, endMarker, recordsWithoutNames);
-  };
-  names.dxfOut = [](const T& o, AcDbDxfFiler& f) { o.writeNamesDxf(f); };
-  names.dxfIn = [endMarker, recordsWithoutNames](T& o, AcDbDxfFiler& f, int) {
-    return o.readNamesDxf(f, endMarker, recordsWithoutNames);
-  };
-  names.text = [](const T& o) {
+// The client names and the exclusion flag; records of the older layout end
+// with the marker where the count stands.
+struct BorderCurve::NamesRecord {
+  Adesk::Int32 endMarker = 0;
+  bool recordsWithoutNames = false;
+
+  void dwgOut(const BorderCurve& o, AcDbDwgFiler& f) const { o.writeNamesDwg(f, endMarker); }
+  void dwgIn(BorderCurve& o, AcDbDwgFiler& f, int) const { o.readNamesDwg(f, endMarker, recordsWithoutNames); }
+  void dxfOut(const BorderCurve& o, AcDbDxfFiler& f) const { o.writeNamesDxf(f); }
+  bool dxfIn(BorderCurve& o, AcDbDxfFiler& f, int) const { return o.readNamesDxf(f, endMarker, recordsWithoutNames); }
+  std::wstring text(const BorderCurve& o) const {
     std::wstring text;
     for (const CString& name : o.m_clientNames) text += (text.empty() ? L"" : L", ") + std::wstring(name.GetString());
     return text;
-  };
-  r.custom(L"client names", names);
+  }
+};
+
+template <class T>
+void BorderCurve::describeBorder(vlt::kit::Record<T>& r, Adesk::Int32 endMarker, bool recordsWithoutNames) {
+  r.object(L"border", &T::m_border, polylineText);
+  r.custom(L"client names", NamesRecord{endMarker, recordsWithoutNames});
+  // Filed with the names; listed on its own.
   vlt::kit::Step<T> flag;
   flag.text = [](const T& o) { return vlt::kit::listingText(o.m_excludeNamed ? 1 : 0); };
   r.custom(L"exclude named", flag);

@@ -4,6 +4,7 @@
 #include "db/gedwgio.h"
 #include "db/gedxfio.h"
 
+
 namespace vlt::slabparts {
 
 namespace {
@@ -16,18 +17,18 @@ void keepFailure(Filer& filer, Acad::ErrorStatus es) {
 
 }  // namespace
 
-void writePolylineDwg(const AcDbPolyline& polyline, AcDbDwgFiler& filer) {
-  keepFailure(filer, polyline.dwgOutFields(&filer));
+void writeVector(const AcGeVector2d& vector, AcDbDwgFiler& filer) {
+  keepFailure(filer, AcGeDwgIO::outFields(&filer, vector));
 }
 
-void readPolylineDwg(AcDbPolyline& polyline, AcDbDwgFiler& filer) { keepFailure(filer, polyline.dwgInFields(&filer)); }
+void readVector(AcGeVector2d& vector, AcDbDwgFiler& filer) { keepFailure(filer, AcGeDwgIO::inFields(&filer, vector)); }
 
-void writePolylineDxf(const AcDbPolyline& polyline, AcDbDxfFiler& filer) {
-  keepFailure(filer, polyline.dxfOutFields(&filer));
+void writeVector(const AcGeVector2d& vector, AcDbDxfFiler& filer) {
+  keepFailure(filer, AcGeDxfIO::outFields(&filer, vector));
 }
 
-bool readPolylineDxf(AcDbPolyline& polyline, AcDbDxfFiler& filer) {
-  keepFailure(filer, polyline.dxfInFields(&filer));
+bool readVector(AcGeVector2d& vector, AcDbDxfFiler& filer) {
+  keepFailure(filer, AcGeDxfIO::inFields(&filer, vector));
   return filer.filerStatus() == Acad::eOk;
 }
 
@@ -35,24 +36,7 @@ std::wstring polylineText(const AcDbPolyline& polyline) {
   return std::to_wstring(polyline.numVerts()) + L" vertices, " + (polyline.isClosed() ? L"closed" : L"open");
 }
 
-void writeVectorDwg(const AcGeVector2d& vector, AcDbDwgFiler& filer) {
-  keepFailure(filer, AcGeDwgIO::outFields(&filer, vector));
-}
-
-void readVectorDwg(AcGeVector2d& vector, AcDbDwgFiler& filer) {
-  keepFailure(filer, AcGeDwgIO::inFields(&filer, vector));
-}
-
-void writeVectorDxf(const AcGeVector2d& vector, AcDbDxfFiler& filer) {
-  keepFailure(filer, AcGeDxfIO::outFields(&filer, vector));
-}
-
-bool readVectorDxf(AcGeVector2d& vector, AcDbDxfFiler& filer) {
-  keepFailure(filer, AcGeDxfIO::inFields(&filer, vector));
-  return filer.filerStatus() == Acad::eOk;
-}
-
-void writePluginsDwg(const PluginTable& table, AcDbDwgFiler& filer) {
+void writePlugins(const PluginTable& table, AcDbDwgFiler& filer) {
   filer.writeInt32(static_cast<Adesk::Int32>(table.size()));
   for (const auto& [name, id] : table) {
     filer.writeString(name.GetString());
@@ -60,7 +44,7 @@ void writePluginsDwg(const PluginTable& table, AcDbDwgFiler& filer) {
   }
 }
 
-void readPluginsDwg(PluginTable& table, AcDbDwgFiler& filer) {
+void readPlugins(PluginTable& table, AcDbDwgFiler& filer) {
   table.clear();
   Adesk::Int32 count = 0;
   filer.readInt32(&count);
@@ -81,7 +65,7 @@ void readPluginsDwg(PluginTable& table, AcDbDwgFiler& filer) {
   }
 }
 
-void writePluginsDxf(const PluginTable& table, AcDbDxfFiler& filer) {
+void writePlugins(const PluginTable& table, AcDbDxfFiler& filer) {
   filer.writeInt32(90, static_cast<Adesk::Int32>(table.size()));
   for (const auto& [name, id] : table) {
     filer.writeString(1, name.GetString());
@@ -89,10 +73,10 @@ void writePluginsDxf(const PluginTable& table, AcDbDxfFiler& filer) {
   }
 }
 
-bool readPluginsDxf(PluginTable& table, AcDbDxfFiler& filer) {
+bool readPlugins(PluginTable& table, AcDbDxfFiler& filer) {
   table.clear();
   Adesk::Int32 count = 0;
-  if (!takeGroup(filer, 90, count)) return false;
+  if (!vlt::kit::takeGroup(filer, 90, count)) return false;
   if (count < 0) {
     vlt::kit::refuseGroup(filer, 90);
     return false;
@@ -100,7 +84,7 @@ bool readPluginsDxf(PluginTable& table, AcDbDxfFiler& filer) {
   for (Adesk::Int32 i = 0; i < count; ++i) {
     CString name;
     AcDbObjectId id;
-    if (!takeGroup(filer, 1, name) || !takeGroup(filer, 360, id)) return false;
+    if (!vlt::kit::takeGroup(filer, 1, name) || !vlt::kit::takeGroup(filer, 360, id)) return false;
     table[name] = id;
   }
   return true;

@@ -9,7 +9,7 @@ void VLT_CHoleObject::describe(vlt::kit::Record<VLT_CHoleObject>& r) {
   vlt::slabparts::componentRecord(r, L"VLT_CHoleObject")
       .listsBase<VLT_CAreaObject>();
   r.field(L"offset", &VLT_CHoleObject::m_dOffset, Item::Double, {40, Item::Double});
-  r.custom(L"offset outline", vlt::slabparts::polylineStep<VLT_CHoleObject>(&VLT_CHoleObject::m_offsetPoly));
+  r.object(L"offset outline", &VLT_CHoleObject::m_offsetPoly, vlt::slabparts::polylineText);
   r.field(L"offset linetype", static_cast<AcDbObjectId VLT_CHoleObject::*>(&VLT_CHoleObject::m_idOffsetLinetype),
           Item::HardPointer, {340, Item::HardPointer});
   r.field(L"active upper", &VLT_CHoleObject::m_bActiveUpper, Item::Boolean, {290, Item::Bool});

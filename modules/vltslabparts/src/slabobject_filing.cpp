@@ -7,37 +7,22 @@
 
 void VLT_CSlabObject::describe(vlt::kit::Record<VLT_CSlabObject>& r) {
   using vlt::kit::Item;
-  using vlt::slabparts::polylineStep;
-  using vlt::slabparts::vectorStep;
+  using S = VLT_CSlabObject;
   vlt::slabparts::componentRecord(r, L"VLT_CSlabObject")
       .listsBase<VLT_CAreaObject>();
-  r.field(L"cover", &VLT_CSlabObject::m_dCoverage, Item::Double, {40, Item::Double});
-  r.field(L"offset linetype", static_cast<AcDbObjectId VLT_CSlabObject::*>(&VLT_CSlabObject::m_idOffsetLinetype),
-          Item::HardPointer, {340, Item::HardPointer});
-  r.field(L"slab width", &VLT_CSlabObject::m_dSlabWidth, Item::Double, {40, Item::Double});
-  r.custom(L"main direction", vectorStep(&VLT_CSlabObject::m_vecReinfMainDir));
-  r.custom(L"cross direction", vectorStep(&VLT_CSlabObject::m_vecReinfCrossDir));
-  r.custom(L"third direction", vectorStep(&VLT_CSlabObject::m_vecReinfThirdDir));
-  r.field(L"concrete grade", &VLT_CSlabObject::m_strConcreteGrade, Item::String, {1, Item::String});
-  r.field(L"steel grade", &VLT_CSlabObject::m_strSteelGrade, Item::String, {1, Item::String});
-  r.custom(L"plug-ins", vlt::slabparts::pluginStep(&VLT_CSlabObject::m_mapPlugins));
+  r.field(L"cover", &S::m_dCoverage, Item::Double, {40, Item::Double});
+  r.field(L"offset linetype", static_cast<AcDbObjectId S::*>(&S::m_idOffsetLinetype), Item::HardPointer,
+          {340, Item::HardPointer});
+  r.field(L"slab width", &S::m_dSlabWidth, Item::Double, {40, Item::Double});
+  r.custom(L"main direction", vlt::slabparts::VectorRecord<S>{&S::m_vecReinfMainDir});
+  r.custom(L"cross direction", vlt::slabparts::VectorRecord<S>{&S::m_vecReinfCrossDir});
+  r.custom(L"third direction", vlt::slabparts::VectorRecord<S>{&S::m_vecReinfThirdDir});
+  r.field(L"concrete grade", &S::m_strConcreteGrade, Item::String, {1, Item::String});
+  r.field(L"steel grade", &S::m_strSteelGrade, Item::String, {1, Item::String});
+  r.custom(L"plug-ins", vlt::slabparts::PluginRecord<S>{&S::m_mapPlugins});
   // Records before version 3 have no offset outline: it is computed.
-  vlt::kit::Step<VLT_CSlabObject> outline = polylineStep<VLT_CSlabObject>(&VLT_CSlabObject::m_offsetPoly);
-  auto readDwg = outline.dwgIn;
-  outline.dwgIn = [readDwg](VLT_CSlabObject& slab, AcDbDwgFiler& filer, int version) {
-    if (version >= 3) {
-      readDwg(slab, filer, version);
-    } else {
-      slab.calcRealBorder();
-    }
-  };
-  auto readDxf = outline.dxfIn;
-  outline.dxfIn = [readDxf](VLT_CSlabObject& slab, AcDbDxfFiler& filer, int version) {
-    if (version >= 3) return readDxf(slab, filer, version);
-    slab.calcRealBorder();
-    return true;
-  };
-  r.custom(L"offset outline", outline);
+  r.object(L"offset outline", &S::m_offsetPoly, vlt::slabparts::polylineText).since(3);
+  r.older(3, [](S& slab, int) { slab.calcRealBorder(); });
   r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 

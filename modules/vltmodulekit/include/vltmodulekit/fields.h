@@ -474,6 +474,40 @@ class Fields {
     return options(member);
   }
 
+  // A member object of the host's (a polyline held by value, a member of T
+  // or of a base of T) filed at its place through its own four filers, its
+  // base parts included; a status
+  // its filer answers is left in the filer. Listed by `text` when given.
+  template <class M, class C = T>
+    requires std::derived_from<T, C> && requires(M& m, const M& c, AcDbDwgFiler* d, AcDbDxfFiler* x) {
+      c.dwgOutFields(d);
+      m.dwgInFields(d);
+      c.dxfOutFields(x);
+      m.dxfInFields(x);
+    }
+  FieldOptions<T, M> object(const wchar_t* name, M C::*member,
+                            std::type_identity_t<std::function<std::wstring(const M&)>> text = nullptr) {
+    Field<T> f;
+    f.name = name;
+    f.dwgOut = [member](const T& o, AcDbDwgFiler& filer) { keep(filer, (o.*member).dwgOutFields(&filer)); };
+    f.dwgIn = [member](T& o, DwgRead& in) {
+      keep(in.filer, (o.*member).dwgInFields(&in.filer));
+      return true;
+    };
+    f.dxfOut = [member](const T& o, AcDbDxfFiler& filer) { keep(filer, (o.*member).dxfOutFields(&filer)); };
+    f.dxfIn = [member](T& o, DxfRead& in) {
+      keep(in.filer, (o.*member).dxfInFields(&in.filer));
+      return in.filer.filerStatus() == Acad::eOk;
+    };
+    if (text) {
+      f.listed = [member, text, n = std::wstring(name)](const T& o) {
+        return std::vector<ListedField>{{n, text(o.*member)}};
+      };
+    }
+    fields_.push_back(std::move(f));
+    return options(member);
+  }
+
   // A part's own format version, at its place among the part's fields:
   // written as `current`; a reader of a stored version above it fails the
   // filer with 301 and ends the read, otherwise gives the version notice
@@ -927,6 +961,12 @@ class Fields {
       }
       return true;
     };
+  }
+
+  // A status a callee answered without leaving it in the filer.
+  template <class Filer>
+  static void keep(Filer& filer, Acad::ErrorStatus es) {
+    if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
   }
 
   template <class Filer>

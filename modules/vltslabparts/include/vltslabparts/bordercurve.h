@@ -116,6 +116,7 @@ class BorderCurve : public AcDbCurve {
   bool m_excludeNamed = true;
 
  private:
+  struct NamesRecord;
   void writeNamesDwg(AcDbDwgFiler& filer, Adesk::Int32 endMarker) const;
   void readNamesDwg(AcDbDwgFiler& filer, Adesk::Int32 endMarker, bool recordsWithoutNames);
   void writeNamesDxf(AcDbDxfFiler& filer) const;
