@@ -84,7 +84,7 @@ endfunction()
 
 # vlt_object_module(<name>
 #     [SOURCES ...] DEPS ... [FRAMEWORK]
-#     CLASSES "<class> <parent> <DXF name> <application> <proxy flags>" ...
+#     CLASSES "<class> <parent> <DXF name> <application> <proxy flags> [<version>.<maintenance>]" ...
 #     [DEMAND_LOAD <application>] [LOADS <module>...]
 #     [SAMPLE <source>... [SAMPLE_LIBS ...] [SAMPLE_AFTER <helper>...] [SAMPLE_ARGS ...]
 #      [SAMPLE_APPS <application>...] [SAMPLE_CLASSES <DXF name>...] [SAMPLE_DRAWS <type>[:<text>]...]
@@ -97,9 +97,11 @@ endfunction()
 #   framework, FRAMEWORK), src/ its private include folder;
 # - <name>.module: the module through the host's dynamic linker alone
 #   (vltmodulekit_moduletest): CLASSES, its class table in order (a class
-#   that is no database object has "-" for its DXF name and application),
-#   load, a second initialisation, unload and load again; with DEMAND_LOAD,
-#   the demand-load record the kit's entry writes for that application;
+#   without a DXF name has "-" for it and its application; the version is
+#   31.7 unless given), load, a second initialisation, unload and load again;
+#   with DEMAND_LOAD, the demand-load record the kit's entry writes for that
+#   application; with FRAMEWORK, the record "VLT_OE_LOADER_191" the
+#   framework writes at load;
 #   with LOADS, the modules it loads itself, once, and unloads with it;
 #   tools.vltdbx_modules_<name>: vltdbx lists the same classes;
 # - with SAMPLE: the demo's helper <name>_sample of those sources (on
@@ -140,8 +142,8 @@ function(vlt_object_module name)
   foreach(_row IN LISTS A_CLASSES)
     string(REGEX REPLACE "[ \t]+" ";" _fields "${_row}")
     list(LENGTH _fields _count)
-    if(NOT _count EQUAL 5)
-      message(FATAL_ERROR "vlt_object_module(${name}): \"${_row}\" is no \"<class> <parent> <DXF name> <application> <proxy flags>\"")
+    if(_count LESS 5 OR _count GREATER 6)
+      message(FATAL_ERROR "vlt_object_module(${name}): \"${_row}\" is no \"<class> <parent> <DXF name> <application> <proxy flags> [<version>.<maintenance>]\"")
     endif()
     list(GET _fields 3 _app)
     list(GET _fields 4 _flags)
@@ -158,6 +160,9 @@ function(vlt_object_module name)
   list(REMOVE_DUPLICATES _apps)
   if(A_DEMAND_LOAD)
     list(APPEND _args --demand-load ${A_DEMAND_LOAD})
+  endif()
+  if(A_FRAMEWORK)
+    list(APPEND _args --framework-record VLT_OE_LOADER_191)
   endif()
   foreach(_loaded IN LISTS A_LOADS)
     list(APPEND _args --loads ${_loaded})

@@ -2,8 +2,8 @@
 // as vlt_object_module (cmake/Vlt.cmake) describes it:
 //
 //   vltmodulekit_moduletest [gtest flags] --module NAME
-//       --class "CLASS PARENT DXFNAME APPLICATION PROXYFLAGS" ... [--demand-load APPLICATION]
-//       [--loads MODULE]...
+//       --class "CLASS PARENT DXFNAME APPLICATION PROXYFLAGS [VERSION.MAINTENANCE]" ...
+//       [--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE]...
 //
 // Its classes registered in table order with their places in the class
 // tree, names and proxy flags; drawing messages left alone; a second
@@ -13,6 +13,10 @@
 // record written only for a loader installed in the configured common
 // program-files folder (never one in the current folder or a relative
 // folder), naming it with the platform's separators, and kept after unload.
+// With --framework-record (a module on the application framework): the
+// record written at load, naming the module's own file where no loader lies
+// beside it. A class's version is 31.7 unless its row gives another; one
+// without a DXF name is checked only where its row gives one.
 #include "core/settings.h"
 #include "core/textcodec.h"
 #include "rx/appinfo.h"
@@ -39,12 +43,14 @@ namespace fs = std::filesystem;
 struct ClassRow {
   std::wstring name, parent, dxfName, app;
   int proxyFlags = 0;
+  int version = -1, maintenance = -1;  // -1: 31.7 for a class with a DXF name, else not checked
 };
 
 struct ModuleUnderTest {
   std::wstring name;
   std::vector<ClassRow> classes;
   std::wstring demandLoadApp;  // empty: the module writes no record of its own
+  std::wstring frameworkApp;   // the record the application framework writes at load
   std::vector<std::wstring> loads;  // the modules it loads itself
 };
 
@@ -93,7 +99,8 @@ class ObjectModule : public ::testing::Test {
     fs::remove_all(common);
   }
   static void forgetRecord() {
-    if (!module().demandLoadApp.empty()) vlt::host::appRegistryStore().remove(module().demandLoadApp);
+    for (const std::wstring& app : {module().demandLoadApp, module().frameworkApp})
+      if (!app.empty()) vlt::host::appRegistryStore().remove(app);
   }
   static bool hasRecord() { return vlt::host::demandLoadEntry(module().demandLoadApp).has_value(); }
   static void installLoader(const fs::path& folder) {
@@ -118,10 +125,10 @@ TEST_F(ObjectModule, RegistersItsClassesInTableOrderAndTakesThemBackOnUnload) {
     EXPECT_EQ(named(cls->dxfName()), row.dxfName);
     EXPECT_EQ(named(cls->appName()), row.app);
     EXPECT_EQ(cls->proxyFlags(), row.proxyFlags);
-    if (row.dxfName != L"-") {
+    if (row.version >= 0 || row.dxfName != L"-") {
       int maintenance = 0;
-      EXPECT_EQ(cls->dwgVersion(maintenance), 31);
-      EXPECT_EQ(maintenance, 7);
+      EXPECT_EQ(cls->dwgVersion(maintenance), row.version >= 0 ? row.version : 31);
+      EXPECT_EQ(maintenance, row.version >= 0 ? row.maintenance : 7);
     }
   }
   for (const std::wstring& needed : module().loads)
@@ -129,6 +136,13 @@ TEST_F(ObjectModule, RegistersItsClassesInTableOrderAndTakesThemBackOnUnload) {
   // No loader installed: no demand-load record.
   if (!module().demandLoadApp.empty()) {
     EXPECT_FALSE(hasRecord());
+  }
+  // The framework's record, for proxies and on request, names the module.
+  if (!module().frameworkApp.empty()) {
+    const auto record = vlt::host::demandLoadEntry(module().frameworkApp);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->loadReasons, 9u);
+    EXPECT_NE(record->moduleName.find(module().name), std::wstring::npos) << vlt::host::wideToUtf8(record->moduleName);
   }
 
   // Drawing messages change nothing; a second initialisation while the
@@ -194,16 +208,27 @@ TEST_F(ObjectModule, WritesTheDemandLoadRecordOnlyForALoaderInTheConfiguredFolde
   EXPECT_TRUE(hasRecord());
 }
 
-// "CLASS PARENT DXFNAME APPLICATION PROXYFLAGS"; false when it is not.
+// "CLASS PARENT DXFNAME APPLICATION PROXYFLAGS [VERSION.MAINTENANCE]";
+// false when it is not.
 bool parseRow(const std::string& text, ClassRow& row) {
   std::istringstream in(text);
-  std::string name, parent, dxf, app, flags, rest;
-  if (!(in >> name >> parent >> dxf >> app >> flags) || (in >> rest)) return false;
+  std::string name, parent, dxf, app, flags, version, rest;
+  if (!(in >> name >> parent >> dxf >> app >> flags)) return false;
+  in >> version;
+  if (in >> rest) return false;
   char* end = nullptr;
   const long value = std::strtol(flags.c_str(), &end, 0);
   if (end == flags.c_str() || *end != '\0') return false;
   row = {vlt::host::utf8ToWide(name), vlt::host::utf8ToWide(parent), vlt::host::utf8ToWide(dxf),
          vlt::host::utf8ToWide(app), static_cast<int>(value)};
+  if (!version.empty()) {
+    int major = -1, minor = -1;
+    char dot = 0;
+    std::istringstream parts(version);
+    if (!(parts >> major >> dot >> minor) || dot != '.' || (parts >> rest) || major < 0 || minor < 0) return false;
+    row.version = major;
+    row.maintenance = minor;
+  }
   return true;
 }
 
@@ -221,6 +246,8 @@ int main(int argc, char** argv) {
       m.classes.push_back(row);
     } else if (option == "--loads") {
       m.loads.push_back(vlt::host::utf8ToWide(value));
+    } else if (option == "--framework-record") {
+      m.frameworkApp = vlt::host::utf8ToWide(value);
     } else if (option == "--demand-load") {
       m.demandLoadApp = vlt::host::utf8ToWide(value);
     } else {
@@ -230,7 +257,7 @@ int main(int argc, char** argv) {
   }
   if (m.name.empty() || m.classes.empty() || argc % 2 == 0) {
     std::cerr << "usage: vltmodulekit_moduletest --module NAME --class \"CLASS PARENT DXFNAME APPLICATION FLAGS\"... "
-                 "[--demand-load APPLICATION] [--loads MODULE]...\n";
+                 "[--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE]...\n";
     return 2;
   }
   return RUN_ALL_TESTS();
