@@ -39,6 +39,8 @@ class VLT_CROLMAT_AdditionalReinforcement : public VLT_CROLMAT_Reinforcement {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // The record's fields (after the layer's).
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_AdditionalReinforcement>& fields);
   bool worldDraw(AcGiViewportDraw*, bool, double, const VLT_CROLMAT_PaperSpaceDefinition::Def&, double) override {
     return false;
   }
@@ -83,10 +85,6 @@ class VLT_CROLMAT_AdditionalReinforcement : public VLT_CROLMAT_Reinforcement {
   // The realised bars of this layer's bars, in bar order (empty entries and
   // descriptors beyond the realisation are passed over).
   std::vector<const VLT_CROLMAT_SteelbarRealisation*> realisedBars() const;
-  template <class Items>
-  void readFields(Items& in, int version);
-  template <class Out>
-  void writeFields(Out& out) const;
 
   // A run of usable bars of a broken simple area, in sorted order.
   struct BrokenPair {
@@ -135,6 +133,7 @@ class VLT_CROLMAT_AdditionalReinforcementInbetween : public VLT_CROLMAT_Addition
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_AdditionalReinforcementInbetween>& fields);
   void setParametersInbetween(double diameter, int count);
   int inbetweenCount() const { return m_count; }
 

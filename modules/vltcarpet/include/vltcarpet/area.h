@@ -100,6 +100,7 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   // The fields inside the owner's record, read with the owner's version.
   // The binary reader goes on after a failed item; a DXF item not under its
   // writer's code ends the read with status 52.
+  // By hand (the kit's hand items): nested outline lists whose vertex layout depends on the outline.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int version) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version) override;

@@ -29,6 +29,8 @@ class VLT_CROLMAT_BasicReinforcement : public VLT_CROLMAT_Reinforcement {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // The record's fields (after the layer's).
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_BasicReinforcement>& fields);
   bool worldDraw(AcGiViewportDraw*, bool, double, const VLT_CROLMAT_PaperSpaceDefinition::Def&, double) override {
     return false;
   }
@@ -80,10 +82,6 @@ class VLT_CROLMAT_BasicReinforcement : public VLT_CROLMAT_Reinforcement {
   std::vector<double> segmentEqualParts(double length) const;
   static Pairs distanceForErfAs(const std::vector<double>& diameters, double erfAs, bool automaticLaying,
                                 double& fallbackDiameter, double& fallbackDistance);
-  template <class Items>
-  void readFields(Items& in, int version);
-  template <class Out>
-  void writeFields(Out& out) const;
 
   int m_slots = -1;
   double m_vorhAs = 0.0;

@@ -29,6 +29,8 @@ class VLT_CROLMAT_Reinforcement : public VLT_CSubEntity {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  // The record's fields (after the sub-entity's part).
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_Reinforcement>& fields);
 
   // The layer's own, after the sub-entity's.
   virtual double erfAs() const { return m_erfAs; }
@@ -70,6 +72,7 @@ class VLT_CROLMAT_Reinforcement : public VLT_CSubEntity {
   void storeErfAs(double erfAs) { m_erfAs = erfAs; }
 
  private:
+  struct Bars;
   // Lets go of an entry's bar (freed once nothing holds it).
   void release(VLT_CROLMAT_SteelbarPtr& entry);
   // The entries the record holds: live ones with a counted bar.

@@ -38,6 +38,8 @@ class VLT_CROLMAT_Steelbar : public VLT_CSubEntity, public VLT_CRefCountBase {
   // the realisation took it.
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int version, bool& reconnected);
   virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version, bool& reconnected);
+  // The record's fields (after the sub-entity's part).
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_Steelbar>& fields);
   virtual std::uint32_t barType() const { return 0; }
   virtual bool isSegmented() const { return false; }
   // True when the host's drawing reports that it was stopped.
@@ -82,11 +84,6 @@ class VLT_CROLMAT_Steelbar : public VLT_CSubEntity, public VLT_CRefCountBase {
 
   // The bar drawn plainly (or as damaged) between the two points.
   bool drawPlain(const AcGePoint2d& start, const AcGePoint2d& end, double diameter, AcGiViewportDraw* draw, bool flag);
-  // The reader steps shared by both formats.
-  template <class Items>
-  void readFields(Items& in, int version, bool& reconnected);
-  template <class Out>
-  void writeFields(Out& out) const;
 
  private:
   void reconnect(bool& reconnected);
@@ -133,6 +130,7 @@ class VLT_CROLMAT_SegmentedSteelbar : public VLT_CROLMAT_Steelbar {
 
   SegmentationType strategy() const { return m_strategy; }
   void setStrategy(SegmentationType strategy) { m_strategy = strategy; }
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_SegmentedSteelbar>& fields);
   // The segment end points, two per segment; with `plain` no offset and no
   // alternating shift.
   std::vector<AcGePoint2d> pointsForSegments(bool plain) const;

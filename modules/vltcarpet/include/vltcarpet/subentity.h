@@ -16,6 +16,10 @@
 #include "vltcarpet/paperspacedefinition.h"
 
 class AcDbAuditInfo;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcDbEntity;
@@ -47,6 +51,8 @@ class VLT_CSubEntity {
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version);
   virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+  // The parts' base files no fields of its own.
+  static void describe(vlt::kit::Fields<VLT_CSubEntity>&) {}
   virtual Acad::ErrorStatus audit(AcDbAuditInfo* info);
   // True when the host's drawing reports that it was stopped.
   virtual bool worldDraw(AcGiViewportDraw* draw, bool flag, double scale,

@@ -5,7 +5,7 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "vltmodulekit/handitems.h"
+#include "vltmodulekit/filing.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/arxinterface.h"
 #include "vltcarpet/carpet.h"
@@ -14,11 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-using vlt::kit::hand::DwgIn;
-using vlt::kit::hand::DwgOut;
-using vlt::kit::hand::DxfIn;
-using vlt::kit::hand::DxfOut;
 
 bool VLT_CROLMAT_AdditionalReinforcement::ByListPosition::operator()(const VLT_CROLMAT_AdditionalReinforcement* a,
                                                                      const VLT_CROLMAT_AdditionalReinforcement* b) const {
@@ -196,82 +191,56 @@ void VLT_CROLMAT_AdditionalReinforcement::selectBar(double erfAs) {
   setBar(d, s);
 }
 
-template <class Items>
-void VLT_CROLMAT_AdditionalReinforcement::readFields(Items& in, int version) {
-  in.int32(90, m_descriptor);
-  if (version >= 15) {
-    in.boolean(290, m_usesErfAs);
-  } else {
-    m_usesErfAs = true;
-  }
-  if (version >= 26) {
-    in.boolean(290, m_exclusive);
-  } else {
-    m_exclusive = false;
-  }
-}
-
-template <class Out>
-void VLT_CROLMAT_AdditionalReinforcement::writeFields(Out& out) const {
-  out.int32(90, m_descriptor);
-  out.boolean(290, m_usesErfAs);
-  out.boolean(290, m_exclusive);
+void VLT_CROLMAT_AdditionalReinforcement::describe(vlt::kit::Fields<VLT_CROLMAT_AdditionalReinforcement>& f) {
+  using vlt::kit::Item;
+  using T = VLT_CROLMAT_AdditionalReinforcement;
+  f.field(L"area", &T::m_descriptor, Item::Int32, {90, Item::Int32});
+  f.field(L"uses required area", &T::m_usesErfAs, Item::Boolean, {290, Item::Boolean}).since(15, true);
+  f.field(L"exclusive", &T::m_exclusive, Item::Boolean, {290, Item::Boolean}).since(26, false);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcement::dwgInFields(AcDbDwgFiler* filer, int version) {
   VLT_CROLMAT_Reinforcement::dwgInFields(filer, version);
-  DwgIn in(*filer);
-  readFields(in, version);
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcement::dxfInFields(AcDbDxfFiler* filer, int version) {
   VLT_CROLMAT_Reinforcement::dxfInFields(filer, version);
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  DxfIn in(*filer);
-  readFields(in, version);
-  return filer->filerStatus();
+  return vlt::kit::readPartDxf(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcement::dwgOutFields(AcDbDwgFiler* filer) const {
   VLT_CROLMAT_Reinforcement::dwgOutFields(filer);
-  DwgOut out(*filer);
-  writeFields(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcement::dxfOutFields(AcDbDxfFiler* filer) const {
   VLT_CROLMAT_Reinforcement::dxfOutFields(filer);
-  DxfOut out(*filer);
-  writeFields(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
+}
+
+void VLT_CROLMAT_AdditionalReinforcementInbetween::describe(
+    vlt::kit::Fields<VLT_CROLMAT_AdditionalReinforcementInbetween>& f) {
+  using vlt::kit::Item;
+  f.field(L"count", &VLT_CROLMAT_AdditionalReinforcementInbetween::m_count, Item::Int32, {90, Item::Int32});
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcementInbetween::dwgInFields(AcDbDwgFiler* filer, int version) {
   VLT_CROLMAT_AdditionalReinforcement::dwgInFields(filer, version);
-  DwgIn in(*filer);
-  in.int32(90, m_count);
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcementInbetween::dxfInFields(AcDbDxfFiler* filer, int version) {
   VLT_CROLMAT_AdditionalReinforcement::dxfInFields(filer, version);
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  DxfIn in(*filer);
-  in.int32(90, m_count);
-  return filer->filerStatus();
+  return vlt::kit::readPartDxf(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcementInbetween::dwgOutFields(AcDbDwgFiler* filer) const {
   VLT_CROLMAT_AdditionalReinforcement::dwgOutFields(filer);
-  DwgOut out(*filer);
-  out.int32(90, m_count);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdditionalReinforcementInbetween::dxfOutFields(AcDbDxfFiler* filer) const {
   VLT_CROLMAT_AdditionalReinforcement::dxfOutFields(filer);
-  DxfOut out(*filer);
-  out.int32(90, m_count);
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }

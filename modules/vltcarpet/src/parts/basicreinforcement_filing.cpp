@@ -3,86 +3,38 @@
 // segment overlap, each from the version that holds it.
 #include "vltcarpet/basicreinforcement.h"
 
-#include "db/dwgfiler.h"
-#include "db/dxffiler.h"
-#include "vltmodulekit/handitems.h"
+#include "vltmodulekit/filing.h"
 
-using vlt::kit::hand::DwgIn;
-using vlt::kit::hand::DwgOut;
-using vlt::kit::hand::DxfIn;
-using vlt::kit::hand::DxfOut;
-
-template <class Items>
-void VLT_CROLMAT_BasicReinforcement::readFields(Items& in, int version) {
-  in.int32(90, m_slots);
-  if (version >= 1) {
-    in.real(140, m_vorhAs);
-  } else {
-    m_vorhAs = erfAs();
-  }
-  if (version >= 24) {
-    in.byteFlag(290, m_noBars);
-  } else {
-    m_noBars = false;
-  }
-  if (version >= 31) {
-    in.uint32(90, m_layoutRule);
-  } else {
-    m_layoutRule = 0;
-  }
-  if (version >= 33) {
-    in.real(140, m_maxSegmentedBarLen);
-    in.real(140, m_minSegmentedBarLen);
-    in.real(140, m_blockingTolerance);
-  } else {
-    m_maxSegmentedBarLen = 0.0;
-    m_minSegmentedBarLen = 0.0;
-    m_blockingTolerance = 0.0;
-  }
-  if (version >= 34) {
-    in.real(140, m_segmentOverlap);
-  } else {
-    m_segmentOverlap = 0.5;
-  }
-}
-
-template <class Out>
-void VLT_CROLMAT_BasicReinforcement::writeFields(Out& out) const {
-  out.int32(90, m_slots);
-  out.real(140, m_vorhAs);
-  out.byteFlag(290, m_noBars);
-  out.uint32(90, m_layoutRule);
-  out.real(140, m_maxSegmentedBarLen);
-  out.real(140, m_minSegmentedBarLen);
-  out.real(140, m_blockingTolerance);
-  out.real(140, m_segmentOverlap);
+void VLT_CROLMAT_BasicReinforcement::describe(vlt::kit::Fields<VLT_CROLMAT_BasicReinforcement>& f) {
+  using vlt::kit::Item;
+  using T = VLT_CROLMAT_BasicReinforcement;
+  f.field(L"slots", &T::m_slots, Item::Int32, {90, Item::Int32});
+  f.field(L"provided steel area", &T::m_vorhAs, Item::Double, {140, Item::Double})
+      .sinceDerived(1, [](const T& layer) { return layer.erfAs(); });
+  f.field(L"no bars", &T::m_noBars, Item::Bool, {290, Item::Boolean}).since(24, false);
+  f.field(L"layout rule", &T::m_layoutRule, Item::UInt32, {90, Item::UInt32}).since(31, LayoutRule{0});
+  f.field(L"longest segment", &T::m_maxSegmentedBarLen, Item::Double, {140, Item::Double}).since(33, 0.0);
+  f.field(L"shortest segment", &T::m_minSegmentedBarLen, Item::Double, {140, Item::Double}).since(33, 0.0);
+  f.field(L"blocking tolerance", &T::m_blockingTolerance, Item::Double, {140, Item::Double}).since(33, 0.0);
+  f.field(L"segment overlap", &T::m_segmentOverlap, Item::Double, {140, Item::Double}).since(34, 0.5);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_BasicReinforcement::dwgInFields(AcDbDwgFiler* filer, int version) {
   VLT_CROLMAT_Reinforcement::dwgInFields(filer, version);
-  DwgIn in(*filer);
-  readFields(in, version);
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_BasicReinforcement::dxfInFields(AcDbDxfFiler* filer, int version) {
   VLT_CROLMAT_Reinforcement::dxfInFields(filer, version);
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  DxfIn in(*filer);
-  readFields(in, version);
-  return filer->filerStatus();
+  return vlt::kit::readPartDxf(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_BasicReinforcement::dwgOutFields(AcDbDwgFiler* filer) const {
   VLT_CROLMAT_Reinforcement::dwgOutFields(filer);
-  DwgOut out(*filer);
-  writeFields(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_BasicReinforcement::dxfOutFields(AcDbDxfFiler* filer) const {
   VLT_CROLMAT_Reinforcement::dxfOutFields(filer);
-  DxfOut out(*filer);
-  writeFields(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }

@@ -1,9 +1,11 @@
-// The layer's record: bar distance, bar diameter, required steel area, the
-// number of bars filed and each bar with its type (from version 30).
+// The layer's record: bar distance, bar diameter, required steel area, then
+// the bars: their count and each bar with its type (from version 30) and
+// its own record.
 #include "vltcarpet/reinforcement.h"
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
+#include "vltmodulekit/filing.h"
 #include "vltmodulekit/handitems.h"
 
 #include <type_traits>
@@ -12,18 +14,6 @@ using vlt::kit::hand::DwgIn;
 using vlt::kit::hand::DwgOut;
 using vlt::kit::hand::DxfIn;
 using vlt::kit::hand::DxfOut;
-
-namespace {
-
-// The bar's own record through the filer the layer reads or writes.
-Acad::ErrorStatus readBar(VLT_CROLMAT_Steelbar& bar, DwgIn&, AcDbDwgFiler* filer, int version, bool& reconnected) {
-  return bar.dwgInFields(filer, version, reconnected);
-}
-Acad::ErrorStatus readBar(VLT_CROLMAT_Steelbar& bar, DxfIn&, AcDbDxfFiler* filer, int version, bool& reconnected) {
-  return bar.dxfInFields(filer, version, reconnected);
-}
-
-}  // namespace
 
 std::vector<const VLT_CROLMAT_Steelbar*> VLT_CROLMAT_Reinforcement::filedBars() const {
   std::vector<const VLT_CROLMAT_Steelbar*> bars;
@@ -34,72 +24,89 @@ std::vector<const VLT_CROLMAT_Steelbar*> VLT_CROLMAT_Reinforcement::filedBars() 
   return bars;
 }
 
-template <class Items, class Filer>
-static void readLayerBars(Items& in, Filer* filer, int version, VLT_CROLMAT_Reinforcement& layer,
-                          std::vector<VLT_CROLMAT_SteelbarPtr>& bars) {
-  std::uint32_t n = 0;
-  if (!in.uint32(90, n)) return;
-  // As many as the count says and the record holds.
-  for (std::uint32_t i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-    std::uint32_t type = 0;
-    if (version >= 30 && !in.uint32(90, type)) return;
-    VLT_CROLMAT_Steelbar* bar = VLT_CROLMAT_Steelbar::createBarType(type);
-    bars.emplace_back(bar);
-    bar->setCarpet(layer.getCarpet());
-    bar->owner(&layer);
-    bool reconnected = false;
-    readBar(*bar, in, filer, version, reconnected);
-    // A bar its realised bar does not take leaves an empty entry.
-    if (!reconnected) bars.back() = VLT_CROLMAT_SteelbarPtr();
+// The layer's bars: each of the type it names, owned by the layer and
+// reconnected to its realised bar (one the realisation does not take
+// leaves an empty entry). The old list and its marks go first; as many as
+// the count says and the record holds.
+struct VLT_CROLMAT_Reinforcement::Bars {
+  template <class Items, class Filer>
+  static void read(VLT_CROLMAT_Reinforcement& layer, Items& in, Filer& filer, int version) {
+    layer.eraseAllBars();
+    std::uint32_t n = 0;
+    if (!in.uint32(90, n)) return;
+    for (std::uint32_t i = 0; i < n && filer.filerStatus() == Acad::eOk; ++i) {
+      std::uint32_t type = 0;
+      if (version >= 30 && !in.uint32(90, type)) return;
+      VLT_CROLMAT_Steelbar* bar = VLT_CROLMAT_Steelbar::createBarType(type);
+      layer.m_bars.emplace_back(bar);
+      bar->setCarpet(layer.getCarpet());
+      bar->owner(&layer);
+      bool reconnected = false;
+      if constexpr (std::is_same_v<Filer, AcDbDwgFiler>) {
+        bar->dwgInFields(&filer, version, reconnected);
+      } else {
+        bar->dxfInFields(&filer, version, reconnected);
+      }
+      if (!reconnected) layer.m_bars.back() = VLT_CROLMAT_SteelbarPtr();
+    }
   }
+  template <class Out, class Filer>
+  static void write(const VLT_CROLMAT_Reinforcement& layer, Out& out, Filer& filer) {
+    const std::vector<const VLT_CROLMAT_Steelbar*> bars = layer.filedBars();
+    out.int32(90, static_cast<int>(bars.size()));
+    for (const VLT_CROLMAT_Steelbar* bar : bars) {
+      out.uint32(90, bar->barType());
+      if constexpr (std::is_same_v<Filer, AcDbDwgFiler>) {
+        bar->dwgOutFields(&filer);
+      } else {
+        bar->dxfOutFields(&filer);
+      }
+    }
+  }
+
+  void dwgOut(const VLT_CROLMAT_Reinforcement& layer, AcDbDwgFiler& filer) const {
+    DwgOut out(filer);
+    write(layer, out, filer);
+  }
+  void dwgIn(VLT_CROLMAT_Reinforcement& layer, AcDbDwgFiler& filer, int version) const {
+    DwgIn in(filer);
+    read(layer, in, filer, version);
+  }
+  void dxfOut(const VLT_CROLMAT_Reinforcement& layer, AcDbDxfFiler& filer) const {
+    DxfOut out(filer);
+    write(layer, out, filer);
+  }
+  bool dxfIn(VLT_CROLMAT_Reinforcement& layer, AcDbDxfFiler& filer, int version) const {
+    DxfIn in(filer);
+    read(layer, in, filer, version);
+    return filer.filerStatus() == Acad::eOk;
+  }
+  std::wstring text(const VLT_CROLMAT_Reinforcement& layer) const {
+    return std::to_wstring(layer.filedBars().size()) + L" items";
+  }
+};
+
+void VLT_CROLMAT_Reinforcement::describe(vlt::kit::Fields<VLT_CROLMAT_Reinforcement>& f) {
+  using vlt::kit::Item;
+  using T = VLT_CROLMAT_Reinforcement;
+  f.field(L"bar distance", &T::m_barDistance, Item::Double, {140, Item::Double});
+  f.field(L"bar diameter", &T::m_barDiameter, Item::Double, {140, Item::Double});
+  f.field(L"required steel area", &T::m_erfAs, Item::Double, {140, Item::Double});
+  f.custom(L"bars", Bars{});
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Reinforcement::dwgInFields(AcDbDwgFiler* filer, int version) {
-  DwgIn in(*filer);
-  in.real(140, m_barDistance);
-  in.real(140, m_barDiameter);
-  in.real(140, m_erfAs);
-  // The old list and its marks go before the new bars come.
-  eraseAllBars();
-  readLayerBars(in, filer, version, *this, m_bars);
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Reinforcement::dxfInFields(AcDbDxfFiler* filer, int version) {
-  DxfIn in(*filer);
-  in.real(140, m_barDistance);
-  in.real(140, m_barDiameter);
-  in.real(140, m_erfAs);
-  eraseAllBars();
-  if (!in.ended()) readLayerBars(in, filer, version, *this, m_bars);
-  return filer->filerStatus();
-}
-
-template <class Out, class Filer>
-static void writeLayer(Out& out, Filer* filer, double distance, double diameter, double erfAs,
-                       const std::vector<const VLT_CROLMAT_Steelbar*>& bars) {
-  out.real(140, distance);
-  out.real(140, diameter);
-  out.real(140, erfAs);
-  out.int32(90, static_cast<int>(bars.size()));
-  for (const VLT_CROLMAT_Steelbar* bar : bars) {
-    out.uint32(90, bar->barType());
-    if constexpr (std::is_same_v<Filer, AcDbDwgFiler>) {
-      bar->dwgOutFields(filer);
-    } else {
-      bar->dxfOutFields(filer);
-    }
-  }
+  return vlt::kit::readPartDxf(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Reinforcement::dwgOutFields(AcDbDwgFiler* filer) const {
-  DwgOut out(*filer);
-  writeLayer(out, filer, m_barDistance, m_barDiameter, m_erfAs, filedBars());
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Reinforcement::dxfOutFields(AcDbDxfFiler* filer) const {
-  DxfOut out(*filer);
-  writeLayer(out, filer, m_barDistance, m_barDiameter, m_erfAs, filedBars());
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }

@@ -1,16 +1,11 @@
-// The steel bar's record: both points, the diameter, the descriptor (the
-// bar reconnects to its realised bar right after it), the flags from the
-// versions that hold them; the segmented bar's strategy after them.
+// The steel bar's record: both points, the diameter, the descriptor, the
+// flags from the versions that hold them; the segmented bar's strategy
+// after them. A reader reconnects the bar to its realised bar.
 #include "vltcarpet/steelbar.h"
 
-#include "vltmodulekit/handitems.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetrealisation.h"
-
-using vlt::kit::hand::DwgIn;
-using vlt::kit::hand::DwgOut;
-using vlt::kit::hand::DxfIn;
-using vlt::kit::hand::DxfOut;
+#include "vltmodulekit/filing.h"
 
 void VLT_CROLMAT_Steelbar::reconnect(bool& reconnected) {
   reconnected = false;
@@ -19,88 +14,60 @@ void VLT_CROLMAT_Steelbar::reconnect(bool& reconnected) {
   reconnected = carpetRealisation().reconnectBar(m_descriptor, self);
 }
 
-template <class Items>
-void VLT_CROLMAT_Steelbar::readFields(Items& in, int version, bool& reconnected) {
-  in.point(m_start);
-  in.point(m_end);
-  in.real(140, m_diameter);
-  in.uint32(90, m_descriptor);
-  reconnect(reconnected);
-  auto flag = [&](int since, bool& member) {
-    if (version >= since) {
-      in.boolean(290, member);
-    } else {
-      member = false;
-    }
-  };
-  flag(17, m_staggered1);
-  flag(17, m_staggered2);
-  flag(20, m_containsAnchorage);
-  flag(20, m_capped);
-}
-
-template <class Out>
-void VLT_CROLMAT_Steelbar::writeFields(Out& out) const {
-  out.point(m_start);
-  out.point(m_end);
-  out.real(140, m_diameter);
-  out.uint32(90, m_descriptor);
-  out.boolean(290, m_staggered1);
-  out.boolean(290, m_staggered2);
-  out.boolean(290, m_containsAnchorage);
-  out.boolean(290, m_capped);
+void VLT_CROLMAT_Steelbar::describe(vlt::kit::Fields<VLT_CROLMAT_Steelbar>& f) {
+  using vlt::kit::Item;
+  using T = VLT_CROLMAT_Steelbar;
+  f.field(L"start", &T::m_start, Item::Point2d, {10, Item::Point2d});
+  f.field(L"end", &T::m_end, Item::Point2d, {10, Item::Point2d});
+  f.field(L"diameter", &T::m_diameter, Item::Double, {140, Item::Double});
+  f.field(L"descriptor", &T::m_descriptor, Item::UInt32, {90, Item::UInt32});
+  f.field(L"staggered 1", &T::m_staggered1, Item::Boolean, {290, Item::Boolean}).since(17, false);
+  f.field(L"staggered 2", &T::m_staggered2, Item::Boolean, {290, Item::Boolean}).since(17, false);
+  f.field(L"contains anchorage", &T::m_containsAnchorage, Item::Boolean, {290, Item::Boolean}).since(20, false);
+  f.field(L"capped", &T::m_capped, Item::Boolean, {290, Item::Boolean}).since(20, false);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Steelbar::dwgInFields(AcDbDwgFiler* filer, int version, bool& reconnected) {
-  DwgIn in(*filer);
-  readFields(in, version, reconnected);
+  vlt::kit::readPartDwg(*this, *filer, version);
+  reconnect(reconnected);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Steelbar::dxfInFields(AcDbDxfFiler* filer, int version, bool& reconnected) {
-  DxfIn in(*filer);
-  readFields(in, version, reconnected);
+  vlt::kit::readPartDxf(*this, *filer, version);
+  reconnect(reconnected);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Steelbar::dwgOutFields(AcDbDwgFiler* filer) const {
-  DwgOut out(*filer);
-  writeFields(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Steelbar::dxfOutFields(AcDbDxfFiler* filer) const {
-  DxfOut out(*filer);
-  writeFields(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
+}
+
+void VLT_CROLMAT_SegmentedSteelbar::describe(vlt::kit::Fields<VLT_CROLMAT_SegmentedSteelbar>& f) {
+  using vlt::kit::Item;
+  f.field(L"strategy", &VLT_CROLMAT_SegmentedSteelbar::m_strategy, Item::UInt32, {90, Item::UInt32});
 }
 
 Acad::ErrorStatus VLT_CROLMAT_SegmentedSteelbar::dwgInFields(AcDbDwgFiler* filer, int version, bool& reconnected) {
-  DwgIn in(*filer);
-  readFields(in, version, reconnected);
-  std::uint32_t strategy = m_strategy;
-  if (in.uint32(90, strategy)) m_strategy = static_cast<SegmentationType>(strategy);
-  return filer->filerStatus();
+  VLT_CROLMAT_Steelbar::dwgInFields(filer, version, reconnected);
+  return vlt::kit::readPartDwg(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_SegmentedSteelbar::dxfInFields(AcDbDxfFiler* filer, int version, bool& reconnected) {
-  DxfIn in(*filer);
-  readFields(in, version, reconnected);
-  std::uint32_t strategy = m_strategy;
-  if (in.uint32(90, strategy)) m_strategy = static_cast<SegmentationType>(strategy);
-  return filer->filerStatus();
+  VLT_CROLMAT_Steelbar::dxfInFields(filer, version, reconnected);
+  return vlt::kit::readPartDxf(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_SegmentedSteelbar::dwgOutFields(AcDbDwgFiler* filer) const {
-  DwgOut out(*filer);
-  writeFields(out);
-  out.uint32(90, m_strategy);
-  return filer->filerStatus();
+  VLT_CROLMAT_Steelbar::dwgOutFields(filer);
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_SegmentedSteelbar::dxfOutFields(AcDbDxfFiler* filer) const {
-  DxfOut out(*filer);
-  writeFields(out);
-  out.uint32(90, m_strategy);
-  return filer->filerStatus();
+  VLT_CROLMAT_Steelbar::dxfOutFields(filer);
+  return vlt::kit::writePartDxf(*this, *filer);
 }

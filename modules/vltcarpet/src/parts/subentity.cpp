@@ -9,13 +9,18 @@
 #include "vltbase/sscale.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/properties.h"
+#include "vltmodulekit/filing.h"
 
 VLT_CSubEntity::~VLT_CSubEntity() { m_carpet = nullptr; }
 
-Acad::ErrorStatus VLT_CSubEntity::dwgInFields(AcDbDwgFiler*, int) { return Acad::eOk; }
-Acad::ErrorStatus VLT_CSubEntity::dwgOutFields(AcDbDwgFiler*) const { return Acad::eOk; }
-Acad::ErrorStatus VLT_CSubEntity::dxfInFields(AcDbDxfFiler*, int) { return Acad::eOk; }
-Acad::ErrorStatus VLT_CSubEntity::dxfOutFields(AcDbDxfFiler*) const { return Acad::eOk; }
+Acad::ErrorStatus VLT_CSubEntity::dwgInFields(AcDbDwgFiler* filer, int version) {
+  return vlt::kit::readPartDwg(*this, *filer, version);
+}
+Acad::ErrorStatus VLT_CSubEntity::dwgOutFields(AcDbDwgFiler* filer) const { return vlt::kit::writePartDwg(*this, *filer); }
+Acad::ErrorStatus VLT_CSubEntity::dxfInFields(AcDbDxfFiler* filer, int version) {
+  return vlt::kit::readPartDxf(*this, *filer, version);
+}
+Acad::ErrorStatus VLT_CSubEntity::dxfOutFields(AcDbDxfFiler* filer) const { return vlt::kit::writePartDxf(*this, *filer); }
 
 Acad::ErrorStatus VLT_CSubEntity::audit(AcDbAuditInfo* info) {
   if (info != nullptr) info->errorsFound(0);

@@ -311,6 +311,14 @@ class FieldOptions {
     f.older = [ref = ref_, olderValue](T& object) { ref(object) = olderValue; };
     return *this;
   }
+  // Filed from `version` on; readers of older records set what `older`
+  // answers for the object (a value derived from its other members).
+  FieldOptions& sinceDerived(int version, std::function<M(const T&)> older) {
+    Field<T>& f = field();
+    f.since = version;
+    f.older = [ref = ref_, older = std::move(older)](T& object) { ref(object) = older(object); };
+    return *this;
+  }
   // Filed from `version` on; readers of older records keep the member.
   FieldOptions& since(int version) {
     Field<T>& f = field();

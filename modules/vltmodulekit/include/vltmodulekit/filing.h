@@ -37,5 +37,34 @@ Acad::ErrorStatus readDxfFields(T& object, AcDbDxfFiler* filer, Parent&& parent)
   return recordOf<T>().dxfIn(object, *filer, parent);
 }
 
+// The filers of a described part (Fields<P>, P::describe) filed inside its
+// owner's record with the owner's stored version: binary reads lenient (a
+// failed call reported, its member kept, reading goes on), DXF items each
+// under the code its writer gives (the first that fails ends the part).
+// The filer's status is the answer.
+template <class P>
+Acad::ErrorStatus writePartDwg(const P& part, AcDbDwgFiler& filer) {
+  partOf<P>().writeDwg(part, filer);
+  return filer.filerStatus();
+}
+template <class P>
+Acad::ErrorStatus readPartDwg(P& part, AcDbDwgFiler& filer, int version) {
+  DwgRead in{filer, version, true};
+  partOf<P>().readDwg(part, in);
+  return filer.filerStatus();
+}
+template <class P>
+Acad::ErrorStatus writePartDxf(const P& part, AcDbDxfFiler& filer) {
+  partOf<P>().writeDxf(part, filer);
+  return filer.filerStatus();
+}
+template <class P>
+Acad::ErrorStatus readPartDxf(P& part, AcDbDxfFiler& filer, int version) {
+  if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();  // the record ended before the part
+  DxfRead in{filer, version, DxfForm::Checked, false};
+  partOf<P>().readDxf(part, in, nullptr);
+  return filer.filerStatus();
+}
+
 }  // namespace vlt::kit
 
