@@ -661,5 +661,59 @@ TEST_F(KitForms, AStepsBinaryReaderEndsTheReadWhenItAnswersFalse) {
   EXPECT_EQ(listed[3].name, L"gate open");
   EXPECT_EQ(listed[3].value, L"no");
 }
+
+// A part filed inside its owner's record with the owner's version.
+struct OwnedPart {
+  double first = 0.0;
+  double second = 0.0;  // from version 2; older records derive it
+  static void describe(Fields<OwnedPart>& f) {
+    f.field(L"first", &OwnedPart::first, Item::Double, {40, Item::Double});
+    f.field(L"second", &OwnedPart::second, Item::Double, {41, Item::Double})
+        .sinceDerived(2, [](const OwnedPart& p) { return p.first * 2; });
+  }
+};
+
+TEST_F(KitForms, APartGoesWithItsOwnersVersionInBothForms) {
+  const OwnedPart from{1.5, 4.0};
+  BinaryDwgFiler out;
+  ASSERT_EQ(writePartDwg(from, out), Acad::eOk);
+  for (int version : {1, 2}) {
+    OwnedPart back;
+    BinaryDwgFiler in(out.data(), {});
+    ASSERT_EQ(readPartDwg(back, in, version), Acad::eOk);
+    EXPECT_EQ(back.second, version < 2 ? 3.0 : 4.0) << version;
+  }
+  MemoryDxfFiler dxf;
+  ASSERT_EQ(writePartDxf(from, dxf), Acad::eOk);
+  ASSERT_EQ(dxf.items().size(), 2u);
+  OwnedPart fromDxf;
+  MemoryDxfFiler dxfIn;
+  dxfIn.setItems(dxf.items());
+  ASSERT_EQ(readPartDxf(fromDxf, dxfIn, 2), Acad::eOk);
+  EXPECT_EQ(fromDxf.second, 4.0);
+
+  // Binary: a record that ends early keeps the members it cannot read and
+  // reports each failed call. DXF: a missing group ends the part, and a
+  // record that failed before it leaves the part alone.
+  BinaryDwgFiler shortRecord;
+  shortRecord.writeDouble(1.5);
+  OwnedPart kept{0.0, 9.0};
+  BinaryDwgFiler in(shortRecord.data(), {});
+  EXPECT_NE(readPartDwg(kept, in, 2), Acad::eOk);
+  EXPECT_EQ(kept.first, 1.5);
+  EXPECT_EQ(kept.second, 9.0);
+  EXPECT_GE(HookLog::failedCalls, 1);
+  MemoryDxfFiler missing;
+  missing.setItems({dxf.items()[0]});
+  OwnedPart ended{0.0, 9.0};
+  EXPECT_NE(readPartDxf(ended, missing, 2), Acad::eOk);
+  EXPECT_EQ(ended.second, 9.0);
+  OwnedPart untouched;
+  MemoryDxfFiler failed;
+  failed.setItems(dxf.items());
+  failed.setFilerStatus(Acad::eInvalidInput);
+  EXPECT_EQ(readPartDxf(untouched, failed, 2), Acad::eInvalidInput);
+  EXPECT_EQ(untouched.first, 0.0);
+}
 }  // namespace
 }  // namespace vlt::kit::test
