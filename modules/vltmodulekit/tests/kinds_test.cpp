@@ -10,6 +10,7 @@
 #include "db/dbpl.h"
 #include "db/memorydxffiler.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -154,12 +155,38 @@ class ObjectHolder : public AcDbEntity {
 };
 ACRX_DXF_DEFINE_MEMBERS(ObjectHolder, AcDbEntity, 31, 7, 0, L"KIT_OBJECT_HOLDER", L"KIT_TEST_APP")
 
+// A newer record read with the current layout, a DXF word before the
+// version after which the record may end, a field of the binary record
+// only and a value through a getter and a setter.
+class LeadObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(LeadObject);
+  static constexpr int kCurrentVersion = 5;
+  double m_size = 0.0;
+  char m_reserved = 0;  // binary only
+  int m_code = 0;       // filed as its text
+};
+void LeadObject::describe(Record<LeadObject>& r) {
+  using O = LeadObject;
+  r.subclass(L"LeadObject").version(Item::Int32, kCurrentVersion, {70, Item::Int16}).readsNewer().warnAs(L"KitTest");
+  r.dxfLead({0x4C4Cu, Item::Int32, EndCheck::Skip, false, 0, 90}, true);
+  r.field(L"size", &O::m_size, Item::Double, {40, Item::Double});
+  r.field(L"reserved", &O::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk}).binaryOnly();
+  r.property<CString>(
+      L"code", [](const O& o) { return CString(std::to_wstring(o.m_code).c_str()); },
+      [](O& o, const CString& text) { o.m_code = std::stoi(std::wstring(text.GetString())); }, Item::String,
+      {1, Item::String});
+}
+ACRX_DXF_DEFINE_MEMBERS(LeadObject, AcDbObject, 31, 7, 0, L"KIT_LEAD", L"KIT_TEST_APP")
+KIT_TEST_FILERS(LeadObject)
+
 class KitKinds : public ::testing::Test {
  protected:
   void SetUp() override {
     KindsObject::rxInit();
     CheckedKindsObject::rxInit();
     ObjectHolder::rxInit();
+    LeadObject::rxInit();
     acrxBuildClassHierarchy();
     installHooks();
     HookLog::reset();
@@ -483,6 +510,63 @@ TEST_F(KitKinds, AHostObjectHeldByValueGoesThroughItsOwnFilers) {
   std::vector<DxfItem> shortItems(items.begin(), items.end() - 4);
   ObjectHolder shortDxf;
   EXPECT_NE(readDxf(shortDxf, shortItems), Acad::eOk);
+}
+
+TEST_F(KitKinds, NewerRecordsReadAsCurrentAndADxfLeadWordMayEndTheRecord) {
+  LeadObject from;
+  from.m_size = 1.5;
+  from.m_reserved = 7;
+  from.m_code = 42;
+  LeadObject dwg;
+  ASSERT_EQ(readDwg(dwg, dwgOf(from)), Acad::eOk);
+  EXPECT_EQ(dwg.m_size, 1.5);
+  EXPECT_EQ(dwg.m_reserved, 7);
+  EXPECT_EQ(dwg.m_code, 42);
+
+  // A newer record: read with the current layout, its version told.
+  std::vector<std::uint8_t> newer = dwgOf(from);
+  AcDbObject plain;
+  BinaryDwgFiler base;
+  plain.AcDbObject::dwgOutFields(&base);
+  BinaryDwgFiler patch;
+  patch.writeInt32(9);
+  std::copy(patch.data().begin(), patch.data().end(), newer.begin() + static_cast<long>(base.data().size()));
+  HookLog::reset();
+  LeadObject read;
+  ASSERT_EQ(readDwg(read, newer), Acad::eOk);
+  EXPECT_EQ(read.m_code, 42);
+  ASSERT_EQ(HookLog::versions.size(), 1u);
+  EXPECT_EQ(HookLog::versions[0].first, 9);
+
+  // DXF: the marker, the lead word, the version, the fields; the binary-only
+  // field has no group.
+  const std::vector<DxfItem> items = dxfOf(from);
+  std::size_t marker = 0;
+  while (marker < items.size() && items[marker].text != L"LeadObject") ++marker;
+  ASSERT_LT(marker + 4, items.size());
+  EXPECT_EQ(items[marker + 1].code, 90);
+  EXPECT_EQ(items[marker + 2].code, 70);
+  EXPECT_EQ(items.size(), marker + 5);
+  LeadObject dxf;
+  ASSERT_EQ(readDxf(dxf, items), Acad::eOk);
+  EXPECT_EQ(dxf.m_size, 1.5);
+  EXPECT_EQ(dxf.m_code, 42);
+  EXPECT_EQ(dxf.m_reserved, 0);
+  // A record that ends after the lead word, or goes on with another group,
+  // keeps the object as it is.
+  for (std::size_t keep : {marker + 2, marker + 3}) {
+    std::vector<DxfItem> shortened(items.begin(), items.begin() + static_cast<long>(keep));
+    if (keep == marker + 3) shortened.back() = DxfItem::makeReal(40, 3.0);
+    LeadObject kept;
+    kept.m_size = 8.0;
+    EXPECT_EQ(readDxf(kept, shortened), Acad::eOk);
+    EXPECT_EQ(kept.m_size, 8.0);
+  }
+  // A value of another kind in the property's group fails the record.
+  std::vector<DxfItem> wrongKind = items;
+  wrongKind[marker + 4] = DxfItem::makeReal(1, 2.0);
+  LeadObject refused;
+  EXPECT_NE(readDxf(refused, wrongKind), Acad::eOk);
 }
 
 }  // namespace

@@ -346,6 +346,15 @@ class FieldOptions {
     field().dxfAfter = true;
     return *this;
   }
+  // Filed in the binary record only (its DXF form has no group for it).
+  FieldOptions& binaryOnly() {
+    Field<T>& f = field();
+    f.dxfOut = nullptr;
+    f.dxfIn = nullptr;
+    f.dxfTake = nullptr;
+    f.code = -1;
+    return *this;
+  }
   // Its DXF group may be absent (DXF written before the field was added):
   // the member then keeps its value.
   FieldOptions& optional() {
@@ -387,6 +396,51 @@ class Fields {
   // The value itself (the elements of a list of plain values).
   FieldOptions<T, T> self(const wchar_t* name, Item item, Group dxf) {
     return value<T>(name, [](T& o) -> T& { return o; }, item, dxf);
+  }
+
+  // A value the class gives and takes through a getter and a setter (a
+  // text it converts): filed as one item and one group; a reader hands a
+  // value it read whole to `set`.
+  template <class M>
+  Fields& property(const wchar_t* name, std::function<M(const T&)> get, std::function<void(T&, const M&)> set,
+                   Item item, Group dxf) {
+    Field<T> f;
+    f.name = name;
+    f.code = dxf.code;
+    f.bytes = kit::leastBytes(item);
+    f.dwgOut = [get, item](const T& o, AcDbDwgFiler& filer) { kit::writeDwg(filer, item, get(o)); };
+    f.dwgIn = [set, item](T& o, DwgRead& in) {
+      M read{};
+      kit::readDwg(in.filer, item, read);
+      if (in.filer.filerStatus() == Acad::eOk) set(o, read);
+      return true;
+    };
+    f.dxfOut = [get, dxf](const T& o, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, get(o)); };
+    f.dxfIn = [set, dxf](T& o, DxfRead& in) {
+      resbuf item{};
+      M read{};
+      if (!in.next(item, dxf.code)) return false;
+      if (!take(in, item, dxf.item, read)) {
+        in.refuse(dxf.code);
+        return false;
+      }
+      set(o, read);
+      return true;
+    };
+    f.dxfTake = [set, dxf](T& o, DxfRead& in, const resbuf& item) {
+      M read{};
+      if (!takeDxf(in.filer, item, read)) {
+        refuseGroup(in.filer, dxf.code);
+        return false;
+      }
+      set(o, read);
+      return true;
+    };
+    f.listed = [get, n = std::wstring(name)](const T& o) {
+      return std::vector<ListedField>{{n, listingTextOf(get(o))}};
+    };
+    fields_.push_back(std::move(f));
+    return *this;
   }
 
   // A member of a described struct, its fields filed in place.

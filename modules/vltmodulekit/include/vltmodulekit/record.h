@@ -65,6 +65,21 @@ class Record : public Fields<T> {
     versionAt_ = at;
     return *this;
   }
+  // A newer record is read with the current layout (the version notice
+  // given), not refused.
+  Record& readsNewer() {
+    readsNewer_ = true;
+    return *this;
+  }
+  // DXF (checked or by position): a word between the subclass marker and
+  // the version group, treated by word.check; with `mayEnd`, a record that
+  // ends after it, or goes on with another group than the version's, is
+  // read as far as that: the object keeps its members.
+  Record& dxfLead(EndWord word, bool mayEnd = false) {
+    dxfLead_ = word;
+    leadMayEnd_ = mayEnd;
+    return *this;
+  }
   Record& subclass(const wchar_t* marker) {
     subclass_ = marker;
     return *this;
@@ -267,6 +282,7 @@ class Record : public Fields<T> {
               const Acad::ErrorStatus es = parent();
               if (es != Acad::eOk) return es;
               if (marked(object)) filer.writeItem(AcDb::kDxfSubclass, subclassFor(object));
+              if (dxfLead_) kit::writeDxf(filer, {dxfLead_->code, dxfLead_->item}, dxfLead_->value);
               if (versionAt_ == VersionAt::BeforeBase) kit::writeDxf(filer, versionGroup_, current_);
               break;
             }
@@ -311,6 +327,15 @@ class Record : public Fields<T> {
               const Acad::ErrorStatus es = parent();
               if (es != Acad::eOk) return es;
               if (marked(object) && !filer.atSubclassData(subclassFor(object))) return noSubclass(object, filer);
+              if (dxfLead_) {
+                resbuf item{};
+                std::int64_t word = 0;
+                if (!in.next(item, dxfLead_->code)) return filer.filerStatus();
+                if (dxfLead_->check != EndCheck::Skip && takePositional(filer, item, dxfLead_->item, word) &&
+                    !wordMatches(*dxfLead_, static_cast<std::uint32_t>(word)) && dxfLead_->check == EndCheck::Compare)
+                  return kNewerRecord;
+                if (leadMayEnd_ && !in.nextHas(versionGroup_.code)) return filer.filerStatus();
+              }
               if (versionAt_ == VersionAt::BeforeBase) {
                 if (const auto es2 = readDxfVersion(in); es2) return *es2;
                 versionKnown = true;
@@ -429,7 +454,7 @@ class Record : public Fields<T> {
           if (!head) break;
           std::int64_t stored = 0;
           kit::readDwg(filer, versionItem_, stored);
-          if (stored > current_) return newer_;
+          if (stored > current_ && !readsNewer_) return newer_;
           in.version = static_cast<int>(stored);
           versionKnown = true;
           versionRead(in.version);
@@ -536,7 +561,7 @@ class Record : public Fields<T> {
   }
 
   std::optional<Acad::ErrorStatus> storedVersion(DxfRead& in, std::int64_t stored) const {
-    if (unsignedOf(stored, versionGroup_.item) > static_cast<std::uint64_t>(current_)) return newer_;
+    if (unsignedOf(stored, versionGroup_.item) > static_cast<std::uint64_t>(current_) && !readsNewer_) return newer_;
     in.version = static_cast<int>(stored);
     versionRead(in.version);
     in.olderLayout = in.version < olderBelow_ && olderDxf_;
@@ -700,6 +725,9 @@ class Record : public Fields<T> {
   int current_ = 0;
   Group versionGroup_{70, Item::Int16};
   VersionAt versionAt_ = VersionAt::AfterBase;
+  bool readsNewer_ = false;
+  std::optional<EndWord> dxfLead_;
+  bool leadMayEnd_ = false;
   DxfForm form_ = DxfForm::Checked;
   bool lenient_ = false;
   const wchar_t* warnApp_ = nullptr;

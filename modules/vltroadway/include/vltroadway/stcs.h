@@ -14,6 +14,11 @@
 #include <map>
 #include <vector>
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
+
 class VLT_CV164StCrSect : public AcDbObject {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CV164StCrSect);
@@ -83,9 +88,12 @@ class VLT_CV164StCrSect : public AcDbObject {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  // The record, described once (src/stcs_filing.cpp).
+  static void describe(vlt::kit::Record<VLT_CV164StCrSect>& r);
 
  private:
-  friend struct VltvStcsFiling;
+  struct PolylinesRecord;
+  struct StressPointsRecord;
   void deleteElements();
 
   static VLT_CV164StCrSect_PE_Impl* ms_pProtExt;

@@ -10,6 +10,11 @@
 class AcDbDwgFiler;
 struct ELEM;
 
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
+
 // The value type of a reference value; filed as the enumerator's name.
 enum VLTV_STCS_POINT_RELATION {
   kVLTV_undefRelation = -1,
@@ -66,6 +71,8 @@ class STCSPointNumber {
   // `version` is the stored version of the containing standard cross section.
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int version);
+  // The record, described once (src/stcselem_filing.cpp).
+  static void describe(vlt::kit::Fields<STCSPointNumber>& f);
 
  private:
   // The name of a flagged number ("Achse", "Gradiente", a stress point's),
@@ -100,6 +107,8 @@ class STCSPointValueTyp {
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int version);
+  // The record, described once (src/stcselem_filing.cpp).
+  static void describe(vlt::kit::Fields<STCSPointValueTyp>& f);
 
  private:
   VLTV_STCS_POINT_RELATION m_typ = kVLTV_undefRelation;
@@ -184,10 +193,10 @@ class VLT_CV164StCrSectElem {
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int version);
+  // The record, described once (src/stcselem_filing.cpp).
+  static void describe(vlt::kit::Fields<VLT_CV164StCrSectElem>& f);
 
  private:
-  friend struct VltvElemAccess;
-
   STCSPointNumber m_pointNumber;
   STCSPointNumber m_refRightNumber;
   VLTV_STCS_POINT_TYP m_refRightTyp = kVLTV_singlePoint;
