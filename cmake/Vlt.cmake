@@ -85,7 +85,7 @@ endfunction()
 # vlt_object_module(<name>
 #     [SOURCES ...] DEPS ... [FRAMEWORK]
 #     CLASSES "<class> <parent> <DXF name> <application> <proxy flags> [<version>.<maintenance>]" ...
-#     [DEMAND_LOAD <application>] [LOADS <module>...]
+#     [DEMAND_LOAD <application>] [LOADS <module>...] [KEEPS_CLASSES]
 #     [SAMPLE <source>... [SAMPLE_LIBS ...] [SAMPLE_AFTER <helper>...] [SAMPLE_ARGS ...]
 #      [SAMPLE_APPS <application>...] [SAMPLE_CLASSES <DXF name>...] [SAMPLE_DRAWS <type>[:<text>]...]
 #      [NO_SAMPLE_PICTURES] [SAMPLE_CHECKS <file>]])
@@ -103,6 +103,7 @@ endfunction()
 #   application; with FRAMEWORK, the record "VLT_OE_LOADER_191" the
 #   framework writes at load;
 #   with LOADS, the modules it loads itself, once, and unloads with it;
+#   with KEEPS_CLASSES, its classes stay registered after unload;
 #   tools.vltdbx_modules_<name>: vltdbx lists the same classes;
 # - with SAMPLE: the demo's helper <name>_sample of those sources (on
 #   vltmodulekit_sample, linking the module and SAMPLE_LIBS) and
@@ -116,7 +117,7 @@ endfunction()
 #   NO_SAMPLE_PICTURES); then SAMPLE_CHECKS (tests/sample_drawing.sh when
 #   there), the module's own lines.
 function(vlt_object_module name)
-  cmake_parse_arguments(A "FRAMEWORK;NO_SAMPLE_PICTURES" "DEMAND_LOAD;SAMPLE_CHECKS"
+  cmake_parse_arguments(A "FRAMEWORK;KEEPS_CLASSES;NO_SAMPLE_PICTURES" "DEMAND_LOAD;SAMPLE_CHECKS"
     "SOURCES;DEPS;CLASSES;LOADS;SAMPLE;SAMPLE_LIBS;SAMPLE_AFTER;SAMPLE_ARGS;SAMPLE_APPS;SAMPLE_CLASSES;SAMPLE_DRAWS"
     ${ARGN})
   if(NOT A_SOURCES)
@@ -163,6 +164,9 @@ function(vlt_object_module name)
   endif()
   if(A_FRAMEWORK)
     list(APPEND _args --framework-record VLT_OE_LOADER_191)
+  endif()
+  if(A_KEEPS_CLASSES)
+    list(APPEND _args --keeps-classes)
   endif()
   foreach(_loaded IN LISTS A_LOADS)
     list(APPEND _args --loads ${_loaded})

@@ -1,7 +1,8 @@
-// The loads module through the host's dynamic linker: its eleven classes in
-// order with parents, versions, DXF and application names, a second start,
-// the modules it loads and keeps loaded, the hook table and the stubs of
-// its export table.
+// The loads module through the host's dynamic linker beyond every module's
+// class table (the kit's module test, vltloads.module): which classes make
+// objects and where the free load stands in the class tree, a second start,
+// the modules it loads and keeps loaded, the hook table and the stubs of its
+// export table.
 #include "core/textcodec.h"
 #include "db/fieldlisting.h"
 #include "rx/rx.h"
@@ -11,32 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cwchar>
 #include <string>
 
 namespace {
 
-struct Row {
-  const wchar_t* name;
-  const wchar_t* parent;
-  int dwg;
-  int maintenance;
-  const wchar_t* dxf;
-};
-const Row kTable[] = {
-    {L"VLT_CObjDesignPar", L"AcDbObject", 21, 126, L"VLT_DESIGNPAR"},
-    {L"VLT_CLcPar", L"AcDbObject", 21, 126, L"VLT_CLCPAr"},
-    {L"VLT_CFreeLoad", L"AcDbEntity", 0, 0, nullptr},
-    {L"VLT_CFreeSingleLoad", L"AcDbEntity", 21, 126, L"VLT_CFREESINGLELOAD"},
-    {L"VLT_CFreeLineLoad", L"AcDbEntity", 21, 126, L"VLT_CFREELINELOAD"},
-    {L"VLT_CFreeAreaLoad", L"VLT_CFreeLoad", 21, 126, L"VLT_CFREEAREALOAD"},
-    {L"VLT_CPLFreeVolumeLoad", L"AcDbEntity", 21, 126, L"VLT_CPLFREEVOLUMELOAD"},
-    {L"VLT_CPLLoadDistributionArea", L"AcDbFace", 31, 7, L"VLT_CPLLOADDISTRIBUTIONAREA"},
-    {L"SegmentedCurveEntity", L"AcDbEntity", 21, 126, L"VLT_SEGMENTED_CURVE_ENTITY"},
-    {L"VLT_TendonGeometry", L"SegmentedCurveEntity", 31, 7, L"VLT_TENDONGEOMETRY"},
-    {L"VLT_TendonSupportLine", L"AcDbCurve", 31, 7, L"VLT_TENDONSUPPORTLINE"},
-};
+// The classes that make no objects of their own; the module registers eleven.
+constexpr std::size_t kClassCount = 11;
+const wchar_t* const kAbstract[] = {L"VLT_CFreeLoad"};
 
 constexpr const char* kHooks[] = {
     "g_getStPointNb", "g_getStLineNb", "g_getStAreaNb", "g_getStElemNb", "g_getStPointCo", "g_linkLoadToStElem",
@@ -67,25 +52,17 @@ class LoadsModule : public ::testing::Test {
   }
 };
 
-TEST_F(LoadsModule, RegistersItsElevenClassesInOrder) {
+TEST_F(LoadsModule, MakesObjectsOfItsClassesButTheFreeLoad) {
   const vlt::host::LoadedModule* m = module(L"vltloads");
   ASSERT_NE(m, nullptr);
   const std::vector<AcRxClass*> classes = vlt::host::classesOfModule(m->appId);
-  ASSERT_EQ(classes.size(), std::size(kTable));
-  for (std::size_t i = 0; i < std::size(kTable); ++i) {
-    const Row& row = kTable[i];
-    SCOPED_TRACE(narrow(row.name));
-    AcRxClass* cls = classes[i];
-    EXPECT_STREQ(cls->name(), row.name);
-    ASSERT_NE(cls->myParent(), nullptr);
-    EXPECT_STREQ(cls->myParent()->name(), row.parent);
-    EXPECT_EQ(narrow(cls->dxfName()), narrow(row.dxf));
-    EXPECT_EQ(narrow(cls->appName()), narrow(row.dxf != nullptr ? L"VLT_OE_LOADER_191" : nullptr));
-    int maintenance = 0;
-    EXPECT_EQ(cls->dwgVersion(maintenance), row.dwg);
-    EXPECT_EQ(maintenance, row.maintenance);
-    EXPECT_EQ(cls->create() == nullptr, row.dxf == nullptr);
-    delete cls->create();
+  ASSERT_EQ(classes.size(), kClassCount);
+  for (AcRxClass* cls : classes) {
+    const bool abstract = std::find(std::begin(kAbstract), std::end(kAbstract), std::wstring(cls->name())) !=
+                          std::end(kAbstract);
+    AcRxObject* made = cls->create();
+    EXPECT_EQ(made == nullptr, abstract) << narrow(cls->name());
+    delete made;
   }
   // Only area loads are kinds of the free load in the class tree.
   AcRxClass* freeLoad = vlt::host::findClass(L"VLT_CFreeLoad");
@@ -108,7 +85,7 @@ TEST_F(LoadsModule, ASecondStartFindsItsOwnClasses) {
   AcRxClass* before = vlt::host::findClass(L"VLT_CLcPar");
   EXPECT_EQ(entry(AcRx::kInitAppMsg, const_cast<void*>(m->appId)), AcRx::kRetOK);
   EXPECT_EQ(vlt::host::findClass(L"VLT_CLcPar"), before);
-  EXPECT_EQ(vlt::host::classesOfModule(m->appId).size(), std::size(kTable));
+  EXPECT_EQ(vlt::host::classesOfModule(m->appId).size(), kClassCount);
 }
 
 // vltdbx lists the loads (the volume load too), load cases, design
@@ -187,6 +164,10 @@ TEST_F(LoadsModule, TheStubsOfItsExportTable) {
 
 // Last: unloading keeps the modules it loaded and its classes.
 TEST_F(LoadsModule, UnloadingKeepsItsDependenciesAndItsClasses) {
+  std::vector<std::wstring> names;
+  if (const vlt::host::LoadedModule* m = module(L"vltloads"))
+    for (AcRxClass* cls : vlt::host::classesOfModule(m->appId)) names.emplace_back(cls->name());
+  ASSERT_EQ(names.size(), kClassCount);
   while (acrxAppIsLoaded(L"vltloads")) {
     if (!acrxDynamicLinker->unloadModule(L"vltloads.dbx", false)) break;
   }
@@ -194,7 +175,7 @@ TEST_F(LoadsModule, UnloadingKeepsItsDependenciesAndItsClasses) {
   for (const wchar_t* name : {L"vltbase", L"vltgridaxis", L"vltgeometry", L"vltdocument"}) {
     EXPECT_TRUE(acrxAppIsLoaded(name)) << narrow(name);
   }
-  for (const Row& row : kTable) EXPECT_NE(vlt::host::findClass(row.name), nullptr) << narrow(row.name);
+  for (const std::wstring& name : names) EXPECT_NE(vlt::host::findClass(name.c_str()), nullptr) << narrow(name.c_str());
   // Loading it again finds them.
   EXPECT_TRUE(acrxDynamicLinker->loadModule(L"vltloads.dbx", false));
 }

@@ -1,6 +1,7 @@
-// The document module's entry: its classes registered in order through the
-// dynamic linker, the analysis systems built once per load message, and what
-// its unload asks of the linker.
+// The document module's entry through the dynamic linker beyond every
+// module's class table (the kit's module test, vltdocument.module): what
+// its load registers besides its classes, the analysis systems built once
+// per load message, and what its unload asks of the linker.
 #include "../store/store_fixture.h"
 #include "../system/system_fixture.h"
 
@@ -23,21 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ClassRow {
-  const wchar_t* name;
-  const wchar_t* parent;
-  const wchar_t* dxfName;
-  int dwgVersion = 21;
-  int maintenance = 126;
-};
-
-const ClassRow kClasses[] = {
-    {L"VLT_CObjAdbRecord", L"AcDbObject", L"VLT_ADBRECORD"},
-    {L"VLT_AdbRecord", L"AcDbObject", L"VLT_ADBRECORD"},
-    {L"VLT_Load", L"AcDbEntity", L"VLT_LOAD", 31, 7},
-    {L"VLT_NamedSelection", L"AcDbObject", L"VLT_NAMED_SELECTION"},
-    {L"VLT_CCSysPar", L"AcDbObject", L"VLT_CCSysPar"},
-};
+// The module's classes, as its class table registers them.
+constexpr std::size_t kClassCount = 5;
 
 std::vector<AcRxClass*> classesOfTheModule() {
   for (const vlt::host::LoadedModule& m : vlt::host::loadedModules())
@@ -66,19 +54,8 @@ class DocumentEntry : public ::testing::Test {
   }
 };
 
-TEST_F(DocumentEntry, RegistersItsClassesInOrder) {
-  const std::vector<AcRxClass*> classes = classesOfTheModule();
-  ASSERT_EQ(classes.size(), std::size(kClasses));
-  for (std::size_t i = 0; i < classes.size(); ++i) {
-    EXPECT_STREQ(classes[i]->name(), kClasses[i].name);
-    ASSERT_NE(classes[i]->myParent(), nullptr);
-    EXPECT_STREQ(classes[i]->myParent()->name(), kClasses[i].parent);
-    EXPECT_STREQ(classes[i]->dxfName(), kClasses[i].dxfName);
-    EXPECT_STREQ(classes[i]->appName(), L"VLT_OE_LOADER_191");
-    int maintenance = 0;
-    EXPECT_EQ(classes[i]->dwgVersion(maintenance), kClasses[i].dwgVersion);
-    EXPECT_EQ(maintenance, kClasses[i].maintenance);
-  }
+TEST_F(DocumentEntry, RegistersItsStoreCreatorValueTypesAndPluginsAtLoad) {
+  EXPECT_EQ(classesOfTheModule().size(), kClassCount);
   // The store creator is there before any message: the static registrations.
   vlt::kit::testing::TestDrawing drawing;
   makeStoreDictionaries(drawing.db(), L"DIZID");
@@ -150,7 +127,7 @@ TEST_F(DocumentEntry, UnloadTakesTheModulesThatDependOnItFirst) {
   AssertRecorder asserts;
   EXPECT_EQ(vlt::KeyValueSerialization::instance().getTypeId(typeid(int)), "") << "the table is emptied";
   ASSERT_TRUE(acrxDynamicLinker->loadModule(L"vltdocument.dbx", false));
-  EXPECT_EQ(classesOfTheModule().size(), std::size(kClasses)) << "and the module comes up again";
+  EXPECT_EQ(classesOfTheModule().size(), kClassCount) << "and the module comes up again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 //   vltmodulekit_moduletest [gtest flags] --module NAME
 //       --class "CLASS PARENT DXFNAME APPLICATION PROXYFLAGS [VERSION.MAINTENANCE]" ...
 //       [--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE]...
+//       [--keeps-classes]
 //
 // Its classes registered in table order with their places in the class
 // tree, names and proxy flags; drawing messages left alone; a second
@@ -15,7 +16,9 @@
 // folder), naming it with the platform's separators, and kept after unload.
 // With --framework-record (a module on the application framework): the
 // record written at load, naming the module's own file where no loader lies
-// beside it. A class's version is 31.7 unless its row gives another; one
+// beside it. With --keeps-classes (a module whose classes others derive
+// from or whose objects outlive it): unload leaves the classes registered
+// and a second load finds them. A class's version is 31.7 unless its row gives another; one
 // without a DXF name is checked only where its row gives one.
 #include "core/settings.h"
 #include "core/textcodec.h"
@@ -52,6 +55,7 @@ struct ModuleUnderTest {
   std::wstring demandLoadApp;  // empty: the module writes no record of its own
   std::wstring frameworkApp;   // the record the application framework writes at load
   std::vector<std::wstring> loads;  // the modules it loads itself
+  bool keepsClasses = false;        // unload leaves its classes registered
 };
 
 ModuleUnderTest& module() {
@@ -156,14 +160,24 @@ TEST_F(ObjectModule, RegistersItsClassesInTableOrderAndTakesThemBackOnUnload) {
   for (const ClassRow& row : table) EXPECT_NE(vlt::host::findClass(row.name.c_str()), nullptr);
 
   ASSERT_TRUE(acrxDynamicLinker->unloadModule(dbxName().c_str(), false));
-  for (const ClassRow& row : table)
-    EXPECT_EQ(vlt::host::findClass(row.name.c_str()), nullptr) << vlt::host::wideToUtf8(row.name);
+  for (const ClassRow& row : table) {
+    if (module().keepsClasses) {
+      EXPECT_NE(vlt::host::findClass(row.name.c_str()), nullptr) << vlt::host::wideToUtf8(row.name) << " stays";
+    } else {
+      EXPECT_EQ(vlt::host::findClass(row.name.c_str()), nullptr) << vlt::host::wideToUtf8(row.name);
+    }
+  }
   EXPECT_EQ(loadCount(module().name), 0);
   for (const std::wstring& needed : module().loads)
     EXPECT_EQ(loadCount(needed), 0) << vlt::host::wideToUtf8(needed) << " is unloaded with the module";
-  // Loaded again after the unload, the classes register again.
+  // Loaded again after the unload, the classes register again (or are
+  // found where they stayed).
   ASSERT_TRUE(acrxDynamicLinker->loadModule(dbxName().c_str(), false));
-  EXPECT_EQ(classesOfTheModule().size(), table.size());
+  if (module().keepsClasses) {
+    for (const ClassRow& row : table) EXPECT_NE(vlt::host::findClass(row.name.c_str()), nullptr);
+  } else {
+    EXPECT_EQ(classesOfTheModule().size(), table.size());
+  }
   ASSERT_TRUE(acrxDynamicLinker->unloadModule(dbxName().c_str(), false));
 }
 
@@ -237,27 +251,32 @@ bool parseRow(const std::string& text, ClassRow& row) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ModuleUnderTest& m = module();
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i], value = argv[i + 1];
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--keeps-classes") {
+      m.keepsClasses = true;
+      continue;
+    }
+    const std::string value = i + 1 < argc ? argv[++i] : "";
     ClassRow row;
-    if (option == "--module") {
+    if (option == "--module" && !value.empty()) {
       m.name = vlt::host::utf8ToWide(value);
     } else if (option == "--class" && parseRow(value, row)) {
       m.classes.push_back(row);
-    } else if (option == "--loads") {
+    } else if (option == "--loads" && !value.empty()) {
       m.loads.push_back(vlt::host::utf8ToWide(value));
-    } else if (option == "--framework-record") {
+    } else if (option == "--framework-record" && !value.empty()) {
       m.frameworkApp = vlt::host::utf8ToWide(value);
-    } else if (option == "--demand-load") {
+    } else if (option == "--demand-load" && !value.empty()) {
       m.demandLoadApp = vlt::host::utf8ToWide(value);
     } else {
       std::cerr << "vltmodulekit_moduletest: bad argument " << option << " " << value << "\n";
       return 2;
     }
   }
-  if (m.name.empty() || m.classes.empty() || argc % 2 == 0) {
+  if (m.name.empty() || m.classes.empty()) {
     std::cerr << "usage: vltmodulekit_moduletest --module NAME --class \"CLASS PARENT DXFNAME APPLICATION FLAGS\"... "
-                 "[--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE]...\n";
+                 "[--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE]... [--keeps-classes]\n";
     return 2;
   }
   return RUN_ALL_TESTS();
