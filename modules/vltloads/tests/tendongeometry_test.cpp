@@ -402,6 +402,25 @@ TEST_F(TendonTest, DxfWithoutItsFormReadsAsANewTendon) {
   EXPECT_EQ(distances(*read), (std::vector<double>{0, 10}));
 }
 
+TEST_F(TendonTest, ARecordWithoutAStressingTechniqueEmptiesTheOneHeldInBothForms) {
+  std::unique_ptr<VLT_TendonGeometry> source(tendonOf({10}));
+  const std::uint8_t bytes[4] = {1, 2, 3, 4};
+  for (const bool dxf : {false, true}) {
+    SCOPED_TRACE(dxf ? "DXF" : "binary");
+    std::unique_ptr<VLT_TendonGeometry> read(tendonOf({20}));
+    read->setStressingTechnique(vlt::Blob(bytes, 4));
+    if (dxf) {
+      ASSERT_EQ(read->dxfInFields(dxfReading(dxfItemsOf(*source)).get()), Acad::eOk);
+    } else {
+      BinaryDwgFiler written;
+      ASSERT_EQ(source->dwgOutFields(&written), Acad::eOk);
+      BinaryDwgFiler in(written.data(), written.references());
+      ASSERT_EQ(read->dwgInFields(&in), Acad::eOk);
+    }
+    EXPECT_TRUE(read->getStressingTechnique().empty()) << "the block of the record read, not the one before";
+  }
+}
+
 TEST_F(TendonTest, DrawsItsCurveSymbolsAndNumberUnderTheirMarkers) {
   std::unique_ptr<VLT_TendonGeometry> t(tendonOf({10}));
   t->addPositionAt(at(3, VLT_TendonGeometry::PT_HP));
