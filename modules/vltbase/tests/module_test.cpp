@@ -1,5 +1,7 @@
-// The module through the host's dynamic linker: entry messages, class table,
-// save reactor, assertion set-up, the abort routine and the string table.
+// The module through the host's dynamic linker beyond every module's class
+// table and demand-load record (the kit's module test, vltbase.module):
+// entry messages, save reactor, assertion set-up, the abort routine and the
+// string table.
 #include "vltbase/baseeventreactor.h"
 #include "vltbase/registry.h"
 #include "vltbase/transactionmanager.h"
@@ -86,54 +88,6 @@ TEST_F(BaseModule, InitRegistersTheClassesAndTheReactorAndUnloadKeepsTheClasses)
   EXPECT_NE(VLT_CBaseEventReactor::instance(), nullptr);
 }
 
-// The module's classes come in the order of its class table, with their
-// parents, DXF and application names. Rows not marked required belong to
-// classes other parts of the module add; when present they must sit in their
-// place too.
-TEST_F(BaseModule, TheClassesFollowTheOrderOfTheClassTable) {
-  ASSERT_TRUE(load()) << vlt::host::lastModuleError();
-  struct Row {
-    const wchar_t* name;
-    const wchar_t* parent;
-    const wchar_t* dxfName;
-    const wchar_t* appName;
-    bool required;
-  };
-  const wchar_t* const kApp = L"VLT_OE_LOADER_191";
-  const Row table[] = {
-      {L"VLT_CObjSetup", L"AcDbObject", L"VLT_CObjSetup", kApp, true},
-      {L"VLT_CRegion", L"AcDbPolyline", L"VLT_CREGIONLWPOLYLINE", kApp, false},
-      {L"VLT_CSecondaryScale", L"VLT_CRegion", L"VLT_SSCALELWPOLYLINE", kApp, false},
-      {L"VLT_CMultiplArea", L"VLT_CRegion", L"VLT_MULTIPLAREALWPOLYLINE", kApp, false},
-      {L"VLT_CRegistry", L"AcDbObject", L"VLT_CREGISTRY", kApp, true},
-      {L"VLT_CGiViewportDraw", L"AcGiViewportDraw", L"", L"", true},
-      {L"VLT_CGiWorldDraw", L"AcGiWorldDraw", L"", L"", true},
-      {L"VLT_CBaseEventReactor", L"AcRxEventReactor", L"", L"", true},
-      {L"VLT_AnnoDemo", L"AcDbEntity", L"VLT_ANNODEMO", L"VAVOZEVI_ZAV", true},
-  };
-  const auto text = [](const ACHAR* s) { return std::wstring(s != nullptr ? s : L""); };
-  const auto modules = vlt::host::loadedModules();
-  const auto self = std::find_if(modules.begin(), modules.end(),
-                                 [](const auto& m) { return m.name == L"vltbase"; });
-  ASSERT_NE(self, modules.end());
-  const std::vector<AcRxClass*> classes = vlt::host::classesOfModule(self->appId);
-  std::size_t row = 0;
-  for (const AcRxClass* cls : classes) {
-    const std::wstring name = text(cls->name());
-    while (row < std::size(table) && name != table[row].name) {
-      EXPECT_FALSE(table[row].required) << "missing before " << cls->name() << ": "
-                                        << table[row].name;
-      ++row;
-    }
-    ASSERT_LT(row, std::size(table)) << cls->name() << " is out of order or not in the table";
-    EXPECT_EQ(text(cls->parentName()), table[row].parent) << name;
-    EXPECT_EQ(text(cls->dxfName()), table[row].dxfName) << name;
-    EXPECT_EQ(text(cls->appName()), table[row].appName) << name;
-    ++row;
-  }
-  for (; row < std::size(table); ++row) EXPECT_FALSE(table[row].required) << table[row].name;
-}
-
 // Another class under one of the module's names stops the initialisation at
 // the class table: the entry answers with an error, the classes before it
 // stay, and the steps after the table (reactor, handler) are not taken.
@@ -202,28 +156,6 @@ TEST_F(BaseModule, TheExperimentalBannerFollowsTheSetting) {
                                               L"    Experimental Features are ON!\n",
                                               stars + L"\n \n"};
   EXPECT_EQ(capture.writes(), expected);
-}
-
-TEST_F(BaseModule, TheLoaderIsRegisteredForDemandLoadOnlyWhenItIsInstalled) {
-  ASSERT_TRUE(load());
-  EXPECT_FALSE(vlt::host::demandLoadEntry(vlt::base::kLoaderAppName).has_value());
-  ASSERT_TRUE(unload());
-
-  std::filesystem::create_directories(loaderFile().parent_path());
-  std::ofstream(loaderFile()) << "loader";
-  ASSERT_TRUE(load());
-  auto entry = vlt::host::demandLoadEntry(vlt::base::kLoaderAppName);
-  ASSERT_TRUE(entry.has_value());
-  EXPECT_EQ(entry->loadReasons, 9u);
-  std::wstring expected = loaderFile().wstring();
-  std::replace(expected.begin(), expected.end(), L'/', L'\\');
-  EXPECT_EQ(entry->moduleName, expected);
-  ASSERT_TRUE(unload());
-
-  // The registration outlives the loader file and the unload.
-  std::filesystem::remove(loaderFile());
-  ASSERT_TRUE(load());
-  EXPECT_TRUE(vlt::host::demandLoadEntry(vlt::base::kLoaderAppName).has_value());
 }
 
 TEST_F(BaseModule, SavingSwitchesTransactionsOffForTheDatabaseBeingSaved) {

@@ -1,11 +1,14 @@
-// The module through the host's dynamic linker: its class table, the
-// association placeholder, the class identifiers, the demand-load
-// registration and the experimental switch.
+// The module through the host's dynamic linker beyond every module's class
+// table and demand-load record (the kit's module test, vltrebar.module):
+// objects of each class, the association placeholder, the load reactor, the
+// class identifiers, a foreign class of its name and the experimental
+// switch.
 #include "vltrebar/vltrebar.h"
 
 #include "com/guid.h"
 #include "detailframes/editingapps.h"
 #include "core/settings.h"
+#include "core/textcodec.h"
 #include "db/dbassocpersubentid.h"
 #include "rx/appinfo.h"
 #include "rx/rx.h"
@@ -36,6 +39,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,49 +68,14 @@ class RebarModule : public ::testing::Test {
   static AcRxObject* placeholderOf(AcRxClass* cls) { return cls->queryX(AcDbAssocPersSubentIdPE::desc()); }
 };
 
-struct Row {
-  const wchar_t* name;
-  const wchar_t* parent;
-  const wchar_t* dxf;
-};
-const Row kTable[] = {
-    {L"VLT_CDictParam", L"AcDbObject", L"VLT_CDictParam"},
-    {L"VLT_CDictRcParam", L"AcDbObject", L"VLT_CDictRcParam"},
-    {L"VLT_CMeshStyle", L"AcDbObject", L"VLT_CMeshStyle"},
-    {L"VLT_CRcStyle", L"AcDbObject", L"VLT_B_ZOROVO_RCSTYLE"},
-    {L"VLT_CAcMeshField", L"AcDbPolyline", L"VLT_B_REINFORCEMENT_MESH"},
-    {L"VLT_CBarMark", L"AcDbEntity", L"VLT_B_ZOROVO_BARMARK"},
-    {L"VLT_CRcBMView", L"AcDbPolyline", L"VLT_B_ZOROVO_BARMARK_VIEW"},
-    {L"VLT_CRcSLView", L"AcDbPolyline", L"VLT_B_ZOROVO_SETLIST_VIEW"},
-    {L"VLT_CRcSoBView", L"AcDbPolyline", L"VLT_B_ZOROVO_SETOFBARS_VIEW"},
-    {L"VLT_CRcSBView", L"AcDbPolyline", L"VLT_B_ZOROVO_SINGLEBAR_VIEW"},
-    {L"VLT_CRcCoupling", L"AcDbPolyline", L"VLT_B_ZOROVO_COUPLINGBOX"},
-    {L"VLT_CRcThread", L"AcDbPolyline", L"VLT_B_ZOROVO_THREAD"},
-    {L"VLT_CRcNut", L"AcDbPolyline", L"VLT_B_ZOROVO_NUT"},
-    {L"VLT_CRcBending", L"AcDbPolyline", L"VLT_B_ZOROVO_BENDING"},
-    {L"VLT_CRcBMStVar", L"AcDbEntity", L"VLT_B_ZOROVO_BARMARK_STVAR"},
-    {L"VLT_CSingleBar", L"AcDbEntity", L"VLT_B_ZOROVO_SINGLEBAR"},
-    {L"VLT_CSetOfBars", L"AcDbEntity", L"VLT_B_ZOROVO_SETOFBARS"},
-    {L"VLT_CSetList", L"AcDbEntity", L"VLT_B_ZOROVO_SETLIST"},
-    {L"VLT_CBMGrid", L"AcDbEntity", L"VLT_B_BARMARK_GRID"},
-    {L"VLT_CCPRMFrame", L"AcDbPolyline", L"VLT_B_CPRMFRAME"},
-    {L"VLT_CCPRMLaying", L"AcDbPolyline", L"VLT_B_CPRMLAYING"},
-};
-
-TEST_F(RebarModule, RegistersItsClassesInTableOrderUnderTheirHostParents) {
+TEST_F(RebarModule, MakesObjectsOfEachClassAndRegistersNoIntermediateOne) {
   ASSERT_TRUE(load()) << vlt::host::lastModuleError();
-  for (const Row& row : kTable) {
-    SCOPED_TRACE(std::string(row.name, row.name + wcslen(row.name)));
-    AcRxClass* cls = vlt::host::findClass(row.name);
-    ASSERT_NE(cls, nullptr);
-    ASSERT_NE(cls->myParent(), nullptr);
-    EXPECT_STREQ(cls->myParent()->name(), row.parent);
-    EXPECT_STREQ(cls->dxfName(), row.dxf);
-    EXPECT_STREQ(cls->appName(), L"RAVIVAZU_VED");
-    int maintenance = 0;
-    EXPECT_EQ(cls->dwgVersion(maintenance), 31);
-    EXPECT_EQ(maintenance, 7);
-    EXPECT_EQ(cls->proxyFlags(), 0);
+  std::vector<AcRxClass*> classes;
+  for (const vlt::host::LoadedModule& m : vlt::host::loadedModules())
+    if (m.name == L"vltrebar") classes = vlt::host::classesOfModule(m.appId);
+  ASSERT_EQ(classes.size(), 21u);
+  for (AcRxClass* cls : classes) {
+    SCOPED_TRACE(vlt::host::wideToUtf8(cls->name()));
     std::unique_ptr<AcRxObject> made(cls->create());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->isA(), cls);
@@ -223,33 +192,6 @@ TEST_F(RebarModule, EntitiesReportTheirClassIdentifiersWhileTheEditorApplication
     EXPECT_EQ(own.Data4[7], 0x74);
     EXPECT_FALSE(host == own) << "without the extension the host's identifier";
   }
-}
-
-TEST_F(RebarModule, TheLoaderIsRegisteredForDemandLoadOnlyWhenItIsInstalled) {
-  ASSERT_TRUE(load());
-  EXPECT_FALSE(vlt::host::demandLoadEntry(vlt::rebar::kAppName).has_value());
-  ASSERT_TRUE(unload());
-
-  std::filesystem::create_directories(loaderFile().parent_path());
-  std::ofstream(loaderFile()) << "loader";
-  ASSERT_TRUE(load());
-  auto entry = vlt::host::demandLoadEntry(vlt::rebar::kAppName);
-  ASSERT_TRUE(entry.has_value());
-  EXPECT_EQ(entry->loadReasons, 9u);
-  std::wstring expected = loaderFile().wstring();
-  std::replace(expected.begin(), expected.end(), L'/', L'\\');
-  EXPECT_EQ(entry->moduleName, expected);
-  ASSERT_TRUE(unload());
-  vlt::host::appRegistryStore().remove(vlt::rebar::kAppName);
-
-  // Without a common program-files folder nothing is registered, not even a
-  // loader of that name in the current folder.
-  vlt::host::setSetting("COMMON_FILES_DIR", std::string());
-  const std::filesystem::path relative = std::filesystem::current_path() / "vltloader.dbx";
-  std::ofstream(relative) << "loader";
-  ASSERT_TRUE(load());
-  EXPECT_FALSE(vlt::host::demandLoadEntry(vlt::rebar::kAppName).has_value());
-  std::filesystem::remove(relative);
 }
 
 TEST_F(RebarModule, AClassOfTheSameNameFromElsewhereStopsTheRegistration) {

@@ -31,6 +31,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -215,8 +216,9 @@ TEST_F(ObjectModule, WritesTheDemandLoadRecordOnlyForALoaderInTheConfiguredFolde
   const auto record = vlt::host::demandLoadEntry(module().demandLoadApp);
   ASSERT_TRUE(record.has_value());
   EXPECT_EQ(record->loadReasons, 9u);
-  EXPECT_NE(record->moduleName.find(L"Dodazova Virazu\\vltloader.dbx"), std::wstring::npos);
-  EXPECT_EQ(record->moduleName.find(L'/'), std::wstring::npos);
+  std::wstring expected = (common / "Dodazova Virazu" / "vltloader.dbx").wstring();
+  std::replace(expected.begin(), expected.end(), L'/', L'\\');
+  EXPECT_EQ(record->moduleName, expected);
   ASSERT_TRUE(acrxDynamicLinker->unloadModule(module().name.c_str(), false));
   // The record stays after unload.
   EXPECT_TRUE(hasRecord());
