@@ -4,6 +4,7 @@
 #include "common.h"
 #include "db/dbunits.h"
 #include "db/dwgfiler.h"
+#include "vltmodulekit/filing.h"
 #include "db/dxffiler.h"
 #include "gi/gidraw.h"
 #include "ge/line2d.h"
@@ -237,36 +238,25 @@ void VLT_CRectangle::saveAs(AcGiWorldDraw* wd, AcDb::SaveType) {
   });
 }
 
+// The rectangle files its polyline part alone: no marker, no version.
+void VLT_CRectangle::describe(vlt::kit::Record<VLT_CRectangle>& r) {
+  r.withoutSubclass().versionAt(vlt::kit::VersionAt::None);
+}
+
 Acad::ErrorStatus VLT_CRectangle::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    VLT_DRAFTING_CHECK(AcDbPolyline::dwgOutFields(filer));
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CRectangle::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    VLT_DRAFTING_CHECK(AcDbPolyline::dwgInFields(filer));
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CRectangle::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    AcDbPolyline::dxfOutFields(filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CRectangle::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbPolyline::dxfInFields(filer);
-    return es != Acad::eOk ? es : filer->filerStatus();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbPolyline::dxfInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CRectangle::subGetClassID(GUID* pClsid) const {

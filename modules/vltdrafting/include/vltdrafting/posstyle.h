@@ -11,6 +11,10 @@
 #include "db/dbmain.h"
 #include "mfc/cstring.h"
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 class AcDbDatabase;
 
 class VLTCPositioningStyle : public AcDbObject {
@@ -88,6 +92,7 @@ class VLTCPositioningStyle : public AcDbObject {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLTCPositioningStyle>& record);
 
  private:
   double m_ThLabel = 2.5;

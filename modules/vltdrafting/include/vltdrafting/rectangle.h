@@ -15,6 +15,10 @@
 
 #include <set>
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 class VLT_CRectangle;
 
 // The editor application's grip handling of rectangles.
@@ -84,6 +88,7 @@ class VLT_CRectangle : public AcDbPolyline {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_CRectangle>& record);
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
   void saveAs(AcGiWorldDraw* mode, AcDb::SaveType st) override;
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
