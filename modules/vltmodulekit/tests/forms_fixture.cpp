@@ -36,11 +36,14 @@ struct Gate {
   void dwgOut(const RuledObject& o, AcDbDwgFiler& f) const { f.writeInt32(o.m_gate); }
   bool dwgIn(RuledObject& o, AcDbDwgFiler& f, int) const {
     f.readInt32(&o.m_gate);
+    if (o.m_gate == RuledObject::kThrowingGate) throw std::runtime_error("broken");
     return o.m_gate >= 0;
   }
   void dxfOut(const RuledObject& o, AcDbDxfFiler& f) const { f.writeInt32(91, o.m_gate); }
   bool dxfIn(RuledObject& o, AcDbDxfFiler& f, int) const {
-    return PositionalDxfReader(f, {true, Acad::eInvalidInput}).int32(o.m_gate);
+    const bool read = PositionalDxfReader(f, {true, Acad::eInvalidInput}).int32(o.m_gate);
+    if (o.m_gate == RuledObject::kThrowingGate) throw std::runtime_error("broken");
+    return read;
   }
   std::vector<ListedField> listed(const RuledObject& o) const {
     return {{L"gate", std::to_wstring(o.m_gate)}, {L"gate open", o.m_gate >= 0 ? L"yes" : L"no"}};
@@ -58,6 +61,7 @@ void RuledObject::describe(Record<RuledObject>& r) {
   r.field(L"size", &R::m_size, Item::Double, {40, Item::Double});
   r.custom(L"gate", Gate{});
   r.field(L"after", &R::m_after, Item::Double, {41, Item::Double});
+  r.caughtDwgReadStatus(Acad::eDwgReadFailed);
 }
 
 void RuledPart::describe(Record<RuledPart>& r) {

@@ -137,13 +137,15 @@ class ArrayObject : public AcDbObject {
 
 // DXF by position under rules (numbers of either kind, eInvalidInput for
 // another kind); the marker as the object says, none while it stands inside
-// its owner's record; a step whose binary reader may end the read.
+// its owner's record; a step whose binary reader may end the read; the
+// binary reader's own status for a caught exception.
 class RuledObject : public AcDbObject {
  public:
   KIT_TEST_DECLARE_FILERS(RuledObject);
   static constexpr int kCurrentVersion = 1;
   Adesk::Int16 m_count = 0;
   double m_size = 0.0;
+  static constexpr Adesk::Int32 kThrowingGate = -99;  // its readers throw
   Adesk::Int32 m_gate = 0;  // a negative gate ends the binary read
   double m_after = 0.0;
   bool m_other = false;     // files under the other marker

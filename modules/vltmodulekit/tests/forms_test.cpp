@@ -655,6 +655,12 @@ TEST_F(KitForms, AStepsBinaryReaderEndsTheReadWhenItAnswersFalse) {
   readDwg(back, dwgOf(from));
   EXPECT_EQ(back.m_gate, -1);
   EXPECT_EQ(back.m_after, 1.0) << "the field after the step is not read";
+  // An exception: the binary reader's own status, the DXF reader's the readers'.
+  RuledObject throwing;
+  throwing.m_gate = RuledObject::kThrowingGate;
+  RuledObject caught;
+  EXPECT_EQ(readDwg(caught, dwgOf(throwing)), Acad::eDwgReadFailed);
+  EXPECT_EQ(readDxf(caught, ownItems(throwing)), Acad::eNotApplicable);
   // The step lists its lines among the fields.
   const std::vector<ListedField> listed = recordOf<RuledObject>().list(from);
   ASSERT_EQ(listed.size(), 5u);

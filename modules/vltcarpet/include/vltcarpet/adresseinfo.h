@@ -17,6 +17,12 @@
 class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+template <class T>
+class Record;
+}  // namespace vlt::kit
 
 class VLT_CROLMAT_AdresseInfo {
  public:
@@ -66,6 +72,7 @@ class VLT_CROLMAT_AdresseInfo {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_AdresseInfo>& fields);
 
   // The records of each drawing (freed with the drawing).
   static VLT_CDocDataP<VLT_CROLMAT_AdresseInfo*> m_instances;
@@ -102,8 +109,10 @@ class VLT_CROLMAT_AdresseInfoProxy : public AcDbObject {
 
   // The records the object's records file.
   const VLT_CROLMAT_AdresseInfo& addresses() const;
+  static void describe(vlt::kit::Record<VLT_CROLMAT_AdresseInfoProxy>& record);
 
  private:
+  struct Records;
   VLT_CROLMAT_AdresseInfo& readTarget(AcDbDatabase* filerDb);
 
   mutable std::unique_ptr<VLT_CROLMAT_AdresseInfo> m_detached;

@@ -8,6 +8,10 @@
 #include <memory>
 
 class VLT_CROLMAT_Properties;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CROLMAT_PropDictProxy : public AcDbObject {
  public:
@@ -22,8 +26,10 @@ class VLT_CROLMAT_PropDictProxy : public AcDbObject {
 
   // The settings the object's records file.
   const VLT_CROLMAT_Properties& settings() const;
+  static void describe(vlt::kit::Record<VLT_CROLMAT_PropDictProxy>& record);
 
  private:
+  struct Settings;
   VLT_CROLMAT_Properties& readTarget(AcDbDatabase* filerDb);
 
   mutable std::unique_ptr<VLT_CROLMAT_Properties> m_detached;

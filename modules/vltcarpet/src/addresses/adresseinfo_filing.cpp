@@ -7,10 +7,8 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vlt_assert/status_check.h"
-#include "vltbase/versionwarning.h"
 #include "vltcarpet/carpet.h"
-#include "vltmodulekit/guard.h"
-#include "vltmodulekit/positionaldxf.h"
+#include "vltmodulekit/filing.h"
 
 namespace {
 
@@ -21,50 +19,32 @@ constexpr Adesk::Int32 kEndMarker = 1983184877;  // 0x7634FFED
 
 }  // namespace
 
-Acad::ErrorStatus VLT_CROLMAT_AdresseInfo::dwgInFields(AcDbDwgFiler* filer, int) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    for (DataSet& record : m_sets) {
-      for (const auto& member : kMembers) {
-        AcString text;
-        const Acad::ErrorStatus es = filer->readString(text);
-        VLT_ASSERT_STATUS(es);
-        if (es == Acad::eOk) record.*member.field = text.kwszPtr();
-      }
+// The four records' texts in order; DXF takes each text by position.
+void VLT_CROLMAT_AdresseInfo::describe(vlt::kit::Fields<VLT_CROLMAT_AdresseInfo>& f) {
+  using vlt::kit::Item;
+  for (std::size_t set = 0; set < 4; ++set) {
+    for (const auto& member : kMembers) {
+      f.field(member.name, [set, field = member.field](VLT_CROLMAT_AdresseInfo& o) -> CString& {
+        return o.m_sets[set].*field;
+      }, Item::String, {300, Item::String});
     }
-    return filer->filerStatus();
-  });
+  }
+}
+
+Acad::ErrorStatus VLT_CROLMAT_AdresseInfo::dwgInFields(AcDbDwgFiler* filer, int version) {
+  return vlt::kit::readPartDwg(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdresseInfo::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    for (const DataSet& record : m_sets) {
-      for (const auto& member : kMembers) VLT_ASSERT_STATUS(filer->writeString((record.*member.field).GetString()));
-    }
-    return filer->filerStatus();
-  });
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
-Acad::ErrorStatus VLT_CROLMAT_AdresseInfo::dxfInFields(AcDbDxfFiler* filer, int) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    // The texts by position; an item that is no text ends the record.
-    vlt::kit::PositionalDxfReader in(*filer);
-    for (DataSet& record : m_sets) {
-      for (const auto& member : kMembers) {
-        if (!in.text(record.*member.field)) return filer->filerStatus();
-      }
-    }
-    return filer->filerStatus();
-  });
+Acad::ErrorStatus VLT_CROLMAT_AdresseInfo::dxfInFields(AcDbDxfFiler* filer, int version) {
+  return vlt::kit::readPartDxf(*this, *filer, version, vlt::kit::DxfForm::ByPosition);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdresseInfo::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    for (const DataSet& record : m_sets) {
-      for (const auto& member : kMembers)
-        VLT_ASSERT_STATUS(filer->writeString(300, (record.*member.field).GetString()));
-    }
-    return filer->filerStatus();
-  });
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_AdresseInfoProxy, AcDbObject, 0, L"VLT_CROLMAT_ADRESSEINFOPROXY")
@@ -85,53 +65,44 @@ const VLT_CROLMAT_AdresseInfo& VLT_CROLMAT_AdresseInfoProxy::addresses() const {
   return *m_detached;
 }
 
+// The records of the drawing the entry belongs to, with the entry's version.
+struct VLT_CROLMAT_AdresseInfoProxy::Records {
+  void dwgOut(const VLT_CROLMAT_AdresseInfoProxy& entry, AcDbDwgFiler& filer) const {
+    VLT_ASSERT_STATUS(entry.addresses().dwgOutFields(&filer));
+  }
+  void dwgIn(VLT_CROLMAT_AdresseInfoProxy& entry, AcDbDwgFiler& filer, int version) const {
+    VLT_ASSERT_STATUS(entry.readTarget(filer.database()).dwgInFields(&filer, version));
+  }
+  void dxfOut(const VLT_CROLMAT_AdresseInfoProxy& entry, AcDbDxfFiler& filer) const {
+    VLT_ASSERT_STATUS(entry.addresses().dxfOutFields(&filer));
+  }
+  bool dxfIn(VLT_CROLMAT_AdresseInfoProxy& entry, AcDbDxfFiler& filer, int version) const {
+    VLT_ASSERT_STATUS(entry.readTarget(filer.database()).dxfInFields(&filer, version));
+    return true;
+  }
+};
+
+void VLT_CROLMAT_AdresseInfoProxy::describe(vlt::kit::Record<VLT_CROLMAT_AdresseInfoProxy>& r) {
+  using vlt::kit::Item;
+  r.subclass(kSubclass).version(Item::Int32, VLT_CROLMAT_Carpet::versionNumber(), {90, Item::Int32});
+  r.warnAs(vlt::carpet::kRecordAppName).dxfForm(vlt::kit::DxfForm::ByPosition, vlt::kit::PositionalRules{});
+  r.custom(L"addresses", Records{});
+  r.endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, true});
+  r.caughtDwgReadStatus(Acad::eDwgReadFailed);
+}
+
 Acad::ErrorStatus VLT_CROLMAT_AdresseInfoProxy::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    VLT_ASSERT_STATUS(AcDbObject::dwgInFields(filer));
-    Adesk::Int32 version = 0;
-    VLT_ASSERT_STATUS(filer->readInt32(&version));
-    if (version > VLT_CROLMAT_Carpet::versionNumber()) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(version, VLT_CROLMAT_Carpet::versionNumber(), vlt::carpet::kRecordAppName);
-    VLT_ASSERT_STATUS(readTarget(filer->database()).dwgInFields(filer, version));
-    Adesk::Int32 marker = 0;
-    VLT_ASSERT_STATUS(filer->readInt32(&marker));
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdresseInfoProxy::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(AcDbObject::dwgOutFields(filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(VLT_CROLMAT_Carpet::versionNumber()));
-    VLT_ASSERT_STATUS(addresses().dwgOutFields(filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(kEndMarker));
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdresseInfoProxy::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    if (AcDbObject::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(kSubclass)) return filer->filerStatus();
-    vlt::kit::PositionalDxfReader in(*filer);
-    Adesk::Int32 version = 0;
-    if (!in.int32(version)) return filer->filerStatus();
-    if (version > VLT_CROLMAT_Carpet::versionNumber()) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(version, VLT_CROLMAT_Carpet::versionNumber(), vlt::carpet::kRecordAppName);
-    VLT_ASSERT_STATUS(readTarget(filer->database()).dxfInFields(filer, version));
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CROLMAT_AdresseInfoProxy::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(AcDbObject::dxfOutFields(filer));
-    VLT_ASSERT_STATUS(filer->writeString(100, kSubclass));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, VLT_CROLMAT_Carpet::versionNumber()));
-    VLT_ASSERT_STATUS(addresses().dxfOutFields(filer));
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }

@@ -4,9 +4,8 @@
 #include "classes/registration.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "vlt_assert/status_check.h"
 #include "vltcarpet/properties.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
 
 namespace {
 const wchar_t kSubclass[] = L"VLT_CROLMAT_PROPDICTPROXY";
@@ -30,39 +29,42 @@ const VLT_CROLMAT_Properties& VLT_CROLMAT_PropDictProxy::settings() const {
   return *m_detached;
 }
 
+// The settings of the drawing the entry belongs to (their own record, with
+// its own version), after the marker; the entry has no version of its own.
+struct VLT_CROLMAT_PropDictProxy::Settings {
+  void dwgOut(const VLT_CROLMAT_PropDictProxy& entry, AcDbDwgFiler& filer) const {
+    entry.settings().dwgOutFields(&filer);
+  }
+  void dwgIn(VLT_CROLMAT_PropDictProxy& entry, AcDbDwgFiler& filer, int) const {
+    entry.readTarget(filer.database()).dwgInFields(&filer);
+  }
+  void dxfOut(const VLT_CROLMAT_PropDictProxy& entry, AcDbDxfFiler& filer) const {
+    entry.settings().dxfOutFields(&filer);
+  }
+  bool dxfIn(VLT_CROLMAT_PropDictProxy& entry, AcDbDxfFiler& filer, int) const {
+    entry.readTarget(filer.database()).dxfInFields(&filer);
+    return true;
+  }
+};
+
+void VLT_CROLMAT_PropDictProxy::describe(vlt::kit::Record<VLT_CROLMAT_PropDictProxy>& r) {
+  r.subclass(kSubclass).versionAt(vlt::kit::VersionAt::None);
+  r.custom(L"settings", Settings{});
+  r.caughtDwgReadStatus(Acad::eDwgReadFailed);
+}
+
 Acad::ErrorStatus VLT_CROLMAT_PropDictProxy::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    VLT_ASSERT_STATUS(AcDbObject::dwgInFields(filer));
-    readTarget(filer->database()).dwgInFields(filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CROLMAT_PropDictProxy::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(AcDbObject::dwgOutFields(filer));
-    settings().dwgOutFields(filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CROLMAT_PropDictProxy::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    if (AcDbObject::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(kSubclass)) return filer->filerStatus();
-    readTarget(filer->database()).dxfInFields(filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CROLMAT_PropDictProxy::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(AcDbObject::dxfOutFields(filer));
-    VLT_ASSERT_STATUS(filer->writeString(100, kSubclass));
-    settings().dxfOutFields(filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }

@@ -40,7 +40,8 @@ Acad::ErrorStatus readDxfFields(T& object, AcDbDxfFiler* filer, Parent&& parent)
 // The filers of a described part (Fields<P>, P::describe) filed inside its
 // owner's record with the owner's stored version: binary reads lenient (a
 // failed call reported, its member kept, reading goes on), DXF items each
-// under the code its writer gives (the first that fails ends the part).
+// under the code its writer gives, or by position (the first that fails
+// ends the part).
 // The filer's status is the answer.
 template <class P>
 Acad::ErrorStatus writePartDwg(const P& part, AcDbDwgFiler& filer) {
@@ -59,9 +60,9 @@ Acad::ErrorStatus writePartDxf(const P& part, AcDbDxfFiler& filer) {
   return filer.filerStatus();
 }
 template <class P>
-Acad::ErrorStatus readPartDxf(P& part, AcDbDxfFiler& filer, int version) {
+Acad::ErrorStatus readPartDxf(P& part, AcDbDxfFiler& filer, int version, DxfForm form = DxfForm::Checked) {
   if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();  // the record ended before the part
-  DxfRead in{filer, version, DxfForm::Checked, false};
+  DxfRead in{filer, version, form, false};
   partOf<P>().readDxf(part, in, nullptr);
   return filer.filerStatus();
 }

@@ -164,6 +164,11 @@ class Record : public Fields<T> {
     caughtWrite_ = writers;
     return *this;
   }
+  // ... and the binary reader's of its own.
+  Record& caughtDwgReadStatus(Acad::ErrorStatus status) {
+    caughtDwgRead_ = status;
+    return *this;
+  }
   // The listing shows the described fields of the base class P first.
   template <class P>
   Record& listsBase();
@@ -261,7 +266,7 @@ class Record : public Fields<T> {
 
   template <class Parent>
   Acad::ErrorStatus dwgIn(T& object, AcDbDwgFiler& filer, Parent&& parent) const {
-    return guarded(1, caughtRead_, [&] {
+    return guarded(1, caughtDwgRead_.value_or(caughtRead_), [&] {
       object.assertWriteEnabled();
       if (beforeRead_) beforeRead_(object);
       DwgRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, lenient_};
@@ -739,6 +744,7 @@ class Record : public Fields<T> {
   Acad::ErrorStatus newer_ = kNewerRecord;
   Acad::ErrorStatus caughtRead_ = Acad::eNotApplicable;
   Acad::ErrorStatus caughtWrite_ = Acad::eNotApplicable;
+  std::optional<Acad::ErrorStatus> caughtDwgRead_;
   Adesk::Int32 layoutOlder_ = 123456789;
   Adesk::Int32 layoutNewer_ = 123456788;
   int layoutCode_ = 90;
