@@ -150,6 +150,7 @@ class VLT_CPLLoadDistributionArea : public VLT_CEntity<AcDbFace> {
                                      const AcGeVector3d& viewDir, const int bitflags) const override;
 
  private:
+  struct NumberRecord;
   // A centred label of the area: a multi-line text at the centroid of the
   // outline (2D points in the plane of origin, x and y axis) whose box,
   // widened by 0.15 of its height, is cut out of the hatch as a text-box

@@ -9,23 +9,17 @@
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/handrecord.h"
 
-void VLT_CPLLoadDistributionArea::describe(vlt::kit::Record<VLT_CPLLoadDistributionArea>& r) {
-  using vlt::kit::Item;
-  using A = VLT_CPLLoadDistributionArea;
-  vlt::loads::loadRecord(r, kDXFNAME, kFILER_VERSION_NUMBER);
-  r.version(Item::UInt16, kFILER_VERSION_NUMBER, {90, Item::Int32});
-  r.field(L"group", &A::m_lGroup, Item::Int32, {90, Item::Int32}).since(1);
-  // The number: a record of version 0 holds none and numbers the area 0.
-  vlt::kit::Step<A> number;
-  number.dwgOut = [](const A& a, AcDbDwgFiler& f) { f.writeInt32(a.m_lNumber); };
-  number.dwgIn = [](A& a, AcDbDwgFiler& f, int version) {
+// The number: a record of version 0 holds none and numbers the area 0. Undo
+// restores the area as it was: the extension's numbering (which refuses
+// during undo) is left out then.
+struct VLT_CPLLoadDistributionArea::NumberRecord {
+  void dwgOut(const VLT_CPLLoadDistributionArea& a, AcDbDwgFiler& f) const { f.writeInt32(a.m_lNumber); }
+  void dwgIn(VLT_CPLLoadDistributionArea& a, AcDbDwgFiler& f, int version) const {
     Adesk::Int32 value = 0;
     if (version >= 1) {
       Adesk::Int32 read = 0;
       if (f.readInt32(&read) == Acad::eOk && f.filerStatus() == Acad::eOk) value = read;
     }
-    // Undo restores the area as it was: the extension's numbering (which
-    // refuses during undo) is left out then.
     const bool numbered = ms_pProtocolExtension != nullptr && !a.objectId().isNull() && !a.isNewObject() &&
                           f.filerType() != AcDb::kUndoFiler;
     if (numbered) {
@@ -33,14 +27,22 @@ void VLT_CPLLoadDistributionArea::describe(vlt::kit::Record<VLT_CPLLoadDistribut
     } else {
       a.m_lNumber = value;
     }
-  };
-  number.dxfOut = [](const A& a, AcDbDxfFiler& f) { f.writeInt32(90, a.m_lNumber); };
-  number.dxfIn = [](A& a, AcDbDxfFiler& f, int version) {
+  }
+  void dxfOut(const VLT_CPLLoadDistributionArea& a, AcDbDxfFiler& f) const { f.writeInt32(90, a.m_lNumber); }
+  bool dxfIn(VLT_CPLLoadDistributionArea& a, AcDbDxfFiler& f, int version) const {
     if (version < 1) return true;
-    return vlt::kit::DxfItemReader(f, vlt::kit::DxfForm::ByPosition).take({90, Item::Int32}, a.m_lNumber);
-  };
-  number.text = [](const A& a) { return std::to_wstring(a.m_lNumber); };
-  r.custom(L"number", std::move(number));
+    return vlt::kit::DxfItemReader(f, vlt::kit::DxfForm::ByPosition).take({90, vlt::kit::Item::Int32}, a.m_lNumber);
+  }
+  std::wstring text(const VLT_CPLLoadDistributionArea& a) const { return std::to_wstring(a.m_lNumber); }
+};
+
+void VLT_CPLLoadDistributionArea::describe(vlt::kit::Record<VLT_CPLLoadDistributionArea>& r) {
+  using vlt::kit::Item;
+  using A = VLT_CPLLoadDistributionArea;
+  vlt::loads::loadRecord(r, kDXFNAME, kFILER_VERSION_NUMBER);
+  r.version(Item::UInt16, kFILER_VERSION_NUMBER, {90, Item::Int32});
+  r.field(L"group", &A::m_lGroup, Item::Int32, {90, Item::Int32}).since(1);
+  r.custom(L"number", NumberRecord{});
   r.field(L"thickness", &A::m_dThickness, Item::Double, {40, Item::Double}).since(1);
   r.list(L"affected groups", &A::m_vecAffectedGroups, {Item::Int32, {90, Item::Int32}}, Item::Int32,
          {90, Item::Int32})

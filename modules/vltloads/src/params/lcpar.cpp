@@ -96,22 +96,9 @@ void VLT_CLcPar::describe(vlt::kit::Record<VLT_CLcPar>& r) {
   loadRecord(r, kSubclass, kCurrentVersion);
   r.field(L"number", [](P& p) -> decltype(LC::iNb)& { return p.m_lcPar.iNb; }, Item::Int32, {90, Item::Int32});
   // The title, cut to its width when it is taken.
-  vlt::kit::Step<P> title;
-  title.dwgOut = [](const P& p, AcDbDwgFiler& f) { f.writeString(static_cast<const wchar_t*>(titleOf(p.m_lcPar))); };
-  title.dwgIn = [](P& p, AcDbDwgFiler& f, int) {
-    CString text = titleOf(p.m_lcPar);
-    vlt::kit::readDwg(f, Item::String, text);
-    if (f.filerStatus() == Acad::eOk) takeTitle(p.m_lcPar, text);
-  };
-  title.dxfOut = [](const P& p, AcDbDxfFiler& f) { f.writeString(1, static_cast<const wchar_t*>(titleOf(p.m_lcPar))); };
-  title.dxfIn = [](P& p, AcDbDxfFiler& f, int) {
-    CString text;
-    vlt::kit::DxfItemReader items(f, vlt::kit::DxfForm::ByPosition);
-    if (!items.take({1, Item::String}, text)) return false;
-    takeTitle(p.m_lcPar, text);
-    return true;
-  };
-  r.custom(L"title", std::move(title));
+  r.property<CString>(
+      L"title", [](const P& p) { return CString(titleOf(p.m_lcPar)); },
+      [](P& p, const CString& text) { takeTitle(p.m_lcPar, text); }, Item::String, {1, Item::String});
   r.field(L"code", [](P& p) -> Adesk::Int16& { return p.m_lcPar.sCode; }, Item::Int16, {90, Item::Int16});
   int n = 0;
   for (double LC::*factor : kFactors) {

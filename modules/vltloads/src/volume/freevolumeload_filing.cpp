@@ -6,17 +6,27 @@
 #include "vltloads/freevolumeload.h"
 #include "vltmodulekit/filing.h"
 
+namespace {
+
+// Every member back to a new load's before the fields are read; nothing is
+// filed.
+struct ResetFirst {
+  void dwgOut(const VLT_CPLFreeVolumeLoad&, AcDbDwgFiler&) const {}
+  void dwgIn(VLT_CPLFreeVolumeLoad& v, AcDbDwgFiler&, int) const { v.reset(); }
+  void dxfOut(const VLT_CPLFreeVolumeLoad&, AcDbDxfFiler&) const {}
+  bool dxfIn(VLT_CPLFreeVolumeLoad& v, AcDbDxfFiler&, int) const {
+    v.reset();
+    return true;
+  }
+};
+
+}  // namespace
+
 void VLT_CPLFreeVolumeLoad::describe(vlt::kit::Record<VLT_CPLFreeVolumeLoad>& r) {
   using vlt::kit::Item;
   using V = VLT_CPLFreeVolumeLoad;
   vlt::loads::loadRecord(r, kDXFNAME, kFILER_VERSION_NUMBER);
-  vlt::kit::Step<V> reset;
-  reset.dwgIn = [](V& v, AcDbDwgFiler&, int) { v.reset(); };
-  reset.dxfIn = [](V& v, AcDbDxfFiler&, int) {
-    v.reset();
-    return true;
-  };
-  r.custom(L"reset", std::move(reset));
+  r.custom(L"reset", ResetFirst{});
   r.field(L"load type", [](V& v) -> Adesk::Int32& { return v.loadTypeField(); }, Item::Int32, {90, Item::Int32});
   r.field(L"p0", &V::m_dLoadValueAtReferencePoint, Item::Double, {40, Item::Double});
   r.field(L"increment", &V::m_dIncrementValue, Item::Double, {40, Item::Double});
