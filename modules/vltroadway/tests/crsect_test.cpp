@@ -156,7 +156,7 @@ TEST_F(RoadwayTest, TheSectionStandsUprightAndItsSecondViewLiesFlat) {
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_TRUE(lines[0].second.isEqualTo(AcGePoint3d(10, 21, 0))) << lines[0].second.x << "," << lines[0].second.y;
   // Nothing while the host drags it.
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   display.setDragging(true);
   display.draw(s);
   EXPECT_TRUE(display.scene().primitives().empty());

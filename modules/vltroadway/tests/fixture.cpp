@@ -7,13 +7,6 @@
 
 namespace vlt::roadway::test {
 
-void loadModule() {
-  // The base module first, as the loader brings them up.
-  static const bool loaded = acrxDynamicLinker->loadModule(L"vltbase.dbx", false) &&
-                             acrxDynamicLinker->loadModule(L"vltroadway.dbx", false);
-  ASSERT_TRUE(loaded) << "vltbase.dbx and vltroadway.dbx did not load";
-}
-
 void Calls::note(const std::string& call) {
   log.push_back(call);
   if (throws) throw std::runtime_error("extension failed");
@@ -80,13 +73,10 @@ Acad::ErrorStatus TestCrSectExtension::eraseCrSect(VLT_CV164CrSect*, Adesk::Bool
 }
 
 void RoadwayTest::SetUp() {
-  loadModule();
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  ModuleTest::SetUp();
   vlt::host::setDialogEcho(false);
   vlt::host::resetDialogs();
 }
-
-void RoadwayTest::TearDown() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
 AcDbObjectId RoadwayTest::append(AcDbEntity* entity) { return vlt::host::testing::addEntityAsIs(*db, entity); }
 
@@ -119,13 +109,13 @@ Acad::ErrorStatus RoadwayTest::readDxf(AcDbObject& object, std::vector<vlt::host
 }
 
 std::vector<vlt::display::Primitive> RoadwayTest::drawn(AcDbEntity& entity) {
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   display.draw(&entity);
   return display.scene().primitives();
 }
 
 std::vector<vlt::display::Primitive> RoadwayTest::proxyGraphics(AcDbEntity& entity) {
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   display.setResolveTraits(false);
   display.drawSaveAs(&entity, AcDb::kR13Save);
   return display.scene().primitives();

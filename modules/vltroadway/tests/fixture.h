@@ -18,6 +18,8 @@
 #include "vltroadway/region.h"
 #include "vltroadway/stcs.h"
 
+#include "vltmodulekit/testing/modulefixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,9 +28,6 @@
 
 namespace vlt::roadway::test {
 
-// Loads the base module and this one through the host's dynamic linker
-// (once).
-void loadModule();
 
 // What the extensions were asked, in order ("eraseGrad 1", ...).
 struct Calls {
@@ -93,10 +92,12 @@ class TestCrSectExtension : public VLT_CV164CrSect_PE_Impl {
   Calls& calls_;
 };
 
-class RoadwayTest : public ::testing::Test {
+// The kit's module fixture: the base module, then this one, loaded as the
+// loader brings them up; a working drawing.
+class RoadwayTest : public vlt::kit::testing::ModuleTest {
  protected:
+  RoadwayTest() : ModuleTest({L"vltbase.dbx", L"vltroadway.dbx"}) {}
   void SetUp() override;
-  void TearDown() override;
 
   // Appends the entity to model space and closes it.
   AcDbObjectId append(AcDbEntity* entity);
@@ -124,7 +125,6 @@ class RoadwayTest : public ::testing::Test {
   // Everything printed on the command line since SetUp.
   std::wstring printed() const { return commandLine.text(); }
 
-  std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>(true, true);
   vlt::smartassert::testing::AssertRecorder asserts;
   vlt::host::CommandLineCapture commandLine;
 };

@@ -143,7 +143,7 @@ TEST_F(RoadwayTest, TheGradientDrawsItsLongitudinalSectionPerViewport) {
   EXPECT_TRUE(station->direction().isEqualTo(AcGeVector3d(0, -1, 0)));
   EXPECT_NE(textNamed(p, L"110.0000"), nullptr);
   // The world draw alone draws nothing.
-  vlt::display::Display world(db.get());
+  vlt::display::Display world(db);
   EXPECT_FALSE(g->worldDraw(&world.worldDraw()));
   EXPECT_TRUE(world.scene().primitives().empty());
 }

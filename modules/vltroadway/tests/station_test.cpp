@@ -80,7 +80,7 @@ TEST_F(RoadwayTest, StationTextsTakeTheDrawingsPrecisionAndOptions) {
   AcDbDatabase other(true, true);
   other.setLuprec(1);
   EXPECT_EQ(stationText(1.005, &other), L"1+5.0");
-  EXPECT_EQ(stationText(1.005, db.get()), L"1.0+05.00");
+  EXPECT_EQ(stationText(1.005, db), L"1.0+05.00");
 }
 
 TEST_F(RoadwayTest, StationKeysAreMillimetresRoundedHalfUp) {

@@ -167,7 +167,7 @@ TEST_F(SlabPartsTest, AreasAndLinearObjectsDrawTheirBorder) {
     } else {
       e = std::make_unique<VLT_CLinearObject>(polyline({{1, 1, 0}, {3, 3, 0}}, false));
     }
-    vlt::display::Display display(db.get());
+    vlt::display::Display display(db);
     display.draw(e.get());
     AcGePoint3d min, max;
     ASSERT_TRUE(display.scene().extents(min, max));

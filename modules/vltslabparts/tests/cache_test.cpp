@@ -49,7 +49,7 @@ TEST_F(SlabPartsTest, ListsComeFromTheApplicationOnceUntilTheyAreInvalidated) {
   EXPECT_EQ(number, first);
   EXPECT_EQ(app.collected, 1);
   EXPECT_EQ(app.lastClass, VLT_CHoleObject::desc());
-  EXPECT_EQ(app.lastDatabase, db.get());
+  EXPECT_EQ(app.lastDatabase, db);
   // Another case is another list.
   EXPECT_TRUE(VLT_CHoleObject::getHoles(L"rolmat").empty());
   EXPECT_EQ(app.collected, 2);
@@ -86,7 +86,7 @@ TEST_F(SlabPartsTest, WithoutTheApplicationListsStayEmptyAndNothingChanges) {
   EXPECT_FALSE(VLT_CHoleObject::getChangeStatus(L"ROLMAT", ids, number));
   EXPECT_TRUE(ids.empty());
   EXPECT_EQ(number, 0u);
-  EXPECT_FALSE(VLT_CHoleObject::m_objCache.get(db.get()).hasList(L"ROLMAT"));
+  EXPECT_FALSE(VLT_CHoleObject::m_objCache.get(db).hasList(L"ROLMAT"));
   append(new VLT_CEdgeModifier(polyline({{0, 0, 0}, {1, 0, 0}}, false)));
   EXPECT_FALSE(VLT_CEdgeModifier::getChangeStatus(L"ROLMAT", ids, number));
   EXPECT_EQ(number, 0u);

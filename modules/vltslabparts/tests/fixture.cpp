@@ -22,30 +22,24 @@ std::vector<AcDbObjectId> TestApplication::collectObjects(AcRxClass* cls, const 
   return it != lists.end() ? it->second : std::vector<AcDbObjectId>();
 }
 
-void loadModule() {
-  static const bool loaded = acrxDynamicLinker->loadModule(L"vltslabparts.dbx", false);
-  ASSERT_TRUE(loaded) << "vltslabparts.dbx did not load";
-}
+void loadModule() { ASSERT_TRUE(vlt::kit::testing::modulesLoaded({L"vltslabparts.dbx"})); }
 
 void SlabPartsTest::SetUp() {
-  loadModule();
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  ModuleTest::SetUp();
   useMetres();
   vlt::host::setDialogEcho(false);
   vlt::host::resetDialogs();
   VLT_CEdgeModifier::setDBX2ARX(nullptr);
 }
 
-void SlabPartsTest::TearDown() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-
 AcDbObjectId SlabPartsTest::append(AcDbEntity* entity, AcDbDatabase* into) {
   return vlt::host::testing::addEntityAsIs(into != nullptr ? *into : *db, entity);
 }
 
-void SlabPartsTest::useMetres(AcDbDatabase* into) { (into != nullptr ? into : db.get())->setInsunits(AcDb::kUnitsMeters); }
+void SlabPartsTest::useMetres(AcDbDatabase* into) { (into != nullptr ? into : db)->setInsunits(AcDb::kUnitsMeters); }
 
 void SlabPartsTest::useMillimetres(AcDbDatabase* into) {
-  (into != nullptr ? into : db.get())->setInsunits(AcDb::kUnitsMillimeters);
+  (into != nullptr ? into : db)->setInsunits(AcDb::kUnitsMillimeters);
 }
 
 vlt::host::BinaryDwgFiler SlabPartsTest::dwgOf(const AcDbObject& object) {

@@ -14,6 +14,8 @@
 #include "vltslabparts/holeobject.h"
 #include "vltslabparts/slabobject.h"
 
+#include "vltmodulekit/testing/modulefixture.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -46,10 +48,11 @@ class TestApplication : public VLT_CSE_ARX_Interface {
 // registers the classes in table order with their field listings.
 void loadModule();
 
-class SlabPartsTest : public ::testing::Test {
+// The kit's module fixture (the module loaded, a working drawing in metres).
+class SlabPartsTest : public vlt::kit::testing::ModuleTest {
  protected:
+  SlabPartsTest() : ModuleTest({L"vltslabparts.dbx"}) {}
   void SetUp() override;
-  void TearDown() override;
 
   // Appends the entity to model space of `into` (the fixture's drawing by
   // default) and closes it.
@@ -62,7 +65,6 @@ class SlabPartsTest : public ::testing::Test {
   static vlt::host::BinaryDwgFiler dwgOf(const AcDbObject& object);
   static std::vector<vlt::host::DxfItem> dxfOf(const AcDbObject& object);
 
-  std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>(true, true);
   vlt::smartassert::testing::AssertRecorder asserts;
 };
 

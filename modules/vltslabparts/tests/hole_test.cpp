@@ -106,7 +106,7 @@ TEST_F(SlabPartsTest, TheOffsetOutlineKeepsTheHolesOwnLinetype) {
   EXPECT_EQ(hole.getOffsetPoly().linetypeId(), dashed);
 
   // The hole draws its border and, in its own linetype, the offset outline.
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   display.setResolveTraits(false);
   display.draw(&hole);
   std::size_t dashedPrimitives = 0;

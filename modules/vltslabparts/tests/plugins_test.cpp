@@ -72,7 +72,7 @@ TEST_F(PluginTest, EdgeModifiersDrawTheirPluginsAboutTheirCentre) {
   const AcDbObjectId id = edgeModifier();
   AcDbObject* object = nullptr;
   ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   display.draw(object);
   object->close();
   std::vector<double> radii;
@@ -173,7 +173,7 @@ TEST_F(PluginTest, EntriesOfAnotherClassArePassedOver) {
   ASSERT_EQ(object->dxfInFields(&in), Acad::eOk);
   auto* source = VLT_CEdgeModifier::cast(object);
   EXPECT_EQ(source->getPlugin(L"ROLMAT"), db->modelSpaceId());
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   display.draw(object);
   int circles = 0;
   for (const auto& p : display.scene().primitives()) circles += p.kind == vlt::display::Kind::kCircle;
@@ -208,7 +208,7 @@ TEST_F(PluginTest, EdgeModifierPluginsAreAddedReplacedAndFound) {
   // without owner.
   VLT_CEdgeModifier loose(polyline({{0, 0, 0}, {1, 0, 0}}, false));
   loose.addPlugin(L"X", std::make_unique<TestEdgePlugin>(1));
-  EXPECT_EQ(loose.getPlugin(L"X").database(), db.get());
+  EXPECT_EQ(loose.getPlugin(L"X").database(), db);
   EXPECT_TRUE(ownerAndValue(loose.getPlugin(L"X")).first.isNull());
 }
 

@@ -167,7 +167,7 @@ TEST_F(SlabPartsTest, PluginsDecideWhetherTheSlabIsShown) {
     }
     object->close();
     TestSlabPlugin::asked = 0;
-    vlt::display::Display display(db.get());
+    vlt::display::Display display(db);
     ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
     display.draw(object);
     object->close();
@@ -188,7 +188,7 @@ TEST_F(SlabPartsTest, TheSlabDrawsItsBorderAndItsPluginsAboutItsCentre) {
   object->close();
   ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
   auto* resident = VLT_CSlabObject::cast(object);
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   display.draw(resident);
   bool circle = false;
   for (const auto& p : display.scene().primitives()) {
@@ -205,7 +205,7 @@ TEST_F(SlabPartsTest, TheSlabDrawsItsBorderAndItsPluginsAboutItsCentre) {
   EXPECT_NEAR(max.x - min.x, 4.0, 1e-9);
   for (int keep : {0, 1}) {
     db->setSaveproxygraphics(keep);
-    vlt::display::Display proxy(db.get());
+    vlt::display::Display proxy(db);
     proxy.drawSaveAs(resident, AcDb::kR13Save);
     EXPECT_EQ(!proxy.scene().primitives().empty(), keep == 1);
   }
@@ -251,7 +251,7 @@ TEST_F(SlabPartsTest, FailuresWhileDrawingAndOffsettingAreTold) {
   TestSlabPlugin::throwInDraw = true;
   vlt::host::CommandLineCapture capture;
   for (int i = 0; i < 2; ++i) {
-    vlt::display::Display display(db.get());
+    vlt::display::Display display(db);
     ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
     display.draw(object);
     object->close();
