@@ -17,6 +17,7 @@
 #include "db/dwgfiler.h"
 #include "db/testing/drawings.h"
 #include "display/display.h"
+#include "sizedentity.h"
 #include "display/svg.h"
 #include "gi/gi.h"
 
@@ -603,10 +604,9 @@ TEST_F(EntityDrawTest, APictureMadeWhileDrawingIsThatOfTheScene) {
 }
 
 // A custom entity: a marked square whose size is its one filed value.
-class VltTestMarker : public AcDbEntity {
+class VltTestMarker : public VltSizedTestEntity {
  public:
   ACRX_DECLARE_MEMBERS(VltTestMarker);
-  double size = 1.0;
   int draws = 0;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
     ++draws;
@@ -617,18 +617,6 @@ class VltTestMarker : public AcDbEntity {
     wd->geometry().text(AcGePoint3d(0, size + 0.5, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 0.5, 1.0, 0.0,
                         L"M1");
     return Adesk::kTrue;
-  }
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
-    const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeDouble(size);
-    return filer->filerStatus();
-  }
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
-    const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->readDouble(&size);
-    return filer->filerStatus();
   }
 };
 

@@ -8,6 +8,7 @@
 #include "db/dwgfiler.h"
 #include "db/testing/drawings.h"
 #include "display/display.h"
+#include "sizedentity.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +27,14 @@ namespace {
 int gDraws = 0;
 
 // A custom entity that counts its draws: a square of its filed size.
-class VltCountedSquare : public AcDbEntity {
+class VltCountedSquare : public VltSizedTestEntity {
  public:
   ACRX_DECLARE_MEMBERS(VltCountedSquare);
-  double size = 1.0;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
     ++gDraws;
     const AcGePoint3d square[5] = {{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}, {0, 0, 0}};
     wd->geometry().polyline(5, square);
     return Adesk::kTrue;
-  }
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
-    const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->writeDouble(size);
-    return filer->filerStatus();
-  }
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
-    const Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
-    if (es != Acad::eOk) return es;
-    filer->readDouble(&size);
-    return filer->filerStatus();
   }
 };
 
