@@ -1,42 +1,59 @@
 #pragma once
 // The boundary of the module's hand filers: the open mode asserted, the
-// entity's own part filed first (its failure answered at once), then the
-// class's fields; an exception answers eNotApplicable, told once for the
-// filer's place in the source.
+// entity's own part and the record's head (marker, version: the kit's
+// hand-record head) filed first (a failure or a newer version answered at
+// once), then the class's fields of the version read; an exception answers
+// eNotApplicable, told once for the filer's place in the source. The DXF
+// reader without head is for a record whose groups stand in any order.
 #include "db/dbentity.h"
 #include "vltmodulekit/guard.h"
+#include "vltmodulekit/handrecord.h"
 
 #include <source_location>
 
 namespace vlt::drafting {
 
 template <class Body>
-Acad::ErrorStatus dwgOut(const AcDbEntity& entity, AcDbDwgFiler* filer, Body&& fields,
-                         std::source_location where = std::source_location::current()) {
+Acad::ErrorStatus dwgOut(const AcDbEntity& entity, AcDbDwgFiler* filer, const vlt::kit::HandRecordHead& head,
+                         Body&& fields, std::source_location where = std::source_location::current()) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     entity.assertReadEnabled();
-    const Acad::ErrorStatus es = entity.AcDbEntity::dwgOutFields(filer);
+    const Acad::ErrorStatus es = head.dwgOut(*filer, [&] { return entity.AcDbEntity::dwgOutFields(filer); });
     return es != Acad::eOk ? es : fields();
   }, where);
 }
 
 template <class Body>
-Acad::ErrorStatus dwgIn(AcDbEntity& entity, AcDbDwgFiler* filer, Body&& fields,
+Acad::ErrorStatus dwgIn(AcDbEntity& entity, AcDbDwgFiler* filer, const vlt::kit::HandRecordHead& head, Body&& fields,
                         std::source_location where = std::source_location::current()) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     entity.assertWriteEnabled();
-    const Acad::ErrorStatus es = entity.AcDbEntity::dwgInFields(filer);
+    int version = 0;
+    const Acad::ErrorStatus es =
+        head.dwgIn(*filer, [&] { return entity.AcDbEntity::dwgInFields(filer); }, version);
+    return es != Acad::eOk ? es : fields(version);
+  }, where);
+}
+
+template <class Body>
+Acad::ErrorStatus dxfOut(const AcDbEntity& entity, AcDbDxfFiler* filer, const vlt::kit::HandRecordHead& head,
+                         Body&& fields, std::source_location where = std::source_location::current()) {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
+    entity.assertReadEnabled();
+    const Acad::ErrorStatus es = head.dxfOut(*filer, [&] { return entity.AcDbEntity::dxfOutFields(filer); });
     return es != Acad::eOk ? es : fields();
   }, where);
 }
 
 template <class Body>
-Acad::ErrorStatus dxfOut(const AcDbEntity& entity, AcDbDxfFiler* filer, Body&& fields,
-                         std::source_location where = std::source_location::current()) {
+Acad::ErrorStatus dxfIn(AcDbEntity& entity, AcDbDxfFiler* filer, const vlt::kit::HandRecordHead& head, Body&& fields,
+                        std::source_location where = std::source_location::current()) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    entity.assertReadEnabled();
-    const Acad::ErrorStatus es = entity.AcDbEntity::dxfOutFields(filer);
-    return es != Acad::eOk ? es : fields();
+    entity.assertWriteEnabled();
+    int version = 0;
+    const Acad::ErrorStatus es =
+        head.dxfIn(*filer, [&] { return entity.AcDbEntity::dxfInFields(filer); }, version);
+    return es != Acad::eOk ? es : fields(version);
   }, where);
 }
 

@@ -1,6 +1,7 @@
 // The hatch-curve reactor's record, version 3 (version 1 ends after the
 // reserved chunk, version 2 before the numbering). A binary record whose
 // curve, symbol definition or a symbol cannot be read erases the reactor.
+// The head (base part, marker, version) is the kit's hand-record head.
 #include "chunks.h"
 #include "common.h"
 #include "core/acstring.h"
@@ -10,16 +11,22 @@
 
 namespace {
 
-constexpr const wchar_t* kSubclass = L"VELThatchCurveReactor";
+const vlt::kit::HandRecordHead& head() {
+  static const vlt::kit::HandRecordHead kHead =
+      vlt::kit::HandRecordHead(L"VELThatchCurveReactor", VELThatchCurveReactor::kCurrentVersion, nullptr,
+                               vlt::kit::Item::UInt16, {70, vlt::kit::Item::Int16})
+          .missingSubclass(Acad::eBadDxfSequence)
+          .expectedText(L"\nError: expected group code %d");
+  return kHead;
+}
 
 }  // namespace
 
 Acad::ErrorStatus VELThatchCurveReactor::dwgOutFields(AcDbDwgFiler* filer) const {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer);
+    const Acad::ErrorStatus es = head().dwgOut(*filer, [&] { return AcDbObject::dwgOutFields(filer); });
     if (es != Acad::eOk) return es;
-    VLT_DRAFTING_CHECK(filer->writeUInt16(kCurrentVersion));
     VLT_DRAFTING_CHECK(filer->writeSoftPointerId(m_curveId));
     VLT_DRAFTING_CHECK(filer->writeInt16(m_hatchType));
     VLT_DRAFTING_CHECK(filer->writeInt16(m_flag));
@@ -50,7 +57,8 @@ Acad::ErrorStatus VELThatchCurveReactor::dwgOutFields(AcDbDwgFiler* filer) const
 Acad::ErrorStatus VELThatchCurveReactor::dwgInFields(AcDbDwgFiler* filer) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     assertWriteEnabled();
-    Acad::ErrorStatus es = AcDbObject::dwgInFields(filer);
+    int version = 0;
+    Acad::ErrorStatus es = head().dwgIn(*filer, [&] { return AcDbObject::dwgInFields(filer); }, version);
     if (es != Acad::eOk) return es;
     const AcDb::FilerType type = filer->filerType();
     // A reference that does not read leaves the reactor without its curve.
@@ -58,9 +66,6 @@ Acad::ErrorStatus VELThatchCurveReactor::dwgInFields(AcDbDwgFiler* filer) {
       erase();
       return Acad::eMakeMeProxy;
     };
-    Adesk::UInt16 version = 0;
-    VLT_DRAFTING_CHECK(filer->readUInt16(&version));
-    if (version > kCurrentVersion) return Acad::eMakeMeProxy;
     if (filer->readSoftPointerId(&m_curveId) != Acad::eOk) return broken();
     VLT_DRAFTING_CHECK(filer->readInt16(&m_hatchType));
     VLT_DRAFTING_CHECK(filer->readInt16(&m_flag));
@@ -110,10 +115,8 @@ Acad::ErrorStatus VELThatchCurveReactor::dwgInFields(AcDbDwgFiler* filer) {
 Acad::ErrorStatus VELThatchCurveReactor::dxfOutFields(AcDbDxfFiler* filer) const {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     assertReadEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer);
+    const Acad::ErrorStatus es = head().dxfOut(*filer, [&] { return AcDbObject::dxfOutFields(filer); });
     if (es != Acad::eOk) return es;
-    VLT_DRAFTING_CHECK(filer->writeString(AcDb::kDxfSubclass, kSubclass));
-    VLT_DRAFTING_CHECK(filer->writeInt16(70, static_cast<Adesk::Int16>(kCurrentVersion)));
     VLT_DRAFTING_CHECK(filer->writeObjectId(330, m_curveId));
     VLT_DRAFTING_CHECK(filer->writeInt16(71, m_hatchType));
     VLT_DRAFTING_CHECK(filer->writeInt16(72, m_flag));
@@ -144,14 +147,11 @@ Acad::ErrorStatus VELThatchCurveReactor::dxfOutFields(AcDbDxfFiler* filer) const
 Acad::ErrorStatus VELThatchCurveReactor::dxfInFields(AcDbDxfFiler* filer) {
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
     assertWriteEnabled();
-    const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
+    int version = 0;
+    const Acad::ErrorStatus es = head().dxfIn(*filer, [&] { return AcDbObject::dxfInFields(filer); }, version);
     if (es != Acad::eOk) return filer->filerStatus() != Acad::eOk ? filer->filerStatus() : es;
-    if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
     vlt::kit::CodedDxfItems items(*filer);
     const auto stop = [&] { return filer->filerStatus(); };
-    if (!items.expect({70})) return stop();
-    if (items.int16() > static_cast<Adesk::Int16>(kCurrentVersion)) return Acad::eMakeMeProxy;
-    const int version = items.int16();
     if (!items.expect({330})) return stop();
     m_curveId = items.id();
     if (!items.expect({71})) return stop();

@@ -17,12 +17,14 @@ constexpr const wchar_t* kSubclass = L"VLT_CHoehenKotenKette";
 
 void warnVersion(int stored) { vlt_warnOnNewVersion(stored, VLT_CHoehenKotenKette::kCurrentVersion, vlt::drafting::kRecordApp); }
 
+const vlt::kit::HandRecordHead kHead{kSubclass, VLT_CHoehenKotenKette::kCurrentVersion, vlt::drafting::kRecordApp,
+                                     vlt::kit::Item::Int32, {90, vlt::kit::Item::Int32}};
+
 }  // namespace
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::drafting::dwgOut(*this, filer, [&] {
+  return vlt::drafting::dwgOut(*this, filer, kHead, [&] {
     const AcDb::FilerType type = filer->filerType();
-    filer->writeInt32(kCurrentVersion);
     filer->writeVector3d(m_zeroDirection);
     filer->writeDouble(m_koordinatenZuwachs);
     filer->writeDouble(m_basisHoehe);
@@ -50,12 +52,8 @@ Acad::ErrorStatus VLT_CHoehenKotenKette::dwgOutFields(AcDbDwgFiler* filer) const
 }
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::drafting::dwgIn(*this, filer, [&] {
+  return vlt::drafting::dwgIn(*this, filer, kHead, [&](int version) {
     const AcDb::FilerType type = filer->filerType();
-    Adesk::Int32 version = 0;
-    filer->readInt32(&version);
-    if (version > kCurrentVersion) return Acad::eMakeMeProxy;
-    warnVersion(version);
     filer->readVector3d(&m_zeroDirection);
     filer->readDouble(&m_koordinatenZuwachs);
     filer->readDouble(&m_basisHoehe);
@@ -83,9 +81,7 @@ Acad::ErrorStatus VLT_CHoehenKotenKette::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::drafting::dxfOut(*this, filer, [&] {
-    filer->writeString(AcDb::kDxfSubclass, kSubclass);
-    filer->writeInt32(90, kCurrentVersion);
+  return vlt::drafting::dxfOut(*this, filer, kHead, [&] {
     filer->writeVector3d(10, m_zeroDirection);
     filer->writeDouble(40, m_koordinatenZuwachs);
     filer->writeDouble(41, m_basisHoehe);

@@ -28,8 +28,14 @@ namespace {
 
 constexpr const wchar_t* kSubclass = L"VLT_CHoehenKote";
 
-void warnVersion(int stored) {
-  vlt_warnOnNewVersion(stored, VLT_CHoehenKote::kCurrentVersion, vlt::drafting::kRecordApp);
+const vlt::kit::HandRecordHead& head() {
+  static const vlt::kit::HandRecordHead kHead =
+      vlt::kit::HandRecordHead(kSubclass, VLT_CHoehenKote::kCurrentVersion, vlt::drafting::kRecordApp,
+                               vlt::kit::Item::Int32, {90, vlt::kit::Item::Int32})
+          .missingSubclass(Acad::eBadDxfSequence)
+          .missingVersion(Acad::eBadDxfSequence)
+          .expectedText(L"\nError: expected group code %d");
+  return kHead;
 }
 
 // The names of the scales a drawing has, by unique identifier and by name.
@@ -68,9 +74,8 @@ Adesk::Int32 readFlag(AcDbDwgFiler* filer) {
 }  // namespace
 
 Acad::ErrorStatus VLT_CHoehenKote::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::drafting::dwgOut(*this, filer, [&] {
+  return vlt::drafting::dwgOut(*this, filer, head(), [&] {
     const AcDb::FilerType type = filer->filerType();
-    filer->writeInt32(kCurrentVersion);
     filer->writeVector3d(m_normal);
     filer->writePoint3d(m_symbolBasePoint);
     filer->writePoint3d(m_refPoint);
@@ -118,15 +123,11 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::drafting::dwgIn(*this, filer, [&] {
+  return vlt::drafting::dwgIn(*this, filer, head(), [&](int version) {
     const AcDb::FilerType type = filer->filerType();
     // The drawing the mark is read into (a copy names the one it joins).
     AcDbDatabase* db = database() != nullptr ? database() : filer->database();
     if (db == nullptr) db = vlt::drafting::workingDatabase();
-    Adesk::Int32 version = 0;
-    filer->readInt32(&version);
-    if (version > kCurrentVersion) return Acad::eMakeMeProxy;
-    warnVersion(version);
     filer->readVector3d(&m_normal);
     filer->readPoint3d(&m_symbolBasePoint);
     filer->readPoint3d(&m_refPoint);
@@ -250,7 +251,7 @@ Acad::ErrorStatus VLT_CHoehenKote::dwgInFields(AcDbDwgFiler* filer) {
 }
 
 Acad::ErrorStatus VLT_CHoehenKote::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::drafting::dxfOut(*this, filer, [&] {
+  return vlt::drafting::dxfOut(*this, filer, head(), [&] {
     AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT;
     AcDb::MaintenanceReleaseVersion maintenance = AcDb::kMReleaseCurrent;
     filer->dwgVersion(version, maintenance);
@@ -263,8 +264,6 @@ Acad::ErrorStatus VLT_CHoehenKote::dxfOutFields(AcDbDxfFiler* filer) const {
         filer->writeInt16(older, static_cast<Adesk::Int16>(value != 0 ? 1 : 0));
       }
     };
-    filer->writeString(AcDb::kDxfSubclass, kSubclass);
-    filer->writeInt32(90, kCurrentVersion);
     filer->writeVector3d(210, m_normal);
     filer->writePoint3d(10, m_symbolBasePoint);
     filer->writePoint3d(11, m_refPoint);
@@ -310,9 +309,8 @@ Acad::ErrorStatus VLT_CHoehenKote::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_CHoehenKote::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::drafting::dxfIn(*this, filer, [&] {
+  return vlt::drafting::dxfIn(*this, filer, head(), [&](int) {
     const AcDb::FilerType type = filer->filerType();
-    if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
     AcDbDatabase* db = database() != nullptr ? database() : filer->database();
     if (db == nullptr) db = vlt::drafting::workingDatabase();
     m_symbolBasePoint = AcGePoint3d(0.0, 0.0, 0.0);
@@ -325,10 +323,6 @@ Acad::ErrorStatus VLT_CHoehenKote::dxfInFields(AcDbDxfFiler* filer) {
     // record ends (eBadDxfSequence).
     vlt::kit::CodedDxfItems items(*filer, Acad::eBadDxfSequence);
     const Acad::ErrorStatus broken = Acad::eBadDxfSequence;
-    if (!items.expect({90})) return broken;
-    const int version = items.int16();
-    if (version > kCurrentVersion) return Acad::eMakeMeProxy;
-    warnVersion(version);
     if (!items.expect({210})) return broken;
     m_normal = items.vector();
     if (!items.expect({10})) return broken;

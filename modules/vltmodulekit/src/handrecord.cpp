@@ -19,7 +19,7 @@ Acad::ErrorStatus HandRecordHead::dxfVersion(AcDbDxfFiler& filer, int& version) 
       return filer.filerStatus();
     }
   } else {
-    if (!expectGroup(filer, item, dxf_.code, true)) return filer.filerStatus();
+    if (!expectGroup(filer, item, dxf_.code, true, expected_)) return missingVersion_.value_or(filer.filerStatus());
     if (!takeDxf(filer, item, stored)) {
       refuseGroup(filer, dxf_.code);
       return filer.filerStatus();

@@ -500,6 +500,20 @@ TEST_F(KitForms, TheHandRecordHeadFilesBasePartAndVersion) {
   const HandRecordHead strict = HandRecordHead{L"HandObject", 3}.missingSubclass(Acad::eBadDxfSequence);
   EXPECT_EQ(strict.dxfIn(bare, [&] { return plain.AcDbObject::dxfInFields(&bare); }, version),
             Acad::eBadDxfSequence);
+  // A missing version group with the record's own text.
+  items = dxf.items();
+  items.pop_back();
+  MemoryDxfFiler noVersion;
+  noVersion.setItems(items);
+  const HandRecordHead own = HandRecordHead{L"HandObject", 3}.expectedText(L"\nError: expected group code %d");
+  EXPECT_EQ(own.dxfIn(noVersion, [&] { return plain.AcDbObject::dxfInFields(&noVersion); }, version),
+            Acad::eInvalidDxfCode);
+  EXPECT_EQ(std::wstring(noVersion.errorMessage()), L"\nError: expected group code 90");
+  MemoryDxfFiler again;
+  again.setItems(items);
+  const HandRecordHead sequence = HandRecordHead{L"HandObject", 3}.missingVersion(Acad::eBadDxfSequence);
+  EXPECT_EQ(sequence.dxfIn(again, [&] { return plain.AcDbObject::dxfInFields(&again); }, version),
+            Acad::eBadDxfSequence);
 }
 
 TEST_F(KitForms, HandItemsEndAtTheFirstThatFails) {

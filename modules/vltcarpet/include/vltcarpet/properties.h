@@ -67,6 +67,7 @@ class VLT_CROLMAT_Properties {
   AcDbDatabase* database() const { return m_db; }
 
   // The settings record (called by the dictionary entry's filers).
+  // By hand: its version stands in place of a text behind a marker text, and fields come and go by version.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);

@@ -72,6 +72,7 @@ class VELThatchCurveReactor : public AcDbObject {
   // Sets the ids and their count.
   Acad::ErrorStatus setSymbIds(const AcArray<AcDbObjectId>& ids);
 
+  // By hand on the kit's head: an unreadable reference erases the reactor and answers 301.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

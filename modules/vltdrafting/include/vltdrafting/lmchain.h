@@ -106,6 +106,7 @@ class VLT_CHoehenKotenKette : public AcDbEntity {
   Acad::ErrorStatus transformBy2(const AcGeMatrix3d& xform, const VLT_CHoehenKote& controlling);
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  // By hand on the kit's head: the DXF reader takes the groups in any order.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

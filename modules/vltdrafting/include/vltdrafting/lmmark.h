@@ -169,6 +169,7 @@ class VLT_CHoehenKote : public AcDbEntity {
   void saveAs(AcGiWorldDraw* wd, AcDb::SaveType saveType) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  // By hand on the kit's head: the binary and the DXF form hold the fields in different orders.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;

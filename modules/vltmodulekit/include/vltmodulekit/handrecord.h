@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace vlt::kit {
 
@@ -35,6 +36,18 @@ class HandRecordHead {
   HandRecordHead& missingSubclass(Acad::ErrorStatus status) {
     missing_ = status;
     missingSet_ = true;
+    return *this;
+  }
+
+  // The status a DXF reader answers without the version group (the filer's unless set).
+  HandRecordHead& missingVersion(Acad::ErrorStatus status) {
+    missingVersion_ = status;
+    return *this;
+  }
+  // The text of the filer's error for a missing version group (the kit's
+  // "nError: expected object version group code %d" unless set).
+  HandRecordHead& expectedText(const wchar_t* text) {
+    expected_ = text;
     return *this;
   }
 
@@ -90,6 +103,8 @@ class HandRecordHead {
   DxfForm form_;
   Acad::ErrorStatus newer_;
   Acad::ErrorStatus missing_ = Acad::eOk;
+  const wchar_t* expected_ = nullptr;
+  std::optional<Acad::ErrorStatus> missingVersion_;
   bool missingSet_ = false;
 };
 
