@@ -7,8 +7,14 @@
 // and the reader runs the same chain with the same types in the same order.
 // The archives add no framing of their own between values; versions, magic
 // words and end markers are the caller's, filed as ordinary values.
-// Implementations exist over the host's DWG and DXF filers (dwgarchive.h,
-// dxfarchive.h); others file into byte buffers.
+//
+// There is one archive, ItemOutArchive / ItemInArchive, over an item stream
+// of the module kit (vltmodulekit/itemstream.h): each value one call of the
+// stream. The media are the streams: the host's DWG and DXF filers
+// (dwgarchive.h, dxfarchive.h) and byte buffers (the document module's
+// binaryarchive.h). New code files through item streams (a plug-in through
+// its description, vltmodulekit/plugin.h) rather than `&` chains; itemsOf
+// gives the stream of an archive.
 #include "core/adesk.h"
 #include "db/dbid.h"
 #include "ge/matrix2d.h"
@@ -18,9 +24,11 @@
 #include "ge/vector2d.h"
 #include "ge/vector3d.h"
 #include "vltadbaccess/blob.h"
+#include "vltmodulekit/itemstream.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace vlt {
 
@@ -112,6 +120,107 @@ struct IInArchive {
   IInArchive(const IInArchive&) = default;
   IInArchive& operator=(const IInArchive&) = default;
 };
+
+// The archive over an item writer: each value one call of the writer;
+// marker() is its position. A blob and a narrow string go through the
+// archive's own VoidPtrData operation.
+class ItemOutArchive : public IOutArchive {
+ public:
+  explicit ItemOutArchive(vlt::kit::ItemWriter& items) : m_items(items) {}
+  ItemOutArchive(const ItemOutArchive&) = delete;
+  ItemOutArchive& operator=(const ItemOutArchive&) = delete;
+  ~ItemOutArchive() override = default;
+
+  vlt::kit::ItemWriter& items() const { return m_items; }
+  unsigned int marker() const override { return m_items.position(); }
+
+  IOutArchive& operator&(const AcDbHardPointerId& value) override;
+  IOutArchive& operator&(const AcDbSoftPointerId& value) override;
+  IOutArchive& operator&(const AcGeMatrix3d& value) override;
+  IOutArchive& operator&(const AcGeVector3d& value) override;
+  IOutArchive& operator&(const AcGePoint3d& value) override;
+  IOutArchive& operator&(const AcGeMatrix2d& value) override;
+  IOutArchive& operator&(const AcGeVector2d& value) override;
+  IOutArchive& operator&(const AcGePoint2d& value) override;
+  IOutArchive& operator&(const vlt::Blob& value) override;
+  IOutArchive& operator&(const VoidPtrData& value) override;
+  IOutArchive& operator&(const std::wstring& value) override;
+  IOutArchive& operator&(const std::string& value) override;
+  IOutArchive& operator&(double value) override;
+  IOutArchive& operator&(float value) override;
+  IOutArchive& operator&(Adesk::Int64 value) override;
+  IOutArchive& operator&(int value) override;
+  IOutArchive& operator&(short value) override;
+  IOutArchive& operator&(signed char value) override;
+  IOutArchive& operator&(Adesk::UInt64 value) override;
+  IOutArchive& operator&(unsigned int value) override;
+  IOutArchive& operator&(unsigned short value) override;
+  IOutArchive& operator&(unsigned char value) override;
+  IOutArchive& operator&(bool value) override;
+
+ private:
+  vlt::kit::ItemWriter& m_items;
+};
+
+// The archive over an item reader.
+class ItemInArchive : public IInArchive {
+ public:
+  explicit ItemInArchive(vlt::kit::ItemReader& items) : m_items(items) {}
+  ItemInArchive(const ItemInArchive&) = delete;
+  ItemInArchive& operator=(const ItemInArchive&) = delete;
+  ~ItemInArchive() override = default;
+
+  vlt::kit::ItemReader& items() const { return m_items; }
+  unsigned int marker() const override { return m_items.position(); }
+
+  IInArchive& operator&(AcDbHardPointerId& value) override;
+  IInArchive& operator&(AcDbSoftPointerId& value) override;
+  IInArchive& operator&(AcGeMatrix3d& value) override;
+  IInArchive& operator&(AcGeVector3d& value) override;
+  IInArchive& operator&(AcGePoint3d& value) override;
+  IInArchive& operator&(AcGeMatrix2d& value) override;
+  IInArchive& operator&(AcGeVector2d& value) override;
+  IInArchive& operator&(AcGePoint2d& value) override;
+  IInArchive& operator&(vlt::Blob& value) override;
+  IInArchive& operator&(VoidPtrData& value) override;
+  IInArchive& operator&(std::wstring& value) override;
+  IInArchive& operator&(std::string& value) override;
+  IInArchive& operator&(double& value) override;
+  IInArchive& operator&(float& value) override;
+  IInArchive& operator&(Adesk::Int64& value) override;
+  IInArchive& operator&(int& value) override;
+  IInArchive& operator&(short& value) override;
+  IInArchive& operator&(signed char& value) override;
+  IInArchive& operator&(Adesk::UInt64& value) override;
+  IInArchive& operator&(unsigned int& value) override;
+  IInArchive& operator&(unsigned short& value) override;
+  IInArchive& operator&(unsigned char& value) override;
+  IInArchive& operator&(bool& value) override;
+
+ private:
+  vlt::kit::ItemReader& m_items;
+};
+
+namespace detail {
+
+// An archive and the item stream it files through, held together: the
+// stream is made first (the archives of the media derive from this).
+template <class Items, class Archive>
+struct ArchiveOver : private Items, public Archive {
+  template <class... Args>
+  explicit ArchiveOver(Args&&... args) : Items(std::forward<Args>(args)...), Archive(static_cast<Items&>(*this)) {}
+  Items& stream() { return *this; }
+  const Items& stream() const { return *this; }
+  // The first failing status of the stream; eOk while none failed.
+  Acad::ErrorStatus status() const override { return Items::status(); }
+};
+
+}  // namespace detail
+
+// The item stream of an item archive (every archive of the system is one);
+// null for another archive.
+vlt::kit::ItemWriter* itemsOf(IOutArchive& archive);
+vlt::kit::ItemReader* itemsOf(IInArchive& archive);
 
 }  // namespace serialization
 }  // namespace vlt

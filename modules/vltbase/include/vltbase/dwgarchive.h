@@ -1,8 +1,8 @@
 #pragma once
 // Archives over the host's DWG filer, for sub-objects filed inside an
-// object's DWG filing: each value is one filer call (matrices through
-// AcGeDwgIO). The archive borrows the filer and has no position (marker()
-// is 0).
+// object's DWG filing: the one archive (archive.h) over the DWG item stream,
+// each value one filer call (matrices through AcGeDwgIO). The archive
+// borrows the filer and has no position (marker() is 0).
 //
 // No operation returns a status, but the archive keeps the first failing
 // status of its host calls in status(). A vlt::Blob or VoidPtrData cannot be
@@ -16,78 +16,37 @@ class AcDbDwgFiler;
 
 namespace vlt::serialization {
 
-struct AcadDWGIOutArchive : IOutArchive {
-  explicit AcadDWGIOutArchive(AcDbDwgFiler& filer);
-  ~AcadDWGIOutArchive() override;
+// The DWG item stream: each item one call of the filer.
+class DwgItemWriter : public vlt::kit::ItemWriter {
+ public:
+  explicit DwgItemWriter(AcDbDwgFiler& filer) : m_filer(filer) {}
+  Acad::ErrorStatus status() const override { return m_status; }
 
-  unsigned int marker() const override;
-  // The first failing status of the archive; eOk while none failed.
-  Acad::ErrorStatus status() const { return m_status; }
-
-  IOutArchive& operator&(const AcDbHardPointerId& value) override;
-  IOutArchive& operator&(const AcDbSoftPointerId& value) override;
-  IOutArchive& operator&(const AcGeMatrix3d& value) override;
-  IOutArchive& operator&(const AcGeVector3d& value) override;
-  IOutArchive& operator&(const AcGePoint3d& value) override;
-  IOutArchive& operator&(const AcGeMatrix2d& value) override;
-  IOutArchive& operator&(const AcGeVector2d& value) override;
-  IOutArchive& operator&(const AcGePoint2d& value) override;
-  IOutArchive& operator&(const vlt::Blob& value) override;
-  IOutArchive& operator&(const VoidPtrData& value) override;
-  IOutArchive& operator&(const std::wstring& value) override;
-  IOutArchive& operator&(const std::string& value) override;
-  IOutArchive& operator&(double value) override;
-  IOutArchive& operator&(float value) override;
-  IOutArchive& operator&(Adesk::Int64 value) override;
-  IOutArchive& operator&(int value) override;
-  IOutArchive& operator&(short value) override;
-  IOutArchive& operator&(signed char value) override;
-  IOutArchive& operator&(Adesk::UInt64 value) override;
-  IOutArchive& operator&(unsigned int value) override;
-  IOutArchive& operator&(unsigned short value) override;
-  IOutArchive& operator&(unsigned char value) override;
-  IOutArchive& operator&(bool value) override;
+  VLT_KIT_ITEM_WRITER_OVERRIDES;
 
  private:
   AcDbDwgFiler& m_filer;
   Acad::ErrorStatus m_status = Acad::eOk;
 };
 
-struct AcadDWGIInArchive : IInArchive {
-  explicit AcadDWGIInArchive(AcDbDwgFiler& filer);
-  ~AcadDWGIInArchive() override;
+class DwgItemReader : public vlt::kit::ItemReader {
+ public:
+  explicit DwgItemReader(AcDbDwgFiler& filer) : m_filer(filer) {}
+  Acad::ErrorStatus status() const override { return m_status; }
 
-  unsigned int marker() const override;
-  // The first failing status of the archive; eOk while none failed.
-  Acad::ErrorStatus status() const { return m_status; }
-
-  IInArchive& operator&(AcDbHardPointerId& value) override;
-  IInArchive& operator&(AcDbSoftPointerId& value) override;
-  IInArchive& operator&(AcGeMatrix3d& value) override;
-  IInArchive& operator&(AcGeVector3d& value) override;
-  IInArchive& operator&(AcGePoint3d& value) override;
-  IInArchive& operator&(AcGeMatrix2d& value) override;
-  IInArchive& operator&(AcGeVector2d& value) override;
-  IInArchive& operator&(AcGePoint2d& value) override;
-  IInArchive& operator&(vlt::Blob& value) override;
-  IInArchive& operator&(VoidPtrData& value) override;
-  IInArchive& operator&(std::wstring& value) override;
-  IInArchive& operator&(std::string& value) override;
-  IInArchive& operator&(double& value) override;
-  IInArchive& operator&(float& value) override;
-  IInArchive& operator&(Adesk::Int64& value) override;
-  IInArchive& operator&(int& value) override;
-  IInArchive& operator&(short& value) override;
-  IInArchive& operator&(signed char& value) override;
-  IInArchive& operator&(Adesk::UInt64& value) override;
-  IInArchive& operator&(unsigned int& value) override;
-  IInArchive& operator&(unsigned short& value) override;
-  IInArchive& operator&(unsigned char& value) override;
-  IInArchive& operator&(bool& value) override;
+  VLT_KIT_ITEM_READER_OVERRIDES;
 
  private:
   AcDbDwgFiler& m_filer;
   Acad::ErrorStatus m_status = Acad::eOk;
+};
+
+struct AcadDWGIOutArchive : detail::ArchiveOver<DwgItemWriter, ItemOutArchive> {
+  explicit AcadDWGIOutArchive(AcDbDwgFiler& filer) : ArchiveOver(filer) {}
+};
+
+struct AcadDWGIInArchive : detail::ArchiveOver<DwgItemReader, ItemInArchive> {
+  explicit AcadDWGIInArchive(AcDbDwgFiler& filer) : ArchiveOver(filer) {}
 };
 
 }  // namespace vlt::serialization

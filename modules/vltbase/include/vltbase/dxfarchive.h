@@ -1,6 +1,7 @@
 #pragma once
 // Archives over the host's DXF filer, for sub-objects filed inside an
-// object's DXF filing. Each value is one group whose code depends on the
+// object's DXF filing: the one archive (archive.h) over the DXF item stream.
+// Each value is one group whose code depends on the
 // value type alone (geometry values: the groups AcGeDxfIO writes):
 //
 //   bool 290; unsigned char, signed char 280; unsigned short, short 70;
@@ -27,78 +28,37 @@ class AcDbDxfFiler;
 
 namespace vlt::serialization {
 
-struct AcadDXFIOutArchive : IOutArchive {
-  explicit AcadDXFIOutArchive(AcDbDxfFiler& filer);
-  ~AcadDXFIOutArchive() override;
+// The DXF item stream: each item one group, its code by the value type.
+class DxfItemWriter : public vlt::kit::ItemWriter {
+ public:
+  explicit DxfItemWriter(AcDbDxfFiler& filer) : m_filer(filer) {}
+  Acad::ErrorStatus status() const override { return m_status; }
 
-  unsigned int marker() const override;
-  // The first failing status of the archive; eOk while none failed.
-  Acad::ErrorStatus status() const { return m_status; }
-
-  IOutArchive& operator&(const AcDbHardPointerId& value) override;
-  IOutArchive& operator&(const AcDbSoftPointerId& value) override;
-  IOutArchive& operator&(const AcGeMatrix3d& value) override;
-  IOutArchive& operator&(const AcGeVector3d& value) override;
-  IOutArchive& operator&(const AcGePoint3d& value) override;
-  IOutArchive& operator&(const AcGeMatrix2d& value) override;
-  IOutArchive& operator&(const AcGeVector2d& value) override;
-  IOutArchive& operator&(const AcGePoint2d& value) override;
-  IOutArchive& operator&(const vlt::Blob& value) override;
-  IOutArchive& operator&(const VoidPtrData& value) override;
-  IOutArchive& operator&(const std::wstring& value) override;
-  IOutArchive& operator&(const std::string& value) override;
-  IOutArchive& operator&(double value) override;
-  IOutArchive& operator&(float value) override;
-  IOutArchive& operator&(Adesk::Int64 value) override;
-  IOutArchive& operator&(int value) override;
-  IOutArchive& operator&(short value) override;
-  IOutArchive& operator&(signed char value) override;
-  IOutArchive& operator&(Adesk::UInt64 value) override;
-  IOutArchive& operator&(unsigned int value) override;
-  IOutArchive& operator&(unsigned short value) override;
-  IOutArchive& operator&(unsigned char value) override;
-  IOutArchive& operator&(bool value) override;
+  VLT_KIT_ITEM_WRITER_OVERRIDES;
 
  private:
   AcDbDxfFiler& m_filer;
   Acad::ErrorStatus m_status = Acad::eOk;
 };
 
-struct AcadDXFIInArchive : IInArchive {
-  explicit AcadDXFIInArchive(AcDbDxfFiler& filer);
-  ~AcadDXFIInArchive() override;
+class DxfItemReader : public vlt::kit::ItemReader {
+ public:
+  explicit DxfItemReader(AcDbDxfFiler& filer) : m_filer(filer) {}
+  Acad::ErrorStatus status() const override { return m_status; }
 
-  unsigned int marker() const override;
-  // The first failing status of the archive; eOk while none failed.
-  Acad::ErrorStatus status() const { return m_status; }
-
-  IInArchive& operator&(AcDbHardPointerId& value) override;
-  IInArchive& operator&(AcDbSoftPointerId& value) override;
-  IInArchive& operator&(AcGeMatrix3d& value) override;
-  IInArchive& operator&(AcGeVector3d& value) override;
-  IInArchive& operator&(AcGePoint3d& value) override;
-  IInArchive& operator&(AcGeMatrix2d& value) override;
-  IInArchive& operator&(AcGeVector2d& value) override;
-  IInArchive& operator&(AcGePoint2d& value) override;
-  IInArchive& operator&(vlt::Blob& value) override;
-  IInArchive& operator&(VoidPtrData& value) override;
-  IInArchive& operator&(std::wstring& value) override;
-  IInArchive& operator&(std::string& value) override;
-  IInArchive& operator&(double& value) override;
-  IInArchive& operator&(float& value) override;
-  IInArchive& operator&(Adesk::Int64& value) override;
-  IInArchive& operator&(int& value) override;
-  IInArchive& operator&(short& value) override;
-  IInArchive& operator&(signed char& value) override;
-  IInArchive& operator&(Adesk::UInt64& value) override;
-  IInArchive& operator&(unsigned int& value) override;
-  IInArchive& operator&(unsigned short& value) override;
-  IInArchive& operator&(unsigned char& value) override;
-  IInArchive& operator&(bool& value) override;
+  VLT_KIT_ITEM_READER_OVERRIDES;
 
  private:
   AcDbDxfFiler& m_filer;
   Acad::ErrorStatus m_status = Acad::eOk;
+};
+
+struct AcadDXFIOutArchive : detail::ArchiveOver<DxfItemWriter, ItemOutArchive> {
+  explicit AcadDXFIOutArchive(AcDbDxfFiler& filer) : ArchiveOver(filer) {}
+};
+
+struct AcadDXFIInArchive : detail::ArchiveOver<DxfItemReader, ItemInArchive> {
+  explicit AcadDXFIInArchive(AcDbDxfFiler& filer) : ArchiveOver(filer) {}
 };
 
 }  // namespace vlt::serialization

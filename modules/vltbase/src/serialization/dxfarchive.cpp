@@ -74,211 +74,166 @@ bool realOf(AcDbDxfFiler& filer, const resbuf& rb, double& out) {
 
 // ---- writing ---------------------------------------------------------------
 
-AcadDXFIOutArchive::AcadDXFIOutArchive(AcDbDxfFiler& filer) : m_filer(filer) {}
-AcadDXFIOutArchive::~AcadDXFIOutArchive() = default;
-unsigned int AcadDXFIOutArchive::marker() const { return 0; }
 
-IOutArchive& AcadDXFIOutArchive::operator&(const AcDbHardPointerId& value) {
+void DxfItemWriter::write(const AcDbHardPointerId& value) {
   VLT_ARCHIVE_CHECK(m_filer.writeObjectId(kHardPointerCode, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const AcDbSoftPointerId& value) {
+void DxfItemWriter::write(const AcDbSoftPointerId& value) {
   VLT_ARCHIVE_CHECK(m_filer.writeObjectId(kSoftPointerCode, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const AcGeMatrix3d& value) {
+void DxfItemWriter::write(const AcGeMatrix3d& value) {
   VLT_ARCHIVE_CHECK(AcGeDxfIO::outFields(&m_filer, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const AcGeVector3d& value) {
+void DxfItemWriter::write(const AcGeVector3d& value) {
   VLT_ARCHIVE_CHECK(AcGeDxfIO::outFields(&m_filer, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const AcGePoint3d& value) {
+void DxfItemWriter::write(const AcGePoint3d& value) {
   VLT_ARCHIVE_CHECK(AcGeDxfIO::outFields(&m_filer, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const AcGeMatrix2d& value) {
+void DxfItemWriter::write(const AcGeMatrix2d& value) {
   VLT_ARCHIVE_CHECK(AcGeDxfIO::outFields(&m_filer, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const AcGeVector2d& value) {
+void DxfItemWriter::write(const AcGeVector2d& value) {
   VLT_ARCHIVE_CHECK(AcGeDxfIO::outFields(&m_filer, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const AcGePoint2d& value) {
+void DxfItemWriter::write(const AcGePoint2d& value) {
   VLT_ARCHIVE_CHECK(AcGeDxfIO::outFields(&m_filer, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const vlt::Blob& value) {
-  detail::reportUnfiledBytes("AcadDXFIOutArchive", value.size(), m_status, __FILE__, __LINE__);
-  return *this;
+void DxfItemWriter::writeBytes(const void*, std::uint32_t size) {
+  detail::reportUnfiledBytes("AcadDXFIOutArchive", size, m_status, __FILE__, __LINE__);
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const VoidPtrData& value) {
-  detail::reportUnfiledBytes("AcadDXFIOutArchive", value.size_, m_status, __FILE__, __LINE__);
-  return *this;
-}
-IOutArchive& AcadDXFIOutArchive::operator&(const std::wstring& value) {
+void DxfItemWriter::write(const std::wstring& value) {
   VLT_ARCHIVE_CHECK(m_filer.writeString(kTextCode, AcString(value.c_str())));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(const std::string& value) {
+void DxfItemWriter::write(const std::string& value) {
   VLT_ARCHIVE_CHECK(m_filer.writeString(kTextCode, AcString(value.c_str())));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(double value) {
+void DxfItemWriter::write(double value) {
   VLT_ARCHIVE_CHECK(m_filer.writeDouble(kRealCode, value, AcDb::kDfltPrec));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(float value) {
+void DxfItemWriter::write(float value) {
   VLT_ARCHIVE_CHECK(m_filer.writeDouble(kRealCode, static_cast<double>(value), AcDb::kDfltPrec));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(Adesk::Int64 value) {
+void DxfItemWriter::write(Adesk::Int64 value) {
   VLT_ARCHIVE_CHECK(m_filer.writeInt64(kInt64Code, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(int value) {
+void DxfItemWriter::write(int value) {
   VLT_ARCHIVE_CHECK(m_filer.writeInt32(kInt32Code, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(short value) {
+void DxfItemWriter::write(short value) {
   VLT_ARCHIVE_CHECK(m_filer.writeInt16(kInt16Code, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(signed char value) {
+void DxfItemWriter::write(signed char value) {
   VLT_ARCHIVE_CHECK(m_filer.writeInt8(kInt8Code, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(Adesk::UInt64 value) {
+void DxfItemWriter::write(Adesk::UInt64 value) {
   VLT_ARCHIVE_CHECK(m_filer.writeUInt64(kInt64Code, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(unsigned int value) {
+void DxfItemWriter::write(unsigned int value) {
   VLT_ARCHIVE_CHECK(m_filer.writeUInt32(kInt32Code, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(unsigned short value) {
+void DxfItemWriter::write(unsigned short value) {
   VLT_ARCHIVE_CHECK(m_filer.writeUInt16(kInt16Code, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(unsigned char value) {
+void DxfItemWriter::write(unsigned char value) {
   VLT_ARCHIVE_CHECK(m_filer.writeUInt8(kInt8Code, value));
-  return *this;
 }
-IOutArchive& AcadDXFIOutArchive::operator&(bool value) {
+void DxfItemWriter::write(bool value) {
   VLT_ARCHIVE_CHECK(m_filer.writeBool(kBoolCode, value));
-  return *this;
 }
 
 // ---- reading ---------------------------------------------------------------
 
-AcadDXFIInArchive::AcadDXFIInArchive(AcDbDxfFiler& filer) : m_filer(filer) {}
-AcadDXFIInArchive::~AcadDXFIInArchive() = default;
-unsigned int AcadDXFIInArchive::marker() const { return 0; }
 
 // Reads the next group into `item`; true when the read succeeded.
 #define VLT_READ_GROUP(item)                                   \
   resbuf item{};                                               \
   const Acad::ErrorStatus item##Status = m_filer.readResBuf(&item); \
   VLT_ARCHIVE_CHECK(item##Status);                             \
-  if (item##Status != Acad::eOk) return *this
+  if (item##Status != Acad::eOk) return
 
-IInArchive& AcadDXFIInArchive::operator&(AcDbHardPointerId& value) {
+void DxfItemReader::read(AcDbHardPointerId& value) {
   VLT_READ_GROUP(rb);
   if (!vlt::host::dxfItemHolds(m_filer, rb, vlt::host::ResbufValue::Name)) {
     VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
-    return *this;
+    return;
   }
   AcDbObjectId id;
   const Acad::ErrorStatus es = acdbGetObjectId(id, rb.resval.rlname);
   VLT_ARCHIVE_CHECK(es);
   if (es == Acad::eOk) value = id;
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(AcDbSoftPointerId& value) {
+void DxfItemReader::read(AcDbSoftPointerId& value) {
   VLT_READ_GROUP(rb);
   if (!vlt::host::dxfItemHolds(m_filer, rb, vlt::host::ResbufValue::Name)) {
     VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
-    return *this;
+    return;
   }
   AcDbObjectId id;
   const Acad::ErrorStatus es = acdbGetObjectId(id, rb.resval.rlname);
   VLT_ARCHIVE_CHECK(es);
   if (es == Acad::eOk) value = id;
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(AcGeMatrix3d& value) {
+void DxfItemReader::read(AcGeMatrix3d& value) {
   VLT_ARCHIVE_CHECK(readInto(value, [&](AcGeMatrix3d& v) { return AcGeDxfIO::inFields(&m_filer, v); }));
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(AcGeVector3d& value) {
+void DxfItemReader::read(AcGeVector3d& value) {
   VLT_ARCHIVE_CHECK(readInto(value, [&](AcGeVector3d& v) { return AcGeDxfIO::inFields(&m_filer, v); }));
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(AcGePoint3d& value) {
+void DxfItemReader::read(AcGePoint3d& value) {
   VLT_ARCHIVE_CHECK(readInto(value, [&](AcGePoint3d& v) { return AcGeDxfIO::inFields(&m_filer, v); }));
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(AcGeMatrix2d& value) {
+void DxfItemReader::read(AcGeMatrix2d& value) {
   VLT_ARCHIVE_CHECK(readInto(value, [&](AcGeMatrix2d& v) { return AcGeDxfIO::inFields(&m_filer, v); }));
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(AcGeVector2d& value) {
+void DxfItemReader::read(AcGeVector2d& value) {
   VLT_ARCHIVE_CHECK(readInto(value, [&](AcGeVector2d& v) { return AcGeDxfIO::inFields(&m_filer, v); }));
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(AcGePoint2d& value) {
+void DxfItemReader::read(AcGePoint2d& value) {
   VLT_ARCHIVE_CHECK(readInto(value, [&](AcGePoint2d& v) { return AcGeDxfIO::inFields(&m_filer, v); }));
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(vlt::Blob& value) {
-  detail::reportUnfiledBytes("AcadDXFIInArchive", value.size(), m_status, __FILE__, __LINE__);
-  return *this;
+bool DxfItemReader::readBytes(std::vector<std::uint8_t>& bytes) {
+  detail::reportUnfiledBytes("AcadDXFIInArchive", static_cast<std::uint32_t>(bytes.size()), m_status, __FILE__, __LINE__);
+  return false;
 }
-IInArchive& AcadDXFIInArchive::operator&(VoidPtrData& value) {
-  detail::reportUnfiledBytes("AcadDXFIInArchive", value.size_, m_status, __FILE__, __LINE__);
-  return *this;
+void DxfItemReader::readBytes(void*, std::uint32_t size) {
+  detail::reportUnfiledBytes("AcadDXFIInArchive", size, m_status, __FILE__, __LINE__);
 }
-IInArchive& AcadDXFIInArchive::operator&(std::wstring& value) {
+void DxfItemReader::read(std::wstring& value) {
   VLT_READ_GROUP(rb);
   if (!vlt::host::dxfItemHolds(m_filer, rb, vlt::host::ResbufValue::String)) {
     VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
-    return *this;
+    return;
   }
   const AcString text(static_cast<const ACHAR*>(rb.resval.rstring));
   value = text.kwszPtr();
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(std::string& value) {
+void DxfItemReader::read(std::string& value) {
   VLT_READ_GROUP(rb);
   if (!vlt::host::dxfItemHolds(m_filer, rb, vlt::host::ResbufValue::String)) {
     VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
-    return *this;
+    return;
   }
   const AcString text(static_cast<const ACHAR*>(rb.resval.rstring));
   value = text.kszPtr();
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(double& value) {
+void DxfItemReader::read(double& value) {
   VLT_READ_GROUP(rb);
   double real = 0.0;
   if (!realOf(m_filer, rb, real)) {
     VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
-    return *this;
+    return;
   }
   value = real;
-  return *this;
 }
-IInArchive& AcadDXFIInArchive::operator&(float& value) {
+void DxfItemReader::read(float& value) {
   VLT_READ_GROUP(rb);
   double real = 0.0;
   if (!realOf(m_filer, rb, real)) {
     VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
-    return *this;
+    return;
   }
   value = static_cast<float>(real);
-  return *this;
 }
 
 // The integer readers: the group's number, cut to the target's width (the
@@ -288,28 +243,27 @@ IInArchive& AcadDXFIInArchive::operator&(float& value) {
   std::int64_t integer = 0;                                    \
   if (!integerOf(m_filer, rb, integer)) {                      \
     VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);                  \
-    return *this;                                              \
+    return;                                              \
   }                                                            \
   value = static_cast<T>(integer);                             \
-  return *this
+  return
 
-IInArchive& AcadDXFIInArchive::operator&(Adesk::Int64& value) { VLT_READ_INTEGER(Adesk::Int64); }
-IInArchive& AcadDXFIInArchive::operator&(int& value) { VLT_READ_INTEGER(int); }
-IInArchive& AcadDXFIInArchive::operator&(short& value) { VLT_READ_INTEGER(short); }
-IInArchive& AcadDXFIInArchive::operator&(signed char& value) { VLT_READ_INTEGER(signed char); }
-IInArchive& AcadDXFIInArchive::operator&(Adesk::UInt64& value) { VLT_READ_INTEGER(Adesk::UInt64); }
-IInArchive& AcadDXFIInArchive::operator&(unsigned int& value) { VLT_READ_INTEGER(unsigned int); }
-IInArchive& AcadDXFIInArchive::operator&(unsigned short& value) { VLT_READ_INTEGER(unsigned short); }
-IInArchive& AcadDXFIInArchive::operator&(unsigned char& value) { VLT_READ_INTEGER(unsigned char); }
-IInArchive& AcadDXFIInArchive::operator&(bool& value) {
+void DxfItemReader::read(Adesk::Int64& value) { VLT_READ_INTEGER(Adesk::Int64); }
+void DxfItemReader::read(int& value) { VLT_READ_INTEGER(int); }
+void DxfItemReader::read(short& value) { VLT_READ_INTEGER(short); }
+void DxfItemReader::read(signed char& value) { VLT_READ_INTEGER(signed char); }
+void DxfItemReader::read(Adesk::UInt64& value) { VLT_READ_INTEGER(Adesk::UInt64); }
+void DxfItemReader::read(unsigned int& value) { VLT_READ_INTEGER(unsigned int); }
+void DxfItemReader::read(unsigned short& value) { VLT_READ_INTEGER(unsigned short); }
+void DxfItemReader::read(unsigned char& value) { VLT_READ_INTEGER(unsigned char); }
+void DxfItemReader::read(bool& value) {
   VLT_READ_GROUP(rb);
   std::int64_t integer = 0;
   if (!integerOf(m_filer, rb, integer)) {
     VLT_ARCHIVE_CHECK(Acad::eInvalidDxfCode);
-    return *this;
+    return;
   }
   value = integer != 0;
-  return *this;
 }
 
 #undef VLT_READ_INTEGER

@@ -10,13 +10,13 @@
 
 namespace vlt::serialization {
 
-BinaryInArchive::BinaryInArchive(const void* data, std::uint32_t size)
+MemoryItemReader::MemoryItemReader(const void* data, std::uint32_t size)
     : start_(static_cast<const unsigned char*>(data)),
       size_(data != nullptr ? size : 0),
       position_(static_cast<const unsigned char*>(data)) {}
 
 template <class T>
-void BinaryInArchive::read(T& value) {
+void MemoryItemReader::readValue(T& value) {
   const std::uint32_t currOffset = offset();
   if (currOffset + sizeof(T) > size_) {
     const std::string type = typeName(&typeid(T));
@@ -27,7 +27,7 @@ void BinaryInArchive::read(T& value) {
   position_ += sizeof(T);
 }
 
-void BinaryInArchive::requireBytes(const unsigned char* before, std::uint64_t count) {
+void MemoryItemReader::requireBytes(const unsigned char* before, std::uint64_t count) {
   const std::uint32_t currOffset = offset();
   if (currOffset + count <= size_) return;
   position_ = before;
@@ -51,20 +51,13 @@ AcDbObjectId takeFront(std::deque<AcDbObjectId>& queue, const char* expression) 
 
 }  // namespace
 
-IInArchive& BinaryInArchive::operator&(AcDbHardPointerId& value) {
-  value = takeFront(hardPointers_, "!hardPointers_.empty()");
-  return *this;
-}
-
-IInArchive& BinaryInArchive::operator&(AcDbSoftPointerId& value) {
-  value = takeFront(softPointers_, "!softPointers_.empty()");
-  return *this;
-}
+void MemoryItemReader::read(AcDbHardPointerId& value) { value = takeFront(hardPointers_, "!hardPointers_.empty()"); }
+void MemoryItemReader::read(AcDbSoftPointerId& value) { value = takeFront(softPointers_, "!softPointers_.empty()"); }
 
 // Geometry is read whole into a copy, so that a failed read leaves the
 // target and the read position as they were.
 template <class T, class Body>
-IInArchive& BinaryInArchive::readWhole(T& value, Body&& body) {
+void MemoryItemReader::readWhole(T& value, Body&& body) {
   const unsigned char* before = position_;
   T read = value;
   try {
@@ -74,71 +67,68 @@ IInArchive& BinaryInArchive::readWhole(T& value, Body&& body) {
     throw;
   }
   value = read;
-  return *this;
 }
 
-IInArchive& BinaryInArchive::operator&(AcGeMatrix3d& value) {
-  return readWhole(value, [this](AcGeMatrix3d& m) {
+void MemoryItemReader::read(AcGeMatrix3d& value) {
+  readWhole(value, [this](AcGeMatrix3d& m) {
     for (int row = 0; row < 4; ++row)
-      for (int col = 0; col < 4; ++col) *this & m.entry[row][col];
+      for (int col = 0; col < 4; ++col) read(m.entry[row][col]);
   });
 }
 
-IInArchive& BinaryInArchive::operator&(AcGeVector3d& value) {
-  return readWhole(value, [this](AcGeVector3d& v) { *this & v.x & v.y & v.z; });
+void MemoryItemReader::read(AcGeVector3d& value) {
+  readWhole(value, [this](AcGeVector3d& v) { read(v.x); read(v.y); read(v.z); });
 }
 
-IInArchive& BinaryInArchive::operator&(AcGePoint3d& value) {
-  return readWhole(value, [this](AcGePoint3d& v) { *this & v.x & v.y & v.z; });
+void MemoryItemReader::read(AcGePoint3d& value) {
+  readWhole(value, [this](AcGePoint3d& v) { read(v.x); read(v.y); read(v.z); });
 }
 
-IInArchive& BinaryInArchive::operator&(AcGeMatrix2d& value) {
-  return readWhole(value, [this](AcGeMatrix2d& m) {
+void MemoryItemReader::read(AcGeMatrix2d& value) {
+  readWhole(value, [this](AcGeMatrix2d& m) {
     for (int row = 0; row < 3; ++row)
-      for (int col = 0; col < 3; ++col) *this & m.entry[row][col];
+      for (int col = 0; col < 3; ++col) read(m.entry[row][col]);
   });
 }
 
-IInArchive& BinaryInArchive::operator&(AcGeVector2d& value) {
-  return readWhole(value, [this](AcGeVector2d& v) { *this & v.x & v.y; });
+void MemoryItemReader::read(AcGeVector2d& value) {
+  readWhole(value, [this](AcGeVector2d& v) { read(v.x); read(v.y); });
 }
 
-IInArchive& BinaryInArchive::operator&(AcGePoint2d& value) {
-  return readWhole(value, [this](AcGePoint2d& v) { *this & v.x & v.y; });
+void MemoryItemReader::read(AcGePoint2d& value) {
+  readWhole(value, [this](AcGePoint2d& v) { read(v.x); read(v.y); });
 }
 
-IInArchive& BinaryInArchive::operator&(vlt::Blob& value) {
+bool MemoryItemReader::readBytes(std::vector<std::uint8_t>& value) {
   const std::uint32_t currOffset = offset();
   VLT_ASSERT((currOffset + sizeof(std::uint32_t)) <= size_)(currOffset)(size_);
   const unsigned char* before = position_;
   std::uint32_t n = 0;
-  read(n);
+  readValue(n);
   requireBytes(before, n);
-  vlt::Blob bytes(n);
-  if (n > 0) std::memcpy(bytes.data(), position_, n);
-  value = std::move(bytes);
+  value.assign(position_, position_ + n);
   position_ += n;
-  return *this;
+  return true;
 }
 
-IInArchive& BinaryInArchive::operator&(VoidPtrData& in) {
+void MemoryItemReader::readBytes(void* data, std::uint32_t size) {
+  const VoidPtrData in{data, size};
   const std::uint32_t currOffset = offset();
   VLT_ASSERT((currOffset + sizeof(std::uint32_t) + in.size_) <= size_)(currOffset)(size_)(in.size_);
   const unsigned char* before = position_;
   std::uint32_t storedSize = 0;
-  read(storedSize);
+  readValue(storedSize);
   VLT_ASSERT(storedSize == in.size_)(storedSize)(in.size_);
   requireBytes(before, storedSize);
   const std::uint32_t copied = std::min(in.size_, storedSize);
   if (copied > 0 && in.data_ != nullptr) std::memcpy(in.data_, position_, copied);
   position_ += storedSize;
-  return *this;
 }
 
-IInArchive& BinaryInArchive::operator&(std::wstring& value) {
+void MemoryItemReader::read(std::wstring& value) {
   const unsigned char* before = position_;
   std::uint32_t n = 0;
-  read(n);
+  readValue(n);
   requireBytes(before, static_cast<std::uint64_t>(n) * 4);
   std::u16string units(n, u'\0');
   for (std::uint32_t k = 0; k < n; ++k) {
@@ -148,35 +138,32 @@ IInArchive& BinaryInArchive::operator&(std::wstring& value) {
     units[k] = static_cast<char16_t>(unit & 0xFFFFu);
   }
   value = vlt::host::utf16ToWide(units);
-  return *this;
 }
 
-IInArchive& BinaryInArchive::operator&(std::string& value) {
+void MemoryItemReader::read(std::string& value) {
   const unsigned char* before = position_;
   std::uint32_t n = 0;
-  read(n);
+  readValue(n);
   requireBytes(before, n);
   value.assign(reinterpret_cast<const char*>(position_), n);
   position_ += n;
-  return *this;
 }
 
-IInArchive& BinaryInArchive::operator&(double& value) { return read(value), *this; }
-IInArchive& BinaryInArchive::operator&(float& value) { return read(value), *this; }
-IInArchive& BinaryInArchive::operator&(Adesk::Int64& value) { return read(value), *this; }
-IInArchive& BinaryInArchive::operator&(int& value) { return read(value), *this; }
-IInArchive& BinaryInArchive::operator&(short& value) { return read(value), *this; }
-IInArchive& BinaryInArchive::operator&(signed char& value) { return read(value), *this; }
-IInArchive& BinaryInArchive::operator&(Adesk::UInt64& value) { return read(value), *this; }
-IInArchive& BinaryInArchive::operator&(unsigned int& value) { return read(value), *this; }
-IInArchive& BinaryInArchive::operator&(unsigned short& value) { return read(value), *this; }
-IInArchive& BinaryInArchive::operator&(unsigned char& value) { return read(value), *this; }
+void MemoryItemReader::read(double& value) { readValue(value); }
+void MemoryItemReader::read(float& value) { readValue(value); }
+void MemoryItemReader::read(Adesk::Int64& value) { readValue(value); }
+void MemoryItemReader::read(int& value) { readValue(value); }
+void MemoryItemReader::read(short& value) { readValue(value); }
+void MemoryItemReader::read(signed char& value) { readValue(value); }
+void MemoryItemReader::read(Adesk::UInt64& value) { readValue(value); }
+void MemoryItemReader::read(unsigned int& value) { readValue(value); }
+void MemoryItemReader::read(unsigned short& value) { readValue(value); }
+void MemoryItemReader::read(unsigned char& value) { readValue(value); }
 
-IInArchive& BinaryInArchive::operator&(bool& value) {
+void MemoryItemReader::read(bool& value) {
   unsigned char byte = 0;
-  read(byte);
+  readValue(byte);
   value = byte == 1;
-  return *this;
 }
 
 }  // namespace vlt::serialization

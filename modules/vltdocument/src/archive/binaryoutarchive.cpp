@@ -10,7 +10,7 @@ static_assert(std::endian::native == std::endian::little, "the archives store me
 
 namespace vlt::serialization {
 
-void BinaryOutArchive::reserve(std::uint64_t n) {
+void MemoryItemWriter::reserve(std::uint64_t n) {
   const std::uint64_t needed = static_cast<std::uint64_t>(position_) + n;
   if (needed > buffer_.size()) {
     if (needed + 512 > UINT32_MAX) throw std::length_error("BinaryOutArchive: more than 4 GB");
@@ -18,95 +18,83 @@ void BinaryOutArchive::reserve(std::uint64_t n) {
   }
 }
 
-void BinaryOutArchive::append(const void* bytes, std::uint32_t n) {
+void MemoryItemWriter::append(const void* bytes, std::uint32_t n) {
   reserve(n);
   if (n > 0) std::memcpy(buffer_.data() + position_, bytes, n);
   position_ += n;
 }
 
 template <class T>
-IOutArchive& BinaryOutArchive::appendValue(T value) {
+void MemoryItemWriter::appendValue(T value) {
   append(&value, sizeof(T));
-  return *this;
 }
 
-IOutArchive& BinaryOutArchive::operator&(const AcDbHardPointerId& value) {
-  hardPointers_.push_back(value);
-  return *this;
-}
+void MemoryItemWriter::write(const AcDbHardPointerId& value) { hardPointers_.push_back(value); }
+void MemoryItemWriter::write(const AcDbSoftPointerId& value) { softPointers_.push_back(value); }
 
-IOutArchive& BinaryOutArchive::operator&(const AcDbSoftPointerId& value) {
-  softPointers_.push_back(value);
-  return *this;
-}
-
-IOutArchive& BinaryOutArchive::operator&(const AcGeMatrix3d& value) {
+// Points, vectors and matrices: their coordinates (entries row by row) as
+// doubles.
+void MemoryItemWriter::write(const AcGeMatrix3d& value) {
   for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) *this & value.entry[row][col];
-  return *this;
+    for (int col = 0; col < 4; ++col) write(value.entry[row][col]);
 }
 
-IOutArchive& BinaryOutArchive::operator&(const AcGeVector3d& value) { return *this & value.x & value.y & value.z; }
-IOutArchive& BinaryOutArchive::operator&(const AcGePoint3d& value) { return *this & value.x & value.y & value.z; }
+void MemoryItemWriter::write(const AcGeVector3d& value) {
+  write(value.x);
+  write(value.y);
+  write(value.z);
+}
 
-IOutArchive& BinaryOutArchive::operator&(const AcGeMatrix2d& value) {
+void MemoryItemWriter::write(const AcGePoint3d& value) { write(AcGeVector3d(value.x, value.y, value.z)); }
+
+void MemoryItemWriter::write(const AcGeMatrix2d& value) {
   for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col) *this & value.entry[row][col];
-  return *this;
+    for (int col = 0; col < 3; ++col) write(value.entry[row][col]);
 }
 
-IOutArchive& BinaryOutArchive::operator&(const AcGeVector2d& value) { return *this & value.x & value.y; }
-IOutArchive& BinaryOutArchive::operator&(const AcGePoint2d& value) { return *this & value.x & value.y; }
-
-IOutArchive& BinaryOutArchive::operator&(const vlt::Blob& value) {
-  VoidPtrData block;
-  block.data_ = const_cast<unsigned char*>(value.data());
-  block.size_ = value.size();
-  return *this & block;
+void MemoryItemWriter::write(const AcGeVector2d& value) {
+  write(value.x);
+  write(value.y);
 }
 
-IOutArchive& BinaryOutArchive::operator&(const VoidPtrData& value) {
-  reserve(4 + static_cast<std::uint64_t>(value.size_));
-  appendValue<std::uint32_t>(value.size_);
-  const unsigned int m0 = marker();
-  if (value.size_ > 0) {
-    const void* from = value.data_;
+void MemoryItemWriter::write(const AcGePoint2d& value) { write(AcGeVector2d(value.x, value.y)); }
+
+void MemoryItemWriter::writeBytes(const void* from, std::uint32_t size) {
+  reserve(4 + static_cast<std::uint64_t>(size));
+  appendValue<std::uint32_t>(size);
+  const unsigned int m0 = position();
+  if (size > 0) {
     VLT_ASSERT(from);
     if (from != nullptr) {
-      append(from, value.size_);
+      append(from, size);
     } else {
-      position_ += value.size_;  // zero bytes stand in, so the count still tells the truth
+      position_ += size;  // zero bytes stand in, so the count still tells the truth
     }
   }
-  const unsigned int m1 = marker();
-  VLT_ASSERT((m1 - m0) == value.size_)(m1)(m0)(value.size_);
-  return *this;
+  const unsigned int m1 = position();
+  VLT_ASSERT((m1 - m0) == size)(m1)(m0)(size);
 }
 
-IOutArchive& BinaryOutArchive::operator&(const std::wstring& value) {
+void MemoryItemWriter::write(const std::wstring& value) {
   const std::u16string units = vlt::host::wideToUtf16(value);
-  *this & static_cast<unsigned int>(units.size());
-  for (char16_t unit : units) *this & static_cast<unsigned int>(unit);
-  return *this;
+  write(static_cast<unsigned int>(units.size()));
+  for (char16_t unit : units) write(static_cast<unsigned int>(unit));
 }
 
-IOutArchive& BinaryOutArchive::operator&(const std::string& value) {
-  VoidPtrData block;
-  block.data_ = const_cast<char*>(value.data());
-  block.size_ = static_cast<std::uint32_t>(value.size());
-  return *this & block;
+void MemoryItemWriter::write(const std::string& value) {
+  writeBytes(value.data(), static_cast<std::uint32_t>(value.size()));
 }
 
-IOutArchive& BinaryOutArchive::operator&(double value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(float value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(Adesk::Int64 value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(int value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(short value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(signed char value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(Adesk::UInt64 value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(unsigned int value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(unsigned short value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(unsigned char value) { return appendValue(value); }
-IOutArchive& BinaryOutArchive::operator&(bool value) { return appendValue<unsigned char>(value ? 1 : 0); }
+void MemoryItemWriter::write(double value) { appendValue(value); }
+void MemoryItemWriter::write(float value) { appendValue(value); }
+void MemoryItemWriter::write(Adesk::Int64 value) { appendValue(value); }
+void MemoryItemWriter::write(int value) { appendValue(value); }
+void MemoryItemWriter::write(short value) { appendValue(value); }
+void MemoryItemWriter::write(signed char value) { appendValue(value); }
+void MemoryItemWriter::write(Adesk::UInt64 value) { appendValue(value); }
+void MemoryItemWriter::write(unsigned int value) { appendValue(value); }
+void MemoryItemWriter::write(unsigned short value) { appendValue(value); }
+void MemoryItemWriter::write(unsigned char value) { appendValue(value); }
+void MemoryItemWriter::write(bool value) { appendValue<unsigned char>(value ? 1 : 0); }
 
 }  // namespace vlt::serialization
