@@ -6,6 +6,7 @@
 //   VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
 // in one of its sources. (The base module's header: the kit is below it.)
 #include "mfc/cstring.h"
+#include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/ostream.h"
 #include "vltbase/versionwarning.h"
@@ -25,11 +26,20 @@ inline void baseCriticalError() {
 
 inline void baseFailedCall(Acad::ErrorStatus status) { VLT_ASSERT_STATUS(status); }
 
+// A failed check of a plug-in record: the smart assertion of the check, at
+// debug level with its note when it has one.
+inline void baseRecordCheck(const char* condition, const char* note, std::int64_t found, std::int64_t expected) {
+  vlt::smartassert::SmartAssert report(condition);
+  report.setFileContext(__FILE__, __LINE__).addValue(found, "found").addValue(expected, "expected");
+  if (note != nullptr) report.debug(note);
+}
+
 inline Hooks baseHooks() {
   Hooks hooks;
   hooks.versionRead = &baseVersionRead;
   hooks.criticalError = &baseCriticalError;
   hooks.failedCall = &baseFailedCall;
+  hooks.recordCheck = &baseRecordCheck;
   return hooks;
 }
 

@@ -5,17 +5,20 @@
 // by its ownership; by its behaviour it erases them with the element (1) and
 // marks their graphics modified before the element is transformed (2).
 //
-// Archive record (inside the plug-in frame), version 4, all UInt32: the
-// version, the behaviour, the ownership, the count, the ids, 0xbd5ca77a.
-// Version 1 holds no behaviour (3), versions 1 to 3 no ownership (hard),
-// versions 1 and 2 no ids (the set is kept).
+// The record is described once (describe): archive record (inside the
+// plug-in frame), version 4, all UInt32: the version, the behaviour, the
+// ownership, the count, the ids, 0xbd5ca77a. Version 1 holds no behaviour
+// (3), versions 1 to 3 no ownership (hard), versions 1 and 2 no ids (the set
+// is kept); a newer record is reported and read as version 4. No key/value
+// form. Element information: behaviour, ownership and the connected ids.
+#include "vltdocument/describedplugin.h"
 #include "vltdocument/elementbase.h"
 
 #include <set>
 
 namespace vlt::elem {
 
-class Plugin_ConnectedElements : public ElementBase::IPlugin {
+class Plugin_ConnectedElements : public DescribedPlugin<Plugin_ConnectedElements> {
  public:
   enum Ownership : Adesk::UInt32 { HardPointers = 0, SoftPointers = 1 };
   enum Behaviour : unsigned int { kEraseWithOwner = 1, kMarkGraphicsOnTransform = 2 };
@@ -50,11 +53,11 @@ class Plugin_ConnectedElements : public ElementBase::IPlugin {
   // hard pointers (null ones skipped). A null filer reads nothing.
   Acad::ErrorStatus _read(AcDbDwgFiler* filer);
 
+  static void describe(vlt::kit::PluginRecord<Plugin_ConnectedElements>& record);
+
  protected:
   void onPreTransform(AcGeMatrix3d& xform) override;
   void onErase(bool erasing) override;
-  bool onSave(vlt::serialization::IOutArchive& archive) const override;
-  bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;
 
   virtual void onConnectedElementAdded(const AcDbObjectId&) {}
   virtual void onConnectedElementRemoved(const AcDbObjectId&) {}
@@ -68,5 +71,7 @@ class Plugin_ConnectedElements : public ElementBase::IPlugin {
   unsigned int m_behaviour = 0;
   std::set<AcDbObjectId> m_ids;
 };
+
+extern template class DescribedPlugin<Plugin_ConnectedElements>;
 
 }  // namespace vlt::elem

@@ -6,10 +6,13 @@
 // editor application's, through Plugin_General_PE; without it they are
 // only reported.
 //
-// Archive record (inside the plug-in frame), version 4: UInt 4, the name
-// (wide string), the number (UInt), the BIM id (string), the offset's x, y,
-// z (doubles), UInt 0xc67aafe7. Versions 1 and 2 keep the GUID as a raw
-// 16-byte item, version 3 as a blob that may be empty.
+// The record is described once (describe): archive record (inside the
+// plug-in frame), version 4: UInt 4, the name (wide string), the number
+// (UInt), the BIM id (string), the offset's x, y, z (doubles), UInt
+// 0xc67aafe7; versions 1 and 2 keep the GUID as a raw 16-byte item, version
+// 3 as a blob that may be empty. Key/value form: "general/group" (the
+// element's group, when it has one), "general/number" (int), "general/name".
+// Element information: name, number, BIM id and offset, a line each.
 //
 // BIM ids: "guid:128:" and the GUID's 36-character text;
 // "invalid:failed_to_convert" when the GUID had no text; empty for none. In
@@ -17,6 +20,7 @@
 // characters a word (first in the lowest byte, blanks after the text).
 #include "ge/vector3d.h"
 #include "vltadbaccess/blob.h"
+#include "vltdocument/describedplugin.h"
 #include "vltdocument/elementbase.h"
 #include "win/rpc.h"
 
@@ -37,7 +41,7 @@ class Plugin_General_PE {
   virtual void onErase(Plugin_General* plugin, bool erasing) = 0;
 };
 
-class Plugin_General : public ElementBase::IPlugin {
+class Plugin_General : public DescribedPlugin<Plugin_General> {
  public:
   static constexpr unsigned int kVersion = 4;
   static constexpr unsigned int kMagic = 0xc67aafe7u;
@@ -69,6 +73,8 @@ class Plugin_General : public ElementBase::IPlugin {
   static void setProtExt(Plugin_General_PE* ext) { s_protExt = ext; }
   static Plugin_General_PE* getProtExt() { return s_protExt; }
 
+  static void describe(vlt::kit::PluginRecord<Plugin_General>& record);
+
  protected:
   unsigned int lastLoadVersion() const { return m_lastLoadVersion; }
   // The number as read (no editor application involved).
@@ -77,12 +83,10 @@ class Plugin_General : public ElementBase::IPlugin {
   void onErase(bool erasing) override;
   void onPostClone() override;
   void onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) override;
-  bool onSave(vlt::serialization::IOutArchive& archive) const override;
-  bool onSave(vlt::KeyValueStorage& storage) const override;
-  bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;
-  bool onLoad(const vlt::KeyValueStorage& storage) override;
 
  private:
+  static void readOlderBimId(Plugin_General& plugin, vlt::kit::ItemReader& in, int version);
+
   unsigned int m_lastLoadVersion = kVersion;
   std::wstring m_name;
   unsigned int m_number = 0;
@@ -91,6 +95,8 @@ class Plugin_General : public ElementBase::IPlugin {
 
   static Plugin_General_PE* s_protExt;
 };
+
+extern template class DescribedPlugin<Plugin_General>;
 
 }  // namespace vlt::elem
 

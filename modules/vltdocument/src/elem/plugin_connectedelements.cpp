@@ -3,12 +3,13 @@
 #include "db/dbentity.h"
 #include "db/dwgfiler.h"
 #include "filing/filing.h"
-#include "vltdocument/binaryarchive.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/genericload.h"
 #include "vlt_assert/smartassert.h"
 
 namespace vlt::elem {
+
+template class DescribedPlugin<Plugin_ConnectedElements>;
 namespace {
 
 // The entity of `id` opened for write, or null (null, erased, not
@@ -153,65 +154,69 @@ void Plugin_ConnectedElements::onErase(bool erasing) {
   m_ids.clear();
 }
 
-bool Plugin_ConnectedElements::onSave(vlt::serialization::IOutArchive& archive) const {
-  archive & kVersion & m_behaviour & static_cast<unsigned int>(m_ownership) & static_cast<unsigned int>(m_ids.size());
-  for (const AcDbObjectId& id : m_ids) {
-    if (m_ownership == HardPointers) {
-      archive & AcDbHardPointerId(id);
-    } else {
-      archive & AcDbSoftPointerId(id);
-    }
-  }
-  archive & kMagic;
-  return true;
-}
+void Plugin_ConnectedElements::describe(vlt::kit::PluginRecord<Plugin_ConnectedElements>& r) {
+  using P = Plugin_ConnectedElements;
+  using vlt::kit::Item;
+  r.version(kVersion).endWord(kMagic).appName(vlt::doc::filing::kAppName).newer(vlt::kit::NewerRecord::ReadOn);
+  r.field(L"behaviour", &P::m_behaviour, Item::UInt32).since(2, kEraseWithOwner | kMarkGraphicsOnTransform);
 
-bool Plugin_ConnectedElements::onLoad(vlt::serialization::IInArchive& archive, unsigned) {
-  unsigned int version = 0;
-  archive & version;
-  VLT_ASSERT(version <= kVersion)(version)(kVersion).debug("version mismatch");
-  vlt::doc::filing::versionRead(static_cast<int>(version), static_cast<int>(kVersion));
+  // The ownership, from version 4 (hard pointers before); a stored one other
+  // than the plug-in's is reported and taken.
+  vlt::kit::Step<P> ownership;
+  ownership.itemOut = [](const P& p, vlt::kit::ItemWriter& out) { out.write(static_cast<unsigned int>(p.m_ownership)); };
+  ownership.itemIn = [](P& p, vlt::kit::ItemReader& in, int version) {
+    Ownership& m_ownership = p.m_ownership;
+    unsigned int tmpOwnership = HardPointers;
+    if (version > 3) in.read(tmpOwnership);
+    VLT_ASSERT(m_ownership == tmpOwnership)(m_ownership)(tmpOwnership).debug("ownership type mismatch - intentional change?");
+    m_ownership = static_cast<Ownership>(tmpOwnership);
+    return true;
+  };
+  ownership.text = [](const P& p) { return std::wstring(p.m_ownership == HardPointers ? L"hard pointers" : L"soft pointers"); };
+  r.custom(L"ownership", std::move(ownership));
 
-  if (version == 1) {
-    m_behaviour = kEraseWithOwner | kMarkGraphicsOnTransform;
-  } else {
-    archive & m_behaviour;
-  }
-  unsigned int tmpOwnership = HardPointers;
-  if (version > 3) archive & tmpOwnership;
-  VLT_ASSERT(m_ownership == tmpOwnership)(m_ownership)(tmpOwnership).debug("ownership type mismatch - intentional change?");
-  m_ownership = static_cast<Ownership>(tmpOwnership);
-
-  if (version > 2) {
-    m_ids.clear();
-    unsigned int count = 0;
-    archive & count;
-    // The ids come from the archive's queue: a count beyond it is a damaged
-    // record.
-    if (const auto* memory = dynamic_cast<const vlt::serialization::BinaryInArchive*>(&archive)) {
-      const std::size_t queued = m_ownership == HardPointers ? memory->hardPointers_.size() : memory->softPointers_.size();
-      if (count > queued) {
-        VLT_ASSERT(count <= queued)(count)(queued).debug("more ids than stored");
-        return false;
+  // The ids, from version 3, as pointers of the ownership's kind: a count
+  // beyond the ids stored beside the record is a damaged record.
+  vlt::kit::Step<P> ids;
+  ids.itemOut = [](const P& p, vlt::kit::ItemWriter& out) {
+    out.write(static_cast<unsigned int>(p.m_ids.size()));
+    for (const AcDbObjectId& id : p.m_ids) {
+      if (p.m_ownership == HardPointers) {
+        out.write(AcDbHardPointerId(id));
+      } else {
+        out.write(AcDbSoftPointerId(id));
       }
+    }
+  };
+  ids.itemIn = [](P& p, vlt::kit::ItemReader& in, int) {
+    p.m_ids.clear();
+    unsigned int count = 0;
+    in.read(count);
+    const bool hard = p.m_ownership == HardPointers;
+    const std::size_t queued = in.idsLeft(hard ? Item::HardPointer : Item::SoftPointer);
+    if (count > queued) {
+      VLT_ASSERT(count <= queued)(count)(queued).debug("more ids than stored");
+      return false;
     }
     for (unsigned int i = 0; i < count; ++i) {
-      if (m_ownership == HardPointers) {
+      if (hard) {
         AcDbHardPointerId id;
-        archive & id;
-        m_ids.insert(id);
+        in.read(id);
+        p.m_ids.insert(id);
       } else {
         AcDbSoftPointerId id;
-        archive & id;
-        m_ids.insert(id);
+        in.read(id);
+        p.m_ids.insert(id);
       }
     }
-  }
-
-  unsigned int magic = 0;
-  archive & magic;
-  VLT_ASSERT(magic == kMagic)(magic)(kMagic).debug("filing error");
-  return magic == kMagic;
+    return true;
+  };
+  ids.text = [](const P& p) {
+    std::wstring text;
+    for (const AcDbObjectId& id : p.m_ids) text += (text.empty() ? L"" : L" ") + vlt::kit::listingId(id);
+    return text;
+  };
+  r.custom(L"connected", std::move(ids), 3);
 }
 
 }  // namespace vlt::elem

@@ -4,14 +4,38 @@
 #include "vlt_assert/smartassert.h"
 
 #include <cstring>
+#include <vector>
 
 namespace vlt::elem {
+
+template class DescribedPlugin<Plugin_General>;
 namespace {
 
 void reportNoExtension() {
   ::vlt::smartassert::SmartAssert("getProtExt()")
       .setFileContext(__FILE__, __LINE__)
       .debug("This functionality is only available when the ARX is loaded!");
+}
+
+// The element's group (its property kGroupKey), in the key/value form only:
+// written when the element has it; read as kNoGroup when the store has none.
+vlt::kit::Step<Plugin_General> groupKeys() {
+  vlt::kit::Step<Plugin_General> step;
+  step.keyOut = [](const Plugin_General& plugin, vlt::kit::KeyWriter& keys) {
+    VLT_ASSERT(plugin.owner());
+    if (plugin.owner() == nullptr) return;
+    const vlt::AcadObjectProperties& props = plugin.owner()->getProperties();
+    if (props.contains(Plugin_General::kGroupKey))
+      keys.set("general/group", props.get<unsigned int>(Plugin_General::kGroupKey));
+  };
+  step.keyIn = [](Plugin_General& plugin, const vlt::kit::KeyReader& keys) {
+    VLT_ASSERT(plugin.owner());
+    const boost::any group = keys.get("general/group");
+    const unsigned int* value = boost::any_cast<unsigned int>(&group);
+    if (plugin.owner() != nullptr)
+      plugin.owner()->setProperties().set(Plugin_General::kGroupKey, value != nullptr ? *value : Plugin_General::kNoGroup);
+  };
+  return step;
 }
 
 }  // namespace
@@ -86,80 +110,39 @@ void Plugin_General::onPostClone() {
 
 void Plugin_General::onWorldDraw(vlt::AcadWorldDraw&, vlt::System&) {}
 
-bool Plugin_General::onSave(vlt::serialization::IOutArchive& archive) const {
-  archive & kVersion & m_name & m_number & m_bimId;
-  archive & m_textAttachmentOffset.x & m_textAttachmentOffset.y & m_textAttachmentOffset.z;
-  archive & kMagic;
-  return true;
-}
-
-bool Plugin_General::onLoad(vlt::serialization::IInArchive& archive, unsigned) {
-  unsigned int version = 0;
-  archive & version;
-  m_lastLoadVersion = version;
-  VLT_ASSERT(version <= kVersion)(version)(kVersion);
-  vlt::doc::filing::versionRead(static_cast<int>(version), static_cast<int>(kVersion));
-  if (version > kVersion) return false;
-
-  std::wstring name;
-  unsigned int number = 0;
-  archive & name & number;
-  m_name = name;
-
-  m_bimId.clear();
+// The GUID of records before version 4: a raw 16-byte block (versions 1 and
+// 2) or a blob that may be empty (version 3).
+void Plugin_General::readOlderBimId(Plugin_General& plugin, vlt::kit::ItemReader& in, int version) {
+  std::string& id = plugin.m_bimId;
+  id.clear();
   if (version < 3) {
     GUID guid{};
-    vlt::serialization::VoidPtrData raw{&guid, static_cast<std::uint32_t>(sizeof guid)};
-    archive & raw;
-    vlt::bimid::assign(m_bimId, guid);
-  } else if (version == 3) {
-    vlt::Blob oldid;
-    archive & oldid;
+    in.readBytes(&guid, static_cast<std::uint32_t>(sizeof guid));
+    vlt::bimid::assign(id, guid);
+  } else {
+    std::vector<std::uint8_t> oldid;
+    in.readBytes(oldid);
     if (oldid.size() == sizeof(GUID)) {
       GUID guid{};
       std::memcpy(&guid, oldid.data(), sizeof guid);
-      vlt::bimid::assign(m_bimId, guid);
+      vlt::bimid::assign(id, guid);
     } else if (!oldid.empty()) {
       VLT_ASSERT(oldid.size() == sizeof(GUID))
           .debug("Cannot not convert from previous GUID format - creating new GUID.");
-      createBIMID();
+      plugin.createBIMID();
     }
-  } else {
-    archive & m_bimId;
   }
-
-  archive & m_textAttachmentOffset.x & m_textAttachmentOffset.y & m_textAttachmentOffset.z;
-  m_number = number;
-
-  unsigned int magic = 0;
-  archive & magic;
-  VLT_ASSERT(magic == kMagic)(magic)(kMagic).debug("filing error");
-  return magic == kMagic;
 }
 
-bool Plugin_General::onSave(vlt::KeyValueStorage& storage) const {
-  VLT_ASSERT(owner());
-  if (owner() != nullptr) {
-    const vlt::AcadObjectProperties& props = owner()->getProperties();
-    if (props.contains(kGroupKey)) storage.set("general/group", props.get<unsigned int>(kGroupKey));
-  }
-  storage.set("general/number", static_cast<int>(m_number));
-  storage.set("general/name", m_name);
-  return true;
-}
-
-bool Plugin_General::onLoad(const vlt::KeyValueStorage& storage) {
-  VLT_ASSERT(owner());
-  const boost::any group = storage.get("general/group");
-  const unsigned int* groupValue = boost::any_cast<unsigned int>(&group);
-  if (owner() != nullptr) owner()->setProperties().set(kGroupKey, groupValue != nullptr ? *groupValue : kNoGroup);
-  const boost::any number = storage.get("general/number");
-  const int* numberValue = boost::any_cast<int>(&number);
-  m_number = numberValue != nullptr ? static_cast<unsigned int>(*numberValue) : 0;
-  const boost::any name = storage.get("general/name");
-  const std::wstring* nameValue = boost::any_cast<std::wstring>(&name);
-  m_name = nameValue != nullptr ? *nameValue : std::wstring();
-  return true;
+void Plugin_General::describe(vlt::kit::PluginRecord<Plugin_General>& r) {
+  using vlt::kit::Item;
+  r.version(kVersion).endWord(kMagic).appName(vlt::doc::filing::kAppName);
+  r.afterVersion([](Plugin_General& p, int version) { p.m_lastLoadVersion = static_cast<unsigned int>(version); });
+  r.custom(L"group", groupKeys());
+  r.field(L"name", &Plugin_General::m_name, Item::String).key("general/name");
+  r.field(L"number", &Plugin_General::m_number, Item::UInt32).key("general/number", Item::Int32);
+  r.field(L"BIM id", &Plugin_General::m_bimId, Item::String).olderItems(4, &readOlderBimId);
+  r.field(L"text attachment offset", &Plugin_General::m_textAttachmentOffset, Item::Vector3d);
 }
 
 }  // namespace vlt::elem

@@ -11,8 +11,13 @@
 //   }
 //
 // and is filed in place by `part` or as the elements of `list`/`sequence`.
+//
+// Fields filed through item streams (itemstream.h: archives, plug-ins) are
+// `field(name, member, item)`, without a DXF group; `key(name)` gives such a
+// field its key/value form too (plugin.h).
 #include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
+#include "vltmodulekit/itemstream.h"
 #include "vltmodulekit/positionaldxf.h"
 
 #include <algorithm>
@@ -140,6 +145,12 @@ struct Step {
   std::function<void(const T&, AcDbDxfFiler&)> dxfOut;
   std::function<bool(T&, AcDbDxfFiler&, int version)> dxfIn;
   std::function<std::wstring(const T&)> text;
+  // Through item streams and key/value stores (plug-ins): false from itemIn
+  // ends the read.
+  std::function<void(const T&, ItemWriter&)> itemOut;
+  std::function<bool(T&, ItemReader&, int version)> itemIn;
+  std::function<void(const T&, KeyWriter&)> keyOut;
+  std::function<void(T&, const KeyReader&)> keyIn;
 };
 
 // A step of a class's own as one object with its four directions (and,
@@ -184,6 +195,13 @@ struct Field {
   std::function<void(T&)> clear;            // read by code: empties a repeating list first
   std::function<void(T&)> older;            // a reader of an older record sets this
   std::function<bool(const T&)> check;      // audit: false when the value is not sound
+  // Through item streams (false from itemIn ends the read) and key/value
+  // stores under `key`.
+  std::function<void(const T&, ItemWriter&)> itemOut;
+  std::function<bool(T&, ItemReader&, int version)> itemIn;
+  std::string key;
+  std::function<void(const T&, KeyWriter&)> keyOut;
+  std::function<void(T&, const KeyReader&)> keyIn;
 };
 
 template <class T>
@@ -361,6 +379,55 @@ class FieldOptions {
     field().dxfOptional = true;
     return *this;
   }
+  // Records older than `version` hold the field in another item form, read
+  // by `read`.
+  FieldOptions& olderItems(int version, std::function<void(T&, ItemReader&, int)> read) {
+    Field<T>& f = field();
+    auto current = std::move(f.itemIn);
+    f.itemIn = [version, read = std::move(read), current](T& object, ItemReader& in, int stored) {
+      if (stored < version) {
+        read(object, in, stored);
+        return true;
+      }
+      return current(object, in, stored);
+    };
+    return *this;
+  }
+  // The key/value form: the value under `key`, as the member's type; a
+  // reader of a store without it (or with a value of another type) sets the
+  // member's empty value.
+  FieldOptions& key(const char* key) {
+    Field<T>& f = field();
+    f.key = key;
+    f.keyOut = [ref = ref_, k = std::string(key)](const T& o, KeyWriter& keys) {
+      keys.set(k, boost::any(ref(const_cast<T&>(o))));
+    };
+    f.keyIn = [ref = ref_, k = std::string(key)](T& o, const KeyReader& keys) {
+      const boost::any stored = keys.get(k);
+      const M* value = boost::any_cast<M>(&stored);
+      ref(o) = value != nullptr ? *value : M{};
+    };
+    return *this;
+  }
+  // The same with the value stored as the number of item `as` (a member
+  // kept unsigned and stored as an int).
+  FieldOptions& key(const char* key, Item as)
+    requires detail::kIsNumber<M>
+  {
+    Field<T>& f = field();
+    f.key = key;
+    f.keyOut = [ref = ref_, k = std::string(key), as](const T& o, KeyWriter& keys) {
+      detail::withNumberItem(as, [&](auto kind) { keys.set(k, boost::any(detail::numberAs<decltype(kind)>(ref(const_cast<T&>(o))))); });
+    };
+    f.keyIn = [ref = ref_, k = std::string(key), as](T& o, const KeyReader& keys) {
+      const boost::any stored = keys.get(k);
+      detail::withNumberItem(as, [&](auto kind) {
+        const auto* value = boost::any_cast<decltype(kind)>(&stored);
+        detail::setNumber(ref(o), value != nullptr ? static_cast<std::int64_t>(*value) : 0);
+      });
+    };
+    return *this;
+  }
   // Audit: `sound` tells whether a value is sound.
   FieldOptions& check(std::function<bool(const M&)> sound) {
     field().check = [ref = ref_, sound = std::move(sound)](const T& object) {
@@ -392,6 +459,12 @@ class Fields {
   auto field(const wchar_t* name, Ref ref, Item item, Group dxf) {
     using M = std::remove_reference_t<std::invoke_result_t<Ref, T&>>;
     return value<M>(name, std::function<M&(T&)>(std::move(ref)), item, dxf);
+  }
+  // A member filed as one item of an item stream (no DXF form).
+  template <class M, class C = T>
+    requires std::same_as<C, T>
+  FieldOptions<T, M> field(const wchar_t* name, M C::*member, Item item) {
+    return itemValue<M>(name, [member](T& o) -> M& { return o.*member; }, item);
   }
   // The value itself (the elements of a list of plain values).
   FieldOptions<T, T> self(const wchar_t* name, Item item, Group dxf) {
@@ -690,6 +763,10 @@ class Fields {
     }
     f.dxfOut = std::move(step.dxfOut);
     if (step.dxfIn) f.dxfIn = [in = std::move(step.dxfIn)](T& o, DxfRead& r) { return in(o, r.filer, r.version); };
+    f.itemOut = std::move(step.itemOut);
+    f.itemIn = std::move(step.itemIn);
+    f.keyOut = std::move(step.keyOut);
+    f.keyIn = std::move(step.keyIn);
     if (step.text) {
       f.listed = [text = std::move(step.text), n = std::wstring(name)](const T& o) {
         return std::vector<ListedField>{{n, text(o)}};
@@ -805,6 +882,37 @@ class Fields {
     return f.dxfIn(object, in);
   }
 
+  // Through an item stream: the fields in order; a field from a later
+  // version than `version` is set as older records leave it. False when the
+  // read ended early.
+  void writeItems(const T& object, ItemWriter& out) const {
+    for (const Field<T>& f : fields_) {
+      if (f.role == Field<T>::Role::Field && f.itemOut) f.itemOut(object, out);
+    }
+  }
+  bool readItems(T& object, ItemReader& in, int version) const {
+    for (const Field<T>& f : fields_) {
+      if (f.role != Field<T>::Role::Field || (!f.itemIn && !f.itemOut)) continue;
+      if (f.since > 0 && version < f.since) {
+        if (f.older) f.older(object);
+        continue;
+      }
+      if (f.itemIn && !f.itemIn(object, in, version)) return false;
+    }
+    return true;
+  }
+  // The key/value form: the fields and steps that have one.
+  void writeKeys(const T& object, KeyWriter& out) const {
+    for (const Field<T>& f : fields_) {
+      if (f.keyOut) f.keyOut(object, out);
+    }
+  }
+  void readKeys(T& object, const KeyReader& in) const {
+    for (const Field<T>& f : fields_) {
+      if (f.keyIn) f.keyIn(object, in);
+    }
+  }
+
   std::vector<ListedField> listFields(const T& object, const std::wstring& prefix = {}) const {
     std::vector<ListedField> out;
     for (const Field<T>& f : fields_) {
@@ -886,6 +994,22 @@ class Fields {
     };
     f.listed = [ref, n = std::wstring(name)](const T& o) {
       return std::vector<ListedField>{{n, listingTextOf(ref(const_cast<T&>(o)))}};
+    };
+    fields_.push_back(std::move(f));
+    return FieldOptions<T, M>(*this, fields_.size() - 1, std::move(ref));
+  }
+
+  template <class M>
+  FieldOptions<T, M> itemValue(const wchar_t* name, std::function<M&(T&)> ref, Item item) {
+    Field<T> f;
+    f.name = name;
+    f.itemOut = [ref, item](const T& o, ItemWriter& out) { writeItem(out, item, ref(const_cast<T&>(o))); };
+    f.itemIn = [ref, item](T& o, ItemReader& in, int) {
+      readItem(in, item, ref(o));
+      return true;
+    };
+    f.listed = [ref, n = std::wstring(name)](const T& o) {
+      return std::vector<ListedField>{{n, itemListingText(ref(const_cast<T&>(o)))}};
     };
     fields_.push_back(std::move(f));
     return FieldOptions<T, M>(*this, fields_.size() - 1, std::move(ref));

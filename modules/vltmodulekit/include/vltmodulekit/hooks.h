@@ -5,6 +5,8 @@
 // of its sources); a module without hooks files silently.
 #include "core/acad_status.h"
 
+#include <cstdint>
+
 
 namespace vlt::kit {
 
@@ -20,6 +22,9 @@ struct Hooks {
   // A compared end word differs from the one the class writes (when unset,
   // reported as a failed call of eInvalidInput).
   void (*endWordMismatch)(unsigned found, unsigned expected) = nullptr;
+  // A check of a plug-in record failed (`condition` as the class states it,
+  // `note` or null, the value found and the one expected).
+  void (*recordCheck)(const char* condition, const char* note, std::int64_t found, std::int64_t expected) = nullptr;
 };
 
 const Hooks& moduleHooks();

@@ -1,0 +1,144 @@
+#pragma once
+// A plug-in's record described once: its archive form (a version, the
+// fields, an end word), its key/value form (a key per field) and its lines
+// in element information, all from one description in a static member of
+// the plug-in class
+//
+//   static void describe(vlt::kit::PluginRecord<Plugin_Marker>& r) {
+//     using vlt::kit::Item;
+//     r.version(kVersion).endWord(kMagic).appName(L"VeltDOC.ARX");
+//     r.field(L"name", &Plugin_Marker::m_name, Item::String).key("marker/name");
+//     r.field(L"size", &Plugin_Marker::m_size, Item::Double).since(2, 1.0);
+//   }
+//
+// Archive form: the version (UInt32 unless given), the fields in order (a
+// field from a later version is set as older records leave it; olderItems
+// reads an older item form), the end word. A stored version above the
+// current one is reported (recordCheck "version <= kVersion"), the version
+// notice given, and the record refused, or read as the current one where the
+// class reads newer records. An end word other than the class's is reported
+// ("magic == kMagic", "filing error") and fails the read.
+//
+// Key/value form: each field with a key stores its value under it; reading
+// sets every keyed field (its empty value when the key is absent). Element
+// information: one line "name: value" per listed field.
+#include "vltmodulekit/fields.h"
+#include "vltmodulekit/hooks.h"
+#include "vltmodulekit/itemstream.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vlt::kit {
+
+// What a reader does with a record of a version above the current one.
+enum class NewerRecord {
+  Refused,  // the read fails after the report and the notice
+  ReadOn,   // read as the current version after the report ("version mismatch") and the notice
+};
+
+template <class P>
+class PluginRecord : public Fields<P> {
+ public:
+  PluginRecord& version(unsigned current, Item item = Item::UInt32) {
+    current_ = static_cast<int>(current);
+    versionItem_ = item;
+    return *this;
+  }
+  PluginRecord& endWord(unsigned word, Item item = Item::UInt32) {
+    endWord_ = word;
+    endItem_ = item;
+    hasEndWord_ = true;
+    return *this;
+  }
+  PluginRecord& newer(NewerRecord rule) {
+    newer_ = rule;
+    return *this;
+  }
+  // The application name the version notice is given under.
+  PluginRecord& appName(const wchar_t* name) {
+    appName_ = name;
+    return *this;
+  }
+  // Called with each stored version as it is read (before it is checked).
+  PluginRecord& afterVersion(std::function<void(P&, int)> step) {
+    afterVersion_ = std::move(step);
+    return *this;
+  }
+
+  int current() const { return current_; }
+  NewerRecord newerRule() const { return newer_; }
+
+  // The archive form; `asVersion` (not 0) writes that version word instead
+  // of the current one (tests of newer records).
+  void save(const P& plugin, ItemWriter& out, int asVersion = 0) const {
+    writeItem(out, versionItem_, asVersion != 0 ? asVersion : current_);
+    this->writeItems(plugin, out);
+    if (hasEndWord_) writeItem(out, endItem_, endWord_);
+  }
+  // False when the record is refused, ended early, its end word differs or
+  // the medium failed.
+  bool load(P& plugin, ItemReader& in) const {
+    unsigned stored = 0;
+    readItem(in, versionItem_, stored);
+    if (in.status() != Acad::eOk) return false;
+    const int version = static_cast<int>(stored);
+    if (afterVersion_) afterVersion_(plugin, version);
+    if (stored > static_cast<unsigned>(current_))
+      check("version <= kVersion", newer_ == NewerRecord::ReadOn ? "version mismatch" : nullptr, stored, current_);
+    if (moduleHooks().versionRead != nullptr) moduleHooks().versionRead(version, current_, appName_);
+    if (stored > static_cast<unsigned>(current_) && newer_ == NewerRecord::Refused) return false;
+    if (!this->readItems(plugin, in, stored > static_cast<unsigned>(current_) ? current_ : version)) return false;
+    if (hasEndWord_) {
+      unsigned word = 0;
+      readItem(in, endItem_, word);
+      if (word != endWord_) {
+        check("magic == kMagic", "filing error", word, endWord_);
+        return false;
+      }
+    }
+    return in.status() == Acad::eOk;
+  }
+
+  void saveKeys(const P& plugin, KeyWriter& out) const { this->writeKeys(plugin, out); }
+  void loadKeys(P& plugin, const KeyReader& in) const { this->readKeys(plugin, in); }
+
+  // The element information lines: "name: value" per listed field.
+  std::vector<std::wstring> lines(const P& plugin) const {
+    std::vector<std::wstring> out;
+    for (ListedField& f : this->listFields(plugin)) out.push_back(f.name + L": " + f.value);
+    return out;
+  }
+
+ private:
+  static void check(const char* condition, const char* note, std::int64_t found, std::int64_t expected) {
+    if (moduleHooks().recordCheck != nullptr) moduleHooks().recordCheck(condition, note, found, expected);
+  }
+
+  int current_ = 1;
+  Item versionItem_ = Item::UInt32;
+  unsigned endWord_ = 0;
+  Item endItem_ = Item::UInt32;
+  bool hasEndWord_ = false;
+  NewerRecord newer_ = NewerRecord::Refused;
+  const wchar_t* appName_ = L"";
+  std::function<void(P&, int)> afterVersion_;
+};
+
+// A plug-in class described by its static describe(PluginRecord<P>&).
+template <class P>
+concept DescribedPlugin = requires(PluginRecord<P>& r) { P::describe(r); };
+
+// The description of P, made on first use.
+template <DescribedPlugin P>
+const PluginRecord<P>& pluginRecordOf() {
+  static const PluginRecord<P> record = [] {
+    PluginRecord<P> r;
+    P::describe(r);
+    return r;
+  }();
+  return record;
+}
+
+}  // namespace vlt::kit
