@@ -90,6 +90,7 @@ class PluginRecord : public Fields<P> {
     if (moduleHooks().versionRead != nullptr) moduleHooks().versionRead(version, current_, appName_);
     if (stored > static_cast<unsigned>(current_) && newer_ == NewerRecord::Refused) return false;
     if (!this->readItems(plugin, in, stored > static_cast<unsigned>(current_) ? current_ : version)) return false;
+    if (in.status() != Acad::eOk) return false;  // the medium failed: no end word to look at
     if (hasEndWord_) {
       unsigned word = 0;
       readItem(in, endItem_, word);

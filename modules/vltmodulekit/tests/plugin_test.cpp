@@ -1,0 +1,291 @@
+// The plug-in description in each of its forms: the archive form through an
+// item stream (versions, fields from a later version, older item forms,
+// newer records refused or read on, end words), the key/value form and the
+// element information lines.
+#include "vltmodulekit/plugin.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace vlt::kit::test {
+namespace {
+
+// An item stream that keeps each item as it was written, so that a test
+// sees the items in order and a reader takes them back; reading past the
+// end fails the stream.
+class Tape : public ItemWriter, public ItemReader {
+ public:
+  std::vector<std::any> items;
+  std::size_t next = 0;
+  std::size_t ids = 0;
+  Acad::ErrorStatus failed = Acad::eOk;
+
+  Acad::ErrorStatus status() const override { return failed; }
+  std::size_t idsLeft(Item) const override { return ids; }
+
+  template <class V>
+  void put(const V& v) {
+    items.emplace_back(v);
+  }
+  template <class V>
+  void take(V& v) {
+    if (next >= items.size() || items[next].type() != typeid(V)) {
+      failed = Acad::eInvalidInput;
+      return;
+    }
+    v = std::any_cast<V>(items[next++]);
+  }
+
+  void write(bool v) override { put(v); }
+  void write(signed char v) override { put(v); }
+  void write(unsigned char v) override { put(v); }
+  void write(short v) override { put(v); }
+  void write(unsigned short v) override { put(v); }
+  void write(int v) override { put(v); }
+  void write(unsigned int v) override { put(v); }
+  void write(Adesk::Int64 v) override { put(v); }
+  void write(Adesk::UInt64 v) override { put(v); }
+  void write(float v) override { put(v); }
+  void write(double v) override { put(v); }
+  void write(const std::string& v) override { put(v); }
+  void write(const std::wstring& v) override { put(v); }
+  void write(const AcGePoint2d& v) override { put(v); }
+  void write(const AcGePoint3d& v) override { put(v); }
+  void write(const AcGeVector2d& v) override { put(v); }
+  void write(const AcGeVector3d& v) override { put(v); }
+  void write(const AcGeMatrix2d& v) override { put(v); }
+  void write(const AcGeMatrix3d& v) override { put(v); }
+  void write(const AcDbSoftPointerId& v) override { put(AcDbObjectId(v)); }
+  void write(const AcDbHardPointerId& v) override { put(AcDbObjectId(v)); }
+  void writeBytes(const void* data, std::uint32_t size) override {
+    const auto* b = static_cast<const std::uint8_t*>(data);
+    put(std::vector<std::uint8_t>(b, b + size));
+  }
+  void read(bool& v) override { take(v); }
+  void read(signed char& v) override { take(v); }
+  void read(unsigned char& v) override { take(v); }
+  void read(short& v) override { take(v); }
+  void read(unsigned short& v) override { take(v); }
+  void read(int& v) override { take(v); }
+  void read(unsigned int& v) override { take(v); }
+  void read(Adesk::Int64& v) override { take(v); }
+  void read(Adesk::UInt64& v) override { take(v); }
+  void read(float& v) override { take(v); }
+  void read(double& v) override { take(v); }
+  void read(std::string& v) override { take(v); }
+  void read(std::wstring& v) override { take(v); }
+  void read(AcGePoint2d& v) override { take(v); }
+  void read(AcGePoint3d& v) override { take(v); }
+  void read(AcGeVector2d& v) override { take(v); }
+  void read(AcGeVector3d& v) override { take(v); }
+  void read(AcGeMatrix2d& v) override { take(v); }
+  void read(AcGeMatrix3d& v) override { take(v); }
+  void read(AcDbSoftPointerId& v) override {
+    AcDbObjectId id;
+    take(id);
+    v = id;
+  }
+  void read(AcDbHardPointerId& v) override {
+    AcDbObjectId id;
+    take(id);
+    v = id;
+  }
+  void readBytes(void* data, std::uint32_t size) override {
+    std::vector<std::uint8_t> b;
+    take(b);
+    std::copy_n(b.begin(), std::min<std::size_t>(size, b.size()), static_cast<std::uint8_t*>(data));
+  }
+  bool readBytes(std::vector<std::uint8_t>& bytes) override {
+    take(bytes);
+    return failed == Acad::eOk;
+  }
+};
+
+class Keys : public KeyWriter, public KeyReader {
+ public:
+  std::map<std::string, boost::any> values;
+  void set(const std::string& key, const boost::any& value) override { values[key] = value; }
+  boost::any get(const std::string& key) const override {
+    auto it = values.find(key);
+    return it == values.end() ? boost::any() : it->second;
+  }
+};
+
+// A plug-in of three versions: the label from version 2, the count kept
+// unsigned and stored as an int, the code read from a raw block before
+// version 3, a step of its own with a key and no item.
+struct Marker {
+  static constexpr unsigned kVersion = 3;
+  static inline NewerRecord newer = NewerRecord::Refused;
+  std::wstring name;
+  unsigned count = 0;
+  std::string code;
+  double size = 1.0;
+  std::wstring label;
+  int seen = 0;       // the version the last read found
+  int note = 0;       // the step's key
+  static void describe(PluginRecord<Marker>& r) {
+    r.version(kVersion).endWord(0xc0ffee11u).newer(newer).appName(L"TEST.ARX");
+    r.afterVersion([](Marker& m, int v) { m.seen = v; });
+    r.field(L"name", &Marker::name, Item::String).key("marker/name");
+    r.field(L"count", &Marker::count, Item::UInt32).key("marker/count", Item::Int32);
+    r.field(L"code", &Marker::code, Item::String).olderItems(3, [](Marker& m, ItemReader& in, int) {
+      char raw[4] = {};
+      in.readBytes(raw, 4);
+      m.code.assign(raw, 4);
+    });
+    r.field(L"size", &Marker::size, Item::Double);
+    r.field(L"label", &Marker::label, Item::String).since(2, std::wstring(L"?"));
+    Step<Marker> note;
+    note.keyOut = [](const Marker& m, KeyWriter& keys) { keys.set("marker/note", m.note); };
+    note.keyIn = [](Marker& m, const KeyReader& keys) { m.note = boost::any_cast<int>(keys.get("marker/note")); };
+    r.custom(L"note", std::move(note));
+  }
+};
+
+struct Reports {
+  static inline std::vector<std::string> checks;
+  static inline std::vector<int> versions;
+};
+
+class PluginRecordTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = moduleHooks();
+    Hooks hooks;
+    hooks.recordCheck = [](const char* condition, const char* note, std::int64_t, std::int64_t) {
+      Reports::checks.push_back(std::string(condition) + (note != nullptr ? std::string(" / ") + note : ""));
+    };
+    hooks.versionRead = [](int stored, int, const wchar_t*) { Reports::versions.push_back(stored); };
+    setModuleHooks(hooks);
+    Reports::checks.clear();
+    Reports::versions.clear();
+  }
+  void TearDown() override { setModuleHooks(saved); }
+
+  static Marker filled() {
+    Marker m;
+    m.name = L"M1";
+    m.count = 7;
+    m.code = "AB12";
+    m.size = 2.5;
+    m.label = L"top";
+    m.note = 3;
+    return m;
+  }
+  Hooks saved;
+};
+
+TEST_F(PluginRecordTest, TheArchiveFormIsTheVersionTheFieldsAndTheEndWord) {
+  const PluginRecord<Marker>& r = pluginRecordOf<Marker>();
+  Tape tape;
+  r.save(filled(), tape);
+  ASSERT_EQ(tape.items.size(), 7u) << "version, five fields, end word; the key step has no item";
+  EXPECT_EQ(std::any_cast<unsigned>(tape.items[0]), 3u);
+  EXPECT_EQ(std::any_cast<std::wstring>(tape.items[1]), L"M1");
+  EXPECT_EQ(std::any_cast<unsigned>(tape.items[2]), 7u);
+  EXPECT_EQ(std::any_cast<std::string>(tape.items[3]), "AB12");
+  EXPECT_EQ(std::any_cast<unsigned>(tape.items[6]), 0xc0ffee11u);
+
+  Marker back;
+  ASSERT_TRUE(r.load(back, tape));
+  EXPECT_EQ(back.name, L"M1");
+  EXPECT_EQ(back.count, 7u);
+  EXPECT_EQ(back.code, "AB12");
+  EXPECT_EQ(back.size, 2.5);
+  EXPECT_EQ(back.label, L"top");
+  EXPECT_EQ(back.seen, 3);
+  EXPECT_EQ(Reports::versions, std::vector<int>{3});
+  EXPECT_TRUE(Reports::checks.empty());
+}
+
+TEST_F(PluginRecordTest, OlderRecordsNewerRecordsAndEndWords) {
+  const PluginRecord<Marker>& r = pluginRecordOf<Marker>();
+  struct Case {
+    const char* what;
+    std::function<void(Tape&)> write;
+    bool reads;
+    std::vector<std::string> checks;
+  };
+  const std::vector<Case> cases = {
+      {"version 1: the code a raw block, no label",
+       [](Tape& t) {
+         t.write(1u), t.write(std::wstring(L"old")), t.write(2u);
+         t.writeBytes("XY34", 4);
+         t.write(1.5), t.write(0xc0ffee11u);
+       },
+       true, {}},
+      {"a newer record is refused",
+       [](Tape& t) { t.write(4u), t.write(std::wstring(L"new")); }, false, {"version <= kVersion"}},
+      {"another end word",
+       [](Tape& t) {
+         t.write(3u), t.write(std::wstring(L"x")), t.write(1u), t.write(std::string("c")), t.write(1.0);
+         t.write(std::wstring(L"l")), t.write(0x1u);
+       },
+       false, {"magic == kMagic / filing error"}},
+      {"a record cut short", [](Tape& t) { t.write(3u), t.write(std::wstring(L"x")); }, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reports::checks.clear();
+    Tape tape;
+    c.write(tape);
+    Marker m;
+    EXPECT_EQ(r.load(m, tape), c.reads);
+    EXPECT_EQ(Reports::checks, c.checks);
+    if (c.reads) {
+      EXPECT_EQ(m.seen, 1);
+      EXPECT_EQ(m.code, "XY34");
+      EXPECT_EQ(m.label, L"?") << "older records set the field's older value";
+    }
+  }
+}
+
+TEST_F(PluginRecordTest, AClassThatReadsNewerRecordsReadsThemAsTheCurrentOne) {
+  Marker::newer = NewerRecord::ReadOn;
+  PluginRecord<Marker> r;
+  Marker::describe(r);
+  Marker::newer = NewerRecord::Refused;
+  Tape tape;
+  r.save(filled(), tape, 9);
+  Marker m;
+  ASSERT_TRUE(r.load(m, tape));
+  EXPECT_EQ(m.seen, 9);
+  EXPECT_EQ(m.label, L"top") << "read as the current version";
+  EXPECT_EQ(Reports::checks, std::vector<std::string>{"version <= kVersion / version mismatch"});
+  EXPECT_EQ(Reports::versions, std::vector<int>{9}) << "the notice is given for the stored version";
+}
+
+TEST_F(PluginRecordTest, TheKeyValueFormAndTheElementInformationLines) {
+  const PluginRecord<Marker>& r = pluginRecordOf<Marker>();
+  Keys keys;
+  r.saveKeys(filled(), keys);
+  ASSERT_EQ(keys.values.size(), 3u) << "the keyed fields and the step";
+  EXPECT_EQ(boost::any_cast<std::wstring>(keys.values["marker/name"]), L"M1");
+  EXPECT_EQ(boost::any_cast<int>(keys.values["marker/count"]), 7) << "stored as the key's item";
+  Marker m;
+  m.code = "kept";
+  r.loadKeys(m, keys);
+  EXPECT_EQ(m.name, L"M1");
+  EXPECT_EQ(m.count, 7u);
+  EXPECT_EQ(m.note, 3);
+  EXPECT_EQ(m.code, "kept") << "no key, no change";
+
+  // Absent keys (or values of another type) give the empty values.
+  Keys other;
+  other.set("marker/count", 7u);
+  other.set("marker/note", 1);
+  r.loadKeys(m, other);
+  EXPECT_EQ(m.name, L"");
+  EXPECT_EQ(m.count, 0u);
+
+  EXPECT_EQ(r.lines(filled()), (std::vector<std::wstring>{L"name: M1", L"count: 7", L"code: AB12", L"size: 2.5",
+                                                          L"label: top"}));
+}
+
+}  // namespace
+}  // namespace vlt::kit::test
