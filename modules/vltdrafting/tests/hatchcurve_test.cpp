@@ -187,6 +187,15 @@ TEST_F(HatchCurveTest, OlderRecordsKeepTheCurrentValuesOfWhatTheyLack) {
   BinaryDwgFiler in(out.data(), out.references());
   VELThatchCurveReactor newer;
   EXPECT_EQ(newer.dwgInFields(&in), Acad::eMakeMeProxy);
+
+  // A record that ends before its curve reference leaves the reactor
+  // without its curve: it answers 301.
+  BinaryDwgFiler cut;
+  base.AcDbObject::dwgOutFields(&cut);
+  cut.writeUInt16(3);
+  BinaryDwgFiler cutIn(cut.data(), cut.references());
+  VELThatchCurveReactor curveless;
+  EXPECT_EQ(curveless.dwgInFields(&cutIn), Acad::eMakeMeProxy);
 }
 
 TEST_F(HatchCurveTest, TheBinaryReaderDropsSymbolsThatNameNothingButKeepsTheirCount) {

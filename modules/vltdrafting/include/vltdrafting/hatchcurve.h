@@ -11,6 +11,10 @@
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 class AcDbDatabase;
 class AcDbEntity;
 
@@ -72,17 +76,19 @@ class VELThatchCurveReactor : public AcDbObject {
   // Sets the ids and their count.
   Acad::ErrorStatus setSymbIds(const AcArray<AcDbObjectId>& ids);
 
-  // By hand on the kit's head: an unreadable reference erases the reactor and answers 301.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VELThatchCurveReactor>& record);
 
   // The curve's notices, handed to the editor application.
   void erased(const AcDbObject* object, Adesk::Boolean erasing = true) override;
   void modifiedGraphics(const AcDbEntity* entity) override;
 
  private:
+  struct Reference;
+  struct Symbols;
   AcDbSoftPointerId m_curveId;
   short m_hatchType = 0;
   short m_flag = 0;
