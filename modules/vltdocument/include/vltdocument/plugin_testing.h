@@ -39,9 +39,10 @@ struct ElementHost {
       EXPECT_TRUE(static_cast<const ElementBase::IPlugin&>(plugin).save(out));
     } else {
       // The frame around the record with another version word.
-      out & ElementBase::IPlugin::kVersion;
-      P::record().save(plugin, *vlt::serialization::itemsOf(out), version);
-      out & ElementBase::IPlugin::kMagic;
+      vlt::kit::ItemWriter& items = *vlt::serialization::itemsOf(out);
+      items.write(ElementBase::IPlugin::kVersion);
+      P::record().save(plugin, items, version);
+      items.write(ElementBase::IPlugin::kMagic);
     }
     return {std::vector<std::uint8_t>(out.data(), out.data() + out.marker()), out.softPointers_, out.hardPointers_};
   }
