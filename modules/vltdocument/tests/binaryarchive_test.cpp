@@ -327,11 +327,12 @@ TEST(BinaryArchive, EmptyBlobsQueuesAndNullBlocks) {
   const unsigned char zero[] = {0, 0, 0, 0};
   BinaryInArchive in(zero, 4);
   vlt::Blob blob("old", 3);
+  AssertRecorder asserts;
   in & blob;
   EXPECT_EQ(blob.size(), 0u);
   EXPECT_EQ(blob.data(), nullptr);
+  EXPECT_EQ(asserts.count(), 0u) << "an empty block is no fault";
 
-  AssertRecorder asserts;
   AcDbSoftPointerId soft = fakeId(5);
   AcDbHardPointerId hard = fakeId(6);
   in & soft & hard;

@@ -40,8 +40,11 @@ IInArchive& ItemInArchive::operator&(AcGeMatrix2d& value) { return m_items.read(
 IInArchive& ItemInArchive::operator&(AcGeVector2d& value) { return m_items.read(value), *this; }
 IInArchive& ItemInArchive::operator&(AcGePoint2d& value) { return m_items.read(value), *this; }
 IInArchive& ItemInArchive::operator&(vlt::Blob& value) {
+  // The stream sees the blob's size (a medium that cannot file it reports
+  // it); the blob gets bytes of its own, none for an empty block.
   std::vector<std::uint8_t> bytes(value.size());
-  if (m_items.readBytes(bytes)) value = vlt::Blob(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+  if (!m_items.readBytes(bytes)) return *this;
+  value = bytes.empty() ? vlt::Blob() : vlt::Blob(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
   return *this;
 }
 IInArchive& ItemInArchive::operator&(VoidPtrData& value) { return m_items.readBytes(value.data_, value.size_), *this; }
