@@ -3,8 +3,7 @@
 // entity's own part and the record's head (marker, version: the kit's
 // hand-record head) filed first (a failure or a newer version answered at
 // once), then the class's fields of the version read; an exception answers
-// eNotApplicable, told once for the filer's place in the source. The DXF
-// reader without head is for a record whose groups stand in any order.
+// eNotApplicable, told once for the filer's place in the source.
 #include "db/dbentity.h"
 #include "vltmodulekit/guard.h"
 #include "vltmodulekit/handrecord.h"
@@ -54,16 +53,6 @@ Acad::ErrorStatus dxfIn(AcDbEntity& entity, AcDbDxfFiler* filer, const vlt::kit:
     const Acad::ErrorStatus es =
         head.dxfIn(*filer, [&] { return entity.AcDbEntity::dxfInFields(filer); }, version);
     return es != Acad::eOk ? es : fields(version);
-  }, where);
-}
-
-template <class Body>
-Acad::ErrorStatus dxfIn(AcDbEntity& entity, AcDbDxfFiler* filer, Body&& fields,
-                        std::source_location where = std::source_location::current()) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    entity.assertWriteEnabled();
-    const Acad::ErrorStatus es = entity.AcDbEntity::dxfInFields(filer);
-    return es != Acad::eOk ? es : fields();
   }, where);
 }
 

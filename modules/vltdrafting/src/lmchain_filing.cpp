@@ -1,42 +1,73 @@
 // The chain's record, version 2 (version 1 lacks useNormalAsDir). The binary
 // form lists every entry of the mark ids; the DXF form only the entries that
-// are set, and its reader takes the groups in any order.
+// are set, and its reader takes the groups in any order (by code).
 #include "common.h"
-#include "vltmodulekit/handrecord.h"
-#include "filerboundary.h"
 #include "module.h"
 #include "vltbase/setupaccess.h"
-#include "vltbase/versionwarning.h"
 #include "vltdrafting/infodialog.h"
 #include "vltdrafting/lmchain.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/handrecord.h"
 
+// The marks: binary every entry (a reader keeps those that read and are
+// set; the count bounded by what the record holds), DXF the count of the
+// set ones under 91 and each under 330 (a group of another code ends the
+// list and is read by its own code).
+struct VLT_CHoehenKotenKette::Marks {
+  int code = 91;
 
-namespace {
+  void dwgOut(const VLT_CHoehenKotenKette& o, AcDbDwgFiler& f) const {
+    f.writeInt32(o.m_markIds.length());
+    for (const AcDbObjectId& id : o.m_markIds) f.writeSoftPointerId(AcDbSoftPointerId(id));
+  }
+  void dwgIn(VLT_CHoehenKotenKette& o, AcDbDwgFiler& f, int) const {
+    Adesk::Int32 count = 0;
+    f.readInt32(&count);
+    o.m_markIds.removeAll();
+    for (Adesk::Int32 i = 0; i < count && f.filerStatus() == Acad::eOk; ++i) {
+      AcDbSoftPointerId id;
+      if (f.readSoftPointerId(&id) == Acad::eOk && vlt::drafting::usableId(id, f.filerType())) o.m_markIds.append(id);
+    }
+  }
+  void dxfOut(const VLT_CHoehenKotenKette& o, AcDbDxfFiler& f) const {
+    Adesk::Int32 set = 0;
+    for (const AcDbObjectId& id : o.m_markIds) set += id.isNull() ? 0 : 1;
+    f.writeInt32(91, set);
+    for (const AcDbObjectId& id : o.m_markIds) {
+      if (!id.isNull()) f.writeObjectId(AcDb::kDxfSoftPointerId, id);
+    }
+  }
+  bool dxfIn(VLT_CHoehenKotenKette& o, AcDbDxfFiler& f, int version) const {
+    resbuf item{};
+    if (!vlt::kit::expectGroup(f, item, code)) return false;
+    return dxfTake(o, f, item, version);
+  }
+  bool dxfTake(VLT_CHoehenKotenKette& o, AcDbDxfFiler& f, const resbuf& item, int) const {
+    std::int64_t count = 0;
+    if (!vlt::kit::takeDxf(f, item, count)) {
+      vlt::kit::refuseGroup(f, code);
+      return false;
+    }
+    vlt::kit::CodedDxfItems items(f);
+    o.m_markIds.removeAll();
+    for (std::int64_t i = 0; i < static_cast<Adesk::Int16>(count) && items.take({AcDb::kDxfSoftPointerId}); ++i) {
+      const AcDbObjectId id = items.id();
+      if (!id.isNull()) o.m_markIds.append(id);
+    }
+    return true;
+  }
+  std::wstring text(const VLT_CHoehenKotenKette& o) const { return std::to_wstring(o.m_markIds.length()) + L" items"; }
+};
 
-constexpr const wchar_t* kSubclass = L"VLT_CHoehenKotenKette";
+// The display options: the superscript choice comes from the drawing's
+// setup on every binary write (undo and copies too); only a file asks the
+// editor application, and a file read tells it the choice read.
+struct VLT_CHoehenKotenKette::Display {
+  int code = 310;
 
-void warnVersion(int stored) { vlt_warnOnNewVersion(stored, VLT_CHoehenKotenKette::kCurrentVersion, vlt::drafting::kRecordApp); }
-
-const vlt::kit::HandRecordHead kHead{kSubclass, VLT_CHoehenKotenKette::kCurrentVersion, vlt::drafting::kRecordApp,
-                                     vlt::kit::Item::Int32, {90, vlt::kit::Item::Int32}};
-
-}  // namespace
-
-Acad::ErrorStatus VLT_CHoehenKotenKette::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::drafting::dwgOut(*this, filer, kHead, [&] {
-    const AcDb::FilerType type = filer->filerType();
-    filer->writeVector3d(m_zeroDirection);
-    filer->writeDouble(m_koordinatenZuwachs);
-    filer->writeDouble(m_basisHoehe);
-    filer->writePoint3d(m_referenzPunkt);
-    filer->writeBool(m_plusPrefix);
-    filer->writeInt32(m_markIds.length());
-    for (const AcDbObjectId& id : m_markIds) filer->writeSoftPointerId(AcDbSoftPointerId(id));
-    filer->writeBool(m_useNormalAsDir);
-    // The superscript choice comes from the drawing's setup on every filer
-    // (undo and copies too); only a file asks the editor application.
-    bool fullSize = !vlt_getSmallMmFromSetup(workingOrOwnDatabase());
-    if (type == AcDb::kFileFiler) {
+  void dwgOut(const VLT_CHoehenKotenKette& o, AcDbDwgFiler& f) const {
+    bool fullSize = !vlt_getSmallMmFromSetup(o.workingOrOwnDatabase());
+    if (f.filerType() == AcDb::kFileFiler) {
       if (VLT_CInfoDialogBase* editor = VLT_CInfoDialogBase::instance()) {
         try {
           editor->getSuperscript(fullSize);
@@ -44,98 +75,61 @@ Acad::ErrorStatus VLT_CHoehenKotenKette::dwgOutFields(AcDbDwgFiler* filer) const
         }
       }
     }
-    m_options.value().superscript = fullSize ? 1 : 0;
-    vlt_dwgOutBinaryChunk(m_options, filer);
-    filer->writeInt32(ms_rEvezOdade);
-    return filer->filerStatus();
+    o.m_options.value().superscript = fullSize ? 1 : 0;
+    vlt::kit::writeDwg(f, vlt::kit::Item::BinaryChunk, o.m_options);
+  }
+  void dwgIn(VLT_CHoehenKotenKette& o, AcDbDwgFiler& f, int) const {
+    vlt::kit::readDwg(f, vlt::kit::Item::BinaryChunk, o.m_options);
+    if (f.filerType() == AcDb::kFileFiler) {
+      if (VLT_CInfoDialogBase* editor = VLT_CInfoDialogBase::instance()) editor->setSuperscript(o.superscript());
+    }
+  }
+  void dxfOut(const VLT_CHoehenKotenKette& o, AcDbDxfFiler& f) const {
+    vlt::kit::writeDxf(f, {310, vlt::kit::Item::BinaryChunk}, o.m_options);
+  }
+  bool dxfIn(VLT_CHoehenKotenKette& o, AcDbDxfFiler& f, int) const { return vlt::kit::takeGroup(f, 310, o.m_options); }
+  bool dxfTake(VLT_CHoehenKotenKette& o, AcDbDxfFiler& f, const resbuf& item, int) const {
+    if (vlt::kit::takeDxf(f, item, o.m_options)) return true;
+    vlt::kit::refuseGroup(f, code);
+    return false;
+  }
+};
+
+void VLT_CHoehenKotenKette::describe(vlt::kit::Record<VLT_CHoehenKotenKette>& r) {
+  using vlt::kit::Item;
+  using T = VLT_CHoehenKotenKette;
+  r.subclass(L"VLT_CHoehenKotenKette").version(Item::Int32, kCurrentVersion, {90, Item::Int32});
+  r.warnAs(vlt::drafting::kRecordApp).missingSubclass(Acad::eBadDxfSequence).dxfForm(vlt::kit::DxfForm::ByCode);
+  // What a DXF record may leave out.
+  r.beforeRead([](T& o) {
+    o.m_koordinatenZuwachs = vlt::drafting::kHalfPi;
+    o.m_basisHoehe = 0.0;
+    o.m_referenzPunkt = AcGePoint3d(0.0, 0.0, 0.0);
+    o.m_useNormalAsDir = false;
   });
+  r.field(L"zero direction", &T::m_zeroDirection, Item::Vector3d, {10, Item::Vector3d});
+  r.field(L"coordinate step", &T::m_koordinatenZuwachs, Item::Double, {40, Item::Double});
+  r.field(L"base height", &T::m_basisHoehe, Item::Double, {41, Item::Double});
+  r.field(L"reference point", &T::m_referenzPunkt, Item::Point3d, {11, Item::Point3d});
+  r.field(L"plus prefix", &T::m_plusPrefix, Item::Bool, {70, Item::Int16});
+  r.custom(L"marks", Marks{});
+  r.field(L"normal as direction", &T::m_useNormalAsDir, Item::Bool, {71, Item::Int16}).since(2, false);
+  r.custom(L"options", Display{});
+  r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), Item::Int32, vlt::kit::EndCheck::Skip, true});
+}
+
+Acad::ErrorStatus VLT_CHoehenKotenKette::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::drafting::dwgIn(*this, filer, kHead, [&](int version) {
-    const AcDb::FilerType type = filer->filerType();
-    filer->readVector3d(&m_zeroDirection);
-    filer->readDouble(&m_koordinatenZuwachs);
-    filer->readDouble(&m_basisHoehe);
-    filer->readPoint3d(&m_referenzPunkt);
-    filer->readBool(&m_plusPrefix);
-    Adesk::Int32 count = 0;
-    filer->readInt32(&count);
-    // The entries that read and are set, in order; the count is bounded by
-    // what the record holds.
-    m_markIds.removeAll();
-    for (Adesk::Int32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
-      AcDbSoftPointerId id;
-      if (filer->readSoftPointerId(&id) == Acad::eOk && vlt::drafting::usableId(id, type)) m_markIds.append(id);
-    }
-    m_useNormalAsDir = false;
-    if (version > 1) filer->readBool(&m_useNormalAsDir);
-    vlt_dwgInBinaryChunk(m_options, filer);
-    if (type == AcDb::kFileFiler) {
-      if (VLT_CInfoDialogBase* editor = VLT_CInfoDialogBase::instance()) editor->setSuperscript(superscript());
-    }
-    Adesk::Int32 endWord = 0;
-    filer->readInt32(&endWord);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::drafting::dxfOut(*this, filer, kHead, [&] {
-    filer->writeVector3d(10, m_zeroDirection);
-    filer->writeDouble(40, m_koordinatenZuwachs);
-    filer->writeDouble(41, m_basisHoehe);
-    filer->writePoint3d(11, m_referenzPunkt);
-    filer->writeInt16(70, m_plusPrefix ? 1 : 0);
-    Adesk::Int32 set = 0;
-    for (const AcDbObjectId& id : m_markIds) set += id.isNull() ? 0 : 1;
-    filer->writeInt32(91, set);
-    for (const AcDbObjectId& id : m_markIds) {
-      if (!id.isNull()) filer->writeObjectId(AcDb::kDxfSoftPointerId, id);
-    }
-    filer->writeInt16(71, m_useNormalAsDir ? 1 : 0);
-    vlt_dxfOutBinaryChunk(m_options, filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CHoehenKotenKette::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::drafting::dxfIn(*this, filer, [&] {
-    if (!filer->atSubclassData(kSubclass)) return Acad::eBadDxfSequence;
-    m_koordinatenZuwachs = kHalfPi;
-    m_basisHoehe = 0.0;
-    m_referenzPunkt = AcGePoint3d(0.0, 0.0, 0.0);
-    m_useNormalAsDir = false;
-    vlt::kit::CodedDxfItems items(*filer);
-    while (items.take({10, 11, 40, 41, 70, 71, 90, 91})) {
-      switch (items.code()) {
-        case 10: m_zeroDirection = items.vector(); break;
-        case 11: m_referenzPunkt = items.point(); break;
-        case 40: m_koordinatenZuwachs = items.real(); break;
-        case 41: m_basisHoehe = items.real(); break;
-        case 70: m_plusPrefix = items.int16() != 0; break;
-        case 71: m_useNormalAsDir = items.int16() != 0; break;
-        case 90: {
-          const int version = items.int16();
-          if (version > kCurrentVersion) return Acad::eMakeMeProxy;
-          warnVersion(version);
-          break;
-        }
-        case 91: {
-          // As many references as counted; an item of another code ends
-          // the list and is left to the loop.
-          const int count = items.int16();
-          m_markIds.removeAll();
-          for (int i = 0; i < count && items.take({AcDb::kDxfSoftPointerId}); ++i) {
-            const AcDbObjectId id = items.id();
-            if (!id.isNull()) m_markIds.append(id);
-          }
-          break;
-        }
-        default: break;
-      }
-    }
-    if (items.more()) vlt_dxfInBinaryChunk(m_options, filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
 }

@@ -30,6 +30,8 @@ Acad::ErrorStatus RuledObject::dxfInFields(AcDbDxfFiler* f) {
 ACRX_DXF_DEFINE_MEMBERS(RuledPart, RuledObject, 31, 7, 0, L"KIT_RULED_PART", L"KIT_TEST_APP")
 
 KIT_TEST_FILERS_ON(RuledPart, RuledObject)
+ACRX_DXF_DEFINE_MEMBERS(CodedStepObject, AcDbObject, 31, 7, 0, L"KIT_CODED_STEP", L"KIT_TEST_APP")
+KIT_TEST_FILERS(CodedStepObject)
 
 namespace {
 struct Gate {
@@ -155,6 +157,40 @@ void ArrayObject::describe(Record<ArrayObject>& r) {
   r.list(L"points", &A::m_points, {Item::Int32, {90, Item::Int32}}, Item::Point3d, {10, Item::Point3d});
 }
 
+namespace {
+struct Half {
+  int code = 95;
+  void dwgOut(const CodedStepObject& o, AcDbDwgFiler& f) const { f.writeInt32(o.m_twice / 2); }
+  void dwgIn(CodedStepObject& o, AcDbDwgFiler& f, int) const {
+    Adesk::Int32 half = 0;
+    f.readInt32(&half);
+    o.m_twice = half * 2;
+  }
+  void dxfOut(const CodedStepObject& o, AcDbDxfFiler& f) const { f.writeInt32(95, o.m_twice / 2); }
+  bool dxfIn(CodedStepObject& o, AcDbDxfFiler& f, int) const {
+    Adesk::Int32 half = 0;
+    if (!takeGroup(f, 95, half)) return false;
+    o.m_twice = half * 2;
+    return true;
+  }
+  bool dxfTake(CodedStepObject& o, AcDbDxfFiler& f, const resbuf& item, int) const {
+    Adesk::Int32 half = 0;
+    if (!takeDxf(f, item, half)) {
+      refuseGroup(f, 95);
+      return false;
+    }
+    o.m_twice = half * 2;
+    return true;
+  }
+};
+}  // namespace
+
+void CodedStepObject::describe(Record<CodedStepObject>& r) {
+  r.subclass(L"CodedStepObject").version(Item::Int16, kCurrentVersion).dxfForm(DxfForm::ByCode);
+  r.field(L"width", &CodedStepObject::m_width, Item::Double, {40, Item::Double});
+  r.custom(L"half", Half{});
+}
+
 void registerFormClasses() {
   PositionalObject::rxInit();
   CodedObject::rxInit();
@@ -163,6 +199,7 @@ void registerFormClasses() {
   ArrayObject::rxInit();
   RuledObject::rxInit();
   RuledPart::rxInit();
+  CodedStepObject::rxInit();
   acrxBuildClassHierarchy();
 }
 

@@ -160,6 +160,15 @@ class RuledPart : public RuledObject {
   CString m_tail;
 };
 
+// DXF by code with a step of its own that takes its group by code.
+class CodedStepObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(CodedStepObject);
+  static constexpr int kCurrentVersion = 1;
+  double m_width = 0.0;
+  Adesk::Int32 m_twice = 0;  // filed as its half under 95
+};
+
 void registerFormClasses();
 
 }  // namespace vlt::kit::test

@@ -735,5 +735,25 @@ TEST_F(KitForms, APartGoesWithItsOwnersVersionInBothForms) {
   EXPECT_EQ(readPartDxf(untouched, failed, 2), Acad::eInvalidInput);
   EXPECT_EQ(untouched.first, 0.0);
 }
+
+TEST_F(KitForms, ReadByCodeAStepTakesTheGroupsOfItsCode) {
+  CodedStepObject from;
+  from.m_width = 2.0;
+  from.m_twice = 8;
+  CodedStepObject back;
+  ASSERT_EQ(readDwg(back, dwgOf(from)), Acad::eOk);
+  EXPECT_EQ(back.m_twice, 8);
+  // The step's group first, an unknown group between, the version last.
+  std::vector<DxfItem> items = ownItems(from);
+  ASSERT_EQ(items.size(), 4u);
+  std::vector<DxfItem> shuffled{items[0], items[3], DxfItem::makeInteger(77, 1), items[2], items[1]};
+  CodedStepObject fromDxf;
+  ASSERT_EQ(readDxf(fromDxf, shuffled), Acad::eOk);
+  EXPECT_EQ(fromDxf.m_twice, 8);
+  EXPECT_EQ(fromDxf.m_width, 2.0);
+  shuffled[1] = DxfItem::makeText(95, L"no number");
+  CodedStepObject wrong;
+  EXPECT_NE(readDxf(wrong, shuffled), Acad::eOk);
+}
 }  // namespace
 }  // namespace vlt::kit::test

@@ -15,6 +15,10 @@
 
 #include <vector>
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 class VLT_CHoehenKote;
 class AcDbAuditInfo;
 
@@ -106,11 +110,11 @@ class VLT_CHoehenKotenKette : public AcDbEntity {
   Acad::ErrorStatus transformBy2(const AcGeMatrix3d& xform, const VLT_CHoehenKote& controlling);
 
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  // By hand on the kit's head: the DXF reader takes the groups in any order.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_CHoehenKotenKette>& record);
   // Moving, turning or scaling the chain itself changes nothing.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
@@ -123,6 +127,8 @@ class VLT_CHoehenKotenKette : public AcDbEntity {
   // The height direction at a mark of normal n (block coordinates).
   AcGeVector3d heightDirection(const AcGeVector3d& normal) const;
 
+  struct Marks;
+  struct Display;
   AcDbObjectIdArray m_markIds = AcDbObjectIdArray(0, 8);
   AcGeVector3d m_zeroDirection;
   double m_koordinatenZuwachs = kHalfPi;

@@ -794,6 +794,18 @@ class Fields {
     if constexpr (requires(T& m, AcDbDwgFiler& f) { { s->dwgIn(m, f, 0) } -> std::same_as<bool>; }) {
       fields_.back().dwgIn = [s](T& o, DwgRead& r) { return s->dwgIn(o, r.filer, r.version); };
     }
+    // Read by code: a step with a `code` takes each group of it through its
+    // `dxfTake(T&, AcDbDxfFiler&, const resbuf& item, int version)` (false,
+    // the filer failing, ends the read).
+    if constexpr (requires(T& m, AcDbDxfFiler& f, const resbuf& item) {
+                    { s->code } -> std::convertible_to<int>;
+                    { s->dxfTake(m, f, item, 0) } -> std::convertible_to<bool>;
+                  }) {
+      fields_.back().code = s->code;
+      fields_.back().dxfTake = [s](T& o, DxfRead& r, const resbuf& item) {
+        return static_cast<bool>(s->dxfTake(o, r.filer, item, r.version));
+      };
+    }
     // A step that lists several values: its `listed(const T&)`, one line each.
     if constexpr (requires(const T& o) { { s->listed(o) } -> std::convertible_to<std::vector<ListedField>>; }) {
       fields_.back().listed = [s](const T& o) { return std::vector<ListedField>(s->listed(o)); };
