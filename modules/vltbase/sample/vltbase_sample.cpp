@@ -21,15 +21,7 @@ namespace {
 
 namespace sample = vlt::kit::sample;
 
-Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk::UInt16 color) {
-  std::unique_ptr<AcDbEntity> owned(entity);
-  entity->setDatabaseDefaults(space.database());
-  entity->setColorIndex(color);
-  const Acad::ErrorStatus es = space.appendAcDbEntity(entity);
-  if (es != Acad::eOk) return es;
-  owned.release()->close();
-  return Acad::eOk;
-}
+using sample::append;
 
 Acad::ErrorStatus addObjects(AcDbDatabase& db) {
   AcDbBlockTableRecord* space = nullptr;

@@ -29,15 +29,7 @@ using vlt::geom::VLT_SegmentedCurve;
 
 namespace sample = vlt::kit::sample;
 
-Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, Adesk::UInt16 color) {
-  std::unique_ptr<AcDbEntity> owned(entity);
-  entity->setDatabaseDefaults(space.database());
-  entity->setColorIndex(color);
-  const Acad::ErrorStatus es = space.appendAcDbEntity(entity);
-  if (es != Acad::eOk) return es;
-  owned.release()->close();
-  return Acad::eOk;
-}
+using sample::append;
 
 // A line, a quarter arc and a line, right of the construction components.
 VLT_SegmentedCurve* segmentedCurve() {

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The sample-drawing check of an object module (vlt_object_module's SAMPLE,
 # cmake/Vlt.cmake), run in a folder of its own: the host's sample drawing
-# with the sample helpers run on it, the module's last; opened again, the
-# module is loaded for its applications and nothing is a proxy; the drawing
-# goes to DXF (audited clean by ezdxf, the named entities drawn by its
-# drawing add-on) and back, with the named classes listed the same from all
-# three; drawn with the module and from its proxy graphics, the same from the
-# binary drawing and from its DXF. Then the module's own checks run in the
-# folder (bash, `set -e`; $vltdbx is the host, $tests this folder of
-# scripts, `has FILE PATTERN...` each pattern in the file; the files left:
-# s.vdwg, s.dxf, back.vdwg, info.txt, s.svg, plain.svg, dxf.svg).
+# with the sample helpers run on it, the module's last, none failing an
+# assertion; opened again, the module is loaded for its applications and
+# nothing is a proxy; the drawing goes to DXF (audited clean by ezdxf, the
+# named entities drawn by its drawing add-on) and back, with the named
+# classes listed the same from all three; drawn with the module and from
+# its proxy graphics, the same from the binary drawing and from its DXF.
+# Then the module's own checks run in the folder (bash, `set -e`; $vltdbx is
+# the host, $tests this folder of scripts, `has FILE PATTERN...` each
+# pattern in the file, `lacks FILE PATTERN` the pattern nowhere in it; the
+# files left: s.vdwg, s.dxf, back.vdwg, info.txt, s.svg, plain.svg, dxf.svg).
 #
 # sample_drawing.sh --vltdbx PROGRAM --helper PROGRAM... [--helper-arg ARG]...
 #                   [--app APPLICATION]... [--class DXFNAME]... [--draws TYPE[:TEXT]]...
@@ -37,6 +38,11 @@ if [ -z "$vltdbx" ] || [ -z "$dir" ] || [ ${#helpers[@]} -eq 0 ]; then
 fi
 tests=$(cd "$(dirname "$0")" && pwd)
 
+# lacks FILE PATTERN: no line of the file matches the pattern.
+lacks() {
+  if grep -q -- "$2" "$1"; then echo "sample_drawing.sh: \"$2\" in $1" >&2; return 1; fi
+}
+
 # has FILE PATTERN...: every pattern (grep's) matches a line of the file.
 has() {
   local file=$1 pattern
@@ -51,9 +57,17 @@ rm -rf "$dir"
 mkdir -p "$dir"
 cd "$dir"
 "$vltdbx" sample s.vdwg
+# Each helper runs without an assertion failing (what it prints on stderr
+# is shown and kept in helper<N>.txt).
 last=$((${#helpers[@]} - 1))
 for i in "${!helpers[@]}"; do
-  if [ "$i" -eq "$last" ]; then "${helpers[$i]}" s.vdwg ${helper_args[@]+"${helper_args[@]}"}; else "${helpers[$i]}" s.vdwg; fi
+  args=()
+  if [ "$i" -eq "$last" ]; then args=(${helper_args[@]+"${helper_args[@]}"}); fi
+  status=0
+  "${helpers[$i]}" s.vdwg ${args[@]+"${args[@]}"} 2> "helper$i.txt" || status=$?
+  cat "helper$i.txt" >&2
+  [ "$status" -eq 0 ]
+  lacks "helper$i.txt" 'Assertion failed'
 done
 
 "$vltdbx" info s.vdwg > info.txt

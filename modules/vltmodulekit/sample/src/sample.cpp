@@ -3,6 +3,8 @@
 #include "core/textcodec.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
+#include "db/dbentity.h"
+#include "db/dbsymtb.h"
 #include "db/drawingfile.h"
 #include "display/proxygraphics.h"
 #include "gi/proxygraphicshook.h"
@@ -55,6 +57,16 @@ std::string readDrawing(AcDbDatabase& db, const std::string& path) {
 
 std::string saveFailure(const std::string& path) {
   return "cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message);
+}
+
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, int color) {
+  std::unique_ptr<AcDbEntity> owned(entity);
+  entity->setDatabaseDefaults(space.database());
+  entity->setColorIndex(static_cast<Adesk::UInt16>(color));
+  const Acad::ErrorStatus es = space.appendAcDbEntity(entity);
+  if (es != Acad::eOk) return es;
+  owned.release()->close();
+  return Acad::eOk;
 }
 
 namespace {

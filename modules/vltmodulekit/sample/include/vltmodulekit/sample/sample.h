@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+class AcDbBlockTableRecord;
 class AcDbDatabase;
+class AcDbEntity;
 
 namespace vlt::kit::sample {
 
@@ -42,6 +44,10 @@ std::string readDrawing(AcDbDatabase& db, const std::string& path);
 
 // The failure of a save of `path`: "cannot save "<path>": <reason>".
 std::string saveFailure(const std::string& path);
+
+// Appends the entity to `space` (open for write) with the drawing's defaults
+// and the colour; closed when appended, deleted when not.
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, int color);
 
 // An application the helper registers for a module it loads.
 struct Application {
