@@ -33,7 +33,7 @@ class AnnoTest : public DraftingTest {
     return AcDbObjectContextInterface::cast(VLT_CHoehenKote::desc()->queryX(AcDbObjectContextInterface::desc()));
   }
   std::size_t drawnCount(AcDbObjectId id) {
-    vlt::display::Display display(db.get());
+    vlt::display::Display display(db);
     AcDbEntity* entity = nullptr;
     EXPECT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
     display.draw(entity, id);
@@ -140,14 +140,14 @@ TEST_F(AnnoTest, InALayoutViewportTheLayoutDecidesWhetherAllAreShown) {
   vp->setAnnotationScale(hundred.get());
   const AcDbObjectId viewport = vlt::host::testing::addEntity(*db, vp, db->paperSpaceId());
   auto throughViewport = [&] {
-    vlt::display::Display display(db.get());
+    vlt::display::Display display(db);
     EXPECT_EQ(display.drawViewport(viewport), Acad::eOk);
     std::size_t ofMark = 0;
     for (const auto& p : display.scene().primitives()) ofMark += p.entityId == mark;
     return ofMark;
   };
   auto showAll = [&](bool all) {
-    with<AcDbLayout>(vlt::db::layoutOfBlock(db.get(), db->paperSpaceId()), AcDb::kForWrite,
+    with<AcDbLayout>(vlt::db::layoutOfBlock(db, db->paperSpaceId()), AcDb::kForWrite,
                      [&](AcDbLayout& l) { l.setAnnoAllVisible(all); });
   };
   showAll(false);

@@ -178,7 +178,7 @@ TEST_F(CloneTest, AnInsertedDrawingBringsItsChainsAndMarksWithTheirScales) {
   }
   ASSERT_FALSE(insertedMark.isNull());
   const AcDbObjectId insertedChain = chainOf(insertedMark);
-  EXPECT_EQ(insertedChain.database(), db.get());
+  EXPECT_EQ(insertedChain.database(), db);
   EXPECT_EQ(marksOf(insertedChain), std::vector<AcDbObjectId>{insertedMark});
   EXPECT_TRUE(renormalising(insertedMark));
   std::unique_ptr<AcDbObjectContext> here(scalesOf(*db)->getContext(L"1:50"));

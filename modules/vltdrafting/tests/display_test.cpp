@@ -24,7 +24,7 @@ class DisplayTest : public DraftingTest {
   }
   // The primitives the mark draws in a viewport of the display.
   std::vector<Primitive> drawn(AcDbObjectId mark, int regenType = kAcGiStandardDisplay, bool dragging = false) {
-    vlt::display::Display display(db.get());
+    vlt::display::Display display(db);
     display.setRegenType(regenType);
     display.setDragging(dragging);
     AcDbEntity* entity = nullptr;
@@ -164,7 +164,7 @@ TEST_F(DisplayTest, WithoutAStyleExplodeGivesNoLabelAndTheDrawingsColourAsDrawin
 TEST_F(DisplayTest, ProxyGraphicsFollowTheDrawingsSettingAndShadedViewsLeaveTheSymbolOut) {
   const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
   auto proxy = [&] {
-    vlt::display::Display display(db.get());
+    vlt::display::Display display(db);
     AcDbEntity* entity = nullptr;
     EXPECT_EQ(acdbOpenAcDbEntity(entity, mark, AcDb::kForRead), Acad::eOk);
     display.drawSaveAs(entity, AcDb::kR13Save);

@@ -168,7 +168,7 @@ TEST_F(EditTest, TheKindFindsItsBlockAndUserBlocksAreListedOncePerDrawing) {
   VLT_CHoehenKote fresh;
   acdbHostApplicationServices()->setWorkingDatabase(&bound);
   fresh.kind(VLT_CHoehenKote::kRoh);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  acdbHostApplicationServices()->setWorkingDatabase(db);
   EXPECT_FALSE(fresh.symbolBlockId().isNull());
   // In a drawing read as an external reference "XR": "XR|" and the name.
   AcDbDatabase host;
@@ -180,7 +180,7 @@ TEST_F(EditTest, TheKindFindsItsBlockAndUserBlocksAreListedOncePerDrawing) {
   VLT_CHoehenKote inXref;
   acdbHostApplicationServices()->setWorkingDatabase(&xref);
   inXref.kind(VLT_CHoehenKote::kHalbhalb);
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  acdbHostApplicationServices()->setWorkingDatabase(db);
   EXPECT_EQ(inXref.symbolBlockId(), boundHalf);
 }
 

@@ -15,8 +15,7 @@
 namespace vlt::drafting::test {
 
 void loadModule() {
-  static const bool loaded = acrxDynamicLinker->loadModule(L"vltdrafting.dbx", false);
-  ASSERT_TRUE(loaded) << "vltdrafting.dbx did not load";
+  ASSERT_TRUE(vlt::kit::testing::modulesLoaded({L"vltdrafting.dbx"}));
   // A test that took the level-mark class away and registered it again
   // left it without the module's extensions: the module attaches them again.
   if (VLT_CHoehenKote::desc()->queryX(AcDbAnnotativeObjectPE::desc()) == nullptr) {
@@ -130,18 +129,13 @@ Audited audit(AcDbObjectId id, bool fix) {
 }
 
 void DraftingTest::SetUp() {
+  ModuleTest::SetUp();
   loadModule();
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
   db->setInsunits(AcDb::kUnitsMeters);
   vlt::host::setDialogEcho(false);
   vlt::host::resetDialogs();
   makeSymbolBlocks(*db);
   style = makeDimStyle(*db, L"LM");
-}
-
-void DraftingTest::TearDown() {
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  db.reset();
 }
 
 AcDbObjectId DraftingTest::addChain(VLT_CHoehenKotenKette* chain, AcDbDatabase* into) {
@@ -179,7 +173,7 @@ AcDbObjectId DraftingTest::addMark(AcDbObjectId chain, const AcGePoint3d& symbol
 }
 
 void DraftingTest::drawOnce(AcDbObjectId id) {
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   AcDbEntity* entity = nullptr;
   ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
   display.draw(entity, id);

@@ -11,6 +11,8 @@
 #include "vltdrafting/lmchain.h"
 #include "vltdrafting/lmmark.h"
 
+#include "vltmodulekit/testing/modulefixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -126,10 +128,12 @@ struct Audited {
 };
 Audited audit(AcDbObjectId id, bool fix);
 
-class DraftingTest : public ::testing::Test {
+// The kit's module fixture (the module loaded, a working drawing in metres
+// with the symbol blocks and a dimension style "LM").
+class DraftingTest : public vlt::kit::testing::ModuleTest {
  protected:
+  DraftingTest() : ModuleTest({L"vltdrafting.dbx"}) {}
   void SetUp() override;
-  void TearDown() override;
 
   // A chain in model space (the drawing's by default).
   AcDbObjectId addChain(VLT_CHoehenKotenKette* chain = nullptr, AcDbDatabase* into = nullptr);
@@ -161,7 +165,6 @@ class DraftingTest : public ::testing::Test {
     return value;
   }
 
-  std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>(true, true);
   AcDbObjectId style;
   vlt::smartassert::testing::AssertRecorder asserts;
 };

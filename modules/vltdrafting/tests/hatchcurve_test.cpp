@@ -33,7 +33,7 @@ class HatchCurveTest : public DraftingTest {
     reactor->setCurveId(curve);
     reactor->setBlkRecId(symbol);
     AcDbObjectId id;
-    with<AcDbDictionary>(vlt_getHatchCurveDict(db.get()), AcDb::kForWrite,
+    with<AcDbDictionary>(vlt_getHatchCurveDict(db), AcDb::kForWrite,
                          [&](AcDbDictionary& d) { EXPECT_EQ(d.setAt(key, reactor, id), Acad::eOk); });
     reactor->close();
     if (!curve.isNull()) {
@@ -171,7 +171,7 @@ TEST_F(HatchCurveTest, OlderRecordsKeepTheCurrentValuesOfWhatTheyLack) {
     SCOPED_TRACE(c.version);
     VELThatchCurveReactor r;
     fill(r);
-    BinaryDwgFiler in = olderRecord(c.version, {}, db.get());
+    BinaryDwgFiler in = olderRecord(c.version, {}, db);
     ASSERT_EQ(r.dwgInFields(&in), Acad::eOk);
     EXPECT_DOUBLE_EQ(r.dAng(), c.angle);
     EXPECT_EQ(r.boNumbering(), c.numbering);
@@ -202,7 +202,7 @@ TEST_F(HatchCurveTest, TheBinaryReaderDropsSymbolsThatNameNothingButKeepsTheirCo
   const AcDbObjectId a = addLine();
   const AcDbObjectId b = addLine();
   VELThatchCurveReactor r;
-  BinaryDwgFiler in = olderRecord(3, {a, AcDbObjectId::kNull, b}, db.get());
+  BinaryDwgFiler in = olderRecord(3, {a, AcDbObjectId::kNull, b}, db);
   ASSERT_EQ(r.dwgInFields(&in), Acad::eOk);
   AcArray<AcDbObjectId> ids;
   r.symbIds(ids);
@@ -211,10 +211,10 @@ TEST_F(HatchCurveTest, TheBinaryReaderDropsSymbolsThatNameNothingButKeepsTheirCo
   EXPECT_EQ(ids[1], b);
   EXPECT_EQ(r.iAnzSymb(), 3);
   // Written again: the kept ids and their count.
-  BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+  BinaryDwgFiler out(AcDb::kFileFiler, db);
   ASSERT_EQ(r.dwgOutFields(&out), Acad::eOk);
   VELThatchCurveReactor again;
-  BinaryDwgFiler back(out.data(), out.references(), AcDb::kFileFiler, db.get());
+  BinaryDwgFiler back(out.data(), out.references(), AcDb::kFileFiler, db);
   ASSERT_EQ(again.dwgInFields(&back), Acad::eOk);
   EXPECT_EQ(again.iAnzSymb(), 2);
 }

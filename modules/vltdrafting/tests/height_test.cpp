@@ -59,9 +59,9 @@ TEST_F(HeightTest, LabelsFollowTheUnitModeTheDecimalsAndTheSign) {
 TEST_F(HeightTest, SuperscriptDigitsAreFullSizeOrReducedAsTheEditorOrCallerSays) {
   EXPECT_EQ(label(*db, 0, 3, 1.234, false, VLT_CHoehenKote::kReduced), CString(L"\\A1;1,23{\\H.7x;\\S4^;}"));
   // The setup's choice: full size unless it asks for small millimetres.
-  ASSERT_EQ(vlt_setSmallMmToSetup(false, db.get()), Acad::eOk);
+  ASSERT_EQ(vlt_setSmallMmToSetup(false, db), Acad::eOk);
   EXPECT_EQ(label(*db, 0, 3, 1.234, false, VLT_CHoehenKote::kFromSetup), CString(L"\\A1;1,23{\\S4^;}"));
-  ASSERT_EQ(vlt_setSmallMmToSetup(true, db.get()), Acad::eOk);
+  ASSERT_EQ(vlt_setSmallMmToSetup(true, db), Acad::eOk);
   EXPECT_EQ(label(*db, 0, 3, 1.234, false, VLT_CHoehenKote::kFromSetup), CString(L"\\A1;1,23{\\H.7x;\\S4^;}"));
   TestInfoDialog editor;
   editor.superscript = false;

@@ -139,7 +139,7 @@ TEST_F(PosStyleTest, AStandardMadeAgainIsCurrentOnlyWhenNoOtherStyleIs) {
   init_PosiStyle();
   auto removeStandard = [&] {
     AcDbObjectId dictId;
-    ASSERT_EQ(vlt_getPosStyleDictId(db.get(), L"VLT_POSITIONING", dictId), Acad::eOk);
+    ASSERT_EQ(vlt_getPosStyleDictId(db, L"VLT_POSITIONING", dictId), Acad::eOk);
     with<AcDbDictionary>(dictId, AcDb::kForWrite, [](AcDbDictionary& d) { EXPECT_EQ(d.remove(L"Standard"), Acad::eOk); });
   };
   ASSERT_TRUE(setPosiStyleActual(styleNamed(L"VELT35")));

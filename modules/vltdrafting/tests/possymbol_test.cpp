@@ -92,7 +92,7 @@ class PosSymbolTest : public DraftingTest {
     return vlt::host::testing::addEntity(*db, symbol);
   }
   std::vector<Primitive> drawn(AcDbObjectId id) {
-    vlt::display::Display display(db.get());
+    vlt::display::Display display(db);
     AcDbEntity* entity = nullptr;
     EXPECT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
     display.draw(entity, id);
@@ -475,7 +475,7 @@ TEST_F(PosSymbolTest, ClonesIntoAnotherDrawingMergeTheStylesByName) {
   createNewPosiStyle(L"Mine", VLTCPositioningStyle());
   AcDbObjectId mine;
   AcDbObjectId dictId;
-  ASSERT_EQ(vlt_getPosStyleDictId(db.get(), L"VLT_POSITIONING", dictId), Acad::eOk);
+  ASSERT_EQ(vlt_getPosStyleDictId(db, L"VLT_POSITIONING", dictId), Acad::eOk);
   with<AcDbDictionary>(dictId, AcDb::kForRead, [&](AcDbDictionary& d) { d.getAt(L"Mine", mine); });
   auto* single = new VLT_CPosSingle();
   single->put_PosDictId(mine);
@@ -678,16 +678,16 @@ TEST_F(PosSymbolTest, ProxyGraphicsRecordedAfterTheScaleChangedAreWhatTheModuleD
       if (p.kind == Kind::kCircle) return p.radius();
     return 0.0;
   };
-  ASSERT_EQ(vlt_setDwgScaleToSetup(1.0, db.get()), Acad::eOk);
+  ASSERT_EQ(vlt_setDwgScaleToSetup(1.0, db), Acad::eOk);
   const double atOne = radius(drawn(id));
   ASSERT_GT(atOne, 0.0);
-  ASSERT_EQ(vlt_setDwgScaleToSetup(0.2, db.get()), Acad::eOk);
+  ASSERT_EQ(vlt_setDwgScaleToSetup(0.2, db), Acad::eOk);
   const std::vector<Primitive> module = drawn(id);
   EXPECT_NEAR(radius(module), atOne / 5.0, 1e-9);
 
   AcDbEntity* entity = nullptr;
   ASSERT_EQ(acdbOpenAcDbEntity(entity, id, AcDb::kForRead), Acad::eOk);
-  const std::vector<std::uint8_t> bytes = vlt::display::makeProxyGraphics(entity, db.get());
+  const std::vector<std::uint8_t> bytes = vlt::display::makeProxyGraphics(entity, db);
   entity->close();
   vlt::display::Scene proxy;
   ASSERT_TRUE(vlt::display::decodeProxyGraphics(bytes, proxy));

@@ -456,20 +456,20 @@ TEST_F(RecordTest, TheChainsBinaryRecordKeepsTheSetIdsAndItsOptionsChunk) {
 }
 
 TEST_F(RecordTest, OnlyAFileAsksTheEditorForTheSuperscriptChoice) {
-  ASSERT_EQ(vlt_setSmallMmToSetup(false, db.get()), Acad::eOk);
+  ASSERT_EQ(vlt_setSmallMmToSetup(false, db), Acad::eOk);
   TestInfoDialog editor;
   editor.superscript = false;
   VLT_CHoehenKotenKette chain;
-  BinaryDwgFiler undo(AcDb::kUndoFiler, db.get());
+  BinaryDwgFiler undo(AcDb::kUndoFiler, db);
   ASSERT_EQ(chain.dwgOutFields(&undo), Acad::eOk);
   EXPECT_EQ(editor.superscriptAsked, 0);
   EXPECT_TRUE(chain.superscript());  // the setup's choice
-  BinaryDwgFiler file(AcDb::kFileFiler, db.get());
+  BinaryDwgFiler file(AcDb::kFileFiler, db);
   ASSERT_EQ(chain.dwgOutFields(&file), Acad::eOk);
   EXPECT_EQ(editor.superscriptAsked, 1);
   EXPECT_FALSE(chain.superscript());
   VLT_CHoehenKotenKette back;
-  BinaryDwgFiler in(file.data(), file.references(), AcDb::kFileFiler, db.get());
+  BinaryDwgFiler in(file.data(), file.references(), AcDb::kFileFiler, db);
   ASSERT_EQ(back.dwgInFields(&in), Acad::eOk);
   EXPECT_EQ(editor.superscriptRead, std::vector<bool>{false});
 }
@@ -479,18 +479,18 @@ TEST_F(RecordTest, TheTranslationFilerLeavesTheScalesAndAStaleScaleIsWrittenWith
   const AcDbObjectId mark = addMark(AcDbObjectId::kNull, {0, 0, 0}, {0, 1, 0}, nullptr,
                                     [&](VLT_CHoehenKote& m) { m.setAnnoScales({fifty, 424242}); });
   with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [&](VLT_CHoehenKote& m) {
-    BinaryDwgFiler xlate(AcDb::kIdXlateFiler, db.get());
+    BinaryDwgFiler xlate(AcDb::kIdXlateFiler, db);
     ASSERT_EQ(m.dwgOutFields(&xlate), Acad::eOk);
     m.setAnnoScales({fifty});
-    BinaryDwgFiler in(xlate.data(), xlate.references(), AcDb::kIdXlateFiler, db.get());
+    BinaryDwgFiler in(xlate.data(), xlate.references(), AcDb::kIdXlateFiler, db);
     ASSERT_EQ(m.dwgInFields(&in), Acad::eOk);
     EXPECT_EQ(m.getAnnoScales(), std::set<long>{fifty});
     // By name in any other filer: the stale id has none and comes back as
     // a pending empty name.
     m.setAnnoScales({fifty, 424242});
-    BinaryDwgFiler copy(AcDb::kCopyFiler, db.get());
+    BinaryDwgFiler copy(AcDb::kCopyFiler, db);
     ASSERT_EQ(m.dwgOutFields(&copy), Acad::eOk);
-    BinaryDwgFiler back(copy.data(), copy.references(), AcDb::kCopyFiler, db.get());
+    BinaryDwgFiler back(copy.data(), copy.references(), AcDb::kCopyFiler, db);
     ASSERT_EQ(m.dwgInFields(&back), Acad::eOk);
     EXPECT_EQ(m.getAnnoScales(), std::set<long>{fifty});
     EXPECT_EQ(m.clonedAnnoScales(), std::set<CString>{CString()});
@@ -516,19 +516,19 @@ TEST_F(RecordTest, NamesTheDrawingLacksWaitAndJoinTheScalesFoundWhenTheDrawingIs
   // Read into a drawing that lacks "1:25": pending, then added to the
   // scale found while reading (not put in its place).
   AcDbObjectContextCollection* scales = db->objectContextManager()->contextCollection(ACDB_ANNOTATIONSCALES_COLLECTION);
-  BinaryDwgFiler markOut(AcDb::kCopyFiler, db.get());
-  BinaryDwgFiler erasedOut(AcDb::kCopyFiler, db.get());
+  BinaryDwgFiler markOut(AcDb::kCopyFiler, db);
+  BinaryDwgFiler erasedOut(AcDb::kCopyFiler, db);
   with<VLT_CHoehenKote>(mark, AcDb::kForRead, [&](VLT_CHoehenKote& m) { ASSERT_EQ(m.dwgOutFields(&markOut), Acad::eOk); });
   with<VLT_CHoehenKote>(erased, AcDb::kForRead, [&](VLT_CHoehenKote& m) { ASSERT_EQ(m.dwgOutFields(&erasedOut), Acad::eOk); });
   ASSERT_EQ(scales->removeContext(L"1:25"), Acad::eOk);
   with<VLT_CHoehenKote>(mark, AcDb::kForWrite, [&](VLT_CHoehenKote& m) {
-    BinaryDwgFiler file(markOut.data(), markOut.references(), AcDb::kFileFiler, db.get());
+    BinaryDwgFiler file(markOut.data(), markOut.references(), AcDb::kFileFiler, db);
     ASSERT_EQ(m.dwgInFields(&file), Acad::eOk);
     EXPECT_EQ(m.getAnnoScales(), std::set<long>{half});
     EXPECT_EQ(m.clonedAnnoScales(), std::set<CString>{L"1:25"});
   });
   with<VLT_CHoehenKote>(erased, AcDb::kForWrite, [&](VLT_CHoehenKote& m) {
-    BinaryDwgFiler file(erasedOut.data(), erasedOut.references(), AcDb::kFileFiler, db.get());
+    BinaryDwgFiler file(erasedOut.data(), erasedOut.references(), AcDb::kFileFiler, db);
     ASSERT_EQ(m.dwgInFields(&file), Acad::eOk);
     m.erase();
   });
@@ -547,7 +547,7 @@ TEST_F(RecordTest, InADrawingReadAsAnExternalReferenceAMissingScaleIsLookedForWi
   const long odd = scaleId(*db, L"1:37", 37.0);
   const AcDbObjectId mark = addMark(addChain(), {0, 0, 0}, {0, 1, 0}, nullptr,
                                     [&](VLT_CHoehenKote& m) { m.setAnnoScales({odd}); });
-  BinaryDwgFiler out(AcDb::kCopyFiler, db.get());
+  BinaryDwgFiler out(AcDb::kCopyFiler, db);
   with<VLT_CHoehenKote>(mark, AcDb::kForRead, [&](VLT_CHoehenKote& m) { ASSERT_EQ(m.dwgOutFields(&out), Acad::eOk); });
   AcDbDatabase host;
   const AcDbObjectId xrefBlock = makeBlock(host, L"XR");
@@ -603,10 +603,10 @@ TEST_F(RecordTest, ACopyOrUndoResolvesTheSymbolBlockAgainAndAFileKeepsTheBlockAs
   const AcDbObjectId renewed = makeBlock(*db, L"VLT_LevelMark_Finished");
   with<VLT_CHoehenKote>(mark, AcDb::kForRead, [&](VLT_CHoehenKote& m) {
     for (const AcDb::FilerType type : {AcDb::kUndoFiler, AcDb::kFileFiler, AcDb::kDeepCloneFiler}) {
-      BinaryDwgFiler out(type, db.get());
+      BinaryDwgFiler out(type, db);
       ASSERT_EQ(m.dwgOutFields(&out), Acad::eOk);
       VLT_CHoehenKote fresh;
-      BinaryDwgFiler in(out.data(), out.references(), type, db.get());
+      BinaryDwgFiler in(out.data(), out.references(), type, db);
       ASSERT_EQ(fresh.dwgInFields(&in), Acad::eOk);
       EXPECT_EQ(fresh.symbolBlockId(), type == AcDb::kUndoFiler ? renewed : stored) << type;
     }

@@ -323,7 +323,7 @@ TEST_F(RectangleTest, DamagedRectanglesOfTheWorkingDrawingAreCollectedWhenShown)
   const AcDbObjectId broken = damaged(*db);
   AcDbDatabase other(true, true);
   damaged(other);
-  for (AcDbDatabase* d : {db.get(), &other}) {
+  for (AcDbDatabase* d : {db, &other}) {
     vlt::display::Display display(d);
     EXPECT_EQ(display.drawBlock(d->modelSpaceId()), Acad::eOk);
   }
@@ -337,7 +337,7 @@ TEST_F(RectangleTest, ProxyGraphicsDrawFourSegmentsOnlyWhenTheSettingIsOn) {
   std::unique_ptr<VLT_CRectangle> r = tenByFour();
   auto segments = [&](Adesk::Int16 setting) {
     db->setSaveproxygraphics(setting);
-    vlt::display::Display display(db.get());
+    vlt::display::Display display(db);
     display.drawSaveAs(r.get(), AcDb::kR13Save);
     return display.scene().primitives().size();
   };

@@ -64,7 +64,7 @@ TEST_F(WoodHatchTest, ARectangleGivesOneArcPerRingAboutTheCentreBeyondItsCorner)
     }
   }
   // The display draws the same arcs.
-  vlt::display::Display display(db.get());
+  vlt::display::Display display(db);
   display.draw(&hatch);
   EXPECT_EQ(display.scene().primitives().size(), 738u);
 }
