@@ -686,31 +686,51 @@ TEST_F(KitForms, AStepsBinaryReaderEndsTheReadWhenItAnswersFalse) {
 struct OwnedPart {
   double first = 0.0;
   double second = 0.0;  // from version 2; older records derive it
+  Adesk::Int32 binaryOnly = 0;
+  Adesk::Int32 dxfOnly = 0;
   static void describe(Fields<OwnedPart>& f) {
     f.field(L"first", &OwnedPart::first, Item::Double, {40, Item::Double});
     f.field(L"second", &OwnedPart::second, Item::Double, {41, Item::Double})
         .sinceDerived(2, [](const OwnedPart& p) { return p.first * 2; });
+    f.field(L"binary only", &OwnedPart::binaryOnly, Item::Int32, {90, Item::Int32}).dwgOnly();
+    f.field(L"DXF only", &OwnedPart::dxfOnly, Item::Int32, {91, Item::Int32}).dxfOnly();
   }
 };
 
 TEST_F(KitForms, APartGoesWithItsOwnersVersionInBothForms) {
-  const OwnedPart from{1.5, 4.0};
+  const OwnedPart from{1.5, 4.0, 7, 8};
   BinaryDwgFiler out;
   ASSERT_EQ(writePartDwg(from, out), Acad::eOk);
-  for (int version : {1, 2}) {
+  {
     OwnedPart back;
     BinaryDwgFiler in(out.data(), {});
-    ASSERT_EQ(readPartDwg(back, in, version), Acad::eOk);
-    EXPECT_EQ(back.second, version < 2 ? 3.0 : 4.0) << version;
+    ASSERT_EQ(readPartDwg(back, in, 2), Acad::eOk);
+    EXPECT_EQ(back.second, 4.0);
+    EXPECT_EQ(back.binaryOnly, 7);
+    EXPECT_EQ(back.dxfOnly, 0);
+  }
+  {
+    // A record of version 1: no second value.
+    BinaryDwgFiler older;
+    older.writeDouble(1.5);
+    older.writeInt32(7);
+    OwnedPart back;
+    BinaryDwgFiler in(older.data(), {});
+    ASSERT_EQ(readPartDwg(back, in, 1), Acad::eOk);
+    EXPECT_EQ(back.second, 3.0);
+    EXPECT_EQ(back.binaryOnly, 7);
   }
   MemoryDxfFiler dxf;
   ASSERT_EQ(writePartDxf(from, dxf), Acad::eOk);
-  ASSERT_EQ(dxf.items().size(), 2u);
+  ASSERT_EQ(dxf.items().size(), 3u);
+  EXPECT_EQ(dxf.items()[2].code, 91);
   OwnedPart fromDxf;
   MemoryDxfFiler dxfIn;
   dxfIn.setItems(dxf.items());
   ASSERT_EQ(readPartDxf(fromDxf, dxfIn, 2), Acad::eOk);
   EXPECT_EQ(fromDxf.second, 4.0);
+  EXPECT_EQ(fromDxf.binaryOnly, 0);
+  EXPECT_EQ(fromDxf.dxfOnly, 8);
 
   // Binary: a record that ends early keeps the members it cannot read and
   // reports each failed call. DXF: a missing group ends the part, and a

@@ -100,11 +100,11 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   // The fields inside the owner's record, read with the owner's version.
   // The binary reader goes on after a failed item; a DXF item not under its
   // writer's code ends the read with status 52.
-  // By hand (the kit's hand items): nested outline lists whose vertex layout depends on the outline.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int version) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_Area>& fields);
 
   AcGeLine2d getStartingEdge() const { return m_lineStartingEdge; }
   void setStartingEdge(const AcGeLine2d& edge) { m_lineStartingEdge = edge; }
@@ -476,14 +476,12 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
   static void* operator new[](std::size_t) = delete;
   static void operator delete[](void*) = delete;
 
-  template <class Items, class Filer>
-  void readFields(Items& in, Filer* filer, int version);
+  struct Pieces;
+  void startRead(AcDb::FilerType type, int version);
   void setBasicArea(std::vector<ControlPoint> outline, const double (&erfAs)[4]) const;
   int appendSubArea(ReinforcementArea area) const;
   int appendErfAsArea(std::vector<ControlPoint> outline, const double (&erfAs)[4], AreaType type,
                       std::uint32_t userData) const;
-  template <class Items>
-  void writeFields(Items& out) const;
   // The drawing of the area's carpet, else the working one.
   AcDbDatabase* ownDatabase() const;
   // Drawing units of construction components to metres.

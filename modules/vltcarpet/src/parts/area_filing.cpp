@@ -1,10 +1,12 @@
 // The carpet area's fields inside its owner's record, binary and DXF, read
 // with the owner's version. The lists grow item by item while the filer
-// holds data, so a count never sizes anything ahead of what was read.
+// holds data, so a count never sizes anything ahead of what was read; an
+// outline, sub-area or hole the record ends in ends the read.
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "vltmodulekit/handitems.h"
 #include "vltcarpet/area.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/handitems.h"
 
 #include <type_traits>
 
@@ -17,30 +19,15 @@ namespace {
 
 using ControlPoints = std::vector<VLT_CROLMAT_Area::ControlPoint>;
 
-template <class Items>
-constexpr bool kBinary = std::is_same_v<Items, DwgIn> || std::is_same_v<Items, DwgOut>;
-
 template <class Filer>
-bool holdsData(const Filer* filer) {
-  return filer->filerStatus() == Acad::eOk;
-}
-
-// Whether the next group has the code, the group left for the next read.
-bool nextGroupIs(AcDbDxfFiler* filer, int code) {
-  if (!holdsData(filer)) return false;
-  resbuf next{};
-  if (filer->readResBuf(&next) != Acad::eOk) {
-    filer->setFilerStatus(Acad::eOk);
-    return false;
-  }
-  filer->pushBackItem();
-  return next.restype == code;
+bool holdsData(const Filer& filer) {
+  return filer.filerStatus() == Acad::eOk;
 }
 
 // An outline: the count, then per vertex bulge, staggering length (not for
 // holes; from version 17) and point. False when the record ended in it.
 template <class Items, class Filer>
-bool readPoints(Items& in, Filer* filer, int version, bool staggering, ControlPoints& points) {
+bool readPoints(Items& in, Filer& filer, int version, bool staggering, ControlPoints& points) {
   points.clear();
   std::uint32_t n = 0;
   if (!in.uint32(90, n)) return false;
@@ -65,8 +52,9 @@ void writePoints(Items& out, const ControlPoints& points, bool staggering) {
 }
 
 // One sub-area of the stored version; false when the record ended in it.
+// The flags of versions 11 to 17 fold into the area type.
 template <class Items, class Filer>
-bool readSubArea(Items& in, Filer* filer, int version, VLT_CROLMAT_Area::ReinforcementArea& area) {
+bool readSubArea(Items& in, Filer& filer, int version, VLT_CROLMAT_Area::ReinforcementArea& area) {
   if (!readPoints(in, filer, version, true, area.m_vecOfPoints)) return false;
   in.real(40, area.m_dErfAsUpperXsi);
   in.real(40, area.m_dErfAsUpperEta);
@@ -104,141 +92,186 @@ std::uint32_t filedType(VLT_CROLMAT_Area::AreaType type) {
                                                                                 : 0;
 }
 
+template <class Items>
+void writeSubArea(Items& out, const VLT_CROLMAT_Area::ReinforcementArea& area) {
+  writePoints(out, area.m_vecOfPoints, true);
+  out.real(40, area.m_dErfAsUpperXsi);
+  out.real(40, area.m_dErfAsUpperEta);
+  out.real(40, area.m_dErfAsLowerXsi);
+  out.real(40, area.m_dErfAsLowerEta);
+  out.uint32(90, area.m_ulUserData);
+  out.real(40, area.m_dAddParam1);
+  out.real(40, area.m_dAddParam2);
+  out.boolean(290, area.m_bUpperLayer);
+  out.boolean(290, area.m_bXsiDirection);
+  out.uint32(90, filedType(area.m_eType));
+}
+
+// A step of the area's own in both formats through the kit's hand items:
+// `Part` reads (false when the record ended in it) and writes one piece.
+template <class Part>
+struct HandStep {
+  void dwgOut(const VLT_CROLMAT_Area& a, AcDbDwgFiler& f) const {
+    DwgOut out(f);
+    Part::write(a, out);
+  }
+  bool dwgIn(VLT_CROLMAT_Area& a, AcDbDwgFiler& f, int version) const {
+    DwgIn in(f);
+    return Part::read(a, in, f, version);
+  }
+  void dxfOut(const VLT_CROLMAT_Area& a, AcDbDxfFiler& f) const {
+    DxfOut out(f);
+    Part::write(a, out);
+  }
+  bool dxfIn(VLT_CROLMAT_Area& a, AcDbDxfFiler& f, int version) const {
+    DxfIn in(f, Acad::eBadDxfSequence);
+    return Part::read(a, in, f, version) && in.ok();
+  }
+};
+
 }  // namespace
 
-template <class Items, class Filer>
-void VLT_CROLMAT_Area::readFields(Items& in, Filer* filer, int version) {
-  const bool undo = filer->filerType() == AcDb::kUndoFiler;
+// The pieces of the record that are the area's own.
+struct VLT_CROLMAT_Area::Pieces {
+  struct Edge {
+    template <class Items, class Filer>
+    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer&, int) {
+      in.line(a.m_lineStartingEdge);
+      return true;
+    }
+    template <class Items>
+    static void write(const VLT_CROLMAT_Area& a, Items& out) {
+      out.line(a.m_lineStartingEdge);
+    }
+  };
+  struct Boundary {
+    template <class Items, class Filer>
+    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer& f, int version) {
+      return readPoints(in, f, version, true, a.m_vecOfBoundary);
+    }
+    template <class Items>
+    static void write(const VLT_CROLMAT_Area& a, Items& out) {
+      writePoints(out, a.m_vecOfBoundary, true);
+    }
+  };
+  struct SubAreas {
+    template <class Items, class Filer>
+    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer& f, int version) {
+      std::uint32_t count = 0;
+      if (!in.uint32(90, count)) return false;
+      for (std::uint32_t i = 0; i < count && holdsData(f); ++i) {
+        ReinforcementArea area;
+        if (!readSubArea(in, f, version, area)) return false;
+        a.m_lstOfAreas.push_back(std::move(area));
+      }
+      return true;
+    }
+    template <class Items>
+    static void write(const VLT_CROLMAT_Area& a, Items& out) {
+      out.uint32(90, static_cast<std::uint32_t>(a.m_lstOfAreas.size()));
+      for (const ReinforcementArea& area : a.m_lstOfAreas) writeSubArea(out, area);
+    }
+  };
+  struct Holes {
+    template <class Items, class Filer>
+    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer& f, int version) {
+      std::uint32_t count = 0;
+      if (!in.uint32(90, count)) return false;
+      for (std::uint32_t i = 0; i < count && holdsData(f); ++i) {
+        ControlPoints hole;
+        if (!readPoints(in, f, version, false, hole)) return false;
+        a.m_lstOfHoles.push_back(std::move(hole));
+      }
+      return true;
+    }
+    template <class Items>
+    static void write(const VLT_CROLMAT_Area& a, Items& out) {
+      out.uint32(90, static_cast<std::uint32_t>(a.m_lstOfHoles.size()));
+      for (const ControlPoints& hole : a.m_lstOfHoles) writePoints(out, hole, false);
+    }
+  };
+  // From version 3; the older binary and DXF forms stood for different grades.
+  struct Material {
+    template <class Items, class Filer>
+    static bool read(VLT_CROLMAT_Area& a, Items& in, Filer&, int version) {
+      if (version > 2) {
+        in.text(300, a.m_strConcreteMaterial);
+      } else {
+        a.m_strConcreteMaterial = std::is_same_v<Items, DwgIn> ? L"B25" : L"B35";
+      }
+      return true;
+    }
+    template <class Items>
+    static void write(const VLT_CROLMAT_Area& a, Items& out) {
+      out.text(300, a.m_strConcreteMaterial);
+    }
+  };
+};
+
+void VLT_CROLMAT_Area::describe(vlt::kit::Fields<VLT_CROLMAT_Area>& f) {
+  using vlt::kit::Item;
+  using T = VLT_CROLMAT_Area;
+  using P = Pieces;
+  f.custom(L"starting edge", HandStep<P::Edge>{});
+  // The linetypes: first in the binary record, after the listed items in
+  // DXF (from version 50; a record written without them keeps the area's).
+  f.field(L"boundary linetype", &T::m_idBoundaryLinetype, Item::HardPointer, {340, Item::HardPointer}).dwgOnly();
+  f.field(L"area linetype", &T::m_idAreaLinetype, Item::HardPointer, {340, Item::HardPointer}).dwgOnly();
+  f.field(L"hole linetype", &T::m_idHoleLinetype, Item::HardPointer, {340, Item::HardPointer}).dwgOnly();
+  f.custom(L"boundary", HandStep<P::Boundary>{});
+  f.field(L"basic upper xsi", &T::m_dBasicErfAsUpperXsi, Item::Double, {40, Item::Double});
+  f.field(L"basic upper eta", &T::m_dBasicErfAsUpperEta, Item::Double, {40, Item::Double});
+  f.field(L"basic lower xsi", &T::m_dBasicErfAsLowerXsi, Item::Double, {40, Item::Double});
+  f.field(L"basic lower eta", &T::m_dBasicErfAsLowerEta, Item::Double, {40, Item::Double});
+  f.custom(L"sub-areas", HandStep<P::SubAreas>{});
+  f.custom(L"holes", HandStep<P::Holes>{});
+  f.field(L"area spec", &T::m_idAreaSpec, Item::HardPointer, {340, Item::HardPointer}).since(2, AcDbObjectId::kNull);
+  f.custom(L"concrete material", HandStep<P::Material>{});
+  for (double T::*laying : {&T::m_dBasicDiamUpperXsi, &T::m_dBasicDistUpperXsi, &T::m_dBasicDiamUpperEta,
+                            &T::m_dBasicDistUpperEta, &T::m_dBasicDiamLowerXsi, &T::m_dBasicDistLowerXsi,
+                            &T::m_dBasicDiamLowerEta, &T::m_dBasicDistLowerEta}) {
+    f.field(L"basic laying", laying, Item::Double, {40, Item::Double}).since(5, 0.0);
+  }
+  f.field(L"own FE area", &T::m_bUseOwnFEArea, Item::Boolean, {290, Item::Boolean}).since(13, false);
+  f.field(L"base area object", &T::m_idBaseAreaObject, Item::HardPointer, {340, Item::HardPointer})
+      .since(24, AcDbObjectId::kNull);
+  f.field(L"boundary linetype", &T::m_idBoundaryLinetype, Item::HardPointer, {340, Item::HardPointer})
+      .dxfOnly().since(50).optional();
+  f.field(L"area linetype", &T::m_idAreaLinetype, Item::HardPointer, {340, Item::HardPointer})
+      .dxfOnly().since(50).optional();
+  f.field(L"hole linetype", &T::m_idHoleLinetype, Item::HardPointer, {340, Item::HardPointer})
+      .dxfOnly().since(50).optional();
+}
+
+// What every read starts from: empty lists, the sub-areas' form, and after
+// an undo the stamps compare afresh.
+void VLT_CROLMAT_Area::startRead(AcDb::FilerType type, int version) {
   m_vecOfBoundary.clear();
   m_lstOfAreas.clear();
   m_lstOfHoles.clear();
-  // Whatever the record holds, the stamps of an undo compare afresh.
-  if (undo) {
+  if (type == AcDb::kUndoFiler) {
     m_ulHoleChangeStamp = 0;
     m_ulReinfAreaChangeStamp = 0;
   }
   m_bLegacySubAreas = version <= 18;
-  in.line(m_lineStartingEdge);
-  if constexpr (kBinary<Items>) {
-    in.id(340, m_idBoundaryLinetype);
-    in.id(340, m_idAreaLinetype);
-    in.id(340, m_idHoleLinetype);
-  }
-  if (!readPoints(in, filer, version, true, m_vecOfBoundary)) return;
-  in.real(40, m_dBasicErfAsUpperXsi);
-  in.real(40, m_dBasicErfAsUpperEta);
-  in.real(40, m_dBasicErfAsLowerXsi);
-  in.real(40, m_dBasicErfAsLowerEta);
-
-  std::uint32_t count = 0;
-  if (!in.uint32(90, count)) return;
-  for (std::uint32_t i = 0; i < count && holdsData(filer); ++i) {
-    ReinforcementArea area;
-    const bool whole = readSubArea(in, filer, version, area);
-    if (!whole) return;
-    m_lstOfAreas.push_back(std::move(area));
-  }
-  if (!in.uint32(90, count)) return;
-  for (std::uint32_t i = 0; i < count && holdsData(filer); ++i) {
-    ControlPoints hole;
-    if (!readPoints(in, filer, version, false, hole)) return;
-    m_lstOfHoles.push_back(std::move(hole));
-  }
-
-  m_idAreaSpec = AcDbObjectId::kNull;
-  if (version > 1) in.id(340, m_idAreaSpec);
-  if (version > 2) {
-    in.text(300, m_strConcreteMaterial);
-  } else {
-    // The older binary and DXF forms stood for different grades.
-    m_strConcreteMaterial = kBinary<Items> ? L"B25" : L"B35";
-  }
-  double* const laying[] = {&m_dBasicDiamUpperXsi, &m_dBasicDistUpperXsi, &m_dBasicDiamUpperEta,
-                            &m_dBasicDistUpperEta, &m_dBasicDiamLowerXsi, &m_dBasicDistLowerXsi,
-                            &m_dBasicDiamLowerEta, &m_dBasicDistLowerEta};
-  for (double* value : laying) {
-    *value = 0.0;
-    if (version > 4) in.real(40, *value);
-  }
-  m_bUseOwnFEArea = false;
-  if (version > 12) in.boolean(290, m_bUseOwnFEArea);
-  m_idBaseAreaObject = AcDbObjectId::kNull;
-  if (version > 23) in.id(340, m_idBaseAreaObject);
-  if constexpr (!kBinary<Items>) {
-    // The linetypes the DXF form leaves out follow its listed items; a
-    // record written without them keeps the area's.
-    if (version >= 50 && nextGroupIs(filer, 340)) {
-      in.id(340, m_idBoundaryLinetype);
-      in.id(340, m_idAreaLinetype);
-      in.id(340, m_idHoleLinetype);
-    }
-  }
-}
-
-template <class Items>
-void VLT_CROLMAT_Area::writeFields(Items& out) const {
-  out.line(m_lineStartingEdge);
-  if constexpr (kBinary<Items>) {
-    out.id(340, m_idBoundaryLinetype);
-    out.id(340, m_idAreaLinetype);
-    out.id(340, m_idHoleLinetype);
-  }
-  writePoints(out, m_vecOfBoundary, true);
-  out.real(40, m_dBasicErfAsUpperXsi);
-  out.real(40, m_dBasicErfAsUpperEta);
-  out.real(40, m_dBasicErfAsLowerXsi);
-  out.real(40, m_dBasicErfAsLowerEta);
-  out.uint32(90, static_cast<std::uint32_t>(m_lstOfAreas.size()));
-  for (const ReinforcementArea& area : m_lstOfAreas) {
-    writePoints(out, area.m_vecOfPoints, true);
-    out.real(40, area.m_dErfAsUpperXsi);
-    out.real(40, area.m_dErfAsUpperEta);
-    out.real(40, area.m_dErfAsLowerXsi);
-    out.real(40, area.m_dErfAsLowerEta);
-    out.uint32(90, area.m_ulUserData);
-    out.real(40, area.m_dAddParam1);
-    out.real(40, area.m_dAddParam2);
-    out.boolean(290, area.m_bUpperLayer);
-    out.boolean(290, area.m_bXsiDirection);
-    out.uint32(90, filedType(area.m_eType));
-  }
-  out.uint32(90, static_cast<std::uint32_t>(m_lstOfHoles.size()));
-  for (const ControlPoints& hole : m_lstOfHoles) writePoints(out, hole, false);
-  out.id(340, m_idAreaSpec);
-  out.text(300, m_strConcreteMaterial);
-  for (double value : {m_dBasicDiamUpperXsi, m_dBasicDistUpperXsi, m_dBasicDiamUpperEta, m_dBasicDistUpperEta,
-                       m_dBasicDiamLowerXsi, m_dBasicDistLowerXsi, m_dBasicDiamLowerEta, m_dBasicDistLowerEta}) {
-    out.real(40, value);
-  }
-  out.boolean(290, m_bUseOwnFEArea);
-  out.id(340, m_idBaseAreaObject);
-  if constexpr (!kBinary<Items>) {
-    out.id(340, m_idBoundaryLinetype);
-    out.id(340, m_idAreaLinetype);
-    out.id(340, m_idHoleLinetype);
-  }
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Area::dwgInFields(AcDbDwgFiler* filer, int version) {
-  DwgIn in(*filer);
-  readFields(in, filer, version);
-  return filer->filerStatus();
+  startRead(filer->filerType(), version);
+  return vlt::kit::readPartDwg(*this, *filer, version);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Area::dwgOutFields(AcDbDwgFiler* filer) const {
-  DwgOut out(*filer);
-  writeFields(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
+// An item not under its writer's code ends the read with status 52.
 Acad::ErrorStatus VLT_CROLMAT_Area::dxfInFields(AcDbDxfFiler* filer, int version) {
-  DxfIn in(*filer, Acad::eBadDxfSequence);
-  readFields(in, filer, version);
+  startRead(filer->filerType(), version);
+  if (vlt::kit::readPartDxf(*this, *filer, version) != Acad::eOk) filer->setFilerStatus(Acad::eBadDxfSequence);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Area::dxfOutFields(AcDbDxfFiler* filer) const {
-  DxfOut out(*filer);
-  writeFields(out);
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }

@@ -358,6 +358,24 @@ class FieldOptions {
     };
     return *this;
   }
+  // Filed in the binary record only (its DXF form holds it elsewhere or
+  // not at all).
+  FieldOptions& dwgOnly() {
+    Field<T>& f = field();
+    f.dxfOut = nullptr;
+    f.dxfIn = nullptr;
+    f.dxfTake = nullptr;
+    f.code = -1;
+    return *this;
+  }
+  // Filed in the DXF record only.
+  FieldOptions& dxfOnly() {
+    Field<T>& f = field();
+    f.dwgOut = nullptr;
+    f.dwgIn = nullptr;
+    f.bytes = 0;
+    return *this;
+  }
   // DXF writes the field after the listed groups of the record (a field its
   // DXF form did not hold at first).
   FieldOptions& dxfAfter() {
