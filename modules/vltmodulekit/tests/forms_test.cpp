@@ -692,7 +692,7 @@ struct OwnedPart {
     f.field(L"first", &OwnedPart::first, Item::Double, {40, Item::Double});
     f.field(L"second", &OwnedPart::second, Item::Double, {41, Item::Double})
         .sinceDerived(2, [](const OwnedPart& p) { return p.first * 2; });
-    f.field(L"binary only", &OwnedPart::binaryOnly, Item::Int32, {90, Item::Int32}).dwgOnly();
+    f.field(L"binary only", &OwnedPart::binaryOnly, Item::Int32, {90, Item::Int32}).binaryOnly();
     f.field(L"DXF only", &OwnedPart::dxfOnly, Item::Int32, {91, Item::Int32}).dxfOnly();
   }
 };

@@ -215,9 +215,9 @@ void VLT_CROLMAT_Area::describe(vlt::kit::Fields<VLT_CROLMAT_Area>& f) {
   f.custom(L"starting edge", HandStep<P::Edge>{});
   // The linetypes: first in the binary record, after the listed items in
   // DXF (from version 50; a record written without them keeps the area's).
-  f.field(L"boundary linetype", &T::m_idBoundaryLinetype, Item::HardPointer, {340, Item::HardPointer}).dwgOnly();
-  f.field(L"area linetype", &T::m_idAreaLinetype, Item::HardPointer, {340, Item::HardPointer}).dwgOnly();
-  f.field(L"hole linetype", &T::m_idHoleLinetype, Item::HardPointer, {340, Item::HardPointer}).dwgOnly();
+  f.field(L"boundary linetype", &T::m_idBoundaryLinetype, Item::HardPointer, {340, Item::HardPointer}).binaryOnly();
+  f.field(L"area linetype", &T::m_idAreaLinetype, Item::HardPointer, {340, Item::HardPointer}).binaryOnly();
+  f.field(L"hole linetype", &T::m_idHoleLinetype, Item::HardPointer, {340, Item::HardPointer}).binaryOnly();
   f.custom(L"boundary", HandStep<P::Boundary>{});
   f.field(L"basic upper xsi", &T::m_dBasicErfAsUpperXsi, Item::Double, {40, Item::Double});
   f.field(L"basic upper eta", &T::m_dBasicErfAsUpperEta, Item::Double, {40, Item::Double});

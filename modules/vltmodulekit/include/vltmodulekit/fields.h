@@ -358,16 +358,6 @@ class FieldOptions {
     };
     return *this;
   }
-  // Filed in the binary record only (its DXF form holds it elsewhere or
-  // not at all).
-  FieldOptions& dwgOnly() {
-    Field<T>& f = field();
-    f.dxfOut = nullptr;
-    f.dxfIn = nullptr;
-    f.dxfTake = nullptr;
-    f.code = -1;
-    return *this;
-  }
   // Filed in the DXF record only.
   FieldOptions& dxfOnly() {
     Field<T>& f = field();
@@ -382,7 +372,8 @@ class FieldOptions {
     field().dxfAfter = true;
     return *this;
   }
-  // Filed in the binary record only (its DXF form has no group for it).
+  // Filed in the binary record only (its DXF form has no group for it, or
+  // holds it elsewhere).
   FieldOptions& binaryOnly() {
     Field<T>& f = field();
     f.dxfOut = nullptr;
