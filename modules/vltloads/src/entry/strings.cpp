@@ -4,6 +4,7 @@
 
 #include "core/modulehandle.h"
 #include "core/stringtable.h"
+#include "vltmodulekit/extensionmodule.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ const vlt::host::StringResource kGerman[] = {
 
 VLT_STRING_TABLE(en, kEnglish);
 VLT_STRING_TABLE(de, kGerman);
+
+// The table joins the resource chain: the FE node's listing finds its lines
+// there.
+[[maybe_unused]] const vlt::kit::ExtensionModule& g_module = vlt::kit::extensionModule();
 
 }  // namespace
 

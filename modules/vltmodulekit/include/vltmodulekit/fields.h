@@ -215,8 +215,9 @@ template <class E>
 const Fields<E>& partOf();
 
 namespace detail {
-// A list member: std::vector or the host's AcArray (whose elements are
-// appended and cleared by its own names).
+// A list member: std::vector, the host's AcArray (whose elements are
+// appended and cleared by its own names) or an ordered set (a reader inserts
+// each element; one read twice stands once).
 template <class L>
 concept ListMember = requires(L& l, const L& c, typename L::value_type e) {
   { c.size() } -> std::convertible_to<std::size_t>;
@@ -235,6 +236,8 @@ template <class L, class E>
 void appendTo(L& list, E&& element) {
   if constexpr (requires { list.push_back(std::forward<E>(element)); }) {
     list.push_back(std::forward<E>(element));
+  } else if constexpr (requires { list.insert(std::forward<E>(element)); }) {
+    list.insert(std::forward<E>(element));
   } else {
     list.append(std::forward<E>(element));
   }

@@ -1,0 +1,31 @@
+// The module's texts, English and German: the direction modes.
+#include "core/modulehandle.h"
+#include "core/stringtable.h"
+#include "vltfemodel/fefunctions.h"
+
+namespace {
+
+const vlt::host::StringResource kEnglish[] = {
+    {105, L"automatic"}, {106, L"global X"}, {107, L"global Y"},
+    {108, L"global Z"},  {109, L"manual"},   {110, L"gravity direction"},
+};
+
+const vlt::host::StringResource kGerman[] = {
+    {105, L"Automatisch"}, {106, L"Global X"}, {107, L"Global Y"},
+    {108, L"Global Z"},    {109, L"Manueller Richtungsvektor"}, {110, L"Eigengewichtsrichtung"},
+};
+
+VLT_STRING_TABLE(en, kEnglish);
+VLT_STRING_TABLE(de, kGerman);
+
+}  // namespace
+
+namespace VLT_FE {
+
+CString vlt_plfeDbx_str(unsigned id, const CString& fallback) {
+  // This module's own table, whatever the current resource module is.
+  const wchar_t* text = vlt::host::moduleString(vlt::host::moduleHandleOf(kEnglish), id);
+  return text != nullptr ? CString(text) : fallback;
+}
+
+}  // namespace VLT_FE

@@ -1,0 +1,150 @@
+// The node's drawing (a circle with a cross, the support symbol, the number
+// in the viewport), its radius and its listing.
+#include "acad/commandline.h"
+#include "db/dbunits.h"
+#include "acad/resbuf.h"
+#include "gi/gidraw.h"
+#include "gi/gigeometry.h"
+#include "vltdocument/usesystem.h"
+#include "vltfemodel/node.h"
+#include "vltfemodel/supportsymbol.h"
+#include "vltgeometry/acaddraw.h"
+#include "vltloads/vltczeichne.h"
+#include "vltmodulekit/guard.h"
+
+#include <cmath>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr unsigned kShowStructure = 0;
+constexpr unsigned kShowSupports = 3;
+constexpr unsigned kShowNodes = 21;
+constexpr unsigned kShowNodeNumbers = 41;
+constexpr unsigned kSupportColour = 1;
+constexpr unsigned kNodeColour = 51;
+constexpr unsigned kTextHeight = 4;
+constexpr unsigned kSymbolSize = 5;
+
+bool nodesShown(const vlt::settings::Settings& settings) {
+  return !settings.isOff(kShowNodes) && settings.isOn(kShowStructure);
+}
+
+VLT_Point3d point3(const AcGePoint3d& p) {
+  return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
+}
+VLT_Point3d point3(const AcGeVector3d& v) {
+  return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+}
+
+// A system axis as a drawing direction.
+AcGeVector3d drawingAxis(const vlt::Converter& converter, const AcGeVector3d& axis) {
+  const AcGeVector3d v = converter.fromAdb(axis);
+  return v.length() > 1e-12 ? v.normal() : v;
+}
+
+// The layer name from its tenth character on; the empty text for a shorter
+// name.
+std::wstring layerTail(const ACHAR* layer) {
+  constexpr std::size_t kFrom = 9;
+  if (layer == nullptr || std::wcslen(layer) <= kFrom) return {};
+  return std::wstring(layer + kFrom);
+}
+
+}  // namespace
+
+double VLT_CPLNode::getNodeRadius() const {
+  if (ms_pProtExt != nullptr) return ms_pProtExt->getNodeRadius(this);
+  vlt::UseSystem system(this);
+  if (!system) return 0.1;
+  return 0.5 * system->converter().fromAdb(system->pointSize());
+}
+
+void VLT_CPLNode::drawSupport(AcGiWorldDraw* draw, vlt::UseSystem& system) const {
+  tagLager lager;
+  lager.kind = 0;
+  lager.options = kSupportShadedSolids | kSupportCallerTraits;
+  const SYSTEM type = system->get_type();
+  if (static_cast<int>(type) == 1) lager.options |= kSupportPlaneSystem;
+  if (static_cast<int>(type) == 3) lager.options |= kSupportPlateSystem;
+  lager.mask = supportMask(m_lKnotFix);
+  lager.position = point3(m_ptKnot);
+  const vlt::Converter& converter = system->converter();
+  const AcGeVector3d axes[3] = {drawingAxis(converter, AcGeVector3d::kXAxis),
+                                drawingAxis(converter, AcGeVector3d::kYAxis),
+                                drawingAxis(converter, AcGeVector3d::kZAxis)};
+  for (int i = 0; i < 3; ++i) {
+    lager.axes1[i] = point3(axes[i]);
+    lager.axes2[i] = point3(axes[i]);
+  }
+  lager.gravityAxis = static_cast<int>(system->gravityDirection());
+  lager.size = static_cast<float>(system->visSettings().getSize(kSymbolSize));
+  // The caller's own value: the layer's tail (the symbols never read it;
+  // kept while the drawing runs).
+  ACHAR* layerName = layer();
+  const std::wstring tail = layerTail(layerName);
+  acutDelBuffer(layerName);
+  lager.userRef = reinterpret_cast<std::intptr_t>(tail.c_str());
+  lager.userValue = 1;
+  CVltZeichne back(draw);
+  drawSupportSymbol(&lager, &back);
+}
+
+Adesk::Boolean VLT_CPLNode::subWorldDraw(AcGiWorldDraw* draw) {
+  return vlt::kit::shielded(Adesk::kTrue, [&]() -> Adesk::Boolean {
+    assertReadEnabled();
+    vlt::UseSystem system(this);
+    if (!system) return Adesk::kTrue;
+    const vlt::settings::Settings& settings = system->visSettings();
+    if (!nodesShown(settings)) return Adesk::kTrue;
+    vlt::AcadWorldDraw wrapper(*draw, *this);
+    wrapper.color(settings.getColour(kNodeColour));
+    const double radius = getNodeRadius();
+    if (ms_pProtExt != nullptr) ms_pProtExt->worldDraw(this, draw);
+    draw->geometry().circle(m_ptKnot, radius, AcGeVector3d::kZAxis);
+    const double a = radius / std::sqrt(2.0);
+    wrapper.line(AcGePoint3d(m_ptKnot.x - a, m_ptKnot.y - a, m_ptKnot.z),
+                 AcGePoint3d(m_ptKnot.x + a, m_ptKnot.y + a, m_ptKnot.z));
+    wrapper.line(AcGePoint3d(m_ptKnot.x - a, m_ptKnot.y + a, m_ptKnot.z),
+                 AcGePoint3d(m_ptKnot.x + a, m_ptKnot.y - a, m_ptKnot.z));
+    if (m_lKnotFix >= 0 && settings.isOn(kShowSupports)) {
+      wrapper.color(settings.getColour(kSupportColour));
+      drawSupport(draw, system);
+    }
+    return Adesk::kFalse;
+  });
+}
+
+void VLT_CPLNode::subViewportDraw(AcGiViewportDraw* draw) {
+  vlt::kit::shieldedVoid([&] {
+    assertReadEnabled();
+    vlt::UseSystem system(this);
+    if (!system) return;
+    const vlt::settings::Settings& settings = system->visSettings();
+    if (!nodesShown(settings) || !settings.isOn(kShowNodeNumbers)) return;
+    vlt::AcadViewportDraw wrapper(*draw, *this);
+    wrapper.textSize(settings.getSize(kTextHeight));
+    wrapper.color(settings.getColour(kNodeColour));
+    wchar_t number[16];
+    std::swprintf(number, 16, L"%d", static_cast<int>(const_cast<VLT_CPLNode*>(this)->numberField()));
+    wrapper.text(m_ptKnot, number);
+  });
+}
+
+void VLT_CPLNode::subList() const {
+  assertReadEnabled();
+  AcDbEntity::subList();
+  auto text = [](unsigned id) {
+    CString s;
+    s.LoadString(id);
+    return s;
+  };
+  const int number = static_cast<int>(const_cast<VLT_CPLNode*>(this)->numberField());
+  acutPrintf(L"%s %d\n", text(10753).GetString(), number);
+  acutPrintf(L"%s %d\n", text(10754).GetString(), static_cast<int>(m_lKnotInr));
+  acutPrintf(L"%s %d\n", text(10755).GetString(), static_cast<int>(m_lKnotFix));
+  acutPrintf(L"%s %3f, %3f, %3f\n", text(10756).GetString(), m_ptKnot.x, m_ptKnot.y, m_ptKnot.z);
+  const AcGePoint3d ucs = acdbWcs2Ucs(m_ptKnot, database());
+  acutPrintf(L"%s %3f, %3f, %3f\n", text(10757).GetString(), ucs.x, ucs.y, ucs.z);
+}

@@ -1,0 +1,97 @@
+#include "fixture.h"
+
+#include "com/guid.h"
+#include "db/dbapserv.h"
+#include "db/dbsymtb.h"
+#include "vltdocument/dictionaries.h"
+#include "vltdocument/nodadb.h"
+#include "vltdocument/system.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace vlt::fe::test {
+
+AcDbObjectId FeTest::addSystem(AcDbDatabase* into, int type) {
+  AcDbDatabase* target = into != nullptr ? into : db;
+  AcDbObjectId top = vlt::dictionary::getOrCreateVeltPLUS(target);
+  AcDbObjectId store = vlt::acad::get_subDict_id(top, L"DIZID", true, target);
+  vlt::acad::get_subDict_id(store, L"ADBASE", true, target);
+  std::vector<std::uint8_t> record(vlt::kBuiltSystemRecordSize, 0);
+  auto put = [&](std::size_t at, auto value) { std::memcpy(record.data() + at, &value, sizeof value); };
+  put(offsetof(vlt::tagADB_SYST, iprob), std::int32_t{type});
+  put(offsetof(vlt::tagADB_SYST, iachs), std::int32_t{-3});
+  put(offsetof(vlt::tagADB_SYST, igdiv), std::int32_t{250});
+  const std::size_t frame = offsetof(vlt::tagADB_SYST, m_tg);
+  put(frame + 12, 1.0f);
+  put(frame + 28, 1.0f);
+  put(frame + 44, 1.0f);
+  vlt::adb::NodAdb adb(target);
+  EXPECT_EQ(adb.open(L"DIZID", vlt::adb::kVirazuLocking), AD_ERR_NONE);
+  adb.write(10, 0, record.data(), static_cast<unsigned>(record.size()), vlt::adb::kFirst);
+  vlt::System system;
+  EXPECT_TRUE(system.updateFrom(adb));
+  system.setPointSize(0.2);
+  EXPECT_TRUE(system.updateSettingsTo(adb));
+  EXPECT_TRUE(system.updateVisTo(adb));
+  return store;
+}
+
+AcDbObjectId FeTest::addNode(const AcGePoint3d& point, Adesk::Int32 fixation, AcDbObjectId store,
+                             AcDbDatabase* into) {
+  auto* node = new VLT_CPLNode();
+  node->setKnotPoint(point);
+  node->setKnotFix(fixation);
+  if (!store.isNull()) node->setNodDatabaseId(store, L"DIZID");
+  AcDbDatabase* target = into != nullptr ? into : db;
+  AcDbBlockTableRecord* space = nullptr;
+  EXPECT_EQ(acdbOpenObject(space, target->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(space->appendAcDbEntity(id, node), Acad::eOk);
+  node->close();
+  space->close();
+  return id;
+}
+
+AcDbObjectId FeTest::addLine(AcDbDatabase* into) {
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  AcDbDatabase* target = into != nullptr ? into : db;
+  AcDbBlockTableRecord* space = nullptr;
+  EXPECT_EQ(acdbOpenObject(space, target->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+  line->close();
+  space->close();
+  return id;
+}
+
+Acad::ErrorStatus NumberingExtension::setNumber(VLT_CPLFEBase* element, AcRxClass* type, Adesk::UInt32 number) {
+  calls.push_back({element, type, number});
+  return answer;
+}
+
+Acad::ErrorStatus NodeExtension::getClassID(GUID* clsid) const {
+  clsid->Data1 = 0x5A5A5A5A;
+  const_cast<NodeExtension*>(this)->calls.push_back("getClassID");
+  return Acad::eOk;
+}
+
+std::unique_ptr<BinaryDwgFiler> dwgOf(const AcDbObject& object, AcDb::FilerType type) {
+  BinaryDwgFiler out(type, object.database());
+  EXPECT_EQ(object.dwgOutFields(&out), Acad::eOk);
+  return std::make_unique<BinaryDwgFiler>(out.data(), out.references(), type, object.database());
+}
+
+std::vector<DxfItem> dxfOf(const AcDbObject& object) {
+  MemoryDxfFiler out(AcDb::kFileFiler, object.database());
+  EXPECT_EQ(object.dxfOutFields(&out), Acad::eOk);
+  return out.items();
+}
+
+std::unique_ptr<MemoryDxfFiler> dxfReading(const std::vector<DxfItem>& items, AcDbDatabase* db) {
+  auto filer = std::make_unique<MemoryDxfFiler>(AcDb::kFileFiler, db);
+  filer->setItems(items);
+  return filer;
+}
+
+}  // namespace vlt::fe::test

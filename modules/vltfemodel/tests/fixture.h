@@ -1,0 +1,106 @@
+#pragma once
+// What the FE module's tests share: the kit's module fixture with the loads
+// module and this one loaded, an assertion recorder, a drawing with an
+// analysis system, nodes made to order, the editor application's
+// extensions as tests play them, and the binary and DXF records of an
+// object through the host's filers.
+#include "db/binarydwgfiler.h"
+#include "db/dbents.h"
+#include "db/memorydxffiler.h"
+#include "vlt_assert/recorder.h"
+#include "vltfemodel/febase.h"
+#include "vltfemodel/node.h"
+#include "vltmodulekit/testing/modulefixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vlt::fe::test {
+
+using vlt::host::BinaryDwgFiler;
+using vlt::host::DxfItem;
+using vlt::host::MemoryDxfFiler;
+
+class FeTest : public vlt::kit::testing::ModuleTest {
+ protected:
+  FeTest() : ModuleTest({L"vltbase.dbx", L"vltloads.dbx", L"vltfemodel.dbx"}) {}
+
+  // Gives `into` (the fixture's drawing by default) the store "DIZID" with a
+  // spatial system of gravity along -Z, identity axes and unit 1, point
+  // size 0.2 and the fresh visual settings; answers the store's id.
+  AcDbObjectId addSystem(AcDbDatabase* into = nullptr, int type = 0);
+  // A node at the point with the code, of the store when given, appended to
+  // model space of `into`.
+  AcDbObjectId addNode(const AcGePoint3d& point, Adesk::Int32 fixation = VLT_CPLNode::kDefaultFixation,
+                       AcDbObjectId store = AcDbObjectId::kNull, AcDbDatabase* into = nullptr);
+  AcDbObjectId addLine(AcDbDatabase* into = nullptr);
+
+  vlt::smartassert::testing::AssertRecorder asserts;
+};
+
+// The FE-element extension: records the numbering requests, answers a
+// chosen status; numbers the element when told.
+class NumberingExtension : public VLT_CPLFEBasePE {
+ public:
+  NumberingExtension() { VLT_CPLFEBase::setFEBaseProtExt(this); }
+  ~NumberingExtension() override { VLT_CPLFEBase::setFEBaseProtExt(nullptr); }
+  Acad::ErrorStatus setNumber(VLT_CPLFEBase* element, AcRxClass* type, Adesk::UInt32 number) override;
+  bool onRenumberAfterClone(VLT_CPLFEBase*) override { return false; }
+  bool onErase(VLT_CPLFEBase*) override { return eraseAnswer; }
+  bool onUnerase(VLT_CPLFEBase*) override { return eraseAnswer; }
+
+  struct Call {
+    VLT_CPLFEBase* element;
+    AcRxClass* type;
+    Adesk::UInt32 number;
+  };
+  std::vector<Call> calls;
+  Acad::ErrorStatus answer = Acad::eOk;
+  bool eraseAnswer = false;
+};
+
+// The node extension: everything answers eOk and is counted.
+class NodeExtension : public VLT_CPLNodeARX {
+ public:
+  NodeExtension() { VLT_CPLNode::setProtExt(this); }
+  ~NodeExtension() override { VLT_CPLNode::setProtExt(nullptr); }
+  Acad::ErrorStatus audit(VLT_CPLNode*, AcDbAuditInfo*) override { return count("audit"); }
+  Acad::ErrorStatus moveGripPointsAt(VLT_CPLNode*, const AcDbIntArray&, const AcGeVector3d&) override {
+    return count("moveGripPointsAt");
+  }
+  Acad::ErrorStatus transformBy(VLT_CPLNode*, const AcGeMatrix3d&) override { return count("transformBy"); }
+  double getNodeRadius(const VLT_CPLNode*) override { return radius; }
+  Acad::ErrorStatus onMoved(VLT_CPLNode*) override { return count("onMoved"); }
+  Adesk::Boolean worldDraw(const VLT_CPLNode*, AcGiWorldDraw*) override {
+    count("worldDraw");
+    return Adesk::kTrue;
+  }
+  Acad::ErrorStatus erase(VLT_CPLNode*, Adesk::Boolean) override { return count("erase"); }
+  Acad::ErrorStatus deepClone(const VLT_CPLNode*, AcDbObject*, AcDbObject*&, AcDbIdMapping&,
+                              Adesk::Boolean) override {
+    return count("deepClone");
+  }
+  Acad::ErrorStatus wblockClone(const VLT_CPLNode*, AcRxObject*, AcDbObject*&, AcDbIdMapping&,
+                                Adesk::Boolean) override {
+    return count("wblockClone");
+  }
+  Acad::ErrorStatus getClassID(GUID* clsid) const override;
+
+  Acad::ErrorStatus count(const std::string& name) {
+    calls.push_back(name);
+    return Acad::eOk;
+  }
+  std::vector<std::string> calls;
+  double radius = 0.75;
+};
+
+// The binary record of an object, positioned for reading.
+std::unique_ptr<BinaryDwgFiler> dwgOf(const AcDbObject& object, AcDb::FilerType type = AcDb::kFileFiler);
+// The DXF items an object writes, and a filer that reads them.
+std::vector<DxfItem> dxfOf(const AcDbObject& object);
+std::unique_ptr<MemoryDxfFiler> dxfReading(const std::vector<DxfItem>& items, AcDbDatabase* db = nullptr);
+
+}  // namespace vlt::fe::test
