@@ -11,6 +11,7 @@
 #include "vlt_assert/status_check.h"
 #include "vltbase/utilities.h"
 #include "vltbase/versionwarning.h"
+#include "vltmodulekit/handitems.h"
 #include "vltmodulekit/positionaldxf.h"
 
 namespace {
@@ -18,50 +19,14 @@ namespace {
 const wchar_t kNewVersion[] = L"NEW VERSION";
 const wchar_t kDefaultLayer[] = L"VLT_ROLMAT";
 
-// Binary items: each call's status is checked; a failing read leaves the
-// member as it was and the reader goes on.
-class DwgItems {
- public:
-  explicit DwgItems(AcDbDwgFiler& filer) : filer_(filer) {}
-  bool real(double& value) { return take(value, [&](double& v) { return filer_.readDouble(&v); }); }
-  bool text(CString& value) {
-    AcString read;
-    if (!checked(filer_.readString(read))) return false;
-    value = read.kwszPtr();
-    return true;
-  }
-  bool int32(int& value) {
-    return take(value, [&](int& v) {
-      Adesk::Int32 word = 0;
-      const Acad::ErrorStatus es = filer_.readInt32(&word);
-      v = word;
-      return es;
-    });
-  }
-  // The 32-bit flag word: true exactly when it is 1.
-  bool flag(bool& value) {
-    int word = 0;
-    if (!int32(word)) return false;
-    value = word == 1;
-    return true;
-  }
-  // The binary reader goes on after a failing item.
-  bool ended() const { return false; }
-  bool ok() const { return filer_.filerStatus() == Acad::eOk; }
-
- private:
-  bool checked(Acad::ErrorStatus es) {
-    VLT_ASSERT_STATUS(es);
-    return es == Acad::eOk && filer_.filerStatus() == Acad::eOk;
-  }
-  template <class T, class Read>
-  bool take(T& member, Read&& read) {
-    T value{};
-    if (!checked(read(value))) return false;
-    member = value;
-    return true;
-  }
-  AcDbDwgFiler& filer_;
+// Binary items: the kit's hand items (each failing call reported, its
+// member kept, reading goes on; a flag word true exactly when it is 1).
+struct DwgItems : vlt::kit::hand::DwgIn {
+  using DwgIn::DwgIn;
+  bool real(double& value) { return DwgIn::real(0, value); }
+  bool text(CString& value) { return DwgIn::text(0, value); }
+  bool int32(int& value) { return DwgIn::int32(0, value); }
+  bool flag(bool& value) { return DwgIn::boolean(0, value); }
 };
 
 // DXF items by position (the kit's reader): a group of another kind ends the record.
