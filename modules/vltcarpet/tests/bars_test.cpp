@@ -83,6 +83,21 @@ vlt::host::BinaryDwgFiler oldBarRecord(bool withFlags, bool withAnchorage, std::
   return vlt::host::BinaryDwgFiler(out.data(), out.references());
 }
 
+TEST_F(Bars, TheBinaryRecordFilesEachCoordinateAsARealOfItsOwn) {
+  // In the drawing's compact encoding, as the geometry library files points.
+  VLT_CROLMAT_Steelbar bar(nullptr, AcGePoint2d(1.25, 2), AcGePoint2d(9, 2.5), true, false, 12.0, nullptr);
+  vlt::host::BinaryDwgFiler out;
+  out.setEncoding(vlt::host::FilerEncoding::kCompact);
+  ASSERT_EQ(bar.dwgOutFields(&out), Acad::eOk);
+  vlt::host::BinaryDwgFiler want;
+  want.setEncoding(vlt::host::FilerEncoding::kCompact);
+  for (double coordinate : {1.25, 2.0, 9.0, 2.5}) want.writeDouble(coordinate);
+  want.writeDouble(12.0);
+  want.writeUInt32(bar.descriptor());
+  for (bool flag : {true, false, bar.containsAnchorage(), bar.isCapped()}) want.writeBoolean(flag);
+  EXPECT_EQ(out.data(), want.data());
+}
+
 TEST_F(Bars, ReadOlderVersionsThroughTheirGatesAndReconnect) {
   t.addRealised(12, AcGePoint2d(1, 2), AcGePoint2d(9, 2));
   struct Case {

@@ -30,6 +30,8 @@ class AcGiCommonDraw;
 namespace vlt::kit {
 template <class T>
 class Record;
+template <class T>
+class Fields;
 }
 
 class VLT_CReinfAreaObject : public VLT_CAreaObject {
@@ -81,6 +83,7 @@ class VLT_CReinfAreaObject : public VLT_CAreaObject {
 
     // The listing of the record.
     std::wstring text() const;
+    static void describe(vlt::kit::Fields<Direction>& fields);
 
     bool m_bActive = false;
     ReinfTypes m_eType = kReqAs;

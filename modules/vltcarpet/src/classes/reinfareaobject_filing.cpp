@@ -25,14 +25,6 @@ VLT_CReinfAreaObject::ReinfTypes typeOf(std::int64_t code) {
   return code == 1 ? Object::kDiamDist : code == 2 ? Object::kDiamCount : Object::kReqAs;
 }
 
-// A flag group: set when its value is not 0.
-bool takeFlag(AcDbDxfFiler& f, bool& member) {
-  std::int64_t value = 0;
-  if (!vlt::kit::takeGroup(f, 290, value)) return false;
-  member = value != 0;
-  return true;
-}
-
 vlt::kit::Step<Object> directionStep(Direction Object::*member) {
   vlt::kit::Step<Object> s;
   s.dwgOut = [member](const Object& o, AcDbDwgFiler& f) { (o.*member).dwgOutFields(&f); };
@@ -48,70 +40,82 @@ vlt::kit::Step<Object> directionStep(Direction Object::*member) {
 
 }  // namespace
 
-void VLT_CReinfAreaObject::Direction::dwgOutFields(AcDbDwgFiler* f) const {
-  f->writeInt32(typeCode(m_eType));
-  f->writeDouble(m_dReqAs);
-  f->writeDouble(m_dDiameter);
-  f->writeDouble(m_dDistance);
-  f->writeInt32(m_nCount);
-  f->writeBoolean(m_bActive);
-  f->writeBoolean(m_bIncludesAnchorage);
-  f->writeBoolean(m_bExclusive);
-  AcGeDwgIO::outFields(f, m_ptParamDisplay);
-  AcGeDwgIO::outFields(f, m_vecParamDisplay);
+// The type as its code (types outside the three filed as 0).
+struct TypeCode {
+  void dwgOut(const Direction& d, AcDbDwgFiler& f) const { f.writeInt32(typeCode(d.m_eType)); }
+  void dwgIn(Direction& d, AcDbDwgFiler& f, int) const {
+    Adesk::Int32 code = 0;
+    if (f.readInt32(&code) == Acad::eOk) d.m_eType = typeOf(code);
+  }
+  void dxfOut(const Direction& d, AcDbDxfFiler& f) const { f.writeInt32(90, typeCode(d.m_eType)); }
+  bool dxfIn(Direction& d, AcDbDxfFiler& f, int) const {
+    std::int64_t code = 0;
+    if (!vlt::kit::takeGroup(f, 90, code)) return false;
+    d.m_eType = typeOf(static_cast<std::int32_t>(code));
+    return true;
+  }
+};
+
+// The display point and vector (the geometry library's items), from
+// version 2; an older record has no vector.
+struct Display {
+  void dwgOut(const Direction& d, AcDbDwgFiler& f) const {
+    AcGeDwgIO::outFields(&f, d.m_ptParamDisplay);
+    AcGeDwgIO::outFields(&f, d.m_vecParamDisplay);
+  }
+  void dwgIn(Direction& d, AcDbDwgFiler& f, int version) const {
+    if (version > 1) {
+      AcGeDwgIO::inFields(&f, d.m_ptParamDisplay);
+      AcGeDwgIO::inFields(&f, d.m_vecParamDisplay);
+    } else {
+      d.m_vecParamDisplay = AcGeVector3d();
+    }
+  }
+  void dxfOut(const Direction& d, AcDbDxfFiler& f) const {
+    AcGeDxfIO::outFields(&f, d.m_ptParamDisplay);
+    AcGeDxfIO::outFields(&f, d.m_vecParamDisplay);
+  }
+  bool dxfIn(Direction& d, AcDbDxfFiler& f, int version) const {
+    if (version <= 1) {
+      d.m_vecParamDisplay = AcGeVector3d();
+      return true;
+    }
+    AcGePoint3d point = d.m_ptParamDisplay;
+    AcGeVector3d vector = d.m_vecParamDisplay;
+    if (AcGeDxfIO::inFields(&f, point) != Acad::eOk) return false;
+    d.m_ptParamDisplay = point;
+    if (AcGeDxfIO::inFields(&f, vector) != Acad::eOk) return false;
+    d.m_vecParamDisplay = vector;
+    return true;
+  }
+};
+
+void VLT_CReinfAreaObject::Direction::describe(vlt::kit::Fields<Direction>& f) {
+  using vlt::kit::Item;
+  using D = Direction;
+  f.custom(L"type", TypeCode{});
+  f.field(L"required area", &D::m_dReqAs, Item::Double, {40, Item::Double});
+  f.field(L"diameter", &D::m_dDiameter, Item::Double, {40, Item::Double});
+  f.field(L"distance", &D::m_dDistance, Item::Double, {40, Item::Double});
+  f.field(L"count", &D::m_nCount, Item::Int32, {90, Item::Int32});
+  f.custom(L"active", vlt::carpet::strictFlag<D>(&D::m_bActive));
+  f.custom(L"includes anchorage", vlt::carpet::strictFlag<D>(&D::m_bIncludesAnchorage));
+  f.custom(L"exclusive", vlt::carpet::strictFlag<D>(&D::m_bExclusive));
+  f.custom(L"display", Display{});
 }
+
+void VLT_CReinfAreaObject::Direction::dwgOutFields(AcDbDwgFiler* f) const { vlt::kit::writePartDwg(*this, *f); }
 
 void VLT_CReinfAreaObject::Direction::dwgInFields(AcDbDwgFiler* f, int version) {
-  Adesk::Int32 code = 0;
-  if (f->readInt32(&code) == Acad::eOk) m_eType = typeOf(code);
-  vlt::kit::readDwg(*f, vlt::kit::Item::Double, m_dReqAs);
-  vlt::kit::readDwg(*f, vlt::kit::Item::Double, m_dDiameter);
-  vlt::kit::readDwg(*f, vlt::kit::Item::Double, m_dDistance);
-  vlt::kit::readDwg(*f, vlt::kit::Item::Int32, m_nCount);
-  vlt::carpet::readStrictFlag(*f, m_bActive);
-  vlt::carpet::readStrictFlag(*f, m_bIncludesAnchorage);
-  vlt::carpet::readStrictFlag(*f, m_bExclusive);
-  if (version > 1) {
-    AcGeDwgIO::inFields(f, m_ptParamDisplay);
-    AcGeDwgIO::inFields(f, m_vecParamDisplay);
-  } else {
-    m_vecParamDisplay = AcGeVector3d();
-  }
+  vlt::kit::readPartDwg(*this, *f, version);
 }
 
-void VLT_CReinfAreaObject::Direction::dxfOutFields(AcDbDxfFiler* f) const {
-  f->writeInt32(90, typeCode(m_eType));
-  f->writeDouble(40, m_dReqAs);
-  f->writeDouble(40, m_dDiameter);
-  f->writeDouble(40, m_dDistance);
-  f->writeInt32(90, m_nCount);
-  f->writeBool(290, m_bActive);
-  f->writeBool(290, m_bIncludesAnchorage);
-  f->writeBool(290, m_bExclusive);
-  AcGeDxfIO::outFields(f, m_ptParamDisplay);
-  AcGeDxfIO::outFields(f, m_vecParamDisplay);
-}
+void VLT_CReinfAreaObject::Direction::dxfOutFields(AcDbDxfFiler* f) const { vlt::kit::writePartDxf(*this, *f); }
 
 // Each item stands under the code its writer gives it; one that does not
 // keeps its member and ends the record with the filer's error.
 void VLT_CReinfAreaObject::Direction::dxfInFields(AcDbDxfFiler* f, int version) {
-  std::int64_t code = 0;
-  if (!vlt::kit::takeGroup(*f, 90, code)) return;
-  m_eType = typeOf(static_cast<std::int32_t>(code));
-  if (!vlt::kit::takeGroup(*f, 40, m_dReqAs) || !vlt::kit::takeGroup(*f, 40, m_dDiameter) ||
-      !vlt::kit::takeGroup(*f, 40, m_dDistance) || !vlt::kit::takeGroup(*f, 90, m_nCount) ||
-      !takeFlag(*f, m_bActive) || !takeFlag(*f, m_bIncludesAnchorage) || !takeFlag(*f, m_bExclusive))
-    return;
-  if (version > 1) {
-    AcGePoint3d point = m_ptParamDisplay;
-    AcGeVector3d vector = m_vecParamDisplay;
-    if (AcGeDxfIO::inFields(f, point) != Acad::eOk) return;
-    m_ptParamDisplay = point;
-    if (AcGeDxfIO::inFields(f, vector) != Acad::eOk) return;
-    m_vecParamDisplay = vector;
-  } else {
-    m_vecParamDisplay = AcGeVector3d();
-  }
+  vlt::kit::readPartDxf(*this, *f, version);
 }
 
 std::wstring VLT_CReinfAreaObject::Direction::text() const {

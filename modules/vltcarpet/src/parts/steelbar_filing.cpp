@@ -5,6 +5,7 @@
 
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetrealisation.h"
+#include "classes/recordsteps.h"
 #include "vltmodulekit/filing.h"
 
 void VLT_CROLMAT_Steelbar::reconnect(bool& reconnected) {
@@ -17,8 +18,10 @@ void VLT_CROLMAT_Steelbar::reconnect(bool& reconnected) {
 void VLT_CROLMAT_Steelbar::describe(vlt::kit::Fields<VLT_CROLMAT_Steelbar>& f) {
   using vlt::kit::Item;
   using T = VLT_CROLMAT_Steelbar;
-  f.field(L"start", &T::m_start, Item::Point2d, {10, Item::Point2d});
-  f.field(L"end", &T::m_end, Item::Point2d, {10, Item::Point2d});
+  // The points as the geometry library files them (binary: each coordinate a real of its own).
+  auto point = [](const AcGePoint2d& p) { return vlt::kit::listingTextOf(p); };
+  f.custom(L"start", vlt::carpet::geometryValue<T, AcGePoint2d>(&T::m_start, point));
+  f.custom(L"end", vlt::carpet::geometryValue<T, AcGePoint2d>(&T::m_end, point));
   f.field(L"diameter", &T::m_diameter, Item::Double, {140, Item::Double});
   f.field(L"descriptor", &T::m_descriptor, Item::UInt32, {90, Item::UInt32});
   f.field(L"staggered 1", &T::m_staggered1, Item::Boolean, {290, Item::Boolean}).since(17, false);
