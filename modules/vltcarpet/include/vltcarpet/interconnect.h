@@ -1,7 +1,8 @@
 #pragma once
 // One belt (interconnect) of a carpet: a straight piece across the bars
-// between two points of the carpet's plane. The realisation part of the
-// module completes its record and drawing.
+// between two points of the carpet's plane, on the line of one belt
+// position. Belts are drawn shifted by the definition's visual bar offset
+// and measured where they lie.
 #include "ge/point2d.h"
 #include "vltcarpet/subentity.h"
 
@@ -18,6 +19,24 @@ class VLT_CROLMAT_Interconnect : public VLT_CSubEntity {
     a = m_startPoint;
     b = m_endPoint;
   }
+  // Negates the x coordinates of both points.
+  void mirrorXDirections();
+
+  // A two-point polyline shifted by the owning definition's visual bar
+  // offset; true when the host stopped the drawing while dragging.
+  bool worldDraw(AcGiViewportDraw* draw, bool flag, double scale, const VLT_CROLMAT_PaperSpaceDefinition::Def& plan,
+                 double value) override;
+  // Both points (unshifted) through the matrix.
+  void getGeomExtents(AcDbExtents& extents, const AcGeMatrix3d& matrix,
+                      const VLT_CROLMAT_PaperSpaceDefinition::Def& plan, double value) const override;
+
+  // Both points through the geometry library's filing; the version is not
+  // looked at.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int version) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_Interconnect>& f);
 
  private:
   AcGePoint2d m_startPoint;
