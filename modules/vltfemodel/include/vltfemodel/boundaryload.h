@@ -1,30 +1,12 @@
 #pragma once
+// VLT_CPLFEBoundaryLoad: the load on a boundary element; no class identifier (eNotImplementedYet, the identifier untouched). Registered with its final class data; its
+// record is still to come, so drawings keep its objects as proxies (its
+// colour the fallback of a drawing without an analysis system).
+#include "vltfemodel/classmembers.h"
 #include "vltfemodel/feload.h"
 
-// VLT_CPLFEBoundaryLoad: the load on a boundary element. Registered with its final class data; its record
-// is still to come, so drawings keep its objects as proxies.
 class VLT_CPLFEBoundaryLoad : public VLT_CPLFELoad {
- public:
   ACRX_DECLARE_MEMBERS(VLT_CPLFEBoundaryLoad);
+  VLT_FE_LOAD_MEMBERS(VLT_CPLFEBoundaryLoad)
   static constexpr const wchar_t* kDXFNAME = L"VLT_CPLFEBOUNDARYLOAD";
-
-  VLT_CPLFEBoundaryLoad();
-  ~VLT_CPLFEBoundaryLoad() override;
-
-  static void setProtocolExtension(VLT_CPLFELoadARX* extension) { ms_pProtocolExtension = extension; }
-  VLT_CPLFELoadARX* getProtocolExtension() const override { return ms_pProtocolExtension; }
-  // Not built yet: the fallback colour.
-  vlt::ColourRGBA get_vis_color(vlt::UseSystem& system) const override;
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-
- protected:
-  // Always eNotImplementedYet, the identifier untouched.
-  Acad::ErrorStatus subGetClassID(GUID* clsid) const override;
-
- private:
-  static VLT_CPLFELoadARX* ms_pProtocolExtension;
 };

@@ -1,25 +1,20 @@
 #pragma once
+// VLT_CPLBric: the volume element. Registered with its final class data; its record is
+// still to come, so drawings keep its objects as proxies.
 #include "db/dbentity.h"
+#include "vltfemodel/classmembers.h"
 #include "vltfemodel/febase.h"
 #include "vltfemodel/hostforwards.h"
 #include "vltgeometry/entity.h"
 
-// VLT_CPLBric: the volume element. Registered with its final class data; its record
-// is still to come, so drawings keep its objects as proxies.
 class VLT_CPLBric : public VLT_CEntity<AcDbEntity>, public VLT_CPLFEBase {
- public:
   ACRX_DECLARE_MEMBERS(VLT_CPLBric);
   static constexpr const wchar_t* kDXFNAME = L"VLT_PL_BRIC";
 
   VLT_CPLBric();
   ~VLT_CPLBric() override;
-
   VLT_FE_HOST_FORWARDS
   // Not built yet: the element does not follow the node.
   Acad::ErrorStatus fixOnMovedNode(const AcDbObjectId& node, const AcGePoint3d& position) override;
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  VLT_FE_FILERS;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/dbents.h"
+#include "vltfemodel/classmembers.h"
 #include "vltfemodel/febase.h"
 #include "vltfemodel/hostforwards.h"
 #include "vltgeometry/entity.h"
@@ -21,10 +22,5 @@ class VLT_CPLFELinear : public VLT_CEntity<AcDbLine>, public VLT_CPLFEBase {
   VLT_CPLFELinear();
 };
 
-// The editor application's extension of the line elements; of its
-// operations the classes call the class-identifier query here.
-class VLT_CPLFELinearARX {
- public:
-  virtual ~VLT_CPLFELinearARX() = default;
-  virtual Acad::ErrorStatus getClassID(GUID* clsid) const = 0;
-};
+// The editor application's extension of the line elements.
+VLT_FE_EXTENSION_INTERFACE(VLT_CPLFELinearARX);

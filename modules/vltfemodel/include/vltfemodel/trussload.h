@@ -1,30 +1,12 @@
 #pragma once
+// VLT_CPLFETrussLoad: the load on a truss element; its extension's query of its class identifier. Registered with its final class data; its
+// record is still to come, so drawings keep its objects as proxies (its
+// colour the fallback of a drawing without an analysis system).
+#include "vltfemodel/classmembers.h"
 #include "vltfemodel/feload.h"
 
-// VLT_CPLFETrussLoad: the load on a truss element. Registered with its final class data; its record
-// is still to come, so drawings keep its objects as proxies.
 class VLT_CPLFETrussLoad : public VLT_CPLFELoad {
- public:
   ACRX_DECLARE_MEMBERS(VLT_CPLFETrussLoad);
+  VLT_FE_LOAD_MEMBERS(VLT_CPLFETrussLoad)
   static constexpr const wchar_t* kDXFNAME = L"VLT_CPLFETRUSSLOAD";
-
-  VLT_CPLFETrussLoad();
-  ~VLT_CPLFETrussLoad() override;
-
-  static void setProtocolExtension(VLT_CPLFELoadARX* extension) { ms_pProtocolExtension = extension; }
-  VLT_CPLFELoadARX* getProtocolExtension() const override { return ms_pProtocolExtension; }
-  // Not built yet: the fallback colour.
-  vlt::ColourRGBA get_vis_color(vlt::UseSystem& system) const override;
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-
- protected:
-  // The extension's query for this load class; eOk and the identifier untouched without one.
-  Acad::ErrorStatus subGetClassID(GUID* clsid) const override;
-
- private:
-  static VLT_CPLFELoadARX* ms_pProtocolExtension;
 };

@@ -1,17 +1,9 @@
 #include "vltfemodel/truss.h"
 
-#include "vltmodulekit/placeholder.h"
+#include "bridgedefinitions.h"
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFETruss, VLT_CPLFELinear, 31, 7, 0, L"VLT_CPLFETRUSS", L"VLT_OE_LOADER_191");
-
-VLT_CPLFETrussARX* VLT_CPLFETruss::ms_pProtExt = nullptr;
-
+VLT_FE_DEFINE_CLASS_EXTENSION(VLT_CPLFETruss, VLT_CPLFETrussARX)
 VLT_CPLFETruss::VLT_CPLFETruss() = default;
 VLT_CPLFETruss::~VLT_CPLFETruss() = default;
-
-Acad::ErrorStatus VLT_CPLFETruss::subGetClassID(GUID* clsid) const {
-  if (ms_pProtExt == nullptr) return Acad::eOk;
-  return ms_pProtExt->getClassID(clsid);
-}
-
 VLT_KIT_PLACEHOLDER_FILERS(VLT_CPLFETruss, AcDbEntity)
