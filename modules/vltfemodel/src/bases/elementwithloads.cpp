@@ -111,7 +111,7 @@ Acad::ErrorStatus VLT_CPLElementWithLoads::_writeElementLoads(AcDbDxfFiler* file
   // after it on reading.
   if (m_elementLoads.size() > kMaxDxfLoadIds) {
     VLT_FE_REPORT("es==Acad::eOk").addValue(static_cast<long>(m_elementLoads.size()), "count")
-        .debug("filer write error: vector size");
+        .error("filer write error: vector size");
     return Acad::eInvalidInput;
   }
   loadsRecord(countCode, idCode).writeDxf(*this, *filer);

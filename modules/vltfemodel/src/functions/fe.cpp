@@ -157,7 +157,7 @@ Acad::ErrorStatus removeConnectedElementFromNode(const AcDbObjectId& nodeId, con
 
 CString getStringForNormalMode(int mode) {
   if (mode < kAutomatic || mode > kGravity) {
-    VLT_FE_REPORT("false").addValue(mode, "mode").debug("no string defined for this normal mode.");
+    VLT_FE_REPORT("false").addValue(mode, "mode").error("no string defined for this normal mode.");
     return CString();
   }
   const auto& [id, builtIn] = kModeTexts[mode];

@@ -5,6 +5,7 @@
 #include "acad/resbuf.h"
 #include "gi/gidraw.h"
 #include "gi/gigeometry.h"
+#include "node/layerreference.h"
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/node.h"
 #include "vltfemodel/supportsymbol.h"
@@ -44,14 +45,6 @@ AcGeVector3d drawingAxis(const vlt::Converter& converter, const AcGeVector3d& ax
   return v.length() > 1e-12 ? v.normal() : v;
 }
 
-// The layer name from its tenth character on; the empty text for a shorter
-// name.
-std::wstring layerTail(const ACHAR* layer) {
-  constexpr std::size_t kFrom = 9;
-  if (layer == nullptr || std::wcslen(layer) <= kFrom) return {};
-  return std::wstring(layer + kFrom);
-}
-
 }  // namespace
 
 double VLT_CPLNode::getNodeRadius() const {
@@ -83,7 +76,7 @@ void VLT_CPLNode::drawSupport(AcGiWorldDraw* draw, vlt::UseSystem& system) const
   // The caller's own value: the layer's tail (the symbols never read it;
   // kept while the drawing runs).
   ACHAR* layerName = layer();
-  const std::wstring tail = layerTail(layerName);
+  const std::wstring tail = vlt::fe::layerReference(layerName);
   acutDelBuffer(layerName);
   lager.userRef = reinterpret_cast<std::intptr_t>(tail.c_str());
   lager.userValue = 1;
