@@ -775,5 +775,13 @@ TEST_F(KitForms, ReadByCodeAStepTakesTheGroupsOfItsCode) {
   CodedStepObject wrong;
   EXPECT_NE(readDxf(wrong, shuffled), Acad::eOk);
 }
+
+TEST_F(KitForms, ANullFilerIsAnsweredNotFollowed) {
+  RuledObject object;
+  EXPECT_EQ(object.dwgOutFields(nullptr), Acad::eNullFilerPointer);
+  EXPECT_EQ(object.dwgInFields(nullptr), Acad::eNullFilerPointer);
+  EXPECT_EQ(object.dxfOutFields(nullptr), Acad::eNullFilerPointer);
+  EXPECT_EQ(object.dxfInFields(nullptr), Acad::eNullFilerPointer);
+}
 }  // namespace
 }  // namespace vlt::kit::test

@@ -12,6 +12,7 @@
 // module's version notice, the fields, the end marker, and answers the
 // filer's status; an exception is caught, the module's critical-error
 // message given once per class and filer, and 2 (eNotApplicable) answered.
+// A null filer answers eNullFilerPointer (the hand filers before did so).
 #include "vltmodulekit/record.h"
 
 
@@ -19,21 +20,25 @@ namespace vlt::kit {
 
 template <class T, class Parent>
 Acad::ErrorStatus writeDwgFields(const T& object, AcDbDwgFiler* filer, Parent&& parent) {
+  if (filer == nullptr) return Acad::eNullFilerPointer;
   return recordOf<T>().dwgOut(object, *filer, parent);
 }
 
 template <class T, class Parent>
 Acad::ErrorStatus readDwgFields(T& object, AcDbDwgFiler* filer, Parent&& parent) {
+  if (filer == nullptr) return Acad::eNullFilerPointer;
   return recordOf<T>().dwgIn(object, *filer, parent);
 }
 
 template <class T, class Parent>
 Acad::ErrorStatus writeDxfFields(const T& object, AcDbDxfFiler* filer, Parent&& parent) {
+  if (filer == nullptr) return Acad::eNullFilerPointer;
   return recordOf<T>().dxfOut(object, *filer, parent);
 }
 
 template <class T, class Parent>
 Acad::ErrorStatus readDxfFields(T& object, AcDbDxfFiler* filer, Parent&& parent) {
+  if (filer == nullptr) return Acad::eNullFilerPointer;
   return recordOf<T>().dxfIn(object, *filer, parent);
 }
 
