@@ -20,6 +20,7 @@
 #include "vltdocument/syspar.h"
 #include "vltdocument/system.h"
 #include "vltmodulekit/sample/sample.h"
+#include "samplestore.h"
 
 #include <cstddef>
 #include <cstring>
@@ -30,53 +31,6 @@
 namespace {
 
 namespace sample = vlt::kit::sample;
-
-template <class T>
-void put(std::vector<std::uint8_t>& bytes, std::size_t offset, const T& value) {
-  std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-
-// A spatial system, gravity along -Z, drawn in millimetres (a drawing
-// length of 1000 is one unit of the database).
-std::vector<std::uint8_t> systemRecord() {
-  std::vector<std::uint8_t> bytes(vlt::kBuiltSystemRecordSize, 0);
-  put(bytes, offsetof(vlt::tagADB_SYST, iprob), std::int32_t{0});
-  put(bytes, offsetof(vlt::tagADB_SYST, iachs), std::int32_t{-3});
-  put(bytes, offsetof(vlt::tagADB_SYST, anzkn), std::int32_t{3});
-  put(bytes, offsetof(vlt::tagADB_SYST, maxkn), std::int32_t{3});
-  put(bytes, offsetof(vlt::tagADB_SYST, igdiv), std::int32_t{10000});
-  const std::size_t frame = offsetof(vlt::tagADB_SYST, m_tg);
-  put(bytes, frame + 12, 0.001f);
-  put(bytes, frame + 28, 0.001f);
-  put(bytes, frame + 44, 0.001f);
-  return bytes;
-}
-
-bool write(vlt::adb::IAdb& store, int kwh, int kwl, const void* data, std::size_t size,
-           vlt::adb::AdbReadWriteMode mode = vlt::adb::kFirst) {
-  return store.write(kwh, kwl, data, static_cast<unsigned>(size), mode) == AD_ERR_NONE;
-}
-
-bool addStore(AcDbDatabase& db) {
-  AcDbObjectId veltplus = vlt::dictionary::getOrCreateVeltPLUS(&db);
-  AcDbObjectId store = vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, true, &db);
-  if (vlt::acad::get_subDict_id(store, L"ADBASE", true, &db).isNull()) return false;
-  vlt::adb::NodAdb adb(&db);
-  if (adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
-
-  const std::vector<std::uint8_t> record = systemRecord();
-  const vlt::PersistentSystemInfo unit{2, 16, 0.001};
-  bool ok = write(adb, 10, 0, record.data(), record.size()) && write(adb, 10, 102, &unit, sizeof unit);
-  vlt::System system;
-  ok = ok && system.updateFrom(adb);
-  system.setPointSize(0.05);
-  ok = ok && system.updateSettingsTo(adb) && system.updateVisTo(adb);
-  // Three nodes of the analysis model under one key, one record each.
-  const double nodes[3][3] = {{0, 0, 0}, {6, 0, 0}, {6, 4, 0}};
-  for (int k = 0; k < 3 && ok; ++k)
-    ok = write(adb, 1, 1, nodes[k], sizeof nodes[k], k == 0 ? vlt::adb::kFirst : vlt::adb::kNext);
-  return ok;
-}
 
 bool addParameters(AcDbDatabase& db) {
   AcDbObjectId veltplus = vlt::dictionary::getVeltPLUS(&db);
@@ -154,7 +108,7 @@ bool addLegacyLoad(AcDbDatabase& db) {
 }
 
 Acad::ErrorStatus addAll(AcDbDatabase& db) {
-  const bool added = addStore(db) && addParameters(db) && addNamedSelection(db) && addLegacyLoad(db);
+  const bool added = vlt::doc::sample::addStore(db) && addParameters(db) && addNamedSelection(db) && addLegacyLoad(db);
   return added ? Acad::eOk : Acad::eInvalidInput;
 }
 

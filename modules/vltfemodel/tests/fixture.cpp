@@ -6,6 +6,7 @@
 #include "vltdocument/dictionaries.h"
 #include "vltdocument/nodadb.h"
 #include "vltdocument/system.h"
+#include "vltdocument/systemmanager.h"
 
 #include <cstddef>
 #include <cstring>
@@ -34,6 +35,7 @@ AcDbObjectId FeTest::addSystem(AcDbDatabase* into, int type) {
   system.setPointSize(0.2);
   EXPECT_TRUE(system.updateSettingsTo(adb));
   EXPECT_TRUE(system.updateVisTo(adb));
+  vlt::SystemManager::instance().initFromDatabase(target);
   return store;
 }
 
