@@ -104,7 +104,7 @@ endfunction()
 #   framework writes at load;
 #   with LOADS, the modules it loads itself, once, and unloads with it;
 #   with KEEPS_CLASSES, its classes stay registered after unload;
-#   tools.vltdbx_modules_<name>: vltdbx lists the same classes;
+#   tools.vltdbx_modules_<name>: vltdbx lists the same classes (and versions);
 # - with SAMPLE: the demo's helper <name>_sample of those sources (on
 #   vltmodulekit_sample, linking the module and SAMPLE_LIBS) and
 #   <name>.sample_drawing (tools/vltdbx/tests/sample_drawing.sh): the
@@ -154,7 +154,11 @@ function(vlt_object_module name)
     string(REPLACE ";" " +" _line "${name};${_names}")
     if(NOT _app STREQUAL "-")
       list(APPEND _apps ${_app})
-      string(APPEND _line " +${_flags}")
+      set(_version 31.7)
+      if(_count EQUAL 6)
+        list(GET _fields 5 _version)
+      endif()
+      string(APPEND _line " +${_flags} +${_version}")
     endif()
     list(APPEND _listing "${_line}")
   endforeach()

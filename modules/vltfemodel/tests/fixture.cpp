@@ -39,6 +39,16 @@ AcDbObjectId FeTest::addSystem(AcDbDatabase* into, int type) {
   return store;
 }
 
+void FeTest::setSystemSwitch(unsigned index, std::uint8_t value) {
+  vlt::adb::NodAdb adb(db);
+  ASSERT_EQ(adb.open(L"DIZID", vlt::adb::kVirazuLocking), AD_ERR_NONE);
+  vlt::System system;
+  ASSERT_TRUE(system.updateFrom(adb));
+  system.visSettings().setSwitch(index, value);
+  ASSERT_TRUE(system.updateVisTo(adb));
+  vlt::SystemManager::instance().initFromDatabase(db);
+}
+
 AcDbObjectId FeTest::addNode(const AcGePoint3d& point, Adesk::Int32 fixation, AcDbObjectId store,
                              AcDbDatabase* into) {
   auto* node = new VLT_CPLNode();

@@ -37,6 +37,8 @@ class FeTest : public vlt::kit::testing::ModuleTest {
   AcDbObjectId addNode(const AcGePoint3d& point, Adesk::Int32 fixation = VLT_CPLNode::kDefaultFixation,
                        AcDbObjectId store = AcDbObjectId::kNull, AcDbDatabase* into = nullptr);
   AcDbObjectId addLine(AcDbDatabase* into = nullptr);
+  // Sets a switch of the visual settings of the store's system.
+  void setSystemSwitch(unsigned index, std::uint8_t value);
 
   vlt::smartassert::testing::AssertRecorder asserts;
 };

@@ -47,13 +47,19 @@ int listModules(std::ostream& out) {
   printTable(out, files);
   out << "\n";
   std::vector<std::vector<std::string>> classes{
-      {"MODULE", "CLASS", "PARENT", "DXF NAME", "APPLICATION", "PROXY FLAGS"}};
+      {"MODULE", "CLASS", "PARENT", "DXF NAME", "APPLICATION", "PROXY FLAGS", "VERSION"}};
   for (const auto& m : modules) {
     const auto registered = vlt::host::classesOfModule(m.appId);
-    if (registered.empty()) classes.push_back({vlt::host::wideToUtf8(m.name), "-", "-", "-", "-", "-"});
-    for (const AcRxClass* cls : registered)
+    if (registered.empty()) classes.push_back({vlt::host::wideToUtf8(m.name), "-", "-", "-", "-", "-", "-"});
+    for (const AcRxClass* cls : registered) {
+      // The drawing-format and maintenance versions; none for a class
+      // registered without them.
+      const bool versioned = cls->dwgVersion() != 0 || cls->maintenanceVersion() != 0;
       classes.push_back({vlt::host::wideToUtf8(m.name), text(cls->name()), text(cls->parentName()),
-                         text(cls->dxfName()), text(cls->appName()), std::to_string(cls->proxyFlags())});
+                         text(cls->dxfName()), text(cls->appName()), std::to_string(cls->proxyFlags()),
+                         versioned ? std::to_string(cls->dwgVersion()) + "." + std::to_string(cls->maintenanceVersion())
+                                   : std::string("-")});
+    }
   }
   printTable(out, classes);
   return kExitOk;

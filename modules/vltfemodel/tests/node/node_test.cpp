@@ -196,6 +196,26 @@ TEST_F(NodeTest, ItDrawsACircleWithACrossAndItsSupport) {
   EXPECT_EQ(drawn(negative).size(), freeDrawn.size()) << "a negative code draws no support";
 }
 
+TEST_F(NodeTest, TheViewportShowsTheNumberWithItsSwitch) {
+  const AcDbObjectId store = addSystem();
+  const AcDbObjectId id = addNode(AcGePoint3d(2, 1, 0), 127, store);
+  auto texts = [&] {
+    const auto all = drawn(id);
+    std::vector<vlt::display::Primitive> out;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out), [](const auto& p) { return p.kind == Kind::kText; });
+    return out;
+  };
+  EXPECT_TRUE(texts().empty()) << "switch 41 is off in fresh settings";
+  setSystemSwitch(41, 1);
+  const auto shown = texts();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text(), L"0");
+  EXPECT_EQ(shown[0].center(), AcGePoint3d(2, 1, 0));
+  EXPECT_NEAR(shown[0].height(), 0.15, 1e-6) << "text height: size 4";
+  setSystemSwitch(0, 0);
+  EXPECT_TRUE(drawn(id).empty()) << "switch 0 off hides every structural object";
+}
+
 TEST_F(NodeTest, ALayerNameShorterThanTheReferenceGivesTheEmptyText) {
   EXPECT_EQ(vlt::fe::layerReference(L"FE_NODES_DIZID"), L"DIZID");
   EXPECT_EQ(vlt::fe::layerReference(L"123456789"), L"");
