@@ -213,6 +213,8 @@ TEST_F(AreaQueries, PointsInsideTheOutlineAndSubAreas) {
   EXPECT_FALSE(area.isStaggered());
 
   carpet.getDefinition().setArea(area);
+  carpet.getDefinition().setDefinitionLine(AcGePoint2d(0, 0), AcGeVector2d(1, 0));
+  carpet.getDefinition().setRollDirection(AcGeVector2d(0, 1));
   const VLT_CROLMAT_Area& owned = carpet.getArea();
   EXPECT_TRUE(owned.areaContainsPoint(0, AcGePoint2d(2, 2)));
   EXPECT_TRUE(owned.areaContainsPoint(0, AcGePoint2d(1, 2)));

@@ -145,7 +145,10 @@ TEST_F(Area, NewCopiedAndMirroredAreas) {
   definition.setDefinitionLine(AcGePoint2d(1, 2), AcGeVector2d(3, 4));
   definition.setRollDirection(AcGeVector2d(-0.8, 0.6));
   definition.mirrorXDirections();
-  EXPECT_NEAR(definition.definitionDirection().x, -0.6, 1e-12);
+  // Mirrored in x the frame turns its handedness: the bars' direction
+  // turns round as well, so that the carpet stays on the roll side.
+  EXPECT_NEAR(definition.definitionDirection().x, 0.6, 1e-12);
+  EXPECT_NEAR(definition.definitionDirection().y, -0.8, 1e-12);
   EXPECT_EQ(definition.rollDirection(), AcGeVector2d(0.8, 0.6));
   std::vector<AcGePoint2d> points;
   std::vector<double> bulges;

@@ -2,9 +2,9 @@
 // texts and prefixes, the element test and plan filter, and their records
 // read into fresh and into existing names.
 #include "carpetparts.h"
+#include "entitysettings.h"
 #include "fixture.h"
 
-#include "db/testing/drawings.h"
 #include "vltcarpet/carpetname.h"
 
 #include <memory>
@@ -14,19 +14,11 @@ namespace {
 
 using Def = VLT_CROLMAT_PaperSpaceDefinition::Def;
 
-// A working drawing whose settings were read with the given INI answers;
-// the application is gone again when the name is asked.
-class NameSettings {
+// Settings of a name format (the INI value: the format plus one).
+class NameSettings : public SettingsDrawing {
  public:
-  explicit NameSettings(int nameFormat, const std::map<std::wstring, std::wstring>& strings = {}) {
-    FakeApplication app;
-    app.ints[L"DISPLAY/NameFormat"] = nameFormat;
-    app.strings = strings;
-    VLT_CROLMAT_Properties::instance(&m_drawing.db());
-  }
-
- private:
-  host::testing::TestDrawing m_drawing;
+  explicit NameSettings(int nameFormat, const std::map<std::wstring, std::wstring>& strings = {})
+      : SettingsDrawing({{{L"DISPLAY/NameFormat", nameFormat}}, {}, strings}) {}
 };
 
 class CarpetNames : public CarpetTest {

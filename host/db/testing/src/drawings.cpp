@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <vector>
 
 namespace vlt::host::testing {
 
@@ -42,13 +44,33 @@ void keepWritten(const void* data, std::size_t size, const char* extension) {
   out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+namespace {
+
+// The databases of the test drawings alive, oldest first.
+std::vector<AcDbDatabase*>& liveDrawings() {
+  static std::vector<AcDbDatabase*> live;
+  return live;
+}
+
+}  // namespace
+
 TestDrawing::TestDrawing() : db_(std::make_unique<AcDbDatabase>()) {
   previous_ = acdbHostApplicationServices()->workingDatabase();
   acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+  liveDrawings().push_back(db_.get());
 }
 
+// While it is the working database, the one before it takes over again;
+// when that went first (drawings ending out of order), the latest drawing
+// still alive does, so that the working database never outlives its drawing.
 TestDrawing::~TestDrawing() {
-  acdbHostApplicationServices()->setWorkingDatabase(previous_ == db_.get() ? nullptr : previous_);
+  std::vector<AcDbDatabase*>& live = liveDrawings();
+  live.erase(std::remove(live.begin(), live.end(), db_.get()), live.end());
+  if (acdbHostApplicationServices()->workingDatabase() != db_.get()) return;
+  const bool previousAlive =
+      previous_ == nullptr || std::find(live.begin(), live.end(), previous_) != live.end();
+  AcDbDatabase* next = previousAlive ? previous_ : (live.empty() ? nullptr : live.back());
+  acdbHostApplicationServices()->setWorkingDatabase(next);
 }
 
 AcDbObjectId TestDrawing::add(AcDbObject* object, const wchar_t* key) {

@@ -98,6 +98,35 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   // Sends every realised bar left in the set to the sink as a single bar.
   void exportFEASingleBars(VLT_CROLMAT_FEA_Output& sink, VLT_CROLMAT_RealisedBarSet& stillToExport) const;
 
+  // What the carpet and its definition ask of the realisation. Until the
+  // realisation part of the module completes them they answer as a
+  // realisation without bars does: every marker outside the range, the
+  // crossings those of the area with its holes, the edges kept, no orphans.
+  static int barMarkers() { return 100; }
+  double diameterOfBar(int marker) const;
+  void getBarParameters(int marker, double& diameter, double& length) const;
+  void describeDefect(int marker) const;
+  void deleteBar(int marker);
+  // The slots reversed (the carpet turns its definition at the same time).
+  void swapRollDirection();
+  void mirrorXDirections();
+  // The definition's origin moved by `offset`: the slots it passed go.
+  void startOfCarpetChanged(const AcGeVector2d& offset);
+  void calculateBarEdges(double& first, double& last) const;
+  // The distance of the last slot from the definition line.
+  double getRealCarpetLength() const;
+  // The crossings of the line as distances from the first one along the
+  // line's unit direction, ascending.
+  void getIntersectionPoints(const AcGeLinearEnt2d& line, AcGePoint2d& origin, AcGeVector2d& direction,
+                             std::vector<double>& parameters) const;
+  void checkOwners(const std::set<const VLT_CROLMAT_Reinforcement*>& layers,
+                   const std::set<const VLT_CROLMAT_Steelbar*>& bars) const;
+  // The realised bars that hold no steel bar, each reported as an error.
+  Acad::ErrorStatus auditOrphanedBars(std::set<VLT_CROLMAT_SteelbarRealisation*>& orphans, AcDbAuditInfo* info);
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  // Bars, layout and positions cleared.
+  void resetRealisation();
+
   // The bar-placement services the realisation part of the module builds:
   // until then each reports that it is missing and answers neutrally
   // (gaps acceptable, no layer available, nothing exported). Tests put
