@@ -6,6 +6,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
+#include "db/binarydwgfiler.h"
 #include "db/drawingfile.h"
 #include "rx/rxdynlinker.h"
 #include "vltfemodel/node.h"
@@ -88,6 +89,34 @@ void Open(benchmark::State& state, bool nodes) {
   }
   counters(state, bytes.size(), n);
 }
+
+// One object's binary record read again and again (the record's own cost,
+// without the drawing around it).
+void ReadRecord(benchmark::State& state, bool node) {
+  if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
+  auto db = makeDrawing(1, node);
+  AcDbBlockTableRecord* space = nullptr;
+  acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead);
+  AcDbObjectId last;
+  for (const AcDbObjectId& id : space->entityIds()) last = id;
+  space->close();
+  AcDbEntity* entity = nullptr;
+  acdbOpenObject(entity, last, AcDb::kForWrite);
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+  entity->dwgOutFields(&out);
+  vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db.get());
+  for (auto _ : state) {
+    in.rewind();
+    benchmark::DoNotOptimize(entity->dwgInFields(&in));
+  }
+  entity->close();
+  state.counters["bytes/object"] = double(out.data().size());
+}
+
+void ReadNodeRecord(benchmark::State& state) { ReadRecord(state, true); }
+void ReadLineRecord(benchmark::State& state) { ReadRecord(state, false); }
+BENCHMARK(ReadNodeRecord);
+BENCHMARK(ReadLineRecord);
 
 void SaveNodes(benchmark::State& state) { Save(state, true); }
 void SaveLines(benchmark::State& state) { Save(state, false); }

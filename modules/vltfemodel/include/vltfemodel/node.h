@@ -7,6 +7,7 @@
 // its number. Transformation, cloning, erasing and grip stretching are the
 // editor application's (VLT_CPLNodeARX); without it the node keeps still.
 #include "db/dbentity.h"
+#include <boost/container/flat_set.hpp>
 #include "vltbase/binarychunk.h"
 #include "vltfemodel/febase.h"
 #include "vltfemodel/hostforwards.h"
@@ -55,6 +56,7 @@ void vlt_setfix(int code, int flags[6]);
 class VLT_CPLNode : public VLT_CEntity<AcDbEntity>, public VLT_CPLFEBase {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CPLNode);
+  using ConnectedIds = boost::container::flat_set<AcDbObjectId>;
 
   static constexpr Adesk::Int16 kCurrentVersion = 6;
   static constexpr const wchar_t* kDXFNAME = L"VLT_PL_NODE";
@@ -166,5 +168,7 @@ class VLT_CPLNode : public VLT_CEntity<AcDbEntity>, public VLT_CPLFEBase {
   Adesk::Int32 m_lReserved = kReservedValue;
   Adesk::UInt32 m_ulFlags = 0;
   VLT_CBinaryChunk<Adesk::UInt8> m_reserve;
-  std::set<AcDbObjectId> m_conMembers;
+  // Ordered by id; a flat set, as a node has a few elements and many nodes
+  // are read.
+  ConnectedIds m_conMembers;
 };

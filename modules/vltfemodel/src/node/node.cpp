@@ -105,7 +105,7 @@ bool VLT_CPLNode::hasConMembers() const {
 
 std::set<AcDbObjectId> VLT_CPLNode::getConMembersCopy() const {
   assertReadEnabled();
-  return m_conMembers;
+  return std::set<AcDbObjectId>(m_conMembers.begin(), m_conMembers.end());
 }
 
 Acad::ErrorStatus VLT_CPLNode::wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

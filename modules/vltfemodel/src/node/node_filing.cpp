@@ -61,7 +61,7 @@ void VLT_CPLNode::describe(vlt::kit::Record<VLT_CPLNode>& r) {
   describeElementLoads(r, 4);
   r.list(L"connected elements", &N::m_conMembers, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer,
          {330, Item::SoftPointer})
-      .since(3, std::set<AcDbObjectId>{});
+      .since(3, ConnectedIds{});
   r.custom(L"", vlt::fe::detail::dropNullIds(&N::m_conMembers), 3);
   r.field(L"reserve", &N::m_reserve, Item::BinaryChunk, {310, Item::BinaryChunk}).since(2);
 }
