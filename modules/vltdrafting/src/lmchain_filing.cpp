@@ -6,6 +6,7 @@
 #include "vltbase/setupaccess.h"
 #include "vltdrafting/infodialog.h"
 #include "vltdrafting/lmchain.h"
+#include "vltdrafting/lmmark.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/handrecord.h"
 
@@ -57,6 +58,11 @@ struct VLT_CHoehenKotenKette::Marks {
     return true;
   }
   std::wstring text(const VLT_CHoehenKotenKette& o) const { return std::to_wstring(o.m_markIds.length()) + L" items"; }
+  // Each entry names a level mark.
+  void references(VLT_CHoehenKotenKette& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
+    for (int i = 0; i < o.m_markIds.length(); ++i)
+      vlt::kit::addReference(out, name + L" " + std::to_wstring(i), o.m_markIds[i], false, &VLT_CHoehenKote::desc);
+  }
 };
 
 // The display options: the superscript choice comes from the drawing's

@@ -3,6 +3,7 @@
 // 0 is the version word alone). The DXF form has no end word; its reader
 // takes each group under the code the writer puts at its place.
 #include "vltdrafting/posstyle.h"
+#include "db/dbsymtb.h"
 
 #include "poskinds_filing.h"
 
@@ -24,11 +25,15 @@ void VLTCPositioningStyle::describe(vlt::kit::Record<VLTCPositioningStyle>& r) {
   });
   r.field(L"text line height", &T::m_ThTextLine, Item::Double, {40, Item::Double});
   r.field(L"text line colour", &T::m_ColTextLine, Item::Int16, {70, Item::Int16});
-  r.field(L"label text style", &T::m_LabelTextStyleId, Item::HardPointer, {340, Item::HardPointer});
-  r.field(L"sub-label text style", &T::m_SubLabelTextStyleId, Item::HardPointer, {340, Item::HardPointer});
-  r.field(L"text line text style", &T::m_TextLineTextStyleId, Item::HardPointer, {340, Item::HardPointer});
+  r.field(L"label text style", &T::m_LabelTextStyleId, Item::HardPointer, {340, Item::HardPointer})
+      .takes<AcDbTextStyleTableRecord>();
+  r.field(L"sub-label text style", &T::m_SubLabelTextStyleId, Item::HardPointer, {340, Item::HardPointer})
+      .takes<AcDbTextStyleTableRecord>();
+  r.field(L"text line text style", &T::m_TextLineTextStyleId, Item::HardPointer, {340, Item::HardPointer})
+      .takes<AcDbTextStyleTableRecord>();
   r.field(L"symbol colour", &T::m_ColSymbol, Item::Int16, {70, Item::Int16});
-  r.field(L"symbol linetype", &T::m_SymbolLinetype, Item::HardPointer, {340, Item::HardPointer});
+  r.field(L"symbol linetype", &T::m_SymbolLinetype, Item::HardPointer, {340, Item::HardPointer})
+      .takes<AcDbLinetypeTableRecord>();
   r.field(L"symbol line weight", &T::m_SymbolLineweight, Item::Int32, {370, Item::Int16});
   r.field(L"actual", &T::m_isActual, Item::Boolean, {290, Item::Bool});
   r.field(L"label length", &T::m_TextLenToEllipse, Item::Int16, {70, Item::Int16}).since(3);

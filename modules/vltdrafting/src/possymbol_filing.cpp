@@ -4,6 +4,7 @@
 // style at once where it is read already; otherwise drawing or the audit
 // applies it once the drawing is complete.
 #include "vltdrafting/possymbol.h"
+#include "vltdrafting/posstyle.h"
 
 #include "poskinds_filing.h"
 
@@ -15,7 +16,8 @@ void VLT_CPosSymbol::describe(vlt::kit::Record<VLT_CPosSymbol>& r) {
       .expectedGroupTexts(vlt::drafting::kVersionExpected, vlt::drafting::kGroupExpected);
   // A version-0 record ends after its version word.
   r.olderLayout(1, [](T&, AcDbDwgFiler& f, int) { return f.filerStatus(); }, nullptr);
-  r.field(L"style", &T::m_PosDictId, Item::HardPointer, {340, Item::HardPointer});
+  r.field(L"style", &T::m_PosDictId, Item::HardPointer, {340, Item::HardPointer})
+      .takes<VLTCPositioningStyle>();
   r.field(L"normal", &T::m_Normal, Item::Vector3d, {210, Item::Vector3d});
   r.field(L"position", &T::m_Position, Item::Point3d, {10, Item::Point3d});
   r.field(L"x direction", &T::m_Xdir, Item::Vector3d, {210, Item::Vector3d});

@@ -8,6 +8,7 @@
 // properties after them.
 #include "vltgridaxis/axis.h"
 
+#include "db/dbsymtb.h"
 #include "common.h"
 #include "memberproperties.h"
 #include "vlt_assert/status_check.h"
@@ -66,7 +67,8 @@ void VLT_CAxis::describe(vlt::kit::Record<VLT_CAxis>& r) {
   r.field(L"normal", &T::m_normal, Item::Vector3d, {210, Item::Vector3d});
   r.field(L"text height", &T::m_dTHmm, Item::Double, {40, Item::Double});
   r.field(L"label", &T::m_strPosNumber, Item::String, {1, Item::String});
-  r.field(L"text style", &T::m_textStyleId, Item::HardPointer, {340, Item::HardPointer});
+  r.field(L"text style", &T::m_textStyleId, Item::HardPointer, {340, Item::HardPointer})
+      .takes<AcDbTextStyleTableRecord>();
   r.field(L"text colour", &T::m_textColorIndex, Item::UInt16, {71, Item::UInt16});
   r.field(L"symbol", &T::m_symbolType, Item::UInt16, {72, Item::UInt16});
   // The arc part came with version 102: an older record is a straight axis.

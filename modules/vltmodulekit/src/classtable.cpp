@@ -4,13 +4,17 @@
 
 namespace vlt::kit {
 
-void attachListing(AcRxClass* cls, vlt::host::FieldListing* listing) {
-  if (cls != nullptr) cls->addX(vlt::host::fieldListingClass(), listing);
+void attachListing(AcRxClass* cls, vlt::host::FieldListing* listing, vlt::host::FieldReferences* references) {
+  if (cls == nullptr) return;
+  cls->addX(vlt::host::fieldListingClass(), listing);
+  if (references != nullptr) cls->addX(vlt::host::fieldReferencesClass(), references);
 }
 
 void detachListing(AcRxClass* cls) {
-  AcRxClass* protocol = vlt::host::findClass(vlt::host::kFieldListingClass);
-  if (cls != nullptr && protocol != nullptr) cls->delX(protocol);
+  if (cls == nullptr) return;
+  for (const ACHAR* name : {vlt::host::kFieldListingClass, vlt::host::kFieldReferencesClass}) {
+    if (AcRxClass* protocol = vlt::host::findClass(name)) cls->delX(protocol);
+  }
 }
 
 void ClassTable::registerAll() const {

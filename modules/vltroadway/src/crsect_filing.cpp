@@ -6,6 +6,7 @@
 #include "filingsteps.h"
 #include "vltmodulekit/filing.h"
 #include "vltroadway/crsect.h"
+#include "vltroadway/region.h"
 
 using vlt::kit::Item;
 
@@ -142,7 +143,8 @@ void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
   r.field(L"cross fall left", &VLT_CV164CrSect::m_dCrossFallLeft, Item::Double, {40, Item::Double});
   r.field(L"cross fall right", &VLT_CV164CrSect::m_dCrossFallRight, Item::Double, {40, Item::Double});
   r.custom(L"angle to axis", F::angle(), 0, true);
-  r.field(L"region", &VLT_CV164CrSect::m_idRegion, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"region", &VLT_CV164CrSect::m_idRegion, Item::SoftPointer, {330, Item::SoftPointer})
+      .takes<VLT_CVRegion>();
   r.field(L"axis", &VLT_CV164CrSect::m_idAxis, Item::SoftPointer, {330, Item::SoftPointer});
   r.custom(L"polylines", F::polylines());
   r.field(L"second view n:m relation", &VLT_CV164CrSect::m_dNmRelationView, Item::Double, {40, Item::Double})

@@ -5,6 +5,7 @@
 #include "filingsteps.h"
 #include "vltmodulekit/filing.h"
 #include "vltroadway/region.h"
+#include "vltroadway/stcs.h"
 
 using vlt::kit::Item;
 
@@ -135,7 +136,8 @@ void VLT_CVRegion::describe(vlt::kit::Record<VLT_CVRegion>& r) {
   r.field(L"axis", &VLT_CVRegion::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer});
   r.field(L"standard cross section", &VLT_CVRegion::m_strStCrSectName, Item::String, {1, Item::String});
   r.field(L"standard cross section id", &VLT_CVRegion::m_idStcs, Item::SoftPointer, {330, Item::SoftPointer})
-      .since(6);
+      .since(6)
+      .takes<VLT_CV164StCrSect>();
   r.custom(L"solids", F::solids(), 101);
   r.custom(L"normal", F::dxfOnly(vlt::roadway::normalStep(&VLT_CVRegion::m_vecNormal)));
   r.custom(L"text size", F::textSize());

@@ -1,6 +1,7 @@
 // The slab's record after the area object's: version 3, cover, offset
 // linetype, width, the three directions, the grades, the plug-in table and
 // (from version 3) the offset outline; older records compute the outline.
+#include "db/dbsymtb.h"
 #include "filingsteps.h"
 #include "vltmodulekit/filing.h"
 #include "vltslabparts/slabobject.h"
@@ -12,7 +13,8 @@ void VLT_CSlabObject::describe(vlt::kit::Record<VLT_CSlabObject>& r) {
       .listsBase<VLT_CAreaObject>();
   r.field(L"cover", &S::m_dCoverage, Item::Double, {40, Item::Double});
   r.field(L"offset linetype", static_cast<AcDbObjectId S::*>(&S::m_idOffsetLinetype), Item::HardPointer,
-          {340, Item::HardPointer});
+          {340, Item::HardPointer})
+      .takes<AcDbLinetypeTableRecord>();
   r.field(L"slab width", &S::m_dSlabWidth, Item::Double, {40, Item::Double});
   r.custom(L"main direction", vlt::slabparts::VectorRecord<S>{&S::m_vecReinfMainDir});
   r.custom(L"cross direction", vlt::slabparts::VectorRecord<S>{&S::m_vecReinfCrossDir});

@@ -10,7 +10,9 @@
 #include "db/dbreadfindings.h"
 #include "rx/rxclass.h"
 
+#include <algorithm>
 #include <iostream>
+#include <unordered_map>
 #include <memory>
 
 namespace vltdbx {
@@ -21,6 +23,10 @@ int audit(const std::string& path, const HostOptions& options, bool fix, const s
   if (!drawing) return kExitFailure;
   AcDbAuditInfo info(fix);
   bool openFailed = false;
+  // The errors found and left in each object in the first pass: what its
+  // class counts again, unmended and without a word, in the second are the
+  // same errors.
+  std::unordered_map<AcDbObjectId, int> firstPass;
   for (AcDbAuditInfo::AuditPass pass : {AcDbAuditInfo::PASS1, AcDbAuditInfo::PASS2}) {
     info.setAuditPass(pass);
     drawing->db->forEachObjectId([&](AcDbObjectId id) {
@@ -34,14 +40,27 @@ int audit(const std::string& path, const HostOptions& options, bool fix, const s
       }
       const std::size_t before = info.report().size();
       const int errorsBefore = info.numErrors();
+      const int fixesBefore = info.numFixes();
       const Acad::ErrorStatus es = vlt::db::auditObject(obj, &info);
       const std::string name = obj->isA() ? vlt::host::wideToUtf8(obj->isA()->name()) : "?";
       obj->close();
       for (std::size_t i = before; i < info.report().size(); ++i)
         std::cout << name << " " << hexHandle(id) << ": " << vlt::host::wideToUtf8(info.report()[i]) << "\n";
-      // An error its class counted without a word still names the object.
-      if (info.numErrors() > errorsBefore && info.report().size() == before)
-        std::cout << name << " " << hexHandle(id) << ": " << info.numErrors() - errorsBefore << " errors (no report)\n";
+      // An error its class counted without a word still names the object,
+      // and is counted once.
+      const int counted = info.numErrors() - errorsBefore;
+      const int unmended = counted - (info.numFixes() - fixesBefore);
+      if (pass == AcDbAuditInfo::PASS1 && unmended > 0) firstPass[id] = unmended;
+      if (counted > 0 && info.report().size() == before) {
+        if (pass == AcDbAuditInfo::PASS1) {
+          std::cout << name << " " << hexHandle(id) << ": " << counted << " errors (no report)\n";
+        } else {
+          const int again = std::max(0, std::min(unmended, firstPass[id]));
+          info.errorsFound(-again);
+          if (counted > again)
+            std::cout << name << " " << hexHandle(id) << ": " << counted - again << " errors (no report)\n";
+        }
+      }
       if (es != Acad::eOk && info.report().size() == before)
         std::cout << name << " " << hexHandle(id) << ": audit failed: " << vlt::host::wideToUtf8(acadErrorStatusText(es)) << "\n";
     });

@@ -192,6 +192,39 @@ case "$case" in
       run 0 audit --module-path "$modules" $f; has out.txt "0 errors found"
     done
     ;;
+  references)
+    # References of described records damaged in a drafting drawing: to the
+    # object itself, to no object, to an object of another class, and an
+    # owner that does not own the object. Audit names each once with its
+    # object and field, --fix mends them, the mended drawing audits clean.
+    bin=$(dirname "$vltdbx")
+    VLT_MODULE_PATH="$modules" "$bin/vltdrafting_sample" sample.vdwg >out.txt 2>&1 || { cat out.txt; fail "no drafting drawing"; }
+    run 0 convert --module-path "$modules" sample.vdwg drafting.dxf
+    damage="$(dirname "$0")/reference_damage.py"
+    cp drafting.dxf refs.dxf
+    for change in "VLT_EINZELPOSITIONIERUNG 340 1 self" "VLT_LINIENPOSITIONIERUNG 340 1 missing" \
+                  "VLT_FLAECHENPOSITIONIERUNG 340 1 @VLT_HOEHENKOTENKETTE" "VLT_HOEHENKOTENKETTE 330 3 @VLT_RECTLWPOLYLINE" \
+                  "VLT_POSSTYLE 340 4 @VLT_POSSTYLE#2" "VLT_POSSTYLE#3 330 1 @VLT_HOEHENKOTENKETTE"; do
+      # shellcheck disable=SC2086
+      python3 "$damage" refs.dxf refs.dxf $change >out.txt || { cat out.txt; fail "cannot damage: $change"; }
+    done
+    run 0 convert --module-path "$modules" refs.dxf refs.vdwg
+    for f in refs.dxf refs.vdwg; do
+      run 1 audit --module-path "$modules" $f
+      for finding in "VLT_CPosSingle [0-9A-F]*: style: the object itself" \
+                     "VLT_CPosLine [0-9A-F]*: style: handle [0-9A-F]* not found" \
+                     "VLT_CPosArea [0-9A-F]*: style: handle [0-9A-F]*, VLT_CHoehenKotenKette (an object of VLTCPositioningStyle)" \
+                     "VLT_CHoehenKotenKette [0-9A-F]*: marks 1: handle [0-9A-F]*, VLT_CRectangle (an object of VLT_CHoehenKote)" \
+                     "VLTCPositioningStyle [0-9A-F]*: symbol linetype: handle [0-9A-F]*, VLTCPositioningStyle (an object of AcDbLinetypeTableRecord)" \
+                     "VLTCPositioningStyle [0-9A-F]*: owner: does not list the object"; do
+        [ "$(grep -c -- "$finding" out.txt)" -eq 1 ] || { cat out.txt; fail "$f: not once: $finding"; }
+      done
+      run 0 audit --module-path "$modules" $f --fix; grep -q "\([0-9]*\) errors found, \1 fixed" out.txt || { cat out.txt; fail "$f: not all mended"; }
+      run 0 audit --module-path "$modules" $f; has out.txt "0 errors found"
+      run 0 list --module-path "$modules" $f
+      run 0 render --module-path "$modules" $f refs.svg
+    done
+    ;;
   *) fail "unknown case $case" ;;
 esac
 echo "ok: $case"

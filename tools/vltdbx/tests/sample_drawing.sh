@@ -3,8 +3,9 @@
 # cmake/Vlt.cmake), run in a folder of its own: the host's sample drawing
 # with the sample helpers run on it, the module's last, none failing an
 # assertion; opened again, the module is loaded for its applications and
-# nothing is a proxy; the drawing goes to DXF (audited clean by ezdxf, the
-# named entities drawn by its drawing add-on) and back, with the named
+# nothing is a proxy; it audits clean from both formats; the drawing goes
+# to DXF (audited clean by ezdxf, the named entities drawn by its drawing
+# add-on) and back, with the named
 # classes listed the same from all three; drawn with the module and from
 # its proxy graphics, the same from the binary drawing and from its DXF.
 # Then the module's own checks run in the folder (bash, `set -e`; $vltdbx is
@@ -76,6 +77,12 @@ has info.txt 'Proxies: none'
 
 "$vltdbx" convert s.vdwg s.dxf
 "$vltdbx" convert s.dxf back.vdwg
+# Nothing in the drawing is damage (its references among them), read from
+# either format.
+for f in s.vdwg s.dxf; do
+  "$vltdbx" audit "$f" > audit.txt
+  has audit.txt ": 0 errors found, 0 fixed"
+done
 for c in ${classes[@]+"${classes[@]}"}; do
   "$vltdbx" list s.vdwg --class "$c" > vdwg.txt
   "$vltdbx" list s.dxf --class "$c" > dxf.txt

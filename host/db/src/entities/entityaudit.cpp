@@ -10,6 +10,7 @@
 #include "db/dbsymtb.h"
 #include "rx/rxclass.h"
 #include "objects/ownedlists.h"
+#include "objects/referenceaudit.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ std::unordered_set<AcDbObjectId> listOf(const AcDbObject* owner) {
 enum class OwnerState { kListed, kOtherKind, kNotListed, kGone };
 
 // Whether the entity's owner is there and lists it; an owner of a kind
-// that keeps no list the host can read (a custom object) is its own judge.
+// that keeps no list the host can read (a custom object without a
+// described record) is its own judge.
 OwnerState ownerState(const AcDbEntity* entity, AcDbAuditInfo* info) {
   const AcDbObjectId ownerId = entity->ownerId();
   AcDbAuditInfo::OwnedLists& lists = info->ownedLists();
@@ -55,9 +57,14 @@ OwnerState ownerState(const AcDbEntity* entity, AcDbAuditInfo* info) {
     // may.
     const bool ownsNothing = !listing && AcDbEntity::cast(owner) != nullptr && !owner->isAProxy() &&
                              owner->isA() != nullptr && owner->isA()->appName() == nullptr;
+    // A module's object whose record is described owns what its record
+    // files as owned.
+    std::optional<std::unordered_set<AcDbObjectId>> described;
+    if (!listing && !ownsNothing) described = vlt::db::describedOwnedIds(owner);
     if (listing || ownsNothing) known = lists.emplace(ownerId, listOf(owner)).first;
+    if (described) known = lists.emplace(ownerId, std::move(*described)).first;
     owner->close();
-    if (!listing && !ownsNothing) return OwnerState::kOtherKind;
+    if (!listing && !ownsNothing && !described) return OwnerState::kOtherKind;
   }
   return known->second.count(entity->objectId()) != 0 ? OwnerState::kListed : OwnerState::kNotListed;
 }

@@ -12,6 +12,7 @@
 #include "db/dbtrans.h"
 #include "objects/dbobjectstate.h"
 #include "objects/fixedpool.h"
+#include "objects/referenceaudit.h"
 #include "database/dbtransimpl.h"
 #include "database/dbundo.h"
 
@@ -522,16 +523,26 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
     if (fix) vlt::db::clearReadFindings(*db, objectId());
   }
   State& s = *mState;
-  // An object that owns itself (an entity's owner is the entity's audit's).
-  if (!s.owner.isNull() && s.owner == objectId() && AcDbEntity::cast(this) == nullptr) {
+  // An object that owns itself, or is owned by a module's object that does
+  // not own it, loses that owner (an entity's owner is the entity's audit's).
+  auto dropOwner = [&](const ACHAR* value, const ACHAR* validation) {
     info->errorsFound(1);
-    info->printError(L"owner", L"the object itself", L"another object", fix ? L"none" : L"kept");
+    info->printError(L"owner", value, validation, fix ? L"none" : L"kept");
     if (fix) {
       assertWriteEnabled();
       s.owner = AcDbObjectId::kNull;
       info->errorsFixed(1);
     }
+  };
+  if (!s.owner.isNull() && AcDbEntity::cast(this) == nullptr) {
+    if (s.owner == objectId()) {
+      dropOwner(L"the object itself", L"another object");
+    } else if (const std::unordered_set<AcDbObjectId>* owned = vlt::db::describedOwnedIds(s.owner, info)) {
+      if (owned->count(objectId()) == 0) dropOwner(L"does not list the object", L"an owner that lists it");
+    }
   }
+  // The references a module's record describes, each named by its field.
+  std::unordered_map<AcDbObjectId, int> described = vlt::db::auditDescribedReferences(this, info, fix);
   int gone = 0;
   for (const AcDbObjectId& id : s.persistentReactors()) gone += id.isValid() ? 0 : 1;
   const bool goneDict = !s.extDict.isNull() && !s.extDict.isValid();
@@ -550,6 +561,16 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
   }
   vlt::db::Snapshot snapshot;
   if (vlt::db::takeSnapshot(this, AcDb::kUndoFiler, snapshot) != Acad::eOk) return Acad::eOk;
+  // What the described references reported is not counted again here.
+  std::vector<bool> judgedAbove(snapshot.references.size(), false);
+  auto judged = [&](std::size_t i) { return i < judgedAbove.size() && judgedAbove[i]; };
+  for (std::size_t i = 0; i < snapshot.references.size(); ++i) {
+    auto it = described.find(snapshot.references[i].id);
+    if (it != described.end() && it->second > 0) {
+      --it->second;
+      judgedAbove[i] = true;
+    }
+  }
   const AcDbEntity* entity = AcDbEntity::cast(this);
   const AcDbObjectId layer = entity != nullptr ? entity->layerId() : AcDbObjectId::kNull;
   auto judgedHere = [&](const AcDbObjectId& id) {
@@ -564,7 +585,7 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
            (ref.kind == vlt::host::ReferenceKind::kHardOwnership || ref.kind == vlt::host::ReferenceKind::kHardPointer);
   };
   int self = 0;
-  for (const vlt::host::DwgReference& ref : snapshot.references) self += itself(ref) ? 1 : 0;
+  for (std::size_t i = 0; i < snapshot.references.size(); ++i) self += !judged(i) && itself(snapshot.references[i]) ? 1 : 0;
   if (self > 0) {
     info->errorsFound(self);
     info->printError(L"pointers", (std::to_wstring(self) + L" own or hold the object itself").c_str(),
@@ -578,7 +599,8 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
     }
   }
   int dangling = 0;
-  for (const vlt::host::DwgReference& ref : snapshot.references) dangling += judgedHere(ref.id) ? 1 : 0;
+  for (std::size_t i = 0; i < snapshot.references.size(); ++i)
+    dangling += !judged(i) && judgedHere(snapshot.references[i].id) ? 1 : 0;
   if (dangling == 0) return Acad::eOk;
   info->errorsFound(dangling);
   info->printError(L"pointers", (std::to_wstring(dangling) + L" name nothing").c_str(), L"objects of the drawing",

@@ -1,10 +1,11 @@
-// The protocol class of field listings (db/fieldlisting.h), the host's own:
+// The protocol classes of field listings and of the audit's field
+// references (db/fieldlisting.h), the host's own:
 // registered when the library loads, so that no module that attaches a
-// listing owns it.
+// listing owns them.
 #include "db/fieldlisting.h"
 
 namespace {
 
-const bool registered = (vlt::host::fieldListingClass(), true);
+const bool registered = (vlt::host::fieldListingClass(), vlt::host::fieldReferencesClass(), true);
 
 }  // namespace

@@ -21,7 +21,8 @@ namespace vlt::kit {
 struct ClassEntry {
   void (*rxInit)() = nullptr;
   AcRxClass* (*desc)() = nullptr;
-  // Attaches / detaches what the kit adds to the class (its field listing).
+  // Attaches / detaches what the kit adds to the class (its field listing
+  // and references).
   void (*attach)() = nullptr;
   void (*detach)() = nullptr;
 };
@@ -32,7 +33,7 @@ ClassEntry classEntry() {
   entry.rxInit = static_cast<void (*)()>(&T::rxInit);
   entry.desc = &T::desc;
   if constexpr (Described<T>) {
-    entry.attach = [] { attachListing(T::desc(), fieldListingOf<T>()); };
+    entry.attach = [] { attachListing(T::desc(), fieldListingOf<T>(), fieldReferencesOf<T>()); };
     entry.detach = [] { detachListing(T::desc()); };
   }
   return entry;

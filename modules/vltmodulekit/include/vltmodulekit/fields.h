@@ -15,6 +15,7 @@
 // Fields filed through item streams (itemstream.h: archives, plug-ins) are
 // `field(name, member, item)`, without a DXF group; `key(name)` gives such a
 // field its key/value form too (plugin.h).
+#include "db/fieldlisting.h"
 #include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
 #include "vltmodulekit/itemstream.h"
@@ -34,6 +35,22 @@
 
 
 namespace vlt::kit {
+
+// Audit: the reference an id member holds, named `name`, taking objects of
+// `takes` (null: any); the entry mends the member (a step of a class's own
+// gives its references through this, see Fields::custom).
+template <class M>
+  requires std::is_base_of_v<AcDbObjectId, M>
+void addReference(std::vector<vlt::host::FieldReference>& out, std::wstring name, M& member, bool owns = false,
+                  AcRxClass* (*takes)() = nullptr) {
+  vlt::host::FieldReference r;
+  r.field = std::move(name);
+  r.id = member;
+  r.owns = owns;
+  r.takes = takes;
+  r.set = [&member](const AcDbObjectId& id) { member = M(id); };
+  out.push_back(std::move(r));
+}
 
 // One listed field: its name and its value as text.
 struct ListedField {
@@ -195,6 +212,13 @@ struct Field {
   std::function<void(T&)> clear;            // read by code: empties a repeating list first
   std::function<void(T&)> older;            // a reader of an older record sets this
   std::function<bool(const T&)> check;      // audit: false when the value is not sound
+  // Audit: the references the field holds (an id, or those of a part or of a
+  // list's elements), each named after `name`; `takes` and `mayBeItself`
+  // (FieldOptions) apply to every one of them.
+  std::function<void(T&, std::vector<vlt::host::FieldReference>&, const std::wstring& name)> references;
+  AcRxClass* (*takes)() = nullptr;  // the class a reference field takes (null: any)
+  bool mayBeItself = false;         // a reference to the object itself may be meant
+  bool whole = false;               // the value itself (a list's element): named as its element
   // Through item streams (false from itemIn ends the read) and key/value
   // stores under `key`.
   std::function<void(const T&, ItemWriter&)> itemOut;
@@ -440,6 +464,20 @@ class FieldOptions {
     };
     return *this;
   }
+  // Audit: a reference field (or a part or list holding references) names
+  // objects of class C (or derived from it); a reference to an object of
+  // another class is damage.
+  template <class C>
+  FieldOptions& takes() {
+    field().takes = &C::desc;
+    return *this;
+  }
+  // Audit: a reference to the object itself may be meant (otherwise, as for
+  // every reference field, it is damage).
+  FieldOptions& mayBeItself() {
+    field().mayBeItself = true;
+    return *this;
+  }
   // Audit: `sound` tells whether a value is sound.
   FieldOptions& check(std::function<bool(const M&)> sound) {
     field().check = [ref = ref_, sound = std::move(sound)](const T& object) {
@@ -480,7 +518,9 @@ class Fields {
   }
   // The value itself (the elements of a list of plain values).
   FieldOptions<T, T> self(const wchar_t* name, Item item, Group dxf) {
-    return value<T>(name, [](T& o) -> T& { return o; }, item, dxf);
+    auto options = value<T>(name, [](T& o) -> T& { return o; }, item, dxf);
+    fields_.back().whole = true;
+    return options;
   }
 
   // A value the class gives and takes through a getter and a setter (a
@@ -543,6 +583,9 @@ class Fields {
     f.dxfIn = [member, sub](T& o, DxfRead& in) { return sub->readDxf(o.*member, in, nullptr); };
     f.dxfTake = [member, sub](T& o, DxfRead& in, const resbuf& item) { return sub->readDxfChecked(o.*member, in, &item); };
     f.listed = [member, sub, prefix = std::wstring(name)](const T& o) { return sub->listFields(o.*member, prefix); };
+    f.references = [member, sub](T& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& n) {
+      sub->referencesOf(o.*member, out, n);
+    };
     fields_.push_back(std::move(f));
     return options(member);
   }
@@ -818,6 +861,15 @@ class Fields {
         return static_cast<bool>(s->dxfTake(o, r.filer, item, r.version));
       };
     }
+    // A step that holds references: its `references(T&, out, name)` gives
+    // them to the audit (addReference).
+    if constexpr (requires(T& m, std::vector<vlt::host::FieldReference>& out, const std::wstring& n) {
+                    s->references(m, out, n);
+                  }) {
+      fields_.back().references = [s](T& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& n) {
+        s->references(o, out, n);
+      };
+    }
     // A step that lists several values: its `listed(const T&)`, one line each.
     if constexpr (requires(const T& o) { { s->listed(o) } -> std::convertible_to<std::vector<ListedField>>; }) {
       fields_.back().listed = [s](const T& o) { return std::vector<ListedField>(s->listed(o)); };
@@ -948,6 +1000,20 @@ class Fields {
     return out;
   }
 
+  // The references the fields hold, each named by its field (after
+  // `prefix`: a part's or an element's name).
+  void referencesOf(T& object, std::vector<vlt::host::FieldReference>& out, const std::wstring& prefix = {}) const {
+    for (const Field<T>& f : fields_) {
+      if (!f.references) continue;
+      const std::size_t first = out.size();
+      f.references(object, out, prefix.empty() ? f.name : f.whole ? prefix : prefix + L" " + f.name);
+      for (std::size_t i = first; i < out.size(); ++i) {
+        if (f.takes != nullptr && out[i].takes == nullptr) out[i].takes = f.takes;
+        out[i].mayBeItself = out[i].mayBeItself || f.mayBeItself;
+      }
+    }
+  }
+
   std::vector<std::wstring> failedChecks(const T& object) const {
     std::vector<std::wstring> out;
     for (const Field<T>& f : fields_) {
@@ -1019,8 +1085,30 @@ class Fields {
     f.listed = [ref, n = std::wstring(name)](const T& o) {
       return std::vector<ListedField>{{n, listingTextOf(ref(const_cast<T&>(o)))}};
     };
+    if constexpr (detail::kIsId<M>) f.references = idReference<M>(ref, item);
     fields_.push_back(std::move(f));
     return FieldOptions<T, M>(*this, fields_.size() - 1, std::move(ref));
+  }
+
+  // The reference an id member of a pointer or ownership item holds.
+  template <class M>
+  static decltype(Field<T>::references) idReference(std::function<M&(T&)> ref, Item item) {
+    if (item != Item::SoftPointer && item != Item::HardPointer && item != Item::SoftOwnership &&
+        item != Item::HardOwnership)
+      return nullptr;
+    const bool owns = item == Item::SoftOwnership || item == Item::HardOwnership;
+    return [ref, owns](T& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) {
+      addReference(out, name, ref(o), owns);
+    };
+  }
+
+  // The references of a list's elements, each named by its place.
+  template <class E, class Member, class SubPtr>
+  static decltype(Field<T>::references) elementReferences(Member member, SubPtr sub) {
+    return [member, sub](T& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) {
+      std::size_t i = 0;
+      for (auto& e : o.*member) sub->referencesOf(e, out, name + L" " + std::to_wstring(i++));
+    };
   }
 
   template <class M>
@@ -1035,6 +1123,7 @@ class Fields {
     f.listed = [ref, n = std::wstring(name)](const T& o) {
       return std::vector<ListedField>{{n, itemListingText(ref(const_cast<T&>(o)))}};
     };
+    if constexpr (detail::kIsId<M>) f.references = idReference<M>(ref, item);
     fields_.push_back(std::move(f));
     return FieldOptions<T, M>(*this, fields_.size() - 1, std::move(ref));
   }
@@ -1116,6 +1205,7 @@ class Fields {
       return countSound(in, n) && elements(o, sub, n);
     };
     f.listed = listedCount(name, member);
+    f.references = elementReferences<E>(member, sub);
     fields_.push_back(std::move(f));
   }
 
@@ -1149,6 +1239,7 @@ class Fields {
       return true;
     };
     f.listed = listedCount(name, member);
+    f.references = elementReferences<E>(member, sub);
     fields_.push_back(std::move(f));
   }
 

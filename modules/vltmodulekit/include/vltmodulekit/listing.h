@@ -1,7 +1,8 @@
 #pragma once
 // The listing of a described class's fields by name, attached to its
 // run-time class as the host's field-listing extension (db/fieldlisting.h),
-// through which vltdbx lists them.
+// through which vltdbx lists them, and the references its record holds as
+// the host's field-references extension, which the host's audit judges.
 #include "db/fieldlisting.h"
 #include "vltmodulekit/record.h"
 
@@ -27,7 +28,26 @@ vlt::host::FieldListing* fieldListingOf() {
   return &listing;
 }
 
-void attachListing(AcRxClass* cls, vlt::host::FieldListing* listing);
+// The references T's own record holds, for the host's audit.
+template <class T>
+class RecordReferences : public vlt::host::FieldReferences {
+ public:
+  std::vector<vlt::host::FieldReference> referencesOf(AcDbObject& object) const override {
+    std::vector<vlt::host::FieldReference> out;
+    if (T* typed = T::cast(&object)) recordOf<T>().referencesOf(*typed, out);
+    return out;
+  }
+};
+
+template <class T>
+vlt::host::FieldReferences* fieldReferencesOf() {
+  static RecordReferences<T> references;
+  return &references;
+}
+
+// Attach both to the class (detach takes both back).
+void attachListing(AcRxClass* cls, vlt::host::FieldListing* listing,
+                   vlt::host::FieldReferences* references = nullptr);
 void detachListing(AcRxClass* cls);
 
 }  // namespace vlt::kit
