@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,32 @@ TEST(KitReferences, EachReferenceFieldIsNamedWithWhatItTakesAndMendsItsMember) {
   EXPECT_EQ(h.links[1].target, made[4]);
   EXPECT_EQ(h.ids[0], made[0]);
   EXPECT_EQ(h.style, made[0]);
+}
+
+// The elements of a set cannot change in place: mending one takes it out.
+TEST(KitReferences, AReferenceOfASetIsMendedByTakingItOut) {
+  struct Group {
+    std::set<AcDbObjectId> members;
+  };
+  AcDbDatabase db(true, true);
+  Group g;
+  for (int i = 0; i < 3; ++i) {
+    AcDbObjectId id;
+    auto* line = new AcDbLine();
+    ASSERT_EQ(db.addAcDbObject(id, line), Acad::eOk);
+    line->close();
+    g.members.insert(id);
+  }
+  Fields<Group> f;
+  f.list(L"members", &Group::members, {}, Item::SoftPointer, {330, Item::SoftPointer});
+  std::vector<vlt::host::FieldReference> refs;
+  f.referencesOf(g, refs);
+  ASSERT_EQ(refs.size(), 3u);
+  EXPECT_EQ(refs[1].field, L"members 1");
+  const AcDbObjectId gone = refs[1].id;
+  refs[1].set(AcDbObjectId::kNull);
+  EXPECT_EQ(g.members.size(), 2u);
+  EXPECT_EQ(g.members.count(gone), 0u);
 }
 
 }  // namespace

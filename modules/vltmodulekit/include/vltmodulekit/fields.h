@@ -1106,8 +1106,28 @@ class Fields {
   template <class E, class Member, class SubPtr>
   static decltype(Field<T>::references) elementReferences(Member member, SubPtr sub) {
     return [member, sub](T& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) {
+      auto& elements = o.*member;
       std::size_t i = 0;
-      for (auto& e : o.*member) sub->referencesOf(e, out, name + L" " + std::to_wstring(i++));
+      if constexpr (std::is_const_v<std::remove_reference_t<decltype(*elements.begin())>>) {
+        // Elements kept in order (a std::set of ids): mending takes the
+        // element out and puts what replaces it in.
+        if constexpr (detail::kIsId<E>) {
+          const std::vector<E> held(elements.begin(), elements.end());
+          for (const E& id : held) {
+            E copy = id;
+            const std::size_t first = out.size();
+            sub->referencesOf(copy, out, name + L" " + std::to_wstring(i++));
+            for (std::size_t k = first; k < out.size(); ++k) {
+              out[k].set = [&elements, id](const AcDbObjectId& to) {
+                elements.erase(id);
+                if (!to.isNull()) elements.insert(E(to));
+              };
+            }
+          }
+        }
+      } else {
+        for (auto& e : elements) sub->referencesOf(e, out, name + L" " + std::to_wstring(i++));
+      }
     };
   }
 
