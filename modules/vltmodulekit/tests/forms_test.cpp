@@ -11,6 +11,7 @@
 #include "vltmodulekit/handrecord.h"
 
 #include <functional>
+#include <set>
 
 namespace vlt::kit::test {
 namespace {
@@ -782,6 +783,46 @@ TEST_F(KitForms, ANullFilerIsAnsweredNotFollowed) {
   EXPECT_EQ(object.dwgInFields(nullptr), Acad::eNullFilerPointer);
   EXPECT_EQ(object.dxfOutFields(nullptr), Acad::eNullFilerPointer);
   EXPECT_EQ(object.dxfInFields(nullptr), Acad::eNullFilerPointer);
+}
+
+// A counted list of plain values filling an ordered set: read back in
+// order, a value read twice standing once, the set replaced.
+struct SetHolder {
+  std::set<Adesk::Int32> tags;
+};
+
+TEST_F(KitForms, ACountedListFillsAnOrderedSet) {
+  Fields<SetHolder> f;
+  f.list(L"tags", &SetHolder::tags, {Item::Int32, {90, Item::Int32}}, Item::Int32, {91, Item::Int32});
+  SetHolder from;
+  from.tags = {5, 1, 3};
+  BinaryDwgFiler out;
+  f.writeDwg(from, out);
+  BinaryDwgFiler in(out.data(), out.references());
+  SetHolder back;
+  back.tags = {9};
+  DwgRead read{in, 0, false};
+  ASSERT_TRUE(f.readDwg(back, read));
+  EXPECT_EQ(back.tags, from.tags);
+
+  BinaryDwgFiler twice;
+  twice.writeInt32(3);
+  for (Adesk::Int32 v : {4, 2, 4}) twice.writeInt32(v);
+  BinaryDwgFiler twiceIn(twice.data(), twice.references());
+  DwgRead again{twiceIn, 0, false};
+  ASSERT_TRUE(f.readDwg(back, again));
+  EXPECT_EQ(back.tags, (std::set<Adesk::Int32>{2, 4}));
+
+  MemoryDxfFiler dxf;
+  f.writeDxf(from, dxf);
+  ASSERT_EQ(dxf.items().size(), 4u);
+  EXPECT_EQ(dxf.items()[1].integer, 1) << "in the set's order";
+  MemoryDxfFiler dxfIn;
+  dxfIn.setItems(dxf.items());
+  SetHolder fromDxf;
+  DxfRead readDxf{dxfIn, 0, DxfForm::Checked};
+  ASSERT_TRUE(f.readDxf(fromDxf, readDxf, nullptr));
+  EXPECT_EQ(fromDxf.tags, from.tags);
 }
 }  // namespace
 }  // namespace vlt::kit::test
