@@ -1,23 +1,30 @@
 #pragma once
 // The carpet entity: a rolled reinforcement carpet with its definition
-// (and area), basic and additional reinforcement layers, realised bars and
-// positions. Its record, drawing and editing are built by the carpet-entity
-// part of the module; here stand the module's one persistence version, the
-// steel-area helpers with the carpet application's answers and their
-// fallbacks, and the parts and values the layers rely on.
+// (and area and name), basic, additional and manual reinforcement layers,
+// realised bars and positions. Here stand its parts, its queries of names,
+// geometry, bars and reinforcement parameters with the carpet
+// application's answers and their fallbacks, the plan filter, copying,
+// erasing and the audit. Its record, drawing and editing are built by
+// later parts of the module.
 #include "db/dbentity.h"
 #include "ge/arrays.h"
 #include "ge/matrix3d.h"
+#include "ge/plane.h"
 #include "ge/point3d.h"
+#include "ge/vector3d.h"
 #include "mfc/cstring.h"
+#include "vltbase/binarychunk.h"
 #include "vltcarpet/additionalreinforcement.h"
 #include "vltcarpet/basicreinforcement.h"
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetrealisation.h"
 #include "vltcarpet/minimalclass.h"
+#include "vltcarpet/paperspacedefinition.h"
 #include "vltcarpet/positionmanagement.h"
+#include "vltcarpet/reinforcement.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -30,11 +37,21 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   ACRX_DECLARE_MEMBERS(VLT_CROLMAT_Carpet);
   VLT_CROLMAT_Carpet();
   ~VLT_CROLMAT_Carpet() override;
-  VLT_CROLMAT_Carpet(const VLT_CROLMAT_Carpet&) = delete;
   VLT_CROLMAT_Carpet& operator=(const VLT_CROLMAT_Carpet&) = delete;
+  // A copy of the carpet with its layers of every kind, its manual layer,
+  // lists and flags; it remembers its source's id.
+  AcRxObject* clone() const override;
 
   // The persistence version every record of the carpet module writes.
   static int versionNumber() { return 50; }
+  // The end marker of the carpet's record.
+  static constexpr std::uint32_t ms_rEvezOdade = 0xF1395AA5u;
+  // The bases of the drawing markers of the realised bars, the area's
+  // holes and its other parts.
+  static int barMarkers() { return 100; }
+  // The carpet settings of the carpet's drawing (the working one while it
+  // has none).
+  VLT_CROLMAT_Properties& getProperties() const;
 
   // Steel area (cm² per metre) of bars of `diameter` (mm) at `distance`
   // (m): the carpet application's answer, else d² π / 400 / distance (0,
@@ -51,6 +68,61 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
                                                                  double erfAs, bool automaticLaying);
   // Lets the application append a grip point; 0 without one.
   static int appendPointToArray(AcGePoint3dArray& points, const AcGePoint3d& point);
+
+  // Names, through the definition's carpet name (empty and 0 without one).
+  CString fullName() const;
+  CString elementName() const;
+  void changeElementName(const CString& name);
+  bool isForSameElement(const VLT_CROLMAT_Carpet* other) const;
+  int carpetNumber() const;
+  void setCarpetNumber(int number);
+
+  // Geometry in world coordinates.
+  AcGeVector3d definitionDirection() const;
+  AcGeVector3d rollDirection() const;
+  // Through the start point, the bars' direction first, the roll direction
+  // second.
+  AcGePlane getCarpetPlane() const;
+  void getCarpetDefinition(AcGePoint3d& start, AcGeVector3d& definitionDir, AcGeVector3d& rollDir, double& leftEdge,
+                           double& rightEdge, double& carpetLength, double& zero) const;
+  // The point moved across the bars onto the nearest slot line.
+  AcGePoint3d nearestPointInGrid(const AcGePoint3d& point) const;
+
+  // Bars by their drawing marker (barMarkers() + index).
+  double diameterOfBar(int marker) const;
+  void describeDefect(int marker) const;
+  void getBarParameters(int marker, double& diameter, double& length) const;
+  // Both mark the carpet as changed by hand and repaint its steel lists.
+  double changeDiameter(int marker, double diameter);
+  void deleteBar(int marker);
+  void swapRollDirection();
+  void readjustEdgesAndBeltsToBars();
+  void checkDescriptors(unsigned mask) const;
+  void checkOwners() const;
+
+  // Reinforcement parameters; the point is not used.
+  double anchorageLength(double diameter, const AcGePoint2d& point) const;
+  double overlapLength(double diameter) const;
+  double overlapLength(double diameter, const AcGePoint2d& point) const;
+  void getBasicLayingParameters(double& first, double& second) const;
+  double getMaxErfAs() const;
+
+  // Whether a plan shows the carpet; an automatically laid carpet turns the
+  // record into a check plan.
+  bool showMe(VLT_CROLMAT_PaperSpaceDefinition::Def& def) const;
+  bool showMe(const AcDbObjectId& viewport, VLT_CROLMAT_PaperSpaceDefinition::Def& def) const;
+  void addSteellist(const AcDbObjectId& id) { m_steelLists.insert(id); }
+  const std::set<AcDbObjectId>& steelLists() const { return m_steelLists; }
+
+  // Erasing withdraws the carpet's positions, un-erasing registers them.
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  // Carpets take no part in deep cloning.
+  Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                 Adesk::Boolean isPrimary = true) const override;
+  Acad::ErrorStatus subGetClassID(GUID* id) const override;
+  // Mends a mirror-inverted frame, audits the parts once each, refits the
+  // edges and turns orphaned realised bars into bars of the manual layer.
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
   // The carpet's parts.
   const VLT_CROLMAT_CarpetRealisation& getRealisation() const { return m_realisation; }
@@ -72,6 +144,9 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   // The layer's place in the list; -1 when it is not the carpet's.
   int positionOf(const VLT_CROLMAT_AdditionalReinforcement* layer) const;
 
+  const VLT_CROLMAT_ManualReinforcement& getManualReinforcement() const { return m_manual; }
+  VLT_CROLMAT_ManualReinforcement& getManualReinforcement() { return m_manual; }
+
   bool isAutomaticLaying() const { return m_automaticLaying; }
   void setAutomaticLaying(bool automatic) { m_automaticLaying = automatic; }
   bool onLowerLayer() const { return m_onLowerLayer; }
@@ -90,6 +165,29 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   static int holeMarkers() { return 29000; }
   CString steelMaterial() const { return m_steelMaterial; }
   void setSteelMaterial(const CString& material) { m_steelMaterial = material; }
+  CString BSteelMaterial() const { return m_BSteelMaterial; }
+  void setBSteelMaterial(const CString& material) { m_BSteelMaterial = material; }
+  bool ignoreExistingReinf() const;
+  void ignoreExistingReinf(bool ignore);
+  bool ignoreMandatoryEdges() const;
+  void ignoreMandatoryEdges(bool ignore);
+  void percentInBasicReinforcement(double percent) { m_percentInBasicReinforcement = percent; }
+  double percentInBasicReinforcement() const { return m_percentInBasicReinforcement; }
+  bool hasManualChanges() const { return m_hasManualChanges; }
+  void madeManualChange();
+  // False for an automatically laid carpet, else unless the settings lay no belts.
+  bool hasBelts() const;
+  // Whether the basic layer lays no bars.
+  bool noBasicLaying() const;
+  // The source's id for a copy (null otherwise).
+  AcDbObjectId copiedFromId() const { return m_copiedFromId; }
+  using LengthList = std::vector<std::pair<double, double>>;
+  void setBlockingLengths(const LengthList& basic, const LengthList& additional) {
+    m_blockingLengthsBasic = basic;
+    m_blockingLengthsAdditional = additional;
+  }
+  const LengthList& blockingLengthsBasic() const { return m_blockingLengthsBasic; }
+  const LengthList& blockingLengthsAdditional() const { return m_blockingLengthsAdditional; }
   double slabWidth() const { return m_slabWidth; }
   void setSlabWidth(double width) { m_slabWidth = width; }
   // The carpet's diameter lists: each entry a diameter and whether it is used.
@@ -138,18 +236,40 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   VLT_CARPET_DECLARE_FILERS();
 
  private:
+  // The copy behind clone.
+  VLT_CROLMAT_Carpet(const VLT_CROLMAT_Carpet& source);
+
+  // The next free carpet number per element name of the carpet's drawing.
+  std::map<CString, unsigned long>& getCarpetNumbers() const;
+  // Records a graphics change on every steel list showing the carpet.
+  void repaintSteellists();
+  // Gives every part this carpet.
+  void ownParts();
+
   VLT_CROLMAT_CarpetDefinition m_definition;
   VLT_CROLMAT_CarpetRealisation m_realisation;
   VLT_CROLMAT_BasicReinforcement m_basic;
   VLT_CROLMAT_PositionManagement m_positions;
   std::vector<VLT_CROLMAT_AdditionalReinforcement*> m_additionalLayers;
+  VLT_CROLMAT_ManualReinforcement m_manual;
   bool m_automaticLaying = false;
   bool m_onLowerLayer = false;
-  bool m_inXsiDirection = true;
+  bool m_inXsiDirection = false;
   bool m_usesOldAreas = false;
   AcGeMatrix3d m_coordSystem;
   CString m_steelMaterial;
-  double m_slabWidth = 0.0;
+  CString m_BSteelMaterial;
+  // The value records older than the slab width held.
+  double m_slabWidth = 0.2;
   DiameterList m_basicDiameters;
   DiameterList m_additionalDiameters;
+  LengthList m_blockingLengthsBasic;
+  LengthList m_blockingLengthsAdditional;
+  bool m_ignoreMandatoryEdges = false;
+  double m_percentInBasicReinforcement = 0.0;
+  bool m_hasManualChanges = false;
+  bool m_ignoreExistingReinf = true;
+  AcDbObjectId m_copiedFromId;
+  VLT_CBinaryChunk<char> m_reserved;
+  std::set<AcDbObjectId> m_steelLists;
 };

@@ -121,7 +121,8 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
                              std::vector<double>& parameters) const;
   void checkOwners(const std::set<const VLT_CROLMAT_Reinforcement*>& layers,
                    const std::set<const VLT_CROLMAT_Steelbar*>& bars) const;
-  // The realised bars that hold no steel bar, each reported as an error.
+  // The realised bars that hold no steel bar, each reported as an error
+  // (the one answer complete already).
   Acad::ErrorStatus auditOrphanedBars(std::set<VLT_CROLMAT_SteelbarRealisation*>& orphans, AcDbAuditInfo* info);
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   // Bars, layout and positions cleared.

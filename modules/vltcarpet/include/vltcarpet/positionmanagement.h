@@ -12,4 +12,10 @@ class VLT_CROLMAT_PositionManagement : public VLT_CSubEntity {
   // 1.2 times the weight per metre of diameter 12 (the application's, else
   // the settings' cached table).
   double weightOfRollingAid() const;
+
+  // Withdraws the carpet's positions from the reinforcement-detailing
+  // module, and registers them there again. The positions part of the
+  // module fills them; until then the carpet registers no positions.
+  void retractBPositions() {}
+  void transferExistingPositionsToB() {}
 };

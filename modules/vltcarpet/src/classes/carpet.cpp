@@ -3,6 +3,8 @@
 #include "vltcarpet/arxinterface.h"
 #include "vltcarpet/carpet.h"
 
+#include "vltcarpet/additionalreinforcement.h"
+
 #include "vlt_assert/smartassert.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/properties.h"
@@ -54,16 +56,73 @@ int VLT_CROLMAT_Carpet::appendPointToArray(AcGePoint3dArray& points, const AcGeP
   return app != nullptr ? app->appendPointToArray(points, point) : 0;
 }
 
-VLT_CROLMAT_Carpet::VLT_CROLMAT_Carpet() {
+VLT_CROLMAT_Carpet::VLT_CROLMAT_Carpet() { ownParts(); }
+
+namespace {
+
+// A copy of the layer in its own kind.
+VLT_CROLMAT_AdditionalReinforcement* copyOfLayer(const VLT_CROLMAT_AdditionalReinforcement& layer) {
+  switch (layer.typeOfAddLaying()) {
+    case VLT_CROLMAT_AdditionalReinforcement::kTypeBAddReinf:
+      return new VLT_CROLMAT_AdditionalReinforcementTypeB(
+          static_cast<const VLT_CROLMAT_AdditionalReinforcementTypeB&>(layer));
+    case VLT_CROLMAT_AdditionalReinforcement::kInbetweenAddReinf:
+      return new VLT_CROLMAT_AdditionalReinforcementInbetween(
+          static_cast<const VLT_CROLMAT_AdditionalReinforcementInbetween&>(layer));
+    default:
+      return new VLT_CROLMAT_AdditionalReinforcement(layer);
+  }
+}
+
+}  // namespace
+
+VLT_CROLMAT_Carpet::VLT_CROLMAT_Carpet(const VLT_CROLMAT_Carpet& source)
+    : AcDbEntity(),
+      m_definition(source.m_definition),
+      m_realisation(source.m_realisation),
+      m_basic(source.m_basic),
+      m_positions(source.m_positions),
+      m_manual(source.m_manual),
+      m_automaticLaying(source.m_automaticLaying),
+      m_onLowerLayer(source.m_onLowerLayer),
+      m_inXsiDirection(source.m_inXsiDirection),
+      m_usesOldAreas(source.m_usesOldAreas),
+      m_coordSystem(source.m_coordSystem),
+      m_steelMaterial(source.m_steelMaterial),
+      m_BSteelMaterial(source.m_BSteelMaterial),
+      m_slabWidth(source.m_slabWidth),
+      m_basicDiameters(source.m_basicDiameters),
+      m_additionalDiameters(source.m_additionalDiameters),
+      m_blockingLengthsBasic(source.m_blockingLengthsBasic),
+      m_blockingLengthsAdditional(source.m_blockingLengthsAdditional),
+      m_ignoreMandatoryEdges(source.m_ignoreMandatoryEdges),
+      m_percentInBasicReinforcement(source.m_percentInBasicReinforcement),
+      m_hasManualChanges(source.m_hasManualChanges),
+      m_ignoreExistingReinf(true),
+      m_copiedFromId(source.objectId()),
+      m_reserved(source.m_reserved) {
+  const Acad::ErrorStatus es = setPropertiesFrom(&source, true);
+  VLT_ASSERT(es == Acad::eOk)(static_cast<int>(es));
+  for (const VLT_CROLMAT_AdditionalReinforcement* layer : source.m_additionalLayers) {
+    if (layer != nullptr) appendAdditionalReinforcement(copyOfLayer(*layer));
+  }
+  ownParts();
+}
+
+AcRxObject* VLT_CROLMAT_Carpet::clone() const { return new VLT_CROLMAT_Carpet(*this); }
+
+void VLT_CROLMAT_Carpet::ownParts() {
+  m_basic.setCarpet(this);
+  m_manual.setCarpet(this);
   m_definition.setCarpet(this);
   m_realisation.setCarpet(this);
-  m_basic.setCarpet(this);
   m_positions.setCarpet(this);
 }
 
+// The layers go with the carpet whether or not it is new to the drawing.
 VLT_CROLMAT_Carpet::~VLT_CROLMAT_Carpet() {
   // The realised bars let go of the layers' bars before the layers go.
-  m_realisation = VLT_CROLMAT_CarpetRealisation();
+  m_realisation.resetRealisation();
   for (VLT_CROLMAT_AdditionalReinforcement* layer : m_additionalLayers) delete layer;
 }
 
@@ -108,7 +167,20 @@ double VLT_CROLMAT_Carpet::basicReinforcementMinimalBarDiameter() const {
   return basicReinforcementMinimalBarDiameter(allowedDiameters(0));
 }
 
+VLT_CROLMAT_Properties& VLT_CROLMAT_Carpet::getProperties() const { return VLT_CROLMAT_Properties::instance(database()); }
+
 double VLT_CROLMAT_Carpet::anchorageLength(double diameter) const {
-  return VLT_CROLMAT_Properties::instance(database())
-      .anchorageLength(m_onLowerLayer, diameter, getArea().concreteMaterial(), m_steelMaterial, m_slabWidth);
+  return getProperties().anchorageLength(m_onLowerLayer, diameter, getArea().concreteMaterial(), m_steelMaterial,
+                                         m_slabWidth);
 }
+
+double VLT_CROLMAT_Carpet::anchorageLength(double diameter, const AcGePoint2d&) const {
+  return anchorageLength(diameter);
+}
+
+double VLT_CROLMAT_Carpet::overlapLength(double diameter) const {
+  return getProperties().overlapLength(m_onLowerLayer, diameter, getArea().concreteMaterial(), m_steelMaterial,
+                                       m_slabWidth);
+}
+
+double VLT_CROLMAT_Carpet::overlapLength(double diameter, const AcGePoint2d&) const { return overlapLength(diameter); }

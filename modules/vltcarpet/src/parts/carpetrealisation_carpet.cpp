@@ -63,8 +63,13 @@ void VLT_CROLMAT_CarpetRealisation::getIntersectionPoints(const AcGeLinearEnt2d&
 void VLT_CROLMAT_CarpetRealisation::checkOwners(const std::set<const VLT_CROLMAT_Reinforcement*>&,
                                                 const std::set<const VLT_CROLMAT_Steelbar*>&) const {}
 
-Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::auditOrphanedBars(std::set<VLT_CROLMAT_SteelbarRealisation*>&,
-                                                                   AcDbAuditInfo*) {
+Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::auditOrphanedBars(std::set<VLT_CROLMAT_SteelbarRealisation*>& orphans,
+                                                                   AcDbAuditInfo* info) {
+  for (VLT_CROLMAT_SteelbarRealisation& bar : m_bars) {
+    if (!bar.containedBars().empty()) continue;
+    orphans.insert(&bar);
+    if (info != nullptr) info->errorsFound(1);
+  }
   return Acad::eOk;
 }
 
