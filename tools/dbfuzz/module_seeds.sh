@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Seeds for module_reader_fuzz from a normal build: each module's sample
 # helper on a small drawing of its own, in both formats, and the same cut to
-# one module entity each (split_seeds.py), also in both formats.
+# one module entity each (split_seeds.py), also in both formats, and each
+# drawing with its module objects' references made cycles (cycle_seeds.py:
+# objects that name themselves or each other), in both formats.
 #
 #   module_seeds.sh BUILD OUT      (BUILD a normal build folder with the samples)
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 out="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
-mkdir -p "$out/whole" "$out/cut"
+mkdir -p "$out/whole" "$out/cut" "$out/cycles"
 export VLT_HOME="$out/home" VLT_MODULE_PATH="$build/modules"
 vltdbx="$build/bin/vltdbx"
 "$vltdbx" convert "$here/../../host/db/tests/drawings/entities_only.dxf" "$out/start.vdwg" >/dev/null
@@ -22,5 +24,7 @@ for sample in "$build"/bin/vlt*_sample; do
 done
 python3 "$here/split_seeds.py" "$out/cut" "$out"/whole/*.dxf
 for cut in "$out"/cut/*.dxf; do "$vltdbx" convert "$cut" "${cut%.dxf}.vdwg" >/dev/null; done
+python3 "$here/cycle_seeds.py" "$out/cycles" "$out"/whole/*.dxf
+for cycle in "$out"/cycles/*.dxf; do "$vltdbx" convert "$cycle" "${cycle%.dxf}.vdwg" >/dev/null; done
 rm "$out/start.vdwg"
-echo "seeds: $out/whole $out/cut"
+echo "seeds: $out/whole $out/cut $out/cycles"

@@ -2,7 +2,7 @@
 """Damaged copies of drawings through vltdbx: info, convert to both formats
 and reading back what was written, each run under time and memory limits.
 
-    mutation_run.py VLTDBX WORK SEED... [--copies N] [--jobs J] [--seed S]
+    mutation_run.py VLTDBX WORK SEED... [--copies N] [--jobs J] [--seed S] [--references]
 
 Every copy is a seed drawing damaged in one of several ways (cut short, bits
 flipped, runs of bytes overwritten, 32-bit counts made huge, slices swapped
@@ -13,6 +13,13 @@ an exit code other than 0, 1 or 2, takes longer than the time limit,
 writes ("Wrote") a file that does not open again, or refuses to write one
 because what it would write does not read back. Failing copies are kept
 in WORK/failures; the figures go to stdout.
+
+With --references every copy is a DXF seed with one reference of a module's
+object changed (its owner or another pointer group made the object itself,
+a handle no object has or the handle of another object of the file), and
+each copy is audited too: the figures say how many audit reports and, of
+those it does not, how many list the same as their seed (the change did not
+reach the drawing: harmless) and which did not (kept in WORK/unreported).
 """
 import argparse
 import os
@@ -97,6 +104,44 @@ def mutate(data, rng, is_dxf):
     return bytes(data), kind
 
 
+REFERENCE_CODES = ("330", "340", "350", "360")
+
+
+def mutate_reference(data, rng):
+    """One reference group of a module object's record changed; None when
+    the seed has none."""
+    lines = data.decode("utf-8", "replace").split("\n")
+    pairs = [[lines[i].strip(), lines[i + 1]] for i in range(0, len(lines) - 1, 2)]
+    handles, places = [], []
+    i = 0
+    while i < len(pairs):
+        j = i + 1
+        while j < len(pairs) and pairs[j][0] != "0":
+            j += 1
+        if pairs[i][0] == "0":
+            handle = next((v.strip() for c, v in pairs[i + 1:j] if c in ("5", "105")), None)
+            if handle:
+                handles.append(handle)
+                if pairs[i][1].strip().startswith("VLT"):
+                    places += [(p, handle) for p in range(i + 1, j) if pairs[p][0] in REFERENCE_CODES]
+        i = j
+    if not places:
+        return None, None
+    at, own = rng.choice(places)
+    kind = rng.choice(["self", "missing", "other"])
+    if kind == "self":
+        to = own
+    elif kind == "missing":
+        taken = {h.upper() for h in handles}
+        to = next(format(h, "X") for h in range(0xFFFF0, 0, -1) if format(h, "X") not in taken)
+    else:
+        to = rng.choice(handles)
+    owner = at > 0 and pairs[at - 1][0] == "5"
+    label = ("owner" if owner else "reference %s" % pairs[at][0]) + " to " + kind
+    pairs[at][1] = to
+    return ("\n".join("%s\n%s" % (c, v) for c, v in pairs) + "\n").encode(), label
+
+
 def run(vltdbx, args, cwd):
     start = time.monotonic()
     try:
@@ -107,7 +152,7 @@ def run(vltdbx, args, cwd):
         return "hang", b"", TIME_LIMIT
 
 
-def one(vltdbx, work, index, seed_path, data, kind):
+def one(vltdbx, work, index, seed_path, data, kind, seed_listing=None):
     folder = os.path.join(work, "runs", str(index % 64))
     os.makedirs(folder, exist_ok=True)
     ext = os.path.splitext(seed_path)[1]
@@ -115,7 +160,7 @@ def one(vltdbx, work, index, seed_path, data, kind):
     path = os.path.join(folder, name)
     with open(path, "wb") as f:
         f.write(data)
-    outcome = {"runs": 0, "failure": None, "opened": False, "written": 0, "seconds": 0.0}
+    outcome = {"runs": 0, "failure": None, "opened": False, "written": 0, "seconds": 0.0, "audit": None}
 
     def step(args):
         code, output, seconds = run(vltdbx, args, folder)
@@ -151,6 +196,20 @@ def one(vltdbx, work, index, seed_path, data, kind):
                     break
             if os.path.exists(os.path.join(folder, target)):
                 os.remove(os.path.join(folder, target))
+    if seed_listing is not None and not outcome["failure"] and outcome["opened"]:
+        code, output = step(["audit", name])
+        if not isinstance(code, int):
+            outcome["failure"] = (code, "audit", output)
+        elif code != 0:
+            outcome["audit"] = "reported"
+        else:
+            code, listing = step(["list", name])
+            same = code == 0 and listing == seed_listing
+            outcome["audit"] = "harmless" if same else "unreported"
+            if not same:
+                kept = os.path.join(work, "unreported")
+                os.makedirs(kept, exist_ok=True)
+                shutil.copy(path, os.path.join(kept, "%s-%s" % (kind.replace(" ", "_"), name)))
     if outcome["failure"]:
         failures = os.path.join(work, "failures")
         os.makedirs(failures, exist_ok=True)
@@ -169,18 +228,34 @@ def main():
     parser.add_argument("--copies", type=int, default=2000)
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--seed", type=int, default=16)
+    parser.add_argument("--references", action="store_true")
     a = parser.parse_args()
     rng = random.Random(a.seed)
     seeds = [(s, open(s, "rb").read()) for s in a.seeds]
     os.makedirs(a.work, exist_ok=True)
+    listings = {}
+    if a.references:
+        seeds = [(s, d) for s, d in seeds if s.endswith(".dxf")]
+        for s, _ in seeds:
+            code, listing, _ = run(a.vltdbx, ["list", os.path.abspath(s)], a.work)
+            # The listing names the file: the copies' are compared by name.
+            listings[s] = listing.replace(os.path.abspath(s).encode(), b"")
     copies = []
-    for i in range(a.copies):
+    i = 0
+    while len(copies) < a.copies and seeds:
         path, data = seeds[i % len(seeds)]
-        damaged, kind = mutate(data, rng, path.endswith(".dxf"))
-        copies.append((i, path, damaged, kind))
+        i += 1
+        if a.references:
+            damaged, kind = mutate_reference(data, rng)
+            if damaged is None:
+                continue
+            kind = os.path.splitext(os.path.basename(path))[0] + " " + kind
+        else:
+            damaged, kind = mutate(data, rng, path.endswith(".dxf"))
+        copies.append((len(copies), path, damaged, kind))
     start = time.monotonic()
     with ThreadPoolExecutor(a.jobs) as pool:
-        results = list(pool.map(lambda c: one(a.vltdbx, a.work, *c), copies))
+        results = list(pool.map(lambda c: one(a.vltdbx, a.work, *c, seed_listing=listings.get(c[1])), copies))
     elapsed = time.monotonic() - start
     failures = [r["failure"] for r in results if r["failure"]]
     print("copies %d from %d seeds, vltdbx runs %d, %.0f s (%d jobs)" %
@@ -189,6 +264,11 @@ def main():
           (sum(r["opened"] for r in results), sum(not r["opened"] for r in results),
            sum(r["written"] for r in results), "yes" if not failures else "no"))
     print("failures %d%s" % (len(failures), "" if not failures else ": " + ", ".join(sorted({f[0] for f in failures}))))
+    if a.references:
+        audited = [r for r in results if r["audit"]]
+        count = lambda what: sum(r["audit"] == what for r in audited)
+        print("references changed %d, audited %d: reported %d, harmless (listed as the seed) %d, unreported %d" %
+              (len(results), len(audited), count("reported"), count("harmless"), count("unreported")))
     sys.exit(1 if failures else 0)
 
 

@@ -1,0 +1,40 @@
+#!/bin/sh
+# Every module's sample drawing with its objects' references made cycles
+# (tools/dbfuzz/module_seeds.sh, cycle_seeds.py: objects that name
+# themselves or each other), in both formats: info, list, render and convert
+# end without a crash or a hang; audit names the cycles of the modules whose
+# records describe those references (the drawing's other modules keep them
+# in records of their own); audit --fix mends the drawing, which then audits
+# clean.
+#   module_cycles.sh BUILD DIR
+set -u
+build="$1"; dir="$2"
+vltdbx="$build/bin/vltdbx"
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/testlib.sh"
+rm -rf "$dir" && mkdir -p "$dir" || exit 1
+bash "$here/../../dbfuzz/module_seeds.sh" "$build" "$dir/seeds" >"$dir/seeds.txt" 2>&1 || { cat "$dir/seeds.txt"; fail "no seeds"; }
+cd "$dir" || exit 1
+export VLT_HOME="$dir/seeds/home" VLT_MODULE_PATH="$build/modules"
+# (each run bounded in time: a walk that does not end is a failure)
+bounded() { want="$1"; shift; timeout 60 "$vltdbx" "$@" >out.txt 2>err.txt; got=$?
+  [ "$got" -eq "$want" ] || { cat out.txt err.txt; fail "vltdbx $* exited $got, expected $want"; }; }
+found=0
+for f in seeds/cycles/*.dxf seeds/cycles/*.vdwg; do
+  found=$((found + 1))
+  ext="${f##*.}"
+  bounded 0 info "$f"
+  bounded 0 list "$f"
+  bounded 0 render "$f" picture.svg
+  bounded 0 convert "$f" again.dxf
+  bounded 0 convert "$f" again.vdwg
+  case "$(basename "$f")" in
+    vltcarpet-self.* | vltdrafting-* | vltgridaxis-self.* | vltloads-self.* | vltrebar-self.* | vltroadway-self.* | vltslabparts-self.*)
+      bounded 1 audit "$f" ;;
+    *) timeout 60 "$vltdbx" audit "$f" >out.txt 2>&1; [ $? -le 1 ] || { cat out.txt; fail "audit $f"; } ;;
+  esac
+  bounded 0 audit "$f" --fix -o "mended.$ext"
+  bounded 0 audit "mended.$ext"; has out.txt ": 0 errors found"
+done
+[ "$found" -ge 20 ] || fail "only $found drawings with cycles"
+echo "ok: $found drawings with cycles"
