@@ -196,6 +196,15 @@ TEST_F(Carpet, PlansFilterByNameLayerDirectionAndCarpetList) {
   fromViewport.m_checkPlan = 1;
   EXPECT_TRUE(carpet.showMe(AcDbObjectId::kNull, fromViewport));
   EXPECT_EQ(fromViewport, Def());
+  // A viewport's own record decides, and is handed out.
+  const AcDbObjectId viewport = db().continuousLinetype();
+  Def upperOff;
+  upperOff.m_upperLayer = 0;
+  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(viewport, upperOff);
+  Def handed;
+  EXPECT_FALSE(carpet.showMe(viewport, handed));
+  EXPECT_EQ(handed, upperOff);
+  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(viewport, Def());
 }
 
 TEST_F(Carpet, CopiesAreFoundInCarpetListsThroughTheirSourcesId) {

@@ -6,6 +6,8 @@
 #include "ge/point2d.h"
 #include "vltcarpet/subentity.h"
 
+#include <cstddef>
+
 class VLT_CROLMAT_Interconnect : public VLT_CSubEntity {
  public:
   VLT_CROLMAT_Interconnect() = default;
@@ -39,6 +41,9 @@ class VLT_CROLMAT_Interconnect : public VLT_CSubEntity {
   static void describe(vlt::kit::Fields<VLT_CROLMAT_Interconnect>& f);
 
  private:
+  static void* operator new[](std::size_t) = delete;
+  static void operator delete[](void*) = delete;
+
   AcGePoint2d m_startPoint;
   AcGePoint2d m_endPoint;
 };

@@ -4,12 +4,15 @@
 
 #include "vltbase/docdata.h"
 #include "vltbase/gl.h"
+#include "vltbase/transactionmanager.h"
 #include "vltcarpet/arxinterface.h"
 #include "vltcarpet/carpetname.h"
 #include "vltcarpet/properties.h"
 #include "vltcarpet/steellist.h"
 
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 
 // Names.
 
@@ -230,7 +233,19 @@ bool VLT_CROLMAT_Carpet::showMe(VLT_CROLMAT_PaperSpaceDefinition::Def& def) cons
 }
 
 bool VLT_CROLMAT_Carpet::showMe(const AcDbObjectId& viewport, VLT_CROLMAT_PaperSpaceDefinition::Def& def) const {
-  def = VLT_CROLMAT_PaperSpaceDefinition::instance()->getDefForId(viewport);
+  {
+    // The viewport's record is read inside a transaction of the working
+    // drawing (none without one).
+    std::optional<VLT_DOZTransactionManager> transaction;
+    if (vlt::base::detail::workingDatabase() != nullptr) {
+      try {
+        transaction.emplace();
+      } catch (const std::runtime_error&) {
+        transaction.reset();
+      }
+    }
+    def = VLT_CROLMAT_PaperSpaceDefinition::instance()->getDefForId(viewport);
+  }
   return showMe(def);
 }
 
