@@ -757,6 +757,102 @@ TEST_F(KitForms, APartGoesWithItsOwnersVersionInBothForms) {
   EXPECT_EQ(untouched.first, 0.0);
 }
 
+// Step objects of one format: a step of both formats filed at another place
+// in each (binaryOnly, dxfOnly, listed once), a step with the binary
+// directions only and one with the DXF directions only.
+struct SplitPart {
+  double real = 0.0;
+  Adesk::Int32 tag = 0;
+  Adesk::Int32 marker = 0;  // what the binary marker word read
+  CString note;             // DXF only
+  struct Real {
+    void dwgOut(const SplitPart& p, AcDbDwgFiler& f) const { f.writeDouble(p.real); }
+    void dwgIn(SplitPart& p, AcDbDwgFiler& f, int) const { f.readDouble(&p.real); }
+    void dxfOut(const SplitPart& p, AcDbDxfFiler& f) const { f.writeDouble(40, p.real); }
+    bool dxfIn(SplitPart& p, AcDbDxfFiler& f, int) const { return takeGroup(f, 40, p.real); }
+    std::wstring text(const SplitPart& p) const { return listingReal(p.real); }
+  };
+  struct Marker {
+    void dwgOut(const SplitPart&, AcDbDwgFiler& f) const { f.writeInt32(0x5A5A); }
+    void dwgIn(SplitPart& p, AcDbDwgFiler& f, int) const { f.readInt32(&p.marker); }
+  };
+  struct Note {
+    void dxfOut(const SplitPart& p, AcDbDxfFiler& f) const { f.writeString(1, p.note.GetString()); }
+    bool dxfIn(SplitPart& p, AcDbDxfFiler& f, int) const { return takeGroup(f, 1, p.note); }
+  };
+  static void describe(Fields<SplitPart>& f) {
+    f.custom(L"real", Real{}).binaryOnly();
+    f.field(L"tag", &SplitPart::tag, Item::Int32, {90, Item::Int32});
+    f.custom(L"real", Real{}).dxfOnly().unlisted();
+    f.custom(L"marker", Marker{});
+    f.custom(L"note", Note{});
+  }
+};
+
+TEST_F(KitForms, AStepObjectOfOneFormatIsFiledInThatFormatOnly) {
+  SplitPart from;
+  from.real = 2.5;
+  from.tag = 7;
+  from.note = L"n";
+  BinaryDwgFiler out;
+  ASSERT_EQ(writePartDwg(from, out), Acad::eOk);
+  BinaryDwgFiler expected;
+  expected.writeDouble(2.5);
+  expected.writeInt32(7);
+  expected.writeInt32(0x5A5A);
+  EXPECT_EQ(out.data(), expected.data()) << "the real first, the marker, no note";
+  SplitPart back;
+  BinaryDwgFiler in(out.data(), {});
+  ASSERT_EQ(readPartDwg(back, in, 1), Acad::eOk);
+  EXPECT_EQ(back.real, 2.5);
+  EXPECT_EQ(back.tag, 7);
+  EXPECT_EQ(back.marker, 0x5A5A);
+  EXPECT_EQ(back.note, CString());
+
+  MemoryDxfFiler dxf;
+  ASSERT_EQ(writePartDxf(from, dxf), Acad::eOk);
+  std::vector<int> codes;
+  for (const DxfItem& item : dxf.items()) codes.push_back(item.code);
+  EXPECT_EQ(codes, (std::vector<int>{90, 40, 1})) << "the real after the tag, the note, no marker";
+  SplitPart fromDxf;
+  MemoryDxfFiler dxfIn;
+  dxfIn.setItems(dxf.items());
+  ASSERT_EQ(readPartDxf(fromDxf, dxfIn, 1), Acad::eOk);
+  EXPECT_EQ(fromDxf.real, 2.5);
+  EXPECT_EQ(fromDxf.tag, 7);
+  EXPECT_EQ(fromDxf.marker, 0);
+  EXPECT_EQ(fromDxf.note, CString(L"n"));
+
+  // Listed once, where the binary record holds it; the one-format steps
+  // without a text not at all.
+  const std::vector<ListedField> listed = partOf<SplitPart>().listFields(from);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0].name, L"real");
+  EXPECT_EQ(listed[0].value, L"2.5");
+  EXPECT_EQ(listed[1].name, L"tag");
+
+  // Malformed: a binary record without its marker, a DXF record whose real
+  // is a text or missing.
+  BinaryDwgFiler shortRecord;
+  shortRecord.writeDouble(2.5);
+  shortRecord.writeInt32(7);
+  SplitPart cut;
+  BinaryDwgFiler cutIn(shortRecord.data(), {});
+  EXPECT_NE(readPartDwg(cut, cutIn, 1), Acad::eOk);
+  std::vector<DxfItem> wrongKind = dxf.items();
+  wrongKind[1] = DxfItem::makeText(40, L"no number");
+  SplitPart wrong;
+  MemoryDxfFiler wrongIn;
+  wrongIn.setItems(wrongKind);
+  EXPECT_EQ(readPartDxf(wrong, wrongIn, 1), Acad::eInvalidInput);
+  EXPECT_EQ(wrong.real, 0.0);
+  SplitPart missing;
+  MemoryDxfFiler missingIn;
+  missingIn.setItems({dxf.items()[0], dxf.items()[2]});
+  EXPECT_EQ(readPartDxf(missing, missingIn, 1), Acad::eInvalidDxfCode);
+  EXPECT_EQ(missing.note, CString());
+}
+
 TEST_F(KitForms, ReadByCodeAStepTakesTheGroupsOfItsCode) {
   CodedStepObject from;
   from.m_width = 2.0;

@@ -14,35 +14,32 @@ struct VltvCrSectFiling {
   using Section = VLT_CV164CrSect;
 
   // Read from version 2, kept from version 102: older angles are 0.
-  static vlt::kit::Step<Section> angle() {
-    vlt::kit::Step<Section> step;
-    step.dwgOut = [](const Section& s, AcDbDwgFiler& f) { vlt::roadway::dwg::putDouble(f, s.m_dAngle2Axis); };
-    step.dwgIn = [](Section& s, AcDbDwgFiler& f, int version) {
+  struct Angle {
+    void dwgOut(const Section& s, AcDbDwgFiler& f) const { vlt::roadway::dwg::putDouble(f, s.m_dAngle2Axis); }
+    void dwgIn(Section& s, AcDbDwgFiler& f, int version) const {
       if (version > 1) s.m_dAngle2Axis = vlt::roadway::dwg::getDouble(f);
       if (version < 102) s.m_dAngle2Axis = 0.0;
-    };
-    step.dxfOut = [](const Section& s, AcDbDxfFiler& f) { f.writeDouble(40, s.m_dAngle2Axis); };
-    step.dxfIn = [](Section& s, AcDbDxfFiler& f, int version) {
+    }
+    void dxfOut(const Section& s, AcDbDxfFiler& f) const { f.writeDouble(40, s.m_dAngle2Axis); }
+    bool dxfIn(Section& s, AcDbDxfFiler& f, int version) const {
       if (version > 1 && !vlt::kit::takeGroup(f, 40, s.m_dAngle2Axis)) return false;
       if (version < 102) s.m_dAngle2Axis = 0.0;
       return true;
-    };
-    step.text = [](const Section& s) { return vlt::kit::listingReal(s.m_dAngle2Axis); };
-    return step;
-  }
+    }
+    std::wstring text(const Section& s) const { return vlt::kit::listingReal(s.m_dAngle2Axis); }
+  };
 
   // The count of polylines, then per polyline its vertex count and vertices.
   // Readers replace the polylines; each is read while the data lasts.
-  static vlt::kit::Step<Section> polylines() {
-    vlt::kit::Step<Section> step;
-    step.dwgOut = [](const Section& s, AcDbDwgFiler& f) {
+  struct Polylines {
+    void dwgOut(const Section& s, AcDbDwgFiler& f) const {
       vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>(s.m_polylines.size()));
       for (const Section::Vertices& vertices : s.m_polylines) {
         vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>(vertices.size()));
         for (const AcGePoint2d& v : vertices) vlt::roadway::dwg::putPoint2d(f, v);
       }
-    };
-    step.dwgIn = [](Section& s, AcDbDwgFiler& f, int) {
+    }
+    void dwgIn(Section& s, AcDbDwgFiler& f, int) const {
       s.m_polylines.clear();
       const Adesk::Int32 count = vlt::roadway::dwg::getInt32(f);
       if (!vlt::roadway::dwg::soundCount(f, count)) return;
@@ -56,15 +53,15 @@ struct VltvCrSectFiling {
           polyline.push_back(v);
         }
       }
-    };
-    step.dxfOut = [](const Section& s, AcDbDxfFiler& f) {
+    }
+    void dxfOut(const Section& s, AcDbDxfFiler& f) const {
       f.writeInt32(90, static_cast<Adesk::Int32>(s.m_polylines.size()));
       for (const Section::Vertices& vertices : s.m_polylines) {
         f.writeInt32(90, static_cast<Adesk::Int32>(vertices.size()));
         for (const AcGePoint2d& v : vertices) f.writePoint2d(10, v);
       }
-    };
-    step.dxfIn = [](Section& s, AcDbDxfFiler& f, int) {
+    }
+    bool dxfIn(Section& s, AcDbDxfFiler& f, int) const {
       s.m_polylines.clear();
       Adesk::Int32 count = 0;
       if (!vlt::roadway::takeCount(f, count)) return false;
@@ -79,57 +76,52 @@ struct VltvCrSectFiling {
         }
       }
       return true;
-    };
-    step.text = [](const Section& s) {
+    }
+    std::wstring text(const Section& s) const {
       std::wstring text;
       for (const Section::Vertices& vertices : s.m_polylines) {
         if (!text.empty()) text += L", ";
         text += std::to_wstring(vertices.size());
       }
       return std::to_wstring(s.m_polylines.size()) + L" (" + text + L" vertices)";
-    };
-    return step;
-  }
+    }
+  };
 
   // The marker word of the binary record (not compared).
-  static vlt::kit::Step<Section> marker() {
-    vlt::kit::Step<Section> step;
-    step.dwgOut = [](const Section&, AcDbDwgFiler& f) { vlt::roadway::dwg::putInt32(f, Section::kMarker); };
-    step.dwgIn = [](Section&, AcDbDwgFiler& f, int) { vlt::roadway::dwg::getInt32(f); };
-    return step;
-  }
+  struct Marker {
+    void dwgOut(const Section&, AcDbDwgFiler& f) const { vlt::roadway::dwg::putInt32(f, Section::kMarker); }
+    void dwgIn(Section&, AcDbDwgFiler& f, int) const { vlt::roadway::dwg::getInt32(f); }
+  };
 
   // The ground, then the side level marks (from version 3); readers empty
   // both lists first.
-  static vlt::kit::Step<Section> levelMarks() {
-    vlt::kit::Step<Section> step;
-    step.dwgOut = [](const Section& s, AcDbDwgFiler& f) {
+  struct LevelMarks {
+    void dwgOut(const Section& s, AcDbDwgFiler& f) const {
       vlt::roadway::writeIdsDwg(s.m_levelMarksGround, f);
       vlt::roadway::writeIdsDwg(s.m_levelMarksSide, f);
-    };
-    step.dwgIn = [](Section& s, AcDbDwgFiler& f, int version) {
+    }
+    void dwgIn(Section& s, AcDbDwgFiler& f, int version) const {
       s.m_levelMarksGround.clear();
       s.m_levelMarksSide.clear();
       if (version <= 2) return;
       vlt::roadway::readIdsDwg(s.m_levelMarksGround, f);
       if (f.filerStatus() == Acad::eOk) vlt::roadway::readIdsDwg(s.m_levelMarksSide, f);
-    };
-    step.dxfOut = [](const Section& s, AcDbDxfFiler& f) {
+    }
+    void dxfOut(const Section& s, AcDbDxfFiler& f) const {
       vlt::roadway::writeIdsDxf(s.m_levelMarksGround, f);
       vlt::roadway::writeIdsDxf(s.m_levelMarksSide, f);
-    };
-    step.dxfIn = [](Section& s, AcDbDxfFiler& f, int version) {
+    }
+    bool dxfIn(Section& s, AcDbDxfFiler& f, int version) const {
       s.m_levelMarksGround.clear();
       s.m_levelMarksSide.clear();
       if (version <= 2) return true;
       return vlt::roadway::readIdsDxf(s.m_levelMarksGround, f) && vlt::roadway::readIdsDxf(s.m_levelMarksSide, f);
-    };
-    step.text = [](const Section& s) {
+    }
+    std::wstring text(const Section& s) const {
       return std::to_wstring(s.m_levelMarksGround.size()) + L" ground, " + std::to_wstring(s.m_levelMarksSide.size()) +
              L" side";
-    };
-    return step;
-  }
+    }
+  };
 };
 
 void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
@@ -142,18 +134,18 @@ void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
   r.field(L"normal", &VLT_CV164CrSect::m_vecNormal, Item::Vector3d, {210, Item::Vector3d}).since(1).dxfAfter();
   r.field(L"cross fall left", &VLT_CV164CrSect::m_dCrossFallLeft, Item::Double, {40, Item::Double});
   r.field(L"cross fall right", &VLT_CV164CrSect::m_dCrossFallRight, Item::Double, {40, Item::Double});
-  r.custom(L"angle to axis", F::angle(), 0, true);
+  r.custom(L"angle to axis", F::Angle{}, 0, true);
   r.field(L"region", &VLT_CV164CrSect::m_idRegion, Item::SoftPointer, {330, Item::SoftPointer})
       .takes<VLT_CVRegion>();
   r.field(L"axis", &VLT_CV164CrSect::m_idAxis, Item::SoftPointer, {330, Item::SoftPointer});
-  r.custom(L"polylines", F::polylines());
+  r.custom(L"polylines", F::Polylines{});
   r.field(L"second view n:m relation", &VLT_CV164CrSect::m_dNmRelationView, Item::Double, {40, Item::Double})
       .since(1)
       .dxfAfter();
   r.field(L"second view", &VLT_CV164CrSect::m_bCopy, Item::Boolean, {90, Item::Boolean}).since(1).dxfAfter();
   r.field(L"second view point", &VLT_CV164CrSect::m_ptCopy, Item::Point3d, {11, Item::Point3d}).since(1).dxfAfter();
-  r.custom(L"marker", F::marker());
-  r.custom(L"level marks", F::levelMarks());
+  r.custom(L"marker", F::Marker{});
+  r.custom(L"level marks", F::LevelMarks{});
 }
 
 Acad::ErrorStatus VLT_CV164CrSect::dwgOutFields(AcDbDwgFiler* filer) const {

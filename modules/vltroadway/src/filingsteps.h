@@ -1,7 +1,7 @@
 #pragma once
 // Record steps the road-alignment classes share beside the kit's plain
 // fields: the optional normal of the DXF forms, counts, point maps keyed by
-// station, the station maps, the reserved byte and the end marker.
+// station, the station maps and lists of soft pointers.
 #include "db/gedwgio.h"
 #include "db/gedxfio.h"
 #include "dwgio.h"
@@ -12,20 +12,23 @@
 #include <map>
 #include <vector>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace vlt::roadway {
 
 // The DXF normal (210): written when the filer asks for defaults or it is
 // not (0, 0, 1); a record without it has (0, 0, 1). Binary: always.
 template <class T>
-vlt::kit::Step<T> normalStep(AcGeVector3d T::*member) {
-  vlt::kit::Step<T> step;
-  step.dwgOut = [member](const T& o, AcDbDwgFiler& f) { vlt::kit::writeDwg(f, vlt::kit::Item::Vector3d, o.*member); };
-  step.dwgIn = [member](T& o, AcDbDwgFiler& f, int) { vlt::kit::readDwg(f, vlt::kit::Item::Vector3d, o.*member); };
-  step.dxfOut = [member](const T& o, AcDbDxfFiler& f) {
+struct NormalStep {
+  AcGeVector3d T::*member;
+
+  void dwgOut(const T& o, AcDbDwgFiler& f) const { vlt::kit::writeDwg(f, vlt::kit::Item::Vector3d, o.*member); }
+  void dwgIn(T& o, AcDbDwgFiler& f, int) const { vlt::kit::readDwg(f, vlt::kit::Item::Vector3d, o.*member); }
+  void dxfOut(const T& o, AcDbDxfFiler& f) const {
     if (f.includesDefaultValues() || !(o.*member).isEqualTo(AcGeVector3d::kZAxis)) f.writeVector3d(210, o.*member);
-  };
-  step.dxfIn = [member](T& o, AcDbDxfFiler& f, int) {
+  }
+  bool dxfIn(T& o, AcDbDxfFiler& f, int) const {
     o.*member = AcGeVector3d::kZAxis;
     resbuf item{};
     if (f.readResBuf(&item) != Acad::eOk) return false;
@@ -36,28 +39,32 @@ vlt::kit::Step<T> normalStep(AcGeVector3d T::*member) {
     if (vlt::kit::takeDxf(f, item, o.*member)) return true;
     vlt::kit::refuseGroup(f, 210);
     return false;
-  };
-  step.text = [member](const T& o) { return vlt::kit::listingTextOf(o.*member); };
-  return step;
-}
+  }
+  std::wstring text(const T& o) const { return vlt::kit::listingTextOf(o.*member); }
+};
 
 // A count under 90; a negative one fails the filer.
 bool takeCount(AcDbDxfFiler& filer, Adesk::Int32& count);
 
 // A count of what a later step reads (binary Int32, DXF 90): the writer
-// gives the size, the reader keeps the count in `scratch` (a negative one
-// fails the filer).
+// gives the size `counted` answers, the reader keeps the count in `scratch`
+// (a negative one fails the filer).
 template <class T, class Counted>
-vlt::kit::Step<T> countStep(Adesk::Int32 T::*scratch, Counted counted) {
-  vlt::kit::Step<T> step;
-  step.dwgOut = [counted](const T& o, AcDbDwgFiler& f) { dwg::putInt32(f, static_cast<Adesk::Int32>(counted(o))); };
-  step.dwgIn = [scratch](T& o, AcDbDwgFiler& f, int) {
+struct CountStep {
+  Adesk::Int32 T::*scratch;
+  Counted counted;
+
+  void dwgOut(const T& o, AcDbDwgFiler& f) const { dwg::putInt32(f, static_cast<Adesk::Int32>(counted(o))); }
+  void dwgIn(T& o, AcDbDwgFiler& f, int) const {
     o.*scratch = dwg::getInt32(f);
     if (!dwg::soundCount(f, o.*scratch)) o.*scratch = 0;
-  };
-  step.dxfOut = [counted](const T& o, AcDbDxfFiler& f) { f.writeInt32(90, static_cast<Adesk::Int32>(counted(o))); };
-  step.dxfIn = [scratch](T& o, AcDbDxfFiler& f, int) { return takeCount(f, o.*scratch); };
-  return step;
+  }
+  void dxfOut(const T& o, AcDbDxfFiler& f) const { f.writeInt32(90, static_cast<Adesk::Int32>(counted(o))); }
+  bool dxfIn(T& o, AcDbDxfFiler& f, int) const { return takeCount(f, o.*scratch); }
+};
+template <class T, class Counted>
+CountStep<T, Counted> countStep(Adesk::Int32 T::*scratch, Counted counted) {
+  return {scratch, std::move(counted)};
 }
 
 // A map of owned points keyed by station; `replaceLater` decides which of two
@@ -94,27 +101,5 @@ void writeIdsDwg(const std::vector<AcDbObjectId>& ids, AcDbDwgFiler& filer);
 void readIdsDwg(std::vector<AcDbObjectId>& ids, AcDbDwgFiler& filer);
 void writeIdsDxf(const std::vector<AcDbObjectId>& ids, AcDbDxfFiler& filer);
 bool readIdsDxf(std::vector<AcDbObjectId>& ids, AcDbDxfFiler& filer);
-
-// The reserved byte as a one-byte chunk (DXF 310).
-template <class T>
-vlt::kit::Step<T> reservedByteStep(char T::*member) {
-  vlt::kit::Step<T> step;
-  step.dwgOut = [member](const T& o, AcDbDwgFiler& f) { dwg::putByte(f, o.*member); };
-  step.dwgIn = [member](T& o, AcDbDwgFiler& f, int) { o.*member = dwg::getByte(f); };
-  step.dxfOut = [member](const T& o, AcDbDxfFiler& f) {
-    char byte = o.*member;
-    ads_binary chunk{};
-    chunk.clen = 1;
-    chunk.buf = &byte;
-    f.writeBChunk(310, chunk);
-  };
-  step.dxfIn = [member](T& o, AcDbDxfFiler& f, int) {
-    resbuf item{};
-    if (!vlt::kit::expectGroup(f, item, 310)) return false;
-    o.*member = item.resval.rbinary.clen > 0 && item.resval.rbinary.buf != nullptr ? item.resval.rbinary.buf[0] : 0;
-    return true;
-  };
-  return step;
-}
 
 }  // namespace vlt::roadway

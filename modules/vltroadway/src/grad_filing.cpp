@@ -15,17 +15,16 @@ struct VltvGradFiling {
   // label offset (from version 3). Readers replace every point; a station
   // read twice keeps the later point in binary records, the earlier in DXF
   // ones. The inclines are computed again.
-  static vlt::kit::Step<Grad> points() {
-    vlt::kit::Step<Grad> step;
-    step.dwgOut = [](const Grad& g, AcDbDwgFiler& f) {
+  struct Points {
+    void dwgOut(const Grad& g, AcDbDwgFiler& f) const {
       for (const auto& [key, p] : g.m_mapPoints) {
         vlt::roadway::dwg::putDouble(f, p->getHeight());
         vlt::roadway::dwg::putDouble(f, p->getStation());
         vlt::roadway::dwg::putDouble(f, p->getRootRadius());
         vlt::kit::writeDwg(f, Item::Vector3d, p->getOffset());
       }
-    };
-    step.dwgIn = [](Grad& g, AcDbDwgFiler& f, int version) {
+    }
+    void dwgIn(Grad& g, AcDbDwgFiler& f, int version) const {
       g.deletePoints();
       for (Adesk::Int32 i = 0; i < g.m_nPointsRead; ++i) {
         const double height = vlt::roadway::dwg::getDouble(f);
@@ -41,16 +40,16 @@ struct VltvGradFiling {
         vlt::roadway::insertByStation(g.m_mapPoints, std::move(point), true);
       }
       g.recomputeInclines();
-    };
-    step.dxfOut = [](const Grad& g, AcDbDxfFiler& f) {
+    }
+    void dxfOut(const Grad& g, AcDbDxfFiler& f) const {
       for (const auto& [key, p] : g.m_mapPoints) {
         f.writeDouble(40, p->getHeight());
         f.writeDouble(40, p->getStation());
         f.writeDouble(40, p->getRootRadius());
         f.writeVector3d(210, p->getOffset());
       }
-    };
-    step.dxfIn = [](Grad& g, AcDbDxfFiler& f, int version) {
+    }
+    bool dxfIn(Grad& g, AcDbDxfFiler& f, int version) const {
       g.deletePoints();
       bool complete = true;
       for (Adesk::Int32 i = 0; i < g.m_nPointsRead && complete; ++i) {
@@ -69,8 +68,8 @@ struct VltvGradFiling {
       }
       g.recomputeInclines();
       return complete;
-    };
-    step.text = [](const Grad& g) {
+    }
+    std::wstring text(const Grad& g) const {
       std::wstring text;
       for (const auto& [key, p] : g.m_mapPoints) {
         if (!text.empty()) text += L"; ";
@@ -78,35 +77,33 @@ struct VltvGradFiling {
         if (!vltv_isUndefined(p->getRootRadius())) text += L" R " + vlt::kit::listingReal(p->getRootRadius());
       }
       return text.empty() ? std::wstring(L"none") : text;
-    };
-    return step;
-  }
+    }
+  };
 
   // Both station maps and their switches (from version 6; older records
   // have none and both switches on).
-  static vlt::kit::Step<Grad> stations() {
-    vlt::kit::Step<Grad> step;
-    step.dwgOut = [](const Grad& g, AcDbDwgFiler& f) {
+  struct Stations {
+    void dwgOut(const Grad& g, AcDbDwgFiler& f) const {
       vlt::roadway::writeStationsDwg(g.m_mapAxisStations, f);
       vlt::roadway::dwg::putBoolean(f, g.m_bDrawAxisStations);
       vlt::roadway::writeStationsDwg(g.m_mapUserStations, f);
       vlt::roadway::dwg::putBoolean(f, g.m_bDrawUserStations);
-    };
-    step.dwgIn = [](Grad& g, AcDbDwgFiler& f, int version) {
+    }
+    void dwgIn(Grad& g, AcDbDwgFiler& f, int version) const {
       clearStations(g);
       if (version <= 5) return;
       vlt::roadway::readStationsDwg(g.m_mapAxisStations, f);
       g.m_bDrawAxisStations = vlt::roadway::dwg::getBoolean(f) == 1;
       vlt::roadway::readStationsDwg(g.m_mapUserStations, f);
       g.m_bDrawUserStations = vlt::roadway::dwg::getBoolean(f) == 1;
-    };
-    step.dxfOut = [](const Grad& g, AcDbDxfFiler& f) {
+    }
+    void dxfOut(const Grad& g, AcDbDxfFiler& f) const {
       vlt::roadway::writeStationsDxf(g.m_mapAxisStations, f);
       f.writeBoolean(90, g.m_bDrawAxisStations);
       vlt::roadway::writeStationsDxf(g.m_mapUserStations, f);
       f.writeBoolean(90, g.m_bDrawUserStations);
-    };
-    step.dxfIn = [](Grad& g, AcDbDxfFiler& f, int version) {
+    }
+    bool dxfIn(Grad& g, AcDbDxfFiler& f, int version) const {
       clearStations(g);
       if (version <= 5) return true;
       Adesk::Int32 axis = 1, user = 1;
@@ -115,15 +112,14 @@ struct VltvGradFiling {
       g.m_bDrawAxisStations = axis != 0;
       g.m_bDrawUserStations = user != 0;
       return read;
-    };
-    step.text = [](const Grad& g) {
+    }
+    std::wstring text(const Grad& g) const {
       return L"axis " + vlt::roadway::stationsText(g.m_mapAxisStations) + L" (" +
              (g.m_bDrawAxisStations ? L"shown" : L"hidden") + L"), user " +
              vlt::roadway::stationsText(g.m_mapUserStations) + L" (" + (g.m_bDrawUserStations ? L"shown" : L"hidden") +
              L")";
-    };
-    return step;
-  }
+    }
+  };
 
   static void clearStations(Grad& g) {
     g.m_mapAxisStations.clear();
@@ -138,7 +134,7 @@ void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
       .version(Item::Int32, kCurrentVersion, {70, Item::Int16})
       .warnAs(L"DaraDAVU.ARX")
       .missingSubclass(Acad::eBadDxfSequence);
-  r.custom(L"normal", vlt::roadway::normalStep(&VLT_CVGrad::m_vecGradNormal));
+  r.custom(L"normal", vlt::roadway::NormalStep<VLT_CVGrad>{&VLT_CVGrad::m_vecGradNormal});
   r.custom(L"point count", vlt::roadway::countStep(&VLT_CVGrad::m_nPointsRead,
                                                    [](const VLT_CVGrad& g) { return g.m_mapPoints.size(); }));
   r.field(L"name", &VLT_CVGrad::m_strGradName, Item::String, {1, Item::String});
@@ -150,9 +146,9 @@ void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
   // The stored height itself: the text style's size follows the last
   // viewport drawn, and an undrawn gradient has none.
   r.field(L"text height mm", &VLT_CVGrad::m_dTextSizeMM, Item::Double, {40, Item::Double}).since(4, 3.5);
-  r.custom(L"points", VltvGradFiling::points());
-  r.custom(L"stations", VltvGradFiling::stations());
-  r.custom(L"reserved", vlt::roadway::reservedByteStep(&VLT_CVGrad::m_cReserved), 103);
+  r.custom(L"points", VltvGradFiling::Points{});
+  r.custom(L"stations", VltvGradFiling::Stations{});
+  r.field(L"reserved", &VLT_CVGrad::m_cReserved, Item::BinaryChunk, {310, Item::BinaryChunk}).since(103);
   r.endWord({kEndMarker, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Skip, false, 6});
 }
 

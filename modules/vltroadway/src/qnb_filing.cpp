@@ -14,15 +14,17 @@ struct VltvQnbFiling {
   // Cross fall and station of each point of one side in ascending station.
   // Readers replace the side's points; of two points of one station the
   // earlier stays.
-  static vlt::kit::Step<Band> side(Band::PointMap Band::*map, Adesk::Int32 Band::*count) {
-    vlt::kit::Step<Band> step;
-    step.dwgOut = [map](const Band& b, AcDbDwgFiler& f) {
+  struct Side {
+    Band::PointMap Band::*map;
+    Adesk::Int32 Band::*count;
+
+    void dwgOut(const Band& b, AcDbDwgFiler& f) const {
       for (const auto& [key, p] : b.*map) {
         vlt::roadway::dwg::putDouble(f, p->getCrossFall());
         vlt::roadway::dwg::putDouble(f, p->getStation());
       }
-    };
-    step.dwgIn = [map, count](Band& b, AcDbDwgFiler& f, int) {
+    }
+    void dwgIn(Band& b, AcDbDwgFiler& f, int) const {
       vlt::roadway::deleteAll(b.*map);
       for (Adesk::Int32 i = 0; i < b.*count; ++i) {
         const double crossFall = vlt::roadway::dwg::getDouble(f);
@@ -30,14 +32,14 @@ struct VltvQnbFiling {
         if (f.filerStatus() != Acad::eOk) return;
         vlt::roadway::insertByStation(b.*map, std::make_unique<VLT_CVQnbPoint>(crossFall, station), false);
       }
-    };
-    step.dxfOut = [map](const Band& b, AcDbDxfFiler& f) {
+    }
+    void dxfOut(const Band& b, AcDbDxfFiler& f) const {
       for (const auto& [key, p] : b.*map) {
         f.writeDouble(40, p->getCrossFall());
         f.writeDouble(40, p->getStation());
       }
-    };
-    step.dxfIn = [map, count](Band& b, AcDbDxfFiler& f, int) {
+    }
+    bool dxfIn(Band& b, AcDbDxfFiler& f, int) const {
       vlt::roadway::deleteAll(b.*map);
       for (Adesk::Int32 i = 0; i < b.*count; ++i) {
         double crossFall = 0.0, station = 0.0;
@@ -45,17 +47,16 @@ struct VltvQnbFiling {
         vlt::roadway::insertByStation(b.*map, std::make_unique<VLT_CVQnbPoint>(crossFall, station), false);
       }
       return true;
-    };
-    step.text = [map](const Band& b) {
+    }
+    std::wstring text(const Band& b) const {
       std::wstring text;
       for (const auto& [key, p] : b.*map) {
         if (!text.empty()) text += L"; ";
         text += vlt::kit::listingReal(p->getStation()) + L" km " + vlt::kit::listingReal(p->getCrossFall()) + L" %";
       }
       return text.empty() ? std::wstring(L"none") : text;
-    };
-    return step;
-  }
+    }
+  };
 };
 
 void VLT_CVQnb::describe(vlt::kit::Record<VLT_CVQnb>& r) {
@@ -63,7 +64,7 @@ void VLT_CVQnb::describe(vlt::kit::Record<VLT_CVQnb>& r) {
       .version(Item::Int32, kCurrentVersion, {70, Item::Int16})
       .warnAs(L"DaraDAVU.ARX")
       .missingSubclass(Acad::eBadDxfSequence);
-  r.custom(L"normal", vlt::roadway::normalStep(&VLT_CVQnb::m_vecQnbNormal));
+  r.custom(L"normal", vlt::roadway::NormalStep<VLT_CVQnb>{&VLT_CVQnb::m_vecQnbNormal});
   r.custom(L"left count", vlt::roadway::countStep(&VLT_CVQnb::m_nLeftRead,
                                                   [](const VLT_CVQnb& b) { return b.m_mapPointsLeft.size(); }));
   r.custom(L"right count", vlt::roadway::countStep(&VLT_CVQnb::m_nRightRead,
@@ -75,8 +76,8 @@ void VLT_CVQnb::describe(vlt::kit::Record<VLT_CVQnb>& r) {
   r.field(L"n:m relation", &VLT_CVQnb::m_dNmRelation, Item::Double, {40, Item::Double}).since(2);
   // The stored height itself (see the gradient's record).
   r.field(L"text height mm", &VLT_CVQnb::m_dTextSizeMM, Item::Double, {40, Item::Double}).since(3, 3.5);
-  r.custom(L"left", VltvQnbFiling::side(&VLT_CVQnb::m_mapPointsLeft, &VLT_CVQnb::m_nLeftRead));
-  r.custom(L"right", VltvQnbFiling::side(&VLT_CVQnb::m_mapPointsRight, &VLT_CVQnb::m_nRightRead));
+  r.custom(L"left", VltvQnbFiling::Side{&VLT_CVQnb::m_mapPointsLeft, &VLT_CVQnb::m_nLeftRead});
+  r.custom(L"right", VltvQnbFiling::Side{&VLT_CVQnb::m_mapPointsRight, &VLT_CVQnb::m_nRightRead});
   r.endWord({kEndMarker, vlt::kit::Item::UInt32, vlt::kit::EndCheck::Skip, false, 100});
 }
 

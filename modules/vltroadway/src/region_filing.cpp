@@ -12,69 +12,51 @@ using vlt::kit::Item;
 struct VltvRegionFiling {
   using Region = VLT_CVRegion;
 
-  // A step of one format only.
-  static vlt::kit::Step<Region> dwgOnly(vlt::kit::Step<Region> step) {
-    step.dxfOut = nullptr;
-    step.dxfIn = nullptr;
-    return step;
-  }
-  static vlt::kit::Step<Region> dxfOnly(vlt::kit::Step<Region> step) {
-    step.dwgOut = nullptr;
-    step.dwgIn = nullptr;
-    step.text = nullptr;
-    return step;
-  }
+  struct FiledReal {
+    void dwgOut(const Region& r, AcDbDwgFiler& f) const { vlt::roadway::dwg::putDouble(f, r.m_dReal); }
+    void dwgIn(Region& r, AcDbDwgFiler& f, int) const { r.m_dReal = vlt::roadway::dwg::getDouble(f); }
+    void dxfOut(const Region& r, AcDbDxfFiler& f) const { f.writeDouble(40, r.m_dReal); }
+    bool dxfIn(Region& r, AcDbDxfFiler& f, int) const { return vlt::kit::takeGroup(f, 40, r.m_dReal); }
+    std::wstring text(const Region& r) const { return vlt::kit::listingReal(r.m_dReal); }
+  };
 
-  static vlt::kit::Step<Region> filedReal() {
-    vlt::kit::Step<Region> step;
-    step.dwgOut = [](const Region& r, AcDbDwgFiler& f) { vlt::roadway::dwg::putDouble(f, r.m_dReal); };
-    step.dwgIn = [](Region& r, AcDbDwgFiler& f, int) { r.m_dReal = vlt::roadway::dwg::getDouble(f); };
-    step.dxfOut = [](const Region& r, AcDbDxfFiler& f) { f.writeDouble(40, r.m_dReal); };
-    step.dxfIn = [](Region& r, AcDbDxfFiler& f, int) { return vlt::kit::takeGroup(f, 40, r.m_dReal); };
-    step.text = [](const Region& r) { return vlt::kit::listingReal(r.m_dReal); };
-    return step;
-  }
-
-  static vlt::kit::Step<Region> solids() {
-    vlt::kit::Step<Region> step;
-    step.dwgOut = [](const Region& r, AcDbDwgFiler& f) { vlt::roadway::writeIdsDwg(r.m_vecSolids, f); };
-    step.dwgIn = [](Region& r, AcDbDwgFiler& f, int) { vlt::roadway::readIdsDwg(r.m_vecSolids, f); };
-    step.dxfOut = [](const Region& r, AcDbDxfFiler& f) { vlt::roadway::writeIdsDxf(r.m_vecSolids, f); };
-    step.dxfIn = [](Region& r, AcDbDxfFiler& f, int) { return vlt::roadway::readIdsDxf(r.m_vecSolids, f); };
-    step.text = [](const Region& r) { return std::to_wstring(r.m_vecSolids.size()); };
-    return step;
-  }
+  struct Solids {
+    void dwgOut(const Region& r, AcDbDwgFiler& f) const { vlt::roadway::writeIdsDwg(r.m_vecSolids, f); }
+    void dwgIn(Region& r, AcDbDwgFiler& f, int) const { vlt::roadway::readIdsDwg(r.m_vecSolids, f); }
+    void dxfOut(const Region& r, AcDbDxfFiler& f) const { vlt::roadway::writeIdsDxf(r.m_vecSolids, f); }
+    bool dxfIn(Region& r, AcDbDxfFiler& f, int) const { return vlt::roadway::readIdsDxf(r.m_vecSolids, f); }
+    std::wstring text(const Region& r) const { return std::to_wstring(r.m_vecSolids.size()); }
+  };
 
   // The text style's size (3.5 for records before version 3).
-  static vlt::kit::Step<Region> textSize() {
-    vlt::kit::Step<Region> step;
-    step.dwgOut = [](const Region& r, AcDbDwgFiler& f) { vlt::roadway::dwg::putDouble(f, r.m_textStyle.textSize()); };
-    step.dwgIn = [](Region& r, AcDbDwgFiler& f, int version) {
+  struct TextSize {
+    void dwgOut(const Region& r, AcDbDwgFiler& f) const { vlt::roadway::dwg::putDouble(f, r.m_textStyle.textSize()); }
+    void dwgIn(Region& r, AcDbDwgFiler& f, int version) const {
       r.m_textStyle.setTextSize(version > 2 ? vlt::roadway::dwg::getDouble(f) : 3.5);
-    };
-    step.dxfOut = [](const Region& r, AcDbDxfFiler& f) { f.writeDouble(40, r.m_textStyle.textSize()); };
-    step.dxfIn = [](Region& r, AcDbDxfFiler& f, int version) {
+    }
+    void dxfOut(const Region& r, AcDbDxfFiler& f) const { f.writeDouble(40, r.m_textStyle.textSize()); }
+    bool dxfIn(Region& r, AcDbDxfFiler& f, int version) const {
       double size = 3.5;
       if (version > 2 && !vlt::kit::takeGroup(f, 40, size)) return false;
       r.m_textStyle.setTextSize(size);
       return true;
-    };
-    step.text = [](const Region& r) { return vlt::kit::listingReal(r.m_textStyle.textSize()); };
-    return step;
-  }
+    }
+    std::wstring text(const Region& r) const { return vlt::kit::listingReal(r.m_textStyle.textSize()); }
+  };
 
   // The associated axes of one direction: count, then name (1) and axis
   // (330) per entry in name order.
-  static vlt::kit::Step<Region> axes(Region::AxisMap Region::*map) {
-    vlt::kit::Step<Region> step;
-    step.dwgOut = [map](const Region& r, AcDbDwgFiler& f) {
+  struct Axes {
+    Region::AxisMap Region::*map;
+
+    void dwgOut(const Region& r, AcDbDwgFiler& f) const {
       vlt::roadway::dwg::putInt32(f, static_cast<Adesk::Int32>((r.*map).size()));
       for (const auto& [name, id] : r.*map) {
         vlt::roadway::dwg::putString(f, name);
         f.writeSoftPointerId(id);
       }
-    };
-    step.dwgIn = [map](Region& r, AcDbDwgFiler& f, int) {
+    }
+    void dwgIn(Region& r, AcDbDwgFiler& f, int) const {
       (r.*map).clear();
       const Adesk::Int32 count = vlt::roadway::dwg::getInt32(f);
       if (!vlt::roadway::dwg::soundCount(f, count)) return;
@@ -85,15 +67,15 @@ struct VltvRegionFiling {
         if (f.filerStatus() != Acad::eOk) return;
         (r.*map).emplace(name, id);
       }
-    };
-    step.dxfOut = [map](const Region& r, AcDbDxfFiler& f) {
+    }
+    void dxfOut(const Region& r, AcDbDxfFiler& f) const {
       f.writeInt32(90, static_cast<Adesk::Int32>((r.*map).size()));
       for (const auto& [name, id] : r.*map) {
         f.writeString(1, name.GetString());
         f.writeObjectId(330, id);
       }
-    };
-    step.dxfIn = [map](Region& r, AcDbDxfFiler& f, int) {
+    }
+    bool dxfIn(Region& r, AcDbDxfFiler& f, int) const {
       (r.*map).clear();
       Adesk::Int32 count = 0;
       if (!vlt::roadway::takeCount(f, count)) return false;
@@ -104,21 +86,21 @@ struct VltvRegionFiling {
         (r.*map).emplace(name, AcDbSoftPointerId(id));
       }
       return true;
-    };
-    step.text = [map](const Region& r) {
+    }
+    std::wstring text(const Region& r) const {
       std::wstring text;
       for (const auto& [name, id] : r.*map) {
         if (!text.empty()) text += L", ";
         text += std::wstring(name.GetString()) + L" " + vlt::kit::listingId(id);
       }
       return text.empty() ? std::wstring(L"none") : text;
-    };
-    return step;
-  }
+    }
+  };
 };
 
 void VLT_CVRegion::describe(vlt::kit::Record<VLT_CVRegion>& r) {
   using F = VltvRegionFiling;
+  const vlt::roadway::NormalStep<VLT_CVRegion> normal{&VLT_CVRegion::m_vecNormal};
   r.subclass(L"VLT_CVRegion")
       .version(Item::Int32, kCurrentVersion, {70, Item::Int16})
       .warnAs(L"DaraDAVU.ARX")
@@ -126,23 +108,23 @@ void VLT_CVRegion::describe(vlt::kit::Record<VLT_CVRegion>& r) {
   r.field(L"name", &VLT_CVRegion::m_strRegionName, Item::String, {1, Item::String});
   r.field(L"type", &VLT_CVRegion::m_regionTyp, Item::Int32, {90, Item::Int32}).since(5);
   r.field(L"name point", &VLT_CVRegion::m_ptName, Item::Point3d, {10, Item::Point3d});
-  r.custom(L"filed real", F::dwgOnly(F::filedReal()));
-  r.custom(L"normal", F::dwgOnly(vlt::roadway::normalStep(&VLT_CVRegion::m_vecNormal)));
+  r.custom(L"filed real", F::FiledReal{}).binaryOnly();
+  r.custom(L"normal", normal).binaryOnly();
   r.field(L"start point", &VLT_CVRegion::m_ptStart, Item::Point3d, {10, Item::Point3d});
   r.field(L"start tangent", &VLT_CVRegion::m_ptTangentStart, Item::Point3d, {10, Item::Point3d}).since(2);
   r.field(L"end point", &VLT_CVRegion::m_ptEnd, Item::Point3d, {10, Item::Point3d});
   r.field(L"end tangent", &VLT_CVRegion::m_ptTangentEnd, Item::Point3d, {10, Item::Point3d}).since(2);
-  r.custom(L"filed real", F::dxfOnly(F::filedReal()));
+  r.custom(L"filed real", F::FiledReal{}).dxfOnly().unlisted();
   r.field(L"axis", &VLT_CVRegion::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer});
   r.field(L"standard cross section", &VLT_CVRegion::m_strStCrSectName, Item::String, {1, Item::String});
   r.field(L"standard cross section id", &VLT_CVRegion::m_idStcs, Item::SoftPointer, {330, Item::SoftPointer})
       .since(6)
       .takes<VLT_CV164StCrSect>();
-  r.custom(L"solids", F::solids(), 101);
-  r.custom(L"normal", F::dxfOnly(vlt::roadway::normalStep(&VLT_CVRegion::m_vecNormal)));
-  r.custom(L"text size", F::textSize());
-  r.custom(L"horizontal axes", F::axes(&VLT_CVRegion::m_mapHorAxes), 5);
-  r.custom(L"vertical axes", F::axes(&VLT_CVRegion::m_mapVertAxes), 5);
+  r.custom(L"solids", F::Solids{}, 101);
+  r.custom(L"normal", normal).dxfOnly().unlisted();
+  r.custom(L"text size", F::TextSize{});
+  r.custom(L"horizontal axes", F::Axes{&VLT_CVRegion::m_mapHorAxes}, 5);
+  r.custom(L"vertical axes", F::Axes{&VLT_CVRegion::m_mapVertAxes}, 5);
 }
 
 Acad::ErrorStatus VLT_CVRegion::dwgOutFields(AcDbDwgFiler* filer) const {

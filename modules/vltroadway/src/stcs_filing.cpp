@@ -4,12 +4,14 @@
 // there keeps the object as it is; the polylines and the stress points are
 // steps of their own (one object each) over the points' described records.
 #include "dwgio.h"
+#include "filingsteps.h"
 #include "vltmodulekit/filing.h"
 #include "vltroadway/stcs.h"
 
 #include <memory>
 
 using namespace vlt::roadway::dwg;
+using vlt::roadway::takeCount;
 
 namespace {
 
@@ -24,14 +26,6 @@ Adesk::Int32 elementCount(const Section::ElemVector& polyline) {
   Adesk::Int32 count = 0;
   for (const VLT_CV164StCrSectElem* element : polyline) count += element != nullptr ? 1 : 0;
   return count;
-}
-
-// A count under 90; a negative one fails the filer.
-bool takeCount(AcDbDxfFiler& f, Adesk::Int32& count) {
-  if (!vlt::kit::takeGroup(f, 90, count)) return false;
-  if (count >= 0) return true;
-  vlt::kit::refuseGroup(f, 90);
-  return false;
 }
 
 }  // namespace

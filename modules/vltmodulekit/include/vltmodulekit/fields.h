@@ -170,15 +170,22 @@ struct Step {
   std::function<void(T&, const KeyReader&)> keyIn;
 };
 
-// A step of a class's own as one object with its four directions (and,
-// optionally, its text in listings).
+// A step of a class's own as one object with its directions (and,
+// optionally, its text in listings): the binary pair, the DXF pair or both.
+// A step object with the directions of one format only is filed in that
+// format only.
 template <class S, class T>
-concept StepObject = requires(const S& s, const T& c, T& m, AcDbDwgFiler& dwg, AcDbDxfFiler& dxf, int v) {
+concept DwgStepObject = requires(const S& s, const T& c, T& m, AcDbDwgFiler& dwg, int v) {
   s.dwgOut(c, dwg);
   s.dwgIn(m, dwg, v);
+};
+template <class S, class T>
+concept DxfStepObject = requires(const S& s, const T& c, T& m, AcDbDxfFiler& dxf, int v) {
   s.dxfOut(c, dxf);
   { s.dxfIn(m, dxf, v) } -> std::convertible_to<bool>;
 };
+template <class S, class T>
+concept StepObject = DwgStepObject<S, T> || DxfStepObject<S, T>;
 
 // A block of bytes filed whole (vlt::Blob): its bytes, its size and a
 // reset to a size of zero bytes.
@@ -407,6 +414,12 @@ class FieldOptions {
     f.dxfIn = nullptr;
     f.dxfTake = nullptr;
     f.code = -1;
+    return *this;
+  }
+  // Not listed: the field is listed at its place in the other format (a
+  // step the two formats file at different places).
+  FieldOptions& unlisted() {
+    field().listed = nullptr;
     return *this;
   }
   // Its DXF group may be absent (DXF written before the field was added):
@@ -830,34 +843,40 @@ class Fields {
     fields_.push_back(std::move(f));
     return *this;
   }
-  // The same for a step object with its four directions (StepObject); its
-  // `text(const T&)`, when it has one, is its listing.
+  // The same for a step object (StepObject): the directions it has; its
+  // `text(const T&)`, when it has one, is its listing. binaryOnly() and
+  // dxfOnly() file a step of both formats in one of them at this place.
   template <class S>
     requires StepObject<S, T>
-  Fields& custom(const wchar_t* name, S step, int since = 0, bool dxfAfter = false) {
+  FieldOptions<T, T> custom(const wchar_t* name, S step, int since = 0, bool dxfAfter = false) {
     auto s = std::make_shared<const S>(std::move(step));
     Step<T> parts;
-    parts.dwgOut = [s](const T& o, AcDbDwgFiler& f) { s->dwgOut(o, f); };
-    parts.dwgIn = [s](T& o, AcDbDwgFiler& f, int v) { s->dwgIn(o, f, v); };
-    parts.dxfOut = [s](const T& o, AcDbDxfFiler& f) { s->dxfOut(o, f); };
-    parts.dxfIn = [s](T& o, AcDbDxfFiler& f, int v) { return static_cast<bool>(s->dxfIn(o, f, v)); };
+    if constexpr (DwgStepObject<S, T>) {
+      parts.dwgOut = [s](const T& o, AcDbDwgFiler& f) { s->dwgOut(o, f); };
+      parts.dwgIn = [s](T& o, AcDbDwgFiler& f, int v) { s->dwgIn(o, f, v); };
+    }
+    if constexpr (DxfStepObject<S, T>) {
+      parts.dxfOut = [s](const T& o, AcDbDxfFiler& f) { s->dxfOut(o, f); };
+      parts.dxfIn = [s](T& o, AcDbDxfFiler& f, int v) { return static_cast<bool>(s->dxfIn(o, f, v)); };
+    }
     if constexpr (requires(const T& o) { { s->text(o) } -> std::convertible_to<std::wstring>; }) {
       parts.text = [s](const T& o) { return std::wstring(s->text(o)); };
     }
     custom(name, std::move(parts), since, dxfAfter);
+    Field<T>& f = fields_.back();
     // A binary reader that answers false ends the read.
-    if constexpr (requires(T& m, AcDbDwgFiler& f) { { s->dwgIn(m, f, 0) } -> std::same_as<bool>; }) {
-      fields_.back().dwgIn = [s](T& o, DwgRead& r) { return s->dwgIn(o, r.filer, r.version); };
+    if constexpr (requires(T& m, AcDbDwgFiler& filer) { { s->dwgIn(m, filer, 0) } -> std::same_as<bool>; }) {
+      f.dwgIn = [s](T& o, DwgRead& r) { return s->dwgIn(o, r.filer, r.version); };
     }
     // Read by code: a step with a `code` takes each group of it through its
     // `dxfTake(T&, AcDbDxfFiler&, const resbuf& item, int version)` (false,
     // the filer failing, ends the read).
-    if constexpr (requires(T& m, AcDbDxfFiler& f, const resbuf& item) {
+    if constexpr (requires(T& m, AcDbDxfFiler& filer, const resbuf& item) {
                     { s->code } -> std::convertible_to<int>;
-                    { s->dxfTake(m, f, item, 0) } -> std::convertible_to<bool>;
+                    { s->dxfTake(m, filer, item, 0) } -> std::convertible_to<bool>;
                   }) {
-      fields_.back().code = s->code;
-      fields_.back().dxfTake = [s](T& o, DxfRead& r, const resbuf& item) {
+      f.code = s->code;
+      f.dxfTake = [s](T& o, DxfRead& r, const resbuf& item) {
         return static_cast<bool>(s->dxfTake(o, r.filer, item, r.version));
       };
     }
@@ -866,15 +885,15 @@ class Fields {
     if constexpr (requires(T& m, std::vector<vlt::host::FieldReference>& out, const std::wstring& n) {
                     s->references(m, out, n);
                   }) {
-      fields_.back().references = [s](T& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& n) {
+      f.references = [s](T& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& n) {
         s->references(o, out, n);
       };
     }
     // A step that lists several values: its `listed(const T&)`, one line each.
     if constexpr (requires(const T& o) { { s->listed(o) } -> std::convertible_to<std::vector<ListedField>>; }) {
-      fields_.back().listed = [s](const T& o) { return std::vector<ListedField>(s->listed(o)); };
+      f.listed = [s](const T& o) { return std::vector<ListedField>(s->listed(o)); };
     }
-    return *this;
+    return FieldOptions<T, T>(*this, fields_.size() - 1, [](T& o) -> T& { return o; });
   }
 
   const std::vector<Field<T>>& fields() const { return fields_; }
