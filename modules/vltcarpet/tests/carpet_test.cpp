@@ -328,6 +328,17 @@ TEST_F(Carpet, TurningTheCarpetTurnsDefinitionAndSlots) {
   EXPECT_EQ(carpet.getRealisation().getRawLayout().back(), std::vector<std::uint32_t>{0});
 }
 
+TEST_F(Carpet, RefittingTheEdgesRebuildsTheBelts) {
+  SettingsDrawing belts(beltAnswers(2.0, 1.0, 0.1));
+  layOut(t);
+  VLT_CROLMAT_Carpet& carpet = t.carpet();
+  EXPECT_EQ(carpet.getDefinition().numberOfInterconnects(), 0);
+  carpet.readjustEdgesAndBeltsToBars();
+  EXPECT_EQ(carpet.getDefinition().leftEdge(), 0.0);
+  EXPECT_EQ(carpet.getDefinition().rightEdge(), 10.0);
+  EXPECT_EQ(carpet.getDefinition().numberOfInterconnects(), 5);
+}
+
 class CarpetAudit : public Carpet {
  protected:
   static int errorsOf(VLT_CROLMAT_Carpet& carpet, bool fix) {
