@@ -1,10 +1,12 @@
 #include "objects/referenceaudit.h"
 
 #include "database/dbinternal.h"
+#include "db/dbdict.h"
 #include "db/dbmain.h"
 #include "db/fieldlisting.h"
 #include "rx/rxclass.h"
 
+#include <memory>
 #include <string>
 
 namespace vlt::db {
@@ -25,6 +27,9 @@ const AcRxClass* knownClassOf(const AcDbObjectId& id) {
   target->close();
   return cls;
 }
+
+// A class of a module's (one with an application name), not the host's.
+bool isModuleClass(const AcRxClass* cls) { return cls != nullptr && cls->appName() != nullptr; }
 
 }  // namespace
 
@@ -63,7 +68,15 @@ std::unordered_map<AcDbObjectId, int> auditDescribedReferences(AcDbObject* objec
 }
 
 std::optional<std::unordered_set<AcDbObjectId>> describedOwnedIds(const AcDbObject* owner) {
-  if (owner == nullptr || owner->isAProxy() || vlt::host::fieldListingOf(*owner) == nullptr) return std::nullopt;
+  if (owner == nullptr || owner->isAProxy()) return std::nullopt;
+  if (const AcDbDictionary* dict = AcDbDictionary::cast(owner)) {
+    std::unordered_set<AcDbObjectId> owned;
+    std::unique_ptr<AcDbDictionaryIterator> it(dict->newIterator());
+    for (; it != nullptr && !it->done(); it->next()) owned.insert(it->objectId());
+    if (!owner->extensionDictionary().isNull()) owned.insert(owner->extensionDictionary());
+    return owned;
+  }
+  if (!isModuleClass(owner->isA())) return std::nullopt;
   Snapshot snapshot;
   if (takeSnapshot(owner, AcDb::kUndoFiler, snapshot) != Acad::eOk) return std::nullopt;
   std::unordered_set<AcDbObjectId> owned;
@@ -77,11 +90,10 @@ std::optional<std::unordered_set<AcDbObjectId>> describedOwnedIds(const AcDbObje
 
 const std::unordered_set<AcDbObjectId>* describedOwnedIds(const AcDbObjectId& id, AcDbAuditInfo* info) {
   if (!id.isValid()) return nullptr;
-  // Only a class with a described record is judged here (the lists of the
-  // host's owners are the entity audit's).
-  const AcRxClass* listing = vlt::host::findClass(vlt::host::kFieldListingClass);
+  // Only dictionaries and a module's classes are judged here (the lists of
+  // the host's other owners are the entity audit's).
   AcRxClass* cls = id.objectClass();
-  if (listing == nullptr || cls == nullptr || cls->queryX(listing) == nullptr) return nullptr;
+  if (cls == nullptr || (!cls->isDerivedFrom(AcDbDictionary::desc()) && !isModuleClass(cls))) return nullptr;
   AcDbAuditInfo::OwnedLists& lists = info->ownedLists();
   auto known = lists.find(id);
   if (known != lists.end()) return &known->second;

@@ -20,9 +20,10 @@ namespace vlt::db {
 // the host's pass over the object's pointers counts none of them again.
 std::unordered_map<AcDbObjectId, int> auditDescribedReferences(AcDbObject* object, AcDbAuditInfo* info, bool fix);
 
-// What an owner of a class with a described record owns, as its record
-// files it (its ownership references) and its extension dictionary; none
-// for another owner (a host object, a proxy).
+// What an owner of a module's class owns, as its record files it (its
+// ownership references), or a dictionary (its entries), and the owner's
+// extension dictionary; none for another owner (the host's other objects,
+// a proxy).
 std::optional<std::unordered_set<AcDbObjectId>> describedOwnedIds(const AcDbObject* owner);
 // The same for the owner `id` names, gathered once per audit into the
 // info's owned lists; null for another owner or one that cannot be read.
