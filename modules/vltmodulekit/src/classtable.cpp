@@ -10,6 +10,10 @@ void attachListing(AcRxClass* cls, vlt::host::FieldListing* listing, vlt::host::
   if (references != nullptr) cls->addX(vlt::host::fieldReferencesClass(), references);
 }
 
+void attachReferences(AcRxClass* cls, vlt::host::FieldReferences* references) {
+  if (cls != nullptr && references != nullptr) cls->addX(vlt::host::fieldReferencesClass(), references);
+}
+
 void detachListing(AcRxClass* cls) {
   if (cls == nullptr) return;
   for (const ACHAR* name : {vlt::host::kFieldListingClass, vlt::host::kFieldReferencesClass}) {

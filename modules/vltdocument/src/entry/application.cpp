@@ -12,7 +12,36 @@
 #include "vltdocument/systemmanager.h"
 #include "vltmodulekit/classtable.h"
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
+
+// The ids a named selection holds, for the audit: an entry to mend is taken
+// out of its set (and what replaces it put in).
+void namedSelectionReferences(vlt::VLT_NamedSelection& selection, std::vector<vlt::host::FieldReference>& out) {
+  using Ids = std::set<AcDbObjectId>& (vlt::VLT_NamedSelection::*)();
+  const std::pair<const wchar_t*, Ids> sets[] = {{L"ids", &vlt::VLT_NamedSelection::ids},
+                                                 {L"second ids", &vlt::VLT_NamedSelection::secondIds}};
+  for (const auto& [name, writable] : sets) {
+    const std::set<AcDbObjectId>& held =
+        writable == sets[0].second ? std::as_const(selection).ids() : std::as_const(selection).secondIds();
+    std::size_t i = 0;
+    for (const AcDbObjectId& id : held) {
+      vlt::host::FieldReference r;
+      r.field = std::wstring(name) + L" " + std::to_wstring(i++);
+      r.id = id;
+      r.set = [&selection, writable, id](const AcDbObjectId& to) {
+        std::set<AcDbObjectId>& ids = (selection.*writable)();
+        ids.erase(id);
+        if (!to.isNull()) ids.insert(to);
+      };
+      out.push_back(std::move(r));
+    }
+  }
+}
 
 // The module's classes in the order they are registered (deleted in the
 // reverse order on unload).
@@ -20,7 +49,7 @@ const vlt::kit::ClassTable kClasses{
     vlt::kit::classEntry<VLT_CObjAdbRecord>(),
     vlt::kit::classEntry<vlt::VLT_AdbRecord>(),
     vlt::kit::classEntry<vlt::elem::legacy::VLT_Load>(),
-    vlt::kit::classEntry<vlt::VLT_NamedSelection>(),
+    vlt::kit::classEntry<vlt::VLT_NamedSelection, &namedSelectionReferences>(),
     vlt::kit::classEntry<VLT_CCSysPar>(),
 };
 

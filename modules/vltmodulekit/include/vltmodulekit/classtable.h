@@ -39,6 +39,30 @@ ClassEntry classEntry() {
   return entry;
 }
 
+// A class whose record is not described but holds references gives them
+// to the host's audit through `Gather` (vlt::kit::addReference and its
+// own entries): classEntry<T, &gather>().
+template <class T, void (*Gather)(T&, std::vector<vlt::host::FieldReference>&)>
+class GatheredReferences : public vlt::host::FieldReferences {
+ public:
+  std::vector<vlt::host::FieldReference> referencesOf(AcDbObject& object) const override {
+    std::vector<vlt::host::FieldReference> out;
+    if (T* typed = T::cast(&object)) Gather(*typed, out);
+    return out;
+  }
+};
+
+template <class T, void (*Gather)(T&, std::vector<vlt::host::FieldReference>&)>
+ClassEntry classEntry() {
+  ClassEntry entry = classEntry<T>();
+  entry.attach = [] {
+    static GatheredReferences<T, Gather> references;
+    attachReferences(T::desc(), &references);
+  };
+  entry.detach = [] { detachListing(T::desc()); };
+  return entry;
+}
+
 class ClassTable {
  public:
   ClassTable(std::initializer_list<ClassEntry> entries) : entries_(entries) {}

@@ -49,6 +49,8 @@ vlt::host::FieldReferences* fieldReferencesOf() {
 void attachListing(AcRxClass* cls, vlt::host::FieldListing* listing,
                    vlt::host::FieldReferences* references = nullptr);
 void detachListing(AcRxClass* cls);
+// Attaches the references alone (a class without a described record).
+void attachReferences(AcRxClass* cls, vlt::host::FieldReferences* references);
 
 }  // namespace vlt::kit
 
