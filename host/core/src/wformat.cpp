@@ -97,6 +97,11 @@ class Engine {
         spec.precision = clampWidth(digits(p));
       }
     }
+    // The length-and-precision conversion "q0" prints a double as "f" does.
+    if (p[0] == L'q' && p[1] == L'0') {
+      floating(spec, L'f');
+      return p + 2;
+    }
     p = readFormatLength(p, spec.length);
     const wchar_t conv = *p;
     if (conv == L'\0') {

@@ -115,13 +115,19 @@ TEST(WFormat, PointersPercentAndBadFormats) {
   EXPECT_EQ(formatWide(L"100%% %5%|"), L"100% %|");
   // Unknown conversions print as they stand and take no argument.
   EXPECT_EQ(formatWide(L"%k %y %d", 5), L"%k %y 5");
-  EXPECT_EQ(formatWide(L"%9.16q0 %d", 5), L"%9.16q0 5");
   EXPECT_EQ(formatWide(L"end %"), L"end %");
   EXPECT_EQ(formatWide(L"end %-08."), L"end %-08.");
   int count = 0;
   EXPECT_EQ(formatWide(L"a%nb", &count), L"ab");
   EXPECT_EQ(count, 0);
   EXPECT_EQ(formatWide(nullptr), L"");
+}
+
+TEST(WFormat, LengthConversionPrintsADoubleAsFixed) {
+  EXPECT_EQ(formatWide(L"X=%9.16q0 Y=%9.3q0|%d", 1.5, -2.0, 7), L"X=1.5000000000000000 Y=   -2.000|7");
+  EXPECT_EQ(formatWide(L"%q0", 0.25), L"0.250000");
+  // Other conversions after q keep reading q as a length.
+  EXPECT_EQ(formatWide(L"%qd", 5LL), L"5");
 }
 
 TEST(WFormat, HugeWidthsAreCapped) {
