@@ -2,6 +2,7 @@
 // directions and both formats, and malformed records of each: counts beyond
 // the data, missing groups, values of the wrong kind, end words that
 // differ, older layouts and newer versions.
+#include "filers.h"
 #include "forms_fixture.h"
 #include "kitfixture.h"
 
@@ -21,7 +22,7 @@ using vlt::host::DxfItem;
 using vlt::host::DxfValue;
 using vlt::host::MemoryDxfFiler;
 
-class KitForms : public ::testing::Test {
+class KitForms : public FilerTest {
  protected:
   void SetUp() override {
     registerFormClasses();
@@ -33,46 +34,18 @@ class KitForms : public ::testing::Test {
     setModuleHooks(hooks);
   }
 
-  template <class T>
-  static std::vector<DxfItem> dxfOf(const T& o) {
-    MemoryDxfFiler out;
-    EXPECT_EQ(o.dxfOutFields(&out), Acad::eOk);
-    return out.items();
-  }
-  // The items after the base part.
-  template <class T>
-  static std::vector<DxfItem> ownItems(const T& o) {
-    MemoryDxfFiler base;
-    o.AcDbObject::dxfOutFields(&base);
-    std::vector<DxfItem> all = dxfOf(o);
-    return std::vector<DxfItem>(all.begin() + static_cast<long>(base.items().size()), all.end());
-  }
   static std::vector<DxfItem> baseItems() {
     AcDbObject plain;
     MemoryDxfFiler base;
     plain.AcDbObject::dxfOutFields(&base);
     return base.items();
   }
+  // Reads the items of the object's own part after a base part.
   template <class T>
-  static Acad::ErrorStatus readDxf(T& into, const std::vector<DxfItem>& own, std::wstring* message = nullptr) {
+  static Acad::ErrorStatus readOwnDxf(T& into, const std::vector<DxfItem>& own, std::wstring* message = nullptr) {
     std::vector<DxfItem> items = baseItems();
     items.insert(items.end(), own.begin(), own.end());
-    MemoryDxfFiler in;
-    in.setItems(items);
-    const Acad::ErrorStatus es = into.dxfInFields(&in);
-    if (message != nullptr) *message = in.errorMessage() != nullptr ? in.errorMessage() : L"";
-    return es;
-  }
-  template <class T>
-  static std::vector<std::uint8_t> dwgOf(const T& o) {
-    BinaryDwgFiler out;
-    EXPECT_EQ(o.dwgOutFields(&out), Acad::eOk);
-    return out.data();
-  }
-  template <class T>
-  static Acad::ErrorStatus readDwg(T& into, const std::vector<std::uint8_t>& data) {
-    BinaryDwgFiler in(data, {});
-    return into.dwgInFields(&in);
+    return readDxf(into, items, message);
   }
   // A record of a version that has no size: `from`'s other fields after
   // the version, type, name and flag given.
@@ -144,7 +117,7 @@ TEST_F(KitForms, ByPositionEveryFieldComesBackInBothForms) {
   ASSERT_EQ(readDwg(dwg, dwgOf(from)), Acad::eOk);
   expectSame(from, dwg);
   PositionalObject dxf;
-  ASSERT_EQ(readDxf(dxf, ownItems(from)), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(dxf, ownItems(from)), Acad::eOk);
   expectSame(from, dxf);
   // The current version converts nothing.
   EXPECT_EQ(dwg.m_converted, 0);
@@ -165,7 +138,7 @@ TEST_F(KitForms, ByPositionTakesValuesWhateverTheirCodes) {
     if (items[i].kind == DxfValue::kReal) items[i].code = 41;
   }
   PositionalObject got;
-  ASSERT_EQ(readDxf(got, items), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(got, items), Acad::eOk);
   expectSame(from, got);
 }
 
@@ -199,7 +172,7 @@ TEST_F(KitForms, ByPositionMalformedDxfEndsTheRecordAndKeepsTheMembers) {
     PositionalObject got;
     got.m_size = 8.0;
     got.m_dir = AcGeVector2d(3, 3);
-    EXPECT_EQ(readDxf(got, items), c.status);
+    EXPECT_EQ(readOwnDxf(got, items), c.status);
     EXPECT_EQ(got.m_size, c.sizeKept ? 8.0 : 2.5);
     EXPECT_EQ(got.m_dir, AcGeVector2d(3, 3));
     EXPECT_EQ(got.m_converted, 0);  // a record that ended converts nothing
@@ -233,7 +206,7 @@ TEST_F(KitForms, TheComparedEndWordRefusesAnotherInBothForms) {
   std::vector<DxfItem> items = ownItems(from);
   items.back().integer = 7;
   PositionalObject dxf;
-  EXPECT_EQ(readDxf(dxf, items), Acad::eMakeMeProxy);
+  EXPECT_EQ(readOwnDxf(dxf, items), Acad::eMakeMeProxy);
   EXPECT_EQ(mismatches, 2);
 }
 
@@ -243,7 +216,7 @@ TEST_F(KitForms, ANewerRecordAnswersTheClassStatusAndAnOlderOneIsConverted) {
   std::vector<DxfItem> items = ownItems(from);
   items[1].integer = 5;
   PositionalObject dxf;
-  EXPECT_EQ(readDxf(dxf, items), Acad::eDwgReadFailed);
+  EXPECT_EQ(readOwnDxf(dxf, items), Acad::eDwgReadFailed);
   const auto newer = record([](BinaryDwgFiler& f) { f.writeInt32(5); });
   PositionalObject dwg;
   EXPECT_EQ(readDwg(dwg, newer), Acad::eDwgReadFailed);
@@ -259,7 +232,7 @@ TEST_F(KitForms, ANewerRecordAnswersTheClassStatusAndAnOlderOneIsConverted) {
   std::vector<DxfItem> olderDxf = ownItems(from);
   olderDxf[1].integer = 2;
   PositionalObject oldDxf;
-  ASSERT_EQ(readDxf(oldDxf, olderDxf), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(oldDxf, olderDxf), Acad::eOk);
   EXPECT_EQ(oldDxf.m_converted, 102);
 }
 
@@ -307,7 +280,7 @@ TEST_F(KitForms, ByCodeTakesEachGroupByItsCodeWhereverItStands) {
   from.m_tags = {7, 8};
   from.m_counted = {{1.0, AcGePoint3d(1, 1, 1)}};
   CodedObject same;
-  ASSERT_EQ(readDxf(same, ownItems(from)), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(same, ownItems(from)), Acad::eOk);
   EXPECT_EQ(same.m_width, 1.25);
   EXPECT_EQ(same.m_height, 3.5);
   EXPECT_STREQ(same.m_label.GetString(), L"Feld");
@@ -324,7 +297,7 @@ TEST_F(KitForms, ByCodeTakesEachGroupByItsCodeWhereverItStands) {
   CodedObject got;
   got.m_tags = {99};
   got.m_label = L"kept";
-  ASSERT_EQ(readDxf(got, items), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(got, items), Acad::eOk);
   EXPECT_EQ(got.m_width, 2.0);
   EXPECT_EQ(got.m_height, 4.0);
   EXPECT_EQ(got.m_tags, (std::vector<int>{1, 2}));
@@ -360,7 +333,7 @@ TEST_F(KitForms, ByCodeMalformedRecordsFail) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CodedObject got;
-    EXPECT_EQ(readDxf(got, c.items), c.status);
+    EXPECT_EQ(readOwnDxf(got, c.items), c.status);
   }
 }
 
@@ -461,7 +434,7 @@ TEST_F(KitForms, AReportedEndWordReadsOnAndAnOlderLayoutHasItsReader) {
   items[1].integer = 1;
   items[2] = DxfItem::makeInteger(91, 456);
   EarlyVersionObject oldDxf;
-  ASSERT_EQ(readDxf(oldDxf, items), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(oldDxf, items), Acad::eOk);
   EXPECT_EQ(oldDxf.m_value, 456);
 }
 
@@ -551,7 +524,7 @@ TEST_F(KitForms, ANumberAsItsOwnBytesAndAnArrayListGoBothWays) {
   ASSERT_EQ(own.size(), 6u);  // marker, version, chunk, count, two points
   EXPECT_EQ(own[2].code, 310);
   ArrayObject fromDxf;
-  ASSERT_EQ(readDxf(fromDxf, own), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(fromDxf, own), Acad::eOk);
   EXPECT_EQ(fromDxf.m_word, 0x01020304);
   EXPECT_EQ(fromDxf.m_points.length(), 2);
 }
@@ -583,7 +556,7 @@ TEST_F(KitForms, MalformedRecordsFailAndKeepWhatTheyCannotRead) {
     broken.erase(broken.begin() + static_cast<long>(c.drop));
     ArrayObject read;
     std::wstring message;
-    EXPECT_EQ(readDxf(read, broken, &message), Acad::eInvalidDxfCode);
+    EXPECT_EQ(readOwnDxf(read, broken, &message), Acad::eInvalidDxfCode);
     EXPECT_EQ(message, c.text);
   }
   // A chunk where a number is asked for is of another kind.
@@ -591,7 +564,7 @@ TEST_F(KitForms, MalformedRecordsFailAndKeepWhatTheyCannotRead) {
   wrong[3].kind = DxfValue::kBinary;
   wrong[3].bytes = {1, 2};
   ArrayObject read;
-  EXPECT_NE(readDxf(read, wrong), Acad::eOk);
+  EXPECT_NE(readOwnDxf(read, wrong), Acad::eOk);
 }
 
 
@@ -606,7 +579,7 @@ TEST_F(KitForms, PositionalRulesTakeNumbersOfEitherKindAndRefuseOtherKinds) {
   EXPECT_EQ(back.m_count, 3);
   EXPECT_EQ(back.m_after, 7.0);
   RuledObject dxf;
-  ASSERT_EQ(readDxf(dxf, ownItems(from)), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(dxf, ownItems(from)), Acad::eOk);
   EXPECT_EQ(dxf.m_size, 2.5);
   EXPECT_EQ(dxf.m_gate, 4);
 
@@ -616,13 +589,13 @@ TEST_F(KitForms, PositionalRulesTakeNumbersOfEitherKindAndRefuseOtherKinds) {
   items[2] = DxfItem::makeReal(40, 6.0);
   items[3] = DxfItem::makeInteger(90, 9);
   RuledObject either;
-  ASSERT_EQ(readDxf(either, items), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(either, items), Acad::eOk);
   EXPECT_EQ(either.m_count, 6);
   EXPECT_EQ(either.m_size, 9.0);
   items[3] = DxfItem::makeText(1, L"x");
   RuledObject wrong;
   wrong.m_size = -1.0;
-  EXPECT_EQ(readDxf(wrong, items), Acad::eInvalidInput);
+  EXPECT_EQ(readOwnDxf(wrong, items), Acad::eInvalidInput);
   EXPECT_EQ(wrong.m_size, -1.0);
   EXPECT_EQ(wrong.m_after, 0.0);
 }
@@ -633,7 +606,7 @@ TEST_F(KitForms, TheMarkerIsTheObjectsAndNoneInsideItsOwnersRecord) {
   EXPECT_EQ(ownItems(other).front().text, L"RuledOther");
   RuledObject otherBack;
   otherBack.m_other = true;
-  EXPECT_EQ(readDxf(otherBack, ownItems(other)), Acad::eOk);
+  EXPECT_EQ(readOwnDxf(otherBack, ownItems(other)), Acad::eOk);
 
   RuledObject inside;
   inside.m_inside = true;
@@ -654,7 +627,7 @@ TEST_F(KitForms, TheMarkerIsTheObjectsAndNoneInsideItsOwnersRecord) {
   std::vector<DxfItem> partItems = ownItems(part);
   EXPECT_EQ(std::count_if(partItems.begin(), partItems.end(), [](const DxfItem& i) { return i.code == 100; }), 1);
   RuledPart partBack;
-  ASSERT_EQ(readDxf(partBack, partItems), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(partBack, partItems), Acad::eOk);
   EXPECT_EQ(partBack.m_tail, CString(L"end"));
   RuledPart partDwg;
   ASSERT_EQ(readDwg(partDwg, dwgOf(part)), Acad::eOk);
@@ -675,7 +648,7 @@ TEST_F(KitForms, AStepsBinaryReaderEndsTheReadWhenItAnswersFalse) {
   throwing.m_gate = RuledObject::kThrowingGate;
   RuledObject caught;
   EXPECT_EQ(readDwg(caught, dwgOf(throwing)), Acad::eDwgReadFailed);
-  EXPECT_EQ(readDxf(caught, ownItems(throwing)), Acad::eNotApplicable);
+  EXPECT_EQ(readOwnDxf(caught, ownItems(throwing)), Acad::eNotApplicable);
   // The step lists its lines among the fields.
   const std::vector<ListedField> listed = recordOf<RuledObject>().list(from);
   ASSERT_EQ(listed.size(), 5u);
@@ -865,12 +838,12 @@ TEST_F(KitForms, ReadByCodeAStepTakesTheGroupsOfItsCode) {
   ASSERT_EQ(items.size(), 4u);
   std::vector<DxfItem> shuffled{items[0], items[3], DxfItem::makeInteger(77, 1), items[2], items[1]};
   CodedStepObject fromDxf;
-  ASSERT_EQ(readDxf(fromDxf, shuffled), Acad::eOk);
+  ASSERT_EQ(readOwnDxf(fromDxf, shuffled), Acad::eOk);
   EXPECT_EQ(fromDxf.m_twice, 8);
   EXPECT_EQ(fromDxf.m_width, 2.0);
   shuffled[1] = DxfItem::makeText(95, L"no number");
   CodedStepObject wrong;
-  EXPECT_NE(readDxf(wrong, shuffled), Acad::eOk);
+  EXPECT_NE(readOwnDxf(wrong, shuffled), Acad::eOk);
 }
 
 TEST_F(KitForms, ANullFilerIsAnsweredNotFollowed) {

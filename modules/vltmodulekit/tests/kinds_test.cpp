@@ -3,6 +3,7 @@
 // inside parts, a block of bytes, a list held in a deque, the DXF form that
 // holds the binary record (310 chunks) and the step before a read; in both
 // directions and formats, and malformed records of each.
+#include "filers.h"
 #include "forms_fixture.h"
 #include "kitfixture.h"
 
@@ -180,7 +181,7 @@ void LeadObject::describe(Record<LeadObject>& r) {
 ACRX_DXF_DEFINE_MEMBERS(LeadObject, AcDbObject, 31, 7, 0, L"KIT_LEAD", L"KIT_TEST_APP")
 KIT_TEST_FILERS(LeadObject)
 
-class KitKinds : public ::testing::Test {
+class KitKinds : public FilerTest {
  protected:
   void SetUp() override {
     KindsObject::rxInit();
@@ -226,29 +227,6 @@ class KitKinds : public ::testing::Test {
     }
   }
 
-  template <class T>
-  static std::vector<std::uint8_t> dwgOf(const T& o) {
-    BinaryDwgFiler out;
-    EXPECT_EQ(o.dwgOutFields(&out), Acad::eOk);
-    return out.data();
-  }
-  template <class T>
-  static Acad::ErrorStatus readDwg(T& into, const std::vector<std::uint8_t>& data) {
-    BinaryDwgFiler in(data, {});
-    return into.dwgInFields(&in);
-  }
-  template <class T>
-  static std::vector<DxfItem> dxfOf(const T& o) {
-    MemoryDxfFiler out;
-    EXPECT_EQ(o.dxfOutFields(&out), Acad::eOk);
-    return out.items();
-  }
-  template <class T>
-  static Acad::ErrorStatus readDxf(T& into, const std::vector<DxfItem>& items) {
-    MemoryDxfFiler in;
-    in.setItems(items);
-    return into.dxfInFields(&in);
-  }
   // The object's binary record: the version, the base part, then `own`.
   static std::vector<std::uint8_t> record(Adesk::Int32 version, const std::function<void(BinaryDwgFiler&)>& own) {
     AcDbObject plain;

@@ -1,6 +1,7 @@
 // The described record through the host's filers: both forms, older and
 // newer records, malformed DXF, exceptions at the boundary, the listing and
 // the audit checks.
+#include "filers.h"
 #include "kitfixture.h"
 
 #include "db/binarydwgfiler.h"
@@ -16,7 +17,7 @@ using vlt::host::BinaryDwgFiler;
 using vlt::host::DxfItem;
 using vlt::host::MemoryDxfFiler;
 
-class KitRecord : public ::testing::Test {
+class KitRecord : public FilerTest {
  protected:
   void SetUp() override {
     KitObject::rxInit();
@@ -40,18 +41,7 @@ class KitRecord : public ::testing::Test {
     EXPECT_EQ(got.m_late, 42);
     EXPECT_EQ(got.m_list, (std::vector<int>{4, 5, 6}));
   }
-  static std::vector<DxfItem> dxfOf(const KitObject& o) {
-    MemoryDxfFiler out;
-    EXPECT_EQ(o.dxfOutFields(&out), Acad::eOk);
-    return out.items();
-  }
-  // The items after the base part.
-  static std::vector<DxfItem> ownItems(const KitObject& o) {
-    MemoryDxfFiler base;
-    o.AcDbObject::dxfOutFields(&base);
-    std::vector<DxfItem> all = dxfOf(o);
-    return std::vector<DxfItem>(all.begin() + static_cast<long>(base.items().size()), all.end());
-  }
+  using FilerTest::readDxf;
   static Acad::ErrorStatus readDxf(KitObject& into, const std::vector<DxfItem>& items, MemoryDxfFiler& in) {
     in.setItems(items);
     return into.dxfInFields(&in);

@@ -555,22 +555,14 @@ class Fields {
     };
     f.dxfOut = [get, dxf](const T& o, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, get(o)); };
     f.dxfIn = [set, dxf](T& o, DxfRead& in) {
-      resbuf item{};
       M read{};
-      if (!in.next(item, dxf.code)) return false;
-      if (!take(in, item, dxf.item, read)) {
-        in.refuse(dxf.code);
-        return false;
-      }
+      if (!readDxfValue(in, dxf, read)) return false;
       set(o, read);
       return true;
     };
     f.dxfTake = [set, dxf](T& o, DxfRead& in, const resbuf& item) {
       M read{};
-      if (!takeDxf(in.filer, item, read)) {
-        refuseGroup(in.filer, dxf.code);
-        return false;
-      }
+      if (!takeDxfValue(in, item, dxf.code, read)) return false;
       set(o, read);
       return true;
     };
@@ -737,11 +729,7 @@ class Fields {
       }
       return partVersion(in.filer, stored, current, appName, in.version);
     };
-    f.dxfIn = [dxf, takeVersion](T&, DxfRead& in) {
-      resbuf item{};
-      return in.next(item, dxf.code) && takeVersion(in, item);
-    };
-    f.dxfTake = [takeVersion](T&, DxfRead& in, const resbuf& item) { return takeVersion(in, item); };
+    takesGroup(f, dxf.code, takeVersion);
     fields_.push_back(std::move(f));
     return *this;
   }
@@ -772,11 +760,7 @@ class Fields {
         }
         return wordRead(in.filer, word, read);
       };
-      f.dxfIn = [word, takeWord](T&, DxfRead& in) {
-        resbuf item{};
-        return in.next(item, word.code) && takeWord(in, item);
-      };
-      f.dxfTake = [takeWord](T&, DxfRead& in, const resbuf& item) { return takeWord(in, item); };
+      takesGroup(f, word.code, takeWord);
     }
     fields_.push_back(std::move(f));
     return *this;
@@ -806,11 +790,7 @@ class Fields {
       }
       return markRead(in.filer, text, read);
     };
-    f.dxfIn = [dxf, takeMark](T&, DxfRead& in) {
-      resbuf item{};
-      return in.next(item, dxf.code) && takeMark(in, item);
-    };
-    f.dxfTake = [takeMark](T&, DxfRead& in, const resbuf& item) { return takeMark(in, item); };
+    takesGroup(f, dxf.code, takeMark);
     fields_.push_back(std::move(f));
     return *this;
   }
@@ -1088,19 +1068,8 @@ class Fields {
       return true;
     };
     f.dxfOut = [ref, dxf](const T& o, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, ref(const_cast<T&>(o))); };
-    f.dxfIn = [ref, dxf](T& o, DxfRead& in) {
-      if (in.rules != nullptr) return PositionalDxfReader(in.filer, *in.rules).value(dxf.item, ref(o));
-      resbuf item{};
-      if (!in.next(item, dxf.code)) return false;
-      if (take(in, item, dxf.item, ref(o))) return true;
-      in.refuse(dxf.code);
-      return false;
-    };
-    f.dxfTake = [ref, dxf](T& o, DxfRead& in, const resbuf& item) {
-      if (takeDxf(in.filer, item, ref(o))) return true;
-      refuseGroup(in.filer, dxf.code);
-      return false;
-    };
+    f.dxfIn = [ref, dxf](T& o, DxfRead& in) { return readDxfValue(in, dxf, ref(o)); };
+    f.dxfTake = [ref, dxf](T& o, DxfRead& in, const resbuf& item) { return takeDxfValue(in, item, dxf.code, ref(o)); };
     f.listed = [ref, n = std::wstring(name)](const T& o) {
       return std::vector<ListedField>{{n, listingTextOf(ref(const_cast<T&>(o)))}};
     };
@@ -1187,16 +1156,70 @@ class Fields {
     return f;
   }
 
-  template <class E, class Sub>
-  static bool readCount(const Count& count, std::int64_t& n, DwgRead& in, const Sub& sub) {
+  // The next group of a value (by position under the record's rules, when
+  // it has them): the member takes it, or the read fails as DxfRead::refuse
+  // says.
+  template <class M>
+  static bool readDxfValue(DxfRead& in, const Group& dxf, M& member) {
+    if (in.rules != nullptr) return PositionalDxfReader(in.filer, *in.rules).value(dxf.item, member);
+    resbuf item{};
+    if (!in.next(item, dxf.code)) return false;
+    if (take(in, item, dxf.item, member)) return true;
+    in.refuse(dxf.code);
+    return false;
+  }
+  // `item`, a group of `code` just read: the member takes it, or the filer
+  // fails with eInvalidInput.
+  template <class M>
+  static bool takeDxfValue(DxfRead& in, const resbuf& item, int code, M& member) {
+    if (takeDxf(in.filer, item, member)) return true;
+    refuseGroup(in.filer, code);
+    return false;
+  }
+
+  // The DXF readers of a field whose group `take(in, item)` takes: the next
+  // group of `code` (DxfRead::next), or, read by code, a group of it.
+  template <class Take>
+  static void takesGroup(Field<T>& f, int code, Take take) {
+    f.dxfIn = [code, take](T&, DxfRead& in) {
+      resbuf item{};
+      return in.next(item, code) && take(in, item);
+    };
+    f.dxfTake = [take](T&, DxfRead& in, const resbuf& item) { return take(in, item); };
+  }
+
+  // The count of a counted form in binary, of elements of at least `least`
+  // bytes each: false, the filer failing with `refused` and n 0, for a count
+  // below 0, above `most` or beyond the data left. A failed read itself ends
+  // nothing (n 0, the filer's status tells).
+  static bool readDwgCount(DwgRead& in, const Count& count, std::uint64_t least, std::int64_t& n,
+                           Acad::ErrorStatus refused = Acad::eInvalidInput, std::int64_t most = INT64_MAX) {
+    n = 0;
     kit::readDwg(in.filer, count.item, n);
-    if (in.filer.filerStatus() != Acad::eOk) return true;  // the failed read ends nothing by itself
-    if (n < 0 || !kit::mayHold(in.filer, static_cast<std::uint64_t>(n), sub.leastBytes())) {
-      in.filer.setFilerStatus(Acad::eInvalidInput);
+    if (in.filer.filerStatus() != Acad::eOk) {
       n = 0;
-      return false;
+      return true;
     }
-    return true;
+    if (n >= 0 && n <= most && kit::mayHold(in.filer, static_cast<std::uint64_t>(n), least)) return true;
+    in.filer.setFilerStatus(refused);
+    n = 0;
+    return false;
+  }
+  // The DXF readers of a counted form: its count (the count's group), then
+  // `elements(o, in, n)`, which reads n of them (n below 0 fails). Read by
+  // code, the count's group opens the elements, read in the checked form.
+  template <class Elements>
+  static void countedDxf(Field<T>& f, const Count& count, Elements elements) {
+    f.dxfIn = [count, elements](T& o, DxfRead& in) {
+      std::int64_t n = 0;
+      return readDxfValue(in, count.dxf, n) && elements(o, in, n);
+    };
+    f.dxfTake = [count, elements](T& o, DxfRead& in, const resbuf& item) {
+      std::int64_t n = 0;
+      if (!takeDxfValue(in, item, count.dxf.code, n)) return false;
+      DxfRead sub{in.filer, in.version, DxfForm::Checked, in.lenient, false, in.expected};
+      return elements(o, sub, n);
+    };
   }
 
   template <class E, class Member, class SubPtr>
@@ -1210,7 +1233,8 @@ class Fields {
       kit::writeDxf(filer, count.dxf, static_cast<std::int64_t>((o.*member).size()));
       for (const E& e : o.*member) sub->writeDxf(e, filer);
     };
-    auto elements = [member, sub](T& o, DxfRead& in, std::int64_t n) {
+    countedDxf(f, count, [member, sub](T& o, DxfRead& in, std::int64_t n) {
+      if (!countSound(in, n)) return false;
       auto& out = o.*member;
       detail::clearList(out);
       for (std::int64_t i = 0; i < n; ++i) {
@@ -1219,30 +1243,7 @@ class Fields {
         detail::appendTo(out, std::move(e));
       }
       return true;
-    };
-    f.dxfIn = [member, count, elements](T& o, DxfRead& in) {
-      resbuf item{};
-      std::int64_t n = 0;
-      if (in.rules != nullptr) {
-        if (!PositionalDxfReader(in.filer, *in.rules).value(count.dxf.item, n)) return false;
-        return countSound(in, n) && elements(o, in, n);
-      }
-      if (!in.next(item, count.dxf.code)) return false;
-      if (!take(in, item, count.dxf.item, n)) {
-        in.refuse(count.dxf.code);
-        return false;
-      }
-      return countSound(in, n) && elements(o, in, n);
-    };
-    f.dxfTake = [count, elements](T& o, DxfRead& in, const resbuf& item) {
-      std::int64_t n = 0;
-      if (!takeDxf(in.filer, item, n)) {
-        refuseGroup(in.filer, count.dxf.code);
-        return false;
-      }
-      DxfRead sub{in.filer, in.version, DxfForm::Checked, in.lenient, false, in.expected};
-      return countSound(in, n) && elements(o, sub, n);
-    };
+    });
     f.listed = listedCount(name, member);
     f.references = elementReferences<E>(member, sub);
     fields_.push_back(std::move(f));
@@ -1291,7 +1292,7 @@ class Fields {
     f.dwgIn = [member, count, sub](T& o, DwgRead& in) {
       auto& out = o.*member;
       std::int64_t n = 0;
-      const bool sound = readCount<E>(count, n, in, *sub);
+      const bool sound = readDwgCount(in, count, sub->leastBytes(), n);
       detail::clearList(out);
       if (!sound) return false;
       for (std::int64_t i = 0; i < n && in.filer.filerStatus() == Acad::eOk; ++i) {
@@ -1346,12 +1347,8 @@ class Fields {
     };
     f.dwgIn = [ref, count](T& o, DwgRead& in) {
       std::int64_t n = 0;
-      kit::readDwg(in.filer, count.item, n);
+      if (!readDwgCount(in, count, 1, n, Acad::eInvalidInput, 0xFFFFFFFFll)) return false;
       if (in.filer.filerStatus() != Acad::eOk) return true;
-      if (n < 0 || n > 0xFFFFFFFFll || !kit::mayHold(in.filer, static_cast<std::uint64_t>(n), 1)) {
-        in.filer.setFilerStatus(Acad::eInvalidInput);
-        return false;
-      }
       M read;
       read.reset(static_cast<std::uint32_t>(n));
       if (n != 0) in.filer.readBytes(read.data(), static_cast<Adesk::UInt32>(n));
@@ -1368,7 +1365,7 @@ class Fields {
         filer.writeBChunk(chunk, part);
       }
     };
-    auto bytes = [ref, chunk](T& o, DxfRead& in, std::int64_t n) {
+    countedDxf(f, count, [ref, chunk](T& o, DxfRead& in, std::int64_t n) {
       if (!countSound(in, n) || n > 0xFFFFFFFFll) {
         in.filer.setFilerStatus(Acad::eInvalidInput);
         return false;
@@ -1390,25 +1387,7 @@ class Fields {
       for (std::size_t i = 0; i < got.size(); ++i) read.data()[i] = got[i];
       ref(o) = std::move(read);
       return true;
-    };
-    f.dxfIn = [count, bytes](T& o, DxfRead& in) {
-      resbuf item{};
-      std::int64_t n = 0;
-      if (!in.next(item, count.dxf.code)) return false;
-      if (!take(in, item, count.dxf.item, n)) {
-        in.refuse(count.dxf.code);
-        return false;
-      }
-      return bytes(o, in, n);
-    };
-    f.dxfTake = [count, bytes](T& o, DxfRead& in, const resbuf& item) {
-      std::int64_t n = 0;
-      if (!takeDxf(in.filer, item, n)) {
-        refuseGroup(in.filer, count.dxf.code);
-        return false;
-      }
-      return bytes(o, in, n);
-    };
+    });
     f.listed = [ref, n = std::wstring(name)](const T& o) {
       return std::vector<ListedField>{{n, std::to_wstring(ref(const_cast<T&>(o)).size()) + L" bytes"}};
     };
@@ -1444,22 +1423,15 @@ class Fields {
       C& c = ref(o);
       kinds->clear(c);
       std::int64_t n = 0;
-      kit::readDwg(in.filer, count.item, n);
+      if (!readDwgCount(in, count, kinds->leastBytes(), n, kinds->refused)) return false;
       if (in.filer.filerStatus() != Acad::eOk) return false;
-      if (n < 0 || !kit::mayHold(in.filer, static_cast<std::uint64_t>(n), kinds->leastBytes())) {
-        in.filer.setFilerStatus(kinds->refused);
-        return false;
-      }
       for (std::int64_t i = 0; i < n; ++i) {
         std::wstring id;
         kit::readDwg(in.filer, Item::String, id);
         if (in.filer.filerStatus() != Acad::eOk) return false;
-        std::unique_ptr<E> e = madeOf(*kinds, id);
-        const auto* kind = e ? kinds->kindOf(*e) : nullptr;
-        if (kind == nullptr) {
-          in.filer.setFilerStatus(kinds->refused);
-          return false;
-        }
+        std::unique_ptr<E> e;
+        const auto* kind = madeOf(*kinds, id, e, in.filer);
+        if (kind == nullptr) return false;
         if (!kind->dwgIn(*e, in) || in.filer.filerStatus() != Acad::eOk) return false;
         kinds->add(c, std::move(e));
       }
@@ -1473,48 +1445,21 @@ class Fields {
         if (const auto* kind = kinds->kindOf(e)) kind->dxfOut(e, filer);
       });
     };
-    auto elements = [ref, kinds](T& o, DxfRead& in, std::int64_t n) {
+    countedDxf(f, count, [ref, kinds](T& o, DxfRead& in, std::int64_t n) {
       C& c = ref(o);
       kinds->clear(c);
       if (!countSound(in, n)) return false;
       for (std::int64_t i = 0; i < n; ++i) {
-        resbuf item{};
         std::wstring id;
-        if (!in.next(item, kinds->id.code)) return false;
-        if (!takeDxf(in.filer, item, id)) {
-          in.refuse(kinds->id.code);
-          return false;
-        }
-        std::unique_ptr<E> e = madeOf(*kinds, id);
-        const auto* kind = e ? kinds->kindOf(*e) : nullptr;
-        if (kind == nullptr) {
-          in.filer.setFilerStatus(kinds->refused);
-          return false;
-        }
+        if (!readDxfValue(in, kinds->id, id)) return false;
+        std::unique_ptr<E> e;
+        const auto* kind = madeOf(*kinds, id, e, in.filer);
+        if (kind == nullptr) return false;
         if (!kind->dxfIn(*e, in) || in.filer.filerStatus() != Acad::eOk) return false;
         kinds->add(c, std::move(e));
       }
       return true;
-    };
-    f.dxfIn = [count, elements](T& o, DxfRead& in) {
-      resbuf item{};
-      std::int64_t n = 0;
-      if (!in.next(item, count.dxf.code)) return false;
-      if (!take(in, item, count.dxf.item, n)) {
-        in.refuse(count.dxf.code);
-        return false;
-      }
-      return elements(o, in, n);
-    };
-    f.dxfTake = [count, elements](T& o, DxfRead& in, const resbuf& item) {
-      std::int64_t n = 0;
-      if (!takeDxf(in.filer, item, n)) {
-        refuseGroup(in.filer, count.dxf.code);
-        return false;
-      }
-      DxfRead sub{in.filer, in.version, DxfForm::Checked, in.lenient, false, in.expected};
-      return elements(o, sub, n);
-    };
+    });
     f.clear = [ref, kinds](T& o) { kinds->clear(ref(o)); };
     f.listed = [ref, kinds, size, n = std::wstring(name)](const T& o) {
       const C& c = ref(const_cast<T&>(o));
@@ -1526,9 +1471,15 @@ class Fields {
     fields_.push_back(std::move(f));
   }
 
-  template <class C, class E>
-  static std::unique_ptr<E> madeOf(const Kinds<C, E>& kinds, const std::wstring& id) {
-    return kinds.make ? kinds.make(id) : nullptr;
+  // The element of class id `id` and its kind; null, the filer failing
+  // with the kinds' `refused`, for a class id of no kind.
+  template <class C, class E, class Filer>
+  static const typename Kinds<C, E>::Kind* madeOf(const Kinds<C, E>& kinds, const std::wstring& id,
+                                                  std::unique_ptr<E>& e, Filer& filer) {
+    e = kinds.make ? kinds.make(id) : nullptr;
+    const auto* kind = e ? kinds.kindOf(*e) : nullptr;
+    if (kind == nullptr) filer.setFilerStatus(kinds.refused);
+    return kind;
   }
 
   static bool countSound(DxfRead& in, std::int64_t n) {

@@ -409,18 +409,22 @@ class Record : public Fields<T> {
   }
 
  private:
+  // The base part at its place, filed by the parent's filer when the record
+  // is filed from its start.
+  template <class Parent>
+  static Acad::ErrorStatus basePart(Parent& parent, bool head) {
+    return head ? parent() : Acad::eOk;
+  }
+
   // The binary record from its start (`head`: the base part and the
   // version too) or, for the DXF form that holds it, after them.
   template <class Parent>
   Acad::ErrorStatus writeDwgFrom(const T& object, AcDbDwgFiler& filer, Parent& parent, bool head) const {
     for (const F& f : this->fields_) {
       switch (f.role) {
-        case Role::Base: {
-          if (!head) break;
-          const Acad::ErrorStatus es = parent();
-          if (es != Acad::eOk) return es;
+        case Role::Base:
+          if (const Acad::ErrorStatus es = basePart(parent, head); es != Acad::eOk) return es;
           break;
-        }
         case Role::Version:
           if (head) kit::writeDwg(filer, versionItem_, current_);
           break;
@@ -449,12 +453,9 @@ class Record : public Fields<T> {
       if (runOlder && f.role != Role::Base && (head || f.role != Role::Version))
         return readOlderDwg(object, filer, in.version);
       switch (f.role) {
-        case Role::Base: {
-          if (!head) break;
-          const Acad::ErrorStatus es = parent();
-          if (es != Acad::eOk) return es;
+        case Role::Base:
+          if (const Acad::ErrorStatus es = basePart(parent, head); es != Acad::eOk) return es;
           break;
-        }
         case Role::Version: {
           if (!head) break;
           std::int64_t stored = 0;
