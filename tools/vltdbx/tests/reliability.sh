@@ -194,8 +194,8 @@ case "$case" in
     ;;
   references)
     # References of described records damaged in a drafting drawing: to the
-    # object itself, to no object, to an object of another class, and an
-    # owner that does not own the object. Audit names each once with its
+    # object itself, to no object, to an object of another class, and
+    # owners (a module's object, a layer) that do not own the object. Audit names each once with its
     # object and field, --fix mends them, the mended drawing audits clean.
     bin=$(dirname "$vltdbx")
     VLT_MODULE_PATH="$modules" "$bin/vltdrafting_sample" sample.vdwg >out.txt 2>&1 || { cat out.txt; fail "no drafting drawing"; }
@@ -204,7 +204,8 @@ case "$case" in
     cp drafting.dxf refs.dxf
     for change in "VLT_EINZELPOSITIONIERUNG 340 1 self" "VLT_LINIENPOSITIONIERUNG 340 1 missing" \
                   "VLT_FLAECHENPOSITIONIERUNG 340 1 @VLT_HOEHENKOTENKETTE" "VLT_HOEHENKOTENKETTE 330 3 @VLT_RECTLWPOLYLINE" \
-                  "VLT_POSSTYLE 340 4 @VLT_POSSTYLE#2" "VLT_POSSTYLE#3 330 1 @VLT_HOEHENKOTENKETTE"; do
+                  "VLT_POSSTYLE 340 4 @VLT_POSSTYLE#2" "VLT_POSSTYLE#3 330 1 @VLT_HOEHENKOTENKETTE" \
+                  "VLT_POSSTYLE#5 330 1 @LAYER"; do
       # shellcheck disable=SC2086
       python3 "$damage" refs.dxf refs.dxf $change >out.txt || { cat out.txt; fail "cannot damage: $change"; }
     done
@@ -215,9 +216,11 @@ case "$case" in
                      "VLT_CPosLine [0-9A-F]*: style: handle [0-9A-F]* not found" \
                      "VLT_CPosArea [0-9A-F]*: style: handle [0-9A-F]*, VLT_CHoehenKotenKette (an object of VLTCPositioningStyle)" \
                      "VLT_CHoehenKotenKette [0-9A-F]*: marks 1: handle [0-9A-F]*, VLT_CRectangle (an object of VLT_CHoehenKote)" \
-                     "VLTCPositioningStyle [0-9A-F]*: symbol linetype: handle [0-9A-F]*, VLTCPositioningStyle (an object of AcDbLinetypeTableRecord)" \
-                     "VLTCPositioningStyle [0-9A-F]*: owner: does not list the object"; do
+                     "VLTCPositioningStyle [0-9A-F]*: symbol linetype: handle [0-9A-F]*, VLTCPositioningStyle (an object of AcDbLinetypeTableRecord)"; do
         [ "$(grep -c -- "$finding" out.txt)" -eq 1 ] || { cat out.txt; fail "$f: not once: $finding"; }
+      done
+      for finding in "VLTCPositioningStyle [0-9A-F]*: owner: does not list the object"; do
+        [ "$(grep -c -- "$finding" out.txt)" -eq 2 ] || { cat out.txt; fail "$f: not twice: $finding"; }
       done
       run 0 audit --module-path "$modules" $f --fix; grep -q "\([0-9]*\) errors found, \1 fixed" out.txt || { cat out.txt; fail "$f: not all mended"; }
       run 0 audit --module-path "$modules" $f; has out.txt "0 errors found"

@@ -523,8 +523,8 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
     if (fix) vlt::db::clearReadFindings(*db, objectId());
   }
   State& s = *mState;
-  // An object that owns itself, or is owned by a module's object that does
-  // not own it, loses that owner (an entity's owner is the entity's audit's).
+  // An object that owns itself, whose owner is gone, or whose owner does not
+  // own it, loses that owner (an entity's owner is the entity's audit's).
   auto dropOwner = [&](const ACHAR* value, const ACHAR* validation) {
     info->errorsFound(1);
     info->printError(L"owner", value, validation, fix ? L"none" : L"kept");
@@ -537,6 +537,8 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
   if (!s.owner.isNull() && AcDbEntity::cast(this) == nullptr) {
     if (s.owner == objectId()) {
       dropOwner(L"the object itself", L"another object");
+    } else if (!s.owner.isValid()) {
+      dropOwner(L"not found", L"an owner that lists it");
     } else if (const std::unordered_set<AcDbObjectId>* owned = vlt::db::describedOwnedIds(s.owner, info)) {
       if (owned->count(objectId()) == 0) dropOwner(L"does not list the object", L"an owner that lists it");
     }

@@ -28,9 +28,6 @@ const AcRxClass* knownClassOf(const AcDbObjectId& id) {
   return cls;
 }
 
-// A class of a module's (one with an application name), not the host's.
-bool isModuleClass(const AcRxClass* cls) { return cls != nullptr && cls->appName() != nullptr; }
-
 }  // namespace
 
 std::unordered_map<AcDbObjectId, int> auditDescribedReferences(AcDbObject* object, AcDbAuditInfo* info, bool fix) {
@@ -76,7 +73,6 @@ std::optional<std::unordered_set<AcDbObjectId>> describedOwnedIds(const AcDbObje
     if (!owner->extensionDictionary().isNull()) owned.insert(owner->extensionDictionary());
     return owned;
   }
-  if (!isModuleClass(owner->isA())) return std::nullopt;
   Snapshot snapshot;
   if (takeSnapshot(owner, AcDb::kUndoFiler, snapshot) != Acad::eOk) return std::nullopt;
   std::unordered_set<AcDbObjectId> owned;
@@ -90,10 +86,7 @@ std::optional<std::unordered_set<AcDbObjectId>> describedOwnedIds(const AcDbObje
 
 const std::unordered_set<AcDbObjectId>* describedOwnedIds(const AcDbObjectId& id, AcDbAuditInfo* info) {
   if (!id.isValid()) return nullptr;
-  // Only dictionaries and a module's classes are judged here (the lists of
-  // the host's other owners are the entity audit's).
-  AcRxClass* cls = id.objectClass();
-  if (cls == nullptr || (!cls->isDerivedFrom(AcDbDictionary::desc()) && !isModuleClass(cls))) return nullptr;
+  if (id.objectClass() == nullptr) return nullptr;
   AcDbAuditInfo::OwnedLists& lists = info->ownedLists();
   auto known = lists.find(id);
   if (known != lists.end()) return &known->second;

@@ -20,10 +20,9 @@ namespace vlt::db {
 // the host's pass over the object's pointers counts none of them again.
 std::unordered_map<AcDbObjectId, int> auditDescribedReferences(AcDbObject* object, AcDbAuditInfo* info, bool fix);
 
-// What an owner of a module's class owns, as its record files it (its
-// ownership references), or a dictionary (its entries), and the owner's
-// extension dictionary; none for another owner (the host's other objects,
-// a proxy).
+// What an owner owns, as its record files it (its ownership references),
+// or a dictionary (its entries), and the owner's extension dictionary; none
+// for a proxy (it stands for a class that may own anything).
 std::optional<std::unordered_set<AcDbObjectId>> describedOwnedIds(const AcDbObject* owner);
 // The same for the owner `id` names, gathered once per audit into the
 // info's owned lists; null for another owner or one that cannot be read.
