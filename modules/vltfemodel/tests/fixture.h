@@ -8,12 +8,14 @@
 #include "db/dbents.h"
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
+#include "vltfemodel/boundary.h"
 #include "vltfemodel/febase.h"
 #include "vltfemodel/node.h"
 #include "vltmodulekit/testing/modulefixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +99,40 @@ class NodeExtension : public VLT_CPLNodeARX {
   }
   std::vector<std::string> calls;
   double radius = 0.75;
+};
+
+// The boundary element's extension: every operation answers eOk and is
+// counted; the class identifier as told.
+class BoundaryExtension : public VLT_CPLFEBoundaryPE {
+ public:
+  BoundaryExtension() { VLT_CPLFEBoundary::setProtExt(this); }
+  ~BoundaryExtension() override { VLT_CPLFEBoundary::setProtExt(nullptr); }
+  void infoEdit(AcDbEntity*) override { calls.push_back("infoEdit"); }
+  Acad::ErrorStatus moveGripPointsAt(AcDbEntity*, const AcDbIntArray&, const AcGeVector3d&) override {
+    return count("moveGripPointsAt");
+  }
+  Acad::ErrorStatus transformBy(AcDbEntity*, const AcGeMatrix3d&) override { return count("transformBy"); }
+  Acad::ErrorStatus fixOnMovedNode(AcDbEntity*, const AcDbObjectId&, const AcGePoint3d&) override {
+    return count("fixOnMovedNode");
+  }
+  Acad::ErrorStatus onMoved(VLT_CPLFEBoundary*) override { return count("onMoved"); }
+  Acad::ErrorStatus erase(AcDbEntity*, Adesk::Boolean) override { return count("erase"); }
+  Acad::ErrorStatus deepClone(const VLT_CPLFEBoundary*, AcDbObject*, AcDbObject*&, AcDbIdMapping&,
+                              Adesk::Boolean) override {
+    return count("deepClone");
+  }
+  Acad::ErrorStatus wblockClone(const VLT_CPLFEBoundary*, AcRxObject*, AcDbObject*&, AcDbIdMapping&,
+                                Adesk::Boolean) override {
+    return count("wblockClone");
+  }
+  Acad::ErrorStatus explode(const VLT_CPLFEBoundary*, AcDbVoidPtrArray&) override { return count("explode"); }
+  Acad::ErrorStatus getClassID(GUID* clsid) const override { return classId ? classId(clsid) : Acad::eOk; }
+  Acad::ErrorStatus count(const char* name) {
+    calls.emplace_back(name);
+    return Acad::eOk;
+  }
+  std::vector<std::string> calls;
+  std::function<Acad::ErrorStatus(GUID*)> classId;
 };
 
 // The binary record of an object, positioned for reading.

@@ -95,7 +95,9 @@ TEST_F(ClassesTest, ClassIdentifiersComeFromTheEditorApplication) {
   };
   ElementExtension<VLT_CPLQuadARX> quad(&calls);
   ElementExtension<VLT_CPLFESpringPE> spring(&calls);
-  ElementExtension<VLT_CPLFEBoundaryPE> boundary(&calls);
+  BoundaryExtension boundary;
+  boundary.classId = [&](GUID* clsid) { return calls.mark(clsid); };
+  VLT_CPLFEBoundary::setProtExt(nullptr);
   ElementExtension<VLT_CPLFEKinematicConstraintPE> constraint(&calls);
   ElementExtension<VLT_CPLFETrussARX> truss(&calls);
   ElementExtension<VLT_CPLFECableARX> cable(&calls);
