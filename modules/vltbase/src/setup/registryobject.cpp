@@ -176,22 +176,27 @@ std::wstring valuesText(const VLT_CRegistry::Map& values) {
   return text;
 }
 
+// The typed values by key, each with its type.
+struct ValuesStep {
+  VLT_CRegistry::Map VLT_CRegistry::*values;
+
+  void dwgOut(const VLT_CRegistry& o, AcDbDwgFiler& f) const { writeValuesDwg(o.*values, f); }
+  void dwgIn(VLT_CRegistry& o, AcDbDwgFiler& f, int) const { readValuesDwg(o.*values, f); }
+  void dxfOut(const VLT_CRegistry& o, AcDbDxfFiler& f) const { writeValuesDxf(o.*values, f); }
+  bool dxfIn(VLT_CRegistry& o, AcDbDxfFiler& f, int) const {
+    readValuesDxf(o.*values, f);
+    return true;
+  }
+  std::wstring text(const VLT_CRegistry& o) const { return valuesText(o.*values); }
+};
+
 }  // namespace
 
 void VLT_CRegistry::describe(vlt::kit::Record<VLT_CRegistry>& r) {
   using vlt::kit::Item;
   r.subclass(kSubclass).version(Item::Int32, kCurrentVersion, {90, Item::Int32}).warnAs(kAppName);
   r.endMarker(kEndMarker).missingSubclass(Acad::eBadDxfSequence);
-  vlt::kit::Step<VLT_CRegistry> values;
-  values.dwgOut = [](const VLT_CRegistry& o, AcDbDwgFiler& f) { writeValuesDwg(o.m_mapValues, f); };
-  values.dwgIn = [](VLT_CRegistry& o, AcDbDwgFiler& f, int) { readValuesDwg(o.m_mapValues, f); };
-  values.dxfOut = [](const VLT_CRegistry& o, AcDbDxfFiler& f) { writeValuesDxf(o.m_mapValues, f); };
-  values.dxfIn = [](VLT_CRegistry& o, AcDbDxfFiler& f, int) {
-    readValuesDxf(o.m_mapValues, f);
-    return true;
-  };
-  values.text = [](const VLT_CRegistry& o) { return valuesText(o.m_mapValues); };
-  r.custom(L"values", std::move(values));
+  r.custom(L"values", ValuesStep{&VLT_CRegistry::m_mapValues});
 }
 
 Acad::ErrorStatus VLT_CRegistry::dwgOutFields(AcDbDwgFiler* filer) const {

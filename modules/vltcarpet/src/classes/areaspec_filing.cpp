@@ -23,6 +23,43 @@ std::wstring matrixText(const AcGeMatrix3d& m) {
   return out.str();
 }
 
+// Binary records older than 12 clear the factor; DXF ones keep it.
+struct FeFactor {
+  Adesk::UInt32 Spec::*factor;
+
+  void dwgOut(const Spec& s, AcDbDwgFiler& f) const { f.writeUInt32(s.*factor); }
+  void dwgIn(Spec& s, AcDbDwgFiler& f, int version) const {
+    if (version < 12) {
+      s.*factor = 0;
+    } else {
+      vlt::kit::readDwg(f, vlt::kit::Item::UInt32, s.*factor);
+    }
+  }
+  void dxfOut(const Spec& s, AcDbDxfFiler& f) const { f.writeUInt32(90, s.*factor); }
+  bool dxfIn(Spec& s, AcDbDxfFiler& f, int version) const {
+    return version < 12 || vlt::kit::takeGroup(f, 90, s.*factor);
+  }
+  std::wstring text(const Spec& s) const { return vlt::kit::listingTextOf(s.*factor); }
+};
+
+// The reserved byte is passed over; the entity keeps its own.
+struct PassedOverReserve {
+  VLT_CBinaryChunk<unsigned char> Spec::*reserved;
+
+  void dwgOut(const Spec& s, AcDbDwgFiler& f) const { vlt_dwgOutBinaryChunk(s.*reserved, &f); }
+  void dwgIn(Spec&, AcDbDwgFiler& f, int) const {
+    VLT_CBinaryChunk<unsigned char> scratch;
+    vlt_dwgInBinaryChunk(scratch, &f);
+  }
+  void dxfOut(const Spec& s, AcDbDxfFiler& f) const { vlt_dxfOutBinaryChunk(s.*reserved, &f); }
+  bool dxfIn(Spec&, AcDbDxfFiler& f, int) const {
+    VLT_CBinaryChunk<unsigned char> scratch;
+    const Acad::ErrorStatus es = vlt_dxfInBinaryChunk(scratch, &f);
+    if (es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
+    return es == Acad::eOk;
+  }
+};
+
 }  // namespace
 
 void VLT_CROLMAT_AreaSpec::describe(vlt::kit::Record<Spec>& r) {
@@ -39,53 +76,9 @@ void VLT_CROLMAT_AreaSpec::describe(vlt::kit::Record<Spec>& r) {
   r.custom(L"show upper eta", vlt::carpet::strictFlag<Spec>(&Spec::m_bShowUpperEta));
   r.field(L"FE object", &Spec::m_idFEObject, Item::SoftPointer, {330, Item::SoftPointer}).since(10);
   r.custom(L"FE pick point", vlt::carpet::geometryPoint<Spec>(&Spec::m_ptFESel), 10);
-  // Binary records older than 12 clear the factor; DXF ones keep it.
-  vlt::kit::Step<Spec> factor;
-  factor.dwgOut = [](const Spec& s, AcDbDwgFiler& f) { f.writeUInt32(s.m_ulFEFactor); };
-  factor.dwgIn = [](Spec& s, AcDbDwgFiler& f, int version) {
-    if (version < 12) {
-      s.m_ulFEFactor = 0;
-    } else {
-      vlt::kit::readDwg(f, Item::UInt32, s.m_ulFEFactor);
-    }
-  };
-  factor.dxfOut = [](const Spec& s, AcDbDxfFiler& f) { f.writeUInt32(90, s.m_ulFEFactor); };
-  factor.dxfIn = [](Spec& s, AcDbDxfFiler& f, int version) {
-    return version < 12 || vlt::kit::takeGroup(f, 90, s.m_ulFEFactor);
-  };
-  factor.text = [](const Spec& s) { return vlt::kit::listingTextOf(s.m_ulFEFactor); };
-  r.custom(L"FE factor", factor);
-  vlt::kit::Step<Spec> oldAreas = vlt::carpet::strictFlag<Spec>(&Spec::m_bOldAreas);
-  auto dwgIn = oldAreas.dwgIn;
-  auto dxfIn = oldAreas.dxfIn;
-  oldAreas.dwgIn = [dwgIn](Spec& s, AcDbDwgFiler& f, int version) {
-    if (version < 21) {
-      s.m_bOldAreas = true;
-    } else {
-      dwgIn(s, f, version);
-    }
-  };
-  oldAreas.dxfIn = [dxfIn](Spec& s, AcDbDxfFiler& f, int version) {
-    if (version >= 21) return dxfIn(s, f, version);
-    s.m_bOldAreas = true;
-    return true;
-  };
-  r.custom(L"old areas", oldAreas);
-  // The reserved byte is passed over; the entity keeps its own.
-  vlt::kit::Step<Spec> reserved;
-  reserved.dwgOut = [](const Spec& s, AcDbDwgFiler& f) { vlt_dwgOutBinaryChunk(s.m_chReserved, &f); };
-  reserved.dwgIn = [](Spec&, AcDbDwgFiler& f, int) {
-    VLT_CBinaryChunk<unsigned char> scratch;
-    vlt_dwgInBinaryChunk(scratch, &f);
-  };
-  reserved.dxfOut = [](const Spec& s, AcDbDxfFiler& f) { vlt_dxfOutBinaryChunk(s.m_chReserved, &f); };
-  reserved.dxfIn = [](Spec&, AcDbDxfFiler& f, int) {
-    VLT_CBinaryChunk<unsigned char> scratch;
-    const Acad::ErrorStatus es = vlt_dxfInBinaryChunk(scratch, &f);
-    if (es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
-    return es == Acad::eOk;
-  };
-  r.custom(L"reserved", reserved);
+  r.custom(L"FE factor", FeFactor{&Spec::m_ulFEFactor});
+  r.custom(L"old areas", vlt::carpet::StrictFlag<Spec>{&Spec::m_bOldAreas, 290, 21});
+  r.custom(L"reserved", PassedOverReserve{&Spec::m_chReserved});
   r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 

@@ -10,7 +10,10 @@
 #include "vltcarpet/area.h"
 #include "vltmodulekit/record.h"
 
+#include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace vlt::carpet {
 
@@ -21,62 +24,98 @@ inline void readStrictFlag(AcDbDwgFiler& f, bool& member) {
   if (f.readInt32(&word) == Acad::eOk && f.filerStatus() == Acad::eOk) member = word == 1;
 }
 
+// Records before `setBefore` hold no flag: it is set.
 template <class T>
-vlt::kit::Step<T> strictFlag(bool T::*member, int code = 290) {
-  vlt::kit::Step<T> s;
-  s.dwgOut = [member](const T& o, AcDbDwgFiler& f) { f.writeBoolean(o.*member); };
-  s.dwgIn = [member](T& o, AcDbDwgFiler& f, int) { readStrictFlag(f, o.*member); };
-  s.dxfOut = [member, code](const T& o, AcDbDxfFiler& f) { f.writeBool(code, o.*member); };
-  s.dxfIn = [member, code](T& o, AcDbDxfFiler& f, int) {
+struct StrictFlag {
+  bool T::*member;
+  int code = 290;
+  int setBefore = 0;
+
+  void dwgOut(const T& o, AcDbDwgFiler& f) const { f.writeBoolean(o.*member); }
+  void dwgIn(T& o, AcDbDwgFiler& f, int version) const {
+    if (version < setBefore) {
+      o.*member = true;
+    } else {
+      readStrictFlag(f, o.*member);
+    }
+  }
+  void dxfOut(const T& o, AcDbDxfFiler& f) const { f.writeBool(code, o.*member); }
+  bool dxfIn(T& o, AcDbDxfFiler& f, int version) const {
+    if (version < setBefore) {
+      o.*member = true;
+      return true;
+    }
     std::int64_t value = 0;
     if (!vlt::kit::takeGroup(f, code, value)) return false;
     o.*member = value != 0;
     return true;
-  };
-  s.text = [member](const T& o) { return std::wstring(o.*member ? L"1" : L"0"); };
-  return s;
+  }
+  std::wstring text(const T& o) const { return o.*member ? L"1" : L"0"; }
+};
+template <class T>
+StrictFlag<T> strictFlag(bool T::*member, int code = 290) {
+  return {member, code};
 }
 
 // M: a point, vector or matrix of the geometry library.
 template <class T, class M>
-vlt::kit::Step<T> geometryValue(M T::*member, std::function<std::wstring(const M&)> text) {
-  vlt::kit::Step<T> s;
-  s.dwgOut = [member](const T& o, AcDbDwgFiler& f) { AcGeDwgIO::outFields(&f, o.*member); };
-  s.dwgIn = [member](T& o, AcDbDwgFiler& f, int) {
+struct GeometryValue {
+  M T::*member;
+  std::function<std::wstring(const M&)> listing;
+
+  void dwgOut(const T& o, AcDbDwgFiler& f) const { AcGeDwgIO::outFields(&f, o.*member); }
+  void dwgIn(T& o, AcDbDwgFiler& f, int) const {
     M value = o.*member;
     if (AcGeDwgIO::inFields(&f, value) == Acad::eOk) o.*member = value;
-  };
-  s.dxfOut = [member](const T& o, AcDbDxfFiler& f) { AcGeDxfIO::outFields(&f, o.*member); };
-  s.dxfIn = [member](T& o, AcDbDxfFiler& f, int) {
+  }
+  void dxfOut(const T& o, AcDbDxfFiler& f) const { AcGeDxfIO::outFields(&f, o.*member); }
+  bool dxfIn(T& o, AcDbDxfFiler& f, int) const {
     M value = o.*member;
     if (AcGeDxfIO::inFields(&f, value) != Acad::eOk || f.filerStatus() != Acad::eOk) return false;
     o.*member = value;
     return true;
-  };
-  s.text = [member, text](const T& o) { return text(o.*member); };
-  return s;
+  }
+  std::wstring text(const T& o) const { return listing(o.*member); }
+};
+template <class T, class M>
+GeometryValue<T, M> geometryValue(M T::*member, std::function<std::wstring(const M&)> text) {
+  return {member, std::move(text)};
 }
 
 template <class T>
-vlt::kit::Step<T> geometryPoint(AcGePoint3d T::*member) {
+GeometryValue<T, AcGePoint3d> geometryPoint(AcGePoint3d T::*member) {
   return geometryValue<T, AcGePoint3d>(member, [](const AcGePoint3d& p) { return vlt::kit::listingTextOf(p); });
 }
+
+// A member filed through its own filers with the owner's version (a carpet
+// area, a direction): a DXF read that fails ends the owner's record with
+// the member's status. Listed by its `text` member function `listing`.
+template <class T, class M>
+struct EmbeddedPart {
+  M T::*member;
+  std::wstring (M::*listing)() const;
+
+  void dwgOut(const T& o, AcDbDwgFiler& f) const { (o.*member).dwgOutFields(&f); }
+  void dwgIn(T& o, AcDbDwgFiler& f, int version) const { (o.*member).dwgInFields(&f, version); }
+  void dxfOut(const T& o, AcDbDxfFiler& f) const { (o.*member).dxfOutFields(&f); }
+  bool dxfIn(T& o, AcDbDxfFiler& f, int version) const {
+    if constexpr (std::is_void_v<decltype((o.*member).dxfInFields(&f, version))>) {
+      (o.*member).dxfInFields(&f, version);
+      return f.filerStatus() == Acad::eOk;
+    } else {
+      const Acad::ErrorStatus es = (o.*member).dxfInFields(&f, version);
+      if (es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
+      return es == Acad::eOk && f.filerStatus() == Acad::eOk;
+    }
+  }
+  std::wstring text(const T& o) const { return ((o.*member).*listing)(); }
+};
 
 // The area's fields; a DXF read that fails ends the owner's record with the
 // area's status.
 template <class T>
-vlt::kit::Step<T> embeddedArea(VLT_CROLMAT_Area T::*member) {
-  vlt::kit::Step<T> s;
-  s.dwgOut = [member](const T& o, AcDbDwgFiler& f) { (o.*member).dwgOutFields(&f); };
-  s.dwgIn = [member](T& o, AcDbDwgFiler& f, int version) { (o.*member).dwgInFields(&f, version); };
-  s.dxfOut = [member](const T& o, AcDbDxfFiler& f) { (o.*member).dxfOutFields(&f); };
-  s.dxfIn = [member](T& o, AcDbDxfFiler& f, int version) {
-    const Acad::ErrorStatus es = (o.*member).dxfInFields(&f, version);
-    if (es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
-    return es == Acad::eOk && f.filerStatus() == Acad::eOk;
-  };
-  s.text = [member](const T& o) { return (o.*member).summary(); };
-  return s;
+EmbeddedPart<T, VLT_CROLMAT_Area> embeddedArea(VLT_CROLMAT_Area T::*member) {
+  return {member, &VLT_CROLMAT_Area::summary};
 }
 
 }  // namespace vlt::carpet

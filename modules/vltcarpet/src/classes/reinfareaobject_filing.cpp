@@ -25,19 +25,6 @@ VLT_CReinfAreaObject::ReinfTypes typeOf(std::int64_t code) {
   return code == 1 ? Object::kDiamDist : code == 2 ? Object::kDiamCount : Object::kReqAs;
 }
 
-vlt::kit::Step<Object> directionStep(Direction Object::*member) {
-  vlt::kit::Step<Object> s;
-  s.dwgOut = [member](const Object& o, AcDbDwgFiler& f) { (o.*member).dwgOutFields(&f); };
-  s.dwgIn = [member](Object& o, AcDbDwgFiler& f, int version) { (o.*member).dwgInFields(&f, version); };
-  s.dxfOut = [member](const Object& o, AcDbDxfFiler& f) { (o.*member).dxfOutFields(&f); };
-  s.dxfIn = [member](Object& o, AcDbDxfFiler& f, int version) {
-    (o.*member).dxfInFields(&f, version);
-    return f.filerStatus() == Acad::eOk;
-  };
-  s.text = [member](const Object& o) { return (o.*member).text(); };
-  return s;
-}
-
 }  // namespace
 
 // The type as its code (types outside the three filed as 0).
@@ -137,8 +124,8 @@ void VLT_CReinfAreaObject::describe(vlt::kit::Record<Object>& r) {
       .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CAreaObject>();
   r.custom(L"upper layer", vlt::carpet::strictFlag<Object>(&Object::m_bUpperLayer));
-  r.custom(L"xsi", directionStep(&Object::m_dirXsi));
-  r.custom(L"eta", directionStep(&Object::m_dirEta));
+  r.custom(L"xsi", vlt::carpet::EmbeddedPart<Object, Direction>{&Object::m_dirXsi, &Direction::text});
+  r.custom(L"eta", vlt::carpet::EmbeddedPart<Object, Direction>{&Object::m_dirEta, &Direction::text});
   r.endWord({static_cast<std::uint32_t>(ms_rEvezOdade), vlt::kit::Item::Int32, vlt::kit::EndCheck::Skip, true});
 }
 
