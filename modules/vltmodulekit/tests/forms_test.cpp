@@ -65,6 +65,19 @@ class KitForms : public FilerTest {
       f.writeInt32(0x1234ABCD);
     });
   }
+  // A part read alone at `version` from a binary record or DXF items: the
+  // filer's status.
+  template <class P>
+  static Acad::ErrorStatus readPartOf(P& into, const std::vector<std::uint8_t>& data, int version) {
+    BinaryDwgFiler in(data, {});
+    return readPartDwg(into, in, version);
+  }
+  template <class P>
+  static Acad::ErrorStatus readPartOf(P& into, const std::vector<DxfItem>& items, int version) {
+    MemoryDxfFiler in;
+    in.setItems(items);
+    return readPartDxf(into, in, version);
+  }
   // A binary record: the object's base part, then what `own` writes.
   static std::vector<std::uint8_t> record(const std::function<void(BinaryDwgFiler&)>& own) {
     AcDbObject plain;
@@ -677,8 +690,7 @@ TEST_F(KitForms, APartGoesWithItsOwnersVersionInBothForms) {
   ASSERT_EQ(writePartDwg(from, out), Acad::eOk);
   {
     OwnedPart back;
-    BinaryDwgFiler in(out.data(), {});
-    ASSERT_EQ(readPartDwg(back, in, 2), Acad::eOk);
+    ASSERT_EQ(readPartOf(back, out.data(), 2), Acad::eOk);
     EXPECT_EQ(back.second, 4.0);
     EXPECT_EQ(back.binaryOnly, 7);
     EXPECT_EQ(back.dxfOnly, 0);
@@ -689,8 +701,7 @@ TEST_F(KitForms, APartGoesWithItsOwnersVersionInBothForms) {
     older.writeDouble(1.5);
     older.writeInt32(7);
     OwnedPart back;
-    BinaryDwgFiler in(older.data(), {});
-    ASSERT_EQ(readPartDwg(back, in, 1), Acad::eOk);
+    ASSERT_EQ(readPartOf(back, older.data(), 1), Acad::eOk);
     EXPECT_EQ(back.second, 3.0);
     EXPECT_EQ(back.binaryOnly, 7);
   }
@@ -699,9 +710,7 @@ TEST_F(KitForms, APartGoesWithItsOwnersVersionInBothForms) {
   ASSERT_EQ(dxf.items().size(), 3u);
   EXPECT_EQ(dxf.items()[2].code, 91);
   OwnedPart fromDxf;
-  MemoryDxfFiler dxfIn;
-  dxfIn.setItems(dxf.items());
-  ASSERT_EQ(readPartDxf(fromDxf, dxfIn, 2), Acad::eOk);
+  ASSERT_EQ(readPartOf(fromDxf, dxf.items(), 2), Acad::eOk);
   EXPECT_EQ(fromDxf.second, 4.0);
   EXPECT_EQ(fromDxf.binaryOnly, 0);
   EXPECT_EQ(fromDxf.dxfOnly, 8);
@@ -712,8 +721,7 @@ TEST_F(KitForms, APartGoesWithItsOwnersVersionInBothForms) {
   BinaryDwgFiler shortRecord;
   shortRecord.writeDouble(1.5);
   OwnedPart kept{0.0, 9.0};
-  BinaryDwgFiler in(shortRecord.data(), {});
-  EXPECT_NE(readPartDwg(kept, in, 2), Acad::eOk);
+  EXPECT_NE(readPartOf(kept, shortRecord.data(), 2), Acad::eOk);
   EXPECT_EQ(kept.first, 1.5);
   EXPECT_EQ(kept.second, 9.0);
   EXPECT_GE(HookLog::failedCalls, 1);
@@ -775,8 +783,7 @@ TEST_F(KitForms, AStepObjectOfOneFormatIsFiledInThatFormatOnly) {
   expected.writeInt32(0x5A5A);
   EXPECT_EQ(out.data(), expected.data()) << "the real first, the marker, no note";
   SplitPart back;
-  BinaryDwgFiler in(out.data(), {});
-  ASSERT_EQ(readPartDwg(back, in, 1), Acad::eOk);
+  ASSERT_EQ(readPartOf(back, out.data(), 1), Acad::eOk);
   EXPECT_EQ(back.real, 2.5);
   EXPECT_EQ(back.tag, 7);
   EXPECT_EQ(back.marker, 0x5A5A);
@@ -788,9 +795,7 @@ TEST_F(KitForms, AStepObjectOfOneFormatIsFiledInThatFormatOnly) {
   for (const DxfItem& item : dxf.items()) codes.push_back(item.code);
   EXPECT_EQ(codes, (std::vector<int>{90, 40, 1})) << "the real after the tag, the note, no marker";
   SplitPart fromDxf;
-  MemoryDxfFiler dxfIn;
-  dxfIn.setItems(dxf.items());
-  ASSERT_EQ(readPartDxf(fromDxf, dxfIn, 1), Acad::eOk);
+  ASSERT_EQ(readPartOf(fromDxf, dxf.items(), 1), Acad::eOk);
   EXPECT_EQ(fromDxf.real, 2.5);
   EXPECT_EQ(fromDxf.tag, 7);
   EXPECT_EQ(fromDxf.marker, 0);
@@ -810,19 +815,14 @@ TEST_F(KitForms, AStepObjectOfOneFormatIsFiledInThatFormatOnly) {
   shortRecord.writeDouble(2.5);
   shortRecord.writeInt32(7);
   SplitPart cut;
-  BinaryDwgFiler cutIn(shortRecord.data(), {});
-  EXPECT_NE(readPartDwg(cut, cutIn, 1), Acad::eOk);
+  EXPECT_NE(readPartOf(cut, shortRecord.data(), 1), Acad::eOk);
   std::vector<DxfItem> wrongKind = dxf.items();
   wrongKind[1] = DxfItem::makeText(40, L"no number");
   SplitPart wrong;
-  MemoryDxfFiler wrongIn;
-  wrongIn.setItems(wrongKind);
-  EXPECT_EQ(readPartDxf(wrong, wrongIn, 1), Acad::eInvalidInput);
+  EXPECT_EQ(readPartOf(wrong, wrongKind, 1), Acad::eInvalidInput);
   EXPECT_EQ(wrong.real, 0.0);
   SplitPart missing;
-  MemoryDxfFiler missingIn;
-  missingIn.setItems({dxf.items()[0], dxf.items()[2]});
-  EXPECT_EQ(readPartDxf(missing, missingIn, 1), Acad::eInvalidDxfCode);
+  EXPECT_EQ(readPartOf(missing, std::vector<DxfItem>{dxf.items()[0], dxf.items()[2]}, 1), Acad::eInvalidDxfCode);
   EXPECT_EQ(missing.note, CString());
 }
 
