@@ -91,6 +91,15 @@ struct VLT_CAxisRaster::Family {
     return in.ok();
   }
 
+  // The member axes' references (their text styles), by family and place,
+  // for the audit.
+  void references(VLT_CAxisRaster& raster, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
+    std::size_t i = 0;
+    for (auto* axis : raster.m_vecAxis[family]) {
+      if (axis != nullptr) vlt::kit::recordOf<VLT_CAxis>().referencesOf(*axis, out, name + L" " + std::to_wstring(i++));
+    }
+  }
+
   // The member axes' fields, then the spacing records.
   std::vector<vlt::kit::ListedField> listed(const VLT_CAxisRaster& raster) const {
     const std::wstring name = family == kAlong ? L"along" : L"cross";
