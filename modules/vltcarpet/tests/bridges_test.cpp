@@ -86,7 +86,7 @@ TEST_F(Bridges, RealisedBarsAnswerForTheirBars) {
     EXPECT_EQ(value, 1);
   }
   const VLT_CROLMAT_SteelbarRealisation& realised = t.realisation().getBar(r);
-  EXPECT_EQ(realised.diameter(), 8.0) << "none stored: the smallest allowed additional diameter";
+  EXPECT_EQ(realised.diameter(), 16.0) << "none stored: the last allowed additional diameter";
   VLT_CROLMAT_Steelbar* basicBar = t.addBar(t.basic(), AcGePoint2d(0, 0), AcGePoint2d(5, 0), 10, static_cast<int>(r));
   EXPECT_TRUE(realised.isBasicBar());
   EXPECT_TRUE(realised.contains(basicBar));

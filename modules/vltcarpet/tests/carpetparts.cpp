@@ -18,6 +18,12 @@ int TestArea::addSubArea(const std::vector<AcGePoint2d>& points, AreaType type, 
   return static_cast<int>(m_lstOfAreas.size()) - 1;
 }
 
+void TestArea::addHole(const std::vector<AcGePoint2d>& points) {
+  std::vector<ControlPoint> hole;
+  for (const AcGePoint2d& p : points) hole.push_back({p, 0.0, 0.0});
+  m_lstOfHoles.push_back(hole);
+}
+
 std::vector<AcGePoint2d> rectangle(double x0, double y0, double x1, double y1) {
   return {AcGePoint2d(x0, y0), AcGePoint2d(x1, y0), AcGePoint2d(x1, y1), AcGePoint2d(x0, y1)};
 }
@@ -70,7 +76,7 @@ namespace {
 
 std::vector<std::uint32_t> indicesOf(const std::vector<const VLT_CROLMAT_SteelbarRealisation*>& bars) {
   std::vector<std::uint32_t> indices;
-  for (const auto* bar : bars) indices.push_back(bar->index());
+  for (const auto* bar : bars) indices.push_back(bar->descriptor());
   return indices;
 }
 

@@ -22,6 +22,8 @@ struct TestArea : VLT_CROLMAT_Area {
   void setOutline(const std::vector<AcGePoint2d>& points);
   // A sub-area with that outline; its descriptor.
   int addSubArea(const std::vector<AcGePoint2d>& points, AreaType type = kErfAs, bool exclusive = false);
+  // A hole with straight edges through the points.
+  void addHole(const std::vector<AcGePoint2d>& points);
 };
 
 // A rectangle from (x0, y0) to (x1, y1), counter-clockwise.

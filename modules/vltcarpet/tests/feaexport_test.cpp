@@ -28,7 +28,7 @@ class FeaExport : public CarpetTest {
   }
   static Indices indicesOf(const VLT_CROLMAT_RealisedBarSet& set) {
     Indices indices;
-    for (const auto* bar : set) indices.push_back(bar->index());
+    for (const auto* bar : set) indices.push_back(bar->descriptor());
     return indices;
   }
   // A bar of the layer at height y in a realised bar of its own.
@@ -115,7 +115,7 @@ TEST_F(FeaExport, MultiDiameterGroupsTwoOrMoreBarsOfADiameter) {
   auto* layer = t.addLayer(first, 10, 0.15);
   for (double d : {10.0, 12.0, 10.0, 16.0}) {
     VLT_CROLMAT_Steelbar* b = bar(*layer, d, 10);
-    const_cast<VLT_CROLMAT_SteelbarRealisation&>(t.realisation().getBar(b->descriptor())).setDiameter(d);
+    const_cast<VLT_CROLMAT_SteelbarRealisation&>(t.realisation().getBar(b->descriptor())).setDiameterOnUserRequest(d);
   }
   auto set = everything();
   layer->exportFEAMultiDiameter(sink, set);

@@ -1,9 +1,10 @@
 #pragma once
 // The layout of a carpet's realised bars: slots of the realisation's grid,
-// each holding the indices of the realised bars in it, and the realised
-// bars, each joining the steel bars of the layers that lie there. Here
-// stand the services the steel bars, layers and callback interface rely on;
-// the realisation part of the module completes the classes.
+// each holding the descriptors of the realised bars in it, and the realised
+// bars, each joining the steel bars of the layers that lie there, with
+// their pure ends, their ends as laid (anchorage included) and the
+// diameter chosen for them.
+#include "ge/line2d.h"
 #include "ge/point2d.h"
 #include "vltcarpet/refcount.h"
 #include "vltcarpet/steelbar.h"
@@ -14,51 +15,175 @@
 #include <set>
 #include <vector>
 
+class AcDbExtents;
 class VLT_CROLMAT_FEA_Output;
 class VLT_CROLMAT_Reinforcement;
 
-class VLT_CROLMAT_SteelbarRealisation {
+class VLT_CROLMAT_SteelbarRealisation : public VLT_CSubEntity {
  public:
-  VLT_CROLMAT_SteelbarRealisation() = default;
-  VLT_CROLMAT_SteelbarRealisation(double diameter, const AcGePoint2d& start, const AcGePoint2d& end)
-      : m_diameter(diameter), m_anchorageStart(start), m_anchorageEnd(end) {}
+  // The remembered answer to a question of one edit: not asked yet, yes (or
+  // the warning shown), no. The edits of one command share the variables.
+  enum UserRequest { kNotAsked = 0, kYes = 1, kNo = 2 };
 
-  // The realised bar's index in its realisation.
-  std::uint32_t index() const { return m_index; }
-  // Whether the realised bar holds a pointer to that bar.
-  bool contains(const VLT_CROLMAT_Steelbar* bar) const;
-  // Appends a copy of the pointer to the bars joined here.
+  // No bars, all descriptor bits set, points at the origin, diameters -1.
+  VLT_CROLMAT_SteelbarRealisation() = default;
+  // The bar's descriptor, points, diameter and staggering; an empty
+  // pointer gives the empty realised bar.
+  explicit VLT_CROLMAT_SteelbarRealisation(const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>& bar);
+  // A bar between the two points (realised and pure) without steel bars.
+  VLT_CROLMAT_SteelbarRealisation(double diameter, const AcGePoint2d& start, const AcGePoint2d& end);
+  VLT_CROLMAT_SteelbarRealisation(const VLT_CROLMAT_SteelbarRealisation&) = default;
+  VLT_CROLMAT_SteelbarRealisation& operator=(const VLT_CROLMAT_SteelbarRealisation&) = default;
+  ~VLT_CROLMAT_SteelbarRealisation() override = default;
+
+  // The sub-entity operations (the carpet pointer is not passed on to the
+  // joined bars).
+  void setCarpet(VLT_CROLMAT_Carpet* carpet) override { VLT_CSubEntity::setCarpet(carpet); }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int version) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_SteelbarRealisation>& fields);
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  bool worldDraw(AcGiViewportDraw* draw, bool flag, double scale, const VLT_CROLMAT_PaperSpaceDefinition::Def& plan,
+                 double value) override;
+  void getGeomExtents(AcDbExtents& extents, const AcGeMatrix3d& matrix,
+                      const VLT_CROLMAT_PaperSpaceDefinition::Def& plan, double value) const override;
+  void getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes, AcDbIntArray& geomIds,
+                     const AcGeMatrix3d& matrix, double scale, int& counter) const override;
+  void moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset, const AcGeMatrix3d& matrix,
+                        double scale, bool isResident, int& gripBase) override;
+  void getStretchPoints(AcGePoint3dArray& points, const AcGeMatrix3d& matrix, double scale,
+                        int& counter) const override;
+  // As the grips, the questions asked once for all bars of one stretch.
+  void moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset, const AcGeMatrix3d& matrix,
+                           double scale, bool isResident, int& gripBase, UserRequest& first, UserRequest& second,
+                           UserRequest& third);
+  using VLT_CSubEntity::moveStretchPointsAt;
+  // A line between the realisation points; the caller owns it.
+  AcDbEntity* subentPtr(const AcDbFullSubentPath& path, const AcGeMatrix3d& matrix) const override;
+
+  // Membership.
+  const std::vector<VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>>& containedBars() const { return m_containedBars; }
+  std::uint32_t numberOfContainedBars() const { return static_cast<std::uint32_t>(m_containedBars.size()); }
+  std::uint32_t descriptor() const { return m_descriptor; }
+  // Also the descriptor of every joined bar.
+  void descriptor(std::uint32_t value);
+  // Appends a copy of the pointer to the joined bars.
   void reconnect(const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>& bar) { m_containedBars.push_back(bar); }
-  // The layers owning the joined bars, one entry a bar.
+  // Lets go of the joined bars, leaving their layers alone.
+  void removeAllBars() { m_containedBars.clear(); }
+  bool contains(const VLT_CROLMAT_Steelbar* bar) const;
+  // The layers owning the joined bars, one entry a bar (null and repeated
+  // entries kept).
   std::vector<VLT_CROLMAT_Reinforcement*> owners() const;
   bool containsBasicBars() const;
   // Exactly one joined bar, of the basic layer.
   bool isBasicBar() const;
-  // The stored diameter; none stored (negative): the smallest allowed
-  // diameter of its kind of bars (basic or additional).
-  double diameter() const;
-  void setDiameter(double diameter) { m_diameter = diameter; }
-  void pointsAnchorage(AcGePoint2d& start, AcGePoint2d& end) const {
-    start = m_anchorageStart;
-    end = m_anchorageEnd;
-  }
-  const std::vector<VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>>& containedBars() const { return m_containedBars; }
+  // The joined bars erased from their layers and let go of.
+  void eraseContainedBars();
+  void checkBars(const std::set<const VLT_CROLMAT_Steelbar*>&) const {}
+  // One line on the command line: diameter, length and what is wrong.
+  void describeDefect() const;
 
-  // Orders realised bars by their index.
+  // Diameters (mm). A negative stored diameter: no allowed diameter was
+  // large enough, its magnitude the one needed; diameter() then answers
+  // the last allowed diameter of its kind of bars (the magnitude when the
+  // list is empty).
+  double diameter() const;
+  bool diameterIsInvalid() const { return m_diameter < 0.0; }
+  double calculatedDiameter() const { return m_calculatedDiameter; }
+  void setDiameterOnUserRequest(double diameter) { m_diameter = diameter; }
+  bool point1IsStaggered() const { return m_staggered1; }
+  bool point2IsStaggered() const { return m_staggered2; }
+  // Joins the steel bar and chooses the diameter anew; false when no
+  // allowed diameter is large enough (message 1061 once per flag).
+  bool addBar(VLT_CRefCountPtr<VLT_CROLMAT_Steelbar> bar, bool& messageShown);
+  bool needsAnchorage() const;
+  // Anchorage added and the bar fitted into the area: -2 outside it, else
+  // the bar of its slot it now overlaps, or -1.
+  int calculateAnchorage(bool withHoles);
+  // Weight (kg) of a bar of that diameter and length.
+  static double weight(double diameter, double length);
+  double weight(bool) const;
+  // What joining the steel bar would add to the weight.
+  double weightOverlappingWith(const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>& bar, bool& diameterFound) const;
+
+  // Points and segments.
+  void pointsRealisation(AcGePoint2d& p1, AcGePoint2d& p2) const {
+    p1 = m_realisation1;
+    p2 = m_realisation2;
+  }
+  void pointsAnchorage(AcGePoint2d& p1, AcGePoint2d& p2) const { pointsRealisation(p1, p2); }
+  void pointsPure(AcGePoint2d& p1, AcGePoint2d& p2) const {
+    p1 = m_pure1;
+    p2 = m_pure2;
+  }
+  // Segment `index` (from 1) of a segmented bar, else the realisation points.
+  void pointsRealisation(AcGePoint2d& p1, AcGePoint2d& p2, std::uint32_t index) const;
+  // Coinciding ends: the end moved by (0.001, 0.001).
+  AcGeLineSeg2d realisationAsSegment() const;
+  AcGeLineSeg2d anchorageAsSegment() const { return realisationAsSegment(); }
+  AcGeLineSeg2d pureAsSegment() const;
+  AcGeLineSeg2d realisationAsSegment(std::uint32_t index) const;
+  double lengthRealisation() const { return m_realisation1.distanceTo(m_realisation2); }
+  double lengthPure() const { return m_pure1.distanceTo(m_pure2); }
+  double lengthRealisation(std::uint32_t index) const;
+  // Exactly one joined bar, a segmented one.
+  bool isSegmented() const;
+  std::uint32_t segments() const;
+  std::vector<AcGePoint2d> pointsRealisationAll() const;
+  // Pure point 1 within 0.001 of its slot's line.
+  bool isOnSlot() const;
+
+  // Edits.
+  void setPointsRealisation(const AcGePoint2d& p1, const AcGePoint2d& p2);
+  void setLengthRealisation(double length);
+  void setLengthPure(double length);
+  // The user's new end points: warning 1195 for a bar off the carpet's
+  // direction, question 1064 before shortening it.
+  void setPointsRealisationOnUserRequest(const AcGePoint2d& p1, const AcGePoint2d& p2, UserRequest& shorten,
+                                         UserRequest& warned);
+  // Takes the other's steel bars and extent.
+  void joinBar(VLT_CROLMAT_SteelbarRealisation& other);
+  void turnIntoUnsegmentedBar();
+  void mirrorXDirections();
+  // All four points onto the line of the bar's slot.
+  void moveBarToSlot();
+
+  // Orders realised bars by their descriptor.
   struct ByIndex {
     bool operator()(const VLT_CROLMAT_SteelbarRealisation* a, const VLT_CROLMAT_SteelbarRealisation* b) const {
-      return a->index() < b->index();
+      return a->descriptor() < b->descriptor();
     }
   };
 
  private:
-  friend class VLT_CROLMAT_CarpetRealisation;
-  std::uint32_t m_index = 0;
-  double m_diameter = -1.0;
-  AcGePoint2d m_anchorageStart;
-  AcGePoint2d m_anchorageEnd;
+  // The realisation forgets the bar, then its steel bars leave their
+  // layers; the bar may be gone afterwards.
+  void deleteBar();
+  bool findNewDiameter(bool& messageShown);
+  double findNextBiggerDiameter(double needed, double& shortfall) const;
+  void capDiameter();
+  bool isCapped() const;
+  void constrainStaggeredBar(bool withHoles);
+  void swapEnds();
+  double relPos(const AcGePoint2d& p) const;
+  // The two grip points as drawn.
+  void shownPoints(const AcGeMatrix3d& matrix, AcGePoint3d& p1, AcGePoint3d& p2) const;
+  void moveEnds(const AcDbIntArray& indices, const AcGeVector3d& offset, const AcGeMatrix3d& matrix,
+                bool isResident, int& gripBase, UserRequest& first, UserRequest& second, UserRequest& third);
+
   std::vector<VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>> m_containedBars;
-  VLT_CROLMAT_Carpet* m_carpet = nullptr;
+  std::uint32_t m_descriptor = 0xFFFFFFFFu;
+  AcGePoint2d m_realisation1;
+  AcGePoint2d m_realisation2;
+  double m_diameter = -1.0;
+  double m_calculatedDiameter = -1.0;
+  AcGePoint2d m_pure1;
+  AcGePoint2d m_pure2;
+  bool m_staggered1 = false;
+  bool m_staggered2 = false;
 };
 
 // The realised bars still to export, in the order of their index.
@@ -93,6 +218,27 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
 
   // Whether the gaps to the neighbouring slots suit the realised bar.
   bool isGapBetweenBarsOk(std::uint32_t descriptor) const;
+  // The first slot holding the descriptor; -1 when none.
+  int getSlotOfBar(std::uint32_t descriptor) const;
+  // The first other bar of the bar's slot overlapping it or within joining
+  // distance of it; -1 when none (or when the bar lies in no slot).
+  int findBarOverlapping(const VLT_CROLMAT_SteelbarRealisation* bar, bool withAnchorage) const;
+  // Clips the bar to the stretch of the carpet area holding the reference.
+  void constrainBar(AcGePoint2d& p1, AcGePoint2d& p2, const AcGePoint2d& reference, bool withHoles) const;
+  // The user's new end points of a realised bar (the ends as laid).
+  void changeBar(std::uint32_t descriptor, const AcGePoint2d& p1, const AcGePoint2d& p2, double,
+                 VLT_CROLMAT_SteelbarRealisation::UserRequest& first,
+                 VLT_CROLMAT_SteelbarRealisation::UserRequest& outsideCarpet,
+                 VLT_CROLMAT_SteelbarRealisation::UserRequest& third);
+  // The realised bar taken out of its slot and erased; the last bar takes
+  // its descriptor. A descriptor out of range changes nothing.
+  void deleteBarDescriptor(std::uint32_t descriptor);
+  void eraseDescriptor(std::uint32_t descriptor);
+  // The weight (kg) as last calculated; the sum of the bars' weights; the
+  // stored one recalculated while the application is registered.
+  double carpetWeight() const { return m_weight; }
+  double calculateWeight() const;
+  void adjustWeight();
   // The layers available for a bar between the two points.
   std::vector<VLT_CROLMAT_Reinforcement*> getAvailReinforcement(const AcGePoint2d& p1, const AcGePoint2d& p2) const;
   // Sends every realised bar left in the set to the sink as a single bar.
@@ -146,4 +292,5 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   double m_grid = 0.0;
   std::vector<std::vector<std::uint32_t>> m_rawLayout;
   std::vector<VLT_CROLMAT_SteelbarRealisation> m_bars;
+  double m_weight = 0.0;
 };

@@ -91,7 +91,7 @@ Acad::ErrorStatus VLT_CROLMAT_Carpet::audit(AcDbAuditInfo* info) {
         orphan->pointsAnchorage(start, end);
         auto* bar = new VLT_CROLMAT_Steelbar(this, start, end, false, false, orphan->diameter(), nullptr);
         m_manual.addBar(bar);
-        bar->descriptor(orphan->index());
+        bar->descriptor(orphan->descriptor());
         orphan->reconnect(VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>(bar));
         info->errorsFixed(1);
         info->requestRegen();

@@ -1,5 +1,5 @@
-// The realised bars: what the layers and bars ask of them, and the
-// bar-placement services the realisation part of the module builds.
+// The carpet realisation: its bars by descriptor, and the bar-placement
+// services the realisation part of the module builds.
 #include "vltcarpet/carpetrealisation.h"
 
 #include "vlt_assert/smartassert.h"
@@ -14,35 +14,9 @@
 #include <set>
 #include <string>
 
-bool VLT_CROLMAT_SteelbarRealisation::contains(const VLT_CROLMAT_Steelbar* bar) const {
-  return std::any_of(m_containedBars.begin(), m_containedBars.end(),
-                     [bar](const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>& p) { return p.get() == bar; });
-}
-
-std::vector<VLT_CROLMAT_Reinforcement*> VLT_CROLMAT_SteelbarRealisation::owners() const {
-  std::vector<VLT_CROLMAT_Reinforcement*> layers;
-  for (const auto& bar : m_containedBars) layers.push_back(bar.get() != nullptr ? bar->owner() : nullptr);
-  return layers;
-}
-
-bool VLT_CROLMAT_SteelbarRealisation::containsBasicBars() const {
-  return std::any_of(m_containedBars.begin(), m_containedBars.end(), [](const auto& bar) {
-    return bar.get() != nullptr && bar->owner() != nullptr && bar->owner()->isBasicReinforcement();
-  });
-}
-
-bool VLT_CROLMAT_SteelbarRealisation::isBasicBar() const { return m_containedBars.size() == 1 && containsBasicBars(); }
-
-double VLT_CROLMAT_SteelbarRealisation::diameter() const {
-  if (m_diameter >= 0.0 || m_carpet == nullptr) return m_diameter;
-  const std::vector<double> allowed = m_carpet->allowedDiameters(containsBasicBars() ? 0 : 1);
-  if (allowed.empty()) return m_diameter;
-  return *std::min_element(allowed.begin(), allowed.end());
-}
-
 void VLT_CROLMAT_CarpetRealisation::setCarpet(VLT_CROLMAT_Carpet* carpet) {
   VLT_CSubEntity::setCarpet(carpet);
-  for (VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.m_carpet = carpet;
+  for (VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.setCarpet(carpet);
 }
 
 const VLT_CROLMAT_SteelbarRealisation& VLT_CROLMAT_CarpetRealisation::getBar(std::uint32_t index) const {
@@ -53,9 +27,9 @@ const VLT_CROLMAT_SteelbarRealisation& VLT_CROLMAT_CarpetRealisation::getBar(std
 std::uint32_t VLT_CROLMAT_CarpetRealisation::appendBar(const VLT_CROLMAT_SteelbarRealisation& bar) {
   m_bars.push_back(bar);
   VLT_CROLMAT_SteelbarRealisation& added = m_bars.back();
-  added.m_index = static_cast<std::uint32_t>(m_bars.size() - 1);
-  added.m_carpet = getCarpet();
-  return added.m_index;
+  added.descriptor(static_cast<std::uint32_t>(m_bars.size() - 1));
+  added.setCarpet(getCarpet());
+  return added.descriptor();
 }
 
 bool VLT_CROLMAT_CarpetRealisation::reconnectBar(std::uint32_t descriptor,
@@ -71,7 +45,7 @@ double VLT_CROLMAT_CarpetRealisation::changeDiameter(std::uint32_t index, double
   VLT_CROLMAT_SteelbarRealisation& bar = m_bars[index];
   const double chosen = app->chooseDiameter(bar, diameter, getProperties().inputUnitForDiameters());
   if (chosen < 0.0) return diameter;
-  if (std::fabs(chosen - bar.m_diameter) > GL_EPS) bar.m_diameter = chosen;
+  if (std::fabs(chosen - bar.diameter()) > GL_EPS) bar.setDiameterOnUserRequest(chosen);
   return chosen;
 }
 

@@ -229,10 +229,10 @@ void VLT_CROLMAT_AdditionalReinforcement::exportFEABreakArea(VLT_CROLMAT_FEA_Out
   std::set<std::uint32_t> all;
   std::set<std::uint32_t> usable;
   for (Realised bar : realisedBars()) {
-    all.insert(bar->index());
+    all.insert(bar->descriptor());
     if (stillToExport.count(bar) != 0 && bar->owners().size() == 1 &&
         sameDiameter(std::fabs(bar->diameter()), barDiameter()))
-      usable.insert(bar->index());
+      usable.insert(bar->descriptor());
   }
   if (usable.size() > 1)
     getCarpet()->exportFEABrokenAreaFromBars(sink, all, usable, stillToExport, barDiameter(), barDistance(),
