@@ -65,6 +65,12 @@ class Record : public Fields<T> {
     versionAt_ = at;
     return *this;
   }
+  // DXF carries no version (the binary record does): none is written, a
+  // DXF record reads as of the current version.
+  Record& dxfWithoutVersion() {
+    dxfNoVersion_ = true;
+    return *this;
+  }
   // A newer record is read with the current layout (the version notice
   // given), not refused.
   Record& readsNewer() {
@@ -292,7 +298,7 @@ class Record : public Fields<T> {
               break;
             }
             case Role::Version:
-              if (versionAt_ != VersionAt::BeforeBase) kit::writeDxf(filer, versionGroup_, current_);
+              if (versionAt_ != VersionAt::BeforeBase && !dxfNoVersion_) kit::writeDxf(filer, versionGroup_, current_);
               break;
             case Role::Layout: filer.writeInt32(layoutCode_, layoutNewer_); break;
             case Role::Field:
@@ -313,10 +319,10 @@ class Record : public Fields<T> {
       object.assertWriteEnabled();
       if (beforeRead_) beforeRead_(object);
       if (form_ == DxfForm::DwgRecord) return dxfInDwgRecord(object, filer, parent);
-      DxfRead in{filer, versionAt_ == VersionAt::None ? current_ : 0, form_, lenient_, false, expectedGroup_,
+      DxfRead in{filer, versionAt_ == VersionAt::None || dxfNoVersion_ ? current_ : 0, form_, lenient_, false, expectedGroup_,
                  rules_ ? &*rules_ : nullptr};
       if (form_ == DxfForm::ByCode) return dxfByCode(object, in, parent);
-      bool versionKnown = versionAt_ == VersionAt::None;
+      bool versionKnown = versionAt_ == VersionAt::None || dxfNoVersion_;
       bool olderLayout = false;
       bool whole = true;
       for (bool after : {false, true}) {
@@ -348,7 +354,7 @@ class Record : public Fields<T> {
               break;
             }
             case Role::Version:
-              if (versionAt_ != VersionAt::BeforeBase) {
+              if (versionAt_ != VersionAt::BeforeBase && !dxfNoVersion_) {
                 if (const auto es = readDxfVersion(in); es) return *es;
                 versionKnown = true;
               }
@@ -596,7 +602,7 @@ class Record : public Fields<T> {
     const Acad::ErrorStatus es = parent();
     if (es != Acad::eOk) return es;
     if (marked(object) && !filer.atSubclassData(subclassFor(object))) return noSubclass(object, filer);
-    bool versionKnown = versionAt_ == VersionAt::None;
+    bool versionKnown = versionAt_ == VersionAt::None || dxfNoVersion_;
     if (versionKnown) in.version = current_;
     std::map<int, int> seen;
     std::vector<bool> taken(this->fields_.size(), false);
@@ -732,6 +738,7 @@ class Record : public Fields<T> {
   Group versionGroup_{70, Item::Int16};
   VersionAt versionAt_ = VersionAt::AfterBase;
   bool readsNewer_ = false;
+  bool dxfNoVersion_ = false;
   std::optional<EndWord> dxfLead_;
   bool leadMayEnd_ = false;
   DxfForm form_ = DxfForm::Checked;
