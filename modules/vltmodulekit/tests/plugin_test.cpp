@@ -140,11 +140,13 @@ struct Marker {
     });
     r.field(L"size", &Marker::size, Item::Double);
     r.field(L"label", &Marker::label, Item::String).since(2, std::wstring(L"?"));
-    Step<Marker> note;
-    note.keyOut = [](const Marker& m, KeyWriter& keys) { keys.set("marker/note", m.note); };
-    note.keyIn = [](Marker& m, const KeyReader& keys) { m.note = boost::any_cast<int>(keys.get("marker/note")); };
-    r.custom(L"note", std::move(note));
+    r.custom(L"note", Note{});
   }
+  // A step object of the key/value form only.
+  struct Note {
+    void keyOut(const Marker& m, KeyWriter& keys) const { keys.set("marker/note", m.note); }
+    void keyIn(Marker& m, const KeyReader& keys) const { m.note = boost::any_cast<int>(keys.get("marker/note")); }
+  };
 };
 
 struct Reports {

@@ -154,46 +154,53 @@ void Plugin_ConnectedElements::onErase(bool erasing) {
   m_ids.clear();
 }
 
-void Plugin_ConnectedElements::describe(vlt::kit::PluginRecord<Plugin_ConnectedElements>& r) {
-  using P = Plugin_ConnectedElements;
-  using vlt::kit::Item;
-  r.version(kVersion).endWord(kMagic).appName(vlt::doc::filing::kAppName).newer(vlt::kit::NewerRecord::ReadOn);
-  r.field(L"behaviour", &P::m_behaviour, Item::UInt32).since(2, kEraseWithOwner | kMarkGraphicsOnTransform);
+namespace {
 
-  // The ownership, from version 4 (hard pointers before); a stored one other
-  // than the plug-in's is reported and taken.
-  vlt::kit::Step<P> ownership;
-  ownership.itemOut = [](const P& p, vlt::kit::ItemWriter& out) { out.write(static_cast<unsigned int>(p.m_ownership)); };
-  ownership.itemIn = [](P& p, vlt::kit::ItemReader& in, int version) {
-    Ownership& m_ownership = p.m_ownership;
-    unsigned int tmpOwnership = HardPointers;
+using Connected = Plugin_ConnectedElements;
+
+// The ownership, from version 4 (hard pointers before); a stored one other
+// than the plug-in's is reported and taken.
+struct OwnershipStep {
+  Connected::Ownership Connected::*ownership;
+
+  void itemOut(const Connected& p, vlt::kit::ItemWriter& out) const {
+    out.write(static_cast<unsigned int>(p.*ownership));
+  }
+  bool itemIn(Connected& p, vlt::kit::ItemReader& in, int version) const {
+    Connected::Ownership& m_ownership = p.*ownership;
+    unsigned int tmpOwnership = Connected::HardPointers;
     if (version > 3) in.read(tmpOwnership);
     VLT_ASSERT(m_ownership == tmpOwnership)(m_ownership)(tmpOwnership).debug("ownership type mismatch - intentional change?");
-    m_ownership = static_cast<Ownership>(tmpOwnership);
+    m_ownership = static_cast<Connected::Ownership>(tmpOwnership);
     return true;
-  };
-  ownership.text = [](const P& p) { return std::wstring(p.m_ownership == HardPointers ? L"hard pointers" : L"soft pointers"); };
-  r.custom(L"ownership", std::move(ownership));
+  }
+  std::wstring text(const Connected& p) const {
+    return p.*ownership == Connected::HardPointers ? L"hard pointers" : L"soft pointers";
+  }
+};
 
-  // The ids, from version 3, as pointers of the ownership's kind: a count
-  // beyond the ids stored beside the record is a damaged record.
-  vlt::kit::Step<P> ids;
-  ids.itemOut = [](const P& p, vlt::kit::ItemWriter& out) {
-    out.write(static_cast<unsigned int>(p.m_ids.size()));
-    for (const AcDbObjectId& id : p.m_ids) {
-      if (p.m_ownership == HardPointers) {
+// The ids, from version 3, as pointers of the ownership's kind: a count
+// beyond the ids stored beside the record is a damaged record.
+struct IdsStep {
+  Connected::Ownership Connected::*ownership;
+  std::set<AcDbObjectId> Connected::*ids;
+
+  void itemOut(const Connected& p, vlt::kit::ItemWriter& out) const {
+    out.write(static_cast<unsigned int>((p.*ids).size()));
+    for (const AcDbObjectId& id : p.*ids) {
+      if (p.*ownership == Connected::HardPointers) {
         out.write(AcDbHardPointerId(id));
       } else {
         out.write(AcDbSoftPointerId(id));
       }
     }
-  };
-  ids.itemIn = [](P& p, vlt::kit::ItemReader& in, int) {
-    p.m_ids.clear();
+  }
+  bool itemIn(Connected& p, vlt::kit::ItemReader& in, int) const {
+    (p.*ids).clear();
     unsigned int count = 0;
     in.read(count);
-    const bool hard = p.m_ownership == HardPointers;
-    const std::size_t queued = in.idsLeft(hard ? Item::HardPointer : Item::SoftPointer);
+    const bool hard = p.*ownership == Connected::HardPointers;
+    const std::size_t queued = in.idsLeft(hard ? vlt::kit::Item::HardPointer : vlt::kit::Item::SoftPointer);
     if (count > queued) {
       VLT_ASSERT(count <= queued)(count)(queued).debug("more ids than stored");
       return false;
@@ -202,21 +209,32 @@ void Plugin_ConnectedElements::describe(vlt::kit::PluginRecord<Plugin_ConnectedE
       if (hard) {
         AcDbHardPointerId id;
         in.read(id);
-        p.m_ids.insert(id);
+        (p.*ids).insert(id);
       } else {
         AcDbSoftPointerId id;
         in.read(id);
-        p.m_ids.insert(id);
+        (p.*ids).insert(id);
       }
     }
     return true;
-  };
-  ids.text = [](const P& p) {
+  }
+  std::wstring text(const Connected& p) const {
     std::wstring text;
-    for (const AcDbObjectId& id : p.m_ids) text += (text.empty() ? L"" : L" ") + vlt::kit::listingId(id);
+    for (const AcDbObjectId& id : p.*ids) text += (text.empty() ? L"" : L" ") + vlt::kit::listingId(id);
     return text;
-  };
-  r.custom(L"connected", std::move(ids), 3);
+  }
+};
+
+}  // namespace
+
+void Plugin_ConnectedElements::describe(vlt::kit::PluginRecord<Plugin_ConnectedElements>& r) {
+  using P = Plugin_ConnectedElements;
+  using vlt::kit::Item;
+  r.version(kVersion).endWord(kMagic).appName(vlt::doc::filing::kAppName).newer(vlt::kit::NewerRecord::ReadOn);
+  r.field(L"behaviour", &P::m_behaviour, Item::UInt32).since(2, kEraseWithOwner | kMarkGraphicsOnTransform);
+
+  r.custom(L"ownership", OwnershipStep{&P::m_ownership});
+  r.custom(L"connected", IdsStep{&P::m_ownership, &P::m_ids}, 3);
 }
 
 }  // namespace vlt::elem

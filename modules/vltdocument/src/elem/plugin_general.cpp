@@ -19,24 +19,22 @@ void reportNoExtension() {
 
 // The element's group (its property kGroupKey), in the key/value form only:
 // written when the element has it; read as kNoGroup when the store has none.
-vlt::kit::Step<Plugin_General> groupKeys() {
-  vlt::kit::Step<Plugin_General> step;
-  step.keyOut = [](const Plugin_General& plugin, vlt::kit::KeyWriter& keys) {
+struct GroupKeys {
+  void keyOut(const Plugin_General& plugin, vlt::kit::KeyWriter& keys) const {
     VLT_ASSERT(plugin.owner());
     if (plugin.owner() == nullptr) return;
     const vlt::AcadObjectProperties& props = plugin.owner()->getProperties();
     if (props.contains(Plugin_General::kGroupKey))
       keys.set("general/group", props.get<unsigned int>(Plugin_General::kGroupKey));
-  };
-  step.keyIn = [](Plugin_General& plugin, const vlt::kit::KeyReader& keys) {
+  }
+  void keyIn(Plugin_General& plugin, const vlt::kit::KeyReader& keys) const {
     VLT_ASSERT(plugin.owner());
     const boost::any group = keys.get("general/group");
     const unsigned int* value = boost::any_cast<unsigned int>(&group);
     if (plugin.owner() != nullptr)
       plugin.owner()->setProperties().set(Plugin_General::kGroupKey, value != nullptr ? *value : Plugin_General::kNoGroup);
-  };
-  return step;
-}
+  }
+};
 
 }  // namespace
 
@@ -138,7 +136,7 @@ void Plugin_General::describe(vlt::kit::PluginRecord<Plugin_General>& r) {
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(vlt::doc::filing::kAppName);
   r.afterVersion([](Plugin_General& p, int version) { p.m_lastLoadVersion = static_cast<unsigned int>(version); });
-  r.custom(L"group", groupKeys());
+  r.custom(L"group", GroupKeys{});
   r.field(L"name", &Plugin_General::m_name, Item::String).key("general/name");
   r.field(L"number", &Plugin_General::m_number, Item::UInt32).key("general/number", Item::Int32);
   r.field(L"BIM id", &Plugin_General::m_bimId, Item::String).olderItems(4, &readOlderBimId);

@@ -102,14 +102,18 @@ class VLT_CPLElementWithLoads : public VLT_CPLBase {
 namespace vlt::fe::detail {
 // After a list of ids was read: a null id is no reference.
 template <class T, class Set>
-vlt::kit::Step<T> dropNullIds(Set T::*member) {
-  vlt::kit::Step<T> step;
-  step.dwgIn = [member](T& o, AcDbDwgFiler&, int) { (o.*member).erase(AcDbObjectId::kNull); };
-  step.dxfIn = [member](T& o, AcDbDxfFiler&, int) {
+struct DropNullIds {
+  Set T::*member;
+
+  void dwgIn(T& o, AcDbDwgFiler&, int) const { (o.*member).erase(AcDbObjectId::kNull); }
+  bool dxfIn(T& o, AcDbDxfFiler&, int) const {
     (o.*member).erase(AcDbObjectId::kNull);
     return true;
-  };
-  return step;
+  }
+};
+template <class T, class Set>
+DropNullIds<T, Set> dropNullIds(Set T::*member) {
+  return {member};
 }
 }  // namespace vlt::fe::detail
 

@@ -170,22 +170,37 @@ struct Step {
   std::function<void(T&, const KeyReader&)> keyIn;
 };
 
-// A step of a class's own as one object with its directions (and,
-// optionally, its text in listings): the binary pair, the DXF pair or both.
-// A step object with the directions of one format only is filed in that
-// format only.
+// A step of a class's own as one object with the directions it files (and,
+// optionally, its text in listings): dwgOut/dwgIn, dxfOut/dxfIn,
+// itemOut/itemIn (item streams), keyOut/keyIn (key/value stores), as Step's
+// members take them. Nothing is filed in a direction it lacks: a step object
+// with the directions of one format only is filed in that format only.
+namespace detail {
 template <class S, class T>
-concept DwgStepObject = requires(const S& s, const T& c, T& m, AcDbDwgFiler& dwg, int v) {
-  s.dwgOut(c, dwg);
-  s.dwgIn(m, dwg, v);
+concept DwgOutStep = requires(const S& s, const T& c, AcDbDwgFiler& f) { s.dwgOut(c, f); };
+template <class S, class T>
+concept DwgInStep = requires(const S& s, T& m, AcDbDwgFiler& f, int v) { s.dwgIn(m, f, v); };
+template <class S, class T>
+concept DxfOutStep = requires(const S& s, const T& c, AcDbDxfFiler& f) { s.dxfOut(c, f); };
+template <class S, class T>
+concept DxfInStep = requires(const S& s, T& m, AcDbDxfFiler& f, int v) {
+  { s.dxfIn(m, f, v) } -> std::convertible_to<bool>;
 };
 template <class S, class T>
-concept DxfStepObject = requires(const S& s, const T& c, T& m, AcDbDxfFiler& dxf, int v) {
-  s.dxfOut(c, dxf);
-  { s.dxfIn(m, dxf, v) } -> std::convertible_to<bool>;
+concept ItemOutStep = requires(const S& s, const T& c, ItemWriter& out) { s.itemOut(c, out); };
+template <class S, class T>
+concept ItemInStep = requires(const S& s, T& m, ItemReader& in, int v) {
+  { s.itemIn(m, in, v) } -> std::convertible_to<bool>;
 };
 template <class S, class T>
-concept StepObject = DwgStepObject<S, T> || DxfStepObject<S, T>;
+concept KeyOutStep = requires(const S& s, const T& c, KeyWriter& out) { s.keyOut(c, out); };
+template <class S, class T>
+concept KeyInStep = requires(const S& s, T& m, const KeyReader& in) { s.keyIn(m, in); };
+}  // namespace detail
+template <class S, class T>
+concept StepObject = detail::DwgOutStep<S, T> || detail::DwgInStep<S, T> || detail::DxfOutStep<S, T> ||
+                     detail::DxfInStep<S, T> || detail::ItemOutStep<S, T> || detail::ItemInStep<S, T> ||
+                     detail::KeyOutStep<S, T> || detail::KeyInStep<S, T>;
 
 // A block of bytes filed whole (vlt::Blob): its bytes, its size and a
 // reset to a size of zero bytes.
@@ -831,14 +846,18 @@ class Fields {
   FieldOptions<T, T> custom(const wchar_t* name, S step, int since = 0, bool dxfAfter = false) {
     auto s = std::make_shared<const S>(std::move(step));
     Step<T> parts;
-    if constexpr (DwgStepObject<S, T>) {
-      parts.dwgOut = [s](const T& o, AcDbDwgFiler& f) { s->dwgOut(o, f); };
-      parts.dwgIn = [s](T& o, AcDbDwgFiler& f, int v) { s->dwgIn(o, f, v); };
-    }
-    if constexpr (DxfStepObject<S, T>) {
-      parts.dxfOut = [s](const T& o, AcDbDxfFiler& f) { s->dxfOut(o, f); };
+    if constexpr (detail::DwgOutStep<S, T>) parts.dwgOut = [s](const T& o, AcDbDwgFiler& f) { s->dwgOut(o, f); };
+    if constexpr (detail::DwgInStep<S, T>) parts.dwgIn = [s](T& o, AcDbDwgFiler& f, int v) { s->dwgIn(o, f, v); };
+    if constexpr (detail::DxfOutStep<S, T>) parts.dxfOut = [s](const T& o, AcDbDxfFiler& f) { s->dxfOut(o, f); };
+    if constexpr (detail::DxfInStep<S, T>) {
       parts.dxfIn = [s](T& o, AcDbDxfFiler& f, int v) { return static_cast<bool>(s->dxfIn(o, f, v)); };
     }
+    if constexpr (detail::ItemOutStep<S, T>) parts.itemOut = [s](const T& o, ItemWriter& out) { s->itemOut(o, out); };
+    if constexpr (detail::ItemInStep<S, T>) {
+      parts.itemIn = [s](T& o, ItemReader& in, int v) { return static_cast<bool>(s->itemIn(o, in, v)); };
+    }
+    if constexpr (detail::KeyOutStep<S, T>) parts.keyOut = [s](const T& o, KeyWriter& out) { s->keyOut(o, out); };
+    if constexpr (detail::KeyInStep<S, T>) parts.keyIn = [s](T& o, const KeyReader& in) { s->keyIn(o, in); };
     if constexpr (requires(const T& o) { { s->text(o) } -> std::convertible_to<std::wstring>; }) {
       parts.text = [s](const T& o) { return std::wstring(s->text(o)); };
     }
