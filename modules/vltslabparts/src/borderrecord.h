@@ -6,6 +6,9 @@
 #include "filingsteps.h"
 #include "vltslabparts/bordercurve.h"
 
+#include <string>
+#include <vector>
+
 namespace vlt::slabparts {
 
 // The client names and the exclusion flag; records of the older layout end
@@ -18,10 +21,11 @@ struct BorderCurve::NamesRecord {
   void dwgIn(BorderCurve& o, AcDbDwgFiler& f, int) const { o.readNamesDwg(f, endMarker, recordsWithoutNames); }
   void dxfOut(const BorderCurve& o, AcDbDxfFiler& f) const { o.writeNamesDxf(f); }
   bool dxfIn(BorderCurve& o, AcDbDxfFiler& f, int) const { return o.readNamesDxf(f, endMarker, recordsWithoutNames); }
-  std::wstring text(const BorderCurve& o) const {
+  // The names and, on a line of its own, the flag filed with them.
+  std::vector<vlt::kit::ListedField> listed(const BorderCurve& o) const {
     std::wstring text;
     for (const CString& name : o.m_clientNames) text += (text.empty() ? L"" : L", ") + std::wstring(name.GetString());
-    return text;
+    return {{L"client names", text}, {L"exclude named", vlt::kit::listingText(o.m_excludeNamed ? 1 : 0)}};
   }
 };
 
@@ -29,10 +33,6 @@ template <class T>
 void BorderCurve::describeBorder(vlt::kit::Record<T>& r, Adesk::Int32 endMarker, bool recordsWithoutNames) {
   r.object(L"border", &T::m_border, polylineText);
   r.custom(L"client names", NamesRecord{endMarker, recordsWithoutNames});
-  // Filed with the names; listed on its own.
-  vlt::kit::Step<T> flag;
-  flag.text = [](const T& o) { return vlt::kit::listingText(o.m_excludeNamed ? 1 : 0); };
-  r.custom(L"exclude named", flag);
 }
 
 }  // namespace vlt::slabparts
