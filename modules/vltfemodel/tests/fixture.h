@@ -10,6 +10,7 @@
 #include "vlt_assert/recorder.h"
 #include "vltfemodel/boundary.h"
 #include "vltfemodel/febase.h"
+#include "vltfemodel/kinematicconstraint.h"
 #include "vltfemodel/node.h"
 #include "vltmodulekit/testing/modulefixture.h"
 
@@ -126,6 +127,38 @@ class BoundaryExtension : public VLT_CPLFEBoundaryPE {
     return count("wblockClone");
   }
   Acad::ErrorStatus explode(const VLT_CPLFEBoundary*, AcDbVoidPtrArray&) override { return count("explode"); }
+  Acad::ErrorStatus getClassID(GUID* clsid) const override { return classId ? classId(clsid) : Acad::eOk; }
+  Acad::ErrorStatus count(const char* name) {
+    calls.emplace_back(name);
+    return Acad::eOk;
+  }
+  std::vector<std::string> calls;
+  std::function<Acad::ErrorStatus(GUID*)> classId;
+};
+
+// The kinematic constraint's extension: every operation is counted; the
+// class identifier as told.
+class ConstraintExtension : public VLT_CPLFEKinematicConstraintPE {
+ public:
+  ConstraintExtension() { VLT_CPLFEKinematicConstraint::setProtExt(this); }
+  ~ConstraintExtension() override { VLT_CPLFEKinematicConstraint::setProtExt(nullptr); }
+  void infoEdit(AcDbEntity*) override { calls.emplace_back("infoEdit"); }
+  Acad::ErrorStatus transformBy(AcDbEntity*, const AcGeMatrix3d&) override { return count("transformBy"); }
+  void updateNormal(VLT_CPLFEKinematicConstraint*) override { calls.emplace_back("updateNormal"); }
+  Acad::ErrorStatus fixOnMovedNode(AcDbEntity*, const AcDbObjectId&, const AcGePoint3d&) override {
+    return count("fixOnMovedNode");
+  }
+  Acad::ErrorStatus onMoved(VLT_CPLFEKinematicConstraint*) override { return count("onMoved"); }
+  Acad::ErrorStatus erase(AcDbEntity*, Adesk::Boolean) override { return count("erase"); }
+  Acad::ErrorStatus deepClone(const VLT_CPLFEKinematicConstraint*, AcDbObject*, AcDbObject*&, AcDbIdMapping&,
+                              Adesk::Boolean) override {
+    return count("deepClone");
+  }
+  Acad::ErrorStatus wblockClone(const VLT_CPLFEKinematicConstraint*, AcRxObject*, AcDbObject*&, AcDbIdMapping&,
+                                Adesk::Boolean) override {
+    return count("wblockClone");
+  }
+  Acad::ErrorStatus audit(VLT_CPLFEKinematicConstraint*, AcDbAuditInfo*) override { return count("audit"); }
   Acad::ErrorStatus getClassID(GUID* clsid) const override { return classId ? classId(clsid) : Acad::eOk; }
   Acad::ErrorStatus count(const char* name) {
     calls.emplace_back(name);

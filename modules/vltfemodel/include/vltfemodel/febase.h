@@ -87,6 +87,11 @@ class VLT_CPLFEBase : public VLT_CPLElementWithLoads {
   void addSelfToNode(const AcDbHardPointerId& node);
   void removeSelfFromNode(const AcDbHardPointerId& node);
 
+  // The number (UInt32, DXF 90) and the group (Int16, DXF 70) as fields of
+  // a derived class's record, both stored as read, from `since` on.
+  template <class T>
+  static void describeNumberAndGroup(vlt::kit::Fields<T>& f, int since);
+
   // For the records of derived classes: the number as filed, and the
   // database element header.
   Adesk::UInt32& numberField() { return m_elementNumber; }
@@ -106,3 +111,12 @@ class VLT_CPLFEBase : public VLT_CPLElementWithLoads {
   Adesk::Int16 m_groupNumber = 0;
   bool m_showCoordinateSystem = false;
 };
+
+template <class T>
+void VLT_CPLFEBase::describeNumberAndGroup(vlt::kit::Fields<T>& f, int since) {
+  using vlt::kit::Item;
+  f.field(L"number", [](T& e) -> Adesk::UInt32& { return static_cast<VLT_CPLFEBase&>(e).m_elementNumber; }, Item::UInt32, {90, Item::Int32})
+      .since(since);
+  f.field(L"group", [](T& e) -> Adesk::Int16& { return static_cast<VLT_CPLFEBase&>(e).m_groupNumber; }, Item::Int16, {70, Item::Int16})
+      .since(since);
+}

@@ -52,9 +52,7 @@ void VLT_CPLFEBoundary::describe(vlt::kit::Record<VLT_CPLFEBoundary>& r) {
       .dxfForm(vlt::kit::DxfForm::ByPosition)
       .lenient()
       .missingSubclass(Acad::eBadDxfSequence);
-  r.field(L"number", [](B& b) -> Adesk::UInt32& { return b.numberField(); }, Item::UInt32, {90, Item::Int32})
-      .since(1);
-  r.field(L"group", [](B& b) -> Adesk::Int16& { return b.groupField(); }, Item::Int16, {70, Item::Int16}).since(1);
+  describeNumberAndGroup(r, 1);
   r.custom(L"name", BinaryName{&B::m_name}, 1);
   r.field(L"name", &B::m_name, Item::String, {300, Item::String}).since(1).dxfOnly().unlisted();
   r.list(L"nodes", &B::m_nodes, {Item::UInt16, {70, Item::Int16}}).since(1);

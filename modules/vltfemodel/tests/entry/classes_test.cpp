@@ -98,7 +98,9 @@ TEST_F(ClassesTest, ClassIdentifiersComeFromTheEditorApplication) {
   BoundaryExtension boundary;
   boundary.classId = [&](GUID* clsid) { return calls.mark(clsid); };
   VLT_CPLFEBoundary::setProtExt(nullptr);
-  ElementExtension<VLT_CPLFEKinematicConstraintPE> constraint(&calls);
+  ConstraintExtension constraint;
+  constraint.classId = [&](GUID* clsid) { return calls.mark(clsid); };
+  VLT_CPLFEKinematicConstraint::setProtExt(nullptr);
   ElementExtension<VLT_CPLFETrussARX> truss(&calls);
   ElementExtension<VLT_CPLFECableARX> cable(&calls);
   ElementExtension<VLT_CBeamARX> beam(&calls);

@@ -1,0 +1,54 @@
+// The kinematic constraint's record, version 3 (16-bit version word in
+// binary, a 90 group in DXF), after the entity's common part: number and
+// group (from 2), the outdated flag, the reference count (always 2, read
+// and not used), both reference nodes (id, then cached point), the two
+// factors, the normal and the constraint type (from 1), the normal mode
+// (from 3) and the reserved chunk; no end word, no element loads. DXF is
+// read by position. Reading takes the ids as stored: neither the cached
+// points nor the nodes' lists are touched.
+#include "vltfemodel/kinematicconstraint.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/record.h"
+
+void VLT_CPLFEKinematicConstraint::ReferenceNode::describe(vlt::kit::Fields<ReferenceNode>& f) {
+  using vlt::kit::Item;
+  f.field(L"node", &ReferenceNode::m_nodeId, Item::HardPointer, {340, Item::HardPointer});
+  f.field(L"point", &ReferenceNode::m_point, Item::Point3d, {10, Item::Point3d});
+}
+
+void VLT_CPLFEKinematicConstraint::describe(vlt::kit::Record<VLT_CPLFEKinematicConstraint>& r) {
+  using vlt::kit::Item;
+  using K = VLT_CPLFEKinematicConstraint;
+  r.subclass(kDXFNAME)
+      .version(Item::UInt16, kCurrentVersion, {90, Item::Int32})
+      .warnAs(L"VLTPLFE.ARX")
+      .dxfForm(vlt::kit::DxfForm::ByPosition)
+      .lenient()
+      .missingSubclass(Acad::eBadDxfSequence);
+  describeNumberAndGroup(r, 2);
+  r.field(L"normal outdated", &K::m_normalOutdated, Item::Bool, {290, Item::Bool}).since(1);
+  r.property<Adesk::Int32>(
+      L"reference nodes", [](const K&) { return 2; }, [](K&, const Adesk::Int32&) {}, Item::Int32,
+      {90, Item::Int32});
+  r.part(L"first node", &K::m_node).since(1);
+  r.part(L"second node", &K::m_node2).since(1);
+  r.field(L"interpolation factor", &K::m_interpolationFactor, Item::Double, {40, Item::Double}).since(1);
+  r.field(L"multiplication factor", &K::m_multiplicationFactor, Item::Double, {40, Item::Double}).since(1);
+  r.field(L"normal", &K::m_normal, Item::Vector3d, {10, Item::Vector3d}).since(1);
+  r.field(L"constraint type", &K::m_constraintType, Item::Int32, {90, Item::Int32}).since(1);
+  r.field(L"normal mode", &K::m_normalMode, Item::Int32, {90, Item::Int32}).since(3);
+  r.field(L"chunk", &K::m_chunk, Item::BinaryChunk, {310, Item::BinaryChunk});
+}
+
+Acad::ErrorStatus VLT_CPLFEKinematicConstraint::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLFEKinematicConstraint::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLFEKinematicConstraint::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLFEKinematicConstraint::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
+}
