@@ -2,9 +2,12 @@
 // in every direction, one with its translations held, one held along its
 // third axis alone (it slides in the plane) and an auto-generated one, on the
 // analysis system of the store "DIZID" (added as the document module's
-// sample adds it when the drawing has none). Saves the drawing in place with proxy
-// graphics: the nodes draw their circles, crosses and supports with the
-// module and from their proxy graphics without it. Loading the module writes
+// sample adds it when the drawing has none); a boundary element along the
+// first three nodes (the system's switch for boundaries turned on), a brick
+// of unit edges and two kinematic constraints, at the fourth node and
+// between the fourth and the fifth. Saves the drawing in place with proxy
+// graphics: the objects draw themselves with the module and from their
+// proxy graphics without it. Loading the module writes
 // its demand-load entry for "VLT_OE_LOADER_191"; the module loads the loads
 // module when a host opens the drawing.
 //
@@ -14,8 +17,16 @@
 #include "samplestore.h"
 #include "vltdocument/dictionaries.h"
 #include "vltdocument/nodadb.h"
+#include "vltdocument/system.h"
 #include "vltdocument/systemmanager.h"
+#include "vltfemodel/boundary.h"
+#include "vltfemodel/bric.h"
+#include "vltfemodel/kinematicconstraint.h"
 #include "vltfemodel/node.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
 #include "vltmodulekit/sample/sample.h"
 
 namespace {
@@ -31,6 +42,86 @@ AcDbObjectId prepareSystem(AcDbDatabase& db) {
   }
   AcDbObjectId veltplus = vlt::dictionary::getVeltPLUS(&db);
   return vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, false, &db);
+}
+
+// The elements' layer: its name from the tenth character on names the
+// analysis store (their records do not hold it).
+constexpr const wchar_t* kElementLayer = L"VLT_FEMODDIZID";
+
+Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name) {
+  AcDbLayerTable* table = nullptr;
+  Acad::ErrorStatus es = db.getLayerTable(table, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  if (!table->has(name)) {
+    auto record = std::make_unique<AcDbLayerTableRecord>();
+    record->setName(name);
+    es = table->add(record.get());
+    if (es == Acad::eOk) record.release()->close();
+  }
+  table->close();
+  return es;
+}
+
+// Appends the entity with the drawing's defaults (on `layer` when given)
+// and leaves it open (deleted when it could not be appended).
+Acad::ErrorStatus appendOpen(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbEntity* entity, AcDbObjectId& id,
+                             const wchar_t* layer = nullptr) {
+  entity->setDatabaseDefaults(&db);
+  entity->setColorIndex(256);
+  if (layer != nullptr) entity->setLayer(layer);
+  const Acad::ErrorStatus es = space.appendAcDbEntity(id, entity);
+  if (es != Acad::eOk) delete entity;
+  return es;
+}
+
+// Turns the system's switch for boundary elements on.
+bool showBoundaries(AcDbDatabase& db) {
+  constexpr unsigned kShowBoundaries = 30;
+  vlt::adb::NodAdb adb(&db);
+  if (adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
+  vlt::System system;
+  if (!system.updateFrom(adb)) return false;
+  system.visSettings().setSwitch(kShowBoundaries, 1);
+  if (!system.updateVisTo(adb)) return false;
+  vlt::SystemManager::instance().initFromDatabase(&db);
+  return true;
+}
+
+// The elements on the nodes: a boundary along the first three, a brick, a
+// constraint at the fourth and one between the fourth and the fifth.
+Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, const std::vector<AcDbObjectId>& nodes,
+                              AcDbObjectId store) {
+  if (const Acad::ErrorStatus es = ensureLayer(db, kElementLayer); es != Acad::eOk) return es;
+  auto* boundary = new VLT_CPLFEBoundary();
+  boundary->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  AcDbObjectId id;
+  Acad::ErrorStatus es = appendOpen(db, space, boundary, id, kElementLayer);
+  if (es != Acad::eOk) return es;
+  boundary->setNodeIds(std::deque<AcDbObjectId>{nodes[0], nodes[1], nodes[2]});
+  boundary->setStartBedding(1000.0);
+  boundary->setEndBedding(2000.0);
+  boundary->setName(L"edge bedding");
+  boundary->close();
+  auto* brick = new VLT_CPLBric();
+  const AcGePoint3d corners[8] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  for (int i = 0; i < VLT_CPLBric::NoOfCorners; ++i) {
+    brick->setCp(i, corners[i] + AcGeVector3d(18000, -3000, 0));
+    brick->setCpn(i, 40001 + i);
+  }
+  brick->setElnr(40000);
+  brick->setMatnr(3);
+  if (es = sample::append(space, brick, 256); es != Acad::eOk) return es;
+  for (int second : {-1, 4}) {
+    auto* constraint = new VLT_CPLFEKinematicConstraint();
+    constraint->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    es = appendOpen(db, space, constraint, id, kElementLayer);
+    if (es != Acad::eOk) return es;
+    constraint->setNode(nodes[3]);
+    if (second >= 0) constraint->setReferenceNode2(nodes[static_cast<std::size_t>(second)]);
+    constraint->setNormalMode(VLT_FE::kGlobalZ);
+    constraint->close();
+  }
+  return showBoundaries(db) ? Acad::eOk : Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus addNodes(AcDbDatabase& db) {
@@ -50,6 +141,7 @@ Acad::ErrorStatus addNodes(AcDbDatabase& db) {
       {17200, 127, true},            // generated automatically
   };
   Acad::ErrorStatus es = Acad::eOk;
+  std::vector<AcDbObjectId> ids;
   for (const auto& n : nodes) {
     if (es != Acad::eOk) break;
     auto* node = new VLT_CPLNode();
@@ -57,8 +149,13 @@ Acad::ErrorStatus addNodes(AcDbDatabase& db) {
     node->setKnotFix(n.fixation);
     node->setIsAutoGenerated(n.generated);
     node->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
-    es = sample::append(*space, node, 256);
+    AcDbObjectId id;
+    es = appendOpen(db, *space, node, id);
+    if (es != Acad::eOk) break;
+    node->close();
+    ids.push_back(id);
   }
+  if (es == Acad::eOk) es = addElements(db, *space, ids, store);
   space->close();
   return es;
 }
@@ -71,5 +168,6 @@ int main(int argc, char** argv) {
                       .modules = {"vltbase", "vltgeometry", "vltdocument", "vltloads", "vltfemodel"},
                       .applications = {{L"VLT_OE_LOADER_191", "vltfemodel", L"VLT FE model"}},
                       .add = addNodes,
-                      .added = "five FE nodes: free, all held, translations held, sliding, auto-generated"});
+                      .added = "five FE nodes: free, all held, translations held, sliding, auto-generated; a boundary, a brick "
+                                "and two kinematic constraints"});
 }

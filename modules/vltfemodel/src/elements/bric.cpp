@@ -74,13 +74,12 @@ Adesk::Boolean VLT_CPLBric::subWorldDraw(AcGiWorldDraw* draw) {
     if (draw->regenAbort()) return Adesk::kTrue;
     const AcGiRegenType type = draw->regenType();
     if (type == kAcGiHideOrShadeCommand || type == kAcGiRenderCommand) {
-      if (!draw->geometry().shell(NoOfCorners, m_cp.asArrayPtr(), 30, kBricFaces))
-        VLT_FE_REPORT("draw->geometry().shell(...)");
+      draw->geometry().shell(NoOfCorners, m_cp.asArrayPtr(), 30, kBricFaces);
     }
     for (int e = 0; e < 12; ++e) {
       draw->subEntityTraits().setSelectionMarker(e);
       const AcGePoint3d edge[2] = {m_cp[kBricEdges[e][0]], m_cp[kBricEdges[e][1]]};
-      if (!draw->geometry().polyline(2, edge, nullptr, -1)) VLT_FE_REPORT("draw->geometry().polyline(...)");
+      draw->geometry().polyline(2, edge, nullptr, -1);
     }
     return Adesk::kTrue;
   });
