@@ -4,6 +4,7 @@
 // bars, each joining the steel bars of the layers that lie there, with
 // their pure ends, their ends as laid (anchorage included) and the
 // diameter chosen for them.
+#include "ge/interval.h"
 #include "ge/line2d.h"
 #include "ge/point2d.h"
 #include "vltcarpet/refcount.h"
@@ -239,15 +240,59 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   double carpetWeight() const { return m_weight; }
   double calculateWeight() const;
   void adjustWeight();
+  // The calculated weight not negative and more than 0.01 off the stored one: false.
+  bool weightIsCorrect() const;
+  // Slots from the bar's slot to the next basic slot; -1 for a bar in no slot.
+  int getGridDist(std::uint32_t descriptor) const;
+  // The distance from the line to the next basic slot at or beyond it.
+  double distanceToNextBasicSlot(const AcGeLine2d& line) const;
+  // Slots and placement. Slots grow to cover `length` and never shrink;
+  // gap slots keep room for the sonic pile driver.
+  void createSlots(double length);
+  void calculateGaps();
+  const std::set<std::uint32_t>& gapSlots() const { return m_gapSlots; }
+  bool slotIsInside(int slot) const { return slot >= 0 && static_cast<std::size_t>(slot) < m_rawLayout.size(); }
+  // The slot near the desired one where the bar costs least (the desired
+  // one itself when every candidate is forbidden).
+  int searchPositionOfBar(const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>& bar, int desiredSlot, bool ignoreGaps) const;
+  // Whether the bar (on the definition line) cannot lie in the slot; false
+  // for a slot outside the layout.
+  bool collides(const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>& bar, int slot) const;
+  // The first bar of the slot whose extent meets the bar's; -1 when none
+  // or the slot is outside the layout.
+  int findBarOverlapping(const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>& bar, int slot, bool withAnchorage) const;
+  // Whether a bar from p1 to p2 keeps the clear distance (its diameter) to
+  // the bars of the slot, but the excluded one (-1: none).
+  bool gapIsOk(const AcGePoint2d& p1, const AcGePoint2d& p2, double diameter, std::uint32_t slot,
+               int excludedDescriptor) const;
+
+  // Intervals along the bars: how many positions cover each, and the room
+  // left for labels.
+  struct IntervalPopulation {
+    AcGeInterval interval;
+    std::int32_t population = 0;
+  };
+  struct AllowedInterval {
+    AcGeInterval interval;
+    std::int32_t count = 0;
+    bool tooShort = false;
+  };
+  std::vector<IntervalPopulation> calculatePopulation();
+  // Enters the bar's interval: the parts of a population it covers take
+  // the position too, the parts no population covers are appended.
+  void calculatePopulationForBar(double x1, double x2, int position, std::vector<IntervalPopulation>& populations,
+                                 std::vector<std::set<int>>& positionSets);
+  // Appends `start` and cuts the occupied intervals out of the list.
+  void findAllowedPosition(std::vector<AcGeInterval>& occupied, std::vector<AllowedInterval>& allowed,
+                           const AcGeInterval& start, double neededLength);
+
   // The layers available for a bar between the two points.
   std::vector<VLT_CROLMAT_Reinforcement*> getAvailReinforcement(const AcGePoint2d& p1, const AcGePoint2d& p2) const;
   // Sends every realised bar left in the set to the sink as a single bar.
   void exportFEASingleBars(VLT_CROLMAT_FEA_Output& sink, VLT_CROLMAT_RealisedBarSet& stillToExport) const;
 
-  // What the carpet and its definition ask of the realisation. Until the
-  // realisation part of the module completes them they answer as a
-  // realisation without bars does: every marker outside the range, the
-  // crossings those of the area with its holes, the edges kept, no orphans.
+  // What the carpet and its definition ask of the realisation; a bar is
+  // addressed by its marker, 100 + descriptor.
   static int barMarkers() { return 100; }
   double diameterOfBar(int marker) const;
   void getBarParameters(int marker, double& diameter, double& length) const;
@@ -256,7 +301,9 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   // The slots reversed (the carpet turns its definition at the same time).
   void swapRollDirection();
   void mirrorXDirections();
-  // The definition's origin moved by `offset`: the slots it passed go.
+  // The definition's origin moved by `offset`: moved into the carpet, the
+  // slots it passed go (at most all of them); moved outwards, as many
+  // empty slots come in front.
   void startOfCarpetChanged(const AcGeVector2d& offset);
   void calculateBarEdges(double& first, double& last) const;
   // The distance of the last slot from the definition line.
@@ -274,12 +321,10 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   // Bars, layout and positions cleared.
   void resetRealisation();
 
-  // The bar-placement services the realisation part of the module builds:
-  // until then each reports that it is missing and answers neutrally
-  // (gaps acceptable, no layer available, nothing exported). Tests put
-  // their own in place.
+  // The services later parts of the module build: until then each reports
+  // that it is missing and answers neutrally (no layer available, nothing
+  // exported). Tests put their own in place.
   struct PlacementServices {
-    std::function<bool(const VLT_CROLMAT_CarpetRealisation&, std::uint32_t)> gapOk;
     std::function<std::vector<VLT_CROLMAT_Reinforcement*>(const VLT_CROLMAT_CarpetRealisation&, const AcGePoint2d&,
                                                           const AcGePoint2d&)>
         availReinforcement;
@@ -293,4 +338,5 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   std::vector<std::vector<std::uint32_t>> m_rawLayout;
   std::vector<VLT_CROLMAT_SteelbarRealisation> m_bars;
   double m_weight = 0.0;
+  std::set<std::uint32_t> m_gapSlots;
 };

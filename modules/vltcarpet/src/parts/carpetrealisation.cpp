@@ -66,12 +66,6 @@ void reportMissing(const char* service) {
 
 }  // namespace
 
-bool VLT_CROLMAT_CarpetRealisation::isGapBetweenBarsOk(std::uint32_t descriptor) const {
-  if (placementServices().gapOk) return placementServices().gapOk(*this, descriptor);
-  reportMissing("isGapBetweenBarsOk");
-  return true;
-}
-
 std::vector<VLT_CROLMAT_Reinforcement*> VLT_CROLMAT_CarpetRealisation::getAvailReinforcement(
     const AcGePoint2d& p1, const AcGePoint2d& p2) const {
   if (placementServices().availReinforcement) return placementServices().availReinforcement(*this, p1, p2);

@@ -1,6 +1,7 @@
 // The realisation's bars in their slots: the slot of a bar, the bars it
 // overlaps, clipping to the carpet area, the user's edits, erasing a bar
 // (descriptors stay dense) and the carpet's weight.
+#include "parts/realisationgeometry.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/area.h"
 #include "vltcarpet/arxinterface.h"
@@ -16,12 +17,8 @@
 
 namespace {
 
-AcGeVector2d unitOf(const AcGeVector2d& v) {
-  const double length = v.length();
-  return length > 0.0 ? AcGeVector2d(v.x / length, v.y / length) : AcGeVector2d(0.0, 0.0);
-}
-
-AcGeInterval intervalOf(double a, double b) { return AcGeInterval(std::min(a, b), std::max(a, b), 1e-12); }
+using vlt::carpet::intervalOf;
+using vlt::carpet::unitOf;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The realised bar: construction, membership, its points and segments, and
 // the edits that move its ends (by the realisation, by the user).
+#include "parts/realisationgeometry.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetdefinition.h"
@@ -15,10 +16,8 @@
 
 namespace {
 
-AcGeVector2d unitOf(const AcGeVector2d& v) {
-  const double length = v.length();
-  return length > 0.0 ? AcGeVector2d(v.x / length, v.y / length) : AcGeVector2d(0.0, 0.0);
-}
+using vlt::carpet::intervalOf;
+using vlt::carpet::unitOf;
 
 // The segment between the points; coinciding points give a short diagonal.
 AcGeLineSeg2d segmentOf(const AcGePoint2d& p1, const AcGePoint2d& p2) {

@@ -1,6 +1,7 @@
 // The realised bar's diameter, chosen from the carpet's allowed diameters
 // for the steel area of the bars joined in it, its anchorage fitted into the
 // carpet area, and its weight.
+#include "parts/realisationgeometry.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/area.h"
@@ -10,6 +11,7 @@
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetrealisation.h"
 #include "vltcarpet/properties.h"
+#include "parts/weightpermetre.h"
 
 #include "db/dbobjptr.h"
 #include "ge/interval.h"
@@ -23,12 +25,8 @@
 
 namespace {
 
-AcGeVector2d unitOf(const AcGeVector2d& v) {
-  const double length = v.length();
-  return length > 0.0 ? AcGeVector2d(v.x / length, v.y / length) : AcGeVector2d(0.0, 0.0);
-}
-
-AcGeInterval intervalOf(double a, double b, double tol) { return AcGeInterval(std::min(a, b), std::max(a, b), tol); }
+using vlt::carpet::intervalOf;
+using vlt::carpet::unitOf;
 
 // The crossings of the line through the two points with the carpet area.
 struct Crossings {
@@ -173,17 +171,11 @@ bool VLT_CROLMAT_SteelbarRealisation::needsAnchorage() const {
 }
 
 double VLT_CROLMAT_SteelbarRealisation::weight(double diameter, double length) {
-  VLT_CROLMAT_ARX_Interface* app = VLT_CROLMAT_ARX_Interface::instance();
-  const double perMetre = app != nullptr ? app->weightPerMeter(diameter)
-                                         : VLT_CROLMAT_Properties::instance(nullptr).getCachedWeightPerMeter(diameter);
-  return perMetre * length;
+  return vlt::carpet::weightPerMetre(diameter, VLT_CROLMAT_Properties::instance(nullptr)) * length;
 }
 
 double VLT_CROLMAT_SteelbarRealisation::weight(bool) const {
-  const double d = diameter();
-  VLT_CROLMAT_ARX_Interface* app = VLT_CROLMAT_ARX_Interface::instance();
-  const double perMetre = app != nullptr ? app->weightPerMeter(d) : getProperties().getCachedWeightPerMeter(d);
-  return perMetre * anchorageAsSegment().length();
+  return vlt::carpet::weightPerMetre(diameter(), getProperties()) * anchorageAsSegment().length();
 }
 
 double VLT_CROLMAT_SteelbarRealisation::weightOverlappingWith(const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>& bar,

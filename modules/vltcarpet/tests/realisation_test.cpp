@@ -1,0 +1,253 @@
+// The carpet realisation: bars by marker, slots and gaps, the slot search,
+// collisions and clear distances, clipping at holes, populations and
+// allowed intervals, the moved start and the slots' extent.
+#include "carpetparts.h"
+#include "fixture.h"
+
+#include "vltcarpet/basicreinforcement.h"
+#include "vltcarpet/reinforcement.h"
+
+#include <cmath>
+
+namespace vlt::carpet::test {
+namespace {
+
+class Realisation : public CarpetTest {
+ protected:
+  void SetUp() override {
+    CarpetTest::SetUp();
+    r().setGrid(0.1);
+  }
+  VLT_CROLMAT_CarpetRealisation& r() { return t.realisation(); }
+  // The basic layer with `n` slots between its basic slots, read from its oldest record.
+  void basicSlots(int n) {
+    vlt::host::BinaryDwgFiler out;
+    for (double v : {0.15, 10.0, 6.5}) out.writeDouble(v);
+    out.writeInt32(0);
+    out.writeInt32(n);
+    vlt::host::BinaryDwgFiler in(out.data(), out.references());
+    ASSERT_EQ(t.basic().dwgInFields(&in, 0), Acad::eOk);
+  }
+  // A realised bar of one basic-layer bar in the slot; its descriptor.
+  std::uint32_t laid(int slot, double x0, double x1, double diameter = 10.0) {
+    const double y = slot * 0.1;
+    const std::uint32_t d = t.addRealised(diameter, AcGePoint2d(x0, y), AcGePoint2d(x1, y));
+    t.addBar(t.basic(), AcGePoint2d(x0, y), AcGePoint2d(x1, y), diameter, static_cast<int>(d));
+    auto layout = r().getRawLayout();
+    if (layout.size() <= static_cast<std::size_t>(slot)) layout.resize(static_cast<std::size_t>(slot) + 1);
+    layout[static_cast<std::size_t>(slot)].push_back(d);
+    r().setRawLayout(layout);
+    return d;
+  }
+  VLT_CRefCountPtr<VLT_CROLMAT_Steelbar> probe(double x0, double x1, double diameter = 10.0) {
+    auto* bar = new VLT_CROLMAT_Steelbar(&t.carpet(), AcGePoint2d(x0, 0), AcGePoint2d(x1, 0), false, false, diameter,
+                                         &t.manual);
+    t.manual.addBar(bar);
+    return VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>(bar);
+  }
+
+  struct Carpet : TestCarpet {
+    VLT_CROLMAT_ManualReinforcement manual;
+  } t;
+};
+
+TEST_F(Realisation, BarsByMarkerAndDescriptor) {
+  const std::uint32_t first = laid(0, 0, 5, 12);
+  laid(1, 0, 4);
+  for (int marker : {99, 102, -1}) EXPECT_EQ(r().diameterOfBar(marker), -1.0) << marker;
+  EXPECT_EQ(r().diameterOfBar(100), 12.0);
+  EXPECT_THROW(r().getBar(2), int);
+  double d = 0, length = 0;
+  r().getBarParameters(101, d, length);
+  EXPECT_EQ(d, 10.0);
+  EXPECT_EQ(length, 4.0);
+  d = -5;
+  r().getBarParameters(102, d, length);
+  EXPECT_EQ(d, -5.0) << "out of range: untouched";
+  EXPECT_EQ(r().getSlotOfBar(first), 0);
+  EXPECT_EQ(r().getSlotOfBar(7), -1);
+  EXPECT_FALSE(r().slotIsInside(-1));
+  EXPECT_FALSE(r().slotIsInside(2));
+  double lo = 0, hi = 0;
+  r().calculateBarEdges(lo, hi);
+  EXPECT_EQ(lo, 0.0);
+  EXPECT_EQ(hi, 5.0);
+
+  // Deleting the first bar: the last takes its descriptor and its slot entry.
+  r().deleteBar(100);
+  EXPECT_EQ(r().numberOfBars(), 1u);
+  EXPECT_EQ(r().diameterOfBar(100), 10.0);
+  EXPECT_EQ(r().getSlotOfBar(0), 1);
+  EXPECT_EQ(r().getBar(0).containedBars().front()->descriptor(), 0u);
+  r().deleteBar(105);
+  EXPECT_EQ(r().numberOfBars(), 1u);
+}
+
+TEST_F(Realisation, GridDistancesAndTheRealLength) {
+  basicSlots(4);
+  const std::uint32_t onBasic = laid(4, 0, 3);
+  const std::uint32_t between = laid(6, 0, 3);
+  EXPECT_EQ(r().getGridDist(onBasic), 4) << "a bar on a basic slot: slots(), not 0";
+  EXPECT_EQ(r().getGridDist(between), 2);
+  EXPECT_EQ(r().getGridDist(9), -1) << "a bar in no slot";
+  struct Case {
+    double y;
+    double expected;
+  };
+  for (const Case& c : {Case{0.4, 0.0}, Case{0.5, 0.3}, Case{0.61, 0.19}, Case{-0.1, 0.1}, Case{-0.5, 0.1}}) {
+    EXPECT_NEAR(r().distanceToNextBasicSlot(AcGeLine2d(AcGePoint2d(0, c.y), AcGeVector2d(1, 0))), c.expected, 1e-9)
+        << c.y;
+  }
+  EXPECT_NEAR(r().getRealCarpetLength(), 0.6, 1e-12) << "a bar in the last slot: its distance";
+  auto layout = r().getRawLayout();
+  layout.resize(9);
+  r().setRawLayout(layout);
+  EXPECT_NEAR(r().getRealCarpetLength(), 0.8, 1e-12) << "an empty last slot: (slots - 1) x grid";
+  r().setRawLayout({});
+  EXPECT_EQ(r().getRealCarpetLength(), 0.0) << "no slots";
+}
+
+TEST_F(Realisation, SlotsGapsAndAMovedStart) {
+  r().createSlots(1.0);
+  EXPECT_EQ(r().getRawLayout().size(), 10u);
+  r().createSlots(0.5);
+  EXPECT_EQ(r().getRawLayout().size(), 10u);
+  r().setGrid(0.0);
+  r().createSlots(5.0);
+  r().calculateGaps();
+  EXPECT_EQ(r().getRawLayout().size(), 10u) << "no grid: nothing";
+  r().setGrid(0.1);
+
+  FakeApplication app;
+  app.doubles[L"MISC/DistanceBetweenGapsForSonicPileDriver"] = 1.0;
+  settings();
+  r().createSlots(2.5);
+  r().calculateGaps();
+  EXPECT_EQ(r().gapSlots(), (std::set<std::uint32_t>{0, 10, 20}));
+
+  // A move into the carpet of 2.6 grids removes 3 slots; outwards adds 3
+  // empty ones in front; more than the carpet has: all of them.
+  laid(5, 0, 3);
+  r().startOfCarpetChanged(AcGeVector2d(0, 0.04));
+  EXPECT_EQ(r().getRawLayout().size(), 25u);
+  r().startOfCarpetChanged(AcGeVector2d(0, 0.26));
+  EXPECT_EQ(r().getRawLayout().size(), 22u);
+  EXPECT_EQ(r().getSlotOfBar(0), 2);
+  r().startOfCarpetChanged(AcGeVector2d(0, -0.26));
+  EXPECT_EQ(r().getRawLayout().size(), 25u);
+  EXPECT_EQ(r().getSlotOfBar(0), 5) << "the bar keeps its slot";
+  r().startOfCarpetChanged(AcGeVector2d(0, 100.0));
+  EXPECT_TRUE(r().getRawLayout().empty());
+}
+
+TEST_F(Realisation, CollisionsOverlapsAndClearDistances) {
+  basicSlots(3);
+  laid(1, 0, 3);
+  laid(3, 0, 3);
+  r().createSlots(0.5);
+  EXPECT_FALSE(r().collides(probe(1, 2), 0)) << "an empty basic slot";
+  EXPECT_TRUE(r().collides(probe(4, 5), 3)) << "an occupied basic slot, with no overlap";
+  EXPECT_TRUE(r().collides(probe(3, 5), 1)) << "touching end to end";
+  EXPECT_FALSE(r().collides(probe(3.1, 5), 1));
+  EXPECT_FALSE(r().collides(probe(0, 1), -1)) << "a negative slot";
+  EXPECT_EQ(r().findBarOverlapping(probe(0, 1), 7, true), -1) << "a missing slot";
+  EXPECT_EQ(r().findBarOverlapping(probe(2, 5), 1, false), 0);
+
+  // 21 mm between the axes: a 10 beside a 12 keeps 10 mm, a 12 beside a 10 does not.
+  laid(0, 10, 13, 12);
+  const std::uint32_t ten = laid(0, 20, 23, 10);
+  EXPECT_TRUE(r().gapIsOk(AcGePoint2d(10, 0.021), AcGePoint2d(12, 0.021), 10.0, 0, -1));
+  EXPECT_FALSE(r().gapIsOk(AcGePoint2d(20, 0.021), AcGePoint2d(22, 0.021), 12.0, 0, -1));
+  EXPECT_TRUE(r().gapIsOk(AcGePoint2d(30, 0.021), AcGePoint2d(32, 0.021), 12.0, 0, -1)) << "no overlap along the bars";
+  EXPECT_TRUE(r().gapIsOk(AcGePoint2d(20, 0.021), AcGePoint2d(22, 0.021), 12.0, 0, static_cast<int>(ten))) << "the excluded bar";
+}
+
+TEST_F(Realisation, TheSlotSearchPrefersTheCheapestNearestSlot) {
+  TestArea area;
+  area.setOutline(rectangle(-1, -1, 20, 5));
+  t.setArea(area);
+  r().setGrid(0.05);
+  r().createSlots(2.0);
+  FakeApplication app;
+  laid(10, 0, 5);
+  // Joining the bar of the desired slot would thicken it (16 mm over 5 m):
+  // a free neighbour costs less, the lower one of the two.
+  EXPECT_EQ(r().searchPositionOfBar(probe(1, 3), 10, true), 9);
+  // A free desired slot wins the ties.
+  EXPECT_EQ(r().searchPositionOfBar(probe(1, 3), 20, false), 20);
+  // Outside the layout: the desired slot comes back.
+  EXPECT_EQ(r().searchPositionOfBar(probe(1, 3), 100, false), 100);
+  r().setGrid(0.2);
+  EXPECT_EQ(r().searchPositionOfBar(probe(1, 3), 3, false), 3) << "only the desired slot";
+}
+
+TEST_F(Realisation, ClippingAtHoles) {
+  TestArea area;
+  area.setOutline(rectangle(0, -1, 10, 1));
+  area.addHole(rectangle(4, -0.5, 5, 0.5));
+  t.setArea(area);
+  AcGePoint2d p1(-2, 0), p2(12, 0);
+  r().constrainBar(p1, p2, AcGePoint2d(1, 0), true);
+  EXPECT_NEAR(p1.x, 0.0, 1e-9);
+  EXPECT_NEAR(p2.x, 4.0, 1e-9) << "the bar ends at the hole's near edge";
+  p1 = AcGePoint2d(-2, 0);
+  p2 = AcGePoint2d(12, 0);
+  r().constrainBar(p1, p2, AcGePoint2d(4.5, 0), true);
+  EXPECT_NEAR(p1.x, 0.0, 1e-9);
+  EXPECT_NEAR(p2.x, 10.0, 1e-9) << "a reference in the hole: cut to the first and last crossings";
+}
+
+TEST_F(Realisation, PopulationsKeepEveryPartOfBothIntervals) {
+  std::vector<VLT_CROLMAT_CarpetRealisation::IntervalPopulation> populations;
+  std::vector<std::set<int>> sets;
+  r().calculatePopulationForBar(0, 10, 1, populations, sets);
+  r().calculatePopulationForBar(4, 14, 2, populations, sets);
+  r().calculatePopulationForBar(0, 10, 3, populations, sets);
+  struct Expected {
+    double lo, hi;
+    std::set<int> positions;
+  };
+  const std::vector<Expected> expected{{0, 4, {1, 3}}, {4, 10, {1, 2, 3}}, {10, 14, {2}}};
+  ASSERT_EQ(populations.size(), expected.size());
+  for (const Expected& e : expected) {
+    bool found = false;
+    for (std::size_t k = 0; k < populations.size(); ++k) {
+      if (std::fabs(populations[k].interval.lowerBound() - e.lo) < 1e-9 &&
+          std::fabs(populations[k].interval.upperBound() - e.hi) < 1e-9) {
+        found = true;
+        EXPECT_EQ(sets[k], e.positions) << e.lo;
+      }
+    }
+    EXPECT_TRUE(found) << e.lo << " " << e.hi;
+  }
+}
+
+TEST_F(Realisation, AllowedIntervalsAroundOccupiedOnes) {
+  for (double needed : {2.0, 3.0}) {
+    std::vector<AcGeInterval> occupied{AcGeInterval(2, 3), AcGeInterval(6, 7)};
+    std::vector<VLT_CROLMAT_CarpetRealisation::AllowedInterval> allowed;
+    r().findAllowedPosition(occupied, allowed, AcGeInterval(0, 10), needed);
+    ASSERT_EQ(allowed.size(), 3u);
+    EXPECT_EQ(allowed[0].interval.upperBound(), 2.0);
+    EXPECT_EQ(allowed[0].tooShort, needed > 2.0) << needed;
+    EXPECT_EQ(allowed[1].interval.lowerBound(), 3.0);
+    EXPECT_EQ(allowed[1].interval.upperBound(), 6.0);
+    EXPECT_EQ(allowed[2].interval.lowerBound(), 7.0);
+    EXPECT_FALSE(allowed[1].tooShort);
+  }
+}
+
+TEST_F(Realisation, WeightIsRefreshedOnlyWithTheApplication) {
+  laid(0, 0, 5, 10);
+  EXPECT_TRUE(r().weightIsCorrect() == (std::fabs(r().calculateWeight()) <= 0.01 || r().calculateWeight() < 0));
+  r().adjustWeight();
+  EXPECT_EQ(r().carpetWeight(), 0.0) << "without the application the stored weight stays";
+  FakeApplication app;
+  EXPECT_FALSE(r().weightIsCorrect());
+  r().adjustWeight();
+  EXPECT_NEAR(r().carpetWeight(), 0.5, 1e-12);
+  EXPECT_TRUE(r().weightIsCorrect());
+}
+
+}  // namespace
+}  // namespace vlt::carpet::test
