@@ -1,6 +1,6 @@
 // Saving and opening a drawing of FE nodes, each with two connected
-// element ids, beside a drawing of as many host lines, in the binary
-// format. Counters: objects per second and bytes per object on file.
+// element ids, or of bricks (eight corners with their node numbers), beside
+// a drawing of as many host lines, in the binary format. Counters: objects per second and bytes per object on file.
 #include <benchmark/benchmark.h>
 
 #include "db/dbdatabase.h"
@@ -9,6 +9,7 @@
 #include "db/binarydwgfiler.h"
 #include "db/drawingfile.h"
 #include "rx/rxdynlinker.h"
+#include "vltfemodel/bric.h"
 #include "vltfemodel/node.h"
 
 #include <cstdlib>
@@ -27,9 +28,24 @@ bool modulesLoaded() {
   return loaded;
 }
 
-// `count` entities of model space: lines, or nodes whose connected sets
-// name two lines of the drawing.
-std::unique_ptr<AcDbDatabase> makeDrawing(int count, bool nodes) {
+enum class Kind { Lines, Nodes, Bricks };
+
+// A brick of unit edges with its corner at `at`.
+VLT_CPLBric* brickAt(const AcGePoint3d& at, int number) {
+  auto* brick = new VLT_CPLBric();
+  const AcGeVector3d corners[8] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  for (int i = 0; i < VLT_CPLBric::NoOfCorners; ++i) {
+    brick->setCp(i, at + corners[i]);
+    brick->setCpn(i, 8 * number + i);
+  }
+  brick->setElnr(number);
+  brick->setMatnr(1);
+  return brick;
+}
+
+// `count` entities of model space: lines, nodes whose connected sets name
+// two lines of the drawing, or bricks.
+std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   auto db = std::make_unique<AcDbDatabase>(true, true);
   AcDbBlockTableRecord* space = nullptr;
   acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
@@ -42,7 +58,11 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, bool nodes) {
   for (int i = 0; i < count; ++i) {
     AcDbObjectId id;
     const AcGePoint3d at(i % 1000, i / 1000, 0);
-    if (nodes) {
+    if (kind == Kind::Bricks) {
+      VLT_CPLBric* brick = brickAt(at, i);
+      space->appendAcDbEntity(id, brick);
+      brick->close();
+    } else if (kind == Kind::Nodes) {
       auto* node = new VLT_CPLNode();
       node->setKnotPoint(at);
       node->setKnotFix(i % 128);
@@ -65,10 +85,10 @@ void counters(benchmark::State& state, std::size_t bytes, int objects) {
   state.counters["bytes/object"] = double(bytes) / double(objects);
 }
 
-void Save(benchmark::State& state, bool nodes) {
+void Save(benchmark::State& state, Kind kind) {
   if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
   const int n = static_cast<int>(state.range(0));
-  auto db = makeDrawing(n, nodes);
+  auto db = makeDrawing(n, kind);
   std::vector<std::uint8_t> bytes;
   for (auto _ : state) {
     vlt::host::writeDrawing(*db, bytes);
@@ -77,10 +97,10 @@ void Save(benchmark::State& state, bool nodes) {
   counters(state, bytes.size(), n);
 }
 
-void Open(benchmark::State& state, bool nodes) {
+void Open(benchmark::State& state, Kind kind) {
   if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
   const int n = static_cast<int>(state.range(0));
-  auto source = makeDrawing(n, nodes);
+  auto source = makeDrawing(n, kind);
   std::vector<std::uint8_t> bytes;
   vlt::host::writeDrawing(*source, bytes);
   for (auto _ : state) {
@@ -92,9 +112,9 @@ void Open(benchmark::State& state, bool nodes) {
 
 // One object's binary record read again and again (the record's own cost,
 // without the drawing around it).
-void ReadRecord(benchmark::State& state, bool node) {
+void ReadRecord(benchmark::State& state, Kind kind) {
   if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
-  auto db = makeDrawing(1, node);
+  auto db = makeDrawing(1, kind);
   AcDbBlockTableRecord* space = nullptr;
   acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead);
   AcDbObjectId last;
@@ -113,19 +133,25 @@ void ReadRecord(benchmark::State& state, bool node) {
   state.counters["bytes/object"] = double(out.data().size());
 }
 
-void ReadNodeRecord(benchmark::State& state) { ReadRecord(state, true); }
-void ReadLineRecord(benchmark::State& state) { ReadRecord(state, false); }
+void ReadNodeRecord(benchmark::State& state) { ReadRecord(state, Kind::Nodes); }
+void ReadBrickRecord(benchmark::State& state) { ReadRecord(state, Kind::Bricks); }
+void ReadLineRecord(benchmark::State& state) { ReadRecord(state, Kind::Lines); }
 BENCHMARK(ReadNodeRecord);
+BENCHMARK(ReadBrickRecord);
 BENCHMARK(ReadLineRecord);
 
-void SaveNodes(benchmark::State& state) { Save(state, true); }
-void SaveLines(benchmark::State& state) { Save(state, false); }
-void OpenNodes(benchmark::State& state) { Open(state, true); }
-void OpenLines(benchmark::State& state) { Open(state, false); }
+void SaveNodes(benchmark::State& state) { Save(state, Kind::Nodes); }
+void SaveBricks(benchmark::State& state) { Save(state, Kind::Bricks); }
+void SaveLines(benchmark::State& state) { Save(state, Kind::Lines); }
+void OpenNodes(benchmark::State& state) { Open(state, Kind::Nodes); }
+void OpenBricks(benchmark::State& state) { Open(state, Kind::Bricks); }
+void OpenLines(benchmark::State& state) { Open(state, Kind::Lines); }
 
 BENCHMARK(SaveNodes)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveBricks)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveLines)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenNodes)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBricks)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenLines)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

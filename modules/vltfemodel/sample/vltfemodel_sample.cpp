@@ -48,19 +48,6 @@ AcDbObjectId prepareSystem(AcDbDatabase& db) {
 // analysis store (their records do not hold it).
 constexpr const wchar_t* kElementLayer = L"VLT_FEMODDIZID";
 
-Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name) {
-  AcDbLayerTable* table = nullptr;
-  Acad::ErrorStatus es = db.getLayerTable(table, AcDb::kForWrite);
-  if (es != Acad::eOk) return es;
-  if (!table->has(name)) {
-    auto record = std::make_unique<AcDbLayerTableRecord>();
-    record->setName(name);
-    es = table->add(record.get());
-    if (es == Acad::eOk) record.release()->close();
-  }
-  table->close();
-  return es;
-}
 
 // Appends the entity with the drawing's defaults (on `layer` when given)
 // and leaves it open (deleted when it could not be appended).
@@ -91,7 +78,7 @@ bool showBoundaries(AcDbDatabase& db) {
 // constraint at the fourth and one between the fourth and the fifth.
 Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, const std::vector<AcDbObjectId>& nodes,
                               AcDbObjectId store) {
-  if (const Acad::ErrorStatus es = ensureLayer(db, kElementLayer); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = sample::ensureLayer(db, kElementLayer); es != Acad::eOk) return es;
   auto* boundary = new VLT_CPLFEBoundary();
   boundary->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
   AcDbObjectId id;

@@ -79,19 +79,6 @@ VLT_CFreeAreaLoad* areaLoad(AcDbObjectId owner) {
 // The layer's name from its tenth character on names the analysis store.
 constexpr const wchar_t* kVolumeLayer = L"VLT_LOADSDIZID";
 
-Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name) {
-  AcDbLayerTable* table = nullptr;
-  Acad::ErrorStatus es = db.getLayerTable(table, AcDb::kForWrite);
-  if (es != Acad::eOk) return es;
-  if (!table->has(name)) {
-    auto record = std::make_unique<AcDbLayerTableRecord>();
-    record->setName(name);
-    es = table->add(record.get());
-    if (es == Acad::eOk) record.release()->close();
-  }
-  table->close();
-  return es;
-}
 
 VLT_CPLFreeVolumeLoad* volumeLoad() {
   auto* load = new VLT_CPLFreeVolumeLoad();
@@ -154,7 +141,7 @@ Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, const 
 }
 
 Acad::ErrorStatus addLoads(AcDbDatabase& db) {
-  Acad::ErrorStatus es = ensureLayer(db, kVolumeLayer);
+  Acad::ErrorStatus es = sample::ensureLayer(db, kVolumeLayer);
   if (es != Acad::eOk) return es;
   AcDbBlockTableRecord* space = nullptr;
   es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);

@@ -69,6 +69,20 @@ Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, int co
   return Acad::eOk;
 }
 
+Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name) {
+  AcDbLayerTable* table = nullptr;
+  Acad::ErrorStatus es = db.getLayerTable(table, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  if (!table->has(name)) {
+    auto record = std::make_unique<AcDbLayerTableRecord>();
+    record->setName(name);
+    es = table->add(record.get());
+    if (es == Acad::eOk) record.release()->close();
+  }
+  table->close();
+  return es;
+}
+
 namespace {
 
 // The working drawing while the helper reads and fills it; none after.

@@ -49,6 +49,9 @@ std::string saveFailure(const std::string& path);
 // and the colour; closed when appended, deleted when not.
 Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, int color);
 
+// Adds the layer to the drawing unless it holds one of that name.
+Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name);
+
 // An application the helper registers for a module it loads.
 struct Application {
   const wchar_t* name;
