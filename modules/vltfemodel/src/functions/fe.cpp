@@ -66,6 +66,25 @@ VLT_CDocData<int>& shadeMode() {
   return mode;
 }
 
+// A value of the node `nodeId`, read in its own drawing; `none` (reported)
+// for a null id or an object that is no node.
+template <class Value, class Read>
+Value readOfNode(const AcDbObjectId& nodeId, Value none, Read read) {
+  if (nodeId.isNull()) {
+    VLT_FE_REPORT("!nodeId.isNull()");
+    return none;
+  }
+  return vlt::kit::shielded(none, [&]() -> Value {
+    auto manager = managerOf(nodeId);
+    VLT_CPLNode* node = openNode(manager.get(), nodeId, AcDb::kForRead, false, false);
+    if (node == nullptr) {
+      VLT_FE_REPORT("pNode");
+      return none;
+    }
+    return read(*node);
+  });
+}
+
 }  // namespace
 
 namespace VLT_FE {
@@ -96,35 +115,11 @@ Acad::ErrorStatus getNodePoint(const AcDbObjectId& nodeId, AcGePoint3d& point) {
 }
 
 Adesk::UInt32 getNodeNumber(const AcDbObjectId& nodeId) {
-  if (nodeId.isNull()) {
-    VLT_FE_REPORT("!nodeId.isNull()");
-    return 0;
-  }
-  return vlt::kit::shielded(Adesk::UInt32{0}, [&]() -> Adesk::UInt32 {
-    auto manager = managerOf(nodeId);
-    VLT_CPLNode* node = openNode(manager.get(), nodeId, AcDb::kForRead, false, false);
-    if (node == nullptr) {
-      VLT_FE_REPORT("pNode");
-      return 0;
-    }
-    return node->getNumber();
-  });
+  return readOfNode(nodeId, Adesk::UInt32{0}, [](const VLT_CPLNode& node) { return node.getNumber(); });
 }
 
 Adesk::Int32 getNodeFix(const AcDbObjectId& nodeId) {
-  if (nodeId.isNull()) {
-    VLT_FE_REPORT("!nodeId.isNull()");
-    return 0;
-  }
-  return vlt::kit::shielded(Adesk::Int32{0}, [&]() -> Adesk::Int32 {
-    auto manager = managerOf(nodeId);
-    VLT_CPLNode* node = openNode(manager.get(), nodeId, AcDb::kForRead, false, false);
-    if (node == nullptr) {
-      VLT_FE_REPORT("pNode");
-      return 0;
-    }
-    return node->getKnotFix();
-  });
+  return readOfNode(nodeId, Adesk::Int32{0}, [](const VLT_CPLNode& node) { return node.getKnotFix(); });
 }
 
 Acad::ErrorStatus addConnectedElementToNode(const AcDbObjectId& nodeId, const AcDbObjectId& elemId) {
