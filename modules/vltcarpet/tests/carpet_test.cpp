@@ -410,8 +410,10 @@ TEST_F(CarpetAudit, EachPartIsAuditedOnce) {
   VLT_CROLMAT_Carpet& carpet = t.carpet();
   const int clean = errorsOf(carpet, false);
   VLT_CROLMAT_Steelbar* bar = t.addBar(t.basic(), AcGePoint2d(0, 1), AcGePoint2d(4, 1), 10);
+  carpet.getPositionManagement().addPosition(10, 4, t.realisation().numberOfBars() - 1, 0);
   bar->descriptor(7);  // beyond the realised bars: one error of the basic layer
-  EXPECT_EQ(errorsOf(carpet, false), clean + 1) << "the layer's error counted once";
+  // The layer's error counted once, and the realised bar's (its bar names another).
+  EXPECT_EQ(errorsOf(carpet, false), clean + 2);
 }
 
 TEST_F(CarpetAudit, OrphanedRealisedBarsGetBarsOfTheManualLayer) {
@@ -420,6 +422,7 @@ TEST_F(CarpetAudit, OrphanedRealisedBarsGetBarsOfTheManualLayer) {
   const int clean = errorsOf(carpet, false);
   t.addBar(t.basic(), AcGePoint2d(0, 1), AcGePoint2d(4, 1), 10);
   const std::uint32_t orphan = t.addRealised(12, AcGePoint2d(1, 2), AcGePoint2d(6, 2));
+  for (std::uint32_t d = 0; d < t.realisation().numberOfBars(); ++d) carpet.getPositionManagement().addPosition(10, 4, d, 0);
   EXPECT_EQ(errorsOf(carpet, false), clean + 1);
   EXPECT_TRUE(carpet.getManualReinforcement().containedBars().empty()) << "reporting changes nothing";
 

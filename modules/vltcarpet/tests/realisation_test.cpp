@@ -4,10 +4,13 @@
 #include "carpetparts.h"
 #include "fixture.h"
 
+#include "db/dbaudit.h"
+#include "db/dbsubent.h"
 #include "vltcarpet/basicreinforcement.h"
 #include "vltcarpet/reinforcement.h"
 
 #include <cmath>
+#include <memory>
 
 namespace vlt::carpet::test {
 namespace {
@@ -247,6 +250,84 @@ TEST_F(Realisation, WeightIsRefreshedOnlyWithTheApplication) {
   r().adjustWeight();
   EXPECT_NEAR(r().carpetWeight(), 0.5, 1e-12);
   EXPECT_TRUE(r().weightIsCorrect());
+}
+
+TEST_F(Realisation, AuditMovesBarsOntoSlotsAndGivesEveryBarAPosition) {
+  laid(0, 0, 5, 10);
+  const std::uint32_t off = laid(1, 0, 4, 12);
+  const_cast<VLT_CROLMAT_SteelbarRealisation&>(r().getBar(off)).setPointsRealisation(AcGePoint2d(0, 0.103),
+                                                                                    AcGePoint2d(4, 0.103));
+  t.carpet().getPositionManagement().addPosition(10, 5, 0, 0);
+  {
+    AcDbAuditInfo info(true);
+    EXPECT_EQ(r().audit(&info), Acad::eOk);
+    // Its slot distance and its position.
+    EXPECT_EQ(info.numErrors(), 2);
+    EXPECT_EQ(info.numFixes(), 2);
+    EXPECT_EQ(t.carpet().getPositionManagement().findPositionOfBar(off), 2);
+    AcGePoint2d p1, p2;
+    r().getBar(off).pointsRealisation(p1, p2);
+    EXPECT_NEAR(p1.y, 0.1, 1e-12);
+  }
+  {
+    FakeApplication app;
+    AcDbAuditInfo again(true);
+    r().audit(&again);
+    EXPECT_EQ(again.numErrors(), 1) << "the weight, recalculated";
+    EXPECT_EQ(again.numFixes(), 1);
+    AcDbAuditInfo clean(true);
+    r().audit(&clean);
+    EXPECT_EQ(clean.numErrors(), 0);
+  }
+  // Without the application (and no weight known for these bars) the stored
+  // weight differs and cannot be recalculated: reported, not counted fixed.
+  const double stored = r().carpetWeight();
+  AcDbAuditInfo unfixed(true);
+  r().audit(&unfixed);
+  EXPECT_EQ(unfixed.numErrors(), 1);
+  EXPECT_EQ(unfixed.numFixes(), 0);
+  EXPECT_EQ(r().carpetWeight(), stored);
+}
+
+TEST_F(Realisation, GripsStretchPointsAndSubEntitiesByMarker) {
+  laid(0, 0, 5);
+  laid(1, 0, 4);
+  FakeApplication app;
+  app.gripAnswer = 1;
+  AcGePoint3dArray points;
+  AcDbIntArray modes, ids;
+  int counter = 0;
+  r().getGripPoints(points, modes, ids, AcGeMatrix3d(), 1.0, counter);
+  EXPECT_EQ(counter, 4);
+  EXPECT_EQ(points.length(), 4);
+  // Stretching the end of the second bar (stretch index 3) along the bar.
+  AcDbIntArray moved;
+  moved.append(3);
+  counter = 0;
+  r().moveStretchPointsAt(moved, AcGeVector3d(1, 0, 0), AcGeMatrix3d(), 1.0, false, counter);
+  EXPECT_EQ(counter, 4) << "two per bar";
+  AcGePoint2d p1, p2;
+  r().getBar(1).pointsRealisation(p1, p2);
+  EXPECT_EQ(p2, AcGePoint2d(5, 0.1));
+  r().getBar(0).pointsRealisation(p1, p2);
+  EXPECT_EQ(p2, AcGePoint2d(5, 0));
+
+  AcDbFullSubentPathArray paths;
+  AcDbObjectIdArray containers;
+  for (unsigned long marker : {99ul, 100ul, 101ul, 102ul}) {
+    r().getSubentPathsAtGsMarker(marker, AcDb::kEdgeSubentType, AcGePoint3d(), AcGeMatrix3d(), paths, containers,
+                                 AcGeMatrix3d());
+  }
+  r().getSubentPathsAtGsMarker(100, AcDb::kFaceSubentType, AcGePoint3d(), AcGeMatrix3d(), paths, containers,
+                               AcGeMatrix3d());
+  ASSERT_EQ(paths.length(), 2);
+  AcDbIntArray markers;
+  r().getGsMarkersAtSubentPath(paths[1], markers);
+  ASSERT_EQ(markers.length(), 1);
+  EXPECT_EQ(markers[0], 101);
+  std::unique_ptr<AcDbEntity> line(r().subentPtr(paths[1], AcGeMatrix3d()));
+  EXPECT_NE(line, nullptr);
+  EXPECT_EQ(r().subentPtr(AcDbFullSubentPath(AcDb::kEdgeSubentType, 102), AcGeMatrix3d()), nullptr);
 }
 
 }  // namespace

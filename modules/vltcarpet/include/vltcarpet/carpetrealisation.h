@@ -7,6 +7,7 @@
 #include "ge/interval.h"
 #include "ge/line2d.h"
 #include "ge/point2d.h"
+#include "mfc/cstring.h"
 #include "vltcarpet/refcount.h"
 #include "vltcarpet/steelbar.h"
 #include "vltcarpet/subentity.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 class AcDbExtents;
+class AcGeCompositeCurve2d;
 class VLT_CROLMAT_FEA_Output;
 class VLT_CROLMAT_Reinforcement;
 
@@ -317,7 +319,41 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   // The realised bars that hold no steel bar, each reported as an error
   // (the one answer complete already).
   Acad::ErrorStatus auditOrphanedBars(std::set<VLT_CROLMAT_SteelbarRealisation*>& orphans, AcDbAuditInfo* info);
+  // Extents of the bars in a production or check plan; grips and stretch
+  // points bar by bar, counted on; a stretch asks each question once for
+  // all bars. Sub-entities are the bars' edges, marker 100 + descriptor.
+  void getGeomExtents(AcDbExtents& extents, const AcGeMatrix3d& matrix,
+                      const VLT_CROLMAT_PaperSpaceDefinition::Def& plan, double scale) const override;
+  void getGeomExtentsWithoutLabels(AcDbExtents& extents, const AcGeMatrix3d& matrix,
+                                   const VLT_CROLMAT_PaperSpaceDefinition::Def& plan, double scale) const;
+  void getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes, AcDbIntArray& geomIds,
+                     const AcGeMatrix3d& matrix, double scale, int& counter) const override;
+  void moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset, const AcGeMatrix3d& matrix,
+                        double scale, bool isResident, int& counter) override;
+  void getStretchPoints(AcGePoint3dArray& points, const AcGeMatrix3d& matrix, double scale,
+                        int& counter) const override;
+  void moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset, const AcGeMatrix3d& matrix,
+                           double scale, bool isResident, int& counter) override;
+  void getSubentPathsAtGsMarker(unsigned long marker, int type, const AcGePoint3d& pick, const AcGeMatrix3d& view,
+                                AcDbFullSubentPathArray& paths, const AcDbObjectIdArray& containers,
+                                const AcGeMatrix3d& matrix) const override;
+  void getGsMarkersAtSubentPath(const AcDbFullSubentPath& path, AcDbIntArray& markers) const override;
+  AcDbEntity* subentPtr(const AcDbFullSubentPath& path, const AcGeMatrix3d& matrix) const override;
+  // Bars, slot distances, the weight and a position for every bar.
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  // The weight in tonnes, then the positions.
+  void list(const AcGeMatrix3d& matrix) const override;
+  // The largest diameter of the bars the line crosses; 0 when none.
+  double biggestDiameterIntersecting(const AcGeLine2d& line) const;
+  // Per curve of the composite the largest overlap length the bars crossing
+  // it inside need.
+  std::vector<double> biggestNeededOverlapIntersecting(const AcGeCompositeCurve2d& curve) const;
+  bool containesInvalidBars() const;
+  // One command line per bar whose diameter is invalid.
+  void describeBarsWithInvalidDiameters(const CString& carpetName) const;
+  void getBarsSet(std::set<const VLT_CROLMAT_SteelbarRealisation*>& bars) const;
+  // The realised bars let go of their steel bars (bars and slots stay).
+  void removeAllBarsFromRealisation();
   // Bars, layout and positions cleared.
   void resetRealisation();
 

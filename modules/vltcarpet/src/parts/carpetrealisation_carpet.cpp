@@ -163,8 +163,6 @@ Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::auditOrphanedBars(std::set<VLT_
   return Acad::eOk;
 }
 
-Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::audit(AcDbAuditInfo*) { return Acad::eOk; }
-
 void VLT_CROLMAT_CarpetRealisation::resetRealisation() {
   m_bars.clear();
   m_rawLayout.clear();
