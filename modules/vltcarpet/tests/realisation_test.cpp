@@ -6,6 +6,9 @@
 
 #include "db/dbaudit.h"
 #include "db/dbsubent.h"
+#include "display/display.h"
+#include "gi/gidraw.h"
+#include "gi/gitraits.h"
 #include "vltcarpet/basicreinforcement.h"
 #include "vltcarpet/reinforcement.h"
 
@@ -328,6 +331,55 @@ TEST_F(Realisation, GripsStretchPointsAndSubEntitiesByMarker) {
   std::unique_ptr<AcDbEntity> line(r().subentPtr(paths[1], AcGeMatrix3d()));
   EXPECT_NE(line, nullptr);
   EXPECT_EQ(r().subentPtr(AcDbFullSubentPath(AcDb::kEdgeSubentType, 102), AcGeMatrix3d()), nullptr);
+}
+
+TEST_F(Realisation, DrawsItsBarsUnderTheirMarkersAndSetsTheTraitsBack) {
+  laid(0, 0, 5);
+  laid(1, 0, 4);
+  vlt::display::Display display(&db());
+  display.setResolveTraits(false);
+  AcGiSubEntityTraits& traits = display.viewportDraw().subEntityTraits();
+  traits.setColor(3);
+  traits.setLineWeight(AcDb::kLnWt013);
+  VLT_CROLMAT_PaperSpaceDefinition::Def plan;
+  for (int which : {0, 1}) {
+    SCOPED_TRACE(which);
+    plan.m_productionPlan = which == 0 ? 1 : 0;
+    plan.m_checkPlan = which == 1 ? 1 : 0;
+    display.scene().clear();
+    EXPECT_FALSE(r().worldDraw(&display.viewportDraw(), false, 0.02, plan, 0.02));
+    std::set<Adesk::LongPtr> markers;
+    for (const auto& p : display.scene().primitives()) markers.insert(p.traits.marker);
+    EXPECT_EQ(markers, (std::set<Adesk::LongPtr>{100, 101}));
+    EXPECT_EQ(traits.color(), 3);
+    EXPECT_EQ(traits.lineWeight(), AcDb::kLnWt013);
+  }
+  plan.m_productionPlan = 0;
+  plan.m_checkPlan = 0;
+  display.scene().clear();
+  EXPECT_FALSE(r().worldDraw(&display.viewportDraw(), false, 0.02, plan, 0.02));
+  EXPECT_TRUE(display.scene().primitives().empty()) << "neither plan";
+}
+
+TEST_F(Realisation, CrossingsOfBarsOrOfTheAreaWithoutBars) {
+  TestArea area;
+  area.setOutline(rectangle(0, -1, 10, 1));
+  area.addHole(rectangle(4, -0.5, 5, 0.5));
+  t.setArea(area);
+  AcGePoint2d origin;
+  AcGeVector2d direction;
+  std::vector<double> at;
+  r().getIntersectionPoints(AcGeLine2d(AcGePoint2d(-5, 0), AcGeVector2d(2, 0)), origin, direction, at);
+  EXPECT_EQ(at, (std::vector<double>{0, 4, 5, 10})) << "without bars: the area and its holes";
+  EXPECT_NEAR(origin.x, 0.0, 1e-9);
+  laid(0, 1, 3, 12);
+  laid(2, 2, 6, 10);
+  r().getIntersectionPoints(AcGeLine2d(AcGePoint2d(2.5, 1), AcGeVector2d(0, -1)), origin, direction, at);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_NEAR(at[0], -0.2, 1e-12) << "the second bar lies against the line's direction from the first";
+  EXPECT_NEAR(at[1], 0.0, 1e-12);
+  EXPECT_EQ(r().biggestDiameterIntersecting(AcGeLine2d(AcGePoint2d(2.5, 0), AcGeVector2d(0, 1))), 12.0);
+  EXPECT_EQ(r().biggestDiameterIntersecting(AcGeLine2d(AcGePoint2d(8, 0), AcGeVector2d(0, 1))), 0.0);
 }
 
 }  // namespace

@@ -339,6 +339,15 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
                                 const AcGeMatrix3d& matrix) const override;
   void getGsMarkersAtSubentPath(const AcDbFullSubentPath& path, AcDbIntArray& markers) const override;
   AcDbEntity* subentPtr(const AcDbFullSubentPath& path, const AcGeMatrix3d& matrix) const override;
+  // Drawn in the check plan, then in the production plan (the position
+  // list with it there); true when the host stopped the drawing. The bars
+  // come under their markers; the traits are set back afterwards.
+  bool worldDraw(AcGiViewportDraw* draw, bool flag, double scale, const VLT_CROLMAT_PaperSpaceDefinition::Def& plan,
+                 double value) override;
+  bool worldDrawProductionPlan(AcGiViewportDraw* draw, bool flag, double scale,
+                               const VLT_CROLMAT_PaperSpaceDefinition::Def& plan);
+  bool worldDrawCheckPlan(AcGiViewportDraw* draw, bool flag, double scale,
+                          const VLT_CROLMAT_PaperSpaceDefinition::Def& plan);
   // Bars, slot distances, the weight and a position for every bar.
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   // The weight in tonnes, then the positions.
@@ -375,4 +384,6 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   std::vector<VLT_CROLMAT_SteelbarRealisation> m_bars;
   double m_weight = 0.0;
   std::set<std::uint32_t> m_gapSlots;
+
+  bool drawBars(AcGiViewportDraw* draw, bool flag, double scale, const VLT_CROLMAT_PaperSpaceDefinition::Def& plan);
 };

@@ -131,15 +131,22 @@ void VLT_CROLMAT_CarpetRealisation::getIntersectionPoints(const AcGeLinearEnt2d&
                                                           AcGeVector2d& direction,
                                                           std::vector<double>& parameters) const {
   parameters.clear();
-  if (!isOwned()) return;
-  AcGeLine2d through(line.pointOnLine(), line.direction());
-  std::vector<double> along;
-  carpetArea().getIntersectionPoints(through, origin, direction, along, true);
-  if (along.empty()) return;
-  // Measured from the first crossing along the line's direction.
-  const AcGeVector2d unit = line.direction();
   std::vector<AcGePoint2d> points;
-  for (double t : along) points.push_back(origin + direction * t);
+  // The bars the line crosses, in bar order; without bars the carpet area
+  // and its holes.
+  for (const VLT_CROLMAT_SteelbarRealisation& bar : m_bars) {
+    AcGePoint2d at;
+    if (bar.realisationAsSegment().intersectWith(line, at)) points.push_back(at);
+  }
+  if (m_bars.empty() && isOwned()) {
+    AcGeLine2d through(line.pointOnLine(), line.direction());
+    std::vector<double> along;
+    carpetArea().getIntersectionPoints(through, origin, direction, along, true);
+    for (double t : along) points.push_back(origin + direction * t);
+  }
+  if (points.empty()) return;
+  // Measured from the first point along the line's direction.
+  const AcGeVector2d unit = line.direction().normal();
   const AcGePoint2d first = points.front();
   for (const AcGePoint2d& p : points) {
     const double d = p.distanceTo(first);

@@ -3,6 +3,11 @@
 // position labels.
 #include "db/dbextents.h"
 #include "db/dbsubent.h"
+#include "gi/gidraw.h"
+#include "gi/gitraits.h"
+#include "vltcarpet/carpet.h"
+#include "vltcarpet/positionmanagement.h"
+#include "vltcarpet/properties.h"
 #include "vltcarpet/carpetrealisation.h"
 
 namespace {
@@ -80,4 +85,84 @@ AcDbEntity* VLT_CROLMAT_CarpetRealisation::subentPtr(const AcDbFullSubentPath& p
   const AcDbSubentId& id = path.subentId();
   const long d = edgeDescriptor(id.type(), id.index(), m_bars.size());
   return d < 0 ? nullptr : m_bars[static_cast<std::size_t>(d)].subentPtr(path, matrix);
+}
+
+namespace {
+
+// The traits a drawing of the bars changes, set back when it goes.
+class SavedTraits {
+ public:
+  explicit SavedTraits(AcGiSubEntityTraits& traits)
+      : traits_(traits), color_(traits.color()), lineWeight_(traits.lineWeight()), linetype_(traits.lineTypeId()),
+        layer_(traits.layerId()) {}
+  ~SavedTraits() {
+    traits_.setColor(color_);
+    traits_.setLineWeight(lineWeight_);
+    traits_.setLineType(linetype_);
+    traits_.setLayer(layer_);
+  }
+  SavedTraits(const SavedTraits&) = delete;
+  SavedTraits& operator=(const SavedTraits&) = delete;
+  Adesk::UInt16 color() const { return color_; }
+
+ private:
+  AcGiSubEntityTraits& traits_;
+  Adesk::UInt16 color_;
+  AcDb::LineWeight lineWeight_;
+  AcDbObjectId linetype_;
+  AcDbObjectId layer_;
+};
+
+}  // namespace
+
+bool VLT_CROLMAT_CarpetRealisation::drawBars(AcGiViewportDraw* draw, bool flag, double scale,
+                                             const VLT_CROLMAT_PaperSpaceDefinition::Def& plan) {
+  VLT_CROLMAT_Properties& settings = getProperties();
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  traits.setColor(static_cast<Adesk::UInt16>(settings.steelbarColor().colorIndex()));
+  traits.setLineWeight(static_cast<AcDb::LineWeight>(settings.boundaryLineWeight()));
+  traits.setLineType(settings.interconnectsLinetype());
+  for (std::size_t i = 0; i < m_bars.size(); ++i) {
+    traits.setSelectionMarker(static_cast<Adesk::LongPtr>(barMarkers() + static_cast<long>(i)));
+    if (m_bars[i].worldDraw(draw, flag, scale, plan, scale)) return true;
+  }
+  return false;
+}
+
+bool VLT_CROLMAT_CarpetRealisation::worldDrawProductionPlan(AcGiViewportDraw* draw, bool flag, double scale,
+                                                            const VLT_CROLMAT_PaperSpaceDefinition::Def& plan) {
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  {
+    const SavedTraits saved(traits);
+    if (drawBars(draw, flag, scale, plan)) return true;
+    // The labels come under marker 1 on the label layer.
+    traits.setSelectionMarker(1);
+    traits.setColor(saved.color());
+    traits.setLineWeight(static_cast<AcDb::LineWeight>(getProperties().labelLineWeight()));
+    traits.setLayer(getProperties().labelLayer());
+  }
+  return isOwned() && carpetPositionManagement().worldDraw(draw, flag, scale, plan, scale);
+}
+
+bool VLT_CROLMAT_CarpetRealisation::worldDrawCheckPlan(AcGiViewportDraw* draw, bool flag, double scale,
+                                                       const VLT_CROLMAT_PaperSpaceDefinition::Def& plan) {
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  const SavedTraits saved(traits);
+  if (drawBars(draw, flag, scale, plan)) return true;
+  const bool automatic = isOwned() && getCarpet()->isAutomaticLaying();
+  if (!getProperties().showLabelInCheck(automatic)) return false;
+  traits.setSelectionMarker(1);
+  traits.setColor(saved.color());
+  traits.setLineWeight(static_cast<AcDb::LineWeight>(getProperties().labelLineWeight()));
+  traits.setLayer(getProperties().labelLayer());
+  return false;
+}
+
+bool VLT_CROLMAT_CarpetRealisation::worldDraw(AcGiViewportDraw* draw, bool flag, double scale,
+                                              const VLT_CROLMAT_PaperSpaceDefinition::Def& plan, double value) {
+  if (draw == nullptr) return false;
+  if (plan.m_checkPlan == 1 && worldDrawCheckPlan(draw, flag, value, plan)) return true;
+  if (plan.m_productionPlan == 1 && worldDrawProductionPlan(draw, flag, value, plan)) return true;
+  (void)scale;
+  return false;
 }
