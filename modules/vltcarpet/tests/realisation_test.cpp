@@ -382,5 +382,19 @@ TEST_F(Realisation, CrossingsOfBarsOrOfTheAreaWithoutBars) {
   EXPECT_EQ(r().biggestDiameterIntersecting(AcGeLine2d(AcGePoint2d(8, 0), AcGeVector2d(0, 1))), 0.0);
 }
 
+TEST_F(Realisation, TurningAndMirroring) {
+  VLT_CROLMAT_CarpetRealisation turned(AcGeVector2d(0, 2));
+  EXPECT_EQ(turned.rollDirection(), AcGeVector2d(0, 1));
+  turned.setRawLayout({{0}, {}, {1, 2}});
+  turned.swapRollDirection();
+  EXPECT_EQ(turned.rollDirection(), AcGeVector2d(0, -1));
+  EXPECT_EQ(turned.getRawLayout().front(), (std::vector<std::uint32_t>{1, 2}));
+  laid(0, 1, 3);
+  r().mirrorXDirections();
+  AcGePoint2d p1, p2;
+  r().getBar(0).pointsPure(p1, p2);
+  EXPECT_EQ(p1, AcGePoint2d(-1, 0));
+}
+
 }  // namespace
 }  // namespace vlt::carpet::test

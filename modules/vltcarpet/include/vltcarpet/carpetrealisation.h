@@ -195,6 +195,9 @@ using VLT_CROLMAT_RealisedBarSet = std::set<const VLT_CROLMAT_SteelbarRealisatio
 class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
  public:
   VLT_CROLMAT_CarpetRealisation() = default;
+  // With the roll direction, normalised.
+  explicit VLT_CROLMAT_CarpetRealisation(const AcGeVector2d& rollDirection)
+      : m_rollDirection(rollDirection.normal()) {}
   VLT_CROLMAT_CarpetRealisation(const VLT_CROLMAT_CarpetRealisation&) = default;
   VLT_CROLMAT_CarpetRealisation& operator=(const VLT_CROLMAT_CarpetRealisation&) = default;
   ~VLT_CROLMAT_CarpetRealisation() override = default;
@@ -204,6 +207,11 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   // The slot width (m).
   double grid() const { return m_grid; }
   void setGrid(double grid) { m_grid = grid; }
+  void grid(double grid) { m_grid = grid; }
+  const AcGeVector2d& rollDirection() const { return m_rollDirection; }
+  // Whether staggered bar ends are an offset (kept for the application).
+  bool staggeringIsOffset() const { return m_staggeringIsOffset; }
+  void staggeringIsOffset(bool offset) { m_staggeringIsOffset = offset; }
   // Per slot, the indices of the realised bars in it.
   const std::vector<std::vector<std::uint32_t>>& getRawLayout() const { return m_rawLayout; }
   void setRawLayout(const std::vector<std::vector<std::uint32_t>>& layout) { m_rawLayout = layout; }
@@ -300,7 +308,8 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   void getBarParameters(int marker, double& diameter, double& length) const;
   void describeDefect(int marker) const;
   void deleteBar(int marker);
-  // The slots reversed (the carpet turns its definition at the same time).
+  // The roll direction negated and the slots reversed (the carpet turns its
+  // definition at the same time); mirroring negates its x and every bar's.
   void swapRollDirection();
   void mirrorXDirections();
   // The definition's origin moved by `offset`: moved into the carpet, the
@@ -384,6 +393,8 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   std::vector<VLT_CROLMAT_SteelbarRealisation> m_bars;
   double m_weight = 0.0;
   std::set<std::uint32_t> m_gapSlots;
+  AcGeVector2d m_rollDirection;
+  bool m_staggeringIsOffset = false;
 
   bool drawBars(AcGiViewportDraw* draw, bool flag, double scale, const VLT_CROLMAT_PaperSpaceDefinition::Def& plan);
 };

@@ -46,9 +46,13 @@ void VLT_CROLMAT_CarpetRealisation::deleteBar(int marker) {
   if (d >= 0) deleteBarDescriptor(static_cast<std::uint32_t>(d));
 }
 
-void VLT_CROLMAT_CarpetRealisation::swapRollDirection() { std::reverse(m_rawLayout.begin(), m_rawLayout.end()); }
+void VLT_CROLMAT_CarpetRealisation::swapRollDirection() {
+  m_rollDirection = -m_rollDirection;
+  std::reverse(m_rawLayout.begin(), m_rawLayout.end());
+}
 
 void VLT_CROLMAT_CarpetRealisation::mirrorXDirections() {
+  m_rollDirection.x = -m_rollDirection.x;
   for (VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.mirrorXDirections();
 }
 
