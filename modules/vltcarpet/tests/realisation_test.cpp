@@ -79,8 +79,14 @@ TEST_F(Realisation, BarsByMarkerAndDescriptor) {
   EXPECT_EQ(lo, 0.0);
   EXPECT_EQ(hi, 5.0);
 
-  // Deleting the first bar: the last takes its descriptor and its slot entry.
+  // Deleting the first bar: the last takes its descriptor, its slot entry
+  // and its place in the positions; the first bar's own position goes.
+  t.carpet().getPositionManagement().addPosition(12, 5, 0, 0);
+  t.carpet().getPositionManagement().addPosition(10, 4, 1, 0);
   r().deleteBar(100);
+  EXPECT_EQ(t.carpet().getPositionManagement().positions().size(), 1u);
+  EXPECT_EQ(t.carpet().getPositionManagement().findPositionOfBar(0), 1);
+  EXPECT_EQ(t.carpet().getPositionManagement().findPositionOfBar(1), -1);
   EXPECT_EQ(r().numberOfBars(), 1u);
   EXPECT_EQ(r().diameterOfBar(100), 10.0);
   EXPECT_EQ(r().getSlotOfBar(0), 1);

@@ -8,6 +8,7 @@
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetrealisation.h"
+#include "vltcarpet/positionmanagement.h"
 #include "vltcarpet/properties.h"
 
 #include "ge/interval.h"
@@ -131,6 +132,7 @@ void VLT_CROLMAT_CarpetRealisation::eraseDescriptor(std::uint32_t d) {
   if (d != last) {
     m_bars[d] = m_bars[last];
     m_bars[d].descriptor(d);
+    if (isOwned()) carpetPositionManagement().exchangeDescriptor(last, d);
     for (std::vector<std::uint32_t>& slot : m_rawLayout) {
       auto at = std::find(slot.begin(), slot.end(), last);
       if (at == slot.end()) continue;
@@ -145,6 +147,15 @@ void VLT_CROLMAT_CarpetRealisation::eraseDescriptor(std::uint32_t d) {
 
 void VLT_CROLMAT_CarpetRealisation::deleteBarDescriptor(std::uint32_t descriptor) {
   if (descriptor >= m_bars.size()) return;
+  // The bar leaves its position; a position of its own goes with it.
+  if (isOwned()) {
+    VLT_CROLMAT_PositionManagement& positions = carpetPositionManagement();
+    if (positions.numberOfBarsForDescriptor(descriptor) > 1) {
+      positions.removeDescriptor(descriptor);
+    } else if (const int number = positions.findPositionOfBar(descriptor); number >= 0) {
+      positions.removePosition(number);
+    }
+  }
   eraseDescriptor(descriptor);
   adjustWeight();
 }
