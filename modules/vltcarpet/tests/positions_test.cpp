@@ -102,14 +102,36 @@ TEST_F(Positions, RecordsByVersionInBothForms) {
       if (version > 27) out.writeString(L"label");
       if (version >= 28 && version <= 49) out.writeString(L"dropped");
     }
+    // The same record in DXF.
+    vlt::host::MemoryDxfFiler items(AcDb::kFileFiler, nullptr);
+    items.writeInt32(90, 2);
+    for (int n : {1, 2}) {
+      const PM::Position& p = pm().positions().at(n);
+      items.writeInt32(90, p.m_nNumber);
+      items.writeDouble(140, p.m_dDiameter);
+      items.writeDouble(140, p.m_dLength);
+      items.writeUInt32(90, static_cast<Adesk::UInt32>(p.m_setOfBars.size()));
+      for (const auto& [descriptor, segment] : p.m_setOfBars) {
+        items.writeUInt32(90, descriptor);
+        if (version > 31) items.writeUInt32(90, segment);
+      }
+      if (version > 27) items.writeString(300, L"label");
+      if (version >= 28 && version <= 49) items.writeString(300, L"dropped");
+    }
     vlt::host::BinaryDwgFiler in(out.data(), out.references());
-    PM read;
-    EXPECT_EQ(read.dwgInFields(&in, version), Acad::eOk);
-    ASSERT_EQ(read.positions().size(), 2u);
-    EXPECT_EQ(read.positions().at(2).m_strBLabel, CString(version > 27 ? L"label" : L""));
-    const auto& bars = read.positions().at(2).m_setOfBars;
-    EXPECT_EQ(bars.size(), version > 31 ? 2u : 1u) << "without segments both pairs are (5, 0)";
-    EXPECT_EQ(bars.begin()->second, version > 31 ? 2u : 0u);
+    PM readDwg;
+    EXPECT_EQ(readDwg.dwgInFields(&in, version), Acad::eOk);
+    vlt::host::MemoryDxfFiler dxfIn(AcDb::kFileFiler, nullptr);
+    dxfIn.setItems(items.items());
+    PM readDxf;
+    EXPECT_EQ(readDxf.dxfInFields(&dxfIn, version), Acad::eOk);
+    for (const PM* read : {&readDwg, &readDxf}) {
+      ASSERT_EQ(read->positions().size(), 2u);
+      EXPECT_EQ(read->positions().at(2).m_strBLabel, CString(version > 27 ? L"label" : L""));
+      const auto& bars = read->positions().at(2).m_setOfBars;
+      EXPECT_EQ(bars.size(), version > 31 ? 2u : 1u) << "without segments both pairs are (5, 0)";
+      EXPECT_EQ(bars.begin()->second, version > 31 ? 2u : 0u);
+    }
   }
   // The writers' forms read back whole.
   vlt::host::BinaryDwgFiler binary = dwgOfPart(pm());
