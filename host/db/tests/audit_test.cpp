@@ -9,6 +9,7 @@
 #include "db/dbents.h"
 #include "db/dbpoly2d3d.h"
 #include "db/dbproxy.h"
+#include "db/dbxrecord.h"
 #include "db/drawingfile.h"
 #include "dbfixture.h"
 
@@ -146,6 +147,41 @@ TEST_F(AuditTest, TheHostChecksOwnerAndPointersOfEveryClass) {
   EXPECT_TRUE(holder->held.isNull());
   holder->close();
   deleteAcRxClass(Holder::desc());
+}
+
+// An object whose owner names no object (a handle of the drawing without
+// one) is found once, named, and loses that owner when fixing.
+TEST_F(AuditTest, AnObjectWhoseOwnerIsGoneLosesIt) {
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* record = new AcDbXrecord();
+  AcDbObjectId id;
+  ASSERT_EQ(nod->setAt(L"ORPHAN", record, id), Acad::eOk);
+  record->close();
+  ASSERT_EQ(nod->remove(L"ORPHAN"), Acad::eOk);
+  nod->close();
+  AcDbObjectId ghost;
+  ASSERT_EQ(db->getAcDbObjectId(ghost, true, AcDbHandle(0x7FFF0)), Acad::eOk);
+  ASSERT_FALSE(ghost.isValid());
+  {
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    obj->setOwnerId(ghost);
+    obj->close();
+  }
+  const AcDbAuditInfo found = auditDrawing(*db, false);
+  EXPECT_EQ(found.numErrors(), 1);
+  const auto& report = found.report();
+  EXPECT_TRUE(std::any_of(report.begin(), report.end(),
+                          [](const std::wstring& line) { return line.find(L"owner: not found") != std::wstring::npos; }));
+  const AcDbAuditInfo fixed = auditDrawing(*db, true);
+  EXPECT_EQ(fixed.numErrors(), 1);
+  EXPECT_EQ(fixed.numFixes(), 1);
+  EXPECT_EQ(auditDrawing(*db, false).numErrors(), 0);
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(obj->ownerId().isNull());
+  obj->close();
 }
 
 // A proxy entity stands for a class that may own entities: an entity it
