@@ -21,6 +21,7 @@ class KitObject : public AcDbObject {
   static constexpr int kCurrentVersion = 2;
   static constexpr Adesk::UInt32 kEndMarker = 0xCAFE0001u;
 
+  int m_version = kCurrentVersion;  // as read
   Adesk::Int16 m_count = 0;
   double m_length = 0.0;  // filed from version 2 on
   CString m_name;

@@ -111,6 +111,7 @@ TEST_F(KitRecord, AnOlderRecordGetsTheOlderValueOfWhatItLacks) {
   EXPECT_DOUBLE_EQ(got.m_length, 1.5);
   EXPECT_STREQ(got.m_name.GetString(), L"old");
   EXPECT_EQ(got.m_late, 9);
+  EXPECT_EQ(got.m_version, 1);
   EXPECT_EQ(HookLog::versions, (std::vector<std::pair<int, int>>{{1, 2}}));
 }
 
@@ -121,6 +122,7 @@ TEST_F(KitRecord, ANewerRecordIsRefusedAndReportsNothing) {
   KitObject dwg;
   BinaryDwgFiler in(out.data(), out.references());
   EXPECT_EQ(dwg.dwgInFields(&in), Acad::eMakeMeProxy);
+  EXPECT_EQ(dwg.m_version, 3) << "the refused record's version is kept";
 
   std::vector<DxfItem> items = dxfOf(from);
   for (DxfItem& item : items) {
@@ -133,6 +135,7 @@ TEST_F(KitRecord, ANewerRecordIsRefusedAndReportsNothing) {
   KitObject dxf;
   MemoryDxfFiler dxfIn;
   EXPECT_EQ(readDxf(dxf, items, dxfIn), Acad::eMakeMeProxy);
+  EXPECT_EQ(dxf.m_version, 3);
   EXPECT_TRUE(HookLog::versions.empty());
 }
 

@@ -25,6 +25,7 @@ void VLT_CPLBric::describe(vlt::kit::Record<VLT_CPLBric>& r) {
   using B = VLT_CPLBric;
   r.subclass(L"VLT_CPLBric")
       .version(Item::Int16, VER_BRIC)
+      .versionInto(&B::m_lVersion)
       .dxfWithoutVersion()
       .warnAs(L"VLTPLFE.ARX")
       .dxfForm(vlt::kit::DxfForm::ByCode)

@@ -140,14 +140,27 @@ TEST_F(BricTest, RecordsOfBothFormats) {
   ASSERT_GE(bytes.size(), 4u);
   EXPECT_TRUE(std::equal(bytes.end() - 4, bytes.end(), std::begin({0xBC, 0xDC, 0xCA, 0x01})))
       << "the end word 30071996 closes the record";
-  // Version 2 is refused.
+  // Version 2 is refused: the element keeps its constructed values but
+  // holds the stored version, which its check then reports.
   BinaryDwgFiler out(AcDb::kFileFiler, db);
   source.AcDbEntity::dwgOutFields(&out);
   out.writeInt16(2);
+  for (int i = 0; i < 8; ++i) out.writePoint3d(AcGePoint3d(5, 5, 5));
   BinaryDwgFiler newer(out.data(), out.references(), AcDb::kFileFiler, db);
   VLT_CPLBric refused;
   EXPECT_EQ(refused.dwgInFields(&newer), Acad::eMakeMeProxy);
+  EXPECT_EQ(refused.version(), 2);
   EXPECT_EQ(refused.elnr(), 0);
+  AcGePoint3d untouched;
+  refused.cornerPoint(0, untouched);
+  EXPECT_EQ(untouched, AcGePoint3d::kOrigin);
+  asserts.clear();
+  refused.check();
+  EXPECT_EQ(asserts.count("(m_lVersion > 0) && (m_lVersion <= VER_BRIC)"), 1u);
+  // A record of the current version sets it back.
+  BinaryDwgFiler whole(bytes, record->references(), AcDb::kFileFiler, db);
+  ASSERT_EQ(refused.dwgInFields(&whole), Acad::eOk);
+  EXPECT_EQ(refused.version(), 1);
   // Every cut of the record fails.
   for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
     std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));

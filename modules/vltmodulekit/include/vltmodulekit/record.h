@@ -61,6 +61,13 @@ class Record : public Fields<T> {
     versionGroup_ = dxf;
     return *this;
   }
+  // The member that holds the version a reader found, set as soon as it
+  // is read: a refused newer record leaves the stored one in it.
+  template <class M>
+  Record& versionInto(M T::*member) {
+    keepVersion_ = [member](T& object, std::int64_t stored) { object.*member = static_cast<M>(stored); };
+    return *this;
+  }
   Record& versionAt(VersionAt at) {
     versionAt_ = at;
     return *this;
@@ -348,14 +355,14 @@ class Record : public Fields<T> {
                 if (leadMayEnd_ && !in.nextHas(versionGroup_.code)) return filer.filerStatus();
               }
               if (versionAt_ == VersionAt::BeforeBase) {
-                if (const auto es2 = readDxfVersion(in); es2) return *es2;
+                if (const auto es2 = readDxfVersion(object, in); es2) return *es2;
                 versionKnown = true;
               }
               break;
             }
             case Role::Version:
               if (versionAt_ != VersionAt::BeforeBase && !dxfNoVersion_) {
-                if (const auto es = readDxfVersion(in); es) return *es;
+                if (const auto es = readDxfVersion(object, in); es) return *es;
                 versionKnown = true;
               }
               break;
@@ -466,6 +473,7 @@ class Record : public Fields<T> {
           if (!head) break;
           std::int64_t stored = 0;
           kit::readDwg(filer, versionItem_, stored);
+          if (keepVersion_) keepVersion_(object, stored);
           if (stored > current_ && !readsNewer_) return newer_;
           in.version = static_cast<int>(stored);
           versionKnown = true;
@@ -523,7 +531,7 @@ class Record : public Fields<T> {
     if (marked(object) && !filer.atSubclassData(subclassFor(object))) return noSubclass(object, filer);
     DxfRead head{filer, current_, DxfForm::Checked, lenient_};
     if (versionAt_ != VersionAt::None) {
-      if (const auto answer = readDxfVersion(head); answer) return *answer;
+      if (const auto answer = readDxfVersion(object, head); answer) return *answer;
     }
     vlt::host::BinaryDwgFiler record(filer.filerType(), filer.database());
     if (const Acad::ErrorStatus read = vlt::host::readDwgRecordDxf(filer, record, kDwgRecordCount,
@@ -551,12 +559,12 @@ class Record : public Fields<T> {
 
   // Reads the version group: nothing when the record goes on, else the
   // status the reader answers.
-  std::optional<Acad::ErrorStatus> readDxfVersion(DxfRead& in) const {
+  std::optional<Acad::ErrorStatus> readDxfVersion(T& object, DxfRead& in) const {
     resbuf item{};
     std::int64_t stored = 0;
     if (in.rules != nullptr) {
       if (!PositionalDxfReader(in.filer, *in.rules).value(versionGroup_.item, stored)) return in.filer.filerStatus();
-      return storedVersion(in, stored);
+      return storedVersion(object, in, stored);
     }
     if (in.form == DxfForm::Checked) {
       if (!expectGroup(in.filer, item, versionGroup_.code, true, expectedVersion_)) return in.filer.filerStatus();
@@ -569,10 +577,11 @@ class Record : public Fields<T> {
       in.refuse(versionGroup_.code);
       return in.filer.filerStatus();
     }
-    return storedVersion(in, stored);
+    return storedVersion(object, in, stored);
   }
 
-  std::optional<Acad::ErrorStatus> storedVersion(DxfRead& in, std::int64_t stored) const {
+  std::optional<Acad::ErrorStatus> storedVersion(T& object, DxfRead& in, std::int64_t stored) const {
+    if (keepVersion_) keepVersion_(object, stored);
     if (unsignedOf(stored, versionGroup_.item) > static_cast<std::uint64_t>(current_) && !readsNewer_) return newer_;
     in.version = static_cast<int>(stored);
     versionRead(in.version);
@@ -624,7 +633,7 @@ class Record : public Fields<T> {
           return filer.filerStatus();
         }
         versionKnown = true;
-        if (const auto answer = storedVersion(in, stored); answer) return *answer;
+        if (const auto answer = storedVersion(object, in, stored); answer) return *answer;
         if (in.olderLayout) return readOlderDxf(object, in);
         continue;
       }
@@ -760,6 +769,7 @@ class Record : public Fields<T> {
   std::function<Acad::ErrorStatus(T&, AcDbDwgFiler&, int)> olderDwg_;
   std::function<Acad::ErrorStatus(T&, AcDbDxfFiler&, int)> olderDxf_;
   std::vector<std::pair<int, std::function<void(T&, int)>>> conversions_;
+  std::function<void(T&, std::int64_t)> keepVersion_;
   std::function<void(T&)> beforeRead_;
   std::function<void(T&, Acad::ErrorStatus)> afterRead_;
   std::function<std::vector<ListedField>(const T&)> listBase_;
