@@ -77,6 +77,23 @@ AcDbObjectId FeTest::addLine(AcDbDatabase* into) {
   return id;
 }
 
+AcDbObjectId FeTest::cloneOf(const AcDbIdMapping& map, AcDbObjectId id) {
+  AcDbIdPair pair(id, AcDbObjectId::kNull, false);
+  return map.compute(pair) && pair.isCloned() ? pair.value() : AcDbObjectId::kNull;
+}
+
+AcDbObjectId FeTest::copied(AcDbObjectId id, AcDbDatabase* target) {
+  AcDbObjectIdArray ids;
+  ids.append(id);
+  AcDbIdMapping map;
+  if (target == nullptr) {
+    EXPECT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+  } else {
+    EXPECT_EQ(db->wblockCloneObjects(ids, target->modelSpaceId(), map, AcDb::kDrcIgnore), Acad::eOk);
+  }
+  return cloneOf(map, id);
+}
+
 Acad::ErrorStatus NumberingExtension::setNumber(VLT_CPLFEBase* element, AcRxClass* type, Adesk::UInt32 number) {
   calls.push_back({element, type, number});
   return answer;

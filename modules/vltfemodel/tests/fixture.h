@@ -42,6 +42,12 @@ class FeTest : public vlt::kit::testing::ModuleTest {
   AcDbObjectId addLine(AcDbDatabase* into = nullptr);
   // Sets a switch of the visual settings of the store's system.
   void setSystemSwitch(unsigned index, std::uint8_t value);
+  // The clone of `id` in the mapping, or null when it was not cloned.
+  static AcDbObjectId cloneOf(const AcDbIdMapping& map, AcDbObjectId id);
+  // Copies `id` within the fixture's drawing (deep clone into model
+  // space), or into the model space of `target` (wblock clone); answers
+  // the copy.
+  AcDbObjectId copied(AcDbObjectId id, AcDbDatabase* target = nullptr);
 
   vlt::smartassert::testing::AssertRecorder asserts;
 };

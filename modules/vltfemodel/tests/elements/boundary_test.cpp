@@ -1,5 +1,6 @@
 // The boundary element: its chain operations with the nodes' lists of
-// connected elements, erase and unerase, copying, segment grips through a
+// connected elements, erase and unerase, copying (and the host's copy and
+// wblock without the extension), segment grips through a
 // fake extension, the drawing, and its binary and DXF records (versions 0
 // and 1, 2 refused, the missing subclass marker, the 16-bit count).
 #include "fixture.h"
@@ -168,6 +169,32 @@ TEST_F(BoundaryTest, WithoutTheExtensionEditingKeepsStill) {
   AcDbGripDataPtrArray grips;
   EXPECT_EQ(w->getGripPoints(grips, 1.0, 3, AcGeVector3d::kZAxis, 0), Acad::eNotImplementedYet);
   EXPECT_EQ(w->fixOnMovedNode(a, AcGePoint3d(9, 9, 9)), Acad::eOk);
+}
+
+TEST_F(BoundaryTest, WithoutTheExtensionCopyAndWblockAreTheHosts) {
+  const AcDbObjectId a = addNode(AcGePoint3d(0, 0, 0));
+  const AcDbObjectId b = addNode(AcGePoint3d(3, 0, 0));
+  const AcDbObjectId id = addBoundary({a, b});
+  open<VLT_CPLFEBoundary>(id, AcDb::kForWrite)->setName(L"edge");
+  const AcDbObjectId copy = copied(id);
+  ASSERT_FALSE(copy.isNull()) << "a copy keeps the element";
+  EXPECT_NE(copy, id);
+  EXPECT_EQ(ids(copy), (std::deque<AcDbObjectId>{a, b}));
+  EXPECT_EQ(open<VLT_CPLFEBoundary>(copy)->getName(), L"edge");
+  EXPECT_EQ(open<VLT_CPLFEBoundary>(copy)->getEndPoint(), AcGePoint3d(3, 0, 0));
+  AcDbDatabase target;
+  const AcDbObjectId written = copied(id, &target);
+  ASSERT_FALSE(written.isNull()) << "a wblock keeps the element";
+  EXPECT_EQ(written.database(), &target);
+  EXPECT_EQ(open<VLT_CPLFEBoundary>(written)->getName(), L"edge");
+  // The nodes come along and list the element written with them.
+  const std::deque<AcDbObjectId> nodes = ids(written);
+  ASSERT_EQ(nodes.size(), 2u);
+  for (const AcDbObjectId& node : nodes) {
+    EXPECT_EQ(node.database(), &target);
+    EXPECT_EQ(open<VLT_CPLNode>(node)->getConMembersCopy(), std::set<AcDbObjectId>{written});
+  }
+  EXPECT_EQ(open<VLT_CPLNode>(nodes[1])->getKnotPoint(), AcGePoint3d(3, 0, 0));
 }
 
 TEST_F(BoundaryTest, SegmentGripsMoveTheCachedPoints) {

@@ -1,5 +1,6 @@
 // The kinematic constraint: node references with the nodes' connected
-// lists, normal modes, erase and unerase, copying, the symbols for one and
+// lists, normal modes, erase and unerase, copying (and the host's copy and
+// wblock without the extension), the symbols for one and
 // two nodes, grips, and its records (versions 1 to 3, 4 refused) in both
 // formats.
 #include "fixture.h"
@@ -135,6 +136,31 @@ TEST_F(ConstraintTest, CopyingAddsTheCopyToItsNodes) {
   VLT_CPLNode node;
   EXPECT_EQ(open<K>(target, AcDb::kForWrite)->copyPropertiesFrom(node, 0), Acad::eInvalidInput);
   EXPECT_EQ(asserts.count("false"), 1u);
+}
+
+TEST_F(ConstraintTest, WithoutTheExtensionCopyAndWblockAreTheHosts) {
+  const AcDbObjectId a = addNode(AcGePoint3d(1, 0, 0));
+  const AcDbObjectId b = addNode(AcGePoint3d(2, 0, 0));
+  const AcDbObjectId id = addConstraint(a, b);
+  open<K>(id, AcDb::kForWrite)->setMultiplicationFactor(3.0);
+  const AcDbObjectId copy = copied(id);
+  ASSERT_FALSE(copy.isNull()) << "a copy keeps the constraint";
+  EXPECT_NE(copy, id);
+  EXPECT_EQ(open<K>(copy)->getNode(), a);
+  EXPECT_EQ(open<K>(copy)->getReferenceNode2(), b);
+  EXPECT_EQ(open<K>(copy)->getMultiplicationFactor(), 3.0);
+  AcDbDatabase target;
+  const AcDbObjectId written = copied(id, &target);
+  ASSERT_FALSE(written.isNull()) << "a wblock keeps the constraint";
+  EXPECT_EQ(written.database(), &target);
+  EXPECT_EQ(open<K>(written)->getMultiplicationFactor(), 3.0);
+  EXPECT_EQ(open<K>(written)->getEndPoint(), AcGePoint3d(2, 0, 0));
+  // The nodes come along and list the constraint written with them.
+  for (const AcDbObjectId& node : {open<K>(written)->getNode(), open<K>(written)->getReferenceNode2()}) {
+    ASSERT_FALSE(node.isNull());
+    EXPECT_EQ(node.database(), &target);
+    EXPECT_EQ(open<VLT_CPLNode>(node)->getConMembersCopy(), std::set<AcDbObjectId>{written});
+  }
 }
 
 TEST_F(ConstraintTest, DrawsASphereAtOneNodeAndAChainBetweenTwo) {
@@ -277,6 +303,28 @@ TEST_F(ConstraintTest, NodesComeBackInBothFormatsAndOlderVersionsRead) {
   ASSERT_NE(marker, items.end());
   ASSERT_EQ((marker + 1)->code, 90);
   (marker + 1)->integer = 4;
+  // Versions 1 and 2 in DXF: without the number and group (from 2) and
+  // the normal mode (from 3), which keep their constructed values.
+  const auto chunk = std::find_if(marker, items.end(), [](const DxfItem& i) { return i.code == 310; });
+  ASSERT_NE(chunk, items.end());
+  ASSERT_EQ((chunk - 1)->code, 90) << "the normal mode stands before the chunk";
+  ASSERT_EQ((marker + 3)->code, 70) << "the group follows the number";
+  for (int version = 1; version <= 2; ++version) {
+    SCOPED_TRACE(version);
+    std::vector<DxfItem> older(items.begin(), chunk - 1);
+    older.insert(older.end(), chunk, items.end());
+    const auto at = older.begin() + (marker - items.begin());
+    (at + 1)->integer = version;
+    if (version < 2) older.erase(at + 2, at + 4);
+    K k;
+    ASSERT_EQ(k.dxfInFields(dxfReading(older, db).get()), Acad::eOk);
+    EXPECT_EQ(k.getGroupNumber(), version >= 2 ? 4 : 0);
+    EXPECT_EQ(k.getNormalMode(), VLT_FE::kAutomatic);
+    EXPECT_EQ(k.getNormalAdbCS(), AcGeVector3d(0, 1, 0));
+    EXPECT_EQ(k.getInterpolationFactor(), 0.5);
+    EXPECT_EQ(k.getMultiplicationFactor(), 2.0);
+    EXPECT_EQ(k.getConstraintType(), 3);
+  }
   K refused;
   EXPECT_EQ(refused.dxfInFields(dxfReading(items, db).get()), Acad::eMakeMeProxy);
   items.erase(marker);
