@@ -10,15 +10,18 @@ for f in s.svg plain.svg; do
   test "$(grep -c '<circle cx="1[4-7][0-9]*" cy="-3000" r="25"' $f)" -eq 5
 done
 cmp <(grep -c '<polygon\|<polyline' s.svg) <(grep -c '<polygon\|<polyline' plain.svg)
-# The boundary, the brick and the two constraints: listed by their fields;
+# The boundary, the brick and the two constraints: listed by their fields
+# (the brick by its DXF and by its class name);
 # drawn by the module (the boundary's chain and number, twelve edges, the
 # sphere and the chain) as from their proxy graphics.
 has info.txt '^  VLT_CPLFEBoundary  1$' '^  VLT_CPLBric  1$' '^  VLT_CPLFEKinematicConstraint  2$'
 "$vltdbx" list s.vdwg --class VLT_CPLFEBOUNDARY > boundary.txt
 has boundary.txt 'name: edge bedding' 'nodes: 3 items' 'start bedding: 1000' 'end bedding: 2000'
-"$vltdbx" list s.vdwg --class VLT_PL_BRIC > brick.txt
-has brick.txt 'corner 7: 18001,-2999,1' 'node number 1: 40001' 'element number: 40000' 'material number: 3' \
-  'Point 7; Node Number 40007'
+for name in VLT_PL_BRIC VLT_CPLBric; do
+  "$vltdbx" list s.vdwg --class $name > brick.txt
+  has brick.txt 'corner 7: 18001,-2999,1' 'node number 1: 40001' 'element number: 40000' 'material number: 3' \
+    'Point 7; Node Number 40007'
+done
 "$vltdbx" list s.vdwg --class VLT_CPLFEKINEMATICCONSTRAINT > constraints.txt
 has constraints.txt 'normal mode: 3' 'second node node: -' 'first node point: 16400,-3000,0'
 for f in s.svg plain.svg; do
