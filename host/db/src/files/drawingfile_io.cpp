@@ -161,17 +161,24 @@ bool ReadableFile::readAt(std::uint64_t offset, std::uint8_t* out, std::size_t c
   return true;
 }
 
-bool ReadableFile::sameBytes() const {
+namespace {
+
+// The file's state now against the one it had when opened: its bytes (size
+// and time of change), and with `links` also its other changes (renamed,
+// linked, replaced).
+bool statAsOpened(int fd, const struct stat& opened, bool links) {
   struct stat now {};
-  return fd_ >= 0 && ::fstat(fd_, &now) == 0 && now.st_size == stat_.st_size &&
-         now.st_mtim.tv_sec == stat_.st_mtim.tv_sec && now.st_mtim.tv_nsec == stat_.st_mtim.tv_nsec;
+  const bool bytes = fd >= 0 && ::fstat(fd, &now) == 0 && now.st_size == opened.st_size &&
+                     now.st_mtim.tv_sec == opened.st_mtim.tv_sec && now.st_mtim.tv_nsec == opened.st_mtim.tv_nsec;
+  return bytes && (!links || (now.st_ctim.tv_sec == opened.st_ctim.tv_sec && now.st_ctim.tv_nsec == opened.st_ctim.tv_nsec));
 }
 
+}  // namespace
+
+bool ReadableFile::sameBytes() const { return statAsOpened(fd_, stat_, false); }
+
 bool ReadableFile::unchanged() {
-  struct stat now {};
-  const bool same = fd_ >= 0 && ::fstat(fd_, &now) == 0 && now.st_size == stat_.st_size &&
-                    now.st_mtim.tv_sec == stat_.st_mtim.tv_sec && now.st_mtim.tv_nsec == stat_.st_mtim.tv_nsec &&
-                    now.st_ctim.tv_sec == stat_.st_ctim.tv_sec && now.st_ctim.tv_nsec == stat_.st_ctim.tv_nsec;
+  const bool same = statAsOpened(fd_, stat_, true);
   if (!same)
     failure_ = ioFailure(DrawingFileError::kCannotOpen,
                          L"cannot read \"" + name_ + L"\": the file was changed while it was read");

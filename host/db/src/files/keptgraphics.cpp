@@ -53,7 +53,6 @@ std::vector<std::uint8_t> SavedGraphics::stored(AcDbObject* obj, std::uint64_t& 
   std::vector<std::uint8_t> graphics;
   if (kept_ != nullptr && kept_->graphicsOf(obj->objectId().handle().value(), graphics, unpackedSize))
     return graphics;
-  unpackedSize = 0;
   return customEntityGraphics(obj, db_);
 }
 
