@@ -419,23 +419,18 @@ TEST_F(AdditionalLayers, ExclusiveLayersSuppressTheOthers) {
   auto* outerLayer = t.addLayer(outer, 10, 0.1);
   auto* innerLayer = t.addLayer(inner, 12, 0.1);
   auto* plainLayer = t.addLayer(plain, 10, 0.1);
-  std::vector<VLT_CROLMAT_Reinforcement*> available;
-  VLT_CROLMAT_CarpetRealisation::placementServices().availReinforcement =
-      [&](const VLT_CROLMAT_CarpetRealisation&, const AcGePoint2d&, const AcGePoint2d&) { return available; };
   std::vector<const VLT_CROLMAT_AdditionalReinforcement*> contained;
   const AcGePoint2d p1(3, 3);
   const AcGePoint2d p2(3, 3.5);
-  // Nothing exclusive available: not suppressed.
-  available = {&t.basic(), plainLayer};
+  // No layer takes its stretch exclusively: not suppressed.
   EXPECT_FALSE(plainLayer->suppressArea(p1, p2, contained));
-  available = {&t.basic(), plainLayer, outerLayer};
+  outerLayer->setToExclusive(true);
   EXPECT_TRUE(plainLayer->suppressArea(p1, p2, contained));
   // Outer 10, inner 12: the inner one is suppressed, the outer one not.
-  available = {outerLayer, innerLayer};
+  innerLayer->setToExclusive(true);
   EXPECT_TRUE(innerLayer->suppressArea(p1, p2, contained));
   EXPECT_FALSE(outerLayer->suppressArea(p1, p2, contained));
   EXPECT_TRUE(contained.empty());
-  VLT_CROLMAT_CarpetRealisation::placementServices() = {};
 }
 
 TEST_F(AdditionalLayers, AnExclusiveLayerNamesTheThinnerLayersInside) {
@@ -445,15 +440,12 @@ TEST_F(AdditionalLayers, AnExclusiveLayerNamesTheThinnerLayersInside) {
   t.setArea(area);
   auto* outerLayer = t.addLayer(outer, 12, 0.1);
   auto* innerLayer = t.addLayer(inner, 10, 0.1);
-  VLT_CROLMAT_CarpetRealisation::placementServices().availReinforcement =
-      [&](const VLT_CROLMAT_CarpetRealisation&, const AcGePoint2d&, const AcGePoint2d&) {
-        return std::vector<VLT_CROLMAT_Reinforcement*>{outerLayer, innerLayer};
-      };
+  outerLayer->setToExclusive(true);
+  innerLayer->setToExclusive(true);
   std::vector<const VLT_CROLMAT_AdditionalReinforcement*> contained;
   EXPECT_FALSE(innerLayer->suppressArea(AcGePoint2d(3, 3), AcGePoint2d(3, 4), contained));
   EXPECT_FALSE(outerLayer->suppressArea(AcGePoint2d(3, 3), AcGePoint2d(3, 4), contained));
   EXPECT_EQ(contained, (std::vector<const VLT_CROLMAT_AdditionalReinforcement*>{innerLayer}));
-  VLT_CROLMAT_CarpetRealisation::placementServices() = {};
 }
 
 TEST_F(AdditionalLayers, LayersSharingRealisedBarsOfOneDiameterFormAGroup) {

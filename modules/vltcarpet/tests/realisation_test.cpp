@@ -9,6 +9,9 @@
 #include "display/display.h"
 #include "gi/gidraw.h"
 #include "gi/gitraits.h"
+#include "acad/commandline.h"
+#include "core/settings.h"
+#include "vltcarpet/additionalreinforcement.h"
 #include "vltcarpet/basicreinforcement.h"
 #include "vltcarpet/reinforcement.h"
 
@@ -400,6 +403,85 @@ TEST_F(Realisation, TurningAndMirroring) {
   AcGePoint2d p1, p2;
   r().getBar(0).pointsPure(p1, p2);
   EXPECT_EQ(p1, AcGePoint2d(-1, 0));
+}
+
+TEST_F(Realisation, LayersAvailableBesideAStretch) {
+  TestArea area;
+  const int near = area.addSubArea(rectangle(2, 0, 4, 1));
+  const int far = area.addSubArea(rectangle(8, 0, 9, 1));
+  t.setArea(area);
+  auto* a = t.addLayer(near, 10, 0.1);
+  auto* b = t.addLayer(far, 10, 0.1);
+  auto* exclusiveNear = t.addLayer(near, 12, 0.1);
+  auto* exclusiveFar = t.addLayer(far, 12, 0.1);
+  exclusiveNear->setToExclusive(true);
+  exclusiveFar->setToExclusive(true);
+  // A bar of a layer in the slot; its descriptor.
+  const auto inSlot = [&](VLT_CROLMAT_Reinforcement& layer, int slot, double x0, double x1) {
+    const double y = slot * 0.1;
+    t.addBar(layer, AcGePoint2d(x0, y), AcGePoint2d(x1, y), 10);
+    const std::uint32_t d = r().numberOfBars() - 1;
+    auto layout = r().getRawLayout();
+    layout.resize(std::max<std::size_t>(layout.size(), static_cast<std::size_t>(slot) + 1));
+    layout[static_cast<std::size_t>(slot)].push_back(d);
+    r().setRawLayout(layout);
+  };
+  inSlot(t.basic(), 0, 0, 5);
+  inSlot(*a, 1, 2, 4);
+  inSlot(t.basic(), 1, 4.5, 6);  // beside the stretch, not over it
+  inSlot(t.basic(), 2, 3.2, 3.4);
+  inSlot(*b, 2, 1, 3);           // touching its start only
+  inSlot(*b, 4, 0, 5);           // beyond the slots searched
+  const std::vector<VLT_CROLMAT_Reinforcement*> available =
+      r().getAvailReinforcement(AcGePoint2d(3, 0.1), AcGePoint2d(3.5, 0.1));
+  // The basic layer once, in the order met, then the exclusive layer reaching the stretch.
+  EXPECT_EQ(available, (std::vector<VLT_CROLMAT_Reinforcement*>{&t.basic(), a, exclusiveNear}));
+  // Without slots only the exclusive layers answer.
+  r().setRawLayout({});
+  EXPECT_EQ(r().getAvailReinforcement(AcGePoint2d(8.5, 0.5), AcGePoint2d(8.6, 0.5)),
+            (std::vector<VLT_CROLMAT_Reinforcement*>{exclusiveFar}));
+}
+
+TEST_F(Realisation, InvalidDiametersAreDescribedInBothLanguages) {
+  laid(0, 0, 5, 12);
+  const std::uint32_t invalid = t.addRealised(-25.0, AcGePoint2d(1, 0.1), AcGePoint2d(4, 0.1));
+  t.carpet().getPositionManagement().addPosition(12, 5, 0, 0);
+  t.carpet().getPositionManagement().addPosition(25, 3, invalid, 0);
+  AcGeMatrix3d toWorld;
+  toWorld.setToTranslation(AcGeVector3d(10, 20, 1));
+  t.carpet().setCoordSystem(toWorld);
+  EXPECT_TRUE(r().containesInvalidBars());
+  const struct {
+    const char* language;
+    std::wstring line;
+  } cases[] = {
+      {"en", L"Carpet 'T 1', diameter invalid: pos 2, needed diameter 26 from 11.000,20.100,1.000 to "
+             L"14.000,20.100,1.000\n"},
+      {"de", L"Teppich 'T 1', Durchmesser ungültig: Pos 2, benötigter Mindestdurchmesser 26 von "
+             L"11.000,20.100,1.000 bis 14.000,20.100,1.000\n"},
+  };
+  for (const auto& c : cases) {
+    vlt::host::setSetting("LANG", std::string(c.language));
+    vlt::host::CommandLineCapture capture;
+    r().describeBarsWithInvalidDiameters(CString(L"T 1"));
+    EXPECT_EQ(capture.text(), c.line) << c.language;
+  }
+  vlt::host::setSetting("LANG", std::nullopt);
+  r().deleteBarDescriptor(invalid);
+  EXPECT_FALSE(r().containesInvalidBars());
+  vlt::host::CommandLineCapture none;
+  r().describeBarsWithInvalidDiameters(CString(L"T 1"));
+  EXPECT_EQ(none.text(), L"");
+}
+
+TEST_F(Realisation, ConsistencyHooksChangeNothing) {
+  laid(0, 0, 5);
+  laid(1, 0, 4);
+  const auto layout = r().getRawLayout();
+  r().checkLayout();
+  r().querySegmentedBars();
+  EXPECT_EQ(r().getRawLayout(), layout);
+  EXPECT_EQ(r().numberOfBars(), 2u);
 }
 
 }  // namespace

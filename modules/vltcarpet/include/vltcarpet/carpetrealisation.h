@@ -296,8 +296,14 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   void findAllowedPosition(std::vector<AcGeInterval>& occupied, std::vector<AllowedInterval>& allowed,
                            const AcGeInterval& start, double neededLength);
 
-  // The layers available for a bar between the two points.
+  // The layers available for a bar between the two points: the owners of
+  // the bars beside its stretch in the slots around it, then the exclusive
+  // layers whose sub-area's extents reach it.
   std::vector<VLT_CROLMAT_Reinforcement*> getAvailReinforcement(const AcGePoint2d& p1, const AcGePoint2d& p2) const;
+  // Consistency hooks: the layers' descriptors checked against the highest
+  // bar index, the bars asked for their segments; nothing changes.
+  void checkLayout() const;
+  void querySegmentedBars() const;
   // Sends every realised bar left in the set to the sink as a single bar.
   void exportFEASingleBars(VLT_CROLMAT_FEA_Output& sink, VLT_CROLMAT_RealisedBarSet& stillToExport) const;
 
@@ -375,13 +381,9 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   // Bars, layout and positions cleared.
   void resetRealisation();
 
-  // The services later parts of the module build: until then each reports
-  // that it is missing and answers neutrally (no layer available, nothing
-  // exported). Tests put their own in place.
+  // The service a later part of the module builds: until then it reports
+  // that it is missing and exports nothing. Tests put their own in place.
   struct PlacementServices {
-    std::function<std::vector<VLT_CROLMAT_Reinforcement*>(const VLT_CROLMAT_CarpetRealisation&, const AcGePoint2d&,
-                                                          const AcGePoint2d&)>
-        availReinforcement;
     std::function<void(const VLT_CROLMAT_CarpetRealisation&, VLT_CROLMAT_FEA_Output&, VLT_CROLMAT_RealisedBarSet&)>
         singleBars;
   };
