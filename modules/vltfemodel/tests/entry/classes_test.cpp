@@ -2,6 +2,7 @@
 // the host, what their class-identifier query answers without and with the
 // editor application, and the hook the module exports.
 #include "fixture.h"
+#include "elements/springquadextensions.h"
 
 #include "com/guid.h"
 
@@ -94,7 +95,9 @@ TEST_F(ClassesTest, ClassIdentifiersComeFromTheEditorApplication) {
     std::function<void(bool)> extension;  // installs (true) or removes it
   };
   ElementExtension<VLT_CPLQuadARX> quad(&calls);
-  ElementExtension<VLT_CPLFESpringPE> spring(&calls);
+  SpringExtension spring;
+  spring.classId = [&](GUID* clsid) { return calls.mark(clsid); };
+  VLT_CPLFESpring::setProtExt(nullptr);
   BoundaryExtension boundary;
   boundary.classId = [&](GUID* clsid) { return calls.mark(clsid); };
   VLT_CPLFEBoundary::setProtExt(nullptr);
