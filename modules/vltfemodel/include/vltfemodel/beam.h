@@ -14,4 +14,9 @@ class VLT_CBeam : public VLT_CPLFELinear {
   VLT_CBeam();
   ~VLT_CBeam() override;
   VLT_FE_FILERS;
+
+  // Switch 43 and colour 52 of the analysis system (true and blue without one).
+  bool getVis_text_on() const override;
+  vlt::ColourRGBA getVis_text_color() const override;
+  VLT_CPLFELinearARX* getProtocolExtension() const override { return ms_pProtExt; }
 };

@@ -14,4 +14,9 @@ class VLT_CPLFETruss : public VLT_CPLFELinear {
   VLT_CPLFETruss();
   ~VLT_CPLFETruss() override;
   VLT_FE_FILERS;
+
+  // Switch 44 and colour 53 of the analysis system (true and yellow without one).
+  bool getVis_text_on() const override;
+  vlt::ColourRGBA getVis_text_color() const override;
+  VLT_CPLFELinearARX* getProtocolExtension() const override { return ms_pProtExt; }
 };

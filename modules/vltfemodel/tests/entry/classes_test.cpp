@@ -3,6 +3,7 @@
 // editor application, and the hook the module exports.
 #include "fixture.h"
 #include "elements/springquadextensions.h"
+#include "linearextension.h"
 
 #include "com/guid.h"
 
@@ -104,9 +105,12 @@ TEST_F(ClassesTest, ClassIdentifiersComeFromTheEditorApplication) {
   ConstraintExtension constraint;
   constraint.classId = [&](GUID* clsid) { return calls.mark(clsid); };
   VLT_CPLFEKinematicConstraint::setProtExt(nullptr);
-  ElementExtension<VLT_CPLFETrussARX> truss(&calls);
-  ElementExtension<VLT_CPLFECableARX> cable(&calls);
-  ElementExtension<VLT_CBeamARX> beam(&calls);
+  LinearExtension<VLT_CPLFETrussARX> truss;
+  LinearExtension<VLT_CPLFECableARX> cable;
+  LinearExtension<VLT_CBeamARX> beam;
+  truss.classId = [&](GUID* c) { return calls.mark(c); };
+  cable.classId = [&](GUID* c) { return calls.mark(c); };
+  beam.classId = [&](GUID* c) { return calls.mark(c); };
   const Row rows[] = {
       {"quad", [] { return std::make_unique<VLT_CPLQuad>(); },
        [&](bool on) { VLT_CPLQuad::setProtExt(on ? &quad : nullptr); }},
