@@ -1,0 +1,165 @@
+// The position label's record inside the realisation's: the label and
+// anchor points, the anchor flag, the position, the labelled pieces (their
+// sub-descriptors from version 32 on) and the spacing; in binary, the text
+// cache too, but only through filers other than the file filer. The DXF
+// form holds the text direction after the anchor flag and the spacing
+// before the pieces. The count read is bounded by the data left; a reader
+// empties the pieces before it fills them.
+#include "vltcarpet/positionlabel.h"
+
+#include "classes/recordsteps.h"
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "vlt_assert/status_check.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/positionaldxf.h"
+
+#include <string>
+
+namespace {
+
+using Label = VLT_CROLMAT_PositionLabel;
+
+constexpr int kSubDescriptorsFrom = 32;
+
+bool ok(AcDbDwgFiler& f, Acad::ErrorStatus es) {
+  VLT_ASSERT_STATUS(es);
+  return es == Acad::eOk && f.filerStatus() == Acad::eOk;
+}
+
+std::wstring piecesText(const Label::Entries& entries) {
+  std::wstring text;
+  for (const auto& [descriptor, sub] : entries) {
+    if (!text.empty()) text += L" ";
+    text += std::to_wstring(descriptor) + L"/" + std::to_wstring(sub);
+  }
+  return text;
+}
+
+// The labelled pieces: the count, then per piece its descriptor and its
+// sub-descriptor.
+vlt::kit::Step<Label> piecesStep() {
+  vlt::kit::Step<Label> s;
+  s.dwgOut = [](const Label& o, AcDbDwgFiler& f) {
+    VLT_ASSERT_STATUS(f.writeUInt32(static_cast<Adesk::UInt32>(o.bars().size())));
+    for (const auto& [descriptor, sub] : o.bars()) {
+      VLT_ASSERT_STATUS(f.writeUInt32(descriptor));
+      VLT_ASSERT_STATUS(f.writeUInt32(sub));
+    }
+  };
+  s.dwgIn = [](Label& o, AcDbDwgFiler& f, int version) {
+    Label::Entries& entries = o.bars();
+    entries.clear();
+    Adesk::UInt32 count = 0;
+    if (!ok(f, f.readUInt32(&count))) return;
+    const bool withSub = version >= kSubDescriptorsFrom;
+    if (!vlt::kit::mayHold(f, count, withSub ? 8 : 4)) {
+      f.setFilerStatus(Acad::eInvalidInput);
+      return;
+    }
+    for (Adesk::UInt32 i = 0; i < count; ++i) {
+      Adesk::UInt32 descriptor = 0, sub = 0;
+      if (!ok(f, f.readUInt32(&descriptor)) || (withSub && !ok(f, f.readUInt32(&sub)))) return;
+      entries.insert({descriptor, sub});
+    }
+  };
+  s.dxfOut = [](const Label& o, AcDbDxfFiler& f) {
+    f.writeUInt32(90, static_cast<Adesk::UInt32>(o.bars().size()));
+    for (const auto& [descriptor, sub] : o.bars()) {
+      f.writeUInt32(90, descriptor);
+      f.writeUInt32(90, sub);
+    }
+  };
+  s.dxfIn = [](Label& o, AcDbDxfFiler& f, int version) {
+    Label::Entries& entries = o.bars();
+    entries.clear();
+    vlt::kit::PositionalDxfReader in(f, {false, Acad::eInvalidDxfCode, true, false});
+    Adesk::UInt32 count = 0;
+    if (!in.uint32(count)) return false;
+    for (Adesk::UInt32 i = 0; i < count; ++i) {
+      Adesk::UInt32 descriptor = 0, sub = 0;
+      if (!in.uint32(descriptor) || (version >= kSubDescriptorsFrom && !in.uint32(sub))) return false;
+      entries.insert({descriptor, sub});
+    }
+    return true;
+  };
+  s.text = [](const Label& o) { return piecesText(o.bars()); };
+  return s;
+}
+
+// A binary item filed only through in-memory filers (undo, copy, clone): a
+// drawing file leaves the reader's value as it is.
+template <class Write, class Read>
+vlt::kit::Step<Label> inMemory(Write write, Read read) {
+  vlt::kit::Step<Label> s;
+  s.dwgOut = [write](const Label& o, AcDbDwgFiler& f) {
+    if (f.filerType() != AcDb::kFileFiler) write(o, f);
+  };
+  s.dwgIn = [read](Label& o, AcDbDwgFiler& f, int) {
+    if (f.filerType() != AcDb::kFileFiler) read(o, f);
+  };
+  return s;
+}
+
+}  // namespace
+
+struct PositionLabelRecord {
+  static void describe(vlt::kit::Fields<Label>& f) {
+    using vlt::kit::Item;
+    auto point = [](const AcGePoint2d& p) { return vlt::kit::listingTextOf(p); };
+    auto vector = [](const AcGeVector2d& v) { return vlt::kit::listingTextOf(v); };
+    f.custom(L"insert point", vlt::carpet::geometryValue<Label, AcGePoint2d>(&Label::m_insertPoint, point));
+    f.custom(L"anchor point", vlt::carpet::geometryValue<Label, AcGePoint2d>(&Label::m_anchorPoint, point));
+    f.field(L"has anchor", &Label::m_hasAnchor, Item::Bool, {290, Item::Bool});
+    f.custom(L"text direction", vlt::carpet::geometryValue<Label, AcGeVector2d>(&Label::m_textDirection, vector))
+        .dxfOnly()
+        .unlisted();
+    f.field(L"position", &Label::m_position, Item::Int32, {90, Item::Int32});
+    f.field(L"distance", &Label::m_distance, Item::Double, {40, Item::Double}).dxfOnly().unlisted();
+    f.custom(L"pieces", piecesStep());
+    f.field(L"distance", &Label::m_distance, Item::Double, {40, Item::Double}).binaryOnly();
+    f.custom(L"text direction",
+             inMemory([](const Label& o, AcDbDwgFiler& w) { AcGeDwgIO::outFields(&w, o.m_textDirection); },
+                      [](Label& o, AcDbDwgFiler& r) {
+                        AcGeVector2d v = o.m_textDirection;
+                        if (AcGeDwgIO::inFields(&r, v) == Acad::eOk) o.m_textDirection = v;
+                      }));
+    vlt::kit::Step<Label> size = inMemory(
+        [](const Label& o, AcDbDwgFiler& w) {
+          AcGeDwgIO::outFields(&w, AcGePoint2d(o.m_textWidth, o.m_textHeight));
+        },
+        [](Label& o, AcDbDwgFiler& r) {
+          AcGePoint2d p(o.m_textWidth, o.m_textHeight);
+          if (AcGeDwgIO::inFields(&r, p) != Acad::eOk) return;
+          o.m_textWidth = p.x;
+          o.m_textHeight = p.y;
+        });
+    size.text = [](const Label& o) { return std::to_wstring(o.m_textWidth) + L" x " + std::to_wstring(o.m_textHeight); };
+    f.custom(L"text size", size);
+    vlt::kit::Step<Label> along = inMemory(
+        [](const Label& o, AcDbDwgFiler& w) { VLT_ASSERT_STATUS(w.writeBoolean(o.m_textAlongDirection)); },
+        [](Label& o, AcDbDwgFiler& r) { vlt::carpet::readStrictFlag(r, o.m_textAlongDirection); });
+    along.text = [](const Label& o) { return std::wstring(o.m_textAlongDirection ? L"1" : L"0"); };
+    f.custom(L"text along the roll direction", along);
+  }
+};
+
+void VLT_CROLMAT_PositionLabel::describe(vlt::kit::Fields<VLT_CROLMAT_PositionLabel>& fields) {
+  PositionLabelRecord::describe(fields);
+}
+
+Acad::ErrorStatus VLT_CROLMAT_PositionLabel::dwgInFields(AcDbDwgFiler* filer, int version) {
+  return vlt::kit::readPartDwg(*this, *filer, version);
+}
+
+Acad::ErrorStatus VLT_CROLMAT_PositionLabel::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writePartDwg(*this, *filer);
+}
+
+Acad::ErrorStatus VLT_CROLMAT_PositionLabel::dxfInFields(AcDbDxfFiler* filer, int version) {
+  return vlt::kit::readPartDxf(*this, *filer, version, vlt::kit::DxfForm::ByPosition);
+}
+
+Acad::ErrorStatus VLT_CROLMAT_PositionLabel::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writePartDxf(*this, *filer);
+}
