@@ -101,25 +101,14 @@ Acad::ErrorStatus VELThatchCurveReactor::setSymbIds(const AcArray<AcDbObjectId>&
   return Acad::eOk;
 }
 
-namespace {
-
-// The editor application's extension attached to the reactor's class.
-VLT_CRightClickRx* editorOf(const VELThatchCurveReactor& reactor) {
-  AcRxClass* protocol = VLT_CRightClickRx::desc();
-  if (protocol == nullptr) return nullptr;
-  return VLT_CRightClickRx::cast(reactor.x(protocol));
-}
-
-}  // namespace
-
 void VELThatchCurveReactor::modifiedGraphics(const AcDbEntity*) {
   assertNotifyEnabled();
-  if (VLT_CRightClickRx* editor = editorOf(*this)) editor->modified(this);
+  if (VLT_CRightClickRx* editor = vltRightClickOf(*this)) editor->modified(this);
 }
 
 void VELThatchCurveReactor::erased(const AcDbObject*, Adesk::Boolean erasing) {
   assertNotifyEnabled();
-  if (VLT_CRightClickRx* editor = editorOf(*this)) editor->erased(this, erasing);
+  if (VLT_CRightClickRx* editor = vltRightClickOf(*this)) editor->erased(this, erasing);
 }
 
 AcDbObjectId vlt_getHatchCurveDict(AcDbDatabase* database) {

@@ -105,22 +105,4 @@ Acad::ErrorStatus NodeExtension::getClassID(GUID* clsid) const {
   return Acad::eOk;
 }
 
-std::unique_ptr<BinaryDwgFiler> dwgOf(const AcDbObject& object, AcDb::FilerType type) {
-  BinaryDwgFiler out(type, object.database());
-  EXPECT_EQ(object.dwgOutFields(&out), Acad::eOk);
-  return std::make_unique<BinaryDwgFiler>(out.data(), out.references(), type, object.database());
-}
-
-std::vector<DxfItem> dxfOf(const AcDbObject& object) {
-  MemoryDxfFiler out(AcDb::kFileFiler, object.database());
-  EXPECT_EQ(object.dxfOutFields(&out), Acad::eOk);
-  return out.items();
-}
-
-std::unique_ptr<MemoryDxfFiler> dxfReading(const std::vector<DxfItem>& items, AcDbDatabase* db) {
-  auto filer = std::make_unique<MemoryDxfFiler>(AcDb::kFileFiler, db);
-  filer->setItems(items);
-  return filer;
-}
-
 }  // namespace vlt::fe::test

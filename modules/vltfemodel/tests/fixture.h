@@ -13,6 +13,7 @@
 #include "vltfemodel/kinematicconstraint.h"
 #include "vltfemodel/node.h"
 #include "vltmodulekit/testing/modulefixture.h"
+#include "vltmodulekit/testing/records.h"
 
 #include <gtest/gtest.h>
 
@@ -174,10 +175,9 @@ class ConstraintExtension : public VLT_CPLFEKinematicConstraintPE {
   std::function<Acad::ErrorStatus(GUID*)> classId;
 };
 
-// The binary record of an object, positioned for reading.
-std::unique_ptr<BinaryDwgFiler> dwgOf(const AcDbObject& object, AcDb::FilerType type = AcDb::kFileFiler);
-// The DXF items an object writes, and a filer that reads them.
-std::vector<DxfItem> dxfOf(const AcDbObject& object);
-std::unique_ptr<MemoryDxfFiler> dxfReading(const std::vector<DxfItem>& items, AcDbDatabase* db = nullptr);
+// An object's binary record, its DXF items and a filer that reads them.
+using vlt::kit::testing::dwgOf;
+using vlt::kit::testing::dxfOf;
+using vlt::kit::testing::dxfReading;
 
 }  // namespace vlt::fe::test

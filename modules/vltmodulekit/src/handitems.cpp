@@ -181,6 +181,7 @@ void DwgOut::id(int, const AcDbObjectId& value) { filer_.writeHardPointerId(valu
 
 void DxfOut::real(int code, double value) { reportFailed(filer_.writeDouble(code, value)); }
 void DxfOut::int32(int code, int value) { reportFailed(filer_.writeInt32(code, value)); }
+void DxfOut::int16(int code, int value) { reportFailed(filer_.writeInt16(code, static_cast<Adesk::Int16>(value))); }
 void DxfOut::uint32(int code, std::uint32_t value) { reportFailed(filer_.writeUInt32(code, value)); }
 void DxfOut::boolean(int code, bool value) { reportFailed(filer_.writeBoolean(code, value)); }
 void DxfOut::point(const AcGePoint2d& value) { reportFailed(AcGeDxfIO::outFields(&filer_, value)); }

@@ -103,3 +103,11 @@ class VLT_CRightClickRx : public AcRxObject {
  private:
   Adesk::Int32 m_nFlags = 1;
 };
+
+// The extension attached to the object's class: null while the class is not
+// registered or nothing is attached.
+inline VLT_CRightClickRx* vltRightClickOf(const AcRxObject& object) {
+  AcRxClass* protocol = VLT_CRightClickRx::desc();
+  if (protocol == nullptr) return nullptr;
+  return VLT_CRightClickRx::cast(object.x(protocol));
+}

@@ -14,9 +14,11 @@
 // host entity and forwards the pure operations to it.
 #include "core/acad_status.h"
 #include "db/dbid.h"
+#include "db/dxffiler.h"
 #include "vltloads/plbase.h"
 #include "vltmodulekit/fields.h"
 
+#include <algorithm>
 #include <set>
 
 class AcDbDwgFiler;
@@ -77,6 +79,10 @@ class VLT_CPLElementWithLoads : public VLT_CPLBase {
   // and drops null ids. DXF groups: the owner's count and id codes.
   template <class T>
   static void describeElementLoads(vlt::kit::Fields<T>& f, int since = 0, int countCode = 70, int idCode = 330);
+  // The same with DXF read by code in mind: the count (at most 32767) under
+  // `countCode` is written and read over, each id group adds one load.
+  template <class T>
+  static void describeElementLoadSequence(vlt::kit::Fields<T>& f, int since, int countCode, int idCode);
 
  protected:
   VLT_CPLElementWithLoads() = default;
@@ -115,7 +121,36 @@ template <class T, class Set>
 DropNullIds<T, Set> dropNullIds(Set T::*member) {
   return {member};
 }
+
+// The count group of the load ids in DXF: written, read over.
+template <class T>
+struct LoadCountGroup {
+  int code;
+  void dxfOut(const T& o, AcDbDxfFiler& f) const {
+    const std::size_t n = std::min(o.getElementLoadsRef().size(), VLT_CPLElementWithLoads::kMaxDxfLoadIds);
+    f.writeInt16(static_cast<Adesk::Int16>(code), static_cast<Adesk::Int16>(n));
+  }
+  bool dxfIn(T&, AcDbDxfFiler& f, int) const {
+    resbuf item{};
+    if (f.readResBuf(&item) != Acad::eOk) return false;
+    if (item.restype != code) f.pushBackItem();
+    return true;
+  }
+  bool dxfTake(T&, AcDbDxfFiler&, const resbuf&, int) const { return true; }
+};
 }  // namespace vlt::fe::detail
+
+template <class T>
+void VLT_CPLElementWithLoads::describeElementLoadSequence(vlt::kit::Fields<T>& f, int since, int countCode,
+                                                          int idCode) {
+  using vlt::kit::Item;
+  auto member = static_cast<LoadIds T::*>(&VLT_CPLElementWithLoads::m_elementLoads);
+  f.custom(L"", vlt::fe::detail::LoadCountGroup<T>{countCode}, since);
+  f.sequence(L"element loads", member, {Item::Int32, {countCode, Item::Int16}}, Item::SoftPointer,
+             {idCode, Item::SoftPointer})
+      .since(since, LoadIds{});
+  f.custom(L"", vlt::fe::detail::dropNullIds(member), since);
+}
 
 template <class T>
 void VLT_CPLElementWithLoads::describeElementLoads(vlt::kit::Fields<T>& f, int since, int countCode, int idCode) {

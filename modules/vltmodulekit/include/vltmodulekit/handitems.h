@@ -93,6 +93,8 @@ class DxfOut {
   explicit DxfOut(AcDbDxfFiler& filer) : filer_(filer) {}
   void real(int code, double value);
   void int32(int code, int value);
+  // A 16-bit group (codes 60 to 79, 170 to 179, ...): the low 16 bits.
+  void int16(int code, int value);
   void uint32(int code, std::uint32_t value);
   void boolean(int code, bool value);
   void byteFlag(int code, bool value) { boolean(code, value); }

@@ -1,0 +1,18 @@
+#include "fixture.h"
+
+namespace vlt::structmodel::test {
+
+AcDbObjectId StructTest::addPoint(const AcGePoint3d& position, long number) {
+  auto* point = new VLT_CStructPoint();
+  point->setPosition(position);
+  point->SetNr(number);
+  return add(point);
+}
+
+AcDbObjectId StructTest::addEdge(long number) {
+  auto* edge = new VLT_CStructEdge();
+  edge->SetNr(number);
+  return add(edge);
+}
+
+}  // namespace vlt::structmodel::test
