@@ -9,6 +9,7 @@
 #include "vltstructmodel/structelem.h"
 
 #include <cwchar>
+#include <string>
 
 Acad::ErrorStatus VLT_CColumnSup::dwgOutFields(AcDbDwgFiler* filer) const {
   if (filer == nullptr) return Acad::eNullFilerPointer;
@@ -56,25 +57,35 @@ Acad::ErrorStatus VLT_CColumnSup::dxfInFields(AcDbDxfFiler* filer, int firstCode
   return filer->filerStatus();
 }
 
+namespace {
+
+// A label left-aligned in its column.
+std::wstring padded(const CString& label, int column) {
+  std::wstring text(label.GetString());
+  if (text.size() < static_cast<std::size_t>(column)) text.resize(static_cast<std::size_t>(column), L' ');
+  return text;
+}
+
+// A number as "%g" / "%d" print it (the buffer holds any of them).
+std::wstring number(double value) {
+  wchar_t buffer[64];
+  const int n = std::swprintf(buffer, sizeof buffer / sizeof buffer[0], L"%g", value);
+  return n > 0 ? std::wstring(buffer, static_cast<std::size_t>(n)) : std::wstring();
+}
+
+}  // namespace
+
+// Each line built to its length: labels and captions of any length.
 std::vector<std::wstring> VLT_CColumnSup::infoLines(int wide, const CString& caption) const {
   const int column = wide != 0 ? 28 : 20;
-  const CString width = vlt_structStr(30, L"Width");
-  const CString length = vlt_structStr(31, L"Length");
-  const CString fixity = vlt_structStr(32, L"Fixity");
-  const CString material = vlt_structStr(33, L"Material number");
-  const wchar_t* at = caption.GetString();
+  const std::wstring width = padded(vlt_structStr(30, L"Width"), column);
+  const std::wstring at(caption.GetString());
   std::vector<std::wstring> lines;
-  wchar_t buffer[512];
-  auto add = [&](int written) {
-    if (written >= 0 || buffer[0] != L'\0') lines.emplace_back(buffer);
-  };
-  constexpr std::size_t kSize = sizeof buffer / sizeof buffer[0];
-  buffer[0] = L'\0';
-  add(std::swprintf(buffer, kSize, L"%-*lsX %ls%g", column, width.GetString(), at, m_widthX));
-  if (m_twoWidths) add(std::swprintf(buffer, kSize, L"%-*lsY %ls%g", column, width.GetString(), at, m_widthY));
-  add(std::swprintf(buffer, kSize, L"%-*ls%ls%g", column, length.GetString(), at, m_length));
-  add(std::swprintf(buffer, kSize, L"%-*ls%ls%g", column, fixity.GetString(), at, m_fixity));
-  add(std::swprintf(buffer, kSize, L"%-*ls%ls%d", column, material.GetString(), at, static_cast<int>(m_materialNr)));
+  lines.push_back(width + L"X " + at + number(m_widthX));
+  if (m_twoWidths) lines.push_back(width + L"Y " + at + number(m_widthY));
+  lines.push_back(padded(vlt_structStr(31, L"Length"), column) + at + number(m_length));
+  lines.push_back(padded(vlt_structStr(32, L"Fixity"), column) + at + number(m_fixity));
+  lines.push_back(padded(vlt_structStr(33, L"Material number"), column) + at + std::to_wstring(m_materialNr));
   return lines;
 }
 
