@@ -229,6 +229,9 @@ class VLT_CPLFELinear : public VLT_CEntity<AcDbLine>, public VLT_CPLFEBase {
 
   // The drawing the element lives in (the working one while it is in none).
   AcDbDatabase* drawing() const;
+  // The node references as filed (older records of subclasses set them).
+  AcDbHardPointerId& startNodeField() { return m_startNode; }
+  AcDbHardPointerId& endNodeField() { return m_endNode; }
 
  private:
   struct NumberRecord;
