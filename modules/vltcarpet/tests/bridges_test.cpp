@@ -104,7 +104,8 @@ TEST_F(Bridges, RealisedBarsAnswerForTheirBars) {
 
 TEST_F(Bridges, TheApplicationChoosesARealisedBarsDiameter) {
   const std::uint32_t r = t.addRealised(12.0, AcGePoint2d(), AcGePoint2d(1, 0));
-  EXPECT_EQ(t.realisation().changeDiameter(r, 14.0), 14.0);
+  const int marker = VLT_CROLMAT_CarpetRealisation::barMarkers() + static_cast<int>(r);
+  EXPECT_EQ(t.realisation().changeDiameter(marker, 14.0), 14.0);
   EXPECT_EQ(t.realisation().getBar(r).diameter(), 12.0) << "nothing changes without an application";
   struct Choosing : FakeApplication {
     double chooseDiameter(const VLT_CROLMAT_SteelbarRealisation&, double, VLT_CROLMAT_Properties::InputUnit unit) override {
@@ -114,10 +115,12 @@ TEST_F(Bridges, TheApplicationChoosesARealisedBarsDiameter) {
     double answer = 16.0;
     std::vector<std::wstring> units;
   } app;
-  EXPECT_EQ(t.realisation().changeDiameter(r, 14.0), 16.0);
+  EXPECT_EQ(t.realisation().changeDiameter(marker, 14.0), 16.0);
   EXPECT_EQ(t.realisation().getBar(r).diameter(), 16.0);
+  for (int outside : {99, marker + 1}) EXPECT_EQ(t.realisation().changeDiameter(outside, 12.0), 12.0) << outside;
+  EXPECT_EQ(app.units.size(), 1u) << "out of range: not asked";
   app.answer = -1.0;
-  EXPECT_EQ(t.realisation().changeDiameter(r, 14.0), 14.0) << "a negative answer cancels";
+  EXPECT_EQ(t.realisation().changeDiameter(marker, 14.0), 14.0) << "a negative answer cancels";
   EXPECT_EQ(t.realisation().getBar(r).diameter(), 16.0);
   EXPECT_EQ(app.units.front(), L"mm");
 }

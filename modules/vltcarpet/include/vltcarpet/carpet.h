@@ -133,8 +133,9 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   VLT_CROLMAT_Area& getArea() { return m_definition.getArea(); }
   const VLT_CROLMAT_BasicReinforcement& getBasicReinforcement() const { return m_basic; }
   VLT_CROLMAT_BasicReinforcement& getBasicReinforcement() { return m_basic; }
-  const VLT_CROLMAT_PositionManagement& getPositionManagement() const { return m_positions; }
-  VLT_CROLMAT_PositionManagement& getPositionManagement() { return m_positions; }
+  // The realisation's position list.
+  const VLT_CROLMAT_PositionManagement& getPositionManagement() const { return m_realisation.getPositionManagement(); }
+  VLT_CROLMAT_PositionManagement& getPositionManagement() { return m_realisation.getPositionManagement(); }
   // The additional layers in the order they are filed.
   const std::vector<VLT_CROLMAT_AdditionalReinforcement*>& additionalReinforcementAreas() const {
     return m_additionalLayers;
@@ -249,7 +250,6 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   VLT_CROLMAT_CarpetDefinition m_definition;
   VLT_CROLMAT_CarpetRealisation m_realisation;
   VLT_CROLMAT_BasicReinforcement m_basic;
-  VLT_CROLMAT_PositionManagement m_positions;
   std::vector<VLT_CROLMAT_AdditionalReinforcement*> m_additionalLayers;
   VLT_CROLMAT_ManualReinforcement m_manual;
   bool m_automaticLaying = false;

@@ -8,13 +8,18 @@
 #include "ge/line2d.h"
 #include "ge/point2d.h"
 #include "mfc/cstring.h"
+#include "vltcarpet/positionlabel.h"
+#include "vltcarpet/positionmanagement.h"
 #include "vltcarpet/refcount.h"
 #include "vltcarpet/steelbar.h"
 #include "vltcarpet/subentity.h"
 
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 class AcDbExtents;
@@ -194,6 +199,18 @@ using VLT_CROLMAT_RealisedBarSet = std::set<const VLT_CROLMAT_SteelbarRealisatio
 
 class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
  public:
+  // The labels of one plan scale class by position number; labels of one
+  // number in the order they came.
+  using LabelMap = std::multimap<std::int32_t, VLT_CROLMAT_PositionLabel>;
+  // Label sets as (scale, labels), in ascending order of scale.
+  using LabelSets = std::list<std::pair<double, LabelMap>>;
+  using LabelRef = LabelMap::iterator;
+  // Labels to stack within an interval along the definition line.
+  struct Level2Group {
+    AcGeInterval interval{1e-12};
+    std::vector<LabelRef> labels;
+  };
+
   VLT_CROLMAT_CarpetRealisation() = default;
   // With the roll direction, normalised.
   explicit VLT_CROLMAT_CarpetRealisation(const AcGeVector2d& rollDirection)
@@ -202,7 +219,12 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   VLT_CROLMAT_CarpetRealisation& operator=(const VLT_CROLMAT_CarpetRealisation&) = default;
   ~VLT_CROLMAT_CarpetRealisation() override = default;
 
+  // The carpet for the realisation, its position list, bars and labels.
   void setCarpet(VLT_CROLMAT_Carpet* carpet) override;
+
+  const VLT_CROLMAT_PositionManagement& getPositionManagement() const { return m_positionManagement; }
+  VLT_CROLMAT_PositionManagement& getPositionManagement() { return m_positionManagement; }
+  const LabelSets& labelSets() const { return m_labelSets; }
 
   // The slot width (m).
   double grid() const { return m_grid; }
@@ -223,9 +245,11 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   std::uint32_t appendBar(const VLT_CROLMAT_SteelbarRealisation& bar);
   // Hands the bar to the realised bar of that index; false when there is none.
   bool reconnectBar(std::uint32_t descriptor, const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>& bar);
-  // The realised bar's diameter as the carpet application chooses it; the
-  // proposed one without an application.
-  double changeDiameter(std::uint32_t index, double diameter);
+  // The realised bar of the marker (100 + descriptor) takes the diameter
+  // the carpet application chooses for it, is entered anew and joined with
+  // the bars it now overlaps; the diameter in force is answered (the
+  // proposed one without the application, out of range or cancelled).
+  double changeDiameter(int marker, double diameter);
 
   // Whether the gaps to the neighbouring slots suit the realised bar.
   bool isGapBetweenBarsOk(std::uint32_t descriptor) const;
@@ -236,15 +260,67 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   int findBarOverlapping(const VLT_CROLMAT_SteelbarRealisation* bar, bool withAnchorage) const;
   // Clips the bar to the stretch of the carpet area holding the reference.
   void constrainBar(AcGePoint2d& p1, AcGePoint2d& p2, const AcGePoint2d& reference, bool withHoles) const;
-  // The user's new end points of a realised bar (the ends as laid).
+  // The user's new end points of a realised bar (the ends as laid),
+  // clipped to the carpet unless the user lets it reach outside (question
+  // 1191, asked once per series); joined with a bar it now overlaps
+  // (message 1093).
   void changeBar(std::uint32_t descriptor, const AcGePoint2d& p1, const AcGePoint2d& p2, double,
                  VLT_CROLMAT_SteelbarRealisation::UserRequest& first,
                  VLT_CROLMAT_SteelbarRealisation::UserRequest& outsideCarpet,
                  VLT_CROLMAT_SteelbarRealisation::UserRequest& third);
-  // The realised bar taken out of its slot and erased; the last bar takes
-  // its descriptor. A descriptor out of range changes nothing.
+  // Belt connection, block groups and joining.
+  void connectAllBarsToInterconnects();
+  void connectAllBarsToInterconnects(int slot);
+  // Each group's bars of the kind asked for take one length (the shortest
+  // basic bar's, the longest other bar's); the groups keep only that kind.
+  void blockBarsInternal(bool basic, std::vector<std::set<std::uint32_t>>& groups);
+  // Joins bar `joined` into bar `kept`; the smallest descriptor given up.
+  std::uint32_t aggregateAnchorageOfBars(std::uint32_t kept, std::uint32_t joined, bool withHoles);
+
+  // The position list and the labels kept in step with the bars.
+  void reinsertBar(std::uint32_t descriptor);
+  void retractBar(std::uint32_t descriptor);
+  // Taken out, erased, the weight refreshed; out of range: nothing.
   void deleteBarDescriptor(std::uint32_t descriptor);
+  // Erased; the last bar takes its descriptor in the slots, positions and labels.
   void eraseDescriptor(std::uint32_t descriptor);
+  void insertBarIntoPositionList(int position, std::uint32_t descriptor);
+  void addSegmentedBarToPositionList(const VLT_CROLMAT_SegmentedSteelbar& bar);
+  void removeBarFromPositionList(std::uint32_t descriptor);
+  void exchangeDescriptorInPositionList(std::uint32_t oldDescriptor, std::uint32_t newDescriptor);
+  // The position and its labels go; the highest position's labels take its number.
+  void removePosition(int position);
+
+  // Label sets per plan scale class. The set serving the scale, made (and
+  // arranged, from a copy of the first set) when there is none; a scale
+  // above 1e10 takes the first set and leaves `foundScale`; one that is no
+  // positive finite number takes the base scale's class.
+  LabelMap& getLabelsForScale(double scale, double& foundScale);
+  LabelMap& getLabelsForScale(double scale);
+  const LabelMap& getLabelsForScale(double scale) const;
+  void setLabelsForScale(const LabelMap& labels, double scale);
+  // Inside or outside the carpet as the settings say.
+  void arrangePositionLabels(double scale);
+  // Every set but the first goes; the first is arranged anew.
+  void resetLabelPositions();
+  // The positions compacted and the labels renumbered (every set of the scale).
+  void compactPositionLabels(double scale);
+  // Labels of one number become one.
+  void joinLabels(double scale);
+  // A label whose bars fall into separate blocks becomes one label a block.
+  void createLabelGroups(LabelMap& labels);
+  void arrangePositionLabelsInside(double scale);
+  void arrangePositionLabelsOutside(double scale);
+  std::vector<Level2Group> findGroupedLabels(const std::vector<AcGeInterval>& occupied,
+                                             const std::vector<LabelRef>& labels) const;
+  void distributeGroups(const std::vector<Level2Group>& groups, double level, const AcGeVector2d& direction,
+                        double scale);
+  bool arrangeLevel2Labels(const std::vector<LabelRef>& labels, const AcGeInterval& interval, double& level,
+                           const AcGeVector2d& direction, double scale);
+  // Coincident label points moved apart; entries naming no realised bar
+  // counted and, when fixing, removed (a label left empty goes).
+  Acad::ErrorStatus auditLabelSet(LabelMap& labels, AcDbAuditInfo* info);
+  bool showGripsForPositionLabels() const;
   // The weight (kg) as last calculated; the sum of the bars' weights; the
   // stored one recalculated while the application is registered.
   double carpetWeight() const { return m_weight; }
@@ -378,7 +454,7 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   void getBarsSet(std::set<const VLT_CROLMAT_SteelbarRealisation*>& bars) const;
   // The realised bars let go of their steel bars (bars and slots stay).
   void removeAllBarsFromRealisation();
-  // Bars, layout and positions cleared.
+  // Bars, layout, positions and label sets cleared.
   void resetRealisation();
 
   // The service a later part of the module builds: until then it reports
@@ -393,10 +469,17 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   double m_grid = 0.0;
   std::vector<std::vector<std::uint32_t>> m_rawLayout;
   std::vector<VLT_CROLMAT_SteelbarRealisation> m_bars;
+  VLT_CROLMAT_PositionManagement m_positionManagement;
+  LabelSets m_labelSets;
   double m_weight = 0.0;
   std::set<std::uint32_t> m_gapSlots;
   AcGeVector2d m_rollDirection;
   bool m_staggeringIsOffset = false;
 
   bool drawBars(AcGiViewportDraw* draw, bool flag, double scale, const VLT_CROLMAT_PaperSpaceDefinition::Def& plan);
+  // The labels of the scale on the label layer under marker 1.
+  bool drawLabels(AcGiViewportDraw* draw, bool flag, double scale, const VLT_CROLMAT_PaperSpaceDefinition::Def& plan);
+  // The bar moved to new ends: out of its position, the weight corrected,
+  // entered anew and joined with a bar it now overlaps (true then).
+  bool reenterBar(std::uint32_t descriptor, const AcGePoint2d& p1, const AcGePoint2d& p2);
 };

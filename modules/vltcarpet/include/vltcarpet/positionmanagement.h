@@ -83,6 +83,7 @@ class VLT_CROLMAT_PositionManagement : public VLT_CSubEntity {
   // detailing module's numbering; until then there are none.
   void retractBPositions() {}
   void transferExistingPositionsToB() {}
+  void updatePositionsInB() {}
 
  private:
   PositionMap m_mapOfPositions;

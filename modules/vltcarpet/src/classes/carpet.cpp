@@ -81,7 +81,6 @@ VLT_CROLMAT_Carpet::VLT_CROLMAT_Carpet(const VLT_CROLMAT_Carpet& source)
       m_definition(source.m_definition),
       m_realisation(source.m_realisation),
       m_basic(source.m_basic),
-      m_positions(source.m_positions),
       m_manual(source.m_manual),
       m_automaticLaying(source.m_automaticLaying),
       m_onLowerLayer(source.m_onLowerLayer),
@@ -116,7 +115,6 @@ void VLT_CROLMAT_Carpet::ownParts() {
   m_manual.setCarpet(this);
   m_definition.setCarpet(this);
   m_realisation.setCarpet(this);
-  m_positions.setCarpet(this);
 }
 
 // The layers go with the carpet whether or not it is new to the drawing.

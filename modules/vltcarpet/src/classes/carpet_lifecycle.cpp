@@ -16,9 +16,9 @@ Acad::ErrorStatus VLT_CROLMAT_Carpet::subErase(Adesk::Boolean erasing) {
   if (app != nullptr) app->beforeCarpetErase();
   if (erasing) {
     if (app != nullptr) app->carpetErased(objectId());
-    m_positions.retractBPositions();
+    getPositionManagement().retractBPositions();
   } else {
-    m_positions.transferExistingPositionsToB();
+    getPositionManagement().transferExistingPositionsToB();
   }
   return Acad::eOk;
 }

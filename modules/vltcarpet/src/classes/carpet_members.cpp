@@ -110,10 +110,7 @@ void VLT_CROLMAT_Carpet::getBarParameters(int marker, double& diameter, double& 
 
 double VLT_CROLMAT_Carpet::changeDiameter(int marker, double diameter) {
   assertWriteEnabled(true, true);
-  const int index = marker - barMarkers();
-  const double set = index >= 0 && static_cast<std::uint32_t>(index) < m_realisation.numberOfBars()
-                         ? m_realisation.changeDiameter(static_cast<std::uint32_t>(index), diameter)
-                         : diameter;
+  const double set = m_realisation.changeDiameter(marker, diameter);
   m_hasManualChanges = true;
   repaintSteellists();
   recordGraphicsModified(true);

@@ -19,7 +19,11 @@
 
 void VLT_CROLMAT_CarpetRealisation::setCarpet(VLT_CROLMAT_Carpet* carpet) {
   VLT_CSubEntity::setCarpet(carpet);
+  m_positionManagement.setCarpet(carpet);
   for (VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.setCarpet(carpet);
+  for (auto& [scale, labels] : m_labelSets) {
+    for (auto& [number, label] : labels) label.setCarpet(carpet);
+  }
 }
 
 const VLT_CROLMAT_SteelbarRealisation& VLT_CROLMAT_CarpetRealisation::getBar(std::uint32_t index) const {
@@ -40,16 +44,6 @@ bool VLT_CROLMAT_CarpetRealisation::reconnectBar(std::uint32_t descriptor,
   if (descriptor >= m_bars.size()) return false;
   m_bars[descriptor].reconnect(bar);
   return true;
-}
-
-double VLT_CROLMAT_CarpetRealisation::changeDiameter(std::uint32_t index, double diameter) {
-  VLT_CROLMAT_ARX_Interface* app = VLT_CROLMAT_ARX_Interface::instance();
-  if (app == nullptr || index >= m_bars.size()) return diameter;
-  VLT_CROLMAT_SteelbarRealisation& bar = m_bars[index];
-  const double chosen = app->chooseDiameter(bar, diameter, getProperties().inputUnitForDiameters());
-  if (chosen < 0.0) return diameter;
-  if (std::fabs(chosen - bar.diameter()) > GL_EPS) bar.setDiameterOnUserRequest(chosen);
-  return chosen;
 }
 
 VLT_CROLMAT_CarpetRealisation::PlacementServices& VLT_CROLMAT_CarpetRealisation::placementServices() {

@@ -56,20 +56,36 @@ Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::audit(AcDbAuditInfo* info) {
       if (m_weight != before) repaired();
     }
   }
-  // 4., 5. The position list, and a position for every bar.
-  VLT_CROLMAT_PositionManagement& positions = carpetPositionManagement();
-  keep(positions.audit(info));
+  // 4., 5. The position list, a position for every bar and a label for it in every set.
+  keep(m_positionManagement.audit(info));
   bool labelsInvalid = false;
   for (std::uint32_t d = 0; d < m_bars.size(); ++d) {
-    if (positions.findPositionOfBar(d) != -1) continue;
-    info->errorsFound(1);
-    if (info->fixErrors()) {
-      positions.addPosition(m_bars[d].diameter(), m_bars[d].lengthRealisation(), d, 0);
-      repaired();
+    if (m_positionManagement.findPositionOfBar(d) == -1) {
+      info->errorsFound(1);
+      if (info->fixErrors()) {
+        m_positionManagement.addPosition(m_bars[d].diameter(), m_bars[d].lengthRealisation(), d, 0);
+        repaired();
+        labelsInvalid = true;
+      }
+      continue;
+    }
+    if (labelsInvalid) continue;
+    const std::uint32_t segment = m_bars[d].isSegmented() ? 1 : 0;
+    for (auto& [scale, labels] : m_labelSets) {
+      const bool labelled = std::any_of(labels.begin(), labels.end(),
+                                        [&](const auto& e) { return e.second.contains(d, segment); });
+      if (labelled) continue;
+      info->errorsFound(1);
       labelsInvalid = true;
+      if (info->fixErrors()) repaired();
     }
   }
-  (void)labelsInvalid;  // no label sets are kept yet: nothing to drop or audit
+  // 6. Labels that fail are arranged anew by the application.
+  if (labelsInvalid) {
+    if (info->fixErrors()) m_labelSets.clear();
+    return result;
+  }
+  for (auto& [scale, labels] : m_labelSets) keep(auditLabelSet(labels, info));
   return result;
 }
 
@@ -112,7 +128,7 @@ bool VLT_CROLMAT_CarpetRealisation::containesInvalidBars() const {
 
 void VLT_CROLMAT_CarpetRealisation::describeBarsWithInvalidDiameters(const CString& carpetName) const {
   if (!isOwned()) return;
-  const VLT_CROLMAT_PositionManagement& positions = carpetPositionManagement();
+  const VLT_CROLMAT_PositionManagement& positions = m_positionManagement;
   const CString format = VLT_CROLMAT_ARX_Interface::getStringFromResource(1201);
   const AcGeMatrix3d toWorld = getCarpet()->getCoordSystem();
   for (std::uint32_t d = 0; d < m_bars.size(); ++d) {
@@ -141,5 +157,5 @@ void VLT_CROLMAT_CarpetRealisation::list(const AcGeMatrix3d& matrix) const {
   CString weight;
   weight.Format(VLT_CROLMAT_ARX_Interface::getStringFromResource(1002).GetString(), m_weight / 1000.0);
   acutPrintf(L"\n%s\n", weight);
-  if (isOwned()) carpetPositionManagement().list(matrix);
+  if (isOwned()) m_positionManagement.list(matrix);
 }

@@ -1,6 +1,5 @@
 // The realisation's bars in their slots: the slot of a bar, the bars it
-// overlaps, clipping to the carpet area, the user's edits, erasing a bar
-// (descriptors stay dense) and the carpet's weight.
+// overlaps, clipping to the carpet area and the carpet's weight.
 #include "parts/realisationgeometry.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/area.h"
@@ -108,56 +107,6 @@ int VLT_CROLMAT_CarpetRealisation::findBarOverlapping(const VLT_CROLMAT_Steelbar
     if (!extent.isDisjoint(window)) return static_cast<int>(other);
   }
   return -1;
-}
-
-void VLT_CROLMAT_CarpetRealisation::changeBar(std::uint32_t descriptor, const AcGePoint2d& p1, const AcGePoint2d& p2,
-                                              double, VLT_CROLMAT_SteelbarRealisation::UserRequest& first,
-                                              VLT_CROLMAT_SteelbarRealisation::UserRequest&,
-                                              VLT_CROLMAT_SteelbarRealisation::UserRequest& third) {
-  if (descriptor >= m_bars.size()) return;
-  m_bars[descriptor].setPointsRealisationOnUserRequest(p1, p2, first, third);
-  adjustWeight();
-}
-
-void VLT_CROLMAT_CarpetRealisation::eraseDescriptor(std::uint32_t d) {
-  if (d >= m_bars.size()) return;
-  for (std::vector<std::uint32_t>& slot : m_rawLayout) {
-    auto at = std::find(slot.begin(), slot.end(), d);
-    if (at == slot.end()) continue;
-    slot.erase(at);
-    break;
-  }
-  const std::uint32_t last = static_cast<std::uint32_t>(m_bars.size() - 1);
-  m_bars[d].eraseContainedBars();
-  if (d != last) {
-    m_bars[d] = m_bars[last];
-    m_bars[d].descriptor(d);
-    if (isOwned()) carpetPositionManagement().exchangeDescriptor(last, d);
-    for (std::vector<std::uint32_t>& slot : m_rawLayout) {
-      auto at = std::find(slot.begin(), slot.end(), last);
-      if (at == slot.end()) continue;
-      slot.erase(at);
-      slot.push_back(d);
-      break;
-    }
-  }
-  m_bars.pop_back();
-  adjustWeight();
-}
-
-void VLT_CROLMAT_CarpetRealisation::deleteBarDescriptor(std::uint32_t descriptor) {
-  if (descriptor >= m_bars.size()) return;
-  // The bar leaves its position; a position of its own goes with it.
-  if (isOwned()) {
-    VLT_CROLMAT_PositionManagement& positions = carpetPositionManagement();
-    if (positions.numberOfBarsForDescriptor(descriptor) > 1) {
-      positions.removeDescriptor(descriptor);
-    } else if (const int number = positions.findPositionOfBar(descriptor); number >= 0) {
-      positions.removePosition(number);
-    }
-  }
-  eraseDescriptor(descriptor);
-  adjustWeight();
 }
 
 double VLT_CROLMAT_CarpetRealisation::calculateWeight() const {

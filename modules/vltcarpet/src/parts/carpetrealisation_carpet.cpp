@@ -7,6 +7,7 @@
 #include "vltcarpet/basicreinforcement.h"
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetrealisation.h"
+#include "vltcarpet/properties.h"
 #include "vltcarpet/positionmanagement.h"
 
 #include <limits>
@@ -54,6 +55,15 @@ void VLT_CROLMAT_CarpetRealisation::swapRollDirection() {
 void VLT_CROLMAT_CarpetRealisation::mirrorXDirections() {
   m_rollDirection.x = -m_rollDirection.x;
   for (VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.mirrorXDirections();
+  // The first label set alone is arranged anew.
+  if (m_labelSets.empty()) return;
+  m_labelSets.resize(1);
+  const double scale = m_labelSets.front().first;
+  if (isOwned() && getProperties().labelsInsideCarpet()) {
+    arrangePositionLabelsInside(scale);
+  } else {
+    arrangePositionLabelsOutside(scale);
+  }
 }
 
 void VLT_CROLMAT_CarpetRealisation::startOfCarpetChanged(const AcGeVector2d& offset) {
@@ -177,7 +187,8 @@ Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::auditOrphanedBars(std::set<VLT_
 void VLT_CROLMAT_CarpetRealisation::resetRealisation() {
   m_bars.clear();
   m_rawLayout.clear();
-  if (isOwned()) carpetPositionManagement().resetPositionManagement();
+  m_positionManagement.resetPositionManagement();
+  m_labelSets.clear();
   m_weight = 0.0;
   m_gapSlots.clear();
 }

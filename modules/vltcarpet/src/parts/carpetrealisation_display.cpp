@@ -1,6 +1,6 @@
-// The realisation's grips, stretch points, extents and sub-entities: each
-// bar under its marker, 100 + descriptor. Labels join them with the
-// position labels.
+// The realisation's drawing, grips, stretch points, extents and
+// sub-entities: each bar under its marker, 100 + descriptor, the labels of
+// the plan's scale under marker 1.
 #include "db/dbextents.h"
 #include "db/dbsubent.h"
 #include "gi/gidraw.h"
@@ -24,7 +24,10 @@ long edgeDescriptor(int type, Adesk::GsMarker marker, std::size_t bars) {
 void VLT_CROLMAT_CarpetRealisation::getGeomExtents(AcDbExtents& extents, const AcGeMatrix3d& matrix,
                                                    const VLT_CROLMAT_PaperSpaceDefinition::Def& plan,
                                                    double scale) const {
-  getGeomExtentsWithoutLabels(extents, matrix, plan, scale);
+  if (plan.m_productionPlan != 1 && plan.m_checkPlan != 1) return;
+  for (const VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.getGeomExtents(extents, matrix, plan, scale);
+  for (const auto& [number, label] : getLabelsForScale(scale)) label.getGeomExtents(extents, matrix, plan, scale);
+  if (plan.m_productionPlan == 1) m_positionManagement.getGeomExtents(extents, matrix, plan, scale);
 }
 
 void VLT_CROLMAT_CarpetRealisation::getGeomExtentsWithoutLabels(AcDbExtents& extents, const AcGeMatrix3d& matrix,
@@ -32,11 +35,16 @@ void VLT_CROLMAT_CarpetRealisation::getGeomExtentsWithoutLabels(AcDbExtents& ext
                                                                 double scale) const {
   if (plan.m_productionPlan != 1 && plan.m_checkPlan != 1) return;
   for (const VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.getGeomExtents(extents, matrix, plan, scale);
+  if (plan.m_productionPlan == 1) m_positionManagement.getGeomExtents(extents, matrix, plan, scale);
 }
 
 void VLT_CROLMAT_CarpetRealisation::getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                                   AcDbIntArray& geomIds, const AcGeMatrix3d& matrix, double scale,
                                                   int& counter) const {
+  if (showGripsForPositionLabels()) {
+    for (const auto& [number, label] : getLabelsForScale(scale))
+      label.getGripPoints(points, osnapModes, geomIds, matrix, scale, counter);
+  }
   for (const VLT_CROLMAT_SteelbarRealisation& bar : m_bars) {
     bar.getGripPoints(points, osnapModes, geomIds, matrix, scale, counter);
   }
@@ -45,18 +53,27 @@ void VLT_CROLMAT_CarpetRealisation::getGripPoints(AcGePoint3dArray& points, AcDb
 void VLT_CROLMAT_CarpetRealisation::moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset,
                                                      const AcGeMatrix3d& matrix, double scale, bool isResident,
                                                      int& counter) {
+  if (showGripsForPositionLabels()) {
+    for (auto& [number, label] : getLabelsForScale(scale))
+      label.moveGripPointsAt(indices, offset, matrix, scale, isResident, counter);
+  }
   // By descriptor: a bar's change may join it with another.
   for (std::size_t i = 0; i < m_bars.size(); ++i) m_bars[i].moveGripPointsAt(indices, offset, matrix, scale, isResident, counter);
 }
 
 void VLT_CROLMAT_CarpetRealisation::getStretchPoints(AcGePoint3dArray& points, const AcGeMatrix3d& matrix,
                                                      double scale, int& counter) const {
+  if (isOwned() && getProperties().showLabelInCheck(getCarpet()->isAutomaticLaying())) {
+    for (const auto& [number, label] : getLabelsForScale(scale)) label.getStretchPoints(points, matrix, scale, counter);
+  }
   for (const VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.getStretchPoints(points, matrix, scale, counter);
 }
 
 void VLT_CROLMAT_CarpetRealisation::moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset,
                                                         const AcGeMatrix3d& matrix, double scale, bool isResident,
                                                         int& counter) {
+  for (auto& [number, label] : getLabelsForScale(scale))
+    label.moveStretchPointsAt(indices, offset, matrix, scale, isResident, counter);
   // One answer to each question for all bars of the stretch.
   auto first = VLT_CROLMAT_SteelbarRealisation::kNotAsked;
   auto second = VLT_CROLMAT_SteelbarRealisation::kNotAsked;
@@ -129,6 +146,14 @@ bool VLT_CROLMAT_CarpetRealisation::drawBars(AcGiViewportDraw* draw, bool flag, 
   return false;
 }
 
+bool VLT_CROLMAT_CarpetRealisation::drawLabels(AcGiViewportDraw* draw, bool flag, double scale,
+                                               const VLT_CROLMAT_PaperSpaceDefinition::Def& plan) {
+  for (auto& [number, label] : getLabelsForScale(scale)) {
+    if (label.worldDraw(draw, flag, 0.0, plan, scale)) return true;
+  }
+  return false;
+}
+
 bool VLT_CROLMAT_CarpetRealisation::worldDrawProductionPlan(AcGiViewportDraw* draw, bool flag, double scale,
                                                             const VLT_CROLMAT_PaperSpaceDefinition::Def& plan) {
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
@@ -140,8 +165,9 @@ bool VLT_CROLMAT_CarpetRealisation::worldDrawProductionPlan(AcGiViewportDraw* dr
     traits.setColor(saved.color());
     traits.setLineWeight(static_cast<AcDb::LineWeight>(getProperties().labelLineWeight()));
     traits.setLayer(getProperties().labelLayer());
+    if (drawLabels(draw, flag, scale, plan)) return true;
   }
-  return isOwned() && carpetPositionManagement().worldDraw(draw, flag, scale, plan, scale);
+  return m_positionManagement.worldDraw(draw, flag, scale, plan, scale);
 }
 
 bool VLT_CROLMAT_CarpetRealisation::worldDrawCheckPlan(AcGiViewportDraw* draw, bool flag, double scale,
@@ -155,7 +181,7 @@ bool VLT_CROLMAT_CarpetRealisation::worldDrawCheckPlan(AcGiViewportDraw* draw, b
   traits.setColor(saved.color());
   traits.setLineWeight(static_cast<AcDb::LineWeight>(getProperties().labelLineWeight()));
   traits.setLayer(getProperties().labelLayer());
-  return false;
+  return drawLabels(draw, flag, scale, plan);
 }
 
 bool VLT_CROLMAT_CarpetRealisation::worldDraw(AcGiViewportDraw* draw, bool flag, double scale,

@@ -184,7 +184,7 @@ std::vector<VLT_CROLMAT_CarpetRealisation::IntervalPopulation> VLT_CROLMAT_Carpe
   std::vector<std::set<int>> sets;
   if (!isOwned()) return populations;
   const VLT_CROLMAT_CarpetDefinition& definition = carpetDefinition();
-  VLT_CROLMAT_PositionManagement& positions = carpetPositionManagement();
+  VLT_CROLMAT_PositionManagement& positions = m_positionManagement;
   for (std::uint32_t d = 0; d < m_bars.size(); ++d) {
     const VLT_CROLMAT_SteelbarRealisation& bar = m_bars[d];
     const VLT_CROLMAT_Steelbar* steel = bar.numberOfContainedBars() == 1 ? bar.containedBars().front().get() : nullptr;
