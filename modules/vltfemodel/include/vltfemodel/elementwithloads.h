@@ -76,9 +76,11 @@ class VLT_CPLElementWithLoads : public VLT_CPLBase {
 
   // The element-load id record described for an owner's record T (a class
   // derived from this one): the count, the ids; a reader replaces the set
-  // and drops null ids. DXF groups: the owner's count and id codes.
+  // and drops null ids. DXF groups: the owner's count and id codes. Answers
+  // the list's options (an owner's older binary form of it).
   template <class T>
-  static void describeElementLoads(vlt::kit::Fields<T>& f, int since = 0, int countCode = 70, int idCode = 330);
+  static vlt::kit::FieldOptions<T, LoadIds> describeElementLoads(vlt::kit::Fields<T>& f, int since = 0,
+                                                                 int countCode = 70, int idCode = 330);
   // The same with DXF read by code in mind: the count (at most 32767) under
   // `countCode` is written and read over, each id group adds one load.
   template <class T>
@@ -153,11 +155,13 @@ void VLT_CPLElementWithLoads::describeElementLoadSequence(vlt::kit::Fields<T>& f
 }
 
 template <class T>
-void VLT_CPLElementWithLoads::describeElementLoads(vlt::kit::Fields<T>& f, int since, int countCode, int idCode) {
+vlt::kit::FieldOptions<T, VLT_CPLElementWithLoads::LoadIds> VLT_CPLElementWithLoads::describeElementLoads(
+    vlt::kit::Fields<T>& f, int since, int countCode, int idCode) {
   using vlt::kit::Item;
   auto member = static_cast<LoadIds T::*>(&VLT_CPLElementWithLoads::m_elementLoads);
-  f.list(L"element loads", member, {Item::Int32, {countCode, Item::Int16}}, Item::SoftPointer,
-         {idCode, Item::SoftPointer})
-      .since(since, LoadIds{});
+  auto options = f.list(L"element loads", member, {Item::Int32, {countCode, Item::Int16}}, Item::SoftPointer,
+                        {idCode, Item::SoftPointer});
+  options.since(since, LoadIds{});
   f.custom(L"", vlt::fe::detail::dropNullIds(member), since);
+  return options;
 }

@@ -8,6 +8,7 @@
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
 
+class AcDbDatabase;
 class AcRxObject;
 
 namespace VLT_FE {
@@ -56,9 +57,9 @@ NormalMode getNormalModeForString(const CString& text);
 
 namespace vlt {
 
-// The shade mode of the working drawing (0 or 1, 0 on first use), and its
-// toggle, which answers the new value.
-int getShadeMode();
+// The shade mode of a drawing (the working one unless given; 0 or 1, 0 on
+// first use), and the working drawing's toggle, which answers the new value.
+int getShadeMode(AcDbDatabase* db = nullptr);
 int toggleShadeMode();
 
 }  // namespace vlt

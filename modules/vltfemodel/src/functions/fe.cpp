@@ -173,7 +173,7 @@ NormalMode getNormalModeForString(const CString& text) {
 
 namespace vlt {
 
-int getShadeMode() { return shadeMode().get(); }
+int getShadeMode(AcDbDatabase* db) { return shadeMode().get(db); }
 
 int toggleShadeMode() {
   int& mode = shadeMode().get();

@@ -95,7 +95,9 @@ TEST_F(ClassesTest, ClassIdentifiersComeFromTheEditorApplication) {
     std::function<std::unique_ptr<AcDbEntity>()> make;
     std::function<void(bool)> extension;  // installs (true) or removes it
   };
-  ElementExtension<VLT_CPLQuadARX> quad(&calls);
+  QuadExtension quad;
+  quad.classId = [&](GUID* clsid) { return calls.mark(clsid); };
+  VLT_CPLQuad::setProtExt(nullptr);
   SpringExtension spring;
   spring.classId = [&](GUID* clsid) { return calls.mark(clsid); };
   VLT_CPLFESpring::setProtExt(nullptr);

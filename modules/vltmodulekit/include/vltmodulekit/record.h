@@ -78,6 +78,19 @@ class Record : public Fields<T> {
     dxfNoVersion_ = true;
     return *this;
   }
+  // The binary reader gives the version notice before it refuses a newer
+  // record (by default a newer record is refused without one).
+  Record& warnsBeforeRefusing() {
+    warnFirst_ = true;
+    return *this;
+  }
+  // DXF read by position: the group after the subclass marker must be the
+  // version group (its code); any other is put back and the read answers
+  // `status`.
+  Record& dxfVersionGroupRequired(Acad::ErrorStatus status) {
+    versionGroupRequired_ = status;
+    return *this;
+  }
   // A newer record is read with the current layout (the version notice
   // given), not refused.
   Record& readsNewer() {
@@ -474,7 +487,10 @@ class Record : public Fields<T> {
           std::int64_t stored = 0;
           kit::readDwg(filer, versionItem_, stored);
           if (keepVersion_) keepVersion_(object, stored);
-          if (stored > current_ && !readsNewer_) return newer_;
+          if (stored > current_ && !readsNewer_) {
+            if (warnFirst_ && filer.filerStatus() == Acad::eOk) versionRead(static_cast<int>(stored));
+            return newer_;
+          }
           in.version = static_cast<int>(stored);
           versionKnown = true;
           versionRead(in.version);
@@ -564,6 +580,19 @@ class Record : public Fields<T> {
     std::int64_t stored = 0;
     if (in.rules != nullptr) {
       if (!PositionalDxfReader(in.filer, *in.rules).value(versionGroup_.item, stored)) return in.filer.filerStatus();
+      return storedVersion(object, in, stored);
+    }
+    if (versionGroupRequired_ && in.form != DxfForm::Checked) {
+      if (in.filer.atEndOfObject()) return *versionGroupRequired_;
+      if (in.filer.readResBuf(&item) != Acad::eOk) return in.filer.filerStatus();
+      if (item.restype != versionGroup_.code) {
+        in.filer.pushBackItem();
+        return *versionGroupRequired_;
+      }
+      if (!takePositional(in.filer, item, versionGroup_.item, stored)) {
+        in.refuse(versionGroup_.code);
+        return in.filer.filerStatus();
+      }
       return storedVersion(object, in, stored);
     }
     if (in.form == DxfForm::Checked) {
@@ -747,6 +776,8 @@ class Record : public Fields<T> {
   Group versionGroup_{70, Item::Int16};
   VersionAt versionAt_ = VersionAt::AfterBase;
   bool readsNewer_ = false;
+  bool warnFirst_ = false;
+  std::optional<Acad::ErrorStatus> versionGroupRequired_;
   bool dxfNoVersion_ = false;
   std::optional<EndWord> dxfLead_;
   bool leadMayEnd_ = false;
