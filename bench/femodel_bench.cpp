@@ -1,14 +1,9 @@
 // Saving and opening a drawing of FE nodes, each with two connected
 // element ids, or of bricks (eight corners with their node numbers), beside
 // a drawing of as many host lines, in the binary format. Counters: objects per second and bytes per object on file.
-#include <benchmark/benchmark.h>
+#include "drawingbench.h"
 
-#include "db/dbdatabase.h"
 #include "db/dbents.h"
-#include "db/dbsymtb.h"
-#include "db/binarydwgfiler.h"
-#include "db/drawingfile.h"
-#include "rx/rxdynlinker.h"
 #include "vltfemodel/bric.h"
 #include "vltfemodel/node.h"
 
@@ -20,11 +15,7 @@ namespace {
 
 // The node's class comes with its module's entry, as in a host.
 bool modulesLoaded() {
-  static const bool loaded = [] {
-    for (const wchar_t* module : {L"vltbase.dbx", L"vltloads.dbx", L"vltfemodel.dbx"})
-      if (!acrxDynamicLinker->loadModule(module, false)) return false;
-    return true;
-  }();
+  static const bool loaded = vlt::bench::loadModules({L"vltbase.dbx", L"vltloads.dbx", L"vltfemodel.dbx"});
   return loaded;
 }
 
@@ -80,57 +71,20 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   return db;
 }
 
-void counters(benchmark::State& state, std::size_t bytes, int objects) {
-  state.counters["objects/s"] = benchmark::Counter(double(objects) * double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["bytes/object"] = double(bytes) / double(objects);
-}
-
 void Save(benchmark::State& state, Kind kind) {
   if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
-  const int n = static_cast<int>(state.range(0));
-  auto db = makeDrawing(n, kind);
-  std::vector<std::uint8_t> bytes;
-  for (auto _ : state) {
-    vlt::host::writeDrawing(*db, bytes);
-    benchmark::DoNotOptimize(bytes.data());
-  }
-  counters(state, bytes.size(), n);
+  vlt::bench::saveDrawing(state, [kind](int n) { return makeDrawing(n, kind); });
 }
 
 void Open(benchmark::State& state, Kind kind) {
   if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
-  const int n = static_cast<int>(state.range(0));
-  auto source = makeDrawing(n, kind);
-  std::vector<std::uint8_t> bytes;
-  vlt::host::writeDrawing(*source, bytes);
-  for (auto _ : state) {
-    AcDbDatabase db(false, true);
-    if (!vlt::host::readDrawing(db, bytes).ok()) state.SkipWithError("the drawing did not read");
-  }
-  counters(state, bytes.size(), n);
+  vlt::bench::openDrawing(state, [kind](int n) { return makeDrawing(n, kind); });
 }
 
-// One object's binary record read again and again (the record's own cost,
-// without the drawing around it).
 void ReadRecord(benchmark::State& state, Kind kind) {
   if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
   auto db = makeDrawing(1, kind);
-  AcDbBlockTableRecord* space = nullptr;
-  acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead);
-  AcDbObjectId last;
-  for (const AcDbObjectId& id : space->entityIds()) last = id;
-  space->close();
-  AcDbEntity* entity = nullptr;
-  acdbOpenObject(entity, last, AcDb::kForWrite);
-  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, db.get());
-  entity->dwgOutFields(&out);
-  vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db.get());
-  for (auto _ : state) {
-    in.rewind();
-    benchmark::DoNotOptimize(entity->dwgInFields(&in));
-  }
-  entity->close();
-  state.counters["bytes/object"] = double(out.data().size());
+  vlt::bench::readLastRecord(state, *db);
 }
 
 void ReadNodeRecord(benchmark::State& state) { ReadRecord(state, Kind::Nodes); }

@@ -1,0 +1,83 @@
+#pragma once
+// What the benchmarks of module objects in drawings share: the modules
+// loaded through their entries (as in a host), saving and opening a drawing
+// made to order, one object's binary record read again and again, and the
+// counters (objects per second, bytes per object).
+#include <benchmark/benchmark.h>
+
+#include "db/binarydwgfiler.h"
+#include "db/dbdatabase.h"
+#include "db/dbentity.h"
+#include "db/dbsymtb.h"
+#include "db/drawingfile.h"
+#include "rx/rxdynlinker.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace vlt::bench {
+
+// Loads the modules in order; false when one does not load.
+inline bool loadModules(std::initializer_list<const wchar_t*> modules) {
+  for (const wchar_t* module : modules)
+    if (!acrxDynamicLinker->loadModule(module, false)) return false;
+  return true;
+}
+
+// A drawing of `count` objects.
+using DrawingOf = std::function<std::unique_ptr<AcDbDatabase>(int count)>;
+
+inline void counters(benchmark::State& state, std::size_t bytes, int objects) {
+  state.counters["objects/s"] = benchmark::Counter(double(objects) * double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["bytes/object"] = double(bytes) / double(objects);
+}
+
+// Saves the drawing of state.range(0) objects in the binary format.
+inline void saveDrawing(benchmark::State& state, const DrawingOf& make) {
+  const int n = static_cast<int>(state.range(0));
+  auto db = make(n);
+  std::vector<std::uint8_t> bytes;
+  for (auto _ : state) {
+    vlt::host::writeDrawing(*db, bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  counters(state, bytes.size(), n);
+}
+
+// Opens the saved drawing of state.range(0) objects.
+inline void openDrawing(benchmark::State& state, const DrawingOf& make) {
+  const int n = static_cast<int>(state.range(0));
+  auto source = make(n);
+  std::vector<std::uint8_t> bytes;
+  vlt::host::writeDrawing(*source, bytes);
+  for (auto _ : state) {
+    AcDbDatabase db(false, true);
+    if (!vlt::host::readDrawing(db, bytes).ok()) state.SkipWithError("the drawing did not read");
+  }
+  counters(state, bytes.size(), n);
+}
+
+// The binary record of the last entity of model space read again and again
+// (the record's own cost, without the drawing around it).
+inline void readLastRecord(benchmark::State& state, AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead);
+  AcDbObjectId last;
+  for (const AcDbObjectId& id : space->entityIds()) last = id;
+  space->close();
+  AcDbEntity* entity = nullptr;
+  acdbOpenObject(entity, last, AcDb::kForWrite);
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, &db);
+  entity->dwgOutFields(&out);
+  vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, &db);
+  for (auto _ : state) {
+    in.rewind();
+    benchmark::DoNotOptimize(entity->dwgInFields(&in));
+  }
+  entity->close();
+  state.counters["bytes/object"] = double(out.data().size());
+}
+
+}  // namespace vlt::bench
