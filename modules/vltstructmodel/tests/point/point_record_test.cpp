@@ -7,10 +7,12 @@
 #include "core/dialogs.h"
 #include "db/dbents.h"
 #include "vltloads/utilities.h"
+#include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace vlt::structmodel::test {
 namespace {
@@ -231,7 +233,7 @@ struct Stored {
   long rawKinSize = 36;
 };
 
-void writeElastic(BinaryDwgFiler& out, int version, double base) {
+void writeElastic(AcDbDwgFiler& out, int version, double base) {
   for (int i = 0; i < 9; ++i) out.writeDouble(i == 5 ? 999.0 : base + i);
   if (version >= 103) out.writeInt32(static_cast<Adesk::Int32>(base));
   if (version >= 123) {
@@ -242,11 +244,9 @@ void writeElastic(BinaryDwgFiler& out, int version, double base) {
   }
 }
 
-std::unique_ptr<BinaryDwgFiler> storedRecord(AcDbDatabase* db, const Stored& s) {
+// The point's part of the record.
+void writeStored(AcDbDwgFiler& out, const Stored& s) {
   const int v = s.version;
-  BinaryDwgFiler out(AcDb::kFileFiler, db);
-  VLT_CStructPoint entity;
-  entity.AcDbEntity::dwgOutFields(&out);
   out.writeInt32(v);
   out.writeInt32(3);
   out.writePoint3d(AcGePoint3d(1, 2, 3));
@@ -312,6 +312,13 @@ std::unique_ptr<BinaryDwgFiler> storedRecord(AcDbDatabase* db, const Stored& s) 
     ads_binary chunk{24, reinterpret_cast<char*>(&block)};
     out.writeBChunk(chunk);
   }
+}
+
+std::unique_ptr<BinaryDwgFiler> storedRecord(AcDbDatabase* db, const Stored& s) {
+  BinaryDwgFiler out(AcDb::kFileFiler, db);
+  VLT_CStructPoint entity;
+  entity.AcDbEntity::dwgOutFields(&out);
+  writeStored(out, s);
   return std::make_unique<BinaryDwgFiler>(out.data(), out.references(), AcDb::kFileFiler, db);
 }
 
@@ -421,6 +428,13 @@ TEST_F(PointRecordTest, ANewerFormatIsRefusedAfterItsVersion) {
   EXPECT_EQ(p.position(), AcGePoint3d::kOrigin);
 }
 
+TEST_F(PointRecordTest, ANewerRecordStaysAProxyWrittenBackUnchanged) {
+  vlt::kit::testing::expectNewerRecordStaysAProxy(new VLT_CStructPoint(), [](AcDbObject& open, AcDbDwgFiler& out) {
+    static_cast<AcDbEntity&>(open).AcDbEntity::dwgOutFields(&out);
+    writeStored(out, Stored{129});
+  });
+}
+
 TEST_F(PointRecordTest, MalformedRecordsFailWithoutHarm) {
   VLT_CStructPoint source;
   fill(source);
@@ -459,6 +473,39 @@ TEST_F(PointRecordTest, MalformedRecordsFailWithoutHarm) {
   longer.rawKinSize = 40;
   VLT_CStructPoint q;
   EXPECT_EQ(q.dwgInFields(storedRecord(db, longer).get()), Acad::eMakeMeProxy);
+}
+
+// Filers that throw on their first real.
+struct ThrowingDwgFiler : BinaryDwgFiler {
+  using BinaryDwgFiler::BinaryDwgFiler;
+  Acad::ErrorStatus readDouble(double*) override { throw std::runtime_error("read"); }
+  Acad::ErrorStatus writeDouble(double) override { throw std::runtime_error("write"); }
+};
+struct ThrowingDxfFiler : MemoryDxfFiler {
+  using MemoryDxfFiler::MemoryDxfFiler;
+  Acad::ErrorStatus readResBuf(resbuf* item) override {
+    const Acad::ErrorStatus es = MemoryDxfFiler::readResBuf(item);
+    if (es == Acad::eOk && item->restype == 40) throw std::runtime_error("read");
+    return es;
+  }
+  Acad::ErrorStatus writeDouble(int, double, int) override { throw std::runtime_error("write"); }
+};
+
+TEST_F(PointRecordTest, ExceptionsEndReadersWith301AndWritersWith2) {
+  VLT_CStructPoint source;
+  fill(source);
+  ThrowingDwgFiler dwgOut(AcDb::kFileFiler, db);
+  EXPECT_EQ(source.dwgOutFields(&dwgOut), Acad::eNotApplicable);
+  ThrowingDxfFiler dxfOut(AcDb::kFileFiler, db);
+  EXPECT_EQ(source.dxfOutFields(&dxfOut), Acad::eNotApplicable);
+  auto record = dwgOf(source);
+  ThrowingDwgFiler dwgIn(record->data(), record->references(), AcDb::kFileFiler, db);
+  VLT_CStructPoint a;
+  EXPECT_EQ(a.dwgInFields(&dwgIn), Acad::eMakeMeProxy);
+  ThrowingDxfFiler dxfIn(AcDb::kFileFiler, db);
+  dxfIn.setItems(dxfOf(source));
+  VLT_CStructPoint b;
+  EXPECT_EQ(b.dxfInFields(&dxfIn), Acad::eMakeMeProxy);
 }
 
 TEST_F(PointRecordTest, TheNameIsFiledAsItsFirst32Bytes) {
