@@ -54,6 +54,10 @@ int VLT_CROLMAT_PositionManagement::addPosition(double diameter, double length, 
 
 int VLT_CROLMAT_PositionManagement::removePosition(int number) {
   if (m_mapOfPositions.find(number) == m_mapOfPositions.end()) return -1;
+  if (auto registered = m_mapOfBPositions.find(number); registered != m_mapOfBPositions.end()) {
+    registered->second->removeSelf();
+    m_mapOfBPositions.erase(registered);
+  }
   const int highest = m_mapOfPositions.rbegin()->first;
   m_mapOfPositions.erase(number);
   if (number == highest) return -1;
@@ -61,6 +65,12 @@ int VLT_CROLMAT_PositionManagement::removePosition(int number) {
   m_mapOfPositions.erase(highest);
   moved.m_nNumber = number;
   m_mapOfPositions[number] = moved;
+  if (auto registered = m_mapOfBPositions.find(highest); registered != m_mapOfBPositions.end()) {
+    std::unique_ptr<PositionsForB> registration = std::move(registered->second);
+    m_mapOfBPositions.erase(registered);
+    registration->setROLMATPos(number);
+    m_mapOfBPositions[number] = std::move(registration);
+  }
   return highest;
 }
 
@@ -126,6 +136,9 @@ void VLT_CROLMAT_PositionManagement::getPositionParameters(int number, double& d
 }
 
 CString VLT_CROLMAT_PositionManagement::formatPosition(int number) const {
+  if (auto registered = m_mapOfBPositions.find(number);
+      registered != m_mapOfBPositions.end() && !registered->second->getLabel().IsEmpty())
+    return registered->second->getLabel();
   auto it = m_mapOfPositions.find(number);
   CString text;
   text.Format(L"%d", it != m_mapOfPositions.end() ? it->second.m_nNumber : number);

@@ -43,6 +43,29 @@ std::vector<std::pair<std::int32_t, std::int32_t>> VLT_CROLMAT_PositionManagemen
     survivors[k].m_nNumber = number;
     m_mapOfPositions[number] = survivors[k];
   }
+  // The registrations follow their positions; those of merged positions go.
+  const std::size_t merged = renumbered.size() - survivors.size();
+  Registrations moved;
+  for (std::size_t i = 0; i < renumbered.size(); ++i) {
+    auto it = m_mapOfBPositions.find(renumbered[i].first);
+    if (it == m_mapOfBPositions.end()) continue;
+    std::unique_ptr<PositionsForB> registration = std::move(it->second);
+    m_mapOfBPositions.erase(it);
+    if (i < merged) {
+      registration->removeSelf();
+      continue;
+    }
+    registration->setROLMATPos(renumbered[i].second);
+    moved[renumbered[i].second] = std::move(registration);
+  }
+  for (auto& [key, left] : m_mapOfBPositions) {
+    if (moved.count(key) != 0) {
+      left->removeSelf();
+      continue;
+    }
+    moved[key] = std::move(left);
+  }
+  m_mapOfBPositions = std::move(moved);
   return renumbered;
 }
 

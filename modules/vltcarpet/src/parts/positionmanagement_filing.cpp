@@ -2,7 +2,8 @@
 // position its number, diameter, length, bar pairs (segments from version
 // 32 on), its label (from 28 on) and, in versions 28 to 49, a text read and
 // dropped. Counts read are bounded by the data left; the first failing read
-// ends the list with the filer's status.
+// ends the list with the filer's status. The writers take the labels the
+// registrations show first.
 #include "vltcarpet/positionmanagement.h"
 
 #include "db/dwgfiler.h"
@@ -135,6 +136,7 @@ Acad::ErrorStatus VLT_CROLMAT_PositionManagement::dwgInFields(AcDbDwgFiler* file
 }
 
 Acad::ErrorStatus VLT_CROLMAT_PositionManagement::dwgOutFields(AcDbDwgFiler* filer) const {
+  syncPosToBPos();
   return vlt::kit::writePartDwg(*this, *filer);
 }
 
@@ -143,5 +145,6 @@ Acad::ErrorStatus VLT_CROLMAT_PositionManagement::dxfInFields(AcDbDxfFiler* file
 }
 
 Acad::ErrorStatus VLT_CROLMAT_PositionManagement::dxfOutFields(AcDbDxfFiler* filer) const {
+  syncPosToBPos();
   return vlt::kit::writePartDxf(*this, *filer);
 }
