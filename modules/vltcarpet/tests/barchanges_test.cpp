@@ -50,10 +50,7 @@ class BarChanges : public CarpetTest {
     VLT_CROLMAT_Reinforcement& owner = layer != nullptr ? *layer : t->basic();
     t->addBar(owner, AcGePoint2d(x0, y), AcGePoint2d(x1, y), diameter);
     const std::uint32_t d = r().numberOfBars() - 1;
-    auto layout = r().getRawLayout();
-    if (layout.size() <= static_cast<std::size_t>(slot)) layout.resize(static_cast<std::size_t>(slot) + 1);
-    layout[static_cast<std::size_t>(slot)].push_back(d);
-    r().setRawLayout(layout);
+    t->putInSlot(d, slot);
     r().reinsertBar(d);
     return d;
   }

@@ -60,6 +60,13 @@ VLT_CROLMAT_Steelbar* TestCarpet::addBar(VLT_CROLMAT_Reinforcement& layer, const
   return bar;
 }
 
+void TestCarpet::putInSlot(std::uint32_t realised, int slot) {
+  auto layout = realisation().getRawLayout();
+  if (layout.size() <= static_cast<std::size_t>(slot)) layout.resize(static_cast<std::size_t>(slot) + 1);
+  layout[static_cast<std::size_t>(slot)].push_back(realised);
+  realisation().setRawLayout(layout);
+}
+
 VLT_CROLMAT_AdditionalReinforcement* TestCarpet::addLayer(int descriptor, double diameter, double distance,
                                                           std::uint32_t kind) {
   VLT_CROLMAT_AdditionalReinforcement* layer = VLT_CROLMAT_AdditionalReinforcement::createAddLaying(kind);

@@ -46,6 +46,8 @@ class TestCarpet {
   // that index (a new one when negative); the bar.
   VLT_CROLMAT_Steelbar* addBar(VLT_CROLMAT_Reinforcement& layer, const AcGePoint2d& start, const AcGePoint2d& end,
                                double diameter, int realised = -1, bool segmented = false);
+  // The realised bar listed last in the slot of the raw layout (slots added up to it).
+  void putInSlot(std::uint32_t realised, int slot);
   // A new additional layer of the carpet.
   VLT_CROLMAT_AdditionalReinforcement* addLayer(int descriptor, double diameter, double distance,
                                                 std::uint32_t kind = 0);

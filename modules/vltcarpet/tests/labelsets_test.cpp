@@ -41,10 +41,7 @@ class LabelSets : public CarpetTest {
     const double y = slot * 0.1;
     const std::uint32_t d = t.addRealised(diameter, AcGePoint2d(x0, y), AcGePoint2d(x1, y));
     t.addBar(t.basic(), AcGePoint2d(x0, y), AcGePoint2d(x1, y), diameter, static_cast<int>(d));
-    auto layout = r().getRawLayout();
-    if (layout.size() <= static_cast<std::size_t>(slot)) layout.resize(static_cast<std::size_t>(slot) + 1);
-    layout[static_cast<std::size_t>(slot)].push_back(d);
-    r().setRawLayout(layout);
+    t.putInSlot(d, slot);
     r().reinsertBar(d);
     return d;
   }

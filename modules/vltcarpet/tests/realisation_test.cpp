@@ -42,10 +42,7 @@ class Realisation : public CarpetTest {
     const double y = slot * 0.1;
     const std::uint32_t d = t.addRealised(diameter, AcGePoint2d(x0, y), AcGePoint2d(x1, y));
     t.addBar(t.basic(), AcGePoint2d(x0, y), AcGePoint2d(x1, y), diameter, static_cast<int>(d));
-    auto layout = r().getRawLayout();
-    if (layout.size() <= static_cast<std::size_t>(slot)) layout.resize(static_cast<std::size_t>(slot) + 1);
-    layout[static_cast<std::size_t>(slot)].push_back(d);
-    r().setRawLayout(layout);
+    t.putInSlot(d, slot);
     return d;
   }
   VLT_CRefCountPtr<VLT_CROLMAT_Steelbar> probe(double x0, double x1, double diameter = 10.0) {
@@ -420,11 +417,7 @@ TEST_F(Realisation, LayersAvailableBesideAStretch) {
   const auto inSlot = [&](VLT_CROLMAT_Reinforcement& layer, int slot, double x0, double x1) {
     const double y = slot * 0.1;
     t.addBar(layer, AcGePoint2d(x0, y), AcGePoint2d(x1, y), 10);
-    const std::uint32_t d = r().numberOfBars() - 1;
-    auto layout = r().getRawLayout();
-    layout.resize(std::max<std::size_t>(layout.size(), static_cast<std::size_t>(slot) + 1));
-    layout[static_cast<std::size_t>(slot)].push_back(d);
-    r().setRawLayout(layout);
+    t.putInSlot(r().numberOfBars() - 1, slot);
   };
   inSlot(t.basic(), 0, 0, 5);
   inSlot(*a, 1, 2, 4);

@@ -84,6 +84,18 @@ TEST_F(Registrations, WithdrawnPositionsKeepTheirLabelsAndComeBackUnderThem) {
   EXPECT_EQ(registered(first), 1u);
 }
 
+TEST_F(Registrations, AnErasedCarpetWithdrawsItsPositionsAndAnUndoneEraseBringsThemBack) {
+  pm(a).addPosition(12, 2.40, 0, 0);
+  pm(a).transferPositionsToB();
+  const CString label = pm(a).formatPosition(1);
+  a.carpet().subErase(true);
+  EXPECT_EQ(registered(label), 0u);
+  EXPECT_TRUE(pm(a).registrations().empty());
+  a.carpet().subErase(false);
+  EXPECT_EQ(registered(label), 1u);
+  EXPECT_EQ(pm(a).formatPosition(1), label);
+}
+
 TEST_F(Registrations, CopiesKeepTheLabelsButNotTheRegistrations) {
   pm(a).addPosition(12, 2.40, 0, 0);
   pm(a).transferPositionsToB();
