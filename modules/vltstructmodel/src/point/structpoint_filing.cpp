@@ -219,8 +219,8 @@ struct P::ColumnSupports {
   void dwgIn(P& p, AcDbDwgFiler& f, int) const {
     Adesk::Int32 mask = 0;
     f.readInt32(&mask);
-    if (!ok(f) || mask <= 0) return;
-    readEach(p, [&](VLT_CColumnSup& s) { s.dwgInFields(&f); });
+    if (!ok(f)) return;
+    if (mask > 0) readEach(p, [&](VLT_CColumnSup& s) { s.dwgInFields(&f); });
     present(p, mask);
   }
   void dxfOut(const P& p, AcDbDxfFiler& f) const {
@@ -235,7 +235,10 @@ struct P::ColumnSupports {
   bool dxfTake(P& p, AcDbDxfFiler& f, const resbuf& item, int) const {
     std::int64_t mask = 0;
     if (!vlt::kit::takeDxf(f, item, mask)) return true;
-    if (mask <= 0) return true;
+    if (mask <= 0) {
+      present(p, 0);
+      return true;
+    }
     bool upper = true;
     readEach(p, [&](VLT_CColumnSup& s) {
       s.dxfInFields(&f, upper ? 140 : 144, upper ? 170 : 171);
@@ -277,7 +280,10 @@ struct P::ColumnSupports {
       s->setTwoWidths(flag);
     }
   }
+  // The presence flags the mask gives (none for a mask of 0 or below: a
+  // record read into a point that had supports leaves it without them).
   static void present(P& p, Adesk::Int32 mask) {
+    if (mask < 0) mask = 0;
     p.m_oben.setPresent(mask % 2);
     p.m_unten.setPresent(mask / 2);
   }

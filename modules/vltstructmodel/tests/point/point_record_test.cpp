@@ -508,6 +508,25 @@ TEST_F(PointRecordTest, ExceptionsEndReadersWith301AndWritersWith2) {
   EXPECT_EQ(b.dxfInFields(&dxfIn), Acad::eMakeMeProxy);
 }
 
+TEST_F(PointRecordTest, ARecordWithoutSupportsClearsThem) {
+  VLT_CStructPoint bare;
+  auto dwg = dwgOf(bare);
+  const std::vector<DxfItem> dxf = dxfOf(bare);
+  for (bool binary : {true, false}) {
+    SCOPED_TRACE(binary);
+    VLT_CStructPoint p;
+    fill(p);
+    ASSERT_EQ(p.supportMask(), 3);
+    if (binary) {
+      dwg->rewind();
+      ASSERT_EQ(p.dwgInFields(dwg.get()), Acad::eOk);
+    } else {
+      ASSERT_EQ(p.dxfInFields(dxfReading(dxf, db).get()), Acad::eOk);
+    }
+    EXPECT_EQ(p.supportMask(), 0) << "as undo reads an older state back";
+  }
+}
+
 TEST_F(PointRecordTest, TheNameIsFiledAsItsFirst32Bytes) {
   VLT_CStructPoint source;
   source.SetName(L"abcdefghijklmnopqrstuvwxyz0123456789ABCD");
