@@ -219,5 +219,13 @@ TEST_F(OutsideLabels, AShortStretchCentresTheLabelAndAHugeScaleEnds) {
   EXPECT_EQ(r().labelSets().size(), 2u) << "arranged for its own class, in bounded steps";
 }
 
+TEST_F(OutsideLabels, AnOverlapZoneKeepsTheLabelOut) {
+  carpet(0.0);
+  t->carpet().getDefinition().leftOverlapLength(2.0);
+  const VLT_CROLMAT_PositionLabel& moved = arranged(0.2, 1, 4);
+  EXPECT_GT(moved.insertPoint().x, 2.0) << "the first candidate beyond the zone";
+  EXPECT_LT(moved.insertPoint().x, 2.0 + 2 * g + 1e-9);
+}
+
 }  // namespace
 }  // namespace vlt::carpet::test

@@ -288,6 +288,32 @@ TEST_F(LabelSets, SecondLevelGroupsAndStacks) {
   EXPECT_LT(refs[0]->second.insertPoint().y, -0.3) << "beyond the level, against the roll direction";
 }
 
+TEST_F(LabelSets, SecondLevelGroupsArePlacedFromBothEndsTowardsTheMiddle) {
+  Labels& labels = r().getLabelsForScale(0.02);
+  std::vector<VLT_CROLMAT_CarpetRealisation::LabelRef> refs;
+  for (double x : {0.5, 4.5}) {
+    VLT_CROLMAT_PositionLabel l(AcGePoint2d(x, -1), 1);
+    l.setCarpet(&t.carpet());
+    refs.push_back(labels.emplace(1, l));
+  }
+  std::vector<VLT_CROLMAT_CarpetRealisation::Level2Group> groups(2);
+  groups[0].interval = AcGeInterval(0, 1, 1e-12);
+  groups[0].labels = {refs[0]};
+  groups[1].interval = AcGeInterval(4, 5, 1e-12);
+  groups[1].labels = {refs[1]};
+  r().distributeGroups(groups, 0.5, AcGeVector2d(0, -1), 0.02);
+  // The left group up to half the gap less 1 mm on paper, the right one from there on.
+  double half = 0;
+  VLT_CROLMAT_PositionLabel measured = refs[0]->second;
+  const double a = measured.extents(true, half, 0.02).x;
+  EXPECT_NEAR(refs[0]->second.insertPoint().x, a / 2, 1e-9) << "from the left end of [0, 2.45]";
+  EXPECT_NEAR(refs[1]->second.insertPoint().x, 2.5 + a / 2, 1e-9) << "a single label from the left end of [2.5, 5]";
+  for (const auto& ref : refs) {
+    EXPECT_NEAR(ref->second.insertPoint().y, -(0.5 + half), 1e-9) << "at the level, outwards";
+    EXPECT_TRUE(ref->second.hasAnchor());
+  }
+}
+
 TEST_F(LabelSets, TheSetAuditMovesCoincidentLabelsAndDropsStrayEntries) {
   Labels& labels = r().getLabelsForScale(0.02);
   const std::uint32_t a = t.addRealised(12, AcGePoint2d(0, 0.1), AcGePoint2d(3, 0.1));

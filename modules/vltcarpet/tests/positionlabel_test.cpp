@@ -408,6 +408,32 @@ TEST_F(LabelDrawing, LeadersByLayingAndAnchor) {
   EXPECT_EQ(count(cut, vlt::display::Kind::kPolyline, 3), 1) << "label, corner on the anchor's line, farthest bar";
 }
 
+TEST_F(LabelDrawing, InsideTheCarpetTheMarkMovesAsideAndTheCuttingLineRunsThroughIt) {
+  frame(0, 10, 2);
+  std::vector<std::uint32_t> ds;
+  for (double y : {0.2, 0.4, 0.6, 0.8}) ds.push_back(bar(y));
+  Label l = label(AcGePoint2d(2, 0.5), 1, ds);
+  drawn(l);
+  const double h = l.textHeight();
+  const auto primitives = drawn(l);
+  // Bars on both sides: one line from 0.05 before the first to 0.05 beyond the last.
+  bool through = false;
+  for (const auto& p : primitives) {
+    if (p.kind == vlt::display::Kind::kPolyline && p.points.size() == 2 &&
+        p.points[0].distanceTo(AcGePoint3d(2, 0.15, 0)) < 1e-9 && p.points[1].distanceTo(AcGePoint3d(2, 0.85, 0)) < 1e-9)
+      through = true;
+  }
+  EXPECT_TRUE(through);
+  // The mark (and the texts) moved aside across the reading direction by 1.92 text heights.
+  bool aside = false;
+  for (const auto& p : primitives) {
+    if (p.kind == vlt::display::Kind::kCircle && std::fabs(std::fabs(p.center().x - 2) - 1.92 * h) < 1e-9 &&
+        std::fabs(p.center().y - 0.5) < 1e-9)
+      aside = true;
+  }
+  EXPECT_TRUE(aside);
+}
+
 TEST_F(LabelDrawing, EnglishLabelsHaveNoMark) {
   {
     FakeApplication app;

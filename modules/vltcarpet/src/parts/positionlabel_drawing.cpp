@@ -258,7 +258,9 @@ class PositionLabelPainter {
     z.transformBy(toWorld);
     dir.transformBy(toWorld);
     const AcGeVector3d normal = z.dotProduct(AcGeVector3d::kZAxis) < 0.0 ? -AcGeVector3d::kZAxis : AcGeVector3d::kZAxis;
-    const double a = vlt_wmod(AcGeVector3d::kXAxis.angleTo(dir, z) + twist);
+    AcGeVector3d about = normal;
+    about.transformBy(toWorld);
+    const double a = vlt_wmod(AcGeVector3d::kXAxis.angleTo(dir, about) + twist);
     const bool flip = std::fabs(std::fabs(a) - std::fabs(vlt_wmod(vlt_ang1(a)))) > kTol;
     const AcGeVector3d w = flip ? -lifted(d) : lifted(d);
     const AcGeVector3d e = normal.crossProduct(w).normal();
