@@ -25,7 +25,9 @@ void namedSelectionReferences(vlt::VLT_NamedSelection& selection, std::vector<vl
   using Ids = std::set<AcDbObjectId>& (vlt::VLT_NamedSelection::*)();
   const std::pair<const wchar_t*, Ids> sets[] = {{L"ids", &vlt::VLT_NamedSelection::ids},
                                                  {L"second ids", &vlt::VLT_NamedSelection::secondIds}};
-  for (const auto& [name, writable] : sets) {
+  for (const auto& set : sets) {
+    const wchar_t* const name = set.first;
+    const Ids writable = set.second;
     const std::set<AcDbObjectId>& held =
         writable == sets[0].second ? std::as_const(selection).ids() : std::as_const(selection).secondIds();
     std::size_t i = 0;
