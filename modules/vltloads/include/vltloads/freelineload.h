@@ -28,6 +28,7 @@ class VLT_CFreeLineLoad : public VLT_CFreeLoad {
   void setLoadIsPolygon(int isPolygon);
   double getLineDistance4Hatch() const { return m_dLineDist4Hatch; }
   void setLineDistance4Hatch(double distance);
+  using VLT_CFreeLoad::setColor;
   void setColor(int colourIndex);
 
   void copyPropertiesFrom(const VLT_CPLLoadBase* other) override;

@@ -17,6 +17,7 @@ class VLT_CFreeSingleLoad : public VLT_CFreeLoad {
   AcGePoint3d getLoadPnt() const { return m_LoadPnt.m_ptPosition; }
   // Position and value, without the write check.
   void setLoadPnt(const VLT_CLoadPnt& point) { m_LoadPnt = point; }
+  using VLT_CFreeLoad::setColor;
   void setColor(int colourIndex);
 
   void check() const override;

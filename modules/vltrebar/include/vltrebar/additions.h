@@ -158,6 +158,7 @@ class VLT_CAdditions : public AcDbPolyline {
                                      AcDbIntArray& geomIds) const override;
   Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize, const int gripSize,
                                      const AcGeVector3d& curViewDir, const int bitflags) const override;
+  using AcDbPolyline::subMoveGripPointsAt;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                         const int bitflags) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;

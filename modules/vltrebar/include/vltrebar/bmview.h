@@ -359,6 +359,7 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // the moves and the transformation handed to the view extension (eOk
   // and nothing changed without it; status 2 after an exception).
   void subViewportDraw(AcGiViewportDraw* draw) override;
+  using VLT_CViewObject::subMoveGripPointsAt;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                         const int bitflags) override;
   Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;

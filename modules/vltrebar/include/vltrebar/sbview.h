@@ -48,7 +48,7 @@ class VLT_CRcSBView : public VLT_CLayingBase {
   void setSoCId(int id, int flag = 0);
   // A single bar has no child views and no text block.
   const VLT_CViewObject* getChildNrView(int) const { return nullptr; }
-  AcGePoint3d getPt4TextBlock() const { return AcGePoint3d::kOrigin; }
+  AcGePoint3d getPt4TextBlock() const override { return AcGePoint3d::kOrigin; }
   // A single bar is its bundle's bars.
   double getRealNumberOfBars(int first, int second, const CString& label, int flag) const override;
   bool isToDelete() const override { return !isErased(); }
@@ -127,6 +127,7 @@ class VLT_CRcSBView : public VLT_CLayingBase {
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
+  using VLT_CLayingBase::subMoveGripPointsAt;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
                                         int bitflags) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;

@@ -89,7 +89,7 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   void setLabel(const CString& label) { m_Label = label; }
   void setAddLabelText(const CString& text) { m_AddLabelText = text; }
   const CString& getText() const { return m_Text; }
-  AcGePoint3d getPt4TextBlock() const { return m_ptInsert; }
+  AcGePoint3d getPt4TextBlock() const override { return m_ptInsert; }
   // Label, steel grade and diameter from the bar mark.
   void syncSettingsWithBarmark();
 
@@ -268,6 +268,7 @@ class VLT_CRcSLView : public VLT_CLayingBase {
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
+  using VLT_CLayingBase::subMoveGripPointsAt;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
                                         int bitflags) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;

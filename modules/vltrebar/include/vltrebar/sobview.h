@@ -281,6 +281,7 @@ class VLT_CRcSoBView : public VLT_CLayingBase {
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
+  using VLT_CLayingBase::subMoveGripPointsAt;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
                                         int bitflags) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;

@@ -84,7 +84,7 @@ class VLT_CStliTabBase {
  private:
   double m_LoadMark = -1.0;
   std::vector<VLT_MeshInfo> m_MeshInfos;
-  int m_Reserved = 0;
+  [[maybe_unused]] int m_Reserved = 0;
   std::vector<VLT_BarInfo> m_BarInfos;
   std::vector<VLT_SpacerInfo> m_SpacerInfos;
 };

@@ -124,7 +124,7 @@ class STCSPointTyp {
   virtual ~STCSPointTyp();
 
  private:
-  VLTV_STCS_POINT_TYP m_typ = kVLTV_singlePoint;
+  [[maybe_unused]] VLTV_STCS_POINT_TYP m_typ = kVLTV_singlePoint;
 };
 
 // The name of a point type; empty outside the enumeration.
