@@ -397,5 +397,37 @@ TEST_F(LabelSets, LabelsAreDrawnUnderMarkerOneAndOfferTheirGripsFirst) {
   EXPECT_EQ(first().begin()->second.insertPoint(), firstLabel + AcGeVector2d(0, -1));
 }
 
+// Settings that hide labels in check plans (read when the drawing's settings are made).
+struct HiddenInCheck {
+  HiddenInCheck() { app.ints[L"DISPLAY/ShowLabelInCheckPlan"] = 0; }
+  FakeApplication app;
+};
+
+class LabelsHiddenInCheck : public LabelSets {
+ protected:
+  HiddenInCheck hidden;
+};
+
+TEST_F(LabelsHiddenInCheck, CheckPlansShowNoLabelsAndOfferNoLabelGrips) {
+  ASSERT_FALSE(settings().showLabelInCheck(false));
+  entered(1, 1, 4);
+  vlt::display::Display display(&db());
+  display.setResolveTraits(false);
+  VLT_CROLMAT_PaperSpaceDefinition::Def plan;
+  plan.m_checkPlan = 1;
+  EXPECT_FALSE(r().worldDraw(&display.viewportDraw(), false, 0.02, plan, 0.02));
+  for (const auto& p : display.scene().primitives()) EXPECT_EQ(p.traits.marker, 100) << "the bar alone";
+  EXPECT_FALSE(r().showGripsForPositionLabels());
+  AcGePoint3dArray points;
+  AcDbIntArray modes, ids;
+  int counter = 0;
+  hidden.app.gripAnswer = 1;
+  r().getGripPoints(points, modes, ids, AcGeMatrix3d(), 0.02, counter);
+  EXPECT_EQ(points.length(), 2) << "the bar's ends";
+  // Laid automatically, the carpet shows them anyway.
+  t.carpet().setAutomaticLaying(true);
+  EXPECT_TRUE(r().showGripsForPositionLabels());
+}
+
 }  // namespace
 }  // namespace vlt::carpet::test

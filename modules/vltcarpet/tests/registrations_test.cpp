@@ -10,6 +10,10 @@
 #include "vltcarpet/positionmanagement.h"
 #include "vltrebar/posmanager.h"
 
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
 namespace vlt::carpet::test {
 namespace {
 
@@ -193,6 +197,25 @@ TEST_F(Registrations, SteelListLinesAndInformation) {
   vlt::host::CommandLineCapture capture;
   EXPECT_EQ(registration.printInfo(0, nullptr), 1);
   EXPECT_EQ(capture.text(), L"\tL\u00e4nge : 2.40 m\tDurchmesser : 12 mm\n");
+}
+
+TEST_F(Registrations, TheDetailingModulesSteelListTakesTheLines) {
+  pm(a).addPosition(12, 2.40, 0, 0);
+  pm(a).addPosition(12, 2.40, 1, 0);
+  a.carpet().setBSteelMaterial(L"B500");
+  pm(a).transferPositionsToB();
+  const PM::PositionsForB& registration = *pm(a).registrations().at(1);
+  EXPECT_EQ(registration.getRealMulti(0, 0), 2) << "the position's two bars";
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::vector<CString> names;
+  EXPECT_EQ(registration.printSTLI(file, 12.9, 0, names), 1);
+  std::rewind(file);
+  wchar_t line[256] = {};
+  ASSERT_NE(std::fgetws(line, 256, file), nullptr);
+  std::fclose(file);
+  const std::wstring expected = L"P " + std::wstring(pm(a).formatPosition(1).GetString()) + L" 12  12.0 2.400   -  'B500' 0.0 \n";
+  EXPECT_EQ(std::wstring(line), expected);
 }
 
 }  // namespace
