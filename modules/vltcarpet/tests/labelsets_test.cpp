@@ -220,6 +220,15 @@ TEST_F(LabelSets, JoiningCompactingAndSplittingByBlocks) {
   EXPECT_EQ(first().find(3)->second.bars(), (Entries{{2, 0}}));
   EXPECT_EQ(first().find(3)->second.position(), 3);
 
+  // Renumbering after a lookup above 1e10 writes to the first set.
+  r().getLabelsForScale(0.05);
+  pm().addPosition(12, 0.5, 5, 0);
+  t.addRealised(12, AcGePoint2d(0, 0.5), AcGePoint2d(0.5, 0.5));
+  make(4, AcGePoint2d(5, -1), {5});
+  r().compactPositionLabels(2e10);
+  EXPECT_EQ(numbers(first()), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(first().find(1)->second.bars(), (Entries{{5, 0}})) << "the shortest first";
+
   // Bars in three blocks along the carpet: three labels of one number.
   Labels split;
   VLT_CROLMAT_PositionLabel three(AcGePoint2d(5, -1), 4);

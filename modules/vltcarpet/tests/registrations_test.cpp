@@ -54,6 +54,9 @@ TEST_F(Registrations, EqualPositionsShareALabelAndOtherMaterialsGetTheirOwn) {
   other.carpet().getPositionManagement().transferPositionsToB();
   EXPECT_NE(other.carpet().getPositionManagement().formatPosition(1), shared);
   other.carpet().getPositionManagement().retractBPositions();
+  // Registering anew replaces the registrations, withdrawing the old ones.
+  pm(a).transferPositionsToB();
+  EXPECT_EQ(registered(shared), 2u);
   // Only the positions without a label are registered by an update.
   pm(a).addPosition(8, 3.00, 2, 0);
   pm(a).updatePositionsInB();
