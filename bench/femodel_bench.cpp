@@ -1,10 +1,13 @@
 // Saving and opening a drawing of FE nodes, each with two connected
-// element ids, or of bricks (eight corners with their node numbers), beside
-// a drawing of as many host lines, in the binary format. Counters: objects per second and bytes per object on file.
+// element ids, of bricks (eight corners with their node numbers), of beams
+// between two nodes with two sections each or of cables between two nodes,
+// beside a drawing of as many host lines, in the binary format. Counters: objects per second and bytes per object on file.
 #include "drawingbench.h"
 
 #include "db/dbents.h"
+#include "vltfemodel/beam.h"
 #include "vltfemodel/bric.h"
+#include "vltfemodel/cable.h"
 #include "vltfemodel/node.h"
 
 #include <cstdlib>
@@ -19,7 +22,7 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Nodes, Bricks };
+enum class Kind { Lines, Nodes, Bricks, Beams, Cables };
 
 // A brick of unit edges with its corner at `at`.
 VLT_CPLBric* brickAt(const AcGePoint3d& at, int number) {
@@ -34,8 +37,41 @@ VLT_CPLBric* brickAt(const AcGePoint3d& at, int number) {
   return brick;
 }
 
+// The element's node references set as a record read sets them (the
+// nodes' lists left as they are: they would name every element).
+template <class T>
+struct Linked : T {
+  void link(const AcDbObjectId (&nodes)[2]) {
+    this->startNodeField() = nodes[0];
+    this->endNodeField() = nodes[1];
+  }
+};
+
+// A beam (two sections, a hinge) or a cable (a prestress force) from `at`
+// along x, on the two nodes.
+VLT_CPLFELinear* lineElementAt(Kind kind, const AcGePoint3d& at, const AcDbObjectId (&nodes)[2]) {
+  VLT_CPLFELinear* element = nullptr;
+  if (kind == Kind::Beams) {
+    auto* beam = new Linked<VLT_CBeam>();
+    beam->link(nodes);
+    VLT_CBeam::Sections sections(2);
+    sections[1].setRatio(1.0);
+    beam->setUserDefinedSections(sections);
+    beam->setStartHinge(0x30);
+    element = beam;
+  } else {
+    auto* cable = new Linked<VLT_CPLFECable>();
+    cable->link(nodes);
+    cable->setPrestressForce(100.0);
+    element = cable;
+  }
+  element->setStartPoint(at);
+  element->setEndPoint(at + AcGeVector3d(1, 0, 0));
+  return element;
+}
+
 // `count` entities of model space: lines, nodes whose connected sets name
-// two lines of the drawing, or bricks.
+// two lines of the drawing, bricks, or beams or cables on two nodes.
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   auto db = std::make_unique<AcDbDatabase>(true, true);
   AcDbBlockTableRecord* space = nullptr;
@@ -46,10 +82,22 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
     space->appendAcDbEntity(id, line);
     line->close();
   }
+  AcDbObjectId nodes[2];
+  if (kind == Kind::Beams || kind == Kind::Cables) {
+    for (AcDbObjectId& id : nodes) {
+      auto* node = new VLT_CPLNode();
+      space->appendAcDbEntity(id, node);
+      node->close();
+    }
+  }
   for (int i = 0; i < count; ++i) {
     AcDbObjectId id;
     const AcGePoint3d at(i % 1000, i / 1000, 0);
-    if (kind == Kind::Bricks) {
+    if (kind == Kind::Beams || kind == Kind::Cables) {
+      VLT_CPLFELinear* element = lineElementAt(kind, at, nodes);
+      space->appendAcDbEntity(id, element);
+      element->close();
+    } else if (kind == Kind::Bricks) {
       VLT_CPLBric* brick = brickAt(at, i);
       space->appendAcDbEntity(id, brick);
       brick->close();
@@ -107,6 +155,19 @@ BENCHMARK(SaveLines)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenNodes)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenBricks)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenLines)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void SaveBeams(benchmark::State& state) { Save(state, Kind::Beams); }
+void SaveCables(benchmark::State& state) { Save(state, Kind::Cables); }
+void OpenBeams(benchmark::State& state) { Open(state, Kind::Beams); }
+void OpenCables(benchmark::State& state) { Open(state, Kind::Cables); }
+void ReadBeamRecord(benchmark::State& state) { ReadRecord(state, Kind::Beams); }
+void ReadCableRecord(benchmark::State& state) { ReadRecord(state, Kind::Cables); }
+BENCHMARK(ReadBeamRecord);
+BENCHMARK(ReadCableRecord);
+BENCHMARK(SaveBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveCables)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCables)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,7 +5,10 @@
 // sample adds it when the drawing has none); a boundary element along the
 // first three nodes (the system's switch for boundaries turned on), a brick
 // of unit edges and two kinematic constraints, at the fourth node and
-// between the fourth and the fifth. Saves the drawing in place with proxy
+// between the fourth and the fifth; a beam between the first two nodes
+// with three user-defined sections and hinges at both ends, and a cable
+// between the second and the third (both draw nothing of their own without
+// the editor application). Saves the drawing in place with proxy
 // graphics: the objects draw themselves with the module and from their
 // proxy graphics without it. Loading the module writes
 // its demand-load entry for "VLT_OE_LOADER_191"; the module loads the loads
@@ -19,8 +22,10 @@
 #include "vltdocument/nodadb.h"
 #include "vltdocument/system.h"
 #include "vltdocument/systemmanager.h"
+#include "vltfemodel/beam.h"
 #include "vltfemodel/boundary.h"
 #include "vltfemodel/bric.h"
+#include "vltfemodel/cable.h"
 #include "vltfemodel/kinematicconstraint.h"
 #include "vltfemodel/node.h"
 
@@ -111,6 +116,51 @@ Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, con
   return showBoundaries(db) ? Acad::eOk : Acad::eInvalidInput;
 }
 
+// A beam from the first node to the second (sections at the start, the
+// middle and the end; a released start, a hinge spring at the end) and a
+// cable from the second to the third.
+Acad::ErrorStatus addLineElements(AcDbDatabase& db, AcDbBlockTableRecord& space,
+                                  const std::vector<AcDbObjectId>& nodes, AcDbObjectId store) {
+  auto* beam = new VLT_CBeam();
+  beam->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  AcDbObjectId id;
+  Acad::ErrorStatus es = appendOpen(db, space, beam, id, kElementLayer);
+  if (es != Acad::eOk) return es;
+  beam->setStartNode(nodes[0], true);
+  beam->setEndNode(nodes[1], true);
+  beam->setNormal(AcGeVector3d::kYAxis);
+  beam->setStartCrossSection(3);
+  beam->setEndCrossSection(4);
+  VLT_CBeam::Sections sections;
+  for (const auto& [ratio, profile] : {std::pair{0.0, 3}, std::pair{0.5, 7}, std::pair{1.0, 4}}) {
+    VLT_CBeamSection section;
+    section.setRatio(ratio);
+    section.setProfileIndex(profile);
+    // A hinge spring in the middle.
+    if (ratio == 0.5) {
+      section.setItp2(0x20);
+      section.setSpringWorkLaw(1);
+    }
+    sections.push_back(section);
+  }
+  beam->setUserDefinedSections(sections);
+  beam->setStartHinge(false, false, false, false, true, true, false);
+  beam->setEndHinge(false, false, false, false, false, true, false);
+  beam->setEndWorklaw(2);
+  beam->setAxisMode(VLT_CBeam::kEccentric);
+  beam->close();
+  auto* cable = new VLT_CPLFECable();
+  cable->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  es = appendOpen(db, space, cable, id, kElementLayer);
+  if (es != Acad::eOk) return es;
+  cable->setStartNode(nodes[1], true);
+  cable->setEndNode(nodes[2], true);
+  cable->setCrossSectionIndex(9);
+  cable->setPrestressForce(250.0);
+  cable->close();
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus addNodes(AcDbDatabase& db) {
   const AcDbObjectId store = prepareSystem(db);
   if (store.isNull()) return Acad::eInvalidInput;
@@ -143,6 +193,7 @@ Acad::ErrorStatus addNodes(AcDbDatabase& db) {
     ids.push_back(id);
   }
   if (es == Acad::eOk) es = addElements(db, *space, ids, store);
+  if (es == Acad::eOk) es = addLineElements(db, *space, ids, store);
   space->close();
   return es;
 }
@@ -156,5 +207,5 @@ int main(int argc, char** argv) {
                       .applications = {{L"VLT_OE_LOADER_191", "vltfemodel", L"VLT FE model"}},
                       .add = addNodes,
                       .added = "five FE nodes: free, all held, translations held, sliding, auto-generated; a boundary, a brick "
-                                "and two kinematic constraints"});
+                                "and two kinematic constraints; a beam with three sections and hinges, and a cable"});
 }

@@ -27,3 +27,23 @@ has constraints.txt 'normal mode: 3' 'second node node: -' 'first node point: 16
 for f in s.svg plain.svg; do
   grep -q '<polyline points="14000,-3000 14800,-3000 15600,-3000"' $f
 done
+# The beam and the cable: listed by their fields under both names (the
+# line element's first), the same from DXF; without the editor application
+# they draw nothing, with the module or from their proxy graphics.
+has info.txt '^  VLT_CBeam  1$' '^  VLT_CPLFECable  1$'
+for name in VLT_CBeam VLT_CBEAM; do
+  "$vltdbx" list s.vdwg --class $name > beam.txt
+  has beam.txt 'start node: ' 'start point: 14000,-3000,0' 'end point: 14800,-3000,0' 'normal: 0,1,0' \
+    'start hinge: 48' 'end hinge: 131104' 'start cross section: 3' 'end cross section: 4' 'axis mode: 1' \
+    'sections: 3 items' 'work laws: 0,1,0'
+done
+"$vltdbx" list s.dxf --class VLT_CBeam | grep -v '^  5: \|^  330: ' > beam_dxf.txt
+"$vltdbx" list s.vdwg --class VLT_CBeam | grep -v '^  5: \|^  330: ' | cmp - beam_dxf.txt
+for name in VLT_CPLFECable VLT_CPLFECABLE; do
+  "$vltdbx" list s.vdwg --class $name > cable.txt
+  has cable.txt 'end point: 15600,-3000,0' 'cross section: 9' 'prestress force: 250'
+done
+for f in s.svg plain.svg; do
+  lacks $f 'points="14000,-3000 14800,-3000"'
+  lacks $f 'points="14800,-3000 15600,-3000"'
+done

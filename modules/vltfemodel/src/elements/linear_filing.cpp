@@ -11,13 +11,6 @@
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
 
-#include <string>
-
-namespace {
-std::wstring pointText(const AcGePoint3d& p) {
-  return std::to_wstring(p.x) + L"," + std::to_wstring(p.y) + L"," + std::to_wstring(p.z);
-}
-}  // namespace
 
 struct VLT_CPLFELinear::NumberRecord {
   void dwgOut(const VLT_CPLFELinear& e, AcDbDwgFiler& f) const {
@@ -97,10 +90,9 @@ struct VLT_CPLFELinear::GeometryRecord {
     return true;
   }
   std::vector<vlt::kit::ListedField> listed(const VLT_CPLFELinear& e) const {
-    const AcGeVector3d n = e.normal();
-    return {{L"start point", pointText(e.startPoint())},
-            {L"end point", pointText(e.endPoint())},
-            {L"normal", pointText(AcGePoint3d(n.x, n.y, n.z))}};
+    return {{L"start point", vlt::kit::listingTextOf(e.startPoint())},
+            {L"end point", vlt::kit::listingTextOf(e.endPoint())},
+            {L"normal", vlt::kit::listingTextOf(e.normal())}};
   }
 };
 
