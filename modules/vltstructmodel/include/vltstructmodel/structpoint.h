@@ -208,6 +208,10 @@ class VLT_CStructPoint : public VLT_CEntity<AcDbEntity>, public VLT_CStructElem,
   // A guarded write of one member.
   template <class M>
   void guardedSet(M& member, const M& value);
+  // The support's spring and boundary-condition symbols: drawn by the
+  // editor application, nothing here.
+  Acad::ErrorStatus drawSpring(AcGiWorldDraw* draw) const;
+  Acad::ErrorStatus drawBoundaryCond(AcGiWorldDraw* draw) const;
   // The frame from an older record's angle (degrees) and normal.
   static AcGeMatrix3d frameFromAngle(double angle, const AcGeVector3d& normal);
   // The frame of the axes (z := x cross y), checked.

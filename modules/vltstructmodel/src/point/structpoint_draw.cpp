@@ -50,6 +50,9 @@ int VLT_CStructPoint::worldDrawEdges(AcGiWorldDraw* draw, int n, const AcGePoint
   return result;
 }
 
+Acad::ErrorStatus VLT_CStructPoint::drawSpring(AcGiWorldDraw*) const { return Acad::eOk; }
+Acad::ErrorStatus VLT_CStructPoint::drawBoundaryCond(AcGiWorldDraw*) const { return Acad::eOk; }
+
 void VLT_CStructPoint::wdrawPoints(AcGePoint3dArray&, double, double, double) const {
   VLT_STRUCT_REPORT("false").debug("DISABLED CODE");
 }
