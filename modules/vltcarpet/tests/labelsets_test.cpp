@@ -7,6 +7,7 @@
 #include "fixture.h"
 
 #include "db/dbaudit.h"
+#include "db/dbextents.h"
 #include "display/display.h"
 #include "gi/gidraw.h"
 #include "vltcarpet/basicreinforcement.h"
@@ -388,6 +389,11 @@ TEST_F(LabelSets, LabelsAreDrawnUnderMarkerOneAndOfferTheirGripsFirst) {
   }
   EXPECT_TRUE(markers.count(1));
   EXPECT_EQ(texts, 4) << "number and bar text of two labels";
+  // The labels lie beyond the bars' ends: only the extents with labels reach them.
+  AcDbExtents with, without;
+  r().getGeomExtents(with, AcGeMatrix3d(), plan, 0.02);
+  r().getGeomExtentsWithoutLabels(without, AcGeMatrix3d(), plan, 0.02);
+  EXPECT_LT(with.minPoint().x, without.minPoint().x);
 
   FakeApplication app;
   app.gripAnswer = 1;

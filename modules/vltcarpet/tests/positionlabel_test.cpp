@@ -370,6 +370,11 @@ TEST_F(LabelDrawing, GermanLabelsWithMarksTextsAndACuttingLine) {
     if (std::fabs(p.points[0].y - (-1 + r)) < 1e-9 && std::fabs(p.points[1].y - 0.85) < 1e-9) line = true;
   }
   EXPECT_TRUE(line) << "from the circle to 0.05 beyond the bar at 0.8";
+  // An empty label draws its texts with count and diameter 0, and no leaders.
+  Label empty = label(AcGePoint2d(5, -1), 2, {});
+  const auto nothing = drawn(empty);
+  EXPECT_EQ(texts(nothing), (std::vector<std::wstring>{L"2", L"0\u00D80"}));
+  EXPECT_EQ(strokes(nothing, 0.0028 / 0.02), 0);
   // While dragging a measured label draws nothing and stops the drawing.
   bool stopped = false;
   EXPECT_TRUE(drawn(l, true, &stopped).empty());
