@@ -1,7 +1,9 @@
 // Saving and opening a drawing of FE nodes, each with two connected
 // element ids, of bricks (eight corners with their node numbers), of beams
-// between two nodes with two sections each or of cables between two nodes,
-// beside a drawing of as many host lines, in the binary format. Counters: objects per second and bytes per object on file.
+// between two nodes with two sections each, of cables between two nodes, of
+// quads (four corners on nodes, one element load) or of springs (between
+// neighbours of a ring of nodes), beside a drawing of as many host lines, in
+// the binary format. Counters: objects per second and bytes per object on file.
 #include "drawingbench.h"
 
 #include "db/dbents.h"
@@ -9,6 +11,8 @@
 #include "vltfemodel/bric.h"
 #include "vltfemodel/cable.h"
 #include "vltfemodel/node.h"
+#include "vltfemodel/quad.h"
+#include "vltfemodel/spring.h"
 
 #include <cstdlib>
 #include <memory>
@@ -22,7 +26,7 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Nodes, Bricks, Beams, Cables };
+enum class Kind { Lines, Nodes, Bricks, Beams, Cables, Quads, Springs };
 
 // A brick of unit edges with its corner at `at`.
 VLT_CPLBric* brickAt(const AcGePoint3d& at, int number) {
@@ -70,8 +74,26 @@ VLT_CPLFELinear* lineElementAt(Kind kind, const AcGePoint3d& at, const AcDbObjec
   return element;
 }
 
+// A quad of unit edges at `at` on the first four nodes, with one load
+// attached; or a spring (set between two nodes once it is in the drawing).
+AcDbEntity* areaOrSpringAt(Kind kind, const AcGePoint3d& at, const std::vector<AcDbObjectId>& nodes) {
+  if (kind == Kind::Springs) return new VLT_CPLFESpring();
+  auto* quad = new VLT_CPLQuad();
+  const AcGeVector3d corners[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  for (Adesk::Int16 i = 0; i < 4; ++i) {
+    quad->setVertexAt(static_cast<Adesk::UInt16>(i), at + corners[i]);
+    quad->setNodeIdAt(i, nodes[static_cast<std::size_t>(i)]);
+  }
+  quad->setNormal(AcGeVector3d::kZAxis);
+  quad->setLocalXAxis(AcGeVector3d::kXAxis);
+  quad->getElementLoadsRef().insert(nodes[3]);
+  return quad;
+}
+
 // `count` entities of model space: lines, nodes whose connected sets name
-// two lines of the drawing, bricks, or beams or cables on two nodes.
+// two lines of the drawing, bricks, beams or cables on two nodes, quads on
+// four, or springs between neighbours of a ring of 1000 nodes (each node
+// lists the two hundred springs on it, as a model's nodes list theirs).
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   auto db = std::make_unique<AcDbDatabase>(true, true);
   AcDbBlockTableRecord* space = nullptr;
@@ -90,10 +112,25 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
       node->close();
     }
   }
+  std::vector<AcDbObjectId> ring(kind == Kind::Springs ? 1000 : kind == Kind::Quads ? 4 : 0);
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    auto* node = new VLT_CPLNode();
+    node->setKnotPoint(AcGePoint3d(static_cast<double>(i % 2), static_cast<double>(i / 2), 0));
+    space->appendAcDbEntity(ring[i], node);
+    node->close();
+  }
   for (int i = 0; i < count; ++i) {
     AcDbObjectId id;
     const AcGePoint3d at(i % 1000, i / 1000, 0);
-    if (kind == Kind::Beams || kind == Kind::Cables) {
+    if (kind == Kind::Quads || kind == Kind::Springs) {
+      AcDbEntity* element = areaOrSpringAt(kind, at, ring);
+      space->appendAcDbEntity(id, element);
+      if (auto* spring = VLT_CPLFESpring::cast(element)) {
+        spring->setFirstNodeId(ring[static_cast<std::size_t>(i) % ring.size()]);
+        spring->setSecondNodeId(ring[static_cast<std::size_t>(i + 1) % ring.size()]);
+      }
+      element->close();
+    } else if (kind == Kind::Beams || kind == Kind::Cables) {
       VLT_CPLFELinear* element = lineElementAt(kind, at, nodes);
       space->appendAcDbEntity(id, element);
       element->close();
@@ -138,6 +175,10 @@ void ReadRecord(benchmark::State& state, Kind kind) {
 void ReadNodeRecord(benchmark::State& state) { ReadRecord(state, Kind::Nodes); }
 void ReadBrickRecord(benchmark::State& state) { ReadRecord(state, Kind::Bricks); }
 void ReadLineRecord(benchmark::State& state) { ReadRecord(state, Kind::Lines); }
+void ReadQuadRecord(benchmark::State& state) { ReadRecord(state, Kind::Quads); }
+void ReadSpringRecord(benchmark::State& state) { ReadRecord(state, Kind::Springs); }
+BENCHMARK(ReadQuadRecord);
+BENCHMARK(ReadSpringRecord);
 BENCHMARK(ReadNodeRecord);
 BENCHMARK(ReadBrickRecord);
 BENCHMARK(ReadLineRecord);
@@ -148,6 +189,10 @@ void SaveLines(benchmark::State& state) { Save(state, Kind::Lines); }
 void OpenNodes(benchmark::State& state) { Open(state, Kind::Nodes); }
 void OpenBricks(benchmark::State& state) { Open(state, Kind::Bricks); }
 void OpenLines(benchmark::State& state) { Open(state, Kind::Lines); }
+void SaveQuads(benchmark::State& state) { Save(state, Kind::Quads); }
+void SaveSprings(benchmark::State& state) { Save(state, Kind::Springs); }
+void OpenQuads(benchmark::State& state) { Open(state, Kind::Quads); }
+void OpenSprings(benchmark::State& state) { Open(state, Kind::Springs); }
 
 BENCHMARK(SaveNodes)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveBricks)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -155,6 +200,10 @@ BENCHMARK(SaveLines)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenNodes)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenBricks)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenLines)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveQuads)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveSprings)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenQuads)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSprings)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void SaveBeams(benchmark::State& state) { Save(state, Kind::Beams); }
 void SaveCables(benchmark::State& state) { Save(state, Kind::Cables); }

@@ -8,7 +8,9 @@
 // between the fourth and the fifth; a beam between the first two nodes
 // with three user-defined sections and hinges at both ends, and a cable
 // between the second and the third (both draw nothing of their own without
-// the editor application). Saves the drawing in place with proxy
+// the editor application); a spring between the second and the third node
+// and one on the first, and a quad and a triangle on five nodes of their
+// own (the switches for quads and springs on too). Saves the drawing in place with proxy
 // graphics: the objects draw themselves with the module and from their
 // proxy graphics without it. Loading the module writes
 // its demand-load entry for "VLT_OE_LOADER_191"; the module loads the loads
@@ -28,9 +30,12 @@
 #include "vltfemodel/cable.h"
 #include "vltfemodel/kinematicconstraint.h"
 #include "vltfemodel/node.h"
+#include "vltfemodel/quad.h"
+#include "vltfemodel/spring.h"
 
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 #include "vltmodulekit/sample/sample.h"
 
@@ -66,17 +71,74 @@ Acad::ErrorStatus appendOpen(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDb
   return es;
 }
 
-// Turns the system's switch for boundary elements on.
+// Turns the system's switches for boundary elements, quads and springs on.
 bool showBoundaries(AcDbDatabase& db) {
   constexpr unsigned kShowBoundaries = 30;
+  constexpr unsigned kShowQuads = 26;
+  constexpr unsigned kShowSprings = 28;
   vlt::adb::NodAdb adb(&db);
   if (adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
   vlt::System system;
   if (!system.updateFrom(adb)) return false;
   system.visSettings().setSwitch(kShowBoundaries, 1);
+  system.visSettings().setSwitch(kShowQuads, 1);
+  system.visSettings().setSwitch(kShowSprings, 1);
   if (!system.updateVisTo(adb)) return false;
   vlt::SystemManager::instance().initFromDatabase(&db);
   return true;
+}
+
+// Springs and quads: a spring between the second and the third node and one
+// on the first; four nodes of their own at 800 by 800 carry a quad, and a
+// triangle (its last corner twice) on a fifth joins it along its right edge.
+Acad::ErrorStatus addSpringsAndQuads(AcDbDatabase& db, AcDbBlockTableRecord& space,
+                                     const std::vector<AcDbObjectId>& nodes, AcDbObjectId store) {
+  AcDbObjectId id;
+  for (const auto& [first, second] : {std::pair{nodes[1], nodes[2]}, std::pair{nodes[0], AcDbObjectId::kNull}}) {
+    auto* spring = new VLT_CPLFESpring();
+    spring->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    if (const Acad::ErrorStatus es = appendOpen(db, space, spring, id, kElementLayer); es != Acad::eOk) return es;
+    spring->setFirstNodeId(first);
+    spring->setSecondNodeId(second);
+    spring->setStiffness(second.isNull() ? 5000.0 : 2500.0);
+    spring->setDampingEnabled(true);
+    spring->setDampingConstant(0.05);
+    spring->close();
+  }
+  const AcGePoint3d points[] = {{14000, -2000, 0}, {14800, -2000, 0}, {14800, -1200, 0}, {14000, -1200, 0},
+                                {15600, -1600, 0}};
+  std::vector<AcDbObjectId> corners;
+  for (const AcGePoint3d& p : points) {
+    auto* node = new VLT_CPLNode();
+    node->setKnotPoint(p);
+    node->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    if (const Acad::ErrorStatus es = appendOpen(db, space, node, id); es != Acad::eOk) return es;
+    node->close();
+    corners.push_back(id);
+  }
+  const int shapes[2][4] = {{0, 1, 2, 3}, {1, 4, 2, 2}};
+  for (int shape = 0; shape < 2; ++shape) {
+    auto* quad = new VLT_CPLQuad();
+    quad->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    for (Adesk::Int16 c = 0; c < VLT_CPLQuad::kCorners; ++c) {
+      const auto at = static_cast<std::size_t>(shapes[shape][c]);
+      quad->setVertexAt(static_cast<Adesk::UInt16>(c), points[at]);
+      quad->setNodeIdAt(c, corners[at]);
+      quad->setThicknessAt(c, 0.25);
+    }
+    quad->setThicknessAt(VLT_CPLQuad::kCorners, 0.25);
+    quad->setNormal(AcGeVector3d(0, 0, 1));
+    quad->setLocalXAxis(AcGeVector3d(1, 0, 0));
+    quad->setMaterialIndex(3 + shape);
+    quad->setBedding(shape == 0 ? 10000.0 : 0.0);
+    if (const Acad::ErrorStatus es = appendOpen(db, space, quad, id, kElementLayer); es != Acad::eOk) return es;
+    quad->close();
+    for (int c = 0; c < VLT_CPLQuad::kCorners; ++c) {
+      if (c > 0 && shapes[shape][c] == shapes[shape][c - 1]) continue;
+      VLT_FE::addConnectedElementToNode(corners[static_cast<std::size_t>(shapes[shape][c])], id);
+    }
+  }
+  return Acad::eOk;
 }
 
 // The elements on the nodes: a boundary along the first three, a brick, a
@@ -113,6 +175,7 @@ Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, con
     constraint->setNormalMode(VLT_FE::kGlobalZ);
     constraint->close();
   }
+  if (es = addSpringsAndQuads(db, space, nodes, store); es != Acad::eOk) return es;
   return showBoundaries(db) ? Acad::eOk : Acad::eInvalidInput;
 }
 
@@ -207,5 +270,6 @@ int main(int argc, char** argv) {
                       .applications = {{L"VLT_OE_LOADER_191", "vltfemodel", L"VLT FE model"}},
                       .add = addNodes,
                       .added = "five FE nodes: free, all held, translations held, sliding, auto-generated; a boundary, a brick "
-                                "and two kinematic constraints; a beam with three sections and hinges, and a cable"});
+                                "and two kinematic constraints; a beam with three sections and hinges, and a cable; "
+                                "two springs, and a quad and a triangle on five nodes of their own"});
 }

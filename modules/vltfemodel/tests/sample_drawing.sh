@@ -1,8 +1,8 @@
 # The FE nodes of the sample drawing (run by tools/vltdbx/tests/sample_drawing.sh
-# in the drawing's folder): five nodes listed by their fields; drawn by the
+# in the drawing's folder): five nodes (and five more under the quads) listed by their fields; drawn by the
 # module with their circles, crosses and supports and, from their proxy
 # graphics, the same without it.
-has info.txt '^  VLT_CPLNode  5$'
+has info.txt '^  VLT_CPLNode  10$'
 "$vltdbx" list s.vdwg --class VLT_PL_NODE > nodes.txt
 has nodes.txt 'fixation: 127' 'fixation: 0' 'fixation: 56' 'fixation: 123' 'flags: 1' 'database element: DIZID' \
   'point: 14000,-3000,0'
@@ -46,4 +46,26 @@ done
 for f in s.svg plain.svg; do
   lacks $f 'points="14000,-3000 14800,-3000"'
   lacks $f 'points="14800,-3000 15600,-3000"'
+done
+# The springs and the quads: listed by their fields under both names (the
+# quads with their corner points); drawn by the module (coils, the quad's
+# four edges, the triangle's three) as from their proxy graphics.
+has info.txt '^  VLT_CPLFESpring  2$' '^  VLT_CPLQuad  2$'
+for name in VLT_CPLFESPRING VLT_CPLFESpring; do
+  "$vltdbx" list s.vdwg --class $name > springs.txt
+  has springs.txt 'stiffness: 2500' 'stiffness: 5000' 'type: 0' 'type: 1' 'end point: 15600,-3000,0' \
+    'damping constant: 0.05'
+done
+for name in VLT_CPLQUAD VLT_CPLQuad; do
+  "$vltdbx" list s.vdwg --class $name > quads.txt
+  has quads.txt 'corner 2: 14800,-1200,0' 'corner 1: 15600,-1600,0' 'thickness 0: 0.25' 'material: 4' \
+    'bedding: 10000' 'normal: 0,0,1'
+done
+for f in s.svg plain.svg; do
+  for edge in '14000,-2000 14800,-2000' '14800,-2000 14800,-1200' '14800,-1200 14000,-1200' \
+    '14000,-1200 14000,-2000' '14800,-2000 15600,-1600' '15600,-1600 14800,-1200'; do
+    grep -q "<polyline points=\"$edge\"" $f
+  done
+  # The coil between the second and the third node stays between them.
+  grep -q '<polyline points="14800,-3000 ' $f
 done

@@ -34,6 +34,7 @@ class Record;
 class AcDbAuditInfo;
 class AcDbIdMapping;
 class AcGeTol;
+class AcGiCommonDraw;
 class AcGiViewportDraw;
 class AcGiWorldDraw;
 class VLT_CPLQuad;
@@ -170,6 +171,8 @@ class VLT_CPLQuad : public VLT_CEntity<AcDbFace>, public VLT_CPLFEBase {
 
   static VLT_CDocData<ExplodeMode> ms_explodeMode;
 
+  void saveAs(AcGiWorldDraw* draw, AcDb::SaveType saveType) override;
+
  protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   void subViewportDraw(AcGiViewportDraw* draw) override;
@@ -204,6 +207,8 @@ class VLT_CPLQuad : public VLT_CEntity<AcDbFace>, public VLT_CPLFEBase {
   bool thicknessBox(const vlt::System& system, std::array<AcGePoint3d, 2 * kCorners>& box,
                     bool unknownAsCentric) const;
   bool localAxesShown(const vlt::System& system) const;
+  // The outline, or the shaded box in shade mode 1 (not orthotropic).
+  void drawFace(AcGiCommonDraw& draw, const vlt::System& system) const;
   void drawLocalCoordinateSystem(vlt::AcadWorldDraw& draw, const vlt::System& system) const;
   void drawLocalCoordinateSystemText(vlt::AcadViewportDraw& draw, const vlt::System& system) const;
   void reportPosition(const char* expression, Adesk::Int16 position) const;

@@ -23,6 +23,7 @@ class Record;
 
 class AcDbAuditInfo;
 class AcDbIdMapping;
+class AcGiCommonDraw;
 class AcGiViewportDraw;
 class AcGiWorldDraw;
 class VLT_CPLFESpring;
@@ -164,6 +165,8 @@ class VLT_CPLFESpring : public VLT_CEntity<AcDbEntity>, public VLT_CPLFEBase {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   static void describe(vlt::kit::Record<VLT_CPLFESpring>& r);
 
+  void saveAs(AcGiWorldDraw* draw, AcDb::SaveType saveType) override;
+
  protected:
   // The extension's normal for the mode (the argument is not used).
   void _updateNormal(bool force = false);
@@ -197,6 +200,8 @@ class VLT_CPLFESpring : public VLT_CEntity<AcDbEntity>, public VLT_CPLFEBase {
   // The node's point into `point` (the origin when it cannot be read; reported).
   static void readNodePoint(const AcDbObjectId& node, AcGePoint3d& point);
   void relink(AcDbHardPointerId& reference, const AcDbObjectId& node);
+  // The number at the start point (switch 48), as the viewport drawing shows it.
+  void drawNumber(AcGiCommonDraw& draw, const char* missingSystem);
 
   static VLT_CPLFESpringPE* ms_pProtocolExtension;
 

@@ -102,45 +102,64 @@ Adesk::Boolean VLT_CPLQuad::subWorldDraw(AcGiWorldDraw* draw) {
   });
 }
 
+void VLT_CPLQuad::drawFace(AcGiCommonDraw& draw, const vlt::System& system) const {
+  vlt::AcadCommonDraw wrapper(draw, *const_cast<VLT_CPLQuad*>(this));
+  wrapper.color(system.visSettings().getColour(kQuadColour));
+  if (m_orthotropicElement == 1 || vlt::getShadeMode(database()) != 1) {
+    // The outline: an edge on the line of one drawn before is left out; an
+    // edge of no length (a triangle's) lies on any line.
+    const auto v = vertices();
+    std::vector<AcGeLine3d> drawn;
+    for (int i = 0; i < kCorners; ++i) {
+      const AcGePoint3d& from = v[static_cast<std::size_t>(i)];
+      const AcGePoint3d& to = v[static_cast<std::size_t>(next(i))];
+      if (from.isEqualTo(to)) continue;
+      const AcGeLine3d line(from, to);
+      bool seen = false;
+      for (const AcGeLine3d& other : drawn) seen = seen || other.isEqualTo(line);
+      if (seen) continue;
+      drawn.push_back(line);
+      wrapper.line(from, to);
+    }
+    return;
+  }
+  // The box: the first face and the four sides, then the sixth face.
+  std::array<AcGePoint3d, 2 * kCorners> box;
+  thicknessBox(system, box, true);
+  draw.subEntityTraits().setFillType(kAcGiFillAlways);
+  static const Adesk::Int32 kFaces[] = {4, 0, 1, 2, 3, 4, 1, 5, 6, 2, 4, 2, 6, 7, 3, 4, 3, 7, 4, 0, 4, 0, 4, 5, 1};
+  draw.geometry().shell(8, box.data(), 25, kFaces);
+  const AcGePoint3d top[] = {box[5], box[4], box[7], box[6]};
+  static const Adesk::Int32 kTop[] = {4, 0, 1, 2, 3};
+  draw.geometry().shell(4, top, 5, kTop);
+}
+
 void VLT_CPLQuad::subViewportDraw(AcGiViewportDraw* draw) {
   vlt::kit::shieldedVoid([&] {
     assertReadEnabled();
     vlt::UseSystem system(this);
     if (!system || !quadsShown(system->visSettings())) return;
-    vlt::AcadViewportDraw wrapper(*draw, *this);
-    wrapper.color(system->visSettings().getColour(kQuadColour));
-    if (m_orthotropicElement == 1 || vlt::getShadeMode(database()) != 1) {
-      // The outline: an edge on the line of one drawn before is left out.
-      const auto v = vertices();
-      std::vector<AcGeLine3d> drawn;
-      for (int i = 0; i < kCorners; ++i) {
-        const AcGePoint3d& from = v[static_cast<std::size_t>(i)];
-        const AcGePoint3d& to = v[static_cast<std::size_t>(next(i))];
-        const AcGeLine3d line(from, to);
-        bool seen = false;
-        for (const AcGeLine3d& other : drawn) seen = seen || other.isEqualTo(line);
-        if (seen) continue;
-        drawn.push_back(line);
-        wrapper.line(from, to);
-      }
-    } else {
-      // The box: the first face and the four sides, then the sixth face.
-      std::array<AcGePoint3d, 2 * kCorners> box;
-      thicknessBox(*system, box, true);
-      draw->subEntityTraits().setFillType(kAcGiFillAlways);
-      static const Adesk::Int32 kFaces[] = {4, 0, 1, 2, 3, 4, 1, 5, 6, 2, 4, 2, 6, 7, 3,
-                                            4, 3, 7, 4, 0, 4, 0, 4, 5, 1};
-      draw->geometry().shell(8, box.data(), 25, kFaces);
-      const AcGePoint3d top[] = {box[5], box[4], box[7], box[6]};
-      static const Adesk::Int32 kTop[] = {4, 0, 1, 2, 3};
-      draw->geometry().shell(4, top, 5, kTop);
+    drawFace(*draw, *system);
+    if (!isNewObject() && localAxesShown(*system)) {
+      vlt::AcadViewportDraw wrapper(*draw, *this);
+      wrapper.color(system->visSettings().getColour(kQuadColour));
+      drawLocalCoordinateSystemText(wrapper, *system);
     }
-    if (!isNewObject() && localAxesShown(*system)) drawLocalCoordinateSystemText(wrapper, *system);
     if (ms_pProtExt != nullptr) {
       ms_pProtExt->viewportDraw(this, draw);
     } else {
       AcDbFace::subViewportDraw(draw);
     }
+  });
+}
+
+// The proxy graphics: the world drawing and, when it leaves the rest to the
+// viewport drawing, the outline or box of that drawing.
+void VLT_CPLQuad::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
+  vlt::kit::shieldedVoid([&] {
+    if (worldDraw(draw)) return;
+    vlt::UseSystem system(this);
+    if (system && quadsShown(system->visSettings())) drawFace(*draw, *system);
   });
 }
 

@@ -81,21 +81,31 @@ Adesk::Boolean VLT_CPLFESpring::subWorldDraw(AcGiWorldDraw* draw) {
   });
 }
 
+void VLT_CPLFESpring::drawNumber(AcGiCommonDraw& draw, const char* missingSystem) {
+  vlt::UseSystem system(this);
+  if (!system) {
+    VLT_FE_REPORT(missingSystem);
+    return;
+  }
+  const vlt::settings::Settings& settings = system->visSettings();
+  if (settings.isOff(kShowSprings) || settings.isOff(kShowStructure) || !settings.isOn(kShowNumbers)) return;
+  vlt::AcadCommonDraw wrapper(draw, *this);
+  wrapper.textSize(settings.getSize(kTextHeight));
+  wrapper.color(settings.getColour(kNumberColour));
+  wchar_t number[16];
+  std::swprintf(number, 16, L"%d", static_cast<int>(getNumber()));
+  wrapper.text(m_startPoint, number);
+}
+
 void VLT_CPLFESpring::subViewportDraw(AcGiViewportDraw* draw) {
+  vlt::kit::shieldedVoid([&] { drawNumber(*draw, "sys"); });
+}
+
+// The proxy graphics: the world drawing and the number of the viewport
+// drawing.
+void VLT_CPLFESpring::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
   vlt::kit::shieldedVoid([&] {
-    vlt::UseSystem system(this);
-    if (!system) {
-      VLT_FE_REPORT("sys");
-      return;
-    }
-    const vlt::settings::Settings& settings = system->visSettings();
-    if (settings.isOff(kShowSprings) || settings.isOff(kShowStructure) || !settings.isOn(kShowNumbers)) return;
-    vlt::AcadViewportDraw wrapper(*draw, *this);
-    wrapper.textSize(settings.getSize(kTextHeight));
-    wrapper.color(settings.getColour(kNumberColour));
-    wchar_t number[16];
-    std::swprintf(number, 16, L"%d", static_cast<int>(getNumber()));
-    wrapper.text(m_startPoint, number);
+    if (!worldDraw(draw)) drawNumber(*draw, "sys");
   });
 }
 

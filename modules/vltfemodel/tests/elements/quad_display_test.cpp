@@ -84,13 +84,18 @@ TEST_F(QuadDisplayTest, DrawsItsOutlineInItsColour) {
     EXPECT_TRUE(p.traits.hasTrueColor);
   }
   EXPECT_EQ(outline[2].points[0], AcGePoint3d(1, 1, 0));
-  // An edge on the line of another is drawn once: corners 2 and 3 at one
-  // point give an edge of no length, on the line of none.
+  // Corners 2 and 3 at one point (a triangle): its edge of no length is
+  // not drawn; an edge on the line of one drawn before neither.
   {
     auto w = open<Q>(id, AcDb::kForWrite);
     w->setVertexAt(3, AcGePoint3d(1, 1, 0));
   }
-  EXPECT_LE(drawn(id).size(), 4u);
+  EXPECT_EQ(drawn(id).size(), 3u);
+  {
+    auto w = open<Q>(id, AcDb::kForWrite);
+    w->setVertexAt(3, AcGePoint3d(0.5, 0, 0));
+  }
+  EXPECT_EQ(drawn(id).size(), 3u) << "edge 3 on the line of edge 0";
   QuadExtension extension;
   setSystemSwitch(26, 0);
   EXPECT_TRUE(drawn(id).empty());
