@@ -10,7 +10,7 @@
 #include "vltfemodel/beamsection.h"
 #include "vltfemodel/linear.h"
 
-#include <deque>
+#include <vector>
 
 // The extension instance of the class.
 class VLT_CBeamARX : public VLT_CPLFELinearARX {};
@@ -27,7 +27,9 @@ class VLT_CBeam : public VLT_CPLFELinear {
   static constexpr int kUserDefined = 2;
 
   enum AxisMode : Adesk::Int32 { kCentred = 0, kEccentric = 1, kPile = 2 };
-  using Sections = std::deque<VLT_CBeamSection>;
+  // A vector: a new beam allocates nothing for its lists (drawings hold
+  // many beams, most with few sections).
+  using Sections = std::vector<VLT_CBeamSection>;
 
   VLT_CBeam();
   ~VLT_CBeam() override;

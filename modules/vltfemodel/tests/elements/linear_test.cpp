@@ -7,9 +7,12 @@
 #include "scopes.h"
 #include "linearextension.h"
 
+#include "display/display.h"
+#include "display/scene.h"
 #include "vltfemodel/beam.h"
 #include "vltfemodel/cable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vlt::fe::test {
@@ -327,6 +330,32 @@ TEST_F(LinearTest, SelectionsChangeOnlyTheirLineElements) {
   expectAll(AcGeVector3d(0, -1, 0), "without the editor application");
   EXPECT_EQ(VLT_CPLFELinear::turnAround(ids), Acad::eOk) << "no system: each refused, the selection eOk";
   EXPECT_EQ(open<AcDbLine>(line)->normal(), AcGeVector3d::kZAxis);
+}
+
+TEST_F(LinearTest, TheEditorApplicationDrawsLineElements) {
+  addSystem();
+  const AcDbObjectId a = addNode(AcGePoint3d(0, 0, 0));
+  const AcDbObjectId b = addNode(AcGePoint3d(4, 0, 0));
+  const AcDbObjectId cable = addElement(a, b);
+  const AcDbObjectId beam = addElement<VLT_CBeam>(a, b);
+  auto drawn = [&](AcDbObjectId id) {
+    vlt::display::Display display(db);
+    auto e = open<VLT_CPLFELinear>(id);
+    display.draw(e.object(), id);
+    return display.scene().primitives().size();
+  };
+  EXPECT_EQ(drawn(cable), 0u) << "nothing of its own";
+  EXPECT_EQ(drawn(beam), 0u);
+  LinearExtension<VLT_CPLFECableARX> cableExt;
+  LinearExtension<VLT_CBeamARX> beamExt;
+  VLT_CPLFECable::setProtExt(&cableExt);
+  VLT_CBeam::setProtExt(&beamExt);
+  drawn(cable);
+  drawn(beam);
+  VLT_CPLFECable::setProtExt(nullptr);
+  VLT_CBeam::setProtExt(nullptr);
+  for (const auto* calls : {&cableExt.calls, &beamExt.calls})
+    EXPECT_NE(std::find(calls->begin(), calls->end(), "worldDraw"), calls->end());
 }
 
 }  // namespace
