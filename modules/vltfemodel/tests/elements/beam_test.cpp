@@ -358,6 +358,20 @@ TEST_F(BeamTest, EveryStoredBinaryVersionReads) {
     EXPECT_EQ(b.getBeddingProfileIndex(), kept);
   }
 
+  // A line element's record this class cannot read ends the beam's read
+  // (read on, the beam's fields would be taken from the wrong bytes).
+  {
+    BinaryDwgFiler out(AcDb::kFileFiler, db);
+    like.AcDbEntity::dwgOutFields(&out);
+    out.writeUInt16(4);
+    like.AcDbEntity::dwgOutFields(&out);
+    out.writeUInt32(3);
+    for (int i = 0; i < 40; ++i) out.writeInt32(i);
+    BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db);
+    B b;
+    EXPECT_EQ(b.dwgInFields(&in), Acad::eMakeMeProxy);
+  }
+
   // Its own record read back into it (as undo does): the sections once.
   B source;
   fill(source);
@@ -409,6 +423,30 @@ TEST_F(BeamTest, DxfKeepsEveryFieldAndReadsOlderRecords) {
     EXPECT_EQ(back.getStartCrossSection(), 1u);
     EXPECT_EQ(back.getUserDefinedSections().size(), 3u);
     EXPECT_EQ(back.getUserDefinedSections().front().springWorkLaw(), 0);
+  }
+  // Versions 2 and 3: without show-sections (4) and without the sections
+  // and their flag and value (3); the members keep their values.
+  for (int version : {2, 3}) {
+    SCOPED_TRACE(version);
+    std::vector<DxfItem> older = items;
+    (markerOf(older, L"VLT_CBEAM") + 1)->integer = version;
+    auto normal = std::find_if(older.begin(), older.end(), [](const DxfItem& i) { return i.code == 210; });
+    ASSERT_NE(normal, older.end());
+    ASSERT_EQ((normal + 1)->code, 90) << "show-sections follows the line element's part";
+    auto sections = older.erase(normal + 1);
+    if (version == 2) {
+      const auto chunk = std::find_if(sections, older.end(), [](const DxfItem& i) { return i.code == 310; });
+      older.erase(sections, chunk);
+      older.erase(std::remove_if(older.begin(), older.end(), [](const DxfItem& i) { return i.code == 95; }),
+                  older.end());
+    }
+    B back;
+    back.setUserDefinedSections({section(0.3)});
+    ASSERT_EQ(back.dxfInFields(dxfReading(older, db).get()), Acad::eOk);
+    EXPECT_FALSE(back.showSections());
+    EXPECT_EQ(back.getUserDefinedSections().size(), version >= 3 ? 3u : 1u);
+    EXPECT_EQ(back.getAutoGenerateSections(), version < 3);
+    EXPECT_EQ(back.getEndHinge(), 67) << "the fields after the others";
   }
   auto beamAt = markerOf(items, L"VLT_CBEAM");
   ASSERT_NE(beamAt, items.end());

@@ -286,6 +286,29 @@ TEST_F(LinearTest, InAPlaneSystemTurningNegatesTheNormal) {
   EXPECT_EQ(open<C>(id)->getStartNodeId(), a) << "twice: as before";
 }
 
+TEST_F(LinearTest, ASplitPieceTakesTheOtherPiecesOrientation) {
+  struct Piece : C {
+    using C::onHasBeenSplit;
+  };
+  const AcDbObjectId a = addNode(AcGePoint3d(0, 0, 0));
+  const AcDbObjectId b = addNode(AcGePoint3d(4, 0, 0));
+  const AcDbObjectId other = addElement(a, b);
+  open<C>(other, AcDb::kForWrite)->setNormal(AcGeVector3d(1, 1, 0).normal());
+  auto* piece = new Piece();
+  piece->setStartPoint(AcGePoint3d(4, 0, 0));
+  piece->setEndPoint(AcGePoint3d(8, 0, 0));
+  add(piece);
+  EXPECT_EQ(piece->onHasBeenSplit(other, AcGePoint3d(4, 0, 0)), Acad::eOk);
+  EXPECT_TRUE(near(piece->normal(), AcGeVector3d(0, 1, 0))) << "projected across the axis";
+  // The other's normal along this axis: the gravity orientation (the
+  // editor application's; without it the normal stays).
+  open<C>(other, AcDb::kForWrite)->setNormal(AcGeVector3d(1, 0, 0));
+  EXPECT_EQ(piece->onHasBeenSplit(other, AcGePoint3d(4, 0, 0)), Acad::eOk);
+  EXPECT_TRUE(near(piece->normal(), AcGeVector3d(0, 1, 0)));
+  EXPECT_EQ(piece->onHasBeenSplit(a, AcGePoint3d::kOrigin), Acad::eInvalidInput) << "a node is no line";
+  piece->close();
+}
+
 TEST_F(LinearTest, SelectionsChangeOnlyTheirLineElements) {
   const AcDbObjectId a = addNode(AcGePoint3d(0, 0, 0));
   const AcDbObjectId b = addNode(AcGePoint3d(4, 0, 0));
