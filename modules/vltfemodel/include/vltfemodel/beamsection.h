@@ -6,6 +6,7 @@
 // inside its beam's record; it converts from and to the analysis database's
 // section records with the beam length the caller gives.
 #include "core/acad_status.h"
+#include "core/adesk.h"
 #include "vltdocument/adbbeamsection.h"
 
 class AcDbDwgFiler;
