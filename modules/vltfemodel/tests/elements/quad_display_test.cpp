@@ -125,6 +125,15 @@ TEST_F(QuadDisplayTest, TheShadedBoxSpansTheThicknessByTheEccentricity) {
     EXPECT_TRUE(std::all_of(box.begin(), box.end(), [](const Primitive& p) {
       return p.traits.fillType == kAcGiFillAlways;
     }));
+    // Six faces: the first (the corners' first points), four sides, and the
+    // sixth of the second points P5, P4, P7, P6.
+    ASSERT_EQ(count(box, Kind::kPolygon), 6);
+    EXPECT_EQ(box[0].points.size(), 4u);
+    EXPECT_TRUE(box[0].points[2].isEqualTo(AcGePoint3d(1, 1, box[0].points[2].z)));
+    ASSERT_EQ(box[5].points.size(), 4u);
+    EXPECT_TRUE(box[5].points[0].isEqualTo(AcGePoint3d(1, 0, box[5].points[0].z)));
+    EXPECT_TRUE(box[5].points[1].isEqualTo(AcGePoint3d(0, 0, box[5].points[1].z)));
+    EXPECT_NEAR(box[5].points[0].z - box[0].points[0].z, c.excentricity == Q::kBelow ? -0.2 : 0.2, 1e-9);
   }
   open<Q>(id, AcDb::kForWrite)->setOrthotropicElement(true);
   EXPECT_EQ(count(drawn(id), Kind::kPolyline), 4) << "an orthotropic element shows its outline";
