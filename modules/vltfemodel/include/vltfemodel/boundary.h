@@ -9,6 +9,7 @@
 #include "db/dbentity.h"
 #include "vltbase/binarychunk.h"
 #include "vltfemodel/febase.h"
+#include "vltfemodel/segmentgrips.h"
 #include "vltfemodel/hostforwards.h"
 #include "vltgeometry/entity.h"
 
@@ -204,6 +205,6 @@ class VLT_CPLFEBoundary : public VLT_CEntity<AcDbEntity>, public VLT_CPLFEBase {
   AcGeVector3d m_beddingNormal{0, 0, 1};
   std::wstring m_name;
   VLT_CBinaryChunk<Adesk::UInt8> m_chunk;
-  // The segment of each grip of the last grip query (not filed).
-  mutable std::map<void*, std::size_t> m_gripSegments;
+  // The grips of the last grip query (not filed).
+  mutable vlt::fe::SegmentGrips m_gripSegments;
 };

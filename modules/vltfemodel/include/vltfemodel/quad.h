@@ -14,6 +14,7 @@
 #include "vltbase/docdata.h"
 #include "vltfemodel/febase.h"
 #include "vltfemodel/hostforwards.h"
+#include "vltfemodel/segmentgrips.h"
 #include "vltgeometry/entity.h"
 
 #include <array>
@@ -231,12 +232,6 @@ class VLT_CPLQuad : public VLT_CEntity<AcDbFace>, public VLT_CPLFEBase {
   AcGeVector3d m_localXAxis{0, 0, 0};
   double m_tangentialBedding = 0.0;
   double m_auxiliaryValue = 0.0;
-  // The grips of the last query: each grip's own data (unique, as the
-  // edges' lines number their grips alike) to its edge and the data its
-  // line gave it.
-  struct GripEdge {
-    Adesk::Int16 edge = 0;
-    void* lineData = nullptr;
-  };
-  mutable std::map<void*, GripEdge> m_gripEdges;
+  // The grips of the last grip query: their edges (never filed).
+  mutable vlt::fe::SegmentGrips m_gripEdges;
 };

@@ -20,10 +20,6 @@ constexpr unsigned kBoundaryColour = 59;
 constexpr unsigned kTextHeight = 4;
 constexpr double kEqualPoint = 0.0001;
 
-void reportStatus(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
-}
-
 }  // namespace
 
 Adesk::Boolean VLT_CPLFEBoundary::subWorldDraw(AcGiWorldDraw* draw) {
@@ -63,14 +59,9 @@ Acad::ErrorStatus VLT_CPLFEBoundary::subGetGripPoints(AcDbGripDataPtrArray& grip
   if (ms_pProtocolExtension == nullptr || m_nodes.size() < 2) return Acad::eNotImplementedYet;
   bool any = false;
   for (std::size_t i = 0; i + 1 < m_nodes.size(); ++i) {
-    AcDbLine line(m_nodes[i].point(), m_nodes[i + 1].point());
-    AcDbGripDataPtrArray segment;
-    reportStatus(line.getGripPoints(segment, viewUnitSize, gripSize, viewDir, bitflags));
-    for (int k = 0; k < segment.length(); ++k) {
-      m_gripSegments[segment[k]->appData()] = i;
-      grips.append(segment[k]);
-      any = true;
-    }
+    any = m_gripSegments.append(i, m_nodes[i].point(), m_nodes[i + 1].point(), grips, viewUnitSize, gripSize, viewDir,
+                                bitflags) ||
+          any;
   }
   return any ? Acad::eOk : Acad::eNotImplementedYet;
 }
@@ -88,22 +79,20 @@ Acad::ErrorStatus VLT_CPLFEBoundary::subMoveGripPointsAt(const AcDbVoidPtrArray&
   if (ms_pProtocolExtension == nullptr || m_nodes.size() < 2 || m_gripSegments.empty())
     return Acad::eNotImplementedYet;
   if (gripAppData.isEmpty() || offset.isZeroLength()) return Acad::eOk;
-  const auto found = m_gripSegments.find(gripAppData[0]);
-  if (found == m_gripSegments.end() || found->second >= m_nodes.size() - 1) {
+  const vlt::fe::SegmentGrips::Grip* grip = m_gripSegments.find(gripAppData[0]);
+  if (grip == nullptr || grip->segment >= m_nodes.size() - 1) {
     VLT_FE_REPORT("0");
     return Acad::eNotImplementedYet;
   }
-  const std::size_t i = found->second;
-  AcDbLine line(m_nodes[i].point(), m_nodes[i + 1].point());
-  AcDbVoidPtrArray one;
-  one.append(gripAppData[0]);
-  const Acad::ErrorStatus es = line.moveGripPointsAt(one, offset, bitflags);
-  reportStatus(es);
+  const std::size_t i = grip->segment;
+  AcGePoint3d start = m_nodes[i].point();
+  AcGePoint3d end = m_nodes[i + 1].point();
+  const Acad::ErrorStatus es = vlt::fe::SegmentGrips::move(*grip, start, end, offset, bitflags);
   AcGeTol tolerance;
   tolerance.setEqualPoint(kEqualPoint);
-  if (es == Acad::eOk && !line.startPoint().isEqualTo(line.endPoint(), tolerance)) {
-    m_nodes[i] = line.startPoint();
-    m_nodes[i + 1] = line.endPoint();
+  if (es == Acad::eOk && !start.isEqualTo(end, tolerance)) {
+    m_nodes[i] = start;
+    m_nodes[i + 1] = end;
     addMovedElement(objectId());
   }
   return Acad::eOk;

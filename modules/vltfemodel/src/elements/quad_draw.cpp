@@ -197,17 +197,10 @@ Acad::ErrorStatus VLT_CPLQuad::subGetGripPoints(AcDbGripDataPtrArray& grips, con
   const auto v = vertices();
   bool any = false;
   for (int c = 0; c < kCorners; ++c) {
-    AcDbLine line(v[static_cast<std::size_t>(c)], v[static_cast<std::size_t>(next(c))]);
-    AcDbGripDataPtrArray edge;
-    reportStatus(line.getGripPoints(edge, viewUnitSize, gripSize, viewDir, bitflags));
-    // The lines number their grips alike: each grip is keyed by itself.
-    for (int k = 0; k < edge.length(); ++k) {
-      AcDbGripData* grip = edge[k];
-      m_gripEdges[grip] = {static_cast<Adesk::Int16>(c), grip->appData()};
-      grip->setAppData(grip);
-      grips.append(grip);
-      any = true;
-    }
+    const auto edge = static_cast<std::size_t>(c);
+    any = m_gripEdges.append(edge, v[edge], v[static_cast<std::size_t>(next(c))], grips, viewUnitSize, gripSize, viewDir,
+                             bitflags) ||
+          any;
   }
   return any ? Acad::eOk : Acad::eNotImplementedYet;
 }
@@ -224,22 +217,19 @@ Acad::ErrorStatus VLT_CPLQuad::subMoveGripPointsAt(const AcDbVoidPtrArray& gripA
   assertWriteEnabled();
   if (ms_pProtExt == nullptr || m_gripEdges.empty()) return Acad::eNotImplementedYet;
   if (gripAppData.isEmpty() || offset.isZeroLength()) return Acad::eOk;
-  const auto found = m_gripEdges.find(gripAppData[0]);
-  if (found == m_gripEdges.end() || found->second.edge < 0 || found->second.edge >= kCorners) {
+  const vlt::fe::SegmentGrips::Grip* grip = m_gripEdges.find(gripAppData[0]);
+  if (grip == nullptr || grip->segment >= static_cast<std::size_t>(kCorners)) {
     VLT_FE_REPORT("0");
     return Acad::eNotImplementedYet;
   }
-  const int c = found->second.edge;
+  const int c = static_cast<int>(grip->segment);
   const int d = next(c);
   const auto v = vertices();
-  AcDbLine line(v[static_cast<std::size_t>(c)], v[static_cast<std::size_t>(d)]);
-  AcDbVoidPtrArray one;
-  one.append(found->second.lineData);
-  const Acad::ErrorStatus es = line.moveGripPointsAt(one, offset, bitflags);
-  reportStatus(es);
-  if (es == Acad::eOk) {
-    setVertexAt(static_cast<Adesk::UInt16>(c), line.startPoint());
-    setVertexAt(static_cast<Adesk::UInt16>(d), line.endPoint());
+  AcGePoint3d start = v[static_cast<std::size_t>(c)];
+  AcGePoint3d end = v[static_cast<std::size_t>(d)];
+  if (vlt::fe::SegmentGrips::move(*grip, start, end, offset, bitflags) == Acad::eOk) {
+    setVertexAt(static_cast<Adesk::UInt16>(c), start);
+    setVertexAt(static_cast<Adesk::UInt16>(d), end);
     addMovedElement(objectId());
   }
   return Acad::eOk;

@@ -229,6 +229,14 @@ TEST_F(BoundaryTest, SegmentGripsMoveTheCachedPoints) {
   EXPECT_EQ(w->chain()[2].point(), line.endPoint());
   EXPECT_EQ(open<VLT_CPLNode>(c)->getKnotPoint(), AcGePoint3d(4, 4, 0)) << "the node does not move";
   EXPECT_EQ(VLT_CPLFEBase::getMovedElementsCopy(), std::list<AcDbObjectId>{id});
+  // The first segment's first grip is its own (the lines number their
+  // grips alike): it moves the first segment's start.
+  ASSERT_NE(grips[0]->appData(), last->appData());
+  AcDbVoidPtrArray first;
+  first.append(grips[0]->appData());
+  EXPECT_EQ(w->moveGripPointsAt(first, AcGeVector3d(0, -1, 0), 0), Acad::eOk);
+  EXPECT_EQ(w->chain()[0].point(), AcGePoint3d(0, -1, 0));
+  EXPECT_EQ(w->chain()[2].point(), line.endPoint()) << "the second segment stays";
   for (AcDbGripData* g : grips) delete g;
   for (AcDbGripData* g : lineGrips) delete g;
   // An unknown grip word is reported.

@@ -137,6 +137,17 @@ TEST_F(QuadDisplayTest, TheShadedBoxSpansTheThicknessByTheEccentricity) {
   }
   open<Q>(id, AcDb::kForWrite)->setOrthotropicElement(true);
   EXPECT_EQ(count(drawn(id), Kind::kPolyline), 4) << "an orthotropic element shows its outline";
+  // The shade mode is the quad's own drawing's: one in another drawing
+  // keeps its outline.
+  AcDbDatabase other;
+  const AcDbObjectId elsewhere = addSquare(&other, addSystem(&other));
+  vlt::display::Display display(&other);
+  {
+    auto q = open<Q>(elsewhere);
+    display.draw(q.object(), elsewhere);
+  }
+  EXPECT_EQ(count(display.scene().primitives(), Kind::kPolyline), 4);
+  EXPECT_EQ(count(display.scene().primitives(), Kind::kPolygon), 0);
 }
 
 TEST_F(QuadDisplayTest, LocalAxesAndTheirLabels) {
