@@ -114,6 +114,11 @@ class VLT_CStructElem {
   // Keeps at most `chars` characters of the text (no write check).
   void storeName(const wchar_t* text, int chars);
 
+  // The record steps the elements share (src/elem/elemsteps.h): the name
+  // (33 ANSI bytes in binary, group 1 in DXF) and the packed element word.
+  struct NameStep;
+  struct PackedWordStep;
+
   Adesk::Int32 m_version = 0;
   Adesk::Int32 m_count = 0;
   Adesk::Int32 m_NR = 0;

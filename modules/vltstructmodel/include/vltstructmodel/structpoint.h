@@ -192,8 +192,6 @@ class VLT_CStructPoint : public VLT_CEntity<AcDbEntity>, public VLT_CStructElem,
   struct AngleGroup;
   struct SlabStep;
   struct BlockStep;
-  struct PackedWordStep;
-  struct NameStep;
   struct DepthNotice;
   struct LegacySprings;
   struct DroppedPoints;

@@ -18,7 +18,8 @@
 // bytes 12 and 13.
 #include "vltstructmodel/structpoint.h"
 
-#include "core/textcodec.h"
+#include "elem/elemsteps.h"
+#include "supports/columnlisting.h"
 #include "vltbase/ostream.h"
 #include "vltloads/utilities.h"
 #include "vltmodulekit/filing.h"
@@ -31,8 +32,6 @@
 using P = VLT_CStructPoint;
 
 namespace {
-
-constexpr int kFiledNameBytes = 33;
 
 bool ok(const AcDbDwgFiler& f) { return f.filerStatus() == Acad::eOk; }
 
@@ -103,67 +102,6 @@ struct P::AngleGroup {
     if (vlt::kit::takeDxf(f, item, angle)) p.m_pending.angle = angle;
     return true;
   }
-};
-
-// The packed element word: fixation code + coupled number * 32768 +
-// coupling flag * 16384.
-struct P::PackedWordStep {
-  int code;
-  bool full;  // the 32-bit group after the listed ones; else the 16-bit one
-  void dwgOut(const P& p, AcDbDwgFiler& f) const { f.writeInt32(p.packedWord()); }
-  void dwgIn(P& p, AcDbDwgFiler& f, int) const {
-    Adesk::Int32 word = 0;
-    f.readInt32(&word);
-    if (ok(f)) p.unpackWord(word);
-  }
-  void dxfOut(const P& p, AcDbDxfFiler& f) const {
-    if (full) {
-      f.writeInt32(static_cast<Adesk::Int16>(code), p.packedWord());
-    } else {
-      f.writeInt16(static_cast<Adesk::Int16>(code), static_cast<Adesk::Int16>(p.packedWord()));
-    }
-  }
-  bool dxfIn(P&, AcDbDxfFiler&, int) const { return true; }
-  bool dxfTake(P& p, AcDbDxfFiler& f, const resbuf& item, int) const {
-    std::int64_t word = 0;
-    if (!vlt::kit::takeDxf(f, item, word)) return true;
-    p.unpackWord(full ? static_cast<Adesk::Int32>(word) : static_cast<Adesk::Int16>(word));
-    return true;
-  }
-  std::wstring text(const P& p) const { return std::to_wstring(p.packedWord()); }
-};
-
-// The name: binary 33 bytes of the ANSI code page, at most 32 of text, cut
-// at a character boundary; DXF group 1, 32 characters kept.
-struct P::NameStep {
-  void dwgOut(const P& p, AcDbDwgFiler& f) const {
-    std::string bytes;
-    const std::wstring text(p.m_name.data());
-    for (wchar_t c : text) {
-      const std::string one = vlt::host::wideToAnsi(std::wstring_view(&c, 1));
-      if (bytes.size() + one.size() > static_cast<std::size_t>(kFiledNameBytes - 1)) break;
-      bytes += one;
-    }
-    bytes.resize(kFiledNameBytes, '\0');
-    f.writeBytes(bytes.data(), kFiledNameBytes);
-  }
-  void dwgIn(P& p, AcDbDwgFiler& f, int) const {
-    char bytes[kFiledNameBytes] = {};
-    f.readBytes(bytes, kFiledNameBytes);
-    if (!ok(f)) return;
-    const std::size_t n = strnlen(bytes, kFiledNameBytes - 1);
-    const std::wstring text = vlt::host::ansiToWide(std::string_view(bytes, n));
-    p.storeName(text.c_str(), kNameChars - 1);
-  }
-  void dxfOut(const P& p, AcDbDxfFiler& f) const { f.writeString(1, p.filedName().GetString()); }
-  bool dxfIn(P&, AcDbDxfFiler&, int) const { return true; }
-  int code = 1;
-  bool dxfTake(P& p, AcDbDxfFiler& f, const resbuf& item, int) const {
-    CString text;
-    if (vlt::kit::takeDxf(f, item, text)) p.storeName(text.GetString(), kNameChars - 1);
-    return true;
-  }
-  std::wstring text(const P& p) const { return p.m_name.data(); }
 };
 
 // Records before 122 held the depth without the slab: the user is told.
@@ -249,19 +187,7 @@ struct P::ColumnSupports {
     return true;
   }
   std::vector<vlt::kit::ListedField> listed(const P& p) const {
-    std::vector<vlt::kit::ListedField> out{{L"support mask", std::to_wstring(p.supportMask())}};
-    auto add = [&](const wchar_t* at, const VLT_CColumnSup& s) {
-      const std::wstring prefix = std::wstring(at) + L" column ";
-      out.push_back({prefix + L"width x", vlt::kit::listingTextOf(s.getWidthX())});
-      out.push_back({prefix + L"width y", vlt::kit::listingTextOf(s.getWidthY())});
-      out.push_back({prefix + L"length", vlt::kit::listingTextOf(s.getLength())});
-      out.push_back({prefix + L"fixity", vlt::kit::listingTextOf(s.getFixity())});
-      out.push_back({prefix + L"material number", std::to_wstring(s.getMaterialNr())});
-      out.push_back({prefix + L"two widths", s.hasTwoWidths() ? L"1" : L"0"});
-    };
-    add(L"upper", p.m_oben);
-    add(L"lower", p.m_unten);
-    return out;
+    return vlt::structmodel::listColumns(L"support mask", p.supportMask(), p.m_oben, p.m_unten, true);
   }
 
   // The record as filed: two widths whatever the support's flag.

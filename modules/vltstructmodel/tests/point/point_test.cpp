@@ -2,6 +2,7 @@
 // grips, stretch points, snaps, transformation, erase and audit through the
 // right-click extension, naming, the guarded setters and the mesh helpers.
 #include "fixture.h"
+#include "fakes.h"
 #include "undoscope.h"
 
 #include "db/dbaudit.h"
@@ -121,35 +122,6 @@ TEST_F(PointTest, TransformMovesThePositionAndTurnsTheFrame) {
   EXPECT_TRUE(x.isEqualTo(AcGeVector3d::kYAxis));
   EXPECT_TRUE(z.isEqualTo(AcGeVector3d::kZAxis));
 }
-
-// The editor application's right-click extension: counts, answers a status.
-class RightClick : public VLT_CRightClickRx {
- public:
-  Acad::ErrorStatus subErase(AcDbObject*, Adesk::Boolean erasing) override {
-    calls.push_back(erasing ? "erase" : "unerase");
-    return answer;
-  }
-  Acad::ErrorStatus audit(AcDbObject*, AcDbAuditInfo*) override {
-    calls.push_back("audit");
-    return answer;
-  }
-  std::vector<std::string> calls;
-  Acad::ErrorStatus answer = Acad::eOk;
-};
-
-class LoadsExtension : public VLT_CPLElementWithLoadsPE {
- public:
-  bool onErase(VLT_CPLElementWithLoads*) override {
-    ++erased;
-    return true;
-  }
-  bool onUnerase(VLT_CPLElementWithLoads*) override {
-    ++unerased;
-    return true;
-  }
-  int erased = 0;
-  int unerased = 0;
-};
 
 void unerase(AcDbObjectId id) {
   AcDbObject* object = nullptr;
