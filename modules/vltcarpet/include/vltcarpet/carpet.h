@@ -31,6 +31,10 @@
 #include <vector>
 
 class VLT_CROLMAT_FEA_Output;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CROLMAT_Carpet : public AcDbEntity {
  public:
@@ -234,14 +238,30 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   };
   static AreaBuilders& areaBuilders();
 
+  // The carpet's record: its frame and flags, the realisation's, the basic
+  // layer's and the definition's records, the additional layers with their
+  // kinds, the manual layer, materials, slab width, lists and flags, a
+  // reserved byte; the binary form ends with the end marker. A file read
+  // warns once per drawing of mirror-inverted carpets, registers the carpet
+  // with the settings and hands an automatically laid carpet's positions
+  // to the detailing module; every read keeps the next free carpet numbers.
   VLT_CARPET_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CROLMAT_Carpet>& record);
+  // Sets the entry of the carpet's element in the next free carpet numbers
+  // of its drawing.
+  void setNextFreeCarpetNumber(int number);
+  // That entry for the carpet's element (of `db`'s table when given); 0
+  // while the element has none.
+  unsigned long nextFreeCarpetNumber(AcDbDatabase* db = nullptr) const;
 
  private:
   // The copy behind clone.
   VLT_CROLMAT_Carpet(const VLT_CROLMAT_Carpet& source);
 
-  // The next free carpet number per element name of the carpet's drawing.
-  std::map<CString, unsigned long>& getCarpetNumbers() const;
+  struct Filing;
+  // The next free carpet number per element name of the carpet's drawing
+  // (of `db` when given).
+  std::map<CString, unsigned long>& getCarpetNumbers(AcDbDatabase* db = nullptr) const;
   // Records a graphics change on every steel list showing the carpet.
   void repaintSteellists();
   // Gives every part this carpet.

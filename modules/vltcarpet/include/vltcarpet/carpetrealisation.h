@@ -221,6 +221,17 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
 
   // The carpet for the realisation, its position list, bars and labels.
   void setCarpet(VLT_CROLMAT_Carpet* carpet) override;
+  // The record inside the carpet's, with the carpet's version: grid, bars,
+  // slots, position list, label sets, weight, roll direction, gap slots
+  // (from 6), staggering (from 17). A reader drops the slot and label
+  // entries naming no bar it read and reports them; the audit counts them.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int version) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int version) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Fields<VLT_CROLMAT_CarpetRealisation>& fields);
+  // Entries naming no bar the last read dropped (0 after an audit fixed them).
+  std::uint32_t strayEntriesRead() const { return m_strayEntriesRead; }
 
   const VLT_CROLMAT_PositionManagement& getPositionManagement() const { return m_positionManagement; }
   VLT_CROLMAT_PositionManagement& getPositionManagement() { return m_positionManagement; }
@@ -466,6 +477,10 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   static PlacementServices& placementServices();
 
  private:
+  struct Filing;
+  // Drops the slot and label entries naming no bar; their number.
+  std::uint32_t dropStrayEntries();
+
   double m_grid = 0.0;
   std::vector<std::vector<std::uint32_t>> m_rawLayout;
   std::vector<VLT_CROLMAT_SteelbarRealisation> m_bars;
@@ -475,6 +490,7 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   std::set<std::uint32_t> m_gapSlots;
   AcGeVector2d m_rollDirection;
   bool m_staggeringIsOffset = false;
+  std::uint32_t m_strayEntriesRead = 0;
 
   bool drawBars(AcGiViewportDraw* draw, bool flag, double scale, const VLT_CROLMAT_PaperSpaceDefinition::Def& plan);
   // The labels of the scale on the label layer under marker 1.

@@ -9,19 +9,9 @@
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
 
-#include <sstream>
-
 namespace {
 
 using Spec = VLT_CROLMAT_AreaSpec;
-
-std::wstring matrixText(const AcGeMatrix3d& m) {
-  std::wostringstream out;
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) out << (r + c > 0 ? L" " : L"") << vlt::kit::listingReal(m(r, c));
-  }
-  return out.str();
-}
 
 // Binary records older than 12 clear the factor; DXF ones keep it.
 struct FeFactor {
@@ -68,7 +58,7 @@ void VLT_CROLMAT_AreaSpec::describe(vlt::kit::Record<Spec>& r) {
       .version(Item::Int32, VLT_CROLMAT_Carpet::versionNumber(), {90, Item::Int32})
       .warnAs(L"VLT_ROLMAT.ARX")
       .missingSubclass(Acad::eBadDxfSequence);
-  r.custom(L"transform", vlt::carpet::geometryValue<Spec, AcGeMatrix3d>(&Spec::m_matTransform, matrixText));
+  r.custom(L"transform", vlt::carpet::geometryValue<Spec, AcGeMatrix3d>(&Spec::m_matTransform, vlt::carpet::matrixText));
   r.custom(L"area", vlt::carpet::embeddedArea<Spec>(&Spec::m_area));
   r.custom(L"show lower xsi", vlt::carpet::strictFlag<Spec>(&Spec::m_bShowLowerXsi));
   r.custom(L"show lower eta", vlt::carpet::strictFlag<Spec>(&Spec::m_bShowLowerEta));

@@ -40,9 +40,19 @@ void VLT_CROLMAT_Carpet::setCarpetNumber(int number) {
   m_definition.setCarpetNumber(static_cast<unsigned long>(number));
 }
 
-std::map<CString, unsigned long>& VLT_CROLMAT_Carpet::getCarpetNumbers() const {
+std::map<CString, unsigned long>& VLT_CROLMAT_Carpet::getCarpetNumbers(AcDbDatabase* db) const {
   static VLT_CDocData<std::map<CString, unsigned long>> numbers;
-  return numbers.get(database());
+  return numbers.get(db != nullptr ? db : database());
+}
+
+unsigned long VLT_CROLMAT_Carpet::nextFreeCarpetNumber(AcDbDatabase* db) const {
+  const std::map<CString, unsigned long>& numbers = getCarpetNumbers(db);
+  const auto found = numbers.find(elementName());
+  return found != numbers.end() ? found->second : 0;
+}
+
+void VLT_CROLMAT_Carpet::setNextFreeCarpetNumber(int number) {
+  getCarpetNumbers()[elementName()] = static_cast<unsigned long>(static_cast<std::uint32_t>(number));
 }
 
 // Geometry.

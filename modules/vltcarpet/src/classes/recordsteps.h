@@ -7,15 +7,26 @@
 #include "db/dxffiler.h"
 #include "db/gedwgio.h"
 #include "db/gedxfio.h"
+#include "ge/matrix3d.h"
 #include "vltcarpet/area.h"
 #include "vltmodulekit/record.h"
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 namespace vlt::carpet {
+
+// A matrix listed row by row.
+inline std::wstring matrixText(const AcGeMatrix3d& m) {
+  std::wostringstream out;
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) out << (r + c > 0 ? L" " : L"") << vlt::kit::listingReal(m(r, c));
+  }
+  return out.str();
+}
 
 // The binary flag is a 32-bit word; only 1 sets it. A failed read keeps
 // the member.

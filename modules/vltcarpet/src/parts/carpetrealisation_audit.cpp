@@ -30,6 +30,14 @@ Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::audit(AcDbAuditInfo* info) {
     keep(m_bars[i].audit(info));
     if (m_bars.size() == before) ++i;
   }
+  // Entries of slots and labels that named no bar when the record was read.
+  if (m_strayEntriesRead > 0) {
+    info->errorsFound(static_cast<int>(m_strayEntriesRead));
+    if (info->fixErrors()) {
+      info->errorsFixed(static_cast<int>(m_strayEntriesRead));
+      m_strayEntriesRead = 0;
+    }
+  }
   if (!isOwned()) return result;
   const VLT_CROLMAT_CarpetDefinition& definition = carpetDefinition();
   // 2. Each bar at its slot's distance.
