@@ -456,7 +456,9 @@ TEST_P(OldCarpetRecords, OlderVersionsGetTheirDefaults) {
     EXPECT_FALSE(c.isAutomaticLaying());
     EXPECT_EQ(c.ignoreExistingReinf(), k.version < 24 && dwg);
     EXPECT_EQ(c.getManualReinforcement().numberOfBarsContained(), 0u) << "emptied or read empty";
-    if (k.version >= 37) EXPECT_EQ(c.getManualReinforcement().barDistance(), 0.2);
+    if (k.version >= 37) {
+      EXPECT_EQ(c.getManualReinforcement().barDistance(), 0.2);
+    }
     EXPECT_EQ(c.getRealisation().gapSlots().size(), k.version >= 6 ? 1u : 0u);
     EXPECT_EQ(c.getRealisation().staggeringIsOffset(), k.version >= 17);
     std::vector<std::uint32_t> kinds;
@@ -632,13 +634,16 @@ TEST_P(OldCarpetRecords, NewerAndMalformedRecordsFailAndKeepTheCarpet) {
     EXPECT_EQ(c.getRealisation().numberOfBars(), 0u);
   }
   // Every shortened record fails without a crash.
-  if (GetParam() == Form::kDwg) {
-    for (std::size_t n = 0; n < good.bytes.size(); n += 7) {
+  const auto cutsFail = [&](auto Stored::*held, std::size_t step) {
+    for (std::size_t n = 0; n < (good.*held).size(); n += step) {
       Stored cut = good;
-      cut.bytes.resize(n);
+      (cut.*held).resize(n);
       Carpet c;
-      EXPECT_NE(read(cut, c, Form::kDwg, AcDb::kCopyFiler), Acad::eOk) << n;
+      EXPECT_NE(read(cut, c, GetParam(), AcDb::kCopyFiler), Acad::eOk) << n;
     }
+  };
+  if (GetParam() == Form::kDwg) {
+    cutsFail(&Stored::bytes, 7);
     // A huge count of bars in the realisation fails at once.
     Stored huge = good;
     Carpet probe;
@@ -650,12 +655,7 @@ TEST_P(OldCarpetRecords, NewerAndMalformedRecordsFailAndKeepTheCarpet) {
     Carpet c;
     EXPECT_NE(read(huge, c, Form::kDwg, AcDb::kCopyFiler), Acad::eOk);
   } else {
-    for (std::size_t n = 0; n < good.items.size(); n += 3) {
-      Stored cut = good;
-      cut.items.resize(n);
-      Carpet c;
-      EXPECT_NE(read(cut, c, Form::kDxf, AcDb::kCopyFiler), Acad::eOk) << n;
-    }
+    cutsFail(&Stored::items, 3);
     // Without the subclass marker: 52.
     Stored bare = good;
     for (auto& item : bare.items) {

@@ -480,6 +480,8 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   struct Filing;
   // Drops the slot and label entries naming no bar; their number.
   std::uint32_t dropStrayEntries();
+  // Drops and reports them after a read; the read's status.
+  Acad::ErrorStatus afterRead(Acad::ErrorStatus status);
 
   double m_grid = 0.0;
   std::vector<std::vector<std::uint32_t>> m_rawLayout;

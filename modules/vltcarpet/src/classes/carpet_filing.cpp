@@ -38,31 +38,6 @@ namespace {
 
 using Carpet = VLT_CROLMAT_Carpet;
 
-template <class Filer>
-constexpr bool kBinary = std::is_same_v<Filer, AcDbDwgFiler>;
-template <class Filer>
-using InOf = std::conditional_t<kBinary<Filer>, DwgIn, DxfIn>;
-template <class Filer>
-using OutOf = std::conditional_t<kBinary<Filer>, DwgOut, DxfOut>;
-
-template <class Part, class Filer>
-void readPart(Part& part, Filer& filer, int version) {
-  if constexpr (kBinary<Filer>) {
-    part.dwgInFields(&filer, version);
-  } else {
-    part.dxfInFields(&filer, version);
-  }
-}
-
-template <class Part, class Filer>
-void writePart(const Part& part, Filer& filer) {
-  if constexpr (kBinary<Filer>) {
-    part.dwgOutFields(&filer);
-  } else {
-    part.dxfOutFields(&filer);
-  }
-}
-
 std::wstring flagText(bool flag) { return flag ? L"1" : L"0"; }
 
 }  // namespace
@@ -93,7 +68,7 @@ struct VLT_CROLMAT_Carpet::Filing {
       c.m_additionalLayers.clear();
     }
     template <class Filer>
-    static bool readList(Carpet& c, InOf<Filer>& in, Filer& f, int version, bool typed, std::uint32_t plainKind) {
+    static bool readList(Carpet& c, vlt::carpet::HandIn<Filer>& in, Filer& f, int version, bool typed, std::uint32_t plainKind) {
       std::uint32_t n = 0;
       if (!in.uint32(90, n)) return false;
       for (std::uint32_t i = 0; i < n; ++i) {
@@ -107,14 +82,14 @@ struct VLT_CROLMAT_Carpet::Filing {
           return false;
         }
         layer->setCarpet(&c);
-        readPart(*layer, f, version);
+        vlt::carpet::readPartOf(*layer, f, version);
         c.m_additionalLayers.push_back(layer.release());
       }
       return f.filerStatus() == Acad::eOk;
     }
     template <class Filer>
     static bool read(Carpet& c, Filer& f, int version) {
-      InOf<Filer> in(f);
+      vlt::carpet::HandIn<Filer> in(f);
       clear(c);
       if (version >= 18) return readList(c, in, f, version, true, 0);
       if (!readList(c, in, f, version, false, VLT_CROLMAT_AdditionalReinforcement::kAddReinf)) return false;
@@ -123,14 +98,14 @@ struct VLT_CROLMAT_Carpet::Filing {
     }
     template <class Filer>
     static void write(const Carpet& c, Filer& f) {
-      OutOf<Filer> out(f);
+      vlt::carpet::HandOut<Filer> out(f);
       int n = 0;
       for (const VLT_CROLMAT_AdditionalReinforcement* layer : c.m_additionalLayers) n += layer != nullptr ? 1 : 0;
       out.int32(90, n);
       for (const VLT_CROLMAT_AdditionalReinforcement* layer : c.m_additionalLayers) {
         if (layer == nullptr) continue;
         out.int32(90, static_cast<int>(layer->typeOfAddLaying()));
-        writePart(*layer, f);
+        vlt::carpet::writePartOf(*layer, f);
       }
     }
     void dwgOut(const Carpet& c, AcDbDwgFiler& f) const { write(c, f); }
@@ -255,7 +230,7 @@ struct VLT_CROLMAT_Carpet::Filing {
         list = (c.getProperties().*settings)();
         return true;
       }
-      InOf<Filer> in(f);
+      vlt::carpet::HandIn<Filer> in(f);
       list.clear();
       std::uint32_t n = 0;
       if (!in.uint32(90, n)) return false;
@@ -274,7 +249,7 @@ struct VLT_CROLMAT_Carpet::Filing {
     }
     template <class Filer>
     void write(const Carpet& c, Filer& f) const {
-      OutOf<Filer> out(f);
+      vlt::carpet::HandOut<Filer> out(f);
       const auto& list = c.*member;
       out.int32(90, static_cast<int>(list.size()));
       for (const auto& [first, second] : list) {
@@ -311,7 +286,7 @@ struct VLT_CROLMAT_Carpet::Filing {
     static void run(Carpet& c, Filer& f) {
       AcDbDatabase* db = c.database() != nullptr ? c.database() : f.database();
       const bool fromFile = f.filerType() == AcDb::kFileFiler;
-      if (fromFile) warnOfMirroring(c, db, kBinary<Filer>);
+      if (fromFile) warnOfMirroring(c, db, vlt::carpet::kBinaryFiler<Filer>);
       // One above the carpet's number, unless the element's entry is higher.
       const unsigned long next = static_cast<unsigned long>(c.m_definition.carpetNumber()) + 1;
       unsigned long& entry = c.getCarpetNumbers(db)[c.elementName()];

@@ -9,6 +9,7 @@
 #include "db/gedxfio.h"
 #include "ge/matrix3d.h"
 #include "vltcarpet/area.h"
+#include "vltmodulekit/handitems.h"
 #include "vltmodulekit/record.h"
 
 #include <functional>
@@ -128,5 +129,46 @@ template <class T>
 EmbeddedPart<T, VLT_CROLMAT_Area> embeddedArea(VLT_CROLMAT_Area T::*member) {
   return {member, &VLT_CROLMAT_Area::summary};
 }
+
+// Steps written once for both formats: the filer's kind, its hand items
+// and a part's filers with the owner's version.
+template <class Filer>
+constexpr bool kBinaryFiler = std::is_same_v<Filer, AcDbDwgFiler>;
+template <class Filer>
+using HandIn = std::conditional_t<kBinaryFiler<Filer>, vlt::kit::hand::DwgIn, vlt::kit::hand::DxfIn>;
+template <class Filer>
+using HandOut = std::conditional_t<kBinaryFiler<Filer>, vlt::kit::hand::DwgOut, vlt::kit::hand::DxfOut>;
+
+template <class Part, class Filer>
+void readPartOf(Part& part, Filer& filer, int version) {
+  if constexpr (kBinaryFiler<Filer>) {
+    part.dwgInFields(&filer, version);
+  } else {
+    part.dxfInFields(&filer, version);
+  }
+}
+
+template <class Part, class Filer>
+void writePartOf(const Part& part, Filer& filer) {
+  if constexpr (kBinaryFiler<Filer>) {
+    part.dwgOutFields(&filer);
+  } else {
+    part.dxfOutFields(&filer);
+  }
+}
+
+// A step of both formats from the static `S::read(o, filer, version)` and
+// `S::write(o, filer)` of either filer; a DXF read goes on while the filer
+// is sound.
+template <class S, class T>
+struct BothForms {
+  void dwgOut(const T& o, AcDbDwgFiler& f) const { S::write(o, f); }
+  void dwgIn(T& o, AcDbDwgFiler& f, int version) const { S::read(o, f, version); }
+  void dxfOut(const T& o, AcDbDxfFiler& f) const { S::write(o, f); }
+  bool dxfIn(T& o, AcDbDxfFiler& f, int version) const {
+    S::read(o, f, version);
+    return f.filerStatus() == Acad::eOk;
+  }
+};
 
 }  // namespace vlt::carpet

@@ -25,14 +25,11 @@ using vlt::kit::hand::DxfOut;
 
 namespace {
 
-template <class Filer>
-constexpr bool kBinary = std::is_same_v<Filer, AcDbDwgFiler>;
-
 // Whether `n` elements of at least `least` bytes may still follow; DXF
 // elements are read one by one until the groups run out.
 template <class Filer>
 bool mayFollow(Filer& filer, std::uint32_t n, std::uint64_t least) {
-  if constexpr (kBinary<Filer>) {
+  if constexpr (vlt::carpet::kBinaryFiler<Filer>) {
     if (vlt::kit::mayHold(filer, n, least)) return true;
     if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(Acad::eInvalidInput);
     return false;
@@ -41,29 +38,6 @@ bool mayFollow(Filer& filer, std::uint32_t n, std::uint64_t least) {
   }
 }
 
-template <class Part, class Filer>
-void readPart(Part& part, Filer& filer, int version) {
-  if constexpr (kBinary<Filer>) {
-    part.dwgInFields(&filer, version);
-  } else {
-    part.dxfInFields(&filer, version);
-  }
-}
-
-template <class Part, class Filer>
-void writePart(const Part& part, Filer& filer) {
-  if constexpr (kBinary<Filer>) {
-    part.dwgOutFields(&filer);
-  } else {
-    part.dxfOutFields(&filer);
-  }
-}
-
-template <class Filer>
-using InOf = std::conditional_t<kBinary<Filer>, DwgIn, DxfIn>;
-template <class Filer>
-using OutOf = std::conditional_t<kBinary<Filer>, DwgOut, DxfOut>;
-
 }  // namespace
 
 struct VLT_CROLMAT_CarpetRealisation::Filing {
@@ -71,40 +45,33 @@ struct VLT_CROLMAT_CarpetRealisation::Filing {
 
   // The realised bars: the old ones go; each new one has the carpet before
   // it reads.
-  struct Bars {
+  struct Bars : vlt::carpet::BothForms<Bars, T> {
     template <class Filer>
     static void read(T& r, Filer& filer, int version) {
-      InOf<Filer> in(filer);
+      vlt::carpet::HandIn<Filer> in(filer);
       r.m_bars.clear();
       std::uint32_t n = 0;
       if (!in.uint32(90, n) || !mayFollow(filer, n, 4)) return;
       for (std::uint32_t i = 0; i < n && filer.filerStatus() == Acad::eOk; ++i) {
         r.m_bars.emplace_back();
         r.m_bars.back().setCarpet(r.getCarpet());
-        readPart(r.m_bars.back(), filer, version);
+        vlt::carpet::readPartOf(r.m_bars.back(), filer, version);
       }
     }
     template <class Filer>
     static void write(const T& r, Filer& filer) {
-      OutOf<Filer> out(filer);
+      vlt::carpet::HandOut<Filer> out(filer);
       out.int32(90, static_cast<int>(r.m_bars.size()));
-      for (const VLT_CROLMAT_SteelbarRealisation& bar : r.m_bars) writePart(bar, filer);
-    }
-    void dwgOut(const T& r, AcDbDwgFiler& f) const { write(r, f); }
-    void dwgIn(T& r, AcDbDwgFiler& f, int version) const { read(r, f, version); }
-    void dxfOut(const T& r, AcDbDxfFiler& f) const { write(r, f); }
-    bool dxfIn(T& r, AcDbDxfFiler& f, int version) const {
-      read(r, f, version);
-      return f.filerStatus() == Acad::eOk;
+      for (const VLT_CROLMAT_SteelbarRealisation& bar : r.m_bars) vlt::carpet::writePartOf(bar, filer);
     }
     std::wstring text(const T& r) const { return std::to_wstring(r.m_bars.size()) + L" items"; }
   };
 
   // The slots, each its count and bar indices.
-  struct Slots {
+  struct Slots : vlt::carpet::BothForms<Slots, T> {
     template <class Filer>
-    static void read(T& r, Filer& filer) {
-      InOf<Filer> in(filer);
+    static void read(T& r, Filer& filer, int) {
+      vlt::carpet::HandIn<Filer> in(filer);
       r.m_rawLayout.clear();
       std::uint32_t s = 0;
       if (!in.uint32(90, s) || !mayFollow(filer, s, 4)) return;
@@ -121,19 +88,12 @@ struct VLT_CROLMAT_CarpetRealisation::Filing {
     }
     template <class Filer>
     static void write(const T& r, Filer& filer) {
-      OutOf<Filer> out(filer);
+      vlt::carpet::HandOut<Filer> out(filer);
       out.uint32(90, static_cast<std::uint32_t>(r.m_rawLayout.size()));
       for (const std::vector<std::uint32_t>& slot : r.m_rawLayout) {
         out.uint32(90, static_cast<std::uint32_t>(slot.size()));
         for (std::uint32_t descriptor : slot) out.uint32(90, descriptor);
       }
-    }
-    void dwgOut(const T& r, AcDbDwgFiler& f) const { write(r, f); }
-    void dwgIn(T& r, AcDbDwgFiler& f, int) const { read(r, f); }
-    void dxfOut(const T& r, AcDbDxfFiler& f) const { write(r, f); }
-    bool dxfIn(T& r, AcDbDxfFiler& f, int) const {
-      read(r, f);
-      return f.filerStatus() == Acad::eOk;
     }
     std::wstring text(const T& r) const { return std::to_wstring(r.m_rawLayout.size()) + L" items"; }
   };
@@ -154,10 +114,10 @@ struct VLT_CROLMAT_CarpetRealisation::Filing {
   // The label sets: per set its scale, count and labels, each label under
   // its own position number after those already there; the list sorted
   // stably by scale.
-  struct Labels {
+  struct Labels : vlt::carpet::BothForms<Labels, T> {
     template <class Filer>
     static void read(T& r, Filer& filer, int version) {
-      InOf<Filer> in(filer);
+      vlt::carpet::HandIn<Filer> in(filer);
       r.m_labelSets.clear();
       std::uint32_t m = 0;
       if (!in.uint32(90, m) || !mayFollow(filer, m, 12)) return;
@@ -169,7 +129,7 @@ struct VLT_CROLMAT_CarpetRealisation::Filing {
         for (std::uint32_t i = 0; i < c && filer.filerStatus() == Acad::eOk; ++i) {
           VLT_CROLMAT_PositionLabel label;
           label.setCarpet(r.getCarpet());
-          readPart(label, filer, version);
+          vlt::carpet::readPartOf(label, filer, version);
           if (filer.filerStatus() != Acad::eOk) break;
           labels.emplace_hint(labels.upper_bound(label.position()), label.position(), label);
         }
@@ -179,20 +139,13 @@ struct VLT_CROLMAT_CarpetRealisation::Filing {
     }
     template <class Filer>
     static void write(const T& r, Filer& filer) {
-      OutOf<Filer> out(filer);
+      vlt::carpet::HandOut<Filer> out(filer);
       out.uint32(90, static_cast<std::uint32_t>(r.m_labelSets.size()));
       for (const auto& [scale, labels] : r.m_labelSets) {
         out.real(40, scale);
         out.uint32(90, static_cast<std::uint32_t>(labels.size()));
-        for (const auto& entry : labels) writePart(entry.second, filer);
+        for (const auto& entry : labels) vlt::carpet::writePartOf(entry.second, filer);
       }
-    }
-    void dwgOut(const T& r, AcDbDwgFiler& f) const { write(r, f); }
-    void dwgIn(T& r, AcDbDwgFiler& f, int version) const { read(r, f, version); }
-    void dxfOut(const T& r, AcDbDxfFiler& f) const { write(r, f); }
-    bool dxfIn(T& r, AcDbDxfFiler& f, int version) const {
-      read(r, f, version);
-      return f.filerStatus() == Acad::eOk;
     }
     std::wstring text(const T& r) const {
       std::wstring listed;
@@ -233,6 +186,12 @@ void VLT_CROLMAT_CarpetRealisation::describe(vlt::kit::Fields<VLT_CROLMAT_Carpet
   f.custom(L"staggering", Filing::Staggering{}, 17);
 }
 
+Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::afterRead(Acad::ErrorStatus status) {
+  m_strayEntriesRead = dropStrayEntries();
+  VLT_ASSERT(m_strayEntriesRead == 0)(m_strayEntriesRead);
+  return status;
+}
+
 std::uint32_t VLT_CROLMAT_CarpetRealisation::dropStrayEntries() {
   std::uint32_t dropped = 0;
   const std::size_t n = m_bars.size();
@@ -259,20 +218,9 @@ std::uint32_t VLT_CROLMAT_CarpetRealisation::dropStrayEntries() {
   return dropped;
 }
 
-namespace {
-
-// Reports the entries dropped from what a reader left.
-void reportStray(std::uint32_t dropped) {
-  VLT_ASSERT(dropped == 0)(dropped);
-}
-
-}  // namespace
-
 Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::dwgInFields(AcDbDwgFiler* filer, int version) {
   vlt::kit::readPartDwg(*this, *filer, version);
-  m_strayEntriesRead = dropStrayEntries();
-  reportStray(m_strayEntriesRead);
-  return filer->filerStatus();
+  return afterRead(filer->filerStatus());
 }
 
 Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -281,9 +229,7 @@ Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::dwgOutFields(AcDbDwgFiler* file
 
 Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::dxfInFields(AcDbDxfFiler* filer, int version) {
   vlt::kit::readPartDxf(*this, *filer, version);
-  m_strayEntriesRead = dropStrayEntries();
-  reportStray(m_strayEntriesRead);
-  return filer->filerStatus();
+  return afterRead(filer->filerStatus());
 }
 
 Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::dxfOutFields(AcDbDxfFiler* filer) const {
