@@ -867,7 +867,7 @@ class Fields {
     if constexpr (requires(T& m, AcDbDwgFiler& filer) { { s->dwgIn(m, filer, 0) } -> std::same_as<bool>; }) {
       f.dwgIn = [s](T& o, DwgRead& r) { return s->dwgIn(o, r.filer, r.version); };
     }
-    // Read by code: a step with a `code` takes each group of it through its
+    // Read by code: a step with a `code` takes its group through its
     // `dxfTake(T&, AcDbDxfFiler&, const resbuf& item, int version)` (false,
     // the filer failing, ends the read).
     if constexpr (requires(T& m, AcDbDxfFiler& filer, const resbuf& item) {
@@ -878,6 +878,9 @@ class Fields {
       f.dxfTake = [s](T& o, DxfRead& r, const resbuf& item) {
         return static_cast<bool>(s->dxfTake(o, r.filer, item, r.version));
       };
+      // One with `repeats` true takes every group of its code (a list the
+      // step collects), not only its own occurrence.
+      if constexpr (requires { { s->repeats } -> std::convertible_to<bool>; }) f.repeats = s->repeats;
     }
     // A step that holds references: its `references(T&, out, name)` gives
     // them to the audit (addReference).

@@ -2,6 +2,7 @@
 // referenced entity (idPolyline) when there is one, else the line's own
 // polyline; and its editing: erase, audit, transformation, grips, explode.
 #include "db/dbspline.h"
+#include "elem/elemsteps.h"
 #include "elem/report.h"
 #include "ge/tol.h"
 #include "vltbase/rightclickrx.h"
@@ -144,14 +145,7 @@ Acad::ErrorStatus VLT_CStructEdge::subGetGeomExtents(AcDbExtents& extents) const
 }
 
 Acad::ErrorStatus VLT_CStructEdge::subErase(Adesk::Boolean erasing) {
-  Acad::ErrorStatus es = Acad::eOk;
-  if (VLT_CRightClickRx* extension = vltRightClickOf(*this)) es = extension->subErase(this, erasing);
-  if (erasing) {
-    onErase();
-  } else {
-    onUnerase();
-  }
-  return es;
+  return vlt::structmodel::eraseElement(*this, erasing, vltRightClickOf(*this));
 }
 
 Acad::ErrorStatus VLT_CStructEdge::audit(AcDbAuditInfo* info) {

@@ -225,13 +225,7 @@ Acad::ErrorStatus VLT_CStructEdge::dwgInFieldsBedding(AcDbDwgFiler* filer, T_BED
 
 void VLT_CStructEdge::describe(vlt::kit::Record<VLT_CStructEdge>& r) {
   using vlt::kit::Item;
-  r.subclass(kDXFNAME)
-      .version(Item::Int32, kVersion, {70, Item::Int16})
-      .warnAs(L"VeltPLUM.ARX")
-      .dxfForm(vlt::kit::DxfForm::ByCode)
-      .lenient()
-      .missingSubclass(Acad::eBadDxfSequence)
-      .caughtStatus(Acad::eMakeMeProxy, Acad::eMakeMeProxy);
+  vlt::structmodel::describeElementHead(r, true, Acad::eMakeMeProxy);
   r.afterRead([](E& e, Acad::ErrorStatus) { e.m_version = kVersion; });
   auto number = [](E& e) -> Adesk::Int32& { return e.m_NR; };
   auto count = [](E& e) -> Adesk::Int32& { return e.m_count; };

@@ -13,6 +13,8 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/fields.h"
+#include "vltmodulekit/record.h"
+#include "vltbase/rightclickrx.h"
 #include "vltstructmodel/structelem.h"
 
 #include <cstring>
@@ -77,3 +79,36 @@ struct VLT_CStructElem::PackedWordStep {
   }
   std::wstring text(const VLT_CStructElem& e) const { return std::to_wstring(e.packedWord()); }
 };
+
+namespace vlt::structmodel {
+
+// The head of the element records: the subclass marker, the Int32 version
+// 128 (DXF 70, 16-bit), the version notice when `notice`, DXF read by code,
+// lenient binary reads, 52 without the subclass; readers answer 301 after
+// an exception, writers `caughtWriters`.
+template <class T>
+void describeElementHead(vlt::kit::Record<T>& r, bool notice, Acad::ErrorStatus caughtWriters) {
+  using vlt::kit::Item;
+  r.subclass(T::kDXFNAME)
+      .version(Item::Int32, VLT_CStructElem::kVersion, {70, Item::Int16})
+      .dxfForm(vlt::kit::DxfForm::ByCode)
+      .lenient()
+      .missingSubclass(Acad::eBadDxfSequence)
+      .caughtStatus(Acad::eMakeMeProxy, caughtWriters);
+  if (notice) r.warnAs(L"VeltPLUM.ARX");
+}
+
+// Erase and unerase handed to the right-click extension (its status, eOk
+// without one), then told to the element's loads in every case.
+template <class T>
+Acad::ErrorStatus eraseElement(T& element, Adesk::Boolean erasing, VLT_CRightClickRx* extension) {
+  const Acad::ErrorStatus es = extension != nullptr ? extension->subErase(&element, erasing) : Acad::eOk;
+  if (erasing) {
+    element.onErase();
+  } else {
+    element.onUnerase();
+  }
+  return es;
+}
+
+}  // namespace vlt::structmodel

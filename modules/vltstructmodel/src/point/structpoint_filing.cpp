@@ -366,14 +366,8 @@ void VLT_CStructPoint::afterRead() {
 
 void VLT_CStructPoint::describe(vlt::kit::Record<VLT_CStructPoint>& r) {
   using vlt::kit::Item;
-  r.subclass(kDXFNAME)
-      .version(Item::Int32, kVersion, {70, Item::Int16})
-      .warnAs(L"VeltPLUM.ARX")
-      .dxfForm(vlt::kit::DxfForm::ByCode)
-      .lenient()
-      .missingSubclass(Acad::eBadDxfSequence)
-      .caughtStatus(Acad::eMakeMeProxy, Acad::eNotApplicable)
-      .versionInto(&P::m_readVersion);
+  vlt::structmodel::describeElementHead(r, true, Acad::eNotApplicable);
+  r.versionInto(&P::m_readVersion);
   r.beforeRead([](P& p) { p.m_pending = PendingFrame{}; });
   r.afterRead([](P& p, Acad::ErrorStatus) { p.afterRead(); });
   auto number = [](P& p) -> Adesk::Int32& { return p.m_NR; };

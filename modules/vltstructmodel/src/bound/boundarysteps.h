@@ -1,0 +1,40 @@
+#pragma once
+// The boundary list inside its owner's record, for the kit's description
+// of the area and the hole: binary its sub-record (dwgOutBound,
+// dwgInBound), DXF one 340 per line, read by code (each 340 appends one).
+#include "vltmodulekit/fields.h"
+#include "vltstructmodel/structbound.h"
+
+#include <string>
+
+namespace vlt::structmodel {
+
+struct BoundaryStep {
+  void dwgOut(const VLT_CStructBound& b, AcDbDwgFiler& f) const { b.dwgOutBound(&f); }
+  bool dwgIn(VLT_CStructBound& b, AcDbDwgFiler& f, int) const { return b.dwgInBound(&f) == Acad::eOk; }
+  void dxfOut(const VLT_CStructBound& b, AcDbDxfFiler& f) const { b.dxfOutBound(&f); }
+  bool dxfIn(VLT_CStructBound&, AcDbDxfFiler&, int) const { return true; }
+  int code = 340;
+  bool repeats = true;
+  bool dxfTake(VLT_CStructBound& b, AcDbDxfFiler& f, const resbuf& item, int) const {
+    AcDbObjectId id;
+    if (!vlt::kit::takeDxf(f, item, id)) return true;
+    AcArray<AcDbObjectId> ids;
+    b.getEdgeIdArray(ids);
+    ids.append(id);
+    b.setEdgeIdArray(ids);
+    return true;
+  }
+  std::wstring text(const VLT_CStructBound& b) const {
+    AcArray<AcDbObjectId> ids;
+    b.getEdgeIdArray(ids);
+    return std::to_wstring(ids.length());
+  }
+};
+
+// The edge numbers of a listing: "      Edges       " and the first
+// number, then lines of 15 numbers, then what remains (an empty line when
+// nothing does), each number "%-5d".
+std::vector<std::wstring> edgeNumberLines(const VLT_CStructBound& bound);
+
+}  // namespace vlt::structmodel
