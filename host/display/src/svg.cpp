@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -235,6 +236,69 @@ class SvgText {
   bool ok_ = true;
 };
 
+// The picture of c + u cos t + v sin t, t from 0 to sweep (a circle or an
+// arc in the plane of u and v, seen from above).
+struct Ellipse {
+  double cx, cy, ux, uy, vx, vy, sweep;
+  double x(double t) const { return cx + ux * std::cos(t) + vx * std::sin(t); }
+  double y(double t) const { return cy + uy * std::cos(t) + vy * std::sin(t); }
+};
+
+// Opens the element that draws `e` with its closing (none, a chord or a
+// sector), its points or path attribute left open for the stroke: a path
+// of elliptical arcs, or, seen edge on, the line it covers.
+void writeEllipse(SvgText& out, const Ellipse& e, Tessellation::Closing closing) {
+  const double uu = e.ux * e.ux + e.uy * e.uy, vv = e.vx * e.vx + e.vy * e.vy, uv = e.ux * e.vx + e.uy * e.vy;
+  const double cross = e.ux * e.vy - e.uy * e.vx;
+  const double sweep =
+      std::isfinite(e.sweep) ? std::clamp(e.sweep, -2 * std::numbers::pi, 2 * std::numbers::pi) : 0.0;
+  auto at = [&](double t) { out << Num{e.x(t)} << ',' << Num{e.y(t)}; };
+  if (!(std::abs(cross) > 1e-12 * (uu + vv))) {
+    // Edge on: the ends of the sweep and the turns between them, where
+    // the point along the line stops and comes back.
+    const bool alongU = uu >= vv;
+    const double a = alongU ? 1.0 : uv / vv, b = alongU ? (uu > 0.0 ? uv / uu : 0.0) : 1.0;
+    const double phase = std::atan2(b, a);
+    std::vector<double> turns{0.0};
+    const double lo = std::min(0.0, sweep), hi = std::max(0.0, sweep);
+    for (double t = phase + std::ceil((lo - phase) / std::numbers::pi) * std::numbers::pi; t < hi;
+         t += std::numbers::pi)
+      if (t > lo) turns.push_back(t);
+    if (sweep < 0.0) std::sort(turns.begin() + 1, turns.end(), std::greater<double>());
+    turns.push_back(sweep);
+    out << "<polyline points=\"";
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+      if (i) out << ' ';
+      at(turns[i]);
+    }
+    if (closing == Tessellation::Closing::kSector) out << ' ' << Num{e.cx} << ',' << Num{e.cy};
+    if (closing != Tessellation::Closing::kNone) {
+      out << ' ';
+      at(0.0);
+    }
+    return;
+  }
+  // The principal axes: where the distance from the centre is greatest,
+  // and a quarter turn on.
+  const double t0 = 0.5 * std::atan2(2.0 * uv, uu - vv);
+  const double ax = e.ux * std::cos(t0) + e.vx * std::sin(t0), ay = e.uy * std::cos(t0) + e.vy * std::sin(t0);
+  const double bx = -e.ux * std::sin(t0) + e.vx * std::cos(t0), by = -e.uy * std::sin(t0) + e.vy * std::cos(t0);
+  const double rx = std::hypot(ax, ay), ry = std::hypot(bx, by);
+  const double rotation = std::atan2(ay, ax) * 180.0 / std::numbers::pi;
+  const int positive = (cross > 0.0) == (sweep >= 0.0) ? 1 : 0;
+  // In pieces of at most half a turn, so that no piece ends where it starts.
+  const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / std::numbers::pi - 1e-12)));
+  out << "<path d=\"M ";
+  out << Num{e.x(0.0)} << ' ' << Num{e.y(0.0)};
+  for (int i = 1; i <= pieces; ++i) {
+    const double t = sweep * i / pieces;
+    out << " A " << Num{rx} << ' ' << Num{ry} << ' ' << Num{rotation} << " 0 " << positive << ' '
+        << Num{e.x(t)} << ' ' << Num{e.y(t)};
+  }
+  if (closing == Tessellation::Closing::kSector) out << " L " << Num{e.cx} << ' ' << Num{e.cy};
+  if (closing != Tessellation::Closing::kNone || std::abs(sweep) >= 2 * std::numbers::pi) out << " Z";
+}
+
 }  // namespace
 
 Adesk::UInt32 aciToRgb(int index, bool blackBackground) {
@@ -345,6 +409,7 @@ enum class Op : std::uint8_t {
   kDot,       // x, y
   kText,      // x, y, angle, width factor, font size; u32 n; n bytes of text
   kLine,      // u8 both ways; base x, y, z; unit direction x, y, z
+  kEllipse,   // u8 closing, u8 filled; cx, cy, ux, uy, vx, vy, sweep: c + u cos t + v sin t, t from 0 to sweep
 };
 
 
@@ -403,6 +468,37 @@ struct SvgPicture::Impl {
     for (const AcGePoint3d& q : points) w << q.x << q.y;
   }
 
+  // How an arc ends: open, or closed by a chord or through its centre.
+  static Tessellation::Closing closingOf(const Primitive& p) {
+    if (p.kind == Kind::kCircle) return Tessellation::Closing::kNone;
+    if (const Tessellation* t = p.points.deferred()) return t->closing;
+    const std::vector<AcGePoint3d>& points = p.points;
+    const std::size_t n = points.size();
+    if (n < 3 || !points.front().isEqualTo(points.back())) return Tessellation::Closing::kNone;
+    return n >= 4 && points[n - 2].isEqualTo(p.center()) ? Tessellation::Closing::kSector
+                                                          : Tessellation::Closing::kChord;
+  }
+
+  // False, with nothing written, for a curve beyond the numbers (its
+  // tessellation is drawn instead).
+  bool ellipse(const Primitive& p) {
+    if (p.startVector().isZeroLength() || p.normal().isZeroLength()) return false;
+    const AcGeVector3d u = p.startVector().normal() * p.radius();
+    const AcGeVector3d v = p.normal().normal().crossProduct(u);
+    const bool full = p.kind == Kind::kCircle;
+    const double sweep = full ? 2 * std::numbers::pi : p.sweep();
+    const double numbers[] = {p.center().x, p.center().y, u.x, u.y, v.x, v.y, sweep,
+                              u.x * u.x + u.y * u.y + v.x * v.x + v.y * v.y};
+    if (!std::all_of(std::begin(numbers), std::end(numbers), [](double n) { return std::isfinite(n); })) return false;
+    const Tessellation::Closing closing = closingOf(p);
+    const bool filled =
+        p.traits.fillType == kAcGiFillAlways && (full || closing != Tessellation::Closing::kNone);
+    open(Op::kEllipse, 2 + 7 * sizeof(double))
+        << static_cast<std::uint8_t>(closing) << static_cast<std::uint8_t>(filled) << p.center().x << p.center().y
+        << u.x << u.y << v.x << v.y << sweep;
+    return true;
+  }
+
   void add(const Primitive& p);
   bool write(const SvgSink& sink) const;
 
@@ -459,6 +555,10 @@ void SvgPicture::Impl::add(const Primitive& p) {
             << static_cast<std::uint8_t>(p.normal().z > 0);
         break;
       }
+      // A circle or an arc seen at a slant is the ellipse it projects to,
+      // exact at every size, rather than its tessellation, which is made
+      // fine enough for the drawing's smallest detail.
+      if (p.hasCurve() && ellipse(p)) break;
       [[fallthrough]];
     case Kind::kPolyline:
     case Kind::kPolygon:
@@ -652,6 +752,17 @@ void SvgPicture::Impl::writeBlock(std::size_t block, const Frame& frame, const s
         out << "<text transform=\"translate(" << Num{x} << ',' << Num{y} << ") rotate(" << Num{angle} << ") scale("
             << Num{widthFactor} << ",-1)\" font-size=\"" << Num{size}
             << "\" font-family=\"sans-serif\" fill=\"" << *color << "\" stroke=\"none\">" << text << "</text>\n";
+        break;
+      }
+      case Op::kEllipse: {
+        const auto closing = static_cast<Tessellation::Closing>(r.get<std::uint8_t>());
+        const bool filled = r.get<std::uint8_t>() != 0;
+        const double cx = r.number(), cy = r.number(), ux = r.number(), uy = r.number(), vx = r.number(),
+                     vy = r.number(), sweep = r.number();
+        writeEllipse(out, {cx, cy, ux, uy, vx, vy, sweep}, closing);
+        out << "\" " << *stroke;
+        if (filled) out << " fill=\"" << *color << "\"";
+        out << "/>\n";
         break;
       }
       case Op::kLine: {

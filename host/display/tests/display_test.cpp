@@ -540,6 +540,95 @@ TEST(Svg, SmallSceneWithColoursAndAFittedView) {
 
 namespace {
 
+// The numbers of an attribute (a path's data or a polyline's points).
+std::vector<double> numbersOf(const std::string& attributes, const std::string& name) {
+  const std::size_t at = attributes.find(name + "=\"");
+  std::vector<double> out;
+  if (at == std::string::npos) return out;
+  const std::size_t from = at + name.size() + 2, to = attributes.find('"', from);
+  const std::regex number("[-+]?[0-9]*\\.?[0-9]+(e[-+]?[0-9]+)?");
+  const std::string text = attributes.substr(from, to - from);
+  for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it)
+    out.push_back(std::stod(it->str()));
+  return out;
+}
+
+// A circle or an arc at a slant is drawn as the ellipse it projects to,
+// one path however large, and seen edge on as the line it covers; each
+// holds the points the display tessellates.
+TEST(Svg, CirclesAndArcsAtASlantAreTheEllipsesTheyProjectTo) {
+  const double tilt = std::numbers::pi / 3;
+  const AcGeVector3d slanted(0.0, -std::sin(tilt), std::cos(tilt));
+  struct Case {
+    const char* what;
+    AcGeVector3d normal;
+    double radius, sweep;  // sweep 0: a full circle
+    AcGiArcType type;
+    const char* element;
+    std::size_t at_most;  // numbers in the element
+  };
+  const Case cases[] = {
+      {"slanted circle", slanted, 10.0, 0.0, kAcGiArcSimple, "path", 2 + 2 * 7},
+      {"slanted arc, three quarters", slanted, 10.0, 1.5 * std::numbers::pi, kAcGiArcSimple, "path", 2 + 2 * 7},
+      {"slanted sector", slanted, 10.0, 0.5 * std::numbers::pi, kAcGiArcSector, "path", 2 + 7 + 2},
+      {"huge circle edge on", AcGeVector3d::kYAxis, 10000.0, 0.0, kAcGiArcSimple, "polyline", 2 * 4},
+      {"huge arc edge on", AcGeVector3d::kYAxis, 10000.0, 0.75 * std::numbers::pi, kAcGiArcChord, "polyline", 2 * 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      const AcGePoint3d centre(3.0, 4.0, 0.0);
+      if (c.sweep == 0.0)
+        wd->geometry().circle(centre, c.radius, c.normal);
+      else
+        wd->geometry().circularArc(centre, c.radius, c.normal, c.normal.perpVector(), c.sweep, c.type);
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    ASSERT_EQ(display.scene().primitives().size(), 1u);
+    const std::vector<AcGePoint3d> points = display.scene().primitives()[0].points;
+    const std::string svg = vlt::display::toSvg(display.scene());
+    std::vector<Element> elements;
+    ASSERT_TRUE(parseXml(svg, elements)) << svg;
+    const auto drawn =
+        std::find_if(elements.begin(), elements.end(), [&](const Element& e) { return e.name == c.element; });
+    ASSERT_NE(drawn, elements.end()) << svg;
+    const std::vector<double> numbers =
+        numbersOf(drawn->attributes, c.element == std::string("path") ? "d" : "points");
+    EXPECT_LE(numbers.size(), c.at_most) << drawn->attributes;
+    ASSERT_GE(numbers.size(), 4u);
+    // Starts where the tessellation starts.
+    EXPECT_NEAR(numbers[0], points.front().x, 1e-5 * c.radius);  // six digits
+    EXPECT_NEAR(numbers[1], points.front().y, 1e-5 * c.radius);
+    if (c.element == std::string("path")) {
+      // The arcs' radii are those of the projection: the radius and the
+      // radius foreshortened by the slant; every point tessellated lies on
+      // that ellipse about the centre.
+      const double rx = std::max(numbers[2], numbers[3]), ry = std::min(numbers[2], numbers[3]);
+      EXPECT_NEAR(rx, c.radius, 1e-9);
+      EXPECT_NEAR(ry, c.radius * std::cos(tilt), 1e-9);
+      for (const AcGePoint3d& q : points) {
+        const double dx = q.x - 3.0, dy = q.y - 4.0;
+        if (std::hypot(dx, dy) < 1e-9) continue;  // a sector's centre
+        EXPECT_NEAR(dx * dx / (rx * rx) + dy * dy / (ry * ry), 1.0, 1e-6);
+      }
+    } else {
+      // The line from end to end of what the tessellation covers.
+      double lo = points.front().x, hi = lo;
+      for (const AcGePoint3d& q : points) lo = std::min(lo, q.x), hi = std::max(hi, q.x);
+      double drawnLo = numbers[0], drawnHi = numbers[0];
+      for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        drawnLo = std::min(drawnLo, numbers[i]), drawnHi = std::max(drawnHi, numbers[i]);
+        EXPECT_NEAR(numbers[i + 1], 4.0, 1e-9);
+      }
+      EXPECT_NEAR(drawnLo, lo, 1e-5 * c.radius);
+      EXPECT_NEAR(drawnHi, hi, 1e-5 * c.radius);
+    }
+  }
+}
+
 // Strokes are as wide as their line weight in pixels of the picture (at
 // least one), given in world units so that every renderer shows them so.
 TEST(Svg, StrokesAreSizedInPixelsOfThePicture) {
