@@ -11,7 +11,11 @@
 #define VLT_PROXY_HAS_COLOR 1
 #endif
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <numbers>
+#include <vector>
 
 namespace vlt::display {
 
@@ -91,6 +95,12 @@ void keepParts(Primitive& p, Curve curve, Label label) {
   }
 }
 
+// Segments of a stored tessellation: some five degrees each.
+int storedSegments(double sweep) {
+  const double turns = std::isfinite(sweep) ? std::abs(sweep) / (2 * std::numbers::pi) : 1.0;
+  return std::max(4, static_cast<int>(std::ceil(std::min(turns, 1.0) * 72.0)));
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene) {
@@ -107,8 +117,20 @@ std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene) {
     w.put(static_cast<std::int64_t>(p.traits.marker));
     w.put(p.traits.linetypeScale);
     w.put(p.traits.thickness);
-    w.put(static_cast<std::uint32_t>(p.points.size()));
-    for (const AcGePoint3d& q : p.points) w.point(q);
+    if (const Tessellation* t = p.points.deferred()) {
+      // A curve drawn anew: its points only stand beside the curve it
+      // records (every reader draws the curve itself), so a coarse
+      // tessellation does, however fine the drawing's was.
+      Tessellation coarse = *t;
+      coarse.segments = std::min(t->segments, storedSegments(t->sweep));
+      std::vector<AcGePoint3d> points;
+      coarse.make(points);
+      w.put(static_cast<std::uint32_t>(points.size()));
+      for (const AcGePoint3d& q : points) w.point(q);
+    } else {
+      w.put(static_cast<std::uint32_t>(p.points.size()));
+      for (const AcGePoint3d& q : p.points) w.point(q);
+    }
     w.point(p.center());
     w.vector(p.normal());
     w.put(p.radius());

@@ -88,6 +88,48 @@ TEST(ProxyGraphics, SavedDrawingReplaysTheSamePrimitives) {
   EXPECT_EQ(again.primitives().front().text(), L"odd");
 }
 
+// A large curve keeps few points beside it, however fine the display
+// draws it, and replays as the same curve.
+TEST(ProxyGraphics, ALargeCurveIsStoredAsItsCurveWithFewPoints) {
+  class Large : public AcGiDrawable {
+   public:
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
+      wd->geometry().circle(AcGePoint3d(5, 0, 0), 10000.0, AcGeVector3d::kYAxis);
+      wd->geometry().circularArc(AcGePoint3d(0, 0, 0), 10000.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
+                                 std::numbers::pi / 2, kAcGiArcSector);
+      return true;
+    }
+    void subViewportDraw(AcGiViewportDraw*) override {}
+  } large;
+  const std::vector<std::uint8_t> bytes = vlt::display::makeProxyGraphics(&large);
+  EXPECT_LT(bytes.size(), 4096u);
+  vlt::display::Display original;
+  original.draw(&large);
+  vlt::display::Display replay;
+  ASSERT_TRUE(vlt::display::drawProxyGraphics(bytes, &replay.worldDraw()));
+  const auto& a = original.scene().primitives();
+  const auto& b = replay.scene().primitives();
+  ASSERT_EQ(b.size(), 2u);
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    EXPECT_EQ(a[i].kind, b[i].kind);
+    EXPECT_LT(a[i].center().distanceTo(b[i].center()), 1e-9);
+    EXPECT_DOUBLE_EQ(a[i].radius(), b[i].radius());
+    EXPECT_TRUE(a[i].normal().isParallelTo(b[i].normal()));
+  }
+  AcGePoint3d min1, max1, min2, max2;
+  ASSERT_TRUE(original.scene().extents(min1, max1));
+  ASSERT_TRUE(replay.scene().extents(min2, max2));
+  EXPECT_LT(min1.distanceTo(min2), 1e-6);
+  EXPECT_LT(max1.distanceTo(max2), 1e-6);
+  // The stored points still hold the sector's closing through the centre.
+  vlt::display::Scene decoded;
+  ASSERT_TRUE(vlt::display::decodeProxyGraphics(bytes, decoded));
+  const auto& sector = decoded.primitives()[1].points;
+  ASSERT_GE(sector.size(), 3u);
+  EXPECT_LT(sector[sector.size() - 2].distanceTo(AcGePoint3d::kOrigin), 1e-9);
+  EXPECT_LT(sector.back().distanceTo(sector.front()), 1e-9);
+}
+
 TEST(ProxyGraphics, ReachableThroughTheGraphicsInterfaceHook) {
   Custom custom;
   const std::vector<std::uint8_t> bytes = vlt::gi::makeProxyGraphics(&custom, nullptr);
