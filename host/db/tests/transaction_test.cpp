@@ -52,6 +52,36 @@ TEST_F(TransactionTest, AbortGivesBackStatesAndDropsNewObjects) {
   EXPECT_TRUE(added.isErased());
 }
 
+// A transaction holds each object once, in the order first opened, however
+// often and however many are opened; one handed back leaves the rest.
+TEST_F(TransactionTest, ObjectsAreHeldOnceInTheOrderFirstOpened) {
+  std::vector<AcDbObjectId> ids;
+  for (int i = 0; i < 200; ++i) ids.push_back(addEntity(i));
+  AcTransactionManager* tm = db->transactionManager();
+  AcTransaction* t = tm->startTransaction();
+  for (int round = 0; round < 3; ++round) {
+    for (const AcDbObjectId& id : ids) {
+      AcDbObject* obj = nullptr;
+      ASSERT_EQ(t->getObject(obj, id, round == 2 ? AcDb::kForWrite : AcDb::kForRead), Acad::eOk);
+    }
+  }
+  EXPECT_EQ(t->numOpenedObjects(), 200);
+  AcDbObject* tenth = nullptr;
+  ASSERT_EQ(acdbOpenObject(tenth, ids[10], AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(tenth->close(), Acad::eOk);
+  AcDbObject* held = nullptr;
+  ASSERT_EQ(t->getObject(held, ids[10], AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(tm->addNewlyCreatedDBRObject(held, false), Acad::eOk);
+  EXPECT_EQ(tm->addNewlyCreatedDBRObject(held, false), Acad::eKeyNotFound);
+  AcArray<AcDbObject*> all;
+  ASSERT_EQ(t->getAllObjects(all), Acad::eOk);
+  ASSERT_EQ(all.length(), 199);
+  EXPECT_EQ(all[9]->objectId(), ids[9]);
+  EXPECT_EQ(all[10]->objectId(), ids[11]);
+  ASSERT_EQ(tm->endTransaction(), Acad::eOk);
+  for (const AcDbObjectId& id : ids) EXPECT_EQ(valueOf(id), &id - ids.data());
+}
+
 TEST_F(TransactionTest, LockedLayerAndErasedObjectsInTransactions) {
   const AcDbObjectId id = addEntity(1);
   AcDbLayerTableRecord* layer = nullptr;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
+#include <vector>
 
 namespace vlt::db {
 
@@ -15,7 +17,24 @@ struct TransactionImpl {
   std::vector<AcDbObject*> objects;      // held by this transaction, in order of first open
   std::map<AcDbStub*, Snapshot> before;  // states before the first change in this transaction
   std::vector<AcDbStub*> appended;       // objects added while it ran
-  bool holds(const AcDbObject* obj) const { return std::find(objects.begin(), objects.end(), obj) != objects.end(); }
+  // The same objects, to look them up at once however many it holds.
+  std::unordered_set<const AcDbObject*> held;
+  std::unordered_set<const AcDbStub*> added;
+
+  bool holds(const AcDbObject* obj) const { return held.count(obj) != 0; }
+  void hold(AcDbObject* obj) {
+    objects.push_back(obj);
+    held.insert(obj);
+  }
+  bool release(AcDbObject* obj) {
+    if (held.erase(obj) == 0) return false;
+    objects.erase(std::find(objects.begin(), objects.end(), obj));
+    return true;
+  }
+  bool wasAppended(const AcDbStub* stub) const { return added.count(stub) != 0; }
+  void append(AcDbStub* stub) {
+    if (added.insert(stub).second) appended.push_back(stub);
+  }
 };
 
 class TransactionManagerImpl {
@@ -49,7 +68,7 @@ class TransactionManagerImpl {
     if (!impl.holds(object)) {
       const Acad::ErrorStatus es = ObjectAccess::transactionHold(object, write);
       if (es != Acad::eOk) return es;
-      impl.objects.push_back(object);
+      impl.hold(object);
     } else if (write && !s.transactionWrite) {
       ObjectAccess::setTransactionWrite(object);
     }
@@ -62,14 +81,14 @@ class TransactionManagerImpl {
     AcDbStub* stub = ObjectAccess::stub(obj);
     TransactionImpl& impl = *mStack.back()->mImpl;
     if (impl.before.count(stub) != 0) return;
-    if (std::find(impl.appended.begin(), impl.appended.end(), stub) != impl.appended.end()) return;
+    if (impl.wasAppended(stub)) return;
     Snapshot snapshot;
     if (takeSnapshot(obj, AcDb::kUndoFiler, snapshot) == Acad::eOk) impl.before.emplace(stub, std::move(snapshot));
   }
 
   void recordAppended(AcDbObject* obj) {
     if (mStack.empty()) return;
-    mStack.back()->mImpl->appended.push_back(ObjectAccess::stub(obj));
+    mStack.back()->mImpl->append(ObjectAccess::stub(obj));
   }
 
   Acad::ErrorStatus addNewlyCreated(AcDbObject* obj, bool add) {
@@ -83,11 +102,9 @@ class TransactionManagerImpl {
       const bool write = s.writer || s.transactionWrite;
       if (s.writer) s.writer = false;
       ObjectAccess::transactionHold(obj, write);
-      impl.objects.push_back(obj);
+      impl.hold(obj);
     } else {
-      auto it = std::find(impl.objects.begin(), impl.objects.end(), obj);
-      if (it == impl.objects.end()) return Acad::eKeyNotFound;
-      impl.objects.erase(it);
+      if (!impl.release(obj)) return Acad::eKeyNotFound;
       ObjectAccess::transactionRelease(obj);
     }
     return Acad::eOk;
@@ -118,12 +135,9 @@ class TransactionManagerImpl {
       // What the outer transaction must restore on its abort.
       TransactionImpl& outer = *mStack.back()->mImpl;
       for (auto& [stub, snapshot] : impl.before) {
-        if (outer.before.count(stub) == 0 &&
-            std::find(outer.appended.begin(), outer.appended.end(), stub) == outer.appended.end()) {
-          outer.before.emplace(stub, std::move(snapshot));
-        }
+        if (outer.before.count(stub) == 0 && !outer.wasAppended(stub)) outer.before.emplace(stub, std::move(snapshot));
       }
-      outer.appended.insert(outer.appended.end(), impl.appended.begin(), impl.appended.end());
+      for (AcDbStub* stub : impl.appended) outer.append(stub);
     }
     // Objects go in ascending id order.
     std::vector<AcDbObject*> objects = impl.objects;

@@ -16,6 +16,7 @@
 #include "vltmodulekit/guard.h"
 
 #include <cstdio>
+#include <set>
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CSecondaryScale, VLT_CRegion, 31, 7, 0, L"VLT_SSCALELWPOLYLINE", L"VLT_OE_LOADER_191")
 ACRX_DXF_DEFINE_MEMBERS(VLT_CMultiplArea, VLT_CRegion, 31, 7, 0, L"VLT_MULTIPLAREALWPOLYLINE",
@@ -46,12 +47,20 @@ CString resourceText(unsigned id) {
 }
 
 // Enters a region just read into the list of its own drawing, once.
-void enterInList(const AcDbObject* object, AcDbObjectIdArray& (*list)(AcDbDatabase*)) {
+// The ids each list was given here, so that a drawing of many regions is
+// read without searching its list for every one: the list itself is
+// searched only for a region entered before (read again in place), which
+// its drawing's code may have taken out of the list since.
+VLT_CDocData<std::set<AcDbObjectId>> g_secScaleEntered;
+VLT_CDocData<std::set<AcDbObjectId>> g_multiplEntered;
+
+void enterInList(const AcDbObject* object, AcDbObjectIdArray& (*list)(AcDbDatabase*),
+                 VLT_CDocData<std::set<AcDbObjectId>>& entered) {
   const AcDbObjectId id = object->objectId();
   AcDbDatabase* db = object->database();
   if (!id.isValid() || db == nullptr) return;
   AcDbObjectIdArray& ids = list(db);
-  if (!ids.contains(id)) ids.append(id);
+  if (entered.get(db).insert(id).second || !ids.contains(id)) ids.append(id);
 }
 
 // Copies the shape and properties of a light-weight polyline.
@@ -165,7 +174,7 @@ void VLT_CSecondaryScale::describe(vlt::kit::Record<VLT_CSecondaryScale>& r) {
   r.field(L"scale factor", &VLT_CSecondaryScale::m_scale, Item::Double, {40, Item::Double}).since(1, 0.0);
   // A drawing read from DXF looks its regions up as one read in binary.
   r.afterRead([](VLT_CSecondaryScale& region, Acad::ErrorStatus es) {
-    if (es == Acad::eOk && region.m_scale != 0.0) enterInList(&region, &get_SecScaleList);
+    if (es == Acad::eOk && region.m_scale != 0.0) enterInList(&region, &get_SecScaleList, g_secScaleEntered);
   });
 }
 
@@ -257,7 +266,7 @@ void VLT_CMultiplArea::describe(vlt::kit::Record<VLT_CMultiplArea>& r) {
   // An area of multiplier 0 would wipe out the counts inside it: it is no
   // multiplied area.
   r.afterRead([](VLT_CMultiplArea& area, Acad::ErrorStatus es) {
-    if (es == Acad::eOk && area.m_multiplier != 0) enterInList(&area, &get_MultiplList);
+    if (es == Acad::eOk && area.m_multiplier != 0) enterInList(&area, &get_MultiplList, g_multiplEntered);
   });
 }
 

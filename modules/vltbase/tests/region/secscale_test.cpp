@@ -180,6 +180,19 @@ TEST_F(RegionLists, ReadingEntersScalesAndAreasOfTheirOwnDrawingOnce) {
     }
     EXPECT_EQ(get_SecScaleList(&back).length(), 1) << c.file;
     EXPECT_EQ(get_MultiplList(&back).length(), 1) << c.file;
+
+    // Taken out of its list by the drawing's code, an area read again in
+    // place comes back, once.
+    const AcDbObjectId area = get_MultiplList(&back)[0];
+    get_MultiplList(&back).setLogicalLength(0);
+    for (int again = 0; again < 2; ++again) {
+      VLT_CMultiplArea* m = nullptr;
+      ASSERT_EQ(acdbOpenObject(m, area, AcDb::kForWrite), Acad::eOk);
+      BinaryDwgFiler record = dwgOf(*m);
+      EXPECT_EQ(m->dwgInFields(&record), Acad::eOk);
+      m->close();
+    }
+    EXPECT_EQ(get_MultiplList(&back).length(), 1) << c.file;
   }
 }
 
