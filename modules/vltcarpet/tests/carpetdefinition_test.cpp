@@ -276,7 +276,8 @@ TEST_F(Definition, GripsMoveArrowSymbolAndTextWithARunningCount) {
     ASSERT_GE(points.length(), 3);
     EXPECT_EQ(points[0], AcGePoint3d(5, 2.5, 2));
     EXPECT_EQ(points[1], AcGePoint3d(5, 1, 2));
-    EXPECT_EQ(points[2], AcGePoint3d(0, 0, 2));
+    // The text beside the arrow point until it is placed: 2 h along the bars.
+    EXPECT_TRUE(points[2].isEqualTo(AcGePoint3d(4.6, 2.5, 2)));
     EXPECT_GE(counter, 7);
     t.carpet().setAutomaticLaying(true);
     AcGePoint3dArray automatic;
@@ -298,8 +299,10 @@ TEST_F(Definition, GripsMoveArrowSymbolAndTextWithARunningCount) {
   }
   int at = 0;
   EXPECT_FALSE(d.textPositionSet());
+  const AcGePoint2d shown = d.shownTextPosition(0.02);
+  EXPECT_TRUE(shown.isEqualTo(AcGePoint2d(5.6, 3.5))) << "following the moved arrow";
   d.moveGripPointsAt(AcDbIntArray{2}, AcGeVector3d(0.5, 0, 0), AcGeMatrix3d(), 0.02, false, at);
-  EXPECT_EQ(d.textPosition(), AcGePoint2d(0.5, 0));
+  EXPECT_TRUE(d.textPosition().isEqualTo(shown + AcGeVector2d(0.5, 0)));
   EXPECT_TRUE(d.textPositionSet());
 }
 

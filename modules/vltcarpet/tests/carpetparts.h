@@ -26,6 +26,15 @@ struct TestArea : VLT_CROLMAT_Area {
   void addHole(const std::vector<AcGePoint2d>& points);
 };
 
+// A plan record with the three plan switches.
+inline VLT_CROLMAT_PaperSpaceDefinition::Def plan(int production, int laying, int check) {
+  VLT_CROLMAT_PaperSpaceDefinition::Def def;
+  def.m_productionPlan = production;
+  def.m_layingPlan = laying;
+  def.m_checkPlan = check;
+  return def;
+}
+
 // A rectangle from (x0, y0) to (x1, y1), counter-clockwise.
 std::vector<AcGePoint2d> rectangle(double x0, double y0, double x1, double y1);
 // A closed polyline through the points.
@@ -37,6 +46,8 @@ class TestCarpet {
   // roll direction y.
   TestCarpet();
   VLT_CROLMAT_Carpet& carpet() { return *m_carpet; }
+  // The carpet for the caller to own (for a drawing to take).
+  VLT_CROLMAT_Carpet* release() { return m_carpet.release(); }
   VLT_CROLMAT_CarpetRealisation& realisation() { return m_carpet->getRealisation(); }
   VLT_CROLMAT_BasicReinforcement& basic() { return m_carpet->getBasicReinforcement(); }
 

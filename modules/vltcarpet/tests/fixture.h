@@ -89,7 +89,7 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
   }
   void createLayer(const CString& name) override { layersCreated.emplace_back(name.GetString()); }
   void reservedOperation15() override {}
-  AcDbObjectId currentViewport() override { return AcDbObjectId::kNull; }
+  AcDbObjectId currentViewport() override { return viewport; }
   CString templateDirectory() override {
     note("templateDirectory");
     return templateDir;
@@ -136,7 +136,11 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
   void calculateBars(VLT_CROLMAT_AdditionalReinforcementInbetween&, const AcGeMatrix3d&, bool, bool&) override {}
   void reservedOperation33() override {}
   void reservedOperation34() override {}
-  bool confirmTransform(AcDbObjectId) override { return true; }
+  bool confirmTransform(AcDbObjectId feObject) override {
+    note("confirmTransform");
+    confirmedFor = feObject;
+    return confirms;
+  }
   CString getString(int id) override { return CString(L"application text ") + CString(std::to_wstring(id).c_str()); }
   std::unique_ptr<CPropertyPage> infoEdit(VLT_CROLMAT_PartitionEdgePlugin&) override {
     note("infoEditPartitionEdge");
@@ -161,6 +165,9 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
   }
 
   // Answers.
+  AcDbObjectId viewport;
+  bool confirms = true;
+  AcDbObjectId confirmedFor;
   std::vector<double> diameters;
   std::vector<std::pair<double, double>> candidates;
   double distance = 0.0;

@@ -118,6 +118,48 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   void addSteellist(const AcDbObjectId& id) { m_steelLists.insert(id); }
   const std::set<AcDbObjectId>& steelLists() const { return m_steelLists; }
 
+  // Display and editing, per viewport (the application's current one
+  // outside drawing) under the viewport's plan record: the parts draw,
+  // measure and offer grips and stretch points in a fixed order, their
+  // indices counted on across the parts.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  void subViewportDraw(AcGiViewportDraw* draw) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // The extents under a given plan record and scale; the centre and size of
+  // them (a production plan measured in the carpet's own axes).
+  void getGeomExtentsForViewport(AcDbExtents& extents, const VLT_CROLMAT_PaperSpaceDefinition::Def& def,
+                                 double viewportScale, bool withLabels) const;
+  void getGeomExtentsForViewport(AcGePoint3d& centre, double& width, double& height,
+                                 const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double viewportScale,
+                                 bool withLabels) const;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  // Moves the frame; a carpet linked to an FE object asks the application
+  // first and warns unless it confirms.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // With the area's outline.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect type, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisMarker, Adesk::GsMarker otherMarker) const override;
+  using AcDbEntity::subIntersectWith;
+  // The realised bars are the edges 100 + descriptor.
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker marker,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& paths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& path,
+                                                AcArray<Adesk::GsMarker>& markers) const override;
+  AcDbEntity* subSubentPtr(const AcDbFullSubentPath& path) const override;
+  // No snap points; a carpet is not exploded (2).
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMarker marker, const AcGePoint3d& pickPoint,
+                                      const AcGePoint3d& lastPoint, const AcGeMatrix3d& viewXform,
+                                      AcGePoint3dArray& points, AcDbIntArray& geomIds) const override;
+  using AcDbEntity::subGetOsnapPoints;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  void subList() const override;
+
   // Erasing withdraws the carpet's positions, un-erasing registers them.
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   // Carpets take no part in deep cloning.
@@ -259,6 +301,15 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   VLT_CROLMAT_Carpet(const VLT_CROLMAT_Carpet& source);
 
   struct Filing;
+  // The matrix the parts work under for the plan: the carpet's own, or for
+  // a production plan the drawing scale at the origin (an upside-down
+  // carpet turned for drawing, mirrored for measuring).
+  AcGeMatrix3d planMatrix(const VLT_CROLMAT_PaperSpaceDefinition::Def& def, bool forDrawing) const;
+  // The plan matrix (measuring) and viewport scale of the application's
+  // current viewport; whether its plan shows the carpet.
+  bool currentPlan(AcGeMatrix3d& matrix, double& viewportScale) const;
+  void collectExtents(AcDbExtents& extents, const AcGeMatrix3d& matrix, const VLT_CROLMAT_PaperSpaceDefinition::Def& def,
+                      double viewportScale, bool withLabels) const;
   // The next free carpet number per element name of the carpet's drawing
   // (of `db` when given).
   std::map<CString, unsigned long>& getCarpetNumbers(AcDbDatabase* db = nullptr) const;

@@ -8,6 +8,7 @@
 // roll arrow, roll symbol and name text, and converts between points and
 // relative positions.
 #include "db/dbid.h"
+#include "db/dbentityenums.h"
 #include "ge/line2d.h"
 #include "ge/point2d.h"
 #include "ge/vector2d.h"
@@ -132,6 +133,20 @@ class VLT_CROLMAT_CarpetDefinition : public VLT_CSubEntity {
   void baseLineGeomExt(AcDbExtents& extents, const AcGeMatrix3d& matrix) const;
   void arrowGeomExt(AcDbExtents& extents, const AcGeMatrix3d& matrix) const;
 
+  // The plans: the base pass before the bars, the top pass after them (the
+  // production, laying and check plans that are on, else the overview);
+  // true: the host stopped the drawing while dragging.
+  bool worldDraw(AcGiViewportDraw* draw, bool isDragging, double twistAngle,
+                 const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double viewportScale) override;
+  bool worldDrawTop(AcGiViewportDraw* draw, bool isDragging, double twistAngle,
+                    const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double viewportScale);
+  // The room the plans of `def` take, under the carpet's matrix.
+  void getGeomExtents(AcDbExtents& extents, const AcGeMatrix3d& matrix, const VLT_CROLMAT_PaperSpaceDefinition::Def& def,
+                      double viewportScale) const override;
+  // Where the name text shows at the viewport scale: where it was placed,
+  // else beside the arrow point.
+  AcGePoint2d shownTextPosition(double viewportScale) const;
+
   // Grips: arrow, roll symbol, name text, then the area's.
   void getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes, AcDbIntArray& geomIds,
                      const AcGeMatrix3d& matrix, double scale, int& counter) const override;
@@ -156,6 +171,32 @@ class VLT_CROLMAT_CarpetDefinition : public VLT_CSubEntity {
   static void operator delete[](void*) = delete;
 
   CString getCarpetNameText() const;
+  // The unit of the symbols and the height of the name text at the scale.
+  double symbolUnit(double viewportScale) const;
+  double nameTextHeight(double viewportScale) const;
+  bool drawPlans(AcGiViewportDraw* draw, bool isDragging, double twistAngle,
+                 const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double viewportScale, bool top);
+  bool worldDrawProductionPlan(AcGiViewportDraw* draw, bool isDragging, double twistAngle,
+                               const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double viewportScale, bool top);
+  bool worldDrawLayingPlan(AcGiViewportDraw* draw, bool isDragging, double twistAngle,
+                           const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double viewportScale, bool top);
+  bool worldDrawCheckPlan(AcGiViewportDraw* draw, bool isDragging, double twistAngle,
+                          const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double viewportScale, bool top);
+  bool worldDrawOverviewPlan(AcGiViewportDraw* draw, bool isDragging, double twistAngle,
+                             const VLT_CROLMAT_PaperSpaceDefinition::Def& def, double viewportScale, bool top);
+  // With `shown`: base line and roll arrow in the base pass, roll symbol
+  // and name in the top pass, in the laying plan's traits.
+  bool drawMarks(AcGiViewportDraw* draw, double twistAngle, double viewportScale, bool top, bool shown);
+  // The symbols and texts; the framed text answers its frame's length.
+  bool drawRollSymbol(AcGiViewportDraw* draw, const AcGePoint2d& base, double viewportScale);
+  double drawTextAtPnt(AcGiViewportDraw* draw, double twistAngle, const AcGePoint2d& point, bool centred,
+                       const AcGeVector2d& direction, double height, AcDbObjectId textStyle, AcDb::LineWeight lineWeight,
+                       const CString& text, bool);
+  bool drawText(AcGiViewportDraw* draw, double twistAngle, double viewportScale);
+  bool drawStartOfCarpetSymbol(AcGiViewportDraw* draw, double twistAngle, double viewportScale);
+  void rollSymbolGeomExt(AcDbExtents& extents, const AcGeMatrix3d& matrix, double viewportScale) const;
+  void textGeomExt(AcDbExtents& extents, const AcGeMatrix3d& matrix, double viewportScale) const;
+  void startOfCarpetSymbolGeomExt(AcDbExtents& extents, const AcGeMatrix3d& matrix, double viewportScale) const;
   AcGePoint2d getArrowBasePoint() const;
   AcGePoint2d rollSymbolPoint() const { return getArrowBasePoint() + m_rollDirection * m_rollSymbolPosition; }
   // Steps 2 to 4 of setting the parameters; the offset of the start.

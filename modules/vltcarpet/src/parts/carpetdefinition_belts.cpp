@@ -158,7 +158,7 @@ void VLT_CROLMAT_CarpetDefinition::getGripPoints(AcGePoint3dArray& points, AcDbI
                                                  AcDbIntArray& geomIds, const AcGeMatrix3d& matrix, double scale,
                                                  int& counter) const {
   if (!isOwned() || !getCarpet()->isAutomaticLaying()) {
-    for (const AcGePoint2d& grip : {m_arrowPoint, rollSymbolPoint(), m_textPosition}) {
+    for (const AcGePoint2d& grip : {m_arrowPoint, rollSymbolPoint(), shownTextPosition(scale)}) {
       counter += VLT_CROLMAT_Carpet::appendPointToArray(points, through(grip, matrix));
     }
   }
@@ -182,7 +182,7 @@ void VLT_CROLMAT_CarpetDefinition::moveGripPointsAt(const AcDbIntArray& indices,
         if ((q - foot).dotProduct(m_rollDirection) <= 0.0) position = -position;
         m_rollSymbolPosition = std::max(std::min(position, m_carpetLength), 0.0);
       } else if (index == counter + 2) {
-        m_textPosition += o;
+        m_textPosition = shownTextPosition(scale) + o;
         m_textPositionSet = true;
       }
     }
