@@ -7,6 +7,7 @@
 #include "vltdocument/nodadb.h"
 #include "vltdocument/system.h"
 #include "vltdocument/systemmanager.h"
+#include "vltgeometry/settings.h"
 
 #include <cstddef>
 #include <cstring>
@@ -40,11 +41,15 @@ AcDbObjectId FeTest::addSystem(AcDbDatabase* into, int type) {
 }
 
 void FeTest::setSystemSwitch(unsigned index, std::uint8_t value) {
+  changeSystemSettings([&](vlt::settings::Settings& settings) { settings.setSwitch(index, value); });
+}
+
+void FeTest::changeSystemSettings(const std::function<void(vlt::settings::Settings&)>& change) {
   vlt::adb::NodAdb adb(db);
   ASSERT_EQ(adb.open(L"DIZID", vlt::adb::kVirazuLocking), AD_ERR_NONE);
   vlt::System system;
   ASSERT_TRUE(system.updateFrom(adb));
-  system.visSettings().setSwitch(index, value);
+  change(system.visSettings());
   ASSERT_TRUE(system.updateVisTo(adb));
   vlt::SystemManager::instance().initFromDatabase(db);
 }

@@ -22,6 +22,10 @@
 #include <string>
 #include <vector>
 
+namespace vlt::settings {
+class Settings;
+}
+
 namespace vlt::fe::test {
 
 using vlt::host::BinaryDwgFiler;
@@ -43,6 +47,8 @@ class FeTest : public vlt::kit::testing::ModuleTest {
   AcDbObjectId addLine(AcDbDatabase* into = nullptr);
   // Sets a switch of the visual settings of the store's system.
   void setSystemSwitch(unsigned index, std::uint8_t value);
+  // Changes the visual settings of the store's system.
+  void changeSystemSettings(const std::function<void(vlt::settings::Settings&)>& change);
   // The clone of `id` in the mapping, or null when it was not cloned.
   static AcDbObjectId cloneOf(const AcDbIdMapping& map, AcDbObjectId id);
   // Copies `id` within the fixture's drawing (deep clone into model

@@ -45,6 +45,8 @@ struct GUID;
   NAME();                                                                                              \
   ~NAME() override;                                                                                    \
   static void setProtocolExtension(VLT_CPLFELoadARX* extension) { ms_pProtocolExtension = extension; } \
+  static void setProtExt(VLT_CPLFELoadARX* extension) { ms_pProtocolExtension = extension; }           \
+  static VLT_CPLFELoadARX* getProtExt() { return ms_pProtocolExtension; }                              \
   VLT_CPLFELoadARX* getProtocolExtension() const override { return ms_pProtocolExtension; }           \
   vlt::ColourRGBA get_vis_color(vlt::UseSystem& system) const override;                              \
   VLT_FE_FILERS;                                                                                       \

@@ -1,7 +1,7 @@
 #pragma once
-// VLT_CPLFETrussLoad: the load on a truss element; its extension's query of its class identifier. Registered with its final class data; its
-// record is still to come, so drawings keep its objects as proxies (its
-// colour the fallback of a drawing without an analysis system).
+// VLT_CPLFETrussLoad: the load along a truss element, a line load over the
+// whole element when new. Strain loads of older drawings are kept in
+// thousandths.
 #include "vltfemodel/classmembers.h"
 #include "vltfemodel/feload.h"
 
@@ -9,4 +9,16 @@ class VLT_CPLFETrussLoad : public VLT_CPLFELoad {
   ACRX_DECLARE_MEMBERS(VLT_CPLFETrussLoad);
   VLT_FE_LOAD_MEMBERS(VLT_CPLFETrussLoad)
   static constexpr const wchar_t* kDXFNAME = L"VLT_CPLFETRUSSLOAD";
+  static constexpr Adesk::UInt16 kCurrentVersion = 3;
+  // Strain along the local x axis.
+  static constexpr Adesk::Int32 kStrainX = 37;
+  static void describe(vlt::kit::Record<VLT_CPLFETrussLoad>& r);
+
+ private:
+  // A truss load whatever its record held; strains of version 2 and before
+  // in thousandths.
+  void onPostDwgDfxIn(unsigned long version);
+
+  int m_storedVersion = kCurrentVersion;
+  VLT_CBinaryChunk<Adesk::UInt8> m_reserved;
 };

@@ -3,12 +3,14 @@
 #include "vltfemodel/cable.h"
 
 #include "bridgedefinitions.h"
+#include "sectionvalues.h"
 #include "report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/usesystem.h"
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/guard.h"
+#include "bases/recordhead.h"
 #include "vltmodulekit/record.h"
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFECable, VLT_CPLFELinear, 31, 7, 0, L"VLT_CPLFECABLE", L"VLT_OE_LOADER_191");
@@ -16,9 +18,6 @@ VLT_FE_DEFINE_CLASS_EXTENSION(VLT_CPLFECable, VLT_CPLFECableARX)
 
 namespace {
 bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
-void reportStatus(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
-}
 }  // namespace
 
 VLT_CPLFECable::VLT_CPLFECable() = default;
@@ -53,38 +52,17 @@ vlt::ColourRGBA VLT_CPLFECable::getVis_text_color() const {
   return system ? system->visSettings().getColour(54) : vlt::Colours::Yellow;
 }
 
-CString VLT_CPLFECable::sectionText() const {
-  CString text;
-  text.Format(L"%u", static_cast<unsigned>(m_crossSectionIndex));
-  return text;
-}
+CString VLT_CPLFECable::sectionText() const { return vlt::fe::detail::sectionNumberText(m_crossSectionIndex); }
 
 Acad::ErrorStatus VLT_CPLFECable::copyPropertiesFrom(const VLT_CPLFEBase& other, Adesk::Int32 flags) {
-  if (undoOrRedo()) return Acad::eOk;
-  reportStatus(VLT_CPLFELinear::copyPropertiesFrom(other, flags));
-  const auto* cable = dynamic_cast<const VLT_CPLFECable*>(&other);
-  if (cable == nullptr) return Acad::eInvalidInput;
-  assertWriteEnabled();
-  m_crossSectionIndex = cable->getCrossSectionIndex();
-  m_prestressForce = cable->getPrestressForce();
-  return Acad::eOk;
+  return vlt::fe::detail::copySectionValues(*this, other, flags);
 }
 
 Acad::ErrorStatus VLT_CPLFECable::onHasBeenSplit(const AcDbObjectId& otherElement, const AcGePoint3d& splitPoint) {
   if (undoOrRedo()) return Acad::eOk;
   assertWriteEnabled();
-  reportStatus(VLT_CPLFELinear::onHasBeenSplit(otherElement, splitPoint));
-  return vlt::kit::shielded(Acad::eOk, [&] {
-    VLT_DOZTransactionManager tm(drawing());
-    const auto* source = vltGetObject<VLT_CPLFECable>(tm, otherElement, AcDb::kForRead);
-    if (source == nullptr) {
-      VLT_FE_REPORT("pCable");
-      return Acad::eInvalidInput;
-    }
-    m_crossSectionIndex = source->m_crossSectionIndex;
-    m_prestressForce = source->m_prestressForce;
-    return Acad::eOk;
-  });
+  vlt::fe::detail::reportStatus(VLT_CPLFELinear::onHasBeenSplit(otherElement, splitPoint));
+  return vlt::fe::detail::takeSectionValuesOf(*this, drawing(), otherElement, "pCable");
 }
 
 Adesk::Boolean VLT_CPLFECable::subWorldDraw(AcGiWorldDraw* draw) {
@@ -111,18 +89,10 @@ void VLT_CPLFECable::subViewportDraw(AcGiViewportDraw* draw) {
 void VLT_CPLFECable::describe(vlt::kit::Record<VLT_CPLFECable>& r) {
   using vlt::kit::Item;
   using C = VLT_CPLFECable;
-  r.subclass(kDXFNAME)
-      .version(Item::UInt16, kCurrentVersion, {90, Item::Int32})
-      .warnAs(L"VLTPLFE.ARX")
-      .dxfForm(vlt::kit::DxfForm::ByPosition)
-      .lenient()
+  vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
       .missingSubclass(Acad::eBadDxfSequence)
       .listsBase<VLT_CPLFELinear>();
-  r.field(L"cross section", &C::m_crossSectionIndex, Item::UInt32, {90, Item::Int32})
-      .olderDwg(1, [](C&, AcDbDwgFiler&, int) {});
-  r.field(L"prestress force", &C::m_prestressForce, Item::Double, {40, Item::Double})
-      .olderDwg(1, [](C&, AcDbDwgFiler&, int) {});
-  r.field(L"chunk", &C::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  vlt::fe::detail::describeSectionValues(r, &C::m_crossSectionIndex, &C::m_prestressForce, &C::m_reserved);
 }
 
 Acad::ErrorStatus VLT_CPLFECable::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -1,5 +1,54 @@
+// The truss load: its kind, the strains of older records, its colour, and
+// its record, version 3 (16-bit version word; a 90 group in DXF, read by
+// position), after the FE load's whole record: the reserved chunk.
 #include "vltfemodel/trussload.h"
 
-#include "bridgedefinitions.h"
+#include "vltdocument/usesystem.h"
+#include "vltgeometry/settings.h"
+#include "vltmodulekit/filing.h"
+#include "bases/recordhead.h"
+#include "vltmodulekit/record.h"
 
-VLT_FE_DEFINE_BRIDGE_LOAD(VLT_CPLFETrussLoad, L"VLT_CPLFETRUSSLOAD", Yellow, if (ms_pProtocolExtension == nullptr) return Acad::eOk; return ms_pProtocolExtension->getTrussLoadClassID(clsid);)
+ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFETrussLoad, VLT_CPLFELoad, 31, 7, 0, L"VLT_CPLFETRUSSLOAD", L"VLT_OE_LOADER_191");
+VLT_CPLFELoadARX* VLT_CPLFETrussLoad::ms_pProtocolExtension = nullptr;
+
+VLT_CPLFETrussLoad::VLT_CPLFETrussLoad() : VLT_CPLFELoad(kTruss, 0.0, 1.0) {}
+VLT_CPLFETrussLoad::~VLT_CPLFETrussLoad() = default;
+
+vlt::ColourRGBA VLT_CPLFETrussLoad::get_vis_color(vlt::UseSystem& system) const {
+  return system ? system->visSettings().getColour(53) : vlt::Colours::Yellow;
+}
+
+Acad::ErrorStatus VLT_CPLFETrussLoad::subGetClassID(GUID* clsid) const {
+  if (ms_pProtocolExtension == nullptr) return Acad::eOk;
+  return ms_pProtocolExtension->getTrussLoadClassID(clsid);
+}
+
+void VLT_CPLFETrussLoad::onPostDwgDfxIn(unsigned long version) {
+  setElementKind(kTruss, 3);
+  if (version <= 2 && loadType() == kStrainX) takeValuesRead(startValue() / 1000.0, endValue() / 1000.0);
+}
+
+void VLT_CPLFETrussLoad::describe(vlt::kit::Record<VLT_CPLFETrussLoad>& r) {
+  using vlt::kit::Item;
+  using T = VLT_CPLFETrussLoad;
+  vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
+      .versionInto(&T::m_storedVersion)
+      .missingSubclass(Acad::eBadDxfSequence)
+      .listsBase<VLT_CPLFELoad>();
+  r.field(L"chunk", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.afterRead([](T& t, Acad::ErrorStatus) { t.onPostDwgDfxIn(static_cast<unsigned long>(t.m_storedVersion)); });
+}
+
+Acad::ErrorStatus VLT_CPLFETrussLoad::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLFETrussLoad::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLFETrussLoad::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLFETrussLoad::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfInFields(filer); });
+}

@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "elements/springquadextensions.h"
 #include "linearextension.h"
+#include "loadextension.h"
 
 #include "com/guid.h"
 
@@ -61,18 +62,18 @@ struct ElementExtension : Ext {
   Acad::ErrorStatus getClassID(GUID* clsid) const override { return calls->mark(clsid); }
 };
 
-struct LoadExtension : VLT_CPLFELoadARX {
+struct ClassIdLoadExtension : LoadExtension {
   std::vector<std::string> asked;
-  Acad::ErrorStatus answer(const char* which, GUID* clsid) const {
-    const_cast<LoadExtension*>(this)->asked.push_back(which);
+  Acad::ErrorStatus ask(const char* which, GUID* clsid) const {
+    const_cast<ClassIdLoadExtension*>(this)->asked.push_back(which);
     *clsid = marked(0x33);
     return Acad::eOk;
   }
-  Acad::ErrorStatus getNodeLoadClassID(GUID* c) const override { return answer("node", c); }
-  Acad::ErrorStatus getBeamLoadClassID(GUID* c) const override { return answer("beam", c); }
-  Acad::ErrorStatus getTrussLoadClassID(GUID* c) const override { return answer("truss", c); }
-  Acad::ErrorStatus getCableLoadClassID(GUID* c) const override { return answer("cable", c); }
-  Acad::ErrorStatus getQuadLoadClassID(GUID* c) const override { return answer("quad", c); }
+  Acad::ErrorStatus getNodeLoadClassID(GUID* c) const override { return ask("node", c); }
+  Acad::ErrorStatus getBeamLoadClassID(GUID* c) const override { return ask("beam", c); }
+  Acad::ErrorStatus getTrussLoadClassID(GUID* c) const override { return ask("truss", c); }
+  Acad::ErrorStatus getCableLoadClassID(GUID* c) const override { return ask("cable", c); }
+  Acad::ErrorStatus getQuadLoadClassID(GUID* c) const override { return ask("quad", c); }
 };
 
 TEST_F(ClassesTest, AbstractBasesCannotBeMadeByTheHost) {
@@ -144,7 +145,7 @@ TEST_F(ClassesTest, ClassIdentifiersComeFromTheEditorApplication) {
 }
 
 TEST_F(ClassesTest, EachLoadAsksItsOwnQueryAndTheBoundaryLoadNone) {
-  LoadExtension extension;
+  ClassIdLoadExtension extension;
   const struct {
     std::function<std::unique_ptr<AcDbEntity>()> make;
     std::function<void(VLT_CPLFELoadARX*)> set;

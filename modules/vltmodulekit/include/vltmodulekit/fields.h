@@ -109,6 +109,11 @@ struct EndWord {
   bool binaryOnly = false;
   int since = 0;  // in records from this version on
   int code = 90;  // its DXF group
+  // DXF: the word stands before the groups of the dxfAfter() fields (the
+  // groups later writers added after a record's end), and a word that
+  // differs is reported there although the binary word is only read.
+  bool dxfBeforeLater = false;
+  bool dxfReports = false;
 };
 
 // Whether a word read matches `word` (always for Skip); a mismatch is

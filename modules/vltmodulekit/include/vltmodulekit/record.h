@@ -305,7 +305,9 @@ class Record : public Fields<T> {
     return guarded(2, caughtWrite_, [&] {
       object.assertReadEnabled();
       if (form_ == DxfForm::DwgRecord) return dxfOutDwgRecord(object, filer, parent);
+      const bool wordFirst = endWord_ && endWord_->dxfBeforeLater;
       for (bool after : {false, true}) {
+        if (after && wordFirst) writeDxfEndWord(filer);
         for (const F& f : this->fields_) {
           if (after && f.role != Role::Field) continue;
           switch (f.role) {
@@ -327,8 +329,7 @@ class Record : public Fields<T> {
           }
         }
       }
-      if (endWord_ && !endWord_->binaryOnly && current_ >= endWord_->since)
-        kit::writeDxf(filer, {endWord_->code, endWord_->item}, endWord_->value);
+      if (!wordFirst) writeDxfEndWord(filer);
       return filer.filerStatus();
     });
   }
@@ -345,7 +346,13 @@ class Record : public Fields<T> {
       bool versionKnown = versionAt_ == VersionAt::None || dxfNoVersion_;
       bool olderLayout = false;
       bool whole = true;
+      const bool wordFirst = endWord_ && endWord_->dxfBeforeLater;
       for (bool after : {false, true}) {
+        if (after && wordFirst && !olderLayout && !in.olderLayout) {
+          const std::optional<Acad::ErrorStatus> word = readDxfEndWord(filer, in, whole);
+          if (word) return *word;
+          if (!whole) goto done;
+        }
         for (const F& f : this->fields_) {
           if (after && f.role != Role::Field) continue;
           if (olderLayout) {
@@ -402,22 +409,8 @@ class Record : public Fields<T> {
         }
       }
       if (in.olderLayout) return readOlderDxf(object, in);
-      if (!olderLayout && endWord_ && !endWord_->binaryOnly && (endWord_->since <= 0 || in.version >= endWord_->since)) {
-        resbuf item{};
-        if (!in.next(item, endWord_->code)) {
-          whole = false;
-          goto done;
-        }
-        if (endWord_->check != EndCheck::Skip) {
-          std::int64_t word = 0;
-          if (!takePositional(filer, item, endWord_->item, word)) {
-            in.refuse(endWord_->code);
-            whole = false;
-            goto done;
-          }
-          if (!endWordMatches(static_cast<std::uint32_t>(word)) && endWord_->check == EndCheck::Compare)
-            return kNewerRecord;
-        }
+      if (!olderLayout && !wordFirst) {
+        if (const std::optional<Acad::ErrorStatus> word = readDxfEndWord(filer, in, whole); word) return *word;
       }
     done:
       if (whole) convert(object, in.version);
@@ -727,6 +720,34 @@ class Record : public Fields<T> {
     const bool go = read();
     version = stored;
     return go;
+  }
+
+  void writeDxfEndWord(AcDbDxfFiler& filer) const {
+    if (endWord_ && !endWord_->binaryOnly && current_ >= endWord_->since)
+      kit::writeDxf(filer, {endWord_->code, endWord_->item}, endWord_->value);
+  }
+
+  // The end word of a DXF record read by position: a status that ends the
+  // read (a compared word that differs), or none; `whole` false when the
+  // word could not be read.
+  std::optional<Acad::ErrorStatus> readDxfEndWord(AcDbDxfFiler& filer, DxfRead& in, bool& whole) const {
+    if (!endWord_ || endWord_->binaryOnly || (endWord_->since > 0 && in.version < endWord_->since)) return std::nullopt;
+    resbuf item{};
+    if (!in.next(item, endWord_->code)) {
+      whole = false;
+      return std::nullopt;
+    }
+    EndWord word = *endWord_;
+    if (word.dxfReports && word.check == EndCheck::Skip) word.check = EndCheck::Report;
+    if (word.check == EndCheck::Skip) return std::nullopt;
+    std::int64_t read = 0;
+    if (!takePositional(filer, item, word.item, read)) {
+      in.refuse(word.code);
+      whole = false;
+      return std::nullopt;
+    }
+    if (!wordMatches(word, static_cast<std::uint32_t>(read)) && word.check == EndCheck::Compare) return kNewerRecord;
+    return std::nullopt;
   }
 
   Acad::ErrorStatus noSubclass(T& object, AcDbDxfFiler& filer) const {
