@@ -1,11 +1,14 @@
-// Saving and opening a drawing of structural points beside a drawing of as
-// many host lines, in the binary format: plain points, and points with both
-// column supports, elastic supports and both analysis records. Counters:
-// objects per second and bytes per object on file; one record of each read
-// alone.
+// Saving and opening a drawing of structural points, lines or areas beside
+// a drawing of as many host lines, in the binary format: plain points,
+// points with both column supports, elastic supports and both analysis
+// records, structural lines of two vertices, and areas bounded by four
+// lines (the same four for every area). Counters: objects per second and
+// bytes per object on file; one record of each read alone.
 #include "drawingbench.h"
 
 #include "db/dbents.h"
+#include "vltstructmodel/structarea.h"
+#include "vltstructmodel/structedge.h"
 #include "vltstructmodel/structpoint.h"
 
 namespace {
@@ -16,7 +19,7 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Points, FullPoints };
+enum class Kind { Lines, Points, FullPoints, StructLines, Areas };
 
 VLT_CStructPoint* pointAt(const AcGePoint3d& at, int number, bool full) {
   auto* point = new VLT_CStructPoint(at, 0.0, AcGeVector3d::kZAxis);
@@ -40,15 +43,49 @@ VLT_CStructPoint* pointAt(const AcGePoint3d& at, int number, bool full) {
   return point;
 }
 
+VLT_CStructEdge* structLine(const AcGePoint3d& at, int number) {
+  auto* line = new VLT_CStructEdge();
+  line->addVertexAt(0, AcGePoint2d(at.x, at.y));
+  line->addVertexAt(1, AcGePoint2d(at.x + 1, at.y));
+  line->SetNr(number);
+  line->SetIpaIpe(number, number + 1);
+  return line;
+}
+
+VLT_CStructArea* area(const AcGePoint3d& at, int number, const AcArray<AcDbObjectId>& bounds) {
+  auto* a = new VLT_CStructArea();
+  a->setContents(L"A\\PSlab");
+  a->setLocation(at);
+  a->setEdgeIdArray(bounds);
+  a->SetNr(number);
+  return a;
+}
+
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   auto db = std::make_unique<AcDbDatabase>(true, true);
   AcDbBlockTableRecord* space = nullptr;
   acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
+  AcArray<AcDbObjectId> bounds;
+  if (kind == Kind::Areas) {
+    for (int i = 0; i < 4; ++i) {
+      AcDbObjectId id;
+      VLT_CStructEdge* line = structLine(AcGePoint3d(0, -1 - i, 0), i);
+      space->appendAcDbEntity(id, line);
+      line->close();
+      bounds.append(id);
+    }
+  }
   for (int i = 0; i < count; ++i) {
     AcDbObjectId id;
     const AcGePoint3d at(i % 1000, i / 1000, 0);
-    AcDbEntity* entity = kind == Kind::Lines ? static_cast<AcDbEntity*>(new AcDbLine(at, at + AcGeVector3d(1, 0, 0)))
-                                             : pointAt(at, i, kind == Kind::FullPoints);
+    AcDbEntity* entity = nullptr;
+    switch (kind) {
+      case Kind::Lines: entity = new AcDbLine(at, at + AcGeVector3d(1, 0, 0)); break;
+      case Kind::Points:
+      case Kind::FullPoints: entity = pointAt(at, i, kind == Kind::FullPoints); break;
+      case Kind::StructLines: entity = structLine(at, i); break;
+      case Kind::Areas: entity = area(at, i, bounds); break;
+    }
     space->appendAcDbEntity(id, entity);
     entity->close();
   }
@@ -75,9 +112,13 @@ void ReadRecord(benchmark::State& state, Kind kind) {
 void ReadPointRecord(benchmark::State& state) { ReadRecord(state, Kind::Points); }
 void ReadFullPointRecord(benchmark::State& state) { ReadRecord(state, Kind::FullPoints); }
 void ReadLineRecord(benchmark::State& state) { ReadRecord(state, Kind::Lines); }
+void ReadStructLineRecord(benchmark::State& state) { ReadRecord(state, Kind::StructLines); }
+void ReadAreaRecord(benchmark::State& state) { ReadRecord(state, Kind::Areas); }
 BENCHMARK(ReadPointRecord);
 BENCHMARK(ReadFullPointRecord);
 BENCHMARK(ReadLineRecord);
+BENCHMARK(ReadStructLineRecord);
+BENCHMARK(ReadAreaRecord);
 
 void SavePoints(benchmark::State& state) { Save(state, Kind::Points); }
 void SaveFullPoints(benchmark::State& state) { Save(state, Kind::FullPoints); }
@@ -85,6 +126,10 @@ void SaveLines(benchmark::State& state) { Save(state, Kind::Lines); }
 void OpenPoints(benchmark::State& state) { Open(state, Kind::Points); }
 void OpenFullPoints(benchmark::State& state) { Open(state, Kind::FullPoints); }
 void OpenLines(benchmark::State& state) { Open(state, Kind::Lines); }
+void SaveStructLines(benchmark::State& state) { Save(state, Kind::StructLines); }
+void OpenStructLines(benchmark::State& state) { Open(state, Kind::StructLines); }
+void SaveAreas(benchmark::State& state) { Save(state, Kind::Areas); }
+void OpenAreas(benchmark::State& state) { Open(state, Kind::Areas); }
 
 BENCHMARK(SavePoints)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveFullPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -92,6 +137,10 @@ BENCHMARK(SaveLines)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFullPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenLines)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveStructLines)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenStructLines)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAreas)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAreas)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,4 +15,12 @@ AcDbObjectId StructTest::addEdge(long number) {
   return add(edge);
 }
 
+AcDbObjectId StructTest::addLineAt(long number, AcGePoint2d a, AcGePoint2d b) {
+  auto* edge = new VLT_CStructEdge();
+  edge->addVertexAt(0, a);
+  edge->addVertexAt(1, b);
+  edge->SetNr(number);
+  return add(edge);
+}
+
 }  // namespace vlt::structmodel::test

@@ -30,6 +30,8 @@ class StructTest : public vlt::kit::testing::ModuleTest {
   AcDbObjectId addPoint(const AcGePoint3d& position = AcGePoint3d::kOrigin, long number = 0);
   // A structural line with the number, appended to model space.
   AcDbObjectId addEdge(long number);
+  // A structural line from a to b with the number, appended.
+  AcDbObjectId addLineAt(long number, AcGePoint2d a, AcGePoint2d b);
 
   vlt::smartassert::testing::AssertRecorder asserts;
 };

@@ -19,13 +19,6 @@ namespace {
 
 class AreaTest : public StructTest {
  protected:
-  AcDbObjectId addLineAt(long number, AcGePoint2d a, AcGePoint2d b) {
-    auto* e = new VLT_CStructEdge();
-    e->addVertexAt(0, a);
-    e->addVertexAt(1, b);
-    e->SetNr(number);
-    return add(e);
-  }
   AcDbObjectId addArea(const std::vector<AcDbObjectId>& lines, const wchar_t* label = L"A1\\PSlab") {
     auto* a = new VLT_CStructArea();
     AcArray<AcDbObjectId> ids;

@@ -14,13 +14,6 @@ namespace {
 
 class BoundTest : public StructTest {
  protected:
-  AcDbObjectId addLineAt(long number, AcGePoint2d a, AcGePoint2d b) {
-    auto* e = new VLT_CStructEdge();
-    e->addVertexAt(0, a);
-    e->addVertexAt(1, b);
-    e->SetNr(number);
-    return add(e);
-  }
   AcDbObjectId addHole(const std::vector<AcDbObjectId>& lines) {
     AcArray<AcDbObjectId> ids;
     for (const AcDbObjectId& id : lines) ids.append(id);
