@@ -462,3 +462,22 @@ TEST_F(EdgeTest, ItDrawsNothing) {
 
 }  // namespace
 }  // namespace vlt::structmodel::test
+
+namespace vlt::structmodel::test {
+namespace {
+
+TEST_F(EdgeTest, TheLoadGeometryUpdateGoesToTheLinesExtension) {
+  struct Editor : VLT_CStructEdgeRx {
+    std::vector<VLT_CStructEdge*> updated;
+    void updateLoadGeometry(VLT_CStructEdge* line) override { updated.push_back(line); }
+  } editor;
+  VLT_CStructEdge e;
+  e.updateLoadGeometry();  // without one: nothing
+  VLT_CStructEdge::setProtExt(&editor);
+  e.updateLoadGeometry();
+  VLT_CStructEdge::setProtExt(nullptr);
+  EXPECT_EQ(editor.updated, std::vector<VLT_CStructEdge*>{&e});
+}
+
+}  // namespace
+}  // namespace vlt::structmodel::test
