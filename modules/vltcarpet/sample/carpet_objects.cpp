@@ -119,5 +119,6 @@ Acad::ErrorStatus addCarpetObjects(AcDbDatabase& db) {
   if ((es = acdbOpenObject(object, ids[1], AcDb::kForWrite)) != Acad::eOk) return es;
   VLT_CEdgeModifier::cast(object)->addPlugin(L"ROLMAT", std::make_unique<VLT_CROLMAT_PartitionEdgePlugin>(0.4));
   object->close();
-  return Acad::eOk;
+  // A carpet over the display entity's area.
+  return addSampleCarpet(db, ids[3], toWorld);
 }

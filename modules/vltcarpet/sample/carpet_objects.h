@@ -3,8 +3,14 @@
 #include "core/acad_status.h"
 
 class AcDbDatabase;
+class AcDbObjectId;
+class AcGeMatrix3d;
 
 // A slab with the carpet module's plug-in, an edge modifier along its lower
 // edge that is a partition edge, a reinforcement area object of the upper
 // layer on it and an area display entity, in model space of the drawing.
 Acad::ErrorStatus addCarpetObjects(AcDbDatabase& db);
+
+// A carpet over the area of the display entity `spec`, laid out with bars
+// in its slots, belts, positions and labels, under the entity's transform.
+Acad::ErrorStatus addSampleCarpet(AcDbDatabase& db, const AcDbObjectId& spec, const AcGeMatrix3d& toWorld);

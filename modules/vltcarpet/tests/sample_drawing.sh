@@ -5,7 +5,9 @@
 # display entity listed with their values; the reinforcement area object's
 # outline and arrows and the display entity's outline, staggered edge
 # (yellow) and hole drawn by the module and, from their proxy graphics,
-# without it.
+# without it; the carpet over the display entity's area listed by its
+# fields and drawn as an overview plan (its framed name, base line and
+# roll arrow) with the module and from its proxy graphics.
 head -1 fe.txt | grep -q '^Veltrane Reinforcement - Exchange - File$'
 test "$(grep -c '^HOLE$' fe.txt)" -eq 1
 grep -A2 '^BOUNDARY$' fe.txt | grep -q '^12.00,0.150$'
@@ -23,4 +25,11 @@ for f in s.svg plain.svg; do
   has $f 'points="400,-200 2000,-200" stroke="#808080"' 'points="1600,-800 1600,400" stroke="#808080"' \
     'points="400,-800 2000,-800" stroke="#00ff00"' 'points="100,-1000 2500,-1000" stroke="#ffff00"' \
     'points="2050,0 2350,0" stroke="#ff00ff"'
+done
+"$vltdbx" list s.vdwg --class VLT_ROLMAT_CARPET > carpet.txt
+has carpet.txt '^  realisation: 12 bars, 12 slots, 2 positions, 1 label sets$' '^  basic layer: 12 bars$' \
+  '^  definition: O Decke EG.1 XSI$' '^  steel material: B550B$' '^  additional layers: 0 items$' \
+  '^  coordinate system: 1000 0 0 100 0 1000 0 -1000 0 0 1000 0 0 0 0 1$'
+for f in s.svg plain.svg; do
+  has $f '>O Decke EG.1 XSI<'
 done

@@ -124,6 +124,8 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   // indices counted on across the parts.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   void subViewportDraw(AcGiViewportDraw* draw) override;
+  // The proxy graphics: the drawing of a view without a layout viewport.
+  void saveAs(AcGiWorldDraw* draw, AcDb::SaveType saveType) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   // The extents under a given plan record and scale; the centre and size of
   // them (a production plan measured in the carpet's own axes).

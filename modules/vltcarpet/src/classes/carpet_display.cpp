@@ -6,6 +6,7 @@
 // realised bars (marker 100 + descriptor), no snap points, no explosion,
 // and the listing.
 #include "acad/commandline.h"
+#include "classes/proxydraw.h"
 #include "db/dbblockref.h"
 #include "db/dbextents.h"
 #include "db/dbpl.h"
@@ -18,6 +19,7 @@
 #include "mfc/messagebox.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/drawscaler.h"
+#include "vltbase/setupaccess.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/viewportscale.h"
 #include "vltcarpet/areaspec.h"
@@ -123,6 +125,12 @@ void VLT_CROLMAT_Carpet::subViewportDraw(AcGiViewportDraw* draw) {
     (void)stopped;
     draw->geometry().popModelTransform();
   });
+}
+
+void VLT_CROLMAT_Carpet::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
+  if (draw == nullptr || vlt_getSaveProxy() == 0) return;
+  vlt::carpet::WorldAsViewportDraw viewport(*draw);
+  subViewportDraw(&viewport);
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Carpet::subGetGeomExtents(AcDbExtents& extents) const {

@@ -333,7 +333,8 @@ void VLT_CROLMAT_Carpet::describe(vlt::kit::Record<VLT_CROLMAT_Carpet>& r) {
   r.custom(L"xsi direction", vlt::carpet::strictFlag<T>(&T::m_inXsiDirection));
   r.custom(L"realisation", F::Part<VLT_CROLMAT_CarpetRealisation>{&T::m_realisation, [](const VLT_CROLMAT_CarpetRealisation& p) {
              return std::to_wstring(p.numberOfBars()) + L" bars, " + std::to_wstring(p.getRawLayout().size()) +
-                    L" slots, " + std::to_wstring(p.labelSets().size()) + L" label sets";
+                    L" slots, " + std::to_wstring(p.getPositionManagement().positions().size()) + L" positions, " +
+                    std::to_wstring(p.labelSets().size()) + L" label sets";
            }});
   r.custom(L"basic layer", F::Part<VLT_CROLMAT_BasicReinforcement>{&T::m_basic, [](const VLT_CROLMAT_BasicReinforcement& p) {
              return std::to_wstring(p.numberOfBarsContained()) + L" bars";
