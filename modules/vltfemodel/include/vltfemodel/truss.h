@@ -38,6 +38,9 @@ class VLT_CPLFETruss : public VLT_CPLFELinear {
  protected:
   Acad::ErrorStatus onHasBeenSplit(const AcDbObjectId& otherElement, const AcGePoint3d& splitPoint) override;
   CString sectionText() const override;
+  // The extension's drawing; without it the host's line.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  void subViewportDraw(AcGiViewportDraw* draw) override;
 
  private:
   Adesk::UInt32 m_crossSectionIndex = 1;

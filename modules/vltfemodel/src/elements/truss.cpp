@@ -1,6 +1,5 @@
-// The truss element: its two values, their copying, its display settings
-// and its record. Its drawing is the line element's (through the truss's
-// extension, else the host's line).
+// The truss element: its two values, their copying, its display settings,
+// its drawing (the truss's extension, else the host's line) and its record.
 #include "vltfemodel/truss.h"
 
 #include "bridgedefinitions.h"
@@ -58,6 +57,23 @@ Acad::ErrorStatus VLT_CPLFETruss::onHasBeenSplit(const AcDbObjectId& otherElemen
   if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   vlt::fe::detail::reportStatus(VLT_CPLFELinear::onHasBeenSplit(otherElement, splitPoint));
   return vlt::fe::detail::takeSectionValuesOf(*this, drawing(), otherElement, "pTruss");
+}
+
+Adesk::Boolean VLT_CPLFETruss::subWorldDraw(AcGiWorldDraw* draw) {
+  return vlt::kit::shielded(Adesk::kTrue, [&]() -> Adesk::Boolean {
+    if (VLT_CPLFELinearARX* ext = getProtocolExtension(); ext != nullptr) return ext->worldDraw(this, draw);
+    return AcDbLine::subWorldDraw(draw);
+  });
+}
+
+void VLT_CPLFETruss::subViewportDraw(AcGiViewportDraw* draw) {
+  vlt::kit::shieldedVoid([&] {
+    if (VLT_CPLFELinearARX* ext = getProtocolExtension(); ext != nullptr) {
+      ext->viewportDraw(this, draw);
+    } else {
+      AcDbLine::subViewportDraw(draw);
+    }
+  });
 }
 
 // The record, version 1 (16-bit version word; a 90 group in DXF, read by
