@@ -194,6 +194,9 @@ class System {
   const vlt::property_owner<std::string>& properties() const { return m_properties; }
 
   bool editable() const { return m_editable; }
+  // Not filed: a system is read as not editable; the editing session (and
+  // tests) open it for editing.
+  void setEditable(bool editable) { m_editable = editable; }
   bool isPrestressed() const { return false; }
   GroupLayerMode getGroupLayerMode() const { return kGroupLayerModeDefault; }
 

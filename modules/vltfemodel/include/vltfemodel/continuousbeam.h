@@ -177,6 +177,57 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   bool setReferenceGeometry(const std::vector<std::shared_ptr<vlt::geom::VLT_GeomCurve>>& curves);
   void clearReferenceGeometry();
 
+  // ---- generating the chain ----
+  // With an editable analysis system: the segmentator (an empty one
+  // removes it and keeps the chain); a segmentator generates anew.
+  void setSegmentator(std::shared_ptr<ISegmentator> segmentator);
+  // Rebuilds vertices and elements from the reference curve (both kept when
+  // the segmentator fails); fixed vertices keep their points, each new
+  // element takes the properties of the old element it replaces.
+  void updateGeometryFromSegmentator();
+  void setFixedSubdivisionParameters(const FixedSubdivisions& parameters);
+  void clearFixedSubdivisionParameters();
+  void insertFixedSubdivisionParameter(const vlt::ParameterOnCurve& p, bool update);
+  bool insertFixedSubdivisionParameter(const AcGePoint3d& point, bool update);
+  bool removeFixedSubdivisionParameter(const vlt::ParameterOnCurve& p, bool update);
+  bool removeFixedSubdivisionParameter(const AcGePoint3d& point, bool update);
+  // Positions along the chain with the nodes to split at (ordered by value,
+  // then node).
+  struct SplitOrder {
+    bool operator()(const std::pair<vlt::ParameterOnCurve, AcDbObjectId>& a,
+                    const std::pair<vlt::ParameterOnCurve, AcDbObjectId>& b) const {
+      if (a.first.s != b.first.s) return a.first.s < b.first.s;
+      return a.second < b.second;
+    }
+  };
+  using Splits = std::set<std::pair<vlt::ParameterOnCurve, AcDbObjectId>, SplitOrder>;
+  void splitAt(const Splits& splits);
+  // A segmented curve of one line per element (of the segmentator's
+  // elements when it has reference geometry), or empty.
+  std::shared_ptr<vlt::geom::VLT_SegmentedCurve> createRawSegmentedCurve() const;
+
+  // ---- the curve ----
+  Adesk::Boolean isClosed() const override { return Adesk::kFalse; }
+  Adesk::Boolean isPeriodic() const override { return Adesk::kFalse; }
+  Acad::ErrorStatus getStartParam(double& param) const override;
+  Acad::ErrorStatus getEndParam(double& param) const override;
+  Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const override;
+  Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const override;
+  AcGePoint3d startPoint() const;
+  Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const override;
+  Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const override;
+  Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const override;
+  Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+  Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& pointOnCurve,
+                                      Adesk::Boolean extend = Adesk::kFalse) const override;
+  Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, const AcGeVector3d& direction,
+                                      AcGePoint3d& pointOnCurve, Adesk::Boolean extend = Adesk::kFalse) const override;
+  // Whether a vertex lies within 0.1 analysis units of the point (false
+  // without an analysis system).
+  bool isSegmentConnectionPoint(const AcGePoint3d& point) const;
+
   // The host object's layer, then the same on every element; the beam's
   // own status.
   Acad::ErrorStatus setLayer(const ACHAR* newVal, Adesk::Boolean doSubents = false,
@@ -209,6 +260,15 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    Adesk::Boolean isPrimary) const override;
   void subList() const override;
+  using AcDbCurve::subIntersectWith;
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, AcGePoint3dArray& points,
+                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // With an editable system outside undo and redo: the reference curve,
+  // the elements and the vertices; eOk whatever was done.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+  void subViewportDraw(AcGiViewportDraw* draw) override;
 
  private:
   friend class VLT_CPLFEContinuousBeamRecord;
@@ -225,6 +285,11 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   static AcRxClass* getRxClass(ElementType type);
   static std::shared_ptr<VLT_CPLFELinear> createElem(ElementType type);
   double getLengthOfBeams() const;
+  // Within 0.1 analysis units of a vertex (true without a system).
+  bool hasVertexAt(const AcGePoint3d& point) const;
+  void doInsertFixedSubdivisionParameter(const vlt::ParameterOnCurve& p, bool update);
+  FixedSubdivisions::iterator getFixedSubdivisionIt(const vlt::ParameterOnCurve& p);
+  FixedSubdivisions::const_iterator getFixedSubdivisionIt(const vlt::ParameterOnCurve& p) const;
   // The drawing the beam lives in (the working one while it is in none).
   AcDbDatabase* drawing() const;
 

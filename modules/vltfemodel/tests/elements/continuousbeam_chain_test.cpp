@@ -1,0 +1,293 @@
+// The continuous beam's chain in a drawing: re-segmentation with its node
+// links, fixed vertices and properties kept, fixed-subdivision insertion,
+// matching and removal, splitting, the raw curve, the curve queries, the
+// transformation and the drawing with its labels per regeneration type.
+#include "fixture.h"
+#include "scopes.h"
+
+#include "display/display.h"
+#include "display/scene.h"
+#include "vltdocument/usesystem.h"
+#include "vltfemodel/beam.h"
+#include "vltfemodel/continuousbeam.h"
+#include "vltgeometry/segmentedcurve.h"
+
+#include <algorithm>
+
+namespace vlt::fe::test {
+namespace {
+
+using B = VLT_CPLFEContinuousBeam;
+using POC = vlt::ParameterOnCurve;
+using vlt::display::Kind;
+using vlt::display::Primitive;
+using vlt::geom::VLT_SegmentedCurve;
+
+std::shared_ptr<vlt::geom::VLT_GeomCurve> lineSegment(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return VLT_SegmentedCurve::createSegment(std::make_shared<AcDbLine>(a, b));
+}
+
+class ContinuousBeamChainTest : public FeTest {
+ protected:
+  void SetUp() override {
+    FeTest::SetUp();
+    store_ = addSystem();
+  }
+  // A beam of the store on a straight reference of length 10 (or the
+  // segments), generated with n equal parts when n is not 0.
+  AcDbObjectId addBeam(Adesk::UInt32 n, std::vector<std::shared_ptr<vlt::geom::VLT_GeomCurve>> curves = {},
+                       bool withStore = true) {
+    auto* beam = new B();
+    if (withStore) beam->setNodDatabaseId(store_, L"DIZID");
+    if (withStore) {
+      vlt::UseSystem system(beam);
+      EXPECT_TRUE(system);
+      if (system) system->setEditable(true);
+    }
+    if (curves.empty()) curves = {lineSegment(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0))};
+    EXPECT_TRUE(beam->setReferenceGeometry(curves));
+    const AcDbObjectId id = add(beam);
+    if (n > 0) open<B>(id, AcDb::kForWrite)->setSegmentator(B::EqualDistributionSegmentator::create(n));
+    return id;
+  }
+  std::vector<double> xs(AcDbObjectId id) {
+    std::vector<double> out;
+    for (const auto& v : open<B>(id)->vertices()) out.push_back(v.point.x);
+    return out;
+  }
+  std::set<AcDbObjectId> connected(AcDbObjectId node) { return open<VLT_CPLNode>(node)->getConMembersCopy(); }
+  std::vector<Primitive> drawn(AcDbObjectId id, int regen = 2) {
+    vlt::display::Display display(db);
+    display.setRegenType(regen);
+    auto b = open<B>(id);
+    display.draw(b.object(), id);
+    return display.scene().primitives();
+  }
+  static std::vector<std::wstring> texts(const std::vector<Primitive>& primitives) {
+    std::vector<std::wstring> out;
+    for (const auto& p : primitives)
+      if (p.kind == Kind::kText) out.push_back(p.text());
+    return out;
+  }
+
+  AcDbObjectId store_;
+};
+
+TEST_F(ContinuousBeamChainTest, SegmentatorGeneratesAndFixedSubdivisionsRegenerate) {
+  const AcDbObjectId id = addBeam(4);
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 2.5, 5, 7.5, 10}));
+  EXPECT_EQ(open<B>(id)->segments().size(), 4u);
+  open<B>(id, AcDb::kForWrite)->insertFixedSubdivisionParameter(POC(POC::M_ABSOLUTE, 3), true);
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 2.5, 3, 5, 7.5, 10}));
+  // Out of range: reported, not inserted.
+  asserts.clear();
+  open<B>(id, AcDb::kForWrite)->insertFixedSubdivisionParameter(POC(POC::M_RELATIVE, 1.5), true);
+  EXPECT_FALSE(asserts.empty());
+  EXPECT_EQ(open<B>(id)->getFixedSubdivisionParameters().size(), 1u);
+  // Set insertion compares exactly; matching is tolerant.
+  open<B>(id, AcDb::kForWrite)->insertFixedSubdivisionParameter(POC(POC::M_ABSOLUTE, 3.00001), false);
+  EXPECT_EQ(open<B>(id)->getFixedSubdivisionParameters().size(), 2u);
+  EXPECT_TRUE(open<B>(id, AcDb::kForWrite)->removeFixedSubdivisionParameter(POC(POC::M_ABSOLUTE, 3), false));
+  ASSERT_EQ(open<B>(id)->getFixedSubdivisionParameters().size(), 1u);
+  EXPECT_EQ(open<B>(id)->getFixedSubdivisionParameters().begin()->s, 3.00001);
+  // A relative 0.3 of length 10 matches an absolute 3.
+  EXPECT_TRUE(open<B>(id, AcDb::kForWrite)->removeFixedSubdivisionParameter(POC(POC::M_RELATIVE, 0.3), true));
+  EXPECT_FALSE(open<B>(id, AcDb::kForWrite)->removeFixedSubdivisionParameter(POC(POC::M_RELATIVE, 0.3), true));
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 2.5, 5, 7.5, 10}));
+  // The point forms measure along the reference.
+  EXPECT_TRUE(open<B>(id, AcDb::kForWrite)->insertFixedSubdivisionParameter(AcGePoint3d(6, 0, 0), false));
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 2.5, 5, 6, 7.5, 10}));
+  EXPECT_TRUE(open<B>(id, AcDb::kForWrite)->removeFixedSubdivisionParameter(AcGePoint3d(6.05, 0, 0), false));
+  open<B>(id, AcDb::kForWrite)->setFixedSubdivisionParameters({POC(POC::M_RELATIVE, 0.1)});
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 1, 2.5, 5, 7.5, 10}));
+  open<B>(id, AcDb::kForWrite)->clearFixedSubdivisionParameters();
+  EXPECT_EQ(xs(id).size(), 5u);
+}
+
+TEST_F(ContinuousBeamChainTest, WithoutReferenceOrSystemNothingChanges) {
+  const AcDbObjectId id = addBeam(2);
+  open<B>(id, AcDb::kForWrite)->clearReferenceGeometry();
+  asserts.clear();
+  EXPECT_FALSE(open<B>(id, AcDb::kForWrite)->removeFixedSubdivisionParameter(POC(POC::M_ABSOLUTE, 3), true));
+  EXPECT_FALSE(open<B>(id, AcDb::kForWrite)->insertFixedSubdivisionParameter(AcGePoint3d(3, 0, 0), true));
+  open<B>(id, AcDb::kForWrite)->updateGeometryFromSegmentator();
+  EXPECT_FALSE(asserts.empty());
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 5, 10})) << "the chain stays";
+  const AcDbObjectId loose = addBeam(0, {}, false);
+  open<B>(loose, AcDb::kForWrite)->setSegmentator(B::EqualDistributionSegmentator::create(3));
+  EXPECT_EQ(open<B>(loose)->getSegmentator(), nullptr) << "no system, no segmentator";
+  EXPECT_EQ(open<B>(loose)->createRawSegmentedCurve(), nullptr);
+}
+
+TEST_F(ContinuousBeamChainTest, SplitsAtNodesAndResegmentingDropsTheSplits) {
+  const AcDbObjectId id = addBeam(5);
+  const AcDbObjectId node = addNode(AcGePoint3d(7, 0, 0));
+  B::Splits splits{{POC(POC::M_ABSOLUTE, 7), node}, {POC(POC::M_ABSOLUTE, 7), AcDbObjectId::kNull},
+                   {POC(POC::M_ABSOLUTE, 20), node}};
+  open<B>(id, AcDb::kForWrite)->splitAt(splits);
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 2, 4, 6, 7, 8, 10}));
+  {
+    auto b = open<B>(id);
+    EXPECT_EQ(b->segments().size(), 6u);
+    EXPECT_EQ(b->vertices()[4].node, node);
+    EXPECT_EQ(b->vertices()[4].flags, B::Vertex::F_AUTOMATIC_SPLIT);
+    auto e = b->segments().begin();
+    std::advance(e, 3);
+    EXPECT_DOUBLE_EQ((*e)->length(), 1.0);
+    EXPECT_DOUBLE_EQ((*std::next(e))->length(), 1.0);
+  }
+  EXPECT_EQ(connected(node).count(id), 1u);
+  // A split where a vertex stands is skipped.
+  open<B>(id, AcDb::kForWrite)->splitAt({{POC(POC::M_RELATIVE, 0.7), addNode(AcGePoint3d(7, 0, 0))}});
+  EXPECT_EQ(open<B>(id)->segments().size(), 6u);
+  // Re-segmenting leaves the beam in no node's list.
+  open<B>(id, AcDb::kForWrite)->updateGeometryFromSegmentator();
+  EXPECT_EQ(xs(id).size(), 6u);
+  EXPECT_EQ(connected(node).count(id), 0u);
+}
+
+TEST_F(ContinuousBeamChainTest, NewElementsKeepThePropertiesOfThoseTheyReplace) {
+  const AcDbObjectId id = addBeam(2);
+  {
+    auto b = open<B>(id, AcDb::kForWrite);
+    VLT_CBeam::cast(b->segments().begin()->get())->setStartHinge(5);
+    VLT_CBeam::cast(std::next(b->segments().begin())->get())->setStartHinge(9);
+  }
+  open<B>(id, AcDb::kForWrite)->insertFixedSubdivisionParameter(POC(POC::M_ABSOLUTE, 7), true);
+  auto b = open<B>(id);
+  std::vector<Adesk::Int32> hinges;
+  for (const auto& e : b->segments()) hinges.push_back(VLT_CBeam::cast(e.get())->getStartHinge());
+  EXPECT_EQ(hinges, (std::vector<Adesk::Int32>{5, 9, 9}));
+  // And both pieces of a split.
+  b.object()->upgradeOpen();
+  b->splitAt({{POC(POC::M_ABSOLUTE, 2), addNode(AcGePoint3d(2, 0, 0))}});
+  hinges.clear();
+  for (const auto& e : b->segments()) hinges.push_back(VLT_CBeam::cast(e.get())->getStartHinge());
+  EXPECT_EQ(hinges, (std::vector<Adesk::Int32>{5, 5, 9, 9}));
+}
+
+TEST_F(ContinuousBeamChainTest, RawSegmentedCurveFollowsTheChain) {
+  const AcDbObjectId id = addBeam(3);
+  auto curve = open<B>(id)->createRawSegmentedCurve();
+  ASSERT_NE(curve, nullptr);
+  EXPECT_EQ(curve->getSegmentCount(), 3u);
+  EXPECT_EQ(curve->startPoint(), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(curve->endPoint(), AcGePoint3d(10, 0, 0));
+}
+
+TEST_F(ContinuousBeamChainTest, AnswersCurveQueriesAlongTheChain) {
+  // Elements of lengths 2 and 3 along a bent reference.
+  const AcDbObjectId id = addBeam(0, {lineSegment(AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0)),
+                                      lineSegment(AcGePoint3d(2, 0, 0), AcGePoint3d(2, 3, 0))});
+  open<B>(id, AcDb::kForWrite)->setSegmentator(B::EqualDistributionSegmentator::create(1));
+  open<B>(id, AcDb::kForWrite)->setFixedSubdivisionParameters({POC(POC::M_ABSOLUTE, 2)});
+  auto b = open<B>(id);
+  ASSERT_EQ(b->segments().size(), 2u);
+  double end = 0;
+  EXPECT_EQ(b->getEndParam(end), Acad::eOk);
+  EXPECT_DOUBLE_EQ(end, 5.0);
+  struct Case {
+    double t;
+    Acad::ErrorStatus es;
+    AcGePoint3d p;
+  };
+  const Case cases[] = {{2, Acad::eOk, {2, 0, 0}},          {1.9999999999, Acad::eOk, {2, 0, 0}},
+                        {2.0000000001, Acad::eOk, {2, 0.0000000001, 0}}, {5, Acad::eOk, {2, 3, 0}},
+                        {5.001, Acad::eInvalidInput, {}},   {-0.001, Acad::eInvalidInput, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.t);
+    AcGePoint3d p;
+    ASSERT_EQ(b->getPointAtParam(c.t, p), c.es);
+    if (c.es == Acad::eOk) {
+      EXPECT_LT(p.distanceTo(c.p), 1e-12);
+    }
+  }
+  double d = -1;
+  EXPECT_EQ(b->getDistAtParam(0, d), Acad::eOk);
+  EXPECT_EQ(b->getDistAtParam(5, d), Acad::eOk);
+  EXPECT_EQ(b->getDistAtParam(5 + 1e-12, d), Acad::eInvalidInput);
+  EXPECT_EQ(b->getParamAtDist(-1, d), Acad::eInvalidInput);
+  EXPECT_EQ(b->getParamAtPoint(AcGePoint3d(2, 0, 0), d), Acad::eOk);
+  EXPECT_DOUBLE_EQ(d, 2.0) << "the earlier element decides";
+  EXPECT_EQ(b->getDistAtPoint(AcGePoint3d(2, 1, 0), d), Acad::eOk);
+  EXPECT_DOUBLE_EQ(d, 3.0);
+  EXPECT_EQ(b->getParamAtPoint(AcGePoint3d(9, 9, 0), d), Acad::eInvalidInput);
+  AcGePoint3d p;
+  EXPECT_EQ(b->getPointAtDist(4, p), Acad::eOk);
+  EXPECT_EQ(p, AcGePoint3d(2, 2, 0));
+  EXPECT_EQ(b->getStartPoint(p), Acad::eOk);
+  EXPECT_EQ(p, AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(b->getEndPoint(p), Acad::eOk);
+  EXPECT_EQ(p, AcGePoint3d(2, 3, 0));
+  EXPECT_EQ(b->getClosestPointTo(AcGePoint3d(3, 1, 0), p), Acad::eOk);
+  EXPECT_EQ(p, AcGePoint3d(2, 1, 0));
+  // Equally near: the earlier element's point.
+  EXPECT_EQ(b->getClosestPointTo(AcGePoint3d(3, -1, 0), p), Acad::eOk);
+  EXPECT_EQ(p, AcGePoint3d(2, 0, 0));
+  // The joint once, a point the caller had not again.
+  AcDbLine across(AcGePoint3d(0, -1, 0), AcGePoint3d(4, 1, 0));
+  AcGePoint3dArray points;
+  points.append(AcGePoint3d(2, 0, 0));
+  EXPECT_EQ(b->intersectWith(&across, AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_EQ(points.length(), 1);
+  AcDbExtents extents;
+  EXPECT_EQ(b->getGeomExtents(extents), Acad::eOk);
+  EXPECT_EQ(extents.maxPoint(), AcGePoint3d(2, 3, 0));
+  EXPECT_TRUE(b->isSegmentConnectionPoint(AcGePoint3d(2, 0.09, 0)));
+  EXPECT_FALSE(b->isSegmentConnectionPoint(AcGePoint3d(2, 0.1, 0))) << "at the tolerance: no";
+  EXPECT_FALSE(b->isClosed());
+}
+
+TEST_F(ContinuousBeamChainTest, AnEmptyChainRefusesQueries) {
+  B beam;
+  AcGePoint3d p;
+  double d = 0;
+  EXPECT_EQ(beam.getStartPoint(p), Acad::eInvalidInput);
+  EXPECT_EQ(beam.getPointAtParam(0, p), Acad::eInvalidInput);
+  EXPECT_EQ(beam.getParamAtPoint(p, d), Acad::eInvalidInput);
+  EXPECT_EQ(beam.getClosestPointTo(p, p), Acad::eInvalidInput);
+  EXPECT_EQ(beam.getEndParam(d), Acad::eOk);
+  EXPECT_EQ(d, 0.0);
+  EXPECT_EQ(beam.startPoint(), AcGePoint3d::kOrigin);
+  AcDbExtents extents;
+  EXPECT_EQ(beam.getGeomExtents(extents), Acad::eInvalidInput);
+}
+
+TEST_F(ContinuousBeamChainTest, TransformsWithAnEditableSystemOnly) {
+  const AcDbObjectId id = addBeam(2);
+  AcGeMatrix3d shift = AcGeMatrix3d::translation(AcGeVector3d(0, 5, 0));
+  EXPECT_EQ(open<B>(id, AcDb::kForWrite)->transformBy(shift), Acad::eOk);
+  {
+    auto b = open<B>(id);
+    EXPECT_EQ(b->vertices()[2].point, AcGePoint3d(10, 5, 0));
+    EXPECT_EQ((*b->segments().begin())->getStartPoint(), AcGePoint3d(0, 5, 0));
+    EXPECT_EQ(b->getReferenceGeometry()->startPoint(), AcGePoint3d(0, 5, 0));
+  }
+  {
+    UndoScope undo;
+    EXPECT_EQ(open<B>(id, AcDb::kForWrite)->transformBy(shift), Acad::eNotApplicable);
+  }
+  EXPECT_EQ(open<B>(id)->vertices()[2].point, AcGePoint3d(10, 5, 0));
+  const AcDbObjectId loose = addBeam(0, {}, false);
+  EXPECT_EQ(open<B>(loose, AcDb::kForWrite)->transformBy(shift), Acad::eNotApplicable);
+}
+
+TEST_F(ContinuousBeamChainTest, DrawsElementsReferenceAndLabels) {
+  const AcDbObjectId id = addBeam(3);
+  const auto normal = drawn(id);
+  const auto lines = std::count_if(normal.begin(), normal.end(), [](const Primitive& p) {
+    return p.kind == Kind::kPolyline && p.traits.hasTrueColor && p.traits.rgb == 0x6666CC;
+  });
+  EXPECT_GE(lines, 4) << "three elements and the reference";
+  const auto t = texts(normal);
+  ASSERT_FALSE(t.empty());
+  EXPECT_NE(std::find(t.begin(), t.end(), L"0-2"), t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), L"0-3"), t.end());
+  const auto shaded = texts(drawn(id, 3));
+  EXPECT_EQ(shaded, (std::vector<std::wstring>{L"0-1", L"0-2", L"0-3"}));
+  // No system: nothing.
+  EXPECT_TRUE(drawn(addBeam(0, {}, false)).empty());
+}
+
+}  // namespace
+}  // namespace vlt::fe::test
