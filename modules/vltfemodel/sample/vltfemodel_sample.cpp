@@ -10,7 +10,9 @@
 // between the second and the third (both draw nothing of their own without
 // the editor application); a spring between the second and the third node
 // and one on the first, and a quad and a triangle on five nodes of their
-// own (the switches for quads and springs on too). Saves the drawing in place with proxy
+// own (the switches for quads and springs on too); a truss between two nodes of
+// its own with a uniform truss load, a node load on its first node with an
+// offset, and a quad load on the quad. Saves the drawing in place with proxy
 // graphics: the objects draw themselves with the module and from their
 // proxy graphics without it. Loading the module writes
 // its demand-load entry for "VLT_OE_LOADER_191"; the module loads the loads
@@ -30,10 +32,15 @@
 #include "vltfemodel/cable.h"
 #include "vltfemodel/kinematicconstraint.h"
 #include "vltfemodel/node.h"
+#include "vltfemodel/nodeload.h"
 #include "vltfemodel/quad.h"
+#include "vltfemodel/quadload.h"
 #include "vltfemodel/spring.h"
+#include "vltfemodel/truss.h"
+#include "vltfemodel/trussload.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -224,6 +231,73 @@ Acad::ErrorStatus addLineElements(AcDbDatabase& db, AcDbBlockTableRecord& space,
   return Acad::eOk;
 }
 
+// A truss from 14000,-4500 to 15600,-4500 on two nodes of its own (cross
+// section 2) with a uniform load across it; a node load at its first node
+// acting 300 further along x; a load on the first quad.
+Acad::ErrorStatus addTrussAndLoads(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbObjectId store) {
+  constexpr Adesk::Int32 kLocalY = 12;
+  AcDbObjectId id;
+  std::vector<AcDbObjectId> ends;
+  for (double x : {14000.0, 15600.0}) {
+    auto* node = new VLT_CPLNode();
+    node->setKnotPoint(AcGePoint3d(x, -4500, 0));
+    node->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    if (const Acad::ErrorStatus es = appendOpen(db, space, node, id); es != Acad::eOk) return es;
+    node->close();
+    ends.push_back(id);
+  }
+  auto* truss = new VLT_CPLFETruss();
+  truss->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  AcDbObjectId trussId;
+  if (const Acad::ErrorStatus es = appendOpen(db, space, truss, trussId, kElementLayer); es != Acad::eOk) return es;
+  truss->setStartNode(ends[0], true);
+  truss->setEndNode(ends[1], true);
+  truss->setCrossSectionIndex(2);
+  truss->close();
+  AcDbObjectId quadId;
+  AcDbBlockTableRecordIterator* it = nullptr;
+  if (space.newIterator(it) != Acad::eOk) return Acad::eInvalidInput;
+  for (; !it->done() && quadId.isNull(); it->step()) {
+    AcDbObjectId entity;
+    it->getEntityId(entity);
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, entity, AcDb::kForRead) != Acad::eOk) continue;
+    if (VLT_CPLQuad::cast(e) != nullptr) quadId = entity;
+    e->close();
+  }
+  delete it;
+  // Each load: appended, then bound to its owner and given its values.
+  auto bind = [&](VLT_CPLFELoad* load, AcDbObjectId owner, const std::function<void(VLT_CPLFELoad&)>& fill) {
+    load->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    AcDbObjectId loadId;
+    if (const Acad::ErrorStatus es = appendOpen(db, space, load, loadId, kElementLayer); es != Acad::eOk) return es;
+    load->setOwnerElement(owner);
+    fill(*load);
+    load->close();
+    return Acad::eOk;
+  };
+  Acad::ErrorStatus es = bind(new VLT_CPLFETrussLoad(), trussId, [](VLT_CPLFELoad& l) {
+    l.setLoadType(kLocalY);
+    l.setStartValue(2.0);
+    l.setEndValue(2.0);
+  });
+  if (es == Acad::eOk) {
+    es = bind(new VLT_CPLFENodeLoad(), ends[0], [](VLT_CPLFELoad& l) {
+      l.setLoadType(kLocalY);
+      l.setStartValue(3.0);
+      static_cast<VLT_CPLFENodeLoad&>(l).setExcentricOffset(AcGeVector3d(300, 0, 0));
+    });
+  }
+  if (es == Acad::eOk && !quadId.isNull()) {
+    es = bind(new VLT_CPLQuadLoad(), quadId, [](VLT_CPLFELoad& l) {
+      auto& quad = static_cast<VLT_CPLQuadLoad&>(l);
+      quad.setLoadValue1(4.0);
+      quad.setLoadValue3(6.0);
+    });
+  }
+  return es;
+}
+
 Acad::ErrorStatus addNodes(AcDbDatabase& db) {
   const AcDbObjectId store = prepareSystem(db);
   if (store.isNull()) return Acad::eInvalidInput;
@@ -257,6 +331,7 @@ Acad::ErrorStatus addNodes(AcDbDatabase& db) {
   }
   if (es == Acad::eOk) es = addElements(db, *space, ids, store);
   if (es == Acad::eOk) es = addLineElements(db, *space, ids, store);
+  if (es == Acad::eOk) es = addTrussAndLoads(db, *space, store);
   space->close();
   return es;
 }
@@ -271,5 +346,6 @@ int main(int argc, char** argv) {
                       .add = addNodes,
                       .added = "five FE nodes: free, all held, translations held, sliding, auto-generated; a boundary, a brick "
                                 "and two kinematic constraints; a beam with three sections and hinges, and a cable; "
-                                "two springs, and a quad and a triangle on five nodes of their own"});
+                                "two springs, and a quad and a triangle on five nodes of their own; a truss with a truss load, a "
+                                "node load and a quad load"});
 }

@@ -1,8 +1,8 @@
 # The FE nodes of the sample drawing (run by tools/vltdbx/tests/sample_drawing.sh
-# in the drawing's folder): five nodes (and five more under the quads) listed by their fields; drawn by the
+# in the drawing's folder): five nodes (and five more under the quads, two under the truss) listed by their fields; drawn by the
 # module with their circles, crosses and supports and, from their proxy
 # graphics, the same without it.
-has info.txt '^  VLT_CPLNode  10$'
+has info.txt '^  VLT_CPLNode  12$'
 "$vltdbx" list s.vdwg --class VLT_PL_NODE > nodes.txt
 has nodes.txt 'fixation: 127' 'fixation: 0' 'fixation: 56' 'fixation: 123' 'flags: 1' 'database element: DIZID' \
   'point: 14000,-3000,0'
@@ -68,4 +68,40 @@ for f in s.svg plain.svg; do
   done
   # The coil between the second and the third node stays between them.
   grep -q '<polyline points="14800,-3000 ' $f
+done
+# The truss (on two nodes of its own), its uniform load, a node load with an
+# offset and a quad load: listed by their fields under both names (the line
+# element's and the FE load's first); the truss drawn as its line and the
+# loads as arrows (shafts, envelope, the eccentricity line, heads) by the
+# module as from their proxy graphics; the quad load draws nothing without
+# the editor application.
+has info.txt '^  VLT_CPLFETruss  1$' '^  VLT_CPLFETrussLoad  1$' '^  VLT_CPLFENodeLoad  1$' '^  VLT_CPLQuadLoad  1$'
+for name in VLT_CPLFETruss VLT_CPLFETRUSS; do
+  "$vltdbx" list s.vdwg --class $name > truss.txt
+  has truss.txt 'start point: 14000,-4500,0' 'end point: 15600,-4500,0' 'cross section: 2' 'prestress force: 0'
+done
+for name in VLT_CPLFETrussLoad VLT_CPLFETRUSSLOAD; do
+  "$vltdbx" list s.vdwg --class $name > trussload.txt
+  has trussload.txt 'database element: DIZID' 'load type: 12' 'start value: 2' 'end value: 2' 'load length: 1' \
+    'element type: 0' 'category: 3' 'uniform: 1'
+done
+for name in VLT_CPLFENodeLoad VLT_CPLFENODELOAD; do
+  "$vltdbx" list s.vdwg --class $name > nodeload.txt
+  has nodeload.txt 'start value: 3' 'distribution: 0' 'element type: 1' 'category: 4' 'offset: 300,0,0'
+done
+for name in VLT_CPLQuadLoad VLT_CPLQUADLOAD; do
+  "$vltdbx" list s.vdwg --class $name > quadload.txt
+  has quadload.txt 'element type: 4' 'category: 5' 'load value 1: 4' 'load value 3: 6' 'load value 4: 4'
+done
+"$vltdbx" list s.dxf --class VLT_CPLQuadLoad | grep -v '^  5: \|^  330: ' > quadload_dxf.txt
+"$vltdbx" list s.vdwg --class VLT_CPLQuadLoad | grep -v '^  5: \|^  330: ' | cmp - quadload_dxf.txt
+for f in s.svg plain.svg; do
+  grep -q '<polyline points="14000,-4500 15600,-4500"' $f
+  for x in 14000 14800 15600; do
+    grep -q "<polyline points=\"$x,-[0-9.]* $x,-4500\" stroke=\"#ffff00\"" $f
+    grep -q "<polygon points=\"$x,-4500 " $f
+  done
+  grep -q '<polyline points="14000,-[0-9.]* 15600,-[0-9.]*" stroke="#ffff00"' $f
+  grep -q '<polyline points="14000,-4500 14300,-4500" stroke="#0000ff"' $f
+  grep -q '<polyline points="14300,-4500 14300,-[0-9.]*" stroke="#0000ff"' $f
 done

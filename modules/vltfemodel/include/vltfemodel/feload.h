@@ -173,6 +173,7 @@ class VLT_CPLFELoad : public VLT_CEntity<AcDbEntity>, public VLT_CLoadRepresenta
                                    Adesk::Boolean isPrimary) const override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   void subViewportDraw(AcGiViewportDraw* draw) override;
+  void saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -209,10 +210,17 @@ class VLT_CPLFELoad : public VLT_CEntity<AcDbEntity>, public VLT_CLoadRepresenta
   // the plane through a corner of its extents normal to `direction`.
   void getPointsForRelativeLoads(AcGePoint3d& start, AcGePoint3d& end, const AcGeVector3d& direction,
                                  const AcDbObject* element) const;
-  void commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport);
-  void drawSingleLoad(AcGiWorldDraw* world, AcGiViewportDraw* viewport, const AcGePoint3d& point,
-                      const AcGeVector3d& offset) const;
-  void drawLineLoad(AcGiWorldDraw* world, AcGiViewportDraw* viewport) const;
+  // What one drawing draws into: the world drawing's lines, the heads (the
+  // viewport drawing's, or the world drawing's in proxy graphics), the
+  // viewport drawing's texts; each may be null.
+  struct Draws {
+    AcGiWorldDraw* world = nullptr;
+    AcGiViewportDraw* viewport = nullptr;
+    AcGiCommonDraw* heads = nullptr;
+  };
+  void commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport, AcGiCommonDraw* heads);
+  void drawSingleLoad(const Draws& draws, const AcGePoint3d& point, const AcGeVector3d& offset) const;
+  void drawLineLoad(const Draws& draws) const;
 
   Adesk::Int32 m_elementType = kNone;
   Adesk::Int32 m_elementNumber = 0;

@@ -74,13 +74,17 @@ void VLT_CPLFELoad::drawLoadTypeText(AcGiWorldDraw* draw, double value, AcGePoin
 }
 
 Adesk::Boolean VLT_CPLFELoad::subWorldDraw(AcGiWorldDraw* draw) {
-  commonDraw(draw, nullptr);
+  commonDraw(draw, nullptr, nullptr);
   return Adesk::kFalse;
 }
 
-void VLT_CPLFELoad::subViewportDraw(AcGiViewportDraw* draw) { commonDraw(nullptr, draw); }
+void VLT_CPLFELoad::subViewportDraw(AcGiViewportDraw* draw) { commonDraw(nullptr, draw, draw); }
 
-void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport) {
+// The proxy graphics: the world drawing and the heads of the viewport
+// drawing (in the plan view).
+void VLT_CPLFELoad::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) { commonDraw(draw, nullptr, draw); }
+
+void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport, AcGiCommonDraw* heads) {
   vlt::kit::shieldedVoid([&] {
     assertReadEnabled();
     vlt::UseSystem system(this);
@@ -92,6 +96,7 @@ void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport)
     AcGiCommonDraw* common = world != nullptr ? static_cast<AcGiCommonDraw*>(world) : viewport;
     if (common == nullptr) return;
     if (world != nullptr && world->isDragging()) return;
+    const Draws draws{world, viewport, heads};
     vlt::AcadCommonDraw traits(*common, *this);
     traits.color(get_vis_color(system));
     if (world != nullptr) {
@@ -112,7 +117,7 @@ void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport)
           const AcGeVector3d e = nodeLoad->getExcentricOffset();
           offset = e.x * unit(x) + e.y * unit(y) + e.z * unit(z);
         }
-        drawSingleLoad(world, viewport, point, offset);
+        drawSingleLoad(draws, point, offset);
         return;
       }
       case kBoundary:
@@ -121,12 +126,12 @@ void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport)
       case kBeam: {
         if (VLT_CBeamLoad::cast(this) == nullptr || settings.isOff(kShowBeamLoads)) return;
         if (m_distribution != kSingle) {
-          drawLineLoad(world, viewport);
+          drawLineLoad(draws);
           return;
         }
         VLT_DOZTransactionManager tm(drawing());
         const auto* beam = vltGetObject<VLT_CBeam>(tm, m_ownerElement, AcDb::kForRead);
-        if (beam != nullptr) drawSingleLoad(world, viewport, beam->getPointOnLine(m_startParam), AcGeVector3d());
+        if (beam != nullptr) drawSingleLoad(draws, beam->getPointOnLine(m_startParam), AcGeVector3d());
         return;
       }
       case kQuad: {
@@ -138,14 +143,13 @@ void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport)
       default:
         if (VLT_CPLFETrussLoad::cast(this) != nullptr && settings.isOff(kShowTrussLoads)) return;
         if (VLT_CPLFECableLoad::cast(this) != nullptr && settings.isOff(kShowCableLoads)) return;
-        drawLineLoad(world, viewport);
+        drawLineLoad(draws);
         return;
     }
   });
 }
 
-void VLT_CPLFELoad::drawSingleLoad(AcGiWorldDraw* world, AcGiViewportDraw* viewport, const AcGePoint3d& point,
-                                   const AcGeVector3d& offset) const {
+void VLT_CPLFELoad::drawSingleLoad(const Draws& draws, const AcGePoint3d& point, const AcGeVector3d& offset) const {
   vlt::UseSystem system(this);
   if (!system) {
     VLT_FE_REPORT("sys");
@@ -153,20 +157,21 @@ void VLT_CPLFELoad::drawSingleLoad(AcGiWorldDraw* world, AcGiViewportDraw* viewp
   }
   const AcGeVector3d v = calcDirVec(m_startValue);
   const AcGePoint3d at = point + offset;
-  if (world != nullptr) {
-    vlt::AcadWorldDraw draw(*world, const_cast<VLT_CPLFELoad&>(*this));
+  auto& self = const_cast<VLT_CPLFELoad&>(*this);
+  if (draws.world != nullptr) {
+    vlt::AcadWorldDraw draw(*draws.world, self);
     if (offset.length() > kTolerance) draw.line(point, at);
     draw.line(at, at + v);
-    return;
   }
-  if (viewport == nullptr) return;
-  vlt::AcadViewportDraw draw(*viewport, const_cast<VLT_CPLFELoad&>(*this));
-  vlt::drawArrowHead2D(draw, at, unit(v), vlt::elem::getArrowHeadLen(*system, v.length()), isMomentType(m_iLoadType),
-                       true);
-  drawLoadTypeText(viewport, m_startValue, point);
+  if (draws.heads != nullptr) {
+    vlt::AcadCommonDraw draw(*draws.heads, self);
+    vlt::drawArrowHead2D(draw, at, unit(v), vlt::elem::getArrowHeadLen(*system, v.length()),
+                         isMomentType(m_iLoadType), true);
+  }
+  if (draws.viewport != nullptr) drawLoadTypeText(draws.viewport, m_startValue, point);
 }
 
-void VLT_CPLFELoad::drawLineLoad(AcGiWorldDraw* world, AcGiViewportDraw* viewport) const {
+void VLT_CPLFELoad::drawLineLoad(const Draws& draws) const {
   VLT_DOZTransactionManager tm(drawing());
   const auto* element = vltGetObject<VLT_CPLFELinear>(tm, m_ownerElement, AcDb::kForRead);
   if (element == nullptr) return;
@@ -178,7 +183,7 @@ void VLT_CPLFELoad::drawLineLoad(AcGiWorldDraw* world, AcGiViewportDraw* viewpor
   const bool projected = vlt::elem::isProjected(m_iLoadType % 100);
   if (projected) {
     getPointsForRelativeLoads(a, b, unit(-v1), element);
-    if (world != nullptr) vlt::AcadWorldDraw(*world, const_cast<VLT_CPLFELoad&>(*this)).line(a, b);
+    if (draws.world != nullptr) vlt::AcadWorldDraw(*draws.world, const_cast<VLT_CPLFELoad&>(*this)).line(a, b);
   }
   const double length = (b - a).length();
   const AcGeVector3d u = unit(b - a);
@@ -192,24 +197,27 @@ void VLT_CPLFELoad::drawLineLoad(AcGiWorldDraw* world, AcGiViewportDraw* viewpor
   const double dstep = d.isZeroLength() ? 0.0 : d.length() / n;
   d = unit(d);
   const bool moment = isMomentType(m_iLoadType);
-  if (world != nullptr) {
-    vlt::AcadWorldDraw draw(*world, const_cast<VLT_CPLFELoad&>(*this));
+  auto& self = const_cast<VLT_CPLFELoad&>(*this);
+  if (draws.world != nullptr) {
+    vlt::AcadWorldDraw draw(*draws.world, self);
     for (int i = 0; i <= n; ++i) {
       const AcGePoint3d base = a + u * (step * i);
       draw.line(base + v1 + d * (dstep * i), base);
     }
     draw.line(a + v1, b + v2);
-    return;
   }
-  if (viewport == nullptr) return;
-  vlt::AcadViewportDraw draw(*viewport, const_cast<VLT_CPLFELoad&>(*this));
-  for (int i = 0; i <= n; ++i) {
-    const AcGeVector3d vi = v1 + d * (dstep * i);
-    vlt::drawArrowHead2D(draw, a + u * (step * i), unit(vi), vlt::elem::getArrowHeadLen(*system, vi.length()), moment,
-                         true);
+  if (draws.heads != nullptr) {
+    vlt::AcadCommonDraw draw(*draws.heads, self);
+    for (int i = 0; i <= n; ++i) {
+      const AcGeVector3d vi = v1 + d * (dstep * i);
+      vlt::drawArrowHead2D(draw, a + u * (step * i), unit(vi), vlt::elem::getArrowHeadLen(*system, vi.length()),
+                           moment, true);
+    }
   }
-  drawLoadTypeText(viewport, m_startValue, a);
-  drawLoadTypeText(viewport, m_endValue, b);
+  if (draws.viewport != nullptr) {
+    drawLoadTypeText(draws.viewport, m_startValue, a);
+    drawLoadTypeText(draws.viewport, m_endValue, b);
+  }
 }
 
 void VLT_CPLFELoad::getPointsForRelativeLoads(AcGePoint3d& start, AcGePoint3d& end, const AcGeVector3d& direction,
