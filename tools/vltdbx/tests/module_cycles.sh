@@ -29,7 +29,7 @@ for f in seeds/cycles/*.dxf seeds/cycles/*.vdwg; do
   bounded 0 convert "$f" again.dxf
   bounded 0 convert "$f" again.vdwg
   case "$(basename "$f")" in
-    vltcarpet-self.* | vltdocument-self.* | vltdrafting-* | vltgridaxis-self.* | vltloads-self.* | vltrebar-self.* | vltroadway-self.* | vltslabparts-self.*)
+    vltassoc-self.* | vltcarpet-self.* | vltdocument-self.* | vltdrafting-* | vltfemodel-self.* | vltgridaxis-self.* | vltloads-self.* | vltrebar-self.* | vltroadway-self.* | vltslabparts-self.* | vltstructmodel-self.*)
       bounded 1 audit "$f" ;;
     *) timeout 60 "$vltdbx" audit "$f" >out.txt 2>&1; [ $? -le 1 ] || { cat out.txt; fail "audit $f"; } ;;
   esac

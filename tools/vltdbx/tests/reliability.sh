@@ -227,6 +227,27 @@ case "$case" in
       run 0 list --module-path "$modules" $f
       run 0 render --module-path "$modules" $f refs.svg
     done
+    # The association network's nodes: one that is the network itself, one
+    # that names no object, one whose object is not a node of the network.
+    run 0 convert "$(dirname "$0")/../../../host/db/tests/drawings/entities_only.dxf" assoc.vdwg
+    VLT_MODULE_PATH="$modules" "$bin/vltassoc_sample" assoc.vdwg >out.txt 2>&1 || { cat out.txt; fail "no association drawing"; }
+    run 0 convert --module-path "$modules" assoc.vdwg assoc.dxf
+    for change in "VLT_ASSOCNETWORK 330 2 self" "VLT_ASSOCNETWORK 330 3 missing" "VLT_ASSOCNETWORK 330 5 @LAYER"; do
+      # shellcheck disable=SC2086
+      python3 "$damage" assoc.dxf assoc.dxf $change >out.txt || { cat out.txt; fail "cannot damage: $change"; }
+    done
+    run 0 convert --module-path "$modules" assoc.dxf assoc.vdwg
+    for f in assoc.dxf assoc.vdwg; do
+      run 1 audit --module-path "$modules" $f
+      for finding in "VLT_AssocNetwork [0-9A-F]*: action 1 read dependency 1: the object itself" \
+                     "VLT_AssocNetwork [0-9A-F]*: action 1 write dependency 1: handle [0-9A-F]* not found" \
+                     "VLT_AssocNetwork [0-9A-F]*: modified node [12]: handle [0-9A-F]*, without the network among its reactors"; do
+        [ "$(grep -c -- "$finding" out.txt)" -eq 1 ] || { cat out.txt; fail "$f: not once: $finding"; }
+      done
+      run 0 audit --module-path "$modules" $f --fix; has out.txt "3 errors found, 3 fixed"
+      run 0 audit --module-path "$modules" $f; has out.txt "0 errors found"
+      run 0 list --module-path "$modules" $f
+    done
     ;;
   *) fail "unknown case $case" ;;
 esac

@@ -11,6 +11,12 @@
 
 #include "db/dbmain.h"
 
+#include <vector>
+
+namespace vlt::host {
+struct FieldReference;
+}
+
 namespace vlt::assoc::arx {
 
 class VLT_AssocNetwork : public AcDbObject {
@@ -48,10 +54,21 @@ class VLT_AssocNetwork : public AcDbObject {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+  // The objects the network names (dependencies' nodes, values of the
+  // actions' and dependencies' properties, the modified set), each named by
+  // its place, for the host's audit; mending one nulls it (a modified node
+  // leaves the set).
+  void references(std::vector<vlt::host::FieldReference>& out);
+  // Besides what the host judges: a node that does not have the network
+  // among its persistent reactors is not one of its nodes (damage).
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+
  private:
   Acad::ErrorStatus writeRecord(AcDbDwgFiler& filer) const;
   Acad::ErrorStatus readRecord(AcDbDwgFiler& filer, Adesk::UInt32 version);
   void becomeEmpty();
+  // The references of the dependencies and of the modified set alone.
+  void nodeReferences(std::vector<vlt::host::FieldReference>& out);
 
   Manager m_mgr;
   NodeSet m_modified;

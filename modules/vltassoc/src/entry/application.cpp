@@ -26,9 +26,14 @@ vlt::kit::ClassEntry reactorEntry() {
   return entry;
 }
 
+// The network gives the objects it names to the host's audit.
+void networkReferences(assoc::arx::VLT_AssocNetwork& network, std::vector<vlt::host::FieldReference>& out) {
+  network.references(out);
+}
+
 const vlt::kit::ClassTable kClasses{
     reactorEntry(),
-    vlt::kit::classEntry<assoc::arx::VLT_AssocNetwork>(),
+    vlt::kit::classEntry<assoc::arx::VLT_AssocNetwork, &networkReferences>(),
 };
 
 class ASSOC_DBX_Application : public DBX_Application {
