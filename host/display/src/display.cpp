@@ -9,6 +9,7 @@
 #include "ge/arc3d.h"
 #include "ge/line3d.h"
 #include "db/dbsymtb.h"
+#include "gi/curvedeviation.h"
 #include "gi/gi.h"
 
 #if __has_include("db/dbcolor.h")
@@ -374,7 +375,7 @@ class Recorder {
   }
 
   int segmentsFor(double radius, double sweep) const {
-    const double dev = deviation > 0.0 ? deviation : 0.01;
+    const double dev = vlt::gi::curveDeviation(deviation, radius);
     // Curves of one size mostly follow one another: the step of the last
     // radius is kept.
     if (!(radius == stepFor.radius && dev == stepFor.deviation)) {

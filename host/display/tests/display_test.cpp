@@ -127,6 +127,21 @@ TEST(Display, TessellationFollowsTheDeviation) {
     EXPECT_LE(sagitta, dev + 1e-12) << dev;
     EXPECT_GT(sagitta, dev / 4) << dev;
   }
+  // A large circle is drawn within a ten-thousandth of its radius, in as
+  // many segments as a circle of a hundred units.
+  for (const double radius : {100.0, 1e4, 1e8}) {
+    TestDrawable large;
+    large.world = [&](AcGiWorldDraw* wd) {
+      wd->geometry().circle(AcGePoint3d::kOrigin, radius, AcGeVector3d::kZAxis);
+      return true;
+    };
+    Display display;
+    display.draw(&large);
+    const size_t n = display.scene().primitives().at(0).points.size() - 1;
+    const double sagitta = radius * (1.0 - std::cos(std::numbers::pi / double(n)));
+    EXPECT_LE(sagitta, 1e-4 * radius * (1 + 1e-9)) << radius;
+    EXPECT_LE(n, 240u) << radius;
+  }
 }
 
 // Long tessellations wait until their points are looked at; their count,
@@ -615,7 +630,8 @@ TEST(Svg, CirclesAndArcsAtASlantAreTheEllipsesTheyProjectTo) {
         EXPECT_NEAR(dx * dx / (rx * rx) + dy * dy / (ry * ry), 1.0, 1e-6);
       }
     } else {
-      // The line from end to end of what the tessellation covers.
+      // The line from end to end of what the tessellation covers (which
+      // keeps within its deviation, a ten-thousandth of the radius).
       double lo = points.front().x, hi = lo;
       for (const AcGePoint3d& q : points) lo = std::min(lo, q.x), hi = std::max(hi, q.x);
       double drawnLo = numbers[0], drawnHi = numbers[0];
@@ -623,8 +639,8 @@ TEST(Svg, CirclesAndArcsAtASlantAreTheEllipsesTheyProjectTo) {
         drawnLo = std::min(drawnLo, numbers[i]), drawnHi = std::max(drawnHi, numbers[i]);
         EXPECT_NEAR(numbers[i + 1], 4.0, 1e-9);
       }
-      EXPECT_NEAR(drawnLo, lo, 1e-5 * c.radius);
-      EXPECT_NEAR(drawnHi, hi, 1e-5 * c.radius);
+      EXPECT_NEAR(drawnLo, lo, 2e-4 * c.radius);
+      EXPECT_NEAR(drawnHi, hi, 2e-4 * c.radius);
     }
   }
 }

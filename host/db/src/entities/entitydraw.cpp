@@ -1,6 +1,7 @@
 // Helpers the entities share to draw themselves.
 #include "entities/entitydraw.h"
 
+#include "gi/curvedeviation.h"
 #include "gi/gi.h"
 
 #include <algorithm>
@@ -14,8 +15,7 @@ AcGeVector3d extrusion(double thickness, const AcGeVector3d& normal) {
 }
 
 int segmentsFor(AcGiWorldDraw* wd, const AcGePoint3d& at, double radius, double sweep) {
-  double dev = wd->deviation(kAcGiMaxDevForCurve, at);
-  if (!(dev > 0.0)) dev = 0.01;
+  const double dev = vlt::gi::curveDeviation(wd->deviation(kAcGiMaxDevForCurve, at), radius);
   double step = radius > dev ? 2.0 * std::acos(1.0 - dev / radius) : std::numbers::pi / 2;
   if (!(step > 0.0)) step = std::numbers::pi / 2;
   const double n = std::ceil(std::abs(sweep) / step);

@@ -7,6 +7,7 @@
 #include "entities/dbentfiling.h"
 #include "ge/line3d.h"
 #include "ge/polyline3d.h"
+#include "gi/curvedeviation.h"
 #include "gi/gidraw.h"
 #include "objects/classregistration.h"
 
@@ -758,7 +759,17 @@ void AcDbSpline::samples(AcGePoint3dArray& points, int perSpan) const {
 Adesk::Boolean AcDbSpline::subWorldDraw(AcGiWorldDraw* wd) {
   assertReadEnabled();
   if (!valid()) return Adesk::kTrue;
-  const double dev = wd->deviation(kAcGiMaxDevForCurve, mCurve.startPoint());
+  double dev = wd->deviation(kAcGiMaxDevForCurve, mCurve.startPoint());
+  if (dev > 0.0 && mCurve.numControlPoints() > 0) {
+    // The spline's size: the diagonal of the box of its control points.
+    AcGePoint3d lo = mCurve.controlPointAt(0), hi = lo;
+    for (int i = 1; i < mCurve.numControlPoints(); ++i) {
+      const AcGePoint3d p = mCurve.controlPointAt(i);
+      lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+      hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+    }
+    dev = vlt::gi::curveDeviation(dev, lo.distanceTo(hi));
+  }
   AcGePoint3dArray pts;
   AcGeDoubleArray params;
   if (dev > 0.0) mCurve.getSamplePoints(mCurve.startParam(), mCurve.endParam(), dev, pts, params);
