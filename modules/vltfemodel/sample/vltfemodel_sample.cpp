@@ -12,7 +12,9 @@
 // and one on the first, and a quad and a triangle on five nodes of their
 // own (the switches for quads and springs on too); a truss between two nodes of
 // its own with a uniform truss load, a node load on its first node with an
-// offset, and a quad load on the quad. Saves the drawing in place with proxy
+// offset, and a quad load on the quad; a continuous beam on a reference curve
+// of two lines, four equal parts and a fixed subdivision, split at a node of
+// its own. Saves the drawing in place with proxy
 // graphics: the objects draw themselves with the module and from their
 // proxy graphics without it. Loading the module writes
 // its demand-load entry for "VLT_OE_LOADER_191"; the module loads the loads
@@ -30,6 +32,9 @@
 #include "vltfemodel/boundary.h"
 #include "vltfemodel/bric.h"
 #include "vltfemodel/cable.h"
+#include "vltfemodel/continuousbeam.h"
+#include "vltdocument/usesystem.h"
+#include "vltgeometry/segmentedcurve.h"
 #include "vltfemodel/kinematicconstraint.h"
 #include "vltfemodel/node.h"
 #include "vltfemodel/nodeload.h"
@@ -298,6 +303,43 @@ Acad::ErrorStatus addTrussAndLoads(AcDbDatabase& db, AcDbBlockTableRecord& space
   return es;
 }
 
+// A continuous beam on a reference curve of two lines, (14000, -5500) to
+// (15600, -5500) to (15600, -4700): four equal parts and a fixed
+// subdivision at 1000 along it, split at a node of its own at 300.
+Acad::ErrorStatus addContinuousBeam(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbObjectId store) {
+  auto* node = new VLT_CPLNode();
+  node->setKnotPoint(AcGePoint3d(14300, -5500, 0));
+  node->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  AcDbObjectId nodeId;
+  Acad::ErrorStatus es = appendOpen(db, space, node, nodeId);
+  if (es != Acad::eOk) return es;
+  node->close();
+  auto* beam = new VLT_CPLFEContinuousBeam();
+  beam->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  AcDbObjectId id;
+  es = appendOpen(db, space, beam, id, kElementLayer);
+  if (es != Acad::eOk) return es;
+  using vlt::geom::VLT_SegmentedCurve;
+  const AcGePoint3d a(14000, -5500, 0), b(15600, -5500, 0), c(15600, -4700, 0);
+  beam->setReferenceGeometry({VLT_SegmentedCurve::createSegment(std::make_shared<AcDbLine>(a, b)),
+                              VLT_SegmentedCurve::createSegment(std::make_shared<AcDbLine>(b, c))});
+  {
+    // The editing session opens the system for editing.
+    vlt::UseSystem system(beam);
+    if (system) system->setEditable(true);
+  }
+  beam->insertFixedSubdivisionParameter(vlt::ParameterOnCurve(vlt::ParameterOnCurve::M_ABSOLUTE, 1000), false);
+  beam->setSegmentator(VLT_CPLFEContinuousBeam::EqualDistributionSegmentator::create(4));
+  beam->splitAt({{vlt::ParameterOnCurve(vlt::ParameterOnCurve::M_ABSOLUTE, 300), nodeId}});
+  {
+    vlt::UseSystem system(beam);
+    if (system) system->setEditable(false);
+  }
+  const bool generated = beam->segments().size() == 6;
+  beam->close();
+  return generated ? Acad::eOk : Acad::eInvalidInput;
+}
+
 Acad::ErrorStatus addNodes(AcDbDatabase& db) {
   const AcDbObjectId store = prepareSystem(db);
   if (store.isNull()) return Acad::eInvalidInput;
@@ -332,6 +374,7 @@ Acad::ErrorStatus addNodes(AcDbDatabase& db) {
   if (es == Acad::eOk) es = addElements(db, *space, ids, store);
   if (es == Acad::eOk) es = addLineElements(db, *space, ids, store);
   if (es == Acad::eOk) es = addTrussAndLoads(db, *space, store);
+  if (es == Acad::eOk) es = addContinuousBeam(db, *space, store);
   space->close();
   return es;
 }
@@ -347,5 +390,5 @@ int main(int argc, char** argv) {
                       .added = "five FE nodes: free, all held, translations held, sliding, auto-generated; a boundary, a brick "
                                 "and two kinematic constraints; a beam with three sections and hinges, and a cable; "
                                 "two springs, and a quad and a triangle on five nodes of their own; a truss with a truss load, a "
-                                "node load and a quad load"});
+                                "node load and a quad load; a continuous beam of six elements on two lines, split at a node"});
 }

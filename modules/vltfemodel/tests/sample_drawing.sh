@@ -2,7 +2,7 @@
 # in the drawing's folder): five nodes (and five more under the quads, two under the truss) listed by their fields; drawn by the
 # module with their circles, crosses and supports and, from their proxy
 # graphics, the same without it.
-has info.txt '^  VLT_CPLNode  12$'
+has info.txt '^  VLT_CPLNode  13$'
 "$vltdbx" list s.vdwg --class VLT_PL_NODE > nodes.txt
 has nodes.txt 'fixation: 127' 'fixation: 0' 'fixation: 56' 'fixation: 123' 'flags: 1' 'database element: DIZID' \
   'point: 14000,-3000,0'
@@ -105,3 +105,21 @@ for f in s.svg plain.svg; do
   grep -q '<polyline points="14000,-4500 14300,-4500" stroke="#0000ff"' $f
   grep -q '<polyline points="14300,-4500 14300,-[0-9.]*" stroke="#0000ff"' $f
 done
+# The continuous beam: listed by its fields under both names (six elements
+# from four parts, the fixed subdivision and the split); drawn by the
+# module (its elements and the reference curve) as from its proxy graphics,
+# the labels by the module.
+has info.txt '^  VLT_CPLFEContinuousBeam  1$'
+for name in VLT_CPLFEContinuousBeam VLT_CPLFECONTINUOUSBEAM; do
+  "$vltdbx" list s.vdwg --class $name > continuous.txt
+  has continuous.txt 'elements: 6' 'segmentator: equal distribution, 4 parts' 'fixed subdivision 0: 1000 abs' \
+    'reference geometry: 2 segments, length 2400' 'Node 1: Point3d(14300, -5500, 0)' 'flags=4' \
+    'Seg 5: Point3d(15600, -5300, 0) -> Point3d(15600, -4700, 0)'
+done
+for f in s.svg plain.svg; do
+  for segment in '14000,-5500 14300,-5500' '14300,-5500 14600,-5500' '15600,-5300 15600,-4700' \
+    '14000,-5500 15600,-5500'; do
+    grep -q "<polyline points=\"$segment\"" $f
+  done
+done
+has s.svg '>0-1<' '>0-6<'

@@ -358,8 +358,9 @@ void VLT_CPLFEContinuousBeam::subList() const {
     int k = 0;
     for (const Vertex& v : m_nodes) {
       std::wostringstream line;
-      line << L"  Node " << k++ << L": " << pointText(v.point) << L" id=" << std::hex
-           << reinterpret_cast<const void*>(AcDbObjectId(v.node).asOldId()) << L" flags=" << v.flags << L"\n";
+      // The node by its handle, the same in every session.
+      line << L"  Node " << k++ << L": " << pointText(v.point) << L" id=" << std::hex << L"0x"
+           << AcDbObjectId(v.node).handle().value() << L" flags=" << v.flags << L"\n";
       printLine(line.str());
     }
     k = 0;
