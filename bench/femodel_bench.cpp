@@ -2,8 +2,9 @@
 // element ids, of bricks (eight corners with their node numbers), of beams
 // between two nodes with two sections each, of cables between two nodes, of
 // quads (four corners on nodes, one element load) or of springs (between
-// neighbours of a ring of nodes), beside a drawing of as many host lines, in
-// the binary format. Counters: objects per second and bytes per object on file.
+// neighbours of a ring of nodes), of trusses between two nodes or of truss
+// loads on one truss, beside a drawing of as many host lines, in the binary
+// format. Counters: objects per second and bytes per object on file.
 #include "drawingbench.h"
 
 #include "db/dbents.h"
@@ -13,6 +14,8 @@
 #include "vltfemodel/node.h"
 #include "vltfemodel/quad.h"
 #include "vltfemodel/spring.h"
+#include "vltfemodel/truss.h"
+#include "vltfemodel/trussload.h"
 
 #include <cstdlib>
 #include <memory>
@@ -26,7 +29,7 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Nodes, Bricks, Beams, Cables, Quads, Springs };
+enum class Kind { Lines, Nodes, Bricks, Beams, Cables, Quads, Springs, Trusses, TrussLoads };
 
 // A brick of unit edges with its corner at `at`.
 VLT_CPLBric* brickAt(const AcGePoint3d& at, int number) {
@@ -51,11 +54,28 @@ struct Linked : T {
   }
 };
 
-// A beam (two sections, a hinge) or a cable (a prestress force) from `at`
-// along x, on the two nodes.
+// A truss load of a varying value on the truss, its owner set as a record
+// read sets it (the truss's list left as it is).
+struct OwnedLoad : VLT_CPLFETrussLoad {
+  explicit OwnedLoad(const AcDbObjectId& truss, int i) {
+    takeOwnerRead(truss);
+    setStartValue(1.0 + i % 100);
+    setEndValue(2.0);
+    setUniformDistribution(false);
+  }
+};
+
+// A beam (two sections, a hinge), a cable (a prestress force) or a truss (a
+// cross section, a prestress force) from `at` along x, on the two nodes.
 VLT_CPLFELinear* lineElementAt(Kind kind, const AcGePoint3d& at, const AcDbObjectId (&nodes)[2]) {
   VLT_CPLFELinear* element = nullptr;
-  if (kind == Kind::Beams) {
+  if (kind == Kind::Trusses) {
+    auto* truss = new Linked<VLT_CPLFETruss>();
+    truss->link(nodes);
+    truss->setCrossSectionIndex(3);
+    truss->setPrestressForce(50.0);
+    element = truss;
+  } else if (kind == Kind::Beams) {
     auto* beam = new Linked<VLT_CBeam>();
     beam->link(nodes);
     VLT_CBeam::Sections sections(2);
@@ -105,12 +125,19 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
     line->close();
   }
   AcDbObjectId nodes[2];
-  if (kind == Kind::Beams || kind == Kind::Cables) {
+  const bool lineElements = kind == Kind::Beams || kind == Kind::Cables || kind == Kind::Trusses;
+  if (lineElements || kind == Kind::TrussLoads) {
     for (AcDbObjectId& id : nodes) {
       auto* node = new VLT_CPLNode();
       space->appendAcDbEntity(id, node);
       node->close();
     }
+  }
+  AcDbObjectId truss;
+  if (kind == Kind::TrussLoads) {
+    VLT_CPLFELinear* element = lineElementAt(Kind::Trusses, AcGePoint3d::kOrigin, nodes);
+    space->appendAcDbEntity(truss, element);
+    element->close();
   }
   std::vector<AcDbObjectId> ring(kind == Kind::Springs ? 1000 : kind == Kind::Quads ? 4 : 0);
   for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -130,7 +157,11 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
         spring->setSecondNodeId(ring[static_cast<std::size_t>(i + 1) % ring.size()]);
       }
       element->close();
-    } else if (kind == Kind::Beams || kind == Kind::Cables) {
+    } else if (kind == Kind::TrussLoads) {
+      auto* load = new OwnedLoad(truss, i);
+      space->appendAcDbEntity(id, load);
+      load->close();
+    } else if (lineElements) {
       VLT_CPLFELinear* element = lineElementAt(kind, at, nodes);
       space->appendAcDbEntity(id, element);
       element->close();
@@ -219,5 +250,18 @@ BENCHMARK(OpenBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenCables)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void SaveTrusses(benchmark::State& state) { Save(state, Kind::Trusses); }
+void SaveTrussLoads(benchmark::State& state) { Save(state, Kind::TrussLoads); }
+void OpenTrusses(benchmark::State& state) { Open(state, Kind::Trusses); }
+void OpenTrussLoads(benchmark::State& state) { Open(state, Kind::TrussLoads); }
+void ReadTrussRecord(benchmark::State& state) { ReadRecord(state, Kind::Trusses); }
+void ReadTrussLoadRecord(benchmark::State& state) { ReadRecord(state, Kind::TrussLoads); }
+BENCHMARK(ReadTrussRecord);
+BENCHMARK(ReadTrussLoadRecord);
+BENCHMARK(SaveTrusses)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveTrussLoads)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTrusses)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTrussLoads)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
