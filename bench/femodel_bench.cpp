@@ -4,13 +4,17 @@
 // quads (four corners on nodes, one element load) or of springs (between
 // neighbours of a ring of nodes), of trusses between two nodes or of truss
 // loads on one truss, beside a drawing of as many host lines, in the binary
-// format. Counters: objects per second and bytes per object on file.
+// format; continuous beams of ten embedded beam elements each (the count
+// the elements'). Counters: objects per second and bytes per object on file.
 #include "drawingbench.h"
 
+#include "db/binarydwgfiler.h"
+#include "db/dbapserv.h"
 #include "db/dbents.h"
 #include "vltfemodel/beam.h"
 #include "vltfemodel/bric.h"
 #include "vltfemodel/cable.h"
+#include "vltfemodel/continuousbeam.h"
 #include "vltfemodel/node.h"
 #include "vltfemodel/quad.h"
 #include "vltfemodel/spring.h"
@@ -29,7 +33,52 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Nodes, Bricks, Beams, Cables, Quads, Springs, Trusses, TrussLoads };
+enum class Kind { Lines, Nodes, Bricks, Beams, Cables, Quads, Springs, Trusses, TrussLoads, ContinuousBeams };
+
+// The elements of one continuous beam.
+constexpr int kElementsPerBeam = 10;
+
+// A continuous beam of ten beam elements of unit length along x from the
+// origin, with its eleven vertices, as its record holds it.
+struct HeaderWriter : VLT_CPLFEContinuousBeam {
+  using VLT_CPLFEBase::writeDatabaseElement;
+};
+std::unique_ptr<VLT_CPLFEContinuousBeam> continuousBeamTemplate() {
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, nullptr);
+  out.writeInt32(VLT_CPLFEContinuousBeam::kVersion);
+  VLT_CPLFEContinuousBeam entity;
+  entity.AcDbEntity::dwgOutFields(&out);
+  out.writeUInt32(1);
+  out.writeInt16(0);
+  out.writeBool(false);
+  HeaderWriter().writeDatabaseElement(out);
+  out.writeSoftPointerId(AcDbSoftPointerId());
+  out.writeUInt32(VLT_CPLFEContinuousBeam::ET_BEAM);
+  out.writeUInt32(kElementsPerBeam);
+  for (int i = 0; i < kElementsPerBeam; ++i) {
+    VLT_CBeam element;
+    element.setStartPoint(AcGePoint3d(i, 0, 0));
+    element.setEndPoint(AcGePoint3d(i + 1, 0, 0));
+    element.dwgOutFields(&out);
+  }
+  out.writeBool(false);
+  out.writeUInt32(VLT_CPLFEContinuousBeam::ST_NONE);
+  out.writeUInt32(0);
+  out.writeUInt32(kElementsPerBeam + 1);
+  for (int i = 0; i <= kElementsPerBeam; ++i) {
+    out.writeHardPointerId(AcDbHardPointerId());
+    out.writePoint3d(AcGePoint3d(i, 0, 0));
+    out.writeUInt32(0);
+    out.writeUInt32(0);
+  }
+  char byte = 0;
+  out.writeBChunk(ads_binary{1, &byte});
+  out.writeInt32(VLT_CPLFEContinuousBeam::kMagic);
+  vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, nullptr);
+  auto beam = std::make_unique<VLT_CPLFEContinuousBeam>();
+  beam->dwgInFields(&in);
+  return beam;
+}
 
 // A brick of unit edges with its corner at `at`.
 VLT_CPLBric* brickAt(const AcGePoint3d& at, int number) {
@@ -146,6 +195,21 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
     space->appendAcDbEntity(ring[i], node);
     node->close();
   }
+  if (kind == Kind::ContinuousBeams) {
+    // Copying runs in a transaction of the working drawing.
+    AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    const auto model = continuousBeamTemplate();
+    for (int i = 0; i < count / kElementsPerBeam; ++i) {
+      auto* beam = new VLT_CPLFEContinuousBeam();
+      beam->copyPropertiesFrom(*model, 0);
+      AcDbObjectId id;
+      space->appendAcDbEntity(id, beam);
+      beam->close();
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(working);
+    count = 0;
+  }
   for (int i = 0; i < count; ++i) {
     AcDbObjectId id;
     const AcGePoint3d at(i % 1000, i / 1000, 0);
@@ -248,6 +312,12 @@ BENCHMARK(SaveBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveCables)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenCables)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// 10 000 continuous beams: per embedded element beside 100 000 lines.
+void SaveContinuousBeams(benchmark::State& state) { Save(state, Kind::ContinuousBeams); }
+void OpenContinuousBeams(benchmark::State& state) { Open(state, Kind::ContinuousBeams); }
+BENCHMARK(SaveContinuousBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenContinuousBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
