@@ -10,6 +10,7 @@
 #include "display/scene.h"
 #include "vltfemodel/cable.h"
 #include "vltfemodel/truss.h"
+#include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
 #include <algorithm>
@@ -31,8 +32,7 @@ void fill(T& t) {
 
 // The line element's record of version 2 (number 9, no nodes or loads),
 // then the truss's own of the version.
-std::unique_ptr<BinaryDwgFiler> trussRecord(AcDbDatabase* db, int version) {
-  BinaryDwgFiler out(AcDb::kFileFiler, db);
+void writeTruss(AcDbDwgFiler& out, int version) {
   T entityPart;
   entityPart.AcDbEntity::dwgOutFields(&out);
   out.writeUInt32(2);
@@ -52,6 +52,11 @@ std::unique_ptr<BinaryDwgFiler> trussRecord(AcDbDatabase* db, int version) {
     out.writeDouble(2.5);
   }
   out.writeBChunk(ads_binary{1, &byte});
+}
+
+std::unique_ptr<BinaryDwgFiler> trussRecord(AcDbDatabase* db, int version) {
+  BinaryDwgFiler out(AcDb::kFileFiler, db);
+  writeTruss(out, version);
   return std::make_unique<BinaryDwgFiler>(out.data(), out.references(), AcDb::kFileFiler, db);
 }
 
@@ -100,6 +105,10 @@ TEST_F(TrussTest, EveryStoredVersionInBothFormats) {
   EXPECT_EQ(T().dxfInFields(dxfReading(unmarked, db).get()), Acad::eBadDxfSequence);
 }
 
+TEST_F(TrussTest, ANewerRecordStaysAProxy) {
+  vlt::kit::testing::expectNewerRecordStaysAProxy(new T(), [](AcDbObject&, AcDbDwgFiler& out) { writeTruss(out, 2); });
+}
+
 TEST_F(TrussTest, ValuesComeFromTrussesOnly) {
   const AcDbObjectId store = addSystem();
   auto* source = new T();
@@ -121,7 +130,7 @@ TEST_F(TrussTest, ValuesComeFromTrussesOnly) {
   target->setStartPoint(AcGePoint3d(0, 0, 0));
   target->setEndPoint(AcGePoint3d(0, 3, 0));
   target->setNormal(AcGeVector3d(1, 0, 0));
-  const AcDbObjectId targetId = add(target);
+  ASSERT_FALSE(add(target).isNull());
   for (Adesk::Int32 mask : {0, -1}) {
     EXPECT_EQ(target->copyPropertiesFrom(*open<T>(sourceId).object(), mask), Acad::eOk);
     EXPECT_EQ(target->getCrossSectionIndex(), 70000u);

@@ -11,6 +11,7 @@
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/beam.h"
 #include "vltfemodel/beamload.h"
+#include "vltfemodel/boundary.h"
 #include "vltfemodel/cable.h"
 #include "vltfemodel/cableload.h"
 #include "vltfemodel/nodeload.h"
@@ -221,6 +222,27 @@ TEST_F(FeLoadDrawTest, SwitchesHiddenLoadsErasedOwnersAndDragging) {
   const AcDbObjectId owner = open<VLT_CPLFETrussLoad>(truss)->getOwnerElementId();
   ASSERT_EQ(open<VLT_CPLFETruss>(owner, AcDb::kForWrite)->erase(), Acad::eOk);
   EXPECT_TRUE(drawn(truss).empty());
+}
+
+// A load that records how its boundary drawing is asked for (with the world
+// draw or without one).
+std::vector<bool> g_boundaryDraws;
+struct BoundaryProbe : VLT_CPLFETrussLoad {
+  void drawBoundaryLoad(AcGiWorldDraw* draw) const override { g_boundaryDraws.push_back(draw != nullptr); }
+};
+
+TEST_F(FeLoadDrawTest, ABoundaryLoadDrawsItselfWithSwitch30) {
+  auto* boundary = new VLT_CPLFEBoundary();
+  boundary->setNodDatabaseId(store_, L"DIZID");
+  const AcDbObjectId id = addLoad<BoundaryProbe>(add(boundary));
+  ASSERT_EQ(open<VLT_CPLFETrussLoad>(id)->getElementType(), VLT_CPLFELoad::kBoundary);
+  g_boundaryDraws.clear();
+  setSwitch(30, 0);
+  drawn(id);
+  EXPECT_TRUE(g_boundaryDraws.empty());
+  setSwitch(30, 1);
+  drawn(id);
+  EXPECT_EQ(g_boundaryDraws, (std::vector<bool>{true, false})) << "the world draw, then none from the viewport";
 }
 
 TEST_F(FeLoadDrawTest, QuadLoadsAreTheEditorApplicationsAndEachLoadHasItsColour) {

@@ -8,6 +8,7 @@
 #include "scopes.h"
 
 #include "db/dbsymtb.h"
+#include "db/testing/drawings.h"
 #include "vltfemodel/beam.h"
 #include "vltfemodel/beamload.h"
 #include "vltfemodel/cable.h"
@@ -171,6 +172,23 @@ TEST_F(FeLoadTest, TheLengthOfAnErasedTrussStillCounts) {
   const AcDbObjectId load = addLoad<VLT_CPLFETrussLoad>(truss);
   ASSERT_EQ(open<VLT_CPLFETruss>(truss, AcDb::kForWrite)->erase(), Acad::eOk);
   EXPECT_EQ(open<VLT_CPLFETrussLoad>(load, AcDb::kForWrite)->getElementLength(), 5.0);
+}
+
+TEST_F(FeLoadTest, BindingAndTheLengthWorkInTheLoadsOwnDrawing) {
+  AcDbDatabase other(true, true);
+  auto* truss = new VLT_CPLFETruss();
+  truss->setStartPoint(AcGePoint3d(0, 0, 0));
+  truss->setEndPoint(AcGePoint3d(0, 0, 2));
+  const AcDbObjectId trussId = vlt::host::testing::addEntity(other, truss);
+  auto* load = new VLT_CPLFETrussLoad();
+  const AcDbObjectId loadId = vlt::host::testing::addEntity(other, load);
+  ASSERT_NE(acdbHostApplicationServices()->workingDatabase(), &other);
+  {
+    auto l = open<VLT_CPLFETrussLoad>(loadId, AcDb::kForWrite);
+    EXPECT_EQ(l->setOwnerElement(trussId), Acad::eOk);
+    EXPECT_EQ(l->getElementLength(), 2.0);
+  }
+  EXPECT_EQ(open<VLT_CPLFETruss>(trussId)->getElementLoads().count(loadId), 1u);
 }
 
 TEST_F(FeLoadTest, SettersChangeNothingDuringUndoButTheElementLength) {
