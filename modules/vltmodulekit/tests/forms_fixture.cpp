@@ -8,6 +8,8 @@ ACRX_DXF_DEFINE_MEMBERS(CodedObject, AcDbObject, 31, 7, 0, L"KIT_CODED", L"KIT_T
 ACRX_DXF_DEFINE_MEMBERS(LayoutObject, AcDbObject, 31, 7, 0, L"KIT_LAYOUT", L"KIT_TEST_APP")
 ACRX_DXF_DEFINE_MEMBERS(EarlyVersionObject, AcDbObject, 31, 7, 0, L"KIT_EARLY", L"KIT_TEST_APP")
 KIT_TEST_FILERS(PositionalObject)
+ACRX_DXF_DEFINE_MEMBERS(LaterGroupsObject, AcDbObject, 31, 7, 0, L"KIT_LATER", L"KIT_TEST_APP")
+KIT_TEST_FILERS(LaterGroupsObject)
 KIT_TEST_FILERS(CodedObject)
 KIT_TEST_FILERS(LayoutObject)
 KIT_TEST_FILERS(EarlyVersionObject)
@@ -191,8 +193,18 @@ void CodedStepObject::describe(Record<CodedStepObject>& r) {
   r.custom(L"half", Half{});
 }
 
+void LaterGroupsObject::describe(Record<LaterGroupsObject>& r) {
+  using L = LaterGroupsObject;
+  r.subclass(L"LaterGroupsObject").version(Item::Int16, kCurrentVersion, {90, Item::Int32}).dxfForm(DxfForm::ByPosition);
+  r.endWord({kEndWord, Item::Int32, EndCheck::Skip, false, 0, 90, true, true});
+  r.field(L"small", &L::m_small, Item::Int32, {70, Item::Int16});
+  r.field(L"small", &L::m_small, Item::Int32, {91, Item::Int32}).dxfOnly().dxfAfter().optional().unlisted();
+  r.field(L"late", &L::m_late, Item::Double, {40, Item::Double}).dxfOnly().dxfAfter().optional();
+}
+
 void registerFormClasses() {
   PositionalObject::rxInit();
+  LaterGroupsObject::rxInit();
   CodedObject::rxInit();
   LayoutObject::rxInit();
   EarlyVersionObject::rxInit();

@@ -89,6 +89,17 @@ class PositionalObject : public AcDbObject {
   int m_converted = 0;          // what the conversion of older records set
 };
 
+// DXF by position; the end word (read, not compared; reported in DXF) before
+// the groups later writers added.
+class LaterGroupsObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(LaterGroupsObject);
+  static constexpr int kCurrentVersion = 1;
+  static constexpr std::uint32_t kEndWord = 0x0264804Du;
+  Adesk::Int32 m_small = 0;  // a 16-bit group, again whole after the end word
+  double m_late = 0.0;       // after the end word only
+};
+
 // DXF by code.
 class CodedObject : public AcDbObject {
  public:

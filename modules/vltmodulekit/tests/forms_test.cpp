@@ -893,5 +893,39 @@ TEST_F(KitForms, ACountedListFillsAnOrderedSet) {
   ASSERT_TRUE(f.readDxf(fromDxf, readDxf, nullptr));
   EXPECT_EQ(fromDxf.tags, from.tags);
 }
+TEST_F(KitForms, AnEndWordBeforeTheGroupsLaterWritersAdded) {
+  LaterGroupsObject from;
+  from.m_small = 70000;
+  from.m_late = 2.5;
+  std::vector<DxfItem> items = ownItems(from);
+  std::vector<int> codes;
+  for (const DxfItem& item : items) codes.push_back(item.code);
+  EXPECT_EQ(codes, (std::vector<int>{100, 90, 70, 90, 91, 40}));
+  {
+    LaterGroupsObject got;
+    ASSERT_EQ(readOwnDxf(got, items), Acad::eOk);
+    EXPECT_EQ(got.m_small, 70000) << "the later group replaces the 16-bit one";
+    EXPECT_EQ(got.m_late, 2.5);
+  }
+  // Written before the later groups: the 16-bit value, the other member kept.
+  std::vector<DxfItem> older(items.begin(), items.begin() + 4);
+  LaterGroupsObject got;
+  got.m_late = -1.0;
+  ASSERT_EQ(readOwnDxf(got, older), Acad::eOk);
+  EXPECT_EQ(got.m_small, static_cast<Adesk::Int16>(70000));
+  EXPECT_EQ(got.m_late, -1.0);
+  EXPECT_EQ(mismatches, 0);
+  // Another DXF word is reported and read on; the binary one is only read.
+  older[3].integer = 0;
+  ASSERT_EQ(readOwnDxf(got, older), Acad::eOk);
+  EXPECT_EQ(mismatches, 1);
+  std::vector<std::uint8_t> data = dwgOf(from);
+  data[data.size() - 1] ^= 0x11;
+  LaterGroupsObject binary;
+  ASSERT_EQ(readDwg(binary, data), Acad::eOk);
+  EXPECT_EQ(binary.m_small, 70000);
+  EXPECT_EQ(mismatches, 1);
+}
+
 }  // namespace
 }  // namespace vlt::kit::test
