@@ -303,12 +303,12 @@ Acad::ErrorStatus addTrussAndLoads(AcDbDatabase& db, AcDbBlockTableRecord& space
   return es;
 }
 
-// A continuous beam on a reference curve of two lines, (14000, -5500) to
-// (15600, -5500) to (15600, -4700): four equal parts and a fixed
+// A continuous beam on a reference curve of two lines, (14000, -6500) to
+// (15600, -6500) to (15600, -5700): four equal parts and a fixed
 // subdivision at 1000 along it, split at a node of its own at 300.
 Acad::ErrorStatus addContinuousBeam(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbObjectId store) {
   auto* node = new VLT_CPLNode();
-  node->setKnotPoint(AcGePoint3d(14300, -5500, 0));
+  node->setKnotPoint(AcGePoint3d(14300, -6500, 0));
   node->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
   AcDbObjectId nodeId;
   Acad::ErrorStatus es = appendOpen(db, space, node, nodeId);
@@ -319,8 +319,10 @@ Acad::ErrorStatus addContinuousBeam(AcDbDatabase& db, AcDbBlockTableRecord& spac
   AcDbObjectId id;
   es = appendOpen(db, space, beam, id, kElementLayer);
   if (es != Acad::eOk) return es;
+  // The reference curve draws in the dashed linetype.
+  sample::ensureDashedLinetype(db, L"STRICHLINIE", L"Reference curve __ __ __", 100, 50, 150);
   using vlt::geom::VLT_SegmentedCurve;
-  const AcGePoint3d a(14000, -5500, 0), b(15600, -5500, 0), c(15600, -4700, 0);
+  const AcGePoint3d a(14000, -6500, 0), b(15600, -6500, 0), c(15600, -5700, 0);
   beam->setReferenceGeometry({VLT_SegmentedCurve::createSegment(std::make_shared<AcDbLine>(a, b)),
                               VLT_SegmentedCurve::createSegment(std::make_shared<AcDbLine>(b, c))});
   {

@@ -113,13 +113,15 @@ has info.txt '^  VLT_CPLFEContinuousBeam  1$'
 for name in VLT_CPLFEContinuousBeam VLT_CPLFECONTINUOUSBEAM; do
   "$vltdbx" list s.vdwg --class $name > continuous.txt
   has continuous.txt 'elements: 6' 'segmentator: equal distribution, 4 parts' 'fixed subdivision 0: 1000 abs' \
-    'reference geometry: 2 segments, length 2400' 'Node 1: Point3d(14300, -5500, 0)' 'flags=4' \
-    'Seg 5: Point3d(15600, -5300, 0) -> Point3d(15600, -4700, 0)'
+    'reference geometry: 2 segments, length 2400' 'Node 1: Point3d(14300, -6500, 0)' 'flags=4' \
+    'Seg 5: Point3d(15600, -6300, 0) -> Point3d(15600, -5700, 0)'
 done
 for f in s.svg plain.svg; do
-  for segment in '14000,-5500 14300,-5500' '14300,-5500 14600,-5500' '15600,-5300 15600,-4700' \
-    '14000,-5500 15600,-5500'; do
+  for segment in '14000,-6500 14300,-6500' '14300,-6500 14600,-6500' '15600,-6300 15600,-5700' \
+    '14000,-6500 15600,-6500'; do
     grep -q "<polyline points=\"$segment\"" $f
   done
 done
+# The reference curve dashed by the module.
+grep -q '<polyline points="14000,-6500 15600,-6500" stroke="#6666cc" [^>]*stroke-dasharray' s.svg
 has s.svg '>0-1<' '>0-6<'

@@ -25,25 +25,7 @@ namespace {
 namespace sample = vlt::kit::sample;
 
 AcDbObjectId dashedLinetype(AcDbDatabase& db) {
-  AcDbLinetypeTable* table = nullptr;
-  if (db.getLinetypeTable(table, AcDb::kForWrite) != Acad::eOk) return AcDbObjectId();
-  AcDbObjectId id;
-  if (table->getAt(L"STRICHLINIE", id) != Acad::eOk) {
-    auto* record = new AcDbLinetypeTableRecord();
-    record->setName(L"STRICHLINIE");
-    record->setComments(L"Offset outline __ __ __");
-    record->setNumDashes(2);
-    record->setDashLengthAt(0, 0.3);
-    record->setDashLengthAt(1, -0.15);
-    record->setPatternLength(0.45);
-    if (table->add(id, record) == Acad::eOk) {
-      record->close();
-    } else {
-      delete record;
-    }
-  }
-  table->close();
-  return id;
+  return sample::ensureDashedLinetype(db, L"STRICHLINIE", L"Offset outline __ __ __", 0.3, 0.15, 0.45);
 }
 
 // What the editor application answers the components: the dashed linetype

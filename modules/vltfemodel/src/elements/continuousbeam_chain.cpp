@@ -10,6 +10,7 @@
 #include "vltgeometry/segmentedcurve.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -152,16 +153,25 @@ void VLT_CPLFEContinuousBeam::insertFixedSubdivisionParameter(const vlt::Paramet
   doInsertFixedSubdivisionParameter(p, update);
 }
 
-bool VLT_CPLFEContinuousBeam::insertFixedSubdivisionParameter(const AcGePoint3d& point, bool update) {
-  assertWriteEnabled();
-  (void)update;
-  if (m_refGeometry == nullptr) {
+namespace {
+// The point's distance along the reference curve (reported without one).
+std::optional<double> referenceDistance(const vlt::geom::VLT_SegmentedCurve* curve, const AcGePoint3d& point) {
+  if (curve == nullptr) {
     reportNoReference();
-    return false;
+    return std::nullopt;
   }
   double dist = 0.0;
-  if (m_refGeometry->getDistAtPoint(point, dist) != Acad::eOk) return false;
-  doInsertFixedSubdivisionParameter(POC(POC::M_ABSOLUTE, dist), true);
+  if (curve->getDistAtPoint(point, dist) != Acad::eOk) return std::nullopt;
+  return dist;
+}
+}  // namespace
+
+// The point forms always update.
+bool VLT_CPLFEContinuousBeam::insertFixedSubdivisionParameter(const AcGePoint3d& point, bool) {
+  assertWriteEnabled();
+  const std::optional<double> dist = referenceDistance(m_refGeometry.get(), point);
+  if (!dist) return false;
+  doInsertFixedSubdivisionParameter(POC(POC::M_ABSOLUTE, *dist), true);
   return true;
 }
 
@@ -199,16 +209,10 @@ bool VLT_CPLFEContinuousBeam::removeFixedSubdivisionParameter(const vlt::Paramet
   return true;
 }
 
-bool VLT_CPLFEContinuousBeam::removeFixedSubdivisionParameter(const AcGePoint3d& point, bool update) {
+bool VLT_CPLFEContinuousBeam::removeFixedSubdivisionParameter(const AcGePoint3d& point, bool) {
   assertWriteEnabled();
-  (void)update;
-  if (m_refGeometry == nullptr) {
-    reportNoReference();
-    return false;
-  }
-  double dist = 0.0;
-  if (m_refGeometry->getDistAtPoint(point, dist) != Acad::eOk) return false;
-  return removeFixedSubdivisionParameter(POC(POC::M_ABSOLUTE, dist), true);
+  const std::optional<double> dist = referenceDistance(m_refGeometry.get(), point);
+  return dist && removeFixedSubdivisionParameter(POC(POC::M_ABSOLUTE, *dist), true);
 }
 
 VLT_CPLFEContinuousBeam::FixedSubdivisions::const_iterator VLT_CPLFEContinuousBeam::getFixedSubdivisionIt(

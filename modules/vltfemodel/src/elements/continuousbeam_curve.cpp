@@ -10,6 +10,7 @@
 #include "vltfemodel/linear.h"
 #include "vltgeometry/segmentedcurve.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -202,29 +203,27 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::subGetGeomExtents(AcDbExtents& extent
   return Acad::eOk;
 }
 
-bool VLT_CPLFEContinuousBeam::hasVertexAt(const AcGePoint3d& point) const {
-  vlt::UseSystem system(this);
+namespace {
+// Whether a vertex lies within 0.1 analysis units of the point; `missing`
+// (reported as `expression`) without an analysis system.
+bool vertexNear(const VLT_CPLFEContinuousBeam& beam, const VLT_CPLFEContinuousBeam::Vertices& vertices,
+                const AcGePoint3d& point, bool missing, const char* expression) {
+  vlt::UseSystem system(&beam);
   if (!system) {
-    VLT_FE_REPORT("!system.empty()");
-    return true;
+    VLT_FE_REPORT(expression);
+    return missing;
   }
   const double tol = 0.1 * system->scaleAdb2Wcs();
-  for (const Vertex& v : m_nodes) {
-    if (v.point.distanceTo(point) < tol) return true;
-  }
-  return false;
+  return std::any_of(vertices.begin(), vertices.end(),
+                     [&](const VLT_CPLFEContinuousBeam::Vertex& v) { return v.point.distanceTo(point) < tol; });
+}
+}  // namespace
+
+bool VLT_CPLFEContinuousBeam::hasVertexAt(const AcGePoint3d& point) const {
+  return vertexNear(*this, m_nodes, point, true, "!system.empty()");
 }
 
 bool VLT_CPLFEContinuousBeam::isSegmentConnectionPoint(const AcGePoint3d& point) const {
   assertReadEnabled();
-  vlt::UseSystem system(this);
-  if (!system) {
-    VLT_FE_REPORT("system");
-    return false;
-  }
-  const double tol = 0.1 * system->scaleAdb2Wcs();
-  for (const Vertex& v : m_nodes) {
-    if (v.point.distanceTo(point) < tol) return true;
-  }
-  return false;
+  return vertexNear(*this, m_nodes, point, false, "system");
 }

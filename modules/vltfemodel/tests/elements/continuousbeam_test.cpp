@@ -11,6 +11,7 @@
 #include "vltfemodel/beam.h"
 #include "vltfemodel/cable.h"
 #include "vltfemodel/continuousbeam.h"
+#include "vltfemodel/truss.h"
 #include "vltgeometry/segmentedcurve.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
@@ -136,6 +137,8 @@ std::unique_ptr<BinaryDwgFiler> beamRecord(AcDbDatabase* db, int version, Adesk:
     std::unique_ptr<VLT_CPLFELinear> element;
     if (type == B::ET_CABLE) {
       element = std::make_unique<VLT_CPLFECable>();
+    } else if (type == B::ET_TRUSS) {
+      element = std::make_unique<VLT_CPLFETruss>();
     } else {
       element = std::make_unique<VLT_CBeam>();
     }
@@ -235,6 +238,13 @@ TEST_F(ContinuousBeamTest, ElementTypesChooseTheElementClass) {
   ASSERT_EQ(cable.dwgInFields(beamRecord(db, 8, B::ET_CABLE).get()), Acad::eOk);
   ASSERT_EQ(cable.segments().size(), 1u);
   EXPECT_NE(VLT_CPLFECable::cast(cable.segments().begin()->get()), nullptr);
+  B truss;
+  ASSERT_EQ(truss.dwgInFields(beamRecord(db, 8, B::ET_TRUSS).get()), Acad::eOk);
+  ASSERT_EQ(truss.segments().size(), 1u);
+  EXPECT_NE(VLT_CPLFETruss::cast(truss.segments().begin()->get()), nullptr);
+  B trussAgain;
+  ASSERT_EQ(trussAgain.dwgInFields(dwgOf(truss).get()), Acad::eOk);
+  expectSame(truss, trussAgain);
   // A type that names no element class refuses the record.
   asserts.clear();
   B unknown;

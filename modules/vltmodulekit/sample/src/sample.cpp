@@ -83,6 +83,25 @@ Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name) {
   return es;
 }
 
+AcDbObjectId ensureDashedLinetype(AcDbDatabase& db, const wchar_t* name, const wchar_t* comments, double dash,
+                                  double gap, double pattern) {
+  AcDbLinetypeTable* table = nullptr;
+  if (db.getLinetypeTable(table, AcDb::kForWrite) != Acad::eOk) return AcDbObjectId();
+  AcDbObjectId id;
+  if (table->getAt(name, id) != Acad::eOk) {
+    auto record = std::make_unique<AcDbLinetypeTableRecord>();
+    record->setName(name);
+    record->setComments(comments);
+    record->setNumDashes(2);
+    record->setDashLengthAt(0, dash);
+    record->setDashLengthAt(1, -gap);
+    record->setPatternLength(pattern);
+    if (table->add(id, record.get()) == Acad::eOk) record.release()->close();
+  }
+  table->close();
+  return id;
+}
+
 namespace {
 
 // The working drawing while the helper reads and fills it; none after.

@@ -5,6 +5,7 @@
 // objects and one `run` (below); the steps are there for helpers whose
 // run differs.
 #include "core/acad_status.h"
+#include "db/dbid.h"
 
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,12 @@ Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, int co
 
 // Adds the layer to the drawing unless it holds one of that name.
 Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name);
+
+// The id of the drawing's linetype of that name, added as a dash and a gap
+// (of those lengths and that pattern length, with the comments) when the
+// drawing has none; null when it cannot be added.
+AcDbObjectId ensureDashedLinetype(AcDbDatabase& db, const wchar_t* name, const wchar_t* comments, double dash,
+                                  double gap, double pattern);
 
 // An application the helper registers for a module it loads.
 struct Application {
