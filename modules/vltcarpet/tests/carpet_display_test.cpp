@@ -105,6 +105,7 @@ class CarpetDisplay : public CarpetTest {
   AcDbObjectId viewportWith(const Def& def, double twist = 0.0) {
     auto* viewport = new AcDbViewport();
     viewport->setTwistAngle(twist);
+    viewport->setCustomScale(20.0);  // 1:50, the scale class of 0.02
     const AcDbObjectId id = host::testing::addEntity(db(), viewport, db().paperSpaceId());
     VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(id, def);
     plans.push_back(id);
@@ -234,6 +235,43 @@ TEST_F(CarpetDisplay, GripIndicesRunOnFromTheRealisationToTheDefinition) {
   AcGePoint3dArray stretch;
   ASSERT_EQ(carpet->getStretchPoints(stretch), Acad::eOk);
   EXPECT_GE(stretch.length(), 4);
+}
+
+TEST_F(CarpetDisplay, LabelsGripThroughAProductionPlanViewportAndCountInTheExtents) {
+  FakeApplication app;
+  app.gripAnswer = 1;
+  std::unique_ptr<Carpet> carpet(laidCarpet());
+  VLT_CROLMAT_CarpetRealisation& r = carpet->getRealisation();
+  for (std::uint32_t d = 0; d < r.numberOfBars(); ++d) r.reinsertBar(d);
+  const std::size_t labels = r.getLabelsForScale(0.02).size();
+  ASSERT_GT(labels, 0u);
+  // Through a production plan's viewport: each label's grip at its point,
+  // in the carpet's own coordinates at the drawing scale.
+  app.viewport = viewportWith(plan(1, 0, 0));
+  AcGePoint3dArray points;
+  AcDbIntArray modes, ids;
+  ASSERT_EQ(carpet->getGripPoints(points, modes, ids), Acad::eOk);
+  const double scale = settings().scale();
+  for (const auto& [number, label] : r.getLabelsForScale(0.02)) {
+    const AcGePoint3d expected(label.insertPoint().x * scale, label.insertPoint().y * scale, 0);
+    bool found = false;
+    for (int i = 0; i < points.length(); ++i) found = found || points[i].isEqualTo(expected);
+    EXPECT_TRUE(found) << number;
+  }
+  // Moving the first grip moves the first label, here out of the carpet.
+  const AcGePoint2d before = r.getLabelsForScale(0.02).begin()->second.insertPoint();
+  ASSERT_EQ(carpet->moveGripPointsAt(AcDbIntArray{0}, AcGeVector3d(-5 * scale, 0, 0)), Acad::eOk);
+  EXPECT_TRUE(r.getLabelsForScale(0.02).begin()->second.insertPoint().isEqualTo(before + AcGeVector2d(-5, 0)));
+  // The extents with labels reach the moved one; those without do not.
+  AcDbExtents with;
+  AcDbExtents without;
+  carpet->getGeomExtentsForViewport(with, plan(0, 0, 1), 0.02, true);
+  carpet->getGeomExtentsForViewport(without, plan(0, 0, 1), 0.02, false);
+  EXPECT_LT(with.minPoint().x, without.minPoint().x) << "the moved label lies left of the carpet";
+  // A production plan measures at the origin, not under the frame.
+  AcDbExtents production;
+  carpet->getGeomExtentsForViewport(production, plan(1, 0, 0), 0.02, false);
+  EXPECT_LT(production.minPoint().x, 1.0);
 }
 
 TEST_F(CarpetDisplay, TheTextPositionFollowsTheArrowUntilItIsPlaced) {

@@ -16,6 +16,7 @@
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetname.h"
 #include "vltmodulekit/record.h"
+#include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
 #include <memory>
@@ -664,6 +665,16 @@ TEST_P(OldCarpetRecords, NewerAndMalformedRecordsFailAndKeepTheCarpet) {
     Carpet c;
     EXPECT_EQ(read(bare, c, Form::kDxf), Acad::eBadDxfSequence);
   }
+}
+
+TEST_F(CarpetRecord, AVersion51CarpetStaysAProxyWrittenBackUnchanged) {
+  vlt::kit::testing::expectNewerRecordStaysAProxy(filledCarpet(), [](AcDbObject& object, AcDbDwgFiler& filer) {
+    auto& carpet = static_cast<Carpet&>(object);
+    carpet.AcDbEntity::dwgOutFields(&filer);
+    filer.writeInt32(51);
+    filer.writeDouble(1.5);
+    filer.writeString(L"a field of a later version");
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, OldCarpetRecords, ::testing::Values(Form::kDwg, Form::kDxf));
