@@ -44,7 +44,11 @@ VLT_STRING_TABLE(de, kGerman);
 
 namespace vlt::drafting {
 
-HINSTANCE moduleInstance() { return vlt::host::moduleHandleOf(reinterpret_cast<const void*>(&kGerman)); }
+// Found once: looking a module up by address walks every loaded object.
+HINSTANCE moduleInstance() {
+  static const HINSTANCE self = vlt::host::moduleHandleOf(reinterpret_cast<const void*>(&kGerman));
+  return self;
+}
 
 CString moduleText(UINT id) {
   const wchar_t* text = vlt::host::moduleString(moduleInstance(), id);

@@ -236,7 +236,11 @@ VLT_STRING_TABLE(en, kEnglish);
 }  // namespace
 
 namespace vlt::rebar {
-HINSTANCE moduleInstance() { return vlt::host::moduleHandleOf(reinterpret_cast<const void*>(&kGerman)); }
+// Found once: looking a module up by address walks every loaded object.
+HINSTANCE moduleInstance() {
+  static const HINSTANCE self = vlt::host::moduleHandleOf(reinterpret_cast<const void*>(&kGerman));
+  return self;
+}
 }  // namespace vlt::rebar
 
 CString& vlt_loadResString(CString& out, int id, const CString& fallback) {

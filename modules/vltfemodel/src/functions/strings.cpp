@@ -29,7 +29,9 @@ namespace VLT_FE {
 
 CString vlt_plfeDbx_str(unsigned id, const CString& fallback) {
   // This module's own table, whatever the current resource module is.
-  const wchar_t* text = vlt::host::moduleString(vlt::host::moduleHandleOf(kEnglish), id);
+  // The module found once: looking it up by address walks every loaded object.
+  static const HMODULE self = vlt::host::moduleHandleOf(kEnglish);
+  const wchar_t* text = vlt::host::moduleString(self, id);
   return text != nullptr ? CString(text) : fallback;
 }
 

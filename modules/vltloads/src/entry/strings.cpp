@@ -38,7 +38,9 @@ VLT_STRING_TABLE(de, kGerman);
 namespace vlt::loads {
 
 CString moduleText(unsigned id) {
-  const wchar_t* text = vlt::host::moduleString(vlt::host::moduleHandleOf(kEnglish), id);
+  // The module found once: looking it up by address walks every loaded object.
+  static const HMODULE self = vlt::host::moduleHandleOf(kEnglish);
+  const wchar_t* text = vlt::host::moduleString(self, id);
   return CString(text != nullptr ? text : L"");
 }
 

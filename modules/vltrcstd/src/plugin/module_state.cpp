@@ -42,7 +42,9 @@ std::wstring modulePathOf(const void* address) {
 std::wstring loadPluginString(const PluginIdentity& id, UINT stringId) {
   for (const StringResource& s : id.strings)
     if (s.id == stringId) return s.text;
-  const wchar_t* text = vlt::host::moduleString(vlt::host::moduleHandleOf(kGermanStrings), stringId);
+  // The module found once: looking it up by address walks every loaded object.
+  static const HMODULE self = vlt::host::moduleHandleOf(kGermanStrings);
+  const wchar_t* text = vlt::host::moduleString(self, stringId);
   return text != nullptr ? text : L"Unknown Error";
 }
 

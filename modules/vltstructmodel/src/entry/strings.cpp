@@ -98,6 +98,8 @@ VLT_STRING_TABLE(de, kGerman);
 
 CString vlt_structStr(unsigned id, const wchar_t* fallback) {
   // This module's own table, whatever the current resource module is.
-  const wchar_t* text = vlt::host::moduleString(vlt::host::moduleHandleOf(kEnglish), id);
+  // The module found once: looking it up by address walks every loaded object.
+  static const HMODULE self = vlt::host::moduleHandleOf(kEnglish);
+  const wchar_t* text = vlt::host::moduleString(self, id);
   return CString(text != nullptr ? text : fallback);
 }
