@@ -244,6 +244,34 @@ TEST_F(DefinitionPlans, TheStartOfCarpetSymbolIsSizedInPaperMillimetres) {
   EXPECT_TRUE(dot->center().isEqualTo(q));
 }
 
+// A name that would read upside down in the view runs the other way; its
+// frame stays where it is.
+TEST_F(DefinitionPlans, ANameThatWouldReadUpsideDownIsReversed) {
+  const auto drawnWith = [&](double twist) {
+    display_->scene().clear();
+    definition().worldDrawTop(&display_->viewportDraw(), false, twist, plan(0, 0, 0), 0.02);
+    return display_->scene().primitives();
+  };
+  const auto upright = drawnWith(0.0);
+  const auto turned = drawnWith(3.14159265358979);
+  const auto textOf = [](const std::vector<Primitive>& drawn) {
+    return *std::find_if(drawn.begin(), drawn.end(), [](const Primitive& p) { return p.kind == Kind::kText; });
+  };
+  const auto arcsOf = [](const std::vector<Primitive>& drawn) {
+    std::vector<AcGePoint3d> centres;
+    for (const Primitive& p : drawn) {
+      if (p.kind == Kind::kArc) centres.push_back(p.center());
+    }
+    return centres;
+  };
+  EXPECT_TRUE(textOf(turned).direction().isEqualTo(-textOf(upright).direction()));
+  const auto a = arcsOf(upright);
+  const auto b = arcsOf(turned);
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(b.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(a[i].isEqualTo(b[i]));
+}
+
 // Texts and blocks take the normal down under a mirroring model transform,
 // so that in the drawing they still face up.
 TEST_F(DefinitionPlans, UnderAMirroringTransformTextsStillFaceUp) {
