@@ -228,6 +228,11 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   // without an analysis system).
   bool isSegmentConnectionPoint(const AcGePoint3d& point) const;
 
+  // ---- grips ----
+  // Whether the buttons beside the vertices are created (one switch for the
+  // process).
+  static bool s_showButtonsAtGripPoints;
+
   // The host object's layer, then the same on every element; the beam's
   // own status.
   Acad::ErrorStatus setLayer(const ACHAR* newVal, Adesk::Boolean doSubents = false,
@@ -267,6 +272,15 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   // With an editable system outside undo and redo: the reference curve,
   // the elements and the vertices; eOk whatever was done.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  using AcDbCurve::subGetGripPoints;
+  using AcDbCurve::subMoveGripPointsAt;
+  // With an editable system: the reference curve's grips (moving through
+  // the beam), the beam's buttons, a grip per vertex with its buttons.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize, const int gripSize,
+                                     const AcGeVector3d& curViewDir, const int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& indices, const AcGeVector3d& offset,
+                                        const int bitflags) override;
+  void subGripStatus(const AcDb::GripStat status) override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   void subViewportDraw(AcGiViewportDraw* draw) override;
 
@@ -281,6 +295,12 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   // between its vertices.
   static inline const AcGePoint3d kNoGeometry{1e300, 1e300, 1e300};
   void fitElementsWithoutGeometry();
+
+  friend struct ContinuousBeamGrips;
+  Acad::ErrorStatus onMovedGripPointsOfReferenceCurve();
+  // Takes the vertex out of the chain: the elements meeting there become
+  // the left one, running on to the right one's end.
+  void removeVertexAt(std::size_t index);
 
   static AcRxClass* getRxClass(ElementType type);
   static std::shared_ptr<VLT_CPLFELinear> createElem(ElementType type);

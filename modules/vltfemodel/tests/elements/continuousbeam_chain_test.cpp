@@ -6,7 +6,10 @@
 #include "scopes.h"
 
 #include "display/display.h"
+#include "core/dialogs.h"
+#include "db/dbgrip.h"
 #include "display/scene.h"
+#include "vltgeometry/gripmanager.h"
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/beam.h"
 #include "vltfemodel/continuousbeam.h"
@@ -287,6 +290,139 @@ TEST_F(ContinuousBeamChainTest, DrawsElementsReferenceAndLabels) {
   EXPECT_EQ(shaded, (std::vector<std::wstring>{L"0-1", L"0-2", L"0-3"}));
   // No system: nothing.
   EXPECT_TRUE(drawn(addBeam(0, {}, false)).empty());
+}
+
+// The beam's grips: each grip's point, tip and record.
+struct Grips {
+  explicit Grips(AcDbObjectId beam) : id(beam) {
+    AcDbObject* object = nullptr;
+    EXPECT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+    static_cast<B*>(object)->getGripPoints(grips, 0.01, 5, AcGeVector3d::kZAxis, 0);
+    object->close();
+  }
+  ~Grips() { vlt::GripManager::instance().onGripStatus(id, AcDb::kGripsToBeDeleted); }
+  vlt::GripManager::GripInfo& info(int i) const {
+    return *static_cast<vlt::GripManager::GripInfo*>(grips[i]->appData());
+  }
+  int withTip(const std::wstring& tip) const {
+    // Toggle grips' tips open with the manager's "Click: ".
+    for (int i = 0; i < grips.length(); ++i)
+      if (info(i).toolTip == tip || info(i).toolTip == L"Click: " + tip) return i;
+    return -1;
+  }
+  int at(const AcGePoint3d& p, int kind) const {
+    for (int i = 0; i < grips.length(); ++i)
+      if (grips[i]->gripPoint().isEqualTo(p) && info(i).kind == kind) return i;
+    return -1;
+  }
+  void click(int i) const { info(i).clickFn(id, grips[i]); }
+  AcDbObjectId id;
+  AcDbGripDataPtrArray grips;
+};
+
+TEST_F(ContinuousBeamChainTest, GripsButtonsAndTheirClicks) {
+  const AcDbObjectId id = addBeam(2, {lineSegment(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)),
+                                      lineSegment(AcGePoint3d(5, 0, 0), AcGePoint3d(10, 0, 0))});
+  open<B>(id, AcDb::kForWrite)->setFixedSubdivisionParameters({POC(POC::M_ABSOLUTE, 2)});
+  {
+    Grips g(id);
+    EXPECT_GE(g.withTip(L"Explode (remove reference geometry)"), 0);
+    EXPECT_GE(g.withTip(L"Remove vertex (manual subdivision)"), 0);
+    const int fix = g.withTip(L"Fix position");
+    ASSERT_GE(fix, 0);
+    EXPECT_GE(g.withTip(L"* Click & move to fix position\n* Position is result of manual subdivision\n"
+                        L"* Click, then right-click for options"),
+              0);
+    g.click(fix);
+  }
+  const auto fixedCount = [&] {
+    int n = 0;
+    for (const auto& v : open<B>(id)->vertices()) n += (v.flags & B::Vertex::F_FIXED) != 0;
+    return n;
+  };
+  EXPECT_EQ(fixedCount(), 1);
+  {
+    Grips g(id);
+    const int snap = g.withTip(L"Snap back to reference geometry");
+    ASSERT_GE(snap, 0);
+    g.click(snap);
+  }
+  EXPECT_EQ(fixedCount(), 0);
+  {
+    // The toggle hides the buttons beside the vertices of every beam.
+    Grips g(id);
+    g.click(g.withTip(L"Toggle buttons at continuous beam segment connection points"));
+  }
+  EXPECT_FALSE(B::s_showButtonsAtGripPoints);
+  {
+    Grips g(id);
+    EXPECT_EQ(g.withTip(L"Fix position"), -1);
+    g.click(g.withTip(L"Toggle buttons at continuous beam segment connection points"));
+  }
+  EXPECT_TRUE(B::s_showButtonsAtGripPoints);
+  {
+    // Removing the manual subdivision's vertex regenerates without it.
+    Grips g(id);
+    g.click(g.withTip(L"Remove vertex (manual subdivision)"));
+  }
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 5, 10}));
+  {
+    // No keeps the reference geometry, yes removes it and keeps the chain.
+    Grips g(id);
+    vlt::host::queueDialogAnswer(IDNO);
+    g.click(g.withTip(L"Explode (remove reference geometry)"));
+    EXPECT_TRUE(open<B>(id)->hasReferenceGeometry());
+    vlt::host::queueDialogAnswer(IDYES);
+    g.click(g.withTip(L"Explode (remove reference geometry)"));
+  }
+  EXPECT_FALSE(open<B>(id)->hasReferenceGeometry());
+  EXPECT_EQ(open<B>(id)->getSegmentator(), nullptr);
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 5, 10}));
+}
+
+TEST_F(ContinuousBeamChainTest, ASuperfluousSplitVertexIsRemovedWithItsNode) {
+  const AcDbObjectId id = addBeam(2);
+  const AcDbObjectId node = addNode(AcGePoint3d(2, 0, 0));
+  open<B>(id, AcDb::kForWrite)->splitAt({{POC(POC::M_ABSOLUTE, 2), node}});
+  open<B>(id, AcDb::kForWrite)->clearReferenceGeometry();
+  ASSERT_EQ(open<B>(id)->segments().size(), 3u);
+  {
+    Grips g(id);
+    const int grip = g.at(AcGePoint3d(2, 0, 0), 0);
+    ASSERT_GE(grip, 0);
+    EXPECT_EQ(g.info(grip).toolTip, L"Click: Remove vertex (automatic split result - now superfluous)");
+    EXPECT_EQ(g.info(g.at(AcGePoint3d(5, 0, 0), 1)).toolTip, L"* Click, then right-click for options");
+    vlt::host::queueDialogAnswer(IDNO);
+    g.click(grip);
+    EXPECT_EQ(open<B>(id)->segments().size(), 3u);
+    vlt::host::queueDialogAnswer(IDYES);
+    g.click(grip);
+  }
+  // The two elements meeting there are one again.
+  EXPECT_EQ(xs(id), (std::vector<double>{0, 5, 10}));
+  ASSERT_EQ(open<B>(id)->segments().size(), 2u);
+  EXPECT_EQ((*open<B>(id)->segments().begin())->getEndPoint(), AcGePoint3d(5, 0, 0));
+  AcDbObject* erased = nullptr;
+  EXPECT_NE(acdbOpenObject(erased, node, AcDb::kForRead), Acad::eOk) << "the node is erased";
+}
+
+TEST_F(ContinuousBeamChainTest, DraggingAVertexFixesIt) {
+  const AcDbObjectId id = addBeam(2);
+  open<B>(id, AcDb::kForWrite)->clearReferenceGeometry();
+  {
+    Grips g(id);
+    const int middle = g.at(AcGePoint3d(5, 0, 0), 1);
+    ASSERT_GE(middle, 0);
+    AcDbVoidPtrArray moved;
+    moved.append(g.grips[middle]->appData());
+    auto b = open<B>(id, AcDb::kForWrite);
+    EXPECT_EQ(b->moveGripPointsAt(moved, AcGeVector3d(0, 1, 0), 0), Acad::eOk);
+  }
+  auto b = open<B>(id);
+  EXPECT_EQ(b->vertices()[1].point, AcGePoint3d(5, 1, 0));
+  EXPECT_EQ(b->vertices()[1].flags, B::Vertex::F_FIXED);
+  EXPECT_EQ((*b->segments().begin())->getEndPoint(), AcGePoint3d(5, 1, 0));
+  EXPECT_EQ((*std::next(b->segments().begin()))->getStartPoint(), AcGePoint3d(5, 1, 0));
 }
 
 }  // namespace
