@@ -2,6 +2,7 @@
 // application messages, the class table, the demand-load registration, the
 // load reactor and the association placeholder.
 #include "vltrebar/vltrebar.h"
+#include "filing/references.h"
 
 #include "core/modulehandle.h"
 #include "db/dbassocpersubentid.h"
@@ -57,18 +58,24 @@ struct ExtensionModule {
 VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
 
 // The classes in the order they are registered.
+// A class whose objects hold references gives them to the host's audit.
+template <class T>
+vlt::kit::ClassEntry withReferences() {
+  return vlt::kit::classEntry<T, &VLT_CRebarReferences::gather<T>>();
+}
+
 const vlt::kit::ClassTable kClasses{
-    vlt::kit::classEntry<VLT_CDictParam>(),   vlt::kit::classEntry<VLT_CDictRcParam>(),
-    vlt::kit::classEntry<VLT_CMeshStyle>(),   vlt::kit::classEntry<VLT_CRcStyle>(),
-    vlt::kit::classEntry<VLT_CAcMeshField>(), vlt::kit::classEntry<VLT_CBarMark>(),
-    vlt::kit::classEntry<VLT_CRcBMView>(),    vlt::kit::classEntry<VLT_CRcSLView>(),
-    vlt::kit::classEntry<VLT_CRcSoBView>(),   vlt::kit::classEntry<VLT_CRcSBView>(),
-    vlt::kit::classEntry<VLT_CRcCoupling>(),  vlt::kit::classEntry<VLT_CRcThread>(),
-    vlt::kit::classEntry<VLT_CRcNut>(),       vlt::kit::classEntry<VLT_CRcBending>(),
-    vlt::kit::classEntry<VLT_CRcBMStVar>(),   vlt::kit::classEntry<VLT_CSingleBar>(),
-    vlt::kit::classEntry<VLT_CSetOfBars>(),   vlt::kit::classEntry<VLT_CSetList>(),
-    vlt::kit::classEntry<VLT_CBMGrid>(),      vlt::kit::classEntry<VLT_CCPRMFrame>(),
-    vlt::kit::classEntry<VLT_CCPRMLaying>(),
+    vlt::kit::classEntry<VLT_CDictParam>(),           vlt::kit::classEntry<VLT_CDictRcParam>(),
+    vlt::kit::classEntry<VLT_CMeshStyle>(),           vlt::kit::classEntry<VLT_CRcStyle>(),
+    withReferences<VLT_CAcMeshField>(),              withReferences<VLT_CBarMark>(),
+    withReferences<VLT_CRcBMView>(),                 withReferences<VLT_CRcSLView>(),
+    withReferences<VLT_CRcSoBView>(),                withReferences<VLT_CRcSBView>(),
+    withReferences<VLT_CRcCoupling>(),               withReferences<VLT_CRcThread>(),
+    withReferences<VLT_CRcNut>(),                    withReferences<VLT_CRcBending>(),
+    withReferences<VLT_CRcBMStVar>(),                withReferences<VLT_CSingleBar>(),
+    withReferences<VLT_CSetOfBars>(),                withReferences<VLT_CSetList>(),
+    vlt::kit::classEntry<VLT_CBMGrid>(),              withReferences<VLT_CCPRMFrame>(),
+    withReferences<VLT_CCPRMLaying>(),
 };
 
 // The entity classes that carry the association placeholder, by name, in

@@ -227,27 +227,42 @@ case "$case" in
       run 0 list --module-path "$modules" $f
       run 0 render --module-path "$modules" $f refs.svg
     done
+    # Module objects' references given to the audit by the module's own
+    # code: each damaged copy of the module's sample is named once per
+    # finding and mended by --fix (FINDINGS one pattern a line).
+    judge_sample() { name="$1"; changes="$2"; findings="$3"; fixed="$4"
+      run 0 convert "$(dirname "$0")/../../../host/db/tests/drawings/entities_only.dxf" "$name.vdwg"
+      VLT_MODULE_PATH="$modules" "$bin/${name}_sample" "$name.vdwg" >out.txt 2>&1 || { cat out.txt; fail "no $name drawing"; }
+      run 0 convert --module-path "$modules" "$name.vdwg" "$name.dxf"
+      echo "$changes" | while read -r change; do
+        # shellcheck disable=SC2086
+        python3 "$damage" "$name.dxf" "$name.dxf" $change >out.txt || { cat out.txt; fail "cannot damage: $change"; }
+      done || exit 1
+      run 0 convert --module-path "$modules" "$name.dxf" "$name.vdwg"
+      for f in "$name.dxf" "$name.vdwg"; do
+        run 1 audit --module-path "$modules" "$f"
+        echo "$findings" | while read -r finding; do
+          [ "$(grep -c -- "$finding" out.txt)" -eq 1 ] || { cat out.txt; fail "$f: not once: $finding"; }
+        done || exit 1
+        run 0 audit --module-path "$modules" "$f" --fix; has out.txt "$fixed errors found, $fixed fixed"
+        run 0 audit --module-path "$modules" "$f"; has out.txt "0 errors found"
+        run 0 list --module-path "$modules" "$f"
+      done
+    }
     # The association network's nodes: one that is the network itself, one
     # that names no object, one whose object is not a node of the network.
-    run 0 convert "$(dirname "$0")/../../../host/db/tests/drawings/entities_only.dxf" assoc.vdwg
-    VLT_MODULE_PATH="$modules" "$bin/vltassoc_sample" assoc.vdwg >out.txt 2>&1 || { cat out.txt; fail "no association drawing"; }
-    run 0 convert --module-path "$modules" assoc.vdwg assoc.dxf
-    for change in "VLT_ASSOCNETWORK 330 2 self" "VLT_ASSOCNETWORK 330 3 missing" "VLT_ASSOCNETWORK 330 5 @LAYER"; do
-      # shellcheck disable=SC2086
-      python3 "$damage" assoc.dxf assoc.dxf $change >out.txt || { cat out.txt; fail "cannot damage: $change"; }
-    done
-    run 0 convert --module-path "$modules" assoc.dxf assoc.vdwg
-    for f in assoc.dxf assoc.vdwg; do
-      run 1 audit --module-path "$modules" $f
-      for finding in "VLT_AssocNetwork [0-9A-F]*: action 1 read dependency 1: the object itself" \
-                     "VLT_AssocNetwork [0-9A-F]*: action 1 write dependency 1: handle [0-9A-F]* not found" \
-                     "VLT_AssocNetwork [0-9A-F]*: modified node [12]: handle [0-9A-F]*, without the network among its reactors"; do
-        [ "$(grep -c -- "$finding" out.txt)" -eq 1 ] || { cat out.txt; fail "$f: not once: $finding"; }
-      done
-      run 0 audit --module-path "$modules" $f --fix; has out.txt "3 errors found, 3 fixed"
-      run 0 audit --module-path "$modules" $f; has out.txt "0 errors found"
-      run 0 list --module-path "$modules" $f
-    done
+    judge_sample vltassoc "VLT_ASSOCNETWORK 330 2 self
+VLT_ASSOCNETWORK 330 3 missing
+VLT_ASSOCNETWORK 330 5 @LAYER" "VLT_AssocNetwork [0-9A-F]*: action 1 read dependency 1: the object itself
+VLT_AssocNetwork [0-9A-F]*: action 1 write dependency 1: handle [0-9A-F]* not found
+VLT_AssocNetwork [0-9A-F]*: modified node [12]: handle [0-9A-F]*, without the network among its reactors" 3
+    # Reinforcement: a bar's laying whose parent is gone, a frame's laying
+    # framed by itself, a bar mark view styled by a layer.
+    judge_sample vltrebar "VLT_B_ZOROVO_SINGLEBAR_VIEW 330 2 missing
+VLT_B_CPRMLAYING 330 2 self
+VLT_B_ZOROVO_BARMARK_VIEW 340 1 @LAYER" "VLT_CRcSBView [0-9A-F]*: parent: handle [0-9A-F]* not found
+VLT_CCPRMLaying [0-9A-F]*: frame: the object itself
+VLT_CRcBMView [0-9A-F]*: style: handle [0-9A-F]*, AcDbLayerTableRecord (an object of VLT_CRcStyle)" 3
     ;;
   *) fail "unknown case $case" ;;
 esac

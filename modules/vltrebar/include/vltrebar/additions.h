@@ -52,6 +52,8 @@ class VLT_CAddition2ARX {
 
 class VLT_CAdditions : public AcDbPolyline {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   // The format version of the base part and its end marker.
   static constexpr Adesk::Int32 kVersion = 1200;
   static constexpr Adesk::Int32 kEndMarker = 48664173;

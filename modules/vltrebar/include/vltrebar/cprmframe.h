@@ -31,6 +31,8 @@ class VLT_CCPRMLaying;
 
 class VLT_CCPRMFrame : public VLT_CCPRMPolyline<VLT_CCPRMFrame> {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   ACRX_DECLARE_MEMBERS(VLT_CCPRMFrame);
   static constexpr Adesk::Int32 kVersion = 1200;
   static constexpr Adesk::Int32 kEndMarker = 48664173;
@@ -121,6 +123,8 @@ VLT_CCPRMFrame* getCPRMFrame4Pt(const AcGePoint3d& point);
 
 class VLT_CCPRMLaying : public VLT_CCPRMPolyline<VLT_CCPRMLaying> {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   ACRX_DECLARE_MEMBERS(VLT_CCPRMLaying);
   static constexpr Adesk::Int32 kVersion = 1200;
   static constexpr Adesk::Int32 kLengthOnlyVersion = 702;

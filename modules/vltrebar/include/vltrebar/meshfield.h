@@ -74,6 +74,8 @@ using VLT_CLabelPairs = std::set<std::pair<CString, CString>, VLT_CLabelPairLess
 
 class VLT_CAcMeshField : public AcDbPolyline {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   ACRX_DECLARE_MEMBERS(VLT_CAcMeshField);
 
   // The layout rule of a direction: the pieces along it (whole meshes, a

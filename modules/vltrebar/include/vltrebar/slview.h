@@ -29,6 +29,8 @@ class VLT_CSpiralData;
 
 class VLT_CRcSLView : public VLT_CLayingBase {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   ACRX_DECLARE_MEMBERS(VLT_CRcSLView);
   // Alignment of variable-length labels in the formwork.
   enum STVARALIGN : int { kFw_Up = 0, kFw_Mid = 1, kFw_Down = 2 };

@@ -29,6 +29,8 @@ class VLT_CRcStyle;
 
 class VLT_CRcSoBView : public VLT_CLayingBase {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   ACRX_DECLARE_MEMBERS(VLT_CRcSoBView);
   // The three words of the reserve chunk.
   struct Reserve {

@@ -43,6 +43,8 @@ class VLT_CViewObjectContextMenu;
 
 class VLT_CViewObject : public AcDbPolyline {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   // The kind of view; 3 and 13 are distribution-bar (VE) views.
   enum ViewType : int {
     kOrig_BM = 0, kFormwork_BM = 1, kCopy_BM = 2, kVE_BM = 3, kOrig_SL = 4, kOrig_SB = 8, kSpiral = 10,

@@ -1,0 +1,156 @@
+#include "filing/references.h"
+
+#include "db/dbpl.h"
+#include "db/dbviewport.h"
+#include "vltmodulekit/fields.h"
+#include "vltrebar/additions.h"
+#include "vltrebar/barmark.h"
+#include "vltrebar/bmstvar.h"
+#include "vltrebar/bmview.h"
+#include "vltrebar/cprmframe.h"
+#include "vltrebar/layingbase.h"
+#include "vltrebar/meshfield.h"
+#include "vltrebar/meshstyle.h"
+#include "vltrebar/rcbase.h"
+#include "vltrebar/rcstyle.h"
+#include "vltrebar/sbview.h"
+#include "vltrebar/slview.h"
+#include "vltrebar/sobview.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Out = VLT_CRebarReferences::Out;
+using Takes = AcRxClass* (*)();
+
+AcRxClass* polyline() { return AcDbPolyline::desc(); }
+AcRxClass* entity() { return AcDbEntity::desc(); }
+
+std::wstring placed(const std::wstring& name, std::size_t index) { return name + L" " + std::to_wstring(index + 1); }
+
+void id(Out& out, const std::wstring& name, AcDbObjectId& member, Takes takes) {
+  vlt::kit::addReference(out, name, member, false, takes);
+}
+
+// A reference kept behind a setter.
+void settable(Out& out, std::wstring name, const AcDbObjectId& held, Takes takes,
+              std::function<void(const AcDbObjectId&)> set) {
+  vlt::host::FieldReference r;
+  r.field = std::move(name);
+  r.id = held;
+  r.takes = takes;
+  r.set = std::move(set);
+  out.push_back(std::move(r));
+}
+
+std::size_t count(const AcArray<AcDbObjectId>& list) { return static_cast<std::size_t>(list.length()); }
+std::size_t count(const std::vector<AcDbObjectId>& list) { return list.size(); }
+
+template <class List>
+void ids(Out& out, const std::wstring& name, List& list, Takes takes) {
+  for (std::size_t i = 0; i < count(list); ++i) vlt::kit::addReference(out, placed(name, i), list[i], false, takes);
+}
+
+// Per-viewport entries keyed by a viewport: one whose key is damaged falls
+// to the entry of every viewport (the null key) unless that one is there.
+template <class T>
+void viewportEntries(VLT_CVpDepData<T>& data, Out& out, const std::wstring& name) {
+  std::size_t i = 0;
+  for (const auto& entry : data.records()) {
+    const AcDbObjectId key = entry.first;
+    if (!key.isNull()) {
+      settable(out, placed(name, i), key, &AcDbViewport::desc, [&data, key](const AcDbObjectId& to) {
+        auto& records = data.records();
+        auto it = records.find(key);
+        if (it == records.end()) return;
+        T record = it->second;
+        records.erase(it);
+        records.emplace(to, std::move(record));
+      });
+    }
+    ++i;
+  }
+}
+
+}  // namespace
+
+void VLT_CRebarReferences::viewObject(VLT_CViewObject& view, Out& out) {
+  viewportEntries(view.m_TextBlockVecs, out, L"text layout viewport");
+  ids(out, L"additions", view.m_AdditionsIdList, &polyline);
+  id(out, L"style", view.m_RcStyleId, &VLT_CRcStyle::desc);
+}
+
+void VLT_CRebarReferences::laying(VLT_CLayingBase& laying, Out& out, AcRxClass* (*parent)()) {
+  settable(out, L"parent", laying.getParentId(), parent,
+           [&laying](const AcDbObjectId& to) { laying.setParentIdDBX(to); });
+  ids(out, L"children", laying.getChildIdsNc(), &polyline);
+}
+
+void VLT_CRebarReferences::of(VLT_CRcBMView& view, Out& out) {
+  viewObject(view, out);
+  settable(out, L"bar mark", view.getBarMarkId(), &VLT_CBarMark::desc,
+           [&view](const AcDbObjectId& to) { view.setBarMarkId(to); });
+  settable(out, L"set of bars", view.getSetOfBarId(), &polyline,
+           [&view](const AcDbObjectId& to) { view.setSetOfBarId(to); });
+}
+
+void VLT_CRebarReferences::of(VLT_CRcSLView& view, Out& out) {
+  viewObject(view, out);
+  laying(view, out, &entity);
+  viewportEntries(view.m_SLSoBData, out, L"laying data viewport");
+  id(out, L"connected to", view.m_ConnectedTo, &entity);
+  id(out, L"frame", view.m_FrameWorkId, &entity);
+}
+
+void VLT_CRebarReferences::of(VLT_CRcSoBView& view, Out& out) {
+  viewObject(view, out);
+  laying(view, out, &polyline);
+  viewportEntries(view.m_SLSoBData, out, L"laying data viewport");
+}
+
+void VLT_CRebarReferences::of(VLT_CRcSBView& view, Out& out) {
+  viewObject(view, out);
+  laying(view, out, &polyline);
+}
+
+void VLT_CRebarReferences::of(VLT_CRcBase& base, Out& out) {
+  ids(out, L"children", base.getChildIdsNc(), &polyline);
+  ids(out, L"views", base.getViewIdsNc(), &polyline);
+}
+
+void VLT_CRebarReferences::of(VLT_CBarMark& mark, Out& out) {
+  of(static_cast<VLT_CRcBase&>(mark), out);
+  settable(out, L"variants", mark.getStVarId(), &VLT_CRcBMStVar::desc,
+           [&mark](const AcDbObjectId& to) { mark.setStVarId(to); });
+}
+
+void VLT_CRebarReferences::of(VLT_CRcBMStVar& variants, Out& out) {
+  settable(out, L"bar mark", variants.getBarMarkId(), &VLT_CBarMark::desc,
+           [&variants](const AcDbObjectId& to) { variants.setBarMarkId(to); });
+}
+
+void VLT_CRebarReferences::of(VLT_CAdditions& addition, Out& out) {
+  id(out, L"view", addition.m_ViewObjId, &polyline);
+}
+
+void VLT_CRebarReferences::of(VLT_CCPRMFrame& frame, Out& out) {
+  std::size_t i = 0;
+  for (const AcDbObjectId& laying : frame.m_AddedLayings) {
+    settable(out, placed(L"layings", i++), laying, &VLT_CCPRMLaying::desc, [&frame, laying](const AcDbObjectId& to) {
+      frame.m_AddedLayings.erase(laying);
+      if (!to.isNull()) frame.m_AddedLayings.insert(to);
+    });
+  }
+}
+
+void VLT_CRebarReferences::of(VLT_CCPRMLaying& laying, Out& out) {
+  id(out, L"frame", laying.m_FrameId, &VLT_CCPRMFrame::desc);
+}
+
+void VLT_CRebarReferences::of(VLT_CAcMeshField& mesh, Out& out) {
+  id(out, L"style", mesh.m_MeshStyleId, &VLT_CMeshStyle::desc);
+  ids(out, L"mesh lines", mesh.m_MPOSMeshlines, &entity);
+}
