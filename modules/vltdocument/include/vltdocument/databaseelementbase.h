@@ -15,8 +15,13 @@
 #include "vltdocument/elementinfo.h"
 
 #include <string>
+#include <vector>
 
 class AcDbDwgFiler;
+
+namespace vlt::host {
+struct FieldReference;
+}
 
 namespace vlt::doc {
 
@@ -36,6 +41,12 @@ class DatabaseElementBase {
   virtual const std::wstring& getNodDatabaseName() const = 0;
   // Adds the object's lines to an element-information listing.
   virtual void appendElementInfo(vlt::ElementInfoContext& context) const;
+
+  // For the audit (a record's step that files the header gives it): the
+  // store's dictionary, named `name`; mending it leaves the object in no
+  // store.
+  static void references(DatabaseElementBase& elem, std::vector<vlt::host::FieldReference>& out,
+                         const std::wstring& name);
 
  protected:
   // Writes the header; answers the first failing filer status, else eOk.

@@ -1,6 +1,8 @@
 #include "vltdocument/databaseelementbase.h"
 
 #include "core/acstring.h"
+#include "db/dbdict.h"
+#include "db/fieldlisting.h"
 #include "db/dwgfiler.h"
 #include "filing/filing.h"
 #include "vltdocument/checkstatus.h"
@@ -22,6 +24,18 @@ void watch(Acad::ErrorStatus es, const char* expression, Acad::ErrorStatus& firs
 }  // namespace
 
 void DatabaseElementBase::appendElementInfo(vlt::ElementInfoContext&) const {}
+
+void DatabaseElementBase::references(DatabaseElementBase& elem, std::vector<vlt::host::FieldReference>& out,
+                                     const std::wstring& name) {
+  vlt::host::FieldReference r;
+  r.field = name;
+  r.id = elem.getNodDatabaseId();
+  r.takes = &AcDbDictionary::desc;
+  r.set = [&elem](const AcDbObjectId& id) {
+    elem.setNodDatabaseId(id, id.isNull() ? std::wstring() : elem.getNodDatabaseName());
+  };
+  out.push_back(std::move(r));
+}
 
 Acad::ErrorStatus DatabaseElementBase::dwgOutFields(const DatabaseElementBase& elem, AcDbDwgFiler& filer) {
   Acad::ErrorStatus first = Acad::eOk;

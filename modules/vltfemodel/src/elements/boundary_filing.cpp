@@ -7,6 +7,7 @@
 // The binary reader cuts the name to 32 characters, the DXF one does not.
 #include "report.h"
 #include "vltfemodel/boundary.h"
+#include "vltfemodel/node.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
 
@@ -40,7 +41,7 @@ bool chainFits(const VLT_CPLFEBoundary& b) {
 void VLT_CPLFEBoundary::NodeHolder::describe(vlt::kit::Fields<NodeHolder>& f) {
   using vlt::kit::Item;
   f.field(L"point", &NodeHolder::m_point, Item::Point3d, {10, Item::Point3d});
-  f.field(L"node", &NodeHolder::m_nodeId, Item::HardPointer, {340, Item::HardPointer});
+  f.field(L"node", &NodeHolder::m_nodeId, Item::HardPointer, {340, Item::HardPointer}).takes<VLT_CPLNode>();
 }
 
 void VLT_CPLFEBoundary::describe(vlt::kit::Record<VLT_CPLFEBoundary>& r) {

@@ -7,12 +7,13 @@
 // read by position. Reading takes the ids as stored: neither the cached
 // points nor the nodes' lists are touched.
 #include "vltfemodel/kinematicconstraint.h"
+#include "vltfemodel/node.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/record.h"
 
 void VLT_CPLFEKinematicConstraint::ReferenceNode::describe(vlt::kit::Fields<ReferenceNode>& f) {
   using vlt::kit::Item;
-  f.field(L"node", &ReferenceNode::m_nodeId, Item::HardPointer, {340, Item::HardPointer});
+  f.field(L"node", &ReferenceNode::m_nodeId, Item::HardPointer, {340, Item::HardPointer}).takes<VLT_CPLNode>();
   f.field(L"point", &ReferenceNode::m_point, Item::Point3d, {10, Item::Point3d});
 }
 

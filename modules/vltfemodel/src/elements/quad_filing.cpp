@@ -10,6 +10,7 @@
 // which the entity's part does not hold). DXF is read by position; its
 // normal and axis stand as 210/220/230 groups; it holds versions 3 and 4.
 // A binary record of a newer version is refused after the version notice.
+#include "vltfemodel/node.h"
 #include "vltfemodel/quad.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/positionaldxf.h"
@@ -111,7 +112,8 @@ void VLT_CPLQuad::describe(vlt::kit::Record<VLT_CPLQuad>& r) {
   for (int i = 0; i < kCorners; ++i) {
     const auto c = static_cast<std::size_t>(i);
     r.field((L"node " + std::to_wstring(i)).c_str(), [c](Q& q) -> AcDbHardPointerId& { return q.m_nodes[c].nodeId; },
-            Item::HardPointer, {340, Item::HardPointer});
+            Item::HardPointer, {340, Item::HardPointer})
+        .takes<VLT_CPLNode>();
   }
   for (int i = 0; i < kCorners; ++i) {
     const auto c = static_cast<std::size_t>(i);

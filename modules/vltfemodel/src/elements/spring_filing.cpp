@@ -8,6 +8,7 @@
 // damping flag and its six values (from 4) and the reserved chunk; no end
 // word, no element loads. DXF is read by position. Reading takes the ids
 // as stored: neither the cached points nor the nodes' lists are touched.
+#include "vltfemodel/node.h"
 #include "vltfemodel/spring.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/positionaldxf.h"
@@ -57,8 +58,8 @@ void VLT_CPLFESpring::describe(vlt::kit::Record<VLT_CPLFESpring>& r) {
   r.field(L"direction from nodes", &S::m_directionFromNodes, Item::Bool, {290, Item::Bool}).since(1);
   r.field(L"start point", &S::m_startPoint, Item::Point3d, {10, Item::Point3d}).since(1);
   r.field(L"end point", &S::m_endPoint, Item::Point3d, {10, Item::Point3d}).since(1);
-  r.field(L"first node", &S::m_firstNode, Item::HardPointer, {340, Item::HardPointer}).since(1);
-  r.field(L"second node", &S::m_secondNode, Item::HardPointer, {340, Item::HardPointer}).since(1);
+  r.field(L"first node", &S::m_firstNode, Item::HardPointer, {340, Item::HardPointer}).since(1).takes<VLT_CPLNode>();
+  r.field(L"second node", &S::m_secondNode, Item::HardPointer, {340, Item::HardPointer}).since(1).takes<VLT_CPLNode>();
   r.field(L"type", &S::m_type, Item::Int32, {90, Item::Int32}).since(5);
   r.custom(L"normal mode", NormalModeRecord{}, 1);
   r.field(L"normal", &S::m_normal, Item::Vector3d, {10, Item::Vector3d}).since(1);

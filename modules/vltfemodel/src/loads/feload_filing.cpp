@@ -40,6 +40,9 @@ struct VLT_CPLFELoad::DatabaseElementRecord {
     if (es != Acad::eOk && f.filerStatus() == Acad::eOk) f.setFilerStatus(es);
   }
   std::wstring text(const VLT_CPLFELoad& l) const { return l.getNodDatabaseName(); }
+  void references(VLT_CPLFELoad& l, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
+    vlt::doc::DatabaseElementBase::references(l, out, name);
+  }
 };
 
 struct DatabaseElementGroups {

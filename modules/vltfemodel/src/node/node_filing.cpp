@@ -37,6 +37,9 @@ struct VLT_CPLNode::DatabaseElementRecord {
   void dxfOut(const VLT_CPLNode&, AcDbDxfFiler&) const {}
   bool dxfIn(VLT_CPLNode&, AcDbDxfFiler&, int) const { return true; }
   std::wstring text(const VLT_CPLNode& n) const { return n.getNodDatabaseName(); }
+  void references(VLT_CPLNode& n, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
+    vlt::doc::DatabaseElementBase::references(n, out, name);
+  }
 };
 
 void VLT_CPLNode::describe(vlt::kit::Record<VLT_CPLNode>& r) {
@@ -61,7 +64,8 @@ void VLT_CPLNode::describe(vlt::kit::Record<VLT_CPLNode>& r) {
   describeElementLoads(r, 4);
   r.list(L"connected elements", &N::m_conMembers, {Item::Int32, {90, Item::Int32}}, Item::SoftPointer,
          {330, Item::SoftPointer})
-      .since(3, ConnectedIds{});
+      .since(3, ConnectedIds{})
+      .takes<AcDbEntity>();
   r.custom(L"", vlt::fe::detail::dropNullIds(&N::m_conMembers), 3);
   r.field(L"reserve", &N::m_reserve, Item::BinaryChunk, {310, Item::BinaryChunk}).since(2);
 }
