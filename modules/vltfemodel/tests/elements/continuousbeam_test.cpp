@@ -261,6 +261,58 @@ TEST_F(ContinuousBeamTest, ElementTypesChooseTheElementClass) {
   EXPECT_NE(VLT_CPLFECable::cast(reread.segments().begin()->get()), nullptr);
 }
 
+// Elements whose line records hold no geometry (line version 1) run
+// between their vertices.
+TEST_F(ContinuousBeamTest, ElementsWithoutGeometryRunBetweenTheirVertices) {
+  BinaryDwgFiler out(AcDb::kFileFiler, db);
+  out.writeInt32(8);
+  B entityPart;
+  entityPart.AcDbEntity::dwgOutFields(&out);
+  out.writeUInt32(1);
+  out.writeInt16(0);
+  out.writeBool(false);
+  HeaderWriter().writeDatabaseElement(out);
+  out.writeSoftPointerId(AcDbSoftPointerId());
+  out.writeUInt32(B::ET_CABLE);
+  out.writeUInt32(2);
+  char byte = 0;
+  for (int i = 0; i < 2; ++i) {
+    VLT_CPLFECable cable;
+    cable.AcDbEntity::dwgOutFields(&out);
+    out.writeUInt32(1);
+    out.writeUInt32(9);
+    out.writeInt16(0);
+    out.writeHardPointerId(AcDbHardPointerId());
+    out.writeHardPointerId(AcDbHardPointerId());
+    out.writeInt32(0);
+    out.writeBChunk(ads_binary{1, &byte});
+    out.writeUInt16(1);
+    out.writeUInt32(3);
+    out.writeDouble(1.0);
+    out.writeBChunk(ads_binary{1, &byte});
+  }
+  out.writeBool(false);
+  out.writeUInt32(0);
+  out.writeUInt32(0);
+  out.writeUInt32(3);
+  for (int i = 0; i < 3; ++i) {
+    out.writeHardPointerId(AcDbHardPointerId());
+    out.writePoint3d(AcGePoint3d(3.0 * i, 1, 0));
+    out.writeUInt32(0);
+    out.writeUInt32(0);
+  }
+  out.writeBChunk(ads_binary{1, &byte});
+  out.writeInt32(B::kMagic);
+  BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db);
+  B beam;
+  ASSERT_EQ(beam.dwgInFields(&in), Acad::eOk);
+  ASSERT_EQ(beam.segments().size(), 2u);
+  auto second = std::next(beam.segments().begin());
+  EXPECT_EQ((*beam.segments().begin())->getStartPoint(), AcGePoint3d(0, 1, 0));
+  EXPECT_EQ((*second)->getStartPoint(), AcGePoint3d(3, 1, 0));
+  EXPECT_EQ((*second)->getEndPoint(), AcGePoint3d(6, 1, 0));
+}
+
 TEST_F(ContinuousBeamTest, AWrongEndWordStillReadsAndReadingReplacesTheContent) {
   B beam;
   fill(beam);
