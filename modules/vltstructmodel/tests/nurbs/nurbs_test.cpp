@@ -3,6 +3,7 @@
 // 52 without the subclass, the strict version group, malformed records).
 #include "fixture.h"
 
+#include "core/dialogs.h"
 #include "db/gedwgio.h"
 #include "display/display.h"
 #include "vltmodulekit/testing/newerrecord.h"
@@ -103,9 +104,17 @@ std::unique_ptr<BinaryDwgFiler> stored(AcDbDatabase* db, int version) {
 }
 
 TEST_F(NurbsTest, StoredVersions) {
+  vlt::host::setDialogEcho(false);
+  vlt::host::resetDialogs();
   VLT_CNurbsStructuralEdge older;
   ASSERT_EQ(older.dwgInFields(stored(db, 127).get()), Acad::eOk);
   EXPECT_TRUE(older.curve().isEqualTo(arc()));
+  // The older record gets the notice that saving leaves it behind.
+  const auto told = vlt::host::dialogRecords();
+  EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const auto& record) {
+    return record.text.find(L"older version of the modules") != std::wstring::npos;
+  }));
+  vlt::host::setDialogEcho(true);
   VLT_CNurbsStructuralEdge newer;
   EXPECT_EQ(newer.dwgInFields(stored(db, 129).get()), Acad::eMakeMeProxy);
   EXPECT_EQ(newer.curve().numControlPoints(), 0) << "the curve unread";
