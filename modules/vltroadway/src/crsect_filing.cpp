@@ -137,7 +137,7 @@ void VLT_CV164CrSect::describe(vlt::kit::Record<VLT_CV164CrSect>& r) {
   r.custom(L"angle to axis", F::Angle{}, 0, true);
   r.field(L"region", &VLT_CV164CrSect::m_idRegion, Item::SoftPointer, {330, Item::SoftPointer})
       .takes<VLT_CVRegion>();
-  r.field(L"axis", &VLT_CV164CrSect::m_idAxis, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"axis", &VLT_CV164CrSect::m_idAxis, Item::SoftPointer, {330, Item::SoftPointer}).takes<AcDbEntity>();
   r.custom(L"polylines", F::Polylines{});
   r.field(L"second view n:m relation", &VLT_CV164CrSect::m_dNmRelationView, Item::Double, {40, Item::Double})
       .since(1)

@@ -140,7 +140,7 @@ void VLT_CVGrad::describe(vlt::kit::Record<VLT_CVGrad>& r) {
   r.field(L"name", &VLT_CVGrad::m_strGradName, Item::String, {1, Item::String});
   r.field(L"superelevation", &VLT_CVGrad::m_dSuperelevation, Item::Double, {40, Item::Double});
   r.field(L"show radius", &VLT_CVGrad::m_bShowRadius, Item::Boolean, {90, Item::Boolean});
-  r.field(L"axis", &VLT_CVGrad::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"axis", &VLT_CVGrad::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer}).takes<AcDbEntity>();
   r.field(L"start point", &VLT_CVGrad::m_ptStart, Item::Point3d, {10, Item::Point3d});
   r.field(L"n:m relation", &VLT_CVGrad::m_dNmRelation, Item::Double, {40, Item::Double}).since(2);
   // The stored height itself: the text style's size follows the last

@@ -71,7 +71,7 @@ void VLT_CVQnb::describe(vlt::kit::Record<VLT_CVQnb>& r) {
                                                    [](const VLT_CVQnb& b) { return b.m_mapPointsRight.size(); }));
   r.field(L"name", &VLT_CVQnb::m_strQnbName, Item::String, {1, Item::String});
   r.field(L"superelevation", &VLT_CVQnb::m_dSuperelevation, Item::Double, {40, Item::Double});
-  r.field(L"axis", &VLT_CVQnb::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"axis", &VLT_CVQnb::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer}).takes<AcDbEntity>();
   r.field(L"start point", &VLT_CVQnb::m_ptStart, Item::Point3d, {10, Item::Point3d});
   r.field(L"n:m relation", &VLT_CVQnb::m_dNmRelation, Item::Double, {40, Item::Double}).since(2);
   // The stored height itself (see the gradient's record).

@@ -115,7 +115,7 @@ void VLT_CVRegion::describe(vlt::kit::Record<VLT_CVRegion>& r) {
   r.field(L"end point", &VLT_CVRegion::m_ptEnd, Item::Point3d, {10, Item::Point3d});
   r.field(L"end tangent", &VLT_CVRegion::m_ptTangentEnd, Item::Point3d, {10, Item::Point3d}).since(2);
   r.custom(L"filed real", F::FiledReal{}).dxfOnly().unlisted();
-  r.field(L"axis", &VLT_CVRegion::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"axis", &VLT_CVRegion::m_idAssAxis, Item::SoftPointer, {330, Item::SoftPointer}).takes<AcDbEntity>();
   r.field(L"standard cross section", &VLT_CVRegion::m_strStCrSectName, Item::String, {1, Item::String});
   r.field(L"standard cross section id", &VLT_CVRegion::m_idStcs, Item::SoftPointer, {330, Item::SoftPointer})
       .since(6)
