@@ -263,6 +263,11 @@ VLT_B_CPRMLAYING 330 2 self
 VLT_B_ZOROVO_BARMARK_VIEW 340 1 @LAYER" "VLT_CRcSBView [0-9A-F]*: parent: handle [0-9A-F]* not found
 VLT_CCPRMLaying [0-9A-F]*: frame: the object itself
 VLT_CRcBMView [0-9A-F]*: style: handle [0-9A-F]*, AcDbLayerTableRecord (an object of VLT_CRcStyle)" 3
+    # Free loads, whose run-time parent is the host entity, with the owner
+    # element their base's record files: the load itself, a layer.
+    judge_sample vltloads "VLT_CFREELINELOAD 330 2 self
+VLT_CFREEAREALOAD 330 2 @LAYER" "VLT_CFreeLineLoad [0-9A-F]*: owner: the object itself
+VLT_CFreeAreaLoad [0-9A-F]*: owner: handle [0-9A-F]*, AcDbLayerTableRecord (an object of AcDbEntity)" 2
     ;;
   *) fail "unknown case $case" ;;
 esac

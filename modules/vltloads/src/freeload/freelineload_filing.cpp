@@ -8,6 +8,8 @@ void VLT_CFreeLineLoad::describe(vlt::kit::Record<VLT_CFreeLineLoad>& r) {
   using vlt::kit::Item;
   using L = VLT_CFreeLineLoad;
   vlt::loads::loadRecord(r, L"VLT_CFreeLineLoad", kCurrentVersion);
+  // Its run-time parent is the host entity: the free-load base's references come with its own.
+  r.referencesBase<VLT_CFreeLoad>();
   vlt::loads::pointList(r, &L::m_iLoadPntNb, &L::m_vecLoadPnt);
   r.field(L"uniform", &L::m_bIsUDL, Item::Boolean, {290, Item::Bool}).since(2);
   r.field(L"polygon", &L::m_bLoadIsPolygon, Item::Boolean, {290, Item::Bool}).since(2);

@@ -18,7 +18,7 @@ void VLT_CFreeLoad::describe(vlt::kit::Record<VLT_CFreeLoad>& r) {
   r.field(L"simple", &L::m_bSimpleRep, Item::Boolean, {290, Item::Bool}).since(6);
   r.field(L"width", &L::m_dWidth, Item::Double, {40, Item::Double}).since(7);
   r.field(L"free load", &L::m_bIsFreeLoad, Item::Boolean, {290, Item::Bool}).since(8);
-  r.field(L"owner", &L::m_idOwnerEl, Item::SoftPointer, {330, Item::SoftPointer}).since(8);
+  r.field(L"owner", &L::m_idOwnerEl, Item::SoftPointer, {330, Item::SoftPointer}).since(8).takes<AcDbEntity>();
   r.field(L"reserve", &L::m_binChunk, Item::BinaryChunk, {310, Item::BinaryChunk});
   r.endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32});
   // Below version 5 the load type 13 was what 10 is now: the type becomes 10

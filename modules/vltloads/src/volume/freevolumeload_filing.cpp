@@ -26,6 +26,8 @@ void VLT_CPLFreeVolumeLoad::describe(vlt::kit::Record<VLT_CPLFreeVolumeLoad>& r)
   using vlt::kit::Item;
   using V = VLT_CPLFreeVolumeLoad;
   vlt::loads::loadRecord(r, kDXFNAME, kFILER_VERSION_NUMBER);
+  // Its run-time parent is the host entity: the free-load base's references come with its own.
+  r.referencesBase<VLT_CFreeLoad>();
   r.custom(L"reset", ResetFirst{});
   r.field(L"load type", [](V& v) -> Adesk::Int32& { return v.loadTypeField(); }, Item::Int32, {90, Item::Int32});
   r.field(L"p0", &V::m_dLoadValueAtReferencePoint, Item::Double, {40, Item::Double});

@@ -198,6 +198,11 @@ class Record : public Fields<T> {
   // The listing shows the described fields of the base class P first.
   template <class P>
   Record& listsBase();
+  // The audit gets the references of the base class P's record with this
+  // record's own (a class whose run-time parent is not P, so that the
+  // host's walk up the run-time classes does not meet P's).
+  template <class P>
+  Record& referencesBase();
 
   // Where the base part (the parent's filers) stands among the fields:
   // first unless placed.
@@ -425,6 +430,12 @@ class Record : public Fields<T> {
     if (listBase_) out = listBase_(object);
     for (ListedField& l : this->listFields(object)) out.push_back(std::move(l));
     return out;
+  }
+
+  // The references the record holds, the base class's first (referencesBase).
+  void referencesOf(T& object, std::vector<vlt::host::FieldReference>& out, const std::wstring& prefix = {}) const {
+    if (referencesBase_) referencesBase_(object, out);
+    Fields<T>::referencesOf(object, out, prefix);
   }
 
  private:
@@ -825,6 +836,7 @@ class Record : public Fields<T> {
   std::function<void(T&)> beforeRead_;
   std::function<void(T&, Acad::ErrorStatus)> afterRead_;
   std::function<std::vector<ListedField>(const T&)> listBase_;
+  std::function<void(T&, std::vector<vlt::host::FieldReference>&)> referencesBase_;
   mutable std::array<bool, 4> told_{};
 };
 
@@ -844,6 +856,15 @@ template <class T>
 template <class P>
 Record<T>& Record<T>::listsBase() {
   listBase_ = [](const T& object) { return recordOf<P>().list(static_cast<const P&>(object)); };
+  return *this;
+}
+
+template <class T>
+template <class P>
+Record<T>& Record<T>::referencesBase() {
+  referencesBase_ = [](T& object, std::vector<vlt::host::FieldReference>& out) {
+    recordOf<P>().referencesOf(static_cast<P&>(object), out);
+  };
   return *this;
 }
 
