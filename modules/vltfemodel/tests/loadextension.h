@@ -14,6 +14,12 @@ class LoadExtension : public VLT_CPLFELoadARX {
   using L = VLT_CPLFELoad;
   void infoEdit(L*) override { calls.emplace_back("infoEdit"); }
   Acad::ErrorStatus splitAt(const L*, double, L*&, L*&, double, double) override { return count("splitAt"); }
+  void drawBoundaryLoad(const VLT_CPLFEBoundaryLoad*, AcGiWorldDraw*) override { calls.emplace_back("drawBoundaryLoad"); }
+  void drawBoundaryLoadTypeText(const VLT_CPLFEBoundaryLoad*, AcGiWorldDraw*, double value,
+                                const AcGePoint3d& point) override {
+    calls.emplace_back("boundaryText");
+    texts.push_back({value, point});
+  }
   void drawLoadTypeText(const L*, AcGiViewportDraw*, double value, const AcGePoint3d& point) override {
     calls.emplace_back("text");
     texts.push_back({value, point});

@@ -1,7 +1,7 @@
 #pragma once
-// VLT_CPLFECableLoad: the load on a cable element; its extension's query of its class identifier. Registered with its final class data; its
-// record is still to come, so drawings keep its objects as proxies (its
-// colour the fallback of a drawing without an analysis system).
+// VLT_CPLFECableLoad: the load along a cable element, a line load over the
+// whole element when new, in the direction of gravity. Strain loads of older
+// drawings are kept in thousandths.
 #include "vltfemodel/classmembers.h"
 #include "vltfemodel/feload.h"
 
@@ -9,4 +9,18 @@ class VLT_CPLFECableLoad : public VLT_CPLFELoad {
   ACRX_DECLARE_MEMBERS(VLT_CPLFECableLoad);
   VLT_FE_LOAD_MEMBERS(VLT_CPLFECableLoad)
   static constexpr const wchar_t* kDXFNAME = L"VLT_CPLFECABLELOAD";
+  static constexpr Adesk::UInt16 kCurrentVersion = 3;
+  // The load in the direction of gravity.
+  static constexpr Adesk::Int32 kGravity = 10;
+  // Strain along the local x axis.
+  static constexpr Adesk::Int32 kStrainX = 37;
+  static void describe(vlt::kit::Record<VLT_CPLFECableLoad>& r);
+
+ private:
+  // A cable load whatever its record held; strains of version 2 and before
+  // in thousandths.
+  void onPostDwgDfxIn(unsigned long version);
+
+  int m_storedVersion = kCurrentVersion;
+  VLT_CBinaryChunk<Adesk::UInt8> m_reserved;
 };

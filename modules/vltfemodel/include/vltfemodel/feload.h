@@ -22,6 +22,7 @@ class AcDbIdMapping;
 class AcGiCommonDraw;
 class AcGiViewportDraw;
 class AcGiWorldDraw;
+class VLT_CPLFEBoundaryLoad;
 class VLT_CPLFELoad;
 class VLT_CPLQuadLoad;
 struct tagADB_BEAM_DL;
@@ -44,6 +45,9 @@ class VLT_CPLFELoadARX {
   virtual void infoEdit(VLT_CPLFELoad* load) = 0;
   virtual Acad::ErrorStatus splitAt(const VLT_CPLFELoad* load, double position, VLT_CPLFELoad*& first,
                                     VLT_CPLFELoad*& second, double a, double b) = 0;
+  virtual void drawBoundaryLoad(const VLT_CPLFEBoundaryLoad* load, AcGiWorldDraw* draw) = 0;
+  virtual void drawBoundaryLoadTypeText(const VLT_CPLFEBoundaryLoad* load, AcGiWorldDraw* draw, double value,
+                                        const AcGePoint3d& point) = 0;
   virtual void drawLoadTypeText(const VLT_CPLFELoad* load, AcGiViewportDraw* draw, double value,
                                 const AcGePoint3d& point) = 0;
   virtual void drawLoadTypeText(const VLT_CPLFELoad* load, AcGiWorldDraw* draw, double value,
@@ -191,6 +195,8 @@ class VLT_CPLFELoad : public VLT_CEntity<AcDbEntity>, public VLT_CLoadRepresenta
   }
   // The kind the concrete class keeps whatever its record held.
   void setElementKind(ElementType type, Adesk::Int32 category);
+  // The load type a concrete class starts with (no undo test).
+  void initLoadType(Adesk::Int32 type) { m_iLoadType = type; }
   // What an older record of a concrete load holds in place of the common one.
   void takeOwnerRead(const AcDbObjectId& owner) { m_ownerElement = owner; }
   void takeLoadCaseRead(Adesk::Int32 loadCase) { m_loadCase = loadCase; }

@@ -1,5 +1,48 @@
+// The cable load: its kind, the strains of older records, its colour, and
+// its record, version 3 (16-bit version word; a 90 group in DXF, read by
+// position), after the FE load's whole record: the reserved chunk.
 #include "vltfemodel/cableload.h"
 
-#include "bridgedefinitions.h"
+#include "vltdocument/usesystem.h"
+#include "vltgeometry/settings.h"
+#include "vltmodulekit/filing.h"
+#include "loads/chunkloadrecord.h"
 
-VLT_FE_DEFINE_BRIDGE_LOAD(VLT_CPLFECableLoad, L"VLT_CPLFECABLELOAD", Purple, if (ms_pProtocolExtension == nullptr) return Acad::eOk; return ms_pProtocolExtension->getCableLoadClassID(clsid);)
+ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFECableLoad, VLT_CPLFELoad, 31, 7, 0, L"VLT_CPLFECABLELOAD", L"VLT_OE_LOADER_191");
+VLT_CPLFELoadARX* VLT_CPLFECableLoad::ms_pProtocolExtension = nullptr;
+
+VLT_CPLFECableLoad::VLT_CPLFECableLoad() : VLT_CPLFELoad(kTruss, 0.0, 1.0) { initLoadType(kGravity); }
+VLT_CPLFECableLoad::~VLT_CPLFECableLoad() = default;
+
+vlt::ColourRGBA VLT_CPLFECableLoad::get_vis_color(vlt::UseSystem& system) const {
+  return system ? system->visSettings().getColour(54) : vlt::Colours::Yellow;
+}
+
+Acad::ErrorStatus VLT_CPLFECableLoad::subGetClassID(GUID* clsid) const {
+  if (ms_pProtocolExtension == nullptr) return Acad::eOk;
+  return ms_pProtocolExtension->getCableLoadClassID(clsid);
+}
+
+void VLT_CPLFECableLoad::onPostDwgDfxIn(unsigned long version) {
+  setElementKind(kTruss, 3);
+  if (version <= 2 && loadType() == kStrainX) takeValuesRead(startValue() / 1000.0, endValue() / 1000.0);
+}
+
+void VLT_CPLFECableLoad::describe(vlt::kit::Record<VLT_CPLFECableLoad>& r) {
+  using T = VLT_CPLFECableLoad;
+  vlt::fe::detail::describeChunkLoad(r, kDXFNAME, kCurrentVersion, &T::m_storedVersion, &T::m_reserved,
+                                     &T::onPostDwgDfxIn);
+}
+
+Acad::ErrorStatus VLT_CPLFECableLoad::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLFECableLoad::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CPLFELoad::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLFECableLoad::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CPLFECableLoad::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfInFields(filer); });
+}

@@ -6,8 +6,7 @@
 #include "vltdocument/usesystem.h"
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/filing.h"
-#include "bases/recordhead.h"
-#include "vltmodulekit/record.h"
+#include "loads/chunkloadrecord.h"
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFETrussLoad, VLT_CPLFELoad, 31, 7, 0, L"VLT_CPLFETRUSSLOAD", L"VLT_OE_LOADER_191");
 VLT_CPLFELoadARX* VLT_CPLFETrussLoad::ms_pProtocolExtension = nullptr;
@@ -30,14 +29,9 @@ void VLT_CPLFETrussLoad::onPostDwgDfxIn(unsigned long version) {
 }
 
 void VLT_CPLFETrussLoad::describe(vlt::kit::Record<VLT_CPLFETrussLoad>& r) {
-  using vlt::kit::Item;
   using T = VLT_CPLFETrussLoad;
-  vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
-      .versionInto(&T::m_storedVersion)
-      .missingSubclass(Acad::eBadDxfSequence)
-      .listsBase<VLT_CPLFELoad>();
-  r.field(L"chunk", &T::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
-  r.afterRead([](T& t, Acad::ErrorStatus) { t.onPostDwgDfxIn(static_cast<unsigned long>(t.m_storedVersion)); });
+  vlt::fe::detail::describeChunkLoad(r, kDXFNAME, kCurrentVersion, &T::m_storedVersion, &T::m_reserved,
+                                     &T::onPostDwgDfxIn);
 }
 
 Acad::ErrorStatus VLT_CPLFETrussLoad::dwgOutFields(AcDbDwgFiler* filer) const {

@@ -12,6 +12,7 @@
 #include "vltfemodel/beam.h"
 #include "vltfemodel/beamload.h"
 #include "vltfemodel/boundary.h"
+#include "vltfemodel/boundaryload.h"
 #include "vltfemodel/cable.h"
 #include "vltfemodel/cableload.h"
 #include "vltfemodel/nodeload.h"
@@ -280,6 +281,54 @@ TEST_F(FeLoadDrawTest, QuadLoadsAreTheEditorApplicationsAndEachLoadHasItsColour)
   EXPECT_EQ(node.get_vis_color(system), colours[0]);
   EXPECT_EQ(trussLoad.get_vis_color(system), colours[1]);
   EXPECT_EQ(quadLoad.get_vis_color(system), colours[2]);
+}
+
+// An extension whose boundary drawing asks the load for the text of one value.
+struct TextAskingExtension : LoadExtension {
+  void drawBoundaryLoad(const VLT_CPLFEBoundaryLoad* load, AcGiWorldDraw* draw) override {
+    LoadExtension::drawBoundaryLoad(load, draw);
+    load->drawLoadTypeText(draw, 2.5, AcGePoint3d(1, 2, 3));
+    load->drawLoadTypeText(static_cast<AcGiWorldDraw*>(nullptr), 4.0, AcGePoint3d());
+  }
+};
+
+TEST_F(FeLoadDrawTest, TheEditorApplicationDrawsBoundaryLoadsAndTheirColours) {
+  auto* boundary = new VLT_CPLFEBoundary();
+  boundary->setNodDatabaseId(store_, L"DIZID");
+  const AcDbObjectId id = addLoad<VLT_CPLFEBoundaryLoad>(add(boundary));
+  EXPECT_TRUE(drawn(id).empty()) << "nothing without the editor application";
+  TextAskingExtension extension;
+  VLT_CPLFEBoundaryLoad::setProtExt(&extension);
+  EXPECT_TRUE(drawn(id).empty()) << "what the extension draws is its own";
+  EXPECT_EQ(extension.calls, (std::vector<std::string>{"drawBoundaryLoad", "boundaryText"}))
+      << "once with the world draw; the text needs a draw";
+  ASSERT_EQ(extension.texts.size(), 1u);
+  EXPECT_EQ(extension.texts[0].value, 2.5);
+  EXPECT_EQ(extension.texts[0].point, AcGePoint3d(1, 2, 3));
+  open<VLT_CPLFEBoundaryLoad>(id)->drawBoundaryLoad(nullptr);
+  EXPECT_EQ(extension.calls.size(), 2u);
+  extension.calls.clear();
+  setSwitch(30, 0);
+  drawn(id);
+  EXPECT_TRUE(extension.calls.empty());
+  VLT_CPLFEBoundaryLoad::setProtExt(nullptr);
+
+  // Colours 59 and 54 of the system, purple and yellow without one.
+  VLT_CPLFEBoundaryLoad boundaryLoad;
+  VLT_CPLFECableLoad cableLoad;
+  vlt::UseSystem none(&boundaryLoad);
+  EXPECT_EQ(boundaryLoad.get_vis_color(none), vlt::Colours::Purple);
+  EXPECT_EQ(cableLoad.get_vis_color(none), vlt::Colours::Yellow);
+  const vlt::ColourRGBA colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}};
+  change([&](vlt::settings::Settings& s) {
+    s.setColour(59, colours[0]);
+    s.setColour(54, colours[1]);
+  });
+  auto load = open<VLT_CPLFEBoundaryLoad>(id);
+  vlt::UseSystem system(load.object());
+  ASSERT_TRUE(static_cast<bool>(system));
+  EXPECT_EQ(boundaryLoad.get_vis_color(system), colours[0]);
+  EXPECT_EQ(cableLoad.get_vis_color(system), colours[1]);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The FE loads' records: every stored version of the common record and of
-// the node, truss and quad loads' own, newer ones refused (and kept as
+// the node, truss, cable, boundary and quad loads' own, newer ones refused (and kept as
 // proxies), the DXF forms with the groups after the end word, the subclass
 // markers, values of the wrong kind and cut records.
 #include "fixture.h"
 
+#include "vltfemodel/boundaryload.h"
+#include "vltfemodel/cableload.h"
 #include "vltfemodel/nodeload.h"
 #include "vltfemodel/quadload.h"
 #include "vltfemodel/trussload.h"
@@ -265,7 +267,7 @@ TEST_F(FeLoadRecordTest, EveryVersionOfTheNodeLoadsRecord) {
   }
 }
 
-TEST_F(FeLoadRecordTest, EveryVersionOfTheTrussLoadsRecordAndItsStrains) {
+TEST_F(FeLoadRecordTest, EveryVersionOfTheTrussAndCableLoadsRecordsAndTheirStrains) {
   const struct {
     int version;
     Adesk::Int32 loadType;
@@ -275,43 +277,120 @@ TEST_F(FeLoadRecordTest, EveryVersionOfTheTrussLoadsRecordAndItsStrains) {
       {0, 37, Acad::eOk, 0.5, 0.25},      {2, 37, Acad::eOk, 0.5, 0.25}, {2, 10, Acad::eOk, 500.0, 250.0},
       {3, 37, Acad::eOk, 500.0, 250.0},   {4, 37, Acad::eMakeMeProxy, 500.0, 250.0},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(std::to_string(row.version) + "/" + std::to_string(row.loadType));
-    Common c;
-    c.loadType = row.loadType;
-    VLT_CPLFETrussLoad load;
-    const Acad::ErrorStatus es = load.dwgInFields(record(db, [&](AcDbDwgFiler& f) {
-                                   writeCommon(f, c);
-                                   f.writeUInt16(static_cast<Adesk::UInt16>(row.version));
-                                   writeChunk(f);
-                                 }).get());
-    EXPECT_EQ(es, row.status);
-    EXPECT_EQ(load.startValue(), row.start);
-    EXPECT_EQ(load.endValue(), row.end);
-    if (es != Acad::eOk) continue;
-    EXPECT_EQ(load.getElementType(), L::kTruss);
-    EXPECT_EQ(load.getLoadTypeCategory(), 3);
-    // The DXF reader converts alike.
-    VLT_CPLFETrussLoad source;
-    source.setLoadType(row.loadType);
-    source.setStartValue(500.0);
-    source.setEndValue(250.0);
-    std::vector<DxfItem> items = dxfOf(source);
-    (marker(items, L"VLT_CPLFETRUSSLOAD") + 1)->integer = row.version;
-    VLT_CPLFETrussLoad back;
-    ASSERT_EQ(back.dxfInFields(dxfReading(items, db).get()), Acad::eOk);
-    EXPECT_EQ(back.startValue(), row.start);
-    EXPECT_EQ(back.endValue(), row.end);
+  const struct {
+    const wchar_t* subclass;
+    std::function<std::unique_ptr<L>()> make;
+  } classes[] = {
+      {L"VLT_CPLFETRUSSLOAD", [] { return std::make_unique<VLT_CPLFETrussLoad>(); }},
+      {L"VLT_CPLFECABLELOAD", [] { return std::make_unique<VLT_CPLFECableLoad>(); }},
+  };
+  for (const auto& cls : classes) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::to_string(row.version) + "/" + std::to_string(row.loadType));
+      SCOPED_TRACE(cls.subclass);
+      Common c;
+      c.loadType = row.loadType;
+      std::unique_ptr<L> load = cls.make();
+      const Acad::ErrorStatus es = load->dwgInFields(record(db, [&](AcDbDwgFiler& f) {
+                                     writeCommon(f, c);
+                                     f.writeUInt16(static_cast<Adesk::UInt16>(row.version));
+                                     writeChunk(f);
+                                   }).get());
+      EXPECT_EQ(es, row.status);
+      EXPECT_EQ(load->startValue(), row.start);
+      EXPECT_EQ(load->endValue(), row.end);
+      if (es != Acad::eOk) continue;
+      EXPECT_EQ(load->getElementType(), L::kTruss) << "whatever the common record held";
+      EXPECT_EQ(load->getLoadTypeCategory(), 3);
+      // The DXF reader converts alike.
+      std::unique_ptr<L> source = cls.make();
+      source->setLoadType(row.loadType);
+      source->setStartValue(500.0);
+      source->setEndValue(250.0);
+      std::vector<DxfItem> items = dxfOf(*source);
+      (marker(items, cls.subclass) + 1)->integer = row.version;
+      std::unique_ptr<L> back = cls.make();
+      ASSERT_EQ(back->dxfInFields(dxfReading(items, db).get()), Acad::eOk);
+      EXPECT_EQ(back->startValue(), row.start);
+      EXPECT_EQ(back->endValue(), row.end);
+      EXPECT_EQ(back->getElementType(), L::kTruss);
+    }
+    Common newerCommon;
+    newerCommon.version = 5;
+    EXPECT_EQ(cls.make()->dwgInFields(record(db, [&](AcDbDwgFiler& f) {
+                writeCommon(f, newerCommon);
+                f.writeUInt16(3);
+                writeChunk(f);
+              }).get()),
+              Acad::eMakeMeProxy);
   }
-  Common newerCommon;
-  newerCommon.version = 5;
-  VLT_CPLFETrussLoad refused;
-  EXPECT_EQ(refused.dwgInFields(record(db, [&](AcDbDwgFiler& f) {
-              writeCommon(f, newerCommon);
-              f.writeUInt16(3);
-              writeChunk(f);
-            }).get()),
-            Acad::eMakeMeProxy);
+}
+
+TEST_F(FeLoadRecordTest, TheBoundaryLoadsRecordItsNodesAndItsReservedWord) {
+  const AcDbObjectId first = addNode(AcGePoint3d(0, 0, 0));
+  const AcDbObjectId second = addNode(AcGePoint3d(1, 0, 0));
+  VLT_CPLFEBoundaryLoad source;
+  source.setStartNode(first);
+  source.setEndNode(second);
+  source.setLoadCase(4);
+  // The reserved word is filed as its low 16 bits.
+  std::unique_ptr<BinaryDwgFiler> written = dwgOf(source);
+  std::vector<std::uint8_t> bytes = written->data();
+  VLT_CPLFEBoundaryLoad back;
+  ASSERT_EQ(back.dwgInFields(std::make_unique<BinaryDwgFiler>(bytes, written->references(), AcDb::kFileFiler, db).get()),
+            Acad::eOk);
+  EXPECT_EQ(back.getStartNode(), first);
+  EXPECT_EQ(back.getEndNode(), second);
+  EXPECT_EQ(back.loadCase(), 4);
+  EXPECT_EQ(back.loadType(), 1000);
+  auto boundaryRecord = [&](int version, Adesk::UInt16 word) {
+    return record(db, [&, version, word](AcDbDwgFiler& f) {
+      Common c;
+      writeCommon(f, c);
+      f.writeUInt16(static_cast<Adesk::UInt16>(version));
+      if (version >= 1) {
+        f.writeUInt16(word);
+        f.writeSoftPointerId(AcDbSoftPointerId(second));
+        f.writeSoftPointerId(AcDbSoftPointerId(first));
+      }
+      writeChunk(f);
+    });
+  };
+  {
+    VLT_CPLFEBoundaryLoad load;
+    ASSERT_EQ(load.dwgInFields(boundaryRecord(1, 4464).get()), Acad::eOk);
+    EXPECT_EQ(load.getStartNode(), second);
+    EXPECT_EQ(load.getEndNode(), first);
+    // Version 0 keeps the nodes the load had; its chunk is still read.
+    ASSERT_EQ(load.dwgInFields(boundaryRecord(0, 0).get()), Acad::eOk);
+    EXPECT_EQ(load.getStartNode(), second);
+    EXPECT_EQ(load.getEndNode(), first);
+    VLT_CPLFEBoundaryLoad refused;
+    EXPECT_EQ(refused.dwgInFields(boundaryRecord(2, 0).get()), Acad::eMakeMeProxy);
+    EXPECT_TRUE(refused.getStartNode().isNull());
+  }
+  // A word above 16 bits in a DXF record reads back as its low 16 bits; the nodes by their names.
+  std::vector<DxfItem> items = dxfOf(back);
+  auto versionItem = marker(items, L"VLT_CPLFEBOUNDARYLOAD") + 1;
+  ASSERT_EQ(versionItem->code, 90);
+  ASSERT_EQ((versionItem + 1)->code, 70);
+  (versionItem + 1)->integer = 70000;
+  VLT_CPLFEBoundaryLoad fromDxf;
+  ASSERT_EQ(fromDxf.dxfInFields(dxfReading(items, db).get()), Acad::eOk);
+  EXPECT_EQ(fromDxf.getStartNode(), first);
+  EXPECT_EQ(fromDxf.getEndNode(), second);
+  std::vector<DxfItem> again = dxfOf(fromDxf);
+  EXPECT_EQ((marker(again, L"VLT_CPLFEBOUNDARYLOAD") + 2)->integer, 4464);
+  // Version 0 in DXF keeps the nodes; a newer one is refused.
+  std::vector<DxfItem> older(items.begin(), versionItem + 1);
+  older.back().integer = 0;
+  older.push_back(items.back());
+  VLT_CPLFEBoundaryLoad kept;
+  kept.setStartNode(second);
+  ASSERT_EQ(kept.dxfInFields(dxfReading(older, db).get()), Acad::eOk);
+  EXPECT_EQ(kept.getStartNode(), second);
+  versionItem->integer = 2;
+  EXPECT_EQ(VLT_CPLFEBoundaryLoad().dxfInFields(dxfReading(items, db).get()), Acad::eMakeMeProxy);
 }
 
 TEST_F(FeLoadRecordTest, EveryVersionOfTheQuadLoadsRecord) {
@@ -383,7 +462,7 @@ TEST_F(FeLoadRecordTest, DxfPartsOfTheConcreteLoads) {
   ASSERT_EQ(kept.dxfInFields(dxfReading(withoutPart, db).get()), Acad::eOk);
   EXPECT_EQ(kept.loadValue3(), 8.0);
   EXPECT_EQ(kept.getElementType(), L::kQuad);
-  // The node and truss loads need their markers; newer versions are refused.
+  // The node, truss, cable and boundary loads need their markers; newer versions are refused.
   const struct {
     const wchar_t* subclass;
     std::function<std::unique_ptr<L>()> make;
@@ -391,6 +470,8 @@ TEST_F(FeLoadRecordTest, DxfPartsOfTheConcreteLoads) {
   } rows[] = {
       {L"VLT_CPLFENODELOAD", [] { return std::make_unique<VLT_CPLFENodeLoad>(); }, 3},
       {L"VLT_CPLFETRUSSLOAD", [] { return std::make_unique<VLT_CPLFETrussLoad>(); }, 4},
+      {L"VLT_CPLFECABLELOAD", [] { return std::make_unique<VLT_CPLFECableLoad>(); }, 4},
+      {L"VLT_CPLFEBOUNDARYLOAD", [] { return std::make_unique<VLT_CPLFEBoundaryLoad>(); }, 2},
       {L"VLT_CPLQUADLOAD", [] { return std::make_unique<VLT_CPLQuadLoad>(); }, 4},
   };
   for (const auto& row : rows) {
@@ -401,6 +482,10 @@ TEST_F(FeLoadRecordTest, DxfPartsOfTheConcreteLoads) {
       unmarked.erase(marker(unmarked, row.subclass));
       EXPECT_EQ(row.make()->dxfInFields(dxfReading(unmarked, db).get()), Acad::eBadDxfSequence);
     }
+    // A failing common part ends the read with its status.
+    std::vector<DxfItem> withoutCommon = own;
+    withoutCommon.erase(marker(withoutCommon, L"VLT_CPLFELOAD"));
+    EXPECT_EQ(row.make()->dxfInFields(dxfReading(withoutCommon, db).get()), Acad::eBadDxfSequence);
     (marker(own, row.subclass) + 1)->integer = row.newer;
     EXPECT_EQ(row.make()->dxfInFields(dxfReading(own, db).get()), Acad::eMakeMeProxy);
   }
@@ -424,6 +509,8 @@ TEST_F(FeLoadRecordTest, NewerRecordsStayProxiesAndCutRecordsFail) {
   const std::function<std::unique_ptr<L>()> makers[] = {
       [] { return std::make_unique<VLT_CPLFENodeLoad>(); },
       [] { return std::make_unique<VLT_CPLFETrussLoad>(); },
+      [] { return std::make_unique<VLT_CPLFECableLoad>(); },
+      [] { return std::make_unique<VLT_CPLFEBoundaryLoad>(); },
       [] { return std::make_unique<VLT_CPLQuadLoad>(); },
   };
   for (const auto& make : makers) {

@@ -11,7 +11,9 @@
 #include "db/testing/drawings.h"
 #include "vltfemodel/beam.h"
 #include "vltfemodel/beamload.h"
+#include "vltfemodel/boundaryload.h"
 #include "vltfemodel/cable.h"
+#include "vltfemodel/cableload.h"
 #include "vltfemodel/nodeload.h"
 #include "vltfemodel/quad.h"
 #include "vltfemodel/quadload.h"
@@ -81,10 +83,14 @@ TEST_F(FeLoadTest, NewLoadsOfEachKind) {
     L::Distribution distribution;
     int category;
     vlt::elem::LoadDistribution reported;
+    Adesk::Int32 loadType = 10;
   } rows[] = {
       {"truss", [] { return std::make_unique<VLT_CPLFETrussLoad>(); }, L::kTruss, 1.0, L::kLine, 3, vlt::elem::LD_LINE},
       {"node", [] { return std::make_unique<VLT_CPLFENodeLoad>(); }, L::kNode, 0.0, L::kSingle, 4, vlt::elem::LD_POINT},
       {"quad", [] { return std::make_unique<VLT_CPLQuadLoad>(); }, L::kQuad, 0.0, L::kSingle, 5, vlt::elem::LD_POINT},
+      {"cable", [] { return std::make_unique<VLT_CPLFECableLoad>(); }, L::kTruss, 1.0, L::kLine, 3, vlt::elem::LD_LINE},
+      {"boundary", [] { return std::make_unique<VLT_CPLFEBoundaryLoad>(); }, L::kBoundary, 1.0, L::kLine, 2,
+       vlt::elem::LD_LINE, 1000},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -95,7 +101,7 @@ TEST_F(FeLoadTest, NewLoadsOfEachKind) {
     EXPECT_EQ(load->startValue(), 10.0);
     EXPECT_EQ(load->endValue(), 10.0);
     EXPECT_EQ(load->loadCase(), 1);
-    EXPECT_EQ(load->loadType(), 10);
+    EXPECT_EQ(load->loadType(), row.loadType);
     EXPECT_TRUE(load->isVisible());
     EXPECT_TRUE(load->getUniformDistribution());
     EXPECT_EQ(load->getDistribution(), row.distribution);
@@ -244,6 +250,23 @@ TEST_F(FeLoadTest, SettersChangeNothingDuringUndoButTheElementLength) {
     expected._setElementLength(7.5);
     return dwgOf(expected)->data();
   }());
+}
+
+TEST_F(FeLoadTest, TheBoundaryLoadsNodesAndTheUndoRule) {
+  const AcDbObjectId first = addNode(AcGePoint3d(0, 0, 0));
+  const AcDbObjectId second = addNode(AcGePoint3d(1, 0, 0));
+  VLT_CPLFEBoundaryLoad load;
+  EXPECT_TRUE(load.getStartNode().isNull());
+  EXPECT_TRUE(load.getEndNode().isNull());
+  load.setStartNode(first);
+  load.setEndNode(second);
+  {
+    UndoScope undo;
+    load.setStartNode(second);
+    load.setEndNode(AcDbObjectId::kNull);
+  }
+  EXPECT_EQ(load.getStartNode(), first);
+  EXPECT_EQ(load.getEndNode(), second);
 }
 
 TEST_F(FeLoadTest, TheLoadCaseNoticeNeedsALongLayerAndACaseOfOneOrMore) {
