@@ -3,12 +3,13 @@
 // third axis alone (it slides in the plane) and an auto-generated one, on the
 // analysis system of the store "DIZID" (added as the document module's
 // sample adds it when the drawing has none); a boundary element along the
-// first three nodes (the system's switch for boundaries turned on), a brick
+// first three nodes (the system's switch for boundaries turned on) with a
+// load between its first two (drawn by the editor application alone), a brick
 // of unit edges and two kinematic constraints, at the fourth node and
 // between the fourth and the fifth; a beam between the first two nodes
 // with three user-defined sections and hinges at both ends, and a cable
 // between the second and the third (both draw nothing of their own without
-// the editor application); a spring between the second and the third node
+// the editor application) with a trapezoidal load; a spring between the second and the third node
 // and one on the first, and a quad and a triangle on five nodes of their
 // own (the switches for quads and springs on too); a truss between two nodes of
 // its own with a uniform truss load, a node load on its first node with an
@@ -30,8 +31,10 @@
 #include "vltdocument/systemmanager.h"
 #include "vltfemodel/beam.h"
 #include "vltfemodel/boundary.h"
+#include "vltfemodel/boundaryload.h"
 #include "vltfemodel/bric.h"
 #include "vltfemodel/cable.h"
+#include "vltfemodel/cableload.h"
 #include "vltfemodel/continuousbeam.h"
 #include "vltdocument/usesystem.h"
 #include "vltgeometry/segmentedcurve.h"
@@ -153,8 +156,21 @@ Acad::ErrorStatus addSpringsAndQuads(AcDbDatabase& db, AcDbBlockTableRecord& spa
   return Acad::eOk;
 }
 
+// A load: appended, then bound to its owner and given its values.
+Acad::ErrorStatus addLoad(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbObjectId store, VLT_CPLFELoad* load,
+                          AcDbObjectId owner, const std::function<void(VLT_CPLFELoad&)>& fill) {
+  load->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  AcDbObjectId loadId;
+  if (const Acad::ErrorStatus es = appendOpen(db, space, load, loadId, kElementLayer); es != Acad::eOk) return es;
+  load->setOwnerElement(owner);
+  fill(*load);
+  load->close();
+  return Acad::eOk;
+}
+
 // The elements on the nodes: a boundary along the first three, a brick, a
-// constraint at the fourth and one between the fourth and the fifth.
+// constraint at the fourth and one between the fourth and the fifth; a load
+// on the boundary from its first node to its second.
 Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, const std::vector<AcDbObjectId>& nodes,
                               AcDbObjectId store) {
   if (const Acad::ErrorStatus es = sample::ensureLayer(db, kElementLayer); es != Acad::eOk) return es;
@@ -168,6 +184,13 @@ Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, con
   boundary->setEndBedding(2000.0);
   boundary->setName(L"edge bedding");
   boundary->close();
+  es = addLoad(db, space, store, new VLT_CPLFEBoundaryLoad(), id, [&](VLT_CPLFELoad& l) {
+    auto& load = static_cast<VLT_CPLFEBoundaryLoad&>(l);
+    load.setStartNode(nodes[0]);
+    load.setEndNode(nodes[1]);
+    load.setStartValue(5.0);
+  });
+  if (es != Acad::eOk) return es;
   auto* brick = new VLT_CPLBric();
   const AcGePoint3d corners[8] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
   for (int i = 0; i < VLT_CPLBric::NoOfCorners; ++i) {
@@ -193,7 +216,7 @@ Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, con
 
 // A beam from the first node to the second (sections at the start, the
 // middle and the end; a released start, a hinge spring at the end) and a
-// cable from the second to the third.
+// cable from the second to the third with a trapezoidal load.
 Acad::ErrorStatus addLineElements(AcDbDatabase& db, AcDbBlockTableRecord& space,
                                   const std::vector<AcDbObjectId>& nodes, AcDbObjectId store) {
   auto* beam = new VLT_CBeam();
@@ -233,7 +256,13 @@ Acad::ErrorStatus addLineElements(AcDbDatabase& db, AcDbBlockTableRecord& space,
   cable->setCrossSectionIndex(9);
   cable->setPrestressForce(250.0);
   cable->close();
-  return Acad::eOk;
+  // A trapezoidal load along the cable.
+  return addLoad(db, space, store, new VLT_CPLFECableLoad(), id, [](VLT_CPLFELoad& l) {
+    l.setLoadType(12);
+    l.setUniformDistribution(false);
+    l.setStartValue(1.0);
+    l.setEndValue(3.0);
+  });
 }
 
 // A truss from 14000,-4500 to 15600,-4500 on two nodes of its own (cross
@@ -271,15 +300,8 @@ Acad::ErrorStatus addTrussAndLoads(AcDbDatabase& db, AcDbBlockTableRecord& space
     e->close();
   }
   delete it;
-  // Each load: appended, then bound to its owner and given its values.
   auto bind = [&](VLT_CPLFELoad* load, AcDbObjectId owner, const std::function<void(VLT_CPLFELoad&)>& fill) {
-    load->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
-    AcDbObjectId loadId;
-    if (const Acad::ErrorStatus es = appendOpen(db, space, load, loadId, kElementLayer); es != Acad::eOk) return es;
-    load->setOwnerElement(owner);
-    fill(*load);
-    load->close();
-    return Acad::eOk;
+    return addLoad(db, space, store, load, owner, fill);
   };
   Acad::ErrorStatus es = bind(new VLT_CPLFETrussLoad(), trussId, [](VLT_CPLFELoad& l) {
     l.setLoadType(kLocalY);
@@ -389,8 +411,9 @@ int main(int argc, char** argv) {
                       .modules = {"vltbase", "vltgeometry", "vltdocument", "vltloads", "vltfemodel"},
                       .applications = {{L"VLT_OE_LOADER_191", "vltfemodel", L"VLT FE model"}},
                       .add = addNodes,
-                      .added = "five FE nodes: free, all held, translations held, sliding, auto-generated; a boundary, a brick "
-                                "and two kinematic constraints; a beam with three sections and hinges, and a cable; "
+                      .added = "five FE nodes: free, all held, translations held, sliding, auto-generated; a boundary with a "
+                                "boundary load, a brick and two kinematic constraints; a beam with three sections and "
+                                "hinges, and a cable with a cable load; "
                                 "two springs, and a quad and a triangle on five nodes of their own; a truss with a truss load, a "
                                 "node load and a quad load; a continuous beam of six elements on two lines, split at a node"});
 }

@@ -93,6 +93,30 @@ for name in VLT_CPLQuadLoad VLT_CPLQUADLOAD; do
   "$vltdbx" list s.vdwg --class $name > quadload.txt
   has quadload.txt 'element type: 4' 'category: 5' 'load value 1: 4' 'load value 3: 6' 'load value 4: 4'
 done
+# The cable's trapezoidal load and the boundary's load between its first two
+# nodes: listed by their fields, the same from DXF; the cable load drawn by
+# the module as from its proxy graphics (its arrows and the rising
+# envelope), the boundary load by the editor application alone.
+has info.txt '^  VLT_CPLFECableLoad  1$' '^  VLT_CPLFEBoundaryLoad  1$'
+for name in VLT_CPLFECableLoad VLT_CPLFECABLELOAD; do
+  "$vltdbx" list s.vdwg --class $name > cableload.txt
+  has cableload.txt 'load type: 12' 'start value: 1' 'end value: 3' 'uniform: 0' 'element type: 0' 'category: 3'
+done
+for name in VLT_CPLFEBoundaryLoad VLT_CPLFEBOUNDARYLOAD; do
+  "$vltdbx" list s.vdwg --class $name > boundaryload.txt
+  has boundaryload.txt 'load type: 1000' 'start value: 5' 'element type: 2' 'reserved word: 0' 'start node: 9' \
+    'end node: 9'
+done
+for name in VLT_CPLFECableLoad VLT_CPLFEBoundaryLoad; do
+  "$vltdbx" list s.dxf --class $name | grep -v '^  5: \|^  330: ' > load_dxf.txt
+  "$vltdbx" list s.vdwg --class $name | grep -v '^  5: \|^  330: ' | cmp - load_dxf.txt
+done
+for f in s.svg plain.svg; do
+  grep -q '<polyline points="14800,-3[0-9.]* 15600,-3[0-9.]*" stroke="#a020f0"' $f
+  for x in 14800 15600; do
+    grep -q "<polygon points=\"$x,-3000 " $f
+  done
+done
 "$vltdbx" list s.dxf --class VLT_CPLQuadLoad | grep -v '^  5: \|^  330: ' > quadload_dxf.txt
 "$vltdbx" list s.vdwg --class VLT_CPLQuadLoad | grep -v '^  5: \|^  330: ' | cmp - quadload_dxf.txt
 for f in s.svg plain.svg; do
