@@ -14,6 +14,8 @@
 
 namespace {
 
+using vlt::bench::DrawingKind;
+
 constexpr int kBarsPerCarpet = 1000;
 
 bool modulesLoaded() {
@@ -77,33 +79,12 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, bool lines) {
   return db;
 }
 
-void Save(benchmark::State& state, bool lines) {
-  if (!modulesLoaded()) return state.SkipWithError("the carpet module did not load");
-  vlt::bench::saveDrawing(state, [lines](int n) { return makeDrawing(n, lines); });
-}
-
-void Open(benchmark::State& state, bool lines) {
-  if (!modulesLoaded()) return state.SkipWithError("the carpet module did not load");
-  vlt::bench::openDrawing(state, [lines](int n) { return makeDrawing(n, lines); });
-}
-
-void SaveCarpetBars(benchmark::State& state) { Save(state, false); }
-void SaveLines(benchmark::State& state) { Save(state, true); }
-void OpenCarpetBars(benchmark::State& state) { Open(state, false); }
-void OpenLines(benchmark::State& state) { Open(state, true); }
-
-// One carpet of 1 000 bars read from its record (bytes/object: the record's size).
-void ReadCarpetRecord(benchmark::State& state) {
-  if (!modulesLoaded()) return state.SkipWithError("the carpet module did not load");
-  auto db = makeDrawing(kBarsPerCarpet, false);
-  vlt::bench::readLastRecord(state, *db);
-}
-
-BENCHMARK(SaveCarpetBars)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveLines)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenCarpetBars)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenLines)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadCarpetRecord)->Unit(benchmark::kMillisecond);
+// Carpets of 1 000 bars in all beside as many lines; the record read alone
+// is one carpet's (bytes/object: the record's size).
+[[maybe_unused]] const bool registered = vlt::bench::registerDrawingBenchmarks(
+    &modulesLoaded, "the carpet module did not load",
+    {{"CarpetBars", [](int n) { return makeDrawing(n, false); }, "Carpet", kBarsPerCarpet},
+     {"Lines", [](int n) { return makeDrawing(n, true); }}});
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vlt::bench {
@@ -78,6 +79,41 @@ inline void readLastRecord(benchmark::State& state, AcDbDatabase& db) {
   }
   entity->close();
   state.counters["bytes/object"] = double(out.data().size());
+}
+
+// One kind of object measured: Save<name> and Open<name> of drawings of
+// `count` objects, and, with a record name, Read<record>Record of the last
+// object of a drawing of `recordCount` objects.
+struct DrawingKind {
+  const char* name;
+  DrawingOf make;
+  const char* record = nullptr;
+  int recordCount = 1;
+};
+
+// Registers the benchmarks of each kind; each is skipped with `notLoaded`
+// when `loaded` answers false.
+inline bool registerDrawingBenchmarks(bool (*loaded)(), const char* notLoaded, const std::vector<DrawingKind>& kinds,
+                                      int count = 100000) {
+  for (const DrawingKind& kind : kinds) {
+    const std::string name = kind.name;
+    benchmark::RegisterBenchmark(("Save" + name).c_str(), [=](benchmark::State& state) {
+      if (!loaded()) return state.SkipWithError(notLoaded);
+      saveDrawing(state, kind.make);
+    })->Arg(count)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Open" + name).c_str(), [=](benchmark::State& state) {
+      if (!loaded()) return state.SkipWithError(notLoaded);
+      openDrawing(state, kind.make);
+    })->Arg(count)->Unit(benchmark::kMillisecond);
+    if (kind.record == nullptr) continue;
+    benchmark::RegisterBenchmark(("Read" + std::string(kind.record) + "Record").c_str(),
+                                 [=](benchmark::State& state) {
+                                   if (!loaded()) return state.SkipWithError(notLoaded);
+                                   auto db = kind.make(kind.recordCount);
+                                   readLastRecord(state, *db);
+                                 });
+  }
+  return true;
 }
 
 }  // namespace vlt::bench

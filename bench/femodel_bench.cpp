@@ -27,6 +27,8 @@
 
 namespace {
 
+using vlt::bench::DrawingKind;
+
 // The node's class comes with its module's entry, as in a host.
 bool modulesLoaded() {
   static const bool loaded = vlt::bench::loadModules({L"vltbase.dbx", L"vltloads.dbx", L"vltfemodel.dbx"});
@@ -251,87 +253,20 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   return db;
 }
 
-void Save(benchmark::State& state, Kind kind) {
-  if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
-  vlt::bench::saveDrawing(state, [kind](int n) { return makeDrawing(n, kind); });
+// The kinds measured, each beside as many host lines (the continuous beams
+// per embedded element: 10 000 beams of ten).
+DrawingKind kindOf(const char* name, Kind kind, const char* record = nullptr) {
+  return {name, [kind](int n) { return makeDrawing(n, kind); }, record};
 }
 
-void Open(benchmark::State& state, Kind kind) {
-  if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
-  vlt::bench::openDrawing(state, [kind](int n) { return makeDrawing(n, kind); });
-}
-
-void ReadRecord(benchmark::State& state, Kind kind) {
-  if (!modulesLoaded()) return state.SkipWithError("the FE module did not load");
-  auto db = makeDrawing(1, kind);
-  vlt::bench::readLastRecord(state, *db);
-}
-
-void ReadNodeRecord(benchmark::State& state) { ReadRecord(state, Kind::Nodes); }
-void ReadBrickRecord(benchmark::State& state) { ReadRecord(state, Kind::Bricks); }
-void ReadLineRecord(benchmark::State& state) { ReadRecord(state, Kind::Lines); }
-void ReadQuadRecord(benchmark::State& state) { ReadRecord(state, Kind::Quads); }
-void ReadSpringRecord(benchmark::State& state) { ReadRecord(state, Kind::Springs); }
-BENCHMARK(ReadQuadRecord);
-BENCHMARK(ReadSpringRecord);
-BENCHMARK(ReadNodeRecord);
-BENCHMARK(ReadBrickRecord);
-BENCHMARK(ReadLineRecord);
-
-void SaveNodes(benchmark::State& state) { Save(state, Kind::Nodes); }
-void SaveBricks(benchmark::State& state) { Save(state, Kind::Bricks); }
-void SaveLines(benchmark::State& state) { Save(state, Kind::Lines); }
-void OpenNodes(benchmark::State& state) { Open(state, Kind::Nodes); }
-void OpenBricks(benchmark::State& state) { Open(state, Kind::Bricks); }
-void OpenLines(benchmark::State& state) { Open(state, Kind::Lines); }
-void SaveQuads(benchmark::State& state) { Save(state, Kind::Quads); }
-void SaveSprings(benchmark::State& state) { Save(state, Kind::Springs); }
-void OpenQuads(benchmark::State& state) { Open(state, Kind::Quads); }
-void OpenSprings(benchmark::State& state) { Open(state, Kind::Springs); }
-
-BENCHMARK(SaveNodes)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveBricks)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveLines)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenNodes)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenBricks)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenLines)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveQuads)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveSprings)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenQuads)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenSprings)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-void SaveBeams(benchmark::State& state) { Save(state, Kind::Beams); }
-void SaveCables(benchmark::State& state) { Save(state, Kind::Cables); }
-void OpenBeams(benchmark::State& state) { Open(state, Kind::Beams); }
-void OpenCables(benchmark::State& state) { Open(state, Kind::Cables); }
-void ReadBeamRecord(benchmark::State& state) { ReadRecord(state, Kind::Beams); }
-void ReadCableRecord(benchmark::State& state) { ReadRecord(state, Kind::Cables); }
-BENCHMARK(ReadBeamRecord);
-BENCHMARK(ReadCableRecord);
-BENCHMARK(SaveBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveCables)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenCables)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// 10 000 continuous beams: per embedded element beside 100 000 lines.
-void SaveContinuousBeams(benchmark::State& state) { Save(state, Kind::ContinuousBeams); }
-void OpenContinuousBeams(benchmark::State& state) { Open(state, Kind::ContinuousBeams); }
-BENCHMARK(SaveContinuousBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenContinuousBeams)->Arg(100000)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool registered = vlt::bench::registerDrawingBenchmarks(
+    &modulesLoaded, "the FE module did not load",
+    {kindOf("Lines", Kind::Lines, "Line"), kindOf("Nodes", Kind::Nodes, "Node"),
+     kindOf("Bricks", Kind::Bricks, "Brick"), kindOf("Quads", Kind::Quads, "Quad"),
+     kindOf("Springs", Kind::Springs, "Spring"), kindOf("Beams", Kind::Beams, "Beam"),
+     kindOf("Cables", Kind::Cables, "Cable"), kindOf("ContinuousBeams", Kind::ContinuousBeams),
+     kindOf("Trusses", Kind::Trusses, "Truss"), kindOf("TrussLoads", Kind::TrussLoads, "TrussLoad")});
 
 }  // namespace
-
-void SaveTrusses(benchmark::State& state) { Save(state, Kind::Trusses); }
-void SaveTrussLoads(benchmark::State& state) { Save(state, Kind::TrussLoads); }
-void OpenTrusses(benchmark::State& state) { Open(state, Kind::Trusses); }
-void OpenTrussLoads(benchmark::State& state) { Open(state, Kind::TrussLoads); }
-void ReadTrussRecord(benchmark::State& state) { ReadRecord(state, Kind::Trusses); }
-void ReadTrussLoadRecord(benchmark::State& state) { ReadRecord(state, Kind::TrussLoads); }
-BENCHMARK(ReadTrussRecord);
-BENCHMARK(ReadTrussLoadRecord);
-BENCHMARK(SaveTrusses)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveTrussLoads)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenTrusses)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenTrussLoads)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -13,6 +13,8 @@
 
 namespace {
 
+using vlt::bench::DrawingKind;
+
 bool modulesLoaded() {
   static const bool loaded =
       vlt::bench::loadModules({L"vltbase.dbx", L"vltloads.dbx", L"vltfemodel.dbx", L"vltstructmodel.dbx"});
@@ -93,54 +95,15 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   return db;
 }
 
-void Save(benchmark::State& state, Kind kind) {
-  if (!modulesLoaded()) return state.SkipWithError("the structural-model module did not load");
-  vlt::bench::saveDrawing(state, [kind](int n) { return makeDrawing(n, kind); });
+DrawingKind kindOf(const char* name, Kind kind, const char* record) {
+  return {name, [kind](int n) { return makeDrawing(n, kind); }, record};
 }
 
-void Open(benchmark::State& state, Kind kind) {
-  if (!modulesLoaded()) return state.SkipWithError("the structural-model module did not load");
-  vlt::bench::openDrawing(state, [kind](int n) { return makeDrawing(n, kind); });
-}
-
-void ReadRecord(benchmark::State& state, Kind kind) {
-  if (!modulesLoaded()) return state.SkipWithError("the structural-model module did not load");
-  auto db = makeDrawing(1, kind);
-  vlt::bench::readLastRecord(state, *db);
-}
-
-void ReadPointRecord(benchmark::State& state) { ReadRecord(state, Kind::Points); }
-void ReadFullPointRecord(benchmark::State& state) { ReadRecord(state, Kind::FullPoints); }
-void ReadLineRecord(benchmark::State& state) { ReadRecord(state, Kind::Lines); }
-void ReadStructLineRecord(benchmark::State& state) { ReadRecord(state, Kind::StructLines); }
-void ReadAreaRecord(benchmark::State& state) { ReadRecord(state, Kind::Areas); }
-BENCHMARK(ReadPointRecord);
-BENCHMARK(ReadFullPointRecord);
-BENCHMARK(ReadLineRecord);
-BENCHMARK(ReadStructLineRecord);
-BENCHMARK(ReadAreaRecord);
-
-void SavePoints(benchmark::State& state) { Save(state, Kind::Points); }
-void SaveFullPoints(benchmark::State& state) { Save(state, Kind::FullPoints); }
-void SaveLines(benchmark::State& state) { Save(state, Kind::Lines); }
-void OpenPoints(benchmark::State& state) { Open(state, Kind::Points); }
-void OpenFullPoints(benchmark::State& state) { Open(state, Kind::FullPoints); }
-void OpenLines(benchmark::State& state) { Open(state, Kind::Lines); }
-void SaveStructLines(benchmark::State& state) { Save(state, Kind::StructLines); }
-void OpenStructLines(benchmark::State& state) { Open(state, Kind::StructLines); }
-void SaveAreas(benchmark::State& state) { Save(state, Kind::Areas); }
-void OpenAreas(benchmark::State& state) { Open(state, Kind::Areas); }
-
-BENCHMARK(SavePoints)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveFullPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveLines)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenFullPoints)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenLines)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveStructLines)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenStructLines)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveAreas)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenAreas)->Arg(100000)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool registered = vlt::bench::registerDrawingBenchmarks(
+    &modulesLoaded, "the structural-model module did not load",
+    {kindOf("Lines", Kind::Lines, "Line"), kindOf("Points", Kind::Points, "Point"),
+     kindOf("FullPoints", Kind::FullPoints, "FullPoint"), kindOf("StructLines", Kind::StructLines, "StructLine"),
+     kindOf("Areas", Kind::Areas, "Area")});
 
 }  // namespace
 
