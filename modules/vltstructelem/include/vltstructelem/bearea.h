@@ -1,0 +1,30 @@
+#pragma once
+// vlt::be::VLT_BEArea ("VLT_BEArea", DXF "VLT_BEAREA"): the structural
+// area, a structural segmented curve with the element part. Registered with
+// its final class data; its record is still to come, so drawings keep areas
+// as proxies (301) and write them back unchanged.
+#include "vltstructelem/bebase.h"
+#include "vltstructelem/besegmentedcurve.h"
+
+namespace vlt::be {
+
+class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
+ public:
+  ACRX_DECLARE_MEMBERS(VLT_BEArea);
+
+  VLT_BEArea();
+  ~VLT_BEArea() override;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+  void acdb_assertWriteEnabled() override;
+  void acdb_assertReadEnabled() const override;
+  AcRxClass* acdb_isA() const override;
+  Adesk::Boolean acdb_isNewObject() const override;
+  AcDbObjectId acdb_id() const override;
+};
+
+}  // namespace vlt::be

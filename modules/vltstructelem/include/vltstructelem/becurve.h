@@ -1,0 +1,128 @@
+#pragma once
+// vlt::be::VLT_BECurve ("VLT_BECurve", DXF "VLT_BECURVE"): the structural
+// line (beam, support line, edge line), a structural segmented curve with
+// the element part. It has its own geometry (REF_FREE) or follows a stationed
+// axis between two stations (REF_AXIS) or an area's boundary between two
+// positions (REF_AREA).
+//
+// Record, after the structural segmented curve's: Int32 version 4, the
+// element block, the normal (Vector3d), the reference mode (UInt32), the
+// parameter mode (UInt32, from version 3; older records measure absolute),
+// the two parameters (Double), the reference (soft pointer), the flags
+// (UInt32) and the two cached end points (Point3d, all three from version
+// 4), the reserved byte (one-byte chunk), Int32 0x1fe8a321 (a different one
+// reported). A newer record answers 301 with its segments read and nothing
+// else. The local y axis is not filed: reading computes it anew. DXF: after
+// the structural segmented curve's groups the subclass marker, the version
+// and the fields in order, then the element block's groups.
+#include "vltgeometry/parameteroncurve.h"
+#include "vltstructelem/bebase.h"
+#include "vltstructelem/besegmentedcurve.h"
+
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
+
+#include <memory>
+
+class AcDbCurve;
+
+namespace vlt::be {
+
+// Defined by the editor application; the module only keeps it.
+class BECurvePE;
+
+class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
+ public:
+  ACRX_DECLARE_MEMBERS(VLT_BECurve);
+
+  enum ReferenceMode : Adesk::UInt32 { REF_FREE = 0, REF_AXIS = 1, REF_AREA = 2 };
+
+  // What the line follows and where.
+  struct RefData {
+    // Bit 0: the cached end points are valid for an area reference.
+    Adesk::UInt32 flags = 0;
+    vlt::ParameterOnCurve::Mode paramMode = vlt::ParameterOnCurve::M_ABSOLUTE;
+    AcDbObjectId axisId;
+    double param1 = 0.0;
+    double param2 = 0.0;
+    AcGePoint3d startPoint;
+    AcGePoint3d endPoint;
+  };
+
+  static constexpr Adesk::Int32 kVersion = 4;
+  static constexpr Adesk::Int32 kMagic = 0x1FE8A321;
+  static constexpr int s_coordinateSystemGsMarker = 1200;
+  static constexpr int s_startPointGsMarker = 1201;
+  static constexpr int s_endPointGsMarker = 1202;
+  // The shortest length that counts as a line.
+  static constexpr double GL_EPS = 2.220446049250313e-10;
+
+  VLT_BECurve();
+  // The line of one segment wrapping the curve.
+  explicit VLT_BECurve(std::shared_ptr<AcDbCurve> curve);
+  ~VLT_BECurve() override;
+
+  ReferenceMode getReferenceMode() const;
+  AcDbObjectId getRefElement() const;
+  vlt::ParameterOnCurve::Mode getReferenceParameterMode() const;
+  double getRefParameter1() const;
+  double getRefParameter2() const;
+  const RefData& refData() const;
+  AcGeVector3d normal() const;
+  AcGeVector3d localY() const;
+
+  // Guarded: refused (reported) while the host undoes or redoes. The mode
+  // also switches the segment grips on for REF_FREE and off otherwise.
+  void setReferenceMode(ReferenceMode mode);
+  void setRefElement(const AcDbObjectId& id);
+  void setReferenceParameterMode(vlt::ParameterOnCurve::Mode mode);
+  // Also guarded; reported (and set all the same) on a line without
+  // reference.
+  void setRefParameter1(double param);
+  void setRefParameter2(double param);
+  void setRefParameters(double param1, double param2);
+  // Not guarded: marks the graphics of the elements connected through the
+  // line's load and link-source plug-ins modified, keeps the vector as
+  // given and computes the local y axis anew.
+  void setNormal(const AcGeVector3d& normal);
+
+  static BECurvePE* getProtExt() { return ms_protExt; }
+  static void setProtExt(BECurvePE* ext) { ms_protExt = ext; }
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+
+  void acdb_assertWriteEnabled() override;
+  void acdb_assertReadEnabled() const override;
+  AcRxClass* acdb_isA() const override;
+  Adesk::Boolean acdb_isNewObject() const override;
+  AcDbObjectId acdb_id() const override;
+
+ protected:
+  void onGeometryChanged() override;
+  void onReversed() override;
+
+ private:
+  friend struct BECurveFiling;
+
+  void assertReference() const;
+  // localY = normalize(normal x the unit tangent at the line's relative
+  // middle); kept on a line not longer than GL_EPS.
+  void calculateAndSetLocalY();
+  // The graphics of the elements connected through the line's load and
+  // link-source plug-ins marked modified.
+  void markConnectedElements();
+
+  AcGeVector3d m_normal{0.0, 0.0, -1.0};
+  AcGeVector3d m_localY{0.0, -1.0, 0.0};
+  ReferenceMode m_refMode = REF_FREE;
+  RefData m_refData;
+  VLT_CBinaryChunk<unsigned char> m_reservedLine;
+
+  static BECurvePE* ms_protExt;
+};
+
+}  // namespace vlt::be

@@ -1,0 +1,69 @@
+// The plug-in table and its registration: at module load each built row's
+// creator enters the document layer's plug-in registry in row order, through
+// a scoped registration, so that unloading the module takes its creators out
+// again (a drawing read afterwards keeps such plug-ins as kept records).
+#include "entry/plugins.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace vlt::be::entry {
+namespace {
+
+constexpr std::array<PluginRow, 33> kPlugins{{
+    {1, "vlt.load.freeareaload.1", nullptr},
+    {2, "vlt.se.line.beam", nullptr},
+    {3, "vlt.se.constraint_element.1", nullptr},
+    {4, "vlt.se.constraints.1", nullptr},
+    {5, "vlt.se.loads.1", nullptr},
+    {6, "vlt.se.loads.2", nullptr},
+    {7, "vlt.se.general", nullptr},
+    {8, "vlt.geometry_links.1", nullptr},
+    {9, "vlt.geometry_link.sln_on_spt.1", nullptr},
+    {10, "vlt.geometry_link.spt_on_spt.1", nullptr},
+    {11, "vlt.se.interface_element", nullptr},
+    {12, "vlt.load.freelineload.1", nullptr},
+    {13, "vlt.se.elementlinksource.1", nullptr},
+    {14, "vlt.se.element_to_element.0", nullptr},
+    {15, "vlt.se.element_to_element.1", nullptr},
+    {16, "vlt.se.movingloadsource.1", nullptr},
+    {17, "vlt.se.movingload.1", nullptr},
+    {18, "vlt.load.freepointload.1", nullptr},
+    {19, "referencetoaxis.1", nullptr},
+    {20, "vlt.load.se_line_load.1", nullptr},
+    {21, "vlt.se.line.support", nullptr},
+    {22, "vlt.se.point.support", nullptr},
+    {23, "vlt.load.freevolumeload.1", nullptr},
+    {24, "vlt.se.area.make_planar", nullptr},
+    {25, "vlt.se.area.data", nullptr},
+    {26, "vlt.se.opening.data", nullptr},
+    {27, "vlt.se.attribute_area.data", nullptr},
+    {28, "vlt.load.se_area_load.1", nullptr},
+    {29, "vlt.se.area.edgeprops.1", nullptr},
+    {30, "vlt.structuralarea.edgedata.1", nullptr},
+    {31, "vlt.se.point.column_head", nullptr},
+    {32, "vlt.se.point.data.1", nullptr},
+    {33, "vlt.load.se_point_load.1", nullptr},
+}};
+
+// The registrations of the built rows, made at load, ended at unload.
+struct Registrations {
+  Registrations() {
+    for (const PluginRow& row : kPlugins) {
+      if (row.creator != nullptr) held.push_back(std::make_unique<vlt::elem::ScopedPluginRegistration>(row.id, row.creator));
+    }
+  }
+  ~Registrations() {
+    while (!held.empty()) held.pop_back();
+  }
+  std::vector<std::unique_ptr<vlt::elem::ScopedPluginRegistration>> held;
+};
+
+const Registrations g_registrations;
+
+}  // namespace
+
+std::span<const PluginRow> pluginTable() { return kPlugins; }
+
+}  // namespace vlt::be::entry
