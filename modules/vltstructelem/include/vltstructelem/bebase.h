@@ -15,6 +15,15 @@
 
 class AcDbIdMapping;
 
+// The host-object access of the element part, which each entity class
+// forwards to its own entity (element/forwarding.h defines them).
+#define VLT_BE_HOST_ACCESS_OVERRIDES                          \
+  void acdb_assertWriteEnabled() override;                   \
+  void acdb_assertReadEnabled() const override;              \
+  AcRxClass* acdb_isA() const override;                      \
+  Adesk::Boolean acdb_isNewObject() const override;          \
+  AcDbObjectId acdb_id() const override
+
 namespace vlt::be {
 
 // Defined by the editor application; the module only keeps it.

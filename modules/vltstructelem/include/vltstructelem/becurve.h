@@ -95,11 +95,7 @@ class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 
-  void acdb_assertWriteEnabled() override;
-  void acdb_assertReadEnabled() const override;
-  AcRxClass* acdb_isA() const override;
-  Adesk::Boolean acdb_isNewObject() const override;
-  AcDbObjectId acdb_id() const override;
+  VLT_BE_HOST_ACCESS_OVERRIDES;
 
  protected:
   void onGeometryChanged() override;
