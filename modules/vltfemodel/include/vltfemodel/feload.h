@@ -205,6 +205,16 @@ class VLT_CPLFELoad : public VLT_CEntity<AcDbEntity>, public VLT_CLoadRepresenta
     m_startValue = start;
     m_endValue = end;
   }
+  // The fields an older record of a concrete load holds inline in place of
+  // the common record, and what its reader derives (no undo test).
+  void takeInlineRead(double start, double end, double startParam, double length, Adesk::Int32 type) {
+    takeValuesRead(start, end);
+    m_startParam = startParam;
+    m_loadLength = length;
+    m_iLoadType = type;
+  }
+  void takeDistributionRead(Distribution distribution) { m_distribution = distribution; }
+  void takeUniformRead(bool uniform) { m_uniform = uniform; }
   // The load's own drawing, else the working one.
   AcDbDatabase* drawing() const;
 

@@ -1,5 +1,205 @@
+// The beam load: its eccentricities, copying, colour, the conversion of
+// older records and its record, version 6 (16-bit version word; a 90 group
+// in DXF, read by position). Binary: after the entity's common part the
+// version, the FE load's whole record (from 3; versions 0 to 2 hold its
+// fields inline and name the beam by its element number), the two
+// eccentricities (from 5), the reserved chunk and the end word 0x0264804D
+// (read, not compared). DXF: the FE load's items, "VLT_CBEAMLOAD", the
+// version, the FE load's items again (from 3; inline before), the
+// eccentricities as four reals (from 5), the chunk and the end word.
 #include "vltfemodel/beamload.h"
 
-#include "bridgedefinitions.h"
+#include "bases/recordhead.h"
+#include "vltbase/transactionmanager.h"
+#include "vltdocument/usesystem.h"
+#include "vltgeometry/settings.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/positionaldxf.h"
+#include "vltmodulekit/record.h"
 
-VLT_FE_DEFINE_BRIDGE_LOAD(VLT_CBeamLoad, L"VLT_CBEAMLOAD", Blue, if (ms_pProtocolExtension == nullptr) return Acad::eOk; return ms_pProtocolExtension->getBeamLoadClassID(clsid);)
+ACRX_DXF_DEFINE_MEMBERS(VLT_CBeamLoad, VLT_CPLFELoad, 31, 7, 0, L"VLT_CBEAMLOAD", L"VLT_OE_LOADER_191");
+VLT_CPLFELoadARX* VLT_CBeamLoad::ms_pProtocolExtension = nullptr;
+VLT_CDocData<VLT_CBeamLoad::PreVer2Loads> VLT_CBeamLoad::ms_preVer2Loads;
+
+namespace {
+
+// The first version whose record holds the FE load's whole record, and the
+// first with the eccentricities.
+constexpr int kWholeCommonRecord = 3;
+constexpr int kExcentricities = 5;
+
+// A line load when the thousands digit of an old record's load type is set.
+bool distributedType(Adesk::Int32 type) { return (type / 1000) % 10 != 0; }
+
+}  // namespace
+
+VLT_CBeamLoad::VLT_CBeamLoad() : VLT_CPLFELoad(kBeam, 0.0, 1.0) { initLoadType(kGravity); }
+VLT_CBeamLoad::~VLT_CBeamLoad() = default;
+
+VLT_CBeamLoad::PreVer2Loads& VLT_CBeamLoad::internal_getPreVer2Loads() { return ms_preVer2Loads.get(); }
+
+void VLT_CBeamLoad::setStartExcentricity(const AcGeVector2d& excentricity) {
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
+  assertWriteEnabled();
+  m_startExcentricity = excentricity;
+}
+void VLT_CBeamLoad::setEndExcentricity(const AcGeVector2d& excentricity) {
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
+  assertWriteEnabled();
+  m_endExcentricity = excentricity;
+}
+const AcGeVector2d& VLT_CBeamLoad::getStartExcentricity() const {
+  assertReadEnabled();
+  return m_startExcentricity;
+}
+const AcGeVector2d& VLT_CBeamLoad::getEndExcentricity() const {
+  assertReadEnabled();
+  return m_endExcentricity;
+}
+
+void VLT_CBeamLoad::copyPropertiesFrom(const VLT_CPLLoadBase* other) {
+  VLT_CPLFELoad::copyPropertiesFrom(other);
+  if (const auto* source = dynamic_cast<const VLT_CBeamLoad*>(other); source != nullptr) {
+    m_startExcentricity = source->m_startExcentricity;
+    m_endExcentricity = source->m_endExcentricity;
+  }
+}
+
+vlt::ColourRGBA VLT_CBeamLoad::get_vis_color(vlt::UseSystem& system) const {
+  return system ? system->visSettings().getColour(52) : vlt::Colours::Blue;
+}
+
+Acad::ErrorStatus VLT_CBeamLoad::subGetClassID(GUID* clsid) const {
+  if (ms_pProtocolExtension == nullptr) return Acad::eOk;
+  return ms_pProtocolExtension->getBeamLoadClassID(clsid);
+}
+
+void VLT_CBeamLoad::onPostDwgDfxIn(unsigned long version) {
+  if (version <= 5 && getLoadTypeCategory() == 7) takeDistributionRead(kLine);
+  setElementKind(kBeam, 6);
+  if (version > 3) return;
+  const Adesk::Int32 type = loadType();
+  if (type == kStrainX) {
+    takeValuesRead(startValue() / 1000.0, endValue() / 1000.0);
+  } else if (type >= kCurvatureX && type <= kCurvatureZ) {
+    takeValuesRead(startValue() / 1000000.0, endValue() / 1000000.0);
+  }
+}
+
+// Versions 0 to 2: element number, end value, load length, load type, start
+// parameter, start value, a flag and (2) the load case. The load type's
+// thousands digit tells a line load from a single one (of no length); the
+// load joins the queue of the drawing it is read into.
+bool VLT_CBeamLoad::readOlderDwg(AcDbDwgFiler& f, int version) {
+  Adesk::Int32 number = 0, type = 0, loadCase = 0;
+  double end = 0.0, length = 0.0, startParam = 0.0, start = 0.0;
+  Adesk::Boolean unused = 0;
+  f.readInt32(&number);
+  f.readDouble(&end);
+  f.readDouble(&length);
+  f.readInt32(&type);
+  f.readDouble(&startParam);
+  f.readDouble(&start);
+  f.readBoolean(&unused);
+  if (version == 2) f.readInt32(&loadCase);
+  if (f.filerStatus() != Acad::eOk) return false;
+  const bool line = distributedType(type);
+  takeInlineRead(start, end, startParam, line ? length : 0.0, type);
+  setElementKind(getElementType(), 6);
+  takeDistributionRead(line ? kLine : kSingle);
+  if (version == 2) takeLoadCaseRead(loadCase);
+  AcDbDatabase* into = f.database() != nullptr ? f.database() : drawing();
+  ms_preVer2Loads.get(into).emplace_back(number, objectId());
+  takeUniformRead(start == end);
+  return true;
+}
+
+// The same items in DXF (16-bit load type and load case); the distribution
+// is not derived and the load not queued.
+bool VLT_CBeamLoad::readOlderDxf(AcDbDxfFiler& f, int version) {
+  vlt::kit::PositionalDxfReader in(f);
+  Adesk::Int16 type = 0, loadCase = 0;
+  double end = 0.0, length = 0.0, startParam = 0.0, start = 0.0;
+  if (!in.skip() || !in.real(end) || !in.real(length) || !in.int16(type) || !in.real(startParam) ||
+      !in.real(start) || !in.skip() || (version == 2 && !in.int16(loadCase)))
+    return false;
+  takeInlineRead(start, end, startParam, length, type);
+  if (version == 2) takeLoadCaseRead(loadCase);
+  takeUniformRead(start == end);
+  return true;
+}
+
+// The FE load's record inside the beam load's: whole in both formats (its
+// entity part again), inline in the older layouts. A failed one ends the
+// read with its status.
+struct VLT_CBeamLoad::CommonRecord {
+  static bool kept(Acad::ErrorStatus es, Acad::ErrorStatus filerStatus, const std::function<void()>& fail) {
+    if (es != Acad::eOk && filerStatus == Acad::eOk) fail();
+    return es == Acad::eOk;
+  }
+  void dwgOut(const VLT_CBeamLoad& l, AcDbDwgFiler& f) const { l.VLT_CPLFELoad::dwgOutFields(&f); }
+  bool dwgIn(VLT_CBeamLoad& l, AcDbDwgFiler& f, int version) const {
+    if (version < kWholeCommonRecord) return l.readOlderDwg(f, version);
+    const Acad::ErrorStatus es = l.VLT_CPLFELoad::dwgInFields(&f);
+    return kept(es, f.filerStatus(), [&] { f.setFilerStatus(es); });
+  }
+  void dxfOut(const VLT_CBeamLoad& l, AcDbDxfFiler& f) const { l.VLT_CPLFELoad::dxfOutFields(&f); }
+  bool dxfIn(VLT_CBeamLoad& l, AcDbDxfFiler& f, int version) const {
+    if (version < kWholeCommonRecord) return l.readOlderDxf(f, version);
+    const Acad::ErrorStatus es = l.VLT_CPLFELoad::dxfInFields(&f);
+    return kept(es, f.filerStatus(), [&] { f.setFilerStatus(es); });
+  }
+};
+
+void VLT_CBeamLoad::describe(vlt::kit::Record<VLT_CBeamLoad>& r) {
+  using vlt::kit::Item;
+  using B = VLT_CBeamLoad;
+  vlt::fe::detail::feRecordHead(r, kDXFNAME, kCurrentVersion)
+      .versionInto(&B::m_storedVersion)
+      .missingSubclass(Acad::eBadDxfSequence)
+      .listsBase<VLT_CPLFELoad>()
+      .endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false, 0, 90});
+  r.custom(L"", CommonRecord{});
+  // Binary: a plane vector each; DXF: x and y as reals.
+  r.field(L"start eccentricity", &B::m_startExcentricity, Item::Vector2d, {40, Item::Double})
+      .since(kExcentricities)
+      .binaryOnly();
+  r.field(L"end eccentricity", &B::m_endExcentricity, Item::Vector2d, {40, Item::Double})
+      .since(kExcentricities)
+      .binaryOnly();
+  r.field(L"start eccentricity x", [](B& b) -> double& { return b.m_startExcentricity.x; }, Item::Double,
+          {40, Item::Double})
+      .since(kExcentricities)
+      .dxfOnly()
+      .unlisted();
+  r.field(L"start eccentricity y", [](B& b) -> double& { return b.m_startExcentricity.y; }, Item::Double,
+          {40, Item::Double})
+      .since(kExcentricities)
+      .dxfOnly()
+      .unlisted();
+  r.field(L"end eccentricity x", [](B& b) -> double& { return b.m_endExcentricity.x; }, Item::Double,
+          {40, Item::Double})
+      .since(kExcentricities)
+      .dxfOnly()
+      .unlisted();
+  r.field(L"end eccentricity y", [](B& b) -> double& { return b.m_endExcentricity.y; }, Item::Double,
+          {40, Item::Double})
+      .since(kExcentricities)
+      .dxfOnly()
+      .unlisted();
+  r.field(L"chunk", &B::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.afterRead([](B& b, Acad::ErrorStatus) { b.onPostDwgDfxIn(static_cast<unsigned long>(b.m_storedVersion)); });
+}
+
+Acad::ErrorStatus VLT_CBeamLoad::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CBeamLoad::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CBeamLoad::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CBeamLoad::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CPLFELoad::dxfInFields(filer); });
+}

@@ -201,6 +201,9 @@ TEST_F(FeLoadDrawTest, ASingleBeamLoadStandsAtItsStartParameter) {
   const auto lines = of(drawn(id), Kind::kPolyline);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].points[0].isEqualTo(AcGePoint3d(2, 0, 0))) << "the shaft from the point of application";
+  // A new beam load is a line load over the whole beam: a row of arrows and its envelope.
+  const AcDbObjectId line = addLoad<VLT_CBeamLoad>(beam);
+  EXPECT_GT(of(drawn(line), Kind::kPolyline).size(), 3u);
   setSwitch(23, 0);
   EXPECT_TRUE(drawn(id).empty());
 }
@@ -313,22 +316,26 @@ TEST_F(FeLoadDrawTest, TheEditorApplicationDrawsBoundaryLoadsAndTheirColours) {
   EXPECT_TRUE(extension.calls.empty());
   VLT_CPLFEBoundaryLoad::setProtExt(nullptr);
 
-  // Colours 59 and 54 of the system, purple and yellow without one.
+  // Colours 59, 54 and 52 of the system; purple, yellow and blue without one.
   VLT_CPLFEBoundaryLoad boundaryLoad;
   VLT_CPLFECableLoad cableLoad;
+  VLT_CBeamLoad beamLoad;
   vlt::UseSystem none(&boundaryLoad);
   EXPECT_EQ(boundaryLoad.get_vis_color(none), vlt::Colours::Purple);
   EXPECT_EQ(cableLoad.get_vis_color(none), vlt::Colours::Yellow);
-  const vlt::ColourRGBA colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}};
+  EXPECT_EQ(beamLoad.get_vis_color(none), vlt::Colours::Blue);
+  const vlt::ColourRGBA colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 1, 1}};
   change([&](vlt::settings::Settings& s) {
     s.setColour(59, colours[0]);
     s.setColour(54, colours[1]);
+    s.setColour(52, colours[2]);
   });
   auto load = open<VLT_CPLFEBoundaryLoad>(id);
   vlt::UseSystem system(load.object());
   ASSERT_TRUE(static_cast<bool>(system));
   EXPECT_EQ(boundaryLoad.get_vis_color(system), colours[0]);
   EXPECT_EQ(cableLoad.get_vis_color(system), colours[1]);
+  EXPECT_EQ(beamLoad.get_vis_color(system), colours[2]);
 }
 
 }  // namespace

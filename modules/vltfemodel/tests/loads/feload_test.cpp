@@ -91,6 +91,7 @@ TEST_F(FeLoadTest, NewLoadsOfEachKind) {
       {"cable", [] { return std::make_unique<VLT_CPLFECableLoad>(); }, L::kTruss, 1.0, L::kLine, 3, vlt::elem::LD_LINE},
       {"boundary", [] { return std::make_unique<VLT_CPLFEBoundaryLoad>(); }, L::kBoundary, 1.0, L::kLine, 2,
        vlt::elem::LD_LINE, 1000},
+      {"beam", [] { return std::make_unique<VLT_CBeamLoad>(); }, L::kBeam, 1.0, L::kLine, 6, vlt::elem::LD_LINE},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -267,6 +268,37 @@ TEST_F(FeLoadTest, TheBoundaryLoadsNodesAndTheUndoRule) {
   }
   EXPECT_EQ(load.getStartNode(), first);
   EXPECT_EQ(load.getEndNode(), second);
+}
+
+TEST_F(FeLoadTest, TheBeamLoadsEccentricitiesUnderTheUndoRuleAndInCopies) {
+  VLT_CBeamLoad load;
+  EXPECT_EQ(load.getStartExcentricity(), AcGeVector2d());
+  EXPECT_EQ(load.getEndExcentricity(), AcGeVector2d());
+  load.setStartExcentricity(AcGeVector2d(0.5, -1));
+  load.setEndExcentricity(AcGeVector2d(2, 3));
+  {
+    UndoScope undo;
+    load.setStartExcentricity(AcGeVector2d(9, 9));
+    load.setEndExcentricity(AcGeVector2d(9, 9));
+  }
+  EXPECT_EQ(load.getStartExcentricity(), AcGeVector2d(0.5, -1));
+  EXPECT_EQ(load.getEndExcentricity(), AcGeVector2d(2, 3));
+  load.setLoadCase(4);
+  load.setStartValue(-2.0);
+  // From another beam load: the FE load's part and both eccentricities.
+  VLT_CBeamLoad copy;
+  copy.copyPropertiesFrom(&load);
+  EXPECT_EQ(copy.getStartExcentricity(), AcGeVector2d(0.5, -1));
+  EXPECT_EQ(copy.getEndExcentricity(), AcGeVector2d(2, 3));
+  EXPECT_EQ(copy.loadCase(), 4);
+  EXPECT_EQ(copy.startValue(), -2.0);
+  // From a truss load: the FE load's part alone.
+  VLT_CPLFETrussLoad truss;
+  truss.setLoadCase(7);
+  copy.copyPropertiesFrom(&truss);
+  EXPECT_EQ(copy.loadCase(), 7);
+  EXPECT_EQ(copy.getStartExcentricity(), AcGeVector2d(0.5, -1));
+  EXPECT_EQ(copy.getEndExcentricity(), AcGeVector2d(2, 3));
 }
 
 TEST_F(FeLoadTest, TheLoadCaseNoticeNeedsALongLayerAndACaseOfOneOrMore) {

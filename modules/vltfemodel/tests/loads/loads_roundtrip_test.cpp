@@ -1,7 +1,10 @@
-// The node, truss and quad loads through every filing path of the harness,
-// bound to their elements.
+// The node, truss, quad, cable, boundary and beam loads through every filing
+// path of the harness.
 #include "fixture.h"
 
+#include "vltfemodel/beamload.h"
+#include "vltfemodel/boundaryload.h"
+#include "vltfemodel/cableload.h"
 #include "vltfemodel/nodeload.h"
 #include "vltfemodel/quadload.h"
 #include "vltfemodel/trussload.h"
@@ -88,6 +91,50 @@ TEST_F(LoadsRoundTripTest, QuadLoad) {
     EXPECT_EQ(got.loadValue4(), want.loadValue4());
   };
   c.change = [](VLT_CPLQuadLoad& l) { l.setLoadValue3(9.0); };
+  vlt::kit::testing::expectRoundTrips(c);
+}
+
+TEST_F(LoadsRoundTripTest, BeamLoad) {
+  vlt::kit::testing::ObjectCase<VLT_CBeamLoad> c;
+  c.make = [] {
+    auto* l = new VLT_CBeamLoad();
+    fillCommon(*l);
+    l->setStartExcentricity(AcGeVector2d(0.5, -1));
+    l->setEndExcentricity(AcGeVector2d(2, 3));
+    return l;
+  };
+  c.expectEqual = [](const VLT_CBeamLoad& want, const VLT_CBeamLoad& got) {
+    expectCommonEqual(want, got);
+    EXPECT_EQ(got.getStartExcentricity(), want.getStartExcentricity());
+    EXPECT_EQ(got.getEndExcentricity(), want.getEndExcentricity());
+  };
+  c.change = [](VLT_CBeamLoad& l) { l.setEndExcentricity(AcGeVector2d(-4, 0)); };
+  vlt::kit::testing::expectRoundTrips(c);
+}
+
+TEST_F(LoadsRoundTripTest, CableLoad) {
+  vlt::kit::testing::ObjectCase<VLT_CPLFECableLoad> c;
+  c.make = [] {
+    auto* l = new VLT_CPLFECableLoad();
+    fillCommon(*l);
+    return l;
+  };
+  c.expectEqual = [](const VLT_CPLFECableLoad& want, const VLT_CPLFECableLoad& got) { expectCommonEqual(want, got); };
+  c.change = [](VLT_CPLFECableLoad& l) { l.setEndValue(8.0); };
+  vlt::kit::testing::expectRoundTrips(c);
+}
+
+TEST_F(LoadsRoundTripTest, BoundaryLoad) {
+  vlt::kit::testing::ObjectCase<VLT_CPLFEBoundaryLoad> c;
+  c.make = [] {
+    auto* l = new VLT_CPLFEBoundaryLoad();
+    fillCommon(*l);
+    return l;
+  };
+  c.expectEqual = [](const VLT_CPLFEBoundaryLoad& want, const VLT_CPLFEBoundaryLoad& got) {
+    expectCommonEqual(want, got);
+  };
+  c.change = [](VLT_CPLFEBoundaryLoad& l) { l.setStartValue(8.0); };
   vlt::kit::testing::expectRoundTrips(c);
 }
 
