@@ -14,6 +14,7 @@
 #include <boost/any.hpp>
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -40,6 +41,12 @@ class KeyValueTreeReaderWriter {
   // read (a value of another type reads as an empty text).
   std::optional<std::string> get_keyvalue(const std::string& key);
   std::string get_keyvalue(const std::string& key, const std::string& fallback);
+  // The text under `key` converted by `parse` (which throws for a text that
+  // does not convert); `fallback` when the key is absent or its text does
+  // not convert, then with one line "Caught Exception: " and the reason on
+  // the message stream.
+  template <class T, class Parse>
+  T get(const std::string& key, T fallback, Parse&& parse);
   registry::iterator get_keyvalue_iterator();
   // Reads every entry of the current node as a typed value into `storage`;
   // entries that cannot be read are stored empty.
@@ -57,12 +64,26 @@ class KeyValueTreeReaderWriter {
   LONG lastWriteError() const { return lastWriteError_; }
 
  private:
+  static void reportConversion(const std::exception& e);
+
   std::string root_;
   std::deque<std::string> nodes_;
   std::optional<std::string> path_;
   unsigned int writeFailures_ = 0;
   LONG lastWriteError_ = 0;
 };
+
+template <class T, class Parse>
+T KeyValueTreeReaderWriter::get(const std::string& key, T fallback, Parse&& parse) {
+  const std::optional<std::string> text = get_keyvalue(key);
+  if (!text) return fallback;
+  try {
+    return parse(*text);
+  } catch (const std::exception& e) {
+    reportConversion(e);
+    return fallback;
+  }
+}
 
 // The process-wide table of typed value writers (by type) and readers (by the
 // type id stored with a value).

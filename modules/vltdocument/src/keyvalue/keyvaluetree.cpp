@@ -2,6 +2,7 @@
 
 #include "core/textcodec.h"
 #include "mfc/afx.h"
+#include "vltbase/ostream.h"
 #include "vltbase/registry.h"
 #include "vltdocument/log.h"
 
@@ -65,6 +66,10 @@ std::optional<std::string> KeyValueTreeReaderWriter::get_keyvalue(const std::str
 
 std::string KeyValueTreeReaderWriter::get_keyvalue(const std::string& key, const std::string& fallback) {
   return get_keyvalue(key).value_or(fallback);
+}
+
+void KeyValueTreeReaderWriter::reportConversion(const std::exception& e) {
+  vltBeep << "Caught Exception: " << e.what() << ::endl;
 }
 
 registry::iterator KeyValueTreeReaderWriter::get_keyvalue_iterator() {

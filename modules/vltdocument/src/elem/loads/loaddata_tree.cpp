@@ -5,7 +5,6 @@
 #include "vltdocument/loadtypes.h"
 
 #include "core/textcodec.h"
-#include "vltbase/ostream.h"
 
 #include <cmath>
 #include <cstdio>
@@ -62,20 +61,6 @@ double parseDouble(const std::string& text) {
   return negative ? -value : value;
 }
 
-// The text under `key` converted by `parse`; the fallback when the key is
-// absent or its text does not convert (then one report line).
-template <class T, class Parse>
-T read(KeyValueTreeReaderWriter& reader, const std::string& key, T fallback, Parse parse) {
-  const std::optional<std::string> text = reader.get_keyvalue(key);
-  if (!text) return fallback;
-  try {
-    return parse(*text);
-  } catch (const std::exception& e) {
-    vltBeep << "Caught Exception: " << e.what() << ::endl;
-    return fallback;
-  }
-}
-
 }  // namespace
 
 void LoadData::save(KeyValueTreeReaderWriter& w, const LoadData& d) {
@@ -104,25 +89,25 @@ void LoadData::save(KeyValueTreeReaderWriter& w, const LoadData& d) {
 void LoadData::load(KeyValueTreeReaderWriter& r, LoadData& d) {
   d = LoadData();
   d.name = vlt::host::utf8ToWide(r.get_keyvalue("name").value_or(std::string()));
-  const int count = read(r, "loadCases/count", 0, parseInt);
+  const int count = r.get("loadCases/count", 0, parseInt);
   // The count is bounded by the entries the tree holds.
   for (int i = 0; i < count; ++i) {
     const std::string key = "loadCases/" + std::to_string(i);
     if (!r.get_keyvalue(key)) break;
-    d.loadCases.insert(static_cast<unsigned int>(read(r, key, 0, parseInt)));
+    d.loadCases.insert(static_cast<unsigned int>(r.get(key, 0, parseInt)));
   }
-  d.kind = read(r, "kind", d.kind, parseInt);
-  d.type = read(r, "type", 10, parseInt);
-  if (read(r, "has_distribution", false, parseBool)) d.distribution = read(r, "distribution", 0, parseInt);
-  if (read(r, "has_distributionCurve", false, parseBool))
-    d.distributionCurve = read(r, "distributionCurve", 1, parseInt);
-  d.value1 = read(r, "value1", 0.0, parseDouble);
-  if (read(r, "has_value2", false, parseBool)) d.value2 = read(r, "value2", 0.0, parseDouble);
-  if (read(r, "has_value3", false, parseBool)) d.value3 = read(r, "value3", 0.0, parseDouble);
-  if (read(r, "has_geometryParameters", false, parseBool)) {
+  d.kind = r.get("kind", d.kind, parseInt);
+  d.type = r.get("type", 10, parseInt);
+  if (r.get("has_distribution", false, parseBool)) d.distribution = r.get("distribution", 0, parseInt);
+  if (r.get("has_distributionCurve", false, parseBool))
+    d.distributionCurve = r.get("distributionCurve", 1, parseInt);
+  d.value1 = r.get("value1", 0.0, parseDouble);
+  if (r.get("has_value2", false, parseBool)) d.value2 = r.get("value2", 0.0, parseDouble);
+  if (r.get("has_value3", false, parseBool)) d.value3 = r.get("value3", 0.0, parseDouble);
+  if (r.get("has_geometryParameters", false, parseBool)) {
     EditTwoVerticesData g;
-    g.p1.s = read(r, "geometryParameters/p1", 0.0, parseDouble);
-    g.p2.s = read(r, "geometryParameters/p2", 1.0, parseDouble);
+    g.p1.s = r.get("geometryParameters/p1", 0.0, parseDouble);
+    g.p2.s = r.get("geometryParameters/p2", 1.0, parseDouble);
     d.geometryParameters = g;
   }
 }
