@@ -4,6 +4,8 @@
 // again (a drawing read afterwards keeps such plug-ins as kept records).
 #include "entry/plugins.h"
 
+#include "vltstructelem/plugins/referencetoaxis.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -30,7 +32,7 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {16, "vlt.se.movingloadsource.1", nullptr},
     {17, "vlt.se.movingload.1", nullptr},
     {18, "vlt.load.freepointload.1", nullptr},
-    {19, "referencetoaxis.1", nullptr},
+    {19, "referencetoaxis.1", &vlt::Plugin_ReferenceToAxis::createPlugin},
     {20, "vlt.load.se_line_load.1", nullptr},
     {21, "vlt.se.line.support", nullptr},
     {22, "vlt.se.point.support", nullptr},
