@@ -183,13 +183,13 @@ TEST_F(AreaBaseSlab, LayingValuesAndThePlanSwitchGoIntoThePlugin) {
   const AcDbObjectId upperXsiPlan = db().layerZero();
   const AcDbObjectId lowerXsiPlan = db().linetypeTableId();
   VLT_CROLMAT_PaperSpaceDefinition::Def upperXsi;
-  upperXsi.m_lowerLayer = 0;
-  upperXsi.m_etaDirection = 0;
+  upperXsi.lowerLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  upperXsi.etaDirection = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
   VLT_CROLMAT_PaperSpaceDefinition::Def lowerXsi;
-  lowerXsi.m_upperLayer = 0;
-  lowerXsi.m_etaDirection = 0;
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(upperXsiPlan, upperXsi);
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(lowerXsiPlan, lowerXsi);
+  lowerXsi.upperLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  lowerXsi.etaDirection = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  vlt::carpet::test::setPlan(upperXsiPlan, upperXsi);
+  vlt::carpet::test::setPlan(lowerXsiPlan, lowerXsi);
   const auto shown = [&](const AcDbObjectId& viewport) {
     AcDbObject* object = nullptr;
     EXPECT_EQ(acdbOpenObject(object, pluginOf(slab), AcDb::kForWrite), Acad::eOk);
@@ -204,8 +204,6 @@ TEST_F(AreaBaseSlab, LayingValuesAndThePlanSwitchGoIntoThePlugin) {
   EXPECT_TRUE(shown(upperXsiPlan));
   EXPECT_FALSE(shown(lowerXsiPlan));
   EXPECT_TRUE(shown(AcDbObjectId::kNull));
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(upperXsiPlan, {});
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(lowerXsiPlan, {});
   EXPECT_TRUE(asserts.empty());
 }
 

@@ -40,7 +40,7 @@ struct OpenArea : VLT_CROLMAT_Area {
 
 Def checkPlan() {
   Def def;
-  def.m_checkPlan = 1;
+  def.checkPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
   return def;
 }
 
@@ -253,7 +253,7 @@ TEST_F(AreaDrawing, LabelsOneDecimalOnTheLowestEdgeMovedApart) {
   // A value of 0 gives no label; neither does a switched-off layer.
   area.m_dBasicErfAsUpperEta = 0.0;
   Def lowerOnly = checkPlan();
-  lowerOnly.m_upperLayer = 0;
+  lowerOnly.upperLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
   texts = ofKind(drawnIn(area, false, lowerOnly), Kind::kText);
   EXPECT_EQ(texts.size(), 1u);
   // In a viewport turned by half a turn the label is turned too, so that it

@@ -232,18 +232,18 @@ TEST_F(AreaSpec, ShownInThePlansOfItsSwitches) {
   const AcDbObjectId viewport = db().layerZero();
   for (const Case& c : cases) {
     VLT_CROLMAT_PaperSpaceDefinition::Def def;
-    def.m_upperLayer = c.plan.upper;
-    def.m_lowerLayer = c.plan.lower;
-    def.m_xsiDirection = c.plan.xsi;
-    def.m_etaDirection = c.plan.eta;
-    VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(viewport, def);
+    def.upperLayer = static_cast<VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool>(c.plan.upper);
+    def.lowerLayer = static_cast<VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool>(c.plan.lower);
+    def.xsiDirection = static_cast<VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool>(c.plan.xsi);
+    def.etaDirection = static_cast<VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool>(c.plan.eta);
+    vlt::carpet::test::setPlan(viewport, def);
     OpenSpec spec;
     spec.show(c.show[0], c.show[1], c.show[2], c.show[3]);
     VLT_CROLMAT_PaperSpaceDefinition::Def record;
-    record.m_text = L"stale";
+    record.text = L"stale";
     EXPECT_EQ(spec.showMe(viewport, record), c.shown);
-    EXPECT_EQ(record.m_upperLayer, c.plan.upper);
-    EXPECT_TRUE(record.m_text.IsEmpty());
+    EXPECT_EQ(static_cast<int>(record.upperLayer), c.plan.upper);
+    EXPECT_TRUE(record.text.IsEmpty());
     // Its area is empty: nothing is drawn either way.
     vlt::display::Display display(&db());
     display.setViewportObjectId(viewport);
@@ -254,7 +254,6 @@ TEST_F(AreaSpec, ShownInThePlansOfItsSwitches) {
   OpenSpec fresh;
   VLT_CROLMAT_PaperSpaceDefinition::Def record;
   EXPECT_TRUE(fresh.showMe(db().linetypeTableId(), record));
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(viewport, VLT_CROLMAT_PaperSpaceDefinition::Def());
 }
 
 TEST_F(AreaSpec, StaysWhereItIs) {

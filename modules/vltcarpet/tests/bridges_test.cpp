@@ -17,27 +17,6 @@ class Bridges : public CarpetTest {
   TestCarpet t;
 };
 
-TEST(PlanDefinitionRecord, StartsWithItsDefaultsAndCopiesEveryMember) {
-  VLT_CROLMAT_PaperSpaceDefinition::Def def;
-  EXPECT_EQ(def.m_switch1, 1);
-  EXPECT_EQ(def.m_upperLayer, 1);
-  EXPECT_EQ(def.m_xsiDirection, 1);
-  EXPECT_EQ(def.m_checkPlan, 0);
-  EXPECT_EQ(def.m_switch9, 1);
-  EXPECT_EQ(def.m_value1, 0);
-  EXPECT_EQ(def.m_switch10, 1);
-  EXPECT_TRUE(def.m_carpetNames.empty());
-  def.m_checkPlan = 1;
-  def.m_carpetNames.insert(L"T1");
-  def.m_text = L"plan";
-  VLT_CROLMAT_PaperSpaceDefinition::Def copy;
-  copy = def;
-  copy = copy;
-  EXPECT_EQ(copy.m_checkPlan, 1);
-  EXPECT_EQ(copy.m_carpetNames.count(L"T1"), 1u);
-  EXPECT_EQ(copy.m_text, CString(L"plan"));
-}
-
 TEST_F(Bridges, SubAreasAnswerExclusivityContainmentAndOutlines) {
   TestArea area;
   area.setOutline(rectangle(0, 0, 10, 10));

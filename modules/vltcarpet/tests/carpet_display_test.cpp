@@ -97,7 +97,6 @@ class CarpetDisplay : public CarpetTest {
     display->setResolveTraits(false);
   }
   void TearDown() override {
-    for (const AcDbObjectId& id : plans) VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(id, Def());
     display.reset();
     CarpetTest::TearDown();
   }
@@ -107,7 +106,7 @@ class CarpetDisplay : public CarpetTest {
     viewport->setTwistAngle(twist);
     viewport->setCustomScale(20.0);  // 1:50, the scale class of 0.02
     const AcDbObjectId id = host::testing::addEntity(db(), viewport, db().paperSpaceId());
-    VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(id, def);
+    vlt::carpet::test::setPlan(id, def);
     plans.push_back(id);
     return id;
   }
@@ -149,13 +148,19 @@ TEST_F(CarpetDisplay, EachPlanKindDrawsItsPartsInBothPassesAndSetsTheTraitsBack)
   EXPECT_EQ(traits.color(), 3);
   // A record that does not show the carpet's layer draws nothing.
   Def hidden = plan(0, 0, 1);
-  hidden.m_upperLayer = 0;
+  hidden.upperLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
   EXPECT_TRUE(drawn(*carpet, viewportWith(hidden)).empty());
-  // Production and check: both; a switch of 2 draws none of the plans.
+  // Production and check: both; plan switches left to a layout that
+  // leaves them too draw none of the plans.
   const auto both = drawn(*carpet, viewportWith(plan(1, 0, 1)));
   const auto bm = markersOf(both);
   EXPECT_EQ(std::count(bm.begin(), bm.end(), 100), 2) << "the bar in each plan";
-  EXPECT_TRUE(drawn(*carpet, viewportWith(plan(2, 0, 0))).empty());
+  AcDbBlockTableRecord* paper = nullptr;
+  ASSERT_EQ(acdbOpenObject(paper, db().paperSpaceId(), AcDb::kForRead), Acad::eOk);
+  const AcDbObjectId layout = paper->getLayoutId();
+  paper->close();
+  setPlan(layout, plan(2, 2, 2));
+  EXPECT_TRUE(drawn(*carpet, viewportWith(plan(2, 2, 2))).empty());
 }
 
 TEST_F(CarpetDisplay, AProductionPlanShowsTheCarpetAtTheOriginTurnedUpright) {
@@ -186,7 +191,7 @@ TEST_F(CarpetDisplay, ExtentsFollowTheCurrentViewportsPlan) {
   AcDbExtents none;
   app.viewport = viewportWith([] {
     Def hidden = plan(0, 0, 1);
-    hidden.m_upperLayer = 0;
+    hidden.upperLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
     return hidden;
   }());
   const AcDbExtents before(AcGePoint3d(1, 1, 1), AcGePoint3d(2, 2, 2));

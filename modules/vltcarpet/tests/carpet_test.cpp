@@ -162,49 +162,48 @@ TEST_F(Carpet, PlansFilterByNameLayerDirectionAndCarpetList) {
     carpet.setOnLowerLayer(c.lower);
     carpet.setInXsiDirection(c.xsi);
     Def def;
-    def.m_upperLayer = c.upperSwitch;
-    def.m_lowerLayer = c.lowerSwitch;
-    def.m_etaDirection = c.etaSwitch;
-    def.m_xsiDirection = c.xsiSwitch;
+    def.upperLayer = static_cast<Def::RelayBool>(c.upperSwitch);
+    def.lowerLayer = static_cast<Def::RelayBool>(c.lowerSwitch);
+    def.etaDirection = static_cast<Def::RelayBool>(c.etaSwitch);
+    def.xsiDirection = static_cast<Def::RelayBool>(c.xsiSwitch);
     EXPECT_EQ(carpet.showMe(def), c.shown) << c.lower << c.xsi << c.upperSwitch << c.lowerSwitch << c.etaSwitch
                                            << c.xsiSwitch;
   }
   carpet.setOnLowerLayer(false);
   carpet.setInXsiDirection(false);
   Def elements;
-  elements.m_switch9 = 0;
+  elements.allCarpetNames = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
   EXPECT_FALSE(carpet.showMe(elements));
-  elements.m_carpetNames.insert(L"D1");
+  elements.carpetNames.insert(L"D1");
   EXPECT_TRUE(carpet.showMe(elements));
 
   // An automatically laid carpet shows on every plan, as a check plan.
   carpet.setAutomaticLaying(true);
   Def hidden;
-  hidden.m_upperLayer = 0;
-  hidden.m_productionPlan = 1;
-  hidden.m_layingPlan = 1;
+  hidden.upperLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  hidden.productionPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
+  hidden.layingPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
   EXPECT_TRUE(carpet.showMe(hidden));
-  EXPECT_EQ(hidden.m_productionPlan, 0);
-  EXPECT_EQ(hidden.m_layingPlan, 0);
-  EXPECT_EQ(hidden.m_checkPlan, 1);
+  EXPECT_EQ(hidden.productionPlan, Def::RelayBool::No);
+  EXPECT_EQ(hidden.layingPlan, Def::RelayBool::No);
+  EXPECT_EQ(hidden.checkPlan, Def::RelayBool::Yes);
   EXPECT_FALSE(carpet.hasBelts());
   carpet.setAutomaticLaying(false);
   EXPECT_EQ(carpet.hasBelts(), !settings().noBelts());
 
   // A viewport without a record of its own shows what the default shows.
   Def fromViewport;
-  fromViewport.m_checkPlan = 1;
+  fromViewport.checkPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
   EXPECT_TRUE(carpet.showMe(AcDbObjectId::kNull, fromViewport));
   EXPECT_EQ(fromViewport, Def());
   // A viewport's own record decides, and is handed out.
   const AcDbObjectId viewport = db().continuousLinetype();
   Def upperOff;
-  upperOff.m_upperLayer = 0;
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(viewport, upperOff);
+  upperOff.upperLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  vlt::carpet::test::setPlan(viewport, upperOff);
   Def handed;
   EXPECT_FALSE(carpet.showMe(viewport, handed));
   EXPECT_EQ(handed, upperOff);
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(viewport, Def());
 }
 
 TEST_F(Carpet, CopiesAreFoundInCarpetListsThroughTheirSourcesId) {
@@ -217,13 +216,13 @@ TEST_F(Carpet, CopiesAreFoundInCarpetListsThroughTheirSourcesId) {
   opened->close();
   EXPECT_EQ(copy->copiedFromId(), id);
   Def listed;
-  listed.m_switch10 = 0;
-  listed.m_carpets.insert(id);
-  listed.m_upperLayer = 0;  // the switches do not matter then
+  listed.allCarpets = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  listed.carpetIds.insert(id);
+  listed.upperLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;  // the switches do not matter then
   EXPECT_TRUE(copy->showMe(listed));
-  listed.m_carpets = {AcDbObjectId::kNull};
-  listed.m_carpets.clear();
-  listed.m_carpets.insert(db().continuousLinetype());
+  listed.carpetIds = {AcDbObjectId::kNull};
+  listed.carpetIds.clear();
+  listed.carpetIds.insert(db().continuousLinetype());
   EXPECT_FALSE(copy->showMe(listed));
 }
 

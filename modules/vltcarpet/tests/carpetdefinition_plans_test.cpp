@@ -115,7 +115,7 @@ class DefinitionPlans : public CarpetTest {
     EXPECT_EQ(traits.color(), 5);
     EXPECT_EQ(traits.lineWeight(), AcDb::kLnWt009);
     EXPECT_TRUE(traits.lineTypeId().isNull());
-    const bool overviewBase = !top && def.m_productionPlan == 0 && def.m_layingPlan == 0 && def.m_checkPlan == 0;
+    const bool overviewBase = !top && def.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && def.layingPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && def.checkPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
     if (!overviewBase) {
       EXPECT_EQ(traits.layerId(), entryLayer_);
     }

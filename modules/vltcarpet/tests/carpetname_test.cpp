@@ -146,9 +146,9 @@ TEST_F(CarpetNames, PlansShowAllElementsOrTheSelectedOnes) {
   VLT_CROLMAT_CarpetNameNumbered numbered(L"D2", L"1", true);
   Def def;
   EXPECT_TRUE(rolmat.showThisCarpet(def));
-  def.m_carpetNames = {L"D2", L"d1"};
+  def.carpetNames = {L"D2", L"d1"};
   EXPECT_TRUE(rolmat.showThisCarpet(def));  // all elements still shown
-  def.m_switch9 = 0;
+  def.allCarpetNames = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
   EXPECT_FALSE(rolmat.showThisCarpet(def));
   EXPECT_TRUE(numbered.showThisCarpet(def));
 }

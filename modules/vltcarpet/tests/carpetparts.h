@@ -29,9 +29,9 @@ struct TestArea : VLT_CROLMAT_Area {
 // A plan record with the three plan switches.
 inline VLT_CROLMAT_PaperSpaceDefinition::Def plan(int production, int laying, int check) {
   VLT_CROLMAT_PaperSpaceDefinition::Def def;
-  def.m_productionPlan = production;
-  def.m_layingPlan = laying;
-  def.m_checkPlan = check;
+  def.productionPlan = static_cast<VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool>(production);
+  def.layingPlan = static_cast<VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool>(laying);
+  def.checkPlan = static_cast<VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool>(check);
   return def;
 }
 

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "db/dbsymtb.h"
 #include "rx/rxdynlinker.h"
 #include "win/winreg.h"
 
@@ -8,6 +9,24 @@ namespace vlt::carpet::test {
 void loadModule() {
   static const bool loaded = acrxDynamicLinker->loadModule(L"vltcarpet.dbx", false, false);
   ASSERT_TRUE(loaded) << "the carpet module loads";
+}
+
+void registerPlanApplication(AcDbDatabase& db) {
+  AcDbRegAppTable* apps = nullptr;
+  ASSERT_EQ(db.getRegAppTable(apps, AcDb::kForWrite), Acad::eOk);
+  if (!apps->has(L"VLT_ROLMAT")) {
+    auto* app = new AcDbRegAppTableRecord();
+    app->setName(L"VLT_ROLMAT");
+    EXPECT_EQ(apps->add(app), Acad::eOk);
+    app->close();
+  }
+  apps->close();
+}
+
+void setPlan(AcDbObjectId id, const VLT_CROLMAT_PaperSpaceDefinition::Def& def) {
+  ASSERT_NE(id.database(), nullptr);
+  registerPlanApplication(*id.database());
+  VLT_CROLMAT_PaperSpaceDefinition::instance().addDefForId(id, def);
 }
 
 void CarpetTest::SetUp() {

@@ -10,6 +10,7 @@
 #include "db/testing/drawings.h"
 #include "vlt_assert/recorder.h"
 #include "vltcarpet/arxinterface.h"
+#include "vltcarpet/paperspacedefinition.h"
 #include "vltcarpet/properties.h"
 #include "vltslabparts/componentinterface.h"
 
@@ -214,6 +215,13 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
 
 // Loads the module through the host's dynamic linker, once per program.
 void loadModule();
+
+// Registers the plan definitions' application name in the drawing (the
+// editor application's job), once.
+void registerPlanApplication(AcDbDatabase& db);
+// The object's plan definition record in its extended data, the
+// application registered in its drawing first.
+void setPlan(AcDbObjectId id, const VLT_CROLMAT_PaperSpaceDefinition::Def& def);
 
 // The construction components' application: the ids of each class's list
 // under "ROLMAT", and how often each was asked for.

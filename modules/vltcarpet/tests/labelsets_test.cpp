@@ -379,7 +379,7 @@ TEST_F(LabelSets, LabelsAreDrawnUnderMarkerOneAndOfferTheirGripsFirst) {
   vlt::display::Display display(&db());
   display.setResolveTraits(false);
   VLT_CROLMAT_PaperSpaceDefinition::Def plan;
-  plan.m_productionPlan = 1;
+  plan.productionPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
   EXPECT_FALSE(r().worldDraw(&display.viewportDraw(), false, 0.02, plan, 0.02));
   std::set<Adesk::LongPtr> markers;
   int texts = 0;
@@ -429,7 +429,7 @@ TEST_F(LabelsHiddenInCheck, CheckPlansShowNoLabelsAndOfferNoLabelGrips) {
   vlt::display::Display display(&db());
   display.setResolveTraits(false);
   VLT_CROLMAT_PaperSpaceDefinition::Def plan;
-  plan.m_checkPlan = 1;
+  plan.checkPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
   EXPECT_FALSE(r().worldDraw(&display.viewportDraw(), false, 0.02, plan, 0.02));
   for (const auto& p : display.scene().primitives()) EXPECT_EQ(p.traits.marker, 100) << "the bar alone";
   EXPECT_FALSE(r().showGripsForPositionLabels());

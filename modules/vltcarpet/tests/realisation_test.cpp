@@ -350,8 +350,8 @@ TEST_F(Realisation, DrawsItsBarsUnderTheirMarkersAndSetsTheTraitsBack) {
   VLT_CROLMAT_PaperSpaceDefinition::Def plan;
   for (int which : {0, 1}) {
     SCOPED_TRACE(which);
-    plan.m_productionPlan = which == 0 ? 1 : 0;
-    plan.m_checkPlan = which == 1 ? 1 : 0;
+    plan.productionPlan = which == 0 ? VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes : VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+    plan.checkPlan = which == 1 ? VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes : VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
     display.scene().clear();
     EXPECT_FALSE(r().worldDraw(&display.viewportDraw(), false, 0.02, plan, 0.02));
     std::set<Adesk::LongPtr> markers;
@@ -360,8 +360,8 @@ TEST_F(Realisation, DrawsItsBarsUnderTheirMarkersAndSetsTheTraitsBack) {
     EXPECT_EQ(traits.color(), 3);
     EXPECT_EQ(traits.lineWeight(), AcDb::kLnWt013);
   }
-  plan.m_productionPlan = 0;
-  plan.m_checkPlan = 0;
+  plan.productionPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  plan.checkPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
   display.scene().clear();
   EXPECT_FALSE(r().worldDraw(&display.viewportDraw(), false, 0.02, plan, 0.02));
   EXPECT_TRUE(display.scene().primitives().empty()) << "neither plan";

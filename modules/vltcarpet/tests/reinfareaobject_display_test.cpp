@@ -119,8 +119,8 @@ TEST_F(ReinfAreaDisplay, ActiveDirectionsDrawArrowsAndTexts) {
 TEST_F(ReinfAreaDisplay, DrawnOnlyInPlansOfItsLayerAndActiveDirections) {
   const AcDbObjectId upperPlan = db().layerZero();
   VLT_CROLMAT_PaperSpaceDefinition::Def upperOnly;
-  upperOnly.m_lowerLayer = 0;
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(upperPlan, upperOnly);
+  upperOnly.lowerLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  vlt::carpet::test::setPlan(upperPlan, upperOnly);
   const auto drawnIn = [&](const Object& o, AcDbObjectId viewport) {
     vlt::display::Display display(&db());
     display.setViewportObjectId(viewport);
@@ -144,7 +144,6 @@ TEST_F(ReinfAreaDisplay, DrawnOnlyInPlansOfItsLayerAndActiveDirections) {
   vlt::display::Display proxy(&db());
   proxy.drawSaveAs(&idle, AcDb::kR13Save);
   EXPECT_FALSE(proxy.scene().primitives().empty());
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(upperPlan, VLT_CROLMAT_PaperSpaceDefinition::Def());
 }
 
 TEST_F(ReinfAreaDisplay, ExclusiveRegionsAreHatched) {

@@ -68,13 +68,13 @@ TEST_F(SlabPlugin, VotesByThePlanRecordOfTheViewport) {
   const AcDbObjectId upperXsiPlan = db().layerZero();
   const AcDbObjectId lowerEtaPlan = db().linetypeTableId();
   VLT_CROLMAT_PaperSpaceDefinition::Def upperXsi;
-  upperXsi.m_lowerLayer = 0;
-  upperXsi.m_etaDirection = 0;
+  upperXsi.lowerLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  upperXsi.etaDirection = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
   VLT_CROLMAT_PaperSpaceDefinition::Def lowerEta;
-  lowerEta.m_upperLayer = 0;
-  lowerEta.m_xsiDirection = 0;
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(upperXsiPlan, upperXsi);
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(lowerEtaPlan, lowerEta);
+  lowerEta.upperLayer = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  lowerEta.xsiDirection = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  vlt::carpet::test::setPlan(upperXsiPlan, upperXsi);
+  vlt::carpet::test::setPlan(lowerEtaPlan, lowerEta);
 
   struct Case {
     bool visible[4];  // lower xsi, lower eta, upper xsi, upper eta
@@ -111,8 +111,6 @@ TEST_F(SlabPlugin, VotesByThePlanRecordOfTheViewport) {
     EXPECT_FALSE(hide);
     EXPECT_FALSE(force);
   }
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(upperXsiPlan, {});
-  VLT_CROLMAT_PaperSpaceDefinition::instance()->setDefForId(lowerEtaPlan, {});
 }
 
 TEST_F(SlabPlugin, OlderNewerAndUnmarkedRecords) {

@@ -54,11 +54,11 @@ void VLT_CROLMAT_AreaSpec::deleteHole(int marker) {
 
 bool VLT_CROLMAT_AreaSpec::showMe(AcDbObjectId viewportId, VLT_CROLMAT_PaperSpaceDefinition::Def& record) const {
   VLT_DOZTransactionManager transactions(acdbHostApplicationServices()->workingDatabase());
-  record = VLT_CROLMAT_PaperSpaceDefinition::instance()->getDefForId(viewportId);
-  const bool lower = record.m_lowerLayer != 0;
-  const bool upper = record.m_upperLayer != 0;
-  const bool xsi = record.m_xsiDirection != 0;
-  const bool eta = record.m_etaDirection != 0;
+  record = VLT_CROLMAT_PaperSpaceDefinition::instance().getDefForId(viewportId);
+  const bool lower = record.lowerLayer != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  const bool upper = record.upperLayer != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  const bool xsi = record.xsiDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+  const bool eta = record.etaDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
   return (lower && xsi && m_bShowLowerXsi) || (lower && eta && m_bShowLowerEta) || (upper && xsi && m_bShowUpperXsi) ||
          (upper && eta && m_bShowUpperEta);
 }
@@ -90,8 +90,8 @@ void VLT_CROLMAT_AreaSpec::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
 void VLT_CROLMAT_AreaSpec::drawEmbeddedArea(AcGiCommonDraw* draw, const AcDbObjectId& viewportId,
                                             VLT_CROLMAT_PaperSpaceDefinition::Def record) {
   // Outside the plans the model-space switch shows the area as on a check plan.
-  if (m_bShowInModelSpace && record.m_productionPlan == 0 && record.m_layingPlan == 0 && record.m_checkPlan == 0)
-    record.m_checkPlan = 1;
+  if (m_bShowInModelSpace && record.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && record.layingPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && record.checkPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No)
+    record.checkPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
   double twist = 0.0;
   double scale = 0.02;
   AcDbViewport* viewport = nullptr;

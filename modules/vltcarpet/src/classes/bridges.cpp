@@ -3,32 +3,8 @@
 #include "classes/registration.h"
 #include "vltcarpet/basicparameters.h"
 #include "vltcarpet/carpet.h"
-#include "vltcarpet/paperspacedefinition.h"
 #include "vltcarpet/steellist.h"
 #include "vltmodulekit/placeholder.h"
-
-VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_PaperSpaceDefinition, AcDbObject, 0, L"VLT_ROLMAT_PAPERSPACEDEFINITION")
-VLT_CROLMAT_PaperSpaceDefinition::VLT_CROLMAT_PaperSpaceDefinition() = default;
-VLT_CROLMAT_PaperSpaceDefinition::~VLT_CROLMAT_PaperSpaceDefinition() = default;
-
-VLT_CROLMAT_PaperSpaceDefinition* VLT_CROLMAT_PaperSpaceDefinition::instance() {
-  static VLT_CROLMAT_PaperSpaceDefinition* const definition = new VLT_CROLMAT_PaperSpaceDefinition();
-  return definition;
-}
-
-VLT_CROLMAT_PaperSpaceDefinition::Def VLT_CROLMAT_PaperSpaceDefinition::getDefForId(const AcDbObjectId& viewport) const {
-  const auto found = m_defs.find(viewport);
-  return found != m_defs.end() ? found->second : Def();
-}
-
-void VLT_CROLMAT_PaperSpaceDefinition::setDefForId(const AcDbObjectId& viewport, const Def& def) {
-  if (def == Def()) {
-    m_defs.erase(viewport);
-    return;
-  }
-  m_defs[viewport] = def;
-}
-VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_PaperSpaceDefinition, AcDbObject)
 
 VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_Carpet, AcDbEntity, 0, L"VLT_ROLMAT_CARPET")
 

@@ -50,7 +50,7 @@ double viewportScaleOf(const AcDbObjectId& viewport) {
 }
 
 bool isProductionPlan(const Def& def) {
-  return def.m_productionPlan == 1 && def.m_layingPlan != 1 && def.m_checkPlan != 1;
+  return def.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && def.layingPlan != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && def.checkPlan != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
 }
 
 AcGeMatrix3d diagonal(double x, double y, double z) {

@@ -223,18 +223,18 @@ bool VLT_CROLMAT_Carpet::noBasicLaying() const {
 
 bool VLT_CROLMAT_Carpet::showMe(VLT_CROLMAT_PaperSpaceDefinition::Def& def) const {
   if (m_automaticLaying) {
-    def.m_productionPlan = 0;
-    def.m_layingPlan = 0;
-    def.m_checkPlan = 1;
+    def.productionPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+    def.layingPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No;
+    def.checkPlan = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
     return true;
   }
   const VLT_CROLMAT_CarpetName* name = m_definition.getCarpetName();
   bool shown = name == nullptr || name->showThisCarpet(def);
-  if (m_onLowerLayer ? def.m_lowerLayer == 0 : def.m_upperLayer == 0) shown = false;
-  if (m_inXsiDirection ? def.m_xsiDirection == 0 : def.m_etaDirection == 0) shown = false;
-  if (def.m_switch10 == 0 && !def.m_carpets.empty()) {
+  if (m_onLowerLayer ? def.lowerLayer == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No : def.upperLayer == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No) shown = false;
+  if (m_inXsiDirection ? def.xsiDirection == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No : def.etaDirection == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No) shown = false;
+  if (def.allCarpets == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && !def.carpetIds.empty()) {
     const AcDbObjectId id = objectId().isNull() ? m_copiedFromId : objectId();
-    return def.m_carpets.count(id) != 0;
+    return def.carpetIds.count(id) != 0;
   }
   return shown;
 }
@@ -251,7 +251,7 @@ bool VLT_CROLMAT_Carpet::showMe(const AcDbObjectId& viewport, VLT_CROLMAT_PaperS
         transaction.reset();
       }
     }
-    def = VLT_CROLMAT_PaperSpaceDefinition::instance()->getDefForId(viewport);
+    def = VLT_CROLMAT_PaperSpaceDefinition::instance().getDefForId(viewport);
   }
   return showMe(def);
 }

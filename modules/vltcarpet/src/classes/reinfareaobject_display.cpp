@@ -115,9 +115,9 @@ void VLT_CReinfAreaObject::prepareDrawParameters(AcGePlane& plane, AcGeMatrix3d&
 
 bool VLT_CReinfAreaObject::showMe(AcDbObjectId viewport) const {
   VLT_DOZTransactionManager transactions(workingDb());
-  const VLT_CROLMAT_PaperSpaceDefinition::Def plan = VLT_CROLMAT_PaperSpaceDefinition::instance()->getDefForId(viewport);
-  if (m_bUpperLayer ? plan.m_upperLayer == 0 : plan.m_lowerLayer == 0) return false;
-  return (m_dirXsi.active() && plan.m_xsiDirection != 0) || (m_dirEta.active() && plan.m_etaDirection != 0);
+  const VLT_CROLMAT_PaperSpaceDefinition::Def plan = VLT_CROLMAT_PaperSpaceDefinition::instance().getDefForId(viewport);
+  if (m_bUpperLayer ? plan.upperLayer == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No : plan.lowerLayer == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No) return false;
+  return (m_dirXsi.active() && plan.xsiDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No) || (m_dirEta.active() && plan.etaDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No);
 }
 
 // ---------------------------------------------------------------------------

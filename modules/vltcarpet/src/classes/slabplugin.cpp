@@ -64,11 +64,11 @@ void VLT_CROLMAT_SlabPlugin::transferFromDlgToObj(CPropertyPage* page) {
 }
 
 bool VLT_CROLMAT_SlabPlugin::showMe(const AcDbObjectId& viewport) const {
-  const VLT_CROLMAT_PaperSpaceDefinition::Def plan = VLT_CROLMAT_PaperSpaceDefinition::instance()->getDefForId(viewport);
-  const bool upper = plan.m_upperLayer != 0 && ((plan.m_xsiDirection != 0 && m_bVisibleUpperXsi) ||
-                                                (plan.m_etaDirection != 0 && m_bVisibleUpperEta));
-  const bool lower = plan.m_lowerLayer != 0 && ((plan.m_xsiDirection != 0 && m_bVisibleLowerXsi) ||
-                                                (plan.m_etaDirection != 0 && m_bVisibleLowerEta));
+  const VLT_CROLMAT_PaperSpaceDefinition::Def plan = VLT_CROLMAT_PaperSpaceDefinition::instance().getDefForId(viewport);
+  const bool upper = plan.upperLayer != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && ((plan.xsiDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && m_bVisibleUpperXsi) ||
+                                                (plan.etaDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && m_bVisibleUpperEta));
+  const bool lower = plan.lowerLayer != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && ((plan.xsiDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && m_bVisibleLowerXsi) ||
+                                                (plan.etaDirection != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && m_bVisibleLowerEta));
   return upper || lower;
 }
 

@@ -50,23 +50,24 @@ bool stopped(Adesk::Boolean aborted, bool dragging) { return aborted && dragging
 // The layer and direction combinations in the order they are labelled:
 // the plan's switches, the value of a sub-area and the area's basic one.
 struct Combination {
-  int VLT_CROLMAT_PaperSpaceDefinition::Def::*layer;
-  int VLT_CROLMAT_PaperSpaceDefinition::Def::*direction;
+  VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool VLT_CROLMAT_PaperSpaceDefinition::Def::*layer;
+  VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool VLT_CROLMAT_PaperSpaceDefinition::Def::*direction;
   double VLT_CROLMAT_Area::ReinforcementArea::*value;
 };
 constexpr Combination kCombinations[] = {
-    {&VLT_CROLMAT_PaperSpaceDefinition::Def::m_upperLayer, &VLT_CROLMAT_PaperSpaceDefinition::Def::m_etaDirection,
+    {&VLT_CROLMAT_PaperSpaceDefinition::Def::upperLayer, &VLT_CROLMAT_PaperSpaceDefinition::Def::etaDirection,
      &VLT_CROLMAT_Area::ReinforcementArea::m_dErfAsUpperEta},
-    {&VLT_CROLMAT_PaperSpaceDefinition::Def::m_upperLayer, &VLT_CROLMAT_PaperSpaceDefinition::Def::m_xsiDirection,
+    {&VLT_CROLMAT_PaperSpaceDefinition::Def::upperLayer, &VLT_CROLMAT_PaperSpaceDefinition::Def::xsiDirection,
      &VLT_CROLMAT_Area::ReinforcementArea::m_dErfAsUpperXsi},
-    {&VLT_CROLMAT_PaperSpaceDefinition::Def::m_lowerLayer, &VLT_CROLMAT_PaperSpaceDefinition::Def::m_etaDirection,
+    {&VLT_CROLMAT_PaperSpaceDefinition::Def::lowerLayer, &VLT_CROLMAT_PaperSpaceDefinition::Def::etaDirection,
      &VLT_CROLMAT_Area::ReinforcementArea::m_dErfAsLowerEta},
-    {&VLT_CROLMAT_PaperSpaceDefinition::Def::m_lowerLayer, &VLT_CROLMAT_PaperSpaceDefinition::Def::m_xsiDirection,
+    {&VLT_CROLMAT_PaperSpaceDefinition::Def::lowerLayer, &VLT_CROLMAT_PaperSpaceDefinition::Def::xsiDirection,
      &VLT_CROLMAT_Area::ReinforcementArea::m_dErfAsLowerXsi},
 };
 
 bool switchedOn(const VLT_CROLMAT_PaperSpaceDefinition::Def& def, const Combination& c) {
-  return def.*c.layer == 1 && def.*c.direction == 1;
+  using RelayBool = VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool;
+  return def.*c.layer == RelayBool::Yes && def.*c.direction == RelayBool::Yes;
 }
 
 // Whether the layer is off or frozen, in the drawing or in the viewport.
@@ -118,7 +119,7 @@ bool VLT_CROLMAT_Area::drawPlan(AcGiCommonDraw* draw, const AcDbObjectId& viewpo
 
   if (!hidden) {
     traits.setLayer(layerId);
-    if (def.m_checkPlan == 1) {
+    if (def.checkPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes) {
       std::vector<TextArea> texts;
       if (worldDrawBoundary(draw, twistAngle, def, scale, texts)) return true;
       const bool all = isOwned() && getCarpet()->usesOldAreas();

@@ -92,11 +92,11 @@ bool VLT_CROLMAT_CarpetDefinition::worldDrawTop(AcGiViewportDraw* draw, bool isD
 bool VLT_CROLMAT_CarpetDefinition::drawPlans(AcGiViewportDraw* draw, bool isDragging, double twistAngle,
                                              const Def& def, double viewportScale, bool top) {
   if (draw == nullptr) return false;
-  if (def.m_productionPlan == 1 && worldDrawProductionPlan(draw, isDragging, twistAngle, def, viewportScale, top))
+  if (def.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && worldDrawProductionPlan(draw, isDragging, twistAngle, def, viewportScale, top))
     return true;
-  if (def.m_layingPlan == 1 && worldDrawLayingPlan(draw, isDragging, twistAngle, def, viewportScale, top)) return true;
-  if (def.m_checkPlan == 1 && worldDrawCheckPlan(draw, isDragging, twistAngle, def, viewportScale, top)) return true;
-  if (def.m_productionPlan == 0 && def.m_layingPlan == 0 && def.m_checkPlan == 0 &&
+  if (def.layingPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && worldDrawLayingPlan(draw, isDragging, twistAngle, def, viewportScale, top)) return true;
+  if (def.checkPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && worldDrawCheckPlan(draw, isDragging, twistAngle, def, viewportScale, top)) return true;
+  if (def.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && def.layingPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && def.checkPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No &&
       worldDrawOverviewPlan(draw, isDragging, twistAngle, def, viewportScale, top)) {
     return true;
   }
@@ -241,21 +241,21 @@ void VLT_CROLMAT_CarpetDefinition::getGeomExtents(AcDbExtents& extents, const Ac
     baseLineGeomExt(extents, matrix);
     arrowGeomExt(extents, matrix);
   };
-  if (def.m_productionPlan == 1) {
+  if (def.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes) {
     belts();
     startOfCarpetSymbolGeomExt(extents, matrix, viewportScale);
   }
-  if (def.m_layingPlan == 1) {
+  if (def.layingPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes) {
     frame(false);
     rollSymbolGeomExt(extents, matrix, viewportScale);
     textGeomExt(extents, matrix, viewportScale);
   }
-  if (def.m_checkPlan == 1) {
+  if (def.checkPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes) {
     frame(true);
     rollSymbolGeomExt(extents, matrix, viewportScale);
     textGeomExt(extents, matrix, viewportScale);
   }
-  if (def.m_productionPlan == 0 && def.m_layingPlan == 0 && def.m_checkPlan == 0) {
+  if (def.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && def.layingPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No && def.checkPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No) {
     frame(true);
     textGeomExt(extents, matrix, viewportScale);
   }

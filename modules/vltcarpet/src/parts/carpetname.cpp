@@ -52,7 +52,7 @@ VLT_CROLMAT_CarpetName* VLT_CROLMAT_CarpetName::createOfKind(const CString& tag)
 
 bool VLT_CROLMAT_CarpetName::showElement(const CString& element,
                                          const VLT_CROLMAT_PaperSpaceDefinition::Def& def) const {
-  return def.m_switch9 != 0 || def.m_carpetNames.count(element) != 0;
+  return def.allCarpetNames != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::No || def.carpetNames.count(element) != 0;
 }
 
 // Rolmat kind.

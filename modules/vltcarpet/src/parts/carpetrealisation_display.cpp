@@ -24,18 +24,18 @@ long edgeDescriptor(int type, Adesk::GsMarker marker, std::size_t bars) {
 void VLT_CROLMAT_CarpetRealisation::getGeomExtents(AcDbExtents& extents, const AcGeMatrix3d& matrix,
                                                    const VLT_CROLMAT_PaperSpaceDefinition::Def& plan,
                                                    double scale) const {
-  if (plan.m_productionPlan != 1 && plan.m_checkPlan != 1) return;
+  if (plan.productionPlan != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && plan.checkPlan != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes) return;
   for (const VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.getGeomExtents(extents, matrix, plan, scale);
   for (const auto& [number, label] : getLabelsForScale(scale)) label.getGeomExtents(extents, matrix, plan, scale);
-  if (plan.m_productionPlan == 1) m_positionManagement.getGeomExtents(extents, matrix, plan, scale);
+  if (plan.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes) m_positionManagement.getGeomExtents(extents, matrix, plan, scale);
 }
 
 void VLT_CROLMAT_CarpetRealisation::getGeomExtentsWithoutLabels(AcDbExtents& extents, const AcGeMatrix3d& matrix,
                                                                 const VLT_CROLMAT_PaperSpaceDefinition::Def& plan,
                                                                 double scale) const {
-  if (plan.m_productionPlan != 1 && plan.m_checkPlan != 1) return;
+  if (plan.productionPlan != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && plan.checkPlan != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes) return;
   for (const VLT_CROLMAT_SteelbarRealisation& bar : m_bars) bar.getGeomExtents(extents, matrix, plan, scale);
-  if (plan.m_productionPlan == 1) m_positionManagement.getGeomExtents(extents, matrix, plan, scale);
+  if (plan.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes) m_positionManagement.getGeomExtents(extents, matrix, plan, scale);
 }
 
 void VLT_CROLMAT_CarpetRealisation::getGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
@@ -187,8 +187,8 @@ bool VLT_CROLMAT_CarpetRealisation::worldDrawCheckPlan(AcGiViewportDraw* draw, b
 bool VLT_CROLMAT_CarpetRealisation::worldDraw(AcGiViewportDraw* draw, bool flag, double scale,
                                               const VLT_CROLMAT_PaperSpaceDefinition::Def& plan, double value) {
   if (draw == nullptr) return false;
-  if (plan.m_checkPlan == 1 && worldDrawCheckPlan(draw, flag, value, plan)) return true;
-  if (plan.m_productionPlan == 1 && worldDrawProductionPlan(draw, flag, value, plan)) return true;
+  if (plan.checkPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && worldDrawCheckPlan(draw, flag, value, plan)) return true;
+  if (plan.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && worldDrawProductionPlan(draw, flag, value, plan)) return true;
   (void)scale;
   return false;
 }

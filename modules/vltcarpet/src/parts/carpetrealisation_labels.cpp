@@ -210,5 +210,5 @@ bool VLT_CROLMAT_CarpetRealisation::showGripsForPositionLabels() const {
   const AcDbObjectId viewport = app != nullptr ? app->currentViewport() : AcDbObjectId::kNull;
   VLT_CROLMAT_PaperSpaceDefinition::Def def;
   getCarpet()->showMe(viewport, def);
-  return getProperties().showLabelInCheck(getCarpet()->isAutomaticLaying()) || def.m_productionPlan == 1;
+  return getProperties().showLabelInCheck(getCarpet()->isAutomaticLaying()) || def.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
 }
