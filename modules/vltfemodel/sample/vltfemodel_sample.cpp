@@ -7,7 +7,8 @@
 // load between its first two (drawn by the editor application alone), a brick
 // of unit edges and two kinematic constraints, at the fourth node and
 // between the fourth and the fifth; a beam between the first two nodes
-// with three user-defined sections and hinges at both ends, and a cable
+// with three user-defined sections and hinges at both ends and a uniform
+// load with eccentricities, and a cable
 // between the second and the third (both draw nothing of their own without
 // the editor application) with a trapezoidal load; a spring between the second and the third node
 // and one on the first, and a quad and a triangle on five nodes of their
@@ -30,6 +31,7 @@
 #include "vltdocument/system.h"
 #include "vltdocument/systemmanager.h"
 #include "vltfemodel/beam.h"
+#include "vltfemodel/beamload.h"
 #include "vltfemodel/boundary.h"
 #include "vltfemodel/boundaryload.h"
 #include "vltfemodel/bric.h"
@@ -215,8 +217,9 @@ Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, con
 }
 
 // A beam from the first node to the second (sections at the start, the
-// middle and the end; a released start, a hinge spring at the end) and a
-// cable from the second to the third with a trapezoidal load.
+// middle and the end; a released start, a hinge spring at the end) with a
+// uniform load along global Y and its eccentricities, and a cable from the
+// second to the third with a trapezoidal load.
 Acad::ErrorStatus addLineElements(AcDbDatabase& db, AcDbBlockTableRecord& space,
                                   const std::vector<AcDbObjectId>& nodes, AcDbObjectId store) {
   auto* beam = new VLT_CBeam();
@@ -247,6 +250,17 @@ Acad::ErrorStatus addLineElements(AcDbDatabase& db, AcDbBlockTableRecord& space,
   beam->setEndWorklaw(2);
   beam->setAxisMode(VLT_CBeam::kEccentric);
   beam->close();
+  // A uniform load across the beam, off its axis at both ends.
+  es = addLoad(db, space, store, new VLT_CBeamLoad(), id, [](VLT_CPLFELoad& l) {
+    constexpr Adesk::Int32 kGlobalY = 15;
+    l.setLoadType(kGlobalY);
+    l.setStartValue(2.0);
+    l.setEndValue(2.0);
+    auto& load = static_cast<VLT_CBeamLoad&>(l);
+    load.setStartExcentricity(AcGeVector2d(0.0, 0.1));
+    load.setEndExcentricity(AcGeVector2d(0.05, -0.1));
+  });
+  if (es != Acad::eOk) return es;
   auto* cable = new VLT_CPLFECable();
   cable->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
   es = appendOpen(db, space, cable, id, kElementLayer);
@@ -413,7 +427,7 @@ int main(int argc, char** argv) {
                       .add = addNodes,
                       .added = "five FE nodes: free, all held, translations held, sliding, auto-generated; a boundary with a "
                                 "boundary load, a brick and two kinematic constraints; a beam with three sections and "
-                                "hinges, and a cable with a cable load; "
+                                "hinges and a beam load, and a cable with a cable load; "
                                 "two springs, and a quad and a triangle on five nodes of their own; a truss with a truss load, a "
                                 "node load and a quad load; a continuous beam of six elements on two lines, split at a node"});
 }

@@ -107,7 +107,7 @@ for name in VLT_CPLFEBoundaryLoad VLT_CPLFEBOUNDARYLOAD; do
   has boundaryload.txt 'load type: 1000' 'start value: 5' 'element type: 2' 'reserved word: 0' 'start node: 9' \
     'end node: 9'
 done
-for name in VLT_CPLFECableLoad VLT_CPLFEBoundaryLoad; do
+for name in VLT_CPLFECableLoad VLT_CPLFEBoundaryLoad VLT_CBeamLoad; do
   "$vltdbx" list s.dxf --class $name | grep -v '^  5: \|^  330: ' > load_dxf.txt
   "$vltdbx" list s.vdwg --class $name | grep -v '^  5: \|^  330: ' | cmp - load_dxf.txt
 done
@@ -116,6 +116,23 @@ for f in s.svg plain.svg; do
   for x in 14800 15600; do
     grep -q "<polygon points=\"$x,-3000 " $f
   done
+done
+# The beam's uniform load along global Y with its eccentricities: listed by
+# its fields under both names (the FE load's first), the same from DXF
+# (above); drawn by the module as from its proxy graphics in colour 52 of the
+# system, an arrow at each end of the beam and the envelope between them.
+has info.txt '^  VLT_CBeamLoad  1$'
+for name in VLT_CBeamLoad VLT_CBEAMLOAD; do
+  "$vltdbx" list s.vdwg --class $name > beamload.txt
+  has beamload.txt 'load type: 15' 'start value: 2' 'end value: 2' 'uniform: 1' 'distribution: 1' 'element type: 3' \
+    'category: 6' 'start eccentricity: 0,0.1' 'end eccentricity: 0.05,-0.1' 'database element: DIZID'
+done
+for f in s.svg plain.svg; do
+  for x in 14000 14800; do
+    grep -q "<polyline points=\"$x,-3[0-9.]* $x,-3000\" stroke=\"#00ffff\"" $f
+    grep -q "<polygon points=\"$x,-3000 [^\"]*\" stroke=\"#00ffff\"" $f
+  done
+  grep -q '<polyline points="14000,-3[0-9.]* 14800,-3[0-9.]*" stroke="#00ffff"' $f
 done
 "$vltdbx" list s.dxf --class VLT_CPLQuadLoad | grep -v '^  5: \|^  330: ' > quadload_dxf.txt
 "$vltdbx" list s.vdwg --class VLT_CPLQuadLoad | grep -v '^  5: \|^  330: ' | cmp - quadload_dxf.txt
