@@ -2,8 +2,9 @@
 // element ids, of bricks (eight corners with their node numbers), of beams
 // between two nodes with two sections each, of cables between two nodes, of
 // quads (four corners on nodes, one element load) or of springs (between
-// neighbours of a ring of nodes), of trusses between two nodes or of truss
-// loads on one truss, beside a drawing of as many host lines, in the binary
+// neighbours of a ring of nodes), of trusses between two nodes, of truss
+// loads on one truss or of beam loads (with their eccentricities) on a
+// thousand beams, beside a drawing of as many host lines, in the binary
 // format; continuous beams of ten embedded beam elements each (the count
 // the elements'). Counters: objects per second and bytes per object on file.
 #include "drawingbench.h"
@@ -12,6 +13,7 @@
 #include "db/dbapserv.h"
 #include "db/dbents.h"
 #include "vltfemodel/beam.h"
+#include "vltfemodel/beamload.h"
 #include "vltfemodel/bric.h"
 #include "vltfemodel/cable.h"
 #include "vltfemodel/continuousbeam.h"
@@ -35,7 +37,10 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Nodes, Bricks, Beams, Cables, Quads, Springs, Trusses, TrussLoads, ContinuousBeams };
+enum class Kind { Lines, Nodes, Bricks, Beams, Cables, Quads, Springs, Trusses, TrussLoads, BeamLoads, ContinuousBeams };
+
+// The beams the beam loads are spread over.
+constexpr int kLoadedBeams = 1000;
 
 // The elements of one continuous beam.
 constexpr int kElementsPerBeam = 10;
@@ -116,6 +121,19 @@ struct OwnedLoad : VLT_CPLFETrussLoad {
   }
 };
 
+// A trapezoidal beam load of a varying value, off the beam's axis at both
+// ends, its owner set as a record read sets it.
+struct OwnedBeamLoad : VLT_CBeamLoad {
+  explicit OwnedBeamLoad(const AcDbObjectId& beam, int i) {
+    takeOwnerRead(beam);
+    setStartValue(1.0 + i % 100);
+    setEndValue(2.0);
+    setUniformDistribution(false);
+    setStartExcentricity(AcGeVector2d(0.0, 0.1));
+    setEndExcentricity(AcGeVector2d(0.05, -0.1));
+  }
+};
+
 // A beam (two sections, a hinge), a cable (a prestress force) or a truss (a
 // cross section, a prestress force) from `at` along x, on the two nodes.
 VLT_CPLFELinear* lineElementAt(Kind kind, const AcGePoint3d& at, const AcDbObjectId (&nodes)[2]) {
@@ -177,7 +195,7 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   }
   AcDbObjectId nodes[2];
   const bool lineElements = kind == Kind::Beams || kind == Kind::Cables || kind == Kind::Trusses;
-  if (lineElements || kind == Kind::TrussLoads) {
+  if (lineElements || kind == Kind::TrussLoads || kind == Kind::BeamLoads) {
     for (AcDbObjectId& id : nodes) {
       auto* node = new VLT_CPLNode();
       space->appendAcDbEntity(id, node);
@@ -188,6 +206,12 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   if (kind == Kind::TrussLoads) {
     VLT_CPLFELinear* element = lineElementAt(Kind::Trusses, AcGePoint3d::kOrigin, nodes);
     space->appendAcDbEntity(truss, element);
+    element->close();
+  }
+  std::vector<AcDbObjectId> beams(kind == Kind::BeamLoads ? kLoadedBeams : 0);
+  for (std::size_t i = 0; i < beams.size(); ++i) {
+    VLT_CPLFELinear* element = lineElementAt(Kind::Beams, AcGePoint3d(0, static_cast<double>(i), 0), nodes);
+    space->appendAcDbEntity(beams[i], element);
     element->close();
   }
   std::vector<AcDbObjectId> ring(kind == Kind::Springs ? 1000 : kind == Kind::Quads ? 4 : 0);
@@ -225,6 +249,10 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
       element->close();
     } else if (kind == Kind::TrussLoads) {
       auto* load = new OwnedLoad(truss, i);
+      space->appendAcDbEntity(id, load);
+      load->close();
+    } else if (kind == Kind::BeamLoads) {
+      auto* load = new OwnedBeamLoad(beams[static_cast<std::size_t>(i % kLoadedBeams)], i);
       space->appendAcDbEntity(id, load);
       load->close();
     } else if (lineElements) {
@@ -265,7 +293,8 @@ DrawingKind kindOf(const char* name, Kind kind, const char* record = nullptr) {
      kindOf("Bricks", Kind::Bricks, "Brick"), kindOf("Quads", Kind::Quads, "Quad"),
      kindOf("Springs", Kind::Springs, "Spring"), kindOf("Beams", Kind::Beams, "Beam"),
      kindOf("Cables", Kind::Cables, "Cable"), kindOf("ContinuousBeams", Kind::ContinuousBeams),
-     kindOf("Trusses", Kind::Trusses, "Truss"), kindOf("TrussLoads", Kind::TrussLoads, "TrussLoad")});
+     kindOf("Trusses", Kind::Trusses, "Truss"), kindOf("TrussLoads", Kind::TrussLoads, "TrussLoad"),
+     kindOf("BeamLoads", Kind::BeamLoads, "BeamLoad")});
 
 }  // namespace
 
