@@ -132,6 +132,7 @@ Acad::ErrorStatus VLT_Load::dwgInFields(AcDbDwgFiler* filer) {
           }
           load.setVisCurve(curve);
           check(curve->dwgInFields(filer));
+          curve->setOwnerId(AcDbObjectId::kNull);  // the load's own curve is owned by nothing
         });
         if (refused != Acad::eOk) return refused;
       }
@@ -219,6 +220,7 @@ Acad::ErrorStatus VLT_Load::dxfInFields(AcDbDxfFiler* filer) {
       }
       load.setVisCurve(curve);
       status = curve->dxfInFields(filer);
+      curve->setOwnerId(AcDbObjectId::kNull);
     });
     if (status != Acad::eOk) return status;
     return filer->filerStatus();

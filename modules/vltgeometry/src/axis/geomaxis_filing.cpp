@@ -87,6 +87,7 @@ Acad::ErrorStatus VLT_GeomAxis::readRecord(AcDbDwgFiler& filer) {
     if (version > kVersion) return Acad::eMakeMeProxy;
     vlt_warnOnNewVersion(version, kVersion, kAppName);
     check(m_vis3d.dwgInFields(&filer));
+    m_vis3d.setOwnerId(AcDbObjectId::kNull);  // the curve is the axis' own, owned by nothing
     check(filer.readDouble(&m_common.minS));
     check(filer.readDouble(&m_common.maxS));
     check(filer.readDouble(&m_common.arcLength));
@@ -194,6 +195,7 @@ Acad::ErrorStatus VLT_GeomAxis::readDxfRecord(AcDbDxfFiler& filer) {
     if (version > kVersion) return Acad::eMakeMeProxy;
     vlt_warnOnNewVersion(static_cast<int>(version), kVersion, kAppName);
     check(m_vis3d.dxfInFields(&filer));
+    m_vis3d.setOwnerId(AcDbObjectId::kNull);
     m_common.minS = filing::expectReal(filer, 40);
     m_common.maxS = filing::expectReal(filer, 41);
     m_common.arcLength = filing::expectReal(filer, 42);

@@ -91,6 +91,7 @@ Acad::ErrorStatus VLT_SegmentedCurve::readRecord(AcDbDwgFiler& filer) {
     for (Adesk::Int16 i = 0; i < count; ++i) {
       SegmentPtr seg(new VLT_GeomCurve());
       checked(seg->dwgInFields(&filer));
+      seg->setOwnerId(AcDbObjectId::kNull);  // a segment is owned by nothing, whatever its part of the file says
       m_segs.push_back(std::move(seg));
     }
     Adesk::UInt16 legacy = 0;
@@ -179,6 +180,7 @@ Acad::ErrorStatus VLT_SegmentedCurve::readDxfRecord(AcDbDxfFiler& filer) {
     for (std::int64_t i = 0; i < count; ++i) {
       SegmentPtr seg(new VLT_GeomCurve());
       check(seg->dxfInFields(&filer));
+      seg->setOwnerId(AcDbObjectId::kNull);
       m_segs.push_back(std::move(seg));
     }
     const std::int64_t legacy = expectInteger(filer, 71, Kind::Int16);

@@ -208,5 +208,32 @@ TEST_F(SegmentedTest, TheInMemoryFilerCarriesTheWholeRecord) {
   expectSameGeometry(*source, back);
 }
 
+// A segment is part of its curve's record and owned by nothing: an owner its
+// part of a damaged file names is not taken (it would point at some other
+// object of the drawing, and be written back so).
+TEST_F(SegmentedTest, SegmentsReadOwnedByNothing) {
+  const AcDbObjectId other = append(sample());
+  std::unique_ptr<VLT_SegmentedCurve> source(sample());
+  source->getSegmentAtForWrite(1)->setOwnerId(other);
+
+  BinaryDwgFiler dwg;
+  ASSERT_EQ(source->dwgOutFields(&dwg), Acad::eOk);
+  BinaryDwgFiler dwgIn(dwg.data(), dwg.references());
+  VLT_SegmentedCurve fromDwg;
+  ASSERT_EQ(fromDwg.dwgInFields(&dwgIn), Acad::eOk);
+
+  vlt::host::MemoryDxfFiler dxf;
+  ASSERT_EQ(source->dxfOutFields(&dxf), Acad::eOk);
+  vlt::host::MemoryDxfFiler dxfIn;
+  dxfIn.setItems(dxf.items());
+  VLT_SegmentedCurve fromDxf;
+  ASSERT_EQ(fromDxf.dxfInFields(&dxfIn), Acad::eOk);
+
+  for (const VLT_SegmentedCurve* back : {&fromDwg, &fromDxf}) {
+    ASSERT_EQ(back->getSegmentCount(), 3u);
+    for (unsigned i = 0; i < 3; ++i) EXPECT_TRUE(back->getSegmentAt(i)->ownerId().isNull()) << "segment " << i;
+  }
+}
+
 }  // namespace
 }  // namespace vlt::geom::test
