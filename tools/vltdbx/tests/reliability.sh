@@ -250,12 +250,15 @@ case "$case" in
       done
     }
     # The association network's nodes: one that is the network itself, one
-    # that names no object, one whose object is not a node of the network.
+    # that names no object, one whose object is not a node of the network;
+    # the object reactor's link from an object that does not carry it.
     judge_sample vltassoc "VLT_ASSOCNETWORK 330 2 self
 VLT_ASSOCNETWORK 330 3 missing
-VLT_ASSOCNETWORK 330 5 @LAYER" "VLT_AssocNetwork [0-9A-F]*: action 1 read dependency 1: the object itself
+VLT_ASSOCNETWORK 330 5 @LAYER
+VLT_ASSOCOBJECTREACTOR1 330 2 @LAYER" "VLT_AssocNetwork [0-9A-F]*: action 1 read dependency 1: the object itself
 VLT_AssocNetwork [0-9A-F]*: action 1 write dependency 1: handle [0-9A-F]* not found
-VLT_AssocNetwork [0-9A-F]*: modified node [12]: handle [0-9A-F]*, without the network among its reactors" 3
+VLT_AssocNetwork [0-9A-F]*: modified node [12]: handle [0-9A-F]*, without the network among its reactors
+VLT_AssocObjectReactor [0-9A-F]*: link 1 source: handle [0-9A-F]*, without the reactor among its reactors" 4
     # Reinforcement: a bar's laying whose parent is gone, a frame's laying
     # framed by itself, a bar mark view styled by a layer.
     judge_sample vltrebar "VLT_B_ZOROVO_SINGLEBAR_VIEW 330 2 missing

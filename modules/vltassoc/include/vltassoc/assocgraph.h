@@ -75,6 +75,7 @@ struct AssocGraph {
   void add_vertex(const AcDbObjectId&) {}
   void remove_vertex(const AcDbObjectId&) {}
   bool has_vertex(const AcDbObjectId& id) const;
+  bool has_link(const AcDbObjectId& from, const AcDbObjectId& to) const;
   void clear();
 
   void remove_link(const AcDbObjectId& from, const AcDbObjectId& to);

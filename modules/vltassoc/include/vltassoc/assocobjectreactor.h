@@ -9,6 +9,12 @@
 
 #include "db/dbmain.h"
 
+#include <vector>
+
+namespace vlt::host {
+struct FieldReference;
+}
+
 namespace vlt {
 
 class VLT_AssocObjectReactor : public AcDbObject {
@@ -36,6 +42,13 @@ class VLT_AssocObjectReactor : public AcDbObject {
   void copied(const AcDbObject* obj, const AcDbObject* newObj) override;
   void erased(const AcDbObject* obj, Adesk::Boolean erasing = true) override;
   void modified(const AcDbObject* obj) override;
+
+  // The two ends of every link, for the host's audit ("link N source",
+  // "link N dependent"); mending an end takes the link out.
+  void references(std::vector<vlt::host::FieldReference>& out);
+  // Beside what the host checks: a link whose source does not carry this
+  // reactor (it would never run) is reported and, with fixing, taken out.
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
 
  private:
   Acad::ErrorStatus writeRecord(AcDbDwgFiler& filer) const;

@@ -20,8 +20,13 @@ void assocAppName(const AcRxClass*, ACHAR*& newAppName, int) {
   if (newAppName == nullptr) VLT_ASSOC_REPORT("acutNewString(L\"VLT_ASSOC_DBX\", newAppName)");
 }
 
+// The reactor gives the ends of its graph's links to the host's audit.
+void reactorReferences(VLT_AssocObjectReactor& reactor, std::vector<vlt::host::FieldReference>& out) {
+  reactor.references(out);
+}
+
 vlt::kit::ClassEntry reactorEntry() {
-  vlt::kit::ClassEntry entry = vlt::kit::classEntry<VLT_AssocObjectReactor>();
+  vlt::kit::ClassEntry entry = vlt::kit::classEntry<VLT_AssocObjectReactor, &reactorReferences>();
   entry.rxInit = [] { VLT_AssocObjectReactor::rxInit(&assocAppName); };
   return entry;
 }

@@ -99,6 +99,10 @@ const AssocGraph::edge_data& AssocGraph::get_edge_data(const AcDbObjectId& from,
   return d != nullptr ? *d : detail::dataOrEmpty(nullptr);
 }
 
+bool AssocGraph::has_link(const AcDbObjectId& from, const AcDbObjectId& to) const {
+  return m_impl->data_.count({from, to}) != 0;
+}
+
 void AssocGraph::remove_link(const AcDbObjectId& from, const AcDbObjectId& to) {
   const auto it = m_impl->data_.find({from, to});
   if (it == m_impl->data_.end()) {
