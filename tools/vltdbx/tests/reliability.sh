@@ -266,6 +266,13 @@ VLT_B_CPRMLAYING 330 2 self
 VLT_B_ZOROVO_BARMARK_VIEW 340 1 @LAYER" "VLT_CRcSBView [0-9A-F]*: parent: handle [0-9A-F]* not found
 VLT_CCPRMLaying [0-9A-F]*: frame: the object itself
 VLT_CRcBMView [0-9A-F]*: style: handle [0-9A-F]*, AcDbLayerTableRecord (an object of VLT_CRcStyle)" 3
+    # The structural model: a line starting at a layer, an area bounded by
+    # one and standing on a layer as its surface.
+    judge_sample vltstructmodel "VLT_STRUCT_EDGE 340 1 @LAYER
+VLT_STRUCT_AREA 340 2 @LAYER
+VLT_STRUCT_AREA 330 2 @LAYER" "VLT_CStructEdge [0-9A-F]*: start point: handle [0-9A-F]*, AcDbLayerTableRecord (an object of VLT_CStructPoint)
+VLT_CStructArea [0-9A-F]*: edges 2: handle [0-9A-F]*, AcDbLayerTableRecord (an object of AcDbCurve)
+VLT_CStructArea [0-9A-F]*: external surface: handle [0-9A-F]*, AcDbLayerTableRecord (an object of AcDbEntity)" 3
     # Free loads, whose run-time parent is the host entity, with the owner
     # element their base's record files: the load itself, a layer.
     judge_sample vltloads "VLT_CFREELINELOAD 330 2 self

@@ -1029,6 +1029,7 @@ class Fields {
   // The references the fields hold, each named by its field (after
   // `prefix`: a part's or an element's name).
   void referencesOf(T& object, std::vector<vlt::host::FieldReference>& out, const std::wstring& prefix = {}) const {
+    const std::size_t start = out.size();
     for (const Field<T>& f : fields_) {
       if (!f.references) continue;
       const std::size_t first = out.size();
@@ -1037,6 +1038,14 @@ class Fields {
         if (f.takes != nullptr && out[i].takes == nullptr) out[i].takes = f.takes;
         out[i].mayBeItself = out[i].mayBeItself || f.mayBeItself;
       }
+      // A member described once per form (binary and DXF) is one reference.
+      const auto earlier = [&](std::size_t i) {
+        for (std::size_t k = start; k < first; ++k)
+          if (out[k].field == out[i].field && out[k].id == out[i].id) return true;
+        return false;
+      };
+      for (std::size_t i = out.size(); i-- > first;)
+        if (earlier(i)) out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
 

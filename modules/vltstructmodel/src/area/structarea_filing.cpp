@@ -178,9 +178,15 @@ void VLT_CStructArea::describe(vlt::kit::Record<VLT_CStructArea>& r) {
   r.field(L"live load", &A::m_liveLoad, Item::Double, {44, Item::Double}).dxfAfter();
   r.field(L"live-load temperature", &A::m_liveTemp, Item::Double, {45, Item::Double}).dxfAfter();
   r.custom(L"edges", vlt::structmodel::BoundaryStep{});
-  r.field(L"external surface", &A::m_extSurface, Item::SoftPointer, {330, Item::SoftPointer}).since(3).binaryOnly();
+  r.field(L"external surface", &A::m_extSurface, Item::SoftPointer, {330, Item::SoftPointer})
+      .since(3)
+      .binaryOnly()
+      .takes<AcDbEntity>();
   r.custom(L"extension word", WordStep{}, 2);
-  r.field(L"external surface", &A::m_extSurface, Item::SoftPointer, {330, Item::SoftPointer}).dxfOnly().unlisted();
+  r.field(L"external surface", &A::m_extSurface, Item::SoftPointer, {330, Item::SoftPointer})
+      .dxfOnly()
+      .unlisted()
+      .takes<AcDbEntity>();
   r.custom(L"edge records", EdgeRecords{}, 4, true);
   r.field(L"Coons", &A::m_coon, Item::Boolean, {98, Item::Int32}).since(104).dxfAfter();
   r.field(L"after Coons", &A::m_afterCoon, Item::Int32, {99, Item::Int32}).since(104).dxfAfter();

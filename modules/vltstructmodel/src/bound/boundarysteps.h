@@ -2,10 +2,13 @@
 // The boundary list inside its owner's record, for the kit's description
 // of the area and the hole: binary its sub-record (dwgOutBound,
 // dwgInBound), DXF one 340 per line, read by code (each 340 appends one).
+#include "db/dbcurve.h"
+#include "db/fieldlisting.h"
 #include "vltmodulekit/fields.h"
 #include "vltstructmodel/structbound.h"
 
 #include <string>
+#include <vector>
 
 namespace vlt::structmodel {
 
@@ -24,6 +27,32 @@ struct BoundaryStep {
     ids.append(id);
     b.setEdgeIdArray(ids);
     return true;
+  }
+  // Each bounding line (a structural or NURBS edge: a curve) for the
+  // audit; a line mended to nothing leaves the list, as a reader drops it.
+  void references(VLT_CStructBound& b, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
+    AcArray<AcDbObjectId> ids;
+    b.getEdgeIdArray(ids);
+    for (int i = 0; i < ids.length(); ++i) {
+      vlt::host::FieldReference r;
+      r.field = name + L" " + std::to_wstring(i + 1);
+      r.id = ids[i];
+      r.takes = &AcDbCurve::desc;
+      r.set = [&b, was = ids[i]](const AcDbObjectId& to) {
+        AcArray<AcDbObjectId> now;
+        b.getEdgeIdArray(now);
+        AcArray<AcDbObjectId> mended;
+        for (int k = 0; k < now.length(); ++k) {
+          if (now[k] != was) {
+            mended.append(now[k]);
+          } else if (!to.isNull()) {
+            mended.append(to);
+          }
+        }
+        b.setEdgeIdArray(mended);
+      };
+      out.push_back(std::move(r));
+    }
   }
   std::wstring text(const VLT_CStructBound& b) const {
     AcArray<AcDbObjectId> ids;

@@ -22,6 +22,7 @@
 // bedding, 461 (six) the element bedding from index 3, 462 the extra real,
 // 331 each inner node.
 #include "vltstructmodel/structedge.h"
+#include "vltstructmodel/structpoint.h"
 
 #include "elem/elemsteps.h"
 #include "supports/columnlisting.h"
@@ -276,14 +277,16 @@ void VLT_CStructEdge::describe(vlt::kit::Record<VLT_CStructEdge>& r) {
   r.field(L"spring", bed(1), Item::Double, {41, Item::Double});
   r.field(L"torsional spring", bed(2), Item::Double, {42, Item::Double});
   r.field(L"start point", &E::m_idPt0, Item::SoftPointer, {340, Item::HardPointer})
-      .olderDwg(7, hardId(&E::m_idPt0));
+      .olderDwg(7, hardId(&E::m_idPt0))
+      .takes<VLT_CStructPoint>();
   r.field(L"end point", &E::m_idPt1, Item::SoftPointer, {341, Item::HardPointer})
-      .olderDwg(7, hardId(&E::m_idPt1));
+      .olderDwg(7, hardId(&E::m_idPt1))
+      .takes<VLT_CStructPoint>();
   r.custom(L"column supports", Supports{}, 2);
   r.field(L"axial support CN", bed(0), Item::Double, {49, Item::Double}).since(3);
   r.field(L"constraint", &E::m_constrId, Item::SoftPointer, {342, Item::HardPointer}).since(4);
   r.custom(L"constraint integer", ConstraintInteger{});
-  r.field(L"referenced curve", &E::m_idPolyline, Item::SoftPointer, {343, Item::HardPointer}).since(5);
+  r.field(L"referenced curve", &E::m_idPolyline, Item::SoftPointer, {343, Item::HardPointer}).since(5).takes<AcDbCurve>();
   r.custom(L"line record", LineRecordStep{}).binaryOnly();
   r.field(L"end cross-section", &E::m_nosEnd, Item::Int32, {97, Item::Int32}).since(7).dxfAfter();
   r.field(L"beam type", &E::m_beamType, Item::Int32, {98, Item::Int32}).since(7).dxfAfter();
