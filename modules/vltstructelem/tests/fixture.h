@@ -6,10 +6,15 @@
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
+#include "vltbase/transactionmanager.h"
 #include "vltmodulekit/testing/modulefixture.h"
 #include "vltmodulekit/testing/records.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace vlt::be::test {
 
@@ -24,6 +29,32 @@ class StructElemTest : public vlt::kit::testing::ModuleTest {
                     L"vltstructelem.dbx"}) {}
 
   vlt::smartassert::testing::AssertRecorder asserts;
+};
+
+// While it lives the host reports an undo in progress.
+struct UndoScope {
+  UndoScope() { VLT_DOZTransactionManager::setUndoRedoActiveFlag(L"UNDO"); }
+  ~UndoScope() { VLT_DOZTransactionManager::setUndoRedoActiveFlag(nullptr); }
+  UndoScope(const UndoScope&) = delete;
+  UndoScope& operator=(const UndoScope&) = delete;
+};
+
+// The bytes `write` files, positioned for reading.
+template <class Write>
+std::unique_ptr<BinaryDwgFiler> recordOf(AcDbDatabase* db, Write&& write) {
+  BinaryDwgFiler out(AcDb::kFileFiler, db);
+  write(out);
+  return std::make_unique<BinaryDwgFiler>(out.data(), out.references(), AcDb::kFileFiler, db);
+}
+
+// A one-byte reserved chunk of `bytes` (a stored chunk may be longer).
+struct StoredChunk {
+  explicit StoredChunk(std::vector<char> b) : bytes(std::move(b)) {
+    chunk.clen = static_cast<Adesk::Int16>(bytes.size());
+    chunk.buf = bytes.data();
+  }
+  std::vector<char> bytes;
+  ads_binary chunk{};
 };
 
 using vlt::kit::testing::dwgOf;

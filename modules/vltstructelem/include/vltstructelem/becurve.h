@@ -94,6 +94,8 @@ class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
+  static void describe(vlt::kit::Record<VLT_BECurve>& record);
+
 
   VLT_BE_HOST_ACCESS_OVERRIDES;
 

@@ -62,6 +62,9 @@ class VLT_BEPoint : public VLT_CEntity<AcDbEntity>, public BEBase {
   AcDbObjectId getRefElement() const;
   double getRefStation() const;
 
+  // Local y along -Y and the normal along -Z: half a turn about X.
+  static AcGeMatrix3d defaultLocalSystem();
+
   static BEPointPE* getProtExt() { return ms_protExt; }
   static void setProtExt(BEPointPE* ext) { ms_protExt = ext; }
 
@@ -69,6 +72,8 @@ class VLT_BEPoint : public VLT_CEntity<AcDbEntity>, public BEBase {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+  static void describe(vlt::kit::Record<VLT_BEPoint>& record);
 
 
   VLT_BE_HOST_ACCESS_OVERRIDES;

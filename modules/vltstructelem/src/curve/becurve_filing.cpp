@@ -1,10 +1,65 @@
-// The structural line's record.
+// The structural line's record, described once: after the structural
+// segmented curve's part the version, the element block, the normal, the
+// reference (its mode, the parameter mode from version 3, the parameters
+// and the reference itself, the flags and cached end points from version
+// 4), the reserved byte and the end word. DXF the same after the
+// structural segmented curve's groups, the element block's groups last.
+// Reading computes the local y axis anew.
 #include "vltstructelem/becurve.h"
 
-#include "vltmodulekit/placeholder.h"
+#include "element/elementblock.h"
+#include "vltmodulekit/filing.h"
 
 namespace vlt::be {
 
-VLT_KIT_PLACEHOLDER_FILERS(VLT_BECurve, VLT_BESegmentedCurve)
+struct BECurveFiling {
+  static VLT_BECurve::RefData& ref(VLT_BECurve& c) { return c.m_refData; }
+  static void afterRead(VLT_BECurve& c, Acad::ErrorStatus) { c.calculateAndSetLocalY(); }
+};
+
+void VLT_BECurve::describe(vlt::kit::Record<VLT_BECurve>& r) {
+  using vlt::kit::Item;
+  using T = VLT_BECurve;
+  using M = vlt::ParameterOnCurve::Mode;
+  r.subclass(L"VLT_BECurve").version(Item::Int32, kVersion, {90, Item::Int32});
+  r.custom(L"element", filing::ElementBlock<T>{}).binaryOnly();
+  r.field(L"normal", &T::m_normal, Item::Vector3d, {11, Item::Vector3d});
+  r.field(L"reference mode", &T::m_refMode, Item::UInt32, {90, Item::UInt32});
+  r.field(L"parameter mode", [](T& c) -> M& { return BECurveFiling::ref(c).paramMode; }, Item::UInt32,
+          {91, Item::UInt32})
+      .since(3, vlt::ParameterOnCurve::M_ABSOLUTE);
+  r.field(L"parameter 1", [](T& c) -> double& { return BECurveFiling::ref(c).param1; }, Item::Double,
+          {40, Item::Double});
+  r.field(L"parameter 2", [](T& c) -> double& { return BECurveFiling::ref(c).param2; }, Item::Double,
+          {41, Item::Double});
+  r.field(L"reference", [](T& c) -> AcDbObjectId& { return BECurveFiling::ref(c).axisId; }, Item::SoftPointer,
+          {330, Item::SoftPointer});
+  r.field(L"flags", [](T& c) -> Adesk::UInt32& { return BECurveFiling::ref(c).flags; }, Item::UInt32,
+          {92, Item::UInt32})
+      .since(4, Adesk::UInt32{0});
+  r.field(L"cached start point", [](T& c) -> AcGePoint3d& { return BECurveFiling::ref(c).startPoint; },
+          Item::Point3d, {12, Item::Point3d})
+      .since(4, AcGePoint3d::kOrigin);
+  r.field(L"cached end point", [](T& c) -> AcGePoint3d& { return BECurveFiling::ref(c).endPoint; }, Item::Point3d,
+          {13, Item::Point3d})
+      .since(4, AcGePoint3d::kOrigin);
+  r.field(L"reserve", &T::m_reservedLine, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
+  r.custom(L"element", filing::ElementBlock<T>{}).dxfOnly().unlisted();
+  r.afterRead(&BECurveFiling::afterRead);
+}
+
+Acad::ErrorStatus VLT_BECurve::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_BESegmentedCurve::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_BECurve::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_BESegmentedCurve::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_BECurve::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_BESegmentedCurve::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_BECurve::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_BESegmentedCurve::dxfInFields(filer); });
+}
 
 }  // namespace vlt::be

@@ -12,16 +12,11 @@ namespace vlt::be {
 
 BEPointPE* VLT_BEPoint::ms_protExt = nullptr;
 
-namespace {
-
-// Local y along -Y and the normal along -Z: half a turn about X.
-AcGeMatrix3d defaultLocalSystem() {
+AcGeMatrix3d VLT_BEPoint::defaultLocalSystem() {
   AcGeMatrix3d m;
   m.setCoordSystem(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, -AcGeVector3d::kYAxis, -AcGeVector3d::kZAxis);
   return m;
 }
-
-}  // namespace
 
 VLT_BEPoint::VLT_BEPoint() : BEBase(static_cast<AcDbObject&>(*this)), m_xform(defaultLocalSystem()) {}
 

@@ -1,0 +1,61 @@
+#pragma once
+// The element block of a structural entity as a step of the entity's
+// record (the element framework's DWG and DXF forms, which hold the
+// element part's own record): a failing status of the block fails the
+// filer, and the record ends there. Listed as the element part's flag,
+// switch and the ids of its plug-ins (kept ones marked).
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "vltdocument/databaseelementbase.h"
+#include "vltmodulekit/fields.h"
+#include "vltstructelem/bebase.h"
+
+#include <string>
+#include <vector>
+
+namespace vlt::be::filing {
+
+inline bool failed(Acad::ErrorStatus es, Acad::ErrorStatus filerStatus) {
+  return es != Acad::eOk || filerStatus != Acad::eOk;
+}
+
+template <class T>
+struct ElementBlock {
+  void dwgOut(const T& object, AcDbDwgFiler& filer) const {
+    const Acad::ErrorStatus es = object.vlt::elem::ElementBase::dwgOutFields(&filer);
+    if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+  }
+  bool dwgIn(T& object, AcDbDwgFiler& filer, int) const {
+    const Acad::ErrorStatus es = object.vlt::elem::ElementBase::dwgInFields(&filer);
+    if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+    return !failed(es, filer.filerStatus());
+  }
+  void dxfOut(const T& object, AcDbDxfFiler& filer) const {
+    const Acad::ErrorStatus es = object.vlt::elem::ElementBase::dxfOutFields(&filer);
+    if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+  }
+  bool dxfIn(T& object, AcDbDxfFiler& filer, int) const {
+    const Acad::ErrorStatus es = object.vlt::elem::ElementBase::dxfInFields(&filer);
+    if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+    return !failed(es, filer.filerStatus());
+  }
+  std::vector<vlt::kit::ListedField> listed(const T& object) const {
+    std::wstring plugins;
+    for (const auto& plugin : object.getConstPluginIterator()) {
+      if (!plugins.empty()) plugins += L", ";
+      plugins += std::wstring(plugin->pluginId().begin(), plugin->pluginId().end());
+    }
+    for (const auto& [id, kept] : object.keptPlugins()) {
+      if (!plugins.empty()) plugins += L", ";
+      plugins += (kept ? kept->storedId : std::wstring()) + L" (kept)";
+    }
+    return {{L"enabled", object.isEnabled() ? L"1" : L"0"},
+            {L"draw base geometry", object.drawBaseGeometry() ? L"1" : L"0"},
+            {L"plug-ins", plugins}};
+  }
+  void references(T& object, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
+    vlt::doc::DatabaseElementBase::references(object, out, name + L" analysis database");
+  }
+};
+
+}  // namespace vlt::be::filing
