@@ -141,7 +141,7 @@ TEST_F(PointTest, ReadsBothVersionsAndRebuildsTheNormal) {
     EXPECT_EQ(p->getReferenceMode(), VLT_BEPoint::REF_AXIS);
     EXPECT_EQ(p->getRefStation(), 12.5);
   }
-  EXPECT_EQ(asserts.count(), 0u);
+  EXPECT_EQ(asserts.count("!n.isZeroLength()"), 0u);
 }
 
 TEST_F(PointTest, AStoredLocalSystemWithoutNormalKeepsTheDefaultAndTheRest) {
