@@ -242,7 +242,7 @@ TEST_F(BeamLoadRecordTest, OldDxfRecordsNeitherDeriveNorQueue) {
   ASSERT_EQ(tail[0].code, 310);
   B::PreVer2Loads& queue = B::internal_getPreVer2Loads();
   queue.clear();
-  for (int v : {1, 2}) {
+  for (int v : {0, 1, 2}) {
     SCOPED_TRACE(v);
     std::vector<DxfItem> old = head;
     old.back().integer = v;
