@@ -273,6 +273,9 @@ VLT_STRUCT_AREA 340 2 @LAYER
 VLT_STRUCT_AREA 330 2 @LAYER" "VLT_CStructEdge [0-9A-F]*: start point: handle [0-9A-F]*, AcDbLayerTableRecord (an object of VLT_CStructPoint)
 VLT_CStructArea [0-9A-F]*: edges 2: handle [0-9A-F]*, AcDbLayerTableRecord (an object of AcDbCurve)
 VLT_CStructArea [0-9A-F]*: external surface: handle [0-9A-F]*, AcDbLayerTableRecord (an object of AcDbEntity)" 3
+    # A legacy load bound to a layer.
+    judge_sample vltdocument "VLT_LOAD 330 2 @LAYER" \
+      "VLT_Load [0-9A-F]*: element: handle [0-9A-F]*, AcDbLayerTableRecord (an object of AcDbEntity)" 1
     # Free loads, whose run-time parent is the host entity, with the owner
     # element their base's record files: the load itself, a layer.
     judge_sample vltloads "VLT_CFREELINELOAD 330 2 self

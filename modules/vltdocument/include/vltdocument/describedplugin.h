@@ -56,6 +56,7 @@ class DescribedPlugin : public ElementBase::IPlugin {
   bool onSave(vlt::KeyValueStorage& storage) const override;
   bool onLoad(const vlt::KeyValueStorage& storage) override;
   void onAppendElementInfo(vlt::ElementInfoContext& context) const override;
+  void onReferences(std::vector<vlt::host::FieldReference>& out, const std::wstring& name) override;
 
  private:
   const P& self() const { return static_cast<const P&>(*this); }
@@ -97,6 +98,11 @@ bool DescribedPlugin<P>::onLoad(const vlt::KeyValueStorage& storage) {
   StorageKeyReader keys(storage);
   record().loadKeys(self(), keys);
   return true;
+}
+
+template <class P>
+void DescribedPlugin<P>::onReferences(std::vector<vlt::host::FieldReference>& out, const std::wstring& name) {
+  record().referencesOf(self(), out, name);
 }
 
 template <class P>

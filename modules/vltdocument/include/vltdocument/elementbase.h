@@ -190,6 +190,11 @@ class ElementBase : public vlt::doc::DatabaseElementBase {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
 
+  // The references the element block holds, for the host's audit: the
+  // element's store, each plug-in's ("plug-in ID ...") and the ids of the
+  // records kept for plug-ins without a creator.
+  void references(std::vector<vlt::host::FieldReference>& out);
+
  protected:
   explicit ElementBase(AcDbObject& owner);
 
@@ -299,6 +304,9 @@ class ElementBase::IPlugin {
   virtual bool onSave(vlt::KeyValueStorage& storage) const;
   virtual bool onLoad(vlt::serialization::IInArchive& archive, unsigned version);
   virtual bool onLoad(const vlt::KeyValueStorage& storage);
+  // The references the plug-in's record holds, each named after `name`;
+  // none unless the plug-in gives them.
+  virtual void onReferences(std::vector<vlt::host::FieldReference>& out, const std::wstring& name);
 
  private:
   friend class ElementBase;

@@ -94,6 +94,7 @@ void IPlugin::onViewportDraw(vlt::AcadViewportDraw&, vlt::System&) {}
 void IPlugin::onErase(bool) {}
 void IPlugin::onPostClone() {}
 void IPlugin::onAppendElementInfo(vlt::ElementInfoContext&) const {}
+void IPlugin::onReferences(std::vector<vlt::host::FieldReference>&, const std::wstring&) {}
 bool IPlugin::canElementBeCloned(const ElementCloneContext&) const { return true; }
 bool IPlugin::canElementBeTransformed() const { return true; }
 void IPlugin::onMoved() {}

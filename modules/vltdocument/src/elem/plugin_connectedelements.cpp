@@ -218,6 +218,22 @@ struct IdsStep {
     }
     return true;
   }
+  // Each connected object (an entity) for the audit; a mended id takes
+  // the old one's place, a nulled one leaves the set.
+  void references(Connected& p, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
+    std::size_t i = 0;
+    for (const AcDbObjectId& id : p.*ids) {
+      vlt::host::FieldReference r;
+      r.field = name + L" " + std::to_wstring(++i);
+      r.id = id;
+      r.takes = &AcDbEntity::desc;
+      r.set = [&p, set = ids, id](const AcDbObjectId& to) {
+        (p.*set).erase(id);
+        if (!to.isNull()) (p.*set).insert(to);
+      };
+      out.push_back(std::move(r));
+    }
+  }
   std::wstring text(const Connected& p) const {
     std::wstring text;
     for (const AcDbObjectId& id : p.*ids) text += (text.empty() ? L"" : L" ") + vlt::kit::listingId(id);

@@ -45,12 +45,24 @@ void namedSelectionReferences(vlt::VLT_NamedSelection& selection, std::vector<vl
   }
 }
 
+// A legacy load's references for the audit: the element it is bound to (an
+// entity), then those of its element block.
+void loadReferences(vlt::elem::legacy::VLT_Load& load, std::vector<vlt::host::FieldReference>& out) {
+  vlt::host::FieldReference element;
+  element.field = L"element";
+  element.id = load.getElement();
+  element.takes = &AcDbEntity::desc;
+  element.set = [&load](const AcDbObjectId& to) { load.setElement(to); };
+  out.push_back(std::move(element));
+  load.references(out);
+}
+
 // The module's classes in the order they are registered (deleted in the
 // reverse order on unload).
 const vlt::kit::ClassTable kClasses{
     vlt::kit::classEntry<VLT_CObjAdbRecord>(),
     vlt::kit::classEntry<vlt::VLT_AdbRecord>(),
-    vlt::kit::classEntry<vlt::elem::legacy::VLT_Load>(),
+    vlt::kit::classEntry<vlt::elem::legacy::VLT_Load, &loadReferences>(),
     vlt::kit::classEntry<vlt::VLT_NamedSelection, &namedSelectionReferences>(),
     vlt::kit::classEntry<VLT_CCSysPar>(),
 };

@@ -6,8 +6,11 @@
 
 #include "vltbase/property_tree.h"
 #include "vltdocument/binaryarchive.h"
+#include "vltdocument/plugin_connectedelements.h"
 
 #include "db/dbdict.h"
+#include "db/dbents.h"
+#include "db/fieldlisting.h"
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
 
@@ -488,6 +491,51 @@ TEST_F(ElementRecord, TheDxfFormCarriesTheWholeRecordAndItsReferences) {
   EXPECT_EQ(back.findPlugin<RecordingPlugin>(), nullptr);
   EXPECT_TRUE(back.getNodDatabaseName().empty());
   EXPECT_FALSE(back.getProperties().contains(30003u));
+}
+
+// What the audit gets of the element block: the store (a dictionary), each
+// connected object of a connected-elements plug-in (an entity; mending
+// takes it out of or into the set) and the ids of a kept block.
+TEST_F(ElementRecord, TheBlocksReferencesGoToTheAudit) {
+  vlt::kit::testing::TestDrawing drawing;
+  const AcDbObjectId store = drawing.add(new AcDbDictionary(), L"STORE");
+  const AcDbObjectId a = drawing.add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  const AcDbObjectId b = drawing.add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0)));
+  BinaryDwgFiler f;
+  writeRecord(f, 6, {{L"vlt.other.1", recordingData(1), {a}, {b}}});
+  f.rewind();
+  TestElement element;
+  ASSERT_EQ(element.ElementBase::dwgInFields(&f), Acad::eOk);
+  element.setNodDatabaseId(store, L"DIZID");
+  auto connected = std::make_shared<Plugin_ConnectedElements>(Plugin_ConnectedElements::SoftPointers);
+  connected->add(a);
+  connected->add(b);
+  element.addPlugin(connected);
+
+  std::vector<vlt::host::FieldReference> refs;
+  element.references(refs);
+  std::vector<std::wstring> fields;
+  for (const auto& r : refs) fields.push_back(r.field);
+  const std::wstring plugin = L"plug-in " + std::wstring(Plugin_ConnectedElements::static_pluginId().begin(),
+                                                         Plugin_ConnectedElements::static_pluginId().end());
+  EXPECT_EQ(fields, (std::vector<std::wstring>{L"element store", plugin + L" connected 1", plugin + L" connected 2",
+                                               L"kept plug-in vlt.other.1 soft reference 1",
+                                               L"kept plug-in vlt.other.1 hard reference 1"}));
+  ASSERT_EQ(refs.size(), 5u);
+  EXPECT_EQ(refs[0].id, store);
+  EXPECT_EQ(refs[0].takes, &AcDbDictionary::desc);
+  EXPECT_EQ(refs[1].takes, &AcDbEntity::desc);
+  EXPECT_EQ(refs[3].id, a);
+  EXPECT_EQ(refs[4].id, b);
+
+  refs[1].set(AcDbObjectId::kNull);
+  EXPECT_EQ(connected->size(), 1u);
+  refs[2].set(store);
+  EXPECT_TRUE(connected->contains(store));
+  refs[4].set(AcDbObjectId::kNull);
+  EXPECT_TRUE(element.keptPlugins()[0].second->hardIds[0].isNull());
+  refs[0].set(AcDbObjectId::kNull);
+  EXPECT_TRUE(element.getNodDatabaseId().isNull());
 }
 
 }  // namespace
