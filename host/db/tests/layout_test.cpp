@@ -92,3 +92,28 @@ TEST_F(LayoutTest, ShowingAllAnnotativeObjectsIsKeptPerLayout) {
 
 }  // namespace
 }  // namespace vlt::db::test
+
+namespace vlt::db::test {
+namespace {
+
+// The layout manager names the active layout of a drawing and finds
+// layouts by name, in the drawing asked or the working one.
+TEST_F(LayoutTest, TheLayoutManagerNamesTheActiveLayoutAndFindsLayoutsByName) {
+  AcDbLayoutManager* layouts = acdbHostApplicationServices()->layoutManager();
+  ASSERT_NE(layouts, nullptr);
+  AcString name;
+  ASSERT_EQ(db->setTilemode(true), Acad::eOk);
+  EXPECT_EQ(layouts->getActiveLayoutName(name, true, db.get()), Acad::eOk);
+  EXPECT_EQ(std::wstring(name.kwszPtr()), L"Model");
+  EXPECT_EQ(layouts->getActiveLayoutName(name, false, db.get()), Acad::eOk);
+  EXPECT_EQ(std::wstring(name.kwszPtr()), L"");
+  ASSERT_EQ(db->setTilemode(false), Acad::eOk);
+  EXPECT_EQ(layouts->getActiveLayoutName(name, false, db.get()), Acad::eOk);
+  EXPECT_EQ(std::wstring(name.kwszPtr()), L"Layout1");
+  EXPECT_EQ(layouts->findLayoutNamed(L"LAYOUT1", db.get()), layoutOfBlock(db.get(), db->paperSpaceId()));
+  EXPECT_TRUE(layouts->findLayoutNamed(L"Layout7", db.get()).isNull());
+  EXPECT_TRUE(layouts->findLayoutNamed(nullptr, db.get()).isNull());
+}
+
+}  // namespace
+}  // namespace vlt::db::test

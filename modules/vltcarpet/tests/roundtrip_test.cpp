@@ -137,7 +137,6 @@ void expectKeptAsProxy(AcDbObject* object, bool entity) {
 
 TEST_F(RoundTrips, ClassesWithoutTheirRecordStayProxies) {
   expectKeptAsProxy<VLT_CROLMAT_SteelList>(new VLT_CROLMAT_SteelList(), true);
-  expectKeptAsProxy<VLT_CROLMAT_BasicParameters>(new VLT_CROLMAT_BasicParameters(), true);
 }
 
 }  // namespace

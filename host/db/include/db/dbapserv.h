@@ -58,6 +58,8 @@ class AcDbHostApplicationServices {
   // The block of the active layout of the working database (model space
   // while tilemode is on).
   AcDbObjectId activeLayoutBlockTableRecordId() const;
+  // The layouts of the drawings (never null).
+  class AcDbLayoutManager* layoutManager() const;
 
  private:
   AcDbDatabase* mWorking = nullptr;

@@ -4,6 +4,7 @@
 // names its block (and the block its layout), its tab order, limits,
 // extents, insertion base and the UCS of its paper space; the plot
 // settings it inherits are kept as the group items they were read with.
+#include "core/acstring.h"
 #include "db/dbmain.h"
 #include "db/dbresitem.h"
 #include "ge/point2d.h"
@@ -83,3 +84,15 @@ AcDbObjectId layoutOfBlock(AcDbDatabase* db, AcDbObjectId block);
 // when there is no such layout.
 AcDbObjectId blockOfLayout(AcDbDatabase* db, const ACHAR* name);
 }  // namespace vlt::db
+
+// The layouts of drawings as the host's application services offer them.
+class AcDbLayoutManager {
+ public:
+  // The name of the active layout of `db` (the working drawing when null):
+  // the layout of its current space; with model space current, "Model"
+  // when allowModel holds, else empty. Empty without a drawing.
+  Acad::ErrorStatus getActiveLayoutName(AcString& name, bool allowModel, const AcDbDatabase* db = nullptr) const;
+  // The layout named `name` (no case) in `db` (the working drawing when
+  // null); null when there is none.
+  AcDbObjectId findLayoutNamed(const ACHAR* name, const AcDbDatabase* db = nullptr) const;
+};

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "core/textcodec.h"
 #include "db/dbdatabase.h"
+#include "db/dblayout.h"
 #include "database/dbinternal.h"
 
 #include <cwchar>
@@ -122,4 +123,9 @@ Acad::ErrorStatus AcDbHostApplicationServices::findFile(ACHAR* fileOut, int nBuf
 AcDbObjectId AcDbHostApplicationServices::activeLayoutBlockTableRecordId() const {
   AcDbDatabase* db = workingDatabase();
   return db == nullptr ? AcDbObjectId::kNull : db->currentSpaceId();
+}
+
+AcDbLayoutManager* AcDbHostApplicationServices::layoutManager() const {
+  static AcDbLayoutManager manager;
+  return &manager;
 }

@@ -2,6 +2,7 @@
 
 #include "acad/resbuf.h"
 #include "core/charcase.h"
+#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/dbsymtb.h"
@@ -354,3 +355,30 @@ AcDbObjectId blockOfLayout(AcDbDatabase* db, const ACHAR* name) {
 }
 
 }  // namespace vlt::db
+
+namespace {
+AcDbDatabase* drawingOr(const AcDbDatabase* db) {
+  return db != nullptr ? const_cast<AcDbDatabase*>(db) : acdbHostApplicationServices()->workingDatabase();
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbLayoutManager::getActiveLayoutName(AcString& name, bool allowModel,
+                                                         const AcDbDatabase* db) const {
+  name = AcString();
+  AcDbDatabase* drawing = drawingOr(db);
+  if (drawing == nullptr) return Acad::eNoDatabase;
+  const AcDbObjectId space = drawing->currentSpaceId();
+  if (space == drawing->modelSpaceId() && !allowModel) return Acad::eOk;
+  AcDbLayout* layout = nullptr;
+  const AcDbObjectId id = vlt::db::layoutOfBlock(drawing, space);
+  if (acdbOpenObject(layout, id, AcDb::kForRead) != Acad::eOk) return Acad::eKeyNotFound;
+  name = AcString(layout->getLayoutName().c_str());
+  layout->close();
+  return Acad::eOk;
+}
+
+AcDbObjectId AcDbLayoutManager::findLayoutNamed(const ACHAR* name, const AcDbDatabase* db) const {
+  AcDbDatabase* drawing = drawingOr(db);
+  if (drawing == nullptr || name == nullptr) return AcDbObjectId::kNull;
+  return vlt::db::layoutOfBlock(drawing, vlt::db::blockOfLayout(drawing, name));
+}

@@ -1,7 +1,6 @@
 // The classes whose records later parts of the module build: their
 // registration and the filers of the base part alone.
 #include "classes/registration.h"
-#include "vltcarpet/basicparameters.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/steellist.h"
 #include "vltmodulekit/placeholder.h"
@@ -12,8 +11,3 @@ VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_SteelList, AcDbEntity, 0, L"VLT_ROLMAT_STE
 VLT_CROLMAT_SteelList::VLT_CROLMAT_SteelList() = default;
 VLT_CROLMAT_SteelList::~VLT_CROLMAT_SteelList() = default;
 VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_SteelList, AcDbEntity)
-
-VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_BasicParameters, AcDbEntity, 0, L"VLT_ROLMAT_BASICPARAMETERS")
-VLT_CROLMAT_BasicParameters::VLT_CROLMAT_BasicParameters() = default;
-VLT_CROLMAT_BasicParameters::~VLT_CROLMAT_BasicParameters() = default;
-VLT_KIT_PLACEHOLDER_FILERS(VLT_CROLMAT_BasicParameters, AcDbEntity)
