@@ -21,7 +21,7 @@ void VLT_BECurve::describe(vlt::kit::Record<VLT_BECurve>& r) {
   using vlt::kit::Item;
   using T = VLT_BECurve;
   using M = vlt::ParameterOnCurve::Mode;
-  r.subclass(L"VLT_BECurve").version(Item::Int32, kVersion, {90, Item::Int32});
+  r.subclass(L"VLT_BECurve").version(Item::Int32, kVersion, {90, Item::Int32}).listsBase<VLT_BESegmentedCurve>();
   r.custom(L"element", filing::ElementBlock<T>{}).binaryOnly();
   r.field(L"normal", &T::m_normal, Item::Vector3d, {11, Item::Vector3d});
   r.field(L"reference mode", &T::m_refMode, Item::UInt32, {90, Item::UInt32});
@@ -43,7 +43,7 @@ void VLT_BECurve::describe(vlt::kit::Record<VLT_BECurve>& r) {
   r.field(L"cached end point", [](T& c) -> AcGePoint3d& { return BECurveFiling::ref(c).endPoint; }, Item::Point3d,
           {13, Item::Point3d})
       .since(4, AcGePoint3d::kOrigin);
-  r.field(L"reserve", &T::m_reservedLine, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.field(L"line reserve", &T::m_reservedLine, Item::BinaryChunk, {310, Item::BinaryChunk});
   r.endWord({static_cast<std::uint32_t>(kMagic), Item::Int32, vlt::kit::EndCheck::Report});
   r.custom(L"element", filing::ElementBlock<T>{}).dxfOnly().unlisted();
   r.afterRead(&BECurveFiling::afterRead);

@@ -1,0 +1,60 @@
+// Saving and opening a drawing of 100 000 structural points or 100 000
+// structural lines of one segment beside a drawing of as many host lines,
+// in the binary format. Counters: objects per second and bytes per object
+// on file; one record of each read alone.
+#include "drawingbench.h"
+
+#include "db/dbents.h"
+#include "vltstructelem/becurve.h"
+#include "vltstructelem/bepoint.h"
+
+#include <memory>
+
+namespace {
+
+using vlt::bench::DrawingKind;
+using vlt::be::VLT_BECurve;
+using vlt::be::VLT_BEPoint;
+
+bool modulesLoaded() {
+  static const bool loaded =
+      vlt::bench::loadModules({L"vltbase.dbx", L"vltgeometry.dbx", L"vltdocument.dbx", L"vltloads.dbx",
+                               L"vltassoc.dbx", L"vltstructelem.dbx"});
+  return loaded;
+}
+
+enum class Kind { Lines, Points, StructLines };
+
+std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
+  auto db = std::make_unique<AcDbDatabase>(true, true);
+  AcDbBlockTableRecord* space = nullptr;
+  acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
+  for (int i = 0; i < count; ++i) {
+    AcDbObjectId id;
+    const AcGePoint3d at(i % 1000, i / 1000, 0);
+    const AcGePoint3d to = at + AcGeVector3d(1, 0, 0);
+    AcDbEntity* entity = nullptr;
+    switch (kind) {
+      case Kind::Lines: entity = new AcDbLine(at, to); break;
+      case Kind::Points: entity = new VLT_BEPoint(at); break;
+      case Kind::StructLines: entity = new VLT_BECurve(std::make_shared<AcDbLine>(at, to)); break;
+    }
+    space->appendAcDbEntity(id, entity);
+    entity->close();
+  }
+  space->close();
+  return db;
+}
+
+DrawingKind kindOf(const char* name, Kind kind, const char* record) {
+  return {name, [kind](int n) { return makeDrawing(n, kind); }, record};
+}
+
+[[maybe_unused]] const bool registered = vlt::bench::registerDrawingBenchmarks(
+    &modulesLoaded, "the structural-element module did not load",
+    {kindOf("Lines", Kind::Lines, "Line"), kindOf("Points", Kind::Points, "Point"),
+     kindOf("StructLines", Kind::StructLines, "StructLine")});
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,137 @@
+// Adds the structural elements to a drawing, beside what it holds: a
+// stationed axis "B1" and four structural points, three lines between them
+// and a line on the axis between its stations 2 and 10; one point and the
+// line on the axis carry an axis-reference plug-in that names the axis. The
+// lines draw as their curves (also from their proxy graphics without the
+// module); the points draw nothing yet. Saves the drawing in place with
+// proxy graphics; loading the module writes its demand-load entry for
+// "VLT_OE_LOADER_191", and the module loads the modules it stands on when
+// a host opens the drawing.
+//
+//   vltstructelem_sample DRAWING.vdwg
+#include "db/dbcurve.h"
+#include "db/dbdatabase.h"
+#include "db/dbents.h"
+#include "db/dbsymtb.h"
+#include "vltgeometry/geomaxis.h"
+#include "vltmodulekit/sample/sample.h"
+#include "vltstructelem/becurve.h"
+#include "vltstructelem/bepoint.h"
+#include "vltstructelem/plugins/referencetoaxis.h"
+
+#include <memory>
+
+namespace {
+
+namespace sample = vlt::kit::sample;
+using vlt::be::VLT_BECurve;
+using vlt::be::VLT_BEPoint;
+
+// Where the elements stand, right of the geometry module's curves.
+constexpr double kX = 44.0;
+constexpr double kY = -14.0;
+
+AcGePoint3d at(double x, double y) { return AcGePoint3d(kX + x, kY + y, 0.0); }
+
+Acad::ErrorStatus appendWithId(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbEntity* entity, int color,
+                               AcDbObjectId& id) {
+  entity->setDatabaseDefaults(&db);
+  entity->setColorIndex(static_cast<Adesk::UInt16>(color));
+  const Acad::ErrorStatus es = space.appendAcDbEntity(id, entity);
+  if (es != Acad::eOk) {
+    delete entity;
+    return es;
+  }
+  return entity->close();
+}
+
+vlt::geom::VLT_GeomAxis* axis() {
+  vlt::geom::VLT_GeomAxis* axis = vlt::geom::VLT_GeomAxis::create();
+  axis->setGeomPoints({{at(0, -6)}, {at(12, -6)}});
+  axis->common().setData("B1", 0.0, 12.0, 12.0, AcGeVector3d::kZAxis, 0);
+  return axis;
+}
+
+std::shared_ptr<vlt::Plugin_ReferenceToAxis> referenceTo(const AcDbObjectId& axisId, double value) {
+  auto plugin = std::make_shared<vlt::Plugin_ReferenceToAxis>();
+  vlt::Plugin_ReferenceToAxis::ReferenceData data;
+  data.axisId = axisId;
+  data.value = value;
+  data.label = "B1";
+  plugin->set("axis", data);
+  return plugin;
+}
+
+VLT_BECurve* line(const AcGePoint3d& from, const AcGePoint3d& to) {
+  return new VLT_BECurve(std::make_shared<AcDbLine>(from, to));
+}
+
+// The line following the axis between two of its stations.
+VLT_BECurve* lineOnAxis(const vlt::geom::VLT_GeomAxis& axis, const AcDbObjectId& axisId) {
+  AcDbCurve* piece = nullptr;
+  if (axis.createCurve(2.0, 10.0, piece) != Acad::eOk || piece == nullptr) return nullptr;
+  auto* onAxis = new VLT_BECurve(std::shared_ptr<AcDbCurve>(piece));
+  onAxis->setReferenceMode(VLT_BECurve::REF_AXIS);
+  onAxis->setRefElement(axisId);
+  onAxis->setRefParameters(2.0, 10.0);
+  onAxis->setNormal(AcGeVector3d(0, 0, 1));
+  onAxis->addPlugin(referenceTo(axisId, 2.0));
+  return onAxis;
+}
+
+Acad::ErrorStatus addElements(AcDbDatabase& db) {
+  AcDbBlockTableRecord* space = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  AcDbObjectId axisId;
+  vlt::geom::VLT_GeomAxis* b1 = axis();
+  es = appendWithId(db, *space, b1, 256, axisId);
+  VLT_BECurve* onAxis = nullptr;
+  if (es == Acad::eOk) {
+    vlt::geom::VLT_GeomAxis* open = nullptr;
+    es = acdbOpenObject(open, axisId, AcDb::kForRead);
+    if (es == Acad::eOk) {
+      onAxis = lineOnAxis(*open, axisId);
+      open->close();
+    }
+    if (onAxis == nullptr && es == Acad::eOk) es = Acad::eInvalidInput;
+  }
+  auto* withReference = new VLT_BEPoint(at(6, 0));
+  if (!axisId.isNull()) withReference->addPlugin(referenceTo(axisId, 6.0));
+  const struct {
+    AcDbEntity* entity;
+    int color;
+  } entities[] = {
+      {new VLT_BEPoint(at(0, 0)), 1},
+      {withReference, 1},
+      {new VLT_BEPoint(at(12, 0)), 1},
+      {new VLT_BEPoint(at(6, 4)), 1},
+      {line(at(0, 0), at(6, 0)), 3},
+      {line(at(6, 0), at(12, 0)), 3},
+      {line(at(6, 0), at(6, 4)), 5},
+      {onAxis, 6},
+  };
+  for (const auto& e : entities) {
+    if (e.entity == nullptr) continue;
+    if (es == Acad::eOk) {
+      es = sample::append(*space, e.entity, e.color);
+    } else {
+      delete e.entity;
+    }
+  }
+  space->close();
+  return es;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sample::run(
+      argc, argv,
+      {.program = "vltstructelem_sample",
+       .modules = {"vltbase", "vltgeometry", "vltdocument", "vltloads", "vltassoc", "vltstructelem"},
+       .applications = {{L"VLT_OE_LOADER_191", "vltstructelem", L"VLT structural elements"}},
+       .add = addElements,
+       .added = "the structural elements: an axis, four points (one with an axis reference), three lines between "
+                "them and a line on the axis (with an axis reference)"});
+}
