@@ -2,8 +2,10 @@
 // start the seven modules it stands on loaded by name (each that does not
 // load is reported on the message stream, and start-up goes on), then the
 // five classes registered in table order; unload asks the editor
-// application to go first and deletes the classes, the last first. The
-// plug-in creators are registered at load (entry/plugins.cpp).
+// application to go first, takes the plug-in creators out and deletes the
+// classes, the last first. The plug-in creators are registered at load
+// (entry/plugins.cpp), and again when the module is loaded again.
+#include "entry/plugins.h"
 #include "rx/rxdynlinker.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/kithooks.h"
@@ -41,10 +43,12 @@ class VeltREVA_DBX_Application : public vlt::DBX_Application {
   // answer does not matter.
   int onUnloadApp(void* pkt) override {
     if (AcRxDynamicLinker* linker = acrxDynamicLinker) linker->unloadModule(L"veltplbe.arx", false, false);
+    vlt::be::entry::unregisterPlugins();
     return vlt::DBX_Application::onUnloadApp(pkt);
   }
 
   int initModule(void*) override {
+    vlt::be::entry::registerPlugins();
     for (const wchar_t* module : kDependencies) {
       if (!vlt_loadModule(CString(module))) vltBeep << L"Could not load " << module << L"." << ::endl;
     }

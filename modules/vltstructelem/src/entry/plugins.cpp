@@ -1,7 +1,9 @@
 // The plug-in table and its registration: at module load each built row's
 // creator enters the document layer's plug-in registry in row order, through
-// a scoped registration, so that unloading the module takes its creators out
-// again (a drawing read afterwards keeps such plug-ins as kept records).
+// a scoped registration. Unloading the module takes its creators out again
+// (a drawing read afterwards keeps such plug-ins as kept records), also
+// where the host keeps the module's code mapped; a module loaded again
+// registers them anew.
 #include "entry/plugins.h"
 
 #include "vltstructelem/plugins/referencetoaxis.h"
@@ -49,23 +51,34 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {33, "vlt.load.se_point_load.1", nullptr},
 }};
 
-// The registrations of the built rows, made at load, ended at unload.
-struct Registrations {
-  Registrations() {
-    for (const PluginRow& row : kPlugins) {
-      if (row.creator != nullptr) held.push_back(std::make_unique<vlt::elem::ScopedPluginRegistration>(row.id, row.creator));
-    }
-  }
-  ~Registrations() {
-    while (!held.empty()) held.pop_back();
-  }
-  std::vector<std::unique_ptr<vlt::elem::ScopedPluginRegistration>> held;
+// The registrations of the built rows while the module is loaded.
+std::vector<std::unique_ptr<vlt::elem::ScopedPluginRegistration>>& held() {
+  static std::vector<std::unique_ptr<vlt::elem::ScopedPluginRegistration>> registrations;
+  return registrations;
+}
+
+// Made at load, ended with the module's code.
+struct AtLoad {
+  AtLoad() { registerPlugins(); }
+  ~AtLoad() { unregisterPlugins(); }
 };
 
-const Registrations g_registrations;
+const AtLoad g_atLoad;
 
 }  // namespace
 
 std::span<const PluginRow> pluginTable() { return kPlugins; }
+
+void registerPlugins() {
+  if (!held().empty()) return;
+  for (const PluginRow& row : kPlugins) {
+    if (row.creator != nullptr)
+      held().push_back(std::make_unique<vlt::elem::ScopedPluginRegistration>(row.id, row.creator));
+  }
+}
+
+void unregisterPlugins() {
+  while (!held().empty()) held().pop_back();
+}
 
 }  // namespace vlt::be::entry

@@ -18,4 +18,9 @@ struct PluginRow {
 
 std::span<const PluginRow> pluginTable();
 
+// Registers the creators of the built rows in row order, unless they are
+// registered; ends their registrations.
+void registerPlugins();
+void unregisterPlugins();
+
 }  // namespace vlt::be::entry
