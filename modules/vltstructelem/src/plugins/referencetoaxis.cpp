@@ -1,5 +1,7 @@
 #include "vltstructelem/plugins/referencetoaxis.h"
 
+#include "core/textcodec.h"
+#include "db/fieldlisting.h"
 #include "vltmodulekit/fields.h"
 
 template class vlt::elem::DescribedPlugin<vlt::Plugin_ReferenceToAxis>;
@@ -108,12 +110,28 @@ bool Plugin_ReferenceToAxis::readReferences(Plugin_ReferenceToAxis& p, vlt::kit:
   return true;
 }
 
+// Each reference's axis for the audit, named by the reference (a null one
+// is no reference).
+void Plugin_ReferenceToAxis::auditReferences(Plugin_ReferenceToAxis& p, std::vector<vlt::host::FieldReference>& out,
+                                             const std::wstring& name) {
+  for (auto& [refName, data] : p.m_references) {
+    vlt::kit::partOf<ReferenceData>().referencesOf(data, out, name + L" " + vlt::host::utf8ToWide(refName));
+  }
+}
+
 void Plugin_ReferenceToAxis::describe(vlt::kit::PluginRecord<Plugin_ReferenceToAxis>& r) {
+  struct References {
+    void itemOut(const Plugin_ReferenceToAxis& p, vlt::kit::ItemWriter& out) const { writeReferences(p, out); }
+    bool itemIn(Plugin_ReferenceToAxis& p, vlt::kit::ItemReader& in, int version) const {
+      return readReferences(p, in, version);
+    }
+    void references(Plugin_ReferenceToAxis& p, std::vector<vlt::host::FieldReference>& out,
+                    const std::wstring& name) const {
+      auditReferences(p, out, name);
+    }
+  };
   r.version(kVersion).appName(L"VOZODUR.AVA");
-  vlt::kit::Step<Plugin_ReferenceToAxis> references;
-  references.itemOut = &writeReferences;
-  references.itemIn = &readReferences;
-  r.custom(L"references", std::move(references));
+  r.custom(L"references", References{});
   r.custom(L"end marker", UncheckedEndWord{});
 }
 

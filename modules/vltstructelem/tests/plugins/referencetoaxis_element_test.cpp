@@ -6,6 +6,7 @@
 #include "plugins/plugin_fixture.h"
 
 #include "db/dbents.h"
+#include "db/fieldlisting.h"
 #include "vltdocument/plugin_testing.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,29 @@ TEST_F(PluginTest, APointKeepsItsAxisReferencesInBothFormats) {
     expectSameReferences(*want, *plugin);
     EXPECT_EQ(plugin->get("start")->axisId, idIn(*back, axis));
   }
+}
+
+// The audit gets each reference's axis, named by the reference; mending one
+// sets the reference's axis.
+TEST_F(PluginTest, AxisReferencesGoToTheAudit) {
+  const AcDbObjectId axis = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+  VLT_BEPoint point(AcGePoint3d(1, 2, 0));
+  const auto plugin = referencesTo(axis);
+  point.addPlugin(plugin);
+  std::vector<vlt::host::FieldReference> refs;
+  point.references(refs);
+  std::vector<vlt::host::FieldReference*> axes;
+  for (auto& r : refs) {
+    if (r.field.rfind(L"plug-in referencetoaxis.1", 0) == 0) axes.push_back(&r);
+  }
+  ASSERT_EQ(axes.size(), 2u);
+  EXPECT_EQ(axes[0]->field, L"plug-in referencetoaxis.1 references end axis");
+  EXPECT_TRUE(axes[0]->id.isNull());
+  EXPECT_EQ(axes[1]->field, L"plug-in referencetoaxis.1 references start axis");
+  EXPECT_EQ(axes[1]->id, axis);
+  axes[1]->set(AcDbObjectId::kNull);
+  EXPECT_TRUE(plugin->get("start")->axisId.isNull());
+  EXPECT_EQ(plugin->get("start")->value, 2.5);
 }
 
 }  // namespace

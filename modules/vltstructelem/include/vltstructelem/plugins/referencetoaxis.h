@@ -12,6 +12,7 @@
 // and not compared. A newer record is refused (reported, the version notice
 // given); a count beyond the axis ids stored beside the record fails the
 // read. A later reference of a name read twice replaces the earlier one.
+// The audit gets each reference's axis, named by the reference.
 #include "db/dbid.h"
 #include "ge/matrix3d.h"
 #include "vltdocument/describedplugin.h"
@@ -69,6 +70,8 @@ class Plugin_ReferenceToAxis : public vlt::elem::DescribedPlugin<Plugin_Referenc
  private:
   static void writeReferences(const Plugin_ReferenceToAxis& plugin, vlt::kit::ItemWriter& out);
   static bool readReferences(Plugin_ReferenceToAxis& plugin, vlt::kit::ItemReader& in, int version);
+  static void auditReferences(Plugin_ReferenceToAxis& plugin, std::vector<vlt::host::FieldReference>& out,
+                              const std::wstring& name);
 
   References m_references;
 };
