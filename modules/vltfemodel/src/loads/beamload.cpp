@@ -17,6 +17,8 @@
 #include "vltmodulekit/positionaldxf.h"
 #include "vltmodulekit/record.h"
 
+#include <functional>
+
 ACRX_DXF_DEFINE_MEMBERS(VLT_CBeamLoad, VLT_CPLFELoad, 31, 7, 0, L"VLT_CBEAMLOAD", L"VLT_OE_LOADER_191");
 VLT_CPLFELoadARX* VLT_CBeamLoad::ms_pProtocolExtension = nullptr;
 VLT_CDocData<VLT_CBeamLoad::PreVer2Loads> VLT_CBeamLoad::ms_preVer2Loads;
