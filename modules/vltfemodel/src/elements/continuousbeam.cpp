@@ -3,6 +3,7 @@
 // element information, the editor application's clones and notices.
 #include "vltfemodel/continuousbeam.h"
 
+#include "acad/commandline.h"
 #include "report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltfemodel/beam.h"
