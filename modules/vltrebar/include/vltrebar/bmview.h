@@ -35,6 +35,8 @@ struct VLT_CNrMGP {
 
 class VLT_CRcBMView : public VLT_CViewObject {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   ACRX_DECLARE_MEMBERS(VLT_CRcBMView);
   // The view of a reinforcement object; the block vector goes to the
   // current viewport's text-block placement (the null viewport's unless

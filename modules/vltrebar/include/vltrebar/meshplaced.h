@@ -39,6 +39,8 @@ enum WDType : int { kDrawSingle = 0, kDrawInRow = 1 };
 
 class VLT_CMeshPlaced : public VLT_CMeshBarBase {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   static constexpr double kUnset = -3.4028234663852886e+38;
   static constexpr Adesk::Int32 kEndMarker = 67886778;
 

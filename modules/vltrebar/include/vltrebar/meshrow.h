@@ -71,6 +71,8 @@ enum Displace2nd : int { kInX = 0, kInY = 1, kNoDisplace = 2 };
 
 class VLT_CMeshRow {
  public:
+  // The references it holds, for the audit (filing/references.cpp).
+  friend struct VLT_CRebarReferences;
   explicit VLT_CMeshRow(VLT_CAcMeshField* meshField = nullptr);
   VLT_CMeshRow(const VLT_CMeshRow& other);
   VLT_CMeshRow& operator=(const VLT_CMeshRow& other);

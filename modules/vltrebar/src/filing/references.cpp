@@ -10,6 +10,8 @@
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/layingbase.h"
 #include "vltrebar/meshfield.h"
+#include "vltrebar/meshplaced.h"
+#include "vltrebar/meshrow.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/rcbase.h"
 #include "vltrebar/rcstyle.h"
@@ -95,6 +97,7 @@ void VLT_CRebarReferences::of(VLT_CRcBMView& view, Out& out) {
            [&view](const AcDbObjectId& to) { view.setBarMarkId(to); });
   settable(out, L"set of bars", view.getSetOfBarId(), &polyline,
            [&view](const AcDbObjectId& to) { view.setSetOfBarId(to); });
+  viewportEntries(view.m_BMViewData, out, L"view data viewport");
 }
 
 void VLT_CRebarReferences::of(VLT_CRcSLView& view, Out& out) {
@@ -153,4 +156,18 @@ void VLT_CRebarReferences::of(VLT_CCPRMLaying& laying, Out& out) {
 void VLT_CRebarReferences::of(VLT_CAcMeshField& mesh, Out& out) {
   id(out, L"style", mesh.m_MeshStyleId, &VLT_CMeshStyle::desc);
   ids(out, L"mesh lines", mesh.m_MPOSMeshlines, &entity);
+  viewportEntries(mesh.m_MeshFieldData, out, L"field data viewport");
+  for (int r = 0; r < mesh.rowCount(); ++r) {
+    VLT_CMeshRow& row = mesh.rowNc(r);
+    const std::wstring name = placed(L"row", static_cast<std::size_t>(r));
+    viewportEntries(row.m_RwData, out, name + L" data viewport");
+    viewportEntries(row.m_TextBlockVecs, out, name + L" text layout viewport");
+    for (std::size_t m = 0; m < row.m_MeshPlacedArray.size(); ++m) {
+      VLT_CMeshPlaced* meshPlaced = row.m_MeshPlacedArray[m];
+      if (meshPlaced == nullptr) continue;
+      const std::wstring mesh = name + L" " + placed(L"mesh", m);
+      viewportEntries(meshPlaced->m_PlData, out, mesh + L" data viewport");
+      viewportEntries(meshPlaced->m_TextBlockVecs, out, mesh + L" text layout viewport");
+    }
+  }
 }
