@@ -284,6 +284,8 @@ VLT_CStructArea [0-9A-F]*: external surface: handle [0-9A-F]*, AcDbLayerTableRec
     judge_sample vltloads "VLT_CFREELINELOAD 330 2 self
 VLT_CFREEAREALOAD 330 2 @LAYER" "VLT_CFreeLineLoad [0-9A-F]*: owner: the object itself
 VLT_CFreeAreaLoad [0-9A-F]*: owner: handle [0-9A-F]*, AcDbLayerTableRecord (an object of AcDbEntity)" 2
+    # Structural elements: a point bound to a layer as its axis.
+    judge_sample vltstructelem "VLT_BEPOINT 330 2 @LAYER" "VLT_BEPoint [0-9A-F]*: axis: handle [0-9A-F]*, AcDbLayerTableRecord (an object of VLT_GeomAxis)" 1
     ;;
   *) fail "unknown case $case" ;;
 esac

@@ -116,6 +116,27 @@ TEST_F(LineTest, TheReferenceSettersAreRefusedDuringUndo) {
   EXPECT_EQ(line->getRefParameter2(), 5.0);
 }
 
+// The segment-grip switch as the segmented curve's DXF files it: the 290
+// before its first-segment marker (91).
+bool segmentGripsOn(const VLT_BECurve& line) {
+  const std::vector<DxfItem> items = dxfOf(line);
+  for (std::size_t i = 0; i + 1 < items.size(); ++i)
+    if (items[i].code == 290 && items[i + 1].code == 91) return items[i].integer != 0;
+  ADD_FAILURE() << "no grip switch filed";
+  return false;
+}
+
+TEST_F(LineTest, TheReferenceModeSwitchesTheSegmentGrips) {
+  std::unique_ptr<VLT_BECurve> line(lineAlongX());
+  EXPECT_TRUE(segmentGripsOn(*line));
+  line->setReferenceMode(VLT_BECurve::REF_AXIS);
+  EXPECT_FALSE(segmentGripsOn(*line));
+  line->setReferenceMode(VLT_BECurve::REF_FREE);
+  EXPECT_TRUE(segmentGripsOn(*line));
+  line->setReferenceMode(VLT_BECurve::REF_AREA);
+  EXPECT_FALSE(segmentGripsOn(*line));
+}
+
 void expectSame(const VLT_BECurve& want, const VLT_BECurve& got) {
   EXPECT_EQ(got.getSegmentCount(), want.getSegmentCount());
   EXPECT_DOUBLE_EQ(got.length(), want.length());
@@ -191,6 +212,17 @@ TEST_F(LineTest, AWrongEndWordIsOnlyReportedAndARecordThatEndsEarlyFails) {
   auto record = lineRecord(*source, shortened);
   VLT_BECurve cut;
   EXPECT_NE(cut.dwgInFields(record.get()), Acad::eOk);
+
+  // DXF: a group of another kind or a record without its last groups fails.
+  std::vector<DxfItem> items = dxfOf(*line);
+  for (DxfItem& item : items)
+    if (item.code == 40) item = DxfItem::makeText(40, L"not a number");
+  VLT_BECurve wrongKind;
+  EXPECT_NE(wrongKind.dxfInFields(dxfReading(items).get()), Acad::eOk);
+  std::vector<DxfItem> ended = dxfOf(*line);
+  ended.resize(ended.size() - 5);
+  VLT_BECurve early;
+  EXPECT_NE(early.dxfInFields(dxfReading(ended).get()), Acad::eOk);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,13 @@ TEST(StructElemModule, AModuleItStandsOnThatDoesNotLoadIsReportedAndStartUpGoesO
   EXPECT_NE(said.find(L"vltstructmodel.dbx"), std::wstring::npos) << vlt::host::wideToUtf8(said);
   EXPECT_EQ(said.find(L"vltfemodel.dbx"), std::wstring::npos) << "the others loaded";
   EXPECT_TRUE(acrxAppIsLoaded(L"vltfemodel"));
+  // In their order, each after the module that loads them.
+  std::vector<std::wstring> order;
+  for (const vlt::host::LoadedModule& m : vlt::host::loadedModules()) {
+    if (m.name != L"vltgridaxis") order.push_back(m.name);  // the loads module's own
+  }
+  EXPECT_EQ(order, (std::vector<std::wstring>{L"vltstructelem", L"vltbase", L"vltgeometry", L"vltdocument",
+                                             L"vltloads", L"vltfemodel", L"vltassoc"}));
   EXPECT_FALSE(acrxAppIsLoaded(L"vltstructmodel"));
   EXPECT_NE(vlt::host::findClass(L"VLT_BEGrouper"), nullptr) << "the classes are registered all the same";
   EXPECT_TRUE(acrxDynamicLinker->unloadModule(L"vltstructelem.dbx", false));

@@ -191,6 +191,17 @@ TEST_F(PointTest, ARecordThatEndsEarlyFails) {
   f.whole = false;
   auto record = pointRecord(p, f);
   EXPECT_NE(p.dwgInFields(record.get()), Acad::eOk);
+
+  std::unique_ptr<VLT_BEPoint> whole(pointOf(PointFields{}));
+  std::vector<DxfItem> items = dxfOf(*whole);
+  for (DxfItem& item : items)
+    if (item.code == 40) item = DxfItem::makeText(40, L"not a number");
+  VLT_BEPoint wrongKind;
+  EXPECT_NE(wrongKind.dxfInFields(dxfReading(items).get()), Acad::eOk);
+  std::vector<DxfItem> ended = dxfOf(*whole);
+  ended.resize(ended.size() - 5);
+  VLT_BEPoint early;
+  EXPECT_NE(early.dxfInFields(dxfReading(ended).get()), Acad::eOk);
 }
 
 // The upgrade of version 1 records: a half-space pile length above GL_EPS
