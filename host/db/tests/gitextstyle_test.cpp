@@ -5,6 +5,7 @@
 #include "db/dbdatabase.h"
 #include "db/dbgitextstyle.h"
 #include "db/dbsymtb.h"
+#include "db/dbtext.h"
 #include "gi/gitextstyle.h"
 #include "dbfixture.h"
 
@@ -166,6 +167,37 @@ TEST_F(GiTextStyleTest, StylesAreWrittenOnceAndUpdated) {
   EXPECT_EQ(styleCount(db.get()), before + 2);
   AcGiTextStyle nameless(db.get());
   EXPECT_EQ(toAcDbTextStyle(nameless), Acad::eInvalidInput);
+}
+
+}  // namespace
+}  // namespace vlt::db::test
+
+namespace vlt::db::test {
+namespace {
+
+// A justified text takes its position from the alignment point as it is
+// drawn: right and top aligned, the text ends left of the point and below it.
+TEST(TextAlignment, AdjustedPositionsFollowTheModes) {
+  AcDbDatabase db(true, true);
+  struct Case {
+    AcDb::TextHorzMode horz;
+    AcDb::TextVertMode vert;
+    bool moves;
+  };
+  for (const Case& c : {Case{AcDb::kTextRight, AcDb::kTextTop, true}, Case{AcDb::kTextCenter, AcDb::kTextTop, true},
+                        Case{AcDb::kTextLeft, AcDb::kTextBase, false}}) {
+    AcDbText text(AcGePoint3d(1, 1, 0), L"Pos.", AcDbObjectId::kNull, 2.0);
+    text.setHorizontalMode(c.horz);
+    text.setVerticalMode(c.vert);
+    text.setAlignmentPoint(AcGePoint3d(10, 20, 0));
+    EXPECT_EQ(text.adjustAlignment(&db), Acad::eOk);
+    if (!c.moves) {
+      EXPECT_EQ(text.position(), AcGePoint3d(1, 1, 0));
+      continue;
+    }
+    EXPECT_LT(text.position().x, 10.0);
+    EXPECT_NEAR(text.position().y, 18.0, 1e-9) << "one text height below the top";
+  }
 }
 
 }  // namespace

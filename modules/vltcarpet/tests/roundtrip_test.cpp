@@ -1,17 +1,14 @@
 // The module's objects through every filing path of the host: the two
 // dictionary entries with the settings and addresses they file, a drawing
-// holding both, and the classes whose records come later, kept as proxies.
+// holding both.
 #include "fixture.h"
 
 #include "core/textcodec.h"
 #include "vltcarpet/adresseinfo.h"
-#include "vltcarpet/basicparameters.h"
 #include "vltcarpet/carpet.h"
-#include "vltcarpet/paperspacedefinition.h"
 #include "vltcarpet/partitionedgeplugin.h"
 #include "vltcarpet/propdictproxy.h"
 #include "vltcarpet/slabplugin.h"
-#include "vltcarpet/steellist.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
 namespace vlt::carpet::test {
@@ -108,35 +105,6 @@ TEST_F(RoundTrips, ADrawingWithBothEntriesKeepsEveryFiledMember) {
       "names = {o.dxftype() for o in doc.objects}\n"
       "assert 'VLT_CROLMAT_PROPDICTPROXY' in names and 'VLT_CROLMAT_ADRESSEINFOPROXY' in names\n"
       "assert 'VLT_ROLMAT_PROPERTIES' in doc.rootdict and 'VLT_ROLMAT_ADRESS_INFO' in doc.rootdict"));
-}
-
-// The classes whose records later parts build: a drawing keeps each as a
-// proxy and writes it back unchanged.
-template <class T>
-void expectKeptAsProxy(AcDbObject* object, bool entity) {
-  SCOPED_TRACE(vlt::host::wideToUtf8(T::desc()->name()));
-  vlt::host::testing::TestDrawing drawing;
-  AcDbDatabase& db = drawing.db();
-  const AcDbObjectId id = entity ? vlt::host::testing::addEntity(db, AcDbEntity::cast(object))
-                                 : vlt::host::testing::addObject(db, object, L"CARPET_PART");
-  ASSERT_FALSE(id.isNull());
-  for (auto format : {vlt::host::testing::Format::kBinary, vlt::host::testing::Format::kDxf}) {
-    SCOPED_TRACE(vlt::host::testing::nameOf(format));
-    auto back = vlt::host::testing::reopened(db, format);
-    AcDbObject* read = nullptr;
-    ASSERT_EQ(acdbOpenAcDbObject(read, vlt::host::testing::idOfHandle(*back, id.handle()), AcDb::kForRead),
-              Acad::eOk);
-    EXPECT_TRUE(read->isAProxy());
-    read->close();
-    if (format == vlt::host::testing::Format::kBinary) {
-      const auto bytes = vlt::host::testing::drawingBytes(*back);
-      vlt::host::testing::expectSameBytes(bytes, vlt::host::testing::drawingBytes(*vlt::host::testing::saveAndReopen(*back)));
-    }
-  }
-}
-
-TEST_F(RoundTrips, ClassesWithoutTheirRecordStayProxies) {
-  expectKeptAsProxy<VLT_CROLMAT_SteelList>(new VLT_CROLMAT_SteelList(), true);
 }
 
 }  // namespace

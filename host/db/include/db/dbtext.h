@@ -66,6 +66,10 @@ class AcDbText : public AcDbEntity {
   Acad::ErrorStatus setHorizontalMode(AcDb::TextHorzMode mode);
   AcDb::TextVertMode verticalMode() const;
   Acad::ErrorStatus setVerticalMode(AcDb::TextVertMode mode);
+  // Sets the position from the alignment point for the justified modes
+  // (not aligned or fitted ones), measured as the text draws, with the
+  // text style of `db` (the text's own drawing when null).
+  Acad::ErrorStatus adjustAlignment(const AcDbDatabase* db = nullptr);
 
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType, AcGePoint3dArray& points,
                                      Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;

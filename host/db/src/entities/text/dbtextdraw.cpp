@@ -37,7 +37,35 @@ AcGePoint2d justificationOffset(AcDb::TextHorzMode horz, AcDb::TextVertMode vert
   return AcGePoint2d(x, y);
 }
 
+// The style a text is measured and drawn with.
+AcGiTextStyle styleOf(AcDbDatabase* db, double height, double width, double oblique, Adesk::UInt16 generation) {
+  AcGiTextStyle style(db);
+  style.setTextSize(height);
+  style.setXScale(width);
+  style.setObliquingAngle(oblique);
+  style.setBackward((generation & 2) != 0);
+  style.setUpsideDown((generation & 4) != 0);
+  return style;
+}
+
 }  // namespace
+
+Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase* db) {
+  assertWriteEnabled();
+  const bool justified = !(mHorz == AcDb::kTextLeft && mVert == AcDb::kTextBase);
+  if (!justified || mHorz == AcDb::kTextAlign || mHorz == AcDb::kTextFit || mText.empty()) return Acad::eOk;
+  AcGiTextStyle style =
+      styleOf(db != nullptr ? const_cast<AcDbDatabase*>(db) : database(), mHeight, mWidth, mOblique, mGeneration);
+  const AcGeVector3d normal = mNormal.isZeroLength() ? AcGeVector3d::kZAxis : mNormal.normal();
+  AcGeVector3d direction = vlt::db::ecsXAxis(normal);
+  direction.rotateBy(mRotation, normal);
+  AcGePoint2d min;
+  AcGePoint2d max;
+  style.extentsBox(mText.c_str(), false, -1, false, min, max);
+  const AcGePoint2d offset = justificationOffset(mHorz, mVert, min, max, style.textSize());
+  mPosition = mAlignment + direction * offset.x + normal.crossProduct(direction) * offset.y;
+  return Acad::eOk;
+}
 
 Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
   assertReadEnabled();
@@ -46,12 +74,7 @@ Adesk::Boolean AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
   AcGeVector3d direction = vlt::db::ecsXAxis(normal);
   direction.rotateBy(mRotation, normal);
 
-  AcGiTextStyle style(database());
-  style.setTextSize(mHeight);
-  style.setXScale(mWidth);
-  style.setObliquingAngle(mOblique);
-  style.setBackward((mGeneration & 2) != 0);
-  style.setUpsideDown((mGeneration & 4) != 0);
+  AcGiTextStyle style = styleOf(database(), mHeight, mWidth, mOblique, mGeneration);
 
   AcGePoint3d start = mPosition;
   const bool justified = !(mHorz == AcDb::kTextLeft && mVert == AcDb::kTextBase);
