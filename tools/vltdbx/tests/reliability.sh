@@ -261,14 +261,19 @@ VLT_AssocNetwork [0-9A-F]*: modified node [12]: handle [0-9A-F]*, without the ne
 VLT_AssocObjectReactor [0-9A-F]*: link 1 source: handle [0-9A-F]*, without the reactor among its reactors" 4
     # Reinforcement: a bar's laying whose parent is gone, a frame's laying
     # framed by itself, a bar mark view styled by a layer, a placed mesh's
-    # data kept for a layer as its viewport.
+    # data kept for a layer as its viewport, a bar moved under a laying that
+    # does not hold it (both ends of each broken link named).
     judge_sample vltrebar "VLT_B_ZOROVO_SINGLEBAR_VIEW 330 2 missing
 VLT_B_CPRMLAYING 330 2 self
 VLT_B_ZOROVO_BARMARK_VIEW 340 1 @LAYER
-VLT_B_REINFORCEMENT_MESH 330 2 @LAYER" "VLT_CRcSBView [0-9A-F]*: parent: handle [0-9A-F]* not found
+VLT_B_REINFORCEMENT_MESH 330 2 @LAYER
+VLT_B_ZOROVO_SINGLEBAR_VIEW#2 330 2 @VLT_B_ZOROVO_SETOFBARS_VIEW#2" "VLT_CRcSBView [0-9A-F]*: parent: handle [0-9A-F]* not found
 VLT_CCPRMLaying [0-9A-F]*: frame: the object itself
 VLT_CRcBMView [0-9A-F]*: style: handle [0-9A-F]*, AcDbLayerTableRecord (an object of VLT_CRcStyle)
-VLT_CAcMeshField [0-9A-F]*: row 1 mesh 1 data viewport 1: handle [0-9A-F]*, AcDbLayerTableRecord (an object of AcDbViewport)" 4
+VLT_CAcMeshField [0-9A-F]*: row 1 mesh 1 data viewport 1: handle [0-9A-F]*, AcDbLayerTableRecord (an object of AcDbViewport)
+VLT_CRcSBView [0-9A-F]*: parent: handle [0-9A-F]*, which does not name the object
+VLT_CRcSoBView [0-9A-F]*: children 1: handle [0-9A-F]*, which does not name the object
+VLT_CRcSoBView [0-9A-F]*: children 2: handle [0-9A-F]*, which does not name the object" 7
     # The structural model: a line starting at a layer, an area bounded by
     # one and standing on a layer as its surface.
     judge_sample vltstructmodel "VLT_STRUCT_EDGE 340 1 @LAYER

@@ -29,6 +29,10 @@ struct FieldReference {
   bool owns = false;
   bool mayBeItself = false;
   std::function<void(const AcDbObjectId&)> set;
+  // For a reference whose object names this one back (a child its parent):
+  // whether `target`, opened for read, names `self`; a target that does not
+  // is reported and the reference nulled by fixing.
+  std::function<bool(const AcDbObject& target, const AcDbObjectId& self)> namesBack;
 };
 
 class FieldListing : public AcRxObject {

@@ -28,6 +28,15 @@ const AcRxClass* knownClassOf(const AcDbObjectId& id) {
   return cls;
 }
 
+// Whether the object `ref` names, opened for read, names `self` back.
+bool namesBack(const vlt::host::FieldReference& ref, const AcDbObjectId& self) {
+  AcDbObject* target = nullptr;
+  if (acdbOpenAcDbObject(target, ref.id, AcDb::kForRead, true) != Acad::eOk || target == nullptr) return true;
+  const bool names = ref.namesBack(*target, self);
+  target->close();
+  return names;
+}
+
 }  // namespace
 
 std::unordered_map<AcDbObjectId, int> auditDescribedReferences(AcDbObject* object, AcDbAuditInfo* info, bool fix) {
@@ -43,11 +52,14 @@ std::unordered_map<AcDbObjectId, int> auditDescribedReferences(AcDbObject* objec
       if (ref.mayBeItself) continue;
       value = L"the object itself";
       valid = L"another object";
-    } else if (AcRxClass* takes = ref.takes != nullptr ? ref.takes() : nullptr) {
-      const AcRxClass* cls = knownClassOf(ref.id);
-      if (cls == nullptr || cls->isDerivedFrom(takes)) continue;
+    } else if (const AcRxClass* cls = knownClassOf(ref.id);
+               ref.takes != nullptr && ref.takes() != nullptr && cls != nullptr && !cls->isDerivedFrom(ref.takes())) {
+      AcRxClass* takes = ref.takes();
       value = handleText(ref.id) + L", " + (cls->name() != nullptr ? cls->name() : L"?");
       valid = std::wstring(L"an object of ") + (takes->name() != nullptr ? takes->name() : L"?");
+    } else if (ref.namesBack && cls != nullptr && !namesBack(ref, object->objectId())) {
+      value = handleText(ref.id) + L", which does not name the object";
+      valid = L"an object that names it back";
     } else {
       continue;
     }

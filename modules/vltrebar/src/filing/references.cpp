@@ -56,6 +56,30 @@ void ids(Out& out, const std::wstring& name, List& list, Takes takes) {
   for (std::size_t i = 0; i < count(list); ++i) vlt::kit::addReference(out, placed(name, i), list[i], false, takes);
 }
 
+bool holds(const AcArray<AcDbObjectId>& list, const AcDbObjectId& id) { return list.contains(id); }
+
+// A laying's or bar mark's children name it as their parent.
+bool isParentOf(const AcDbObject& child, const AcDbObjectId& self) {
+  const auto* laying = dynamic_cast<const VLT_CLayingBase*>(&child);
+  return laying == nullptr || laying->getParentId() == self;
+}
+
+// A laying's parent (a bar mark or a laying) lists it among its children.
+bool isChildOf(const AcDbObject& parent, const AcDbObjectId& self) {
+  if (const auto* base = dynamic_cast<const VLT_CRcBase*>(&parent)) return holds(base->getChildIds(), self);
+  if (const auto* laying = dynamic_cast<const VLT_CLayingBase*>(&parent)) return holds(laying->getChildIds(), self);
+  return true;
+}
+
+// The references of a list whose objects name the holder back.
+template <class List>
+void namedBack(Out& out, const std::wstring& name, List& list, Takes takes,
+               bool (*back)(const AcDbObject&, const AcDbObjectId&)) {
+  const std::size_t first = out.size();
+  ids(out, name, list, takes);
+  for (std::size_t i = first; i < out.size(); ++i) out[i].namesBack = back;
+}
+
 // Per-viewport entries keyed by a viewport: one whose key is damaged falls
 // to the entry of every viewport (the null key) unless that one is there.
 template <class T>
@@ -88,7 +112,8 @@ void VLT_CRebarReferences::viewObject(VLT_CViewObject& view, Out& out) {
 void VLT_CRebarReferences::laying(VLT_CLayingBase& laying, Out& out, AcRxClass* (*parent)()) {
   settable(out, L"parent", laying.getParentId(), parent,
            [&laying](const AcDbObjectId& to) { laying.setParentIdDBX(to); });
-  ids(out, L"children", laying.getChildIdsNc(), &polyline);
+  out.back().namesBack = &isChildOf;
+  namedBack(out, L"children", laying.getChildIdsNc(), &polyline, &isParentOf);
 }
 
 void VLT_CRebarReferences::of(VLT_CRcBMView& view, Out& out) {
@@ -120,7 +145,7 @@ void VLT_CRebarReferences::of(VLT_CRcSBView& view, Out& out) {
 }
 
 void VLT_CRebarReferences::of(VLT_CRcBase& base, Out& out) {
-  ids(out, L"children", base.getChildIdsNc(), &polyline);
+  namedBack(out, L"children", base.getChildIdsNc(), &polyline, &isParentOf);
   ids(out, L"views", base.getViewIdsNc(), &polyline);
 }
 
@@ -128,11 +153,19 @@ void VLT_CRebarReferences::of(VLT_CBarMark& mark, Out& out) {
   of(static_cast<VLT_CRcBase&>(mark), out);
   settable(out, L"variants", mark.getStVarId(), &VLT_CRcBMStVar::desc,
            [&mark](const AcDbObjectId& to) { mark.setStVarId(to); });
+  out.back().namesBack = [](const AcDbObject& variants, const AcDbObjectId& self) {
+    const auto* table = dynamic_cast<const VLT_CRcBMStVar*>(&variants);
+    return table == nullptr || table->getBarMarkId() == self;
+  };
 }
 
 void VLT_CRebarReferences::of(VLT_CRcBMStVar& variants, Out& out) {
   settable(out, L"bar mark", variants.getBarMarkId(), &VLT_CBarMark::desc,
            [&variants](const AcDbObjectId& to) { variants.setBarMarkId(to); });
+  out.back().namesBack = [](const AcDbObject& mark, const AcDbObjectId& self) {
+    const auto* barMark = dynamic_cast<const VLT_CBarMark*>(&mark);
+    return barMark == nullptr || barMark->getStVarId() == self;
+  };
 }
 
 void VLT_CRebarReferences::of(VLT_CAdditions& addition, Out& out) {
