@@ -188,7 +188,9 @@ case "$case" in
       run 1 audit --module-path "$modules" $f
       has out.txt "VLT_CRcSLView .*: children: child .* leads back to this view"
       [ "$(grep -c 'leads back' out.txt)" -eq 4 ] || { cat out.txt; fail "each cycle of $f not named once"; }
-      run 0 audit --module-path "$modules" $f --fix; has out.txt "4 errors found, 4 fixed"
+      # Each cycle took the place of a child, whose parent no longer holds it.
+      [ "$(grep -c 'parent: handle .*, which does not name the object' out.txt)" -eq 4 ] || { cat out.txt; fail "$f: lost children not named"; }
+      run 0 audit --module-path "$modules" $f --fix; has out.txt "8 errors found, 8 fixed"
       run 0 audit --module-path "$modules" $f; has out.txt "0 errors found"
     done
     ;;
