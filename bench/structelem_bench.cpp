@@ -1,12 +1,15 @@
 // Saving and opening a drawing of 100 000 structural points or 100 000
 // structural lines of one segment beside a drawing of as many host lines,
-// in the binary format. Counters: objects per second and bytes per object
-// on file; one record of each read alone.
+// in the binary format; structural segmented curves of one segment (the
+// line without its element part) show what the curve part costs. Counters:
+// objects per second and bytes per object on file; one record of each read
+// alone.
 #include "drawingbench.h"
 
 #include "db/dbents.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
+#include "vltstructelem/besegmentedcurve.h"
 
 #include <memory>
 
@@ -23,7 +26,7 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Points, StructLines };
+enum class Kind { Lines, Points, StructLines, SegmentedCurves };
 
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   auto db = std::make_unique<AcDbDatabase>(true, true);
@@ -38,6 +41,12 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
       case Kind::Lines: entity = new AcDbLine(at, to); break;
       case Kind::Points: entity = new VLT_BEPoint(at); break;
       case Kind::StructLines: entity = new VLT_BECurve(std::make_shared<AcDbLine>(at, to)); break;
+      case Kind::SegmentedCurves: {
+        auto* curve = new vlt::be::VLT_BESegmentedCurve();
+        curve->appendSegment(VLT_BECurve::createSegment(std::make_shared<AcDbLine>(at, to)));
+        entity = curve;
+        break;
+      }
     }
     space->appendAcDbEntity(id, entity);
     entity->close();
@@ -53,7 +62,8 @@ DrawingKind kindOf(const char* name, Kind kind, const char* record) {
 [[maybe_unused]] const bool registered = vlt::bench::registerDrawingBenchmarks(
     &modulesLoaded, "the structural-element module did not load",
     {kindOf("Lines", Kind::Lines, "Line"), kindOf("Points", Kind::Points, "Point"),
-     kindOf("StructLines", Kind::StructLines, "StructLine")});
+     kindOf("StructLines", Kind::StructLines, "StructLine"),
+     kindOf("SegmentedCurves", Kind::SegmentedCurves, "SegmentedCurve")});
 
 }  // namespace
 
