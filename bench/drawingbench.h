@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks of module objects in drawings share: the modules
-// loaded through their entries (as in a host), saving and opening a drawing
-// made to order, one object's binary record read again and again, and the
+// loaded through their entries (as in a host), drawings of objects on a grid,
+// saving and opening a drawing made to order, one object's binary record read again and again, and the
 // counters (objects per second, bytes per object).
 #include <benchmark/benchmark.h>
 
@@ -25,6 +25,18 @@ inline bool loadModules(std::initializer_list<const wchar_t*> modules) {
   for (const wchar_t* module : modules)
     if (!acrxDynamicLinker->loadModule(module, false)) return false;
   return true;
+}
+
+// Appends `count` entities to `space`, each made by make(i, at) at its
+// place of a grid of 1000 columns of unit spacing, and closes each.
+template <class Make>
+void appendGrid(AcDbBlockTableRecord& space, int count, Make&& make) {
+  for (int i = 0; i < count; ++i) {
+    AcDbEntity* entity = make(i, AcGePoint3d(i % 1000, i / 1000, 0));
+    AcDbObjectId id;
+    space.appendAcDbEntity(id, entity);
+    entity->close();
+  }
 }
 
 // A drawing of `count` objects.

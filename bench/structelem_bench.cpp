@@ -32,25 +32,20 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   auto db = std::make_unique<AcDbDatabase>(true, true);
   AcDbBlockTableRecord* space = nullptr;
   acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
-  for (int i = 0; i < count; ++i) {
-    AcDbObjectId id;
-    const AcGePoint3d at(i % 1000, i / 1000, 0);
+  vlt::bench::appendGrid(*space, count, [kind](int, const AcGePoint3d& at) -> AcDbEntity* {
     const AcGePoint3d to = at + AcGeVector3d(1, 0, 0);
-    AcDbEntity* entity = nullptr;
     switch (kind) {
-      case Kind::Lines: entity = new AcDbLine(at, to); break;
-      case Kind::Points: entity = new VLT_BEPoint(at); break;
-      case Kind::StructLines: entity = new VLT_BECurve(std::make_shared<AcDbLine>(at, to)); break;
+      case Kind::Points: return new VLT_BEPoint(at);
+      case Kind::StructLines: return new VLT_BECurve(std::make_shared<AcDbLine>(at, to));
       case Kind::SegmentedCurves: {
         auto* curve = new vlt::be::VLT_BESegmentedCurve();
         curve->appendSegment(VLT_BECurve::createSegment(std::make_shared<AcDbLine>(at, to)));
-        entity = curve;
-        break;
+        return curve;
       }
+      case Kind::Lines: break;
     }
-    space->appendAcDbEntity(id, entity);
-    entity->close();
-  }
+    return new AcDbLine(at, to);
+  });
   space->close();
   return db;
 }

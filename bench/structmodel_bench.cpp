@@ -77,20 +77,16 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
       bounds.append(id);
     }
   }
-  for (int i = 0; i < count; ++i) {
-    AcDbObjectId id;
-    const AcGePoint3d at(i % 1000, i / 1000, 0);
-    AcDbEntity* entity = nullptr;
+  vlt::bench::appendGrid(*space, count, [&](int i, const AcGePoint3d& at) -> AcDbEntity* {
     switch (kind) {
-      case Kind::Lines: entity = new AcDbLine(at, at + AcGeVector3d(1, 0, 0)); break;
       case Kind::Points:
-      case Kind::FullPoints: entity = pointAt(at, i, kind == Kind::FullPoints); break;
-      case Kind::StructLines: entity = structLine(at, i); break;
-      case Kind::Areas: entity = area(at, i, bounds); break;
+      case Kind::FullPoints: return pointAt(at, i, kind == Kind::FullPoints);
+      case Kind::StructLines: return structLine(at, i);
+      case Kind::Areas: return area(at, i, bounds);
+      case Kind::Lines: break;
     }
-    space->appendAcDbEntity(id, entity);
-    entity->close();
-  }
+    return new AcDbLine(at, at + AcGeVector3d(1, 0, 0));
+  });
   space->close();
   return db;
 }

@@ -76,17 +76,7 @@ Acad::ErrorStatus addEntities(AcDbDatabase& db) {
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
-  const struct {
-    AcDbEntity* entity;
-    Adesk::UInt16 color;
-  } entities[] = {{segmentedCurve(), 4}, {splineSegment(), 2}, {axis(), 256}};
-  for (const auto& e : entities) {
-    if (es == Acad::eOk) {
-      es = append(*space, e.entity, e.color);
-    } else {
-      delete e.entity;
-    }
-  }
+  es = sample::appendAll(*space, {{segmentedCurve(), 4}, {splineSegment(), 2}, {axis(), 256}});
   space->close();
   return es;
 }

@@ -33,18 +33,6 @@ constexpr double kY = -14.0;
 
 AcGePoint3d at(double x, double y) { return AcGePoint3d(kX + x, kY + y, 0.0); }
 
-Acad::ErrorStatus appendWithId(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbEntity* entity, int color,
-                               AcDbObjectId& id) {
-  entity->setDatabaseDefaults(&db);
-  entity->setColorIndex(static_cast<Adesk::UInt16>(color));
-  const Acad::ErrorStatus es = space.appendAcDbEntity(id, entity);
-  if (es != Acad::eOk) {
-    delete entity;
-    return es;
-  }
-  return entity->close();
-}
-
 vlt::geom::VLT_GeomAxis* axis() {
   vlt::geom::VLT_GeomAxis* axis = vlt::geom::VLT_GeomAxis::create();
   axis->setGeomPoints({{at(0, -6)}, {at(12, -6)}});
@@ -84,41 +72,31 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
   AcDbObjectId axisId;
-  vlt::geom::VLT_GeomAxis* b1 = axis();
-  es = appendWithId(db, *space, b1, 256, axisId);
+  es = sample::append(*space, axis(), 256, &axisId);
   VLT_BECurve* onAxis = nullptr;
   if (es == Acad::eOk) {
-    vlt::geom::VLT_GeomAxis* open = nullptr;
-    es = acdbOpenObject(open, axisId, AcDb::kForRead);
+    vlt::geom::VLT_GeomAxis* b1 = nullptr;
+    es = acdbOpenObject(b1, axisId, AcDb::kForRead);
     if (es == Acad::eOk) {
-      onAxis = lineOnAxis(*open, axisId);
-      open->close();
+      onAxis = lineOnAxis(*b1, axisId);
+      b1->close();
+      if (onAxis == nullptr) es = Acad::eInvalidInput;
     }
-    if (onAxis == nullptr && es == Acad::eOk) es = Acad::eInvalidInput;
+  }
+  if (es != Acad::eOk) {
+    space->close();
+    return es;
   }
   auto* withReference = new VLT_BEPoint(at(6, 0));
-  if (!axisId.isNull()) withReference->addPlugin(referenceTo(axisId, 6.0));
-  const struct {
-    AcDbEntity* entity;
-    int color;
-  } entities[] = {
-      {new VLT_BEPoint(at(0, 0)), 1},
-      {withReference, 1},
-      {new VLT_BEPoint(at(12, 0)), 1},
-      {new VLT_BEPoint(at(6, 4)), 1},
-      {line(at(0, 0), at(6, 0)), 3},
-      {line(at(6, 0), at(12, 0)), 3},
-      {line(at(6, 0), at(6, 4)), 5},
-      {onAxis, 6},
-  };
-  for (const auto& e : entities) {
-    if (e.entity == nullptr) continue;
-    if (es == Acad::eOk) {
-      es = sample::append(*space, e.entity, e.color);
-    } else {
-      delete e.entity;
-    }
-  }
+  withReference->addPlugin(referenceTo(axisId, 6.0));
+  es = sample::appendAll(*space, {{new VLT_BEPoint(at(0, 0)), 1},
+                                  {withReference, 1},
+                                  {new VLT_BEPoint(at(12, 0)), 1},
+                                  {new VLT_BEPoint(at(6, 4)), 1},
+                                  {line(at(0, 0), at(6, 0)), 3},
+                                  {line(at(6, 0), at(12, 0)), 3},
+                                  {line(at(6, 0), at(6, 4)), 5},
+                                  {onAxis, 6}});
   space->close();
   return es;
 }

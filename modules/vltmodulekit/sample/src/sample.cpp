@@ -59,14 +59,29 @@ std::string saveFailure(const std::string& path) {
   return "cannot save \"" + path + "\": " + vlt::host::wideToUtf8(vlt::host::lastDrawingFileResult().message);
 }
 
-Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, int color) {
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, int color, AcDbObjectId* id) {
   std::unique_ptr<AcDbEntity> owned(entity);
   entity->setDatabaseDefaults(space.database());
   entity->setColorIndex(static_cast<Adesk::UInt16>(color));
-  const Acad::ErrorStatus es = space.appendAcDbEntity(entity);
+  AcDbObjectId appended;
+  const Acad::ErrorStatus es = space.appendAcDbEntity(appended, entity);
   if (es != Acad::eOk) return es;
+  if (id != nullptr) *id = appended;
   owned.release()->close();
   return Acad::eOk;
+}
+
+Acad::ErrorStatus appendAll(AcDbBlockTableRecord& space, std::initializer_list<Coloured> entities) {
+  Acad::ErrorStatus es = Acad::eOk;
+  for (const Coloured& e : entities) {
+    if (e.entity == nullptr) continue;
+    if (es == Acad::eOk) {
+      es = append(space, e.entity, e.color);
+    } else {
+      delete e.entity;
+    }
+  }
+  return es;
 }
 
 Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,18 @@ std::string readDrawing(AcDbDatabase& db, const std::string& path);
 std::string saveFailure(const std::string& path);
 
 // Appends the entity to `space` (open for write) with the drawing's defaults
-// and the colour; closed when appended, deleted when not.
-Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, int color);
+// and the colour (its id to `id` when given); closed when appended, deleted
+// when not.
+Acad::ErrorStatus append(AcDbBlockTableRecord& space, AcDbEntity* entity, int color, AcDbObjectId* id = nullptr);
+
+// An entity and its colour, for appendAll.
+struct Coloured {
+  AcDbEntity* entity;
+  int color;
+};
+// Appends each entity in order as `append` does (null ones skipped) until
+// one fails; those after it are deleted. The first failing status.
+Acad::ErrorStatus appendAll(AcDbBlockTableRecord& space, std::initializer_list<Coloured> entities);
 
 // Adds the layer to the drawing unless it holds one of that name.
 Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name);
