@@ -79,6 +79,7 @@ Acad::ErrorStatus addCarpetObjects(AcDbDatabase& db) {
   for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(2.4, 0), AcGePoint2d(2.4, 1.8), AcGePoint2d(0, 1.8)})
     spec->area().appendVertexToBasicArea(p, 0.0, p.y == 0.0 && p.x == 0.0 ? 0.4 : 0.0);
   spec->area().setBasicErfAs(false, true, 7.54);
+  spec->area().setBasicLayingParams(false, true, 12.0, 0.15);
   spec->area().setBasicErfAs(false, false, 5.65);
   spec->area().addHole(outline({{1.95, 1.0}, {2.25, 1.0}, {2.25, 1.3}, {1.95, 1.3}}, true).get(), AcGeMatrix2d());
   spec->area().addArea({{0.3, 1.45}, {1.7, 1.45}, {1.7, 1.7}, {0.3, 1.7}}, 0.0, 9.82, 0.0, 0.0, false, 0, true);

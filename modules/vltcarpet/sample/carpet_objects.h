@@ -14,3 +14,8 @@ Acad::ErrorStatus addCarpetObjects(AcDbDatabase& db);
 // A carpet over the area of the display entity `spec`, laid out with bars
 // in its slots, belts, positions and labels, under the entity's transform.
 Acad::ErrorStatus addSampleCarpet(AcDbDatabase& db, const AcDbObjectId& spec, const AcGeMatrix3d& toWorld);
+
+// On the drawing's paper-space layout: three viewports over the sample
+// carpet as laying, production and check plan, a legend of the carpets
+// they show and the carpet's steel list.
+Acad::ErrorStatus addCarpetPlans(AcDbDatabase& db);

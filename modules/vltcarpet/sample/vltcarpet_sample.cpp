@@ -1,7 +1,9 @@
 // Adds the carpet module's drawing-wide data to a drawing: its carpet
 // settings and the address records of a carpet order, beside what the
 // drawing holds, and its objects: a slab with the carpet plug-in, a
-// partition edge, a reinforcement area object and an area display entity;
+// partition edge, a reinforcement area object and an area display entity
+// with a carpet over its area, shown on the paper-space layout in its
+// laying, production and check plan beside its legend and steel list;
 // and saves it in place with proxy graphics. It also registers the module for
 // its application, so that a host that opens the drawing loads the module.
 // Given a second file, it writes there the FE exchange file of a sample
@@ -10,6 +12,7 @@
 //
 //   vltcarpet_sample DRAWING.vdwg [EXCHANGE.txt]
 #include "carpet_objects.h"
+#include "sample_application.h"
 #include "db/dbdatabase.h"
 #include "db/dbpl.h"
 #include "ge/matrix2d.h"
@@ -101,7 +104,8 @@ bool writeExchangeFile(const std::string& path) {
 // proxy graphics ask for, made now rather than while the drawing is written.
 Acad::ErrorStatus addAll(AcDbDatabase& db) {
   addCarpetData(db);
-  const Acad::ErrorStatus es = addCarpetObjects(db);
+  Acad::ErrorStatus es = addCarpetObjects(db);
+  if (es == Acad::eOk) es = addCarpetPlans(db);
   vlt_setupDictId(&db);
   return es;
 }
@@ -109,6 +113,8 @@ Acad::ErrorStatus addAll(AcDbDatabase& db) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The carpet application weighs the bars of the steel list and legend.
+  SampleCarpetApplication application;
   // The drawing is the working one while it is read, as in a host: the
   // reinforcement views it holds ask the working drawing for its viewport.
   return sample::run(
@@ -118,7 +124,8 @@ int main(int argc, char** argv) {
        .applications = {{vlt::carpet::kAppName, "vltcarpet", L"VLT carpet module"}},
        .add = addAll,
        .added = "the carpet settings, the carpet order's addresses, a slab with its carpet plug-in, a partition edge, "
-                "a reinforcement area object and an area display entity",
+                "a reinforcement area object, an area display entity with a carpet and, on the paper-space layout, the "
+                "carpet's plans, legend and steel list",
        .extraUsage = "[EXCHANGE.txt]",
        .afterSave = [](const std::vector<std::string>& extra) -> std::string {
          if (extra.empty()) return {};

@@ -33,3 +33,21 @@ has carpet.txt '^  realisation: 12 bars, 12 slots, 2 positions, 1 label sets$' '
 for f in s.svg plain.svg; do
   has $f '>O Decke EG.1 XSI<'
 done
+# The carpet's plans on the paper-space layout: the legend and the steel
+# list listed by their fields; the layout drawn by the module (each
+# viewport's plan by its record: the production plan's end-of-carpet mark)
+# and from the proxy graphics, the legend's block and total and the steel
+# list's rows and weight in both.
+"$vltdbx" list s.vdwg --class VLT_ROLMAT_BASICPARAMETERS > legend.txt
+has legend.txt '^  text height: 3.5$' '^  carpets: 1 items$' '^  viewports: 3 items$'
+"$vltdbx" list s.vdwg --class VLT_ROLMAT_STEELLIST > steellist.txt
+has steellist.txt '^  width: 228$' '^  largest height: 120$' '^  text height: 3$'
+"$vltdbx" render s.vdwg plans.svg --layout Layout1
+"$vltdbx" render --no-modules s.vdwg plans_plain.svg --layout Layout1
+for f in plans.svg plans_plain.svg; do
+  has $f '>O Decke EG.1 XSI:<' '>12 mm, d = 15.0 cm, as = 7.54 cm<' \
+    '>Total weight of all carpets (not including belts and rolling aids): 23.705 kg<' '>20.420<' '>- X -<' \
+    '>Brutto weight (incl. belts and rolling aids) 26.635 kg<'
+done
+has plans.svg 'Mark this bar in red'
+lacks plans_plain.svg 'Mark this bar in red'
