@@ -65,7 +65,7 @@ void lay(VLT_CROLMAT_Carpet& carpet, int slot, double from, double to) {
 
 }  // namespace
 
-Acad::ErrorStatus addSampleCarpet(AcDbDatabase& db, const AcDbObjectId& spec, const AcGeMatrix3d& toWorld) {
+std::unique_ptr<VLT_CROLMAT_Carpet> makeSampleCarpet(const AcDbObjectId& spec, const AcGeMatrix3d& toWorld) {
   auto carpet = std::make_unique<VLT_CROLMAT_Carpet>();
   name(*carpet);
   VLT_CROLMAT_Carpet::DiameterList diameters;
@@ -92,6 +92,11 @@ Acad::ErrorStatus addSampleCarpet(AcDbDatabase& db, const AcDbObjectId& spec, co
   }
   for (std::uint32_t d = 0; d < realisation.numberOfBars(); ++d) realisation.reinsertBar(d);
 
+  return carpet;
+}
+
+Acad::ErrorStatus addSampleCarpet(AcDbDatabase& db, const AcDbObjectId& spec, const AcGeMatrix3d& toWorld) {
+  std::unique_ptr<VLT_CROLMAT_Carpet> carpet = makeSampleCarpet(spec, toWorld);
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;

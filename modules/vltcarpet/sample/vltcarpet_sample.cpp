@@ -6,19 +6,15 @@
 // laying, production and check plan beside its legend and steel list;
 // and saves it in place with proxy graphics. It also registers the module for
 // its application, so that a host that opens the drawing loads the module.
-// Given a second file, it writes there the FE exchange file of a sample
-// carpet area: its holes, the basic layer over the whole outline and an
-// additional region.
+// Given a second file, it writes there the FE exchange file of the
+// drawing's carpet through the carpet's own export.
 //
 //   vltcarpet_sample DRAWING.vdwg [EXCHANGE.txt]
 #include "carpet_objects.h"
 #include "sample_application.h"
 #include "db/dbdatabase.h"
-#include "db/dbpl.h"
-#include "ge/matrix2d.h"
 #include "vltbase/setupaccess.h"
 #include "vltcarpet/adresseinfo.h"
-#include "vltcarpet/area.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/feamirvantoexport.h"
 #include "vltcarpet/properties.h"
@@ -58,44 +54,18 @@ void addCarpetData(AcDbDatabase& db) {
   addresses.setDataSet(VLT_CROLMAT_AdresseInfo::Customer, address(L"Planung & Statik", L"Ring 1", L"1010 Wien"));
 }
 
-// A slab's carpet area of 8 m by 6 m with a rounded corner edge and a
-// stair opening, 12 mm bars every 15 cm over it, 10 mm every 20 cm in a
-// sub-area over a support.
-VLT_CROLMAT_Area sampleArea() {
-  VLT_CROLMAT_Area area(L"C30/37");
-  area.appendVertexToBasicArea(AcGePoint2d(0, 0), 0.0, 0.0);
-  area.appendVertexToBasicArea(AcGePoint2d(8, 0), 0.0, 0.0);
-  area.appendVertexToBasicArea(AcGePoint2d(8, 4), 0.41421356, 0.0);
-  area.appendVertexToBasicArea(AcGePoint2d(6, 6), 0.0, 0.0);
-  area.appendVertexToBasicArea(AcGePoint2d(0, 6), 0.0, 0.0);
-  AcDbPolyline opening;
-  const AcGePoint2d corners[] = {AcGePoint2d(1, 1), AcGePoint2d(2.5, 1), AcGePoint2d(2.5, 3.5), AcGePoint2d(1, 3.5)};
-  for (unsigned i = 0; i < 4; ++i) opening.addVertexAt(i, corners[i]);
-  area.addHole(&opening, AcGeMatrix2d());
-  area.addArea({AcGePoint2d(4, 0), AcGePoint2d(6, 0), AcGePoint2d(6, 6), AcGePoint2d(4, 6)}, 0, 0, 0, 0, false, 0,
-               false);
-  return area;
-}
-
-// The exchange file of the sample area, the carpet plane lying in the
-// world's XY plane.
+// The exchange file of the sample carpet through its own export, its
+// plane lying in the world's XY plane.
 bool writeExchangeFile(const std::string& path) {
-  VLT_CROLMAT_Carpet carpet;
-  carpet.setSteelMaterial(L"B550B");
-  carpet.getDefinition().setArea(sampleArea());
-  const VLT_CROLMAT_Area& area = carpet.getArea();
+  const std::unique_ptr<VLT_CROLMAT_Carpet> carpet = makeSampleCarpet(AcDbObjectId(), AcGeMatrix3d());
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   {
-    VLT_CROLMAT_FEA_Mirvanto_Export sink(file, carpet.steelMaterial(), area.concreteMaterial(), !carpet.onLowerLayer(),
-                                         carpet.getDefinition().definitionDirection(), carpet.getCoordSystem());
+    VLT_CROLMAT_FEA_Mirvanto_Export sink(file, carpet->steelMaterial(), carpet->getArea().concreteMaterial(),
+                                         !carpet->onLowerLayer(), carpet->getDefinition().definitionDirection(),
+                                         carpet->getCoordSystem());
     sink.writeHeader();
-    area.exportFEAHoles(sink);
-    std::vector<AcGePoint2d> points;
-    std::vector<double> bulges;
-    area.getFEABoundary(points, bulges);
-    sink.addBoundary(12.0, 0.15, carpet.anchorageLength(0.012), points, bulges);
-    sink.addArea(10.0, 0.2, carpet.anchorageLength(0.010), area.getAreaPoints(0), std::vector<double>(4, 0.0));
+    carpet->exportFEA(sink);
   }
   return std::fclose(file) == 0;
 }
@@ -130,7 +100,7 @@ int main(int argc, char** argv) {
        .afterSave = [](const std::vector<std::string>& extra) -> std::string {
          if (extra.empty()) return {};
          if (!writeExchangeFile(extra[0])) return "cannot write \"" + extra[0] + "\"";
-         std::cout << "vltcarpet_sample: wrote the FE exchange file of a sample carpet area to " << extra[0] << "\n";
+         std::cout << "vltcarpet_sample: wrote the FE exchange file of the sample carpet to " << extra[0] << "\n";
          return {};
        }});
 }

@@ -79,32 +79,4 @@ VLT_CROLMAT_AdditionalReinforcement* TestCarpet::addLayer(int descriptor, double
   return layer;
 }
 
-namespace {
-
-std::vector<std::uint32_t> indicesOf(const std::vector<const VLT_CROLMAT_SteelbarRealisation*>& bars) {
-  std::vector<std::uint32_t> indices;
-  for (const auto* bar : bars) indices.push_back(bar->descriptor());
-  return indices;
-}
-
-}  // namespace
-
-AreaBuilderRecorder::AreaBuilderRecorder() {
-  auto& builders = VLT_CROLMAT_Carpet::areaBuilders();
-  builders.areaFromBars = [this](const VLT_CROLMAT_Carpet&, VLT_CROLMAT_FEA_Output&,
-                                 const std::vector<const VLT_CROLMAT_SteelbarRealisation*>& bars, double d, double s,
-                                 VLT_CROLMAT_Carpet::ExportType kind, const std::vector<AcGePoint2d>& outline) {
-    calls.push_back({"area", indicesOf(bars), d, s, static_cast<int>(kind), outline, {}, {}});
-  };
-  builders.brokenAreaFromBars = [this](const VLT_CROLMAT_Carpet&, VLT_CROLMAT_FEA_Output&,
-                                       const std::set<std::uint32_t>& all, const std::set<std::uint32_t>& usable,
-                                       VLT_CROLMAT_RealisedBarSet&, double d, double s,
-                                       VLT_CROLMAT_Carpet::ExportType kind) {
-    calls.push_back({"broken", {}, d, s, static_cast<int>(kind), {}, {all.begin(), all.end()},
-                     {usable.begin(), usable.end()}});
-  };
-}
-
-AreaBuilderRecorder::~AreaBuilderRecorder() { VLT_CROLMAT_Carpet::areaBuilders() = {}; }
-
 }  // namespace vlt::carpet::test

@@ -77,39 +77,23 @@ struct RecordingSink : VLT_CROLMAT_FEA_Output {
     double spacing = 0.0;
     double anchorage = 0.0;
     std::vector<AcGePoint2d> points;
+    AcGeVector2d offset;  // a single bar's
   };
   void addHole(const std::vector<AcGePoint2d>& points, const std::vector<double>&) override {
-    calls.push_back({"hole", 0, 0, 0, points});
+    calls.push_back({"hole", 0, 0, 0, points, {}});
   }
   void addBoundary(double d, double s, double a, const std::vector<AcGePoint2d>& points,
                    const std::vector<double>&) override {
-    calls.push_back({"boundary", d, s, a, points});
+    calls.push_back({"boundary", d, s, a, points, {}});
   }
   void addArea(double d, double s, double a, const std::vector<AcGePoint2d>& points,
                const std::vector<double>&) override {
-    calls.push_back({"area", d, s, a, points});
+    calls.push_back({"area", d, s, a, points, {}});
   }
   void addSingleBar(double d, double w, double a, const AcGePoint2d& p, const AcGePoint2d& q,
-                    const AcGeVector2d&) override {
-    calls.push_back({"bar", d, w, a, {p, q}});
+                    const AcGeVector2d& offset) override {
+    calls.push_back({"bar", d, w, a, {p, q}, offset});
   }
-  std::vector<Call> calls;
-};
-
-// What the carpet's area builders were asked, while the recorder lives.
-struct AreaBuilderRecorder {
-  struct Call {
-    std::string kind;  // "area" or "broken"
-    std::vector<std::uint32_t> bars;
-    double diameter = 0.0;
-    double distance = 0.0;
-    int exportKind = 0;
-    std::vector<AcGePoint2d> outline;
-    std::vector<std::uint32_t> all;
-    std::vector<std::uint32_t> usable;
-  };
-  AreaBuilderRecorder();
-  ~AreaBuilderRecorder();
   std::vector<Call> calls;
 };
 

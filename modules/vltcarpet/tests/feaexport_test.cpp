@@ -1,7 +1,6 @@
-// The layers' share of the FE export on a recording sink, with the
-// carpet's area builders recorded: the basic layer's boundary and areas,
-// each additional-layer variant, the carpet's pass order, and broken
-// simple areas.
+// The layers' share of the FE export on a recording sink: the basic
+// layer's boundary and areas, each additional-layer variant, the carpet's
+// pass order, and broken simple areas.
 #include "carpetparts.h"
 #include "fixture.h"
 
@@ -42,8 +41,22 @@ class FeaExport : public CarpetTest {
   int first = 0;
   int second = 0;
   RecordingSink sink;
-  AreaBuilderRecorder builders;
 };
+
+using Points = std::vector<AcGePoint2d>;
+// The outline of a region of bars from x0 to x1 between the heights, the
+// upper one first.
+Points outlineOf(double x0, double x1, double low, double high) {
+  return {AcGePoint2d(x0, high), AcGePoint2d(x0, low), AcGePoint2d(x1, low), AcGePoint2d(x1, high)};
+}
+
+void expectNear(const Points& got, const Points& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_NEAR(got[i].x, want[i].x, 1e-12) << i;
+    EXPECT_NEAR(got[i].y, want[i].y, 1e-12) << i;
+  }
+}
 
 TEST_F(FeaExport, ABasicLayerOfBasicBarsIsOneBoundary) {
   t.basic().setErfAs(0.0);
@@ -55,7 +68,6 @@ TEST_F(FeaExport, ABasicLayerOfBasicBarsIsOneBoundary) {
   EXPECT_EQ(sink.calls[0].kind, "boundary");
   EXPECT_EQ(sink.calls[0].points, rectangle(0, 0, 10, 10));
   EXPECT_EQ(sink.calls[0].anchorage, 0.5);
-  EXPECT_TRUE(builders.calls.empty());
   EXPECT_TRUE(set.empty());
 }
 
@@ -74,12 +86,16 @@ TEST_F(FeaExport, AJoinedBarClosesTheBasicLayersAreas) {
   t.realisation().setRawLayout(layout);
   auto set = everything();
   t.basic().exportFEA(sink, set);
-  EXPECT_TRUE(sink.calls.empty()) << "the areas go through the carpet's builder";
-  ASSERT_EQ(builders.calls.size(), 3u);
-  EXPECT_EQ(builders.calls[0].bars, (Indices{layout[0][0], layout[1][0]}));
-  EXPECT_EQ(builders.calls[1].bars, (Indices{layout[0][1], layout[1][1]}));
-  EXPECT_EQ(builders.calls[2].bars, (Indices{layout[3][0]}));
-  EXPECT_EQ(builders.calls[0].exportKind, VLT_CROLMAT_Carpet::kExportBasic);
+  // The first and the second bar of slots 0 and 1 each make a region; the
+  // one bar of slot 3 goes out alone.
+  ASSERT_EQ(sink.calls.size(), 3u);
+  EXPECT_EQ(sink.calls[0].kind, "boundary");
+  expectNear(sink.calls[0].points, outlineOf(0, 4, 0, 1));
+  EXPECT_EQ(sink.calls[1].kind, "boundary");
+  expectNear(sink.calls[1].points, outlineOf(0, 4, 0.1, 1.1));
+  EXPECT_EQ(sink.calls[1].diameter, t.basic().barDiameter());
+  EXPECT_EQ(sink.calls[2].kind, "bar");
+  EXPECT_EQ(sink.calls[2].points, (Points{AcGePoint2d(0, 3), AcGePoint2d(4, 3)}));
   EXPECT_EQ(indicesOf(set), (Indices{joined->descriptor()}));
 }
 
@@ -89,10 +105,12 @@ TEST_F(FeaExport, AnUnsharedLayerGoesOutAsItsSimpleAreaAlone) {
   bar(*layer, 2, 12);
   auto set = everything();
   t.carpet().exportFEAAdditionalAreas(sink, set);
-  ASSERT_EQ(builders.calls.size(), 1u);
-  EXPECT_EQ(builders.calls[0].bars, (Indices{0, 1}));
-  EXPECT_EQ(builders.calls[0].outline, rectangle(0, 0, 5, 5));
-  EXPECT_EQ(builders.calls[0].exportKind, VLT_CROLMAT_Carpet::kExportAdditional);
+  // One area, stretched across the layer's sub-area.
+  ASSERT_EQ(sink.calls.size(), 1u);
+  EXPECT_EQ(sink.calls[0].kind, "area");
+  expectNear(sink.calls[0].points, outlineOf(0, 4, 0, 5));
+  EXPECT_EQ(sink.calls[0].diameter, 12.0);
+  EXPECT_EQ(sink.calls[0].spacing, 0.15);
   EXPECT_TRUE(set.empty());
 }
 
@@ -105,9 +123,9 @@ TEST_F(FeaExport, LayersSharingAllTheirBarsGoOutOnceByTheFirstOfTheList) {
   }
   auto set = everything();
   t.carpet().exportFEAAdditionalAreas(sink, set);
-  ASSERT_EQ(builders.calls.size(), 1u);
-  EXPECT_EQ(builders.calls[0].bars, (Indices{0, 1}));
-  EXPECT_EQ(builders.calls[0].outline, rectangle(0, 0, 5, 5)) << "the first layer's outline";
+  ASSERT_EQ(sink.calls.size(), 1u);
+  // Stretched across the first layer's sub-area.
+  expectNear(sink.calls[0].points, outlineOf(0, 4, 0, 5));
   EXPECT_TRUE(set.empty());
 }
 
@@ -119,15 +137,17 @@ TEST_F(FeaExport, MultiDiameterGroupsTwoOrMoreBarsOfADiameter) {
   }
   auto set = everything();
   layer->exportFEAMultiDiameter(sink, set);
-  ASSERT_EQ(builders.calls.size(), 1u);
-  EXPECT_EQ(builders.calls[0].bars, (Indices{0, 2}));
-  EXPECT_EQ(builders.calls[0].diameter, 10.0);
-  EXPECT_NEAR(builders.calls[0].distance, 0.45, 1e-12);
+  ASSERT_EQ(sink.calls.size(), 1u);
+  EXPECT_EQ(sink.calls[0].kind, "area");
+  EXPECT_EQ(sink.calls[0].diameter, 10.0);
+  EXPECT_NEAR(sink.calls[0].spacing, 0.45, 1e-12);
+  // The two bars at 10 merged, stretched down to the sub-area's low side.
+  expectNear(sink.calls[0].points, outlineOf(0, 4, 0, 10));
   EXPECT_EQ(indicesOf(set), (Indices{1, 3}));
   // The rest as one area only while all its bars are still to export and
   // of the layer's diameter.
   layer->exportFEAVirazuArea(sink, set);
-  EXPECT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(sink.calls.size(), 1u);
 }
 
 TEST_F(FeaExport, BreakAreaHandsTheUsableBarsToTheCarpet) {
@@ -138,12 +158,14 @@ TEST_F(FeaExport, BreakAreaHandsTheUsableBarsToTheCarpet) {
   VLT_CROLMAT_Steelbar* shared = bar(*layer, 3, 10);
   t.addBar(*other, AcGePoint2d(0, 3), AcGePoint2d(4, 3), 10, static_cast<int>(shared->descriptor()));
   bar(*layer, 4, 10)->descriptor(50);  // beyond the realisation: passed over
+  for (std::uint32_t i : {0u, 1u, 2u}) t.putInSlot(i, static_cast<int>(i));
   auto set = everything();
   layer->exportFEABreakArea(sink, set);
-  ASSERT_EQ(builders.calls.size(), 1u);
-  EXPECT_EQ(builders.calls[0].kind, "broken");
-  EXPECT_EQ(builders.calls[0].all, (Indices{0, 1, 2}));
-  EXPECT_EQ(builders.calls[0].usable, (Indices{0, 1}));
+  // The usable bars before the shared one make one area.
+  ASSERT_EQ(sink.calls.size(), 1u);
+  EXPECT_EQ(sink.calls[0].kind, "area");
+  expectNear(sink.calls[0].points, outlineOf(0, 4, 1, 2));
+  EXPECT_EQ(indicesOf(set), (Indices{2, 3}));
 }
 
 TEST_F(FeaExport, ABrokenSimpleAreaGoesOutInPiecesBetweenSharedBars) {
@@ -162,23 +184,16 @@ TEST_F(FeaExport, ABrokenSimpleAreaGoesOutInPiecesBetweenSharedBars) {
   t.setArea(outline);
   auto set = everything();
   EXPECT_FALSE(layer->exportFEABrokenSimpleArea(sink, set));
-  ASSERT_EQ(builders.calls.size(), 2u);
-  EXPECT_EQ(builders.calls[0].bars, (Indices{0, 1})) << "the head piece";
-  EXPECT_EQ(builders.calls[1].bars, (Indices{3, 4})) << "the tail piece";
-  // The head starts with the outline edge nearest to its first bar and
-  // closes half way to the shared bar; the tail closes with the far edge.
-  ASSERT_EQ(builders.calls[0].outline.size(), 4u);
-  EXPECT_EQ(builders.calls[0].outline[0], AcGePoint2d(0, 0.9));
-  EXPECT_EQ(builders.calls[0].outline[1], AcGePoint2d(4, 0.9));
-  EXPECT_NEAR(builders.calls[0].outline[2].y, 2.5, 1e-12);
-  ASSERT_EQ(builders.calls[1].outline.size(), 4u);
-  // The later run's opening side stands at its last bar's anchorage points.
-  EXPECT_NEAR(builders.calls[1].outline[0].y, 4.5, 1e-12);
-  EXPECT_NEAR(builders.calls[1].outline[3].y, 5.1, 1e-12);
+  // The head piece (bars at 1 and 2) reaches down to the sub-area's edge
+  // and up half way to the shared bar; the tail piece (4 and 5) up to the
+  // far edge, its opening side above its first bar.
+  ASSERT_EQ(sink.calls.size(), 2u);
+  expectNear(sink.calls[0].points, outlineOf(0, 4, 0.9, 2.5));
+  expectNear(sink.calls[1].points, outlineOf(0, 4, 4, 5.1));
   EXPECT_EQ(indicesOf(set), (Indices{2}));
 
   // A first bar that is shared: no head piece.
-  builders.calls.clear();
+  sink.calls.clear();
   TestCarpet lone;
   lone.setArea(outline);
   auto* l = lone.addLayer(0, 10, 0.2);
@@ -190,8 +205,9 @@ TEST_F(FeaExport, ABrokenSimpleAreaGoesOutInPiecesBetweenSharedBars) {
   VLT_CROLMAT_RealisedBarSet all;
   for (std::uint32_t i = 0; i < lone.realisation().numberOfBars(); ++i) all.insert(&lone.realisation().getBar(i));
   l->exportFEABrokenSimpleArea(sink, all);
-  ASSERT_EQ(builders.calls.size(), 1u);
-  EXPECT_EQ(builders.calls[0].bars, (Indices{1, 2}));
+  ASSERT_EQ(sink.calls.size(), 1u);
+  EXPECT_EQ(sink.calls[0].kind, "area");
+  EXPECT_EQ(indicesOf(all), (Indices{0}));
 }
 
 TEST_F(FeaExport, AVirazuAreaTakesAllItsBarsWithoutOutline) {
@@ -200,13 +216,12 @@ TEST_F(FeaExport, AVirazuAreaTakesAllItsBarsWithoutOutline) {
   bar(*layer, 2, 10);
   auto set = everything();
   layer->exportFEAVirazuArea(sink, set);
-  ASSERT_EQ(builders.calls.size(), 1u);
-  EXPECT_EQ(builders.calls[0].bars, (Indices{0, 1}));
-  EXPECT_TRUE(builders.calls[0].outline.empty());
+  ASSERT_EQ(sink.calls.size(), 1u);
+  expectNear(sink.calls[0].points, outlineOf(0, 4, 1, 2));  // the bars' own outline
   EXPECT_TRUE(set.empty());
   // Nothing left to export: nothing happens.
   layer->exportFEAVirazuArea(sink, set);
-  EXPECT_EQ(builders.calls.size(), 1u);
+  EXPECT_EQ(sink.calls.size(), 1u);
 }
 
 TEST_F(FeaExport, AMiddlePieceClosesHalfWayToTheNextSharedBar) {
@@ -220,24 +235,13 @@ TEST_F(FeaExport, AMiddlePieceClosesHalfWayToTheNextSharedBar) {
   }
   auto set = everything();
   layer->exportFEABrokenSimpleArea(sink, set);
-  ASSERT_EQ(builders.calls.size(), 2u);
-  EXPECT_EQ(builders.calls[0].bars, (Indices{1, 2}));
-  ASSERT_EQ(builders.calls[0].outline.size(), 4u);
-  EXPECT_NEAR(builders.calls[0].outline[0].y, 2.5, 1e-12) << "opening half way from the shared bar before";
-  EXPECT_NEAR(builders.calls[0].outline[2].y, 3.5, 1e-12) << "closing half way to the shared bar after";
-  EXPECT_EQ(builders.calls[1].bars, (Indices{4}));
+  // Bars 2 and 3 reach up half way to the shared bar after; the last bar
+  // goes out alone.
+  ASSERT_EQ(sink.calls.size(), 2u);
+  expectNear(sink.calls[0].points, outlineOf(0, 4, 2, 3.5));
+  EXPECT_EQ(sink.calls[1].kind, "bar");
+  EXPECT_EQ(sink.calls[1].points, (Points{AcGePoint2d(0, 5), AcGePoint2d(4, 5)}));
   EXPECT_EQ(indicesOf(set), (Indices{0, 3}));
-}
-
-TEST_F(FeaExport, WithoutItsBuildersTheCarpetReportsAndExportsNothing) {
-  VLT_CROLMAT_Carpet::areaBuilders() = {};
-  auto* layer = t.addLayer(first, 12, 0.15);
-  bar(*layer, 1, 12);
-  auto set = everything();
-  t.carpet().exportFEAAdditionalAreas(sink, set);
-  EXPECT_TRUE(sink.calls.empty());
-  EXPECT_TRUE(set.empty()) << "the simple variant took the bar";
-  EXPECT_GE(asserts.count("built"), 1u);
 }
 
 }  // namespace

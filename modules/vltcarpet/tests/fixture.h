@@ -107,9 +107,10 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
                          double zero, double extra1, double extra2) override {
     return length("anchorage long", standard, {value, zero, extra1, extra2});
   }
-  double anchorageLength(const CString& standard, bool, double, const CString&, const CString&, double value,
+  double anchorageLength(const CString& standard, bool, double diameter, const CString&, const CString&, double value,
                          double zero) override {
-    return length("anchorage", standard, {value, zero});
+    const double answer = length("anchorage", standard, {value, zero});
+    return anchorageOf ? anchorageOf(diameter) : answer;
   }
   double overlapLength(const CString& standard, bool, double, const CString&, const CString&, double value,
                        double zero, double extra1, double extra2, double zero2, double minusOne) override {
@@ -183,6 +184,8 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
   CString chosenStandard;
   CString chosenTable;
   double lengthAnswer = 0.0;
+  // The anchorage length of a diameter, where set (else lengthAnswer).
+  std::function<double(double)> anchorageOf;
   int gripAnswer = 7;
   bool lengthThrows = false;
   std::function<AcDbObjectId(AcDbBlockTableRecord*)> titleBlocks;

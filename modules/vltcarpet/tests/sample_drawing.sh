@@ -1,7 +1,8 @@
 # The carpet data of the sample drawing (run by
 # tools/vltdbx/tests/sample_drawing.sh in the drawing's folder): the FE
-# exchange file of the sample area (one hole, the boundary's bars, the end
-# mark); the settings, addresses, reinforcement area object and area
+# exchange file of the sample carpet through its own export (the area's
+# hole, then the basic layer's boundary over the area's outline, which
+# takes all its bars, and the end mark); the settings, addresses, reinforcement area object and area
 # display entity listed with their values; the reinforcement area object's
 # outline and arrows and the display entity's outline, staggered edge
 # (yellow) and hole drawn by the module and, from their proxy graphics,
@@ -10,7 +11,9 @@
 # roll arrow) with the module and from its proxy graphics.
 head -1 fe.txt | grep -q '^Veltrane Reinforcement - Exchange - File$'
 test "$(grep -c '^HOLE$' fe.txt)" -eq 1
-grep -A2 '^BOUNDARY$' fe.txt | grep -q '^12.00,0.150$'
+test "$(grep -c '^BOUNDARY$' fe.txt)" -eq 1
+grep -A7 '^BOUNDARY$' fe.txt | grep -q '^2.400000,1.800000,0.000000,0.000000$'
+test "$(grep -c '^AREA$\|^BAR$' fe.txt)" -eq 0
 tail -1 fe.txt | grep -q '^-1$'
 "$vltdbx" list s.vdwg --class VLT_CROLMAT_PROPDICTPROXY > settings.txt
 has settings.txt '^  offset from boundary: 0.12$' '^  last used element: Decke EG$' \

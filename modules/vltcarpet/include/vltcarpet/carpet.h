@@ -8,6 +8,7 @@
 // later parts of the module.
 #include "db/dbentity.h"
 #include "ge/arrays.h"
+#include "ge/line2d.h"
 #include "ge/matrix3d.h"
 #include "ge/plane.h"
 #include "ge/point3d.h"
@@ -23,13 +24,13 @@
 #include "vltcarpet/positionmanagement.h"
 #include "vltcarpet/reinforcement.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
+class VLT_CROLMAT_FEA_ADB_Export;
 class VLT_CROLMAT_FEA_Output;
 namespace vlt::kit {
 template <class T>
@@ -255,8 +256,10 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
 
   // The kind of an exported area group.
   enum ExportType { kExportBasic = 0, kExportAdditional = 1 };
-  // Exports realised bars as reinforcement areas; with kind 1 the outline
-  // turns the area into bars where needed.
+  // Exports a group of realised bars as one region: merged where bars lie
+  // on one line, its outline simplified; with kind 1 stretched to the
+  // sides of a four-cornered outline. One bar, or bars all on one line, go
+  // out as a single bar.
   void exportFEAAreaFromBars(VLT_CROLMAT_FEA_Output& sink, const std::vector<const VLT_CROLMAT_SteelbarRealisation*>& bars,
                              double diameter, double distance, ExportType kind,
                              const std::vector<AcGePoint2d>& outline) const;
@@ -268,19 +271,11 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   // The additional layers' export variants in their pass order.
   void exportFEAAdditionalAreas(VLT_CROLMAT_FEA_Output& sink, VLT_CROLMAT_RealisedBarSet& stillToExport) const;
 
-  // The area builders the carpet-entity part of the module builds: until
-  // then each reports that it is missing and exports nothing. Tests put
-  // their own in place.
-  struct AreaBuilders {
-    std::function<void(const VLT_CROLMAT_Carpet&, VLT_CROLMAT_FEA_Output&,
-                       const std::vector<const VLT_CROLMAT_SteelbarRealisation*>&, double, double, ExportType,
-                       const std::vector<AcGePoint2d>&)>
-        areaFromBars;
-    std::function<void(const VLT_CROLMAT_Carpet&, VLT_CROLMAT_FEA_Output&, const std::set<std::uint32_t>&,
-                       const std::set<std::uint32_t>&, VLT_CROLMAT_RealisedBarSet&, double, double, ExportType)>
-        brokenAreaFromBars;
-  };
-  static AreaBuilders& areaBuilders();
+  // The whole export into `sink`: the area's holes, the basic layer's
+  // regions, the additional layers' and every bar left as a single bar.
+  void exportFEA(VLT_CROLMAT_FEA_Output& sink) const;
+  // That export kept in memory, for queries at points.
+  std::unique_ptr<VLT_CROLMAT_FEA_ADB_Export> exportADB() const;
 
   // The carpet's record: its frame and flags, the realisation's, the basic
   // layer's and the definition's records, the additional layers with their
@@ -319,6 +314,10 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   void repaintSteellists();
   // Gives every part this carpet.
   void ownParts();
+  // The segments that stretch a region of bars along `direction` to the
+  // two sides of a four-cornered area running along them.
+  void exportFEATurnAreaIntoBars(const std::vector<AcGePoint2d>& areaPolygon, const AcGeVector2d& direction,
+                                 const std::vector<AcGeLineSeg2d>& bars, std::vector<AcGeLineSeg2d>& added) const;
 
   VLT_CROLMAT_CarpetDefinition m_definition;
   VLT_CROLMAT_CarpetRealisation m_realisation;

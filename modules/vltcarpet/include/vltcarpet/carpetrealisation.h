@@ -15,7 +15,6 @@
 #include "vltcarpet/subentity.h"
 
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -391,8 +390,10 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   // bar index, the bars asked for their segments; nothing changes.
   void checkLayout() const;
   void querySegmentedBars() const;
-  // Sends every realised bar left in the set to the sink as a single bar.
-  void exportFEASingleBars(VLT_CROLMAT_FEA_Output& sink, VLT_CROLMAT_RealisedBarSet& stillToExport) const;
+  // Sends every realised bar of the set to the sink as a single bar, with
+  // the distance of its owner of the largest diameter (diameter / 1000
+  // without owners).
+  void exportFEASingleBars(VLT_CROLMAT_FEA_Output& sink, const VLT_CROLMAT_RealisedBarSet& bars) const;
 
   // What the carpet and its definition ask of the realisation; a bar is
   // addressed by its marker, 100 + descriptor.
@@ -468,13 +469,6 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   // Bars, layout, positions and label sets cleared.
   void resetRealisation();
 
-  // The service a later part of the module builds: until then it reports
-  // that it is missing and exports nothing. Tests put their own in place.
-  struct PlacementServices {
-    std::function<void(const VLT_CROLMAT_CarpetRealisation&, VLT_CROLMAT_FEA_Output&, VLT_CROLMAT_RealisedBarSet&)>
-        singleBars;
-  };
-  static PlacementServices& placementServices();
 
  private:
   struct Filing;

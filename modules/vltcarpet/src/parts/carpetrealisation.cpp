@@ -1,8 +1,7 @@
 // The carpet realisation: its bars by descriptor, the layers available
-// for a bar, the consistency hooks and the FE export seam.
+// for a bar and the consistency hooks.
 #include "vltcarpet/carpetrealisation.h"
 
-#include "vlt_assert/smartassert.h"
 #include "vltbase/gl.h"
 #include "vltcarpet/additionalreinforcement.h"
 #include "vltcarpet/area.h"
@@ -14,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <string>
 
 void VLT_CROLMAT_CarpetRealisation::setCarpet(VLT_CROLMAT_Carpet* carpet) {
   VLT_CSubEntity::setCarpet(carpet);
@@ -45,23 +42,6 @@ bool VLT_CROLMAT_CarpetRealisation::reconnectBar(std::uint32_t descriptor,
   m_bars[descriptor].reconnect(bar);
   return true;
 }
-
-VLT_CROLMAT_CarpetRealisation::PlacementServices& VLT_CROLMAT_CarpetRealisation::placementServices() {
-  static PlacementServices services;
-  return services;
-}
-
-namespace {
-
-// Told once per service and process.
-void reportMissing(const char* service) {
-  static std::set<std::string> told;
-  if (!told.insert(service).second) return;
-  const bool built = false;
-  VLT_ASSERT(built)(std::string(service));
-}
-
-}  // namespace
 
 std::vector<VLT_CROLMAT_Reinforcement*> VLT_CROLMAT_CarpetRealisation::getAvailReinforcement(
     const AcGePoint2d& p1, const AcGePoint2d& p2) const {
@@ -115,11 +95,3 @@ void VLT_CROLMAT_CarpetRealisation::querySegmentedBars() const {
   for (const VLT_CROLMAT_SteelbarRealisation& bar : m_bars) (void)bar.segments();
 }
 
-void VLT_CROLMAT_CarpetRealisation::exportFEASingleBars(VLT_CROLMAT_FEA_Output& sink,
-                                                        VLT_CROLMAT_RealisedBarSet& stillToExport) const {
-  if (placementServices().singleBars) {
-    placementServices().singleBars(*this, sink, stillToExport);
-    return;
-  }
-  reportMissing("exportFEASingleBars");
-}

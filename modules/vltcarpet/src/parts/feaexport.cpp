@@ -7,7 +7,6 @@
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/feaoutput.h"
 
-#include "vlt_assert/smartassert.h"
 #include "vltbase/gl.h"
 
 #include <algorithm>
@@ -26,41 +25,7 @@ void eraseAll(VLT_CROLMAT_RealisedBarSet& stillToExport, const RealisedList& bar
   for (Realised bar : bars) stillToExport.erase(bar);
 }
 
-// Once per builder and process.
-void reportMissing(const char* builder) {
-  static std::set<std::string> told;
-  if (!told.insert(builder).second) return;
-  const bool built = false;
-  VLT_ASSERT(built)(std::string(builder));
-}
-
 }  // namespace
-
-VLT_CROLMAT_Carpet::AreaBuilders& VLT_CROLMAT_Carpet::areaBuilders() {
-  static AreaBuilders builders;
-  return builders;
-}
-
-void VLT_CROLMAT_Carpet::exportFEAAreaFromBars(VLT_CROLMAT_FEA_Output& sink, const RealisedList& bars, double diameter,
-                                               double distance, ExportType kind,
-                                               const std::vector<AcGePoint2d>& outline) const {
-  if (areaBuilders().areaFromBars) {
-    areaBuilders().areaFromBars(*this, sink, bars, diameter, distance, kind, outline);
-    return;
-  }
-  reportMissing("exportFEAAreaFromBars");
-}
-
-void VLT_CROLMAT_Carpet::exportFEABrokenAreaFromBars(VLT_CROLMAT_FEA_Output& sink, const std::set<std::uint32_t>& all,
-                                                     const std::set<std::uint32_t>& usable,
-                                                     VLT_CROLMAT_RealisedBarSet& stillToExport, double diameter,
-                                                     double distance, ExportType kind) const {
-  if (areaBuilders().brokenAreaFromBars) {
-    areaBuilders().brokenAreaFromBars(*this, sink, all, usable, stillToExport, diameter, distance, kind);
-    return;
-  }
-  reportMissing("exportFEABrokenAreaFromBars");
-}
 
 void VLT_CROLMAT_Carpet::exportFEAAdditionalAreas(VLT_CROLMAT_FEA_Output& sink,
                                                   VLT_CROLMAT_RealisedBarSet& stillToExport) const {
