@@ -4,6 +4,7 @@
 #include "carpetparts.h"
 #include "fixture.h"
 
+#include "acad/commandline.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbaudit.h"
 #include "db/dbextents.h"
@@ -262,6 +263,21 @@ TEST_F(SteelListTest, ListsOfNoCarpetOrAnErasedOneDrawNothingAndTheAuditErasesTh
     EXPECT_TRUE(gone->isErased());
     gone->close();
   }
+}
+
+TEST_F(SteelListTest, APositionWithoutItsBarEndsTheDrawingToldOnce) {
+  TestCarpet t;
+  t.carpet().getPositionManagement().addPosition(12.0, 2.0, 999, 0);  // no realised bar 999
+  const AcDbObjectId list = addList(host::testing::addEntity(db(), t.release()));
+  vlt::host::CommandLineCapture capture;
+  for (int i = 0; i < 2; ++i) {
+    const Drawn d = drawn(list);
+    EXPECT_FALSE(d.has(L"- X -")) << "the rows after it are not drawn";
+  }
+  const std::wstring text = capture.text();
+  const std::size_t at = text.find(L"Kritischer Fehler");
+  EXPECT_NE(at, std::wstring::npos) << std::string(text.begin(), text.end());
+  EXPECT_EQ(text.find(L"Kritischer Fehler", at + 1), std::wstring::npos);
 }
 
 TEST_F(SteelListTest, TransformationsComposeAndNothingElseMoves) {
