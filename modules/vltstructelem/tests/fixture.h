@@ -7,8 +7,11 @@
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
 #include "vltbase/transactionmanager.h"
+#include "vltgeometry/settings.h"
 #include "vltmodulekit/testing/modulefixture.h"
 #include "vltmodulekit/testing/records.h"
+
+#include "vltdocument/elementbase.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,18 @@ class StructElemTest : public vlt::kit::testing::ModuleTest {
       : ModuleTest({L"vltbase.dbx", L"vltgeometry.dbx", L"vltdocument.dbx", L"vltloads.dbx", L"vltassoc.dbx",
                     L"vltstructelem.dbx"}) {}
 
+  // The drawing's analysis-database store with its system (a spatial
+  // system, gravity along -Z, drawn in millimetres), once; its id.
+  AcDbObjectId addSystem();
+  // The visual settings of the store's system, as the elements read them.
+  vlt::settings::Settings& settings();
+  // The element joined to the store's system.
+  void useSystem(vlt::elem::ElementBase& element);
+
   vlt::smartassert::testing::AssertRecorder asserts;
+
+ private:
+  AcDbObjectId m_store;
 };
 
 // While it lives the host reports an undo in progress.

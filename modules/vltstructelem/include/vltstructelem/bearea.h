@@ -6,6 +6,8 @@
 #include "vltstructelem/bebase.h"
 #include "vltstructelem/besegmentedcurve.h"
 
+#include <boost/optional.hpp>
+
 namespace vlt::be {
 
 class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
@@ -15,12 +17,22 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   VLT_BEArea();
   ~VLT_BEArea() override;
 
+  const AcGeMatrix3d& getXform() const;
+  AcGeVector3d localX() const;
+  AcGeVector3d localY() const;
+  AcGeVector3d normal() const;
+  // The origin of the area's coordinate system; none yet.
+  boost::optional<AcGePoint3d> getCSOrigin() const;
+
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
   VLT_BE_HOST_ACCESS_OVERRIDES;
+
+ private:
+  AcGeMatrix3d m_xform;
 };
 
 }  // namespace vlt::be

@@ -26,10 +26,15 @@
 
 class AcDbCurve;
 
+namespace vlt::geom {
+class VLT_GeomAxis;
+}
+
 namespace vlt::be {
 
 // Defined by the editor application; the module only keeps it.
 class BECurvePE;
+class VLT_BEArea;
 
 class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
  public:
@@ -77,7 +82,7 @@ class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
   void setRefElement(const AcDbObjectId& id);
   void setReferenceParameterMode(vlt::ParameterOnCurve::Mode mode);
   // Also guarded; reported (and set all the same) on a line without
-  // reference.
+  // reference; then the geometry is rebuilt (updateGeometry).
   void setRefParameter1(double param);
   void setRefParameter2(double param);
   void setRefParameters(double param1, double param2);
@@ -85,6 +90,19 @@ class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
   // line's load and link-source plug-ins modified, keeps the vector as
   // given and computes the local y axis anew.
   void setNormal(const AcGeVector3d& normal);
+
+  // Rebuilds the segments from the reference: the piece of the axis between
+  // the two stations clamped to its range (REF_AXIS; param1 < param2), or
+  // the piece of the area boundary between the two positions, across the
+  // boundary's start when the second lies before the first (REF_AREA). A
+  // position is a distance along the boundary (M_ABSOLUTE) or a fraction of
+  // its length (M_RELATIVE). With bit 0 of the flags set the positions are
+  // first taken anew from the cached end points; the end points are cached
+  // after every area update. A missing reference leaves the segments.
+  void updateGeometry();
+  // The move of an end grip of an area line: the end (start or end) placed
+  // at the boundary point closest to that end moved by the offset.
+  void moveEndOnArea(bool start, const AcGeVector3d& offset);
 
   static BECurvePE* getProtExt() { return ms_protExt; }
   static void setProtExt(BECurvePE* ext) { ms_protExt = ext; }
@@ -107,6 +125,24 @@ class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
   friend struct BECurveFiling;
 
   void assertReference() const;
+  // The referenced axis or area, open for read while the caller's
+  // transaction scope on the line's drawing (else the reference's) lasts;
+  // null (reported) without one.
+  const vlt::geom::VLT_GeomAxis* acquireAxis() const;
+  const VLT_BEArea* acquireArea() const;
+  // The drawing references are opened in: the line's, else the reference's.
+  AcDbDatabase* referenceDatabase() const;
+  void updateGeometryFromAxis();
+  void updateGeometryFromArea();
+  // Appends copies of the segments of the boundary piece between the
+  // parameters (reported and skipped when there is none).
+  void appendBoundaryPiece(const VLT_BEArea& area, double from, double to);
+  // The length of the line's distance range; 0 when not available.
+  double distanceRange() const;
+  // The coordinate-system symbol: at 49 % of the length (moved by the
+  // general plug-in's label offset), x along the line, z the normal; false
+  // on a line not longer than GL_EPS or without analysis system.
+  bool getCSParameter(AcGePoint3d& origin, AcGeVector3d& x, AcGeVector3d& y, AcGeVector3d& z, double& size) const;
   // localY = normalize(normal x the unit tangent at the line's relative
   // middle); kept on a line not longer than GL_EPS.
   void calculateAndSetLocalY();

@@ -22,6 +22,10 @@
 #include "vltbase/entity.h"
 #include "vltstructelem/bebase.h"
 
+namespace vlt::geom {
+class VLT_GeomAxis;
+}
+
 namespace vlt::kit {
 template <class T>
 class Record;
@@ -62,6 +66,28 @@ class VLT_BEPoint : public VLT_CEntity<AcDbEntity>, public BEBase {
   AcDbObjectId getRefElement() const;
   double getRefStation() const;
 
+  // The local system (no translation). Each tells the connected elements
+  // first (their loads redrawn), then sets the axes normalised; axes without
+  // a system (a zero axis, two parallel ones) are reported and the old
+  // system kept. Not guarded: they also assign while the host undoes.
+  void setCoordSystem(const AcGeVector3d& x, const AcGeVector3d& y, const AcGeVector3d& z);
+  // The axes of the matrix; its translation is dropped.
+  void setCoordSystem(const AcGeMatrix3d& m);
+  void setXform(const AcGeMatrix3d& m);
+  // The normal, keeping local x as far as it can: y = z x x, x = y x z;
+  // a normal along x keeps y instead. The current normal (or a positive
+  // multiple) changes nothing; a zero one is reported and changes nothing.
+  void setNormal(const AcGeVector3d& normal);
+
+  // Guarded. The mode moves nothing; the axis is only stored (reported on a
+  // free point): setRefStation places the point.
+  void setReferenceMode(ReferenceMode mode);
+  void setRefAxis(const AcDbObjectId& axis);
+  // Guarded; the station is stored as given and the point placed at the
+  // axis point of the station clamped to the axis range (left where it is
+  // without an axis).
+  void setRefStation(double station);
+
   // Local y along -Y and the normal along -Z: half a turn about X.
   static AcGeMatrix3d defaultLocalSystem();
 
@@ -84,6 +110,19 @@ class VLT_BEPoint : public VLT_CEntity<AcDbEntity>, public BEBase {
 
  private:
   friend struct BEPointFiling;
+
+  // The bound axis, open for read while the caller's transaction scope on
+  // the point's drawing (else the axis') lasts; null (reported) without one.
+  const vlt::geom::VLT_GeomAxis* acquireAxis() const;
+  AcDbDatabase* referenceDatabase() const;
+  // The local system shown: on every point with display switches 1 and
+  // 109, on highlighted points (property 1011) with switch 5.
+  bool isDisplayCS() const;
+  // The symbol at the position along the local axes, of display size 6;
+  // false without analysis system.
+  bool getCSParameter(AcGePoint3d& origin, AcGeVector3d& x, AcGeVector3d& y, AcGeVector3d& z, double& size) const;
+  // The axes set without checks (they make a system).
+  void assignCoordSystem(const AcGeVector3d& x, const AcGeVector3d& y, const AcGeVector3d& z);
 
   AcGePoint3d m_position;
   AcGeMatrix3d m_xform;

@@ -14,6 +14,20 @@ namespace vlt::be {
 VLT_BEArea::VLT_BEArea() : BEBase(static_cast<AcDbObject&>(*this)) {}
 VLT_BEArea::~VLT_BEArea() = default;
 
+const AcGeMatrix3d& VLT_BEArea::getXform() const {
+  assertReadEnabled();
+  return m_xform;
+}
+
+AcGeVector3d VLT_BEArea::localX() const { return getXform() * AcGeVector3d::kXAxis; }
+AcGeVector3d VLT_BEArea::localY() const { return getXform() * AcGeVector3d::kYAxis; }
+AcGeVector3d VLT_BEArea::normal() const { return getXform() * AcGeVector3d::kZAxis; }
+
+boost::optional<AcGePoint3d> VLT_BEArea::getCSOrigin() const {
+  assertReadEnabled();
+  return boost::none;
+}
+
 VLT_BE_FORWARD_HOST_ACCESS(VLT_BEArea)
 VLT_KIT_PLACEHOLDER_FILERS(VLT_BEArea, VLT_BESegmentedCurve)
 

@@ -83,12 +83,14 @@ void VLT_BECurve::setRefParameter1(double param) {
   if (!mayAssign()) return;
   assertReference();
   assignGuarded(m_refData.param1, param);
+  updateGeometry();
 }
 
 void VLT_BECurve::setRefParameter2(double param) {
   if (!mayAssign()) return;
   assertReference();
   assignGuarded(m_refData.param2, param);
+  updateGeometry();
 }
 
 void VLT_BECurve::setRefParameters(double param1, double param2) {
@@ -96,6 +98,7 @@ void VLT_BECurve::setRefParameters(double param1, double param2) {
   assertReference();
   assignGuarded(m_refData.param1, param1);
   assignGuarded(m_refData.param2, param2);
+  updateGeometry();
 }
 
 void VLT_BECurve::markConnectedElements() {

@@ -6,6 +6,7 @@
 // registers them anew.
 #include "entry/plugins.h"
 
+#include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
 
 #include <array>
@@ -22,7 +23,7 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {4, "vlt.se.constraints.1", nullptr},
     {5, "vlt.se.loads.1", nullptr},
     {6, "vlt.se.loads.2", nullptr},
-    {7, "vlt.se.general", nullptr},
+    {7, "vlt.se.general", &BEPlugin_General::createPlugin},
     {8, "vlt.geometry_links.1", nullptr},
     {9, "vlt.geometry_link.sln_on_spt.1", nullptr},
     {10, "vlt.geometry_link.spt_on_spt.1", nullptr},

@@ -102,4 +102,11 @@ void BEPlugin_ElementLoads2::takeFrom(const BEPlugin_ElementLoads1& first) {
   for (const AcDbObjectId& id : first.ids()) add(id);
 }
 
+void notifyConnectedElements(vlt::elem::ElementBase& element) {
+  element.acdb_assertWriteEnabled();
+  for (const vlt::elem::ElementBase::PluginPtr& plugin : element.getConstPluginIterator()) {
+    if (auto* loads = dynamic_cast<BEPlugin_ElementLoads2*>(plugin.get())) loads->recordGraphicsModifiedForAll();
+  }
+}
+
 }  // namespace vlt::be

@@ -71,6 +71,11 @@ class BEPlugin_ElementLoads2 : public vlt::elem::Plugin_ConnectedElements {
   void takeFrom(const BEPlugin_ElementLoads1& first);
 };
 
+// After an element's local axes or orientation changed: the element
+// asserted write-enabled, then the graphics of the loads listed by each of
+// its second-format load lists marked modified.
+void notifyConnectedElements(vlt::elem::ElementBase& element);
+
 }  // namespace vlt::be
 
 extern template class vlt::elem::DescribedPlugin<vlt::be::BEPlugin_ElementLoads1>;

@@ -1,0 +1,16 @@
+#pragma once
+// vlt::be::BEPlugin_ElasticLink ("vlt.se.element_to_element.1"): an elastic
+// link between two elements. For now only its link type (the base's).
+#include "vltstructelem/plugins/elementtoelementlink.h"
+
+#include <string>
+
+namespace vlt::be {
+
+class BEPlugin_ElasticLink final : public BEPlugin_ElementToElementLink {
+ public:
+  static const std::string& static_pluginId();
+  const std::string& pluginId() const override;
+};
+
+}  // namespace vlt::be
