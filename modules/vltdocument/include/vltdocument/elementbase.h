@@ -103,8 +103,8 @@ class ElementBase : public vlt::doc::DatabaseElementBase {
   class IPlugin;
   class ProxyPlugin;
   using PluginPtr = std::shared_ptr<IPlugin>;
-  using PluginList = std::deque<PluginPtr>;
-  using ProxyList = std::deque<std::pair<std::string, std::shared_ptr<ProxyPlugin>>>;
+  using PluginList = std::vector<PluginPtr>;
+  using ProxyList = std::vector<std::pair<std::string, std::shared_ptr<ProxyPlugin>>>;
   using GripFilter = boost::function<bool(const AcGePoint3d&)>;
 
   static constexpr Adesk::Int32 kVersion = 6;
@@ -238,7 +238,7 @@ class ElementBase : public vlt::doc::DatabaseElementBase {
   std::shared_ptr<vlt::ElementLog> m_log;
   ProxyList m_proxies;
   AcDbObject* m_owner;
-  std::deque<GripFilter> m_gripFilters;
+  std::vector<GripFilter> m_gripFilters;
 
   static ElementBasePE* s_protExt;
 };
