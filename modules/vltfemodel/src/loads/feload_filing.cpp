@@ -92,7 +92,7 @@ void VLT_CPLFELoad::describe(vlt::kit::Record<VLT_CPLFELoad>& r) {
   r.field(L"start value", &L::m_startValue, Item::Double, {40, Item::Double});
   r.field(L"visible", &L::m_visible, Item::Boolean, {290, Item::Bool});
   r.field(L"load case", &L::m_loadCase, Item::Int32, {70, Item::Int16}).since(2);
-  r.field(L"owner", &L::m_ownerElement, Item::HardPointer, {340, Item::HardPointer});
+  r.field(L"owner", &L::m_ownerElement, Item::HardPointer, {340, Item::HardPointer}).takes<AcDbEntity>();
   r.field(L"uniform", &L::m_uniform, Item::Boolean, {290, Item::Bool}).since(3);
   r.field(L"distribution", &L::m_distribution, Item::Int16, {70, Item::Int16}).since(3);
   r.field(L"element type", &L::m_elementType, Item::Int16, {70, Item::Int16}).since(3);
