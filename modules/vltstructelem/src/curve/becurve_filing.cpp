@@ -33,7 +33,8 @@ void VLT_BECurve::describe(vlt::kit::Record<VLT_BECurve>& r) {
   r.field(L"parameter 2", [](T& c) -> double& { return BECurveFiling::ref(c).param2; }, Item::Double,
           {41, Item::Double});
   r.field(L"reference", [](T& c) -> AcDbObjectId& { return BECurveFiling::ref(c).axisId; }, Item::SoftPointer,
-          {330, Item::SoftPointer});
+          {330, Item::SoftPointer})
+      .takes<AcDbEntity>();
   r.field(L"flags", [](T& c) -> Adesk::UInt32& { return BECurveFiling::ref(c).flags; }, Item::UInt32,
           {92, Item::UInt32})
       .since(4, Adesk::UInt32{0});

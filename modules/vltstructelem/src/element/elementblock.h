@@ -53,8 +53,10 @@ struct ElementBlock {
             {L"draw base geometry", object.drawBaseGeometry() ? L"1" : L"0"},
             {L"plug-ins", plugins}};
   }
-  void references(T& object, std::vector<vlt::host::FieldReference>& out, const std::wstring& name) const {
-    vlt::doc::DatabaseElementBase::references(object, out, name + L" analysis database");
+  // The element part's store, its plug-ins' references and those of its
+  // kept blocks.
+  void references(T& object, std::vector<vlt::host::FieldReference>& out, const std::wstring&) const {
+    object.vlt::elem::ElementBase::references(out);
   }
 };
 
