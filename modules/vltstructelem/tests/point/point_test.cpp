@@ -14,6 +14,10 @@
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltstructelem/bepoint.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace vlt::be::test {
 namespace {
 
@@ -176,6 +180,21 @@ TEST_F(PointTest, ANewerRecordIsRefusedAndKeptAsAProxy) {
     const auto& data = bytes->data();
     for (std::uint8_t b : data) out.writeUInt8(b);
   });
+}
+
+// A newer record of the element part fails the element block, and the
+// point stays a proxy.
+TEST_F(PointTest, ANewerElementPartRecordRefusesThePoint) {
+  VLT_BEPoint source;
+  auto record = pointRecord(source, PointFields{});
+  std::vector<std::uint8_t> bytes = record->data();
+  const std::uint8_t current[] = {3, 0, 0, 0, 1, 0xaf, 0x56, 0x64, 0x73};
+  auto at = std::search(bytes.begin(), bytes.end(), std::begin(current), std::end(current));
+  ASSERT_NE(at, bytes.end()) << "the element part's record: version 3, enabled, end word";
+  *at = 4;
+  BinaryDwgFiler newer(bytes, record->references(), AcDb::kFileFiler, nullptr);
+  VLT_BEPoint p;
+  EXPECT_EQ(p.dwgInFields(&newer), Acad::eMakeMeProxy);
 }
 
 TEST_F(PointTest, AWrongEndWordIsReportedAndTheRecordKept) {
