@@ -1,6 +1,6 @@
 // Adds the structural elements to a drawing, beside what it holds: a
 // stationed axis "B1" and four structural points, three lines between them
-// and a line on the axis between its stations 2 and 10; one point and the
+// and a line on the axis between its stations 1 and 7; one point and the
 // line on the axis carry an axis-reference plug-in that names the axis. The
 // lines draw as their curves (also from their proxy graphics without the
 // module); the points draw nothing yet. Saves the drawing in place with
@@ -27,16 +27,17 @@ namespace sample = vlt::kit::sample;
 using vlt::be::VLT_BECurve;
 using vlt::be::VLT_BEPoint;
 
-// Where the elements stand, right of the geometry module's curves.
-constexpr double kX = 44.0;
+// Where the elements stand: right of the objects of the other modules'
+// helpers, in the demo's detailed picture.
+constexpr double kX = 86.0;
 constexpr double kY = -14.0;
 
 AcGePoint3d at(double x, double y) { return AcGePoint3d(kX + x, kY + y, 0.0); }
 
 vlt::geom::VLT_GeomAxis* axis() {
   vlt::geom::VLT_GeomAxis* axis = vlt::geom::VLT_GeomAxis::create();
-  axis->setGeomPoints({{at(0, -6)}, {at(12, -6)}});
-  axis->common().setData("B1", 0.0, 12.0, 12.0, AcGeVector3d::kZAxis, 0);
+  axis->setGeomPoints({{at(0, -4)}, {at(8, -4)}});
+  axis->common().setData("B1", 0.0, 8.0, 8.0, AcGeVector3d::kZAxis, 0);
   return axis;
 }
 
@@ -57,13 +58,13 @@ VLT_BECurve* line(const AcGePoint3d& from, const AcGePoint3d& to) {
 // The line following the axis between two of its stations.
 VLT_BECurve* lineOnAxis(const vlt::geom::VLT_GeomAxis& axis, const AcDbObjectId& axisId) {
   AcDbCurve* piece = nullptr;
-  if (axis.createCurve(2.0, 10.0, piece) != Acad::eOk || piece == nullptr) return nullptr;
+  if (axis.createCurve(1.0, 7.0, piece) != Acad::eOk || piece == nullptr) return nullptr;
   auto* onAxis = new VLT_BECurve(std::shared_ptr<AcDbCurve>(piece));
   onAxis->setReferenceMode(VLT_BECurve::REF_AXIS);
   onAxis->setRefElement(axisId);
-  onAxis->setRefParameters(2.0, 10.0);
+  onAxis->setRefParameters(1.0, 7.0);
   onAxis->setNormal(AcGeVector3d(0, 0, 1));
-  onAxis->addPlugin(referenceTo(axisId, 2.0));
+  onAxis->addPlugin(referenceTo(axisId, 1.0));
   return onAxis;
 }
 
@@ -87,15 +88,15 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
     space->close();
     return es;
   }
-  auto* withReference = new VLT_BEPoint(at(6, 0));
-  withReference->addPlugin(referenceTo(axisId, 6.0));
+  auto* withReference = new VLT_BEPoint(at(4, 0));
+  withReference->addPlugin(referenceTo(axisId, 4.0));
   es = sample::appendAll(*space, {{new VLT_BEPoint(at(0, 0)), 1},
                                   {withReference, 1},
-                                  {new VLT_BEPoint(at(12, 0)), 1},
-                                  {new VLT_BEPoint(at(6, 4)), 1},
-                                  {line(at(0, 0), at(6, 0)), 3},
-                                  {line(at(6, 0), at(12, 0)), 3},
-                                  {line(at(6, 0), at(6, 4)), 5},
+                                  {new VLT_BEPoint(at(8, 0)), 1},
+                                  {new VLT_BEPoint(at(4, 3)), 1},
+                                  {line(at(0, 0), at(4, 0)), 3},
+                                  {line(at(4, 0), at(8, 0)), 3},
+                                  {line(at(4, 0), at(4, 3)), 5},
                                   {onAxis, 6}});
   space->close();
   return es;

@@ -10,15 +10,15 @@ for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
     has lines.txt 'enabled: 1' 'draw base geometry: 1' 'normal: 0,0,-1' 'reference mode: 0' 'parameter mode: 1' \
-      'reference mode: 1' 'parameter 1: 2' 'parameter 2: 10' 'normal: 0,0,1' 'plug-ins: referencetoaxis.1$' \
+      'reference mode: 1' 'parameter 1: 1' 'parameter 2: 7' 'normal: 0,0,1' 'plug-ins: referencetoaxis.1$' \
       'reference: [0-9A-F]' 'flags: 0' 'cached start point: 0,0,0' 'line reserve: 00' 'reserve: 00'
   done
   for name in VLT_BEPoint VLT_BEPOINT; do
     "$vltdbx" list $drawing --class $name > points.txt
-    has points.txt 'position: 44,-14,0' 'position: 50,-10,0' 'local x: 1,0,0' 'local y: 0,-1,0' \
+    has points.txt 'position: 86,-14,0' 'position: 90,-11,0' 'local x: 1,0,0' 'local y: 0,-1,0' \
       'reference mode: 0' 'station: 0' 'plug-ins: referencetoaxis.1$' 'plug-ins: $' 'reserve: 00'
   done
 done
 for f in s.svg plain.svg; do
-  has $f 'points="44,-14 50,-14"' 'points="50,-14 56,-14"' 'points="50,-14 50,-10"' 'points="46,-20 54,-20"'
+  has $f 'points="86,-14 90,-14"' 'points="90,-14 94,-14"' 'points="90,-14 90,-11"' 'points="87,-18 93,-18"'
 done
