@@ -206,8 +206,11 @@ TEST_F(SteelListTest, SmallTextsSplitTheTableInTwoParts) {
     if (!c.split) continue;
     // Both parts' tops at 0, the second from x 102; texts at 2.5 (2.4) or doubled (1.0).
     const double expected = c.textHeight > 1.25 ? 2.5 : 2.0 * c.textHeight;
-    for (const auto& t : d.texts)
-      if (t.text() == L"Pos.") EXPECT_NEAR(t.height(), expected, 1e-9);
+    for (const auto& t : d.texts) {
+      if (t.text() == L"Pos.") {
+        EXPECT_NEAR(t.height(), expected, 1e-9);
+      }
+    }
   }
 }
 
