@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "db/dbattr.h"
+#include "db/dbblockref.h"
 #include "db/dbsymtb.h"
 #include "rx/rxdynlinker.h"
 #include "win/winreg.h"
@@ -65,6 +67,35 @@ std::vector<std::wstring> CarpetTest::messageTexts() {
   std::vector<std::wstring> texts;
   for (const auto& record : vlt::host::dialogRecords()) texts.push_back(record.text);
   return texts;
+}
+
+// A title block "plko-A" with the attributes given, in `space` of `db`.
+AcDbObjectId addTitleBlock(AcDbDatabase& db, const wchar_t* space,
+                           const std::vector<std::pair<const wchar_t*, const wchar_t*>>& attributes) {
+  AcDbBlockTable* table = nullptr;
+  EXPECT_EQ(db.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId spaceId;
+  table->getAt(space, spaceId);
+  AcDbObjectId blockId;
+  if (table->getAt(L"plko-A", blockId) != Acad::eOk) {
+    auto* block = new AcDbBlockTableRecord();
+    block->setName(L"plko-A");
+    EXPECT_EQ(table->add(blockId, block), Acad::eOk);
+    block->close();
+  }
+  table->close();
+  auto* reference = new AcDbBlockReference(AcGePoint3d(0, 0, 0), blockId);
+  const AcDbObjectId id = vlt::host::testing::addEntity(db, reference, spaceId);
+  EXPECT_FALSE(id.isNull());
+  AcDbBlockReference* open = nullptr;
+  EXPECT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+  for (const auto& [tag, value] : attributes) {
+    auto* attribute = new AcDbAttribute(AcGePoint3d(), value, tag);
+    EXPECT_EQ(open->appendAttribute(attribute), Acad::eOk);
+    attribute->close();
+  }
+  open->close();
+  return id;
 }
 
 }  // namespace vlt::carpet::test

@@ -143,7 +143,12 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
     confirmedFor = feObject;
     return confirms;
   }
-  CString getString(int id) override { return CString(L"application text ") + CString(std::to_wstring(id).c_str()); }
+  // The text given in `texts`, else "application text <id>".
+  CString getString(int id) override {
+    const auto given = texts.find(id);
+    if (given != texts.end()) return CString(given->second.c_str());
+    return CString(L"application text ") + CString(std::to_wstring(id).c_str());
+  }
   std::unique_ptr<CPropertyPage> infoEdit(VLT_CROLMAT_PartitionEdgePlugin&) override {
     note("infoEditPartitionEdge");
     return nullptr;
@@ -175,6 +180,7 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
   double distance = 0.0;
   double area = 0.0;
   std::map<std::wstring, std::wstring> strings;
+  std::map<int, std::wstring> texts;
   std::map<std::wstring, double> doubles;
   std::map<std::wstring, int> ints;
   CString templateDir;
@@ -215,6 +221,10 @@ class FakeApplication : public VLT_CROLMAT_ARX_Interface {
   }
   std::map<std::string, int> counts;
 };
+
+// A title block "plko-A" with the attributes given, in `space` of `db`.
+AcDbObjectId addTitleBlock(AcDbDatabase& db, const wchar_t* space,
+                           const std::vector<std::pair<const wchar_t*, const wchar_t*>>& attributes);
 
 // Loads the module through the host's dynamic linker, once per program.
 void loadModule();

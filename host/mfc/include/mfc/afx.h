@@ -9,4 +9,5 @@
 #include "mfc/messagebox.h"
 #include "mfc/object.h"
 #include "mfc/resources.h"
+#include "mfc/time.h"
 #include "mfc/wnd.h"

@@ -277,6 +277,12 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   // That export kept in memory, for queries at points.
   std::unique_ptr<VLT_CROLMAT_FEA_ADB_Export> exportADB() const;
 
+  // Writes the machine control file of the production plant at `path`:
+  // after the questions on invalid bars, width and weight, the header, the
+  // addresses, the element and carpet data, then the bar records. False
+  // when the user declines or the file cannot be written.
+  bool writeMachineControlFile(const CString& path) const;
+
   // The carpet's record: its frame and flags, the realisation's, the basic
   // layer's and the definition's records, the additional layers with their
   // kinds, the manual layer, materials, slab width, lists and flags, a

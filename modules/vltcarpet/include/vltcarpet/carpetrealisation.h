@@ -15,6 +15,7 @@
 #include "vltcarpet/subentity.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <list>
 #include <map>
 #include <set>
@@ -394,6 +395,11 @@ class VLT_CROLMAT_CarpetRealisation : public VLT_CSubEntity {
   // the distance of its owner of the largest diameter (diameter / 1000
   // without owners).
   void exportFEASingleBars(VLT_CROLMAT_FEA_Output& sink, const VLT_CROLMAT_RealisedBarSet& bars) const;
+
+  // Appends to the machine control file one record per bar produced, slot
+  // by slot in order of their start; bars not held by two belts or too
+  // close to a neighbour are left out and listed, headed by `carpetName`.
+  void writeMachineControl(std::FILE* file, const CString& carpetName) const;
 
   // What the carpet and its definition ask of the realisation; a bar is
   // addressed by its marker, 100 + descriptor.
