@@ -51,6 +51,10 @@ class CComModule {
   // the map lacks.
   HRESULT GetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv);
 
+  // Applies (or removes) the module's registry script `id`
+  // (atl/registryscript.h) with "%MODULE%" the module's path.
+  HRESULT UpdateRegistryFromResource(UINT id, BOOL bRegister);
+
   HINSTANCE GetModuleInstance() const { return m_hInst; }
   HINSTANCE GetResourceInstance() const { return m_hInstResource; }
   _ATL_OBJMAP_ENTRY* objectMap() const { return m_pObjMap; }
