@@ -4,6 +4,7 @@
 #include "vltdocument/dictionaries.h"
 #include "vltdocument/nodadb.h"
 #include "vltdocument/system.h"
+#include "vltdocument/systemmanager.h"
 
 #include <cstddef>
 #include <cstring>
@@ -69,5 +70,25 @@ bool hasStore(AcDbDatabase& db) {
 }
 
 bool addStore(AcDbDatabase& db) { return ::addStore(db); }
+
+AcDbObjectId ensureStore(AcDbDatabase& db) {
+  if (!hasStore(db)) {
+    if (!::addStore(db)) return AcDbObjectId::kNull;
+    vlt::SystemManager::instance().initFromDatabase(&db);
+  }
+  AcDbObjectId veltplus = vlt::dictionary::getVeltPLUS(&db);
+  return vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, false, &db);
+}
+
+bool changeVisSettings(AcDbDatabase& db, const std::function<void(vlt::settings::Settings&)>& change) {
+  vlt::adb::NodAdb adb(&db);
+  if (adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
+  vlt::System system;
+  if (!system.updateFrom(adb)) return false;
+  change(system.visSettings());
+  if (!system.updateVisTo(adb)) return false;
+  vlt::SystemManager::instance().initFromDatabase(&db);
+  return true;
+}
 
 }  // namespace vlt::doc::sample

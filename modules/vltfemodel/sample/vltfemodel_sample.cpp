@@ -60,17 +60,6 @@ namespace {
 
 namespace sample = vlt::kit::sample;
 
-// The store's id (added when the drawing has none).
-AcDbObjectId prepareSystem(AcDbDatabase& db) {
-  if (!vlt::doc::sample::hasStore(db)) {
-    if (!vlt::doc::sample::addStore(db)) return AcDbObjectId::kNull;
-    // The drawing's systems read anew, the new one among them.
-    vlt::SystemManager::instance().initFromDatabase(&db);
-  }
-  AcDbObjectId veltplus = vlt::dictionary::getVeltPLUS(&db);
-  return vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, false, &db);
-}
-
 // The elements' layer: its name from the tenth character on names the
 // analysis store (their records do not hold it).
 constexpr const wchar_t* kElementLayer = L"VLT_FEMODDIZID";
@@ -93,16 +82,11 @@ bool showBoundaries(AcDbDatabase& db) {
   constexpr unsigned kShowBoundaries = 30;
   constexpr unsigned kShowQuads = 26;
   constexpr unsigned kShowSprings = 28;
-  vlt::adb::NodAdb adb(&db);
-  if (adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
-  vlt::System system;
-  if (!system.updateFrom(adb)) return false;
-  system.visSettings().setSwitch(kShowBoundaries, 1);
-  system.visSettings().setSwitch(kShowQuads, 1);
-  system.visSettings().setSwitch(kShowSprings, 1);
-  if (!system.updateVisTo(adb)) return false;
-  vlt::SystemManager::instance().initFromDatabase(&db);
-  return true;
+  return vlt::doc::sample::changeVisSettings(db, [](vlt::settings::Settings& settings) {
+    settings.setSwitch(kShowBoundaries, 1);
+    settings.setSwitch(kShowQuads, 1);
+    settings.setSwitch(kShowSprings, 1);
+  });
 }
 
 // Springs and quads: a spring between the second and the third node and one
@@ -379,7 +363,7 @@ Acad::ErrorStatus addContinuousBeam(AcDbDatabase& db, AcDbBlockTableRecord& spac
 }
 
 Acad::ErrorStatus addNodes(AcDbDatabase& db) {
-  const AcDbObjectId store = prepareSystem(db);
+  const AcDbObjectId store = vlt::doc::sample::ensureStore(db);
   if (store.isNull()) return Acad::eInvalidInput;
   AcDbBlockTableRecord* space = nullptr;
   if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return Acad::eNoDatabase;

@@ -1,10 +1,13 @@
 // Adds the structural elements to a drawing, beside what it holds: a
-// stationed axis "B1" and four structural points, three lines between them
-// and a line on the axis between its stations 1 and 7; one point and the
-// line on the axis carry an axis-reference plug-in that names the axis. The
-// lines draw as their curves (also from their proxy graphics without the
-// module); the points draw nothing yet. Saves the drawing in place with
-// proxy graphics; loading the module writes its demand-load entry for
+// stationed axis "B1", four structural points, three lines between them, a
+// line on the axis between its stations 1 and 7 and a point bound to the
+// axis at station 4. Every element is a numbered general element (points 1
+// to 5, lines 11 to 14, some named); the line from the middle point upwards
+// is disabled (dashed); the middle point and the line on the axis carry an
+// axis-reference plug-in that names the axis. The drawing gets an analysis
+// system when it has none, its display switches for element points, lines,
+// end discs, coordinate systems and labels on. Saves the drawing in place
+// with proxy graphics; loading the module writes its demand-load entry for
 // "VLT_OE_LOADER_191", and the module loads the modules it stands on when
 // a host opens the drawing.
 //
@@ -13,13 +16,19 @@
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
 #include "db/dbsymtb.h"
+#include "samplestore.h"
+#include "vltdocument/keyvaluestorage.h"
+#include "vltdocument/nodadb.h"
 #include "vltgeometry/geomaxis.h"
+#include "vltgeometry/settings.h"
 #include "vltmodulekit/sample/sample.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
+#include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -33,6 +42,20 @@ constexpr double kX = 86.0;
 constexpr double kY = -14.0;
 
 AcGePoint3d at(double x, double y) { return AcGePoint3d(kX + x, kY + y, 0.0); }
+
+// The display the elements are shown with: structure, element points and
+// lines, end discs, every coordinate system and the labels; the disc,
+// symbol and label sizes.
+bool showElements(AcDbDatabase& db) {
+  return vlt::doc::sample::changeVisSettings(db, [](vlt::settings::Settings& settings) {
+    for (unsigned int on : {0u, 1u, 7u, 101u, 102u, 105u, 106u, 109u, 110u}) settings.setSwitch(on, 1);
+    // Drawing lengths, not fractions of the system's unit.
+    const std::uint32_t absolute = vlt::settings::size::kAbsolute;
+    settings.setSize(101, vlt::settings::size{absolute, 0.6});
+    settings.setSize(6, vlt::settings::size{absolute, 1.5});
+    settings.setSize(4, vlt::settings::size{absolute, 0.5});
+  });
+}
 
 vlt::geom::VLT_GeomAxis* axis() {
   vlt::geom::VLT_GeomAxis* axis = vlt::geom::VLT_GeomAxis::create();
@@ -51,53 +74,75 @@ std::shared_ptr<vlt::Plugin_ReferenceToAxis> referenceTo(const AcDbObjectId& axi
   return plugin;
 }
 
+// The element's general plug-in, its number and name, and its link to the
+// drawing's analysis store.
+template <class E>
+E* numbered(E* element, const AcDbObjectId& store, unsigned int number, const std::wstring& name = L"") {
+  auto general = std::make_shared<vlt::be::BEPlugin_General>();
+  element->addPlugin(general);
+  general->setName(name);
+  // Numbers come from the editor application, or from the key/value form.
+  vlt::KeyValueStorage numbering;
+  element->save(numbering);
+  numbering.set("general/number", static_cast<int>(number));
+  element->load(numbering);
+  element->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  return element;
+}
+
 VLT_BECurve* line(const AcGePoint3d& from, const AcGePoint3d& to) {
-  return new VLT_BECurve(std::make_shared<AcDbLine>(from, to));
+  auto* made = new VLT_BECurve(std::make_shared<AcDbLine>(from, to));
+  made->setNormal(AcGeVector3d(0, 0, 1));
+  return made;
 }
 
 // The line following the axis between two of its stations.
-VLT_BECurve* lineOnAxis(const vlt::geom::VLT_GeomAxis& axis, const AcDbObjectId& axisId) {
-  AcDbCurve* piece = nullptr;
-  if (axis.createCurve(1.0, 7.0, piece) != Acad::eOk || piece == nullptr) return nullptr;
-  auto* onAxis = new VLT_BECurve(std::shared_ptr<AcDbCurve>(piece));
+VLT_BECurve* lineOnAxis(const AcDbObjectId& axisId) {
+  auto* onAxis = new VLT_BECurve();
   onAxis->setReferenceMode(VLT_BECurve::REF_AXIS);
   onAxis->setRefElement(axisId);
-  onAxis->setRefParameters(1.0, 7.0);
   onAxis->setNormal(AcGeVector3d(0, 0, 1));
+  onAxis->setRefParameters(1.0, 7.0);
   onAxis->addPlugin(referenceTo(axisId, 1.0));
   return onAxis;
 }
 
+// The point bound to the axis at a station.
+VLT_BEPoint* pointOnAxis(const AcDbObjectId& axisId, double station) {
+  auto* bound = new VLT_BEPoint();
+  bound->setReferenceMode(VLT_BEPoint::REF_AXIS);
+  bound->setRefAxis(axisId);
+  bound->setRefStation(station);
+  return bound;
+}
+
 Acad::ErrorStatus addElements(AcDbDatabase& db) {
+  const AcDbObjectId store = vlt::doc::sample::ensureStore(db);
+  if (store.isNull() || !showElements(db)) return Acad::eInvalidInput;
+  // The disabled element line's linetype.
+  sample::ensureDashedLinetype(db, L"STRICHLINIE", L"Disabled element __ __ __", 0.5, 0.25, 0.75);
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;
   AcDbObjectId axisId;
   es = sample::append(*space, axis(), 256, &axisId);
-  VLT_BECurve* onAxis = nullptr;
-  if (es == Acad::eOk) {
-    vlt::geom::VLT_GeomAxis* b1 = nullptr;
-    es = acdbOpenObject(b1, axisId, AcDb::kForRead);
-    if (es == Acad::eOk) {
-      onAxis = lineOnAxis(*b1, axisId);
-      b1->close();
-      if (onAxis == nullptr) es = Acad::eInvalidInput;
-    }
-  }
   if (es != Acad::eOk) {
     space->close();
     return es;
   }
   auto* withReference = new VLT_BEPoint(at(4, 0));
   withReference->addPlugin(referenceTo(axisId, 4.0));
-  es = sample::appendAll(*space, {{new VLT_BEPoint(at(0, 0)), 1},
-                                  {withReference, 1},
-                                  {new VLT_BEPoint(at(8, 0)), 1},
-                                  {new VLT_BEPoint(at(4, 3)), 1},
-                                  {line(at(0, 0), at(4, 0)), 3},
-                                  {line(at(4, 0), at(8, 0)), 3},
-                                  {line(at(4, 0), at(4, 3)), 5},
-                                  {onAxis, 6}});
+  VLT_BECurve* upwards = line(at(4, 0), at(4, 3));
+  upwards->setEnabled(false);
+  es = sample::appendAll(*space, {{numbered(new VLT_BEPoint(at(0, 0)), store, 1, L"A"), 1},
+                                  {numbered(withReference, store, 2), 1},
+                                  {numbered(new VLT_BEPoint(at(8, 0)), store, 3), 1},
+                                  {numbered(new VLT_BEPoint(at(4, 3)), store, 4, L"Top"), 1},
+                                  {numbered(pointOnAxis(axisId, 4.0), store, 5), 1},
+                                  {numbered(line(at(0, 0), at(4, 0)), store, 11, L"Beam"), 3},
+                                  {numbered(line(at(4, 0), at(8, 0)), store, 12), 3},
+                                  {numbered(upwards, store, 13), 5},
+                                  {numbered(lineOnAxis(axisId), store, 14), 6}});
   space->close();
   return es;
 }
@@ -111,6 +156,7 @@ int main(int argc, char** argv) {
        .modules = {"vltbase", "vltgeometry", "vltdocument", "vltloads", "vltassoc", "vltstructelem"},
        .applications = {{L"VLT_OE_LOADER_191", "vltstructelem", L"VLT structural elements"}},
        .add = addElements,
-       .added = "the structural elements: an axis, four points (one with an axis reference), three lines between "
-                "them and a line on the axis (with an axis reference)"});
+       .added = "the structural elements: an axis, five numbered points (one with an axis reference, one bound to "
+                "the axis), three numbered lines between them (one disabled) and a numbered line on the axis (with "
+                "an axis reference), shown with their discs, end discs, coordinate systems and labels"});
 }

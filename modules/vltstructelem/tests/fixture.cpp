@@ -1,7 +1,6 @@
 #include "fixture.h"
 
 #include "samplestore.h"
-#include "vltdocument/dictionaries.h"
 #include "vltdocument/nodadb.h"
 #include "vltdocument/systemmanager.h"
 
@@ -9,10 +8,8 @@ namespace vlt::be::test {
 
 AcDbObjectId StructElemTest::addSystem() {
   if (!m_store.isNull()) return m_store;
-  EXPECT_TRUE(vlt::doc::sample::addStore(*db));
-  vlt::SystemManager::instance().initFromDatabase(db);
-  AcDbObjectId top = vlt::dictionary::getVeltPLUS(db);
-  m_store = vlt::acad::get_subDict_id(top, vlt::adb::kStandardNodAdbName, false, db);
+  m_store = vlt::doc::sample::ensureStore(*db);
+  EXPECT_FALSE(m_store.isNull());
   return m_store;
 }
 

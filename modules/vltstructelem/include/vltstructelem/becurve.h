@@ -26,6 +26,14 @@
 
 class AcDbCurve;
 
+namespace vlt {
+class AcadCommonDraw;
+class AcadWorldDraw;
+class System;
+}
+namespace vlt::settings {
+class Settings;
+}
 namespace vlt::geom {
 class VLT_GeomAxis;
 }
@@ -114,17 +122,82 @@ class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
 
   static void describe(vlt::kit::Record<VLT_BECurve>& record);
 
+  // ---- drawing and selection ----
+  // Nothing without an analysis system or with display switch 0 off; a
+  // line with a general plug-in (an element line) nothing with switch 106
+  // off. Element lines take colour 102 (switch 117) or their own, the
+  // linetype "AUSGEZOGEN" ("STRICHLINIE" when disabled), discs at both ends
+  // (switch 7, markers 1201 and 1202) and the coordinate-system symbol
+  // (marker 1200). Area lines draw an arrow per segment towards the area.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void subViewportDraw(AcGiViewportDraw* mode) override;
+  // The two end points of element lines are vertex sub-entities (1201,
+  // 1202).
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& subPath,
+                                                AcArray<Adesk::GsMarker>& gsMarkers) const override;
+  AcDbEntity* subSubentPtr(const AcDbFullSubentPath& id) const override;
+  // A line open for write keeps element property 1011 while highlighted.
+  Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
+  Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
+
+  // ---- editing (refused without the protocol extension) ----
+  // No grips for axis lines; the two end grips on the boundary for area
+  // lines; none with a line-to-line elastic or constraint link.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize, const int gripSize,
+                                     const AcGeVector3d& curViewDir, const int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        const int bitflags) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The other element's data, plug-ins (by id, through their key/value
+  // form), layer, colour, analysis-database link and group.
+  Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  void appendElementInfo(vlt::ElementInfoContext& context) const override;
+
 
   VLT_BE_HOST_ACCESS_OVERRIDES;
 
  protected:
   void onGeometryChanged() override;
   void onReversed() override;
+  void onMoved() override;
+  void onPostClone() override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subHandOverTo(AcDbObject* newObject) override;
+  Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+  // A line whose property tree says "can_be_cloned" false, or whose
+  // plug-ins refuse, is left out of clones (no error).
+  Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                 Adesk::Boolean isPrimary = true) const override;
+  Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   Adesk::Boolean isPrimary = true) const override;
 
  private:
   friend struct BECurveFiling;
 
   void assertReference() const;
+  // The segmented curve's hooks.
+  void markAsCloned(AcDbDatabase* db) override;
+  void onGetGripPoints(vlt::GripManager::ScopedCreator& creator) const override;
+  bool canBeSplit() const override;
+  bool canBeModified() const override;
+  bool canBeCloned(AcDbIdMapping* mapping) const override;
+
+  bool hasGeneralPlugin() const;
+  bool hasLineToLineLink() const;
+  bool isDisplayCS() const;
+  void setElementColour(vlt::AcadCommonDraw& draw, const vlt::settings::Settings& settings) const;
+  void drawAreaArrows(vlt::AcadWorldDraw& wd, vlt::System& system) const;
+  // The line recorded in its drawing's moved elements.
+  void recordMoved() const;
+  void recordGraphicsModifiedForLinks();
+  void copyElementFrom(const vlt::elem::ElementBase& other, const AcDbEntity& otherEnt);
   // The referenced axis or area, open for read while the caller's
   // transaction scope on the line's drawing (else the reference's) lasts;
   // null (reported) without one.

@@ -101,12 +101,63 @@ class VLT_BEPoint : public VLT_CEntity<AcDbEntity>, public BEBase {
 
   static void describe(vlt::kit::Record<VLT_BEPoint>& record);
 
+  // The selection marker of the axis labels.
+  static constexpr int kAxisLabelsGsMarker = 1202;
+
+  // ---- drawing ----
+  // Nothing without an analysis system or with display switch 0 or 105
+  // off; the plug-ins draw, then (with a general and a point-data plug-in)
+  // the local system when shown. The viewport: the disc of a general point
+  // that carries no load (colour 101 with switch 116, radius half size 101,
+  // facing along the normal, or the viewer when the normal lies in the view
+  // plane), the plug-ins, then the axis labels.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  void subViewportDraw(AcGiViewportDraw* mode) override;
+  // A box of half the equal-point tolerance about the position.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // The position for the end, middle, centre, node, quadrant and nearest
+  // snaps; other modes are invalid input.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  // A point open for write keeps element property 1011 while highlighted.
+  Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
+  Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
+
+  // ---- editing ----
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  // With the protocol extension: the position grip of a free general
+  // point or free load point, and the plug-ins' grips.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize, const int gripSize,
+                                     const AcGeVector3d& curViewDir, const int bitflags) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        const int bitflags) override;
+  void subGripStatus(const AcDb::GripStat status) override;
+  // With the protocol extension, on a free point that may be modified and
+  // whose plug-ins allow it.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // Null when a plug-in refuses the copy.
+  AcRxObject* clone() const override;
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+  // The heading "Structural Point", the general plug-in's number and name,
+  // (full form) the element's lines, the support and the column head.
+  void appendElementInfo(vlt::ElementInfoContext& context) const override;
+
 
   VLT_BE_HOST_ACCESS_OVERRIDES;
 
  protected:
   // A moved point counts as modified.
   void onMoved() override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
+  // A point whose plug-ins refuse is left out of clones (no error).
+  Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                 Adesk::Boolean isPrimary = true) const override;
+  Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   Adesk::Boolean isPrimary = true) const override;
 
  private:
   friend struct BEPointFiling;
@@ -121,6 +172,9 @@ class VLT_BEPoint : public VLT_CEntity<AcDbEntity>, public BEBase {
   // The symbol at the position along the local axes, of display size 6;
   // false without analysis system.
   bool getCSParameter(AcGePoint3d& origin, AcGeVector3d& x, AcGeVector3d& y, AcGeVector3d& z, double& size) const;
+  void recordMoved() const;
+  // The first vertex of the point's load placed at the position.
+  void followLoadVertex();
   // The axes set without checks (they make a system).
   void assignCoordSystem(const AcGeVector3d& x, const AcGeVector3d& y, const AcGeVector3d& z);
 

@@ -130,16 +130,6 @@ void VLT_BECurve::calculateAndSetLocalY() {
   m_localY = m_normal.crossProduct(tangent).normalize(AcGeContext::gTol);
 }
 
-void VLT_BECurve::onGeometryChanged() {
-  VLT_BESegmentedCurve::onGeometryChanged();
-  calculateAndSetLocalY();
-}
-
-void VLT_BECurve::onReversed() {
-  VLT_BESegmentedCurve::onReversed();
-  calculateAndSetLocalY();
-}
-
 VLT_BE_FORWARD_HOST_ACCESS(VLT_BECurve)
 
 }  // namespace vlt::be

@@ -1,6 +1,7 @@
 // The structural line's geometry from its reference: the piece of a
 // stationed axis or of an area boundary, the end moves on the boundary, and
 // the coordinate-system symbol's place.
+#include "element/display.h"
 #include "element/report.h"
 #include "db/dbcurve.h"
 #include "ge/context.h"
@@ -18,7 +19,7 @@
 namespace vlt::be {
 namespace {
 
-constexpr unsigned int kCSSize = 6;
+using namespace vlt::be::display;
 
 // The length of a curve's distance range; 0 when not available.
 double rangeOf(const AcDbCurve& curve) {
@@ -199,7 +200,7 @@ bool VLT_BECurve::getCSParameter(AcGePoint3d& origin, AcGeVector3d& x, AcGeVecto
     origin += general->getTextAttachmentOffset();
   vlt::UseSystem system(this);
   if (!system) return false;
-  size = system->visSettings().getSize(kCSSize);
+  size = system->visSettings().getSize(kSystemSize);
   if (getFirstDeriv(origin, x) != Acad::eOk) VLT_BE_REPORT("this->getFirstDeriv( pt, x )");
   x.normalize(AcGeContext::gTol);
   y = m_normal.crossProduct(x).normalize(AcGeContext::gTol);

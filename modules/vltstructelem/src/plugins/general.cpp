@@ -1,5 +1,6 @@
 // The general plug-in of the structural elements: its record, the
 // element's coordinate system and the label.
+#include "element/display.h"
 #include "vltstructelem/plugins/general.h"
 
 #include "ge/context.h"
@@ -21,15 +22,8 @@
 namespace vlt::be {
 namespace {
 
-constexpr unsigned int kPointLabels = 101;
-constexpr unsigned int kLineLabels = 102;
-constexpr unsigned int kAreaLabels = 103;
-constexpr unsigned int kAttributeAreaLabels = 123;
-constexpr unsigned int kPointLabelColourSwitch = 116;
-constexpr unsigned int kLineLabelColourSwitch = 117;
-constexpr unsigned int kPointColour = 101;
-constexpr unsigned int kLineColour = 102;
-constexpr unsigned int kLabelHeight = 4;
+using namespace vlt::be::display;
+
 // The cross-section mark, in the finite-element module's texts.
 constexpr UINT kCrossSectionText = 58001;
 
@@ -132,7 +126,7 @@ void BEPlugin_General::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) 
     position = elemPt->getPosition() + getTextAttachmentOffset();
     normal = -elemPt->getNormal();
     direction = elemPt->getLocalX();
-    if (settings.isOn(kPointLabelColourSwitch)) {
+    if (settings.isOn(kPointColourSwitch)) {
       wd.color(settings.getColour(kPointColour));
     } else {
       entityColour(wd, *elemPt);
@@ -153,7 +147,7 @@ void BEPlugin_General::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) 
     if (elemLn->getFirstDeriv(position, direction) != Acad::eOk) direction = AcGeVector3d::kXAxis;
     if (static_cast<int>(system.get_type()) == 1) normal = normal.crossProduct(direction).normalize();
     position += 0.3 * h * normal.crossProduct(direction).normalize();
-    if (settings.isOn(kLineLabelColourSwitch)) {
+    if (settings.isOn(kLineColourSwitch)) {
       wd.color(settings.getColour(kLineColour));
     } else {
       entityColour(wd, *elemLn);

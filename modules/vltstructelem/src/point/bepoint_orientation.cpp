@@ -1,5 +1,6 @@
 // The structural point's local system and its binding to a stationed axis,
 // and whether and where its local system is shown.
+#include "element/display.h"
 #include "element/properties.h"
 #include "element/report.h"
 #include "ge/context.h"
@@ -15,10 +16,7 @@
 namespace vlt::be {
 namespace {
 
-constexpr unsigned int kShowAllSystems = 1;
-constexpr unsigned int kShowHighlightedSystems = 5;
-constexpr unsigned int kShowPointSystems = 109;
-constexpr unsigned int kCSSize = 6;
+using namespace vlt::be::display;
 
 // Whether three axes make a local system: none zero, no two parallel.
 bool makeSystem(const AcGeVector3d& x, const AcGeVector3d& y, const AcGeVector3d& z) {
@@ -148,7 +146,7 @@ bool VLT_BEPoint::getCSParameter(AcGePoint3d& origin, AcGeVector3d& x, AcGeVecto
   origin = m_position;
   vlt::UseSystem system(this);
   if (!system) return false;
-  size = system->visSettings().getSize(kCSSize);
+  size = system->visSettings().getSize(kSystemSize);
   x = m_xform * AcGeVector3d::kXAxis;
   y = m_xform * AcGeVector3d::kYAxis;
   z = m_xform * AcGeVector3d::kZAxis;

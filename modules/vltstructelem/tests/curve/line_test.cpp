@@ -4,6 +4,7 @@
 // from 4), a newer record refused after the segments and kept as a proxy,
 // and a record that ends early.
 #include "fixture.h"
+#include "protext.h"
 
 #include "db/dbents.h"
 #include "vltmodulekit/testing/newerrecord.h"
@@ -153,6 +154,8 @@ void expectSame(const VLT_BECurve& want, const VLT_BECurve& got) {
 }
 
 TEST_F(LineTest, GoesThroughEveryFilingPath) {
+  // Lines are cloned only with the editor application.
+  InstalledProtExts editor;
   vlt::kit::testing::ObjectCase<VLT_BECurve> c;
   c.make = [] {
     VLT_BECurve* line = lineOf(LineFields{});

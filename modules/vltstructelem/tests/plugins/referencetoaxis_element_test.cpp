@@ -1,5 +1,6 @@
 // The axis-reference plug-in on a structural point: through the element's
 // record in the drawing, its copies and the plug-in harness.
+#include "protext.h"
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
 
@@ -53,6 +54,8 @@ std::shared_ptr<vlt::Plugin_ReferenceToAxis> referencesTo(const AcDbObjectId& ax
 }
 
 TEST_F(PluginTest, AxisReferencesGoThroughEveryPathOfTheirPoint) {
+  // Points are cloned only with the editor application.
+  InstalledProtExts editor;
   vlt::kit::testing::PluginCase<vlt::Plugin_ReferenceToAxis, VLT_BEPoint> c;
   // One axis per drawing, whichever plug-in refers to it.
   auto axes = std::make_shared<std::map<AcDbDatabase*, AcDbObjectId>>();

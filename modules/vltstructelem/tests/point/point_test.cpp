@@ -4,6 +4,7 @@
 // registered point-data plug-in and on a kept one), newer records refused
 // and kept as proxies, a stored local system without a normal, a wrong end
 // word and records that end early.
+#include "protext.h"
 #include "fixture.h"
 
 #include "db/dbents.h"
@@ -121,6 +122,8 @@ void expectSame(const VLT_BEPoint& want, const VLT_BEPoint& got) {
 }
 
 TEST_F(PointTest, GoesThroughEveryFilingPath) {
+  // Points are cloned only with the editor application.
+  InstalledProtExts editor;
   vlt::kit::testing::ObjectCase<VLT_BEPoint> c;
   c.make = [] {
     VLT_BEPoint* p = pointOf(PointFields{});

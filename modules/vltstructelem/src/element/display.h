@@ -1,0 +1,31 @@
+#pragma once
+// The indices of the analysis system's display settings the structural
+// elements read (switches, colours and sizes of vlt::settings::Settings).
+namespace vlt::be::display {
+
+// Switches.
+inline constexpr unsigned int kShowStructure = 0;
+inline constexpr unsigned int kShowAllSystems = 1;
+inline constexpr unsigned int kShowHighlightedSystems = 5;
+inline constexpr unsigned int kEndDiscs = 7;
+inline constexpr unsigned int kPointLabels = 101;
+inline constexpr unsigned int kLineLabels = 102;
+inline constexpr unsigned int kAreaLabels = 103;
+inline constexpr unsigned int kShowElementPoints = 105;
+inline constexpr unsigned int kShowElementLines = 106;
+inline constexpr unsigned int kShowPointSystems = 109;
+inline constexpr unsigned int kShowLineSystems = 110;
+inline constexpr unsigned int kPointColourSwitch = 116;
+inline constexpr unsigned int kLineColourSwitch = 117;
+inline constexpr unsigned int kAttributeAreaLabels = 123;
+
+// Colours.
+inline constexpr unsigned int kPointColour = 101;
+inline constexpr unsigned int kLineColour = 102;
+
+// Sizes.
+inline constexpr unsigned int kLabelHeight = 4;
+inline constexpr unsigned int kSystemSize = 6;
+inline constexpr unsigned int kDiscSize = 101;
+
+}  // namespace vlt::be::display
