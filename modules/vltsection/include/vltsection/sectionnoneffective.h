@@ -1,0 +1,31 @@
+#pragma once
+// VLT_CKsectionNonEffective ("VLT_CKsectionNonEffective", DXF "VLT_CK_SECTION_NON_EFFECTIVE"): a part of the section that does not carry.
+// Registered with its final class data; its record is still to come, so
+// drawings keep these objects as proxies (301) and write them back unchanged.
+#include "vltgeometry/segmentedcurve.h"
+#include "vltsection/elementpart.h"
+#include "vltsection/clsid.h"
+#include "vltsection/filers.h"
+#include "vltsection/protext.h"
+
+VLT_CK_DECLARE_CLASS_PROTEXT(VLT_CKsectionNonEffective_2ARX);
+
+class VLT_CKsectionNonEffective : public vlt::geom::VLT_SegmentedCurve, public vlt::elem::ElementBase {
+ public:
+  ACRX_DECLARE_MEMBERS(VLT_CKsectionNonEffective);
+
+  VLT_CKsectionNonEffective();
+  ~VLT_CKsectionNonEffective() override;
+
+  VLT_CK_FILER_OVERRIDES;
+
+  VLT_CK_ELEMENT_ACCESS;
+  void onPostClone() override;
+
+ protected:
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+
+  VLT_CK_CLSID_SLOT;
+
+  VLT_CK_PROTEXT_SLOT(VLT_CKsectionNonEffective_2ARX);
+};
