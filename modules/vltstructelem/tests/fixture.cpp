@@ -1,6 +1,8 @@
 #include "fixture.h"
 
 #include "samplestore.h"
+#include "vltdocument/keyvaluestorage.h"
+#include "vltstructelem/plugins/general.h"
 #include "vltdocument/nodadb.h"
 #include "vltdocument/systemmanager.h"
 
@@ -21,6 +23,16 @@ vlt::settings::Settings& StructElemTest::settings() {
 
 void StructElemTest::useSystem(vlt::elem::ElementBase& element) {
   element.setNodDatabaseId(addSystem(), vlt::adb::kStandardNodAdbName);
+}
+
+void StructElemTest::makeGeneral(vlt::elem::ElementBase& element, unsigned int number, const std::wstring& name) {
+  auto general = std::make_shared<BEPlugin_General>();
+  element.addPlugin(general);
+  general->setName(name);
+  vlt::KeyValueStorage numbering;
+  element.save(numbering);
+  numbering.set("general/number", static_cast<int>(number));
+  element.load(numbering);
 }
 
 }  // namespace vlt::be::test

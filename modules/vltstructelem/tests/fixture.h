@@ -3,6 +3,7 @@
 // the modules this one stands on and this one loaded, an assertion
 // recorder, and the binary and DXF records of an object through the host's
 // filers.
+#include "core/settings.h"
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +41,10 @@ class StructElemTest : public vlt::kit::testing::ModuleTest {
   vlt::settings::Settings& settings();
   // The element joined to the store's system.
   void useSystem(vlt::elem::ElementBase& element);
+  // A general plug-in of that number and name added to the element (the
+  // number through the key/value form, as the editor application is not
+  // there to give it).
+  static void makeGeneral(vlt::elem::ElementBase& element, unsigned int number = 0, const std::wstring& name = L"");
 
   vlt::smartassert::testing::AssertRecorder asserts;
 
@@ -51,6 +58,18 @@ struct UndoScope {
   ~UndoScope() { VLT_DOZTransactionManager::setUndoRedoActiveFlag(nullptr); }
   UndoScope(const UndoScope&) = delete;
   UndoScope& operator=(const UndoScope&) = delete;
+};
+
+// While it lives the host speaks the language of that code ("de", "en").
+class LanguageScope {
+ public:
+  explicit LanguageScope(const char* code) : before_(vlt::host::setting("LANG")) { vlt::host::setSetting("LANG", code); }
+  ~LanguageScope() { vlt::host::setSetting("LANG", before_); }
+  LanguageScope(const LanguageScope&) = delete;
+  LanguageScope& operator=(const LanguageScope&) = delete;
+
+ private:
+  std::optional<std::string> before_;
 };
 
 // The bytes `write` files, positioned for reading.

@@ -4,6 +4,7 @@
 // application's protocol extension.
 #include "db/dbents.h"
 #include "element/properties.h"
+#include "element/report.h"
 #include "ge/context.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/movedelements.h"
@@ -186,12 +187,12 @@ Acad::ErrorStatus VLT_BECurve::copyFrom(const AcRxObject* other) {
   if (!VLT_DOZTransactionManager::getUndoRedoActive()) assertWriteEnabled();
   const auto* otherElem = dynamic_cast<const vlt::elem::ElementBase*>(other);
   if (otherElem == nullptr) {
-    VLT_ASSERT(other);
+    VLT_BE_REPORT("other");
     return Acad::eNotImplementedYet;
   }
   const auto* otherEnt = AcDbEntity::cast(other);
   if (otherEnt == nullptr) {
-    VLT_ASSERT(otherEnt);
+    VLT_BE_REPORT("otherEnt");
     return Acad::eNotImplementedYet;
   }
   const Acad::ErrorStatus es = VLT_BESegmentedCurve::copyFrom(other);
