@@ -14,6 +14,7 @@
 #include "ge/point2d.h"
 #include "gi/gicontext.h"
 #include "gi/gitextstyle.h"
+#include "views/blocktextonce.h"
 #include "views/drawsupport.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/commondraw.h"
@@ -141,6 +142,7 @@ int VLT_CViewObject::drawBlock(AcGiCommonDraw* draw, AcDbPolyline& frame) {
   const AcGiTextStyle& labelStyle = style->set_RcText(draw, TextName(getRcEnumLabel()), getNmCorrect());
   // The text block of such a laying shows only while it is dragged.
   if (sl != nullptr && sl->getDrawTextBlock() == 0 && !draw->isDragging()) return 1;
+  const BlockTextOnce once(this, draw);
   AcGeMatrix3d MO, MT;
   double g = 0.0;
   AcGePoint2d L, K0, R;
@@ -173,7 +175,8 @@ int VLT_CViewObject::drawNrDiamPart(AcGiCommonDraw* draw, const AcGePoint3d& poi
   const VLT_CRcStyle* style = getRcStyle();
   const bool bm = dynamic_cast<const VLT_CRcBMView*>(this) != nullptr;
   const int version = getCreateVersion();
-  CString s = getNrDiamStr(draw, bm && version >= 700 ? turnTB : 0);
+  const int turn = bm && version >= 700 ? turnTB : 0;
+  CString s = BlockTextOnce::get(this, draw, turn, [&] { return getNrDiamStr(draw, turn); });
   if (dynamic_cast<const VLT_CRcSoBView*>(this) != nullptr && version >= 700 && startsWithBlank(s) &&
       getTextBlockVecs(draw).getNeeded(2) == 0 && turnTextDir(getAngle4TextBlock(), draw) != 0)
     s.TrimLeft(L' ');

@@ -9,6 +9,7 @@
 #include "ge/point2d.h"
 #include "ge/tol.h"
 #include "gi/gitextstyle.h"
+#include "views/blocktextonce.h"
 #include "views/drawsupport.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/polygeom.h"
@@ -294,7 +295,7 @@ void VLT_CViewObject::calcFramePart(AcGePoint3d& point, const AcGeMatrix3d&, dou
 void VLT_CViewObject::calcNrDiamPart(AcGiCommonDraw* draw, AcGePoint2d& A, AcGePoint3d& point,
                                      const AcGeMatrix3d& MT, int turnTB, double c) const {
   VLT_CTextBlockVecs& record = m_TextBlockVecs.getForDraw(draw);
-  const CString s = getNrDiamStr(draw, 0);
+  const CString s = BlockTextOnce::get(this, draw, 0, [&] { return getNrDiamStr(draw, 0); });
   if (s.IsEmpty()) {
     record.setNeeded(1, 0);
     return;

@@ -29,10 +29,15 @@ class TextedView : public VLT_CRcBMView {
  public:
   TextedView(VLT_CViewObject::ViewType type, const std::map<int, CString>& texts)
       : VLT_CRcBMView(nullptr, type), m_Texts(texts) {}
-  CString getNrDiamStr(AcGiCommonDraw*, int) const override { return part(1); }
+  CString getNrDiamStr(AcGiCommonDraw*, int) const override {
+    ++nrDiamMade;
+    return part(1);
+  }
   CString getStrDist(AcGiCommonDraw*) const override { return part(2); }
   CString getStrText() const override { return part(3); }
   CString getStrMult() const override { return part(4); }
+
+  mutable int nrDiamMade = 0;  // how often the number-and-diameter text was made
 
  private:
   CString part(int i) const {
@@ -187,6 +192,30 @@ TEST_F(TextBlock, TheBlockDrawsItsFrameLabelAndParts) {
   const auto noFrame = drawBlockOf(id, again);
   EXPECT_LT(noFrame.size(), drawn.size()) << "frame form 5 draws no frame line";
   EXPECT_GT(lastFrameVertices, 0u) << "yet bounds the block";
+}
+
+TEST_F(TextBlock, TheNumberAndDiameterAreMadeOnceForEachDrawingOfTheBlock) {
+  texts = {{1, L"4 d12"}};
+  const AcDbObjectId id = markView(L"12");
+  const auto made = [&] {
+    Open<VLT_CRcBMView> view(id);
+    return static_cast<const TextedView*>(view.ptr)->nrDiamMade;
+  };
+  vlt::display::Display display(db.get());
+  auto all = textsOf(drawBlockOf(id, display));
+  EXPECT_NE(std::find(all.begin(), all.end(), std::wstring(L"4 d12")), all.end());
+  EXPECT_EQ(made(), 1) << "the layout and the drawing share one text";
+  {
+    Open<VLT_CRcBMView> view(id);
+    AcGePoint3d pts[6];
+    view->getTextBlockPts(&display.worldDraw(), pts, 1);
+  }
+  EXPECT_EQ(made(), 2) << "a layout outside a drawing makes its own";
+  texts[1] = L"5 d14";
+  vlt::display::Display again(db.get());
+  all = textsOf(drawBlockOf(id, again));
+  EXPECT_NE(std::find(all.begin(), all.end(), std::wstring(L"5 d14")), all.end()) << "nothing held from the last drawing";
+  EXPECT_EQ(made(), 3);
 }
 
 TEST_F(TextBlock, AZeroMultiplierIsLeftOutOfPlotsWhenTheParametersSaySo) {

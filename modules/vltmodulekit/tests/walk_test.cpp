@@ -1,0 +1,82 @@
+// Walk steps: a cycle and a too deep walk end, walks of other kinds pass
+// through the same object, and a step takes no allocation once the walk's
+// depth was reached before (the program counts its allocations).
+#include "vltmodulekit/walk.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <vector>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace vlt::kit {
+namespace {
+
+// A chain of nodes, each the next one's parent; the last may point back.
+struct Node {
+  const Node* next = nullptr;
+};
+
+// The nodes a walk down the chain enters.
+int walkDown(const Node* node, const void* walk = "down") {
+  if (node == nullptr) return 0;
+  const WalkStep step(walk, node);
+  if (!step.entered()) return 0;
+  return 1 + walkDown(node->next, walk);
+}
+
+std::vector<Node> chain(std::size_t n, bool closed) {
+  std::vector<Node> nodes(n);
+  for (std::size_t i = 0; i + 1 < n; ++i) nodes[i].next = &nodes[i + 1];
+  if (closed && n > 0) nodes.back().next = &nodes.front();
+  return nodes;
+}
+
+TEST(WalkStep, ACycleIsWalkedOnceAndEveryStepEnds) {
+  const auto open = chain(50, false);
+  const auto closed = chain(50, true);
+  EXPECT_EQ(walkDown(&open.front()), 50);
+  EXPECT_EQ(walkDown(&closed.front()), 50) << "the way back to the first node is not taken";
+  EXPECT_EQ(walkDown(&closed[10]), 50) << "nothing is left on the walk from the last one";
+}
+
+TEST(WalkStep, WalksOfOtherKindsPassThroughTheSameObject) {
+  const auto nodes = chain(3, true);
+  const WalkStep outer("up", &nodes[0]);
+  ASSERT_TRUE(outer.entered());
+  EXPECT_EQ(walkDown(&nodes[0], "down"), 3);
+  EXPECT_EQ(walkDown(&nodes[0], "up"), 0) << "the node is on the walk up already";
+  const WalkStep again("up", &nodes[0]);
+  EXPECT_FALSE(again.entered());
+}
+
+TEST(WalkStep, AWalkDeeperThanAnyDrawingNestsStops) {
+  const auto nodes = chain(kMaxWalkDepth + 5, false);
+  EXPECT_EQ(walkDown(&nodes.front()), static_cast<int>(kMaxWalkDepth));
+  EXPECT_EQ(walkDown(&nodes[kMaxWalkDepth]), 5) << "the steps of the stopped walk ended";
+}
+
+TEST(WalkStep, StepsAllocateNothingOnceTheDepthWasReached) {
+  const auto nodes = chain(200, true);
+  walkDown(&nodes.front());
+  const long before = g_allocations.load();
+  for (int round = 0; round < 100; ++round) EXPECT_EQ(walkDown(&nodes[round], "down"), 200);
+  EXPECT_EQ(g_allocations.load() - before, 0) << "20 000 steps";
+}
+
+}  // namespace
+}  // namespace vlt::kit

@@ -1,0 +1,43 @@
+#pragma once
+// The number-and-diameter text of a view's text block, made once for one
+// drawing of the block: its layout and its drawing both show the text, and
+// making it counts the bars of the view's whole bar mark.
+#include "mfc/cstring.h"
+
+#include <optional>
+
+class AcGiCommonDraw;
+class VLT_CViewObject;
+
+namespace vlt::rebar::viewdraw {
+
+// While it lives, the text of that view in that draw is made at most once
+// for each turn; scopes nest (the block of another view drawn meanwhile has
+// its own) and the innermost one holds.
+class BlockTextOnce {
+ public:
+  BlockTextOnce(const VLT_CViewObject* view, const AcGiCommonDraw* draw);
+  ~BlockTextOnce();
+  BlockTextOnce(const BlockTextOnce&) = delete;
+  BlockTextOnce& operator=(const BlockTextOnce&) = delete;
+
+  // The text held for the view, the draw and the turn, or what make gives
+  // (held for the next ask while a scope of them lives).
+  template <class Make>
+  static CString get(const VLT_CViewObject* view, const AcGiCommonDraw* draw, int turn, Make&& make) {
+    BlockTextOnce* scope = current();
+    if (scope == nullptr || scope->m_view != view || scope->m_draw != draw) return make();
+    std::optional<CString>& held = scope->m_text[turn != 0 ? 1 : 0];
+    if (!held) held = make();
+    return *held;
+  }
+
+ private:
+  static BlockTextOnce*& current();
+  const VLT_CViewObject* m_view;
+  const AcGiCommonDraw* m_draw;
+  std::optional<CString> m_text[2];  // turned and not
+  BlockTextOnce* m_outer;
+};
+
+}  // namespace vlt::rebar::viewdraw
