@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cwchar>
 #include <map>
@@ -86,9 +87,13 @@ bool matches(const std::vector<std::string>& names, const std::string& fileName)
   return std::find(names.begin(), names.end(), l) != names.end();
 }
 
-fs::path mainProgram() {
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec);
+// The program file stays what the process started from: read once.
+const fs::path& mainProgram() {
+  static const fs::path program = [] {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec);
+  }();
+  return program;
 }
 
 HMODULE mainHandle() {
@@ -102,7 +107,10 @@ struct Loaded {
 };
 
 // Every object in the process, the main program first.
+std::atomic<std::size_t> objectWalks{0};
+
 std::vector<Loaded> loadedObjects() {
+  ++objectWalks;
   std::vector<Loaded> out;
   struct link_map* map = nullptr;
   void* self = dlopen(nullptr, RTLD_LAZY);
@@ -241,6 +249,8 @@ void setModuleAlias(std::wstring_view name, std::optional<std::string> fileName)
 
 std::string lastLoaderError() { return loaderError; }
 
+std::size_t loadedObjectWalks() { return objectWalks.load(); }
+
 void setProgramProcedure(const std::string& name, FARPROC procedure) {
   std::lock_guard lock(loaderMutex());
   if (procedure == nullptr) programProcedures().erase(name);
@@ -372,8 +382,10 @@ BOOL GetModuleHandleExW(DWORD dwFlags, LPCWSTR lpModuleName, HMODULE* phModule) 
 }
 
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
-  const auto loaded = loadedByHandle(hModule);
-  if (!loaded || handleOf(*loaded) != hModule) {
+  // The main program is looked up without listing the loaded objects.
+  const bool program = hModule != nullptr && hModule == mainHandle();
+  const auto loaded = program ? std::nullopt : loadedByHandle(hModule);
+  if (!program && (!loaded || handleOf(*loaded) != hModule)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }

@@ -126,6 +126,14 @@ TEST(ModuleLoader, ProgramProceduresUnderDecoratedNames) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found(), 42);
   EXPECT_EQ(GetProcAddress(GetModuleHandleW(L"accore.dll"), name), nullptr);
+  // Asked at every draw: the program's handle and procedures are found
+  // without listing the objects of the process.
+  const std::size_t walks = vlt::host::loadedObjectWalks();
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(GetProcAddress(GetModuleHandleW(L"acad.exe"), name), reinterpret_cast<FARPROC>(&procedures::answer));
+  EXPECT_EQ(vlt::host::loadedObjectWalks(), walks);
+  EXPECT_EQ(GetProcAddress(GetModuleHandleW(L"accore.dll"), name), nullptr);
+  EXPECT_GT(vlt::host::loadedObjectWalks(), walks) << "a library is looked up among them";
   vlt::host::setProgramProcedure(name, nullptr);
   EXPECT_EQ(GetProcAddress(main, name), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));

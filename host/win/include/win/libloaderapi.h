@@ -107,6 +107,10 @@ std::string lastLoaderError();
 // A null procedure removes the name.
 void setProgramProcedure(const std::string& name, FARPROC procedure);
 
+// How often the loader has listed the objects of the process (a lookup by
+// name or handle does): for tests and benchmarks of lookup costs.
+std::size_t loadedObjectWalks();
+
 // The folders searched for a bare module name (steps 2 to 6 above).
 std::vector<std::filesystem::path> moduleSearchFolders();
 

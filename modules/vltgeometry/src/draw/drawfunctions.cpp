@@ -7,6 +7,7 @@
 #include "win/libloaderapi.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 
 namespace vlt {
@@ -157,11 +158,18 @@ void drawOrientedReadableText(AcadViewportDraw& draw, const AcGePoint3d& anchor,
 
 AcGsView* getGsView(AcGiViewportDraw* draw) {
   if (draw == nullptr) return nullptr;
-  HMODULE host = GetModuleHandleW(L"acad.exe");
-  if (host == nullptr) return nullptr;
+  // Asked at every draw of a viewport: the host's procedure is looked up
+  // until it is found, then kept (the program does not change).
   using GetGsView = AcGsView* (*)(int, bool);
-  auto procedure = reinterpret_cast<GetGsView>(GetProcAddress(host, vlt::gi::kGsViewProcedureName));
-  if (procedure == nullptr) return nullptr;
+  static std::atomic<GetGsView> kept{nullptr};
+  GetGsView procedure = kept.load(std::memory_order_acquire);
+  if (procedure == nullptr) {
+    HMODULE host = GetModuleHandleW(L"acad.exe");
+    if (host == nullptr) return nullptr;
+    procedure = reinterpret_cast<GetGsView>(GetProcAddress(host, vlt::gi::kGsViewProcedureName));
+    if (procedure == nullptr) return nullptr;
+    kept.store(procedure, std::memory_order_release);
+  }
   return procedure(draw->viewport().acadWindowId(), false);
 }
 

@@ -7,6 +7,7 @@
 #include "gi/gsview.h"
 #include "testviewport.h"
 #include "vltgeometry/acaddraw.h"
+#include "win/libloaderapi.h"
 
 #include <algorithm>
 
@@ -68,6 +69,9 @@ TEST_F(DrawWrappers, ViewFramesOfWorldAndViewportDraws) {
   vlt::gi::setGsView(7, &view);
   EXPECT_EQ(vlt::getGsView(&vd), &view);
   EXPECT_EQ(vlt::getGsView(nullptr), nullptr);
+  const std::size_t walks = vlt::host::loadedObjectWalks();
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(vlt::getGsView(&vd), &view);
+  EXPECT_EQ(vlt::host::loadedObjectWalks(), walks) << "a draw lists no loaded objects";
   vlt::AcadViewportDraw draw(vd, entity);
   EXPECT_TRUE(near(draw.viewDir(), {1, 0, 0}));
   EXPECT_TRUE(near(draw.viewUp(), {0, 1, 0}));
