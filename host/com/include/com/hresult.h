@@ -62,6 +62,7 @@ constexpr HRESULT hr(unsigned value) { return static_cast<HRESULT>(value); }
 #define TYPE_E_LIBNOTREGISTERED (vlt::com::detail::hr(0x8002801Du))
 #define DISP_E_MEMBERNOTFOUND (vlt::com::detail::hr(0x80020003u))
 #define DISP_E_TYPEMISMATCH (vlt::com::detail::hr(0x80020005u))
+#define DISP_E_BADPARAMCOUNT (vlt::com::detail::hr(0x8002000Eu))
 #define DISP_E_UNKNOWNNAME (vlt::com::detail::hr(0x80020006u))
 #define DISP_E_BADVARTYPE (vlt::com::detail::hr(0x80020008u))
 #define DISP_E_ARRAYISLOCKED (vlt::com::detail::hr(0x8002000Du))

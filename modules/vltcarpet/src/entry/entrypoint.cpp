@@ -2,10 +2,12 @@
 // (three classes derive from theirs), the class table, the demand-load
 // registration, the reinforcement module, the editor-event reactor; the
 // redraw of recorded carpets and the automation server's start on every
-// drawing-loaded message; the reverse on unload.
+// drawing-loaded message; the reverse on unload. The server's entry points
+// serve and register the carpet's automation class.
 #include "vltcarpet/vltcarpet.h"
 
-#include "atl/atlbase.h"
+#include "atl/atlcom.h"
+#include "automation/carpetcom.h"
 #include "entry/listings.h"
 #include "rx/rxdynlinker.h"
 #include "rx/rxevent.h"
@@ -62,11 +64,18 @@ const vlt::kit::ClassTable kClasses{
     vlt::kit::classEntry<VLT_CROLMAT_PartitionEdgePlugin>(),
 };
 
-// The automation server: its object map stays empty until the carpet
-// automation object joins it.
+// The automation server: the carpet's automation class.
 BEGIN_OBJECT_MAP(g_objectMap)
+OBJECT_ENTRY(CLSID_VLT_ROLMAT_Carpet, VLT_CCarpetCOM)
 END_OBJECT_MAP()
 CComModule g_server;
+
+// The server started (on the first drawing loaded, or when a client asks
+// before one is).
+CComModule& startedServer() {
+  if (g_server.objectMap() == nullptr) g_server.Init(g_objectMap, vlt::kit::extensionModule().instance());
+  return g_server;
+}
 
 VLT_CROLMAT_EventReactor* g_reactor = nullptr;
 bool g_slabPartsLoaded = false;
@@ -126,6 +135,23 @@ void drawingLoaded() {
 }
 
 }  // namespace
+
+HRESULT VLT_CCarpetCOM::UpdateRegistry(BOOL bRegister) {
+  return startedServer().UpdateRegistryFromResource(101, bRegister);
+}
+
+#define VLT_CARPET_SERVER_EXPORT extern "C" __attribute__((visibility("default")))
+
+VLT_CARPET_SERVER_EXPORT HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, LPVOID* ppv) {
+  return startedServer().GetClassObject(rclsid, riid, ppv);
+}
+
+// The module stays while the host has it loaded.
+VLT_CARPET_SERVER_EXPORT HRESULT DllCanUnloadNow() { return S_FALSE; }
+
+VLT_CARPET_SERVER_EXPORT HRESULT DllRegisterServer() { return VLT_CCarpetCOM::UpdateRegistry(TRUE); }
+
+VLT_CARPET_SERVER_EXPORT HRESULT DllUnregisterServer() { return VLT_CCarpetCOM::UpdateRegistry(FALSE); }
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg != AcRx::kLoadDwgMsg) return kEntry.handle(msg, appId);
