@@ -1,7 +1,9 @@
 // Saving and opening a drawing of 100 000 structural points or 100 000
 // structural lines of one segment beside a drawing of as many host lines,
 // in the binary format; structural segmented curves of one segment (the
-// line without its element part) show what the curve part costs. Counters:
+// line without its element part) show what the curve part costs; points
+// and lines with a general plug-in each (name and number) what the element
+// part's plug-ins cost. Counters:
 // objects per second and bytes per object on file; one record of each read
 // alone.
 #include "drawingbench.h"
@@ -10,6 +12,8 @@
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/besegmentedcurve.h"
+#include "vltstructelem/plugins/general.h"
+#include "vltdocument/keyvaluestorage.h"
 
 #include <memory>
 
@@ -26,13 +30,27 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Points, StructLines, SegmentedCurves };
+enum class Kind { Lines, Points, StructLines, SegmentedCurves, GeneralPoints, GeneralLines };
+
+// The element with a general plug-in of that number and a name (the number
+// through the key/value form, as the editor application gives it).
+template <class E>
+E* numbered(E* element, int number) {
+  auto general = std::make_shared<vlt::be::BEPlugin_General>();
+  element->addPlugin(general);
+  general->setName(L"E" + std::to_wstring(number));
+  vlt::KeyValueStorage numbering;
+  element->save(numbering);
+  numbering.set("general/number", number + 1);
+  element->load(numbering);
+  return element;
+}
 
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   auto db = std::make_unique<AcDbDatabase>(true, true);
   AcDbBlockTableRecord* space = nullptr;
   acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
-  vlt::bench::appendGrid(*space, count, [kind](int, const AcGePoint3d& at) -> AcDbEntity* {
+  vlt::bench::appendGrid(*space, count, [kind](int i, const AcGePoint3d& at) -> AcDbEntity* {
     const AcGePoint3d to = at + AcGeVector3d(1, 0, 0);
     switch (kind) {
       case Kind::Points: return new VLT_BEPoint(at);
@@ -42,6 +60,8 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
         curve->appendSegment(VLT_BECurve::createSegment(std::make_shared<AcDbLine>(at, to)));
         return curve;
       }
+      case Kind::GeneralPoints: return numbered(new VLT_BEPoint(at), i);
+      case Kind::GeneralLines: return numbered(new VLT_BECurve(std::make_shared<AcDbLine>(at, to)), i);
       case Kind::Lines: break;
     }
     return new AcDbLine(at, to);
@@ -58,7 +78,9 @@ DrawingKind kindOf(const char* name, Kind kind, const char* record) {
     &modulesLoaded, "the structural-element module did not load",
     {kindOf("Lines", Kind::Lines, "Line"), kindOf("Points", Kind::Points, "Point"),
      kindOf("StructLines", Kind::StructLines, "StructLine"),
-     kindOf("SegmentedCurves", Kind::SegmentedCurves, "SegmentedCurve")});
+     kindOf("SegmentedCurves", Kind::SegmentedCurves, "SegmentedCurve"),
+     kindOf("GeneralPoints", Kind::GeneralPoints, "GeneralPoint"),
+     kindOf("GeneralLines", Kind::GeneralLines, "GeneralLine")});
 
 }  // namespace
 

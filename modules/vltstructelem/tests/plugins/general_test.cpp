@@ -7,6 +7,9 @@
 #include "plugins/plugin_fixture.h"
 
 #include "db/dbents.h"
+#include "vltmodulekit/testing/records.h"
+
+#include <algorithm>
 #include "vltdocument/binaryarchive.h"
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
@@ -109,6 +112,32 @@ TEST_F(GeneralTest, ElementsKeepTheirGeneralPlugInInBothFormats) {
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(p->createText(), L"P (5)");
     EXPECT_EQ(l->createText(), L"L (11)");
+  }
+}
+
+// In the point's record: the general plug-in's own record made newer, or
+// the plug-in block cut short, fails the point's record.
+TEST_F(GeneralTest, AMalformedPlugInBlockFailsTheRecord) {
+  VLT_BEPoint point(AcGePoint3d(1, 2, 0));
+  makeGeneral(point, 5, L"P");
+  const std::vector<std::uint8_t> bytes = vlt::kit::testing::dwgOf(point)->data();
+  const std::uint8_t own[] = {1, 0, 0, 0, 0xE7, 0xAF, 0x7A, 0xC6};
+  const auto at = std::search(bytes.begin(), bytes.end(), std::begin(own), std::end(own));
+  ASSERT_NE(at, bytes.end());
+  const std::size_t offset = static_cast<std::size_t>(at - bytes.begin());
+  {
+    std::vector<std::uint8_t> newer = bytes;
+    newer[offset] = 2;
+    BinaryDwgFiler in(newer, {}, AcDb::kFileFiler, nullptr);
+    VLT_BEPoint back;
+    EXPECT_NE(back.dwgInFields(&in), Acad::eOk);
+  }
+  for (std::size_t cut : {offset + 2, offset - 12, offset / 2}) {
+    SCOPED_TRACE(cut);
+    std::vector<std::uint8_t> shorter(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+    BinaryDwgFiler in(shorter, {}, AcDb::kFileFiler, nullptr);
+    VLT_BEPoint back;
+    EXPECT_NE(back.dwgInFields(&in), Acad::eOk);
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include "vltgeometry/geomaxis.h"
 #include "vltstructelem/bepoint.h"
+#include "vltstructelem/plugins/elementloads.h"
+#include "db/dbents.h"
+#include "db/dbreactor.h"
 
 #include <cmath>
 
@@ -67,6 +70,33 @@ TEST_F(PointOrientationTest, TheCoordinateSystemIsNormalisedWithoutTranslation) 
   UndoScope undo;
   point.setNormal(AcGeVector3d(1, 0, 0));
   EXPECT_TRUE(point.getNormal().isEqualTo(AcGeVector3d(1, 0, 0)));
+}
+
+// Counts the times its object was modified.
+struct WriteOpens : AcDbObjectReactor {
+  void modified(const AcDbObject*) override { ++count; }
+  int count = 0;
+};
+
+TEST_F(PointOrientationTest, EveryOrientationSetterTellsTheLoadsOfTheLoadLists) {
+  const AcDbObjectId load = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  WriteOpens opens;
+  open<AcDbLine>(load)->addReactor(&opens);
+  auto* made = new VLT_BEPoint();
+  auto loads = std::make_shared<BEPlugin_ElementLoads2>();
+  made->addPlugin(loads);
+  loads->add(load);
+  const AcDbObjectId id = add(made);
+  opens.count = 0;
+  {
+    auto point = open<VLT_BEPoint>(id, AcDb::kForWrite);
+    point->setNormal(point->getNormal());  // changes nothing, tells all the same
+    point->setCoordSystem(AcGeVector3d(0, 1, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, -1));
+    point->setXform(AcGeMatrix3d::kIdentity);
+    point->setNormal(AcGeVector3d(0, 0, 0));  // refused, told all the same
+  }
+  EXPECT_EQ(opens.count, 4);
+  open<AcDbLine>(load)->removeReactor(&opens);
 }
 
 TEST_F(PointOrientationTest, TheReferenceModeAndAxisAreGuardedAndChecked) {
