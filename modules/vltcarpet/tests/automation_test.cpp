@@ -329,5 +329,30 @@ TEST_F(Automation, TheFinalReleaseDropsTheHostsLink) {
   carpet->close();
 }
 
+TEST_F(Automation, AFailureInsideStopsAtTheObjectWithOneMessagePerOperation) {
+  IUnknown* made = object();
+  IVLT_Tessmor_Reinforcement2* reinforcement = ask<IVLT_Tessmor_Reinforcement2>(made);
+  ASSERT_EQ(reinforcement->PrepareLayer(VARIANT_TRUE), S_OK);
+  VARIANT notAPoint;
+  VariantInit(&notAPoint);
+  notAPoint.vt = VT_I4;
+  VARIANT as;
+  VARIANT directions;
+  VARIANT diameters;
+  for (VARIANT* v : {&as, &directions, &diameters}) VariantInit(v);
+  EXPECT_EQ(reinforcement->GetReinforcement(notAPoint, 0, &as, &directions, &diameters), E_FAIL);
+  EXPECT_EQ(reinforcement->GetReinforcement(notAPoint, 0, &as, &directions, &diameters), E_FAIL);
+  std::size_t told = 0;
+  for (const std::wstring& text : messageTexts()) {
+    told += text.find(L"Kritischer Fehler in VeltCAD, speichern Sie die Zeichnung unter anderem Namen und starten "
+                      L"Sie VeltCAD neu") != std::wstring::npos;
+  }
+  EXPECT_EQ(told, 1u) << "once per operation while the module is loaded";
+  EXPECT_EQ(reinforcement->GetReinforcement(point(2, 1), 0, &as, &directions, &diameters), S_OK);
+  for (VARIANT* v : {&as, &directions, &diameters}) VariantClear(v);
+  reinforcement->Release();
+  made->Release();
+}
+
 }  // namespace
 }  // namespace vlt::carpet::test
