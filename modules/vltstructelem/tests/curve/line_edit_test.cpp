@@ -219,6 +219,22 @@ TEST_F(LineEdit, ACloneOfAnAreaLineTakesItsStoredParameters) {
   EXPECT_EQ(clone->refData().flags & 1u, 0u);
 }
 
+TEST_F(LineEdit, ATransformedCopyIsMarkedAsCloned) {
+  InstalledProtExts editor;
+  const AcDbObjectId id = add(lineAlongX());
+  vlt::MovedElements::instance(db).clear();
+  AcGeMatrix3d move;
+  move.setToTranslation(AcGeVector3d(0, 1, 0));
+  AcDbEntity* made = nullptr;
+  ASSERT_EQ(open<VLT_BECurve>(id)->getTransformedCopy(move, made), Acad::eOk);
+  std::unique_ptr<AcDbEntity> copy(made);
+  auto* line = VLT_BECurve::cast(copy.get());
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->getProperties().getValueNotThrow<bool>(kClonedProperty).value_or(false));
+  EXPECT_TRUE(vlt::MovedElements::instance(db).isPostCloneProcessingQueued());
+  EXPECT_EQ(line->startPoint(), AcGePoint3d(0, 1, 0));
+}
+
 TEST_F(LineEdit, CopyingTakesThePlugInsByIdLayerColourAndLink) {
   auto* other = lineAlongX();
   makeGeneral(*other, 7, L"Other");

@@ -2,6 +2,7 @@
 // local system and its labels, the plug-ins' label; extents, snaps and
 // highlighting.
 #include "draw_fixture.h"
+#include "pointload.h"
 
 #include "db/dbextents.h"
 #include "element/properties.h"
@@ -90,6 +91,19 @@ TEST_F(PointDrawTest, TheLocalSystemShowsWithPointDataAndItsLabelsWithoutIt) {
   EXPECT_TRUE(isHighlightedElement(*open<VLT_BEPoint>(id).object())) << "open for read: kept";
   open<VLT_BEPoint>(id, AcDb::kForWrite)->unhighlight();
   EXPECT_FALSE(isHighlightedElement(*open<VLT_BEPoint>(id).object()));
+}
+
+TEST_F(PointDrawTest, ALoadPointDrawsNeitherDiscNorAxisLabels) {
+  settings().setSwitch(1, 1);
+  settings().setSwitch(109, 1);
+  auto* point = new VLT_BEPoint(AcGePoint3d(1, 2, 0));
+  makeGeneral(*point, 7, L"P");
+  point->addPlugin(std::make_shared<PointLoad>());
+  useSystem(*point);
+  const auto all = drawn(add(point));
+  EXPECT_TRUE(filledCircles(all).empty());
+  EXPECT_TRUE(withMarker(all, VLT_BEPoint::kAxisLabelsGsMarker).empty());
+  EXPECT_EQ(texts(all), std::vector<std::wstring>{L"P (7)"}) << "its plug-ins draw";
 }
 
 TEST_F(PointDrawTest, ExtentsAndSnapsAreThePosition) {

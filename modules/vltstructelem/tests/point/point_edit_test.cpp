@@ -9,6 +9,7 @@
 #include "db/dbidmap.h"
 #include "element/properties.h"
 #include "vltdocument/elementinfo.h"
+#include "pointload.h"
 #include "vltgeometry/gripmanager.h"
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/plugins/columnhead.h"
@@ -208,6 +209,38 @@ TEST_F(PointEditTest, TheInformationTextInBothFormsAndLanguages) {
             L"Structural Point \n7 Name: 'A'" + own + L"  Support: disabled\n  Column Head: disabled\n");
   LanguageScope german("de");
   EXPECT_EQ(infoOf(point, true), L"Strukturpunkt 7 Name: 'A'\n");
+}
+
+}  // namespace
+}  // namespace vlt::be::test
+
+namespace vlt::be::test {
+namespace {
+
+TEST_F(PointEditTest, ALoadPointHasAGripWhileFreeAndItsVertexFollowsIt) {
+  InstalledProtExts editor;
+  auto* made = new VLT_BEPoint(AcGePoint3d(1, 0, 0));
+  auto load = std::make_shared<PointLoad>();
+  made->addPlugin(load);
+  vlt::elem::GenericLoad::Vertex vertex;
+  vertex.pt = AcGePoint3d(1, 0, 0);
+  load->setVertices({vertex});
+  const AcDbObjectId id = add(made);
+  EXPECT_EQ(gripCount(*open<VLT_BEPoint>(id).object()), 1);
+  {
+    auto point = open<VLT_BEPoint>(id, AcDb::kForWrite);
+    AcGeMatrix3d move;
+    move.setToTranslation(AcGeVector3d(0, 4, 0));
+    EXPECT_EQ(point->transformBy(move), Acad::eOk);
+    EXPECT_EQ(point->getPosition(), AcGePoint3d(1, 4, 0));
+    EXPECT_EQ(load->getVertices().front().pt, AcGePoint3d(1, 4, 0));
+  }
+  // Bound to an element, the load gives the point no grip.
+  {
+    auto point = open<VLT_BEPoint>(id, AcDb::kForWrite);
+    load->setElement(id);
+  }
+  EXPECT_EQ(gripCount(*open<VLT_BEPoint>(id).object()), 0);
 }
 
 }  // namespace
