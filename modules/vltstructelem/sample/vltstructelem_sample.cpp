@@ -51,9 +51,9 @@ bool showElements(AcDbDatabase& db) {
     for (unsigned int on : {0u, 1u, 7u, 101u, 102u, 105u, 106u, 109u, 110u}) settings.setSwitch(on, 1);
     // Drawing lengths, not fractions of the system's unit.
     const std::uint32_t absolute = vlt::settings::size::kAbsolute;
-    settings.setSize(101, vlt::settings::size{absolute, 0.6});
-    settings.setSize(6, vlt::settings::size{absolute, 1.5});
-    settings.setSize(4, vlt::settings::size{absolute, 0.5});
+    settings.setSize(101, vlt::settings::size{absolute, 0.4});
+    settings.setSize(6, vlt::settings::size{absolute, 1.0});
+    settings.setSize(4, vlt::settings::size{absolute, 0.35});
   });
 }
 

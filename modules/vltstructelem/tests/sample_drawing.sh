@@ -29,4 +29,4 @@ for f in s.svg plain.svg; do
 done
 # The discs of the points and the ends of the lines, and the axis labels,
 # are drawn per viewport: with the module only.
-has s.svg '<circle cx="86" cy="-14" r="0.3"[^>]*fill=' '<circle cx="90" cy="-18" r="0.3"[^>]*fill=' '>X<' '>Y<'
+has s.svg '<circle cx="86" cy="-14" r="0.2"[^>]*fill=' '<circle cx="90" cy="-18" r="0.2"[^>]*fill=' '>X<' '>Y<'

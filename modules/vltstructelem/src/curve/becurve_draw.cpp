@@ -50,9 +50,9 @@ Adesk::Boolean VLT_BECurve::subWorldDraw(AcGiWorldDraw* mode) {
     vlt::UseSystem system(this);
     if (!system) return Adesk::kTrue;
     const vlt::settings::Settings& settings = system->visSettings();
-    if (!settings.isOn(kShowStructure)) return Adesk::kTrue;
+    if (settings.isOff(kShowStructure)) return Adesk::kTrue;
     const bool general = hasGeneralPlugin();
-    if (general && !settings.isOn(kShowElementLines)) return Adesk::kTrue;
+    if (general && settings.isOff(kShowElementLines)) return Adesk::kTrue;
     VLT_ASSERT(mode);
     if (mode == nullptr) return Adesk::kTrue;
     vlt::AcadWorldDraw wd(*mode, *this);
@@ -113,9 +113,9 @@ void VLT_BECurve::subViewportDraw(AcGiViewportDraw* mode) {
     vlt::UseSystem system(this);
     if (!system || mode == nullptr) return;
     const vlt::settings::Settings& settings = system->visSettings();
-    if (!settings.isOn(kShowStructure) || empty()) return;
+    if (settings.isOff(kShowStructure) || empty()) return;
     const bool general = hasGeneralPlugin();
-    if (general && !settings.isOn(kShowElementLines)) return;
+    if (general && settings.isOff(kShowElementLines)) return;
     vlt::AcadViewportDraw vd(*mode, *this);
     if (general) {
       setElementColour(vd, settings);

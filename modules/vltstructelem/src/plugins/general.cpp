@@ -110,11 +110,11 @@ void BEPlugin_General::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) 
     VLT_ASSERT(elemPt || elemLn || elemAr);
     return;
   }
-  if (elemPt != nullptr && !settings.isOn(kPointLabels)) return;
-  if (elemLn != nullptr && !settings.isOn(kLineLabels)) return;
+  if (elemPt != nullptr && settings.isOff(kPointLabels)) return;
+  if (elemLn != nullptr && settings.isOff(kLineLabels)) return;
   if (elemAr != nullptr) {
     const bool attributeArea = elemAr->findPlugin<BEPlugin_AttributeAreaData>() != nullptr;
-    if (!settings.isOn(attributeArea ? kAttributeAreaLabels : kAreaLabels)) return;
+    if (settings.isOff(attributeArea ? kAttributeAreaLabels : kAreaLabels)) return;
   }
   std::wstring text = createText();
   const double h = settings.getSize(kLabelHeight);
