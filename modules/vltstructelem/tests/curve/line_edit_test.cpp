@@ -235,6 +235,37 @@ TEST_F(LineEdit, ATransformedCopyIsMarkedAsCloned) {
   EXPECT_EQ(line->startPoint(), AcGePoint3d(0, 1, 0));
 }
 
+TEST_F(LineEdit, OnlyAFreeLineSplitsAndOnlyWithTheEditorApplication) {
+  std::unique_ptr<VLT_BECurve> line(lineAlongX());
+  AcGeDoubleArray at;
+  at.append(5.0);
+  AcDbVoidPtrArray pieces;
+  EXPECT_EQ(line->getSplitCurves(at, pieces), Acad::eInvalidInput);
+  InstalledProtExts editor;
+  EXPECT_EQ(line->getSplitCurves(at, pieces), Acad::eOk);
+  EXPECT_EQ(pieces.length(), 2);
+  for (int i = 0; i < pieces.length(); ++i) delete static_cast<AcRxObject*>(pieces[i]);
+  pieces.setLogicalLength(0);
+  line->setReferenceMode(VLT_BECurve::REF_AREA);
+  EXPECT_EQ(line->getSplitCurves(at, pieces), Acad::eInvalidInput);
+}
+
+TEST_F(LineEdit, HandingOverMarksTheNewLineAndDropsTheClonedMark) {
+  InstalledProtExts editor;
+  auto* made = lineAlongX();
+  made->setProperties().set(kClonedProperty, true);
+  const AcDbObjectId id = add(made);
+  auto* replacement = lineAlongX();
+  AcDbObject* object = nullptr;
+  ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+  std::unique_ptr<VLT_BECurve> old(VLT_BECurve::cast(object));
+  ASSERT_EQ(old->handOverTo(replacement), Acad::eOk);
+  EXPECT_FALSE(old->getProperties().contains(kClonedProperty));
+  EXPECT_EQ(replacement->objectId(), id);
+  replacement->close();
+  EXPECT_TRUE(vlt::MovedElements::instance(db).getAllMovedElements().count(id) == 1);
+}
+
 TEST_F(LineEdit, CopyingTakesThePlugInsByIdLayerColourAndLink) {
   auto* other = lineAlongX();
   makeGeneral(*other, 7, L"Other");
