@@ -106,10 +106,6 @@ VLT_CAxis::VLT_CAxis(const AcGePoint3d& center, double radius, double startAng, 
 
 VLT_CAxis::~VLT_CAxis() = default;
 
-void VLT_CAxis::releaseCaptionTexts() {
-  m_pCaptionText.reset();
-  m_pCaptionText2.reset();
-}
 
 AcDbObjectId VLT_CAxis::continuousLinetype() const {
   AcDbDatabase* db = axisDatabase();

@@ -236,15 +236,15 @@ void VLT_CAxis::drawAxis(AcGiCommonDraw* draw) {
     return;
   }
 
-  // Bubble radius from the start caption, which measures it.
+  // Bubble radius from the start caption, which measures it. The captions
+  // live for this drawing only (what draws them keeps its own copy).
   const double mm = getmmScale(draw, 0);
-  releaseCaptionTexts();
-  m_pCaptionText = newCaption(measuringText(posNumber(), bCircleSize()), textStyleId(), textColorIndex(),
-                              dTHmm() * mm);
-  const double w = m_pCaptionText->actualWidth();
-  const double h = m_pCaptionText->actualHeight();
+  const std::unique_ptr<AcDbMText> caption =
+      newCaption(measuringText(posNumber(), bCircleSize()), textStyleId(), textColorIndex(), dTHmm() * mm);
+  const double w = caption->actualWidth();
+  const double h = caption->actualHeight();
   const double r = 0.5 * std::sqrt(w * w + h * h) + mm;
-  m_pCaptionText->setContents(posNumber().GetString());
+  caption->setContents(posNumber().GetString());
 
   // In a layout viewport (not a recording draw) the axis may be cut at the
   // viewport border.
@@ -316,21 +316,21 @@ void VLT_CAxis::drawAxis(AcGiCommonDraw* draw) {
   Adesk::LongPtr marker = circles ? 2 : 1;
   traits.setSelectionMarker(marker);
   const AcDbObjectId layer = traits.layerId();
-  placeCaption(*m_pCaptionText, ns, ds, layer);
+  placeCaption(*caption, ns, ds, layer);
   if (captionStart() == 1) {
-    VLT_ASSERT_STATUS(m_pCaptionText->setLocation(cs));
-    draw->geometry().draw(m_pCaptionText.get());
+    VLT_ASSERT_STATUS(caption->setLocation(cs));
+    draw->geometry().draw(caption.get());
   }
   if (captionEnd() == 1) {
-    m_pCaptionText2 = newCaption(posNumber(), m_pCaptionText->textStyle(), m_pCaptionText->colorIndex(),
-                                 m_pCaptionText->textHeight());
+    const std::unique_ptr<AcDbMText> endCaption =
+        newCaption(posNumber(), caption->textStyle(), caption->colorIndex(), caption->textHeight());
     if (isArc) {
-      placeCaption(*m_pCaptionText2, ne, de, layer);
+      placeCaption(*endCaption, ne, de, layer);
     } else {
-      placeCaption(*m_pCaptionText2, m_pCaptionText->normal(), m_pCaptionText->direction(), layer);
+      placeCaption(*endCaption, caption->normal(), caption->direction(), layer);
     }
-    VLT_ASSERT_STATUS(m_pCaptionText2->setLocation(ce));
-    draw->geometry().draw(m_pCaptionText2.get());
+    VLT_ASSERT_STATUS(endCaption->setLocation(ce));
+    draw->geometry().draw(endCaption.get());
   }
   traits.setSelectionMarker(++marker);
 }

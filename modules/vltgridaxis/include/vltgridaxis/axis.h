@@ -222,8 +222,6 @@ class VLT_CAxis : public AcDbCurve {
   // The raster at the top of the chain of raster pointers (this axis when
   // it has none).
   const VLT_CAxis& topOfChain() const;
-  // Releases the caption texts of the last display.
-  void releaseCaptionTexts();
 
  private:
   friend class VLT_CAxisRaster;
@@ -260,8 +258,4 @@ class VLT_CAxis : public AcDbCurve {
   VLT_CBinaryChunk<char> m_binReserved;
   Adesk::Int32 m_bExplTurnText = 0;
   AcDbObjectId m_continuousLinetypeId;
-  // The caption texts of the last display (the start one also measures the
-  // bubble); owned.
-  std::unique_ptr<AcDbMText> m_pCaptionText;
-  std::unique_ptr<AcDbMText> m_pCaptionText2;
 };
