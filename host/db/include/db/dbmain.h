@@ -246,6 +246,19 @@ bool acdbIsCustomObject(const AcDbObjectId& id);
 // an id that does not open.
 Acad::ErrorStatus acdbSetReferenced(AcDbObjectId objId);
 
+// Queues entities to be drawn anew at the next regeneration of their
+// drawing: each id of the `count` at `ids` that names an object of a
+// drawing is queued once (in the order first queued) until the drawing's
+// next regeneration takes the queue (vlt::db::takeRegenQueue). Null ids are
+// passed over; eOk, or eInvalidInput for a null array with a count above 0
+// or a negative count.
+Acad::ErrorStatus acdbQueueForRegen(const AcDbObjectId* ids, int count);
+namespace vlt::db {
+// The entities queued for regeneration in `db`, in order; the queue is then
+// empty.
+std::vector<AcDbObjectId> takeRegenQueue(AcDbDatabase& db);
+}  // namespace vlt::db
+
 // An entity name (the two-word form of result buffers) to and from an id.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name);
 Acad::ErrorStatus acdbGetAdsName(ads_name& name, AcDbObjectId id);

@@ -100,6 +100,8 @@ class DatabaseImpl {
   void* thumbnail = nullptr;
   // Objects added, changed or erased so far (each counts once or more).
   std::uint64_t changes = 0;
+  // The entities queued to be drawn anew at the next regeneration.
+  std::vector<AcDbObjectId> regenQueue;
   // The custom entities' graphics of the file the drawing was read from,
   // while they stand for it.
   std::shared_ptr<vlt::host::KeptGraphics> keptGraphics;
