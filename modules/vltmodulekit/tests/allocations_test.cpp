@@ -1,6 +1,13 @@
-// Walk steps: a cycle and a too deep walk end, walks of other kinds pass
-// through the same object, and a step takes no allocation once the walk's
-// depth was reached before (the program counts its allocations).
+// What walks and record filing allocate (the program counts its
+// allocations). Walk steps: a cycle and a too deep walk end, walks of other
+// kinds pass through the same object, and a step takes no allocation once
+// the walk's depth was reached before. A described record's numbers are
+// filed without an allocation per field.
+#include "filers.h"
+#include "kitfixture.h"
+
+#include "db/binarydwgfiler.h"
+#include "rx/rxclass.h"
 #include "vltmodulekit/walk.h"
 
 #include <gtest/gtest.h>
@@ -80,3 +87,47 @@ TEST(WalkStep, StepsAllocateNothingOnceTheDepthWasReached) {
 
 }  // namespace
 }  // namespace vlt::kit
+
+namespace vlt::kit::test {
+namespace {
+
+class RecordAllocations : public FilerTest {
+ protected:
+  void SetUp() override {
+    KitObject::rxInit();
+    acrxBuildClassHierarchy();
+    installHooks();
+    from.m_count = 7;
+    from.m_length = 2.25;
+    from.m_at = AcGePoint3d(1, 2, 3);
+    from.m_flag = true;
+    from.m_late = 42;
+  }
+  KitObject from;
+};
+
+TEST_F(RecordAllocations, NumbersAreReadAndWrittenWithoutAnAllocationPerField) {
+  const std::vector<std::uint8_t> record = dwgOf(from);
+  KitObject into;
+  vlt::host::BinaryDwgFiler out;
+  ASSERT_EQ(readDwg(into, record), Acad::eOk);  // what a first read sets up for good
+  ASSERT_EQ(from.dwgOutFields(&out), Acad::eOk);
+  HookLog::versions.reserve(HookLog::versions.size() + 10);  // the fixture's log of versions read
+  long reading = 0, writing = 0;
+  for (int round = 0; round < 10; ++round) {
+    vlt::host::BinaryDwgFiler in(record, {});
+    long before = g_allocations.load();
+    ASSERT_EQ(into.dwgInFields(&in), Acad::eOk);
+    reading += g_allocations.load() - before;
+    out.seek(0, 0);
+    before = g_allocations.load();
+    ASSERT_EQ(from.dwgOutFields(&out), Acad::eOk);
+    writing += g_allocations.load() - before;
+  }
+  EXPECT_EQ(into.m_late, 42);
+  EXPECT_EQ(reading, 0) << "ten reads of a record of numbers, an empty text and an empty list";
+  EXPECT_EQ(writing, 0) << "ten writes of it into a filer that holds it already";
+}
+
+}  // namespace
+}  // namespace vlt::kit::test
