@@ -40,7 +40,7 @@ constexpr const wchar_t* kModules[] = {
     L"vltbase.dbx",   L"vltmacrostore.dbx", L"vltslabparts.dbx", L"vltrebar.dbx",
     L"vltgridaxis.dbx", L"vltroadway.dbx",  L"vltcarpet.dbx",    L"vltdrafting.dbx",
     L"vltdocument.dbx", L"vltgeometry.dbx", L"vltloads.dbx",     L"vltfemodel.dbx",
-    L"vltassoc.dbx",  L"vltstructmodel.dbx", L"vltstructelem.dbx",
+    L"vltassoc.dbx",  L"vltstructmodel.dbx", L"vltstructelem.dbx", L"vltsection.dbx",
 };
 
 [[noreturn]] void fail(const std::string& what) {

@@ -5,6 +5,7 @@
 // clipped to the section's extents. Its size and clipping box come from the
 // main frame whose id it keeps. It is never copied.
 #include "ge/point3d.h"
+#include "gi/gidraw.h"
 #include "vltbase/entity.h"
 #include "vltsection/filers.h"
 #include "vltsection/protext.h"
@@ -54,6 +55,7 @@ class VLT_CKcalculate : public VLT_CEntity<AcDbEntity> {
  protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subViewportDraw(AcGiViewportDraw* vd) override;
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType type) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                  Adesk::Boolean isPrimary) const override;
@@ -62,6 +64,8 @@ class VLT_CKcalculate : public VLT_CEntity<AcDbEntity> {
                                       AcDbIntArray& geomIds) const override;
 
  private:
+  // The centres and the principal axes, in either drawing.
+  void drawMarker(AcGiCommonDraw& draw);
   Acad::ErrorStatus osnapCenter(const AcGePoint3d& pick, AcGePoint3dArray& points) const;
   Acad::ErrorStatus osnapPoint(const AcGePoint3d& pick, AcGePoint3dArray& points) const;
 

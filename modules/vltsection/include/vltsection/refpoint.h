@@ -7,6 +7,7 @@
 // highlight are the editor application's; without it the point has no
 // grips and is not copied.
 #include "ge/point3d.h"
+#include "gi/gidraw.h"
 #include "ge/vector3d.h"
 #include "vltbase/entity.h"
 #include "vltsection/elementpart.h"
@@ -142,6 +143,7 @@ class VLT_CKcsecPointRef99 : public VLT_CEntity<AcDbEntity>, public vlt::elem::E
   Adesk::UInt32 subSetAttributes(AcGiDrawableTraits* traits) override;
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subViewportDraw(AcGiViewportDraw* vd) override;
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType type) override;
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                  Adesk::Boolean isPrimary) const override;
   Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
@@ -159,6 +161,9 @@ class VLT_CKcsecPointRef99 : public VLT_CEntity<AcDbEntity>, public vlt::elem::E
 
  private:
   struct Filing;
+  // The cross in a circle of the section drawing; false where the point is
+  // not drawn there (no main frame, no section system).
+  bool drawSymbol(AcGiCommonDraw& draw) const;
 
   int m_ckCase = -1;
   VLT_CKcsecPointNumber m_pointNumber;

@@ -112,25 +112,35 @@ void VLT_CKcalculate::subViewportDraw(AcGiViewportDraw* vd) {
   vlt::kit::shieldedVoid([&] {
     VLT_DOZTransactionManager manager(database());
     if (VLT_CKDbxArxProtExt* ext = VLT_CKDbxArxProtExt::getProtExt()) ext->onViewportDraw(this, vd);
-    const FrameMeasures m = measures(true);
-    vlt::AcadViewportDraw draw(*vd, *this);
-    draw.textAttachment(AcDbMText::kMiddleCenter);
-    if (!m_valuesPresent) return;
-    draw.textSize(0.125 * m.d);
-    vd->geometry().circle(m_C, 0.125 * m.d, AcGeVector3d::kZAxis);
-    draw.text(m_C, L"C");
-    vd->geometry().circle(m_SC, 0.15 * m.d, AcGeVector3d::kZAxis);
-    draw.text(m_SC, L"SC");
-    AcGePoint3d p[4];
-    getPointsOfMainAxis(p[0], p[1], p[2], p[3], m.ma, m.mi, m.d);
-    vlt::AcadViewportDraw dashed(*vd);
-    dashed.lineType(L"STRICHLINIE");
-    dashed.lineTypeScale(0.001 / m.q);
-    const AcGePoint3d first[2] = {p[0], p[1]};
-    const AcGePoint3d second[2] = {p[2], p[3]};
-    vd->geometry().worldLine(first);
-    vd->geometry().worldLine(second);
+    drawMarker(*vd);
   });
+}
+
+// The proxy graphics hold what viewport drawing draws.
+void VLT_CKcalculate::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
+  if (mode == nullptr) return;
+  vlt::kit::shieldedVoid([&] { drawMarker(*mode); });
+}
+
+void VLT_CKcalculate::drawMarker(AcGiCommonDraw& draw) {
+  const FrameMeasures m = measures(true);
+  vlt::AcadCommonDraw marked(draw, *this);
+  marked.textAttachment(AcDbMText::kMiddleCenter);
+  if (!m_valuesPresent) return;
+  marked.textSize(0.125 * m.d);
+  draw.geometry().circle(m_C, 0.125 * m.d, AcGeVector3d::kZAxis);
+  marked.text(m_C, L"C");
+  draw.geometry().circle(m_SC, 0.15 * m.d, AcGeVector3d::kZAxis);
+  marked.text(m_SC, L"SC");
+  AcGePoint3d p[4];
+  getPointsOfMainAxis(p[0], p[1], p[2], p[3], m.ma, m.mi, m.d);
+  vlt::AcadCommonDraw dashed(draw);
+  dashed.lineType(L"STRICHLINIE");
+  dashed.lineTypeScale(0.001 / m.q);
+  const AcGePoint3d first[2] = {p[0], p[1]};
+  const AcGePoint3d second[2] = {p[2], p[3]};
+  draw.geometry().worldLine(first);
+  draw.geometry().worldLine(second);
 }
 
 Acad::ErrorStatus VLT_CKcalculate::subErase(Adesk::Boolean erasing) {

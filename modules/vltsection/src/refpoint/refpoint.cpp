@@ -217,27 +217,39 @@ Adesk::Boolean VLT_CKcsecPointRef99::subWorldDraw(AcGiWorldDraw* wd) {
 void VLT_CKcsecPointRef99::subViewportDraw(AcGiViewportDraw* vd) {
   if (vd == nullptr) return;
   vlt::kit::shieldedVoid([&] {
-    AcDbDatabase* db = database() != nullptr ? database() : acdbCurDwg();
-    if (m_idMainFrame.isNull() || db == nullptr) return;
-    std::shared_ptr<vlt::System> system = vlt::SystemManager::instance().getSystemByName(db, kSectionSystem);
-    if (!system) return;
-    if (system->visSettings().isOn(kShowReferencePoints)) {
-      VLT_DOZTransactionManager manager(db);
-      OpenedFrame mainFrame{vltGetObject<VLT_CKmainFrame>(manager, m_idMainFrame, AcDb::kForRead)};
-      VLT_ASSERT(mainFrame.object());
-      const double s = mainFrame.object() != nullptr ? 0.05 * mainFrame.frame->getMaMiDistance() : 1.0;
-      const double r = s * 0.125;
-      const double x = m_point.x, y = m_point.y;
-      const AcGePoint3d first[2] = {AcGePoint3d(x - r, y - r, 0), AcGePoint3d(x + r, y + r, 0)};
-      const AcGePoint3d second[2] = {AcGePoint3d(x - r, y + r, 0), AcGePoint3d(x + r, y - r, 0)};
-      vd->geometry().worldLine(first);
-      vd->geometry().worldLine(second);
-      vd->geometry().circle(m_point, r, AcGeVector3d::kZAxis);
-    }
+    if (!drawSymbol(*vd)) return;
     if (m_highlight) {
       if (VLT_CKcsecPointRef99_2ARX* ext = getProtExt()) ext->drawHighlight(this, vd);
     }
   });
+}
+
+// The proxy graphics hold what viewport drawing draws in the section
+// drawing.
+void VLT_CKcsecPointRef99::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
+  if (mode == nullptr) return;
+  vlt::kit::shieldedVoid([&] { drawSymbol(*mode); });
+}
+
+bool VLT_CKcsecPointRef99::drawSymbol(AcGiCommonDraw& draw) const {
+  AcDbDatabase* db = database() != nullptr ? database() : acdbCurDwg();
+  if (m_idMainFrame.isNull() || db == nullptr) return false;
+  std::shared_ptr<vlt::System> system = vlt::SystemManager::instance().getSystemByName(db, kSectionSystem);
+  if (!system) return false;
+  if (system->visSettings().isOn(kShowReferencePoints)) {
+    VLT_DOZTransactionManager manager(db);
+    OpenedFrame mainFrame{vltGetObject<VLT_CKmainFrame>(manager, m_idMainFrame, AcDb::kForRead)};
+    VLT_ASSERT(mainFrame.object());
+    const double s = mainFrame.object() != nullptr ? 0.05 * mainFrame.frame->getMaMiDistance() : 1.0;
+    const double r = s * 0.125;
+    const double x = m_point.x, y = m_point.y;
+    const AcGePoint3d first[2] = {AcGePoint3d(x - r, y - r, 0), AcGePoint3d(x + r, y + r, 0)};
+    const AcGePoint3d second[2] = {AcGePoint3d(x - r, y + r, 0), AcGePoint3d(x + r, y - r, 0)};
+    draw.geometry().worldLine(first);
+    draw.geometry().worldLine(second);
+    draw.geometry().circle(m_point, r, AcGeVector3d::kZAxis);
+  }
+  return true;
 }
 
 Acad::ErrorStatus VLT_CKcsecPointRef99::subUnhighlight(const AcDbFullSubentPath& subId,

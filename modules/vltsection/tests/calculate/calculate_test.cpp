@@ -62,6 +62,19 @@ TEST_F(CalculateTest, TheAxesAreClippedToTheEnlargedBox) {
   }
 }
 
+TEST_F(CalculateTest, AnAxisAtAnAngleRunsAcrossTheBoxAlongItsShorterChord) {
+  // The box (100,-20)-(112,-10) enlarged: x from 99.4 to 112.6, y from -20.5 to -9.5.
+  const VLT_CKcalculate marker(AcGePoint3d(105, -16, 0), AcGePoint3d(107, -15, 0), AcDbObjectId::kNull,
+                               std::numbers::pi / 6);
+  AcGePoint3d p1, p2, p3, p4;
+  marker.getPointsOfMainAxis(p1, p2, p3, p4, AcGePoint3d(112, -10, 0), AcGePoint3d(100, -20, 0), 1.5);
+  const double t = std::tan(std::numbers::pi / 6);
+  EXPECT_TRUE(near(p1, AcGePoint3d(99.4, -16 - 5.6 * t, 0))) << p1.x << "," << p1.y;
+  EXPECT_TRUE(near(p2, AcGePoint3d(112.6, -16 + 7.6 * t, 0))) << p2.x << "," << p2.y;
+  EXPECT_TRUE(near(p3, AcGePoint3d(105 + 4.5 * t, -20.5, 0))) << p3.x << "," << p3.y;
+  EXPECT_TRUE(near(p4, AcGePoint3d(105 - 6.5 * t, -9.5, 0))) << p4.x << "," << p4.y;
+}
+
 TEST_F(CalculateTest, ABoxAtTheOriginLeavesTheAxesUnclipped) {
   const VLT_CKcalculate marker(AcGePoint3d(1, 0, 0), AcGePoint3d(1, 0, 0), AcDbObjectId::kNull, 0.0);
   AcGePoint3d p1, p2, p3, p4;
