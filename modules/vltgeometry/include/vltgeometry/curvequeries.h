@@ -1,6 +1,7 @@
 #pragma once
 // Questions about host curves and boxes: whether and where two curves meet,
-// whether a point lies on a curve, unit tangents, parameter intervals, the
+// whether a point lies on a curve, unit tangents, points at a fraction of the
+// length, parameter intervals, the
 // normal of a polygon, a linear field given by two planes, and containment
 // and overlap of extents and bounding boxes.
 #include "db/dbcurve.h"
@@ -28,6 +29,11 @@ bool isPointOnCurve(const AcDbCurve& curve, const AcGePoint3d& point);
 AcGeVector3d getStartTangent(const AcDbCurve& curve);
 AcGeVector3d getEndTangent(const AcDbCurve& curve);
 AcGeVector3d getTangentAtS(const AcDbCurve& curve, double S);
+
+// The point at the fraction f (clamped to [0, 1]) of the distance range: f 0
+// the start, 1 the end. A distance the curve cannot answer counts as 0; the
+// origin where the curve has no point at that distance.
+AcGePoint3d getPointAtFraction(const AcDbCurve& curve, double f);
 
 // Parameter intervals, tolerance 0.001.
 AcGeInterval getInterval(const AcDbCurve& curve);

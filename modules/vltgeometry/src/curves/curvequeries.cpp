@@ -151,6 +151,17 @@ AcGeVector3d getTangentAtS(const AcDbCurve& crv, double S) {
   return deriv.normal(AcGeContext::gTol);
 }
 
+AcGePoint3d getPointAtFraction(const AcDbCurve& crv, double f) {
+  // NaN clamps to the start.
+  const double fraction = f >= 1.0 ? 1.0 : (f > 0.0 ? f : 0.0);
+  double ps = 0.0, pe = 0.0, ds = 0.0, de = 0.0;
+  if (crv.getStartParam(ps) != Acad::eOk || crv.getDistAtParam(ps, ds) != Acad::eOk) ds = 0.0;
+  if (crv.getEndParam(pe) != Acad::eOk || crv.getDistAtParam(pe, de) != Acad::eOk) de = 0.0;
+  AcGePoint3d point;
+  if (crv.getPointAtDist(ds + fraction * (de - ds), point) != Acad::eOk) return AcGePoint3d::kOrigin;
+  return point;
+}
+
 AcGeInterval getInterval(const AcDbCurve& curve) {
   double start = 0.0, end = 0.0;
   VLT_ASSERT_STATUS(curve.getStartParam(start));
