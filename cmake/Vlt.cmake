@@ -117,14 +117,17 @@ endfunction()
 #   NO_SAMPLE_PICTURES); then SAMPLE_CHECKS (tests/sample_drawing.sh when
 #   there), the module's own lines.
 function(vlt_object_module name)
-  cmake_parse_arguments(A "FRAMEWORK;KEEPS_CLASSES;NO_SAMPLE_PICTURES" "DEMAND_LOAD;SAMPLE_CHECKS"
+  cmake_parse_arguments(A "FRAMEWORK;KEEPS_CLASSES;NO_CLASSES;NO_SAMPLE_PICTURES" "DEMAND_LOAD;SAMPLE_CHECKS"
     "SOURCES;DEPS;CLASSES;LOADS;SAMPLE;SAMPLE_LIBS;SAMPLE_AFTER;SAMPLE_ARGS;SAMPLE_APPS;SAMPLE_CLASSES;SAMPLE_DRAWS"
     ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB_RECURSE A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
   endif()
-  if(NOT A_CLASSES)
-    message(FATAL_ERROR "vlt_object_module(${name}): no CLASSES")
+  if(NOT A_CLASSES AND NOT A_NO_CLASSES)
+    message(FATAL_ERROR "vlt_object_module(${name}): no CLASSES (NO_CLASSES for a module that registers none)")
+  endif()
+  if(A_CLASSES AND A_NO_CLASSES)
+    message(FATAL_ERROR "vlt_object_module(${name}): CLASSES and NO_CLASSES")
   endif()
   vlt_module(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/src)
@@ -163,6 +166,11 @@ function(vlt_object_module name)
     list(APPEND _listing "${_line}")
   endforeach()
   list(REMOVE_DUPLICATES _apps)
+  if(A_NO_CLASSES)
+    # vltdbx lists the module with no class: dashes in every column.
+    list(APPEND _args --no-classes)
+    set(_listing "${name} +- +- +- +- +- +-")
+  endif()
   if(A_DEMAND_LOAD)
     list(APPEND _args --demand-load ${A_DEMAND_LOAD})
   endif()

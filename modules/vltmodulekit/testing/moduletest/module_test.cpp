@@ -5,6 +5,7 @@
 //       --class "CLASS PARENT DXFNAME APPLICATION PROXYFLAGS [VERSION.MAINTENANCE]" ...
 //       [--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE]...
 //       [--keeps-classes]
+//   vltmodulekit_moduletest [gtest flags] --module NAME --no-classes ...
 //
 // Its classes registered in table order with their places in the class
 // tree, names and proxy flags; drawing messages left alone; a second
@@ -18,7 +19,9 @@
 // record written at load, naming the module's own file where no loader lies
 // beside it. With --keeps-classes (a module whose classes others derive
 // from or whose objects outlive it): unload leaves the classes registered
-// and a second load finds them. A class's version is 31.7 unless its row gives another; one
+// and a second load finds them. With --no-classes (a module whose
+// registrations go into other modules' registries): it registers no class,
+// at load, at a second initialisation or a second load. A class's version is 31.7 unless its row gives another; one
 // without a DXF name is checked only where its row gives one.
 #include "core/settings.h"
 #include "core/textcodec.h"
@@ -57,6 +60,7 @@ struct ModuleUnderTest {
   std::wstring frameworkApp;   // the record the application framework writes at load
   std::vector<std::wstring> loads;  // the modules it loads itself
   bool keepsClasses = false;        // unload leaves its classes registered
+  bool noClasses = false;           // registers no class at all
 };
 
 ModuleUnderTest& module() {
@@ -259,6 +263,10 @@ int main(int argc, char** argv) {
       m.keepsClasses = true;
       continue;
     }
+    if (option == "--no-classes") {
+      m.noClasses = true;
+      continue;
+    }
     const std::string value = i + 1 < argc ? argv[++i] : "";
     ClassRow row;
     if (option == "--module" && !value.empty()) {
@@ -276,9 +284,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (m.name.empty() || m.classes.empty()) {
+  if (m.name.empty() || m.classes.empty() != m.noClasses) {
     std::cerr << "usage: vltmodulekit_moduletest --module NAME --class \"CLASS PARENT DXFNAME APPLICATION FLAGS\"... "
-                 "[--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE]... [--keeps-classes]\n";
+                 "[--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE]... [--keeps-classes]\n"
+                 "       vltmodulekit_moduletest --module NAME --no-classes [...]\n";
     return 2;
   }
   return RUN_ALL_TESTS();
