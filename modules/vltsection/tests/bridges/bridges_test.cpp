@@ -1,0 +1,67 @@
+// The classes whose records are still to come: each is registered, keeps
+// its objects as proxies and writes them back unchanged.
+#include "fixture.h"
+
+#include "vltmodulekit/testing/newerrecord.h"
+#include "vltsection/circularreinforcement.h"
+#include "vltsection/insertedsteelsection.h"
+#include "vltsection/linereinforcement.h"
+#include "vltsection/periphericreinforcement.h"
+#include "vltsection/pointreinforcement.h"
+#include "vltsection/sectioncircle.h"
+#include "vltsection/sectionnoneffective.h"
+#include "vltsection/sectionpanel.h"
+#include "vltsection/sectionpolygon.h"
+#include "vltsection/sectionweld.h"
+#include "vltsection/shearcut.h"
+#include "vltsection/standardsection.h"
+#include "vltsection/stresspoint.h"
+
+#include <functional>
+
+namespace vlt::ck::test {
+namespace {
+
+class BridgeTest : public SectionTest {};
+
+TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
+  const std::function<AcDbObject*()> makers[] = {
+      [] { return new VLT_CKsectionPolygon(); },
+      [] { return new VLT_CKsectionCircle(); },
+      [] { return new VLT_CKlineReinforcement(); },
+      [] { return new VLT_CKsectionPanel(); },
+      [] { return new VLT_CKstressPoint(); },
+      [] { return new VLT_CKshearCut(); },
+      [] { return new VLT_CKcircularReinforcement(); },
+      [] { return new VLT_CKpointReinforcement(); },
+      [] { return new VLT_CKsectionWeld(); },
+      [] { return new VLT_CKsectionNonEffective(); },
+      [] { return new VLT_CKinsertedSteelSection(); },
+      [] { return new VLT_CKsectionPeriphericReinforcement(); },
+      [] { return new VLT_CKstandardSection(); },
+  };
+  for (const auto& make : makers) {
+    AcDbObject* object = make();
+    SCOPED_TRACE(object->isA()->name());
+    vlt::kit::testing::expectNewerRecordStaysAProxy(object, [](AcDbObject& o, AcDbDwgFiler& out) {
+      o.dwgOutFields(&out);
+      out.writeInt32(110);
+    });
+  }
+}
+
+TEST_F(BridgeTest, TheAutomationClassIdIsKeptButNotAnswered) {
+  const GUID id{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+  VLT_CKshearCut::setClsid(&id);
+  ASSERT_NE(VLT_CKshearCut::storedClsid(), nullptr);
+  EXPECT_EQ(VLT_CKshearCut::storedClsid()->Data1, 1u);
+  VLT_CKshearCut cut;
+  GUID answer{};
+  EXPECT_EQ(cut.getClassID(&answer), Acad::eNotImplementedYet);
+  VLT_CKshearCut::setClsid(nullptr);
+  EXPECT_EQ(VLT_CKshearCut::storedClsid(), nullptr);
+  EXPECT_EQ(cut.getClassID(&answer), Acad::eNotImplementedYet);
+}
+
+}  // namespace
+}  // namespace vlt::ck::test
