@@ -23,12 +23,12 @@ for drawing in s.vdwg s.dxf; do
   done
 done
 # Drawn by the module, the extreme points of the main frame are the editor
-# application's and not in the drawing: the section draws at size 0. Its
+# application's and not in the drawing: the section draws at unit size. Its
 # proxy graphics, recorded while the helper had them, keep the sizes: the
 # marker's circles of 0.125 d and 0.15 d (d a tenth of the frame's extent),
 # its texts, its axes across the frame's extents enlarged by a twentieth,
 # and the points' crosses in circles.
-has s.svg '>C</text>' '>SC</text>' 'stroke-dasharray'
+has s.svg '<circle cx="105" cy="-16" r="0.125"' '>C</text>' '>SC</text>' 'stroke-dasharray'
 has plain.svg '<circle cx="105" cy="-16" r="0.195256"' '<circle cx="107" cy="-15" r="0.234307"' '>C</text>' \
   '>SC</text>' 'points="99.4,-19.2332 112.6,-11.6121"' 'points="107.598,-20.5 101.247,-9.5"' \
   '<circle cx="101" cy="-19" r="0.0976281"' 'points="100.902,-19.0976 101.098,-18.9024"' \

@@ -40,6 +40,10 @@ AcGePoint3d meet(const AcGeLine3d& a, const AcGeLine3d& b) {
 
 }  // namespace
 
+namespace {
+constexpr double kNoExtent = 2.22e-10;
+}  // namespace
+
 VLT_CKcalculate::VLT_CKcalculate() = default;
 VLT_CKcalculate::VLT_CKcalculate(AcGePoint3d centroid, AcGePoint3d shearCentre, AcDbObjectId mainFrame, double angle)
     : m_valuesPresent(true), m_C(centroid), m_SC(shearCentre), m_idMainFrame(mainFrame), m_angle(angle) {}
@@ -61,6 +65,10 @@ VLT_CKcalculate::FrameMeasures VLT_CKcalculate::measures(bool report) const {
     }
     return m;
   }
+  // The extreme points are the editor application's and not filed: until it
+  // refreshes them in a drawing read again they span nothing, and the marker
+  // draws at the size it has without a main frame rather than at size 0.
+  if (mainFrame.frame->getMaMiDistance() <= kNoExtent) return m;
   m.d = 0.1 * mainFrame.frame->getMaMiDistance();
   m.q = mainFrame.frame->getCurrentScaleFactor();
   mainFrame.frame->getPointMaMi(m.ma, m.mi);

@@ -25,6 +25,14 @@ namespace {
 
 // The analysis system the section drawing is drawn for.
 constexpr const wchar_t* kSectionSystem = L"DIZID";
+
+// The symbol's size from its main frame: a twentieth of the frame's extent,
+// or the unit size while the frame's extreme points (the editor
+// application's, not filed) span nothing in a drawing read again.
+double symbolSize(const VLT_CKmainFrame& frame) {
+  const double extent = frame.getMaMiDistance();
+  return extent > 2.22e-10 ? 0.05 * extent : 1.0;
+}
 // The switch of the visual settings that shows reference points.
 constexpr unsigned kShowReferencePoints = 211;
 
@@ -202,7 +210,7 @@ Adesk::Boolean VLT_CKcsecPointRef99::subWorldDraw(AcGiWorldDraw* wd) {
       if (!current.isNull()) {
         OpenedFrame mainFrame{vltGetObject<VLT_CKmainFrame>(manager, current, AcDb::kForRead)};
         VLT_ASSERT(mainFrame.object());
-        if (mainFrame.object() != nullptr) size = 0.05 * mainFrame.frame->getMaMiDistance();
+        if (mainFrame.object() != nullptr) size = symbolSize(*mainFrame.frame);
       }
     }
     AcGiSubEntityTraits& traits = wd->subEntityTraits();
@@ -240,7 +248,7 @@ bool VLT_CKcsecPointRef99::drawSymbol(AcGiCommonDraw& draw) const {
     VLT_DOZTransactionManager manager(db);
     OpenedFrame mainFrame{vltGetObject<VLT_CKmainFrame>(manager, m_idMainFrame, AcDb::kForRead)};
     VLT_ASSERT(mainFrame.object());
-    const double s = mainFrame.object() != nullptr ? 0.05 * mainFrame.frame->getMaMiDistance() : 1.0;
+    const double s = mainFrame.object() != nullptr ? symbolSize(*mainFrame.frame) : 1.0;
     const double r = s * 0.125;
     const double x = m_point.x, y = m_point.y;
     const AcGePoint3d first[2] = {AcGePoint3d(x - r, y - r, 0), AcGePoint3d(x + r, y + r, 0)};

@@ -129,6 +129,25 @@ TEST_F(CalculateTest, WithoutItsMainFrameItReportsAndDrawsAtUnitSize) {
   EXPECT_TRUE(none.scene().primitives().empty());
 }
 
+// In a drawing read again the main frame's extreme points span nothing
+// until the editor application refreshes them: the marker draws at unit
+// size, as without a main frame, not at size 0.
+TEST_F(CalculateTest, AMainFrameWithoutExtentsLeavesTheUnitSize) {
+  const AcDbObjectId f = frame(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0));
+  const AcDbObjectId id = add(new VLT_CKcalculate(AcGePoint3d(20, 30, 0), AcGePoint3d(22, 30, 0), f, 0.0));
+  Display display(db);
+  display.draw(open<VLT_CKcalculate>(id).object());
+  const auto circles = ofKind(display, Kind::kCircle);
+  ASSERT_EQ(circles.size(), 2u);
+  EXPECT_DOUBLE_EQ(circles[0]->radius(), 0.125);
+  EXPECT_DOUBLE_EQ(circles[1]->radius(), 0.15);
+  const auto lines = ofKind(display, Kind::kPolyline);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NEAR(lines[0]->points.front().distanceTo(lines[0]->points.back()), 10.0, 1e-9);
+  EXPECT_DOUBLE_EQ(lines[0]->traits.linetypeScale, 0.001);
+  EXPECT_TRUE(asserts.empty());
+}
+
 TEST_F(CalculateTest, SnapsToItsCentresOrItsAxesByMode) {
   const VLT_CKcalculate empty;
   AcGePoint3dArray points;
