@@ -19,18 +19,19 @@
 namespace vlt::pt::test {
 
 class PrestressTest : public vlt::kit::testing::ModuleTest {
+ public:
+  // A new structural line through the points (not in a database).
+  static AcDbEntity* newLine(std::initializer_list<AcGePoint3d> points);
+  // The element part of an object (null for one that is none).
+  static vlt::elem::ElementBase* elementOf(AcDbObject* object);
+
  protected:
   PrestressTest()
       : ModuleTest({L"vltbase.dbx", L"vltgeometry.dbx", L"vltdocument.dbx", L"vltloads.dbx", L"vltassoc.dbx",
                     L"vltstructelem.dbx", L"vltprestress.dbx"}) {}
 
-  // A new structural line through the points (not in a database).
-  static AcDbEntity* newLine(std::initializer_list<AcGePoint3d> points);
   // The structural line added to the model space; its id.
   AcDbObjectId addLine(std::initializer_list<AcGePoint3d> points, vlt::elem::ElementBase::PluginPtr plugin = {});
-  // The element part of an object (null for one that is none).
-  static vlt::elem::ElementBase* elementOf(AcDbObject* object);
-
   vlt::smartassert::testing::AssertRecorder asserts;
 };
 
