@@ -102,7 +102,9 @@ endfunction()
 #   with DEMAND_LOAD, the demand-load record the kit's entry writes for that
 #   application; with FRAMEWORK, the record "VLT_OE_LOADER_191" the
 #   framework writes at load;
-#   with LOADS, the modules it loads itself, once, and unloads with it;
+#   with LOADS, the modules it loads itself, once (MODULE=COUNT: COUNT times
+#   in all while it stands loaded, a module loaded with it loading the same
+#   one too), and unloads with it;
 #   with KEEPS_CLASSES, its classes stay registered after unload;
 #   tools.vltdbx_modules_<name>: vltdbx lists the same classes (and versions);
 # - with SAMPLE: the demo's helper <name>_sample of those sources (on
@@ -191,7 +193,8 @@ function(vlt_object_module name)
   set_tests_properties(tools.vltdbx_modules_${name} PROPERTIES LABELS "tools;${name}"
     ENVIRONMENT "VLT_HOME=${VLT_TEST_HOME}/vltdbx_${name};${_environment}"
     PASS_REGULAR_EXPRESSION "${_listing}")
-  _vlt_label_builds(${name} vltmodulekit_moduletest ${name} ${A_LOADS})
+  list(TRANSFORM A_LOADS REPLACE "=.*$" "" OUTPUT_VARIABLE _loaded_targets)
+  _vlt_label_builds(${name} vltmodulekit_moduletest ${name} ${_loaded_targets})
 
   if(NOT A_SAMPLE)
     return()

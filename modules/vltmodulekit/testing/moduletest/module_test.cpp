@@ -3,7 +3,7 @@
 //
 //   vltmodulekit_moduletest [gtest flags] --module NAME
 //       --class "CLASS PARENT DXFNAME APPLICATION PROXYFLAGS [VERSION.MAINTENANCE]" ...
-//       [--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE]...
+//       [--demand-load APPLICATION | --framework-record APPLICATION] [--loads MODULE[=COUNT]]...
 //       [--keeps-classes]
 //   vltmodulekit_moduletest [gtest flags] --module NAME --no-classes ...
 //
@@ -41,6 +41,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,7 +59,9 @@ struct ModuleUnderTest {
   std::vector<ClassRow> classes;
   std::wstring demandLoadApp;  // empty: the module writes no record of its own
   std::wstring frameworkApp;   // the record the application framework writes at load
-  std::vector<std::wstring> loads;  // the modules it loads itself
+  // The modules it loads itself, with their load counts while it stands
+  // loaded (1 unless a module loaded with it loads the same one too).
+  std::vector<std::pair<std::wstring, int>> loads;
   bool keepsClasses = false;        // unload leaves its classes registered
   bool noClasses = false;           // registers no class at all
 };
@@ -140,8 +143,8 @@ TEST_F(ObjectModule, RegistersItsClassesInTableOrderAndTakesThemBackOnUnload) {
       EXPECT_EQ(maintenance, row.version >= 0 ? row.maintenance : 7);
     }
   }
-  for (const std::wstring& needed : module().loads)
-    EXPECT_EQ(loadCount(needed), 1) << vlt::host::wideToUtf8(needed) << " is loaded once";
+  for (const auto& [needed, count] : module().loads)
+    EXPECT_EQ(loadCount(needed), count) << vlt::host::wideToUtf8(needed) << " is loaded " << count << " times";
   // No loader installed: no demand-load record.
   if (!module().demandLoadApp.empty()) {
     EXPECT_FALSE(hasRecord());
@@ -173,7 +176,7 @@ TEST_F(ObjectModule, RegistersItsClassesInTableOrderAndTakesThemBackOnUnload) {
     }
   }
   EXPECT_EQ(loadCount(module().name), 0);
-  for (const std::wstring& needed : module().loads)
+  for (const auto& [needed, count] : module().loads)
     EXPECT_EQ(loadCount(needed), 0) << vlt::host::wideToUtf8(needed) << " is unloaded with the module";
   // Loaded again after the unload, the classes register again (or are
   // found where they stayed).
@@ -274,7 +277,10 @@ int main(int argc, char** argv) {
     } else if (option == "--class" && parseRow(value, row)) {
       m.classes.push_back(row);
     } else if (option == "--loads" && !value.empty()) {
-      m.loads.push_back(vlt::host::utf8ToWide(value));
+      // MODULE or MODULE=COUNT.
+      const std::size_t eq = value.find('=');
+      const int count = eq == std::string::npos ? 1 : std::atoi(value.c_str() + eq + 1);
+      m.loads.emplace_back(vlt::host::utf8ToWide(value.substr(0, eq)), count);
     } else if (option == "--framework-record" && !value.empty()) {
       m.frameworkApp = vlt::host::utf8ToWide(value);
     } else if (option == "--demand-load" && !value.empty()) {
