@@ -69,7 +69,7 @@ void Plugin_Duct::describe(vlt::kit::PluginRecord<Plugin_Duct>& r) {
       if (!stored) return;
       // The tree is the plug-in's own: the entry mends the value in place.
       auto* id = boost::any_cast<AcDbSoftPointerId>(&const_cast<boost::any&>(stored->data()));
-      if (id != nullptr) vlt::kit::addReference(out, name + L" axis", *id, false, &AcDbEntity::desc);
+      if (id != nullptr) vlt::kit::addReference(out, name, *id, false, &AcDbEntity::desc);
     }
   };
   detail::describeVersionAndMagic(r);
