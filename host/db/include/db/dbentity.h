@@ -144,6 +144,9 @@ class AcDbEntity : public AcDbObject {
   Acad::ErrorStatus getGsMarkersAtSubentPath(const AcDbFullSubentPath& subPath,
                                              AcArray<Adesk::GsMarker>& gsMarkers) const;
   AcDbEntity* subentPtr(const AcDbFullSubentPath& id) const;
+  // The automation class of a sub-entity; eNotApplicable unless a class
+  // gives one.
+  Acad::ErrorStatus getSubentClassId(const AcDbFullSubentPath& path, GUID* clsid) const;
   Acad::ErrorStatus highlight(const AcDbFullSubentPath& subId = kNullSubentPath,
                               const Adesk::Boolean highlightAll = false) const;
   Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId = kNullSubentPath,
@@ -208,6 +211,7 @@ class AcDbEntity : public AcDbObject {
   virtual Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& subPath,
                                                         AcArray<Adesk::GsMarker>& gsMarkers) const;
   virtual AcDbEntity* subSubentPtr(const AcDbFullSubentPath& id) const;
+  virtual Acad::ErrorStatus subGetSubentClassId(const AcDbFullSubentPath& path, GUID* clsid) const;
   virtual Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const;
   virtual Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const;
 

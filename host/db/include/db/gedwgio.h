@@ -24,6 +24,7 @@ class AcGePolyline2d;
 class AcGePolyline3d;
 class AcGeKnotVector;
 class AcGeNurbCurve3d;
+class AcGeNurbSurface;
 
 class AcGeDwgIO {
  public:
@@ -70,4 +71,6 @@ class AcGeDwgIO {
   static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeKnotVector& value);
   static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGeNurbCurve3d& value);
   static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeNurbCurve3d& value);
+  static Acad::ErrorStatus outFields(AcDbDwgFiler* filer, const AcGeNurbSurface& value);
+  static Acad::ErrorStatus inFields(AcDbDwgFiler* filer, AcGeNurbSurface& value);
 };

@@ -24,6 +24,7 @@ class AcGePolyline2d;
 class AcGePolyline3d;
 class AcGeKnotVector;
 class AcGeNurbCurve3d;
+class AcGeNurbSurface;
 
 class AcGeDxfIO {
  public:
@@ -70,4 +71,6 @@ class AcGeDxfIO {
   static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeKnotVector& value);
   static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGeNurbCurve3d& value);
   static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeNurbCurve3d& value);
+  static Acad::ErrorStatus outFields(AcDbDxfFiler* filer, const AcGeNurbSurface& value);
+  static Acad::ErrorStatus inFields(AcDbDxfFiler* filer, AcGeNurbSurface& value);
 };

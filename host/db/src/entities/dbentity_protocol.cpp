@@ -271,6 +271,15 @@ Acad::ErrorStatus AcDbEntity::subIntersectWith(const AcDbEntity*, AcDb::Intersec
   return Acad::eNotApplicable;
 }
 
+Acad::ErrorStatus AcDbEntity::getSubentClassId(const AcDbFullSubentPath& path, GUID* clsid) const {
+  assertReadEnabled();
+  return subGetSubentClassId(path, clsid);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetSubentClassId(const AcDbFullSubentPath&, GUID*) const {
+  return Acad::eNotApplicable;
+}
+
 Acad::ErrorStatus AcDbEntity::subGetSubentPathsAtGsMarker(AcDb::SubentType, Adesk::GsMarker, const AcGePoint3d&,
                                                           const AcGeMatrix3d&, int&, AcDbFullSubentPath*&, int,
                                                           AcDbObjectId*) const {

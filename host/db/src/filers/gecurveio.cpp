@@ -10,7 +10,10 @@
 #include "ge/interval.h"
 #include "ge/knotvector.h"
 #include "ge/nurbcurve3d.h"
+#include "ge/nurbsurface.h"
 #include "ge/polyline3d.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -251,6 +254,60 @@ Acad::ErrorStatus inNurb(In in, AcGeNurbCurve3d& c) {
   return Acad::eOk;
 }
 
+// A surface: degrees, properties and control point counts in u and v, the
+// knots in u and v, the control points (u-major) and the weights (none when
+// non-rational). Counts that do not match the control points fail.
+template <class Out>
+Acad::ErrorStatus outNurbSurface(Out out, const AcGeNurbSurface& s) {
+  out.integer(71, s.degreeInU());
+  out.integer(72, s.degreeInV());
+  out.integer(73, s.propertiesInU());
+  out.integer(74, s.propertiesInV());
+  out.integer(75, s.numControlPointsInU());
+  out.integer(76, s.numControlPointsInV());
+  AcGeKnotVector knots;
+  s.getUKnots(knots);
+  outKnots(out, knots);
+  s.getVKnots(knots);
+  outKnots(out, knots);
+  AcGePoint3dArray points;
+  s.getControlPoints(points);
+  out.integer(91, points.length());
+  for (int i = 0; i < points.length(); ++i) out.point(10, points[i]);
+  AcGeDoubleArray weights;
+  s.getWeights(weights);
+  out.integer(92, weights.length());
+  for (int i = 0; i < weights.length(); ++i) out.real(41, weights[i]);
+  return out.status();
+}
+template <class In>
+Acad::ErrorStatus inNurbSurface(In in, AcGeNurbSurface& s) {
+  const Adesk::Int32 degreeU = in.integer(71), degreeV = in.integer(72);
+  const Adesk::Int32 propsU = in.integer(73), propsV = in.integer(74);
+  const Adesk::Int32 numU = in.integer(75), numV = in.integer(76);
+  AcGeKnotVector uKnots, vKnots;
+  if (inKnots(in, uKnots) != Acad::eOk || inKnots(in, vKnots) != Acad::eOk)
+    return in.status() != Acad::eOk ? in.status() : Acad::eInvalidInput;
+  const Adesk::Int32 np = in.integer(91);
+  AcGePoint3dArray points;
+  for (Adesk::Int32 i = 0; i < np && in.ok; ++i) {
+    const AcGePoint3d p = in.point3(10);
+    if (in.ok) points.append(p);
+  }
+  const Adesk::Int32 nw = in.integer(92);
+  AcGeDoubleArray weights;
+  for (Adesk::Int32 i = 0; i < nw && in.ok; ++i) {
+    const double w = in.real(41);
+    if (in.ok) weights.append(w);
+  }
+  if (in.status() != Acad::eOk) return in.status();
+  if (degreeU < 1 || degreeV < 1 || numU < 0 || numV < 0 || np < 0 || nw < 0 ||
+      static_cast<std::int64_t>(numU) * numV != np || (nw != 0 && nw != np))
+    return Acad::eInvalidInput;
+  s.set(degreeU, degreeV, propsU, propsV, numU, numV, points, weights, uKnots, vKnots);
+  return Acad::eOk;
+}
+
 template <class In>
 Acad::ErrorStatus inPolyline3d(In in, AcGePolyline3d& p) {
   const Adesk::Int32 n = in.integer(90);
@@ -305,4 +362,5 @@ VLT_GE_IO(AcGePolyline2d, outPolyline, inPolyline2d)
 VLT_GE_IO(AcGePolyline3d, outPolyline, inPolyline3d)
 VLT_GE_IO(AcGeKnotVector, outKnots, inKnots)
 VLT_GE_IO(AcGeNurbCurve3d, outNurb, inNurb)
+VLT_GE_IO(AcGeNurbSurface, outNurbSurface, inNurbSurface)
 #undef VLT_GE_IO
