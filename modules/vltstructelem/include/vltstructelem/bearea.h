@@ -1,12 +1,46 @@
 #pragma once
 // vlt::be::VLT_BEArea ("VLT_BEArea", DXF "VLT_BEAREA"): the structural
-// area, a structural segmented curve with the element part. Registered with
-// its final class data; its record is still to come, so drawings keep areas
-// as proxies (301) and write them back unchanged.
+// area, a structural segmented curve (its outer loop) with the element part,
+// local axes, a surface description (a polygon mesh's points, a NURBS
+// surface or an external surface object), transient inner loops and an
+// optional SubD mesh. Its surface type is the element property 20001.
+//
+// Record, after the structural segmented curve's: Int32 version 8, the
+// element block, Bool geometry valid, the local x axis (from version 6) and
+// the normal (Vector3d each); version 2 the legacy loads inline, version 3
+// the lists of the loads and of the edge properties; from version 5 the mesh
+// (UInt32 type, rows, columns, point count, the points row-major); from
+// version 7 the NURBS surface (type 3: Bool, the surface) or the external
+// surface (type 5: soft pointer); from version 8 Bool and the SubD mesh's
+// own record; the reserved byte (one-byte chunk) and Int32 0xAFFE6325 (a
+// different one reported). A newer record answers 301 after the version
+// notice. DXF: after the structural segmented curve's groups the subclass
+// marker, the version (90), the element block's groups, the binary form of
+// the fields from geometry valid to the reserved byte in 310 chunks, their
+// references (330 soft and 340 hard pointers, 350 and 360 ownerships) and
+// the end word (90); a DXF record without the area's part reads as the
+// structural segmented curve leaves the area.
 #include "vltstructelem/bebase.h"
 #include "vltstructelem/besegmentedcurve.h"
+#include "vltstructelem/protext.h"
+
+#include "ge/matrix3d.h"
+#include "ge/point3d.h"
 
 #include <boost/optional.hpp>
+
+#include <memory>
+#include <vector>
+
+class AcDbPolygonMesh;
+class AcDbSubDMesh;
+class AcGeNurbSurface;
+class AcGiDrawable;
+
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 namespace vlt::be {
 
@@ -14,25 +48,145 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
  public:
   ACRX_DECLARE_MEMBERS(VLT_BEArea);
 
+  static constexpr Adesk::Int32 kVersion = 8;
+  static constexpr Adesk::Int32 kMagic = static_cast<Adesk::Int32>(0xAFFE6325u);
+
+  enum SurfaceType : int {
+    ST_PLANAR = 0,
+    ST_QUADRILATERAL_PATCH = 1,
+    ST_POLYMESH = 2,
+    ST_LOOP_ON_NURB_SURFACE = 3,
+    ST_EXTERNAL_SURFACE = 5,
+  };
+
+  static constexpr int PropId_SurfaceType = 20001;
+  static constexpr int PropId_MeshDensityGlobal = 20100;
+  static constexpr int PropId_MeshDensityCorners = 20101;
+  static constexpr int PropId_ReferenceElement = 20110;
+  static constexpr int PropId_XAxisAngle = 20111;
+  static constexpr int PropId_ShowCoordinateSystem = 1011;
+  static constexpr int PropId_Modifiable = 30004;
+
+  // Element log entries of the geometry checks.
+  static constexpr unsigned int kMsgNoSegment = 100;
+  static constexpr unsigned int kMsgNotClosed = 101;
+  static constexpr unsigned int kMsgSelfIntersection = 102;
+  static constexpr unsigned int kMsgNotPlanar = 103;
+
+  struct CurvedSurface {
+    Adesk::UInt32 polyMeshType = 0;
+    Adesk::UInt32 mSize = 0;
+    Adesk::UInt32 nSize = 0;
+    AcGePoint3dArray points;
+    std::shared_ptr<AcDbEntity> previewEntity;
+    std::shared_ptr<AcGeNurbSurface> nurbSurface;
+    std::vector<std::shared_ptr<AcGiDrawable>> drawables;
+    AcDbSoftPointerId externalSurfaceId;
+  };
+
   VLT_BEArea();
   ~VLT_BEArea() override;
 
+  // ---- axes ----
   const AcGeMatrix3d& getXform() const;
   AcGeVector3d localX() const;
   AcGeVector3d localY() const;
   AcGeVector3d normal() const;
-  // The origin of the area's coordinate system; none yet.
+  // Each tells the connected elements first, then rebuilds the axes.
+  void setNormal(const AcGeVector3d& z);
+  void setLocalX(const AcGeVector3d& x);
+  void setLocalY(const AcGeVector3d& y);
+  void setLocalXZ(const AcGeVector3d& x, const AcGeVector3d& z);
+  // The mean of the segments' end points plus the general plug-in's text
+  // offset; none without segments.
   boost::optional<AcGePoint3d> getCSOrigin() const;
+
+  // ---- surface ----
+  int getSurfaceType() const;
+  void setSurfaceType(int type);
+  Adesk::UInt32 getSurfaceMeshM() const;
+  Adesk::UInt32 getSurfaceMeshN() const;
+  const AcGePoint3dArray& getSurfaceMeshPoints() const;
+  Adesk::UInt32 getPolyMeshType() const;
+  bool hasNurbSurface() const;
+  std::shared_ptr<const AcGeNurbSurface> getNurbSurface() const;
+  AcDbObjectId getExternalSurfaceId() const;
+  void setGeometry(const AcGeNurbSurface& surface);
+  void setGeometry(const AcDbPolygonMesh& mesh);
+  bool setExternalGeometry(const AcDbObjectId& id);
+  // The outer loop anew from the border of the mesh points: four splines
+  // (first column, first row, last column, last row). Only for a mesh of at
+  // least 2 x 2 whose point count is rows x columns; otherwise reported,
+  // the segments kept.
+  void rebuildBorderFromMesh();
+  bool geometryValid() const;
+
+  // ---- inner loops (never filed) ----
+  void addInnerLoop(std::shared_ptr<VLT_BEArea> loop);
+  unsigned numInnerLoops() const;
+  std::shared_ptr<VLT_BEArea> getInnerLoop(unsigned idx) const;
+
+  // ---- SubD mesh ----
+  void setVeltMSHC(AcDbSubDMesh* mesh);
+  const AcDbSubDMesh* subDMesh() const { return m_subDMesh.get(); }
+
+  // ---- geometry checks ----
+  bool checkGeometry();
+  bool recalcNormalFromSegments();
+
+  // ---- hooks ----
+  bool isReversible() const override;
+  void onClear() override;
+  void onGeometryCopied(const vlt::geom::VLT_SegmentedCurve* source) override;
+  void onPreTransform(AcGeMatrix3d& xform) override;
+  void onPreMoveGrips(AcGeVector3d& offset) override;
+  void onGeometryChanged() override;
+  void onWorldDrawForSegment(AcGiWorldDraw* mode, unsigned index, const vlt::geom::VLT_GeomCurve& segment) override;
+  bool canBeModified() const override;
+  bool canBeCloned(AcDbIdMapping* mapping) const override;
+  void modified(const AcDbObject* object) override;
+
+  // Without the editor application erasing and cloning answer
+  // eNotImplementedYet; a clone its surface type refuses answers eOk
+  // without a copy.
+  AcRxObject* clone() const override;
+  Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                 Adesk::Boolean isPrimary) const override;
+  Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   Adesk::Boolean isPrimary) const override;
+  Acad::ErrorStatus subGetClassID(GUID* clsid) const override;
+  Acad::ErrorStatus subGetSubentClassId(const AcDbFullSubentPath& path, GUID* clsid) const override;
+  Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
+
+  static BEAreaPE* getProtExt() { return ms_protExt; }
+  static void setProtExt(BEAreaPE* ext) { ms_protExt = ext; }
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
+  static void describe(vlt::kit::Record<VLT_BEArea>& record);
+
   VLT_BE_HOST_ACCESS_OVERRIDES;
 
  private:
+  friend struct BEAreaFiling;
+
+  bool isPlanarLoop(vlt::ElementLog::Entry* entry, bool useSegmentNormal) const;
+  void checkSelfIntersection();
+  void checkPlanar();
+  void clearSurfaceExtras();
+
+  static BEAreaPE* ms_protExt;
+
+  bool m_geometryValid = false;
   AcGeMatrix3d m_xform;
+  CurvedSurface m_curvedSurface;
+  std::vector<std::shared_ptr<VLT_BEArea>> m_innerLoops;
+  std::shared_ptr<AcDbSubDMesh> m_subDMesh;
+  VLT_CBinaryChunk<unsigned char> m_reserved;
 };
 
 }  // namespace vlt::be

@@ -1,21 +1,27 @@
 #pragma once
 // The protocol extensions the editor application installs on the structural
-// line and point (VLT_BECurve::setProtExt, VLT_BEPoint::setProtExt). The
+// line, point and area (VLT_BECurve::setProtExt, VLT_BEPoint::setProtExt,
+// VLT_BEArea::setProtExt). The
 // module only calls them; without one, erasing, transforming, cloning,
 // stretching (lines) and grips are refused with fixed statuses.
 #include "core/acad_status.h"
 #include "win/rpc.h"
 
+#include <string>
+
 class AcDbAuditInfo;
+class AcDbFullSubentPath;
 
 namespace vlt {
 class ElementInfoContext;
+class ElementLog;
 }
 
 namespace vlt::be {
 
 class VLT_BECurve;
 class VLT_BEPoint;
+class VLT_BEArea;
 
 class BECurvePE {
  public:
@@ -32,6 +38,17 @@ class BEPointPE {
   virtual ~BEPointPE() = default;
   virtual Acad::ErrorStatus audit(VLT_BEPoint* point, AcDbAuditInfo* info) = 0;
   virtual Acad::ErrorStatus getClassID(CLSID* guid) = 0;
+};
+
+class BEAreaPE {
+ public:
+  virtual ~BEAreaPE() = default;
+  // The text of an element log (the messages of its entries).
+  virtual std::wstring elementLogText(const vlt::ElementLog& log) const = 0;
+  virtual Acad::ErrorStatus getClassID(const VLT_BEArea& area, CLSID* clsid) const = 0;
+  virtual Acad::ErrorStatus getSubentClassId(const VLT_BEArea& area, const AcDbFullSubentPath& path,
+                                             CLSID* clsid) const = 0;
+  virtual Acad::ErrorStatus audit(VLT_BEArea& area, AcDbAuditInfo* info) const = 0;
 };
 
 }  // namespace vlt::be

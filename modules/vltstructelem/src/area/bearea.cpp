@@ -1,18 +1,31 @@
-// The structural area as registered: its class data and construction; the
-// filers refuse the record until it is built (drawings keep areas as
-// proxies).
+// The structural area: its class data and construction, axes, surface
+// description, inner loops and SubD mesh, the border rebuilt from the mesh
+// points, and the hooks of the segmented curve it overrides.
 #include "vltstructelem/bearea.h"
 
 #include "element/forwarding.h"
-#include "vltmodulekit/placeholder.h"
+#include "vlt_assert/smartassert.h"
+#include "vltbase/transactionmanager.h"
+#include "vltgeometry/coordinatesystem.h"
+#include "vltstructelem/plugins/elementloads.h"
+#include "vltstructelem/plugins/general.h"
+
+#include "db/dbmesh.h"
+#include "db/dbseqend.h"
+#include "db/dbspline.h"
+#include "ge/nurbsurface.h"
 
 ACRX_DEFINE_MEMBERS_EX(vlt::be::VLT_BEArea, L"VLT_BEArea", L"VLT_BESegmentedCurve", 31, 7, 0,
                        vlt::host::pseudoConstructorOf<vlt::be::VLT_BEArea>, L"VLT_BEAREA", L"VLT_OE_LOADER_191")
 
 namespace vlt::be {
 
-VLT_BEArea::VLT_BEArea() : BEBase(static_cast<AcDbObject&>(*this)) {}
+BEAreaPE* VLT_BEArea::ms_protExt = nullptr;
+
+VLT_BEArea::VLT_BEArea() : BEBase(static_cast<AcDbObject&>(*this)) { setFirstSegmentGsMarker(2); }
 VLT_BEArea::~VLT_BEArea() = default;
+
+// ---- axes ----
 
 const AcGeMatrix3d& VLT_BEArea::getXform() const {
   assertReadEnabled();
@@ -23,12 +36,256 @@ AcGeVector3d VLT_BEArea::localX() const { return getXform() * AcGeVector3d::kXAx
 AcGeVector3d VLT_BEArea::localY() const { return getXform() * AcGeVector3d::kYAxis; }
 AcGeVector3d VLT_BEArea::normal() const { return getXform() * AcGeVector3d::kZAxis; }
 
+namespace {
+
+template <class Change>
+void changeAxes(VLT_BEArea& area, AcGeMatrix3d& xform, Change change) {
+  notifyConnectedElements(area);
+  area.assertWriteEnabled();
+  vlt::geom::CoordinateSystem cs(xform);
+  change(cs);
+  xform = cs.m_matrix;
+}
+
+}  // namespace
+
+void VLT_BEArea::setNormal(const AcGeVector3d& z) {
+  changeAxes(*this, m_xform, [&](vlt::geom::CoordinateSystem& cs) { cs.setZ(z); });
+}
+void VLT_BEArea::setLocalX(const AcGeVector3d& x) {
+  changeAxes(*this, m_xform, [&](vlt::geom::CoordinateSystem& cs) { cs.setX(x); });
+}
+void VLT_BEArea::setLocalY(const AcGeVector3d& y) {
+  changeAxes(*this, m_xform, [&](vlt::geom::CoordinateSystem& cs) { cs.setY(y); });
+}
+void VLT_BEArea::setLocalXZ(const AcGeVector3d& x, const AcGeVector3d& z) {
+  changeAxes(*this, m_xform, [&](vlt::geom::CoordinateSystem& cs) { cs.fromXZ(x, z); });
+}
+
 boost::optional<AcGePoint3d> VLT_BEArea::getCSOrigin() const {
   assertReadEnabled();
-  return boost::none;
+  const auto [found, centre] = _getCenter();
+  if (!found || empty()) return boost::none;
+  AcGeVector3d offset;
+  if (const BEPlugin_General* general = findPlugin<BEPlugin_General>()) offset = general->getTextAttachmentOffset();
+  return centre + offset;
+}
+
+// ---- surface ----
+
+int VLT_BEArea::getSurfaceType() const {
+  assertReadEnabled();
+  return getProperties().getValueNotThrow<int>(PropId_SurfaceType).value_or(ST_PLANAR);
+}
+
+void VLT_BEArea::setSurfaceType(int type) {
+  assertWriteEnabled();
+  setProperties().set(PropId_SurfaceType, type);
+}
+
+Adesk::UInt32 VLT_BEArea::getSurfaceMeshM() const {
+  assertReadEnabled();
+  return m_curvedSurface.mSize;
+}
+Adesk::UInt32 VLT_BEArea::getSurfaceMeshN() const {
+  assertReadEnabled();
+  return m_curvedSurface.nSize;
+}
+const AcGePoint3dArray& VLT_BEArea::getSurfaceMeshPoints() const {
+  assertReadEnabled();
+  return m_curvedSurface.points;
+}
+Adesk::UInt32 VLT_BEArea::getPolyMeshType() const {
+  assertReadEnabled();
+  return m_curvedSurface.polyMeshType;
+}
+bool VLT_BEArea::hasNurbSurface() const {
+  assertReadEnabled();
+  return m_curvedSurface.nurbSurface != nullptr;
+}
+std::shared_ptr<const AcGeNurbSurface> VLT_BEArea::getNurbSurface() const {
+  assertReadEnabled();
+  return m_curvedSurface.nurbSurface;
+}
+AcDbObjectId VLT_BEArea::getExternalSurfaceId() const {
+  assertReadEnabled();
+  return m_curvedSurface.externalSurfaceId;
+}
+bool VLT_BEArea::geometryValid() const {
+  assertReadEnabled();
+  return m_geometryValid;
+}
+
+void VLT_BEArea::clearSurfaceExtras() {
+  m_curvedSurface.previewEntity.reset();
+  m_curvedSurface.nurbSurface.reset();
+  m_curvedSurface.drawables.clear();
+}
+
+void VLT_BEArea::setGeometry(const AcGeNurbSurface& surface) {
+  assertWriteEnabled();
+  clearSurfaceExtras();
+  m_curvedSurface.nurbSurface = std::make_shared<AcGeNurbSurface>(surface);
+  setSurfaceType(ST_LOOP_ON_NURB_SURFACE);
+}
+
+void VLT_BEArea::setGeometry(const AcDbPolygonMesh& mesh) {
+  assertWriteEnabled();
+  clearSurfaceExtras();
+  m_curvedSurface.polyMeshType = static_cast<Adesk::UInt32>(mesh.polyMeshType());
+  const bool simple = mesh.polyMeshType() == AcDb::kSimpleMesh;
+  m_curvedSurface.mSize = static_cast<Adesk::UInt32>(simple ? mesh.mSize() : mesh.mSurfaceDensity());
+  m_curvedSurface.nSize = static_cast<Adesk::UInt32>(simple ? mesh.nSize() : mesh.nSurfaceDensity());
+  m_curvedSurface.points.setLogicalLength(0);
+  std::unique_ptr<AcDbObjectIterator> it(mesh.vertexIterator());
+  for (it->start(); !it->done(); it->step()) {
+    const auto* vertex = AcDbPolygonMeshVertex::cast(it->entity());
+    if (vertex != nullptr && vertex->vertexType() == AcDb::k3dSimpleVertex)
+      m_curvedSurface.points.append(vertex->position());
+  }
+  setSurfaceType(ST_POLYMESH);
+}
+
+bool VLT_BEArea::setExternalGeometry(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  clearSurfaceExtras();
+  m_curvedSurface.externalSurfaceId = id;
+  setSurfaceType(ST_EXTERNAL_SURFACE);
+  return !id.isNull();
+}
+
+void VLT_BEArea::rebuildBorderFromMesh() {
+  assertWriteEnabled();
+  const Adesk::UInt32 m = m_curvedSurface.mSize, n = m_curvedSurface.nSize;
+  const auto count = static_cast<std::uint64_t>(m_curvedSurface.points.length());
+  if (m < 2 || n < 2 || count != static_cast<std::uint64_t>(m) * n) {
+    VLT_ASSERT(m >= 2 && n >= 2 && count == static_cast<std::uint64_t>(m) * n)(m)(n)(count)
+        .error("mesh points do not fill the mesh: the border is kept");
+    return;
+  }
+  const AcGePoint3dArray& p = m_curvedSurface.points;
+  AcGePoint3dArray a, b, c, d;
+  for (Adesk::UInt32 r = 0; r < m; ++r) {
+    a.append(p[static_cast<int>(r * n)]);
+    b.append(p[static_cast<int>(r * n + n - 1)]);
+  }
+  for (Adesk::UInt32 k = 0; k < n; ++k) {
+    c.append(p[static_cast<int>(k)]);
+    d.append(p[static_cast<int>((m - 1) * n + k)]);
+  }
+  clear();
+  for (const AcGePoint3dArray* side : {&a, &c, &b, &d})
+    appendAtStartOrEnd(createSegment(std::make_shared<AcDbSpline>(*side, 4, 0.0)));
+  m_curvedSurface.drawables.clear();
+}
+
+// ---- inner loops ----
+
+void VLT_BEArea::addInnerLoop(std::shared_ptr<VLT_BEArea> loop) {
+  assertWriteEnabled();
+  if (loop == nullptr || loop->empty()) {
+    VLT_ASSERT(!"!loop->empty()");
+    return;
+  }
+  m_innerLoops.push_back(std::move(loop));
+}
+
+unsigned VLT_BEArea::numInnerLoops() const {
+  assertReadEnabled();
+  return static_cast<unsigned>(m_innerLoops.size());
+}
+
+std::shared_ptr<VLT_BEArea> VLT_BEArea::getInnerLoop(unsigned idx) const {
+  assertReadEnabled();
+  if (idx >= m_innerLoops.size()) {
+    const std::size_t size = m_innerLoops.size();
+    VLT_ASSERT(idx < m_innerLoops.size())(idx)(size);
+    return nullptr;
+  }
+  return m_innerLoops[idx];
+}
+
+// ---- SubD mesh ----
+
+void VLT_BEArea::setVeltMSHC(AcDbSubDMesh* mesh) {
+  assertWriteEnabled();
+  m_subDMesh.reset(mesh);
+  recordGraphicsModified(true);
+}
+
+// ---- hooks ----
+
+bool VLT_BEArea::isReversible() const { return false; }
+void VLT_BEArea::onClear() { m_innerLoops.clear(); }
+
+void VLT_BEArea::onGeometryCopied(const vlt::geom::VLT_SegmentedCurve* source) {
+  if (const auto* area = VLT_BEArea::cast(source)) setSurfaceType(area->getSurfaceType());
+  onGeometryChanged();
+}
+
+void VLT_BEArea::onPreTransform(AcGeMatrix3d&) {}
+void VLT_BEArea::onPreMoveGrips(AcGeVector3d& offset) { triggerOnPreMoveGrips(offset); }
+void VLT_BEArea::onWorldDrawForSegment(AcGiWorldDraw*, unsigned, const vlt::geom::VLT_GeomCurve&) {}
+
+bool VLT_BEArea::canBeModified() const {
+  if (ms_protExt == nullptr) return false;
+  const bool modifiable = getProperties().getValueNotThrow<bool>(PropId_Modifiable).value_or(true);
+  return modifiable && getSurfaceType() != ST_EXTERNAL_SURFACE;
+}
+
+bool VLT_BEArea::canBeCloned(AcDbIdMapping* mapping) const {
+  const int type = getSurfaceType();
+  if (type >= 3 && type <= 6) return false;
+  return canBeClonedImpl(mapping);
+}
+
+void VLT_BEArea::modified(const AcDbObject*) {}
+
+AcRxObject* VLT_BEArea::clone() const {
+  return canBeCloned(nullptr) ? VLT_BESegmentedCurve::clone() : nullptr;
+}
+
+Acad::ErrorStatus VLT_BEArea::subErase(Adesk::Boolean erasing) {
+  if (!VLT_DOZTransactionManager::getUndoRedoActive()) acdb_assertWriteEnabled();
+  if (ms_protExt == nullptr) return Acad::eNotImplementedYet;
+  triggerOnErase(erasing);
+  return VLT_BESegmentedCurve::subErase(erasing);
+}
+
+Acad::ErrorStatus VLT_BEArea::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           Adesk::Boolean isPrimary) const {
+  if (!canBeCloned(nullptr)) {
+    clone = nullptr;
+    return Acad::eOk;
+  }
+  if (ms_protExt == nullptr) return Acad::eNotImplementedYet;
+  return VLT_BESegmentedCurve::subDeepClone(owner, clone, idMap, isPrimary);
+}
+
+Acad::ErrorStatus VLT_BEArea::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                             Adesk::Boolean isPrimary) const {
+  if (!canBeCloned(nullptr)) {
+    clone = nullptr;
+    return Acad::eOk;
+  }
+  if (ms_protExt == nullptr) return Acad::eNotImplementedYet;
+  return VLT_BESegmentedCurve::subWblockClone(owner, clone, idMap, isPrimary);
+}
+
+Acad::ErrorStatus VLT_BEArea::subGetClassID(GUID* clsid) const {
+  return ms_protExt != nullptr ? ms_protExt->getClassID(*this, clsid) : Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus VLT_BEArea::subGetSubentClassId(const AcDbFullSubentPath& path, GUID* clsid) const {
+  return ms_protExt != nullptr ? ms_protExt->getSubentClassId(*this, path, clsid) : Acad::eNotApplicable;
+}
+
+// The host's audit of the area (its references among it) comes first.
+Acad::ErrorStatus VLT_BEArea::audit(AcDbAuditInfo* info) {
+  const Acad::ErrorStatus es = VLT_BESegmentedCurve::audit(info);
+  return ms_protExt != nullptr ? ms_protExt->audit(*this, info) : es;
 }
 
 VLT_BE_FORWARD_HOST_ACCESS(VLT_BEArea)
-VLT_KIT_PLACEHOLDER_FILERS(VLT_BEArea, VLT_BESegmentedCurve)
 
 }  // namespace vlt::be

@@ -6,6 +6,7 @@
 // registers them anew.
 #include "entry/plugins.h"
 
+#include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
 
@@ -45,7 +46,7 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {26, "vlt.se.opening.data", nullptr},
     {27, "vlt.se.attribute_area.data", nullptr},
     {28, "vlt.load.se_area_load.1", nullptr},
-    {29, "vlt.se.area.edgeprops.1", nullptr},
+    {29, "vlt.se.area.edgeprops.1", &BEPlugin_AreaEdgeProperties::createPlugin},
     {30, "vlt.structuralarea.edgedata.1", nullptr},
     {31, "vlt.se.point.column_head", nullptr},
     {32, "vlt.se.point.data.1", nullptr},

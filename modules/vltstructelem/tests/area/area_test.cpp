@@ -1,0 +1,464 @@
+// The structural area: its defaults, axes, coordinate-system origin, inner
+// loops, editing and cloning by surface type, the border from the mesh; its
+// record through every filing path (polymesh, NURBS, external surface, SubD
+// mesh), versions 0 to 8 with their conversions, a newer record refused and
+// kept as a proxy, the DXF form and malformed records.
+#include "fixture.h"
+#include "protext.h"
+
+#include "db/dbents.h"
+#include "db/dbmesh.h"
+#include "db/gedwgio.h"
+#include "ge/knotvector.h"
+#include "ge/nurbsurface.h"
+#include "vltmodulekit/testing/newerrecord.h"
+#include "vltmodulekit/testing/roundtrip.h"
+#include "vltstructelem/bearea.h"
+#include "vltstructelem/plugins/areaedgeproperties.h"
+#include "vltstructelem/plugins/elementloads.h"
+#include "vltstructelem/plugins/general.h"
+
+namespace vlt::be::test {
+namespace {
+
+class FakeAreaPE final : public BEAreaPE {
+ public:
+  std::wstring elementLogText(const vlt::ElementLog& log) const override {
+    return L"log of " + std::to_wstring(log.size());
+  }
+  Acad::ErrorStatus getClassID(const VLT_BEArea&, CLSID* clsid) const override {
+    *clsid = kFakeClassId;
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus getSubentClassId(const VLT_BEArea&, const AcDbFullSubentPath&, CLSID* clsid) const override {
+    *clsid = kFakeClassId;
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus audit(VLT_BEArea&, AcDbAuditInfo*) const override { return Acad::eOk; }
+};
+
+struct InstalledAreaPE {
+  InstalledAreaPE() { VLT_BEArea::setProtExt(&pe); }
+  ~InstalledAreaPE() { VLT_BEArea::setProtExt(nullptr); }
+  InstalledAreaPE(const InstalledAreaPE&) = delete;
+  InstalledAreaPE& operator=(const InstalledAreaPE&) = delete;
+  FakeAreaPE pe;
+};
+
+// A closed loop of lines through the corners.
+VLT_BEArea* loopThrough(std::initializer_list<AcGePoint3d> corners) {
+  auto* area = new VLT_BEArea();
+  const std::vector<AcGePoint3d> p(corners);
+  for (std::size_t i = 0; i < p.size(); ++i)
+    area->appendSegment(VLT_BEArea::createSegment(std::make_shared<AcDbLine>(p[i], p[(i + 1) % p.size()])));
+  return area;
+}
+
+VLT_BEArea* square(double size = 10.0) {
+  return loopThrough({{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}});
+}
+
+AcGeNurbSurface flatSurface() {
+  AcGePoint3dArray points;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) points.append(AcGePoint3d(10.0 * i, 10.0 * j, 0));
+  const double k[] = {0, 0, 1, 1};
+  return AcGeNurbSurface(1, 1, 0, 0, 2, 2, points, AcGeDoubleArray(), AcGeKnotVector(4, k), AcGeKnotVector(4, k));
+}
+
+// What an area record holds after its base part and version.
+struct AreaFields {
+  Adesk::Int32 version = VLT_BEArea::kVersion;
+  bool valid = true;
+  AcGeVector3d x{0, 1, 0};
+  AcGeVector3d z{0, 0, 1};
+  std::vector<AcDbObjectId> loads;      // version 2 and 3 inline lists
+  std::vector<AcDbObjectId> edgeLines;  // version 3
+  Adesk::UInt32 meshType = 0, m = 0, n = 0;
+  std::vector<AcGePoint3d> points;
+  std::optional<Adesk::UInt32> pointCount;  // another count than the points
+  bool nurb = false;                        // type 3: the surface follows
+  AcDbObjectId external;                    // type 5
+  Adesk::Int32 magic = VLT_BEArea::kMagic;
+};
+
+std::unique_ptr<BinaryDwgFiler> areaRecord(const VLT_BEArea& host, const AreaFields& f) {
+  return recordOf(host.database(), [&](BinaryDwgFiler& out) {
+    host.VLT_BESegmentedCurve::dwgOutFields(&out);
+    out.writeInt32(f.version);
+    if (f.version > VLT_BEArea::kVersion) return;
+    host.vlt::elem::ElementBase::dwgOutFields(&out);
+    out.writeBool(f.valid);
+    if (f.version >= 6) out.writeVector3d(f.x);
+    out.writeVector3d(f.z);
+    auto list = [&](const std::vector<AcDbObjectId>& ids) {
+      out.writeUInt32(static_cast<Adesk::UInt32>(ids.size()));
+      for (const AcDbObjectId& id : ids) out.writeHardPointerId(AcDbHardPointerId(id));
+    };
+    if (f.version == 2) list(f.loads);
+    if (f.version == 3) {
+      list(f.loads);
+      list(f.edgeLines);
+    }
+    const int type = host.getSurfaceType();
+    if (f.version >= 5) {
+      out.writeUInt32(f.meshType);
+      out.writeUInt32(f.m);
+      out.writeUInt32(f.n);
+      out.writeUInt32(f.pointCount.value_or(static_cast<Adesk::UInt32>(f.points.size())));
+      for (const AcGePoint3d& p : f.points) out.writePoint3d(p);
+    }
+    if (f.version >= 7 && type == VLT_BEArea::ST_LOOP_ON_NURB_SURFACE) {
+      out.writeBool(f.nurb);
+      if (f.nurb) AcGeDwgIO::outFields(&out, flatSurface());
+    }
+    if (f.version >= 7 && type == VLT_BEArea::ST_EXTERNAL_SURFACE) out.writeSoftPointerId(AcDbSoftPointerId(f.external));
+    if (f.version >= 8) out.writeBool(false);
+    StoredChunk reserve({0});
+    out.writeBChunk(reserve.chunk);
+    out.writeInt32(f.magic);
+  });
+}
+
+// An area read from the record of `f` over the base part and element block
+// of `host` (a square unless given).
+std::unique_ptr<VLT_BEArea> areaOf(const AreaFields& f, VLT_BEArea* host = nullptr,
+                                   Acad::ErrorStatus expected = Acad::eOk) {
+  std::unique_ptr<VLT_BEArea> source(host != nullptr ? host : square());
+  auto record = areaRecord(*source, f);
+  auto area = std::make_unique<VLT_BEArea>();
+  EXPECT_EQ(area->dwgInFields(record.get()), expected);
+  return area;
+}
+
+AcDbObjectId fakeId(std::uintptr_t n) { return AcDbObjectId(reinterpret_cast<AcDbStub*>(n)); }
+
+using AreaTest = StructElemTest;
+
+TEST_F(AreaTest, ANewAreaIsPlanarWithoutSurfaceOrLoops) {
+  VLT_BEArea area;
+  EXPECT_EQ(area.getSurfaceType(), VLT_BEArea::ST_PLANAR);
+  EXPECT_EQ(area.getSurfaceMeshM(), 0u);
+  EXPECT_EQ(area.getSurfaceMeshN(), 0u);
+  EXPECT_TRUE(area.getSurfaceMeshPoints().isEmpty());
+  EXPECT_FALSE(area.hasNurbSurface());
+  EXPECT_EQ(area.numInnerLoops(), 0u);
+  EXPECT_EQ(area.normal(), AcGeVector3d(0, 0, 1));
+  EXPECT_FALSE(area.geometryValid());
+  EXPECT_FALSE(area.getCSOrigin());
+}
+
+TEST_F(AreaTest, TheAxesStayOrthonormal) {
+  std::unique_ptr<VLT_BEArea> area(square());
+  area->setNormal(AcGeVector3d(0, -1, 0));
+  EXPECT_TRUE(area->normal().isEqualTo(AcGeVector3d(0, -1, 0)));
+  EXPECT_TRUE(area->localY().isEqualTo(area->normal().crossProduct(area->localX())));
+  EXPECT_TRUE(area->localX().isPerpendicularTo(area->normal()));
+  area->setLocalXZ(AcGeVector3d(0, 1, 0), AcGeVector3d(1, 0, 0));
+  EXPECT_TRUE(area->localX().isEqualTo(AcGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(area->localY().isEqualTo(AcGeVector3d(0, 0, 1)));
+  area->setLocalX(AcGeVector3d(0, 0, 1));
+  EXPECT_TRUE(area->localX().isEqualTo(AcGeVector3d(0, 0, 1)));
+  EXPECT_TRUE(area->normal().isEqualTo(AcGeVector3d(1, 0, 0)));
+}
+
+TEST_F(AreaTest, TheCoordinateSystemOriginIsTheMeanOfTheEndPointsPlusTheTextOffset) {
+  std::unique_ptr<VLT_BEArea> area(square());
+  ASSERT_TRUE(area->getCSOrigin());
+  EXPECT_TRUE(area->getCSOrigin()->isEqualTo(AcGePoint3d(5, 5, 0)));
+  auto general = std::make_shared<BEPlugin_General>();
+  area->addPlugin(general);
+  general->setTextAttachmentOffset(AcGeVector3d(1, 0, 0));
+  EXPECT_TRUE(area->getCSOrigin()->isEqualTo(AcGePoint3d(6, 5, 0)));
+}
+
+TEST_F(AreaTest, InnerLoopsTakeLoopsWithSegmentsAndGoWithTheOuterLoop) {
+  std::unique_ptr<VLT_BEArea> area(square());
+  area->addInnerLoop(std::shared_ptr<VLT_BEArea>(square(2.0)));
+  area->addInnerLoop(std::make_shared<VLT_BEArea>());
+  EXPECT_EQ(asserts.count("!\"!loop->empty()\""), 1u);
+  EXPECT_EQ(area->numInnerLoops(), 1u);
+  EXPECT_NE(area->getInnerLoop(0), nullptr);
+  EXPECT_EQ(area->getInnerLoop(1), nullptr);
+  EXPECT_EQ(asserts.count("idx < m_innerLoops.size()"), 1u);
+  area->clear();
+  EXPECT_EQ(area->numInnerLoops(), 0u);
+}
+
+TEST_F(AreaTest, EditingAndCloningFollowTheSurfaceType) {
+  std::unique_ptr<VLT_BEArea> area(square());
+  EXPECT_FALSE(area->canBeModified()) << "not without the editor application";
+  InstalledAreaPE editor;
+  struct Case {
+    int type;
+    bool modifiable, clonable;
+  };
+  for (const Case& c : {Case{0, true, true}, Case{1, true, true}, Case{2, true, true}, Case{3, true, false},
+                        Case{4, true, false}, Case{5, false, false}, Case{6, true, false}}) {
+    SCOPED_TRACE(c.type);
+    area->setSurfaceType(c.type);
+    EXPECT_EQ(area->canBeModified(), c.modifiable);
+    EXPECT_EQ(area->canBeCloned(nullptr), c.clonable);
+  }
+  area->setSurfaceType(0);
+  area->setProperties().set(VLT_BEArea::PropId_Modifiable, false);
+  EXPECT_FALSE(area->canBeModified());
+}
+
+TEST_F(AreaTest, ClassIdsAndAuditComeFromTheEditorApplication) {
+  std::unique_ptr<VLT_BEArea> area(square());
+  CLSID id{};
+  EXPECT_EQ(area->getClassID(&id), Acad::eNotApplicable);
+  EXPECT_EQ(area->getSubentClassId(AcDbFullSubentPath(), &id), Acad::eNotApplicable);
+  InstalledAreaPE editor;
+  EXPECT_EQ(area->getClassID(&id), Acad::eOk);
+  EXPECT_EQ(id.Data1, kFakeClassId.Data1);
+  id = CLSID{};
+  EXPECT_EQ(area->getSubentClassId(AcDbFullSubentPath(), &id), Acad::eOk);
+  EXPECT_EQ(id.Data1, kFakeClassId.Data1);
+}
+
+std::vector<AcGePoint3d> grid(unsigned m, unsigned n) {
+  std::vector<AcGePoint3d> points;
+  for (unsigned r = 0; r < m; ++r)
+    for (unsigned c = 0; c < n; ++c) points.emplace_back(c * 2.0, r * 3.0, 0.1 * r * c);
+  return points;
+}
+
+TEST_F(AreaTest, AMeshGivesTheOuterLoopAsFourSplinesOfItsBorder) {
+  AreaFields f;
+  f.m = 3;
+  f.n = 4;
+  f.points = grid(3, 4);
+  std::unique_ptr<VLT_BEArea> area = areaOf(f);
+  ASSERT_EQ(area->getSegmentCount(), 4u);
+  for (unsigned i = 0; i < 4; ++i) EXPECT_EQ(area->getSegmentTypeAt(i), vlt::geom::CT_SPLINE);
+  EXPECT_TRUE(area->isClosed());
+  EXPECT_EQ(area->getSurfaceMeshM(), 3u);
+  EXPECT_EQ(area->getSurfaceMeshN(), 4u);
+  ASSERT_EQ(area->getSurfaceMeshPoints().length(), 12);
+  EXPECT_EQ(area->getSurfaceMeshPoints()[5], f.points[5]) << "row-major";
+}
+
+TEST_F(AreaTest, AMeshWhosePointsDoNotFillItKeepsTheSegments) {
+  struct Case {
+    const char* what;
+    unsigned m, n, count;
+  };
+  for (const Case& c : {Case{"fewer points", 3, 4, 10}, Case{"one row", 1, 4, 4}, Case{"no columns", 4, 0, 4}}) {
+    SCOPED_TRACE(c.what);
+    asserts.clear();
+    AreaFields f;
+    f.m = c.m;
+    f.n = c.n;
+    f.points = grid(1, c.count);
+    std::unique_ptr<VLT_BEArea> area = areaOf(f);
+    EXPECT_EQ(area->getSegmentCount(), 4u);
+    EXPECT_EQ(area->getSegmentTypeAt(0), vlt::geom::CT_LINE) << "the base part's segments";
+    EXPECT_EQ(area->getSurfaceMeshPoints().length(), static_cast<int>(c.count)) << "the points stay";
+    EXPECT_GE(asserts.count(), 1u);
+  }
+}
+
+TEST_F(AreaTest, ReadsEveryVersionWithItsConversions) {
+  for (Adesk::Int32 version = 0; version <= VLT_BEArea::kVersion; ++version) {
+    SCOPED_TRACE(::testing::Message() << "version " << version);
+    AreaFields f;
+    f.version = version;
+    f.z = AcGeVector3d(0, 0, -1);
+    f.loads = {fakeId(0x100)};
+    f.edgeLines = {fakeId(0x200)};
+    f.m = 2;
+    f.n = 2;
+    f.points = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, {4, 4, 0}};
+    std::unique_ptr<VLT_BEArea> area = areaOf(f);
+    EXPECT_TRUE(area->geometryValid() || version >= 5) << "read as stored (a mesh rebuild checks anew)";
+    EXPECT_EQ(area->normal(), AcGeVector3d(0, 0, -1));
+    EXPECT_TRUE(area->localX().isEqualTo(version >= 6 ? AcGeVector3d(0, 1, 0) : AcGeVector3d(1, 0, 0)))
+        << "older records take x from the first segment";
+    EXPECT_EQ(area->getSurfaceMeshPoints().length(), version >= 5 ? 4 : 0);
+    EXPECT_EQ(area->getSegmentTypeAt(0), version >= 5 ? vlt::geom::CT_SPLINE : vlt::geom::CT_LINE);
+    const auto* loads = area->findPlugin<BEPlugin_ElementLoads2>();
+    EXPECT_EQ(area->findPlugin<BEPlugin_ElementLoads1>(), nullptr);
+    if (version == 2 || version == 3) {
+      ASSERT_NE(loads, nullptr);
+      EXPECT_TRUE(loads->contains(fakeId(0x100)));
+    }
+    const auto* edges = area->findPlugin<BEPlugin_AreaEdgeProperties>();
+    ASSERT_NE(edges, nullptr) << "every version has the edge properties";
+    EXPECT_EQ(edges->size(), version == 3 ? 1u : 0u);
+  }
+}
+
+TEST_F(AreaTest, AnOlderRecordWithoutSegmentsTakesTheXAxis) {
+  AreaFields f;
+  f.version = 5;
+  std::unique_ptr<VLT_BEArea> area = areaOf(f, new VLT_BEArea());
+  EXPECT_TRUE(area->localX().isEqualTo(AcGeVector3d(1, 0, 0)));
+}
+
+TEST_F(AreaTest, TheElementBlocksEdgeLinesStayFromVersion4On) {
+  std::unique_ptr<VLT_BEArea> host(square());
+  auto props = std::make_shared<BEPlugin_AreaEdgeProperties>();
+  host->addPlugin(props);
+  props->add(fakeId(0x300));
+  for (Adesk::Int32 version : {3, 4, 8}) {
+    SCOPED_TRACE(version);
+    AreaFields f;
+    f.version = version;
+    auto record = areaRecord(*host, f);
+    VLT_BEArea area;
+    ASSERT_EQ(area.dwgInFields(record.get()), Acad::eOk);
+    const auto* edges = area.findPlugin<BEPlugin_AreaEdgeProperties>();
+    ASSERT_NE(edges, nullptr);
+    EXPECT_EQ(edges->contains(fakeId(0x300)), version >= 4);
+  }
+}
+
+TEST_F(AreaTest, TheSurfaceFollowsTheSurfaceType) {
+  std::unique_ptr<VLT_BEArea> nurbHost(square());
+  nurbHost->setSurfaceType(VLT_BEArea::ST_LOOP_ON_NURB_SURFACE);
+  AreaFields withSurface;
+  withSurface.nurb = true;
+  std::unique_ptr<VLT_BEArea> nurb = areaOf(withSurface, nurbHost.release());
+  ASSERT_TRUE(nurb->hasNurbSurface());
+  EXPECT_EQ(nurb->getNurbSurface()->numControlPointsInU(), 2);
+
+  std::unique_ptr<VLT_BEArea> externalHost(square());
+  externalHost->setSurfaceType(VLT_BEArea::ST_EXTERNAL_SURFACE);
+  AreaFields external;
+  std::unique_ptr<VLT_BEArea> ext = areaOf(external, externalHost.release());
+  EXPECT_TRUE(ext->getExternalSurfaceId().isNull());
+
+  // Below version 7 the record holds no external surface: reported, nothing
+  // read in its place.
+  std::unique_ptr<VLT_BEArea> oldHost(square());
+  oldHost->setSurfaceType(VLT_BEArea::ST_EXTERNAL_SURFACE);
+  AreaFields old;
+  old.version = 6;
+  asserts.clear();
+  std::unique_ptr<VLT_BEArea> older = areaOf(old, oldHost.release());
+  EXPECT_EQ(asserts.count("version >= 7"), 1u);
+  EXPECT_TRUE(older->getExternalSurfaceId().isNull());
+}
+
+TEST_F(AreaTest, ANewerRecordIsRefusedAfterTheNoticeAndStaysAProxy) {
+  AreaFields f;
+  f.version = 9;
+  std::unique_ptr<VLT_BEArea> area = areaOf(f, nullptr, Acad::eMakeMeProxy);
+  EXPECT_EQ(area->getSegmentCount(), 4u);
+  vlt::kit::testing::expectNewerRecordStaysAProxy(square(), [](AcDbObject& o, AcDbDwgFiler& out) {
+    AreaFields newer;
+    newer.version = 9;
+    auto bytes = areaRecord(static_cast<VLT_BEArea&>(o), newer);
+    for (std::uint8_t b : bytes->data()) out.writeUInt8(b);
+  });
+}
+
+TEST_F(AreaTest, AWrongEndWordIsOnlyReportedAndMalformedRecordsFail) {
+  AreaFields wrong;
+  wrong.magic = 0;
+  std::unique_ptr<VLT_BEArea> area = areaOf(wrong);
+  EXPECT_EQ(area->normal(), AcGeVector3d(0, 0, 1));
+
+  AreaFields huge;
+  huge.m = 2;
+  huge.n = 2;
+  huge.pointCount = 0x7FFFFFFF;
+  std::unique_ptr<VLT_BEArea> source(square());
+  auto record = areaRecord(*source, huge);
+  VLT_BEArea malformed;
+  EXPECT_NE(malformed.dwgInFields(record.get()), Acad::eOk);
+
+  std::vector<DxfItem> cut = dxfOf(*area);
+  // The area's chunks end early.
+  std::size_t last310 = 0;
+  for (std::size_t i = 0; i < cut.size(); ++i)
+    if (cut[i].code == 310) last310 = i;
+  cut.erase(cut.begin() + static_cast<std::ptrdiff_t>(last310));
+  VLT_BEArea early;
+  EXPECT_NE(early.dxfInFields(dxfReading(cut).get()), Acad::eOk);
+}
+
+TEST_F(AreaTest, DxfWithoutTheAreasPartReadsAsTheBaseLeavesIt) {
+  std::unique_ptr<VLT_BEArea> source(square());
+  MemoryDxfFiler out;
+  ASSERT_EQ(source->VLT_BESegmentedCurve::dxfOutFields(&out), Acad::eOk);
+  out.rewindFiler();
+  VLT_BEArea area;
+  EXPECT_EQ(area.dxfInFields(&out), Acad::eOk);
+  EXPECT_EQ(area.getSegmentCount(), 4u);
+}
+
+void expectSame(const VLT_BEArea& want, const VLT_BEArea& got) {
+  EXPECT_EQ(got.getSegmentCount(), want.getSegmentCount());
+  EXPECT_DOUBLE_EQ(got.length(), want.length());
+  EXPECT_TRUE(got.normal().isEqualTo(want.normal()));
+  EXPECT_TRUE(got.localX().isEqualTo(want.localX()));
+  EXPECT_EQ(got.getSurfaceType(), want.getSurfaceType());
+  EXPECT_EQ(got.getSurfaceMeshM(), want.getSurfaceMeshM());
+  EXPECT_EQ(got.getSurfaceMeshN(), want.getSurfaceMeshN());
+  ASSERT_EQ(got.getSurfaceMeshPoints().length(), want.getSurfaceMeshPoints().length());
+  for (int i = 0; i < got.getSurfaceMeshPoints().length(); ++i)
+    EXPECT_EQ(got.getSurfaceMeshPoints()[i], want.getSurfaceMeshPoints()[i]);
+  EXPECT_EQ(got.hasNurbSurface(), want.hasNurbSurface());
+  if (got.hasNurbSurface() && want.hasNurbSurface()) {
+    EXPECT_TRUE(got.getNurbSurface()->isEqualTo(*want.getNurbSurface()));
+  }
+  EXPECT_EQ(got.getExternalSurfaceId().isNull(), want.getExternalSurfaceId().isNull());
+  EXPECT_EQ(got.subDMesh() != nullptr, want.subDMesh() != nullptr);
+  EXPECT_EQ(got.isEnabled(), want.isEnabled());
+}
+
+TEST_F(AreaTest, GoesThroughEveryFilingPathWithEachSurface) {
+  struct Case {
+    const char* what;
+    std::function<void(VLT_BEArea&)> surface;
+    bool clonable = true;
+  };
+  const std::vector<Case> cases{
+      {"polymesh",
+       [](VLT_BEArea& a) {
+         AcDbPolygonMesh mesh;
+         mesh.setMSize(2);
+         mesh.setNSize(2);
+         for (const AcGePoint3d& p : grid(2, 2)) mesh.appendVertex(new AcDbPolygonMeshVertex(p));
+         a.setGeometry(mesh);
+         a.rebuildBorderFromMesh();
+       }},
+      {"NURBS surface", [](VLT_BEArea& a) { a.setGeometry(flatSurface()); }, false},
+      {"external surface", [](VLT_BEArea& a) { a.setExternalGeometry(AcDbObjectId::kNull); }, false},
+      {"SubD mesh", [](VLT_BEArea& a) { a.setVeltMSHC(new AcDbSubDMesh()); }},
+  };
+  for (const Case& surface : cases) {
+    SCOPED_TRACE(surface.what);
+    vlt::kit::testing::ObjectCase<VLT_BEArea> c;
+    c.make = [&] {
+      VLT_BEArea* area = square();
+      surface.surface(*area);
+      area->setEnabled(false);
+      return area;
+    };
+    c.expectEqual = &expectSame;
+    c.change = [](VLT_BEArea& a) { a.setNormal(AcGeVector3d(0, 0, -1)); };
+    if (surface.clonable) {
+      // Areas are cloned only with the editor application.
+      InstalledAreaPE editor;
+      vlt::kit::testing::expectRoundTrips(c);
+      continue;
+    }
+    // Areas of these surfaces are never copied: both formats through a
+    // drawing file.
+    std::unique_ptr<VLT_BEArea> area(c.make());
+    auto record = recordOf(nullptr, [&](BinaryDwgFiler& out) { area->dwgOutFields(&out); });
+    VLT_BEArea back;
+    ASSERT_EQ(back.dwgInFields(record.get()), Acad::eOk);
+    expectSame(*area, back);
+    VLT_BEArea fromDxf;
+    ASSERT_EQ(fromDxf.dxfInFields(dxfReading(dxfOf(*area)).get()), Acad::eOk);
+    expectSame(*area, fromDxf);
+  }
+}
+
+}  // namespace
+}  // namespace vlt::be::test
