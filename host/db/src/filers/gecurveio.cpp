@@ -229,6 +229,18 @@ Acad::ErrorStatus outNurb(Out out, const AcGeNurbCurve3d& c) {
   for (int i = 0; i < nw; ++i) out.real(41, weights[i]);
   return out.status();
 }
+// Reads `n` values with `read`, stopping at the first failure (a count
+// beyond the data allocates nothing beyond what was read).
+template <class In, class Array, class Read>
+Array readValues(In& in, Adesk::Int32 n, Read read) {
+  Array values;
+  for (Adesk::Int32 i = 0; i < n && in.ok; ++i) {
+    const auto v = read();
+    if (in.ok) values.append(v);
+  }
+  return values;
+}
+
 template <class In>
 Acad::ErrorStatus inNurb(In in, AcGeNurbCurve3d& c) {
   const Adesk::Int32 degree = in.integer(70);
@@ -237,17 +249,9 @@ Acad::ErrorStatus inNurb(In in, AcGeNurbCurve3d& c) {
   AcGeKnotVector knots;
   if (inKnots(in, knots) != Acad::eOk) return in.status() != Acad::eOk ? in.status() : Acad::eInvalidInput;
   const Adesk::Int32 np = in.integer(91);
-  AcGePoint3dArray points;
-  for (Adesk::Int32 i = 0; i < np && in.ok; ++i) {
-    const AcGePoint3d p = in.point3(10);
-    if (in.ok) points.append(p);
-  }
+  const AcGePoint3dArray points = readValues<In, AcGePoint3dArray>(in, np, [&] { return in.point3(10); });
   const Adesk::Int32 nw = in.integer(92);
-  AcGeDoubleArray weights;
-  for (Adesk::Int32 i = 0; i < nw && in.ok; ++i) {
-    const double w = in.real(41);
-    if (in.ok) weights.append(w);
-  }
+  const AcGeDoubleArray weights = readValues<In, AcGeDoubleArray>(in, nw, [&] { return in.real(41); });
   if (in.status() != Acad::eOk) return in.status();
   if (degree < 1 || np < 0 || nw < 0) return Acad::eInvalidInput;
   c.set(degree, knots, points, weights, periodic);
@@ -289,17 +293,9 @@ Acad::ErrorStatus inNurbSurface(In in, AcGeNurbSurface& s) {
   if (inKnots(in, uKnots) != Acad::eOk || inKnots(in, vKnots) != Acad::eOk)
     return in.status() != Acad::eOk ? in.status() : Acad::eInvalidInput;
   const Adesk::Int32 np = in.integer(91);
-  AcGePoint3dArray points;
-  for (Adesk::Int32 i = 0; i < np && in.ok; ++i) {
-    const AcGePoint3d p = in.point3(10);
-    if (in.ok) points.append(p);
-  }
+  const AcGePoint3dArray points = readValues<In, AcGePoint3dArray>(in, np, [&] { return in.point3(10); });
   const Adesk::Int32 nw = in.integer(92);
-  AcGeDoubleArray weights;
-  for (Adesk::Int32 i = 0; i < nw && in.ok; ++i) {
-    const double w = in.real(41);
-    if (in.ok) weights.append(w);
-  }
+  const AcGeDoubleArray weights = readValues<In, AcGeDoubleArray>(in, nw, [&] { return in.real(41); });
   if (in.status() != Acad::eOk) return in.status();
   if (degreeU < 1 || degreeV < 1 || numU < 0 || numV < 0 || np < 0 || nw < 0 ||
       static_cast<std::int64_t>(numU) * numV != np || (nw != 0 && nw != np))
