@@ -11,6 +11,7 @@
 #include "vltgeometry/segmentedcurve.h"
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/testing/modulefixture.h"
+#include "vltstructelem/protext.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,29 @@ class FakeAxisPE final : public VLT_TRASAL_Axis::PE {
   int grips = 0, erases = 0, moves = 0, infos = 0;
 };
 
-// Installed while it lives.
+// The structural line's side of the editor application.
+class FakeLinePE final : public vlt::be::BECurvePE {
+ public:
+  Acad::ErrorStatus audit(vlt::be::VLT_BECurve*, AcDbAuditInfo*) override { return Acad::eOk; }
+  Acad::ErrorStatus getClassID(CLSID*) override { return Acad::eNotImplementedYet; }
+  void onMoved(vlt::be::VLT_BECurve*) override {}
+  void appendElementInfo(const vlt::be::VLT_BECurve*, vlt::ElementInfoContext&) override {}
+};
+
+// Installed while it lives, with the structural line's.
 struct InstalledAxisPE {
-  InstalledAxisPE() { VLT_TRASAL_Axis::s_pe = &pe; }
-  ~InstalledAxisPE() { VLT_TRASAL_Axis::s_pe = nullptr; }
+  InstalledAxisPE() {
+    VLT_TRASAL_Axis::s_pe = &pe;
+    vlt::be::VLT_BECurve::setProtExt(&line);
+  }
+  ~InstalledAxisPE() {
+    VLT_TRASAL_Axis::s_pe = nullptr;
+    vlt::be::VLT_BECurve::setProtExt(nullptr);
+  }
+  InstalledAxisPE(const InstalledAxisPE&) = delete;
+  InstalledAxisPE& operator=(const InstalledAxisPE&) = delete;
   FakeAxisPE pe;
+  FakeLinePE line;
 };
 
 // The bytes `write` files, positioned for reading.

@@ -53,6 +53,7 @@ struct ObjectCase {
   std::function<void(T&)> change;                                 // an edit for undo and redo
   std::string ezdxfChecks;                                        // Python run on the DXF read by ezdxf
   bool deepClones = true;  // false: a deep clone makes no copy (the class is not copied by design)
+  bool wblockClones = true;  // false: a wblock clone makes no copy either
 };
 
 namespace detail {
@@ -144,8 +145,12 @@ void expectRoundTrips(const ObjectCase<T>& c) {
     ids.append(id);
     ASSERT_EQ(db.wblockCloneObjects(ids, detail::cloneOwner(target, kEntity), map, AcDb::kDrcIgnore), Acad::eOk);
     AcDbIdPair pair(id, AcDbObjectId(), false);
-    ASSERT_TRUE(map.compute(pair));
-    detail::withObject<T>(pair.value(), same);
+    if (c.wblockClones) {
+      ASSERT_TRUE(map.compute(pair));
+      detail::withObject<T>(pair.value(), same);
+    } else {
+      EXPECT_FALSE(map.compute(pair) && !pair.value().isNull());
+    }
   }
   if (c.change) {
     SCOPED_TRACE("undo and redo");
