@@ -7,7 +7,6 @@
 #include "vltsection/insertedsteelsection.h"
 #include "vltsection/linereinforcement.h"
 #include "vltsection/periphericreinforcement.h"
-#include "vltsection/pointreinforcement.h"
 #include "vltsection/sectioncircle.h"
 #include "vltsection/sectionnoneffective.h"
 #include "vltsection/sectionpanel.h"
@@ -33,7 +32,6 @@ TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
       [] { return new VLT_CKstressPoint(); },
       [] { return new VLT_CKshearCut(); },
       [] { return new VLT_CKcircularReinforcement(); },
-      [] { return new VLT_CKpointReinforcement(); },
       [] { return new VLT_CKsectionWeld(); },
       [] { return new VLT_CKsectionNonEffective(); },
       [] { return new VLT_CKinsertedSteelSection(); },

@@ -4,6 +4,7 @@
 
 #include "db/dbents.h"
 #include "display/display.h"
+#include "sectioneditor.h"
 #include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltsection/calculate.h"
@@ -17,7 +18,6 @@ namespace {
 
 using vlt::display::Display;
 using vlt::display::Kind;
-using vlt::display::Primitive;
 
 class CalculateTest : public SectionTest {
  protected:
@@ -81,13 +81,6 @@ TEST_F(CalculateTest, ABoxAtTheOriginLeavesTheAxesUnclipped) {
   marker.getPointsOfMainAxis(p1, p2, p3, p4, AcGePoint3d::kOrigin, AcGePoint3d(-5, -5, 0), 2.0);
   EXPECT_TRUE(near(p1, AcGePoint3d(11, 0, 0)));
   EXPECT_TRUE(near(p2, AcGePoint3d(-9, 0, 0)));
-}
-
-std::vector<const Primitive*> ofKind(const Display& d, Kind kind) {
-  std::vector<const Primitive*> out;
-  for (const Primitive& p : d.scene().primitives())
-    if (p.kind == kind) out.push_back(&p);
-  return out;
 }
 
 TEST_F(CalculateTest, DrawsItsCentresAndDashedAxesSizedByItsMainFrame) {

@@ -7,6 +7,7 @@
 #include "db/dbmain.h"
 #include "display/display.h"
 #include "samplestore.h"
+#include "sectioneditor.h"
 #include "vltdocument/movedelements.h"
 #include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
@@ -19,7 +20,6 @@ namespace {
 
 using vlt::display::Display;
 using vlt::display::Kind;
-using vlt::display::Primitive;
 
 class RefPointTest : public SectionTest {
  protected:
@@ -28,12 +28,7 @@ class RefPointTest : public SectionTest {
     VLT_CKDbxArxProtExt::setProtExt(nullptr);
   }
   // A main frame whose extreme points lie 40 apart.
-  AcDbObjectId frame() {
-    auto* f = new VLT_CKmainFrame();
-    f->m_pointMi = AcGePoint3d(0, 0, 0);
-    f->m_pointMa = AcGePoint3d(0, 40, 0);
-    return add(f);
-  }
+  AcDbObjectId frame() { return add(frameSpanning40()); }
   AcDbObjectId point(const AcGePoint3d& at, AcDbObjectId mainFrame = AcDbObjectId::kNull) {
     auto* p = new VLT_CKcsecPointRef99();
     p->setPoint(at);
@@ -42,15 +37,8 @@ class RefPointTest : public SectionTest {
   }
 };
 
-std::vector<const Primitive*> ofKind(const Display& d, Kind kind) {
-  std::vector<const Primitive*> out;
-  for (const Primitive& p : d.scene().primitives())
-    if (p.kind == kind) out.push_back(&p);
-  return out;
-}
-
 // The editor application as the tests play it.
-class FakeEditor : public VLT_CKcsecPointRef99_2ARX, public VLT_CKDbxArxProtExt {
+class FakeEditor : public VLT_CKcsecPointRef99_2ARX, public FakeSectionEditor {
  public:
   void onErase(AcDbEntity*, bool) override {}
   Acad::ErrorStatus getGripPoints(const VLT_CKcsecPointRef99*, AcDbGripDataPtrArray&, double, int,
@@ -73,25 +61,8 @@ class FakeEditor : public VLT_CKcsecPointRef99_2ARX, public VLT_CKDbxArxProtExt 
   }
   void drawHighlight(const VLT_CKcsecPointRef99*, AcGiViewportDraw*) override { ++highlights; }
 
-  void packedNameToText(const std::int32_t*, char*) override {}
-  void getCurrentMainFrameId(AcDbObjectId& id) override { id = current; }
-  double getUnitFactor() override { return 1.0; }
-  void reserved(AcDbEntity*) override {}
-  void onShearCutCloned(VLT_CKshearCut*) override {}
-  void onCsecPointRef99Cloned(VLT_CKcsecPointRef99*) override { ++postClones; }
-  void onLineReinforcementCloned(VLT_CKlineReinforcement*) override {}
-  void onPointReinforcementCloned(VLT_CKpointReinforcement*) override {}
-  void onSectionNonEffectiveCloned(VLT_CKsectionNonEffective*) override {}
-  void onSectionWeldCloned(VLT_CKsectionWeld*) override {}
-  void onSectionPanelCloned(VLT_CKsectionPanel*) override {}
-  void onSectionPolygonCloned(VLT_CKsectionPolygon*) override {}
-  void onStressPointCloned(VLT_CKstressPoint*) override {}
-  void onViewportDraw(const AcDbEntity*, AcGiViewportDraw*) override {}
-  void onWorldDraw(const AcDbEntity*, AcGiWorldDraw*) override {}
-
-  AcDbObjectId current;
   bool throwOnClone = false;
-  int grips = 0, gripsDeleted = 0, clones = 0, highlights = 0, postClones = 0;
+  int grips = 0, gripsDeleted = 0, clones = 0, highlights = 0;
 };
 
 TEST_F(RefPointTest, StartsWithItsDefaultsAndItsShortcutsReachTheRightInfo) {
@@ -127,11 +98,7 @@ TEST_F(RefPointTest, WithoutTheSectionSystemItDrawsARedCircleInWorldDrawing) {
   const AcDbObjectId id = point(AcGePoint3d(2, 3, 0));
   Display display(db);
   display.draw(open<VLT_CKcsecPointRef99>(id).object());
-  const auto circles = ofKind(display, Kind::kCircle);
-  ASSERT_EQ(circles.size(), 1u);
-  EXPECT_DOUBLE_EQ(circles[0]->radius(), 0.0625);
-  EXPECT_EQ(circles[0]->center(), AcGePoint3d(2, 3, 0));
-  EXPECT_EQ(circles[0]->traits.colorIndex, 1);
+  expectOneRedCircle(display, AcGePoint3d(2, 3, 0), 0.0625);
 
   // Sized by the editor's current main frame.
   FakeEditor editor;
@@ -139,8 +106,7 @@ TEST_F(RefPointTest, WithoutTheSectionSystemItDrawsARedCircleInWorldDrawing) {
   VLT_CKDbxArxProtExt::setProtExt(&editor);
   Display sized(db);
   sized.draw(open<VLT_CKcsecPointRef99>(id).object());
-  ASSERT_EQ(ofKind(sized, Kind::kCircle).size(), 1u);
-  EXPECT_DOUBLE_EQ(ofKind(sized, Kind::kCircle)[0]->radius(), 2.0 * 0.0625);
+  expectOneRedCircle(sized, AcGePoint3d(2, 3, 0), 2.0 * 0.0625);
 }
 
 TEST_F(RefPointTest, InTheSectionDrawingItDrawsItsCrossOnlyWithItsMainFrameAndSwitch211) {

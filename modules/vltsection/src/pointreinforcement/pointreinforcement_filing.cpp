@@ -1,0 +1,31 @@
+// The point reinforcement's record, described once after the point's own
+// part: the bar's record (its size, then its bytes), the sub-element
+// index, the construction stages of birth and death and the end word
+// 123456789 (another word is refused, 301). DXF holds the same fields
+// after the point's groups.
+#include "vltmodulekit/filing.h"
+#include "vltsection/pointreinforcement.h"
+
+void VLT_CKpointReinforcement::describe(vlt::kit::Record<VLT_CKpointReinforcement>& r) {
+  using vlt::kit::Item;
+  using T = VLT_CKpointReinforcement;
+  r.subclass(L"VLT_CKpointReinforcement").versionAt(vlt::kit::VersionAt::None);
+  r.block(L"record", &T::m_blob, {Item::UInt32, {90, Item::UInt32}});
+  r.field(L"sub-element index", &T::m_subElemIndex, Item::Int32, {91, Item::Int32});
+  r.field(L"construction stage of birth", &T::m_birth, Item::Int32, {92, Item::Int32});
+  r.field(L"construction stage of death", &T::m_death, Item::Int32, {93, Item::Int32});
+  r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, true});
+}
+
+Acad::ErrorStatus VLT_CKpointReinforcement::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CKpointReinforcement::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CKpointReinforcement::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CKpointReinforcement::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dxfInFields(filer); });
+}

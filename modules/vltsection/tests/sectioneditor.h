@@ -1,0 +1,63 @@
+#pragma once
+// What the drawing tests share: the primitives of one kind a display drew,
+// and the editor application's module-wide extension as the tests play it
+// (it converts packed names as they stand, names the current main frame and
+// counts its notices).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "display/display.h"
+#include "vltsection/mainframe.h"
+#include "vltsection/protext.h"
+
+namespace vlt::ck::test {
+
+inline std::vector<const vlt::display::Primitive*> ofKind(const vlt::display::Display& d, vlt::display::Kind kind) {
+  std::vector<const vlt::display::Primitive*> out;
+  for (const vlt::display::Primitive& p : d.scene().primitives())
+    if (p.kind == kind) out.push_back(&p);
+  return out;
+}
+
+// The one red circle a section point draws in world drawing.
+inline void expectOneRedCircle(const vlt::display::Display& d, const AcGePoint3d& centre, double radius) {
+  const auto circles = ofKind(d, vlt::display::Kind::kCircle);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_DOUBLE_EQ(circles[0]->radius(), radius);
+  EXPECT_EQ(circles[0]->center(), centre);
+  EXPECT_EQ(circles[0]->traits.colorIndex, 1);
+}
+
+// A main frame whose extreme points lie 40 apart: the elements' scale is 2.
+inline VLT_CKmainFrame* frameSpanning40() {
+  auto* f = new VLT_CKmainFrame();
+  f->m_pointMi = AcGePoint3d(0, 0, 0);
+  f->m_pointMa = AcGePoint3d(0, 40, 0);
+  return f;
+}
+
+class FakeSectionEditor : public VLT_CKDbxArxProtExt {
+ public:
+  void packedNameToText(const std::int32_t* word, char* buffer) override { std::memcpy(buffer, word, 4); }
+  void getCurrentMainFrameId(AcDbObjectId& id) override { id = current; }
+  double getUnitFactor() override { return 1.0; }
+  void reserved(AcDbEntity*) override {}
+  void onShearCutCloned(VLT_CKshearCut*) override {}
+  void onCsecPointRef99Cloned(VLT_CKcsecPointRef99*) override { ++postClones; }
+  void onLineReinforcementCloned(VLT_CKlineReinforcement*) override {}
+  void onPointReinforcementCloned(VLT_CKpointReinforcement*) override { ++postClones; }
+  void onSectionNonEffectiveCloned(VLT_CKsectionNonEffective*) override {}
+  void onSectionWeldCloned(VLT_CKsectionWeld*) override {}
+  void onSectionPanelCloned(VLT_CKsectionPanel*) override {}
+  void onSectionPolygonCloned(VLT_CKsectionPolygon*) override {}
+  void onStressPointCloned(VLT_CKstressPoint*) override {}
+  void onViewportDraw(const AcDbEntity*, AcGiViewportDraw*) override { ++viewportDraws; }
+  void onWorldDraw(const AcDbEntity*, AcGiWorldDraw*) override { ++worldDraws; }
+
+  AcDbObjectId current;
+  int postClones = 0, viewportDraws = 0, worldDraws = 0;
+};
+
+}  // namespace vlt::ck::test
