@@ -41,7 +41,7 @@ constexpr const wchar_t* kModules[] = {
     L"vltgridaxis.dbx", L"vltroadway.dbx",  L"vltcarpet.dbx",    L"vltdrafting.dbx",
     L"vltdocument.dbx", L"vltgeometry.dbx", L"vltloads.dbx",     L"vltfemodel.dbx",
     L"vltassoc.dbx",  L"vltstructmodel.dbx", L"vltstructelem.dbx", L"vltsection.dbx",
-    L"vltprestress.dbx",
+    L"vltprestress.dbx", L"vltaxisplace.dbx",
 };
 
 [[noreturn]] void fail(const std::string& what) {

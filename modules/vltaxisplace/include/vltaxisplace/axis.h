@@ -245,6 +245,8 @@ class VLT_TRASAL_Axis : public vlt::be::VLT_BECurve {
   void releaseTypeData();
   // The label text: "A1", "A1.B", "?" ...
   std::wstring labelText() const;
+  // The label in a circle at the start, in the axis colour.
+  void drawLabel(vlt::AcadCommonDraw& draw, const vlt::settings::Settings& settings) const;
 
   vlt::AssocGraph m_refGraph_DEPRECATED;
   AcDbObjectId m_refGraphId_DEPRECATED;

@@ -49,6 +49,21 @@ std::wstring VLT_TRASAL_Axis::labelText() const {
   return m_primary_axis_data ? widen(m_primary_axis_data->name) : L"?";
 }
 
+void VLT_TRASAL_Axis::drawLabel(vlt::AcadCommonDraw& draw, const vlt::settings::Settings& settings) const {
+  draw.color(settings.getColour(kAxisColour));
+  const AcGePoint3d p0 = startPoint();
+  const AcGeVector3d d0 = getFirstDerivAtNormalizedDist(0.0);
+  const std::wstring text = labelText();
+  draw.textSize(settings.getSize(kLabelHeight));
+  draw.textAttachment(kMiddleCentre);
+  const AcGePoint2d extents = draw.textExtents(text);
+  const AcGeVector3d n = m_geometryType == GT_PLANE ? AcGeVector3d::kZAxis : -VLT_BECurve::normal();
+  const double r = 0.75 * std::max(extents.x, extents.y);
+  const AcGePoint3d pos = p0 - r * d0;
+  draw.geometry().circle(pos, r, n);
+  draw.text(pos, text, d0, n);
+}
+
 Adesk::Boolean VLT_TRASAL_Axis::subWorldDraw(AcGiWorldDraw* mode) {
   return vlt::kit::shielded(Adesk::kTrue, [&]() -> Adesk::Boolean {
     assertReadEnabled();
@@ -66,10 +81,14 @@ Adesk::Boolean VLT_TRASAL_Axis::subWorldDraw(AcGiWorldDraw* mode) {
       mode->subEntityTraits().setLineType(ltId);
     }
     mode->subEntityTraits().setLineTypeScale(kLinetypeScale);
-    if (VLT_BECurve::subWorldDraw(mode)) return Adesk::kTrue;
+    // Drawings opened without the module show the label from the proxy
+    // graphics, which hold world drawing only.
+    const bool forProxy = mode->regenType() == kAcGiSaveWorldDrawForProxy;
+    if (VLT_BECurve::subWorldDraw(mode) && !forProxy) return Adesk::kTrue;
     if (!empty() && m_primary_axis_data && m_primary_axis_data->auxiliaryCurve.getCurve() != nullptr)
       m_primary_axis_data->auxiliaryCurve.worldDraw(mode);
-    return Adesk::kFalse;
+    if (forProxy && settings.isOn(kShowAxisLabels) && !empty()) drawLabel(wd, settings);
+    return forProxy ? Adesk::kTrue : Adesk::kFalse;
   });
 }
 
@@ -84,18 +103,7 @@ void VLT_TRASAL_Axis::subViewportDraw(AcGiViewportDraw* mode) {
     VLT_BECurve::subViewportDraw(mode);
     if (!settings.isOn(kShowAxisLabels) || empty()) return 0;
     vlt::AcadViewportDraw vd(*mode, *this);
-    vd.color(settings.getColour(kAxisColour));
-    const AcGePoint3d p0 = startPoint();
-    const AcGeVector3d d0 = getFirstDerivAtNormalizedDist(0.0);
-    const std::wstring text = labelText();
-    vd.textSize(settings.getSize(kLabelHeight));
-    vd.textAttachment(kMiddleCentre);
-    const AcGePoint2d extents = vd.textExtents(text);
-    const AcGeVector3d n = m_geometryType == GT_PLANE ? AcGeVector3d::kZAxis : -VLT_BECurve::normal();
-    const double r = 0.75 * std::max(extents.x, extents.y);
-    const AcGePoint3d pos = p0 - r * d0;
-    vd.geometry().circle(pos, r, n);
-    vd.text(pos, text, d0, n);
+    drawLabel(vd, settings);
     return 0;
   });
 }
