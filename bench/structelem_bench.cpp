@@ -3,16 +3,19 @@
 // in the binary format; structural segmented curves of one segment (the
 // line without its element part) show what the curve part costs; points
 // and lines with a general plug-in each (name and number) what the element
-// part's plug-ins cost. Counters:
+// part's plug-ins cost; areas of four segments with an area-data plug-in
+// each what the structural area costs. Counters:
 // objects per second and bytes per object on file; one record of each read
 // alone.
 #include "drawingbench.h"
 
 #include "db/dbents.h"
+#include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/besegmentedcurve.h"
 #include "vltstructelem/plugins/general.h"
+#include "vltstructelem/plugins/structuralareadata.h"
 #include "vltdocument/keyvaluestorage.h"
 
 #include <memory>
@@ -30,7 +33,7 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Points, StructLines, SegmentedCurves, GeneralPoints, GeneralLines };
+enum class Kind { Lines, Points, StructLines, SegmentedCurves, GeneralPoints, GeneralLines, Areas };
 
 // The element with a general plug-in of that number and a name (the number
 // through the key/value form, as the editor application gives it).
@@ -62,6 +65,16 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
       }
       case Kind::GeneralPoints: return numbered(new VLT_BEPoint(at), i);
       case Kind::GeneralLines: return numbered(new VLT_BECurve(std::make_shared<AcDbLine>(at, to)), i);
+      case Kind::Areas: {
+        auto* area = new vlt::be::VLT_BEArea();
+        const AcGePoint3d corners[] = {at, to, to + AcGeVector3d(0, 1, 0), at + AcGeVector3d(0, 1, 0)};
+        for (int k = 0; k < 4; ++k)
+          area->appendSegment(VLT_BECurve::createSegment(std::make_shared<AcDbLine>(corners[k], corners[(k + 1) % 4])));
+        auto data = std::make_shared<vlt::be::BEPlugin_StructuralAreaData>();
+        area->addPlugin(data);
+        data->setThickness(0.25);
+        return area;
+      }
       case Kind::Lines: break;
     }
     return new AcDbLine(at, to);
@@ -80,7 +93,7 @@ DrawingKind kindOf(const char* name, Kind kind, const char* record) {
      kindOf("StructLines", Kind::StructLines, "StructLine"),
      kindOf("SegmentedCurves", Kind::SegmentedCurves, "SegmentedCurve"),
      kindOf("GeneralPoints", Kind::GeneralPoints, "GeneralPoint"),
-     kindOf("GeneralLines", Kind::GeneralLines, "GeneralLine")});
+     kindOf("GeneralLines", Kind::GeneralLines, "GeneralLine"), kindOf("Areas", Kind::Areas, "Area")});
 
 }  // namespace
 

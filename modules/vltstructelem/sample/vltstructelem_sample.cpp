@@ -1,7 +1,8 @@
 // Adds the structural elements to a drawing, beside what it holds: a
 // stationed axis "B1", four structural points, three lines between them, a
 // line on the axis between its stations 1 and 7 and a point bound to the
-// axis at station 4. Every element is a numbered general element (points 1
+// axis at station 4, a square area (area data of thickness 0.25, edge data
+// and edge properties) and a smaller opening area beside them. Every element is a numbered general element (points 1
 // to 5, lines 11 to 14, some named); the line from the middle point upwards
 // is disabled (dashed); the middle point and the line on the axis carry an
 // axis-reference plug-in that names the axis. The drawing gets an analysis
@@ -22,10 +23,15 @@
 #include "vltgeometry/geomaxis.h"
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/sample/sample.h"
+#include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
+#include "vltstructelem/plugins/areaedgedata.h"
+#include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/general.h"
+#include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
+#include "vltstructelem/plugins/structuralareadata.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +39,7 @@
 namespace {
 
 namespace sample = vlt::kit::sample;
+using vlt::be::VLT_BEArea;
 using vlt::be::VLT_BECurve;
 using vlt::be::VLT_BEPoint;
 
@@ -116,6 +123,41 @@ VLT_BEPoint* pointOnAxis(const AcDbObjectId& axisId, double station) {
   return bound;
 }
 
+// A square area of side `size` with its lower left corner at (x, y).
+VLT_BEArea* squareArea(double x, double y, double size) {
+  auto* area = new VLT_BEArea();
+  const AcGePoint3d corners[] = {at(x, y), at(x + size, y), at(x + size, y + size), at(x, y + size)};
+  for (int i = 0; i < 4; ++i)
+    area->appendSegment(VLT_BEArea::createSegment(std::make_shared<AcDbLine>(corners[i], corners[(i + 1) % 4])),
+                        vlt::geom::VLT_SegmentedCurve::AF_ALLOW_CLOSED);
+  return area;
+}
+
+// The slab: area data of thickness 0.25, an edge record per side (the
+// first two with their own thickness) and the edge properties.
+VLT_BEArea* slab() {
+  VLT_BEArea* area = squareArea(11, 0, 4);
+  auto data = std::make_shared<vlt::be::BEPlugin_StructuralAreaData>();
+  area->addPlugin(data);
+  data->setThickness(0.25);
+  data->setPlateElement(true);
+  auto edges = std::make_shared<vlt::be::BEPlugin_AreaEdgeData>();
+  area->addPlugin(edges);
+  for (double thickness : {0.3, 0.35, 0.0, 0.0}) {
+    vlt::be::BEPlugin_AreaEdgeData::EdgeData edge;
+    edge.thickness = thickness;
+    edges->push_back(edge);
+  }
+  area->addPlugin(std::make_shared<vlt::be::BEPlugin_AreaEdgeProperties>());
+  return area;
+}
+
+VLT_BEArea* opening() {
+  VLT_BEArea* area = squareArea(16, 1, 2);
+  area->addPlugin(std::make_shared<vlt::be::BEPlugin_StructuralOpeningData>());
+  return area;
+}
+
 Acad::ErrorStatus addElements(AcDbDatabase& db) {
   const AcDbObjectId store = vlt::doc::sample::ensureStore(db);
   if (store.isNull() || !showElements(db)) return Acad::eInvalidInput;
@@ -142,7 +184,9 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
                                   {numbered(line(at(0, 0), at(4, 0)), store, 11, L"Beam"), 3},
                                   {numbered(line(at(4, 0), at(8, 0)), store, 12), 3},
                                   {numbered(upwards, store, 13), 5},
-                                  {numbered(lineOnAxis(axisId), store, 14), 6}});
+                                  {numbered(lineOnAxis(axisId), store, 14), 6},
+                                  {numbered(slab(), store, 21, L"Slab"), 4},
+                                  {numbered(opening(), store, 22), 1}});
   space->close();
   return es;
 }
@@ -158,5 +202,6 @@ int main(int argc, char** argv) {
        .add = addElements,
        .added = "the structural elements: an axis, five numbered points (one with an axis reference, one bound to "
                 "the axis), three numbered lines between them (one disabled) and a numbered line on the axis (with "
-                "an axis reference), shown with their discs, end discs, coordinate systems and labels"});
+                "an axis reference), shown with their discs, end discs, coordinate systems and labels, and a square area "
+                "(thickness 0.25, edge data and edge properties) and an opening area, shown as their outlines"});
 }

@@ -611,6 +611,12 @@ class Fields {
     f.references = [member, sub](T& o, std::vector<vlt::host::FieldReference>& out, const std::wstring& n) {
       sub->referencesOf(o.*member, out, n);
     };
+    // Through item streams (plug-in records) and key/value stores: the
+    // part's own fields in place.
+    f.itemOut = [member, sub](const T& o, ItemWriter& out) { sub->writeItems(o.*member, out); };
+    f.itemIn = [member, sub](T& o, ItemReader& in, int version) { return sub->readItems(o.*member, in, version); };
+    f.keyOut = [member, sub](const T& o, KeyWriter& out) { sub->writeKeys(o.*member, out); };
+    f.keyIn = [member, sub](T& o, const KeyReader& in) { sub->readKeys(o.*member, in); };
     fields_.push_back(std::move(f));
     return options(member);
   }

@@ -134,6 +134,11 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   bool checkGeometry();
   bool recalcNormalFromSegments();
 
+  // Areas with a general plug-in only: "Structural Area", the number, name
+  // and thickness, the log's size (the editor application's text of the
+  // log in the long form), then the element's own lines.
+  void appendElementInfo(vlt::ElementInfoContext& context) const override;
+
   // ---- hooks ----
   bool isReversible() const override;
   void onClear() override;

@@ -6,9 +6,12 @@
 // registers them anew.
 #include "entry/plugins.h"
 
+#include "vltstructelem/plugins/areaedgedata.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/general.h"
+#include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
+#include "vltstructelem/plugins/structuralareadata.h"
 
 #include <array>
 #include <memory>
@@ -41,13 +44,13 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {21, "vlt.se.line.support", nullptr},
     {22, "vlt.se.point.support", nullptr},
     {23, "vlt.load.freevolumeload.1", nullptr},
-    {24, "vlt.se.area.make_planar", nullptr},
-    {25, "vlt.se.area.data", nullptr},
-    {26, "vlt.se.opening.data", nullptr},
+    {24, "vlt.se.area.make_planar", &BEPlugin_MakePlanar::createPlugin},
+    {25, "vlt.se.area.data", &BEPlugin_StructuralAreaData::createPlugin},
+    {26, "vlt.se.opening.data", &BEPlugin_StructuralOpeningData::createPlugin},
     {27, "vlt.se.attribute_area.data", nullptr},
     {28, "vlt.load.se_area_load.1", nullptr},
     {29, "vlt.se.area.edgeprops.1", &BEPlugin_AreaEdgeProperties::createPlugin},
-    {30, "vlt.structuralarea.edgedata.1", nullptr},
+    {30, "vlt.structuralarea.edgedata.1", &BEPlugin_AreaEdgeData::createPlugin},
     {31, "vlt.se.point.column_head", nullptr},
     {32, "vlt.se.point.data.1", nullptr},
     {33, "vlt.load.se_point_load.1", nullptr},
