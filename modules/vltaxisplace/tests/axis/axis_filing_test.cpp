@@ -214,6 +214,23 @@ TEST_F(AxisFilingTest, ARecordThatEndsEarlyFailsAtEveryLength) {
   }
 }
 
+// The older layout too: a read that fails at the global graph reference
+// (field 19) ends the record like every other field.
+TEST_F(AxisFilingTest, AnOlderRecordThatEndsEarlyFailsAtEveryLength) {
+  for (Adesk::UInt32 version : {6u, 8u, 12u}) {
+    OldFields o;
+    o.version = version;
+    auto bytes = oldRecord(db, o, AcDbObjectId::kNull, AcDbObjectId::kNull);
+    const std::vector<std::uint8_t> whole = bytes->data();
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+      std::vector<std::uint8_t> part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+      BinaryDwgFiler cut(part, bytes->references(), AcDb::kFileFiler, db);
+      Axis axis;
+      EXPECT_NE(axis.dwgInFields(&cut), Acad::eOk) << "version " << version << ", " << n << " bytes";
+    }
+  }
+}
+
 TEST_F(AxisFilingTest, ANewerRecordIsRefusedBeforeTheLinePartAndStaysAProxy) {
   auto bytes = recordOf(db, [&](BinaryDwgFiler& out) {
     out.writeUInt32(14);
