@@ -130,6 +130,7 @@ VLT_BEArea* squareArea(double x, double y, double size) {
   for (int i = 0; i < 4; ++i)
     area->appendSegment(VLT_BEArea::createSegment(std::make_shared<AcDbLine>(corners[i], corners[(i + 1) % 4])),
                         vlt::geom::VLT_SegmentedCurve::AF_ALLOW_CLOSED);
+  area->checkGeometry();
   return area;
 }
 

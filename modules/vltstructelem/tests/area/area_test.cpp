@@ -148,6 +148,16 @@ TEST_F(AreaTest, ANewAreaIsPlanarWithoutSurfaceOrLoops) {
   EXPECT_FALSE(area.getCSOrigin());
 }
 
+TEST_F(AreaTest, AClosedSquareIsValidAndAFigureEightCrossesItself) {
+  std::unique_ptr<VLT_BEArea> area(square());
+  EXPECT_TRUE(area->checkGeometry());
+  EXPECT_TRUE(area->geometryValid());
+  std::unique_ptr<VLT_BEArea> eight(loopThrough({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}));
+  EXPECT_FALSE(eight->checkGeometry());
+  VLT_BEArea empty;
+  EXPECT_FALSE(empty.checkGeometry());
+}
+
 TEST_F(AreaTest, TheAxesStayOrthonormal) {
   std::unique_ptr<VLT_BEArea> area(square());
   area->setNormal(AcGeVector3d(0, -1, 0));
