@@ -51,7 +51,9 @@ void expectSame(const Axis& want, const Axis& got) {
     EXPECT_EQ(got.getBlobs(), want.getBlobs());
     EXPECT_EQ(got.placements()->size(), want.placements()->size());
   }
-  if (want.isSecondaryAxis()) EXPECT_EQ(got.secondaryAxisName(), want.secondaryAxisName());
+  if (want.isSecondaryAxis()) {
+    EXPECT_EQ(got.secondaryAxisName(), want.secondaryAxisName());
+  }
   // Reading sets the clone property from the geometry type.
   EXPECT_EQ(got.properties().get_child_optional("can_be_cloned").has_value(),
             got.getGeometryType() != Axis::GT_GENERAL);
@@ -159,7 +161,9 @@ TEST_F(AxisFilingTest, ReadsEveryOlderVersion) {
     // Below 12 the kind filter drops the kind 9.
     EXPECT_EQ(axis.getBlobs().size(), version < 12 ? 2u : 3u);
     EXPECT_EQ(axis.placements()->size(), version >= 6 ? 1u : 0u);
-    if (version >= 6) EXPECT_EQ(axis.placements()->at("P1"), second) << "the later key replaces";
+    if (version >= 6) {
+      EXPECT_EQ(axis.placements()->at("P1"), second) << "the later key replaces";
+    }
     // From 8 the geometry type is stored, below it comes from the records.
     EXPECT_EQ(axis.getGeometryType(), version >= 8 ? Axis::GT_SECONDARY : Axis::GT_PLANE);
   }

@@ -3,6 +3,7 @@
 // points, and the hooks of the segmented curve it overrides.
 #include "vltstructelem/bearea.h"
 
+#include "element/clonegate.h"
 #include "element/forwarding.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
@@ -254,22 +255,14 @@ Acad::ErrorStatus VLT_BEArea::subErase(Adesk::Boolean erasing) {
 
 Acad::ErrorStatus VLT_BEArea::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                            Adesk::Boolean isPrimary) const {
-  if (!canBeCloned(nullptr)) {
-    clone = nullptr;
-    return Acad::eOk;
-  }
-  if (ms_protExt == nullptr) return Acad::eNotImplementedYet;
-  return VLT_BESegmentedCurve::subDeepClone(owner, clone, idMap, isPrimary);
+  return gatedClone(canBeCloned(nullptr), ms_protExt != nullptr, clone,
+                    [&] { return VLT_BESegmentedCurve::subDeepClone(owner, clone, idMap, isPrimary); });
 }
 
 Acad::ErrorStatus VLT_BEArea::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                              Adesk::Boolean isPrimary) const {
-  if (!canBeCloned(nullptr)) {
-    clone = nullptr;
-    return Acad::eOk;
-  }
-  if (ms_protExt == nullptr) return Acad::eNotImplementedYet;
-  return VLT_BESegmentedCurve::subWblockClone(owner, clone, idMap, isPrimary);
+  return gatedClone(canBeCloned(nullptr), ms_protExt != nullptr, clone,
+                    [&] { return VLT_BESegmentedCurve::subWblockClone(owner, clone, idMap, isPrimary); });
 }
 
 Acad::ErrorStatus VLT_BEArea::subGetClassID(GUID* clsid) const {

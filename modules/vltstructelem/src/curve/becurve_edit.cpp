@@ -3,6 +3,7 @@
 // the segmented curve and the element. Most of it needs the editor
 // application's protocol extension.
 #include "db/dbents.h"
+#include "element/clonegate.h"
 #include "element/properties.h"
 #include "element/report.h"
 #include "ge/context.h"
@@ -136,22 +137,14 @@ bool VLT_BECurve::canBeCloned(AcDbIdMapping* mapping) const {
 
 Acad::ErrorStatus VLT_BECurve::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                             Adesk::Boolean isPrimary) const {
-  if (!canBeCloned(nullptr)) {
-    clone = nullptr;
-    return Acad::eOk;
-  }
-  if (ms_protExt == nullptr) return Acad::eNotImplementedYet;
-  return VLT_BESegmentedCurve::subDeepClone(owner, clone, idMap, isPrimary);
+  return gatedClone(canBeCloned(nullptr), ms_protExt != nullptr, clone,
+                    [&] { return VLT_BESegmentedCurve::subDeepClone(owner, clone, idMap, isPrimary); });
 }
 
 Acad::ErrorStatus VLT_BECurve::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                               Adesk::Boolean isPrimary) const {
-  if (!canBeCloned(nullptr)) {
-    clone = nullptr;
-    return Acad::eOk;
-  }
-  if (ms_protExt == nullptr) return Acad::eNotImplementedYet;
-  return VLT_BESegmentedCurve::subWblockClone(owner, clone, idMap, isPrimary);
+  return gatedClone(canBeCloned(nullptr), ms_protExt != nullptr, clone,
+                    [&] { return VLT_BESegmentedCurve::subWblockClone(owner, clone, idMap, isPrimary); });
 }
 
 void VLT_BECurve::markAsCloned(AcDbDatabase* db) {
