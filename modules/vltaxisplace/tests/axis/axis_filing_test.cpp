@@ -5,9 +5,12 @@
 #include "fixture.h"
 
 #include "db/dbents.h"
+#include "db/memorydxffiler.h"
 #include "vltassoc/assocgraph.h"
 #include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
+
+#include <algorithm>
 
 namespace vlt::test {
 namespace {
@@ -249,6 +252,31 @@ TEST_F(AxisFilingTest, ANewerRecordIsRefusedBeforeTheLinePartAndStaysAProxy) {
     data[0] = 14;  // the version word comes first
     for (std::uint8_t b : data) out.writeUInt8(b);
   });
+}
+
+// Written without the axis's groups (by a program that keeps only the
+// structural line's), a DXF record reads as a new axis on that line: no
+// type, no approximated points, whatever the axis read into held before.
+TEST_F(AxisFilingTest, DxfWithoutTheAxisGroupsReadsAsANewAxis) {
+  std::unique_ptr<Axis> source(primaryAxis());
+  vlt::host::MemoryDxfFiler out(AcDb::kFileFiler, db);
+  ASSERT_EQ(source->dxfOutFields(&out), Acad::eOk);
+  std::vector<vlt::host::DxfItem> items = out.items();
+  const auto marker = std::find_if(items.begin(), items.end(), [](const vlt::host::DxfItem& item) {
+    return item.code == AcDb::kDxfSubclass && item.text == L"VLT_TRASAL_Axis";
+  });
+  ASSERT_NE(marker, items.end());
+  items.erase(marker, items.end());
+  vlt::host::MemoryDxfFiler in(AcDb::kFileFiler, db);
+  in.setItems(items);
+  std::unique_ptr<Axis> read(primaryAxis());
+  ASSERT_EQ(read->dxfInFields(&in), Acad::eOk);
+  const Axis fresh;
+  EXPECT_EQ(read->getType(), fresh.getType());
+  EXPECT_FALSE(read->isPrimaryAxis());
+  EXPECT_TRUE(read->points().empty());
+  // The curve is the structural line's, which the record still holds.
+  EXPECT_EQ(read->getSegmentCount(), source->getSegmentCount());
 }
 
 }  // namespace
