@@ -30,6 +30,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -1035,7 +1036,9 @@ class Fields {
   // The references the fields hold, each named by its field (after
   // `prefix`: a part's or an element's name).
   void referencesOf(T& object, std::vector<vlt::host::FieldReference>& out, const std::wstring& prefix = {}) const {
-    const std::size_t start = out.size();
+    // A member described once per form (binary and DXF) is one reference:
+    // what an earlier field gave under the same name and id is left out.
+    std::set<std::pair<std::wstring, AcDbObjectId>> given;
     for (const Field<T>& f : fields_) {
       if (!f.references) continue;
       const std::size_t first = out.size();
@@ -1044,14 +1047,12 @@ class Fields {
         if (f.takes != nullptr && out[i].takes == nullptr) out[i].takes = f.takes;
         out[i].mayBeItself = out[i].mayBeItself || f.mayBeItself;
       }
-      // A member described once per form (binary and DXF) is one reference.
-      const auto earlier = [&](std::size_t i) {
-        for (std::size_t k = start; k < first; ++k)
-          if (out[k].field == out[i].field && out[k].id == out[i].id) return true;
-        return false;
-      };
-      for (std::size_t i = out.size(); i-- > first;)
-        if (earlier(i)) out.erase(out.begin() + static_cast<std::ptrdiff_t>(i));
+      const auto fresh = out.begin() + static_cast<std::ptrdiff_t>(first);
+      out.erase(std::remove_if(fresh, out.end(),
+                               [&](const vlt::host::FieldReference& r) { return given.count({r.field, r.id}) != 0; }),
+                out.end());
+      for (auto it = out.begin() + static_cast<std::ptrdiff_t>(first); it != out.end(); ++it)
+        given.emplace(it->field, it->id);
     }
   }
 
