@@ -36,19 +36,19 @@ bool BEPlugin_AreaEdgeProperties::onSave(vlt::serialization::IOutArchive& archiv
   return true;
 }
 
-bool BEPlugin_AreaEdgeProperties::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
+bool BEPlugin_AreaEdgeProperties::onLoad(vlt::serialization::IInArchive& archive, unsigned filingVersion) {
   vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive);
   if (items == nullptr) return false;
-  unsigned int stored = 0;
-  items->read(stored);
+  unsigned int version = 0;
+  items->read(version);
   if (items->status() != Acad::eOk) return false;
-  if (stored > kVersion) {
-    VLT_ASSERT(stored <= kVersion)(stored)(kVersion).error("version mismatch");
+  if (version > kVersion) {
+    VLT_ASSERT(version <= kVersion)(version)(kVersion).error("version mismatch");
   }
-  vlt_warnOnNewVersion(static_cast<int>(stored), static_cast<int>(kVersion), CString(L"VOZODUR.AVA"));
+  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(kVersion), CString(L"VOZODUR.AVA"));
   // A newer record is refused, as the module treats newer records.
-  if (stored > kVersion) return false;
-  if (!Plugin_ConnectedElements::onLoad(archive, version)) return false;
+  if (version > kVersion) return false;
+  if (!Plugin_ConnectedElements::onLoad(archive, filingVersion)) return false;
   unsigned int magic = 0;
   items->read(magic);
   if (items->status() != Acad::eOk) return false;
@@ -59,7 +59,8 @@ bool BEPlugin_AreaEdgeProperties::onLoad(vlt::serialization::IInArchive& archive
   return true;
 }
 
-// The lines open through the area's own drawing.
+// The lines open through the area's own drawing, sharing the caller's
+// scoped access.
 void BEPlugin_AreaEdgeProperties::onOwnerChanged(vlt::elem::ElementBase& owner, unsigned int changeFlags) {
   if ((changeFlags & 3u) == 0) return;
   owner.acdb_assertWriteEnabled();

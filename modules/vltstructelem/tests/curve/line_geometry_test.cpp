@@ -8,6 +8,8 @@
 #include "vltgeometry/geomaxis.h"
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
+#include "vltstructelem/bepoint.h"
+#include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/curveframes.h"
 
 namespace vlt::be::test {
@@ -32,10 +34,10 @@ class LineGeometryTest : public StructElemTest {
     return add(axis);
   }
 
-  // A square area of side 10 whose boundary starts at `corner` of
-  // (0,0), (10,0), (10,10), (0,10), counter-clockwise.
-  static VLT_BEArea* square(int corner = 0) {
-    const AcGePoint3d corners[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+  // A square area of side 10 at height z whose boundary starts at `corner`
+  // of (0,0), (10,0), (10,10), (0,10), counter-clockwise.
+  static VLT_BEArea* square(int corner = 0, double z = 0.0) {
+    const AcGePoint3d corners[] = {{0, 0, z}, {10, 0, z}, {10, 10, z}, {0, 10, z}};
     auto* area = new VLT_BEArea();
     for (int i = 0; i < 4; ++i) {
       const AcGePoint3d& from = corners[(corner + i) % 4];
@@ -150,6 +152,42 @@ TEST_F(LineGeometryTest, AnAreaLineKeepsItsEndPointsWhenTheBoundaryChanges) {
   expectPoint(line->startPoint(), AcGePoint3d(5, 0, 0));
   expectPoint(line->endPoint(), AcGePoint3d(5, 10, 0));
   EXPECT_NEAR(line->length(), 20.0, 1e-9);
+}
+
+TEST_F(LineGeometryTest, TheAreasEdgeLinesFollowItWhenItReportsAChange) {
+  const AcDbObjectId area = add(square());
+  const AcDbObjectId id = addLine(VLT_BECurve::REF_AREA, area, 5, 25);
+  const AcDbObjectId point = add(new VLT_BEPoint(AcGePoint3d(1, 2, 3)));
+  {
+    auto edges = std::make_shared<BEPlugin_AreaEdgeProperties>();
+    edges->add(id);
+    edges->add(point);
+    open<VLT_BEArea>(area, AcDb::kForWrite)->addPlugin(edges);
+  }
+  // Flags 4 asks for nothing; bit 0 or 1 has every edge line rebuilt. The
+  // area is open as the editor opens it, through the drawing's scoped
+  // access, so that its lines can read it while it changes.
+  double z = 0.0;
+  for (const unsigned flags : {4u, 1u, 2u, 3u}) {
+    SCOPED_TRACE(flags);
+    z += 1.0;
+    {
+      VLT_DOZTransactionManager tm(db);
+      AcDbObject* object = nullptr;
+      ASSERT_EQ(tm.getObject(object, area, AcDb::kForWrite), Acad::eOk);
+      auto* owner = VLT_BEArea::cast(object);
+      ASSERT_NE(owner, nullptr);
+      std::unique_ptr<VLT_BEArea> raised(square(0, z));
+      owner->copyGeometryFrom(*raised);
+      vlt::elem::Plugin_ConnectedElements::triggerOwnerChanged(*owner, flags);
+    }
+    auto line = open<VLT_BECurve>(id);
+    const double want = flags == 4 ? 0.0 : z;
+    expectPoint(line->startPoint(), AcGePoint3d(5, 0, want));
+    expectPoint(line->endPoint(), AcGePoint3d(5, 10, want));
+    EXPECT_EQ(open<VLT_BEPoint>(point)->getPosition(), AcGePoint3d(1, 2, 3));
+  }
+  EXPECT_TRUE(asserts.empty());
 }
 
 TEST_F(LineGeometryTest, AnEndMovedOnTheBoundaryTakesTheClosestPosition) {

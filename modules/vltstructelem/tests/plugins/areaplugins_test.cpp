@@ -326,8 +326,7 @@ TEST_F(AreaPluginTest, EdgePropertiesFrameTheConnectedElements) {
   BEPlugin_AreaEdgeProperties back;
   EXPECT_TRUE(loads(back, out));
   EXPECT_FALSE(loads(back, *framed([](BinaryOutArchive& o) { o & 2u; })));
-  EXPECT_EQ(asserts.count("stored <= kVersion"), 1u);
-
+  EXPECT_EQ(asserts.count("version <= kVersion"), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 // connected-elements plug-in keeps them (hard pointers).
 // A change of the area reported with bit 0 or 1 of the change flags has
 // every connected structural line take its geometry anew from the area.
+// The lines open in the scoped access of the area's drawing and read the
+// area there, so the caller opens the area through that access too (an area
+// opened directly for write cannot be read by its lines, which then keep
+// their geometry and report "area").
 //
 // Record (inside the plug-in frame): UInt32 1, the connected-elements
 // record, UInt32 0xBD5CA77A. A newer record is reported ("version <=
@@ -29,7 +33,7 @@ class BEPlugin_AreaEdgeProperties : public vlt::elem::Plugin_ConnectedElements {
 
  protected:
   bool onSave(vlt::serialization::IOutArchive& archive) const override;
-  bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;
+  bool onLoad(vlt::serialization::IInArchive& archive, unsigned filingVersion) override;
   void onOwnerChanged(vlt::elem::ElementBase& owner, unsigned int changeFlags) override;
 };
 
