@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "samplestore.h"
+#include "vltdocument/elementinfo.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltdocument/nodadb.h"
@@ -33,6 +34,19 @@ void StructElemTest::makeGeneral(vlt::elem::ElementBase& element, unsigned int n
   element.save(numbering);
   numbering.set("general/number", static_cast<int>(number));
   element.load(numbering);
+}
+
+std::wstring infoText(const vlt::elem::ElementBase& element, bool oneLine, bool framework) {
+  vlt::ElementInfoContext context;
+  context.setTitleOnly(oneLine);
+  if (framework) {
+    element.vlt::elem::ElementBase::appendElementInfo(context);
+  } else {
+    element.appendElementInfo(context);
+  }
+  std::wstring text;
+  for (const std::wstring& line : context.lines()) text += line;
+  return text;
 }
 
 }  // namespace vlt::be::test

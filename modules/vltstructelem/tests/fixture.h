@@ -52,6 +52,11 @@ class StructElemTest : public vlt::kit::testing::ModuleTest {
   AcDbObjectId m_store;
 };
 
+// The element's information text, its lines joined: the element's own
+// (the title line alone with `oneLine`), or with `framework` only what the
+// element part and its plug-ins append.
+std::wstring infoText(const vlt::elem::ElementBase& element, bool oneLine, bool framework = false);
+
 // While it lives the host reports an undo in progress.
 struct UndoScope {
   UndoScope() { VLT_DOZTransactionManager::setUndoRedoActiveFlag(L"UNDO"); }

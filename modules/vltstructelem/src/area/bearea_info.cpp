@@ -16,14 +16,15 @@ void VLT_BEArea::appendElementInfo(vlt::ElementInfoContext& context) const {
   const BEPlugin_General* general = findPlugin<BEPlugin_General>();
   if (general == nullptr) return;
   const BEPlugin_StructuralAreaData* data = findPlugin<BEPlugin_StructuralAreaData>();
-  const vlt::ElementLog& log = getLog();
+  // An area that was never checked has no log yet: nothing to tell of it.
+  const vlt::ElementLog* log = isLogEmpty() ? nullptr : &getLog();
   std::wostringstream out;
   out << L"Structural Area ";
   if (context.titleOnly()) {
     if (general->getNumber() != 0) out << general->getNumber();
     if (!general->getName().empty()) out << L" Name: '" << general->getName() << L"'";
     if (data != nullptr) out << L" T=" << data->getThickness();
-    if (!log.empty()) out << L" | " << log.size() << L" warnings/errors";
+    if (log != nullptr) out << L" | " << log->size() << L" warnings/errors";
     out << L"\n";
   } else {
     out << L"\n";
@@ -35,11 +36,11 @@ void VLT_BEArea::appendElementInfo(vlt::ElementInfoContext& context) const {
       out << L"automatic\n";
     }
     if (data != nullptr) out << std::fixed << std::setprecision(2) << L"  Thickness: " << data->getThickness() << L"\n";
-    if (!log.empty()) {
+    if (log != nullptr) {
       if (ms_protExt != nullptr) {
-        out << L"Errors/Warnings:\n" << ms_protExt->elementLogText(log) << L"\n";
+        out << L"Errors/Warnings:\n" << ms_protExt->elementLogText(*log) << L"\n";
       } else {
-        out << L"  Element has " << log.size() << L" warnings/errors!\n";
+        out << L"  Element has " << log->size() << L" warnings/errors!\n";
       }
     }
   }

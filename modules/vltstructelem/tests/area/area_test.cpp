@@ -1,8 +1,10 @@
-// The structural area: its defaults, axes, coordinate-system origin, inner
-// loops, editing and cloning by surface type, the border from the mesh; its
-// record through every filing path (polymesh, NURBS, external surface, SubD
-// mesh), versions 0 to 8 with their conversions, a newer record refused and
-// kept as a proxy, the DXF form and malformed records.
+// The structural area: its defaults, the checks of its loop and what they
+// log, the axes from the segments, the information text, the axes and
+// coordinate-system origin, inner loops, editing and cloning by surface
+// type, the border from the mesh; its record through every filing path
+// (polymesh, NURBS, external surface, SubD mesh), versions 0 to 8 with their
+// conversions, a newer record refused and kept as a proxy, the DXF form and
+// malformed records.
 #include "fixture.h"
 #include "protext.h"
 
@@ -17,6 +19,11 @@
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
+#include "vltstructelem/plugins/structuralareadata.h"
+#include "vltdocument/elementlog.h"
+
+#include <cmath>
+#include <functional>
 
 namespace vlt::be::test {
 namespace {
@@ -156,6 +163,173 @@ TEST_F(AreaTest, AClosedSquareIsValidAndAFigureEightCrossesItself) {
   EXPECT_FALSE(eight->checkGeometry());
   VLT_BEArea empty;
   EXPECT_FALSE(empty.checkGeometry());
+}
+
+// An area whose element log the test reads.
+struct CheckedArea : VLT_BEArea {
+  using vlt::elem::ElementBase::getLog;
+
+  // The geometry entries after a check, in order.
+  std::vector<unsigned> geometryEntries() const {
+    std::vector<unsigned> ids;
+    for (const vlt::ElementLog::Entry& entry : getLog())
+      if ((entry.flags & 1u) != 0) ids.push_back(entry.msgId);
+    return ids;
+  }
+  const vlt::ElementLog::Entry* entry(unsigned msgId) const {
+    for (const vlt::ElementLog::Entry& e : getLog())
+      if (e.msgId == msgId) return &e;
+    return nullptr;
+  }
+};
+
+TEST_F(AreaTest, TheChecksLogWhatIsWrongWithTheLoop) {
+  const AcGePoint3d lifted(10, 5, 40);
+  const struct {
+    const char* name;
+    std::function<VLT_BEArea*()> make;
+    int surfaceType;
+    std::vector<unsigned> entries;
+  } cases[] = {
+      {"empty", [] { return new VLT_BEArea(); }, VLT_BEArea::ST_PLANAR, {VLT_BEArea::kMsgNoSegment}},
+      // Neither crossings nor planarity are looked for in an open loop.
+      {"open",
+       [] {
+         std::unique_ptr<VLT_BEArea> eight(loopThrough({{0, 0, 0}, {10, 10, 0}, {10, 0, 50}, {0, 10, 0}}));
+         auto* open = new VLT_BEArea();
+         for (unsigned i = 0; i + 1 < eight->getSegmentCount(); ++i) open->appendSegment(eight->makeSegmentClone(i));
+         return open;
+       },
+       VLT_BEArea::ST_PLANAR, {VLT_BEArea::kMsgNotClosed}},
+      {"square", [] { return square(); }, VLT_BEArea::ST_PLANAR, {}},
+      {"figure eight", [] { return loopThrough({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}); },
+       VLT_BEArea::ST_PLANAR, {VLT_BEArea::kMsgSelfIntersection}},
+      // Crossings are not looked for on a NURBS or an external surface.
+      {"figure eight on a surface", [] { return loopThrough({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}); },
+       VLT_BEArea::ST_LOOP_ON_NURB_SURFACE, {}},
+      {"figure eight on an external surface",
+       [] { return loopThrough({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}); }, VLT_BEArea::ST_EXTERNAL_SURFACE, {}},
+      // Four-sided loops are never checked for planarity.
+      {"four sides off the plane", [] { return loopThrough({{0, 0, 0}, {10, 0, 0}, {10, 10, 40}, {0, 10, 0}}); },
+       VLT_BEArea::ST_PLANAR, {}},
+      {"five sides off the plane",
+       [&] { return loopThrough({{0, 0, 0}, {10, 0, 0}, lifted, {10, 10, 0}, {0, 10, 0}}); }, VLT_BEArea::ST_PLANAR,
+       {VLT_BEArea::kMsgNotPlanar}},
+      {"five sides off the mesh's plane",
+       [&] { return loopThrough({{0, 0, 0}, {10, 0, 0}, lifted, {10, 10, 0}, {0, 10, 0}}); },
+       VLT_BEArea::ST_POLYMESH, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<VLT_BEArea> loop(c.make());
+    loop->setSurfaceType(c.surfaceType);
+    CheckedArea area;
+    useSystem(area);
+    area.copyGeometryFrom(*loop);
+    EXPECT_EQ(area.checkGeometry(), c.entries.empty());
+    EXPECT_EQ(area.geometryValid(), c.entries.empty());
+    EXPECT_EQ(area.geometryEntries(), c.entries);
+  }
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(AreaTest, TheChecksNameTheCrossingsAndThePointsOffThePlane) {
+  std::unique_ptr<VLT_BEArea> eightLoop(loopThrough({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}));
+  CheckedArea eight;
+  useSystem(eight);
+  eight.copyGeometryFrom(*eightLoop);
+  const vlt::ElementLog::Entry* crossing = eight.entry(VLT_BEArea::kMsgSelfIntersection);
+  ASSERT_NE(crossing, nullptr);
+  // Only the crossing: the vertices neighbours share are left out.
+  ASSERT_EQ(crossing->values.size(), 1u);
+  EXPECT_TRUE(boost::any_cast<AcGePoint3d>(crossing->values[0]).isEqualTo(AcGePoint3d(5, 5, 0)));
+
+  // Each segment's start, end and midpoint in turn: the second segment ends
+  // and the third starts at the lifted vertex, their midpoints half as high.
+  std::unique_ptr<VLT_BEArea> liftedLoop(loopThrough({{0, 0, 0}, {10, 0, 0}, {10, 5, 40}, {10, 10, 0}, {0, 10, 0}}));
+  CheckedArea area;
+  useSystem(area);
+  area.copyGeometryFrom(*liftedLoop);
+  const vlt::ElementLog::Entry* off = area.entry(VLT_BEArea::kMsgNotPlanar);
+  ASSERT_NE(off, nullptr);
+  EXPECT_EQ(off->level, vlt::LogLevel::WARNING);
+  const std::pair<AcGePoint3d, double> want[] = {
+      {{10, 5, 40}, 40}, {{10, 2.5, 20}, 20}, {{10, 5, 40}, 40}, {{10, 7.5, 20}, 20}};
+  ASSERT_EQ(off->values.size(), 2 * std::size(want));
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(boost::any_cast<AcGePoint3d>(off->values[2 * i]).isEqualTo(want[i].first));
+    EXPECT_NEAR(std::fabs(boost::any_cast<double>(off->values[2 * i + 1])), want[i].second, 1e-9);
+  }
+  // Mended, the loop checks valid and the entry goes.
+  std::unique_ptr<VLT_BEArea> flat(loopThrough({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {10, 10, 0}, {0, 10, 0}}));
+  area.copyGeometryFrom(*flat);
+  EXPECT_TRUE(area.checkGeometry());
+  EXPECT_TRUE(area.geometryEntries().empty());
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(AreaTest, WithoutAnAnalysisSystemAPlaneLoopCannotBeCheckedForPlanarity) {
+  std::unique_ptr<VLT_BEArea> loop(loopThrough({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {10, 10, 0}, {0, 10, 0}}));
+  CheckedArea five;
+  five.copyGeometryFrom(*loop);
+  asserts.clear();
+  EXPECT_FALSE(five.checkGeometry());
+  EXPECT_EQ(five.geometryEntries(), std::vector<unsigned>{VLT_BEArea::kMsgNotPlanar});
+  ASSERT_NE(five.entry(VLT_BEArea::kMsgNotPlanar), nullptr);
+  EXPECT_TRUE(five.entry(VLT_BEArea::kMsgNotPlanar)->values.empty());
+  EXPECT_EQ(asserts.count("!\"system\""), 1u);
+  // A square needs no tolerance.
+  std::unique_ptr<VLT_BEArea> four(square());
+  EXPECT_TRUE(four->checkGeometry());
+}
+
+TEST_F(AreaTest, TheAxesFromTheSegmentsFaceAgainstGravity) {
+  // Counter-clockwise in the XY plane: the segments give z = (0, 0, 1), the
+  // system's gravity points down the other way.
+  std::unique_ptr<VLT_BEArea> area(square());
+  useSystem(*area);
+  area->setLocalXZ(AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0));
+  EXPECT_TRUE(area->recalcNormalFromSegments());
+  EXPECT_TRUE(area->normal().isEqualTo(AcGeVector3d(0, 0, -1)));
+  EXPECT_TRUE(area->localX().isEqualTo(AcGeVector3d(1, 0, 0)));
+  // Without a system the segments' own axes stay.
+  std::unique_ptr<VLT_BEArea> free(square());
+  EXPECT_TRUE(free->recalcNormalFromSegments());
+  EXPECT_EQ(asserts.count("!\"sys\""), 1u);
+  EXPECT_TRUE(free->normal().isEqualTo(AcGeVector3d(0, 0, 1)));
+  // Segments on one line give no plane: the axes are kept.
+  std::unique_ptr<VLT_BEArea> flat(loopThrough({{0, 0, 0}, {10, 0, 0}}));
+  flat->setLocalXZ(AcGeVector3d(0, 1, 0), AcGeVector3d(1, 0, 0));
+  EXPECT_FALSE(flat->recalcNormalFromSegments());
+  EXPECT_TRUE(flat->normal().isEqualTo(AcGeVector3d(1, 0, 0)));
+  EXPECT_TRUE(flat->localX().isEqualTo(AcGeVector3d(0, 1, 0)));
+}
+
+TEST_F(AreaTest, TheInformationTextInBothForms) {
+  std::unique_ptr<VLT_BEArea> area(square());
+  EXPECT_EQ(infoText(*area, true), L"") << "only with a general plug-in";
+  makeGeneral(*area);
+  const std::wstring own = infoText(*area, false, true);
+  // Never checked, the area has no log yet: it tells none.
+  EXPECT_EQ(infoText(*area, true), L"Structural Area \n" + own);
+  EXPECT_EQ(infoText(*area, false), L"Structural Area \n  Number: automatic\n" + own);
+
+  std::unique_ptr<VLT_BEArea> slab(loopThrough({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}));
+  makeGeneral(*slab, 12, L"S");
+  auto data = std::make_shared<BEPlugin_StructuralAreaData>();
+  slab->addPlugin(data);
+  data->setThickness(0.25);
+  slab->checkGeometry();
+  const std::wstring slabOwn = infoText(*slab, false, true);
+  EXPECT_EQ(infoText(*slab, true), L"Structural Area 12 Name: 'S' T=0.25 | 1 warnings/errors\n" + slabOwn);
+  EXPECT_EQ(infoText(*slab, false),
+            L"Structural Area \n  Name: 'S'\n  Number: 12\n  Thickness: 0.25\n  Element has 1 warnings/errors!\n" +
+                slabOwn);
+  // With the editor application its text of the log.
+  InstalledAreaPE editor;
+  EXPECT_EQ(infoText(*slab, false),
+            L"Structural Area \n  Name: 'S'\n  Number: 12\n  Thickness: 0.25\nErrors/Warnings:\nlog of 1\n" + slabOwn);
 }
 
 TEST_F(AreaTest, TheAxesStayOrthonormal) {

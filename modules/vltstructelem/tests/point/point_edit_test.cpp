@@ -8,7 +8,6 @@
 #include "db/dbaudit.h"
 #include "db/dbidmap.h"
 #include "element/properties.h"
-#include "vltdocument/elementinfo.h"
 #include "pointload.h"
 #include "vltgeometry/gripmanager.h"
 #include "vltstructelem/bepoint.h"
@@ -177,38 +176,26 @@ TEST_F(PointEditTest, TheEditorApplicationGivesClassIdAndAudit) {
   EXPECT_EQ(point->erase(), Acad::eOk);
 }
 
-std::wstring infoOf(const VLT_BEPoint& point, bool oneLine) {
-  vlt::ElementInfoContext context;
-  context.setTitleOnly(oneLine);
-  point.appendElementInfo(context);
-  std::wstring text;
-  for (const std::wstring& line : context.lines()) text += line;
-  return text;
-}
-
 TEST_F(PointEditTest, TheInformationTextInBothFormsAndLanguages) {
   VLT_BEPoint point;
-  EXPECT_EQ(infoOf(point, true), L"Structural Point \n");
+  EXPECT_EQ(infoText(point, true), L"Structural Point \n");
   makeGeneral(point, 7, L"A");
-  EXPECT_EQ(infoOf(point, true), L"Structural Point 7 Name: 'A'\n");
+  EXPECT_EQ(infoText(point, true), L"Structural Point 7 Name: 'A'\n");
   auto support = std::make_shared<BEPlugin_SupportPoint>();
   point.addPlugin(support);
   support->setSupports(0x380);
   auto head = std::make_shared<BEPlugin_ColumnHead>();
   point.addPlugin(head);
   head->setHead(0.5, 0.25, 0.125);
-  vlt::ElementInfoContext framework;
-  point.vlt::elem::ElementBase::appendElementInfo(framework);
-  std::wstring own;
-  for (const std::wstring& line : framework.lines()) own += line;
-  EXPECT_EQ(infoOf(point, false), L"Structural Point \n7 Name: 'A'" + own +
+  const std::wstring own = infoText(point, false, true);
+  EXPECT_EQ(infoText(point, false), L"Structural Point \n7 Name: 'A'" + own +
                                       L"  Support: PX, PY, PZ\n  Column Head:  W=0.5 H=0.25 Thickness=0.125\n");
   support->setEnabled(false);
   head->setEnabled(false);
-  EXPECT_EQ(infoOf(point, false),
+  EXPECT_EQ(infoText(point, false),
             L"Structural Point \n7 Name: 'A'" + own + L"  Support: disabled\n  Column Head: disabled\n");
   LanguageScope german("de");
-  EXPECT_EQ(infoOf(point, true), L"Strukturpunkt 7 Name: 'A'\n");
+  EXPECT_EQ(infoText(point, true), L"Strukturpunkt 7 Name: 'A'\n");
 }
 
 }  // namespace
