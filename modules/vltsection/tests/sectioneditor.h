@@ -5,10 +5,12 @@
 // counts its notices).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "display/display.h"
+#include "vltadbaccess/blob.h"
 #include "vltsection/mainframe.h"
 #include "vltsection/protext.h"
 
@@ -59,5 +61,23 @@ class FakeSectionEditor : public VLT_CKDbxArxProtExt {
   AcDbObjectId current;
   int postClones = 0, viewportDraws = 0, worldDraws = 0;
 };
+
+// The editor application with a class's own extension `Ext` too: it counts
+// the erase notices.
+template <class Ext>
+class FakeClassEditor : public Ext, public FakeSectionEditor {
+ public:
+  void onErase(AcDbEntity*, bool) override { ++erased; }
+  int erased = 0;
+};
+
+// A section point's record of `size` bytes (100, a stress point's, unless
+// given): `number` at byte 4 (when it fits) and the packed name at byte 12.
+inline vlt::Blob pointRecord(const char* name, std::int32_t number, std::uint32_t size = 100) {
+  vlt::Blob b(size);
+  if (size >= 8) std::memcpy(b.data() + 4, &number, sizeof number);
+  if (size >= 16) std::memcpy(b.data() + 12, name, std::min<std::size_t>(4, std::strlen(name)));
+  return b;
+}
 
 }  // namespace vlt::ck::test

@@ -13,6 +13,10 @@
 #include "vltsection/filers.h"
 #include "vltsection/protext.h"
 
+namespace vlt {
+class AcadCommonDraw;
+class System;
+}  // namespace vlt
 namespace vlt::kit {
 template <class T>
 class Record;
@@ -53,6 +57,9 @@ class VLT_CKpointReinforcement : public VLT_CEntity<AcDbPoint>, public vlt::elem
   VLT_CK_FILER_OVERRIDES;
   static void describe(vlt::kit::Record<VLT_CKpointReinforcement>& record);
 
+  // The proxy graphics hold what world and viewport drawing show.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType type) override;
+
   VLT_CK_ELEMENT_ACCESS;
   void onPostClone() override;
 
@@ -69,6 +76,11 @@ class VLT_CKpointReinforcement : public VLT_CEntity<AcDbPoint>, public vlt::elem
   VLT_CK_PROTEXT_SLOT(VLT_CKpointReinforcement_2ARX);
 
  private:
+  // The red circle of a bar with a record.
+  void drawCircle(AcGiWorldDraw& wd) const;
+  // The name in the section's drawing (switch 207, a current main frame).
+  void drawName(vlt::AcadCommonDraw& draw, const vlt::System& system) const;
+
   vlt::Blob m_blob;
   Adesk::Int32 m_subElemIndex = 0;
   Adesk::Int32 m_birth = 0;

@@ -2,15 +2,11 @@
 // grips and erase.
 #include "vltsection/pointreinforcement.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string>
-
+#include "common/sectionpoint.h"
 #include "db/dbmain.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/binarychunk.h"
 #include "vltbase/transactionmanager.h"
-#include "vltdocument/movedelements.h"
 #include "vltdocument/systemmanager.h"
 #include "vltgeometry/acaddraw.h"
 #include "vltgeometry/gripmanager.h"
@@ -27,31 +23,8 @@ ACRX_DEFINE_MEMBERS_EX(VLT_CKpointReinforcement, L"VLT_CKpointReinforcement", L"
 VLT_CK_DEFINE_PROTEXT_SLOT(VLT_CKpointReinforcement, VLT_CKpointReinforcement_2ARX);
 
 namespace {
-
-constexpr const wchar_t* kSectionSystem = L"DIZID";
 // The switch of the visual settings that shows the bars' names.
 constexpr unsigned kShowNames = 207;
-// The record's bytes up to and with the packed name.
-constexpr std::uint32_t kNameEnd = 16;
-constexpr std::uint32_t kNameOffset = 12;
-constexpr std::uint32_t kCopied = 60;
-
-// Up to four characters, trailing blanks removed.
-std::string trimmedName(const char* text) {
-  std::string name(text, strnlen(text, 4));
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return name;
-}
-
-void movePosition(AcDbEntity* entity, const AcDbObjectId&, void*, const AcGeVector3d& offset) {
-  auto* elem = VLT_CKpointReinforcement::cast(entity);
-  if (elem == nullptr) {
-    VLT_ASSERT(elem);
-    return;
-  }
-  elem->setPosition(elem->position() + offset);
-}
-
 }  // namespace
 
 VLT_CKpointReinforcement::VLT_CKpointReinforcement() : ElementBase(static_cast<AcDbObject&>(*this)) {}
@@ -106,14 +79,7 @@ void VLT_CKpointReinforcement::setConstructionStageDeath(int stage) {
 }
 
 void VLT_CKpointReinforcement::getPointReinforcementTitle(CString& text) const {
-  if (m_blob.size() == 0) return;
-  VLT_ASSERT(m_blob.size() >= kNameEnd);
-  if (m_blob.size() < kNameEnd) return;
-  std::uint8_t head[kCopied] = {};
-  std::memcpy(head, m_blob.data(), std::min(kCopied, m_blob.size()));
-  char name[5] = {};
-  std::memcpy(name, head + kNameOffset, 4);
-  text = CString(trimmedName(name).c_str());
+  vlt::ck::point::recordTitle(m_blob, text);
 }
 
 // ---- drawing ----
@@ -123,42 +89,46 @@ Adesk::Boolean VLT_CKpointReinforcement::subWorldDraw(AcGiWorldDraw* wd) {
   return vlt::kit::shielded(Adesk::kFalse, [&]() -> Adesk::Boolean {
     VLT_DOZTransactionManager manager(acdbCurDwg());
     if (VLT_CKDbxArxProtExt* ext = VLT_CKDbxArxProtExt::getProtExt()) ext->onWorldDraw(this, wd);
-    const VLT_CKframeContext context(this);
-    if (m_blob.size() != 0) {
-      AcGiSubEntityTraits& traits = wd->subEntityTraits();
-      const Adesk::UInt16 previous = traits.color();
-      traits.setColor(1);
-      wd->geometry().circle(position(), context.scale * 0.0625, AcGeVector3d::kZAxis);
-      traits.setColor(previous);
-    }
+    drawCircle(*wd);
     return Adesk::kFalse;
   });
 }
 
 void VLT_CKpointReinforcement::subViewportDraw(AcGiViewportDraw* vd) {
-  if (vd == nullptr) return;
-  vlt::kit::shieldedVoid([&] {
-    AcDbDatabase* db = database();
-    if (db == nullptr) return;
-    std::shared_ptr<vlt::System> system = vlt::SystemManager::instance().getSystemByName(db, kSectionSystem);
-    if (!system) return;
-    VLT_CKDbxArxProtExt* ext = VLT_CKDbxArxProtExt::getProtExt();
-    if (ext != nullptr) ext->onViewportDraw(this, vd);
-    VLT_DOZTransactionManager manager(db);
-    const VLT_CKframeContext context(this);
-    vlt::AcadViewportDraw draw(*vd, *this);
-    if (!system->visSettings().isOn(kShowNames) || ext == nullptr || context.frameId.isNull()) return;
-    draw.textSize(0.25 * context.scale);
-    if (m_blob.size() == 0) return;
-    VLT_ASSERT(m_blob.size() >= kNameEnd);
-    if (m_blob.size() < kNameEnd) return;
-    std::int32_t word = 0;
-    std::memcpy(&word, m_blob.data() + kNameOffset, sizeof word);
-    char buffer[5] = {};
-    ext->packedNameToText(&word, buffer);
-    const std::string name = trimmedName(buffer);
-    draw.text(position(), std::wstring(name.begin(), name.end()));
+  vlt::ck::point::drawInSection(*this, vd, [&](vlt::AcadCommonDraw& draw, const vlt::System& system) {
+    drawName(draw, system);
   });
+}
+
+// The proxy graphics hold the circle and, in the section's drawing, the name
+// that viewport drawing adds.
+void VLT_CKpointReinforcement::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) {
+  if (mode == nullptr) return;
+  vlt::kit::shieldedVoid([&] {
+    {
+      VLT_DOZTransactionManager manager(acdbCurDwg());
+      drawCircle(*mode);
+    }
+    std::shared_ptr<vlt::System> system = vlt::ck::point::sectionSystem(*this);
+    if (!system) return;
+    vlt::AcadCommonDraw draw(*mode, *this);
+    drawName(draw, *system);
+  });
+}
+
+void VLT_CKpointReinforcement::drawCircle(AcGiWorldDraw& wd) const {
+  if (!m_blob.empty()) vlt::ck::point::drawRedCircle(wd, *this, position());
+}
+
+void VLT_CKpointReinforcement::drawName(vlt::AcadCommonDraw& draw, const vlt::System& system) const {
+  VLT_DOZTransactionManager manager(database());
+  const VLT_CKframeContext context(this);
+  if (!system.visSettings().isOn(kShowNames) || VLT_CKDbxArxProtExt::getProtExt() == nullptr ||
+      context.frameId.isNull())
+    return;
+  draw.textSize(0.25 * context.scale);
+  if (!vlt::ck::point::holdsName(m_blob)) return;
+  draw.text(position(), vlt::ck::point::convertedName(m_blob));
 }
 
 // ---- grips ----
@@ -167,20 +137,13 @@ Acad::ErrorStatus VLT_CKpointReinforcement::subGetGripPoints(AcDbGripDataPtrArra
                                                              const AcGeVector3d&, int) const {
   assertReadEnabled();
   if (getProtExt() == nullptr) return Acad::eNotApplicable;
-  {
-    vlt::GripManager::ScopedCreator creator(objectId(), grips);
-    creator.createPointGrip(position(), &movePosition, {}, L"", {}, {});
-  }
-  vlt::GripManager::instance().clearFilter();
+  vlt::ck::point::addPointGrip(*this, position(), grips, &vlt::ck::point::moveBy<VLT_CKpointReinforcement>);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_CKpointReinforcement::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
                                                                 const AcGeVector3d& offset, int) {
-  assertWriteEnabled();
-  vlt::GripManager::instance().onMove(this, gripAppData, offset, {});
-  if (database() != nullptr) vlt::MovedElements::instance(database()).add(objectId(), isA());
-  return Acad::eOk;
+  return vlt::ck::point::moveGrips(*this, gripAppData, offset);
 }
 
 void VLT_CKpointReinforcement::subGripStatus(AcDb::GripStat status) {

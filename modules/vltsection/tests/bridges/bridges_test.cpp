@@ -14,7 +14,6 @@
 #include "vltsection/sectionweld.h"
 #include "vltsection/shearcut.h"
 #include "vltsection/standardsection.h"
-#include "vltsection/stresspoint.h"
 
 #include <functional>
 
@@ -29,7 +28,6 @@ TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
       [] { return new VLT_CKsectionCircle(); },
       [] { return new VLT_CKlineReinforcement(); },
       [] { return new VLT_CKsectionPanel(); },
-      [] { return new VLT_CKstressPoint(); },
       [] { return new VLT_CKshearCut(); },
       [] { return new VLT_CKcircularReinforcement(); },
       [] { return new VLT_CKsectionWeld(); },

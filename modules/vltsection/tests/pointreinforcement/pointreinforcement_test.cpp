@@ -21,18 +21,9 @@ using vlt::display::Display;
 using vlt::display::Kind;
 
 // A bar record of `size` bytes whose name word holds `name`.
-vlt::Blob barRecord(const char* name, std::uint32_t size = 60) {
-  vlt::Blob b(size);
-  std::memcpy(b.data() + 12, name, std::min<std::size_t>(4, std::strlen(name)));
-  return b;
-}
+vlt::Blob barRecord(const char* name, std::uint32_t size = 60) { return pointRecord(name, 0, size); }
 
-// The editor application with the bar's extension.
-class FakeEditor : public VLT_CKpointReinforcement_2ARX, public FakeSectionEditor {
- public:
-  void onErase(AcDbEntity*, bool) override { ++erased; }
-  int erased = 0;
-};
+using FakeEditor = FakeClassEditor<VLT_CKpointReinforcement_2ARX>;
 
 class PointReinforcementTest : public SectionTest {
  protected:
@@ -146,6 +137,30 @@ TEST_F(PointReinforcementTest, TheNameShowsInTheSectionDrawingWithSwitch207AndAC
     }
   }
   EXPECT_GT(editor.viewportDraws, 0);
+}
+
+TEST_F(PointReinforcementTest, TheProxyGraphicsHoldTheCircleAndTheNameOfTheSectionDrawing) {
+  const AcDbObjectId named = bar(barRecord("R1"));
+  FakeEditor editor;
+  editor.current = frame();
+  VLT_CKDbxArxProtExt::setProtExt(&editor);
+  {
+    // Without the analysis system: the circle alone.
+    Display display(db);
+    display.drawSaveAs(open<VLT_CKpointReinforcement>(named).object(), AcDb::kR13Save);
+    expectOneRedCircle(display, AcGePoint3d(2, 3, 0), 0.125);
+    EXPECT_TRUE(ofKind(display, Kind::kText).empty());
+  }
+  settings();
+  ASSERT_TRUE(vlt::doc::sample::changeVisSettings(*db, [&](vlt::settings::Settings& s) { s.setSwitch(207, true); }));
+  Display display(db);
+  display.drawSaveAs(open<VLT_CKpointReinforcement>(named).object(), AcDb::kR13Save);
+  expectOneRedCircle(display, AcGePoint3d(2, 3, 0), 0.125);
+  const auto texts = ofKind(display, Kind::kText);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->text(), L"R1");
+  EXPECT_DOUBLE_EQ(texts[0]->height(), 0.5);
+  EXPECT_EQ(editor.viewportDraws, 0);  // the notices are viewport drawing's
 }
 
 TEST_F(PointReinforcementTest, GripsNeedTheEditorApplicationAndAMoveIsRecorded) {

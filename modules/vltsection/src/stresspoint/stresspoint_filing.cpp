@@ -1,0 +1,34 @@
+// The stress point's record, described once after the point's own part:
+// the analysis database's record (its size, then its bytes), the
+// sub-element index, the construction stages of birth and death, the
+// generated and marker-suppression flags and the end word 123456789
+// (another word is refused, 301). DXF holds the same fields after the
+// point's groups.
+#include "vltmodulekit/filing.h"
+#include "vltsection/stresspoint.h"
+
+void VLT_CKstressPoint::describe(vlt::kit::Record<VLT_CKstressPoint>& r) {
+  using vlt::kit::Item;
+  using T = VLT_CKstressPoint;
+  r.subclass(L"VLT_CKstressPoint").versionAt(vlt::kit::VersionAt::None);
+  r.block(L"record", &T::m_blob, {Item::UInt32, {90, Item::UInt32}});
+  r.field(L"sub-element index", &T::m_subElemIndex, Item::Int32, {91, Item::Int32});
+  r.field(L"construction stage of birth", &T::m_birth, Item::Int32, {92, Item::Int32});
+  r.field(L"construction stage of death", &T::m_death, Item::Int32, {93, Item::Int32});
+  r.field(L"generated", &T::m_generated, Item::Bool, {290, Item::Bool});
+  r.field(L"marker suppressed", &T::m_markerSuppressed, Item::Bool, {291, Item::Bool});
+  r.endWord({static_cast<std::uint32_t>(kEndWord), Item::Int32, vlt::kit::EndCheck::Compare, true});
+}
+
+Acad::ErrorStatus VLT_CKstressPoint::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CKstressPoint::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CKstressPoint::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CKstressPoint::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_CEntity<AcDbPoint>::dxfInFields(filer); });
+}
