@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "gi/gi.h"
 #include "proxygraphics_dxf.h"
+#include "proxygraphics_tables.h"
 
 #if __has_include("db/dbcolor.h")
 #include "db/dbcolor.h"
@@ -22,6 +23,14 @@ namespace vlt::display {
 namespace {
 
 constexpr std::uint8_t kMagic[4] = {'V', 'P', 'G', '1'};
+// The same, each primitive with its layer and linetype by their place in
+// the drawing's tables.
+constexpr std::uint8_t kMagicWithTables[4] = {'V', 'P', 'G', '2'};
+
+bool isHostForm(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() >= 4 &&
+         (std::memcmp(bytes.data(), kMagic, 4) == 0 || std::memcmp(bytes.data(), kMagicWithTables, 4) == 0);
+}
 
 class Writer {
  public:
@@ -103,9 +112,11 @@ int storedSegments(double sweep) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene) {
+std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene, AcDbDatabase* tables) {
+  ProxyTables places(tables);
+  const bool withTables = tables != nullptr;
   Writer w;
-  w.bytes.assign(kMagic, kMagic + 4);
+  w.bytes.assign(withTables ? kMagicWithTables : kMagic, (withTables ? kMagicWithTables : kMagic) + 4);
   w.put(static_cast<std::uint32_t>(scene.primitives().size()));
   for (const Primitive& p : scene.primitives()) {
     w.put(static_cast<std::uint8_t>(p.kind));
@@ -117,6 +128,10 @@ std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene) {
     w.put(static_cast<std::int64_t>(p.traits.marker));
     w.put(p.traits.linetypeScale);
     w.put(p.traits.thickness);
+    if (withTables) {
+      w.put(places.layerIndex(p.traits.layerId));
+      w.put(places.linetypeIndex(p.traits.linetypeId));
+    }
     if (const Tessellation* t = p.points.deferred()) {
       // A curve drawn anew: its points only stand beside the curve it
       // records (every reader draws the curve itself), so a coarse
@@ -146,11 +161,12 @@ std::vector<std::uint8_t> encodeProxyGraphics(const Scene& scene) {
   return w.bytes;
 }
 
-bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene) {
+bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene, AcDbDatabase* tables) {
   scene.clear();
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) != 0 && isDxfProxyGraphics(bytes))
-    return decodeDxfProxyGraphics(bytes, scene);
-  if (bytes.size() < 8 || std::memcmp(bytes.data(), kMagic, 4) != 0) return false;
+  if (!isHostForm(bytes) && isDxfProxyGraphics(bytes)) return decodeDxfProxyGraphics(bytes, scene, tables);
+  if (bytes.size() < 8 || !isHostForm(bytes)) return false;
+  const bool withTables = std::memcmp(bytes.data(), kMagicWithTables, 4) == 0;
+  ProxyTables places(tables);
   Reader r(bytes);
   r.at = 4;
   const std::uint32_t count = r.get<std::uint32_t>();
@@ -171,6 +187,10 @@ bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene) {
     p.traits.marker = static_cast<Adesk::LongPtr>(r.get<std::int64_t>());
     p.traits.linetypeScale = r.get<double>();
     p.traits.thickness = r.get<double>();
+    if (withTables) {
+      p.traits.layerId = places.layerAt(r.get<std::int32_t>());
+      p.traits.linetypeId = places.linetypeAt(r.get<std::int32_t>());
+    }
     const std::uint32_t n = r.get<std::uint32_t>();
     if (!r.ok || n > r.left() / 24) return scene.clear(), false;
     p.points.reserve(n);
@@ -201,14 +221,14 @@ bool decodeProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene) {
   return true;
 }
 
-std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes) {
-  if (isDxfProxyGraphics(bytes) && (bytes.size() < 4 || std::memcmp(bytes.data(), kMagic, 4) != 0)) {
+std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes, AcDbDatabase* tables) {
+  if (isDxfProxyGraphics(bytes) && !isHostForm(bytes)) {
     Scene check;
-    return decodeDxfProxyGraphics(bytes, check) ? bytes : std::vector<std::uint8_t>();
+    return decodeDxfProxyGraphics(bytes, check, nullptr) ? bytes : std::vector<std::uint8_t>();
   }
   Scene scene;
-  if (!decodeProxyGraphics(bytes, scene)) return {};
-  return encodeDxfProxyGraphics(scene);
+  if (!decodeProxyGraphics(bytes, scene, tables)) return {};
+  return encodeDxfProxyGraphics(scene, tables);
 }
 
 std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase* database) {
@@ -216,19 +236,34 @@ std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase
   display.setRegenType(kAcGiSaveWorldDrawForProxy);
   display.setResolveTraits(false);
   // Entities keep what their saveAs draws, as on the platform.
-  if (AcDbEntity* entity = AcDbEntity::cast(drawable)) {
-    display.drawSaveAs(entity, AcDb::kR13Save);
-  } else {
+  AcDbEntity* entity = AcDbEntity::cast(drawable);
+  if (entity == nullptr) {
     display.draw(drawable);
+    return encodeProxyGraphics(display.scene());
   }
-  return encodeProxyGraphics(display.scene());
+  display.drawSaveAs(entity, AcDb::kR13Save);
+  // Primitives on the entity's own layer and linetype take the proxy's;
+  // where any has its own, every one keeps what it was drawn with.
+  const AcDbObjectId layer = entity->layerId();
+  const AcDbObjectId linetype = entity->linetypeId();
+  const std::vector<Primitive>& drawn = display.scene().primitives();
+  const bool own = std::all_of(drawn.begin(), drawn.end(), [&](const Primitive& p) {
+    return (p.traits.layerId.isNull() || p.traits.layerId == layer) &&
+           (p.traits.linetypeId.isNull() || p.traits.linetypeId == linetype);
+  });
+  return encodeProxyGraphics(display.scene(), own ? nullptr : database);
 }
 
 bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* wd) {
   Scene scene;
-  if (wd == nullptr || !decodeProxyGraphics(bytes, scene)) return false;
+  if (wd == nullptr) return false;
+  AcDbDatabase* drawing = wd->context() != nullptr ? wd->context()->database() : nullptr;
+  if (!decodeProxyGraphics(bytes, scene, drawing)) return false;
   AcGiSubEntityTraits& t = wd->subEntityTraits();
   AcGiWorldGeometry& g = wd->geometry();
+  // Primitives without a layer or linetype of their own take the proxy's.
+  const AcDbObjectId ownLayer = t.layerId();
+  const AcDbObjectId ownLinetype = t.lineTypeId();
   for (const Primitive& p : scene.primitives()) {
     t.setColor(p.traits.colorIndex);
 #ifdef VLT_PROXY_HAS_COLOR
@@ -243,6 +278,8 @@ bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* wd
     t.setSelectionMarker(p.traits.marker);
     t.setLineTypeScale(p.traits.linetypeScale);
     t.setThickness(p.traits.thickness);
+    t.setLayer(p.traits.layerId.isNull() ? ownLayer : p.traits.layerId);
+    t.setLineType(p.traits.linetypeId.isNull() ? ownLinetype : p.traits.linetypeId);
     const auto n = static_cast<Adesk::UInt32>(p.points.size());
     switch (p.kind) {
       case Kind::kPolyline: g.polyline(n, p.points.data()); break;

@@ -1,6 +1,7 @@
 // Proxy graphics in the form DXF files carry them (docs/proxy-graphics.md,
 // "DXF form"): a command stream that other programs read and write.
 #include "proxygraphics_dxf.h"
+#include "proxygraphics_tables.h"
 
 #include "core/textcodec.h"
 #include "ge/matrix3d.h"
@@ -31,6 +32,8 @@ enum Command : std::uint32_t {
   kXline = 12,
   kRay = 13,
   kColor = 14,
+  kLayer = 16,
+  kLinetype = 18,
   kMarker = 19,
   kFill = 20,
   kTrueColor = 22,
@@ -111,12 +114,15 @@ struct StreamTraits {
   double linetypeScale = 1.0;
   double thickness = 0.0;
   bool fill = false;
+  // By their place in the drawing's tables; -1 until set.
+  std::int32_t layer = -1;
+  std::int32_t linetype = -1;
 };
 
 // Writes the traits that differ from what the stream holds. Readers differ
 // on whether a fill holds for one primitive or until changed: a filled
 // primitive always sets it, and the next unfilled one clears it.
-void writeTraits(CommandWriter& w, StreamTraits& now, const Traits& t, bool first) {
+void writeTraits(CommandWriter& w, StreamTraits& now, const Traits& t, bool first, ProxyTables& tables) {
   const bool colorChanged = first || now.colorIndex != t.colorIndex || now.hasTrueColor != t.hasTrueColor ||
                             (t.hasTrueColor && now.rgb != (t.rgb & 0xFFFFFFu));
   if (colorChanged) {
@@ -142,6 +148,15 @@ void writeTraits(CommandWriter& w, StreamTraits& now, const Traits& t, bool firs
   if (first || now.marker != marker) {
     now.marker = marker;
     w.attribute(kMarker, static_cast<std::uint32_t>(marker));
+  }
+  // A layer or linetype the drawing's tables do not hold stays as it was.
+  if (const std::int32_t layer = tables.layerIndex(t.layerId); layer >= 0 && layer != now.layer) {
+    now.layer = layer;
+    w.attribute(kLayer, static_cast<std::uint32_t>(layer));
+  }
+  if (const std::int32_t linetype = tables.linetypeIndex(t.linetypeId); linetype >= 0 && linetype != now.linetype) {
+    now.linetype = linetype;
+    w.attribute(kLinetype, static_cast<std::uint32_t>(linetype));
   }
   const bool fill = t.fillType == kAcGiFillAlways;
   if (fill || now.fill) {
@@ -271,6 +286,7 @@ class DataReader {
 
 struct Player {
   Scene& scene;
+  ProxyTables& tables;
   StreamTraits traits;
   std::vector<AcGeMatrix3d> matrices;
 
@@ -287,6 +303,8 @@ struct Player {
     p.traits.marker = traits.marker;
     p.traits.linetypeScale = traits.linetypeScale;
     p.traits.thickness = traits.thickness;
+    p.traits.layerId = tables.layerAt(traits.layer);
+    p.traits.linetypeId = tables.linetypeAt(traits.linetype);
     // The fill state holds for every primitive, as each one's own in the binary form.
     p.traits.fillType = traits.fill ? kAcGiFillAlways : kAcGiFillNever;
     return p;
@@ -452,6 +470,12 @@ struct Player {
         traits.lineWeight = weight >= -3 && weight <= 211 ? weight : static_cast<std::int32_t>(AcDb::kLnWtByLwDefault);
         return r.ok();
       }
+      case kLayer:
+        traits.layer = static_cast<std::int32_t>(r.get<std::uint32_t>() & 0x7FFFFFFFu);
+        return r.ok();
+      case kLinetype:
+        traits.linetype = static_cast<std::int32_t>(r.get<std::uint32_t>() & 0x7FFFFFFFu);
+        return r.ok();
       case kMarker:
         traits.marker = r.get<std::int32_t>();
         return r.ok();
@@ -477,7 +501,7 @@ struct Player {
         if (!matrices.empty()) matrices.pop_back();
         return true;
       default:
-        // Layers, linetypes, meshes, shells, clips and the like are passed over.
+        // Meshes, shells, clips and the like are passed over.
         return true;
     }
   }
@@ -491,12 +515,13 @@ std::uint32_t u32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeDxfProxyGraphics(const Scene& scene) {
+std::vector<std::uint8_t> encodeDxfProxyGraphics(const Scene& scene, AcDbDatabase* tables) {
   CommandWriter w;
   StreamTraits now;
+  ProxyTables places(tables);
   bool first = true;
   for (const Primitive& p : scene.primitives()) {
-    writeTraits(w, now, p.traits, first);
+    writeTraits(w, now, p.traits, first, places);
     first = false;
     writePrimitive(w, p);
   }
@@ -507,13 +532,14 @@ bool isDxfProxyGraphics(const std::vector<std::uint8_t>& bytes) {
   return bytes.size() >= 8 && u32At(bytes, 0) == bytes.size();
 }
 
-bool decodeDxfProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene) {
+bool decodeDxfProxyGraphics(const std::vector<std::uint8_t>& bytes, Scene& scene, AcDbDatabase* tables) {
   scene.clear();
   if (!isDxfProxyGraphics(bytes)) return false;
   const std::uint32_t count = u32At(bytes, 4);
   // Every command takes at least its size and type.
   if (count > (bytes.size() - 8) / 8) return false;
-  Player player{scene, {}, {}};
+  ProxyTables places(tables);
+  Player player{scene, places, {}, {}};
   std::size_t at = 8;
   for (std::uint32_t i = 0; i < count; ++i) {
     if (bytes.size() - at < 8) return scene.clear(), false;

@@ -193,7 +193,7 @@ TEST(ProxyGraphics, DxfFormReplaysTheSamePrimitives) {
   EXPECT_EQ(dxfForm.size() % 4, 0u);
   // Converting again leaves the DXF form as it is; the hook gives the same.
   EXPECT_EQ(vlt::display::dxfProxyGraphics(dxfForm), dxfForm);
-  EXPECT_EQ(vlt::gi::dxfProxyGraphics(hostForm), dxfForm);
+  EXPECT_EQ(vlt::gi::dxfProxyGraphics(hostForm, nullptr), dxfForm);
 
   vlt::display::Display fromHost, fromDxf;
   ASSERT_TRUE(vlt::display::drawProxyGraphics(hostForm, &fromHost.worldDraw()));

@@ -31,10 +31,10 @@ bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* wo
   return player != nullptr && worldDraw != nullptr && player(bytes, worldDraw);
 }
 
-std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes) {
+std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes, AcDbDatabase* database) {
   const ProxyGraphicsConverter converter = gConverter;
   if (converter == nullptr || bytes.empty()) return {};
-  return converter(bytes);
+  return converter(bytes, database);
 }
 
 bool explodeProxyGraphics(const std::vector<std::uint8_t>& bytes, std::vector<AcGiDrawable*>& entities) {

@@ -419,7 +419,7 @@ void DxfWriter::proxyGraphics(AcDbObject* obj, std::size_t start) {
     if (isText(items[i], AcDb::kDxfSubclass, L"AcDbProxyEntity")) return;
   const std::vector<std::uint8_t>* kept = proxyGraphicsOf(obj);
   const std::vector<std::uint8_t> bytes =
-      vlt::gi::dxfProxyGraphics(kept != nullptr ? *kept : customGraphics_.plain(obj));
+      vlt::gi::dxfProxyGraphics(kept != nullptr ? *kept : customGraphics_.plain(obj), &db_);
   if (bytes.empty()) return;
   std::size_t at = start;
   while (at < items.size() && !isText(items[at], AcDb::kDxfSubclass, L"AcDbEntity")) ++at;

@@ -383,7 +383,7 @@ Acad::ErrorStatus writeProxyDxf(AcDbDxfFiler* filer, const ProxyData& d, const A
   if (entity) {
     // The graphics in the form DXF readers take (as kept when no display
     // is loaded to convert them); their count under 160 from R2013 on.
-    const std::vector<std::uint8_t> converted = vlt::gi::dxfProxyGraphics(d.graphics);
+    const std::vector<std::uint8_t> converted = vlt::gi::dxfProxyGraphics(d.graphics, filer->database());
     const std::vector<std::uint8_t>& graphics = converted.empty() ? d.graphics : converted;
     AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT;
     AcDb::MaintenanceReleaseVersion maintenance = AcDb::kMReleaseCurrent;

@@ -15,7 +15,8 @@ namespace vlt::gi {
 using ProxyGraphicsMaker = std::vector<std::uint8_t> (*)(AcGiDrawable* drawable, AcDbDatabase* database);
 using ProxyGraphicsPlayer = bool (*)(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw);
 
-using ProxyGraphicsConverter = std::vector<std::uint8_t> (*)(const std::vector<std::uint8_t>& bytes);
+using ProxyGraphicsConverter = std::vector<std::uint8_t> (*)(const std::vector<std::uint8_t>& bytes,
+                                                             AcDbDatabase* database);
 using ProxyGraphicsExploder = bool (*)(const std::vector<std::uint8_t>& bytes, std::vector<AcGiDrawable*>& entities);
 
 // Registers the handlers (null clears them).
@@ -29,9 +30,10 @@ std::vector<std::uint8_t> makeProxyGraphics(AcGiDrawable* drawable, AcDbDatabase
 // Replays bytes into a world draw; false when no display is loaded or the
 // bytes are malformed.
 bool drawProxyGraphics(const std::vector<std::uint8_t>& bytes, AcGiWorldDraw* worldDraw);
-// Proxy graphics in the form DXF files carry; empty when no display is
-// loaded or the bytes are malformed.
-std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes);
+// Proxy graphics in the form DXF files carry (layers and linetypes by their
+// place in the database's tables); empty when no display is loaded or the
+// bytes are malformed.
+std::vector<std::uint8_t> dxfProxyGraphics(const std::vector<std::uint8_t>& bytes, AcDbDatabase* database);
 // Proxy graphics as new entities (the caller's, appended); false when no
 // display is loaded or the bytes are malformed.
 bool explodeProxyGraphics(const std::vector<std::uint8_t>& bytes, std::vector<AcGiDrawable*>& entities);
