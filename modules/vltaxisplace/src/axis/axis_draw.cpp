@@ -87,7 +87,12 @@ Adesk::Boolean VLT_TRASAL_Axis::subWorldDraw(AcGiWorldDraw* mode) {
     if (VLT_BECurve::subWorldDraw(mode) && !forProxy) return Adesk::kTrue;
     if (!empty() && m_primary_axis_data && m_primary_axis_data->auxiliaryCurve.getCurve() != nullptr)
       m_primary_axis_data->auxiliaryCurve.worldDraw(mode);
-    if (forProxy && settings.isOn(kShowAxisLabels) && !empty()) drawLabel(wd, settings);
+    if (forProxy && settings.isOn(kShowAxisLabels) && !empty()) {
+      // The label draws in the entity's own linetype, as in viewport drawing.
+      mode->subEntityTraits().setLineType(linetypeId());
+      mode->subEntityTraits().setLineTypeScale(linetypeScale());
+      drawLabel(wd, settings);
+    }
     return forProxy ? Adesk::kTrue : Adesk::kFalse;
   });
 }

@@ -1,13 +1,18 @@
 // The axis in the host's recording display: the switches 0, 270 and 271,
-// the label in its circle, colour, linetype and scale; grips with and
-// without the editor application; snaps of the curve, the auxiliary curve
+// the label in its circle, colour, linetype and scale, also in its proxy
+// graphics; grips with and without the editor application, of a plane
+// primary axis from its plug-ins; snaps of the curve, the auxiliary curve
 // and the placements, an erased placement skipped.
 #include "fixture.h"
 
 #include "db/dbents.h"
 #include "display/display.h"
+#include "display/proxygraphics.h"
 #include "display/scene.h"
 #include "vltgeometry/drawhelpers.h"
+#include "vltgeometry/geomcurve.h"
+
+#include <algorithm>
 
 namespace vlt::test {
 namespace {
@@ -29,6 +34,15 @@ class AxisDrawTest : public AxisTest {
     for (const auto& p : all)
       if (p.kind == kind) out.push_back(&p);
     return out;
+  }
+  // The axis's snap points of that mode near `pick`.
+  AcGePoint3dArray snapsOf(const AcDbObjectId& id, AcDb::OsnapMode mode, const AcGePoint3d& pick) {
+    AcGePoint3dArray snaps;
+    AcDbIntArray geomIds;
+    EXPECT_EQ(open<Axis>(id)->getOsnapPoints(mode, 0, pick, AcGePoint3d::kOrigin, AcGeMatrix3d::kIdentity, snaps,
+                                             geomIds),
+              Acad::eOk);
+    return snaps;
   }
   AcDbObjectId addAxis(Axis* axis) {
     useSystem(*axis);
@@ -87,6 +101,104 @@ TEST_F(AxisDrawTest, DrawsDashDotWithItsLabelInACircle) {
   }
 }
 
+TEST_F(AxisDrawTest, ProxyGraphicsKeepTheDashDotCurveAndTheLabelInTheAxissOwnLinetype) {
+  const AcDbObjectId id = addAxis(primaryAxis("A1"));
+  AcDbObjectId dashDot;
+  ASSERT_EQ(vltg_getAnyLinetypeIdFromString(L"STRICHPUNKT", dashDot), Acad::eOk);
+  std::vector<std::uint8_t> bytes;
+  AcDbObjectId own;
+  {
+    auto axis = open<AcDbEntity>(id);
+    own = axis->linetypeId();
+    bytes = vlt::display::makeProxyGraphics(axis.object(), db);
+  }
+  vlt::display::Scene scene;
+  ASSERT_TRUE(vlt::display::decodeProxyGraphics(bytes, scene, db));
+  const auto& all = scene.primitives();
+  ASSERT_EQ(of(all, Kind::kText).size(), 1u);
+  for (const auto* p : of(all, Kind::kPolyline)) EXPECT_EQ(p->traits.linetypeId, dashDot);
+  for (Kind label : {Kind::kCircle, Kind::kText}) {
+    for (const auto* p : of(all, label)) {
+      EXPECT_EQ(p->traits.linetypeId, own);
+      EXPECT_DOUBLE_EQ(p->traits.linetypeScale, 1.0);
+    }
+  }
+}
+
+// Counts the grips a plane axis asks of its plug-ins.
+class GripCountingPlugin final : public vlt::elem::ElementBase::IPlugin {
+ public:
+  const std::string& pluginId() const override {
+    static const std::string id = "grip_counting";
+    return id;
+  }
+  mutable int asked = 0;
+
+ protected:
+  void onGetGrips(vlt::GripManager::ScopedCreator&) const override { ++asked; }
+};
+
+TEST_F(AxisDrawTest, APlanePrimaryAxisTakesItsGripsFromItsPlugins) {
+  Axis* axis = primaryAxis("A2");
+  axis->setGeometryType(Axis::GT_PLANE);
+  auto* plugin = new GripCountingPlugin;
+  axis->addPlugin(plugin);
+  const AcDbObjectId id = addAxis(axis);
+  InstalledAxisPE editor;
+  AcDbGripDataPtrArray grips;
+  EXPECT_EQ(open<Axis>(id)->getGripPoints(grips, 1.0, 3, AcGeVector3d::kZAxis, 0), Acad::eOk);
+  EXPECT_EQ(plugin->asked, 1);
+  EXPECT_EQ(editor.pe.grips, 1);
+  // None of the curve's own vertex grips.
+  EXPECT_EQ(grips.length(), 0);
+  for (int i = 0; i < grips.length(); ++i) delete grips[i];
+}
+
+// The axis's record with `curve` filed as its auxiliary curve: the bytes
+// of the empty curve the axis files swapped for the curve's.
+std::unique_ptr<BinaryDwgFiler> withAuxiliaryCurve(AcDbDatabase* db, const Axis& axis,
+                                                   const vlt::geom::VLT_GeomCurve& curve) {
+  const auto fileCurve = [db](const vlt::geom::VLT_GeomCurve& c) {
+    BinaryDwgFiler out(AcDb::kFileFiler, db);
+    c.dwgOut(&out);
+    return out.data();
+  };
+  BinaryDwgFiler out(AcDb::kFileFiler, db);
+  axis.dwgOutFields(&out);
+  std::vector<std::uint8_t> bytes = out.data();
+  const std::vector<std::uint8_t> empty = fileCurve(vlt::geom::VLT_GeomCurve());
+  const std::vector<std::uint8_t> filled = fileCurve(curve);
+  const auto at = std::search(bytes.begin(), bytes.end(), empty.begin(), empty.end());
+  if (at == bytes.end()) return nullptr;
+  const auto offset = at - bytes.begin();
+  bytes.erase(bytes.begin() + offset, bytes.begin() + offset + static_cast<std::ptrdiff_t>(empty.size()));
+  bytes.insert(bytes.begin() + offset, filled.begin(), filled.end());
+  return std::make_unique<BinaryDwgFiler>(bytes, out.references(), AcDb::kFileFiler, db);
+}
+
+TEST_F(AxisDrawTest, TheAuxiliaryCurveReadWithTheAxisDrawsAndGivesItsSnaps) {
+  const AcDbObjectId id = addAxis(primaryAxis("A1"));
+  auto line = std::make_shared<AcDbLine>(AcGePoint3d(0, 20, 0), AcGePoint3d(6, 20, 0));
+  const vlt::geom::VLT_GeomCurve auxiliary(line);
+  std::unique_ptr<BinaryDwgFiler> in;
+  {
+    auto axis = open<Axis>(id);
+    in = withAuxiliaryCurve(db, *axis.object(), auxiliary);
+  }
+  ASSERT_NE(in, nullptr);
+  ASSERT_EQ(open<Axis>(id, AcDb::kForWrite)->dwgInFields(in.get()), Acad::eOk);
+  ASSERT_NE(open<Axis>(id)->auxiliaryCurve()->getCurve(), nullptr);
+  const AcGePoint3dArray snaps = snapsOf(id, AcDb::kOsModeEnd, AcGePoint3d(6, 20, 0));
+  EXPECT_TRUE(snaps.contains(AcGePoint3d(0, 20, 0)));
+  EXPECT_TRUE(snaps.contains(AcGePoint3d(6, 20, 0)));
+  EXPECT_TRUE(snaps.contains(AcGePoint3d(10, 0, 0))) << "the axis's own end";
+  // Drawn after the axis: a primitive reaches y = 20.
+  const auto all = drawn(id);
+  EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const Primitive& p) {
+    return std::any_of(p.points.begin(), p.points.end(), [](const AcGePoint3d& q) { return std::abs(q.y - 20) < 1e-9; });
+  }));
+}
+
 TEST_F(AxisDrawTest, GripsComeFromTheEditorApplication) {
   const AcDbObjectId id = addAxis(primaryAxis("A1"));
   AcDbGripDataPtrArray grips;
@@ -106,11 +218,7 @@ TEST_F(AxisDrawTest, SnapsToThePlacementsAndSkipsAnErasedOne) {
   (*axis->placements())["P2"] = gone;
   const AcDbObjectId id = addAxis(axis);
   open<AcDbEntity>(gone, AcDb::kForWrite)->erase();
-  AcGePoint3dArray snaps;
-  AcDbIntArray geomIds;
-  EXPECT_EQ(open<Axis>(id)->getOsnapPoints(AcDb::kOsModeNode, 0, AcGePoint3d(3, 3, 0), AcGePoint3d::kOrigin,
-                                           AcGeMatrix3d::kIdentity, snaps, geomIds),
-            Acad::eOk);
+  const AcGePoint3dArray snaps = snapsOf(id, AcDb::kOsModeNode, AcGePoint3d(3, 3, 0));
   EXPECT_TRUE(snaps.contains(AcGePoint3d(3, 3, 0)));
   EXPECT_FALSE(snaps.contains(AcGePoint3d(7, 7, 0)));
   EXPECT_EQ(asserts.count("ent"), 1u);

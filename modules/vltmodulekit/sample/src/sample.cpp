@@ -11,6 +11,7 @@
 #include "rx/appinfo.h"
 #include "rx/rx.h"
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -98,8 +99,10 @@ Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name) {
   return es;
 }
 
-AcDbObjectId ensureDashedLinetype(AcDbDatabase& db, const wchar_t* name, const wchar_t* comments, double dash,
-                                  double gap, double pattern) {
+namespace {
+
+AcDbObjectId linetypeOf(AcDbDatabase& db, const wchar_t* name, const wchar_t* comments,
+                        std::initializer_list<double> pattern, double length) {
   AcDbLinetypeTable* table = nullptr;
   if (db.getLinetypeTable(table, AcDb::kForWrite) != Acad::eOk) return AcDbObjectId();
   AcDbObjectId id;
@@ -107,14 +110,28 @@ AcDbObjectId ensureDashedLinetype(AcDbDatabase& db, const wchar_t* name, const w
     auto record = std::make_unique<AcDbLinetypeTableRecord>();
     record->setName(name);
     record->setComments(comments);
-    record->setNumDashes(2);
-    record->setDashLengthAt(0, dash);
-    record->setDashLengthAt(1, -gap);
-    record->setPatternLength(pattern);
+    record->setNumDashes(static_cast<int>(pattern.size()));
+    int at = 0;
+    for (double d : pattern) record->setDashLengthAt(at++, d);
+    record->setPatternLength(length);
     if (table->add(id, record.get()) == Acad::eOk) record.release()->close();
   }
   table->close();
   return id;
+}
+
+}  // namespace
+
+AcDbObjectId ensureDashedLinetype(AcDbDatabase& db, const wchar_t* name, const wchar_t* comments, double dash,
+                                  double gap, double pattern) {
+  return linetypeOf(db, name, comments, {dash, -gap}, pattern);
+}
+
+AcDbObjectId ensureLinetype(AcDbDatabase& db, const wchar_t* name, const wchar_t* comments,
+                            std::initializer_list<double> pattern) {
+  double length = 0.0;
+  for (double d : pattern) length += std::abs(d);
+  return linetypeOf(db, name, comments, pattern, length);
 }
 
 namespace {

@@ -69,6 +69,10 @@ Acad::ErrorStatus ensureLayer(AcDbDatabase& db, const wchar_t* name);
 // drawing has none; null when it cannot be added.
 AcDbObjectId ensureDashedLinetype(AcDbDatabase& db, const wchar_t* name, const wchar_t* comments, double dash,
                                   double gap, double pattern);
+// The same with a pattern of any elements: dashes positive, gaps negative,
+// dots 0; the pattern length their lengths' sum.
+AcDbObjectId ensureLinetype(AcDbDatabase& db, const wchar_t* name, const wchar_t* comments,
+                            std::initializer_list<double> pattern);
 
 // An application the helper registers for a module it loads.
 struct Application {
