@@ -147,6 +147,16 @@ class AcDbEntity : public AcDbObject {
   // The automation class of a sub-entity; eNotApplicable unless a class
   // gives one.
   Acad::ErrorStatus getSubentClassId(const AcDbFullSubentPath& path, GUID* clsid) const;
+  // The extents of a sub-entity, its grips and the move of the grips of
+  // several sub-entities; eNotApplicable (nothing filled) unless a class
+  // gives them.
+  Acad::ErrorStatus getSubentPathGeomExtents(const AcDbFullSubentPath& path, AcDbExtents& extents) const;
+  Acad::ErrorStatus getGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                              const double curViewUnitSize, const int gripSize,
+                                              const AcGeVector3d& curViewDir, const int bitflags) const;
+  Acad::ErrorStatus moveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                const int bitflags);
   Acad::ErrorStatus highlight(const AcDbFullSubentPath& subId = kNullSubentPath,
                               const Adesk::Boolean highlightAll = false) const;
   Acad::ErrorStatus unhighlight(const AcDbFullSubentPath& subId = kNullSubentPath,
@@ -212,6 +222,13 @@ class AcDbEntity : public AcDbObject {
                                                         AcArray<Adesk::GsMarker>& gsMarkers) const;
   virtual AcDbEntity* subSubentPtr(const AcDbFullSubentPath& id) const;
   virtual Acad::ErrorStatus subGetSubentClassId(const AcDbFullSubentPath& path, GUID* clsid) const;
+  virtual Acad::ErrorStatus subGetSubentPathGeomExtents(const AcDbFullSubentPath& path, AcDbExtents& extents) const;
+  virtual Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                         const double curViewUnitSize, const int gripSize,
+                                                         const AcGeVector3d& curViewDir, const int bitflags) const;
+  virtual Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                           const AcDbVoidPtrArray& gripAppData,
+                                                           const AcGeVector3d& offset, const int bitflags);
   virtual Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const;
   virtual Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const;
 

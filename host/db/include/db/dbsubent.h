@@ -5,20 +5,31 @@
 #include "db/dbentityenums.h"
 #include "db/dbidar.h"
 
+class AcRxClass;
+
+// A kind, an index and, for class sub-entities (kClassSubentType), the
+// class whose sub-entity it names (null for the others).
 class AcDbSubentId {
  public:
   AcDbSubentId() = default;
   AcDbSubentId(AcDb::SubentType type, Adesk::GsMarker index) : mType(type), mIndex(index) {}
+  AcDbSubentId(AcRxClass* typeClass, Adesk::GsMarker index)
+      : mType(AcDb::kClassSubentType), mIndex(index), mClass(typeClass) {}
   AcDb::SubentType type() const { return mType; }
   void setType(AcDb::SubentType type) { mType = type; }
   Adesk::GsMarker index() const { return mIndex; }
   void setIndex(Adesk::GsMarker index) { mIndex = index; }
-  bool operator==(const AcDbSubentId& o) const { return mType == o.mType && mIndex == o.mIndex; }
+  AcRxClass* typeClass() const { return mClass; }
+  void setTypeClass(AcRxClass* typeClass) { mClass = typeClass; }
+  bool operator==(const AcDbSubentId& o) const {
+    return mType == o.mType && mIndex == o.mIndex && mClass == o.mClass;
+  }
   bool operator!=(const AcDbSubentId& o) const { return !(*this == o); }
 
  private:
   AcDb::SubentType mType = AcDb::kNullSubentType;
   Adesk::GsMarker mIndex = 0;
+  AcRxClass* mClass = nullptr;
 };
 
 inline const AcDbSubentId kNullSubent{};
@@ -52,3 +63,5 @@ class AcDbFullSubentPath {
 };
 
 inline const AcDbFullSubentPath kNullSubentPath{};
+
+using AcDbFullSubentPathArray = AcArray<AcDbFullSubentPath>;

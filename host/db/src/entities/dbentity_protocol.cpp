@@ -280,6 +280,40 @@ Acad::ErrorStatus AcDbEntity::subGetSubentClassId(const AcDbFullSubentPath&, GUI
   return Acad::eNotApplicable;
 }
 
+Acad::ErrorStatus AcDbEntity::getSubentPathGeomExtents(const AcDbFullSubentPath& path, AcDbExtents& extents) const {
+  assertReadEnabled();
+  return subGetSubentPathGeomExtents(path, extents);
+}
+
+Acad::ErrorStatus AcDbEntity::getGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                        const double curViewUnitSize, const int gripSize,
+                                                        const AcGeVector3d& curViewDir, const int bitflags) const {
+  assertReadEnabled();
+  return subGetGripPointsAtSubentPath(path, grips, curViewUnitSize, gripSize, curViewDir, bitflags);
+}
+
+Acad::ErrorStatus AcDbEntity::moveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                          const AcDbVoidPtrArray& gripAppData,
+                                                          const AcGeVector3d& offset, const int bitflags) {
+  assertWriteEnabled();
+  return subMoveGripPointsAtSubentPaths(paths, gripAppData, offset, bitflags);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetSubentPathGeomExtents(const AcDbFullSubentPath&, AcDbExtents&) const {
+  return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus AcDbEntity::subGetGripPointsAtSubentPath(const AcDbFullSubentPath&, AcDbGripDataPtrArray&,
+                                                           const double, const int, const AcGeVector3d&,
+                                                           const int) const {
+  return Acad::eNotApplicable;
+}
+
+Acad::ErrorStatus AcDbEntity::subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray&, const AcDbVoidPtrArray&,
+                                                             const AcGeVector3d&, const int) {
+  return Acad::eNotApplicable;
+}
+
 Acad::ErrorStatus AcDbEntity::subGetSubentPathsAtGsMarker(AcDb::SubentType, Adesk::GsMarker, const AcGePoint3d&,
                                                           const AcGeMatrix3d&, int&, AcDbFullSubentPath*&, int,
                                                           AcDbObjectId*) const {

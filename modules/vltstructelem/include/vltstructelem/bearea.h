@@ -37,6 +37,11 @@ class AcDbSubDMesh;
 class AcGeNurbSurface;
 class AcGiDrawable;
 
+namespace vlt {
+class AcadWorldDraw;
+class System;
+}
+
 namespace vlt::kit {
 template <class T>
 class Record;
@@ -139,6 +144,43 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   // log in the long form), then the element's own lines.
   void appendElementInfo(vlt::ElementInfoContext& context) const override;
 
+  // ---- display (bearea_draw.cpp) ----
+  // Nothing without the analysis system or with its structure display off;
+  // otherwise marker 1, the plug-ins' preparation, colour 1 for an area
+  // whose geometry check failed, the surface by its type (the planar face
+  // or slab and the patch only in hide/shade and render regenerations of an
+  // area with area data, a sound loop and an empty log), the SubD mesh, the
+  // local coordinate system, the plug-ins and the inner loops.
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  // Marker 1203: the plug-ins, the local coordinate system with its labels
+  // and, turned towards a reference element, the angle's arc and text.
+  void subViewportDraw(AcGiViewportDraw* mode) override;
+  // Whether the local coordinate system is shown (display switches 1 and
+  // 111 with area data, else switch 5 with property 1011; an attribute area
+  // with a reference element).
+  bool isDisplayCS() const;
+  // The local coordinate system as drawn: the origin of getCSOrigin, the
+  // axes (x towards the reference element's extents centre, turned by
+  // property 20111) and display size 6. False without an origin or system.
+  bool getCSParameter(AcGePoint3d& origin, AcGeVector3d& xAxis, AcGeVector3d& yAxis, AcGeVector3d& zAxis,
+                      double& size) const;
+  // The filled face of the loop, or with drawThickness the slab of the area
+  // data's thickness and alignment (edge thicknesses of the edge data);
+  // the outline's result when fewer than three vertices remain.
+  int _worlddraw_Planar(AcGiWorldDraw* mode, vlt::System& system, const AcDbObjectId& materialId, double deviation,
+                        bool drawThickness);
+  // The preview entity, the drawables and the mesh of the surface points
+  // (more than 2 x 2 points that fill the mesh); 1 when drawing stops.
+  int _worlddraw_PolyMesh(AcGiWorldDraw* mode, const AcDbObjectId& materialId);
+  // Draws nothing (the surface is drawn elsewhere); 0.
+  int _worlddraw_NurbSurface(AcGiWorldDraw* mode, const AcDbObjectId& materialId);
+  // A four-sided area as the bilinear blend of its corners; 0.
+  int _worlddraw_quadrilateralPatch(AcGiWorldDraw* mode, const AcDbObjectId& materialId);
+  // Keep the "is_highlighted" mark (and property 1011 when open for write)
+  // and queue the area for regeneration.
+  Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
+  Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
+
   // ---- hooks ----
   bool isReversible() const override;
   void onClear() override;
@@ -180,6 +222,7 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   friend struct BEAreaFiling;
 
   bool isPlanarLoop(vlt::ElementLog::Entry* entry, bool useSegmentNormal) const;
+  Adesk::Boolean drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldDraw& wd, vlt::System& system);
   void checkSelfIntersection();
   void checkPlanar();
   void clearSurfaceExtras();

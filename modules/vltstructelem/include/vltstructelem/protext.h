@@ -5,6 +5,7 @@
 // module only calls them; without one, erasing, transforming, cloning,
 // stretching (lines) and grips are refused with fixed statuses.
 #include "core/acad_status.h"
+#include "vltgeometry/gripmanager.h"
 #include "win/rpc.h"
 
 #include <string>
@@ -49,6 +50,8 @@ class BEAreaPE {
   virtual Acad::ErrorStatus getSubentClassId(const VLT_BEArea& area, const AcDbFullSubentPath& path,
                                              CLSID* clsid) const = 0;
   virtual Acad::ErrorStatus audit(VLT_BEArea& area, AcDbAuditInfo* info) const = 0;
+  // Grips of its own beside the area's (none unless it gives them).
+  virtual void addGrips(const VLT_BEArea& area, vlt::GripManager::ScopedCreator& creator) const;
 };
 
 }  // namespace vlt::be

@@ -15,6 +15,15 @@ inline constexpr unsigned int kShowElementPoints = 105;
 inline constexpr unsigned int kShowElementLines = 106;
 inline constexpr unsigned int kShowPointSystems = 109;
 inline constexpr unsigned int kShowLineSystems = 110;
+inline constexpr unsigned int kShowAreaSystems = 111;
+inline constexpr unsigned int kShowAreas = 107;
+inline constexpr unsigned int kShowOpenings = 113;
+inline constexpr unsigned int kShowAttributeAreas = 114;
+inline constexpr unsigned int kHideAreaLoads = 115;
+inline constexpr unsigned int kAttributeAreaColourSwitch = 124;
+inline constexpr unsigned int kShowHighlightedSubDMesh = 127;
+inline constexpr unsigned int kShowSubDMesh = 128;
+inline constexpr unsigned int kDrawThickness = 252;
 inline constexpr unsigned int kPointColourSwitch = 116;
 inline constexpr unsigned int kLineColourSwitch = 117;
 inline constexpr unsigned int kAttributeAreaLabels = 123;
@@ -22,6 +31,8 @@ inline constexpr unsigned int kAttributeAreaLabels = 123;
 // Colours.
 inline constexpr unsigned int kPointColour = 101;
 inline constexpr unsigned int kLineColour = 102;
+inline constexpr unsigned int kAttributeAreaColour = 105;
+inline constexpr unsigned int kAreaLoadColour = 153;
 
 // Sizes.
 inline constexpr unsigned int kLabelHeight = 4;

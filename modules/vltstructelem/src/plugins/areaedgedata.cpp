@@ -201,13 +201,15 @@ void BEPlugin_AreaEdgeData::unhighlightAllEdges() {
 
 // A coordinate system at 0.49 of each highlighted edge, y pointing away from
 // the area's coordinate-system origin.
-void BEPlugin_AreaEdgeData::onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System& system) {
+void BEPlugin_AreaEdgeData::onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System&) {
   VLT_ASSERT(owner());
   const VLT_BEArea* area = areaOf(owner());
   if (area == nullptr) return;
-  const boost::optional<AcGePoint3d> origin = area->getCSOrigin();
-  const AcGeVector3d n = area->normal();
-  const double size = system.converter().fromAdb(10.0 * system.pointSize());
+  // The area's symbol size, its normal and its coordinate-system origin.
+  AcGePoint3d origin;
+  AcGeVector3d areaX, areaY, n;
+  double size = 0.0;
+  if (!area->getCSParameter(origin, areaX, areaY, n, size)) return;
   for (unsigned i : m_highlighted) {
     const bool isValidEdgeId = i < area->getSegmentCount();
     if (!isValidEdgeId) {
@@ -230,7 +232,7 @@ void BEPlugin_AreaEdgeData::onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System& s
     x.normalize();
     AcGeVector3d y = n.crossProduct(x);
     AcGeVector3d z = x.crossProduct(y);
-    if (origin && y.angleTo(*origin - p) < std::numbers::pi / 2) {
+    if (y.angleTo(origin - p) < std::numbers::pi / 2) {
       x = -x;
       y = -y;
       z = x.crossProduct(y);
