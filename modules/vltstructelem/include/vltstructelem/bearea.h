@@ -181,6 +181,42 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
   Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
 
+  // ---- grips and subentities (bearea_grips.cpp) ----
+  // Without the editor application eNotImplementedYet and no grips; else
+  // the segment grips, the label-offset grip (with a general plug-in), a
+  // grip per surface point (where the points fill the mesh) and the
+  // application's own.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize, const int gripSize,
+                                     const AcGeVector3d& curViewDir, const int bitflags) const override;
+  // Drops the SubD mesh, then the segmented curve's move.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        const int bitflags) override;
+  void subGripStatus(const AcDb::GripStat status) override;
+  // What the custom grips do: the general plug-in's text offset moved by
+  // the offset (reported without one); the mesh point of that index moved
+  // and the border rebuilt, unless the drag is shorter than a tenth of the
+  // analysis system's point size.
+  void moveLabelOffset(const AcGeVector3d& offset);
+  void moveSurfacePoint(unsigned index, const AcGeVector3d& offset);
+  // Subentities: one class path (type 5, index = marker) for any marker
+  // and type; markers 2 .. c + 1 are the segments as curves, c + 2 .. 2c + 1
+  // as structural lines (with general, beam and support-line plug-ins).
+  Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,
+                                                const AcGePoint3d& pickPoint, const AcGeMatrix3d& viewXform,
+                                                int& numPaths, AcDbFullSubentPath*& subentPaths, int numInserts,
+                                                AcDbObjectId* entAndInsertStack) const override;
+  Acad::ErrorStatus subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& subPath,
+                                                AcArray<Adesk::GsMarker>& gsMarkers) const override;
+  AcDbEntity* subSubentPtr(const AcDbFullSubentPath& id) const override;
+  Acad::ErrorStatus subGetSubentPathGeomExtents(const AcDbFullSubentPath& path, AcDbExtents& extents) const override;
+  Acad::ErrorStatus subGetGripPointsAtSubentPath(const AcDbFullSubentPath& path, AcDbGripDataPtrArray& grips,
+                                                 const double curViewUnitSize, const int gripSize,
+                                                 const AcGeVector3d& curViewDir, const int bitflags) const override;
+  // Moves the grips of the curve subentities, checks the area again; eOk.
+  Acad::ErrorStatus subMoveGripPointsAtSubentPaths(const AcDbFullSubentPathArray& paths,
+                                                   const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                   const int bitflags) override;
+
   // ---- hooks ----
   bool isReversible() const override;
   void onClear() override;
@@ -189,6 +225,7 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   void onPreMoveGrips(AcGeVector3d& offset) override;
   void onGeometryChanged() override;
   void onWorldDrawForSegment(AcGiWorldDraw* mode, unsigned index, const vlt::geom::VLT_GeomCurve& segment) override;
+  void onGetGripPoints(vlt::GripManager::ScopedCreator& creator) const override;
   bool canBeModified() const override;
   bool canBeCloned(AcDbIdMapping* mapping) const override;
   void modified(const AcDbObject* object) override;
