@@ -385,12 +385,14 @@ TEST_F(KitForms, TheLayoutMarkerPutsTheOlderFieldsFirst) {
   ASSERT_EQ(readDwg(old, older.data()), Acad::eOk);
   EXPECT_EQ(old.m_old, 4);
   EXPECT_EQ(old.m_new, -1.0);
-  // Neither marker: a layout this class does not know.
+  // Neither marker: a layout this class does not know, reported.
   BinaryDwgFiler unknown;
   unknown.writeInt32(4);
   unknown.writeInt32(5);
   LayoutObject none;
+  EXPECT_EQ(mismatches, 0);
   EXPECT_EQ(readDwg(none, unknown.data()), Acad::eMakeMeProxy);
+  EXPECT_EQ(mismatches, 1);
 }
 
 TEST_F(KitForms, AnAbsentOptionalTrailingGroupKeepsTheMember) {

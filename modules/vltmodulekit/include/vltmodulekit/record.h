@@ -709,8 +709,9 @@ class Record : public Fields<T> {
     return filer.filerStatus();
   }
 
-  // The layout marker's word: false for a layout this class does not know;
-  // the older one ends the record as version 0.
+  // The layout marker's word: false, reported through the module's hooks,
+  // for a layout this class does not know; the older one ends the record as
+  // version 0.
   bool layoutWord(Adesk::Int32 word, int& version, bool& olderLayout, bool& versionKnown) const {
     if (word == layoutOlder_) {
       olderLayout = true;
@@ -718,7 +719,8 @@ class Record : public Fields<T> {
       versionKnown = true;
       return true;
     }
-    return word == layoutNewer_;
+    return wordMatches({static_cast<std::uint32_t>(layoutNewer_), Item::Int32, EndCheck::Compare},
+                       static_cast<std::uint32_t>(word));
   }
 
   // Reads a field; fields before the version (an older layout's) are
