@@ -44,21 +44,22 @@ class FakeSectionEditor : public VLT_CKDbxArxProtExt {
  public:
   void packedNameToText(const std::int32_t* word, char* buffer) override { std::memcpy(buffer, word, 4); }
   void getCurrentMainFrameId(AcDbObjectId& id) override { id = current; }
-  double getUnitFactor() override { return 1.0; }
+  double getUnitFactor() override { return unitFactor; }
   void reserved(AcDbEntity*) override {}
-  void onShearCutCloned(VLT_CKshearCut*) override {}
+  void onShearCutCloned(VLT_CKshearCut*) override { ++postClones; }
   void onCsecPointRef99Cloned(VLT_CKcsecPointRef99*) override { ++postClones; }
-  void onLineReinforcementCloned(VLT_CKlineReinforcement*) override {}
+  void onLineReinforcementCloned(VLT_CKlineReinforcement*) override { ++postClones; }
   void onPointReinforcementCloned(VLT_CKpointReinforcement*) override { ++postClones; }
-  void onSectionNonEffectiveCloned(VLT_CKsectionNonEffective*) override {}
-  void onSectionWeldCloned(VLT_CKsectionWeld*) override {}
-  void onSectionPanelCloned(VLT_CKsectionPanel*) override {}
-  void onSectionPolygonCloned(VLT_CKsectionPolygon*) override {}
-  void onStressPointCloned(VLT_CKstressPoint*) override {}
+  void onSectionNonEffectiveCloned(VLT_CKsectionNonEffective*) override { ++postClones; }
+  void onSectionWeldCloned(VLT_CKsectionWeld*) override { ++postClones; }
+  void onSectionPanelCloned(VLT_CKsectionPanel*) override { ++postClones; }
+  void onSectionPolygonCloned(VLT_CKsectionPolygon*) override { ++postClones; }
+  void onStressPointCloned(VLT_CKstressPoint*) override { ++postClones; }
   void onViewportDraw(const AcDbEntity*, AcGiViewportDraw*) override { ++viewportDraws; }
   void onWorldDraw(const AcDbEntity*, AcGiWorldDraw*) override { ++worldDraws; }
 
   AcDbObjectId current;
+  double unitFactor = 1.0;
   int postClones = 0, viewportDraws = 0, worldDraws = 0;
 };
 

@@ -5,7 +5,6 @@
 // (the identity) and whether the section may be edited. Without a current
 // main frame it keeps its defaults.
 #include "db/dbid.h"
-#include "db/dbid.h"
 #include "ge/matrix3d.h"
 #include "ge/vector3d.h"
 
@@ -20,4 +19,6 @@ struct VLT_CKframeContext {
   bool editable = false;
   // The current main frame named by the editor application (null: none).
   AcDbObjectId frameId;
+  // Whether that main frame opened (the values above are its own).
+  bool frameOpened = false;
 };

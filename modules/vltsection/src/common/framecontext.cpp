@@ -30,4 +30,5 @@ VLT_CKframeContext::VLT_CKframeContext(const AcDbEntity* element) {
   normal = AcGeVector3d::kZAxis;
   normal.transformBy(system);
   editable = pMainFrame->isEditable();
+  frameOpened = true;
 }

@@ -25,7 +25,26 @@
 #include "vltsection/standardsection.h"
 #include "vltsection/stresspoint.h"
 
-VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
+namespace {
+
+// A compared end word or layout marker that differs is reported with both
+// words (the record is then refused).
+void endWordMismatch(unsigned found, unsigned expected) {
+  vlt::smartassert::SmartAssert("word == expected")
+      .setFileContext(__FILE__, __LINE__)
+      .addValue(static_cast<long>(static_cast<Adesk::Int32>(found)), "word")
+      .addValue(static_cast<long>(static_cast<Adesk::Int32>(expected)), "expected");
+}
+
+vlt::kit::Hooks sectionHooks() {
+  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
+  hooks.endWordMismatch = &endWordMismatch;
+  return hooks;
+}
+
+}  // namespace
+
+VLT_KIT_MODULE_HOOKS(sectionHooks())
 
 namespace {
 

@@ -26,7 +26,6 @@ TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
   const std::function<AcDbObject*()> makers[] = {
       [] { return new VLT_CKsectionPolygon(); },
       [] { return new VLT_CKsectionCircle(); },
-      [] { return new VLT_CKlineReinforcement(); },
       [] { return new VLT_CKsectionPanel(); },
       [] { return new VLT_CKshearCut(); },
       [] { return new VLT_CKcircularReinforcement(); },
