@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <optional>
 #include <limits>
 #include <cstdio>
 #include <numbers>
@@ -413,6 +414,27 @@ enum class Op : std::uint8_t {
 };
 
 
+// The corners of the world a window shows in a picture of that size: the
+// window widened on its shorter side to the picture's proportions.
+struct WorldFrame {
+  double x0, y0, x1, y1;
+};
+WorldFrame framed(WorldFrame f, int width, int height) {
+  if (f.x1 - f.x0 < 1e-12) f.x1 = f.x0 + 1.0;
+  if (f.y1 - f.y0 < 1e-12) f.y1 = f.y0 + 1.0;
+  const double aspect = double(width) / double(height);
+  if ((f.x1 - f.x0) / (f.y1 - f.y0) < aspect) {
+    const double grow = (f.y1 - f.y0) * aspect - (f.x1 - f.x0);
+    f.x0 -= grow / 2, f.x1 += grow / 2;
+  } else {
+    const double grow = (f.x1 - f.x0) / aspect - (f.y1 - f.y0);
+    f.y0 -= grow / 2, f.y1 += grow / 2;
+  }
+  return f;
+}
+int pictureWidth(const SvgOptions& o) { return o.width > 0 ? o.width : 800; }
+int pictureHeight(const SvgOptions& o) { return o.height > 0 ? o.height : 600; }
+
 }  // namespace
 
 struct SvgPicture::Impl {
@@ -420,6 +442,10 @@ struct SvgPicture::Impl {
   Records records;
   std::size_t count = 0;
   SceneBox box;
+  // The world a window shows, once known: texts wholly outside it are left
+  // out (a renderer makes the font of every text, seen or not, at the
+  // picture's scale).
+  std::optional<WorldFrame> shown;
   // The clip outlines met, in that order, each once.
   std::vector<std::shared_ptr<const std::vector<AcGePoint3d>>> clips;
   int clip = -1;
@@ -517,6 +543,15 @@ struct SvgPicture::Impl {
 };
 
 void SvgPicture::Impl::add(const Primitive& p) {
+  if (shown && p.kind == Kind::kText && !p.points.empty()) {
+    const WorldFrame& f = *shown;
+    const auto beyond = [&](auto side) { return std::all_of(p.points.begin(), p.points.end(), side); };
+    if (beyond([&](const AcGePoint3d& q) { return q.x < f.x0; }) ||
+        beyond([&](const AcGePoint3d& q) { return q.x > f.x1; }) ||
+        beyond([&](const AcGePoint3d& q) { return q.y < f.y0; }) ||
+        beyond([&](const AcGePoint3d& q) { return q.y > f.y1; }))
+      return;
+  }
   ++count;
   if (!options.view) box.take(p);
   int wanted = -1;
@@ -596,39 +631,25 @@ void SvgPicture::Impl::add(const Primitive& p) {
 }
 
 bool SvgPicture::Impl::write(const SvgSink& sink) const {
-  const int width = options.width > 0 ? options.width : 800;
-  const int height = options.height > 0 ? options.height : 600;
-  double x0 = 0.0, y0 = 0.0, x1 = 1.0, y1 = 1.0;
+  const int width = pictureWidth(options);
+  const int height = pictureHeight(options);
+  WorldFrame f{0.0, 0.0, 1.0, 1.0};
   if (options.view) {
-    x0 = std::min(options.view->first.x, options.view->second.x);
-    y0 = std::min(options.view->first.y, options.view->second.y);
-    x1 = std::max(options.view->first.x, options.view->second.x);
-    y1 = std::max(options.view->first.y, options.view->second.y);
+    f = *shown;
   } else {
     AcGePoint3d min;
     AcGePoint3d max;
-    if (box.get(min, max)) {
-      x0 = min.x, y0 = min.y, x1 = max.x, y1 = max.y;
-    }
+    if (box.get(min, max)) f = {min.x, min.y, max.x, max.y};
     // Drawings reaching to the largest numbers are shown within 1e290 of
     // the origin, so that the view's size, margin and widening stay numbers.
     constexpr double kFar = 1e290;
-    for (double* low : {&x0, &y0}) *low = *low >= -kFar ? std::min(*low, kFar) : -kFar;
-    for (double* high : {&x1, &y1}) *high = *high <= kFar ? std::max(*high, -kFar) : kFar;
-    const double margin = 0.05 * std::max({x1 - x0, y1 - y0, 1e-9});
-    x0 -= margin, y0 -= margin, x1 += margin, y1 += margin;
+    for (double* low : {&f.x0, &f.y0}) *low = *low >= -kFar ? std::min(*low, kFar) : -kFar;
+    for (double* high : {&f.x1, &f.y1}) *high = *high <= kFar ? std::max(*high, -kFar) : kFar;
+    const double margin = 0.05 * std::max({f.x1 - f.x0, f.y1 - f.y0, 1e-9});
+    f.x0 -= margin, f.y0 -= margin, f.x1 += margin, f.y1 += margin;
+    f = framed(f, width, height);
   }
-  if (x1 - x0 < 1e-12) x1 = x0 + 1.0;
-  if (y1 - y0 < 1e-12) y1 = y0 + 1.0;
-  // Widen the shorter side so that the picture keeps the world's proportions.
-  const double aspect = double(width) / double(height);
-  if ((x1 - x0) / (y1 - y0) < aspect) {
-    const double grow = (y1 - y0) * aspect - (x1 - x0);
-    x0 -= grow / 2, x1 += grow / 2;
-  } else {
-    const double grow = (x1 - x0) / aspect - (y1 - y0);
-    y0 -= grow / 2, y1 += grow / 2;
-  }
+  const double x0 = f.x0, y0 = f.y0, x1 = f.x1, y1 = f.y1;
 
   const bool black = options.blackBackground;
   const double pixelsPerUnit = width / (x1 - x0);
@@ -790,7 +811,14 @@ void SvgPicture::Impl::writeBlock(std::size_t block, const Frame& frame, const s
   });
 }
 
-SvgPicture::SvgPicture(const SvgOptions& options) : impl_(std::make_unique<Impl>()) { impl_->options = options; }
+SvgPicture::SvgPicture(const SvgOptions& options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = options;
+  if (options.view) {
+    const auto& [a, b] = *options.view;
+    impl_->shown = framed({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)},
+                          pictureWidth(options), pictureHeight(options));
+  }
+}
 SvgPicture::~SvgPicture() = default;
 void SvgPicture::add(const Primitive& primitive) { impl_->add(primitive); }
 std::size_t SvgPicture::size() const { return impl_->count; }

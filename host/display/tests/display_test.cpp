@@ -928,9 +928,11 @@ TEST(Svg, EndlessLinesEndInNumbersInTheWidestView) {
 
 namespace {
 
-// A text placed or sized at no number is left out of the picture; the rest
-// of the picture is drawn as before.
-TEST(Svg, ATextAtNoNumberIsLeftOut) {
+// A text placed or sized at no number is left out of the picture, and so is
+// one wholly outside the world the picture shows (the view -10..110 by
+// -50..50 widened to 800 x 600 pixels: x from about -16.7 to 116.7); the
+// rest of the picture is drawn as before.
+TEST(Svg, ATextAtNoNumberOrOutsideTheViewIsLeftOut) {
   const double nan = std::nan("");
   const struct {
     const char* what;
@@ -942,6 +944,10 @@ TEST(Svg, ATextAtNoNumberIsLeftOut) {
       {"at no number", {nan, 5, 0}, 2.5, 1.0, false},
       {"of an infinite height", {5, 5, 0}, HUGE_VAL, 1.0, false},
       {"of a width factor of no number", {5, 5, 0}, 2.5, nan, false},
+      {"far right of the view", {500, 5, 0}, 2.5, 1.0, false},
+      {"above it", {5, 60, 0}, 2.5, 1.0, false},
+      {"starting in the widened part", {115, 5, 0}, 2.5, 1.0, true},
+      {"starting left of it and reaching in", {-20, 5, 0}, 5.0, 1.0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -62,7 +62,7 @@ VLT_TRASAL_Axis* primary(const AcDbObjectId& store, const char* name, std::initi
 Acad::ErrorStatus addAxes(AcDbDatabase& db) {
   const AcDbObjectId store = vlt::doc::sample::ensureStore(db);
   if (store.isNull() || !showAxes(db)) return Acad::eInvalidInput;
-  sample::ensureLinetype(db, L"STRICHPUNKT", L"Axis __ . __ .", {0.6, -0.2, 0.0, -0.2});
+  sample::ensureLinetype(db, L"STRICHPUNKT", L"Axis __ . __ .", {4.0, -1.5, 0.0, -1.5});
   AcDbBlockTableRecord* space = nullptr;
   Acad::ErrorStatus es = acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   if (es != Acad::eOk) return es;

@@ -84,7 +84,8 @@ bool changeVisSettings(AcDbDatabase& db, const std::function<void(vlt::settings:
   vlt::adb::NodAdb adb(&db);
   if (adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
   vlt::System system;
-  if (!system.updateFrom(adb)) return false;
+  // The settings as stored, so that the change keeps what earlier ones made.
+  if (!system.updateFrom(adb) || !system.updateVisFrom(adb)) return false;
   change(system.visSettings());
   if (!system.updateVisTo(adb)) return false;
   vlt::SystemManager::instance().initFromDatabase(&db);
