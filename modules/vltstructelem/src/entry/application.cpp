@@ -5,6 +5,7 @@
 // application to go first, takes the plug-in creators out and deletes the
 // classes, the last first. The plug-in creators are registered at load
 // (entry/plugins.cpp), and again when the module is loaded again.
+#include "entry/actions.h"
 #include "entry/plugins.h"
 #include "rx/rxdynlinker.h"
 #include "vltbase/hostservices.h"
@@ -44,11 +45,13 @@ class VeltREVA_DBX_Application : public vlt::DBX_Application {
   int onUnloadApp(void* pkt) override {
     if (AcRxDynamicLinker* linker = acrxDynamicLinker) linker->unloadModule(L"veltplbe.arx", false, false);
     vlt::be::entry::unregisterPlugins();
+    vlt::be::entry::unregisterActions();
     return vlt::DBX_Application::onUnloadApp(pkt);
   }
 
   int initModule(void*) override {
     vlt::be::entry::registerPlugins();
+    vlt::be::entry::registerActions();
     for (const wchar_t* module : kDependencies) {
       if (!vlt_loadModule(CString(module))) vltBeep << L"Could not load " << module << L"." << ::endl;
     }

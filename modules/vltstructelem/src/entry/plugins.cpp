@@ -7,7 +7,9 @@
 #include "entry/plugins.h"
 
 #include "vltstructelem/plugins/areaedgedata.h"
+#include "vltstructelem/loads/legacyloads.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
+#include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
@@ -47,8 +49,8 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {24, "vlt.se.area.make_planar", &BEPlugin_MakePlanar::createPlugin},
     {25, "vlt.se.area.data", &BEPlugin_StructuralAreaData::createPlugin},
     {26, "vlt.se.opening.data", &BEPlugin_StructuralOpeningData::createPlugin},
-    {27, "vlt.se.attribute_area.data", nullptr},
-    {28, "vlt.load.se_area_load.1", nullptr},
+    {27, "vlt.se.attribute_area.data", &BEPlugin_AttributeAreaData::createPlugin},
+    {28, "vlt.load.se_area_load.1", &vlt::be::legacy::SEAreaLoad::createPlugin},
     {29, "vlt.se.area.edgeprops.1", &BEPlugin_AreaEdgeProperties::createPlugin},
     {30, "vlt.structuralarea.edgedata.1", &BEPlugin_AreaEdgeData::createPlugin},
     {31, "vlt.se.point.column_head", nullptr},

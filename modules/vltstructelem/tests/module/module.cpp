@@ -1,13 +1,15 @@
 // What the structural-element module does through the host's dynamic linker
 // beyond every module's class table (the kit's module test,
 // vltstructelem.module): a module it stands on that does not load is
-// reported and start-up goes on; its plug-in creators are registered while
-// it is loaded and go with it; unloading it unloads the editor application.
+// reported and start-up goes on; its plug-in creators and its action type
+// are registered while it is loaded and go with it; unloading it unloads
+// the editor application.
 #include "acad/commandline.h"
 #include "core/textcodec.h"
 #include "rx/rx.h"
 #include "rx/rxclass.h"
 #include "rx/rxdynlinker.h"
+#include "vltassoc/action.h"
 #include "vltdocument/pluginregistry.h"
 
 #include <gtest/gtest.h>
@@ -74,8 +76,15 @@ TEST(StructElemModule, ThePlugInCreatorsAndTheEditorApplicationGoWithTheModule) 
     ASSERT_TRUE(acrxDynamicLinker->loadModule(L"vltstructelem.dbx", false));
     EXPECT_TRUE(vlt::elem::ElementPluginRegistry::isRegistered("referencetoaxis.1"));
     EXPECT_TRUE(vlt::elem::ElementPluginRegistry::create("referencetoaxis.1"));
+    for (const char* id : {"vlt.se.attribute_area.data", "vlt.load.se_area_load.1"})
+      EXPECT_TRUE(vlt::elem::ElementPluginRegistry::create(id)) << id;
+    const auto& actions = vlt::assoc::Action::factory();
+    ASSERT_TRUE(actions.contains("CoordinateSystemAlignmentAssocAction"));
+    EXPECT_EQ(actions.create("CoordinateSystemAlignmentAssocAction")->isA(), "CoordinateSystemAlignmentAssocAction");
     EXPECT_TRUE(acrxDynamicLinker->unloadModule(L"vltstructelem.dbx", false));
     EXPECT_FALSE(vlt::elem::ElementPluginRegistry::isRegistered("referencetoaxis.1"));
+    EXPECT_FALSE(vlt::elem::ElementPluginRegistry::isRegistered("vlt.load.se_area_load.1"));
+    EXPECT_FALSE(actions.contains("CoordinateSystemAlignmentAssocAction")) << "the action goes with the module";
     EXPECT_FALSE(acrxAppIsLoaded(L"veltplbe")) << "the editor application goes first";
     EXPECT_TRUE(acrxAppIsLoaded(L"vltdocument")) << "the modules it loaded stay";
   }

@@ -1,0 +1,81 @@
+#pragma once
+// The element-bound loads of older drawings, as load plug-ins on the legacy
+// load entity (vlt::elem::legacy::VLT_Load): the point and area loads and
+// what they share, the record frame and the direction of a load type.
+//
+// Record of each (inside the plug-in frame): the element-load part, UInt32
+// 1, UInt32 0x81A7A7C1. A newer record is reported, the version notice
+// given, and refused; another end word fails the read.
+//
+// vlt::be::legacy::SEAreaLoad ("vlt.load.se_area_load.1"): the load on a
+// structural area. Its vertices are the corners of the area's boundary in
+// order (the first again at the end), all with the first vertex's value; its
+// own curve a copy of the boundary. In viewports it draws an arrow head at
+// the start of each boundary segment (of the projected curve for projected
+// types) against the load direction, and the load's start text (after its
+// property 30001 and a colon when set) beside it; nothing with display
+// switch 115.
+#include "vltdocument/genericload.h"
+
+#include <string>
+
+class AcDbEntity;
+
+namespace vlt {
+class System;
+}
+
+namespace vlt::be::legacy {
+
+// The direction of a load type on an element: the element's own axes for
+// the local types (an area's local x, y and normal), the analysis system's
+// otherwise, the gravity types along the system's gravity axis.
+AcGeVector3d loadDirection(const vlt::System& system, int type, const AcDbEntity* element);
+
+// What the legacy element loads share: their record frame.
+class LegacyElementLoad : public vlt::elem::ElementLoad {
+ public:
+  static constexpr unsigned int kVersion = 1;
+  static constexpr unsigned int kMagic = 0x81A7A7C1u;
+
+  ~LegacyElementLoad() override;
+
+ protected:
+  LegacyElementLoad();
+  bool onSave(vlt::serialization::IOutArchive& archive) const override;
+  bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;
+};
+
+// The point load ("vlt.load.se_point_load.1"); for now its frame.
+class SEPointLoad : public LegacyElementLoad {
+ public:
+  static const std::string& static_pluginId();
+  const std::string& pluginId() const override;
+
+ protected:
+  SEPointLoad();
+};
+
+class SEAreaLoad final : public LegacyElementLoad {
+ public:
+  SEAreaLoad();
+  ~SEAreaLoad() override;
+
+  static vlt::elem::ElementBase::PluginPtr createPlugin();
+  static const std::string& static_pluginId();
+  const std::string& pluginId() const override;
+
+  // The vertices and the own curve from the area's boundary; false without
+  // a legacy load owner, an area or boundary segments.
+  bool onUpdateVisualisationGeometry() override;
+  // Changes nothing.
+  bool configureLoadInterpolation(const vlt::System& system,
+                                  vlt::elem::detail::LoadVisualizationData& data) const override;
+
+ protected:
+  void onAttached() override {}
+  void onWorldDraw(vlt::AcadWorldDraw&, vlt::System&) override {}
+  void onViewportDraw(vlt::AcadViewportDraw& draw, vlt::System& system) override;
+};
+
+}  // namespace vlt::be::legacy

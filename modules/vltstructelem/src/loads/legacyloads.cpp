@@ -1,0 +1,193 @@
+// The legacy element loads: their record frame, the direction of a load
+// type, and the area load's vertices, own curve and viewport drawing.
+#include "vltstructelem/loads/legacyloads.h"
+
+#include "element/display.h"
+#include "vlt_assert/smartassert.h"
+#include "vltbase/archive.h"
+#include "vltbase/transactionmanager.h"
+#include "vltbase/versionwarning.h"
+#include "vltdocument/legacyload.h"
+#include "vltdocument/loadtypes.h"
+#include "vltdocument/loadvalues.h"
+#include "vltdocument/loadvisualization.h"
+#include "vltdocument/system.h"
+#include "vltgeometry/acaddraw.h"
+#include "vltgeometry/segmentedcurve.h"
+#include "vltgeometry/settings.h"
+#include "vltstructelem/bearea.h"
+
+#include <memory>
+
+namespace vlt::be::legacy {
+
+AcGeVector3d loadDirection(const vlt::System& system, int type, const AcDbEntity* element) {
+  boost::optional<AcGeMatrix3d> axes;
+  if (const auto* area = VLT_BEArea::cast(element)) axes = area->getXform();
+  return vlt::elem::getDirectionFor(system, type % 100, axes);
+}
+
+// ---- the record frame ----
+
+LegacyElementLoad::LegacyElementLoad() = default;
+LegacyElementLoad::~LegacyElementLoad() = default;
+
+bool LegacyElementLoad::onSave(vlt::serialization::IOutArchive& archive) const {
+  if (!ElementLoad::onSave(archive)) return false;
+  archive & kVersion & kMagic;
+  return true;
+}
+
+bool LegacyElementLoad::onLoad(vlt::serialization::IInArchive& archive, unsigned filingVersion) {
+  if (!ElementLoad::onLoad(archive, filingVersion)) return false;
+  unsigned int version = 0;
+  archive & version;
+  if (version > kVersion) {
+    VLT_ASSERT(version <= kVersion)(version)(kVersion).error("version mismatch");
+  }
+  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(kVersion), CString(L"VOZODUR.AVA"));
+  if (version > kVersion) return false;
+  unsigned int magic = 0;
+  archive & magic;
+  if (magic != kMagic) {
+    VLT_ASSERT(magic == kMagic)(magic)(kMagic).error("filing error");
+    return false;
+  }
+  return true;
+}
+
+SEPointLoad::SEPointLoad() = default;
+
+const std::string& SEPointLoad::static_pluginId() {
+  static const std::string id = "vlt.load.se_point_load.1";
+  return id;
+}
+
+const std::string& SEPointLoad::pluginId() const { return static_pluginId(); }
+
+// ---- the area load ----
+
+SEAreaLoad::SEAreaLoad() = default;
+SEAreaLoad::~SEAreaLoad() = default;
+
+vlt::elem::ElementBase::PluginPtr SEAreaLoad::createPlugin() { return std::make_shared<SEAreaLoad>(); }
+
+const std::string& SEAreaLoad::static_pluginId() {
+  static const std::string id = "vlt.load.se_area_load.1";
+  return id;
+}
+
+const std::string& SEAreaLoad::pluginId() const { return static_pluginId(); }
+
+bool SEAreaLoad::configureLoadInterpolation(const vlt::System&, vlt::elem::detail::LoadVisualizationData&) const {
+  return true;
+}
+
+namespace {
+
+// The load entity's drawing, else the working one.
+AcDbDatabase* databaseOf(const vlt::elem::legacy::VLT_Load& load) {
+  return load.database() != nullptr ? load.database() : acdbHostApplicationServices()->workingDatabase();
+}
+
+const vlt::geom::VLT_SegmentedCurve* openCurve(VLT_DOZTransactionManager& tm, const AcDbObjectId& id) {
+  AcDbObject* object = nullptr;
+  if (id.isNull() || tm.getObject(object, id, AcDb::kForRead, false, true) != Acad::eOk) return nullptr;
+  return vlt::geom::VLT_SegmentedCurve::cast(object);
+}
+
+}  // namespace
+
+bool SEAreaLoad::onUpdateVisualisationGeometry() {
+  if (owner() == nullptr) return false;
+  assertWriteEnabled();
+  auto* load = dynamic_cast<vlt::elem::legacy::VLT_Load*>(owner());
+  if (load == nullptr) return false;
+  VLT_DOZTransactionManager tm(databaseOf(*load), false);
+  const vlt::geom::VLT_SegmentedCurve* elem = openCurve(tm, load->getElement());
+  if (elem == nullptr) {
+    VLT_ASSERT(elem);
+    return false;
+  }
+  setVisCurve(nullptr);
+  const unsigned n = elem->getSegmentCount();
+  if (n == 0) return false;
+  auto curve = std::make_shared<vlt::geom::VLT_SegmentedCurve>();
+  setVisCurve(curve);
+
+  VertexList vertices = load->getVertices();
+  vertices.resize(n + 1);
+  const double value = vertices.front().value;
+  for (unsigned i = 0; i < n; ++i) {
+    const vlt::geom::VLT_GeomCurve* seg = elem->getSegmentAt(i);
+    if (seg == nullptr) continue;
+    curve->appendSegment(seg->makeClone(), vlt::geom::VLT_SegmentedCurve::AF_SNAP |
+                                               vlt::geom::VLT_SegmentedCurve::AF_NOTIFY_CHANGE);
+    Vertex& start = vertices[i];
+    start.posSource = Vertex::PS_POINT;
+    if (i == 0) {
+      start.pt = seg->startPoint();
+    } else {
+      start.value = value;
+    }
+    Vertex& end = vertices[i + 1];
+    end.posSource = Vertex::PS_POINT;
+    end.pt = seg->endPoint();
+    end.value = value;
+  }
+  load->setVertices(vertices);
+  return true;
+}
+
+void SEAreaLoad::onViewportDraw(vlt::AcadViewportDraw& draw, vlt::System& system) {
+  const vlt::settings::Settings& settings = system.visSettings();
+  if (settings.isOn(display::kHideAreaLoads)) return;
+  const auto* entity = dynamic_cast<const vlt::elem::legacy::VLT_Load*>(owner());
+  if (entity == nullptr) return;
+  const vlt::elem::legacy::VLT_Load& load = *entity;
+  VLT_ASSERT(!load.getElement().isNull() && load.getElement().isValid())
+      .error("SEAreaLoad: reference to element is invalid");
+  const AcDbObjectId elementId = load.getElement();
+  if (elementId.isNull() || !elementId.isValid()) return;
+  const int type = load.getType();
+  VLT_DOZTransactionManager tm(databaseOf(load), false);
+  const vlt::geom::VLT_SegmentedCurve* elem = openCurve(tm, elementId);
+  if (elem == nullptr || elem->empty()) return;
+
+  AcGeVector3d d = loadDirection(system, type, elem);
+  const VertexList& vertices = load.getVertices();
+  if (vertices.empty()) {
+    const std::size_t count = vertices.size();
+    VLT_ASSERT(vertices.size() >= 1)(count);
+    return;
+  }
+  const double value = vertices.front().value;
+  if (value < 0) d = -d;
+  const bool moment = vlt::elem::isMoment(type);
+
+  std::wstring text = load.getTextAtStart();
+  if (const auto name = load.getProperties().getValueNotThrow<std::wstring>(30001))
+    text = *name + L":" + text;
+  const double arrow =
+      vlt::elem::getArrowHeadLen(system, vlt::elem::scaleLoadValueForDisplay(system, type, value));
+  draw.color(settings.getColour(display::kAreaLoadColour));
+  draw.textSize(settings.getSize(display::kLabelHeight));
+
+  const vlt::geom::VLT_SegmentedCurve* along = elem;
+  std::unique_ptr<vlt::geom::VLT_SegmentedCurve> projected;
+  if (vlt::elem::isProjected(type)) {
+    vlt::geom::VLT_SegmentedCurve* out = nullptr;
+    if (!vlt::elem::getProjectedLoadCurve(d, *elem, out) || out == nullptr) return;
+    projected.reset(out);
+    along = out;
+  }
+  for (unsigned i = 0; i < along->getSegmentCount(); ++i) {
+    const vlt::geom::VLT_GeomCurve* seg = along->getSegmentAt(i);
+    if (seg == nullptr) continue;
+    const AcGePoint3d at = seg->startPoint();
+    vlt::drawArrowHead2D(draw, at, -d, arrow, moment, true);
+    if (!text.empty()) draw.text(at + draw.viewDir() * arrow, text);
+  }
+}
+
+}  // namespace vlt::be::legacy
