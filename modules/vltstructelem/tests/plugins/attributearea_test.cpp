@@ -3,6 +3,7 @@
 // newer records and wrong end words refused, the key/value form (named bits
 // kept, the thickness bit derived, the others dropped), the area data's
 // owner and the area's colour.
+#include "area/areas.h"
 #include "draw_fixture.h"
 #include "plugins/plugin_fixture.h"
 
@@ -24,14 +25,6 @@ using vlt::serialization::BinaryOutArchive;
 using Attribute = BEPlugin_AttributeAreaData;
 
 using AttributeAreaTest = PluginTest;
-
-VLT_BEArea* square() {
-  auto* area = new VLT_BEArea();
-  const AcGePoint3d p[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
-  for (int i = 0; i < 4; ++i)
-    area->appendSegment(VLT_BEArea::createSegment(std::make_shared<AcDbLine>(p[i], p[(i + 1) % 4])));
-  return area;
-}
 
 // An attribute-area record in its plug-in frame: the version, the fields,
 // the area data's framed record and the end word.
@@ -117,7 +110,7 @@ TEST_F(AttributeAreaTest, ARecordReadsBackNewerOnesAndWrongEndWordsFail) {
 }
 
 TEST_F(AttributeAreaTest, TheKeyValueFormKeepsTheNamedBitsAndDerivesTheThicknessBit) {
-  std::unique_ptr<VLT_BEArea> area(square());
+  std::unique_ptr<VLT_BEArea> area(squareArea());
   auto plugin = std::make_shared<Attribute>();
   area->addPlugin(plugin);
   EXPECT_EQ(plugin->pAreaData().owner(), area.get()) << "the area data shares the owner";
@@ -132,7 +125,7 @@ TEST_F(AttributeAreaTest, TheKeyValueFormKeepsTheNamedBitsAndDerivesTheThickness
   EXPECT_FALSE(boost::any_cast<bool>(keys.get("attribute_area/constant_thickness/enabled")));
   EXPECT_EQ(boost::any_cast<double>(keys.get("general/thickness")), 0.35);
 
-  std::unique_ptr<VLT_BEArea> other(square());
+  std::unique_ptr<VLT_BEArea> other(squareArea());
   auto back = std::make_shared<Attribute>();
   other->addPlugin(back);
   ASSERT_TRUE(static_cast<ElementBase::IPlugin&>(*back).load(keys));
@@ -160,7 +153,7 @@ TEST_F(AttributeAreaDrawTest, TheAreaTakesColour105OnlyWithSwitch124) {
   settings().setColour(105, vlt::ColourRGBA{1.0, 0.0, 0.0, 1.0});
   auto colourOf = [&](bool coloured) {
     settings().setSwitch(124, coloured ? 1 : 0);
-    VLT_BEArea* area = square();
+    VLT_BEArea* area = squareArea();
     area->setColorIndex(3);
     area->checkGeometry();
     useSystem(*area);
