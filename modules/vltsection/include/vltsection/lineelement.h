@@ -24,6 +24,11 @@
 class AcGiViewportDraw;
 class AcGiWorldDraw;
 
+namespace vlt {
+class AcadCommonDraw;
+class System;
+}  // namespace vlt
+
 namespace vlt::kit {
 template <class T>
 class Record;
@@ -120,6 +125,10 @@ class SectionLineElement : public vlt::geom::VLT_SegmentedCurve, public vlt::ele
   // `view.labelSwitch`) and the direction arrow (switch 210, or while
   // highlighted).
   void drawSectionView(AcGiViewportDraw* vd, const SectionView& view);
+  // The proxy graphics: the member's world drawing, then in a drawing with
+  // "DIZID" what its section drawing adds (label and arrow), without the
+  // editor application's notices.
+  void saveSectionView(AcGiWorldDraw* mode, const SectionView& view);
   // The outline of a band of width `width` centred on the line from start to
   // end (the right-hand side first, seen from +z), closed.
   std::vector<AcGePoint3d> bandOutline(double width) const;
@@ -148,6 +157,10 @@ class SectionLineElement : public vlt::geom::VLT_SegmentedCurve, public vlt::ele
   mutable bool m_bHighlighted = false;
 
  private:
+  // The label and the arrow of the section drawing; `recordNotice` runs once
+  // the main frame and the record are there.
+  void drawSectionParts(vlt::AcadCommonDraw& draw, const vlt::System& system, const SectionView& view,
+                        const std::function<void()>& recordNotice);
   void appendCurves(const std::deque<std::shared_ptr<AcDbCurve>>& curves);
   void sizeNames();
 };

@@ -39,6 +39,7 @@ class VLT_CKlineReinforcement : public vlt::ck::SectionLineElement {
  protected:
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subViewportDraw(AcGiViewportDraw* vd) override;
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType type) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   VLT_CK_LINE_ELEMENT_HIGHLIGHT;
 
@@ -48,6 +49,7 @@ class VLT_CKlineReinforcement : public vlt::ck::SectionLineElement {
 
  private:
   VLT_CK_LINE_ELEMENT_CLONE_MARK;
+  static vlt::ck::SectionView sectionView();
 
   bool m_bIsItGeneratedReinforcement = false;
   AcDbObjectId m_idSectionPolygon;

@@ -50,37 +50,56 @@ void SectionLineElement::drawSectionView(AcGiViewportDraw* vd, const SectionView
     VLT_CKDbxArxProtExt* ext = VLT_CKDbxArxProtExt::getProtExt();
     if (ext != nullptr && view.notice == SectionView::Notice::AtStart) ext->onViewportDraw(this, vd);
     VLT_DOZTransactionManager manager(database());
-    const VLT_CKframeContext context(this);
     vlt::AcadViewportDraw draw(*vd, *this);
-    const bool showLabel = system->visSettings().isOn(view.labelSwitch);
-    const bool showArrow = system->visSettings().isOn(kShowArrows) || m_bHighlighted;
-    if (ext == nullptr || !context.frameOpened) return;
-    if (m_ckBlob.size() == 0) return;
-    const vlt::Blob record = m_ckBlob;
-    if (view.notice == SectionView::Notice::WithRecord) ext->onViewportDraw(this, vd);
-
-    const AcGePoint3d p = startPoint();
-    const AcGePoint3d q = endPoint();
-    const double length = p.distanceTo(q);
-    const double s = context.scale;
-    const double size = length < 2 * s ? length / 4 : s / 2;
-    draw.textSize(size / 2);
-    const AcGePoint3d middle = midpointInPlane(p, q);
-
-    if (showLabel) {
-      if (view.beforeLabel) view.beforeLabel(record);
-      if (point::holdsName(record)) {
-        const std::wstring name = point::convertedName(record);
-        draw.text(middle, view.label ? view.label(name, record) : name);
-      }
-    }
-    if (view.arrow == SectionView::Arrow::None || !showArrow) return;
-    if (view.hidesArrow && view.hidesArrow(record)) return;
-    if (length <= kTolerance) return;
-    const AcGeVector3d d = (q - p).normal();
-    if (view.arrow == SectionView::Arrow::ShaftAndHead) draw.line(midpointInPlane(p, middle), middle);
-    vlt::drawArrowHead(draw, middle, d, d.perpVector(), size);
+    drawSectionParts(draw, *system, view, [&] {
+      if (view.notice == SectionView::Notice::WithRecord) ext->onViewportDraw(this, vd);
+    });
   });
+}
+
+void SectionLineElement::saveSectionView(AcGiWorldDraw* mode, const SectionView& view) {
+  if (mode == nullptr) return;
+  vlt::kit::shieldedVoid([&] {
+    subWorldDraw(mode);
+    std::shared_ptr<vlt::System> system = point::sectionSystem(*this);
+    if (!system) return;
+    VLT_DOZTransactionManager manager(database());
+    vlt::AcadCommonDraw draw(*mode, *this);
+    drawSectionParts(draw, *system, view, [] {});
+  });
+}
+
+void SectionLineElement::drawSectionParts(vlt::AcadCommonDraw& draw, const vlt::System& system,
+                                          const SectionView& view, const std::function<void()>& recordNotice) {
+  const VLT_CKframeContext context(this);
+  const bool showLabel = system.visSettings().isOn(view.labelSwitch);
+  const bool showArrow = system.visSettings().isOn(kShowArrows) || m_bHighlighted;
+  if (VLT_CKDbxArxProtExt::getProtExt() == nullptr || !context.frameOpened) return;
+  if (m_ckBlob.size() == 0) return;
+  const vlt::Blob record = m_ckBlob;
+  recordNotice();
+
+  const AcGePoint3d p = startPoint();
+  const AcGePoint3d q = endPoint();
+  const double length = p.distanceTo(q);
+  const double s = context.scale;
+  const double size = length < 2 * s ? length / 4 : s / 2;
+  draw.textSize(size / 2);
+  const AcGePoint3d middle = midpointInPlane(p, q);
+
+  if (showLabel) {
+    if (view.beforeLabel) view.beforeLabel(record);
+    if (point::holdsName(record)) {
+      const std::wstring name = point::convertedName(record);
+      draw.text(middle, view.label ? view.label(name, record) : name);
+    }
+  }
+  if (view.arrow == SectionView::Arrow::None || !showArrow) return;
+  if (view.hidesArrow && view.hidesArrow(record)) return;
+  if (length <= kTolerance) return;
+  const AcGeVector3d d = (q - p).normal();
+  if (view.arrow == SectionView::Arrow::ShaftAndHead) draw.line(midpointInPlane(p, middle), middle);
+  vlt::drawArrowHead(draw, middle, d, d.perpVector(), size);
 }
 
 std::vector<AcGePoint3d> SectionLineElement::bandOutline(double width) const {

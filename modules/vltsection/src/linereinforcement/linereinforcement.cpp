@@ -69,10 +69,15 @@ Adesk::Boolean VLT_CKlineReinforcement::subWorldDraw(AcGiWorldDraw* wd) {
   });
 }
 
-void VLT_CKlineReinforcement::subViewportDraw(AcGiViewportDraw* vd) {
+vlt::ck::SectionView VLT_CKlineReinforcement::sectionView() {
   vlt::ck::SectionView view;
   view.labelSwitch = kShowNames;
   view.arrow = vlt::ck::SectionView::Arrow::Head;
   view.notice = vlt::ck::SectionView::Notice::WithRecord;
-  drawSectionView(vd, view);
+  return view;
 }
+
+void VLT_CKlineReinforcement::subViewportDraw(AcGiViewportDraw* vd) { drawSectionView(vd, sectionView()); }
+
+// The proxy graphics hold the line and what the section drawing adds.
+void VLT_CKlineReinforcement::saveAs(AcGiWorldDraw* mode, AcDb::SaveType) { saveSectionView(mode, sectionView()); }

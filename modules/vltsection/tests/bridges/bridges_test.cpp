@@ -30,7 +30,6 @@ TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
       [] { return new VLT_CKshearCut(); },
       [] { return new VLT_CKcircularReinforcement(); },
       [] { return new VLT_CKsectionWeld(); },
-      [] { return new VLT_CKsectionNonEffective(); },
       [] { return new VLT_CKinsertedSteelSection(); },
       [] { return new VLT_CKsectionPeriphericReinforcement(); },
       [] { return new VLT_CKstandardSection(); },

@@ -262,6 +262,26 @@ TEST_F(LineElementTest, WithoutTheSystemTheFrameOrARecordNothingShows) {
   EXPECT_EQ(editor.viewportDraws, 1);
 }
 
+TEST_F(LineElementTest, TheProxyGraphicsHoldTheLineTheLabelAndTheArrow) {
+  const AcDbObjectId id = layer(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), namedRecord("L2"));
+  {
+    Display d(db);
+    d.drawSaveAs(open<VLT_CKlineReinforcement>(id).object(), AcDb::kR13Save);
+    EXPECT_EQ(ofKind(d, Kind::kPolyline).size(), 1u);
+    EXPECT_TRUE(ofKind(d, Kind::kText).empty());
+  }
+  sectionDrawing(40);
+  setSwitches(true, true);
+  Display d(db);
+  d.drawSaveAs(open<VLT_CKlineReinforcement>(id).object(), AcDb::kR13Save);
+  EXPECT_EQ(ofKind(d, Kind::kPolyline).size(), 1u);
+  const auto texts = ofKind(d, Kind::kText);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->text(), L"L2");
+  EXPECT_GT(arrows(d), 0u);
+  EXPECT_EQ(editor.viewportDraws, 0) << "no notices while saving";
+}
+
 TEST_F(LineElementTest, ATransformedCopyIsMarkedAndItsPostCloneNoticeReachesTheEditor) {
   const AcDbObjectId id = layer(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
   vlt::MovedElements::instance(db).clear();

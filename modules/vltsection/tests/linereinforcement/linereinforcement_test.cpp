@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fixture.h"
+#include "lineelementcheck.h"
 #include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltsection/linereinforcement.h"
@@ -28,23 +29,7 @@ VLT_CKlineReinforcement* filledLayer(std::uint32_t recordSize) {
 }
 
 void expectLayersEqual(const VLT_CKlineReinforcement& want, const VLT_CKlineReinforcement& got) {
-  const vlt::Blob a = want.getBlob(), b = got.getBlob();
-  ASSERT_EQ(a.size(), b.size());
-  if (a.size() != 0) {
-    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size()), 0);
-  }
-  EXPECT_EQ(got.startPoint(), want.startPoint());
-  EXPECT_EQ(got.endPoint(), want.endPoint());
-  EXPECT_EQ(got.getSubElemIndex(), want.getSubElemIndex());
-  EXPECT_EQ(got.getConstructionStageBirth(), want.getConstructionStageBirth());
-  EXPECT_EQ(got.getConstructionStageDeath(), want.getConstructionStageDeath());
-  ASSERT_EQ(got.getExternalNameCount(), want.getExternalNameCount());
-  for (int i = 0; i < 2; ++i) {
-    CString a1, b1;
-    want.getExternalNameOfVertexI(i, a1);
-    got.getExternalNameOfVertexI(i, b1);
-    EXPECT_EQ(b1, a1);
-  }
+  expectLineElementsEqual(want, got);
   EXPECT_EQ(got.getIsItGeneratedReinforcement(), want.getIsItGeneratedReinforcement());
 }
 
@@ -104,14 +89,7 @@ TEST_F(LineReinforcementRecord, KeepsTheGeneratedFlagAndTheSectionPolygonInBothF
 TEST_F(LineReinforcementRecord, AFreshLayerWritesItsFieldsInOrder) {
   VLT_CKlineReinforcement fresh;
   auto expected = recordOf(fresh.database(), [&](BinaryDwgFiler& out) {
-    fresh.VLT_SegmentedCurve::dwgOutFields(&out);
-    out.writeUInt32(0);
-    out.writeInt32(0);
-    out.writeInt32(0);
-    out.writeInt32(0);
-    out.writeInt32(2);
-    out.writeString(L"");
-    out.writeString(L"");
+    writeNewFrame(fresh, out);
     out.writeBool(false);
     out.writeInt32(123456788);
     out.writeInt32(110);
