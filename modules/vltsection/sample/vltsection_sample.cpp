@@ -2,10 +2,16 @@
 // (which draws nothing) spanning 100,-20 to 112,-10 at the scale 1:500, a
 // calculation marker with its centroid "C", its shear centre "SC" and its
 // principal axes drawn dashed across the frame's enlarged extents, and two
-// reference points, drawn as a cross in a circle. The section objects draw
-// in viewport drawing for the drawing's analysis system "DIZID" (added when
-// the drawing has none, its switch 211 turned on), which the proxy
-// graphics hold too. Saves the drawing in place with proxy graphics.
+// reference points, drawn as a cross in a circle, two stress points with
+// their records (a cross in a circle and the label of name and number) and
+// two point reinforcements with their bar records (a red circle and the
+// name). The section objects draw in viewport drawing for the drawing's
+// analysis system "DIZID" (added when the drawing has none, its switches
+// 201, 207 and 211 turned on), which the proxy graphics hold too. While it
+// saves, the helper stands in for the editor application (the section's
+// main frame current, packed names converted as they stand), so that the
+// proxy graphics hold the labels the editor shows. Saves the drawing in
+// place with proxy graphics.
 //
 //   vltsection_sample DRAWING.vdwg
 #include "db/dbdatabase.h"
@@ -15,17 +21,70 @@
 #include "vltmodulekit/sample/sample.h"
 #include "vltsection/calculate.h"
 #include "vltsection/mainframe.h"
+#include "vltsection/pointreinforcement.h"
+#include "vltsection/protext.h"
 #include "vltsection/refpoint.h"
+#include "vltsection/stresspoint.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
 
 namespace sample = vlt::kit::sample;
 
-// The switch of the analysis system's visual settings that shows reference points.
+// The switches of the analysis system's visual settings that show reference
+// points, the stress points' labels and the point reinforcements' names.
 constexpr unsigned kShowReferencePoints = 211;
+constexpr unsigned kShowStressLabels = 201;
+constexpr unsigned kShowBarNames = 207;
+
+// The editor application as the helper plays it while it saves: the
+// section's main frame is current, packed names read as they stand.
+class SampleEditor : public VLT_CKDbxArxProtExt {
+ public:
+  void packedNameToText(const std::int32_t* word, char* buffer) override { std::memcpy(buffer, word, 4); }
+  void getCurrentMainFrameId(AcDbObjectId& id) override { id = frame; }
+  double getUnitFactor() override { return 1.0; }
+  void reserved(AcDbEntity*) override {}
+  void onShearCutCloned(VLT_CKshearCut*) override {}
+  void onCsecPointRef99Cloned(VLT_CKcsecPointRef99*) override {}
+  void onLineReinforcementCloned(VLT_CKlineReinforcement*) override {}
+  void onPointReinforcementCloned(VLT_CKpointReinforcement*) override {}
+  void onSectionNonEffectiveCloned(VLT_CKsectionNonEffective*) override {}
+  void onSectionWeldCloned(VLT_CKsectionWeld*) override {}
+  void onSectionPanelCloned(VLT_CKsectionPanel*) override {}
+  void onSectionPolygonCloned(VLT_CKsectionPolygon*) override {}
+  void onStressPointCloned(VLT_CKstressPoint*) override {}
+  void onViewportDraw(const AcDbEntity*, AcGiViewportDraw*) override {}
+  void onWorldDraw(const AcDbEntity*, AcGiWorldDraw*) override {}
+
+  AcDbObjectId frame;
+};
+
+SampleEditor& editor() {
+  static SampleEditor instance;
+  return instance;
+}
+
+// A record of `size` bytes with its packed name at byte 12.
+vlt::Blob namedRecord(const char* name, std::uint32_t size) {
+  vlt::Blob record(size);
+  std::memcpy(record.data() + 12, name, std::min<std::size_t>(4, std::strlen(name)));
+  return record;
+}
+
+// A stress point with the record addBlob builds, its number and its name.
+VLT_CKstressPoint* stressPoint(const AcGePoint3d& at, std::int32_t number, const char* name) {
+  auto* point = new VLT_CKstressPoint(at, AcDbObjectId::kNull, 1);
+  point->addBlob();
+  vlt::Blob record = point->getBlob();
+  std::memcpy(record.data() + 4, &number, sizeof number);
+  std::memcpy(record.data() + 12, name, std::min<std::size_t>(4, std::strlen(name)));
+  point->setBlob(record);
+  return point;
+}
 
 VLT_CKmainFrame* mainFrame() {
   auto* f = new VLT_CKmainFrame();
@@ -52,7 +111,11 @@ VLT_CKcsecPointRef99* referencePoint(const AcGePoint3d& at, const AcDbObjectId& 
 Acad::ErrorStatus addSection(AcDbDatabase& db) {
   if (vlt::doc::sample::ensureStore(db).isNull()) return Acad::eInvalidInput;
   if (!vlt::doc::sample::changeVisSettings(
-          db, [](vlt::settings::Settings& s) { s.setSwitch(kShowReferencePoints, 1); }))
+          db, [](vlt::settings::Settings& s) {
+            s.setSwitch(kShowReferencePoints, 1);
+            s.setSwitch(kShowStressLabels, 1);
+            s.setSwitch(kShowBarNames, 1);
+          }))
     return Acad::eInvalidInput;
   // The principal axes' linetype (scaled by 0.001 over the frame's scale factor).
   sample::ensureDashedLinetype(db, L"STRICHLINIE", L"Disabled element __ __ __", 0.5, 0.25, 0.75);
@@ -65,8 +128,14 @@ Acad::ErrorStatus addSection(AcDbDatabase& db) {
     es = sample::appendAll(
         *space, {{new VLT_CKcalculate(AcGePoint3d(105, -16, 0), AcGePoint3d(107, -15, 0), frame, std::numbers::pi / 6), 4},
                  {referencePoint(AcGePoint3d(101, -19, 0), frame, L"A"), 2},
-                 {referencePoint(AcGePoint3d(111, -11, 0), frame, L"B"), 2}});
+                 {referencePoint(AcGePoint3d(111, -11, 0), frame, L"B"), 2},
+                 {stressPoint(AcGePoint3d(103, -19, 0), 1, "SP1"), 5},
+                 {stressPoint(AcGePoint3d(110, -12, 0), 2, "SP2"), 5},
+                 {new VLT_CKpointReinforcement(namedRecord("R1", 60), AcGePoint3d(101, -11, 0), 0, 0, 1), 1},
+                 {new VLT_CKpointReinforcement(namedRecord("R2", 60), AcGePoint3d(111, -19, 0), 0, 0, 1), 1}});
   }
+  editor().frame = frame;
+  VLT_CKDbxArxProtExt::setProtExt(&editor());
   space->close();
   return es;
 }
@@ -81,5 +150,5 @@ int main(int argc, char** argv) {
                       .applications = {{L"VLT_OE_LOADER_191", "vltsection", L"VLT cross sections"}},
                       .add = addSection,
                       .added = "a cross section: a main frame, a calculation marker with its centres and principal "
-                               "axes, and two reference points"});
+                               "axes, two reference points, two stress points and two point reinforcements"});
 }
