@@ -811,13 +811,18 @@ void SvgPicture::Impl::writeBlock(std::size_t block, const Frame& frame, const s
   });
 }
 
+std::optional<std::pair<AcGePoint2d, AcGePoint2d>> shownWorld(const SvgOptions& options) {
+  if (!options.view) return std::nullopt;
+  const auto& [a, b] = *options.view;
+  const WorldFrame f = framed({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)},
+                              pictureWidth(options), pictureHeight(options));
+  return std::make_pair(AcGePoint2d(f.x0, f.y0), AcGePoint2d(f.x1, f.y1));
+}
+
 SvgPicture::SvgPicture(const SvgOptions& options) : impl_(std::make_unique<Impl>()) {
   impl_->options = options;
-  if (options.view) {
-    const auto& [a, b] = *options.view;
-    impl_->shown = framed({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)},
-                          pictureWidth(options), pictureHeight(options));
-  }
+  if (const auto world = shownWorld(options))
+    impl_->shown = WorldFrame{world->first.x, world->first.y, world->second.x, world->second.y};
 }
 SvgPicture::~SvgPicture() = default;
 void SvgPicture::add(const Primitive& primitive) { impl_->add(primitive); }

@@ -978,6 +978,34 @@ TEST(Svg, ATextAtNoNumberOrOutsideTheViewIsLeftOut) {
 
 namespace {
 
+// The world a picture of a window shows is the window widened on its
+// shorter side to the picture's proportions: what a display drawing for the
+// picture takes as its view.
+TEST(Svg, TheWorldShownIsTheWindowAtThePicturesProportions) {
+  const struct {
+    AcGePoint2d a, b;
+    int width, height;
+    AcGePoint2d min, max;
+  } cases[] = {
+      {{0, 0}, {100, 100}, 800, 600, {-50.0 / 3, 0}, {100 + 50.0 / 3, 100}},
+      {{100, 100}, {0, 0}, 600, 800, {0, -50.0 / 3}, {100, 100 + 50.0 / 3}},
+      {{0, 0}, {200, 100}, 200, 100, {0, 0}, {200, 100}},
+  };
+  for (const auto& c : cases) {
+    vlt::display::SvgOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    EXPECT_FALSE(vlt::display::shownWorld(options).has_value());
+    options.view = std::make_pair(c.a, c.b);
+    const auto shown = vlt::display::shownWorld(options);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_NEAR(shown->first.x, c.min.x, 1e-9);
+    EXPECT_NEAR(shown->first.y, c.min.y, 1e-9);
+    EXPECT_NEAR(shown->second.x, c.max.x, 1e-9);
+    EXPECT_NEAR(shown->second.y, c.max.y, 1e-9);
+  }
+}
+
 // A picture made to show drawings that reach the largest numbers keeps its
 // view in numbers: the circle's extents alone would be infinitely wide.
 TEST(Svg, TheViewOfTheWidestDrawingIsInNumbers) {

@@ -126,6 +126,17 @@ int render(const std::string& in, std::string out, const std::string& layout, co
       vp->close();
     }
   }
+  // Viewport drawing sizes in pixels what it sizes so (arrows, markers): the
+  // display's view is the picture's, where the picture's world is known
+  // before drawing.
+  if (const auto world = vlt::display::shownWorld(svg)) {
+    vlt::display::Display::View view;
+    view.target = AcGePoint3d((world->first.x + world->second.x) / 2, (world->first.y + world->second.y) / 2, 0.0);
+    view.height = world->second.y - world->first.y;
+    view.widthPixels = svg.width;
+    view.heightPixels = svg.height;
+    display.setView(view);
+  }
   // The primitives go into the picture as they are drawn (on a thread of
   // its own), kept only as the picture shows them.
   vlt::display::SvgPicture picture(svg);

@@ -21,6 +21,11 @@ struct SvgOptions {
   std::optional<std::pair<AcGePoint2d, AcGePoint2d>> view;
 };
 
+// The world a picture of that window shows: the window widened on its
+// shorter side to the picture's proportions (min and max corners); none
+// when the options give no window.
+std::optional<std::pair<AcGePoint2d, AcGePoint2d>> shownWorld(const SvgOptions& options);
+
 // 0xRRGGBB of a colour index of the 256-colour table; index 7 (and 0,
 // 256) follows the background (black on white, white on black).
 Adesk::UInt32 aciToRgb(int index, bool blackBackground = false);
@@ -45,7 +50,7 @@ class SvgPicture {
   SvgPicture& operator=(const SvgPicture&) = delete;
 
   void add(const Primitive& primitive);
-  // How many primitives were added.
+  // How many primitives were added (those the picture leaves out aside).
   std::size_t size() const;
   // The document handed to `sink` in pieces; false when the sink refused one.
   bool write(const SvgSink& sink) const;
