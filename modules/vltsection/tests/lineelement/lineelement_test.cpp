@@ -282,6 +282,41 @@ TEST_F(LineElementTest, TheProxyGraphicsHoldTheLineTheLabelAndTheArrow) {
   EXPECT_EQ(editor.viewportDraws, 0) << "no notices while saving";
 }
 
+// The panel's and the weld's part of the family: a line with a thickness,
+// and the thickness band of their world drawing.
+class BandedElement : public vlt::ck::SectionLineElement {
+ public:
+  BandedElement(const AcGePoint3d& p, const AcGePoint3d& q, double thickness) : SectionLineElement(p, q, thickness) {}
+  using SectionLineElement::drawThicknessBand;
+};
+
+TEST_F(LineElementTest, TheThicknessBandRunsAlongTheRightSideFirstAndFillsInShadedDisplays) {
+  using P = AcGePoint3d;
+  const BandedElement band(P(0, 0, 0), P(0, 10, 0), 0.2);
+  ASSERT_EQ(band.getSegmentCount(), 1u);
+  EXPECT_EQ(band.getExternalNameCount(), 2u);
+  editor.unitFactor = 2;
+  VLT_CKDbxArxProtExt::setProtExt(&editor);
+  {
+    Display d(db);
+    d.setRegenType(kAcGiStandardDisplay);
+    band.drawThicknessBand(&d.worldDraw(), 0.4);  // 0.4 over the unit factor 2
+    const auto lines = ofKind(d, Kind::kPolyline);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::vector<P> corners{P(0.1, 0, 0), P(0.1, 10, 0), P(-0.1, 10, 0), P(-0.1, 0, 0), P(0.1, 0, 0)};
+    ASSERT_EQ(lines[0]->points.size(), corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      EXPECT_NEAR(lines[0]->points[i].distanceTo(corners[i]), 0.0, 1e-9) << i;
+    }
+  }
+  for (int regen : {kAcGiHideOrShadeCommand, kAcGiRenderCommand}) {
+    Display d(db);
+    d.setRegenType(regen);
+    band.drawThicknessBand(&d.worldDraw(), 0.4);
+    EXPECT_EQ(ofKind(d, Kind::kPolyline).size(), 4u) << "the region's edges";
+  }
+}
+
 TEST_F(LineElementTest, ATransformedCopyIsMarkedAndItsPostCloneNoticeReachesTheEditor) {
   const AcDbObjectId id = layer(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
   vlt::MovedElements::instance(db).clear();

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "lineelementcheck.h"
 #include "vltmodulekit/testing/newerrecord.h"
+#include "vltmodulekit/record.h"
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltsection/linereinforcement.h"
 #include "vltsection/sectionpolygon.h"
@@ -96,6 +97,18 @@ TEST_F(LineReinforcementRecord, AFreshLayerWritesItsFieldsInOrder) {
     out.writeSoftPointerId(AcDbObjectId::kNull);
   });
   EXPECT_EQ(dwgOf(fresh)->data(), expected->data());
+}
+
+TEST_F(LineReinforcementRecord, TheListingNamesItsFields) {
+  std::unique_ptr<VLT_CKlineReinforcement> l(filledLayer(72));
+  std::wstring lines;
+  for (const auto& f : vlt::kit::recordOf<VLT_CKlineReinforcement>().list(*l)) lines += f.name + L": " + f.value + L"\n";
+  for (const wchar_t* wanted : {L"sub-element index: 11", L"construction stage of birth: 3",
+                                L"construction stage of death: 5", L"generated: ", L"section polygon: ",
+                                L"record: 72 bytes", L"vertex names: 2 items"}) {
+    EXPECT_NE(lines.find(wanted), std::wstring::npos) << vlt::host::wideToUtf8(wanted) << "\n"
+                                                      << vlt::host::wideToUtf8(lines);
+  }
 }
 
 TEST_F(LineReinforcementRecord, AnOlderLayoutEndsAfterTheFlagAndKeepsTheSectionPolygon) {

@@ -10,6 +10,7 @@
 #include "lineelementcheck.h"
 #include "samplestore.h"
 #include "sectioneditor.h"
+#include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
 namespace vlt::ck::test {
@@ -226,6 +227,15 @@ TEST_F(NonEffectiveTest, ItsFieldsStandInOrderAndAWrongEndWordIsRefused) {
   asserts.clear();
   EXPECT_EQ(read.dwgInFields(record(123456780).get()), Acad::eMakeMeProxy);
   EXPECT_EQ(asserts.count("word == expected"), 1u);
+}
+
+TEST_F(NonEffectiveTest, ARecordItCannotReadStaysAProxyWrittenBackUnchanged) {
+  // A later layout: further fields where the end word stands.
+  vlt::kit::testing::expectNewerRecordStaysAProxy(new VLT_CKsectionNonEffective(), [](AcDbObject& o, AcDbDwgFiler& out) {
+    writeNewFrame(static_cast<VLT_CKsectionNonEffective&>(o), out);
+    out.writeDouble(0.5);
+    out.writeInt32(123456789);
+  });
 }
 
 }  // namespace
