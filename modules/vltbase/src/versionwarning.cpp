@@ -41,6 +41,10 @@ CString vlt_modulesVersionText() {
 }
 
 void vlt_warnOnNewVersion(int storedVersion, int currentVersion, const CString& /*appName*/) {
+  vlt_warnOnNewVersion(storedVersion, currentVersion, static_cast<const wchar_t*>(nullptr));
+}
+
+void vlt_warnOnNewVersion(int storedVersion, int currentVersion, const wchar_t* /*appName*/) {
   static VLT_CDocData<bool> olderShown(false);
   static VLT_CDocData<bool> newerShown(false);
   if (storedVersion == currentVersion) return;

@@ -15,7 +15,7 @@
 namespace vlt::kit {
 
 inline void baseVersionRead(int stored, int current, const wchar_t* appName) {
-  vlt_warnOnNewVersion(stored, current, CString(appName));
+  vlt_warnOnNewVersion(stored, current, appName);
 }
 
 inline void baseCriticalError() {

@@ -9,8 +9,11 @@
 #include "mfc/afx.h"
 
 // After reading a stored format version: tells the user as described above.
-// The application name takes no part in the decision.
+// The application name takes no part in the decision. Readers call it for
+// every object they read: the form with a plain name costs nothing when the
+// versions agree.
 void vlt_warnOnNewVersion(int storedVersion, int currentVersion, const CString& appName);
+void vlt_warnOnNewVersion(int storedVersion, int currentVersion, const wchar_t* appName);
 
 // Shows the option dialog unless the text value `valueName` under `keyPath`
 // (current user) holds this version of the modules; a ticked box writes it.

@@ -20,7 +20,7 @@ Acad::ErrorStatus fail(AcDbDxfFiler& filer, Acad::ErrorStatus status) {
 
 }  // namespace
 
-void versionRead(int stored, int current) { vlt_warnOnNewVersion(stored, current, CString(kAppName)); }
+void versionRead(int stored, int current) { vlt_warnOnNewVersion(stored, current, kAppName); }
 
 bool readInteger(AcDbDxfFiler& filer, int code, std::int64_t& value) {
   resbuf item{};

@@ -45,7 +45,7 @@ bool BEPlugin_AreaEdgeProperties::onLoad(vlt::serialization::IInArchive& archive
   if (version > kVersion) {
     VLT_ASSERT(version <= kVersion)(version)(kVersion).error("version mismatch");
   }
-  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(kVersion), CString(L"VOZODUR.AVA"));
+  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(kVersion), L"VOZODUR.AVA");
   // A newer record is refused, as the module treats newer records.
   if (version > kVersion) return false;
   if (!Plugin_ConnectedElements::onLoad(archive, filingVersion)) return false;
