@@ -11,9 +11,9 @@
 #include "vltbase/archive.h"
 
 #include "db/dbid.h"
+#include "vltdocument/idqueue.h"
 
 #include <cstdint>
-#include <deque>
 
 namespace vlt::serialization {
 
@@ -31,8 +31,8 @@ class MemoryItemWriter : public vlt::kit::ItemWriter {
   VLT_KIT_ITEM_WRITER_OVERRIDES;
 
   // Ids written as soft / hard pointers, in write order.
-  std::deque<AcDbObjectId> softPointers_;
-  std::deque<AcDbObjectId> hardPointers_;
+  IdQueue softPointers_;
+  IdQueue hardPointers_;
 
  private:
   // Makes room for n more bytes: the buffer grows to position + n + 512 when
@@ -69,8 +69,8 @@ class MemoryItemReader : public vlt::kit::ItemReader {
 
   // Filled by the owner before reading; each id read takes the front one (an
   // empty queue is reported and gives the null id).
-  std::deque<AcDbObjectId> softPointers_;
-  std::deque<AcDbObjectId> hardPointers_;
+  IdQueue softPointers_;
+  IdQueue hardPointers_;
 
  private:
   std::uint32_t offset() const { return static_cast<std::uint32_t>(position_ - start_); }
@@ -98,8 +98,8 @@ class BinaryOutArchive : public detail::ArchiveOver<MemoryItemWriter, ItemOutArc
   const unsigned char* data() const { return buffer().data(); }
 
   // Ids written as soft / hard pointers, in write order.
-  std::deque<AcDbObjectId>& softPointers_;
-  std::deque<AcDbObjectId>& hardPointers_;
+  IdQueue& softPointers_;
+  IdQueue& hardPointers_;
 };
 
 class BinaryInArchive : public detail::ArchiveOver<MemoryItemReader, ItemInArchive> {
@@ -114,8 +114,8 @@ class BinaryInArchive : public detail::ArchiveOver<MemoryItemReader, ItemInArchi
   std::uint32_t size() const { return stream().size(); }
 
   // Filled by the owner before reading; each id read takes the front one.
-  std::deque<AcDbObjectId>& softPointers_;
-  std::deque<AcDbObjectId>& hardPointers_;
+  IdQueue& softPointers_;
+  IdQueue& hardPointers_;
 };
 
 }  // namespace vlt::serialization

@@ -27,8 +27,8 @@ namespace vlt::elem::testing {
 struct ElementHost {
   struct Saved {
     std::vector<std::uint8_t> bytes;
-    std::deque<AcDbObjectId> soft;
-    std::deque<AcDbObjectId> hard;
+    vlt::serialization::IdQueue soft;
+    vlt::serialization::IdQueue hard;
     bool operator==(const Saved&) const = default;
   };
 

@@ -39,7 +39,7 @@ namespace {
 
 // The front id of `queue`, taken off it; an empty queue is reported with
 // `expression` and gives the null id.
-AcDbObjectId takeFront(std::deque<AcDbObjectId>& queue, const char* expression) {
+AcDbObjectId takeFront(IdQueue& queue, const char* expression) {
   if (queue.empty()) {
     vlt::smartassert::SmartAssert(expression).setFileContext(__FILE__, __LINE__);
     return AcDbObjectId::kNull;

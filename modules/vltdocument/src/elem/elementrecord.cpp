@@ -86,7 +86,7 @@ Acad::ErrorStatus readBounded(AcDbDwgFiler& filer, Adesk::UInt32& value, std::ui
   return Acad::eOk;
 }
 
-Acad::ErrorStatus readIds(AcDbDwgFiler& filer, std::deque<AcDbObjectId>& soft, std::deque<AcDbObjectId>& hard) {
+Acad::ErrorStatus readIds(AcDbDwgFiler& filer, vlt::serialization::IdQueue& soft, vlt::serialization::IdQueue& hard) {
   Adesk::UInt32 count = 0;
   // A reference takes at least its index word.
   if (const Acad::ErrorStatus es = readBounded(filer, count, 4); es != Acad::eOk) return es;
@@ -297,8 +297,8 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     if (!detail::fitsInData(filer, pluginDataSize, 1)) return kRefused;
     auto data = std::make_shared<std::vector<std::uint8_t>>();
     if (pluginDataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, pluginDataSize, *data));
-    std::deque<AcDbObjectId> softIds;
-    std::deque<AcDbObjectId> hardIds;
+    vlt::serialization::IdQueue softIds;
+    vlt::serialization::IdQueue hardIds;
     if (v >= 4) {
       if (const Acad::ErrorStatus es = readIds(filer, softIds, hardIds); es != Acad::eOk) return es;
     }
@@ -313,8 +313,8 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
         if (plugin->m_owner == this) plugin->m_owner = nullptr;
       };
       vlt::serialization::BinaryInArchive archive(data->data(), static_cast<std::uint32_t>(data->size()));
-      archive.softPointers_ = softIds;
-      archive.hardPointers_ = hardIds;
+      archive.softPointers_ = std::move(softIds);
+      archive.hardPointers_ = std::move(hardIds);
       if (!loadShielded([&] { return plugin->load(archive, v); })) {
         abandon();
         acutPrintf(L"Warning: Failed to de-serialize plugin: %s!\n", widened(id).c_str());
@@ -345,8 +345,8 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     auto kept = std::make_shared<ProxyPlugin>();
     kept->storedId = pluginId.kwszPtr();
     kept->m_data = data;
-    kept->softIds = std::move(softIds);
-    kept->hardIds = std::move(hardIds);
+    kept->softIds.assign(softIds.begin(), softIds.end());
+    kept->hardIds.assign(hardIds.begin(), hardIds.end());
     VLT_ELEM_CHECK(dwgInProperties(filer, kept->properties));
     if (v >= 6) VLT_ELEM_CHECK(vlt::property_tree::dwgIn(filer, kept->propertyTree));
     m_proxies.emplace_back(narrow ? id : std::string(pluginId.kszPtr()), std::move(kept));

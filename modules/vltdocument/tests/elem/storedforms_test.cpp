@@ -31,7 +31,7 @@ std::string hex(const std::uint8_t* bytes, std::size_t n) {
   return out.str();
 }
 
-std::string handles(const std::deque<AcDbObjectId>& ids) {
+std::string handles(const vlt::serialization::IdQueue& ids) {
   std::string out;
   for (const AcDbObjectId& id : ids) {
     out += (out.empty() ? "" : ",");
