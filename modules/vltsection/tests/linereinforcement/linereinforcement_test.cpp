@@ -182,5 +182,27 @@ TEST_F(LineReinforcementRecord, MalformedRecordsFail) {
   }
 }
 
+TEST_F(LineReinforcementRecord, MalformedDxfRecordsFail) {
+  std::unique_ptr<VLT_CKlineReinforcement> source(filledLayer(72));
+  const std::vector<DxfItem> items = dxfOf(*source);
+  {
+    VLT_CKlineReinforcement l;
+    EXPECT_EQ(l.dxfInFields(dxfReading(items, db).get()), Acad::eOk);
+    expectLayersEqual(*source, l);
+  }
+  for (std::int64_t count : {-1, 3, 1000000}) {
+    std::vector<DxfItem> changed = items;
+    for (DxfItem& item : changed)
+      if (item.code == 94) item.integer = count;
+    VLT_CKlineReinforcement l;
+    EXPECT_NE(l.dxfInFields(dxfReading(changed, db).get()), Acad::eOk) << count;
+  }
+  for (std::size_t keep = items.size() - 6; keep < items.size(); ++keep) {
+    const std::vector<DxfItem> cut(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(keep));
+    VLT_CKlineReinforcement l;
+    EXPECT_NE(l.dxfInFields(dxfReading(cut, db).get()), Acad::eOk) << keep;
+  }
+}
+
 }  // namespace
 }  // namespace vlt::ck::test

@@ -229,6 +229,31 @@ TEST_F(NonEffectiveTest, ItsFieldsStandInOrderAndAWrongEndWordIsRefused) {
   EXPECT_EQ(asserts.count("word == expected"), 1u);
 }
 
+TEST_F(NonEffectiveTest, RecordsThatEndEarlyOrCountTooManyNamesFail) {
+  std::unique_ptr<VLT_CKsectionNonEffective> source(
+      part(partRecord("N8", 0.2f), AcGePoint3d(0, 0, 0), AcGePoint3d(3, 0, 0), false));
+  source->setExternalNameOfVertexI(0, L"S8");
+  auto whole = dwgOf(*source);
+  const std::vector<std::uint8_t> bytes = whole->data();
+  for (std::size_t cut = bytes.size() - 80; cut < bytes.size(); cut += 7) {
+    std::vector<std::uint8_t> piece(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+    BinaryDwgFiler in(piece, whole->references(), AcDb::kFileFiler, db);
+    VLT_CKsectionNonEffective n;
+    EXPECT_NE(n.dwgInFields(&in), Acad::eOk) << cut;
+  }
+  VLT_CKsectionNonEffective fresh;
+  auto tooMany = recordOf(db, [&](BinaryDwgFiler& out) {
+    fresh.VLT_SegmentedCurve::dwgOutFields(&out);
+    out.writeUInt32(0);
+    for (int i = 0; i < 3; ++i) out.writeInt32(0);
+    out.writeInt32(1000000);
+    out.writeString(L"A");
+    out.writeInt32(123456789);
+  });
+  VLT_CKsectionNonEffective n;
+  EXPECT_NE(n.dwgInFields(tooMany.get()), Acad::eOk);
+}
+
 TEST_F(NonEffectiveTest, ARecordItCannotReadStaysAProxyWrittenBackUnchanged) {
   // A later layout: further fields where the end word stands.
   vlt::kit::testing::expectNewerRecordStaysAProxy(new VLT_CKsectionNonEffective(), [](AcDbObject& o, AcDbDwgFiler& out) {
