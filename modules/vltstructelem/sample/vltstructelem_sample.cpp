@@ -2,7 +2,8 @@
 // stationed axis "B1", four structural points, three lines between them, a
 // line on the axis between its stations 1 and 7 and a point bound to the
 // axis at station 4, a square area (area data of thickness 0.25, edge data
-// and edge properties) and a smaller opening area beside them. Every element is a numbered general element (points 1
+// and edge properties) with a legacy area load on it, a smaller opening
+// area, a 3 x 3 polymesh area and an attribute area beside them. Every element is a numbered general element (points 1
 // to 5, lines 11 to 14, some named); the line from the middle point upwards
 // is disabled (dashed); the middle point and the line on the axis carry an
 // axis-reference plug-in that names the axis. The drawing gets an analysis
@@ -16,9 +17,11 @@
 #include "db/dbcurve.h"
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
+#include "db/dbmesh.h"
 #include "db/dbsymtb.h"
 #include "samplestore.h"
 #include "vltdocument/keyvaluestorage.h"
+#include "vltdocument/legacyload.h"
 #include "vltdocument/nodadb.h"
 #include "vltgeometry/geomaxis.h"
 #include "vltgeometry/settings.h"
@@ -26,8 +29,10 @@
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
+#include "vltstructelem/loads/legacyloads.h"
 #include "vltstructelem/plugins/areaedgedata.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
+#include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
@@ -55,7 +60,8 @@ AcGePoint3d at(double x, double y) { return AcGePoint3d(kX + x, kY + y, 0.0); }
 // symbol and label sizes.
 bool showElements(AcDbDatabase& db) {
   return vlt::doc::sample::changeVisSettings(db, [](vlt::settings::Settings& settings) {
-    for (unsigned int on : {0u, 1u, 7u, 101u, 102u, 105u, 106u, 109u, 110u}) settings.setSwitch(on, 1);
+    for (unsigned int on : {0u, 1u, 7u, 101u, 102u, 103u, 105u, 106u, 107u, 109u, 110u, 113u, 114u, 123u})
+      settings.setSwitch(on, 1);
     // Drawing lengths, not fractions of the system's unit.
     const std::uint32_t absolute = vlt::settings::size::kAbsolute;
     settings.setSize(101, vlt::settings::size{absolute, 0.4});
@@ -159,6 +165,66 @@ VLT_BEArea* opening() {
   return area;
 }
 
+// A 3 x 3 polymesh area, its points 2 apart with the middle one raised, its
+// border the outer loop.
+VLT_BEArea* polymeshArea() {
+  auto* area = new VLT_BEArea();
+  AcDbPolygonMesh mesh;
+  mesh.setMSize(3);
+  mesh.setNSize(3);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      const double z = (r == 1 && c == 1) ? 0.5 : 0.0;
+      mesh.appendVertex(new AcDbPolygonMeshVertex(at(20 + 2.0 * c, 2.0 * r) + AcGeVector3d(0, 0, z)));
+    }
+  }
+  area->setGeometry(mesh);
+  area->rebuildBorderFromMesh();
+  area->checkGeometry();
+  return area;
+}
+
+// An attribute area of group 3 with its group, alignment and support
+// attributes in force, its area data of thickness 0.3.
+VLT_BEArea* attributeArea() {
+  using vlt::be::BEPlugin_AttributeAreaData;
+  VLT_BEArea* area = squareArea(26, 0, 3);
+  auto attribute = std::make_shared<BEPlugin_AttributeAreaData>();
+  area->addPlugin(attribute);
+  attribute->setGroupId(3);
+  for (int id : {BEPlugin_AttributeAreaData::AA_GROUP, BEPlugin_AttributeAreaData::AA_ALIGNMENT,
+                 BEPlugin_AttributeAreaData::AA_SUPPORT})
+    attribute->enableAttribute(id, true);
+  attribute->pAreaData().setThickness(0.3);
+  return area;
+}
+
+// A legacy load on the area in gravity direction, of 5 ("Q:5.00").
+vlt::elem::legacy::VLT_Load* areaLoad(const AcDbObjectId& area, const AcDbObjectId& store) {
+  auto* load = new vlt::elem::legacy::VLT_Load();
+  load->setElement(area);
+  load->setType(10);
+  vlt::elem::legacy::VLT_Load::VertexList vertices(1);
+  vertices[0].value = 5.0;
+  vertices[0].text = L"5.00";
+  load->setVertices(vertices);
+  load->setProperties().set(30001, std::wstring(L"Q"));
+  load->addPlugin(std::make_shared<vlt::be::legacy::SEAreaLoad>());
+  load->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  return load;
+}
+
+// The load's vertices and own curve from its area's boundary.
+Acad::ErrorStatus placeLoad(const AcDbObjectId& id) {
+  vlt::elem::legacy::VLT_Load* load = nullptr;
+  const Acad::ErrorStatus es = acdbOpenObject(load, id, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto* plugin = load->findPlugin<vlt::be::legacy::SEAreaLoad>();
+  const bool placed = plugin != nullptr && plugin->onUpdateVisualisationGeometry();
+  load->close();
+  return placed ? Acad::eOk : Acad::eInvalidInput;
+}
+
 Acad::ErrorStatus addElements(AcDbDatabase& db) {
   const AcDbObjectId store = vlt::doc::sample::ensureStore(db);
   if (store.isNull() || !showElements(db)) return Acad::eInvalidInput;
@@ -186,9 +252,15 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
                                   {numbered(line(at(4, 0), at(8, 0)), store, 12), 3},
                                   {numbered(upwards, store, 13), 5},
                                   {numbered(lineOnAxis(axisId), store, 14), 6},
-                                  {numbered(slab(), store, 21, L"Slab"), 4},
-                                  {numbered(opening(), store, 22), 1}});
+                                  {numbered(opening(), store, 22), 1},
+                                  {numbered(polymeshArea(), store, 23, L"Shell"), 4},
+                                  {numbered(attributeArea(), store, 24), 2}});
+  AcDbObjectId slabId;
+  AcDbObjectId loadId;
+  if (es == Acad::eOk) es = sample::append(*space, numbered(slab(), store, 21, L"Slab"), 4, &slabId);
+  if (es == Acad::eOk) es = sample::append(*space, areaLoad(slabId, store), 1, &loadId);
   space->close();
+  if (es == Acad::eOk) es = placeLoad(loadId);
   return es;
 }
 
@@ -203,6 +275,7 @@ int main(int argc, char** argv) {
        .add = addElements,
        .added = "the structural elements: an axis, five numbered points (one with an axis reference, one bound to "
                 "the axis), three numbered lines between them (one disabled) and a numbered line on the axis (with "
-                "an axis reference), shown with their discs, end discs, coordinate systems and labels, and a square area "
-                "(thickness 0.25, edge data and edge properties) and an opening area, shown as their outlines"});
+                "an axis reference), shown with their discs, end discs, coordinate systems and labels, a square area "
+                "(thickness 0.25, edge data and edge properties) with a legacy area load, an opening area and an "
+                "attribute area, shown as their outlines, and a 3 x 3 polymesh area, shown as its mesh"});
 }

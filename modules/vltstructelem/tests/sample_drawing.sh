@@ -6,8 +6,13 @@
 # class names as by their DXF names. With the module the lines draw their
 # curves, end discs, coordinate systems and labels and the points their
 # discs, axis labels and labels; from their proxy graphics the curves,
-# coordinate systems and labels.
-has info.txt '^  VLT_BEPoint  5$' '^  VLT_BECurve  4$'
+# coordinate systems and labels. The areas (the slab with a legacy area load,
+# the opening, a 3 x 3 polymesh area and an attribute area) list their
+# surfaces and plug-ins, all sound after reading; the polymesh area draws
+# its mesh and the others their outlines, with the module and from their
+# proxy graphics. (The legacy load entity draws nothing of its own, so its
+# arrows are not in the pictures.)
+has info.txt '^  VLT_BEPoint  5$' '^  VLT_BECurve  4$' '^  VLT_BEArea  4$' '^  VLT_Load  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -22,10 +27,19 @@ for drawing in s.vdwg s.dxf; do
       'local y: 0,-1,0' 'reference mode: 0' 'reference mode: 1' 'station: 4' \
       'plug-ins: referencetoaxis.1, vlt.se.general$' 'plug-ins: vlt.se.general$' 'reserve: 00'
   done
+  for name in VLT_BEArea VLT_BEAREA; do
+    "$vltdbx" list $drawing --class $name > areas.txt
+    has areas.txt 'surface type: 2' 'mesh rows: 3' 'mesh columns: 3' 'mesh points: 9' \
+      'plug-ins: vlt.se.attribute_area.data, vlt.se.general' 'plug-ins: vlt.se.area.data, ' 'geometry valid: 1'
+    lacks areas.txt 'geometry valid: 0'
+  done
+  "$vltdbx" list $drawing --class VLT_Load > load.txt
+  has load.txt '^  290: 1$' '^  1: VLT_SegmentedCurve$'
 done
 for f in s.svg plain.svg; do
   has $f 'points="86,-14 90,-14"' 'points="90,-14 94,-14"' 'points="90,-14 90,-11"' '>Beam (11)<' '>Top (4)<' \
-    '>(5)<' '>(14)<'
+    '>(5)<' '>(14)<' 'points="106,-14 108,-14 108,-12 106,-12"' 'points="108,-12 110,-12 110,-10 108,-10"' \
+    'points="112,-14 115,-14"' '>Shell (23)<' '>(24)<'
 done
 # The discs of the points and the ends of the lines, and the axis labels,
 # are drawn per viewport: with the module only.

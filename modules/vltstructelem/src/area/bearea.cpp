@@ -178,6 +178,8 @@ void VLT_BEArea::rebuildBorderFromMesh() {
   for (const AcGePoint3dArray* side : {&a, &c, &b, &d})
     appendAtStartOrEnd(createSegment(std::make_shared<AcDbSpline>(*side, 4, 0.0)));
   m_curvedSurface.drawables.clear();
+  // Clearing checked the empty loop; the new border is checked again.
+  checkGeometry();
 }
 
 // ---- inner loops ----

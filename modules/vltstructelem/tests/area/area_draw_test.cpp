@@ -189,6 +189,20 @@ TEST_F(AreaDrawTest, APolymeshAreaDrawsItsMeshFromThreeByThree) {
   EXPECT_EQ(meshOf(2, 3), 0u);
 }
 
+TEST_F(AreaDrawTest, APolymeshAreaReadBackIsSoundAndDrawsItsMesh) {
+  VLT_BEArea* area = meshArea(3, 3);
+  useSystem(*area);
+  area->checkGeometry();
+  const AcDbObjectId id = add(area);
+  ASSERT_TRUE(open<VLT_BEArea>(id)->geometryValid());
+  // Reading rebuilds the border from the points: checked again once built,
+  // not left as the empty loop's check found it.
+  auto back = reopened();
+  auto read = open<VLT_BEArea>(idIn(*back, id));
+  EXPECT_TRUE(read->geometryValid());
+  EXPECT_EQ(read->getSegmentCount(), 4u);
+}
+
 TEST_F(AreaDrawTest, AMeshWhosePointsDoNotFillItIsReportedAndNotDrawn) {
   VLT_BEArea* area = meshArea(3, 3);
   useSystem(*area);
