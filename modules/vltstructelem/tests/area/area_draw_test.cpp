@@ -171,9 +171,12 @@ TEST_F(AreaDrawTest, TooFewVerticesOrAStandardRegenerationDrawTheOutline) {
   EXPECT_TRUE(faces(all).empty());
   EXPECT_EQ(outline(all).size(), 2u);
 
-  all = drawnAs(add(withAreaData(squareArea())), kAcGiStandardDisplay);
+  const AcDbObjectId square = add(withAreaData(squareArea()));
+  all = drawnAs(square, kAcGiStandardDisplay);
   EXPECT_TRUE(faces(all).empty());
   EXPECT_EQ(outline(all).size(), 4u);
+  // Render regenerations fill it as hide/shade ones do.
+  EXPECT_EQ(faces(drawnAs(square, kAcGiRenderCommand)).size(), 6u);
 }
 
 TEST_F(AreaDrawTest, APolymeshAreaDrawsItsMeshFromThreeByThree) {

@@ -6,9 +6,13 @@
 #include "fixture.h"
 
 #include "vltdocument/legacyload.h"
+#include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltstructelem/loads/legacyloads.h"
 #include "vltstructelem/plugins/attributeareadata.h"
+
+#include <algorithm>
+#include <array>
 
 namespace vlt::be::test {
 namespace {
@@ -46,6 +50,24 @@ TEST_F(AreaPluginRoundTripTest, AnAttributeAreaKeepsItsAttributes) {
   };
   c.change = [](VLT_BEArea& a) { a.setNormal(AcGeVector3d(0, 0, -1)); };
   vlt::kit::testing::expectRoundTrips(c);
+}
+
+TEST_F(AreaPluginRoundTripTest, AnAreaWithANewerAttributeRecordStaysAProxy) {
+  VLT_BEArea* area = squareArea();
+  auto attribute = std::make_shared<BEPlugin_AttributeAreaData>();
+  area->addPlugin(attribute);
+  attribute->setBitpattern(0x5A5A1234);
+  vlt::kit::testing::expectNewerRecordStaysAProxy(area, [](AcDbObject& o, AcDbDwgFiler& out) {
+    BinaryDwgFiler own(AcDb::kFileFiler, o.database());
+    ASSERT_EQ(o.dwgOutFields(&own), Acad::eOk);
+    std::vector<std::uint8_t> bytes(own.data().begin(), own.data().end());
+    // The attribute record's version, before its bit pattern.
+    const std::array<std::uint8_t, 8> version1{1, 0, 0, 0, 0x34, 0x12, 0x5A, 0x5A};
+    const auto at = std::search(bytes.begin(), bytes.end(), version1.begin(), version1.end());
+    ASSERT_NE(at, bytes.end());
+    *at = 2;
+    for (std::uint8_t b : bytes) out.writeUInt8(b);
+  });
 }
 
 TEST_F(AreaPluginRoundTripTest, ALegacyAreaLoadKeepsItsVerticesAndItsPlugIn) {
