@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "display/display.h"
+#include "fixture.h"
 #include "vltadbaccess/blob.h"
 #include "vltsection/mainframe.h"
 #include "vltsection/protext.h"
@@ -70,6 +72,19 @@ class FakeClassEditor : public Ext, public FakeSectionEditor {
  public:
   void onErase(AcDbEntity*, bool) override { ++erased; }
   int erased = 0;
+};
+
+// The fixture of a class's tests: the editor application with the class's
+// own extension, detached again after each test.
+template <class T>
+class ClassTest : public SectionTest {
+ protected:
+  using Editor = FakeClassEditor<std::remove_pointer_t<decltype(T::getProtExt())>>;
+  void TearDown() override {
+    T::setProtExt(nullptr);
+    VLT_CKDbxArxProtExt::setProtExt(nullptr);
+  }
+  Editor editor;
 };
 
 // A section point's record of `size` bytes (100, a stress point's, unless

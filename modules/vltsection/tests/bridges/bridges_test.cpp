@@ -9,9 +9,7 @@
 #include "vltsection/periphericreinforcement.h"
 #include "vltsection/sectioncircle.h"
 #include "vltsection/sectionnoneffective.h"
-#include "vltsection/sectionpanel.h"
 #include "vltsection/sectionpolygon.h"
-#include "vltsection/sectionweld.h"
 #include "vltsection/shearcut.h"
 #include "vltsection/standardsection.h"
 
@@ -26,10 +24,7 @@ TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
   const std::function<AcDbObject*()> makers[] = {
       [] { return new VLT_CKsectionPolygon(); },
       [] { return new VLT_CKsectionCircle(); },
-      [] { return new VLT_CKsectionPanel(); },
-      [] { return new VLT_CKshearCut(); },
       [] { return new VLT_CKcircularReinforcement(); },
-      [] { return new VLT_CKsectionWeld(); },
       [] { return new VLT_CKinsertedSteelSection(); },
       [] { return new VLT_CKsectionPeriphericReinforcement(); },
       [] { return new VLT_CKstandardSection(); },

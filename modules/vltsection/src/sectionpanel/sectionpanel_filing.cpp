@@ -1,0 +1,30 @@
+// The panel's record: the version 110 (a newer one stays a proxy) before
+// the segmented curve, the fields of the line elements (record, sub-element
+// index, stages, vertex names), the variable-thickness text and the
+// compared end word 123456789.
+#include "lineelement/lineelement_record.h"
+#include "vltmodulekit/filing.h"
+#include "vltsection/sectionpanel.h"
+
+void VLT_CKsectionPanel::describe(vlt::kit::Record<VLT_CKsectionPanel>& r) {
+  using vlt::kit::Item;
+  using T = VLT_CKsectionPanel;
+  r.subclass(L"VLT_CKsectionPanel").versionAt(vlt::kit::VersionAt::BeforeBase);
+  r.version(Item::Int32, kVersion, {96, Item::Int32}).warnAs(L"VLT_KESTRUM.ARX");
+  describeFrame(r);
+  r.field(L"variable thickness", &T::m_strVariableThickness, Item::String, {301, Item::String});
+  r.endWord(vlt::ck::lineElementEndWord());
+}
+
+Acad::ErrorStatus VLT_CKsectionPanel::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CKsectionPanel::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CKsectionPanel::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CKsectionPanel::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfInFields(filer); });
+}

@@ -1,0 +1,28 @@
+// The shear cut's record: the version 110 (a newer one stays a proxy) before
+// the segmented curve, the fields of the line elements (record, sub-element
+// index, stages, vertex names) and the compared end word 123456789. The
+// calculated mark is not filed: a cut read is not calculated.
+#include "lineelement/lineelement_record.h"
+#include "vltmodulekit/filing.h"
+#include "vltsection/shearcut.h"
+
+void VLT_CKshearCut::describe(vlt::kit::Record<VLT_CKshearCut>& r) {
+  using vlt::kit::Item;
+  r.subclass(L"VLT_CKshearCut").versionAt(vlt::kit::VersionAt::BeforeBase);
+  r.version(Item::Int32, kVersion, {96, Item::Int32}).warnAs(L"VLT_KESTRUM.ARX");
+  describeFrame(r);
+  r.endWord(vlt::ck::lineElementEndWord());
+}
+
+Acad::ErrorStatus VLT_CKshearCut::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CKshearCut::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return VLT_SegmentedCurve::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CKshearCut::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CKshearCut::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return VLT_SegmentedCurve::dxfInFields(filer); });
+}
