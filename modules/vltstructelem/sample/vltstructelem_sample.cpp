@@ -175,7 +175,7 @@ VLT_BEArea* polymeshArea() {
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
       const double z = (r == 1 && c == 1) ? 0.5 : 0.0;
-      mesh.appendVertex(new AcDbPolygonMeshVertex(at(20 + 2.0 * c, 2.0 * r) + AcGeVector3d(0, 0, z)));
+      mesh.appendVertex(new AcDbPolygonMeshVertex(at(32 + 2.0 * c, 2.0 * r) + AcGeVector3d(0, 0, z)));
     }
   }
   area->setGeometry(mesh);
@@ -188,7 +188,7 @@ VLT_BEArea* polymeshArea() {
 // attributes in force, its area data of thickness 0.3.
 VLT_BEArea* attributeArea() {
   using vlt::be::BEPlugin_AttributeAreaData;
-  VLT_BEArea* area = squareArea(26, 0, 3);
+  VLT_BEArea* area = squareArea(38, 0, 3);
   auto attribute = std::make_shared<BEPlugin_AttributeAreaData>();
   area->addPlugin(attribute);
   attribute->setGroupId(3);

@@ -38,8 +38,8 @@ for drawing in s.vdwg s.dxf; do
 done
 for f in s.svg plain.svg; do
   has $f 'points="86,-14 90,-14"' 'points="90,-14 94,-14"' 'points="90,-14 90,-11"' '>Beam (11)<' '>Top (4)<' \
-    '>(5)<' '>(14)<' 'points="106,-14 108,-14 108,-12 106,-12"' 'points="108,-12 110,-12 110,-10 108,-10"' \
-    'points="112,-14 115,-14"' '>Shell (23)<' '>(24)<'
+    '>(5)<' '>(14)<' 'points="118,-14 120,-14 120,-12 118,-12"' 'points="120,-12 122,-12 122,-10 120,-10"' \
+    'points="124,-14 127,-14"' '>Shell (23)<' '>(24)<'
 done
 # The discs of the points and the ends of the lines, and the axis labels,
 # are drawn per viewport: with the module only.
