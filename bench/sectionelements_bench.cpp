@@ -2,8 +2,9 @@
 // of as many host lines (and host points, the section points' parent), in
 // the binary format: point reinforcements with a bar record of 60 bytes
 // and a name, stress points with the analysis record addBlob builds (100
-// bytes) and a name, and stress points without a record (what the class
-// costs beside the record it carries). Counters: objects per second and
+// bytes) and a name, stress points without a record (what the class costs
+// beside the record it carries), and line reinforcements of one segment
+// with a record of 72 bytes, a name and two vertex names. Counters: objects per second and
 // bytes per object on file; one record of each read alone. The machine may
 // be shared: compare the ratios of runs taken in turn, each benchmark in a
 // process of its own (--benchmark_filter).
@@ -11,6 +12,7 @@
 
 #include "db/dbents.h"
 #include "vltadbaccess/blob.h"
+#include "vltsection/linereinforcement.h"
 #include "vltsection/pointreinforcement.h"
 #include "vltsection/stresspoint.h"
 
@@ -29,7 +31,7 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Points, PointReinforcements, StressPoints, BareStressPoints };
+enum class Kind { Lines, Points, PointReinforcements, StressPoints, BareStressPoints, LineReinforcements };
 
 // The packed name of element i ("P" and up to three digits) at byte 12.
 void name(vlt::Blob& record, int i) {
@@ -52,6 +54,15 @@ AcDbEntity* stressPoint(int i, const AcGePoint3d& at) {
   return point;
 }
 
+AcDbEntity* lineReinforcement(int i, const AcGePoint3d& at) {
+  vlt::Blob record(72);
+  name(record, i);
+  auto* layer = new VLT_CKlineReinforcement(record, at, at + AcGeVector3d(1, 0, 0), 1, 2, i % 7);
+  layer->setExternalNameOfVertexI(0, L"A");
+  layer->setExternalNameOfVertexI(1, L"B");
+  return layer;
+}
+
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   auto db = std::make_unique<AcDbDatabase>(true, true);
   AcDbBlockTableRecord* space = nullptr;
@@ -61,6 +72,7 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
       case Kind::Points: return new AcDbPoint(at);
       case Kind::PointReinforcements: return pointReinforcement(i, at);
       case Kind::StressPoints: return stressPoint(i, at);
+      case Kind::LineReinforcements: return lineReinforcement(i, at);
       case Kind::BareStressPoints: return new VLT_CKstressPoint(at, AcDbObjectId::kNull, i % 7);
       case Kind::Lines: break;
     }
@@ -78,7 +90,8 @@ DrawingKind kindOf(const char* name, Kind kind, const char* record) {
     &modulesLoaded, "the cross-section module did not load",
     {kindOf("Lines", Kind::Lines, "Line"), kindOf("Points", Kind::Points, "Point"),
      kindOf("PointReinforcements", Kind::PointReinforcements, "PointReinforcement"),
-     kindOf("StressPoints", Kind::StressPoints, "StressPoint"), kindOf("BareStressPoints", Kind::BareStressPoints, "BareStressPoint")});
+     kindOf("StressPoints", Kind::StressPoints, "StressPoint"), kindOf("BareStressPoints", Kind::BareStressPoints, "BareStressPoint"),
+     kindOf("LineReinforcements", Kind::LineReinforcements, "LineReinforcement")});
 
 }  // namespace
 

@@ -3,11 +3,14 @@
 // calculation marker with its centroid "C", its shear centre "SC" and its
 // principal axes drawn dashed across the frame's enlarged extents, and two
 // reference points, drawn as a cross in a circle, two stress points with
-// their records (a cross in a circle and the label of name and number) and
-// two point reinforcements with their bar records (a red circle and the
-// name). The section objects draw in viewport drawing for the drawing's
+// their records (a cross in a circle and the label of name and number), two
+// point reinforcements with their bar records (a red circle and the name),
+// and the line elements with their records and names: a panel and a weld
+// (bands of their thicknesses), a non-effective part (a band), a shear cut
+// and two line reinforcements (lines), each with its label and direction
+// arrow. The section objects draw in viewport drawing for the drawing's
 // analysis system "DIZID" (added when the drawing has none, its switches
-// 201, 207 and 211 turned on), which the proxy graphics hold too. While it
+// 201, 204 to 211 turned on), which the proxy graphics hold too. While it
 // saves, the helper stands in for the editor application (the section's
 // main frame current, packed names converted as they stand), so that the
 // proxy graphics hold the labels the editor shows. Saves the drawing in
@@ -20,10 +23,15 @@
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/sample/sample.h"
 #include "vltsection/calculate.h"
+#include "vltsection/linereinforcement.h"
 #include "vltsection/mainframe.h"
 #include "vltsection/pointreinforcement.h"
 #include "vltsection/protext.h"
 #include "vltsection/refpoint.h"
+#include "vltsection/sectionnoneffective.h"
+#include "vltsection/sectionpanel.h"
+#include "vltsection/sectionweld.h"
+#include "vltsection/shearcut.h"
 #include "vltsection/stresspoint.h"
 
 #include <cmath>
@@ -39,6 +47,9 @@ namespace sample = vlt::kit::sample;
 constexpr unsigned kShowReferencePoints = 211;
 constexpr unsigned kShowStressLabels = 201;
 constexpr unsigned kShowBarNames = 207;
+// The line elements' names (panel 204, weld 205, non-effective part 206,
+// line reinforcement 208, shear cut 209) and their direction arrows (210).
+constexpr unsigned kShowLineLabels[] = {204, 205, 206, 208, 209, 210};
 
 // The editor application as the helper plays it while it saves: the
 // section's main frame is current, packed names read as they stand.
@@ -73,6 +84,24 @@ vlt::Blob namedRecord(const char* name, std::uint32_t size) {
   vlt::Blob record(size);
   std::memcpy(record.data() + 12, name, std::min<std::size_t>(4, std::strlen(name)));
   return record;
+}
+
+// A line element's record of `size` bytes: its name, its number (word 1)
+// and its thickness at byte `at` (none for 0).
+vlt::Blob lineRecord(const char* name, std::uint32_t size, std::int32_t number = 0, float thickness = 0,
+                     std::uint32_t at = 0) {
+  vlt::Blob record = namedRecord(name, size);
+  std::memcpy(record.data() + 4, &number, sizeof number);
+  if (at != 0) std::memcpy(record.data() + at, &thickness, sizeof thickness);
+  return record;
+}
+
+VLT_CKlineReinforcement* lineReinforcement(const AcGePoint3d& p, const AcGePoint3d& q, const char* name, long index) {
+  vlt::Blob record = lineRecord(name, 72);
+  auto* layer = new VLT_CKlineReinforcement(record, p, q, 0, 0, index);
+  layer->setExternalNameOfVertexI(0, L"A");
+  layer->setExternalNameOfVertexI(1, L"B");
+  return layer;
 }
 
 // A stress point with the record addBlob builds, its number and its name.
@@ -115,6 +144,7 @@ Acad::ErrorStatus addSection(AcDbDatabase& db) {
             s.setSwitch(kShowReferencePoints, 1);
             s.setSwitch(kShowStressLabels, 1);
             s.setSwitch(kShowBarNames, 1);
+            for (unsigned sw : kShowLineLabels) s.setSwitch(sw, 1);
           }))
     return Acad::eInvalidInput;
   // The principal axes' linetype (scaled by 0.001 over the frame's scale factor).
@@ -134,6 +164,23 @@ Acad::ErrorStatus addSection(AcDbDatabase& db) {
                  {new VLT_CKpointReinforcement(namedRecord("R1", 60), AcGePoint3d(101, -11, 0), 0, 0, 1), 1},
                  {new VLT_CKpointReinforcement(namedRecord("R2", 60), AcGePoint3d(111, -19, 0), 0, 0, 1), 1}});
   }
+  if (es == Acad::eOk) {
+    vlt::Blob weldRecord = lineRecord("W1", 88, 0, 0.15f, 32);
+    vlt::Blob partRecord = lineRecord("NE1", 36, 0, 0.5f, 32);
+    vlt::Blob cutRecord = lineRecord("Q1", 112);
+    es = sample::appendAll(
+        *space,
+        {{new VLT_CKsectionPanel(lineRecord("PA1", 88, 1, 0.3f, 32), AcGePoint3d(101, -14, 0),
+                                 AcGePoint3d(105, -14, 0), 0.3, 0, 0),
+          3},
+         {new VLT_CKsectionWeld(weldRecord, AcGePoint3d(102, -15, 0), AcGePoint3d(102, -17.5, 0), 0.15, 0, 0, 1), 6},
+         {new VLT_CKsectionNonEffective(partRecord, AcGePoint3d(107, -17.5, 0), AcGePoint3d(111, -17.5, 0), 0, 0,
+                                        false),
+          8},
+         {new VLT_CKshearCut(cutRecord, AcGePoint3d(108, -11, 0), AcGePoint3d(108, -14, 0), 0, 0, 1), 4},
+         {lineReinforcement(AcGePoint3d(101, -19.5, 0), AcGePoint3d(104, -19.5, 0), "LR1", 1), 1},
+         {lineReinforcement(AcGePoint3d(109, -10.5, 0), AcGePoint3d(112, -10.5, 0), "LR2", 2), 1}});
+  }
   editor().frame = frame;
   VLT_CKDbxArxProtExt::setProtExt(&editor());
   space->close();
@@ -150,5 +197,6 @@ int main(int argc, char** argv) {
                       .applications = {{L"VLT_OE_LOADER_191", "vltsection", L"VLT cross sections"}},
                       .add = addSection,
                       .added = "a cross section: a main frame, a calculation marker with its centres and principal "
-                               "axes, two reference points, two stress points and two point reinforcements"});
+                               "axes, two reference points, two stress points, two point reinforcements, a panel, a weld, a "
+                               "non-effective part, a shear cut and two line reinforcements"});
 }

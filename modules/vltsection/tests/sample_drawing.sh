@@ -1,13 +1,16 @@
 # The cross section of the sample drawing (run by
 # tools/vltdbx/tests/sample_drawing.sh in the drawing's folder): a main
-# frame, a calculation marker, two reference points, two stress points and
-# two point reinforcements, listed by their
+# frame, a calculation marker, two reference points, two stress points, two
+# point reinforcements and the line elements (a panel, a weld, a
+# non-effective part, a shear cut, two line reinforcements), listed by their
 # fields from the drawing and its DXF, by their class names as by their DXF
 # names. The marker's circles, texts and dashed axes and the points' crosses
 # draw in viewport drawing, with the module and from their proxy graphics
 # (which keep no linetypes: the axes are solid there).
 has info.txt '^  VLT_CKmainFrame  1$' '^  VLT_CKcalculate  1$' '^  VLT_CKcsecPointRef99  2$' \
-  '^  VLT_CKstressPoint  2$' '^  VLT_CKpointReinforcement  2$'
+  '^  VLT_CKstressPoint  2$' '^  VLT_CKpointReinforcement  2$' '^  VLT_CKsectionPanel  1$' \
+  '^  VLT_CKsectionWeld  1$' '^  VLT_CKsectionNonEffective  1$' '^  VLT_CKshearCut  1$' \
+  '^  VLT_CKlineReinforcement  2$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_CKmainFrame VLT_CK_MAIN_FRAME; do
     "$vltdbx" list $drawing --class $name > frames.txt
@@ -33,6 +36,26 @@ for drawing in s.vdwg s.dxf; do
     has bars.txt 'X=  101.0000  Y=  -11.0000' 'X=  111.0000  Y=  -19.0000' 'record: 60 bytes' \
       'sub-element index: 1' 'construction stage of death: 0'
   done
+  for name in VLT_CKsectionPanel VLT_CK_SECTION_PANEL; do
+    "$vltdbx" list $drawing --class $name > panels.txt
+    has panels.txt 'record: 88 bytes' 'sub-element index: 0' 'vertex names: 2 items' 'variable thickness: '
+  done
+  for name in VLT_CKsectionWeld VLT_CK_SECTION_WELD; do
+    "$vltdbx" list $drawing --class $name > welds.txt
+    has welds.txt 'record: 88 bytes' 'sub-element index: 1' 'vertex names: 2 items'
+  done
+  for name in VLT_CKsectionNonEffective VLT_CK_SECTION_NON_EFFECTIVE; do
+    "$vltdbx" list $drawing --class $name > parts.txt
+    has parts.txt 'record: 36 bytes' 'construction stage of birth: 0' 'vertex names: 2 items'
+  done
+  for name in VLT_CKshearCut VLT_CK_SHEAR_CUT; do
+    "$vltdbx" list $drawing --class $name > cuts.txt
+    has cuts.txt 'record: 112 bytes' 'sub-element index: 1' 'vertex names: 2 items'
+  done
+  for name in VLT_CKlineReinforcement VLT_CK_LINE_REINFORCEMENT; do
+    "$vltdbx" list $drawing --class $name > layers.txt
+    has layers.txt 'record: 72 bytes' 'sub-element index: 1' 'sub-element index: 2' 'generated: 0' 'section polygon: '
+  done
 done
 # Drawn by the module, the extreme points of the main frame are the editor
 # application's and not in the drawing: the section draws at unit size. Its
@@ -43,7 +66,12 @@ done
 # circle of 0.15 s with their label above (s a twentieth of the frame's
 # extreme-point distance; unit size drawn by the module, where the names
 # are the editor's and the label keeps the number alone), the bars a red
-# circle of 0.0625 s and, in the proxy graphics, their names.
+# circle of 0.0625 s and, in the proxy graphics, their names. The panel and
+# the weld draw bands of their records' thicknesses (0.3 and 0.15), the
+# non-effective part a band of 0.5 with its line, the shear cut and the
+# line reinforcements their lines; their names (the panel's with its
+# number) and direction arrows at their middles need the editor
+# application, so only the proxy graphics hold them.
 has s.svg '<circle cx="105" cy="-16" r="0.125"' '>C</text>' '>SC</text>' 'stroke-dasharray'
 has plain.svg '<circle cx="105" cy="-16" r="0.195256"' '<circle cx="107" cy="-15" r="0.234307"' '>C</text>' \
   '>SC</text>' 'points="99.4,-19.2332 112.6,-11.6121"' 'points="107.598,-20.5 101.247,-9.5"' \
@@ -53,3 +81,9 @@ has s.svg '<circle cx="103" cy="-19" r="0.15"' '> (1)</text>' '> (2)</text>' '<c
 lacks s.svg '>R1</text>'
 has plain.svg '<circle cx="103" cy="-19" r="0.117154"' '>SP1 (1)</text>' '>SP2 (2)</text>' \
   '<circle cx="101" cy="-11" r="0.0488141"' '>R1</text>' '>R2</text>'
+has s.svg 'points="101,-14.15 105,-14.15 105,-13.85 101,-13.85 101,-14.15"' 'points="101.925,-15 101.925,-17.5 102.075,-17.5 102.075,-15 101.925,-15"' \
+  'points="107,-17.75 111,-17.75 111,-17.25 107,-17.25 107,-17.75"' 'points="108,-11 108,-14"' \
+  'points="101,-19.5 104,-19.5"'
+lacks s.svg '>PA1 (1)</text>'
+has plain.svg '>PA1 (1)</text>' '>W1</text>' '>NE1</text>' '>Q1</text>' '>LR1</text>' '>LR2</text>' \
+  'points="101,-14.15 105,-14.15 105,-13.85 101,-13.85 101,-14.15"'
