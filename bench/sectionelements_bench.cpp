@@ -4,7 +4,8 @@
 // and a name, stress points with the analysis record addBlob builds (100
 // bytes) and a name, stress points without a record (what the class costs
 // beside the record it carries), and line reinforcements of one segment
-// with a record of 72 bytes, a name and two vertex names. Counters: objects per second and
+// with a record of 72 bytes, a name and two vertex names, beside the
+// geometry module's segmented curves of one segment (the curve part alone). Counters: objects per second and
 // bytes per object on file; one record of each read alone. The machine may
 // be shared: compare the ratios of runs taken in turn, each benchmark in a
 // process of its own (--benchmark_filter).
@@ -31,7 +32,7 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Points, PointReinforcements, StressPoints, BareStressPoints, LineReinforcements };
+enum class Kind { Lines, Points, PointReinforcements, StressPoints, BareStressPoints, LineReinforcements, SegmentedCurves };
 
 // The packed name of element i ("P" and up to three digits) at byte 12.
 void name(vlt::Blob& record, int i) {
@@ -73,6 +74,13 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
       case Kind::PointReinforcements: return pointReinforcement(i, at);
       case Kind::StressPoints: return stressPoint(i, at);
       case Kind::LineReinforcements: return lineReinforcement(i, at);
+      case Kind::SegmentedCurves: {
+        auto* curve = new vlt::geom::VLT_SegmentedCurve();
+        curve->appendSegment(vlt::geom::VLT_SegmentedCurve::createSegment(
+                                 std::make_shared<AcDbLine>(at, at + AcGeVector3d(1, 0, 0))),
+                             vlt::geom::VLT_SegmentedCurve::AF_SNAP);
+        return curve;
+      }
       case Kind::BareStressPoints: return new VLT_CKstressPoint(at, AcDbObjectId::kNull, i % 7);
       case Kind::Lines: break;
     }
@@ -91,7 +99,8 @@ DrawingKind kindOf(const char* name, Kind kind, const char* record) {
     {kindOf("Lines", Kind::Lines, "Line"), kindOf("Points", Kind::Points, "Point"),
      kindOf("PointReinforcements", Kind::PointReinforcements, "PointReinforcement"),
      kindOf("StressPoints", Kind::StressPoints, "StressPoint"), kindOf("BareStressPoints", Kind::BareStressPoints, "BareStressPoint"),
-     kindOf("LineReinforcements", Kind::LineReinforcements, "LineReinforcement")});
+     kindOf("LineReinforcements", Kind::LineReinforcements, "LineReinforcement"),
+     kindOf("SegmentedCurves", Kind::SegmentedCurves, "SegmentedCurve")});
 
 }  // namespace
 
