@@ -83,6 +83,8 @@ class TraitsImp : public AcGiDrawableTraits {
   double lineTypeScale() const override { return t.linetypeScale; }
   void setThickness(double thickness) override { t.thickness = thickness; }
   double thickness() const override { return t.thickness; }
+  void setMaterial(const AcDbObjectId id) override { t.materialId = id; }
+  AcDbObjectId materialId() const override { return t.materialId; }
 };
 
 class ContextImp : public AcGiContext {

@@ -181,6 +181,24 @@ void LeadObject::describe(Record<LeadObject>& r) {
 ACRX_DXF_DEFINE_MEMBERS(LeadObject, AcDbObject, 31, 7, 0, L"KIT_LEAD", L"KIT_TEST_APP")
 KIT_TEST_FILERS(LeadObject)
 
+// Narrow texts in the ANSI code page, one from version 2 on, filed as the
+// wide texts they convert to.
+class NarrowTextObject : public AcDbObject {
+ public:
+  KIT_TEST_DECLARE_FILERS(NarrowTextObject);
+  static constexpr int kCurrentVersion = 2;
+  std::string m_name;
+  std::string m_note = "kept";
+};
+void NarrowTextObject::describe(Record<NarrowTextObject>& r) {
+  using O = NarrowTextObject;
+  r.subclass(L"NarrowTextObject").version(Item::Int32, kCurrentVersion, {70, Item::Int16});
+  r.field(L"name", &O::m_name, Item::String, {1, Item::String});
+  r.field(L"note", &O::m_note, Item::String, {2, Item::String}).since(2, std::string("older"));
+}
+ACRX_DXF_DEFINE_MEMBERS(NarrowTextObject, AcDbObject, 31, 7, 0, L"KIT_NARROW_TEXT", L"KIT_TEST_APP")
+KIT_TEST_FILERS(NarrowTextObject)
+
 class KitKinds : public FilerTest {
  protected:
   void SetUp() override {
@@ -188,6 +206,7 @@ class KitKinds : public FilerTest {
     CheckedKindsObject::rxInit();
     ObjectHolder::rxInit();
     LeadObject::rxInit();
+    NarrowTextObject::rxInit();
     acrxBuildClassHierarchy();
     installHooks();
     HookLog::reset();
@@ -545,6 +564,49 @@ TEST_F(KitKinds, NewerRecordsReadAsCurrentAndADxfLeadWordMayEndTheRecord) {
   wrongKind[marker + 4] = DxfItem::makeReal(1, 2.0);
   LeadObject refused;
   EXPECT_NE(readDxf(refused, wrongKind), Acad::eOk);
+}
+
+TEST_F(KitKinds, NarrowTextsAreFiledAsTheWideTextsOfTheirCodePage) {
+  NarrowTextObject from;
+  from.m_name = "Stra\xdf" "e \x80";  // sharp s and the euro sign of code page 1252
+  from.m_note = "n";
+  const std::vector<std::uint8_t> bytes = dwgOf(from);
+  BinaryDwgFiler in(bytes, {});
+  Adesk::Int32 version = 0;
+  AcDbObject plain;
+  ASSERT_EQ(plain.AcDbObject::dwgInFields(&in), Acad::eOk);
+  in.readInt32(&version);
+  ACHAR* text = nullptr;
+  in.readString(&text);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(std::wstring(text), L"Stra\x00df" L"e \x20ac");
+  acutDelBuffer(text);
+
+  NarrowTextObject dwg;
+  ASSERT_EQ(readDwg(dwg, bytes), Acad::eOk);
+  EXPECT_EQ(dwg.m_name, from.m_name);
+  EXPECT_EQ(dwg.m_note, "n");
+  NarrowTextObject dxf;
+  ASSERT_EQ(readDxf(dxf, dxfOf(from)), Acad::eOk);
+  EXPECT_EQ(dxf.m_name, from.m_name);
+  bool listed = false;
+  for (const auto& f : recordOf<NarrowTextObject>().list(from))
+    if (f.name == L"name") listed = f.value == L"Stra\x00df" L"e \x20ac";
+  EXPECT_TRUE(listed);
+
+  // A record of version 1 has no note; a text the code page lacks reads as '?'.
+  std::vector<std::uint8_t> older;
+  {
+    BinaryDwgFiler out;
+    plain.AcDbObject::dwgOutFields(&out);
+    out.writeInt32(1);
+    out.writeString(L"\x0416");
+    older = out.data();
+  }
+  NarrowTextObject old;
+  ASSERT_EQ(readDwg(old, older), Acad::eOk);
+  EXPECT_EQ(old.m_name, "?");
+  EXPECT_EQ(old.m_note, "older");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "db/dbdict.h"
+#include "db/dbxrecord.h"
 #include "display/display.h"
 #include "fixture.h"
 #include "vltadbaccess/blob.h"
@@ -32,6 +34,28 @@ inline void expectOneRedCircle(const vlt::display::Display& d, const AcGePoint3d
   EXPECT_DOUBLE_EQ(circles[0]->radius(), radius);
   EXPECT_EQ(circles[0]->center(), centre);
   EXPECT_EQ(circles[0]->traits.colorIndex, 1);
+}
+
+// The render materials of those names in the drawing's material
+// dictionary, their ids in order.
+inline std::vector<AcDbObjectId> addMaterials(AcDbDatabase& db, std::initializer_list<const wchar_t*> names) {
+  std::vector<AcDbObjectId> ids;
+  AcDbDictionary* nod = nullptr;
+  EXPECT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  if (nod == nullptr) return ids;
+  auto* materials = new AcDbDictionary();
+  AcDbObjectId materialsId;
+  EXPECT_EQ(nod->setAt(L"ACAD_MATERIAL", materials, materialsId), Acad::eOk);
+  for (const wchar_t* name : names) {
+    auto* material = new AcDbXrecord();
+    AcDbObjectId id;
+    EXPECT_EQ(materials->setAt(name, material, id), Acad::eOk);
+    material->close();
+    ids.push_back(id);
+  }
+  materials->close();
+  nod->close();
+  return ids;
 }
 
 // A main frame whose extreme points lie 40 apart: the elements' scale is 2.

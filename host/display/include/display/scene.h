@@ -34,6 +34,7 @@ struct Traits {
   AcGiFillType fillType = kAcGiFillNever;
   Adesk::LongPtr marker = 0;
   double thickness = 0.0;
+  AcDbObjectId materialId;  // the render material (null: none given)
 };
 
 enum class Kind : std::uint8_t {

@@ -2,10 +2,13 @@
 // One filed value: how a member is written to and read from a binary filer
 // (its item kind) and a DXF filer (its group code and the kind of the write),
 // and how it reads in a listing. Members may be integers, enumerations,
-// bools, reals, texts (CString, std::wstring, AcString), points, vectors and
-// object ids; the item kind says how they are filed.
+// bools, reals, texts (CString, std::wstring, AcString; a std::string is a
+// narrow text in the host's ANSI code page, filed as the wide text it
+// converts to), points, vectors and object ids; the item kind says how they
+// are filed.
 #include "acad/resbuf.h"
 #include "core/acstring.h"
+#include "core/textcodec.h"
 #include "db/dbid.h"
 #include "db/dbmain.h"
 #include "db/dwgfiler.h"
@@ -62,6 +65,11 @@ namespace detail {
 template <class M>
 inline constexpr bool kIsText =
     std::is_same_v<M, CString> || std::is_same_v<M, std::wstring> || std::is_same_v<M, AcString>;
+// A narrow text in the ANSI code page.
+template <class M>
+inline constexpr bool kIsNarrowText = std::is_same_v<M, std::string>;
+inline CString wideOf(const std::string& text) { return CString(vlt::host::ansiToWide(text).c_str()); }
+inline std::string narrowOf(const CString& text) { return vlt::host::wideToAnsi(text.GetString()); }
 template <class M>
 inline constexpr bool kIsNumber = std::is_arithmetic_v<M> || std::is_enum_v<M>;
 template <class M>
@@ -393,6 +401,29 @@ std::wstring listingTextOf(const M& value) {
     static_assert(sizeof(M) == 0, "no listing form for this member type");
   }
 }
+
+// A narrow text (ANSI code page) as the wide text it converts to.
+inline void writeDwg(AcDbDwgFiler& filer, Item item, const std::string& value) {
+  writeDwg(filer, item, detail::wideOf(value));
+}
+inline void readDwg(AcDbDwgFiler& filer, Item item, std::string& member) {
+  CString wide;
+  readDwg(filer, item, wide);
+  member = detail::narrowOf(wide);
+}
+inline void writeDxf(AcDbDxfFiler& filer, Group group, const std::string& value) {
+  writeDxf(filer, group, detail::wideOf(value));
+}
+inline bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, std::string& member) {
+  CString wide;
+  if (!takeDxf(filer, item, wide)) return false;
+  member = detail::narrowOf(wide);
+  return true;
+}
+inline bool takePositional(AcDbDxfFiler& filer, const resbuf& item, Item, std::string& member) {
+  return takeDxf(filer, item, member);
+}
+inline std::wstring listingTextOf(const std::string& value) { return vlt::host::ansiToWide(value); }
 
 }  // namespace vlt::kit
 

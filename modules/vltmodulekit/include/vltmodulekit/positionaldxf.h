@@ -82,7 +82,12 @@ class PositionalDxfReader {
   // into a member of any type the description files.
   template <class M>
   bool value(Item as, M& member) {
-    if constexpr (detail::kIsNumber<M>) {
+    if constexpr (detail::kIsNarrowText<M>) {
+      CString v;
+      if (!text(v)) return false;
+      member = detail::narrowOf(v);
+      return true;
+    } else if constexpr (detail::kIsNumber<M>) {
       if (as == Item::Double) {
         double v = 0.0;
         if (!real(v)) return false;

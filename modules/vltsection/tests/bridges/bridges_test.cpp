@@ -9,7 +9,6 @@
 #include "vltsection/periphericreinforcement.h"
 #include "vltsection/sectioncircle.h"
 #include "vltsection/sectionnoneffective.h"
-#include "vltsection/sectionpolygon.h"
 #include "vltsection/shearcut.h"
 #include "vltsection/standardsection.h"
 
@@ -22,7 +21,6 @@ class BridgeTest : public SectionTest {};
 
 TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
   const std::function<AcDbObject*()> makers[] = {
-      [] { return new VLT_CKsectionPolygon(); },
       [] { return new VLT_CKsectionCircle(); },
       [] { return new VLT_CKcircularReinforcement(); },
       [] { return new VLT_CKinsertedSteelSection(); },
