@@ -56,17 +56,22 @@ constexpr double kY = -14.0;
 AcGePoint3d at(double x, double y) { return AcGePoint3d(kX + x, kY + y, 0.0); }
 
 // The display the elements are shown with: structure, element points and
-// lines, end discs, every coordinate system and the labels; the disc,
+// lines, end discs, every coordinate system, the labels and area loads; the disc,
 // symbol and label sizes.
 bool showElements(AcDbDatabase& db) {
   return vlt::doc::sample::changeVisSettings(db, [](vlt::settings::Settings& settings) {
     for (unsigned int on : {0u, 1u, 7u, 101u, 102u, 103u, 105u, 106u, 107u, 109u, 110u, 113u, 114u, 123u})
       settings.setSwitch(on, 1);
+    // The legacy area load shows.
+    settings.setSwitch(115, 0);
     // Drawing lengths, not fractions of the system's unit.
     const std::uint32_t absolute = vlt::settings::size::kAbsolute;
     settings.setSize(101, vlt::settings::size{absolute, 0.4});
     settings.setSize(6, vlt::settings::size{absolute, 1.0});
     settings.setSize(4, vlt::settings::size{absolute, 0.35});
+    // Load arrows: at most 0.3 long, a value of 1 drawn 0.1 long.
+    settings.setSize(2, vlt::settings::size{absolute, 0.3});
+    settings.setSize(7, vlt::settings::size{absolute, 0.1});
   });
 }
 

@@ -3,6 +3,9 @@
 #include "common/report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/genericload.h"
+#include "vltdocument/usesystem.h"
+#include "vltgeometry/acaddraw.h"
+#include "vltmodulekit/guard.h"
 #include "vltgeometry/gripdraw.h"
 #include "vltgeometry/gripmanager.h"
 #include "vltgeometry/segmentedcurve.h"
@@ -29,9 +32,29 @@ void VLT_Load::geometryMoved() {
   }
 }
 
-Adesk::Boolean VLT_Load::subWorldDraw(AcGiWorldDraw*) { return Adesk::kFalse; }
+// The load draws nothing of its own: its plug-ins draw it (the legacy
+// element loads their arrows and texts in viewports), in the drawing's
+// analysis system.
+Adesk::Boolean VLT_Load::subWorldDraw(AcGiWorldDraw* mode) {
+  return vlt::kit::shielded(Adesk::kFalse, [&] {
+    vlt::UseSystem system(this);
+    if (mode == nullptr || !system) return Adesk::kFalse;
+    vlt::AcadWorldDraw wd(*mode, *this);
+    triggerOnPreWorldDraw(*mode);
+    triggerOnWorldDraw(wd, *system);
+    return Adesk::kFalse;
+  });
+}
 
-void VLT_Load::subViewportDraw(AcGiViewportDraw*) {}
+void VLT_Load::subViewportDraw(AcGiViewportDraw* mode) {
+  vlt::kit::shieldedVoid([&] {
+    vlt::UseSystem system(this);
+    if (mode == nullptr || !system) return;
+    vlt::AcadViewportDraw vd(*mode, *this);
+    triggerOnPreViewportDraw(*mode);
+    triggerOnViewportDraw(vd, *system);
+  });
+}
 
 Acad::ErrorStatus VLT_Load::subErase(Adesk::Boolean erasing) {
   if (!VLT_DOZTransactionManager::getUndoRedoActive()) assertWriteEnabled();

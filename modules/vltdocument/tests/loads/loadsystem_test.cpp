@@ -83,13 +83,12 @@ TEST_F(LoadTest, DeadWeightActsAlongTheGravityAxis) {
   owner->close();
 }
 
-TEST_F(LoadTest, AnExportGoesThroughTheSystemOfItsElement) {
+// The drawing's store with the system of writeSystem, read by the systems.
+void addSystem(AcDbDatabase& db) {
   if (vlt::VLT_AdbRecord::desc() == nullptr) {
     vlt::VLT_AdbRecord::rxInit();
     acrxBuildClassHierarchy();
   }
-  vlt::host::testing::TestDrawing drawing;
-  AcDbDatabase& db = drawing.db();
   {
     AcDbObjectId veltplus = vlt::dictionary::getOrCreateVeltPLUS(&db);
     AcDbObjectId store = vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, true, &db);
@@ -97,9 +96,65 @@ TEST_F(LoadTest, AnExportGoesThroughTheSystemOfItsElement) {
     vlt::adb::NodAdb adb(&db);
     ASSERT_EQ(adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking), AD_ERR_NONE);
     writeSystem(adb);
-    if (HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return;
   }
   vlt::SystemManager::instance().initFromDatabase(&db);
+}
+
+// A plug-in that draws a line in world drawing and another in viewport
+// drawing, as the legacy element loads draw their arrows.
+class DrawingPlugin final : public ElementBase::IPlugin {
+ public:
+  const std::string& pluginId() const override {
+    static const std::string id = "vlt.test.drawing";
+    return id;
+  }
+
+ protected:
+  void onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System&) override { line(wd.wd().geometry(), 0.0); }
+  void onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System&) override { line(vd.vd().geometry(), 1.0); }
+
+ private:
+  static void line(AcGiGeometry& g, double y) {
+    const AcGePoint3d points[2] = {{0, y, 0}, {10, y, 0}};
+    g.polyline(2, points);
+  }
+};
+
+// A legacy load draws nothing of its own: its plug-ins draw it, in world
+// and viewport drawing, under the drawing's analysis system.
+TEST_F(LoadTest, ALegacyLoadIsDrawnByItsPlugins) {
+  vlt::host::testing::TestDrawing drawing;
+  AcDbDatabase& db = drawing.db();
+  addSystem(db);
+  if (HasFatalFailure()) return;
+  auto* plain = new OpenLoad();
+  plain->setNodDatabaseId(AcDbObjectId::kNull, vlt::adb::kStandardNodAdbName);
+  const AcDbObjectId bare = vlt::host::testing::addEntity(db, plain);
+  auto* owner = new OpenLoad();
+  owner->setNodDatabaseId(AcDbObjectId::kNull, vlt::adb::kStandardNodAdbName);
+  owner->addPlugin(std::make_shared<DrawingPlugin>());
+  const AcDbObjectId id = vlt::host::testing::addEntity(db, owner);
+  const auto drawnYs = [&db](const AcDbObjectId& which) {
+    vlt::display::Display display(&db);
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenObject(entity, which, AcDb::kForRead), Acad::eOk);
+    std::vector<double> ys;
+    if (entity == nullptr) return ys;
+    display.draw(entity, which);
+    entity->close();
+    for (const vlt::display::Primitive& p : display.scene().primitives()) ys.push_back(p.points.front().y);
+    return ys;
+  };
+  EXPECT_EQ(drawnYs(id), (std::vector<double>{0.0, 1.0}));
+  EXPECT_TRUE(drawnYs(bare).empty()) << "nothing of its own";
+}
+
+TEST_F(LoadTest, AnExportGoesThroughTheSystemOfItsElement) {
+  vlt::host::testing::TestDrawing drawing;
+  AcDbDatabase& db = drawing.db();
+  addSystem(db);
+  if (HasFatalFailure()) return;
 
   auto* owner = new OpenLoad();
   owner->setNodDatabaseId(AcDbObjectId::kNull, vlt::adb::kStandardNodAdbName);
