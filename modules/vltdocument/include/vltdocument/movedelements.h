@@ -21,7 +21,7 @@ struct MovedElements {
   static MovedElements& instance(AcDbDatabase* db);
 
   // Notes a non-null, valid id under its class; an id of another drawing
-  // than the working one is reported and noted all the same.
+  // than the list's own is reported and noted all the same.
   void add(const AcDbObjectId& id, AcRxClass* cls);
   // add(id, id.objectClass()), then the handler unless the id has one.
   void add(const AcDbObjectId& id, boost::function<void()> handler);
@@ -37,6 +37,8 @@ struct MovedElements {
   std::set<AcDbObjectId> allMoved;
   std::map<AcDbObjectId, boost::function<void()>> handlers;
   bool postCloneQueued = false;
+  // The drawing whose list this is.
+  AcDbDatabase* database = nullptr;
 };
 
 }  // namespace vlt

@@ -19,12 +19,17 @@ VLT_CDocData<std::shared_ptr<MovedElements>>& lists() {
 MovedElements& MovedElements::instance(AcDbDatabase* db) {
   VLT_ASSERT(db != 0);
   std::shared_ptr<MovedElements>& list = lists().get(db);
-  if (!list) list = std::make_shared<MovedElements>();
+  if (!list) {
+    list = std::make_shared<MovedElements>();
+    list->database = db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
+  }
   return *list;
 }
 
 void MovedElements::add(const AcDbObjectId& id, AcRxClass* cls) {
-  VLT_ASSERT(id.database() == acdbHostApplicationServices()->workingDatabase());
+  // Each drawing has its list: an entity of another drawing is noted in the
+  // wrong one.
+  VLT_ASSERT(database == nullptr || id.database() == database);
   VLT_ASSERT(!id.isNull() && id.isValid());
   if (id.isNull() || !id.isValid()) return;
   movedByClass[cls].insert(id);

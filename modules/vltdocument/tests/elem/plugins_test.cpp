@@ -517,6 +517,22 @@ TEST_F(ElementTest, MovedElementsPerDrawing) {
   drawing.reset();
   vlt::kit::testing::TestDrawing next;
   EXPECT_TRUE(vlt::MovedElements::instance(&next.db()).getAllMovedElements().empty());
+
+  // A drawing that is not the working one notes its own entities without a
+  // report; an entity of another drawing in its list is reported.
+  vlt::kit::testing::TestDrawing other;
+  const AcDbObjectId inOther = other.add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  const AcDbObjectId inNext = next.add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  AcDbDatabase* const working = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&next.db());
+  {
+    AssertRecorder asserts;
+    vlt::MovedElements::instance(&other.db()).add(inOther, inOther.objectClass());
+    EXPECT_EQ(asserts.count(), 0u);
+    vlt::MovedElements::instance(&other.db()).add(inNext, inNext.objectClass());
+    EXPECT_EQ(asserts.count(), 1u);
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(working);
 }
 
 }  // namespace
