@@ -234,7 +234,7 @@ class ElementBase : public vlt::doc::DatabaseElementBase {
   std::wstring m_nodDatabaseName;
   PluginList m_plugins;
   vlt::AcadObjectProperties m_properties;
-  PropertyTree m_propertyTree;
+  std::unique_ptr<PropertyTree> m_propertyTree;  // made on first use
   std::shared_ptr<vlt::ElementLog> m_log;
   ProxyList m_proxies;
   AcDbObject* m_owner;
@@ -313,7 +313,7 @@ class ElementBase::IPlugin {
 
   ElementBase* m_owner = nullptr;
   vlt::AcadObjectProperties m_properties;
-  PropertyTree m_propertyTree;
+  std::unique_ptr<PropertyTree> m_propertyTree;  // made on first use
 };
 
 // The record of a plug-in whose creator was not registered when it was

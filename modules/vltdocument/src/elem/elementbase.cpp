@@ -5,6 +5,7 @@
 
 #include "common/report.h"
 #include "db/dbentity.h"
+#include "elem/propertytrees.h"
 #include "elem/shield.h"
 #include "vltgeometry/acaddraw.h"
 #include "vltgeometry/drawhelpers.h"
@@ -237,7 +238,7 @@ vlt::AcadObjectProperties& ElementBase::setProperties() {
 
 const PropertyTree& ElementBase::properties() const {
   acdb_assertReadEnabled();
-  return m_propertyTree;
+  return detail::treeOf(m_propertyTree);
 }
 
 PropertyTree& ElementBase::properties(AcDb::OpenMode mode) {
@@ -246,7 +247,7 @@ PropertyTree& ElementBase::properties(AcDb::OpenMode mode) {
   } else {
     acdb_assertReadEnabled();
   }
-  return m_propertyTree;
+  return detail::madeTree(m_propertyTree);
 }
 
 vlt::ElementLog& ElementBase::assertLog() {

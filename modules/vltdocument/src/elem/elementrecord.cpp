@@ -11,6 +11,7 @@
 #include "db/dxffiler.h"
 #include "db/dxfitemvalue.h"
 #include "elem/filerbounds.h"
+#include "elem/propertytrees.h"
 #include "filing/filing.h"
 #include "vltbase/property_tree.h"
 #include "vltbase/sizedbytes.h"
@@ -249,7 +250,7 @@ Acad::ErrorStatus ElementBase::writeRecord(AcDbDwgFiler& filer) const {
   if (const Acad::ErrorStatus es = writeBlock(filer, own.data(), own.marker()); es != Acad::eOk) return es;
 
   VLT_ELEM_CHECK(dwgOutProperties(filer, m_properties));
-  VLT_ELEM_CHECK(vlt::property_tree::dwgOut(filer, m_propertyTree));
+  VLT_ELEM_CHECK(vlt::property_tree::dwgOut(filer, detail::treeOf(m_propertyTree)));
   VLT_ELEM_CHECK(filer.writeBool(m_log != nullptr));
   if (m_log) {
     if (const Acad::ErrorStatus es = writeLog(filer, *m_log); es != Acad::eOk) return es;
@@ -326,7 +327,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
         return es;
       }
       if (v >= 6) {
-        const Acad::ErrorStatus es = vlt::property_tree::dwgIn(filer, plugin->properties(AcDb::kForWrite));
+        const Acad::ErrorStatus es = detail::readTree(filer, plugin->m_propertyTree);
         if (es != Acad::eOk) {
           abandon();
           vlt::acad::checkErrorStatus(es, Acad::eOk, "property_tree::dwgIn", __FILE__, __LINE__);
@@ -383,7 +384,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
 
   m_properties.clear();
   VLT_ELEM_CHECK(dwgInProperties(filer, m_properties));
-  if (v >= 6) VLT_ELEM_CHECK(vlt::property_tree::dwgIn(filer, m_propertyTree));
+  if (v >= 6) VLT_ELEM_CHECK(detail::readTree(filer, m_propertyTree));
 
   m_log.reset();
   bool hasLog = false;
@@ -407,7 +408,7 @@ void ElementBase::becomeEmpty() {
   m_nodDatabaseId = AcDbObjectId();
   m_nodDatabaseName.clear();
   m_properties.clear();
-  m_propertyTree.clear();
+  m_propertyTree.reset();
   m_log.reset();
 }
 

@@ -2,6 +2,7 @@
 // the archive and key/value frames around a plug-in's own fields.
 #include "vltdocument/elementbase.h"
 
+#include "elem/propertytrees.h"
 #include "elem/shield.h"
 #include "filing/filing.h"
 #include "vlt_assert/smartassert.h"
@@ -38,7 +39,7 @@ vlt::AcadObjectProperties& IPlugin::setProperties() {
 
 const PropertyTree& IPlugin::properties() const {
   assertReadEnabled();
-  return m_propertyTree;
+  return detail::treeOf(m_propertyTree);
 }
 
 PropertyTree& IPlugin::properties(AcDb::OpenMode mode) {
@@ -47,7 +48,7 @@ PropertyTree& IPlugin::properties(AcDb::OpenMode mode) {
   } else {
     assertReadEnabled();
   }
-  return m_propertyTree;
+  return detail::madeTree(m_propertyTree);
 }
 
 bool IPlugin::save(vlt::serialization::IOutArchive& archive) const {
