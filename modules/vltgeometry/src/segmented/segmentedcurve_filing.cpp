@@ -89,7 +89,7 @@ Acad::ErrorStatus VLT_SegmentedCurve::readRecord(AcDbDwgFiler& filer) {
     VLT_ASSERT(count >= 0)(count);
     if (count < 0) return Acad::eInvalidInput;
     for (Adesk::Int16 i = 0; i < count; ++i) {
-      SegmentPtr seg(new VLT_GeomCurve());
+      SegmentPtr seg = std::make_shared<VLT_GeomCurve>();
       checked(seg->dwgInFields(&filer));
       seg->setOwnerId(AcDbObjectId::kNull);  // a segment is owned by nothing, whatever its part of the file says
       m_segs.push_back(std::move(seg));
@@ -178,7 +178,7 @@ Acad::ErrorStatus VLT_SegmentedCurve::readDxfRecord(AcDbDxfFiler& filer) {
     const std::int64_t count = expectInteger(filer, 70, Kind::Int16);
     if (count < 0) return Acad::eInvalidInput;
     for (std::int64_t i = 0; i < count; ++i) {
-      SegmentPtr seg(new VLT_GeomCurve());
+      SegmentPtr seg = std::make_shared<VLT_GeomCurve>();
       check(seg->dxfInFields(&filer));
       seg->setOwnerId(AcDbObjectId::kNull);
       m_segs.push_back(std::move(seg));
