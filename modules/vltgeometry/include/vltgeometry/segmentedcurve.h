@@ -26,6 +26,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 class AcDbIdMapping;
 class AcGiWorldDraw;
@@ -37,7 +38,7 @@ class VLT_SegmentedCurve : public AcDbCurve {
   ACRX_DECLARE_MEMBERS(VLT_SegmentedCurve);
 
   using SegmentPtr = std::shared_ptr<VLT_GeomCurve>;
-  using Segments = std::deque<SegmentPtr>;
+  using Segments = std::vector<SegmentPtr>;
   using SegmentIterator = vlt::ConstVectorIterator<Segments>;
 
   static constexpr Adesk::Int32 kVersion = 3;

@@ -95,7 +95,7 @@ bool VLT_SegmentedCurve::prependSegment(SegmentPtr seg, unsigned flags) {
     if (!canBeAppended) return false;
     if ((flags & AF_SNAP) != 0) seg->setEndPoint(start);
   }
-  m_segs.push_front(std::move(seg));
+  m_segs.insert(m_segs.begin(), std::move(seg));
   if ((flags & AF_NOTIFY_CHANGE) != 0) onGeometryChanged();
   recordGraphicsModified(true);
   return true;

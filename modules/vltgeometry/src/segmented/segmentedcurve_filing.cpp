@@ -15,7 +15,9 @@
 #include "vltgeometry/dwgbufferfiler.h"
 #include "vltmodulekit/guard.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -26,6 +28,9 @@ using filing::check;
 using filing::untilFailure;
 
 namespace {
+
+// The segments the binary reader makes room for before it reads them.
+constexpr std::size_t kSegmentsReserved = 64;
 
 constexpr const wchar_t* kAppName = L"VeltGEOM_DBX";
 constexpr const wchar_t* kSubclass = L"VLT_SegmentedCurve";
@@ -88,6 +93,9 @@ Acad::ErrorStatus VLT_SegmentedCurve::readRecord(AcDbDwgFiler& filer) {
     // Never written: a corrupt record.
     VLT_ASSERT(count >= 0)(count);
     if (count < 0) return Acad::eInvalidInput;
+    // Room for the usual chain at once; a longer one (or a count the data
+    // does not hold) grows as its segments are read.
+    m_segs.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), kSegmentsReserved));
     for (Adesk::Int16 i = 0; i < count; ++i) {
       SegmentPtr seg = std::make_shared<VLT_GeomCurve>();
       checked(seg->dwgInFields(&filer));

@@ -8,7 +8,8 @@
 
 namespace vlt::geom {
 
-using Segments = VLT_SegmentedCurve::Segments;
+// The segments being chained or handed out, taken from and placed at both ends.
+using Segments = std::deque<VLT_SegmentedCurve::SegmentPtr>;
 
 namespace {
 
