@@ -24,6 +24,13 @@ class VLT_CKtitleAffairs {
 
   // Adds an entry after those already under `title`; false in all cases.
   bool addElem(AcDbObjectId element, int first, const CString& title, int second, const CString& kind);
+  // Opens the element as the class its type code names (100 stress point,
+  // 103 panel, 104 weld, 190 non-effective part, 200 point, 201 line and 202
+  // circular reinforcement, 301 shear cut) and adds its title with 0 and,
+  // for reinforcement, its sub-element index (else -1). A generated stress
+  // point, an element of another class, a proxy and another code add
+  // nothing; an element that does not open is reported. False in all cases.
+  bool addElemByID(AcDbObjectId element, int type, const CString& kind);
   // The title of the element's first entry in title order; false, the text
   // unchanged, when it has none.
   bool getTitleByID(AcDbObjectId element, CString& title) const;

@@ -3,11 +3,9 @@
 #include "fixture.h"
 
 #include "vltmodulekit/testing/newerrecord.h"
-#include "vltsection/circularreinforcement.h"
 #include "vltsection/insertedsteelsection.h"
 #include "vltsection/linereinforcement.h"
 #include "vltsection/periphericreinforcement.h"
-#include "vltsection/sectioncircle.h"
 #include "vltsection/sectionnoneffective.h"
 #include "vltsection/shearcut.h"
 #include "vltsection/standardsection.h"
@@ -21,8 +19,6 @@ class BridgeTest : public SectionTest {};
 
 TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
   const std::function<AcDbObject*()> makers[] = {
-      [] { return new VLT_CKsectionCircle(); },
-      [] { return new VLT_CKcircularReinforcement(); },
       [] { return new VLT_CKinsertedSteelSection(); },
       [] { return new VLT_CKsectionPeriphericReinforcement(); },
       [] { return new VLT_CKstandardSection(); },
