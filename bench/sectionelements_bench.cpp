@@ -5,7 +5,10 @@
 // bytes) and a name, stress points without a record (what the class costs
 // beside the record it carries), and line reinforcements of one segment
 // with a record of 72 bytes, a name and two vertex names, beside the
-// geometry module's segmented curves of one segment (the curve part alone). Counters: objects per second and
+// geometry module's segmented curves of one segment (the curve part alone), section polygons (a 1 x 0.5
+// rectangle of four lines and four internally named vertices) with a record of 64 bytes and a name, and
+// circular reinforcements of radius 0.5 with the circle record addBlob builds (36 bytes). Counters:
+// objects per second and
 // bytes per object on file; one record of each read alone. The machine may
 // be shared: compare the ratios of runs taken in turn, each benchmark in a
 // process of its own (--benchmark_filter).
@@ -13,10 +16,13 @@
 
 #include "db/dbents.h"
 #include "vltadbaccess/blob.h"
+#include "vltsection/circularreinforcement.h"
 #include "vltsection/linereinforcement.h"
 #include "vltsection/pointreinforcement.h"
+#include "vltsection/sectionpolygon.h"
 #include "vltsection/stresspoint.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -32,12 +38,23 @@ bool modulesLoaded() {
   return loaded;
 }
 
-enum class Kind { Lines, Points, PointReinforcements, StressPoints, BareStressPoints, LineReinforcements, SegmentedCurves };
+enum class Kind {
+  Lines,
+  Points,
+  PointReinforcements,
+  StressPoints,
+  BareStressPoints,
+  LineReinforcements,
+  SegmentedCurves,
+  SectionPolygons,
+  CircularReinforcements
+};
 
 // The packed name of element i ("P" and up to three digits) at byte 12.
 void name(vlt::Blob& record, int i) {
-  const std::string text = "P" + std::to_string(i % 1000);
-  std::memcpy(record.data() + 12, text.data(), std::min<std::size_t>(4, text.size()));
+  char text[8] = {};
+  std::snprintf(text, sizeof text, "P%d", i % 1000);
+  std::memcpy(record.data() + 12, text, std::min<std::size_t>(4, std::strlen(text)));
 }
 
 AcDbEntity* pointReinforcement(int i, const AcGePoint3d& at) {
@@ -64,6 +81,25 @@ AcDbEntity* lineReinforcement(int i, const AcGePoint3d& at) {
   return layer;
 }
 
+AcDbEntity* sectionPolygon(int i, const AcGePoint3d& at) {
+  AcGePoint2dArray corners;
+  for (const AcGeVector2d& d : {AcGeVector2d(0, 0), AcGeVector2d(1, 0), AcGeVector2d(1, 0.5), AcGeVector2d(0, 0.5)})
+    corners.append(AcGePoint2d(at.x, at.y) + d);
+  auto* polygon = new VLT_CKsectionPolygon(corners, i % 7);
+  vlt::Blob record(64);
+  name(record, i);
+  polygon->setBlob(record);
+  return polygon;
+}
+
+AcDbEntity* circularReinforcement(int i, const AcGePoint3d& at) {
+  vlt::Blob none;
+  auto* layer = new VLT_CKcircularReinforcement(none, at, AcGeVector3d::kZAxis, 0.5, 1, 2);
+  layer->addBlob(L"KreisQuerschnitt");
+  layer->setSubElemIndex(i % 7);
+  return layer;
+}
+
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   auto db = std::make_unique<AcDbDatabase>(true, true);
   AcDbBlockTableRecord* space = nullptr;
@@ -82,6 +118,8 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
         return curve;
       }
       case Kind::BareStressPoints: return new VLT_CKstressPoint(at, AcDbObjectId::kNull, i % 7);
+      case Kind::SectionPolygons: return sectionPolygon(i, at);
+      case Kind::CircularReinforcements: return circularReinforcement(i, at);
       case Kind::Lines: break;
     }
     return new AcDbLine(at, at + AcGeVector3d(1, 0, 0));
@@ -100,7 +138,9 @@ DrawingKind kindOf(const char* name, Kind kind, const char* record) {
      kindOf("PointReinforcements", Kind::PointReinforcements, "PointReinforcement"),
      kindOf("StressPoints", Kind::StressPoints, "StressPoint"), kindOf("BareStressPoints", Kind::BareStressPoints, "BareStressPoint"),
      kindOf("LineReinforcements", Kind::LineReinforcements, "LineReinforcement"),
-     kindOf("SegmentedCurves", Kind::SegmentedCurves, "SegmentedCurve")});
+     kindOf("SegmentedCurves", Kind::SegmentedCurves, "SegmentedCurve"),
+     kindOf("SectionPolygons", Kind::SectionPolygons, "SectionPolygon"),
+     kindOf("CircularReinforcements", Kind::CircularReinforcements, "CircularReinforcement")});
 
 }  // namespace
 
