@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <vector>
 
 namespace vlt::serialization {
@@ -17,11 +16,6 @@ class IdQueue {
   using value_type = AcDbObjectId;
   using const_iterator = std::vector<AcDbObjectId>::const_iterator;
   using iterator = const_iterator;
-
-  IdQueue() = default;
-  IdQueue(std::initializer_list<AcDbObjectId> ids) : ids_(ids) {}
-  template <class It>
-  IdQueue(It first, It last) : ids_(first, last) {}
 
   bool empty() const { return front_ == ids_.size(); }
   std::size_t size() const { return ids_.size() - front_; }
