@@ -3,6 +3,7 @@
 // the add-reference information.
 #include "vltsection/refvalues.h"
 
+#include "db/dbentity.h"
 #include "vltmodulekit/filing.h"
 #include "vltmodulekit/guard.h"
 
