@@ -8,9 +8,13 @@
 // and the line elements with their records and names: a panel and a weld
 // (bands of their thicknesses), a non-effective part (a band), a shear cut
 // and two line reinforcements (lines), each with its label and direction
-// arrow. The section objects draw in viewport drawing for the drawing's
-// analysis system "DIZID" (added when the drawing has none, its switches
-// 201, 204 to 211 turned on), which the proxy graphics hold too. While it
+// arrow; the section's parts: its outline, a section polygon of three
+// straight edges and an arc (its vertices' discs, names and material, the
+// top edge's text), an opening "Aussparung" in it, a circular opening and a
+// circular reinforcement about it (filled regions in shaded displays). The
+// section objects draw in viewport drawing for the drawing's analysis
+// system "DIZID" (added when the drawing has none, its switches 201 to 211
+// turned on), which the proxy graphics hold too. While it
 // saves, the helper stands in for the editor application (the section's
 // main frame current, packed names converted as they stand), so that the
 // proxy graphics hold the labels the editor shows. Saves the drawing in
@@ -23,13 +27,16 @@
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/sample/sample.h"
 #include "vltsection/calculate.h"
+#include "vltsection/circularreinforcement.h"
 #include "vltsection/linereinforcement.h"
 #include "vltsection/mainframe.h"
 #include "vltsection/pointreinforcement.h"
 #include "vltsection/protext.h"
 #include "vltsection/refpoint.h"
 #include "vltsection/sectionnoneffective.h"
+#include "vltsection/sectioncircle.h"
 #include "vltsection/sectionpanel.h"
+#include "vltsection/sectionpolygon.h"
 #include "vltsection/sectionweld.h"
 #include "vltsection/shearcut.h"
 #include "vltsection/stresspoint.h"
@@ -50,6 +57,9 @@ constexpr unsigned kShowBarNames = 207;
 // The line elements' names (panel 204, weld 205, non-effective part 206,
 // line reinforcement 208, shear cut 209) and their direction arrows (210).
 constexpr unsigned kShowLineLabels[] = {204, 205, 206, 208, 209, 210};
+// The section polygons' vertex discs and their labels with the edge texts.
+constexpr unsigned kShowVertexDiscs = 202;
+constexpr unsigned kShowVertexLabels = 203;
 
 // The editor application as the helper plays it while it saves: the
 // section's main frame is current, packed names read as they stand.
@@ -115,6 +125,58 @@ VLT_CKstressPoint* stressPoint(const AcGePoint3d& at, std::int32_t number, const
   return point;
 }
 
+// The section's outline: the rectangle 100.5,-19.8 to 111.5,-10.2 whose
+// left edge bulges out through 99.9,-15 (arc mark 1), named E1 to E4 with
+// the top edge's text "oben", material 2. Built on the analysis system
+// `store`, whose tolerances the structural area's checks take.
+VLT_CKsectionPolygon* outline(const AcDbObjectId& store) {
+  AcGePoint2dArray points;
+  for (const AcGePoint2d& p : {AcGePoint2d(100.5, -19.8), AcGePoint2d(111.5, -19.8), AcGePoint2d(111.5, -10.2),
+                               AcGePoint2d(100.5, -10.2), AcGePoint2d(99.9, -15)})
+    points.append(p);
+  std::vector<double> marks{0, 0, 0, 0, 1};
+  VLT_CKsectionPolygon::VertexList vertices(4);
+  for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].externalName.Format(L"E%d", static_cast<int>(i + 1));
+  vertices[2].edgeText = "oben";
+  auto* polygon = new VLT_CKsectionPolygon();
+  polygon->setNodDatabaseId(store, L"DIZID");
+  polygon->init(points, vertices, marks, 0, 0, 1);
+  polygon->setBlob(namedRecord("Q", 40));
+  polygon->setSectionMaterial(2);
+  polygon->setHasReinforcement(true);
+  return polygon;
+}
+
+// An opening "Aussparung" of 103,-12.5 to 105,-11, its vertices named as
+// the polygon's sub-element 2 numbers them.
+VLT_CKsectionPolygon* opening() {
+  AcGePoint2dArray points;
+  for (const AcGePoint2d& p : {AcGePoint2d(103, -12.5), AcGePoint2d(105, -12.5), AcGePoint2d(105, -11),
+                               AcGePoint2d(103, -11)})
+    points.append(p);
+  auto* polygon = new VLT_CKsectionPolygon(points, 2);
+  polygon->setElemType(L"Aussparung");
+  polygon->setSectionMaterial(2);
+  return polygon;
+}
+
+// A circular opening of radius 0.6 about 110,-15.2 with its circle record,
+// and a circular reinforcement of radius 0.8 about it.
+VLT_CKsectionCircle* circularOpening() {
+  vlt::Blob none;
+  auto* circle = new VLT_CKsectionCircle(none, AcGePoint3d(110, -15.2, 0), AcGeVector3d::kZAxis, 0.6, 0, 0);
+  circle->addBlob(L"KreisAussparung");
+  circle->setElemType(L"KreisAussparung");
+  return circle;
+}
+
+VLT_CKcircularReinforcement* circularLayer() {
+  vlt::Blob record = namedRecord("KB1", 48);
+  auto* layer = new VLT_CKcircularReinforcement(record, AcGePoint3d(110, -15.2, 0), AcGeVector3d::kZAxis, 0.8, 0, 0);
+  layer->setSubElemIndex(3);
+  return layer;
+}
+
 VLT_CKmainFrame* mainFrame() {
   auto* f = new VLT_CKmainFrame();
   f->setCsecNumber(1);
@@ -138,13 +200,16 @@ VLT_CKcsecPointRef99* referencePoint(const AcGePoint3d& at, const AcDbObjectId& 
 }
 
 Acad::ErrorStatus addSection(AcDbDatabase& db) {
-  if (vlt::doc::sample::ensureStore(db).isNull()) return Acad::eInvalidInput;
+  const AcDbObjectId store = vlt::doc::sample::ensureStore(db);
+  if (store.isNull()) return Acad::eInvalidInput;
   if (!vlt::doc::sample::changeVisSettings(
           db, [](vlt::settings::Settings& s) {
             s.setSwitch(kShowReferencePoints, 1);
             s.setSwitch(kShowStressLabels, 1);
             s.setSwitch(kShowBarNames, 1);
             for (unsigned sw : kShowLineLabels) s.setSwitch(sw, 1);
+            s.setSwitch(kShowVertexDiscs, 1);
+            s.setSwitch(kShowVertexLabels, 1);
           }))
     return Acad::eInvalidInput;
   // The principal axes' linetype (scaled by 0.001 over the frame's scale factor).
@@ -181,6 +246,9 @@ Acad::ErrorStatus addSection(AcDbDatabase& db) {
          {lineReinforcement(AcGePoint3d(101, -19.5, 0), AcGePoint3d(104, -19.5, 0), "LR1", 1), 1},
          {lineReinforcement(AcGePoint3d(109, -10.5, 0), AcGePoint3d(112, -10.5, 0), "LR2", 2), 1}});
   }
+  if (es == Acad::eOk) {
+    es = sample::appendAll(*space, {{outline(store), 7}, {opening(), 3}, {circularOpening(), 3}, {circularLayer(), 1}});
+  }
   editor().frame = frame;
   VLT_CKDbxArxProtExt::setProtExt(&editor());
   space->close();
@@ -198,5 +266,6 @@ int main(int argc, char** argv) {
                       .add = addSection,
                       .added = "a cross section: a main frame, a calculation marker with its centres and principal "
                                "axes, two reference points, two stress points, two point reinforcements, a panel, a weld, a "
-                               "non-effective part, a shear cut and two line reinforcements"});
+                               "non-effective part, a shear cut, two line reinforcements, a section polygon with an arc, an opening, a "
+                               "circular opening and a circular reinforcement"});
 }

@@ -1,8 +1,10 @@
 # The cross section of the sample drawing (run by
 # tools/vltdbx/tests/sample_drawing.sh in the drawing's folder): a main
 # frame, a calculation marker, two reference points, two stress points, two
-# point reinforcements and the line elements (a panel, a weld, a
-# non-effective part, a shear cut, two line reinforcements), listed by their
+# point reinforcements, the line elements (a panel, a weld, a
+# non-effective part, a shear cut, two line reinforcements) and the parts
+# with an outline (a section polygon with an arc, an opening, a circular
+# opening and a circular reinforcement), listed by their
 # fields from the drawing and its DXF, by their class names as by their DXF
 # names. The marker's circles, texts and dashed axes and the points' crosses
 # draw in viewport drawing, with the module and from their proxy graphics
@@ -10,7 +12,8 @@
 has info.txt '^  VLT_CKmainFrame  1$' '^  VLT_CKcalculate  1$' '^  VLT_CKcsecPointRef99  2$' \
   '^  VLT_CKstressPoint  2$' '^  VLT_CKpointReinforcement  2$' '^  VLT_CKsectionPanel  1$' \
   '^  VLT_CKsectionWeld  1$' '^  VLT_CKsectionNonEffective  1$' '^  VLT_CKshearCut  1$' \
-  '^  VLT_CKlineReinforcement  2$'
+  '^  VLT_CKlineReinforcement  2$' '^  VLT_CKsectionPolygon  2$' '^  VLT_CKsectionCircle  1$' \
+  '^  VLT_CKcircularReinforcement  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_CKmainFrame VLT_CK_MAIN_FRAME; do
     "$vltdbx" list $drawing --class $name > frames.txt
@@ -52,6 +55,20 @@ for drawing in s.vdwg s.dxf; do
     "$vltdbx" list $drawing --class $name > cuts.txt
     has cuts.txt 'record: 112 bytes' 'sub-element index: 1' 'vertex names: 2 items'
   done
+  for name in VLT_CKsectionPolygon VLT_CK_SECTION_POLYGON; do
+    "$vltdbx" list $drawing --class $name > polygons.txt
+    has polygons.txt 'record: 40 bytes' 'has reinforcement: 1' 'sub-element index: 1' 'sub-element index: 2' \
+      'vertices: 4 items' 'element type: Aussparung' 'section material: 2'
+  done
+  for name in VLT_CKsectionCircle VLT_CK_SECTION_CIRCLE; do
+    "$vltdbx" list $drawing --class $name > circles.txt
+    has circles.txt 'center point, X=  110.0000  Y=  -15.2000' 'radius     0.6000' 'record: 36 bytes' \
+      'construction stage of birth: 0'
+  done
+  for name in VLT_CKcircularReinforcement VLT_CK_CIRCULAR_REINFORCEMENT; do
+    "$vltdbx" list $drawing --class $name > rings.txt
+    has rings.txt 'radius     0.8000' 'record: 48 bytes' 'construction stage of death: 0'
+  done
   for name in VLT_CKlineReinforcement VLT_CK_LINE_REINFORCEMENT; do
     "$vltdbx" list $drawing --class $name > layers.txt
     has layers.txt 'record: 72 bytes' 'sub-element index: 1' 'sub-element index: 2' 'generated: 0' 'section polygon: '
@@ -87,3 +104,14 @@ has s.svg 'points="101,-14.15 105,-14.15 105,-13.85 101,-13.85 101,-14.15"' 'poi
 lacks s.svg '>PA1 (1)</text>'
 has plain.svg '>PA1 (1)</text>' '>W1</text>' '>NE1</text>' '>Q1</text>' '>LR1</text>' '>LR2</text>' \
   'points="101,-14.15 105,-14.15 105,-13.85 101,-13.85 101,-14.15"'
+# The section polygon's outline with its arc, the discs at its vertices (a
+# twentieth of the scale: 0.05 drawn by the module, the frame's in the proxy
+# graphics), the labels of name and material and the top edge's text beside
+# its dashed line, with the module and from the proxy graphics; the opening's
+# internal names; the circular opening and the circular reinforcement.
+for picture in s.svg plain.svg; do
+  has $picture '<path d="M 100.5 -10.2 A 19.5 19.5 0 0 1 100.5 -19.8"' '>E1 (2)</text>' '>E3 (2)</text>' \
+    '>oben</text>' '>0200 (2)</text>' '<circle cx="110" cy="-15.2" r="0.6"' '<circle cx="110" cy="-15.2" r="0.8"'
+done
+has s.svg '<circle cx="100.5" cy="-19.8" r="0.05"' 'points="111.5,-10.1375 100.5,-10.1375"'
+has plain.svg '<circle cx="100.5" cy="-19.8" r="0.0390512"'
