@@ -3,28 +3,17 @@
 // base part, a differing test value and malformed records in both formats.
 #include <cstring>
 
+#include "areaeditor.h"
 #include "fixture.h"
 #include "vltmodulekit/record.h"
 #include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltsection/sectionpolygon.h"
-#include "vltstructelem/protext.h"
 
 namespace vlt::ck::test {
 namespace {
 
 using P = AcGePoint3d;
-
-// The structural areas' editor application, without which areas are not cloned.
-class AreaEditor final : public vlt::be::BEAreaPE {
- public:
-  std::wstring elementLogText(const vlt::ElementLog&) const override { return {}; }
-  Acad::ErrorStatus getClassID(const vlt::be::VLT_BEArea&, CLSID*) const override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus getSubentClassId(const vlt::be::VLT_BEArea&, const AcDbFullSubentPath&, CLSID*) const override {
-    return Acad::eNotApplicable;
-  }
-  Acad::ErrorStatus audit(vlt::be::VLT_BEArea&, AcDbAuditInfo*) const override { return Acad::eOk; }
-};
 
 vlt::Blob partRecord(std::uint32_t size) {
   vlt::Blob b(size);
@@ -83,8 +72,6 @@ void expectPolygonsEqual(const VLT_CKsectionPolygon& want, const VLT_CKsectionPo
 
 class SectionPolygonRecord : public SectionTest {
  protected:
-  SectionPolygonRecord() { vlt::be::VLT_BEArea::setProtExt(&areaEditor); }
-  ~SectionPolygonRecord() override { vlt::be::VLT_BEArea::setProtExt(nullptr); }
 
   // A record of `version` with two vertices (`vertices` counted) and the
   // test value `test`.
@@ -117,7 +104,7 @@ class SectionPolygonRecord : public SectionTest {
     });
   }
 
-  AreaEditor areaEditor;
+  AreaEditorScope areas;
 };
 
 TEST_F(SectionPolygonRecord, GoesThroughEveryFilingPath) {

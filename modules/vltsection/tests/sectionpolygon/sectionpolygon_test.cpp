@@ -7,6 +7,7 @@
 #include "db/dbpl.h"
 #include "db/dbtext.h"
 #include "fixture.h"
+#include "areaeditor.h"
 #include "sectioneditor.h"
 #include "vltgeometry/geomcurve.h"
 #include "vltsection/sectionpolygon.h"
@@ -60,6 +61,11 @@ void expectSegments(const VLT_CKsectionPolygon& polygon, const std::vector<Expec
     ASSERT_NE(arc, nullptr);
     EXPECT_NEAR(arc->center().distanceTo(expected[i].through), arc->radius(), 1e-9) << "through its middle point";
   }
+}
+
+AcDbObjectId cloneOf(AcDbIdMapping& map, const AcDbObjectId& id) {
+  AcDbIdPair pair(id, AcDbObjectId::kNull, false);
+  return map.compute(pair) && pair.isCloned() ? pair.value() : AcDbObjectId::kNull;
 }
 
 class SectionPolygonTest : public SectionTest {
@@ -336,6 +342,30 @@ TEST_F(SectionPolygonTest, TheMaterialIsSetDuringUndoWithoutAWriteCheck) {
   EXPECT_EQ(open<VLT_CKsectionPolygon>(id)->getSectionMaterial(), 4u);
   open<VLT_CKsectionPolygon>(id, AcDb::kForWrite)->setElemType(L"Aussparung");
   EXPECT_EQ(open<VLT_CKsectionPolygon>(id)->getElemType(), CString(L"Aussparung"));
+}
+
+TEST_F(SectionPolygonTest, ClonesFollowTheStructuralAreaAndKeepTheVertices) {
+  AcGePoint2dArray points = points2d({{0, 0}, {4, 0}, {4, 3}});
+  const AcDbObjectId id = add(new VLT_CKsectionPolygon(points, 1));
+  open<VLT_CKsectionPolygon>(id, AcDb::kForWrite)->setVertices(namedVertices({L"A", L"B", L"C"}));
+  AcDbObjectIdArray ids;
+  ids.append(id);
+  {
+    AcDbIdMapping map;
+    db->deepCloneObjects(ids, db->modelSpaceId(), map);
+    EXPECT_TRUE(cloneOf(map, id).isNull()) << "not without the areas' editor application";
+  }
+  AcDbIdMapping map;
+  {
+    AreaEditorScope areas;
+    EXPECT_EQ(db->deepCloneObjects(ids, db->modelSpaceId(), map), Acad::eOk);
+  }
+  const AcDbObjectId copy = cloneOf(map, id);
+  ASSERT_FALSE(copy.isNull());
+  auto clone = open<VLT_CKsectionPolygon>(copy);
+  EXPECT_EQ(clone->getSegmentCount(), 3u);
+  ASSERT_EQ(clone->getVertices().size(), 3u);
+  EXPECT_EQ(clone->getVertices()[2].edgeText, "edge3");
 }
 
 }  // namespace
