@@ -11,7 +11,8 @@
 // objects per second and
 // bytes per object on file; one record of each read alone. The machine may
 // be shared: compare the ratios of runs taken in turn, each benchmark in a
-// process of its own (--benchmark_filter).
+// process of its own (bench/drawing_runs.py BENCH ROUNDS OpenLines
+// OpenStressPoints ...).
 #include "drawingbench.h"
 
 #include "db/dbents.h"
