@@ -111,6 +111,10 @@ class AcDbSymbolTableRecord : public AcDbObject {
 
 // Compares record names the way the tables do (without case).
 bool acdbSymbolNameEqual(const ACHAR* a, const ACHAR* b);
+// eOk when `name` can name a table record: not empty, at most 255
+// characters, no control character and none of <>/\":;?*,=` (nor | unless
+// pipeAllowed); eInvalidInput otherwise.
+Acad::ErrorStatus acdbSNValid(const ACHAR* name, bool pipeAllowed);
 
 #define VLT_DB_DECLARE_TABLE(TABLE, RECORD)                   \
   class RECORD;                                               \

@@ -43,6 +43,15 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord, 0, 0, 0,
 
 using vlt::db::FilingScope;
 
+Acad::ErrorStatus acdbSNValid(const ACHAR* name, bool pipeAllowed) {
+  if (name == nullptr || *name == 0 || std::wcslen(name) > 255) return Acad::eInvalidInput;
+  for (const ACHAR* p = name; *p != 0; ++p) {
+    if (*p < 0x20 || std::wcschr(L"<>/\\\":;?*,=`", *p) != nullptr || (*p == L'|' && !pipeAllowed))
+      return Acad::eInvalidInput;
+  }
+  return Acad::eOk;
+}
+
 bool acdbSymbolNameEqual(const ACHAR* a, const ACHAR* b) {
   if (a == nullptr || b == nullptr) return a == b;
   return vlt::db::compareNoCase(a, b) == 0;

@@ -7,9 +7,14 @@
 #include "entry/plugins.h"
 
 #include "vltstructelem/plugins/areaedgedata.h"
+#include "vltstructelem/loads/freeareaload.h"
+#include "vltstructelem/loads/freelineload.h"
+#include "vltstructelem/loads/freepointload.h"
+#include "vltstructelem/loads/freevolumeload.h"
 #include "vltstructelem/loads/legacyloads.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/attributeareadata.h"
+#include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
@@ -23,29 +28,29 @@ namespace vlt::be::entry {
 namespace {
 
 constexpr std::array<PluginRow, 33> kPlugins{{
-    {1, "vlt.load.freeareaload.1", nullptr},
+    {1, "vlt.load.freeareaload.1", &vlt::elem::FreeAreaLoad::createPlugin},
     {2, "vlt.se.line.beam", nullptr},
     {3, "vlt.se.constraint_element.1", nullptr},
     {4, "vlt.se.constraints.1", nullptr},
-    {5, "vlt.se.loads.1", nullptr},
-    {6, "vlt.se.loads.2", nullptr},
+    {5, "vlt.se.loads.1", &BEPlugin_ElementLoads1::createPlugin},
+    {6, "vlt.se.loads.2", &BEPlugin_ElementLoads2::createPlugin},
     {7, "vlt.se.general", &BEPlugin_General::createPlugin},
     {8, "vlt.geometry_links.1", nullptr},
     {9, "vlt.geometry_link.sln_on_spt.1", nullptr},
     {10, "vlt.geometry_link.spt_on_spt.1", nullptr},
     {11, "vlt.se.interface_element", nullptr},
-    {12, "vlt.load.freelineload.1", nullptr},
+    {12, "vlt.load.freelineload.1", &vlt::elem::FreeLineLoad::createPlugin},
     {13, "vlt.se.elementlinksource.1", nullptr},
     {14, "vlt.se.element_to_element.0", nullptr},
     {15, "vlt.se.element_to_element.1", nullptr},
     {16, "vlt.se.movingloadsource.1", nullptr},
     {17, "vlt.se.movingload.1", nullptr},
-    {18, "vlt.load.freepointload.1", nullptr},
+    {18, "vlt.load.freepointload.1", &vlt::elem::FreePointLoad::createPlugin},
     {19, "referencetoaxis.1", &vlt::Plugin_ReferenceToAxis::createPlugin},
-    {20, "vlt.load.se_line_load.1", nullptr},
+    {20, "vlt.load.se_line_load.1", &vlt::be::legacy::SELineLoad::createPlugin},
     {21, "vlt.se.line.support", nullptr},
     {22, "vlt.se.point.support", nullptr},
-    {23, "vlt.load.freevolumeload.1", nullptr},
+    {23, "vlt.load.freevolumeload.1", &vlt::elem::FreeVolumeLoad::createPlugin},
     {24, "vlt.se.area.make_planar", &BEPlugin_MakePlanar::createPlugin},
     {25, "vlt.se.area.data", &BEPlugin_StructuralAreaData::createPlugin},
     {26, "vlt.se.opening.data", &BEPlugin_StructuralOpeningData::createPlugin},
@@ -55,7 +60,7 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {30, "vlt.structuralarea.edgedata.1", &BEPlugin_AreaEdgeData::createPlugin},
     {31, "vlt.se.point.column_head", nullptr},
     {32, "vlt.se.point.data.1", nullptr},
-    {33, "vlt.load.se_point_load.1", nullptr},
+    {33, "vlt.load.se_point_load.1", &vlt::be::legacy::SEPointLoad::createPlugin},
 }};
 
 // The registrations of the built rows while the module is loaded.

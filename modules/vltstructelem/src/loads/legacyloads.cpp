@@ -16,15 +16,50 @@
 #include "vltgeometry/segmentedcurve.h"
 #include "vltgeometry/settings.h"
 #include "vltstructelem/bearea.h"
+#include "vltstructelem/becurve.h"
+#include "vltstructelem/bepoint.h"
 
 #include <memory>
 
 namespace vlt::be::legacy {
 
 AcGeVector3d loadDirection(const vlt::System& system, int type, const AcDbEntity* element) {
-  boost::optional<AcGeMatrix3d> axes;
-  if (const auto* area = VLT_BEArea::cast(element)) axes = area->getXform();
-  return vlt::elem::getDirectionFor(system, type % 100, axes);
+  AcGeVector3d x;
+  AcGeVector3d y;
+  AcGeVector3d z;
+  if (vlt::elem::isLocal(type) && element != nullptr) {
+    if (const auto* point = VLT_BEPoint::cast(element)) {
+      x = point->getLocalX();
+      y = point->getLocalY();
+      z = point->getLocalZ();
+    } else if (const auto* line = VLT_BECurve::cast(element)) {
+      x = line->getFirstDerivAtNormalizedDist(0.5);
+      z = line->normal();
+      y = z.crossProduct(x).normal();
+    } else if (const auto* area = VLT_BEArea::cast(element)) {
+      x = area->localX();
+      y = area->localY();
+      z = area->normal();
+    }
+  } else {
+    system.getCoordinateSystem(x, y, z);
+  }
+  switch (type) {
+    case 10:
+      switch (system.gravityDirection()) {
+        case 1: return x;
+        case 2: return y;
+        case 3: return z;
+        case -1: return -x;
+        case -2: return -y;
+        case -3: return -z;
+        default: return z;
+      }
+    case 11: case 14: case 21: case 24: case 27: case 31: case 34: case 37: case 41: case 44: return x;
+    case 12: case 15: case 22: case 25: case 28: case 32: case 35: case 38: case 42: case 45: return y;
+    case 13: case 16: case 23: case 26: case 29: case 33: case 36: case 39: case 43: case 46: return z;
+    default: return AcGeVector3d::kIdentity;
+  }
 }
 
 // ---- the record frame ----
@@ -55,15 +90,6 @@ bool LegacyElementLoad::onLoad(vlt::serialization::IInArchive& archive, unsigned
   }
   return true;
 }
-
-SEPointLoad::SEPointLoad() = default;
-
-const std::string& SEPointLoad::static_pluginId() {
-  static const std::string id = "vlt.load.se_point_load.1";
-  return id;
-}
-
-const std::string& SEPointLoad::pluginId() const { return static_pluginId(); }
 
 // ---- the area load ----
 

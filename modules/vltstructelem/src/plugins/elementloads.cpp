@@ -1,10 +1,25 @@
 // The two formats of the element load list.
 #include "vltstructelem/plugins/elementloads.h"
 
+#include "db/dbapserv.h"
 #include "db/dbentity.h"
+#include "db/dbmain.h"
 #include "db/dwgfiler.h"
+#include "element/display.h"
+#include "loads/ownrecord.h"
 #include "vltbase/transactionmanager.h"
+#include "vltdocument/keyvaluestorage.h"
+#include "vltdocument/system.h"
+#include "vltgeometry/acaddraw.h"
+#include "vltgeometry/settings.h"
+#include "vltstructelem/bearea.h"
+#include "vltstructelem/loads/freeareaload.h"
+#include "vltstructelem/loads/freelineload.h"
+#include "vltstructelem/loads/freepointload.h"
+#include "vltstructelem/loads/loaddata.h"
 #include "vlt_assert/smartassert.h"
+
+#include <vector>
 
 template class vlt::elem::DescribedPlugin<vlt::be::BEPlugin_ElementLoads1>;
 
@@ -100,6 +115,137 @@ const std::string& BEPlugin_ElementLoads2::pluginId() const { return static_plug
 void BEPlugin_ElementLoads2::takeFrom(const BEPlugin_ElementLoads1& first) {
   assertWriteEnabled();
   for (const AcDbObjectId& id : first.ids()) add(id);
+}
+
+void BEPlugin_ElementLoads2::describe(vlt::kit::PluginRecord<BEPlugin_ElementLoads2>& r) {
+  r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
+}
+
+bool BEPlugin_ElementLoads2::onSave(vlt::serialization::IOutArchive& archive) const {
+  if (!Plugin_ConnectedElements::onSave(archive)) return false;
+  return loads::saveOwnRecord(*this, archive);
+}
+
+bool BEPlugin_ElementLoads2::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
+  if (!Plugin_ConnectedElements::onLoad(archive, version)) return false;
+  return loads::loadOwnRecord(*this, archive);
+}
+
+namespace {
+
+// The drawing of the list's element, else the working one.
+AcDbDatabase* databaseOf(const vlt::elem::ElementBase* element) {
+  if (element != nullptr && element->owner().database() != nullptr) return element->owner().database();
+  return acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
+}
+
+vlt::elem::ElementBase* openElement(VLT_DOZTransactionManager& tm, const AcDbObjectId& id, AcDb::OpenMode mode) {
+  AcDbObject* object = nullptr;
+  if (id.isNull() || id.isErased() || tm.getObject(object, id, mode, false, false) != Acad::eOk) return nullptr;
+  return dynamic_cast<vlt::elem::ElementBase*>(object);
+}
+
+}  // namespace
+
+void BEPlugin_ElementLoads2::onOwnerChanged(vlt::elem::ElementBase&, unsigned int flags) {
+  if ((flags & 3u) == 0) return;
+  assertWriteEnabled();
+  AcDbDatabase* db = databaseOf(owner());
+  if (db == nullptr) return;
+  VLT_DOZTransactionManager tm(db);
+  for (const AcDbObjectId& id : *this) {
+    const bool valid = !id.isNull() && id.isValid();
+    if (!valid) {
+      VLT_ASSERT(!id.isNull() && id.isValid());
+      continue;
+    }
+    vlt::elem::ElementBase* element = openElement(tm, id, AcDb::kForWrite);
+    if (element == nullptr) continue;
+    auto* load = element->findPlugin<vlt::elem::GenericLoad>();
+    if (load == nullptr) {
+      VLT_ASSERT(load);
+      continue;
+    }
+    load->onUpdateVisualisationGeometry();
+  }
+}
+
+void BEPlugin_ElementLoads2::onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System& system) {
+  assertReadEnabled();
+  const vlt::settings::Settings& settings = system.visSettings();
+  const VLT_BEArea* area = owner() != nullptr ? VLT_BEArea::cast(&owner()->owner()) : nullptr;
+  if (!settings.isOn(display::kHideAreaLoads) || area == nullptr) return;
+  AcGePoint3d o = AcGePoint3d::kOrigin;
+  if (const boost::optional<AcGePoint3d> origin = area->getCSOrigin()) {
+    o = *origin;
+  } else {
+    VLT_ASSERT(0);
+  }
+  const AcGeVector3d x = area->localX();
+  AcGeVector3d n = -area->normal();
+  if (n.isZeroLength()) n = AcGeVector3d::kZAxis;
+  if (n.dotProduct(draw.viewDir()) < 0.0) n = -n;
+  const double s = settings.getSize(display::kLabelHeight);
+  const double h = 0.5 * s;
+  const double g = 0.25 * s;
+  const AcGeVector3d y = x.crossProduct(n).normal();
+  AcGeVector3d offset = (4.0 * h + g) * y + 2.0 * h * x;
+
+  AcDbDatabase* db = area->database() != nullptr ? area->database() : databaseOf(owner());
+  if (db == nullptr) return;
+  std::vector<AcDbObjectId> changed;
+  {
+    VLT_DOZTransactionManager tm(db);
+    const AcDbObjectId areaId = area->objectId();
+    for (const AcDbObjectId& id : *this) {
+      // Read only: the text place is display data, set without a change.
+      vlt::elem::ElementBase* element = openElement(tm, id, AcDb::kForRead);
+      if (element == nullptr) continue;
+      auto* load = element->findPlugin<vlt::elem::FreeAreaLoad>();
+      if (load == nullptr || load->getElement() != areaId) continue;
+      vlt::elem::FreeAreaLoad::DrawAsTextData data;
+      data.position = o + offset;
+      data.direction = x;
+      data.normal = n;
+      data.textSize = h;
+      data.attachment = AcDbMText::kTopLeft;
+      if (load->showAsText(data)) changed.push_back(id);
+      offset += (g + h) * y;
+    }
+  }
+  if (!changed.empty()) acdbQueueForRegen(changed.data(), static_cast<int>(changed.size()));
+}
+
+bool BEPlugin_ElementLoads2::onSave(vlt::KeyValueStorage& storage) const {
+  assertReadEnabled();
+  std::vector<vlt::elem::LoadData> records;
+  std::string prefix;
+  AcDbDatabase* db = databaseOf(owner());
+  if (db != nullptr) {
+    VLT_DOZTransactionManager tm(db);
+    for (const AcDbObjectId& id : *this) {
+      const vlt::elem::ElementBase* element = openElement(tm, id, AcDb::kForRead);
+      if (element == nullptr) continue;
+      const auto* load = element->findPlugin<vlt::elem::GenericLoad>();
+      if (load == nullptr) continue;
+      vlt::elem::LoadData data;
+      vlt::elem::loadPluginToLoadData(*load, data);
+      records.push_back(data);
+      if (prefix.empty()) {
+        const std::type_info& kind = typeid(*load);
+        if (kind == typeid(vlt::elem::FreePointLoad)) {
+          prefix = "spt/";
+        } else if (kind == typeid(vlt::elem::FreeLineLoad)) {
+          prefix = "sln/";
+        } else if (kind == typeid(vlt::elem::FreeAreaLoad)) {
+          prefix = "sar/";
+        }
+      }
+    }
+  }
+  storage.set(prefix + "loads/size", static_cast<int>(records.size()));
+  for (std::size_t i = 0; i < records.size(); ++i) storage.set(prefix + "loads/" + std::to_string(i), records[i]);
+  return true;
 }
 
 void notifyConnectedElements(vlt::elem::ElementBase& element) {

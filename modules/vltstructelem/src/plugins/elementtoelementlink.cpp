@@ -42,4 +42,14 @@ const std::string& BEPlugin_ConstraintLink::static_pluginId() {
 
 const std::string& BEPlugin_ConstraintLink::pluginId() const { return static_pluginId(); }
 
+const ConstraintInfo& BEPlugin_ConstraintLink::getConstraintInfo() const {
+  assertReadEnabled();
+  return info;
+}
+
+ConstraintInfo& BEPlugin_ConstraintLink::getConstraintInfo() {
+  assertWriteEnabled();
+  return info;
+}
+
 }  // namespace vlt::be

@@ -9,10 +9,12 @@ namespace {
 
 const vlt::host::StringResource kEnglish[] = {
     {kStructuralPointText, L"Structural Point"},
+    {kLoadCaseText, L"LC"},
 };
 
 const vlt::host::StringResource kGerman[] = {
     {kStructuralPointText, L"Strukturpunkt"},
+    {kLoadCaseText, L"LF"},
 };
 
 VLT_STRING_TABLE(en, kEnglish);

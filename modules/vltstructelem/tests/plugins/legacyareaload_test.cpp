@@ -186,7 +186,7 @@ TEST_F(LegacyAreaLoadTest, NothingIsDrawnWithSwitch115OrWithoutAValidElement) {
 TEST_F(LegacyAreaLoadTest, LocalTypesFollowTheAreasAxes) {
   VLT_BEArea* area = squareArea();
   area->setLocalX(AcGeVector3d(0, 1, 0));
-  EXPECT_TRUE(vlt::be::legacy::loadDirection(system(), 111, area).isEqualTo(AcGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(vlt::be::legacy::loadDirection(system(), 11, area).isEqualTo(AcGeVector3d(0, 1, 0)));
   EXPECT_TRUE(vlt::be::legacy::loadDirection(system(), 13, area).isEqualTo(area->normal()));
   AcGePoint3d origin;
   AcGeVector3d x, y, z;

@@ -11,7 +11,14 @@
 // vlt::be::BEPlugin_ElementLoads2 ("vlt.se.loads.2"), the current format: a
 // connected-elements plug-in with hard pointers that erases the listed loads
 // with the element and marks them modified before the element is
-// transformed.
+// transformed. Its record: the connected-elements part, UInt32 1, UInt32
+// 0xbd5ca77a. When its owner reports a change (bit 0 or 1) every listed
+// load rebuilds its geometry. On a structural area with display switch 115
+// it stacks the text lines of the area loads bound to the area (display
+// data of loads opened for read; a load whose place changed is queued for
+// regeneration). Its key/value form exports the listed loads as records
+// under "spt/", "sln/" or "sar/" (the kind of the first free point, line or
+// area load) + "loads/size" and "loads/<i>".
 #include "core/acad_status.h"
 #include "db/dbid.h"
 #include "vltdocument/describedplugin.h"
@@ -59,6 +66,9 @@ class BEPlugin_ElementLoads1 : public vlt::elem::DescribedPlugin<BEPlugin_Elemen
 
 class BEPlugin_ElementLoads2 : public vlt::elem::Plugin_ConnectedElements {
  public:
+  static constexpr unsigned int kVersion = 1;
+  static constexpr unsigned int kMagic = 0xBD5CA77Au;
+
   BEPlugin_ElementLoads2();
   ~BEPlugin_ElementLoads2() override;
 
@@ -69,6 +79,16 @@ class BEPlugin_ElementLoads2 : public vlt::elem::Plugin_ConnectedElements {
   // Every id of the first-format list joins the set (one already there
   // stays once; the added-element hook is not called).
   void takeFrom(const BEPlugin_ElementLoads1& first);
+
+  static void describe(vlt::kit::PluginRecord<BEPlugin_ElementLoads2>& record);
+
+ protected:
+  void onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System& system) override;
+  bool onSave(vlt::serialization::IOutArchive& archive) const override;
+  bool onSave(vlt::KeyValueStorage& storage) const override;
+  bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;
+  bool onLoad(const vlt::KeyValueStorage&) override { return true; }
+  void onOwnerChanged(vlt::elem::ElementBase& element, unsigned int flags) override;
 };
 
 // After an element's local axes or orientation changed: the element
