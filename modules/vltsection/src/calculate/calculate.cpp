@@ -2,6 +2,7 @@
 // principal axes clipped to the box, drawing, snaps, erase and cloning.
 #include "vltsection/calculate.h"
 
+#include "common/noclone.h"
 #include "db/dbents.h"
 #include "db/dbmtext.h"
 #include "ge/line3d.h"
@@ -162,12 +163,7 @@ Acad::ErrorStatus VLT_CKcalculate::subErase(Adesk::Boolean erasing) {
 // no clone, eNotApplicable).
 Acad::ErrorStatus VLT_CKcalculate::subDeepClone(AcDbObject*, AcDbObject*& clone, AcDbIdMapping&,
                                                 Adesk::Boolean) const {
-  clone = nullptr;
-  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
-    assertReadEnabled();
-    clone = nullptr;
-    return Acad::eOk;
-  });
+  return vlt::ck::noDeepClone(*this, clone);
 }
 
 Acad::ErrorStatus VLT_CKcalculate::osnapCenter(const AcGePoint3d&, AcGePoint3dArray& points) const {

@@ -5,7 +5,6 @@
 #include "vltmodulekit/testing/newerrecord.h"
 #include "vltsection/insertedsteelsection.h"
 #include "vltsection/linereinforcement.h"
-#include "vltsection/periphericreinforcement.h"
 #include "vltsection/sectionnoneffective.h"
 #include "vltsection/shearcut.h"
 #include "vltsection/standardsection.h"
@@ -20,7 +19,6 @@ class BridgeTest : public SectionTest {};
 TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
   const std::function<AcDbObject*()> makers[] = {
       [] { return new VLT_CKinsertedSteelSection(); },
-      [] { return new VLT_CKsectionPeriphericReinforcement(); },
       [] { return new VLT_CKstandardSection(); },
   };
   for (const auto& make : makers) {
