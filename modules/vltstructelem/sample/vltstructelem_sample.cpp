@@ -3,7 +3,10 @@
 // line on the axis between its stations 1 and 7 and a point bound to the
 // axis at station 4, a square area (area data of thickness 0.25, edge data
 // and edge properties) with a legacy area load on it, a smaller opening
-// area, a 3 x 3 polymesh area and an attribute area beside them. Every element is a numbered general element (points 1
+// area, a 3 x 3 polymesh area and an attribute area beside them; above
+// them free point, line and area loads, and loads bound to the first point,
+// to line 12 and to the slab, listed by their elements' load lists. Every
+// element is a numbered general element (points 1
 // to 5, lines 11 to 14, some named); the line from the middle point upwards
 // is disabled (dashed); the middle point and the line on the axis carry an
 // axis-reference plug-in that names the axis. The drawing gets an analysis
@@ -29,17 +32,24 @@
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
+#include "vltstructelem/loads/freeareaload.h"
+#include "vltstructelem/loads/freelineload.h"
+#include "vltstructelem/loads/freepointload.h"
 #include "vltstructelem/loads/legacyloads.h"
 #include "vltstructelem/plugins/areaedgedata.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/attributeareadata.h"
+#include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
 #include "vltstructelem/plugins/structuralareadata.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,6 +82,8 @@ bool showElements(AcDbDatabase& db) {
     // Load arrows: at most 0.3 long, a value of 1 drawn 0.1 long.
     settings.setSize(2, vlt::settings::size{absolute, 0.3});
     settings.setSize(7, vlt::settings::size{absolute, 0.1});
+    // Load samples one apart, and the area loads' hatch lines.
+    settings.setSize(3, vlt::settings::size{absolute, 2.5});
   });
 }
 
@@ -230,6 +242,148 @@ Acad::ErrorStatus placeLoad(const AcDbObjectId& id) {
   return placed ? Acad::eOk : Acad::eInvalidInput;
 }
 
+// ---- loads ----
+
+// The load entity: a structural element carrying one load plug-in of load
+// case 1, in the drawing's analysis store; vertex i takes value i and its
+// text.
+template <class E, class L>
+E* withLoad(E* owner, const std::shared_ptr<L>& load, int type, const AcDbObjectId& store,
+            std::initializer_list<std::pair<double, const wchar_t*>> values) {
+  owner->addPlugin(load);
+  load->setType(type);
+  load->setLoadCase(1);
+  vlt::elem::GenericLoad::VertexList vertices;
+  for (const auto& [value, text] : values) {
+    vlt::elem::LoadVertex vertex;
+    vertex.value = value;
+    vertex.text = text;
+    vertices.push_back(vertex);
+  }
+  load->setVertices(vertices);
+  owner->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  return owner;
+}
+
+// A closed structural line through the corners, an area load's outline.
+VLT_BECurve* outline(std::initializer_list<AcGePoint3d> corners) {
+  auto* made = new VLT_BECurve();
+  const std::vector<AcGePoint3d> p(corners);
+  for (std::size_t i = 0; i < p.size(); ++i)
+    made->appendSegment(VLT_BECurve::createSegment(std::make_shared<AcDbLine>(p[i], p[(i + 1) % p.size()])),
+                        vlt::geom::VLT_SegmentedCurve::AF_ALLOW_CLOSED);
+  made->setNormal(AcGeVector3d(0, 0, 1));
+  return made;
+}
+
+// The load's geometry from its owner or element.
+Acad::ErrorStatus placeFreeLoad(const AcDbObjectId& id) {
+  AcDbObject* object = nullptr;
+  const Acad::ErrorStatus es = acdbOpenObject(object, id, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto* element = dynamic_cast<vlt::elem::ElementBase*>(object);
+  auto* load = element != nullptr ? element->findPlugin<vlt::elem::GenericLoad>() : nullptr;
+  const bool placed = load != nullptr && load->onUpdateVisualisationGeometry();
+  object->close();
+  return placed ? Acad::eOk : Acad::eInvalidInput;
+}
+
+// The load joins the element's load list.
+Acad::ErrorStatus listLoad(const AcDbObjectId& elementId, const AcDbObjectId& loadId) {
+  AcDbObject* object = nullptr;
+  const Acad::ErrorStatus es = acdbOpenObject(object, elementId, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto* element = dynamic_cast<vlt::elem::ElementBase*>(object);
+  if (element != nullptr) {
+    if (element->findPlugin<vlt::be::BEPlugin_ElementLoads2>() == nullptr)
+      element->addPlugin(std::make_shared<vlt::be::BEPlugin_ElementLoads2>());
+    element->findPlugin<vlt::be::BEPlugin_ElementLoads2>()->add(loadId);
+  }
+  object->close();
+  return element != nullptr ? Acad::eOk : Acad::eInvalidInput;
+}
+
+// Free point, line and area loads above the elements (a point load along
+// global Y of 10, a line load along Y from 5 to 15, an area load of 4 along
+// Z), and loads bound to the first point, to the line 12 (its middle half)
+// and to the slab (linear from 3 to 6), each listed by its element.
+Acad::ErrorStatus addLoads(AcDbBlockTableRecord& space, const AcDbObjectId& store, const AcDbObjectId& pointId,
+                           const AcDbObjectId& lineId, const AcDbObjectId& slabId) {
+  using vlt::elem::FreeAreaLoad;
+  using vlt::elem::FreeLineLoad;
+  using vlt::elem::FreePointLoad;
+  std::vector<AcDbObjectId> free;
+  AcDbObjectId id;
+  Acad::ErrorStatus es = sample::append(
+      space, withLoad(new VLT_BEPoint(at(0, 7)), std::make_shared<FreePointLoad>(), 15, store, {{10.0, L"10 kN"}}), 1,
+      &id);
+  free.push_back(id);
+
+  auto line = std::make_shared<FreeLineLoad>();
+  line->setLineLoadDistribution(FreeLineLoad::LLD_LINEAR);
+  VLT_BECurve* lineOwner = withLoad(new VLT_BECurve(std::make_shared<AcDbLine>(at(2, 7), at(8, 7))), line, 15, store,
+                                    {{5.0, L"5 kN/m"}, {15.0, L"15 kN/m"}});
+  {
+    vlt::elem::GenericLoad::VertexList vertices = line->getVertices();
+    vertices[0].posSource = vertices[1].posSource = vlt::elem::LoadVertex::PS_PARAM;
+    vertices[1].param.s = 1.0;
+    line->setVertices(vertices);
+  }
+  if (es == Acad::eOk) es = sample::append(space, lineOwner, 1, &id);
+  free.push_back(id);
+
+  auto area = std::make_shared<FreeAreaLoad>();
+  area->setDistribution(vlt::elem::LD_AREA);
+  VLT_BECurve* areaOwner = withLoad(outline({at(11, 6), at(14, 6), at(14, 9), at(11, 9)}), area, 16, store,
+                                    {{4.0, L"4 kN/m2"}, {4.0, L"4 kN/m2"}, {4.0, L"4 kN/m2"}, {4.0, L"4 kN/m2"}});
+  if (es == Acad::eOk) es = sample::append(space, areaOwner, 1, &id);
+  free.push_back(id);
+  for (const AcDbObjectId& loadId : free) {
+    if (es == Acad::eOk) es = placeFreeLoad(loadId);
+  }
+
+  // Bound to the first point.
+  auto onPoint = std::make_shared<FreePointLoad>();
+  auto* pointOwner = withLoad(new VLT_BEPoint(at(0, 0)), onPoint, 15, store, {{-8.0, L"-8 kN"}});
+  onPoint->setElement(pointId);
+  AcDbObjectId pointLoad;
+  if (es == Acad::eOk) es = sample::append(space, pointOwner, 1, &pointLoad);
+  if (es == Acad::eOk) es = placeFreeLoad(pointLoad);
+  if (es == Acad::eOk) es = listLoad(pointId, pointLoad);
+
+  // Bound to the middle half of line 12: the owner is that piece (lines are
+  // cut into pieces by the editor application).
+  auto onLine = std::make_shared<FreeLineLoad>();
+  auto* lineLoadOwner =
+      withLoad(new VLT_BECurve(std::make_shared<AcDbLine>(at(5, 0), at(7, 0))), onLine, 15, store, {{6.0, L"6 kN/m"}, {6.0, L"6 kN/m"}});
+  {
+    vlt::elem::GenericLoad::VertexList vertices = onLine->getVertices();
+    vertices[0].posSource = vertices[1].posSource = vlt::elem::LoadVertex::PS_PARAM;
+    vertices[0].param.s = 0.25;
+    vertices[0].pt = at(5, 0);
+    vertices[1].param.s = 0.75;
+    vertices[1].pt = at(7, 0);
+    onLine->setVertices(vertices);
+  }
+  onLine->setElement(lineId);
+  AcDbObjectId lineLoad;
+  if (es == Acad::eOk) es = sample::append(space, lineLoadOwner, 1, &lineLoad);
+  if (es == Acad::eOk) es = listLoad(lineId, lineLoad);
+
+  // Bound to the slab: its owner takes the slab's outline.
+  auto onSlab = std::make_shared<FreeAreaLoad>();
+  onSlab->setDistribution(vlt::elem::LD_AREA);
+  onSlab->setAreaLoadDistribution(FreeAreaLoad::ALD_LINEAR);
+  auto* slabLoadOwner = withLoad(outline({at(11, 0), at(15, 0), at(15, 4), at(11, 4)}), onSlab, 16, store,
+                                 {{3.0, L"3 kN/m2"}, {6.0, L"6 kN/m2"}, {6.0, L"6 kN/m2"}, {0.0, L"0 kN/m2"}});
+  onSlab->setElement(slabId);
+  AcDbObjectId slabLoad;
+  if (es == Acad::eOk) es = sample::append(space, slabLoadOwner, 1, &slabLoad);
+  if (es == Acad::eOk) es = placeFreeLoad(slabLoad);
+  if (es == Acad::eOk) es = listLoad(slabId, slabLoad);
+  return es;
+}
+
 Acad::ErrorStatus addElements(AcDbDatabase& db) {
   const AcDbObjectId store = vlt::doc::sample::ensureStore(db);
   if (store.isNull() || !showElements(db)) return Acad::eInvalidInput;
@@ -248,13 +402,16 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
   withReference->addPlugin(referenceTo(axisId, 4.0));
   VLT_BECurve* upwards = line(at(4, 0), at(4, 3));
   upwards->setEnabled(false);
-  es = sample::appendAll(*space, {{numbered(new VLT_BEPoint(at(0, 0)), store, 1, L"A"), 1},
-                                  {numbered(withReference, store, 2), 1},
+  AcDbObjectId firstPoint;
+  es = sample::append(*space, numbered(new VLT_BEPoint(at(0, 0)), store, 1, L"A"), 1, &firstPoint);
+  AcDbObjectId line12;
+  if (es == Acad::eOk) es = sample::append(*space, numbered(line(at(4, 0), at(8, 0)), store, 12), 3, &line12);
+  if (es == Acad::eOk)
+    es = sample::appendAll(*space, {{numbered(withReference, store, 2), 1},
                                   {numbered(new VLT_BEPoint(at(8, 0)), store, 3), 1},
                                   {numbered(new VLT_BEPoint(at(4, 3)), store, 4, L"Top"), 1},
                                   {numbered(pointOnAxis(axisId, 4.0), store, 5), 1},
                                   {numbered(line(at(0, 0), at(4, 0)), store, 11, L"Beam"), 3},
-                                  {numbered(line(at(4, 0), at(8, 0)), store, 12), 3},
                                   {numbered(upwards, store, 13), 5},
                                   {numbered(lineOnAxis(axisId), store, 14), 6},
                                   {numbered(opening(), store, 22), 1},
@@ -264,6 +421,7 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
   AcDbObjectId loadId;
   if (es == Acad::eOk) es = sample::append(*space, numbered(slab(), store, 21, L"Slab"), 4, &slabId);
   if (es == Acad::eOk) es = sample::append(*space, areaLoad(slabId, store), 1, &loadId);
+  if (es == Acad::eOk) es = addLoads(*space, store, firstPoint, line12, slabId);
   space->close();
   if (es == Acad::eOk) es = placeLoad(loadId);
   return es;

@@ -10,9 +10,12 @@
 # the opening, a 3 x 3 polymesh area and an attribute area) list their
 # surfaces and plug-ins, all sound after reading; the polymesh area draws
 # its mesh and the others their outlines, with the module and from their
-# proxy graphics. (The legacy load entity draws nothing of its own, so its
-# arrows are not in the pictures.)
-has info.txt '^  VLT_BEPoint  5$' '^  VLT_BECurve  4$' '^  VLT_BEArea  4$' '^  VLT_Load  1$'
+# proxy graphics. The loads: free point, line and area loads and loads
+# bound to the first point, to line 12 and to the slab (two points and four
+# lines carrying load plug-ins), the bound ones in their elements' load
+# lists; arrows, hatches and value texts with the module, shafts and hatches
+# from proxy graphics.
+has info.txt '^  VLT_BEPoint  7$' '^  VLT_BECurve  8$' '^  VLT_BEArea  4$' '^  VLT_Load  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -33,6 +36,13 @@ for drawing in s.vdwg s.dxf; do
       'plug-ins: vlt.se.attribute_area.data, vlt.se.general' 'plug-ins: vlt.se.area.data, ' 'geometry valid: 1'
     lacks areas.txt 'geometry valid: 0'
   done
+  "$vltdbx" list $drawing --class VLT_BEPoint > loadpoints.txt
+  has loadpoints.txt 'plug-ins: vlt.load.freepointload.1$' 'plug-ins: vlt.se.general, vlt.se.loads.2$'
+  "$vltdbx" list $drawing --class VLT_BECurve > loadlines.txt
+  has loadlines.txt 'plug-ins: vlt.load.freelineload.1$' 'plug-ins: vlt.load.freeareaload.1$' \
+    'plug-ins: vlt.se.general, vlt.se.loads.2$'
+  "$vltdbx" list $drawing --class VLT_BEArea > loadareas.txt
+  has loadareas.txt 'vlt.se.loads.2'
   "$vltdbx" list $drawing --class VLT_Load > load.txt
   has load.txt '^  290: 1$' '^  1: VLT_SegmentedCurve$'
 done
@@ -41,6 +51,8 @@ for f in s.svg plain.svg; do
     '>(5)<' '>(14)<' 'points="118,-14 120,-14 120,-12 118,-12"' 'points="120,-12 122,-12 122,-10 120,-10"' \
     'points="124,-14 127,-14"' '>Shell (23)<' '>(24)<'
 done
+# The value texts of the loads are drawn per viewport: with the module only.
+has s.svg '>10 kN<' '>5 kN/m<' '>15 kN/m<' '>4 kN/m2<' '>-8 kN<' '>6 kN/m<' '>P=3 kN/m2<' '>P2=6 kN/m2<'
 # The discs of the points and the ends of the lines, and the axis labels,
 # are drawn per viewport: with the module only.
 has s.svg '<circle cx="86" cy="-14" r="0.2"[^>]*fill=' '<circle cx="90" cy="-18" r="0.2"[^>]*fill=' '>X<' '>Y<'
