@@ -9,6 +9,7 @@
 #include "db/gedxfio.h"
 #include "ge/matrix3d.h"
 #include "vltcarpet/area.h"
+#include "vltmodulekit/geometryvalue.h"
 #include "vltmodulekit/handitems.h"
 #include "vltmodulekit/record.h"
 
@@ -20,14 +21,7 @@
 
 namespace vlt::carpet {
 
-// A matrix listed row by row.
-inline std::wstring matrixText(const AcGeMatrix3d& m) {
-  std::wostringstream out;
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) out << (r + c > 0 ? L" " : L"") << vlt::kit::listingReal(m(r, c));
-  }
-  return out.str();
-}
+using vlt::kit::matrixText;
 
 // The binary flag is a 32-bit word; only 1 sets it. A failed read keeps
 // the member.
@@ -69,35 +63,10 @@ StrictFlag<T> strictFlag(bool T::*member, int code = 290) {
   return {member, code};
 }
 
-// M: a point, vector or matrix of the geometry library.
-template <class T, class M>
-struct GeometryValue {
-  M T::*member;
-  std::function<std::wstring(const M&)> listing;
-
-  void dwgOut(const T& o, AcDbDwgFiler& f) const { AcGeDwgIO::outFields(&f, o.*member); }
-  void dwgIn(T& o, AcDbDwgFiler& f, int) const {
-    M value = o.*member;
-    if (AcGeDwgIO::inFields(&f, value) == Acad::eOk) o.*member = value;
-  }
-  void dxfOut(const T& o, AcDbDxfFiler& f) const { AcGeDxfIO::outFields(&f, o.*member); }
-  bool dxfIn(T& o, AcDbDxfFiler& f, int) const {
-    M value = o.*member;
-    if (AcGeDxfIO::inFields(&f, value) != Acad::eOk || f.filerStatus() != Acad::eOk) return false;
-    o.*member = value;
-    return true;
-  }
-  std::wstring text(const T& o) const { return listing(o.*member); }
-};
-template <class T, class M>
-GeometryValue<T, M> geometryValue(M T::*member, std::function<std::wstring(const M&)> text) {
-  return {member, std::move(text)};
-}
-
-template <class T>
-GeometryValue<T, AcGePoint3d> geometryPoint(AcGePoint3d T::*member) {
-  return geometryValue<T, AcGePoint3d>(member, [](const AcGePoint3d& p) { return vlt::kit::listingTextOf(p); });
-}
+// Points, vectors and matrices of the geometry library in its own forms.
+using vlt::kit::GeometryValue;
+using vlt::kit::geometryPoint;
+using vlt::kit::geometryValue;
 
 // A member filed through its own filers with the owner's version (a carpet
 // area, a direction): a DXF read that fails ends the owner's record with

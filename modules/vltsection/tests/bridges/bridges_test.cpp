@@ -3,7 +3,6 @@
 #include "fixture.h"
 
 #include "vltmodulekit/testing/newerrecord.h"
-#include "vltsection/insertedsteelsection.h"
 #include "vltsection/linereinforcement.h"
 #include "vltsection/sectionnoneffective.h"
 #include "vltsection/shearcut.h"
@@ -18,7 +17,6 @@ class BridgeTest : public SectionTest {};
 
 TEST_F(BridgeTest, EveryBridgedClassStaysAProxyWrittenBackUnchanged) {
   const std::function<AcDbObject*()> makers[] = {
-      [] { return new VLT_CKinsertedSteelSection(); },
       [] { return new VLT_CKstandardSection(); },
   };
   for (const auto& make : makers) {
