@@ -9,6 +9,7 @@
 #include "vltadbaccess/blob.h"
 #include "vltgeometry/geomcurve.h"
 
+class AcDbCircle;
 class AcGiWorldDraw;
 
 namespace vlt::kit {

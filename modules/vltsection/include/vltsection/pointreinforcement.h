@@ -67,6 +67,9 @@ class VLT_CKpointReinforcement : public VLT_CEntity<AcDbPoint>, public vlt::elem
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subViewportDraw(AcGiViewportDraw* vd) override;
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
+  // The point forms of the host stay beside the grip-data forms.
+  using VLT_CEntity<AcDbPoint>::subGetGripPoints;
+  using VLT_CEntity<AcDbPoint>::subMoveGripPointsAt;
   Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,

@@ -83,6 +83,9 @@ class VLT_CKstressPoint : public VLT_CEntity<AcDbPoint>, public vlt::elem::Eleme
   Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    Adesk::Boolean isPrimary) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The point forms of the host stay beside the grip-data forms.
+  using VLT_CEntity<AcDbPoint>::subGetGripPoints;
+  using VLT_CEntity<AcDbPoint>::subMoveGripPointsAt;
   Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,

@@ -3,6 +3,8 @@
 // text.
 #include "vltstructelem/plugins/structuralareadata.h"
 
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/smartassert.h"
