@@ -103,22 +103,6 @@ TEST_F(AreaPluginRoundTripTest, ALegacyAreaLoadKeepsItsVerticesAndItsPlugIn) {
   vlt::kit::testing::expectRoundTrips(c);
 }
 
-// A record cut short anywhere fails, without a crash: the area with an
-// attribute area and the legacy load with its area load, at every length.
-template <class T>
-void expectEveryCutFails(AcDbDatabase* db, const T& whole) {
-  BinaryDwgFiler out(AcDb::kFileFiler, db);
-  ASSERT_EQ(whole.dwgOutFields(&out), Acad::eOk);
-  const std::vector<std::uint8_t>& bytes = out.data();
-  ASSERT_GT(bytes.size(), 8u);
-  for (std::size_t length = 0; length < bytes.size(); ++length) {
-    BinaryDwgFiler in(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)),
-                      out.references(), AcDb::kFileFiler, db);
-    T back;
-    EXPECT_NE(back.dwgInFields(&in), Acad::eOk) << length << " of " << bytes.size();
-  }
-}
-
 TEST_F(AreaPluginRoundTripTest, RecordsCutShortFail) {
   std::unique_ptr<VLT_BEArea> area(squareArea());
   auto attribute = std::make_shared<BEPlugin_AttributeAreaData>();
