@@ -95,21 +95,7 @@ struct StoredChunk {
   ads_binary chunk{};
 };
 
-// The object's record cut short at every length fails, without a crash.
-template <class T>
-void expectEveryCutFails(AcDbDatabase* db, const T& whole) {
-  BinaryDwgFiler out(AcDb::kFileFiler, db);
-  ASSERT_EQ(whole.dwgOutFields(&out), Acad::eOk);
-  const std::vector<std::uint8_t>& bytes = out.data();
-  ASSERT_GT(bytes.size(), 8u);
-  for (std::size_t length = 0; length < bytes.size(); ++length) {
-    BinaryDwgFiler in(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)),
-                      out.references(), AcDb::kFileFiler, db);
-    T back;
-    EXPECT_NE(back.dwgInFields(&in), Acad::eOk) << length << " of " << bytes.size();
-  }
-}
-
+using vlt::kit::testing::expectEveryCutFails;
 using vlt::kit::testing::dwgOf;
 using vlt::kit::testing::dxfOf;
 using vlt::kit::testing::dxfReading;

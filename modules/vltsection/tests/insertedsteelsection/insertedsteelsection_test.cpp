@@ -469,5 +469,10 @@ TEST_F(InsertedSteelSectionTest, ANewerVersionAnotherMarkerOrAFailingTextIsRefus
   });
 }
 
+TEST_F(InsertedSteelSectionTest, ARecordCutShortAtAnyLengthFails) {
+  const std::unique_ptr<S> s(placed());
+  vlt::kit::testing::expectEveryCutFails(db, *s);
+}
+
 }  // namespace
 }  // namespace vlt::ck::test

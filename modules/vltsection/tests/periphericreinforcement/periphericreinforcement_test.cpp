@@ -268,5 +268,10 @@ TEST_F(PeriphericReinforcementTest, ListsItsTypeAndEachElementsFields) {
   EXPECT_TRUE(listed.count(L"section polygon"));
 }
 
+TEST_F(PeriphericReinforcementTest, ARecordCutShortAtAnyLengthFails) {
+  const std::unique_ptr<P> p(pointSet());
+  vlt::kit::testing::expectEveryCutFails(db, *p);
+}
+
 }  // namespace
 }  // namespace vlt::ck::test

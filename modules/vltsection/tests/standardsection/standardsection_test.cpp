@@ -205,5 +205,10 @@ TEST_F(StandardSectionTest, ANewerVersionAnotherMarkerOrEndWordIsRefused) {
   });
 }
 
+TEST_F(StandardSectionTest, ARecordCutShortAtAnyLengthFails) {
+  const std::unique_ptr<S> s(section(record({11, 3, 9}, 20), 7));
+  vlt::kit::testing::expectEveryCutFails(db, *s);
+}
+
 }  // namespace
 }  // namespace vlt::ck::test

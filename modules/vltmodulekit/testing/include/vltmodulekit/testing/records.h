@@ -1,13 +1,15 @@
 #pragma once
 // An object's own records through the host's filers, for tests of a
 // record's edge cases beside the round-trip harness: the binary record
-// positioned for reading, the DXF items it writes and a filer that reads
-// items back.
+// positioned for reading, the DXF items it writes, a filer that reads
+// items back, and the record cut short at every length.
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,23 @@ inline std::unique_ptr<vlt::host::MemoryDxfFiler> dxfReading(const std::vector<v
   auto filer = std::make_unique<vlt::host::MemoryDxfFiler>(AcDb::kFileFiler, db);
   filer->setItems(items);
   return filer;
+}
+
+// The object's binary record cut short at every length fails to read into
+// a new T, without a crash.
+template <class T>
+void expectEveryCutFails(AcDbDatabase* db, const T& whole) {
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, db);
+  ASSERT_EQ(whole.dwgOutFields(&out), Acad::eOk);
+  const std::vector<std::uint8_t>& bytes = out.data();
+  ASSERT_GT(bytes.size(), 8u);
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    vlt::host::BinaryDwgFiler in(
+        std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)),
+        out.references(), AcDb::kFileFiler, db);
+    T back;
+    EXPECT_NE(back.dwgInFields(&in), Acad::eOk) << length << " of " << bytes.size();
+  }
 }
 
 }  // namespace vlt::kit::testing
