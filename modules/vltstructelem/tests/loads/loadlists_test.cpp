@@ -15,7 +15,12 @@
 #include "vltstructelem/loads/loaddata.h"
 #include "vltstructelem/plugins/elementloads.h"
 
+#include "db/dbmain.h"
+
 #include <boost/any.hpp>
+
+#include <algorithm>
+#include <vector>
 
 #include <stdexcept>
 
@@ -124,7 +129,15 @@ TEST_F(LoadListTest, TheAreaLoadsBoundToAnAreaStackTheirTextLines) {
     auto open = this->open<VLT_BEArea>(areaId, AcDb::kForWrite);
     for (const AcDbObjectId& id : {a, other, b}) listOf(*open.object()).add(id);
   }
+  vlt::db::takeRegenQueue(*db);
   drawn(areaId);
+  // The loads are not changed while the area draws: their new places are
+  // display data, and they are drawn anew at the next regeneration.
+  std::vector<AcDbObjectId> queued = vlt::db::takeRegenQueue(*db);
+  std::sort(queued.begin(), queued.end());
+  std::vector<AcDbObjectId> bound{a, b};
+  std::sort(bound.begin(), bound.end());
+  EXPECT_EQ(queued, bound);
   const auto placeOf = [&](const AcDbObjectId& id) {
     auto load = this->open<VLT_BECurve>(id);
     return load->findPlugin<FreeAreaLoad>()->getDrawAsTextData();
@@ -141,6 +154,7 @@ TEST_F(LoadListTest, TheAreaLoadsBoundToAnAreaStackTheirTextLines) {
   // Drawn again, nothing changes and nothing is queued.
   drawn(areaId);
   EXPECT_TRUE(placeOf(a)->position.isEqualTo(first->position));
+  EXPECT_TRUE(vlt::db::takeRegenQueue(*db).empty());
 }
 
 TEST_F(LoadListTest, TheExportTakesThePrefixOfTheFirstFreeLoadsKind) {
