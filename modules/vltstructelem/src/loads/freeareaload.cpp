@@ -415,6 +415,9 @@ void FreeAreaLoad::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system
   }
   const std::pair<bool, AcGePoint3d> centre = ownerCrv->_getCenter();
   if (!centre.first) return;
+  // Nothing was sampled (no vertices, or no drawing yet): no values to write.
+  const auto& vis = visualizationData();
+  if (!vis || !vis->getValueAtPosFn) return;
   if (m_areaLoadDistribution == ALD_LINEAR) {
     static const wchar_t* const kLabels[] = {L"P=", L"P2=", L"P3="};
     for (unsigned i = 0; i < m_vertices.size(); ++i) {

@@ -180,6 +180,11 @@ TEST_F(AreaLoadDrawTest, AFreeLoadIsNeverTextAndLabelsItsVertices) {
   EXPECT_EQ(texts(drawn(uniform)), std::vector<std::wstring>{L"5.0"});
 }
 
+TEST_F(AreaLoadDrawTest, ALoadWithoutVerticesDrawsNoValues) {
+  const AcDbObjectId id = addLoad(FreeAreaLoad::ALD_UNIFORM, false, 0);
+  EXPECT_TRUE(texts(drawn(id)).empty());
+}
+
 TEST_F(AreaLoadDrawTest, ElementInformationOfTheFreeLoads) {
   const AcDbObjectId free = addLoad(FreeAreaLoad::ALD_UNIFORM, false, 1);
   {
