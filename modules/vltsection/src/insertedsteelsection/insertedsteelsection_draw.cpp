@@ -106,7 +106,7 @@ void VLT_CKinsertedSteelSection::worldDrawThickSteelSection(AcGiWorldDraw* wd) {
             AcGePoint3d stroke[2] = {centre - s * e, centre + s * e};
             stroke[0].transformBy(context.transform);
             stroke[1].transformBy(context.transform);
-            wd->geometry().worldLine(stroke);
+            wd->geometry().polyline(2, stroke);
           }
         } else if (r.kind == vlt::ck::steel::kCircle && u != 0.0) {
           wd->geometry().circle(centre, r.radius / u, context.normal);

@@ -243,6 +243,14 @@ TEST_F(InsertedSteelSectionTest, CirclesTakeTheUnitFactorAndCentreMarksTheContex
   ASSERT_EQ(strokes.size(), 2u);
   EXPECT_TRUE(holds(AcGePoint3dArray{strokes[0]->points[0], strokes[0]->points[1]}, AcGePoint3d(2.7, 4, 0)));
   EXPECT_TRUE(holds(AcGePoint3dArray{strokes[1]->points[0], strokes[1]->points[1]}, AcGePoint3d(3, 4.3, 0)));
+
+  // Under the placement, the mark and its strokes with the rest.
+  open<S>(id, AcDb::kForWrite)->setTransformation(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)));
+  auto placed = drawn(id);
+  const auto moved = ofKind(*placed, Kind::kPolyline);
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_TRUE(holds(AcGePoint3dArray{moved[0]->points[0], moved[0]->points[1]}, AcGePoint3d(12.7, 4, 0)));
+  EXPECT_EQ(ofKind(*placed, Kind::kCircle)[1]->center(), AcGePoint3d(13, 4, 0));
 }
 
 TEST_F(InsertedSteelSectionTest, AShadedThickProfileIsItsOutlinesRegionInTheMaterialGlobal) {
