@@ -87,8 +87,11 @@ struct VLT_CKsectionPeriphericReinforcement::ElementsStep {
     for (const AcDbEntity* e : p.m_elements) {
       const std::wstring prefix = L"element " + std::to_wstring(i++) + L" ";
       if (const auto* line = VLT_CKlineReinforcement::cast(e)) {
+        out.push_back({prefix + L"start", vlt::kit::listingTextOf(line->startPoint())});
+        out.push_back({prefix + L"end", vlt::kit::listingTextOf(line->endPoint())});
         listElement(*line, prefix, out);
       } else if (const auto* point = VLT_CKpointReinforcement::cast(e)) {
+        out.push_back({prefix + L"position", vlt::kit::listingTextOf(point->position())});
         listElement(*point, prefix, out);
       }
     }

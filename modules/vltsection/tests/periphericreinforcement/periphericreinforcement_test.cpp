@@ -265,6 +265,12 @@ TEST_F(PeriphericReinforcementTest, ListsItsTypeAndEachElementsFields) {
   EXPECT_EQ(listed[L"type"], L"kVLTCK_SectionPeriphericPointReinf");
   EXPECT_EQ(listed[L"elements"], L"2");
   EXPECT_EQ(listed[L"element 1 sub-element index"], L"4");
+  EXPECT_EQ(listed[L"element 1 position"], L"2,0,0");
+  std::unique_ptr<P> lines(lineSet());
+  listed.clear();
+  for (const vlt::kit::ListedField& f : vlt::kit::recordOf<P>().list(*lines)) listed[f.name] = f.value;
+  EXPECT_EQ(listed[L"element 1 start"], L"4,0,0");
+  EXPECT_EQ(listed[L"element 1 end"], L"4,3,0");
   EXPECT_TRUE(listed.count(L"section polygon"));
 }
 
