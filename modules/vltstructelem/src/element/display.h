@@ -27,6 +27,7 @@ inline constexpr unsigned int kDrawThickness = 252;
 inline constexpr unsigned int kPointColourSwitch = 116;
 inline constexpr unsigned int kLineColourSwitch = 117;
 inline constexpr unsigned int kAttributeAreaLabels = 123;
+inline constexpr unsigned int kShowCrossSections = 122;
 
 // Colours.
 inline constexpr unsigned int kPointColour = 101;

@@ -14,9 +14,11 @@
 #include "vltstructelem/loads/legacyloads.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/attributeareadata.h"
+#include "vltstructelem/plugins/columnhead.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/openingdata.h"
+#include "vltstructelem/plugins/pointdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
 #include "vltstructelem/plugins/structuralareadata.h"
 
@@ -58,8 +60,8 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {28, "vlt.load.se_area_load.1", &vlt::be::legacy::SEAreaLoad::createPlugin},
     {29, "vlt.se.area.edgeprops.1", &BEPlugin_AreaEdgeProperties::createPlugin},
     {30, "vlt.structuralarea.edgedata.1", &BEPlugin_AreaEdgeData::createPlugin},
-    {31, "vlt.se.point.column_head", nullptr},
-    {32, "vlt.se.point.data.1", nullptr},
+    {31, "vlt.se.point.column_head", &BEPlugin_ColumnHead::createPlugin},
+    {32, "vlt.se.point.data.1", &BEPlugin_PointData::createPlugin},
     {33, "vlt.load.se_point_load.1", &vlt::be::legacy::SEPointLoad::createPlugin},
 }};
 

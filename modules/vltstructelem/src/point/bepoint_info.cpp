@@ -48,8 +48,8 @@ void VLT_BEPoint::appendElementInfo(vlt::ElementInfoContext& context) const {
   if (const BEPlugin_ColumnHead* head = findPlugin<BEPlugin_ColumnHead>()) {
     tail << L"  Column Head: ";
     if (head->isEnabled()) {
-      tail << L" W=" << head->getHeadWidth() << L" H=" << head->getHeadHeight() << L" Thickness="
-           << head->getPlateThickness();
+      const AcGeVector2d dims = head->getHeadDimensions();
+      tail << L" W=" << dims.x << L" H=" << dims.y << L" Thickness=" << head->getPlateThickness();
     } else {
       tail << L"disabled";
     }

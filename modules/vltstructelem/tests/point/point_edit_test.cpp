@@ -186,7 +186,8 @@ TEST_F(PointEditTest, TheInformationTextInBothFormsAndLanguages) {
   support->setSupports(0x380);
   auto head = std::make_shared<BEPlugin_ColumnHead>();
   point.addPlugin(head);
-  head->setHead(0.5, 0.25, 0.125);
+  head->setHeadDimensions(AcGeVector2d(0.5, 0.25));
+  head->setPlateThickness(0.125);
   const std::wstring own = infoText(point, false, true);
   EXPECT_EQ(infoText(point, false), L"Structural Point \n7 Name: 'A'" + own +
                                       L"  Support: PX, PY, PZ\n  Column Head:  W=0.5 H=0.25 Thickness=0.125\n");

@@ -14,9 +14,11 @@
 #include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltstructelem/bepoint.h"
+#include "vltstructelem/plugins/pointdata.h"
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace vlt::be::test {
@@ -64,14 +66,19 @@ VLT_BEPoint* pointOf(const PointFields& f) {
   return p;
 }
 
-// The point-data plug-in as far as the upgrade needs it: its id.
-class PointData : public ElementBase::IPlugin {
+// The point-data plug-in's class out of the registry while it lives.
+class PointDataUnregistered {
  public:
-  static ElementBase::PluginPtr createPlugin() { return std::make_shared<PointData>(); }
-  const std::string& pluginId() const override {
-    static const std::string id = VLT_BEPoint::kPointDataPluginId;
-    return id;
+  PointDataUnregistered() {
+    vlt::elem::ElementPluginRegistry::unregisterCreator(VLT_BEPoint::kPointDataPluginId,
+                                                        &BEPlugin_PointData::createPlugin);
   }
+  ~PointDataUnregistered() {
+    vlt::elem::ElementPluginRegistry::registerCreator(VLT_BEPoint::kPointDataPluginId,
+                                                      &BEPlugin_PointData::createPlugin);
+  }
+  PointDataUnregistered(const PointDataUnregistered&) = delete;
+  PointDataUnregistered& operator=(const PointDataUnregistered&) = delete;
 };
 
 class PointTest : public StructElemTest {};
@@ -240,17 +247,15 @@ TEST_F(PointTest, Version1SwitchesTheHalfSpacePilesOnByTheirLength) {
     for (const Case& c : cases) {
       SCOPED_TRACE(::testing::Message() << "version " << c.version << ", length " << c.length
                                         << (registered ? "" : ", kept"));
-      std::unique_ptr<vlt::elem::ScopedPluginRegistration> registration =
-          std::make_unique<vlt::elem::ScopedPluginRegistration>(VLT_BEPoint::kPointDataPluginId,
-                                                                &PointData::createPlugin);
       VLT_BEPoint host;
-      auto data = PointData::createPlugin();
+      auto data = BEPlugin_PointData::createPlugin();
       host.addPlugin(data);
       data->setProperties().set(VLT_BEPoint::kHalfSpacePileLengthProperty, c.length);
       PointFields f;
       f.version = c.version;
       auto record = pointRecord(host, f);
-      if (!registered) registration.reset();
+      std::optional<PointDataUnregistered> unregistered;
+      if (!registered) unregistered.emplace();
       VLT_BEPoint p;
       ASSERT_EQ(p.dwgInFields(record.get()), Acad::eOk);
       const vlt::AcadObjectProperties* props = nullptr;
