@@ -35,6 +35,7 @@
 #include "vltstructelem/loads/freeareaload.h"
 #include "vltstructelem/loads/freelineload.h"
 #include "vltstructelem/loads/freepointload.h"
+#include "vltstructelem/loads/freevolumeload.h"
 #include "vltstructelem/loads/legacyloads.h"
 #include "vltstructelem/plugins/areaedgedata.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
@@ -305,8 +306,9 @@ Acad::ErrorStatus listLoad(const AcDbObjectId& elementId, const AcDbObjectId& lo
 
 // Free point, line and area loads above the elements (a point load along
 // global Y of 10, a line load along Y from 5 to 15, an area load of 4 along
-// Z), and loads bound to the first point, to the line 12 (its middle half)
-// and to the slab (linear from 3 to 6), each listed by its element.
+// Z), loads bound to the first point, to the line 12 (its middle half) and
+// to the slab (linear from 3 to 6), each listed by its element, and a free
+// volume load apart.
 Acad::ErrorStatus addLoads(AcDbBlockTableRecord& space, const AcDbObjectId& store, const AcDbObjectId& pointId,
                            const AcDbObjectId& lineId, const AcDbObjectId& slabId) {
   using vlt::elem::FreeAreaLoad;
@@ -381,6 +383,22 @@ Acad::ErrorStatus addLoads(AcDbBlockTableRecord& space, const AcDbObjectId& stor
   if (es == Acad::eOk) es = sample::append(space, slabLoadOwner, 1, &slabLoad);
   if (es == Acad::eOk) es = placeFreeLoad(slabLoad);
   if (es == Acad::eOk) es = listLoad(slabId, slabLoad);
+
+  // A free volume load of 2 on a point, its increment along +Y: the cone
+  // symbol is ten units of the analysis database long (ten metres in the
+  // drawing's millimetres), so it stands apart, beside the structural model.
+  const AcGePoint3d volumeAt(35000.0, -20000.0, 0.0);
+  auto volume = std::make_shared<vlt::elem::FreeVolumeLoad>();
+  auto* volumeOwner = withLoad(new VLT_BEPoint(volumeAt), volume, 10, store, {{2.0, L"2 kN/m3"}});
+  volume->setLoadIncrementDirection(vlt::elem::FreeVolumeLoad::IncrementDirection::ID_PLUS_Y);
+  volume->setLoadIncrementValue(0.5);
+  {
+    vlt::elem::GenericLoad::VertexList vertices = volume->getVertices();
+    vertices[0].pt = volumeAt;
+    volume->setVertices(vertices);
+  }
+  AcDbObjectId volumeLoad;
+  if (es == Acad::eOk) es = sample::append(space, volumeOwner, 1, &volumeLoad);
   return es;
 }
 
