@@ -15,7 +15,7 @@
 # lines carrying load plug-ins), the bound ones in their elements' load
 # lists; arrows, hatches and value texts with the module, shafts and hatches
 # from proxy graphics.
-has info.txt '^  VLT_BEPoint  7$' '^  VLT_BECurve  8$' '^  VLT_BEArea  4$' '^  VLT_Load  1$'
+has info.txt '^  VLT_BEPoint  8$' '^  VLT_BECurve  8$' '^  VLT_BEArea  4$' '^  VLT_Load  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -37,7 +37,8 @@ for drawing in s.vdwg s.dxf; do
     lacks areas.txt 'geometry valid: 0'
   done
   "$vltdbx" list $drawing --class VLT_BEPoint > loadpoints.txt
-  has loadpoints.txt 'plug-ins: vlt.load.freepointload.1$' 'plug-ins: vlt.se.general, vlt.se.loads.2$'
+  has loadpoints.txt 'plug-ins: vlt.load.freepointload.1$' 'plug-ins: vlt.se.general, vlt.se.loads.2$' \
+    'plug-ins: vlt.load.freevolumeload.1$'
   "$vltdbx" list $drawing --class VLT_BECurve > loadlines.txt
   has loadlines.txt 'plug-ins: vlt.load.freelineload.1$' 'plug-ins: vlt.load.freeareaload.1$' \
     'plug-ins: vlt.se.general, vlt.se.loads.2$'
@@ -49,7 +50,7 @@ done
 for f in s.svg plain.svg; do
   has $f 'points="86,-14 90,-14"' 'points="90,-14 94,-14"' 'points="90,-14 90,-11"' '>Beam (11)<' '>Top (4)<' \
     '>(5)<' '>(14)<' 'points="118,-14 120,-14 120,-12 118,-12"' 'points="120,-12 122,-12 122,-10 120,-10"' \
-    'points="124,-14 127,-14"' '>Shell (23)<' '>(24)<'
+    'points="124,-14 127,-14"' '>Shell (23)<' '>(24)<' 'points="35000,-20000 35000,-10000"'
 done
 # The value texts of the loads are drawn per viewport: with the module only.
 has s.svg '>10 kN<' '>5 kN/m<' '>15 kN/m<' '>4 kN/m2<' '>-8 kN<' '>6 kN/m<' '>P=3 kN/m2<' '>P2=6 kN/m2<'
