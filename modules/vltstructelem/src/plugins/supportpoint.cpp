@@ -1,7 +1,105 @@
-// The point-support plug-in, as far as it stands now.
+// The point-support plug-in: its mask and springs, their record of every
+// version and the key/value export.
 #include "vltstructelem/plugins/supportpoint.h"
 
+#include "vlt_assert/smartassert.h"
+#include "vltdocument/keyvaluestorage.h"
+#include "vltmodulekit/itemstream.h"
+
+#include <memory>
+#include <stdexcept>
+
 namespace vlt::be {
+
+using P = BEPlugin_SupportPoint;
+
+struct SupportPointRecord {
+  // An older spring record of a support of `version` (4 to 7) as the
+  // support filed it.
+  static bool readInlineSpring(vlt::kit::ItemReader& in, int version, SPT::Spring& s) {
+    int iri = 0;
+    in.read(iri);
+    if (version == 4 && iri >= 0) ++iri;
+    s.iri = iri;
+    for (float* v : {&s.cp, &s.cq, &s.cm, &s.pre, &s.gap, &s.riss, &s.flie, &s.mue, &s.coh, &s.dil}) in.read(*v);
+    if (version < 7) {
+      s.riss = static_cast<float>(SPT::rissflie_fromUItoADB(s.riss));
+      s.flie = static_cast<float>(SPT::rissflie_fromUItoADB(s.flie));
+    }
+    if (version >= 6) {
+      AcDbSoftPointerId ref;
+      in.read(ref);
+      s.refId = ref;
+    }
+    if (in.status() != Acad::eOk) return false;
+    s.fixIRI();
+    return true;
+  }
+
+  // The springs: emptied first; each appended once read whole, so that a
+  // count beyond the data ends with the data.
+  struct Springs {
+    void itemOut(const P& p, vlt::kit::ItemWriter& out) const {
+      out.write(static_cast<unsigned int>(p.m_springs.size()));
+      for (const SPT::SpringConnection& s : p.m_springs) s.saveItems(out);
+    }
+    bool itemIn(P& p, vlt::kit::ItemReader& in, int version) const {
+      if (version == 2) {
+        unsigned short dropped = 0;
+        in.read(dropped);
+      }
+      p.m_springs.clear();
+      const bool older = version >= 4 && version <= 9;
+      if (older && version <= 8) {
+        bool dropped = false;
+        in.read(dropped);
+      }
+      unsigned int count = 0;
+      in.read(count);
+      for (unsigned int i = 0; i < count; ++i) {
+        if (in.status() != Acad::eOk) return false;
+        SPT::SpringConnection connection;
+        if (older) {
+          SPT::Spring spring;
+          const bool read = version >= 8 ? SPT::loadItems(in, spring) : readInlineSpring(in, version, spring);
+          if (!read) return false;
+          connection.setFromSPTSpring(spring);
+        } else if (!connection.loadItems(in)) {
+          return false;
+        }
+        p.m_springs.push_back(connection);
+      }
+      return in.status() == Acad::eOk;
+    }
+    void keyOut(const P& p, vlt::kit::KeyWriter& keys) const {
+      keys.set("spt/support/springs/size", boost::any(static_cast<int>(p.m_springs.size())));
+      vlt::KeyValueStorage springs;
+      for (std::size_t i = 0; i < p.m_springs.size(); ++i)
+        p.m_springs[i].save(springs, "spt/support/springs/" + std::to_string(i) + "/");
+      for (const auto& [key, value] : springs.values()) keys.set(key, value);
+      for (unsigned int i = 0; i < 6; ++i)
+        keys.set("spt/support/global/" + std::to_string(i), boost::any((p.m_supports & (1u << i)) != 0));
+      for (unsigned int i = 0; i < 7; ++i) {
+        const unsigned int bit = i < 6 ? i + 7 : 6;
+        keys.set("spt/support/local/" + std::to_string(i), boost::any((p.m_supports & (1u << bit)) != 0));
+      }
+    }
+  };
+};
+
+void BEPlugin_SupportPoint::describe(vlt::kit::PluginRecord<BEPlugin_SupportPoint>& r) {
+  using vlt::kit::Item;
+  r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
+  r.field(L"supports", &P::m_supports, Item::UInt32);
+  r.custom(L"springs", SupportPointRecord::Springs{});
+}
+
+BEPlugin_SupportPoint::BEPlugin_SupportPoint() = default;
+BEPlugin_SupportPoint::~BEPlugin_SupportPoint() = default;
+
+vlt::elem::ElementBase::PluginPtr BEPlugin_SupportPoint::createPlugin() {
+  return std::make_shared<BEPlugin_SupportPoint>();
+}
 
 const std::string& BEPlugin_SupportPoint::static_pluginId() {
   static const std::string id = "vlt.se.point.support";
@@ -19,5 +117,62 @@ void BEPlugin_SupportPoint::setSupports(unsigned int mask) {
   assertWriteEnabled();
   m_supports = mask;
 }
+
+unsigned int BEPlugin_SupportPoint::size() const {
+  assertReadEnabled();
+  return static_cast<unsigned int>(m_springs.size());
+}
+
+void BEPlugin_SupportPoint::checkIndex(unsigned int idx) const {
+  if (idx >= m_springs.size()) {
+    const std::size_t size = m_springs.size();
+    VLT_ASSERT(idx < m_springs.size())(idx)(size).debug("out of range");
+  }
+}
+
+const SPT::SpringConnection& BEPlugin_SupportPoint::at(unsigned int idx) const {
+  assertReadEnabled();
+  checkIndex(idx);
+  if (idx >= m_springs.size()) throw std::out_of_range("invalid deque<T> subscript");
+  return m_springs[idx];
+}
+
+void BEPlugin_SupportPoint::setAt(unsigned int idx, const SPT::SpringConnection& spring) {
+  assertWriteEnabled();
+  checkIndex(idx);
+  if (idx >= m_springs.size()) throw std::out_of_range("invalid deque<T> subscript");
+  m_springs[idx] = spring;
+}
+
+void BEPlugin_SupportPoint::add(const SPT::SpringConnection& spring) {
+  assertWriteEnabled();
+  m_springs.push_back(spring);
+}
+
+void BEPlugin_SupportPoint::removeAt(unsigned int idx) {
+  assertWriteEnabled();
+  checkIndex(idx);
+  if (m_springs.empty()) return;
+  if (idx >= m_springs.size()) throw std::out_of_range("invalid deque<T> subscript");
+  m_springs[idx] = m_springs.back();
+  m_springs.pop_back();
+}
+
+void BEPlugin_SupportPoint::clear() {
+  assertWriteEnabled();
+  m_springs.clear();
+}
+
+bool BEPlugin_SupportPoint::onSave(vlt::serialization::IOutArchive& archive) const {
+  return saveRecord(*this, archive);
+}
+
+bool BEPlugin_SupportPoint::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
+  return loadRecord(*this, archive, version);
+}
+
+bool BEPlugin_SupportPoint::onSave(vlt::KeyValueStorage& storage) const { return saveKeys(*this, storage); }
+
+void BEPlugin_SupportPoint::onPreWorldDraw(const AcDbEntity&, AcGiWorldDraw&) {}
 
 }  // namespace vlt::be

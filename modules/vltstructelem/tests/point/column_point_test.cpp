@@ -1,5 +1,5 @@
-// A column point: its point data and column head through every filing path
-// of the round-trip harness, newer plug-in records keeping the point a
+// A column point: its point data, column head and support through every
+// filing path of the round-trip harness, newer plug-in records keeping the point a
 // proxy, records cut short refused; the cross-section and head outlines
 // drawn by type, units and switches.
 #include "draw_fixture.h"
@@ -12,6 +12,7 @@
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/plugins/columnhead.h"
 #include "vltstructelem/plugins/pointdata.h"
+#include "vltstructelem/plugins/supportpoint.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +42,18 @@ VLT_BEPoint* columnPoint(SPT::GeometryType type = SPT::G_RECTANGLE) {
   head->setHeadDimensions(AcGeVector2d(1.2, 0.8));
   head->setHaunchDimensions(AcGeVector2d(1.6, 1.0));
   head->setPlateThickness(0.25);
+  auto support = std::make_shared<BEPlugin_SupportPoint>();
+  point->addPlugin(support);
+  support->setSupports(0x380);
+  SPT::SpringConnection spring;
+  spring.setGroup(3);
+  spring.set_cp(1500.0f);
+  spring.set_riss(2.0f);
+  spring.setDirection(SPT::Direction::GLOBAL_Z);
+  support->add(spring);
+  spring.setDirection(static_cast<SPT::Direction>(-1));
+  spring.setDirectionVector(AcGeVector3d(1, 0, 0));
+  support->add(spring);
   return point;
 }
 
@@ -67,6 +80,12 @@ TEST_F(ColumnPointTest, PointDataAndColumnHeadGoThroughEveryFilingPath) {
     EXPECT_EQ(g->getHaunchDimensions(), h->getHaunchDimensions());
     EXPECT_EQ(g->getPlateThickness(), h->getPlateThickness());
     EXPECT_EQ(g->getType(), h->getType());
+    const auto* s = want.findPlugin<BEPlugin_SupportPoint>();
+    const auto* t = got.findPlugin<BEPlugin_SupportPoint>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getSupports(), s->getSupports());
+    ASSERT_EQ(t->size(), s->size());
+    for (unsigned int i = 0; i < s->size(); ++i) EXPECT_TRUE(t->at(i) == s->at(i)) << i;
   };
   c.change = [](VLT_BEPoint& p) { p.setPosition(AcGePoint3d(9, 8, 7)); };
   vlt::kit::testing::expectRoundTrips(c);
@@ -86,7 +105,9 @@ TEST_F(ColumnPointTest, NewerPointDataOrColumnHeadRecordsKeepThePointAProxy) {
   // thickness 0.25f.
   const std::array<std::uint8_t, 6> pointData{4, 0, 0, 0, 1, 0};
   const std::array<std::uint8_t, 8> columnHead{2, 0, 0, 0, 0, 0, 0x80, 0x3e};
-  for (int which : {0, 1}) {
+  // The point support's version and its mask.
+  const std::array<std::uint8_t, 8> support{10, 0, 0, 0, 0x80, 0x03, 0, 0};
+  for (int which : {0, 1, 2}) {
     SCOPED_TRACE(which);
     vlt::kit::testing::expectNewerRecordStaysAProxy(columnPoint(), [&](AcDbObject& o, AcDbDwgFiler& out) {
       BinaryDwgFiler own(AcDb::kFileFiler, o.database());
@@ -94,8 +115,10 @@ TEST_F(ColumnPointTest, NewerPointDataOrColumnHeadRecordsKeepThePointAProxy) {
       std::vector<std::uint8_t> bytes(own.data().begin(), own.data().end());
       if (which == 0) {
         bumpVersion(bytes, pointData);
-      } else {
+      } else if (which == 1) {
         bumpVersion(bytes, columnHead);
+      } else {
+        bumpVersion(bytes, support);
       }
       for (std::uint8_t b : bytes) out.writeUInt8(b);
     });

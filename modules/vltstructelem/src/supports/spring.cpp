@@ -1,0 +1,389 @@
+// The spring connection and the older spring record: limits, decoding,
+// conversions from the analysis database's records, item and key/value
+// forms.
+#include "vltstructelem/supports/spring.h"
+
+#include "vlt_assert/smartassert.h"
+#include "vltbase/archive.h"
+#include "vltbase/versionwarning.h"
+#include "vltdocument/keyvalue.h"
+#include "vltdocument/keyvaluestorage.h"
+#include "vltdocument/system.h"
+#include "vltmodulekit/itemstream.h"
+
+#include <boost/lexical_cast.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vlt::SPT {
+namespace {
+
+constexpr double kSentinel = 1e-12;
+constexpr double kEps = Spring::s_eps;
+constexpr double kNonlinearEps = 2.220446049250313e-10;
+constexpr double kArefEps = 0.0011920928955078125;
+constexpr const wchar_t* kAppName = L"VOZODUR.AVA";
+
+bool isSentinel(double v) { return std::fabs(v - kSentinel) < kEps; }
+
+// No limit, or a limit of (about) zero.
+bool negligible(const std::optional<float>& v) { return !v || std::fabs(*v) <= kNonlinearEps; }
+
+template <class V>
+V keyOr(const vlt::KeyValueStorage& storage, const std::string& key, V absent) {
+  const boost::any value = storage.get(key);
+  const V* v = boost::any_cast<V>(&value);
+  return v != nullptr ? *v : absent;
+}
+
+std::string floatText(float value) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-infinity" : "infinity";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+std::int32_t parseInt(const std::string& text) { return boost::lexical_cast<std::int32_t>(text); }
+float parseFloat(const std::string& text) { return boost::lexical_cast<float>(text); }
+
+}  // namespace
+
+const std::optional<float> SpringConnection::NoValue;
+const std::optional<AcGeVector3d> SpringConnection::NoVector;
+
+double rissflie_fromUItoADB(double value) {
+  if (isSentinel(value)) return 0.0;
+  if (std::fabs(value) < kEps) return kSentinel;
+  return value;
+}
+
+std::optional<float> rissflie_fromADBtoUI(float value) {
+  if (std::fabs(value) < kEps) return std::nullopt;
+  if (isSentinel(value)) return 0.0f;
+  return value;
+}
+
+StiffnessType getStiffnessTypeFromSpring(const SpringConnection& spring) {
+  if (spring.getWorklaw() <= 0) return ST_EXPLICIT;
+  return std::fabs(spring.get_aref()) > kArefEps ? ST_MATERIAL : ST_WORKLAW;
+}
+
+// ------------------------------------------------------------------
+// SpringConnection
+
+void SpringConnection::set_riss(const std::optional<float>& v) { riss = v && isSentinel(*v) ? std::nullopt : v; }
+void SpringConnection::set_flie(const std::optional<float>& v) { flie = v && isSentinel(*v) ? std::nullopt : v; }
+
+void SpringConnection::setNonlinearFromValues() {
+  nonlinear = !(std::fabs(gap) <= kNonlinearEps && negligible(flie) && negligible(riss) &&
+                std::fabs(mue) <= kNonlinearEps && std::fabs(coh) <= kNonlinearEps && std::fabs(dil) <= kNonlinearEps);
+}
+
+bool SpringConnection::operator==(const SpringConnection& o) const {
+  const bool vectors = directionVector.has_value() == o.directionVector.has_value() &&
+                       (!directionVector || directionVector->isEqualTo(*o.directionVector));
+  return elementNumber == o.elementNumber && group == o.group && worklaw == o.worklaw && aref == o.aref &&
+         cp == o.cp && cq == o.cq && cm == o.cm && pre == o.pre && gap == o.gap && mue == o.mue && coh == o.coh &&
+         dil == o.dil && riss == o.riss && flie == o.flie && direction == o.direction && vectors &&
+         nonlinear == o.nonlinear;
+}
+
+tagADB_SLN_SUPP SpringConnection::getAsSLNSuppData() const {
+  tagADB_SLN_SUPP r;
+  r.group = group;
+  if (worklaw > 0) {
+    r.worklaw = worklaw;
+    r.aref = aref;
+  } else {
+    r.cp = cp;
+    r.cq = cq;
+    r.cm = cm;
+  }
+  return r;
+}
+
+void SpringConnection::setFromAdbData(const tagADB_GPT_SPR& r, const vlt::Converter& converter) {
+  direction = static_cast<Direction>(r.direction);
+  elementNumber = r.elementNumber;
+  group = r.group;
+  worklaw = r.worklaw;
+  const AcGeVector3d v = converter.fromAdb(AcGeVector3d(r.dx, r.dy, r.dz));
+  if (!v.isZeroLength()) directionVector = v;
+  aref = r.aref;
+  cp = r.cp;
+  cq = r.cq;
+  cm = r.cm;
+  pre = r.pre;
+  gap = r.gap;
+  set_riss(rissflie_fromADBtoUI(r.riss));
+  set_flie(rissflie_fromADBtoUI(r.flie));
+  mue = r.mue;
+  coh = r.coh;
+  dil = r.dil;
+  setNonlinearFromValues();
+}
+
+void SpringConnection::setFromSPTSpring(const Spring& s) {
+  group = s.group();
+  worklaw = s.nwl;
+  direction = s.direction();
+  cp = s.cp;
+  cq = s.cq;
+  cm = s.cm;
+  pre = s.pre;
+  gap = s.gap;
+  set_flie(s.flie);
+  set_riss(s.riss);
+  mue = s.mue;
+  coh = s.coh;
+  dil = s.dil;
+  setNonlinearFromValues();
+}
+
+void SpringConnection::saveItems(vlt::kit::ItemWriter& out) const {
+  out.write(kVersion);
+  out.write(static_cast<unsigned int>(elementNumber));
+  out.write(static_cast<unsigned int>(group));
+  out.write(nonlinear);
+  out.write(static_cast<int>(worklaw));
+  for (float v : {cp, cq, cm, pre, gap}) out.write(v);
+  for (const std::optional<float>* limit : {&riss, &flie}) {
+    out.write(limit->has_value());
+    if (*limit) out.write(**limit);
+  }
+  for (float v : {mue, coh, dil}) out.write(v);
+  out.write(static_cast<int>(direction));
+  out.write(directionVector.has_value());
+  if (directionVector) out.write(*directionVector);
+  out.write(aref);
+  out.write(kMagic);
+}
+
+bool SpringConnection::loadItems(vlt::kit::ItemReader& in) {
+  unsigned int version = 0;
+  in.read(version);
+  if (in.status() != Acad::eOk) return false;
+  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(kVersion), kAppName);
+  if (version > kVersion) return false;
+  unsigned int number = static_cast<unsigned int>(elementNumber);
+  unsigned int grp = static_cast<unsigned int>(group);
+  in.read(number);
+  in.read(grp);
+  elementNumber = static_cast<std::int32_t>(number);
+  group = static_cast<std::int32_t>(grp);
+  in.read(nonlinear);
+  worklaw = 0;
+  if (version >= 2) {
+    int law = 0;
+    in.read(law);
+    worklaw = law;
+  }
+  for (float* v : {&cp, &cq, &cm, &pre, &gap}) in.read(*v);
+  for (std::optional<float>* limit : {&riss, &flie}) {
+    bool present = false;
+    in.read(present);
+    if (present) {
+      float value = 0.0f;
+      in.read(value);
+      *limit = value;
+    } else {
+      limit->reset();
+    }
+  }
+  for (float* v : {&mue, &coh, &dil}) in.read(*v);
+  int dir = static_cast<int>(direction);
+  in.read(dir);
+  direction = static_cast<Direction>(dir);
+  bool hasVector = false;
+  in.read(hasVector);
+  if (hasVector) {
+    AcGeVector3d v;
+    in.read(v);
+    directionVector = v;
+  } else {
+    directionVector.reset();
+  }
+  if (version >= 3) in.read(aref);
+  unsigned int magic = 0;
+  in.read(magic);
+  if (in.status() != Acad::eOk) return false;
+  if (magic != kMagic) {
+    VLT_ASSERT(magic == SpringConnection::kMagic)(magic)(kMagic).debug("filing error");
+    return false;
+  }
+  return true;
+}
+
+bool SpringConnection::save(vlt::serialization::IOutArchive& archive) const {
+  vlt::kit::ItemWriter* items = vlt::serialization::itemsOf(archive);
+  if (items == nullptr) return false;
+  saveItems(*items);
+  return true;
+}
+
+bool SpringConnection::load(vlt::serialization::IInArchive& archive) {
+  vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive);
+  return items != nullptr && loadItems(*items);
+}
+
+bool SpringConnection::save(vlt::KeyValueStorage& s, const std::string& prefix) const {
+  s.set(prefix + "number", static_cast<int>(elementNumber));
+  s.set(prefix + "group", static_cast<int>(group));
+  s.set(prefix + "direction", static_cast<int>(direction));
+  if (directionVector) {
+    s.set(prefix + "custom_direction/x", directionVector->x);
+    s.set(prefix + "custom_direction/y", directionVector->y);
+    s.set(prefix + "custom_direction/z", directionVector->z);
+  }
+  const StiffnessType type = getStiffnessTypeFromSpring(*this);
+  s.set(prefix + "stiffness_type", static_cast<int>(type));
+  s.set(prefix + "explicit_cp", static_cast<double>(cp));
+  s.set(prefix + "explicit_cq", static_cast<double>(cq));
+  s.set(prefix + "explicit_cm", static_cast<double>(cm));
+  s.set(prefix + "explicit_prestress", static_cast<double>(pre));
+  if (type == ST_MATERIAL) {
+    s.set(prefix + "material", static_cast<int>(worklaw));
+    s.set(prefix + "reference_area", static_cast<double>(aref));
+  } else if (type == ST_WORKLAW) {
+    s.set(prefix + "working_law", static_cast<int>(worklaw));
+  }
+  s.set(prefix + "nonlinear", nonlinear);
+  s.set(prefix + "slip", static_cast<double>(gap));
+  s.set(prefix + "riss/enabled", riss.has_value());
+  s.set(prefix + "riss/value", static_cast<double>(riss.value_or(0.0f)));
+  s.set(prefix + "flie/enabled", flie.has_value());
+  s.set(prefix + "flie/value", static_cast<double>(flie.value_or(0.0f)));
+  s.set(prefix + "friction", static_cast<double>(mue));
+  s.set(prefix + "cohesion", static_cast<double>(coh));
+  s.set(prefix + "dilatancy", static_cast<double>(dil));
+  return true;
+}
+
+bool SpringConnection::load(const vlt::KeyValueStorage& s, const std::string& prefix) {
+  elementNumber = keyOr<int>(s, prefix + "number", 0);
+  group = keyOr<int>(s, prefix + "group", 0);
+  direction = static_cast<Direction>(keyOr<int>(s, prefix + "direction", 0));
+  const AcGeVector3d v(keyOr<double>(s, prefix + "custom_direction/x", 0.0),
+                       keyOr<double>(s, prefix + "custom_direction/y", 0.0),
+                       keyOr<double>(s, prefix + "custom_direction/z", 0.0));
+  if (!v.isZeroLength()) directionVector = v;
+  cp = static_cast<float>(keyOr<double>(s, prefix + "explicit_cp", 0.0));
+  cq = static_cast<float>(keyOr<double>(s, prefix + "explicit_cq", 0.0));
+  cm = static_cast<float>(keyOr<double>(s, prefix + "explicit_cm", 0.0));
+  pre = static_cast<float>(keyOr<double>(s, prefix + "explicit_prestress", 0.0));
+  aref = static_cast<float>(keyOr<double>(s, prefix + "reference_area", 0.0));
+  worklaw = keyOr<int>(s, prefix + (std::fabs(aref) <= kArefEps ? "working_law" : "material"), 0);
+  nonlinear = keyOr<bool>(s, prefix + "nonlinear", false);
+  gap = static_cast<float>(keyOr<double>(s, prefix + "slip", 0.0));
+  if (keyOr<bool>(s, prefix + "riss/enabled", false))
+    riss = static_cast<float>(keyOr<double>(s, prefix + "riss/value", 0.0));
+  if (keyOr<bool>(s, prefix + "flie/enabled", false))
+    flie = static_cast<float>(keyOr<double>(s, prefix + "flie/value", 0.0));
+  mue = static_cast<float>(keyOr<double>(s, prefix + "friction", 0.0));
+  coh = static_cast<float>(keyOr<double>(s, prefix + "cohesion", 0.0));
+  dil = static_cast<float>(keyOr<double>(s, prefix + "dilatancy", 0.0));
+  return true;
+}
+
+// ------------------------------------------------------------------
+// Spring
+
+bool Spring::operator==(const Spring& o) const {
+  return header == o.header && iri == o.iri && ipc == o.ipc && nwl == o.nwl && cp == o.cp && cq == o.cq &&
+         cm == o.cm && pre == o.pre && gap == o.gap && riss == o.riss && flie == o.flie && mue == o.mue &&
+         coh == o.coh && dil == o.dil && refId == o.refId;
+}
+
+int Spring::group() const { return std::abs(iri / 100) % 999; }
+
+Direction Spring::direction() const {
+  const int s = iri >= 0 ? 1 : -1;
+  const int dir = s * (std::abs(iri) - 100 * group());
+  if (dir < -6 || dir > 6) {
+    VLT_ASSERT(dir >= -6 && dir <= 6)(dir);
+  }
+  return static_cast<Direction>(dir);
+}
+
+void Spring::fixIRI() {
+  const int q = iri / 100;
+  const int r = iri % 100;
+  const int group2 = r / 94;
+  if (group2 != 0 && group2 != 1) {
+    VLT_ASSERT(group2 == 0 || group2 == 1)(group2);
+  }
+  const int base = ((q + group2) % 999) * 100;
+  const int dir = iri - base;
+  if (dir < -6 || dir > 6) {
+    VLT_ASSERT(dir >= -6 && dir <= 6)(dir);
+  }
+  const int s = dir >= 0 ? 1 : -1;
+  iri = s * (std::abs(dir) + base);
+}
+
+void Spring::setRISS(double value) { riss = isSentinel(value) ? kNoLimit : static_cast<float>(value); }
+void Spring::setFLIE(double value) { flie = isSentinel(value) ? kNoLimit : static_cast<float>(value); }
+bool Spring::hasRISS() const { return std::fabs(static_cast<double>(riss) - kSentinel) > kEps; }
+bool Spring::hasFLIE() const { return std::fabs(static_cast<double>(flie) - kSentinel) > kEps; }
+
+bool loadItems(vlt::kit::ItemReader& in, Spring& s) {
+  unsigned int version = 0;
+  in.read(version);
+  if (in.status() != Acad::eOk) return false;
+  // A newer record is read as far as this form knows it.
+  vlt_warnOnNewVersion(static_cast<int>(version), static_cast<int>(Spring::kVersion), kAppName);
+  int iri = s.iri;
+  in.read(iri);
+  s.iri = iri;
+  for (float* v : {&s.cp, &s.cq, &s.cm, &s.pre, &s.gap, &s.riss, &s.flie, &s.mue, &s.coh, &s.dil}) in.read(*v);
+  s.nwl = 0;
+  if (version >= 9) {
+    int nwl = 0;
+    in.read(nwl);
+    s.nwl = nwl;
+  }
+  AcDbSoftPointerId ref;
+  in.read(ref);
+  s.refId = ref;
+  unsigned int magic = 0;
+  in.read(magic);
+  if (in.status() != Acad::eOk) return false;
+  if (version <= 9) s.fixIRI();
+  if (magic != Spring::kMagic) {
+    VLT_ASSERT(magic == Spring::kMagic)(magic)(Spring::kMagic).debug("filing error");
+    return false;
+  }
+  return true;
+}
+
+bool load(vlt::serialization::IInArchive& archive, Spring& spring) {
+  vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive);
+  return items != nullptr && loadItems(*items, spring);
+}
+
+void write(vlt::KeyValueTreeReaderWriter& w, const Spring& s) {
+  w.keyvalue("iri", std::to_string(s.iri));
+  w.keyvalue("ipc", std::to_string(s.ipc));
+  w.keyvalue("nwl", std::to_string(s.nwl));
+  const std::pair<const char*, float> values[] = {{"cp", s.cp},     {"cq", s.cq},   {"cm", s.cm},     {"pre", s.pre},
+                                                  {"gap", s.gap},   {"riss", s.riss}, {"flie", s.flie}, {"mue", s.mue},
+                                                  {"coh", s.coh},   {"dil", s.dil}};
+  for (const auto& [key, value] : values) w.keyvalue(key, floatText(value));
+}
+
+void read(vlt::KeyValueTreeReaderWriter& r, Spring& s) {
+  s = Spring();
+  s.iri = r.get("iri", 0, parseInt);
+  s.ipc = r.get("ipc", 0, parseInt);
+  s.nwl = r.get("nwl", 0, parseInt);
+  const std::pair<const char*, float*> values[] = {{"cp", &s.cp},   {"cq", &s.cq},     {"cm", &s.cm},
+                                                   {"pre", &s.pre}, {"gap", &s.gap},   {"riss", &s.riss},
+                                                   {"flie", &s.flie}, {"mue", &s.mue}, {"coh", &s.coh},
+                                                   {"dil", &s.dil}};
+  for (const auto& [key, value] : values) *value = r.get(key, 0.0f, parseFloat);
+}
+
+}  // namespace vlt::SPT
