@@ -153,7 +153,22 @@ Acad::ErrorStatus VLT_GeomCurve::readRecord(AcDbDwgFiler& filer) {
     }
     Adesk::Boolean hasCurve = Adesk::kFalse;
     check(filer.readBoolean(&hasCurve));
-    if (hasCurve) {
+    if (hasCurve && m_curveType == CT_ARC && version >= 4) {
+      // The arc is made from the fields after its record: the record is
+      // read (and checked) into an arc kept for the purpose, not into one
+      // made and dropped for every segment.
+      static thread_local AcDbArc recordRead;
+      check(recordRead.dwgInFields(&filer));
+      AcGePoint3d center;
+      AcGeVector3d normal;
+      double radius = 0.0, startAngle = 0.0, endAngle = 0.0;
+      check(filer.readPoint3d(&center));
+      check(filer.readVector3d(&normal));
+      check(filer.readDouble(&radius));
+      check(filer.readDouble(&startAngle));
+      check(filer.readDouble(&endAngle));
+      m_curve = std::make_shared<AcDbArc>(center, normal, radius, startAngle, endAngle);
+    } else if (hasCurve) {
       m_curve = createCurve(m_curveType);
       VLT_ASSERT(m_curve != 0);
       if (!m_curve) return Acad::eMakeMeProxy;
@@ -179,16 +194,6 @@ Acad::ErrorStatus VLT_GeomCurve::readRecord(AcDbDwgFiler& filer) {
           circle->setCenter(center);
           circle->setNormal(normal);
         }
-      } else if (AcDbArc::cast(m_curve.get()) != nullptr && version >= 4) {
-        AcGePoint3d center;
-        AcGeVector3d normal;
-        double radius = 0.0, startAngle = 0.0, endAngle = 0.0;
-        check(filer.readPoint3d(&center));
-        check(filer.readVector3d(&normal));
-        check(filer.readDouble(&radius));
-        check(filer.readDouble(&startAngle));
-        check(filer.readDouble(&endAngle));
-        m_curve = std::make_shared<AcDbArc>(center, normal, radius, startAngle, endAngle);
       }
     }
     check(vlt_dwgInBinaryChunk(m_reserved, &filer));
