@@ -14,6 +14,7 @@
 #include "vltstructelem/loads/legacyloads.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/attributeareadata.h"
+#include "vltstructelem/plugins/beam.h"
 #include "vltstructelem/plugins/columnhead.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr std::array<PluginRow, 33> kPlugins{{
     {1, "vlt.load.freeareaload.1", &vlt::elem::FreeAreaLoad::createPlugin},
-    {2, "vlt.se.line.beam", nullptr},
+    {2, "vlt.se.line.beam", &BEPlugin_Beam::createPlugin},
     {3, "vlt.se.constraint_element.1", nullptr},
     {4, "vlt.se.constraints.1", nullptr},
     {5, "vlt.se.loads.1", &BEPlugin_ElementLoads1::createPlugin},
