@@ -22,6 +22,7 @@
 #include "vltstructelem/plugins/pointdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
 #include "vltstructelem/plugins/structuralareadata.h"
+#include "vltstructelem/plugins/supportline.h"
 #include "vltstructelem/plugins/supportpoint.h"
 
 #include <array>
@@ -52,7 +53,7 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {18, "vlt.load.freepointload.1", &vlt::elem::FreePointLoad::createPlugin},
     {19, "referencetoaxis.1", &vlt::Plugin_ReferenceToAxis::createPlugin},
     {20, "vlt.load.se_line_load.1", &vlt::be::legacy::SELineLoad::createPlugin},
-    {21, "vlt.se.line.support", nullptr},
+    {21, "vlt.se.line.support", &BEPlugin_SupportLine::createPlugin},
     {22, "vlt.se.point.support", &BEPlugin_SupportPoint::createPlugin},
     {23, "vlt.load.freevolumeload.1", &vlt::elem::FreeVolumeLoad::createPlugin},
     {24, "vlt.se.area.make_planar", &BEPlugin_MakePlanar::createPlugin},

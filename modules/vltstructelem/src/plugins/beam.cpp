@@ -82,7 +82,8 @@ struct BeamRecord {
                   std::make_shared<vlt::property<int>>(keyOr<int>(keys, "sln/beam/meshing_options", 0)));
       own.replace(P::kMaxEdgeLength,
                   std::make_shared<vlt::property<double>>(keyOr<double>(keys, "sln/beam/max_edge_length", 0.0)));
-      own.replace(P::kIntersect, std::make_shared<vlt::property<bool>>(keyOr<bool>(keys, "sln/beam/do_intersect", true)));
+      own.replace(P::kIntersect,
+                  std::make_shared<vlt::property<bool>>(keyOr<bool>(keys, "sln/beam/do_intersect", true)));
       if (p.owner() == nullptr) return;
       vlt::AcadObjectProperties& element = p.owner()->setProperties();
       element.replace(P::kStartHinges, std::make_shared<vlt::property<int>>(hingeWord(keys, "sln/beam/hinges/start/")));

@@ -1,10 +1,198 @@
-// The line-support plug-in, as far as it stands now.
+// The line-support plug-in: its mask, bedding values and walls with their
+// record of every version and their key/value form.
 #include "vltstructelem/plugins/supportline.h"
+
+#include "vlt_assert/smartassert.h"
+#include "vltdocument/keyvaluestorage.h"
+#include "vltmodulekit/fields.h"
+#include "vltmodulekit/itemstream.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace vlt::SLN {
+
+void Wall::describe(vlt::kit::Fields<Wall>& f) {
+  using vlt::kit::Item;
+  f.field(L"material", &Wall::material, Item::UInt32);
+  f.field(L"vertical", &Wall::vertical, Item::Bool);
+  f.field(L"rotational", &Wall::rotational, Item::Bool);
+  f.field(L"end fixity", &Wall::endfixity, Item::Double);
+  f.field(L"height", &Wall::height, Item::Double);
+  f.field(L"thickness", &Wall::thickness, Item::Double);
+}
+
+}  // namespace vlt::SLN
 
 namespace vlt::be {
 
+using P = BEPlugin_SupportLine;
+using SEBedding::Value;
+
+const std::string BEPlugin_SupportLine::kGroupProp = "group_number_of_supports";
+
+namespace {
+
+template <class V>
+V keyOr(const vlt::kit::KeyReader& keys, const std::string& key, V absent) {
+  const boost::any value = keys.get(key);
+  const V* v = boost::any_cast<V>(&value);
+  return v != nullptr ? *v : absent;
+}
+
+// The bit of each support key: global 0 to 5 are bits 0 to 5, local 0 to 5
+// bits 7 to 12, local 6 bit 6.
+struct SupportKey {
+  const char* prefix;
+  int index;
+  unsigned int bit;
+};
+constexpr SupportKey kSupportKeys[] = {
+    {"sln/support/global/", 0, 0}, {"sln/support/global/", 1, 1}, {"sln/support/global/", 2, 2},
+    {"sln/support/global/", 3, 3}, {"sln/support/global/", 4, 4}, {"sln/support/global/", 5, 5},
+    {"sln/support/local/", 0, 7},  {"sln/support/local/", 1, 8},  {"sln/support/local/", 2, 9},
+    {"sln/support/local/", 3, 10}, {"sln/support/local/", 4, 11}, {"sln/support/local/", 5, 12},
+    {"sln/support/local/", 6, 6},
+};
+
+constexpr double kNegligible = 0.0011920928955078125;
+
+}  // namespace
+
+struct SupportLineRecord {
+  // Versions 2 and 3: nine slots of fixed kinds, then pruned (a slot
+  // without material and value is replaced by the last one).
+  static bool readNineSlots(P& p, vlt::kit::ItemReader& in) {
+    using namespace SEBedding;
+    static constexpr Type kTypes[9] = {ROTATIONAL, AXIAL, LATERAL, LATERAL, LATERAL, LATERAL,
+                                       ROTATIONAL, ROTATIONAL, ROTATIONAL};
+    static constexpr Direction kDirections[9] = {LOCAL_X,  LOCAL_X,  LOCAL_X,  GLOBAL_X, GLOBAL_X,
+                                                 GLOBAL_X, GLOBAL_X, GLOBAL_X, GLOBAL_X};
+    for (int i = 0; i < 9; ++i) {
+      Value v;
+      v.type = kTypes[i];
+      v.direction = kDirections[i];
+      in.read(v.material);
+      in.read(v.value);
+      p.m_bedding.push_back(v);
+    }
+    if (in.status() != Acad::eOk) return false;
+    for (std::size_t i = 0; i < p.m_bedding.size();) {
+      const Value& v = p.m_bedding[i];
+      if (v.material == 0 && std::fabs(v.value) <= kNegligible) {
+        p.m_bedding[i] = p.m_bedding.back();
+        p.m_bedding.pop_back();
+      } else {
+        ++i;
+      }
+    }
+    return true;
+  }
+
+  // The bedding values: emptied first; each appended once read whole, so
+  // that a count beyond the data ends with the data.
+  struct Beddings {
+    void itemOut(const P& p, vlt::kit::ItemWriter& out) const {
+      out.write(static_cast<unsigned int>(p.m_bedding.size()));
+      for (const Value& v : p.m_bedding) vlt::kit::partOf<Value>().writeItems(v, out);
+    }
+    bool itemIn(P& p, vlt::kit::ItemReader& in, int version) const {
+      p.m_bedding.clear();
+      if (version == 2 || version == 3) return readNineSlots(p, in);
+      if (version < 4) return true;
+      unsigned int count = 0;
+      in.read(count);
+      for (unsigned int i = 0; i < count; ++i) {
+        if (in.status() != Acad::eOk) return false;
+        Value v;
+        if (!vlt::kit::partOf<Value>().readItems(v, in, version) || in.status() != Acad::eOk) return false;
+        p.m_bedding.push_back(v);
+      }
+      return in.status() == Acad::eOk;
+    }
+  };
+
+  static void wallKeys(const SLN::Wall& w, const std::string& prefix, vlt::kit::KeyWriter& keys) {
+    keys.set(prefix + "vertical", boost::any(w.vertical));
+    keys.set(prefix + "rotational", boost::any(w.rotational));
+    keys.set(prefix + "height", boost::any(w.height));
+    keys.set(prefix + "thickness", boost::any(w.thickness));
+    keys.set(prefix + "endfixity", boost::any(w.endfixity));
+    keys.set(prefix + "material", boost::any(static_cast<int>(w.material)));
+  }
+  static void readWall(SLN::Wall& w, const std::string& prefix, const vlt::kit::KeyReader& keys) {
+    w.vertical = keyOr<bool>(keys, prefix + "vertical", false);
+    w.rotational = keyOr<bool>(keys, prefix + "rotational", false);
+    w.height = keyOr<double>(keys, prefix + "height", 0.0);
+    w.thickness = keyOr<double>(keys, prefix + "thickness", 0.0);
+    w.endfixity = keyOr<double>(keys, prefix + "endfixity", 0.0);
+    w.material = static_cast<unsigned int>(keyOr<int>(keys, prefix + "material", 0));
+  }
+
+  struct Keys {
+    void keyOut(const P& p, vlt::kit::KeyWriter& keys) const {
+      for (const SupportKey& k : kSupportKeys)
+        keys.set(k.prefix + std::to_string(k.index), boost::any((p.m_supports & (1u << k.bit)) != 0));
+      double width = 0.0;
+      if (p.owner() != nullptr)
+        width = p.owner()->getProperties().getValueNotThrow<double>(P::kSupportWidthProperty).value_or(0.0);
+      keys.set("sln/support/width", boost::any(width));
+      keys.set("sln/support/enabled", boost::any(p.m_beddingEnabled));
+      int group = 0;
+      if (const auto node = p.properties().get_child_optional(P::kGroupProp)) {
+        if (const int* g = boost::any_cast<int>(&node->data())) group = *g;
+      }
+      keys.set("sln/support/group", boost::any(group));
+      keys.set("sln/bedding/size", boost::any(static_cast<int>(p.m_bedding.size())));
+      for (std::size_t i = 0; i < p.m_bedding.size(); ++i)
+        keys.set("sln/bedding/" + std::to_string(i), boost::any(p.m_bedding[i]));
+      wallKeys(p.m_lowerWall, "sln/support/lower_wall/", keys);
+      wallKeys(p.m_upperWall, "sln/support/upper_wall/", keys);
+      keys.set("sln/support/wall_group/vertical", boost::any(p.m_wallVerticalGroup));
+      keys.set("sln/support/wall_group/rotational", boost::any(p.m_wallRotationalGroup));
+    }
+    void keyIn(P& p, const vlt::kit::KeyReader& keys) const {
+      p.m_supports = 0;
+      for (const SupportKey& k : kSupportKeys)
+        if (keyOr<bool>(keys, k.prefix + std::to_string(k.index), false)) p.m_supports |= 1u << k.bit;
+      const double width = keyOr<double>(keys, "sln/support/width", 0.0);
+      if (p.owner() != nullptr)
+        p.owner()->setProperties().replace(P::kSupportWidthProperty, std::make_shared<vlt::property<double>>(width));
+      p.m_beddingEnabled = keyOr<bool>(keys, "sln/support/enabled", true);
+      p.properties(AcDb::kForWrite)
+          .put_child(P::kGroupProp, vlt::elem::PropertyTree(boost::any(keyOr<int>(keys, "sln/support/group", 0))));
+      p.m_bedding.clear();
+      const int count = keyOr<int>(keys, "sln/bedding/size", 0);
+      for (int i = 0; i < count; ++i)
+        p.m_bedding.push_back(keyOr<Value>(keys, "sln/bedding/" + std::to_string(i), Value()));
+      readWall(p.m_lowerWall, "sln/support/lower_wall/", keys);
+      readWall(p.m_upperWall, "sln/support/upper_wall/", keys);
+      p.m_wallVerticalGroup = keyOr<int>(keys, "sln/support/wall_group/vertical", 0);
+      p.m_wallRotationalGroup = keyOr<int>(keys, "sln/support/wall_group/rotational", 0);
+    }
+  };
+};
+
+void BEPlugin_SupportLine::describe(vlt::kit::PluginRecord<BEPlugin_SupportLine>& r) {
+  using vlt::kit::Item;
+  r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
+  r.field(L"supports", &P::m_supports, Item::UInt32);
+  r.custom(L"bedding values", SupportLineRecord::Beddings{});
+  r.field(L"bedding values enabled", &P::m_beddingEnabled, Item::Bool).since(3);
+  r.part(L"lower wall", &P::m_lowerWall).since(6);
+  r.part(L"upper wall", &P::m_upperWall).since(6);
+  r.field(L"wall vertical group", &P::m_wallVerticalGroup, Item::Int32).since(7);
+  r.field(L"wall rotational group", &P::m_wallRotationalGroup, Item::Int32).since(7);
+  r.custom(L"keys", SupportLineRecord::Keys{});
+}
+
 BEPlugin_SupportLine::BEPlugin_SupportLine() = default;
 BEPlugin_SupportLine::~BEPlugin_SupportLine() = default;
+
+vlt::elem::ElementBase::PluginPtr BEPlugin_SupportLine::createPlugin() {
+  return std::make_shared<BEPlugin_SupportLine>();
+}
 
 const std::string& BEPlugin_SupportLine::static_pluginId() {
   static const std::string id = "vlt.se.line.support";
@@ -12,5 +200,101 @@ const std::string& BEPlugin_SupportLine::static_pluginId() {
 }
 
 const std::string& BEPlugin_SupportLine::pluginId() const { return static_pluginId(); }
+
+unsigned int BEPlugin_SupportLine::getSupports() const {
+  assertReadEnabled();
+  return m_supports;
+}
+void BEPlugin_SupportLine::setSupports(unsigned int mask) {
+  assertWriteEnabled();
+  m_supports = mask;
+}
+bool BEPlugin_SupportLine::getBeddingValuesEnabled() const {
+  assertReadEnabled();
+  return m_beddingEnabled;
+}
+void BEPlugin_SupportLine::setBeddingValuesEnabled(bool on) {
+  assertWriteEnabled();
+  m_beddingEnabled = on;
+}
+const SLN::Wall& BEPlugin_SupportLine::getLowerWall() const {
+  assertReadEnabled();
+  return m_lowerWall;
+}
+void BEPlugin_SupportLine::setLowerWall(const SLN::Wall& wall) {
+  assertWriteEnabled();
+  m_lowerWall = wall;
+}
+const SLN::Wall& BEPlugin_SupportLine::getUpperWall() const {
+  assertReadEnabled();
+  return m_upperWall;
+}
+void BEPlugin_SupportLine::setUpperWall(const SLN::Wall& wall) {
+  assertWriteEnabled();
+  m_upperWall = wall;
+}
+void BEPlugin_SupportLine::setWallVerticalGroup(int grp) {
+  VLT_ASSERT(grp >= 0);
+  m_wallVerticalGroup = grp;
+}
+void BEPlugin_SupportLine::setWallRotationalGroup(int grp) {
+  VLT_ASSERT(grp >= 0);
+  m_wallRotationalGroup = grp;
+}
+
+unsigned int BEPlugin_SupportLine::size() const {
+  assertReadEnabled();
+  return static_cast<unsigned int>(m_bedding.size());
+}
+
+void BEPlugin_SupportLine::checkIndex(unsigned int idx) const {
+  if (idx >= m_bedding.size()) {
+    const std::size_t size = m_bedding.size();
+    VLT_ASSERT(idx < m_bedding.size())(idx)(size).debug("out of range");
+  }
+}
+
+const Value& BEPlugin_SupportLine::at(unsigned int idx) const {
+  assertReadEnabled();
+  checkIndex(idx);
+  if (idx >= m_bedding.size()) throw std::out_of_range("invalid deque<T> subscript");
+  return m_bedding[idx];
+}
+void BEPlugin_SupportLine::setAt(unsigned int idx, const Value& value) {
+  assertWriteEnabled();
+  checkIndex(idx);
+  if (idx >= m_bedding.size()) throw std::out_of_range("invalid deque<T> subscript");
+  m_bedding[idx] = value;
+}
+void BEPlugin_SupportLine::removeAt(unsigned int idx) {
+  assertWriteEnabled();
+  checkIndex(idx);
+  if (m_bedding.empty()) return;
+  if (idx >= m_bedding.size()) throw std::out_of_range("invalid deque<T> subscript");
+  m_bedding[idx] = m_bedding.back();
+  m_bedding.pop_back();
+}
+void BEPlugin_SupportLine::add(const Value& value) {
+  assertWriteEnabled();
+  m_bedding.push_back(value);
+}
+void BEPlugin_SupportLine::clear() {
+  assertWriteEnabled();
+  m_bedding.clear();
+}
+
+void BEPlugin_SupportLine::onPreWorldDraw(const AcDbEntity&, AcGiWorldDraw&) { assertReadEnabled(); }
+
+bool BEPlugin_SupportLine::onSave(vlt::serialization::IOutArchive& archive) const {
+  return saveRecord(*this, archive);
+}
+
+bool BEPlugin_SupportLine::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
+  return loadRecord(*this, archive, version);
+}
+
+bool BEPlugin_SupportLine::onSave(vlt::KeyValueStorage& storage) const { return saveKeys(*this, storage); }
+
+bool BEPlugin_SupportLine::onLoad(const vlt::KeyValueStorage& storage) { return loadKeys(*this, storage); }
 
 }  // namespace vlt::be
