@@ -9,7 +9,10 @@
 #include "vltdocument/keyvalue.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/system.h"
+#include "vltgeometry/acaddraw.h"
 #include "vltmodulekit/itemstream.h"
+#include "vltstructelem/layers.h"
+#include "gi/gidraw.h"
 
 #include <boost/lexical_cast.hpp>
 
@@ -387,3 +390,15 @@ void read(vlt::KeyValueTreeReaderWriter& r, Spring& s) {
 }
 
 }  // namespace vlt::SPT
+
+namespace vlt::be {
+
+void setSpringLayer(int group, const std::wstring& baseName, vlt::System& system, vlt::AcadCommonDraw& draw) {
+  std::wstring name;
+  createLayerNameForSpring(group, baseName, name);
+  const AcDbObjectId layer = vlt::CreateOrUpdateLayer::layer(name, system.visSettings().getColour(107),
+                                                             vlt::CreateOrUpdateLayer::kUpdate);
+  if (!layer.isNull()) draw.subEntityTraits().setLayer(layer);
+}
+
+}  // namespace vlt::be

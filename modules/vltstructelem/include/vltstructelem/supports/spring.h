@@ -17,6 +17,8 @@
 // 1e-12 for an absent limit), read from drawings of older versions and
 // turned into a SpringConnection at once; its key/value tree form.
 //
+// setSpringLayer puts spring symbols on the layer of their group.
+//
 // Limits in three forms: in memory an empty optional is no limit; in the
 // analysis database 0 is none and 1e-12 a limit of zero; in Spring 1e-12 is
 // none.
@@ -239,3 +241,18 @@ void read(vlt::KeyValueTreeReaderWriter& reader, Spring& spring);
 void write(vlt::KeyValueTreeReaderWriter& writer, const Spring& spring);
 
 }  // namespace vlt::SPT
+
+namespace vlt {
+class AcadCommonDraw;
+class System;
+}  // namespace vlt
+
+namespace vlt::be {
+
+// Puts what `draw` draws next on the layer of the spring group (its name
+// from createLayerNameForSpring with the element's store name `baseName`,
+// created or updated with colour 107 through the editing application's
+// callback); without a layer from the callback the traits stay as they are.
+void setSpringLayer(int group, const std::wstring& baseName, vlt::System& system, vlt::AcadCommonDraw& draw);
+
+}  // namespace vlt::be
