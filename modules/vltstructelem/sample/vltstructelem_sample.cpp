@@ -31,6 +31,7 @@
 #include "vltmodulekit/sample/sample.h"
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
+#include "vltstructelem/begrouper.h"
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/loads/freeareaload.h"
 #include "vltstructelem/loads/freelineload.h"
@@ -148,6 +149,14 @@ VLT_BEPoint* pointOnAxis(const AcDbObjectId& axisId, double station) {
 }
 
 // A square area of side `size` with its lower left corner at (x, y).
+// A grouper of the ground floor: one rectangle round the first points.
+vlt::be::VLT_BEGrouper* groundFloor() {
+  auto* grouper = new vlt::be::VLT_BEGrouper();
+  grouper->setName(L"Ground floor");
+  grouper->addSelector(new vlt::be::VLT_BEGrouper::AxisAlignedRectangle(at(-1, -1), at(9, -1), at(9, 4)));
+  return grouper;
+}
+
 VLT_BEArea* squareArea(double x, double y, double size) {
   auto* area = new VLT_BEArea();
   const AcGePoint3d corners[] = {at(x, y), at(x + size, y), at(x + size, y + size), at(x, y + size)};
@@ -434,7 +443,8 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
                                   {numbered(lineOnAxis(axisId), store, 14), 6},
                                   {numbered(opening(), store, 22), 1},
                                   {numbered(polymeshArea(), store, 23, L"Shell"), 4},
-                                  {numbered(attributeArea(), store, 24), 2}});
+                                  {numbered(attributeArea(), store, 24), 2},
+                                  {groundFloor(), 3}});
   AcDbObjectId slabId;
   AcDbObjectId loadId;
   if (es == Acad::eOk) es = sample::append(*space, numbered(slab(), store, 21, L"Slab"), 4, &slabId);
@@ -458,5 +468,6 @@ int main(int argc, char** argv) {
                 "the axis), three numbered lines between them (one disabled) and a numbered line on the axis (with "
                 "an axis reference), shown with their discs, end discs, coordinate systems and labels, a square area "
                 "(thickness 0.25, edge data and edge properties) with a legacy area load, an opening area and an "
-                "attribute area, shown as their outlines, and a 3 x 3 polymesh area, shown as its mesh"});
+                "attribute area, shown as their outlines, a 3 x 3 polymesh area, shown as its mesh, and a grouper "
+                "named \"Ground floor\" with one rectangle round the first points"});
 }

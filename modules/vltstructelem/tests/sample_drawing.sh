@@ -14,8 +14,9 @@
 # bound to the first point, to line 12 and to the slab (two points and four
 # lines carrying load plug-ins), the bound ones in their elements' load
 # lists; arrows, hatches and value texts with the module, shafts and hatches
-# from proxy graphics.
-has info.txt '^  VLT_BEPoint  8$' '^  VLT_BECurve  8$' '^  VLT_BEArea  4$' '^  VLT_Load  1$'
+# from proxy graphics. The grouper lists its name and rectangle and draws
+# the rectangle's four sides, also from its proxy graphics.
+has info.txt '^  VLT_BEPoint  8$' '^  VLT_BECurve  8$' '^  VLT_BEArea  4$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -44,13 +45,18 @@ for drawing in s.vdwg s.dxf; do
     'plug-ins: vlt.se.general, vlt.se.loads.2$'
   "$vltdbx" list $drawing --class VLT_BEArea > loadareas.txt
   has loadareas.txt 'vlt.se.loads.2'
+  for name in VLT_BEGrouper VLT_BEGROUPER; do
+    "$vltdbx" list $drawing --class $name > grouper.txt
+    has grouper.txt 'name: Ground floor' 'selectors: 1; rectangle .85,-15,0. .95,-15,0. .95,-10,0.' 'reserve: 00'
+  done
   "$vltdbx" list $drawing --class VLT_Load > load.txt
   has load.txt '^  290: 1$' '^  1: VLT_SegmentedCurve$'
 done
 for f in s.svg plain.svg; do
   has $f 'points="86,-14 90,-14"' 'points="90,-14 94,-14"' 'points="90,-14 90,-11"' '>Beam (11)<' '>Top (4)<' \
     '>(5)<' '>(14)<' 'points="118,-14 120,-14 120,-12 118,-12"' 'points="120,-12 122,-12 122,-10 120,-10"' \
-    'points="124,-14 127,-14"' '>Shell (23)<' '>(24)<' 'points="35000,-20000 35000,-10000"'
+    'points="124,-14 127,-14"' '>Shell (23)<' '>(24)<' 'points="35000,-20000 35000,-10000"' \
+    'points="85,-15 95,-15"' 'points="95,-15 95,-10"' 'points="95,-10 85,-10"' 'points="85,-10 85,-15"'
 done
 # The value texts of the loads are drawn per viewport: with the module only.
 has s.svg '>10 kN<' '>5 kN/m<' '>15 kN/m<' '>4 kN/m2<' '>-8 kN<' '>6 kN/m<' '>P=3 kN/m2<' '>P2=6 kN/m2<'

@@ -2,11 +2,12 @@
 // start the seven modules it stands on loaded by name (each that does not
 // load is reported on the message stream, and start-up goes on), then the
 // five classes registered in table order; unload asks the editor
-// application to go first, takes the plug-in creators out and deletes the
-// classes, the last first. The plug-in creators are registered at load
+// application to go first, takes the plug-in, action and selector creators
+// out and deletes the classes, the last first. The plug-in creators are registered at load
 // (entry/plugins.cpp), and again when the module is loaded again.
 #include "entry/actions.h"
 #include "entry/plugins.h"
+#include "grouper/selectors.h"
 #include "rx/rxdynlinker.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/kithooks.h"
@@ -46,12 +47,14 @@ class VeltREVA_DBX_Application : public vlt::DBX_Application {
     if (AcRxDynamicLinker* linker = acrxDynamicLinker) linker->unloadModule(L"veltplbe.arx", false, false);
     vlt::be::entry::unregisterPlugins();
     vlt::be::entry::unregisterActions();
+    vlt::be::entry::unregisterSelectors();
     return vlt::DBX_Application::onUnloadApp(pkt);
   }
 
   int initModule(void*) override {
     vlt::be::entry::registerPlugins();
     vlt::be::entry::registerActions();
+    vlt::be::entry::registerSelectors();
     for (const wchar_t* module : kDependencies) {
       if (!vlt_loadModule(CString(module))) vltBeep << L"Could not load " << module << L"." << ::endl;
     }
