@@ -11,7 +11,11 @@
 // arrow; the section's parts: its outline, a section polygon of three
 // straight edges and an arc (its vertices' discs, names and material, the
 // top edge's text), an opening "Aussparung" in it, a circular opening and a
-// circular reinforcement about it (filled regions in shaded displays). The
+// circular reinforcement about it (filled regions in shaded displays); a
+// solid steel section (its contour, a circle and a centre mark) and a
+// thin-walled one (two plates as panels) placed in the section, a
+// peripheral reinforcement of two bars and a standard section with two
+// appended entities (which only its proxy graphics keep). The
 // section objects draw in viewport drawing for the drawing's analysis
 // system "DIZID" (added when the drawing has none, its switches 201 to 211
 // turned on), which the proxy graphics hold too. While it
@@ -22,14 +26,17 @@
 //
 //   vltsection_sample DRAWING.vdwg
 #include "db/dbdatabase.h"
+#include "db/dbents.h"
 #include "db/dbsymtb.h"
 #include "samplestore.h"
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/sample/sample.h"
 #include "vltsection/calculate.h"
 #include "vltsection/circularreinforcement.h"
+#include "vltsection/insertedsteelsection.h"
 #include "vltsection/linereinforcement.h"
 #include "vltsection/mainframe.h"
+#include "vltsection/periphericreinforcement.h"
 #include "vltsection/pointreinforcement.h"
 #include "vltsection/protext.h"
 #include "vltsection/refpoint.h"
@@ -39,11 +46,13 @@
 #include "vltsection/sectionpolygon.h"
 #include "vltsection/sectionweld.h"
 #include "vltsection/shearcut.h"
+#include "vltsection/standardsection.h"
 #include "vltsection/stresspoint.h"
 
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -177,6 +186,97 @@ VLT_CKcircularReinforcement* circularLayer() {
   return layer;
 }
 
+// A steel section's record list: 36-byte records of a kind, a code (word 2)
+// and floats from byte 16.
+class SteelRecords {
+ public:
+  SteelRecords& add(std::int32_t kind, std::int32_t code, std::initializer_list<float> values) {
+    std::uint8_t record[kLength] = {};
+    std::memcpy(record, &kind, 4);
+    std::memcpy(record + 8, &code, 4);
+    std::size_t at = 16;
+    for (float v : values) {
+      std::memcpy(record + at, &v, 4);
+      at += 4;
+    }
+    const std::int32_t length = kLength;
+    const auto* l = reinterpret_cast<const std::uint8_t*>(&length);
+    bytes_.insert(bytes_.end(), l, l + 4);
+    bytes_.insert(bytes_.end(), record, record + kLength);
+    ++count_;
+    return *this;
+  }
+  vlt::Blob blob() const {
+    std::vector<std::uint8_t> all(4);
+    std::memcpy(all.data(), &count_, 4);
+    all.insert(all.end(), bytes_.begin(), bytes_.end());
+    return vlt::Blob(all.data(), static_cast<std::uint32_t>(all.size()));
+  }
+
+ private:
+  static constexpr std::int32_t kLength = 36;
+  std::uint32_t count_ = 0;
+  std::vector<std::uint8_t> bytes_;
+};
+
+VLT_CKinsertedSteelSection* steelSection(const wchar_t* type, const wchar_t* title, const SteelRecords& records,
+                                         const AcGePoint3d& at) {
+  AcGePoint2dArray vertices;
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(1.6, 0), AcGePoint2d(1.6, 1), AcGePoint2d(0, 1)})
+    vertices.append(p);
+  AcGePoint3dArray bulges;
+  auto* steel = new VLT_CKinsertedSteelSection(vertices, bulges, 0, 0, 1);
+  steel->setSteelSectionType(type);
+  steel->setSteelSectionTitle(title);
+  vlt::Blob blob = records.blob();
+  steel->setBlob(blob);
+  steel->transformBy(AcGeMatrix3d::translation(at.asVector()));
+  steel->setInsertionPoint(at);
+  return steel;
+}
+
+// A solid profile at 103.2,-17.6: its 1.6 by 1 contour, a circle of radius
+// 0.25 and a centre mark at its middle.
+VLT_CKinsertedSteelSection* thickSteel() {
+  SteelRecords r;
+  r.add(101, 0, {0, 0}).add(101, 0, {1.6f, 0}).add(101, 0, {1.6f, 1}).add(101, 0, {0, 1}).add(101, 0, {0, 0});
+  r.add(102, 0, {0.8f, 0.5f, 0.25f}).add(100, 0, {0.8f, 0.5f});
+  return steelSection(L"StahlprofilDick", L"HEB 100", r, AcGePoint3d(103.2, -17.6, 0));
+}
+
+// A thin-walled angle at 106,-13.5: plates of 0.12 along x and y.
+VLT_CKinsertedSteelSection* thinSteel() {
+  SteelRecords r;
+  r.add(103, 0, {0, 0, 1.5f, 0, 0.12f}).add(103, 0, {0, 0, 0, 1.2f, 0.12f});
+  return steelSection(L"StahlprofilD\u00fcnn", L"L 150", r, AcGePoint3d(106, -13.5, 0));
+}
+
+// Two bars PR1 and PR2 along the outline's bottom edge.
+VLT_CKsectionPeriphericReinforcement* peripheralBars() {
+  auto* bars = new VLT_CKsectionPeriphericReinforcement();
+  bars->setReinfType(kVLTCK_SectionPeriphericPointReinf);
+  bars->appendElem(new VLT_CKpointReinforcement(namedRecord("PR1", 60), AcGePoint3d(105.5, -19.1, 0), 0, 0, 4));
+  bars->appendElem(new VLT_CKpointReinforcement(namedRecord("PR2", 60), AcGePoint3d(107.5, -19.1, 0), 0, 0, 4));
+  return bars;
+}
+
+// A standard section whose record is no catalogue's, with a yellow line and
+// a magenta circle appended.
+VLT_CKstandardSection* standardSection() {
+  auto* section = new VLT_CKstandardSection();
+  std::int32_t words[2] = {12, 1};
+  vlt::Blob record(words, sizeof words);
+  section->setBlob(record);
+  section->setSubElemIndex(4);
+  auto* line = new AcDbLine(AcGePoint3d(101.2, -12, 0), AcGePoint3d(102.6, -12, 0));
+  line->setColorIndex(2);
+  section->appendElem(line);
+  auto* circle = new AcDbCircle(AcGePoint3d(101.9, -12.7, 0), AcGeVector3d::kZAxis, 0.3);
+  circle->setColorIndex(6);
+  section->appendElem(circle);
+  return section;
+}
+
 VLT_CKmainFrame* mainFrame() {
   auto* f = new VLT_CKmainFrame();
   f->setCsecNumber(1);
@@ -249,6 +349,9 @@ Acad::ErrorStatus addSection(AcDbDatabase& db) {
   if (es == Acad::eOk) {
     es = sample::appendAll(*space, {{outline(store), 7}, {opening(), 3}, {circularOpening(), 3}, {circularLayer(), 1}});
   }
+  if (es == Acad::eOk) {
+    es = sample::appendAll(*space, {{thickSteel(), 5}, {thinSteel(), 5}, {peripheralBars(), 1}, {standardSection(), 4}});
+  }
   editor().frame = frame;
   VLT_CKDbxArxProtExt::setProtExt(&editor());
   space->close();
@@ -267,5 +370,6 @@ int main(int argc, char** argv) {
                       .added = "a cross section: a main frame, a calculation marker with its centres and principal "
                                "axes, two reference points, two stress points, two point reinforcements, a panel, a weld, a "
                                "non-effective part, a shear cut, two line reinforcements, a section polygon with an arc, an opening, a "
-                               "circular opening and a circular reinforcement"});
+                               "circular opening, a circular reinforcement, a solid and a thin-walled steel section, a "
+                               "peripheral reinforcement and a standard section"});
 }

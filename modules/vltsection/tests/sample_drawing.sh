@@ -4,7 +4,8 @@
 # point reinforcements, the line elements (a panel, a weld, a
 # non-effective part, a shear cut, two line reinforcements) and the parts
 # with an outline (a section polygon with an arc, an opening, a circular
-# opening and a circular reinforcement), listed by their
+# opening and a circular reinforcement), a solid and a thin-walled steel
+# section, a peripheral reinforcement and a standard section, listed by their
 # fields from the drawing and its DXF, by their class names as by their DXF
 # names. The marker's circles, texts and dashed axes and the points' crosses
 # draw in viewport drawing, with the module and from their proxy graphics
@@ -115,3 +116,40 @@ for picture in s.svg plain.svg; do
 done
 has s.svg '<circle cx="100.5" cy="-19.8" r="0.05"' 'points="111.5,-10.1375 100.5,-10.1375"'
 has plain.svg '<circle cx="100.5" cy="-19.8" r="0.0390512"'
+# The steel sections, the peripheral reinforcement of two bars and the
+# standard section, listed from the drawing and its DXF.
+has info.txt '^  VLT_CKinsertedSteelSection  2$' '^  VLT_CKsectionPeriphericReinforcement  1$' \
+  '^  VLT_CKstandardSection  1$'
+for drawing in s.vdwg s.dxf; do
+  for name in VLT_CKinsertedSteelSection VLT_CK_INSERTED_STEELSECTION; do
+    "$vltdbx" list $drawing --class $name > steel.txt
+    has steel.txt 'steel section type: StahlprofilDick' 'steel section type: StahlprofilD.nn' \
+      'steel section title: HEB 100' 'steel section title: L 150' 'record: 284 bytes' 'record: 84 bytes' \
+      'transformation: 1 0 0 103.2 0 1 0 -17.6 0 0 1 0 0 0 0 1' 'insertion point: 106,-13.5,0' 'rotation: 0'
+  done
+  for name in VLT_CKsectionPeriphericReinforcement VLT_CK_SECTION_PERIPHERIC_REINFORCEMENT; do
+    "$vltdbx" list $drawing --class $name > peripheral.txt
+    has peripheral.txt 'type: kVLTCK_SectionPeriphericPointReinf' 'elements: 2' 'element 1 record: 60 bytes' \
+      'element 0 sub-element index: 4' 'element 0 position: 105.5,-19.1,0' 'element 1 position: 107.5,-19.1,0' \
+      'section polygon: '
+  done
+  for name in VLT_CKstandardSection VLT_CK_STANDARD_SECTION; do
+    "$vltdbx" list $drawing --class $name > standard.txt
+    has standard.txt 'record: 8 bytes' 'sub-element index: 4' 'Color: 4'
+  done
+done
+# The solid profile's red contour under its placement, its circle of
+# radius 0.25 and its centre mark (a circle of 0.15 s and two strokes), the
+# thin-walled profile's plates as red bands of 0.12 and the peripheral
+# reinforcement's bars, drawn by the module and from the proxy graphics;
+# the standard section's appended line and circle are not filed, so only
+# its proxy graphics hold them.
+for picture in s.svg plain.svg; do
+  has $picture 'points="103.2,-17.6 104.8,-17.6" stroke="#ff0000"' '<circle cx="104" cy="-17.1" r="0.25"' \
+    'points="106,-13.56 107.5,-13.56 107.5,-13.44 106,-13.44 106,-13.56" stroke="#ff0000"' \
+    '<circle cx="105.5" cy="-19.1" r="0' '<circle cx="107.5" cy="-19.1" r="0'
+done
+has s.svg '<circle cx="104" cy="-17.1" r="0.15"' 'points="103.85,-17.1 104.15,-17.1"'
+has plain.svg '<circle cx="104" cy="-17.1" r="0.117154"' 'points="103.883,-17.1 104.117,-17.1"' \
+  'points="101.2,-12 102.6,-12" stroke="#ffff00"' '<circle cx="101.9" cy="-12.7" r="0.3" stroke="#ff00ff"'
+lacks s.svg 'points="101.2,-12 102.6,-12"'
