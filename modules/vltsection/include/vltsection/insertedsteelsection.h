@@ -99,6 +99,8 @@ class VLT_CKinsertedSteelSection : public vlt::geom::VLT_SegmentedCurve, public 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   // The placement takes the transformation; the segments stay.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The outline's extents under the placement, where it is drawn.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                      const AcGeVector3d& curViewDir, int bitflags) const override;
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,

@@ -4,6 +4,7 @@
 #include "vltsection/insertedsteelsection.h"
 
 #include "common/status.h"
+#include "db/dbextents.h"
 #include "db/dbpl.h"
 #include "vltbase/utilities.h"
 #include "vltgeometry/geomutils.h"
@@ -108,6 +109,15 @@ Acad::ErrorStatus VLT_CKinsertedSteelSection::subTransformBy(const AcGeMatrix3d&
     x.transformBy(m_matTransformation);
     m_dRotation = vlt_wmod(x.angleTo(AcGeVector3d::kXAxis, AcGeVector3d(0, 0, -1)));
     return Acad::eOk;
+  });
+}
+
+Acad::ErrorStatus VLT_CKinsertedSteelSection::subGetGeomExtents(AcDbExtents& extents) const {
+  return vlt::kit::shielded(Acad::eNotApplicable, [&] {
+    assertReadEnabled();
+    const Acad::ErrorStatus es = vlt::geom::VLT_SegmentedCurve::subGetGeomExtents(extents);
+    if (es == Acad::eOk) extents.transformBy(m_matTransformation);
+    return es;
   });
 }
 

@@ -325,6 +325,10 @@ TEST_F(InsertedSteelSectionTest, TransformingMovesThePlacementAndTheRotationFoll
     EXPECT_EQ(s->getInsertionPoint(), AcGePoint3d(4, 4, 0));
     EXPECT_NEAR(s->getRotation(), 0.0, 1e-12) << "the angle of the placement's x axis";
     EXPECT_EQ(s->getSegmentAt(0)->startPoint(), AcGePoint3d(0, 0, 0)) << "the segments stay";
+    AcDbExtents extents;
+    ASSERT_EQ(s->getGeomExtents(extents), Acad::eOk);
+    EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(3, 4, 0))) << "where the outline is drawn";
+    EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(4, 5, 0)));
   }
   struct Case {
     AcGeMatrix3d xform;
