@@ -3,7 +3,6 @@
 // text.
 #include "vltstructelem/plugins/structuralareadata.h"
 
-#include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "gi/gidraw.h"
@@ -37,6 +36,14 @@ V keyOr(const vlt::kit::KeyReader& keys, const std::string& key, V fallback) {
 vlt::BeddingValue absolute(vlt::BeddingValue b) {
   b.value = std::fabs(b.value);
   return b;
+}
+
+// A bedding is kept with its absolute value; a negative one is reported.
+void storeBedding(vlt::BeddingValue& target, const vlt::BeddingValue& val) {
+  if (val.value < 0.0) {
+    VLT_ASSERT(val.value >= 0.0)(val.value);
+  }
+  target = absolute(val);
 }
 
 }  // namespace
@@ -107,7 +114,7 @@ struct StructuralAreaDataRecord {
       for (const auto& [name, b] : {std::pair<const char*, vlt::BeddingValue*>{"vertical", &p.m_vertical},
                                     std::pair<const char*, vlt::BeddingValue*>{"tangential", &p.m_tangential}}) {
         const std::string prefix = std::string("sar/support/bedding/") + name + "/";
-        vlt::BeddingValue read;
+        vlt::BeddingValue read = *b;
         read.mode = keyOr<int>(keys, prefix + "bedding_mode", 0);
         if (read.mode == 0) {
           read.value = keyOr<double>(keys, prefix + "factor", 0.0);
@@ -117,7 +124,7 @@ struct StructuralAreaDataRecord {
           VLT_ASSERT(!"0")(read.mode);
           read.value = 0.0;
         }
-        *b = absolute(read);
+        storeBedding(*b, read);
       }
     }
   };
@@ -134,11 +141,12 @@ struct StructuralAreaDataRecord {
       }
     }
     void keyIn(P& p, const vlt::kit::KeyReader& keys) const {
-      unsigned char stiffness = 0;
+      // Only the three kind bits are in the key/value form; the others stay.
+      unsigned stiffness = p.m_stiffness & ~7u;
       if (keyOr<bool>(keys, "sar/geometry/stiffness/plate", false)) stiffness |= 1u;
       if (keyOr<bool>(keys, "sar/geometry/stiffness/frame", false)) stiffness |= 2u;
       if (keyOr<bool>(keys, "sar/geometry/stiffness/rotational", false)) stiffness |= 4u;
-      p.m_stiffness = stiffness;
+      p.m_stiffness = static_cast<unsigned char>(stiffness);
       Adesk::UInt32 bits = 0;
       for (unsigned i = 0; i < 6; ++i) {
         if (keyOr<bool>(keys, "sar/support/global/" + std::to_string(i), false)) bits |= 1u << i;
@@ -169,7 +177,8 @@ struct StructuralAreaDataRecord {
       keys.set("sar/meshing/orientation/x_axis_to_spt/element_handle/high", static_cast<int>(handle.high()));
       keys.set("sar/meshing/orientation/x_axis_to_spt/element_handle/low", static_cast<int>(handle.low()));
     }
-    // The reference resolves in the owner's drawing.
+    // The reference resolves in the owner's drawing; an owner outside any
+    // drawing keeps the reference it has.
     void keyIn(P& p, const vlt::kit::KeyReader& keys) const {
       vlt::AcadObjectProperties& props = p.owner()->setProperties();
       for (const auto& [key, id] : {std::pair<const char*, int>{"sar/meshing/density/global/value", kMeshDensityGlobal},
@@ -182,7 +191,6 @@ struct StructuralAreaDataRecord {
       const auto low = static_cast<Adesk::UInt32>(keyOr<int>(keys, "sar/meshing/orientation/x_axis_to_spt/element_handle/low", 0));
       if (high == 0 && low == 0) return;
       AcDbDatabase* db = p.owner()->acdb_id().database();
-      if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
       AcDbObjectId id;
       if (db == nullptr || db->getAcDbObjectId(id, false, AcDbHandle(low, high)) != Acad::eOk) return;
       if (id.isValid() && !id.isErased()) props.set(kReferenceElement, id);
@@ -319,10 +327,7 @@ const vlt::BeddingValue& BEPlugin_StructuralAreaData::getVerticalBedding() const
 }
 void BEPlugin_StructuralAreaData::setVerticalBedding(const vlt::BeddingValue& val) {
   assertWriteEnabled();
-  if (val.value < 0.0) {
-    VLT_ASSERT(val.value >= 0.0)(val.value);
-  }
-  m_vertical = absolute(val);
+  storeBedding(m_vertical, val);
 }
 const vlt::BeddingValue& BEPlugin_StructuralAreaData::getTangentialBedding() const {
   assertReadEnabled();
@@ -330,10 +335,7 @@ const vlt::BeddingValue& BEPlugin_StructuralAreaData::getTangentialBedding() con
 }
 void BEPlugin_StructuralAreaData::setTangentialBedding(const vlt::BeddingValue& val) {
   assertWriteEnabled();
-  if (val.value < 0.0) {
-    VLT_ASSERT(val.value >= 0.0)(val.value);
-  }
-  m_tangential = absolute(val);
+  storeBedding(m_tangential, val);
 }
 
 bool BEPlugin_StructuralAreaData::isRegularMeshEnabled() const {
