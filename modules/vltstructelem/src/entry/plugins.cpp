@@ -18,6 +18,7 @@
 #include "vltstructelem/plugins/columnhead.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
+#include "vltstructelem/plugins/interfaceelement.h"
 #include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/pointdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
@@ -43,7 +44,7 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {8, "vlt.geometry_links.1", nullptr},
     {9, "vlt.geometry_link.sln_on_spt.1", nullptr},
     {10, "vlt.geometry_link.spt_on_spt.1", nullptr},
-    {11, "vlt.se.interface_element", nullptr},
+    {11, "vlt.se.interface_element", &BEPlugin_InterfaceElement::createPlugin},
     {12, "vlt.load.freelineload.1", &vlt::elem::FreeLineLoad::createPlugin},
     {13, "vlt.se.elementlinksource.1", nullptr},
     {14, "vlt.se.element_to_element.0", nullptr},
