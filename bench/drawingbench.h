@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,18 @@ void appendGrid(AcDbBlockTableRecord& space, int count, Make&& make) {
     space.appendAcDbEntity(id, entity);
     entity->close();
   }
+}
+
+// A new drawing whose model space holds `count` entities made by
+// make(i, at) on the grid of appendGrid.
+template <class Make>
+std::unique_ptr<AcDbDatabase> gridDrawing(int count, Make&& make) {
+  auto db = std::make_unique<AcDbDatabase>(true, true);
+  AcDbBlockTableRecord* space = nullptr;
+  acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
+  appendGrid(*space, count, std::forward<Make>(make));
+  space->close();
+  return db;
 }
 
 // A drawing of `count` objects.
@@ -102,6 +115,14 @@ struct DrawingKind {
   const char* record = nullptr;
   int recordCount = 1;
 };
+
+// The kind `name` of drawings made by make(count, kind), with the record
+// benchmark of that name when `record` is given.
+template <class Kind>
+DrawingKind kindOf(const char* name, std::unique_ptr<AcDbDatabase> (*make)(int, Kind), Kind kind,
+                   const char* record) {
+  return {name, [make, kind](int n) { return make(n, kind); }, record};
+}
 
 // Registers the benchmarks of each kind; each is skipped with `notLoaded`
 // when `loaded` answers false.

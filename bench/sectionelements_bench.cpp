@@ -30,7 +30,7 @@
 
 namespace {
 
-using vlt::bench::DrawingKind;
+using vlt::bench::kindOf;
 
 bool modulesLoaded() {
   static const bool loaded =
@@ -102,10 +102,7 @@ AcDbEntity* circularReinforcement(int i, const AcGePoint3d& at) {
 }
 
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
-  auto db = std::make_unique<AcDbDatabase>(true, true);
-  AcDbBlockTableRecord* space = nullptr;
-  acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
-  vlt::bench::appendGrid(*space, count, [kind](int i, const AcGePoint3d& at) -> AcDbEntity* {
+  return vlt::bench::gridDrawing(count, [kind](int i, const AcGePoint3d& at) -> AcDbEntity* {
     switch (kind) {
       case Kind::Points: return new AcDbPoint(at);
       case Kind::PointReinforcements: return pointReinforcement(i, at);
@@ -125,23 +122,19 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
     }
     return new AcDbLine(at, at + AcGeVector3d(1, 0, 0));
   });
-  space->close();
-  return db;
-}
-
-DrawingKind kindOf(const char* name, Kind kind, const char* record) {
-  return {name, [kind](int n) { return makeDrawing(n, kind); }, record};
 }
 
 [[maybe_unused]] const bool registered = vlt::bench::registerDrawingBenchmarks(
     &modulesLoaded, "the cross-section module did not load",
-    {kindOf("Lines", Kind::Lines, "Line"), kindOf("Points", Kind::Points, "Point"),
-     kindOf("PointReinforcements", Kind::PointReinforcements, "PointReinforcement"),
-     kindOf("StressPoints", Kind::StressPoints, "StressPoint"), kindOf("BareStressPoints", Kind::BareStressPoints, "BareStressPoint"),
-     kindOf("LineReinforcements", Kind::LineReinforcements, "LineReinforcement"),
-     kindOf("SegmentedCurves", Kind::SegmentedCurves, "SegmentedCurve"),
-     kindOf("SectionPolygons", Kind::SectionPolygons, "SectionPolygon"),
-     kindOf("CircularReinforcements", Kind::CircularReinforcements, "CircularReinforcement")});
+    {kindOf("Lines", &makeDrawing, Kind::Lines, "Line"),
+     kindOf("Points", &makeDrawing, Kind::Points, "Point"),
+     kindOf("PointReinforcements", &makeDrawing, Kind::PointReinforcements, "PointReinforcement"),
+     kindOf("StressPoints", &makeDrawing, Kind::StressPoints, "StressPoint"),
+     kindOf("BareStressPoints", &makeDrawing, Kind::BareStressPoints, "BareStressPoint"),
+     kindOf("LineReinforcements", &makeDrawing, Kind::LineReinforcements, "LineReinforcement"),
+     kindOf("SegmentedCurves", &makeDrawing, Kind::SegmentedCurves, "SegmentedCurve"),
+     kindOf("SectionPolygons", &makeDrawing, Kind::SectionPolygons, "SectionPolygon"),
+     kindOf("CircularReinforcements", &makeDrawing, Kind::CircularReinforcements, "CircularReinforcement")});
 
 }  // namespace
 

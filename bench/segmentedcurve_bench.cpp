@@ -15,7 +15,7 @@
 
 namespace {
 
-using vlt::bench::DrawingKind;
+using vlt::bench::kindOf;
 using vlt::geom::VLT_SegmentedCurve;
 
 bool modulesLoaded() {
@@ -45,10 +45,7 @@ AcDbEntity* segmentedCurve(const AcGePoint3d& at, int segments) {
 }
 
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
-  auto db = std::make_unique<AcDbDatabase>(true, true);
-  AcDbBlockTableRecord* space = nullptr;
-  acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
-  vlt::bench::appendGrid(*space, count, [kind](int, const AcGePoint3d& at) -> AcDbEntity* {
+  return vlt::bench::gridDrawing(count, [kind](int, const AcGePoint3d& at) -> AcDbEntity* {
     switch (kind) {
       case Kind::OneSegmentCurves: return segmentedCurve(at, 1);
       case Kind::FourSegmentCurves: return segmentedCurve(at, 4);
@@ -56,18 +53,13 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
     }
     return new AcDbLine(at, at + AcGeVector3d(1, 0, 0));
   });
-  space->close();
-  return db;
-}
-
-DrawingKind kindOf(const char* name, Kind kind, const char* record) {
-  return {name, [kind](int n) { return makeDrawing(n, kind); }, record};
 }
 
 [[maybe_unused]] const bool registered = vlt::bench::registerDrawingBenchmarks(
     &modulesLoaded, "the geometry module did not load",
-    {kindOf("Lines", Kind::Lines, "Line"), kindOf("OneSegmentCurves", Kind::OneSegmentCurves, "OneSegmentCurve"),
-     kindOf("FourSegmentCurves", Kind::FourSegmentCurves, "FourSegmentCurve")});
+    {kindOf("Lines", &makeDrawing, Kind::Lines, "Line"),
+     kindOf("OneSegmentCurves", &makeDrawing, Kind::OneSegmentCurves, "OneSegmentCurve"),
+     kindOf("FourSegmentCurves", &makeDrawing, Kind::FourSegmentCurves, "FourSegmentCurve")});
 
 }  // namespace
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-using vlt::bench::DrawingKind;
+using vlt::bench::kindOf;
 using vlt::be::VLT_BECurve;
 using vlt::be::VLT_BEPoint;
 
@@ -50,10 +50,7 @@ E* numbered(E* element, int number) {
 }
 
 std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
-  auto db = std::make_unique<AcDbDatabase>(true, true);
-  AcDbBlockTableRecord* space = nullptr;
-  acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite);
-  vlt::bench::appendGrid(*space, count, [kind](int i, const AcGePoint3d& at) -> AcDbEntity* {
+  return vlt::bench::gridDrawing(count, [kind](int i, const AcGePoint3d& at) -> AcDbEntity* {
     const AcGePoint3d to = at + AcGeVector3d(1, 0, 0);
     switch (kind) {
       case Kind::Points: return new VLT_BEPoint(at);
@@ -79,21 +76,17 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
     }
     return new AcDbLine(at, to);
   });
-  space->close();
-  return db;
-}
-
-DrawingKind kindOf(const char* name, Kind kind, const char* record) {
-  return {name, [kind](int n) { return makeDrawing(n, kind); }, record};
 }
 
 [[maybe_unused]] const bool registered = vlt::bench::registerDrawingBenchmarks(
     &modulesLoaded, "the structural-element module did not load",
-    {kindOf("Lines", Kind::Lines, "Line"), kindOf("Points", Kind::Points, "Point"),
-     kindOf("StructLines", Kind::StructLines, "StructLine"),
-     kindOf("SegmentedCurves", Kind::SegmentedCurves, "SegmentedCurve"),
-     kindOf("GeneralPoints", Kind::GeneralPoints, "GeneralPoint"),
-     kindOf("GeneralLines", Kind::GeneralLines, "GeneralLine"), kindOf("Areas", Kind::Areas, "Area")});
+    {kindOf("Lines", &makeDrawing, Kind::Lines, "Line"),
+     kindOf("Points", &makeDrawing, Kind::Points, "Point"),
+     kindOf("StructLines", &makeDrawing, Kind::StructLines, "StructLine"),
+     kindOf("SegmentedCurves", &makeDrawing, Kind::SegmentedCurves, "SegmentedCurve"),
+     kindOf("GeneralPoints", &makeDrawing, Kind::GeneralPoints, "GeneralPoint"),
+     kindOf("GeneralLines", &makeDrawing, Kind::GeneralLines, "GeneralLine"),
+     kindOf("Areas", &makeDrawing, Kind::Areas, "Area")});
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using vlt::bench::DrawingKind;
+using vlt::bench::kindOf;
 
 bool modulesLoaded() {
   static const bool loaded =
@@ -91,15 +91,13 @@ std::unique_ptr<AcDbDatabase> makeDrawing(int count, Kind kind) {
   return db;
 }
 
-DrawingKind kindOf(const char* name, Kind kind, const char* record) {
-  return {name, [kind](int n) { return makeDrawing(n, kind); }, record};
-}
-
 [[maybe_unused]] const bool registered = vlt::bench::registerDrawingBenchmarks(
     &modulesLoaded, "the structural-model module did not load",
-    {kindOf("Lines", Kind::Lines, "Line"), kindOf("Points", Kind::Points, "Point"),
-     kindOf("FullPoints", Kind::FullPoints, "FullPoint"), kindOf("StructLines", Kind::StructLines, "StructLine"),
-     kindOf("Areas", Kind::Areas, "Area")});
+    {kindOf("Lines", &makeDrawing, Kind::Lines, "Line"),
+     kindOf("Points", &makeDrawing, Kind::Points, "Point"),
+     kindOf("FullPoints", &makeDrawing, Kind::FullPoints, "FullPoint"),
+     kindOf("StructLines", &makeDrawing, Kind::StructLines, "StructLine"),
+     kindOf("Areas", &makeDrawing, Kind::Areas, "Area")});
 
 }  // namespace
 
