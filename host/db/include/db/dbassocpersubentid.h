@@ -10,9 +10,13 @@
 #include "ge/matrix3d.h"
 #include "rx/rxclass.h"
 
+class AcDbDatabase;
+class AcDbDwgFiler;
 class AcDbEntity;
 
 // A sub-entity of an entity that keeps its identity while the entity changes.
+// Its binary record: the run-time class name (String), then the class's data
+// (a simple id: Int16 kind and Int64 index).
 class AcDbAssocPersSubentId : public AcRxObject {
  public:
   ACRX_DECLARE_MEMBERS(AcDbAssocPersSubentId);
@@ -22,6 +26,18 @@ class AcDbAssocPersSubentId : public AcRxObject {
   virtual AcDb::SubentType subentType(const AcDbEntity* entity) const;
   // True when the id names no sub-entity.
   virtual bool isNull() const { return true; }
+
+  // The whole record: the class name, then the class's data (derived
+  // classes write the base's part first).
+  virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  // The class's data, after the class name (the base has none).
+  virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+  // Reads a record: a new object of the named class (the caller deletes it)
+  // with its data read. Null, and the filer's status set to eDwgReadFailed,
+  // for a name that is no persistent-id class here (the rest of the record
+  // cannot be told apart); the failing status of a read otherwise.
+  static Acad::ErrorStatus createObjectAndDwgInFields(AcDbDatabase* db, AcDbDwgFiler* filer,
+                                                      AcDbAssocPersSubentId*& created);
 };
 
 // The persistent id that simply keeps a transient sub-entity id.
@@ -34,6 +50,10 @@ class AcDbAssocSimplePersSubentId : public AcDbAssocPersSubentId {
   void setSubentId(const AcDbSubentId& subentId) { mSubentId = subentId; }
   AcDb::SubentType subentType(const AcDbEntity* entity) const override;
   bool isNull() const override { return mSubentId.type() == AcDb::kNullSubentType; }
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  // A kind that is no sub-entity kind fails with eDwgReadFailed.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
  private:
   AcDbSubentId mSubentId;
