@@ -206,7 +206,6 @@ VLT_BEArea* polymeshArea() {
     }
   }
   area->setGeometry(mesh);
-  area->rebuildBorderFromMesh();
   area->checkGeometry();
   return area;
 }

@@ -114,10 +114,20 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   const AcGePoint3dArray& getSurfaceMeshPoints() const;
   Adesk::UInt32 getPolyMeshType() const;
   bool hasNurbSurface() const;
-  std::shared_ptr<const AcGeNurbSurface> getNurbSurface() const;
+  // The loop's (or the external) surface; reported for another type, and
+  // without a surface reported and thrown as vlt::Exception.
+  const AcGeNurbSurface& getNurbSurface() const;
   AcDbObjectId getExternalSurfaceId() const;
-  void setGeometry(const AcGeNurbSurface& surface);
-  void setGeometry(const AcDbPolygonMesh& mesh);
+  // A loop on a copy of the surface (type 3); the border and the mesh stay.
+  bool setGeometry(const AcGeNurbSurface& surface);
+  // The grid of the mesh's simple vertices (type 2; a smoothed mesh's
+  // surface densities give rows and columns) and the border rebuilt from
+  // it. False, reported, with nothing changed when the vertices do not fill
+  // a grid of at least 2 x 2.
+  bool setGeometry(const AcDbPolygonMesh& mesh);
+  // Follows the surface of that object (type 5; false for a null id). Only
+  // type and id change: whoever keeps the area on the object hands its
+  // surface over through setGeometry first, then names the object here.
   bool setExternalGeometry(const AcDbObjectId& id);
   // The outer loop anew from the border of the mesh points: four splines
   // (first column, first row, last column, last row). Only for a mesh of at
@@ -222,6 +232,12 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   void onClear() override;
   void onGeometryCopied(const vlt::geom::VLT_SegmentedCurve* source) override;
   void onPreTransform(AcGeMatrix3d& xform) override;
+  // Without the editor application eNotImplementedYet, nothing moved;
+  // else the axes, the border and the mesh points or the loop's surface
+  // (an external surface moves with its own object) by the matrix as the
+  // plug-ins leave it, and the area entered among the moved elements; the
+  // border's status.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   void onPreMoveGrips(AcGeVector3d& offset) override;
   void onGeometryChanged() override;
   void onWorldDrawForSegment(AcGiWorldDraw* mode, unsigned index, const vlt::geom::VLT_GeomCurve& segment) override;

@@ -7,6 +7,8 @@
 #include "element/forwarding.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
+#include "vltdocument/exceptions.h"
+#include "vltdocument/movedelements.h"
 #include "vltgeometry/coordinatesystem.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
@@ -15,6 +17,8 @@
 #include "db/dbseqend.h"
 #include "db/dbspline.h"
 #include "ge/nurbsurface.h"
+
+#include <optional>
 
 ACRX_DEFINE_MEMBERS_EX(vlt::be::VLT_BEArea, L"VLT_BEArea", L"VLT_BESegmentedCurve", 31, 7, 0,
                        vlt::host::pseudoConstructorOf<vlt::be::VLT_BEArea>, L"VLT_BEAREA", L"VLT_OE_LOADER_191")
@@ -104,10 +108,6 @@ bool VLT_BEArea::hasNurbSurface() const {
   assertReadEnabled();
   return m_curvedSurface.nurbSurface != nullptr;
 }
-std::shared_ptr<const AcGeNurbSurface> VLT_BEArea::getNurbSurface() const {
-  assertReadEnabled();
-  return m_curvedSurface.nurbSurface;
-}
 AcDbObjectId VLT_BEArea::getExternalSurfaceId() const {
   assertReadEnabled();
   return m_curvedSurface.externalSurfaceId;
@@ -123,35 +123,121 @@ void VLT_BEArea::clearSurfaceExtras() {
   m_curvedSurface.drawables.clear();
 }
 
-void VLT_BEArea::setGeometry(const AcGeNurbSurface& surface) {
+const AcGeNurbSurface& VLT_BEArea::getNurbSurface() const {
+  assertReadEnabled();
+  const int type = getSurfaceType();
+  VLT_ASSERT(getSurfaceType() == ST_LOOP_ON_NURB_SURFACE || getSurfaceType() == ST_EXTERNAL_SURFACE)(type);
+  if (m_curvedSurface.nurbSurface == nullptr) {
+    VLT_ASSERT(m_curvedSurface.nurbSurface.get());
+    throw vlt::Exception("VLT_BEArea::m_curvedSurface.nurbSurface is not valid");
+  }
+  return *m_curvedSurface.nurbSurface;
+}
+
+namespace {
+
+// The drawing a surface change works in: the area's, else the source's,
+// else the working one; none when there is no drawing at all.
+AcDbDatabase* surfaceDatabase(const AcDbObject& area, const AcDbObject* source) {
+  if (area.database() != nullptr) return area.database();
+  if (source != nullptr && source->database() != nullptr) return source->database();
+  AcDbHostApplicationServices* services = acdbHostApplicationServices();
+  return services != nullptr ? services->workingDatabase() : nullptr;
+}
+
+// The transaction context of a surface change, for the length of the call.
+struct SurfaceTransaction {
+  explicit SurfaceTransaction(AcDbDatabase* db) {
+    if (db != nullptr) tm.emplace(db, false);
+  }
+  // The vertex under the iterator, opened for read; a mesh outside any
+  // drawing hands its own vertices.
+  const AcDbObject* open(AcDbObjectIterator& it) {
+    const AcDbObjectId id = it.objectId();
+    if (id.isNull() || !tm) return it.entity();
+    AcDbObject* object = nullptr;
+    return tm->getObject(object, id, AcDb::kForRead) == Acad::eOk ? object : nullptr;
+  }
+  std::optional<VLT_DOZTransactionManager> tm;
+};
+
+// The positions of the mesh's simple vertices in the iterator's order;
+// control and fit vertices are skipped.
+AcGePoint3dArray simpleVertices(AcDbObjectIterator& it, SurfaceTransaction& transaction) {
+  AcGePoint3dArray points;
+  for (it.start(); !it.done(); it.step()) {
+    const AcDbObject* object = transaction.open(it);
+    const auto* vtx = object != nullptr && !object->isAProxy() ? AcDbPolygonMeshVertex::cast(object) : nullptr;
+    if (vtx == nullptr) {
+      VLT_ASSERT(vtx);
+      continue;
+    }
+    if (vtx->vertexType() == AcDb::k3dSimpleVertex) points.append(vtx->position());
+  }
+  return points;
+}
+
+}  // namespace
+
+bool VLT_BEArea::setGeometry(const AcGeNurbSurface& surface) {
   assertWriteEnabled();
+  SurfaceTransaction transaction(surfaceDatabase(*this, nullptr));
+  setSurfaceType(ST_LOOP_ON_NURB_SURFACE);
   clearSurfaceExtras();
   m_curvedSurface.nurbSurface = std::make_shared<AcGeNurbSurface>(surface);
-  setSurfaceType(ST_LOOP_ON_NURB_SURFACE);
+  return true;
 }
 
-void VLT_BEArea::setGeometry(const AcDbPolygonMesh& mesh) {
+// The vertices are read before anything changes: a mesh whose simple
+// vertices do not fill rows x columns of at least 2 x 2 is reported and
+// leaves type, grid and border as they were.
+bool VLT_BEArea::setGeometry(const AcDbPolygonMesh& mesh) {
   assertWriteEnabled();
-  clearSurfaceExtras();
-  m_curvedSurface.polyMeshType = static_cast<Adesk::UInt32>(mesh.polyMeshType());
+  SurfaceTransaction transaction(surfaceDatabase(*this, &mesh));
   const bool simple = mesh.polyMeshType() == AcDb::kSimpleMesh;
-  m_curvedSurface.mSize = static_cast<Adesk::UInt32>(simple ? mesh.mSize() : mesh.mSurfaceDensity());
-  m_curvedSurface.nSize = static_cast<Adesk::UInt32>(simple ? mesh.nSize() : mesh.nSurfaceDensity());
-  m_curvedSurface.points.setLogicalLength(0);
-  std::unique_ptr<AcDbObjectIterator> it(mesh.vertexIterator());
-  for (it->start(); !it->done(); it->step()) {
-    const auto* vertex = AcDbPolygonMeshVertex::cast(it->entity());
-    if (vertex != nullptr && vertex->vertexType() == AcDb::k3dSimpleVertex)
-      m_curvedSurface.points.append(vertex->position());
+  const auto mSize = static_cast<Adesk::UInt32>(simple ? mesh.mSize() : mesh.mSurfaceDensity());
+  const auto nSize = static_cast<Adesk::UInt32>(simple ? mesh.nSize() : mesh.nSurfaceDensity());
+  std::unique_ptr<AcDbObjectIterator> vtxIt(mesh.vertexIterator());
+  if (vtxIt == nullptr) {
+    setSurfaceType(ST_POLYMESH);
+    clearSurfaceExtras();
+    m_curvedSurface.points.setLogicalLength(0);
+    m_curvedSurface.polyMeshType = static_cast<Adesk::UInt32>(mesh.polyMeshType());
+    m_curvedSurface.mSize = mSize;
+    m_curvedSurface.nSize = nSize;
+    VLT_ASSERT(vtxIt.get());
+    return false;
+  }
+  AcGePoint3dArray points = simpleVertices(*vtxIt, transaction);
+  const auto length = static_cast<std::uint64_t>(points.length());
+  const std::uint64_t product = static_cast<std::uint64_t>(mSize) * nSize;
+  if (length != product || mSize < 2 || nSize < 2) {
+    // Named as the grid's own check, with the counts read.
+    vlt::smartassert::SmartAssert("m_curvedSurface.points.length() == mSize*nSize")
+        .setFileContext(__FILE__, __LINE__)
+        .addValue(length, "m_curvedSurface.points.length()")
+        .addValue(product, "mSize*nSize")
+        .addValue(nSize, "nSize")
+        .addValue(mSize, "mSize")
+        .error("the mesh's simple vertices do not fill a grid of at least 2 x 2: the surface is kept");
+    return false;
   }
   setSurfaceType(ST_POLYMESH);
+  clearSurfaceExtras();
+  m_curvedSurface.polyMeshType = static_cast<Adesk::UInt32>(mesh.polyMeshType());
+  m_curvedSurface.mSize = mSize;
+  m_curvedSurface.nSize = nSize;
+  m_curvedSurface.points = std::move(points);
+  rebuildBorderFromMesh();
+  return true;
 }
 
+// Only the type and the reference: a surface handed over before (the
+// reference action's transfer) stays with the area.
 bool VLT_BEArea::setExternalGeometry(const AcDbObjectId& id) {
   assertWriteEnabled();
-  clearSurfaceExtras();
-  m_curvedSurface.externalSurfaceId = id;
   setSurfaceType(ST_EXTERNAL_SURFACE);
+  m_curvedSurface.externalSurfaceId = id;
   return !id.isNull();
 }
 
@@ -227,6 +313,30 @@ void VLT_BEArea::onGeometryCopied(const vlt::geom::VLT_SegmentedCurve* source) {
 }
 
 void VLT_BEArea::onPreTransform(AcGeMatrix3d&) {}
+
+// The plug-ins may adjust the matrix; the adjusted one moves the area's
+// axes, its border and its surface alike.
+Acad::ErrorStatus VLT_BEArea::subTransformBy(const AcGeMatrix3d& xform) {
+  assertWriteEnabled();
+  if (ms_protExt == nullptr) return Acad::eNotImplementedYet;
+  AcGeMatrix3d matrix = xform;
+  triggerOnPreTransform(matrix);
+  m_xform = matrix * m_xform;
+  const Acad::ErrorStatus es = VLT_BESegmentedCurve::subTransformBy(matrix);
+  const int type = getSurfaceType();
+  if (type == ST_POLYMESH && !m_curvedSurface.points.isEmpty()) {
+    for (AcGePoint3d& p : m_curvedSurface.points) p.transformBy(matrix);
+    rebuildBorderFromMesh();
+  } else if (type == ST_LOOP_ON_NURB_SURFACE && m_curvedSurface.nurbSurface != nullptr) {
+    // A copy: another holder of the surface keeps it where it was.
+    auto moved = std::make_shared<AcGeNurbSurface>(*m_curvedSurface.nurbSurface);
+    moved->transformBy(matrix);
+    m_curvedSurface.nurbSurface = std::move(moved);
+  }
+  triggerOnPostTransform(matrix);
+  if (database() != nullptr) vlt::MovedElements::instance(database()).add(objectId(), isA());
+  return es;
+}
 void VLT_BEArea::onPreMoveGrips(AcGeVector3d& offset) { triggerOnPreMoveGrips(offset); }
 void VLT_BEArea::onWorldDrawForSegment(AcGiWorldDraw*, unsigned, const vlt::geom::VLT_GeomCurve&) {}
 

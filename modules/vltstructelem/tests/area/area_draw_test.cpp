@@ -4,6 +4,7 @@
 // parameters towards a reference element, the angle's arc and text), the
 // viewport drawing without a system, and the edge coordinate systems at the
 // area's symbol size.
+#include "arearecord.h"
 #include "areas.h"
 #include "draw_fixture.h"
 
@@ -207,19 +208,9 @@ TEST_F(AreaDrawTest, APolymeshAreaReadBackIsSoundAndDrawsItsMesh) {
 }
 
 TEST_F(AreaDrawTest, AMeshWhosePointsDoNotFillItIsReportedAndNotDrawn) {
-  VLT_BEArea* area = meshArea(3, 3);
+  std::unique_ptr<VLT_BEArea> area = shortMeshArea(3, 3, 4);
   useSystem(*area);
-  const AcDbObjectId id = add(area);
-  // A record may give fewer points than rows x columns.
-  AreaExtension ext;
-  {
-    auto open = this->open<VLT_BEArea>(id, AcDb::kForWrite);
-    AcDbPolygonMesh mesh;
-    mesh.setMSize(3);
-    mesh.setNSize(3);
-    for (int i = 0; i < 4; ++i) mesh.appendVertex(new AcDbPolygonMeshVertex(AcGePoint3d(i, 0, 0)));
-    open->setGeometry(mesh);
-  }
+  const AcDbObjectId id = add(area.release());
   asserts.clear();
   std::size_t polygons = 0;
   for (const auto& p : drawn(id))

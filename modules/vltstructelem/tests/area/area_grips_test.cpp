@@ -4,6 +4,7 @@
 // centre and of a corner; the SubD mesh dropped by a grip move; subentity
 // paths, markers, entities (curves and structural lines), extents, grips
 // and moves; highlighting.
+#include "arearecord.h"
 #include "areas.h"
 #include "fixture.h"
 
@@ -138,21 +139,13 @@ TEST_F(AreaGripTest, SurfaceGripsMoveMeshPointsFromTheThreshold) {
 
 TEST_F(AreaGripTest, AMeshWhosePointsDoNotFillItOffersNoSurfaceGrips) {
   AreaExtension ext;
-  VLT_BEArea* area = meshArea(3, 3);
-  const AcDbObjectId id = add(area);
+  const AcDbObjectId id = add(meshArea(3, 3));
   Grips full;
   gripsOf(*open<VLT_BEArea>(id).object(), full);
-  {
-    auto open = this->open<VLT_BEArea>(id, AcDb::kForWrite);
-    AcDbPolygonMesh mesh;
-    mesh.setMSize(3);
-    mesh.setNSize(3);
-    for (int i = 0; i < 5; ++i) mesh.appendVertex(new AcDbPolygonMeshVertex(AcGePoint3d(i, 0, 0)));
-    open->setGeometry(mesh);
-  }
+  const AcDbObjectId shortId = add(shortMeshArea(3, 3, 5).release());
   asserts.clear();
   Grips grips;
-  gripsOf(*open<VLT_BEArea>(id).object(), grips);
+  gripsOf(*open<VLT_BEArea>(shortId).object(), grips);
   EXPECT_EQ(grips.grips.length(), full.grips.length() - 9);
   EXPECT_EQ(asserts.count("fills"), 1u);
 }

@@ -5,6 +5,7 @@
 // (polymesh, NURBS, external surface, SubD mesh), versions 0 to 8 with their
 // conversions, a newer record refused and kept as a proxy, the DXF form and
 // malformed records.
+#include "arearecord.h"
 #include "fixture.h"
 #include "protext.h"
 
@@ -63,79 +64,6 @@ VLT_BEArea* loopThrough(std::initializer_list<AcGePoint3d> corners) {
 
 VLT_BEArea* square(double size = 10.0) {
   return loopThrough({{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}});
-}
-
-AcGeNurbSurface flatSurface() {
-  AcGePoint3dArray points;
-  for (int i = 0; i < 2; ++i)
-    for (int j = 0; j < 2; ++j) points.append(AcGePoint3d(10.0 * i, 10.0 * j, 0));
-  const double k[] = {0, 0, 1, 1};
-  return AcGeNurbSurface(1, 1, 0, 0, 2, 2, points, AcGeDoubleArray(), AcGeKnotVector(4, k), AcGeKnotVector(4, k));
-}
-
-// What an area record holds after its base part and version.
-struct AreaFields {
-  Adesk::Int32 version = VLT_BEArea::kVersion;
-  bool valid = true;
-  AcGeVector3d x{0, 1, 0};
-  AcGeVector3d z{0, 0, 1};
-  std::vector<AcDbObjectId> loads;      // version 2 and 3 inline lists
-  std::vector<AcDbObjectId> edgeLines;  // version 3
-  Adesk::UInt32 meshType = 0, m = 0, n = 0;
-  std::vector<AcGePoint3d> points;
-  std::optional<Adesk::UInt32> pointCount;  // another count than the points
-  bool nurb = false;                        // type 3: the surface follows
-  AcDbObjectId external;                    // type 5
-  Adesk::Int32 magic = VLT_BEArea::kMagic;
-};
-
-std::unique_ptr<BinaryDwgFiler> areaRecord(const VLT_BEArea& host, const AreaFields& f) {
-  return recordOf(host.database(), [&](BinaryDwgFiler& out) {
-    host.VLT_BESegmentedCurve::dwgOutFields(&out);
-    out.writeInt32(f.version);
-    if (f.version > VLT_BEArea::kVersion) return;
-    host.vlt::elem::ElementBase::dwgOutFields(&out);
-    out.writeBool(f.valid);
-    if (f.version >= 6) out.writeVector3d(f.x);
-    out.writeVector3d(f.z);
-    auto list = [&](const std::vector<AcDbObjectId>& ids) {
-      out.writeUInt32(static_cast<Adesk::UInt32>(ids.size()));
-      for (const AcDbObjectId& id : ids) out.writeHardPointerId(AcDbHardPointerId(id));
-    };
-    if (f.version == 2) list(f.loads);
-    if (f.version == 3) {
-      list(f.loads);
-      list(f.edgeLines);
-    }
-    const int type = host.getSurfaceType();
-    if (f.version >= 5) {
-      out.writeUInt32(f.meshType);
-      out.writeUInt32(f.m);
-      out.writeUInt32(f.n);
-      out.writeUInt32(f.pointCount.value_or(static_cast<Adesk::UInt32>(f.points.size())));
-      for (const AcGePoint3d& p : f.points) out.writePoint3d(p);
-    }
-    if (f.version >= 7 && type == VLT_BEArea::ST_LOOP_ON_NURB_SURFACE) {
-      out.writeBool(f.nurb);
-      if (f.nurb) AcGeDwgIO::outFields(&out, flatSurface());
-    }
-    if (f.version >= 7 && type == VLT_BEArea::ST_EXTERNAL_SURFACE) out.writeSoftPointerId(AcDbSoftPointerId(f.external));
-    if (f.version >= 8) out.writeBool(false);
-    StoredChunk reserve({0});
-    out.writeBChunk(reserve.chunk);
-    out.writeInt32(f.magic);
-  });
-}
-
-// An area read from the record of `f` over the base part and element block
-// of `host` (a square unless given).
-std::unique_ptr<VLT_BEArea> areaOf(const AreaFields& f, VLT_BEArea* host = nullptr,
-                                   Acad::ErrorStatus expected = Acad::eOk) {
-  std::unique_ptr<VLT_BEArea> source(host != nullptr ? host : square());
-  auto record = areaRecord(*source, f);
-  auto area = std::make_unique<VLT_BEArea>();
-  EXPECT_EQ(area->dwgInFields(record.get()), expected);
-  return area;
 }
 
 AcDbObjectId fakeId(std::uintptr_t n) { return AcDbObjectId(reinterpret_cast<AcDbStub*>(n)); }
@@ -506,7 +434,7 @@ TEST_F(AreaTest, TheSurfaceFollowsTheSurfaceType) {
   withSurface.nurb = true;
   std::unique_ptr<VLT_BEArea> nurb = areaOf(withSurface, nurbHost.release());
   ASSERT_TRUE(nurb->hasNurbSurface());
-  EXPECT_EQ(nurb->getNurbSurface()->numControlPointsInU(), 2);
+  EXPECT_EQ(nurb->getNurbSurface().numControlPointsInU(), 2);
 
   std::unique_ptr<VLT_BEArea> externalHost(square());
   externalHost->setSurfaceType(VLT_BEArea::ST_EXTERNAL_SURFACE);
@@ -587,7 +515,7 @@ void expectSame(const VLT_BEArea& want, const VLT_BEArea& got) {
     EXPECT_EQ(got.getSurfaceMeshPoints()[i], want.getSurfaceMeshPoints()[i]);
   EXPECT_EQ(got.hasNurbSurface(), want.hasNurbSurface());
   if (got.hasNurbSurface() && want.hasNurbSurface()) {
-    EXPECT_TRUE(got.getNurbSurface()->isEqualTo(*want.getNurbSurface()));
+    EXPECT_TRUE(got.getNurbSurface().isEqualTo(want.getNurbSurface()));
   }
   EXPECT_EQ(got.getExternalSurfaceId().isNull(), want.getExternalSurfaceId().isNull());
   EXPECT_EQ(got.subDMesh() != nullptr, want.subDMesh() != nullptr);
@@ -608,7 +536,6 @@ TEST_F(AreaTest, GoesThroughEveryFilingPathWithEachSurface) {
          mesh.setNSize(2);
          for (const AcGePoint3d& p : grid(2, 2)) mesh.appendVertex(new AcDbPolygonMeshVertex(p));
          a.setGeometry(mesh);
-         a.rebuildBorderFromMesh();
        }},
       {"NURBS surface", [](VLT_BEArea& a) { a.setGeometry(flatSurface()); }, false},
       {"external surface", [](VLT_BEArea& a) { a.setExternalGeometry(AcDbObjectId::kNull); }, false},

@@ -38,7 +38,6 @@ inline VLT_BEArea* meshArea(unsigned m, unsigned n) {
   for (unsigned r = 0; r < m; ++r)
     for (unsigned c = 0; c < n; ++c) mesh.appendVertex(new AcDbPolygonMeshVertex(AcGePoint3d(5.0 * c, 5.0 * r, 0)));
   area->setGeometry(mesh);
-  area->rebuildBorderFromMesh();
   return area;
 }
 
