@@ -1,8 +1,9 @@
 #pragma once
 // The plug-in tests: the module fixture with every assertion level reported
 // while a test runs (the base module silences the lower ones when it is
-// loaded; the record checks of plug-ins report at the debug level). The
-// levels silenced before are silenced again after the test.
+// loaded, so the levels are opened once the modules stand loaded; the
+// record checks of plug-ins report at the debug level). The levels silenced
+// before are silenced again after the test.
 #include "fixture.h"
 
 #include "vlt_assert/smartassert.h"
@@ -13,14 +14,16 @@ namespace vlt::be::test {
 
 class PluginTest : public StructElemTest {
  protected:
-  PluginTest() {
+  void SetUp() override {
+    StructElemTest::SetUp();
     for (std::size_t i = 0; i < kLevels.size(); ++i) m_muted[i] = Assert::is_level_ignored(kLevels[i]);
     Assert::unignore_all_levels();
   }
-  ~PluginTest() override {
+  void TearDown() override {
     for (std::size_t i = 0; i < kLevels.size(); ++i) {
       if (m_muted[i]) Assert::ignore_level(kLevels[i]);
     }
+    StructElemTest::TearDown();
   }
 
  private:
