@@ -81,6 +81,10 @@ struct tagFeder {
   std::int32_t colour = 2;
 };
 
+// The record as a caller starts it: every field 0 but the version (8), the
+// caller's reference (-1) and the line colour (2). Null is ignored.
+void resetFederRecord(tagFeder* record);
+
 // Draws one symbol: 0 after drawing, -1 for a type outside 0..9. Snaps the
 // record's vectors in place; in extents mode writes extMin and extMax and
 // draws nothing; type 8 always writes endPointA and endPointB. An older

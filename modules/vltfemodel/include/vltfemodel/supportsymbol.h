@@ -67,6 +67,11 @@ struct tagLager {
   std::int32_t showRotations = 1;
 };
 
+// The record as a caller starts it: every field 0 but the version (4), the
+// identity axes of both groups, the caller's reference (-1), the colour (2)
+// and the two display switches (1). Null is ignored.
+void resetSupportRecord(tagLager* record);
+
 // Draws the support symbol of one node: 0 after drawing, 0 at once for a
 // mask of 0, -1 for a kind outside 0..4. Snaps the record's vectors in
 // place; in extents mode writes extMin and extMax and draws nothing. An

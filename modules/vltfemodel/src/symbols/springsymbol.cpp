@@ -412,6 +412,10 @@ bool twoPoint(tagFeder::tagType type) {
 
 }  // namespace
 
+void resetFederRecord(tagFeder* record) {
+  if (record != nullptr) *record = tagFeder{};
+}
+
 int drawSpringSymbol(tagFeder* record, CVltBaseDraw* draw) {
   if (record == nullptr || draw == nullptr) return -1;
   tagFeder& rec = *record;

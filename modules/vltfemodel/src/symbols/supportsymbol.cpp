@@ -455,6 +455,10 @@ void upgrade(const tagLager& old, tagLager& fresh) {
 
 }  // namespace
 
+void resetSupportRecord(tagLager* record) {
+  if (record != nullptr) *record = tagLager{};
+}
+
 int drawSupportSymbol(tagLager* record, CVltBaseDraw* draw) {
   if (record == nullptr || draw == nullptr) return -1;
   tagLager& rec = *record;

@@ -342,5 +342,27 @@ TEST(SpringSymbol, ConstraintNamesAreTheSpringRecord) {
   EXPECT_EQ(polylineSizes(rec), (std::vector<std::size_t>{9, 9, 9}));
 }
 
+TEST(SpringSymbol, AResetRecordHoldsOnlyItsDefaults) {
+  tagFeder r = spring(tagFeder::kEndReleases);
+  r.version = 3;
+  r.options = 0xA0000;
+  r.userRef = 7;
+  r.colour = 5;
+  r.endMaskA = 16;
+  r.coilLength = 2.0f;
+  resetFederRecord(&r);
+  EXPECT_EQ(r.version, 8);
+  EXPECT_EQ(r.userRef, -1);
+  EXPECT_EQ(r.colour, 2);
+  EXPECT_EQ(r.type, tagFeder::kCoil);
+  EXPECT_EQ(r.options, 0u);
+  EXPECT_EQ(r.endMaskA, 0);
+  EXPECT_EQ(r.length, 0.0f);
+  EXPECT_EQ(r.coilLength, 0.0f);
+  EXPECT_EQ(r.pointB.x, 0.0f);
+  EXPECT_EQ(r.springAxes[1].y, 0.0f);
+  resetFederRecord(nullptr);
+}
+
 }  // namespace
 }  // namespace vlt::fe::test

@@ -177,6 +177,40 @@ TEST(SupportSymbols, EntryRulesOfTheRecord) {
   EXPECT_EQ(tiny.position.x, 0.0f);
 }
 
+TEST(SupportSymbols, AResetRecordHoldsOnlyItsDefaults) {
+  tagLager r = record(7, -3, 5, kSupportCallerTraits);
+  r.version = 2;
+  r.position = {1, 2, 3};
+  r.axes1[0] = {0, 1, 0};
+  r.axes2[2] = {1, 0, 0};
+  r.colour = 6;
+  r.showPartial = 0;
+  r.showRotations = 0;
+  r.userValue = 4;
+  resetSupportRecord(&r);
+  EXPECT_EQ(r.version, 4);
+  EXPECT_EQ(r.kind, 0);
+  EXPECT_EQ(r.options, 0u);
+  EXPECT_EQ(r.mask, 0);
+  EXPECT_EQ(r.gravityAxis, 0);
+  EXPECT_EQ(r.size, 0.0f);
+  EXPECT_EQ(r.position.z, 0.0f);
+  for (int i = 0; i < 3; ++i) {
+    const float* one = &r.axes1[i].x;
+    const float* two = &r.axes2[i].x;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(one[k], i == k ? 1.0f : 0.0f);
+      EXPECT_EQ(two[k], i == k ? 1.0f : 0.0f);
+    }
+  }
+  EXPECT_EQ(r.userRef, -1);
+  EXPECT_EQ(r.userValue, 0);
+  EXPECT_EQ(r.colour, 2);
+  EXPECT_EQ(r.showPartial, 1);
+  EXPECT_EQ(r.showRotations, 1);
+  resetSupportRecord(nullptr);
+}
+
 TEST(SupportSymbols, AnOlderRecordDrawsAsItsUpgrade) {
   tagLager old = record(7);
   old.version = 1;

@@ -4,6 +4,9 @@
 namespace vlt::be::display {
 
 // Switches.
+inline constexpr unsigned int kShowHinges = 2;
+inline constexpr unsigned int kShowSupports = 3;
+inline constexpr unsigned int kShowSprings = 4;
 inline constexpr unsigned int kShowStructure = 0;
 inline constexpr unsigned int kShowAllSystems = 1;
 inline constexpr unsigned int kShowHighlightedSystems = 5;
@@ -30,12 +33,16 @@ inline constexpr unsigned int kAttributeAreaLabels = 123;
 inline constexpr unsigned int kShowCrossSections = 122;
 
 // Colours.
+inline constexpr unsigned int kSymbolColour = 1;
+inline constexpr unsigned int kHingeColour = 2;
 inline constexpr unsigned int kPointColour = 101;
 inline constexpr unsigned int kLineColour = 102;
 inline constexpr unsigned int kAttributeAreaColour = 105;
 inline constexpr unsigned int kAreaLoadColour = 153;
 
 // Sizes.
+inline constexpr unsigned int kSymbolSize = 5;
+inline constexpr unsigned int kHingeSize = 8;
 inline constexpr unsigned int kLabelHeight = 4;
 inline constexpr unsigned int kSystemSize = 6;
 inline constexpr unsigned int kDiscSize = 101;

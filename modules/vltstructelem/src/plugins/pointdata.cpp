@@ -1,5 +1,5 @@
-// The point-data plug-in: its record, its key/value export and the point's
-// cross-section outline.
+// The point-data plug-in: its record, its key/value export, the point's
+// cross-section outline and the column springs' symbols.
 #include "vltstructelem/plugins/pointdata.h"
 
 #include "element/display.h"
@@ -10,7 +10,9 @@
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
+#include "symbols/symboldrawing.h"
 #include "vltstructelem/bepoint.h"
+#include "vltstructelem/supports/spring.h"
 
 #include <memory>
 
@@ -200,6 +202,48 @@ void BEPlugin_PointData::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system
   }
   if (m_upperColumn.vertical) {
     VLT_ASSERT(!m_upperColumn.vertical).debug("vertical spring on upper column is not supported!");
+  }
+  if (m_lowerColumn.vertical || m_lowerColumn.rotational || m_upperColumn.rotational) {
+    drawColumnSprings(wd, system, *elem);
+  }
+}
+
+// The lower column's vertical spring along gravity; the rotational springs
+// of either column about the point's local z in a plane system, else about
+// its local x and y.
+void BEPlugin_PointData::drawColumnSprings(vlt::AcadWorldDraw& wd, vlt::System& system, const VLT_BEPoint& elem) const {
+  const vlt::settings::Settings& settings = system.visSettings();
+  wd.color(settings.getColour(display::kSymbolColour));
+  CVltZeichne back(&wd.wd());
+  const double size = settings.getSize(display::kSymbolSize);
+  tagFeder symbol;
+  resetFederRecord(&symbol);
+  symbol.length = static_cast<float>(size);
+  symbol.diameter = static_cast<float>(size * 0.5);
+  symbol.options |= kSpringCallerTraits;
+  symbol.type = tagFeder::kCoil;
+  const AcGePoint3d p = elem.getPosition();
+  if (m_lowerColumn.vertical) {
+    setSpringLayer(m_columnVerticalGroup, elem.getNodDatabaseName(), system, wd);
+    symbol.pointA = toFloats(p);
+    symbol.direction = toFloats(system.gravityDirectionVectorWcs());
+    drawFederSymbol(symbol, back);
+  }
+  if (m_lowerColumn.rotational || m_upperColumn.rotational) {
+    setSpringLayer(m_columnRotationalGroup, elem.getNodDatabaseName(), system, wd);
+    symbol.type = tagFeder::kSpiral;
+    symbol.pointA = toFloats(p);
+    auto about = [&](const AcGeVector3d& axis) {
+      symbol.pointB = toFloats(p + size * axis);
+      symbol.direction = toFloats(axis);
+      drawFederSymbol(symbol, back);
+    };
+    if (static_cast<int>(system.get_system()) == 1) {
+      about(elem.getLocalZ());
+    } else {
+      about(elem.getLocalX());
+      about(elem.getLocalY());
+    }
   }
 }
 

@@ -2,11 +2,21 @@
 // record of every version and their key/value form.
 #include "vltstructelem/plugins/supportline.h"
 
+#include "element/display.h"
+#include "symbols/symboldrawing.h"
 #include "vlt_assert/smartassert.h"
 #include "vltdocument/keyvaluestorage.h"
+#include "vltdocument/system.h"
+#include "vltgeometry/acaddraw.h"
+#include "vltgeometry/curvequeries.h"
 #include "vltmodulekit/fields.h"
 #include "vltmodulekit/itemstream.h"
+#include "vltstructelem/becurve.h"
+#include "vltstructelem/curveframes.h"
+#include "vltstructelem/plugins/beam.h"
+#include "vltstructelem/supports/spring.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -284,6 +294,144 @@ void BEPlugin_SupportLine::clear() {
 }
 
 void BEPlugin_SupportLine::onPreWorldDraw(const AcDbEntity&, AcGiWorldDraw&) { assertReadEnabled(); }
+
+namespace {
+
+// The symbols of one bedding value at every frame: a translational spring
+// along the direction (AXIAL), a rotational one about it (ROTATIONAL), or
+// two translational ones square to it and to each other (LATERAL).
+void drawSpring(CVltBaseDraw* back, tagFeder& symbol, const SEBedding::Value& value,
+                const std::deque<CurveFrame>& frames, const AcGeVector3d& gx, const AcGeVector3d& gy,
+                const AcGeVector3d& gz, double size) {
+  if (back == nullptr) {
+    VLT_ASSERT(back).debug("Can't draw nothing without a Draw object...");
+    return;
+  }
+  if (value.type == SEBedding::LATERAL || value.type == SEBedding::AXIAL) {
+    symbol.type = tagFeder::kCoilBetween;
+  } else if (value.type == SEBedding::ROTATIONAL) {
+    symbol.type = tagFeder::kSpiral;
+  }
+  for (const CurveFrame& frame : frames) {
+    symbol.pointA = toFloats(frame.point);
+    const AcGeVector3d d =
+        SEBedding::getDirectionFor(value.direction, frame.localX, frame.localY, frame.localZ, gx, gy, gz);
+    if (value.type != SEBedding::LATERAL) {
+      const AcGeVector3d e = size * d;
+      symbol.pointB = toFloats(frame.point + e);
+      if (symbol.type == tagFeder::kSpiral) symbol.direction = toFloats(e);
+      drawFederSymbol(symbol, *back);
+      continue;
+    }
+    AcGeVector3d e = size * d.perpVector().normal();
+    symbol.pointB = toFloats(frame.point + e);
+    drawFederSymbol(symbol, *back);
+    e.rotateBy(-1.5707963267948966, d);
+    symbol.pointB = toFloats(frame.point + e);
+    drawFederSymbol(symbol, *back);
+  }
+}
+
+// A world axis in the analysis system's frame, unit.
+AcGeVector3d globalAxis(const vlt::Converter& converter, const AcGeVector3d& axis) {
+  return (converter.getWcs2Adb() * axis).normal();
+}
+
+}  // namespace
+
+// The hinges at the ends of the line, the support symbol and the springs of
+// the bedding values and walls at frames along it.
+void BEPlugin_SupportLine::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) {
+  assertReadEnabled();
+  const vlt::settings::Settings& settings = system.visSettings();
+  if (!isEnabled()) return;
+  if (settings.isOff(display::kShowSupports) && settings.isOff(display::kShowSprings) &&
+      settings.isOff(display::kShowHinges)) {
+    return;
+  }
+  AcDbObject* host = owner() != nullptr ? &owner()->owner() : nullptr;
+  const VLT_BECurve* elem = VLT_BECurve::cast(host);
+  if (elem == nullptr) {
+    VLT_ASSERT(elem);
+    return;
+  }
+  const bool walls = m_lowerWall.rotational || m_lowerWall.vertical || m_upperWall.rotational;
+  const vlt::AcadObjectProperties& properties = owner()->getProperties();
+  const boost::optional<int> startHinge = properties.getValueNotThrow<int>(BEPlugin_Beam::kStartHinges);
+  const boost::optional<int> endHinge = properties.getValueNotThrow<int>(BEPlugin_Beam::kEndHinges);
+  const bool hinges = (startHinge && *startHinge != 0) || (endHinge && *endHinge != 0);
+  if (!hinges && m_supports == 0 && m_bedding.empty() && !walls) return;
+
+  const double size = settings.getSize(display::kSymbolSize);
+  const double length = elem->length();
+  if (length < 2.220446049250313e-10) return;
+  const vlt::Converter& converter = system.converter();
+  const double f = converter.fromAdb(1.0);
+  unsigned int n = static_cast<unsigned int>(std::clamp(std::floor(length / f + 0.5), 3.0, 10.0));
+  const double step = length / (n - 1);
+  const AcGeVector3d normal = elem->normal();
+  const AcGeVector3d gx = globalAxis(converter, AcGeVector3d::kXAxis);
+  const AcGeVector3d gy = globalAxis(converter, AcGeVector3d::kYAxis);
+  const AcGeVector3d gz = globalAxis(converter, AcGeVector3d::kZAxis);
+
+  if (settings.isOn(display::kShowHinges) && (startHinge || endHinge)) {
+    tagFeder symbol;
+    resetFederRecord(&symbol);
+    symbol.options |= kSpringCallerTraits;
+    symbol.length = static_cast<float>(settings.getSize(display::kHingeSize));
+    symbol.type = tagFeder::kEndReleases;
+    symbol.pointA = toFloats(elem->startPoint());
+    symbol.pointB = toFloats(elem->endPoint());
+    const AcGeVector3d tangent = vlt::geom::getStartTangent(*elem);
+    const AcGeMatrix3d& toAdb = converter.getWcs2Adb();
+    symbol.springAxes[0] = toFloats((toAdb * tangent).normal());
+    symbol.springAxes[1] = toFloats((toAdb * normal.crossProduct(tangent)).normal());
+    symbol.springAxes[2] = toFloats((toAdb * normal).normal());
+    if (startHinge) symbol.endMaskA = *startHinge;
+    if (endHinge) symbol.endMaskB = *endHinge;
+    wd.color(settings.getColour(display::kHingeColour));
+    CVltZeichne back(&wd.wd());
+    drawFederSymbol(symbol, back);
+  }
+
+  wd.color(settings.getColour(display::kSymbolColour));
+  CVltZeichne back(&wd.wd());
+  if (m_supports == 0 && m_bedding.empty() && !walls) return;
+  const double margin = f * system.pointSize() * 0.001;
+  const std::deque<CurveFrame> frames = sampleCurveFrames(*elem, normal, n, step, margin);
+  if (settings.isOn(display::kShowSupports) && m_supports != 0) {
+    tagLager support = supportRecord(m_supports, system, gx, gy, gz, size);
+    for (const CurveFrame& frame : frames) {
+      support.position = toFloats(frame.point);
+      support.axes2[0] = toFloats(frame.localX);
+      support.axes2[1] = toFloats(frame.localY);
+      support.axes2[2] = toFloats(frame.localZ);
+      drawSupportRecord(support, back);
+    }
+  }
+  if (settings.isOn(display::kShowSprings) && (!m_bedding.empty() || walls)) {
+    tagFeder symbol;
+    resetFederRecord(&symbol);
+    symbol.options |= kSpringCallerTraits;
+    symbol.length = static_cast<float>(size);
+    symbol.diameter = static_cast<float>(0.5 * size);
+    const std::wstring& store = elem->getNodDatabaseName();
+    for (const SEBedding::Value& value : m_bedding) {
+      setSpringLayer(value.group, store, system, wd);
+      drawSpring(&back, symbol, value, frames, gx, gy, gz, size);
+    }
+    if (m_lowerWall.vertical) {
+      setSpringLayer(m_wallVerticalGroup, store, system, wd);
+      drawSpring(&back, symbol, {SEBedding::AXIAL, SEBedding::LOCAL_Z, m_wallVerticalGroup, 0.0, 0, 0.0}, frames, gx,
+                 gy, gz, size);
+    }
+    if (m_lowerWall.rotational || m_upperWall.rotational) {
+      setSpringLayer(m_wallRotationalGroup, store, system, wd);
+      drawSpring(&back, symbol, {SEBedding::ROTATIONAL, SEBedding::LOCAL_X, m_wallRotationalGroup, 0.0, 0, 0.0},
+                 frames, gx, gy, gz, size);
+    }
+  }
+}
 
 bool BEPlugin_SupportLine::onSave(vlt::serialization::IOutArchive& archive) const {
   return saveRecord(*this, archive);

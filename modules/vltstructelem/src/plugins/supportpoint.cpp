@@ -2,9 +2,14 @@
 // version and the key/value export.
 #include "vltstructelem/plugins/supportpoint.h"
 
+#include "element/display.h"
+#include "symbols/symboldrawing.h"
 #include "vlt_assert/smartassert.h"
 #include "vltdocument/keyvaluestorage.h"
+#include "vltdocument/system.h"
+#include "vltgeometry/acaddraw.h"
 #include "vltmodulekit/itemstream.h"
+#include "vltstructelem/bepoint.h"
 
 #include <memory>
 #include <stdexcept>
@@ -174,5 +179,60 @@ bool BEPlugin_SupportPoint::onLoad(vlt::serialization::IInArchive& archive, unsi
 bool BEPlugin_SupportPoint::onSave(vlt::KeyValueStorage& storage) const { return saveKeys(*this, storage); }
 
 void BEPlugin_SupportPoint::onPreWorldDraw(const AcDbEntity&, AcGiWorldDraw&) {}
+
+void BEPlugin_SupportPoint::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) {
+  assertReadEnabled();
+  const vlt::settings::Settings& settings = system.visSettings();
+  if (!isEnabled() || (m_supports == 0 && m_springs.empty())) return;
+  if (!settings.isOn(display::kShowSupports) && !settings.isOn(display::kShowSprings)) return;
+  AcGePoint3d origin;
+  AcGeVector3d gx;
+  AcGeVector3d gy;
+  AcGeVector3d gz;
+  system.getCoordinateSystem(origin, gx, gy, gz);
+  AcDbObject* host = owner() != nullptr ? &owner()->owner() : nullptr;
+  const VLT_BEPoint* elem = VLT_BEPoint::cast(host);
+  if (elem == nullptr) {
+    VLT_ASSERT(elem);
+    return;
+  }
+  wd.color(settings.getColour(display::kSymbolColour));
+  CVltZeichne back(&wd.wd());
+  const double size = settings.getSize(display::kSymbolSize);
+  const AcGePoint3d p = elem->getPosition();
+  if (settings.isOn(display::kShowSupports) && m_supports != 0) {
+    tagLager support = supportRecord(m_supports, system, gx, gy, gz, size);
+    support.position = toFloats(p);
+    support.axes2[0] = toFloats(elem->getLocalX());
+    support.axes2[1] = toFloats(elem->getLocalY());
+    support.axes2[2] = toFloats(elem->getNormal());
+    support.userRef = 0;
+    support.userValue = 0;
+    drawSupportRecord(support, back);
+  }
+  if (settings.isOn(display::kShowSprings) && !m_springs.empty()) {
+    tagFeder symbol;
+    resetFederRecord(&symbol);
+    symbol.options |= kSpringCallerTraits;
+    symbol.type = tagFeder::kCoil;
+    symbol.length = static_cast<float>(size);
+    symbol.diameter = static_cast<float>(size * 0.5);
+    symbol.pointA = toFloats(p);
+    // Directions -6 to 6 but 0: the system's axes (4 to 6) and the point's
+    // local x, y and normal (1 to 3), negated below 0.
+    const AcGeVector3d axes[6] = {elem->getLocalX(), elem->getLocalY(), elem->getNormal(), gx, gy, gz};
+    for (const SPT::SpringConnection& spring : m_springs) {
+      setSpringLayer(spring.getGroup(), elem->getNodDatabaseName(), system, wd);
+      const int d = static_cast<int>(spring.getDirection());
+      if (d == 0 || d < -6 || d > 6) {
+        VLT_ASSERT(0);
+        continue;
+      }
+      const AcGeVector3d direction = d > 0 ? axes[d - 1] : -axes[-d - 1];
+      symbol.direction = toFloats(direction);
+      drawFederSymbol(symbol, back);
+    }
+  }
+}
 
 }  // namespace vlt::be

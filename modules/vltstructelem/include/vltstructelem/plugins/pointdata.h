@@ -10,7 +10,8 @@
 // (since 3), Int32 vertical and rotational group (since 4), UInt32
 // 0x4b57aa23. Fields an older record lacks keep their values; a newer
 // record is reported and refused. The key/value form is an export only
-// (reading it leaves the plug-in as it is).
+// (reading it leaves the plug-in as it is). Drawn: the cross-section outline
+// and the symbols of the column springs, each group on its spring layer.
 #include "vltmodulekit/plugin.h"
 #include "vltstructelem/plugins/datapluginbase.h"
 
@@ -53,6 +54,8 @@ struct Column {
 }  // namespace vlt::SPT
 
 namespace vlt::be {
+
+class VLT_BEPoint;
 
 class BEPlugin_PointData final : public BEDataPlugin_Base {
  public:
@@ -105,6 +108,8 @@ class BEPlugin_PointData final : public BEDataPlugin_Base {
 
  private:
   friend struct PointDataRecord;
+
+  void drawColumnSprings(vlt::AcadWorldDraw& wd, vlt::System& system, const VLT_BEPoint& elem) const;
 
   SPT::GeometryType m_geometryType = SPT::G_NONE;
   double m_thickness = 0.0;

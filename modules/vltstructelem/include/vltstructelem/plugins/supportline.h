@@ -14,7 +14,11 @@
 // end fixity, height, thickness), Int32 vertical and rotational wall group
 // (from 7), UInt32 0xd7d6a5a4. Fields an older record lacks keep their
 // values; a newer record is refused after the version notice. Key/value
-// form "sln/support/..." and "sln/bedding/...", both ways.
+// form "sln/support/..." and "sln/bedding/...", both ways. Drawn while
+// enabled: the hinges at the line's ends (the owner's properties 30010 and
+// 30011), the support symbol of the mask and the springs of every bedding
+// value and of the walls at frames along the line (its length in analysis
+// units, 3 to 10), each group's springs on its spring layer.
 #include "vltmodulekit/plugin.h"
 #include "vltstructelem/plugins/datapluginbase.h"
 #include "vltstructelem/supports/bedding.h"
@@ -85,6 +89,7 @@ class BEPlugin_SupportLine final : public BEDataPlugin_Base {
 
  protected:
   void onPreWorldDraw(const AcDbEntity& entity, AcGiWorldDraw& wd) override;
+  void onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) override;
   bool onSave(vlt::serialization::IOutArchive& archive) const override;
   bool onSave(vlt::KeyValueStorage& storage) const override;
   bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;

@@ -13,7 +13,9 @@
 // record is refused after the version notice; a spring that refuses fails
 // the record. Key/value export only: "spt/support/springs/size", each
 // spring under "spt/support/springs/<i>/", the mask bits under
-// "spt/support/global/<0..5>" and "spt/support/local/<0..6>".
+// "spt/support/global/<0..5>" and "spt/support/local/<0..6>". Drawn while
+// enabled: the support symbol of the mask and a spring symbol per spring
+// along its direction, each on the layer of its group.
 #include "vltmodulekit/plugin.h"
 #include "vltstructelem/plugins/datapluginbase.h"
 #include "vltstructelem/supports/spring.h"
@@ -52,6 +54,7 @@ class BEPlugin_SupportPoint final : public BEDataPlugin_Base {
 
  protected:
   void onPreWorldDraw(const AcDbEntity& entity, AcGiWorldDraw& wd) override;
+  void onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) override;
   bool onSave(vlt::serialization::IOutArchive& archive) const override;
   bool onSave(vlt::KeyValueStorage& storage) const override;
   bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;
