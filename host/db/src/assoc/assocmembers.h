@@ -5,7 +5,9 @@
 // and the others under 331.
 #include "db/dbassocnetwork.h"
 #include "acad/resbuf.h"
+#include "assoc/assocaccess.h"
 
+#include <utility>
 #include <vector>
 
 namespace vlt::db::assoc {
@@ -21,5 +23,28 @@ void writeMembers(AcDbDxfFiler& filer, const Members& members);
 bool readMember(const resbuf& item, Members& members);
 
 Members::iterator findMember(Members& members, const AcDbObjectId& id);
+
+// Holds `id`, an object of class T, after bind(T&) tied it to the holder:
+// eAlreadyInDb for one held, eInvalidInput for another class, bind's
+// failure otherwise.
+template <class T, class Bind>
+Acad::ErrorStatus addMember(Members& members, const AcDbObjectId& id, bool owned, Bind&& bind) {
+  if (findMember(members, id) != members.end()) return Acad::eAlreadyInDb;
+  const Acad::ErrorStatus es = changeObject<T>(id, std::forward<Bind>(bind));
+  if (es != Acad::eOk) return es == Acad::eNotThatKindOfClass ? Acad::eInvalidInput : es;
+  members.push_back({id, owned});
+  return Acad::eOk;
+}
+
+// Lets `id` go after unbind(T&) untied it, erasing it with alsoEraseIt;
+// eKeyNotFound for one not held.
+template <class T, class Unbind>
+Acad::ErrorStatus removeMember(Members& members, const AcDbObjectId& id, bool alsoEraseIt, Unbind&& unbind) {
+  const auto it = findMember(members, id);
+  if (it == members.end()) return Acad::eKeyNotFound;
+  members.erase(it);
+  changeObject<T>(id, std::forward<Unbind>(unbind));
+  return alsoEraseIt ? eraseObject(id) : Acad::eOk;
+}
 
 }  // namespace vlt::db::assoc

@@ -17,8 +17,6 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbAssocNetwork, AcDbAssocAction, 0, 0, 0, L"ACDBASSOCN
 
 namespace {
 
-using vlt::db::assoc::changeObject;
-using vlt::db::assoc::findMember;
 
 constexpr const ACHAR* kNetworkDictionary = L"ACAD_ASSOCNETWORK";
 
@@ -66,24 +64,16 @@ Acad::ErrorStatus AcDbAssocAction::getDependencies(bool readDependencies, bool w
 Acad::ErrorStatus AcDbAssocAction::addDependency(const AcDbObjectId& dependency, bool owned) {
   if (dependency.isNull() || dependency == objectId()) return Acad::eInvalidInput;
   assertWriteEnabled();
-  if (findMember(mDependencies, dependency) != mDependencies.end()) return Acad::eAlreadyInDb;
-  const AcDbObjectId self = objectId();
-  const Acad::ErrorStatus es = changeObject<AcDbAssocDependency>(
-      dependency, [&](AcDbAssocDependency& dep) { return dep.setOwningAction(self, owned); });
-  if (es != Acad::eOk) return es == Acad::eNotThatKindOfClass ? Acad::eInvalidInput : es;
-  mDependencies.push_back({dependency, owned});
-  return Acad::eOk;
+  return vlt::db::assoc::addMember<AcDbAssocDependency>(
+      mDependencies, dependency, owned,
+      [&](AcDbAssocDependency& dep) { return dep.setOwningAction(objectId(), owned); });
 }
 
 Acad::ErrorStatus AcDbAssocAction::removeDependency(const AcDbObjectId& dependency, bool alsoEraseIt) {
   assertWriteEnabled();
-  const auto it = findMember(mDependencies, dependency);
-  if (it == mDependencies.end()) return Acad::eKeyNotFound;
-  mDependencies.erase(it);
-  changeObject<AcDbAssocDependency>(dependency, [](AcDbAssocDependency& dep) {
-    return dep.setOwningAction(AcDbObjectId::kNull, false);
-  });
-  return alsoEraseIt ? vlt::db::assoc::eraseObject(dependency) : Acad::eOk;
+  return vlt::db::assoc::removeMember<AcDbAssocDependency>(
+      mDependencies, dependency, alsoEraseIt,
+      [](AcDbAssocDependency& dep) { return dep.setOwningAction(AcDbObjectId::kNull, false); });
 }
 
 Acad::ErrorStatus AcDbAssocAction::removeAllDependencies(bool alsoEraseThem) {
@@ -243,23 +233,15 @@ const std::vector<AcDbAssocAction::Member>& AcDbAssocNetwork::actions() const {
 Acad::ErrorStatus AcDbAssocNetwork::addAction(const AcDbObjectId& action, bool owned) {
   if (action.isNull() || action == objectId()) return Acad::eInvalidInput;
   assertWriteEnabled();
-  if (findMember(mActions, action) != mActions.end()) return Acad::eAlreadyInDb;
-  const AcDbObjectId self = objectId();
-  const Acad::ErrorStatus es = changeObject<AcDbAssocAction>(
-      action, [&](AcDbAssocAction& a) { return a.setOwningNetwork(self, owned); });
-  if (es != Acad::eOk) return es == Acad::eNotThatKindOfClass ? Acad::eInvalidInput : es;
-  mActions.push_back({action, owned});
-  return Acad::eOk;
+  return vlt::db::assoc::addMember<AcDbAssocAction>(
+      mActions, action, owned, [&](AcDbAssocAction& a) { return a.setOwningNetwork(objectId(), owned); });
 }
 
 Acad::ErrorStatus AcDbAssocNetwork::removeAction(const AcDbObjectId& action, bool alsoEraseIt) {
   assertWriteEnabled();
-  const auto it = findMember(mActions, action);
-  if (it == mActions.end()) return Acad::eKeyNotFound;
-  mActions.erase(it);
-  changeObject<AcDbAssocAction>(action,
-                                [](AcDbAssocAction& a) { return a.setOwningNetwork(AcDbObjectId::kNull, false); });
-  return alsoEraseIt ? vlt::db::assoc::eraseObject(action) : Acad::eOk;
+  return vlt::db::assoc::removeMember<AcDbAssocAction>(
+      mActions, action, alsoEraseIt,
+      [](AcDbAssocAction& a) { return a.setOwningNetwork(AcDbObjectId::kNull, false); });
 }
 
 Acad::ErrorStatus AcDbAssocNetwork::subErase(Adesk::Boolean erasing) {

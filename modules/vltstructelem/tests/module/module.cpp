@@ -1,7 +1,7 @@
 // What the structural-element module does through the host's dynamic linker
 // beyond every module's class table (the kit's module test,
 // vltstructelem.module): a module it stands on that does not load is
-// reported and start-up goes on; its plug-in creators and its action type
+// reported and start-up goes on; its plug-in creators and its action types
 // are registered while it is loaded and go with it; unloading it unloads
 // the editor application.
 #include "acad/commandline.h"
@@ -10,6 +10,7 @@
 #include "rx/rxclass.h"
 #include "rx/rxdynlinker.h"
 #include "vltassoc/action.h"
+#include "vltassoc/assocaction.h"
 #include "vltdocument/pluginregistry.h"
 
 #include <gtest/gtest.h>
@@ -80,11 +81,17 @@ TEST(StructElemModule, ThePlugInCreatorsAndTheEditorApplicationGoWithTheModule) 
       EXPECT_TRUE(vlt::elem::ElementPluginRegistry::create(id)) << id;
     const auto& actions = vlt::assoc::Action::factory();
     ASSERT_TRUE(actions.contains("CoordinateSystemAlignmentAssocAction"));
+    EXPECT_TRUE(actions.contains("Action_ReferenceToSurface"));
+    EXPECT_TRUE(actions.contains("Action_RemoveReferenceToSurface"));
+    EXPECT_EQ(vlt::AssocActionRegistry::instance().m_actions.count("RefToExternalSurface_1"), 1u);
     EXPECT_EQ(actions.create("CoordinateSystemAlignmentAssocAction")->isA(), "CoordinateSystemAlignmentAssocAction");
     EXPECT_TRUE(acrxDynamicLinker->unloadModule(L"vltstructelem.dbx", false));
     EXPECT_FALSE(vlt::elem::ElementPluginRegistry::isRegistered("referencetoaxis.1"));
     EXPECT_FALSE(vlt::elem::ElementPluginRegistry::isRegistered("vlt.load.se_area_load.1"));
     EXPECT_FALSE(actions.contains("CoordinateSystemAlignmentAssocAction")) << "the action goes with the module";
+    EXPECT_FALSE(actions.contains("Action_ReferenceToSurface"));
+    EXPECT_FALSE(actions.contains("Action_RemoveReferenceToSurface"));
+    EXPECT_EQ(vlt::AssocActionRegistry::instance().m_actions.count("RefToExternalSurface_1"), 0u);
     EXPECT_FALSE(acrxAppIsLoaded(L"veltplbe")) << "the editor application goes first";
     EXPECT_TRUE(acrxAppIsLoaded(L"vltdocument")) << "the modules it loaded stay";
   }
