@@ -2,7 +2,10 @@
 
 #include "samplestore.h"
 #include "vltdocument/nodadb.h"
+#include "vltbase/property_tree.h"
+#include "vltdocument/plugin_general.h"
 #include "vltdocument/systemmanager.h"
+#include "db/testing/drawings.h"
 
 #include <cstring>
 
@@ -22,6 +25,33 @@ vlt::settings::Settings& AxisTest::settings() {
 }
 
 void AxisTest::useSystem(VLT_TRASAL_Axis& axis) { axis.setNodDatabaseId(addSystem(), vlt::adb::kStandardNodAdbName); }
+
+AcDbObjectId AxisTest::addPrimaryAxis(const char* name) {
+  auto* axis = new VLT_TRASAL_Axis;
+  axis->setType(VLT_TRASAL_Axis::T_PRIMARY);
+  axis->setPrimaryAxisName(name);
+  axis->setApproximatedGeometry(geomPoints({{0, 0, 0}, {100, 0, 0}}), AcGeVector3d::kXAxis, AcGeVector3d::kXAxis);
+  useSystem(*axis);
+  return vlt::host::testing::addEntity(*db, axis);
+}
+
+AcDbObjectId AxisTest::addPlacement(const AcDbObjectId& axis, const std::string& uid, double s, const wchar_t* name,
+                                    const AcGePoint3d& at) {
+  auto* point = new vlt::be::VLT_BEPoint(at);
+  point->setNodDatabaseId(addSystem(), vlt::adb::kStandardNodAdbName);
+  auto placement = std::make_shared<Plugin_Axis_Placement>();
+  placement->setAxis(axis);
+  placement->properties(AcDb::kForWrite).put_child("s", vlt::property_tree::ptree(boost::any(s)));
+  point->addPlugin(placement);
+  if (name != nullptr) {
+    auto general = std::make_shared<vlt::elem::Plugin_General>();
+    general->setName(name);
+    point->addPlugin(general);
+  }
+  const AcDbObjectId id = vlt::host::testing::addEntity(*db, point);
+  if (!axis.isNull()) open<VLT_TRASAL_Axis>(axis, AcDb::kForWrite)->placements()->emplace(uid, id);
+  return id;
+}
 
 vlt::Blob record(Adesk::Int32 kind, std::uint32_t size, Adesk::Int32 second) {
   vlt::Blob b(size);

@@ -25,6 +25,8 @@
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 
+#include <boost/function.hpp>
+
 #include <deque>
 #include <list>
 #include <map>
@@ -39,6 +41,7 @@ class VLT_DOZTransactionManager;
 namespace vlt {
 
 class ElementInfoContext;
+class Plugin_Axis_Placement;
 namespace geom {
 class VLT_SegmentedCurve;
 }
@@ -124,7 +127,7 @@ class VLT_TRASAL_Axis : public vlt::be::VLT_BECurve {
                                          const std::string& second) = 0;
     virtual Acad::ErrorStatus createSubCurve_3D(const VLT_TRASAL_Axis* axis, double s1, double s2,
                                                 vlt::geom::VLT_SegmentedCurve& curve) = 0;
-    virtual AcGeMatrix3d computeWorkPlane(const VLT_TRASAL_Axis* axis, const void* placementPlugin) = 0;
+    virtual AcGeMatrix3d computeWorkPlane(const VLT_TRASAL_Axis* axis, const Plugin_Axis_Placement* placement) = 0;
     virtual void appendElementInfo(const VLT_TRASAL_Axis* axis, vlt::ElementInfoContext& context) = 0;
   };
 
@@ -169,6 +172,44 @@ class VLT_TRASAL_Axis : public vlt::be::VLT_BECurve {
   bool ensurePersistentAssocReactor();
   static bool hasAssocGraphReactor(const AcDbEntity& entity);
   static AcDbObjectId getAssocParentAxisId(const AcDbObjectId& objectId);
+
+  // ---- placements ----
+  // The map from UID to placement element lives on the primary axis; a
+  // secondary axis answers through it. Walks go in UID order, which decides
+  // every tie. Without a primary axis or its data each answers as an axis
+  // without placements, after a report.
+  //
+  // The editor extension's placement (null without the extension).
+  AcDbObjectId createPlacement(const std::string& first, const std::string& second);
+  // The placement plug-in of the element (null, reported, for an element
+  // that does not open or carries none).
+  static Plugin_Axis_Placement* openPlacement(VLT_DOZTransactionManager& tm, const AcDbObjectId& id,
+                                              AcDb::OpenMode mode);
+  Plugin_Axis_Placement* openPlacement(VLT_DOZTransactionManager& tm, const std::string& uid,
+                                       AcDb::OpenMode mode) const;
+  unsigned int getPlacementCount() const;
+  AcDbObjectId getPlacementByUID(const std::string& uid) const;
+  // eInvalidInput, `uid` untouched, for an id not listed.
+  Acad::ErrorStatus getPlacementUID(const AcDbObjectId& id, std::string& uid) const;
+  // By the name of the element's general plug-in (UTF-8, exact).
+  AcDbObjectId getPlacementByName(const std::string& name) const;
+  // The first placement in UID order whose station is nearer than 0.05 to
+  // s (eOk); eIllegalEntityType at the first entry that does not open,
+  // eInvalidInput when none is near; `id` untouched but for eOk.
+  Acad::ErrorStatus getPlacementAtS(double s, AcDbObjectId& id) const;
+  AcDbObjectId getPlacementAtS(double s) const;
+  std::set<AcDbObjectId> getPlacementIds() const;
+  std::set<std::string> getPlacementNames() const;
+  std::map<std::string, AcDbObjectId> getPlacements() const;
+  void for_each_placement(const boost::function<void(const Plugin_Axis_Placement&, const std::string&)>& handler) const;
+  // Takes the element's entry out (and erases the element when asked);
+  // true when there was one.
+  bool removePlacement(const AcDbObjectId& id, bool erase);
+
+  // ---- cross section at a station ----
+  // The start cross section of the beam written by the first action tagged
+  // "axis_to_sln/update_geometry" reading this axis whose stretch holds s.
+  std::optional<int> getCrossSectionAt(double s) const;
 
   // ---- curves between stations ----
   Acad::ErrorStatus createSubCurve_3D(double s1, double s2, vlt::geom::VLT_SegmentedCurve& curve) const;
@@ -243,6 +284,8 @@ class VLT_TRASAL_Axis : public vlt::be::VLT_BECurve {
   // The element property "can_be_cloned" from the geometry type.
   void applyCloneProperty();
   void releaseTypeData();
+  // The primary axis' placement map, or null (reported).
+  const std::map<std::string, AcDbObjectId>* primaryPlacements(VLT_DOZTransactionManager& tm) const;
   // The label text: "A1", "A1.B", "?" ...
   std::wstring labelText() const;
   // The label in a circle at the start, in the axis colour.

@@ -2,6 +2,11 @@
 // the base, geometry and structural-element modules by name (a module that
 // does not load is no error here), then registers the axis class; unload
 // deletes the class and unloads the modules that loaded, the last first.
+// The registrations by identifier (entry/registrations.h) are entered when
+// the module's statics are made, after the application object, and again
+// at a later initialisation; unload and the end of the statics take them
+// out.
+#include "entry/registrations.h"
 #include "vltaxisplace/axis.h"
 #include "vltbase/kithooks.h"
 #include "vltframework/dbxapplication.h"
@@ -21,14 +26,27 @@ class TRASAL_DBX_Application : public vlt::DBX_Application {
   TRASAL_DBX_Application() : vlt::DBX_Application(L"vltaxisplace.dbx", &kClasses) {}
 
   int initModule(void*) override {
+    vlt::axis::entry::registerAll();
     loadDependentModule(L"vltbase.dbx");
     loadDependentModule(L"vltgeometry.dbx");
     loadDependentModule(L"vltstructelem.dbx");
     return 0;
   }
+
+  int onUnloadApp(void* pkt) override {
+    vlt::axis::entry::unregisterAll();
+    return vlt::DBX_Application::onUnloadApp(pkt);
+  }
 };
 
 TRASAL_DBX_Application theApp;
+
+struct Registrations {
+  Registrations() { vlt::axis::entry::registerAll(); }
+  ~Registrations() { vlt::axis::entry::unregisterAll(true); }
+};
+
+const Registrations g_registrations;
 
 }  // namespace
 }  // namespace vlt
