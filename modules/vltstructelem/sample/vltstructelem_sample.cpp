@@ -3,7 +3,10 @@
 // line on the axis between its stations 1 and 7 and a point bound to the
 // axis at station 4, a square area (area data of thickness 0.25, edge data
 // and edge properties) with a legacy area load on it, a smaller opening
-// area, a 3 x 3 polymesh area and an attribute area beside them; above
+// area, a 3 x 3 polymesh area, an attribute area and an area on a face of
+// a 3D face (linked to it in the drawing's association graph by the
+// external-surface action, its face named by an assoc variable) beside
+// them; above
 // them free point, line and area loads, and loads bound to the first point,
 // to line 12 and to the slab, listed by their elements' load lists. Every
 // element is a numbered general element (points 1
@@ -17,12 +20,19 @@
 // a host opens the drawing.
 //
 //   vltstructelem_sample DRAWING.vdwg
+#include "db/binarydwgfiler.h"
+#include "db/dbassocpersubentid.h"
 #include "db/dbcurve.h"
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
+#include "db/dbface.h"
 #include "db/dbmesh.h"
 #include "db/dbsymtb.h"
+#include "graph/graphaccess.h"
 #include "samplestore.h"
+#include "vltassoc/assocobjectreactor.h"
+#include "vltassoc/globalgraphs.h"
+#include "vltbase/binarychunk.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/legacyload.h"
 #include "vltdocument/nodadb.h"
@@ -30,6 +40,7 @@
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/sample/sample.h"
 #include "vltstructelem/bearea.h"
+#include "vltstructelem/refexternalsurface.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/begrouper.h"
 #include "vltstructelem/bepoint.h"
@@ -223,6 +234,54 @@ VLT_BEArea* attributeArea() {
     attribute->enableAttribute(id, true);
   attribute->pAreaData().setThickness(0.3);
   return area;
+}
+
+// The source of the external area: a 3D face.
+AcDbFace* surfaceSource() { return new AcDbFace(at(44, 0), at(48, 0), at(48, 4), at(44, 4)); }
+
+// An area that follows the source's surface.
+VLT_BEArea* externalArea(const AcDbObjectId& source) {
+  VLT_BEArea* area = squareArea(44, 0, 4);
+  area->setExternalGeometry(source);
+  return area;
+}
+
+// Face 1 of the source named by an assoc variable, and the external-surface
+// action from the source to the area on the global association graph. The
+// editing application gives the action its source, face and variable; here
+// its record does.
+Acad::ErrorStatus linkToSurface(AcDbDatabase& db, const AcDbObjectId& source, const AcDbObjectId& area) {
+  using vlt::AssocAction_RefToExternalSurface;
+  const AcDbSubentId face(AcDb::kFaceSubentType, 1);
+  const AcDbObjectId assocVar = vlt::assoc::arx::makeReferenceViaAcDbVariable(source, face);
+  const std::shared_ptr<vlt::AssocAction> action =
+      vlt::AssocActionRegistry::instance().create(AssocAction_RefToExternalSurface::s_id());
+  if (assocVar.isNull() || action == nullptr) return Acad::eInvalidInput;
+  vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, &db);
+  out.writeUInt32(AssocAction_RefToExternalSurface::kVersion);
+  action->vlt::AssocAction::dwgOutFields(&out);
+  out.writeBool(true);
+  out.writeSoftPointerId(AcDbSoftPointerId(source));
+  out.writeAcDbHandle(source.handle());
+  AcDbAssocSimplePersSubentId(face).dwgOutFields(&out);
+  out.writeHardPointerId(AcDbHardPointerId(assocVar));
+  out.writeUInt32(AssocAction_RefToExternalSurface::kMagic);
+  vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, &db);
+  Acad::ErrorStatus es = action->dwgInFields(&in);
+  if (es != Acad::eOk) return es;
+  action->setPriority(AssocAction_RefToExternalSurface::kDefaultPriority);
+
+  // The reactor joins the source before the link is there, so that the
+  // source's change does not evaluate it.
+  const AcDbObjectId reactor = vlt::getGlobalAssocGraphObjectId(&db, vlt::kGlobalAssocGraph, AcDb::kForWrite, true);
+  if (reactor.isNull()) return Acad::eInvalidInput;
+  es = vlt::acad::addPersistentReactorIfNotExists(source, reactor);
+  if (es != Acad::eOk) return es;
+  VLT_DOZTransactionManager tm(&db, false);
+  auto* graph = vltGetObject<vlt::VLT_AssocObjectReactor>(tm, reactor, AcDb::kForWrite);
+  if (graph == nullptr) return Acad::eInvalidInput;
+  vlt::AssocGraphAccess::add_link_action(graph->refGraph(), source, area, action);
+  return Acad::eOk;
 }
 
 // A legacy load on the area in gravity direction, of 5 ("Q:5.00").
@@ -449,8 +508,13 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
   if (es == Acad::eOk) es = sample::append(*space, numbered(slab(), store, 21, L"Slab"), 4, &slabId);
   if (es == Acad::eOk) es = sample::append(*space, areaLoad(slabId, store), 1, &loadId);
   if (es == Acad::eOk) es = addLoads(*space, store, firstPoint, line12, slabId);
+  AcDbObjectId sourceId;
+  AcDbObjectId externalId;
+  if (es == Acad::eOk) es = sample::append(*space, surfaceSource(), 5, &sourceId);
+  if (es == Acad::eOk) es = sample::append(*space, numbered(externalArea(sourceId), store, 25, L"External"), 4, &externalId);
   space->close();
   if (es == Acad::eOk) es = placeLoad(loadId);
+  if (es == Acad::eOk) es = linkToSurface(db, sourceId, externalId);
   return es;
 }
 
@@ -467,6 +531,7 @@ int main(int argc, char** argv) {
                 "the axis), three numbered lines between them (one disabled) and a numbered line on the axis (with "
                 "an axis reference), shown with their discs, end discs, coordinate systems and labels, a square area "
                 "(thickness 0.25, edge data and edge properties) with a legacy area load, an opening area and an "
-                "attribute area, shown as their outlines, a 3 x 3 polymesh area, shown as its mesh, and a grouper "
+                "attribute area, shown as their outlines, a 3 x 3 polymesh area, shown as its mesh, an area on a 3D "
+                "face linked to it by the external-surface action, shown as its dashed outline, and a grouper "
                 "named \"Ground floor\" with one rectangle round the first points"});
 }

@@ -15,8 +15,15 @@
 # lines carrying load plug-ins), the bound ones in their elements' load
 # lists; arrows, hatches and value texts with the module, shafts and hatches
 # from proxy graphics. The grouper lists its name and rectangle and draws
-# the rectangle's four sides, also from its proxy graphics.
-has info.txt '^  VLT_BEPoint  8$' '^  VLT_BECurve  8$' '^  VLT_BEArea  4$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
+# the rectangle's four sides, also from its proxy graphics. The external
+# area lists its surface kind and reference and draws its outline dashed
+# over its source face, also from its proxy graphics; the source's link to
+# it (the global association graph's reactor with the external-surface
+# action, the assoc variable naming face 1 of the source through its
+# geometry dependency) lists the same from the drawing, its DXF and back.
+has info.txt '^  VLT_AssocObjectReactor  1$' '^  AcDbAssocNetwork  1$' '^  AcDbAssocVariable  1$' \
+  '^  AcDbAssocGeomDependency  1$'
+has info.txt '^  VLT_BEPoint  8$' '^  VLT_BECurve  8$' '^  VLT_BEArea  5$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -45,6 +52,12 @@ for drawing in s.vdwg s.dxf; do
     'plug-ins: vlt.se.general, vlt.se.loads.2$'
   "$vltdbx" list $drawing --class VLT_BEArea > loadareas.txt
   has loadareas.txt 'vlt.se.loads.2'
+  "$vltdbx" list $drawing --class VLT_BEArea > external.txt
+  has external.txt 'surface type: 5' 'external surface: set'
+  "$vltdbx" list $drawing --class AcDbAssocVariable > variable.txt
+  has variable.txt '^  1: VLT_RefToExternalSurface$' '^  360: '
+  "$vltdbx" list $drawing --class AcDbAssocGeomDependency > dependency.txt
+  has dependency.txt '^  290: 1$' '^  90: 1$' '^  70: 1$' '^  160: 1$'
   for name in VLT_BEGrouper VLT_BEGROUPER; do
     "$vltdbx" list $drawing --class $name > grouper.txt
     has grouper.txt 'name: Ground floor' 'selectors: 1; rectangle .85,-15,0. .95,-15,0. .95,-10,0.' 'reserve: 00'
@@ -52,7 +65,17 @@ for drawing in s.vdwg s.dxf; do
   "$vltdbx" list $drawing --class VLT_Load > load.txt
   has load.txt '^  290: 1$' '^  1: VLT_SegmentedCurve$'
 done
+# The graph's record with the action: its chunks and references the same
+# from every form (the action names its source and its variable).
+"$vltdbx" list s.vdwg --class VLT_AssocObjectReactor > reactor.txt
+has reactor.txt '^  340: '
+for f in s.dxf back.vdwg; do
+  "$vltdbx" list $f --class VLT_AssocObjectReactor > reactor_back.txt
+  cmp reactor.txt reactor_back.txt
+done
 for f in s.svg plain.svg; do
+  has $f 'points="130,-14 134,-14" stroke="#0000ff"' 'points="130,-14 134,-14" stroke="#00ffff"[^>]*stroke-dasharray' \
+    '>External (25)<'
   has $f 'points="86,-14 90,-14"' 'points="90,-14 94,-14"' 'points="90,-14 90,-11"' '>Beam (11)<' '>Top (4)<' \
     '>(5)<' '>(14)<' 'points="118,-14 120,-14 120,-12 118,-12"' 'points="120,-12 122,-12 122,-10 120,-10"' \
     'points="124,-14 127,-14"' '>Shell (23)<' '>(24)<' 'points="35000,-20000 35000,-10000"' \
