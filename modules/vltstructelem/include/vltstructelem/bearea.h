@@ -30,6 +30,7 @@
 #include <boost/optional.hpp>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class AcDbPolygonMesh;
@@ -40,6 +41,10 @@ class AcGiDrawable;
 namespace vlt {
 class AcadWorldDraw;
 class System;
+}
+
+namespace vlt::settings {
+class Settings;
 }
 
 namespace vlt::kit {
@@ -65,6 +70,7 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   };
 
   static constexpr int PropId_SurfaceType = 20001;
+  static constexpr int PropId_ShowSegmentArrows = 20002;
   static constexpr int PropId_MeshDensityGlobal = 20100;
   static constexpr int PropId_MeshDensityCorners = 20101;
   static constexpr int PropId_ReferenceElement = 20110;
@@ -156,11 +162,16 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
 
   // ---- display (bearea_draw.cpp) ----
   // Nothing without the analysis system or with its structure display off;
-  // otherwise marker 1, the plug-ins' preparation, colour 1 for an area
-  // whose geometry check failed, the surface by its type (the planar face
-  // or slab and the patch only in hide/shade and render regenerations of an
-  // area with area data, a sound loop and an empty log), the SubD mesh, the
-  // local coordinate system, the plug-ins and the inner loops.
+  // otherwise marker 1, the material (its own, else "Veltrane_StructuralArea"
+  // of its drawing), the plug-ins' preparation, colour 1 for an area whose
+  // geometry check failed, the surface by its type (the planar face or slab
+  // and the patch only in hide/shade and render regenerations of an area
+  // with area data, a sound loop and an empty log; the dashed outline of an
+  // external surface), the SubD mesh (always or while highlighted), arrows
+  // at the check log's points with the distances off the plane, the local
+  // coordinate system (marker 1202), the segments' direction arrows (not for
+  // openings), the plug-ins and the inner loops. An exception ends the
+  // drawing with the module's critical-error notice, given once.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   // Marker 1203: the plug-ins, the local coordinate system with its labels
   // and, turned towards a reference element, the angle's arc and text.
@@ -184,10 +195,13 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   int _worlddraw_PolyMesh(AcGiWorldDraw* mode, const AcDbObjectId& materialId);
   // Draws nothing (the surface is drawn elsewhere); 0.
   int _worlddraw_NurbSurface(AcGiWorldDraw* mode, const AcDbObjectId& materialId);
-  // A four-sided area as the bilinear blend of its corners; 0.
+  // A four-sided area as the Coons patch of its sides, one shell of about 22
+  // intervals over both directions; nothing for another segment count or
+  // sides without length, gaps between the sides reported; 0.
   int _worlddraw_quadrilateralPatch(AcGiWorldDraw* mode, const AcDbObjectId& materialId);
-  // Keep the "is_highlighted" mark (and property 1011 when open for write)
-  // and queue the area for regeneration.
+  // The whole area (not an edge) keeps the "is_highlighted" mark (and
+  // property 1011 when open for write); both go with any unhighlight. Each
+  // queues the area for regeneration.
   Acad::ErrorStatus subHighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
   Acad::ErrorStatus subUnhighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const override;
 
@@ -276,6 +290,8 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
 
   bool isPlanarLoop(vlt::ElementLog::Entry* entry, bool useSegmentNormal) const;
   Adesk::Boolean drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldDraw& wd, vlt::System& system);
+  bool drawLogMarkers(vlt::AcadWorldDraw& wd, const vlt::settings::Settings& settings,
+                      const std::pair<bool, AcGePoint3d>& centre) const;
   void checkSelfIntersection();
   void checkPlanar();
   void clearSurfaceExtras();

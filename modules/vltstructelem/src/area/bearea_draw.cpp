@@ -8,6 +8,7 @@
 #include "element/properties.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/transactionmanager.h"
+#include "vltdocument/elementlog.h"
 #include "vltdocument/shield.h"
 #include "vltdocument/usesystem.h"
 #include "vltgeometry/acaddraw.h"
@@ -38,11 +39,14 @@ using namespace vlt::be::display;
 
 constexpr double kSmallest = 2.220446049250313e-10;
 constexpr Adesk::GsMarker kAreaGsMarker = 1;
+constexpr Adesk::GsMarker kSystemGsMarker = 1202;
 constexpr Adesk::GsMarker kViewportGsMarker = 1203;
+// Arrows start 1.1 arrow sizes before the point they mark.
+constexpr double kArrowOffset = 1.1;
+constexpr unsigned short kArrowColour = 5;
+constexpr unsigned short kLogColour = 6;
 // The dashed outline of an external surface, in drawing lengths per unit.
 constexpr double kExternalLinetypeScale = 0.02;
-// Intervals of the patch each way.
-constexpr int kPatchIntervals = 11;
 
 bool isShadedRegen(const AcGiCommonDraw& draw) {
   const int type = static_cast<int>(draw.regenType());
@@ -103,6 +107,25 @@ class SlabVertices {
 
 // ---- world drawing ----
 
+namespace {
+
+// Drawn with an area that has no material of its own.
+constexpr const wchar_t* kDefaultMaterial = L"Veltrane_StructuralArea";
+
+// The unit direction from the centre to p; x without a centre or distance.
+AcGeVector3d awayFromCentre(const std::pair<bool, AcGePoint3d>& centre, const AcGePoint3d& p) {
+  if (!centre.first) return AcGeVector3d::kXAxis;
+  const AcGeVector3d d = p - centre.second;
+  return d.isZeroLength() ? AcGeVector3d::kXAxis : d.normal();
+}
+
+// The arrow pointing at p from outside, its start 1.1 sizes before it.
+AcGePoint3d arrowStart(const AcGePoint3d& p, const AcGeVector3d& d, double size) {
+  return p - d * (kArrowOffset * size);
+}
+
+}  // namespace
+
 Adesk::Boolean VLT_BEArea::subWorldDraw(AcGiWorldDraw* mode) {
   return vlt::kit::shielded(Adesk::kTrue, [&]() -> Adesk::Boolean {
     VLT_ASSERT(mode);
@@ -121,13 +144,17 @@ Adesk::Boolean VLT_BEArea::subWorldDraw(AcGiWorldDraw* mode) {
 
     mode->subEntityTraits().setSelectionMarker(kAreaGsMarker);
     vlt::AcadWorldDraw wd(*mode, *this);
-    const AcDbObjectId material = materialId();
+    const bool shaded = isShadedRegen(*mode);
+    const int type = getSurfaceType();
+    // The default material is looked up in the area's own drawing.
+    AcDbObjectId material = materialId();
+    if (material.isNull()) material = vlt::getMaterialId(kDefaultMaterial, wd.database());
+    mode->subEntityTraits().setMaterial(material);
     triggerOnPreWorldDraw(*mode);
     if (!m_geometryValid) wd.color(1);
 
     if (drawBaseGeometry()) {
-      const int type = getSurfaceType();
-      const bool fillable = areaData && isShadedRegen(*mode) && !empty() && isLogEmpty();
+      const bool fillable = areaData && shaded && !empty() && isLogEmpty();
       bool outline = true;
       if (type == ST_POLYMESH) {
         if (_worlddraw_PolyMesh(mode, material) != 0) return Adesk::kTrue;
@@ -139,9 +166,9 @@ Adesk::Boolean VLT_BEArea::subWorldDraw(AcGiWorldDraw* mode) {
         mode->subEntityTraits().setLineTypeScale(kExternalLinetypeScale * system->converter().fromAdb(1.0));
       } else if (type == ST_PLANAR && fillable) {
         const double deviation = system->converter().fromAdb(system->pointSize());
-        return _worlddraw_Planar(mode, *system, material, deviation, settings.isOn(kDrawThickness)) != 0
-                   ? Adesk::kTrue
-                   : drawAfterSurface(mode, wd, *system);
+        if (_worlddraw_Planar(mode, *system, material, deviation, settings.isOn(kDrawThickness)) != 0)
+          return Adesk::kTrue;
+        outline = false;
       } else if (type == ST_QUADRILATERAL_PATCH && fillable) {
         _worlddraw_quadrilateralPatch(mode, material);
       }
@@ -151,8 +178,8 @@ Adesk::Boolean VLT_BEArea::subWorldDraw(AcGiWorldDraw* mode) {
   });
 }
 
-// The SubD mesh, the local coordinate system, the plug-ins and the inner
-// loops.
+// The SubD mesh, the check log's markers, the local coordinate system, the
+// segment arrows, the plug-ins and the inner loops.
 Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldDraw& wd, vlt::System& system) {
   const vlt::settings::Settings& settings = system.visSettings();
   if (m_subDMesh != nullptr) {
@@ -168,13 +195,36 @@ Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldD
       if (mode->geometry().draw(m_subDMesh.get())) return Adesk::kTrue;
     }
   }
+  const std::pair<bool, AcGePoint3d> centre = _getCenter();
+  if (drawLogMarkers(wd, settings, centre)) return Adesk::kTrue;
+
   AcGePoint3d origin;
   AcGeVector3d x, y, z;
   double size = 0.0;
   if (isDisplayCS() && getCSParameter(origin, x, y, z, size)) {
+    mode->subEntityTraits().setSelectionMarker(kSystemGsMarker);
     if (vlt::drawCoordinateSystem(wd, origin, x, y, z, size)) return Adesk::kTrue;
   }
+
+  const bool arrows = settings.isOn(kShowSegmentArrows) ||
+                      getProperties().getValueNotThrow<bool>(PropId_ShowSegmentArrows).value_or(false);
+  if (findPlugin<BEPlugin_StructuralOpeningData>() == nullptr && arrows) {
+    const double s = settings.getSize(kMarkerSize);
+    for (unsigned i = 0; i < getSegmentCount(); ++i) {
+      const vlt::geom::VLT_GeomCurve* seg = getSegmentAt(i);
+      if (seg == nullptr) {
+        VLT_ASSERT(seg);
+        continue;
+      }
+      const AcGePoint3d p = seg->startPoint();
+      const AcGeVector3d d = awayFromCentre(centre, p);
+      wd.color(kArrowColour);
+      if (vlt::drawArrow(wd, arrowStart(p, d, s), d, s)) return Adesk::kTrue;
+    }
+  }
+
   triggerOnWorldDraw(wd, system);
+  assertReadEnabled();
   for (const auto& loop : m_innerLoops) {
     if (loop == nullptr) {
       VLT_ASSERT(!"loop");
@@ -183,6 +233,36 @@ Adesk::Boolean VLT_BEArea::drawAfterSurface(AcGiWorldDraw* mode, vlt::AcadWorldD
     mode->geometry().draw(loop.get());
   }
   return Adesk::kFalse;
+}
+
+// An arrow at every point the check log names, pointing at it from the
+// centre's side, and at the arrow's start the distance of a point off the
+// plane ("D=").
+bool VLT_BEArea::drawLogMarkers(vlt::AcadWorldDraw& wd, const vlt::settings::Settings& settings,
+                                const std::pair<bool, AcGePoint3d>& centre) const {
+  if (isLogEmpty()) return false;
+  const vlt::ElementLog& log = getLog();
+  const double s = settings.getSize(kMarkerSize);
+  for (const vlt::ElementLog::Entry& entry : log) {
+    bool hasPoint = false;
+    AcGePoint3d start;
+    for (const boost::any& value : entry.values) {
+      if (const auto* p = boost::any_cast<AcGePoint3d>(&value)) {
+        hasPoint = true;
+        const AcGeVector3d d = awayFromCentre(centre, *p);
+        start = arrowStart(*p, d, s);
+        wd.color(kLogColour);
+        vlt::drawArrow(wd, start, d, s);
+      } else if (const auto* x = boost::any_cast<double>(&value);
+                 x != nullptr && entry.msgId == kMsgNotPlanar && hasPoint) {
+        std::wostringstream text;
+        text << L"D=" << *x;
+        wd.textSize(settings.getSize(kLabelHeight));
+        if (wd.text(start, text.str())) return true;
+      }
+    }
+  }
+  return false;
 }
 
 int VLT_BEArea::_worlddraw_Planar(AcGiWorldDraw* mode, vlt::System& system, const AcDbObjectId&, double deviation,
@@ -302,34 +382,6 @@ int VLT_BEArea::_worlddraw_NurbSurface(AcGiWorldDraw*, const AcDbObjectId&) {
   const int type = getSurfaceType();
   VLT_ASSERT(getSurfaceType() == ST_LOOP_ON_NURB_SURFACE)(type);
   VLT_ASSERT(m_curvedSurface.nurbSurface);
-  return 0;
-}
-
-int VLT_BEArea::_worlddraw_quadrilateralPatch(AcGiWorldDraw* mode, const AcDbObjectId&) {
-  if (getSegmentCount() != 4) {
-    VLT_ASSERT(!"getSegmentCount() == 4");
-    return 0;
-  }
-  AcGePoint3d corner[4];
-  for (unsigned i = 0; i < 4; ++i) corner[i] = getSegmentAt(i)->startPoint();
-  // A, B along the first side, C, D along the opposite one.
-  const AcGePoint3d& a = corner[0];
-  const AcGePoint3d& b = corner[1];
-  const AcGePoint3d& c = corner[3];
-  const AcGePoint3d& d = corner[2];
-  constexpr int rows = kPatchIntervals + 1;
-  std::vector<AcGePoint3d> grid;
-  grid.reserve(rows * rows);
-  for (int r = 0; r < rows; ++r) {
-    const double v = static_cast<double>(r) / kPatchIntervals;
-    for (int col = 0; col < rows; ++col) {
-      const double u = static_cast<double>(col) / kPatchIntervals;
-      const AcGeVector3d ab = (a.asVector() * (1.0 - u) + b.asVector() * u);
-      const AcGeVector3d cd = (c.asVector() * (1.0 - u) + d.asVector() * u);
-      grid.push_back(AcGePoint3d::kOrigin + ab * (1.0 - v) + cd * v);
-    }
-  }
-  mode->geometry().mesh(rows, rows, grid.data(), nullptr, nullptr, nullptr, true);
   return 0;
 }
 
@@ -454,7 +506,9 @@ void VLT_BEArea::subViewportDraw(AcGiViewportDraw* mode) {
 
 Acad::ErrorStatus VLT_BEArea::subHighlight(const AcDbFullSubentPath& subId, const Adesk::Boolean highlightAll) const {
   const AcDbObjectIdArray& ids = subId.objectIds();
-  const bool whole = subId == kNullSubentPath || (ids.length() == 1 && ids[0] == objectId());
+  // The area itself, not one of its edges.
+  const bool whole = subId == kNullSubentPath || (ids.length() == 1 && ids[0] == objectId() &&
+                                                  subId.subentId().type() == AcDb::kNullSubentType);
   if (whole) {
     auto* self = const_cast<VLT_BEArea*>(this);
     self->properties(AcDb::kForRead).put("is_highlighted", boost::any(true));

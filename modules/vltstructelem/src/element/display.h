@@ -24,6 +24,7 @@ inline constexpr unsigned int kShowOpenings = 113;
 inline constexpr unsigned int kShowAttributeAreas = 114;
 inline constexpr unsigned int kHideAreaLoads = 115;
 inline constexpr unsigned int kAttributeAreaColourSwitch = 124;
+inline constexpr unsigned int kShowSegmentArrows = 125;
 inline constexpr unsigned int kShowHighlightedSubDMesh = 127;
 inline constexpr unsigned int kShowSubDMesh = 128;
 inline constexpr unsigned int kDrawThickness = 252;
@@ -41,6 +42,7 @@ inline constexpr unsigned int kAttributeAreaColour = 105;
 inline constexpr unsigned int kAreaLoadColour = 153;
 
 // Sizes.
+inline constexpr unsigned int kMarkerSize = 2;
 inline constexpr unsigned int kSymbolSize = 5;
 inline constexpr unsigned int kHingeSize = 8;
 inline constexpr unsigned int kLabelHeight = 4;
