@@ -7,6 +7,8 @@
 #include "vltdocument/systemmanager.h"
 #include "db/testing/drawings.h"
 
+#include "core/acstring.h"
+
 #include <cstring>
 
 namespace vlt::test {
@@ -51,6 +53,24 @@ AcDbObjectId AxisTest::addPlacement(const AcDbObjectId& axis, const std::string&
   const AcDbObjectId id = vlt::host::testing::addEntity(*db, point);
   if (!axis.isNull()) open<VLT_TRASAL_Axis>(axis, AcDb::kForWrite)->placements()->emplace(uid, id);
   return id;
+}
+
+void fillGraph(AcDbDatabase* db, vlt::AssocGraph& graph, const AcDbObjectId& from, const AcDbObjectId& to,
+               const std::vector<std::shared_ptr<vlt::AssocAction>>& actions) {
+  auto in = recordOf(db, [&](AcDbDwgFiler& f) {
+    f.writeUInt32(vlt::AssocGraph_kVersion);
+    f.writeUInt32(1);
+    f.writeSoftPointerId(AcDbSoftPointerId(from));
+    f.writeSoftPointerId(AcDbSoftPointerId(to));
+    f.writeUInt32(static_cast<Adesk::UInt32>(actions.size()));
+    for (const auto& a : actions) {
+      f.writeString(AcString(a->isA().c_str(), AcString::Utf8));
+      EXPECT_EQ(a->dwgOutFields(&f), Acad::eOk);
+      f.writeUInt32(vlt::AssocGraph_kMagic);
+    }
+    f.writeUInt32(vlt::AssocGraph_kMagic);
+  });
+  graph.dwgIn(*in);
 }
 
 vlt::Blob record(Adesk::Int32 kind, std::uint32_t size, Adesk::Int32 second) {

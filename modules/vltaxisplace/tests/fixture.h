@@ -141,6 +141,11 @@ inline bool load(vlt::elem::ElementBase::IPlugin& plugin, const Saved& s) {
   return plugin.load(in, vlt::elem::ElementBase::kVersion);
 }
 
+// Fills `graph` with one link from `from` to `to` carrying the actions, as
+// a graph record read (the graph's links are made by its records).
+void fillGraph(AcDbDatabase* db, vlt::AssocGraph& graph, const AcDbObjectId& from, const AcDbObjectId& to,
+               const std::vector<std::shared_ptr<vlt::AssocAction>>& actions);
+
 // A record of that kind, `size` bytes, with `second` at bytes 4 to 7.
 vlt::Blob record(Adesk::Int32 kind, std::uint32_t size = 8, Adesk::Int32 second = 0);
 

@@ -4,6 +4,8 @@
 // proxy, a wrong end word, a type already set, a record that ends early.
 #include "fixture.h"
 
+#include "vltaxisplace/linkactions.h"
+
 #include "db/dbents.h"
 #include "db/memorydxffiler.h"
 #include "vltassoc/assocgraph.h"
@@ -97,6 +99,7 @@ struct OldFields {
   std::vector<std::pair<std::string, bool>> placements{{"P1", false}, {"P1", true}};
   Adesk::Int32 geometryType = 1;
   Adesk::UInt32 magic = Axis::kMagic;
+  const vlt::AssocGraph* graph = nullptr;  // the embedded graph of versions 5 to 9 (empty unless given)
 };
 
 std::unique_ptr<BinaryDwgFiler> oldRecord(AcDbDatabase* db, const OldFields& o, const AcDbObjectId& first,
@@ -134,7 +137,7 @@ std::unique_ptr<BinaryDwgFiler> oldRecord(AcDbDatabase* db, const OldFields& o, 
         out.writeHardPointerId(AcDbHardPointerId(isSecond ? second : first));
       }
     }
-    if (o.version >= 5 && o.version <= 9) vlt::AssocGraph().dwgOut(out);
+    if (o.version >= 5 && o.version <= 9) (o.graph != nullptr ? *o.graph : vlt::AssocGraph()).dwgOut(out);
     if (o.version >= 7) out.writeSoftPointerId(AcDbSoftPointerId());
     if (o.version >= 8) {
       out.writeInt32(o.geometryType);
@@ -179,6 +182,44 @@ TEST_F(AxisFilingTest, ReadsEveryOlderVersion) {
     ASSERT_EQ(axis.dwgInFields(bytes.get()), Acad::eOk);
     ASSERT_TRUE(axis.isSecondaryAxis());
     EXPECT_EQ(axis.secondaryAxisName(), version == 10 ? 'A' : 'C');
+  }
+}
+
+// The graph that records of versions 5 to 9 embed holds the axis link
+// actions, made by their identifiers.
+TEST_F(AxisFilingTest, OlderRecordsReadTheLinkActionsOfTheirGraph) {
+  const AcDbObjectId first = vlt::host::testing::addEntity(*db, new AcDbLine());
+  const AcDbObjectId second = vlt::host::testing::addEntity(*db, new AcDbLine());
+  vlt::AssocGraph graph;
+  auto axisData = std::make_shared<vlt::AssocAction_AxisData>();
+  axisData->setData(2.5, first, AcGeMatrix3d::kIdentity);
+  auto point = std::make_shared<vlt::AssocAction_RefToAxis_Point>();
+  point->setTargetEndpoint("label.target_point");
+  auto curve = std::make_shared<vlt::AssocAction_Curve_RefToAxis>();
+  curve->setEndS(7.0);
+  fillGraph(db, graph, first, second,
+            {axisData, point, std::make_shared<vlt::AssocAction_RefToAxis_BaseXform>(), curve});
+  for (Adesk::UInt32 version = 5; version <= 9; ++version) {
+    SCOPED_TRACE(::testing::Message() << "version " << version);
+    OldFields o;
+    o.version = version;
+    o.graph = &graph;
+    auto bytes = oldRecord(db, o, first, second);
+    Axis axis;
+    ASSERT_EQ(axis.dwgInFields(bytes.get()), Acad::eOk);
+    std::map<std::string, std::shared_ptr<vlt::AssocAction>> links;
+    axis.refGraph_DEPRECATED().visit_edges(
+        [&](const AcDbObjectId& from, const AcDbObjectId& to, const vlt::AssocGraph::edge_data& edge) {
+          EXPECT_EQ(from, first);
+          EXPECT_EQ(to, second);
+          for (const auto& a : edge.actions()) links[a->isA()] = a;
+        });
+    ASSERT_EQ(links.size(), 4u);
+    EXPECT_EQ(std::dynamic_pointer_cast<vlt::AssocAction_AxisData>(links["AxisData_1"])->getS(), 2.5);
+    EXPECT_EQ(std::dynamic_pointer_cast<vlt::AssocAction_RefToAxis_Point>(links["RefToAxis_Point_1"])->targetEndpoint(),
+              "label.target_point");
+    EXPECT_EQ(std::dynamic_pointer_cast<vlt::AssocAction_Curve_RefToAxis>(links["Curve_RefToAxis_1"])->endData().getS(), 7.0);
+    EXPECT_TRUE(links.count("RefToAxis_BaseXform_1"));
   }
 }
 
