@@ -28,6 +28,8 @@
 #include "db/dbface.h"
 #include "db/dbmesh.h"
 #include "db/dbsymtb.h"
+#include "ge/knotvector.h"
+#include "ge/nurbsurface.h"
 #include "graph/graphaccess.h"
 #include "samplestore.h"
 #include "vltassoc/assocobjectreactor.h"
@@ -58,8 +60,10 @@
 #include "vltstructelem/plugins/referencetoaxis.h"
 #include "vltstructelem/plugins/structuralareadata.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,6 +222,47 @@ VLT_BEArea* polymeshArea() {
   }
   area->setGeometry(mesh);
   area->checkGeometry();
+  return area;
+}
+
+// A four-sided patch between two arcs: its first side sags by 0.5 below
+// the chord from (32, -8) to (36, -8), its third rises as far above the one
+// from (36, -4) to (32, -4); area data of thickness 0.2. Shaded views fill
+// it as the patch, wireframes show its boundary.
+VLT_BEArea* patchArea() {
+  auto* area = new VLT_BEArea();
+  const double radius = 4.25;
+  const double half = std::asin(2.0 / radius);
+  auto arc = [&](const AcGePoint3d& centre, double middle) {
+    return VLT_BEArea::createSegment(
+        std::make_shared<AcDbArc>(centre, AcGeVector3d::kZAxis, radius, middle - half, middle + half));
+  };
+  auto line = [](const AcGePoint3d& from, const AcGePoint3d& to) {
+    return VLT_BEArea::createSegment(std::make_shared<AcDbLine>(from, to));
+  };
+  area->appendSegment(arc(at(34, -4.25), 1.5 * std::numbers::pi));
+  area->appendSegment(line(at(36, -8), at(36, -4)));
+  area->appendSegment(arc(at(34, -7.75), 0.5 * std::numbers::pi));
+  area->appendSegment(line(at(32, -4), at(32, -8)), vlt::geom::VLT_SegmentedCurve::AF_ALLOW_CLOSED);
+  area->setSurfaceType(VLT_BEArea::ST_QUADRILATERAL_PATCH);
+  auto data = std::make_shared<vlt::be::BEPlugin_StructuralAreaData>();
+  area->addPlugin(data);
+  data->setThickness(0.2);
+  area->checkGeometry();
+  return area;
+}
+
+// A square loop from (38, -8) to (42, -4) on a biquadratic NURBS surface
+// over it whose middle control point is raised by 1.
+VLT_BEArea* nurbsArea() {
+  VLT_BEArea* area = squareArea(38, -8, 4);
+  AcGePoint3dArray points;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      points.append(at(38 + 2.0 * i, -8 + 2.0 * j) + AcGeVector3d(0, 0, (i == 1 && j == 1) ? 1.0 : 0.0));
+  const double k[] = {0, 0, 0, 1, 1, 1};
+  area->setGeometry(AcGeNurbSurface(2, 2, 0, 0, 3, 3, points, AcGeDoubleArray(), AcGeKnotVector(6, k),
+                                    AcGeKnotVector(6, k)));
   return area;
 }
 
@@ -502,6 +547,8 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
                                   {numbered(opening(), store, 22), 1},
                                   {numbered(polymeshArea(), store, 23, L"Shell"), 4},
                                   {numbered(attributeArea(), store, 24), 2},
+                                  {numbered(patchArea(), store, 26, L"Patch"), 4},
+                                  {numbered(nurbsArea(), store, 27, L"Curved"), 4},
                                   {groundFloor(), 3}});
   AcDbObjectId slabId;
   AcDbObjectId loadId;
@@ -531,7 +578,8 @@ int main(int argc, char** argv) {
                 "the axis), three numbered lines between them (one disabled) and a numbered line on the axis (with "
                 "an axis reference), shown with their discs, end discs, coordinate systems and labels, a square area "
                 "(thickness 0.25, edge data and edge properties) with a legacy area load, an opening area and an "
-                "attribute area, shown as their outlines, a 3 x 3 polymesh area, shown as its mesh, an area on a 3D "
+                "attribute area, shown as their outlines, a 3 x 3 polymesh area, shown as its mesh, a four-sided patch "
+                "between two arcs and a square loop on a NURBS surface, shown as their outlines, an area on a 3D "
                 "face linked to it by the external-surface action, shown as its dashed outline, and a grouper "
                 "named \"Ground floor\" with one rectangle round the first points"});
 }

@@ -7,10 +7,10 @@
 # curves, end discs, coordinate systems and labels and the points their
 # discs, axis labels and labels; from their proxy graphics the curves,
 # coordinate systems and labels. The areas (the slab with a legacy area load,
-# the opening, a 3 x 3 polymesh area and an attribute area) list their
-# surfaces and plug-ins, all sound after reading; the polymesh area draws
-# its mesh and the others their outlines, with the module and from their
-# proxy graphics. The loads: free point, line and area loads and loads
+# the opening, a 3 x 3 polymesh area, an attribute area, a four-sided patch
+# between two arcs and a loop on a NURBS surface) list their surfaces and
+# plug-ins, all sound after reading; the polymesh area draws its mesh and
+# the others their outlines, with the module and from their proxy graphics. The loads: free point, line and area loads and loads
 # bound to the first point, to line 12 and to the slab (two points and four
 # lines carrying load plug-ins), the bound ones in their elements' load
 # lists; arrows, hatches and value texts with the module, shafts and hatches
@@ -23,7 +23,7 @@
 # geometry dependency) lists the same from the drawing, its DXF and back.
 has info.txt '^  VLT_AssocObjectReactor  1$' '^  AcDbAssocNetwork  1$' '^  AcDbAssocVariable  1$' \
   '^  AcDbAssocGeomDependency  1$'
-has info.txt '^  VLT_BEPoint  8$' '^  VLT_BECurve  8$' '^  VLT_BEArea  5$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
+has info.txt '^  VLT_BEPoint  8$' '^  VLT_BECurve  8$' '^  VLT_BEArea  7$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -54,6 +54,8 @@ for drawing in s.vdwg s.dxf; do
   has loadareas.txt 'vlt.se.loads.2'
   "$vltdbx" list $drawing --class VLT_BEArea > external.txt
   has external.txt 'surface type: 5' 'external surface: set'
+  "$vltdbx" list $drawing --class VLT_BEArea > curved.txt
+  has curved.txt 'surface type: 1' 'surface type: 3' 'NURBS surface: 1'
   "$vltdbx" list $drawing --class AcDbAssocVariable > variable.txt
   has variable.txt '^  1: VLT_RefToExternalSurface$' '^  360: '
   "$vltdbx" list $drawing --class AcDbAssocGeomDependency > dependency.txt
@@ -80,6 +82,10 @@ for f in s.svg plain.svg; do
     '>(5)<' '>(14)<' 'points="118,-14 120,-14 120,-12 118,-12"' 'points="120,-12 122,-12 122,-10 120,-10"' \
     'points="124,-14 127,-14"' '>Shell (23)<' '>(24)<' 'points="35000,-20000 35000,-10000"' \
     'points="85,-15 95,-15"' 'points="95,-15 95,-10"' 'points="95,-10 85,-10"' 'points="85,-10 85,-15"'
+  # The patch's straight sides between its arcs, the loop round its NURBS
+  # surface.
+  has $f 'points="122,-22 122,-18"' 'points="118,-18 118,-22"' '>Patch (26)<' 'points="124,-22 128,-22"' \
+    'points="128,-22 128,-18"' 'points="128,-18 124,-18"' 'points="124,-18 124,-22"' '>Curved (27)<'
 done
 # The value texts of the loads are drawn per viewport: with the module only.
 has s.svg '>10 kN<' '>5 kN/m<' '>15 kN/m<' '>4 kN/m2<' '>-8 kN<' '>6 kN/m<' '>P=3 kN/m2<' '>P2=6 kN/m2<'

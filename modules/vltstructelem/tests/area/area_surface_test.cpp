@@ -4,7 +4,7 @@
 // external surface), the NURBS surface read back, the surface type copied
 // with geometry, and transformations with and without the editor
 // application (axes, border, mesh points, NURBS surface, the plug-ins'
-// adjusted matrix, the moved elements).
+// adjusted matrix, the moved elements); curved areas' records cut short.
 #include "arearecord.h"
 #include "areas.h"
 #include "fixture.h"
@@ -237,6 +237,15 @@ TEST_F(AreaSurfaceTest, CopiedGeometryBringsTheSurfaceTypeButNotTheSurface) {
       std::make_shared<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))));
   target->copyGeometryFrom(*line);
   EXPECT_EQ(target->getSurfaceType(), VLT_BEArea::ST_QUADRILATERAL_PATCH);
+}
+
+TEST_F(AreaSurfaceTest, CurvedAreasCutShortFailToRead) {
+  std::unique_ptr<VLT_BEArea> nurb(squareArea());
+  nurb->setGeometry(flatSurface());
+  vlt::kit::testing::expectEveryCutFails(db, *nurb);
+  std::unique_ptr<VLT_BEArea> patch(squareArea());
+  patch->setSurfaceType(VLT_BEArea::ST_QUADRILATERAL_PATCH);
+  vlt::kit::testing::expectEveryCutFails(db, *patch);
 }
 
 class AreaTransformTest : public AreaSurfaceTest {
