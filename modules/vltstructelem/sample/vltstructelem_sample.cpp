@@ -8,9 +8,12 @@
 // external-surface action, its face named by an assoc variable) beside
 // them; above
 // them free point, line and area loads, and loads bound to the first point,
-// to line 12 and to the slab, listed by their elements' load lists. Every
-// element is a numbered general element (points 1
-// to 5, lines 11 to 14, some named); the line from the middle point upwards
+// to line 12 and to the slab, listed by their elements' load lists; to the
+// right the supports: a column point with point data and a column head, a
+// point support with springs, a beam line with hinges, a supported line with
+// bedding values and walls and a line with an interface element. Every
+// element is a numbered general element (points 1 to 7, lines 11 to 17,
+// some named); the line from the middle point upwards
 // is disabled (dashed); the middle point and the line on the axis carry an
 // axis-reference plug-in that names the axis. The drawing gets an analysis
 // system when it has none, its display switches for element points, lines,
@@ -54,11 +57,17 @@
 #include "vltstructelem/plugins/areaedgedata.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/attributeareadata.h"
+#include "vltstructelem/plugins/beam.h"
+#include "vltstructelem/plugins/columnhead.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
+#include "vltstructelem/plugins/interfaceelement.h"
 #include "vltstructelem/plugins/openingdata.h"
+#include "vltstructelem/plugins/pointdata.h"
 #include "vltstructelem/plugins/referencetoaxis.h"
 #include "vltstructelem/plugins/structuralareadata.h"
+#include "vltstructelem/plugins/supportline.h"
+#include "vltstructelem/plugins/supportpoint.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -83,11 +92,13 @@ constexpr double kY = -14.0;
 AcGePoint3d at(double x, double y) { return AcGePoint3d(kX + x, kY + y, 0.0); }
 
 // The display the elements are shown with: structure, element points and
-// lines, end discs, every coordinate system, the labels and area loads; the disc,
-// symbol and label sizes.
+// lines, end discs, every coordinate system, the labels and area loads, the
+// hinges, supports and springs, the points' cross-sections and the
+// interface elements; the disc, symbol and label sizes.
 bool showElements(AcDbDatabase& db) {
   return vlt::doc::sample::changeVisSettings(db, [](vlt::settings::Settings& settings) {
-    for (unsigned int on : {0u, 1u, 7u, 101u, 102u, 103u, 105u, 106u, 107u, 109u, 110u, 113u, 114u, 123u})
+    for (unsigned int on :
+         {0u, 1u, 2u, 3u, 4u, 7u, 101u, 102u, 103u, 105u, 106u, 107u, 109u, 110u, 113u, 114u, 120u, 122u, 123u})
       settings.setSwitch(on, 1);
     // The legacy area load shows.
     settings.setSwitch(115, 0);
@@ -101,6 +112,9 @@ bool showElements(AcDbDatabase& db) {
     settings.setSize(7, vlt::settings::size{absolute, 0.1});
     // Load samples one apart, and the area loads' hatch lines.
     settings.setSize(3, vlt::settings::size{absolute, 2.5});
+    // Support and spring symbols 0.6 long, hinges 0.3.
+    settings.setSize(5, vlt::settings::size{absolute, 0.6});
+    settings.setSize(8, vlt::settings::size{absolute, 0.3});
   });
 }
 
@@ -140,6 +154,121 @@ E* numbered(E* element, const AcDbObjectId& store, unsigned int number, const st
 VLT_BECurve* line(const AcGePoint3d& from, const AcGePoint3d& to) {
   auto* made = new VLT_BECurve(std::make_shared<AcDbLine>(from, to));
   made->setNormal(AcGeVector3d(0, 0, 1));
+  return made;
+}
+
+// The supports' sizes are in analysis units, 1000 drawing units each: a
+// column of 0.8 by 0.6 drawing units.
+constexpr double kMetre = 0.001;
+
+// A column node: a rectangular section, the lower column modelled by a
+// vertical and a rotational spring, a head and a haunch.
+VLT_BEPoint* columnPoint(const AcGePoint3d& where) {
+  auto* point = new VLT_BEPoint(where);
+  auto data = std::make_shared<vlt::be::BEPlugin_PointData>();
+  point->addPlugin(data);
+  data->setGeometryType(vlt::SPT::G_RECTANGLE);
+  data->setThickness(0.3);
+  vlt::SPT::Column lower;
+  lower.length = 3.0;
+  lower.vertical = true;
+  lower.rotational = true;
+  lower.geometry = {vlt::SPT::G_RECTANGLE, 0.8 * kMetre, 0.6 * kMetre, 0.0};
+  data->setLowerColumn(lower);
+  data->setColumnVerticalGroup(1);
+  data->setColumnRotationalGroup(2);
+  data->setProperties().set<double>(vlt::be::BEPlugin_PointData::kWidth, 0.8 * kMetre);
+  data->setProperties().set<double>(vlt::be::BEPlugin_PointData::kHeight, 0.6 * kMetre);
+  auto head = std::make_shared<vlt::be::BEPlugin_ColumnHead>();
+  point->addPlugin(head);
+  head->setType(vlt::be::BEPlugin_ColumnHead::kBoth);
+  head->setHeadDimensions(AcGeVector2d(1.4 * kMetre, 1.2 * kMetre));
+  head->setHaunchDimensions(AcGeVector2d(2.0 * kMetre, 1.8 * kMetre));
+  head->setPlateThickness(0.25);
+  return point;
+}
+
+// A point held vertically, on springs along the system's X and Y.
+VLT_BEPoint* springPoint(const AcGePoint3d& where) {
+  auto* point = new VLT_BEPoint(where);
+  auto support = std::make_shared<vlt::be::BEPlugin_SupportPoint>();
+  point->addPlugin(support);
+  support->setSupports(0x4);
+  vlt::SPT::SpringConnection spring;
+  spring.setGroup(3);
+  spring.set_cp(1500.0f);
+  spring.setDirection(vlt::SPT::Direction::GLOBAL_X);
+  support->add(spring);
+  spring.setGroup(4);
+  spring.set_cp(800.0f);
+  spring.set_riss(2.0f);
+  spring.setDirection(vlt::SPT::Direction::GLOBAL_Y);
+  support->add(spring);
+  return point;
+}
+
+// A beam with a type and cross-sections, a moment hinge at its start and a
+// released end; its line support holds nothing but draws the hinges.
+VLT_BECurve* beamLine(const AcGePoint3d& from, const AcGePoint3d& to) {
+  VLT_BECurve* made = line(from, to);
+  auto beam = std::make_shared<vlt::be::BEPlugin_Beam>();
+  made->addPlugin(beam);
+  beam->setType(1);
+  beam->setMaterial(5);
+  beam->setCrossSections(1, 1);
+  made->setProperties().set<int>(vlt::be::BEPlugin_Beam::kStartHinges, 16);
+  made->setProperties().set<int>(vlt::be::BEPlugin_Beam::kEndHinges, 48);
+  made->addPlugin(std::make_shared<vlt::be::BEPlugin_SupportLine>());
+  return made;
+}
+
+vlt::be::SEBedding::Value bedding(vlt::be::SEBedding::Type type, vlt::be::SEBedding::Direction direction, int group,
+                                  double value) {
+  vlt::be::SEBedding::Value v;
+  v.type = type;
+  v.direction = direction;
+  v.group = group;
+  v.value = value;
+  v.support_width = 0.3;
+  return v;
+}
+
+// A line held along its translations on a lateral and an axial bedding,
+// with a lower wall modelled by a vertical and a rotational spring.
+VLT_BECurve* supportedLine(const AcGePoint3d& from, const AcGePoint3d& to) {
+  using namespace vlt::be;
+  VLT_BECurve* made = line(from, to);
+  auto support = std::make_shared<BEPlugin_SupportLine>();
+  made->addPlugin(support);
+  support->setSupports(0x7);
+  support->add(bedding(SEBedding::LATERAL, SEBedding::LOCAL_Z, 5, 5000.0));
+  support->add(bedding(SEBedding::AXIAL, SEBedding::LOCAL_Y, 6, 2000.0));
+  vlt::SLN::Wall wall;
+  wall.vertical = true;
+  wall.rotational = true;
+  wall.height = 2.8;
+  support->setLowerWall(wall);
+  support->setWallVerticalGroup(7);
+  support->setWallRotationalGroup(8);
+  return made;
+}
+
+// A line with a contact layer on both sides: its normal in the drawing's
+// plane, so that the sides lie apart in the plan.
+VLT_BECurve* interfaceLine(const AcGePoint3d& from, const AcGePoint3d& to) {
+  using vlt::be::InterfaceElement;
+  VLT_BECurve* made = line(from, to);
+  made->setNormal(AcGeVector3d(0, 1, 0));
+  auto plugin = std::make_shared<vlt::be::BEPlugin_InterfaceElement>();
+  made->addPlugin(plugin);
+  InterfaceElement element;
+  element.setGroupNumber(9);
+  element.setInterfaceSide(InterfaceElement::kBoth);
+  element.setBeddingType(static_cast<InterfaceElement::BeddingType>(2));
+  element.setAxialBeddingValue(3000.0);
+  element.setLateralBeddingValue(1500.0);
+  element.setSupportWidth(0.25);
+  plugin->add(element);
   return made;
 }
 
@@ -544,6 +673,11 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
                                   {numbered(line(at(0, 0), at(4, 0)), store, 11, L"Beam"), 3},
                                   {numbered(upwards, store, 13), 5},
                                   {numbered(lineOnAxis(axisId), store, 14), 6},
+                                  {numbered(columnPoint(at(29, -10.5)), store, 6, L"Column"), 1},
+                                  {numbered(springPoint(at(33, -10.5)), store, 7), 1},
+                                  {numbered(beamLine(at(36, -10.5), at(42, -10.5)), store, 15, L"Girder"), 3},
+                                  {numbered(supportedLine(at(28, -14.5), at(34, -14.5)), store, 16, L"Wall"), 3},
+                                  {numbered(interfaceLine(at(37, -14.5), at(43, -14.5)), store, 17), 3},
                                   {numbered(opening(), store, 22), 1},
                                   {numbered(polymeshArea(), store, 23, L"Shell"), 4},
                                   {numbered(attributeArea(), store, 24), 2},
@@ -580,6 +714,9 @@ int main(int argc, char** argv) {
                 "(thickness 0.25, edge data and edge properties) with a legacy area load, an opening area and an "
                 "attribute area, shown as their outlines, a 3 x 3 polymesh area, shown as its mesh, a four-sided patch "
                 "between two arcs and a square loop on a NURBS surface, shown as their outlines, an area on a 3D "
-                "face linked to it by the external-surface action, shown as its dashed outline, and a grouper "
-                "named \"Ground floor\" with one rectangle round the first points"});
+                "face linked to it by the external-surface action, shown as its dashed outline, a grouper "
+                "named \"Ground floor\" with one rectangle round the first points, and the supports: a column "
+                "point with its section, head and haunch and column springs, a point support with its symbol and "
+                "two springs, a beam line with its hinges, a supported line with its supports, bedding and wall "
+                "springs and a line with the dashed edges of an interface element"});
 }

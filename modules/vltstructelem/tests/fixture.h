@@ -10,12 +10,15 @@
 #include "vltbase/transactionmanager.h"
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/testing/modulefixture.h"
+#include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/records.h"
 
 #include "vltdocument/elementbase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,6 +97,26 @@ struct StoredChunk {
   std::vector<char> bytes;
   ads_binary chunk{};
 };
+
+// For each record, given by a plug-in's version word and the bytes after
+// it: the object `make` gives, filed with that version raised by one, is
+// read back as a proxy.
+template <class Make>
+void expectNewerPluginRecordsKeepAProxy(Make&& make, const std::vector<std::vector<std::uint8_t>>& records) {
+  for (std::size_t which = 0; which < records.size(); ++which) {
+    SCOPED_TRACE(which);
+    vlt::kit::testing::expectNewerRecordStaysAProxy(make(), [&](AcDbObject& o, AcDbDwgFiler& out) {
+      BinaryDwgFiler own(AcDb::kFileFiler, o.database());
+      ASSERT_EQ(o.dwgOutFields(&own), Acad::eOk);
+      std::vector<std::uint8_t> bytes(own.data().begin(), own.data().end());
+      const std::vector<std::uint8_t>& record = records[which];
+      const auto at = std::search(bytes.begin(), bytes.end(), record.begin(), record.end());
+      ASSERT_NE(at, bytes.end());
+      *at = static_cast<std::uint8_t>(*at + 1);
+      for (std::uint8_t b : bytes) out.writeUInt8(b);
+    });
+  }
+}
 
 using vlt::kit::testing::expectEveryCutFails;
 using vlt::kit::testing::dwgOf;

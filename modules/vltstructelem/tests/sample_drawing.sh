@@ -21,9 +21,15 @@
 # it (the global association graph's reactor with the external-surface
 # action, the assoc variable naming face 1 of the source through its
 # geometry dependency) lists the same from the drawing, its DXF and back.
+# The supports: a column point (point data and column head), a point
+# support with two springs, a beam line with hinges, a supported line with
+# bedding values and walls and an interface line list their plug-ins and
+# records alike from the drawing, its DXF and the DXF read back, and draw
+# their outlines, support and spring symbols, hinges and dashed edges with
+# the module and from their proxy graphics.
 has info.txt '^  VLT_AssocObjectReactor  1$' '^  AcDbAssocNetwork  1$' '^  AcDbAssocVariable  1$' \
   '^  AcDbAssocGeomDependency  1$'
-has info.txt '^  VLT_BEPoint  8$' '^  VLT_BECurve  8$' '^  VLT_BEArea  7$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
+has info.txt '^  VLT_BEPoint  10$' '^  VLT_BECurve  11$' '^  VLT_BEArea  7$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -44,6 +50,16 @@ for drawing in s.vdwg s.dxf; do
       'plug-ins: vlt.se.attribute_area.data, vlt.se.general' 'plug-ins: vlt.se.area.data, ' 'geometry valid: 1'
     lacks areas.txt 'geometry valid: 0'
   done
+  "$vltdbx" list $drawing --class VLT_BEPoint > supportpoints.txt
+  has supportpoints.txt 'plug-ins: vlt.se.point.data.1, vlt.se.point.column_head, vlt.se.general$' \
+    'plug-ins: vlt.se.point.support, vlt.se.general$' 'plug-in records: vlt.se.point.data.1 143 [0-9a-f]*, ' \
+    'vlt.se.point.column_head 69 [0-9a-f]*, ' 'plug-in records: vlt.se.point.support 165 [0-9a-f]*, '
+  "$vltdbx" list $drawing --class VLT_BECurve > supportlines.txt
+  has supportlines.txt 'plug-ins: vlt.se.line.beam, vlt.se.line.support, vlt.se.general$' \
+    'plug-ins: vlt.se.line.support, vlt.se.general$' 'plug-ins: vlt.se.interface_element, vlt.se.general$' \
+    'plug-in records: vlt.se.line.beam 45 [0-9a-f]*, vlt.se.line.support 102 ' \
+    'plug-in records: vlt.se.line.support 158 ' 'plug-in records: vlt.se.interface_element 81 '
+  lacks supportlines.txt 'not saved'
   "$vltdbx" list $drawing --class VLT_BEPoint > loadpoints.txt
   has loadpoints.txt 'plug-ins: vlt.load.freepointload.1$' 'plug-ins: vlt.se.general, vlt.se.loads.2$' \
     'plug-ins: vlt.load.freevolumeload.1$'
@@ -86,6 +102,18 @@ for f in s.svg plain.svg; do
   # surface.
   has $f 'points="122,-22 122,-18"' 'points="118,-18 118,-22"' '>Patch (26)<' 'points="124,-22 128,-22"' \
     'points="128,-22 128,-18"' 'points="128,-18 124,-18"' 'points="124,-18 124,-22"' '>Curved (27)<'
+done
+# The column's section, head and haunch; the point support's pyramid and its
+# springs along X and Y; the girder's hinges (a disc at the start, a cube at
+# the end); the supported line's symbols at its last frames, kept inside
+# the end; the interface element's edges on both sides.
+for f in s.svg plain.svg; do
+  has $f 'points="114.6,-24.2 115.4,-24.2"' 'points="114.3,-23.9 115.7,-23.9"' 'points="114,-23.6 116,-23.6"' \
+    '<polygon points="118.7,-24.2 119.3,-24.2 119,-24.5"' 'points="119,-24.5 119.025,-24.65 ' \
+    'points="119,-24.5 118.85,-24.475 ' '<polygon points="122.3,-24.5 122.21,-24.5 122,-24.5 ' \
+    '<polygon points="128,-24.44 128,-24.56 ' '<polygon points="119.65,-28.2 120.25,-28.2 119.95,-28.5"' \
+    'points="119.95,-28.5 119.975,-28.65 ' 'points="123,-28.1 129,-28.1"[^>]*dasharray' \
+    'points="123,-28.9 129,-28.9"[^>]*dasharray'
 done
 # The value texts of the loads are drawn per viewport: with the module only.
 has s.svg '>10 kN<' '>5 kN/m<' '>15 kN/m<' '>4 kN/m2<' '>-8 kN<' '>6 kN/m<' '>P=3 kN/m2<' '>P2=6 kN/m2<'

@@ -91,38 +91,16 @@ TEST_F(ColumnPointTest, PointDataAndColumnHeadGoThroughEveryFilingPath) {
   vlt::kit::testing::expectRoundTrips(c);
 }
 
-// The version word of a plug-in record, found by the bytes after it.
-template <std::size_t N>
-void bumpVersion(std::vector<std::uint8_t>& bytes, const std::array<std::uint8_t, N>& record) {
-  const auto at = std::search(bytes.begin(), bytes.end(), record.begin(), record.end());
-  ASSERT_NE(at, bytes.end());
-  *at = static_cast<std::uint8_t>(*at + 1);
-}
 
 TEST_F(ColumnPointTest, NewerPointDataOrColumnHeadRecordsKeepThePointAProxy) {
   // The point data's version, its geometry type and the first bytes of its
   // thickness; the column head's version and the first bytes of its
   // thickness 0.25f.
-  const std::array<std::uint8_t, 6> pointData{4, 0, 0, 0, 1, 0};
-  const std::array<std::uint8_t, 8> columnHead{2, 0, 0, 0, 0, 0, 0x80, 0x3e};
+  const std::vector<std::uint8_t> pointData{4, 0, 0, 0, 1, 0};
+  const std::vector<std::uint8_t> columnHead{2, 0, 0, 0, 0, 0, 0x80, 0x3e};
   // The point support's version and its mask.
-  const std::array<std::uint8_t, 8> support{10, 0, 0, 0, 0x80, 0x03, 0, 0};
-  for (int which : {0, 1, 2}) {
-    SCOPED_TRACE(which);
-    vlt::kit::testing::expectNewerRecordStaysAProxy(columnPoint(), [&](AcDbObject& o, AcDbDwgFiler& out) {
-      BinaryDwgFiler own(AcDb::kFileFiler, o.database());
-      ASSERT_EQ(o.dwgOutFields(&own), Acad::eOk);
-      std::vector<std::uint8_t> bytes(own.data().begin(), own.data().end());
-      if (which == 0) {
-        bumpVersion(bytes, pointData);
-      } else if (which == 1) {
-        bumpVersion(bytes, columnHead);
-      } else {
-        bumpVersion(bytes, support);
-      }
-      for (std::uint8_t b : bytes) out.writeUInt8(b);
-    });
-  }
+  const std::vector<std::uint8_t> support{10, 0, 0, 0, 0x80, 0x03, 0, 0};
+  expectNewerPluginRecordsKeepAProxy([] { return columnPoint(); }, {pointData, columnHead, support});
 }
 
 TEST_F(ColumnPointTest, AColumnPointCutShortAtAnyLengthFails) {
