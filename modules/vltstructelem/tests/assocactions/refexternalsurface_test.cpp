@@ -1,10 +1,11 @@
 // The external-surface link action: its registrations, the record of
 // versions 1 to 3, evaluation through the assoc variable's geometry
-// dependency, unlinking through the host's network, and the variable made
-// for a face.
+// dependency (a transfer function keeping an area on its source's surface),
+// unlinking through the host's network, and the variable made for a face.
 #include "entry/actions.h"
 #include "fixture.h"
 #include "grouper/selectors.h"
+#include "vltstructelem/bearea.h"
 #include "vltstructelem/begrouper.h"
 #include "vltassoc/action.h"
 #include "vltassoc/assocaction.h"
@@ -14,6 +15,9 @@
 #include "db/dbassocdependency.h"
 #include "db/dbassocnetwork.h"
 #include "db/dbents.h"
+#include "db/dbface.h"
+#include "ge/knotvector.h"
+#include "ge/nurbsurface.h"
 #include "db/testing/drawings.h"
 
 #include <gtest/gtest.h>
@@ -393,6 +397,51 @@ TEST_F(RefToExternalSurfaceTest, TheVariableNamesTheFaceOfTheObject) {
   dep->close();
   ASSERT_EQ(faces.length(), 1);
   EXPECT_EQ(faces[0], AcDbSubentId(AcDb::kFaceSubentType, 4)) << "always a face, of the index given";
+  EXPECT_TRUE(asserts.empty()) << asserts.last().expression();
+}
+
+// The editing application's side, as a transfer function may play it: the
+// face's plane handed to the area as its surface, then the source named.
+TEST_F(RefToExternalSurfaceTest, ATransferFunctionKeepsAnAreaOnItsSourcesSurface) {
+  const AcDbObjectId face = vlt::host::testing::addEntity(
+      *db, new AcDbFace(AcGePoint3d(0, 0, 1), AcGePoint3d(4, 0, 1), AcGePoint3d(4, 4, 2), AcGePoint3d(0, 4, 2)));
+  auto* made = new VLT_BEArea();
+  const AcGePoint3d corners[] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+  for (int i = 0; i < 4; ++i)
+    made->appendSegment(VLT_BEArea::createSegment(std::make_shared<AcDbLine>(corners[i], corners[(i + 1) % 4])));
+  const AcDbObjectId area = vlt::host::testing::addEntity(*db, made);
+  Parts parts;
+  parts.source = face;
+  parts.assocVar = vlt::assoc::arx::makeReferenceViaAcDbVariable(face, AcDbSubentId(AcDb::kFaceSubentType, 1));
+  const std::shared_ptr<Action> action = read(parts);
+
+  Action::SetTransferGeometryFn installed(
+      [](const AcDbObjectId& source, const AcDbObjectId& target, const boost::optional<AcDbSubentId>&) {
+        AcDbFace* from = nullptr;
+        if (acdbOpenObject(from, source, AcDb::kForRead) != Acad::eOk) return Acad::eInvalidInput;
+        AcGePoint3d v[4];
+        for (Adesk::UInt16 i = 0; i < 4; ++i) from->getVertexAt(i, v[i]);
+        from->close();
+        AcGePoint3dArray points;
+        for (const AcGePoint3d& p : {v[0], v[3], v[1], v[2]}) points.append(p);
+        const double k[] = {0, 0, 1, 1};
+        const AcGeNurbSurface plane(1, 1, 0, 0, 2, 2, points, AcGeDoubleArray(), AcGeKnotVector(4, k),
+                                    AcGeKnotVector(4, k));
+        VLT_BEArea* to = nullptr;
+        if (acdbOpenObject(to, target, AcDb::kForWrite) != Acad::eOk) return Acad::eInvalidInput;
+        to->setGeometry(plane);
+        to->setExternalGeometry(source);
+        to->close();
+        return Acad::eOk;
+      });
+  action->evaluate(face, area);
+  VLT_BEArea* followed = nullptr;
+  ASSERT_EQ(acdbOpenObject(followed, area, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(followed->getSurfaceType(), VLT_BEArea::ST_EXTERNAL_SURFACE);
+  EXPECT_EQ(followed->getExternalSurfaceId(), face);
+  ASSERT_TRUE(followed->hasNurbSurface());
+  EXPECT_TRUE(followed->getNurbSurface().evalPoint(AcGePoint2d(1, 1)).isEqualTo(AcGePoint3d(4, 4, 2)));
+  followed->close();
   EXPECT_TRUE(asserts.empty()) << asserts.last().expression();
 }
 
