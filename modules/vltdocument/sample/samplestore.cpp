@@ -17,9 +17,9 @@ void put(std::vector<std::uint8_t>& bytes, std::size_t offset, const T& value) {
   std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
 
-// A spatial system, gravity along -Z, drawn in millimetres (a drawing
-// length of 1000 is one unit of the database).
-std::vector<std::uint8_t> systemRecord() {
+// A spatial system, gravity along -Z, a drawing length of 1 / wcs2adb one
+// unit of the database (millimetres: 0.001).
+std::vector<std::uint8_t> systemRecord(float wcs2adb) {
   std::vector<std::uint8_t> bytes(vlt::kBuiltSystemRecordSize, 0);
   put(bytes, offsetof(vlt::tagADB_SYST, iprob), std::int32_t{0});
   put(bytes, offsetof(vlt::tagADB_SYST, iachs), std::int32_t{-3});
@@ -27,9 +27,9 @@ std::vector<std::uint8_t> systemRecord() {
   put(bytes, offsetof(vlt::tagADB_SYST, maxkn), std::int32_t{3});
   put(bytes, offsetof(vlt::tagADB_SYST, igdiv), std::int32_t{10000});
   const std::size_t frame = offsetof(vlt::tagADB_SYST, m_tg);
-  put(bytes, frame + 12, 0.001f);
-  put(bytes, frame + 28, 0.001f);
-  put(bytes, frame + 44, 0.001f);
+  put(bytes, frame + 12, wcs2adb);
+  put(bytes, frame + 28, wcs2adb);
+  put(bytes, frame + 44, wcs2adb);
   return bytes;
 }
 
@@ -38,15 +38,15 @@ bool write(vlt::adb::IAdb& store, int kwh, int kwl, const void* data, std::size_
   return store.write(kwh, kwl, data, static_cast<unsigned>(size), mode) == AD_ERR_NONE;
 }
 
-bool addStore(AcDbDatabase& db) {
+bool addStore(AcDbDatabase& db, const wchar_t* name, double wcs2adb) {
   AcDbObjectId veltplus = vlt::dictionary::getOrCreateVeltPLUS(&db);
-  AcDbObjectId store = vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, true, &db);
+  AcDbObjectId store = vlt::acad::get_subDict_id(veltplus, name, true, &db);
   if (vlt::acad::get_subDict_id(store, L"ADBASE", true, &db).isNull()) return false;
   vlt::adb::NodAdb adb(&db);
-  if (adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
+  if (adb.open(name, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
 
-  const std::vector<std::uint8_t> record = systemRecord();
-  const vlt::PersistentSystemInfo unit{2, 16, 0.001};
+  const std::vector<std::uint8_t> record = systemRecord(static_cast<float>(wcs2adb));
+  const vlt::PersistentSystemInfo unit{2, 16, wcs2adb};
   bool ok = write(adb, 10, 0, record.data(), record.size()) && write(adb, 10, 102, &unit, sizeof unit);
   vlt::System system;
   ok = ok && system.updateFrom(adb);
@@ -63,26 +63,27 @@ bool addStore(AcDbDatabase& db) {
 
 namespace vlt::doc::sample {
 
-bool hasStore(AcDbDatabase& db) {
+bool hasStore(AcDbDatabase& db, const wchar_t* name) {
   AcDbObjectId veltplus = vlt::dictionary::getVeltPLUS(&db);
   if (veltplus.isNull()) return false;
-  return !vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, false, &db).isNull();
+  return !vlt::acad::get_subDict_id(veltplus, name, false, &db).isNull();
 }
 
-bool addStore(AcDbDatabase& db) { return ::addStore(db); }
+bool addStore(AcDbDatabase& db) { return ::addStore(db, vlt::adb::kStandardNodAdbName, 0.001); }
 
-AcDbObjectId ensureStore(AcDbDatabase& db) {
-  if (!hasStore(db)) {
-    if (!::addStore(db)) return AcDbObjectId::kNull;
+AcDbObjectId ensureStore(AcDbDatabase& db, const wchar_t* name, double wcs2adb) {
+  if (!hasStore(db, name)) {
+    if (!::addStore(db, name, wcs2adb)) return AcDbObjectId::kNull;
     vlt::SystemManager::instance().initFromDatabase(&db);
   }
   AcDbObjectId veltplus = vlt::dictionary::getVeltPLUS(&db);
-  return vlt::acad::get_subDict_id(veltplus, vlt::adb::kStandardNodAdbName, false, &db);
+  return vlt::acad::get_subDict_id(veltplus, name, false, &db);
 }
 
-bool changeVisSettings(AcDbDatabase& db, const std::function<void(vlt::settings::Settings&)>& change) {
+bool changeVisSettings(AcDbDatabase& db, const std::function<void(vlt::settings::Settings&)>& change,
+                       const wchar_t* name) {
   vlt::adb::NodAdb adb(&db);
-  if (adb.open(vlt::adb::kStandardNodAdbName, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
+  if (adb.open(name, vlt::adb::kVirazuLocking) != AD_ERR_NONE) return false;
   vlt::System system;
   // The settings as stored, so that the change keeps what earlier ones made.
   if (!system.updateFrom(adb) || !system.updateVisFrom(adb)) return false;
