@@ -9,6 +9,7 @@
 #include <any>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace vlt::kit::test {
@@ -260,6 +261,26 @@ TEST_F(PluginRecordTest, AClassThatReadsNewerRecordsReadsThemAsTheCurrentOne) {
   EXPECT_EQ(m.label, L"top") << "read as the current version";
   EXPECT_EQ(Reports::checks, std::vector<std::string>{"version <= kVersion / version mismatch"});
   EXPECT_EQ(Reports::versions, std::vector<int>{9}) << "the notice is given for the stored version";
+}
+
+TEST_F(PluginRecordTest, AClassThatOnlyReportsAnotherEndWordStillReadsTheRecord) {
+  for (const auto& [check, reads, reported] : {std::tuple{EndCheck::Report, true, true},
+                                               std::tuple{EndCheck::Skip, true, false},
+                                               std::tuple{EndCheck::Compare, false, true}}) {
+    PluginRecord<Marker> r;
+    Marker::describe(r);
+    r.endWord(0xc0ffee11u, Item::UInt32, check);
+    Reports::checks.clear();
+    Tape tape;
+    tape.write(3u), tape.write(std::wstring(L"x")), tape.write(1u), tape.write(std::string("c")), tape.write(1.0);
+    tape.write(std::wstring(L"l")), tape.write(0x1u);
+    Marker m;
+    EXPECT_EQ(r.load(m, tape), reads);
+    EXPECT_EQ(Reports::checks.size(), reported ? 1u : 0u);
+    if (reads) {
+      EXPECT_EQ(m.label, L"l");
+    }
+  }
 }
 
 TEST_F(PluginRecordTest, TheKeyValueFormAndTheElementInformationLines) {

@@ -17,7 +17,8 @@
 // current one is reported (recordCheck "version <= kVersion"), the version
 // notice given, and the record refused, or read as the current one where the
 // class reads newer records. An end word other than the class's is reported
-// ("magic == kMagic", "filing error") and fails the read.
+// ("magic == kMagic", "filing error") and fails the read, or, where the
+// class says so (EndCheck::Report), is only reported.
 //
 // Key/value form: each field with a key stores its value under it; reading
 // sets every keyed field (its empty value when the key is absent). Element
@@ -46,9 +47,12 @@ class PluginRecord : public Fields<P> {
     versionItem_ = item;
     return *this;
   }
-  PluginRecord& endWord(unsigned word, Item item = Item::UInt32) {
+  // `check` Report: a differing end word is reported and the record still
+  // counts as read (Skip: not compared).
+  PluginRecord& endWord(unsigned word, Item item = Item::UInt32, EndCheck check = EndCheck::Compare) {
     endWord_ = word;
     endItem_ = item;
+    endCheck_ = check;
     hasEndWord_ = true;
     return *this;
   }
@@ -94,9 +98,9 @@ class PluginRecord : public Fields<P> {
     if (hasEndWord_) {
       unsigned word = 0;
       readItem(in, endItem_, word);
-      if (word != endWord_) {
+      if (endCheck_ != EndCheck::Skip && word != endWord_) {
         check("magic == kMagic", "filing error", word, endWord_);
-        return false;
+        if (endCheck_ == EndCheck::Compare) return false;
       }
     }
     return in.status() == Acad::eOk;
@@ -122,6 +126,7 @@ class PluginRecord : public Fields<P> {
   unsigned endWord_ = 0;
   Item endItem_ = Item::UInt32;
   bool hasEndWord_ = false;
+  EndCheck endCheck_ = EndCheck::Compare;
   NewerRecord newer_ = NewerRecord::Refused;
   const wchar_t* appName_ = L"";
   std::function<void(P&, int)> afterVersion_;

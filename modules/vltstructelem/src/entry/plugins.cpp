@@ -12,6 +12,7 @@
 #include "vltstructelem/loads/freepointload.h"
 #include "vltstructelem/loads/freevolumeload.h"
 #include "vltstructelem/loads/legacyloads.h"
+#include "vltstructelem/loads/movingload.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/beam.h"
@@ -49,8 +50,8 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {13, "vlt.se.elementlinksource.1", nullptr},
     {14, "vlt.se.element_to_element.0", nullptr},
     {15, "vlt.se.element_to_element.1", nullptr},
-    {16, "vlt.se.movingloadsource.1", nullptr},
-    {17, "vlt.se.movingload.1", nullptr},
+    {16, "vlt.se.movingloadsource.1", &vlt::BEPlugin_MovingLoadSource::createPlugin},
+    {17, "vlt.se.movingload.1", &vlt::BEPlugin_MovingLoad::createPlugin},
     {18, "vlt.load.freepointload.1", &vlt::elem::FreePointLoad::createPlugin},
     {19, "referencetoaxis.1", &vlt::Plugin_ReferenceToAxis::createPlugin},
     {20, "vlt.load.se_line_load.1", &vlt::be::legacy::SELineLoad::createPlugin},

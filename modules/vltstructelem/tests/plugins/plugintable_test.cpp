@@ -9,6 +9,7 @@
 #include "vltstructelem/loads/freepointload.h"
 #include "vltstructelem/loads/freevolumeload.h"
 #include "vltstructelem/loads/legacyloads.h"
+#include "vltstructelem/loads/movingload.h"
 #include "vltstructelem/plugins/areaedgedata.h"
 #include "vltstructelem/plugins/areaedgeproperties.h"
 #include "vltstructelem/plugins/attributeareadata.h"
@@ -52,6 +53,8 @@ const std::map<std::string, IsOfClass>& classes() {
       {"vlt.se.general", of<BEPlugin_General>()},
       {"vlt.se.interface_element", of<BEPlugin_InterfaceElement>()},
       {"vlt.load.freelineload.1", of<vlt::elem::FreeLineLoad>()},
+      {"vlt.se.movingloadsource.1", of<vlt::BEPlugin_MovingLoadSource>()},
+      {"vlt.se.movingload.1", of<vlt::BEPlugin_MovingLoad>()},
       {"vlt.load.freepointload.1", of<vlt::elem::FreePointLoad>()},
       {"referencetoaxis.1", of<vlt::Plugin_ReferenceToAxis>()},
       {"vlt.load.se_line_load.1", of<vlt::be::legacy::SELineLoad>()},
