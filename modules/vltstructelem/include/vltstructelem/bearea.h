@@ -246,9 +246,10 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   void onClear() override;
   void onGeometryCopied(const vlt::geom::VLT_SegmentedCurve* source) override;
   void onPreTransform(AcGeMatrix3d& xform) override;
-  // Without the editor application eNotImplementedYet, nothing moved;
-  // else the axes, the border and the mesh points or the loop's surface
-  // (an external surface moves with its own object) by the matrix as the
+  // Without the editor application eNotImplementedYet, for an area that
+  // cannot be modified (property 30004, an external surface, which moves
+  // with its own object) eNotApplicable, nothing moved; else the axes, the
+  // border and the mesh points or the loop's surface by the matrix as the
   // plug-ins leave it, and the area entered among the moved elements; the
   // border's status.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;

@@ -315,10 +315,12 @@ void VLT_BEArea::onGeometryCopied(const vlt::geom::VLT_SegmentedCurve* source) {
 void VLT_BEArea::onPreTransform(AcGeMatrix3d&) {}
 
 // The plug-ins may adjust the matrix; the adjusted one moves the area's
-// axes, its border and its surface alike.
+// axes, its border and its surface alike. An area whose border may not be
+// moved keeps its axes and surface too, so that they stay with the border.
 Acad::ErrorStatus VLT_BEArea::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
   if (ms_protExt == nullptr) return Acad::eNotImplementedYet;
+  if (!canBeModified()) return Acad::eNotApplicable;
   AcGeMatrix3d matrix = xform;
   triggerOnPreTransform(matrix);
   m_xform = matrix * m_xform;

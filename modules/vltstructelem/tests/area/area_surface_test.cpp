@@ -287,16 +287,31 @@ TEST_F(AreaTransformTest, EachSurfaceMovesWithItsArea) {
   EXPECT_TRUE(plane->getSegmentAt(2)->startPoint().isEqualTo(AcGePoint3d(11, 12, 3)));
 }
 
-TEST_F(AreaTransformTest, AnExternalSurfaceIsMovedByItsOwnObjectOnly) {
+TEST_F(AreaTransformTest, AnAreaThatCannotBeModifiedKeepsBorderAxesAndSurface) {
   AreaExtension ext;
-  std::unique_ptr<VLT_BEArea> area(squareArea());
-  area->setGeometry(flatSurface());
-  area->setExternalGeometry(AcDbObjectId::kNull);
-  const std::vector<AcGePoint3d> before = border(*area);
-  // Its border cannot be modified: the segmented curve refuses to move it.
-  EXPECT_EQ(area->transformBy(shift), Acad::eNotApplicable);
-  EXPECT_EQ(border(*area), before);
-  EXPECT_TRUE(area->getNurbSurface().evalPoint(AcGePoint2d(0, 0)).isEqualTo(AcGePoint3d(0, 0, 0)));
+  struct Case {
+    const char* what;
+    std::function<void(VLT_BEArea&)> bar;
+  };
+  const std::vector<Case> cases{
+      {"an external surface, moved by its own object", [](VLT_BEArea& a) { a.setExternalGeometry(AcDbObjectId::kNull); }},
+      {"modification barred", [](VLT_BEArea& a) { a.setProperties().set(VLT_BEArea::PropId_Modifiable, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<VLT_BEArea> area(squareArea());
+    area->setGeometry(flatSurface());
+    auto plugin = std::make_shared<AdjustingPlugin>();
+    plugin->replacement = quarter;
+    area->addPlugin(plugin);
+    c.bar(*area);
+    const std::vector<AcGePoint3d> before = border(*area);
+    EXPECT_EQ(area->transformBy(quarter), Acad::eNotApplicable);
+    EXPECT_EQ(border(*area), before);
+    EXPECT_TRUE(area->localX().isEqualTo(AcGeVector3d::kXAxis)) << "the axes stay with the border";
+    EXPECT_TRUE(area->getNurbSurface().evalPoint(AcGePoint2d(1, 1)).isEqualTo(AcGePoint3d(10, 10, 0)));
+    EXPECT_EQ(plugin->pre, 0);
+  }
 }
 
 TEST_F(AreaTransformTest, ThePlugInsAdjustedMatrixMovesEverything) {
