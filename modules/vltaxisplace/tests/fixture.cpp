@@ -1,6 +1,8 @@
 #include "fixture.h"
 
 #include "samplestore.h"
+#include "db/dbentity.h"
+#include "display/display.h"
 #include "vltdocument/nodadb.h"
 #include "vltbase/property_tree.h"
 #include "vltdocument/plugin_general.h"
@@ -27,6 +29,21 @@ vlt::settings::Settings& AxisTest::settings() {
 }
 
 void AxisTest::useSystem(VLT_TRASAL_Axis& axis) { axis.setNodDatabaseId(addSystem(), vlt::adb::kStandardNodAdbName); }
+
+std::vector<vlt::display::Primitive> AxisTest::drawn(const AcDbObjectId& id) {
+  vlt::display::Display display(db);
+  auto entity = open<AcDbEntity>(id);
+  display.draw(entity.object(), id);
+  return display.scene().primitives();
+}
+
+std::vector<const vlt::display::Primitive*> AxisTest::of(const std::vector<vlt::display::Primitive>& all,
+                                                         vlt::display::Kind kind) {
+  std::vector<const vlt::display::Primitive*> out;
+  for (const auto& p : all)
+    if (p.kind == kind) out.push_back(&p);
+  return out;
+}
 
 AcDbObjectId AxisTest::addPrimaryAxis(const char* name) {
   auto* axis = new VLT_TRASAL_Axis;

@@ -4,6 +4,7 @@
 // analysis system, a fake editor application, and records through the
 // host's binary filer.
 #include "db/binarydwgfiler.h"
+#include "display/scene.h"
 #include "vlt_assert/recorder.h"
 #include "vltaxisplace/axis.h"
 #include "vltbase/property_tree.h"
@@ -40,6 +41,11 @@ class AxisTest : public vlt::kit::testing::ModuleTest {
   ~AxisTest() override { vlt::be::VLT_BEPoint::setProtExt(nullptr); }
 
   AcDbObjectId addSystem();
+  // What the entity draws in the host's recording display, and those of a
+  // kind (pointers into `all`).
+  std::vector<vlt::display::Primitive> drawn(const AcDbObjectId& id);
+  static std::vector<const vlt::display::Primitive*> of(const std::vector<vlt::display::Primitive>& all,
+                                                        vlt::display::Kind kind);
   // A primary axis along x from the origin, 100 long, in model space.
   AcDbObjectId addPrimaryAxis(const char* name);
   // A structural point at `at` carrying a placement on `axis` at station s

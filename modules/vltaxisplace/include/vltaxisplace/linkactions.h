@@ -28,6 +28,19 @@
 #include <optional>
 #include <string>
 
+// The members every axis link action has: a new one by create(), its
+// identifier (s_id(), isA()) and the checks of its record's version and
+// magic word (reported when they fail).
+#define VLT_AXIS_LINK_ACTION_MEMBERS()                                           \
+  static AssocAction* create();                                                  \
+  static std::string s_id();                                                     \
+  std::string isA() const override;                                              \
+  static bool readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version); \
+  static bool readAndCheckMagicNo(AcDbDwgFiler* filer);                          \
+  void evaluate(const AcDbObjectId& from, const AcDbObjectId& to) override;      \
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;            \
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override
+
 namespace vlt {
 
 class VLT_TRASAL_Axis;
@@ -41,16 +54,8 @@ class AssocAction_AxisData : public AssocAction {
   AssocAction_AxisData();
   ~AssocAction_AxisData() override;
 
-  static AssocAction* create();
-  static std::string s_id();
-  std::string isA() const override;
-  static bool readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version);
-  static bool readAndCheckMagicNo(AcDbDwgFiler* filer);
-
-  void evaluate(const AcDbObjectId& from, const AcDbObjectId& to) override;
+  VLT_AXIS_LINK_ACTION_MEMBERS();
   void getDisplayPropertyValues(std::deque<std::pair<std::string, std::string>>& values) const override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
   void setData(double s, const AcDbObjectId& placement, const AcGeMatrix3d& xform);
   void setS(double s) { m_s = s; }
@@ -73,15 +78,7 @@ class AssocAction_RefToAxis_BaseXform : public AssocAction_AxisData {
   AssocAction_RefToAxis_BaseXform();
   ~AssocAction_RefToAxis_BaseXform() override;
 
-  static AssocAction* create();
-  static std::string s_id();
-  std::string isA() const override;
-  static bool readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version);
-  static bool readAndCheckMagicNo(AcDbDwgFiler* filer);
-
-  void evaluate(const AcDbObjectId& from, const AcDbObjectId& to) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  VLT_AXIS_LINK_ACTION_MEMBERS();
 
   static std::shared_ptr<AssocAction_RefToAxis_BaseXform> makeOrUpdateLink(const std::string& name,
                                                                            const AcDbObjectId& from,
@@ -106,16 +103,8 @@ class AssocAction_RefToAxis_Point : public AssocAction_AxisData {
   AssocAction_RefToAxis_Point();
   ~AssocAction_RefToAxis_Point() override;
 
-  static AssocAction* create();
-  static std::string s_id();
-  std::string isA() const override;
-  static bool readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version);
-  static bool readAndCheckMagicNo(AcDbDwgFiler* filer);
-
-  void evaluate(const AcDbObjectId& from, const AcDbObjectId& to) override;
+  VLT_AXIS_LINK_ACTION_MEMBERS();
   void getDisplayPropertyValues(std::deque<std::pair<std::string, std::string>>& values) const override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
   const std::string& targetEndpoint() const { return m_targetEndpoint; }
   void setTargetEndpoint(const std::string& name) { m_targetEndpoint = name; }
@@ -155,16 +144,8 @@ class AssocAction_Curve_RefToAxis : public AssocAction {
   AssocAction_Curve_RefToAxis();
   ~AssocAction_Curve_RefToAxis() override;
 
-  static AssocAction* create();
-  static std::string s_id();
-  std::string isA() const override;
-  static bool readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version);
-  static bool readAndCheckMagicNo(AcDbDwgFiler* filer);
-
-  void evaluate(const AcDbObjectId& from, const AcDbObjectId& to) override;
+  VLT_AXIS_LINK_ACTION_MEMBERS();
   void getDisplayPropertyValues(std::deque<std::pair<std::string, std::string>>& values) const override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
   // Each resets the rest of its end: (s, null, identity), (0, id, identity).
   void setStartS(double s);

@@ -89,17 +89,26 @@ bool checkMagic(AcDbDwgFiler* f, Adesk::UInt32 expected) {
 
 }  // namespace
 
+// The members of VLT_AXIS_LINK_ACTION_MEMBERS but for evaluate and the
+// record.
+#define VLT_AXIS_LINK_ACTION_DEFINE(Class, id)                                                      \
+  AssocAction* Class::create() { return new Class(); }                                              \
+  std::string Class::s_id() { return id; }                                                          \
+  std::string Class::isA() const { return s_id(); }                                                 \
+  bool Class::readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version) {                    \
+    return checkVersion(filer, kVersion, version);                                                  \
+  }                                                                                                 \
+  bool Class::readAndCheckMagicNo(AcDbDwgFiler* filer) { return checkMagic(filer, kMagic); }        \
+  Class::Class() { setPriority(kDefaultPriority); }                                                 \
+  Class::~Class() = default
+
+VLT_AXIS_LINK_ACTION_DEFINE(AssocAction_AxisData, "AxisData_1");
+VLT_AXIS_LINK_ACTION_DEFINE(AssocAction_RefToAxis_BaseXform, "RefToAxis_BaseXform_1");
+VLT_AXIS_LINK_ACTION_DEFINE(AssocAction_RefToAxis_Point, "RefToAxis_Point_1");
+VLT_AXIS_LINK_ACTION_DEFINE(AssocAction_Curve_RefToAxis, "Curve_RefToAxis_1");
+
 // ---- AssocAction_AxisData ----
 
-AssocAction_AxisData::AssocAction_AxisData() { setPriority(kDefaultPriority); }
-AssocAction_AxisData::~AssocAction_AxisData() = default;
-AssocAction* AssocAction_AxisData::create() { return new AssocAction_AxisData(); }
-std::string AssocAction_AxisData::s_id() { return "AxisData_1"; }
-std::string AssocAction_AxisData::isA() const { return s_id(); }
-bool AssocAction_AxisData::readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version) {
-  return checkVersion(filer, kVersion, version);
-}
-bool AssocAction_AxisData::readAndCheckMagicNo(AcDbDwgFiler* filer) { return checkMagic(filer, kMagic); }
 
 void AssocAction_AxisData::evaluate(const AcDbObjectId&, const AcDbObjectId&) {}
 
@@ -149,15 +158,6 @@ Acad::ErrorStatus AssocAction_AxisData::dwgInFields(AcDbDwgFiler* filer) {
 
 // ---- AssocAction_RefToAxis_BaseXform ----
 
-AssocAction_RefToAxis_BaseXform::AssocAction_RefToAxis_BaseXform() { setPriority(kDefaultPriority); }
-AssocAction_RefToAxis_BaseXform::~AssocAction_RefToAxis_BaseXform() = default;
-AssocAction* AssocAction_RefToAxis_BaseXform::create() { return new AssocAction_RefToAxis_BaseXform(); }
-std::string AssocAction_RefToAxis_BaseXform::s_id() { return "RefToAxis_BaseXform_1"; }
-std::string AssocAction_RefToAxis_BaseXform::isA() const { return s_id(); }
-bool AssocAction_RefToAxis_BaseXform::readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version) {
-  return checkVersion(filer, kVersion, version);
-}
-bool AssocAction_RefToAxis_BaseXform::readAndCheckMagicNo(AcDbDwgFiler* filer) { return checkMagic(filer, kMagic); }
 
 void AssocAction_RefToAxis_BaseXform::evaluate(const AcDbObjectId&, const AcDbObjectId&) { VLT_AX_REPORT("false"); }
 
@@ -189,15 +189,6 @@ Acad::ErrorStatus AssocAction_RefToAxis_BaseXform::dwgInFields(AcDbDwgFiler* fil
 const boost::optional<std::string> AssocAction_RefToAxis_Point::kNoCrossSectionPoint;
 AssocAction_RefToAxis_Point::ResolveCsPoint AssocAction_RefToAxis_Point::s_resolveCsPoint;
 
-AssocAction_RefToAxis_Point::AssocAction_RefToAxis_Point() { setPriority(kDefaultPriority); }
-AssocAction_RefToAxis_Point::~AssocAction_RefToAxis_Point() = default;
-AssocAction* AssocAction_RefToAxis_Point::create() { return new AssocAction_RefToAxis_Point(); }
-std::string AssocAction_RefToAxis_Point::s_id() { return "RefToAxis_Point_1"; }
-std::string AssocAction_RefToAxis_Point::isA() const { return s_id(); }
-bool AssocAction_RefToAxis_Point::readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version) {
-  return checkVersion(filer, kVersion, version);
-}
-bool AssocAction_RefToAxis_Point::readAndCheckMagicNo(AcDbDwgFiler* filer) { return checkMagic(filer, kMagic); }
 
 void AssocAction_RefToAxis_Point::evaluate(const AcDbObjectId&, const AcDbObjectId&) { VLT_AX_REPORT("false"); }
 
@@ -273,15 +264,6 @@ Acad::ErrorStatus AssocAction_RefToAxis_Point::dwgInFields(AcDbDwgFiler* filer) 
 
 // ---- AssocAction_Curve_RefToAxis ----
 
-AssocAction_Curve_RefToAxis::AssocAction_Curve_RefToAxis() { setPriority(kDefaultPriority); }
-AssocAction_Curve_RefToAxis::~AssocAction_Curve_RefToAxis() = default;
-AssocAction* AssocAction_Curve_RefToAxis::create() { return new AssocAction_Curve_RefToAxis(); }
-std::string AssocAction_Curve_RefToAxis::s_id() { return "Curve_RefToAxis_1"; }
-std::string AssocAction_Curve_RefToAxis::isA() const { return s_id(); }
-bool AssocAction_Curve_RefToAxis::readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version) {
-  return checkVersion(filer, kVersion, version);
-}
-bool AssocAction_Curve_RefToAxis::readAndCheckMagicNo(AcDbDwgFiler* filer) { return checkMagic(filer, kMagic); }
 
 void AssocAction_Curve_RefToAxis::evaluate(const AcDbObjectId&, const AcDbObjectId&) { VLT_AX_REPORT("false"); }
 

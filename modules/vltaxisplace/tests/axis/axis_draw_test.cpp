@@ -23,18 +23,6 @@ using vlt::display::Primitive;
 
 class AxisDrawTest : public AxisTest {
  protected:
-  std::vector<Primitive> drawn(const AcDbObjectId& id) {
-    vlt::display::Display display(db);
-    auto entity = open<AcDbEntity>(id);
-    display.draw(entity.object(), id);
-    return display.scene().primitives();
-  }
-  static std::vector<const Primitive*> of(const std::vector<Primitive>& all, Kind kind) {
-    std::vector<const Primitive*> out;
-    for (const auto& p : all)
-      if (p.kind == kind) out.push_back(&p);
-    return out;
-  }
   // The axis's snap points of that mode near `pick`.
   AcGePoint3dArray snapsOf(const AcDbObjectId& id, AcDb::OsnapMode mode, const AcGePoint3d& pick) {
     AcGePoint3dArray snaps;

@@ -43,18 +43,6 @@ void writeBaseBlock(ItemWriter& items, unsigned version, std::initializer_list<s
 
 class LabelsTest : public AxisTest {
  protected:
-  std::vector<Primitive> drawn(const AcDbObjectId& id) {
-    vlt::display::Display display(db);
-    auto entity = open<AcDbEntity>(id);
-    display.draw(entity.object(), id);
-    return display.scene().primitives();
-  }
-  static std::vector<const Primitive*> of(const std::vector<Primitive>& all, Kind kind) {
-    std::vector<const Primitive*> out;
-    for (const auto& p : all)
-      if (p.kind == kind) out.push_back(&p);
-    return out;
-  }
   // A point at (10, 0, 0) with an axis label pointing at `target`.
   AcDbObjectId addLabelled(const AcGePoint3d& target) {
     auto* point = new VLT_BEPoint(AcGePoint3d(10, 0, 0));

@@ -22,18 +22,6 @@ using vlt::display::Primitive;
 
 class PlacementDrawTest : public AxisTest {
  protected:
-  std::vector<Primitive> drawn(const AcDbObjectId& id) {
-    vlt::display::Display display(db);
-    auto entity = open<AcDbEntity>(id);
-    display.draw(entity.object(), id);
-    return display.scene().primitives();
-  }
-  static std::vector<const Primitive*> of(const std::vector<Primitive>& all, Kind kind) {
-    std::vector<const Primitive*> out;
-    for (const auto& p : all)
-      if (p.kind == kind) out.push_back(&p);
-    return out;
-  }
   std::shared_ptr<vlt::System> system() { return vlt::SystemManager::instance().getSystemById(addSystem()); }
   AcDbObjectId addTyped(int type, const AcGeMatrix3d& plane = AcGeMatrix3d::kIdentity) {
     const AcDbObjectId id = addPlacement(AcDbObjectId::kNull, "", 0.0, nullptr, AcGePoint3d(5, 5, 0));
