@@ -45,6 +45,7 @@
 #include "vltgeometry/settings.h"
 #include "vltmodulekit/sample/sample.h"
 #include "vltstructelem/bearea.h"
+#include "vltstructelem/loads/movingload.h"
 #include "vltstructelem/refexternalsurface.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/begrouper.h"
@@ -530,6 +531,44 @@ Acad::ErrorStatus placeFreeLoad(const AcDbObjectId& id) {
   return placed ? Acad::eOk : Acad::eInvalidInput;
 }
 
+// A moving load: a point-load template of 10 along global Y in load case 1
+// and its path, a line on into a quarter arc, linked both ways; the path's
+// copies at four positions get load cases 2 to 5.
+VLT_BEPoint* movingLoadTemplate(const AcDbObjectId& store) {
+  auto* templ = withLoad(new VLT_BEPoint(at(2, -11)), std::make_shared<vlt::elem::FreePointLoad>(), 15, store,
+                         {{10.0, L"10 kN"}});
+  templ->addPlugin(std::make_shared<vlt::BEPlugin_MovingLoadSource>());
+  return templ;
+}
+
+VLT_BECurve* movingLoadPath(const AcDbObjectId& store) {
+  auto* path = new VLT_BECurve(std::make_shared<AcDbLine>(at(2, -13), at(10, -13)));
+  path->appendSegment(VLT_BECurve::createSegment(
+      std::make_shared<AcDbArc>(at(10, -9), AcGeVector3d::kZAxis, 4.0, 1.5 * std::numbers::pi, 2.0 * std::numbers::pi)));
+  auto moving = std::make_shared<vlt::BEPlugin_MovingLoad>();
+  path->addPlugin(moving);
+  moving->setSegmentCount(4);
+  path->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  return path;
+}
+
+Acad::ErrorStatus linkMovingLoad(const AcDbObjectId& templId, const AcDbObjectId& pathId) {
+  Acad::ErrorStatus es = placeFreeLoad(templId);
+  if (es != Acad::eOk) return es;
+  VLT_BEPoint* templ = nullptr;
+  if ((es = acdbOpenObject(templ, templId, AcDb::kForWrite)) != Acad::eOk) return es;
+  templ->findPlugin<vlt::BEPlugin_MovingLoadSource>()->add(pathId);
+  templ->close();
+  VLT_BECurve* path = nullptr;
+  if ((es = acdbOpenObject(path, pathId, AcDb::kForWrite)) != Acad::eOk) return es;
+  auto* moving = path->findPlugin<vlt::BEPlugin_MovingLoad>();
+  moving->add(templId);
+  moving->calculateLoads(vlt::BEPlugin_MovingLoad::LoadCaseFn());
+  const bool copied = moving->getCalculatedLoads().size() == 4;
+  path->close();
+  return copied ? Acad::eOk : Acad::eInvalidInput;
+}
+
 // The load joins the element's load list.
 Acad::ErrorStatus listLoad(const AcDbObjectId& elementId, const AcDbObjectId& loadId) {
   AcDbObject* object = nullptr;
@@ -693,9 +732,14 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
   AcDbObjectId externalId;
   if (es == Acad::eOk) es = sample::append(*space, surfaceSource(), 5, &sourceId);
   if (es == Acad::eOk) es = sample::append(*space, numbered(externalArea(sourceId), store, 25, L"External"), 4, &externalId);
+  AcDbObjectId templId;
+  AcDbObjectId pathId;
+  if (es == Acad::eOk) es = sample::append(*space, movingLoadTemplate(store), 1, &templId);
+  if (es == Acad::eOk) es = sample::append(*space, movingLoadPath(store), 3, &pathId);
   space->close();
   if (es == Acad::eOk) es = placeLoad(loadId);
   if (es == Acad::eOk) es = linkToSurface(db, sourceId, externalId);
+  if (es == Acad::eOk) es = linkMovingLoad(templId, pathId);
   return es;
 }
 

@@ -21,6 +21,8 @@
 # it (the global association graph's reactor with the external-surface
 # action, the assoc variable naming face 1 of the source through its
 # geometry dependency) lists the same from the drawing, its DXF and back.
+# The moving load's path draws its four copies with their "LC" labels from
+# its proxy graphics.
 # The supports: a column point (point data and column head), a point
 # support with two springs, a beam line with hinges, a supported line with
 # bedding values and walls and an interface line list their plug-ins and
@@ -29,7 +31,7 @@
 # the module and from their proxy graphics.
 has info.txt '^  VLT_AssocObjectReactor  1$' '^  AcDbAssocNetwork  1$' '^  AcDbAssocVariable  1$' \
   '^  AcDbAssocGeomDependency  1$'
-has info.txt '^  VLT_BEPoint  10$' '^  VLT_BECurve  11$' '^  VLT_BEArea  7$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
+has info.txt '^  VLT_BEPoint  11$' '^  VLT_BECurve  12$' '^  VLT_BEArea  7$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -83,6 +85,17 @@ for drawing in s.vdwg s.dxf; do
   "$vltdbx" list $drawing --class VLT_Load > load.txt
   has load.txt '^  290: 1$' '^  1: VLT_SegmentedCurve$'
 done
+# The moving load: the template and its path name each other; the path's
+# copies (never filed) and their labels are in its proxy graphics, a path
+# read back has none until it is calculated again.
+for drawing in s.vdwg s.dxf; do
+  "$vltdbx" list $drawing --class VLT_BEPoint > templates.txt
+  has templates.txt 'plug-ins: vlt.load.freepointload.1, vlt.se.movingloadsource.1$'
+  "$vltdbx" list $drawing --class VLT_BECurve > paths.txt
+  has paths.txt 'plug-ins: vlt.se.movingload.1$'
+done
+has plain.svg '>LC 2<' '>LC 3<' '>LC 4<' '>LC 5<'
+lacks s.svg '>LC 5<'
 # The graph's record with the action: its chunks and references the same
 # from every form (the action names its source and its variable).
 "$vltdbx" list s.vdwg --class VLT_AssocObjectReactor > reactor.txt
