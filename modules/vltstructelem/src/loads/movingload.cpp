@@ -52,10 +52,11 @@ const std::string& BEPlugin_MovingLoad::pluginId() const { return static_pluginI
 void BEPlugin_MovingLoad::describe(vlt::kit::PluginRecord<BEPlugin_MovingLoad>& r) {
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic, Item::UInt32, vlt::kit::EndCheck::Report).appName(L"VOZODUR.AVA");
-  r.field(L"generator", &BEPlugin_MovingLoad::m_generator, Item::UInt32);
-  r.field(L"segment count", &BEPlugin_MovingLoad::m_segmentCount, Item::UInt32);
-  r.field(L"segment length", &BEPlugin_MovingLoad::m_segmentLength, Item::Double);
-  r.field(L"load-case delta", &BEPlugin_MovingLoad::m_loadCaseDelta, Item::Int32);
+  // The path adds no lines to its element's information.
+  r.field(L"generator", &BEPlugin_MovingLoad::m_generator, Item::UInt32).unlisted();
+  r.field(L"segment count", &BEPlugin_MovingLoad::m_segmentCount, Item::UInt32).unlisted();
+  r.field(L"segment length", &BEPlugin_MovingLoad::m_segmentLength, Item::Double).unlisted();
+  r.field(L"load-case delta", &BEPlugin_MovingLoad::m_loadCaseDelta, Item::Int32).unlisted();
 }
 
 BEPlugin_MovingLoad::Generator BEPlugin_MovingLoad::getGenerator() const {

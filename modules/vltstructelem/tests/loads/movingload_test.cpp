@@ -3,6 +3,7 @@
 // and by length with their load cases, positions and turns, the labels and
 // the layers of the copies among the connected ids.
 #include "loads/loads_fixture.h"
+#include "protext.h"
 
 #include "vltdocument/movedelements.h"
 #include "vltstructelem/bepoint.h"
@@ -13,6 +14,7 @@
 
 #include "db/dbsymtb.h"
 #include "db/testing/drawings.h"
+#include "vltdocument/plugin_testing.h"
 
 #include <utility>
 #include <vector>
@@ -277,6 +279,37 @@ TEST_F(MovingLoadTest, TheConnectedIdsHoldTheTemplatesAndTheCurrentLayersOnly) {
     EXPECT_EQ(moving->size(), 2u);
   }
   vlt::CreateOrUpdateLayer::s_fn = nullptr;
+}
+
+}  // namespace
+}  // namespace vlt::be::test
+
+namespace vlt::be::test {
+namespace {
+
+// The path's settings through every path of its element (records of the
+// next version refused, copies, clones, the drawing read again).
+TEST_F(PluginTest, MovingLoadSettingsGoThroughEveryPathOfTheirLine) {
+  InstalledProtExts editor;
+  vlt::kit::testing::PluginCase<BEPlugin_MovingLoad, VLT_BECurve> c;
+  c.make = [](AcDbDatabase&) {
+    auto moving = std::make_shared<BEPlugin_MovingLoad>();
+    moving->setGenerator(BEPlugin_MovingLoad::GEN_SEGMENT_LENGTH);
+    moving->setSegmentCount(7);
+    moving->setSegmentLength(0.5);
+    moving->setLoadCaseDelta(100);
+    return moving;
+  };
+  c.makeElement = [] {
+    return new VLT_BECurve(std::make_shared<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+  };
+  c.expectEqual = [](const BEPlugin_MovingLoad& want, const BEPlugin_MovingLoad& got) {
+    EXPECT_EQ(got.getGenerator(), want.getGenerator());
+    EXPECT_EQ(got.getSegmentCount(), want.getSegmentCount());
+    EXPECT_EQ(got.getSegmentLength(), want.getSegmentLength());
+    EXPECT_EQ(got.getLoadCaseDelta(), want.getLoadCaseDelta());
+  };
+  vlt::elem::testing::expectPluginRoundTrips(c);
 }
 
 }  // namespace
