@@ -110,6 +110,20 @@ TEST_F(LabelsTest, BlocksFileLabelsInIndexOrderAndRefuseWhatTheyDoNotKnow) {
   EXPECT_EQ(asserts.count("tmp >= AcDbMText::kTopLeft"), 1u);
   EXPECT_EQ(read->getId(), "x");
   EXPECT_FALSE(load(*read, block([](ItemWriter& items) { writeBaseBlock(items, 2, {}, true, ""); })));
+  // A count beyond the data ends with the first label that is not there
+  // (the memory archive throws at its end; the element's read takes that as
+  // a failed load).
+  bool loaded = true;
+  try {
+    loaded = load(*read, block([](ItemWriter& items) {
+      items.write(1u);
+      items.write(0xFFFFFFFFu);
+      items.write(1);
+    }));
+  } catch (const std::exception&) {
+    loaded = false;
+  }
+  EXPECT_FALSE(loaded);
   EXPECT_FALSE(load(*read, block([](ItemWriter& items) { writeBaseBlock(items, 1, {}, true, "", 0x1234); })));
   // The axis label: its version, the base block whole, the target, its end word.
   Ref r;

@@ -273,5 +273,29 @@ TEST_F(PlacementTest, ItsPointIsNeitherClonedNorTransformed) {
   delete freeCopy;
 }
 
+// The placement's grips are the editor application's.
+TEST_F(PlacementTest, GripsComeFromThePlacementExtension) {
+  struct GripsPE final : P::PE {
+    void getGrips(const P* placement, vlt::GripManager::ScopedCreator& creator) override {
+      ++calls;
+      creator.createPointGrip(AcGePoint3d(placement->getS(), 0, 0), {}, {}, L"", {}, {});
+    }
+    int calls = 0;
+  } pe;
+  const AcDbObjectId point = addPlacement(AcDbObjectId::kNull, "", 4.0);
+  auto grips = [&] {
+    AcDbGripDataPtrArray out;
+    EXPECT_EQ(open<VLT_BEPoint>(point)->getGripPoints(out, 1.0, 1, AcGeVector3d::kZAxis, 0), Acad::eOk);
+    const int n = out.length();
+    for (AcDbGripData* g : out) delete g;
+    return n;
+  };
+  EXPECT_EQ(grips(), 0) << "without the extension no grips";
+  P::s_pe = &pe;
+  EXPECT_EQ(grips(), 1);
+  EXPECT_EQ(pe.calls, 1);
+  P::s_pe = nullptr;
+}
+
 }  // namespace
 }  // namespace vlt::test
