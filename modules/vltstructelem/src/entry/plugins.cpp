@@ -17,6 +17,8 @@
 #include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/beam.h"
 #include "vltstructelem/plugins/columnhead.h"
+#include "vltstructelem/plugins/elasticlink.h"
+#include "vltstructelem/plugins/elementlinksource.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/interfaceelement.h"
@@ -47,9 +49,9 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {10, "vlt.geometry_link.spt_on_spt.1", nullptr},
     {11, "vlt.se.interface_element", &BEPlugin_InterfaceElement::createPlugin},
     {12, "vlt.load.freelineload.1", &vlt::elem::FreeLineLoad::createPlugin},
-    {13, "vlt.se.elementlinksource.1", nullptr},
-    {14, "vlt.se.element_to_element.0", nullptr},
-    {15, "vlt.se.element_to_element.1", nullptr},
+    {13, "vlt.se.elementlinksource.1", &BEPlugin_ElementLinkSource::createPlugin},
+    {14, "vlt.se.element_to_element.0", &BEPlugin_ElementToElementLink::createPlugin},
+    {15, "vlt.se.element_to_element.1", &BEPlugin_ElasticLink::createPlugin},
     {16, "vlt.se.movingloadsource.1", &vlt::BEPlugin_MovingLoadSource::createPlugin},
     {17, "vlt.se.movingload.1", &vlt::BEPlugin_MovingLoad::createPlugin},
     {18, "vlt.load.freepointload.1", &vlt::elem::FreePointLoad::createPlugin},

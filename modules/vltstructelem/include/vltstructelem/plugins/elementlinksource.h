@@ -1,8 +1,15 @@
 #pragma once
 // vlt::be::BEPlugin_ElementLinkSource ("vlt.se.elementlinksource.1"): on
 // every element a link refers to, the ids of those link elements (soft
-// pointers); they are erased with the element.
+// pointers); they are erased with the element outside undo and redo, and
+// redrawn when it changes. A copied element keeps only the links that name
+// the copy.
+//
+// Archive record, after the connected-elements part: UInt32 version (1),
+// UInt32 0x38249713 (another is reported and the read goes on); a newer
+// record is refused after the version notice.
 #include "vltdocument/plugin_connectedelements.h"
+#include "vltmodulekit/plugin.h"
 
 #include <string>
 
@@ -19,6 +26,14 @@ class BEPlugin_ElementLinkSource : public vlt::elem::Plugin_ConnectedElements {
   static vlt::elem::ElementBase::PluginPtr createPlugin();
   static const std::string& static_pluginId();
   const std::string& pluginId() const override;
+
+  static void describe(vlt::kit::PluginRecord<BEPlugin_ElementLinkSource>& record);
+
+ protected:
+  void onPostClone() override;
+  bool onSave(vlt::serialization::IOutArchive& archive) const override;
+  bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;
+  void onOwnerChanged(vlt::elem::ElementBase& element, unsigned int value) override;
 };
 
 }  // namespace vlt::be

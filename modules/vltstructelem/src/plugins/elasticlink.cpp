@@ -1,0 +1,448 @@
+// The elastic link: its springs, their symbols along the link or between
+// the linked lines, its element information and its records.
+#include "vltstructelem/plugins/elasticlink.h"
+
+#include "element/display.h"
+#include "plugins/linkaccess.h"
+#include "symbols/symboldrawing.h"
+#include "vlt_assert/smartassert.h"
+#include "vltbase/archive.h"
+#include "vltbase/transactionmanager.h"
+#include "vltbase/versionwarning.h"
+#include "vltdocument/elementinfo.h"
+#include "vltdocument/keyvaluestorage.h"
+#include "vltdocument/system.h"
+#include "vltdocument/usesystem.h"
+#include "vltgeometry/acaddraw.h"
+#include "vltmodulekit/itemstream.h"
+#include "vltstructelem/becurve.h"
+#include "vltstructelem/bepoint.h"
+#include "vltstructelem/texts/messageformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+namespace vlt::be {
+namespace {
+
+constexpr unsigned int kShowLinks = 120;
+constexpr unsigned int kLinkColourSwitch = 121;
+constexpr unsigned int kLinkColour = 107;
+constexpr double kMinLength = 2.220446049250313e-10;
+constexpr float kComponentEps = 0.0011920928955078125f;
+
+bool translational(const SPT::SpringConnection& s) {
+  return std::fabs(s.get_cp()) > kComponentEps || std::fabs(s.get_cq()) > kComponentEps || s.getWorklaw() != 0;
+}
+bool rotational(const SPT::SpringConnection& s) { return std::fabs(s.get_cm()) > kComponentEps; }
+
+// The axis of a two-point spring from a to b by the spring's direction: 8
+// along the link, 1 to 6 the system's axes (negative ones reversed), 7 the
+// spring's own vector; any other leaves `axis` as it is.
+void springAxis(const SPT::SpringConnection& spring, const AcGePoint3d& a, const AcGePoint3d& b,
+                const vlt::System& system, AcGeVector3d& axis) {
+  const int d = static_cast<int>(spring.getDirection());
+  if (d == 8) {
+    axis = (b - a).normal();
+    return;
+  }
+  if (d == 7) {
+    const std::optional<AcGeVector3d>& dir = spring.getDirectionVector();
+    if (!dir) {
+      VLT_ASSERT(dir);
+      return;
+    }
+    axis = *dir;
+    return;
+  }
+  if (d == 0 || d < -6 || d > 6) return;
+  AcGeVector3d x;
+  AcGeVector3d y;
+  AcGeVector3d z;
+  system.getCoordinateSystem(x, y, z);
+  const AcGeVector3d axes[3] = {x, y, z};
+  const AcGeVector3d chosen = axes[(std::abs(d) - 1) % 3];
+  axis = d > 0 ? chosen : -chosen;
+}
+
+// A two-point spring record from a to b: the coil (kind 1) for a
+// translational component, the spiral (kind 3) for a rotational one.
+void drawBetween(tagFeder& symbol, const SPT::SpringConnection& spring, const AcGePoint3d& a, const AcGePoint3d& b,
+                 const vlt::System& system, AcGeVector3d& axis, CVltBaseDraw& back) {
+  symbol.pointA = toFloats(a);
+  symbol.pointB = toFloats(b);
+  symbol.length = static_cast<float>(a.distanceTo(b));
+  springAxis(spring, a, b, system, axis);
+  symbol.direction = toFloats(axis);
+  symbol.coilDirection = toFloats(axis);
+  if (translational(spring)) {
+    symbol.type = tagFeder::kCoilBetween;
+    drawFederSymbol(symbol, back);
+  }
+  if (rotational(spring)) {
+    symbol.type = tagFeder::kSpiralBetween;
+    drawFederSymbol(symbol, back);
+  }
+}
+
+// The record of a link's two-point springs: a short coil between leads in
+// the caller's traits, the coil `size` long and half as wide.
+tagFeder linkSpringRecord(double size) {
+  tagFeder symbol;
+  resetFederRecord(&symbol);
+  symbol.options |= kSpringCallerTraits | kSpringShortCoil;
+  symbol.diameter = static_cast<float>(0.5 * size);
+  symbol.coilLength = static_cast<float>(size);
+  return symbol;
+}
+
+// The drawing the link belongs to, else the working one.
+AcDbDatabase* databaseOf(const vlt::elem::ElementBase::IPlugin& plugin) {
+  if (plugin.owner() != nullptr && plugin.owner()->owner().database() != nullptr)
+    return plugin.owner()->owner().database();
+  return acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
+}
+
+bool usable(const AcDbObjectId& id) { return !id.isNull() && !id.isErased() && id.isValid(); }
+
+// The distances of the curve's start and end.
+void distanceRange(const AcDbCurve& curve, double& from, double& to) {
+  double start = 0.0;
+  double end = 0.0;
+  from = to = 0.0;
+  if (curve.getStartParam(start) != Acad::eOk || curve.getEndParam(end) != Acad::eOk) return;
+  curve.getDistAtParam(start, from);
+  curve.getDistAtParam(end, to);
+}
+
+}  // namespace
+
+BEPlugin_ElasticLink::BEPlugin_ElasticLink() = default;
+BEPlugin_ElasticLink::~BEPlugin_ElasticLink() = default;
+
+vlt::elem::ElementBase::PluginPtr BEPlugin_ElasticLink::createPlugin() {
+  return std::make_shared<BEPlugin_ElasticLink>();
+}
+
+const std::string& BEPlugin_ElasticLink::static_pluginId() {
+  static const std::string id = "vlt.se.element_to_element.1";
+  return id;
+}
+
+const std::string& BEPlugin_ElasticLink::pluginId() const { return static_pluginId(); }
+
+unsigned int BEPlugin_ElasticLink::size() const {
+  assertReadEnabled();
+  return static_cast<unsigned int>(m_springs.size());
+}
+
+BEPlugin_ElasticLink::const_iterator BEPlugin_ElasticLink::begin() const {
+  assertReadEnabled();
+  return m_springs.begin();
+}
+
+BEPlugin_ElasticLink::const_iterator BEPlugin_ElasticLink::end() const {
+  assertReadEnabled();
+  return m_springs.end();
+}
+
+bool BEPlugin_ElasticLink::checkIndex(unsigned int idx) const {
+  const bool ok = idx < m_springs.size();
+  if (!ok) {
+    VLT_ASSERT(idx < size())(idx)(size()).debug("out of bounds");
+  }
+  return ok;
+}
+
+const SPT::SpringConnection& BEPlugin_ElasticLink::at(unsigned int idx) const {
+  assertReadEnabled();
+  if (!checkIndex(idx)) throw std::out_of_range("invalid deque<T> subscript");
+  return m_springs[idx];
+}
+
+void BEPlugin_ElasticLink::setAt(unsigned int idx, const SPT::SpringConnection& spring) {
+  assertWriteEnabled();
+  if (checkIndex(idx)) m_springs[idx] = spring;
+}
+
+void BEPlugin_ElasticLink::push_back(const SPT::SpringConnection& spring) {
+  assertWriteEnabled();
+  m_springs.push_back(spring);
+}
+
+void BEPlugin_ElasticLink::removeAt(unsigned int idx) {
+  assertWriteEnabled();
+  if (checkIndex(idx)) m_springs.erase(m_springs.begin() + idx);
+}
+
+void BEPlugin_ElasticLink::clear() {
+  assertWriteEnabled();
+  m_springs.clear();
+}
+
+void BEPlugin_ElasticLink::onPreWorldDraw(const AcDbEntity& entity, AcGiWorldDraw& wd) {
+  vlt::UseSystem sys(&entity);
+  if (!sys) {
+    VLT_ASSERT(sys);
+    return;
+  }
+  const vlt::settings::Settings& settings = sys->visSettings();
+  wd.subEntityTraits().setTrueColor(settings.isOn(kLinkColourSwitch) ? settings.getColour(kLinkColour).toEntityColor()
+                                                                       : entity.entityColor());
+}
+
+void BEPlugin_ElasticLink::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) {
+  assertReadEnabled();
+  if (system.visSettings().isOff(kShowLinks)) return;
+  if (getType() == kLineToLine) {
+    drawLineToLine(wd, system);
+  } else {
+    drawPointToPoint(wd, system);
+  }
+}
+
+// Along the link's own line: a coil and a spiral per spring as it has
+// translational and rotational stiffness, or the line alone when no
+// spring has either.
+void BEPlugin_ElasticLink::drawPointToPoint(vlt::AcadWorldDraw& wd, vlt::System& system) {
+  const VLT_BECurve* elem = links::ownerLine(*this);
+  if (elem == nullptr) {
+    VLT_ASSERT(elem);
+    return;
+  }
+  if (elem->empty() || elem->length() < kMinLength) return;
+  const AcGePoint3d p1 = elem->startPoint();
+  const AcGePoint3d p2 = elem->endPoint();
+  const double L = p1.distanceTo(p2);
+  if (L < kMinLength) {
+    const double GL_EPS = kMinLength;
+    VLT_ASSERT(L >= GL_EPS)(L)(GL_EPS);
+  }
+  if (std::none_of(m_springs.begin(), m_springs.end(),
+                   [](const SPT::SpringConnection& s) { return translational(s) || rotational(s); })) {
+    wd.line(p1, p2);
+    return;
+  }
+  CVltZeichne back(&wd.wd());
+  const double size = system.visSettings().getSize(display::kSymbolSize);
+  for (const SPT::SpringConnection& spring : m_springs) {
+    setSpringLayer(spring.getGroup(), owner()->getNodDatabaseName(), system, wd);
+    tagFeder symbol = linkSpringRecord(size);
+    AcGeVector3d axis;
+    drawBetween(symbol, spring, p1, p2, system, axis, back);
+  }
+  drawCoordinateSystem(wd, system);
+}
+
+// A row of springs of the first spring's kind between the source line and
+// the target: to a point from stations half an analysis unit apart, to a
+// line between stations shared by both and once more between their ends.
+void BEPlugin_ElasticLink::drawLineToLine(vlt::AcadWorldDraw& wd, vlt::System& system) {
+  if (m_springs.empty()) return;
+  const AcDbObjectId source = getSourceReference();
+  const AcDbObjectId target = getTargetReference();
+  if (!usable(source) || !usable(target)) return;
+  VLT_DOZTransactionManager tm(databaseOf(*this), false);
+  AcDbObject* object = nullptr;
+  const VLT_BECurve* fromSLN = tm.getObject(object, source, AcDb::kForRead, false, false) == Acad::eOk
+                                   ? VLT_BECurve::cast(object)
+                                   : nullptr;
+  if (fromSLN == nullptr) {
+    VLT_ASSERT(fromSLN);
+    return;
+  }
+  const SPT::SpringConnection& spring = m_springs.front();
+  const double size = system.visSettings().getSize(display::kSymbolSize);
+  tagFeder symbol = linkSpringRecord(size);
+  double d0 = 0.0;
+  double d1 = 0.0;
+  distanceRange(*fromSLN, d0, d1);
+  const double L1 = std::fabs(d1 - d0);
+  CVltZeichne back(&wd.wd());
+  setSpringLayer(spring.getGroup(), owner()->getNodDatabaseName(), system, wd);
+  const double h = system.converter().fromAdb(0.5);
+  AcGeVector3d axis;
+  AcDbObject* other = nullptr;
+  const bool opened = tm.getObject(other, target, AcDb::kForRead, false, false) == Acad::eOk;
+  if (target.objectClass() != nullptr && target.objectClass()->isDerivedFrom(VLT_BEPoint::desc())) {
+    const VLT_BEPoint* refElem = opened ? VLT_BEPoint::cast(other) : nullptr;
+    if (refElem == nullptr) {
+      VLT_ASSERT(refElem);
+      return;
+    }
+    const AcGePoint3d p = refElem->getPosition();
+    const int n = std::max(2, static_cast<int>(std::floor(L1 / h)));
+    for (int k = 0; k <= n; ++k) {
+      AcGePoint3d at;
+      if (fromSLN->getPointAtDist(d0 + k * L1 / n, at) == Acad::eOk)
+        drawBetween(symbol, spring, at, p, system, axis, back);
+    }
+    return;
+  }
+  const VLT_BECurve* toSLN = opened ? VLT_BECurve::cast(other) : nullptr;
+  if (toSLN == nullptr) {
+    VLT_ASSERT(toSLN);
+    return;
+  }
+  double e0 = 0.0;
+  double e1 = 0.0;
+  distanceRange(*toSLN, e0, e1);
+  const double L2 = std::fabs(e1 - e0);
+  const int n = std::max(2, static_cast<int>(std::floor(((L1 + L2) / 2.0) / h)));
+  for (int k = 0; k <= n; ++k) {
+    AcGePoint3d a;
+    AcGePoint3d b;
+    if (fromSLN->getPointAtDist(d0 + k * L1 / n, a) == Acad::eOk && toSLN->getPointAtDist(e0 + k * L2 / n, b) == Acad::eOk)
+      drawBetween(symbol, spring, a, b, system, axis, back);
+  }
+  drawBetween(symbol, spring, fromSLN->endPoint(), toSLN->endPoint(), system, axis, back);
+}
+
+void BEPlugin_ElasticLink::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system) {
+  assertReadEnabled();
+  const vlt::settings::Settings& settings = system.visSettings();
+  if (settings.isOff(kShowLinks)) return;
+  const AcDbEntity* entity = owner() != nullptr ? AcDbEntity::cast(&owner()->owner()) : nullptr;
+  if (settings.isOn(kLinkColourSwitch)) {
+    vd.subEntityTraits().setTrueColor(settings.getColour(kLinkColour).toEntityColor());
+  } else if (entity != nullptr) {
+    vd.subEntityTraits().setTrueColor(entity->entityColor());
+  }
+  if (getType() != kLineToLine) {
+    for (const SPT::SpringConnection& spring : m_springs) {
+      setSpringLayer(spring.getGroup(), owner()->getNodDatabaseName(), system, vd);
+      drawEndMarker(vd, system);
+    }
+    return;
+  }
+  const AcDbObjectId source = getSourceReference();
+  const AcDbObjectId target = getTargetReference();
+  const bool lineTarget = target.objectClass() != nullptr && target.objectClass()->isDerivedFrom(VLT_BECurve::desc());
+  if (!lineTarget) return;
+  if (m_springs.empty()) {
+    VLT_ASSERT(0);
+    return;
+  }
+  if (links::ownerLine(*this) == nullptr) return;
+  const bool referencesOk = usable(source) && usable(target);
+  if (!referencesOk) {
+    VLT_ASSERT(referencesOk);
+    return;
+  }
+  VLT_DOZTransactionManager tm(databaseOf(*this), false);
+  AcDbObject* from = nullptr;
+  AcDbObject* to = nullptr;
+  const VLT_BECurve* fromSLN =
+      tm.getObject(from, source, AcDb::kForRead, false, false) == Acad::eOk ? VLT_BECurve::cast(from) : nullptr;
+  if (fromSLN == nullptr) {
+    VLT_ASSERT(fromSLN);
+    return;
+  }
+  const VLT_BECurve* targetSLN =
+      tm.getObject(to, target, AcDb::kForRead, false, false) == Acad::eOk ? VLT_BECurve::cast(to) : nullptr;
+  if (targetSLN == nullptr) {
+    VLT_ASSERT(targetSLN);
+    return;
+  }
+  setSpringLayer(m_springs.front().getGroup(), owner()->getNodDatabaseName(), system, vd);
+  drawEndNumbers(fromSLN->startPoint(), targetSLN->startPoint(), vd, system);
+}
+
+void BEPlugin_ElasticLink::onAppendElementInfo(vlt::ElementInfoContext& context) const {
+  try {
+    MessageFormat message("Elastic constraint (%1 spring element(s)).");
+    message.arg("%1", m_springs.size());
+    const std::string& text = message.text();
+    context.addLine(std::wstring(text.begin(), text.end()) + L"\n");
+  } catch (const std::exception& e) {
+    std::cerr << "Caught Exception: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "Unhandled Exception: " << '\n';
+  }
+}
+
+bool BEPlugin_ElasticLink::onSave(vlt::serialization::IOutArchive& archive) const {
+  vlt::kit::ItemWriter* items = vlt::serialization::itemsOf(archive);
+  if (items == nullptr) return false;
+  items->write(kVersion);
+  if (!BEPlugin_ElementToElementLink::onSave(archive)) return false;
+  items->write(static_cast<unsigned int>(m_springs.size()));
+  for (const SPT::SpringConnection& spring : m_springs) spring.saveItems(*items);
+  items->write(kMagic);
+  return true;
+}
+
+bool BEPlugin_ElasticLink::onLoad(vlt::serialization::IInArchive& archive, unsigned version) {
+  vlt::kit::ItemReader* items = vlt::serialization::itemsOf(archive);
+  if (items == nullptr) return false;
+  unsigned int stored = 0;
+  items->read(stored);
+  if (items->status() != Acad::eOk) return false;
+  vlt_warnOnNewVersion(static_cast<int>(stored), static_cast<int>(kVersion), L"VOZODUR.AVA");
+  if (stored > kVersion) return false;
+  if (stored >= 4 && !BEPlugin_ElementToElementLink::onLoad(archive, version)) return false;
+  if (stored <= 4) {
+    AcDbSoftPointerId source;
+    AcDbSoftPointerId target;
+    items->read(source);
+    items->read(target);
+    // Before the connected set was filed the references stood alone: they
+    // join it here, so that the link answers them.
+    takeStoredReferences(source, target, stored <= 3);
+  }
+  SPT::Spring old;
+  bool hasOld = false;
+  if (stored <= 2) {
+    if (!SPT::loadItems(*items, old)) return false;
+    hasOld = true;
+  }
+  m_springs.clear();
+  if (stored >= 2) {
+    unsigned int count = 0;
+    items->read(count);
+    for (unsigned int i = 0; i < count; ++i) {
+      if (items->status() != Acad::eOk) return false;
+      SPT::SpringConnection spring;
+      if (!spring.loadItems(*items)) return false;
+      if (stored <= 3) spring.setNonlinearFromValues();
+      m_springs.push_back(spring);
+    }
+  }
+  if (hasOld && m_springs.empty()) {
+    SPT::SpringConnection spring;
+    spring.setFromSPTSpring(old);
+    if (static_cast<int>(old.direction()) == 0) spring.setDirection(static_cast<SPT::Direction>(8));
+    m_springs.push_back(spring);
+  }
+  unsigned int magic = 0;
+  items->read(magic);
+  if (items->status() != Acad::eOk) return false;
+  if (stored >= 4) {
+    if (magic != kMagic) {
+      VLT_ASSERT(magic == kMagic)(magic)(kMagic);
+    }
+  } else if (magic != BEPlugin_ElementToElementLink::kMagic) {
+    VLT_ASSERT(magic == BEPlugin_ElementToElementLink::kMagic)(magic);
+  }
+  return true;
+}
+
+bool BEPlugin_ElasticLink::onSave(vlt::KeyValueStorage& storage) const {
+  assertReadEnabled();
+  std::string prefix;
+  if (getType() == kPointToPoint) {
+    prefix = "elastic_link_spt_spt/";
+  } else if (getType() == kLineToLine) {
+    prefix = "elastic_link_sln_sln/";
+  } else {
+    VLT_ASSERT(0).debug("Unknown link type.");
+  }
+  for (const SPT::SpringConnection& spring : m_springs) spring.save(storage, prefix);
+  return true;
+}
+
+}  // namespace vlt::be
