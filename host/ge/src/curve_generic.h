@@ -134,12 +134,23 @@ double paramAtLength(const C& c, double datum, double len, bool forward, double 
   if (!(len > 0.0)) return datum;
   if (!(tol > 0.0)) tol = 1.0e-10;
   const double end = forward ? hi : lo;
-  const double total = arcLength<C, VArr>(c, datum, end, tol);
+  // Lengths through the curve's own integration (a spline's by its spans).
+  const double total = c.length(datum, end, tol);
   if (len >= total) return end;
-  // Bisection bracket [datum, end], Newton steps inside it.
+  // Bisection bracket [datum, end], Newton steps inside it. The length up to
+  // each step is the one up to the step before and the piece between them,
+  // so each step integrates only what it moved.
+  const double dir = forward ? 1.0 : -1.0;
+  auto along = [&](double from, double to) {
+    const double piece = c.length(from, to, tol * 0.1);
+    return (to >= from ? piece : -piece) * dir;
+  };
   double a = datum, b = end, t = datum + (end - datum) * (len / total);
+  double known = datum, knownLen = 0.0;
   for (int i = 0; i < 100; ++i) {
-    const double s = arcLength<C, VArr>(c, datum, t, tol * 0.1) - len;
+    knownLen += along(known, t);
+    known = t;
+    const double s = knownLen - len;
     if (std::fabs(s) <= tol) break;
     if (s > 0) b = t; else a = t;
     const double v = speed<C, VArr>(c, t);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <boost/container/small_vector.hpp>
+
 #include "curve_generic.h"
 #include "nurbs_core.h"
 
@@ -168,6 +170,7 @@ AcGePoint3d AcGeNurbCurve3d::controlPointAt(int i) const {
 
 AcGeNurbCurve3d& AcGeNurbCurve3d::setControlPointAt(int i, const AcGePoint3d& p) {
   m_ctrl.setAt(i, p);
+  changed();
   return *this;
 }
 
@@ -249,11 +252,11 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t, int numDeriv, AcGeVector3dArray
   t = std::clamp(t, U[p], U[n + 1]);
   const int span = nb::findSpan(n, p, t, U);
   const int du = std::min(numDeriv, p);
-  std::vector<std::vector<double>> ders;
+  nb::BasisDers ders;
   nb::dersBasisFuns(span, t, p, du, U, ders);
   // Homogeneous derivatives A (x, y, z) and w.
-  std::vector<AcGeVector3d> A(numDeriv + 1);
-  std::vector<double> W(numDeriv + 1, 0.0);
+  boost::container::small_vector<AcGeVector3d, 4> A(numDeriv + 1);
+  boost::container::small_vector<double, 4> W(numDeriv + 1, 0.0);
   for (int k = 0; k <= du; ++k)
     for (int j = 0; j <= p; ++j) {
       const int i = span - p + j;
@@ -261,7 +264,7 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t, int numDeriv, AcGeVector3dArray
       A[k] += m_ctrl[i].asVector() * (w * ders[k][j]);
       W[k] += w * ders[k][j];
     }
-  std::vector<AcGeVector3d> C(numDeriv + 1);
+  boost::container::small_vector<AcGeVector3d, 4> C(numDeriv + 1);
   for (int k = 0; k <= numDeriv; ++k) {
     AcGeVector3d v = A[k];
     for (int i = 1; i <= k; ++i) v -= C[k - i] * (nb::binomial(k, i) * W[i]);
@@ -302,6 +305,9 @@ double AcGeNurbCurve3d::paramOf(const AcGePoint3d& p, const AcGeTol&) const {
 double AcGeNurbCurve3d::length(double from, double to, double tol) const {
   if (!isValid()) return 0.0;
   if (from > to) std::swap(from, to);
+  if (!(to > from)) return 0.0;
+  for (const LengthAsked& asked : m_lastLengths)
+    if (asked.known && asked.from == from && asked.to == to && asked.tol == tol) return asked.length;
   AcGeDoubleArray b;
   spanBounds(b);
   double total = 0.0;
@@ -309,6 +315,8 @@ double AcGeNurbCurve3d::length(double from, double to, double tol) const {
     const double lo = std::max(from, b[i]), hi = std::min(to, b[i + 1]);
     if (hi > lo) total += g::arcLength<AcGeCurve3d, AcGeVector3dArray>(*this, lo, hi, tol / b.length(), 2);
   }
+  m_lastLengths[1] = m_lastLengths[0];
+  m_lastLengths[0] = {true, from, to, tol, total};
   return total;
 }
 
@@ -409,6 +417,7 @@ AcGeNurbCurve3d& AcGeNurbCurve3d::reverseParam() {
 AcGeNurbCurve3d& AcGeNurbCurve3d::transformBy(const AcGeMatrix3d& m) {
   for (auto& p : m_ctrl) p.transformBy(m);
   for (auto& p : m_fit) p.transformBy(m);
+  changed();
   return *this;
 }
 
@@ -471,7 +480,7 @@ void AcGeNurbCurve3d::interpolate(const AcGePoint3dArray& fitIn, const AcGeVecto
   int row = 0;
   auto addRow = [&](double t, int order, const AcGeVector3d& rhs) {
     const int span = nb::findSpan(N - 1, p, t, U);
-    std::vector<std::vector<double>> ders;
+    nb::BasisDers ders;
     nb::dersBasisFuns(span, t, p, order, U, ders);
     for (int j = 0; j <= p; ++j) A[row * N + span - p + j] = ders[order][j];
     B[row * 3] = rhs.x;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 namespace vlt::ge::nurbs {
 
 // The span index s with U[s] <= u < U[s+1] inside [U[p], U[n+1]] (n + 1
@@ -30,12 +32,31 @@ inline int findSpan(int n, int p, double u, const double* U) {
   return mid;
 }
 
+// Rows of basis-function values: row k holds the k-th derivatives. Tables
+// of the usual degrees sit in the object itself, so evaluating allocates
+// nothing.
+class BasisDers {
+ public:
+  void reset(int rows, int width) {
+    m_width = width;
+    m_values.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(width), 0.0);
+  }
+  double* operator[](int k) { return m_values.data() + static_cast<std::size_t>(k) * m_width; }
+  const double* operator[](int k) const { return m_values.data() + static_cast<std::size_t>(k) * m_width; }
+
+ private:
+  boost::container::small_vector<double, 64> m_values;
+  std::size_t m_width = 0;
+};
+
 // ders[k][j]: k-th derivative of the basis function N_{span-p+j,p} at u,
 // k = 0..nd.
-inline void dersBasisFuns(int span, double u, int p, int nd, const double* U,
-                          std::vector<std::vector<double>>& ders) {
-  std::vector<std::vector<double>> ndu(p + 1, std::vector<double>(p + 1, 0.0));
-  std::vector<double> left(p + 1), right(p + 1);
+inline void dersBasisFuns(int span, double u, int p, int nd, const double* U, BasisDers& ders) {
+  BasisDers ndu, a;
+  ndu.reset(p + 1, p + 1);
+  a.reset(2, p + 1);
+  boost::container::small_vector<double, 8> left(static_cast<std::size_t>(p + 1), 0.0);
+  boost::container::small_vector<double, 8> right(static_cast<std::size_t>(p + 1), 0.0);
   ndu[0][0] = 1.0;
   for (int j = 1; j <= p; ++j) {
     left[j] = u - U[span + 1 - j];
@@ -49,9 +70,8 @@ inline void dersBasisFuns(int span, double u, int p, int nd, const double* U,
     }
     ndu[j][j] = saved;
   }
-  ders.assign(nd + 1, std::vector<double>(p + 1, 0.0));
+  ders.reset(nd + 1, p + 1);
   for (int j = 0; j <= p; ++j) ders[0][j] = ndu[j][p];
-  std::vector<std::vector<double>> a(2, std::vector<double>(p + 1, 0.0));
   for (int r = 0; r <= p; ++r) {
     int s1 = 0, s2 = 1;
     a[0][0] = 1.0;

@@ -107,7 +107,7 @@ AcGePoint3d AcGeNurbSurface::evalPoint(const AcGePoint2d& param, int derivOrder,
   const double v = std::clamp(param.y, V[q], V[m_numV]);
   const int su = nb::findSpan(m_numU - 1, p, u, U);
   const int sv = nb::findSpan(m_numV - 1, q, v, V);
-  std::vector<std::vector<double>> Nu, Nv;
+  nb::BasisDers Nu, Nv;
   nb::dersBasisFuns(su, u, p, std::min(order, p), U, Nu);
   nb::dersBasisFuns(sv, v, q, std::min(order, q), V, Nv);
   // Homogeneous partials S^(k,l), k + l <= order.

@@ -118,6 +118,21 @@ TEST(NurbCurve3d, KnotInsertionSplitAndReverseKeepTheShape) {
   const double half = c.length(0, 2) / 2;
   const double t = c.paramAtLength(0, half);
   EXPECT_NEAR(c.length(0, t), half, 1e-8);
+  // Backwards from the end, and every length asked again after a change of
+  // the curve measures the changed curve.
+  const double back = c.paramAtLength(2, half, false);
+  EXPECT_NEAR(c.length(back, 2), half, 1e-8);
+  const double whole = c.length(0, 2);
+  AcGeNurbCurve3d changed = c;
+  changed.transformBy(AcGeMatrix3d::scaling(2.0));
+  EXPECT_NEAR(changed.length(0, 2), 2.0 * whole, 1e-8);
+  changed = c;
+  EXPECT_NEAR(changed.length(0, 2), whole, 1e-12);
+  changed.setControlPointAt(0, changed.controlPointAt(0) + AcGeVector3d(0, 0, 5));
+  EXPECT_GT(changed.length(0, 2), whole + 1.0);
+  changed = c;
+  changed.reverseParam();
+  EXPECT_NEAR(changed.length(0, 2), whole, 1e-9);
 }
 
 TEST(NurbCurve3d, FitPointInterpolationPassesThroughThePoints) {

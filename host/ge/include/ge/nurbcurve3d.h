@@ -91,9 +91,21 @@ class AcGeNurbCurve3d : public AcGeSplineEnt3d {
   void spanBounds(AcGeDoubleArray& bounds) const;
 
   bool checkValidity() const;
-  void changed() { m_validity = -1; }
+  void changed() {
+    m_validity = -1;
+    for (LengthAsked& asked : m_lastLengths) asked.known = false;
+  }
+
+  // The last lengths asked for: callers ask for the whole length again and
+  // again (at more than one tolerance), and each answer integrates over
+  // every span.
+  struct LengthAsked {
+    bool known = false;
+    double from = 0.0, to = 0.0, tol = 0.0, length = 0.0;
+  };
 
   mutable int m_validity = -1;  // -1 not known yet
+  mutable LengthAsked m_lastLengths[2];  // the newer first
   int m_degree = 1;
   AcGeKnotVector m_knots;
   AcGePoint3dArray m_ctrl;
