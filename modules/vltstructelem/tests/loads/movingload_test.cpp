@@ -218,6 +218,15 @@ TEST_F(MovingLoadTest, CopiesByLengthAndTurnedWithThePath) {
   EXPECT_TRUE(turned.localX[0].isEqualTo(AcGeVector3d::kYAxis, AcGeTol(1e-9, 1e-9)));
 }
 
+TEST_F(MovingLoadTest, AnOwnerChangeRecalculatesWhateverItsFlags) {
+  addSystem();
+  const AcDbObjectId path = addPath({{0, 0, 0}, {40, 0, 0}}, {addTemplate({0, 5, 0}, {1})});
+  auto opened = open<VLT_BECurve>(path, AcDb::kForWrite);
+  EXPECT_TRUE(opened->findPlugin<BEPlugin_MovingLoad>()->getCalculatedLoads().empty());
+  vlt::elem::Plugin_ConnectedElements::triggerOwnerChanged(*opened.object(), 0);
+  EXPECT_EQ(opened->findPlugin<BEPlugin_MovingLoad>()->getCalculatedLoads().size(), 10u) << "ten positions by default";
+}
+
 TEST_F(MovingLoadTest, TemplatesWithoutAPointLineOrAreaLoadGiveOnlyLabels) {
   addSystem();
   auto* point = new VLT_BEPoint(AcGePoint3d(0, 0, 0));
