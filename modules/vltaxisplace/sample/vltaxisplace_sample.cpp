@@ -14,7 +14,8 @@
 // (Action_ForwardPoint over DependsOn_PlacementXform).
 // The helper stands in for the editor application: it computes work planes
 // along the axis and offers the points' endpoints. P1 is moved once after
-// the first evaluation, so the leader follows it.
+// the forwarding action's first evaluation and the action evaluated again,
+// so the leader follows it.
 // Saves the drawing in place with proxy graphics.
 //
 //   vltaxisplace_sample DRAWING.vdwg
@@ -141,8 +142,10 @@ Acad::ErrorStatus setStation(const AcDbObjectId& id, double s) {
   return Acad::eOk;
 }
 
-// The network that keeps the label's leader on the placement.
-Acad::ErrorStatus bind(AcDbDatabase& db, const AcDbObjectId& axis, const AcDbObjectId& plc, const AcDbObjectId& label) {
+// The network that keeps the label's leader on the placement; `forwardUid`
+// names the action that moves the leader.
+Acad::ErrorStatus bindLabel(AcDbDatabase& db, const AcDbObjectId& axis, const AcDbObjectId& plc, const AcDbObjectId& label,
+                       std::string& forwardUid) {
   using namespace vlt::assoc;
   using namespace vlt::assoc::arx;
   VLT_DOZTransactionManager tm(&db);
@@ -157,6 +160,18 @@ Acad::ErrorStatus bind(AcDbDatabase& db, const AcDbObjectId& axis, const AcDbObj
   forward->add_read_dependency(DependsOn_PlacementXform::create(forward, access.get_or_create_node(plc)));
   forward->add_write_dependency(WriteDependency::create(forward, access.get_or_create_node(label)));
   access.action(forward);
+  forwardUid = forward->uid();
+  return Acad::eOk;
+}
+
+// One evaluation of that action (the rest of the drawing's network is left
+// to the applications that own it).
+Acad::ErrorStatus evaluate(AcDbDatabase& db, const std::string& uid) {
+  VLT_DOZTransactionManager tm(&db);
+  vlt::assoc::arx::AccessNetwork access(tm, AcDb::kForWrite);
+  const vlt::assoc::ActionPtr action = access.find_action_by_uid(uid);
+  if (!action) return Acad::eInvalidInput;
+  access.step_single_action(*action);
   return Acad::eOk;
 }
 
@@ -207,12 +222,11 @@ Acad::ErrorStatus addAxes(AcDbDatabase& db) {
   VLT_TRASAL_Axis::s_pe = &editor;
   VLT_BEPoint::desc()->addX(vlt::geom::VLT_EndpointInterface_Rx::desc(), &endpoints);
   if ((es = setStation(p1, 2.0)) != Acad::eOk || (es = setStation(p2, 9.0)) != Acad::eOk) return es;
-  if ((es = bind(db, a1Id, p1, label)) != Acad::eOk) return es;
-  vlt::assoc::arx::processNetwork(&db);
+  std::string forward;
+  if ((es = bindLabel(db, a1Id, p1, label, forward)) != Acad::eOk || (es = evaluate(db, forward)) != Acad::eOk) return es;
   // The placement moves along the axis; the leader follows.
   if ((es = setStation(p1, 4.0)) != Acad::eOk) return es;
-  vlt::assoc::arx::processNetwork(&db);
-  return Acad::eOk;
+  return evaluate(db, forward);
 }
 
 }  // namespace
@@ -220,8 +234,10 @@ Acad::ErrorStatus addAxes(AcDbDatabase& db) {
 int main(int argc, char** argv) {
   return sample::run(argc, argv,
                      {.program = "vltaxisplace_sample",
+                      // The demo's drawing holds the prestressing actions by
+                      // now: its network reads only with their module.
                       .modules = {"vltbase", "vltgeometry", "vltdocument", "vltloads", "vltassoc", "vltstructelem",
-                                  "vltaxisplace"},
+                                  "vltprestress", "vltaxisplace"},
                       .applications = {{L"VLT_OE_LOADER_191", "vltaxisplace", L"VLT analysis axes"}},
                       .add = addAxes,
                       .added = "the analysis axes: a primary axis A1 through fit points with its secondary axis B "
