@@ -15,7 +15,10 @@
 #include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/beam.h"
 #include "vltstructelem/plugins/columnhead.h"
+#include "vltstructelem/plugins/elasticlink.h"
+#include "vltstructelem/plugins/elementlinksource.h"
 #include "vltstructelem/plugins/elementloads.h"
+#include "vltstructelem/plugins/elementtoelementlink.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/interfaceelement.h"
 #include "vltstructelem/plugins/openingdata.h"
@@ -31,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace vlt::be::test {
 namespace {
@@ -38,9 +42,10 @@ namespace {
 using Plugin = vlt::elem::ElementBase::PluginPtr;
 using IsOfClass = std::function<bool(const Plugin&)>;
 
+// Exactly of class T (the elastic link is an element-to-element link too).
 template <class T>
 IsOfClass of() {
-  return [](const Plugin& p) { return std::dynamic_pointer_cast<T>(p) != nullptr; };
+  return [](const Plugin& p) { return p != nullptr && typeid(*p) == typeid(T); };
 }
 
 // The class of each id entered so far.
@@ -53,6 +58,9 @@ const std::map<std::string, IsOfClass>& classes() {
       {"vlt.se.general", of<BEPlugin_General>()},
       {"vlt.se.interface_element", of<BEPlugin_InterfaceElement>()},
       {"vlt.load.freelineload.1", of<vlt::elem::FreeLineLoad>()},
+      {"vlt.se.elementlinksource.1", of<BEPlugin_ElementLinkSource>()},
+      {"vlt.se.element_to_element.0", of<BEPlugin_ElementToElementLink>()},
+      {"vlt.se.element_to_element.1", of<BEPlugin_ElasticLink>()},
       {"vlt.se.movingloadsource.1", of<vlt::BEPlugin_MovingLoadSource>()},
       {"vlt.se.movingload.1", of<vlt::BEPlugin_MovingLoad>()},
       {"vlt.load.freepointload.1", of<vlt::elem::FreePointLoad>()},
