@@ -15,7 +15,9 @@
 #include "vltaxisplace/networkactions.h"
 #include "vltdocument/nodadb.h"
 #include "vltdocument/plugin_general.h"
+#include "vltdocument/pluginregistry.h"
 #include "vltmodulekit/testing/newerrecord.h"
+#include "entry/registrations.h"
 
 #include <map>
 
@@ -154,6 +156,29 @@ TEST_F(AxisDrawingTest, EverythingBoundToTheAxisComesBackInBothFormats) {
     EXPECT_EQ(boost::any_cast<double>(update->m_readDependencies.front()->properties().get_child("cached").data()), 10.0);
     EXPECT_EQ(boost::any_cast<AcDbObjectId>(update->m_writeDependencies.front()->m_dependentOn), p1);
   }
+}
+
+// With the module's registrations gone (as after an unload) a drawing
+// keeps the blocks of its plug-ins as the framework's proxy plug-ins, and
+// writes them back unchanged for a later read with the module.
+TEST_F(AxisDrawingTest, WithoutTheModuleItsPluginsStayProxyPlugins) {
+  const Made m = make();
+  vlt::axis::entry::unregisterAll();
+  auto back = reopened();
+  vlt::axis::entry::registerAll();
+  std::vector<std::string> kept;
+  {
+    auto point = open<VLT_BEPoint>(idIn(*back, m.label));
+    EXPECT_EQ(point->findPlugin<Plugin_Label_RefToAxis>(), nullptr);
+    for (const auto& [id, proxy] : point->keptPlugins()) kept.push_back(id);
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"vlt.label_reftoaxis.1", "vlt.assoc_graph_member.1"}));
+  EXPECT_TRUE(vlt::elem::ElementPluginRegistry::isRegistered("vlt.axis_placement.1"));
+  auto again = vlt::host::testing::reopened(*back, Format::kBinary);
+  auto point = open<VLT_BEPoint>(idIn(*again, m.label));
+  const auto* label = point->findPlugin<Plugin_Label_RefToAxis>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getTargetPoint(), AcGePoint3d(10, 0, 0));
 }
 
 // A placement block of the next version: the point is refused and kept.
