@@ -21,6 +21,7 @@
 #include "vltstructelem/plugins/elementlinksource.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
+#include "vltstructelem/plugins/geometrylinks.h"
 #include "vltstructelem/plugins/interfaceelement.h"
 #include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/pointdata.h"
@@ -44,9 +45,9 @@ constexpr std::array<PluginRow, 33> kPlugins{{
     {5, "vlt.se.loads.1", &BEPlugin_ElementLoads1::createPlugin},
     {6, "vlt.se.loads.2", &BEPlugin_ElementLoads2::createPlugin},
     {7, "vlt.se.general", &BEPlugin_General::createPlugin},
-    {8, "vlt.geometry_links.1", nullptr},
-    {9, "vlt.geometry_link.sln_on_spt.1", nullptr},
-    {10, "vlt.geometry_link.spt_on_spt.1", nullptr},
+    {8, "vlt.geometry_links.1", &Plugin_GeometryLinks::createPlugin},
+    {9, "vlt.geometry_link.sln_on_spt.1", &GeometryLink_SLN_on_SPT::createPlugin},
+    {10, "vlt.geometry_link.spt_on_spt.1", &GeometryLink_SPT_on_SPT::createPlugin},
     {11, "vlt.se.interface_element", &BEPlugin_InterfaceElement::createPlugin},
     {12, "vlt.load.freelineload.1", &vlt::elem::FreeLineLoad::createPlugin},
     {13, "vlt.se.elementlinksource.1", &BEPlugin_ElementLinkSource::createPlugin},

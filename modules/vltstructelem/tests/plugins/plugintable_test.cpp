@@ -20,6 +20,7 @@
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/elementtoelementlink.h"
 #include "vltstructelem/plugins/general.h"
+#include "vltstructelem/plugins/geometrylinks.h"
 #include "vltstructelem/plugins/interfaceelement.h"
 #include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/pointdata.h"
@@ -56,6 +57,9 @@ const std::map<std::string, IsOfClass>& classes() {
       {"vlt.se.loads.1", of<BEPlugin_ElementLoads1>()},
       {"vlt.se.loads.2", of<BEPlugin_ElementLoads2>()},
       {"vlt.se.general", of<BEPlugin_General>()},
+      {"vlt.geometry_links.1", of<Plugin_GeometryLinks>()},
+      {"vlt.geometry_link.sln_on_spt.1", of<GeometryLink_SLN_on_SPT>()},
+      {"vlt.geometry_link.spt_on_spt.1", of<GeometryLink_SPT_on_SPT>()},
       {"vlt.se.interface_element", of<BEPlugin_InterfaceElement>()},
       {"vlt.load.freelineload.1", of<vlt::elem::FreeLineLoad>()},
       {"vlt.se.elementlinksource.1", of<BEPlugin_ElementLinkSource>()},
