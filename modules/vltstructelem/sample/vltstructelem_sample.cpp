@@ -11,8 +11,9 @@
 // to line 12 and to the slab, listed by their elements' load lists; to the
 // right the supports: a column point with point data and a column head, a
 // point support with springs, a beam line with hinges, a supported line with
-// bedding values and walls and a line with an interface element. Every
-// element is a numbered general element (points 1 to 7, lines 11 to 17,
+// bedding values and walls and a line with an interface element; two points
+// and two lines joined by elastic links. Every
+// element is a numbered general element (points 1 to 9, lines 11 to 21,
 // some named); the line from the middle point upwards
 // is disabled (dashed); the middle point and the line on the axis carry an
 // axis-reference plug-in that names the axis. The drawing gets an analysis
@@ -60,6 +61,7 @@
 #include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/beam.h"
 #include "vltstructelem/plugins/columnhead.h"
+#include "vltstructelem/plugins/elasticlink.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
 #include "vltstructelem/plugins/interfaceelement.h"
@@ -531,6 +533,60 @@ Acad::ErrorStatus placeFreeLoad(const AcDbObjectId& id) {
   return placed ? Acad::eOk : Acad::eInvalidInput;
 }
 
+// A link line from `from` to `to` with an elastic link of that type and one
+// translational spring acting along the link.
+VLT_BECurve* elasticLinkLine(const AcGePoint3d& from, const AcGePoint3d& to,
+                             vlt::be::BEPlugin_ElementToElementLink::LinkType type, int group) {
+  VLT_BECurve* made = line(from, to);
+  auto link = std::make_shared<vlt::be::BEPlugin_ElasticLink>();
+  made->addPlugin(link);
+  link->setType(type);
+  vlt::SPT::SpringConnection spring;
+  spring.setGroup(group);
+  spring.set_cp(2000.0f);
+  link->push_back(spring);
+  return made;
+}
+
+// The link's references, set on the link in the drawing (its id goes into
+// the link sources of both elements).
+Acad::ErrorStatus linkElements(const AcDbObjectId& linkId, const AcDbObjectId& source, const AcDbObjectId& target) {
+  VLT_BECurve* link = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(link, linkId, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  if (auto* plugin = link->findPlugin<vlt::be::BEPlugin_ElementToElementLink>()) {
+    plugin->setSourceReference(source);
+    plugin->setTargetReference(target);
+  }
+  link->close();
+  return Acad::eOk;
+}
+
+// Two points joined by an elastic link along its line, and two parallel
+// lines joined by an elastic link drawn as a row of springs between them.
+Acad::ErrorStatus addElasticLinks(AcDbBlockTableRecord& space, const AcDbObjectId& store) {
+  using Link = vlt::be::BEPlugin_ElementToElementLink;
+  AcDbObjectId first;
+  AcDbObjectId second;
+  AcDbObjectId pointLink;
+  Acad::ErrorStatus es = sample::append(space, numbered(new VLT_BEPoint(at(17, -11)), store, 8), 1, &first);
+  if (es == Acad::eOk) es = sample::append(space, numbered(new VLT_BEPoint(at(23, -11)), store, 9), 1, &second);
+  if (es == Acad::eOk)
+    es = sample::append(space, numbered(elasticLinkLine(at(17, -11), at(23, -11), Link::kPointToPoint, 10), store, 18),
+                        2, &pointLink);
+  if (es == Acad::eOk) es = linkElements(pointLink, first, second);
+  AcDbObjectId lower;
+  AcDbObjectId upper;
+  AcDbObjectId lineLink;
+  if (es == Acad::eOk) es = sample::append(space, numbered(line(at(17, -15), at(23, -15)), store, 19), 3, &lower);
+  if (es == Acad::eOk) es = sample::append(space, numbered(line(at(17, -13), at(22, -13)), store, 20), 3, &upper);
+  if (es == Acad::eOk)
+    es = sample::append(space, numbered(elasticLinkLine(at(17, -15), at(17, -13), Link::kLineToLine, 11), store, 21),
+                        2, &lineLink);
+  if (es == Acad::eOk) es = linkElements(lineLink, lower, upper);
+  return es;
+}
+
 // A moving load: a point-load template of 10 along global Y in load case 1
 // and its path, a line on into a quarter arc, linked both ways; the path's
 // copies at four positions get load cases 2 to 5.
@@ -736,6 +792,7 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
   AcDbObjectId pathId;
   if (es == Acad::eOk) es = sample::append(*space, movingLoadTemplate(store), 1, &templId);
   if (es == Acad::eOk) es = sample::append(*space, movingLoadPath(store), 3, &pathId);
+  if (es == Acad::eOk) es = addElasticLinks(*space, store);
   space->close();
   if (es == Acad::eOk) es = placeLoad(loadId);
   if (es == Acad::eOk) es = linkToSurface(db, sourceId, externalId);
@@ -762,5 +819,6 @@ int main(int argc, char** argv) {
                 "named \"Ground floor\" with one rectangle round the first points, and the supports: a column "
                 "point with its section, head and haunch and column springs, a point support with its symbol and "
                 "two springs, a beam line with its hinges, a supported line with its supports, bedding and wall "
-                "springs and a line with the dashed edges of an interface element"});
+                "springs and a line with the dashed edges of an interface element, and elastic links between two "
+                "points (a spring along the link) and between two lines (a row of springs)"});
 }

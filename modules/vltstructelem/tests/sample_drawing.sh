@@ -31,7 +31,7 @@
 # the module and from their proxy graphics.
 has info.txt '^  VLT_AssocObjectReactor  1$' '^  AcDbAssocNetwork  1$' '^  AcDbAssocVariable  1$' \
   '^  AcDbAssocGeomDependency  1$'
-has info.txt '^  VLT_BEPoint  11$' '^  VLT_BECurve  12$' '^  VLT_BEArea  7$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
+has info.txt '^  VLT_BEPoint  13$' '^  VLT_BECurve  16$' '^  VLT_BEArea  7$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -56,6 +56,13 @@ for drawing in s.vdwg s.dxf; do
   has supportpoints.txt 'plug-ins: vlt.se.point.data.1, vlt.se.point.column_head, vlt.se.general$' \
     'plug-ins: vlt.se.point.support, vlt.se.general$' 'plug-in records: vlt.se.point.data.1 143 [0-9a-f]*, ' \
     'vlt.se.point.column_head 69 [0-9a-f]*, ' 'plug-in records: vlt.se.point.support 165 [0-9a-f]*, '
+  # The elastic links and the link sources of the elements they join.
+  "$vltdbx" list $drawing --class VLT_BECurve > links.txt
+  has links.txt 'plug-ins: vlt.se.element_to_element.1, vlt.se.general$' \
+    'plug-in records: vlt.se.element_to_element.1 116 ' 'plug-ins: vlt.se.general, vlt.se.elementlinksource.1$'
+  "$vltdbx" list $drawing --class VLT_BEPoint > linkpoints.txt
+  has linkpoints.txt 'plug-ins: vlt.se.general, vlt.se.elementlinksource.1$' \
+    'vlt.se.elementlinksource.1 36 [0-9a-f]*$'
   "$vltdbx" list $drawing --class VLT_BECurve > supportlines.txt
   has supportlines.txt 'plug-ins: vlt.se.line.beam, vlt.se.line.support, vlt.se.general$' \
     'plug-ins: vlt.se.line.support, vlt.se.general$' 'plug-ins: vlt.se.interface_element, vlt.se.general$' \
@@ -128,6 +135,14 @@ for f in s.svg plain.svg; do
     'points="119.95,-28.5 119.975,-28.65 ' 'points="123,-28.1 129,-28.1"[^>]*dasharray' \
     'points="123,-28.9 129,-28.9"[^>]*dasharray'
 done
+# The elastic links: the coil between its leads along the point link, the
+# row of coils between the linked lines (from their starts, their middles
+# and their ends); the end numbers per viewport, with the module only.
+for f in s.svg plain.svg; do
+  has $f 'points="103,-25 105.7,-25"' 'points="106.3,-25 109,-25"' 'points="105.7,-25 105.775,-25.15 ' \
+    'points="103,-29 103,-28.3"' 'points="106,-29 105.823,-28.291"'
+done
+has s.svg '>1<' '>2<'
 # The value texts of the loads are drawn per viewport: with the module only.
 has s.svg '>10 kN<' '>5 kN/m<' '>15 kN/m<' '>4 kN/m2<' '>-8 kN<' '>6 kN/m<' '>P=3 kN/m2<' '>P2=6 kN/m2<'
 # The discs of the points and the ends of the lines, and the axis labels,

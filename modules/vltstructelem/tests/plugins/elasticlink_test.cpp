@@ -203,6 +203,24 @@ TEST_F(ElasticLinkTest, RecordsOfEveryVersion) {
     EXPECT_EQ(asserts.count("magic == BEPlugin_ElementToElementLink::kMagic"), 1u);
   }
 
+  // Version 4: the link's part (its connected set holding p), then the
+  // references once more, which answer only while in the set.
+  {
+    BinaryOutArchive out;
+    out & 1u & 4u;
+    out & 4u & 0u & 0u & 1u & AcDbHardPointerId(p) & 0xbd5ca77au;
+    out & 11u & 0 & AcDbSoftPointerId(p) & AcDbSoftPointerId() & BEPlugin_ElementToElementLink::kMagic;
+    out & AcDbSoftPointerId(p) & AcDbSoftPointerId(q) & 1u;
+    spring(6, 2.0f).save(out);
+    out & BEPlugin_ElasticLink::kMagic & ElementBase::IPlugin::kMagic;
+    BEPlugin_ElasticLink link;
+    ASSERT_TRUE(load(link, out));
+    EXPECT_EQ(link.getSourceReference(), p);
+    EXPECT_TRUE(link.getTargetReference().isNull());
+    ASSERT_EQ(link.size(), 1u);
+    EXPECT_EQ(link.at(0).getGroup(), 6);
+  }
+
   // The current form, saved and read; a newer one refused.
   BEPlugin_ElasticLink link;
   link.setType(BEPlugin_ElementToElementLink::kLineToLine);
@@ -297,21 +315,48 @@ TEST_F(ElasticLinkTest, ALineToLineLinkDrawsARowOfSpringsToAPointOrALine) {
   EXPECT_TRUE(of("F1").empty());
 }
 
-TEST_F(ElasticLinkTest, EndNumbersStandBeforeAndBeyondTheEnds) {
+TEST_F(ElasticLinkTest, EndNumbersStandBeforeAndBeyondTheEndsBelowTheCameraUp) {
   settings().setSize(4, 10.0);
-  const auto all = drawn(addLink(BEPlugin_ElementToElementLink::kPointToPoint, {spring(1, 10.0f)}));
-  std::vector<vlt::display::Primitive> numbers;
-  for (const auto& p : all)
-    if (p.kind == vlt::display::Kind::kText) numbers.push_back(p);
-  ASSERT_EQ(numbers.size(), 2u);
-  EXPECT_EQ(numbers[0].text(), L"1");
-  EXPECT_EQ(numbers[1].text(), L"2");
-  // Along x from the origin: "1" ten units before the start, "2" ten
-  // beyond the end, both shifted half a text height off the line.
-  EXPECT_NEAR(numbers[0].center().x, -10.0, 1e-9);
-  EXPECT_NEAR(numbers[1].center().x, 3010.0, 1e-9);
-  EXPECT_NEAR(std::abs(numbers[0].center().y), 5.0, 1e-9);
-  EXPECT_NEAR(numbers[1].center().y, numbers[0].center().y, 1e-9);
+  // Along x either way: "1" ten units before the start, "2" ten beyond the
+  // end, both half a text height below the plan view's up direction.
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed);
+    const AcGePoint3d a(reversed ? 3000 : 0, 0, 0);
+    const AcGePoint3d b(reversed ? 0 : 3000, 0, 0);
+    auto* line = new VLT_BECurve(std::make_shared<AcDbLine>(a, b));
+    auto plugin = std::make_shared<BEPlugin_ElasticLink>();
+    line->addPlugin(plugin);
+    plugin->push_back(spring(1, 10.0f));
+    useSystem(*line);
+    const auto all = drawn(add(line));
+    std::vector<vlt::display::Primitive> numbers;
+    for (const auto& p : all)
+      if (p.kind == vlt::display::Kind::kText) numbers.push_back(p);
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0].text(), L"1");
+    EXPECT_EQ(numbers[1].text(), L"2");
+    const double out = reversed ? 10.0 : -10.0;
+    EXPECT_NEAR(numbers[0].center().x, a.x + out, 1e-9);
+    EXPECT_NEAR(numbers[1].center().x, b.x - out, 1e-9);
+    EXPECT_NEAR(numbers[0].center().y, -5.0, 1e-9);
+    EXPECT_NEAR(numbers[1].center().y, -5.0, 1e-9);
+  }
+}
+
+TEST_F(ElasticLinkTest, ALinkLineCutShortFailsAndANewerLinkRecordKeepsItAProxy) {
+  auto make = [] {
+    auto* line = new VLT_BECurve(std::make_shared<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0)));
+    auto plugin = std::make_shared<BEPlugin_ElasticLink>();
+    line->addPlugin(plugin);
+    plugin->push_back(spring(3, 10.0f, 1.0f));
+    line->addPlugin(std::make_shared<BEPlugin_ElementLinkSource>());
+    return line;
+  };
+  std::unique_ptr<VLT_BECurve> whole(make());
+  expectEveryCutFails(db, *whole);
+  // The elastic link's version before the connected-elements part's
+  // version, behaviour and ownership.
+  expectNewerPluginRecordsKeepAProxy(make, {{5, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
 }
 
 }  // namespace
