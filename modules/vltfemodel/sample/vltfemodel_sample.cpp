@@ -62,7 +62,12 @@ namespace sample = vlt::kit::sample;
 
 // The elements' layer: its name from the tenth character on names the
 // analysis store (their records do not hold it).
-constexpr const wchar_t* kElementLayer = L"VLT_FEMODDIZID";
+// The FE model's analysis system: a store of its own, so that its sizes
+// (nodes, symbols, load arrows) suit a model drawn in millimetres and the
+// other samples' systems keep theirs. Elements without a store of their own
+// (springs) find it by the name their layer ends in.
+constexpr const wchar_t* kStore = L"FEMODEL";
+constexpr const wchar_t* kElementLayer = L"VLT_FEMODFEMODEL";
 
 
 // Appends the entity with the drawing's defaults (on `layer` when given)
@@ -77,16 +82,26 @@ Acad::ErrorStatus appendOpen(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDb
   return es;
 }
 
-// Turns the system's switches for boundary elements, quads and springs on.
+// Turns the system's switches for the structure, supports, boundary
+// elements, quads and springs on; load arrows every 100 drawing units, a
+// load value of 1 drawn 40 long with heads of at most 25.
 bool showBoundaries(AcDbDatabase& db) {
+  constexpr unsigned kShowStructure = 0;
+  constexpr unsigned kShowSupports = 3;
   constexpr unsigned kShowBoundaries = 30;
   constexpr unsigned kShowQuads = 26;
   constexpr unsigned kShowSprings = 28;
-  return vlt::doc::sample::changeVisSettings(db, [](vlt::settings::Settings& settings) {
-    settings.setSwitch(kShowBoundaries, 1);
-    settings.setSwitch(kShowQuads, 1);
-    settings.setSwitch(kShowSprings, 1);
-  });
+  return vlt::doc::sample::changeVisSettings(
+      db,
+      [](vlt::settings::Settings& settings) {
+        for (unsigned on : {kShowStructure, kShowSupports, kShowBoundaries, kShowQuads, kShowSprings})
+          settings.setSwitch(on, 1);
+        const std::uint32_t absolute = vlt::settings::size::kAbsolute;
+        settings.setSize(3, vlt::settings::size{absolute, 100.0});
+        settings.setSize(7, vlt::settings::size{absolute, 40.0});
+        settings.setSize(2, vlt::settings::size{absolute, 25.0});
+      },
+      kStore);
 }
 
 // Springs and quads: a spring between the second and the third node and one
@@ -97,7 +112,7 @@ Acad::ErrorStatus addSpringsAndQuads(AcDbDatabase& db, AcDbBlockTableRecord& spa
   AcDbObjectId id;
   for (const auto& [first, second] : {std::pair{nodes[1], nodes[2]}, std::pair{nodes[0], AcDbObjectId::kNull}}) {
     auto* spring = new VLT_CPLFESpring();
-    spring->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    spring->setNodDatabaseId(store, kStore);
     if (const Acad::ErrorStatus es = appendOpen(db, space, spring, id, kElementLayer); es != Acad::eOk) return es;
     spring->setFirstNodeId(first);
     spring->setSecondNodeId(second);
@@ -112,7 +127,7 @@ Acad::ErrorStatus addSpringsAndQuads(AcDbDatabase& db, AcDbBlockTableRecord& spa
   for (const AcGePoint3d& p : points) {
     auto* node = new VLT_CPLNode();
     node->setKnotPoint(p);
-    node->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    node->setNodDatabaseId(store, kStore);
     if (const Acad::ErrorStatus es = appendOpen(db, space, node, id); es != Acad::eOk) return es;
     node->close();
     corners.push_back(id);
@@ -120,7 +135,7 @@ Acad::ErrorStatus addSpringsAndQuads(AcDbDatabase& db, AcDbBlockTableRecord& spa
   const int shapes[2][4] = {{0, 1, 2, 3}, {1, 4, 2, 2}};
   for (int shape = 0; shape < 2; ++shape) {
     auto* quad = new VLT_CPLQuad();
-    quad->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    quad->setNodDatabaseId(store, kStore);
     for (Adesk::Int16 c = 0; c < VLT_CPLQuad::kCorners; ++c) {
       const auto at = static_cast<std::size_t>(shapes[shape][c]);
       quad->setVertexAt(static_cast<Adesk::UInt16>(c), points[at]);
@@ -145,7 +160,7 @@ Acad::ErrorStatus addSpringsAndQuads(AcDbDatabase& db, AcDbBlockTableRecord& spa
 // A load: appended, then bound to its owner and given its values.
 Acad::ErrorStatus addLoad(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbObjectId store, VLT_CPLFELoad* load,
                           AcDbObjectId owner, const std::function<void(VLT_CPLFELoad&)>& fill) {
-  load->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  load->setNodDatabaseId(store, kStore);
   AcDbObjectId loadId;
   if (const Acad::ErrorStatus es = appendOpen(db, space, load, loadId, kElementLayer); es != Acad::eOk) return es;
   load->setOwnerElement(owner);
@@ -161,7 +176,7 @@ Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, con
                               AcDbObjectId store) {
   if (const Acad::ErrorStatus es = sample::ensureLayer(db, kElementLayer); es != Acad::eOk) return es;
   auto* boundary = new VLT_CPLFEBoundary();
-  boundary->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  boundary->setNodDatabaseId(store, kStore);
   AcDbObjectId id;
   Acad::ErrorStatus es = appendOpen(db, space, boundary, id, kElementLayer);
   if (es != Acad::eOk) return es;
@@ -188,7 +203,7 @@ Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, con
   if (es = sample::append(space, brick, 256); es != Acad::eOk) return es;
   for (int second : {-1, 4}) {
     auto* constraint = new VLT_CPLFEKinematicConstraint();
-    constraint->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    constraint->setNodDatabaseId(store, kStore);
     es = appendOpen(db, space, constraint, id, kElementLayer);
     if (es != Acad::eOk) return es;
     constraint->setNode(nodes[3]);
@@ -207,7 +222,7 @@ Acad::ErrorStatus addElements(AcDbDatabase& db, AcDbBlockTableRecord& space, con
 Acad::ErrorStatus addLineElements(AcDbDatabase& db, AcDbBlockTableRecord& space,
                                   const std::vector<AcDbObjectId>& nodes, AcDbObjectId store) {
   auto* beam = new VLT_CBeam();
-  beam->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  beam->setNodDatabaseId(store, kStore);
   AcDbObjectId id;
   Acad::ErrorStatus es = appendOpen(db, space, beam, id, kElementLayer);
   if (es != Acad::eOk) return es;
@@ -246,7 +261,7 @@ Acad::ErrorStatus addLineElements(AcDbDatabase& db, AcDbBlockTableRecord& space,
   });
   if (es != Acad::eOk) return es;
   auto* cable = new VLT_CPLFECable();
-  cable->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  cable->setNodDatabaseId(store, kStore);
   es = appendOpen(db, space, cable, id, kElementLayer);
   if (es != Acad::eOk) return es;
   cable->setStartNode(nodes[1], true);
@@ -273,13 +288,13 @@ Acad::ErrorStatus addTrussAndLoads(AcDbDatabase& db, AcDbBlockTableRecord& space
   for (double x : {14000.0, 15600.0}) {
     auto* node = new VLT_CPLNode();
     node->setKnotPoint(AcGePoint3d(x, -4500, 0));
-    node->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    node->setNodDatabaseId(store, kStore);
     if (const Acad::ErrorStatus es = appendOpen(db, space, node, id); es != Acad::eOk) return es;
     node->close();
     ends.push_back(id);
   }
   auto* truss = new VLT_CPLFETruss();
-  truss->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  truss->setNodDatabaseId(store, kStore);
   AcDbObjectId trussId;
   if (const Acad::ErrorStatus es = appendOpen(db, space, truss, trussId, kElementLayer); es != Acad::eOk) return es;
   truss->setStartNode(ends[0], true);
@@ -329,13 +344,13 @@ Acad::ErrorStatus addTrussAndLoads(AcDbDatabase& db, AcDbBlockTableRecord& space
 Acad::ErrorStatus addContinuousBeam(AcDbDatabase& db, AcDbBlockTableRecord& space, AcDbObjectId store) {
   auto* node = new VLT_CPLNode();
   node->setKnotPoint(AcGePoint3d(14300, -6500, 0));
-  node->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  node->setNodDatabaseId(store, kStore);
   AcDbObjectId nodeId;
   Acad::ErrorStatus es = appendOpen(db, space, node, nodeId);
   if (es != Acad::eOk) return es;
   node->close();
   auto* beam = new VLT_CPLFEContinuousBeam();
-  beam->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+  beam->setNodDatabaseId(store, kStore);
   AcDbObjectId id;
   es = appendOpen(db, space, beam, id, kElementLayer);
   if (es != Acad::eOk) return es;
@@ -363,7 +378,7 @@ Acad::ErrorStatus addContinuousBeam(AcDbDatabase& db, AcDbBlockTableRecord& spac
 }
 
 Acad::ErrorStatus addNodes(AcDbDatabase& db) {
-  const AcDbObjectId store = vlt::doc::sample::ensureStore(db);
+  const AcDbObjectId store = vlt::doc::sample::ensureStore(db, kStore);
   if (store.isNull()) return Acad::eInvalidInput;
   AcDbBlockTableRecord* space = nullptr;
   if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return Acad::eNoDatabase;
@@ -386,7 +401,7 @@ Acad::ErrorStatus addNodes(AcDbDatabase& db) {
     node->setKnotPoint(AcGePoint3d(n.x, -3000, 0));
     node->setKnotFix(n.fixation);
     node->setIsAutoGenerated(n.generated);
-    node->setNodDatabaseId(store, vlt::adb::kStandardNodAdbName);
+    node->setNodDatabaseId(store, kStore);
     AcDbObjectId id;
     es = appendOpen(db, *space, node, id);
     if (es != Acad::eOk) break;

@@ -4,7 +4,7 @@
 # graphics, the same without it.
 has info.txt '^  VLT_CPLNode  13$'
 "$vltdbx" list s.vdwg --class VLT_PL_NODE > nodes.txt
-has nodes.txt 'fixation: 127' 'fixation: 0' 'fixation: 56' 'fixation: 123' 'flags: 1' 'database element: DIZID' \
+has nodes.txt 'fixation: 127' 'fixation: 0' 'fixation: 56' 'fixation: 123' 'flags: 1' 'database element: FEMODEL' \
   'point: 14000,-3000,0'
 for f in s.svg plain.svg; do
   test "$(grep -c '<circle cx="1[4-7][0-9]*" cy="-3000" r="25"' $f)" -eq 5
@@ -82,7 +82,7 @@ for name in VLT_CPLFETruss VLT_CPLFETRUSS; do
 done
 for name in VLT_CPLFETrussLoad VLT_CPLFETRUSSLOAD; do
   "$vltdbx" list s.vdwg --class $name > trussload.txt
-  has trussload.txt 'database element: DIZID' 'load type: 12' 'start value: 2' 'end value: 2' 'load length: 1' \
+  has trussload.txt 'database element: FEMODEL' 'load type: 12' 'start value: 2' 'end value: 2' 'load length: 1' \
     'element type: 0' 'category: 3' 'uniform: 1'
 done
 for name in VLT_CPLFENodeLoad VLT_CPLFENODELOAD; do
@@ -125,7 +125,7 @@ has info.txt '^  VLT_CBeamLoad  1$'
 for name in VLT_CBeamLoad VLT_CBEAMLOAD; do
   "$vltdbx" list s.vdwg --class $name > beamload.txt
   has beamload.txt 'load type: 15' 'start value: 2' 'end value: 2' 'uniform: 1' 'distribution: 1' 'element type: 3' \
-    'category: 6' 'start eccentricity: 0,0.1' 'end eccentricity: 0.05,-0.1' 'database element: DIZID'
+    'category: 6' 'start eccentricity: 0,0.1' 'end eccentricity: 0.05,-0.1' 'database element: FEMODEL'
 done
 for f in s.svg plain.svg; do
   for x in 14000 14800; do

@@ -13,6 +13,7 @@
 // "AcDbAssocVariable" with the name (1), or "AcDbAssocNetwork" with the
 // count (90), owned actions (360) and others (331).
 #include "core/acad_status.h"
+#include "db/dbidar.h"
 #include "db/dbmain.h"
 
 #include <string>
