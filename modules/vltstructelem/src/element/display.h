@@ -10,6 +10,7 @@ inline constexpr unsigned int kShowSprings = 4;
 inline constexpr unsigned int kShowStructure = 0;
 inline constexpr unsigned int kShowAllSystems = 1;
 inline constexpr unsigned int kShowHighlightedSystems = 5;
+inline constexpr unsigned int kShowConstraints = 6;
 inline constexpr unsigned int kEndDiscs = 7;
 inline constexpr unsigned int kPointLabels = 101;
 inline constexpr unsigned int kLineLabels = 102;
@@ -25,6 +26,7 @@ inline constexpr unsigned int kShowAttributeAreas = 114;
 inline constexpr unsigned int kHideAreaLoads = 115;
 inline constexpr unsigned int kAttributeAreaColourSwitch = 124;
 inline constexpr unsigned int kShowSegmentArrows = 125;
+inline constexpr unsigned int kConstraintColourSwitch = 126;
 inline constexpr unsigned int kShowHighlightedSubDMesh = 127;
 inline constexpr unsigned int kShowSubDMesh = 128;
 inline constexpr unsigned int kDrawThickness = 252;
@@ -39,6 +41,7 @@ inline constexpr unsigned int kHingeColour = 2;
 inline constexpr unsigned int kPointColour = 101;
 inline constexpr unsigned int kLineColour = 102;
 inline constexpr unsigned int kAttributeAreaColour = 105;
+inline constexpr unsigned int kConstraintColour = 108;
 inline constexpr unsigned int kAreaLoadColour = 153;
 
 // Sizes.

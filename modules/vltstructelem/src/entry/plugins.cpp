@@ -17,6 +17,8 @@
 #include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/beam.h"
 #include "vltstructelem/plugins/columnhead.h"
+#include "vltstructelem/plugins/constraintdata.h"
+#include "vltstructelem/plugins/constraintlink.h"
 #include "vltstructelem/plugins/elasticlink.h"
 #include "vltstructelem/plugins/elementlinksource.h"
 #include "vltstructelem/plugins/elementloads.h"
@@ -40,8 +42,8 @@ namespace {
 constexpr std::array<PluginRow, 33> kPlugins{{
     {1, "vlt.load.freeareaload.1", &vlt::elem::FreeAreaLoad::createPlugin},
     {2, "vlt.se.line.beam", &BEPlugin_Beam::createPlugin},
-    {3, "vlt.se.constraint_element.1", nullptr},
-    {4, "vlt.se.constraints.1", nullptr},
+    {3, "vlt.se.constraint_element.1", &BEPlugin_ConstraintLink::createPlugin},
+    {4, "vlt.se.constraints.1", &deprecated::BEPlugin_ConstraintData::createPlugin},
     {5, "vlt.se.loads.1", &BEPlugin_ElementLoads1::createPlugin},
     {6, "vlt.se.loads.2", &BEPlugin_ElementLoads2::createPlugin},
     {7, "vlt.se.general", &BEPlugin_General::createPlugin},

@@ -4,6 +4,7 @@
 
 #include "element/display.h"
 #include "plugins/linkaccess.h"
+#include "symbols/linkfans.h"
 #include "symbols/symboldrawing.h"
 #include "vlt_assert/smartassert.h"
 #include "vltbase/archive.h"
@@ -107,17 +108,6 @@ AcDbDatabase* databaseOf(const vlt::elem::ElementBase::IPlugin& plugin) {
   return acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
 }
 
-bool usable(const AcDbObjectId& id) { return !id.isNull() && !id.isErased() && id.isValid(); }
-
-// The distances of the curve's start and end.
-void distanceRange(const AcDbCurve& curve, double& from, double& to) {
-  double start = 0.0;
-  double end = 0.0;
-  from = to = 0.0;
-  if (curve.getStartParam(start) != Acad::eOk || curve.getEndParam(end) != Acad::eOk) return;
-  curve.getDistAtParam(start, from);
-  curve.getDistAtParam(end, to);
-}
 
 }  // namespace
 
@@ -245,7 +235,7 @@ void BEPlugin_ElasticLink::drawLineToLine(vlt::AcadWorldDraw& wd, vlt::System& s
   if (m_springs.empty()) return;
   const AcDbObjectId source = getSourceReference();
   const AcDbObjectId target = getTargetReference();
-  if (!usable(source) || !usable(target)) return;
+  if (!links::usable(source) || !links::usable(target)) return;
   VLT_DOZTransactionManager tm(databaseOf(*this), false);
   AcDbObject* object = nullptr;
   const VLT_BECurve* fromSLN = tm.getObject(object, source, AcDb::kForRead, false, false) == Acad::eOk
@@ -258,10 +248,6 @@ void BEPlugin_ElasticLink::drawLineToLine(vlt::AcadWorldDraw& wd, vlt::System& s
   const SPT::SpringConnection& spring = m_springs.front();
   const double size = system.visSettings().getSize(display::kSymbolSize);
   tagFeder symbol = linkSpringRecord(size);
-  double d0 = 0.0;
-  double d1 = 0.0;
-  distanceRange(*fromSLN, d0, d1);
-  const double L1 = std::fabs(d1 - d0);
   CVltZeichne back(&wd.wd());
   setSpringLayer(spring.getGroup(), owner()->getNodDatabaseName(), system, wd);
   const double h = system.converter().fromAdb(0.5);
@@ -275,12 +261,7 @@ void BEPlugin_ElasticLink::drawLineToLine(vlt::AcadWorldDraw& wd, vlt::System& s
       return;
     }
     const AcGePoint3d p = refElem->getPosition();
-    const int n = std::max(2, static_cast<int>(std::floor(L1 / h)));
-    for (int k = 0; k <= n; ++k) {
-      AcGePoint3d at;
-      if (fromSLN->getPointAtDist(d0 + k * L1 / n, at) == Acad::eOk)
-        drawBetween(symbol, spring, at, p, system, axis, back);
-    }
+    fans::forEachFanStation(*fromSLN, h, [&](const AcGePoint3d& at) { drawBetween(symbol, spring, at, p, system, axis, back); });
     return;
   }
   const VLT_BECurve* toSLN = opened ? VLT_BECurve::cast(other) : nullptr;
@@ -288,17 +269,9 @@ void BEPlugin_ElasticLink::drawLineToLine(vlt::AcadWorldDraw& wd, vlt::System& s
     VLT_ASSERT(toSLN);
     return;
   }
-  double e0 = 0.0;
-  double e1 = 0.0;
-  distanceRange(*toSLN, e0, e1);
-  const double L2 = std::fabs(e1 - e0);
-  const int n = std::max(2, static_cast<int>(std::floor(((L1 + L2) / 2.0) / h)));
-  for (int k = 0; k <= n; ++k) {
-    AcGePoint3d a;
-    AcGePoint3d b;
-    if (fromSLN->getPointAtDist(d0 + k * L1 / n, a) == Acad::eOk && toSLN->getPointAtDist(e0 + k * L2 / n, b) == Acad::eOk)
-      drawBetween(symbol, spring, a, b, system, axis, back);
-  }
+  fans::forEachLadderRung(*fromSLN, *toSLN, h, [&](const AcGePoint3d& a, const AcGePoint3d& b) {
+    drawBetween(symbol, spring, a, b, system, axis, back);
+  });
   drawBetween(symbol, spring, fromSLN->endPoint(), toSLN->endPoint(), system, axis, back);
 }
 
@@ -328,7 +301,7 @@ void BEPlugin_ElasticLink::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System
     return;
   }
   if (links::ownerLine(*this) == nullptr) return;
-  const bool referencesOk = usable(source) && usable(target);
+  const bool referencesOk = links::usable(source) && links::usable(target);
   if (!referencesOk) {
     VLT_ASSERT(referencesOk);
     return;

@@ -16,6 +16,14 @@ vlt::elem::ElementBase* openElement(VLT_DOZTransactionManager& tm, const AcDbObj
   return dynamic_cast<BEBase*>(object);
 }
 
+bool usable(const AcDbObjectId& id) { return !id.isNull() && !id.isErased() && id.isValid(); }
+
+const AcDbObject* openForRead(VLT_DOZTransactionManager& tm, const AcDbObjectId& id) {
+  if (!usable(id)) return nullptr;
+  AcDbObject* object = nullptr;
+  return tm.getObject(object, id, AcDb::kForRead, false, false) == Acad::eOk ? object : nullptr;
+}
+
 BEPlugin_ElementLinkSource& linkSourceOf(vlt::elem::ElementBase& element) {
   if (BEPlugin_ElementLinkSource* source = element.findPlugin<BEPlugin_ElementLinkSource>()) return *source;
   auto made = std::make_shared<BEPlugin_ElementLinkSource>();

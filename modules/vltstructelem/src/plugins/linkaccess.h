@@ -20,6 +20,19 @@ namespace links {
 // or one that is no structural element.
 vlt::elem::ElementBase* openElement(VLT_DOZTransactionManager& tm, const AcDbObjectId& id, AcDb::OpenMode mode);
 
+// Whether the id names an object that may be opened: not null, not
+// erased, valid.
+bool usable(const AcDbObjectId& id);
+
+// The object of the id opened for read through the manager, as a T; null
+// for an id that is not usable, an object that does not open or one of
+// another class.
+const AcDbObject* openForRead(VLT_DOZTransactionManager& tm, const AcDbObjectId& id);
+template <class T>
+const T* openAs(VLT_DOZTransactionManager& tm, const AcDbObjectId& id) {
+  return T::cast(openForRead(tm, id));
+}
+
 // The element's link source, made and attached when it has none.
 BEPlugin_ElementLinkSource& linkSourceOf(vlt::elem::ElementBase& element);
 

@@ -69,12 +69,6 @@ class ElasticLinkTest : public SymbolTest {
     if (!target.isNull()) link->setTargetReference(target);
     return id;
   }
-  // A structural line along x at height y.
-  AcDbObjectId lineAt(double y, double length) {
-    auto* line = new VLT_BECurve(std::make_shared<AcDbLine>(AcGePoint3d(0, y, 0), AcGePoint3d(length, y, 0)));
-    useSystem(*line);
-    return add(line);
-  }
 };
 
 TEST_F(ElasticLinkTest, SpringsAsAListWithTheirInformation) {

@@ -15,6 +15,8 @@
 #include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/beam.h"
 #include "vltstructelem/plugins/columnhead.h"
+#include "vltstructelem/plugins/constraintdata.h"
+#include "vltstructelem/plugins/constraintlink.h"
 #include "vltstructelem/plugins/elasticlink.h"
 #include "vltstructelem/plugins/elementlinksource.h"
 #include "vltstructelem/plugins/elementloads.h"
@@ -54,6 +56,8 @@ const std::map<std::string, IsOfClass>& classes() {
   static const std::map<std::string, IsOfClass> table{
       {"vlt.load.freeareaload.1", of<vlt::elem::FreeAreaLoad>()},
       {"vlt.se.line.beam", of<BEPlugin_Beam>()},
+      {"vlt.se.constraint_element.1", of<BEPlugin_ConstraintLink>()},
+      {"vlt.se.constraints.1", of<deprecated::BEPlugin_ConstraintData>()},
       {"vlt.se.loads.1", of<BEPlugin_ElementLoads1>()},
       {"vlt.se.loads.2", of<BEPlugin_ElementLoads2>()},
       {"vlt.se.general", of<BEPlugin_General>()},

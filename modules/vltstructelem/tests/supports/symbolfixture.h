@@ -126,6 +126,12 @@ class SymbolTest : public PluginTest {
     return add(point);
   }
 
+  // A structural line along x at height y.
+  AcDbObjectId lineAt(double y, double length) {
+    auto* line = new VLT_BECurve(std::make_shared<AcDbLine>(AcGePoint3d(0, y, 0), AcGePoint3d(length, y, 0)));
+    useSystem(*line);
+    return add(line);
+  }
   std::vector<Event> log;
   AcDbObjectId layer;
 

@@ -10,6 +10,11 @@
 #include <boost/optional.hpp>
 
 #include <cstdint>
+#include <string>
+
+namespace vlt {
+class KeyValueStorage;
+}
 
 namespace vlt::be {
 
@@ -22,5 +27,11 @@ struct ConstraintInfo {
   boost::optional<AcGeVector3d> direction;
   boost::optional<AcGePoint3d> refPoint;
 };
+
+// The key/value form of a description under `prefix` (written only):
+// "type", "type2" and "group" as ints, "type2/global/0" to "6" (bits 0 to
+// 6 of type2) and "type2/local/0" to "13" (bits 7 to 20) as bools, and
+// "direction/x", "/y", "/z" (0 without a direction).
+void saveConstraintKeys(const ConstraintInfo& info, const std::string& prefix, vlt::KeyValueStorage& storage);
 
 }  // namespace vlt::be
