@@ -730,6 +730,22 @@ TEST(EntityGeometry, ClosestPointsAndCurveQueries) {
   ASSERT_EQ(pieces.length(), 1);
   EXPECT_TRUE(near(static_cast<AcDbLine*>(pieces[0])->startPoint(), {0.8, -0.6, 0}));
   vlt::db::deleteEntities(pieces);
+  // Given a plane's normal, a line is offset within that plane, whatever its
+  // own normal.
+  const struct {
+    AcGeVector3d normal;
+    AcGePoint3d start;
+  } planes[] = {{{0, 0, 1}, {0.8, -0.6, 0}}, {{0, 0, -1}, {-0.8, 0.6, 0}}, {{-0.8, 0.6, 0}, {0, 0, 1}},
+                {{0.8, -0.6, 0}, {0, 0, -1}}};
+  for (const auto& plane : planes) {
+    ASSERT_EQ(line.getOffsetCurvesGivenPlaneNormal(plane.normal, 1.0, pieces), Acad::eOk);
+    ASSERT_EQ(pieces.length(), 1);
+    EXPECT_TRUE(near(static_cast<AcDbLine*>(pieces[0])->startPoint(), plane.start)) << plane.normal.x;
+    EXPECT_TRUE(near(static_cast<AcDbLine*>(pieces[0])->endPoint(), plane.start + AcGeVector3d(3, 4, 0)));
+    vlt::db::deleteEntities(pieces);
+  }
+  EXPECT_EQ(line.getOffsetCurvesGivenPlaneNormal(AcGeVector3d(3, 4, 0), 1.0, pieces), Acad::eInvalidInput);
+  EXPECT_EQ(pieces.length(), 0);
   ASSERT_EQ(line.extend(10.0), Acad::eOk);
   EXPECT_TRUE(near(line.endPoint(), {6, 8, 0}));
 }

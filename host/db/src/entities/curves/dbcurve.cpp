@@ -103,6 +103,19 @@ Acad::ErrorStatus AcDbCurve::getOffsetCurvesGivenPlaneNormal(const AcGeVector3d&
   AcGePlane plane;
   AcDb::Planarity planarity = AcDb::kNonPlanar;
   if (getPlane(plane, planarity) != Acad::eOk || planarity == AcDb::kNonPlanar) return Acad::eNotApplicable;
+  // A line lies in every plane through it: the offset goes within the plane
+  // of the given normal, to the right of the line seen from that normal.
+  if (const AcDbLine* line = AcDbLine::cast(this); line != nullptr && planarity == AcDb::kLinear) {
+    const AcGeVector3d along = line->endPoint() - line->startPoint();
+    const AcGeVector3d side = along.crossProduct(normal);
+    if (along.isZeroLength() || side.isZeroLength()) return Acad::eInvalidInput;
+    const AcGeVector3d shift = side.normal() * offsetDist;
+    auto* offset = static_cast<AcDbLine*>(line->clone());
+    offset->setStartPoint(line->startPoint() + shift);
+    offset->setEndPoint(line->endPoint() + shift);
+    offsetCurves.append(offset);
+    return Acad::eOk;
+  }
   if (planarity == AcDb::kPlanar && !plane.normal().isParallelTo(normal)) return Acad::eNotApplicable;
   const bool flipped = planarity == AcDb::kPlanar && plane.normal().dotProduct(normal) < 0.0;
   return getOffsetCurves(flipped ? -offsetDist : offsetDist, offsetCurves);
