@@ -12,9 +12,12 @@
 // right the supports: a column point with point data and a column head, a
 // point support with springs, a beam line with hinges, a supported line with
 // bedding values and walls and a line with an interface element; two points
-// and two lines joined by elastic links. Every
-// element is a numbered general element (points 1 to 9, lines 11 to 21,
-// some named); the line from the middle point upwards
+// and two lines joined by elastic links; below them a line constrained to a
+// point and two lines constrained to each other, and a line whose start
+// follows a point and a point kept at an offset from another (both followed
+// points then moved, the line and the point following). Every
+// element is a numbered general element (points 1 to 13, lines 11 to 21 and
+// 28 to 33, some named); the line from the middle point upwards
 // is disabled (dashed); the middle point and the line on the axis carry an
 // axis-reference plug-in that names the axis. The drawing gets an analysis
 // system when it has none, its display switches for element points, lines,
@@ -61,9 +64,11 @@
 #include "vltstructelem/plugins/attributeareadata.h"
 #include "vltstructelem/plugins/beam.h"
 #include "vltstructelem/plugins/columnhead.h"
+#include "vltstructelem/plugins/constraintlink.h"
 #include "vltstructelem/plugins/elasticlink.h"
 #include "vltstructelem/plugins/elementloads.h"
 #include "vltstructelem/plugins/general.h"
+#include "vltstructelem/plugins/geometrylinks.h"
 #include "vltstructelem/plugins/interfaceelement.h"
 #include "vltstructelem/plugins/openingdata.h"
 #include "vltstructelem/plugins/pointdata.h"
@@ -73,6 +78,7 @@
 #include "vltstructelem/plugins/supportpoint.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <numbers>
@@ -101,7 +107,7 @@ AcGePoint3d at(double x, double y) { return AcGePoint3d(kX + x, kY + y, 0.0); }
 bool showElements(AcDbDatabase& db) {
   return vlt::doc::sample::changeVisSettings(db, [](vlt::settings::Settings& settings) {
     for (unsigned int on :
-         {0u, 1u, 2u, 3u, 4u, 7u, 101u, 102u, 103u, 105u, 106u, 107u, 109u, 110u, 113u, 114u, 120u, 122u, 123u})
+         {0u, 1u, 2u, 3u, 4u, 6u, 7u, 101u, 102u, 103u, 105u, 106u, 107u, 109u, 110u, 113u, 114u, 120u, 122u, 123u})
       settings.setSwitch(on, 1);
     // The legacy area load shows.
     settings.setSwitch(115, 0);
@@ -587,6 +593,100 @@ Acad::ErrorStatus addElasticLinks(AcDbBlockTableRecord& space, const AcDbObjectI
   return es;
 }
 
+// A constraint element of that link type from `from` to `to` in group
+// `group`, coupling the degrees of freedom of the support-condition bits
+// `type2`.
+VLT_BECurve* constraintLine(const AcGePoint3d& from, const AcGePoint3d& to,
+                            vlt::be::BEPlugin_ElementToElementLink::LinkType type, std::uint32_t type2, int group) {
+  VLT_BECurve* made = line(from, to);
+  auto link = std::make_shared<vlt::be::BEPlugin_ConstraintLink>();
+  made->addPlugin(link);
+  link->setType(type);
+  link->getConstraintInfo().type2 = type2;
+  link->getConstraintInfo().group = static_cast<std::uint32_t>(group);
+  return made;
+}
+
+// A line constrained to a point (a fan of chains from the line to the
+// point) and two lines constrained to each other (a ladder between them).
+Acad::ErrorStatus addConstraints(AcDbBlockTableRecord& space, const AcDbObjectId& store) {
+  using Link = vlt::be::BEPlugin_ElementToElementLink;
+  AcDbObjectId source;
+  AcDbObjectId point;
+  AcDbObjectId toPoint;
+  Acad::ErrorStatus es = sample::append(space, numbered(line(at(16, -19), at(21, -19)), store, 28), 3, &source);
+  if (es == Acad::eOk) es = sample::append(space, numbered(new VLT_BEPoint(at(18.5, -17)), store, 10), 1, &point);
+  if (es == Acad::eOk)
+    es = sample::append(space, numbered(constraintLine(at(18.5, -19), at(18.5, -17), Link::kLineToLine, 0x7, 1), store, 29),
+                        5, &toPoint);
+  if (es == Acad::eOk) es = linkElements(toPoint, source, point);
+  AcDbObjectId lower;
+  AcDbObjectId upper;
+  AcDbObjectId between;
+  if (es == Acad::eOk) es = sample::append(space, numbered(line(at(16, -24), at(20, -24)), store, 30), 3, &lower);
+  if (es == Acad::eOk) es = sample::append(space, numbered(line(at(16, -22), at(21, -22)), store, 31), 3, &upper);
+  if (es == Acad::eOk)
+    es = sample::append(space, numbered(constraintLine(at(16, -24), at(16, -22), Link::kLineToLine, 0x81, 2), store, 32),
+                        5, &between);
+  if (es == Acad::eOk) es = linkElements(between, lower, upper);
+  return es;
+}
+
+// A structural point that others follow: it lists them in its geometry-link
+// container.
+VLT_BEPoint* followedPoint(const AcGePoint3d& where) {
+  auto* point = new VLT_BEPoint(where);
+  point->addPlugin(std::make_shared<vlt::be::Plugin_GeometryLinks>());
+  return point;
+}
+
+// The followed point's container takes the linking element, as the editing
+// application enters it.
+Acad::ErrorStatus follow(const AcDbObjectId& followed, const AcDbObjectId& linking) {
+  VLT_BEPoint* point = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(point, followed, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  auto* links = point->findPlugin<vlt::be::Plugin_GeometryLinks>();
+  if (links != nullptr) links->add(linking);
+  point->close();
+  return links != nullptr ? Acad::eOk : Acad::eInvalidInput;
+}
+
+// The followed point moved to `to`, its followers told.
+Acad::ErrorStatus moveFollowed(const AcDbObjectId& followed, const AcGePoint3d& to) {
+  VLT_BEPoint* point = nullptr;
+  Acad::ErrorStatus es = acdbOpenObject(point, followed, AcDb::kForWrite);
+  if (es != Acad::eOk) return es;
+  point->setPosition(to);
+  vlt::elem::Plugin_ConnectedElements::triggerOwnerChanged(*point, 2);
+  point->close();
+  return Acad::eOk;
+}
+
+// A line whose start follows a point and a point kept two units right of
+// another; both followed points are then moved one unit down, and the line
+// and the point go with them.
+Acad::ErrorStatus addGeometryLinks(AcDbBlockTableRecord& space, const AcDbObjectId& store, AcDbObjectId& first,
+                                   AcDbObjectId& second) {
+  AcDbObjectId tied;
+  AcDbObjectId kept;
+  Acad::ErrorStatus es = sample::append(space, numbered(followedPoint(at(25, -19)), store, 11), 1, &first);
+  if (es == Acad::eOk) {
+    VLT_BECurve* made = numbered(line(at(25, -19), at(29, -19)), store, 33);
+    vlt::be::GeometryLink_SLN_on_SPT::addTo(*made, vlt::be::GeometryLink_SLN_on_SPT::LT_START, first);
+    es = sample::append(space, made, 3, &tied);
+  }
+  if (es == Acad::eOk) es = sample::append(space, numbered(followedPoint(at(25, -23)), store, 12), 1, &second);
+  if (es == Acad::eOk) {
+    VLT_BEPoint* made = numbered(new VLT_BEPoint(at(27, -23)), store, 13);
+    vlt::be::GeometryLink_SPT_on_SPT::addFixedLinkTo(*made, second, AcGeVector3d(2, 0, 0));
+    es = sample::append(space, made, 1, &kept);
+  }
+  if (es == Acad::eOk) es = follow(first, tied);
+  if (es == Acad::eOk) es = follow(second, kept);
+  return es;
+}
+
 // A moving load: a point-load template of 10 along global Y in load case 1
 // and its path, a line on into a quarter arc, linked both ways; the path's
 // copies at four positions get load cases 2 to 5.
@@ -793,7 +893,13 @@ Acad::ErrorStatus addElements(AcDbDatabase& db) {
   if (es == Acad::eOk) es = sample::append(*space, movingLoadTemplate(store), 1, &templId);
   if (es == Acad::eOk) es = sample::append(*space, movingLoadPath(store), 3, &pathId);
   if (es == Acad::eOk) es = addElasticLinks(*space, store);
+  if (es == Acad::eOk) es = addConstraints(*space, store);
+  AcDbObjectId followedLine;
+  AcDbObjectId followedPointId;
+  if (es == Acad::eOk) es = addGeometryLinks(*space, store, followedLine, followedPointId);
   space->close();
+  if (es == Acad::eOk) es = moveFollowed(followedLine, at(25, -20));
+  if (es == Acad::eOk) es = moveFollowed(followedPointId, at(25, -24));
   if (es == Acad::eOk) es = placeLoad(loadId);
   if (es == Acad::eOk) es = linkToSurface(db, sourceId, externalId);
   if (es == Acad::eOk) es = linkMovingLoad(templId, pathId);

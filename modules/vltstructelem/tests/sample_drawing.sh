@@ -23,6 +23,10 @@
 # geometry dependency) lists the same from the drawing, its DXF and back.
 # The moving load's path draws its four copies with their "LC" labels from
 # its proxy graphics.
+# The constraint links from a line to a point and between two lines, the
+# line and the point following points through geometry links: their
+# plug-ins listed alike from every form, their chains and lines drawn with
+# the module and from their proxy graphics.
 # The supports: a column point (point data and column head), a point
 # support with two springs, a beam line with hinges, a supported line with
 # bedding values and walls and an interface line list their plug-ins and
@@ -31,7 +35,7 @@
 # the module and from their proxy graphics.
 has info.txt '^  VLT_AssocObjectReactor  1$' '^  AcDbAssocNetwork  1$' '^  AcDbAssocVariable  1$' \
   '^  AcDbAssocGeomDependency  1$'
-has info.txt '^  VLT_BEPoint  13$' '^  VLT_BECurve  16$' '^  VLT_BEArea  7$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
+has info.txt '^  VLT_BEPoint  17$' '^  VLT_BECurve  22$' '^  VLT_BEArea  7$' '^  VLT_Load  1$' '^  VLT_BEGrouper  1$'
 for drawing in s.vdwg s.dxf; do
   for name in VLT_BECurve VLT_BECURVE; do
     "$vltdbx" list $drawing --class $name > lines.txt
@@ -92,6 +96,19 @@ for drawing in s.vdwg s.dxf; do
   "$vltdbx" list $drawing --class VLT_Load > load.txt
   has load.txt '^  290: 1$' '^  1: VLT_SegmentedCurve$'
 done
+# The constraint links (a line to a point, a line to a line) and the
+# geometry links (a line's start following a point, a point kept at an
+# offset from another), listed alike from the drawing, its DXF and the DXF
+# read back; the followers stand where the moved points put them.
+for drawing in s.vdwg s.dxf back.vdwg; do
+  "$vltdbx" list $drawing --class VLT_BECurve > constraints.txt
+  has constraints.txt 'plug-ins: vlt.se.constraint_element.1, vlt.se.general$' \
+    'plug-in records: vlt.se.constraint_element.1 65 ' \
+    'plug-ins: vlt.se.general, vlt.geometry_link.sln_on_spt.1$' 'vlt.geometry_link.sln_on_spt.1 28 [0-9a-f]*$'
+  "$vltdbx" list $drawing --class VLT_BEPoint > followed.txt
+  has followed.txt 'plug-ins: vlt.geometry_links.1, vlt.se.general$' 'plug-in records: vlt.geometry_links.1 36 ' \
+    'plug-ins: vlt.se.general, vlt.geometry_link.spt_on_spt.1$' 'position: 111,-34,0' 'position: 113,-38,0'
+done
 # The moving load: the template and its path name each other; the path's
 # copies (never filed) and their labels are in its proxy graphics, a path
 # read back has none until it is calculated again.
@@ -143,6 +160,14 @@ for f in s.svg plain.svg; do
     'points="103,-29 103,-28.3"' 'points="106,-29 105.823,-28.291"'
 done
 has s.svg '>1<' '>2<'
+# The constraints: a fan of chains from line 28 to point 10 and a ladder
+# between lines 30 and 31; the line and the point that follow the moved
+# points, the fixed link's red line to its point; with the module and from
+# their proxy graphics.
+for f in s.svg plain.svg; do
+  has $f 'points="102.275,-32.78 ' 'points="106.725,-32.78 ' 'points="102,-37.6333 ' 'points="106.157,-37.6857 ' \
+    'points="111,-38 113,-38" stroke="#ff0000"' 'points="111,-34 115,-33"'
+done
 # The value texts of the loads are drawn per viewport: with the module only.
 has s.svg '>10 kN<' '>5 kN/m<' '>15 kN/m<' '>4 kN/m2<' '>-8 kN<' '>6 kN/m<' '>P=3 kN/m2<' '>P2=6 kN/m2<'
 # The discs of the points and the ends of the lines, and the axis labels,
