@@ -109,6 +109,53 @@ TEST_F(AssocDrawing, DxfKeepsThemWithACleanAudit) {
             vlt::host::testing::dxfRecordOf(dxf, reactorId.handle()));
 }
 
+// The graph's link action belongs to a module not loaded (its type not
+// registered): both formats open, the reactor a proxy beside the network,
+// and the drawing is written back as it was read; read again with the type
+// registered, the graph is whole.
+TEST_F(AssocDrawing, AGraphWithAnActionOfAModuleNotLoadedOpensAndIsKeptAsStored) {
+  using vlt::host::testing::Format;
+  for (const Format format : {Format::kBinary, Format::kDxf}) {
+    SCOPED_TRACE(vlt::host::testing::nameOf(format));
+    std::vector<std::uint8_t> bytes;
+    std::string dxf;
+    if (format == Format::kBinary) {
+      bytes = vlt::host::testing::drawingBytes(db());
+    } else {
+      ASSERT_TRUE(vlt::host::writeDxf(db(), dxf).ok());
+    }
+    AssocActionRegistry::instance().remove("test.link");
+    auto back = std::make_unique<AcDbDatabase>(false, true);
+    const auto read = format == Format::kBinary ? vlt::host::readDrawing(*back, bytes) : vlt::host::readDxf(*back, dxf);
+    AssocActionRegistry::instance().add("test.link", [] { return new vlt::test::TestLink(); });
+    ASSERT_TRUE(read.ok()) << std::string(read.message.begin(), read.message.end());
+    EXPECT_GE(asserts.count("action.get()"), 1u);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, idOfHandle(*back, reactorId.handle()), AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(obj->isAProxy());
+    obj->close();
+    ASSERT_EQ(acdbOpenAcDbObject(obj, idOfHandle(*back, netId.handle()), AcDb::kForRead), Acad::eOk);
+    EXPECT_NE(VLT_AssocNetwork::cast(obj), nullptr);
+    obj->close();
+
+    std::unique_ptr<AcDbDatabase> whole;
+    if (format == Format::kBinary) {
+      const std::vector<std::uint8_t> again = vlt::host::testing::drawingBytes(*back);
+      vlt::host::testing::expectSameBytes(bytes, again);
+      whole = std::make_unique<AcDbDatabase>(false, true);
+      ASSERT_TRUE(vlt::host::readDrawing(*whole, again).ok());
+    } else {
+      std::string again;
+      ASSERT_TRUE(vlt::host::writeDxf(*back, again).ok());
+      EXPECT_EQ(vlt::host::testing::dxfRecordOf(again, reactorId.handle()),
+                vlt::host::testing::dxfRecordOf(dxf, reactorId.handle()));
+      whole = readDxfText(again);
+      ASSERT_NE(whole, nullptr);
+    }
+    expectSameContent(*whole);
+  }
+}
+
 TEST_F(AssocDrawing, AWblockCloneTakesTheOwningDictionaryAlong) {
   // The records name their owner under the wblock filer: each copy stands
   // in the copy of "AssocGraphs", where the drawing's lookups find it.

@@ -3,6 +3,7 @@
 
 #include "assoc/assocaccess.h"
 #include "assoc/assocmembers.h"
+#include "core/acstring.h"
 #include "db/dbassocdependency.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"

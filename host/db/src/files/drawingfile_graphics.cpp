@@ -13,9 +13,12 @@ const std::vector<std::uint8_t>* proxyGraphicsOf(const AcDbObject* obj) {
   return nullptr;
 }
 
+bool isCustomClass(const AcRxClass* cls) {
+  return cls != nullptr && (classOwner(cls) != nullptr || !cls->userAppName(AcDb::kDHL_CURRENT).empty());
+}
+
 bool isCustomEntityClass(const AcRxClass* cls) {
-  return cls != nullptr && cls->isDerivedFrom(AcDbEntity::desc()) &&
-         (classOwner(cls) != nullptr || !cls->userAppName(AcDb::kDHL_CURRENT).empty());
+  return isCustomClass(cls) && cls->isDerivedFrom(AcDbEntity::desc());
 }
 
 std::vector<std::uint8_t> customEntityGraphics(AcDbObject* obj, AcDbDatabase& db) {

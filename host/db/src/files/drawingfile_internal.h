@@ -104,6 +104,10 @@ const std::vector<std::uint8_t>* proxyGraphicsOf(const AcDbObject* obj);
 // opened without their class, when the database saves proxy graphics.
 // Empty for other objects and when no display is loaded to record them.
 std::vector<std::uint8_t> customEntityGraphics(AcDbObject* obj, AcDbDatabase& db);
+// Whether a class is not the host's own (registered by a module or under an
+// application name): a record of it the class cannot read is kept in a
+// proxy, as a record of a class not loaded is.
+bool isCustomClass(const AcRxClass* cls);
 // Whether entities of a class keep such graphics (a writer may ask once per
 // class and then call customEntityGraphics only for those).
 bool isCustomEntityClass(const AcRxClass* cls);

@@ -641,9 +641,10 @@ std::optional<std::wstring> DxfReader::object(const AcRxClass* cls, const std::w
   filer_.setReadWindow(1, items_.size());
   filer_.setWithoutSubclassMarkers(!markers);
   Acad::ErrorStatus es = open->dxfIn(&filer_);
-  if (es == Acad::eMakeMeProxy) {
-    // A record newer than its class's reader is kept as it stands in a
-    // proxy, as the binary reader keeps it.
+  if (es == Acad::eMakeMeProxy || (es != Acad::eOk && !filer_.readPastEnd() && isCustomClass(open->isA()))) {
+    // A record newer than its class's reader, or one a module's class
+    // cannot read (an action of a module not loaded in a graph it holds,
+    // say), is kept as it stands in a proxy, as the binary reader keeps it.
     AcDbObject* proxy = makeProxy(dxf, amongEntities);
     if (open->handOverTo(proxy) == Acad::eOk) {
       delete open;

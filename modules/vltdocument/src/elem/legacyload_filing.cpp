@@ -37,7 +37,9 @@ void check(Acad::ErrorStatus errorStatus) {
 }
 
 // Calls `step` with every attached load plug-in in attachment order; the
-// end of the list is read again before each step.
+// end of the list is read again before each step. A record whose element
+// holds plug-ins of a module not loaded (kept unread) cannot be walked: which
+// of them were loads is not known, so the load stays a proxy.
 template <class Step>
 void forEachLoad(const ElementBase& element, Step&& step) {
   ConstVectorIterator<ElementBase::PluginList> it = element.getConstPluginIterator();
@@ -115,6 +117,7 @@ Acad::ErrorStatus VLT_Load::dwgInFields(AcDbDwgFiler* filer) {
         m_element = id;
       }
       if (version >= 3) {
+        if (!keptPlugins().empty()) return Acad::eMakeMeProxy;
         acdb_assertWriteEnabled();
         Acad::ErrorStatus refused = Acad::eOk;
         forEachLoad(*this, [&](GenericLoad& load) {
@@ -196,6 +199,7 @@ Acad::ErrorStatus VLT_Load::dxfInFields(AcDbDxfFiler* filer) {
     AcDbObjectId element;
     if (acdbGetObjectId(element, item.resval.rlname) != Acad::eOk) element = AcDbObjectId();
     m_element = element;
+    if (!keptPlugins().empty()) return Acad::eMakeMeProxy;
     Acad::ErrorStatus status = Acad::eOk;
     forEachLoad(*this, [&](GenericLoad& load) {
       if (status != Acad::eOk) return;

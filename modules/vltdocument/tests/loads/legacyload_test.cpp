@@ -10,7 +10,10 @@
 #include "db/dbidmap.h"
 #include "db/dbgrip.h"
 #include "com/guid.h"
+#include "db/drawingfile.h"
 #include "db/memorydxffiler.h"
+
+#include <functional>
 
 namespace vlt::elem::test {
 namespace {
@@ -154,6 +157,73 @@ TEST_F(LoadTest, TheDxfFormCarriesTheLoadAndOldDxfReadsAsAnEmptyLoad) {
   EXPECT_EQ(filled.numVertices(), 0u);
   EXPECT_EQ(filled.getLoadCases(), (std::set<unsigned int>{1}));
   EXPECT_EQ(filled.findPlugin<TestFreeLoad>(), nullptr);
+}
+
+// A load whose element holds a plug-in of a module not loaded: which of its
+// plug-ins carried a curve is not known, so neither form reads (the load
+// stays a proxy), and a drawing keeps it as stored; read again with the
+// plug-in registered, the load has its curve.
+TEST_F(LoadTest, ALoadWithAPlugInOfAModuleNotLoadedStaysAProxyKeptAsStored) {
+  const auto withoutFreeLoads = [](const std::function<void()>& body) {
+    ASSERT_TRUE(ElementPluginRegistry::unregisterCreator(TestFreeLoad::kId, &TestFreeLoad::createPlugin));
+    body();
+    ElementPluginRegistry::registerCreator(TestFreeLoad::kId, &TestFreeLoad::createPlugin);
+  };
+  const auto expectWhole = [](AcDbDatabase& db, const AcDbHandle& handle) {
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, vlt::host::testing::idOfHandle(db, handle), AcDb::kForRead), Acad::eOk);
+    const auto* load = VLT_Load::cast(obj);
+    ASSERT_NE(load, nullptr);
+    const auto* free = load->findPlugin<TestFreeLoad>();
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(free->visCurve(), nullptr);
+    EXPECT_EQ(free->visCurve()->endPoint(), AcGePoint3d(10, 0, 0));
+    obj->close();
+  };
+  const auto expectProxy = [](AcDbDatabase& db, const AcDbHandle& handle) {
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, vlt::host::testing::idOfHandle(db, handle), AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(obj->isAProxy());
+    obj->close();
+  };
+  std::unique_ptr<VLT_Load> load(freeLegacyLoad());
+  BinaryDwgFiler record;
+  ASSERT_EQ(load->dwgOutFields(&record), Acad::eOk);
+  vlt::host::MemoryDxfFiler dxfRecord;
+  ASSERT_EQ(load->dxfOutFields(&dxfRecord), Acad::eOk);
+  vlt::host::testing::TestDrawing drawing;
+  const AcDbHandle handle = vlt::host::testing::addEntity(drawing.db(), load.release()).handle();
+  const std::vector<std::uint8_t> bytes = vlt::host::testing::drawingBytes(drawing.db());
+  std::string dxf;
+  ASSERT_TRUE(vlt::host::writeDxf(drawing.db(), dxf).ok());
+
+  std::vector<std::uint8_t> bytesAgain;
+  std::string dxfAgain;
+  withoutFreeLoads([&] {
+    record.rewind();
+    dxfRecord.rewindFiler();
+    VLT_Load back;
+    EXPECT_EQ(back.dwgInFields(&record), Acad::eMakeMeProxy);
+    EXPECT_EQ(back.dxfInFields(&dxfRecord), Acad::eMakeMeProxy);
+
+    AcDbDatabase binary(false, true);
+    ASSERT_TRUE(vlt::host::readDrawing(binary, bytes).ok());
+    expectProxy(binary, handle);
+    bytesAgain = vlt::host::testing::drawingBytes(binary);
+    vlt::host::testing::expectSameBytes(bytes, bytesAgain);
+    AcDbDatabase text(false, true);
+    const auto read = vlt::host::readDxf(text, dxf);
+    ASSERT_TRUE(read.ok()) << std::string(read.message.begin(), read.message.end());
+    expectProxy(text, handle);
+    ASSERT_TRUE(vlt::host::writeDxf(text, dxfAgain).ok());
+    EXPECT_EQ(vlt::host::testing::dxfRecordOf(dxfAgain, handle), vlt::host::testing::dxfRecordOf(dxf, handle));
+  });
+  AcDbDatabase binary(false, true);
+  ASSERT_TRUE(vlt::host::readDrawing(binary, bytesAgain).ok());
+  expectWhole(binary, handle);
+  AcDbDatabase text(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(text, dxfAgain).ok());
+  expectWhole(text, handle);
 }
 
 TEST_F(LoadTest, ALegacyLoadGoesThroughEveryFilingPath) {
