@@ -893,6 +893,9 @@ class Fields {
       // One with `repeats` true takes every group of its code (a list the
       // step collects), not only its own occurrence.
       if constexpr (requires { { s->repeats } -> std::convertible_to<bool>; }) f.repeats = s->repeats;
+      // Its `clear(T&)` empties what it collects before a read by code, so
+      // that an object read again in place does not add to its list.
+      if constexpr (requires(T& m) { s->clear(m); }) f.clear = [s](T& o) { s->clear(o); };
     }
     // A step that holds references: its `references(T&, out, name)` gives
     // them to the audit (addReference).

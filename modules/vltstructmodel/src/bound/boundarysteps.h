@@ -1,7 +1,8 @@
 #pragma once
 // The boundary list inside its owner's record, for the kit's description
 // of the area and the hole: binary its sub-record (dwgOutBound,
-// dwgInBound), DXF one 340 per line, read by code (each 340 appends one).
+// dwgInBound), DXF one 340 per line, read by code (the list emptied first,
+// each 340 appends one).
 #include "db/dbcurve.h"
 #include "db/fieldlisting.h"
 #include "vltmodulekit/fields.h"
@@ -19,6 +20,7 @@ struct BoundaryStep {
   bool dxfIn(VLT_CStructBound&, AcDbDxfFiler&, int) const { return true; }
   int code = 340;
   bool repeats = true;
+  void clear(VLT_CStructBound& b) const { b.setEdgeIdArray(AcArray<AcDbObjectId>()); }
   bool dxfTake(VLT_CStructBound& b, AcDbDxfFiler& f, const resbuf& item, int) const {
     AcDbObjectId id;
     if (!vlt::kit::takeDxf(f, item, id)) return true;

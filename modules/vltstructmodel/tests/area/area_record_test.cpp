@@ -141,6 +141,11 @@ TEST_F(AreaRecordTest, OlderDxfCutsAndLeavesWhatItLacks) {
   EXPECT_EQ(whole.IsCoon(), 1);
   EXPECT_EQ(whole.GetNOM(), 70000);
   EXPECT_EQ(whole.edgeRecords(), records(2));
+  // Read again in place (as undo does), the boundary is not added to.
+  ASSERT_EQ(whole.dxfInFields(dxfReading(dxfOf(source), db).get()), Acad::eOk);
+  AcArray<AcDbObjectId> edges;
+  whole.getEdgeIdArray(edges);
+  EXPECT_EQ(edges.length(), 2);
 }
 
 TEST_F(AreaRecordTest, DxfByCode) {
