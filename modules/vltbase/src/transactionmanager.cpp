@@ -41,24 +41,26 @@ VLT_DOZTransactionManager::VLT_DOZTransactionManager(AcDbDatabase* db, bool forc
     m_pushed = true;
   }
   m_context = d.contextStack.back();
+  m_contextPtr = d.contextStack.back().get();
 }
 
 VLT_DOZTransactionManager::~VLT_DOZTransactionManager() {
   DbData& d = ms_mdiData.get(m_db);
   if (d.contextStack.empty()) VLT_REPORT("!mdiData.contextStack.empty()");
-  std::shared_ptr<TransactionContextBase> own = m_context.lock();
-  if (m_pushed && own != nullptr) {
-    own->creatorEnded();
-    if (!d.contextStack.empty() && d.contextStack.back() == own) {
-      d.contextStack.pop_back();
-    } else {
-      VLT_REPORT("0");
-      s_pendingContexts.insert(own);
+  // A manager that shared another's context leaves the stack as it is.
+  if (m_pushed) {
+    if (std::shared_ptr<TransactionContextBase> own = m_context.lock()) {
+      own->creatorEnded();
+      if (!d.contextStack.empty() && d.contextStack.back() == own) {
+        d.contextStack.pop_back();
+      } else {
+        VLT_REPORT("0");
+        s_pendingContexts.insert(std::move(own));
+      }
     }
   }
-  own.reset();
   // Contexts that waited for the ones above them.
-  while (!d.contextStack.empty()) {
+  while (!s_pendingContexts.empty() && !d.contextStack.empty()) {
     auto it = s_pendingContexts.find(d.contextStack.back());
     if (it == s_pendingContexts.end()) break;
     std::shared_ptr<TransactionContextBase> done = std::move(d.contextStack.back());
@@ -67,6 +69,7 @@ VLT_DOZTransactionManager::~VLT_DOZTransactionManager() {
     done.reset();  // ends its transaction or closes its objects
   }
   m_context.reset();
+  m_contextPtr = nullptr;
 }
 
 Acad::ErrorStatus VLT_DOZTransactionManager::getObject(AcDbObject*& obj, AcDbObjectId id,
@@ -77,12 +80,13 @@ Acad::ErrorStatus VLT_DOZTransactionManager::getObject(AcDbObject*& obj, AcDbObj
     VLT_REPORT("0");
     return Acad::eNullObjectId;
   }
-  std::shared_ptr<TransactionContextBase> context = m_context.lock();
-  if (context == nullptr) {
+  // A context ends only when a manager's scope ends, never while it opens an
+  // object, so the pointer stays good for the call.
+  if (m_context.expired()) {
     VLT_REPORT("0");
     return Acad::eNotApplicable;
   }
-  return context->getObjectUnlocking(*this, obj, id, mode, openErased, unlockLayer);
+  return m_contextPtr->getObjectUnlocking(*this, obj, id, mode, openErased, unlockLayer);
 }
 
 bool VLT_DOZTransactionManager::getTransactionsAllowed(AcDbDatabase* db) {

@@ -146,6 +146,9 @@ class VLT_DOZTransactionManager {
  private:
   AcDbDatabase* m_db = nullptr;
   std::weak_ptr<TransactionContextBase> m_context;
+  // The same context while m_context has not expired: asking through it
+  // takes no reference count (contexts live on one thread).
+  TransactionContextBase* m_contextPtr = nullptr;
   bool m_pushed = false;
 };
 
