@@ -104,7 +104,8 @@ int VLT_CRcBMStVar::getNumBars() const {
 long VLT_CRcBMStVar::getAllAddNumber() const {
   long adds = 0;
   for (const VLT_CStVarNum& row : m_Rows) adds += row.getNumAdds();
-  return adds * getWdMulti(-1);
+  // Without additions the layings need not be counted.
+  return adds != 0 ? adds * getWdMulti(-1) : 0;
 }
 
 int VLT_CRcBMStVar::getWdMulti(int socId) const {
