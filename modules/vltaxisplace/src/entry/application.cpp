@@ -8,6 +8,7 @@
 // out.
 #include "entry/registrations.h"
 #include "vltaxisplace/axis.h"
+#include "vltaxisplace/dependencies.h"
 #include "vltbase/kithooks.h"
 #include "vltframework/dbxapplication.h"
 #include "vltmodulekit/classtable.h"
@@ -40,6 +41,25 @@ class TRASAL_DBX_Application : public vlt::DBX_Application {
 };
 
 TRASAL_DBX_Application theApp;
+
+}  // namespace
+}  // namespace vlt
+
+// The dependency identifiers, which the registrations set (and unload
+// clears): made here, before the registrations below, since the statics of
+// one file are made in their order and those of two files in none (set
+// first from another file, an identifier was made again over its text,
+// which it leaked).
+namespace vlt::assoc::arx {
+std::string Placement_DependsOn_Axis::ID = "Placement_DependsOn_Axis";
+std::string DependsOn_PlacementXform::ID = "DependsOn_PlacementXform";
+std::string DependsOn_PointOnAxisAtPlc::ID = "DependsOn_PointOnAxisAtPlc";
+std::string DependsOn_PointOnAxisAtPlcAtCs::ID = "DependsOn_PointOnAxisAtPlcAtCs";
+std::string DependsOn_PointOnAxisAtS::ID = "DependsOn_PointOnAxisAtS";
+}  // namespace vlt::assoc::arx
+
+namespace vlt {
+namespace {
 
 struct Registrations {
   Registrations() { vlt::axis::entry::registerAll(); }

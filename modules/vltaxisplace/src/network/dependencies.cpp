@@ -42,13 +42,8 @@ const vlt::Plugin_Axis_Placement* watchedPlacement(EvalContext& ctx, const Depen
 
 }  // namespace
 
-// Set here and by the module's registrations, whichever of the two runs
-// last (the order of the statics of two files is not fixed).
-std::string Placement_DependsOn_Axis::ID = "Placement_DependsOn_Axis";
-std::string DependsOn_PlacementXform::ID = "DependsOn_PlacementXform";
-std::string DependsOn_PointOnAxisAtPlc::ID = "DependsOn_PointOnAxisAtPlc";
-std::string DependsOn_PointOnAxisAtPlcAtCs::ID = "DependsOn_PointOnAxisAtPlcAtCs";
-std::string DependsOn_PointOnAxisAtS::ID = "DependsOn_PointOnAxisAtS";
+// The identifiers (ID) are defined beside the module's registrations
+// (entry/application.cpp), which set them.
 
 DependencyPtr Placement_DependsOn_Axis::create(std::weak_ptr<Action> owner, const boost::any& node) {
   return std::make_shared<Dependency>(ID, std::move(owner), node);
