@@ -3,18 +3,18 @@
 # numbered points (one with an axis reference, one bound to the axis B1)
 # and four numbered lines (one disabled, one on the axis with an axis
 # reference), listed by their fields from the drawing and its DXF, by their
-# class names as by their DXF names. With the module the lines draw their
-# curves, end discs, coordinate systems and labels and the points their
-# discs, axis labels and labels; from their proxy graphics the curves,
-# coordinate systems and labels. The areas (the slab with a legacy area load,
+# class names as by their DXF names. The lines draw their curves, end
+# discs, coordinate systems and labels and the points their discs, axis
+# labels and labels, with the module and from their proxy graphics (which
+# keep what is drawn per viewport, seen from above). The areas (the slab with a legacy area load,
 # the opening, a 3 x 3 polymesh area, an attribute area, a four-sided patch
 # between two arcs and a loop on a NURBS surface) list their surfaces and
 # plug-ins, all sound after reading; the polymesh area draws its mesh and
 # the others their outlines, with the module and from their proxy graphics. The loads: free point, line and area loads and loads
 # bound to the first point, to line 12 and to the slab (two points and four
 # lines carrying load plug-ins), the bound ones in their elements' load
-# lists; arrows, hatches and value texts with the module, shafts and hatches
-# from proxy graphics. The grouper lists its name and rectangle and draws
+# lists; arrows, hatches and value texts with the module and from proxy
+# graphics. The grouper lists its name and rectangle and draws
 # the rectangle's four sides, also from its proxy graphics. The external
 # area lists its surface kind and reference and draws its outline dashed
 # over its source face, also from its proxy graphics; the source's link to
@@ -154,12 +154,11 @@ for f in s.svg plain.svg; do
 done
 # The elastic links: the coil between its leads along the point link, the
 # row of coils between the linked lines (from their starts, their middles
-# and their ends); the end numbers per viewport, with the module only.
+# and their ends); the end numbers per viewport, also in the proxy graphics.
 for f in s.svg plain.svg; do
   has $f 'points="103,-25 105.7,-25"' 'points="106.3,-25 109,-25"' 'points="105.7,-25 105.775,-25.15 ' \
-    'points="103,-29 103,-28.3"' 'points="106,-29 105.823,-28.291"'
+    'points="103,-29 103,-28.3"' 'points="106,-29 105.823,-28.291"' '>1<' '>2<'
 done
-has s.svg '>1<' '>2<'
 # The constraints: a fan of chains from line 28 to point 10 and a ladder
 # between lines 30 and 31; the line and the point that follow the moved
 # points, the fixed link's red line to its point; with the module and from
@@ -168,8 +167,16 @@ for f in s.svg plain.svg; do
   has $f 'points="102.275,-32.78 ' 'points="106.725,-32.78 ' 'points="102,-37.6333 ' 'points="106.157,-37.6857 ' \
     'points="111,-38 113,-38" stroke="#ff0000"' 'points="111,-34 115,-33"'
 done
-# The value texts of the loads are drawn per viewport: with the module only.
-has s.svg '>10 kN<' '>5 kN/m<' '>15 kN/m<' '>4 kN/m2<' '>-8 kN<' '>6 kN/m<' '>P=3 kN/m2<' '>P2=6 kN/m2<'
-# The discs of the points and the ends of the lines, and the axis labels,
-# are drawn per viewport: with the module only.
-has s.svg '<circle cx="86" cy="-14" r="0.2"[^>]*fill=' '<circle cx="90" cy="-18" r="0.2"[^>]*fill=' '>X<' '>Y<'
+# The value texts of the loads, the discs of the points and the ends of the
+# lines and the axis labels are drawn per viewport: with the module and,
+# each once, from the proxy graphics. "10 kN" is the free point load's and
+# the moving load template's, from the proxy graphics also the template's
+# four copies along the path.
+for f in s.svg plain.svg; do
+  for t in '5 kN/m' '15 kN/m' '4 kN/m2' '-8 kN' '6 kN/m' 'P=3 kN/m2' 'P2=6 kN/m2'; do
+    test "$(grep -c ">$t<" $f)" -eq 1 || { echo "sample_drawing.sh: \"$t\" not once in $f" >&2; false; }
+  done
+  has $f '<circle cx="86" cy="-14" r="0.2"[^>]*fill=' '<circle cx="90" cy="-18" r="0.2"[^>]*fill=' '>X<' '>Y<'
+done
+test "$(grep -c '>10 kN<' s.svg)" -eq 2
+test "$(grep -c '>10 kN<' plain.svg)" -eq 6

@@ -98,7 +98,6 @@ class Plugin_Label_RefToAxis : public Plugin_Label_Base {
   static void describe(vlt::kit::PluginRecord<Plugin_Label_RefToAxis>& record);
 
  protected:
-  void onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) override;
   void onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system) override;
   bool onSave(vlt::serialization::IOutArchive& archive) const override;
   bool onLoad(vlt::serialization::IInArchive& archive, unsigned version) override;

@@ -86,7 +86,6 @@ class Plugin_Axis_Placement : public vlt::elem::DescribedPlugin<Plugin_Axis_Plac
 
  protected:
   void onGetGrips(vlt::GripManager::ScopedCreator& creator) const override;
-  void onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) override;
   void onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system) override;
   void onErase(bool erasing) override;
   bool canElementBeCloned(const vlt::elem::ElementCloneContext& context) const override;

@@ -81,19 +81,12 @@ Adesk::Boolean VLT_TRASAL_Axis::subWorldDraw(AcGiWorldDraw* mode) {
       mode->subEntityTraits().setLineType(ltId);
     }
     mode->subEntityTraits().setLineTypeScale(kLinetypeScale);
-    // Drawings opened without the module show the label from the proxy
-    // graphics, which hold world drawing only.
-    const bool forProxy = mode->regenType() == kAcGiSaveWorldDrawForProxy;
-    if (VLT_BECurve::subWorldDraw(mode) && !forProxy) return Adesk::kTrue;
+    // The label is drawn per viewport; the proxy graphics keep it through
+    // the element's saving.
+    if (VLT_BECurve::subWorldDraw(mode)) return Adesk::kTrue;
     if (!empty() && m_primary_axis_data && m_primary_axis_data->auxiliaryCurve.getCurve() != nullptr)
       m_primary_axis_data->auxiliaryCurve.worldDraw(mode);
-    if (forProxy && settings.isOn(kShowAxisLabels) && !empty()) {
-      // The label draws in the entity's own linetype, as in viewport drawing.
-      mode->subEntityTraits().setLineType(linetypeId());
-      mode->subEntityTraits().setLineTypeScale(linetypeScale());
-      drawLabel(wd, settings);
-    }
-    return forProxy ? Adesk::kTrue : Adesk::kFalse;
+    return Adesk::kFalse;
   });
 }
 

@@ -1,6 +1,6 @@
 // The axis label: each label's text beside its point and a leader with an
-// arrow head from the point to the target, in the viewport and, for
-// drawings opened without the module, in the proxy graphics.
+// arrow head from the point to the target, per viewport (the point's
+// proxy graphics keep it).
 #include "vltaxisplace/labels.h"
 
 #include "axis/report.h"
@@ -19,11 +19,6 @@ constexpr double kArrowSize = 0.1;
 }  // namespace
 
 void Plugin_Label_RefToAxis::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system) { drawLabels(vd, system); }
-
-// World drawing holds the labels only for the proxy graphics.
-void Plugin_Label_RefToAxis::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) {
-  if (wd.wd().regenType() == kAcGiSaveWorldDrawForProxy) drawLabels(wd, system);
-}
 
 void Plugin_Label_RefToAxis::drawLabels(vlt::AcadCommonDraw& draw, vlt::System& system) {
   const boost::optional<bool> cme = system.properties().getValueNotThrow<bool>("cme_is_active");

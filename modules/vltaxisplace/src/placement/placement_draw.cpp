@@ -1,6 +1,6 @@
 // The placement symbol: a filled, slightly transparent square in the work
-// plane about the point (a line seen edge-on), in the viewport and, for
-// drawings opened without the module, in the proxy graphics.
+// plane about the point (a line seen edge-on), per viewport (the point's
+// proxy graphics keep the square).
 #include "vltaxisplace/placement.h"
 
 #include "axis/report.h"
@@ -32,13 +32,9 @@ const std::array<Adesk::Int32, 5> kFaces{4, 0, 1, 2, 3};
 
 }  // namespace
 
+// Saving the proxy graphics draws the viewport part too, with no view.
 void Plugin_Axis_Placement::onViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system) {
-  drawSymbol(vd, system, false);
-}
-
-// World drawing holds the symbol only for the proxy graphics.
-void Plugin_Axis_Placement::onWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system) {
-  if (wd.wd().regenType() == kAcGiSaveWorldDrawForProxy) drawSymbol(wd, system, true);
+  drawSymbol(vd, system, vd.vd().regenType() == kAcGiSaveWorldDrawForProxy);
 }
 
 void Plugin_Axis_Placement::drawSymbol(vlt::AcadCommonDraw& draw, vlt::System& system, bool forProxy) {

@@ -6,7 +6,7 @@
 // realised bars (marker 100 + descriptor), no snap points, no explosion,
 // and the listing.
 #include "acad/commandline.h"
-#include "classes/proxydraw.h"
+#include "gi/worldasviewportdraw.h"
 #include "db/dbblockref.h"
 #include "db/dbextents.h"
 #include "db/dbpl.h"
@@ -129,7 +129,7 @@ void VLT_CROLMAT_Carpet::subViewportDraw(AcGiViewportDraw* draw) {
 
 void VLT_CROLMAT_Carpet::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
   if (draw == nullptr || vlt_getSaveProxy() == 0) return;
-  vlt::carpet::WorldAsViewportDraw viewport(*draw);
+  vlt::gi::WorldAsViewportDraw viewport(*draw);
   subViewportDraw(&viewport);
 }
 

@@ -6,7 +6,7 @@
 // read when present.
 #include "vltcarpet/basicparameters.h"
 
-#include "classes/proxydraw.h"
+#include "gi/worldasviewportdraw.h"
 #include "classes/recordsteps.h"
 #include "classes/registration.h"
 #include "vltbase/setupaccess.h"
@@ -43,7 +43,7 @@ Adesk::Boolean VLT_CROLMAT_BasicParameters::subWorldDraw(AcGiWorldDraw*) { retur
 
 void VLT_CROLMAT_BasicParameters::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
   if (draw == nullptr || vlt_getSaveProxy() == 0) return;
-  vlt::carpet::WorldAsViewportDraw viewport(*draw);
+  vlt::gi::WorldAsViewportDraw viewport(*draw);
   subViewportDraw(&viewport);
 }
 

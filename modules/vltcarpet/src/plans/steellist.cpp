@@ -4,7 +4,7 @@
 // carpet, and the extents of the table it draws.
 #include "vltcarpet/steellist.h"
 
-#include "classes/proxydraw.h"
+#include "gi/worldasviewportdraw.h"
 #include "classes/registration.h"
 #include "db/dbaudit.h"
 #include "db/dbextents.h"
@@ -81,7 +81,7 @@ void VLT_CROLMAT_SteelList::subViewportDraw(AcGiViewportDraw* draw) {
 
 void VLT_CROLMAT_SteelList::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
   if (draw == nullptr || vlt_getSaveProxy() == 0) return;
-  vlt::carpet::WorldAsViewportDraw viewport(*draw);
+  vlt::gi::WorldAsViewportDraw viewport(*draw);
   subViewportDraw(&viewport);
 }
 

@@ -157,6 +157,12 @@ class ElementBase : public vlt::doc::DatabaseElementBase {
   void triggerOnWorldDraw(vlt::AcadWorldDraw& wd, vlt::System& system);
   void triggerOnPreViewportDraw(AcGiViewportDraw& vd);
   void triggerOnViewportDraw(vlt::AcadViewportDraw& vd, vlt::System& system);
+  // The proxy graphics of the element's entity (its saveAs): its world
+  // drawing and, unless that answers it is done, what it and its plug-ins
+  // draw per viewport, seen from above, so that a drawing shown without the
+  // module keeps the texts and symbols drawn per viewport. Other save kinds
+  // take the world drawing alone.
+  void saveWithViewportDraw(AcGiWorldDraw* mode);
   void triggerOnErase(bool erasing);
   void triggerOnPostClone();
   void triggerOnMoved();

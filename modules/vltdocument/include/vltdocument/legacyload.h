@@ -61,6 +61,8 @@ class VLT_Load : public AcDbEntity, public LoadBase {
   // The host's overrides (public, as the host's own).
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subViewportDraw(AcGiViewportDraw* vd) override;
+  // Proxy graphics keep what is drawn per viewport too, seen from above.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType) override { saveWithViewportDraw(mode); }
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus subGetClassID(GUID* id) const override;
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

@@ -21,8 +21,9 @@ constexpr double kDirectionFraction = 0.49;
 
 // The arrow head of 6 pixels whose base lies half its length ahead of P,
 // pointing along D. Left out where the viewport gives no pixel density to
-// size it by.
+// size it by, and from the proxy graphics, which have no view to size it by.
 void drawArrow(vlt::AcadViewportDraw& vd, const AcGePoint3d& p, const AcGeVector3d& d) {
+  if (vd.vd().regenType() == kAcGiSaveWorldDrawForProxy) return;
   AcGePoint2d pixels;
   vd.vd().viewport().getNumPixelsInUnitSquare(p, pixels, true);
   const double px = pixels.x;

@@ -176,6 +176,8 @@ class VLT_BEArea : public VLT_BESegmentedCurve, public BEBase {
   // Marker 1203: the plug-ins, the local coordinate system with its labels
   // and, turned towards a reference element, the angle's arc and text.
   void subViewportDraw(AcGiViewportDraw* mode) override;
+  // Proxy graphics keep what is drawn per viewport too, seen from above.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType) override { saveWithViewportDraw(mode); }
   // Whether the local coordinate system is shown (display switches 1 and
   // 111 with area data, else switch 5 with property 1011; an attribute area
   // with a reference element).

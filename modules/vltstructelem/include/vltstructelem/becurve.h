@@ -131,6 +131,8 @@ class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
   // (marker 1200). Area lines draw an arrow per segment towards the area.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   void subViewportDraw(AcGiViewportDraw* mode) override;
+  // Proxy graphics keep what is drawn per viewport too, seen from above.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType) override { saveWithViewportDraw(mode); }
   // The two end points of element lines are vertex sub-entities (1201,
   // 1202).
   Acad::ErrorStatus subGetSubentPathsAtGsMarker(AcDb::SubentType type, Adesk::GsMarker gsMark,

@@ -113,6 +113,8 @@ class VLT_BEPoint : public VLT_CEntity<AcDbEntity>, public BEBase {
   // plane), the plug-ins, then the axis labels.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   void subViewportDraw(AcGiViewportDraw* mode) override;
+  // Proxy graphics keep what is drawn per viewport too, seen from above.
+  void saveAs(AcGiWorldDraw* mode, AcDb::SaveType) override { saveWithViewportDraw(mode); }
   // A box of half the equal-point tolerance about the position.
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   // The position for the end, middle, centre, node, quadrant and nearest

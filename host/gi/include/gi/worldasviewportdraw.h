@@ -1,13 +1,15 @@
 #pragma once
 // A viewport draw over a world draw, for the proxy graphics of entities that
 // draw per viewport: every primitive goes to the world draw's geometry, the
-// traits are the world draw's, there is no layout viewport (a model-space
-// view seen from above) and nothing is dragged.
+// traits and the regeneration type are the world draw's, there is no layout
+// viewport (a model-space view seen from above, one pixel per drawing unit)
+// and nothing is dragged. Primitives in eye or display coordinates and
+// owner draws are left out.
 #include "gi/gidraw.h"
 
 #include <memory>
 
-namespace vlt::carpet {
+namespace vlt::gi {
 
 class WorldAsViewportDraw : public AcGiViewportDraw {
  public:
@@ -30,7 +32,7 @@ class WorldAsViewportDraw : public AcGiViewportDraw {
   AcGiViewport& viewport() const override;
   Adesk::UInt32 sequenceNumber() const override { return 0; }
   Adesk::Boolean isValidId(const Adesk::ULongPtr) const override { return Adesk::kTrue; }
-  AcDbObjectId viewportObjectId() const override { return AcDbObjectId::kNull; }
+  AcDbObjectId viewportObjectId() const override { return AcDbObjectId(); }
 
  private:
   class Geometry;
@@ -40,4 +42,4 @@ class WorldAsViewportDraw : public AcGiViewportDraw {
   std::unique_ptr<Viewport> m_viewport;
 };
 
-}  // namespace vlt::carpet
+}  // namespace vlt::gi

@@ -1,8 +1,8 @@
 // Every primitive of the viewport geometry handed on to the world geometry;
 // those of eye and display coordinates and owner draws are not kept.
-#include "classes/proxydraw.h"
+#include "gi/worldasviewportdraw.h"
 
-namespace vlt::carpet {
+namespace vlt::gi {
 
 class WorldAsViewportDraw::Geometry : public AcGiViewportGeometry {
  public:
@@ -155,4 +155,4 @@ AcGiGeometry* WorldAsViewportDraw::rawGeometry() const { return m_geometry.get()
 AcGiViewportGeometry& WorldAsViewportDraw::geometry() const { return *m_geometry; }
 AcGiViewport& WorldAsViewportDraw::viewport() const { return *m_viewport; }
 
-}  // namespace vlt::carpet
+}  // namespace vlt::gi
