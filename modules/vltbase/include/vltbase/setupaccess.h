@@ -24,6 +24,23 @@ class VLT_CObjSetup;
 // default setup object kept in memory for that drawing, and this returns null.
 AcDbObjectId vlt_setupDictId(AcDbDatabase* db);
 
+namespace vlt::base::setup {
+// While one lives on this thread, looking up a setup that a drawing does not
+// have yet adds nothing to it: the getters answer what a new setup holds. Drawing
+// the proxy graphics while a drawing is written takes one, so that the file
+// never names an object it does not hold.
+class NoSetupMadeScope {
+ public:
+  NoSetupMadeScope();
+  ~NoSetupMadeScope();
+  NoSetupMadeScope(const NoSetupMadeScope&) = delete;
+  NoSetupMadeScope& operator=(const NoSetupMadeScope&) = delete;
+  static bool active();
+  // A setup as a new one holds, while a scope lives; null otherwise.
+  static VLT_CObjSetup* defaults();
+};
+}  // namespace vlt::base::setup
+
 // Cached per drawing (a setter or processLispList makes the next query read
 // the object again).
 double vlt_getDwgScaleFromSetup(AcDbDatabase* db);

@@ -72,6 +72,9 @@ class SetupLookup {
     // A drawing whose setup entry is a proxy works on its in-memory object,
     // also while UNDO or REDO runs.
     m_object = memorySetup(m_db);
+    // While no setup may be made, a drawing without one reads what a new
+    // one would hold.
+    if (m_object == nullptr && id.isNull() && mode == AcDb::kForRead) m_object = NoSetupMadeScope::defaults();
     if (m_object != nullptr || id.isNull() || !id.isValid()) {
       m_found = m_object != nullptr ? Found::kSetup : Found::kNoId;
       return;
@@ -132,6 +135,44 @@ VLT_CObjSetup* memorySetup(AcDbDatabase* db) {
 
 }  // namespace vlt::base::setup
 
+namespace vlt::base::setup {
+namespace {
+
+thread_local int g_noSetupMade = 0;
+thread_local VLT_CObjSetup* g_defaults = nullptr;
+
+// The setup entry of db as it stands ("VELTCAD"/"SETUP"), null when either
+// is missing or a proxy.
+AcDbObjectId existingSetupId(AcDbDatabase* db) {
+  AcDbDictionary* named = nullptr;
+  if (db->getNamedObjectsDictionary(named, AcDb::kForRead) != Acad::eOk || named == nullptr) return AcDbObjectId::kNull;
+  AcDbObjectId dictId;
+  const Acad::ErrorStatus es = named->getAt(L"VELTCAD", dictId);
+  VLT_ASSERT_STATUS(named->close());
+  if (es != Acad::eOk) return AcDbObjectId::kNull;
+  ScopedOpen<AcDbDictionary> dict(dictId, AcDb::kForRead);
+  AcDbObjectId setupId;
+  if (!dict || dict->getAt(L"SETUP", setupId) != Acad::eOk || isProxy(db, setupId)) return AcDbObjectId::kNull;
+  return setupId;
+}
+
+}  // namespace
+
+NoSetupMadeScope::NoSetupMadeScope() { ++g_noSetupMade; }
+NoSetupMadeScope::~NoSetupMadeScope() {
+  if (--g_noSetupMade > 0) return;
+  delete g_defaults;
+  g_defaults = nullptr;
+}
+bool NoSetupMadeScope::active() { return g_noSetupMade > 0; }
+VLT_CObjSetup* NoSetupMadeScope::defaults() {
+  if (!active()) return nullptr;
+  if (g_defaults == nullptr) g_defaults = new VLT_CObjSetup();
+  return g_defaults;
+}
+
+}  // namespace vlt::base::setup
+
 using vlt::base::setup::cache;
 using vlt::base::setup::resolve;
 using vlt::base::setup::ScopedOpen;
@@ -149,6 +190,7 @@ AcDbObjectId vlt_setupDictId(AcDbDatabase* db) {
     if (memory == nullptr) memory = new VLT_CObjSetup();
     return AcDbObjectId::kNull;
   }
+  if (vlt::base::setup::NoSetupMadeScope::active()) return vlt::base::setup::existingSetupId(db);
   const AcDbObjectId dictId = vlt_getDictId(L"VELTCAD", db);
   if (dictId.isNull()) return AcDbObjectId::kNull;
   AcDbObjectId setupId = vlt_getDictId(L"SETUP", dictId);

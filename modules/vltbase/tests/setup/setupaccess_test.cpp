@@ -208,6 +208,37 @@ TEST_F(SetupAccess, DuringUndoNothingIsCreatedAndTheDirectionAndAngleStay) {
   EXPECT_TRUE(asserts.empty());
 }
 
+// Drawing a drawing's proxy graphics while it is written: reads answer a
+// new setup's values and add nothing (the file would name an object it does
+// not hold); an existing setup is read as ever; afterwards reads make one.
+TEST_F(SetupAccess, WhileNoSetupMayBeMadeReadsAnswerANewSetupsValuesAndAddNothing) {
+  setSetupDefault(L"ModelMstb", 40.0);
+  {
+    const vlt::base::setup::NoSetupMadeScope scope;
+    EXPECT_TRUE(vlt_setupDictId(db.get()).isNull());
+    EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 40.0);
+    EXPECT_EQ(vlt_getSetupZDirFromSetup(db.get()), AcGeVector3d(0, 0, 1));
+    EXPECT_EQ(vlt_getSetupAngFromSetup(db.get()), 0.0);
+    {
+      const vlt::base::setup::NoSetupMadeScope nested;
+      EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 40.0);
+    }
+    EXPECT_TRUE(vlt::base::setup::NoSetupMadeScope::active());
+    AcDbDictionary* named = nullptr;
+    ASSERT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForRead), Acad::eOk);
+    EXPECT_FALSE(named->has(L"VELTCAD"));
+    named->close();
+  }
+  EXPECT_FALSE(vlt::base::setup::NoSetupMadeScope::active());
+  const AcDbObjectId id = vlt_setupDictId(db.get());
+  ASSERT_FALSE(id.isNull());
+  EXPECT_EQ(vlt_setDwgScaleToSetup(60.0, db.get()), Acad::eOk);
+  const vlt::base::setup::NoSetupMadeScope scope;
+  EXPECT_EQ(vlt_setupDictId(db.get()), id);
+  EXPECT_DOUBLE_EQ(vlt_getDwgScaleFromSetup(db.get()), 60.0);
+  EXPECT_TRUE(asserts.empty());
+}
+
 TEST_F(SetupAccess, ACallersOwnManagerSharesTheOpenSetupObject) {
   const AcDbObjectId id = vlt_setupDictId(db.get());
   ASSERT_FALSE(id.isNull());
