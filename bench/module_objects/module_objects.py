@@ -13,7 +13,8 @@ the DXF) and the render of each are run under MEASURE, ROUNDS times in
 turns with the lines' drawing. Printed per kind and N: the medians as
 ratios to the lines, seconds, the time per entity against the next smaller
 size, and the bytes per entity over the demo alone, in memory (peak
-resident size of the open) and on file.
+resident size of the open) and on file. A kind's drawings are removed once
+measured; the lines' stay until the end.
 """
 import os
 import statistics
@@ -116,6 +117,15 @@ class Demo:
             out.write("\n".join("%3s\n%s" % (c, v) if len(c) < 3 else "%s\n%s" % (c, v) for c, v in pairs) + "\n")
 
 
+def remove(work, name):
+    """A kind's drawings of one size, once measured (at 100 000 copies they
+    take gigabytes)."""
+    for suffix in (".dxf", ".vdwg", ".again.vdwg", ".svg"):
+        path = os.path.join(work, name + suffix)
+        if os.path.exists(path):
+            os.remove(path)
+
+
 def main():
     args = sys.argv[1:]
     only = None
@@ -176,6 +186,7 @@ def main():
             on_file = (os.path.getsize(vdwg(name)) - base_size) / n
             print("%-28s %8d  %s  %7.0f %7.0f" % (kind, n, "  ".join("%-22s" % c for c in cells), memory, on_file),
                   flush=True)
+            remove(work, name)
 
 
 if __name__ == "__main__":
