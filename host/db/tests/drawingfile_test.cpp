@@ -1240,6 +1240,61 @@ TEST_F(DrawingFileTest, AProxyKeepsItsRecordThroughDxf) {
   EXPECT_EQ(differences(again, *db), std::vector<std::uint64_t>());
 }
 
+// A record read from DXF while its class was missing stays a proxy of its
+// DXF items through a drawing file saved then; once the class is back, that
+// drawing file opens it as its object, with what the DXF record held. A
+// class that refuses the items leaves the proxy as it was.
+TEST_F(DrawingFileTest, AProxyOfADxfRecordOpensAsItsObjectOnceItsClassIsBack) {
+  fill(*db, false);
+  std::string text;
+  ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
+  // A module's class has its CLASS record (a test's own class has none).
+  const std::string section = "CLASSES\n";
+  const auto at = text.find(section);
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + section.size(),
+              "  0\nCLASS\n  1\nVLT_TESTRECORD\n  2\nTestRecord\n  3\nVLT_TEST\n 90\n0\n280\n0\n281\n0\n");
+  deleteAcRxClass(TestRecord::desc());
+  AcDbDatabase fromDxf(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(fromDxf, text).ok()) << vlt::host::lastDrawingFileResult().message;
+  AcDbObjectId id;
+  ASSERT_EQ(fromDxf.getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
+  AcDbProxyObject* proxy = nullptr;
+  ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_FALSE(proxy->proxyData().dxfItems.empty());
+  EXPECT_TRUE(proxy->proxyData().data.empty());
+  proxy->close();
+  const auto file = saved(fromDxf);
+
+  TestRecord::rxInit();
+  acrxBuildClassHierarchy();
+  for (const Adesk::Int32 readable : {1, 0}) {
+    SCOPED_TRACE(readable == 1 ? "readable" : "refused");
+    TestRecord::readableVersion = readable;
+    AcDbDatabase again(false, true);
+    ASSERT_TRUE(vlt::host::readDrawing(again, file).ok()) << vlt::host::lastDrawingFileResult().message;
+    AcDbObjectId read;
+    ASSERT_EQ(again.getAcDbObjectId(read, false, recordId.handle()), Acad::eOk);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, read, AcDb::kForRead), Acad::eOk);
+    if (readable == 1) {
+      const auto* record = TestRecord::cast(obj);
+      ASSERT_NE(record, nullptr);
+      EXPECT_EQ(record->value, 42);
+      EXPECT_EQ(record->text, L"bar mark");
+      EXPECT_EQ(record->ref, again.layerZero());
+      EXPECT_FALSE(record->ownerId().isNull());
+      obj->close();
+      EXPECT_EQ(differences(again, *db), std::vector<std::uint64_t>());
+    } else {
+      EXPECT_TRUE(obj->isAProxy());
+      obj->close();
+      EXPECT_TRUE(saved(again) == file);
+    }
+  }
+  TestRecord::readableVersion = 1;
+}
+
 // Proxies keep the versions of their class through a save; drawings of the
 // first format, whose proxies lack them, still open.
 TEST_F(DrawingFileTest, ProxiesKeepTheirClassVersionsAndOldDrawingsOpen) {

@@ -20,6 +20,7 @@
 #include "db/drawingfile.h"
 #include "files/drawingfile_internal.h"
 #include "files/drawingrecord.h"
+#include "files/dxf_keptrecord.h"
 #include "files/keptgraphics.h"
 #include "db/dbreadfindings.h"
 #include "rx/rxclass.h"
@@ -879,6 +880,14 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, const Reco
       }
     }
   }
+  // A proxy saved from a DXF record becomes its object once its class is
+  // registered; its graphics are the proxy's, not the file's.
+  bool fromItems = false;
+  if (known && es == Acad::eOk && open->isAProxy()) {
+    AcDbObject* object = objectOfKeptDxfItems(open, db_);
+    fromItems = object != open;
+    open = object;
+  }
   if (open->ownerId().isNull() && !ownerId.isNull()) open->setOwnerId(ownerId);
   // The drawing knows its tables as soon as they are read, so that a
   // record's reader may add to them.
@@ -887,7 +896,7 @@ std::optional<std::wstring> DrawingReader::readObject(ReadClass& cls, const Reco
   const bool dictionary =
       made != nullptr && made == cls.found ? cls.isDictionary : AcDbDictionary::cast(open) != nullptr;
   const bool standard = table || (dictionary && open->ownerId().isNull());
-  if (graphicsAt_ && !open->isAProxy() && isCustomEntityClass(made))
+  if (graphicsAt_ && !fromItems && !open->isAProxy() && isCustomEntityClass(made))
     kept_->add(handle, *graphicsAt_, static_cast<std::uint32_t>(frame.graphics.size()), frame.graphicsSize);
   open->close();
   if (standard) db_.resolveStandardObjects();

@@ -3,6 +3,7 @@
 
 #include "db/binarydwgfiler.h"
 #include "db/dbproxy.h"
+#include "db/memorydxffiler.h"
 #include "rx/rxclass.h"
 
 #include <vector>
@@ -14,20 +15,33 @@ namespace {
 // Records of drawings before format 4 are in the fixed encoding.
 constexpr std::uint32_t kLastFixedFormat = 3;
 
+const vlt::db::ProxyData* keptOf(const AcDbObject* open) {
+  if (auto* p = AcDbProxyObject::cast(open)) return &p->proxyData();
+  if (auto* p = AcDbProxyEntity::cast(open)) return &p->proxyData();
+  return nullptr;
+}
+
+// The registered class a kept record names, when it can take the proxy's
+// place: a custom class of the same kind (entity or object).
+const AcRxClass* classOfKept(const vlt::db::ProxyData& kept, bool entity) {
+  if (kept.className.empty()) return nullptr;
+  const AcRxClass* cls = findClass(kept.className.c_str());
+  if (cls == nullptr || cls->constructor() == nullptr) return nullptr;
+  if (entity != cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyObject::desc()) ||
+      cls->isDerivedFrom(AcDbProxyEntity::desc()))
+    return nullptr;
+  return cls;
+}
+
 }  // namespace
 
 AcDbObject* objectOfKeptRecord(AcDbObject* open, AcDbDatabase& db) {
-  const vlt::db::ProxyData* kept = nullptr;
+  const vlt::db::ProxyData* kept = keptOf(open);
   const bool entity = AcDbProxyEntity::cast(open) != nullptr;
-  if (auto* p = AcDbProxyObject::cast(open)) kept = &p->proxyData();
-  if (auto* p = AcDbProxyEntity::cast(open)) kept = &p->proxyData();
   // Only a record in the binary form: items kept as DXF stay what they are.
-  if (kept == nullptr || kept->className.empty() || !kept->dxfItems.empty() || kept->data.empty()) return open;
-  const AcRxClass* cls = findClass(kept->className.c_str());
-  if (cls == nullptr || cls->constructor() == nullptr) return open;
-  if (entity != cls->isDerivedFrom(AcDbEntity::desc()) || cls->isDerivedFrom(AcDbProxyObject::desc()) ||
-      cls->isDerivedFrom(AcDbProxyEntity::desc()))
-    return open;
+  if (kept == nullptr || !kept->dxfItems.empty() || kept->data.empty()) return open;
+  const AcRxClass* cls = classOfKept(*kept, entity);
+  if (cls == nullptr) return open;
   AcDbObject* obj = AcDbObject::cast(cls->create());
   if (obj == nullptr) return open;
   std::vector<DwgReference> refs;
@@ -48,6 +62,40 @@ AcDbObject* objectOfKeptRecord(AcDbObject* open, AcDbDatabase& db) {
   const Acad::ErrorStatus es = obj->dwgInFields(&filer);
   if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {
     // Refused (a record newer than its class, or damaged): the proxy stays.
+    if (obj->handOverTo(open) == Acad::eOk) {
+      delete obj;
+      return open;
+    }
+  }
+  obj->setOwnerId(owner);
+  delete open;
+  return obj;
+}
+
+AcDbObject* objectOfKeptDxfItems(AcDbObject* open, AcDbDatabase& db) {
+  const vlt::db::ProxyData* kept = keptOf(open);
+  const bool entity = AcDbProxyEntity::cast(open) != nullptr;
+  if (kept == nullptr || kept->dxfItems.empty() || !kept->data.empty()) return open;
+  const AcRxClass* cls = classOfKept(*kept, entity);
+  if (cls == nullptr) return open;
+  AcDbObject* obj = AcDbObject::cast(cls->create());
+  if (obj == nullptr) return open;
+  // The record as the DXF writer gives it for the proxy: the base part, the
+  // kept items and the extended data.
+  MemoryDxfFiler filer(AcDb::kFileFiler, &db);
+  if (open->dxfOut(&filer, Adesk::kTrue, nullptr) != Acad::eOk || filer.filerStatus() != Acad::eOk) {
+    delete obj;
+    return open;
+  }
+  const AcDbObjectId owner = open->ownerId();
+  if (open->handOverTo(obj) != Acad::eOk) {
+    delete obj;
+    return open;
+  }
+  filer.setReadWindow(0, filer.items().size());
+  const Acad::ErrorStatus es = obj->dxfIn(&filer);
+  if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {
+    // Refused (newer than its class, or damaged): the proxy stays.
     if (obj->handOverTo(open) == Acad::eOk) {
       delete obj;
       return open;
