@@ -7,28 +7,14 @@
 #include "kitfixture.h"
 
 #include "db/binarydwgfiler.h"
+#include "db/testing/allocationcount.h"
 #include "rx/rxclass.h"
 #include "vltmodulekit/walk.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace vlt::kit {
 namespace {
@@ -80,9 +66,9 @@ TEST(WalkStep, AWalkDeeperThanAnyDrawingNestsStops) {
 TEST(WalkStep, StepsAllocateNothingOnceTheDepthWasReached) {
   const auto nodes = chain(200, true);
   walkDown(&nodes.front());
-  const long before = g_allocations.load();
+  const long before = vlt::testing::allocationCount.load();
   for (int round = 0; round < 100; ++round) EXPECT_EQ(walkDown(&nodes[round], "down"), 200);
-  EXPECT_EQ(g_allocations.load() - before, 0) << "20 000 steps";
+  EXPECT_EQ(vlt::testing::allocationCount.load() - before, 0) << "20 000 steps";
 }
 
 }  // namespace
@@ -116,13 +102,13 @@ TEST_F(RecordAllocations, NumbersAreReadAndWrittenWithoutAnAllocationPerField) {
   long reading = 0, writing = 0;
   for (int round = 0; round < 10; ++round) {
     vlt::host::BinaryDwgFiler in(record, {});
-    long before = g_allocations.load();
+    long before = vlt::testing::allocationCount.load();
     ASSERT_EQ(into.dwgInFields(&in), Acad::eOk);
-    reading += g_allocations.load() - before;
+    reading += vlt::testing::allocationCount.load() - before;
     out.seek(0, 0);
-    before = g_allocations.load();
+    before = vlt::testing::allocationCount.load();
     ASSERT_EQ(from.dwgOutFields(&out), Acad::eOk);
-    writing += g_allocations.load() - before;
+    writing += vlt::testing::allocationCount.load() - before;
   }
   EXPECT_EQ(into.m_late, 42);
   EXPECT_EQ(reading, 0) << "ten reads of a record of numbers, an empty text and an empty list";

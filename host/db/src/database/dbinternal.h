@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class AcDbObjectReactor;
@@ -175,7 +176,7 @@ int& openStateViolations();
 void registerClasses();
 
 // Case-insensitive comparison of names (Latin-1 letters folded).
-int compareNoCase(const std::wstring& a, const std::wstring& b);
+int compareNoCase(std::wstring_view a, std::wstring_view b);
 std::wstring upperName(const std::wstring& text);
 
 // The ways of cloning records with names the destination holds already.

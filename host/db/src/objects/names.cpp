@@ -9,7 +9,7 @@ wchar_t fold(wchar_t c) {
 }
 }  // namespace
 
-int compareNoCase(const std::wstring& a, const std::wstring& b) {
+int compareNoCase(std::wstring_view a, std::wstring_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
     const wchar_t x = fold(a[i]), y = fold(b[i]);

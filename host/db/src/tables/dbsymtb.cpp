@@ -72,6 +72,14 @@ std::wstring nameOf(AcDbObjectId id) {
   return rec->getName();
 }
 
+// Whether a record is named `name` (without case), read in place.
+bool named(AcDbObjectId id, const ACHAR* name) {
+  AcDbSymbolTableRecord* rec = recordOf(id);
+  if (rec == nullptr) return *name == 0;
+  FilingScope scope(rec);
+  return vlt::db::compareNoCase(rec->getName(), name) == 0;
+}
+
 // A valid record name: not empty, no characters the tables refuse.
 bool validName(const ACHAR* name) {
   if (name == nullptr || *name == 0) return false;
@@ -113,7 +121,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbObjectId& r
   // A name may belong to several erased records; a live one is preferred.
   AcDbObjectId erasedMatch;
   for (const AcDbObjectId& id : mRecords) {
-    if (vlt::db::compareNoCase(nameOf(id), entryName) != 0) continue;
+    if (!named(id, entryName)) continue;
     if (!id.isErased()) {
       recordId = id;
       return Acad::eOk;

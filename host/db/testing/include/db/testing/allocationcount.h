@@ -1,0 +1,20 @@
+#pragma once
+// Counting a program's allocations, for tests that count work: the header
+// replaces the program's operator new and delete, so exactly one source of
+// a test program includes it.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace vlt::testing {
+// Allocations through operator new since the program started.
+inline std::atomic<long> allocationCount{0};
+}  // namespace vlt::testing
+
+void* operator new(std::size_t size) {
+  ++vlt::testing::allocationCount;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
