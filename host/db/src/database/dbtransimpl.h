@@ -6,6 +6,7 @@
 #include "objects/dbobjectstate.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <unordered_set>
 #include <vector>
@@ -17,24 +18,52 @@ struct TransactionImpl {
   std::vector<AcDbObject*> objects;      // held by this transaction, in order of first open
   std::map<AcDbStub*, Snapshot> before;  // states before the first change in this transaction
   std::vector<AcDbStub*> appended;       // objects added while it ran
-  // The same objects, to look them up at once however many it holds.
+  // The same objects, to look them up at once however many it holds; a
+  // transaction of a few objects (most of them) searches its list instead
+  // and fills the set once it holds more.
+  static constexpr std::size_t kListed = 16;
   std::unordered_set<const AcDbObject*> held;
   std::unordered_set<const AcDbStub*> added;
 
-  bool holds(const AcDbObject* obj) const { return held.count(obj) != 0; }
+  bool holds(const AcDbObject* obj) const {
+    if (objects.size() <= kListed) return std::find(objects.begin(), objects.end(), obj) != objects.end();
+    return held.count(obj) != 0;
+  }
   void hold(AcDbObject* obj) {
     objects.push_back(obj);
-    held.insert(obj);
+    if (objects.size() == kListed + 1) {
+      held.insert(objects.begin(), objects.end());
+    } else if (objects.size() > kListed) {
+      held.insert(obj);
+    }
   }
   bool release(AcDbObject* obj) {
-    if (held.erase(obj) == 0) return false;
-    objects.erase(std::find(objects.begin(), objects.end(), obj));
+    const auto at = std::find(objects.begin(), objects.end(), obj);
+    if (at == objects.end()) return false;
+    objects.erase(at);
+    if (objects.size() < kListed) {
+      held.clear();
+    } else {
+      held.erase(obj);
+    }
     return true;
   }
   bool wasAppended(const AcDbStub* stub) const { return added.count(stub) != 0; }
   void append(AcDbStub* stub) {
     if (added.insert(stub).second) appended.push_back(stub);
   }
+  // Empty again for the next transaction; false when it grew too large to
+  // be kept for one.
+  bool clear() {
+    if (objects.capacity() > kKeptCapacity || appended.capacity() > kKeptCapacity) return false;
+    objects.clear();
+    before.clear();
+    appended.clear();
+    held.clear();
+    added.clear();
+    return true;
+  }
+  static constexpr std::size_t kKeptCapacity = 256;
 };
 
 class TransactionManagerImpl {
@@ -44,8 +73,15 @@ class TransactionManagerImpl {
     while (!mStack.empty()) end(false);
   }
 
+  // A transaction that ended is kept for the next start, so that the usual
+  // short ones (one for each drawing of an entity) allocate nothing.
   AcTransaction* start() {
-    mStack.emplace_back(new AcTransaction(this));
+    if (mSpare.empty()) {
+      mStack.emplace_back(new AcTransaction(this));
+    } else {
+      mStack.push_back(std::move(mSpare.back()));
+      mSpare.pop_back();
+    }
     return mStack.back().get();
   }
 
@@ -139,11 +175,13 @@ class TransactionManagerImpl {
       }
       for (AcDbStub* stub : impl.appended) outer.append(stub);
     }
-    // Objects go in ascending id order.
-    std::vector<AcDbObject*> objects = impl.objects;
-    std::sort(objects.begin(), objects.end(),
-              [](const AcDbObject* a, const AcDbObject* b) { return a->objectId() < b->objectId(); });
-    for (AcDbObject* obj : objects) ObjectAccess::transactionRelease(obj);
+    // Objects go in ascending id order (the transaction is off the stack:
+    // nothing opens through it while they go).
+    const auto byId = [](const AcDbObject* a, const AcDbObject* b) { return a->objectId() < b->objectId(); };
+    if (!std::is_sorted(impl.objects.begin(), impl.objects.end(), byId))
+      std::sort(impl.objects.begin(), impl.objects.end(), byId);
+    for (AcDbObject* obj : impl.objects) ObjectAccess::transactionRelease(obj);
+    if (mSpare.size() < kSpares && impl.clear()) mSpare.push_back(std::move(t));
     return Acad::eOk;
   }
 
@@ -173,8 +211,10 @@ class TransactionManagerImpl {
     return layer->isLocked();
   }
 
+  static constexpr std::size_t kSpares = 4;
   AcDbDatabase* mDb;
   std::vector<std::unique_ptr<AcTransaction>> mStack;
+  std::vector<std::unique_ptr<AcTransaction>> mSpare;  // ended, empty, for the next starts
 };
 
 }  // namespace vlt::db
