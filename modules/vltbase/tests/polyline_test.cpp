@@ -2,6 +2,7 @@
 // angles, element parts) and the shape comparison of polylines.
 #include "core/acarray.h"
 #include "ge/matrix3d.h"
+#include "ge/plane.h"
 #include "vlt_assert/recorder.h"
 #include "vltbase/elem.h"
 #include "vltbase/polycompare.h"
@@ -125,6 +126,36 @@ TEST(PolyGeomTest, AddVertexInTiltedPlane) {
   EXPECT_TRUE(p.isEqualTo(a, AcGeTol(1e-9, 1e-9)));
   pl.getPointAt(1, p);
   EXPECT_TRUE(p.isEqualTo(inPlane, AcGeTol(1e-9, 1e-9)));
+}
+
+// Vertices placed into polylines of different normals by turns, each
+// normal changed by a last bit too: every vertex lies where the plane
+// through the polyline's start with its normal puts it (the axes kept from
+// one vertex to the next are those of the polyline's own normal).
+TEST(PolyGeomTest, VerticesOfPolylinesOfOtherNormalsByTurns) {
+  const AcGeVector3d tilted = AcGeVector3d(1, 0, 1).normal();
+  const AcGeVector3d nearly(tilted.x, tilted.y, std::nextafter(tilted.z, 2.0));
+  const AcGeVector3d normals[] = {AcGeVector3d::kZAxis, tilted, nearly, AcGeVector3d(0, -1, 0)};
+  AcDbPolyline lines[4];
+  for (int k = 0; k < 4; ++k) lines[k].setNormal(normals[k]);
+  const AcGePoint3d start(1e5 + 0.1, -3.3, 7.7);
+  for (unsigned i = 0; i < 5; ++i) {
+    for (int k = 0; k < 4; ++k) {
+      const AcGePoint3d at = start + AcGeVector3d(0.37 * i, 1.1 * i, -0.5 * i);
+      ASSERT_EQ(vltAddVertexAt(lines[k], i, at), Acad::eOk);
+      AcGePoint3d first = at;
+      if (i > 0) {
+        ASSERT_EQ(lines[k].getStartPoint(first), Acad::eOk);
+      }
+      const AcGePlane plane(first, normals[k]);
+      const AcGePoint2d base = AcGePoint3d::kOrigin.convert2d(plane);
+      const AcGePoint2d p = at.convert2d(plane);
+      AcGePoint2d placed;
+      ASSERT_EQ(lines[k].getPointAt(i, placed), Acad::eOk);
+      EXPECT_EQ(placed.x, p.x - base.x) << k << " " << i;
+      EXPECT_EQ(placed.y, p.y - base.y) << k << " " << i;
+    }
+  }
 }
 
 TEST(PolyGeomTest, SetPointProjectsOntoPlane) {

@@ -10,7 +10,9 @@
 #include "polyframe.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -18,13 +20,43 @@ namespace {
 double* asDblArray(AcGeVector3d& v) { return &v.x; }
 const double* asDblArray(const AcGeVector3d& v) { return &v.x; }
 
+// The axes of a plane with the normal (through whatever point: they depend
+// on the normal alone). A polyline's vertices are placed one after another
+// with its one normal, so the axes of the last normal are kept; any other
+// normal, to the last bit, makes them anew.
+struct PlaneAxes {
+  AcGeVector3d normal;
+  AcGeVector3d u;
+  AcGeVector3d v;
+  bool made = false;
+};
+
+bool sameBits(const AcGeVector3d& a, const AcGeVector3d& b) {
+  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
+         std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
+}
+
+const PlaneAxes& planeAxes(const AcGeVector3d& normal) {
+  thread_local PlaneAxes last;
+  if (!last.made || !sameBits(last.normal, normal)) {
+    const AcGePlane plane(AcGePoint3d::kOrigin, normal);
+    AcGePoint3d origin;
+    plane.getCoordSystem(origin, last.u, last.v);
+    last.normal = normal;
+    last.made = true;
+  }
+  return last;
+}
+
 // The point's coordinates along the axes of the plane through `origin` with
-// the polyline's normal, measured from the projection of the world origin.
+// the polyline's normal, measured from the projection of the world origin
+// (as the plane's own parameters of both points give them).
 AcGePoint2d planeCoordinates(const AcGePoint3d& origin, const AcGeVector3d& normal, const AcGePoint3d& point) {
-  const AcGePlane plane(origin, normal);
-  const AcGePoint2d base = AcGePoint3d::kOrigin.convert2d(plane);
-  const AcGePoint2d p = point.convert2d(plane);
-  return {p.x - base.x, p.y - base.y};
+  const PlaneAxes& axes = planeAxes(normal);
+  const AcGeVector3d base = AcGePoint3d::kOrigin - origin;
+  const AcGeVector3d p = point - origin;
+  return {p.dotProduct(axes.u) - base.dotProduct(axes.u), p.dotProduct(axes.v) - base.dotProduct(axes.v)};
 }
 
 // The unsigned angle between two vectors, 0 to pi.
