@@ -75,20 +75,17 @@ bool vlt_getAxisVpAdjust() { return vlt::gridaxis::adjustSwitch().get(); }
 
 namespace {
 
-// The working drawing's current text style and "CONTINUOUS" linetype, which
-// a new axis starts with.
-void takeDrawingDefaults(AcDbObjectId& textStyle, AcDbObjectId& continuous) {
+// The working drawing's current text style, which a new axis starts with.
+void takeDrawingDefaults(AcDbObjectId& textStyle) {
   AcDbHostApplicationServices* services = acdbHostApplicationServices();
   AcDbDatabase* db = services != nullptr ? services->workingDatabase() : nullptr;
-  if (db == nullptr) return;
-  textStyle = db->textstyle();
-  continuous = vlt::gridaxis::continuousLinetypeOf(db);
+  if (db != nullptr) textStyle = db->textstyle();
 }
 
 }  // namespace
 
 VLT_CAxis::VLT_CAxis(const AcGePoint3d& start, const AcGePoint3d& end) : m_startPoint(start), m_endPoint(end) {
-  takeDrawingDefaults(m_textStyleId, m_continuousLinetypeId);
+  takeDrawingDefaults(m_textStyleId);
 }
 
 VLT_CAxis::VLT_CAxis(const AcGePoint3d& center, double radius, double startAng, double endAng,
@@ -101,16 +98,20 @@ VLT_CAxis::VLT_CAxis(const AcGePoint3d& center, double radius, double startAng, 
       m_dEndAng(endAng),
       m_centerPoint(center),
       m_normal(normal) {
-  takeDrawingDefaults(m_textStyleId, m_continuousLinetypeId);
+  takeDrawingDefaults(m_textStyleId);
 }
 
 VLT_CAxis::~VLT_CAxis() = default;
 
 
 AcDbObjectId VLT_CAxis::continuousLinetype() const {
+  // Looked up at the first use in each drawing (axes are made by the
+  // thousand when a drawing is read, most never drawn), then kept.
   AcDbDatabase* db = axisDatabase();
-  if (!m_continuousLinetypeId.isNull() && m_continuousLinetypeId.database() == db) return m_continuousLinetypeId;
-  return vlt::gridaxis::continuousLinetypeOf(db);
+  if (m_continuousLinetypeId.isNull() || m_continuousLinetypeId.database() != db) {
+    m_continuousLinetypeId = vlt::gridaxis::continuousLinetypeOf(db);
+  }
+  return m_continuousLinetypeId;
 }
 
 bool VLT_CAxis::isRasterObject() const {

@@ -359,6 +359,26 @@ TEST_F(AxisDisplayTest, AnAxisDrawsWithWhatItsOwnDrawingHolds) {
   EXPECT_EQ(table->getAt(L"CONTINUOUS", continuous), Acad::eOk);
   table->close();
   EXPECT_EQ(circles[0]->traits.linetypeId, continuous);
+
+  // The linetype is kept per drawing: members of a raster made while the
+  // working drawing was another one, drawn in the working one first, then
+  // with their raster in this one.
+  auto raster = rasterWith(1, 1);
+  AcDbObjectId working;
+  AcDbLinetypeTable* own = nullptr;
+  ASSERT_EQ(db->getLinetypeTable(own, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(own->getAt(L"CONTINUOUS", working), Acad::eOk);
+  own->close();
+  ASSERT_NE(working, continuous);
+  Display before(db);
+  raster->commonDraw(&before.viewportDraw());
+  for (const auto* circle : ofKind(before, Kind::kCircle)) EXPECT_EQ(circle->traits.linetypeId, working);
+  const AcDbObjectId rasterId = append(raster.release(), &other);
+  Display after(&other);
+  draw(after, rasterId);
+  const auto memberCircles = ofKind(after, Kind::kCircle);
+  ASSERT_FALSE(memberCircles.empty());
+  for (const auto* circle : memberCircles) EXPECT_EQ(circle->traits.linetypeId, continuous);
 }
 
 TEST_F(AxisDisplayTest, TheStartCaptionsTurnIsKeptWhereverTheEndBubbleLies) {

@@ -257,5 +257,6 @@ class VLT_CAxis : public AcDbCurve {
   // The reserved byte and the one-byte chunk it is filed through.
   VLT_CBinaryChunk<char> m_binReserved;
   Adesk::Int32 m_bExplTurnText = 0;
-  AcDbObjectId m_continuousLinetypeId;
+  // The drawing's "CONTINUOUS" linetype, kept from its last lookup.
+  mutable AcDbObjectId m_continuousLinetypeId;
 };
