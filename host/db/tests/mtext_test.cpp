@@ -10,7 +10,9 @@
 
 #include "core/textcodec.h"
 #include "db/dbmtext.h"
+#include "db/dbsymtb.h"
 #include "db/dbtext.h"
+#include "entities/text/dbmtext_layout.h"
 #include "db/memorydxffiler.h"
 #include "db/testing/drawings.h"
 #include "dbfixture.h"
@@ -120,6 +122,75 @@ TEST(MText, LayoutMeasuresWithTheHostMetric) {
     EXPECT_NEAR(m.actualHeight(), c.actualHeight, 1e-9);
     EXPECT_EQ(m.numLines(), c.lines);
   }
+}
+
+// A text measured and drawn is laid out once; any change of what the
+// layout depends on (contents, height, width, attachment, spacing, the text
+// style's width factor) lays it out again, and another text of the same
+// contents and look takes the same layout.
+TEST_F(MTextTest, MeasuringAndDrawingLayATextOutOnceUntilItChanges) {
+  AcDbTextStyleTable* styles = nullptr;
+  ASSERT_EQ(db->getTextStyleTable(styles, AcDb::kForWrite), Acad::eOk);
+  auto* record = new AcDbTextStyleTableRecord();
+  record->setName(L"WIDE");
+  record->setXScale(1.5);
+  AcDbObjectId wide;
+  ASSERT_EQ(styles->add(wide, record), Acad::eOk);
+  record->close();
+  styles->close();
+
+  AcDbMText m;
+  m.setTextHeight(1.0);
+  m.setContents(L"AB CD");
+  std::size_t made = mtext::layoutsMade();
+  auto measureAndDraw = [&](const AcDbMText& text) {
+    const double w = text.actualWidth();
+    const double h = text.actualHeight();
+    AcGePoint3dArray box;
+    text.getBoundingPoints(box);
+    EXPECT_EQ(box.length(), 4);
+    return std::make_pair(w, h);
+  };
+  const auto first = measureAndDraw(m);
+  EXPECT_EQ(mtext::layoutsMade() - made, 1u);
+  const std::function<void(AcDbMText&)> changes[] = {
+      [](AcDbMText& t) { t.setContents(L"AB CDE"); },
+      [](AcDbMText& t) { t.setTextHeight(2.0); },
+      [](AcDbMText& t) { t.setWidth(1.0); },
+      [](AcDbMText& t) { t.setAttachment(AcDbMText::kMiddleCenter); },
+      [](AcDbMText& t) { t.setLineSpacingFactor(2.0); },
+      [&](AcDbMText& t) { t.setTextStyle(wide); },
+  };
+  int step = 0;
+  for (const auto& change : changes) {
+    SCOPED_TRACE(step++);
+    change(m);
+    made = mtext::layoutsMade();
+    const auto now = measureAndDraw(m);
+    EXPECT_EQ(mtext::layoutsMade() - made, 1u);
+    if (step == 6) {
+      // The style's width factor changed after the text was last laid out.
+      AcDbTextStyleTableRecord* style = nullptr;
+      ASSERT_EQ(acdbOpenObject(style, wide, AcDb::kForWrite), Acad::eOk);
+      style->setXScale(3.0);
+      style->close();
+      made = mtext::layoutsMade();
+      EXPECT_NEAR(m.actualWidth(), 2.0 * now.first, 1e-9);
+      EXPECT_EQ(mtext::layoutsMade() - made, 1u);
+    }
+  }
+  AcDbMText same;
+  same.setTextHeight(1.0);
+  same.setContents(L"AB CD");
+  made = mtext::layoutsMade();
+  EXPECT_EQ(measureAndDraw(same), first);
+  EXPECT_EQ(mtext::layoutsMade() - made, 1u) << "the other text's layout was the last one";
+  AcDbMText copy;
+  copy.setTextHeight(1.0);
+  copy.setContents(L"AB CD");
+  made = mtext::layoutsMade();
+  EXPECT_EQ(measureAndDraw(copy), first);
+  EXPECT_EQ(mtext::layoutsMade() - made, 0u);
 }
 
 TEST(MText, PlainTextDropsFormatCodes) {

@@ -10,6 +10,7 @@
 #include "gi/gitraits.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -32,8 +33,11 @@ Frame frameOf(const AcGePoint3d& location, const AcGeVector3d& normal, const AcG
 
 namespace vlt::db {
 
-// The laid-out text of an entity (read enabled by the caller).
-mtext::Layout layoutOf(const AcDbMText& text) {
+// The laid-out text of an entity (read enabled by the caller). A layout
+// depends on the contents and the parameters alone: the last one made on
+// this thread is kept with them and handed out again while both are the
+// same (a text measured, then drawn, and texts of one label drawn in turn).
+std::shared_ptr<const mtext::Layout> layoutOf(const AcDbMText& text) {
   mtext::Params p;
   p.textHeight = text.textHeight();
   textStyleLook(text.textStyle(), p.widthFactor, p.oblique);
@@ -41,7 +45,21 @@ mtext::Layout layoutOf(const AcDbMText& text) {
   p.attachment = text.attachment();
   p.spacingStyle = text.lineSpacingStyle();
   p.spacingFactor = text.lineSpacingFactor();
-  return mtext::layout(text.contentsConst(), p);
+  struct Last {
+    std::wstring contents;
+    mtext::Params params;
+    std::shared_ptr<const mtext::Layout> layout;
+  };
+  thread_local Last last;
+  const ACHAR* contents = text.contentsConst();
+  if (contents == nullptr) contents = L"";
+  if (last.layout == nullptr || !(last.params == p) || last.contents != contents) {
+    last.layout = nullptr;
+    last.contents = contents;
+    last.params = p;
+    last.layout = std::make_shared<const mtext::Layout>(mtext::layout(last.contents, p));
+  }
+  return last.layout;
 }
 
 }  // namespace vlt::db
@@ -54,12 +72,13 @@ Acad::ErrorStatus AcDbMText::text(AcString& text) const {
   return Acad::eOk;
 }
 
-double AcDbMText::actualHeight(AcGiWorldDraw*) const { return layoutOf(*this).actualHeight; }
-double AcDbMText::actualWidth() const { return layoutOf(*this).actualWidth; }
-int AcDbMText::numLines() const { return static_cast<int>(layoutOf(*this).lines.size()); }
+double AcDbMText::actualHeight(AcGiWorldDraw*) const { return layoutOf(*this)->actualHeight; }
+double AcDbMText::actualWidth() const { return layoutOf(*this)->actualWidth; }
+int AcDbMText::numLines() const { return static_cast<int>(layoutOf(*this)->lines.size()); }
 
 void AcDbMText::getBoundingPoints(AcGePoint3dArray& points) const {
-  const vlt::db::mtext::Layout l = layoutOf(*this);
+  const std::shared_ptr<const vlt::db::mtext::Layout> kept = layoutOf(*this);
+  const vlt::db::mtext::Layout& l = *kept;
   const Frame f = frameOf(mLocation, mNormal, mDirection);
   points.setLogicalLength(0);
   points.append(f.at(l.boxMin.x, l.boxMax.y));
@@ -70,7 +89,8 @@ void AcDbMText::getBoundingPoints(AcGePoint3dArray& points) const {
 
 void AcDbMText::explodeFragments(AcDbMTextEnum enumerator, void* param, AcGiWorldDraw*) const {
   if (enumerator == nullptr) return;
-  const vlt::db::mtext::Layout l = layoutOf(*this);
+  const std::shared_ptr<const vlt::db::mtext::Layout> kept = layoutOf(*this);
+  const vlt::db::mtext::Layout& l = *kept;
   const Frame f = frameOf(mLocation, mNormal, mDirection);
   for (const auto& line : l.lines) {
     for (const auto& run : line.runs) {
@@ -107,7 +127,8 @@ void AcDbMText::explodeFragments(AcDbMTextEnum enumerator, void* param, AcGiWorl
 Adesk::Boolean AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
   assertReadEnabled();
   if (wd == nullptr) return Adesk::kTrue;
-  const vlt::db::mtext::Layout l = layoutOf(*this);
+  const std::shared_ptr<const vlt::db::mtext::Layout> kept = layoutOf(*this);
+  const vlt::db::mtext::Layout& l = *kept;
   const Frame f = frameOf(mLocation, mNormal, mDirection);
   AcGiSubEntityTraits& traits = wd->subEntityTraits();
   const Adesk::UInt16 ownColor = traits.color();

@@ -5,6 +5,7 @@
 #include "gi/textmetric.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cwchar>
 #include <numbers>
@@ -290,7 +291,14 @@ void addUnit(Line& line, double& pen, const Unit& u) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::size_t> g_layoutsMade{0};
+}  // namespace
+
+std::size_t layoutsMade() { return g_layoutsMade.load(std::memory_order_relaxed); }
+
 Layout layout(const std::wstring& contents, const Params& params) {
+  g_layoutsMade.fetch_add(1, std::memory_order_relaxed);
   Style base;
   base.height = params.textHeight;
   base.widthFactor = params.widthFactor;

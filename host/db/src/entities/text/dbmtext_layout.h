@@ -6,6 +6,7 @@
 #include "db/dbcolor.h"
 #include "ge/point2d.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct Params {
   int attachment = 1;        // 1..9: top/middle/bottom x left/centre/right
   int spacingStyle = 1;      // 1 at least, 2 exactly
   double spacingFactor = 1.0;
+
+  bool operator==(const Params&) const = default;
 };
 
 struct Layout {
@@ -61,6 +64,9 @@ struct Layout {
 };
 
 Layout layout(const std::wstring& contents, const Params& params);
+// How many layouts `layout` has made in this process: for tests and
+// benchmarks of what measuring and drawing texts costs.
+std::size_t layoutsMade();
 // The contents without format codes; paragraphs end with "\r\n".
 std::wstring plainText(const std::wstring& contents);
 
