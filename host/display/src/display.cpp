@@ -18,6 +18,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -97,6 +98,8 @@ class ContextImp : public AcGiContext {
   bool isBoundaryClipping() const override { return false; }
 };
 
+std::atomic<std::size_t> g_eyeFramesMade{0};
+
 // The viewport of the viewport draw: the display's view, the world being
 // the display's (what the model transforms lead to).
 class ViewportImp : public AcGiViewport {
@@ -106,20 +109,44 @@ class ViewportImp : public AcGiViewport {
   std::function<AcGeMatrix3d()> modelToWorld = [] { return AcGeMatrix3d::kIdentity; };
 
   // Eye coordinates: the target at the origin, the viewer on +Z, up on +Y.
-  AcGeMatrix3d eyeToWorld() const {
+  // Both transforms are made once for a view and kept while the view's
+  // target, direction and up stay exactly what they were made for (drawables
+  // ask for them at every draw).
+  struct EyeFrame {
+    bool made = false;
+    AcGePoint3d target;
+    AcGeVector3d direction, up;
+    AcGeMatrix3d toWorld, toEye;
+  };
+  const EyeFrame& eyeFrame() const {
+    auto same = [](const auto& a, const auto& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    if (frame_.made && same(frame_.target, view.target) && same(frame_.direction, view.direction) &&
+        same(frame_.up, view.up)) {
+      return frame_;
+    }
     const AcGeVector3d z = view.direction.isZeroLength() ? AcGeVector3d::kZAxis : view.direction.normal();
     AcGeVector3d y = view.up - z * view.up.dotProduct(z);
     if (y.isZeroLength()) y = z.perpVector();
     y.normalize();
     const AcGeVector3d x = y.crossProduct(z);
-    return AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
-                                       AcGeVector3d::kZAxis, view.target, x, y, z);
+    frame_.made = false;
+    frame_.toWorld = AcGeMatrix3d::alignCoordSys(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis,
+                                                 AcGeVector3d::kZAxis, view.target, x, y, z);
+    frame_.toEye = frame_.toWorld.inverse();
+    frame_.target = view.target;
+    frame_.direction = view.direction;
+    frame_.up = view.up;
+    frame_.made = true;
+    g_eyeFramesMade.fetch_add(1, std::memory_order_relaxed);
+    return frame_;
   }
+  const AcGeMatrix3d& eyeToWorld() const { return eyeFrame().toWorld; }
+  const AcGeMatrix3d& worldToEye() const { return eyeFrame().toEye; }
   double pixelsPerUnit() const { return view.height > 0.0 ? view.heightPixels / view.height : 1.0; }
 
-  void getModelToEyeTransform(AcGeMatrix3d& m) const override { m = eyeToWorld().inverse() * modelToWorld(); }
-  void getEyeToModelTransform(AcGeMatrix3d& m) const override { m = (eyeToWorld().inverse() * modelToWorld()).inverse(); }
-  void getWorldToEyeTransform(AcGeMatrix3d& m) const override { m = eyeToWorld().inverse(); }
+  void getModelToEyeTransform(AcGeMatrix3d& m) const override { m = worldToEye() * modelToWorld(); }
+  void getEyeToModelTransform(AcGeMatrix3d& m) const override { m = (worldToEye() * modelToWorld()).inverse(); }
+  void getWorldToEyeTransform(AcGeMatrix3d& m) const override { m = worldToEye(); }
   void getEyeToWorldTransform(AcGeMatrix3d& m) const override { m = eyeToWorld(); }
   Adesk::Boolean isPerspective() const override { return false; }
   Adesk::Boolean doPerspective(AcGePoint3d&) const override { return false; }
@@ -148,6 +175,9 @@ class ViewportImp : public AcGiViewport {
   double linetypeScaleMultiplier() const override { return 1.0; }
   double linetypeGenerationCriteria() const override { return 1.0; }
   Adesk::Boolean layerVisible(const AcDbObjectId&) const override { return true; }
+
+ private:
+  mutable EyeFrame frame_;
 };
 
 }  // namespace
@@ -906,6 +936,8 @@ struct Display::Impl {
   AcGiViewportDrawImp viewport{rec, context, regen, dragging};
   std::function<void(std::vector<Primitive>&)> handOver;
 };
+
+std::size_t eyeFramesMade() { return g_eyeFramesMade.load(std::memory_order_relaxed); }
 
 Display::Display(AcDbDatabase* database) : mImpl(std::make_unique<Impl>()) {
   mImpl->context.db = database;

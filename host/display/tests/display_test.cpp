@@ -347,8 +347,9 @@ TEST(Display, TheViewportAnswersForTheDisplaysView) {
        {1, -2, 3}, {1, 3, 2}, 10.0},
       {"up along x", {{0, 0, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.0, 300, 200}, {1, 0, 0}, {0, 1, 0}, 100.0},
   };
+  // One display for every view: the transforms it keeps follow the view.
+  Display display;
   for (const Case& c : cases) {
-    Display display;
     display.setView(c.view);
     AcGeMatrix3d worldToEye, eyeToWorld, modelToEye;
     AcGePoint2d pixels, lowerLeft, upperRight;
@@ -381,6 +382,50 @@ TEST(Display, TheViewportAnswersForTheDisplaysView) {
     expectPoint(target, c.view.target.x, c.view.target.y, c.view.target.z);
     const AcGeVector3d towardsViewer = camera - target;
     EXPECT_TRUE(towardsViewer.isCodirectionalTo(c.view.direction));
+  }
+}
+
+// The eye transforms are made once for a view however often drawables ask,
+// and again when the view's target, direction or up changes.
+TEST(Display, TheEyeTransformsAreMadeOncePerView) {
+  Display display;
+  Display::View view{{10, 20, 0}, AcGeVector3d::kZAxis, AcGeVector3d::kYAxis, 50.0, 800, 600};
+  display.setView(view);
+  AcGePoint3d eyeOfPoint;
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw*) { return false; };
+  d.viewport = [&](AcGiViewportDraw* vd) {
+    AcGeMatrix3d m;
+    for (int i = 0; i < 10; ++i) {
+      vd->viewport().getWorldToEyeTransform(m);
+      vd->viewport().getEyeToWorldTransform(m);
+      (void)vd->viewport().viewDir();
+    }
+    vd->viewport().getWorldToEyeTransform(m);
+    eyeOfPoint = m * AcGePoint3d(11, 22, 3);
+  };
+  std::size_t made = vlt::display::eyeFramesMade();
+  for (int i = 0; i < 5; ++i) display.draw(&d);
+  EXPECT_EQ(vlt::display::eyeFramesMade() - made, 1u);
+  expectPoint(eyeOfPoint, 1, 2, 3);
+  const struct {
+    const char* what;
+    void (*change)(Display::View&);
+    AcGePoint3d eye;
+  } changes[] = {
+      {"target", [](Display::View& v) { v.target = AcGePoint3d(11, 20, 0); }, {0, 2, 3}},
+      {"up", [](Display::View& v) { v.up = AcGeVector3d::kXAxis; }, {-2, 0, 3}},
+      {"direction", [](Display::View& v) { v.direction = -AcGeVector3d::kZAxis; }, {2, 0, -3}},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.change(view);
+    display.setView(view);
+    made = vlt::display::eyeFramesMade();
+    display.draw(&d);
+    display.draw(&d);
+    EXPECT_EQ(vlt::display::eyeFramesMade() - made, 1u);
+    expectPoint(eyeOfPoint, c.eye.x, c.eye.y, c.eye.z);
   }
 }
 

@@ -19,6 +19,10 @@ class AcDbEntity;
 
 namespace vlt::display {
 
+// How often a display's viewport has made its eye transforms (once for each
+// view it draws in): for tests and benchmarks of what a draw costs.
+std::size_t eyeFramesMade();
+
 class Display {
  public:
   // database: what the draw context answers as its database.
