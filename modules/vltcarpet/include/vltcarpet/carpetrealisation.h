@@ -41,7 +41,9 @@ class VLT_CROLMAT_SteelbarRealisation : public VLT_CSubEntity {
   // A bar between the two points (realised and pure) without steel bars.
   VLT_CROLMAT_SteelbarRealisation(double diameter, const AcGePoint2d& start, const AcGePoint2d& end);
   VLT_CROLMAT_SteelbarRealisation(const VLT_CROLMAT_SteelbarRealisation&) = default;
+  VLT_CROLMAT_SteelbarRealisation(VLT_CROLMAT_SteelbarRealisation&&) = default;
   VLT_CROLMAT_SteelbarRealisation& operator=(const VLT_CROLMAT_SteelbarRealisation&) = default;
+  VLT_CROLMAT_SteelbarRealisation& operator=(VLT_CROLMAT_SteelbarRealisation&&) = default;
   ~VLT_CROLMAT_SteelbarRealisation() override = default;
 
   // The sub-entity operations (the carpet pointer is not passed on to the

@@ -31,7 +31,9 @@ class VLT_CROLMAT_PositionLabel : public VLT_CSubEntity {
   VLT_CROLMAT_PositionLabel() = default;
   VLT_CROLMAT_PositionLabel(const AcGePoint2d& insertPoint, int position);
   VLT_CROLMAT_PositionLabel(const VLT_CROLMAT_PositionLabel&) = default;
+  VLT_CROLMAT_PositionLabel(VLT_CROLMAT_PositionLabel&&) = default;
   VLT_CROLMAT_PositionLabel& operator=(const VLT_CROLMAT_PositionLabel&) = default;
+  VLT_CROLMAT_PositionLabel& operator=(VLT_CROLMAT_PositionLabel&&) = default;
   ~VLT_CROLMAT_PositionLabel() override = default;
 
   // The record inside the realisation's, read with the carpet's version:

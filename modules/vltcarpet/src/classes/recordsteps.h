@@ -13,6 +13,8 @@
 #include "vltmodulekit/handitems.h"
 #include "vltmodulekit/record.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -22,6 +24,15 @@
 namespace vlt::carpet {
 
 using vlt::kit::matrixText;
+
+// Room for the `n` elements a record says follow, up to a bound that a
+// malformed count cannot turn into a large allocation (beyond it the list
+// grows as it is read).
+template <class List>
+void reserveFor(List& list, std::uint32_t n) {
+  constexpr std::uint32_t kMost = 256;
+  list.reserve(list.size() + std::min(n, kMost));
+}
 
 // The binary flag is a 32-bit word; only 1 sets it. A failed read keeps
 // the member.

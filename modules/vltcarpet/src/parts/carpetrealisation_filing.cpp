@@ -52,6 +52,7 @@ struct VLT_CROLMAT_CarpetRealisation::Filing {
       r.m_bars.clear();
       std::uint32_t n = 0;
       if (!in.uint32(90, n) || !mayFollow(filer, n, 4)) return;
+      vlt::carpet::reserveFor(r.m_bars, n);
       for (std::uint32_t i = 0; i < n && filer.filerStatus() == Acad::eOk; ++i) {
         r.m_bars.emplace_back();
         r.m_bars.back().setCarpet(r.getCarpet());
@@ -79,6 +80,7 @@ struct VLT_CROLMAT_CarpetRealisation::Filing {
         std::vector<std::uint32_t>& slot = r.m_rawLayout.emplace_back();
         std::uint32_t n = 0;
         if (!in.uint32(90, n) || !mayFollow(filer, n, 4)) return;
+        vlt::carpet::reserveFor(slot, n);
         for (std::uint32_t i = 0; i < n && filer.filerStatus() == Acad::eOk; ++i) {
           std::uint32_t descriptor = 0;
           if (!in.uint32(90, descriptor)) return;
@@ -131,7 +133,8 @@ struct VLT_CROLMAT_CarpetRealisation::Filing {
           label.setCarpet(r.getCarpet());
           vlt::carpet::readPartOf(label, filer, version);
           if (filer.filerStatus() != Acad::eOk) break;
-          labels.emplace_hint(labels.upper_bound(label.position()), label.position(), label);
+          const int position = label.position();
+          labels.emplace_hint(labels.upper_bound(position), position, std::move(label));
         }
         r.m_labelSets.emplace_back(scale, std::move(labels));
       }

@@ -13,6 +13,7 @@
 #include "vltmodulekit/positionaldxf.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -74,7 +75,7 @@ void readDwg(PM::PositionMap& positions, AcDbDwgFiler& f, int version) {
       AcString dropped;
       if (!ok(f, f.readString(dropped))) return;
     }
-    positions[number] = p;
+    positions.insert_or_assign(number, std::move(p));
   }
 }
 
@@ -112,7 +113,7 @@ bool readDxf(PM::PositionMap& positions, AcDbDxfFiler& f, int version) {
     if (version > 27 && !in.text(p.m_strBLabel)) return false;
     CString dropped;
     if (version >= 28 && version <= 49 && !in.text(dropped)) return false;
-    positions[number] = p;
+    positions.insert_or_assign(number, std::move(p));
   }
   return true;
 }

@@ -3,6 +3,7 @@
 // its own record.
 #include "vltcarpet/reinforcement.h"
 
+#include "classes/recordsteps.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltmodulekit/filing.h"
@@ -34,6 +35,7 @@ struct VLT_CROLMAT_Reinforcement::Bars {
     layer.eraseAllBars();
     std::uint32_t n = 0;
     if (!in.uint32(90, n)) return;
+    vlt::carpet::reserveFor(layer.m_bars, n);
     for (std::uint32_t i = 0; i < n && filer.filerStatus() == Acad::eOk; ++i) {
       std::uint32_t type = 0;
       if (version >= 30 && !in.uint32(90, type)) return;
