@@ -125,8 +125,10 @@ double arcLength(const C& c, double from, double to, double tol, int pieces = 16
   return total;
 }
 
-template <class C, class VArr>
-double paramAtLength(const C& c, double datum, double len, bool forward, double tol) {
+// pieceLength(from, to, tol): the length of each piece a step moves (the
+// curve's own length unless the curve says otherwise).
+template <class C, class VArr, class PieceLength>
+double paramAtLengthWith(const C& c, double datum, double len, bool forward, double tol, PieceLength pieceLength) {
   AcGeInterval iv;
   c.getInterval(iv);
   double lo, hi;
@@ -142,7 +144,7 @@ double paramAtLength(const C& c, double datum, double len, bool forward, double 
   // so each step integrates only what it moved.
   const double dir = forward ? 1.0 : -1.0;
   auto along = [&](double from, double to) {
-    const double piece = c.length(from, to, tol * 0.1);
+    const double piece = pieceLength(from, to, tol * 0.1);
     return (to >= from ? piece : -piece) * dir;
   };
   double a = datum, b = end, t = datum + (end - datum) * (len / total);
@@ -160,6 +162,12 @@ double paramAtLength(const C& c, double datum, double len, bool forward, double 
     t = next;
   }
   return t;
+}
+
+template <class C, class VArr>
+double paramAtLength(const C& c, double datum, double len, bool forward, double tol) {
+  return paramAtLengthWith<C, VArr>(c, datum, len, forward, tol,
+                                    [&c](double from, double to, double t) { return c.length(from, to, t); });
 }
 
 // Points whose chords stay within eps of the curve between from and to.

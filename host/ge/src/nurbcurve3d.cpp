@@ -308,6 +308,15 @@ double AcGeNurbCurve3d::length(double from, double to, double tol) const {
   if (!(to > from)) return 0.0;
   for (const LengthAsked& asked : m_lastLengths)
     if (asked.known && asked.from == from && asked.to == to && asked.tol == tol) return asked.length;
+  const double total = integrate(from, to, tol);
+  m_lastLengths[1] = m_lastLengths[0];
+  m_lastLengths[0] = {true, from, to, tol, total};
+  return total;
+}
+
+double AcGeNurbCurve3d::integrate(double from, double to, double tol) const {
+  if (from > to) std::swap(from, to);
+  if (!(to > from)) return 0.0;
   AcGeDoubleArray b;
   spanBounds(b);
   double total = 0.0;
@@ -315,9 +324,15 @@ double AcGeNurbCurve3d::length(double from, double to, double tol) const {
     const double lo = std::max(from, b[i]), hi = std::min(to, b[i + 1]);
     if (hi > lo) total += g::arcLength<AcGeCurve3d, AcGeVector3dArray>(*this, lo, hi, tol / b.length(), 2);
   }
-  m_lastLengths[1] = m_lastLengths[0];
-  m_lastLengths[0] = {true, from, to, tol, total};
   return total;
+}
+
+double AcGeNurbCurve3d::paramAtLength(double datumParam, double len, bool posParamDir, double tol) const {
+  // The pieces each step moves are integrated without being kept: kept,
+  // they would push the whole length, which callers ask for again, out.
+  return g::paramAtLengthWith<AcGeCurve3d, AcGeVector3dArray>(
+      *this, datumParam, len, posParamDir, tol,
+      [this](double from, double to, double t) { return isValid() ? integrate(from, to, t) : 0.0; });
 }
 
 AcGeNurbCurve3d& AcGeNurbCurve3d::insertKnot(double u) {

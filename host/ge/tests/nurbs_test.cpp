@@ -135,6 +135,39 @@ TEST(NurbCurve3d, KnotInsertionSplitAndReverseKeepTheShape) {
   EXPECT_NEAR(changed.length(0, 2), whole, 1e-9);
 }
 
+// Counts the evaluations with derivatives (what lengths integrate).
+class CountingNurb : public AcGeNurbCurve3d {
+ public:
+  using AcGeNurbCurve3d::AcGeNurbCurve3d;
+  using AcGeNurbCurve3d::evalPoint;
+  AcGePoint3d evalPoint(double param, int numDeriv, AcGeVector3dArray& derivatives) const override {
+    ++evaluations;
+    return AcGeNurbCurve3d::evalPoint(param, numDeriv, derivatives);
+  }
+  mutable int evaluations = 0;
+};
+
+TEST(NurbCurve3d, TheWholeLengthStaysKeptThroughASearchAlongTheCurve) {
+  CountingNurb c(pts3({{0, 0, 0}, {1, 1, 0}, {3, 1, 0}, {4, 3, 1}, {6, 2, 1}}));
+  ASSERT_TRUE(c.isValid());
+  const double s = c.startParam(), e = c.endParam();
+  const double whole = c.length(s, e);
+  EXPECT_GT(c.evaluations, 0);
+  // The search integrates its steps' pieces; the whole length asked again
+  // is the one kept, and the search's answer is where the half lies.
+  const double t = c.paramAtLength(s, 0.5 * whole);
+  c.evaluations = 0;
+  EXPECT_EQ(c.length(s, e), whole);
+  EXPECT_EQ(c.evaluations, 0);
+  EXPECT_NEAR(c.length(s, t), 0.5 * whole, 1e-8);
+  EXPECT_GT(c.evaluations, 0) << "a length not asked before is integrated";
+  // A change forgets the kept length.
+  c.setControlPointAt(1, c.controlPointAt(1) + AcGeVector3d(0, 0, 2));
+  c.evaluations = 0;
+  EXPECT_GT(c.length(s, e), whole);
+  EXPECT_GT(c.evaluations, 0);
+}
+
 TEST(NurbCurve3d, FitPointInterpolationPassesThroughThePoints) {
   const AcGePoint3dArray fit = pts3({{0, 0, 0}, {1, 1, 0}, {3, 1, 0}, {4, 3, 1}, {6, 2, 1}});
   const AcGeNurbCurve3d free(fit);

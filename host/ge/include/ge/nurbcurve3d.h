@@ -79,6 +79,8 @@ class AcGeNurbCurve3d : public AcGeSplineEnt3d {
   AcGePoint3d evalPoint(double param, int numDeriv, AcGeVector3dArray& derivatives) const override;
   double paramOf(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
   double length(double fromParam, double toParam, double tol = AcGeContext::gTol.equalPoint()) const override;
+  double paramAtLength(double datumParam, double length, bool posParamDir = true,
+                       double tol = AcGeContext::gTol.equalPoint()) const override;
   AcGeNurbCurve3d& reverseParam() override;
   void getSplitCurves(double param, AcGeCurve3d*& piece1, AcGeCurve3d*& piece2) const override;
   AcGeBoundBlock3d boundBlock() const override;
@@ -89,6 +91,9 @@ class AcGeNurbCurve3d : public AcGeSplineEnt3d {
   std::vector<double> homogeneous() const;
   // Distinct knots inside the interval (span boundaries).
   void spanBounds(AcGeDoubleArray& bounds) const;
+  // The length between two parameters of a valid curve, span by span (not
+  // kept).
+  double integrate(double from, double to, double tol) const;
 
   bool checkValidity() const;
   void changed() {

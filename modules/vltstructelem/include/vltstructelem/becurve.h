@@ -219,14 +219,16 @@ class VLT_BECurve : public VLT_BESegmentedCurve, public BEBase {
   // on a line not longer than GL_EPS or without analysis system.
   bool getCSParameter(AcGePoint3d& origin, AcGeVector3d& x, AcGeVector3d& y, AcGeVector3d& z, double& size) const;
   // localY = normalize(normal x the unit tangent at the line's relative
-  // middle); kept on a line not longer than GL_EPS.
-  void calculateAndSetLocalY();
+  // middle); kept on a line not longer than GL_EPS. A line read computes it
+  // when first asked (the middle of a spline is a search along its length).
+  void calculateAndSetLocalY() const;
   // The graphics of the elements connected through the line's load and
   // link-source plug-ins marked modified.
   void markConnectedElements();
 
   AcGeVector3d m_normal{0.0, 0.0, -1.0};
-  AcGeVector3d m_localY{0.0, -1.0, 0.0};
+  mutable AcGeVector3d m_localY{0.0, -1.0, 0.0};
+  mutable bool m_localYPending = false;  // read since last computed
   ReferenceMode m_refMode = REF_FREE;
   RefData m_refData;
   VLT_CBinaryChunk<unsigned char> m_reservedLine;

@@ -62,6 +62,7 @@ AcGeVector3d VLT_BECurve::normal() const {
 
 AcGeVector3d VLT_BECurve::localY() const {
   assertReadEnabled();
+  if (m_localYPending) calculateAndSetLocalY();
   return m_localY;
 }
 
@@ -116,7 +117,8 @@ void VLT_BECurve::setNormal(const AcGeVector3d& normal) {
   calculateAndSetLocalY();
 }
 
-void VLT_BECurve::calculateAndSetLocalY() {
+void VLT_BECurve::calculateAndSetLocalY() const {
+  m_localYPending = false;
   double start = 0.0;
   double end = 0.0;
   double startParam = 0.0;

@@ -4,7 +4,7 @@
 // and the reference itself, the flags and cached end points from version
 // 4), the reserved byte and the end word. DXF the same after the
 // structural segmented curve's groups, the element block's groups last.
-// Reading computes the local y axis anew.
+// Reading has the local y axis computed anew when it is next asked.
 #include "vltstructelem/becurve.h"
 
 #include "element/elementblock.h"
@@ -14,7 +14,7 @@ namespace vlt::be {
 
 struct BECurveFiling {
   static VLT_BECurve::RefData& ref(VLT_BECurve& c) { return c.m_refData; }
-  static void afterRead(VLT_BECurve& c, Acad::ErrorStatus) { c.calculateAndSetLocalY(); }
+  static void afterRead(VLT_BECurve& c, Acad::ErrorStatus) { c.m_localYPending = true; }
 };
 
 void VLT_BECurve::describe(vlt::kit::Record<VLT_BECurve>& r) {

@@ -167,6 +167,23 @@ TEST_F(LineTest, GoesThroughEveryFilingPath) {
   vlt::kit::testing::expectRoundTrips(c);
 }
 
+TEST_F(LineTest, ALineReadAnswersTheLocalYOfWhatItRead) {
+  // Read over a line whose local y was computed for another normal, the
+  // line answers for the normal read; a change after the read counts too.
+  LineFields f;
+  std::unique_ptr<VLT_BECurve> source(lineAlongX());
+  auto record = lineRecord(*source, f);
+  std::unique_ptr<VLT_BECurve> line(lineAlongX());
+  line->setNormal(AcGeVector3d(0, 1, 0));
+  EXPECT_TRUE(line->localY().isEqualTo(AcGeVector3d(0, 0, -1)));
+  ASSERT_EQ(line->dwgInFields(record.get()), Acad::eOk);
+  EXPECT_TRUE(line->localY().isEqualTo(AcGeVector3d(0, 1, 0)));
+  auto again = lineRecord(*source, f);
+  ASSERT_EQ(line->dwgInFields(again.get()), Acad::eOk);
+  line->setNormal(AcGeVector3d(0, -1, 0));
+  EXPECT_TRUE(line->localY().isEqualTo(AcGeVector3d(0, 0, 1)));
+}
+
 TEST_F(LineTest, ReadsEveryVersion) {
   for (Adesk::Int32 version : {1, 2, 3, 4}) {
     SCOPED_TRACE(::testing::Message() << "version " << version);
