@@ -131,6 +131,13 @@ TEST(Spline, CurveProtocolOfTheArch) {
   EXPECT_NEAR(dist, length, 1e-8);
   ASSERT_EQ(s->getParamAtDist(length / 2, t), Acad::eOk);
   EXPECT_NEAR(t, 0.5, 1e-8);
+  // The ends, and a distance beyond them.
+  ASSERT_EQ(s->getParamAtDist(0.0, t), Acad::eOk);
+  EXPECT_EQ(t, 0.0);
+  ASSERT_EQ(s->getParamAtDist(length, t), Acad::eOk);
+  EXPECT_NEAR(t, 1.0, 1e-8);
+  EXPECT_EQ(s->getParamAtDist(length + 1.0, t), Acad::eInvalidInput);
+  EXPECT_EQ(s->getParamAtDist(-1.0, t), Acad::eInvalidInput);
   AcGeVector3d d1, d2;
   ASSERT_EQ(s->getFirstDeriv(0.0, d1), Acad::eOk);
   ASSERT_EQ(s->getSecondDeriv(0.0, d2), Acad::eOk);

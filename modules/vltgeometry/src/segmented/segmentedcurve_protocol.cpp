@@ -294,6 +294,16 @@ AcGePoint3d VLT_SegmentedCurve::getPointAtNormalizedDist(double t) const {
 }
 
 AcGeVector3d VLT_SegmentedCurve::getFirstDerivAtNormalizedDist(double t) const {
+  if (t <= 0.0 && !m_segs.empty()) {
+    // The start: the first segment's derivative where its distance is 0,
+    // without the search for the point's distance along the curve.
+    const VLT_GeomCurve& first = *m_segs.front();
+    double param = 0.0;
+    if (first.getParamAtDist(0.0, param) != Acad::eOk) param = 0.0;
+    AcGeVector3d d;
+    if (first.getFirstDeriv(param, d) != Acad::eOk) return AcGeVector3d();
+    return d;
+  }
   const AcGePoint3d p = getPointAtNormalizedDist(t);
   AcGeVector3d d;
   if (getFirstDeriv(p, d) != Acad::eOk) return AcGeVector3d();

@@ -4,6 +4,7 @@
 // closed test, closest points, intersections, area and centre, and the
 // plane of the curve with its orientation.
 #include "db/dbregion.h"
+#include "db/dbspline.h"
 #include "segmented_fixture.h"
 
 #include <boost/optional/optional_io.hpp>
@@ -109,6 +110,32 @@ TEST_F(SegmentedTest, DerivativesBelongToTheEarlierSegmentAtAJoint) {
   EXPECT_TRUE(near(c.getPointAtNormalizedDist(-1), P(0, 0)));
   EXPECT_DOUBLE_EQ(c.getNormalizedDistAtPoint(P(3, 0)), 3.0 / 7.0);
   EXPECT_TRUE(near(c.getFirstDerivAtNormalizedDist(1.0).normal(), AcGeVector3d::kYAxis));
+}
+
+TEST_F(SegmentedTest, TheDerivativeAtTheStartIsTheOneAtTheStartPoint) {
+  // Answered from the first segment where its distance is 0; the same as
+  // asked at the point found at normalized distance 0, for lines, arcs and
+  // splines.
+  AcGePoint3dArray fit;
+  for (const AcGePoint3d& p : {P(0, 0), P(1, 2), P(3, 1), P(4, 3)}) fit.append(p);
+  std::vector<std::shared_ptr<AcDbCurve>> firsts = {
+      std::make_shared<AcDbLine>(P(1, 1), P(4, 5)),
+      std::make_shared<AcDbArc>(P(0, 0), 2.0, 0.3, 2.0),
+      std::make_shared<AcDbSpline>(fit),
+  };
+  for (const auto& curve : firsts) {
+    SCOPED_TRACE(curve->isA()->name());
+    VLT_SegmentedCurve c;
+    ASSERT_TRUE(c.appendSegment(VLT_SegmentedCurve::createSegment(curve)));
+    AcGePoint3d end;
+    curve->getEndPoint(end);
+    addLines(c, {end, end + AcGeVector3d(1, 1, 0)});
+    AcGeVector3d along;
+    ASSERT_EQ(c.getFirstDeriv(c.getPointAtNormalizedDist(0.0), along), Acad::eOk);
+    EXPECT_TRUE(c.getFirstDerivAtNormalizedDist(0.0).isEqualTo(along, AcGeTol(1e-12, 1e-12)));
+    EXPECT_TRUE(c.getFirstDerivAtNormalizedDist(-1.0).isEqualTo(along, AcGeTol(1e-12, 1e-12)));
+  }
+  EXPECT_TRUE(VLT_SegmentedCurve().getFirstDerivAtNormalizedDist(0.0).isZeroLength());
 }
 
 TEST_F(SegmentedTest, ClosedChains) {

@@ -379,6 +379,11 @@ Acad::ErrorStatus AcDbSpline::getParamAtDist(double dist, double& param) const {
   assertReadEnabled();
   if (!valid()) return Acad::eDegenerateGeometry;
   const double s = mCurve.startParam(), e = mCurve.endParam();
+  // The start needs no length.
+  if (dist == 0.0) {
+    param = s;
+    return Acad::eOk;
+  }
   const double total = mCurve.length(s, e);
   if (!(dist >= -1e-10 && dist <= total + 1e-9 * (1.0 + total))) return Acad::eInvalidInput;
   param = dist <= 0.0 ? s : dist >= total ? e : mCurve.paramAtLength(s, dist);
