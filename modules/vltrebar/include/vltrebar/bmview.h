@@ -15,6 +15,7 @@
 #include "vltrebar/stirrupdims.h"
 #include "vltrebar/viewobject.h"
 
+#include <cstddef>
 #include <vector>
 
 class AcDbAuditInfo;
@@ -261,6 +262,9 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // With `stirrup` a stirrup bends with radius 0. Always eOk.
   Acad::ErrorStatus getOutLinePoly(AcDbPolyline& outline, AcDbPolyline& secondFace, bool stirrup,
                                    AcDbPolyline& schematic, bool* unused, bool flag) const;
+  // How often outline faces (both real lines) were built on this thread:
+  // tests count a drawing's work with it.
+  static std::size_t outlineFacesBuilt();
   // The inner face's real line of the bar without bar ends.
   void getInnerOutLinePoly(AcDbPolyline& inner) const;
   // The face one diameter from `source` on the inner side of its bends
@@ -384,6 +388,15 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // parallel face, the crossings and both real lines.
   void buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, AcDbPolyline& second, double radius,
                   double hookRadius, double halfDiameter, bool flag) const;
+  // Its steps before the real lines: the corrections of `schematic`, the
+  // parallel face, the faces swapped where they cross and the additions
+  // of both faces' radii.
+  void prepareFaces(AcDbPolyline& schematic, AcDbPolyline& parallel, AcArray<double>& a, AcArray<double>& b,
+                    AcArray<int>& sides, double halfDiameter, bool flag) const;
+  // `schematic` (the view's polyline when empty) as getOutLinePoly leaves
+  // it, without the outline made.
+  void correctOutlineLine(AcDbPolyline& schematic, bool flag) const;
+  static std::size_t& facesBuilt();
   int calcOutlinePolyFirst(const AcDbPolyline& src, AcDbPolyline& res, unsigned int n, double d,
                            AcGeVector3d& startDir, unsigned int& first, bool unused) const;
   double calcOutlinePolyVertex(const AcDbPolyline& src, AcDbPolyline& res, AcGeVector3d& lastOffset, unsigned int i,

@@ -11,6 +11,7 @@
 #include "vltbase/polygeom.h"
 #include "vltrebar/barmark.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -106,15 +107,21 @@ void joinOutlineFaces(AcDbPolyline& first, const AcDbPolyline& second, bool clos
 
 }  // namespace
 
-void VLT_CRcBMView::buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, AcDbPolyline& second, double radius,
-                               double hookRadius, double halfDiameter, bool flag) const {
+std::size_t& VLT_CRcBMView::facesBuilt() {
+  thread_local std::size_t built = 0;
+  return built;
+}
+
+std::size_t VLT_CRcBMView::outlineFacesBuilt() { return facesBuilt(); }
+
+void VLT_CRcBMView::prepareFaces(AcDbPolyline& schematic, AcDbPolyline& parallel, AcArray<double>& a,
+                                 AcArray<double>& b, AcArray<int>& sides, double halfDiameter, bool flag) const {
   if (isToDrawB2LockVisible()) makeB2LockVisible(schematic, 0);
   const VLT_CBarMark* mark = getBarMark();
   if (mark != nullptr && (m_ViewType == kOrig_BM || m_ViewType == kCopy_BM)) {
     if (mark->getShape() == VLT_CNBEnums::kE3) calcE3Upbending(schematic);
     if (mark->getShape() == VLT_CNBEnums::k33) calcISO_33Correction(schematic);
   }
-  AcDbPolyline parallel;
   parallel.setNormal(normal());
   parallel.setElevation(elevation());
   VLT_ASSERT_STATUS(parallel.setThickness(thickness()));
@@ -123,9 +130,6 @@ void VLT_CRcBMView::buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, A
   // The parallel face is as open or closed as the bar.
   parallel.setClosed(isClosed());
 
-  AcArray<double> a;
-  AcArray<double> b;
-  AcArray<int> sides;
   initRadiusAdditions(schematic.numVerts(), halfDiameter, a, b, sides);
   AcGePoint3dArray crossings;
   VLT_ASSERT_STATUS(schematic.intersectWith(&parallel, AcDb::kOnBothOperands, crossings));
@@ -134,10 +138,34 @@ void VLT_CRcBMView::buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, A
     a[k] += halfDiameter;
     b[k] += halfDiameter;
   }
+}
+
+void VLT_CRcBMView::buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, AcDbPolyline& second, double radius,
+                               double hookRadius, double halfDiameter, bool flag) const {
+  AcDbPolyline parallel;
+  AcArray<double> a;
+  AcArray<double> b;
+  AcArray<int> sides;
+  prepareFaces(schematic, parallel, a, b, sides, halfDiameter, flag);
   schematic.setClosed(Adesk::kFalse);
   calcRealPoly(schematic, outline, radius, hookRadius, a, b, sides, true, flag);
   schematic.setClosed(isClosed());
   calcRealPoly(parallel, second, radius, hookRadius, b, a, sides, false, flag);
+  ++facesBuilt();
+}
+
+void VLT_CRcBMView::correctOutlineLine(AcDbPolyline& schematic, bool flag) const {
+  if (schematic.numVerts() == 0) {
+    VLT_ASSERT_STATUS(vlt_copyPoly(*this, schematic));
+  }
+  const VLT_CBarMark* mark = getBarMark();
+  const double h = (mark != nullptr ? mark->getRealDiameter() : 0.0) / 2000.0 * m_nmCorrection;
+  AcDbPolyline parallel;
+  AcArray<double> a;
+  AcArray<double> b;
+  AcArray<int> sides;
+  prepareFaces(schematic, parallel, a, b, sides, h, flag);
+  schematic.setClosed(isClosed());
 }
 
 Acad::ErrorStatus VLT_CRcBMView::getOutLinePoly(AcDbPolyline& outline, AcDbPolyline& secondFace, bool stirrup,

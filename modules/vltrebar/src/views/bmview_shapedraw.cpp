@@ -51,10 +51,9 @@ int VLT_CRcBMView::commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyli
     if (isA3DBar() != 0) return commonDraw3DBar(draw, points, 1);
     return commonDrawRealPolyNotOutLine(draw, polyline, display, barEnds, false);
   }
-  // Only the corrections of the caller's polyline remain of the outline.
-  AcDbPolyline work;
-  AcDbPolyline second;
-  VLT_ASSERT_STATUS(getOutLinePoly(work, second, false, polyline, nullptr, true));
+  // Of the whole outline only the corrections of the caller's polyline
+  // are kept; the faces drawn are made below.
+  correctOutlineLine(polyline, true);
   if (isASideCapped() != 0) {
     AcDbPolyline first;
     AcDbPolyline other;

@@ -14,6 +14,7 @@
 #include "vltrebar/shapes.h"
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -105,10 +106,12 @@ TEST_F(BMViewShapeDrawing, TheDisplayChoosesThePathAndItsMarkers) {
     // butt ends) from the first face's count.
     vlt::display::Display display(db.get());
     drawn.reset(Adesk::kFalse, 0);
+    const std::size_t built = VLT_CRcBMView::outlineFacesBuilt();
     v->commonDrawRealPoly(&display.viewportDraw(), drawn, VLT_CNBEnums::kOutline, nullptr, points, nullptr, nullptr,
                           1);
     EXPECT_EQ(markers(display), (std::vector<Adesk::LongPtr>{1, 2, 3, 4}));
     EXPECT_EQ(drawn.numVerts(), 2u) << "filled with the view's polyline";
+    EXPECT_EQ(VLT_CRcBMView::outlineFacesBuilt() - built, 1u) << "the faces drawn are built once";
   }
   {
     // Without the faces asked for nothing is drawn.
