@@ -15,19 +15,33 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// A closed-form piece of a curve: global parameter = a + b * local.
+// A closed-form piece of a curve: global parameter = a + b * local. A
+// line or arc of the curves intersected is used where it stands; pieces
+// made for the purpose (a polyline's segments, a sampled curve's polygon)
+// are owned.
 struct Piece {
-  std::unique_ptr<AcGeCurve2d> geom;
+  const AcGeCurve2d* geom = nullptr;
+  std::unique_ptr<AcGeCurve2d> owned;
   double a = 0.0;
   double b = 1.0;
   bool approx = false;
+  bool isLinear = false;
   double global(double local) const { return a + b * local; }
-  bool linear() const { return geom->isKindOf(AcGe::kLinearEnt2d); }
+  bool linear() const { return isLinear; }
 };
+
+void addPiece(std::vector<Piece>& out, const AcGeCurve2d& geom, double a, double b) {
+  out.push_back({&geom, nullptr, a, b, false, geom.isKindOf(AcGe::kLinearEnt2d)});
+}
+
+void addOwnedPiece(std::vector<Piece>& out, std::unique_ptr<AcGeCurve2d> geom, double a, double b, bool approx) {
+  const AcGeCurve2d* borrowed = geom.get();
+  out.push_back({borrowed, std::move(geom), a, b, approx, true});
+}
 
 void decompose(const AcGeCurve2d& c, double a, double b, std::vector<Piece>& out, const AcGeTol& tol) {
   if (c.isKindOf(AcGe::kLinearEnt2d) || c.type() == AcGe::kCircArc2d) {
-    out.push_back({std::unique_ptr<AcGeCurve2d>(static_cast<AcGeCurve2d*>(c.copy())), a, b, false});
+    addPiece(out, c, a, b);
     return;
   }
   if (c.type() == AcGe::kPolyline2d) {
@@ -35,8 +49,8 @@ void decompose(const AcGeCurve2d& c, double a, double b, std::vector<Piece>& out
     const bool own = pl.numKnots() == pl.numFitPoints();
     for (int i = 0; i + 1 < pl.numFitPoints(); ++i) {
       const double k0 = own ? pl.knots()[i] : i, k1 = own ? pl.knots()[i + 1] : i + 1;
-      out.push_back({std::make_unique<AcGeLineSeg2d>(pl.fitPointAt(i), pl.fitPointAt(i + 1)), a + b * k0,
-                     b * (k1 - k0), false});
+      addOwnedPiece(out, std::make_unique<AcGeLineSeg2d>(pl.fitPointAt(i), pl.fitPointAt(i + 1)), a + b * k0,
+                    b * (k1 - k0), false);
     }
     return;
   }
@@ -54,8 +68,8 @@ void decompose(const AcGeCurve2d& c, double a, double b, std::vector<Piece>& out
   AcGeDoubleArray params;
   c.getSamplePoints(iv.lowerBound(), iv.upperBound(), std::max(tol.equalPoint() * 1e4, 1e-6), pts, params);
   for (int i = 0; i + 1 < pts.length(); ++i)
-    out.push_back({std::make_unique<AcGeLineSeg2d>(pts[i], pts[i + 1]), a + b * params[i],
-                   b * (params[i + 1] - params[i]), true});
+    addOwnedPiece(out, std::make_unique<AcGeLineSeg2d>(pts[i], pts[i + 1]), a + b * params[i],
+                  b * (params[i + 1] - params[i]), true);
 }
 
 // The unclamped parameter of p on a linear entity.
@@ -249,6 +263,8 @@ void AcGeCurveCurveInt2d::compute() {
   };
   // Boxes once per piece; unbounded pieces meet everything.
   auto boxes = [](const std::vector<Piece>& pieces, std::vector<AcGeBoundBlock2d>& out, std::vector<char>& open) {
+    out.reserve(pieces.size());
+    open.reserve(pieces.size());
     for (const Piece& p : pieces) {
       open.push_back(!p.geom->isBounded());
       out.push_back(open.back() ? AcGeBoundBlock2d() : p.geom->boundBlock());
@@ -258,13 +274,16 @@ void AcGeCurveCurveInt2d::compute() {
   std::vector<char> open1, open2;
   boxes(pieces1, box1, open1);
   boxes(pieces2, box2, open2);
+  // One pair's findings at a time, their room kept for the next pair.
+  std::vector<RawHit> hits;
+  std::vector<RawOverlap> overlaps;
   for (std::size_t i = 0; i < pieces1.size(); ++i)
     for (std::size_t j = 0; j < pieces2.size(); ++j) {
       const Piece& a = pieces1[i];
       const Piece& b = pieces2[j];
       if (open1[i] || open2[j] || !box1[i].isDisjoint(box2[j], m_tol)) {
-        std::vector<RawHit> hits;
-        std::vector<RawOverlap> overlaps;
+        hits.clear();
+        overlaps.clear();
         piecePair(a, b, m_tol, hits, overlaps);
         for (const RawHit& h : hits) {
           double g1 = a.global(h.t1), g2 = b.global(h.t2);
