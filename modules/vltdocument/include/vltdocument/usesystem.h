@@ -43,10 +43,14 @@ class UseSystem {
   // (the caller tests first).
   vlt::System& operator*();
   vlt::System* operator->() { return m_system; }
-  const VLT_CSaveLayer& layer() const { return m_layer; }
+  // The entity's layer name, taken when first asked for (the lookup asks
+  // only when the element names no system): the entity stays open while
+  // the scope lasts.
+  const VLT_CSaveLayer& layer() const;
 
  private:
-  VLT_CSaveLayer m_layer;
+  const AcDbEntity* m_entity = nullptr;
+  mutable VLT_CSaveLayer m_layer;
   vlt::System* m_system = nullptr;
 };
 

@@ -32,7 +32,7 @@ UseSystem::UseSystem(const AcDbEntity* ent) {
     VLT_DOC_REPORT("ent").error("You passed a null pointer! Cannot determine the database!");
     return;
   }
-  m_layer.reset(ent->layer());
+  m_entity = ent;
   const auto* e = dynamic_cast<const vlt::doc::DatabaseElementBase*>(ent);
 
   AcDbDatabase* db = ent->database();
@@ -49,7 +49,7 @@ UseSystem::UseSystem(const AcDbEntity* ent) {
     if (!e->getNodDatabaseId().isNull()) found = manager.getSystemById(e->getNodDatabaseId());
     if (!found) found = manager.getSystemByName(db, e->getNodDatabaseName());
   }
-  const ACHAR* layerName = m_layer.name();
+  const ACHAR* layerName = found ? nullptr : layer().name();
   if (!found && layerName != nullptr && std::wcslen(layerName) > kStoreNameStart) {
     const std::wstring dbName(layerName + kStoreNameStart);
     found = manager.getSystemByName(db, dbName);
@@ -57,6 +57,11 @@ UseSystem::UseSystem(const AcDbEntity* ent) {
     VLT_ASSERT(found)(dbName)(layerText).error("system not found");
   }
   m_system = found.get();
+}
+
+const VLT_CSaveLayer& UseSystem::layer() const {
+  if (m_layer.name() == nullptr && m_entity != nullptr) m_layer.reset(m_entity->layer());
+  return m_layer;
 }
 
 vlt::System& UseSystem::get() {

@@ -283,6 +283,7 @@ TEST_F(UseSystemTest, DatabaseElementsFindTheirStoreByIdThenByName) {
     vlt::UseSystem use(entity);
     ASSERT_TRUE(use);
     EXPECT_EQ(&*use, manager.getSystemByName(&db, L"ZWEI").get());
+    EXPECT_STREQ(use.layer().name(), L"0") << "the layer is taken when asked for";
   });
 }
 
