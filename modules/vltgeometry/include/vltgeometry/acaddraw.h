@@ -79,16 +79,29 @@ class AcadCommonDraw {
   bool lineType(const std::wstring& name);
   void lineTypeScale(double scale);
 
-  const AcGeVector3d& viewDir() const { return viewDir_; }
-  const AcGeVector3d& viewUp() const { return viewUp_; }
-  const AcGeVector3d& viewRight() const { return viewRight_; }
+  // The view, asked of the draw when first needed.
+  const AcGeVector3d& viewDir() const {
+    knowView();
+    return viewDir_;
+  }
+  const AcGeVector3d& viewUp() const {
+    knowView();
+    return viewUp_;
+  }
+  const AcGeVector3d& viewRight() const {
+    knowView();
+    return viewRight_;
+  }
 
   // The drawing the wrapper looks names up in: the entity's, else the
   // draw's, else the working one.
   AcDbDatabase* database() const;
 
  private:
-  void initView();
+  void knowView() const {
+    if (!viewKnown_) initView();
+  }
+  void initView() const;
   void ensureTextStyle();
   void applyPendingMText();
 
@@ -106,9 +119,10 @@ class AcadCommonDraw {
   unsigned short colorIndex_ = 0;
   ColourRGBA colorRGB_{1.0, 1.0, 1.0, 1.0};
   AcCmColor colorAcCm_;
-  AcGeVector3d viewDir_;
-  AcGeVector3d viewUp_;
-  AcGeVector3d viewRight_;
+  mutable AcGeVector3d viewDir_;
+  mutable AcGeVector3d viewUp_;
+  mutable AcGeVector3d viewRight_;
+  mutable bool viewKnown_ = false;
 };
 
 class AcadWorldDraw : public AcadCommonDraw {

@@ -16,19 +16,18 @@ namespace vlt {
 AcadCommonDraw::AcadCommonDraw(AcGiCommonDraw& draw)
     : m_savedTraits(draw.subEntityTraits()), m_geometry(draw.rawGeometry()), m_draw(&draw) {
   colorIndex_ = draw.subEntityTraits().color();
-  initView();
 }
 
 AcadCommonDraw::AcadCommonDraw(AcGiCommonDraw& draw, AcDbEntity& entity)
     : m_savedTraits(draw.subEntityTraits()), m_entity(&entity), m_geometry(draw.rawGeometry()), m_draw(&draw) {
   colorIndex_ = draw.subEntityTraits().color();
-  initView();
 }
 
 // The text objects go before the saved traits put the traits back.
 AcadCommonDraw::~AcadCommonDraw() = default;
 
-void AcadCommonDraw::initView() {
+void AcadCommonDraw::initView() const {
+  viewKnown_ = true;
   viewDir_ = viewUp_ = viewRight_ = AcGeVector3d();
   if (AcGiViewportDraw* vd = AcGiViewportDraw::cast(m_draw)) {
     if (AcGsView* view = getGsView(vd)) {
@@ -147,11 +146,11 @@ bool AcadCommonDraw::text(const AcGePoint3d& position, const std::wstring& text)
   AcGePoint3d p = position;
   if (textAttach_ == AcDbMText::kMiddleCenter) {
     const AcGePoint2d extents = textExtents(text);
-    p = position - viewUp_ * (extents.y / 2) - viewRight_ * (extents.x / 2);
+    p = position - viewUp() * (extents.y / 2) - viewRight() * (extents.x / 2);
   } else if (textAttach_ != AcDbMText::kTopLeft) {
     VLT_GEOM_REPORT("0").debug("unsupported attachment point");
   }
-  return m_geometry->text(p, viewDir_, viewRight_, text.c_str(), -1, Adesk::kFalse, textStyle_);
+  return m_geometry->text(p, viewDir(), viewRight(), text.c_str(), -1, Adesk::kFalse, textStyle_);
 }
 
 // ---- multiline texts ----
@@ -169,8 +168,8 @@ void AcadCommonDraw::applyPendingMText() {
     reportFailure(mtext_.setTextStyle(textStyleId_), "mtext_.setTextStyle(textStyleId_)");
     reportFailure(mtext_.setTextHeight(textSize_), "mtext_.setTextHeight(textSize_)");
     reportFailure(mtext_.setColorIndex(colorIndex_), "mtext_.setColorIndex(colorIndex_)");
-    reportFailure(mtext_.setNormal(viewDir_), "mtext_.setNormal(viewDir_)");
-    reportFailure(mtext_.setDirection(viewRight_), "mtext_.setDirection(viewRight_)");
+    reportFailure(mtext_.setNormal(viewDir()), "mtext_.setNormal(viewDir_)");
+    reportFailure(mtext_.setDirection(viewRight()), "mtext_.setDirection(viewRight_)");
     reportFailure(mtext_.setAttachment(static_cast<AcDbMText::AttachmentPoint>(textAttach_)),
                   "mtext_.setAttachment(textAttach_)");
     reportFailure(mtext_.setColor(colorRGB_.toAcCmColor()), "mtext_.setColor(colorRGB_)");
@@ -216,8 +215,8 @@ bool AcadCommonDraw::mtext(const AcGePoint3d& position, const std::wstring& text
   mtext_.setTextHeight(textSize_);
   mtext_.setContents(text.c_str());
   const bool stop = m_geometry->draw(&mtext_);
-  mtext_.setNormal(viewDir_);
-  mtext_.setDirection(viewRight_);
+  mtext_.setNormal(viewDir());
+  mtext_.setDirection(viewRight());
   return stop;
 }
 
