@@ -11,18 +11,21 @@ namespace {
 
 constexpr std::uint32_t kSlice = 64 * 1024;
 
+// Into `out` itself (a caller's buffer keeps its storage from one block to
+// the next); empty again when the filer fails.
 template <class Bytes>
 Acad::ErrorStatus readInSlices(AcDbDwgFiler& filer, std::uint32_t length, Bytes& out) {
   out.clear();
-  Bytes bytes;
-  while (bytes.size() < length) {
-    const std::size_t done = bytes.size();
+  while (out.size() < length) {
+    const std::size_t done = out.size();
     const std::size_t slice = std::min<std::size_t>(kSlice, length - done);
-    bytes.resize(done + slice);
-    const Acad::ErrorStatus es = filer.readBytes(bytes.data() + done, slice);
-    if (es != Acad::eOk) return es;
+    out.resize(done + slice);
+    const Acad::ErrorStatus es = filer.readBytes(out.data() + done, slice);
+    if (es != Acad::eOk) {
+      out.clear();
+      return es;
+    }
   }
-  out = std::move(bytes);
   return Acad::eOk;
 }
 

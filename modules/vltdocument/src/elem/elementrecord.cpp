@@ -288,24 +288,33 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     return kRefused;
   }
 
+  // One buffer for the plug-ins' data blocks in turn (a loaded plug-in
+  // keeps nothing of its block; a kept one takes a copy).
+  std::vector<std::uint8_t> block;
   for (Adesk::UInt32 n = 0; n < numPlugins; ++n) {
     AcString pluginId;
     VLT_ELEM_CHECK(filer.readString(pluginId));
-    checkPluginId(pluginId);
+    const bool narrow = pluginId.isAscii() && !pluginId.isEmpty();
+    VLT_ASSERT(narrow);
     Adesk::UInt32 pluginDataSize = 0;
     VLT_ELEM_CHECK(filer.readUInt32(&pluginDataSize));
     checkBlockSize(pluginDataSize);
     if (!detail::fitsInData(filer, pluginDataSize, 1)) return kRefused;
-    auto data = std::make_shared<std::vector<std::uint8_t>>();
-    if (pluginDataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, pluginDataSize, *data));
+    block.clear();
+    if (pluginDataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, pluginDataSize, block));
     vlt::serialization::IdQueue softIds;
     vlt::serialization::IdQueue hardIds;
     if (v >= 4) {
       if (const Acad::ErrorStatus es = readIds(filer, softIds, hardIds); es != Acad::eOk) return es;
     }
 
-    const bool narrow = pluginId.isAscii() && !pluginId.isEmpty();
-    const std::string id = narrow ? std::string(pluginId.kszPtr()) : std::string();
+    // An ASCII id is its own narrow form.
+    std::string id;
+    if (narrow) {
+      const wchar_t* wide = pluginId.kwszPtr();
+      id.assign(pluginId.length(), '\0');
+      for (unsigned i = 0; i < pluginId.length(); ++i) id[i] = static_cast<char>(wide[i]);
+    }
     PluginPtr plugin = narrow ? ElementPluginRegistry::create(id) : nullptr;
     if (plugin) {
       attachRead(plugin);
@@ -313,7 +322,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
       auto abandon = [&] {
         if (plugin->m_owner == this) plugin->m_owner = nullptr;
       };
-      vlt::serialization::BinaryInArchive archive(data->data(), static_cast<std::uint32_t>(data->size()));
+      vlt::serialization::BinaryInArchive archive(block.data(), static_cast<std::uint32_t>(block.size()));
       archive.softPointers_ = std::move(softIds);
       archive.hardPointers_ = std::move(hardIds);
       if (!loadShielded([&] { return plugin->load(archive, v); })) {
@@ -345,7 +354,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     }
     auto kept = std::make_shared<ProxyPlugin>();
     kept->storedId = pluginId.kwszPtr();
-    kept->m_data = data;
+    kept->m_data = std::make_shared<std::vector<std::uint8_t>>(block);
     kept->softIds.assign(softIds.begin(), softIds.end());
     kept->hardIds.assign(hardIds.begin(), hardIds.end());
     VLT_ELEM_CHECK(dwgInProperties(filer, kept->properties));
@@ -373,9 +382,9 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     VLT_ELEM_CHECK(filer.readUInt32(&dataSize));
     VLT_ASSERT(dataSize <= (1024 * 10))(dataSize).debug("Sanity check. Maximum of 10K data per element base!");
     if (!detail::fitsInData(filer, dataSize, 1)) return kRefused;
-    std::vector<std::uint8_t> bytes;
-    if (dataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, dataSize, bytes));
-    vlt::serialization::BinaryInArchive archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    block.clear();
+    if (dataSize > 0) VLT_ELEM_CHECK(vlt::serialization::readSizedBytes(filer, dataSize, block));
+    vlt::serialization::BinaryInArchive archive(block.data(), static_cast<std::uint32_t>(block.size()));
     if (!loadShielded([&] { return onLoad(archive, v); })) {
       acutPrintf(L"Warning: Failed to de-serialize self!\n");
       return kRefused;

@@ -1,0 +1,60 @@
+// What reading an element record allocates (the program counts its
+// allocations): the plug-ins' data blocks of a record are read into one
+// buffer, so a block costs no allocation of its own.
+#include "elem_fixture.h"
+
+#include "db/binarydwgfiler.h"
+#include "db/testing/allocationcount.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+namespace vlt::elem::test {
+namespace {
+
+using vlt::testing::allocationCount;
+
+class ElementAllocations : public ElementTest {
+ protected:
+  ScopedPluginRegistration recording{RecordingPlugin::kId, &RecordingPlugin::createPlugin};
+
+  // The record of an element of `count` recording plug-ins.
+  static std::vector<std::uint8_t> record(int count) {
+    TestElement element;
+    for (int i = 0; i < count; ++i) {
+      auto plugin = std::make_shared<RecordingPlugin>("p", nullptr);
+      plugin->value = i;
+      element.addPlugin(plugin);
+    }
+    return recordOf(element);
+  }
+
+  // Allocations to read `bytes` into an element that was read once before.
+  static long allocationsToRead(const std::vector<std::uint8_t>& bytes) {
+    TestElement element;
+    {
+      BinaryDwgFiler first(std::span<const std::uint8_t>(bytes), {});
+      EXPECT_EQ(element.ElementBase::dwgInFields(&first), Acad::eOk);
+    }
+    BinaryDwgFiler f(std::span<const std::uint8_t>(bytes), {});
+    const long before = allocationCount.load();
+    EXPECT_EQ(element.ElementBase::dwgInFields(&f), Acad::eOk);
+    return allocationCount.load() - before;
+  }
+};
+
+TEST_F(ElementAllocations, APluginsDataBlockIsReadWithoutAnAllocationOfItsOwn) {
+  const long four = allocationsToRead(record(4));
+  const long twelve = allocationsToRead(record(12));
+  const long perPlugin = (twelve - four) / 8;
+  EXPECT_EQ((twelve - four) % 8, 0) << "every plug-in costs the same";
+  // What stays: the id as read and its narrow form, the plug-in made by its
+  // registration and what the test plug-in allocates itself. The data block
+  // took two more (a shared vector and its bytes) and the id's narrow form
+  // two more (10 in all).
+  EXPECT_LE(perPlugin, 6);
+}
+
+}  // namespace
+}  // namespace vlt::elem::test
