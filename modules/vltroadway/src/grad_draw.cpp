@@ -51,8 +51,13 @@ void VLT_CVGrad::commonDraw(AcGiCommonDraw* draw) {
     VLT_COrdinateMap ordinates;
     ABSZISSE_VALUE extremes;
     extremes.dMaxY = extremes.dMinY = m_ptStart.y;
-    worldDrawGradPl(draw, ordinates, extremes);
+    {
+      const vlt::roadway::StationOptionsScope stations(vlt::roadway::databaseOf(this));
+      worldDrawGradPl(draw, ordinates, extremes);
+    }
+    // The editor application's hook may change the drawing.
     if (VLT_CVGrad2ARX* extension = ms_pProtExt; extension != nullptr) extension->onGradDrawn(this);
+    const vlt::roadway::StationOptionsScope stations(vlt::roadway::databaseOf(this));
     worldDrawAxes(draw, ordinates, extremes);
   });
 }

@@ -44,6 +44,7 @@ Acad::ErrorStatus VLT_CVGrad::subExplode(AcDbVoidPtrArray& entitySet) const {
       VLT_COrdinateMap ordinates;
       ABSZISSE_VALUE extremes;
       extremes.dMaxY = extremes.dMinY = m_ptStart.y;
+      const vlt::roadway::StationOptionsScope stations(vlt::roadway::databaseOf(this));
       explodeGradPl(entitySet, ordinates, extremes);
       explodeAxes(entitySet, ordinates, extremes);
     } catch (...) {

@@ -66,6 +66,7 @@ void VLT_CVQnb::commonDraw(AcGiCommonDraw* draw) {
     VLT_COrdinateMap left, right;
     ABSZISSE_VALUE extremes;
     extremes.dMaxY = extremes.dMinY = m_ptStart.y;
+    const vlt::roadway::StationOptionsScope stations(vlt::roadway::databaseOf(this));
     worldDrawQnbPl(draw, left, right, extremes);
     worldDrawAxes(draw, left, right, extremes);
   });

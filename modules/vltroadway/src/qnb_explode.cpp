@@ -39,6 +39,7 @@ Acad::ErrorStatus VLT_CVQnb::subExplode(AcDbVoidPtrArray& entitySet) const {
       VLT_COrdinateMap left, right;
       ABSZISSE_VALUE extremes;
       extremes.dMaxY = extremes.dMinY = m_ptStart.y;
+      const vlt::roadway::StationOptionsScope stations(vlt::roadway::databaseOf(this));
       explodeQNBPls(entitySet, left, right, extremes);
       explodeAxes(entitySet, left, right, extremes);
     } catch (...) {

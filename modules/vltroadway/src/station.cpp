@@ -47,8 +47,16 @@ double printedValue(double value, int precision) {
 
 }  // namespace
 
+namespace {
+unsigned g_optionLookups = 0;
+thread_local const StationOptionsScope* t_stationOptions = nullptr;
+}  // namespace
+
+unsigned stationOptionLookups() { return g_optionLookups; }
+
 int hektoFrom0001(AcDbDatabase* db, int& leadingZeros) {
   if (db == nullptr) return 0;
+  ++g_optionLookups;
   VLT_DOZTransactionManager tm(db, false);
   AcDbObject* roads = openEntry(tm, db->namedObjectsDictionaryId(), L"DARADAVU");
   if (roads == nullptr) return 0;
@@ -88,9 +96,22 @@ void formatStation(double station, CString& text, int precision, int hekto, int 
               metres);
 }
 
+StationOptionsScope::StationOptionsScope(AcDbDatabase* db)
+    : m_db(db), m_precision(linearPrecision(db)), m_leadingZeros(kVltvNotGiven), m_outer(t_stationOptions) {
+  m_hekto = hektoFrom0001(db, m_leadingZeros);
+  t_stationOptions = this;
+}
+
+StationOptionsScope::~StationOptionsScope() { t_stationOptions = m_outer; }
+
 CString stationText(double station, AcDbDatabase* db) {
   CString text;
-  formatStation(station, text, kVltvNotGiven, kVltvNotGiven, kVltvNotGiven, db);
+  const StationOptionsScope* scope = t_stationOptions;
+  if (scope != nullptr && scope->m_db == db) {
+    formatStation(station, text, scope->m_precision, scope->m_hekto, scope->m_leadingZeros, db);
+  } else {
+    formatStation(station, text, kVltvNotGiven, kVltvNotGiven, kVltvNotGiven, db);
+  }
   return text;
 }
 

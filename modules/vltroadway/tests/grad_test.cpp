@@ -3,6 +3,7 @@
 // editing with and without the editor application's extension.
 #include "fixture.h"
 #include "samples.h"
+#include "stationtext.h"
 #include "vltroadway/station.h"
 
 #include "db/dbpoly2d3d.h"
@@ -146,6 +147,16 @@ TEST_F(RoadwayTest, TheGradientDrawsItsLongitudinalSectionPerViewport) {
   vlt::display::Display world(db);
   EXPECT_FALSE(g->worldDraw(&world.worldDraw()));
   EXPECT_TRUE(world.scene().primitives().empty());
+}
+
+TEST_F(RoadwayTest, AGradientLooksItsStationOptionsUpOncePerPartOfItsDrawing) {
+  // Its grade line and its band, whatever the number of stations (the
+  // editor application's hook between them may change the drawing).
+  std::unique_ptr<VLT_CVGrad> g(gradient({{0.0, 100, 0}, {0.5, 110, 5000}, {1.0, 105, 0}, {1.5, 100, 0}, {2.0, 98, 0}}));
+  const unsigned before = stationOptionLookups();
+  const std::vector<vlt::display::Primitive> p = drawn(*g);
+  EXPECT_EQ(stationOptionLookups(), before + 2);
+  EXPECT_NE(textNamed(p, stationText(1.5, db).GetString()), nullptr);
 }
 
 // A rounded vertex between sharp ones and a last point of undefined

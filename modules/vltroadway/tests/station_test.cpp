@@ -81,6 +81,25 @@ TEST_F(RoadwayTest, StationTextsTakeTheDrawingsPrecisionAndOptions) {
   other.setLuprec(1);
   EXPECT_EQ(stationText(1.005, &other), L"1+5.0");
   EXPECT_EQ(stationText(1.005, db), L"1.0+05.00");
+
+  // A drawing's scope looks the options up once and keeps them while it
+  // lasts; the next scope takes them as they are then.
+  const unsigned before = stationOptionLookups();
+  {
+    const StationOptionsScope scope(db);
+    EXPECT_EQ(stationText(1.005, db), L"1.0+05.00");
+    EXPECT_EQ(stationText(2.005, db), L"2.0+05.00");
+    EXPECT_EQ(stationOptionLookups(), before + 1);
+    EXPECT_EQ(stationText(1.005, &other), L"1+5.0") << "another drawing's texts take its own options";
+    VLT_CV164StCrSect* changed = nullptr;
+    ASSERT_EQ(acdbOpenObject(changed, optionsId, AcDb::kForWrite), Acad::eOk);
+    changed->setBoolHektoOption(0);
+    changed->close();
+    EXPECT_EQ(stationText(1.005, db), L"1.0+05.00") << "kept for the scope";
+  }
+  EXPECT_EQ(stationText(1.005, db), L"1+005.00");
+  const StationOptionsScope next(db);
+  EXPECT_EQ(stationText(1.005, db), L"1+005.00");
 }
 
 TEST_F(RoadwayTest, StationKeysAreMillimetresRoundedHalfUp) {
