@@ -160,6 +160,8 @@ bool AcGeCircArc2d::isOn(const AcGePoint2d& p, const AcGeTol& tol) const {
   const double dist = p.distanceTo(m_center);
   if (std::fabs(dist - m_radius) > tol.equalPoint()) return false;
   if (m_radius <= tol.equalPoint()) return true;
+  // A whole circle from angle 0 holds every angle.
+  if (m_start == 0.0 && m_end >= AcGe::k2Pi) return true;
   double t;
   return paramInRange(angleOfDirection(p - m_center), t, tol.equalPoint() / m_radius);
 }

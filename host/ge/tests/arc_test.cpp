@@ -93,6 +93,17 @@ TEST(CircArc2d, IntersectionsWithLinesAndArcs) {
       EXPECT_TRUE(near2(p2, c.a) || near2(p2, c.b)) << c.what;
     }
   }
+  // A whole circle holds a point of its radius at any angle, an arc only
+  // within its range.
+  const AcGeCircArc2d turned({0, 0}, 1, 1.0, 1.0 + 2 * kPi);
+  for (double a : {0.0, 1.0, kPi, 1.5 * kPi, 2 * kPi - 1e-12, -1e-12, 7.0}) {
+    const AcGePoint2d p(std::cos(a), std::sin(a));
+    EXPECT_TRUE(circle.isOn(p)) << a;
+    EXPECT_TRUE(turned.isOn(p)) << a;
+    EXPECT_FALSE(circle.isOn(AcGePoint2d(1.1 * p.x, 1.1 * p.y))) << a;
+  }
+  EXPECT_TRUE(upper.isOn(AcGePoint2d(0, 1)));
+  EXPECT_FALSE(upper.isOn(AcGePoint2d(0, -1)));
   struct ArcCase {
     const char* what;
     AcGeCircArc2d other;
