@@ -2,6 +2,7 @@
 #include "db/binarydwgfiler.h"
 #include "db/dbannoscale.h"
 #include "db/dbunits.h"
+#include "ge/matrix3d.h"
 #include "db/memorydxffiler.h"
 #include "dbfixture.h"
 #include "rx/rxevent.h"
@@ -163,6 +164,45 @@ TEST_F(DatabaseTest, UnitConversionAndUcs) {
   acdbWcs2Ucs(q, back, false);
   EXPECT_NEAR(back[0], 1, 1e-12);
   EXPECT_FALSE(acdbGetCurVportId(db.get()).isNull());
+}
+
+// Points taken to the coordinate system answer its present frame: a new
+// origin or axis (a last bit off the last), the paper-space frame once the
+// tile mode is off, and another drawing's frame, each by turns.
+TEST_F(DatabaseTest, WorldToUcsFollowsEveryChangeOfTheFrame) {
+  const AcGeVector3d slanted = AcGeVector3d(1, 1, 0).normal();
+  const AcGeVector3d across = AcGeVector3d(-1, 1, 0).normal();
+  AcDbDatabase other;
+  other.setUcs(AcGePoint3d(-4, 2, 1), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0));
+  const AcGePoint3d w(3.25, -7.5, 2.0);
+  const auto expectFrame = [&](AcDbDatabase* d, const char* what) {
+    AcGeMatrix3d ucs;
+    ASSERT_TRUE(acdbUcsMatrix(ucs, d));
+    AcGePoint3d expected = w;
+    expected.transformBy(ucs.inverse());
+    const AcGePoint3d got = acdbWcs2Ucs(w, d);
+    EXPECT_EQ(got.x, expected.x) << what;
+    EXPECT_EQ(got.y, expected.y) << what;
+    EXPECT_EQ(got.z, expected.z) << what;
+  };
+  for (int round = 0; round < 2; ++round) {
+    db->setTilemode(true);
+    db->setUcs(AcGePoint3d(10, 0, 0), slanted, across);
+    expectFrame(db.get(), "slanted");
+    db->setUcs(AcGePoint3d(10, 0, std::nextafter(0.0, 1.0)), slanted, across);
+    expectFrame(db.get(), "origin a last bit up");
+    db->setUcs(AcGePoint3d(10, 0, 0), AcGeVector3d(slanted.x, std::nextafter(slanted.y, 1.0), 0), across);
+    expectFrame(db.get(), "x axis a last bit off");
+    expectFrame(&other, "another drawing");
+    db->setPucs(AcGePoint3d(0, 5, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+    db->setTilemode(false);
+    expectFrame(db.get(), "paper space");
+    ads_point p = {w.x, w.y, w.z}, q;
+    ASSERT_TRUE(acdbWcs2Ucs(p, q, false));
+    const AcGePoint3d direct = acdbWcs2Ucs(w, db.get());
+    EXPECT_EQ(q[0], direct.x);
+    EXPECT_EQ(q[1], direct.y);
+  }
 }
 
 TEST_F(DatabaseTest, WorkingDatabaseAndProductFollowTheHost) {

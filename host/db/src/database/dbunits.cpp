@@ -6,6 +6,7 @@
 #include "db/dbsymtb.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -40,15 +41,49 @@ double metres(AcDb::UnitsValue u) {
   }
 }
 
-AcGeMatrix3d ucsOf(AcDbDatabase* db) {
+// The axes and origin of a drawing's current coordinate system.
+struct UcsFrame {
+  AcGeVector3d x;
+  AcGeVector3d y;
+  AcGePoint3d o;
+};
+
+UcsFrame frameOf(AcDbDatabase* db) {
+  if (db->tilemode()) return {db->ucsxdir(), db->ucsydir(), db->ucsorg()};
+  return {db->pucsxdir(), db->pucsydir(), db->pucsorg()};
+}
+
+AcGeMatrix3d matrixOf(const UcsFrame& f) {
   AcGeMatrix3d m;
-  if (db == nullptr) return m;
-  const AcGeVector3d x = db->tilemode() ? db->ucsxdir() : db->pucsxdir();
-  const AcGeVector3d y = db->tilemode() ? db->ucsydir() : db->pucsydir();
-  const AcGePoint3d o = db->tilemode() ? db->ucsorg() : db->pucsorg();
-  const AcGeVector3d z = x.crossProduct(y);
-  m.setCoordSystem(o, x, y, z);
+  m.setCoordSystem(f.o, f.x, f.y, f.x.crossProduct(f.y));
   return m;
+}
+
+AcGeMatrix3d ucsOf(AcDbDatabase* db) {
+  if (db == nullptr) return AcGeMatrix3d();
+  return matrixOf(frameOf(db));
+}
+
+bool sameBits(const UcsFrame& a, const UcsFrame& b) { return std::memcmp(&a, &b, sizeof(UcsFrame)) == 0; }
+
+// The inverse of ucsOf: points and vectors are taken to the coordinate
+// system one after another, so the inverse of the last frame is kept; any
+// other frame, to the last bit, is inverted anew.
+AcGeMatrix3d ucsInverseOf(AcDbDatabase* db) {
+  if (db == nullptr) return AcGeMatrix3d().inverse();
+  struct Last {
+    UcsFrame frame;
+    AcGeMatrix3d inverse;
+    bool made = false;
+  };
+  thread_local Last last;
+  const UcsFrame frame = frameOf(db);
+  if (!last.made || !sameBits(frame, last.frame)) {
+    last.inverse = matrixOf(frame).inverse();
+    last.frame = frame;
+    last.made = true;
+  }
+  return last.inverse;
 }
 
 AcGePoint3d point(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
@@ -114,7 +149,7 @@ bool acdbUcs2Wcs(const ads_point p, ads_point q, bool vec) {
 }
 bool acdbWcs2Ucs(const ads_point p, ads_point q, bool vec) {
   if (working() == nullptr) return false;
-  store(apply(ucsOf(working()).inverse(), point(p), vec), q);
+  store(apply(ucsInverseOf(working()), point(p), vec), q);
   return true;
 }
 bool acdbEcs2Wcs(const ads_point p, ads_point q, const ads_point normal, bool vec) {
@@ -141,7 +176,7 @@ AcGePoint3d acdbUcs2Wcs(const AcGePoint3d& p, AcDbDatabase* db) {
 }
 AcGePoint3d acdbWcs2Ucs(const AcGePoint3d& p, AcDbDatabase* db) {
   AcGePoint3d r = p;
-  return r.transformBy(ucsOf(db != nullptr ? db : working()).inverse());
+  return r.transformBy(ucsInverseOf(db != nullptr ? db : working()));
 }
 AcGeVector3d acdbUcs2Wcs(const AcGeVector3d& v, AcDbDatabase* db) {
   AcGeVector3d r = v;
@@ -149,7 +184,7 @@ AcGeVector3d acdbUcs2Wcs(const AcGeVector3d& v, AcDbDatabase* db) {
 }
 AcGeVector3d acdbWcs2Ucs(const AcGeVector3d& v, AcDbDatabase* db) {
   AcGeVector3d r = v;
-  return r.transformBy(ucsOf(db != nullptr ? db : working()).inverse());
+  return r.transformBy(ucsInverseOf(db != nullptr ? db : working()));
 }
 
 AcDbObjectId acdbGetCurVportId(AcDbDatabase* db) {
