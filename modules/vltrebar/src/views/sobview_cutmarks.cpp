@@ -204,14 +204,19 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
     }
     return !out.isEmpty();
   }
-  vlt_copyPoly(*view, copy);
   if (B != nullptr && display == VLT_CNBEnums::kOutline) {
+    // The bar's outline (always made) stands for the bar.
     AcDbPolyline start, end;
     bool withoutBarEnds = false;
     AcDbPolyline outline;
-    if (B->getOutLinePoly(outline, start, false, end, &withoutBarEnds, false) == Acad::eOk) vlt_copyPoly(outline, copy);
-  } else if (B != nullptr && display == VLT_CNBEnums::kSimpleRealPoly) {
-    B->makeSimpleRealPoly(copy);
+    if (B->getOutLinePoly(outline, start, false, end, &withoutBarEnds, false) == Acad::eOk) {
+      vlt_copyPoly(outline, copy);
+    } else {
+      vlt_copyPoly(*view, copy);
+    }
+  } else {
+    vlt_copyPoly(*view, copy);
+    if (B != nullptr && display == VLT_CNBEnums::kSimpleRealPoly) B->makeSimpleRealPoly(copy);
   }
   copy.intersectWith(&cutLine, mode, out);
   if (out.isEmpty()) {
