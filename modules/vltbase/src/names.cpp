@@ -69,6 +69,17 @@ const TableIni kTables[] = {
 
 }  // namespace
 
+namespace {
+
+const Linetype* linetypeOf(const CString& key) {
+  for (const Linetype& entry : kLinetypes) {
+    if (key.CompareNoCase(entry.key) == 0) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void vlt_getLocalizedLinetype(CString key, CString& standard, CString& localised, CString& product) {
   CString normalised = key;
   if (vlt_check_By_Von(normalised) != 0) {
@@ -81,13 +92,18 @@ void vlt_getLocalizedLinetype(CString key, CString& standard, CString& localised
     localised = L"CONTINUOUS";
     return;
   }
-  for (const Linetype& entry : kLinetypes) {
-    if (key.CompareNoCase(entry.key) != 0) continue;
-    localised = vlt_loadBaseString(entry.stringId, key);
-    standard = entry.standard;
-    if (entry.product) product = entry.product;
-    return;
+  if (const Linetype* entry = linetypeOf(key)) {
+    localised = vlt_loadBaseString(entry->stringId, key);
+    standard = entry->standard;
+    if (entry->product) product = entry->product;
   }
+}
+
+CString vlt_getStandardLinetype(CString key) {
+  if (vlt_check_By_Von(key) != 0) return key;
+  if (key.IsEmpty()) return CString(L"CONTINUOUS");
+  const Linetype* entry = linetypeOf(key);
+  return entry != nullptr ? CString(entry->standard) : CString();
 }
 
 int vltStliTab2Ini(const CString& table, CString& ini, int report) {

@@ -165,6 +165,13 @@ TEST_F(UtilitiesTest, LocalizedLinetypes) {
   EXPECT_STREQ(standard.GetString(), L"CONTINUOUS");
   EXPECT_STREQ(product.GetString(), L"keep");
 
+  // The standard name alone is the one the whole lookup gives.
+  for (const wchar_t* key : {L"mitte", L"Ausgezogen", L"VONLAYER", L"_BYBLOCK", L"", L"ZICKZACK"}) {
+    CString whole, ignored, ignoredToo;
+    vlt_getLocalizedLinetype(key, whole, ignored, ignoredToo);
+    EXPECT_STREQ(vlt_getStandardLinetype(key).GetString(), whole.GetString()) << key;
+  }
+
   standard = L"s";
   localised = L"l";
   product = L"p";

@@ -51,6 +51,9 @@ void vlt_get_nvec(double result[3]);
 int vlt_check_By_Von(CString& name, int unused = 0);
 // The standard, localised and product names of a linetype key.
 void vlt_getLocalizedLinetype(CString key, CString& standard, CString& localised, CString& product);
+// Only the standard name of a linetype key (no string is loaded): the one
+// vlt_getLocalizedLinetype gives, empty for a key it does not know.
+CString vlt_getStandardLinetype(CString key);
 // The INI file that replaced an old steel-list table; 1 when the table is
 // known. With `report` the substitution is written as a note.
 int vltStliTab2Ini(const CString& table, CString& ini, int report);

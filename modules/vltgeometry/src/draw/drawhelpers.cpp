@@ -87,10 +87,16 @@ Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDb
   if (opened != Acad::eOk) return opened;
   AcDbObjectId found;
   Acad::ErrorStatus es = table->getAt(name.c_str(), found, true);
+  // Then the standard name, the localised one (loaded only when needed)
+  // and the continuous line.
+  if (es != Acad::eOk) {
+    const CString standard = vlt_getStandardLinetype(CString(name.c_str()));
+    if (!standard.IsEmpty()) es = table->getAt(standard.GetString(), found, true);
+  }
   if (es != Acad::eOk) {
     CString standard, localised, product;
     vlt_getLocalizedLinetype(CString(name.c_str()), standard, localised, product);
-    const std::array<CString, 3> candidates{standard, localised, CString(L"CONTINUOUS")};
+    const std::array<CString, 2> candidates{localised, CString(L"CONTINUOUS")};
     for (const CString& candidate : candidates) {
       if (candidate.IsEmpty()) continue;
       es = table->getAt(candidate.GetString(), found, true);
