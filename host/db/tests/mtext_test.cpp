@@ -184,13 +184,27 @@ TEST_F(MTextTest, MeasuringAndDrawingLayATextOutOnceUntilItChanges) {
   same.setContents(L"AB CD");
   made = mtext::layoutsMade();
   EXPECT_EQ(measureAndDraw(same), first);
-  EXPECT_EQ(mtext::layoutsMade() - made, 1u) << "the other text's layout was the last one";
+  EXPECT_EQ(mtext::layoutsMade() - made, 1u) << "the changes since made newer layouts";
   AcDbMText copy;
   copy.setTextHeight(1.0);
   copy.setContents(L"AB CD");
   made = mtext::layoutsMade();
   EXPECT_EQ(measureAndDraw(copy), first);
   EXPECT_EQ(mtext::layoutsMade() - made, 0u);
+
+  // Labels measured by one text each: the measuring text is laid out once.
+  AcDbMText measure;
+  measure.setTextHeight(1.0);
+  measure.setContents(L"MMM");
+  made = mtext::layoutsMade();
+  for (const wchar_t* label : {L"A", L"B", L"C", L"D", L"E", L"F"}) {
+    EXPECT_NEAR(measure.actualWidth(), 3.0, 1e-9);
+    AcDbMText shown;
+    shown.setTextHeight(1.0);
+    shown.setContents(label);
+    measureAndDraw(shown);
+  }
+  EXPECT_EQ(mtext::layoutsMade() - made, 7u);
 }
 
 TEST(MText, PlainTextDropsFormatCodes) {

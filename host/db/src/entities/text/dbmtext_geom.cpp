@@ -9,6 +9,9 @@
 #include "gi/gigeometry.h"
 #include "gi/gitraits.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 
@@ -34,9 +37,10 @@ Frame frameOf(const AcGePoint3d& location, const AcGeVector3d& normal, const AcG
 namespace vlt::db {
 
 // The laid-out text of an entity (read enabled by the caller). A layout
-// depends on the contents and the parameters alone: the last one made on
-// this thread is kept with them and handed out again while both are the
-// same (a text measured, then drawn, and texts of one label drawn in turn).
+// depends on the contents and the parameters alone: the last few made on
+// this thread are kept with them and handed out again while both are the
+// same (a text measured, then drawn; texts of one label drawn in turn; the
+// text a label's frame is measured by, drawn between labels).
 std::shared_ptr<const mtext::Layout> layoutOf(const AcDbMText& text) {
   mtext::Params p;
   p.textHeight = text.textHeight();
@@ -45,21 +49,35 @@ std::shared_ptr<const mtext::Layout> layoutOf(const AcDbMText& text) {
   p.attachment = text.attachment();
   p.spacingStyle = text.lineSpacingStyle();
   p.spacingFactor = text.lineSpacingFactor();
-  struct Last {
+  struct Kept {
     std::wstring contents;
     mtext::Params params;
     std::shared_ptr<const mtext::Layout> layout;
+    std::uint64_t used = 0;  // when last handed out
   };
-  thread_local Last last;
+  struct Recent {
+    std::array<Kept, 4> kept;
+    std::uint64_t clock = 0;
+  };
+  thread_local Recent recent;
   const ACHAR* contents = text.contentsConst();
   if (contents == nullptr) contents = L"";
-  if (last.layout == nullptr || !(last.params == p) || last.contents != contents) {
-    last.layout = nullptr;
-    last.contents = contents;
-    last.params = p;
-    last.layout = std::make_shared<const mtext::Layout>(mtext::layout(last.contents, p));
+  ++recent.clock;
+  for (Kept& k : recent.kept) {
+    if (k.layout != nullptr && k.params == p && k.contents == contents) {
+      k.used = recent.clock;
+      return k.layout;
+    }
   }
-  return last.layout;
+  // The one handed out longest ago makes room.
+  Kept& slot = *std::min_element(recent.kept.begin(), recent.kept.end(),
+                                 [](const Kept& a, const Kept& b) { return a.used < b.used; });
+  slot.used = recent.clock;
+  slot.layout = nullptr;
+  slot.contents = contents;
+  slot.params = p;
+  slot.layout = std::make_shared<const mtext::Layout>(mtext::layout(slot.contents, p));
+  return slot.layout;
 }
 
 }  // namespace vlt::db
