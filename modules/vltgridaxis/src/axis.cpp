@@ -106,7 +106,9 @@ VLT_CAxis::~VLT_CAxis() = default;
 
 AcDbObjectId VLT_CAxis::continuousLinetype() const {
   // Looked up at the first use in each drawing (axes are made by the
-  // thousand when a drawing is read, most never drawn), then kept.
+  // thousand when a drawing is read, most never drawn), then kept; a
+  // raster keeps it for its member axes.
+  if (m_pAxisRaster != nullptr) return topOfChain().continuousLinetype();
   AcDbDatabase* db = axisDatabase();
   if (m_continuousLinetypeId.isNull() || m_continuousLinetypeId.database() != db) {
     m_continuousLinetypeId = vlt::gridaxis::continuousLinetypeOf(db);
