@@ -262,9 +262,11 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // With `stirrup` a stirrup bends with radius 0. Always eOk.
   Acad::ErrorStatus getOutLinePoly(AcDbPolyline& outline, AcDbPolyline& secondFace, bool stirrup,
                                    AcDbPolyline& schematic, bool* unused, bool flag) const;
-  // How often outline faces (both real lines) were built on this thread:
-  // tests count a drawing's work with it.
+  // How often outline faces (both real lines) were built, and the steps
+  // before them taken (the line's corrections, the parallel face), on this
+  // thread: tests count a drawing's work with them.
   static std::size_t outlineFacesBuilt();
+  static std::size_t outlineFacesPrepared();
   // The inner face's real line of the bar without bar ends.
   void getInnerOutLinePoly(AcDbPolyline& inner) const;
   // The face one diameter from `source` on the inner side of its bends
@@ -297,6 +299,10 @@ class VLT_CRcBMView : public VLT_CViewObject {
   int commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyline, VLT_CNBEnums::ExtractDisplay mode,
                          VLT_CBarEndAddDraw* barEnds, std::vector<AcGePoint3d>& points, AcDbPolyline* startSide,
                          AcDbPolyline* endSide, int drawFaces) const;
+  // Whether commonDrawRealPoly with the display takes the outline's way
+  // (the faces, drawn only when asked for, or the capped sides) rather than
+  // the bar's line.
+  bool drawsOutline(VLT_CNBEnums::ExtractDisplay display) const;
   int commonDrawRealPolyNotOutLine(AcGiCommonDraw* draw, AcDbPolyline& polyline, VLT_CNBEnums::ExtractDisplay mode,
                                    VLT_CBarEndAddDraw* barEnds, bool copyBack) const;
   // The linear dimensions of the bending shape on the drawn polyline.
@@ -397,6 +403,7 @@ class VLT_CRcBMView : public VLT_CViewObject {
   // it, without the outline made.
   void correctOutlineLine(AcDbPolyline& schematic, bool flag) const;
   static std::size_t& facesBuilt();
+  static std::size_t& facesPrepared();
   int calcOutlinePolyFirst(const AcDbPolyline& src, AcDbPolyline& res, unsigned int n, double d,
                            AcGeVector3d& startDir, unsigned int& first, bool unused) const;
   double calcOutlinePolyVertex(const AcDbPolyline& src, AcDbPolyline& res, AcGeVector3d& lastOffset, unsigned int i,

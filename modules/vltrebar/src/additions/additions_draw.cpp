@@ -236,6 +236,9 @@ void VLT_CAdditions::commonDrawPerView(AcGiCommonDraw* draw, const VLT_CViewObje
 void VLT_CAdditions::getOutlinePolyCapped(AcGiCommonDraw* draw, const VLT_CRcBMView* view, AcDbPolyline& out,
                                           VLT_CNBEnums::ExtractDisplay mode) const {
   if (view == nullptr) return;
+  // Outlined without capped sides, the real-polyline drawing below draws
+  // nothing (no faces are asked for) and changes only its own copy.
+  if (view->drawsOutline(mode) && view->isASideCapped() == 0) return;
   AcDbPolyline real;
   VLT_ASSERT_STATUS(vlt_copyPoly(*view, real));
   std::vector<AcGePoint3d> points;

@@ -114,6 +114,13 @@ std::size_t& VLT_CRcBMView::facesBuilt() {
 
 std::size_t VLT_CRcBMView::outlineFacesBuilt() { return facesBuilt(); }
 
+std::size_t& VLT_CRcBMView::facesPrepared() {
+  thread_local std::size_t prepared = 0;
+  return prepared;
+}
+
+std::size_t VLT_CRcBMView::outlineFacesPrepared() { return facesPrepared(); }
+
 void VLT_CRcBMView::prepareFaces(AcDbPolyline& schematic, AcDbPolyline& parallel, AcArray<double>& a,
                                  AcArray<double>& b, AcArray<int>& sides, double halfDiameter, bool flag) const {
   if (isToDrawB2LockVisible()) makeB2LockVisible(schematic, 0);
@@ -138,6 +145,7 @@ void VLT_CRcBMView::prepareFaces(AcDbPolyline& schematic, AcDbPolyline& parallel
     a[k] += halfDiameter;
     b[k] += halfDiameter;
   }
+  ++facesPrepared();
 }
 
 void VLT_CRcBMView::buildFaces(AcDbPolyline& schematic, AcDbPolyline& outline, AcDbPolyline& second, double radius,

@@ -39,14 +39,17 @@ void VLT_CRcBMView::addBarEnds(AcDbPolyline& poly, VLT_CNBEnums::ExtractDisplay 
   }
 }
 
+bool VLT_CRcBMView::drawsOutline(VLT_CNBEnums::ExtractDisplay display) const {
+  return (getExInFwReestablish() != 0 && m_WdOutLine != 0) || (display == VLT_CNBEnums::kOutline && m_WdNoBlock == 0);
+}
+
 int VLT_CRcBMView::commonDrawRealPoly(AcGiCommonDraw* draw, AcDbPolyline& polyline,
                                       VLT_CNBEnums::ExtractDisplay display, VLT_CBarEndAddDraw* barEnds,
                                       std::vector<AcGePoint3d>& points, AcDbPolyline*, AcDbPolyline*,
                                       int drawFaces) const {
   VLT_DOZTransactionManager transactions(database());
   int result = 1;
-  const bool outline = (getExInFwReestablish() != 0 && m_WdOutLine != 0) ||
-                       (display == VLT_CNBEnums::kOutline && m_WdNoBlock == 0);
+  const bool outline = drawsOutline(display);
   if (!outline) {
     if (isA3DBar() != 0) return commonDraw3DBar(draw, points, 1);
     return commonDrawRealPolyNotOutLine(draw, polyline, display, barEnds, false);

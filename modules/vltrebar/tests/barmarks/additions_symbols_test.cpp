@@ -17,6 +17,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace vlt::rebar::testing {
@@ -159,6 +160,21 @@ TEST_F(AdditionSymbols, CouplingThreadAndNutAtTheStartOfABar) {
   ASSERT_EQ(lines.size(), 1u);
   expectPoints(lines[0], {{0, 0.05, 0}, {0.025, 0.05, 0}, {0.025, -0.05, 0}, {0, -0.05, 0}, {0, 0.05, 0}});
   EXPECT_EQ(lines[0].traits.colorIndex, 3) << "line 7";
+}
+
+// On an outlined bar an addition works the bar's outline out once: the
+// drawing of the bar's real polyline, which draws nothing of an outline
+// without capped sides when no faces are asked for, is left out.
+TEST_F(AdditionSymbols, OnAnOutlinedBarTheOutlineIsWorkedOutOnce) {
+  styleId = style();
+  const AcDbObjectId bar = view({{0, 0}, {4, 0}}, VLT_CViewObject::kOrig_BM, new OutlineView());
+  markOf({bar});
+  const std::size_t prepared = VLT_CRcBMView::outlineFacesPrepared();
+  const std::size_t built = VLT_CRcBMView::outlineFacesBuilt();
+  const auto drawn = draw(add(new VLT_CRcCoupling(bar, 0, AcGePoint3d(1, 1, 0))));
+  EXPECT_EQ(ofKind(drawn, vlt::display::Kind::kPolygon).size(), 1u) << "the coupling's box";
+  EXPECT_EQ(VLT_CRcBMView::outlineFacesBuilt() - built, 1u);
+  EXPECT_EQ(VLT_CRcBMView::outlineFacesPrepared() - prepared, 1u);
 }
 
 TEST_F(AdditionSymbols, AtTheLastVertexTheSymbolPointsIntoTheBar) {
