@@ -127,7 +127,8 @@ TEST(MText, LayoutMeasuresWithTheHostMetric) {
 // A text measured and drawn is laid out once; any change of what the
 // layout depends on (contents, height, width, attachment, spacing, the text
 // style's width factor) lays it out again, and another text of the same
-// contents and look takes the same layout.
+// contents and look takes the same layout while it is one of the last
+// sixteen.
 TEST_F(MTextTest, MeasuringAndDrawingLayATextOutOnceUntilItChanges) {
   AcDbTextStyleTable* styles = nullptr;
   ASSERT_EQ(db->getTextStyleTable(styles, AcDb::kForWrite), Acad::eOk);
@@ -184,13 +185,16 @@ TEST_F(MTextTest, MeasuringAndDrawingLayATextOutOnceUntilItChanges) {
   same.setContents(L"AB CD");
   made = mtext::layoutsMade();
   EXPECT_EQ(measureAndDraw(same), first);
-  EXPECT_EQ(mtext::layoutsMade() - made, 1u) << "the changes since made newer layouts";
-  AcDbMText copy;
-  copy.setTextHeight(1.0);
-  copy.setContents(L"AB CD");
+  EXPECT_EQ(mtext::layoutsMade() - made, 0u) << "the first text's layout is kept";
+  // Sixteen other layouts later it has made room.
+  for (int i = 0; i < 16; ++i) {
+    AcDbMText other;
+    other.setContents(std::to_wstring(i).c_str());
+    measureAndDraw(other);
+  }
   made = mtext::layoutsMade();
-  EXPECT_EQ(measureAndDraw(copy), first);
-  EXPECT_EQ(mtext::layoutsMade() - made, 0u);
+  EXPECT_EQ(measureAndDraw(same), first);
+  EXPECT_EQ(mtext::layoutsMade() - made, 1u);
 
   // Labels measured by one text each: the measuring text is laid out once.
   AcDbMText measure;

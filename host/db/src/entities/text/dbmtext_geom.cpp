@@ -37,7 +37,7 @@ Frame frameOf(const AcGePoint3d& location, const AcGeVector3d& normal, const AcG
 namespace vlt::db {
 
 // The laid-out text of an entity (read enabled by the caller). A layout
-// depends on the contents and the parameters alone: the last few made on
+// depends on the contents and the parameters alone: the last sixteen made on
 // this thread are kept with them and handed out again while both are the
 // same (a text measured, then drawn; texts of one label drawn in turn; the
 // text a label's frame is measured by, drawn between labels).
@@ -56,7 +56,7 @@ std::shared_ptr<const mtext::Layout> layoutOf(const AcDbMText& text) {
     std::uint64_t used = 0;  // when last handed out
   };
   struct Recent {
-    std::array<Kept, 4> kept;
+    std::array<Kept, 16> kept;
     std::uint64_t clock = 0;
   };
   thread_local Recent recent;
