@@ -1,7 +1,8 @@
 #pragma once
-// The number-and-diameter text of a view's text block, made once for one
-// drawing of the block: its layout and its drawing both show the text, and
-// making it counts the bars of the view's whole bar mark.
+// The number-and-diameter text and the length (or spacing) text of a view's
+// text block, made once for one drawing of the block: its layout and its
+// drawing both show them, making the first counts the bars of the view's
+// whole bar mark and the second works the bar mark's length out.
 #include "mfc/cstring.h"
 
 #include <optional>
@@ -21,22 +22,32 @@ class BlockTextOnce {
   BlockTextOnce(const BlockTextOnce&) = delete;
   BlockTextOnce& operator=(const BlockTextOnce&) = delete;
 
-  // The text held for the view, the draw and the turn, or what make gives
-  // (held for the next ask while a scope of them lives).
+  // The number-and-diameter text held for the view, the draw and the turn,
+  // or what make gives (held for the next ask while a scope of them lives).
   template <class Make>
   static CString get(const VLT_CViewObject* view, const AcGiCommonDraw* draw, int turn, Make&& make) {
-    BlockTextOnce* scope = current();
-    if (scope == nullptr || scope->m_view != view || scope->m_draw != draw) return make();
-    std::optional<CString>& held = scope->m_text[turn != 0 ? 1 : 0];
-    if (!held) held = make();
-    return *held;
+    return held(view, draw, turn != 0 ? kTurned : kNrDiam, make);
+  }
+  // The same for the length text.
+  template <class Make>
+  static CString getDist(const VLT_CViewObject* view, const AcGiCommonDraw* draw, Make&& make) {
+    return held(view, draw, kDist, make);
   }
 
  private:
+  enum Part { kNrDiam, kTurned, kDist, kParts };
+  template <class Make>
+  static CString held(const VLT_CViewObject* view, const AcGiCommonDraw* draw, Part part, Make& make) {
+    BlockTextOnce* scope = current();
+    if (scope == nullptr || scope->m_view != view || scope->m_draw != draw) return make();
+    std::optional<CString>& text = scope->m_text[part];
+    if (!text) text = make();
+    return *text;
+  }
   static BlockTextOnce*& current();
   const VLT_CViewObject* m_view;
   const AcGiCommonDraw* m_draw;
-  std::optional<CString> m_text[2];  // turned and not
+  std::optional<CString> m_text[kParts];
   BlockTextOnce* m_outer;
 };
 

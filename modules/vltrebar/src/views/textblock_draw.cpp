@@ -188,7 +188,7 @@ int VLT_CViewObject::drawNrDiamPart(AcGiCommonDraw* draw, const AcGePoint3d& poi
 int VLT_CViewObject::drawDistPart(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeMatrix3d&,
                                   const AcGeVector3d& normal, const AcGeVector3d& dirTB, AcGePoint2d& size) {
   const VLT_CRcStyle* style = getRcStyle();
-  const CString s = getStrDist(draw);
+  const CString s = BlockTextOnce::getDist(this, draw, [&] { return getStrDist(draw); });
   if (s.IsEmpty() || s == L" " || s == L"-") return 1;
   if (const auto* sob = dynamic_cast<const VLT_CRcSoBView*>(this))
     if (sob->getDrawLinLayDist() == 0 && !(getBarMark() != nullptr && sob->getDrawLenOfBM() != 0)) return 1;

@@ -336,8 +336,9 @@ void VLT_CViewObject::calcDistPart(AcGiCommonDraw* draw, const AcGePoint2d& A, A
   }
   const bool many = sl != nullptr && sl->getNrOfChildren() > 1 && mark != nullptr && sl->getDrawLenOfBM() != 0;
   const int oldAlign = oldTBAlign();
+  const auto distance = [&] { return BlockTextOnce::getDist(this, draw, [&] { return getStrDist(draw); }); };
   CString s = L"-";
-  if ((sl == nullptr && oldAlign == 0) || many) s = getStrDist(draw);
+  if ((sl == nullptr && oldAlign == 0) || many) s = distance();
   const bool hasTable = mark != nullptr && !mark->getStVarId().isNull();
   const bool shown = d > kTol || hasTable || many || (oldAlign == 0 && turnTB != 0 && s == L"-");
   if (!shown) {
@@ -345,7 +346,7 @@ void VLT_CViewObject::calcDistPart(AcGiCommonDraw* draw, const AcGePoint2d& A, A
     return;
   }
   if (oldAlign != 0)
-    s = getStrDist(draw);
+    s = distance();
   else if (s == L"-")
     s.Empty();
   if (turnTB != 0) s += L" ";

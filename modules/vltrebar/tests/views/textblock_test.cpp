@@ -33,11 +33,15 @@ class TextedView : public VLT_CRcBMView {
     ++nrDiamMade;
     return part(1);
   }
-  CString getStrDist(AcGiCommonDraw*) const override { return part(2); }
+  CString getStrDist(AcGiCommonDraw*) const override {
+    ++distMade;
+    return part(2);
+  }
   CString getStrText() const override { return part(3); }
   CString getStrMult() const override { return part(4); }
 
   mutable int nrDiamMade = 0;  // how often the number-and-diameter text was made
+  mutable int distMade = 0;    // how often the length text was made
 
  private:
   CString part(int i) const {
@@ -216,6 +220,33 @@ TEST_F(TextBlock, TheNumberAndDiameterAreMadeOnceForEachDrawingOfTheBlock) {
   all = textsOf(drawBlockOf(id, again));
   EXPECT_NE(std::find(all.begin(), all.end(), std::wstring(L"5 d14")), all.end()) << "nothing held from the last drawing";
   EXPECT_EQ(made(), 3);
+}
+
+// The length of a main view's bar mark: made once for the layout and the
+// drawing of the block (the view open for read, as a drawing opens it, so
+// that the bar mark reaches it for its length).
+TEST_F(TextBlock, TheLengthIsMadeOnceForEachDrawingOfTheBlock) {
+  texts = {{1, L"4 d12"}, {2, L"2.50"}};
+  const AcDbObjectId id = markView(L"12");
+  onStyle([](VLT_CRcStyle& s) { s.setUnit(VLT_CNBEnums::kCM); });
+  const auto drawnTexts = [&](int& made) {
+    vlt::display::Display display(db.get());
+    Open<VLT_CRcBMView> view(id);
+    AcDbPolyline frame;
+    EXPECT_EQ(const_cast<VLT_CRcBMView*>(view.ptr)->drawBlock(&display.worldDraw(), frame), 1);
+    made = static_cast<const TextedView*>(view.ptr)->distMade;
+    const auto& primitives = display.scene().primitives();
+    return textsOf(std::vector<vlt::display::Primitive>(primitives.begin(), primitives.end()));
+  };
+  int made = 0;
+  auto all = drawnTexts(made);
+  EXPECT_NE(std::find(all.begin(), all.end(), std::wstring(L"2.50")), all.end());
+  EXPECT_EQ(made, 1) << "the layout and the drawing share one text";
+  texts[2] = L"3.75";
+  all = drawnTexts(made);
+  EXPECT_NE(std::find(all.begin(), all.end(), std::wstring(L"3.75")), all.end())
+      << "nothing held from the last drawing";
+  EXPECT_EQ(made, 2);
 }
 
 TEST_F(TextBlock, AZeroMultiplierIsLeftOutOfPlotsWhenTheParametersSaySo) {
