@@ -1,5 +1,9 @@
 #include "db/dbtrans.h"
 #include "dbfixture.h"
+#include "db/dbreactor.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace vlt::db::test {
 namespace {
@@ -80,6 +84,37 @@ TEST_F(TransactionTest, ObjectsAreHeldOnceInTheOrderFirstOpened) {
   EXPECT_EQ(all[10]->objectId(), ids[11]);
   ASSERT_EQ(tm->endTransaction(), Acad::eOk);
   for (const AcDbObjectId& id : ids) EXPECT_EQ(valueOf(id), &id - ids.data());
+}
+
+// Ending, a transaction lets its objects go in ascending id order, few or
+// many, whatever the order they were opened in.
+TEST_F(TransactionTest, ObjectsGoInIdOrderWhenTheTransactionEnds) {
+  struct Reactor : AcDbDatabaseReactor {
+    std::vector<AcDbObjectId> modified;
+    void objectModified(const AcDbDatabase*, const AcDbObject* obj) override { modified.push_back(obj->objectId()); }
+  } reactor;
+  for (int count : {5, 300}) {
+    SCOPED_TRACE(count);
+    std::vector<AcDbObjectId> ids;
+    for (int i = 0; i < count; ++i) ids.push_back(addEntity(i));
+    AcTransactionManager* tm = db->transactionManager();
+    tm->startTransaction();
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+      // In steps of seven from the back (seven shares no factor with the counts).
+      const std::size_t i = ids.size() - 1 - (7 * k) % ids.size();
+      AcDbObject* obj = nullptr;
+      ASSERT_EQ(tm->getObject(obj, ids[i], AcDb::kForWrite), Acad::eOk);
+      static_cast<TestEntity*>(obj)->setValue(count);
+    }
+    db->addReactor(&reactor);
+    reactor.modified.clear();
+    ASSERT_EQ(tm->endTransaction(), Acad::eOk);
+    db->removeReactor(&reactor);
+    std::vector<AcDbObjectId> sorted = reactor.modified;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(reactor.modified.size(), ids.size());
+    EXPECT_EQ(reactor.modified, sorted);
+  }
 }
 
 TEST_F(TransactionTest, LockedLayerAndErasedObjectsInTransactions) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace vlt::db {
@@ -178,8 +179,19 @@ class TransactionManagerImpl {
     // Objects go in ascending id order (the transaction is off the stack:
     // nothing opens through it while they go).
     const auto byId = [](const AcDbObject* a, const AcDbObject* b) { return a->objectId() < b->objectId(); };
-    if (!std::is_sorted(impl.objects.begin(), impl.objects.end(), byId))
-      std::sort(impl.objects.begin(), impl.objects.end(), byId);
+    if (!std::is_sorted(impl.objects.begin(), impl.objects.end(), byId)) {
+      if (impl.objects.size() <= kSortedInPlace) {
+        std::sort(impl.objects.begin(), impl.objects.end(), byId);
+      } else {
+        // Many objects: each one's id taken once, rather than through its
+        // state at every comparison (memory far apart).
+        std::vector<std::pair<AcDbObjectId, AcDbObject*>> keyed;
+        keyed.reserve(impl.objects.size());
+        for (AcDbObject* obj : impl.objects) keyed.emplace_back(obj->objectId(), obj);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) impl.objects[i] = keyed[i].second;
+      }
+    }
     for (AcDbObject* obj : impl.objects) ObjectAccess::transactionRelease(obj);
     if (mSpare.size() < kSpares && impl.clear()) mSpare.push_back(std::move(t));
     return Acad::eOk;
@@ -212,6 +224,7 @@ class TransactionManagerImpl {
   }
 
   static constexpr std::size_t kSpares = 4;
+  static constexpr std::size_t kSortedInPlace = 64;
   AcDbDatabase* mDb;
   std::vector<std::unique_ptr<AcTransaction>> mStack;
   std::vector<std::unique_ptr<AcTransaction>> mSpare;  // ended, empty, for the next starts
