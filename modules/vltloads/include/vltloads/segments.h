@@ -20,6 +20,9 @@
 #include "ge/vector3d.h"
 #include "vltgeometry/segmentizer.h"
 
+#include <boost/container/deque.hpp>
+#include <boost/container/options.hpp>
+
 #include <deque>
 #include <map>
 #include <memory>
@@ -35,6 +38,13 @@ class Fields;
 }
 
 namespace vlt::seg {
+
+// A double-ended list of the few elements a curve holds (segments,
+// positions): like std::deque, elements stay in place as others come and
+// go at either end, but an empty list takes no memory and blocks hold four
+// elements (std::deque takes 576 bytes as it is made).
+template <class T>
+using FewDeque = boost::container::deque<T, void, boost::container::deque_options_t<boost::container::block_size<4u>>>;
 
 class SegmentedCurve {
  public:
@@ -89,7 +99,7 @@ class SegmentedCurve {
   };
 
   using SegmentPtr = std::shared_ptr<ISegment>;
-  using Segments = std::deque<SegmentPtr>;
+  using Segments = vlt::seg::FewDeque<SegmentPtr>;
 
   // Lengths within this of 0 or of the curve's length are its ends.
   static constexpr double kEndTolerance = 2.220446049250313e-10;

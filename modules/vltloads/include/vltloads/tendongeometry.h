@@ -84,7 +84,7 @@ class VLT_TendonGeometry : public SegmentedCurveEntity, public vlt::elem::Elemen
     // The position record (src/tendon/tendongeometry_filing.cpp).
     static void describe(vlt::kit::Fields<PointOnGeometry>& f);
   };
-  using Positions = std::deque<PointOnGeometry>;
+  using Positions = vlt::seg::FewDeque<PointOnGeometry>;
 
   // A test of a position's flags.
   class FlagFilterBase {
