@@ -284,6 +284,9 @@ std::optional<OpenDrawing> openDrawing(const std::string& path, const HostOption
       if (!drawing.db) return std::nullopt;
     }
   }
+  // Nothing here is ever undone: objects their drawing opens for write (a
+  // mesh field keeps the size of its block) leave no undo record.
+  drawing.db->disableUndoRecording(true);
   acdbHostApplicationServices()->setWorkingDatabase(drawing.db.get());
   return drawing;
 }
