@@ -7,6 +7,7 @@
 #include "vltdocument/log.h"
 
 #include <boost/any.hpp>
+#include <boost/container/deque.hpp>
 
 #include <deque>
 
@@ -24,7 +25,7 @@ class ElementLog {
     std::deque<boost::any> values;
     unsigned int flags = 0;
   };
-  using const_iterator = std::deque<Entry>::const_iterator;
+  using const_iterator = boost::container::deque<Entry>::const_iterator;
 
   void append(LogLevel level, unsigned int msgId, unsigned int flags);
   void append(LogLevel level, unsigned int msgId, const boost::any& value, unsigned int flags);
@@ -48,7 +49,9 @@ class ElementLog {
   template <class Pred>
   void removeIf(Pred selected);
 
-  std::deque<Entry> m_entries;
+  // Most elements' logs stay empty: a list that takes no memory until its
+  // first entry (std::deque takes 576 bytes as it is made).
+  boost::container::deque<Entry> m_entries;
 };
 
 }  // namespace vlt

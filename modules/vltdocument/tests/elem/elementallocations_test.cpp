@@ -1,6 +1,7 @@
 // What reading an element record allocates (the program counts its
 // allocations): the plug-ins' data blocks of a record are read into one
-// buffer, so a block costs no allocation of its own.
+// buffer, so a block costs no allocation of its own; an empty log takes
+// nothing.
 #include "elem_fixture.h"
 
 #include "db/binarydwgfiler.h"
@@ -54,6 +55,19 @@ TEST_F(ElementAllocations, APluginsDataBlockIsReadWithoutAnAllocationOfItsOwn) {
   // took two more (a shared vector and its bytes) and the id's narrow form
   // two more (10 in all).
   EXPECT_LE(perPlugin, 6);
+}
+
+// An element's log, which most elements hold empty, takes no memory until
+// its first entry.
+TEST_F(ElementAllocations, AnEmptyLogTakesNoMemory) {
+  long before = allocationCount.load();
+  vlt::ElementLog log;
+  EXPECT_EQ(allocationCount.load() - before, 0);
+  log.append(vlt::LogLevel::WARNING, 7, 0);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_TRUE(log.hasMsgId(7));
+  log.clear();
+  EXPECT_TRUE(log.empty());
 }
 
 }  // namespace
