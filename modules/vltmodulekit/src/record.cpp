@@ -8,7 +8,9 @@
 #include <cwchar>
 
 #include <set>
+#include <span>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace vlt::kit {
@@ -82,6 +84,37 @@ bool DxfRead::nextHas(int code) const {
   filer.pushBackItem();
   return item.restype == code;
 }
+
+namespace detail {
+
+namespace {
+vlt::host::BinaryDwgFiler* hostBinaryFiler(AcDbDwgFiler& filer) {
+  // Not a class derived from it: those may read otherwise.
+  if (typeid(filer) != typeid(vlt::host::BinaryDwgFiler)) return nullptr;
+  return static_cast<vlt::host::BinaryDwgFiler*>(&filer);
+}
+}  // namespace
+
+bool readBinaryText(AcDbDwgFiler& filer, std::wstring& text) {
+  vlt::host::BinaryDwgFiler* binary = hostBinaryFiler(filer);
+  if (binary == nullptr) return false;
+  bool isNull = true;
+  binary->readWide(text, isNull);
+  if (const std::size_t end = text.find(L'\0'); end != std::wstring::npos) text.resize(end);
+  return true;
+}
+
+bool readBinaryChunk(AcDbDwgFiler& filer, ads_binary& chunk, Acad::ErrorStatus& es) {
+  vlt::host::BinaryDwgFiler* binary = hostBinaryFiler(filer);
+  if (binary == nullptr) return false;
+  std::span<const std::uint8_t> bytes;
+  es = binary->readBChunkInPlace(bytes);
+  chunk.clen = static_cast<Adesk::Int16>(bytes.size());
+  chunk.buf = bytes.empty() ? nullptr : reinterpret_cast<char*>(const_cast<std::uint8_t*>(bytes.data()));
+  return true;
+}
+
+}  // namespace detail
 
 bool mayHold(const AcDbDwgFiler& filer, std::uint64_t count, std::uint64_t bytes) {
   const auto* binary = dynamic_cast<const vlt::host::BinaryDwgFiler*>(&filer);

@@ -2,18 +2,23 @@
 // allocations). Walk steps: a cycle and a too deep walk end, walks of other
 // kinds pass through the same object, and a step takes no allocation once
 // the walk's depth was reached before. A described record's numbers are
-// filed without an allocation per field.
+// filed without an allocation per field; a text read from the host's
+// binary filer takes at most the one allocation of the member's own text
+// and a binary chunk none, with the values a buffered read gives.
 #include "filers.h"
 #include "kitfixture.h"
 
 #include "db/binarydwgfiler.h"
 #include "db/testing/allocationcount.h"
 #include "rx/rxclass.h"
+#include "vltmodulekit/items.h"
 #include "vltmodulekit/walk.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vlt::kit {
@@ -113,6 +118,113 @@ TEST_F(RecordAllocations, NumbersAreReadAndWrittenWithoutAnAllocationPerField) {
   EXPECT_EQ(into.m_late, 42);
   EXPECT_EQ(reading, 0) << "ten reads of a record of numbers, an empty text and an empty list";
   EXPECT_EQ(writing, 0) << "ten writes of it into a filer that holds it already";
+}
+
+}  // namespace
+}  // namespace vlt::kit::test
+
+namespace vlt::kit::test {
+namespace {
+
+// Reads through the filer's virtual calls, as any filer other than the
+// host's own is read: the buffered path the direct one must agree with.
+class BufferedFiler : public vlt::host::BinaryDwgFiler {
+ public:
+  using BinaryDwgFiler::BinaryDwgFiler;
+};
+
+// Texts of each member type and binary chunks, read back both ways.
+struct ItemsRead {
+  std::wstring wide;
+  AcString ac;
+  CString cs;
+  std::wstring withNull;
+  std::wstring null;
+  std::int32_t chunked = 0;
+  std::int32_t emptyChunk = 5;
+  std::int64_t shortChunk = 0;
+};
+
+std::vector<std::uint8_t> itemsRecord(vlt::host::FilerEncoding encoding) {
+  vlt::host::BinaryDwgFiler out;
+  out.setEncoding(encoding);
+  writeDwg(out, Item::String, std::wstring(L"a text longer than any small buffer"));
+  writeDwg(out, Item::String, AcString(L"an AcString text past the small buffer \u0416"));
+  writeDwg(out, Item::String, CString(L"a CString text past the small buffer"));
+  out.writeWide(L"before\0after", 12, false);
+  out.writeString(static_cast<const ACHAR*>(nullptr));
+  writeDwg(out, Item::BinaryChunk, std::int32_t{0x01020304});
+  out.writeBChunk(ads_binary{0, nullptr});
+  const char three[] = {1, 2, 3};
+  out.writeBChunk(ads_binary{3, const_cast<char*>(three)});
+  return out.data();
+}
+
+void readItems(AcDbDwgFiler& in, ItemsRead& r) {
+  readDwg(in, Item::String, r.wide);
+  readDwg(in, Item::String, r.ac);
+  readDwg(in, Item::String, r.cs);
+  readDwg(in, Item::String, r.withNull);
+  readDwg(in, Item::String, r.null);
+  readDwg(in, Item::BinaryChunk, r.chunked);
+  readDwg(in, Item::BinaryChunk, r.emptyChunk);
+  readDwg(in, Item::BinaryChunk, r.shortChunk);
+}
+
+TEST(ItemAllocations, TextsAndChunksFromTheHostFilerTakeOnlyTheMembersOwnText) {
+  for (const auto encoding : {vlt::host::FilerEncoding::kFixed, vlt::host::FilerEncoding::kCompact}) {
+    SCOPED_TRACE(encoding == vlt::host::FilerEncoding::kFixed ? "fixed" : "compact");
+    const std::vector<std::uint8_t> record = itemsRecord(encoding);
+    ItemsRead buffered;
+    BufferedFiler slow(record, {});
+    slow.setEncoding(encoding);
+    readItems(slow, buffered);
+    ASSERT_EQ(slow.filerStatus(), Acad::eOk);
+
+    ItemsRead direct;
+    direct.wide.reserve(64);  // a member that holds a text already
+    direct.withNull.reserve(64);
+    vlt::host::BinaryDwgFiler fast(std::span<const std::uint8_t>(record), {});
+    fast.setEncoding(encoding);
+    const long before = vlt::testing::allocationCount.load();
+    readItems(fast, direct);
+    const long taken = vlt::testing::allocationCount.load() - before;
+    EXPECT_EQ(fast.filerStatus(), Acad::eOk);
+    EXPECT_TRUE(fast.atEnd());
+    EXPECT_EQ(taken, 2) << "the AcString's and the CString's own texts, nothing per item besides";
+
+    EXPECT_EQ(direct.wide, buffered.wide);
+    EXPECT_EQ(direct.ac, buffered.ac);
+    EXPECT_EQ(direct.ac, AcString(L"an AcString text past the small buffer \u0416"));
+    EXPECT_EQ(direct.cs, buffered.cs);
+    EXPECT_EQ(direct.withNull, L"before") << "a text ends at its first null, as through a buffer";
+    EXPECT_EQ(direct.withNull, buffered.withNull);
+    EXPECT_EQ(direct.null, buffered.null);
+    EXPECT_EQ(direct.chunked, 0x01020304);
+    EXPECT_EQ(direct.emptyChunk, 5) << "an empty chunk leaves the member";
+    EXPECT_EQ(direct.emptyChunk, buffered.emptyChunk);
+    EXPECT_EQ(direct.shortChunk, buffered.shortChunk);
+    EXPECT_EQ(direct.shortChunk, 0x030201);
+  }
+}
+
+TEST(ItemAllocations, ATruncatedTextOrChunkFailsAsABufferedReadDoes) {
+  const std::vector<std::uint8_t> record = itemsRecord(vlt::host::FilerEncoding::kFixed);
+  for (std::size_t cut : {std::size_t{2}, std::size_t{10}, record.size() - 2}) {
+    SCOPED_TRACE(cut);
+    const std::vector<std::uint8_t> part(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(cut));
+    ItemsRead buffered, direct;
+    BufferedFiler slow(part, {});
+    readItems(slow, buffered);
+    vlt::host::BinaryDwgFiler fast(part, {});
+    readItems(fast, direct);
+    EXPECT_EQ(fast.filerStatus(), Acad::eInvalidInput);
+    EXPECT_EQ(fast.filerStatus(), slow.filerStatus());
+    EXPECT_EQ(direct.wide, buffered.wide);
+    EXPECT_EQ(direct.ac, buffered.ac);
+    EXPECT_EQ(direct.cs, buffered.cs);
+    EXPECT_EQ(direct.shortChunk, buffered.shortChunk);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/adesk.h"
 
 #include <string>
+#include <utility>
 #include <string_view>
 
 class AcString {
@@ -17,6 +18,7 @@ class AcString {
   AcString(ACHAR ch) : text_(1, ch) {}
   AcString(std::wstring_view text) : text_(text) {}
   AcString(const std::wstring& text) : text_(text) {}
+  AcString(std::wstring&& text) : text_(std::move(text)) {}
 
   AcString& operator=(const ACHAR* text);
   AcString& operator=(const char* text);

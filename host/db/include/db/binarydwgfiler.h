@@ -142,6 +142,11 @@ class BinaryDwgFiler : public AcDbDwgFiler {
 
   Acad::ErrorStatus readBChunk(ads_binary* chunk) override;
   Acad::ErrorStatus writeBChunk(const ads_binary& chunk) override;
+  // A binary chunk read as readBChunk reads it (the same bytes taken, the
+  // same checks and status), its bytes seen where they lie instead of
+  // copied into a buffer of their own: the view holds until the filer's
+  // data changes. An empty view for an empty chunk or a failed read.
+  Acad::ErrorStatus readBChunkInPlace(std::span<const std::uint8_t>& bytes);
 
   Acad::ErrorStatus readAcDbHandle(AcDbHandle* handle) override;
   Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& handle) override;

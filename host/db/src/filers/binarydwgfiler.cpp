@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include "core/textcodec.h"
@@ -16,6 +17,23 @@ namespace {
 
 using compact::loadLittleEndian;
 using compact::storeLittleEndian;
+
+// `count` UTF-16 code units at `at` as a wide text. Texts of the basic
+// plane without surrogates, as nearly all are, widen unit by unit into the
+// text's own room; others go through the UTF-16 decoder.
+void widenUnits(const std::uint8_t* at, std::size_t count, std::wstring& text) {
+  text.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint16_t unit = loadLittleEndian<std::uint16_t>(at + 2 * i);
+    if (unit >= 0xD800 && unit < 0xE000) {
+      std::u16string units(count, u'\0');
+      for (std::size_t k = 0; k < count; ++k) units[k] = loadLittleEndian<std::uint16_t>(at + 2 * k);
+      text = utf16ToWide(units);
+      return;
+    }
+    text[i] = static_cast<wchar_t>(unit);
+  }
+}
 
 template <class T>
 struct Raw {
@@ -427,19 +445,7 @@ Acad::ErrorStatus BinaryDwgFiler::readWide(std::wstring& text, bool& isNull) {
   const std::uint8_t* at = base() + position_;
   position_ += 2 * static_cast<std::size_t>(count);
   isNull = false;
-  // Texts of the basic plane without surrogates, as nearly all are, widen
-  // unit by unit; others go through the UTF-16 decoder.
-  text.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint16_t unit = loadLittleEndian<std::uint16_t>(at + 2 * i);
-    if (unit >= 0xD800 && unit < 0xE000) {
-      std::u16string units(count, u'\0');
-      for (std::size_t k = 0; k < count; ++k) units[k] = loadLittleEndian<std::uint16_t>(at + 2 * k);
-      text = utf16ToWide(units);
-      return Acad::eOk;
-    }
-    text[i] = static_cast<wchar_t>(unit);
-  }
+  widenUnits(at, count, text);
   return Acad::eOk;
 }
 
@@ -482,14 +488,15 @@ Acad::ErrorStatus BinaryDwgFiler::readCompactText(std::wstring& text, bool& isNu
   isNull = false;
   const auto n = static_cast<std::size_t>(count);
   if (!wide) {
-    text.assign(at, at + n);
+    // Widened in the text's own room (an assign from bytes would build a
+    // text of its own first).
+    text.resize(n);
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<wchar_t>(at[i]);
     position_ += n;
     return Acad::eOk;
   }
-  std::u16string units(n, u'\0');
-  for (std::size_t k = 0; k < n; ++k) units[k] = loadLittleEndian<std::uint16_t>(at + 2 * k);
   position_ += 2 * n;
-  text = utf16ToWide(units);
+  widenUnits(at, n, text);
   return Acad::eOk;
 }
 

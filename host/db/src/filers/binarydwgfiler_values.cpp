@@ -3,6 +3,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 #include "acad/resbuf.h"
 #include "core/acstring.h"
@@ -120,7 +121,7 @@ Acad::ErrorStatus BinaryDwgFiler::readWholeString(AcString& text) {
   if (value.empty())
     text.setEmpty();
   else
-    text = AcString(std::wstring_view(value));
+    text = AcString(std::move(value));
   return es;
 }
 
@@ -149,6 +150,17 @@ Acad::ErrorStatus BinaryDwgFiler::readBChunk(ads_binary* chunk) {
   chunk->clen = static_cast<Adesk::Int16>(count);
   chunk->buf = bytes;
   return es;
+}
+
+Acad::ErrorStatus BinaryDwgFiler::readBChunkInPlace(std::span<const std::uint8_t>& bytes) {
+  bytes = {};
+  std::uint32_t count = 0;
+  const Acad::ErrorStatus es = readUInt32(&count);
+  if (es != Acad::eOk) return es;
+  if (count > 0x7FFF || count > left()) return fail();
+  bytes = {base() + position_, count};
+  position_ += count;
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus BinaryDwgFiler::writeBChunk(const ads_binary& chunk) {

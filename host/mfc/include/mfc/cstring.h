@@ -11,6 +11,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <utility>
 #include <string_view>
 
 class CStringA;
@@ -28,6 +29,7 @@ class CString {
   explicit CString(wchar_t ch, int repeat = 1);
   explicit CString(char ch, int repeat = 1);
   CString(const std::wstring& text) : text_(text) {}
+  CString(std::wstring&& text) : text_(std::move(text)) {}
   CString(std::wstring_view text) : text_(text) {}
   CString(const CStringA& text);
 

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 
 namespace vlt::kit {
@@ -133,6 +134,15 @@ void takeOwnBytes(const ads_binary& stored, M& member) {
   std::memcpy(&member, stored.buf, std::min<std::size_t>(static_cast<std::size_t>(stored.clen), sizeof(M)));
 }
 
+// Texts and binary chunks read from the host's own binary filer (that
+// class itself, not one derived from it) straight from its bytes: no text
+// buffer or chunk buffer handed out and freed per item, the same bytes
+// taken and the same values given. False, nothing read, from any other
+// filer. A text ends at its first null character, as through a buffer; a
+// chunk's bytes are seen in place, valid until the filer's data changes.
+bool readBinaryText(AcDbDwgFiler& filer, std::wstring& text);
+bool readBinaryChunk(AcDbDwgFiler& filer, ads_binary& chunk, Acad::ErrorStatus& es);
+
 }  // namespace detail
 
 // Writes `value` as one binary item of `item`.
@@ -196,6 +206,10 @@ void readDwg(AcDbDwgFiler& filer, Item item, M& member) {
       case Item::Double: { double v = 0.0; filer.readDouble(&v); detail::setReal(member, v); return; }
       case Item::BinaryChunk: {
         ads_binary stored{0, nullptr};
+        if (Acad::ErrorStatus es = Acad::eOk; detail::readBinaryChunk(filer, stored, es)) {
+          if (es == Acad::eOk && filer.filerStatus() == Acad::eOk) detail::takeOwnBytes(stored, member);
+          return;
+        }
         if (filer.readBChunk(&stored) == Acad::eOk && filer.filerStatus() == Acad::eOk)
           detail::takeOwnBytes(stored, member);
         if (stored.buf != nullptr) acdbFree(stored.buf);
@@ -204,6 +218,15 @@ void readDwg(AcDbDwgFiler& filer, Item item, M& member) {
       default: filer.setFilerStatus(Acad::eInvalidInput); return;
     }
   } else if constexpr (detail::kIsText<M>) {
+    if constexpr (std::is_same_v<M, std::wstring>) {
+      if (detail::readBinaryText(filer, member)) return;
+    } else {
+      std::wstring read;
+      if (detail::readBinaryText(filer, read)) {
+        member = M(std::move(read));
+        return;
+      }
+    }
     ACHAR* text = nullptr;
     filer.readString(&text);
     member = M(text != nullptr ? text : L"");
@@ -226,6 +249,10 @@ void readDwg(AcDbDwgFiler& filer, Item item, M& member) {
     member = v;
   } else if constexpr (detail::Chunk<M>) {
     ads_binary stored{0, nullptr};
+    if (Acad::ErrorStatus es = Acad::eOk; detail::readBinaryChunk(filer, stored, es)) {
+      if (es == Acad::eOk && filer.filerStatus() == Acad::eOk) member.assign(stored);
+      return;
+    }
     if (filer.readBChunk(&stored) == Acad::eOk && filer.filerStatus() == Acad::eOk) member.assign(stored);
     if (stored.buf != nullptr) acdbFree(stored.buf);
   } else if constexpr (detail::kIsId<M>) {
