@@ -488,8 +488,9 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
-  std::map<std::wstring, double> mVars;
-  std::map<std::wstring, std::wstring> mTexts;
-  std::map<std::wstring, AcDbObjectId> mIds;
+  // Keyed by upper-case names; looked up by any text without a copy.
+  std::map<std::wstring, double, std::less<>> mVars;
+  std::map<std::wstring, std::wstring, std::less<>> mTexts;
+  std::map<std::wstring, AcDbObjectId, std::less<>> mIds;
   AcDbObjectId mTextStyle;
 };

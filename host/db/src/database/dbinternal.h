@@ -178,6 +178,8 @@ void registerClasses();
 // Case-insensitive comparison of names (Latin-1 letters folded).
 int compareNoCase(std::wstring_view a, std::wstring_view b);
 std::wstring upperName(const std::wstring& text);
+// Whether upperName would give `text` back unchanged.
+bool isUpperName(std::wstring_view text);
 
 // The ways of cloning records with names the destination holds already.
 inline bool isMergeStyle(int style) { return style >= AcDb::kDrcNotApplicable && style <= AcDb::kDrcUnmangleName; }

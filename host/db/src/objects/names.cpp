@@ -24,4 +24,10 @@ std::wstring upperName(const std::wstring& text) {
   return out;
 }
 
+bool isUpperName(std::wstring_view text) {
+  for (const wchar_t c : text)
+    if (fold(c) != c) return false;
+  return true;
+}
+
 }  // namespace vlt::db

@@ -57,6 +57,16 @@ std::wstring textOf(AcDbDxfFiler* filer, const resbuf& item) {
   return item.resval.rstring;
 }
 
+// The key a variable is kept under: the name as it stands when it is in
+// upper case already (as the members and the draw code ask), else its
+// upper-case copy in `folded`.
+std::wstring_view keyOf(const ACHAR* name, std::wstring& folded) {
+  const std::wstring_view text(name);
+  if (vlt::db::isUpperName(text)) return text;
+  folded = vlt::db::upperName(std::wstring(text));
+  return folded;
+}
+
 }  // namespace
 
 AcDbDimStyleTableRecord::AcDbDimStyleTableRecord() {
@@ -66,7 +76,8 @@ AcDbDimStyleTableRecord::AcDbDimStyleTableRecord() {
 bool AcDbDimStyleTableRecord::getVariable(const ACHAR* name, double& value) const {
   assertReadEnabled();
   if (name == nullptr) return false;
-  auto it = mVars.find(vlt::db::upperName(name));
+  std::wstring folded;
+  auto it = mVars.find(keyOf(name, folded));
   if (it == mVars.end()) return false;
   value = it->second;
   return true;
@@ -82,7 +93,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::setVariable(const ACHAR* name, double
 bool AcDbDimStyleTableRecord::getTextVariable(const ACHAR* name, std::wstring& value) const {
   assertReadEnabled();
   if (name == nullptr) return false;
-  auto it = mTexts.find(vlt::db::upperName(name));
+  std::wstring folded;
+  auto it = mTexts.find(keyOf(name, folded));
   if (it == mTexts.end()) return false;
   value = it->second;
   return true;
@@ -98,7 +110,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::setTextVariable(const ACHAR* name, co
 bool AcDbDimStyleTableRecord::getIdVariable(const ACHAR* name, AcDbObjectId& value) const {
   assertReadEnabled();
   if (name == nullptr) return false;
-  const std::wstring key = vlt::db::upperName(name);
+  std::wstring folded;
+  const std::wstring_view key = keyOf(name, folded);
   if (auto it = mIds.find(key); it != mIds.end()) {
     value = it->second;
     return true;

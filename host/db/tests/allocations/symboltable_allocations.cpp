@@ -42,3 +42,38 @@ TEST(SymbolTableLookup, NamesAreFoundWithoutAnAllocation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dimension styles answer their variables by name: the upper-case names
+// the members and the draw code ask with are found without a copy; other
+// cases still find the same variable.
+TEST(DimStyleLookup, UpperCaseNamesAreFoundWithoutAnAllocation) {
+  AcDbDimStyleTableRecord style;
+  ASSERT_EQ(style.setVariable(L"DIMTXT", 3.5), Acad::eOk);
+  ASSERT_EQ(style.setVariable(L"dimAnotherLongName", 7.0), Acad::eOk);
+  ASSERT_EQ(style.setTextVariable(L"DIMPOST", L"<> m"), Acad::eOk);
+  double text = 0, other = 0, missing = -1;
+  const long before = vlt::testing::allocationCount.load();
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_TRUE(style.getVariable(L"DIMTXT", text));
+    ASSERT_TRUE(style.getVariable(L"DIMANOTHERLONGNAME", other));
+    ASSERT_FALSE(style.getVariable(L"DIMNOTKEPTBYTHESTYLE", missing));
+    ASSERT_EQ(style.dimscale(), 1.0);
+  }
+  EXPECT_EQ(vlt::testing::allocationCount.load() - before, 0);
+  EXPECT_EQ(text, 3.5);
+  EXPECT_EQ(other, 7.0);
+  EXPECT_EQ(missing, -1);
+
+  double folded = 0;
+  EXPECT_TRUE(style.getVariable(L"dimAnotherLongName", folded));
+  EXPECT_EQ(folded, 7.0);
+  EXPECT_TRUE(style.getVariable(L"DimTxt", folded));
+  EXPECT_EQ(folded, 3.5);
+  std::wstring post;
+  EXPECT_TRUE(style.getTextVariable(L"dimpost", post));
+  EXPECT_EQ(post, L"<> m");
+}
+
+}  // namespace

@@ -20,10 +20,13 @@ namespace vlt::db::dim {
 
 namespace {
 
+// Looked up by the variables' names without a copy of them.
+using Overrides = std::map<std::wstring, double, std::less<>>;
+
 // The numeric variables a dimension sets for itself: the "ACAD" extended
 // data's DSTYLE list, pairs of a 1070 group code and its value.
-std::map<std::wstring, double> overridesOf(const AcDbDimension& dimension) {
-  std::map<std::wstring, double> out;
+Overrides overridesOf(const AcDbDimension& dimension) {
+  Overrides out;
   vlt::host::ResbufPtr data(dimension.xData(L"ACAD"));
   const resbuf* rb = data.get();
   while (rb != nullptr && !(rb->restype == 1000 && rb->resval.rstring != nullptr &&
@@ -43,18 +46,18 @@ std::map<std::wstring, double> overridesOf(const AcDbDimension& dimension) {
 
 class Variables {
  public:
-  Variables(const AcDbDimStyleTableRecord* style, std::map<std::wstring, double> overrides)
+  Variables(const AcDbDimStyleTableRecord* style, Overrides overrides)
       : style_(style), overrides_(std::move(overrides)) {}
   double operator()(const ACHAR* name, double fallback) const {
     double v = fallback;
-    if (auto it = overrides_.find(name); it != overrides_.end()) v = it->second;
+    if (auto it = overrides_.find(std::wstring_view(name)); it != overrides_.end()) v = it->second;
     else if (style_ == nullptr || !style_->getVariable(name, v)) v = fallback;
     return std::isfinite(v) ? v : fallback;
   }
 
  private:
   const AcDbDimStyleTableRecord* style_;
-  std::map<std::wstring, double> overrides_;
+  Overrides overrides_;
 };
 
 AcGeVector3d unitNormal(const AcGeVector3d& n) { return n.isZeroLength() ? AcGeVector3d::kZAxis : n.normal(); }
