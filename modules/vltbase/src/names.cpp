@@ -1,6 +1,7 @@
 // Texts and names: code-page test, by-layer/by-block names, linetype names
 // and the steel-list tables that INI files replaced.
 #include "acad/commandline.h"
+#include "core/charcase.h"
 #include "vltbase/ostream.h"
 #include "vltbase/utilities.h"
 #include "vltbase/vltbase.h"
@@ -71,9 +72,9 @@ const TableIni kTables[] = {
 
 namespace {
 
-const Linetype* linetypeOf(const CString& key) {
+const Linetype* linetypeOf(std::wstring_view key) {
   for (const Linetype& entry : kLinetypes) {
-    if (key.CompareNoCase(entry.key) == 0) return &entry;
+    if (vlt::host::compareNoCase(key, entry.key) == 0) return &entry;
   }
   return nullptr;
 }
@@ -92,7 +93,7 @@ void vlt_getLocalizedLinetype(CString key, CString& standard, CString& localised
     localised = L"CONTINUOUS";
     return;
   }
-  if (const Linetype* entry = linetypeOf(key)) {
+  if (const Linetype* entry = linetypeOf(key.GetString())) {
     localised = vlt_loadBaseString(entry->stringId, key);
     standard = entry->standard;
     if (entry->product) product = entry->product;
@@ -102,8 +103,14 @@ void vlt_getLocalizedLinetype(CString key, CString& standard, CString& localised
 CString vlt_getStandardLinetype(CString key) {
   if (vlt_check_By_Von(key) != 0) return key;
   if (key.IsEmpty()) return CString(L"CONTINUOUS");
-  const Linetype* entry = linetypeOf(key);
+  const Linetype* entry = linetypeOf(key.GetString());
   return entry != nullptr ? CString(entry->standard) : CString();
+}
+
+const wchar_t* vlt_standardLinetypeOfKey(const wchar_t* key) {
+  if (key == nullptr) return nullptr;
+  const Linetype* entry = linetypeOf(key);
+  return entry != nullptr ? entry->standard : nullptr;
 }
 
 int vltStliTab2Ini(const CString& table, CString& ini, int report) {

@@ -54,6 +54,10 @@ void vlt_getLocalizedLinetype(CString key, CString& standard, CString& localised
 // Only the standard name of a linetype key (no string is loaded): the one
 // vlt_getLocalizedLinetype gives, empty for a key it does not know.
 CString vlt_getStandardLinetype(CString key);
+// The standard name of one of the product's own linetype keys (any case),
+// without a copy; null for any other name (the by-layer and by-block names
+// and the empty one included: vlt_getStandardLinetype answers those).
+const wchar_t* vlt_standardLinetypeOfKey(const wchar_t* key);
 // The INI file that replaced an old steel-list table; 1 when the table is
 // known. With `report` the substitution is written as a note.
 int vltStliTab2Ini(const CString& table, CString& ini, int report);

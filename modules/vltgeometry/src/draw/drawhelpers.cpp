@@ -89,9 +89,14 @@ Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDb
   Acad::ErrorStatus es = table->getAt(name.c_str(), found, true);
   // Then the standard name, the localised one (loaded only when needed)
   // and the continuous line.
+  // The product's own keys, asked at every draw, map without a copy.
   if (es != Acad::eOk) {
-    const CString standard = vlt_getStandardLinetype(CString(name.c_str()));
-    if (!standard.IsEmpty()) es = table->getAt(standard.GetString(), found, true);
+    if (const wchar_t* key = vlt_standardLinetypeOfKey(name.c_str())) {
+      es = table->getAt(key, found, true);
+    } else {
+      const CString standard = vlt_getStandardLinetype(CString(name.c_str()));
+      if (!standard.IsEmpty()) es = table->getAt(standard.GetString(), found, true);
+    }
   }
   if (es != Acad::eOk) {
     CString standard, localised, product;
