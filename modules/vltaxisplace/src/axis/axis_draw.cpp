@@ -75,8 +75,8 @@ Adesk::Boolean VLT_TRASAL_Axis::subWorldDraw(AcGiWorldDraw* mode) {
     vlt::AcadWorldDraw wd(*mode, *this);
     wd.color(settings.getColour(kAxisColour));
     AcDbObjectId ltId;
-    if (vltg_getAnyLinetypeIdFromString(LT_DASHDOT, ltId) != Acad::eOk) {
-      VLT_AX_REPORT("vltg_getAnyLinetypeIdFromString(LT_DASHDOT, ltId)");
+    if (vltg_getAnyLinetypeIdFromString(LT_DASHDOT, ltId, database()) != Acad::eOk) {
+      VLT_AX_REPORT("vltg_getAnyLinetypeIdFromString(LT_DASHDOT, ltId, database())");
     } else {
       mode->subEntityTraits().setLineType(ltId);
     }

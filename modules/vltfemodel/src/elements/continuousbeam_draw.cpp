@@ -75,7 +75,7 @@ Adesk::Boolean VLT_CPLFEContinuousBeam::subWorldDraw(AcGiWorldDraw* draw) {
     if (m_refGeometry != nullptr) {
       const AcDbObjectId before = draw->subEntityTraits().lineTypeId();
       AcDbObjectId dashed;
-      VLT_ASSERT_STATUS(vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", dashed));
+      VLT_ASSERT_STATUS(vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", dashed, database()));
       draw->subEntityTraits().setLineType(dashed);
       wd.color(kBeamColour);
       m_refGeometry->subWorldDraw(draw);

@@ -101,7 +101,7 @@ void VLT_CPLFELoad::commonDraw(AcGiWorldDraw* world, AcGiViewportDraw* viewport,
     traits.color(get_vis_color(system));
     if (world != nullptr) {
       AcDbObjectId lineType;
-      if (vltg_getAnyLinetypeIdFromString(L"AUSGEZOGEN", lineType) != Acad::eOk) VLT_FE_REPORT("ltId");
+      if (vltg_getAnyLinetypeIdFromString(L"AUSGEZOGEN", lineType, database()) != Acad::eOk) VLT_FE_REPORT("ltId");
       common->subEntityTraits().setLineType(lineType);
     }
     const vlt::settings::Settings& settings = system->visSettings();

@@ -54,6 +54,9 @@ Acad::ErrorStatus vltg_getLinetypeIdFromString(const std::wstring& name, AcDbObj
 // The same, trying next the name's standard and localised forms and
 // "CONTINUOUS"; the status of the last lookup.
 Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDbObjectId& id);
+// The same in `db`, the drawing of the object being drawn (the working
+// drawing when null): an id of another drawing is no linetype of its own.
+Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDbObjectId& id, AcDbDatabase* db);
 // The host colour index of a colour number 0..15 of the older graphics
 // layer (0 for numbers outside, which are reported).
 int vlt_MapColorGlibAcad(int glib_color);

@@ -243,7 +243,7 @@ void AcadCommonDraw::mtextColor(const AcCmColor& colour) {
 
 bool AcadCommonDraw::lineType(const std::wstring& name) {
   AcDbObjectId id;
-  if (vltg_getAnyLinetypeIdFromString(name, id) == Acad::eOk) {
+  if (vltg_getAnyLinetypeIdFromString(name, id, m_entity != nullptr ? m_entity->database() : nullptr) == Acad::eOk) {
     lineTypeId_ = id;
     subEntityTraits().setLineType(id);
     return true;

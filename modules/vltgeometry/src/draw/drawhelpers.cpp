@@ -80,7 +80,11 @@ Acad::ErrorStatus vltg_getLinetypeIdFromString(const std::wstring& name, AcDbObj
 }
 
 Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDbObjectId& id) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  return vltg_getAnyLinetypeIdFromString(name, id, nullptr);
+}
+
+Acad::ErrorStatus vltg_getAnyLinetypeIdFromString(const std::wstring& name, AcDbObjectId& id, AcDbDatabase* db) {
+  if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
   if (db == nullptr) return Acad::eNoDatabase;
   AcDbLinetypeTable* table = nullptr;
   const Acad::ErrorStatus opened = db->getLinetypeTable(table, AcDb::kForRead);

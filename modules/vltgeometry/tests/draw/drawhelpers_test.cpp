@@ -103,6 +103,27 @@ TEST_F(DrawHelpers, LinetypesByNameAndByTheirOtherNames) {
   EXPECT_EQ(found, continuous);
 }
 
+// An object drawn in a drawing that is not the working one takes the
+// linetype of its own drawing.
+TEST_F(DrawHelpers, LinetypesComeFromTheDrawingAsked) {
+  const AcDbObjectId working = addLinetype(L"DASHED");
+  AcDbDatabase other(true, true);
+  AcDbLinetypeTable* table = nullptr;
+  ASSERT_EQ(other.getLinetypeTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* record = new AcDbLinetypeTableRecord();
+  record->setName(L"DASHED");
+  AcDbObjectId own;
+  ASSERT_EQ(table->add(own, record), Acad::eOk);
+  record->close();
+  table->close();
+  AcDbObjectId found;
+  ASSERT_EQ(vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", found, &other), Acad::eOk);
+  EXPECT_EQ(found, own);
+  EXPECT_EQ(found.database(), &other);
+  ASSERT_EQ(vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", found, nullptr), Acad::eOk);
+  EXPECT_EQ(found, working) << "no drawing given: the working one";
+}
+
 TEST_F(DrawHelpers, OlderColourNumbers) {
   struct Case {
     int glib;

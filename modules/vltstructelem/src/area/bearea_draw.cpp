@@ -161,7 +161,7 @@ Adesk::Boolean VLT_BEArea::subWorldDraw(AcGiWorldDraw* mode) {
         outline = false;
       } else if (type == ST_EXTERNAL_SURFACE) {
         AcDbObjectId dashed;
-        if (vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", dashed) == Acad::eOk)
+        if (vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", dashed, database()) == Acad::eOk)
           mode->subEntityTraits().setLineType(dashed);
         mode->subEntityTraits().setLineTypeScale(kExternalLinetypeScale * system->converter().fromAdb(1.0));
       } else if (type == ST_PLANAR && fillable) {

@@ -61,7 +61,7 @@ Adesk::Boolean VLT_BECurve::subWorldDraw(AcGiWorldDraw* mode) {
     if (drawBaseGeometry()) {
       if (general) {
         AcDbObjectId linetype;
-        if (vltg_getAnyLinetypeIdFromString(isEnabled() ? L"AUSGEZOGEN" : L"STRICHLINIE", linetype) == Acad::eOk)
+        if (vltg_getAnyLinetypeIdFromString(isEnabled() ? L"AUSGEZOGEN" : L"STRICHLINIE", linetype, database()) == Acad::eOk)
           mode->subEntityTraits().setLineType(linetype);
       }
       if (VLT_BESegmentedCurve::subWorldDraw(mode)) return Adesk::kTrue;

@@ -48,7 +48,7 @@ Adesk::Boolean VLT_BEGrouper::subWorldDraw(AcGiWorldDraw* mode) {
   VLT_ASSERT(mode);
   if (mode == nullptr) return Adesk::kFalse;
   AcDbObjectId linetype;
-  vltg_getAnyLinetypeIdFromString(L"AUSGEZOGEN", linetype);
+  vltg_getAnyLinetypeIdFromString(L"AUSGEZOGEN", linetype, database());
   mode->subEntityTraits().setLineType(linetype);
   for (const auto& sel : m_selectors) {
     VLT_ASSERT(sel);

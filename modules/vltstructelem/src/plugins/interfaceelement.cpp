@@ -166,7 +166,7 @@ void InterfaceElement::onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System& system
   if (settings.isOff(firstKind ? kLateralSwitch : kOtherSwitch)) return;
   draw.subEntityTraits().setTrueColor(settings.getColour(firstKind ? kLateralColour : kOtherColour).toEntityColor());
   AcDbObjectId linetype;
-  vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", linetype);
+  vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", linetype, line.database());
   draw.subEntityTraits().setLineType(linetype);
   const double d = settings.getSize(kEdgeOffsetSize);
   if (m_side == kPositive || m_side == kBoth) drawOneInterfaceEdge(draw, line, line.normal(), d);
