@@ -179,6 +179,16 @@ std::string handleText(const AcDbObjectId& id) {
 
 class DrawingFileTest : public DbTest {
  protected:
+  // A module's class has its CLASS record in DXF (a test's own class has
+  // none): TestRecord's, entered at the start of the section.
+  static bool withTestRecordClass(std::string& dxf) {
+    const std::string section = "CLASSES\n";
+    const auto at = dxf.find(section);
+    if (at == std::string::npos) return false;
+    dxf.insert(at + section.size(),
+               "  0\nCLASS\n  1\nVLT_TESTRECORD\n  2\nTestRecord\n  3\nVLT_TEST\n 90\n0\n280\n0\n281\n0\n");
+    return true;
+  }
   void SetUp() override {
     DbTest::SetUp();
     TestRecord::rxInit();
@@ -401,12 +411,7 @@ TEST_F(DrawingFileTest, ClassesRegisteredWhenTheFileNamesTheirApplicationReadAtO
   const auto binary = saved(*db);
   std::string dxf;
   ASSERT_TRUE(vlt::host::writeDxf(*db, dxf).ok());
-  // A module's class has its CLASS record (a test's own class has none).
-  const std::string section = "CLASSES\n";
-  const auto at = dxf.find(section);
-  ASSERT_NE(at, std::string::npos);
-  dxf.insert(at + section.size(),
-             "  0\nCLASS\n  1\nVLT_TESTRECORD\n  2\nTestRecord\n  3\nVLT_TEST\n 90\n0\n280\n0\n281\n0\n");
+  ASSERT_TRUE(withTestRecordClass(dxf));
   for (const bool asDxf : {false, true}) {
     SCOPED_TRACE(asDxf ? "DXF" : "binary");
     deleteAcRxClass(TestRecord::desc());
@@ -1248,12 +1253,7 @@ TEST_F(DrawingFileTest, AProxyOfADxfRecordOpensAsItsObjectOnceItsClassIsBack) {
   fill(*db, false);
   std::string text;
   ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
-  // A module's class has its CLASS record (a test's own class has none).
-  const std::string section = "CLASSES\n";
-  const auto at = text.find(section);
-  ASSERT_NE(at, std::string::npos);
-  text.insert(at + section.size(),
-              "  0\nCLASS\n  1\nVLT_TESTRECORD\n  2\nTestRecord\n  3\nVLT_TEST\n 90\n0\n280\n0\n281\n0\n");
+  ASSERT_TRUE(withTestRecordClass(text));
   deleteAcRxClass(TestRecord::desc());
   AcDbDatabase fromDxf(false, true);
   ASSERT_TRUE(vlt::host::readDxf(fromDxf, text).ok()) << vlt::host::lastDrawingFileResult().message;

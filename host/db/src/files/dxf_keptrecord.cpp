@@ -33,6 +33,25 @@ const AcRxClass* classOfKept(const vlt::db::ProxyData& kept, bool entity) {
   return cls;
 }
 
+// Puts `obj` in the place of `open` and has it read (`read` answers whether
+// it took its record): the proxy stays, and `obj` goes, when either fails.
+template <class Read>
+AcDbObject* takePlace(AcDbObject* open, AcDbObject* obj, Read read) {
+  const AcDbObjectId owner = open->ownerId();
+  if (open->handOverTo(obj) != Acad::eOk) {
+    delete obj;
+    return open;
+  }
+  if (!read(*obj) && obj->handOverTo(open) == Acad::eOk) {
+    // Refused (a record newer than its class, or damaged).
+    delete obj;
+    return open;
+  }
+  obj->setOwnerId(owner);
+  delete open;
+  return obj;
+}
+
 }  // namespace
 
 AcDbObject* objectOfKeptRecord(AcDbObject* open, AcDbDatabase& db) {
@@ -51,25 +70,12 @@ AcDbObject* objectOfKeptRecord(AcDbObject* open, AcDbDatabase& db) {
   // The proxy's record stays its own until the object took it.
   const std::vector<std::uint8_t> data = kept->data;
   const bool compact = kept->compactData;
-  const AcDbObjectId owner = open->ownerId();
-  if (open->handOverTo(obj) != Acad::eOk) {
-    delete obj;
-    return open;
-  }
-  BinaryDwgFiler filer(data, std::move(refs), AcDb::kFileFiler, &db);
-  filer.setEncoding(compact ? FilerEncoding::kCompact : FilerEncoding::kFixed);
-  filer.setFormatVersion(compact ? 0 : kLastFixedFormat);
-  const Acad::ErrorStatus es = obj->dwgInFields(&filer);
-  if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {
-    // Refused (a record newer than its class, or damaged): the proxy stays.
-    if (obj->handOverTo(open) == Acad::eOk) {
-      delete obj;
-      return open;
-    }
-  }
-  obj->setOwnerId(owner);
-  delete open;
-  return obj;
+  return takePlace(open, obj, [&](AcDbObject& made) {
+    BinaryDwgFiler filer(data, std::move(refs), AcDb::kFileFiler, &db);
+    filer.setEncoding(compact ? FilerEncoding::kCompact : FilerEncoding::kFixed);
+    filer.setFormatVersion(compact ? 0 : kLastFixedFormat);
+    return made.dwgInFields(&filer) == Acad::eOk && filer.filerStatus() == Acad::eOk;
+  });
 }
 
 AcDbObject* objectOfKeptDxfItems(AcDbObject* open, AcDbDatabase& db) {
@@ -87,23 +93,10 @@ AcDbObject* objectOfKeptDxfItems(AcDbObject* open, AcDbDatabase& db) {
     delete obj;
     return open;
   }
-  const AcDbObjectId owner = open->ownerId();
-  if (open->handOverTo(obj) != Acad::eOk) {
-    delete obj;
-    return open;
-  }
-  filer.setReadWindow(0, filer.items().size());
-  const Acad::ErrorStatus es = obj->dxfIn(&filer);
-  if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {
-    // Refused (newer than its class, or damaged): the proxy stays.
-    if (obj->handOverTo(open) == Acad::eOk) {
-      delete obj;
-      return open;
-    }
-  }
-  obj->setOwnerId(owner);
-  delete open;
-  return obj;
+  return takePlace(open, obj, [&](AcDbObject& made) {
+    filer.setReadWindow(0, filer.items().size());
+    return made.dxfIn(&filer) == Acad::eOk && filer.filerStatus() == Acad::eOk;
+  });
 }
 
 }  // namespace vlt::host
