@@ -179,6 +179,16 @@ std::string handleText(const AcDbObjectId& id) {
 
 class DrawingFileTest : public DbTest {
  protected:
+  // The test record of `d` as the proxy it is there, open for read (null
+  // when it is none).
+  AcDbProxyObject* recordProxyIn(AcDbDatabase& d) const {
+    AcDbObjectId id;
+    AcDbProxyObject* proxy = nullptr;
+    if (d.getAcDbObjectId(id, false, recordId.handle()) != Acad::eOk ||
+        acdbOpenObject(proxy, id, AcDb::kForRead) != Acad::eOk)
+      return nullptr;
+    return proxy;
+  }
   // A module's class has its CLASS record in DXF (a test's own class has
   // none): TestRecord's, entered at the start of the section.
   static bool withTestRecordClass(std::string& dxf) {
@@ -1224,10 +1234,8 @@ TEST_F(DrawingFileTest, AProxyKeepsItsRecordThroughDxf) {
   ASSERT_TRUE(vlt::host::writeDxf(withProxy, text).ok());
   AcDbDatabase fromDxf(false, true);
   ASSERT_TRUE(vlt::host::readDxf(fromDxf, text).ok()) << vlt::host::lastDrawingFileResult().message;
-  AcDbObjectId id;
-  ASSERT_EQ(fromDxf.getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
-  AcDbProxyObject* proxy = nullptr;
-  ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+  AcDbProxyObject* proxy = recordProxyIn(fromDxf);
+  ASSERT_NE(proxy, nullptr);
   EXPECT_TRUE(proxy->proxyData().dxfItems.empty());
   // The record as the drawing file held it, in the compact encoding, which
   // the DXF form names (70 2) so that the drawing saved from it says so.
@@ -1257,10 +1265,8 @@ TEST_F(DrawingFileTest, AProxyOfADxfRecordOpensAsItsObjectOnceItsClassIsBack) {
   deleteAcRxClass(TestRecord::desc());
   AcDbDatabase fromDxf(false, true);
   ASSERT_TRUE(vlt::host::readDxf(fromDxf, text).ok()) << vlt::host::lastDrawingFileResult().message;
-  AcDbObjectId id;
-  ASSERT_EQ(fromDxf.getAcDbObjectId(id, false, recordId.handle()), Acad::eOk);
-  AcDbProxyObject* proxy = nullptr;
-  ASSERT_EQ(acdbOpenObject(proxy, id, AcDb::kForRead), Acad::eOk);
+  AcDbProxyObject* proxy = recordProxyIn(fromDxf);
+  ASSERT_NE(proxy, nullptr);
   EXPECT_FALSE(proxy->proxyData().dxfItems.empty());
   EXPECT_TRUE(proxy->proxyData().data.empty());
   proxy->close();

@@ -14,9 +14,9 @@ namespace {
 class DrawHelpers : public GeometryTest {
  protected:
   // A linetype record of that name in the fixture's drawing.
-  AcDbObjectId addLinetype(const wchar_t* name) {
+  AcDbObjectId addLinetype(const wchar_t* name, AcDbDatabase* into = nullptr) {
     AcDbLinetypeTable* table = nullptr;
-    EXPECT_EQ(db->getLinetypeTable(table, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ((into != nullptr ? into : db.get())->getLinetypeTable(table, AcDb::kForWrite), Acad::eOk);
     auto* record = new AcDbLinetypeTableRecord();
     record->setName(name);
     AcDbObjectId id;
@@ -108,14 +108,7 @@ TEST_F(DrawHelpers, LinetypesByNameAndByTheirOtherNames) {
 TEST_F(DrawHelpers, LinetypesComeFromTheDrawingAsked) {
   const AcDbObjectId working = addLinetype(L"DASHED");
   AcDbDatabase other(true, true);
-  AcDbLinetypeTable* table = nullptr;
-  ASSERT_EQ(other.getLinetypeTable(table, AcDb::kForWrite), Acad::eOk);
-  auto* record = new AcDbLinetypeTableRecord();
-  record->setName(L"DASHED");
-  AcDbObjectId own;
-  ASSERT_EQ(table->add(own, record), Acad::eOk);
-  record->close();
-  table->close();
+  const AcDbObjectId own = addLinetype(L"DASHED", &other);
   AcDbObjectId found;
   ASSERT_EQ(vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", found, &other), Acad::eOk);
   EXPECT_EQ(found, own);
