@@ -10,10 +10,9 @@ namespace {
 constexpr std::wstring_view kNarrow = L"iljI1!|.,:;'`";
 constexpr std::wstring_view kWide = L"MWmw@%";
 
-bool isBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == 0x00A0; }
-}  // namespace
+constexpr bool isBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == 0x00A0; }
 
-double glyphAdvance(wchar_t c) {
+constexpr double advanceOf(wchar_t c) {
   if (isBlank(c)) return 0.6;
   if (kNarrow.find(c) != std::wstring_view::npos) return 0.4;
   if (kWide.find(c) != std::wstring_view::npos) return 1.0;
@@ -21,20 +20,40 @@ double glyphAdvance(wchar_t c) {
   return 0.8;
 }
 
-std::wstring displayText(const ACHAR* text, int length, bool raw) {
-  std::wstring out;
-  if (text == nullptr) return out;
+// The advances of the first 128 characters, looked up rather than searched
+// for (every text measures every character it shows).
+struct AsciiAdvances {
+  double of[128];
+  constexpr AsciiAdvances() : of{} {
+    for (int c = 0; c < 128; ++c) of[c] = advanceOf(static_cast<wchar_t>(c));
+  }
+};
+constexpr AsciiAdvances kAscii;
+
+// The text a text shows, as given: the whole string or its first `length`
+// characters.
+std::wstring_view given(const ACHAR* text, int length) {
   std::wstring_view in(text);
   if (length >= 0 && static_cast<size_t>(length) < in.size()) in = in.substr(0, length);
-  if (raw) return std::wstring(in);
+  return in;
+}
+
+// Hands `shown` every character the text shows, in order, without making
+// the text shown (a text without a control sequence shows itself).
+template <class Shown>
+void eachShown(std::wstring_view in, bool raw, Shown&& shown) {
+  if (raw || in.find(L'%') == std::wstring_view::npos) {
+    for (wchar_t c : in) shown(c);
+    return;
+  }
   for (size_t i = 0; i < in.size();) {
     if (in[i] == L'%' && i + 2 < in.size() && in[i + 1] == L'%') {
       const wchar_t code = static_cast<wchar_t>(std::towlower(in[i + 2]));
       switch (code) {
-        case L'd': out += L'\u00B0'; i += 3; continue;
-        case L'p': out += L'\u00B1'; i += 3; continue;
-        case L'c': out += L'\u00D8'; i += 3; continue;
-        case L'%': out += L'%'; i += 3; continue;
+        case L'd': shown(L'\u00B0'); i += 3; continue;
+        case L'p': shown(L'\u00B1'); i += 3; continue;
+        case L'c': shown(L'\u00D8'); i += 3; continue;
+        case L'%': shown(L'%'); i += 3; continue;
         case L'u':
         case L'o': i += 3; continue;
         default: break;
@@ -43,13 +62,28 @@ std::wstring displayText(const ACHAR* text, int length, bool raw) {
         size_t j = i + 2;
         unsigned value = 0;
         while (j < in.size() && j < i + 5 && std::iswdigit(in[j])) value = value * 10 + (in[j++] - L'0');
-        out += static_cast<wchar_t>(value);
+        shown(static_cast<wchar_t>(value));
         i = j;
         continue;
       }
     }
-    out += in[i++];
+    shown(in[i++]);
   }
+}
+}  // namespace
+
+double glyphAdvance(wchar_t c) {
+  if (c >= 0 && c < 128) return kAscii.of[c];
+  return advanceOf(c);
+}
+
+std::wstring displayText(const ACHAR* text, int length, bool raw) {
+  std::wstring out;
+  if (text == nullptr) return out;
+  const std::wstring_view in = given(text, length);
+  // What a text shows is never longer than the text.
+  out.reserve(in.size());
+  eachShown(in, raw, [&out](wchar_t c) { out += c; });
   return out;
 }
 
@@ -57,20 +91,22 @@ void textBox(const ACHAR* text, int length, bool raw, bool penups, double height
              double widthFactor, double trackingPercent, AcGePoint2d& min, AcGePoint2d& max) {
   min.set(0.0, 0.0);
   max.set(0.0, 0.0);
-  const std::wstring shown = displayText(text, length, raw);
-  if (shown.empty()) return;
+  if (text == nullptr) return;
   const double unit = height * widthFactor * trackingPercent;
+  bool any = false;
   double pen = 0.0;
   double inkStart = -1.0;
   double inkEnd = 0.0;
-  for (wchar_t c : shown) {
+  eachShown(given(text, length), raw, [&](wchar_t c) {
+    any = true;
     const double advance = glyphAdvance(c) * unit;
     if (!isBlank(c)) {
       if (inkStart < 0.0) inkStart = pen;
       inkEnd = pen + advance - kGlyphGap * height * widthFactor;
     }
     pen += advance;
-  }
+  });
+  if (!any) return;
   if (penups) {
     max.set(pen, height);
     return;
