@@ -3,7 +3,9 @@
 #include "core/formatlength.h"
 #include "core/textcodec.h"
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
@@ -320,6 +322,7 @@ class Engine {
     fmt[k] = '\0';
     const long double ld = isLong ? va_arg(args_, long double) : 0.0L;
     const double d = isLong ? 0.0 : va_arg(args_, double);
+    if (!isLong && plainFloating(spec, conv, d)) return;
 
     auto print = [&](char* buf, std::size_t size) {
       if (hasPrecision)
@@ -343,6 +346,42 @@ class Engine {
     }
     uselocale(previous);
     for (char c : text) out_.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+  }
+
+  // A finite double in the fixed, exponent or general form with no flag
+  // but '-': written by std::to_chars, which writes what printf writes in
+  // the C locale, without printf's parsing or a switch of locale (texts
+  // drawn are full of such numbers). False, having written nothing, for
+  // every other case.
+  bool plainFloating(const Spec& spec, wchar_t conv, double d) {
+    if (spec.plus || spec.space || spec.alt || spec.zero || !std::isfinite(d)) return false;
+    std::chars_format form{};
+    switch (conv) {
+      case L'f':
+      case L'F':
+        form = std::chars_format::fixed;
+        break;
+      case L'e':
+      case L'E':
+        form = std::chars_format::scientific;
+        break;
+      case L'g':
+      case L'G':
+        form = std::chars_format::general;
+        break;
+      default:
+        return false;
+    }
+    char digits[128];
+    const auto [end, failed] =
+        std::to_chars(digits, digits + sizeof digits, d, form, spec.precision >= 0 ? spec.precision : 6);
+    if (failed != std::errc()) return false;  // longer than the buffer: printf's way
+    const bool upper = conv == L'E' || conv == L'G';
+    wchar_t body[sizeof digits];
+    std::size_t n = 0;
+    for (const char* c = digits; c != end; ++c) body[n++] = upper && *c == 'e' ? L'E' : static_cast<wchar_t>(*c);
+    field(spec, L"", std::wstring_view(body, n), false);
+    return true;
   }
 
   void pointer(const Spec& spec) {

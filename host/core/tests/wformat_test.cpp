@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 
 using vlt::host::format;
 using vlt::host::formatNarrow;
@@ -83,6 +88,35 @@ TEST(WFormat, FloatingPoint) {
   const std::wstring built = formatWide(L"%%%u.%uf", 6u, 2u);
   EXPECT_EQ(built, L"%6.2f");
   EXPECT_EQ(formatWide(built.c_str(), 3.14159), L"  3.14");
+}
+
+// Doubles of every size, halves that round either way, negative zero,
+// subnormals and the largest, in every form with and without width and
+// precision: what printf itself writes, to the character.
+TEST(WFormat, FloatsWriteWhatPrintfWrites) {
+  std::vector<double> values = {0.0,     -0.0,   0.5,     1.5,     2.5,      0.125,   0.375,  1e-310,
+                                -4.9e-324, 1e-5, 123456.789, 1e15, 1e16,   1e22,    1e300,  -1.7976931348623157e308,
+                                0.1,     0.3,    2.675,   1.005,   9.9995,   99.5,    -0.05,  12345.678};
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200; ++i) {
+    double v = 0.0;
+    const std::uint64_t bits = random();
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(std::ldexp(static_cast<double>(random() % 2000001) - 1e6, static_cast<int>(random() % 40) - 20));
+  }
+  const char* formats[] = {"%f",   "%.0f",   "%.3f",  "%.17f", "%e",     "%.2E",   "%g",     "%.12G",
+                           "%.0g", "%10.3f", "%-12.4e|", "%3.1g", "%.40f", "%.120f", "%F",    "%.30e"};
+  for (const char* format : formats) {
+    std::wstring wide(format, format + std::strlen(format));
+    for (const double v : values) {
+      char want[512];
+      std::snprintf(want, sizeof want, format, v);
+      const std::string printed(want);
+      ASSERT_EQ(formatWide(wide.c_str(), v), std::wstring(printed.begin(), printed.end()))
+          << format << " of " << std::hexfloat << v;
+    }
+  }
 }
 
 namespace {
