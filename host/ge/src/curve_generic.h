@@ -171,33 +171,82 @@ double paramAtLength(const C& c, double datum, double len, bool forward, double 
 }
 
 // Points whose chords stay within eps of the curve between from and to.
+// Each piece is tested at its thirds and its middle and halved while one of
+// them lies farther than eps from its chord (at most 16 times). The points
+// are evaluated only as far as the test needs them: the middle first, as
+// the halves need it anyway, and no more once one point is too far; a half
+// takes the third of its piece that it shares with it when the two
+// parameters are the same number.
 template <class C, class P, class PArr>
 void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcArray<double>& params) {
   pts.removeAll();
   params.removeAll();
   if (!(eps > 0.0)) eps = 1.0e-3;
   struct Item { double t; P p; };
+  struct Known { double t; P p; bool set; };
   std::vector<Item> out;
   const int kStart = 8;
-  auto distToChord = [](const P& a, const P& b, const P& q) {
+  // What lies between q and the chord from a to b.
+  auto offChord = [](const P& a, const P& b, const P& q) {
     const auto ab = b - a;
     const double l2 = ab.lengthSqrd();
-    if (!(l2 > 0.0)) return (q - a).length();
+    if (!(l2 > 0.0)) return q - a;
     double s = (q - a).dotProduct(ab) / l2;
     s = std::clamp(s, 0.0, 1.0);
-    return (q - (a + ab * s)).length();
+    return q - (a + ab * s);
   };
-  auto recurse = [&](auto&& self, double a, const P& pa, double b, const P& pb, int depth) -> void {
-    const double m1 = a + (b - a) / 3.0, m2 = a + 2.0 * (b - a) / 3.0, m = 0.5 * (a + b);
-    const P q1 = c.evalPoint(m1), q2 = c.evalPoint(m2), qm = c.evalPoint(m);
-    const double d = std::max({distToChord(pa, pb, q1), distToChord(pa, pb, q2), distToChord(pa, pb, qm)});
-    if (depth <= 0 || d <= eps) {
+  // The distance against eps told by its square where that leaves no doubt,
+  // by the length itself where the two lie too close to tell.
+  const double e2 = eps * eps;
+  const bool bySquare = e2 >= 1.0e-280 && e2 <= 1.0e280;
+  const double below = e2 * (1.0 - 1.0e-9), above = e2 * (1.0 + 1.0e-9);
+  auto farther = [&](const auto& v) {
+    const double d2 = v.lengthSqrd();
+    if (bySquare && d2 < below) return false;
+    if (bySquare && d2 > above && d2 <= std::numeric_limits<double>::max()) return true;
+    return v.length() > eps;
+  };
+  auto within = [&](const auto& v) {
+    const double d2 = v.lengthSqrd();
+    if (bySquare && d2 < below) return true;
+    if (bySquare && d2 > above && d2 <= std::numeric_limits<double>::max()) return false;
+    return v.length() <= eps;
+  };
+  auto at = [&c](double t, const Known& known) { return known.set && known.t == t ? known.p : c.evalPoint(t); };
+  // known1 is a point the piece's first third may share (the second third
+  // of the piece it is the right half of), known2 one its second third may
+  // (the first third of the piece it is the left half of).
+  auto recurse = [&](auto&& self, double a, const P& pa, double b, const P& pb, int depth, const Known& known1,
+                     const Known& known2) -> void {
+    if (depth <= 0) {
       out.push_back({b, pb});
       return;
     }
-    self(self, a, pa, m, qm, depth - 1);
-    self(self, m, qm, b, pb, depth - 1);
+    const double m1 = a + (b - a) / 3.0, m2 = a + 2.0 * (b - a) / 3.0, m = 0.5 * (a + b);
+    const P qm = c.evalPoint(m);
+    Known k1{m1, P(), false}, k2{m2, P(), false};
+    // The test is that of the largest of the three distances, the first
+    // third's first: a NaN there halves the piece, one of the others does not.
+    bool split = farther(offChord(pa, pb, qm));
+    if (!split) {
+      k1.p = at(m1, known1);
+      k1.set = true;
+      split = !within(offChord(pa, pb, k1.p));
+      if (!split) {
+        k2.p = at(m2, known2);
+        k2.set = true;
+        split = farther(offChord(pa, pb, k2.p));
+      }
+    }
+    if (!split) {
+      out.push_back({b, pb});
+      return;
+    }
+    const Known none{0.0, P(), false};
+    self(self, a, pa, m, qm, depth - 1, none, k1);
+    self(self, m, qm, b, pb, depth - 1, k2, none);
   };
+  const Known none{0.0, P(), false};
   const P p0 = c.evalPoint(from);
   out.push_back({from, p0});
   double a = from;
@@ -205,7 +254,7 @@ void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcAr
   for (int i = 1; i <= kStart; ++i) {
     const double b = i == kStart ? to : from + (to - from) * i / kStart;
     const P pb = c.evalPoint(b);
-    recurse(recurse, a, pa, b, pb, 16);
+    recurse(recurse, a, pa, b, pb, 16, none, none);
     a = b;
     pa = pb;
   }

@@ -222,22 +222,28 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t) const {
     big.resize(static_cast<std::size_t>((p + 1) * 4));
     d = big.data();
   }
+  const AcGePoint3d* ctrl = m_ctrl.asArrayPtr();
+  if (m_weights.isEmpty()) {
+    // Without weights the homogeneous coordinate stays exactly 1 through
+    // every step, so leaving it out gives the same numbers.
+    for (int j = 0; j <= p; ++j) {
+      const AcGePoint3d& q = ctrl[span - p + j];
+      d[j * 3 + 0] = q.x;
+      d[j * 3 + 1] = q.y;
+      d[j * 3 + 2] = q.z;
+    }
+    const double* out = nb::deBoorTriangle<3>(d, p, U, span, t);
+    return {out[0], out[1], out[2]};
+  }
   for (int j = 0; j <= p; ++j) {
     const int i = span - p + j;
-    const double w = weightAt(i);
-    d[j * 4 + 0] = m_ctrl[i].x * w;
-    d[j * 4 + 1] = m_ctrl[i].y * w;
-    d[j * 4 + 2] = m_ctrl[i].z * w;
+    const double w = m_weights[i];
+    d[j * 4 + 0] = ctrl[i].x * w;
+    d[j * 4 + 1] = ctrl[i].y * w;
+    d[j * 4 + 2] = ctrl[i].z * w;
     d[j * 4 + 3] = w;
   }
-  for (int r = 1; r <= p; ++r)
-    for (int j = p; j >= r; --j) {
-      const int i = span - p + j;
-      const double den = U[i + p - r + 1] - U[i];
-      const double alpha = den != 0.0 ? (t - U[i]) / den : 0.0;
-      for (int c = 0; c < 4; ++c) d[j * 4 + c] = (1.0 - alpha) * d[(j - 1) * 4 + c] + alpha * d[j * 4 + c];
-    }
-  const double* out = d + p * 4;
+  const double* out = nb::deBoorTriangle<4>(d, p, U, span, t);
   return {out[0] / out[3], out[1] / out[3], out[2] / out[3]};
 }
 

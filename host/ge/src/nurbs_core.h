@@ -103,20 +103,29 @@ inline void dersBasisFuns(int span, double u, int p, int nd, const double* U, Ba
   }
 }
 
+// De Boor's triangle in place over the degree + 1 points of the span in d,
+// each of K values (or dim, when K is 0); the point at u ends in the last.
+template <int K = 0>
+inline const double* deBoorTriangle(double* d, int p, const double* U, int span, double u, int dim = K) {
+  const int k = K > 0 ? K : dim;
+  for (int r = 1; r <= p; ++r)
+    for (int j = p; j >= r; --j) {
+      const int i = span - p + j;
+      const double den = U[i + p - r + 1] - U[i];
+      const double alpha = den != 0.0 ? (u - U[i]) / den : 0.0;
+      for (int c = 0; c < k; ++c) d[j * k + c] = (1.0 - alpha) * d[(j - 1) * k + c] + alpha * d[j * k + c];
+    }
+  return d + p * k;
+}
+
 // De Boor's algorithm on homogeneous points Pw (dim values each).
 inline void deBoor(int p, const double* U, const std::vector<double>& Pw, int dim, int span, double u,
                    double* out) {
   std::vector<double> d(static_cast<std::size_t>((p + 1) * dim));
   for (int j = 0; j <= p; ++j)
     for (int c = 0; c < dim; ++c) d[j * dim + c] = Pw[(span - p + j) * dim + c];
-  for (int r = 1; r <= p; ++r)
-    for (int j = p; j >= r; --j) {
-      const int i = span - p + j;
-      const double den = U[i + p - r + 1] - U[i];
-      const double alpha = den != 0.0 ? (u - U[i]) / den : 0.0;
-      for (int c = 0; c < dim; ++c) d[j * dim + c] = (1.0 - alpha) * d[(j - 1) * dim + c] + alpha * d[j * dim + c];
-    }
-  for (int c = 0; c < dim; ++c) out[c] = d[p * dim + c];
+  const double* last = deBoorTriangle(d.data(), p, U, span, u, dim);
+  for (int c = 0; c < dim; ++c) out[c] = last[c];
 }
 
 // Solves A x = b (n x n, row-major, several right-hand sides of width m)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "testing.h"
@@ -166,6 +167,100 @@ TEST(NurbCurve3d, TheWholeLengthStaysKeptThroughASearchAlongTheCurve) {
   c.evaluations = 0;
   EXPECT_GT(c.length(s, e), whole);
   EXPECT_GT(c.evaluations, 0);
+}
+
+// Counts the evaluations of points alone (what tessellating takes).
+class PointCountingNurb : public AcGeNurbCurve3d {
+ public:
+  using AcGeNurbCurve3d::AcGeNurbCurve3d;
+  using AcGeNurbCurve3d::evalPoint;
+  AcGePoint3d evalPoint(double param) const override {
+    ++evaluations;
+    return AcGeNurbCurve3d::evalPoint(param);
+  }
+  mutable int evaluations = 0;
+};
+
+// The chord tessellation tested at every piece's thirds and middle, all
+// three evaluated, as the points to draw are defined.
+void chordPointsByEveryTest(const AcGeCurve3d& c, double from, double to, double eps, AcGePoint3dArray& pts,
+                            AcGeDoubleArray& params) {
+  auto dist = [](const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& q) {
+    const AcGeVector3d ab = b - a;
+    const double l2 = ab.lengthSqrd();
+    if (!(l2 > 0.0)) return (q - a).length();
+    const double s = std::clamp((q - a).dotProduct(ab) / l2, 0.0, 1.0);
+    return (q - (a + ab * s)).length();
+  };
+  auto piece = [&](auto&& self, double a, const AcGePoint3d& pa, double b, const AcGePoint3d& pb, int depth) -> void {
+    const double m1 = a + (b - a) / 3.0, m2 = a + 2.0 * (b - a) / 3.0, m = 0.5 * (a + b);
+    const AcGePoint3d q1 = c.evalPoint(m1), q2 = c.evalPoint(m2), qm = c.evalPoint(m);
+    const double d = std::max({dist(pa, pb, q1), dist(pa, pb, q2), dist(pa, pb, qm)});
+    if (depth <= 0 || d <= eps) {
+      pts.append(pb);
+      params.append(b);
+      return;
+    }
+    self(self, a, pa, m, qm, depth - 1);
+    self(self, m, qm, b, pb, depth - 1);
+  };
+  AcGePoint3d pa = c.evalPoint(from);
+  pts.append(pa);
+  params.append(from);
+  double a = from;
+  for (int i = 1; i <= 8; ++i) {
+    const double b = i == 8 ? to : from + (to - from) * i / 8;
+    const AcGePoint3d pb = c.evalPoint(b);
+    piece(piece, a, pa, b, pb, 16);
+    a = b;
+    pa = pb;
+  }
+}
+
+TEST(NurbCurve3d, TessellatingEvaluatesOnlyThePointsItsTestsNeed) {
+  // A weightless curve answers the very numbers of the same curve with
+  // weights of 1.
+  const AcGePoint3dArray ctrl = pts3({{0, 0, 0}, {1.3, 2.1, 0}, {3.7, -1.9, 0.4}, {4.1, 3.3, 1}, {6.9, 2.2, -1}, {7.5, 0, 0}});
+  const AcGeKnotVector kv = knots({0, 0, 0, 0, 0.31, 0.7, 1.1, 1.1, 1.1, 1.1});
+  PointCountingNurb plain(3, kv, ctrl);
+  AcGeDoubleArray ones;
+  for (int i = 0; i < ctrl.length(); ++i) ones.append(1.0);
+  const AcGeNurbCurve3d weighted(3, kv, ctrl, ones);
+  ASSERT_TRUE(weighted.isRational());
+  for (int i = 0; i <= 1000; ++i) {
+    const double t = 1.1 * i / 1000.0;
+    const AcGePoint3d a = plain.evalPoint(t), b = weighted.evalPoint(t);
+    ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << "at " << t;
+  }
+  // The same points at the same parameters as testing every piece at all
+  // three points, with fewer evaluations, for fine and coarse tolerances,
+  // a weighted curve among them.
+  AcGeDoubleArray weights;
+  for (double w : {1.0, 0.5, 2.0, 1.0, 0.7, 1.0}) weights.append(w);
+  PointCountingNurb rational(3, kv, ctrl, weights);
+  for (PointCountingNurb* c : {&plain, &rational})
+    for (double eps : {1e-5, 1e-3, 0.05, 10.0}) {
+      AcGePoint3dArray want, got;
+      AcGeDoubleArray wantParams, gotParams;
+      c->evaluations = 0;
+      chordPointsByEveryTest(*c, 0.0, 1.1, eps, want, wantParams);
+      const int every = c->evaluations;
+      c->evaluations = 0;
+      c->getSamplePoints(0.0, 1.1, eps, got, gotParams);
+      ASSERT_EQ(got.length(), want.length()) << eps;
+      for (int i = 0; i < got.length(); ++i) {
+        ASSERT_EQ(gotParams[i], wantParams[i]) << eps << " " << i;
+        ASSERT_TRUE(got[i].x == want[i].x && got[i].y == want[i].y && got[i].z == want[i].z) << eps << " " << i;
+      }
+      // Pieces not halved need all three; each halving saves about a third.
+      if (want.length() > 50) {
+        EXPECT_LT(c->evaluations * 10, every * 7) << eps << ": " << c->evaluations << " of " << every;
+      } else if (want.length() > 9) {
+        EXPECT_LT(c->evaluations, every) << eps;
+      } else {
+        EXPECT_EQ(c->evaluations, every) << eps;
+      }
+    }
 }
 
 TEST(NurbCurve3d, FitPointInterpolationPassesThroughThePoints) {
