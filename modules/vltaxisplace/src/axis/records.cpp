@@ -100,11 +100,12 @@ void VLT_TRASAL_Axis::setGeometryType(GeometryType type) {
 }
 
 void VLT_TRASAL_Axis::applyCloneProperty() {
-  vlt::elem::PropertyTree& tree = properties(AcDb::kForWrite);
   if (m_geometryType == GT_GENERAL) {
-    tree.erase("can_be_cloned");
+    // A tree without the property (or none yet: every axis read has none)
+    // is left as it is.
+    if (properties().count("can_be_cloned") != 0) properties(AcDb::kForWrite).erase("can_be_cloned");
   } else {
-    tree.put("can_be_cloned", boost::any(false));
+    properties(AcDb::kForWrite).put("can_be_cloned", boost::any(false));
   }
 }
 
