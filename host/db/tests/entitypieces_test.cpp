@@ -26,6 +26,7 @@
 #include "db/dbtext.h"
 #include "db/dbviewport.h"
 #include "dbfixture.h"
+#include "entities/dbcurvepieces.h"
 #include "ge/arc2d.h"
 #include "ge/plane.h"
 #include "gi/gidraw.h"
@@ -510,6 +511,48 @@ TEST(BoundingBoxes, MeetWhereTheBoxEdgesDo) {
   AcDbPolyline empty;
   EXPECT_NE(a->boundingBoxIntersectWith(&empty, AcDb::kOnBothOperands, points, 0, 0), Acad::eOk);
   EXPECT_EQ(a->boundingBoxIntersectWith(nullptr, AcDb::kOnBothOperands, points, 0, 0), Acad::eNullEntityPointer);
+}
+
+// Two zigzag polylines of 40 segments (and arcs) side by side, crossing
+// only near their middles: only pieces whose boxes meet are intersected
+// exactly, and the crossings are those of every pair, projected or not.
+TEST(CurvePieces, OnlyPiecesWhoseBoxesMeetAreIntersected) {
+  auto zigzag = [](double y0, double height, double bulge) {
+    auto* pl = new AcDbPolyline();
+    for (unsigned i = 0; i <= 40; ++i)
+      pl->addVertexAt(i, AcGePoint2d(i * 0.5, y0 + (i % 2 == 0 ? 0.0 : height)), i % 5 == 0 ? bulge : 0.0);
+    return pl;
+  };
+  std::unique_ptr<AcDbPolyline> low(zigzag(0.0, 1.0, 0.3)), high(zigzag(1.6, 1.0, -0.2));
+  // The middle segments of the upper one dip through the lower one.
+  high->setPointAt(20, AcGePoint2d(10.0, 0.4));
+  high->setPointAt(21, AcGePoint2d(10.5, 0.3));
+  const std::size_t before = piecePairsIntersected();
+  AcGePoint3dArray points;
+  ASSERT_EQ(low->intersectWith(high.get(), AcDb::kOnBothOperands, points), Acad::eOk);
+  const std::size_t pairs = piecePairsIntersected() - before;
+  EXPECT_FALSE(points.isEmpty());
+  EXPECT_LE(pairs, 100u);  // of 1 600 pairs (arcs count with their whole circle)
+  // The same crossings as pair by pair.
+  CurvePieces a, b;
+  ASSERT_TRUE(curvePieces(low.get(), a, false));
+  ASSERT_TRUE(curvePieces(high.get(), b, false));
+  AcGePoint3dArray each;
+  for (const auto& x : a)
+    for (const auto& y : b) {
+      CurvePieces one, other;
+      one.emplace_back(static_cast<AcGeCurve3d*>(x->copy()));
+      other.emplace_back(static_cast<AcGeCurve3d*>(y->copy()));
+      intersect(one, other, nullptr, each);
+    }
+  ASSERT_EQ(points.length(), each.length());
+  for (int i = 0; i < points.length(); ++i) EXPECT_EQ(points[i], each[i]) << i;
+  // Projected onto a plane the lower one lies in, from a raised copy.
+  high->setElevation(3.0);
+  AcGePoint3dArray projected;
+  ASSERT_EQ(low->intersectWith(high.get(), AcDb::kOnBothOperands, AcGePlane(), projected), Acad::eOk);
+  ASSERT_EQ(projected.length(), points.length());
+  for (int i = 0; i < points.length(); ++i) EXPECT_TRUE(projected[i].isEqualTo(points[i], AcGeTol(1e-9, 1e-9))) << i;
 }
 
 // ---- object snaps ----

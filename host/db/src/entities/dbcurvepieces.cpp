@@ -3,15 +3,20 @@
 #include "db/dbpl.h"
 #include "ge/arc3d.h"
 #include "ge/compositecurve3d.h"
+#include "ge/context.h"
 #include "ge/line3d.h"
 #include "ge/polyline3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vlt::db {
 namespace {
 
 constexpr int kSamples = 128;
+
+// Pairs of pieces handed to the exact intersection on this thread.
+thread_local std::size_t pairsIntersected = 0;
 
 // A polygon through points of the curve at even parameter steps.
 void sampled(const AcDbCurve* curve, CurvePieces& pieces) {
@@ -67,6 +72,7 @@ void addUnique(AcGePoint3dArray& points, const AcGePoint3d& p) {
 }
 
 void intersectPieces(const AcGeCurve3d& a, const AcGeCurve3d& b, AcGePoint3dArray& out) {
+  ++pairsIntersected;
   AcGePoint3d p1, p2;
   int n = 0;
   if (isLinear(a) && isLinear(b)) {
@@ -99,6 +105,59 @@ void project(const CurvePieces& in, const AcGePlane& plane, CurvePieces& out) {
     }
     out.emplace_back(static_cast<AcGeCurve3d*>(c->copy()))->transformBy(m);
   }
+}
+
+// A box around a bounded piece (a segment, or an arc's whole circle), grown
+// by more than the distance at which a point still counts as on a piece;
+// unbounded pieces and other curves get none and meet every piece.
+struct PieceBox {
+  bool bounded = false;
+  double lo[3] = {0.0, 0.0, 0.0};
+  double hi[3] = {0.0, 0.0, 0.0};
+};
+
+PieceBox boxOf(const AcGeCurve3d& c) {
+  PieceBox box;
+  AcGePoint3d lo, hi;
+  if (c.type() == AcGe::kLineSeg3d) {
+    const auto& s = static_cast<const AcGeLineSeg3d&>(c);
+    const AcGePoint3d p = s.startPoint(), q = s.endPoint();
+    lo.set(std::min(p.x, q.x), std::min(p.y, q.y), std::min(p.z, q.z));
+    hi.set(std::max(p.x, q.x), std::max(p.y, q.y), std::max(p.z, q.z));
+  } else if (isArc(c)) {
+    const auto& arc = static_cast<const AcGeCircArc3d&>(c);
+    const AcGePoint3d m = arc.center();
+    const double r = std::fabs(arc.radius());
+    lo.set(m.x - r, m.y - r, m.z - r);
+    hi.set(m.x + r, m.y + r, m.z + r);
+  } else {
+    return box;
+  }
+  double size = 1.0;
+  for (int k = 0; k < 3; ++k) size = std::max({size, std::fabs(lo[k]), std::fabs(hi[k])});
+  const double margin = 1e-6 * size + 1e3 * AcGeContext::gTol.equalPoint();
+  for (int k = 0; k < 3; ++k) {
+    box.lo[k] = lo[k] - margin;
+    box.hi[k] = hi[k] + margin;
+  }
+  box.bounded = true;
+  return box;
+}
+
+std::vector<PieceBox> boxesOf(const CurvePieces& pieces) {
+  std::vector<PieceBox> boxes;
+  boxes.reserve(pieces.size());
+  for (const auto& c : pieces) boxes.push_back(boxOf(*c));
+  return boxes;
+}
+
+// Pieces whose boxes do not overlap share no point (a box of a non-finite
+// piece compares false and keeps the pair).
+bool apart(const PieceBox& a, const PieceBox& b) {
+  if (!a.bounded || !b.bounded) return false;
+  for (int k = 0; k < 3; ++k)
+    if (a.hi[k] < b.lo[k] || b.hi[k] < a.lo[k]) return true;
+  return false;
 }
 
 }  // namespace
@@ -184,28 +243,34 @@ bool closestPointAlong(const CurvePieces& pieces, const AcGePoint3d& p, const Ac
 
 void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plane, AcGePoint3dArray& points) {
   if (plane == nullptr) {
-    for (const auto& x : a)
-      for (const auto& y : b) {
+    const std::vector<PieceBox> boxesA = boxesOf(a), boxesB = boxesOf(b);
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (std::size_t j = 0; j < b.size(); ++j) {
+        if (apart(boxesA[i], boxesB[j])) continue;
         AcGePoint3dArray found;
-        intersectPieces(*x, *y, found);
-        for (int i = 0; i < found.length(); ++i) addUnique(points, found[i]);
+        intersectPieces(*a[i], *b[j], found);
+        for (int k = 0; k < found.length(); ++k) addUnique(points, found[k]);
       }
     return;
   }
   CurvePieces pa, pb;
   project(a, *plane, pa);
   project(b, *plane, pb);
-  for (const auto& x : pa)
-    for (const auto& y : pb) {
+  const std::vector<PieceBox> boxesA = boxesOf(pa), boxesB = boxesOf(pb);
+  for (std::size_t i = 0; i < pa.size(); ++i)
+    for (std::size_t j = 0; j < pb.size(); ++j) {
+      if (apart(boxesA[i], boxesB[j])) continue;
       AcGePoint3dArray found;
-      intersectPieces(*x, *y, found);
-      for (int i = 0; i < found.length(); ++i) {
+      intersectPieces(*pa[i], *pb[j], found);
+      for (int k = 0; k < found.length(); ++k) {
         // Back onto the first curve along the plane's normal.
-        AcGePoint3d onA = found[i];
-        closestPointAlong(a, found[i], plane->normal(), onA);
+        AcGePoint3d onA = found[k];
+        closestPointAlong(a, found[k], plane->normal(), onA);
         addUnique(points, onA);
       }
     }
 }
+
+std::size_t piecePairsIntersected() { return pairsIntersected; }
 
 }  // namespace vlt::db

@@ -3,6 +3,7 @@
 // and intersections of any two curves.
 #include "db/dbcurve.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@ bool closestPointAlong(const CurvePieces& pieces, const AcGePoint3d& p, const Ac
 // Appends the intersections (each once), with a plane those of the
 // projections onto it, given on the first curve.
 void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plane, AcGePoint3dArray& points);
+// Pairs of pieces this thread has intersected exactly so far (pairs whose
+// boxes lie apart are passed over).
+std::size_t piecePairsIntersected();
 
 // Extends a piece in place: a segment becomes its line, an arc its circle.
 std::unique_ptr<AcGeCurve3d> extended(const AcGeCurve3d& piece);
