@@ -348,13 +348,14 @@ class Engine {
     for (char c : text) out_.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
   }
 
-  // A finite double in the fixed, exponent or general form with no flag
-  // but '-': written by std::to_chars, which writes what printf writes in
-  // the C locale, without printf's parsing or a switch of locale (texts
-  // drawn are full of such numbers). False, having written nothing, for
-  // every other case.
+  // A finite double in the fixed, exponent or general form without the
+  // alternative form ('#'): written by std::to_chars, which writes what
+  // printf writes in the C locale, without printf's parsing or a switch of
+  // locale (texts drawn are full of such numbers); the sign and zero flags
+  // as printf takes them. False, having written nothing, for every other
+  // case.
   bool plainFloating(const Spec& spec, wchar_t conv, double d) {
-    if (spec.plus || spec.space || spec.alt || spec.zero || !std::isfinite(d)) return false;
+    if (spec.alt || !std::isfinite(d)) return false;
     std::chars_format form{};
     switch (conv) {
       case L'f':
@@ -377,10 +378,13 @@ class Engine {
         std::to_chars(digits, digits + sizeof digits, d, form, spec.precision >= 0 ? spec.precision : 6);
     if (failed != std::errc()) return false;  // longer than the buffer: printf's way
     const bool upper = conv == L'E' || conv == L'G';
+    const char* from = digits;
+    // The sign goes before zero padding.
+    const std::wstring_view sign = *from == '-' ? (++from, L"-") : spec.plus ? L"+" : spec.space ? L" " : L"";
     wchar_t body[sizeof digits];
     std::size_t n = 0;
-    for (const char* c = digits; c != end; ++c) body[n++] = upper && *c == 'e' ? L'E' : static_cast<wchar_t>(*c);
-    field(spec, L"", std::wstring_view(body, n), false);
+    for (const char* c = from; c != end; ++c) body[n++] = upper && *c == 'e' ? L'E' : static_cast<wchar_t>(*c);
+    field(spec, sign, std::wstring_view(body, n), spec.zero && !spec.left);
     return true;
   }
 

@@ -91,8 +91,9 @@ TEST(WFormat, FloatingPoint) {
 }
 
 // Doubles of every size, halves that round either way, negative zero,
-// subnormals and the largest, in every form with and without width and
-// precision: what printf itself writes, to the character.
+// subnormals and the largest, in every form with and without width,
+// precision, signs and zero padding: what printf itself writes, to the
+// character.
 TEST(WFormat, FloatsWriteWhatPrintfWrites) {
   std::vector<double> values = {0.0,     -0.0,   0.5,     1.5,     2.5,      0.125,   0.375,  1e-310,
                                 -4.9e-324, 1e-5, 123456.789, 1e15, 1e16,   1e22,    1e300,  -1.7976931348623157e308,
@@ -105,8 +106,9 @@ TEST(WFormat, FloatsWriteWhatPrintfWrites) {
     if (std::isfinite(v)) values.push_back(v);
     values.push_back(std::ldexp(static_cast<double>(random() % 2000001) - 1e6, static_cast<int>(random() % 40) - 20));
   }
-  const char* formats[] = {"%f",   "%.0f",   "%.3f",  "%.17f", "%e",     "%.2E",   "%g",     "%.12G",
-                           "%.0g", "%10.3f", "%-12.4e|", "%3.1g", "%.40f", "%.120f", "%F",    "%.30e"};
+  const char* formats[] = {"%f",     "%.0f",   "%.3f",     "%.17f",  "%e",     "%.2E",    "%g",    "%.12G",
+                           "%.0g",   "%10.3f", "%-12.4e|", "%3.1g",  "%.40f",  "%.120f",  "%F",    "%.30e",
+                           "%07.3f", "%+.2f",  "% .1e",    "%+010g", "% 08.2f", "%-+09.1f|", "%012E", "%+ 6.0f"};
   for (const char* format : formats) {
     std::wstring wide(format, format + std::strlen(format));
     for (const double v : values) {
