@@ -467,27 +467,60 @@ class Recorder {
     return false;
   }
 
-  bool text(const AcGePoint3d& pos, const AcGeVector3d& normal, const AcGeVector3d& dir,
-            std::wstring shown, double height, double widthFactor, double oblique,
-            const AcGePoint2d& min, const AcGePoint2d& max) {
+  // A text's axes in the model and its direction, normal and height in the
+  // world: the texts of a drawable mostly share them (the same normal,
+  // direction, height and transform, to the bit), so the last ones are kept.
+  struct TextFrame {
+    bool made = false;
+    AcGeVector3d normal, dir;
+    double height = 0.0;
+    AcGeMatrix3d transform;
+    AcGeVector3d x, y;                // in the model
+    AcGeVector3d direction, upright;  // in the world: the label's direction and normal
+    double worldHeight = 0.0;
+  } textFrame;
+  static bool sameBits(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
+  const TextFrame& textFrameFor(const AcGeVector3d& normal, const AcGeVector3d& dir, double height) {
+    TextFrame& f = textFrame;
+    const AcGeMatrix3d& m = current();
+    if (f.made && sameBits(&f.normal, &normal, sizeof normal) && sameBits(&f.dir, &dir, sizeof dir) &&
+        sameBits(&f.height, &height, sizeof height) && sameBits(&f.transform, &m, sizeof m))
+      return f;
+    f.made = false;
     AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
     AcGeVector3d x = dir - n * dir.dotProduct(n);
     x = x.isZeroLength() ? n.perpVector().normal() : x.normal();
-    const AcGeVector3d y = n.crossProduct(x);
+    f.x = x;
+    f.y = n.crossProduct(x);
+    f.direction = xf(x);
+    f.worldHeight = xf(f.y * height).length();
+    f.direction = f.direction.isZeroLength() ? AcGeVector3d::kXAxis : f.direction.normal();
+    f.upright = xf(n).isZeroLength() ? AcGeVector3d::kZAxis : xf(n).normal();
+    f.normal = normal;
+    f.dir = dir;
+    f.height = height;
+    f.transform = m;
+    f.made = true;
+    return f;
+  }
+
+  bool text(const AcGePoint3d& pos, const AcGeVector3d& normal, const AcGeVector3d& dir,
+            std::wstring shown, double height, double widthFactor, double oblique,
+            const AcGePoint2d& min, const AcGePoint2d& max) {
+    const TextFrame& f = textFrameFor(normal, dir, height);
     Primitive& p = add(Kind::kText);
     Label& label = p.makeLabel();
     label.text = std::move(shown);
     p.points.reserve(4);
     label.position = xf(pos);
-    label.direction = xf(x);
-    label.height = xf(y * height).length();
-    label.direction = label.direction.isZeroLength() ? AcGeVector3d::kXAxis : label.direction.normal();
-    label.normal = xf(n).isZeroLength() ? AcGeVector3d::kZAxis : xf(n).normal();
+    label.direction = f.direction;
+    label.height = f.worldHeight;
+    label.normal = f.upright;
     label.widthFactor = widthFactor;
     label.oblique = oblique;
     const double xs[4] = {min.x, max.x, max.x, min.x};
     const double ys[4] = {min.y, min.y, max.y, max.y};
-    for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + x * xs[i] + y * ys[i]));
+    for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + f.x * xs[i] + f.y * ys[i]));
     return false;
   }
 

@@ -49,8 +49,10 @@ std::string num(double v) {
   return std::string(buf, writeNum(buf, v));
 }
 
-std::string escape(const std::wstring& text) {
-  std::string utf8;
+// The text as UTF-8 with XML's escapes, into `utf8` (what it held replaced,
+// its room kept for the next text).
+void escapeInto(std::string& utf8, const std::wstring& text) {
+  utf8.clear();
   for (wchar_t c : text) {
     switch (c) {
       case L'&': utf8 += "&amp;"; break;
@@ -79,7 +81,6 @@ std::string escape(const std::wstring& text) {
       }
     }
   }
-  return utf8;
 }
 
 // A primitive's colour and stroke as the picture writes them.
@@ -460,6 +461,8 @@ struct SvgPicture::Impl {
     int clip = -1;
   };
   std::vector<BlockStart> blockStarts;
+  // The last text's characters as the picture writes them (room kept).
+  std::string escaped;
 
   // A record of `size` bytes at the end.
   Records::Writer append(std::size_t size) {
@@ -608,11 +611,11 @@ void SvgPicture::Impl::add(const Primitive& p) {
       // largest numbers) is left out rather than spoiling the picture.
       const double place[5] = {p.center().x, p.center().y, angle, p.widthFactor(), p.height() / 0.7};
       if (!std::all_of(std::begin(place), std::end(place), [](double v) { return std::isfinite(v); })) break;
-      const std::string text = escape(p.text());
-      const auto n = static_cast<std::uint32_t>(text.size());
-      Records::Writer w = open(Op::kText, 5 * sizeof(double) + sizeof n + text.size());
+      escapeInto(escaped, p.text());
+      const auto n = static_cast<std::uint32_t>(escaped.size());
+      Records::Writer w = open(Op::kText, 5 * sizeof(double) + sizeof n + escaped.size());
       w << place[0] << place[1] << place[2] << place[3] << place[4] << n;
-      w.bytes(text);
+      w.bytes(escaped);
       break;
     }
     case Kind::kXline:

@@ -454,6 +454,65 @@ TEST(Display, DraggingAndPlotGenerationAreSet) {
   }
 }
 
+// Texts drawn one after another under other normals, directions (negative
+// zero among them), heights and transforms land exactly where each lands
+// drawn alone.
+TEST(Display, TextsInARowLandWhereEachLandsAlone) {
+  struct Placed {
+    AcGeVector3d normal, direction;
+    double height;
+    AcGeMatrix3d transform;
+  };
+  const AcGeMatrix3d turned = AcGeMatrix3d::rotation(0.3, AcGeVector3d(1, 2, 3).normal());
+  const AcGeMatrix3d moved = AcGeMatrix3d::translation(AcGeVector3d(5, -2, 1));
+  const std::vector<Placed> texts = {
+      {AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.5, AcGeMatrix3d::kIdentity},
+      {AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.5, AcGeMatrix3d::kIdentity},
+      {AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 3.5, AcGeMatrix3d::kIdentity},
+      {AcGeVector3d::kZAxis, AcGeVector3d(-1.0, -0.0, 0.0), 3.5, AcGeMatrix3d::kIdentity},
+      {AcGeVector3d::kZAxis, AcGeVector3d(-1.0, 0.0, 0.0), 3.5, AcGeMatrix3d::kIdentity},
+      {AcGeVector3d(0, 0, -1), AcGeVector3d(-1.0, 0.0, 0.0), 3.5, AcGeMatrix3d::kIdentity},
+      {AcGeVector3d(0, 0, -1), AcGeVector3d(-1.0, 0.0, 0.0), 3.5, turned},
+      {AcGeVector3d(0, 0, -1), AcGeVector3d(-1.0, 0.0, 0.0), 3.5, turned * moved},
+      {AcGeVector3d(0, 0, -1), AcGeVector3d(-1.0, 0.0, 0.0), 3.5, turned},
+      {AcGeVector3d(), AcGeVector3d(), 1.0, AcGeMatrix3d::kIdentity},
+      {AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.5, AcGeMatrix3d::kIdentity},
+  };
+  auto draw = [](const std::vector<Placed>& placed) {
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      AcGiTextStyle style;
+      for (const Placed& t : placed) {
+        style.setTextSize(t.height);
+        wd->geometry().pushModelTransform(t.transform);
+        wd->geometry().text(AcGePoint3d(1, 2, 3), t.normal, t.direction, L"A-12", -1, false, style);
+        wd->geometry().popModelTransform();
+      }
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    return display.scene().primitives();
+  };
+  const std::vector<Primitive> inARow = draw(texts);
+  ASSERT_EQ(inARow.size(), texts.size());
+  const auto bits = [](const auto& v) { return std::vector<double>{v.x, v.y, v.z}; };
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<Primitive> alone = draw({texts[i]});
+    ASSERT_EQ(alone.size(), 1u);
+    const Primitive& a = alone[0];
+    const Primitive& b = inARow[i];
+    const double heights[2] = {a.height(), b.height()};
+    EXPECT_EQ(std::memcmp(&heights[0], &heights[1], sizeof(double)), 0);
+    for (const auto& [x, y] : {std::pair(a.direction(), b.direction()), std::pair(a.normal(), b.normal())})
+      EXPECT_EQ(std::memcmp(bits(x).data(), bits(y).data(), 3 * sizeof(double)), 0);
+    ASSERT_EQ(a.points.size(), b.points.size());
+    for (std::size_t k = 0; k < a.points.size(); ++k)
+      EXPECT_EQ(std::memcmp(bits(a.points[k]).data(), bits(b.points[k]).data(), 3 * sizeof(double)), 0) << k;
+  }
+}
+
 TEST(Display, TextKeepsItsBoxFromTheFontMetric) {
   TestDrawable d;
   d.world = [](AcGiWorldDraw* wd) {
