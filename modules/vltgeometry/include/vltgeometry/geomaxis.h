@@ -20,6 +20,8 @@
 #include <boost/optional.hpp>
 
 #include <deque>
+#include <memory>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -148,9 +150,24 @@ class VLT_GeomAxis : public VLT_CEntity<AcDbEntity> {
 
   static EraseFn s_subEraseFn;
 
+  // Keeps the deque getBlobs answers, once asked for, the same as m_blobs.
+  void blobsChanged();
+  // Calls blobsChanged as a read ends, however it ends.
+  struct BlobsRead {
+    explicit BlobsRead(VLT_GeomAxis& axis) : axis(axis) {}
+    ~BlobsRead() { axis.blobsChanged(); }
+    BlobsRead(const BlobsRead&) = delete;
+    BlobsRead& operator=(const BlobsRead&) = delete;
+    VLT_GeomAxis& axis;
+  };
+
   CommonData m_common;
-  GeomPoints m_geomPoints;
-  Blobs m_blobs;
+  // The points and blobs in vectors: a double-ended queue takes a block of
+  // 512 bytes even for one element. The blobs show as the queue getBlobs
+  // answers once it is asked for, kept the same through every change.
+  std::vector<GeomPoint> m_geomPoints;
+  std::vector<vlt::Blob> m_blobs;
+  mutable std::unique_ptr<Blobs> m_blobsShown;
   VLT_GeomCurve m_vis3d;
   VLT_CBinaryChunk<unsigned char> m_reserved;
 };

@@ -123,7 +123,7 @@ const VLT_GeomAxis::CommonDataAccess VLT_GeomAxis::common() const {
 
 void VLT_GeomAxis::setGeomPoints(const GeomPoints& points) {
   assertWriteEnabled();
-  m_geomPoints = points;
+  m_geomPoints.assign(points.begin(), points.end());
   AcGePoint3dArray collected;
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (i > 0 && points[i].point.isEqualTo(points[i - 1].point, gTol())) continue;
@@ -147,22 +147,30 @@ void VLT_GeomAxis::setGeomPoints(const GeomPoints& points) {
 
 VLT_GeomAxis::GeomPoints VLT_GeomAxis::getGeomPoints() const {
   assertReadEnabled();
-  return m_geomPoints;
+  return GeomPoints(m_geomPoints.begin(), m_geomPoints.end());
 }
 
 void VLT_GeomAxis::addBlob(const vlt::Blob& blob) {
   assertWriteEnabled();
-  if (!blob.empty()) m_blobs.push_back(blob);
+  if (blob.empty()) return;
+  m_blobs.push_back(blob);
+  blobsChanged();
 }
 
 void VLT_GeomAxis::clearBlobs() {
   assertWriteEnabled();
   m_blobs.clear();
+  blobsChanged();
 }
 
 const VLT_GeomAxis::Blobs& VLT_GeomAxis::getBlobs() const {
   assertReadEnabled();
-  return m_blobs;
+  if (!m_blobsShown) m_blobsShown = std::make_unique<Blobs>(m_blobs.begin(), m_blobs.end());
+  return *m_blobsShown;
+}
+
+void VLT_GeomAxis::blobsChanged() {
+  if (m_blobsShown) m_blobsShown->assign(m_blobs.begin(), m_blobs.end());
 }
 
 const VLT_GeomCurve& VLT_GeomAxis::visualisationCurve() const {

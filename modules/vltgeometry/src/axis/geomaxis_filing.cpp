@@ -81,6 +81,7 @@ Acad::ErrorStatus VLT_GeomAxis::readRecord(AcDbDwgFiler& filer) {
   assertWriteEnabled();
   const Acad::ErrorStatus entity = AcDbEntity::dwgInFields(&filer);
   if (entity != Acad::eOk) return entity;
+  const BlobsRead read(*this);
   return untilFailure([&] {
     Adesk::Int32 version = 0;
     check(filer.readInt32(&version));
@@ -181,6 +182,7 @@ Acad::ErrorStatus VLT_GeomAxis::readDxfRecord(AcDbDxfFiler& filer) {
   assertWriteEnabled();
   const Acad::ErrorStatus entity = AcDbEntity::dxfInFields(&filer);
   if (entity != Acad::eOk) return entity;
+  const BlobsRead read(*this);
   if (!filer.atSubclassData(kSubclass)) {
     m_common = CommonData{};
     m_blobs.clear();

@@ -270,6 +270,49 @@ TEST_F(AxisTest, TheRecordThroughEveryPath) {
   expectSameAxis(*axis, *back);
 }
 
+TEST_F(AxisTest, TheBlobsAskedForFollowEveryChange) {
+  // The queue of blobs asked for before a change shows the change: adding,
+  // clearing, and reading either form of the record.
+  std::unique_ptr<VLT_GeomAxis> axis(VLT_GeomAxis::create());
+  const VLT_GeomAxis::Blobs& shown = axis->getBlobs();
+  EXPECT_TRUE(shown.empty());
+  axis->addBlob(stationRecord(1.0f, 2, 0));
+  axis->addBlob(vlt::Blob());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0] == stationRecord(1.0f, 2, 0));
+  EXPECT_EQ(axis->getCrossSectionAt(5.0), 2);
+  axis->clearBlobs();
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(axis->getCrossSectionAt(5.0), 0);
+  std::unique_ptr<VLT_GeomAxis> filled(filledAxis());
+  vlt::host::BinaryDwgFiler out;
+  ASSERT_EQ(filled->dwgOutFields(&out), Acad::eOk);
+  vlt::host::BinaryDwgFiler in(out.data(), out.references());
+  ASSERT_EQ(axis->dwgInFields(&in), Acad::eOk);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[1] == vlt::Blob("\x01\x02\x03", 3));
+  EXPECT_EQ(axis->getGeomPoints().size(), 3u);
+  EXPECT_EQ(axis->getGeomPoints()[1].point, P(10, 4, 1));
+  vlt::host::MemoryDxfFiler dxf;
+  axis->clearBlobs();
+  ASSERT_EQ(axis->dxfOutFields(&dxf), Acad::eOk);
+  axis->addBlob(stationRecord(1.0f, 2, 0));
+  vlt::host::MemoryDxfFiler dxfIn;
+  dxfIn.setItems(dxf.items());
+  ASSERT_EQ(axis->dxfInFields(&dxfIn), Acad::eOk);
+  EXPECT_TRUE(shown.empty()) << "the record read had none";
+  // A damaged record read part of the way leaves the two the same too.
+  std::vector<std::uint8_t> cut = out.data();
+  cut.resize(cut.size() - 20);
+  vlt::host::BinaryDwgFiler part(cut, out.references());
+  EXPECT_NE(axis->dwgInFields(&part), Acad::eOk);
+  std::unique_ptr<VLT_GeomAxis> fresh(VLT_GeomAxis::create());
+  vlt::host::BinaryDwgFiler again(cut, out.references());
+  fresh->dwgInFields(&again);
+  ASSERT_EQ(shown.size(), fresh->getBlobs().size());
+  for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_TRUE(shown[i] == fresh->getBlobs()[i]);
+}
+
 TEST_F(AxisTest, OlderNewerAndDamagedRecords) {
   std::unique_ptr<VLT_GeomAxis> axis(filledAxis());
   vlt::host::BinaryDwgFiler out;
