@@ -25,6 +25,7 @@
 #include "vltrebar/slview.h"
 #include "vltrebar/sobview.h"
 #include "vltrebar/spiraldata.h"
+#include "views/drawnbarmark.h"
 
 #include <cmath>
 
@@ -67,6 +68,9 @@ VLT_CRcBMView::~VLT_CRcBMView() { leaveWaitingLists(); }
 
 const VLT_CBarMark* VLT_CRcBMView::getBarMark() const {
   if (m_BarMarkId.isNull()) return dynamic_cast<const VLT_CBarMark*>(m_pRcBase);
+  // During a drawing the bar mark it opened, while the view still names it.
+  if (const VLT_CBarMark* held = vlt::rebar::heldFor(*this, vlt::rebar::drawnViewParts.mark, m_BarMarkId))
+    return held;
   return openForRead<VLT_CBarMark>(*this, m_BarMarkId);
 }
 
@@ -291,7 +295,12 @@ const VLT_CRcStyle* VLT_CRcBMView::getRcStyle() const {
   if (m_RcStyleId.isNull()) {
     if (VLT_CViewObject2ARX* app = getProtExt()) m_RcStyleId = app->getDefaultRcStyle();
   }
-  return openForRead<VLT_CRcStyle>(*this, m_RcStyleId);
+  // During a drawing the style opened first, while the view still names it.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (const VLT_CRcStyle* held = vlt::rebar::heldFor(*this, drawn.style, m_RcStyleId)) return held;
+  const VLT_CRcStyle* style = openForRead<VLT_CRcStyle>(*this, m_RcStyleId);
+  if (drawn.view == this) drawn.style = style;
+  return style;
 }
 
 VLT_CRcStyle* VLT_CRcBMView::getRcStyleNc() {

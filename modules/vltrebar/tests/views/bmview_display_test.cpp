@@ -6,6 +6,9 @@
 // with the statuses, and the geometric services of its grips.
 #include "views/viewfixture.h"
 
+#include "classes/openbyid.h"
+#include "views/drawnbarmark.h"
+
 #include "db/dbsymtb.h"
 #include "db/dbviewport.h"
 #include "display/display.h"
@@ -309,6 +312,39 @@ TEST_F(BMViewDisplay, AMainViewDrawsItsPartsInOrder) {
   const AcDbObjectId distribution = view(VLT_CViewObject::kVE_BM);
   EXPECT_EQ(draw(distribution), partsSize) << "nothing but the text block";
   EXPECT_EQ(steps, (Steps{"text block"}));
+}
+
+// A drawing opens the view's bar mark once and answers it from then on;
+// the view asks again after the drawing, and at once when it is given
+// another bar mark while it draws.
+TEST_F(BMViewDisplay, TheBarMarkIsOpenedOnceForADrawing) {
+  const AcDbObjectId id = view(VLT_CViewObject::kOrig_BM);
+  const AcDbObjectId firstMark = markId;
+  std::size_t opens = 0;
+  {
+    vlt::display::Display display(db.get());
+    Open<VLT_CRcBMView> drawn(id);
+    const std::size_t before = opensById;
+    display.draw(drawn.ptr, id);
+    opens = opensById - before;
+    EXPECT_FALSE(display.scene().primitives().empty());
+  }
+  EXPECT_LE(opens, 4u) << "the bar mark and the style once each";
+  Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
+  const std::size_t outside = opensById;
+  EXPECT_EQ(v->getBarMark()->objectId(), firstMark);
+  EXPECT_EQ(opensById, outside + 1) << "nothing is held between drawings";
+  // Given another bar mark, the view answers that one.
+  view(VLT_CViewObject::kCopy_BM);
+  const AcDbObjectId otherMark = markId;
+  {
+    const DrawnBarMarkScope drawing(*v, v->getBarMark());
+    EXPECT_NE(v->getRcStyle(), nullptr);
+    EXPECT_EQ(v->getBarMark()->objectId(), firstMark);
+    v->setBarMarkId(otherMark);
+    EXPECT_EQ(v->getBarMark()->objectId(), otherMark);
+  }
+  EXPECT_EQ(v->getBarMark()->objectId(), otherMark);
 }
 
 TEST_F(BMViewDisplay, TheMainViewNoticeNeedsAQuietStandardDrawing) {
