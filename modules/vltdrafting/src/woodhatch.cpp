@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(VLT_CWoodHatch, AcDbHatch, 31, 7, 0xBFF, L"VLT_WOODHATCH", L"VELTCAD_DBX")
@@ -124,8 +126,105 @@ double angleOf(const AcGeVector2d& v) {
 }
 
 bool g_cutReported = false;
+unsigned long g_lineCrossingsTried = 0;
+
+// One edge of a loop as every ring of a drawing meets it: a line with the
+// distances from the centre it spans (no ring outside them reaches it), or
+// a curve (a bulged edge made once, or the hatch's own).
+struct RingEdge {
+  const AcGeLinearEnt2d* line = nullptr;
+  AcGeLineSeg2d ownLine;
+  std::shared_ptr<const AcGeCurve2d> ownCurve;
+  const AcGeCurve2d* curve = nullptr;
+  double nearest = 0.0;
+  double farthest = 0.0;
+};
+
+double distanceToSegment(const AcGePoint2d& p, const AcGePoint2d& a, const AcGePoint2d& b) {
+  const AcGeVector2d ab = b - a;
+  const double ll = ab.dotProduct(ab);
+  const double t = ll > 0.0 ? std::clamp((p - a).dotProduct(ab) / ll, 0.0, 1.0) : 0.0;
+  return p.distanceTo(a + ab * t);
+}
+
+void spanFrom(RingEdge& edge, const AcGePoint2d& centre, const AcGePoint2d& a, const AcGePoint2d& b) {
+  edge.nearest = distanceToSegment(centre, a, b);
+  edge.farthest = std::max(centre.distanceTo(a), centre.distanceTo(b));
+}
+
+// Whether a ring of `radius` cannot cross the line of `edge`: every point a
+// crossing is accepted at lies within the tolerance of the line and of the
+// ring, so a ring more than twice the tolerance (and a margin for rounding)
+// short of the line's nearest point or beyond its farthest finds none.
+bool outOfReach(const RingEdge& edge, double radius) {
+  const double margin = 16.0 * AcGeContext::gTol.equalPoint() + 1e-9 * (radius + edge.farthest);
+  return radius + margin < edge.nearest || radius - margin > edge.farthest;
+}
+
+// The loop's edges in their order, for a centre (false when the loop
+// cannot be read, as getIntPkt answers).
+bool ringEdgesOf(const VLT_CWoodHatch& hatch, int loopIndex, const AcGePoint2d& centre, std::vector<RingEdge>& out) {
+  out.clear();
+  Adesk::Int32 type = 0;
+  AcGePoint2dArray vertices;
+  AcGeDoubleArray bulges;
+  if (hatch.getLoopAt(loopIndex, type, vertices, bulges) == Acad::eOk) {
+    const int n = vertices.length();
+    for (int k = 0; k < n; ++k) {
+      const AcGePoint2d& from = vertices[k];
+      const AcGePoint2d& to = vertices[(k + 1) % n];
+      RingEdge& edge = out.emplace_back();
+      if (k < bulges.length() && bulges[k] != 0.0) {
+        edge.ownCurve = std::make_shared<const AcGeCircArc2d>(from, to, bulges[k], false);
+        edge.curve = edge.ownCurve.get();
+      } else if (!from.isEqualTo(to)) {
+        edge.ownLine = AcGeLineSeg2d(from, to);
+        spanFrom(edge, centre, edge.ownLine.startPoint(), edge.ownLine.endPoint());
+      } else {
+        out.pop_back();
+      }
+    }
+    for (RingEdge& edge : out)
+      if (edge.curve == nullptr) edge.line = &edge.ownLine;
+    return true;
+  }
+  AcGeVoidPointerArray edges;
+  AcGeIntArray types;
+  if (hatch.getLoopAt(loopIndex, type, edges, types) != Acad::eOk) return false;
+  for (int i = 0; i < edges.length() && i < types.length(); ++i) {
+    switch (types[i]) {
+      case AcDbHatch::kLine: {
+        const auto* line = static_cast<const AcGeLineSeg2d*>(edges[i]);
+        RingEdge& edge = out.emplace_back();
+        edge.line = line;
+        spanFrom(edge, centre, line->startPoint(), line->endPoint());
+        break;
+      }
+      case AcDbHatch::kCirArc:
+      case AcDbHatch::kEllArc:
+      case AcDbHatch::kSpline: out.emplace_back().curve = static_cast<const AcGeCurve2d*>(edges[i]); break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+// What getIntPkt finds for the loop, from its edges taken once.
+void crossEdges(const AcGeCircArc2d& circle, double radius, const std::vector<RingEdge>& edges,
+                AcArray<AcGePoint2d>& points) {
+  for (const RingEdge& edge : edges) {
+    if (edge.curve != nullptr) {
+      crossCurve(circle, *edge.curve, points);
+    } else if (!outOfReach(edge, radius)) {
+      ++g_lineCrossingsTried;
+      crossLine(circle, *edge.line, points);
+    }
+  }
+}
 
 }  // namespace
+
+unsigned long VLT_CWoodHatch::lineCrossingsTried() { return g_lineCrossingsTried; }
 
 Acad::ErrorStatus VLT_CWoodHatch::getIntPkt(int loopIndex, AcGeCircArc2d circle, AcArray<AcGePoint2d>& points) const {
   Adesk::Int32 type = 0;
@@ -140,6 +239,7 @@ Acad::ErrorStatus VLT_CWoodHatch::getIntPkt(int loopIndex, AcGeCircArc2d circle,
       if (k < bulges.length() && bulges[k] != 0.0) {
         crossCurve(circle, AcGeCircArc2d(from, to, bulges[k], false), points);
       } else if (!from.isEqualTo(to)) {
+        ++g_lineCrossingsTried;
         crossLine(circle, AcGeLineSeg2d(from, to), points);
       }
     }
@@ -151,7 +251,10 @@ Acad::ErrorStatus VLT_CWoodHatch::getIntPkt(int loopIndex, AcGeCircArc2d circle,
   if (es != Acad::eOk) return es;
   for (int i = 0; i < edges.length() && i < types.length(); ++i) {
     switch (types[i]) {
-      case AcDbHatch::kLine: crossLine(circle, *static_cast<const AcGeLineSeg2d*>(edges[i]), points); break;
+      case AcDbHatch::kLine:
+        ++g_lineCrossingsTried;
+        crossLine(circle, *static_cast<const AcGeLineSeg2d*>(edges[i]), points);
+        break;
       case AcDbHatch::kCirArc:
       case AcDbHatch::kEllArc:
       case AcDbHatch::kSpline: crossCurve(circle, *static_cast<const AcGeCurve2d*>(edges[i]), points); break;
@@ -171,6 +274,12 @@ Acad::ErrorStatus VLT_CWoodHatch::ExplodeOrWorldDraw(AcArray<void*>& entitySet, 
   const AcGePoint2d centre = box.max + diagonal * (h / 3.0);
   const double reach = centre.distanceTo(box.min);
   double radius = h * (1.0 / 3.0) + spacing * 0.5;
+  // Every loop's edges, taken once for all the rings (a ring finds nothing
+  // while the first loop cannot be read).
+  std::vector<std::vector<RingEdge>> loops(static_cast<std::size_t>(std::max(numLoops(), 1)));
+  const bool firstRead = ringEdgesOf(*this, 0, centre, loops[0]);
+  for (int loop = 1; loop < numLoops(); ++loop) ringEdgesOf(*this, loop, centre, loops[static_cast<std::size_t>(loop)]);
+  std::vector<std::pair<double, AcGePoint2d>> sorted;
   for (int ring = 0; reach > radius; ++ring, radius += spacing) {
     if (ring == kMaxRings) {
       if (!g_cutReported) {
@@ -180,18 +289,18 @@ Acad::ErrorStatus VLT_CWoodHatch::ExplodeOrWorldDraw(AcArray<void*>& entitySet, 
       break;
     }
     const AcGeCircArc2d circle(centre, radius);
+    if (!firstRead) continue;
     AcArray<AcGePoint2d> crossings;
-    if (getIntPkt(0, circle, crossings) != Acad::eOk) continue;
-    for (int loop = 1; loop < numLoops(); ++loop) getIntPkt(loop, circle, crossings);
-    // Sorted by the angle of the direction from the point to the centre;
-    // equal angles keep their order.
-    std::vector<AcGePoint2d> sorted(crossings.begin(), crossings.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const AcGePoint2d& a, const AcGePoint2d& b) {
-      return angleOf(centre - a) < angleOf(centre - b);
-    });
+    for (const std::vector<RingEdge>& edges : loops) crossEdges(circle, radius, edges, crossings);
+    // Sorted by the angle of the direction from the point to the centre
+    // (each angle worked out once); equal angles keep their order.
+    sorted.clear();
+    for (const AcGePoint2d& p : crossings) sorted.emplace_back(angleOf(centre - p), p);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i + 1 < sorted.size(); i += 2) {
-      const AcGePoint2d& a = sorted[i];
-      const AcGePoint2d& b = sorted[i + 1];
+      const AcGePoint2d& a = sorted[i].second;
+      const AcGePoint2d& b = sorted[i + 1].second;
       const double start = angleOf(a - centre);
       const double end = angleOf(b - centre);
       const AcGePoint3d c3(centre.x, centre.y, 0.0);

@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
+#include <vector>
 
 namespace vlt::drafting::test {
 namespace {
@@ -102,6 +104,60 @@ TEST_F(WoodHatchTest, ABulgedLoopIsCutAlongItsArcs) {
     for (const AcGePoint3d& end : endsOf(*arc))
       endsOnBulge = endsOnBulge || (end.x > 100.5 && bulge.isOn(AcGePoint2d(end.x, end.y), AcGeTol(1e-6, 1e-6)));
   EXPECT_TRUE(endsOnBulge);
+}
+
+// Rings leave out the straight edges they cannot reach and take each
+// loop's edges once: the arcs are, to the bit, those found by crossing every
+// ring with every loop through getIntPkt and pairing the crossings in the
+// order of their angles about the centre; plain, bulged and edge loops.
+TEST_F(WoodHatchTest, TheRingsCrossOnlyTheEdgesTheyReachAndCutWhereEveryEdgeWouldCutThem) {
+  VLT_CWoodHatch hatch;
+  addBox(hatch, 0, 0, 100, 30, AcGeDoubleArray{0.0, 2.0 * 10.0 / 30.0, 0.0, 0.0});
+  addBox(hatch, 40, 10, 60, 20);
+  AcGeLineSeg2d a(AcGePoint2d(10, 5), AcGePoint2d(20, 5)), b(AcGePoint2d(20, 5), AcGePoint2d(15, 12)),
+      c(AcGePoint2d(15, 12), AcGePoint2d(10, 5));
+  AcGeCircArc2d round(AcGePoint2d(80, 15), 4.0);
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kDefault, AcGeVoidPointerArray{&a, &b, &c},
+                             AcGeIntArray{AcDbHatch::kLine, AcDbHatch::kLine, AcDbHatch::kLine}),
+            Acad::eOk);
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kDefault, AcGeVoidPointerArray{&round}, AcGeIntArray{AcDbHatch::kCirArc}),
+            Acad::eOk);
+  const unsigned long before = VLT_CWoodHatch::lineCrossingsTried();
+  const auto arcs = exploded(hatch);
+  const unsigned long tried = VLT_CWoodHatch::lineCrossingsTried() - before;
+  ASSERT_FALSE(arcs.empty());
+
+  // Every ring crossed with every edge.
+  const AcGePoint2d centre(arcs.front()->center().x, arcs.front()->center().y);
+  const auto angleOf = [](const AcGeVector2d& v) {
+    const double angle = std::atan2(v.y, v.x);
+    return angle < 0.0 ? angle + 2.0 * std::numbers::pi : angle;
+  };
+  std::vector<std::array<double, 3>> want;  // radius, start and end angle
+  unsigned rings = 0;
+  for (double radius = arcs.front()->radius(); radius <= arcs.back()->radius(); radius += 0.14, ++rings) {
+    AcArray<AcGePoint2d> crossings;
+    for (int loop = 0; loop < hatch.numLoops(); ++loop)
+      hatch.getIntPkt(loop, AcGeCircArc2d(centre, radius), crossings);
+    std::vector<AcGePoint2d> sorted(crossings.begin(), crossings.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const AcGePoint2d& p, const AcGePoint2d& q) {
+      return angleOf(centre - p) < angleOf(centre - q);
+    });
+    for (std::size_t i = 0; i + 1 < sorted.size(); i += 2)
+      want.push_back({radius, angleOf(sorted[i] - centre), angleOf(sorted[i + 1] - centre)});
+  }
+  const unsigned long everyEdge = VLT_CWoodHatch::lineCrossingsTried() - before - tried;
+  ASSERT_EQ(arcs.size(), want.size());
+  for (std::size_t i = 0; i < arcs.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(arcs[i]->radius(), want[i][0]);
+    EXPECT_EQ(arcs[i]->startAngle(), want[i][1]);
+    EXPECT_EQ(arcs[i]->endAngle(), want[i][2]);
+  }
+  // Ten straight edges (three of the outline, four of the island, three
+  // of the triangle) for every ring; far fewer reach.
+  EXPECT_EQ(everyEdge, 10u * rings);
+  EXPECT_LT(tried, everyEdge / 2);
 }
 
 TEST_F(WoodHatchTest, NothingWithoutAFirstLoopAndNoMoreRingsThanTheLimit) {

@@ -30,6 +30,10 @@ class VLT_CWoodHatch : public AcDbHatch {
   // Appends the points where `circle` crosses the loop; the status of
   // reading the loop.
   Acad::ErrorStatus getIntPkt(int loopIndex, AcGeCircArc2d circle, AcArray<AcGePoint2d>& points) const;
+  // How many times a ring was crossed with a straight edge so far (the
+  // grain leaves out the edges a ring cannot reach), for tests that count
+  // the work.
+  static unsigned long lineCrossingsTried();
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
   void subViewportDraw(AcGiViewportDraw* vd) override;
