@@ -25,7 +25,7 @@
 #include "vltrebar/slview.h"
 #include "vltrebar/sobview.h"
 #include "vltrebar/spiraldata.h"
-#include "views/drawnbarmark.h"
+#include "views/drawnparts.h"
 
 #include <cmath>
 
@@ -298,9 +298,7 @@ const VLT_CRcStyle* VLT_CRcBMView::getRcStyle() const {
   // During a drawing the style opened first, while the view still names it.
   vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
   if (const VLT_CRcStyle* held = vlt::rebar::heldFor(*this, drawn.style, m_RcStyleId)) return held;
-  const VLT_CRcStyle* style = openForRead<VLT_CRcStyle>(*this, m_RcStyleId);
-  if (drawn.view == this) drawn.style = style;
-  return style;
+  return vlt::rebar::keptFor(*this, drawn.style, openForRead<VLT_CRcStyle>(*this, m_RcStyleId));
 }
 
 VLT_CRcStyle* VLT_CRcBMView::getRcStyleNc() {

@@ -38,7 +38,7 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/viewobject2arx.h"
-#include "views/drawnbarmark.h"
+#include "views/drawnparts.h"
 
 #include <cmath>
 #include <numbers>
@@ -125,7 +125,7 @@ int VLT_CRcBMView::commonDraw(AcGiCommonDraw* draw) {
     putOnEraseList();
     return 0;
   }
-  const vlt::rebar::DrawnBarMarkScope drawn(*this, mark);
+  const vlt::rebar::DrawnViewScope drawn(*this, mark);
   // 3. and 4. Outside the viewport, or a stirrup whose label is not shown.
   if (isVisibleInVP(draw, mark) == 0) return 0;
   const bool stirrup = mark->isAStirrup();

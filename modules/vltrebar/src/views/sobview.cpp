@@ -35,6 +35,7 @@
 #include "vltrebar/resources.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/slview.h"
+#include "views/drawnparts.h"
 
 #include <list>
 #include <stdexcept>
@@ -98,7 +99,12 @@ VLT_CRcSoBView::~VLT_CRcSoBView() {
 
 // The set list and what comes from it.
 
-const VLT_CRcSLView* VLT_CRcSoBView::getRcSLView() const { return openForRead<VLT_CRcSLView>(*this, m_ParentId); }
+const VLT_CRcSLView* VLT_CRcSoBView::getRcSLView() const {
+  // During a drawing the set list opened first, while the view still names it.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (const VLT_CRcSLView* held = vlt::rebar::heldFor(*this, drawn.setList, m_ParentId)) return held;
+  return vlt::rebar::keptFor(*this, drawn.setList, openForRead<VLT_CRcSLView>(*this, m_ParentId));
+}
 
 VLT_CRcSLView* VLT_CRcSoBView::getRcSLViewNc() { return openForWrite<VLT_CRcSLView>(*this, m_ParentId); }
 
@@ -123,7 +129,11 @@ VLT_CBarMark* VLT_CRcSoBView::getBarMarkNc() {
 
 const VLT_CRcStyle* VLT_CRcSoBView::getRcStyle() const {
   const VLT_CRcSLView* setList = getRcSLView();
-  return setList != nullptr ? setList->getRcStyle() : nullptr;
+  if (setList == nullptr) return nullptr;
+  // During a drawing the set list's style asked first, while it names it.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (const VLT_CRcStyle* held = vlt::rebar::heldFor(*this, drawn.style, setList->getRcStyleId())) return held;
+  return vlt::rebar::keptFor(*this, drawn.style, setList->getRcStyle());
 }
 
 VLT_CRcStyle* VLT_CRcSoBView::getRcStyleNc() {
@@ -289,6 +299,7 @@ Acad::ErrorStatus VLT_CRcSoBView::subMoveStretchPointsAt(const AcDbIntArray& ind
 int VLT_CRcSoBView::commonDraw(AcGiCommonDraw* draw) {
   if (draw == nullptr || vlt::rebar::viewdraw::drawSuppressed()) return 0;
   const auto transaction = vlt::rebar::viewdraw::scopedTransaction(database());
+  const vlt::rebar::DrawnViewScope drawn(*this);
   VLT_CSimpleDocLockDBX lock(database());
   if (commonDrawBase(draw) == 0) return 0;
   auto* wrapper = VLT_CGiViewportDraw::cast(draw);

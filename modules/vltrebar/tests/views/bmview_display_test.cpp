@@ -7,7 +7,7 @@
 #include "views/viewfixture.h"
 
 #include "classes/openbyid.h"
-#include "views/drawnbarmark.h"
+#include "views/drawnparts.h"
 
 #include "db/dbsymtb.h"
 #include "db/dbviewport.h"
@@ -329,7 +329,7 @@ TEST_F(BMViewDisplay, TheBarMarkIsOpenedOnceForADrawing) {
     opens = opensById - before;
     EXPECT_FALSE(display.scene().primitives().empty());
   }
-  EXPECT_LE(opens, 4u) << "the bar mark and the style once each";
+  EXPECT_LE(opens, 4u) << "the bar mark and the style once each (62 when each question opened them)";
   Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
   const std::size_t outside = opensById;
   EXPECT_EQ(v->getBarMark()->objectId(), firstMark);
@@ -338,7 +338,7 @@ TEST_F(BMViewDisplay, TheBarMarkIsOpenedOnceForADrawing) {
   view(VLT_CViewObject::kCopy_BM);
   const AcDbObjectId otherMark = markId;
   {
-    const DrawnBarMarkScope drawing(*v, v->getBarMark());
+    const DrawnViewScope drawing(*v, v->getBarMark());
     EXPECT_NE(v->getRcStyle(), nullptr);
     EXPECT_EQ(v->getBarMark()->objectId(), firstMark);
     v->setBarMarkId(otherMark);

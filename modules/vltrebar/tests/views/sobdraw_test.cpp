@@ -4,6 +4,8 @@
 // dragged, cut markers that keep a hidden mark hidden, and the S1S copies.
 #include "views/viewfixture.h"
 
+#include "classes/openbyid.h"
+
 #include "display/display.h"
 #include "vltbase/gidraw.h"
 #include "vltrebar/cutmark.h"
@@ -182,6 +184,26 @@ TEST_F(SetOfBarsDrawing, ABaseLineMarkerNeedsItsSizeOrAlternatingMarking) {
   VLT_CGiWorldDraw none;
   set->cDrawBaseLineMarker(&none, AcGePoint3d(0, 0, 0), zero);
   EXPECT_TRUE(none.myGeometry().getLineSegs().empty());
+}
+
+// A drawing opens the set list and its style once and answers them from
+// then on; outside a drawing each question opens them again.
+TEST_F(SetOfBarsDrawing, TheSetListAndItsStyleAreOpenedOnceForADrawing) {
+  laying(VLT_CRcEnums::kLT_BV1, 3);
+  std::size_t opens = 0;
+  {
+    vlt::display::Display display(db.get());
+    Open<VLT_CRcSoBView> set(sob);
+    const std::size_t before = opensById;
+    display.draw(set.ptr, sob);
+    opens = opensById - before;
+    EXPECT_FALSE(display.scene().primitives().empty());
+  }
+  EXPECT_LE(opens, 8u) << "172 when each question opened them";
+  Open<VLT_CRcSoBView> set(sob);
+  const std::size_t outside = opensById;
+  EXPECT_EQ(set->getRcStyle()->objectId(), styleId);
+  EXPECT_EQ(opensById, outside + 2) << "nothing is held between drawings";
 }
 
 TEST_F(SetOfBarsDrawing, WithoutBaseLineABV1LayingDrawsItsLineOnlyWhileDragged) {

@@ -1,0 +1,52 @@
+#pragma once
+// What a view's drawing opened, held for that drawing: a bar-mark view's
+// bar mark and style, a set-of-bars view's set list and the set list's
+// style, answered by the view's getters while the view (or its set list)
+// still names them.
+#include "vltrebar/barmark.h"
+#include "vltrebar/rcstyle.h"
+#include "vltrebar/slview.h"
+
+namespace vlt::rebar {
+
+struct DrawnViewParts {
+  const AcDbObject* view = nullptr;
+  const VLT_CBarMark* mark = nullptr;
+  const VLT_CRcStyle* style = nullptr;
+  const VLT_CRcSLView* setList = nullptr;
+};
+
+// The parts of the view drawing on this thread (none between drawings).
+inline thread_local DrawnViewParts drawnViewParts;
+
+// Holds what the drawing of `view` opens (the bar mark given, the rest
+// once asked) until the scope ends (on every exit); a drawing within it
+// holds its own and sets back the outer one's.
+class DrawnViewScope {
+ public:
+  explicit DrawnViewScope(const AcDbObject& view, const VLT_CBarMark* mark = nullptr) : m_saved(drawnViewParts) {
+    drawnViewParts = DrawnViewParts{&view, mark, nullptr, nullptr};
+  }
+  ~DrawnViewScope() { drawnViewParts = m_saved; }
+  DrawnViewScope(const DrawnViewScope&) = delete;
+  DrawnViewScope& operator=(const DrawnViewScope&) = delete;
+
+ private:
+  DrawnViewParts m_saved;
+};
+
+// The held object of `view` when it is drawing and the object still has
+// the id it names, else null.
+template <class T>
+const T* heldFor(const AcDbObject& view, const T* held, const AcDbObjectId& id) {
+  return drawnViewParts.view == &view && held != nullptr && held->objectId() == id ? held : nullptr;
+}
+
+// `opened` kept for the drawing of `view` (in `slot`) when it is drawing.
+template <class T>
+const T* keptFor(const AcDbObject& view, const T*& slot, const T* opened) {
+  if (drawnViewParts.view == &view) slot = opened;
+  return opened;
+}
+
+}  // namespace vlt::rebar
