@@ -1,11 +1,13 @@
 #include "ge/curvecurveint2d.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #include "arc_math.h"
+#include "curvecurveint_count.h"
 #include "ge/arc2d.h"
 #include "ge/compositecurve2d.h"
 #include "ge/line2d.h"
@@ -202,6 +204,44 @@ void piecePair(const Piece& p1, const Piece& p2, const AcGeTol& tol, std::vector
   }
 }
 
+std::atomic<long> piecePairsWorked{0};
+
+// An unbounded (or half-bounded) linear piece as a point and unit normal,
+// to tell bounded pieces that lie wholly on one side of it: such a piece
+// keeps more than the margin from every point of the line, so the pair can
+// give neither a crossing nor an overlap within the tolerance.
+struct SideTest {
+  bool usable = false;
+  AcGePoint2d point;
+  AcGeVector2d normal;
+  double margin = 0.0;
+
+  SideTest() = default;
+  SideTest(const Piece& piece, const AcGeTol& tol) {
+    if (!piece.linear()) return;
+    const auto& line = static_cast<const AcGeLinearEnt2d&>(*piece.geom);
+    const AcGeVector2d v = line.directionVector();
+    const double length = v.length();
+    if (!(length > 0.0) || !std::isfinite(length)) return;
+    point = line.pointOnLine();
+    normal = AcGeVector2d(-v.y / length, v.x / length);
+    margin = 10.0 * tol.equalPoint();
+    usable = std::isfinite(point.x) && std::isfinite(point.y) && margin > 0.0;
+  }
+  bool apart(const AcGeBoundBlock2d& box) const {
+    if (!usable || box.isEmpty()) return false;
+    const AcGePoint2d lo = box.minPoint(), hi = box.maxPoint();
+    const AcGePoint2d corners[4] = {lo, {hi.x, lo.y}, {lo.x, hi.y}, hi};
+    int above = 0, below = 0;
+    for (const AcGePoint2d& c : corners) {
+      const double d = (c - point).dotProduct(normal);
+      if (d > margin) ++above;
+      else if (d < -margin) ++below;
+    }
+    return above == 4 || below == 4;
+  }
+};
+
 // Newton steps on c1(t1) = c2(t2).
 void refine(const AcGeCurve2d& c1, const AcGeCurve2d& c2, double& t1, double& t2) {
   for (int it = 0; it < 20; ++it) {
@@ -220,6 +260,8 @@ void refine(const AcGeCurve2d& c1, const AcGeCurve2d& c2, double& t1, double& t2
 }
 
 }  // namespace
+
+long vlt::ge::detail::curvePiecePairsWorked() { return piecePairsWorked.load(std::memory_order_relaxed); }
 
 AcGeCurveCurveInt2d::AcGeCurveCurveInt2d(const AcGeCurve2d& c1, const AcGeCurve2d& c2, const AcGeTol& tol) {
   set(c1, c2, tol);
@@ -248,11 +290,47 @@ AcGeCurveCurveInt2d& AcGeCurveCurveInt2d::set(const AcGeCurve2d& c1, const AcGeC
   return *this;
 }
 
+namespace {
+
+// The working lists of one intersection, kept per thread with their room
+// for the next one (a drawing intersects many lines with one outline).
+struct Scratch {
+  std::vector<Piece> pieces1, pieces2;
+  std::vector<AcGeBoundBlock2d> box1, box2;
+  std::vector<char> open1, open2;
+  std::vector<SideTest> side1, side2;
+  std::vector<RawHit> hits;
+  std::vector<RawOverlap> overlaps;
+  AcGeVector2dArray derivatives1, derivatives2;
+  bool busy = false;
+};
+
+}  // namespace
+
 void AcGeCurveCurveInt2d::compute() {
   m_points.clear();
   m_overlaps.clear();
   if (!m_curve1 || !m_curve2) return;
-  std::vector<Piece> pieces1, pieces2;
+  // A curve whose own geometry intersects curves while being decomposed
+  // would find the lists in use: it gets lists of its own.
+  thread_local Scratch kept;
+  std::unique_ptr<Scratch> own;
+  Scratch& w = kept.busy ? *(own = std::make_unique<Scratch>()) : kept;
+  struct Release {
+    Scratch& w;
+    ~Release() {
+      w.pieces1.clear();
+      w.pieces2.clear();
+      w.busy = false;
+    }
+  } release{w};
+  w.busy = true;
+  // Most intersections find a point or two: room for a few at once.
+  if (m_points.capacity() == 0) m_points.reserve(4);
+  std::vector<Piece>& pieces1 = w.pieces1;
+  std::vector<Piece>& pieces2 = w.pieces2;
+  pieces1.clear();
+  pieces2.clear();
   decompose(*m_curve1, 0.0, 1.0, pieces1, m_tol);
   decompose(*m_curve2, 0.0, 1.0, pieces2, m_tol);
   const AcGeInterval r1(m_range1), r2(m_range2);
@@ -261,27 +339,37 @@ void AcGeCurveCurveInt2d::compute() {
     slack.setTolerance(std::max(r.tolerance(), 1e-9 * (1.0 + std::fabs(t))));
     return slack.contains(t);
   };
-  // Boxes once per piece; unbounded pieces meet everything.
-  auto boxes = [](const std::vector<Piece>& pieces, std::vector<AcGeBoundBlock2d>& out, std::vector<char>& open) {
-    out.reserve(pieces.size());
-    open.reserve(pieces.size());
+  // Boxes once per piece; unbounded pieces meet everything but the bounded
+  // pieces wholly beside them (the side test).
+  auto boxes = [&](const std::vector<Piece>& pieces, std::vector<AcGeBoundBlock2d>& out, std::vector<char>& open,
+                   std::vector<SideTest>& sides) {
+    out.clear();
+    open.clear();
+    sides.clear();
     for (const Piece& p : pieces) {
       open.push_back(!p.geom->isBounded());
       out.push_back(open.back() ? AcGeBoundBlock2d() : p.geom->boundBlock());
+      sides.emplace_back(open.back() ? SideTest(p, m_tol) : SideTest());
     }
   };
-  std::vector<AcGeBoundBlock2d> box1, box2;
-  std::vector<char> open1, open2;
-  boxes(pieces1, box1, open1);
-  boxes(pieces2, box2, open2);
+  boxes(pieces1, w.box1, w.open1, w.side1);
+  boxes(pieces2, w.box2, w.open2, w.side2);
+  const std::vector<AcGeBoundBlock2d>& box1 = w.box1;
+  const std::vector<AcGeBoundBlock2d>& box2 = w.box2;
+  const std::vector<char>& open1 = w.open1;
+  const std::vector<char>& open2 = w.open2;
   // One pair's findings at a time, their room kept for the next pair.
-  std::vector<RawHit> hits;
-  std::vector<RawOverlap> overlaps;
+  std::vector<RawHit>& hits = w.hits;
+  std::vector<RawOverlap>& overlaps = w.overlaps;
   for (std::size_t i = 0; i < pieces1.size(); ++i)
     for (std::size_t j = 0; j < pieces2.size(); ++j) {
       const Piece& a = pieces1[i];
       const Piece& b = pieces2[j];
-      if (open1[i] || open2[j] || !box1[i].isDisjoint(box2[j], m_tol)) {
+      bool meet = open1[i] || open2[j] || !box1[i].isDisjoint(box2[j], m_tol);
+      if (meet && open1[i] != open2[j])
+        meet = open1[i] ? !w.side1[i].apart(box2[j]) : !w.side2[j].apart(box1[i]);
+      if (meet) {
+        piecePairsWorked.fetch_add(1, std::memory_order_relaxed);
         hits.clear();
         overlaps.clear();
         piecePair(a, b, m_tol, hits, overlaps);
@@ -337,7 +425,10 @@ void AcGeCurveCurveInt2d::compute() {
                  m_points.end());
   const AcGeTol tangentTol(m_tol.equalPoint(), 1e-8);
   for (Hit& h : m_points) {
-    AcGeVector2dArray d1, d2;
+    AcGeVector2dArray& d1 = w.derivatives1;
+    AcGeVector2dArray& d2 = w.derivatives2;
+    d1.removeAll();
+    d2.removeAll();
     m_curve1->evalPoint(h.param1, 1, d1);
     m_curve2->evalPoint(h.param2, 1, d2);
     h.tangential = d1[0].isParallelTo(d2[0], tangentTol);
@@ -404,12 +495,27 @@ AcGeCurveCurveInt2d& AcGeCurveCurveInt2d::changeCurveOrder() {
   return orderWrt1();
 }
 
+namespace {
+// A stable sort: by insertion for the few points most intersections find
+// (the library's stable sort takes a buffer from the heap).
+template <class Points, class Less>
+void sortStably(Points& points, Less less) {
+  if (points.size() > 16) {
+    std::stable_sort(points.begin(), points.end(), less);
+    return;
+  }
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    for (std::size_t j = i; j > 0 && less(points[j], points[j - 1]); --j) std::swap(points[j], points[j - 1]);
+  }
+}
+}  // namespace
+
 AcGeCurveCurveInt2d& AcGeCurveCurveInt2d::orderWrt1() {
-  std::stable_sort(m_points.begin(), m_points.end(), [](const Hit& a, const Hit& b) { return a.param1 < b.param1; });
+  sortStably(m_points, [](const Hit& a, const Hit& b) { return a.param1 < b.param1; });
   return *this;
 }
 
 AcGeCurveCurveInt2d& AcGeCurveCurveInt2d::orderWrt2() {
-  std::stable_sort(m_points.begin(), m_points.end(), [](const Hit& a, const Hit& b) { return a.param2 < b.param2; });
+  sortStably(m_points, [](const Hit& a, const Hit& b) { return a.param2 < b.param2; });
   return *this;
 }

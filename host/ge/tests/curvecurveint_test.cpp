@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "testing.h"
+#include "../src/curvecurveint_count.h"
 
 namespace {
 
@@ -156,3 +157,57 @@ TEST(CurveCurveInt2d, RangesOrderAndBadIndices) {
 }
 
 }  // namespace
+
+// A line across a closed outline of many segments works out only the pairs
+// of the segments it may touch: the others lie wholly beside it. What it
+// finds stays the same: crossings, a corner it passes through once, an
+// edge it runs along as an overlap, and a corner it touches.
+TEST(CurveCurveInt2d, ALineAcrossAnOutlineWorksOutOnlyTheSegmentsBesideIt) {
+  // A regular 40-gon of radius 10 around the origin, corner 0 at (10, 0).
+  constexpr int kCorners = 40;
+  AcGeVoidPointerArray list;
+  AcGeIntArray owned;
+  auto corner = [](int i) {
+    const double a = 2.0 * AcGe::kPi * (i % kCorners) / kCorners;
+    return AcGePoint2d(10.0 * std::cos(a), 10.0 * std::sin(a));
+  };
+  for (int i = 0; i < kCorners; ++i) {
+    list.append(new AcGeLineSeg2d(corner(i), corner(i + 1)));
+    owned.append(1);
+  }
+  const AcGeCompositeCurve2d outline(list, owned);
+  auto worked = [&](const AcGeLine2d& line, AcGeCurveCurveInt2d& found) {
+    const long before = vlt::ge::detail::curvePiecePairsWorked();
+    found.set(outline, line);
+    return vlt::ge::detail::curvePiecePairsWorked() - before;
+  };
+
+  AcGeCurveCurveInt2d across;
+  EXPECT_LE(worked(AcGeLine2d(AcGePoint2d(0, 0.3), AcGeVector2d(1, 0)), across), 4);
+  ASSERT_EQ(across.numIntPoints(), 2);
+  EXPECT_NEAR(across.intPoint(0).y, 0.3, 1e-12);
+  EXPECT_NEAR(std::fabs(across.intPoint(0).x), std::fabs(across.intPoint(1).x), 1e-9);
+
+  // Through corner 0 (the end of the last segment and the start of the
+  // first): one point there, and one where it leaves on the left.
+  AcGeCurveCurveInt2d throughCorner;
+  EXPECT_LE(worked(AcGeLine2d(AcGePoint2d(10, 0), AcGeVector2d(-1, 0)), throughCorner), 6);
+  ASSERT_EQ(throughCorner.numIntPoints(), 2);
+  EXPECT_TRUE(throughCorner.intPoint(0).isEqualTo(AcGePoint2d(10, 0)) ||
+              throughCorner.intPoint(1).isEqualTo(AcGePoint2d(10, 0)));
+
+  // Along the first edge: an overlap, the edge's ends not reported apart.
+  AcGeCurveCurveInt2d along;
+  EXPECT_LE(worked(AcGeLine2d(corner(0), corner(1)), along), 6);
+  EXPECT_EQ(along.overlapCount(), 1);
+
+  // Touching the outermost corner: that one point.
+  AcGeCurveCurveInt2d touching;
+  EXPECT_LE(worked(AcGeLine2d(AcGePoint2d(10.0, 0), AcGeVector2d(0, 1)), touching), 4);
+  ASSERT_EQ(touching.numIntPoints(), 1);
+  EXPECT_TRUE(touching.intPoint(0).isEqualTo(AcGePoint2d(10, 0)));
+  // Beside it by more: nothing, and no pair worked out at all.
+  AcGeCurveCurveInt2d beside;
+  EXPECT_EQ(worked(AcGeLine2d(AcGePoint2d(10.5, 0), AcGeVector2d(0, 1)), beside), 0);
+  EXPECT_EQ(beside.numIntPoints(), 0);
+}
