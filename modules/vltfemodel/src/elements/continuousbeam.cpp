@@ -175,12 +175,33 @@ AcRxClass* VLT_CPLFEContinuousBeam::getRxClass(ElementType type) {
   return nullptr;
 }
 
+namespace {
+// An element of the class whose factory is the plain default one, made with
+// its shared pointer's count in one block (a beam holds many elements);
+// empty for a class with a factory of its own.
+template <class Element>
+std::shared_ptr<VLT_CPLFELinear> madeInOneBlock(const AcRxClass& rxc) {
+  if (rxc.constructor() != &vlt::host::pseudoConstructorOf<Element>) return nullptr;
+  return std::make_shared<Element>();
+}
+
+std::shared_ptr<VLT_CPLFELinear> madeInOneBlock(VLT_CPLFEContinuousBeam::ElementType type, const AcRxClass& rxc) {
+  switch (type) {
+    case VLT_CPLFEContinuousBeam::ET_BEAM: return madeInOneBlock<VLT_CBeam>(rxc);
+    case VLT_CPLFEContinuousBeam::ET_TRUSS: return madeInOneBlock<VLT_CPLFETruss>(rxc);
+    case VLT_CPLFEContinuousBeam::ET_CABLE: return madeInOneBlock<VLT_CPLFECable>(rxc);
+  }
+  return nullptr;
+}
+}  // namespace
+
 std::shared_ptr<VLT_CPLFELinear> VLT_CPLFEContinuousBeam::createElem(ElementType type) {
   AcRxClass* rxc = getRxClass(type);
   if (rxc == nullptr) {
     VLT_FE_REPORT("rxc").addValue(static_cast<long>(type), "type");
     return nullptr;
   }
+  if (std::shared_ptr<VLT_CPLFELinear> element = madeInOneBlock(type, *rxc)) return element;
   AcRxObject* o = rxc->create();
   if (o == nullptr) {
     VLT_FE_REPORT("o != 0");

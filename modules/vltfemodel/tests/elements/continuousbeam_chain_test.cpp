@@ -301,18 +301,19 @@ struct Grips {
     object->close();
   }
   ~Grips() { vlt::GripManager::instance().onGripStatus(id, AcDb::kGripsToBeDeleted); }
-  vlt::GripManager::GripInfo& info(int i) const {
-    return *static_cast<vlt::GripManager::GripInfo*>(grips[i]->appData());
-  }
+  // The manager's record of a grip; the reference curve's own grips carry
+  // records of the curve instead, which are no records of the manager.
+  vlt::GripManager::GripInfo* record(int i) const { return vlt::GripManager::getGripInfo(grips[i]); }
+  vlt::GripManager::GripInfo& info(int i) const { return *record(i); }
   int withTip(const std::wstring& tip) const {
     // Toggle grips' tips open with the manager's "Click: ".
     for (int i = 0; i < grips.length(); ++i)
-      if (info(i).toolTip == tip || info(i).toolTip == L"Click: " + tip) return i;
+      if (record(i) != nullptr && (info(i).toolTip == tip || info(i).toolTip == L"Click: " + tip)) return i;
     return -1;
   }
   int at(const AcGePoint3d& p, int kind) const {
     for (int i = 0; i < grips.length(); ++i)
-      if (grips[i]->gripPoint().isEqualTo(p) && info(i).kind == kind) return i;
+      if (grips[i]->gripPoint().isEqualTo(p) && record(i) != nullptr && info(i).kind == kind) return i;
     return -1;
   }
   void click(int i) const { info(i).clickFn(id, grips[i]); }
