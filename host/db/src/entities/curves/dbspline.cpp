@@ -12,6 +12,7 @@
 #include "objects/classregistration.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbSpline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"SPLINE", L"")
@@ -651,11 +652,12 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* filer) {
     const AcGeKnotVector kv(knots, knotTol > 0.0 ? knotTol : AcGeKnotVector::globalKnotTolerance);
     curve.set(degree, kv, ctrl, rational ? weights : AcGeDoubleArray(), periodic);
   }
-  mCurve = curve;
+  // What was read is kept, not copied.
+  mCurve = std::move(curve);
   mClosed = closed;
   mCtrlTol = ctrlTol;
   mKnotTol = knotTol;
-  mFit = fit;
+  mFit = std::move(fit);
   mFitDegree = std::clamp<int>(fitDegree, 1, 3);
   mFitTol = fitTol;
   mStartTan = startTan;
@@ -741,17 +743,18 @@ Acad::ErrorStatus AcDbSpline::dxfInFields(AcDbDxfFiler* filer) {
     curve.set(degree, kv, ctrl, rational ? weights : AcGeDoubleArray(), (flags & 2) != 0);
   }
   // Without control points and fit points the spline stays empty, as the
-  // binary record keeps it: it draws and measures nothing.
-  mCurve = curve;
+  // binary record keeps it: it draws and measures nothing. What was read is
+  // kept, not copied.
+  mCurve = std::move(curve);
   mClosed = (flags & 1) != 0;
   mCtrlTol = ctrlTol;
   mKnotTol = knotTol;
-  mFit = fit;
+  mFit = std::move(fit);
   mFitDegree = std::clamp(degree, 1, 3);
   mFitTol = fitTol <= 1e-10 ? 0.0 : fitTol;
   mStartTan = startTan;
   mEndTan = endTan;
-  if (ctrl.isEmpty() && fit.length() >= 2) refit();
+  if (ctrl.isEmpty() && mFit.length() >= 2) refit();
   return Acad::eOk;
 }
 
