@@ -137,6 +137,46 @@ TEST_F(SegmentsTest, AnArcEndFollowsItsCircleUpToHalfATurn) {
   EXPECT_EQ(quarter->extend(1, AcGePoint3d(0, 10, 0)), Acad::eInvalidInput);
 }
 
+TEST_F(SegmentsTest, AnArcsKeptLengthFollowsEveryChange) {
+  // The length an arc keeps from its first asking is the one its geometry
+  // measures after every change: a new centre and ends, an extension, one
+  // refused, a transformation, inversion, a record read.
+  const auto fresh = [](const ArcSegment& a) {
+    const AcGeCircArc3d& g = a.arc();
+    return g.length(g.paramOf(g.startPoint(), AcGeContext::gTol), g.paramOf(g.endPoint(), AcGeContext::gTol),
+                    AcGeContext::gTol.equalPoint());
+  };
+  auto seg = arc(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(0, 10, 0));
+  const double quarter = seg->length();
+  EXPECT_EQ(seg->length(), quarter);
+  ASSERT_TRUE(seg->fromCenterAndTwoPoints(AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(0, 4, 0)));
+  EXPECT_NEAR(seg->length(), 0.5 * kPi * 4, 1e-9);
+  EXPECT_EQ(seg->length(), fresh(*seg));
+  ASSERT_EQ(seg->extend(0, AcGePoint3d(-20, 20, 0)), Acad::eOk);
+  EXPECT_NEAR(seg->length(), 0.75 * kPi * 4, 1e-6);
+  EXPECT_EQ(seg->length(), fresh(*seg));
+  const double extended = seg->length();
+  EXPECT_EQ(seg->extend(0, AcGePoint3d(-10, -1, 0)), Acad::eInvalidInput);
+  EXPECT_EQ(seg->length(), extended) << "a refused extension keeps the arc";
+  seg->transformBy(AcGeMatrix3d::scaling(3.0));
+  EXPECT_NEAR(seg->length(), 3.0 * extended, 1e-6);
+  EXPECT_EQ(seg->length(), fresh(*seg));
+  seg->invert();
+  EXPECT_EQ(seg->length(), fresh(*seg));
+  ArcSegment read;
+  EXPECT_NE(read.length(), fresh(*seg)) << "kept before the read";
+  ASSERT_EQ(read.dwgIn(*recordOf(*seg)), Acad::eOk);
+  EXPECT_EQ(read.length(), fresh(*seg));
+  const ArcSegment copy(read);
+  EXPECT_EQ(copy.length(), read.length());
+  // The derivative at a distance is the host arc's at the point there.
+  const auto [found, d] = read.getFirstDerivForDist(2.0);
+  ASSERT_TRUE(found);
+  const auto [onIt, p] = read.getPointForDist(2.0);
+  ASSERT_TRUE(onIt);
+  EXPECT_NEAR(d.normal().dotProduct(p - read.center()), 0.0, 1e-9);
+}
+
 TEST_F(SegmentsTest, TheRegistryMakesTheTwoKindsAndNothingElse) {
   auto& registry = vlt::seg::SegmentRegistry::instance();
   EXPECT_EQ(registry.creatorMap_.size(), 2u);

@@ -26,6 +26,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -278,6 +279,9 @@ class ArcSegment : public ISegment {
 
  private:
   AcGeCircArc3d arc_;
+  // The length, kept from its first asking until the arc changes (every
+  // change of arc_ forgets it).
+  mutable std::optional<double> length_;
 };
 
 // The registry's segment of the id, reported when there is none.

@@ -104,8 +104,8 @@ std::pair<bool, AcGePoint3d> SegmentedCurve::getPointForDist(double x) const {
 
 std::pair<bool, AcGeVector3d> SegmentedCurve::getFirstDerivForDist(double x) const {
   if (segments_.empty()) return {false, AcGeVector3d()};
-  const double len = length();
   if (std::fabs(x) < kTol) return first()->getFirstDerivForDist(kInward);
+  const double len = length();
   if (std::fabs(x - len) < kTol) {
     const double d = getDistForPoint(last()->startPoint()).second;
     return last()->getFirstDerivForDist(len - d - kInward);

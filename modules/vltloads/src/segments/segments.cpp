@@ -163,13 +163,17 @@ bool ArcSegment::fromCenterAndTwoPoints(const AcGePoint3d& center, const AcGePoi
   AcGePoint3d mid;
   if (!vlt::arcMidPoint(center, start, end, mid)) return false;
   arc_.set(start, mid, end);
+  length_.reset();
   return true;
 }
 
 double ArcSegment::length() const {
-  const double from = arc_.paramOf(arc_.startPoint(), AcGeContext::gTol);
-  const double to = arc_.paramOf(arc_.endPoint(), AcGeContext::gTol);
-  return arc_.length(from, to, AcGeContext::gTol.equalPoint());
+  if (!length_) {
+    const double from = arc_.paramOf(arc_.startPoint(), AcGeContext::gTol);
+    const double to = arc_.paramOf(arc_.endPoint(), AcGeContext::gTol);
+    length_ = arc_.length(from, to, AcGeContext::gTol.equalPoint());
+  }
+  return *length_;
 }
 
 void ArcSegment::worldDraw(AcGiWorldDraw& draw) const {
@@ -204,13 +208,18 @@ Acad::ErrorStatus ArcSegment::extend(int extendStart, const AcGePoint3d& point) 
   AcGePoint3d mid;
   if (!vlt::arcMidPoint(c, from, to, mid)) return Acad::eInvalidInput;
   arc_.set(from, mid, to);
+  length_.reset();
   // An extension to half a turn or beyond turns the minor arc round.
   if (arc_.normal().isCodirectionalTo(saved.normal(), AcGeContext::gTol)) return Acad::eOk;
   arc_ = saved;
+  length_.reset();
   return Acad::eInvalidInput;
 }
 
-void ArcSegment::transformBy(const AcGeMatrix3d& matrix) { arc_.transformBy(matrix); }
+void ArcSegment::transformBy(const AcGeMatrix3d& matrix) {
+  arc_.transformBy(matrix);
+  length_.reset();
+}
 
 Acad::ErrorStatus ArcSegment::getGeomExtents(AcDbExtents& extents) const {
   AcDbArc host;
@@ -259,10 +268,10 @@ std::pair<bool, AcGePoint3d> ArcSegment::getPointForDist(double dist) const {
 
 std::pair<bool, AcGeVector3d> ArcSegment::getFirstDerivForDist(double dist) const {
   AcGeVector3d deriv;
-  const auto [found, point] = getPointForDist(dist);
-  if (!found) return {false, deriv};
   AcDbArc host;
   fillHostArc(arc_, host);
+  AcGePoint3d point;
+  if (host.getPointAtDist(dist, point) != Acad::eOk) return {false, deriv};
   const bool ok = host.getFirstDeriv(point, deriv) == Acad::eOk;
   return {ok, deriv};
 }
@@ -277,6 +286,7 @@ void ArcSegment::invert() {
   const AcGePoint3d start = arc_.startPoint(), end = arc_.endPoint();
   if (!vlt::arcMidPoint(arc_.center(), end, start, mid)) return;
   arc_.set(end, mid, start);
+  length_.reset();
 }
 
 }  // namespace vlt::seg
