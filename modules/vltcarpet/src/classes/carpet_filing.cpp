@@ -234,6 +234,7 @@ struct VLT_CROLMAT_Carpet::Filing {
       list.clear();
       std::uint32_t n = 0;
       if (!in.uint32(90, n)) return false;
+      vlt::carpet::reserveFor(list, n);
       for (std::uint32_t i = 0; i < n && f.filerStatus() == Acad::eOk; ++i) {
         std::pair<double, Second> entry{};
         bool ok = in.real(40, entry.first);

@@ -1,7 +1,9 @@
 // The carpet area's fields inside its owner's record, binary and DXF, read
 // with the owner's version. The lists grow item by item while the filer
-// holds data, so a count never sizes anything ahead of what was read; an
+// holds data, so a count sizes nothing ahead of what was read beyond a
+// bounded room for an outline's vertices; an
 // outline, sub-area or hole the record ends in ends the read.
+#include "classes/recordsteps.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "vltcarpet/area.h"
@@ -31,6 +33,7 @@ bool readPoints(Items& in, Filer& filer, int version, bool staggering, ControlPo
   points.clear();
   std::uint32_t n = 0;
   if (!in.uint32(90, n)) return false;
+  vlt::carpet::reserveFor(points, n);
   for (std::uint32_t i = 0; i < n && holdsData(filer); ++i) {
     VLT_CROLMAT_Area::ControlPoint vertex;
     if (!in.real(40, vertex.m_dBulge)) return false;

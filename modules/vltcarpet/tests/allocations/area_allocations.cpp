@@ -1,0 +1,45 @@
+// What reading a carpet area allocates (the program counts its
+// allocations): an outline read takes room for the vertices its record
+// says follow at once, so its length costs no allocation of its own.
+#include "fixture.h"
+
+#include "db/testing/allocationcount.h"
+#include "vltcarpet/areaspec.h"
+#include "vltmodulekit/testing/records.h"
+
+namespace vlt::carpet::test {
+namespace {
+
+using vlt::testing::allocationCount;
+
+class AreaAllocations : public CarpetTest {
+ protected:
+  // Allocations to read the record of an area display entity whose area
+  // has `vertices` vertices and a sub-area of as many, into a fresh one.
+  static long allocationsToRead(int vertices) {
+    VLT_CROLMAT_AreaSpec spec(AcGeMatrix3d::kIdentity, L"C30/37", false);
+    std::vector<AcGePoint2d> points;
+    for (int i = 0; i < vertices; ++i) {
+      const double a = 6.283185307179586 * i / vertices;
+      spec.area().appendVertexToBasicArea(AcGePoint2d(std::cos(a), std::sin(a)), 0.0, 0.0);
+      points.emplace_back(0.5 * std::cos(a), 0.5 * std::sin(a));
+    }
+    spec.area().addArea(points, 1, 2, 3, 4, false, 7, false);
+    const auto record = vlt::kit::testing::dwgOf(spec);
+    VLT_CROLMAT_AreaSpec read;
+    const long before = allocationCount.load();
+    EXPECT_EQ(read.dwgInFields(record.get()), Acad::eOk);
+    const long taken = allocationCount.load() - before;
+    EXPECT_EQ(read.area().summary(), spec.area().summary());
+    return taken;
+  }
+};
+
+TEST_F(AreaAllocations, AnOutlinesLengthCostsNoAllocation) {
+  // Growing vertex by vertex, 20 vertices took two allocations more than
+  // 5 in each of the two outlines.
+  EXPECT_EQ(allocationsToRead(20), allocationsToRead(5));
+}
+
+}  // namespace
+}  // namespace vlt::carpet::test
