@@ -14,6 +14,8 @@ VLT_CSimpleDocLock2ARX* VLT_CProtExtBase::ms_pProtExt = nullptr;
 
 namespace {
 
+thread_local std::size_t g_objectsAsked = 0;
+
 bool hasActiveTransactions(AcDbDatabase* db) {
   AcTransactionManager* tm = db != nullptr ? db->transactionManager() : nullptr;
   return tm != nullptr && tm->numActiveTransactions() != 0;
@@ -75,6 +77,7 @@ VLT_DOZTransactionManager::~VLT_DOZTransactionManager() {
 Acad::ErrorStatus VLT_DOZTransactionManager::getObject(AcDbObject*& obj, AcDbObjectId id,
                                                        AcDb::OpenMode mode, bool openErased,
                                                        bool unlockLayer) {
+  ++g_objectsAsked;
   obj = nullptr;
   if (id.isNull()) {
     VLT_REPORT("0");
@@ -88,6 +91,8 @@ Acad::ErrorStatus VLT_DOZTransactionManager::getObject(AcDbObject*& obj, AcDbObj
   }
   return m_contextPtr->getObjectUnlocking(*this, obj, id, mode, openErased, unlockLayer);
 }
+
+std::size_t VLT_DOZTransactionManager::objectsAsked() { return g_objectsAsked; }
 
 bool VLT_DOZTransactionManager::getTransactionsAllowed(AcDbDatabase* db) {
   return ms_mdiData.get(db).transactionsAllowed;

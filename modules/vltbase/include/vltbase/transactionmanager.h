@@ -18,6 +18,7 @@
 #include "db/dbmain.h"
 #include "vltbase/docdata.h"
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <memory>
@@ -130,6 +131,10 @@ class VLT_DOZTransactionManager {
   // The context this manager works on; null once it has ended.
   std::shared_ptr<TransactionContextBase> context() const { return m_context.lock(); }
   bool pushedContext() const { return m_pushed; }
+
+  // The objects asked of managers on this thread so far (getObject calls;
+  // a count for tests of how much a piece of work opens).
+  static std::size_t objectsAsked();
 
   // UNDO or REDO running in the working database (false without one).
   static bool getUndoRedoActive();

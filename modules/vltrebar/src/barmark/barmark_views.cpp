@@ -16,6 +16,7 @@
 #include "vltrebar/bmview.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/slview.h"
+#include "views/drawnparts.h"
 
 #include <stdexcept>
 #include <utility>
@@ -89,7 +90,20 @@ bool writable(VLT_DOZTransactionManager& manager, AcDbObject* object) {
 const VLT_CRcBMView* VLT_CBarMark::getViewNr(int i) const { return VLT_CRcBase::getViewNr(i); }
 VLT_CRcBMView* VLT_CBarMark::getViewNrNc(int i) { return VLT_CRcBase::getViewNrNc(i); }
 
-const VLT_CRcBMView* VLT_CBarMark::getBMOrig() const { return firstView(*this, AcDb::kForRead, isMainType); }
+const VLT_CRcBMView* VLT_CBarMark::getBMOrig() const {
+  // While a drawing holds this bar mark: the main view found first, while
+  // it is still the first view that opens and of a main type.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (drawn.mark != this) return firstView(*this, AcDb::kForRead, isMainType);
+  if (const VLT_CRcBMView* held = drawn.mainView; held != nullptr && isMainType(*held)) {
+    for (const AcDbObjectId& id : getViewIds()) {
+      if (!id.isValid()) continue;
+      if (id == held->objectId()) return held;
+      break;
+    }
+  }
+  return drawn.mainView = firstView(*this, AcDb::kForRead, isMainType);
+}
 
 VLT_CRcBMView* VLT_CBarMark::getBMOrig() { return const_cast<VLT_CRcBMView*>(std::as_const(*this).getBMOrig()); }
 

@@ -24,6 +24,7 @@
 #include "vltrebar/textdirs.h"
 #include "vltrebar/viewobject.h"
 #include "vltrebar/viewobject2arx.h"
+#include "views/drawnparts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,7 @@ void VLT_CRcBMStVar::commonDraw(AcGiCommonDraw* draw) {
     m_nmCorrection = vlt_getNM(m_PtInsert, static_cast<int>(m_nmCorrection), this);
     m_ViewportTBCorrection = vlt_GetViewPortTBCorrection(draw);
     const VLT_CBarMark* mark = getBarMark();
+    const vlt::rebar::DrawnViewScope drawn(*this, mark);
     if (mark == nullptr || mark->getBMOrig() == nullptr || tableStyle() == nullptr) return;
     VLT_CStVarTable table;
     getTableTexts(table);

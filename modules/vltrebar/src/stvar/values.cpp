@@ -19,6 +19,7 @@
 #include "vltrebar/shapes.h"
 #include "vltrebar/slview.h"
 #include "vltrebar/viewobject.h"
+#include "views/drawnparts.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -76,6 +77,9 @@ VLT_CRcBMStVar::VLT_CRcBMStVar(const VLT_CBarMark* barMark, short rows, const Ac
 
 const VLT_CBarMark* VLT_CRcBMStVar::getBarMark() const {
   if (m_BarMarkId.isNull()) return nullptr;
+  // During a drawing the bar mark it opened, while the table still names it.
+  if (const VLT_CBarMark* held = vlt::rebar::heldFor(*this, vlt::rebar::drawnViewParts.mark, m_BarMarkId))
+    return held;
   try {
     VLT_DOZTransactionManager manager(m_BarMarkId.database());
     return vltGetObject<VLT_CBarMark>(manager, m_BarMarkId, AcDb::kForRead, true);

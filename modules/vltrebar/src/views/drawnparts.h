@@ -1,8 +1,8 @@
 #pragma once
-// What a view's drawing opened, held for that drawing: a bar-mark view's
-// bar mark and style, a set-of-bars view's set list and the set list's
-// style, answered by the view's getters while the view (or its set list)
-// still names them.
+// What a view's drawing opened, held for that drawing: the bar mark of a
+// bar-mark view or of a variable-length table with the bar mark's main
+// view, a bar-mark view's style, a set-of-bars view's set list and the set
+// list's style, answered by the getters while the objects still name them.
 #include "vltrebar/barmark.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/slview.h"
@@ -14,6 +14,7 @@ struct DrawnViewParts {
   const VLT_CBarMark* mark = nullptr;
   const VLT_CRcStyle* style = nullptr;
   const VLT_CRcSLView* setList = nullptr;
+  const VLT_CRcBMView* mainView = nullptr;  // of the bar mark held
 };
 
 // The parts of the view drawing on this thread (none between drawings).
@@ -25,7 +26,7 @@ inline thread_local DrawnViewParts drawnViewParts;
 class DrawnViewScope {
  public:
   explicit DrawnViewScope(const AcDbObject& view, const VLT_CBarMark* mark = nullptr) : m_saved(drawnViewParts) {
-    drawnViewParts = DrawnViewParts{&view, mark, nullptr, nullptr};
+    drawnViewParts = DrawnViewParts{&view, mark, nullptr, nullptr, nullptr};
   }
   ~DrawnViewScope() { drawnViewParts = m_saved; }
   DrawnViewScope(const DrawnViewScope&) = delete;

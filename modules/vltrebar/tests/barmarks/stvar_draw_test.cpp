@@ -5,6 +5,7 @@
 
 #include "display/display.h"
 #include "vltrebar/bmgrid.h"
+#include "vltbase/transactionmanager.h"
 #include "vltrebar/rcstyle.h"
 
 #include <string>
@@ -78,6 +79,29 @@ TEST_F(StVarDraw, CaptionAndRowsInTheStylesUnitTrimmed) {
     t->setDisplaySum(0);
   }
   EXPECT_EQ(texts(cm), (Texts{L"Pos.", L"-B-[cm]", L"1x7a", L" 0.13", L"1x7b", L"50.00"}));
+}
+
+// A drawing asks for the table's bar mark and the bar mark's main view
+// once each and answers them from then on; outside a drawing each
+// question asks again.
+TEST_F(StVarDraw, TheBarMarkAndItsMainViewAreAskedOnceForADrawing) {
+  const AcDbObjectId id = table(VLT_CNBEnums::kM, VLT_CNBEnums::kA2, {{1, {1.5, 2.0}}}, {3, 2});
+  std::size_t asked = 0;
+  {
+    vlt::display::Display display(db.get());
+    Open<VLT_CRcBMStVar> t(id);
+    const std::size_t before = VLT_DOZTransactionManager::objectsAsked();
+    display.draw(t.ptr, id);
+    asked = VLT_DOZTransactionManager::objectsAsked() - before;
+    EXPECT_FALSE(display.scene().primitives().empty());
+  }
+  EXPECT_LE(asked, 18u) << "15 (55 asking each time)";
+  Open<VLT_CRcBMStVar> t(id);
+  const std::size_t outside = VLT_DOZTransactionManager::objectsAsked();
+  const VLT_CBarMark* mark = t->getBarMark();
+  ASSERT_NE(mark, nullptr);
+  ASSERT_NE(mark->getBMOrig(), nullptr);
+  EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), outside + 2) << "nothing is held between drawings";
 }
 
 TEST_F(StVarDraw, TheShortFormShowsTheStepsAndBothTotals) {

@@ -6,7 +6,6 @@
 // with the statuses, and the geometric services of its grips.
 #include "views/viewfixture.h"
 
-#include "classes/openbyid.h"
 #include "views/drawnparts.h"
 
 #include "db/dbsymtb.h"
@@ -314,26 +313,28 @@ TEST_F(BMViewDisplay, AMainViewDrawsItsPartsInOrder) {
   EXPECT_EQ(steps, (Steps{"text block"}));
 }
 
-// A drawing opens the view's bar mark once and answers it from then on;
-// the view asks again after the drawing, and at once when it is given
-// another bar mark while it draws.
+// A drawing asks for the view's bar mark, its main view and its style once
+// and answers them from then on; the view asks again after the drawing,
+// and at once when it is given another bar mark while it draws.
 TEST_F(BMViewDisplay, TheBarMarkIsOpenedOnceForADrawing) {
   const AcDbObjectId id = view(VLT_CViewObject::kOrig_BM);
   const AcDbObjectId firstMark = markId;
-  std::size_t opens = 0;
+  EXPECT_LE(objectsAskedToDraw(id), 12u) << "9: the bar mark, its main view and the style once each (73 asking each time)";
   {
-    vlt::display::Display display(db.get());
-    Open<VLT_CRcBMView> drawn(id);
-    const std::size_t before = opensById;
-    display.draw(drawn.ptr, id);
-    opens = opensById - before;
-    EXPECT_FALSE(display.scene().primitives().empty());
+    // The main view found first answers again while the drawing holds the
+    // bar mark (and is of a main type), without asking.
+    Open<VLT_CRcBMView> r(id);
+    const DrawnViewScope drawing(*r, r->getBarMark());
+    const VLT_CBarMark* mark = r->getBarMark();
+    EXPECT_EQ(mark->getBMOrig(), r.ptr);
+    const std::size_t asked = VLT_DOZTransactionManager::objectsAsked();
+    EXPECT_EQ(mark->getBMOrig(), r.ptr);
+    EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), asked);
   }
-  EXPECT_LE(opens, 4u) << "the bar mark and the style once each (62 when each question opened them)";
   Open<VLT_CRcBMView> v(id, AcDb::kForWrite);
-  const std::size_t outside = opensById;
+  const std::size_t outside = VLT_DOZTransactionManager::objectsAsked();
   EXPECT_EQ(v->getBarMark()->objectId(), firstMark);
-  EXPECT_EQ(opensById, outside + 1) << "nothing is held between drawings";
+  EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), outside + 1) << "nothing is held between drawings";
   // Given another bar mark, the view answers that one.
   view(VLT_CViewObject::kCopy_BM);
   const AcDbObjectId otherMark = markId;

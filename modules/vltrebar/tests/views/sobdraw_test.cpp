@@ -4,7 +4,6 @@
 // dragged, cut markers that keep a hidden mark hidden, and the S1S copies.
 #include "views/viewfixture.h"
 
-#include "classes/openbyid.h"
 
 #include "display/display.h"
 #include "vltbase/gidraw.h"
@@ -190,20 +189,11 @@ TEST_F(SetOfBarsDrawing, ABaseLineMarkerNeedsItsSizeOrAlternatingMarking) {
 // then on; outside a drawing each question opens them again.
 TEST_F(SetOfBarsDrawing, TheSetListAndItsStyleAreOpenedOnceForADrawing) {
   laying(VLT_CRcEnums::kLT_BV1, 3);
-  std::size_t opens = 0;
-  {
-    vlt::display::Display display(db.get());
-    Open<VLT_CRcSoBView> set(sob);
-    const std::size_t before = opensById;
-    display.draw(set.ptr, sob);
-    opens = opensById - before;
-    EXPECT_FALSE(display.scene().primitives().empty());
-  }
-  EXPECT_LE(opens, 8u) << "172 when each question opened them";
+  EXPECT_LE(objectsAskedToDraw(sob), 16u) << "13 (180 asking each time)";
   Open<VLT_CRcSoBView> set(sob);
-  const std::size_t outside = opensById;
+  const std::size_t outside = VLT_DOZTransactionManager::objectsAsked();
   EXPECT_EQ(set->getRcStyle()->objectId(), styleId);
-  EXPECT_EQ(opensById, outside + 2) << "nothing is held between drawings";
+  EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), outside + 2) << "nothing is held between drawings";
 }
 
 TEST_F(SetOfBarsDrawing, WithoutBaseLineABV1LayingDrawsItsLineOnlyWhileDragged) {

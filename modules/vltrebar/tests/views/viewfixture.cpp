@@ -1,6 +1,8 @@
 #include "views/viewfixture.h"
 
 #include "db/binarydwgfiler.h"
+#include "display/display.h"
+#include "vltbase/transactionmanager.h"
 #include "gi/gidraw.h"
 
 namespace vlt::rebar::testing {
@@ -285,6 +287,16 @@ void writeOldView(vlt::host::BinaryDwgFiler& filer, Adesk::Int32 version, bool w
   ads_binary chunk{1, const_cast<char*>("")};
   filer.writeBChunk(chunk);
   filer.writeInt32(VLT_CViewObject::kEndMarker);
+}
+
+std::size_t ViewTest::objectsAskedToDraw(const AcDbObjectId& id) {
+  vlt::display::Display display(db.get());
+  Open<AcDbEntity> entity(id);
+  const std::size_t before = VLT_DOZTransactionManager::objectsAsked();
+  display.draw(entity.ptr, id);
+  const std::size_t opens = VLT_DOZTransactionManager::objectsAsked() - before;
+  EXPECT_FALSE(display.scene().primitives().empty());
+  return opens;
 }
 
 }  // namespace vlt::rebar::testing

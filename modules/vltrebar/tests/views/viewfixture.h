@@ -111,6 +111,9 @@ class ViewTest : public BarMarkTest {
   AcDbObjectId addSingleBar();
   // Links each child to the parent's list and the parent to the child.
   void link(const AcDbObjectId& parent, const AcDbObjectId& child);
+  // The objects one drawing of the entity (open for read, as a display
+  // draws it) asks of transaction managers; it draws something.
+  std::size_t objectsAskedToDraw(const AcDbObjectId& id);
 };
 
 }  // namespace vlt::rebar::testing
