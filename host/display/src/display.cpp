@@ -379,6 +379,18 @@ class Recorder {
   }
 
   AcGePoint3d xf(const AcGePoint3d& p) const { return current() * p; }
+  // Whether a transform is the identity, to the bit.
+  static bool isIdentity(const AcGeMatrix3d& m) {
+    return std::memcmp(&m, &AcGeMatrix3d::kIdentity, sizeof m) == 0;
+  }
+  // A point under the current transform, said to be the identity or not:
+  // the product with the identity gives a finite point back with its zeros
+  // made +0, so that is what it is spared.
+  AcGePoint3d xf(const AcGePoint3d& p, bool identity) const {
+    if (identity && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
+      return AcGePoint3d(p.x + 0.0, p.y + 0.0, p.z + 0.0);
+    return current() * p;
+  }
 
   // The current transform for primitives to keep (none for the identity),
   // one for the many drawn under it.
@@ -402,7 +414,8 @@ class Recorder {
     if (pts == nullptr || n == 0) return false;
     Primitive& p = add(kind);
     p.points.reserve(n);
-    for (Adesk::UInt32 i = 0; i < n; ++i) p.points.push_back(xf(pts[i]));
+    const bool identity = isIdentity(current());
+    for (Adesk::UInt32 i = 0; i < n; ++i) p.points.push_back(xf(pts[i], identity));
     return false;
   }
 
@@ -475,6 +488,7 @@ class Recorder {
     AcGeVector3d normal, dir;
     double height = 0.0;
     AcGeMatrix3d transform;
+    bool identity = false;            // the transform
     AcGeVector3d x, y;                // in the model
     AcGeVector3d direction, upright;  // in the world: the label's direction and normal
     double worldHeight = 0.0;
@@ -500,6 +514,7 @@ class Recorder {
     f.dir = dir;
     f.height = height;
     f.transform = m;
+    f.identity = isIdentity(m);
     f.made = true;
     return f;
   }
@@ -512,7 +527,7 @@ class Recorder {
     Label& label = p.makeLabel();
     label.text = std::move(shown);
     p.points.reserve(4);
-    label.position = xf(pos);
+    label.position = xf(pos, f.identity);
     label.direction = f.direction;
     label.height = f.worldHeight;
     label.normal = f.upright;
@@ -520,7 +535,7 @@ class Recorder {
     label.oblique = oblique;
     const double xs[4] = {min.x, max.x, max.x, min.x};
     const double ys[4] = {min.y, min.y, max.y, max.y};
-    for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + f.x * xs[i] + f.y * ys[i]));
+    for (int i = 0; i < 4; ++i) p.points.push_back(xf(pos + f.x * xs[i] + f.y * ys[i], f.identity));
     return false;
   }
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -510,6 +511,52 @@ TEST(Display, TextsInARowLandWhereEachLandsAlone) {
     ASSERT_EQ(a.points.size(), b.points.size());
     for (std::size_t k = 0; k < a.points.size(); ++k)
       EXPECT_EQ(std::memcmp(bits(a.points[k]).data(), bits(b.points[k]).data(), 3 * sizeof(double)), 0) << k;
+  }
+}
+
+// Points drawn under the identity (none pushed, or pushed) are, to the bit,
+// what the product with the identity makes of them: negative zeros, the
+// tiny and the huge, infinities and NaN; a text's position and box as under
+// a transform equal to the identity but for a negative zero.
+TEST(Display, PointsUnderTheIdentityComeOutAsTheProductMakesThem) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<AcGePoint3d> points = {{-0.0, 0.0, -0.0}, {1e-300, -5, 1e300}, {inf, -0.0, 2}, {nan, -0.0, -inf}};
+  AcGeMatrix3d almost;
+  almost.entry[0][1] = -0.0;
+  almost.entry[1][0] = -0.0;
+  almost.entry[2][3] = -0.0;
+  const auto bits = [](const AcGePoint3d& p) { return std::vector<double>{p.x, p.y, p.z}; };
+  const auto sameBits = [&](const AcGePoint3d& a, const AcGePoint3d& b) {
+    return std::memcmp(bits(a).data(), bits(b).data(), 3 * sizeof(double)) == 0;
+  };
+  for (const bool pushed : {false, true}) {
+    SCOPED_TRACE(pushed ? "pushed" : "none pushed");
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      if (pushed) wd->geometry().pushModelTransform(AcGeMatrix3d::kIdentity);
+      wd->geometry().polyline(static_cast<Adesk::UInt32>(points.size()), points.data());
+      AcGiTextStyle style;
+      wd->geometry().text(AcGePoint3d(-0.0, 3, -0.0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"A1", -1, false,
+                          style);
+      wd->geometry().pushModelTransform(almost);
+      wd->geometry().text(AcGePoint3d(-0.0, 3, -0.0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"A1", -1, false,
+                          style);
+      wd->geometry().popModelTransform();
+      if (pushed) wd->geometry().popModelTransform();
+      return true;
+    };
+    Display display;
+    display.draw(&d);
+    const auto& prims = display.scene().primitives();
+    ASSERT_EQ(prims.size(), 3u);
+    ASSERT_EQ(prims[0].points.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+      EXPECT_TRUE(sameBits(prims[0].points[i], AcGeMatrix3d::kIdentity * points[i])) << i;
+    EXPECT_TRUE(sameBits(prims[1].center(), prims[2].center()));
+    ASSERT_EQ(prims[1].points.size(), prims[2].points.size());
+    for (std::size_t i = 0; i < prims[1].points.size(); ++i)
+      EXPECT_TRUE(sameBits(prims[1].points[i], prims[2].points[i])) << i;
   }
 }
 
