@@ -235,8 +235,11 @@ struct SideTest {
     int above = 0, below = 0;
     for (const AcGePoint2d& c : corners) {
       const double d = (c - point).dotProduct(normal);
-      if (d > margin) ++above;
-      else if (d < -margin) ++below;
+      // Beyond what rounding can make of a distance at these coordinates.
+      const double slack = margin + 16.0 * std::numeric_limits<double>::epsilon() *
+                                        (std::fabs(c.x) + std::fabs(c.y) + std::fabs(point.x) + std::fabs(point.y));
+      if (d > slack) ++above;
+      else if (d < -slack) ++below;
     }
     return above == 4 || below == 4;
   }
