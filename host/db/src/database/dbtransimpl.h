@@ -20,9 +20,10 @@ struct TransactionImpl {
   std::map<AcDbStub*, Snapshot> before;  // states before the first change in this transaction
   std::vector<AcDbStub*> appended;       // objects added while it ran
   // The same objects, to look them up at once however many it holds; a
-  // transaction of a few objects (most of them) searches its list instead
-  // and fills the set once it holds more.
-  static constexpr std::size_t kListed = 16;
+  // transaction of a few dozen objects (most of them: the drawing of an
+  // entity with what it reaches) searches its list instead and fills the
+  // set once it holds more.
+  static constexpr std::size_t kListed = 64;
   std::unordered_set<const AcDbObject*> held;
   std::unordered_set<const AcDbStub*> added;
 

@@ -30,8 +30,11 @@ long oneTransaction(AcTransactionManager* tm, const std::vector<AcDbObjectId>& i
 
 TEST_F(TransactionAllocations, AShortTransactionAllocatesNothingOnceOneRan) {
   std::vector<AcDbObjectId> ids;
-  for (int i = 0; i < 12; ++i) ids.push_back(addEntity(i));
+  for (int i = 0; i < 48; ++i) ids.push_back(addEntity(i));
   AcTransactionManager* tm = db->transactionManager();
+  // Of 12 objects, and of 48 (a drawing that reaches a few dozen).
+  oneTransaction(tm, std::vector<AcDbObjectId>(ids.begin(), ids.begin() + 12));
+  EXPECT_EQ(oneTransaction(tm, std::vector<AcDbObjectId>(ids.begin(), ids.begin() + 12)), 0);
   oneTransaction(tm, ids);
   EXPECT_EQ(oneTransaction(tm, ids), 0);
   // Nested: the inner one allocates nothing either once one ran nested.
@@ -48,7 +51,7 @@ TEST_F(TransactionAllocations, AShortTransactionAllocatesNothingOnceOneRan) {
 
 TEST_F(TransactionAllocations, ATransactionStartedAgainHoldsNothingOfTheLast) {
   std::vector<AcDbObjectId> ids;
-  for (int i = 0; i < 40; ++i) ids.push_back(addEntity(i));
+  for (int i = 0; i < 80; ++i) ids.push_back(addEntity(i));
   AcTransactionManager* tm = db->transactionManager();
   oneTransaction(tm, ids);  // more than a short one: its lookup set was filled
   AcTransaction* t = tm->startTransaction();
