@@ -205,6 +205,36 @@ TEST_F(DatabaseTest, WorldToUcsFollowsEveryChangeOfTheFrame) {
   }
 }
 
+// The tile mode and both coordinate systems are read from the header once
+// for each change of it, by a setter, by the table itself or by an
+// assignment of the whole table (as undo restores it).
+TEST_F(DatabaseTest, TheFrameIsReadOnceForEachChangeOfTheHeader) {
+  db->setTilemode(true);
+  db->setUcs(AcGePoint3d(1, 2, 3), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+  const AcGePoint3d w(5, 6, 7);
+  const AcGePoint3d first = acdbWcs2Ucs(w, db.get());
+  const std::size_t before = vlt::db::HeaderVariables::lookups();
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(acdbWcs2Ucs(w, db.get()), first);
+  EXPECT_EQ(vlt::db::HeaderVariables::lookups(), before) << "nothing asked again while the header stays";
+  // A setter, the table and an assignment of the table.
+  db->setUcs(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
+  EXPECT_EQ(db->ucsorg(), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(acdbWcs2Ucs(w, db.get()), w);
+  ASSERT_EQ(db->headerVariables().set(L"UCSORG", AcGePoint3d(1, 1, 1)), Acad::eOk);
+  EXPECT_EQ(db->ucsorg(), AcGePoint3d(1, 1, 1));
+  EXPECT_EQ(acdbWcs2Ucs(w, db.get()), AcGePoint3d(4, 5, 6));
+  vlt::db::HeaderVariables kept = db->headerVariables();
+  ASSERT_EQ(db->headerVariables().set(L"TILEMODE", false), Acad::eOk);
+  EXPECT_FALSE(db->tilemode());
+  db->headerVariables() = kept;
+  EXPECT_TRUE(db->tilemode());
+  EXPECT_EQ(db->ucsorg(), AcGePoint3d(1, 1, 1));
+  // Another drawing's header is its own.
+  AcDbDatabase other;
+  EXPECT_EQ(other.ucsorg(), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(db->ucsorg(), AcGePoint3d(1, 1, 1));
+}
+
 TEST_F(DatabaseTest, WorkingDatabaseAndProductFollowTheHost) {
   EXPECT_EQ(acdbCurDwg(), db.get());
   {

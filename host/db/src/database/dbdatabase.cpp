@@ -14,6 +14,7 @@
 #include "database/standardobjects.h"
 #include "rx/rxevent.h"
 
+#include <atomic>
 #include <algorithm>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
@@ -354,7 +355,36 @@ Acad::ErrorStatus AcDbDatabase::setInsunits(const AcDb::UnitsValue units) {
   if (units < AcDb::kUnitsUndefined || units > AcDb::kUnitsMax) return Acad::eInvalidInput;
   return setVar(this, *mImpl, L"INSUNITS", Adesk::Int16(units));
 }
-bool AcDbDatabase::tilemode() const { return mImpl->header.get<bool>(L"TILEMODE", true); }
+namespace {
+
+// The tile mode and both coordinate systems, asked of the header at almost
+// every conversion between world and user coordinates: read once for each
+// generation of the header (one thread's last, generations being unique).
+struct FrameVariables {
+  std::uint64_t generation = 0;
+  bool tilemode = true;
+  AcGePoint3d ucsorg, pucsorg;
+  AcGeVector3d ucsxdir, ucsydir, pucsxdir, pucsydir;
+};
+
+const FrameVariables& frameVariables(const vlt::db::HeaderVariables& header) {
+  thread_local FrameVariables frame;
+  if (frame.generation != header.generation()) {
+    frame.tilemode = header.get<bool>(L"TILEMODE", true);
+    frame.ucsorg = header.get<AcGePoint3d>(L"UCSORG");
+    frame.ucsxdir = header.get<AcGeVector3d>(L"UCSXDIR", AcGeVector3d(1, 0, 0));
+    frame.ucsydir = header.get<AcGeVector3d>(L"UCSYDIR", AcGeVector3d(0, 1, 0));
+    frame.pucsorg = header.get<AcGePoint3d>(L"PUCSORG");
+    frame.pucsxdir = header.get<AcGeVector3d>(L"PUCSXDIR", AcGeVector3d(1, 0, 0));
+    frame.pucsydir = header.get<AcGeVector3d>(L"PUCSYDIR", AcGeVector3d(0, 1, 0));
+    frame.generation = header.generation();
+  }
+  return frame;
+}
+
+}  // namespace
+
+bool AcDbDatabase::tilemode() const { return frameVariables(mImpl->header).tilemode; }
 Acad::ErrorStatus AcDbDatabase::setTilemode(bool mode) { return setVar(this, *mImpl, L"TILEMODE", mode); }
 
 #define VLT_DB_INT16_VAR(GET, SET, NAME, LO, HI)                                       \
@@ -371,12 +401,12 @@ VLT_DB_INT16_VAR(saveproxygraphics, setSaveproxygraphics, L"PROXYGRAPHICS", 0, 1
 VLT_DB_INT16_VAR(measurement, setMeasurement, L"MEASUREMENT", 0, 1)
 #undef VLT_DB_INT16_VAR
 
-AcGePoint3d AcDbDatabase::ucsorg() const { return mImpl->header.get<AcGePoint3d>(L"UCSORG"); }
-AcGeVector3d AcDbDatabase::ucsxdir() const { return mImpl->header.get<AcGeVector3d>(L"UCSXDIR", AcGeVector3d(1, 0, 0)); }
-AcGeVector3d AcDbDatabase::ucsydir() const { return mImpl->header.get<AcGeVector3d>(L"UCSYDIR", AcGeVector3d(0, 1, 0)); }
-AcGePoint3d AcDbDatabase::pucsorg() const { return mImpl->header.get<AcGePoint3d>(L"PUCSORG"); }
-AcGeVector3d AcDbDatabase::pucsxdir() const { return mImpl->header.get<AcGeVector3d>(L"PUCSXDIR", AcGeVector3d(1, 0, 0)); }
-AcGeVector3d AcDbDatabase::pucsydir() const { return mImpl->header.get<AcGeVector3d>(L"PUCSYDIR", AcGeVector3d(0, 1, 0)); }
+AcGePoint3d AcDbDatabase::ucsorg() const { return frameVariables(mImpl->header).ucsorg; }
+AcGeVector3d AcDbDatabase::ucsxdir() const { return frameVariables(mImpl->header).ucsxdir; }
+AcGeVector3d AcDbDatabase::ucsydir() const { return frameVariables(mImpl->header).ucsydir; }
+AcGePoint3d AcDbDatabase::pucsorg() const { return frameVariables(mImpl->header).pucsorg; }
+AcGeVector3d AcDbDatabase::pucsxdir() const { return frameVariables(mImpl->header).pucsxdir; }
+AcGeVector3d AcDbDatabase::pucsydir() const { return frameVariables(mImpl->header).pucsydir; }
 
 namespace {
 // The axes must be perpendicular and not of zero length.
@@ -502,7 +532,12 @@ void AcDbDatabase::setOriginalFileName(const std::wstring& fileName) { mImpl->or
 // Header variable table.
 namespace vlt::db {
 
+namespace {
+thread_local std::size_t g_headerLookups = 0;
+}  // namespace
+
 const HeaderValue* HeaderVariables::find(std::wstring_view name) const {
+  ++g_headerLookups;
   auto it = mValues.find(name);
   return it == mValues.end() ? nullptr : &it->second;
 }
@@ -511,11 +546,20 @@ Acad::ErrorStatus HeaderVariables::set(std::wstring_view name, const HeaderValue
   auto it = mValues.find(name);
   if (it == mValues.end()) {
     mValues.emplace(std::wstring(name), value);
+    mGeneration = nextGeneration();
     return Acad::eOk;
   }
   if (it->second.index() != value.index()) return Acad::eInvalidInput;
   it->second = value;
+  mGeneration = nextGeneration();
   return Acad::eOk;
+}
+
+std::size_t HeaderVariables::lookups() { return g_headerLookups; }
+
+std::uint64_t HeaderVariables::nextGeneration() noexcept {
+  static std::atomic<std::uint64_t> counter{0};
+  return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace vlt::db
