@@ -178,7 +178,10 @@ void VLT_CPLFELoad::drawLineLoad(const Draws& draws) const {
   AcGePoint3d a = element->getPointOnLine(m_startParam);
   AcGePoint3d b = element->getPointOnLine(m_startParam + m_loadLength);
   const AcGeVector3d v1 = calcDirVec(m_startValue);
-  const AcGeVector3d v2 = calcDirVec(m_endValue);
+  // A uniform load's end shows the start's arrow (worked out anew where the
+  // start gave none, as a missing system is reported at every asking).
+  const bool uniform = m_endValue == m_startValue && (v1.x != 0.0 || v1.y != 0.0 || v1.z != 0.0);
+  const AcGeVector3d v2 = uniform ? v1 : calcDirVec(m_endValue);
   AcGeVector3d d = v2 - v1;
   const bool projected = vlt::elem::isProjected(m_iLoadType % 100);
   if (projected) {

@@ -140,6 +140,46 @@ TEST_F(FeLoadDrawTest, AUniformLoadOverATrussDrawsARowOfEqualArrowsAndItsEnvelop
   for (int i = 1; i < 6; ++i) EXPECT_NEAR(lengths[static_cast<std::size_t>(i)] - lengths[static_cast<std::size_t>(i) - 1], (lengths[5] - lengths[0]) / 5, 1e-9);
 }
 
+// A truss load that counts the arrow directions it is asked for.
+struct CountingTrussLoad : VLT_CPLFETrussLoad {
+  void calcArrowDirVec(AcGeVector3d& direction, double value) const override {
+    ++asked;
+    VLT_CPLFETrussLoad::calcArrowDirVec(direction, value);
+  }
+  mutable int asked = 0;
+};
+
+// A uniform load works out its arrow's direction once a drawing and draws
+// its end with it; a varying one asks for both ends.
+TEST_F(FeLoadDrawTest, AUniformLoadWorksOutItsArrowOnceADrawing) {
+  const AcDbObjectId truss = addElement<VLT_CPLFETruss>(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0));
+  auto* load = new CountingTrussLoad();
+  load->setNodDatabaseId(store_, L"DIZID");
+  const AcDbObjectId id = add(load);
+  ASSERT_EQ(load->setOwnerElement(truss), Acad::eOk);
+  load->setLoadType(12);
+  load->close();
+  auto count = [&] {
+    auto l = open<CountingTrussLoad>(id, AcDb::kForWrite);
+    const int asked = l->asked;
+    l->asked = 0;
+    return asked;
+  };
+  const auto uniform = of(drawn(id), Kind::kPolyline);
+  ASSERT_EQ(uniform.size(), 7u);
+  // The envelope runs parallel to the truss: both ends' arrows are one.
+  EXPECT_TRUE((uniform[6].points[1] - uniform[6].points[0]).isParallelTo(AcGeVector3d::kXAxis));
+  const int once = count();
+  EXPECT_GT(once, 0);
+  {
+    auto l = open<CountingTrussLoad>(id, AcDb::kForWrite);
+    l->setStartValue(2.0);
+    l->setEndValue(10.0);
+  }
+  ASSERT_EQ(of(drawn(id), Kind::kPolyline).size(), 7u);
+  EXPECT_EQ(count(), 2 * once) << "a varying load asks for both ends";
+}
+
 TEST_F(FeLoadDrawTest, TheSpacingCountsAsOneUnlessPositiveAndFiniteAndTheArrowsAreCapped) {
   const AcDbObjectId id = trussLoad(5.0, [](VLT_CPLFETrussLoad& l) { l.setLoadType(12); });
   const struct {
