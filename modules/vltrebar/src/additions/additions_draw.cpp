@@ -31,6 +31,7 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/textdirs.h"
 #include "vltrebar/viewobject2arx.h"
+#include "views/drawnparts.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -151,9 +152,12 @@ void VLT_CAdditions::commonDraw(AcGiCommonDraw* draw) {
 
 void VLT_CAdditions::commonDrawPerView(AcGiCommonDraw* draw, const VLT_CViewObject* view) {
   if (draw == nullptr || view == nullptr) return;
+  const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(view);
+  // The view's bar mark and style are asked for throughout: held for the
+  // drawing on this view.
+  const vlt::rebar::DrawnViewScope held(*view, bmView != nullptr ? bmView->getBarMark() : nullptr);
   setAdditionLine(draw, view);
   draw->subEntityTraits().setFillType(kAcGiFillAlways);
-  const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(view);
   const double scaleFactor = bmView != nullptr ? bmView->getScaleFactor() : 1.0;
   double f1 = 1.0;
   double f2 = 1.0;

@@ -21,6 +21,7 @@
 #include "vltrebar/soclist.h"
 #include "vltrebar/sobview.h"
 #include "vltrebar/spiraldata.h"
+#include "views/drawnparts.h"
 
 #include <stdexcept>
 
@@ -72,7 +73,12 @@ VLT_CRcSLView::VLT_CRcSLView()
 
 // Family.
 
-const VLT_CBarMark* VLT_CRcSLView::getBarMark() const { return openForRead<VLT_CBarMark>(*this, m_ParentId); }
+const VLT_CBarMark* VLT_CRcSLView::getBarMark() const {
+  // During a drawing the bar mark opened first, while the set list names it.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (const VLT_CBarMark* held = vlt::rebar::heldFor(*this, drawn.mark, m_ParentId)) return held;
+  return vlt::rebar::keptFor(*this, drawn.mark, openForRead<VLT_CBarMark>(*this, m_ParentId));
+}
 
 VLT_CBarMark* VLT_CRcSLView::getBarMarkNc() { return openForWrite<VLT_CBarMark>(*this, m_ParentId); }
 
@@ -113,7 +119,10 @@ const VLT_CRcStyle* VLT_CRcSLView::getRcStyle() const {
     if (VLT_CViewObject2ARX* app = getProtExt()) m_RcStyleId = app->getDefaultRcStyle();
   }
   if (!m_RcStyleId.isValid()) return nullptr;
-  return openForRead<VLT_CRcStyle>(*this, m_RcStyleId);
+  // During a drawing the style opened first, while the set list names it.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (const VLT_CRcStyle* held = vlt::rebar::heldFor(*this, drawn.style, m_RcStyleId)) return held;
+  return vlt::rebar::keptFor(*this, drawn.style, openForRead<VLT_CRcStyle>(*this, m_RcStyleId));
 }
 
 VLT_CRcStyle* VLT_CRcSLView::getRcStyleNc() {

@@ -27,6 +27,7 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapes.h"
 #include "vltrebar/sobview.h"
+#include "views/drawnparts.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -101,6 +102,7 @@ int VLT_CRcSLView::drawSLBaseLine() const {
 int VLT_CRcSLView::commonDraw(AcGiCommonDraw* draw) {
   if (draw == nullptr || vlt::rebar::viewdraw::drawSuppressed()) return 0;
   const auto transaction = vlt::rebar::viewdraw::scopedTransaction(database());
+  const vlt::rebar::DrawnViewScope drawn(*this);
   const bool dragging = draw->isDragging();
   if (!dragging) {
     if (m_ParentId.isNull())

@@ -10,6 +10,7 @@
 #include "display/display.h"
 #include "gi/gidraw.h"
 #include "vltbase/drawscaler.h"
+#include "vltbase/transactionmanager.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshstyle.h"
@@ -175,6 +176,18 @@ TEST_F(AdditionSymbols, OnAnOutlinedBarTheOutlineIsWorkedOutOnce) {
   EXPECT_EQ(ofKind(drawn, vlt::display::Kind::kPolygon).size(), 1u) << "the coupling's box";
   EXPECT_EQ(VLT_CRcBMView::outlineFacesBuilt() - built, 1u);
   EXPECT_EQ(VLT_CRcBMView::outlineFacesPrepared() - prepared, 1u);
+}
+
+// Drawn on a view, an addition holds the view's bar mark and style for
+// that drawing: the objects asked for stay few.
+TEST_F(AdditionSymbols, TheViewsBarMarkAndStyleAreAskedOnceForADrawing) {
+  styleId = style();
+  const AcDbObjectId bar = view({{0, 0}, {4, 0}, {4, 2}});
+  markOf({bar});
+  const AcDbObjectId nut = add(new VLT_CRcNut(bar, 1, AcGePoint3d(1, 1, 0)));
+  const std::size_t before = VLT_DOZTransactionManager::objectsAsked();
+  EXPECT_FALSE(draw(nut).empty());
+  EXPECT_LE(VLT_DOZTransactionManager::objectsAsked() - before, 9u) << "7 (15 asking each time)";
 }
 
 TEST_F(AdditionSymbols, AtTheLastVertexTheSymbolPointsIntoTheBar) {

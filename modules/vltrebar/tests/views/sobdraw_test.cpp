@@ -4,9 +4,12 @@
 // dragged, cut markers that keep a hidden mark hidden, and the S1S copies.
 #include "views/viewfixture.h"
 
+#include "views/drawnparts.h"
+
 
 #include "display/display.h"
 #include "vltbase/gidraw.h"
+#include "vltbase/transactionmanager.h"
 #include "vltrebar/cutmark.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/sbview.h"
@@ -190,6 +193,22 @@ TEST_F(SetOfBarsDrawing, ABaseLineMarkerNeedsItsSizeOrAlternatingMarking) {
 TEST_F(SetOfBarsDrawing, TheSetListAndItsStyleAreOpenedOnceForADrawing) {
   laying(VLT_CRcEnums::kLT_BV1, 3);
   EXPECT_LE(objectsAskedToDraw(sob), 16u) << "13 (180 asking each time)";
+  // A set list's drawing holds its style once asked, while it names it.
+  {
+    Open<VLT_CRcSLView> setList(list, AcDb::kForWrite);
+    setList->setRcStyleId(styleId);
+    const DrawnViewScope drawing(*setList);
+    EXPECT_EQ(setList->getRcStyle()->objectId(), styleId);
+    const std::size_t asked = VLT_DOZTransactionManager::objectsAsked();
+    EXPECT_EQ(setList->getRcStyle()->objectId(), styleId);
+    EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), asked);
+    auto* other = new VLT_CRcStyle();
+    const AcDbObjectId otherId = addToStyles(L"OTHER", other);
+    setList->setRcStyleId(otherId);
+    EXPECT_EQ(setList->getRcStyle()->objectId(), otherId);
+    setList->setRcStyleId(styleId);
+    EXPECT_EQ(setList->getRcStyle()->objectId(), styleId);
+  }
   Open<VLT_CRcSoBView> set(sob);
   const std::size_t outside = VLT_DOZTransactionManager::objectsAsked();
   EXPECT_EQ(set->getRcStyle()->objectId(), styleId);
