@@ -8,6 +8,7 @@
 #include "ge/polyline3d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vlt::db {
@@ -144,12 +145,26 @@ PieceBox boxOf(const AcGeCurve3d& c) {
   return box;
 }
 
-std::vector<PieceBox> boxesOf(const CurvePieces& pieces) {
-  std::vector<PieceBox> boxes;
-  boxes.reserve(pieces.size());
-  for (const auto& c : pieces) boxes.push_back(boxOf(*c));
-  return boxes;
-}
+// The boxes of pieces; those of a few pieces (most curves met in a drawing)
+// held in place.
+class PieceBoxes {
+ public:
+  explicit PieceBoxes(const CurvePieces& pieces) {
+    if (pieces.size() > kInPlace) mMore.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (pieces.size() <= kInPlace)
+        mFew[i] = boxOf(*pieces[i]);
+      else
+        mMore.push_back(boxOf(*pieces[i]));
+    }
+  }
+  const PieceBox& operator[](std::size_t i) const { return mMore.empty() ? mFew[i] : mMore[i]; }
+
+ private:
+  static constexpr std::size_t kInPlace = 8;
+  std::array<PieceBox, kInPlace> mFew{};
+  std::vector<PieceBox> mMore;
+};
 
 // Pieces whose boxes do not overlap share no point (a box of a non-finite
 // piece compares false and keeps the pair).
@@ -207,7 +222,11 @@ bool curvePieces(const AcDbCurve* curve, CurvePieces& pieces, bool extend) {
   if (curve->getAcGeCurve(ge) == Acad::eOk && ge != nullptr) {
     std::unique_ptr<AcGeCurve3d> owned(ge);
     if (extend) owned = extended(*owned);
-    addPiece(*owned, pieces);
+    // A line or an arc is its own piece: kept, not copied.
+    if (isLinear(*owned) || isArc(*owned))
+      pieces.push_back(std::move(owned));
+    else
+      addPiece(*owned, pieces);
     return !pieces.empty();
   }
   sampled(curve, pieces);
@@ -243,7 +262,7 @@ bool closestPointAlong(const CurvePieces& pieces, const AcGePoint3d& p, const Ac
 
 void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plane, AcGePoint3dArray& points) {
   if (plane == nullptr) {
-    const std::vector<PieceBox> boxesA = boxesOf(a), boxesB = boxesOf(b);
+    const PieceBoxes boxesA(a), boxesB(b);
     for (std::size_t i = 0; i < a.size(); ++i)
       for (std::size_t j = 0; j < b.size(); ++j) {
         if (apart(boxesA[i], boxesB[j])) continue;
@@ -256,7 +275,7 @@ void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plan
   CurvePieces pa, pb;
   project(a, *plane, pa);
   project(b, *plane, pb);
-  const std::vector<PieceBox> boxesA = boxesOf(pa), boxesB = boxesOf(pb);
+  const PieceBoxes boxesA(pa), boxesB(pb);
   for (std::size_t i = 0; i < pa.size(); ++i)
     for (std::size_t j = 0; j < pb.size(); ++j) {
       if (apart(boxesA[i], boxesB[j])) continue;
