@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -70,10 +71,32 @@ LANGID languageIdFromCode(const char* code) {
   return kLangIdEnglishUS;
 }
 
-LANGID currentLanguageId() {
+namespace {
+
+std::atomic<std::size_t> languageReads{0};
+
+LANGID readLanguageId() {
+  ++languageReads;
   if (auto s = setting("LANG"); s && !s->empty()) return languageIdFromCode(s->c_str());
   return languageIdFromCode(environmentLocale().c_str());
 }
+
+// The language id read last with the settings generation it was read at
+// (generation above the 16 bits of the id; none read yet while zero).
+std::atomic<std::uint64_t> lastRead{0};
+
+}  // namespace
+
+LANGID currentLanguageId() {
+  const std::uint64_t generation = settingsGeneration();
+  const std::uint64_t last = lastRead.load(std::memory_order_acquire);
+  if (last != 0 && (last >> 16) == generation) return static_cast<LANGID>(last & 0xFFFF);
+  const LANGID id = readLanguageId();
+  lastRead.store((generation << 16) | id, std::memory_order_release);
+  return id;
+}
+
+std::size_t languageSettingReads() { return languageReads; }
 
 Language languageOf(LANGID id) {
   switch (primaryLangId(id)) {

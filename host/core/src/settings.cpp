@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -20,6 +21,8 @@ Overrides& overrides() {
   static Overrides instance;
   return instance;
 }
+
+std::atomic<std::uint64_t> generation{1};
 
 }  // namespace
 
@@ -41,7 +44,12 @@ void setSetting(std::string_view name, std::optional<std::string> value) {
     o.values.insert_or_assign(std::string(name), std::move(value));
   else
     o.values.erase(std::string(name));
+  ++generation;
 }
+
+void environmentChanged() { ++generation; }
+
+std::uint64_t settingsGeneration() { return generation.load(); }
 
 std::filesystem::path homeDir() {
   if (auto home = setting("HOME"); home && !home->empty()) return *home;

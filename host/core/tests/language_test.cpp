@@ -40,21 +40,60 @@ TEST_F(LanguageSetting, DefaultComesFromTheEnvironmentLocale) {
   const char* saved[3] = {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
   const std::string keep[3] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : "",
                                saved[2] ? saved[2] : ""};
-  ::unsetenv("LC_ALL");
-  ::setenv("LC_MESSAGES", "fr_FR.UTF-8", 1);
-  ::setenv("LANG", "de_AT.UTF-8", 1);
+  // Changes the environment as the program's own SetEnvironmentVariable.
+  const auto put = [](const char* name, const char* value) {
+    if (value != nullptr)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+    environmentChanged();
+  };
+  put("LC_ALL", nullptr);
+  put("LC_MESSAGES", "fr_FR.UTF-8");
+  put("LANG", "de_AT.UTF-8");
   EXPECT_EQ(currentLanguage(), Language::fr);
-  ::unsetenv("LC_MESSAGES");
+  put("LC_MESSAGES", nullptr);
   EXPECT_EQ(currentLanguageId(), kLangIdGermanAustria);
-  ::setenv("LC_ALL", "C.UTF-8", 1);
+  put("LC_ALL", "C.UTF-8");
   EXPECT_EQ(currentLanguage(), Language::en);
   const char* names[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  for (int i = 0; i < 3; ++i) {
-    if (saved[i] != nullptr)
-      ::setenv(names[i], keep[i].c_str(), 1);
-    else
-      ::unsetenv(names[i]);
-  }
+  for (int i = 0; i < 3; ++i) put(names[i], saved[i] != nullptr ? keep[i].c_str() : nullptr);
+}
+
+// Texts ask for the language at every draw: it is read once, and again only
+// after a setting or the environment changed.
+TEST_F(LanguageSetting, ReadOnceUntilASettingOrTheEnvironmentChanges) {
+  setSetting("LANG", "fr");
+  const std::size_t before = languageSettingReads();
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(currentLanguage(), Language::fr);
+  EXPECT_EQ(languageSettingReads() - before, 1u);
+  setSetting("LANG", "de-AT");
+  EXPECT_EQ(currentLanguageId(), kLangIdGermanAustria);
+  EXPECT_EQ(currentLanguage(), Language::de);
+  EXPECT_EQ(languageSettingReads() - before, 2u);
+  // Another setting counts as a change too: read again, the same language.
+  setSetting("HOME", "/nonexistent");
+  setSetting("HOME", std::nullopt);
+  EXPECT_EQ(currentLanguage(), Language::de);
+  EXPECT_EQ(languageSettingReads() - before, 3u);
+  // An empty override leaves the language to the environment, read again
+  // once it changed.
+  setSetting("LANG", "");
+  const char* saved = std::getenv("LC_ALL");
+  const std::string keep = saved != nullptr ? saved : "";
+  ::setenv("LC_ALL", "fr_CA.UTF-8", 1);
+  environmentChanged();
+  EXPECT_EQ(currentLanguageId(), kLangIdFrenchCanada);
+  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  environmentChanged();
+  EXPECT_EQ(currentLanguage(), Language::de);
+  EXPECT_EQ(currentLanguage(), Language::de);
+  EXPECT_EQ(languageSettingReads() - before, 5u);
+  if (saved != nullptr)
+    ::setenv("LC_ALL", keep.c_str(), 1);
+  else
+    ::unsetenv("LC_ALL");
+  environmentChanged();
 }
 
 TEST(LanguageIds, PrimaryLanguageDecidesTheTextLanguage) {

@@ -1,5 +1,6 @@
 #include "win/processenv.h"
 
+#include "core/settings.h"
 #include "core/textcodec.h"
 
 #include <cstdlib>
@@ -117,6 +118,7 @@ BOOL SetEnvironmentVariableW(LPCWSTR lpName, LPCWSTR lpValue) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return FALSE;
   }
+  vlt::host::environmentChanged();
   return TRUE;
 }
 

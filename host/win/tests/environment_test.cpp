@@ -1,5 +1,8 @@
 #include "win/processenv.h"
 
+#include "core/language.h"
+#include "core/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,4 +58,20 @@ TEST(Environment, GetAndSetVariables) {
   SetLastError(0);
   EXPECT_EQ(GetEnvironmentVariableW(L"VLT_KQ_ROOT", buf, 260), 0u);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ENVVAR_NOT_FOUND));
+}
+
+// What is worked out from the environment follows the program's changes of
+// it: the language, with no setting of its own, is read again.
+TEST(Environment, SettingAVariableLetsTheLanguageBeReadAgain) {
+  vlt::host::setSetting("LANG", "");
+  wchar_t saved[260];
+  const bool had = GetEnvironmentVariableW(L"LC_ALL", saved, 260) > 0;
+  ASSERT_TRUE(SetEnvironmentVariableW(L"LC_ALL", L"fr_FR.UTF-8"));
+  EXPECT_EQ(vlt::host::currentLanguage(), vlt::host::Language::fr);
+  const std::uint64_t generation = vlt::host::settingsGeneration();
+  ASSERT_TRUE(SetEnvironmentVariableW(L"LC_ALL", L"de_DE.UTF-8"));
+  EXPECT_GT(vlt::host::settingsGeneration(), generation);
+  EXPECT_EQ(vlt::host::currentLanguage(), vlt::host::Language::de);
+  EXPECT_TRUE(SetEnvironmentVariableW(L"LC_ALL", had ? saved : nullptr));
+  vlt::host::setSetting("LANG", std::nullopt);
 }

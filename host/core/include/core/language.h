@@ -6,6 +6,8 @@
 // anything not recognised counts as English (United States).
 #include "core/wintypes.h"
 
+#include <cstddef>
+
 namespace vlt::host {
 
 // The languages modules ship texts in.
@@ -34,8 +36,12 @@ inline constexpr LANGID kLangIdFrenchFrance = makeLangId(kLangFrench, 1);     //
 inline constexpr LANGID kLangIdFrenchCanada = makeLangId(kLangFrench, 3);     // 0x0C0C
 
 // The Windows language id of the current setting, with its region
-// ("de-AT" gives 0x0C07, "it" 0x0410); the host's thread locale.
+// ("de-AT" gives 0x0C07, "it" 0x0410); the host's thread locale. Read once
+// for each settings generation (settingsGeneration).
 LANGID currentLanguageId();
+
+// How often the language was read from the setting or the environment.
+std::size_t languageSettingReads();
 
 // The language id a code such as "de_CH.UTF-8" or "fr-CA" stands for;
 // English (United States) for an unknown code.
