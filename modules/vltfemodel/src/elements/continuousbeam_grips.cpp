@@ -265,15 +265,13 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::subGetGripPoints(AcDbGripDataPtrArray
           m_refGeometry->subGetGripPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags);
       if (es != Acad::eOk)
         VLT_FE_REPORT("es == Acad::eOk").error("Segmentator and SegmentedCurve should handle 'old' grips.");
-      const unsigned after = creator.getRecentGripsMarker();
-      for (unsigned i = before; i < after && static_cast<int>(i) < grips.length(); ++i) {
-        AcDbGripData* grip = grips[static_cast<int>(i)];
-        if (grip == nullptr) {
-          VLT_FE_REPORT("grip");
-          continue;
-        }
-        auto* info = static_cast<vlt::GripManager::GripInfo*>(grip->appData());
-        if (info == nullptr || info->magic != vlt::GripManager::kMagic) {
+      // The markers count the manager's grips of this query, not the
+      // array's: the reference curve puts its segments' own grips there too.
+      AcDbGripDataPtrArray recent;
+      creator.getRecentGrips(recent);
+      for (int i = static_cast<int>(before); i < recent.length(); ++i) {
+        vlt::GripManager::GripInfo* info = recent[i] != nullptr ? vlt::GripManager::getGripInfo(recent[i]) : nullptr;
+        if (info == nullptr) {
           VLT_FE_REPORT("info");
           continue;
         }

@@ -8,6 +8,7 @@
 #include "display/display.h"
 #include "core/dialogs.h"
 #include "db/dbgrip.h"
+#include "db/dbspline.h"
 #include "display/scene.h"
 #include "vltgeometry/gripmanager.h"
 #include "vltdocument/usesystem.h"
@@ -379,6 +380,34 @@ TEST_F(ContinuousBeamChainTest, GripsButtonsAndTheirClicks) {
   EXPECT_FALSE(open<B>(id)->hasReferenceGeometry());
   EXPECT_EQ(open<B>(id)->getSegmentator(), nullptr);
   EXPECT_EQ(xs(id), (std::vector<double>{0, 5, 10}));
+}
+
+TEST_F(ContinuousBeamChainTest, TheReferenceSplinesGripsMoveItThroughTheBeam) {
+  // A line's own grips come before the spline's grips of the manager in
+  // the array the beam answers; every fit point dragged on the beam moves
+  // that fit point of its reference.
+  AcGePoint3dArray fit;
+  for (const AcGePoint3d& p : {AcGePoint3d(5, 0, 0), AcGePoint3d(7, 2, 0), AcGePoint3d(10, 0, 0)}) fit.append(p);
+  const AcDbObjectId id =
+      addBeam(2, {lineSegment(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)),
+                  VLT_SegmentedCurve::createSegment(std::make_shared<AcDbSpline>(fit))});
+  for (int k = 1; k < fit.length(); ++k) {
+    SCOPED_TRACE(k);
+    const AcGePoint3d from = fit[k];
+    Grips g(id);
+    const int grip = g.at(from, 1);
+    ASSERT_GE(grip, 0);
+    AcDbVoidPtrArray which;
+    which.append(g.grips[grip]->appData());
+    const AcGeVector3d offset(0, 1, 0);
+    ASSERT_EQ(open<B>(id, AcDb::kForWrite)->moveGripPointsAt(which, offset, 0), Acad::eOk);
+    const auto* spline = AcDbSpline::cast(open<B>(id)->getReferenceGeometry()->getSegmentAt(1)->getCurve());
+    ASSERT_NE(spline, nullptr);
+    AcGePoint3d moved;
+    ASSERT_EQ(spline->getFitPointAt(k, moved), Acad::eOk);
+    EXPECT_TRUE(moved.isEqualTo(from + offset)) << moved.x << "," << moved.y;
+    fit[k] = moved;
+  }
 }
 
 TEST_F(ContinuousBeamChainTest, ASuperfluousSplitVertexIsRemovedWithItsNode) {
