@@ -1000,6 +1000,13 @@ TEST(Svg, NumbersAreWrittenAsTheGeneralFormatAtSixDigits) {
       }
     }
   }
+  // Short decimals (every count of trailing zeros and every place of the
+  // point), as drawings mostly hold.
+  for (int i = 1; i < 20000; ++i)
+    for (double scale : {1e-6, 1e-4, 1e-2, 1.0, 1e2, 1e4, 1e6, 1e9}) {
+      EXPECT_TRUE(same(i * scale));
+      EXPECT_TRUE(same(-i * scale));
+    }
   std::mt19937_64 random(18);
   for (int i = 0; i < 200000; ++i) {
     double v = 0.0;

@@ -34,25 +34,33 @@ inline char* writeNumber6(char* out, double v) {
     const double fraction = s - static_cast<double>(static_cast<std::int64_t>(s));  // s is positive
     if (clear && s >= 99999.5 && s < 999999.5 && std::abs(fraction - 0.5) > 1e-6) {
       const auto n = static_cast<std::uint32_t>(s + 0.5);  // 100000 to 999999
-      // The six digits by pairs, room after them for the copies below.
+      // The six digits as the bytes of one word, the first lowest (written
+      // with a store or two of it: digits put together in memory a piece at
+      // a time and read back whole would wait on the pieces).
       static constexpr char kPairs[] =
           "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
           "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
           "8081828384858687888990919293949596979899";
-      char digits[12] = {};
-      std::memcpy(digits, kPairs + 2 * (n / 10000), 2);
-      std::memcpy(digits + 2, kPairs + 2 * (n / 100 % 100), 2);
-      std::memcpy(digits + 4, kPairs + 2 * (n % 100), 2);
-      int last = 5;  // the last digit kept: trailing zeros go
-      while (last > 0 && digits[last] == '0') --last;
+      auto pair = [](std::uint32_t i) {
+        std::uint16_t two;
+        std::memcpy(&two, kPairs + 2 * i, 2);
+        return std::uint64_t{two};
+      };
+      const std::uint64_t digits = pair(n / 10000) | pair(n / 100 % 100) << 16 | pair(n % 100) << 32;
+      if constexpr (std::endian::native != std::endian::little) {
+        return std::to_chars(out, out + 32, v, std::chars_format::general, 6).ptr;
+      }
+      // The last digit kept (trailing zeros go): the highest byte not '0'.
+      const int last = (63 - std::countl_zero(digits - 0x303030303030u)) / 8;
+      auto put = [](char* at, std::uint64_t word) { std::memcpy(at, &word, sizeof word); };
       char* p = out;
       if (v < 0) *p++ = '-';
       if (e >= 6) {
-        *p++ = digits[0];
-        if (last > 0) {
-          *p++ = '.';
-          for (int i = 1; i <= last; ++i) *p++ = digits[i];
-        }
+        // The first digit, the point and the others (cut after the last kept).
+        put(p + 1, digits);
+        p[0] = static_cast<char>(digits & 0xFFu);
+        p[1] = '.';
+        p += last > 0 ? last + 2 : 1;
         *p++ = 'e';
         *p++ = '+';
         *p++ = static_cast<char>('0' + e / 10);
@@ -61,16 +69,16 @@ inline char* writeNumber6(char* out, double v) {
       }
       if (e >= 0) {
         // All six with the point after digit e, then cut after the last kept.
-        std::memcpy(p, digits, 6);
-        std::memcpy(p + e + 2, digits + e + 1, 5);
+        put(p, digits);
+        put(p + e + 2, digits >> (8 * (e + 1)));
         p[e + 1] = '.';
         return last > e ? p + last + 2 : p + e + 1;
       }
-      *p++ = '0';
-      *p++ = '.';
-      for (int i = -1; i > e; --i) *p++ = '0';
-      for (int i = 0; i <= last; ++i) *p++ = digits[i];
-      return p;
+      // "0." and the zeros before the first digit.
+      put(p, 0x3030303030302e30u);
+      p += 1 - e;
+      put(p, digits);
+      return p + last + 1;
     }
   }
   return std::to_chars(out, out + 32, v, std::chars_format::general, 6).ptr;
