@@ -12,6 +12,12 @@
 #include "filers/compactvalues.h"
 
 namespace vlt::host {
+namespace {
+// Room made at a record's first write and first reference (most objects'
+// records fit).
+constexpr std::size_t kFirstBytes = 256;
+constexpr std::size_t kFirstReferences = 8;
+}  // namespace
 
 namespace {
 
@@ -168,6 +174,9 @@ Acad::ErrorStatus BinaryDwgFiler::put(const void* bytes, std::size_t count) {
   const auto* from = static_cast<const std::uint8_t*>(bytes);
   own();
   if (position_ == data_.size()) {
+    // A record's first write makes room for a small record whole, rather
+    // than growing from one byte by doubling.
+    if (data_.capacity() == 0) data_.reserve(kFirstBytes);
     // Written at the end, as most writes are: appended, not zeroed first
     // (the few bytes of a value one by one, without a call to copy them).
     if (count <= 16) {
@@ -505,6 +514,7 @@ Acad::ErrorStatus BinaryDwgFiler::writeReference(ReferenceKind kind, const AcDbO
   if (id.isNull()) return compact ? putNumber(0) : putValue(kNullReference);
   if (references_.size() >= kNullReference) return Acad::eInvalidInput;
   const auto index = static_cast<std::uint32_t>(references_.size());
+  if (references_.capacity() == 0) references_.reserve(kFirstReferences);
   references_.push_back({kind, id});
   return compact ? putNumber(std::uint64_t{index} + 1) : putValue(index);
 }

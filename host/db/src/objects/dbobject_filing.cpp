@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
 #include "ge/matrix3d.h"
 #include "ge/vector3d.h"
@@ -24,8 +25,8 @@ Acad::ErrorStatus takeSnapshot(const AcDbObject* obj, AcDb::FilerType type, Snap
     FilingScope scope(self);
     es = obj->dwgOutFields(&filer);
   }
-  out.data = filer.data();
-  out.references = filer.references();
+  out.data = filer.data();  // a copy of the size written, as kept by undo
+  out.references = std::move(filer.references());
   out.erased = obj->isErased();
   return es;
 }
