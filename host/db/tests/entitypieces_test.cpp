@@ -656,3 +656,47 @@ TEST_F(DbTest, SnapsOfEntitiesFromTheirOutlines) {
 
 }  // namespace
 }  // namespace vlt::db::test
+
+// An arc's own intersection keeps only points on both pieces: they are not
+// checked again. Straight pieces' crossings are (the lines run on beyond
+// their pieces). With a context tolerance wider than the check's, arcs'
+// points are checked too.
+TEST(CurvePieces, AnArcsIntersectionsAreNotCheckedAgain) {
+  AcDbCircle circle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 2.0);
+  AcDbLine across(AcGePoint3d(-5, 0.5, 0), AcGePoint3d(5, 0.5, 0));
+  AcDbLine down(AcGePoint3d(1, -5, 0), AcGePoint3d(1, 5, 0));
+  AcDbArc arc(AcGePoint3d(3, 0, 0), 2.0, 0.0, 3.0);
+  const struct {
+    const char* what;
+    const AcDbCurve* first;
+    const AcDbEntity* second;
+    int crossings;
+    std::size_t checks;
+  } cases[] = {
+      {"circle and line", &circle, &across, 2, 0},
+      {"line and circle", &across, &circle, 2, 0},
+      {"circle and arc", &circle, &arc, 1, 0},
+      {"two lines", &across, &down, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = vlt::db::piecePointChecks();
+    AcGePoint3dArray points;
+    ASSERT_EQ(c.first->intersectWith(c.second, AcDb::kOnBothOperands, points), Acad::eOk);
+    EXPECT_EQ(points.length(), c.crossings);
+    EXPECT_EQ(vlt::db::piecePointChecks() - before, c.checks);
+    for (int i = 0; i < points.length(); ++i) {
+      AcGePoint3d near;
+      ASSERT_EQ(c.first->getClosestPointTo(points[i], near), Acad::eOk);
+      EXPECT_LT(near.distanceTo(points[i]), 1e-9);
+    }
+  }
+  const AcGeTol saved = AcGeContext::gTol;
+  AcGeContext::gTol.setEqualPoint(1e-6);
+  const std::size_t before = vlt::db::piecePointChecks();
+  AcGePoint3dArray points;
+  ASSERT_EQ(circle.intersectWith(&across, AcDb::kOnBothOperands, points), Acad::eOk);
+  AcGeContext::gTol = saved;
+  EXPECT_EQ(points.length(), 2);
+  EXPECT_EQ(vlt::db::piecePointChecks() - before, 4u);
+}

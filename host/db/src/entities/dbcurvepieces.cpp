@@ -60,7 +60,11 @@ void addPiece(const AcGeCurve3d& c, CurvePieces& pieces) {
   }
 }
 
+// Points checked against a piece on this thread.
+thread_local std::size_t pointChecks = 0;
+
 bool onPiece(const AcGeCurve3d& c, const AcGePoint3d& p) {
+  ++pointChecks;
   const AcGeTol tol(1e-9, 1e-7);
   return c.closestPointTo(p).distanceTo(p) <= 1e-7 * (1.0 + std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z)) ||
          c.isOn(p, tol);
@@ -88,9 +92,15 @@ void intersectPieces(const AcGeCurve3d& a, const AcGeCurve3d& b, AcGePoint3dArra
     static_cast<const AcGeCircArc3d&>(b).intersectWith(static_cast<const AcGeLinearEnt3d&>(a), n, p1, p2);
   } else if (isArc(a) && isArc(b)) {
     static_cast<const AcGeCircArc3d&>(a).intersectWith(static_cast<const AcGeCircArc3d&>(b), n, p1, p2);
+  } else {
+    return;
   }
-  if (n >= 1 && onPiece(a, p1) && onPiece(b, p1)) out.append(p1);
-  if (n >= 2 && onPiece(a, p2) && onPiece(b, p2)) out.append(p2);
+  // An arc's intersections are the points within the context's tolerance of
+  // both pieces (their closest points, as onPiece takes them): while that
+  // tolerance is no wider than onPiece's, they are on both pieces already.
+  const bool checked = AcGeContext::gTol.equalPoint() <= 1e-7;
+  if (n >= 1 && (checked || (onPiece(a, p1) && onPiece(b, p1)))) out.append(p1);
+  if (n >= 2 && (checked || (onPiece(a, p2) && onPiece(b, p2)))) out.append(p2);
 }
 
 // The projection of a piece onto a plane along its normal.
@@ -291,5 +301,7 @@ void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plan
 }
 
 std::size_t piecePairsIntersected() { return pairsIntersected; }
+
+std::size_t piecePointChecks() { return pointChecks; }
 
 }  // namespace vlt::db

@@ -24,6 +24,9 @@ void intersect(const CurvePieces& a, const CurvePieces& b, const AcGePlane* plan
 // Pairs of pieces this thread has intersected exactly so far (pairs whose
 // boxes lie apart are passed over).
 std::size_t piecePairsIntersected();
+// Points this thread has checked against a piece (the crossings of two
+// straight pieces; an arc's own intersection checks its points itself).
+std::size_t piecePointChecks();
 
 // Extends a piece in place: a segment becomes its line, an arc its circle.
 std::unique_ptr<AcGeCurve3d> extended(const AcGeCurve3d& piece);
