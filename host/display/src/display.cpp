@@ -18,9 +18,13 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <string>
@@ -99,6 +103,7 @@ class ContextImp : public AcGiContext {
 };
 
 std::atomic<std::size_t> g_eyeFramesMade{0};
+std::atomic<std::size_t> g_curveStepsMade{0};
 
 // The viewport of the viewport draw: the display's view, the world being
 // the display's (what the model transforms lead to).
@@ -421,28 +426,60 @@ class Recorder {
 
   int segmentsFor(double radius, double sweep) const {
     const double dev = vlt::gi::curveDeviation(deviation, radius);
-    // Curves of one size mostly follow one another: the step of the last
-    // radius is kept.
-    if (!(radius == stepFor.radius && dev == stepFor.deviation)) {
+    // A drawing draws curves of a few sizes over and over: the steps of the
+    // radii met are kept, by radius, in a small table (a step is a pure
+    // function of radius and deviation, so none goes stale).
+    Step& known = steps[stepSlot(radius)];
+    if (!(radius == known.radius && dev == known.deviation)) {
+      g_curveStepsMade.fetch_add(1, std::memory_order_relaxed);
       double step = (radius > dev) ? 2.0 * std::acos(1.0 - dev / radius) : std::numbers::pi / 2;
       if (!(step > 0.0)) step = std::numbers::pi / 2;
-      stepFor = {radius, dev, step};
+      known = {radius, dev, step};
     }
-    const int n = static_cast<int>(std::ceil(std::abs(sweep) / stepFor.step));
+    const int n = static_cast<int>(std::ceil(std::abs(sweep) / known.step));
     return std::clamp(n, 4, 4096);
   }
   struct Step {
-    double radius = -1.0;
+    double radius = std::numeric_limits<double>::quiet_NaN();  // matches none
     double deviation = -1.0;
     double step = 0.0;
   };
-  mutable Step stepFor;
+  static constexpr std::size_t kStepSlots = 64;
+  static std::size_t stepSlot(double radius) {
+    return static_cast<std::size_t>((std::bit_cast<std::uint64_t>(radius) * 0x9E3779B97F4A7C15u) >> 58);
+  }
+  mutable std::array<Step, kStepSlots> steps{};
+
+  // The unit normal of the last arc's normal (the arcs of a drawable mostly
+  // share one), with whether it is of zero length, under the tolerance it
+  // was judged with.
+  struct UnitNormal {
+    bool made = false;
+    AcGeVector3d given;
+    double tolerance = 0.0;
+    bool zero = false;
+    AcGeVector3d unit;
+  } unitNormal;
+  const UnitNormal& unitNormalOf(const AcGeVector3d& normal) {
+    UnitNormal& u = unitNormal;
+    const double tolerance = AcGeContext::gTol.equalVector();
+    if (u.made && sameBits(&u.given, &normal, sizeof normal) && sameBits(&u.tolerance, &tolerance, sizeof tolerance))
+      return u;
+    u.given = normal;
+    u.tolerance = tolerance;
+    u.zero = normal.isZeroLength();
+    u.unit = u.zero ? AcGeVector3d() : normal.normal();
+    u.made = true;
+    return u;
+  }
 
   // An arc in the model: tessellated and kept exact, both in world terms.
   bool arc(const AcGePoint3d& c, double r, const AcGeVector3d& normal, const AcGeVector3d& start,
            double sweep, AcGiArcType type, bool full) {
-    if (!(r > 0.0) || normal.isZeroLength() || start.isZeroLength()) return false;
-    const AcGeVector3d n = normal.normal();
+    if (!(r > 0.0)) return false;
+    const UnitNormal& unit = unitNormalOf(normal);
+    if (unit.zero || start.isZeroLength()) return false;
+    const AcGeVector3d n = unit.unit;
     AcGeVector3d x = (start - n * start.dotProduct(n));
     if (x.isZeroLength()) return false;
     x = x.normal();
@@ -986,6 +1023,7 @@ struct Display::Impl {
 };
 
 std::size_t eyeFramesMade() { return g_eyeFramesMade.load(std::memory_order_relaxed); }
+std::size_t curveStepsMade() { return g_curveStepsMade.load(std::memory_order_relaxed); }
 
 Display::Display(AcDbDatabase* database) : mImpl(std::make_unique<Impl>()) {
   mImpl->context.db = database;

@@ -514,6 +514,77 @@ TEST(Display, TextsInARowLandWhereEachLandsAlone) {
   }
 }
 
+// Arcs drawn in a row land, to the bit, where each lands alone: radii met
+// before (their tessellation's step worked out once for each radius and
+// deviation), normals shared, changed and of no length, and a normal
+// judged again once the tolerance changes.
+TEST(Display, ArcsInARowLandWhereEachLandsAlone) {
+  struct Placed {
+    double radius;
+    AcGeVector3d normal;
+    double sweep;
+  };
+  const std::vector<Placed> arcs = {
+      {1.28, AcGeVector3d::kZAxis, 1.0},  {1.84, AcGeVector3d::kZAxis, 2.0},   {1.28, AcGeVector3d::kZAxis, 3.0},
+      {1.84, AcGeVector3d(0, 0, 2), 6.0}, {250.0, AcGeVector3d(0, 0, 2), 0.5}, {1.28, AcGeVector3d(0, 0, -1), 1.5},
+      {1.84, AcGeVector3d(), 1.0},        {1.28, AcGeVector3d(1, 2, 3), 2.5},  {250.0, AcGeVector3d(1, 2, 3), 4.0},
+      {1.28, AcGeVector3d::kZAxis, 1.0},
+  };
+  auto draw = [](const std::vector<Placed>& placed, double deviation) {
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      for (const Placed& a : placed)
+        wd->geometry().circularArc(AcGePoint3d(3, 4, 5), a.radius, a.normal, AcGeVector3d(1, 1, 0), a.sweep);
+      return true;
+    };
+    Display display;
+    display.setDeviation(deviation);
+    display.draw(&d);
+    return display.scene().primitives();
+  };
+  const auto bits = [](const auto& v) { return std::vector<double>{v.x, v.y, v.z}; };
+  for (const double deviation : {0.01, 0.001}) {
+    SCOPED_TRACE(deviation);
+    const std::size_t before = vlt::display::curveStepsMade();
+    const std::vector<Primitive> inARow = draw(arcs, deviation);
+    // One step for each of the three radii.
+    EXPECT_EQ(vlt::display::curveStepsMade() - before, 3u);
+    ASSERT_EQ(inARow.size(), arcs.size() - 1);  // the arc about no normal is not drawn
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+      SCOPED_TRACE(i);
+      const std::vector<Primitive> alone = draw({arcs[i]}, deviation);
+      if (arcs[i].normal.isZeroLength()) {
+        EXPECT_TRUE(alone.empty());
+        continue;
+      }
+      ASSERT_EQ(alone.size(), 1u);
+      const Primitive& a = alone[0];
+      const Primitive& b = inARow[drawn++];
+      for (const auto& [x, y] : {std::pair(a.normal(), b.normal()), std::pair(a.startVector(), b.startVector())})
+        EXPECT_EQ(std::memcmp(bits(x).data(), bits(y).data(), 3 * sizeof(double)), 0);
+      ASSERT_EQ(a.points.size(), b.points.size());
+      for (std::size_t k = 0; k < a.points.size(); ++k)
+        EXPECT_EQ(std::memcmp(bits(a.points[k]).data(), bits(b.points[k]).data(), 3 * sizeof(double)), 0) << k;
+    }
+  }
+  // A normal too short under one tolerance is drawn about under a finer one.
+  const AcGeTol kept = AcGeContext::gTol;
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    wd->geometry().circularArc(AcGePoint3d::kOrigin, 1.0, AcGeVector3d(0, 0, 1e-11), AcGeVector3d::kXAxis, 1.0);
+    return true;
+  };
+  Display display;
+  display.draw(&d);
+  EXPECT_TRUE(display.scene().primitives().empty());
+  AcGeContext::gTol.setEqualVector(1e-13);
+  display.draw(&d);
+  AcGeContext::gTol = kept;
+  ASSERT_EQ(display.scene().primitives().size(), 1u);
+  EXPECT_DOUBLE_EQ(display.scene().primitives()[0].normal().z, 1.0);
+}
+
 // Points drawn under the identity (none pushed, or pushed) are, to the bit,
 // what the product with the identity makes of them: negative zeros, the
 // tiny and the huge, infinities and NaN; a text's position and box as under

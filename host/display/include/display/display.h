@@ -22,6 +22,10 @@ namespace vlt::display {
 // How often a display's viewport has made its eye transforms (once for each
 // view it draws in): for tests and benchmarks of what a draw costs.
 std::size_t eyeFramesMade();
+// How often a display has worked out the angle a curve's tessellation
+// steps by (once for each radius and deviation it keeps): for tests and
+// benchmarks of what a draw costs.
+std::size_t curveStepsMade();
 
 class Display {
  public:
