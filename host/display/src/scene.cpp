@@ -48,11 +48,17 @@ const Label& noLabel() {
 }  // namespace
 
 AcGePoint3d Tessellation::point(std::size_t i) const {
-  const AcGeMatrix3d& m = transform ? *transform : AcGeMatrix3d::kIdentity;
+  // In the world: the product with the identity (no transform) gives a
+  // finite point back with its zeros made +0, so that is what it is spared.
+  auto world = [this](const AcGePoint3d& p) {
+    if (!transform && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
+      return AcGePoint3d(p.x + 0.0, p.y + 0.0, p.z + 0.0);
+    return (transform ? *transform : AcGeMatrix3d::kIdentity) * p;
+  };
   const auto last = static_cast<std::size_t>(segments);
-  if (i > last) return i == last + 1 && closing == Closing::kSector ? m * center : point(0);
+  if (i > last) return i == last + 1 && closing == Closing::kSector ? world(center) : point(0);
   const double a = sweep * static_cast<int>(i) / segments;
-  return m * (center + x * (radius * std::cos(a)) + y * (radius * std::sin(a)));
+  return world(center + x * (radius * std::cos(a)) + y * (radius * std::sin(a)));
 }
 
 void Tessellation::make(std::vector<AcGePoint3d>& out) const {

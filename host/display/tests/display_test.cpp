@@ -585,6 +585,43 @@ TEST(Display, ArcsInARowLandWhereEachLandsAlone) {
   EXPECT_DOUBLE_EQ(display.scene().primitives()[0].normal().z, 1.0);
 }
 
+// A tessellation with no transform makes its points, to the bit, as the
+// product with the identity makes them: negative zeros, the tiny and the
+// huge, infinities and NaN, open, chords and sectors.
+TEST(Display, TessellatedPointsWithNoTransformAreThoseOfTheIdentity) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const AcGePoint3d centres[] = {{-0.0, 0.0, -0.0}, {1e-320, -1e-320, -0.0}, {1e300, -1e300, 3.0},
+                                 {inf, 1.0, 2.0},   {1.0, nan, -0.0},        {-5.5, 2.25, -0.0}};
+  const AcGeVector3d axes[][2] = {{AcGeVector3d::kXAxis, AcGeVector3d::kYAxis},
+                                  {AcGeVector3d(-1.0, -0.0, 0.0), AcGeVector3d(0.0, -1.0, -0.0)},
+                                  {AcGeVector3d(0.0, 0.6, 0.8), AcGeVector3d(0.0, -0.8, 0.6)}};
+  const auto bits = [](const AcGePoint3d& p) { return std::vector<double>{p.x, p.y, p.z}; };
+  for (const AcGePoint3d& centre : centres)
+    for (const auto& [x, y] : axes)
+      for (const auto closing : {vlt::display::Tessellation::Closing::kNone,
+                                 vlt::display::Tessellation::Closing::kChord,
+                                 vlt::display::Tessellation::Closing::kSector})
+        for (const double radius : {1.0, 0.0, 1e-310}) {
+          vlt::display::Tessellation t;
+          t.center = centre;
+          t.x = x;
+          t.y = y;
+          t.radius = radius;
+          t.sweep = 2.5;
+          t.segments = 5;
+          t.closing = closing;
+          for (std::size_t i = 0; i < t.count(); ++i) {
+            const std::size_t at = i <= 5 ? i : closing == vlt::display::Tessellation::Closing::kSector && i == 6 ? 99 : 0;
+            const double a = t.sweep * static_cast<int>(at) / t.segments;
+            const AcGePoint3d model = at == 99 ? centre : centre + x * (radius * std::cos(a)) + y * (radius * std::sin(a));
+            const AcGePoint3d expected = AcGeMatrix3d::kIdentity * model;
+            EXPECT_EQ(std::memcmp(bits(t.point(i)).data(), bits(expected).data(), 3 * sizeof(double)), 0)
+                << centre.x << ' ' << centre.y << ' ' << centre.z << " point " << i;
+          }
+        }
+}
+
 // Points drawn under the identity (none pushed, or pushed) are, to the bit,
 // what the product with the identity makes of them: negative zeros, the
 // tiny and the huge, infinities and NaN; a text's position and box as under
