@@ -7,16 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
-long allocationsOf(const std::function<void()>& work) {
-  const long before = vlt::testing::allocationCount.load();
-  work();
-  return vlt::testing::allocationCount.load() - before;
-}
+using vlt::testing::allocationsOf;
 
 TEST(CloneAllocations, APolylineIsCopiedWithoutGrowingItsRecord) {
   AcDbPolyline polyline;

@@ -6,15 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-long allocationsOf(const std::function<void()>& work) {
-  const long before = vlt::testing::allocationCount.load();
-  work();
-  return vlt::testing::allocationCount.load() - before;
-}
+using vlt::testing::allocationsOf;
 
 TEST(IntersectAllocations, ACircleMeetsALineWithoutCopiesOfItsPieces) {
   const AcDbCircle circle(AcGePoint3d(2, 1, 0), AcGeVector3d::kZAxis, 1.5);

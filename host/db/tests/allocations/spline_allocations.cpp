@@ -8,15 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
-long allocationsOf(const std::function<void()>& work) {
-  const long before = vlt::testing::allocationCount.load();
-  work();
-  return vlt::testing::allocationCount.load() - before;
-}
+using vlt::testing::allocationsOf;
 
 TEST(SplineAllocations, ASplineReadKeepsWhatItReadWithoutCopies) {
   AcDbDatabase db(true, true);

@@ -23,11 +23,7 @@ class TestDrawable : public AcGiDrawable {
   void subViewportDraw(AcGiViewportDraw*) override {}
 };
 
-long allocationsOf(const std::function<void()>& work) {
-  const long before = vlt::testing::allocationCount.load();
-  work();
-  return vlt::testing::allocationCount.load() - before;
-}
+using vlt::testing::allocationsOf;
 
 // Texts longer than a short string holds in place, with and without
 // control sequences, whole and cut short.

@@ -5,7 +5,6 @@
 
 #include "db/testing/allocationcount.h"
 
-#include <functional>
 
 namespace vlt::test {
 namespace {
@@ -13,11 +12,7 @@ namespace {
 using Axis = VLT_TRASAL_Axis;
 using AxisAllocations = AxisTest;
 
-long allocationsOf(const std::function<void()>& work) {
-  const long before = vlt::testing::allocationCount.load();
-  work();
-  return vlt::testing::allocationCount.load() - before;
-}
+using vlt::testing::allocationsOf;
 
 TEST_F(AxisAllocations, AGeneralAxisMakesNoPropertyTreeForItsCloneProperty) {
   Axis axis;

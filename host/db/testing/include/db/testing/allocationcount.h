@@ -5,10 +5,19 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace vlt::testing {
 // Allocations through operator new since the program started.
 inline std::atomic<long> allocationCount{0};
+
+// The allocations a piece of work makes.
+template <class Work>
+long allocationsOf(Work&& work) {
+  const long before = allocationCount.load();
+  std::forward<Work>(work)();
+  return allocationCount.load() - before;
+}
 }  // namespace vlt::testing
 
 void* operator new(std::size_t size) {
