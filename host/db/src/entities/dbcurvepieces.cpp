@@ -2,6 +2,7 @@
 
 #include "db/dbpl.h"
 #include "ge/arc3d.h"
+#include "ge/boundblock.h"
 #include "ge/compositecurve3d.h"
 #include "ge/context.h"
 #include "ge/line3d.h"
@@ -120,39 +121,23 @@ void project(const CurvePieces& in, const AcGePlane& plane, CurvePieces& out) {
 
 // A box around a bounded piece (a segment, or an arc's whole circle), grown
 // by more than the distance at which a point still counts as on a piece;
-// unbounded pieces and other curves get none and meet every piece.
-struct PieceBox {
-  bool bounded = false;
-  double lo[3] = {0.0, 0.0, 0.0};
-  double hi[3] = {0.0, 0.0, 0.0};
-};
-
-PieceBox boxOf(const AcGeCurve3d& c) {
-  PieceBox box;
-  AcGePoint3d lo, hi;
+// unbounded pieces and other curves get an empty box and meet every piece.
+AcGeBoundBlock3d boxOf(const AcGeCurve3d& c) {
+  AcGeBoundBlock3d box;
   if (c.type() == AcGe::kLineSeg3d) {
     const auto& s = static_cast<const AcGeLineSeg3d&>(c);
-    const AcGePoint3d p = s.startPoint(), q = s.endPoint();
-    lo.set(std::min(p.x, q.x), std::min(p.y, q.y), std::min(p.z, q.z));
-    hi.set(std::max(p.x, q.x), std::max(p.y, q.y), std::max(p.z, q.z));
+    box.set(s.startPoint(), s.endPoint());
   } else if (isArc(c)) {
     const auto& arc = static_cast<const AcGeCircArc3d&>(c);
-    const AcGePoint3d m = arc.center();
-    const double r = std::fabs(arc.radius());
-    lo.set(m.x - r, m.y - r, m.z - r);
-    hi.set(m.x + r, m.y + r, m.z + r);
+    const AcGeVector3d r(1.0, 1.0, 1.0);
+    box.set(arc.center() - std::fabs(arc.radius()) * r, arc.center() + std::fabs(arc.radius()) * r);
   } else {
     return box;
   }
+  const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
   double size = 1.0;
   for (int k = 0; k < 3; ++k) size = std::max({size, std::fabs(lo[k]), std::fabs(hi[k])});
-  const double margin = 1e-6 * size + 1e3 * AcGeContext::gTol.equalPoint();
-  for (int k = 0; k < 3; ++k) {
-    box.lo[k] = lo[k] - margin;
-    box.hi[k] = hi[k] + margin;
-  }
-  box.bounded = true;
-  return box;
+  return box.swell(1e-6 * size + 1e3 * AcGeContext::gTol.equalPoint());
 }
 
 // The boxes of pieces; those of a few pieces (most curves met in a drawing)
@@ -168,21 +153,18 @@ class PieceBoxes {
         mMore.push_back(boxOf(*pieces[i]));
     }
   }
-  const PieceBox& operator[](std::size_t i) const { return mMore.empty() ? mFew[i] : mMore[i]; }
+  const AcGeBoundBlock3d& operator[](std::size_t i) const { return mMore.empty() ? mFew[i] : mMore[i]; }
 
  private:
   static constexpr std::size_t kInPlace = 8;
-  std::array<PieceBox, kInPlace> mFew{};
-  std::vector<PieceBox> mMore;
+  std::array<AcGeBoundBlock3d, kInPlace> mFew{};
+  std::vector<AcGeBoundBlock3d> mMore;
 };
 
-// Pieces whose boxes do not overlap share no point (a box of a non-finite
-// piece compares false and keeps the pair).
-bool apart(const PieceBox& a, const PieceBox& b) {
-  if (!a.bounded || !b.bounded) return false;
-  for (int k = 0; k < 3; ++k)
-    if (a.hi[k] < b.lo[k] || b.hi[k] < a.lo[k]) return true;
-  return false;
+// Pieces whose boxes do not overlap share no point; a piece without a box
+// meets every piece.
+bool apart(const AcGeBoundBlock3d& a, const AcGeBoundBlock3d& b) {
+  return !a.isEmpty() && !b.isEmpty() && a.isDisjoint(b);
 }
 
 }  // namespace
