@@ -3,6 +3,7 @@
 #include "database/dbinternal.h"
 #include "db/dbents.h"
 #include "entities/dbentfiling.h"
+#include "entities/ecsframe.h"
 #include "entities/entitydraw.h"
 #include "ge/arc3d.h"
 #include "ge/line3d.h"
@@ -32,22 +33,32 @@ AcGeVector3d ecsXAxis(const AcGeVector3d& normal) {
   return ax.normal();
 }
 
-AcGePoint3d worldToEcs(const AcGeVector3d& normal, const AcGePoint3d& p) {
-  const AcGeVector3d n = sanitizedNormal(normal);
-  const AcGeVector3d x = ecsXAxis(n), y = n.crossProduct(x);
+EcsFrame::EcsFrame(const AcGeVector3d& normal)
+    : mPlan(normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0),
+      mN(sanitizedNormal(normal)),
+      mX(ecsXAxis(mN)),
+      mY(mN.crossProduct(mX)) {}
+
+AcGePoint3d EcsFrame::toEcs(const AcGePoint3d& p) const {
   const AcGeVector3d v = p - AcGePoint3d::kOrigin;
-  return {v.dotProduct(x), v.dotProduct(y), v.dotProduct(n)};
+  return {v.dotProduct(mX), v.dotProduct(mY), v.dotProduct(mN)};
 }
 
-AcGePoint3d ecsToWorld(const AcGeVector3d& normal, const AcGePoint3d& p) {
+AcGePoint3d EcsFrame::toWorld(const AcGePoint3d& p) const {
   // The plan's axes are the world's: the sums below come to the point's
   // own coordinates (a zero of either sign becoming +0).
+  if (mPlan && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) return {p.x + 0.0, p.y + 0.0, p.z + 0.0};
+  return AcGePoint3d::kOrigin + mX * p.x + mY * p.y + mN * p.z;
+}
+
+AcGePoint3d worldToEcs(const AcGeVector3d& normal, const AcGePoint3d& p) { return EcsFrame(normal).toEcs(p); }
+
+AcGePoint3d ecsToWorld(const AcGeVector3d& normal, const AcGePoint3d& p) {
+  // The plan needs no axes worked out.
   if (normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0 && std::isfinite(p.x) && std::isfinite(p.y) &&
       std::isfinite(p.z))
     return {p.x + 0.0, p.y + 0.0, p.z + 0.0};
-  const AcGeVector3d n = sanitizedNormal(normal);
-  const AcGeVector3d x = ecsXAxis(n), y = n.crossProduct(x);
-  return AcGePoint3d::kOrigin + x * p.x + y * p.y + n * p.z;
+  return EcsFrame(normal).toWorld(p);
 }
 
 }  // namespace vlt::db

@@ -6,6 +6,7 @@
 #include "db/dbents.h"
 #include "entities/dbcurvepieces.h"
 #include "entities/dbentfiling.h"
+#include "entities/ecsframe.h"
 #include "entities/entitydraw.h"
 #include "gi/gi.h"
 #include "objects/classregistration.h"
@@ -906,22 +907,27 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   n = n.normal();
   // Mirroring reverses the sense of the arcs unless the normal flips too:
   // the new normal is x' cross y', so the bulges keep their sign.
-  std::vector<AcGePoint3d> world;
-  for (const Vertex& v : mVerts) world.push_back(xform * toWorld(v.point));
-  const AcGePoint3d origin = xform * toWorld(AcGePoint2d(0, 0));
+  // Each vertex goes to the world from the present plane, through the
+  // transform and into the new plane, with the axes of both planes and the
+  // transform's scale worked out once.
+  const vlt::db::EcsFrame from(mNormal);
+  const vlt::db::EcsFrame to(n);
+  const double elevation = mElevation;
+  const AcGePoint3d origin = xform * from.toWorld(AcGePoint3d(0, 0, elevation));
   AcGeVector3d tn = mNormal;
   tn.transformBy(xform);
+  const double scale = xform.scale();
   assertWriteEnabled();
   mThickness *= tn.length() * (tn.dotProduct(n) < 0 ? -1.0 : 1.0);
   mNormal = n;
-  mElevation = vlt::db::worldToEcs(mNormal, origin).z;
-  for (std::size_t i = 0; i < mVerts.size(); ++i) {
-    mVerts[i].point = toPlane(world[i]);
-    const double scale = xform.scale();
-    mVerts[i].startWidth *= scale;
-    mVerts[i].endWidth *= scale;
+  mElevation = to.toEcs(origin).z;
+  for (Vertex& v : mVerts) {
+    const AcGePoint3d e = to.toEcs(xform * from.toWorld(AcGePoint3d(v.point.x, v.point.y, elevation)));
+    v.point = AcGePoint2d(e.x, e.y);
+    v.startWidth *= scale;
+    v.endWidth *= scale;
   }
-  mConstantWidth *= xform.scale();
+  mConstantWidth *= scale;
   return Acad::eOk;
 }
 

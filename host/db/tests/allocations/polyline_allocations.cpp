@@ -1,0 +1,106 @@
+// Transforming a polyline (the program counts its allocations): each vertex
+// goes from its plane through the transform into the new plane without a
+// list of world points, and lands where the conversion of that one point
+// through the world puts it, to the bit.
+#include "db/dbents.h"
+#include "db/dbpl.h"
+#include "db/testing/allocationcount.h"
+#include "entities/ecsframe.h"
+#include "ge/matrix3d.h"
+#include "ge/plane.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using vlt::testing::allocationsOf;
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+TEST(PolylineTransform, EachVertexLandsWhereItsOwnConversionPutsItWithoutAllocating) {
+  const double pi = std::numbers::pi;
+  const struct {
+    const char* what;
+    AcGeVector3d normal;
+  } planes[] = {{"plan", AcGeVector3d::kZAxis},
+                {"upside down", -AcGeVector3d::kZAxis},
+                {"tilted", AcGeVector3d(0.3, -0.4, 0.8660254037844386)},
+                {"near the Z axis", AcGeVector3d(1e-3, 2e-3, 1.0)},
+                {"upright", AcGeVector3d::kXAxis}};
+  const struct {
+    const char* what;
+    AcGeMatrix3d xform;
+  } xforms[] = {{"turn", AcGeMatrix3d::rotation(pi / 5, AcGeVector3d(1, 2, 3).normal(), AcGePoint3d(4, -2, 7))},
+                {"scale", AcGeMatrix3d::scaling(2.5, AcGePoint3d(1, 1, 0))},
+                {"mirror", AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d(0, 3, 0), AcGeVector3d(1, 1, 0).normal()))},
+                {"shift", AcGeMatrix3d::translation(AcGeVector3d(-0.0, 1e9, -3.25))}};
+  for (const auto& plane : planes) {
+    for (const auto& x : xforms) {
+      SCOPED_TRACE(std::string(plane.what) + ", " + x.what);
+      AcDbPolyline pl;
+      pl.setNormal(plane.normal);
+      pl.setElevation(-1.75);
+      for (unsigned i = 0; i < 24; ++i)
+        ASSERT_EQ(pl.addVertexAt(i, AcGePoint2d(i * 0.37 - 3.0, std::sin(i) * 11.0), i % 3 == 0 ? 0.25 : 0.0,
+                                 0.1 * i, 0.2),
+                  Acad::eOk);
+      // What the conversions of each point alone make of it.
+      const AcGeVector3d oldNormal = pl.normal();
+      const double oldElevation = pl.elevation();
+      AcDbPolyline copy;
+      copy.setNormal(plane.normal);
+      copy.setElevation(-1.75);
+      for (unsigned i = 0; i < pl.numVerts(); ++i) {
+        AcGePoint2d p;
+        ASSERT_EQ(pl.getPointAt(i, p), Acad::eOk);
+        ASSERT_EQ(copy.addVertexAt(i, p), Acad::eOk);
+      }
+      long made = 0;
+      made = allocationsOf([&] { ASSERT_EQ(pl.transformBy(x.xform), Acad::eOk); });
+      EXPECT_EQ(made, 0);
+      const AcGeVector3d newNormal = pl.normal();
+      const AcGePoint3d origin = x.xform * vlt::db::ecsToWorld(oldNormal, AcGePoint3d(0, 0, oldElevation));
+      EXPECT_TRUE(sameBits(pl.elevation(), vlt::db::worldToEcs(newNormal, origin).z));
+      for (unsigned i = 0; i < pl.numVerts(); ++i) {
+        AcGePoint2d before;
+        ASSERT_EQ(copy.getPointAt(i, before), Acad::eOk);
+        const AcGePoint3d expected = vlt::db::worldToEcs(
+            newNormal, x.xform * vlt::db::ecsToWorld(oldNormal, AcGePoint3d(before.x, before.y, oldElevation)));
+        AcGePoint2d after;
+        ASSERT_EQ(pl.getPointAt(i, after), Acad::eOk);
+        EXPECT_TRUE(sameBits(after.x, expected.x) && sameBits(after.y, expected.y)) << "vertex " << i;
+        double start = 0.0, end = 0.0;
+        ASSERT_EQ(pl.getWidthsAt(i, start, end), Acad::eOk);
+        EXPECT_TRUE(sameBits(start, 0.1 * i * x.xform.scale()) && sameBits(end, 0.2 * x.xform.scale()));
+      }
+    }
+  }
+}
+
+// A frame worked out once converts every point as the functions of one
+// point do, zeros of either sign, huge and non-finite values among them.
+TEST(PolylineTransform, AFrameConvertsAsTheOnePointConversionsDo) {
+  const AcGeVector3d normals[] = {AcGeVector3d::kZAxis, -AcGeVector3d::kZAxis, AcGeVector3d(0, 0, 3),
+                                  AcGeVector3d(0.3, -0.4, 0.8660254037844386), AcGeVector3d(1e-3, 2e-3, 1.0),
+                                  AcGeVector3d(0, 0, 0)};
+  const double inf = std::numeric_limits<double>::infinity();
+  const AcGePoint3d points[] = {{0.0, -0.0, 0.0}, {-0.0, -0.0, -0.0}, {1.5, -2.25, 7.0}, {1e300, -1e-300, 3.0},
+                                {inf, 1.0, 0.0},  {std::nan(""), 0.0, 1.0}};
+  for (const AcGeVector3d& n : normals) {
+    const vlt::db::EcsFrame frame(n);
+    for (const AcGePoint3d& p : points) {
+      const AcGePoint3d e = frame.toEcs(p), e1 = vlt::db::worldToEcs(n, p);
+      const AcGePoint3d w = frame.toWorld(p), w1 = vlt::db::ecsToWorld(n, p);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(sameBits(e[k], e1[k]) || (std::isnan(e[k]) && std::isnan(e1[k])));
+        EXPECT_TRUE(sameBits(w[k], w1[k]) || (std::isnan(w[k]) && std::isnan(w1[k])));
+      }
+    }
+  }
+}
+
+}  // namespace
