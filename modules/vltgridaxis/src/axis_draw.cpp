@@ -4,6 +4,7 @@
 #include "vltgridaxis/axis.h"
 
 #include "common.h"
+#include "memberdrawing.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbgitextstyle.h"
@@ -24,6 +25,7 @@
 #include "vltgridaxis/axisrightclick.h"
 #include "vltmodulekit/guard.h"
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -43,7 +45,57 @@ CString measuringText(const CString& label, int circleSize) {
 
 bool isPlotting(AcGiCommonDraw* draw) { return draw->context() != nullptr && draw->context()->isPlotGeneration(); }
 
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+vlt::gridaxis::MemberDrawing*& currentMemberDrawing() {
+  thread_local vlt::gridaxis::MemberDrawing* current = nullptr;
+  return current;
+}
+
 }  // namespace
+
+namespace vlt::gridaxis {
+
+MemberDrawing::MemberDrawing(const VLT_CAxis& raster, const AcGiCommonDraw* draw)
+    : raster_(&raster), draw_(draw), previous_(currentMemberDrawing()) {
+  currentMemberDrawing() = this;
+}
+
+MemberDrawing::~MemberDrawing() { currentMemberDrawing() = previous_; }
+
+MemberDrawing* MemberDrawing::of(const VLT_CAxis* raster, const AcGiCommonDraw* draw) {
+  MemberDrawing* current = currentMemberDrawing();
+  if (raster == nullptr || current == nullptr || current->raster_ != raster || current->draw_ != draw) return nullptr;
+  return current;
+}
+
+std::optional<double> MemberDrawing::scale(double textHeight) const {
+  for (const Scale& s : scales_) {
+    if (sameBits(s.textHeight, textHeight)) return s.mm;
+  }
+  return std::nullopt;
+}
+
+void MemberDrawing::keepScale(double textHeight, double mm) { scales_.push_back({textHeight, mm}); }
+
+std::optional<MemberDrawing::Extent> MemberDrawing::bubble(const CString& text, AcDbObjectId style,
+                                                           double height) const {
+  for (const Bubble& b : bubbles_) {
+    if (b.style == style && sameBits(b.height, height) && b.text == text) return b.extent;
+  }
+  return std::nullopt;
+}
+
+void MemberDrawing::keepBubble(const CString& text, AcDbObjectId style, double height, Extent extent) {
+  bubbles_.push_back({text, style, height, extent});
+}
+
+DrawWork& drawWork() {
+  thread_local DrawWork work;
+  return work;
+}
+
+}  // namespace vlt::gridaxis
 
 Adesk::Boolean VLT_CAxis::subWorldDraw(AcGiWorldDraw* wd) {
   // Drawn per viewport; complete only where proxy graphics are recorded.
@@ -70,6 +122,7 @@ void VLT_CAxis::commonDraw(AcGiCommonDraw* draw) {
 }
 
 double VLT_CAxis::getmmScale(AcGiCommonDraw* draw, int) const {
+  ++vlt::gridaxis::drawWork().scales;
   AcDbDatabase* db = axisDatabase();
   double s = vlt_getDwgScaleFromSetup(db);
   auto* vpd = dynamic_cast<AcGiViewportDraw*>(draw);
@@ -219,7 +272,8 @@ void drawArc(AcGiCommonDraw* draw, const AcGeCircArc3d& arc) {
 void VLT_CAxis::drawAxis(AcGiCommonDraw* draw) {
   const bool isArc = m_axisType != kLine;
   AcGeLineSeg3d seg = lineGeometry();
-  AcGeCircArc3d arc = arcGeometry(normal());
+  // A straight axis draws no arc.
+  AcGeCircArc3d arc = isArc ? arcGeometry(normal()) : AcGeCircArc3d();
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   auto drawGeometry = [&] {
     traits.setColor(colorIndex());
@@ -237,14 +291,32 @@ void VLT_CAxis::drawAxis(AcGiCommonDraw* draw) {
   }
 
   // Bubble radius from the start caption, which measures it. The captions
-  // live for this drawing only (what draws them keeps its own copy).
-  const double mm = getmmScale(draw, 0);
-  const std::unique_ptr<AcDbMText> caption =
-      newCaption(measuringText(posNumber(), bCircleSize()), textStyleId(), textColorIndex(), dTHmm() * mm);
-  const double w = caption->actualWidth();
-  const double h = caption->actualHeight();
+  // live for this drawing only (what draws them keeps its own copy). The
+  // members of a raster being drawn take the scale and the measure an
+  // earlier member worked out from the same inputs.
+  vlt::gridaxis::MemberDrawing* shared = vlt::gridaxis::MemberDrawing::of(m_pAxisRaster, draw);
+  const std::optional<double> sharedScale = shared != nullptr ? shared->scale(dTHmm()) : std::nullopt;
+  const double mm = sharedScale ? *sharedScale : getmmScale(draw, 0);
+  if (shared != nullptr && !sharedScale) shared->keepScale(dTHmm(), mm);
+  const CString measured = measuringText(posNumber(), bCircleSize());
+  const double height = dTHmm() * mm;
+  const std::optional<vlt::gridaxis::MemberDrawing::Extent> known =
+      shared != nullptr ? shared->bubble(measured, textStyleId(), height) : std::nullopt;
+  std::unique_ptr<AcDbMText> caption;
+  vlt::gridaxis::MemberDrawing::Extent extent;
+  if (known) {
+    extent = *known;
+    caption = newCaption(posNumber(), textStyleId(), textColorIndex(), height);
+  } else {
+    caption = newCaption(measured, textStyleId(), textColorIndex(), height);
+    extent = {caption->actualWidth(), caption->actualHeight()};
+    ++vlt::gridaxis::drawWork().bubbles;
+    if (shared != nullptr) shared->keepBubble(measured, textStyleId(), height, extent);
+    caption->setContents(posNumber().GetString());
+  }
+  const double w = extent.width;
+  const double h = extent.height;
   const double r = 0.5 * std::sqrt(w * w + h * h) + mm;
-  caption->setContents(posNumber().GetString());
 
   // In a layout viewport (not a recording draw) the axis may be cut at the
   // viewport border.

@@ -5,6 +5,7 @@
 #include "vltgridaxis/axisraster.h"
 
 #include "common.h"
+#include "memberdrawing.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -170,6 +171,7 @@ void VLT_CAxisRaster::saveAs(AcGiWorldDraw* wd, AcDb::SaveType) {
 }
 
 void VLT_CAxisRaster::commonDraw(AcGiCommonDraw* draw) {
+  const vlt::gridaxis::MemberDrawing shared(*this, draw);
   for (int family : {kAlong, kCross}) {
     for (VLT_CAxis* axis : m_vecAxis[family]) {
       if (axis != nullptr) axis->commonDraw(draw);

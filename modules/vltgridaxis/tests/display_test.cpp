@@ -12,6 +12,7 @@
 #include "db/dbviewport.h"
 #include "display/display.h"
 #include "gi/gitextstyle.h"
+#include "memberdrawing.h"
 
 #include <cmath>
 #include <vector>
@@ -308,6 +309,69 @@ TEST_F(AxisDisplayTest, ARasterDrawsItsMemberAxesOnly) {
   EXPECT_EQ(ofKind(members, Kind::kPolyline).size(), 5u);
   EXPECT_EQ(ofKind(members, Kind::kCircle).size(), 0u) << "the raster's symbol kind serves its members";
   EXPECT_EQ(ofKind(members, Kind::kText).size(), 5u);
+}
+
+// The members of a raster take the millimetre scale and each kind of
+// bubble worked out once a drawing, and draw what each draws alone.
+TEST_F(AxisDisplayTest, ARastersMembersShareTheScaleAndEachBubbleOfADrawing) {
+  useMillimetres(50);
+  struct Case {
+    int circleSize;
+    std::vector<const wchar_t*> labels;
+    std::uint64_t bubbles;
+  };
+  // Labels of fewer than four characters are all measured as "MMM" unless
+  // the bubble fits its label; then each length is measured once.
+  const Case cases[] = {{0, {L"A", L"B", L"C", L"1", L"2"}, 1},
+                        {1, {L"A", L"BB", L"C", L"10", L"200"}, 3},
+                        {0, {L"A", L"ABCDE", L"VWXYZ", L"1", L"2"}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.circleSize);
+    auto raster = rasterWith(2, 3);
+    raster->setbCircleSize(c.circleSize);
+    raster->setCaptionEnd(1);
+    std::size_t k = 0;
+    for (int family : {VLT_CAxisRaster::kAlong, VLT_CAxisRaster::kCross}) {
+      for (VLT_CAxis* member : raster->vecAxisNc(family)) member->setPosNumber(c.labels[k++]);
+    }
+    const AcDbObjectId id = append(raster.release());
+    Display together(db);
+    const DrawWork before = drawWork();
+    draw(together, id);
+    EXPECT_EQ(drawWork().scales - before.scales, 1u);
+    EXPECT_EQ(drawWork().bubbles - before.bubbles, c.bubbles);
+
+    // Each member drawn alone works its own out, to the same primitives.
+    Display alone(db);
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+    const auto* opened = VLT_CAxisRaster::cast(entity);
+    const DrawWork start = drawWork();
+    for (int family : {VLT_CAxisRaster::kAlong, VLT_CAxisRaster::kCross}) {
+      for (VLT_CAxis* member : opened->vecAxis(family)) member->commonDraw(&alone.viewportDraw());
+    }
+    entity->close();
+    EXPECT_EQ(drawWork().bubbles - start.bubbles, 5u);
+    const auto& a = together.scene().primitives();
+    const auto& b = alone.scene().primitives();
+    auto exact = [](const auto& p, const auto& q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(a[i].kind, b[i].kind) << i;
+      ASSERT_EQ(a[i].points.size(), b[i].points.size()) << i;
+      for (std::size_t j = 0; j < a[i].points.size(); ++j) EXPECT_TRUE(exact(a[i].points[j], b[i].points[j])) << i;
+      if (a[i].kind == Kind::kCircle) {
+        EXPECT_EQ(a[i].radius(), b[i].radius()) << i;
+        EXPECT_TRUE(exact(a[i].center(), b[i].center())) << i;
+      }
+      if (a[i].kind == Kind::kText) {
+        EXPECT_EQ(a[i].text(), b[i].text()) << i;
+        EXPECT_TRUE(exact(a[i].center(), b[i].center())) << i;
+        EXPECT_EQ(a[i].height(), b[i].height()) << i;
+        EXPECT_TRUE(exact(a[i].direction(), b[i].direction())) << i;
+      }
+    }
+  }
 }
 
 // A member axis whose drawing throws: the raster's drawing entries catch
