@@ -8,6 +8,7 @@
 #include "db/memorydxffiler.h"
 #include "rx/rxclass.h"
 
+#include <array>
 #include <memory>
 
 namespace vlt::kit::test {
@@ -210,6 +211,58 @@ TEST_F(KitRecord, ACutRecordFailsAndReportsTheFailingCall) {
   KitObject got;
   BinaryDwgFiler in(cut, out.references());
   EXPECT_NE(got.dwgInFields(&in), Acad::eOk);
+  EXPECT_EQ(HookLog::failedCalls, 1);
+}
+
+// A binary filer that counts the asks for its status.
+class StatusCountingFiler : public BinaryDwgFiler {
+ public:
+  using BinaryDwgFiler::BinaryDwgFiler;
+  Acad::ErrorStatus filerStatus() const override {
+    ++asked;
+    return BinaryDwgFiler::filerStatus();
+  }
+  mutable int asked = 0;
+};
+
+// Eight numbers filed one field each.
+struct EightNumbers {
+  std::array<double, 6> reals{};
+  Adesk::Int32 first = 0;
+  Adesk::Int16 last = 0;
+  static void describe(Fields<EightNumbers>& f) {
+    f.field(L"first", &EightNumbers::first, Item::Int32, {90, Item::Int32});
+    for (int i = 0; i < 6; ++i)
+      f.field(L"real", [i](EightNumbers& n) -> double& { return n.reals[static_cast<std::size_t>(i)]; },
+              Item::Double, {40 + i, Item::Double});
+    f.field(L"last", &EightNumbers::last, Item::Int16, {70, Item::Int16});
+  }
+};
+
+// The filer's status is asked once a field (the field before left it
+// standing at eOk), not before and after every one, and a failing call is
+// still told once.
+TEST_F(KitRecord, EachFieldAsksTheFilersStatusOnceAndAFailureIsStillTold) {
+  const Fields<EightNumbers>& fields = partOf<EightNumbers>();
+  const EightNumbers from{{1.5, 2.5, 3.5, 4.5, 5.5, 6.5}, 7, 8};
+  StatusCountingFiler out;
+  fields.writeDwg(from, out);
+  EXPECT_LE(out.asked, 9) << "eight fields written";
+  StatusCountingFiler in(out.data(), out.references());
+  EightNumbers back;
+  DwgRead read{in};
+  EXPECT_TRUE(fields.readDwg(back, read));
+  EXPECT_LE(in.asked, 9) << "eight fields read";
+  EXPECT_EQ(back.reals, from.reals);
+  EXPECT_EQ(back.last, 8);
+  EXPECT_EQ(HookLog::failedCalls, 0);
+
+  std::vector<std::uint8_t> cut = out.data();
+  cut.resize(cut.size() - 2);
+  StatusCountingFiler shorter(cut, out.references());
+  DwgRead failing{shorter};
+  fields.readDwg(back, failing);
+  EXPECT_NE(shorter.filerStatus(), Acad::eOk);
   EXPECT_EQ(HookLog::failedCalls, 1);
 }
 

@@ -26,6 +26,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -542,7 +543,7 @@ class Fields {
     requires std::invocable<Ref, T&> && std::is_lvalue_reference_v<std::invoke_result_t<Ref, T&>>
   auto field(const wchar_t* name, Ref ref, Item item, Group dxf) {
     using M = std::remove_reference_t<std::invoke_result_t<Ref, T&>>;
-    return value<M>(name, std::function<M&(T&)>(std::move(ref)), item, dxf);
+    return value<M>(name, std::move(ref), item, dxf);
   }
   // A member filed as one item of an item stream (no DXF form).
   template <class M, class C = T>
@@ -919,17 +920,26 @@ class Fields {
   // Filing the fields (the record's steps aside).
 
   void writeDwg(const T& object, AcDbDwgFiler& filer) const {
+    std::optional<bool> ok;
     for (const Field<T>& f : fields_) {
-      if (f.role == Field<T>::Role::Field && f.dwgOut) watched(filer, false, [&] { f.dwgOut(object, filer); });
+      if (f.role == Field<T>::Role::Field && f.dwgOut) writeDwgField(f, object, filer, ok);
     }
+  }
+  // `ok`: whether the filer stands at eOk before the field, when known (a
+  // write of the previous field told); the first failure is reported.
+  void writeDwgField(const Field<T>& f, const T& object, AcDbDwgFiler& filer, std::optional<bool>& ok) const {
+    if (!ok) ok = filer.filerStatus() == Acad::eOk;
+    f.dwgOut(object, filer);
+    if (*ok) ok = reported(filer, true);
   }
   // False when the read ended early.
   bool readDwg(T& object, DwgRead& in) const {
     const int outer = in.version;
     bool go = true;
+    bool ok = false;
     for (const Field<T>& f : fields_) {
       if (f.role != Field<T>::Role::Field) continue;
-      if (!readDwgField(f, object, in)) {
+      if (!readDwgField(f, object, in, ok)) {
         go = false;
         break;
       }
@@ -937,14 +947,17 @@ class Fields {
     in.version = outer;
     return go;
   }
-  bool readDwgField(const Field<T>& f, T& object, DwgRead& in) const {
+  // `ok`: the filer is known to stand at eOk before the field (a read of
+  // the previous field left it so); the field's read sets it for the next.
+  bool readDwgField(const Field<T>& f, T& object, DwgRead& in, bool& ok) const {
     if (f.since > 0 && in.version < f.since) {
       if (f.older) f.older(object);
       return true;
     }
     if (!f.dwgIn) return true;
-    bool go = true;
-    watched(in.filer, in.lenient, [&] { go = f.dwgIn(object, in); });
+    const bool wasOk = ok || in.filer.filerStatus() == Acad::eOk;
+    const bool go = f.dwgIn(object, in);
+    ok = reported(in.filer, wasOk || in.lenient);
     return go;
   }
   void writeDxf(const T& object, AcDbDxfFiler& filer) const {
@@ -1086,8 +1099,15 @@ class Fields {
   static void watched(AcDbDwgFiler& filer, bool every, Body&& body) {
     const bool wasOk = filer.filerStatus() == Acad::eOk;
     body();
-    if ((wasOk || every) && filer.filerStatus() != Acad::eOk && moduleHooks().failedCall != nullptr)
-      moduleHooks().failedCall(filer.filerStatus());
+    reported(filer, wasOk || every);
+  }
+  // True when the filer stands at eOk; else its failure is reported when
+  // `report`.
+  static bool reported(AcDbDwgFiler& filer, bool report) {
+    const Acad::ErrorStatus now = filer.filerStatus();
+    if (now == Acad::eOk) return true;
+    if (report && moduleHooks().failedCall != nullptr) moduleHooks().failedCall(now);
+    return false;
   }
 
   std::vector<Field<T>> fields_;
@@ -1096,32 +1116,41 @@ class Fields {
   template <class, class>
   friend class FieldOptions;
 
-  template <class M>
-  FieldOptions<T, M> value(const wchar_t* name, std::function<M&(T&)> ref, Item item, Group dxf) {
+  // `ref` answers the member; the filers call it directly (a member's
+  // lambda is inlined into them rather than reached through a second
+  // std::function for every value read or written).
+  template <class M, class Ref>
+  FieldOptions<T, M> value(const wchar_t* name, Ref ref, Item item, Group dxf) {
     Field<T> f;
     f.name = name;
     f.code = dxf.code;
     f.bytes = kit::leastBytes(item);
-    f.dwgOut = [ref, item](const T& o, AcDbDwgFiler& filer) { kit::writeDwg(filer, item, ref(const_cast<T&>(o))); };
+    f.dwgOut = [ref, item](const T& o, AcDbDwgFiler& filer) {
+      kit::writeDwg(filer, item, std::invoke(ref, const_cast<T&>(o)));
+    };
     f.dwgIn = [ref, item](T& o, DwgRead& in) {
       if (!in.lenient) {
-        kit::readDwg(in.filer, item, ref(o));
+        kit::readDwg(in.filer, item, std::invoke(ref, o));
         return true;
       }
-      M read = ref(o);
+      M read = std::invoke(ref, o);
       kit::readDwg(in.filer, item, read);
-      if (in.filer.filerStatus() == Acad::eOk) ref(o) = std::move(read);
+      if (in.filer.filerStatus() == Acad::eOk) std::invoke(ref, o) = std::move(read);
       return true;
     };
-    f.dxfOut = [ref, dxf](const T& o, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, ref(const_cast<T&>(o))); };
-    f.dxfIn = [ref, dxf](T& o, DxfRead& in) { return readDxfValue(in, dxf, ref(o)); };
-    f.dxfTake = [ref, dxf](T& o, DxfRead& in, const resbuf& item) { return takeDxfValue(in, item, dxf.code, ref(o)); };
-    f.listed = [ref, n = std::wstring(name)](const T& o) {
-      return std::vector<ListedField>{{n, listingTextOf(ref(const_cast<T&>(o)))}};
+    f.dxfOut = [ref, dxf](const T& o, AcDbDxfFiler& filer) {
+      kit::writeDxf(filer, dxf, std::invoke(ref, const_cast<T&>(o)));
     };
-    if constexpr (detail::kIsId<M>) f.references = idReference<M>(ref, item);
+    f.dxfIn = [ref, dxf](T& o, DxfRead& in) { return readDxfValue(in, dxf, std::invoke(ref, o)); };
+    f.dxfTake = [ref, dxf](T& o, DxfRead& in, const resbuf& item) {
+      return takeDxfValue(in, item, dxf.code, std::invoke(ref, o));
+    };
+    f.listed = [ref, n = std::wstring(name)](const T& o) {
+      return std::vector<ListedField>{{n, listingTextOf(std::invoke(ref, const_cast<T&>(o)))}};
+    };
+    if constexpr (detail::kIsId<M>) f.references = idReference<M>(std::function<M&(T&)>(ref), item);
     fields_.push_back(std::move(f));
-    return FieldOptions<T, M>(*this, fields_.size() - 1, std::move(ref));
+    return FieldOptions<T, M>(*this, fields_.size() - 1, std::function<M&(T&)>(std::move(ref)));
   }
 
   // The reference an id member of a pointer or ownership item holds.

@@ -450,7 +450,9 @@ class Record : public Fields<T> {
   // version too) or, for the DXF form that holds it, after them.
   template <class Parent>
   Acad::ErrorStatus writeDwgFrom(const T& object, AcDbDwgFiler& filer, Parent& parent, bool head) const {
+    std::optional<bool> ok;  // the filer known to stand at eOk or not (after a field's write)
     for (const F& f : this->fields_) {
+      if (f.role != Role::Field) ok.reset();
       switch (f.role) {
         case Role::Base:
           if (const Acad::ErrorStatus es = basePart(parent, head); es != Acad::eOk) return es;
@@ -460,7 +462,7 @@ class Record : public Fields<T> {
           break;
         case Role::Layout: filer.writeInt32(layoutNewer_); break;
         case Role::Field:
-          if (f.dwgOut) this->watched(filer, false, [&] { f.dwgOut(object, filer); });
+          if (f.dwgOut) this->writeDwgField(f, object, filer, ok);
           break;
       }
     }
@@ -475,7 +477,9 @@ class Record : public Fields<T> {
     bool whole = true;
     bool olderLayout = false;
     bool runOlder = !head && in.version < olderBelow_ && olderDwg_;
+    bool ok = false;  // the filer known to stand at eOk (after a field's read)
     for (const F& f : this->fields_) {
+      if (f.role != Role::Field) ok = false;
       if (olderLayout) {
         if (f.role == Role::Field && f.older) f.older(object);
         continue;
@@ -509,7 +513,7 @@ class Record : public Fields<T> {
           break;
         }
         case Role::Field: {
-          if (!gated(in.version, versionKnown, [&] { return this->readDwgField(f, object, in); })) {
+          if (!gated(in.version, versionKnown, [&] { return this->readDwgField(f, object, in, ok); })) {
             whole = false;
             goto done;
           }
