@@ -1,8 +1,11 @@
 // Transforming a polyline (the program counts its allocations): each vertex
 // goes from its plane through the transform into the new plane without a
 // list of world points, and lands where the conversion of that one point
-// through the world puts it, to the bit.
+// through the world puts it, to the bit. Measuring one: straight segments
+// reach no further than their vertices, so only a polyline with arcs makes
+// pieces to measure.
 #include "db/dbents.h"
+#include "db/dbextents.h"
 #include "db/dbpl.h"
 #include "db/testing/allocationcount.h"
 #include "entities/ecsframe.h"
@@ -101,6 +104,32 @@ TEST(PolylineTransform, AFrameConvertsAsTheOnePointConversionsDo) {
       }
     }
   }
+}
+
+// A closed rectangle at elevation 2.5; its second segment bulges by `bulge`.
+void square(AcDbPolyline& outline, double bulge) {
+  const AcGePoint2d corners[4] = {{400, -800}, {2000, -800}, {2000, 400}, {400, 400}};
+  for (unsigned i = 0; i < 4; ++i) outline.addVertexAt(i, corners[i], i == 1 ? bulge : 0.0);
+  outline.setClosed(true);
+  outline.setElevation(2.5);
+}
+
+TEST(PolylineAllocations, StraightSegmentsAreMeasuredWithoutPieces) {
+  AcDbPolyline straight;
+  square(straight, 0.0);
+  AcDbExtents extents;
+  // Each segment was made into a line entity first and measured.
+  EXPECT_EQ(allocationsOf([&] { ASSERT_EQ(straight.getGeomExtents(extents), Acad::eOk); }), 0);
+  EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(400, -800, 2.5), AcGeTol(0, 0)));
+  EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(2000, 400, 2.5), AcGeTol(0, 0)));
+
+  // An arc bulging out to the right still widens the box beyond its ends.
+  AcDbPolyline bulging;
+  square(bulging, 0.5);
+  AcDbExtents withArc;
+  EXPECT_GT(allocationsOf([&] { ASSERT_EQ(bulging.getGeomExtents(withArc), Acad::eOk); }), 0);
+  EXPECT_NEAR(withArc.maxPoint().x, 2000 + 0.25 * 1200, 1e-9);
+  EXPECT_NEAR(withArc.minPoint().y, -800, 1e-9);
 }
 
 }  // namespace

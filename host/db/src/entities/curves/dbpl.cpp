@@ -967,8 +967,12 @@ Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
   if (mVerts.empty()) return Acad::eInvalidExtents;
   for (const Vertex& v : mVerts) extents.addPoint(toWorld(v.point));
+  // Only arcs reach past the vertices: a polyline of straight segments
+  // makes no pieces to measure.
+  bool hasArcs = false;
+  for (unsigned i = 0, segs = segmentCount(); i < segs && !hasArcs; ++i) hasArcs = segType(i) == kArc;
   AcDbVoidPtrArray pieces;
-  if (subExplode(pieces) == Acad::eOk) {
+  if (hasArcs && subExplode(pieces) == Acad::eOk) {
     for (int i = 0; i < pieces.length(); ++i) {
       auto* e = static_cast<AcDbEntity*>(pieces[i]);
       if (auto* arc = AcDbArc::cast(e)) {
