@@ -9,6 +9,8 @@
 #include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
 
+#include <utility>
+
 namespace vlt::kit::hand {
 
 namespace {
@@ -24,7 +26,8 @@ bool take(T& member, Read&& read) {
   const Acad::ErrorStatus es = read(value);
   reportFailed(es);
   if (es != Acad::eOk) return false;
-  member = value;
+  // Moved: a text read takes no second allocation.
+  member = std::move(value);
   return true;
 }
 

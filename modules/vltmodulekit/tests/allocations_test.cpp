@@ -11,6 +11,7 @@
 #include "db/binarydwgfiler.h"
 #include "db/testing/allocationcount.h"
 #include "rx/rxclass.h"
+#include "vltmodulekit/handitems.h"
 #include "vltmodulekit/items.h"
 #include "vltmodulekit/walk.h"
 
@@ -205,6 +206,25 @@ TEST(ItemAllocations, TextsAndChunksFromTheHostFilerTakeOnlyTheMembersOwnText) {
     EXPECT_EQ(direct.emptyChunk, buffered.emptyChunk);
     EXPECT_EQ(direct.shortChunk, buffered.shortChunk);
     EXPECT_EQ(direct.shortChunk, 0x030201);
+  }
+}
+
+TEST(ItemAllocations, AHandReadTextTakesOnlyTheMembersOwnText) {
+  for (const auto encoding : {vlt::host::FilerEncoding::kFixed, vlt::host::FilerEncoding::kCompact}) {
+    SCOPED_TRACE(encoding == vlt::host::FilerEncoding::kFixed ? "fixed" : "compact");
+    vlt::host::BinaryDwgFiler out;
+    out.setEncoding(encoding);
+    writeDwg(out, Item::String, CString(L"a CString text past the small buffer"));
+    const std::vector<std::uint8_t> record = out.data();
+    vlt::host::BinaryDwgFiler in(std::span<const std::uint8_t>(record), {});
+    in.setEncoding(encoding);
+    hand::DwgIn reader(in);
+    CString text;  // a member read for the first time, as a new object's
+    const long before = vlt::testing::allocationCount.load();
+    EXPECT_TRUE(reader.text(1, text));
+    // The text read was copied into the member: two.
+    EXPECT_EQ(vlt::testing::allocationCount.load() - before, 1);
+    EXPECT_EQ(text, CString(L"a CString text past the small buffer"));
   }
 }
 
