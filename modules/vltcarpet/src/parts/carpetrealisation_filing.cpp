@@ -76,6 +76,7 @@ struct VLT_CROLMAT_CarpetRealisation::Filing {
       r.m_rawLayout.clear();
       std::uint32_t s = 0;
       if (!in.uint32(90, s) || !mayFollow(filer, s, 4)) return;
+      vlt::carpet::reserveFor(r.m_rawLayout, s);
       for (std::uint32_t k = 0; k < s && filer.filerStatus() == Acad::eOk; ++k) {
         std::vector<std::uint32_t>& slot = r.m_rawLayout.emplace_back();
         std::uint32_t n = 0;

@@ -1,10 +1,14 @@
-// What reading a carpet area allocates (the program counts its
+// What reading carpet parts allocates (the program counts its
 // allocations): an outline read takes room for the vertices its record
-// says follow at once, so its length costs no allocation of its own.
+// says follow at once, so its length costs no allocation of its own; the
+// slots of a realisation likewise.
 #include "fixture.h"
 
 #include "db/testing/allocationcount.h"
+#include "db/binarydwgfiler.h"
 #include "vltcarpet/areaspec.h"
+#include "vltcarpet/carpet.h"
+#include "vltcarpet/carpetrealisation.h"
 #include "vltmodulekit/testing/records.h"
 
 namespace vlt::carpet::test {
@@ -39,6 +43,26 @@ TEST_F(AreaAllocations, AnOutlinesLengthCostsNoAllocation) {
   // Growing vertex by vertex, 20 vertices took two allocations more than
   // 5 in each of the two outlines.
   EXPECT_EQ(allocationsToRead(20), allocationsToRead(5));
+}
+
+// Allocations to read a realisation whose layout has `slots` empty slots.
+long allocationsToReadSlots(std::size_t slots) {
+  VLT_CROLMAT_CarpetRealisation written;
+  written.setRawLayout(std::vector<std::vector<std::uint32_t>>(slots));
+  vlt::host::BinaryDwgFiler out;
+  EXPECT_EQ(written.dwgOutFields(&out), Acad::eOk);
+  vlt::host::BinaryDwgFiler in(out.data(), out.references());
+  VLT_CROLMAT_CarpetRealisation read;
+  const long before = allocationCount.load();
+  EXPECT_EQ(read.dwgInFields(&in, VLT_CROLMAT_Carpet::versionNumber()), Acad::eOk);
+  const long taken = allocationCount.load() - before;
+  EXPECT_EQ(read.getRawLayout().size(), slots);
+  return taken;
+}
+
+TEST_F(AreaAllocations, ARealisationsSlotListTakesItsRoomAtOnce) {
+  // Slot by slot, 100 slots took five allocations more than 3.
+  EXPECT_EQ(allocationsToReadSlots(100), allocationsToReadSlots(3));
 }
 
 }  // namespace
