@@ -9,6 +9,8 @@
 #include "vltcarpet/reinfareaobject.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
+#include <cwchar>
+#include <limits>
 #include <memory>
 
 namespace vlt::carpet::test {
@@ -148,6 +150,36 @@ TEST_F(ReinfArea, ParameterTexts) {
     const auto [text, plain] = d.formatParameters();
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(plain, c.plain);
+  }
+}
+
+TEST_F(ReinfArea, ParameterTextsAreWhatPrintfWrites) {
+  // Halves that round either way, negative zero, large and tiny numbers,
+  // a number too long for the texts' room, no numbers at all.
+  const double values[] = {0.125, 0.375, 2.675, 1.005, 0.5, 1.5, 2.5, -0.0, -0.004, -3.14159, 1e-300, 123456789.125,
+                           1e22, 1e300, -1e250, std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    for (Object::ReinfTypes type : {Object::kReqAs, Object::kDiamDist, Object::kDiamCount}) {
+      Object::Direction d;
+      d.setAllParameters(v, v, v / 7, -12, type);
+      wchar_t text[256] = {};
+      wchar_t plain[256] = {};
+      if (type == Object::kReqAs) {
+        std::swprintf(text, 256, L"%.2fcm{\\H0.7x;\\S2^;}/m", v);
+        std::swprintf(plain, 256, L"%.2fcm2/m", v);
+      } else if (type == Object::kDiamDist) {
+        std::swprintf(text, 256, L"%%%%c%.0fmm, %.2fcm", v, v / 7 * 100.0);
+        std::swprintf(plain, 256, L"0%.0fmm, %.2fcm", v, v / 7 * 100.0);
+      } else {
+        std::swprintf(text, 256, L"%dx%%%%c%.0fmm", -12, v);
+        std::swprintf(plain, 256, L"%dx0%.0fmm", -12, v);
+      }
+      const auto [gotText, gotPlain] = d.formatParameters();
+      EXPECT_EQ(gotText, std::wstring(text));
+      EXPECT_EQ(gotPlain, std::wstring(plain));
+    }
   }
 }
 

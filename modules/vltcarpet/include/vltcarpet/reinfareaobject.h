@@ -183,8 +183,14 @@ class VLT_CReinfAreaObject : public VLT_CAreaObject {
                              double& scale) const;
   AcGePlane planeFromBoundary() const;
   void curveFromBoundary(AcGeCompositeCurve2d& outline2d) const;
-  void commonDrawHatchExclusive(AcGiCommonDraw* draw) const;
-  void commonDrawValues(AcGiCommonDraw* draw, double viewportScale);
+  // The hatch and the values, under the parameters worked out once a draw.
+  void commonDrawHatchExclusive(AcGiCommonDraw* draw, const AcGeMatrix3d& toPlane,
+                                const AcGeCompositeCurve2d& outline2d, double scale) const;
+  void commonDrawValues(AcGiCommonDraw* draw, double viewportScale, const AcGePlane& plane,
+                        const AcGeMatrix3d& toPlane, const AcGeCompositeCurve2d& outline2d, double scale);
+  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> hatchSegments(const AcGeMatrix3d& toPlane,
+                                                                 const AcGeCompositeCurve2d& outline2d,
+                                                                 double scale) const;
   void commonDrawValuesForDir(AcGiCommonDraw* draw, const Direction& record, const AcGePlane& plane,
                               const AcGeMatrix3d& toPlane, const AcGeCompositeCurve2d& outline2d, double scale,
                               double viewportScale);

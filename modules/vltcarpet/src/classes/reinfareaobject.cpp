@@ -10,7 +10,10 @@
 #include "vltcarpet/arxinterface.h"
 #include "vltcarpet/reinfareaobject.h"
 
+#include <charconv>
+#include <cmath>
 #include <cwchar>
+#include <string>
 
 VLT_CARPET_DEFINE_MEMBERS(VLT_CReinfAreaObject, VLT_CAreaObject, 0, L"VLT_REINF_AREA_OBJECT")
 
@@ -67,25 +70,73 @@ void VLT_CReinfAreaObject::Direction::setParameterDisplay(const AcGePoint3d& poi
 
 void VLT_CReinfAreaObject::Direction::transformBy(const AcGeMatrix3d& xform) { m_ptParamDisplay.transformBy(xform); }
 
+namespace {
+
+// What printf's "%.<precision>f" writes for `value`, appended to `out`;
+// false for a value that is no finite number (printf's words for those are
+// left to printf).
+bool appendFixed(std::wstring& out, double value, int precision) {
+  if (!std::isfinite(value)) return false;
+  char digits[400];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+  if (error != std::errc()) return false;
+  out.append(digits, end);
+  return true;
+}
+
+}  // namespace
+
 std::pair<std::wstring, std::wstring> VLT_CReinfAreaObject::Direction::formatParameters() const {
-  wchar_t text[256] = {};
-  wchar_t plain[256] = {};
+  // Put together from the numbers as printf writes them, without a printf
+  // engine; printf itself for what the quick way does not take.
+  std::wstring text;
+  std::wstring plain;
+  bool quick = true;
   switch (m_eType) {
     case kReqAs:
-      std::swprintf(text, 256, L"%.2fcm{\\H0.7x;\\S2^;}/m", m_dReqAs);
-      std::swprintf(plain, 256, L"%.2fcm2/m", m_dReqAs);
+      quick = appendFixed(plain, m_dReqAs, 2);
+      text = plain + L"cm{\\H0.7x;\\S2^;}/m";
+      plain += L"cm2/m";
       break;
-    case kDiamDist:
-      std::swprintf(text, 256, L"%%%%c%.0fmm, %.2fcm", m_dDiameter, m_dDistance * 100.0);
-      std::swprintf(plain, 256, L"0%.0fmm, %.2fcm", m_dDiameter, m_dDistance * 100.0);
+    case kDiamDist: {
+      std::wstring numbers;
+      quick = appendFixed(numbers, m_dDiameter, 0);
+      numbers += L"mm, ";
+      quick = quick && appendFixed(numbers, m_dDistance * 100.0, 2);
+      numbers += L"cm";
+      text = L"%%c" + numbers;
+      plain = L"0" + numbers;
       break;
-    case kDiamCount:
-      std::swprintf(text, 256, L"%dx%%%%c%.0fmm", m_nCount, m_dDiameter);
-      std::swprintf(plain, 256, L"%dx0%.0fmm", m_nCount, m_dDiameter);
+    }
+    case kDiamCount: {
+      std::wstring diameter;
+      quick = appendFixed(diameter, m_dDiameter, 0);
+      const std::wstring count = std::to_wstring(m_nCount);
+      text = count + L"x%%c" + diameter + L"mm";
+      plain = count + L"x0" + diameter + L"mm";
       break;
+    }
     default: return {L"Undefined", L"Undefined"};
   }
-  return {text, plain};
+  // The texts were written into room for 255 characters.
+  if (quick && text.size() < 256 && plain.size() < 256) return {std::move(text), std::move(plain)};
+  wchar_t wide[256] = {};
+  wchar_t narrow[256] = {};
+  switch (m_eType) {
+    case kReqAs:
+      std::swprintf(wide, 256, L"%.2fcm{\\H0.7x;\\S2^;}/m", m_dReqAs);
+      std::swprintf(narrow, 256, L"%.2fcm2/m", m_dReqAs);
+      break;
+    case kDiamDist:
+      std::swprintf(wide, 256, L"%%%%c%.0fmm, %.2fcm", m_dDiameter, m_dDistance * 100.0);
+      std::swprintf(narrow, 256, L"0%.0fmm, %.2fcm", m_dDiameter, m_dDistance * 100.0);
+      break;
+    default:
+      std::swprintf(wide, 256, L"%dx%%%%c%.0fmm", m_nCount, m_dDiameter);
+      std::swprintf(narrow, 256, L"%dx0%.0fmm", m_nCount, m_dDiameter);
+      break;
+  }
+  return {wide, narrow};
 }
 
 // ---------------------------------------------------------------------------

@@ -145,22 +145,25 @@ void VLT_CReinfAreaObject::commonDraw(AcGiCommonDraw* draw) {
     }
     AcDbDatabase* db = database() != nullptr ? database() : workingDb();
     draw->subEntityTraits().setColor(VLT_CROLMAT_Properties::instance(db).boundaryColor().colorIndex());
-    if (m_dirXsi.exclusive() || m_dirEta.exclusive()) commonDrawHatchExclusive(draw);
+    // The plane, the outline in it and the scale serve the hatch and the values.
+    AcGePlane plane;
+    AcGeMatrix3d toPlane;
+    AcGeCompositeCurve2d outline2d;
+    double scale = 0.0;
+    prepareDrawParameters(plane, toPlane, outline2d, scale);
+    if (m_dirXsi.exclusive() || m_dirEta.exclusive()) commonDrawHatchExclusive(draw, toPlane, outline2d, scale);
     if (viewportDraw != nullptr) {
       VLT_CAreaObject::subViewportDraw(viewportDraw);
     } else if (auto* worldDraw = AcGiWorldDraw::cast(draw)) {
       VLT_CAreaObject::subWorldDraw(worldDraw);
     }
-    commonDrawValues(draw, viewportScale);
+    commonDrawValues(draw, viewportScale, plane, toPlane, outline2d, scale);
   });
 }
 
-void VLT_CReinfAreaObject::commonDrawValues(AcGiCommonDraw* draw, double viewportScale) {
-  AcGePlane plane;
-  AcGeMatrix3d toPlane;
-  AcGeCompositeCurve2d outline2d;
-  double scale = 0.0;
-  prepareDrawParameters(plane, toPlane, outline2d, scale);
+void VLT_CReinfAreaObject::commonDrawValues(AcGiCommonDraw* draw, double viewportScale, const AcGePlane& plane,
+                                            const AcGeMatrix3d& toPlane, const AcGeCompositeCurve2d& outline2d,
+                                            double scale) {
   commonDrawValuesForDir(draw, m_dirXsi, plane, toPlane, outline2d, scale, viewportScale);
   commonDrawValuesForDir(draw, m_dirEta, plane, toPlane, outline2d, scale, viewportScale);
 }
@@ -297,12 +300,17 @@ void VLT_CReinfAreaObject::commonDrawText(AcGiCommonDraw* draw, const AcGePoint3
 // The hatch of an exclusive reinforcement.
 
 std::vector<std::pair<AcGePoint3d, AcGePoint3d>> VLT_CReinfAreaObject::hatchSegments() const {
-  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> segments;
   AcGePlane plane;
   AcGeMatrix3d toPlane;
   AcGeCompositeCurve2d outline2d;
   double scale = 0.0;
   prepareDrawParameters(plane, toPlane, outline2d, scale);
+  return hatchSegments(toPlane, outline2d, scale);
+}
+
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> VLT_CReinfAreaObject::hatchSegments(
+    const AcGeMatrix3d& toPlane, const AcGeCompositeCurve2d& outline2d, double scale) const {
+  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> segments;
   const AcGeMatrix3d toWorld = toPlane.inverse();
   const double spacing = scale * 0.15;
   AcGeVector3d xAxis = AcGeVector3d::kXAxis;
@@ -339,8 +347,9 @@ std::vector<std::pair<AcGePoint3d, AcGePoint3d>> VLT_CReinfAreaObject::hatchSegm
   return segments;
 }
 
-void VLT_CReinfAreaObject::commonDrawHatchExclusive(AcGiCommonDraw* draw) const {
-  for (const auto& [a, b] : hatchSegments()) {
+void VLT_CReinfAreaObject::commonDrawHatchExclusive(AcGiCommonDraw* draw, const AcGeMatrix3d& toPlane,
+                                                    const AcGeCompositeCurve2d& outline2d, double scale) const {
+  for (const auto& [a, b] : hatchSegments(toPlane, outline2d, scale)) {
     const AcGePoint3d points[2] = {a, b};
     draw->rawGeometry()->polyline(2, points);
   }
