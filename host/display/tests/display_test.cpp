@@ -2,7 +2,6 @@
 // coordinates, regen types, the viewport draw, extents, picks and SVG.
 #include "display/display.h"
 #include "display/svg.h"
-#include "display/svgfeed.h"
 #include "display/svgnumber.h"
 #include "gi/gi.h"
 
@@ -1027,10 +1026,10 @@ TEST(Svg, ALargePictureIsWrittenInTheOrderDrawn) {
   EXPECT_EQ(text.compare(0, refused.size(), refused), 0);
 }
 
-// A picture fed on a thread of its own, batch after batch, as a display
-// draws is the picture of the same primitives added one by one; the
-// primitives handed over leave the display's scene.
-TEST(Svg, AFedPictureIsThePictureOfThePrimitivesDrawn) {
+// A picture handed each drawable's primitives as the display draws them is
+// the picture of the same primitives added one by one, and the display
+// holds no more than one drawable's primitives at a time.
+TEST(Svg, APictureHandedThePrimitivesAsTheyAreDrawnIsThePictureOfThemAll) {
   TestDrawable d;
   d.world = [](AcGiWorldDraw* wd) {
     for (int i = 0; i < 150; ++i) {
@@ -1046,8 +1045,7 @@ TEST(Svg, AFedPictureIsThePictureOfThePrimitivesDrawn) {
   };
   Display drawn;
   drawn.draw(&d);
-  // The drawable seven times over (some batches and a part of one),
-  // added one by one.
+  const std::size_t perDrawable = drawn.scene().primitives().size();
   constexpr int kTimes = 7;
   vlt::display::SvgPicture direct;
   for (int i = 0; i < kTimes; ++i)
@@ -1057,24 +1055,28 @@ TEST(Svg, AFedPictureIsThePictureOfThePrimitivesDrawn) {
     directText.append(piece);
     return true;
   }));
-  for (const bool finished : {true, false}) {
-    vlt::display::SvgPicture fed;
-    {
-      vlt::display::SvgPictureFeed feed(fed);
-      Display feeding;
-      feeding.handPrimitivesTo([&](std::vector<Primitive>& primitives) { feed.take(primitives); });
-      for (int i = 0; i < kTimes; ++i) feeding.draw(&d);
-      EXPECT_TRUE(feeding.scene().primitives().empty());
-      if (finished) feed.finish();  // else as the feed goes
-    }
-    EXPECT_EQ(fed.size(), direct.size());
-    std::string fedText;
-    ASSERT_TRUE(fed.write([&](std::string_view piece) {
-      fedText.append(piece);
-      return true;
-    }));
-    EXPECT_TRUE(fedText == directText) << "the fed picture differs";
+  vlt::display::SvgPicture handed;
+  Display handing;
+  std::size_t handOvers = 0;
+  std::size_t mostHeld = 0;
+  handing.handPrimitivesTo([&](std::vector<Primitive>& primitives) {
+    ++handOvers;
+    mostHeld = std::max(mostHeld, primitives.size());
+    for (const Primitive& p : primitives) handed.add(p);
+  });
+  for (int i = 0; i < kTimes; ++i) {
+    handing.draw(&d);
+    EXPECT_TRUE(handing.scene().primitives().empty());
   }
+  EXPECT_EQ(handOvers, static_cast<std::size_t>(kTimes));
+  EXPECT_EQ(mostHeld, perDrawable);
+  EXPECT_EQ(handed.size(), direct.size());
+  std::string handedText;
+  ASSERT_TRUE(handed.write([&](std::string_view piece) {
+    handedText.append(piece);
+    return true;
+  }));
+  EXPECT_TRUE(handedText == directText) << "the picture handed the primitives differs";
 }
 
 // The picture's numbers are the text "%.6g" gives (the standard's general

@@ -10,7 +10,6 @@
 #include "db/dbviewport.h"
 #include "display/display.h"
 #include "display/svg.h"
-#include "display/svgfeed.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -137,11 +136,13 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     view.heightPixels = svg.height;
     display.setView(view);
   }
-  // The primitives go into the picture as they are drawn (on a thread of
-  // its own), kept only as the picture shows them.
+  // The primitives go into the picture as each drawable is drawn, kept
+  // only as the picture shows them, and are let go before the next one is
+  // drawn (the display's room for them used again).
   vlt::display::SvgPicture picture(svg);
-  vlt::display::SvgPictureFeed feed(picture);
-  display.handPrimitivesTo([&feed](std::vector<vlt::display::Primitive>& drawn) { feed.take(drawn); });
+  display.handPrimitivesTo([&picture](std::vector<vlt::display::Primitive>& drawn) {
+    for (const vlt::display::Primitive& p : drawn) picture.add(p);
+  });
   if (!viewport.empty()) {
     if (display.drawViewport(viewportId) != Acad::eOk) {
       printError("the viewport " + viewport + " shows nothing (off, or the layout's own view)");
@@ -151,7 +152,6 @@ int render(const std::string& in, std::string out, const std::string& layout, co
     printError("the layout " + (layout.empty() ? std::string("Model") : layout) + " cannot be drawn");
     return kExitFailure;
   }
-  feed.finish();
   // The picture goes to the file as it is written, replacing the old one
   // whole; it is made again from the drawing at will, so it is not synced.
   const auto result = vlt::host::writeFileAtomically(
