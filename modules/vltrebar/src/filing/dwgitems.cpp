@@ -1,6 +1,6 @@
 #include "filing/dwgitems.h"
 
-#include "acad/resbuf.h"
+#include "core/acstring.h"
 #include "ge/point2d.h"
 #include "ge/vector3d.h"
 #include "vlt_assert/status_check.h"
@@ -69,10 +69,11 @@ bool readDouble(AcDbDwgFiler* filer, double& value) {
 }
 
 bool readString(AcDbDwgFiler* filer, CString& value) {
-  ACHAR* text = nullptr;
-  const bool ok = succeeded(filer, filer->readString(&text));
-  if (ok) value = text != nullptr ? text : L"";
-  if (text != nullptr) acutDelBuffer(text);
+  // Read as the filer's own text (a null text is an empty one), without a
+  // buffer of the filer's to copy from and give back.
+  AcString text;
+  const bool ok = succeeded(filer, filer->readString(text));
+  if (ok) value = text.wstring();
   return ok;
 }
 

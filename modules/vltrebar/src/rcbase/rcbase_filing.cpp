@@ -13,6 +13,7 @@
 #include "vltrebar/vltrebar.h"
 
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,20 +21,35 @@ namespace {
 // More ids than a record holds: a count beyond it is a malformed record.
 constexpr Adesk::Int32 kMostIds = 100000;
 
-// Of duplicate child ids the last stays; null ids go. In one pass from the
-// end: a record's child count alone (up to kMostIds nulls) costs no more
-// than the list's length.
+// A list this long compares each id with those after it; a longer one
+// marks the ids met from the end in a set, so that a record's child count
+// alone (up to kMostIds nulls) costs no more than the list's length.
+constexpr int kShortList = 16;
+
+// Of duplicate child ids the last stays; null ids go. The list is cleaned
+// in place and, when nothing goes, left as it is.
 void cleanChildren(AcArray<AcDbObjectId>& ids, bool dropDuplicates) {
-  std::vector<AcDbObjectId> kept;
-  std::unordered_set<AcDbObjectId> seen;
-  for (int i = ids.length() - 1; i >= 0; --i) {
-    const AcDbObjectId id = ids[i];
-    if (id.isNull() || (dropDuplicates && !seen.insert(id).second)) continue;
-    kept.push_back(id);
+  const int n = ids.length();
+  std::vector<bool> stays;
+  if (dropDuplicates && n > kShortList) {
+    stays.assign(static_cast<std::size_t>(n), false);
+    std::unordered_set<AcDbObjectId> seen;
+    for (int i = n - 1; i >= 0; --i) stays[static_cast<std::size_t>(i)] = !ids[i].isNull() && seen.insert(ids[i]).second;
   }
-  AcArray<AcDbObjectId> cleaned(0, 8);
-  for (auto it = kept.rbegin(); it != kept.rend(); ++it) cleaned.append(*it);
-  ids = cleaned;
+  const auto laterAgain = [&](int i) {
+    for (int j = i + 1; j < n; ++j)
+      if (ids[j] == ids[i]) return true;
+    return false;
+  };
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    const bool keep = !stays.empty() ? static_cast<bool>(stays[static_cast<std::size_t>(i)])
+                                     : !ids[i].isNull() && !(dropDuplicates && laterAgain(i));
+    if (!keep) continue;
+    if (kept != i) ids[kept] = ids[i];
+    ++kept;
+  }
+  if (kept != n) ids.setLogicalLength(kept);
 }
 
 Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {
@@ -84,7 +100,8 @@ Acad::ErrorStatus VLT_CRcBase::readDwgRc(AcDbDwgFiler* filer, Adesk::Int32& vers
   Adesk::Int32 stored = 0;
   if (!readInt32(filer, length) || !readInt32(filer, stored)) return filer->filerStatus();
   if (length < 0 || stored < 0 || stored > length || length > kMostIds) return malformed(filer);
-  AcArray<AcDbObjectId> children(0, 8);
+  // The lists are read at their length and moved into the object.
+  AcArray<AcDbObjectId> children(length, 8);
   for (Adesk::Int32 i = 0; i < stored; ++i) {
     AcDbSoftPointerId id;
     VLT_ASSERT_STATUS(filer->readSoftPointerId(&id));
@@ -93,18 +110,18 @@ Acad::ErrorStatus VLT_CRcBase::readDwgRc(AcDbDwgFiler* filer, Adesk::Int32& vers
   }
   while (children.length() < length) children.append(AcDbObjectId::kNull);
   if (VLT_CBarMark::cast(this) != nullptr) cleanChildren(children, true);
-  m_ChildIdList = children;
+  m_ChildIdList = std::move(children);
   Adesk::Int32 viewCount = 0;
   if (!readInt32(filer, viewCount)) return filer->filerStatus();
   if (viewCount < 0 || viewCount > kMostIds) return malformed(filer);
-  AcArray<AcDbObjectId> views(0, 8);
+  AcArray<AcDbObjectId> views(viewCount, 8);
   for (Adesk::Int32 i = 0; i < viewCount; ++i) {
     AcDbSoftPointerId id;
     const Acad::ErrorStatus es = filer->readSoftPointerId(&id);
     if (es != Acad::eOk || filer->filerStatus() != Acad::eOk) return Acad::eMakeMeProxy;
     views.append(id);
   }
-  m_ViewIdList = views;
+  m_ViewIdList = std::move(views);
   if (version < 200) {
     CString legacyText;
     readString(filer, legacyText);

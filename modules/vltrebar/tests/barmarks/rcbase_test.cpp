@@ -7,6 +7,8 @@
 #include "display/display.h"
 #include "recorditems.h"
 
+#include <vector>
+
 namespace vlt::rebar::testing {
 namespace {
 
@@ -21,6 +23,40 @@ class RcBase : public BarMarkTest {
   }
   AcDbObjectId layingId() { return vlt::kit::testing::addEntity(*db, new VLT_CRcSLView()); }
 };
+
+// A bar mark's children read from a binary record keep the last of
+// duplicate ids in their order and lose the nulls, in short lists and in
+// long ones alike.
+TEST_F(RcBase, ReadChildrenKeepTheLastOfEachIdInShortAndLongLists) {
+  std::vector<AcDbObjectId> l;
+  for (int i = 0; i < 10; ++i) l.push_back(layingId());
+  const AcDbObjectId o = AcDbObjectId::kNull;
+  const struct {
+    const char* what;
+    std::vector<AcDbObjectId> stored, read;
+  } cases[] = {
+      {"short", {l[0], o, l[1], l[0], l[2], l[1]}, {l[0], l[2], l[1]}},
+      {"long",
+       {l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], o, l[3], l[0], o, l[9], l[5], l[1], o, l[7], l[2]},
+       {l[4], l[6], l[8], l[3], l[0], l[9], l[5], l[1], l[7], l[2]}},
+      {"no duplicates", {l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[0]},
+       {l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8], l[9], l[0]}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const AcDbObjectId markId = addMark({addView(VLT_CViewObject::kOrig_BM)});
+    vlt::host::BinaryDwgFiler dwg;
+    {
+      Open<VLT_CBarMark> mark(markId, AcDb::kForWrite);
+      for (const AcDbObjectId& id : c.stored) mark->getChildIdsNc().append(id);
+      ASSERT_EQ(mark->dwgOutFields(&dwg), Acad::eOk);
+    }
+    dwg.rewind();
+    VLT_CBarMark read;
+    ASSERT_EQ(read.dwgInFields(&dwg), Acad::eOk);
+    EXPECT_EQ(std::vector<AcDbObjectId>(read.getChildIds().begin(), read.getChildIds().end()), c.read);
+  }
+}
 
 TEST_F(RcBase, SavedViewsLoseTheirNullIdsAndReadChildrenAreCleanedPerFormat) {
   const AcDbObjectId a = addView(VLT_CViewObject::kOrig_BM);
