@@ -3,7 +3,9 @@
 // list of world points, and lands where the conversion of that one point
 // through the world puts it, to the bit. Measuring one: straight segments
 // reach no further than their vertices, so only a polyline with arcs makes
-// pieces to measure.
+// pieces to measure. Reading one takes room for its vertices at once.
+#include "db/binarydwgfiler.h"
+#include "db/dbdatabase.h"
 #include "db/dbents.h"
 #include "db/dbextents.h"
 #include "db/dbpl.h"
@@ -130,6 +132,29 @@ TEST(PolylineAllocations, StraightSegmentsAreMeasuredWithoutPieces) {
   EXPECT_GT(allocationsOf([&] { ASSERT_EQ(bulging.getGeomExtents(withArc), Acad::eOk); }), 0);
   EXPECT_NEAR(withArc.maxPoint().x, 2000 + 0.25 * 1200, 1e-9);
   EXPECT_NEAR(withArc.minPoint().y, -800, 1e-9);
+}
+
+// Reading a polyline takes room for its vertices at once (up to a bound,
+// whatever the count says): the vertices of a record cost one allocation.
+TEST(PolylineRead, ItsVerticesCostOneAllocation) {
+  AcDbDatabase db(true, true);
+  const auto allocationsToRead = [&](unsigned vertices) {
+    AcDbPolyline pl;
+    for (unsigned i = 0; i < vertices; ++i) pl.addVertexAt(i, AcGePoint2d(i, i * i * 0.5), i % 2 * 0.3);
+    vlt::host::BinaryDwgFiler out(AcDb::kFileFiler, &db);
+    EXPECT_EQ(pl.dwgOutFields(&out), Acad::eOk);
+    vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, &db);
+    AcDbPolyline back;
+    const long made = allocationsOf([&] { EXPECT_EQ(back.dwgInFields(&in), Acad::eOk); });
+    vlt::host::BinaryDwgFiler again(AcDb::kFileFiler, &db);
+    EXPECT_EQ(back.dwgOutFields(&again), Acad::eOk);
+    EXPECT_EQ(again.data(), out.data());
+    return made;
+  };
+  const long one = allocationsToRead(1);
+  // Grown vertex by vertex, five took three allocations more and 200 eight.
+  EXPECT_EQ(allocationsToRead(5), one);
+  EXPECT_EQ(allocationsToRead(200), one);
 }
 
 }  // namespace

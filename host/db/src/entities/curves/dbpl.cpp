@@ -26,6 +26,8 @@ const vlt::db::ClassRegistration registered{AcDbPolyline::rxInit};
 namespace {
 constexpr double kEps = 1e-10;
 constexpr double kPointTol = 1e-9;
+// Vertices a read makes room for before reading them.
+constexpr Adesk::Int32 kVerticesReservedAtOnce = 256;
 
 // Whether the vertices and values of a shape read from a file are numbers.
 template <class Vertices>
@@ -653,8 +655,10 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     return Acad::eDwgReadFailed;
   }
   // Vertices are added as they are read: a count beyond the data fails on
-  // the first missing vertex instead of allocating for it.
+  // the first missing vertex instead of allocating for it. Room for the
+  // first vertices is taken at once (bounded, whatever the count says).
   std::vector<Vertex> verts;
+  verts.reserve(static_cast<std::size_t>(std::min<Adesk::Int32>(count, kVerticesReservedAtOnce)));
   for (Adesk::Int32 i = 0; i < count; ++i) {
     Vertex v;
     filer->readPoint2d(&v.point);
