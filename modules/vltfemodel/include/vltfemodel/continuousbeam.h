@@ -16,6 +16,8 @@
 #include "vltgeometry/entity.h"
 #include "vltgeometry/parameteroncurve.h"
 
+#include <boost/container/deque.hpp>
+#include <boost/container/options.hpp>
 #include <deque>
 #include <memory>
 #include <set>
@@ -95,8 +97,15 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
     static void describe(vlt::kit::Fields<Vertex>& f);
   };
 
-  using Vertices = std::deque<Vertex>;
-  using Elements = std::deque<std::shared_ptr<VLT_CPLFELinear>>;
+  // Double-ended lists of the few vertices and elements a beam holds: like
+  // std::deque, elements stay in place as others come and go at either end,
+  // but an empty list takes no memory and blocks hold eight (std::deque
+  // takes 576 bytes as it is made).
+  template <class T>
+  using FewDeque =
+      boost::container::deque<T, void, boost::container::deque_options_t<boost::container::block_size<8u>>>;
+  using Vertices = FewDeque<Vertex>;
+  using Elements = FewDeque<std::shared_ptr<VLT_CPLFELinear>>;
   using FixedSubdivisions = std::set<vlt::ParameterOnCurve>;
 
   // The strategy that divides a reference curve into elements and vertices.

@@ -145,7 +145,8 @@ struct VLT_CPLFEContinuousBeam::ElementsRecord {
       fail(f, Acad::eInvalidInput);
       return false;
     }
-    const std::wstring storeName = b.getNodDatabaseName();
+    // The beam's own name: the elements' reads leave it alone.
+    const std::wstring& storeName = b.getNodDatabaseName();
     for (Adesk::UInt32 i = 0; i < count; ++i) {
       std::shared_ptr<VLT_CPLFELinear> element = Access::create(Access::type(b));
       if (element == nullptr) {

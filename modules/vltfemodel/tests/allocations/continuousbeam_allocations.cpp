@@ -1,6 +1,6 @@
 // What reading a continuous beam's record allocates (the program counts its
 // allocations): an element of the beam is made with its shared pointer's
-// count in one block.
+// count in one block; the lists of a new beam take no memory.
 #include "fixture.h"
 
 #include "db/testing/allocationcount.h"
@@ -64,9 +64,15 @@ TEST_F(ContinuousBeamAllocations, AnElementAndItsCountTakeOneBlock) {
   const long four = allocationsToRead(recordOf(4));
   const long twelve = allocationsToRead(recordOf(12));
   // What stays for an element: the element with its count and its copy of
-  // the node database's name (the vertices' queue takes one block more for
-  // 13 vertices than for 5). Its shared pointer's count took one more.
-  EXPECT_LE(twelve - four, 8 * 2 + 1);
+  // the node database's name (each list takes a block of eight more for 13
+  // vertices and 12 elements than for 5 and 4). Its shared pointer's count
+  // took one more.
+  EXPECT_LE(twelve - four, 8 * 2 + 2);
+}
+
+TEST_F(ContinuousBeamAllocations, ANewBeamsListsTakeNoMemory) {
+  // Its vertices and elements took a map and a block of 512 bytes each.
+  EXPECT_EQ(vlt::testing::allocationsOf([] { const B beam; }), 0);
 }
 
 }  // namespace
