@@ -364,25 +364,31 @@ CString& CString::operator+=(wchar_t ch) {
   return *this;
 }
 
+// The sum is returned as made (returning the reference += answers copied it).
 CString operator+(const CString& a, const CString& b) {
   CString r(a);
-  return r += b;
+  r += b;
+  return r;
 }
 CString operator+(const CString& a, const wchar_t* b) {
   CString r(a);
-  return r += b;
+  r += b;
+  return r;
 }
 CString operator+(const wchar_t* a, const CString& b) {
   CString r(std::wstring(orEmpty(a)));
-  return r += b;
+  r += b;
+  return r;
 }
 CString operator+(const CString& a, wchar_t b) {
   CString r(a);
-  return r += b;
+  r += b;
+  return r;
 }
 CString operator+(wchar_t a, const CString& b) {
   CString r(a);
-  return r += b;
+  r += b;
+  return r;
 }
 
 // CStringA
