@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -65,13 +66,21 @@ VLT_CROLMAT_CarpetName* VLT_CROLMAT_CarpetNameRolmat::clone() const {
 CString VLT_CROLMAT_CarpetNameRolmat::name() const {
   const VLT_CROLMAT_Carpet* carpet = getCarpet();
   const CString layer = VLT_CROLMAT_ARX_Interface::getStringFromResource(onLowerLayer(carpet) ? 1036 : 1037);
-  const CString number(std::to_wstring(m_carpetNumber).c_str());
+  const std::wstring number = std::to_wstring(m_carpetNumber);
   const VLT_CROLMAT_Properties& settings = getProperties();
   const CString direction = inXsiDirection(carpet) ? settings.xsiName() : settings.etaName();
+  // Put together in one text of the length it needs.
+  std::wstring text;
+  text.reserve(static_cast<std::size_t>(m_elementName.GetLength() + layer.GetLength() + direction.GetLength()) +
+               number.size() + 3);
   if (settings.carpetNameFormat() == VLT_CROLMAT_Properties::kNameFormat1) {
-    return m_elementName + L"." + number + L" " + layer + direction;
+    text.append(m_elementName.str()).append(L".").append(number).append(L" ").append(layer.str());
+    text.append(direction.str());
+  } else {
+    text.append(layer.str()).append(L" ").append(m_elementName.str()).append(L".").append(number).append(L" ");
+    text.append(direction.str());
   }
-  return layer + L" " + m_elementName + L"." + number + L" " + direction;
+  return CString(std::move(text));
 }
 
 bool VLT_CROLMAT_CarpetNameRolmat::showThisCarpet(const VLT_CROLMAT_PaperSpaceDefinition::Def& def) const {
