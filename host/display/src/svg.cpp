@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vlt::display {
@@ -41,6 +42,15 @@ std::string hex(Adesk::UInt32 rgb) {
 struct Num {
   double v;
 };
+
+// A number of the picture as the records keep it: its six digits where
+// they say its text (sixDigitsOf), or the number itself.
+struct Shown {
+  std::uint32_t six;
+  double v;
+};
+// The word of a number shown as 0 (what is nearer 0 than 1e-9).
+constexpr std::uint32_t kShownZero = 0xFFFFFFFEu;
 
 char* writeNum(char* out, double v) { return writeNumber6(out, std::abs(v) < 1e-9 ? 0.0 : v); }
 
@@ -178,6 +188,13 @@ class SvgText {
   }
   SvgText& operator<<(Num n) {
     at_ = writeNum(at_, n.v);
+    filled();
+    return *this;
+  }
+  SvgText& operator<<(Shown n) {
+    if (n.six == kShownZero) *at_++ = '0';
+    else if (n.six == kNoDigits) at_ = writeNumber6(at_, n.v);
+    else at_ = writeSixDigits(at_, n.six);
     filled();
     return *this;
   }
@@ -324,13 +341,33 @@ namespace {
 class Records {
  public:
   // Writes the values of one record, one after the other.
+  // The record ends where its writer left off once the writer is gone
+  // (room for it was made beforehand).
   class Writer {
    public:
-    explicit Writer(unsigned char* at) : at_(at) {}
+    Writer(unsigned char* at, unsigned char* base, std::size_t& used) : at_(at), base_(base), used_(&used) {}
+    Writer(Writer&& other) noexcept
+        : at_(other.at_), base_(other.base_), used_(std::exchange(other.used_, nullptr)) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    Writer& operator=(Writer&&) = delete;
+    ~Writer() {
+      if (used_ != nullptr) *used_ = static_cast<std::size_t>(at_ - base_);
+    }
     template <class T>
     Writer& operator<<(const T& value) {
       std::memcpy(at_, &value, sizeof value);
       at_ += sizeof value;
+      return *this;
+    }
+    // A number the picture writes as it is: the word of its six digits
+    // (kNumberRoom at most), the number itself only where they do not say
+    // its text.
+    Writer& number(double v) {
+      if (std::abs(v) < 1e-9) return *this << kShownZero;
+      const std::uint32_t six = sixDigitsOf(v);
+      *this << six;
+      if (six == kNoDigits) *this << v;
       return *this;
     }
     Writer& bytes(std::string_view text) {
@@ -341,7 +378,10 @@ class Records {
 
    private:
     unsigned char* at_;
+    unsigned char* base_;
+    std::size_t* used_;
   };
+  static constexpr std::size_t kNumberRoom = sizeof(std::uint32_t) + sizeof(double);
   // Reads them back.
   class Reader {
    public:
@@ -354,7 +394,11 @@ class Records {
       at_ += sizeof value;
       return value;
     }
-    double number() { return get<double>(); }
+    // A number written by Writer::number.
+    Shown number() {
+      const auto six = get<std::uint32_t>();
+      return {six, six == kNoDigits ? get<double>() : 0.0};
+    }
     std::string_view bytes(std::size_t n) {
       const std::string_view text(reinterpret_cast<const char*>(at_), n);
       at_ += n;
@@ -366,22 +410,25 @@ class Records {
     const unsigned char* end_;
   };
 
-  // A record of `size` bytes at the end.
+  // A record of at most `size` bytes at the end.
   Writer append(std::size_t size) {
     if (startsBlock(size)) {
       const std::size_t room = std::max(size, kBlock);
       blocks_.push_back({std::make_unique_for_overwrite<unsigned char[]>(room), room, 0});
     }
     Block& block = blocks_.back();
-    unsigned char* at = block.bytes.get() + block.used;
-    block.used += size;
-    return Writer(at);
+    return Writer(block.bytes.get() + block.used, block.bytes.get(), block.used);
   }
   // Whether a record of `size` bytes opens a block of its own.
   bool startsBlock(std::size_t size) const {
     return blocks_.empty() || blocks_.back().size - blocks_.back().used < size;
   }
   std::size_t blockCount() const { return blocks_.size(); }
+  std::size_t bytes() const {
+    std::size_t used = 0;
+    for (const Block& block : blocks_) used += block.used;
+    return used;
+  }
   // The records of one block, in order.
   template <class Read>
   void readBlock(std::size_t index, Read&& read) const {
@@ -400,7 +447,8 @@ class Records {
   std::vector<Block> blocks_;
 };
 
-// What a record holds, after its first byte.
+// What a record holds, after its first byte (numbers as Writer::number
+// writes them, but for those marked raw).
 enum class Op : std::uint8_t {
   kClipPath,  // u32 clip: its outline, defined where first used
   kGroup,     // i32 clip the following primitives are drawn in (-1: none)
@@ -410,8 +458,8 @@ enum class Op : std::uint8_t {
   kPoly,      // u8 closed, u8 filled, u32 n; n times x, y
   kDot,       // x, y
   kText,      // x, y, angle, width factor, font size; u32 n; n bytes of text
-  kLine,      // u8 both ways; base x, y, z; unit direction x, y, z
-  kEllipse,   // u8 closing, u8 filled; cx, cy, ux, uy, vx, vy, sweep: c + u cos t + v sin t, t from 0 to sweep
+  kLine,      // u8 both ways; raw base x, y, z; raw unit direction x, y, z
+  kEllipse,   // u8 closing, u8 filled; raw cx, cy, ux, uy, vx, vy, sweep: c + u cos t + v sin t, t from 0 to sweep
 };
 
 
@@ -491,10 +539,10 @@ struct SvgPicture::Impl {
   void poly(const Primitive& p, bool closed) {
     const std::vector<AcGePoint3d>& points = p.points;
     const auto n = static_cast<std::uint32_t>(points.size());
-    Records::Writer w = open(Op::kPoly, 2 + sizeof n + 2 * sizeof(double) * n);
+    Records::Writer w = open(Op::kPoly, 2 + sizeof n + 2 * Records::kNumberRoom * n);
     w << static_cast<std::uint8_t>(closed) << static_cast<std::uint8_t>(closed && p.traits.fillType == kAcGiFillAlways)
       << n;
-    for (const AcGePoint3d& q : points) w << q.x << q.y;
+    for (const AcGePoint3d& q : points) w.number(q.x).number(q.y);
   }
 
   // How an arc ends: open, or closed by a chord or through its centre.
@@ -576,9 +624,11 @@ void SvgPicture::Impl::add(const Primitive& p) {
   switch (p.kind) {
     case Kind::kCircle:
       if (isPlan(p.normal())) {
-        open(Op::kCircle, 1 + 3 * sizeof(double))
-            << static_cast<std::uint8_t>(p.traits.fillType == kAcGiFillAlways) << p.center().x << p.center().y
-            << p.radius();
+        (open(Op::kCircle, 1 + 3 * Records::kNumberRoom)
+         << static_cast<std::uint8_t>(p.traits.fillType == kAcGiFillAlways))
+            .number(p.center().x)
+            .number(p.center().y)
+            .number(p.radius());
         break;
       }
       [[fallthrough]];
@@ -588,9 +638,13 @@ void SvgPicture::Impl::add(const Primitive& p) {
         AcGeVector3d e = p.startVector();
         e.rotateBy(p.sweep(), p.normal());
         const AcGePoint3d end = p.center() + e;
-        open(Op::kArc, 5 * sizeof(double) + 2)
-            << s.x << s.y << p.radius() << end.x << end.y << static_cast<std::uint8_t>(p.sweep() > std::numbers::pi)
-            << static_cast<std::uint8_t>(p.normal().z > 0);
+        open(Op::kArc, 5 * Records::kNumberRoom + 2)
+                .number(s.x)
+                .number(s.y)
+                .number(p.radius())
+                .number(end.x)
+                .number(end.y)
+            << static_cast<std::uint8_t>(p.sweep() > std::numbers::pi) << static_cast<std::uint8_t>(p.normal().z > 0);
         break;
       }
       // A circle or an arc seen at a slant is the ellipse it projects to,
@@ -603,7 +657,7 @@ void SvgPicture::Impl::add(const Primitive& p) {
       if (!p.points.empty()) poly(p, p.kind == Kind::kPolygon || p.kind == Kind::kCircle);
       break;
     case Kind::kPoint:
-      if (!p.points.empty()) open(Op::kDot, 2 * sizeof(double)) << p.points[0].x << p.points[0].y;
+      if (!p.points.empty()) open(Op::kDot, 2 * Records::kNumberRoom).number(p.points[0].x).number(p.points[0].y);
       break;
     case Kind::kText: {
       const double angle = std::atan2(p.direction().y, p.direction().x) * 180.0 / std::numbers::pi;
@@ -613,8 +667,9 @@ void SvgPicture::Impl::add(const Primitive& p) {
       if (!std::all_of(std::begin(place), std::end(place), [](double v) { return std::isfinite(v); })) break;
       escapeInto(escaped, p.text());
       const auto n = static_cast<std::uint32_t>(escaped.size());
-      Records::Writer w = open(Op::kText, 5 * sizeof(double) + sizeof n + escaped.size());
-      w << place[0] << place[1] << place[2] << place[3] << place[4] << n;
+      Records::Writer w = open(Op::kText, 5 * Records::kNumberRoom + sizeof n + escaped.size());
+      for (const double v : place) w.number(v);
+      w << n;
       w.bytes(escaped);
       break;
     }
@@ -734,18 +789,18 @@ void SvgPicture::Impl::writeBlock(std::size_t block, const Frame& frame, const s
       }
       case Op::kCircle: {
         const bool filled = r.get<std::uint8_t>() != 0;
-        const double cx = r.number(), cy = r.number(), radius = r.number();
-        out << "<circle cx=\"" << Num{cx} << "\" cy=\"" << Num{cy} << "\" r=\"" << Num{radius} << "\" " << *stroke;
+        const Shown cx = r.number(), cy = r.number(), radius = r.number();
+        out << "<circle cx=\"" << cx << "\" cy=\"" << cy << "\" r=\"" << radius << "\" " << *stroke;
         if (filled) out << " fill=\"" << *color << "\"";
         out << "/>\n";
         break;
       }
       case Op::kArc: {
-        const double sx = r.number(), sy = r.number(), radius = r.number(), ex = r.number(), ey = r.number();
+        const Shown sx = r.number(), sy = r.number(), radius = r.number(), ex = r.number(), ey = r.number();
         const int large = r.get<std::uint8_t>();
         const int counterClockwise = r.get<std::uint8_t>();
-        out << "<path d=\"M " << Num{sx} << ' ' << Num{sy} << " A " << Num{radius} << ' ' << Num{radius} << " 0 "
-            << large << ' ' << counterClockwise << ' ' << Num{ex} << ' ' << Num{ey} << "\" " << *stroke << "/>\n";
+        out << "<path d=\"M " << sx << ' ' << sy << " A " << radius << ' ' << radius << " 0 " << large << ' '
+            << counterClockwise << ' ' << ex << ' ' << ey << "\" " << *stroke << "/>\n";
         break;
       }
       case Op::kPoly: {
@@ -754,9 +809,9 @@ void SvgPicture::Impl::writeBlock(std::size_t block, const Frame& frame, const s
         const auto n = r.get<std::uint32_t>();
         out << '<' << (closed ? "polygon" : "polyline") << " points=\"";
         for (std::uint32_t i = 0; i < n; ++i) {
-          const double x = r.number();
-          const double y = r.number();
-          out << (i ? " " : "") << Num{x} << ',' << Num{y};
+          const Shown x = r.number();
+          const Shown y = r.number();
+          out << (i ? " " : "") << x << ',' << y;
         }
         out << "\" " << *stroke;
         if (filled) out << " fill=\"" << *color << "\"";
@@ -764,25 +819,25 @@ void SvgPicture::Impl::writeBlock(std::size_t block, const Frame& frame, const s
         break;
       }
       case Op::kDot: {
-        const double x = r.number(), y = r.number();
-        out << "<circle cx=\"" << Num{x} << "\" cy=\"" << Num{y} << "\" r=\"" << Num{(x1 - x0) / width}
+        const Shown x = r.number(), y = r.number();
+        out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"" << Num{(x1 - x0) / width}
             << "\" fill=\"" << *color << "\"/>\n";
         break;
       }
       case Op::kText: {
-        const double x = r.number(), y = r.number(), angle = r.number(), widthFactor = r.number(),
-                     size = r.number();
+        const Shown x = r.number(), y = r.number(), angle = r.number(), widthFactor = r.number(),
+                    size = r.number();
         const std::string_view text = r.bytes(r.get<std::uint32_t>());
-        out << "<text transform=\"translate(" << Num{x} << ',' << Num{y} << ") rotate(" << Num{angle} << ") scale("
-            << Num{widthFactor} << ",-1)\" font-size=\"" << Num{size}
+        out << "<text transform=\"translate(" << x << ',' << y << ") rotate(" << angle << ") scale(" << widthFactor
+            << ",-1)\" font-size=\"" << size
             << "\" font-family=\"sans-serif\" fill=\"" << *color << "\" stroke=\"none\">" << text << "</text>\n";
         break;
       }
       case Op::kEllipse: {
         const auto closing = static_cast<Tessellation::Closing>(r.get<std::uint8_t>());
         const bool filled = r.get<std::uint8_t>() != 0;
-        const double cx = r.number(), cy = r.number(), ux = r.number(), uy = r.number(), vx = r.number(),
-                     vy = r.number(), sweep = r.number();
+        const auto cx = r.get<double>(), cy = r.get<double>(), ux = r.get<double>(), uy = r.get<double>(),
+                   vx = r.get<double>(), vy = r.get<double>(), sweep = r.get<double>();
         writeEllipse(out, {cx, cy, ux, uy, vx, vy, sweep}, closing);
         out << "\" " << *stroke;
         if (filled) out << " fill=\"" << *color << "\"";
@@ -791,8 +846,8 @@ void SvgPicture::Impl::writeBlock(std::size_t block, const Frame& frame, const s
       }
       case Op::kLine: {
         const bool bothWays = r.get<std::uint8_t>() != 0;
-        const AcGePoint3d base{r.number(), r.number(), r.number()};  // braces: read in order
-        const AcGeVector3d unit{r.number(), r.number(), r.number()};
+        const AcGePoint3d base{r.get<double>(), r.get<double>(), r.get<double>()};  // braces: read in order
+        const AcGeVector3d unit{r.get<double>(), r.get<double>(), r.get<double>()};
         // Long enough to cross the whole view, and short enough that no end
         // leaves the numbers: in a view of the widest numbers the reach
         // itself overflows, and an infinite reach times a zero is no number.
@@ -830,6 +885,7 @@ SvgPicture::SvgPicture(const SvgOptions& options) : impl_(std::make_unique<Impl>
 SvgPicture::~SvgPicture() = default;
 void SvgPicture::add(const Primitive& primitive) { impl_->add(primitive); }
 std::size_t SvgPicture::size() const { return impl_->count; }
+std::size_t SvgPicture::bytesHeld() const { return impl_->records.bytes(); }
 bool SvgPicture::write(const SvgSink& sink) const { return impl_->write(sink); }
 
 std::string toSvg(const Scene& scene, const SvgOptions& options) {

@@ -1132,6 +1132,56 @@ TEST(Svg, NumbersAreWrittenAsTheGeneralFormatAtSixDigits) {
   }
 }
 
+// A picture keeps the numbers it writes as they are written as the word of
+// their six digits where that says their text, the number itself where not
+// (ties, the smallest and largest, no number): the text is "%.6g" of each,
+// what is nearer 0 than 1e-9 written 0, and a line of short decimals takes
+// a little over half the room it would as numbers.
+TEST(Svg, APictureKeepsItsNumbersInAWordWhereTheirDigitsSayTheirText) {
+  const double odd[] = {0.0, -0.0, 1e-10, -5e-10, 1e-9, 2e-5, 0.5, -13.74559, 123456.5, 1234565.0, 999999.5,
+                        99999.95, 1e15, -3e17, 1e300, std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN(), 4.9e-324, 0.00009999995};
+  vlt::display::SvgOptions options;
+  options.view = std::make_pair(AcGePoint2d(-1, -1), AcGePoint2d(1, 1));
+  vlt::display::SvgPicture picture(options);
+  std::string expected;
+  auto shown = [](double v) {
+    char buf[32];
+    return std::string(buf, vlt::display::writeNumber6(buf, std::abs(v) < 1e-9 ? 0.0 : v));
+  };
+  for (const double x : odd) {
+    for (const double y : odd) {
+      Primitive p;
+      p.kind = Kind::kPolyline;
+      p.points = {AcGePoint3d(x, y, 0), AcGePoint3d(y, x, 0)};
+      picture.add(p);
+      expected += "<polyline points=\"" + shown(x) + "," + shown(y) + " " + shown(y) + "," + shown(x) + "\"";
+    }
+  }
+  std::string text;
+  ASSERT_TRUE(picture.write([&](std::string_view piece) {
+    text.append(piece);
+    return true;
+  }));
+  std::string found;
+  for (std::size_t at = text.find("<polyline"); at != std::string::npos; at = text.find("<polyline", at + 1))
+    found += text.substr(at, text.find("\" ", at) + 1 - at);
+  EXPECT_EQ(found, expected);
+
+  vlt::display::SvgPicture lines(options);
+  constexpr int kLines = 1000;
+  for (int i = 0; i < kLines; ++i) {
+    Primitive p;
+    p.kind = Kind::kPolyline;
+    p.points = {AcGePoint3d(0.25 * i, 12.5, 0), AcGePoint3d(0.25 * i + 3, 1.75 + i, 0)};
+    lines.add(p);
+  }
+  // A record of two points: its kind, closing, fill and count, and four
+  // words (beyond one look for them all); as numbers 16 bytes more.
+  const std::size_t perLine = 1 + 2 + sizeof(std::uint32_t) + 4 * sizeof(std::uint32_t);
+  EXPECT_LE(lines.bytesHeld(), kLines * perLine + 16);
+}
+
 }  // namespace
 
 namespace {

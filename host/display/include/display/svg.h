@@ -52,6 +52,9 @@ class SvgPicture {
   void add(const Primitive& primitive);
   // How many primitives were added (those the picture leaves out aside).
   std::size_t size() const;
+  // The bytes its records of them take (for tests and benchmarks of what
+  // a picture holds): a number mostly in a word of its six digits.
+  std::size_t bytesHeld() const;
   // The document handed to `sink` in pieces; false when the sink refused one.
   bool write(const SvgSink& sink) const;
 
