@@ -1,5 +1,6 @@
 // The view additions' base: construction, its view, the old additions of a
 // drawing, the check and the listing.
+#include "classes/leafcast.h"
 #include "vltrebar/additions.h"
 
 #include "vlt_assert/smartassert.h"
@@ -57,7 +58,7 @@ const VLT_CViewObject* VLT_CAdditions::getViewObj() const {
 double VLT_CAdditions::getDiameter() const {
   const VLT_CViewObject* view = getViewObj();
   if (const auto* laying = dynamic_cast<const VLT_CLayingBase*>(view)) return laying->getDiameter();
-  if (const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(view)) {
+  if (const auto* bmView = vlt::rebar::leafCast<VLT_CRcBMView>(view)) {
     if (const VLT_CBarMark* mark = bmView->getBarMark()) return mark->getDiameter();
   }
   return 0.0;

@@ -1,6 +1,7 @@
 // The drawing of view additions: the views an addition shows on, the point
 // and direction of the bar at its vertex, the concrete class's symbol, and
 // the text and leader line, whose first vertex is kept on the bar.
+#include "classes/leafcast.h"
 #include "vltrebar/additions.h"
 #include "vltrebar/polylinequeries.h"
 
@@ -125,7 +126,7 @@ void VLT_CAdditions::commonDraw(AcGiCommonDraw* draw) {
     vltSetSelectionMarker(draw, 0);
     m_ViewportTBCorrection = vlt_GetViewPortTBCorrection(draw);
     const VLT_CViewObject* view = getViewObj();
-    if (const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(view)) {
+    if (const auto* bmView = vlt::rebar::leafCast<VLT_CRcBMView>(view)) {
       // An addition placed on one view of a bar mark shows on every view
       // of it that shows additions.
       const VLT_CBarMark* mark = bmView->getBarMark();
@@ -152,7 +153,7 @@ void VLT_CAdditions::commonDraw(AcGiCommonDraw* draw) {
 
 void VLT_CAdditions::commonDrawPerView(AcGiCommonDraw* draw, const VLT_CViewObject* view) {
   if (draw == nullptr || view == nullptr) return;
-  const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(view);
+  const auto* bmView = vlt::rebar::leafCast<VLT_CRcBMView>(view);
   // The view's bar mark and style are asked for throughout: held for the
   // drawing on this view.
   const vlt::rebar::DrawnViewScope held(*view, bmView != nullptr ? bmView->getBarMark() : nullptr);
@@ -293,7 +294,7 @@ int VLT_CAdditions::cDrawTextAndLine(AcGiCommonDraw* draw, const AcGePoint3d& pt
 
     if (style != nullptr) style->set_RcLine(draw, this, kAdditionLine);
     if (m_ShowLine != 0) {
-      const auto* own = dynamic_cast<const VLT_CRcBMView*>(getViewObj());
+      const auto* own = vlt::rebar::leafCast<VLT_CRcBMView>(getViewObj());
       if (own == nullptr || VLT_CBMGrid::getBMGrid(own) == nullptr) vlt_CommonDrawPline(draw, *this, 1, false, 0.0);
     }
   } catch (const std::runtime_error&) {

@@ -1,6 +1,7 @@
 // The drawing of the bending mark: on every plain and stage view of its bar
 // mark, the mandrel circle touching both legs of the bend at its vertex, a
 // diameter with two arrowheads, and the factor as text.
+#include "classes/leafcast.h"
 #include "vltrebar/additions.h"
 
 #include "db/dbapserv.h"
@@ -88,7 +89,7 @@ void VLT_CRcBending::commonDraw(AcGiCommonDraw* draw) {
       VLT_DOZTransactionManager manager(database());
       vltSetSelectionMarker(draw, 1);
       m_ViewportTBCorrection = vlt_GetViewPortTBCorrection(draw);
-      const auto* view = dynamic_cast<const VLT_CRcBMView*>(getViewObj());
+      const auto* view = vlt::rebar::leafCast<VLT_CRcBMView>(getViewObj());
       if (view == nullptr) return;
       if (!drawsBendings(*view) && vltGetCurrentCmd() != L"WBLOCK" && app != nullptr &&
           view->kindOfBlock() != VLT_CNBEnums::kStdBlock && !VLT_DOZTransactionManager::getUndoRedoActive()) {
@@ -130,7 +131,7 @@ void VLT_CRcBending::setAdditionLine(AcGiCommonDraw* draw, const VLT_CViewObject
     if (view == nullptr) view = own;
     if (const VLT_CRcStyle* style = view != nullptr ? view->getRcStyle() : nullptr) {
       style->set_RcLine(draw, this, kBendingLine);
-    } else if (const auto* ownView = dynamic_cast<const VLT_CRcBMView*>(own)) {
+    } else if (const auto* ownView = vlt::rebar::leafCast<VLT_CRcBMView>(own)) {
       if (const VLT_CMeshStyle* mesh = ownView->getMeshStyle()) mesh->set_MeshLine(draw, this, kMeshBendingLine, 1);
     }
   } catch (const std::runtime_error&) {
@@ -143,7 +144,7 @@ AcGePoint3d VLT_CRcBending::getPtMiddle(AcGiCommonDraw* draw, AcGePoint3d& verte
   if (drawable != nullptr) *drawable = false;
   if (view == nullptr) view = getViewObj();
   if (view == nullptr) return vertexPoint;
-  const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(view);
+  const auto* bmView = vlt::rebar::leafCast<VLT_CRcBMView>(view);
   AcDbPolyline bar;
   VLT_ASSERT_STATUS(vlt_copyPoly(*view, bar));
   if (bmView != nullptr) {
@@ -251,7 +252,7 @@ int VLT_CRcBending::cDrawText(AcGiCommonDraw* draw, const AcGePoint3d& vertexPoi
   if (draw == nullptr || view == nullptr) return 1;
   const double c = view->getNmCorrect();
   const VLT_CRcStyle* rcStyle = view->getRcStyle();
-  const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(view);
+  const auto* bmView = vlt::rebar::leafCast<VLT_CRcBMView>(view);
   const VLT_CMeshStyle* meshStyle = rcStyle == nullptr && bmView != nullptr ? bmView->getMeshStyle() : nullptr;
   if (rcStyle == nullptr && meshStyle == nullptr) return 1;
   const AcGiTextStyle& style =

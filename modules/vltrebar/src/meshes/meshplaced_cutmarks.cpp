@@ -3,6 +3,7 @@
 // crosses a leader, a circle or a slash. The field keeps the markers of
 // each leader with the flags the user set; it changes them only while it
 // may be written, and the drawing shows the markers found either way.
+#include "classes/leafcast.h"
 #include "vltrebar/meshplaced.h"
 
 #include "db/dbapserv.h"
@@ -134,7 +135,7 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker2(AcGiCommonDraw* draw, const AcDbPolylin
   if (curve == nullptr || draw == nullptr || field == nullptr) return 0;
   const VLT_CMeshStyle* style = field->getMS();
   if (style == nullptr) return 0;
-  const bool isView = dynamic_cast<const VLT_CRcBMView*>(curve) != nullptr;
+  const bool isView = vlt::rebar::leafCast<VLT_CRcBMView>(curve) != nullptr;
   double size = style->set_MeshLine(draw, field, kCutMarkLine, 0);
   if (!EQUAL(size, -FLT_MAX, kEps)) size *= vlt_getDwgScaleFromSetup(databaseOf(*field)) / 50.0;
   size *= vlt_GetViewPortTBCorrection(draw);

@@ -1,5 +1,6 @@
 // The dimension values of the bending shapes, from the vertices of a
 // bar-mark view and its scale correction.
+#include "classes/leafcast.h"
 #include "db/dbpl.h"
 #include "ge/tol.h"
 #include "vlt_assert/smartassert.h"
@@ -45,7 +46,7 @@ int fill(AcArray<double>& values, std::initializer_list<double> computed) {
 // Legs 0 to 2 of the view's bar mark over the factor; zeros without one.
 std::vector<double> barMarkLegs(const AcDbPolyline& view, double x) {
   std::vector<double> legs(3, 0.0);
-  const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(&view);
+  const auto* bmView = vlt::rebar::leafCast<VLT_CRcBMView>(&view);
   const VLT_CBarMark* mark = bmView != nullptr ? bmView->getBarMark() : nullptr;
   VLT_ASSERT(mark != nullptr)(x);
   if (mark == nullptr) return legs;

@@ -2,6 +2,7 @@
 // bending, filled), an X for down bending and a side stroke along the bar
 // for bending to the right or left. Bar-mark views place them on the bar
 // as drawn (scaled, schematic, capped); layings take their set list's.
+#include "classes/leafcast.h"
 #include "classes/openbyid.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
@@ -25,7 +26,7 @@ const CString& symbolLinetype() {
   return name;
 }
 
-const VLT_CRcBMView* asBarMarkView(const VLT_CViewObject& view) { return dynamic_cast<const VLT_CRcBMView*>(&view); }
+const VLT_CRcBMView* asBarMarkView(const VLT_CViewObject& view) { return vlt::rebar::leafCast<VLT_CRcBMView>(&view); }
 
 // A closed bar-mark view ends its symbols half way round.
 bool closedBarMarkView(const VLT_CViewObject& view, const AcDbPolyline& polyline) {

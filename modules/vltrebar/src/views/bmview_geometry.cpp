@@ -3,6 +3,7 @@
 // points and angles (spiral middle, text block, first leg, polyline angle),
 // the corrections of three bending shapes on a polyline of the caller's,
 // the removal of an end vertex, and the tangent arc at a corner.
+#include "classes/leafcast.h"
 #include "vltrebar/bmview.h"
 
 #include "db/dbapserv.h"
@@ -202,7 +203,7 @@ void vltGetFirstDeriv(const AcDbPolyline& polyline, const AcGePoint3d& point, in
 
 int getPolyWithoutHooks(const VLT_CBarMark* mark, const VLT_CViewObject* view, AcDbPolyline* target) {
   if (view == nullptr || target == nullptr) return 0;
-  const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(view);
+  const auto* bmView = vlt::rebar::leafCast<VLT_CRcBMView>(view);
   if (bmView != nullptr && bmView->isA3DBar() != 0) return 0;
   VLT_ASSERT_STATUS(vlt_copyPoly(*view, *target));
   if (mark == nullptr || bmView == nullptr) return static_cast<int>(target->numVerts());

@@ -2,6 +2,7 @@
 // the marker vector of that end (turned with the bar there and scaled), the
 // label at that point and, with the leader option, an arrow at the bar end
 // and a shoulder line under the label.
+#include "classes/leafcast.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
 #include "db/dbunits.h"
@@ -73,7 +74,7 @@ void VLT_CViewObject::endMarkerAtHook(AcGiCommonDraw* draw, const AcDbPolyline& 
   const VLT_CBarMark* mark = getBarMark();
   if (mark == nullptr) return;
   ok(vlt_copyPoly(*this, out));
-  const auto* view = dynamic_cast<const VLT_CRcBMView*>(this);
+  const auto* view = vlt::rebar::leafCast<VLT_CRcBMView>(this);
   const int shape = static_cast<int>(mark->getShape());
   if (view != nullptr && (shape == 0 || shape == 2 || shape == 6)) {
     AcGePolyline3d scratch;
@@ -83,8 +84,8 @@ void VLT_CViewObject::endMarkerAtHook(AcGiCommonDraw* draw, const AcDbPolyline& 
 
 CString VLT_CViewObject::getEndMarkerLabel(bool clear) const {
   CString label = getLabel();
-  const auto* single = dynamic_cast<const VLT_CRcSBView*>(this);
-  const auto* view = dynamic_cast<const VLT_CRcBMView*>(this);
+  const auto* single = vlt::rebar::leafCast<VLT_CRcSBView>(this);
+  const auto* view = vlt::rebar::leafCast<VLT_CRcBMView>(this);
   if (single == nullptr && (view == nullptr || view->getSetOfBarId().isNull())) return label;
   const VLT_CBarMark* mark = getBarMark();
   const VLT_CRcBMStVar* table = mark != nullptr ? mark->getStVar() : nullptr;
@@ -115,7 +116,7 @@ void VLT_CViewObject::cDrawArrow4EndMarker(AcGiCommonDraw* draw, const AcGePoint
 }
 
 int VLT_CViewObject::cDrawEndMarker(AcGiCommonDraw* draw, int end, const AcDbPolyline& polyline) {
-  const auto* view = dynamic_cast<const VLT_CRcBMView*>(this);
+  const auto* view = vlt::rebar::leafCast<VLT_CRcBMView>(this);
   const VLT_CBarMark* mark = getBarMark();
   const VLT_CRcStyle* rcStyle = getRcStyle();
   const VLT_CMeshStyle* meshStyle = view != nullptr ? view->getMeshStyle() : nullptr;

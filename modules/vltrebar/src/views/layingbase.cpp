@@ -1,6 +1,7 @@
 // The laying family: the tree of parent and children, bar data from the bar
 // mark or the set list, bar counts, the per-document sets, the view
 // extension's operations, the listing and the check.
+#include "classes/leafcast.h"
 #include "vltrebar/layingbase.h"
 
 #include "db/dbapserv.h"
@@ -181,7 +182,7 @@ long VLT_CLayingBase::getMulti() const {
   AcGePoint3d at = m_ptInsert;
   if (const VLT_CRcSLView* setList = getRcSLView()) {
     const VLT_CViewObject* first = setList->getChildNrView(0);
-    if (dynamic_cast<const VLT_CRcSoBView*>(first) != nullptr) {
+    if (vlt::rebar::leafCast<VLT_CRcSoBView>(first) != nullptr) {
       at = first->getPtInsert();
     } else {
       const void* pRcSoBView = nullptr;
@@ -196,8 +197,8 @@ double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString
   // counts no bars a second time.
   const vlt::kit::WalkStep step(__func__, this);
   if (!step.entered()) return 0.0;
-  const auto* setList = dynamic_cast<const VLT_CRcSLView*>(this);
-  const auto* setOfBars = dynamic_cast<const VLT_CRcSoBView*>(this);
+  const auto* setList = vlt::rebar::leafCast<VLT_CRcSLView>(this);
+  const auto* setOfBars = vlt::rebar::leafCast<VLT_CRcSoBView>(this);
   const VLT_CRcEnums::LayingType type = getLayingType();
   if (setList != nullptr && type == VLT_CRcEnums::kLT_Spiral) return 0.0;
   if (setOfBars != nullptr) {
@@ -218,7 +219,7 @@ double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString
         ++result;
         continue;
       }
-      if (const auto* childList = dynamic_cast<const VLT_CRcSLView*>(laying); childList != nullptr && childList->getDrawTextBlock() == 0)
+      if (const auto* childList = vlt::rebar::leafCast<VLT_CRcSLView>(laying); childList != nullptr && childList->getDrawTextBlock() == 0)
         continue;
       result += static_cast<long long>(laying->getRealNumberOfBars(first, second, CString(), 0));
     }
@@ -238,7 +239,7 @@ double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString
 }
 
 bool VLT_CLayingBase::isToDelete() const {
-  const auto* setOfBars = dynamic_cast<const VLT_CRcSoBView*>(this);
+  const auto* setOfBars = vlt::rebar::leafCast<VLT_CRcSoBView>(this);
   const VLT_CRcEnums::LayingType type = setOfBars != nullptr ? getLayingType() : VLT_CRcEnums::kUndefined;
   const bool pointer = setOfBars != nullptr && type == VLT_CRcEnums::kLT_BV3;
   bool result = m_ChildIdList.isEmpty() && !isErased() && !pointer;
@@ -288,8 +289,8 @@ void VLT_CLayingBase::upDateArrowToBM() const {
   if (!step.entered()) return;
   const VLT_CRcParam* param = VLT_CRcParam::instance(database());
   if (param == nullptr || param->getArrowUpdate() == 0) return;
-  if (dynamic_cast<const VLT_CRcSoBView*>(this) != nullptr) return;
-  if (dynamic_cast<const VLT_CRcSLView*>(this) != nullptr && m_ChildIdList.length() > 1) return;
+  if (vlt::rebar::leafCast<VLT_CRcSoBView>(this) != nullptr) return;
+  if (vlt::rebar::leafCast<VLT_CRcSLView>(this) != nullptr && m_ChildIdList.length() > 1) return;
   try {
     VLT_DOZTransactionManager manager(database());
     for (const AcDbObjectId& id : m_ChildIdList) {
@@ -415,7 +416,7 @@ void VLT_CLayingBase::check() const {
   VLT_ASSERT(m_ChildIdList.length() >= 0);
   VLT_ASSERT(m_ChildIdList.length() < 100000);
   if (database() == nullptr) return;
-  const auto* setOfBars = dynamic_cast<const VLT_CRcSoBView*>(this);
+  const auto* setOfBars = vlt::rebar::leafCast<VLT_CRcSoBView>(this);
   const VLT_CRcEnums::LayingType type = setOfBars != nullptr ? getLayingType() : VLT_CRcEnums::kUndefined;
   try {
     VLT_DOZTransactionManager manager(database());

@@ -1,6 +1,7 @@
 // The two drawing helpers of layings: the arrow from a laying to a bar and
 // the line from a laying to its text block. Both draw two-point polylines
 // through the context's raw geometry.
+#include "classes/leafcast.h"
 #include "vltrebar/layingbase.h"
 
 #include "db/dbents.h"
@@ -68,7 +69,7 @@ void VLT_CLayingBase::cDrawArrows(AcGiCommonDraw* draw, AcGePoint3d* points, con
   const VLT_CRcSLView* setList = getRcSLView();
   if (setList == nullptr || setList->getDrawTextBlock() == 0) return;
   const VLT_CRcEnums::LayingType type = getLayingType();
-  const auto* setOfBars = dynamic_cast<const VLT_CRcSoBView*>(this);
+  const auto* setOfBars = vlt::rebar::leafCast<VLT_CRcSoBView>(this);
   if (draw->isDragging() && flag == 0) {
     if (VLT_CViewObject2ARX* app = getProtExt()) {
       app->drawArrowsLaying(this, draw, points);
@@ -107,8 +108,8 @@ void VLT_CLayingBase::cDrawLine2TextBlock(AcGiCommonDraw* draw, AcGePoint3d* poi
                                           int flag) const {
   if (draw == nullptr || points == nullptr) return;
   auto* self = const_cast<VLT_CLayingBase*>(this);
-  auto* setOfBars = dynamic_cast<VLT_CRcSoBView*>(self);
-  auto* setListView = dynamic_cast<VLT_CRcSLView*>(self);
+  auto* setOfBars = vlt::rebar::leafCast<VLT_CRcSoBView>(self);
+  auto* setListView = vlt::rebar::leafCast<VLT_CRcSLView>(self);
   const AcGeVector3d axis = normal();
   AcGeVector3d offset(0, 0, 0);
   if (setOfBars != nullptr) {

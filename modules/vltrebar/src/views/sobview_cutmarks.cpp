@@ -4,6 +4,7 @@
 // and, for one chosen bar, a leader from the text block down to it. The
 // marks of each cut line are rebuilt at each draw and keep the shown flags
 // the user set while their points stay.
+#include "classes/leafcast.h"
 #include "db/dbents.h"
 #include "db/dbextents.h"
 #include "ge/line3d.h"
@@ -107,8 +108,8 @@ int VLT_CRcSoBView::cDrawCutMarker(AcGiCommonDraw* draw, const AcDbPolyline& cut
   std::vector<BV3CutMark> newMarks;
   for (const VLT_CViewObject* v : views) {
     if (v == nullptr) continue;
-    const auto* B = dynamic_cast<const VLT_CRcBMView*>(v);
-    const auto* S = dynamic_cast<const VLT_CRcSBView*>(v);
+    const auto* B = vlt::rebar::leafCast<VLT_CRcBMView>(v);
+    const auto* S = vlt::rebar::leafCast<VLT_CRcSBView>(v);
     const VLT_CNBEnums::ExtractDisplay d =
         B != nullptr ? B->isToDrawOutline(draw, 0) : VLT_CNBEnums::kNoOutline;
     AcGePoint3dArray crossings;
@@ -187,7 +188,7 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
                                                     AcArray<AcGePoint3d>& out) const {
   out.setLogicalLength(0);
   if (view == nullptr) return false;
-  const auto* B = dynamic_cast<const VLT_CRcBMView*>(view);
+  const auto* B = vlt::rebar::leafCast<VLT_CRcBMView>(view);
   AcDbPolyline copy;
   if (B != nullptr && B->isA3DBar() != 0) {
     // A bar bent in space: its control points as the bar.

@@ -1,6 +1,7 @@
 // Harp marks of harp layings (a short stroke at every displayed bar on the
 // laying line) and the alternating labels of bars of variable lengths where
 // the cut line crosses them, from one side of the cut line to the other.
+#include "classes/leafcast.h"
 #include "db/dbents.h"
 #include "ge/arc3d.h"
 #include "ge/line3d.h"
@@ -163,7 +164,7 @@ void VLT_CRcSoBView::cDrawAlternatingMarkerStVar(AcGiCommonDraw* draw, const AcD
   AcGePoint3d last = start;
   int missing = 0;
   for (int f = 0; f < m; ++f) {
-    const auto* single = dynamic_cast<const VLT_CRcSBView*>(bars[f]);
+    const auto* single = vlt::rebar::leafCast<VLT_CRcSBView>(bars[f]);
     if (single == nullptr) {
       ++missing;
       continue;

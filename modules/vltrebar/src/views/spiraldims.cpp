@@ -2,6 +2,7 @@
 // axis of a spiral laying; diameter and pitch of the E1-changed display of
 // a bar-mark view), the text of a dimension or BV2 lap between two points,
 // and the E1-changed display itself.
+#include "classes/leafcast.h"
 #include "db/dbapserv.h"
 #include "ge/matrix3d.h"
 #include "gi/gitextstyle.h"
@@ -41,10 +42,10 @@ const std::vector<VLT_CDimValues>* dimValuesOf(const VLT_CRcBMView& view) {
 AcGeVector3d textOffset(const VLT_CViewObject& view, int kind) {
   AcGeVector3d offset(0, 0, 0);
   double angle = view.getAngle();
-  if (const auto* laying = dynamic_cast<const VLT_CRcSoBView*>(&view)) {
+  if (const auto* laying = vlt::rebar::leafCast<VLT_CRcSoBView>(&view)) {
     const std::vector<AcGeVector3d> offsets = laying->getBV2LapText();
     if (kind >= 0 && kind < static_cast<int>(offsets.size())) offset = offsets[kind];
-  } else if (const auto* bm = dynamic_cast<const VLT_CRcBMView*>(&view)) {
+  } else if (const auto* bm = vlt::rebar::leafCast<VLT_CRcBMView>(&view)) {
     const std::vector<VLT_CDimValues>* dims = dimValuesOf(*bm);
     if (dims != nullptr && kind + 1 >= 0 && kind + 1 < static_cast<int>(dims->size()))
       offset = (*dims)[kind + 1].m_PosLegDim;
@@ -66,8 +67,8 @@ void drawDimText(AcGiCommonDraw* draw, const VLT_CViewObject& view, const AcGePo
 // The two ends of a summary dimension line and its vector.
 AcGeVector3d getDimLinePts(const VLT_CViewObject* view, const std::vector<AcGePoint3d>* pts, AcGePoint3d* ends, int j,
                            const VLT_CSpiralData& spiral, const AcGeVector3d& normal) {
-  const auto* laying = dynamic_cast<const VLT_CRcSoBView*>(view);
-  const auto* bm = dynamic_cast<const VLT_CRcBMView*>(view);
+  const auto* laying = vlt::rebar::leafCast<VLT_CRcSoBView>(view);
+  const auto* bm = vlt::rebar::leafCast<VLT_CRcBMView>(view);
   double c = 0.0;
   if (laying != nullptr) {
     c = spiral.getSumLength();
@@ -141,7 +142,7 @@ void VLT_CViewObject::cDrawSpiralSummaryDim(AcGiCommonDraw* draw, const VLT_CSpi
   const VLT_CRcStyle* style = getRcStyle();
   if (style == nullptr) return;
   const_cast<VLT_CViewObject*>(this)->nextSelectionMarker(draw);
-  const auto* laying = dynamic_cast<const VLT_CRcSoBView*>(this);
+  const auto* laying = vlt::rebar::leafCast<VLT_CRcSoBView>(this);
   AcGeVector3d normal = this->normal();
   if (laying != nullptr) {
     const VLT_CViewObject* first = laying->getChildNrView(0);
@@ -179,8 +180,8 @@ void VLT_CViewObject::calcBV2LapsPts(AcGiCommonDraw* draw, AcGePoint3d& pos, con
   AcGePoint2d L, K0;
   AcGeVector3d dirObj;
   getValues4TextBlock(draw, textStyle, MO, MT, g, L, K0, dirObj, dir, normal, nullptr);
-  const auto* bm = dynamic_cast<const VLT_CRcBMView*>(this);
-  const auto* laying = dynamic_cast<const VLT_CRcSoBView*>(this);
+  const auto* bm = vlt::rebar::leafCast<VLT_CRcBMView>(this);
+  const auto* laying = vlt::rebar::leafCast<VLT_CRcSoBView>(this);
   if (withValue != 0) {
     double l = p1.distanceTo(p2) / getNmCorrect();
     if (bm != nullptr && bm->getScaleFactor() != 0.0) l /= bm->getScaleFactor();

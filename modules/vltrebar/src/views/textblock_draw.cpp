@@ -2,6 +2,7 @@
 // single-line parts, the comment as a multi-line text, the leader from a
 // laying's frame to its bar-mark view and the special arrows of sets of
 // bars. Points, needed flags and the text systems come from the layout.
+#include "classes/leafcast.h"
 #include "classes/openbyid.h"
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
@@ -173,11 +174,11 @@ int VLT_CViewObject::drawNrDiamPart(AcGiCommonDraw* draw, const AcGePoint3d& poi
                                     const AcGeVector3d& normal, const AcGeVector3d& dirTB, int turnTB,
                                     AcGePoint2d& size) {
   const VLT_CRcStyle* style = getRcStyle();
-  const bool bm = dynamic_cast<const VLT_CRcBMView*>(this) != nullptr;
+  const bool bm = vlt::rebar::leafCast<VLT_CRcBMView>(this) != nullptr;
   const int version = getCreateVersion();
   const int turn = bm && version >= 700 ? turnTB : 0;
   CString s = BlockTextOnce::get(this, draw, turn, [&] { return getNrDiamStr(draw, turn); });
-  if (dynamic_cast<const VLT_CRcSoBView*>(this) != nullptr && version >= 700 && startsWithBlank(s) &&
+  if (vlt::rebar::leafCast<VLT_CRcSoBView>(this) != nullptr && version >= 700 && startsWithBlank(s) &&
       getTextBlockVecs(draw).getNeeded(2) == 0 && turnTextDir(getAngle4TextBlock(), draw) != 0)
     s.TrimLeft(L' ');
   const AcGiTextStyle& textStyle = style->set_RcText(draw, TextName(getRcEnumNrDiam()), getNmCorrect());
@@ -190,7 +191,7 @@ int VLT_CViewObject::drawDistPart(AcGiCommonDraw* draw, const AcGePoint3d& point
   const VLT_CRcStyle* style = getRcStyle();
   const CString s = BlockTextOnce::getDist(this, draw, [&] { return getStrDist(draw); });
   if (s.IsEmpty() || s == L" " || s == L"-") return 1;
-  if (const auto* sob = dynamic_cast<const VLT_CRcSoBView*>(this))
+  if (const auto* sob = vlt::rebar::leafCast<VLT_CRcSoBView>(this))
     if (sob->getDrawLinLayDist() == 0 && !(getBarMark() != nullptr && sob->getDrawLenOfBM() != 0)) return 1;
   const AcGiTextStyle& textStyle = style->set_RcText(draw, TextName(getRcEnumDist()), getNmCorrect());
   drawCentredText(draw, point, normal, dirTB, textStyle, s, style->getWipeOut4Text(), size);
@@ -201,7 +202,7 @@ int VLT_CViewObject::drawTextPart(AcGiCommonDraw* draw, const AcGePoint3d& point
                                   const AcGeVector3d& normal, const AcGeVector3d& dirTB, AcGePoint2d& size) {
   const VLT_CRcStyle* style = getRcStyle();
   CString s = getStrText();
-  if (dynamic_cast<const VLT_CRcSoBView*>(this) != nullptr && getCreateVersion() >= 700) s.TrimLeft(L' ');
+  if (vlt::rebar::leafCast<VLT_CRcSoBView>(this) != nullptr && getCreateVersion() >= 700) s.TrimLeft(L' ');
   const AcGiTextStyle& textStyle = style->set_RcText(draw, TextName(getRcEnumText()), getNmCorrect());
   drawCentredText(draw, point, normal, dirTB, textStyle, s, style->getWipeOut4Text(), size);
   return 1;
@@ -249,7 +250,7 @@ int VLT_CViewObject::drawFramePart(AcGiCommonDraw* draw, const AcGePoint3d& poin
     x = dirTB;
   }
   const VLT_CMSEnums::FrameForm form = style->getFrameForm();
-  const bool bmWithMark = dynamic_cast<const VLT_CRcBMView*>(this) != nullptr && getBarMark() != nullptr;
+  const bool bmWithMark = vlt::rebar::leafCast<VLT_CRcBMView>(this) != nullptr && getBarMark() != nullptr;
   style->set_RcLine(draw, this, LineName(bmWithMark ? 4 : 21));
   calcFrame(m, point, frameSize, static_cast<int>(form) == 3 ? gap / 4 : gap, MT, form, frame);
   const bool wipeOut = style->getWipeOut4Text();
@@ -288,7 +289,7 @@ int VLT_CViewObject::drawFramePart(AcGiCommonDraw* draw, const AcGePoint3d& poin
     VLT_ASSERT_STATUS(text.setLocation(point));
     draw->rawGeometry()->draw(&text);
   }
-  if (dynamic_cast<const VLT_CRcBMView*>(this) == nullptr && getBarMark() != nullptr && frame.numVerts() > 0)
+  if (vlt::rebar::leafCast<VLT_CRcBMView>(this) == nullptr && getBarMark() != nullptr && frame.numVerts() > 0)
     drawArrowToBM(draw, frame, point);
   return 1;
 }
@@ -327,7 +328,7 @@ int VLT_CViewObject::drawArrowToBM(AcGiCommonDraw* draw, const AcDbPolyline& fra
 int VLT_CViewObject::drawCommentPart(AcGiCommonDraw* draw, const AcGePoint3d& point, const AcGeMatrix3d&,
                                      const AcGeVector3d& normal, const AcGeVector3d& dirTB, int showComment) {
   const VLT_CRcStyle* style = getRcStyle();
-  const auto* bm = dynamic_cast<const VLT_CRcBMView*>(this);
+  const auto* bm = vlt::rebar::leafCast<VLT_CRcBMView>(this);
   if (bm != nullptr && getViewType() == kSoC_BM && VLT_CBMGrid::getBMGrid(bm) != nullptr) return 1;
   const int entry = getRcEnumComment();
   const double height =
@@ -386,7 +387,7 @@ int VLT_CViewObject::drawCommentPart(AcGiCommonDraw* draw, const AcGePoint3d& po
 }
 
 int VLT_CViewObject::drawSoBSpecial(AcGiCommonDraw* draw, AcDbPolyline& frame) {
-  auto* sob = dynamic_cast<VLT_CRcSoBView*>(this);
+  auto* sob = vlt::rebar::leafCast<VLT_CRcSoBView>(this);
   if (sob == nullptr) return 1;
   const VLT_CRcSLView* sl = sob->getRcSLView();
   if (sl == nullptr) return 1;

@@ -4,6 +4,7 @@
 // and right of its anchor. All in the plane of the view; the frame part and
 // the frame offsets in the object system, the other parts in the
 // text-block system.
+#include "classes/leafcast.h"
 #include "db/dbapserv.h"
 #include "ge/matrix3d.h"
 #include "ge/point2d.h"
@@ -35,9 +36,9 @@ namespace {
 using TextName = VLT_CRcEnums::TextName;
 using LineName = VLT_CRcEnums::LineName;
 
-const VLT_CRcBMView* asBMView(const VLT_CViewObject* view) { return dynamic_cast<const VLT_CRcBMView*>(view); }
-const VLT_CRcSoBView* asSoB(const VLT_CViewObject* view) { return dynamic_cast<const VLT_CRcSoBView*>(view); }
-const VLT_CRcSLView* asSL(const VLT_CViewObject* view) { return dynamic_cast<const VLT_CRcSLView*>(view); }
+const VLT_CRcBMView* asBMView(const VLT_CViewObject* view) { return vlt::rebar::leafCast<VLT_CRcBMView>(view); }
+const VLT_CRcSoBView* asSoB(const VLT_CViewObject* view) { return vlt::rebar::leafCast<VLT_CRcSoBView>(view); }
+const VLT_CRcSLView* asSL(const VLT_CViewObject* view) { return vlt::rebar::leafCast<VLT_CRcSLView>(view); }
 
 const VLT_CRcSLView* setListOf(const VLT_CViewObject* view) {
   const auto* laying = dynamic_cast<const VLT_CLayingBase*>(view);

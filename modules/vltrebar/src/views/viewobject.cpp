@@ -1,5 +1,6 @@
 // The view base: construction, the members' accessors, additions, the
 // per-document registers and the listing.
+#include "classes/leafcast.h"
 #include "vltrebar/viewobject.h"
 
 #include "classes/kindofblock.h"
@@ -156,7 +157,7 @@ Acad::ErrorStatus VLT_CViewObject::getPointAt(int i, AcGePoint2d& point) const {
 }
 
 CString VLT_CViewObject::getMaterial() const {
-  const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(this);
+  const auto* bmView = vlt::rebar::leafCast<VLT_CRcBMView>(this);
   if (bmView == nullptr) return CString();
   const VLT_CBarMark* mark = getBarMark();
   if (mark == nullptr) return CString();
@@ -164,8 +165,8 @@ CString VLT_CViewObject::getMaterial() const {
   for (int i = 0; i < m_AdditionsIdList.length(); ++i) {
     const VLT_CAdditions* addition = getAddNr(i);
     if (addition == nullptr) continue;
-    if (dynamic_cast<const VLT_CRcCoupling*>(addition) != nullptr || dynamic_cast<const VLT_CRcThread*>(addition) != nullptr ||
-        dynamic_cast<const VLT_CRcNut*>(addition) != nullptr) {
+    if (vlt::rebar::leafCast<VLT_CRcCoupling>(addition) != nullptr || vlt::rebar::leafCast<VLT_CRcThread>(addition) != nullptr ||
+        vlt::rebar::leafCast<VLT_CRcNut>(addition) != nullptr) {
       material = addition->getMaterial();
       break;
     }
@@ -197,13 +198,13 @@ VLT_CAdditions* VLT_CViewObject::getAddNrNc(int i) {
 
 const VLT_CRcBending* VLT_CViewObject::getAdditionBendSym() const {
   for (int i = 0; i < m_AdditionsIdList.length(); ++i)
-    if (const auto* bending = dynamic_cast<const VLT_CRcBending*>(getAddNr(i))) return bending;
+    if (const auto* bending = vlt::rebar::leafCast<VLT_CRcBending>(getAddNr(i))) return bending;
   return nullptr;
 }
 
 VLT_CRcBending* VLT_CViewObject::getAdditionBendSymNc() {
   for (int i = 0; i < m_AdditionsIdList.length(); ++i)
-    if (auto* bending = dynamic_cast<VLT_CRcBending*>(getAddNrNc(i))) return bending;
+    if (auto* bending = vlt::rebar::leafCast<VLT_CRcBending>(getAddNrNc(i))) return bending;
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
 // The platform behaviour every view shares: the entry into drawing, proxy
 // graphics, cloning, snapping, intersections, extents and the check.
+#include "classes/leafcast.h"
 #include "vltrebar/viewobject.h"
 
 #include "db/dbapserv.h"
@@ -101,7 +102,7 @@ Adesk::Boolean VLT_CViewObject::subWorldDraw(AcGiWorldDraw* draw) {
       m_DrawDeferred = 0;
       return Adesk::kTrue;
     }
-    if (dynamic_cast<const VLT_CRcSoBView*>(this) != nullptr && !isNewObject() && draw != nullptr && !draw->isDragging() &&
+    if (vlt::rebar::leafCast<VLT_CRcSoBView>(this) != nullptr && !isNewObject() && draw != nullptr && !draw->isDragging() &&
         draw->regenType() == kAcGiStandardDisplay &&
         (command == L"MOVE" || command == L"ROTATE" || command == L"COPY" || command == L"DROPGEOM"))
       addRedrawAfterCommand(this);
@@ -175,8 +176,8 @@ Acad::ErrorStatus VLT_CViewObject::subIntersectWith(const AcDbEntity* ent, AcDb:
                                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
                                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
   return vlt::kit::shielded(kCaught, [&] {
-    const bool platform = dynamic_cast<const VLT_CRcSBView*>(this) != nullptr || vltGetCurrentCmd() != L"TRIM" ||
-                          (dynamic_cast<const VLT_CRcBMView*>(this) != nullptr && getExInFwReestablish() == 0);
+    const bool platform = vlt::rebar::leafCast<VLT_CRcSBView>(this) != nullptr || vltGetCurrentCmd() != L"TRIM" ||
+                          (vlt::rebar::leafCast<VLT_CRcBMView>(this) != nullptr && getExInFwReestablish() == 0);
     if (!platform) return Acad::eNotApplicable;
     return AcDbEntity::subIntersectWith(ent, intType, projPlane, points, thisGsMarker, otherGsMarker);
   });
@@ -275,7 +276,7 @@ Acad::ErrorStatus VLT_CViewObject::getGeomExtents(AcDbExtents& extents, double a
 
 int VLT_CViewObject::isInExtents(const AcDbExtents& given) const {
   return vlt::kit::shielded(0, [&] {
-    const auto* bmView = dynamic_cast<const VLT_CRcBMView*>(this);
+    const auto* bmView = vlt::rebar::leafCast<VLT_CRcBMView>(this);
     if (bmView != nullptr) bmView->nextWdOutLine();
     AcDbExtents own;
     const Acad::ErrorStatus es = subGetGeomExtents(own);

@@ -1,5 +1,6 @@
 // The view block every view record begins with: the polyline part, the one
 // version word of the record, the common members and the closing marker.
+#include "classes/leafcast.h"
 #include "vltrebar/viewobject.h"
 
 #include "db/dbapserv.h"
@@ -36,7 +37,7 @@ void dropNullIds(AcArray<AcDbObjectId>& ids) {
 }  // namespace
 
 bool VLT_CViewObject::filesEndMarker() const {
-  return dynamic_cast<const VLT_CRcBMView*>(this) != nullptr || dynamic_cast<const VLT_CRcSBView*>(this) != nullptr;
+  return vlt::rebar::leafCast<VLT_CRcBMView>(this) != nullptr || vlt::rebar::leafCast<VLT_CRcSBView>(this) != nullptr;
 }
 
 Acad::ErrorStatus VLT_CViewObject::dwgOutFieldsVO(AcDbDwgFiler* filer) const {

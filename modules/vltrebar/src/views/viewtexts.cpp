@@ -3,6 +3,7 @@
 // the multiplier, for bar-mark views, set lists and sets of bars. A single
 // bar has no text block of its own and answers empty texts; so does a
 // laying that has lost its set list.
+#include "classes/leafcast.h"
 #include "vltbase/utilities.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/barmark.h"
@@ -21,14 +22,14 @@ namespace {
 
 constexpr double kTol = 2.220446049250313e-10;
 
-const VLT_CRcBMView* asBarMarkView(const VLT_CViewObject& view) { return dynamic_cast<const VLT_CRcBMView*>(&view); }
-const VLT_CRcSoBView* asSetOfBars(const VLT_CViewObject& view) { return dynamic_cast<const VLT_CRcSoBView*>(&view); }
-bool isSingleBar(const VLT_CViewObject& view) { return dynamic_cast<const VLT_CRcSBView*>(&view) != nullptr; }
+const VLT_CRcBMView* asBarMarkView(const VLT_CViewObject& view) { return vlt::rebar::leafCast<VLT_CRcBMView>(&view); }
+const VLT_CRcSoBView* asSetOfBars(const VLT_CViewObject& view) { return vlt::rebar::leafCast<VLT_CRcSoBView>(&view); }
+bool isSingleBar(const VLT_CViewObject& view) { return vlt::rebar::leafCast<VLT_CRcSBView>(&view) != nullptr; }
 
 // The set list whose data the texts of a laying show: a set list's own, a
 // set of bars' parent; none for other views.
 const VLT_CRcSLView* textSetList(const VLT_CViewObject& view) {
-  if (const auto* list = dynamic_cast<const VLT_CRcSLView*>(&view)) return list;
+  if (const auto* list = vlt::rebar::leafCast<VLT_CRcSLView>(&view)) return list;
   if (const VLT_CRcSoBView* set = asSetOfBars(view)) return set->getRcSLView();
   return nullptr;
 }
@@ -206,7 +207,7 @@ CString VLT_CViewObject::getNrDiamStr(AcGiCommonDraw* draw, int turn) const {
     text.Format(L" %s%s%s", ve.GetString(), sign.GetString(), diameter.GetString());
   } else {
     text = getNrDiamStrBarMark();
-    const auto* ownList = dynamic_cast<const VLT_CRcSLView*>(this);
+    const auto* ownList = vlt::rebar::leafCast<VLT_CRcSLView>(this);
     if (ownList != nullptr && ownList->getDrawLenOfBM() != 0 && ownList->getNrOfChildren() > 1 &&
         ownList->getBarMark() != nullptr)
       text += lengthOfBarMark(*ownList, style, draw);
