@@ -14,6 +14,7 @@
 #include "vltcarpet/steelbar.h"
 #include "vltcarpet/subentity.h"
 
+#include <boost/container/small_vector.hpp>
 #include <cstdint>
 #include <cstdio>
 #include <list>
@@ -73,8 +74,10 @@ class VLT_CROLMAT_SteelbarRealisation : public VLT_CSubEntity {
   // A line between the realisation points; the caller owns it.
   AcDbEntity* subentPtr(const AcDbFullSubentPath& path, const AcGeMatrix3d& matrix) const override;
 
-  // Membership.
-  const std::vector<VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>>& containedBars() const { return m_containedBars; }
+  // Membership. Most realised bars join one steel bar: the list holds one
+  // in place and takes room of its own only for more.
+  using ContainedBars = boost::container::small_vector<VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>, 1>;
+  const ContainedBars& containedBars() const { return m_containedBars; }
   std::uint32_t numberOfContainedBars() const { return static_cast<std::uint32_t>(m_containedBars.size()); }
   std::uint32_t descriptor() const { return m_descriptor; }
   // Also the descriptor of every joined bar.
@@ -184,7 +187,7 @@ class VLT_CROLMAT_SteelbarRealisation : public VLT_CSubEntity {
   void moveEnds(const AcDbIntArray& indices, const AcGeVector3d& offset, const AcGeMatrix3d& matrix,
                 bool isResident, int& gripBase, UserRequest& first, UserRequest& second, UserRequest& third);
 
-  std::vector<VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>> m_containedBars;
+  ContainedBars m_containedBars;
   std::uint32_t m_descriptor = 0xFFFFFFFFu;
   AcGePoint2d m_realisation1;
   AcGePoint2d m_realisation2;

@@ -84,7 +84,7 @@ bool VLT_CROLMAT_SteelbarRealisation::isBasicBar() const { return m_containedBar
 
 void VLT_CROLMAT_SteelbarRealisation::eraseContainedBars() {
   // Taken first: erasing from a layer may reach back into this list.
-  std::vector<VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>> bars;
+  ContainedBars bars;
   bars.swap(m_containedBars);
   for (const auto& bar : bars) {
     if (bar.get() != nullptr && bar->owner() != nullptr) bar->owner()->eraseBar(bar.get());
@@ -259,7 +259,7 @@ void VLT_CROLMAT_SteelbarRealisation::joinBar(VLT_CROLMAT_SteelbarRealisation& o
   capDiameter();
   m_calculatedDiameter = m_diameter;
   // Copied first: the other may be this very bar.
-  const std::vector<VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>> joined = other.m_containedBars;
+  const ContainedBars joined = other.m_containedBars;
   for (const auto& bar : joined) {
     if (bar.get() != nullptr) bar->descriptor(m_descriptor);
     m_containedBars.push_back(bar);

@@ -1,7 +1,8 @@
 // What reading carpet parts allocates (the program counts its
 // allocations): an outline read takes room for the vertices its record
 // says follow at once, so its length costs no allocation of its own; the
-// slots of a realisation likewise.
+// slots of a realisation likewise; a realised bar holds the one steel bar
+// it joins in place.
 #include "fixture.h"
 
 #include "db/testing/allocationcount.h"
@@ -9,6 +10,7 @@
 #include "vltcarpet/areaspec.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetrealisation.h"
+#include "vltcarpet/steelbar.h"
 #include "vltmodulekit/testing/records.h"
 
 namespace vlt::carpet::test {
@@ -63,6 +65,23 @@ long allocationsToReadSlots(std::size_t slots) {
 TEST_F(AreaAllocations, ARealisationsSlotListTakesItsRoomAtOnce) {
   // Slot by slot, 100 slots took five allocations more than 3.
   EXPECT_EQ(allocationsToReadSlots(100), allocationsToReadSlots(3));
+}
+
+TEST_F(AreaAllocations, ARealisedBarHoldsOneSteelBarInPlace) {
+  const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar> first(new VLT_CROLMAT_Steelbar());
+  const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar> second(new VLT_CROLMAT_Steelbar());
+  VLT_CROLMAT_SteelbarRealisation bar(12.0, AcGePoint2d(0, 0), AcGePoint2d(6, 0));
+  // The list of joined bars took room of its own for the first one.
+  EXPECT_EQ(vlt::testing::allocationsOf([&] { bar.reconnect(first); }), 0);
+  bar.reconnect(second);
+  ASSERT_EQ(bar.numberOfContainedBars(), 2u);
+  EXPECT_EQ(bar.containedBars()[0].get(), first.get());
+  EXPECT_EQ(bar.containedBars()[1].get(), second.get());
+  const VLT_CROLMAT_SteelbarRealisation copy(bar);
+  EXPECT_EQ(copy.containedBars()[1].get(), second.get()) << "copies share the steel bars";
+  bar.removeAllBars();
+  EXPECT_TRUE(bar.containedBars().empty());
+  EXPECT_EQ(copy.numberOfContainedBars(), 2u);
 }
 
 }  // namespace
