@@ -101,6 +101,12 @@ VLT_CAxis::VLT_CAxis(const AcGePoint3d& center, double radius, double startAng, 
   takeDrawingDefaults(m_textStyleId);
 }
 
+VLT_CAxis::VLT_CAxis(VLT_CAxisRaster& raster)
+    : m_startPoint(0.0, 0.0, 0.0),
+      m_endPoint(1.0, 0.0, 0.0),
+      m_textStyleId(static_cast<const VLT_CAxis&>(raster).m_textStyleId),
+      m_pAxisRaster(&raster) {}
+
 VLT_CAxis::~VLT_CAxis() = default;
 
 
@@ -366,6 +372,12 @@ Acad::ErrorStatus VLT_CAxis::setCaptionEnd(int on) {
   passOn(*this, m_pAxisRaster, [&](VLT_CAxis& raster) { return raster.setCaptionEnd(on); });
   m_bCaptionEnd = on;
   return Acad::eOk;
+}
+
+char VLT_CAxis::reservedByte() const {
+  // A raster's byte is the one at the end of its record.
+  if (const VLT_CAxisRaster* raster = VLT_CAxisRaster::cast(this)) raster->settle();
+  return m_binReserved.value();
 }
 
 int VLT_CAxis::bExplTurnText() const { return topOfChain().m_bExplTurnText; }

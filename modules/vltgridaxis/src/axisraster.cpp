@@ -4,6 +4,7 @@
 
 #include "com/guid.h"
 #include "common.h"
+#include "rasterkept.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/polygeom.h"
@@ -40,6 +41,7 @@ VLT_CAxisRaster::VLT_CAxisRaster(const AcGePoint3d& start, const AcGePoint3d& en
 }
 
 VLT_CAxisRaster::~VLT_CAxisRaster() {
+  dropKept();
   releaseAxes(kAlong);
   releaseAxes(kCross);
   for (VLT_CAxis* axis : m_vecAxisScratch) delete axis;
@@ -53,36 +55,46 @@ void VLT_CAxisRaster::releaseAxes(int family) {
   m_vecAxis[family].clear();
 }
 
+std::uint64_t& vlt::gridaxis::membersMade() {
+  thread_local std::uint64_t made = 0;
+  return made;
+}
+
 VLT_CAxis* VLT_CAxisRaster::appendMember(int family) {
-  auto* axis = new VLT_CAxis(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(1.0, 0.0, 0.0));
-  axis->setAxisRaster(this);
+  ++vlt::gridaxis::membersMade();
+  auto* axis = new VLT_CAxis(*this);
   m_vecAxis[family].push_back(axis);
   return axis;
 }
 
 void VLT_CAxisRaster::setRasterType(RasterType type) {
+  settle();
   assertWriteEnabled(true, true);
   m_rasterType = type;
 }
 
 void VLT_CAxisRaster::setInsertCorner(int corner) {
+  settle();
   assertWriteEnabled(true, true);
   m_insertCorner = static_cast<InsertCorner>(corner);
 }
 
 Acad::ErrorStatus VLT_CAxisRaster::setDTHmmCross(double height) {
+  settle();
   assertWriteEnabled(true, true);
   m_dTHmmCross = height;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_CAxisRaster::setTextColorIndexCross(Adesk::UInt16 color) {
+  settle();
   assertWriteEnabled(true, true);
   m_textColorIndexCross = color;
   return Acad::eOk;
 }
 
 void VLT_CAxisRaster::setAxisColorIndexCross(Adesk::UInt16 color) {
+  settle();
   assertWriteEnabled(true, true);
   m_axisColorIndexCross = color;
   for (VLT_CAxis* axis : m_vecAxis[kCross]) {
@@ -92,6 +104,7 @@ void VLT_CAxisRaster::setAxisColorIndexCross(Adesk::UInt16 color) {
 }
 
 void VLT_CAxisRaster::setAxisColorIndexAlong(Adesk::UInt16 color) {
+  settle();
   assertWriteEnabled(true, true);
   setColorIndex(color, true);
   for (VLT_CAxis* axis : m_vecAxis[kAlong]) {
@@ -101,47 +114,64 @@ void VLT_CAxisRaster::setAxisColorIndexAlong(Adesk::UInt16 color) {
 }
 
 void VLT_CAxisRaster::setPosNumberCross(const CString& label) {
+  settle();
   assertWriteEnabled(true, true);
   m_strPosNumberCross = label;
 }
 
-int VLT_CAxisRaster::captionCross(int i) const { return m_bCaptionCross[indexOr0(i)]; }
+int VLT_CAxisRaster::captionCross(int i) const {
+  settle();
+  return m_bCaptionCross[indexOr0(i)];
+}
 
 Acad::ErrorStatus VLT_CAxisRaster::setCaptionCross(int i, int on) {
+  settle();
   assertWriteEnabled(true, true);
   if (validIndex(i)) m_bCaptionCross[i] = on;
   return Acad::eOk;
 }
 
-int VLT_CAxisRaster::create(int family) const { return m_bCreate[indexOr0(family)]; }
+int VLT_CAxisRaster::create(int family) const {
+  settle();
+  return m_bCreate[indexOr0(family)];
+}
 
 void VLT_CAxisRaster::setCreate(int family, int on) {
+  settle();
   assertWriteEnabled(true, true);
   if (validIndex(family)) m_bCreate[family] = on;
 }
 
 double VLT_CAxisRaster::lapLength(int family, int end) const {
+  settle();
   return m_dLapLength[indexOr0(family)][indexOr0(end)];
 }
 
 Acad::ErrorStatus VLT_CAxisRaster::setLapLength(int family, int end, double length) {
+  settle();
   assertWriteEnabled(true, true);
   if (validIndex(family) && validIndex(end)) m_dLapLength[family][end] = length;
   return Acad::eOk;
 }
 
-double VLT_CAxisRaster::summaryLen(int family) const { return m_dSummaryLen[indexOr0(family)]; }
+double VLT_CAxisRaster::summaryLen(int family) const {
+  settle();
+  return m_dSummaryLen[indexOr0(family)];
+}
 
 void VLT_CAxisRaster::setSummaryLen(int family, double length) {
+  settle();
   assertWriteEnabled(true, true);
   if (validIndex(family)) m_dSummaryLen[family] = length;
 }
 
 const std::vector<VLT_CDistNr>& VLT_CAxisRaster::axisArray(int family) const {
+  settle();
   return m_vecAxisArray[indexOr0(family)];
 }
 
 std::vector<VLT_CDistNr>& VLT_CAxisRaster::axisArrayNc(int family) {
+  settle();
   assertWriteEnabled(true, true);
   if (validIndex(family)) return m_vecAxisArray[family];
   m_vecAxisArrayScratch.clear();
@@ -149,15 +179,20 @@ std::vector<VLT_CDistNr>& VLT_CAxisRaster::axisArrayNc(int family) {
 }
 
 const VLT_CDistNr& VLT_CAxisRaster::distNr(int family, unsigned k) const {
+  settle();
   static const VLT_CDistNr kNone{};
   const std::vector<VLT_CDistNr>& records = m_vecAxisArray[indexOr0(family)];
   VLT_ASSERT(k < records.size())(k)(records.size()).error("no spacing record of this index");
   return k < records.size() ? records[k] : kNone;
 }
 
-const std::vector<VLT_CAxis*>& VLT_CAxisRaster::vecAxis(int family) const { return m_vecAxis[indexOr0(family)]; }
+const std::vector<VLT_CAxis*>& VLT_CAxisRaster::vecAxis(int family) const {
+  settle();
+  return m_vecAxis[indexOr0(family)];
+}
 
 std::vector<VLT_CAxis*>& VLT_CAxisRaster::vecAxisNc(int family) {
+  settle();
   assertWriteEnabled(true, true);
   if (validIndex(family)) return m_vecAxis[family];
   // A list that belongs to no family: what was put there goes now.

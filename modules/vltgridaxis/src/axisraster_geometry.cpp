@@ -62,6 +62,7 @@ Acad::ErrorStatus VLT_CAxisRaster::setAngle(double angle) {
 
 Acad::ErrorStatus VLT_CAxisRaster::subTransformBy(const AcGeMatrix3d& xform) {
   return vlt::kit::shielded(Acad::eNotApplicable, [&] {
+    settle();
     assertWriteEnabled(true, true);
     // A raster is not scaled: such a matrix is refused before anything moves.
     if (!keepsLengths(xform)) return Acad::eNotApplicable;
@@ -78,6 +79,7 @@ Acad::ErrorStatus VLT_CAxisRaster::subTransformBy(const AcGeMatrix3d& xform) {
 }
 
 double VLT_CAxisRaster::calcSummaryLength(int family) const {
+  settle();
   if (family != kAlong && family != kCross) {
     VLT_ASSERT(family == kAlong || family == kCross)(family).error("a raster's family is 0 or 1");
     return 0.0;
@@ -118,6 +120,7 @@ double VLT_CAxisRaster::calcRadialSumlength(int family) const {
 }
 
 double VLT_CAxisRaster::getSummaryAngle(int flag) const {
+  settle();
   if (m_bCreate[kAlong] != 0) {
     // The first spacing of the along family enters the angle once, or not at all.
     double sum = 0.0;
@@ -140,6 +143,7 @@ Acad::ErrorStatus VLT_CAxisRaster::getClosestPointTo(const AcGePoint3d& givenPoi
                                                      Adesk::Boolean extend) const {
   return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     assertReadEnabled();
+    settle();
     return vlt_getClosestPointTo(this, givenPoint, pointOnCurve, extend ? 1 : 0, nullptr);
   });
 }
@@ -153,6 +157,7 @@ Acad::ErrorStatus VLT_CAxisRaster::getPlane(AcGePlane& plane, AcDb::Planarity& p
 }
 
 Acad::ErrorStatus VLT_CAxisRaster::subExplode(AcDbVoidPtrArray& entitySet) const {
+  settle();
   // The editor application builds a raster's entities; without it nothing.
   if (ms_protExt != nullptr) return ms_protExt->explodeAxisRaster(this, entitySet);
   return Acad::eCannotExplodeEntity;
@@ -171,6 +176,7 @@ void VLT_CAxisRaster::saveAs(AcGiWorldDraw* wd, AcDb::SaveType) {
 }
 
 void VLT_CAxisRaster::commonDraw(AcGiCommonDraw* draw) {
+  settle();
   const vlt::gridaxis::MemberDrawing shared(*this, draw);
   for (int family : {kAlong, kCross}) {
     for (VLT_CAxis* axis : m_vecAxis[family]) {

@@ -109,7 +109,7 @@ class VLT_CAxis : public AcDbCurve {
   int bExplTurnText() const;
   Acad::ErrorStatus setbExplTurnText(int turned);
   // The reserved byte carried through every record.
-  char reservedByte() const { return m_binReserved.value(); }
+  char reservedByte() const;
 
   const VLT_CAxisRaster* getAxisRaster() const { return m_pAxisRaster; }
   void setAxisRaster(VLT_CAxisRaster* raster) { m_pAxisRaster = raster; }
@@ -225,6 +225,11 @@ class VLT_CAxis : public AcDbCurve {
 
  private:
   friend class VLT_CAxisRaster;
+
+  // A member axis about to be read into `raster`: it takes the raster's
+  // text style, which the read replaces, instead of looking up the
+  // drawing's.
+  explicit VLT_CAxis(VLT_CAxisRaster& raster);
 
   void drawAxis(AcGiCommonDraw* draw);
   // Turns one caption (vlt_turnText); `remember` keeps the turn for the

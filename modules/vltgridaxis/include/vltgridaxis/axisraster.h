@@ -12,10 +12,18 @@
 // switches and lengths, which the editor application lays the axes out
 // from; this module files them and answers their sums.
 //
+// A raster read from a drawing file keeps the rest of its record after its
+// own axis part (its member axes and settings) as the bytes the file holds
+// and reads them into its members when something first asks for them:
+// every accessor, filer, listing, draw and edit settles it first, so each
+// sees the values an eager read gives; reading the record again drops what
+// was kept. The bytes are read once.
+//
 // Run-time class: registered under AcDbEntity, so the host's class tree
 // shows a raster neither as a grid axis nor as a curve.
 #include "vltgridaxis/axis.h"
 
+#include <memory>
 #include <vector>
 
 // One spacing record: `nr` spacings of `dist` (a length, or an angle in
@@ -43,20 +51,38 @@ class VLT_CAxisRaster : public VLT_CAxis {
 
   // ---- Data. Family and end indexes are 0 or 1; another one is reported
   // and the getter answers the value of index 0 (a setter changes nothing). ----
-  RasterType rasterType() const { return m_rasterType; }
+  RasterType rasterType() const {
+    settle();
+    return m_rasterType;
+  }
   void setRasterType(RasterType type);
-  InsertCorner insertCorner() const { return m_insertCorner; }
+  InsertCorner insertCorner() const {
+    settle();
+    return m_insertCorner;
+  }
   void setInsertCorner(int corner);
-  double dTHmmCross() const { return m_dTHmmCross; }
+  double dTHmmCross() const {
+    settle();
+    return m_dTHmmCross;
+  }
   Acad::ErrorStatus setDTHmmCross(double height);
-  Adesk::UInt16 textColorIndexCross() const { return m_textColorIndexCross; }
+  Adesk::UInt16 textColorIndexCross() const {
+    settle();
+    return m_textColorIndexCross;
+  }
   Acad::ErrorStatus setTextColorIndexCross(Adesk::UInt16 color);
-  Adesk::UInt16 axisColorIndexCross() const { return m_axisColorIndexCross; }
+  Adesk::UInt16 axisColorIndexCross() const {
+    settle();
+    return m_axisColorIndexCross;
+  }
   // The cross family's line colour, given to every cross axis.
   void setAxisColorIndexCross(Adesk::UInt16 color);
   // The raster's entity colour, given to every along axis.
   void setAxisColorIndexAlong(Adesk::UInt16 color);
-  const CString& posNumberCross() const { return m_strPosNumberCross; }
+  const CString& posNumberCross() const {
+    settle();
+    return m_strPosNumberCross;
+  }
   void setPosNumberCross(const CString& label);
   int captionCross(int i) const;
   Acad::ErrorStatus setCaptionCross(int i, int on);
@@ -74,6 +100,12 @@ class VLT_CAxisRaster : public VLT_CAxis {
   // what it puts there (with setAxisRaster(raster)).
   std::vector<VLT_CAxis*>& vecAxisNc(int family);
   void check() const {}
+  // Reads what a drawing's record left kept, if anything (see above).
+  void settle() const {
+    if (m_kept) readKept();
+  }
+  // Whether the rest of the record is still kept unread (for tests).
+  bool keepsRecord() const { return m_kept != nullptr; }
 
   // ---- Geometry and editing ----
   // The direction of the raster's own axis in [0, 2 pi).
@@ -111,6 +143,7 @@ class VLT_CAxisRaster : public VLT_CAxis {
 
  private:
   struct Family;
+  struct Kept;
   void* operator new[](std::size_t) noexcept { return nullptr; }
   void operator delete[](void*) noexcept {}
 
@@ -120,6 +153,17 @@ class VLT_CAxisRaster : public VLT_CAxis {
   void releaseAxes(int family);
   // A new member axis of `family`, appended.
   VLT_CAxis* appendMember(int family);
+  // Keeps the rest of a drawing file's record when it may (the own axis
+  // part read, the filer at the raster's version); false: read it now.
+  bool keepRest(AcDbDwgFiler& filer);
+  // Reads what this raster kept, and what every other raster of its
+  // drawing kept, in the order they were read.
+  void readKept() const;
+  void readOwnKept();
+  // What was kept goes unread (the record is read again or the raster goes).
+  void dropKept();
+  // The members and settings the rest of a record gave `from`.
+  void takeRest(VLT_CAxisRaster& from);
 
   std::vector<VLT_CAxis*> m_vecAxis[2];
   RasterType m_rasterType = kCartesian;
@@ -137,4 +181,5 @@ class VLT_CAxisRaster : public VLT_CAxis {
   // again at every such call and when the raster goes.
   std::vector<VLT_CAxis*> m_vecAxisScratch;
   std::vector<VLT_CDistNr> m_vecAxisArrayScratch;
+  mutable std::unique_ptr<Kept> m_kept;
 };
