@@ -104,6 +104,7 @@ class ContextImp : public AcGiContext {
 
 std::atomic<std::size_t> g_eyeFramesMade{0};
 std::atomic<std::size_t> g_curveStepsMade{0};
+std::atomic<std::size_t> g_traitsResolved{0};
 
 // The viewport of the viewport draw: the display's view, the world being
 // the display's (what the model transforms lead to).
@@ -224,7 +225,7 @@ class Recorder {
   // drawn, nothing changes them).
   bool keepLookups = false;
   void lookUpAgain(AcDbDatabase* db) {
-    last.valid = false;
+    for (Resolution& r : resolutions) r.valid = false;
     layers.clear();
     linetypes.clear();
     globalLinetypeScale = db != nullptr && db->ltscale() > 0.0 ? db->ltscale() : 1.0;
@@ -262,8 +263,11 @@ class Recorder {
     return id.isNull() || layer(id).shown;
   }
 
-  // The last traits resolved, with what they were resolved under: the
-  // primitives of an entity, and most entities in a row, share them (the
+  // The last few traits resolved, with what they were resolved under
+  // (what they resolve to follows from these alone while the layers and
+  // linetypes looked up are kept): the primitives of an entity, and most
+  // entities in a row, share them, and an entity drawing others inside it
+  // (a block, an entity of parts) moves between a few of them (the
   // selection marker, passed through, aside).
   struct Resolution {
     bool valid = false;
@@ -271,11 +275,15 @@ class Recorder {
     int nesting = 0;
     Traits byBlock;
     Traits result;
-  } last;
+  };
+  static constexpr std::size_t kResolutions = 8;
+  std::array<Resolution, kResolutions> resolutions{};
+  std::size_t lastResolution = 0;  // the one last used
+  std::size_t nextResolution = 0;  // the one to replace next
   static bool same(const Traits& a, const Traits& b) {
     return a.colorIndex == b.colorIndex && a.hasTrueColor == b.hasTrueColor && a.rgb == b.rgb &&
            a.layerId == b.layerId && a.linetypeId == b.linetypeId && a.lineWeight == b.lineWeight &&
-           a.fillType == b.fillType && a.dashes.size() == b.dashes.size() &&
+           a.fillType == b.fillType && a.materialId == b.materialId && a.dashes.size() == b.dashes.size() &&
            std::memcmp(&a.linetypeScale, &b.linetypeScale, sizeof(double)) == 0 &&
            std::memcmp(&a.thickness, &b.thickness, sizeof(double)) == 0 &&
            (a.dashes.empty() || std::memcmp(a.dashes.data(), b.dashes.data(), a.dashes.size() * sizeof(double)) == 0);
@@ -283,18 +291,29 @@ class Recorder {
 
   Traits resolved(const Traits& raw) {
     if (!resolve) return raw;
-    if (last.valid && last.nesting == nesting && same(last.raw, raw) && same(last.byBlock, byBlock)) {
-      Traits t = last.result;
-      t.marker = raw.marker;
-      return t;
+    auto fits = [&](const Resolution& r) {
+      return r.valid && r.nesting == nesting && same(r.raw, raw) && same(r.byBlock, byBlock);
+    };
+    for (std::size_t i = 0; i < kResolutions; ++i) {
+      const std::size_t at = (lastResolution + i) % kResolutions;
+      if (fits(resolutions[at])) {
+        lastResolution = at;
+        Traits t = resolutions[at].result;
+        t.marker = raw.marker;
+        return t;
+      }
     }
-    last.valid = false;
-    last.result = resolvedAnew(raw);
-    last.raw = raw;
-    last.nesting = nesting;
-    last.byBlock = byBlock;
-    last.valid = true;
-    return last.result;
+    g_traitsResolved.fetch_add(1, std::memory_order_relaxed);
+    Resolution& r = resolutions[nextResolution];
+    lastResolution = nextResolution;
+    nextResolution = (nextResolution + 1) % kResolutions;
+    r.valid = false;
+    r.result = resolvedAnew(raw);
+    r.raw = raw;
+    r.nesting = nesting;
+    r.byBlock = byBlock;
+    r.valid = true;
+    return r.result;
   }
 
   Traits resolvedAnew(const Traits& raw) {
@@ -1024,6 +1043,7 @@ struct Display::Impl {
 
 std::size_t eyeFramesMade() { return g_eyeFramesMade.load(std::memory_order_relaxed); }
 std::size_t curveStepsMade() { return g_curveStepsMade.load(std::memory_order_relaxed); }
+std::size_t traitsResolved() { return g_traitsResolved.load(std::memory_order_relaxed); }
 
 Display::Display(AcDbDatabase* database) : mImpl(std::make_unique<Impl>()) {
   mImpl->context.db = database;

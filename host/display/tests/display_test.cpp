@@ -584,6 +584,52 @@ TEST(Display, ArcsInARowLandWhereEachLandsAlone) {
   EXPECT_DOUBLE_EQ(display.scene().primitives()[0].normal().z, 1.0);
 }
 
+// Traits are resolved once for each way they are drawn in, also when an
+// entity moves between its own and those of the parts it draws inside it
+// (by block taking its traits): every primitive keeps what it was drawn
+// with, its material too.
+TEST(Display, TraitsAreResolvedOnceForEachWayTheyAreDrawnIn) {
+  static const int stubs[2] = {};
+  const AcDbObjectId materials[2] = {AcDbObjectId(reinterpret_cast<const AcDbStub*>(&stubs[0])),
+                                     AcDbObjectId(reinterpret_cast<const AcDbStub*>(&stubs[1]))};
+  const AcGePoint3d line[2] = {{0, 0, 0}, {1, 0, 0}};
+  TestDrawable part;
+  part.world = [&](AcGiWorldDraw* wd) {
+    wd->subEntityTraits().setColor(0);
+    wd->geometry().polyline(2, line);
+    wd->subEntityTraits().setColor(5);
+    wd->geometry().polyline(2, line);
+    return true;
+  };
+  constexpr int kParts = 100;
+  TestDrawable whole;
+  whole.world = [&](AcGiWorldDraw* wd) {
+    for (int i = 0; i < kParts; ++i) {
+      wd->subEntityTraits().setColor(3);
+      wd->subEntityTraits().setMaterial(materials[i % 2]);
+      wd->geometry().polyline(2, line);
+      wd->geometry().draw(&part);
+    }
+    return true;
+  };
+  Display display;
+  const std::size_t before = vlt::display::traitsResolved();
+  display.draw(&whole);
+  // The whole's traits with either material, and the part's two colours
+  // under either.
+  EXPECT_LE(vlt::display::traitsResolved() - before, 6u);
+  const std::vector<Primitive>& drawn = display.scene().primitives();
+  ASSERT_EQ(drawn.size(), 3u * kParts);
+  for (int i = 0; i < kParts; ++i) {
+    SCOPED_TRACE(i);
+    const Primitive* p = &drawn[3 * static_cast<std::size_t>(i)];
+    EXPECT_EQ(p[0].traits.colorIndex, 3);
+    EXPECT_EQ(p[1].traits.colorIndex, 3);  // by block
+    EXPECT_EQ(p[2].traits.colorIndex, 5);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(p[k].traits.materialId, materials[i % 2]);
+  }
+}
+
 // A tessellation with no transform makes its points, to the bit, as the
 // product with the identity makes them: negative zeros, the tiny and the
 // huge, infinities and NaN, open, chords and sectors.

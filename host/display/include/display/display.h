@@ -26,6 +26,10 @@ std::size_t eyeFramesMade();
 // steps by (once for each radius and deviation it keeps): for tests and
 // benchmarks of what a draw costs.
 std::size_t curveStepsMade();
+// How often a display has resolved a primitive's traits anew (what by
+// layer and by block stand for), not from those it keeps of the last few
+// it resolved: for tests and benchmarks of what a draw costs.
+std::size_t traitsResolved();
 
 class Display {
  public:
