@@ -90,6 +90,21 @@ void MemberDrawing::keepBubble(const CString& text, AcDbObjectId style, double h
   bubbles_.push_back({text, style, height, extent});
 }
 
+std::optional<MemberDrawing::Turn> MemberDrawing::turn(const AcGeVector3d& normal,
+                                                       const AcGeVector3d& direction) const {
+  auto same = [](const AcGeVector3d& a, const AcGeVector3d& b) {
+    return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+  };
+  for (const Turned& t : turns_) {
+    if (same(t.normal, normal) && same(t.direction, direction)) return t.turn;
+  }
+  return std::nullopt;
+}
+
+void MemberDrawing::keepTurn(const AcGeVector3d& normal, const AcGeVector3d& direction, Turn turn) {
+  turns_.push_back({normal, direction, turn});
+}
+
 DrawWork& drawWork() {
   thread_local DrawWork work;
   return work;
@@ -411,7 +426,17 @@ void VLT_CAxis::turnCaption(bool remember, AcGeVector3d& normal, AcGeVector3d& d
                             AcGeVector3d& b, const AcGiCommonDraw* draw) {
   bool flip = false;
   bool turned = false;
-  vlt_arrangeTextDir(normal, dir, draw, flip, turned);
+  // Members of a raster being drawn take what an earlier one worked out
+  // for the same normal and direction.
+  vlt::gridaxis::MemberDrawing* shared = vlt::gridaxis::MemberDrawing::of(m_pAxisRaster, draw);
+  if (const auto known = shared != nullptr ? shared->turn(normal, dir) : std::nullopt) {
+    flip = known->mirror;
+    turned = known->upsideDown;
+  } else {
+    vlt_arrangeTextDir(normal, dir, draw, flip, turned);
+    ++vlt::gridaxis::drawWork().turns;
+    if (shared != nullptr) shared->keepTurn(normal, dir, {flip, turned});
+  }
   if (remember) setbExplTurnText(turned ? 1 : 0);
   if (angleZero() == 1) {
     std::swap(a, b);

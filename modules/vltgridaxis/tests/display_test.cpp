@@ -311,9 +311,10 @@ TEST_F(AxisDisplayTest, ARasterDrawsItsMemberAxesOnly) {
   EXPECT_EQ(ofKind(members, Kind::kText).size(), 5u);
 }
 
-// The members of a raster take the millimetre scale and each kind of
-// bubble worked out once a drawing, and draw what each draws alone.
-TEST_F(AxisDisplayTest, ARastersMembersShareTheScaleAndEachBubbleOfADrawing) {
+// The members of a raster take the millimetre scale, each kind of bubble
+// and each caption direction's turn worked out once a drawing, and draw
+// what each draws alone.
+TEST_F(AxisDisplayTest, ARastersMembersShareTheScaleBubblesAndTurnsOfADrawing) {
   useMillimetres(50);
   struct Case {
     int circleSize;
@@ -340,6 +341,7 @@ TEST_F(AxisDisplayTest, ARastersMembersShareTheScaleAndEachBubbleOfADrawing) {
     draw(together, id);
     EXPECT_EQ(drawWork().scales - before.scales, 1u);
     EXPECT_EQ(drawWork().bubbles - before.bubbles, c.bubbles);
+    EXPECT_EQ(drawWork().turns - before.turns, 2u) << "one caption turn a direction";
 
     // Each member drawn alone works its own out, to the same primitives.
     Display alone(db);
@@ -352,6 +354,7 @@ TEST_F(AxisDisplayTest, ARastersMembersShareTheScaleAndEachBubbleOfADrawing) {
     }
     entity->close();
     EXPECT_EQ(drawWork().bubbles - start.bubbles, 5u);
+    EXPECT_EQ(drawWork().turns - start.turns, 5u);
     const auto& a = together.scene().primitives();
     const auto& b = alone.scene().primitives();
     auto exact = [](const auto& p, const auto& q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
