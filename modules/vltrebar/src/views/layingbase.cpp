@@ -219,7 +219,8 @@ double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString
         ++result;
         continue;
       }
-      if (const auto* childList = vlt::rebar::leafCast<VLT_CRcSLView>(laying); childList != nullptr && childList->getDrawTextBlock() == 0)
+      if (const auto* childList = vlt::rebar::leafCast<VLT_CRcSLView>(laying);
+          childList != nullptr && childList->getDrawTextBlock() == 0)
         continue;
       result += static_cast<long long>(laying->getRealNumberOfBars(first, second, CString(), 0));
     }

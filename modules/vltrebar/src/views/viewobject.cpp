@@ -165,7 +165,8 @@ CString VLT_CViewObject::getMaterial() const {
   for (int i = 0; i < m_AdditionsIdList.length(); ++i) {
     const VLT_CAdditions* addition = getAddNr(i);
     if (addition == nullptr) continue;
-    if (vlt::rebar::leafCast<VLT_CRcCoupling>(addition) != nullptr || vlt::rebar::leafCast<VLT_CRcThread>(addition) != nullptr ||
+    if (vlt::rebar::leafCast<VLT_CRcCoupling>(addition) != nullptr ||
+        vlt::rebar::leafCast<VLT_CRcThread>(addition) != nullptr ||
         vlt::rebar::leafCast<VLT_CRcNut>(addition) != nullptr) {
       material = addition->getMaterial();
       break;
@@ -197,8 +198,23 @@ VLT_CAdditions* VLT_CViewObject::getAddNrNc(int i) {
 }
 
 const VLT_CRcBending* VLT_CViewObject::getAdditionBendSym() const {
-  for (int i = 0; i < m_AdditionsIdList.length(); ++i)
-    if (const auto* bending = vlt::rebar::leafCast<VLT_CRcBending>(getAddNr(i))) return bending;
+  // The additions opened as getAddNr opens each, through one manager while
+  // the view is in a drawing (each id's own drawing otherwise).
+  if (database() == nullptr) {
+    for (int i = 0; i < m_AdditionsIdList.length(); ++i)
+      if (const auto* bending = vlt::rebar::leafCast<VLT_CRcBending>(getAddNr(i))) return bending;
+    return nullptr;
+  }
+  try {
+    VLT_DOZTransactionManager manager(database());
+    for (const AcDbObjectId& id : m_AdditionsIdList) {
+      if (id.isNull()) continue;
+      const auto* addition = vltGetObject<VLT_CAdditions>(manager, id, AcDb::kForRead, false);
+      if (const auto* bending = vlt::rebar::leafCast<VLT_CRcBending>(addition)) return bending;
+    }
+  } catch (const std::runtime_error&) {
+    // No access to the drawing: no addition opens.
+  }
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The bar mark's radii, lengths, dimension values and texts, with the
 // bending-shape and bar-end code answered by fakes.
 #include "barmarkfixture.h"
+#include "eraseapp.h"
 #include "framelayings.h"
 
 #include "vltrebar/barhelpers.h"
@@ -10,6 +11,7 @@
 #include "vltrebar/spiraldata.h"
 
 #include <cmath>
+#include <memory>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -65,6 +67,46 @@ TEST_F(BarMarkLengths, BendingRadiiComeFromTheSymbolTheFieldOrTheApplication) {
   EXPECT_DOUBLE_EQ(plain->getDBR(), 0.03);
   EXPECT_DOUBLE_EQ(plain->getBendingRadius(), 0.03) << "the answer is kept";
   EXPECT_DOUBLE_EQ(plain->getDBRHook(), 0.02);
+}
+
+// A view's bending symbol is the first bending among its additions that
+// opens: null ids, other additions and erased bendings are passed over, for
+// a view in the drawing and for one outside any drawing alike.
+TEST_F(BarMarkLengths, AViewsBendingIsTheFirstBendingAmongItsAdditionsThatOpens) {
+  const auto addBending = [&](double factor) {
+    auto* bending = new VLT_CRcBending();
+    bending->setFactor(factor);
+    return vlt::kit::testing::addEntity(*db, bending);
+  };
+  const AcDbObjectId erased = addBending(3.0);
+  EraseApp eraseApp;
+  VLT_CAdditions::setProtExt(&eraseApp);
+  {
+    Open<VLT_CRcBending> gone(erased, AcDb::kForWrite);
+    ASSERT_EQ(gone->erase(), Acad::eOk);
+  }
+  VLT_CAdditions::setProtExt(nullptr);
+  const AcDbObjectId nut = vlt::kit::testing::addEntity(*db, new VLT_CRcNut());
+  const AcDbObjectId first = addBending(5.0);
+  const AcDbObjectId second = addBending(7.0);
+  const auto withAdditions = [&](std::initializer_list<AcDbObjectId> ids) {
+    auto* view = withVertices(new VLT_CRcBMView(), {{0, 0}, {1, 0}});
+    for (const AcDbObjectId& id : ids) view->addAdditionId(id);
+    return view;
+  };
+  const AcDbObjectId inDrawing =
+      vlt::kit::testing::addEntity(*db, withAdditions({AcDbObjectId::kNull, erased, nut, first, second}));
+  const AcDbObjectId without = vlt::kit::testing::addEntity(*db, withAdditions({erased, nut}));
+  {
+    Open<VLT_CRcBMView> view(inDrawing);
+    ASSERT_NE(view->getAdditionBendSym(), nullptr);
+    EXPECT_EQ(view->getAdditionBendSym()->objectId(), first);
+    Open<VLT_CRcBMView> none(without);
+    EXPECT_EQ(none->getAdditionBendSym(), nullptr);
+  }
+  const std::unique_ptr<VLT_CRcBMView> outside(withAdditions({nut, second, first}));
+  ASSERT_NE(outside->getAdditionBendSym(), nullptr);
+  EXPECT_EQ(outside->getAdditionBendSym()->objectId(), second);
 }
 
 TEST_F(BarMarkLengths, TheBarLengthPerShapeFamily) {
