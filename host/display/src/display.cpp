@@ -105,6 +105,7 @@ class ContextImp : public AcGiContext {
 std::atomic<std::size_t> g_eyeFramesMade{0};
 std::atomic<std::size_t> g_curveStepsMade{0};
 std::atomic<std::size_t> g_traitsResolved{0};
+std::atomic<std::size_t> g_textFramesMade{0};
 
 // The viewport of the viewport draw: the display's view, the world being
 // the display's (what the model transforms lead to).
@@ -537,25 +538,42 @@ class Recorder {
   }
 
   // A text's axes in the model and its direction, normal and height in the
-  // world: the texts of a drawable mostly share them (the same normal,
-  // direction, height and transform, to the bit), so the last ones are kept.
+  // world: the texts of a drawable mostly share a few of them (the same
+  // normal, direction, height and transform, to the bit, judged under the
+  // same tolerance), so the last few are kept.
   struct TextFrame {
     bool made = false;
     AcGeVector3d normal, dir;
     double height = 0.0;
     AcGeMatrix3d transform;
+    double tolerance = 0.0;
     bool identity = false;            // the transform
     AcGeVector3d x, y;                // in the model
     AcGeVector3d direction, upright;  // in the world: the label's direction and normal
     double worldHeight = 0.0;
-  } textFrame;
+  };
+  static constexpr std::size_t kTextFrames = 4;
+  std::array<TextFrame, kTextFrames> textFrames{};
+  std::size_t lastTextFrame = 0;  // the one last used
+  std::size_t nextTextFrame = 0;  // the one to replace next
   static bool sameBits(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
   const TextFrame& textFrameFor(const AcGeVector3d& normal, const AcGeVector3d& dir, double height) {
-    TextFrame& f = textFrame;
     const AcGeMatrix3d& m = current();
-    if (f.made && sameBits(&f.normal, &normal, sizeof normal) && sameBits(&f.dir, &dir, sizeof dir) &&
-        sameBits(&f.height, &height, sizeof height) && sameBits(&f.transform, &m, sizeof m))
-      return f;
+    const double tolerance = AcGeContext::gTol.equalVector();
+    for (std::size_t i = 0; i < kTextFrames; ++i) {
+      const std::size_t at = (lastTextFrame + i) % kTextFrames;
+      const TextFrame& f = textFrames[at];
+      if (f.made && sameBits(&f.normal, &normal, sizeof normal) && sameBits(&f.dir, &dir, sizeof dir) &&
+          sameBits(&f.height, &height, sizeof height) && sameBits(&f.transform, &m, sizeof m) &&
+          sameBits(&f.tolerance, &tolerance, sizeof tolerance)) {
+        lastTextFrame = at;
+        return f;
+      }
+    }
+    g_textFramesMade.fetch_add(1, std::memory_order_relaxed);
+    TextFrame& f = textFrames[nextTextFrame];
+    lastTextFrame = nextTextFrame;
+    nextTextFrame = (nextTextFrame + 1) % kTextFrames;
     f.made = false;
     AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
     AcGeVector3d x = dir - n * dir.dotProduct(n);
@@ -570,6 +588,7 @@ class Recorder {
     f.dir = dir;
     f.height = height;
     f.transform = m;
+    f.tolerance = tolerance;
     f.identity = isIdentity(m);
     f.made = true;
     return f;
@@ -1044,6 +1063,7 @@ struct Display::Impl {
 std::size_t eyeFramesMade() { return g_eyeFramesMade.load(std::memory_order_relaxed); }
 std::size_t curveStepsMade() { return g_curveStepsMade.load(std::memory_order_relaxed); }
 std::size_t traitsResolved() { return g_traitsResolved.load(std::memory_order_relaxed); }
+std::size_t textFramesMade() { return g_textFramesMade.load(std::memory_order_relaxed); }
 
 Display::Display(AcDbDatabase* database) : mImpl(std::make_unique<Impl>()) {
   mImpl->context.db = database;

@@ -465,7 +465,7 @@ TEST(Display, TextsInARowLandWhereEachLandsAlone) {
   };
   const AcGeMatrix3d turned = AcGeMatrix3d::rotation(0.3, AcGeVector3d(1, 2, 3).normal());
   const AcGeMatrix3d moved = AcGeMatrix3d::translation(AcGeVector3d(5, -2, 1));
-  const std::vector<Placed> texts = {
+  std::vector<Placed> texts = {
       {AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.5, AcGeMatrix3d::kIdentity},
       {AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.5, AcGeMatrix3d::kIdentity},
       {AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 3.5, AcGeMatrix3d::kIdentity},
@@ -494,6 +494,33 @@ TEST(Display, TextsInARowLandWhereEachLandsAlone) {
     display.draw(&d);
     return display.scene().primitives();
   };
+  // Texts alternating between a few frames (a dimension's and a label's
+  // texts), with the tolerance changed once among them: each frame is
+  // worked out once for each tolerance.
+  std::vector<Placed> alternating;
+  for (int i = 0; i < 60; ++i) alternating.push_back(texts[static_cast<std::size_t>(i % 4) + 2]);
+  {
+    const AcGeTol kept = AcGeContext::gTol;
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      AcGiTextStyle style;
+      for (const double tolerance : {kept.equalVector(), 1e-13}) {
+        AcGeContext::gTol.setEqualVector(tolerance);
+        for (const Placed& t : alternating) {
+          style.setTextSize(t.height);
+          wd->geometry().text(AcGePoint3d(1, 2, 3), t.normal, t.direction, L"A-12", -1, false, style);
+        }
+      }
+      return true;
+    };
+    Display display;
+    const std::size_t made = vlt::display::textFramesMade();
+    display.draw(&d);
+    AcGeContext::gTol = kept;
+    EXPECT_EQ(vlt::display::textFramesMade() - made, 8u);
+    EXPECT_EQ(display.scene().primitives().size(), 2 * alternating.size());
+  }
+  texts.insert(texts.end(), alternating.begin(), alternating.end());
   const std::vector<Primitive> inARow = draw(texts);
   ASSERT_EQ(inARow.size(), texts.size());
   const auto bits = [](const auto& v) { return std::vector<double>{v.x, v.y, v.z}; };

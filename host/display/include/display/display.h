@@ -30,6 +30,10 @@ std::size_t curveStepsMade();
 // layer and by block stand for), not from those it keeps of the last few
 // it resolved: for tests and benchmarks of what a draw costs.
 std::size_t traitsResolved();
+// How often a display has worked out a text's frame (its axes, direction,
+// normal and height in the world) anew, not from the last few it keeps:
+// for tests and benchmarks of what a draw costs.
+std::size_t textFramesMade();
 
 class Display {
  public:
