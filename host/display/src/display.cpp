@@ -277,13 +277,16 @@ class Recorder {
     Traits byBlock;
     Traits result;
   };
-  static constexpr std::size_t kResolutions = 8;
+  static constexpr std::size_t kResolutions = 16;
   std::array<Resolution, kResolutions> resolutions{};
   std::size_t lastResolution = 0;  // the one last used
   std::size_t nextResolution = 0;  // the one to replace next
+  // Whether two traits resolve alike; a true colour's value counts only
+  // where the traits have a true colour (an index set after one leaves its
+  // value behind, passed through as it was drawn).
   static bool same(const Traits& a, const Traits& b) {
-    return a.colorIndex == b.colorIndex && a.hasTrueColor == b.hasTrueColor && a.rgb == b.rgb &&
-           a.layerId == b.layerId && a.linetypeId == b.linetypeId && a.lineWeight == b.lineWeight &&
+    return a.hasTrueColor == b.hasTrueColor && (!a.hasTrueColor || a.rgb == b.rgb) &&
+           a.colorIndex == b.colorIndex && a.layerId == b.layerId && a.linetypeId == b.linetypeId && a.lineWeight == b.lineWeight &&
            a.fillType == b.fillType && a.materialId == b.materialId && a.dashes.size() == b.dashes.size() &&
            std::memcmp(&a.linetypeScale, &b.linetypeScale, sizeof(double)) == 0 &&
            std::memcmp(&a.thickness, &b.thickness, sizeof(double)) == 0 &&
@@ -301,6 +304,9 @@ class Recorder {
         lastResolution = at;
         Traits t = resolutions[at].result;
         t.marker = raw.marker;
+        // The colour value passed through: the one drawn with, or by
+        // block's for a colour by block.
+        t.rgb = !raw.hasTrueColor && raw.colorIndex == 0 ? byBlock.rgb : raw.rgb;
         return t;
       }
     }

@@ -3,6 +3,7 @@
 #include "display/display.h"
 #include "display/svg.h"
 #include "display/svgnumber.h"
+#include "db/dbcolor.h"
 #include "gi/gi.h"
 
 #include <gtest/gtest.h>
@@ -632,6 +633,8 @@ TEST(Display, TraitsAreResolvedOnceForEachWayTheyAreDrawnIn) {
   TestDrawable whole;
   whole.world = [&](AcGiWorldDraw* wd) {
     for (int i = 0; i < kParts; ++i) {
+      // A true colour set before the index stays behind it, as drawn.
+      wd->subEntityTraits().setTrueColor(AcCmEntityColor(static_cast<Adesk::UInt8>(i), 0, 0));
       wd->subEntityTraits().setColor(3);
       wd->subEntityTraits().setMaterial(materials[i % 2]);
       wd->geometry().polyline(2, line);
@@ -654,6 +657,7 @@ TEST(Display, TraitsAreResolvedOnceForEachWayTheyAreDrawnIn) {
     EXPECT_EQ(p[1].traits.colorIndex, 3);  // by block
     EXPECT_EQ(p[2].traits.colorIndex, 5);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(p[k].traits.materialId, materials[i % 2]);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(p[k].traits.rgb, static_cast<Adesk::UInt32>(i) << 16);
   }
 }
 
