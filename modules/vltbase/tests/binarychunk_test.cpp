@@ -1,5 +1,6 @@
-// Binary-chunk values through both filers, the guarded open and the scoped
-// opener.
+// Binary-chunk values through both filers (the host's own filer lending
+// its bytes reads what a buffered read gives), the guarded open and the
+// scoped opener.
 #include "access_fixture.h"
 
 #include "db/binarydwgfiler.h"
@@ -72,6 +73,48 @@ TEST(BinaryChunk, DwgReadingFollowsTheCopyRule) {
   EXPECT_EQ(vlt_dwgInBinaryChunk(one, &filer), Acad::eOk);
   EXPECT_EQ(one.value(), 7);
   EXPECT_EQ(one.binary().clen, 1);
+}
+
+// A filer of a class of its own: it reads through the buffered calls.
+class OtherFiler : public BinaryDwgFiler {
+ public:
+  using BinaryDwgFiler::BinaryDwgFiler;
+};
+
+TEST(BinaryChunk, TheHostFilersLentBytesReadAsABufferedReadDoes) {
+  struct Six {
+    unsigned char bytes[6];
+  };
+  for (const std::vector<char>& stored : {std::vector<char>{1, 2, 3, 4, 5, 6, 7, 8}, std::vector<char>{5},
+                                          std::vector<char>{}}) {
+    SCOPED_TRACE(stored.size());
+    BinaryDwgFiler out;
+    writeRaw(out, stored);
+    const std::vector<std::uint8_t> record = out.data();
+    BinaryDwgFiler lending(std::span<const std::uint8_t>(record), {});
+    OtherFiler buffered(record, {});
+    VLT_CBinaryChunk<Six> lent(Six{{9, 9, 9, 9, 9, 9}}), through(Six{{9, 9, 9, 9, 9, 9}});
+    EXPECT_EQ(vlt_dwgInBinaryChunk(lent, &lending), Acad::eOk);
+    EXPECT_EQ(vlt_dwgInBinaryChunk(through, &buffered), Acad::eOk);
+    EXPECT_EQ(std::vector<unsigned char>(lent.value().bytes, lent.value().bytes + 6),
+              std::vector<unsigned char>(through.value().bytes, through.value().bytes + 6));
+    EXPECT_TRUE(lending.atEnd());
+    EXPECT_TRUE(buffered.atEnd());
+  }
+  // A chunk cut short fails as it does through the buffered calls and
+  // leaves the value.
+  BinaryDwgFiler out;
+  writeRaw(out, {1, 2, 3, 4, 5, 6, 7, 8});
+  std::vector<std::uint8_t> cut = out.data();
+  cut.resize(cut.size() - 3);
+  BinaryDwgFiler lending(cut, {});
+  OtherFiler buffered(cut, {});
+  VLT_CBinaryChunk<Six> lent(Six{{9, 9, 9, 9, 9, 9}}), through(Six{{9, 9, 9, 9, 9, 9}});
+  const Acad::ErrorStatus es = vlt_dwgInBinaryChunk(lent, &lending);
+  EXPECT_NE(es, Acad::eOk);
+  EXPECT_EQ(es, vlt_dwgInBinaryChunk(through, &buffered));
+  EXPECT_EQ(lent.value().bytes[0], 9);
+  EXPECT_EQ(through.value().bytes[0], 9);
 }
 
 TEST(BinaryChunk, AOneByteValueWrittenAndReadBackLeavesTheReaderAsItWas) {

@@ -14,6 +14,7 @@
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
+#include "vltmodulekit/items.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,10 +71,13 @@ template <class T>
 Acad::ErrorStatus vlt_dwgInBinaryChunk(VLT_CBinaryChunk<T>& chunk, AcDbDwgFiler* filer) {
   if (filer == nullptr) return Acad::eNullFilerPointer;
   ads_binary stored{0, nullptr};
-  const Acad::ErrorStatus es = filer->readBChunk(&stored);
+  // The host's own filer lends the chunk's bytes; any other fills a buffer.
+  Acad::ErrorStatus es = Acad::eOk;
+  const bool lent = vlt::kit::detail::readBinaryChunk(*filer, stored, es);
+  if (!lent) es = filer->readBChunk(&stored);
   VLT_ASSERT_STATUS(es);
   if (es == Acad::eOk && filer->filerStatus() == Acad::eOk) chunk.assign(stored);
-  if (stored.buf != nullptr) acdbFree(stored.buf);
+  if (!lent && stored.buf != nullptr) acdbFree(stored.buf);
   return filer->filerStatus();
 }
 
