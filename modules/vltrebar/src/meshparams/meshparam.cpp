@@ -107,11 +107,9 @@ const CString& VLT_CMeshParam::grade(GradeMap& map, AcDbDatabase* db, Grade whic
   // The answer goes to the layout asked; another drawing's lookup fills the
   // entry it read (its first), so the working drawing's set is untouched.
   auto store = [&](const CString& value) -> const CString& {
-    if (foreign) {
-      if (map.empty()) return map[currentLayoutKey()] = value;
-      return map.begin()->second = value;
-    }
-    return map[key] = value;
+    CString& slot = !foreign ? map[key] : map.empty() ? map[currentLayoutKey()] : map.begin()->second;
+    slot = value;
+    return slot;
   };
   if (!foreign) assertWriteEnabled();
   if (VLT_CViewObject2ARX* view = VLT_CViewObject::getProtExt()) {
