@@ -423,6 +423,9 @@ class Recorder {
     return current() * p;
   }
 
+  // Whether every tessellation waits until it is looked at.
+  bool deferTessellations = false;
+
   // The current transform for primitives to keep (none for the identity),
   // one for the many drawn under it.
   std::shared_ptr<const AcGeMatrix3d> kept;
@@ -532,8 +535,10 @@ class Recorder {
     curve.startVector = wx;
     curve.sweep = t.sweep;
     // Points that take more room than the way to make them wait until they
-    // are looked at.
-    if (t.count() * sizeof(AcGePoint3d) > sizeof(Tessellation) + 16) {
+    // are looked at, and all of them where the primitives are handed over
+    // as drawn (a picture draws a plan arc whole, needing only the few
+    // points that can reach its box).
+    if (deferTessellations || t.count() * sizeof(AcGePoint3d) > sizeof(Tessellation) + 16) {
       p.points.defer(t);
     } else {
       std::vector<AcGePoint3d> points;
@@ -1098,6 +1103,7 @@ Scene& Display::scene() { return mImpl->scene; }
 const Scene& Display::scene() const { return mImpl->scene; }
 void Display::handPrimitivesTo(std::function<void(std::vector<Primitive>&)> take) {
   mImpl->handOver = std::move(take);
+  mImpl->rec.deferTessellations = static_cast<bool>(mImpl->handOver);
 }
 
 void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {

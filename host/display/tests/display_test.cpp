@@ -1115,6 +1115,9 @@ TEST(Svg, APictureHandedThePrimitivesAsTheyAreDrawnIsThePictureOfThemAll) {
       wd->geometry().polyline(2, line);
       wd->geometry().circle(AcGePoint3d(i, 10, 0), 1.0 + i % 7, AcGeVector3d::kZAxis);
       wd->geometry().circularArc(AcGePoint3d(i, 20, 0), 2.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.0);
+      // A short arc, its few points made at once where they are kept.
+      wd->geometry().circularArc(AcGePoint3d(-i, 25, 0), 2.0 + i, AcGeVector3d::kZAxis, AcGeVector3d(0, -1, 0),
+                                 0.05);
       if (i % 10 == 0)
         wd->geometry().text(AcGePoint3d(i, 30, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1.0, 0.0, L"T<1>");
     }
@@ -1122,6 +1125,8 @@ TEST(Svg, APictureHandedThePrimitivesAsTheyAreDrawnIsThePictureOfThemAll) {
   };
   Display drawn;
   drawn.draw(&d);
+  EXPECT_TRUE(std::any_of(drawn.scene().primitives().begin(), drawn.scene().primitives().end(),
+                          [](const Primitive& p) { return p.hasCurve() && p.points.deferred() == nullptr; }));
   const std::size_t perDrawable = drawn.scene().primitives().size();
   constexpr int kTimes = 7;
   vlt::display::SvgPicture direct;
@@ -1136,9 +1141,14 @@ TEST(Svg, APictureHandedThePrimitivesAsTheyAreDrawnIsThePictureOfThemAll) {
   Display handing;
   std::size_t handOvers = 0;
   std::size_t mostHeld = 0;
+  std::size_t curvesMade = 0;
   handing.handPrimitivesTo([&](std::vector<Primitive>& primitives) {
     ++handOvers;
     mostHeld = std::max(mostHeld, primitives.size());
+    // Every tessellation waits, short arcs' too: the picture of plan
+    // curves makes none of their points but those that can reach its box.
+    for (const Primitive& p : primitives)
+      if (p.hasCurve() && p.points.deferred() == nullptr) ++curvesMade;
     for (const Primitive& p : primitives) handed.add(p);
   });
   for (int i = 0; i < kTimes; ++i) {
@@ -1146,6 +1156,7 @@ TEST(Svg, APictureHandedThePrimitivesAsTheyAreDrawnIsThePictureOfThemAll) {
     EXPECT_TRUE(handing.scene().primitives().empty());
   }
   EXPECT_EQ(handOvers, static_cast<std::size_t>(kTimes));
+  EXPECT_EQ(curvesMade, 0u);
   EXPECT_EQ(mostHeld, perDrawable);
   EXPECT_EQ(handed.size(), direct.size());
   std::string handedText;

@@ -118,8 +118,9 @@ class Display {
   const Scene& scene() const;
   // Hands each drawable's primitives, once it is drawn, to `take` and
   // drops them from the scene: a picture made as the drawing is drawn
-  // keeps none (`take` may move them away). An empty function keeps them
-  // in the scene again.
+  // keeps none (`take` may move them away). Their circles' and arcs'
+  // tessellations are all made when first looked at (the same points). An
+  // empty function keeps them in the scene again.
   void handPrimitivesTo(std::function<void(std::vector<Primitive>&)> take);
 
  private:
