@@ -1,7 +1,8 @@
 // The inserted steel section's drawing and snaps from its record list: a
-// solid profile's contours (as section polygons), circles and centre
-// marks, a thin-walled profile's plates (as section panels), each built
-// anew for the drawing or the search and discarded.
+// solid profile's contours (drawn as their section polygons draw, searched
+// on section polygons), circles and centre marks, a thin-walled profile's
+// plates (as section panels), each built anew for the drawing or the
+// search and discarded.
 #include "common/shadedregion.h"
 #include "common/status.h"
 #include "insertedsteelsection/steelrecords.h"
@@ -10,6 +11,10 @@
 #include "vltsection/insertedsteelsection.h"
 #include "vltsection/sectionpanel.h"
 #include "vltsection/sectionpolygon.h"
+
+#include "db/dbpl.h"
+#include "vltgeometry/geomcurve.h"
+#include "vltgeometry/geomutils.h"
 
 #include <vector>
 
@@ -29,11 +34,11 @@ double unitFactor() {
 
 // Walks the records in order: each completed contour (a vertex whose code
 // has bit 7, or that meets the contour's first point once it holds two)
-// becomes a red polygon of type "StahlprofilDick" handed to `contour`; the
-// closing vertex is not kept, points of an open contour at the end are
-// dropped. Records of other kinds go to `other`.
+// goes as its points to `contour`; the closing vertex is not kept, points
+// of an open contour at the end are dropped. Records of other kinds go to
+// `other`.
 template <class Contour, class Other>
-void walkThick(const std::vector<Record>& records, long subElemIndex, Contour&& contour, Other&& other) {
+void walkThick(const std::vector<Record>& records, Contour&& contour, Other&& other) {
   AcGePoint2dArray points;
   for (const Record& r : records) {
     if (r.kind != vlt::ck::steel::kVertex) {
@@ -45,12 +50,47 @@ void walkThick(const std::vector<Record>& records, long subElemIndex, Contour&& 
       points.append(r.first);
       continue;
     }
-    VLT_CKsectionPolygon polygon(points, subElemIndex);
-    reportStatus(polygon.setColorIndex(kRed));
-    polygon.setElemType(kThick);
-    contour(polygon);
+    contour(points);
     points.setLogicalLength(0);
   }
+}
+
+// The selection marker of a structural area's first segment, which a
+// section polygon keeps.
+constexpr Adesk::LongPtr kFirstSegmentMarker = 2;
+
+// Draws a contour as the segments of its section polygon draw, without
+// making the polygon: the closed outline through the points taken apart
+// into its pieces, each piece that meets the end of the one kept before it
+// kept and drawn in red under the marker of its place, the marker after the
+// last one left set.
+void drawContour(AcGiWorldDraw& wd, const AcGePoint2dArray& points) {
+  AcDbPolyline outline;
+  for (int i = 0; i < points.length(); ++i)
+    reportStatus(outline.addVertexAt(static_cast<unsigned>(i), points[i], 0, -1, -1));
+  outline.setClosed(Adesk::kTrue);
+  vlt::geom::CurveQueue curves;
+  vlt::geom::extractCurves(&outline, curves);
+  AcGiSubEntityTraits& traits = wd.subEntityTraits();
+  const Adesk::UInt16 colour = traits.color();
+  traits.setColor(kRed);
+  AcGePoint3d end;
+  std::size_t kept = 0;
+  for (const std::shared_ptr<AcDbCurve>& curve : curves) {
+    // A kind a segment does not wrap leaves it empty: it draws nothing and
+    // its ends are the origin.
+    const bool wrapped = vlt::geom::typeFromCurve(curve.get()) != vlt::geom::CT_LAST;
+    AcGePoint3d start;
+    if (wrapped) curve->getStartPoint(start);
+    if (kept > 0 && !start.isEqualTo(end, vlt::geom::gTol())) continue;
+    end = AcGePoint3d();
+    if (wrapped) curve->getEndPoint(end);
+    traits.setSelectionMarker(kFirstSegmentMarker + static_cast<Adesk::LongPtr>(kept));
+    ++kept;
+    if (wrapped) curve->worldDraw(&wd);
+  }
+  traits.setSelectionMarker(kFirstSegmentMarker + static_cast<Adesk::LongPtr>(kept));
+  traits.setColor(colour);
 }
 
 // Each plate record as a red panel handed to `plate`.
@@ -87,16 +127,8 @@ void VLT_CKinsertedSteelSection::worldDrawThickSteelSection(AcGiWorldDraw* wd) {
   const VLT_CKframeContext context(this);
   const double s = 0.15 * context.scale;
   const double u = unitFactor();
-  AcGiSubEntityTraits& traits = wd->subEntityTraits();
   walkThick(
-      vlt::ck::steel::unpack(m_ckBlob), m_nSubElemIndex,
-      [&](VLT_CKsectionPolygon& polygon) {
-        // Its segments only, in its colour.
-        const Adesk::UInt16 colour = traits.color();
-        traits.setColor(polygon.colorIndex());
-        polygon.VLT_SegmentedCurve::subWorldDraw(wd);
-        traits.setColor(colour);
-      },
+      vlt::ck::steel::unpack(m_ckBlob), [&](const AcGePoint2dArray& points) { drawContour(*wd, points); },
       [&](const Record& r) {
         const AcGePoint3d centre(r.first.x, r.first.y, 0);
         if (r.kind == vlt::ck::steel::kCentreMark) {
@@ -145,8 +177,12 @@ Acad::ErrorStatus VLT_CKinsertedSteelSection::subGetOsnapPointsThick(AcDb::Osnap
                                                                      AcDbIntArray& geomIds) const {
   return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     walkThick(
-        vlt::ck::steel::unpack(m_ckBlob), m_nSubElemIndex,
-        [&](VLT_CKsectionPolygon& polygon) {
+        vlt::ck::steel::unpack(m_ckBlob),
+        [&](AcGePoint2dArray& points) {
+          // A red polygon of type "StahlprofilDick".
+          VLT_CKsectionPolygon polygon(points, m_nSubElemIndex);
+          reportStatus(polygon.setColorIndex(kRed));
+          polygon.setElemType(kThick);
           reportStatus(polygon.transformBy(m_matTransformation));
           polygon.getOsnapPoints(mode, marker, pick, last, view, snapPoints, geomIds);
         },

@@ -3,12 +3,14 @@
 // unit factor, centre marks, plates as panels), the placement's transform
 // and rotation, the editor's grips, and its record.
 #include "vltsection/insertedsteelsection.h"
+#include "vltsection/sectionpolygon.h"
 
 #include "db/gedwgio.h"
 #include "display/display.h"
 #include "fixture.h"
 #include "insertedsteelsection/steelrecords.h"
 #include "sectioneditor.h"
+#include "steelprofiles.h"
 #include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
@@ -24,63 +26,11 @@ using vlt::display::Display;
 using vlt::display::Kind;
 using S = VLT_CKinsertedSteelSection;
 
-const wchar_t* const kThick = L"StahlprofilDick";
-const wchar_t* const kThin = L"StahlprofilD\u00fcnn";
-
-// A record list: each record `size` bytes, kind at 0, code at 8, floats from 16.
-class Records {
- public:
-  Records& add(std::int32_t kind, std::int32_t code, std::vector<float> values, std::int32_t size = 36) {
-    std::vector<std::uint8_t> r(static_cast<std::size_t>(std::max(size, 0)));
-    put(r, 0, kind);
-    put(r, 8, code);
-    for (std::size_t i = 0; i < values.size(); ++i) put(r, 16 + 4 * i, values[i]);
-    return entry(size, r);
-  }
-  Records& vertex(float x, float y, bool ends = false) { return add(101, ends ? 0x80 : 0, {x, y}); }
-  // An entry of `length` whose bytes are `bytes` (fewer for a list that ends early).
-  Records& entry(std::int32_t length, const std::vector<std::uint8_t>& bytes) {
-    ++count_;
-    const std::size_t at = body_.size();
-    body_.resize(at + 4);
-    std::memcpy(body_.data() + at, &length, 4);
-    body_.insert(body_.end(), bytes.begin(), bytes.end());
-    return *this;
-  }
-  vlt::Blob blob() const {
-    std::vector<std::uint8_t> all(4);
-    std::memcpy(all.data(), &count_, 4);
-    all.insert(all.end(), body_.begin(), body_.end());
-    return vlt::Blob(all.data(), static_cast<std::uint32_t>(all.size()));
-  }
-
- private:
-  template <class V>
-  static void put(std::vector<std::uint8_t>& r, std::size_t at, V v) {
-    if (at + sizeof v <= r.size()) std::memcpy(r.data() + at, &v, sizeof v);
-  }
-  std::uint32_t count_ = 0;
-  std::vector<std::uint8_t> body_;
-};
-
-Records unitSquare() {
-  Records r;
-  r.vertex(0, 0).vertex(1, 0).vertex(1, 1).vertex(0, 1).vertex(0, 0);
-  return r;
-}
-
-S* profile(const wchar_t* type, const Records& records) {
-  AcGePoint2dArray vertices;
-  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(1, 0), AcGePoint2d(1, 1), AcGePoint2d(0, 1)})
-    vertices.append(p);
-  AcGePoint3dArray bulges;
-  auto* s = new S(vertices, bulges, 2, 5, 7);
-  s->setSteelSectionType(type);
-  s->setSteelSectionTitle(L"HEB 200");
-  vlt::Blob blob = records.blob();
-  s->setBlob(blob);
-  return s;
-}
+using profiles::kThick;
+using profiles::kThin;
+using profiles::profile;
+using profiles::Records;
+using profiles::unitSquare;
 
 class SteelEditor : public FakeClassEditor<VLT_CKinsertedSteelSection_2ARX> {
  public:
@@ -215,6 +165,64 @@ TEST_F(InsertedSteelSectionTest, AThickProfileDrawsItsClosedContoursRedUnderItsP
   EXPECT_FALSE(holds(points, AcGePoint3d(9, 9, 0)));
   EXPECT_FALSE(holds(points, AcGePoint3d(7, 7, 0)));
   EXPECT_TRUE(holds(points, AcGePoint3d(2, 3, 0)));
+}
+
+// The segments of section polygons made of contours, in their colour, under
+// a placement: what a thick profile's contours draw as.
+class ContourPolygons : public AcGiDrawable {
+ public:
+  std::vector<AcGePoint2dArray> contours;
+  AcGeMatrix3d placement;
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override {
+    wd->geometry().pushModelTransform(placement);
+    AcGiSubEntityTraits& traits = wd->subEntityTraits();
+    for (AcGePoint2dArray& points : contours) {
+      VLT_CKsectionPolygon polygon(points, 7);
+      EXPECT_EQ(polygon.setColorIndex(1), Acad::eOk);
+      const Adesk::UInt16 colour = traits.color();
+      traits.setColor(polygon.colorIndex());
+      polygon.VLT_SegmentedCurve::subWorldDraw(wd);
+      traits.setColor(colour);
+    }
+    wd->geometry().popModelTransform();
+    return Adesk::kFalse;
+  }
+};
+
+TEST_F(InsertedSteelSectionTest, AThickProfilesContoursDrawAsTheirSectionPolygonsWithoutMakingThem) {
+  // A rectangle closed by its first point, a triangle ended by bit 7 and a
+  // contour of one edge there and back.
+  Records r;
+  r.vertex(0, 0).vertex(3, 0).vertex(3, 2).vertex(0, 2).vertex(0, 0);
+  r.vertex(1, 0.5f).vertex(2, 0.5f).vertex(1.5f, 1.25f).vertex(9, 9, true);
+  r.vertex(0.5f, 3).vertex(2.5f, 3.5f).vertex(7, 7, true);
+  const AcDbObjectId id = add(profile(kThick, r));
+  const AcGeMatrix3d placement =
+      AcGeMatrix3d::translation(AcGeVector3d(10, -4, 0)) * AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis);
+  open<S>(id, AcDb::kForWrite)->setTransformation(placement);
+  auto d = drawn(id);
+
+  ContourPolygons polygons;
+  polygons.placement = placement;
+  for (const std::vector<AcGePoint2d>& c :
+       {std::vector<AcGePoint2d>{{0, 0}, {3, 0}, {3, 2}, {0, 2}}, std::vector<AcGePoint2d>{{1, 0.5}, {2, 0.5}, {1.5, 1.25}},
+        std::vector<AcGePoint2d>{{0.5, 3}, {2.5, 3.5}}}) {
+    AcGePoint2dArray points;
+    for (const AcGePoint2d& p : c) points.append(p);
+    polygons.contours.push_back(points);
+  }
+  Display e(db);
+  e.draw(&polygons);
+  const auto& got = d->scene().primitives();
+  const auto& want = e.scene().primitives();
+  ASSERT_EQ(got.size(), want.size());
+  ASSERT_EQ(got.size(), 4u + 3u + 2u);
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].kind, want[i].kind) << i;
+    EXPECT_TRUE(got[i].points == want[i].points) << i << ": the same points, to the bit";
+    EXPECT_EQ(got[i].traits.colorIndex, want[i].traits.colorIndex) << i;
+    EXPECT_EQ(got[i].traits.marker, want[i].traits.marker) << i;
+  }
 }
 
 TEST_F(InsertedSteelSectionTest, CirclesTakeTheUnitFactorAndCentreMarksTheContextsScale) {
