@@ -117,7 +117,7 @@ bool readBinaryChunk(AcDbDwgFiler& filer, ads_binary& chunk, Acad::ErrorStatus& 
 }  // namespace detail
 
 bool mayHold(const AcDbDwgFiler& filer, std::uint64_t count, std::uint64_t bytes) {
-  const auto* binary = dynamic_cast<const vlt::host::BinaryDwgFiler*>(&filer);
+  const vlt::host::BinaryDwgFiler* binary = vlt::host::binaryFilerOf(filer);
   return binary == nullptr || binary->mayHold(count, bytes);
 }
 

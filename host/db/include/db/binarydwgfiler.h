@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <optional>
 #include <vector>
 
@@ -243,5 +244,16 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   FilerEncoding encoding_ = FilerEncoding::kFixed;
   std::optional<std::uint32_t> basePartOffset_;
 };
+
+// The filer as the binary one, or null when it is another. A filer of the
+// class itself (every drawing, undo and clone filer) is told by its type
+// alone, without the search of a cast through the hierarchy.
+inline const BinaryDwgFiler* binaryFilerOf(const AcDbDwgFiler& filer) {
+  if (typeid(filer) == typeid(BinaryDwgFiler)) return static_cast<const BinaryDwgFiler*>(&filer);
+  return dynamic_cast<const BinaryDwgFiler*>(&filer);
+}
+inline BinaryDwgFiler* binaryFilerOf(AcDbDwgFiler& filer) {
+  return const_cast<BinaryDwgFiler*>(binaryFilerOf(static_cast<const AcDbDwgFiler&>(filer)));
+}
 
 }  // namespace vlt::host

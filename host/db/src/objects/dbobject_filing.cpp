@@ -54,7 +54,7 @@ Acad::ErrorStatus AcDbObject::dwgIn(AcDbDwgFiler* filer) {
 Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
   assertReadEnabled();
   if (filer == nullptr) return Acad::eNullFilerPointer;
-  if (auto* binary = dynamic_cast<vlt::host::BinaryDwgFiler*>(filer)) binary->noteBasePart();
+  if (auto* binary = vlt::host::binaryFilerOf(*filer)) binary->noteBasePart();
   const State& s = *mState;
   filer->writeSoftPointerId(AcDbSoftPointerId(s.owner));
   filer->writeInt32(Adesk::Int32(s.persistentReactors().size()));

@@ -51,6 +51,9 @@ struct IOutArchive {
   // The position: bytes written since the archive began, for archives over
   // a byte buffer; 0 for archives without a position.
   virtual unsigned int marker() const = 0;
+  // The item stream the archive files through; null for an archive over
+  // none (itemsOf).
+  virtual vlt::kit::ItemWriter* itemStream() { return nullptr; }
 
   virtual IOutArchive& operator&(const AcDbHardPointerId& value) = 0;
   virtual IOutArchive& operator&(const AcDbSoftPointerId& value) = 0;
@@ -90,6 +93,9 @@ struct IInArchive {
   // The position: bytes consumed since the archive began, for archives
   // over a byte buffer; 0 for archives without a position.
   virtual unsigned int marker() const = 0;
+  // The item stream the archive files through; null for an archive over
+  // none (itemsOf).
+  virtual vlt::kit::ItemReader* itemStream() { return nullptr; }
 
   virtual IInArchive& operator&(AcDbHardPointerId& value) = 0;
   virtual IInArchive& operator&(AcDbSoftPointerId& value) = 0;
@@ -133,6 +139,7 @@ class ItemOutArchive : public IOutArchive {
 
   vlt::kit::ItemWriter& items() const { return m_items; }
   unsigned int marker() const override { return m_items.position(); }
+  vlt::kit::ItemWriter* itemStream() override { return &m_items; }
 
   IOutArchive& operator&(const AcDbHardPointerId& value) override;
   IOutArchive& operator&(const AcDbSoftPointerId& value) override;
@@ -172,6 +179,7 @@ class ItemInArchive : public IInArchive {
 
   vlt::kit::ItemReader& items() const { return m_items; }
   unsigned int marker() const override { return m_items.position(); }
+  vlt::kit::ItemReader* itemStream() override { return &m_items; }
 
   IInArchive& operator&(AcDbHardPointerId& value) override;
   IInArchive& operator&(AcDbSoftPointerId& value) override;

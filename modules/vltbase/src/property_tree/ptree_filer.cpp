@@ -9,6 +9,8 @@
 #include "ge/vector3d.h"
 #include "vlt_assert/smartassert.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <tuple>
 #include <typeindex>
 #include <vector>
@@ -79,9 +81,11 @@ Acad::ErrorStatus dwgOutChildren(AcDbDwgFiler& filer, const ptree& node) {
 }
 
 // Reads the child list of `root` and those of its children, without
-// recursion, so that a deeply nested record cannot exhaust the stack.
+// recursion, so that a deeply nested record cannot exhaust the stack (the
+// nodes still open held in place while few: an empty or shallow tree is
+// read without an allocation).
 Acad::ErrorStatus dwgInChildren(AcDbDwgFiler& filer, ptree& root) {
-  std::vector<ptree*> open{&root};
+  boost::container::small_vector<ptree*, 8> open{&root};
   while (!open.empty()) {
     Adesk::Int8 tag = 0;
     if (const Acad::ErrorStatus es = filer.readInt8(&tag); es != Acad::eOk) return es;

@@ -62,14 +62,8 @@ IInArchive& ItemInArchive::operator&(unsigned short& value) { return m_items.rea
 IInArchive& ItemInArchive::operator&(unsigned char& value) { return m_items.read(value), *this; }
 IInArchive& ItemInArchive::operator&(bool& value) { return m_items.read(value), *this; }
 
-vlt::kit::ItemWriter* itemsOf(IOutArchive& archive) {
-  auto* items = dynamic_cast<ItemOutArchive*>(&archive);
-  return items != nullptr ? &items->items() : nullptr;
-}
+vlt::kit::ItemWriter* itemsOf(IOutArchive& archive) { return archive.itemStream(); }
 
-vlt::kit::ItemReader* itemsOf(IInArchive& archive) {
-  auto* items = dynamic_cast<ItemInArchive*>(&archive);
-  return items != nullptr ? &items->items() : nullptr;
-}
+vlt::kit::ItemReader* itemsOf(IInArchive& archive) { return archive.itemStream(); }
 
 }  // namespace vlt::serialization

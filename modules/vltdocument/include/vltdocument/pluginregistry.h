@@ -8,6 +8,8 @@
 // ScopedPluginRegistration, whose end takes the creator out again.
 #include "vltdocument/elementbase.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +28,9 @@ class ElementPluginRegistry {
   // A new plug-in, or empty for an id without creator (not reported).
   static ElementBase::PluginPtr create(const std::string& id);
   static bool isRegistered(const std::string& id);
+  // The searches of the id table made on this thread so far (a count for
+  // tests): create answers an id among the last few found without one.
+  static std::size_t lookups();
 
   ElementPluginRegistry() = default;
   ElementPluginRegistry(const ElementPluginRegistry&) = delete;
@@ -34,7 +39,21 @@ class ElementPluginRegistry {
  private:
   static ElementPluginRegistry& instance();
 
+  // The creator of an id, null for none. The last few ids found are kept
+  // (a drawing's elements name the same few plug-ins over and over, in
+  // turn) until the table changes.
+  Creator find(const std::string& id);
+  void forgetFound();
+
+  struct Found {
+    std::string id;
+    Creator creator = nullptr;
+  };
+  static constexpr std::size_t kFoundKept = 8;
+
   std::map<std::string, Creator> m_creators;
+  std::array<Found, kFoundKept> m_found;
+  std::size_t m_nextFound = 0;
 };
 
 // Registers a creator for its lifetime. The creator is removed at the end

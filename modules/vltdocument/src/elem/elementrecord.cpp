@@ -287,6 +287,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     VLT_ASSERT(false && "plug-in count beyond the data left")(numPlugins);
     return kRefused;
   }
+  m_plugins.reserve(numPlugins);
 
   // One buffer for the plug-ins' data blocks in turn (a loaded plug-in
   // keeps nothing of its block; a kept one takes a copy).

@@ -11,7 +11,7 @@ namespace vlt::elem::detail {
 // Whether `count` items of at least `itemSize` bytes each (in the filer's
 // fixed encoding) can still follow.
 inline bool fitsInData(const AcDbDwgFiler& filer, std::uint64_t count, std::uint64_t itemSize) {
-  const auto* binary = dynamic_cast<const vlt::host::BinaryDwgFiler*>(&filer);
+  const vlt::host::BinaryDwgFiler* binary = vlt::host::binaryFilerOf(filer);
   return binary == nullptr || binary->mayHold(count, itemSize);
 }
 

@@ -57,6 +57,39 @@ TEST_F(ElementAllocations, APluginsDataBlockIsReadWithoutAnAllocationOfItsOwn) {
   EXPECT_LE(perPlugin, 6);
 }
 
+// A first read into a new element: its list of plug-ins is made once for
+// the count on file, not grown plug-in by plug-in (a list grown so would
+// take one allocation more at the third, fifth and ninth plug-in), and the
+// empty property trees of the element and its plug-ins cost nothing.
+TEST_F(ElementAllocations, AFirstReadMakesThePluginListOnceAndEmptyTreesCostNothing) {
+  // Records of an element of a drawing (one without would be reported).
+  auto record = [](int count) {
+    TestElement element;
+    element.setNodDatabaseId(AcDbObjectId(), L"d");
+    for (int i = 0; i < count; ++i) element.addPlugin(std::make_shared<RecordingPlugin>("p", nullptr));
+    return recordOf(element);
+  };
+  auto firstRead = [](const std::vector<std::uint8_t>& bytes) {
+    TestElement element;
+    BinaryDwgFiler f(std::span<const std::uint8_t>(bytes), {});
+    const long before = allocationCount.load();
+    EXPECT_EQ(element.ElementBase::dwgInFields(&f), Acad::eOk);
+    return allocationCount.load() - before;
+  };
+  // No plug-in: the element's data block, the drawing's name as read, the
+  // element's own start; nothing for its empty tree, property list or log.
+  EXPECT_LE(firstRead(record(0)), 4);
+  firstRead(record(1));  // the registry keeps the id it found
+  std::vector<long> reads;
+  for (int count = 2; count <= 9; ++count) reads.push_back(firstRead(record(count)));
+  const long perPlugin = reads[1] - reads[0];
+  for (std::size_t i = 1; i < reads.size(); ++i)
+    EXPECT_EQ(reads[i] - reads[i - 1], perPlugin) << "plug-in " << i + 2 << " costs what each other does";
+  // The plug-in made, its id as read and its narrow form, what the test
+  // plug-in allocates itself; nothing for its empty tree.
+  EXPECT_LE(perPlugin, 4);
+}
+
 // An element's log, which most elements hold empty, takes no memory until
 // its first entry.
 TEST_F(ElementAllocations, AnEmptyLogTakesNoMemory) {

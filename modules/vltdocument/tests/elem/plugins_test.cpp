@@ -150,6 +150,47 @@ TEST(PluginRegistry, TheFirstCreatorStaysAndScopedOnesGoAgain) {
   EXPECT_TRUE(ElementPluginRegistry::isRegistered("vlt.se.connectedelements.1"));
 }
 
+// A record's plug-ins are asked for in turn, element after element: the
+// ids found last are answered without a search of the table, and a change
+// of the table (a creator taken out, another put in) is seen at once.
+TEST(PluginRegistry, IdsAskedInTurnAreAnsweredWithoutASearchUntilTheTableChanges) {
+  static std::vector<std::string> made;
+  struct Local {
+    static ElementBase::PluginPtr a() { return made.push_back("a"), std::make_shared<RecordingPlugin>("a", nullptr); }
+    static ElementBase::PluginPtr b() { return made.push_back("b"), std::make_shared<RecordingPlugin>("b", nullptr); }
+    static ElementBase::PluginPtr c() { return made.push_back("c"), std::make_shared<RecordingPlugin>("c", nullptr); }
+    static ElementBase::PluginPtr other() {
+      return made.push_back("other"), std::make_shared<RecordingPlugin>("other", nullptr);
+    }
+  };
+  const std::vector<std::string> ids{"vlt.test.turn.a", "vlt.test.turn.b", "vlt.test.turn.c"};
+  ScopedPluginRegistration a(ids[0], &Local::a);
+  ScopedPluginRegistration b(ids[1], &Local::b);
+  {
+    ScopedPluginRegistration c(ids[2], &Local::c);
+    const std::size_t before = ElementPluginRegistry::lookups();
+    for (int element = 0; element < 100; ++element) {
+      for (const std::string& id : ids) ASSERT_NE(ElementPluginRegistry::create(id), nullptr);
+    }
+    EXPECT_EQ(ElementPluginRegistry::lookups() - before, 3u) << "one search an id, not one a plug-in";
+    ASSERT_EQ(made.size(), 300u);
+    EXPECT_EQ(std::vector<std::string>(made.end() - 3, made.end()), (std::vector<std::string>{"a", "b", "c"}));
+    // An id never registered is searched each time and answers nothing.
+    const std::size_t unknown = ElementPluginRegistry::lookups();
+    EXPECT_EQ(ElementPluginRegistry::create("vlt.test.turn.d"), nullptr);
+    EXPECT_EQ(ElementPluginRegistry::create("vlt.test.turn.d"), nullptr);
+    EXPECT_EQ(ElementPluginRegistry::lookups() - unknown, 2u);
+  }
+  made.clear();
+  EXPECT_EQ(ElementPluginRegistry::create(ids[2]), nullptr) << "a creator taken out is no longer answered";
+  {
+    ScopedPluginRegistration c(ids[2], &Local::other);
+    ASSERT_NE(ElementPluginRegistry::create(ids[2]), nullptr);
+    ASSERT_NE(ElementPluginRegistry::create(ids[0]), nullptr);
+    EXPECT_EQ(made, (std::vector<std::string>{"other", "a"})) << "the creator put in is the one answered";
+  }
+}
+
 // The general plug-in's records of every version it reads.
 TEST_F(ElementTest, GeneralRecordsOfEveryVersion) {
   const GUID guid = vlt::com::makeGuid("670691CF-F355-11D4-8F41-00D0B79239ED");
