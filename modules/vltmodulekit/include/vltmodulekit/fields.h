@@ -26,7 +26,6 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -920,17 +919,20 @@ class Fields {
   // Filing the fields (the record's steps aside).
 
   void writeDwg(const T& object, AcDbDwgFiler& filer) const {
-    std::optional<bool> ok;
+    FilerState state = FilerState::Unknown;
     for (const Field<T>& f : fields_) {
-      if (f.role == Field<T>::Role::Field && f.dwgOut) writeDwgField(f, object, filer, ok);
+      if (f.role == Field<T>::Role::Field && f.dwgOut) writeDwgField(f, object, filer, state);
     }
   }
-  // `ok`: whether the filer stands at eOk before the field, when known (a
-  // write of the previous field told); the first failure is reported.
-  void writeDwgField(const Field<T>& f, const T& object, AcDbDwgFiler& filer, std::optional<bool>& ok) const {
-    if (!ok) ok = filer.filerStatus() == Acad::eOk;
+  // What the filer is known to stand at before a field's write.
+  enum class FilerState : std::uint8_t { Unknown, Ok, Failed };
+  // `state`: as the previous field's write left the filer (Unknown when
+  // something else filed since); the first failure is reported.
+  void writeDwgField(const Field<T>& f, const T& object, AcDbDwgFiler& filer, FilerState& state) const {
+    if (state == FilerState::Unknown)
+      state = filer.filerStatus() == Acad::eOk ? FilerState::Ok : FilerState::Failed;
     f.dwgOut(object, filer);
-    if (*ok) ok = reported(filer, true);
+    if (state == FilerState::Ok && !reported(filer, true)) state = FilerState::Failed;
   }
   // False when the read ended early.
   bool readDwg(T& object, DwgRead& in) const {

@@ -450,9 +450,9 @@ class Record : public Fields<T> {
   // version too) or, for the DXF form that holds it, after them.
   template <class Parent>
   Acad::ErrorStatus writeDwgFrom(const T& object, AcDbDwgFiler& filer, Parent& parent, bool head) const {
-    std::optional<bool> ok;  // the filer known to stand at eOk or not (after a field's write)
+    auto state = Fields<T>::FilerState::Unknown;  // as a field's write left the filer
     for (const F& f : this->fields_) {
-      if (f.role != Role::Field) ok.reset();
+      if (f.role != Role::Field) state = Fields<T>::FilerState::Unknown;
       switch (f.role) {
         case Role::Base:
           if (const Acad::ErrorStatus es = basePart(parent, head); es != Acad::eOk) return es;
@@ -462,7 +462,7 @@ class Record : public Fields<T> {
           break;
         case Role::Layout: filer.writeInt32(layoutNewer_); break;
         case Role::Field:
-          if (f.dwgOut) this->writeDwgField(f, object, filer, ok);
+          if (f.dwgOut) this->writeDwgField(f, object, filer, state);
           break;
       }
     }
