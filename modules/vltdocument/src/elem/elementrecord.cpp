@@ -178,6 +178,22 @@ bool loadShielded(Load&& load) {
   }
 }
 
+// An ASCII text's narrow form into `out`, told in the one pass that makes
+// it; false (and `out` empty) for an empty text or one beyond ASCII.
+bool narrowAscii(const AcString& text, std::string& out) {
+  const wchar_t* wide = text.kwszPtr();
+  const unsigned length = text.length();
+  out.resize(length);
+  for (unsigned i = 0; i < length; ++i) {
+    if (static_cast<char32_t>(wide[i]) >= 0x80) {
+      out.clear();
+      return false;
+    }
+    out[i] = static_cast<char>(wide[i]);
+  }
+  return length > 0;
+}
+
 std::wstring widened(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 // The DXF group of each kind of reference, in the order of the kinds.
@@ -292,10 +308,12 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
   // One buffer for the plug-ins' data blocks in turn (a loaded plug-in
   // keeps nothing of its block; a kept one takes a copy).
   std::vector<std::uint8_t> block;
+  // The narrow form of each id in turn (its room kept from one to the next).
+  std::string id;
   for (Adesk::UInt32 n = 0; n < numPlugins; ++n) {
     AcString pluginId;
     VLT_ELEM_CHECK(filer.readString(pluginId));
-    const bool narrow = pluginId.isAscii() && !pluginId.isEmpty();
+    const bool narrow = narrowAscii(pluginId, id);
     VLT_ASSERT(narrow);
     Adesk::UInt32 pluginDataSize = 0;
     VLT_ELEM_CHECK(filer.readUInt32(&pluginDataSize));
@@ -309,13 +327,6 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
       if (const Acad::ErrorStatus es = readIds(filer, softIds, hardIds); es != Acad::eOk) return es;
     }
 
-    // An ASCII id is its own narrow form.
-    std::string id;
-    if (narrow) {
-      const wchar_t* wide = pluginId.kwszPtr();
-      id.assign(pluginId.length(), '\0');
-      for (unsigned i = 0; i < pluginId.length(); ++i) id[i] = static_cast<char>(wide[i]);
-    }
     PluginPtr plugin = narrow ? ElementPluginRegistry::create(id) : nullptr;
     if (plugin) {
       attachRead(plugin);
@@ -376,7 +387,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
     const AcDbObjectId& id = dbId;
     VLT_ASSERT(!id.isNull() || !name.isEmpty()).warning("filer: SE object does not belong to a database");
   }
-  setNodDatabaseId(dbId, name.kwszPtr());
+  setNodDatabaseId(dbId, name.wstring());
 
   if (v >= 3) {
     Adesk::UInt32 dataSize = 0;

@@ -65,7 +65,7 @@ TEST_F(ElementAllocations, AFirstReadMakesThePluginListOnceAndEmptyTreesCostNoth
   // Records of an element of a drawing (one without would be reported).
   auto record = [](int count) {
     TestElement element;
-    element.setNodDatabaseId(AcDbObjectId(), L"d");
+    element.setNodDatabaseId(AcDbObjectId(), L"a drawing.vdwg");
     for (int i = 0; i < count; ++i) element.addPlugin(std::make_shared<RecordingPlugin>("p", nullptr));
     return recordOf(element);
   };
@@ -76,8 +76,9 @@ TEST_F(ElementAllocations, AFirstReadMakesThePluginListOnceAndEmptyTreesCostNoth
     EXPECT_EQ(element.ElementBase::dwgInFields(&f), Acad::eOk);
     return allocationCount.load() - before;
   };
-  // No plug-in: the element's data block, the drawing's name as read, the
-  // element's own start; nothing for its empty tree, property list or log.
+  // No plug-in: the element's data block, the drawing's name as read and
+  // kept (not copied once more on the way), the element's own start;
+  // nothing for its empty tree, property list or log.
   EXPECT_LE(firstRead(record(0)), 4);
   firstRead(record(1));  // the registry keeps the id it found
   std::vector<long> reads;
@@ -85,9 +86,10 @@ TEST_F(ElementAllocations, AFirstReadMakesThePluginListOnceAndEmptyTreesCostNoth
   const long perPlugin = reads[1] - reads[0];
   for (std::size_t i = 1; i < reads.size(); ++i)
     EXPECT_EQ(reads[i] - reads[i - 1], perPlugin) << "plug-in " << i + 2 << " costs what each other does";
-  // The plug-in made, its id as read and its narrow form, what the test
-  // plug-in allocates itself; nothing for its empty tree.
-  EXPECT_LE(perPlugin, 4);
+  // The plug-in made, its id as read, what the test plug-in allocates
+  // itself; nothing for its empty tree, nor for the id's narrow form (made
+  // in the room of the one before).
+  EXPECT_LE(perPlugin, 3);
 }
 
 // An element's log, which most elements hold empty, takes no memory until
