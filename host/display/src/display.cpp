@@ -1,6 +1,7 @@
 // The host's recording display: draw contexts, geometry and traits that
 // keep what drawables draw.
 #include "display/display.h"
+#include "recentslots.h"
 
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
@@ -277,10 +278,7 @@ class Recorder {
     Traits byBlock;
     Traits result;
   };
-  static constexpr std::size_t kResolutions = 16;
-  std::array<Resolution, kResolutions> resolutions{};
-  std::size_t lastResolution = 0;  // the one last used
-  std::size_t nextResolution = 0;  // the one to replace next
+  RecentSlots<Resolution, 16> resolutions;
   // Whether two traits resolve alike; a true colour's value counts only
   // where the traits have a true colour (an index set after one leaves its
   // value behind, passed through as it was drawn).
@@ -298,22 +296,16 @@ class Recorder {
     auto fits = [&](const Resolution& r) {
       return r.valid && r.nesting == nesting && same(r.raw, raw) && same(r.byBlock, byBlock);
     };
-    for (std::size_t i = 0; i < kResolutions; ++i) {
-      const std::size_t at = (lastResolution + i) % kResolutions;
-      if (fits(resolutions[at])) {
-        lastResolution = at;
-        Traits t = resolutions[at].result;
-        t.marker = raw.marker;
-        // The colour value passed through: the one drawn with, or by
-        // block's for a colour by block.
-        t.rgb = !raw.hasTrueColor && raw.colorIndex == 0 ? byBlock.rgb : raw.rgb;
-        return t;
-      }
+    if (const Resolution* kept = resolutions.find(fits)) {
+      Traits t = kept->result;
+      t.marker = raw.marker;
+      // The colour value passed through: the one drawn with, or by
+      // block's for a colour by block.
+      t.rgb = !raw.hasTrueColor && raw.colorIndex == 0 ? byBlock.rgb : raw.rgb;
+      return t;
     }
     g_traitsResolved.fetch_add(1, std::memory_order_relaxed);
-    Resolution& r = resolutions[nextResolution];
-    lastResolution = nextResolution;
-    nextResolution = (nextResolution + 1) % kResolutions;
+    Resolution& r = resolutions.replace();
     r.valid = false;
     r.result = resolvedAnew(raw);
     r.raw = raw;
@@ -563,28 +555,19 @@ class Recorder {
     AcGeVector3d direction, upright;  // in the world: the label's direction and normal
     double worldHeight = 0.0;
   };
-  static constexpr std::size_t kTextFrames = 4;
-  std::array<TextFrame, kTextFrames> textFrames{};
-  std::size_t lastTextFrame = 0;  // the one last used
-  std::size_t nextTextFrame = 0;  // the one to replace next
+  RecentSlots<TextFrame, 4> textFrames;
   static bool sameBits(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
   const TextFrame& textFrameFor(const AcGeVector3d& normal, const AcGeVector3d& dir, double height) {
     const AcGeMatrix3d& m = current();
     const double tolerance = AcGeContext::gTol.equalVector();
-    for (std::size_t i = 0; i < kTextFrames; ++i) {
-      const std::size_t at = (lastTextFrame + i) % kTextFrames;
-      const TextFrame& f = textFrames[at];
-      if (f.made && sameBits(&f.normal, &normal, sizeof normal) && sameBits(&f.dir, &dir, sizeof dir) &&
-          sameBits(&f.height, &height, sizeof height) && sameBits(&f.transform, &m, sizeof m) &&
-          sameBits(&f.tolerance, &tolerance, sizeof tolerance)) {
-        lastTextFrame = at;
-        return f;
-      }
-    }
+    auto fits = [&](const TextFrame& f) {
+      return f.made && sameBits(&f.normal, &normal, sizeof normal) && sameBits(&f.dir, &dir, sizeof dir) &&
+             sameBits(&f.height, &height, sizeof height) && sameBits(&f.transform, &m, sizeof m) &&
+             sameBits(&f.tolerance, &tolerance, sizeof tolerance);
+    };
+    if (const TextFrame* kept = textFrames.find(fits)) return *kept;
     g_textFramesMade.fetch_add(1, std::memory_order_relaxed);
-    TextFrame& f = textFrames[nextTextFrame];
-    lastTextFrame = nextTextFrame;
-    nextTextFrame = (nextTextFrame + 1) % kTextFrames;
+    TextFrame& f = textFrames.replace();
     f.made = false;
     AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
     AcGeVector3d x = dir - n * dir.dotProduct(n);
