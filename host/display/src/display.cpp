@@ -1,7 +1,7 @@
 // The host's recording display: draw contexts, geometry and traits that
 // keep what drawables draw.
 #include "display/display.h"
-#include "recentslots.h"
+#include "core/recentslots.h"
 
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
@@ -278,7 +278,7 @@ class Recorder {
     Traits byBlock;
     Traits result;
   };
-  RecentSlots<Resolution, 16> resolutions;
+  vlt::host::RecentSlots<Resolution, 16> resolutions;
   // Whether two traits resolve alike; a true colour's value counts only
   // where the traits have a true colour (an index set after one leaves its
   // value behind, passed through as it was drawn).
@@ -555,7 +555,7 @@ class Recorder {
     AcGeVector3d direction, upright;  // in the world: the label's direction and normal
     double worldHeight = 0.0;
   };
-  RecentSlots<TextFrame, 4> textFrames;
+  vlt::host::RecentSlots<TextFrame, 4> textFrames;
   static bool sameBits(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
   const TextFrame& textFrameFor(const AcGeVector3d& normal, const AcGeVector3d& dir, double height) {
     const AcGeMatrix3d& m = current();

@@ -6,9 +6,9 @@
 // A module registers its creators while it is loaded. A creator must not
 // outlive the module's code: modules that can be unloaded register through
 // ScopedPluginRegistration, whose end takes the creator out again.
+#include "core/recentslots.h"
 #include "vltdocument/elementbase.h"
 
-#include <array>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -49,11 +49,9 @@ class ElementPluginRegistry {
     std::string id;
     Creator creator = nullptr;
   };
-  static constexpr std::size_t kFoundKept = 8;
 
   std::map<std::string, Creator> m_creators;
-  std::array<Found, kFoundKept> m_found;
-  std::size_t m_nextFound = 0;
+  vlt::host::RecentSlots<Found, 8> m_found;
 };
 
 // Registers a creator for its lifetime. The creator is removed at the end

@@ -17,14 +17,12 @@ ElementPluginRegistry& ElementPluginRegistry::instance() {
 std::size_t ElementPluginRegistry::lookups() { return g_lookups; }
 
 ElementPluginRegistry::Creator ElementPluginRegistry::find(const std::string& id) {
-  for (const Found& found : m_found) {
-    if (found.creator != nullptr && found.id == id) return found.creator;
-  }
+  if (const Found* found = m_found.find([&](const Found& f) { return f.creator != nullptr && f.id == id; }))
+    return found->creator;
   ++g_lookups;
   auto it = m_creators.find(id);
   if (it == m_creators.end() || it->second == nullptr) return nullptr;
-  Found& kept = m_found[m_nextFound];
-  m_nextFound = (m_nextFound + 1) % kFoundKept;
+  Found& kept = m_found.replace();
   kept.id = it->first;
   kept.creator = it->second;
   return kept.creator;

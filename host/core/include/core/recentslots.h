@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-namespace vlt::display {
+namespace vlt::host {
 
 template <class T, std::size_t N>
 class RecentSlots {
@@ -39,4 +39,4 @@ class RecentSlots {
   std::size_t next_ = 0;  // the one to replace next
 };
 
-}  // namespace vlt::display
+}  // namespace vlt::host
