@@ -39,7 +39,7 @@ class Recorder final : public SymbolDrawer {
  public:
   explicit Recorder(std::vector<Event>& log) : log_(log) {}
   int spring(tagFeder& record, CVltBaseDraw&) override {
-    log_.push_back({"F" + std::to_string(static_cast<int>(record.type)), record, {}});
+    log_.push_back({std::string(1, 'F').append(std::to_string(static_cast<int>(record.type))), record, {}});
     return 0;
   }
   int support(tagLager& record, CVltBaseDraw&) override {
@@ -64,7 +64,7 @@ class SymbolTest : public PluginTest {
           for (int group = 0; group < 32; ++group) {
             std::wstring want;
             createLayerNameForSpring(group, vlt::adb::kStandardNodAdbName, want);
-            if (want == name) log.push_back({"L" + std::to_string(group), {}, {}});
+            if (want == name) log.push_back({std::string(1, 'L').append(std::to_string(group)), {}, {}});
           }
           return layer;
         });
