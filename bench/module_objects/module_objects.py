@@ -117,6 +117,14 @@ class Demo:
             out.write("\n".join("%3s\n%s" % (c, v) if len(c) < 3 else "%s\n%s" % (c, v) for c, v in pairs) + "\n")
 
 
+def drop_outputs(work, name):
+    """What the save and the render of a drawing wrote."""
+    for suffix in (".again.vdwg", ".svg"):
+        path = os.path.join(work, name + suffix)
+        if os.path.exists(path):
+            os.remove(path)
+
+
 def remove(work, name):
     """A kind's drawings of one size, once measured (at 100 000 copies they
     take gigabytes)."""
@@ -169,7 +177,11 @@ def main():
             for op, argv in ops.items():
                 ratios, seconds = [], []
                 for _ in range(rounds):
+                    # Each run writes its output afresh: replacing the last
+                    # round's file would add the old file's removal to it.
+                    drop_outputs(work, name)
                     own, own_peak = run(measure, argv(name, dxf))
+                    drop_outputs(work, "lines%d" % n)
                     ref, _ = run(measure, argv("lines%d" % n, lines[n]))
                     ratios.append(own / ref)
                     seconds.append(own)
