@@ -26,7 +26,16 @@ std::vector<DatabaseImpl*>& liveDatabases() {
   return list;
 }
 
-DatabaseImpl::DatabaseImpl(AcDbDatabase* db) : self(db) { liveDatabases().push_back(this); }
+namespace {
+
+std::uint64_t nextSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+DatabaseImpl::DatabaseImpl(AcDbDatabase* db) : self(db), serial(nextSerial()) { liveDatabases().push_back(this); }
 
 DatabaseImpl::~DatabaseImpl() {
   auto& list = liveDatabases();
@@ -175,6 +184,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
   AcDbObject::State& s = *ObjectAccess::state(obj);
   s.writer = true;
   s.isNew = true;
+  vlt::db::noteChange(stub);
   d.undo->recordAppend(obj);
   if (d.transactions->numActiveTransactions() > 0) d.transactions->impl().recordAppended(obj);
   d.fireObjectAppended(obj);
@@ -197,6 +207,7 @@ Acad::ErrorStatus AcDbDatabase::addObjectWithHandle(AcDbObjectId& id, AcDbObject
   stub->object = obj;
   ObjectAccess::setStub(obj, stub);
   ObjectAccess::state(obj)->loading = true;
+  vlt::db::noteChange(stub);
   id = AcDbObjectId(stub);
   return Acad::eOk;
 }

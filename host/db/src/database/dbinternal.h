@@ -28,6 +28,8 @@ class AcDbStub {
   AcDbHandle handle;
   AcDbObject* object = nullptr;  // owned by the database; null for a forward reference
   bool erased = false;
+  // The slot's change count (db/dbchanges.h; raised through noteChange).
+  std::uint32_t changes = 0;
 };
 
 namespace vlt::host {
@@ -53,6 +55,10 @@ inline constexpr Acad::ErrorStatus kWasNotErased = Acad::eWasNotErased;
 
 class UndoManager;
 
+// Raises the change count of a slot and of its owners' up the ownership
+// (bounded, and within the slot's database).
+void noteChange(AcDbStub* stub);
+
 // The largest handle, which no object takes (see DatabaseImpl::newStub).
 inline constexpr Adesk::UInt64 kLastHandle = ~Adesk::UInt64{0};
 
@@ -73,6 +79,8 @@ class DatabaseImpl {
   void fireObjectOpenedForModify(const AcDbObject* obj);
 
   AcDbDatabase* self;
+  // Tells this database apart from every other of the process.
+  const std::uint64_t serial;
   std::deque<AcDbStub> stubs;
   HandleTable byHandle;
   Adesk::UInt64 seed = 1;

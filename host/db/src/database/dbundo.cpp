@@ -132,6 +132,7 @@ void UndoManager::apply(Record& record, bool undoing) {
   if (obj == nullptr) return;
   AcDbObject::State& state = *ObjectAccess::state(obj);
   state.undoing = true;
+  noteChange(record.stub);
   if (record.appended) {
     const bool erase = undoing;
     if (record.stub->erased != erase) {
@@ -162,6 +163,8 @@ void UndoManager::apply(Record& record, bool undoing) {
     }
     for (AcDbObjectReactor* r : obj->transientReactors()) r->modifyUndone(obj);
   }
+  // What undo filed in is a change too, after the state taken for redo.
+  noteChange(record.stub);
   state.undoing = false;
 }
 

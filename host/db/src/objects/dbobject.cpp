@@ -29,7 +29,10 @@ int& openStateViolations() {
 
 AcDbStub* ObjectAccess::stub(const AcDbObject* obj) { return obj->mState->stub; }
 void ObjectAccess::setStub(AcDbObject* obj, AcDbStub* stub) { obj->mState->stub = stub; }
-void ObjectAccess::setOwnerDirect(AcDbObject* obj, AcDbObjectId owner) { obj->mState->owner = owner; }
+void ObjectAccess::setOwnerDirect(AcDbObject* obj, AcDbObjectId owner) {
+  obj->mState->owner = owner;
+  noteChange(obj->mState->stub);
+}
 void ObjectAccess::setNew(AcDbObject* obj, bool isNew) { obj->mState->isNew = isNew; }
 void ObjectAccess::beginFiling(AcDbObject* obj) { ++obj->mState->filing; }
 void ObjectAccess::endFiling(AcDbObject* obj) { --obj->mState->filing; }
@@ -37,14 +40,19 @@ bool ObjectAccess::transactionHeld(const AcDbObject* obj) { return obj->mState->
 bool ObjectAccess::transactionWrite(const AcDbObject* obj) { return obj->mState->transactionWrite; }
 void ObjectAccess::setTransactionWrite(AcDbObject* obj) {
   obj->mState->transactionWrite = true;
+  noteChange(obj->mState->stub);
   obj->subOpen(AcDb::kForWrite);
 }
-ResItems& ObjectAccess::xdata(AcDbObject* obj) { return obj->mState->editXdata(); }
+ResItems& ObjectAccess::xdata(AcDbObject* obj) {
+  noteChange(obj->mState->stub);
+  return obj->mState->editXdata();
+}
 const ResItems& ObjectAccess::xdata(const AcDbObject* obj) { return obj->mState->xdata(); }
 bool ObjectAccess::isModifiedFlag(const AcDbObject* obj) { return obj->mState->modified; }
 
 void ObjectAccess::setErasedDirect(AcDbObject* obj, bool erased) {
   if (obj->mState->stub != nullptr) obj->mState->stub->erased = erased;
+  noteChange(obj->mState->stub);
 }
 
 Acad::ErrorStatus ObjectAccess::callSubErase(AcDbObject* obj, bool erasing) { return obj->subErase(erasing); }
@@ -68,7 +76,10 @@ Acad::ErrorStatus ObjectAccess::transactionHold(AcDbObject* obj, bool write) {
     s.transactionWrite = false;
   }
   ++s.transactionHolds;
-  if (write) s.transactionWrite = true;
+  if (write) {
+    s.transactionWrite = true;
+    noteChange(s.stub);
+  }
   return Acad::eOk;
 }
 
@@ -79,6 +90,7 @@ void ObjectAccess::transactionRelease(AcDbObject* obj) {
   const bool wrote = s.transactionWrite;
   s.transactionWrite = false;
   obj->subClose();
+  if (wrote) noteChange(s.stub);
   if (wrote && !s.writer) closeNotifications(obj);
   if (s.readers == 0 && !s.writer) {
     s.isNew = false;
@@ -158,6 +170,7 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* obj, AcDb::OpenMode mode, bool 
       if (s.loading && !s.loaderHeld) {
         s.loaderHeld = true;
         ++s.filing;
+        noteChange(s.stub);
         return Acad::eOk;
       }
       if (s.writer) return Acad::eWasOpenForWrite;
@@ -175,6 +188,7 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* obj, AcDb::OpenMode mode, bool 
       s.writer = true;
       s.modified = false;
       s.openedForModifySent = false;
+      noteChange(s.stub);
       return Acad::eOk;
     }
     case AcDb::kForNotify:
@@ -226,6 +240,8 @@ AcDbObjectId AcDbObject::ownerId() const { return mState->owner; }
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
   assertWriteEnabled(false, true);
   mState->owner = owner;
+  // The new owner gains an entry.
+  vlt::db::noteChange(mState->stub);
   return Acad::eOk;
 }
 
@@ -270,6 +286,8 @@ void AcDbObject::assertNotifyEnabled() const {
 
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
   State& s = *mState;
+  // A change is coming, also one that breaks the open rules.
+  vlt::db::noteChange(s.stub);
   if (!isWriteEnabled()) {
     ++vlt::db::openStateViolations();
     return;
@@ -315,6 +333,7 @@ Acad::ErrorStatus AcDbObject::close() {
     --s.filing;
     s.isNew = false;
     s.modified = false;
+    vlt::db::noteChange(s.stub);
     return Acad::eOk;
   }
   // Notify opens are the innermost (reactors opened while others hold the
@@ -325,6 +344,7 @@ Acad::ErrorStatus AcDbObject::close() {
   }
   if (s.writer) {
     s.writer = false;
+    vlt::db::noteChange(s.stub);
     subClose();
     if (!s.transactionWrite) ObjectAccess::closeNotifications(this);
   } else if (s.readers > 0) {
@@ -370,6 +390,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
   s.writer = true;
   s.modified = false;
   s.openedForModifySent = false;
+  vlt::db::noteChange(s.stub);
   subOpen(AcDb::kForWrite);
   return Acad::eOk;
 }
@@ -379,6 +400,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   if (s.stub == nullptr) return Acad::eOk;
   if (!s.writer) return s.transactionHolds > 0 ? Acad::eOk : vlt::db::status::kWasNotOpenForWrite;
   s.writer = false;
+  vlt::db::noteChange(s.stub);
   if (!s.transactionWrite) ObjectAccess::closeNotifications(this);
   s.readers = 1;
   return Acad::eOk;
@@ -387,11 +409,13 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
 Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable) {
   wasWritable = isWriteEnabled();
   if (!wasWritable) ++mState->upgraded;
+  vlt::db::noteChange(mState->stub);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
   if (!wasWritable && mState->upgraded > 0) --mState->upgraded;
+  vlt::db::noteChange(mState->stub);
   return Acad::eOk;
 }
 
@@ -406,6 +430,7 @@ Acad::ErrorStatus AcDbObject::erase(Adesk::Boolean erasing) {
   if (es != Acad::eOk) return es;
   assertWriteEnabled(true, true);
   s.stub->erased = erasing;
+  vlt::db::noteChange(s.stub);
   s.eraseToggled = !s.eraseToggled;
   for (AcDbObjectReactor* r : transientReactors()) r->erased(this, erasing);
   for (const AcDbObjectId& id : std::vector<AcDbObjectId>(s.persistentReactors())) {
@@ -691,6 +716,7 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, Adesk::Boolean k
     n.modified = true;
   }
   s.stub->object = newObject;
+  vlt::db::noteChange(n.stub);
   s.stub = nullptr;
   s.writer = false;
   s.readers = 0;
@@ -717,6 +743,8 @@ Acad::ErrorStatus AcDbObject::swapIdWith(AcDbObjectId otherId, Adesk::Boolean sw
     o.setXdata(std::move(mine));
   }
   if (!swapExtDict) std::swap(s.extDict, o.extDict);
+  vlt::db::noteChange(s.stub);
+  vlt::db::noteChange(o.stub);
   return Acad::eOk;
 }
 

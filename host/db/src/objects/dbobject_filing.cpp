@@ -70,7 +70,10 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   State& s = *mState;
   AcDbSoftPointerId owner;
   filer->readSoftPointerId(&owner);
-  s.owner = owner;
+  if (s.owner != owner) {
+    s.owner = owner;
+    vlt::db::noteChange(s.stub);  // the new owner's entry
+  }
   Adesk::Int32 count = 0;
   filer->readInt32(&count);
   std::vector<AcDbObjectId> reactors;
@@ -150,6 +153,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
     }
   }
   s.setPersistentReactors(std::move(reactors));
+  vlt::db::noteChange(s.stub);  // also the owner read, if it is another
   return filer->filerStatus();
 }
 

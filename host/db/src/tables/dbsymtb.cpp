@@ -495,6 +495,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::setComments(const ACHAR* text) {
 }
 void AcDbBlockTableRecord::removeEntity(AcDbObjectId id) {
   mEntities.erase(std::remove(mEntities.begin(), mEntities.end(), id), mEntities.end());
+  vlt::db::noteChange(vlt::db::ObjectAccess::stub(this));
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::subErase(Adesk::Boolean erasing) {
