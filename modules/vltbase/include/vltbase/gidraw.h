@@ -39,6 +39,9 @@ class VLT_CGiCommonGeometry {
   // True when a primitive drawn now is recorded: recording is on and the
   // traits' selection marker is the one asked for (or every one is).
   int collect() const;
+  // Whether points (a text's or a drawable's corners) are collected: not
+  // while an intersection is recorded.
+  bool pointsWanted() const;
 
   Adesk::Boolean polyline(const Adesk::UInt32 nbPoints, const AcGePoint3d* vertexList,
                           const AcGeVector3d* normal = nullptr,

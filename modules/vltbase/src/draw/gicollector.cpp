@@ -7,6 +7,7 @@
 #include "ge/context.h"
 #include "ge/vector2d.h"
 #include "hostlinks.h"
+#include "vltbase/drawqueries.h"
 #include "vltbase/gidraw.h"
 
 VLT_CGiCommonGeometry::VLT_CGiCommonGeometry(const VLT_CGiWorldDraw* worldDraw,
@@ -36,6 +37,11 @@ int VLT_CGiCommonGeometry::collect() const {
   const auto& mine = static_cast<const VLT_CGiSubEntityTraits&>(traits());
   return mine.selectionMarker() == marker ? 1 : 0;
 }
+
+// An intersection is worked out from the lines and arcs drawn alone: the
+// corner points of a text or of a nested drawable (its copy measured) are
+// not collected for it.
+bool VLT_CGiCommonGeometry::pointsWanted() const { return regenType() != kVltRegenIntersect; }
 
 void VLT_CGiCommonGeometry::recordLine(const AcGePoint3d& a, const AcGePoint3d& b) const {
   AcGeLineSeg3d segment(a, b);
@@ -183,7 +189,7 @@ Adesk::Boolean VLT_CGiCommonGeometry::text(const AcGePoint3d& position, const Ac
                                            const AcGeVector3d& direction, const ACHAR* message,
                                            const Adesk::Int32 length, const Adesk::Boolean raw,
                                            const AcGiTextStyle& textStyle) const {
-  if (!collect() || message == nullptr || message[0] == L'\0') return false;
+  if (!collect() || message == nullptr || message[0] == L'\0' || !pointsWanted()) return false;
   AcGeVector3d xAxis;
   AcGeContext::gOrthoVector(normal, xAxis);
   const double angle = xAxis.angleTo(direction, normal);
@@ -202,7 +208,7 @@ Adesk::Boolean VLT_CGiCommonGeometry::text(const AcGePoint3d& position, const Ac
 }
 
 Adesk::Boolean VLT_CGiCommonGeometry::draw(AcGiDrawable* drawable) const {
-  pushBackDrawable(drawable, regenType(), m_points3d, m_modelTransform);
+  if (pointsWanted()) pushBackDrawable(drawable, regenType(), m_points3d, m_modelTransform);
   return true;
 }
 

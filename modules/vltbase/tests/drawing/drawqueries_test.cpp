@@ -167,6 +167,44 @@ TEST_F(DrawTest, IntersectionsWithAHostEntity) {
   EXPECT_EQ(points.length(), 4);  // both line ends and the circle twice
 }
 
+// A line drawn as a nested drawable, counting the copies made of it.
+class CopiedLine : public AcDbLine {
+ public:
+  using AcDbLine::AcDbLine;
+  inline static int copies = 0;
+  AcRxObject* clone() const override {
+    ++copies;
+    return AcDbLine::clone();
+  }
+};
+
+// An intersection takes the lines and arcs drawn, never the corners of a
+// nested drawable (which its measuring copies) or of a text; the extents
+// still take them.
+TEST_F(DrawTest, IntersectionsMeasureNoNestedDrawableOrText) {
+  CopiedLine nested(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0));
+  ScriptedEntity e;
+  e.world = [&nested](AcGiWorldDraw* wd) {
+    drawLine(wd, AcGePoint3d(0, 0, 0), AcGePoint3d(2, 0, 0));
+    wd->geometry().draw(&nested);
+    AcGiTextStyle style;
+    style.setTextSize(1.0);
+    wd->geometry().text(AcGePoint3d(0, 5, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, L"T", -1,
+                        Adesk::kFalse, style);
+  };
+  CopiedLine::copies = 0;
+  AcDbLine other(AcGePoint3d(1, -1, 0), AcGePoint3d(1, 1, 0));
+  AcGePoint3dArray points;
+  vlt_intersectWith(&e, &other, AcDb::kOnBothOperands, points, 0, 0);
+  ASSERT_EQ(points.length(), 1);
+  EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(1, 0, 0)));
+  EXPECT_EQ(CopiedLine::copies, 0);
+  AcDbExtents extents;
+  EXPECT_EQ(vlt_getGeomExtents(&e, extents), Acad::eOk);
+  EXPECT_EQ(CopiedLine::copies, 1);
+  EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(10, 10, 0))) << extents.maxPoint().x;
+}
+
 // An entity the host counts as one of an application's own classes.
 class CustomEntity : public ScriptedEntity {
  public:
