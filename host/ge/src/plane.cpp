@@ -70,7 +70,9 @@ bool AcGePlanarEnt::isCoplanarTo(const AcGePlanarEnt& other, const AcGeTol& tol)
   return isParallelTo(other, tol) && isOn(other.m_origin, tol);
 }
 
-AcGePlane::AcGePlane() { setFrame(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis); }
+// The members start as the XY plane's frame, which setFrame would make of
+// the origin and the x and y axes to the bit.
+AcGePlane::AcGePlane() = default;
 AcGePlane::AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal) { set(origin, normal); }
 AcGePlane::AcGePlane(const AcGePoint3d& pntU, const AcGePoint3d& org, const AcGePoint3d& pntV) {
   set(pntU, org, pntV);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "testing.h"
 
@@ -34,6 +35,21 @@ TEST(Plane, ConstructionsAndDistances) {
     EXPECT_TRUE(u.isUnitLength() && v.isUnitLength() && u.isPerpendicularTo(v)) << c.what;
     EXPECT_TRUE(near3(u.crossProduct(v), c.normal, 1e-12)) << c.what;
   }
+}
+
+// A default plane is the XY plane made of its origin and axes, to the bit.
+TEST(Plane, TheDefaultPlaneIsTheXYPlaneToTheBit) {
+  const AcGePlane made(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  const AcGePlane byDefault;
+  AcGePoint3d o1, o2;
+  AcGeVector3d u1, u2, v1, v2;
+  made.getCoordSystem(o1, u1, v1);
+  byDefault.getCoordSystem(o2, u2, v2);
+  const AcGeVector3d n1 = made.normal(), n2 = byDefault.normal();
+  EXPECT_EQ(std::memcmp(&o1, &o2, sizeof o1), 0);
+  EXPECT_EQ(std::memcmp(&u1, &u2, sizeof u1), 0);
+  EXPECT_EQ(std::memcmp(&v1, &v2, sizeof v1), 0);
+  EXPECT_EQ(std::memcmp(&n1, &n2, sizeof n1), 0);
 }
 
 TEST(Plane, DegenerateInputGivesAnInvalidPlaneNotNaN) {
