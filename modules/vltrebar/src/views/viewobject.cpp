@@ -207,9 +207,11 @@ const VLT_CRcBending* VLT_CViewObject::getAdditionBendSym() const {
   }
   try {
     VLT_DOZTransactionManager manager(database());
+    // A bending is an addition: its registered class answers without a
+    // cast to the additions' base first.
     for (const AcDbObjectId& id : m_AdditionsIdList) {
       if (id.isNull()) continue;
-      const auto* addition = vltGetObject<VLT_CAdditions>(manager, id, AcDb::kForRead, false);
+      const AcDbObject* addition = vltGetObject<AcDbObject>(manager, id, AcDb::kForRead, false);
       if (const auto* bending = vlt::rebar::leafCast<VLT_CRcBending>(addition)) return bending;
     }
   } catch (const std::runtime_error&) {
