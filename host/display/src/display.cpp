@@ -292,17 +292,27 @@ class Recorder {
   }
 
   Traits resolved(const Traits& raw) {
-    if (!resolve) return raw;
+    Traits t;
+    resolveInto(t, raw);
+    return t;
+  }
+  // The same into `t` (neither `raw` nor byBlock), which keeps the room its
+  // pattern took.
+  void resolveInto(Traits& t, const Traits& raw) {
+    if (!resolve) {
+      t = raw;
+      return;
+    }
     auto fits = [&](const Resolution& r) {
       return r.valid && r.nesting == nesting && same(r.raw, raw) && same(r.byBlock, byBlock);
     };
     if (const Resolution* kept = resolutions.find(fits)) {
-      Traits t = kept->result;
+      t = kept->result;
       t.marker = raw.marker;
       // The colour value passed through: the one drawn with, or by
       // block's for a colour by block.
       t.rgb = !raw.hasTrueColor && raw.colorIndex == 0 ? byBlock.rgb : raw.rgb;
-      return t;
+      return;
     }
     g_traitsResolved.fetch_add(1, std::memory_order_relaxed);
     Resolution& r = resolutions.replace();
@@ -312,7 +322,7 @@ class Recorder {
     r.nesting = nesting;
     r.byBlock = byBlock;
     r.valid = true;
-    return r.result;
+    t = r.result;
   }
 
   Traits resolvedAnew(const Traits& raw) {
@@ -392,10 +402,34 @@ class Recorder {
     if (!stack.empty()) stack.pop_back();
   }
 
+  // Primitives handed over and let go, kept to be drawn into again with
+  // the room they took (only while primitives are handed over as drawn).
+  std::vector<Primitive> slots;
+  bool reuseSlots = false;
+  static constexpr std::size_t kSlotsKept = 1024;
+  static constexpr std::size_t kPointsKept = 256;
+  // The primitives handed over, let go into the slots kept, the first on
+  // top: the next drawable's first primitive takes the room of this one's
+  // first (drawables in a row mostly draw alike).
+  void letGo(std::vector<Primitive>& drawn) {
+    for (auto p = drawn.rbegin(); p != drawn.rend() && slots.size() < kSlotsKept; ++p)
+      if (p->points.capacity() <= kPointsKept) slots.push_back(std::move(*p));
+    drawn.clear();
+  }
+
   Primitive& add(Kind kind) {
-    Primitive& p = scene->primitives().emplace_back();
+    std::vector<Primitive>& drawn = scene->primitives();
+    Primitive* made = nullptr;
+    if (!slots.empty()) {
+      made = &drawn.emplace_back(std::move(slots.back()));
+      slots.pop_back();
+      made->reuse();
+    } else {
+      made = &drawn.emplace_back();
+    }
+    Primitive& p = *made;
     p.kind = kind;
-    p.traits = resolved(traits->t);
+    resolveInto(p.traits, traits->t);
     p.entityId = entityId;
     if (clip) p.setClip(clip);
     return p;
@@ -588,13 +622,18 @@ class Recorder {
     return f;
   }
 
+  // What the text being drawn shows (its room kept from one text to the next).
+  std::wstring shown;
+
   bool text(const AcGePoint3d& pos, const AcGeVector3d& normal, const AcGeVector3d& dir,
-            std::wstring shown, double height, double widthFactor, double oblique,
+            std::wstring& shownText, double height, double widthFactor, double oblique,
             const AcGePoint2d& min, const AcGePoint2d& max) {
     const TextFrame& f = textFrameFor(normal, dir, height);
     Primitive& p = add(Kind::kText);
     Label& label = p.makeLabel();
-    label.text = std::move(shown);
+    // Copied into the room of a label drawn into again, else handed over.
+    if (label.text.capacity() >= shownText.size()) label.text.assign(shownText);
+    else label.text.swap(shownText);
     p.points.reserve(4);
     label.position = xf(pos, f.identity);
     label.direction = f.direction;
@@ -810,16 +849,17 @@ class GeometryImp : public Base {
   Adesk::Boolean text(const AcGePoint3d& pos, const AcGeVector3d& n, const AcGeVector3d& dir,
                       const double height, const double width, const double oblique,
                       const ACHAR* msg) const override {
-    std::wstring shown = vlt::gi::displayText(msg, -1, false);
+    vlt::gi::displayTextInto(rec.shown, msg, -1, false);
     AcGePoint2d min;
     AcGePoint2d max;
     vlt::gi::textBox(msg, -1, false, true, height, width, 1.0, min, max);
-    return rec.text(pos, n, dir, std::move(shown), height, width, oblique, min, max);
+    return rec.text(pos, n, dir, rec.shown, height, width, oblique, min, max);
   }
   Adesk::Boolean text(const AcGePoint3d& pos, const AcGeVector3d& n, const AcGeVector3d& dir,
                       const ACHAR* msg, const Adesk::Int32 length, const Adesk::Boolean raw,
                       const AcGiTextStyle& style) const override {
-    std::wstring shown = vlt::gi::displayText(msg, length, raw);
+    std::wstring& shown = rec.shown;
+    vlt::gi::displayTextInto(shown, msg, length, raw);
     AcGePoint2d min;
     AcGePoint2d max;
     // Measured from the text shown, as it is (unless a code in it stands
@@ -828,8 +868,7 @@ class GeometryImp : public Base {
       style.extentsBox(shown.c_str(), true, -1, true, min, max);
     else
       style.extentsBox(msg, true, length, raw, min, max);
-    return rec.text(pos, n, dir, std::move(shown), style.textSize(), style.xScale(), style.obliquingAngle(),
-                    min, max);
+    return rec.text(pos, n, dir, shown, style.textSize(), style.xScale(), style.obliquingAngle(), min, max);
   }
   Adesk::Boolean xline(const AcGePoint3d& p1, const AcGePoint3d& p2) const override {
     const AcGePoint3d pts[2] = {p1, p2};
@@ -1087,6 +1126,8 @@ const Scene& Display::scene() const { return mImpl->scene; }
 void Display::handPrimitivesTo(std::function<void(std::vector<Primitive>&)> take) {
   mImpl->handOver = std::move(take);
   mImpl->rec.deferTessellations = static_cast<bool>(mImpl->handOver);
+  mImpl->rec.reuseSlots = static_cast<bool>(mImpl->handOver);
+  if (!mImpl->rec.reuseSlots) mImpl->rec.slots.clear();
 }
 
 void Display::draw(AcGiDrawable* drawable, AcDbObjectId entityId) {
@@ -1114,7 +1155,9 @@ void Display::drawWith(AcGiDrawable* drawable, AcDbObjectId entityId, const std:
   if (!hidden) body(drawable);
   if (mImpl->handOver && !mImpl->scene.primitives().empty()) {
     mImpl->handOver(mImpl->scene.primitives());
-    mImpl->scene.clear();
+    // Let go, their room kept for the next drawable's primitives.
+    if (mImpl->rec.reuseSlots) mImpl->rec.letGo(mImpl->scene.primitives());
+    else mImpl->scene.clear();
   }
   mImpl->rec.stack.clear();
   mImpl->rec.entityId = AcDbObjectId();

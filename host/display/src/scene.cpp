@@ -71,14 +71,31 @@ void Tessellation::make(std::vector<AcGePoint3d>& out) const {
 
 void PointList::defer(Tessellation t) {
   points_.clear();
-  points_.shrink_to_fit();
-  later_ = std::make_unique<Tessellation>(std::move(t));
+  if (spare_) {
+    *spare_ = std::move(t);
+    later_ = std::move(spare_);
+  } else {
+    later_ = std::make_unique<Tessellation>(std::move(t));
+  }
 }
 
 void PointList::make() const {
   const std::unique_ptr<Tessellation> t = std::move(later_);
   points_.clear();
   t->make(points_);
+}
+
+void Primitive::reuse() {
+  kind = Kind::kPolyline;
+  std::vector<double> dashes = std::move(traits.dashes);
+  dashes.clear();
+  traits = Traits{};
+  traits.dashes = std::move(dashes);
+  entityId = AcDbObjectId();
+  points.clearKeepingRoom();
+  curve_.drop();
+  label_.drop();
+  clip_.reset();
 }
 
 const Curve& Primitive::curve() const { return curve_.get() ? *curve_.get() : noCurve(); }

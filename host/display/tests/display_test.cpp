@@ -1167,6 +1167,73 @@ TEST(Svg, APictureHandedThePrimitivesAsTheyAreDrawnIsThePictureOfThemAll) {
   EXPECT_TRUE(handedText == directText) << "the picture handed the primitives differs";
 }
 
+// Primitives handed over are let go and drawn into again: whatever a slot
+// held before (a text's label, a curve, a tessellation, many points), the
+// primitive drawn into it is the one a fresh slot takes.
+TEST(Display, APrimitiveDrawnIntoASlotLetGoIsTheOneDrawnAnew) {
+  // Drawables that draw the kinds of primitives in turns, so that each
+  // kind lands in slots that another kind held.
+  std::vector<TestDrawable> drawables(4);
+  for (int k = 0; k < 4; ++k) {
+    drawables[k].world = [k](AcGiWorldDraw* wd) {
+      for (int i = 0; i < 12; ++i) {
+        wd->subEntityTraits().setColor(static_cast<Adesk::UInt16>(1 + (i + k) % 7));
+        wd->subEntityTraits().setSelectionMarker(i + 10 * k);
+        wd->subEntityTraits().setFillType((i + k) % 3 == 0 ? kAcGiFillAlways : kAcGiFillNever);
+        const AcGePoint3d many[6] = {{0, 0, 0}, {1.0 * k, 2, 0}, {3, 1, 0}, {4, 4, 0}, {5, 0, 0}, {1.0 * i, 1.0 * k, 0}};
+        switch ((i + k) % 4) {
+          case 0: wd->geometry().polyline(2 + (i % 5), many); break;
+          case 1: wd->geometry().circle(AcGePoint3d(i, k, 0), 1.0 + i, AcGeVector3d::kZAxis); break;
+          case 2:
+            wd->geometry().circularArc(AcGePoint3d(i, 0, 0), 0.5 + k, AcGeVector3d(0, 1, 1), AcGeVector3d::kXAxis,
+                                       1.0 + 0.1 * i, kAcGiArcChord);
+            break;
+          default:
+            wd->geometry().text(AcGePoint3d(i, k, 0), AcGeVector3d::kZAxis, AcGeVector3d(1, 1, 0), 1.5, 0.8, 0.1,
+                                k % 2 ? L"a longer text than the others" : L"T");
+        }
+      }
+      return true;
+    };
+  }
+  auto exact = [](const auto& a, const auto& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  auto same = [&exact](const Primitive& a, const Primitive& b) {
+    const std::vector<AcGePoint3d>& pa = a.points.vector();
+    const std::vector<AcGePoint3d>& pb = b.points.vector();
+    const bool points =
+        pa.size() == pb.size() && std::equal(pa.begin(), pa.end(), pb.begin(), exact);
+    const bool traits = a.traits.colorIndex == b.traits.colorIndex && a.traits.marker == b.traits.marker &&
+                        a.traits.fillType == b.traits.fillType && a.traits.dashes == b.traits.dashes &&
+                        a.traits.layerId == b.traits.layerId && a.traits.lineWeight == b.traits.lineWeight;
+    const bool curve = a.hasCurve() == b.hasCurve() && exact(a.center(), b.center()) && a.radius() == b.radius() &&
+                       a.sweep() == b.sweep() && exact(a.normal(), b.normal()) &&
+                       exact(a.startVector(), b.startVector());
+    const bool label = a.hasLabel() == b.hasLabel() && a.text() == b.text() && a.height() == b.height() &&
+                       exact(a.direction(), b.direction()) && a.widthFactor() == b.widthFactor() &&
+                       a.oblique() == b.oblique();
+    return a.kind == b.kind && traits && a.entityId == b.entityId && curve && label && points &&
+           a.clip().size() == b.clip().size();
+  };
+  std::vector<Primitive> handed;
+  Display handing;
+  handing.handPrimitivesTo([&](std::vector<Primitive>& primitives) {
+    handed.insert(handed.end(), primitives.begin(), primitives.end());
+  });
+  for (int round = 0; round < 3; ++round)
+    for (TestDrawable& d : drawables) {
+      handed.clear();
+      handing.draw(&d);
+      // Drawn alone into a display of its own that keeps its primitives,
+      // each in a fresh slot.
+      Display fresh;
+      fresh.draw(&d);
+      const std::vector<Primitive>& expected = fresh.scene().primitives();
+      ASSERT_EQ(handed.size(), expected.size());
+      for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(same(handed[i], expected[i])) << "round " << round << ", primitive " << i;
+    }
+}
+
 // The picture's numbers are the text "%.6g" gives (the standard's general
 // format at six digits), also at the close calls of rounding and exponent.
 TEST(Svg, NumbersAreWrittenAsTheGeneralFormatAtSixDigits) {

@@ -79,12 +79,17 @@ double glyphAdvance(wchar_t c) {
 
 std::wstring displayText(const ACHAR* text, int length, bool raw) {
   std::wstring out;
-  if (text == nullptr) return out;
+  displayTextInto(out, text, length, raw);
+  return out;
+}
+
+void displayTextInto(std::wstring& out, const ACHAR* text, int length, bool raw) {
+  out.clear();
+  if (text == nullptr) return;
   const std::wstring_view in = given(text, length);
   // What a text shows is never longer than the text.
   out.reserve(in.size());
   eachShown(in, raw, [&out](wchar_t c) { out += c; });
-  return out;
 }
 
 void textBox(const ACHAR* text, int length, bool raw, bool penups, double height,

@@ -68,28 +68,53 @@ struct Label {
   double oblique = 0.0;
 };
 
-// A part a primitive has only when it needs it, copied with it.
+// A part's contents made as new, keeping the room its text took.
+template <class T>
+void clearKeepingRoom(T& part) {
+  part = T{};
+}
+inline void clearKeepingRoom(Label& label) {
+  std::wstring text = std::move(label.text);
+  text.clear();
+  label = Label{};
+  label.text = std::move(text);
+}
+
+// A part a primitive has only when it needs it, copied with it. Dropped,
+// it keeps its room for the next one made in the same primitive.
 template <class T>
 class PrimitivePart {
  public:
   PrimitivePart() = default;
-  PrimitivePart(const PrimitivePart& other) : part_(other.part_ ? std::make_unique<T>(*other.part_) : nullptr) {}
+  PrimitivePart(const PrimitivePart& other) : part_(other.get() ? std::make_unique<T>(*other.part_) : nullptr) {}
   PrimitivePart& operator=(const PrimitivePart& other) {
-    if (this != &other) part_ = other.part_ ? std::make_unique<T>(*other.part_) : nullptr;
+    if (this != &other) part_ = other.get() ? std::make_unique<T>(*other.part_) : nullptr;
     return *this;
   }
-  PrimitivePart(PrimitivePart&&) noexcept = default;
-  PrimitivePart& operator=(PrimitivePart&&) noexcept = default;
+  PrimitivePart(PrimitivePart&& other) noexcept
+      : part_(std::move(other.part_)), dropped_(std::exchange(other.dropped_, false)) {}
+  PrimitivePart& operator=(PrimitivePart&& other) noexcept {
+    part_ = std::move(other.part_);
+    dropped_ = std::exchange(other.dropped_, false);
+    return *this;
+  }
   ~PrimitivePart() = default;
 
-  const T* get() const { return part_.get(); }
+  const T* get() const { return dropped_ ? nullptr : part_.get(); }
   T& make() {
-    if (!part_) part_ = std::make_unique<T>();
+    if (!part_) {
+      part_ = std::make_unique<T>();
+    } else if (dropped_) {
+      clearKeepingRoom(*part_);
+    }
+    dropped_ = false;
     return *part_;
   }
+  void drop() { dropped_ = part_ != nullptr; }
 
  private:
   std::unique_ptr<T> part_;
+  bool dropped_ = false;
 };
 
 // How the display tessellates a circle or an arc: the points of the curve
@@ -185,6 +210,14 @@ class PointList {
     later_.reset();
     points_.clear();
   }
+  // Empty, keeping the room its points and its tessellation took for the
+  // next points or tessellation.
+  void clearKeepingRoom() {
+    if (later_) spare_ = std::move(later_);
+    points_.clear();
+  }
+  // The points it has room for without growing.
+  std::size_t capacity() const { return points_.capacity(); }
   template <class It>
   void assign(It first, It last) {
     later_.reset();
@@ -215,6 +248,7 @@ class PointList {
 
   mutable std::vector<AcGePoint3d> points_;
   mutable std::unique_ptr<Tessellation> later_;
+  std::unique_ptr<Tessellation> spare_;  // room for the next tessellation deferred
 };
 
 // One primitive drawn. Circles and arcs keep their curve, texts their
@@ -252,6 +286,10 @@ struct Primitive {
   const std::vector<AcGePoint3d>& clip() const;
   const std::shared_ptr<const std::vector<AcGePoint3d>>& sharedClip() const { return clip_; }
   void setClip(std::shared_ptr<const std::vector<AcGePoint3d>> clip) { clip_ = std::move(clip); }
+
+  // Made a primitive as new, to be drawn again: the room its points, its
+  // linetype's pattern and its parts took is kept for what comes next.
+  void reuse();
 
  private:
   PrimitivePart<Curve> curve_;

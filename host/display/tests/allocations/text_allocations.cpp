@@ -82,4 +82,44 @@ TEST(TextAllocations, ATextDrawnCostsItsLabelAndItsTextBeyondALine) {
   ASSERT_LE(display.scene().primitives().size(), 64u);
 }
 
+// Where the primitives are handed over as drawn, those let go are drawn
+// into again: the next drawable's lines, curves and texts take the room
+// the last ones took (their points, tessellations, parts and texts).
+TEST(TextAllocations, PrimitivesHandedOverAreDrawnIntoAgainWithoutAllocating) {
+  Display display;
+  std::size_t handed = 0;
+  display.handPrimitivesTo([&handed](std::vector<vlt::display::Primitive>& primitives) { handed += primitives.size(); });
+  TestDrawable d;
+  d.world = [](AcGiWorldDraw* wd) {
+    AcGiTextStyle style;
+    style.setTextSize(2.5);
+    for (int i = 0; i < 20; ++i) {
+      const AcGePoint3d points[3] = {{0, 0, 0}, {10.0 + i, 0, 0}, {10, 5, 0}};
+      wd->geometry().polyline(2 + i % 2, points);
+      wd->geometry().circle(AcGePoint3d(i, 0, 0), 1.0 + i, AcGeVector3d::kZAxis);
+      wd->geometry().circularArc(AcGePoint3d(i, 0, 0), 2.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0);
+      wd->geometry().text(AcGePoint3d(i, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kTexts[i % 3], -1, false,
+                          style);
+      wd->geometry().text(AcGePoint3d(0, i, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 2.5, 1.0, 0.0,
+                          kTexts[(i + 1) % 3]);
+    }
+    return true;
+  };
+  TestDrawable line;
+  line.world = [](AcGiWorldDraw* wd) {
+    const AcGePoint3d points[2] = {{0, 0, 0}, {10, 0, 0}};
+    wd->geometry().polyline(2, points);
+    return true;
+  };
+  display.draw(&line);
+  // What every draw of this display looks up (it keeps no lookups from one
+  // drawable to the next outside a block).
+  const long lookups = allocationsOf([&] { display.draw(&line); });
+  // Once the room for what it shows is there.
+  display.draw(&d);
+  display.draw(&d);
+  EXPECT_EQ(allocationsOf([&] { display.draw(&d); }), lookups);
+  EXPECT_EQ(handed, 2u + 3u * 100u);
+}
+
 }  // namespace

@@ -20,6 +20,8 @@ constexpr double kGlyphGap = 0.2;
 // raw, the control sequences %%d, %%p, %%c, %%%, %%nnn become their
 // character and %%u, %%o (underline, overline switches) vanish.
 std::wstring displayText(const ACHAR* text, int length, bool raw);
+// The same into `out` (what it held replaced, its room kept).
+void displayTextInto(std::wstring& out, const ACHAR* text, int length, bool raw);
 
 // The box of a text line from its start point (baseline at y = 0): min and
 // max corners. With pen-ups the box runs from the start point over every
