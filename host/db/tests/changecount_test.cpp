@@ -11,6 +11,8 @@
 #include "db/dbchanges.h"
 #include "db/dbents.h"
 #include "db/dbidmap.h"
+#include "db/dbkeptcopy.h"
+#include "db/dbpl.h"
 #include "db/dbtrans.h"
 #include "db/memorydxffiler.h"
 #include "dbfixture.h"
@@ -257,6 +259,45 @@ TEST_F(ChangeCountTest, StampsTellDatabasesApart) {
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   EXPECT_NE(databaseSerial(db.get()), first) << "a new database, perhaps at the same address";
   EXPECT_EQ(databaseSerial(nullptr), 0u);
+}
+
+// The filed bytes of an object, as a copy filer sees them.
+std::vector<std::uint8_t> filed(const AcDbObject& obj) {
+  vlt::host::BinaryDwgFiler filer(AcDb::kCopyFiler, obj.database());
+  EXPECT_EQ(obj.dwgOut(&filer), Acad::eOk);
+  return filer.data();
+}
+
+TEST_F(ChangeCountTest, AKeptCopyMakesWhatCloneMakes) {
+  auto* polyline = new AcDbPolyline();
+  polyline->addVertexAt(0, AcGePoint2d(0, 0), 0.5, 0.1, 0.2);
+  polyline->addVertexAt(1, AcGePoint2d(2, 1), -1.0, 0.0, 0.0);
+  polyline->addVertexAt(2, AcGePoint2d(3, -1));
+  polyline->setClosed(true);
+  polyline->setColorIndex(0);
+  std::vector<AcDbEntity*> sources = {polyline, new AcDbLine(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)),
+                                      new AcDbCircle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 2.5), new TestEntity()};
+  AcDbBlockTableRecord* record = nullptr;
+  ASSERT_EQ(acdbOpenObject(record, block, AcDb::kForWrite), Acad::eOk);
+  for (AcDbEntity* source : sources) ASSERT_EQ(record->appendAcDbEntity(source), Acad::eOk);
+  record->close();
+  for (AcDbEntity* source : sources) {
+    SCOPED_TRACE(source->isA()->name());
+    const std::uint64_t before = KeptCopy::taken();
+    const std::optional<KeptCopy> kept = KeptCopy::of(*source);
+    EXPECT_EQ(KeptCopy::taken(), before + 1);
+    ASSERT_TRUE(kept.has_value());
+    std::unique_ptr<AcDbObject> cloned(AcDbObject::cast(source->clone()));
+    ASSERT_NE(cloned, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      std::unique_ptr<AcDbObject> copy(kept->make());
+      ASSERT_NE(copy, nullptr);
+      EXPECT_EQ(copy->isA(), source->isA());
+      EXPECT_EQ(copy->database(), nullptr);
+      EXPECT_EQ(filed(*copy), filed(*cloned));
+    }
+    source->close();
+  }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "db/dbannoscale.h"
 #include "db/dbattr.h"
 #include "db/dbblockref.h"
+#include "db/dbchanges.h"
 #include "db/dbextents.h"
+#include "db/dbkeptcopy.h"
 #include "db/dbsymtb.h"
 #include "db/dbviewport.h"
 #include "gi/gidraw.h"
@@ -21,6 +23,8 @@
 #include "vltmodulekit/guard.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 using vlt::drafting::kHalfPi;
 using vlt::drafting::kPi;
@@ -59,6 +63,63 @@ double factorOf(AcDbAnnotationScale* scale) {
   if (owned == nullptr) return factor;
   VLT_DRAFTING_CHECK(owned->getScale(factor));
   return factor > 0.0 ? factor : 1.0;
+}
+
+// A symbol block's entities as filed, kept between the draws of every mark
+// that shows the block: each draw copies them from here instead of filing
+// the block's entities out again. A record holds while the block, each of
+// its entities and the drawing the marks open them through are unchanged
+// (their change stamps); otherwise it is made again.
+struct KeptSymbol {
+  std::uint64_t scopeDatabase = 0;
+  vlt::db::ChangeStamp block;
+  struct Item {
+    vlt::db::ChangeStamp entity;
+    std::optional<vlt::db::KeptCopy> copy;  // none: not drawn (erased, no entity, no copy)
+  };
+  std::vector<Item> items;  // every entity of the block, in its order
+
+  bool holds(std::uint64_t scopeSerial, AcDbObjectId blockId) const {
+    if (scopeDatabase != scopeSerial || !block.holdsFor(blockId)) return false;
+    // The block is the one kept, in a live drawing: its entities' ids are too.
+    for (const Item& item : items)
+      if (!item.entity.holdsFor(item.entity.id)) return false;
+    return true;
+  }
+};
+
+// The few symbol blocks drawn last (a drawing has a handful).
+constexpr std::size_t kKeptSymbols = 8;
+
+std::vector<KeptSymbol>& keptSymbols() {
+  static std::vector<KeptSymbol> kept;
+  return kept;
+}
+
+// The symbol block's entities as its marks draw them; null when the block
+// does not open (then nothing is kept).
+const KeptSymbol* symbolEntities(Scope& scope, AcDbDatabase* scopeDb, AcDbObjectId blockId) {
+  if (!scope.active()) return nullptr;
+  const std::uint64_t serial = vlt::db::databaseSerial(scopeDb);
+  std::vector<KeptSymbol>& kept = keptSymbols();
+  for (const KeptSymbol& record : kept)
+    if (record.holds(serial, blockId)) return &record;
+  auto* symbol = scope.open<AcDbBlockTableRecord>(blockId, AcDb::kForRead);
+  if (symbol == nullptr) return nullptr;
+  KeptSymbol record;
+  record.scopeDatabase = serial;
+  record.block = vlt::db::ChangeStamp::of(blockId);
+  for (const AcDbObjectId& id : symbol->entityIds()) {
+    KeptSymbol::Item item;
+    item.entity = vlt::db::ChangeStamp::of(id);
+    if (auto* entity = scope.open<AcDbEntity>(id, AcDb::kForRead, false, true)) item.copy = vlt::db::KeptCopy::of(*entity);
+    record.items.push_back(std::move(item));
+  }
+  // The record of the block's earlier state, and the oldest past the few, go.
+  std::erase_if(kept, [&](const KeptSymbol& k) { return k.block.database == serial && k.block.id == blockId; });
+  if (kept.size() >= kKeptSymbols) kept.erase(kept.begin());
+  kept.push_back(std::move(record));
+  return &kept.back();
 }
 
 }  // namespace
@@ -310,12 +371,11 @@ void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtr
   reference->setColorIndex(style != nullptr ? dimLineColorIndex(*style, *this) : drawingDimLineColor());
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   traits.setFillType(fill);
-  auto* symbol = scope.open<AcDbBlockTableRecord>(m_symbolBlockId, AcDb::kForRead);
+  const KeptSymbol* symbol = symbolEntities(scope, ownOrWorkingDatabase(), m_symbolBlockId);
   if (symbol == nullptr) return;
-  for (const AcDbObjectId& id : symbol->entityIds()) {
-    auto* item = scope.open<AcDbEntity>(id, AcDb::kForRead, false, true);
-    if (item == nullptr) continue;
-    std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(item->clone()));
+  for (const KeptSymbol::Item& item : symbol->items) {
+    if (!item.copy) continue;
+    std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(item.copy->make()));
     if (copy == nullptr) continue;
     copy->transformBy(block);
     if (copy->colorIndex() == 0) copy->setColorIndex(reference->colorIndex());

@@ -3,12 +3,14 @@
 // the symbol's size under annotation scales, proxy graphics and explode.
 #include "db/dbannoscale.h"
 #include "db/dbblockref.h"
+#include "db/dbkeptcopy.h"
 #include "db/dbents.h"
 #include "db/dbmtext.h"
 #include "display/display.h"
 #include "fixture.h"
 
 #include <memory>
+#include <vector>
 
 namespace vlt::drafting::test {
 namespace {
@@ -44,6 +46,70 @@ class DisplayTest : public DraftingTest {
   }
   AcDbObjectId chain;
 };
+
+// Every point the primitives pass through, in order.
+std::vector<AcGePoint3d> pointsOf(const std::vector<Primitive>& primitives) {
+  std::vector<AcGePoint3d> points;
+  for (const Primitive& p : primitives) points.insert(points.end(), p.points.begin(), p.points.end());
+  return points;
+}
+
+// The symbol block's entities are filed out once for all the draws of all the
+// marks that show it, and again whenever the block or one of its entities
+// changes: an edited entity, one replaced by another, an undo.
+TEST_F(DisplayTest, TheSymbolsEntitiesAreFiledOutOnceUntilTheyChange) {
+  const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+  const AcDbObjectId other = addMark(chain, {8, 1, 0}, {0, 2, 0});
+  const AcDbObjectId block = read<VLT_CHoehenKote>(mark, [](VLT_CHoehenKote& m) { return m.symbolBlockId(); });
+  const std::vector<AcDbObjectId> entities =
+      read<AcDbBlockTableRecord>(block, [](AcDbBlockTableRecord& b) { return b.entityIds(); });
+  ASSERT_EQ(entities.size(), 2u);  // the triangle and the line
+  auto takenBy = [&](AcDbObjectId id) {
+    const std::uint64_t before = vlt::db::KeptCopy::taken();
+    const std::vector<AcGePoint3d> points = pointsOf(drawn(id));
+    return std::pair(vlt::db::KeptCopy::taken() - before, points);
+  };
+  const auto [first, original] = takenBy(mark);
+  EXPECT_EQ(first, 2u);
+  for (int i = 0; i < 3; ++i) {
+    const auto [again, points] = takenBy(i == 1 ? other : mark);
+    EXPECT_EQ(again, 0u) << i;
+    if (i != 1) {
+      EXPECT_EQ(points, original) << i;
+    }
+  }
+  auto setLineEnd = [&](const AcGePoint3d& end) {
+    with<AcDbLine>(entities[1], AcDb::kForWrite, [&](AcDbLine& line) { line.setEndPoint(end); });
+  };
+  // Edited in an undo step, undone and done again.
+  db->beginUndoStep();
+  setLineEnd(AcGePoint3d(0, 2, 0));
+  db->endUndoStep();
+  const auto [edited, longer] = takenBy(mark);
+  EXPECT_EQ(edited, 2u) << "an edited entity";
+  EXPECT_NE(longer, original);
+  EXPECT_EQ(takenBy(mark).first, 0u);
+  ASSERT_EQ(db->undo(), Acad::eOk);
+  const auto [undone, back] = takenBy(mark);
+  EXPECT_EQ(undone, 2u) << "undo";
+  EXPECT_EQ(back, original);
+  ASSERT_EQ(db->redo(), Acad::eOk);
+  const auto [redone, again] = takenBy(mark);
+  EXPECT_EQ(redone, 2u) << "redo";
+  EXPECT_EQ(again, longer);
+
+  // Replaced: the line erased, one as it first was appended.
+  with<AcDbLine>(entities[1], AcDb::kForWrite, [](AcDbLine& line) { EXPECT_EQ(line.erase(), Acad::eOk); });
+  with<AcDbBlockTableRecord>(block, AcDb::kForWrite, [](AcDbBlockTableRecord& b) {
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0));
+    EXPECT_EQ(b.appendAcDbEntity(line), Acad::eOk);
+    line->close();
+  });
+  const auto [replaced, restored] = takenBy(mark);
+  EXPECT_EQ(replaced, 2u) << "a replaced entity (the erased one is not filed out)";
+  EXPECT_EQ(restored, original);
+  EXPECT_EQ(takenBy(other).first, 0u);
+}
 
 // Symbol at (5,3), reference at (0,2): the symbol line's end that faces the
 // reference line, a slanting segment to a point 2 symbol sizes beside the

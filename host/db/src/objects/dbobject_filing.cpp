@@ -5,6 +5,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "db/dbapserv.h"
+#include "db/dbkeptcopy.h"
 #include "db/dbsymtb.h"
 #include "objects/dbobjectstate.h"
 
@@ -216,6 +217,61 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
   return vlt::db::restoreSnapshot(this, AcDb::kCopyFiler, snapshot);
 }
+
+namespace vlt::db {
+
+namespace {
+
+std::uint64_t& keptCopies() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
+// A new object of the class, as clone() makes it.
+AcDbObject* newOf(AcRxClass* cls) {
+  if (cls == nullptr) return nullptr;
+  AcRxObject* made = cls->create();
+  AcDbObject* object = AcDbObject::cast(made);
+  if (object == nullptr) delete made;
+  return object;
+}
+
+}  // namespace
+
+std::optional<KeptCopy> KeptCopy::of(const AcDbObject& source) {
+  ++keptCopies();
+  // A class whose objects clone() cannot make gives no copy.
+  AcDbObject* probe = newOf(source.isA());
+  if (probe == nullptr) return std::nullopt;
+  delete probe;
+  Snapshot snapshot;
+  if (takeSnapshot(&source, AcDb::kCopyFiler, snapshot) != Acad::eOk) return std::nullopt;
+  KeptCopy kept;
+  kept.mClass = source.isA();
+  kept.mData = std::move(snapshot.data);
+  kept.mReferences = std::move(snapshot.references);
+  return kept;
+}
+
+AcDbObject* KeptCopy::make() const {
+  AcDbObject* copy = newOf(mClass);
+  if (copy == nullptr) return nullptr;
+  vlt::host::BinaryDwgFiler filer(std::span<const std::uint8_t>(mData), mReferences, AcDb::kCopyFiler, nullptr);
+  Acad::ErrorStatus es;
+  {
+    FilingScope scope(copy);
+    es = copy->dwgInFields(&filer);
+  }
+  if (es != Acad::eOk) {
+    delete copy;
+    return nullptr;
+  }
+  return copy;
+}
+
+std::uint64_t KeptCopy::taken() { return keptCopies(); }
+
+}  // namespace vlt::db
 
 // Extended data.
 resbuf* AcDbObject::xData(const ACHAR* regappName) const {
