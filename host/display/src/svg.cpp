@@ -161,25 +161,18 @@ class SvgText {
     if (keep.room < kPiece + kMargin) grow(kPiece + kMargin);
   }
   SvgText& operator<<(std::string_view part) {
-    if (part.size() <= kMargin) {
-      // Fits in the margin kept free after every part.
-      std::memcpy(at_, part.data(), part.size());
-      at_ += part.size();
-      filled();
-    } else if (sink_ != nullptr) {
-      flush();
-      if (ok_) ok_ = (*sink_)(part);
-    } else {
-      grow(used() + part.size() + kMargin);
-      std::memcpy(at_, part.data(), part.size());
-      at_ += part.size();
-    }
+    // Most fit in the margin kept free after every part.
+    if (part.size() <= kMargin) put(part.data(), part.size());
+    else putLong(part);
     return *this;
   }
-  // A literal: its length known where it is written.
+  // A literal: its length known where it is written, its bytes copied
+  // there (the picture's markup is mostly literals).
   template <std::size_t N>
   SvgText& operator<<(const char (&part)[N]) {
-    return *this << std::string_view(part, N - 1);
+    static_assert(N - 1 <= kMargin, "a literal fits in the margin");
+    put(part, N - 1);
+    return *this;
   }
   SvgText& operator<<(char c) {
     *at_++ = c;
@@ -223,11 +216,29 @@ class SvgText {
   std::size_t used() const { return static_cast<std::size_t>(at_ - keep_->bytes.get()); }
   // After each part: a full piece goes to the sink, a kept text gets more
   // room before its margin runs short.
-  void filled() {
+  [[gnu::always_inline]] void filled() {
     if (sink_ != nullptr) {
       if (used() >= kPiece) flush();
     } else if (static_cast<std::size_t>(end_ - at_) < kMargin) {
       grow(2 * keep_->room);
+    }
+  }
+  // A part of at most kMargin bytes (written where it is, a literal's
+  // bytes copied as the few words they are).
+  [[gnu::always_inline]] void put(const char* bytes, std::size_t size) {
+    std::memcpy(at_, bytes, size);
+    at_ += size;
+    filled();
+  }
+  // A longer part: straight to the sink, or into more room.
+  void putLong(std::string_view part) {
+    if (sink_ != nullptr) {
+      flush();
+      if (ok_) ok_ = (*sink_)(part);
+    } else {
+      grow(used() + part.size() + kMargin);
+      std::memcpy(at_, part.data(), part.size());
+      at_ += part.size();
     }
   }
   void grow(std::size_t room) {

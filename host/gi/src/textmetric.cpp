@@ -30,6 +30,9 @@ struct AsciiAdvances {
 };
 constexpr AsciiAdvances kAscii;
 
+// glyphAdvance, where the metric measures its texts.
+inline double advanceAt(wchar_t c) { return c >= 0 && c < 128 ? kAscii.of[c] : advanceOf(c); }
+
 // The text a text shows, as given: the whole string or its first `length`
 // characters.
 std::wstring_view given(const ACHAR* text, int length) {
@@ -72,10 +75,7 @@ void eachShown(std::wstring_view in, bool raw, Shown&& shown) {
 }
 }  // namespace
 
-double glyphAdvance(wchar_t c) {
-  if (c >= 0 && c < 128) return kAscii.of[c];
-  return advanceOf(c);
-}
+double glyphAdvance(wchar_t c) { return advanceAt(c); }
 
 std::wstring displayText(const ACHAR* text, int length, bool raw) {
   std::wstring out;
@@ -104,7 +104,7 @@ void textBox(const ACHAR* text, int length, bool raw, bool penups, double height
   double inkEnd = 0.0;
   eachShown(given(text, length), raw, [&](wchar_t c) {
     any = true;
-    const double advance = glyphAdvance(c) * unit;
+    const double advance = advanceAt(c) * unit;
     if (!isBlank(c)) {
       if (inkStart < 0.0) inkStart = pen;
       inkEnd = pen + advance - kGlyphGap * height * widthFactor;
