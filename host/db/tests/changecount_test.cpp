@@ -174,7 +174,9 @@ TEST_F(ChangeCountTest, EveryWayOfChangeRaisesTheObjectsAndItsBlocksCount) {
     SCOPED_TRACE(name);
     const ChangeStamp ownBefore = ChangeStamp::of(entity), blockBefore = ChangeStamp::of(block);
     const std::uint32_t xrecordBefore = changeCount(xrecord);
+    const std::uint64_t drawingBefore = databaseChangeCount(db.get());
     change();
+    EXPECT_GT(databaseChangeCount(db.get()), drawingBefore);
     EXPECT_GT(changeCount(entity), ownBefore.count);
     EXPECT_FALSE(ownBefore.holdsFor(entity));
     EXPECT_FALSE(blockBefore.holdsFor(block));
@@ -184,6 +186,7 @@ TEST_F(ChangeCountTest, EveryWayOfChangeRaisesTheObjectsAndItsBlocksCount) {
 
 TEST_F(ChangeCountTest, ReadsAndNotifyOpensChangeNothing) {
   const ChangeStamp own = ChangeStamp::of(entity), owner = ChangeStamp::of(block);
+  const std::uint64_t drawing = databaseChangeCount(db.get());
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(valueOf(entity), 1);
     AcDbObject* obj = nullptr;
@@ -203,6 +206,7 @@ TEST_F(ChangeCountTest, ReadsAndNotifyOpensChangeNothing) {
   }
   EXPECT_TRUE(own.holdsFor(entity));
   EXPECT_TRUE(owner.holdsFor(block));
+  EXPECT_EQ(databaseChangeCount(db.get()), drawing);
 }
 
 TEST_F(ChangeCountTest, ABlocksCountFollowsWhatItGainsAndLoses) {
@@ -259,6 +263,7 @@ TEST_F(ChangeCountTest, StampsTellDatabasesApart) {
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   EXPECT_NE(databaseSerial(db.get()), first) << "a new database, perhaps at the same address";
   EXPECT_EQ(databaseSerial(nullptr), 0u);
+  EXPECT_EQ(databaseChangeCount(nullptr), 0u);
 }
 
 // The filed bytes of an object, as a copy filer sees them.

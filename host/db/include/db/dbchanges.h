@@ -21,6 +21,11 @@ namespace vlt::db {
 // The change count of the object of `id`; 0 for a null id.
 std::uint32_t changeCount(AcDbObjectId id);
 
+// A count every change of any object of the database raises (each change
+// counted above raises it once): equal counts of one database taken at two
+// times mean that none of its objects changed in between.
+std::uint64_t databaseChangeCount(const AcDbDatabase* db);
+
 // A number that tells a database apart from every other of the process,
 // also one made later at the same address; 0 for none.
 std::uint64_t databaseSerial(const AcDbDatabase* db);

@@ -81,6 +81,8 @@ class DatabaseImpl {
   AcDbDatabase* self;
   // Tells this database apart from every other of the process.
   const std::uint64_t serial;
+  // Changes of any of its objects (see noteChange).
+  std::uint64_t objectChanges = 0;
   std::deque<AcDbStub> stubs;
   HandleTable byHandle;
   Adesk::UInt64 seed = 1;

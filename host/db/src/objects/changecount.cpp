@@ -16,6 +16,7 @@ constexpr int kOwnerDepth = 16;
 void noteChange(AcDbStub* stub) {
   if (stub == nullptr) return;
   AcDbDatabase* db = stub->database;
+  if (db != nullptr) ++db->impl().objectChanges;
   for (int depth = 0; depth < kOwnerDepth; ++depth) {
     ++stub->changes;
     const AcDbObject* obj = stub->object;
@@ -30,6 +31,8 @@ std::uint32_t changeCount(AcDbObjectId id) {
   const auto* stub = static_cast<const AcDbStub*>(id);
   return stub == nullptr ? 0 : stub->changes;
 }
+
+std::uint64_t databaseChangeCount(const AcDbDatabase* db) { return db == nullptr ? 0 : db->impl().objectChanges; }
 
 std::uint64_t databaseSerial(const AcDbDatabase* db) { return db == nullptr ? 0 : db->impl().serial; }
 
