@@ -75,7 +75,11 @@ class VLT_CLayingBase : public VLT_CViewObject {
   double getRealMulti(int, int) const { return static_cast<double>(getMulti()); }
   // The number of bars; the first flag applies region and stage
   // multipliers to sets of bars, the second the set list's multiplier.
+  // Counts that start afresh are kept while no object of the drawing changes
+  // (the multipliers of regions and stages are asked at each count).
   virtual double getRealNumberOfBars(int first, int second, const CString& label, int flag) const;
+  // How many layings the bar counts of this thread walked so far (a count for tests).
+  static std::size_t barCountWalksForTests();
   // True when the laying has lost its content.
   virtual bool isToDelete() const;
 

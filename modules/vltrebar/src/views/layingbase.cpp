@@ -5,6 +5,7 @@
 #include "vltrebar/layingbase.h"
 
 #include "db/dbapserv.h"
+#include "db/dbchanges.h"
 #include "db/dbunits.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
@@ -25,7 +26,10 @@
 #include "vltrebar/soclist.h"
 #include "vltrebar/spiraldata.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -192,50 +196,211 @@ long VLT_CLayingBase::getMulti() const {
   return regionMultiplier(at, this);
 }
 
-double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString&, int) const {
-  // A view met again on the walk (its own child, in a damaged drawing)
-  // counts no bars a second time.
-  const vlt::kit::WalkStep step(__func__, this);
+namespace {
+
+// A laying's bar count as its walk through the children found it, to count
+// again without the walk: what the drawing's objects gave is kept, what
+// comes from outside them (the secondary-scale regions, the stages'
+// multipliers) is asked again at each count.
+struct BarCountNode {
+  bool sum = false;     // false: `value` is the count
+  double value = 0.0;   // a single bar's bundles, or 0 of a laying that counts none
+  long long ones = 0;   // children that count one bar each (no id, no laying)
+  std::vector<BarCountNode> children;
+  bool multiplied = false;  // a set list: its multiplier, when `second`
+  long multiplier = 1;
+  // A set of bars: its region's and stage's multipliers, when `first`.
+  const VLT_CLayingBase* setOfBars = nullptr;
+  AcGePoint3d at;
+  int stage = 0;
+};
+
+// The counts kept, each for one laying and one pair of the count's flags,
+// while no object of the laying's drawing changes.
+struct KeptBarCount {
+  std::uint64_t changes = 0;
+  const VLT_CLayingBase* laying = nullptr;
+  BarCountNode root;
+};
+
+struct BarCountKey {
+  std::uint64_t database;
+  const void* id;
+  int first, second;
+  bool operator==(const BarCountKey&) const = default;
+};
+
+struct BarCountKeyHash {
+  std::size_t operator()(const BarCountKey& k) const {
+    return std::hash<const void*>()(k.id) ^ (std::hash<std::uint64_t>()(k.database) << 1) ^
+           static_cast<std::size_t>((k.first != 0 ? 2 : 0) + (k.second != 0 ? 1 : 0));
+  }
+};
+
+// Bounded: a drawing has a few thousand layings at the most; past that the
+// counts are made again.
+constexpr std::size_t kKeptBarCounts = 4096;
+
+std::unordered_map<BarCountKey, KeptBarCount, BarCountKeyHash>& keptBarCounts() {
+  thread_local std::unordered_map<BarCountKey, KeptBarCount, BarCountKeyHash> kept;
+  return kept;
+}
+
+std::size_t& barCountWalks() {
+  thread_local std::size_t walks = 0;
+  return walks;
+}
+
+// The walk's own key and how deep in it the thread is: counts are kept and
+// used only for walks that start afresh (a view met again on a walk counts
+// no bars, so a count begun inside another may differ).
+const char kBarsWalk = 0;
+thread_local int barsWalkDepth = 0;
+
+double countBars(const VLT_CLayingBase& laying, int first, int second, BarCountNode* node, bool& keepable);
+
+// One step of the walk: nothing for a laying already on it.
+double walkBars(const VLT_CLayingBase& laying, int first, int second, BarCountNode* node, bool& keepable) {
+  const vlt::kit::WalkStep step(&kBarsWalk, &laying);
   if (!step.entered()) return 0.0;
-  const auto* setList = vlt::rebar::leafCast<VLT_CRcSLView>(this);
-  const auto* setOfBars = vlt::rebar::leafCast<VLT_CRcSoBView>(this);
-  const VLT_CRcEnums::LayingType type = getLayingType();
+  ++barsWalkDepth;
+  struct Leave {
+    ~Leave() { --barsWalkDepth; }
+  } leave;
+  return countBars(laying, first, second, node, keepable);
+}
+
+// The stage's multiplier of a set of bars.
+double stageMultiplier(const VLT_CLayingBase& setOfBars, int stage) {
+  if (const VLT_CRcParam* param = VLT_CRcParam::instance(setOfBars.database())) {
+    if (const VLT_CSoCList* stages = param->getSoCList()) return static_cast<double>(stages->getMultiplier(stage));
+  }
+  return 1.0;
+}
+
+// The count, as kept in `node` when it is given (keepable turns false where
+// the count takes what no kept node holds).
+double countBars(const VLT_CLayingBase& laying, int first, int second, BarCountNode* node, bool& keepable) {
+  ++barCountWalks();
+  const auto* setList = vlt::rebar::leafCast<VLT_CRcSLView>(&laying);
+  const auto* setOfBars = vlt::rebar::leafCast<VLT_CRcSoBView>(&laying);
+  const VLT_CRcEnums::LayingType type = laying.getLayingType();
   if (setList != nullptr && type == VLT_CRcEnums::kLT_Spiral) return 0.0;
   if (setOfBars != nullptr) {
     if ((type == VLT_CRcEnums::kLT_S1 || type == VLT_CRcEnums::kLT_BV3) && setOfBars->getDrawBaseLine() == 0)
       return 0.0;
-    if (type == VLT_CRcEnums::kLT_BV3) return static_cast<double>(setOfBars->getNrOfChildren4CPRM(nullptr));
+    if (type == VLT_CRcEnums::kLT_BV3) {
+      // From the frames of the open documents.
+      keepable = false;
+      return static_cast<double>(setOfBars->getNrOfChildren4CPRM(nullptr));
+    }
   }
+  if (node != nullptr) node->sum = true;
   long long result = 0;
+  long long ones = 0;
   try {
-    VLT_DOZTransactionManager manager(database());
-    for (const AcDbObjectId& id : m_ChildIdList) {
+    VLT_DOZTransactionManager manager(laying.database());
+    for (const AcDbObjectId& id : laying.getChildIds()) {
       if (id.isNull()) {
         ++result;
+        ++ones;
         continue;
       }
-      const auto* laying = vltGetObject<VLT_CLayingBase>(manager, id, AcDb::kForRead, true);
-      if (laying == nullptr) {
+      const auto* child = vltGetObject<VLT_CLayingBase>(manager, id, AcDb::kForRead, true);
+      if (child == nullptr) {
         ++result;
+        ++ones;
         continue;
       }
-      if (const auto* childList = vlt::rebar::leafCast<VLT_CRcSLView>(laying);
+      if (const auto* childList = vlt::rebar::leafCast<VLT_CRcSLView>(child);
           childList != nullptr && childList->getDrawTextBlock() == 0)
         continue;
-      result += static_cast<long long>(laying->getRealNumberOfBars(first, second, CString(), 0));
+      if (node == nullptr) {
+        result += static_cast<long long>(child->getRealNumberOfBars(first, second, CString(), 0));
+        continue;
+      }
+      // Set lists and sets of bars count through this walk, a single bar
+      // gives its bundles; any other class has a count of its own.
+      BarCountNode part;
+      const AcRxClass* kind = child->isA();
+      double count = 0.0;
+      if (kind == VLT_CRcSLView::desc() || kind == VLT_CRcSoBView::desc()) {
+        count = walkBars(*child, first, second, &part, keepable);
+      } else {
+        count = child->getRealNumberOfBars(first, second, CString(), 0);
+        part.value = count;
+        if (kind != VLT_CRcSBView::desc()) keepable = false;
+      }
+      result += static_cast<long long>(count);
+      node->children.push_back(std::move(part));
     }
   } catch (const std::runtime_error&) {
     // Without access to the drawing every child counts one bar.
-    result = m_ChildIdList.length();
+    result = laying.getChildIds().length();
+    keepable = false;
   }
+  if (node != nullptr) node->ones = ones;
   double count = static_cast<double>(result);
-  if (setList != nullptr && count != 0.0 && second != 0) count *= static_cast<double>(setList->getMultiplier());
+  if (setList != nullptr) {
+    if (node != nullptr) {
+      node->multiplied = true;
+      node->multiplier = setList->getMultiplier();
+    }
+    if (count != 0.0 && second != 0) count *= static_cast<double>(setList->getMultiplier());
+  }
   if (first != 0 && setOfBars != nullptr && count != 0.0) {
-    count *= static_cast<double>(regionMultiplier(m_ptInsert, this));
-    if (const VLT_CRcParam* param = VLT_CRcParam::instance(database())) {
-      if (const VLT_CSoCList* stages = param->getSoCList()) count *= static_cast<double>(stages->getMultiplier(getSoCId()));
+    if (node != nullptr) {
+      node->setOfBars = &laying;
+      node->at = laying.getPtInsert();
+      node->stage = laying.getSoCId();
+    }
+    count *= static_cast<double>(regionMultiplier(laying.getPtInsert(), &laying));
+    if (const VLT_CRcParam* param = VLT_CRcParam::instance(laying.database())) {
+      if (const VLT_CSoCList* stages = param->getSoCList()) count *= static_cast<double>(stages->getMultiplier(laying.getSoCId()));
     }
   }
+  return count;
+}
+
+// The count again from what a walk kept: the same sums and products in the
+// same order, the multipliers from outside the drawing's objects asked anew.
+double countAgain(const BarCountNode& node, int first, int second) {
+  if (!node.sum) return node.value;
+  long long result = node.ones;
+  for (const BarCountNode& part : node.children) result += static_cast<long long>(countAgain(part, first, second));
+  double count = static_cast<double>(result);
+  if (node.multiplied && count != 0.0 && second != 0) count *= static_cast<double>(node.multiplier);
+  if (first != 0 && node.setOfBars != nullptr && count != 0.0) {
+    count *= static_cast<double>(regionMultiplier(node.at, node.setOfBars));
+    count *= stageMultiplier(*node.setOfBars, node.stage);
+  }
+  return count;
+}
+
+}  // namespace
+
+std::size_t VLT_CLayingBase::barCountWalksForTests() { return barCountWalks(); }
+
+double VLT_CLayingBase::getRealNumberOfBars(int first, int second, const CString&, int) const {
+  bool keepable = true;
+  AcDbDatabase* db = database();
+  if (barsWalkDepth != 0 || db == nullptr) return walkBars(*this, first, second, nullptr, keepable);
+  // A walk that starts afresh: kept while none of the drawing's objects
+  // changes (the laying's children, their parents' set lists, ...).
+  const BarCountKey key{vlt::db::databaseSerial(db), static_cast<const void*>(static_cast<AcDbStub*>(objectId())),
+                        first != 0 ? 1 : 0, second != 0 ? 1 : 0};
+  const std::uint64_t changes = vlt::db::databaseChangeCount(db);
+  auto& kept = keptBarCounts();
+  if (auto it = kept.find(key); it != kept.end() && it->second.changes == changes && it->second.laying == this)
+    return countAgain(it->second.root, first, second);
+  KeptBarCount made;
+  const double count = walkBars(*this, first, second, &made.root, keepable);
+  // A change meanwhile (a class that writes while it counts) keeps nothing.
+  if (!keepable || vlt::db::databaseChangeCount(db) != changes) return count;
+  if (kept.size() >= kKeptBarCounts) kept.clear();
+  made.changes = changes;
+  made.laying = this;
+  kept.insert_or_assign(key, std::move(made));
   return count;
 }
 

@@ -191,6 +191,54 @@ TEST_F(LayingBehaviour, TheListingNamesTheLayingTypeAndItsParts) {
 namespace vlt::rebar::testing {
 namespace {
 
+// A bar count that starts afresh is kept while no object of the drawing
+// changes: counted again it walks no laying; an edited bar, an undo, a
+// child taken out, a changed multiplier and an added child each give the count
+// their change makes, walking again.
+TEST_F(LayingBehaviour, ABarCountIsKeptUntilAnObjectOfTheDrawingChanges) {
+  const AcDbObjectId a = addSingleBar(), b = addSingleBar(), c = addSingleBar();
+  const AcDbObjectId set = addSetOfBars({a, b, c, AcDbObjectId::kNull});
+  const AcDbObjectId setList = addSetList(VLT_CRcEnums::kLT_BV1, {set}, 2);
+  // The count of the set list and the layings its walk visited.
+  auto count = [&](int first, int second) {
+    Open<VLT_CRcSLView> view(setList);
+    const std::size_t before = VLT_CLayingBase::barCountWalksForTests();
+    const double bars = view->getRealNumberOfBars(first, second, CString(), 0);
+    return std::pair(bars, VLT_CLayingBase::barCountWalksForTests() - before);
+  };
+  using Count = std::pair<double, std::size_t>;
+  EXPECT_EQ(count(1, 1), Count(8.0, 2u)) << "three bars and an empty place, twice";
+  EXPECT_EQ(count(1, 1), Count(8.0, 0u));
+  EXPECT_EQ(count(0, 0), Count(4.0, 2u)) << "other flags, another count";
+  EXPECT_EQ(count(0, 0), Count(4.0, 0u));
+  EXPECT_EQ(count(1, 1), Count(8.0, 0u));
+
+  db->beginUndoStep();
+  {
+    Open<VLT_CRcSBView> bar(b, AcDb::kForWrite);
+    bar->setNr4BarBundles(3);
+  }
+  db->endUndoStep();
+  EXPECT_EQ(count(1, 1), Count(12.0, 2u)) << "an edited bar";
+  EXPECT_EQ(count(1, 1), Count(12.0, 0u));
+  ASSERT_EQ(db->undo(), Acad::eOk);
+  EXPECT_EQ(count(1, 1), Count(8.0, 2u)) << "undo";
+  {
+    Open<VLT_CRcSoBView> bars(set, AcDb::kForWrite);
+    bars->getChildIdsNc().removeLast();
+  }
+  EXPECT_EQ(count(1, 1), Count(6.0, 2u)) << "the empty place taken out";
+  {
+    Open<VLT_CRcSLView> view(setList, AcDb::kForWrite);
+    view->setMultiplier(3);
+  }
+  EXPECT_EQ(count(1, 1), Count(9.0, 2u)) << "the set list's multiplier";
+  EXPECT_EQ(count(0, 0), Count(3.0, 2u));
+  link(set, addSingleBar());
+  EXPECT_EQ(count(0, 0), Count(4.0, 2u)) << "an added bar";
+  EXPECT_EQ(count(0, 0), Count(4.0, 0u));
+}
+
 // Views that are their own children, directly or through another, only a
 // damaged drawing makes: the walks over them end, and the audit names the
 // cycle in its first pass and, when fixing, breaks it.
