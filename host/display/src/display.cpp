@@ -589,7 +589,7 @@ class Recorder {
     AcGeVector3d direction, upright;  // in the world: the label's direction and normal
     double worldHeight = 0.0;
   };
-  vlt::host::RecentSlots<TextFrame, 4> textFrames;
+  vlt::host::RecentSlots<TextFrame, 8> textFrames;
   static bool sameBits(const void* a, const void* b, std::size_t size) { return std::memcmp(a, b, size) == 0; }
   const TextFrame& textFrameFor(const AcGeVector3d& normal, const AcGeVector3d& dir, double height) {
     const AcGeMatrix3d& m = current();

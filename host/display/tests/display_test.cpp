@@ -521,6 +521,15 @@ TEST(Display, TextsInARowLandWhereEachLandsAlone) {
     EXPECT_EQ(vlt::display::textFramesMade() - made, 8u);
     EXPECT_EQ(display.scene().primitives().size(), 2 * alternating.size());
   }
+  {
+    // A drawable's texts in six frames in turns (a gradient's stations,
+    // heights and slopes, some under a transform): each worked out once.
+    std::vector<Placed> six;
+    for (int i = 0; i < 60; ++i) six.push_back(texts[static_cast<std::size_t>(i % 6) + 2]);
+    const std::size_t made = vlt::display::textFramesMade();
+    EXPECT_EQ(draw(six).size(), six.size());
+    EXPECT_EQ(vlt::display::textFramesMade() - made, 6u);
+  }
   texts.insert(texts.end(), alternating.begin(), alternating.end());
   const std::vector<Primitive> inARow = draw(texts);
   ASSERT_EQ(inARow.size(), texts.size());
