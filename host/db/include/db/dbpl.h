@@ -44,6 +44,9 @@ class AcDbPolyline : public AcDbCurve {
   Acad::ErrorStatus removeVertexAt(unsigned int index);
   // Keeps the first numVerts vertices (reuse) or removes them all.
   void reset(Adesk::Boolean reuse, unsigned int numVerts);
+  // Room for `count` vertices (at most 256 ahead), so that adding up to
+  // that many one by one moves none; the vertices themselves stay.
+  void reserveVertices(unsigned int count);
 
   // The segment starting at a vertex.
   SegType segType(unsigned int index) const;

@@ -3,7 +3,8 @@
 // list of world points, and lands where the conversion of that one point
 // through the world puts it, to the bit. Measuring one: straight segments
 // reach no further than their vertices, so only a polyline with arcs makes
-// pieces to measure. Reading one takes room for its vertices at once.
+// pieces to measure. Reading one takes room for its vertices at once, and
+// room taken ahead holds the vertices added after.
 #include "db/binarydwgfiler.h"
 #include "db/dbdatabase.h"
 #include "db/dbents.h"
@@ -155,6 +156,34 @@ TEST(PolylineRead, ItsVerticesCostOneAllocation) {
   // Grown vertex by vertex, five took three allocations more and 200 eight.
   EXPECT_EQ(allocationsToRead(5), one);
   EXPECT_EQ(allocationsToRead(200), one);
+}
+
+// Room taken ahead: the vertices added one by one up to the count move
+// no more (256 at the most ahead, whatever is asked), and what the
+// polyline holds stays.
+TEST(PolylineAllocations, VerticesAddedIntoRoomTakenAheadCostNoMore) {
+  const auto allocationsToAdd = [](unsigned ahead, unsigned vertices) {
+    AcDbPolyline pl;
+    return allocationsOf([&] {
+      pl.reserveVertices(ahead);
+      for (unsigned i = 0; i < vertices; ++i) EXPECT_EQ(pl.addVertexAt(i, AcGePoint2d(i, 2.0 * i)), Acad::eOk);
+    });
+  };
+  // Grown vertex by vertex, 20 vertices took six allocations.
+  EXPECT_EQ(allocationsToAdd(20, 20), 1);
+  EXPECT_EQ(allocationsToAdd(256, 256), 1);
+  EXPECT_EQ(allocationsToAdd(0xFFFFFFFFu, 256), 1);
+  EXPECT_GT(allocationsToAdd(0xFFFFFFFFu, 257), 1);
+  AcDbPolyline held;
+  held.addVertexAt(0, AcGePoint2d(1, 2), 0.5);
+  held.reserveVertices(8);
+  AcGePoint2d p;
+  double bulge = 0.0;
+  ASSERT_EQ(held.numVerts(), 1u);
+  held.getPointAt(0, p);
+  held.getBulgeAt(0, bulge);
+  EXPECT_TRUE(p == AcGePoint2d(1, 2));
+  EXPECT_EQ(bulge, 0.5);
 }
 
 }  // namespace

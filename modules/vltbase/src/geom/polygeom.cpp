@@ -181,6 +181,7 @@ Acad::ErrorStatus vlt_copyPoly(const AcDbPolyline& source, AcDbPolyline& destina
   vlt::base::copyPolylineFrame(source, destination);
   const unsigned n = source.numVerts();
   if (n == 0) return Acad::eOk;
+  destination.reserveVertices(n);
   const unsigned segments = source.isClosed() ? n : n - 1;
   for (unsigned i = 0; i < segments; ++i) {
     Acad::ErrorStatus stat = Acad::eOk;

@@ -86,6 +86,7 @@ void swapFacesAtCrossings(AcDbPolyline& schematic, AcDbPolyline& parallel, AcArr
 
 // The first face, then the second one backwards, closed at the start.
 void joinOutlineFaces(AcDbPolyline& first, const AcDbPolyline& second, bool closed) {
+  first.reserveVertices(first.numVerts() + second.numVerts() + (closed ? 2 : 1));
   AcGePoint3d start;
   if (first.numVerts() > 0) {
     VLT_ASSERT_STATUS(first.getPointAt(0, start));

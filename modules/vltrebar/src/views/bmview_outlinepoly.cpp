@@ -221,6 +221,8 @@ void VLT_CRcBMView::calcOutlinePoly(const AcDbPolyline& src, AcDbPolyline& res, 
   res.setElevation(elevation());
   res.setNormal(normal());
   const unsigned int n = src.numVerts();
+  // A vertex for each of the bar's, one more closing it.
+  res.reserveVertices(n + 1);
   if (n < 2) {
     if (n == 1) {
       VLT_ASSERT_STATUS(vltAddVertexAt(res, 0, pointAt(src, 0), 0.0, -1.0, -1.0));

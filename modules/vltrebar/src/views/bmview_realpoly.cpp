@@ -221,6 +221,8 @@ void VLT_CRcBMView::calcRealPoly(const AcDbPolyline& in, AcDbPolyline& out, doub
   out.setNormal(normal());
   const unsigned int count = in.numVerts();
   if (count == 0) return;
+  // The first and the last vertex, at most two for each corner between.
+  out.reserveVertices(2 * count);
   AcGePoint3d p;
   double bulge = 0.0;
   VLT_ASSERT_STATUS(in.getPointAt(0, p));

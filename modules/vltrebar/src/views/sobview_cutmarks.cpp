@@ -50,6 +50,7 @@ bool samePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
 
 void twoPointLine(AcDbPolyline& line, const AcGePoint3d& a, const AcGePoint3d& b, const AcGeVector3d& normal) {
   line.setNormal(normal);
+  line.reserveVertices(2);
   vltAddVertexAt(line, 0, a);
   vltAddVertexAt(line, 1, b);
 }

@@ -1,11 +1,13 @@
 // What reading a bar mark allocates (the program counts its allocations):
 // its lists of children and views are read at their length and moved into
 // the object, cleaning the children takes no room of its own, and its texts
-// are read without a buffer of the filer's to copy from.
+// are read without a buffer of the filer's to copy from. A copy of a
+// polyline takes its room at once.
 #include "barmarkfixture.h"
 
 #include "db/binarydwgfiler.h"
 #include "db/testing/allocationcount.h"
+#include "vltbase/polygeom.h"
 
 namespace vlt::rebar::testing {
 namespace {
@@ -37,6 +39,17 @@ TEST_F(BarMarkAllocations, ItsListsAndTextsAreReadWithoutCopies) {
   vlt::host::BinaryDwgFiler again;
   ASSERT_EQ(read.dwgOutFields(&again), Acad::eOk);
   EXPECT_EQ(again.data(), out.data()) << "the same record";
+}
+
+// A copy of a polyline (the bars' faces and outlines are built of them)
+// takes its room at once: grown vertex by vertex, 20 vertices took six
+// allocations.
+TEST(PolylineCopyAllocations, ACopyTakesItsRoomAtOnce) {
+  AcDbPolyline source;
+  for (unsigned i = 0; i < 20; ++i) source.addVertexAt(i, AcGePoint2d(i, (i % 3) * 0.5), i % 4 == 1 ? 0.3 : 0.0);
+  AcDbPolyline copy;
+  EXPECT_EQ(allocationsOf([&] { ASSERT_EQ(vlt_copyPoly(source, copy), Acad::eOk); }), 1);
+  ASSERT_EQ(copy.numVerts(), 20u);
 }
 
 }  // namespace

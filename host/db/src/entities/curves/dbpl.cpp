@@ -157,6 +157,10 @@ void AcDbPolyline::reset(Adesk::Boolean reuse, unsigned int numVerts) {
   else if (numVerts < mVerts.size()) mVerts.resize(numVerts);
 }
 
+void AcDbPolyline::reserveVertices(unsigned int count) {
+  mVerts.reserve(std::min<std::size_t>(count, static_cast<std::size_t>(kVerticesReservedAtOnce)));
+}
+
 AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
   assertReadEnabled();
   const auto n = static_cast<unsigned>(mVerts.size());
