@@ -129,6 +129,8 @@ struct LevelMarkDisplay {
   static VLT_CHoehenKotenKette* chainOf(const VLT_CHoehenKote& mark) {
     return mark.m_kotenKettenId.isNull() ? nullptr : mark.getKotenKette();
   }
+  // The symbol block's transform from the display parameters as they stand.
+  static AcGeMatrix3d blockOf(const VLT_CHoehenKote& mark);
 };
 
 Adesk::Boolean VLT_CHoehenKote::subWorldDraw(AcGiWorldDraw*) { return Adesk::kFalse; }
@@ -157,17 +159,16 @@ void VLT_CHoehenKote::setDisplayParameters(double x) const {
   }
 }
 
-AcGeMatrix3d VLT_CHoehenKote::setGeometryOfBlock(double x) const {
-  setDisplayParameters(x);
-  Scope scope(ownOrWorkingDatabase());
-  VLT_CHoehenKotenKette* chain = LevelMarkDisplay::chainOf(*this);
+AcGeMatrix3d LevelMarkDisplay::blockOf(const VLT_CHoehenKote& mark) {
+  Scope scope(mark.ownOrWorkingDatabase());
+  VLT_CHoehenKotenKette* chain = chainOf(mark);
   if (chain == nullptr) return AcGeMatrix3d::kIdentity;
   double w = vlt_wmod(chain->koordinatenZuwachs() - kHalfPi);
-  if (m_direction == kOben) w += kPi;
-  AcGeMatrix3d block = AcGeMatrix3d::scaling(m_symbolSize) *
-                       AcGeMatrix3d::rotation(w, AcGeVector3d::kZAxis, m_symbolBasePoint) *
-                       alignment(chain->zeroDirection(), planeNormal(m_normal));
-  block.setTranslation(m_symbolBasePoint.asVector());
+  if (mark.m_direction == VLT_CHoehenKote::kOben) w += kPi;
+  AcGeMatrix3d block = AcGeMatrix3d::scaling(mark.m_symbolSize) *
+                       AcGeMatrix3d::rotation(w, AcGeVector3d::kZAxis, mark.m_symbolBasePoint) *
+                       alignment(chain->zeroDirection(), planeNormal(mark.m_normal));
+  block.setTranslation(mark.m_symbolBasePoint.asVector());
   return block;
 }
 
@@ -198,7 +199,7 @@ void VLT_CHoehenKote::commonDraw(AcGiCommonDraw* draw) const {
     drawMark(draw, false, none);
     if (m_zeichneStrich != 0) drawSymbolLine(draw, false, none);
     drawExtensionLine(draw, false, none);
-    drawSymbol(draw, false, none, 1.0 / k);
+    drawSymbol(draw, false, none);
     drawText(draw, false, none);
   });
 }
@@ -350,14 +351,16 @@ void VLT_CHoehenKote::drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDb
   drawSegment(draw, p0, m_refPoint);
 }
 
-void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out, double x) const {
+void VLT_CHoehenKote::drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const {
   if (!produce && static_cast<int>(draw->regenType()) == kRegenShaded) return;
   const AcGiFillType fill = (!produce && draw->isDragging()) ? kAcGiFillNever : kAcGiFillAlways;
   Scope scope(ownOrWorkingDatabase());
   AcDbDimStyleTableRecord* style = openDimStyle();
   ensureBlockId();
   if (!m_symbolBlockId.isValid()) return;
-  const AcGeMatrix3d block = setGeometryOfBlock(x);
+  // The display parameters are those the caller set for this draw (the
+  // elements drawn since change none of their inputs).
+  const AcGeMatrix3d block = LevelMarkDisplay::blockOf(*this);
   auto reference = std::make_unique<AcDbBlockReference>(m_symbolBasePoint, m_symbolBlockId);
   reference->setPropertiesFrom(this);
   reference->setBlockTransform(block);
@@ -523,7 +526,7 @@ Acad::ErrorStatus VLT_CHoehenKote::subExplode(AcDbVoidPtrArray& entitySet) const
     drawMark(nullptr, true, entitySet);
     if (m_zeichneStrich != 0) drawSymbolLine(nullptr, true, entitySet);
     drawExtensionLine(nullptr, true, entitySet);
-    drawSymbol(nullptr, true, entitySet, 1.0 / k);
+    drawSymbol(nullptr, true, entitySet);
     drawText(nullptr, true, entitySet);
     return Acad::eOk;
   });

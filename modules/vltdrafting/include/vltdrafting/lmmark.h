@@ -221,11 +221,11 @@ class VLT_CHoehenKote : public AcDbEntity {
   // Display (the cached members change while the mark is open for read).
   void commonDraw(AcGiCommonDraw* draw) const;
   void setDisplayParameters(double x) const;
-  AcGeMatrix3d setGeometryOfBlock(double x) const;
   void drawMark(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
   void drawSymbolLine(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
   void drawExtensionLine(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
-  void drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out, double x) const;
+  // After setDisplayParameters of the same draw.
+  void drawSymbol(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
   void drawText(AcGiCommonDraw* draw, bool produce, AcDbVoidPtrArray& out) const;
   AcGePoint3d getAndAdjustTextPos(double textHeight, bool turned) const;
   void getAndAdjustTextPosUserDefined(double textHeight, double sign, AcGeVector3d& offset,
