@@ -1,6 +1,7 @@
 // Where a drawing's setup object lives and the per-value access functions.
 #include "vltbase/setupaccess.h"
 
+#include "db/dbchanges.h"
 #include "db/dbdatabase.h"
 #include "db/dbdict.h"
 #include "db/dbidmap.h"
@@ -14,6 +15,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 
@@ -254,11 +256,40 @@ double vlt_getSetupAngFromSetup(AcDbDatabase* db) {
   return c.angle;
 }
 
+namespace {
+
+// The flag of the last drawing asked, kept while none of its objects
+// changes: displays ask it for every text they draw.
+struct KeptSmallMm {
+  std::uint64_t database = 0;
+  std::uint64_t changes = 0;
+  bool flag = false;
+};
+
+thread_local KeptSmallMm g_smallMm;
+
+// True when the drawing's own setup object answers (not an object in
+// memory or a new setup's defaults, not while UNDO or REDO runs).
+bool answersFromItsObject(AcDbDatabase* drawing) {
+  return drawing != nullptr && vlt::base::setup::memorySetup(drawing) == nullptr &&
+         !vlt::base::setup::NoSetupMadeScope::active() && !undoRedoActive();
+}
+
+}  // namespace
+
 bool vlt_getSmallMmFromSetup(AcDbDatabase* db) {
+  AcDbDatabase* drawing = resolve(db);
+  const bool keepable = answersFromItsObject(drawing);
+  const std::uint64_t serial = vlt::db::databaseSerial(drawing);
+  const std::uint64_t changes = vlt::db::databaseChangeCount(drawing);
+  if (keepable && g_smallMm.database == serial && g_smallMm.changes == changes) return g_smallMm.flag;
   Lookup setup(db, AcDb::kForRead);
   if (setup.found() != Lookup::Found::kSetup) return false;
   short flag = 0;
   setup->getSmallMm(flag);
+  // Not kept when the look-up made the setup (the drawing changed).
+  if (keepable && answersFromItsObject(drawing) && vlt::db::databaseChangeCount(drawing) == changes)
+    g_smallMm = {serial, changes, flag != 0};
   return flag != 0;
 }
 

@@ -258,6 +258,40 @@ TEST_F(SetupAccess, ACallersOwnManagerSharesTheOpenSetupObject) {
   EXPECT_TRUE(asserts.empty());
 }
 
+// The small-millimetre flag is read from the setup object once while no
+// object of the drawing changes: a setter, an edit of the object behind the
+// getters' back, undo and another drawing each read it again.
+TEST_F(SetupAccess, TheSmallMillimetreFlagIsReadAgainOnlyAfterAChange) {
+  auto asks = [](AcDbDatabase* drawing) {
+    const std::size_t before = VLT_DOZTransactionManager::objectsAsked();
+    const bool flag = vlt_getSmallMmFromSetup(drawing);
+    return std::pair(flag, VLT_DOZTransactionManager::objectsAsked() - before);
+  };
+  EXPECT_TRUE(entry(db.get()).isNull());
+  const bool initial = vlt_getSmallMmFromSetup(db.get());  // makes the setup object: not kept
+  EXPECT_FALSE(entry(db.get()).isNull());
+  EXPECT_EQ(asks(db.get()).first, initial);
+  EXPECT_EQ(asks(db.get()), std::pair(initial, std::size_t{0}));
+  ASSERT_EQ(vlt_setSmallMmToSetup(!initial, db.get()), Acad::eOk);
+  EXPECT_EQ(asks(db.get()).first, !initial) << "a setter";
+  EXPECT_EQ(asks(db.get()), std::pair(!initial, std::size_t{0}));
+  db->beginUndoStep();
+  {
+    VLT_CObjSetup* setup = nullptr;
+    ASSERT_EQ(acdbOpenObject(setup, entry(db.get()), AcDb::kForWrite), Acad::eOk);
+    setup->setSmallMm(short(initial ? 1 : 0));  // behind the getters' back
+    setup->close();
+  }
+  db->endUndoStep();
+  EXPECT_EQ(asks(db.get()).first, initial) << "an edit of the object";
+  ASSERT_EQ(db->undo(), Acad::eOk);
+  EXPECT_EQ(asks(db.get()).first, !initial) << "undo";
+  auto other = std::make_unique<AcDbDatabase>();
+  ASSERT_EQ(vlt_setSmallMmToSetup(initial, other.get()), Acad::eOk);
+  EXPECT_EQ(asks(other.get()).first, initial) << "another drawing";
+  EXPECT_EQ(asks(db.get()).first, !initial);
+}
+
 TEST_F(SetupAccess, AnEntryThatIsNoSetupObjectGivesTheFallbacks) {
   placeSetupEntry(db.get(), new AcDbXrecord());
   EXPECT_EQ(vlt_getDwgScaleFromSetup(db.get()), 1.0);
