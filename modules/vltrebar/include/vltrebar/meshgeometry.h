@@ -6,6 +6,7 @@
 #include "db/dbid.h"
 #include "db/dbidar.h"
 #include "ge/point3d.h"
+#include "ge/vector3d.h"
 
 #include <vector>
 
@@ -40,18 +41,26 @@ void vltRecalcNewCutMark(int regenType, unsigned index, const AcGePoint3d& point
 Acad::ErrorStatus addAllFromBlock(AcDbObjectIdArray& ids, const AcDbObjectId& blockId);
 
 class AcDbCurve;
-class AcGeVector3d;
+
+// The bar's first derivative at a cut mark's point, once worked out there.
+struct VLT_CBarDerivAtPoint {
+  AcGeVector3d derivative;
+  bool found = false;
+};
 
 // The module's own cut-mark directions. The cut's direction at `point`
 // (`direction`, and `directionUcs`, in the UCS when the in-UCS flag comes
 // back set) projected into the bar's plane; answers 1 when the bar runs
 // within 30 degrees of the 45-degree slash (a circle is drawn instead),
-// else 2. The bisector, when asked for, halves the bar's directions.
+// else 2. The bisector, when asked for, halves the bar's directions. With
+// `barAtPoint`, the bar's derivative at the point is handed back when it
+// was found there, for vlt_turnCutMarkDir at the same point.
 int vlt_calcCutMarkDir(const AcGePoint3d& point, const AcDbCurve* cut, const AcDbPolyline* bar,
                        AcGeVector3d& direction, AcGeVector3d* bisector, const AcGeVector3d& normal,
-                       AcGeVector3d& directionUcs, int* inUcs);
+                       AcGeVector3d& directionUcs, int* inUcs, VLT_CBarDerivAtPoint* barAtPoint = nullptr);
 // The direction of a slash cut mark: halving the angle of bar and cut for
 // a bar that begins with an arc, else the cut turned by 45 degrees into the
-// first or third quadrant and away from the bar.
+// first or third quadrant and away from the bar. The bar's derivative at
+// the point is taken from `barAtPoint` when that found it.
 void vlt_turnCutMarkDir(const AcDbCurve* cut, const AcDbPolyline* bar, const AcGePoint3d& point,
-                        AcGeVector3d& direction);
+                        AcGeVector3d& direction, const VLT_CBarDerivAtPoint* barAtPoint = nullptr);

@@ -33,7 +33,8 @@ AcGeVector3d inPlane(const AcGeVector3d& v, const AcGePlane& plane) {
 }  // namespace
 
 int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPolyline* bar, AcGeVector3d& dir,
-                       AcGeVector3d* bisector, const AcGeVector3d& normal, AcGeVector3d& dirUcs, int* inUcs) {
+                       AcGeVector3d* bisector, const AcGeVector3d& normal, AcGeVector3d& dirUcs, int* inUcs,
+                       VLT_CBarDerivAtPoint* barAtPoint) {
   if (cut == nullptr || bar == nullptr) return 2;
   AcGeVector3d ref = vlt_GetArbitraryXAxis(normal);
   ref.rotateBy(kQuarterPi, normal);
@@ -71,7 +72,9 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
   AcGePoint3d scaled = pt;
   if (!EQUAL(VLT_CDrawScaler::getScaleFactor(), 1.0, kTol)) scaled.transformBy(VLT_CDrawScaler::getScaleMatrix());
   AcGeVector3d d;
-  if (bar->getFirstDeriv(pt, d) != Acad::eOk && bar->getFirstDeriv(scaled, d) != Acad::eOk) return 2;
+  const bool atPoint = bar->getFirstDeriv(pt, d) == Acad::eOk;
+  if (barAtPoint != nullptr) *barAtPoint = {d, atPoint};
+  if (!atPoint && bar->getFirstDeriv(scaled, d) != Acad::eOk) return 2;
   const AcGeVector3d d2 = d;
   int result = 2;
   for (const AcGeVector3d& v : {d, d2}) {
@@ -82,11 +85,15 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
   return result;
 }
 
-void vlt_turnCutMarkDir(const AcDbCurve* cut, const AcDbPolyline* bar, const AcGePoint3d& pt, AcGeVector3d& dir) {
+void vlt_turnCutMarkDir(const AcDbCurve* cut, const AcDbPolyline* bar, const AcGePoint3d& pt, AcGeVector3d& dir,
+                        const VLT_CBarDerivAtPoint* barAtPoint) {
   if (cut == nullptr || bar == nullptr) return;
   AcGeVector3d db;
   AcGeVector3d dc;
-  bar->getFirstDeriv(pt, db);
+  if (barAtPoint != nullptr && barAtPoint->found)
+    db = barAtPoint->derivative;
+  else
+    bar->getFirstDeriv(pt, db);
   cut->getFirstDeriv(pt, dc);
   double bulge = 0.0;
   VLT_ASSERT_STATUS(bar->getBulgeAt(0, bulge));

@@ -157,8 +157,10 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker2(AcGiCommonDraw* draw, const AcDbPolylin
   AcGeVector3d crossingUcs(0, 0, 0);
   AcGeVector3d slashDir(0, 0, 0);
   int inUcs = 0;
-  const int decided = vlt_calcCutMarkDir(pt, &arrow, bar, crossing, nullptr, field->normal(), crossingUcs, &inUcs);
-  if (kind == 2 && bar != nullptr) vlt_turnCutMarkDir(&arrow, bar, pt, slashDir);
+  VLT_CBarDerivAtPoint barAtPt;
+  const int decided =
+      vlt_calcCutMarkDir(pt, &arrow, bar, crossing, nullptr, field->normal(), crossingUcs, &inUcs, &barAtPt);
+  if (kind == 2 && bar != nullptr) vlt_turnCutMarkDir(&arrow, bar, pt, slashDir, &barAtPt);
   if (kind == 0) kind = onCurve ? decided : 2;
   if (size <= kEps) return 1;
   if (kind == 1) {

@@ -273,9 +273,10 @@ void VLT_CRcSoBView::cDrawCutMarker3(AcGiCommonDraw* draw, const AcArray<AcGePoi
   int kind = static_cast<int>(style->getIntersec());
   AcGeVector3d turnedDir(0, 0, 0), crossDir(0, 0, 0);
   int inUcs = 0;
-  const int answer =
-      vlt_calcCutMarkDir(P, &cutLine, &bar, dir, kind == 1 ? &turnedDir : nullptr, normal(), crossDir, &inUcs);
-  if (kind == 2) vlt_turnCutMarkDir(&cutLine, &bar, P, turnedDir);
+  VLT_CBarDerivAtPoint barAtP;
+  const int answer = vlt_calcCutMarkDir(P, &cutLine, &bar, dir, kind == 1 ? &turnedDir : nullptr, normal(), crossDir,
+                                        &inUcs, &barAtP);
+  if (kind == 2) vlt_turnCutMarkDir(&cutLine, &bar, P, turnedDir, &barAtP);
   const VLT_CRcEnums::LayingType lt = getLayingType();
   const bool accepted = !((lt == VLT_CRcEnums::kLT_BV1 || lt == VLT_CRcEnums::kLT_BV2) &&
                           (dE < barRadius || dS < barRadius));

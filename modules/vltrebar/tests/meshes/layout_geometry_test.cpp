@@ -20,6 +20,7 @@
 #include "vltrebar/meshlayout.h"
 #include "vltrebar/meshstyle.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -299,6 +300,51 @@ TEST_F(Geometry, CutMarkDirectionsAndSymbols) {
   const AcDbLine slanted(AcGePoint3d(4, 1, 0), AcGePoint3d(6, -1, 0));
   vlt_turnCutMarkDir(&slanted, &bar, AcGePoint3d(5, 0, 0), dir);
   EXPECT_TRUE(dir.normal().isEqualTo(AcGeVector3d::kYAxis)) << "a slash along the bar is turned away from it";
+}
+
+// A bar counting how often its derivative at a point is asked for.
+class CountedBar : public AcDbPolyline {
+ public:
+  using AcDbCurve::getFirstDeriv;
+  Acad::ErrorStatus getFirstDeriv(const AcGePoint3d& point, AcGeVector3d& d) const override {
+    ++asked;
+    return AcDbPolyline::getFirstDeriv(point, d);
+  }
+  mutable int asked = 0;
+};
+
+// A slash cut mark's turn takes the bar's derivative its direction found at
+// the point, with the same directions to the bit as when it works it out
+// again; where the direction found none there, the turn asks for itself.
+TEST_F(Geometry, ASlashTurnTakesTheBarsDerivativeTheDirectionFound) {
+  CountedBar bar;
+  bar.addVertexAt(0, AcGePoint2d(0, 0), 0.4);
+  bar.addVertexAt(1, AcGePoint2d(10, 0));
+  bar.addVertexAt(2, AcGePoint2d(10, 7));
+  const struct {
+    AcGePoint3d at;
+    bool found;
+    int asked;  // by the direction and the turn together
+  } cases[] = {{AcGePoint3d(10, 3, 0), true, 1}, {AcGePoint3d(5, -2, 0), true, 1}, {AcGePoint3d(3, 4, 0), false, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at.y);
+    const AcDbLine cut(c.at + AcGeVector3d(-1, -2, 0), c.at + AcGeVector3d(1, 2, 0));
+    AcGeVector3d dir, dirUcs, turned;
+    int inUcs = 0;
+    VLT_CBarDerivAtPoint found;
+    bar.asked = 0;
+    const int kind = vlt_calcCutMarkDir(c.at, &cut, &bar, dir, nullptr, AcGeVector3d::kZAxis, dirUcs, &inUcs, &found);
+    vlt_turnCutMarkDir(&cut, &bar, c.at, turned, &found);
+    EXPECT_EQ(found.found, c.found);
+    EXPECT_EQ(bar.asked, c.asked);
+    AcGeVector3d dirAlone, dirUcsAlone, turnedAlone;
+    int inUcsAlone = 0;
+    EXPECT_EQ(vlt_calcCutMarkDir(c.at, &cut, &bar, dirAlone, nullptr, AcGeVector3d::kZAxis, dirUcsAlone, &inUcsAlone),
+              kind);
+    vlt_turnCutMarkDir(&cut, &bar, c.at, turnedAlone);
+    EXPECT_EQ(std::memcmp(&dir, &dirAlone, sizeof dir), 0);
+    EXPECT_EQ(std::memcmp(&turned, &turnedAlone, sizeof turned), 0);
+  }
 }
 
 }  // namespace
