@@ -49,6 +49,17 @@ TEST(BinaryChunk, TheDescriptorAlwaysDescribesItsOwnValue) {
   EXPECT_EQ(c.value().bytes[3], 4);
 }
 
+// Every module object holds one or more chunks: a chunk takes the room of
+// its value and nothing more.
+TEST(BinaryChunk, AChunkHoldsItsValueAlone) {
+  EXPECT_EQ(sizeof(VLT_CBinaryChunk<unsigned char>), 1u);
+  EXPECT_EQ(sizeof(VLT_CBinaryChunk<Four>), sizeof(Four));
+  const VLT_CBinaryChunk<unsigned char> one(5);
+  const ads_binary described = one.binary();
+  EXPECT_EQ(described.clen, 1);
+  EXPECT_EQ(described.buf, reinterpret_cast<const char*>(&one.value()));
+}
+
 TEST(BinaryChunk, DwgReadingFollowsTheCopyRule) {
   struct Case {
     std::vector<char> stored;

@@ -19,44 +19,35 @@
 #include <algorithm>
 #include <cstring>
 
-// A value of sizeof(T) bytes with the descriptor that files it. The
-// descriptor always has the value's length and points at the value.
+// A value of sizeof(T) bytes filed as one binary chunk. The chunk holds
+// nothing but its value (most hold one reserved byte, and every module
+// object has one or more); the descriptor that files it is made when asked
+// for and always has the value's length and points at the value.
 template <class T>
 class VLT_CBinaryChunk {
  public:
   static constexpr int kSize = static_cast<int>(sizeof(T));
   static_assert(sizeof(T) <= 0x7FFF, "a binary chunk holds at most 32767 bytes");
 
-  VLT_CBinaryChunk() : m_value() { aim(); }
-  explicit VLT_CBinaryChunk(const T& value) : m_value(value) { aim(); }
-  VLT_CBinaryChunk(const VLT_CBinaryChunk& other) : m_value(other.m_value) { aim(); }
-  VLT_CBinaryChunk& operator=(const VLT_CBinaryChunk& other) {
-    m_value = other.m_value;
-    aim();
-    return *this;
-  }
+  VLT_CBinaryChunk() : m_value() {}
+  explicit VLT_CBinaryChunk(const T& value) : m_value(value) {}
 
   T& value() { return m_value; }
   const T& value() const { return m_value; }
-  const ads_binary& binary() const { return m_binary; }
+  ads_binary binary() const {
+    return ads_binary{static_cast<Adesk::Int16>(kSize), const_cast<char*>(reinterpret_cast<const char*>(&m_value))};
+  }
 
   // Takes a stored chunk: more than one byte copies the first min(length,
   // sizeof(T)) bytes; 0 or 1 bytes (what the writers of a one-byte value
-  // leave) change nothing. The descriptor keeps the value's length.
+  // leave) change nothing.
   void assign(const ads_binary& stored) {
     if (stored.clen > 1 && stored.buf != nullptr) {
       std::memcpy(&m_value, stored.buf, static_cast<std::size_t>(std::min<int>(stored.clen, kSize)));
     }
-    aim();
   }
 
  private:
-  void aim() {
-    m_binary.clen = static_cast<Adesk::Int16>(kSize);
-    m_binary.buf = reinterpret_cast<char*>(&m_value);
-  }
-
-  ads_binary m_binary{};
   T m_value;
 };
 

@@ -40,7 +40,7 @@ class VLT_BESegmentedCurve : public vlt::geom::VLT_SegmentedCurve {
   static void describe(vlt::kit::Record<VLT_BESegmentedCurve>& record);
 
   unsigned char reservedByte() const { return m_reserved.value(); }
-  const ads_binary& reservedChunk() const { return m_reserved.binary(); }
+  ads_binary reservedChunk() const { return m_reserved.binary(); }
 
  private:
   VLT_CBinaryChunk<unsigned char> m_reserved;
