@@ -208,6 +208,49 @@ TEST_F(EntityTest, PropertiesDefaultSetAndCopy) {
   delete line;
 }
 
+// Every entity holds its drawing properties, nested ones (segments of other
+// entities' curves) among them: the line weight, visibility, transparency and
+// highlight count share one word, and every value each can take is kept as
+// set and filed as before.
+TEST_F(EntityTest, ThePropertiesTakeEightWordsAndKeepEveryValue) {
+  EXPECT_EQ(sizeof(AcDbEntity), sizeof(AcDbObject) + 64);
+  const AcDb::LineWeight weights[] = {AcDb::kLnWtByLayer, AcDb::kLnWtByBlock, AcDb::kLnWtByLwDefault,
+                                      AcDb::kLnWt000, AcDb::kLnWt005, AcDb::kLnWt050, AcDb::kLnWt140,
+                                      AcDb::kLnWt211};
+  for (const AcDb::LineWeight weight : weights) {
+    for (const AcDb::Visibility visibility : {AcDb::kVisible, AcDb::kInvisible}) {
+      SCOPED_TRACE(static_cast<int>(weight));
+      AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+      line.setDatabaseDefaults(db.get());
+      ASSERT_EQ(line.setLineWeight(weight), Acad::eOk);
+      ASSERT_EQ(line.setVisibility(visibility), Acad::eOk);
+      ASSERT_EQ(line.setTransparency(AcCmTransparency(Adesk::UInt8(3))), Acad::eOk);
+      EXPECT_EQ(line.lineWeight(), weight);
+      EXPECT_EQ(line.visibility(), visibility);
+      BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+      ASSERT_EQ(line.dwgOutFields(&out), Acad::eOk);
+      BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db.get());
+      AcDbLine back;
+      ASSERT_EQ(back.dwgInFields(&in), Acad::eOk);
+      EXPECT_EQ(back.lineWeight(), weight);
+      EXPECT_EQ(back.visibility(), visibility);
+      EXPECT_EQ(back.transparency().alpha(), 3);
+      AcDbCircle copy;
+      ASSERT_EQ(copy.setPropertiesFrom(&back), Acad::eOk);
+      EXPECT_EQ(copy.lineWeight(), weight);
+      EXPECT_EQ(copy.visibility(), visibility);
+    }
+  }
+  // Highlights nest: the entity is highlighted until each is taken back.
+  AcDbLine line;
+  for (int i = 0; i < 3; ++i) line.highlight();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(line.isHighlighted()) << i;
+    line.unhighlight();
+  }
+  EXPECT_FALSE(line.isHighlighted());
+}
+
 // ---- filing ----
 
 struct FilingCase {

@@ -237,12 +237,16 @@ class AcDbEntity : public AcDbObject {
   AcCmColor mColor;
   AcDbObjectId mLinetypeId;
   double mLinetypeScale = 1.0;
-  AcDb::LineWeight mLineWeight = AcDb::kLnWtByLayer;
-  AcDb::Visibility mVisibility = AcDb::kVisible;
-  AcCmTransparency mTransparency;
   AcDbObjectId mPlotStyleId;
   AcDbObjectId mMaterialId;
-  mutable int mHighlights = 0;
+  // Every entity has these, nested ones (segments of curves, elements of
+  // other entities) among them: kept in their smallest exact form and in one
+  // word, the line weight (an AcDb::LineWeight) and the visibility (an
+  // AcDb::Visibility) with the transparency and the count of highlights.
+  Adesk::Int16 mLineWeight = AcDb::kLnWtByLayer;
+  AcCmTransparency mTransparency;
+  Adesk::UInt8 mVisibility = AcDb::kVisible;
+  mutable Adesk::UInt16 mHighlights = 0;
 };
 
 namespace vlt::db {

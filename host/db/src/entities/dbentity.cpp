@@ -155,27 +155,27 @@ Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, Adesk::Boolean) {
 
 AcDb::LineWeight AcDbEntity::lineWeight() const {
   assertReadEnabled();
-  return mLineWeight;
+  return static_cast<AcDb::LineWeight>(mLineWeight);
 }
 
 Acad::ErrorStatus AcDbEntity::setLineWeight(AcDb::LineWeight weight, Adesk::Boolean) {
   if (!vlt::db::isLineWeight(weight)) return Acad::eInvalidInput;
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
   assertWriteEnabled();
-  mLineWeight = weight;
+  mLineWeight = static_cast<Adesk::Int16>(weight);
   return Acad::eOk;
 }
 
 AcDb::Visibility AcDbEntity::visibility() const {
   assertReadEnabled();
-  return mVisibility;
+  return static_cast<AcDb::Visibility>(mVisibility);
 }
 
 Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, Adesk::Boolean) {
   if (visibility != AcDb::kVisible && visibility != AcDb::kInvisible) return Acad::eInvalidInput;
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
   assertWriteEnabled();
-  mVisibility = visibility;
+  mVisibility = static_cast<Adesk::UInt8>(visibility);
   return Acad::eOk;
 }
 
@@ -231,7 +231,7 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
   if (ltype.isNull()) ltype = db->byLayerLinetype();
   mLinetypeId = ltype;
   if (db->celtscale() > 0.0) mLinetypeScale = db->celtscale();
-  if (vlt::db::isLineWeight(db->celweight())) mLineWeight = db->celweight();
+  if (vlt::db::isLineWeight(db->celweight())) mLineWeight = static_cast<Adesk::Int16>(db->celweight());
   subSetDatabaseDefaults(db);
 }
 
@@ -312,8 +312,8 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   mColor = std::move(color);
   mLinetypeId = ltype;
   mLinetypeScale = ltscale;
-  mLineWeight = static_cast<AcDb::LineWeight>(weight);
-  mVisibility = static_cast<AcDb::Visibility>(visibility);
+  mLineWeight = weight;
+  mVisibility = static_cast<Adesk::UInt8>(visibility);
   mTransparency = tr;
   mPlotStyleId = plotStyle;
   mMaterialId = material;
@@ -396,7 +396,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         if (item.resval.rstring != nullptr) colorName = item.resval.rstring;
         break;
       case 370:
-        if (vlt::db::isLineWeight(item.resval.rint)) mLineWeight = static_cast<AcDb::LineWeight>(item.resval.rint);
+        if (vlt::db::isLineWeight(item.resval.rint)) mLineWeight = static_cast<Adesk::Int16>(item.resval.rint);
         break;
       case AcDb::kDxfLinetypeScale:
         if (item.resval.rreal > 0.0) mLinetypeScale = item.resval.rreal;

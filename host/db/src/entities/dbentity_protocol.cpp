@@ -6,6 +6,8 @@
 #include "gi/giextents.h"
 #include "gi/gitraits.h"
 
+#include <limits>
+
 void vlt::db::deleteEntities(AcDbVoidPtrArray& entitySet) {
   for (int i = 0; i < entitySet.length(); ++i) delete static_cast<AcDbEntity*>(entitySet[i]);
   entitySet.setLogicalLength(0);
@@ -157,7 +159,7 @@ Adesk::UInt32 AcDbEntity::subSetAttributes(AcGiDrawableTraits* traits) {
   traits->setLayer(mLayerId);
   traits->setLineType(mLinetypeId);
   traits->setLineTypeScale(mLinetypeScale);
-  traits->setLineWeight(mLineWeight);
+  traits->setLineWeight(static_cast<AcDb::LineWeight>(mLineWeight));
   traits->setTransparency(mTransparency);
   traits->setMaterial(mMaterialId);
   traits->setSelectionMarker(0);
@@ -328,7 +330,7 @@ Acad::ErrorStatus AcDbEntity::subGetGsMarkersAtSubentPath(const AcDbFullSubentPa
 AcDbEntity* AcDbEntity::subSubentPtr(const AcDbFullSubentPath&) const { return nullptr; }
 
 Acad::ErrorStatus AcDbEntity::subHighlight(const AcDbFullSubentPath&, const Adesk::Boolean) const {
-  ++mHighlights;
+  if (mHighlights < std::numeric_limits<Adesk::UInt16>::max()) ++mHighlights;
   return Acad::eOk;
 }
 
