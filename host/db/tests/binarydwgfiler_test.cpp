@@ -502,6 +502,55 @@ TEST(BinaryDwgFilerCompact, TextsReplaceWhatTheStringHeld) {
   }
 }
 
+// A text held as its bytes reads as those bytes, each the character
+// readString gives; any other form (null, UTF-16 units, cut short, the fixed
+// encoding) is left where it stands for readString, the status untouched.
+TEST(BinaryDwgFilerCompact, ByteTextsReadAsTheCharactersReadStringGives) {
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    bool asBytes;
+  };
+  const Case cases[] = {
+      {{0x01, 0x7E}, true},
+      {{0x03, 'a', 0x7E}, true},
+      {{0x09, 'a', 'b', 'c', 0xE4, 0x7E}, true},
+      {{0x00, 0x7E}, false},
+      {{0x04, 0x00, 0x01, 0x7E}, false},
+      {{0x0B, 'a', 'b'}, false},
+      {{0x80}, false},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    BinaryDwgFiler asText(c.bytes, {});
+    asText.setEncoding(vlt::host::FilerEncoding::kCompact);
+    AcString wide;
+    const Acad::ErrorStatus es = asText.readString(wide);
+    const std::size_t after = static_cast<std::size_t>(asText.tell());
+    BinaryDwgFiler in(c.bytes, {});
+    in.setEncoding(vlt::host::FilerEncoding::kCompact);
+    std::string text = "held before";
+    EXPECT_EQ(in.readByteText(text), c.asBytes) << "row " << row;
+    EXPECT_EQ(in.filerStatus(), Acad::eOk) << "row " << row;
+    if (c.asBytes) {
+      EXPECT_EQ(es, Acad::eOk) << "row " << row;
+      std::wstring widened;
+      for (const char c : text) widened.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+      EXPECT_EQ(widened, std::wstring(wide.wstring())) << "row " << row;
+      EXPECT_EQ(static_cast<std::size_t>(in.tell()), after) << "row " << row;
+    } else {
+      EXPECT_EQ(text, "held before") << "row " << row;
+      EXPECT_EQ(in.tell(), 0) << "row " << row;
+    }
+    ++row;
+  }
+  BinaryDwgFiler fixed;
+  ASSERT_EQ(fixed.writeString(AcString(L"abc")), Acad::eOk);
+  fixed.rewind();
+  std::string text;
+  EXPECT_FALSE(fixed.readByteText(text));
+  EXPECT_EQ(fixed.tell(), 0);
+}
+
 // Counts are held against the data left by what an item takes at least:
 // its fixed size, or a byte in the compact encoding.
 TEST(BinaryDwgFilerCompact, CountsAreBoundByTheSmallestItem) {

@@ -199,6 +199,12 @@ class BinaryDwgFiler : public AcDbDwgFiler {
   // from an empty one.
   Acad::ErrorStatus writeWide(const wchar_t* text, std::size_t length, bool isNull);
   Acad::ErrorStatus readWide(std::wstring& text, bool& isNull);
+  // A text the record holds as one byte a character (the compact
+  // encoding's narrow form), read as those bytes into `text` without a wide
+  // copy; false, reading nothing and changing no status, for a text held in
+  // any other form (null, UTF-16 units, the fixed encoding, or cut short),
+  // which readString then reads.
+  bool readByteText(std::string& text);
   // Reals and the coordinates of points, vectors and scales (`count` of
   // them, one to three) in the filer's encoding.
   Acad::ErrorStatus writeReals(const double* values, int count);

@@ -509,6 +509,21 @@ Acad::ErrorStatus BinaryDwgFiler::readCompactText(std::wstring& text, bool& isNu
   return Acad::eOk;
 }
 
+bool BinaryDwgFiler::readByteText(std::string& text) {
+  if (encoding_ != FilerEncoding::kCompact) return false;
+  const std::size_t start = position_;
+  std::uint64_t header = 0;
+  if (!takeNumber(64, header) || header == 0 || ((header - 1) & 1) != 0 || (header - 1) >> 1 > left()) {
+    position_ = start;
+    return false;
+  }
+  const auto n = static_cast<std::size_t>((header - 1) >> 1);
+  const std::uint8_t* at = base() + position_;
+  text.assign(reinterpret_cast<const char*>(at), n);
+  position_ += n;
+  return true;
+}
+
 Acad::ErrorStatus BinaryDwgFiler::writeReference(ReferenceKind kind, const AcDbObjectId& id) {
   const bool compact = encoding_ == FilerEncoding::kCompact;
   if (id.isNull()) return compact ? putNumber(0) : putValue(kNullReference);

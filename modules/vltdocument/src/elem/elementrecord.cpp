@@ -21,6 +21,7 @@
 #include "vltdocument/valuetypes.h"
 #include "vlt_assert/smartassert.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace vlt::elem {
@@ -310,10 +311,26 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
   std::vector<std::uint8_t> block;
   // The narrow form of each id in turn (its room kept from one to the next).
   std::string id;
+  // The host's own filer holds ids as their bytes and hands them over as
+  // such; any other filer (or an id beyond ASCII) goes through its text.
+  vlt::host::BinaryDwgFiler* const binary = vlt::host::binaryFilerOf(filer);
   for (Adesk::UInt32 n = 0; n < numPlugins; ++n) {
     AcString pluginId;
-    VLT_ELEM_CHECK(filer.readString(pluginId));
-    const bool narrow = narrowAscii(pluginId, id);
+    bool narrow = false;
+    if (binary != nullptr && binary->readByteText(id)) {
+      narrow = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      if (!narrow) {
+        // Each byte is the character of its value, as the text read gives.
+        std::wstring wide(id.size(), L'\0');
+        std::transform(id.begin(), id.end(), wide.begin(),
+                       [](char c) { return static_cast<wchar_t>(static_cast<unsigned char>(c)); });
+        pluginId = AcString(std::move(wide));
+        narrowAscii(pluginId, id);
+      }
+    } else {
+      VLT_ELEM_CHECK(filer.readString(pluginId));
+      narrow = narrowAscii(pluginId, id);
+    }
     VLT_ASSERT(narrow);
     Adesk::UInt32 pluginDataSize = 0;
     VLT_ELEM_CHECK(filer.readUInt32(&pluginDataSize));
@@ -365,6 +382,7 @@ Acad::ErrorStatus ElementBase::readRecord(AcDbDwgFiler& filer) {
       acutPrintf(L"Warning: Cannot handle 0 type!\n");
     }
     auto kept = std::make_shared<ProxyPlugin>();
+    if (narrow && pluginId.isEmpty()) pluginId = AcString(widened(id));
     kept->storedId = pluginId.kwszPtr();
     kept->m_data = std::make_shared<std::vector<std::uint8_t>>(block);
     kept->softIds.assign(softIds.begin(), softIds.end());

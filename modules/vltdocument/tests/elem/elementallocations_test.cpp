@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <span>
 
 namespace vlt::elem::test {
@@ -90,6 +91,61 @@ TEST_F(ElementAllocations, AFirstReadMakesThePluginListOnceAndEmptyTreesCostNoth
   // itself; nothing for its empty tree, nor for the id's narrow form (made
   // in the room of the one before).
   EXPECT_LE(perPlugin, 3);
+}
+
+// Drawings hold their records in the compact encoding, where a plug-in's id
+// is its bytes: it is read as them into the narrow id the registry is asked
+// for, without a wide text of its own on the way, and answers the same
+// plug-ins and values as the same record in the fixed encoding.
+TEST_F(ElementAllocations, APluginIdHeldAsBytesIsReadWithoutAWideText) {
+  auto record = [](int count, vlt::host::FilerEncoding encoding) {
+    TestElement element;
+    element.setNodDatabaseId(AcDbObjectId(), L"a drawing.vdwg");
+    for (int i = 0; i < count; ++i) {
+      auto plugin = std::make_shared<RecordingPlugin>("p", nullptr);
+      plugin->value = 10 + i;
+      element.addPlugin(plugin);
+    }
+    BinaryDwgFiler out;
+    out.setEncoding(encoding);
+    EXPECT_EQ(element.ElementBase::dwgOutFields(&out), Acad::eOk);
+    return out.data();
+  };
+  // Allocations of a first read of records of 2 and 10 plug-ins.
+  auto reads = [&](vlt::host::FilerEncoding encoding) {
+    std::array<long, 2> counts{};
+    for (int k = 0; k < 2; ++k) {
+      const std::vector<std::uint8_t> bytes = record(k == 0 ? 2 : 10, encoding);
+      TestElement element;
+      BinaryDwgFiler f(std::span<const std::uint8_t>(bytes), {});
+      f.setEncoding(encoding);
+      const long before = allocationCount.load();
+      EXPECT_EQ(element.ElementBase::dwgInFields(&f), Acad::eOk);
+      counts[k] = allocationCount.load() - before;
+      const auto plugins = element.getConstPluginIterator();
+      EXPECT_EQ(plugins.end() - plugins.begin(), k == 0 ? 2 : 10);
+      int expected = 10;
+      for (auto it = plugins.begin(); it != plugins.end(); ++it) {
+        const ElementBase::PluginPtr& plugin = *it;
+        EXPECT_EQ(plugin->pluginId(), RecordingPlugin::kId);
+        const auto* recording = dynamic_cast<const RecordingPlugin*>(plugin.get());
+        EXPECT_NE(recording, nullptr);
+        if (recording != nullptr) {
+          EXPECT_EQ(recording->value, expected);
+        }
+        ++expected;
+      }
+    }
+    return counts;
+  };
+  const std::array<long, 2> fixed = reads(vlt::host::FilerEncoding::kFixed);
+  const std::array<long, 2> compact = reads(vlt::host::FilerEncoding::kCompact);
+  // A plug-in is what its registration makes and what the test plug-in
+  // allocates as it loads; its id costs nothing.
+  EXPECT_LE((compact[1] - compact[0]) / 8, 2);
+  EXPECT_EQ((compact[1] - compact[0]) % 8, 0) << "every plug-in costs the same";
+  // Each id read as wide text took a text of its own.
+  EXPECT_GE(fixed[1] - compact[1], 10);
 }
 
 // An element's log, which most elements hold empty, takes no memory until
