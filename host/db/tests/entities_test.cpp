@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -249,6 +250,69 @@ TEST_F(EntityTest, ThePropertiesTakeEightWordsAndKeepEveryValue) {
     line.unhighlight();
   }
   EXPECT_FALSE(line.isHighlighted());
+}
+
+// A line holds its thickness and normal only where they are not the usual
+// 0 and Z axis: most lines, and the lines nested in other entities' records,
+// take room for their two points alone. Whatever is set is kept to the bit
+// (a negative zero too) through the accessors, both filers and copies.
+TEST_F(EntityTest, ALinesUsualThicknessAndNormalTakeNoRoomAndOthersAreKeptToTheBit) {
+  EXPECT_EQ(sizeof(AcDbLine), sizeof(AcDbCurve) + 2 * sizeof(AcGePoint3d) + sizeof(void*));
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  struct Case {
+    const char* name;
+    double thickness;
+    AcGeVector3d normal;
+  };
+  const Case cases[] = {
+      {"usual", 0.0, AcGeVector3d::kZAxis},
+      {"thick", 2.5, AcGeVector3d::kZAxis},
+      {"negative zero", -0.0, AcGeVector3d::kZAxis},
+      {"tilted", 0.0, AcGeVector3d(0, 0.6, 0.8)},
+      {"about -Z", -1.0, AcGeVector3d(0, 0, -1)},
+      {"negative zero x", 0.0, AcGeVector3d(-0.0, 0, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbLine line(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 6, 3));
+    line.setDatabaseDefaults(db.get());
+    ASSERT_EQ(line.setThickness(c.thickness), Acad::eOk);
+    ASSERT_EQ(line.setNormal(c.normal), Acad::eOk);
+    const AcGeVector3d normal = c.normal.normal();
+    auto same = [&](const AcDbLine& l) {
+      EXPECT_EQ(bits(l.thickness()), bits(c.thickness));
+      EXPECT_EQ(bits(l.normal().x), bits(normal.x));
+      EXPECT_EQ(bits(l.normal().y), bits(normal.y));
+      EXPECT_EQ(bits(l.normal().z), bits(normal.z));
+      EXPECT_EQ(l.startPoint(), AcGePoint3d(1, 2, 3));
+      EXPECT_EQ(l.endPoint(), AcGePoint3d(4, 6, 3));
+    };
+    same(line);
+    BinaryDwgFiler out(AcDb::kFileFiler, db.get());
+    ASSERT_EQ(line.dwgOutFields(&out), Acad::eOk);
+    BinaryDwgFiler in(out.data(), out.references(), AcDb::kFileFiler, db.get());
+    AcDbLine back;
+    ASSERT_EQ(back.dwgInFields(&in), Acad::eOk);
+    same(back);
+    AcDbVoidPtrArray pieces;
+    AcGeDoubleArray at;
+    at.append(2.5);
+    ASSERT_EQ(line.getSplitCurves(at, pieces), Acad::eOk);
+    ASSERT_EQ(pieces.length(), 2);
+    for (int i = 0; i < pieces.length(); ++i) {
+      std::unique_ptr<AcDbLine> piece(static_cast<AcDbLine*>(pieces[i]));
+      EXPECT_EQ(bits(piece->thickness()), bits(c.thickness));
+      EXPECT_EQ(piece->normal(), normal);
+    }
+  }
+  // Back to the usual values: the line is as one that never had others.
+  AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  ASSERT_EQ(line.setThickness(3.0), Acad::eOk);
+  ASSERT_EQ(line.setNormal(AcGeVector3d(1, 0, 0)), Acad::eOk);
+  ASSERT_EQ(line.setThickness(0.0), Acad::eOk);
+  ASSERT_EQ(line.setNormal(AcGeVector3d(0, 0, 2)), Acad::eOk);
+  const AcDbLine plain(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  EXPECT_EQ(record(&line, db.get()), record(&plain, db.get()));
 }
 
 // ---- filing ----

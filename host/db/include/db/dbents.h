@@ -4,6 +4,8 @@
 // entity's coordinate system (the arbitrary-axis system of its normal).
 #include "db/dbcurve.h"
 
+#include <memory>
+
 #define VLT_DB_ENTITY_PROTOCOL                                                                            \
  public:                                                                                                  \
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;                                            \
@@ -75,9 +77,19 @@ class AcDbLine : public AcDbCurve {
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
+  // The thickness and normal take room only where they are not the usual
+  // 0 and Z axis (to the bit): most lines, and every line nested in another
+  // entity's record, hold neither.
+  struct Extrusion {
+    double thickness = 0.0;
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+  };
+  double thicknessValue() const { return mExtrusion ? mExtrusion->thickness : 0.0; }
+  const AcGeVector3d& normalValue() const { return mExtrusion ? mExtrusion->normal : AcGeVector3d::kZAxis; }
+  void setExtrusion(double thickness, const AcGeVector3d& normal);
+
   AcGePoint3d mStart, mEnd;
-  double mThickness = 0.0;
-  AcGeVector3d mNormal = AcGeVector3d::kZAxis;
+  std::unique_ptr<Extrusion> mExtrusion;
 };
 
 class AcDbCircle : public AcDbCurve {

@@ -9,7 +9,9 @@
 #include "objects/classregistration.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbLine, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"LINE", L"")
@@ -28,8 +30,22 @@ AcDbLine::~AcDbLine() = default;
 
 AcGePoint3d AcDbLine::startPoint() const { assertReadEnabled(); return mStart; }
 AcGePoint3d AcDbLine::endPoint() const { assertReadEnabled(); return mEnd; }
-double AcDbLine::thickness() const { assertReadEnabled(); return mThickness; }
-AcGeVector3d AcDbLine::normal() const { assertReadEnabled(); return mNormal; }
+double AcDbLine::thickness() const { assertReadEnabled(); return thicknessValue(); }
+AcGeVector3d AcDbLine::normal() const { assertReadEnabled(); return normalValue(); }
+
+// Bit for bit, so that a negative zero is kept as it was set.
+void AcDbLine::setExtrusion(double thickness, const AcGeVector3d& normal) {
+  const bool usual = std::bit_cast<std::uint64_t>(thickness) == 0 && std::bit_cast<std::uint64_t>(normal.x) == 0 &&
+                     std::bit_cast<std::uint64_t>(normal.y) == 0 &&
+                     std::bit_cast<std::uint64_t>(normal.z) == std::bit_cast<std::uint64_t>(1.0);
+  if (usual) {
+    mExtrusion.reset();
+    return;
+  }
+  if (!mExtrusion) mExtrusion = std::make_unique<Extrusion>();
+  mExtrusion->thickness = thickness;
+  mExtrusion->normal = normal;
+}
 
 Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& p) {
   if (!vlt::db::finite(p)) return Acad::eInvalidInput;
@@ -46,13 +62,13 @@ Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& p) {
 Acad::ErrorStatus AcDbLine::setThickness(double t) {
   if (!vlt::db::finite(t)) return Acad::eInvalidInput;
   assertWriteEnabled();
-  mThickness = t;
+  setExtrusion(t, normalValue());
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& n) {
   if (n.length() < kEps) return Acad::eInvalidInput;
   assertWriteEnabled();
-  mNormal = n.normal();
+  setExtrusion(thicknessValue(), n.normal());
   return Acad::eOk;
 }
 
@@ -118,13 +134,12 @@ Acad::ErrorStatus AcDbLine::getOffsetCurves(double offsetDist, AcDbVoidPtrArray&
   const AcGeVector3d dir = mEnd - mStart;
   if (dir.length() < kEps) return Acad::eDegenerateGeometry;
   // Positive distances to the right of the direction seen from the normal.
-  AcGeVector3d side = dir.crossProduct(mNormal);
+  AcGeVector3d side = dir.crossProduct(normalValue());
   if (side.length() < kEps) side = dir.perpVector();
   side = side.normal() * offsetDist;
   auto* line = new AcDbLine(mStart + side, mEnd + side);
   line->setPropertiesFrom(this);
-  line->mNormal = mNormal;
-  line->mThickness = mThickness;
+  line->setExtrusion(thicknessValue(), normalValue());
   curves.append(line);
   return Acad::eOk;
 }
@@ -148,8 +163,7 @@ Acad::ErrorStatus AcDbLine::getSplitCurves(const AcGeDoubleArray& params, AcDbVo
     getPointAtParam(cuts[i + 1], b);
     auto* line = new AcDbLine(a, b);
     line->setPropertiesFrom(this);
-    line->mNormal = mNormal;
-    line->mThickness = mThickness;
+    line->setExtrusion(thicknessValue(), normalValue());
     curves.append(line);
   }
   return Acad::eOk;
@@ -196,7 +210,7 @@ Acad::ErrorStatus AcDbLine::setFromAcGeCurve(const AcGeCurve3d& curve, AcGeVecto
   assertWriteEnabled();
   mStart = seg.startPoint();
   mEnd = seg.endPoint();
-  if (normal != nullptr && normal->length() > kEps) mNormal = normal->normal();
+  if (normal != nullptr && normal->length() > kEps) setExtrusion(thicknessValue(), normal->normal());
   return Acad::eOk;
 }
 
@@ -204,7 +218,7 @@ Acad::ErrorStatus AcDbLine::getPlane(AcGePlane& plane, AcDb::Planarity& planarit
   assertReadEnabled();
   const AcGeVector3d dir = mEnd - mStart;
   planarity = AcDb::kLinear;
-  AcGeVector3d n = mNormal;
+  AcGeVector3d n = normalValue();
   if (dir.length() > kEps && n.isParallelTo(dir)) n = dir.perpVector();
   if (dir.length() > kEps) n = (n - dir.normal() * n.dotProduct(dir.normal())).normal();
   plane.set(mStart, n);
@@ -286,12 +300,9 @@ Acad::ErrorStatus AcDbLine::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
   mStart = xform * mStart;
   mEnd = xform * mEnd;
-  AcGeVector3d n = mNormal;
+  AcGeVector3d n = normalValue();
   n.transformBy(xform);
-  if (n.length() > kEps) {
-    mThickness *= n.length();
-    mNormal = n.normal();
-  }
+  if (n.length() > kEps) setExtrusion(thicknessValue() * n.length(), n.normal());
   return Acad::eOk;
 }
 
@@ -300,7 +311,7 @@ Acad::ErrorStatus AcDbLine::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
   extents.addPoint(mStart);
   extents.addPoint(mEnd);
-  if (mThickness != 0.0) extents.expandBy(mNormal * mThickness);
+  if (thicknessValue() != 0.0) extents.expandBy(normalValue() * thicknessValue());
   return Acad::eOk;
 }
 
@@ -309,8 +320,8 @@ Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writePoint3d(mStart);
   filer->writePoint3d(mEnd);
-  filer->writeDouble(mThickness);
-  filer->writeVector3d(mNormal);
+  filer->writeDouble(thicknessValue());
+  filer->writeVector3d(normalValue());
   return filer->filerStatus();
 }
 
@@ -328,8 +339,7 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
   if (!vlt::db::finite(s) || !vlt::db::finite(e) || !vlt::db::finite(t)) return vlt::db::refusedDwgRecord(filer);
   mStart = s;
   mEnd = e;
-  mThickness = t;
-  mNormal = vlt::db::sanitizedNormal(n);
+  setExtrusion(t, vlt::db::sanitizedNormal(n));
   return Acad::eOk;
 }
 
@@ -337,10 +347,10 @@ Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, L"AcDbLine");
-  if (mThickness != 0.0) filer->writeDouble(AcDb::kDxfThickness, mThickness);
+  if (thicknessValue() != 0.0) filer->writeDouble(AcDb::kDxfThickness, thicknessValue());
   filer->writePoint3d(AcDb::kDxfXCoord, mStart);
   filer->writePoint3d(AcDb::kDxfXCoord + 1, mEnd);
-  if (mNormal != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, mNormal);
+  if (normalValue() != AcGeVector3d::kZAxis) filer->writeVector3d(AcDb::kDxfNormalX, normalValue());
   return filer->filerStatus();
 }
 
@@ -348,19 +358,20 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer);
   if (es != Acad::eOk) return es;
   mStart = mEnd = AcGePoint3d();
-  mThickness = 0.0;
-  mNormal = AcGeVector3d::kZAxis;
-  es = vlt::db::readDxfSubclass(filer, L"AcDbLine", [this](const resbuf& rb) {
+  double thickness = 0.0;
+  AcGeVector3d normal = AcGeVector3d::kZAxis;
+  es = vlt::db::readDxfSubclass(filer, L"AcDbLine", [&](const resbuf& rb) {
     switch (rb.restype) {
       case 10: mStart = vlt::db::dxfPoint(rb); break;
       case 11: mEnd = vlt::db::dxfPoint(rb); break;
-      case 39: mThickness = rb.resval.rreal; break;
-      case 210: mNormal = vlt::db::sanitizedNormal(vlt::db::dxfVector(rb)); break;
+      case 39: thickness = rb.resval.rreal; break;
+      case 210: normal = vlt::db::sanitizedNormal(vlt::db::dxfVector(rb)); break;
       default: break;
     }
   });
+  setExtrusion(thickness, normal);
   if (es != Acad::eOk) return es;
-  if (!vlt::db::finite(mStart) || !vlt::db::finite(mEnd) || !vlt::db::finite(mThickness))
+  if (!vlt::db::finite(mStart) || !vlt::db::finite(mEnd) || !vlt::db::finite(thickness))
     return vlt::db::refusedDxfRecord(filer, L"a LINE has a point or thickness out of range");
   return Acad::eOk;
 }
@@ -371,9 +382,10 @@ Adesk::Boolean AcDbLine::subWorldDraw(AcGiWorldDraw* wd) {
   assertReadEnabled();
   if (wd == nullptr) return Adesk::kTrue;
   const AcGePoint3d points[2] = {mStart, mEnd};
-  wd->geometry().polyline(2, points, &mNormal);
-  if (mThickness != 0.0) {
-    const AcGeVector3d up = vlt::db::extrusion(mThickness, mNormal);
+  const AcGeVector3d& normal = normalValue();
+  wd->geometry().polyline(2, points, &normal);
+  if (thicknessValue() != 0.0) {
+    const AcGeVector3d up = vlt::db::extrusion(thicknessValue(), normal);
     const AcGePoint3d outline[4] = {mStart, mEnd, mEnd + up, mStart + up};
     wd->geometry().polygon(4, outline);
   }
