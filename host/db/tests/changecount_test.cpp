@@ -15,6 +15,7 @@
 #include "db/dbpl.h"
 #include "db/dbtrans.h"
 #include "db/memorydxffiler.h"
+#include "database/dbinternal.h"
 #include "dbfixture.h"
 
 namespace vlt::db::test {
@@ -98,6 +99,22 @@ TEST_F(ChangeCountTest, EveryWayOfChangeRaisesTheObjectsAndItsBlocksCount) {
            ASSERT_EQ(e.dwgIn(&in), Acad::eOk);
            EXPECT_GT(changeCount(e.objectId()), before);
          });
+       }},
+      {"a read of its fields while the host files it (its owners hear at the end)",
+       [&] {
+         AcDbObject* obj = nullptr;
+         ASSERT_EQ(acdbOpenObject(obj, entity, AcDb::kForRead), Acad::eOk);
+         vlt::host::BinaryDwgFiler out(AcDb::kCopyFiler, db.get());
+         ASSERT_EQ(obj->dwgOut(&out), Acad::eOk);
+         obj->close();
+         const ChangeStamp owner = ChangeStamp::of(block);
+         {
+           FilingScope scope(obj);
+           vlt::host::BinaryDwgFiler in(out.data(), out.references(), AcDb::kCopyFiler, db.get());
+           ASSERT_EQ(obj->dwgIn(&in), Acad::eOk);
+           EXPECT_TRUE(owner.holdsFor(block)) << "not yet";
+         }
+         EXPECT_FALSE(owner.holdsFor(block));
        }},
       {"a DXF read of its fields",
        [&] {

@@ -58,6 +58,11 @@ class UndoManager;
 // Raises the change count of a slot and of its owners' up the ownership
 // (bounded, and within the slot's database).
 void noteChange(AcDbStub* stub);
+// The same for an object, whose owners wait, while the host files it,
+// until the filing ends (a read checks for write at every field).
+void noteChange(AcDbObject* obj);
+// Ends the host's filing of an object that changed meanwhile.
+void noteFilingEnd(AcDbObject* obj);
 
 // The largest handle, which no object takes (see DatabaseImpl::newStub).
 inline constexpr Adesk::UInt64 kLastHandle = ~Adesk::UInt64{0};

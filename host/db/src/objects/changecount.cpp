@@ -27,6 +27,25 @@ void noteChange(AcDbStub* stub) {
   }
 }
 
+void noteChange(AcDbObject* obj) {
+  AcDbObject::State& s = *ObjectAccess::state(obj);
+  if (s.stub == nullptr) return;
+  if (s.filing == 0) {
+    noteChange(s.stub);
+    return;
+  }
+  ++s.stub->changes;
+  if (s.stub->database != nullptr) ++s.stub->database->impl().objectChanges;
+  s.changedWhileFiling = true;
+}
+
+void noteFilingEnd(AcDbObject* obj) {
+  AcDbObject::State& s = *ObjectAccess::state(obj);
+  if (s.filing > 0 || !s.changedWhileFiling) return;
+  s.changedWhileFiling = false;
+  noteChange(s.stub);
+}
+
 std::uint32_t changeCount(AcDbObjectId id) {
   const auto* stub = static_cast<const AcDbStub*>(id);
   return stub == nullptr ? 0 : stub->changes;

@@ -35,7 +35,10 @@ void ObjectAccess::setOwnerDirect(AcDbObject* obj, AcDbObjectId owner) {
 }
 void ObjectAccess::setNew(AcDbObject* obj, bool isNew) { obj->mState->isNew = isNew; }
 void ObjectAccess::beginFiling(AcDbObject* obj) { ++obj->mState->filing; }
-void ObjectAccess::endFiling(AcDbObject* obj) { --obj->mState->filing; }
+void ObjectAccess::endFiling(AcDbObject* obj) {
+  --obj->mState->filing;
+  noteFilingEnd(obj);
+}
 bool ObjectAccess::transactionHeld(const AcDbObject* obj) { return obj->mState->transactionHolds > 0; }
 bool ObjectAccess::transactionWrite(const AcDbObject* obj) { return obj->mState->transactionWrite; }
 void ObjectAccess::setTransactionWrite(AcDbObject* obj) {
@@ -287,7 +290,7 @@ void AcDbObject::assertNotifyEnabled() const {
 void AcDbObject::assertWriteEnabled(Adesk::Boolean autoUndo, Adesk::Boolean recordModified) {
   State& s = *mState;
   // A change is coming, also one that breaks the open rules.
-  vlt::db::noteChange(s.stub);
+  vlt::db::noteChange(this);
   if (!isWriteEnabled()) {
     ++vlt::db::openStateViolations();
     return;
@@ -333,6 +336,8 @@ Acad::ErrorStatus AcDbObject::close() {
     --s.filing;
     s.isNew = false;
     s.modified = false;
+    // The read's changes reach the owners now.
+    s.changedWhileFiling = false;
     vlt::db::noteChange(s.stub);
     return Acad::eOk;
   }

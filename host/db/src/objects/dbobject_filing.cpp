@@ -73,7 +73,7 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   filer->readSoftPointerId(&owner);
   if (s.owner != owner) {
     s.owner = owner;
-    vlt::db::noteChange(s.stub);  // the new owner's entry
+    vlt::db::noteChange(this);  // the new owner's entry
   }
   Adesk::Int32 count = 0;
   filer->readInt32(&count);
@@ -154,7 +154,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
     }
   }
   s.setPersistentReactors(std::move(reactors));
-  vlt::db::noteChange(s.stub);  // also the owner read, if it is another
+  vlt::db::noteChange(this);  // also the owner read, if it is another
   return filer->filerStatus();
 }
 

@@ -48,6 +48,9 @@ struct AcDbObject::State {
   bool undoing : 1 = false;
   // References of a clone not yet translated (setAcDbObjectIdsInFlux).
   bool idsInFlux : 1 = false;
+  // Changed while the host files it: its owners' counts are raised once
+  // the filing ends (see noteChange).
+  bool changedWhileFiling : 1 = false;
 
   // Every object has one: they come from a pool of their own size (the
   // flags above are bits, so that a state takes 64 bytes).
