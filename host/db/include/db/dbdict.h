@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AcDbDictionaryIterator;
@@ -65,7 +66,8 @@ class AcDbDictionary : public AcDbObject {
  private:
   struct NameLess {
     using is_transparent = void;
-    bool operator()(const std::wstring& a, const std::wstring& b) const;
+    // Views, so that a look-up by a C string makes no string of it.
+    bool operator()(std::wstring_view a, std::wstring_view b) const;
   };
   std::map<std::wstring, AcDbObjectId, NameLess> mEntries;
   bool mTreatAsHard = false;

@@ -10,7 +10,7 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, 0, 0, 0, L"DICTIONARY", nullptr)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDictionaryIterator, AcRxObject)
 
-bool AcDbDictionary::NameLess::operator()(const std::wstring& a, const std::wstring& b) const {
+bool AcDbDictionary::NameLess::operator()(std::wstring_view a, std::wstring_view b) const {
   return vlt::db::compareNoCase(a, b) < 0;
 }
 
@@ -21,7 +21,7 @@ Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* entryName, AcDbObjectId& en
   assertReadEnabled();
   entryId = AcDbObjectId::kNull;
   if (entryName == nullptr) return Acad::eInvalidInput;
-  auto it = mEntries.find(entryName);
+  auto it = mEntries.find(std::wstring_view(entryName));
   if (it == mEntries.end() || it->second.isErased()) return Acad::eKeyNotFound;
   entryId = it->second;
   return Acad::eOk;
@@ -80,7 +80,7 @@ Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key, AcDbObjectId& returnI
   returnId = AcDbObjectId::kNull;
   if (key == nullptr) return Acad::eInvalidInput;
   if (!isWriteEnabled()) return vlt::db::status::kNotOpenForWrite;
-  auto it = mEntries.find(key);
+  auto it = mEntries.find(std::wstring_view(key));
   if (it == mEntries.end()) return Acad::eKeyNotFound;
   assertWriteEnabled();
   returnId = it->second;
@@ -103,9 +103,9 @@ Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId objId) {
 
 bool AcDbDictionary::setName(const ACHAR* oldName, const ACHAR* newName) {
   if (oldName == nullptr || newName == nullptr || *newName == 0 || !isWriteEnabled()) return false;
-  auto it = mEntries.find(oldName);
+  auto it = mEntries.find(std::wstring_view(oldName));
   if (it == mEntries.end()) return false;
-  auto clash = mEntries.find(newName);
+  auto clash = mEntries.find(std::wstring_view(newName));
   if (clash != mEntries.end() && clash != it) return false;
   assertWriteEnabled();
   const AcDbObjectId id = it->second;
@@ -135,7 +135,7 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* srchKey, AcDbObject* newVal
   } else {
     retObjId = newValue->objectId();
   }
-  auto it = mEntries.find(srchKey);
+  auto it = mEntries.find(std::wstring_view(srchKey));
   if (it != mEntries.end()) {
     const AcDbObjectId old = it->second;
     if (old != retObjId) {

@@ -1,8 +1,9 @@
 // What looking records up by name allocates (the program counts its
-// allocations): a table answers a name, in any case, without copying the
-// names of the records it passes.
+// allocations): a table or a dictionary answers a name, in any case,
+// without copying the names of the records it passes.
 #include "db/dbapserv.h"
 #include "db/dbdatabase.h"
+#include "db/dbdict.h"
 #include "db/dbsymtb.h"
 #include "db/testing/allocationcount.h"
 
@@ -74,6 +75,38 @@ TEST(DimStyleLookup, UpperCaseNamesAreFoundWithoutAnAllocation) {
   std::wstring post;
   EXPECT_TRUE(style.getTextVariable(L"dimpost", post));
   EXPECT_EQ(post, L"<> m");
+}
+
+}  // namespace
+
+namespace {
+
+// A dictionary looked up by a C string compares its names with it in place.
+TEST(DictionaryLookup, NamesAreFoundWithoutAnAllocation) {
+  AcDbDatabase db(true, true);
+  AcDbDictionary* named = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+  for (int i = 0; i < 20; ++i) {
+    auto* entry = new AcDbDictionary;
+    AcDbObjectId id;
+    ASSERT_EQ(named->setAt((L"AN ENTRY OF A LONGER NAME " + std::to_wstring(i)).c_str(), entry, id), Acad::eOk);
+    entry->close();
+  }
+  AcDbObjectId found, missing;
+  const long before = vlt::testing::allocationCount.load();
+  for (int i = 0; i < 100; ++i) {
+    ASSERT_EQ(named->getAt(L"an entry of a longer name 7", found), Acad::eOk);
+    ASSERT_EQ(named->getAt(L"AN ENTRY OF A LONGER NAME 20", missing), Acad::eKeyNotFound);
+    ASSERT_TRUE(named->has(L"AN ENTRY OF A LONGER NAME 19"));
+  }
+  EXPECT_EQ(vlt::testing::allocationCount.load() - before, 0);
+  std::wstring name;
+  ASSERT_EQ(named->nameAt(found, name), Acad::eOk);
+  EXPECT_EQ(name, L"AN ENTRY OF A LONGER NAME 7");
+  EXPECT_TRUE(named->setName(L"an entry of a longer name 7", L"A RENAMED ENTRY OF A LONGER NAME"));
+  EXPECT_TRUE(named->has(L"a renamed entry of a longer name"));
+  EXPECT_FALSE(named->has(L"AN ENTRY OF A LONGER NAME 7"));
+  named->close();
 }
 
 }  // namespace
