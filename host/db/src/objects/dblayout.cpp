@@ -20,9 +20,10 @@ namespace {
 vlt::db::ResItems defaultPlotItems() {
   using vlt::db::ResItem;
   vlt::db::ResItems items;
-  auto text = [&](Adesk::Int16 code, const wchar_t* value) { items.push_back({code, std::wstring(value)}); };
-  auto real = [&](Adesk::Int16 code, double value) { items.push_back({code, value}); };
-  auto int16 = [&](Adesk::Int16 code, int value) { items.push_back({code, static_cast<Adesk::Int16>(value)}); };
+  // Each item is built in its place: no temporary to move from.
+  auto text = [&](Adesk::Int16 code, const wchar_t* value) { items.emplace_back(code, std::wstring(value)); };
+  auto real = [&](Adesk::Int16 code, double value) { items.emplace_back(code, value); };
+  auto int16 = [&](Adesk::Int16 code, int value) { items.emplace_back(code, static_cast<Adesk::Int16>(value)); };
   text(1, L"");
   text(2, L"none_device");
   text(4, L"");

@@ -48,6 +48,7 @@ class property : public property_base {
   TypeInfo valueType() const override { return typeid(T); }
   boost::any getValue() const override { return value_; }
   bool setValue(const boost::any& value) override {
+    if (value.empty()) return false;
     const T* held = boost::any_cast<T>(&value);
     if (held == nullptr) return false;
     value_ = *held;
