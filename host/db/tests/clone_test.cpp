@@ -341,22 +341,22 @@ struct CloneEvents : AcRxEventReactor {
   std::vector<std::string> events;
   std::vector<AcDbDatabase*> targets;  // of beginDeepClone
   Acad::ErrorStatus failWith = Acad::eOk;
-  void wblockNotice(AcDbDatabase*) override { events.push_back("wblockNotice"); }
-  void beginWblock(AcDbDatabase*, AcDbDatabase*, const AcGePoint3d*&) override { events.push_back("beginWblock"); }
-  void otherWblock(AcDbDatabase*, AcDbIdMapping&, AcDbDatabase*) override { events.push_back("otherWblock"); }
-  void abortWblock(AcDbDatabase*) override { events.push_back("abortWblock"); }
-  void endWblock(AcDbDatabase*) override { events.push_back("endWblock"); }
-  void beginWblockObjects(AcDbDatabase*, AcDbIdMapping&) override { events.push_back("beginWblockObjects"); }
+  void wblockNotice(AcDbDatabase*) override { events.emplace_back("wblockNotice"); }
+  void beginWblock(AcDbDatabase*, AcDbDatabase*, const AcGePoint3d*&) override { events.emplace_back("beginWblock"); }
+  void otherWblock(AcDbDatabase*, AcDbIdMapping&, AcDbDatabase*) override { events.emplace_back("otherWblock"); }
+  void abortWblock(AcDbDatabase*) override { events.emplace_back("abortWblock"); }
+  void endWblock(AcDbDatabase*) override { events.emplace_back("endWblock"); }
+  void beginWblockObjects(AcDbDatabase*, AcDbIdMapping&) override { events.emplace_back("beginWblockObjects"); }
   void beginDeepClone(AcDbDatabase* to, AcDbIdMapping&) override {
-    events.push_back("beginDeepClone");
+    events.emplace_back("beginDeepClone");
     targets.push_back(to);
   }
   void beginDeepCloneXlation(AcDbIdMapping&, Acad::ErrorStatus* status) override {
-    events.push_back("beginDeepCloneXlation");
+    events.emplace_back("beginDeepCloneXlation");
     if (failWith != Acad::eOk) *status = failWith;
   }
-  void abortDeepClone(AcDbIdMapping&) override { events.push_back("abortDeepClone"); }
-  void endDeepClone(AcDbIdMapping&) override { events.push_back("endDeepClone"); }
+  void abortDeepClone(AcDbIdMapping&) override { events.emplace_back("abortDeepClone"); }
+  void endDeepClone(AcDbIdMapping&) override { events.emplace_back("endDeepClone"); }
 };
 
 TEST_F(CloneTest, TheEventReactorHearsEachCopy) {

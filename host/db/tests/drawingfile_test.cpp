@@ -721,17 +721,17 @@ TEST_F(DrawingFileTest, ADxfReadAndWrittenAgainGivesTheSameText) {
 class FileEvents : public AcRxEventReactor {
  public:
   std::vector<std::string> events;
-  void dwgFileOpened(AcDbDatabase*, const ACHAR*) override { events.push_back("dwgFileOpened"); }
-  void initialDwgFileOpenComplete(AcDbDatabase*) override { events.push_back("initialDwgFileOpenComplete"); }
-  void beginSave(AcDbDatabase*, const ACHAR*) override { events.push_back("beginSave"); }
-  void saveComplete(AcDbDatabase*, const ACHAR*) override { events.push_back("saveComplete"); }
-  void abortSave(AcDbDatabase*) override { events.push_back("abortSave"); }
-  void beginDxfIn(AcDbDatabase*) override { events.push_back("beginDxfIn"); }
-  void abortDxfIn(AcDbDatabase*) override { events.push_back("abortDxfIn"); }
-  void dxfInComplete(AcDbDatabase*) override { events.push_back("dxfInComplete"); }
-  void beginDxfOut(AcDbDatabase*) override { events.push_back("beginDxfOut"); }
-  void abortDxfOut(AcDbDatabase*) override { events.push_back("abortDxfOut"); }
-  void dxfOutComplete(AcDbDatabase*) override { events.push_back("dxfOutComplete"); }
+  void dwgFileOpened(AcDbDatabase*, const ACHAR*) override { events.emplace_back("dwgFileOpened"); }
+  void initialDwgFileOpenComplete(AcDbDatabase*) override { events.emplace_back("initialDwgFileOpenComplete"); }
+  void beginSave(AcDbDatabase*, const ACHAR*) override { events.emplace_back("beginSave"); }
+  void saveComplete(AcDbDatabase*, const ACHAR*) override { events.emplace_back("saveComplete"); }
+  void abortSave(AcDbDatabase*) override { events.emplace_back("abortSave"); }
+  void beginDxfIn(AcDbDatabase*) override { events.emplace_back("beginDxfIn"); }
+  void abortDxfIn(AcDbDatabase*) override { events.emplace_back("abortDxfIn"); }
+  void dxfInComplete(AcDbDatabase*) override { events.emplace_back("dxfInComplete"); }
+  void beginDxfOut(AcDbDatabase*) override { events.emplace_back("beginDxfOut"); }
+  void abortDxfOut(AcDbDatabase*) override { events.emplace_back("abortDxfOut"); }
+  void dxfOutComplete(AcDbDatabase*) override { events.emplace_back("dxfOutComplete"); }
 };
 
 TEST_F(DrawingFileTest, FilesTellTheEventReactorAndOpeningTellsTheModules) {

@@ -125,12 +125,14 @@ TEST(DxfSurvey, KindsNamesAndHandlesWrittenUnusuallyReadTheSame) {
 // Every malformed group the reader refuses is left to the full pass, as
 // is text with groups before its first record.
 TEST(DxfSurvey, TextTheReaderMayRefuseIsLeftToTheFullPass) {
+  // The binary form's first line, its terminating nul included.
+  constexpr char kBinarySentinel[] = "AutoCAD Binary DXF\r\n\x1a";
   for (const std::string& bad : std::vector<std::string>{
            "  0\nLINE\nabc\nx\n", "  0\nLINE\n 70\n", "  0\nLINE\n 70\n1.5\n", "  0\nLINE\n 40\nfast\n",
            "  0\nLINE\n 40\n1e400\n", "  0\nLINE\n 10\n1\n 30\n2\n", "  0\nLINE\n 10\n1\n", "  0\nLINE\n 10\n1\n 20\nx\n",
            "  0\nLINE\n 10\n1\n 20\n2\n 30\nz\n", "  0\nLINE\n310\nABC\n", "  0\nLINE\n310\nZZ\n",
            "  0\nLINE\n330\n12345678901234567\n", "  0\nLINE\n99999\nx\n", "  0\nLINE\n-40000\nx\n",
-           "  0\nLINE\n999\n", "  8\n0\n  0\nLINE\n", "AutoCAD Binary DXF\r\n\x1a" + std::string(1, '\0'),
+           "  0\nLINE\n999\n", "  8\n0\n  0\nLINE\n", std::string(kBinarySentinel, sizeof kBinarySentinel),
        }) {
     EXPECT_FALSE(skims(bad)) << bad;
     EXPECT_TRUE(agrees(bad)) << bad;

@@ -261,7 +261,9 @@ TEST_F(NonFiniteValues, ALineAtNoNumberIsLeftOutOfADxfDrawing) {
   std::string text;
   ASSERT_TRUE(vlt::host::writeDxf(*db, text).ok());
   const std::string marker = "123.2500000001";
-  const std::size_t at = text.find("\n" + marker + "\n");
+  std::string line = "\n";
+  line.append(marker).append("\n");
+  const std::size_t at = text.find(line);
   ASSERT_NE(at, std::string::npos);
   text.replace(at + 1, marker.size(), "nan");
   AcDbDatabase read(false, true);
