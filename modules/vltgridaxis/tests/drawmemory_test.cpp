@@ -18,11 +18,14 @@ void* operator new(std::size_t size) {
   ++g_alive;
   return p;
 }
-void operator delete(void* p) noexcept {
+namespace {
+void release(void* p) noexcept {
   if (p != nullptr) --g_alive;
   std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+}  // namespace
+void operator delete(void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
 
 namespace vlt::gridaxis::test {
 namespace {
