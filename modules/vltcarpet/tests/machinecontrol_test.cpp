@@ -16,6 +16,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace vlt::carpet::test {
 namespace {
@@ -115,9 +117,10 @@ class MachineControl : public CarpetTest {
     for (const auto& record : vlt::host::dialogRecords()) texts.push_back(record.text);
     return texts;
   }
-  static std::string pad(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
+  static std::string pad(std::string_view text, std::size_t width) {
+    std::string padded(text);
+    if (padded.size() < width) padded.resize(width, ' ');
+    return padded;
   }
   // Line by line, so that a difference shows where it is.
   static void expectLines(const std::vector<std::string>& got, const std::vector<std::string>& want) {
@@ -174,7 +177,9 @@ TEST_F(MachineControl, TheFileByteForByte) {
     want.push_back(headings[kind]);
     for (int i = 0; i < 8; ++i) {
       const std::string value = records[kind].empty() ? "" : records[kind][i];
-      want.push_back(pad("$" + std::to_string(10 * (kind + 1) + i) + " " + value, 64));
+      std::string& line = want.emplace_back("$");
+      line.append(std::to_string(10 * (kind + 1) + i)).append(" ").append(value);
+      if (line.size() < 64) line.resize(64, ' ');
     }
   }
   for (const char* line : {"; Element:", "$50          3", "$51        XSI", "$52          O", "$53          +",
@@ -289,7 +294,7 @@ TEST_F(MachineControl, ACarpetTooHeavyIsWrittenOnlyOnYes) {
   vlt::host::queueDialogAnswer(IDYES);
   EXPECT_TRUE(write());
   const std::string field = std::to_string(weight);
-  EXPECT_EQ(carpetData().substr(71, 11), " " + std::string(10 - field.size(), ' ') + field);
+  EXPECT_EQ(carpetData().substr(71, 11), std::string(11 - field.size(), ' ').append(field));
 }
 
 TEST_F(MachineControl, LongFieldsAreReportedAndCut) {

@@ -7,6 +7,7 @@
 #include "ge/point2d.h"
 #include "ge/vector3d.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -133,8 +134,8 @@ class RecordItems {
 template <class T>
 std::vector<std::uint8_t> bytesOf(const T& value, std::size_t length = sizeof(T)) {
   const auto* p = reinterpret_cast<const std::uint8_t*>(&value);
-  std::vector<std::uint8_t> bytes(p, p + sizeof(T));
-  bytes.resize(length, 0);
+  std::vector<std::uint8_t> bytes(length, 0);
+  std::copy_n(p, std::min(length, sizeof(T)), bytes.begin());
   return bytes;
 }
 

@@ -37,7 +37,7 @@ class RangedSync : public StoreTest {
 TEST_F(RangedSync, TouchesOnlyTheKeysOfItsRange) {
   put(src, 1, 6, {"s6"});
   put(src, 1, 12, {"s12"});
-  for (int kwl : {2, 5, 8, 9, 10}) put(dst, 1, kwl, {"d" + std::to_string(kwl)});
+  for (int kwl : {2, 5, 8, 9, 10}) put(dst, 1, kwl, {std::string("d").append(std::to_string(kwl))});
   put(dst, 2, 7, {"other group"});
   vlt::adb::sync(src, dst, 1, 5, 9, updateNos);
   EXPECT_EQ(keysOf(dst, 1), (KeySet{2, 6, 10}));

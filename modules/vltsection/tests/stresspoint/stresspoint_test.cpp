@@ -221,7 +221,13 @@ AcDbObjectId cloneOf(AcDbIdMapping& map, const AcDbObjectId& id) {
 
 TEST_F(StressPointTest, AGeneratedStressPointIsNeitherGrippedNorTransformedNorCloned) {
   FakeEditor editor;
-  VLT_CKstressPoint::setProtExt(&editor);
+  // The class holds the editor only while it lives.
+  struct Installed {
+    explicit Installed(FakeEditor* ext) { VLT_CKstressPoint::setProtExt(ext); }
+    ~Installed() { VLT_CKstressPoint::setProtExt(nullptr); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+  } installed(&editor);
   for (bool generated : {false, true}) {
     SCOPED_TRACE(generated);
     const AcDbObjectId id = point(pointRecord("SP1", 3), generated);

@@ -177,7 +177,7 @@ TEST_F(BeamLineTest, TheKeyValueFormKeepsTheSettingsAndHingeWords) {
   EXPECT_EQ(boost::any_cast<int>(storage.get("sln/beam/meshing_options")), 6);
   EXPECT_FALSE(boost::any_cast<bool>(storage.get("sln/beam/do_intersect")));
   for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(boost::any_cast<bool>(storage.get("sln/beam/hinges/start/hinges/" + std::to_string(i))),
+    EXPECT_EQ(boost::any_cast<bool>(storage.get(std::string("sln/beam/hinges/start/hinges/").append(std::to_string(i)))),
               i == 0 || i == 2 || i == 6)
         << i;
   EXPECT_TRUE(boost::any_cast<bool>(storage.get("sln/beam/hinges/start/working_law/enabled")));
