@@ -128,11 +128,17 @@ void AssocGraph::write_graphviz(const std::string& path) const {
       {"fontsize", "30"}, {"labelloc", "t"}, {"ratio", "auto"}, {"splines", "true"}};
   const std::map<std::string, std::string> nodeAttrs{{"color", "black"}, {"fontsize", "10"}, {"style", "filled"}};
   const std::map<std::string, std::string> edgeAttrs{{"fontsize", "8"}, {"shape", "note"}};
+  // GCC 12's optimiser takes the optional that boost's edge iterator keeps
+  // for its position for one that may be read unset (-Wmaybe-uninitialized
+  // inside boost's headers); the iterator sets it before every read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
   boost::write_graphviz(
       *out, g,
       [&](std::ostream& os, detail::LinkGraph::vertex_descriptor v) { os << vertexLabel(g[v].id, v); },
       [&](std::ostream& os, detail::LinkGraph::edge_descriptor e) { os << edgeLabel(g[e].data); },
       boost::make_graph_attributes_writer(graphAttrs, nodeAttrs, edgeAttrs));
+#pragma GCC diagnostic pop
 }
 
 }  // namespace vlt
