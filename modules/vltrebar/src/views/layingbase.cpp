@@ -355,9 +355,7 @@ double countBars(const VLT_CLayingBase& laying, int first, int second, BarCountN
       node->stage = laying.getSoCId();
     }
     count *= static_cast<double>(regionMultiplier(laying.getPtInsert(), &laying));
-    if (const VLT_CRcParam* param = VLT_CRcParam::instance(laying.database())) {
-      if (const VLT_CSoCList* stages = param->getSoCList()) count *= static_cast<double>(stages->getMultiplier(laying.getSoCId()));
-    }
+    count *= stageMultiplier(laying, laying.getSoCId());
   }
   return count;
 }
