@@ -1,4 +1,4 @@
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 
 #include "mfc/resources.h"
 #include "rx/appinfo.h"

@@ -2,7 +2,7 @@
 // dynamic linker, receives its messages through the dispatch table, loads and
 // unloads its dependencies and writes the loader's demand-load entry; objects
 // made in the test show the naming rules and the early end of the start-up.
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vlt_testpath.h"
 
 #include "acad/commandline.h"

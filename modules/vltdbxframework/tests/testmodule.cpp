@@ -1,7 +1,7 @@
 // A module on the framework that records which of its operations ran, for
 // the framework's tests. It loads two modules that exist and one that does
 // not, and exports its record.
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 
 #include <string>
 

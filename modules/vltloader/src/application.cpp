@@ -2,7 +2,7 @@
 // brings the support libraries and the modules up, telling the user in one
 // box what kept it from doing so. It registers no classes.
 #include "core/textcodec.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltloader/issuereport.h"
 #include "vltloader/loaderdirectories.h"
 #include "vltloader/moduleloader.h"

@@ -8,7 +8,7 @@
 #include "report.h"
 
 #include "acad/resbuf.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltmodulekit/classtable.h"
 
 namespace vlt {

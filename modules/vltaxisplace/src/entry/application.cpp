@@ -10,7 +10,7 @@
 #include "vltaxisplace/axis.h"
 #include "vltaxisplace/dependencies.h"
 #include "vltbase/kithooks.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltmodulekit/classtable.h"
 
 VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())

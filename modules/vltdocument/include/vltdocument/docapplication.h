@@ -6,7 +6,7 @@
 // the dynamic linker to unload the companion applications and the modules
 // that depend on the document layer, and empties the key/value
 // serialization table.
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 
 #pragma GCC visibility push(hidden)
 

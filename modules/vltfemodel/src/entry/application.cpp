@@ -23,7 +23,7 @@
 #include "vltfemodel/spring.h"
 #include "vltfemodel/truss.h"
 #include "vltfemodel/trussload.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltmodulekit/classtable.h"
 #include "vltmodulekit/extensionmodule.h"
 

@@ -3,7 +3,7 @@
 // its classes go.
 #include "rx/rxdynlinker.h"
 #include "rx/rxregistry.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltgeometry/endpointinterface.h"
 #include "vltgeometry/geomaxis.h"
 #include "vltgeometry/geomcurve.h"

@@ -7,7 +7,7 @@
 #include "tendon/tendon_listing.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/kithooks.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltloads/designpar.h"
 #include "vltloads/freeareaload.h"
 #include "vltloads/freelineload.h"

@@ -6,7 +6,7 @@
 #include "vltassoc/action.h"
 #include "vltbase/kithooks.h"
 #include "vltdocument/pluginregistry.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltprestress/actions/actions.h"
 #include "vltprestress/tendon/plugin_duct.h"
 #include "vltprestress/tendon/plugin_tendon.h"

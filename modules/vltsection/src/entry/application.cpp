@@ -6,7 +6,7 @@
 // classes, the last first, and unloads the two modules in reverse order.
 #include "rx/rxdynlinker.h"
 #include "vltbase/kithooks.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltmodulekit/classtable.h"
 #include "vltsection/calculate.h"
 #include "vltsection/circularreinforcement.h"

@@ -12,7 +12,7 @@
 #include "vltbase/hostservices.h"
 #include "vltbase/kithooks.h"
 #include "vltbase/ostream.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltmodulekit/classtable.h"
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"

@@ -4,7 +4,7 @@
 // order; unload deletes them, the last first.
 #include "vltbase/hostservices.h"
 #include "vltbase/kithooks.h"
-#include "vltframework/dbxapplication.h"
+#include "vltdbxframework/dbxapplication.h"
 #include "vltmodulekit/classtable.h"
 #include "vltstructmodel/nurbsstructuraledge.h"
 #include "vltstructmodel/structarea.h"
