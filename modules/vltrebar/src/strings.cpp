@@ -37,6 +37,7 @@ const vlt::host::StringResource kGerman[] = {
     {1437, L"Pfeil"},
     {1593, L"Breite"},
     {2009, L"Endpunkt"},
+    {2083, L"Durchmesser"},
     {3486, L"Multiplikator"},
     {3623, L"Winkel"},
     {4810, L"Material"},
@@ -63,10 +64,13 @@ const vlt::host::StringResource kGerman[] = {
     {10648, L"Anzahl Matten"},
     {10659, L"Biegeform"},
     {10682, L"Stabstahlauszug"},
+    {10699, L"Gesamte St\u00fcckzahl"},
+    {10707, L"Mittlere L\u00e4nge"},
     {10708, L"Dieser Auszug kann so nicht ver\u00e4ndert werden"},
     {10728, L"Stabstahlstil"},
     {10732, L"Auszugskopie"},
     {10733, L"lfd"},
+    {10739, L"STVAR"},
     {10744, L"%s in der Schalung"},
     {10759, L"Stabstahlverlegung"},
     {10782, L"Normale"},
@@ -93,6 +97,7 @@ const vlt::host::StringResource kGerman[] = {
     {40075, L"Mit dem BRUCH Kommando k\u00f6nnen keine Bewehrungsobjekte bearbeitet werden"},
     {40178, L"Verbindungselement"},
     {40179, L"verlegte Eisen"},
+    {40180, L"Zusatzeisen"},
     {40188, L"Kein Auszug zugeordnet"},
     {40189, L"Teill\u00e4ngen"},
     {40190, L"Einzelstab"},
@@ -120,8 +125,8 @@ const vlt::host::StringResource kGerman[] = {
     {51294, L"Schr\u00e4gstrich"},
 };
 
-// The display-changed warning (41212, 41213) is German only: its bundle is
-// left out here, so it falls back to German.
+// The display-changed warning (41212, 41213) has its German texts only;
+// this table fills their bundle (41211), so it holds them as they stand.
 const vlt::host::StringResource kEnglish[] = {
     {4, L"CONTINUOUS"},
     {134, L"Transversal"},
@@ -151,6 +156,7 @@ const vlt::host::StringResource kEnglish[] = {
     {1437, L"Arrow"},
     {1593, L"width"},
     {2009, L"End point"},
+    {2083, L"Diameter"},
     {3486, L"Multiplier"},
     {3623, L"Angle"},
     {4810, L"Material"},
@@ -177,10 +183,13 @@ const vlt::host::StringResource kEnglish[] = {
     {10648, L"Number of meshes"},
     {10659, L"Bending form"},
     {10682, L"Steelbar extract"},
+    {10699, L"Total number"},
+    {10707, L"Middle length"},
     {10708, L"This extract cannot be modified in this way"},
     {10728, L"Steelbar style"},
     {10732, L"Extract copy"},
     {10733, L"run"},
+    {10739, L"STVAR"},
     {10744, L"%s in the formwork"},
     {10759, L"Reinforcement laying"},
     {10782, L"Normale"},
@@ -207,6 +216,7 @@ const vlt::host::StringResource kEnglish[] = {
     {40075, L"With the BREAK command you cannot work on a reinforcement objekt"},
     {40178, L"Connecting element"},
     {40179, L"layed bars"},
+    {40180, L"Additional bars"},
     {40188, L"No bar mark assigned"},
     {40189, L"part lengths"},
     {40190, L"Single bar"},
@@ -219,6 +229,9 @@ const vlt::host::StringResource kEnglish[] = {
             L"control the VE layings"},
     {40197, L"Locked positions can't be assigned another position"},
     {41211, L"Bauteil_damaged"},
+    {41212, L"Die Einstellung \"Ganze St\u00fcckzahl\" bei Verteilereisen wird nun nur noch bei Positionen "
+            L"angewendet, welche in Schnitten pro laufende Meter verlegt wurden."},
+    {41213, L"Meldung nicht mehr anzeigen."},
     {41274, L"Please check that bar mark using Browse Rebar."},
     {41275, L"Bar mark %s has more than one profile."},
     {41304, L"In the drawing have been S2 layings, these have been changed into S1 layings. New generated "

@@ -1,6 +1,10 @@
 // The variable-length table's editing with and without the editor
-// application, its cloning and its checks.
+// application, its cloning, its checks and its listing.
 #include "barmarkfixture.h"
+
+#include "acad/commandline.h"
+
+#include <vector>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -53,6 +57,41 @@ TEST_F(StVarEditing, ChecksOfTableColumnsAndRows) {
   EXPECT_EQ(asserts.count("m_LegsVar >= 0 && m_LegsVar < 100"), 1);
   EXPECT_EQ(asserts.count("m_NumAdds >= 0"), 1);
   EXPECT_EQ(asserts.count("m_nmCorrection > 0."), 1);
+}
+
+// The listing's captions in both languages, every one from the module's
+// string table (a missing one would be told in a framed notice).
+TEST_F(StVarEditing, TheListingsCaptionsComeFromTheTableInBothLanguages) {
+  auto* stvar = new VLT_CRcBMStVar(nullptr, 2, AcGePoint3d(1, 2, 0));
+  stvar->getNumRowNc(0).setNumber(3);
+  stvar->getNumRowNc(1).setNumber(4);
+  stvar->getNumRowNc(1).setNumAdds(1);
+  const AcDbObjectId id = vlt::kit::testing::addEntity(*db, stvar);
+  const struct {
+    const char* language;
+    std::vector<const wchar_t*> lines;
+  } cases[] = {
+      {"de",
+       {L"\tSTVAR-Verlegung Position \n", L"\tGesamte St\u00fcckzahl : 7\n", L"\tBiegeform : ",
+        L"\n\tDurchmesser : ", L"\tMittlere L\u00e4nge : ", L"\n\tZusatzeisen : ", L"\tEinf\u00fcgepunkt : ",
+        L"\tLayer : 0\n"}},
+      {"en",
+       {L"\tSTVAR-Laying Position \n", L"\tTotal number : 7\n", L"\tBending form : ", L"\n\tDiameter : ",
+        L"\tMiddle length : ", L"\n\tAdditional bars : ", L"\tInsertion point : ", L"\tLayer : 0\n"}},
+  };
+  for (const auto& c : cases) {
+    vlt::host::setSetting("LANG", std::string(c.language));
+    vlt::host::CommandLineCapture capture;
+    Open<VLT_CRcBMStVar>(id)->list();
+    const std::wstring listed = capture.text();
+    EXPECT_EQ(listed.find(L"nicht gefunden"), std::wstring::npos) << c.language << "\n" << listed;
+    std::size_t at = 0;
+    for (const wchar_t* line : c.lines) {
+      const std::size_t found = listed.find(line, at);
+      EXPECT_NE(found, std::wstring::npos) << c.language << ": " << std::wstring(line) << " in order in\n" << listed;
+      if (found != std::wstring::npos) at = found;
+    }
+  }
 }
 
 }  // namespace
