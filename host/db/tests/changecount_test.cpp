@@ -226,6 +226,84 @@ TEST_F(ChangeCountTest, ReadsAndNotifyOpensChangeNothing) {
   EXPECT_EQ(databaseChangeCount(db.get()), drawing);
 }
 
+// A class's setter may change an object open for write without a check for
+// write: while it is open for write in any way, no stamp of it, of its block
+// or of its drawing holds from one look to the next; once it is closed
+// they hold again.
+TEST_F(ChangeCountTest, NothingHoldsWhileAnObjectIsOpenForWrite) {
+  const struct {
+    const char* way;
+    std::function<AcDbObject*()> open;
+    std::function<void(AcDbObject*)> close;
+  } ways[] = {
+      {"a write open",
+       [&] {
+         AcDbObject* obj = nullptr;
+         EXPECT_EQ(acdbOpenObject(obj, entity, AcDb::kForWrite), Acad::eOk);
+         return obj;
+       },
+       [](AcDbObject* obj) { obj->close(); }},
+      {"an upgrade from read",
+       [&] {
+         AcDbObject* obj = nullptr;
+         EXPECT_EQ(acdbOpenObject(obj, entity, AcDb::kForRead), Acad::eOk);
+         EXPECT_EQ(obj->upgradeOpen(), Acad::eOk);
+         return obj;
+       },
+       [](AcDbObject* obj) { obj->close(); }},
+      {"a transaction's",
+       [&] {
+         AcDbObject* obj = nullptr;
+         db->transactionManager()->startTransaction();
+         EXPECT_EQ(db->transactionManager()->getObject(obj, entity, AcDb::kForWrite), Acad::eOk);
+         return obj;
+       },
+       [&](AcDbObject*) { db->transactionManager()->endTransaction(); }},
+      {"an upgrade from notify",
+       [&] {
+         AcDbObject* obj = nullptr;
+         EXPECT_EQ(acdbOpenObject(obj, entity, AcDb::kForNotify), Acad::eOk);
+         Adesk::Boolean was = Adesk::kFalse;
+         obj->upgradeFromNotify(was);
+         return obj;
+       },
+       [](AcDbObject* obj) {
+         obj->downgradeToNotify(Adesk::kFalse);
+         obj->close();
+       }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    AcDbObject* obj = w.open();
+    ASSERT_NE(obj, nullptr);
+    const ChangeStamp own = ChangeStamp::of(entity), owner = ChangeStamp::of(block);
+    const std::uint32_t count = changeCount(entity);
+    const std::uint64_t drawing = databaseChangeCount(db.get());
+    EXPECT_FALSE(own.holdsFor(entity));
+    EXPECT_FALSE(owner.holdsFor(block)) << "its block";
+    EXPECT_NE(changeCount(entity), count);
+    EXPECT_NE(databaseChangeCount(db.get()), drawing) << "its drawing";
+    w.close(obj);
+    const ChangeStamp closed = ChangeStamp::of(entity), closedOwner = ChangeStamp::of(block);
+    const std::uint64_t closedDrawing = databaseChangeCount(db.get());
+    EXPECT_EQ(valueOf(entity), 1);
+    EXPECT_TRUE(closed.holdsFor(entity));
+    EXPECT_TRUE(closedOwner.holdsFor(block));
+    EXPECT_EQ(databaseChangeCount(db.get()), closedDrawing);
+  }
+  // A new object is open for write until it is first closed.
+  auto* added = new TestEntity();
+  AcDbObjectId addedId;
+  ASSERT_EQ(db->addAcDbObject(addedId, added), Acad::eOk);
+  const std::uint64_t drawing = databaseChangeCount(db.get());
+  EXPECT_NE(databaseChangeCount(db.get()), drawing) << "a new object";
+  const ChangeStamp fresh = ChangeStamp::of(addedId);
+  EXPECT_FALSE(fresh.holdsFor(addedId));
+  added->close();
+  const std::uint64_t closed = databaseChangeCount(db.get());
+  EXPECT_EQ(databaseChangeCount(db.get()), closed);
+}
+
 TEST_F(ChangeCountTest, ABlocksCountFollowsWhatItGainsAndLoses) {
   auto changesBlock = [&](const std::function<void()>& change) {
     const ChangeStamp before = ChangeStamp::of(block);

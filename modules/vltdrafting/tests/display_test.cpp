@@ -6,9 +6,11 @@
 #include "db/dbkeptcopy.h"
 #include "db/dbents.h"
 #include "db/dbmtext.h"
+#include "db/dbtrans.h"
 #include "display/display.h"
 #include "fixture.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -109,6 +111,89 @@ TEST_F(DisplayTest, TheSymbolsEntitiesAreFiledOutOnceUntilTheyChange) {
   EXPECT_EQ(replaced, 2u) << "a replaced entity (the erased one is not filed out)";
   EXPECT_EQ(restored, original);
   EXPECT_EQ(takenBy(other).first, 0u);
+}
+
+// The kept states of a symbol block's entities follow every way the block
+// changes, each made after a first (kept) draw: an entity or the block held
+// for write by a transaction and changed between two draws (the picture
+// drawn then is the one drawn once it is closed), and the block of another
+// drawing. (Edits, undo, redo and a replaced entity are above.)
+TEST_F(DisplayTest, TheKeptSymbolFollowsEveryWayOfChange) {
+  const auto symbolOf = [&](AcDbObjectId mark) {
+    const AcDbObjectId block = read<VLT_CHoehenKote>(mark, [](VLT_CHoehenKote& m) { return m.symbolBlockId(); });
+    return std::pair(block, read<AcDbBlockTableRecord>(block, [](AcDbBlockTableRecord& b) { return b.entityIds(); }));
+  };
+  const auto inTransaction = [&](AcDbObjectId id, const std::function<void(AcDbObject&)>& change,
+                                 AcDbObjectId mark) {
+    AcDbTransactionManager* manager = db->transactionManager();
+    manager->startTransaction();
+    AcDbObject* object = nullptr;
+    EXPECT_EQ(manager->getObject(object, id, AcDb::kForWrite), Acad::eOk);
+    pointsOf(drawn(mark));
+    change(*object);
+    const std::vector<AcGePoint3d> during = pointsOf(drawn(mark));
+    manager->endTransaction();
+    return during;
+  };
+  const AcDbObjectId mark = addMark(chain, {5, 3, 0}, {0, 2, 0});
+  const auto [block, entities] = symbolOf(mark);
+  ASSERT_EQ(entities.size(), 2u);  // the triangle and the line
+  const std::vector<AcGePoint3d> original = pointsOf(drawn(mark));
+  EXPECT_EQ(pointsOf(drawn(mark)), original) << "kept";
+
+  const struct {
+    const char* way;
+    std::function<std::vector<AcGePoint3d>()> change;  // the points drawn after it
+  } ways[] = {
+      {"an entity held for write",
+       [&] {
+         return inTransaction(entities[1], [](AcDbObject& o) { AcDbLine::cast(&o)->setEndPoint(AcGePoint3d(0, 2, 0)); },
+                              mark);
+       }},
+      {"the block held for write, gaining an entity",
+       [&] {
+         return inTransaction(block, [](AcDbObject& o) {
+           auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+           EXPECT_EQ(AcDbBlockTableRecord::cast(&o)->appendAcDbEntity(line), Acad::eOk);
+           line->close();
+         }, mark);
+       }},
+  };
+  std::vector<AcGePoint3d> last = original;
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    const std::vector<AcGePoint3d> during = w.change();
+    EXPECT_NE(during, last);
+    EXPECT_EQ(during, pointsOf(drawn(mark))) << "as drawn once closed";
+    last = during;
+  }
+
+  // A copy of the drawing: its mark draws its own block's entities, changed
+  // there.
+  AcDbDatabase* copied = nullptr;
+  ASSERT_EQ(db->wblock(copied), Acad::eOk);
+  std::unique_ptr<AcDbDatabase> copy(copied);
+  AcDbObjectId otherMark;
+  const std::vector<AcDbObjectId> spaceIds =
+      read<AcDbBlockTableRecord>(copy->modelSpaceId(), [](AcDbBlockTableRecord& b) { return b.entityIds(); });
+  for (const AcDbObjectId& id : spaceIds)
+    if (read<AcDbEntity>(id, [](AcDbEntity& e) { return VLT_CHoehenKote::cast(&e) != nullptr; })) otherMark = id;
+  ASSERT_FALSE(otherMark.isNull());
+  const auto drawnThere = [&] {
+    vlt::display::Display display(copy.get());
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(entity, otherMark, AcDb::kForRead), Acad::eOk);
+    display.draw(entity, otherMark);
+    entity->close();
+    return pointsOf(display.scene().primitives());
+  };
+  const std::vector<AcGePoint3d> there = drawnThere();
+  const auto [otherBlock, otherEntities] = symbolOf(otherMark);
+  ASSERT_NE(otherBlock, block);
+  ASSERT_GE(otherEntities.size(), 2u);
+  with<AcDbLine>(otherEntities[1], AcDb::kForWrite, [](AcDbLine& line) { line.setEndPoint(AcGePoint3d(0, 3, 0)); });
+  EXPECT_NE(drawnThere(), there) << "changed there";
+  EXPECT_EQ(pointsOf(drawn(mark)), last) << "this drawing's";
 }
 
 // Symbol at (5,3), reference at (0,2): the symbol line's end that faces the

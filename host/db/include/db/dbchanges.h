@@ -10,6 +10,14 @@
 // of what it owns, directly or further down (a block's with its entities',
 // their attributes' and vertices'), and when it gains or loses an entry.
 // The counts are the process's own: they are neither filed nor listed.
+//
+// A class's setters need not check for write, so an object open for write
+// may change without its count showing it until it is closed. While it is
+// open for write (a write open, a transaction's, an upgrade from notify),
+// each look at its count, at a stamp of it or at its database's count is
+// itself a change: a result kept from or checked against such an object
+// never holds, and one kept by a database's count holds only while none of
+// its objects is open for write.
 #include "db/dbid.h"
 
 #include <cstdint>

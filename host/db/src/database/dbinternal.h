@@ -28,6 +28,9 @@ class AcDbStub {
   AcDbHandle handle;
   AcDbObject* object = nullptr;  // owned by the database; null for a forward reference
   bool erased = false;
+  // On its database's list of objects that may be open for write (see
+  // DatabaseImpl::writable).
+  bool listedWritable = false;
   // The slot's change count (db/dbchanges.h; raised through noteChange).
   std::uint32_t changes = 0;
 };
@@ -88,6 +91,10 @@ class DatabaseImpl {
   const std::uint64_t serial;
   // Changes of any of its objects (see noteChange).
   std::uint64_t objectChanges = 0;
+  // The slots whose objects were opened for write since they were last
+  // found closed: each object open for write is on it (noteChange puts it
+  // there), a closed one leaves it when the change counts next look.
+  std::vector<AcDbStub*> writable;
   std::deque<AcDbStub> stubs;
   HandleTable byHandle;
   Adesk::UInt64 seed = 1;

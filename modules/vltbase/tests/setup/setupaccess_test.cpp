@@ -1,5 +1,6 @@
 // Where the setup object lives, the access functions with their per-drawing
 // caches, the units per metre, the save-proxy query and the WBLOCK reactor.
+#include "acad/resbuf.h"
 #include "db/dbdict.h"
 #include "db/dbents.h"
 #include "db/dbidmap.h"
@@ -10,6 +11,9 @@
 #include "rx/rxevent.h"
 #include "setupfixture.h"
 #include "vltbase/doclock.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -290,6 +294,87 @@ TEST_F(SetupAccess, TheSmallMillimetreFlagIsReadAgainOnlyAfterAChange) {
   ASSERT_EQ(vlt_setSmallMmToSetup(initial, other.get()), Acad::eOk);
   EXPECT_EQ(asks(other.get()).first, initial) << "another drawing";
   EXPECT_EQ(asks(db.get()).first, !initial);
+}
+
+// The kept small-millimetre flag follows every way the setup object behind
+// it changes, each made after a first (kept) ask: its setter while a
+// caller's manager holds it open for write (asked before and after), a list
+// of values set on it, a new setup object under the drawing's entry, undo,
+// and another drawing.
+TEST_F(SetupAccess, TheKeptSmallMillimetreFlagFollowsEveryWayOfChange) {
+  // The change made on the setup while a caller's manager holds it open for
+  // write, the flag asked before it; the flag asked after it.
+  const auto whileHeld = [&](const std::function<void(VLT_CObjSetup&)>& change) {
+    VLT_OverrideTransactionManagerMethod direct(false);
+    VLT_DOZTransactionManager outer(db.get());
+    AcDbObject* object = nullptr;
+    EXPECT_EQ(outer.getObject(object, entry(db.get()), AcDb::kForWrite), Acad::eOk);
+    EXPECT_FALSE(vlt_getSmallMmFromSetup(db.get()));
+    change(*VLT_CObjSetup::cast(object));
+    return vlt_getSmallMmFromSetup(db.get());
+  };
+  const struct {
+    const char* way;
+    bool initial;
+    // Changes the drawing's flag to true; the flag asked then.
+    std::function<bool()> change;
+  } ways[] = {
+      {"its setter while held open for write", false,
+       [&] { return whileHeld([](VLT_CObjSetup& setup) { setup.setSmallMm(short(1)); }); }},
+      {"a list of values while held open for write", false,
+       [&] {
+         return whileHeld([](VLT_CObjSetup& setup) {
+           resbuf* list = acutBuildList(79, 1, 0);
+           setup.processLispList(list);
+           acutRelRb(list);
+         });
+       }},
+      {"a new setup object under the entry",
+       false,
+       [&] {
+         AcDbObjectId dictId;
+         AcDbDictionary* named = nullptr;
+         EXPECT_EQ(db->getNamedObjectsDictionary(named, AcDb::kForRead), Acad::eOk);
+         named->getAt(L"VELTCAD", dictId);
+         named->close();
+         AcDbDictionary* dict = nullptr;
+         EXPECT_EQ(acdbOpenObject(dict, dictId, AcDb::kForWrite), Acad::eOk);
+         auto* setup = new VLT_CObjSetup();
+         setup->setSmallMm(short(1));
+         AcDbObjectId id;
+         EXPECT_EQ(dict->setAt(L"SETUP", setup, id), Acad::eOk);
+         setup->close();
+         dict->close();
+         return vlt_getSmallMmFromSetup(db.get());
+       }},
+      {"undo",
+       true,
+       [&] {
+         db->beginUndoStep();
+         EXPECT_EQ(vlt_setSmallMmToSetup(false, db.get()), Acad::eOk);
+         db->endUndoStep();
+         EXPECT_FALSE(vlt_getSmallMmFromSetup(db.get()));
+         EXPECT_EQ(db->undo(), Acad::eOk);
+         return vlt_getSmallMmFromSetup(db.get());
+       }},
+      {"another drawing",
+       false,
+       [&] {
+         auto other = std::make_unique<AcDbDatabase>();
+         EXPECT_EQ(vlt_setSmallMmToSetup(true, other.get()), Acad::eOk);
+         EXPECT_TRUE(vlt_getSmallMmFromSetup(other.get()));
+         EXPECT_FALSE(vlt_getSmallMmFromSetup(db.get())) << "this drawing's";
+         EXPECT_EQ(vlt_setSmallMmToSetup(true, db.get()), Acad::eOk);
+         return vlt_getSmallMmFromSetup(db.get());
+       }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    ASSERT_EQ(vlt_setSmallMmToSetup(w.initial, db.get()), Acad::eOk);
+    EXPECT_EQ(vlt_getSmallMmFromSetup(db.get()), w.initial);
+    EXPECT_EQ(vlt_getSmallMmFromSetup(db.get()), w.initial) << "kept";
+    EXPECT_TRUE(w.change());
+  }
 }
 
 TEST_F(SetupAccess, AnEntryThatIsNoSetupObjectGivesTheFallbacks) {

@@ -11,8 +11,11 @@
 #include "vltrebar/slview.h"
 #include "vltrebar/sobview.h"
 #include "db/dbaudit.h"
+#include "db/dbtrans.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -237,6 +240,111 @@ TEST_F(LayingBehaviour, ABarCountIsKeptUntilAnObjectOfTheDrawingChanges) {
   link(set, addSingleBar());
   EXPECT_EQ(count(0, 0), Count(4.0, 2u)) << "an added bar";
   EXPECT_EQ(count(0, 0), Count(4.0, 0u));
+}
+
+// A kept count is dropped by every way what it was counted from changes,
+// the class's setters (which do not check for write) on an object still
+// open for write among them. A set list of 3 + 4 bars with multiplier 2
+// counts 14; each way of change is made after a first count and gives the
+// count it makes.
+TEST_F(LayingBehaviour, AKeptBarCountFollowsEveryWayOfChange) {
+  const auto bars = [&](int n) {
+    std::vector<AcDbObjectId> ids;
+    for (int i = 0; i < n; ++i) ids.push_back(addSingleBar());
+    return ids;
+  };
+  const auto setOf = [&](const std::vector<AcDbObjectId>& ids) {
+    const AcDbObjectId set = addSetOfBars();
+    for (const AcDbObjectId& id : ids) link(set, id);
+    return set;
+  };
+  const auto countOf = [](const VLT_CLayingBase& laying) { return laying.getRealNumberOfBars(0, 1, L"", 0); };
+  const auto counted = [&](const AcDbObjectId& id) {
+    Open<VLT_CLayingBase> laying(id);
+    return countOf(*laying);
+  };
+  struct Drawing {
+    AcDbObjectId list, three, four, bar;  // bar: one of the three
+  };
+  const struct {
+    const char* way;
+    // Changes the drawing after its first count; the count then.
+    std::function<double(const Drawing&)> change;
+    double count;
+  } ways[] = {
+      {"a setter on the open set list, counted before and after",
+       [&](const Drawing& d) {
+         Open<VLT_CRcSLView> view(d.list, AcDb::kForWrite);
+         EXPECT_EQ(countOf(*view), 14.0);
+         view->setLayingType(VLT_CRcEnums::kLT_Spiral);
+         return countOf(*view);
+       },
+       0.0},
+      {"a setter on the open set list, closed",
+       [&](const Drawing& d) {
+         Open<VLT_CRcSLView>(d.list, AcDb::kForWrite)->setMultiplier(3);
+         return counted(d.list);
+       },
+       21.0},
+      {"a child held for write by a transaction, edited",
+       [&](const Drawing& d) {
+         AcDbTransactionManager* manager = db->transactionManager();
+         manager->startTransaction();
+         AcDbObject* obj = nullptr;
+         EXPECT_EQ(manager->getObject(obj, d.four, AcDb::kForWrite), Acad::eOk);
+         auto* set = VLT_CRcSoBView::cast(obj);
+         const double before = counted(d.list);
+         EXPECT_EQ(before, 14.0);
+         set->getChildIdsNc().removeLast();
+         const double after = counted(d.list);
+         manager->endTransaction();
+         return after;
+       },
+       12.0},
+      {"a child taken out of the closed set list",
+       [&](const Drawing& d) {
+         Open<VLT_CRcSLView>(d.list, AcDb::kForWrite)->getChildIdsNc().removeLast();
+         return counted(d.list);
+       },
+       6.0},
+      {"an edited bar, undone",
+       [&](const Drawing& d) {
+         db->beginUndoStep();
+         Open<VLT_CRcSBView>(d.bar, AcDb::kForWrite)->setNr4BarBundles(3);
+         db->endUndoStep();
+         EXPECT_EQ(counted(d.list), 18.0);
+         EXPECT_EQ(db->undo(), Acad::eOk);
+         return counted(d.list);
+       },
+       14.0},
+      {"a like laying in another drawing, changed there",
+       [&](const Drawing& d) {
+         // The same drawing made again in another database, then changed.
+         auto other = std::make_unique<AcDbDatabase>(true, true);
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         const AcDbObjectId there = addSetList(VLT_CRcEnums::kLT_BV1, {setOf(bars(3)), setOf(bars(4))}, 2);
+         EXPECT_EQ(counted(there), 14.0);
+         Open<VLT_CRcSLView>(there, AcDb::kForWrite)->setMultiplier(1);
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         EXPECT_EQ(counted(d.list), 14.0) << "this drawing's laying";
+         return counted(there);
+       },
+       7.0},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    Drawing d;
+    const std::vector<AcDbObjectId> three = bars(3);
+    d.bar = three.front();
+    d.three = setOf(three);
+    d.four = setOf(bars(4));
+    d.list = addSetList(VLT_CRcEnums::kLT_BV1, {d.three, d.four}, 2);
+    ASSERT_EQ(counted(d.list), 14.0);
+    EXPECT_EQ(counted(d.list), 14.0) << "kept";
+    EXPECT_EQ(w.change(d), w.count);
+  }
 }
 
 // Views that are their own children, directly or through another, only a
