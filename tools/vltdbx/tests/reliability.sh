@@ -142,9 +142,12 @@ case "$case" in
     run 0 info --no-modules table.dxf; has out.txt "AcDbCircle  1"
     ! grep -q "AcDbLine  " out.txt || fail "the entity amid the layers was kept"
     run 1 audit --no-modules "$repro/entity_in_table.dxf"; has out.txt "among the table's records is left out"
-    # A refusal quotes a name from the file cut to a readable length.
+    # A refusal quotes a name from the file (3 500 characters) cut to a
+    # readable length; the message also names the file, whose path is the
+    # checkout's, so only the quoted name is bounded.
     run 1 info "$repro/long_name.dxf"; has err.txt '"GARBAGEGARBAGE.*\.\.\." has no handle'
-    [ "$(wc -c < err.txt)" -lt 200 ] || fail "the message quotes the whole name"
+    quoted=$(sed -n 's/.*"\(GARBAGE[^"]*\)" has no handle.*/\1/p' err.txt)
+    [ -n "$quoted" ] && [ "${#quoted}" -lt 100 ] || fail "the message quotes the whole name: ${#quoted} characters"
     ;;
   registry)
     # A registry file the parser gives up on (nested past its depth) is
