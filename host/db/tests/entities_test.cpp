@@ -26,7 +26,7 @@
 #include "dbfixture.h"
 #include "nearpoint.h"
 
-namespace vlt::db::test {
+namespace vlt::db::test::entities_test {
 namespace {
 
 namespace drawings = vlt::host::testing;
@@ -1017,4 +1017,4 @@ TEST(EntityGeometry, ConversionsToAndFromTheGeometryLibrary) {
 }
 
 }  // namespace
-}  // namespace vlt::db::test
+}  // namespace vlt::db::test::entities_test

@@ -33,7 +33,7 @@
 #include "gi/gigeometry.h"
 #include "nearpoint.h"
 
-namespace vlt::db::test {
+namespace vlt::db::test::entitypieces_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -655,7 +655,7 @@ TEST_F(DbTest, SnapsOfEntitiesFromTheirOutlines) {
 }
 
 }  // namespace
-}  // namespace vlt::db::test
+}  // namespace vlt::db::test::entitypieces_test
 
 // An arc's own intersection keeps only points on both pieces: they are not
 // checked again. Straight pieces' crossings are (the lines run on beyond

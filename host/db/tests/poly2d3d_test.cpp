@@ -27,7 +27,7 @@
 #include "drawingroundtrip.h"
 #include "nearpoint.h"
 
-namespace vlt::db::test {
+namespace vlt::db::test::poly2d3d_test {
 namespace {
 
 namespace drawings = vlt::host::testing;
@@ -570,4 +570,4 @@ TEST(PolylineFiling, ACutRecordFails) {
 }
 
 }  // namespace
-}  // namespace vlt::db::test
+}  // namespace vlt::db::test::poly2d3d_test

@@ -14,7 +14,7 @@
 #include "db/drawingfile.h"
 #include "dbfixture.h"
 
-namespace vlt::db::test {
+namespace vlt::db::test::region_test {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -273,4 +273,4 @@ TEST_F(RegionDbTest, KeepsLoopsThroughBothFormats) {
 }
 
 }  // namespace
-}  // namespace vlt::db::test
+}  // namespace vlt::db::test::region_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace display_test {
+
 using vlt::display::Display;
 using vlt::display::Kind;
 using vlt::display::Primitive;
@@ -1512,3 +1514,5 @@ TEST(Svg, TheViewOfTheWidestDrawingIsInNumbers) {
 }
 
 }  // namespace
+
+}  // namespace display_test

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace entitydraw_test {
+
 using vlt::display::Display;
 using vlt::display::Kind;
 using vlt::display::Primitive;
@@ -809,3 +811,5 @@ TEST_F(EntityDrawTest, CustomEntityCarriesItsGraphicsInDxfAndIsDrawnFromThemAsAP
 }
 
 }  // namespace
+
+}  // namespace entitydraw_test

@@ -3,6 +3,8 @@
 
 #include "testing.h"
 
+namespace nurbs_test {
+
 namespace {
 
 AcGePoint3dArray pts3(std::initializer_list<AcGePoint3d> l) {
@@ -345,3 +347,5 @@ TEST(KnotVector, MultiplicityAndDistinctKnots) {
 }
 
 }  // namespace
+
+}  // namespace nurbs_test

@@ -2,6 +2,8 @@
 
 #include "testing.h"
 
+namespace nurbsurface_test {
+
 namespace {
 
 AcGeKnotVector knots(std::initializer_list<double> l) {
@@ -81,3 +83,5 @@ TEST(NurbSurface, InvalidDefinitionAnswersSafely) {
 }
 
 }  // namespace
+
+}  // namespace nurbsurface_test

@@ -2,6 +2,8 @@
 
 #include "testing.h"
 
+namespace polyline_test {
+
 namespace {
 
 AcGePoint3dArray pts3(std::initializer_list<AcGePoint3d> l) {
@@ -165,3 +167,5 @@ TEST(CompositeCurve2d, GlobalParametersAndQueries) {
 }
 
 }  // namespace
+
+}  // namespace polyline_test
