@@ -12,7 +12,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace vlt::assoc::test {
+namespace vlt::assoc::test::assocnetwork_test {
 namespace {
 
 using arx::VLT_AssocNetwork;
@@ -300,4 +300,4 @@ TEST_F(NetworkNotifications, AStepRunsOnTheSetAndTellsWhetherAnotherIsDue) {
 }
 
 }  // namespace
-}  // namespace vlt::assoc::test
+}  // namespace vlt::assoc::test::assocnetwork_test

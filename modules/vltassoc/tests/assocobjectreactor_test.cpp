@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace vlt::assoc::test {
+namespace vlt::assoc::test::assocobjectreactor_test {
 namespace {
 
 using vlt::test::TestLink;
@@ -175,4 +175,4 @@ TEST_F(ReactorTest, RecordVersionsTheEndWordAndTheWblockOwner) {
 }
 
 }  // namespace
-}  // namespace vlt::assoc::test
+}  // namespace vlt::assoc::test::assocobjectreactor_test
