@@ -15,7 +15,7 @@
 #include <cmath>
 #include <functional>
 
-namespace vlt::base::test {
+namespace vlt::base::test::commondraw_test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -402,5 +402,9 @@ TEST_F(DrawTest, FilledCircleWhilePlottingBecomesAWidePolyline) {
   for (const AcGeCircArc3d& arc : arcs) EXPECT_GT(std::fabs(arc.radius() - 2.0), 1e-9);
 }
 
+// The helper macro ends with the file (a unity build compiles the next file
+// in the same unit).
+#undef square
+
 }  // namespace
-}  // namespace vlt::base::test
+}  // namespace vlt::base::test::commondraw_test

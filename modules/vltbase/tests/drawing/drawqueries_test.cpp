@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace vlt::base::test {
+namespace vlt::base::test::drawqueries_test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -369,9 +369,9 @@ TEST_F(DrawTest, CopyLinesAndArcsAppendsInOrder) {
 }
 
 }  // namespace
-}  // namespace vlt::base::test
+}  // namespace vlt::base::test::drawqueries_test
 
-namespace vlt::base::test {
+namespace vlt::base::test::drawqueries_test {
 namespace {
 
 // The host's own entities draw themselves into the recording draws.
@@ -397,4 +397,4 @@ TEST_F(DrawTest, HostEntitiesAnswerFromTheirDrawing) {
 }
 
 }  // namespace
-}  // namespace vlt::base::test
+}  // namespace vlt::base::test::drawqueries_test

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace vlt::base::test {
+namespace vlt::base::test::gidraw_test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -498,4 +498,4 @@ TEST_F(CreateAndDrawTest, NestedDrawableIsCopiedOntoTheScaleDependentLayer) {
 }
 
 }  // namespace
-}  // namespace vlt::base::test
+}  // namespace vlt::base::test::gidraw_test

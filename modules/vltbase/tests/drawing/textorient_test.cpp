@@ -10,7 +10,7 @@
 
 #include "db/dbviewport.h"
 
-namespace vlt::base::test {
+namespace vlt::base::test::textorient_test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -130,9 +130,9 @@ TEST_F(DrawTest, ModelToPaperOfAPlanViewport) {
 }
 
 }  // namespace
-}  // namespace vlt::base::test
+}  // namespace vlt::base::test::textorient_test
 
-namespace vlt::base::test {
+namespace vlt::base::test::textorient_test {
 namespace {
 
 TEST_F(DrawTest, TextInALayoutViewport) {
@@ -169,9 +169,9 @@ TEST_F(DrawTest, TextInALayoutViewport) {
 }
 
 }  // namespace
-}  // namespace vlt::base::test
+}  // namespace vlt::base::test::textorient_test
 
-namespace vlt::base::test {
+namespace vlt::base::test::textorient_test {
 namespace {
 
 // A viewport draw that names a viewport object while its viewport reports
@@ -227,9 +227,9 @@ TEST_F(DrawTest, ReadableAnglesInATwistedViewportTestTheTwistedAngle) {
 }
 
 }  // namespace
-}  // namespace vlt::base::test
+}  // namespace vlt::base::test::textorient_test
 
-namespace vlt::base::test {
+namespace vlt::base::test::textorient_test {
 namespace {
 
 TEST_F(DrawTest, AnnotationScaleOfTheViewportDrawnInto) {
@@ -259,4 +259,4 @@ TEST_F(DrawTest, AnnotationScaleOfTheViewportDrawnInto) {
 }
 
 }  // namespace
-}  // namespace vlt::base::test
+}  // namespace vlt::base::test::textorient_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace region_records_test {
+
 namespace {
 
 using vlt::base::test::RegionTest;
@@ -240,3 +242,5 @@ TEST_F(RegionTest, CutRecordsFailWithoutHarm) {
 }
 
 }  // namespace
+
+}  // namespace region_records_test
