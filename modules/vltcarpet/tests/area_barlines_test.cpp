@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::area_barlines_test {
 namespace {
 
 struct OpenArea : VLT_CROLMAT_Area {
@@ -474,4 +474,4 @@ TEST_F(AreaBarLines, CutsEnteringAndLeavingMoreThanOnce) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::area_barlines_test

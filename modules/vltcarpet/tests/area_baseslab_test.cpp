@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::area_baseslab_test {
 namespace {
 
 std::unique_ptr<AcDbPolyline> rectangle(double x1, double y1) {
@@ -247,4 +247,4 @@ TEST_F(AreaBaseSlab, OwnFEAreasCloneTheSlabFollowedThroughTheDisplayEntity) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::area_baseslab_test

@@ -21,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::area_drawing_test {
 namespace {
 
 using Def = VLT_CROLMAT_PaperSpaceDefinition::Def;
@@ -391,4 +391,4 @@ TEST_F(AreaDrawing, TheDisplayEntityShowsItsAreaAsItsProxyGraphicsDo) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::area_drawing_test

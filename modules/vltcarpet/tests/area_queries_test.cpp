@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::area_queries_test {
 namespace {
 
 struct OpenArea : VLT_CROLMAT_Area {
@@ -254,4 +254,4 @@ TEST_F(AreaQueries, TheAuditFindsAndRemovesEdgesOfNoLength) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::area_queries_test

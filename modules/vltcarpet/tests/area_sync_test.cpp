@@ -19,7 +19,7 @@
 #include <map>
 #include <memory>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::area_sync_test {
 namespace {
 
 struct OpenArea : VLT_CROLMAT_Area {
@@ -303,4 +303,4 @@ TEST_F(AreaSync, OlderAreasTakeEverythingFromTheDisplayEntity) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::area_sync_test

@@ -13,7 +13,7 @@
 #include <functional>
 #include <iterator>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::area_test {
 namespace {
 
 // An area whose members the tests see.
@@ -453,4 +453,4 @@ TEST_F(Area, MalformedRecordsEndTheirListsWithoutGrowing) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::area_test

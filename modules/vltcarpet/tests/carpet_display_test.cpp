@@ -30,7 +30,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::carpet_display_test {
 namespace {
 
 using Def = VLT_CROLMAT_PaperSpaceDefinition::Def;
@@ -459,4 +459,4 @@ TEST_F(CarpetDisplay, TheListingNamesTheCarpetAndItsWeight) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::carpet_display_test

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::carpet_record_test {
 namespace {
 
 using Carpet = VLT_CROLMAT_Carpet;
@@ -680,4 +680,4 @@ TEST_F(CarpetRecord, AVersion51CarpetStaysAProxyWrittenBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Forms, OldCarpetRecords, ::testing::Values(Form::kDwg, Form::kDxf));
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::carpet_record_test

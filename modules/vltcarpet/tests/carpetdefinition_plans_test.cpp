@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::carpetdefinition_plans_test {
 namespace {
 
 using Def = VLT_CROLMAT_PaperSpaceDefinition::Def;
@@ -292,4 +292,4 @@ TEST_F(DefinitionPlans, UnderAMirroringTransformTextsStillFaceUp) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::carpetdefinition_plans_test

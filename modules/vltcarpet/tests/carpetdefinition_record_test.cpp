@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::carpetdefinition_record_test {
 namespace {
 
 enum class Form { kDwg, kDxf };
@@ -269,4 +269,4 @@ TEST_P(DefinitionDxf, TheIdsFollowTheBeltsAndAnOlderRecordKeepsTheConstructorsBl
 INSTANTIATE_TEST_SUITE_P(Dxf, DefinitionDxf, ::testing::Values(Form::kDxf));
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::carpetdefinition_record_test

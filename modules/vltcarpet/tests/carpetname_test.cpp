@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::carpetname_test {
 namespace {
 
 using Def = VLT_CROLMAT_PaperSpaceDefinition::Def;
@@ -273,4 +273,4 @@ TEST_P(CarpetNameRecords, AnUnknownKindGivesNoName) {
 INSTANTIATE_TEST_SUITE_P(BothForms, CarpetNameRecords, ::testing::Values(Form::kDwg, Form::kDxf));
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::carpetname_test

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <memory>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::reinfareaobject_display_test {
 namespace {
 
 using Object = VLT_CReinfAreaObject;
@@ -255,4 +255,4 @@ TEST_F(ReinfAreaDisplay, DisplayPointGripsStayInsideTheOutline) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::reinfareaobject_display_test

@@ -13,7 +13,7 @@
 #include <limits>
 #include <memory>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::reinfareaobject_test {
 namespace {
 
 using Object = VLT_CReinfAreaObject;
@@ -330,4 +330,4 @@ TEST_F(ReinfArea, OnlyTheCarpetApplicationErases) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::reinfareaobject_test
