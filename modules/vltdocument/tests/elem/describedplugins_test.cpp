@@ -8,7 +8,7 @@
 
 #include "db/dbents.h"
 
-namespace vlt::elem::test {
+namespace vlt::elem::test::describedplugins_test {
 namespace {
 
 struct GeneralFill : Plugin_General {
@@ -99,4 +99,4 @@ TEST_F(ElementTest, DescribedPluginsListTheirFieldsInElementInformation) {
 }
 
 }  // namespace
-}  // namespace vlt::elem::test
+}  // namespace vlt::elem::test::describedplugins_test

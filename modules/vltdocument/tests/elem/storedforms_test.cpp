@@ -20,7 +20,7 @@
 #error "VLT_STORED_FORMS_FILE names the file of the stored forms"
 #endif
 
-namespace vlt::elem::test {
+namespace vlt::elem::test::storedforms_test {
 namespace {
 
 using vlt::serialization::BinaryOutArchive;
@@ -170,4 +170,4 @@ TEST_F(StoredForms, TheFormsReadBackAndWriteTheSameAgain) {
 }
 
 }  // namespace
-}  // namespace vlt::elem::test
+}  // namespace vlt::elem::test::storedforms_test

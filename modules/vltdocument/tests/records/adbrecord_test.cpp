@@ -9,7 +9,7 @@
 
 #include "acad/commandline.h"
 
-namespace vlt::doc::test {
+namespace vlt::doc::test::adbrecord_test {
 namespace {
 
 using vlt::VLT_AdbRecord;
@@ -290,4 +290,4 @@ TEST_F(RecordsTest, AnOlderRecordGoesThroughEveryFilingPath) {
 }
 
 }  // namespace
-}  // namespace vlt::doc::test
+}  // namespace vlt::doc::test::adbrecord_test

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace vlt::doc::test {
+namespace vlt::doc::test::syspar_test {
 namespace {
 
 using vlt::kit::testing::TestDrawing;
@@ -376,4 +376,4 @@ TEST_F(SysParTest, AnExceptionInAFilerIsCaughtAndToldOnce) {
 }
 
 }  // namespace
-}  // namespace vlt::doc::test
+}  // namespace vlt::doc::test::syspar_test
