@@ -9,7 +9,7 @@
 #include "db/dbsymtb.h"
 #include "vltbase/transactionmanager.h"
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::elementbases_test {
 namespace {
 
 // A node that lets the tests reach the element-load record's own filers.
@@ -240,4 +240,4 @@ TEST_F(ElementBasesTest, MovedListsAndSwitchesBelongToTheirDrawing) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::elementbases_test

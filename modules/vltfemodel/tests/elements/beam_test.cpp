@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::beam_test {
 namespace {
 
 using B = VLT_CBeam;
@@ -504,4 +504,4 @@ TEST_F(BeamTest, OlderDxfLayoutsKeepWhatTheyHold) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::beam_test

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <deque>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::boundary_test {
 namespace {
 
 using vlt::display::Kind;
@@ -410,4 +410,4 @@ TEST_F(BoundaryTest, AChainBeyondSixteenBitsIsNotWritten) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::boundary_test

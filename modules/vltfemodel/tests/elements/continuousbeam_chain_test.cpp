@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::continuousbeam_chain_test {
 namespace {
 
 using B = VLT_CPLFEContinuousBeam;
@@ -456,4 +456,4 @@ TEST_F(ContinuousBeamChainTest, DraggingAVertexFixesIt) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::continuousbeam_chain_test

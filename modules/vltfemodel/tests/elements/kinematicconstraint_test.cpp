@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::kinematicconstraint_test {
 namespace {
 
 struct UndoScope {
@@ -340,4 +340,4 @@ TEST_F(ConstraintTest, NodesComeBackInBothFormatsAndOlderVersionsRead) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::kinematicconstraint_test

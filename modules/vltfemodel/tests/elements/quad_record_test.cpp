@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::quad_record_test {
 namespace {
 
 using Q = VLT_CPLQuad;
@@ -304,4 +304,4 @@ TEST_F(QuadRecordTest, MalformedRecordsFail) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::quad_record_test

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::spring_record_test {
 namespace {
 
 using S = VLT_CPLFESpring;
@@ -328,4 +328,4 @@ TEST_F(SpringRecordTest, MalformedRecordsFail) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::spring_record_test

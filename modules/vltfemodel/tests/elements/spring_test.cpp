@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::spring_test {
 namespace {
 
 struct UndoScope {
@@ -384,4 +384,4 @@ TEST_F(SpringTest, GripsFollowTheLineBetweenThePoints) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::spring_test
