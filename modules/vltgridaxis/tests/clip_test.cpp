@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::clip_test {
 namespace {
 
 using vlt::display::Display;
@@ -164,4 +164,4 @@ TEST_F(ClipTest, AViewportWithAClipBoundaryCutsAtTheBoundary) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::clip_test

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::curve_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -132,4 +132,4 @@ TEST_F(GridAxisTest, SnapsAndIntersectionsComeFromWhatTheAxisDraws) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::curve_test

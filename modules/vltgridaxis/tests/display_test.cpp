@@ -17,7 +17,7 @@
 #include <cmath>
 #include <vector>
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::display_test {
 namespace {
 
 using vlt::display::Display;
@@ -399,9 +399,9 @@ TEST_F(AxisDisplayTest, AnExceptionInARastersDrawingIsToldOnce) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::display_test
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::display_test {
 namespace {
 
 TEST_F(AxisDisplayTest, AnAxisDrawsWithWhatItsOwnDrawingHolds) {
@@ -470,4 +470,4 @@ TEST_F(AxisDisplayTest, TheStartCaptionsTurnIsKeptWhereverTheEndBubbleLies) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::display_test

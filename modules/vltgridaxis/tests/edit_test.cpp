@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::edit_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -292,9 +292,9 @@ TEST_F(GridAxisTest, LastLabelsAreKeptPerDrawing) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::edit_test
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::edit_test {
 namespace {
 
 TEST_F(GridAxisTest, LabelLayoutHelpersOfTheEditorApplication) {
@@ -347,4 +347,4 @@ TEST_F(GridAxisTest, LabelLayoutHelpersOfTheEditorApplication) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::edit_test

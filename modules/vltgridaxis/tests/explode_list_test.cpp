@@ -13,7 +13,7 @@
 #include <cmath>
 #include <string>
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::explode_list_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -172,4 +172,4 @@ TEST_F(ExplodeTest, ListingsNameTheGeometryAndTheLabelSettings) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::explode_list_test

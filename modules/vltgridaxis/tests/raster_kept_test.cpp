@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::raster_kept_test {
 namespace {
 
 constexpr int kAlong = VLT_CAxisRaster::kAlong;
@@ -187,4 +187,4 @@ TEST_F(KeptRasterTest, OtherReadsReadTheWholeRecordAtOnce) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::raster_kept_test

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::raster_records_test {
 namespace {
 
 using vlt::host::BinaryDwgFiler;
@@ -242,9 +242,9 @@ TEST_F(GridAxisTest, OlderRasterDxfRecordsKeepTheInsertCorner) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::raster_records_test
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::raster_records_test {
 namespace {
 
 TEST_F(GridAxisTest, ARasterWhoseOwnAxisPartIsNewerIsRefused) {
@@ -265,4 +265,4 @@ TEST_F(GridAxisTest, ARasterWhoseOwnAxisPartIsNewerIsRefused) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::raster_records_test

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace vlt::gridaxis::test {
+namespace vlt::gridaxis::test::raster_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -211,4 +211,4 @@ TEST_F(GridAxisTest, ARastersPlaneClosestPointAndExplosion) {
 }
 
 }  // namespace
-}  // namespace vlt::gridaxis::test
+}  // namespace vlt::gridaxis::test::raster_test
