@@ -12,7 +12,7 @@
 #include "vlt_assert/recorder.h"
 #include "vltloads/segmentedcurveentity.h"
 
-namespace vlt::loads::test {
+namespace vlt::loads::test::curveentity_test {
 namespace {
 
 using vlt::SegmentedCurveEntity;
@@ -246,4 +246,4 @@ TEST_F(CurveEntityTest, TheOlderTendonTakesArcsOnly) {
 }
 
 }  // namespace
-}  // namespace vlt::loads::test
+}  // namespace vlt::loads::test::curveentity_test

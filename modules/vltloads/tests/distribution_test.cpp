@@ -20,7 +20,7 @@
 #include <cstring>
 #include <optional>
 
-namespace vlt::loads::test {
+namespace vlt::loads::test::distribution_test {
 namespace {
 
 using Area = VLT_CPLLoadDistributionArea;
@@ -410,4 +410,4 @@ TEST_F(DistributionTest, LabelsOnASlopeReadAcrossItsFallLine) {
 }
 
 }  // namespace
-}  // namespace vlt::loads::test
+}  // namespace vlt::loads::test::distribution_test

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace vlt::loads::test {
+namespace vlt::loads::test::params_test {
 namespace {
 
 using vlt::kit::testing::ObjectCase;
@@ -278,4 +278,4 @@ TEST_F(ParamsTest, DesignParametersGoThroughEveryFilingPath) {
 }
 
 }  // namespace
-}  // namespace vlt::loads::test
+}  // namespace vlt::loads::test::params_test

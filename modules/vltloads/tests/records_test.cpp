@@ -8,7 +8,7 @@
 
 #include <limits>
 
-namespace vlt::loads::test {
+namespace vlt::loads::test::records_test {
 namespace {
 
 using vlt::kit::testing::ObjectCase;
@@ -414,4 +414,4 @@ TEST_F(RecordsTest, VolumeLoadsGoThroughEveryFilingPath) {
 }
 
 }  // namespace
-}  // namespace vlt::loads::test
+}  // namespace vlt::loads::test::records_test

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-namespace vlt::loads::test {
+namespace vlt::loads::test::tendongeometry_test {
 namespace {
 
 using vlt::VLT_TendonGeometry;
@@ -396,7 +396,7 @@ TEST_F(TendonTest, DxfWithoutItsFormReadsAsANewTendon) {
   ASSERT_LT(at, items.size());
   items.resize(at);
   std::unique_ptr<VLT_TendonGeometry> read(tendonOf({20}));
-  read->addPositionAt(::vlt::loads::test::at(3));
+  read->addPositionAt(::vlt::loads::test::tendongeometry_test::at(3));
   EXPECT_EQ(read->dxfInFields(dxfReading(items).get()), Acad::eOk);
   EXPECT_EQ(read->curve().size(), 1u) << "the curve entity's part was there";
   EXPECT_EQ(distances(*read), (std::vector<double>{0, 10}));
@@ -481,4 +481,4 @@ TEST_F(TendonTest, AnEditorGrantingTheNumberStoresIt) {
 }
 
 }  // namespace
-}  // namespace vlt::loads::test
+}  // namespace vlt::loads::test::tendongeometry_test

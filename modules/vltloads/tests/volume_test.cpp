@@ -21,7 +21,7 @@
 #include <cmath>
 #include <optional>
 
-namespace vlt::loads::test {
+namespace vlt::loads::test::volume_test {
 namespace {
 
 using vlt::display::Kind;
@@ -222,4 +222,4 @@ TEST_F(VolumeTest, TheLoadPointInterfaceTakesTheFirstPointOnly) {
 }
 
 }  // namespace
-}  // namespace vlt::loads::test
+}  // namespace vlt::loads::test::volume_test
