@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace hookgeometry_test {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -315,3 +317,5 @@ TEST(HookGeometry, APolylineOfOneVertexGetsNoHook) {
 }
 
 }  // namespace
+
+}  // namespace hookgeometry_test

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace polyaccess_test {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -221,3 +223,5 @@ TEST(PolyViews, IndicesOutsideThePolylineAreReported) {
 }
 
 }  // namespace
+
+}  // namespace polyaccess_test

@@ -19,7 +19,7 @@
 
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::additions_draw_test {
 namespace {
 
 // An addition that records its symbols; its factors are 2 and 3.
@@ -400,4 +400,4 @@ TEST_F(AdditionsDraw, ProxyGraphicsFollowTheSettingAndTheProxyMode) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::additions_draw_test

@@ -21,7 +21,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::additions_symbols_test {
 namespace {
 
 constexpr double kTol = 1e-9;
@@ -551,4 +551,4 @@ TEST_F(BendingSymbols, OnAViewOfAnotherTypeItGoesOntoTheEraseList) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::additions_symbols_test

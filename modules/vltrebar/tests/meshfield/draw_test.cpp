@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::draw_test {
 namespace {
 
 using vlt::display::Kind;
@@ -558,4 +558,4 @@ TEST_F(FieldDrawing, SelectionMarkersCountOnThroughTheRows) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::draw_test

@@ -12,7 +12,7 @@
 #include <cfloat>
 #include <cmath>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::field_test {
 namespace {
 
 using FieldQueries = FieldTest;
@@ -375,4 +375,4 @@ TEST_F(FieldQueries, AFieldFreesOnlyTheExtractAdditionsItMade) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::field_test

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::dimarrays_test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -111,4 +111,4 @@ TEST_F(DimArrays, TheBarMarksLegsForD3AndTheBentShapes) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::dimarrays_test

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::shapedims_test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -430,4 +430,4 @@ TEST_F(ShapeDims, TheLastDimensionRoundsAsTheOthers) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::shapedims_test

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::shapelines_test {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -125,4 +125,4 @@ TEST_F(BarLines, EachViewTypeDrawsWithItsLineEntry) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::shapelines_test

@@ -12,7 +12,7 @@
 #include <memory>
 #include <numbers>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::bmview_outline_test {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -322,4 +322,4 @@ TEST_F(BMViewOutline, TheOutlineJoinsBothFacesWithTheirBends) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::bmview_outline_test

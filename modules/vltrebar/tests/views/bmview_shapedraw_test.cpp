@@ -19,7 +19,7 @@
 #include <numbers>
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::bmview_shapedraw_test {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -370,4 +370,4 @@ TEST_F(BMViewShapeDrawing, PickedPointsAndSaucePans) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::bmview_shapedraw_test
