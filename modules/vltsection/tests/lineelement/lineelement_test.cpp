@@ -16,7 +16,7 @@
 #include "vltdocument/movedelements.h"
 #include "vltsection/linereinforcement.h"
 
-namespace vlt::ck::test {
+namespace vlt::ck::test::lineelement_test {
 namespace {
 
 using vlt::display::Display;
@@ -363,4 +363,4 @@ TEST_F(LineElementTest, ErasingDuringUndoDoesNothingAndTheClassIdIsNotAnswered) 
 }
 
 }  // namespace
-}  // namespace vlt::ck::test
+}  // namespace vlt::ck::test::lineelement_test

@@ -14,7 +14,7 @@
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltsection/mainframe.h"
 
-namespace vlt::ck::test {
+namespace vlt::ck::test::pointreinforcement_test {
 namespace {
 
 using vlt::display::Display;
@@ -270,4 +270,4 @@ TEST_F(PointReinforcementTest, AWrongEndWordIsRefusedAndARecordThatEndsEarlyFail
 }
 
 }  // namespace
-}  // namespace vlt::ck::test
+}  // namespace vlt::ck::test::pointreinforcement_test

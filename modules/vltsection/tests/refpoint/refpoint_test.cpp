@@ -15,7 +15,7 @@
 #include "vltsection/refpoint.h"
 #include "vltsection/stresspoint.h"
 
-namespace vlt::ck::test {
+namespace vlt::ck::test::refpoint_test {
 namespace {
 
 using vlt::display::Display;
@@ -389,4 +389,4 @@ TEST_F(RefPointTest, ARecordThatEndsEarlyOrHasAWrongSubRecordEndWordFails) {
 }
 
 }  // namespace
-}  // namespace vlt::ck::test
+}  // namespace vlt::ck::test::refpoint_test

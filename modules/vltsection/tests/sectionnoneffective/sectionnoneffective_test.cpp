@@ -13,7 +13,7 @@
 #include "vltmodulekit/testing/newerrecord.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
-namespace vlt::ck::test {
+namespace vlt::ck::test::sectionnoneffective_test {
 namespace {
 
 using vlt::display::Display;
@@ -264,4 +264,4 @@ TEST_F(NonEffectiveTest, ARecordItCannotReadStaysAProxyWrittenBackUnchanged) {
 }
 
 }  // namespace
-}  // namespace vlt::ck::test
+}  // namespace vlt::ck::test::sectionnoneffective_test

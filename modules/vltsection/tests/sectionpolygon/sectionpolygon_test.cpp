@@ -12,7 +12,7 @@
 #include "vltgeometry/geomcurve.h"
 #include "vltsection/sectionpolygon.h"
 
-namespace vlt::ck::test {
+namespace vlt::ck::test::sectionpolygon_test {
 namespace {
 
 using P = AcGePoint3d;
@@ -369,4 +369,4 @@ TEST_F(SectionPolygonTest, ClonesFollowTheStructuralAreaAndKeepTheVertices) {
 }
 
 }  // namespace
-}  // namespace vlt::ck::test
+}  // namespace vlt::ck::test::sectionpolygon_test

@@ -18,7 +18,7 @@
 #include "vltdocument/movedelements.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
-namespace vlt::ck::test {
+namespace vlt::ck::test::stresspoint_test {
 namespace {
 
 using vlt::display::Display;
@@ -411,4 +411,4 @@ TEST_F(StressPointTest, AWrongEndWordIsRefusedAndARecordThatEndsEarlyFails) {
 }
 
 }  // namespace
-}  // namespace vlt::ck::test
+}  // namespace vlt::ck::test::stresspoint_test
