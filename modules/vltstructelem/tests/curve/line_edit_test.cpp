@@ -17,7 +17,7 @@
 #include "vltstructelem/plugins/elasticlink.h"
 #include "vltstructelem/plugins/general.h"
 
-namespace vlt::be::test {
+namespace vlt::be::test::line_edit_test {
 namespace {
 
 using LineEditTest = StructElemTest;
@@ -305,4 +305,4 @@ TEST_F(LineEdit, AuditAndMovesReachTheEditorApplication) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::line_edit_test

@@ -11,7 +11,7 @@
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltstructelem/becurve.h"
 
-namespace vlt::be::test {
+namespace vlt::be::test::line_test {
 namespace {
 
 using Mode = vlt::ParameterOnCurve::Mode;
@@ -246,4 +246,4 @@ TEST_F(LineTest, AWrongEndWordIsOnlyReportedAndARecordThatEndsEarlyFails) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::line_test

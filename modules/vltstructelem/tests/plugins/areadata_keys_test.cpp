@@ -14,7 +14,7 @@
 
 #include <functional>
 
-namespace vlt::be::test {
+namespace vlt::be::test::areadata_keys_test {
 namespace {
 
 using vlt::elem::ElementBase;
@@ -237,4 +237,4 @@ TEST_F(AreaDataKeysTest, WithoutAnOwnerNothingIsRead) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::areadata_keys_test

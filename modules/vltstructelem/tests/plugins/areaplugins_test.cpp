@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vlt::be::test {
+namespace vlt::be::test::areaplugins_test {
 namespace {
 
 using vlt::elem::ElementBase;
@@ -330,4 +330,4 @@ TEST_F(AreaPluginTest, EdgePropertiesFrameTheConnectedElements) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::areaplugins_test

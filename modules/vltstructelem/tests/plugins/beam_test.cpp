@@ -20,7 +20,7 @@
 
 #include <string>
 
-namespace vlt::be::test {
+namespace vlt::be::test::beam_test {
 namespace {
 
 using vlt::elem::ElementBase;
@@ -220,4 +220,4 @@ TEST_F(BeamLineTest, ABeamLineGoesThroughEveryFilingPath) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::beam_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::be::test {
+namespace vlt::be::test::columnplugins_test {
 namespace {
 
 using vlt::serialization::BinaryInArchive;
@@ -339,4 +339,4 @@ TEST_F(ColumnPluginTest, TheObsoleteCrossSectionIsTheHeadsAfterAReport) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::columnplugins_test

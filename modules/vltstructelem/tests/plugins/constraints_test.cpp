@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::be::test {
+namespace vlt::be::test::constraints_test {
 namespace {
 
 using vlt::elem::ElementBase;
@@ -435,4 +435,4 @@ TEST_F(ConstraintTest, ConstraintListsGoThroughEveryPath) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::constraints_test

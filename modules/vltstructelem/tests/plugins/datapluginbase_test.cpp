@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace vlt::be::test {
+namespace vlt::be::test::datapluginbase_test {
 namespace {
 
 using vlt::serialization::BinaryInArchive;
@@ -117,4 +117,4 @@ TEST_F(PluginTest, ThePluginFrameCarriesADerivedDataPlugin) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::datapluginbase_test

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::be::test {
+namespace vlt::be::test::elasticlink_test {
 namespace {
 
 using vlt::elem::ElementBase;
@@ -354,4 +354,4 @@ TEST_F(ElasticLinkTest, ALinkLineCutShortFailsAndANewerLinkRecordKeepsItAProxy) 
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::elasticlink_test

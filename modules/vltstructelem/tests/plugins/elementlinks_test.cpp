@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace vlt::be::test {
+namespace vlt::be::test::elementlinks_test {
 namespace {
 
 using vlt::elem::ElementBase;
@@ -243,4 +243,4 @@ TEST_F(LinkTest, ALinkAndItsSourcesGoThroughEveryFilingPath) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::elementlinks_test

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::be::test {
+namespace vlt::be::test::supportline_test {
 namespace {
 
 using vlt::elem::ElementBase;
@@ -287,4 +287,4 @@ TEST_F(SupportLineTest, ASupportedLineGoesThroughEveryFilingPath) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::supportline_test

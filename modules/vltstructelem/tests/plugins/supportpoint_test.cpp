@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vlt::be::test {
+namespace vlt::be::test::supportpoint_test {
 namespace {
 
 using vlt::elem::ElementBase;
@@ -204,4 +204,4 @@ TEST_F(SupportPointTest, TheExportHoldsTheSpringsAndTheMaskBits) {
 }
 
 }  // namespace
-}  // namespace vlt::be::test
+}  // namespace vlt::be::test::supportpoint_test
