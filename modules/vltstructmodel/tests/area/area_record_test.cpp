@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace vlt::structmodel::test {
+namespace vlt::structmodel::test::area_record_test {
 namespace {
 
 class AreaRecordTest : public StructTest {
@@ -336,4 +336,4 @@ TEST_F(AreaRecordTest, MalformedRecordsFailWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace vlt::structmodel::test
+}  // namespace vlt::structmodel::test::area_record_test

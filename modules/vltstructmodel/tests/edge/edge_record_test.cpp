@@ -13,7 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace vlt::structmodel::test {
+namespace vlt::structmodel::test::edge_record_test {
 namespace {
 
 class EdgeRecordTest : public StructTest {};
@@ -483,4 +483,4 @@ TEST_F(EdgeRecordTest, MalformedRecordsFailWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace vlt::structmodel::test
+}  // namespace vlt::structmodel::test::edge_record_test
