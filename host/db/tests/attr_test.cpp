@@ -14,7 +14,7 @@
 #include "dbfixture.h"
 #include "nearpoint.h"
 
-namespace vlt::db::test {
+namespace vlt::db::test::attr_test {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -198,9 +198,9 @@ TEST(Attribute, TagsAreChecked) {
 }
 
 }  // namespace
-}  // namespace vlt::db::test
+}  // namespace vlt::db::test::attr_test
 
-namespace vlt::db::test {
+namespace vlt::db::test::attr_test {
 namespace {
 
 TEST_F(AttributeTest, ReferencesTransformExplodeAndTakeTheirAttributesAlong) {
@@ -253,9 +253,9 @@ TEST_F(AttributeTest, ReferencesTransformExplodeAndTakeTheirAttributesAlong) {
 }
 
 }  // namespace
-}  // namespace vlt::db::test
+}  // namespace vlt::db::test::attr_test
 
-namespace vlt::db::test {
+namespace vlt::db::test::attr_test {
 namespace {
 
 TEST_F(AttributeTest, ACloneOwnsNoneOfTheOriginalsAttributes) {
@@ -282,4 +282,4 @@ TEST_F(AttributeTest, ACloneOwnsNoneOfTheOriginalsAttributes) {
 }
 
 }  // namespace
-}  // namespace vlt::db::test
+}  // namespace vlt::db::test::attr_test

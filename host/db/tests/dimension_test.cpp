@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::db::test {
+namespace vlt::db::test::dimension_test {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -237,9 +237,9 @@ TEST_F(DimensionTest, ArcLengthsAreType5BeforeR2018AndMalformedRecordsAreRefused
 }
 
 }  // namespace
-}  // namespace vlt::db::test
+}  // namespace vlt::db::test::dimension_test
 
-namespace vlt::db::test {
+namespace vlt::db::test::dimension_test {
 namespace {
 
 // A dimension's own variables (its "ACAD" DSTYLE list) go before its style's,
@@ -271,4 +271,4 @@ TEST_F(DimensionTest, OverridesOfTheExtendedDataApply) {
 }
 
 }  // namespace
-}  // namespace vlt::db::test
+}  // namespace vlt::db::test::dimension_test

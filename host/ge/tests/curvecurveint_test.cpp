@@ -4,6 +4,8 @@
 #include "testing.h"
 #include "../src/curvecurveint_count.h"
 
+namespace curvecurveint_test {
+
 namespace {
 
 const double s3 = std::sqrt(3.0);
@@ -211,3 +213,5 @@ TEST(CurveCurveInt2d, ALineAcrossAnOutlineWorksOutOnlyTheSegmentsBesideIt) {
   EXPECT_EQ(worked(AcGeLine2d(AcGePoint2d(10.5, 0), AcGeVector2d(0, 1)), beside), 0);
   EXPECT_EQ(beside.numIntPoints(), 0);
 }
+
+}  // namespace curvecurveint_test

@@ -2,6 +2,8 @@
 
 #include "testing.h"
 
+namespace nurbcurve2d_test {
+
 namespace {
 
 AcGePoint2dArray pts2(std::initializer_list<AcGePoint2d> l) {
@@ -61,3 +63,5 @@ TEST(NurbCurve2d, IntersectionsThroughTheGeneralPath) {
 }
 
 }  // namespace
+
+}  // namespace nurbcurve2d_test
