@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace vlt::test {
+namespace vlt::test::linkactions_test {
 namespace {
 
 using Values = std::deque<std::pair<std::string, std::string>>;
@@ -254,4 +254,4 @@ TEST_F(LinkActionsTest, TheirDisplayValuesNameEveryField) {
 }
 
 }  // namespace
-}  // namespace vlt::test
+}  // namespace vlt::test::linkactions_test

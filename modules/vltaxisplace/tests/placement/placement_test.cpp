@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace vlt::test {
+namespace vlt::test::placement_test {
 namespace {
 
 using P = Plugin_Axis_Placement;
@@ -298,4 +298,4 @@ TEST_F(PlacementTest, GripsComeFromThePlacementExtension) {
 }
 
 }  // namespace
-}  // namespace vlt::test
+}  // namespace vlt::test::placement_test
