@@ -9,7 +9,7 @@
 #include "db/dbreactor.h"
 #include "vltcarpet/detailingapplication.h"
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::materials_test {
 namespace {
 
 using Props = VLT_CROLMAT_Properties;
@@ -296,4 +296,4 @@ TEST_F(MaxBarLength, AFailingServerKeepsTheStoredLengthAndIsToldOnce) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::materials_test

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace vlt::carpet::test {
+namespace vlt::carpet::test::record_test {
 namespace {
 
 using Props = VLT_CROLMAT_Properties;
@@ -358,4 +358,4 @@ TEST_F(SettingsDrawings, TheEntryOfASideDrawingFilesThatDrawingsSettings) {
 }
 
 }  // namespace
-}  // namespace vlt::carpet::test
+}  // namespace vlt::carpet::test::record_test
