@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::cable_test {
 namespace {
 
 using C = VLT_CPLFECable;
@@ -241,4 +241,4 @@ TEST_F(CableTest, ItsSettingsWithoutASystemAndItsDrawingWithoutTheEditor) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::cable_test

@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::continuousbeam_test {
 namespace {
 
 using B = VLT_CPLFEContinuousBeam;
@@ -527,4 +527,4 @@ TEST_F(ContinuousBeamTest, WithoutTheEditorApplication) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::continuousbeam_test

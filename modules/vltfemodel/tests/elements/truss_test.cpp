@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::truss_test {
 namespace {
 
 using T = VLT_CPLFETruss;
@@ -184,4 +184,4 @@ TEST_F(TrussTest, WithoutASystemOrTheEditorApplication) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::truss_test

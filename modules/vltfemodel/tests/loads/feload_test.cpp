@@ -22,7 +22,7 @@
 
 #include <functional>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::feload_test {
 namespace {
 
 using L = VLT_CPLFELoad;
@@ -467,4 +467,4 @@ TEST_F(FeLoadTest, ANodeLoadOffersOneGripAtItsNode) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::feload_test

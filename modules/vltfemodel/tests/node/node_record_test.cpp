@@ -7,7 +7,7 @@
 #include "core/dialogs.h"
 #include "vltmodulekit/testing/roundtrip.h"
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::node_record_test {
 namespace {
 
 class NodeRecordTest : public FeTest {};
@@ -220,4 +220,4 @@ TEST_F(NodeRecordTest, ANumberReadIntoADrawingGoesThroughTheNumbering) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::node_record_test

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace vlt::fe::test {
+namespace vlt::fe::test::supportsymbol_test {
 namespace {
 
 struct Box {
@@ -280,4 +280,4 @@ TEST(FixationText, PlacementByOptions) {
 }
 
 }  // namespace
-}  // namespace vlt::fe::test
+}  // namespace vlt::fe::test::supportsymbol_test
