@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::drawingmesh_display_test {
 namespace {
 
 using vlt::display::Kind;
@@ -270,4 +270,4 @@ TEST_F(DrawingMeshDisplay, AFieldWithItsOwnDrawingMeshAndAMeshWithoutSheetShowNo
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::drawingmesh_display_test

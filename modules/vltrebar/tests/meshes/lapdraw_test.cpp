@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::lapdraw_test {
 namespace {
 
 using vlt::display::Kind;
@@ -241,4 +241,4 @@ TEST_F(SideView, TextPointsBesideTheLineAndNoneWithoutLabelPoints) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::lapdraw_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::meshblock_test {
 namespace {
 
 Drawn draw(VLT_CMeshPlaced& placed, double count, VLT_CTextBlockVecs& layout, AcGePoint3d* anchors = nullptr,
@@ -133,4 +133,4 @@ TEST_F(MeshBlock, AStirrupViewWithoutItsBarMarkDrawsLabelAndFrameOnly) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::meshblock_test

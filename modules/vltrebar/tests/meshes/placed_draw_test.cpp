@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::placed_draw_test {
 namespace {
 
 Drawn draw(const VLT_CMeshPlaced& sheet, VLT_CNBEnums::WDType type, int a = 0, int b = 0, int c = 0) {
@@ -99,4 +99,4 @@ TEST_F(PlacedDraw, NodeSnapsAtTheLapsOfTheSizesDrawn) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::placed_draw_test

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::row_draw_test {
 namespace {
 
 Drawn draw(const VLT_CMeshRow& row, int mfdt = 1) {
@@ -91,4 +91,4 @@ TEST_F(RowDraw, GripsOfTheTextBlocksAndNodeSnaps) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::row_draw_test

@@ -11,7 +11,7 @@
 #include "vltrebar/slview.h"
 #include "vltrebar/soclist.h"
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::slview_record_test {
 namespace {
 
 using vlt::host::BinaryDwgFiler;
@@ -394,4 +394,4 @@ TEST_F(SetListRecord, AChildlessSetListReadFromAFileGoesWhileTheEditorIsLoaded) 
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::slview_record_test

@@ -8,7 +8,7 @@
 
 #include <cfloat>
 
-namespace vlt::rebar::testing {
+namespace vlt::rebar::testing::view_record_test {
 namespace {
 
 using vlt::host::BinaryDwgFiler;
@@ -362,4 +362,4 @@ TEST_F(ViewRecord, AnAdditionsCountBeyondTheRecordFails) {
 }
 
 }  // namespace
-}  // namespace vlt::rebar::testing
+}  // namespace vlt::rebar::testing::view_record_test
