@@ -15,7 +15,7 @@
 #include "vltsection/circularreinforcement.h"
 #include "vltsection/sectioncircle.h"
 
-namespace vlt::ck::test {
+namespace vlt::ck::test::circles_test {
 namespace {
 
 using P = AcGePoint3d;
@@ -279,4 +279,4 @@ TEST_F(CircleTest, ShadedDisplaysFillTheCircleWithItsMaterial) {
 }
 
 }  // namespace
-}  // namespace vlt::ck::test
+}  // namespace vlt::ck::test::circles_test

@@ -18,7 +18,7 @@
 #include <string>
 #include <utility>
 
-namespace vlt::ck::test {
+namespace vlt::ck::test::periphericreinforcement_test {
 namespace {
 
 using vlt::display::Display;
@@ -280,4 +280,4 @@ TEST_F(PeriphericReinforcementTest, ARecordCutShortAtAnyLengthFails) {
 }
 
 }  // namespace
-}  // namespace vlt::ck::test
+}  // namespace vlt::ck::test::periphericreinforcement_test
