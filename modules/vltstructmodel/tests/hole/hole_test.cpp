@@ -13,7 +13,7 @@
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltstructmodel/structhole.h"
 
-namespace vlt::structmodel::test {
+namespace vlt::structmodel::test::hole_test {
 namespace {
 
 class HoleTest : public StructTest {
@@ -216,4 +216,4 @@ TEST_F(HoleTest, MalformedRecordsFailWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace vlt::structmodel::test
+}  // namespace vlt::structmodel::test::hole_test

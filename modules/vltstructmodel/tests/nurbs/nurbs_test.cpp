@@ -10,7 +10,7 @@
 #include "vltmodulekit/testing/roundtrip.h"
 #include "vltstructmodel/nurbsstructuraledge.h"
 
-namespace vlt::structmodel::test {
+namespace vlt::structmodel::test::nurbs_test {
 namespace {
 
 class NurbsTest : public StructTest {};
@@ -165,4 +165,4 @@ TEST_F(NurbsTest, MalformedRecordsFailWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace vlt::structmodel::test
+}  // namespace vlt::structmodel::test::nurbs_test

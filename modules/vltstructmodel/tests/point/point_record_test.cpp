@@ -14,7 +14,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace vlt::structmodel::test {
+namespace vlt::structmodel::test::point_record_test {
 namespace {
 
 class PointRecordTest : public StructTest {};
@@ -556,4 +556,4 @@ TEST_F(PointRecordTest, TheBlockCarriesTheSupportsFlags) {
 }
 
 }  // namespace
-}  // namespace vlt::structmodel::test
+}  // namespace vlt::structmodel::test::point_record_test
