@@ -1,6 +1,7 @@
 # Helpers shared by every library, module and test of the tree.
 
 include(${CMAKE_CURRENT_LIST_DIR}/Precompiled.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
 
 # vlt_host_library(<name> SOURCES ... [DEPS ...])
 # A shared library of the stand-in host; its headers live in include/.
@@ -54,6 +55,7 @@ function(vlt_test name)
   _vlt_label_builds(${A_LABEL} ${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   vlt_test_pch(${name} ${A_LIBS})
+  vlt_unity_target(${name})
   add_test(NAME ${A_LABEL}.${name} COMMAND ${name})
   set_tests_properties(${A_LABEL}.${name} PROPERTIES
     LABELS ${A_LABEL}
