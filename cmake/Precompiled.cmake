@@ -37,6 +37,11 @@ set(_vlt_pch_db
   <db/dbsymtb.h> <db/dbpl.h> <db/dbdict.h> <db/dwgfiler.h> <db/dxffiler.h> <gi/gidraw.h>
   <acad/commandline.h> <acad/resbuf.h> <vlt_assert/smartassert.h> <vlt_assert/status_check.h>)
 
+# The modules': the database's, the base module's transactions and the
+# module kit's fields (the kit's items, item streams, positional DXF and
+# hooks), which nearly every module's source reads.
+set(_vlt_pch_modules ${_vlt_pch_std} ${_vlt_pch_db} <vltbase/transactionmanager.h> <vltmodulekit/fields.h>)
+
 # _vlt_pch_anchor(<name> <PIC|PIE|PIE_TESTS> HEADERS ... [INCLUDES_OF targets...] [LIBS targets...])
 # The object library that precompiles HEADERS, with the include folders of
 # INCLUDES_OF (read from their properties, so that no build order follows:
@@ -72,8 +77,8 @@ function(vlt_precompiled_header_sets)
   _vlt_pch_anchor(vlt_pch_db PIC HEADERS ${_vlt_pch_std} ${_vlt_pch_db} INCLUDES_OF ${_db_includes})
   _vlt_pch_anchor(vlt_pch_programs PIE HEADERS ${_vlt_pch_std} ${_vlt_pch_db} INCLUDES_OF ${_db_includes})
   _vlt_pch_anchor(vlt_pch_modules PIC
-    HEADERS ${_vlt_pch_std} ${_vlt_pch_db} <vltbase/transactionmanager.h>
-    INCLUDES_OF vltbase ${_db_includes})
+    HEADERS ${_vlt_pch_modules}
+    INCLUDES_OF vltbase vltmodulekit ${_db_includes})
 
   set(_gtest <gtest/gtest.h> <gmock/gmock.h> ${_vlt_pch_std})
   set(_db ${_vlt_pch_db} <db/binarydwgfiler.h> <db/memorydxffiler.h> <db/drawingfile.h>
@@ -103,6 +108,19 @@ function(vlt_library_pch target)
   else()
     target_precompile_headers(${target} REUSE_FROM vlt_pch_std)
   endif()
+endfunction()
+
+# vlt_module_pch(<module> <header>...)
+# A large module precompiles a set of its own instead of reusing the
+# modules': that set and the headers most of its sources read (its own
+# classes' and those of the modules it stands on), which its sources would
+# otherwise each parse again (vlt_object_module's PRECOMPILE). The headers
+# are named as <...>, found through the module's include folders.
+function(vlt_module_pch target)
+  if(NOT VLT_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${_vlt_pch_modules} ${ARGN})
 endfunction()
 
 # vlt_test_pch(<target> <libs...>)

@@ -15,11 +15,12 @@ function(vlt_host_library name)
   vlt_library_pch(${name} ${A_DEPS})
 endfunction()
 
-# vlt_module(<name> SOURCES ... [DEPS ...])
+# vlt_module(<name> SOURCES ... [DEPS ...] [PRECOMPILE <header>...])
 # An object module: a shared object named <name>.so in the module folder, so
 # that the dynamic linker finds "<name>.dbx" by the module search rule.
+# PRECOMPILE: a precompiled header set of its own (vlt_module_pch).
 function(vlt_module name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRECOMPILE" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
@@ -30,7 +31,11 @@ function(vlt_module name)
   if(A_DEPS)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
   endif()
-  vlt_library_pch(${name} ${A_DEPS})
+  if(A_PRECOMPILE)
+    vlt_module_pch(${name} ${A_PRECOMPILE})
+  else()
+    vlt_library_pch(${name} ${A_DEPS})
+  endif()
 endfunction()
 
 # _vlt_label_builds(<label> <target>...)
@@ -85,7 +90,7 @@ function(vlt_module_tests name)
 endfunction()
 
 # vlt_object_module(<name>
-#     [SOURCES ...] DEPS ... [FRAMEWORK]
+#     [SOURCES ...] DEPS ... [FRAMEWORK] [PRECOMPILE <header>...]
 #     CLASSES "<class> <parent> <DXF name> <application> <proxy flags> [<version>.<maintenance>]" ...
 #     [DEMAND_LOAD <application>] [LOADS <module>...] [KEEPS_CLASSES]
 #     [SAMPLE <source>... [SAMPLE_LIBS ...] [SAMPLE_AFTER <helper>...] [SAMPLE_ARGS ...]
@@ -96,7 +101,8 @@ endfunction()
 # - the module: vlt_module of SOURCES (every .cpp under src/ unless given),
 #   linking DEPS (the deliverables of its line in cmake/module_graph.txt and
 #   the host libraries it uses), the kit compiled in (and the application
-#   framework, FRAMEWORK), src/ its private include folder;
+#   framework, FRAMEWORK), src/ its private include folder; PRECOMPILE, a
+#   large module's own precompiled header set (vlt_module_pch);
 # - <name>.module: the module through the host's dynamic linker alone
 #   (vltmodulekit_moduletest): CLASSES, its class table in order (a class
 #   without a DXF name has "-" for it and its application; the version is
@@ -122,7 +128,7 @@ endfunction()
 #   there), the module's own lines.
 function(vlt_object_module name)
   cmake_parse_arguments(A "FRAMEWORK;KEEPS_CLASSES;NO_CLASSES;NO_SAMPLE_PICTURES" "DEMAND_LOAD;SAMPLE_CHECKS"
-    "SOURCES;DEPS;CLASSES;LOADS;SAMPLE;SAMPLE_LIBS;SAMPLE_AFTER;SAMPLE_ARGS;SAMPLE_APPS;SAMPLE_CLASSES;SAMPLE_DRAWS"
+    "SOURCES;DEPS;PRECOMPILE;CLASSES;LOADS;SAMPLE;SAMPLE_LIBS;SAMPLE_AFTER;SAMPLE_ARGS;SAMPLE_APPS;SAMPLE_CLASSES;SAMPLE_DRAWS"
     ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB_RECURSE A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
@@ -133,7 +139,7 @@ function(vlt_object_module name)
   if(A_CLASSES AND A_NO_CLASSES)
     message(FATAL_ERROR "vlt_object_module(${name}): CLASSES and NO_CLASSES")
   endif()
-  vlt_module(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS})
+  vlt_module(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS} PRECOMPILE ${A_PRECOMPILE})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   endif()
