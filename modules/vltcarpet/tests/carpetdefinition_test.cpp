@@ -382,9 +382,10 @@ TEST_F(Definition, TheAuditMendsSymbolAndBaseLineAndReportsALineMissingTheArea) 
   AcDbAuditInfo info;
   named.audit(&info);
   EXPECT_EQ(info.numErrors(), 2);  // the symbol and the line
-  EXPECT_NE(printed.text().find(L"Carpet 'O D%s.0 ETA' is damaged and can only be recovered by 'Recreate'."),
+  const std::wstring text = printed.text();
+  EXPECT_NE(text.find(L"Carpet 'O D%s.0 ETA' is damaged and can only be recovered by 'Recreate'."),
             std::wstring::npos)
-      << std::string(printed.text().begin(), printed.text().end());
+      << std::string(text.begin(), text.end());
 }
 
 TEST_F(Definition, CopiesCloneTheNameAndWaitForTheirCarpet) {

@@ -33,8 +33,8 @@ TEST_F(NodeRecordTest, ANewNodeHasItsDefaults) {
   std::unique_ptr<BinaryDwgFiler> record = dwgOf(node);
   // The reserved value after the node code: entity part, then 2 + 4 * 3 +
   // 24 + 4 bytes before it.
-  EXPECT_NE(std::search(record->data().begin(), record->data().end(),
-                        std::begin({0x15, 0xCD, 0x5B, 0x07}), std::end({0x15, 0xCD, 0x5B, 0x07})),
+  const std::uint8_t reserved[] = {0x15, 0xCD, 0x5B, 0x07};
+  EXPECT_NE(std::search(record->data().begin(), record->data().end(), std::begin(reserved), std::end(reserved)),
             record->data().end())
       << "123456789 stands in the record";
 }
