@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cwctype>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -185,6 +187,119 @@ TEST_F(DimStyleFiling, EzdxfReadsTheValuesTheStyleHolds) {
   style->close();
   checks += "assert not bad, bad\n";
   EXPECT_TRUE(vlt::host::testing::ezdxfAcceptsText(dxf, checks));
+}
+
+// The header's variables of a DXF text by name: the value of each.
+std::map<std::string, std::string> headerOf(const std::string& dxf) {
+  std::map<std::string, std::string> header;
+  std::istringstream in(dxf);
+  std::string code, value, name;
+  auto trim = [](std::string s) {
+    s.erase(0, s.find_first_not_of(' '));
+    while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.pop_back();
+    return s;
+  };
+  while (std::getline(in, code) && std::getline(in, value)) {
+    code = trim(code);
+    value = trim(value);
+    if (code == "0" && value == "ENDSEC") break;
+    if (code == "9") name = value;
+    else if (!name.empty() && header.count(name) == 0) header[name] = value;
+  }
+  return header;
+}
+
+// Programs that size dimensions from the header (DIMSCALE, DIMASZ, DIMTXT,
+// ...) draw them as the current style does: the header holds what the
+// style holds, in every version that has the variable.
+TEST_F(DimStyleFiling, TheHeaderHoldsTheCurrentStylesVariables) {
+  ASSERT_EQ(drawing.db().setDimstyle(styleId), Acad::eOk);
+  AcDbDimStyleTableRecord* style = nullptr;
+  ASSERT_EQ(acdbOpenObject(style, styleId, AcDb::kForRead), Acad::eOk);
+  for (AcDb::AcDbDwgVersion version : {AcDb::kDHL_1009, AcDb::kDHL_1015, AcDb::kDHL_1800}) {
+    SCOPED_TRACE(int(version));
+    std::string dxf;
+    ASSERT_TRUE(vlt::host::writeDxf(drawing.db(), dxf, version).ok());
+    const auto header = headerOf(dxf);
+    EXPECT_EQ(header.at("$DIMSTYLE"), "VELT");
+    for (const wchar_t* name : {L"DIMSCALE", L"DIMASZ", L"DIMTXT"}) {
+      double want = 0;
+      ASSERT_TRUE(style->getVariable(name, want));
+      const auto held = header.find("$" + narrow(name));
+      ASSERT_NE(held, header.end()) << narrow(name);
+      EXPECT_DOUBLE_EQ(std::stod(held->second), want) << narrow(name);
+    }
+    for (const auto& v : vlt::db::dimvars::all()) {
+      SCOPED_TRACE(narrow(v.name));
+      const auto held = header.find("$" + narrow(v.name));
+      if (version < v.since && v.r12NameCode == 0) {
+        EXPECT_EQ(held, header.end());
+        continue;
+      }
+      ASSERT_NE(held, header.end());
+      if (vlt::db::dimvars::numeric(v.kind)) {
+        double want = 0;
+        style->getVariable(v.name, want);
+        EXPECT_DOUBLE_EQ(std::stod(held->second), want);
+      } else if (v.kind == Kind::kText) {
+        std::wstring want;
+        style->getTextVariable(v.name, want);
+        EXPECT_EQ(held->second, narrow(want));
+      } else if (v.kind == Kind::kTextStyle) {
+        EXPECT_EQ(held->second, narrow(nameOf(style->dimtxsty())));
+      } else {
+        AcDbObjectId want;
+        style->getIdVariable(v.name, want);
+        EXPECT_EQ(held->second, narrow(nameOf(want)));
+      }
+    }
+  }
+  style->close();
+  // An independent reader takes them as the header's.
+  std::string dxf;
+  ASSERT_TRUE(vlt::host::writeDxf(drawing.db(), dxf).ok());
+  EXPECT_TRUE(vlt::host::testing::ezdxfAcceptsText(
+      dxf, "h = doc.header\ns = doc.dimstyles.get('VELT')\n"
+           "for n in ('dimscale', 'dimasz', 'dimtxt', 'dimlfac', 'dimtad'):\n"
+           "    assert abs(float(h['$' + n.upper()]) - float(s.dxf.get(n))) < 1e-9, (n, h['$' + n.upper()], s.dxf.get(n))\n"
+           "assert h['$DIMBLK'] == '_ARCHTICK', h['$DIMBLK']\n"
+           "assert h['$DIMLTYPE'] == 'DASHED', h['$DIMLTYPE']\n"));
+}
+
+// A header that holds its own dimension variables (a file's, as read; one
+// set by a caller) keeps them; what it lacks is the current style's.
+TEST_F(DimStyleFiling, AHeadersOwnDimensionVariablesAreKept) {
+  ASSERT_EQ(drawing.db().setDimstyle(styleId), Acad::eOk);
+  ASSERT_EQ(drawing.db().setDimscale(20.0), Acad::eOk);
+  EXPECT_EQ(drawing.db().dimscale(), 20.0);
+  std::string dxf;
+  ASSERT_TRUE(vlt::host::writeDxf(drawing.db(), dxf).ok());
+  auto header = headerOf(dxf);
+  EXPECT_DOUBLE_EQ(std::stod(header.at("$DIMSCALE")), 20.0);
+  double asz = 0;
+  {
+    AcDbDimStyleTableRecord* style = nullptr;
+    ASSERT_EQ(acdbOpenObject(style, styleId, AcDb::kForRead), Acad::eOk);
+    style->getVariable(L"DIMASZ", asz);
+    style->close();
+  }
+  EXPECT_DOUBLE_EQ(std::stod(header.at("$DIMASZ")), asz);
+  // A peer's header as read: its values, not the style's, and no more.
+  const std::string peer =
+      "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$DIMSCALE\n 40\n48.0\n  9\n$DIMTXT\n 40\n0.125\n"
+      "  9\n$DIMTAD\n 70\n0\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
+  auto back = std::make_unique<AcDbDatabase>(false, true);
+  ASSERT_TRUE(vlt::host::readDxf(*back, peer).ok());
+  EXPECT_EQ(back->dimscale(), 48.0);
+  ASSERT_TRUE(vlt::host::writeDxf(*back, dxf).ok());
+  header = headerOf(dxf);
+  EXPECT_DOUBLE_EQ(std::stod(header.at("$DIMSCALE")), 48.0);
+  EXPECT_DOUBLE_EQ(std::stod(header.at("$DIMTXT")), 0.125);
+  EXPECT_EQ(header.at("$DIMTAD"), "0");
+  // A drawing without a dimension scale of its own has its style's.
+  auto fresh = std::make_unique<AcDbDatabase>();
+  EXPECT_EQ(fresh->dimscale(), 1.0);
+  EXPECT_EQ(fresh->headerVariables().find(L"DIMSCALE"), nullptr);
 }
 
 }  // namespace

@@ -119,7 +119,6 @@ void setDefaultHeader(HeaderVariables& h) {
   h.set(L"CELTSCALE", 1.0);
   h.set(L"LTSCALE", 1.0);
   h.set(L"TEXTSIZE", 2.5);
-  h.set(L"DIMSCALE", 1.0);
   h.set(L"THICKNESS", 0.0);
   h.set(L"ELEVATION", 0.0);
   h.set(L"ANNOALLVISIBLE", true);
@@ -481,10 +480,24 @@ Acad::ErrorStatus AcDbDatabase::setCelweight(AcDb::LineWeight weight) {
 VLT_DB_REAL_VAR(celtscale, setCeltscale, L"CELTSCALE", true)
 VLT_DB_REAL_VAR(ltscale, setLtscale, L"LTSCALE", true)
 VLT_DB_REAL_VAR(textsize, setTextsize, L"TEXTSIZE", true)
-VLT_DB_REAL_VAR(dimscale, setDimscale, L"DIMSCALE", false)
 VLT_DB_REAL_VAR(thickness, setThickness, L"THICKNESS", false)
 VLT_DB_REAL_VAR(elevation, setElevation, L"ELEVATION", false)
 #undef VLT_DB_REAL_VAR
+
+// The dimension scale: the header's where it holds one (a file's, or one
+// set), else the current dimension style's.
+double AcDbDatabase::dimscale() const {
+  const vlt::db::HeaderValue* held = mImpl->header.find(L"DIMSCALE");
+  if (held != nullptr && std::holds_alternative<double>(*held)) return std::get<double>(*held);
+  double scale = 1.0;
+  AcDbDimStyleTableRecord* style = nullptr;
+  if (acdbOpenObject(style, dimstyle(), AcDb::kForRead) == Acad::eOk) {
+    style->getVariable(L"DIMSCALE", scale);
+    style->close();
+  }
+  return scale;
+}
+Acad::ErrorStatus AcDbDatabase::setDimscale(double v) { return setVar(this, *mImpl, L"DIMSCALE", v); }
 
 bool AcDbDatabase::annoAllVisible() const { return mImpl->header.get<bool>(L"ANNOALLVISIBLE", true); }
 Acad::ErrorStatus AcDbDatabase::setAnnoAllVisible(bool v) { return setVar(this, *mImpl, L"ANNOALLVISIBLE", v); }

@@ -31,6 +31,7 @@
 #include "files/keptgraphics.h"
 #include "files/drawingfile_internal.h"
 #include "files/dxf_common.h"
+#include "files/dxf_headerdims.h"
 #include "files/dxf_idset.h"
 #include "files/dxf_writefiler.h"
 #include "files/dxfversion_rules.h"
@@ -495,6 +496,7 @@ void DxfWriter::header(std::string& out) {
     const vlt::db::HeaderValue& value = entry.second;
     if (name == L"ACADVER" || name == L"DWGCODEPAGE" || name == L"HANDSEED" || name == L"HANDLING") continue;
     if (!dxfrules::hasHeaderVariable(name, version_.version)) continue;
+    if (dxffile::isHeaderDimensionVariable(name)) continue;
     text(9, L"$" + name);
     std::visit(
         [&](const auto& v) {
@@ -527,6 +529,7 @@ void DxfWriter::header(std::string& out) {
         },
         value);
   }
+  for (DxfItem& dim : dxffile::headerDimensionVariables(db_, version_.version)) item(std::move(dim));
   sectionEnd();
   appendDxfText(out, filer_.items(), encoding());
   filer_.items().clear();
