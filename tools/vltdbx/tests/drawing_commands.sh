@@ -93,17 +93,20 @@ case "$case" in
     cmp -s sample.vdwg before.vdwg || fail "a clean drawing was rewritten"
     run 1 audit missing.dxf; has err.txt "no such file"
     # What the reader mended in a peer's file (a layer and a text style
-    # named but not defined) is shown by info and counted once by audit,
-    # with or without --fix; -o writes the mended copy and leaves the file.
+    # named but not defined) is shown by info and by audit apart from the
+    # errors: the drawing as read is sound (exit 0), with or without --fix;
+    # -o writes the mended copy and leaves the file.
     printf '  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nWalls\n 10\n0\n 20\n0\n 11\n5\n 21\n0\n  0\nCIRCLE\n  8\nWalls\n 10\n1\n 20\n1\n 40\n2\n  0\nTEXT\n  8\n0\n  7\nNarrow\n 10\n0\n 20\n0\n 40\n1\n  1\nW1\n  0\nENDSEC\n  0\nEOF\n' > peer.dxf
     cp peer.dxf peer_before.dxf
     run 0 info peer.dxf
     has out.txt 'the layer "Walls" is used but not defined'
     has out.txt 'the text style "Narrow"'
-    run 1 audit peer.dxf; has out.txt "2 errors found, 0 fixed"
-    run 0 audit peer.dxf --fix -o mended.dxf; has out.txt "2 errors found, 2 fixed"; has out.txt "Saved the mended drawing to mended.dxf"
+    run 0 audit peer.dxf; has out.txt "0 errors found, 0 fixed; 2 mended on reading$"
+    has out.txt '^Mended on reading: $'; has out.txt '^  AcDbLayerTableRecord [0-9A-F]*: the layer "Walls" is used but not defined'
+    run 0 audit peer.dxf --fix -o mended.dxf; has out.txt "0 errors found, 0 fixed; 2 mended on reading (accepted)"
+    has out.txt "Saved the mended drawing to mended.dxf"
     cmp -s peer.dxf peer_before.dxf || fail "audit -o changed the file audited"
-    run 0 audit mended.dxf; has out.txt "0 errors found"
+    run 0 audit mended.dxf; has out.txt "0 errors found, 0 fixed; 0 mended on reading$"; has out.txt "Mended on reading: nothing"
     run 0 info mended.dxf; has out.txt "Mended on reading: nothing"
     run 0 audit peer.dxf --fix -o mended.vdwg
     run 0 audit mended.vdwg; has out.txt "0 errors found"

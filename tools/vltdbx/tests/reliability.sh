@@ -115,6 +115,8 @@ case "$case" in
     # is gone is removed, and so are the entries of the file's dictionaries
     # that name objects it lacks (19 of them).
     cp "$repro/dangling_reactor.dxf" mend.dxf
+    # Errors left in the drawing as read: exit 1.
+    run 1 audit mend.dxf; has out.txt "AcDbXrecord 70: references: not found (objects of the drawing) -> kept"
     run 0 audit mend.dxf --fix; has out.txt "AcDbXrecord 70: references: not found (objects of the drawing) -> removed"
     has out.txt "20 errors found, 20 fixed"; has out.txt "Saved the mended drawing"
     run 0 audit mend.dxf; has out.txt "0 errors found"
@@ -141,7 +143,8 @@ case "$case" in
     run 0 convert --no-modules "$repro/entity_in_table.dxf" table.dxf
     run 0 info --no-modules table.dxf; has out.txt "AcDbCircle  1"
     ! grep -q "AcDbLine  " out.txt || fail "the entity amid the layers was kept"
-    run 1 audit --no-modules "$repro/entity_in_table.dxf"; has out.txt "among the table's records is left out"
+    run 0 audit --no-modules "$repro/entity_in_table.dxf"; has out.txt "among the table's records is left out"
+    has out.txt "0 errors found, 0 fixed; 1 mended on reading"
     # A refusal quotes a name from the file (3 500 characters) cut to a
     # readable length; the message also names the file, whose path is the
     # checkout's, so only the quoted name is bounded.

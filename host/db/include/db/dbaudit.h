@@ -36,6 +36,13 @@ class AcDbAuditInfo {
   void printError(const ACHAR* name, const ACHAR* value, const ACHAR* validation, const ACHAR* defaultValue);
   const std::vector<std::wstring>& report() const { return mReport; }
 
+  // The host's own: what the drawing's reader mended to read the file (a
+  // record made, a reference dropped), one line each. Kept apart from the
+  // errors: the drawing as read holds it mended. Accepted (no longer
+  // listed with the drawing) when fixing.
+  void noteReadMend(const ACHAR* text) { mReadMends.emplace_back(text == nullptr ? L"" : text); }
+  const std::vector<std::wstring>& readMends() const { return mReadMends; }
+
   // The host's own: the ids each owner lists (a block its entities, a block
   // reference its attributes, a polyline its vertices), gathered once per
   // audit by the entities that ask about their owner.
@@ -55,6 +62,7 @@ class AcDbAuditInfo {
   AuditPass mPass = PASS1;
   bool mRegen = false;
   std::vector<std::wstring> mReport;
+  std::vector<std::wstring> mReadMends;
   OwnedLists mOwned;
   std::unordered_set<AcDbObjectId> mBaseAudited;
 };

@@ -535,7 +535,7 @@ void AcDbObject::xmitPropagateModify() const {
 
 // In the first pass (so that each finding counts once): what the drawing's
 // reader mended for the object (a record it made, a reference it dropped)
-// is reported, and accepted when fixing; reactors and an extension
+// is noted apart from the errors, and accepted when fixing; reactors and an extension
 // dictionary that are gone are dropped, and the other references of the
 // object's record that name nothing in the drawing are nulled. The owner,
 // and an entity's layer, are their classes' to judge.
@@ -545,11 +545,8 @@ Acad::ErrorStatus AcDbObject::audit(AcDbAuditInfo* info) {
   if (info->auditPass() != AcDbAuditInfo::PASS1) return Acad::eOk;
   const bool fix = info->fixErrors() && isWriteEnabled();
   if (AcDbDatabase* db = database()) {
-    for (const vlt::db::ReadFinding& finding : vlt::db::readFindingsOf(*db, objectId())) {
-      info->errorsFound(1);
-      info->printError(L"read", finding.text.c_str(), L"as the file holds it", fix ? L"accepted" : L"reported");
-      if (fix) info->errorsFixed(1);
-    }
+    for (const vlt::db::ReadFinding& finding : vlt::db::readFindingsOf(*db, objectId()))
+      info->noteReadMend(finding.text.c_str());
     if (fix) vlt::db::clearReadFindings(*db, objectId());
   }
   State& s = *mState;

@@ -11,8 +11,8 @@ Usage: corpus_check.py VLTDBX FILE WORKDIR [--left-out N] [--mended TEXT]...
   vertices, attributes, points and paths, the layers, linetypes and text
   styles, compared field by field through ezdxf;
 - the DXF written passes ezdxf's audit with no error and no fix;
-- what `info` lists as mended on reading, `audit` names too, and each
-  TEXT is among it; `audit --fix -o` saves the drawing. N entities (0 by
+- what `info` lists as mended on reading, `audit` names too, apart from
+  the errors (it exits 0), and each TEXT is among it; `audit --fix -o` saves the drawing. N entities (0 by
   default) are left out as unreadable, and are not looked for; an ELLIPSE
   of ratio above 1 is compared by its points;
 - with --recover: the file is refused without it, with the hint, and read
@@ -376,9 +376,14 @@ def check_mends(info):
     for are among it; the entities left out are as many as expected."""
     listed = info.split("Mended on reading:", 1)[-1].split("\nHeader variables:", 1)[0]
     mends = [line.strip().split("  ", 1)[-1] for line in listed.splitlines()[1:] if line.strip()]
-    audit = run("audit", SOURCE, exits=(0, 1) if mends else (0,))
+    # What reading mended leaves the drawing sound: audit exits 0 and lists
+    # it apart from the errors.
+    audit = run("audit", SOURCE, exits=(0,))
+    audit_mends = audit.split("\nMended on reading:", 1)[-1]
+    if f"; {len(mends)} mended on reading" not in audit:
+        failures.append(f"audit does not count the {len(mends)} mends on reading")
     for mend in mends:
-        if mend not in audit:
+        if mend not in audit_mends:
             failures.append(f"audit does not name what info lists as mended: {mend}")
         m = re.search(r'(?:the name "(.*)" is another .* record\'s|has no name): renamed "(.*)"$', mend)
         if m:
@@ -392,7 +397,7 @@ def check_mends(info):
     if len(LEFT_OUT) != ARGS.left_out:
         failures.append(f"{len(LEFT_OUT)} entities left out, {ARGS.left_out} expected")
     fixed = os.path.join(WORK, "fixed.dxf")
-    run("audit", "--fix", SOURCE, "-o", fixed, exits=(0, 1))
+    run("audit", "--fix", SOURCE, "-o", fixed, exits=(0,))
     if not os.path.exists(fixed):
         failures.append("audit --fix -o saved nothing")
 
