@@ -334,6 +334,9 @@ void writeEllipse(SvgText& out, const Ellipse& e, Tessellation::Closing closing)
 Adesk::UInt32 aciToRgb(int index, bool blackBackground) {
   const Adesk::UInt32 foreground = blackBackground ? 0xFFFFFFu : 0x000000u;
   if (index <= 0 || index == 7 || index >= 256) return foreground;
+  // Yellow is drawn darker on white, as plotters draw it, so that its texts read.
+  constexpr Adesk::UInt32 kYellowOnWhite = 0xC0A000u;
+  if (index == 2 && !blackBackground) return kYellowOnWhite;
 #ifdef VLT_SVG_HAS_COLOR
   return AcCmEntityColor::lookUpRGB(static_cast<Adesk::UInt8>(index));
 #else

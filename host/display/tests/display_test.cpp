@@ -879,7 +879,7 @@ TEST(Svg, SmallSceneWithColoursAndAFittedView) {
   EXPECT_EQ(count("text"), 1);
   EXPECT_NE(svg.find("stroke=\"#ff0000\""), std::string::npos);  // ACI 1
   EXPECT_NE(svg.find("stroke=\"#0000ff\""), std::string::npos);  // ACI 5
-  EXPECT_NE(svg.find("fill=\"#ffff00\""), std::string::npos);    // filled ACI 2
+  EXPECT_NE(svg.find("fill=\"#c0a000\""), std::string::npos);    // filled ACI 2, darker on white
   EXPECT_NE(svg.find("A&lt;B"), std::string::npos);
   // Extents 0..100 x 0..50, a margin of 5, then widened to the 2:1 picture:
   // x -10..110, y -5..55 (y flipped in the viewBox).
@@ -895,6 +895,7 @@ TEST(Svg, SmallSceneWithColoursAndAFittedView) {
   const std::string dark = vlt::display::toSvg(display.scene(), options);
   EXPECT_NE(dark.find("fill=\"#000000\""), std::string::npos);
   EXPECT_NE(dark.find("fill=\"#ffffff\""), std::string::npos);  // colour 7 is white on black
+  EXPECT_NE(dark.find("fill=\"#ffff00\""), std::string::npos);  // yellow is yellow on black
 }
 
 }  // namespace
@@ -1073,7 +1074,7 @@ TEST(Svg, ALargePictureIsWrittenInTheOrderDrawn) {
   // The view widened to 800 by 600 pixels: six pixels a unit.
   char width[32];
   std::snprintf(width, sizeof width, "%.6g", std::max(1.0, 0.25 * 96.0 / 25.4) / 6.0);
-  const char* const colors[] = {"#ff0000", "#ffff00", "#00ff00"};
+  const char* const colors[] = {"#ff0000", "#c0a000", "#00ff00"};
   std::string body;
   bool clipped = false;
   bool outlined = false;

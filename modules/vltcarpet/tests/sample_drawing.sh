@@ -26,7 +26,7 @@ has reinf.txt '^  eta: active, 010mm, 12.50cm .*exclusive' '^  xsi: active, 5.24
 has spec.txt '^  area: C30/37; (0,0) (2.4,0)'
 for f in s.svg plain.svg; do
   has $f 'points="400,-200 2000,-200" stroke="#808080"' 'points="1600,-800 1600,400" stroke="#808080"' \
-    'points="400,-800 2000,-800" stroke="#00ff00"' 'points="100,-1000 2500,-1000" stroke="#ffff00"' \
+    'points="400,-800 2000,-800" stroke="#00ff00"' 'points="100,-1000 2500,-1000" stroke="#c0a000"' \
     'points="2050,0 2350,0" stroke="#ff00ff"'
 done
 "$vltdbx" list s.vdwg --class VLT_ROLMAT_CARPET > carpet.txt

@@ -151,5 +151,5 @@ for picture in s.svg plain.svg; do
 done
 has s.svg '<circle cx="104" cy="-17.1" r="0.15"' 'points="103.85,-17.1 104.15,-17.1"'
 has plain.svg '<circle cx="104" cy="-17.1" r="0.117154"' 'points="103.883,-17.1 104.117,-17.1"' \
-  'points="101.2,-12 102.6,-12" stroke="#ffff00"' '<circle cx="101.9" cy="-12.7" r="0.3" stroke="#ff00ff"'
+  'points="101.2,-12 102.6,-12" stroke="#c0a000"' '<circle cx="101.9" cy="-12.7" r="0.3" stroke="#ff00ff"'
 lacks s.svg 'points="101.2,-12 102.6,-12"'

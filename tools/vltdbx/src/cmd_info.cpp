@@ -38,6 +38,15 @@ std::string binaryVersions(const std::string& path) {
   return s.str();
 }
 
+// The release a $ACADVER names among those the host reads but does not
+// write ("AC1014" is R14), empty for one it does not know.
+std::string releaseName(const std::string& acadver) {
+  static const std::map<std::string, std::string> kReleases = {
+      {"AC1006", "R10"}, {"AC1009", "R12"}, {"AC1012", "R13"}, {"AC1014", "R14"}};
+  const auto it = kReleases.find(acadver);
+  return it == kReleases.end() ? std::string() : it->second;
+}
+
 // A record by its name (the current layer, text style, ...), anything else
 // by its handle.
 std::string objectText(const AcDbObjectId& id) {
@@ -85,12 +94,17 @@ int info(const std::string& path, const HostOptions& options) {
     // The version's name and the $ACADVER that gave it ("R2018 (AC1032)"),
     // or R12 by its layout.
     const auto& [acadver, version] = drawing->dxfVersion;
-    const std::string name = version ? vlt::host::wideToUtf8(version->name) : "";
-    std::cout << "Format: DXF "
-              << (!acadver.empty() ? (version ? name + " (" + vlt::host::wideToUtf8(acadver) + ")" : vlt::host::wideToUtf8(acadver))
-                  : version        ? name + " (no $ACADVER)"
-                                   : std::string("?"))
-              << "\n";
+    std::cout << "Format: DXF ";
+    if (!acadver.empty()) {
+      const std::string code = vlt::host::wideToUtf8(acadver);
+      const std::string name = version ? vlt::host::wideToUtf8(version->name) : releaseName(code);
+      std::cout << (name.empty() ? code : name + " (" + code + ")");
+    } else if (version) {
+      std::cout << vlt::host::wideToUtf8(version->name) << " (no $ACADVER)";
+    } else {
+      std::cout << "of a version it does not name (no $ACADVER)";
+    }
+    std::cout << "\n";
   }
   for (const auto& m : drawing->loadedModules)
     std::cout << "Module loaded for: " << vlt::host::wideToUtf8(m) << "\n";

@@ -15,6 +15,7 @@
 #include <cwctype>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace vltdbx {
 namespace {
@@ -123,13 +124,14 @@ void listObject(AcDbObject* obj, std::ostream& out) {
 
 int list(const std::string& path, const HostOptions& options, const std::string& handle, const std::string& cls) {
   // (--handle is checked as it is parsed.)
-  const std::uint64_t wanted = handle.empty() ? 0 : std::strtoull(handle.c_str(), nullptr, 16);
+  const std::optional<std::uint64_t> wanted =
+      handle.empty() ? std::nullopt : std::optional(std::strtoull(handle.c_str(), nullptr, 16));
   const std::wstring wantedClass = upper(vlt::host::utf8ToWide(cls));
   auto drawing = openDrawing(path, options);
   if (!drawing) return kExitFailure;
   int shown = 0;
   drawing->db->forEachObjectId([&](AcDbObjectId id) {
-    if (wanted != 0 && id.handle().value() != wanted) return;
+    if (wanted && id.handle().value() != *wanted) return;
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, id, AcDb::kForRead, true) != Acad::eOk || obj == nullptr) return;
     const AcRxClass* c = obj->isA();
@@ -142,8 +144,8 @@ int list(const std::string& path, const HostOptions& options, const std::string&
     }
     obj->close();
   });
-  if (shown == 0 && (wanted != 0 || !wantedClass.empty())) {
-    printError(wanted != 0 ? "no object with handle " + handle + (cls.empty() ? "" : " of class " + cls)
+  if (shown == 0 && (wanted || !wantedClass.empty())) {
+    printError(wanted ? "no object with handle " + handle + (cls.empty() ? "" : " of class " + cls)
                            : "no object of class " + cls);
     return kExitFailure;
   }

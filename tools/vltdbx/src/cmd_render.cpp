@@ -88,7 +88,8 @@ std::optional<std::pair<AcGePoint2d, AcGePoint2d>> pictureWindow(const std::stri
 }
 
 int render(const std::string& in, std::string out, const std::string& layout, const std::string& viewport,
-           const std::string& size, const std::string& window, const HostOptions& options) {
+           const std::string& size, const std::string& window, const std::string& background,
+           const HostOptions& options) {
   if (out.empty()) out = std::filesystem::path(in).replace_extension(".svg").string();
   if (std::filesystem::path(out).extension() != ".svg") {
     printError("\"" + out + "\": the picture is written as SVG (.svg expected)");
@@ -97,6 +98,7 @@ int render(const std::string& in, std::string out, const std::string& layout, co
   vlt::display::SvgOptions svg;
   if (const auto pixels = pictureSize(size)) std::tie(svg.width, svg.height) = *pixels;
   if (!window.empty()) svg.view = pictureWindow(window);
+  svg.blackBackground = background == "dark";
   auto drawing = openDrawing(in, options);
   if (!drawing) return kExitFailure;
   AcDbDatabase& db = *drawing->db;
@@ -183,6 +185,7 @@ Command addRenderCommand(CLI::App& app) {
     std::string viewport;
     std::string size;
     std::string window;
+    std::string background = "white";
   };
   auto opts = std::make_shared<Options>();
   addHostOptions(*sub, opts->host);
@@ -208,6 +211,9 @@ Command addRenderCommand(CLI::App& app) {
             return pictureSize(size) ? std::string() : "WIDTHxHEIGHT in pixels expected, not " + size;
           },
           "WIDTHxHEIGHT"));
+  sub->add_option("--background", opts->background,
+                  "white (the default; yellow drawn darker, as plotted) or dark (black, as CAD programs draw)")
+      ->check(CLI::IsMember({"white", "dark"}));
   return {sub, [opts]() {
             if (!applyHostOptions(opts->host)) return kExitFailure;
             if (!opts->out.empty() && !opts->outOption.empty() && opts->out != opts->outOption) {
@@ -215,7 +221,7 @@ Command addRenderCommand(CLI::App& app) {
               return kExitUsage;
             }
             return render(opts->file, opts->outOption.empty() ? opts->out : opts->outOption, opts->layout,
-                          opts->viewport, opts->size, opts->window, opts->host);
+                          opts->viewport, opts->size, opts->window, opts->background, opts->host);
           }};
 }
 

@@ -88,8 +88,7 @@ int sample(const std::string& out) {
 }  // namespace
 
 Command addSampleCommand(CLI::App& app) {
-  auto* sub = app.add_subcommand("sample", "Write the sample drawing of the demo");
-  sub->group("");  // hidden from the help
+  auto* sub = app.add_subcommand("sample", "Write the sample drawing of the host's standard objects (the demo's start)");
   auto out = std::make_shared<std::string>();
   sub->add_option("out", *out, "The drawing to write (.vdwg or .dxf)")->required();
   return {sub, [out]() { return sample(*out); }};

@@ -26,5 +26,6 @@ Command addAuditCommand(CLI::App& app);
 Command addConvertCommand(CLI::App& app);
 Command addSampleCommand(CLI::App& app);
 Command addRenderCommand(CLI::App& app);
+Command addHelpCommand(CLI::App& app);
 
 }  // namespace vltdbx

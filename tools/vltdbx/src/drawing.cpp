@@ -330,9 +330,9 @@ bool sameFile(const std::string& a, const std::string& b) {
 CLI::Validator hexadecimalHandle() {
   return CLI::Validator(
       [](const std::string& text) {
-        char* end = nullptr;
-        const bool hex = !text.empty() && std::isxdigit(static_cast<unsigned char>(text[0])) &&
-                         std::strtoull(text.c_str(), &end, 16) != 0 && end != nullptr && *end == '\0';
+        // Up to 16 hexadecimal digits (0 among them: a handle no object has).
+        const bool hex = !text.empty() && text.size() <= 16 &&
+                         std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
         return hex ? std::string() : "not a hexadecimal handle: " + text;
       },
       "HANDLE");

@@ -65,6 +65,10 @@ void takeHeapInLargePages(std::uint64_t fileBytes) {
 int main(int argc, char** argv) {
   takeHeapInLargePages(largestNamedFile(argc, argv));
   CLI::App app{"vltdbx - command-line host for the object modules"};
+  app.footer(
+      "Run 'vltdbx help COMMAND' (or 'vltdbx COMMAND --help') for a command's options.\n"
+      "Exit codes: 0 success (audit: no error is left in the drawing), 1 failure (audit: errors remain),\n"
+      "2 usage error.");
   app.set_version_flag("--version", std::string("vltdbx ") + vlt::host::kVersion);
   app.require_subcommand(0, 1);
 
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
   commands.push_back(vltdbx::addConvertCommand(app));
   commands.push_back(vltdbx::addRenderCommand(app));
   commands.push_back(vltdbx::addSampleCommand(app));
+  commands.push_back(vltdbx::addHelpCommand(app));
 
   try {
     app.parse(argc, argv);

@@ -51,6 +51,13 @@ case "$case" in
     awk 'NR % 2 == 1 { code = $0; next } skip { skip = 0; next } code ~ /^ *9$/ && $0 == "$ACADVER" { skip = 1; next } { print code; print }' r12.dxf > r12_unnamed.dxf
     ! grep -q ACADVER r12_unnamed.dxf || fail "the version was not taken out"
     run 0 info r12_unnamed.dxf; has out.txt "Format: DXF R12 (no \$ACADVER)"
+    # Versions the host reads but does not write by the names users know.
+    run 0 convert --dxf-version R2000 sample.vdwg r2000.dxf
+    sed 's/^AC1015$/AC1014/' r2000.dxf > r14.dxf
+    run 0 info r14.dxf; has out.txt "^Format: DXF R14 (AC1014)$"
+    # Without $ACADVER in a later layout: no "?".
+    awk 'NR % 2 == 1 { code = $0; next } skip { skip = 0; next } code ~ /^ *9$/ && $0 == "$ACADVER" { skip = 1; next } { print code; print }' r2000.dxf > r2000_unnamed.dxf
+    run 0 info r2000_unnamed.dxf; has out.txt "^Format: DXF of a version it does not name (no \$ACADVER)$"
     # The classes of a CAD program's own object layer (an application of
     # theirs, a kind without a CLASS record) look for no module, and their
     # proxies are named.
@@ -74,6 +81,9 @@ case "$case" in
     run 0 list sample.vdwg --handle "$handle"
     [ "$(grep -c handle out.txt)" -eq 1 ] || fail "--handle listed more than one object"
     run 1 list sample.vdwg --handle FFFFFF; has err.txt "no object with handle"
+    # 0 is a handle, one that no object has.
+    run 1 list sample.vdwg --handle 0; has err.txt "no object with handle 0$"
+    run 2 list sample.vdwg --handle 12345678901234567; has err.txt "not a hexadecimal handle"
     run 2 list sample.vdwg --handle xyz; has err.txt "not a hexadecimal handle: xyz"
     run 2 list sample.vdwg --handle ZZ; has err.txt "not a hexadecimal handle: ZZ"
     run 1 list sample.vdwg --class NoSuchClass; has err.txt "no object of class"
@@ -84,6 +94,16 @@ case "$case" in
     run 0 list sample.vdwg --class acdbradialdimension
     [ "$(grep -c '^AcDbRadialDimension  handle' out.txt)" -eq 1 ] || fail "no radial dimension"
     has out.txt 'Text: "R0.50"'
+    ;;
+  usage)
+    # The usage with every command (sample among them) and the exit codes;
+    # help COMMAND a command's options; an unknown command a usage error.
+    run 0 help
+    for c in modules info list audit convert render sample help; do has out.txt "^  $c "; done
+    has out.txt "Exit codes: 0"
+    run 0 help audit; has out.txt "--fix"; has out.txt "errors remain"
+    run 0 help render; has out.txt "--background"
+    run 2 help nosuch; has err.txt "no command nosuch"
     ;;
   audit)
     run 0 audit sample.vdwg
@@ -167,6 +187,11 @@ case "$case" in
     has sample.svg "<circle"
     has sample.svg "Ground floor"
     has sample.svg ">10.00</text>"
+    # White by default, dark (black) on asking; colour 7 follows it.
+    has sample.svg '^<rect [^>]*fill="#ffffff"/>$'
+    run 0 render sample.vdwg dark.svg --background dark
+    has dark.svg '^<rect [^>]*fill="#000000"/>$'
+    run 2 render sample.vdwg x.svg --background pink; absent x.svg
     run 0 render sample.vdwg -o plan.svg --size 400x300
     has plan.svg 'width="400"'
     run 0 render sample.vdwg detail.svg --window 0,0,8,6
@@ -189,6 +214,7 @@ case "$case" in
     first=$(sed -n 's/^AcDbViewport  handle \([0-9A-F]*\) .*/\1/p' viewports.txt | sed -n 1p)
     run 1 render sample.vdwg x.svg --viewport "$first"; has err.txt "shows nothing"; absent x.svg
     run 1 render sample.vdwg x.svg --viewport 1; has err.txt "no viewport"; absent x.svg
+    run 1 render sample.vdwg x.svg --viewport 0; has err.txt "no viewport with handle 0"; absent x.svg
     run 2 render sample.vdwg x.svg --viewport ZZ; has err.txt "not a hexadecimal handle: ZZ"; absent x.svg
     run 1 render sample.vdwg x.svg --layout NoSuchLayout; has err.txt "no layout"; absent x.svg
     run 1 render sample.vdwg x.png; has err.txt "SVG"; absent x.png

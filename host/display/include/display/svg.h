@@ -15,7 +15,7 @@ namespace vlt::display {
 struct SvgOptions {
   int width = 800;   // pixels
   int height = 600;  // pixels
-  bool blackBackground = false;
+  bool blackBackground = false;  // black, as CAD programs draw; white otherwise
   // The part of the world shown (min and max corners); fitted to the
   // scene's extents (with a margin) when not given.
   std::optional<std::pair<AcGePoint2d, AcGePoint2d>> view;
@@ -27,7 +27,8 @@ struct SvgOptions {
 std::optional<std::pair<AcGePoint2d, AcGePoint2d>> shownWorld(const SvgOptions& options);
 
 // 0xRRGGBB of a colour index of the 256-colour table; index 7 (and 0,
-// 256) follows the background (black on white, white on black).
+// 256) follows the background (black on white, white on black), and
+// yellow (2) is a darker yellow on white, as plotters draw it.
 Adesk::UInt32 aciToRgb(int index, bool blackBackground = false);
 
 // The picture as an SVG document (UTF-8).
