@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "acad/resbuf.h"
@@ -545,6 +546,47 @@ TEST_F(DrawingFileTest, AProxyFindsTheHostPartAfterTheFieldsItsClassFiledFirst) 
   back->close();
   EXPECT_EQ(records(withClass)[id.handle().value()], records(*db)[id.handle().value()]);
   deleteAcRxClass(LeadingVersionEntity::desc());
+
+  // The proxy form of earlier writers names no offset (no 96): the reader
+  // finds the base part and says so, and the proxy stays in its place, in
+  // its colour, through two saves in either format.
+  std::string old;
+  {
+    std::istringstream in(dxf);
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+      const std::size_t digits = code.find_first_not_of(' ');
+      if (digits == std::string::npos || code.substr(digits) != "96") old += code + "\n" + value + "\n";
+    }
+  }
+  ASSERT_NE(old.size(), dxf.size()) << "no 96 taken out";
+  for (const bool binaryFirst : {true, false}) {
+    SCOPED_TRACE(binaryFirst ? "via .vdwg" : "via DXF");
+    AcDbDatabase first(false, true);
+    ASSERT_TRUE(vlt::host::readDxf(first, old).ok()) << vlt::host::lastDrawingFileResult().message;
+    const auto& findings = vlt::db::readFindings(first);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_NE(findings[0].text.find(L"found at byte 1"), std::wstring::npos);
+    AcDbDatabase second(false, true);
+    std::string again;
+    if (binaryFirst) {
+      ASSERT_TRUE(vlt::host::readDrawing(second, saved(first)).ok());
+    } else {
+      ASSERT_TRUE(vlt::host::writeDxf(first, again).ok());
+      ASSERT_TRUE(vlt::host::readDxf(second, again).ok());
+    }
+    AcDbDatabase third(false, true);
+    ASSERT_TRUE(vlt::host::readDrawing(third, saved(second)).ok());
+    ASSERT_TRUE(vlt::host::writeDxf(third, again).ok());
+    EXPECT_NE(again.find("ACAD_PROXY_ENTITY"), std::string::npos);
+    AcDbObjectId kept;
+    ASSERT_EQ(third.getAcDbObjectId(kept, false, id.handle()), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(proxy, kept, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(proxy->ownerId(), third.modelSpaceId());
+    EXPECT_EQ(proxy->colorIndex(), 5);
+    EXPECT_EQ(proxy->proxyData().basePartOffset, 1u);
+    proxy->close();
+  }
 }
 
 // An entity of a module that is not loaded keeps its record, its references

@@ -1,4 +1,5 @@
 #include "db/dbproxy.h"
+#include "db/dbreadfindings.h"
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
@@ -9,6 +10,8 @@
 #include "gi/proxygraphicshook.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <variant>
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, 0, 0, 0, L"ACAD_PROXY_OBJECT", nullptr)
@@ -278,7 +281,7 @@ ProxyDxfItem keptItem(const vlt::host::DxfItem& from) {
   return kept;
 }
 
-void restoreKeptRecord(ProxyData& d);
+std::optional<ProxyData> keptRecordOf(const ProxyData& d, bool& namesBasePart);
 
 // The proxy graphics a DXF record carries at the end of its AcDbEntity part
 // (a byte count, 92 or 160, and 310 chunks), from the next item on.
@@ -299,8 +302,56 @@ std::vector<std::uint8_t> entityPartGraphics(AcDbDxfFiler* filer) {
   return bytes;
 }
 
-// Keeps the items after the base part, up to the extended data.
-Acad::ErrorStatus keepDxfItems(AcDbDxfFiler* filer, ProxyData& d) {
+// Where the base part of a kept record begins, for a record of the proxy
+// form without its offset (96; earlier writers gave none): the first place
+// whose base part names the owner, and of an entity the layer and colour,
+// that the record's DXF groups gave `read`; none when no place does.
+std::optional<std::uint32_t> findBasePart(const AcDbObject& read, const ProxyData& d) {
+  constexpr std::size_t kFarthest = 64;  // records put a version or a few fields first
+  std::vector<vlt::host::DwgReference> refs;
+  refs.reserve(d.references.size());
+  for (const ProxyReference& r : d.references) refs.push_back({static_cast<vlt::host::ReferenceKind>(r.kind), r.id});
+  const AcDbEntity* entity = AcDbEntity::cast(&read);
+  const std::span<const std::uint8_t> data(d.data);
+  for (std::size_t at = 0; at <= std::min(kFarthest, data.size()); ++at) {
+    vlt::host::BinaryDwgFiler filer(data.subspan(at), refs, AcDb::kFileFiler, read.database());
+    filer.setEncoding(d.compactData ? vlt::host::FilerEncoding::kCompact : vlt::host::FilerEncoding::kFixed);
+    filer.setFormatVersion(d.compactData ? 0 : kFirstFormatWithEncodings - 1);  // fixed: before format 4
+    bool same = false;
+    if (entity != nullptr) {
+      AcDbProxyEntity scratch;
+      same = scratch.AcDbEntity::dwgInFields(&filer) == Acad::eOk && filer.filerStatus() == Acad::eOk &&
+             scratch.ownerId() == read.ownerId() && scratch.colorIndex() == entity->colorIndex() &&
+             (entity->layerId().isNull() || scratch.layerId() == entity->layerId());
+    } else {
+      AcDbProxyObject scratch;
+      same = scratch.AcDbObject::dwgInFields(&filer) == Acad::eOk && filer.filerStatus() == Acad::eOk &&
+             scratch.ownerId() == read.ownerId();
+    }
+    if (same) return static_cast<std::uint32_t>(at);
+  }
+  return std::nullopt;
+}
+
+// The proxy form writes no offset of its record's base part where it is 0,
+// and earlier writers wrote none at all: a record whose base part at its
+// start does not name what the DXF groups gave, but does further on, has
+// it there (the mend is noted), so that the record saved again opens as
+// the proxy it is. Where no place names it, the start stands.
+void placeBasePart(AcDbObject& read, ProxyData& d) {
+  const std::optional<std::uint32_t> at = findBasePart(read, d);
+  if (!at || *at == 0) return;
+  d.basePartOffset = *at;
+  if (AcDbDatabase* db = read.database())
+    vlt::db::addReadFinding(*db, read.objectId(),
+                            L"its proxy record names no offset of its base part (an earlier form): found at byte " +
+                                std::to_wstring(*at));
+}
+
+// Keeps the items after the base part, up to the extended data: the kept
+// record where they are one (`read`, the object read, places a base part
+// its form does not name).
+Acad::ErrorStatus keepDxfItems(AcDbDxfFiler* filer, ProxyData& d, AcDbObject& read) {
   d.dxfItems.clear();
   auto* memory = dynamic_cast<vlt::host::MemoryDxfFiler*>(filer);
   resbuf item{};
@@ -319,7 +370,11 @@ Acad::ErrorStatus keepDxfItems(AcDbDxfFiler* filer, ProxyData& d) {
     if (vlt::db::fromResbuf(&item, one, filer->database()) == Acad::eOk && !one.empty())
       d.dxfItems.push_back({one.front(), false});
   }
-  restoreKeptRecord(d);
+  bool namesBasePart = false;
+  if (std::optional<ProxyData> record = keptRecordOf(d, namesBasePart)) {
+    if (!namesBasePart) placeBasePart(read, *record);
+    d = std::move(*record);
+  }
   return filer->filerStatus();
 }
 
@@ -413,14 +468,16 @@ bool integerOf(const ResItem& item, std::int64_t& value) {
   return true;
 }
 
-// Items in the form writeProxyDxf gives become the kept record again (so
-// that a drawing saved from this DXF holds the record as it was); other
-// items stay as they are.
-void restoreKeptRecord(ProxyData& d) {
+// Items in the form writeProxyDxf gives are the kept record again (so that
+// a drawing saved from this DXF holds the record as it was); none for other
+// items, which stay as they are. `namesBasePart` tells whether the items
+// named the offset of the record's base part (96).
+std::optional<ProxyData> keptRecordOf(const ProxyData& d, bool& namesBasePart) {
+  namesBasePart = false;
   const std::vector<ProxyDxfItem>& items = d.dxfItems;
-  if (items.empty() || items[0].item.code != AcDb::kDxfSubclass) return;
+  if (items.empty() || items[0].item.code != AcDb::kDxfSubclass) return std::nullopt;
   const auto* marker = std::get_if<std::wstring>(&items[0].item.value);
-  if (marker == nullptr || (*marker != L"AcDbProxyObject" && *marker != L"AcDbProxyEntity")) return;
+  if (marker == nullptr || (*marker != L"AcDbProxyObject" && *marker != L"AcDbProxyEntity")) return std::nullopt;
   ProxyData r = d;
   r.dxfItems.clear();
   r.data.clear();
@@ -435,20 +492,20 @@ void restoreKeptRecord(ProxyData& d) {
     std::int64_t value = 0;
     if (item.code == 310) {
       const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&item.value);
-      if (bytes == nullptr || into == kNowhere) return;
+      if (bytes == nullptr || into == kNowhere) return std::nullopt;
       std::vector<std::uint8_t>& to = into == kGraphics ? r.graphics : r.data;
       to.insert(to.end(), bytes->begin(), bytes->end());
     } else if (item.code >= 330 && item.code < 370) {
       const auto* id = std::get_if<AcDbObjectId>(&item.value);
-      if (id == nullptr) return;
+      if (id == nullptr) return std::nullopt;
       r.references.push_back({referenceKindOfCode(item.code), *id});
     } else if (!integerOf(item, value)) {
-      return;
+      return std::nullopt;
     } else if (item.code == 95) {
       r.dwgVersion = int(value & 0xFFFF);
       r.maintenanceVersion = int((value >> 16) & 0xFFFF);
     } else if (item.code == 70) {
-      if (value != 0 && value != 2) return;  // the record was kept in DXF form
+      if (value != 0 && value != 2) return std::nullopt;  // the record was kept in DXF form
       r.compactData = value == 2;
     } else if (item.code == 92 || item.code == 160) {
       into = kGraphics;
@@ -458,19 +515,20 @@ void restoreKeptRecord(ProxyData& d) {
     } else if (item.code == 94) {
       ended = true;
     } else if (item.code != 90 && item.code != 91) {
-      return;
+      return std::nullopt;
     }
   }
-  if (!ended || bits < 0 || std::uint64_t(bits + 7) / 8 != r.data.size()) return;
+  if (!ended || bits < 0 || std::uint64_t(bits + 7) / 8 != r.data.size()) return std::nullopt;
   r.basePartOffset = 0;
   if (i < items.size() && items[i].item.code == kBasePartOffsetCode) {
     std::int64_t offset = 0;
-    if (!integerOf(items[i].item, offset) || offset < 0 || std::uint64_t(offset) > r.data.size()) return;
+    if (!integerOf(items[i].item, offset) || offset < 0 || std::uint64_t(offset) > r.data.size()) return std::nullopt;
     r.basePartOffset = std::uint32_t(offset);
+    namesBasePart = true;
   }
   // Graphics carried in the AcDbEntity part stand when the record has none.
-  if (r.graphics.empty()) r.graphics = std::move(d.graphics);
-  d = std::move(r);
+  if (r.graphics.empty()) r.graphics = d.graphics;
+  return r;
 }
 
 }  // namespace
@@ -508,7 +566,7 @@ Acad::ErrorStatus AcDbProxyObject::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbProxyObject::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  return keepDxfItems(filer, mData);
+  return keepDxfItems(filer, mData, *this);
 }
 
 Acad::ErrorStatus AcDbProxyObject::subErase(Adesk::Boolean erasing) {
@@ -551,7 +609,7 @@ Acad::ErrorStatus AcDbProxyEntity::dxfInFields(AcDbDxfFiler* filer) {
   mData.graphics = entityPartGraphics(filer);
   Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
   if (es != Acad::eOk) return es;
-  return keepDxfItems(filer, mData);
+  return keepDxfItems(filer, mData, *this);
 }
 
 Acad::ErrorStatus AcDbProxyEntity::subErase(Adesk::Boolean erasing) {
