@@ -9,7 +9,18 @@ has nodes.txt 'fixation: 127' 'fixation: 0' 'fixation: 56' 'fixation: 123' 'flag
 for f in s.svg plain.svg; do
   test "$(grep -c '<circle cx="1[4-7][0-9]*" cy="-3000" r="25"' $f)" -eq 5
 done
-cmp <(grep -c '<polygon\|<polyline' s.svg) <(grep -c '<polygon\|<polyline' plain.svg)
+# The supports: the module draws their solids, the proxy graphics what a
+# plan view shows of them (the faces not edge-on, their outline and cross),
+# which both pictures show alike; the proxy graphics draw the sliding
+# lines after a solid in the support's colour.
+for f in s.svg plain.svg; do
+  has $f '<polygon points="14700,-2900 14900,-2900 14900,-3100 14700,-3100" stroke="#ff0000"[^>]*fill="#ff0000"' \
+    '<polyline points="15500,-2900 15700,-2900 15600,-3000 15500,-2900" stroke="#000000"' \
+    '<polyline points="16300,-2880 16500,-2880" '
+done
+has plain.svg '<polyline points="16300,-2880 16500,-2880" stroke="#ff0000"'
+has s.svg '<polygon points="14700,-2900 14700,-2900 14900,-2900 14900,-2900"'
+lacks plain.svg '<polygon points="14700,-2900 14700,-2900 14900,-2900 14900,-2900"'
 # The boundary, the brick and the two constraints: listed by their fields
 # (the brick by its DXF and by its class name);
 # drawn by the module (the boundary's chain and number, twelve edges, the

@@ -4,7 +4,9 @@
 #include "db/dbunits.h"
 #include "acad/resbuf.h"
 #include "gi/gidraw.h"
+#include "gi/gienums.h"
 #include "gi/gigeometry.h"
+#include "gi/gitraits.h"
 #include "node/layerreference.h"
 #include "vltdocument/usesystem.h"
 #include "vltfemodel/node.h"
@@ -15,7 +17,9 @@
 
 #include <cmath>
 #include <cwchar>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,67 @@ VLT_Point3d point3(const AcGePoint3d& p) {
 VLT_Point3d point3(const AcGeVector3d& v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
 }
+
+// What a plan view shows of a support symbol, for the proxy graphics: its
+// lines and the faces of its solids flattened onto the node's plane, the
+// faces that do not stand edge-on filled and outlined (as a solid drawn
+// from above shows, its outline and cross). Viewers that read each point's
+// z otherwise (as a bulge, say) then draw it as the module does.
+class PlanViewDraw : public CVltZeichne {
+ public:
+  // `colour` puts the caller's colour back after the edges (the traits
+  // cannot tell a true colour from a colour number when asked for it).
+  PlanViewDraw(AcGiWorldDraw* draw, double z, std::function<void()> colour)
+      : CVltZeichne(draw), m_draw(draw), m_z(static_cast<float>(z)), m_colour(std::move(colour)) {}
+
+  void Polyline(int n, VLT_Point3d* points) override {
+    if (points == nullptr || n < 2) return;
+    std::vector<VLT_Point3d> flat(points, points + n);
+    for (VLT_Point3d& p : flat) p.z = m_z;
+    m_draw->subEntityTraits().setFillType(kAcGiFillNever);
+    CVltZeichne::Polyline(n, flat.data());
+  }
+
+  void Shell(int vertexCount, VLT_Point3d* vertices, int faceListLength, int* faceList) override {
+    const int length = validFaceListLength(vertexCount, faceListLength, faceList);
+    std::vector<std::vector<AcGePoint3d>> faces;
+    for (int at = 0; at < length; at += std::abs(faceList[at]) + 1) {
+      std::vector<AcGePoint3d> face;
+      for (int j = 1; j <= std::abs(faceList[at]); ++j) {
+        const VLT_Point3d& v = vertices[faceList[at + j]];
+        face.emplace_back(v.x, v.y, m_z);
+      }
+      if (face.size() >= 3 && std::fabs(area(face)) > 1e-9) faces.push_back(std::move(face));  // else edge-on
+    }
+    // The faces filled, then their edges over them, as a shell is drawn.
+    AcGiSubEntityTraits& traits = m_draw->subEntityTraits();
+    traits.setFillType(kAcGiFillAlways);
+    for (const auto& face : faces) m_draw->geometry().polygon(static_cast<Adesk::UInt32>(face.size()), face.data());
+    // The edges as CVltZeichne gives a shell's, in its colour 1.
+    traits.setFillType(kAcGiFillNever);
+    setLineColor(1);
+    for (auto& face : faces) {
+      face.push_back(face.front());
+      m_draw->geometry().polyline(static_cast<Adesk::UInt32>(face.size()), face.data(), nullptr, -1);
+    }
+    m_colour();
+  }
+
+ private:
+  static double area(const std::vector<AcGePoint3d>& ring) {
+    double twice = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const AcGePoint3d& a = ring[i];
+      const AcGePoint3d& b = ring[(i + 1) % ring.size()];
+      twice += a.x * b.y - b.x * a.y;
+    }
+    return twice / 2;
+  }
+
+  AcGiWorldDraw* m_draw;
+  float m_z;
+  std::function<void()> m_colour;
+};
 
 // A system axis as a drawing direction.
 AcGeVector3d drawingAxis(const vlt::Converter& converter, const AcGeVector3d& axis) {
@@ -80,6 +145,14 @@ void VLT_CPLNode::drawSupport(AcGiWorldDraw* draw, vlt::UseSystem& system) const
   acutDelBuffer(layerName);
   lager.userRef = reinterpret_cast<std::intptr_t>(tail.c_str());
   lager.userValue = 1;
+  // The proxy graphics show the symbol as seen from above, the module's own
+  // drawing the solids.
+  if (draw->regenType() == kAcGiSaveWorldDrawForProxy) {
+    const auto colour = system->visSettings().getColour(kSupportColour);
+    PlanViewDraw plan(draw, m_ptKnot.z, [draw, colour] { vlt::AcadWorldDraw(*draw).color(colour); });
+    drawSupportSymbol(&lager, &plan);
+    return;
+  }
   CVltZeichne back(draw);
   drawSupportSymbol(&lager, &back);
 }
