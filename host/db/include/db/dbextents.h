@@ -48,9 +48,13 @@ class AcDbExtents {
       addPoint(m * c);
     }
   }
+  // The box and the box moved by `v` together (both moved corners taken
+  // from the box as it was); an empty box stays empty.
   void expandBy(const AcGeVector3d& v) {
-    addPoint(mMin + v);
-    addPoint(mMax + v);
+    if (isEmpty()) return;
+    const AcGePoint3d low = mMin + v, high = mMax + v;
+    addPoint(low);
+    addPoint(high);
   }
 
  private:

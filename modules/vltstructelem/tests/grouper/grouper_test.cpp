@@ -167,19 +167,15 @@ TEST_F(GrouperTest, ExtentsCoverTheSelectorsExpandedByOne) {
   std::unique_ptr<VLT_BEGrouper> empty(new VLT_BEGrouper());
   AcDbExtents e;
   EXPECT_EQ(empty->getGeomExtents(e), Acad::eOk);
-  AcDbExtents expanded;
-  expanded.expandBy(AcGeVector3d(1, 1, 1));
-  EXPECT_EQ(e.minPoint(), expanded.minPoint());
-  EXPECT_EQ(e.maxPoint(), expanded.maxPoint());
+  EXPECT_TRUE(e.isEmpty()) << "no selector, nothing to expand";
 
+  // Rectangles (0,0)-(4,3) and (10,0)-(14,3) in the plane z = 0: the box and
+  // the box moved by (1, 1, 1).
   std::unique_ptr<VLT_BEGrouper> two(grouperWith(2));
   AcDbExtents r;
   EXPECT_EQ(two->getGeomExtents(r), Acad::eOk);
-  AcDbExtents corners;
-  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(14, 3, 0)}) corners.addPoint(p);
-  corners.expandBy(AcGeVector3d(1, 1, 1));
-  EXPECT_EQ(r.minPoint(), corners.minPoint());
-  EXPECT_EQ(r.maxPoint(), corners.maxPoint());
+  EXPECT_EQ(r.minPoint(), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(r.maxPoint(), AcGePoint3d(15, 4, 1));
 }
 
 TEST_F(GrouperTest, TheFactoryMakesRectanglesAndRefusesTheRest) {
