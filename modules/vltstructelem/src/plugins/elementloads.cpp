@@ -6,6 +6,7 @@
 #include "db/dbmain.h"
 #include "db/dwgfiler.h"
 #include "element/display.h"
+#include "element/report.h"
 #include "loads/ownrecord.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/keyvaluestorage.h"
@@ -66,8 +67,10 @@ void BEPlugin_ElementLoads1::recordGraphicsModifiedForAll() {
 
 Acad::ErrorStatus BEPlugin_ElementLoads1::_write(AcDbDwgFiler* filer) const {
   assertReadEnabled();
-  VLT_ASSERT(filer);
-  if (filer == nullptr) return Acad::eNullPtr;
+  if (filer == nullptr) {
+    VLT_BE_REPORT("pFiler");
+    return Acad::eNullPtr;
+  }
   if (const Acad::ErrorStatus es = filer->writeUInt32(static_cast<Adesk::UInt32>(m_ids.size())); es != Acad::eOk)
     return es;
   for (const AcDbObjectId& id : m_ids) {
@@ -78,8 +81,10 @@ Acad::ErrorStatus BEPlugin_ElementLoads1::_write(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus BEPlugin_ElementLoads1::_read(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  VLT_ASSERT(filer);
-  if (filer == nullptr) return Acad::eNullPtr;
+  if (filer == nullptr) {
+    VLT_BE_REPORT("pFiler");
+    return Acad::eNullPtr;
+  }
   m_ids.clear();
   Adesk::UInt32 count = 0;
   if (const Acad::ErrorStatus es = filer->readUInt32(&count); es != Acad::eOk) return es;

@@ -5,6 +5,7 @@
 
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
+#include "element/report.h"
 #include "gi/gidraw.h"
 #include "vlt_assert/smartassert.h"
 #include "vltdocument/keyvaluestorage.h"
@@ -106,7 +107,7 @@ struct StructuralAreaDataRecord {
           keys.set(prefix + "value", 0.0);
           keys.set(prefix + "factor", b->value);
         } else {
-          VLT_ASSERT(!"0")(b->mode);
+          VLT_BE_REPORT("0");
         }
       }
     }
@@ -121,7 +122,7 @@ struct StructuralAreaDataRecord {
         } else if (read.mode == 1) {
           read.value = keyOr<double>(keys, prefix + "value", 0.0);
         } else {
-          VLT_ASSERT(!"0")(read.mode);
+          VLT_BE_REPORT("0");
           read.value = 0.0;
         }
         storeBedding(*b, read);

@@ -132,7 +132,7 @@ TEST_F(AreaDataKeysTest, BeddingsReadTheKeyOfTheirMode) {
     const char* assertion;
   };
   for (const Case& c : {Case{0, 2.0, 6.0, 0, 2.0, nullptr}, Case{1, 2.0, 6.0, 1, 6.0, nullptr},
-                        Case{boost::any(), 2.0, 6.0, 0, 2.0, nullptr}, Case{2, 2.0, 6.0, 2, 0.0, "!\"0\""},
+                        Case{boost::any(), 2.0, 6.0, 0, 2.0, nullptr}, Case{2, 2.0, 6.0, 2, 0.0, "0"},
                         Case{0, -2.5, 6.0, 0, 2.5, "val.value >= 0.0"}, Case{1, 2.0, -6.0, 1, 6.0, "val.value >= 0.0"}}) {
     for (const char* which : {"vertical", "tangential"}) {
       asserts.clear();

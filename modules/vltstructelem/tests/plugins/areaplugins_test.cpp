@@ -263,7 +263,7 @@ TEST_F(AreaPluginTest, EdgeSequenceRefusesIndicesOutsideIt) {
   EXPECT_EQ(data.size(), 3u) << "nothing written out of bounds";
   EXPECT_EQ(asserts.count("index <= count"), 1u);
   EXPECT_EQ(asserts.count("index < count"), 1u);
-  EXPECT_EQ(asserts.count("!\"0\""), 1u);
+  EXPECT_EQ(asserts.count("0"), 1u);
   EXPECT_THROW(data.at(3), std::out_of_range);
   data.resize(4);
   EXPECT_EQ(data.at(3).thickness, 0.0);

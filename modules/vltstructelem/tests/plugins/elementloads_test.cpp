@@ -40,6 +40,7 @@ TEST_F(ElementLoadsTest, TheFirstFormatReadsItsIdsSkippingNullOnes) {
 
   EXPECT_EQ(first._read(nullptr), Acad::eNullPtr);
   EXPECT_EQ(first._write(nullptr), Acad::eNullPtr);
+  EXPECT_EQ(asserts.count("pFiler"), 2u) << "each refusal reported";
   auto cut = recordOf(db, [&](BinaryDwgFiler& o) {
     o.writeUInt32(2);
     o.writeHardPointerId(AcDbHardPointerId(a));
