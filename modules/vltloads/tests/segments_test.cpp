@@ -220,9 +220,10 @@ TEST_F(SegmentsTest, SegmentRecordsReadAsWrittenAndRefuseWhatIsNotTheirs) {
   std::vector<Case> cases;
   cases.push_back({"a newer header", segmentRecord(2, 1, L"line", {a, b}, lineMagic), false, k301, nullptr});
   cases.push_back({"a newer kind", segmentRecord(1, 2, L"line", {a, b}, lineMagic), false, k301, nullptr});
-  cases.push_back({"a line record in an arc", segmentRecord(1, 1, L"line", {a, b}, lineMagic), true, k301, nullptr});
+  cases.push_back({"a line record in an arc", segmentRecord(1, 1, L"line", {a, b}, lineMagic), true, k301,
+                   "this->isA() == vlt::string(t)"});
   cases.push_back({"a wrong end marker", segmentRecord(1, 1, L"line", {a, b}, arcMagic), false, k301,
-                   "magicNo == kMagic"});
+                   "magicno == DerivedType::kMagic"});
   cases.push_back({"kind version 0: no points", segmentRecord(1, 0, L"line", {}, lineMagic), false, Acad::eOk,
                    nullptr});
   cases.push_back({"an arc of half a turn", segmentRecord(1, 1, L"arc", {c, a, AcGePoint3d(-2, 0, 0)}, arcMagic),
@@ -240,6 +241,9 @@ TEST_F(SegmentsTest, SegmentRecordsReadAsWrittenAndRefuseWhatIsNotTheirs) {
     }
     if (cs.report != nullptr) {
       EXPECT_GE(asserts.count(cs.report), 1u);
+    }
+    if (cs.report != nullptr && std::string(cs.report) == "this->isA() == vlt::string(t)") {
+      EXPECT_EQ(asserts.last().message(), "class name mismatch");
     }
     if (cs.want == Acad::eOk) {
       EXPECT_EQ(seg->endPoint(), AcGePoint3d::kOrigin) << "the defaults stay";
@@ -362,6 +366,11 @@ TEST_F(SegmentsTest, CurveBlocksReadBackAndRefuseUnknownOrMissingKinds) {
     EXPECT_EQ(vlt::seg::dwgInSegmentedCurve(bad, read), k301);
     EXPECT_EQ(read.size(), 1u);
     EXPECT_GE(asserts.count(), 1u);
+    if (id != nullptr) {
+      // The registry's report, then the curve block's with its message.
+      ASSERT_EQ(asserts.count("seg"), 2u) << "the kind the class id names is missing";
+      EXPECT_EQ(asserts.last().message(), "failed to create segment instance. is type registered?");
+    }
   }
   // A count beyond the data left.
   BinaryDwgFiler huge;

@@ -98,7 +98,8 @@ class ErasePlugin : public vlt::elem::ElementBase::IPlugin {
 // with an end marker.
 std::unique_ptr<BinaryDwgFiler> tendonRecord(Adesk::Int32 version, Adesk::Int32 positionVersion,
                                              Adesk::Int32 marker, Adesk::Int32 count = 1, Adesk::Int32 number = 5,
-                                             const std::vector<std::uint8_t>& block = {}) {
+                                             const std::vector<std::uint8_t>& block = {}, Adesk::Int32 type = 1,
+                                             Adesk::Int32 alignment = 0) {
   std::unique_ptr<VLT_TendonGeometry> t(tendonOf({10}));
   auto filer = std::make_unique<BinaryDwgFiler>();
   filer->writeInt32(version);
@@ -107,8 +108,8 @@ std::unique_ptr<BinaryDwgFiler> tendonRecord(Adesk::Int32 version, Adesk::Int32 
   filer->writeInt32(count);
   filer->writeInt32(positionVersion);
   filer->writeDouble(2.0);
-  filer->writeInt32(1);
-  filer->writeInt32(0);
+  filer->writeInt32(type);
+  filer->writeInt32(alignment);
   filer->writeDouble(0.5);
   if (positionVersion >= 3) filer->writeInt32(VLT_TendonGeometry::PF_HIDDEN);
   if (positionVersion >= 4) filer->writeSoftPointerId(AcDbSoftPointerId());
@@ -376,6 +377,19 @@ TEST_F(TendonTest, StoredRecordsReadAndNewerOnesAreRefused) {
     VLT_TendonGeometry t;
     EXPECT_EQ(t.dwgInFields(tendonRecord(1, 4, 12345).get()), Acad::eOk) << "a wrong end marker is taken";
     EXPECT_EQ(asserts.count("magicNo == kMagic"), 1u);
+  }
+  // A position's type and alignment beyond their ranges: reported and kept.
+  for (const auto& [type, alignment] : {std::pair{1, 0}, std::pair{2, 2}, std::pair{3, 0}, std::pair{1, 3}, std::pair{7, 5}}) {
+    SCOPED_TRACE(::testing::Message() << type << " " << alignment);
+    AssertRecorder asserts;
+    VLT_TendonGeometry t;
+    ASSERT_EQ(t.dwgInFields(tendonRecord(1, 4, VLT_TendonGeometry::kMagic, 1, 5, {}, type, alignment).get()),
+              Acad::eOk);
+    ASSERT_EQ(t.positions().size(), 1u);
+    EXPECT_EQ(t.positions()[0].m_type, type);
+    EXPECT_EQ(t.positions()[0].m_alignment, alignment);
+    EXPECT_EQ(asserts.count("type < PT_LAST"), type >= VLT_TendonGeometry::PT_LAST ? 1u : 0u);
+    EXPECT_EQ(asserts.count("tmp < PA_LAST"), alignment >= VLT_TendonGeometry::PA_LAST ? 1u : 0u);
   }
   VLT_TendonGeometry t;
   const std::uint8_t bytes[4] = {1, 2, 3, 4};

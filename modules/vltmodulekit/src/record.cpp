@@ -51,7 +51,7 @@ void refuseGroup(AcDbDxfFiler& filer, int code) {
 bool wordMatches(const EndWord& word, std::uint32_t read) {
   if (read == word.value || word.check == EndCheck::Skip) return true;
   if (moduleHooks().endWordMismatch != nullptr) {
-    moduleHooks().endWordMismatch(read, word.value);
+    moduleHooks().endWordMismatch(read, word.value, word.report.condition, word.report.note);
   } else if (moduleHooks().failedCall != nullptr) {
     moduleHooks().failedCall(Acad::eInvalidInput);
   }

@@ -30,7 +30,7 @@ class KitForms : public FilerTest {
     HookLog::reset();
     mismatches = 0;
     Hooks hooks = moduleHooks();
-    hooks.endWordMismatch = [](unsigned, unsigned) { ++mismatches; };
+    hooks.endWordMismatch = [](unsigned, unsigned, const char*, const char*) { ++mismatches; };
     setModuleHooks(hooks);
   }
 

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace vlt::kit::test {
 namespace {
@@ -35,10 +36,10 @@ struct Dot : Shape {
   std::wstring id() const override { return L"dot"; }
   static void describe(Fields<Dot>& f) {
     f.version(Item::Int32, 1, {90, Item::Int32}, L"KitTest");
-    f.mark(L"class id", L"dot");
+    f.mark(L"class id", L"dot", {"id == dot", "another kind"});
     f.version(Item::Int32, 1, {90, Item::Int32});
     f.field(L"at", &Dot::at, Item::Point3d, {10, Item::Point3d}).since(1);
-    f.word(L"end", {0x0D07u, Item::Int32, EndCheck::Compare});
+    f.word(L"end", EndWord{0x0D07u, Item::Int32, EndCheck::Compare}.reported({"end == dot's"}));
   }
 };
 struct Stroke : Shape {
@@ -66,7 +67,7 @@ struct Mark {
   static void describe(Fields<Mark>& f) {
     f.version(Item::Int32, 2, {90, Item::Int32});
     f.field(L"at", &Mark::at, Item::Double, {40, Item::Double});
-    f.field(L"flags", &Mark::flags, Item::Int32, {91, Item::Int32}).since(2);
+    f.field(L"flags", &Mark::flags, Item::Int32, {91, Item::Int32}).since(2).reportsFrom(8, {"flags < 8"});
     f.word(L"end", {0x3A3Au, Item::Int32, EndCheck::Report});
   }
 };
@@ -82,6 +83,7 @@ Kinds<Shapes, Shape> shapeKinds() {
   };
   k.idOf = [](const Shape& s) { return s.id(); };
   k.refused = kNewerRecord;
+  k.unknown = {"a kind of that id", "no such kind"};
   k.kind<Dot>().kind<Stroke>();
   return k;
 }
@@ -370,6 +372,90 @@ TEST_F(KitKinds, MalformedBinaryRecordsFailAndNeverCrash) {
     }
     EXPECT_TRUE(got.m_shapes.empty());
   }
+}
+
+// What the module's hooks are told of failed checks: the record's texts,
+// or none (the module's own) where the record gives none.
+struct Told {
+  static inline std::vector<std::string> reports;
+  static void tell(const char* condition, const char* note, const std::string& values) {
+    reports.push_back(std::string(condition != nullptr ? condition : "-") + " | " + (note != nullptr ? note : "-") +
+                      " | " + values);
+  }
+  static std::string narrow(const wchar_t* text) {
+    const std::wstring wide = text != nullptr ? text : L"-";
+    return std::string(wide.begin(), wide.end());
+  }
+  static void install() {
+    reports.clear();
+    Hooks hooks = moduleHooks();
+    hooks.endWordMismatch = [](unsigned found, unsigned expected, const char* condition, const char* note) {
+      tell(condition, note, std::to_string(found) + " " + std::to_string(expected));
+    };
+    hooks.textMismatch = [](const wchar_t* found, const wchar_t* expected, const char* condition, const char* note) {
+      tell(condition, note, narrow(found) + " " + narrow(expected));
+    };
+    hooks.recordCheck = [](const char* condition, const char* note, std::int64_t found, std::int64_t expected) {
+      tell(condition, note, std::to_string(found) + " " + std::to_string(expected));
+    };
+    setModuleHooks(hooks);
+  }
+};
+
+TEST_F(KitKinds, FailedChecksAreReportedWithTheRecordsTexts) {
+  Told::install();
+  struct Case {
+    const char* what;
+    std::function<void(BinaryDwgFiler&)> own;
+    std::vector<std::string> reports;
+  };
+  const Case cases[] = {
+      {"a part whose class id differs",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(1);
+         writeDot(f, 1, L"stroke", 1, 0x0D07);
+       },
+       {"id == dot | another kind | stroke dot"}},
+      {"a class id of no kind",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(1);
+         f.writeString(L"spline");
+         for (int i = 0; i < 4; ++i) f.writeInt32(1);  // as much as a part takes
+       },
+       {"a kind of that id | no such kind | spline -"}},
+      {"a compared word with the part's texts",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(1);
+         writeDot(f, 1, L"dot", 1, 0x0D08);
+       },
+       {"end == dot's | - | 3336 3335"}},
+      {"a reported word without texts, a value beyond its range",
+       [](BinaryDwgFiler& f) {
+         f.writeInt32(1);
+         f.writeString(L"stroke");
+         f.writeInt32(1);
+         f.writePoint3d(AcGePoint3d(1, 0, 0));
+         f.writePoint3d(AcGePoint3d(2, 0, 0));
+         f.writeInt32(0x1111);
+         f.writeUInt32(0);
+         f.writeInt32(1);
+         f.writeInt32(2);
+         f.writeDouble(4.0);
+         f.writeInt32(9);
+         f.writeInt32(0x3A3A);
+         f.writeSoftPointerId(AcDbSoftPointerId());
+         f.writeInt32(0xE0E0);
+       },
+       {"- | - | 4369 22277", "flags < 8 | - | 9 8"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Told::reports.clear();
+    KindsObject got;
+    readDwg(got, record(2, c.own));
+    EXPECT_EQ(Told::reports, c.reports);
+  }
+  installHooks();
 }
 
 TEST_F(KitKinds, VersionsGateThePartsAndWordsAreTreatedByTheirCheck) {

@@ -238,6 +238,7 @@ TEST_F(AxisFilingTest, AWrongEndWordIsReportedAndAnswered301) {
   BinaryDwgFiler changed(data, current->references(), AcDb::kFileFiler, db);
   Axis read;
   EXPECT_EQ(read.dwgInFields(&changed), Acad::eMakeMeProxy);
+  EXPECT_EQ(asserts.count("magic == kMagic"), 2u) << "the current layout's end word reported as the older one's";
 }
 
 TEST_F(AxisFilingTest, AStoredTypeReplacesTheTypeOfTheAxisItIsReadInto) {

@@ -1,7 +1,8 @@
 #pragma once
 // The module kit's hooks of modules that link the base module: the base
-// module's version notice, its critical-error message on the message stream
-// and failing filer calls through the smart assertion. A module sets them
+// module's version notice, its critical-error message on the message stream,
+// and failing filer calls and failed checks of records through the smart
+// assertion. A module sets them
 // with
 //   VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
 // in one of its sources. (The base module's header: the kit is below it.)
@@ -11,6 +12,9 @@
 #include "vltbase/ostream.h"
 #include "vltbase/versionwarning.h"
 #include "vltmodulekit/hooks.h"
+
+#include <cstdint>
+#include <string>
 
 namespace vlt::kit {
 
@@ -26,11 +30,33 @@ inline void baseCriticalError() {
 
 inline void baseFailedCall(Acad::ErrorStatus status) { VLT_ASSERT_STATUS(status); }
 
-// A failed check of a plug-in record: the smart assertion of the check, at
+// A failed check of a record: the smart assertion of the check, at
 // debug level with its note when it has one.
 inline void baseRecordCheck(const char* condition, const char* note, std::int64_t found, std::int64_t expected) {
   vlt::smartassert::SmartAssert report(condition);
   report.setFileContext(__FILE__, __LINE__).addValue(found, "found").addValue(expected, "expected");
+  if (note != nullptr) report.debug(note);
+}
+
+// An end word that differs: the record's own condition and note, or
+// "magicNo == kMagic" with "filing error", with both words, at the level
+// of a failed check with a message.
+inline void baseEndWordMismatch(unsigned found, unsigned expected, const char* condition, const char* note) {
+  vlt::smartassert::SmartAssert report(condition != nullptr ? condition : "magicNo == kMagic");
+  report.setFileContext(__FILE__, __LINE__)
+      .addValue(static_cast<long>(static_cast<std::int32_t>(found)), "magicNo")
+      .addValue(static_cast<long>(static_cast<std::int32_t>(expected)), "kMagic");
+  if (condition == nullptr) note = "filing error";
+  if (note != nullptr) report.level(vlt::smartassert::kDefaultLevel, note);
+}
+
+// A text that differs from the one expected, or names no kind: the
+// record's condition with the text found (and the one expected), at debug
+// level with its note when it has one.
+inline void baseTextMismatch(const wchar_t* found, const wchar_t* expected, const char* condition, const char* note) {
+  vlt::smartassert::SmartAssert report(condition);
+  report.setFileContext(__FILE__, __LINE__).addValue(std::wstring(found), "found");
+  if (expected != nullptr) report.addValue(std::wstring(expected), "expected");
   if (note != nullptr) report.debug(note);
 }
 
@@ -40,6 +66,8 @@ inline Hooks baseHooks() {
   hooks.criticalError = &baseCriticalError;
   hooks.failedCall = &baseFailedCall;
   hooks.recordCheck = &baseRecordCheck;
+  hooks.endWordMismatch = &baseEndWordMismatch;
+  hooks.textMismatch = &baseTextMismatch;
   return hooks;
 }
 

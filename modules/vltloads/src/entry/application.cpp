@@ -19,27 +19,8 @@
 #include "vltloads/tendongeometry.h"
 #include "vltloads/tendonsupportline.h"
 #include "vltmodulekit/classtable.h"
-#include "report.h"
 
-namespace {
-
-// A compared end word that differs is reported as the module's records
-// always reported it, with both words.
-void endWordMismatch(unsigned found, unsigned expected) {
-  VLT_LOADS_REPORT("magicNo == kMagic").addValue(static_cast<long>(static_cast<Adesk::Int32>(found)), "magicNo")
-      .addValue(static_cast<long>(static_cast<Adesk::Int32>(expected)), "kMagic")
-      .debug("filing error");
-}
-
-vlt::kit::Hooks loadsHooks() {
-  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
-  hooks.endWordMismatch = &endWordMismatch;
-  return hooks;
-}
-
-}  // namespace
-
-VLT_KIT_MODULE_HOOKS(loadsHooks())
+VLT_KIT_MODULE_HOOKS(vlt::kit::baseHooks())
 
 namespace {
 

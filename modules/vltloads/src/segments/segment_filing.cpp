@@ -18,12 +18,13 @@ template <class K>
 void header(vlt::kit::Fields<K>& f) {
   f.version(Item::Int32, ISegment::kVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
   f.version(Item::Int32, K::kVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
-  f.mark(L"class id", K::getClassId());
+  f.mark(L"class id", K::getClassId(), {"this->isA() == vlt::string(t)", "class name mismatch"});
 }
 
 template <class K>
 void endMarker(vlt::kit::Fields<K>& f) {
-  f.word(L"end marker", {static_cast<std::uint32_t>(K::kMagic), Item::Int32, vlt::kit::EndCheck::Compare});
+  f.word(L"end marker", vlt::kit::EndWord{static_cast<std::uint32_t>(K::kMagic), Item::Int32, vlt::kit::EndCheck::Compare}
+                            .reported({"magicno == DerivedType::kMagic"}));
 }
 
 // The arc's centre, start and end; the minor arc through them, a half turn
@@ -79,6 +80,7 @@ vlt::kit::Kinds<SegmentedCurve, ISegment> segmentKinds() {
     }
   };
   k.refused = vlt::kit::kNewerRecord;
+  k.unknown = {"seg", "failed to create segment instance. is type registered?"};
   k.kind<LineSegment>().kind<ArcSegment>();
   return k;
 }

@@ -15,8 +15,8 @@ void VLT_TendonGeometry::PointOnGeometry::describe(vlt::kit::Fields<PointOnGeome
   using P = PointOnGeometry;
   f.version(Item::Int32, kPositionVersion, {90, Item::Int32}, VLT_CFreeLoad::kAppName);
   f.field(L"distance", &P::m_position, Item::Double, {40, Item::Double});
-  f.field(L"type", &P::m_type, Item::Int32, {91, Item::Int32});
-  f.field(L"alignment", &P::m_alignment, Item::Int32, {92, Item::Int32});
+  f.field(L"type", &P::m_type, Item::Int32, {91, Item::Int32}).reportsFrom(PT_LAST, {"type < PT_LAST"});
+  f.field(L"alignment", &P::m_alignment, Item::Int32, {92, Item::Int32}).reportsFrom(PA_LAST, {"tmp < PA_LAST"});
   f.field(L"value", &P::m_value, Item::Double, {41, Item::Double});
   f.field(L"flags", &P::m_flags, Item::Int32, {93, Item::Int32}).since(3);
   f.field(L"source", &P::m_sourceId, Item::SoftPointer, {330, Item::SoftPointer}).since(4);

@@ -101,6 +101,14 @@ enum class EndCheck {
   Compare,  // compared; a mismatch is reported and the reader answers 301
 };
 
+// The texts a reader reports a failed check of a record with, as the
+// record's class states them: the condition and its note (either may be
+// null: the module's hooks give their own).
+struct Report {
+  const char* condition = nullptr;
+  const char* note = nullptr;
+};
+
 // A fixed word: after a record's fields (Record::endWord) or at its place
 // in a part (Fields::word).
 struct EndWord {
@@ -115,6 +123,14 @@ struct EndWord {
   // differs is reported there although the binary word is only read.
   bool dxfBeforeLater = false;
   bool dxfReports = false;
+  Report report{};  // a word that differs is reported with these texts
+
+  // The same word, a mismatch reported with the record's own texts.
+  EndWord reported(Report texts) const {
+    EndWord word = *this;
+    word.report = texts;
+    return word;
+  }
 };
 
 // Whether a word read matches `word` (always for Skip); a mismatch is
@@ -329,6 +345,7 @@ struct Kinds {
       };
   Acad::ErrorStatus refused = Acad::eInvalidInput;
   Group id{1, Item::String};  // the class id's DXF group
+  Report unknown{};           // a class id that names no kind is reported with these texts
 
   // The elements of kind K are filed by K's description.
   template <class K>
@@ -513,6 +530,40 @@ class FieldOptions {
     return *this;
   }
   // Audit: `sound` tells whether a value is sound.
+  // A value read at or above `limit` is reported (recordCheck, with the
+  // value and the limit) and kept.
+  FieldOptions& reportsFrom(M limit, Report report) {
+    Field<T>& f = field();
+    auto told = [ref = ref_, limit, report](T& object) {
+      const M& value = ref(object);
+      if (value >= limit && moduleHooks().recordCheck != nullptr)
+        moduleHooks().recordCheck(report.condition, report.note, static_cast<std::int64_t>(value),
+                                  static_cast<std::int64_t>(limit));
+    };
+    if (f.dwgIn) {
+      f.dwgIn = [in = std::move(f.dwgIn), told](T& object, DwgRead& r) {
+        const bool go = in(object, r);
+        if (r.filer.filerStatus() == Acad::eOk) told(object);
+        return go;
+      };
+    }
+    if (f.dxfIn) {
+      f.dxfIn = [in = std::move(f.dxfIn), told](T& object, DxfRead& r) {
+        const bool go = in(object, r);
+        if (go) told(object);
+        return go;
+      };
+    }
+    if (f.dxfTake) {
+      f.dxfTake = [in = std::move(f.dxfTake), told](T& object, DxfRead& r, const resbuf& item) {
+        const bool go = in(object, r, item);
+        if (go) told(object);
+        return go;
+      };
+    }
+    return *this;
+  }
+
   FieldOptions& check(std::function<bool(const M&)> sound) {
     field().check = [ref = ref_, sound = std::move(sound)](const T& object) {
       return sound(ref(const_cast<T&>(object)));
@@ -797,25 +848,29 @@ class Fields {
   // reader of another text reports it through the module's hooks, fails
   // the filer with 301 and ends the read.
   Fields& mark(const wchar_t* name, std::wstring text, Group dxf = {1, Item::String}) {
+    return mark(name, std::move(text), Report{}, dxf);
+  }
+  // ... another text reported with the record's own texts.
+  Fields& mark(const wchar_t* name, std::wstring text, Report report, Group dxf = {1, Item::String}) {
     Field<T> f;
     f.name = name;
     f.code = dxf.code;
     f.bytes = kit::leastBytes(Item::String);
     f.dwgOut = [text](const T&, AcDbDwgFiler& filer) { kit::writeDwg(filer, Item::String, text); };
-    f.dwgIn = [text](T&, DwgRead& in) {
+    f.dwgIn = [text, report](T&, DwgRead& in) {
       std::wstring read;
       kit::readDwg(in.filer, Item::String, read);
       if (in.filer.filerStatus() != Acad::eOk) return true;
-      return markRead(in.filer, text, read);
+      return markRead(in.filer, text, read, report);
     };
     f.dxfOut = [text, dxf](const T&, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, text); };
-    auto takeMark = [text, dxf](DxfRead& in, const resbuf& item) {
+    auto takeMark = [text, dxf, report](DxfRead& in, const resbuf& item) {
       std::wstring read;
       if (!takeDxf(in.filer, item, read)) {
         in.refuse(dxf.code);
         return false;
       }
-      return markRead(in.filer, text, read);
+      return markRead(in.filer, text, read, report);
     };
     takesGroup(f, dxf.code, takeMark);
     fields_.push_back(std::move(f));
@@ -1404,11 +1459,21 @@ class Fields {
     return false;
   }
   template <class Filer>
-  static bool markRead(Filer& filer, const std::wstring& text, const std::wstring& read) {
+  static bool markRead(Filer& filer, const std::wstring& text, const std::wstring& read, const Report& report) {
     if (read == text) return true;
-    if (moduleHooks().failedCall != nullptr) moduleHooks().failedCall(kNewerRecord);
+    reportText(read, &text, report);
     filer.setFilerStatus(kNewerRecord);
     return false;
+  }
+  // A text found (and the one expected, or none) reported with the
+  // record's texts; without them, as a failed call of 301.
+  static void reportText(const std::wstring& found, const std::wstring* expected, const Report& report) {
+    if (report.condition != nullptr && moduleHooks().textMismatch != nullptr) {
+      moduleHooks().textMismatch(found.c_str(), expected != nullptr ? expected->c_str() : nullptr, report.condition,
+                                 report.note);
+    } else if (moduleHooks().failedCall != nullptr) {
+      moduleHooks().failedCall(kNewerRecord);
+    }
   }
 
   template <class M>
@@ -1555,7 +1620,10 @@ class Fields {
                                                   std::unique_ptr<E>& e, Filer& filer) {
     e = kinds.make ? kinds.make(id) : nullptr;
     const auto* kind = e ? kinds.kindOf(*e) : nullptr;
-    if (kind == nullptr) filer.setFilerStatus(kinds.refused);
+    if (kind == nullptr) {
+      reportText(id, nullptr, kinds.unknown);
+      filer.setFilerStatus(kinds.refused);
+    }
     return kind;
   }
 

@@ -19,11 +19,19 @@ struct Hooks {
   void (*criticalError)() = nullptr;
   // A filer call of a described field left the filer failing.
   void (*failedCall)(Acad::ErrorStatus status) = nullptr;
-  // A compared end word differs from the one the class writes (when unset,
-  // reported as a failed call of eInvalidInput).
-  void (*endWordMismatch)(unsigned found, unsigned expected) = nullptr;
-  // A check of a plug-in record failed (`condition` as the class states it,
-  // `note` or null, the value found and the one expected).
+  // A compared end word differs from the one the class writes: the word
+  // found and expected, and the report's condition and note as the record
+  // states them, or null for the module's own (when unset, reported as a
+  // failed call of eInvalidInput).
+  void (*endWordMismatch)(unsigned found, unsigned expected, const char* condition, const char* note) = nullptr;
+  // A text a record compares (a part's class id) differs from the class's,
+  // or names no kind the record knows (`expected` null): the condition and
+  // note as the record states them (when unset, or without a condition,
+  // reported as a failed call of 301).
+  void (*textMismatch)(const wchar_t* found, const wchar_t* expected, const char* condition, const char* note) = nullptr;
+  // A check of a record failed (a plug-in record's, or a value read beyond
+  // its range): `condition` as the class states it, `note` or null, the
+  // value found and the one expected (or the limit).
   void (*recordCheck)(const char* condition, const char* note, std::int64_t found, std::int64_t expected) = nullptr;
 };
 

@@ -28,9 +28,10 @@
 namespace {
 
 // A compared end word or layout marker that differs is reported with both
-// words (the record is then refused).
-void endWordMismatch(unsigned found, unsigned expected) {
-  vlt::smartassert::SmartAssert("word == expected")
+// words (the record is then refused), under the record's own condition
+// when it states one.
+void endWordMismatch(unsigned found, unsigned expected, const char* condition, const char*) {
+  vlt::smartassert::SmartAssert(condition != nullptr ? condition : "word == expected")
       .setFileContext(__FILE__, __LINE__)
       .addValue(static_cast<long>(static_cast<Adesk::Int32>(found)), "word")
       .addValue(static_cast<long>(static_cast<Adesk::Int32>(expected)), "expected");
