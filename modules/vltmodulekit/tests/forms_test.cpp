@@ -333,7 +333,6 @@ TEST_F(KitForms, ByCodeMalformedRecordsFail) {
     Acad::ErrorStatus status;
   };
   const Case cases[] = {
-      {"no version", {DxfItem::makeText(100, L"CodedObject"), DxfItem::makeReal(40, 1)}, Acad::eInvalidDxfCode},
       {"a newer version", {DxfItem::makeText(100, L"CodedObject"), DxfItem::makeInteger(70, 4)}, Acad::eMakeMeProxy},
       {"a width of the wrong kind",
        {DxfItem::makeText(100, L"CodedObject"), DxfItem::makeInteger(70, 3), DxfItem::makeText(40, L"x")},
@@ -348,6 +347,13 @@ TEST_F(KitForms, ByCodeMalformedRecordsFail) {
     CodedObject got;
     EXPECT_EQ(readOwnDxf(got, c.items), c.status);
   }
+  // Without a version group the groups are read as of the current version.
+  CodedObject versionless;
+  ASSERT_EQ(readOwnDxf(versionless, {DxfItem::makeText(100, L"CodedObject"), DxfItem::makeReal(40, 1),
+                                     DxfItem::makeText(1, L"kept")}),
+            Acad::eOk);
+  EXPECT_EQ(versionless.m_width, 1.0);
+  EXPECT_STREQ(versionless.m_label.GetString(), L"kept") << "a field of the current version";
 }
 
 // ---------------------------------------------------------------------------

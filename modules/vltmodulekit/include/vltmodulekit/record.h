@@ -641,7 +641,8 @@ class Record : public Fields<T> {
   // DXF read by code: the groups to the end of the object (or the next
   // subclass marker), each taken by its code: the n-th group of a code by
   // the n-th field of it, every further one by a repeating field; the
-  // version group where it stands; other codes skipped.
+  // version group where it stands, or none (the current version); other
+  // codes skipped.
   template <class Parent>
   Acad::ErrorStatus dxfByCode(T& object, DxfRead& in, Parent&& parent) const {
     AcDbDxfFiler& filer = in.filer;
@@ -700,10 +701,9 @@ class Record : public Fields<T> {
           return kNewerRecord;
       }
     }
-    if (!versionKnown) {
-      filer.setError(Acad::eInvalidDxfCode, L"nError: expected object version group code %d", versionGroup_.code);
-      return filer.filerStatus();
-    }
+    // No version group: the groups were read as of the current version, and
+    // the record is one.
+    if (!versionKnown) in.version = current_;
     for (std::size_t i = 0; i < this->fields_.size(); ++i) {
       const F& f = this->fields_[i];
       if (f.role == Role::Field && !taken[i] && f.since > 0 && in.version < f.since && f.older) f.older(object);
