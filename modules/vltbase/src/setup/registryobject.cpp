@@ -195,7 +195,7 @@ struct ValuesStep {
 void VLT_CRegistry::describe(vlt::kit::Record<VLT_CRegistry>& r) {
   using vlt::kit::Item;
   r.subclass(kSubclass).version(Item::Int32, kCurrentVersion, {90, Item::Int32}).warnAs(kAppName);
-  r.endMarker(kEndMarker).missingSubclass(Acad::eBadDxfSequence);
+  r.endMarker(kEndMarker, Item::UInt32).missingSubclass(Acad::eBadDxfSequence);
   r.custom(L"values", ValuesStep{&VLT_CRegistry::m_mapValues});
 }
 

@@ -31,7 +31,7 @@ void VLT_CPLBric::describe(vlt::kit::Record<VLT_CPLBric>& r) {
       .dxfForm(vlt::kit::DxfForm::ByCode)
       .lenient()
       .missingSubclass(Acad::eBadDxfSequence)
-      .endMarker(kEndMarker);
+      .endMarker(kEndMarker, Item::Int32);
   for (int i = 0; i < NoOfCorners; ++i)
     r.field(kCornerNames[i], [i](B& b) -> AcGePoint3d& { return b.m_cp[i]; }, Item::Point3d, {10 + i, Item::Point3d});
   for (int i = 0; i < NoOfCorners; ++i)

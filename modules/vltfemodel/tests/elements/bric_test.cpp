@@ -18,6 +18,29 @@ namespace {
 
 using vlt::display::Kind;
 
+// The 32-bit items a record is filed with, signed or not, in order.
+class Items32Filer : public BinaryDwgFiler {
+ public:
+  using BinaryDwgFiler::BinaryDwgFiler;
+  std::vector<char> items;  // 'i' for Int32, 'u' for UInt32
+  Acad::ErrorStatus writeInt32(Adesk::Int32 v) override {
+    items.push_back('i');
+    return BinaryDwgFiler::writeInt32(v);
+  }
+  Acad::ErrorStatus writeUInt32(Adesk::UInt32 v) override {
+    items.push_back('u');
+    return BinaryDwgFiler::writeUInt32(v);
+  }
+  Acad::ErrorStatus readInt32(Adesk::Int32* v) override {
+    items.push_back('i');
+    return BinaryDwgFiler::readInt32(v);
+  }
+  Acad::ErrorStatus readUInt32(Adesk::UInt32* v) override {
+    items.push_back('u');
+    return BinaryDwgFiler::readUInt32(v);
+  }
+};
+
 class BricTest : public FeTest {};
 
 // A brick of unit edges at the origin.
@@ -140,6 +163,16 @@ TEST_F(BricTest, RecordsOfBothFormats) {
   ASSERT_GE(bytes.size(), 4u);
   EXPECT_TRUE(std::equal(bytes.end() - 4, bytes.end(), std::begin({0xBC, 0xDC, 0xCA, 0x01})))
       << "the end word 30071996 closes the record";
+  // The end word is an Int32 item, written and read.
+  Items32Filer written(AcDb::kFileFiler, db);
+  ASSERT_EQ(source.dwgOutFields(&written), Acad::eOk);
+  ASSERT_FALSE(written.items.empty());
+  EXPECT_EQ(written.items.back(), 'i');
+  Items32Filer read(written.data(), written.references(), AcDb::kFileFiler, db);
+  VLT_CPLBric readBack;
+  ASSERT_EQ(readBack.dwgInFields(&read), Acad::eOk);
+  ASSERT_FALSE(read.items.empty());
+  EXPECT_EQ(read.items.back(), 'i');
   // Version 2 is refused: the element keeps its constructed values but
   // holds the stored version, which its check then reports.
   BinaryDwgFiler out(AcDb::kFileFiler, db);

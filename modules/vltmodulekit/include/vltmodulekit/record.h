@@ -152,10 +152,10 @@ class Record : public Fields<T> {
     lenient_ = true;
     return *this;
   }
-  // A word written after the fields (32-bit, binary and DXF) and read past
-  // without comparing it.
-  Record& endMarker(Adesk::UInt32 value, int dxfCode = 90) {
-    return endWord({value, Item::UInt32, EndCheck::Skip, false, 0, dxfCode});
+  // A word written after the fields as the item the record names (Int32 or
+  // UInt32, binary and DXF) and read past without comparing it.
+  Record& endMarker(std::uint32_t value, Item item, int dxfCode = 90) {
+    return endWord({value, item, EndCheck::Skip, false, 0, dxfCode});
   }
   Record& endWord(EndWord word) {
     endWord_ = word;
