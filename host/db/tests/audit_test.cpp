@@ -7,8 +7,10 @@
 #include "db/dbaudit.h"
 #include "db/dbblockref.h"
 #include "db/dbents.h"
+#include "db/dbmesh.h"
 #include "db/dbpoly2d3d.h"
 #include "db/dbproxy.h"
+#include "db/dbseqend.h"
 #include "db/dbxrecord.h"
 #include "db/drawingfile.h"
 #include "dbfixture.h"
@@ -199,6 +201,84 @@ TEST_F(AuditTest, AnEntityOwnedByAProxyEntityIsLeftToIt) {
   line->close();
   space->close();
   EXPECT_EQ(auditDrawing(*db, false).numErrors(), 0);
+}
+
+// A damaged drawing's polyline or mesh may list what is no vertex of its
+// kind (a proxy, a vertex of another kind): geometry passes it by, the
+// audit reports it and fixing erases it (a proxy that may not be erased
+// leaves the sequence for model space).
+TEST_F(AuditTest, APolylineListsNothingButItsVertices) {
+  AcGePoint3dArray pts;
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(4, 0, 0), AcGePoint3d(4, 3, 0), AcGePoint3d(0, 3, 0)})
+    pts.append(p);
+  const struct {
+    const char* what;
+    AcDbEntity* (*owner)(const AcGePoint3dArray&);
+    AcDbEntity* (*intruder)();
+    bool erasable = true;
+  } cases[] = {
+      {"2D polyline, proxy", [](const AcGePoint3dArray& p) -> AcDbEntity* { return new AcDb2dPolyline(AcDb::k2dSimplePoly, p, 0, true); },
+       []() -> AcDbEntity* { return new AcDbProxyEntity(); }, false},
+      {"2D polyline, 3D vertex", [](const AcGePoint3dArray& p) -> AcDbEntity* { return new AcDb2dPolyline(AcDb::k2dSimplePoly, p, 0, true); },
+       []() -> AcDbEntity* { return new AcDb3dPolylineVertex(AcGePoint3d(900, 900, 900)); }},
+      {"3D polyline, line", [](const AcGePoint3dArray& p) -> AcDbEntity* { return new AcDb3dPolyline(AcDb::k3dSimplePoly, p, true); },
+       []() -> AcDbEntity* { return new AcDbLine(AcGePoint3d(900, 900, 900), AcGePoint3d(901, 900, 900)); }},
+      {"mesh, line", [](const AcGePoint3dArray& p) -> AcDbEntity* { return new AcDbPolygonMesh(AcDb::kSimpleMesh, 2, 2, p, false, false); },
+       []() -> AcDbEntity* { return new AcDbLine(AcGePoint3d(900, 900, 900), AcGePoint3d(901, 900, 900)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbObjectId ownerId, intruderId;
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbEntity* owner = c.owner(pts);
+    ASSERT_EQ(space->appendAcDbEntity(ownerId, owner), Acad::eOk);
+    owner->close();
+    AcDbEntity* intruder = c.intruder();
+    ASSERT_EQ(space->appendAcDbEntity(intruderId, intruder), Acad::eOk);
+    intruder->setOwnerId(ownerId);
+    intruder->close();
+    space->close();
+    AcDbEntity* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, ownerId, AcDb::kForWrite), Acad::eOk);
+    AcDbExtents sound;
+    ASSERT_EQ(open->getGeomExtents(sound), Acad::eOk);
+    auto& sequence = dynamic_cast<vlt::db::SequenceOwner*>(open)->entitySequence();
+    std::vector<AcDbObjectId> ids;
+    for (std::size_t i = 0; i < sequence.size(); ++i) ids.push_back(sequence.idAt(i));
+    ids.insert(ids.begin() + 2, intruderId);
+    ids.push_back(sequence.endId());
+    sequence.join(ids);
+    ASSERT_EQ(sequence.size(), 5u);
+    AcDbExtents drawn;
+    ASSERT_EQ(open->getGeomExtents(drawn), Acad::eOk);
+    EXPECT_EQ(drawn.maxPoint(), sound.maxPoint());
+    if (auto* curve = AcDbCurve::cast(open)) {
+      double end = 0;
+      ASSERT_EQ(curve->getEndParam(end), Acad::eOk);
+      EXPECT_EQ(end, 4.0);
+    }
+    open->close();
+    const AcDbAuditInfo found = auditDrawing(*db, false);
+    EXPECT_EQ(found.numErrors(), 1);
+    const auto& report = found.report();
+    EXPECT_TRUE(std::any_of(report.begin(), report.end(),
+                            [](const std::wstring& line) { return line.find(L"sub-entity") != std::wstring::npos; }));
+    const AcDbAuditInfo fixed = auditDrawing(*db, true);
+    EXPECT_EQ(fixed.numErrors(), c.erasable ? 1 : 2);
+    EXPECT_EQ(fixed.numFixes(), fixed.numErrors());
+    EXPECT_EQ(auditDrawing(*db, false).numErrors(), 0);
+    EXPECT_EQ(intruderId.isErased(), c.erasable);
+    if (!c.erasable) {
+      AcDbEntity* kept = nullptr;
+      ASSERT_EQ(acdbOpenObject(kept, intruderId, AcDb::kForRead), Acad::eOk);
+      EXPECT_EQ(kept->ownerId(), db->modelSpaceId());
+      kept->close();
+    }
+    ASSERT_EQ(acdbOpenObject(open, ownerId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(dynamic_cast<vlt::db::SequenceOwner*>(open)->entitySequence().size(), 4u);
+    open->close();
+  }
 }
 
 TEST_F(AuditTest, LossesAreCountedOnceAndMended) {

@@ -73,7 +73,9 @@ class EntitySequence {
   // Makes an empty sub-entity of the owner's kind (for reading in memory
   // copies).
   using Factory = std::function<AcDbEntity*()>;
-  explicit EntitySequence(Factory make);
+  // kind: the class every sub-entity is of; what a damaged drawing lists
+  // besides (a sequence end, a proxy, another entity) is never visited.
+  EntitySequence(const AcRxClass* kind, Factory make);
   ~EntitySequence();
   EntitySequence(const EntitySequence&) = delete;
   EntitySequence& operator=(const EntitySequence&) = delete;
@@ -99,14 +101,18 @@ class EntitySequence {
   // sequence end among them becomes the end.
   void join(const std::vector<AcDbObjectId>& ids);
 
-  // Runs visit on each entity in order, open for read or write (entities
-  // open elsewhere are reached directly); stops when visit answers false.
+  // Runs visit on each entity of the sequence's kind in order, open for read
+  // or write (entities open elsewhere are reached directly); stops when
+  // visit answers false.
   void forEach(AcDb::OpenMode mode, const std::function<bool(AcDbEntity*, std::size_t)>& visit) const;
-  // One entity, opened as forEach does.
+  // One entity, opened as forEach does (false when it is not of the kind).
   bool with(std::size_t index, AcDb::OpenMode mode, const std::function<void(AcDbEntity*)>& visit) const;
   AcDbObjectIterator* newIterator() const;
   // The entity kept in memory at index (null for a database-resident one).
   AcDbEntity* pendingAt(std::size_t i) const { return mItems[i].pending.get(); }
+  // Whether the entity at index is of the sequence's kind (an erased or
+  // unreachable one counts as such: there is nothing of it to judge).
+  bool holdsKindAt(std::size_t index) const;
   // Index of an id or entity (size() when not in the sequence).
   std::size_t indexOf(AcDbObjectId id) const;
   std::size_t indexOf(const AcDbEntity* entity) const;
@@ -121,6 +127,7 @@ class EntitySequence {
     AcDbObjectId id;
     std::unique_ptr<AcDbEntity> pending;
   };
+  const AcRxClass* mKind;
   Factory mMake;
   std::vector<Item> mItems;
   AcDbObjectId mEnd;

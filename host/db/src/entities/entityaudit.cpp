@@ -75,13 +75,29 @@ bool isSubEntity(const AcDbEntity* entity) {
          entity->isKindOf(AcDbSequenceEnd::desc());
 }
 
+// A sequence lists only sub-entities of its kind: what else a damaged
+// drawing lists there (a sequence end, a proxy, another entity) is an
+// error, fixed by erasing it.
+void auditSequence(vlt::db::SequenceOwner& owner, AcDbAuditInfo* info, bool fix) {
+  vlt::db::EntitySequence& items = owner.entitySequence();
+  for (std::size_t i = items.size(); i > 0; --i) {
+    if (items.holdsKindAt(i - 1)) continue;
+    const AcRxClass* cls = items.idAt(i - 1).objectClass();
+    const std::wstring found = cls != nullptr && cls->name() != nullptr ? cls->name() : L"unknown";
+    info->errorsFound(1);
+    info->printError(L"sub-entity", found.c_str(), L"a sub-entity of the sequence's kind", fix ? L"erased" : L"kept");
+    if (fix && items.remove(i - 1) == Acad::eOk) info->errorsFixed(1);
+  }
+}
+
 }  // namespace
 
 // In the first pass, after the object's audit: an entity whose owner is
 // gone or does not list it is an error (fixed: a block that does not list
 // it takes it, else model space; a vertex, attribute or sequence end is
 // erased, having no place without its owner), and so is a layer that is
-// gone (fixed: layer "0"; the object's audit leaves the layer to this one).
+// gone (fixed: layer "0"; the object's audit leaves the layer to this one);
+// a polyline or mesh lists nothing but its vertices.
 Acad::ErrorStatus AcDbEntity::audit(AcDbAuditInfo* info) {
   Acad::ErrorStatus es = AcDbObject::audit(info);
   if (es != Acad::eOk || info->auditPass() != AcDbAuditInfo::PASS1) return es;
@@ -116,6 +132,7 @@ Acad::ErrorStatus AcDbEntity::audit(AcDbAuditInfo* info) {
       if (mended == Acad::eOk) info->errorsFixed(1);
     }
   }
+  if (auto* owner = dynamic_cast<vlt::db::SequenceOwner*>(this)) auditSequence(*owner, info, fix);
   if (mLayerId.isNull() || !mLayerId.isValid() || mLayerId.isErased()) {
     info->errorsFound(1);
     info->printError(L"layer", mLayerId.isNull() ? L"none" : mLayerId.isValid() ? L"erased" : L"not found", L"a layer of the drawing",

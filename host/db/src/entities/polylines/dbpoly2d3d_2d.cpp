@@ -29,7 +29,7 @@ bool isFitVertex(const AcDb2dVertex& v) {
 }
 }  // namespace
 
-AcDb2dPolyline::AcDb2dPolyline() : mVertices([] { return new AcDb2dVertex(); }) {}
+AcDb2dPolyline::AcDb2dPolyline() : mVertices(AcDb2dVertex::desc(), [] { return new AcDb2dVertex(); }) {}
 
 AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType type, const AcGePoint3dArray& vertices, double elevation,
                                Adesk::Boolean closed, double defStartWidth, double defEndWidth,

@@ -28,7 +28,7 @@ constexpr double kEps = 1e-10;
 bool isFitVertex(const AcDb3dPolylineVertex& v) { return v.vertexType() == AcDb::k3dFitVertex; }
 }  // namespace
 
-AcDb3dPolyline::AcDb3dPolyline() : mVertices([] { return new AcDb3dPolylineVertex(); }) {}
+AcDb3dPolyline::AcDb3dPolyline() : mVertices(AcDb3dPolylineVertex::desc(), [] { return new AcDb3dPolylineVertex(); }) {}
 
 AcDb3dPolyline::AcDb3dPolyline(AcDb::Poly3dType type, const AcGePoint3dArray& vertices, Adesk::Boolean closed)
     : AcDb3dPolyline() {

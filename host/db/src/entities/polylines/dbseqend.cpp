@@ -112,7 +112,7 @@ constexpr Adesk::Int16 kInline = 2;
 
 }  // namespace
 
-EntitySequence::EntitySequence(Factory make) : mMake(std::move(make)) {}
+EntitySequence::EntitySequence(const AcRxClass* kind, Factory make) : mKind(kind), mMake(std::move(make)) {}
 EntitySequence::~EntitySequence() = default;
 
 Acad::ErrorStatus EntitySequence::insert(AcDbEntity* owner, std::size_t index, AcDbEntity* entity,
@@ -151,7 +151,7 @@ Acad::ErrorStatus EntitySequence::insert(AcDbEntity* owner, std::size_t index, A
 
 Acad::ErrorStatus EntitySequence::remove(std::size_t index) {
   if (index >= mItems.size()) return Acad::eInvalidInput;
-  if (!mItems[index].id.isNull()) {
+  if (!mItems[index].id.isNull() && mItems[index].id != mEnd) {
     AcDbObject* obj = nullptr;
     if (acdbOpenAcDbObject(obj, mItems[index].id, AcDb::kForWrite, false) == Acad::eOk) {
       obj->erase();
@@ -236,7 +236,7 @@ void EntitySequence::forEach(AcDb::OpenMode mode, const std::function<bool(AcDbE
     }
     if (mItems[i].id.isErased()) continue;
     Reach r(mItems[i].id, mode);
-    if (r.get() != nullptr && !visit(r.get(), i)) return;
+    if (r.get() != nullptr && r.get()->isKindOf(mKind) && !visit(r.get(), i)) return;
   }
 }
 
@@ -247,9 +247,17 @@ bool EntitySequence::with(std::size_t index, AcDb::OpenMode mode, const std::fun
     return true;
   }
   Reach r(mItems[index].id, mode);
-  if (r.get() == nullptr) return false;
+  if (r.get() == nullptr || !r.get()->isKindOf(mKind)) return false;
   visit(r.get());
   return true;
+}
+
+bool EntitySequence::holdsKindAt(std::size_t index) const {
+  if (index >= mItems.size() || mItems[index].pending) return true;
+  const AcDbObjectId id = mItems[index].id;
+  if (id.isNull() || !id.isValid() || id.isErased()) return true;
+  const AcRxClass* cls = id.objectClass();
+  return cls != nullptr && cls->isDerivedFrom(mKind);
 }
 
 AcDbObjectIterator* EntitySequence::newIterator() const {
@@ -288,8 +296,13 @@ Acad::ErrorStatus EntitySequence::dwgOut(AcDbDwgFiler* filer) const {
     filer->writeHardOwnershipId(AcDbHardOwnershipId(mEnd));
     return filer->filerStatus();
   }
-  filer->writeInt32(static_cast<Adesk::Int32>(mItems.size()));
-  for (std::size_t i = 0; i < mItems.size(); ++i) {
+  // A copy takes the sub-entities alone, not what a damaged drawing lists
+  // besides them.
+  std::vector<std::size_t> held;
+  for (std::size_t i = 0; i < mItems.size(); ++i)
+    if (holdsKindAt(i)) held.push_back(i);
+  filer->writeInt32(static_cast<Adesk::Int32>(held.size()));
+  for (std::size_t i : held) {
     Acad::ErrorStatus es = Acad::eOk;
     const bool reached = with(i, AcDb::kForRead, [&](AcDbEntity* e) { es = e->dwgOutFields(filer); });
     if (!reached) {

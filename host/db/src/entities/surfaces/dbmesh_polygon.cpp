@@ -101,7 +101,7 @@ Acad::ErrorStatus AcDbPolygonMeshVertex::dxfInFields(AcDbDxfFiler* filer) {
 
 // ---- mesh ----
 
-AcDbPolygonMesh::AcDbPolygonMesh() : mVertices([] { return new AcDbPolygonMeshVertex(); }) {}
+AcDbPolygonMesh::AcDbPolygonMesh() : mVertices(AcDbPolygonMeshVertex::desc(), [] { return new AcDbPolygonMeshVertex(); }) {}
 
 AcDbPolygonMesh::AcDbPolygonMesh(AcDb::PolyMeshType pType, Adesk::Int16 mSize, Adesk::Int16 nSize,
                                  const AcGePoint3dArray& vertices, Adesk::Boolean mClosed, Adesk::Boolean nClosed)
