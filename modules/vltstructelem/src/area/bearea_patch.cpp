@@ -4,6 +4,7 @@
 #include "vltstructelem/bearea.h"
 
 #include "vlt_assert/smartassert.h"
+#include "vltbase/drawncount.h"
 
 #include "ge/context.h"
 #include "gi/gidraw.h"
@@ -19,6 +20,8 @@ namespace {
 
 // About 22 intervals over the two directions, whatever the zoom.
 constexpr double kPatchDensity = 0.045;
+// The most intervals of a patch side (a sound area has 1 / kPatchDensity).
+constexpr int kMostPatchIntervals = 1000;
 
 // A side's distance range and length; all 0 when a query fails.
 struct Side {
@@ -89,7 +92,7 @@ int VLT_BEArea::_worlddraw_quadrilateralPatch(AcGiWorldDraw* mode, const AcDbObj
   // Sides without length give no patch: the boundary alone is drawn.
   if (!(step > AcGeContext::gTol.equalPoint())) return 0;
   auto intervals = [&](double side) {
-    const int n = static_cast<int>(side / step);
+    const int n = vlt::draw::drawnCount(side, step, 1, kMostPatchIntervals);
     return n < 2 ? 1 : n;
   };
   const int nA = intervals(A);

@@ -1,6 +1,7 @@
 // The calculation of a moving load: the positions along the path, and at
 // each a copy of every template moved and turned there, its load cases
 // shifted by the position's index.
+#include "vltbase/drawncount.h"
 #include "vltstructelem/bearea.h"
 #include "vltstructelem/becurve.h"
 #include "vltstructelem/bepoint.h"
@@ -53,8 +54,8 @@ std::set<double> positionsOf(unsigned int generator, unsigned int count, double 
   std::set<double> positions;
   if (generator == BEPlugin_MovingLoad::GEN_SEGMENT_LENGTH) {
     if (!(segmentLength > 0.0) || !(length > 0.0)) return positions;
-    const double steps = std::floor(length / segmentLength);
-    const auto m = static_cast<unsigned int>(std::min(steps, static_cast<double>(BEPlugin_MovingLoad::kMaxPositions)));
+    const auto m = static_cast<unsigned int>(
+        vlt::draw::drawnCount(length, segmentLength, 0, static_cast<int>(BEPlugin_MovingLoad::kMaxPositions)));
     for (unsigned int i = 1; i <= m; ++i) positions.insert(std::clamp(i * segmentLength / length, 0.0, 1.0));
   } else {
     for (unsigned int i = 1; i <= count; ++i) positions.insert(static_cast<double>(i) / count);

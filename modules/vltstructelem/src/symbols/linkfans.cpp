@@ -1,6 +1,7 @@
 #include "symbols/linkfans.h"
 
 #include "db/dbcurve.h"
+#include "vltbase/drawncount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,7 @@
 namespace vlt::be::fans {
 namespace {
 
-int stepsOf(double length, double step) { return std::max(2, static_cast<int>(std::floor(length / step))); }
+int stepsOf(double length, double step) { return vlt::draw::drawnCount(length, step, 2); }
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 // line: a fan from stations along the line to one point, or a ladder
 // joining corresponding stations of two lines. n steps of the line's
 // length, n the integer part of the length over `step` (for a ladder the
-// mean of both lengths), at least 2; stations the curve does not yield are
-// left out.
+// mean of both lengths), at least 2 and at most vlt::draw::kMostDrawnPieces;
+// stations the curve does not yield are left out.
 #include "ge/point3d.h"
 
 #include <functional>
