@@ -47,6 +47,18 @@ namespace vlt::seg {
 template <class T>
 using FewDeque = boost::container::deque<T, void, boost::container::deque_options_t<boost::container::block_size<4u>>>;
 
+// A list that never held an element has no block map, and boost's clear
+// (which an erase of the whole list calls) offsets that null map: these
+// leave an empty list alone.
+template <class T>
+void clearList(FewDeque<T>& list) {
+  if (!list.empty()) list.clear();
+}
+template <class T>
+void eraseToEnd(FewDeque<T>& list, typename FewDeque<T>::iterator from) {
+  if (from != list.end()) list.erase(from, list.end());
+}
+
 class SegmentedCurve {
  public:
   class ISegment {

@@ -62,7 +62,7 @@ void SegmentedCurve::remove(unsigned pos) {
   if (pos < segments_.size()) segments_.erase(segments_.begin() + pos);
 }
 
-void SegmentedCurve::clear() { segments_.clear(); }
+void SegmentedCurve::clear() { clearList(segments_); }
 
 void SegmentedCurve::invert() {
   for (const SegmentPtr& seg : segments_) seg->invert();

@@ -134,9 +134,9 @@ void VLT_TendonGeometry::setPositionAt(const PointOnGeometry& pt) {
     thePt.m_flags |= PF_AUTO;
   }
   const double d = thePt.m_position;
-  m_positions.erase(std::remove_if(m_positions.begin(), m_positions.end(),
-                                   [&](const PointOnGeometry& p) { return std::fabs(p.m_position - d) < kEps; }),
-                    m_positions.end());
+  vlt::seg::eraseToEnd(m_positions, std::remove_if(m_positions.begin(), m_positions.end(), [&](const PointOnGeometry& p) {
+                         return std::fabs(p.m_position - d) < kEps;
+                       }));
   const auto at = std::find_if(m_positions.begin(), m_positions.end(),
                                [&](const PointOnGeometry& p) { return p.m_position - d > kEps; });
   m_positions.insert(at, thePt);
@@ -154,17 +154,14 @@ void VLT_TendonGeometry::removePositionAt(double distance) {
 void VLT_TendonGeometry::removePositions(PointType type, const FlagFilterBase& predicate) {
   assertWriteEnabled();
   VLT_ASSERT(type <= PT_LAST)(static_cast<int>(type));
-  m_positions.erase(std::remove_if(m_positions.begin(), m_positions.end(),
-                                   [&](const PointOnGeometry& p) {
-                                     return !isStartOrEnd(p.m_position) && typeMatches(type, p.m_type) &&
-                                            predicate.test(p.m_flags);
-                                   }),
-                    m_positions.end());
+  vlt::seg::eraseToEnd(m_positions, std::remove_if(m_positions.begin(), m_positions.end(), [&](const PointOnGeometry& p) {
+                         return !isStartOrEnd(p.m_position) && typeMatches(type, p.m_type) && predicate.test(p.m_flags);
+                       }));
 }
 
 void VLT_TendonGeometry::removeAllPositions() {
   assertWriteEnabled();
-  m_positions.clear();
+  vlt::seg::clearList(m_positions);
   createDefaultPositions();
 }
 
@@ -307,7 +304,7 @@ double VLT_TendonGeometry::getGeometricalFieldPositionAt(double s) const {
 
 bool VLT_TendonGeometry::fromSegments(const vlt::segmentizer::CurveSegments& list) {
   assertWriteEnabled();
-  m_positions.clear();
+  vlt::seg::clearList(m_positions);
   const bool result = SegmentedCurveEntity::fromSegments(list);
   createDefaultPositions();
   return result;

@@ -41,7 +41,7 @@ void VLT_TendonGeometry::becomeEmptyTendon() {
   m_number = 0;
   m_stressingTechnique.clear();
   m_geometryFlags = 1;
-  m_positions.clear();
+  vlt::seg::clearList(m_positions);
   createDefaultPositions();
 }
 
