@@ -2,7 +2,8 @@
 // 100 holds the alignment as a Boolean and no end word, older ones no
 // alignment; version 0 is the version word alone). Reading applies the
 // style at once where it is read already; otherwise drawing or the audit
-// applies it once the drawing is complete.
+// applies it once the drawing is complete. An alignment that is no
+// horizontal mode reads as left.
 #include "vltdrafting/possymbol.h"
 #include "vltdrafting/posstyle.h"
 
@@ -40,6 +41,9 @@ void VLT_CPosSymbol::describe(vlt::kit::Record<VLT_CPosSymbol>& r) {
   r.endWord({static_cast<std::uint32_t>(kEndMarker), Item::Int32, vlt::kit::EndCheck::Skip, false, 101, 90});
   // The style may stand later in the file: drawing or the audit applies it then.
   r.afterRead([](T& o, Acad::ErrorStatus) {
+    // An alignment that is none of the host's horizontal modes reads as the
+    // default one.
+    if (o.m_TextAlignment < AcDb::kTextLeft || o.m_TextAlignment > AcDb::kTextFit) o.m_TextAlignment = AcDb::kTextLeft;
     o.m_bStyleApplied = 0;
     o.initFromStyle(o.m_PosDictId);
   });

@@ -356,7 +356,7 @@ TEST_F(PosSymbolTest, TheRecordsGoThroughEveryFilingPath) {
 }
 
 // The base part of a stored version.
-void writeBase(BinaryDwgFiler& f, Adesk::UInt32 version, bool alignment = true) {
+void writeBase(BinaryDwgFiler& f, Adesk::UInt32 version, bool alignment = true, Adesk::Int32 stored = 2) {
   VLT_CPosSingle base;
   base.AcDbEntity::dwgOutFields(&f);
   f.writeUInt32(version);
@@ -368,7 +368,7 @@ void writeBase(BinaryDwgFiler& f, Adesk::UInt32 version, bool alignment = true) 
   for (const wchar_t* text : {L"L", L"S", L"T", L"D"}) f.writeString(text);
   for (int i = 0; i < 4; ++i) f.writeVector3d(AcGeVector3d(0, 0, 0));
   if (version == 100) f.writeBoolean(alignment);
-  if (version == 101) f.writeInt32(2);
+  if (version == 101) f.writeInt32(stored);
   const char chunk[6] = {0, 0, 0, 0, 9, 9};
   f.writeBChunk(ads_binary{static_cast<Adesk::Int16>(version == 99 ? 0 : 6), const_cast<char*>(chunk)});
   if (version > 100) f.writeInt32(VLT_CPosSymbol::kEndMarker);
@@ -420,6 +420,50 @@ TEST_F(PosSymbolTest, OlderAndNewerBinaryRecords) {
     BinaryDwgFiler in(f.data(), f.references());
     VLT_CPosSingle s;
     EXPECT_EQ(s.dwgInFields(&in), Acad::eMakeMeProxy);
+  }
+}
+
+// An alignment that is none of the host's horizontal modes (a damaged
+// drawing's) reads as left from either file, and is written so.
+TEST_F(PosSymbolTest, AnAlignmentOutsideTheModesReadsAsLeft) {
+  std::unique_ptr<VLT_CPosLine> source(filledLine());
+  const struct {
+    Adesk::Int32 stored;
+    AcDb::TextHorzMode read;
+  } cases[] = {{static_cast<Adesk::Int32>(0xFFFEFFFFu), AcDb::kTextLeft}, {-1, AcDb::kTextLeft}, {6, AcDb::kTextLeft},
+               {1 << 20, AcDb::kTextLeft}, {2, AcDb::kTextRight}, {5, AcDb::kTextFit}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    MemoryDxfFiler out;
+    ASSERT_EQ(source->dxfOutFields(&out), Acad::eOk);
+    std::vector<DxfItem> items = out.items();
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < items.size() && at == 0; ++i)
+      if (items[i].code == 100 && items[i].text == L"VLT_CPosSymbol") at = i + 14;
+    ASSERT_EQ(items.at(at).code, 90);
+    ASSERT_EQ(items[at].integer, AcDb::kTextRight);
+    items[at].integer = c.stored;
+    MemoryDxfFiler in;
+    in.setItems(std::move(items));
+    VLT_CPosLine back;
+    ASSERT_EQ(back.dxfInFields(&in), Acad::eOk);
+    EXPECT_EQ(back.get_TextAlignment(), c.read) << "DXF";
+    MemoryDxfFiler again;
+    ASSERT_EQ(back.dxfOutFields(&again), Acad::eOk);
+    EXPECT_EQ(again.items().at(at).integer, static_cast<Adesk::Int32>(c.read));
+
+    BinaryDwgFiler f;
+    writeBase(f, 101, true, c.stored);
+    f.writeUInt32(101);
+    f.writeInt32(1);
+    f.writePoint3d(AcGePoint3d(7, 7, 0));
+    const char reserved = 0;
+    f.writeBChunk(ads_binary{1, const_cast<char*>(&reserved)});
+    f.writeInt32(VLT_CPosSymbol::kEndMarker);
+    BinaryDwgFiler dwg(f.data(), f.references());
+    VLT_CPosSingle s;
+    ASSERT_EQ(s.dwgInFields(&dwg), Acad::eOk);
+    EXPECT_EQ(s.get_TextAlignment(), c.read) << "binary";
   }
 }
 

@@ -9,7 +9,9 @@
 #include <string>
 
 namespace AcDb {
-enum TextHorzMode {
+// Of a fixed type: a mode a drawing gives is some value of the type, which
+// the readers then judge.
+enum TextHorzMode : int {
   kTextLeft = 0,
   kTextCenter = 1,
   kTextRight = 2,
@@ -17,7 +19,7 @@ enum TextHorzMode {
   kTextMid = 4,
   kTextFit = 5,
 };
-enum TextVertMode {
+enum TextVertMode : int {
   kTextBase = 0,
   kTextBottom = 1,
   kTextVertMid = 2,
