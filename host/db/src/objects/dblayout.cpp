@@ -20,10 +20,16 @@ namespace {
 vlt::db::ResItems defaultPlotItems() {
   using vlt::db::ResItem;
   vlt::db::ResItems items;
-  // Each item is built in its place: no temporary to move from.
-  auto text = [&](Adesk::Int16 code, const wchar_t* value) { items.emplace_back(code, std::wstring(value)); };
-  auto real = [&](Adesk::Int16 code, double value) { items.emplace_back(code, value); };
-  auto int16 = [&](Adesk::Int16 code, int value) { items.emplace_back(code, static_cast<Adesk::Int16>(value)); };
+  // Each item is built in its place: no temporary to move from (and no
+  // parenthesised aggregate initialisation, which not every compiler takes).
+  auto add = [&](Adesk::Int16 code) -> ResItem::Value& {
+    ResItem& item = items.emplace_back();
+    item.code = code;
+    return item.value;
+  };
+  auto text = [&](Adesk::Int16 code, const wchar_t* value) { add(code).emplace<std::wstring>(value); };
+  auto real = [&](Adesk::Int16 code, double value) { add(code).emplace<double>(value); };
+  auto int16 = [&](Adesk::Int16 code, int value) { add(code).emplace<Adesk::Int16>(static_cast<Adesk::Int16>(value)); };
   text(1, L"");
   text(2, L"none_device");
   text(4, L"");
