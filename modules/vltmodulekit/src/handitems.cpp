@@ -9,6 +9,7 @@
 #include "vltmodulekit/hooks.h"
 #include "vltmodulekit/items.h"
 
+#include <cmath>
 #include <utility>
 
 namespace vlt::kit::hand {
@@ -136,7 +137,8 @@ bool DxfIn::real(int code, double& value) {
   resbuf item{};
   const Acad::ErrorStatus es = filer_.readResBuf(&item);
   if (es != Acad::eOk || item.restype != code ||
-      !vlt::host::dxfItemHolds(filer_, item, vlt::host::ResbufValue::Real)) {
+      !vlt::host::dxfItemHolds(filer_, item, vlt::host::ResbufValue::Real) ||
+      !finiteReals(item, vlt::host::ResbufValue::Real)) {
     end(code);
     return false;
   }
@@ -164,7 +166,7 @@ bool DxfIn::boolean(int code, bool& value) {
 bool DxfIn::point(AcGePoint2d& value) {
   if (ended_) return false;
   AcGePoint2d read;
-  if (AcGeDxfIO::inFields(&filer_, read) != Acad::eOk) {
+  if (AcGeDxfIO::inFields(&filer_, read) != Acad::eOk || !std::isfinite(read.x) || !std::isfinite(read.y)) {
     end(10);
     return false;
   }

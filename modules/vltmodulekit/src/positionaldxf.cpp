@@ -55,12 +55,15 @@ bool PositionalDxfReader::take(resbuf& item, std::initializer_list<ResbufValue> 
   if (rules_.kindByCode) {
     const ResbufValue stored = vlt::host::resbufValueKind(item.restype);
     const bool listed = std::find(kinds.begin(), kinds.end(), stored) != kinds.end();
-    if (listed && vlt::host::dxfItemHolds(filer_, item, stored)) return true;
+    if (listed && vlt::host::dxfItemHolds(filer_, item, stored) && finiteReals(item, stored)) return true;
     end(rules_.wrongKind);
     return false;
   }
   for (ResbufValue kind : kinds) {
-    if (vlt::host::dxfItemHolds(filer_, item, kind)) return true;
+    if (vlt::host::dxfItemHolds(filer_, item, kind)) {
+      if (finiteReals(item, kind)) return true;
+      break;
+    }
   }
   end(rules_.wrongKind);
   return false;

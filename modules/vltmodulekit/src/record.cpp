@@ -5,6 +5,7 @@
 
 #include "db/binarydwgfiler.h"
 
+#include <cmath>
 #include <cwchar>
 
 #include <set>
@@ -166,6 +167,19 @@ bool positionalInteger(AcDbDxfFiler& filer, const resbuf& item, Item as, std::in
     default: value = low; break;
   }
   return true;
+}
+
+bool finiteReals(const resbuf& item, vlt::host::ResbufValue kind) {
+  using vlt::host::ResbufValue;
+  switch (kind) {
+    case ResbufValue::Real: return std::isfinite(item.resval.rreal);
+    case ResbufValue::Point2d:
+      return std::isfinite(item.resval.rpoint[0]) && std::isfinite(item.resval.rpoint[1]);
+    case ResbufValue::Point3d:
+      return std::isfinite(item.resval.rpoint[0]) && std::isfinite(item.resval.rpoint[1]) &&
+             std::isfinite(item.resval.rpoint[2]);
+    default: return true;
+  }
 }
 
 bool integerCode(const resbuf& item) {

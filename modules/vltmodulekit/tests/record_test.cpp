@@ -8,6 +8,7 @@
 #include "db/memorydxffiler.h"
 #include "rx/rxclass.h"
 
+#include <cmath>
 #include <array>
 #include <memory>
 
@@ -174,6 +175,45 @@ TEST_F(KitRecord, MalformedDxfFailsWithTheExpectedGroupAndKeepsTheMember) {
     EXPECT_EQ(readDxf(got, items, in), c.status);
     EXPECT_STREQ(in.errorMessage(), c.message);
     EXPECT_DOUBLE_EQ(got.m_length, 8.0);
+  }
+}
+
+// A real or a point coordinate that is no number or infinite is refused
+// at reading, as the writer would file it in a form no reader takes back:
+// the record fails, naming the group, and the member keeps its value.
+TEST_F(KitRecord, AValueThatIsNotFiniteIsRefusedAtReading) {
+  const double nan = std::nan("");
+  const double inf = HUGE_VAL;
+  const struct {
+    int code;
+    int coordinate;
+    double value;
+    const wchar_t* message;
+  } cases[] = {{40, 0, nan, L"nError: group code 40 holds no value of its kind"},
+               {40, 0, -inf, L"nError: group code 40 holds no value of its kind"},
+               {10, 0, nan, L"nError: group code 10 holds no value of its kind"},
+               {10, 1, inf, L"nError: group code 10 holds no value of its kind"},
+               {10, 2, nan, L"nError: group code 10 holds no value of its kind"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.code << "[" << c.coordinate << "] = " << c.value);
+    MemoryDxfFiler base;
+    from.AcDbObject::dxfOutFields(&base);
+    std::vector<DxfItem> items = dxfOf(from);
+    bool changed = false;
+    for (std::size_t i = base.items().size(); i < items.size() && !changed; ++i) {
+      if (items[i].code != c.code) continue;
+      items[i].real[c.coordinate] = c.value;
+      changed = true;
+    }
+    ASSERT_TRUE(changed);
+    KitObject got;
+    got.m_length = 8.0;
+    got.m_at = AcGePoint3d(4, 5, 6);
+    MemoryDxfFiler in;
+    EXPECT_EQ(readDxf(got, items, in), Acad::eInvalidInput);
+    EXPECT_STREQ(in.errorMessage(), c.message);
+    if (c.code == 40) EXPECT_DOUBLE_EQ(got.m_length, 8.0);
+    EXPECT_EQ(got.m_at, AcGePoint3d(4, 5, 6));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "db/gedxfio.h"
 #include "filercheck.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace vlt::serialization {
@@ -60,7 +61,8 @@ bool realOf(AcDbDxfFiler& filer, const resbuf& rb, double& out) {
   using vlt::host::ResbufValue;
   const ResbufValue kind = vlt::host::resbufValueKind(rb.restype);
   if (kind == ResbufValue::Real) {
-    if (!vlt::host::dxfItemHolds(filer, rb, kind)) return false;
+    // A real that is not finite is refused: no reader takes back its DXF.
+    if (!vlt::host::dxfItemHolds(filer, rb, kind) || !std::isfinite(rb.resval.rreal)) return false;
     out = rb.resval.rreal;
     return true;
   }

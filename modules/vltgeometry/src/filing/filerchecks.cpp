@@ -1,13 +1,16 @@
 // The DXF group readers of the module's records.
 #include "filing/filerchecks.h"
 
+#include "vltmodulekit/items.h"
+
 #include <algorithm>
 
 namespace vlt::geom::filing {
 
 bool expect(AcDbDxfFiler& filer, resbuf& item, int code, vlt::host::ResbufValue kind) {
   item = resbuf{};
-  if (filer.readResBuf(&item) == Acad::eOk && item.restype == code && vlt::host::dxfItemHolds(filer, item, kind)) {
+  if (filer.readResBuf(&item) == Acad::eOk && item.restype == code && vlt::host::dxfItemHolds(filer, item, kind) &&
+      vlt::kit::finiteReals(item, kind)) {
     return true;
   }
   filer.pushBackItem();

@@ -3,8 +3,8 @@
 // filer call: check() throws its status and untilFailure() answers it. The
 // DXF readers take their groups in the order written: expect...() reads the
 // next group, which must have the code and hold a value of the kind;
-// otherwise the group is left to be read again, the filer fails with
-// eInvalidDxfCode and the read ends.
+// otherwise (and for a real or point that is not finite) the group is left
+// to be read again, the filer fails with eInvalidDxfCode and the read ends.
 #include "acad/resbuf.h"
 #include "core/acad_status.h"
 #include "db/dxffiler.h"

@@ -12,6 +12,7 @@
 #include "vltmodulekit/testing/roundtrip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 #include <functional>
@@ -324,6 +325,33 @@ TEST_F(SegmentRecord, DxfWithoutTheFormReadsAsAnEmptySegment) {
   overlong.setItems(items);
   VLT_GeomCurve fromOverlong;
   EXPECT_NE(fromOverlong.dxfInFields(&overlong), Acad::eOk);
+}
+
+// A radius or coordinate that is no number or infinite is refused at
+// reading (its DXF would not read back once written).
+TEST_F(SegmentRecord, DxfValuesThatAreNotFiniteAreRefused) {
+  const struct {
+    CurveType kind;
+    int code;
+    int coordinate;
+    double value;
+  } cases[] = {{CT_CIRCLE, 40, 0, std::nan("")}, {CT_ARC, 40, 0, HUGE_VAL}, {CT_LINE, 10, 2, std::nan("")},
+               {CT_LINE, 11, 0, -HUGE_VAL}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.kind << ", group " << c.code);
+    const VLT_GeomCurve written(sampleCurve(c.kind));
+    vlt::host::MemoryDxfFiler out;
+    ASSERT_EQ(written.dxfOutFields(&out), Acad::eOk);
+    std::vector<vlt::host::DxfItem> items = out.items();
+    // The segment's own group, after those of the curve's record.
+    const auto last = std::find_if(items.rbegin(), items.rend(), [&](const vlt::host::DxfItem& i) { return i.code == c.code; });
+    ASSERT_NE(last, items.rend());
+    last->real[c.coordinate] = c.value;
+    vlt::host::MemoryDxfFiler in;
+    in.setItems(items);
+    VLT_GeomCurve read;
+    EXPECT_NE(read.dxfInFields(&in), Acad::eOk);
+  }
 }
 
 class SegmentDrawing : public GeometryTest {};

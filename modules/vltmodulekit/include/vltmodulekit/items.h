@@ -310,9 +310,15 @@ void writeDxf(AcDbDxfFiler& filer, Group group, const M& value) {
   }
 }
 
+// Whether a group read as `kind` holds finite numbers only: a real, or
+// each coordinate of a point, that is no number or infinite is taken by no
+// reader of a record (a writer would file what no reader takes back);
+// groups of other kinds hold no reals.
+bool finiteReals(const resbuf& item, vlt::host::ResbufValue kind);
+
 // Takes the value of `item` (just read from `filer`) into `member` when the
 // item holds a value of the member's kind; false, the member unchanged,
-// otherwise.
+// otherwise (and for a real or point that is not finite).
 template <class M>
 bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, M& member) {
   using vlt::host::ResbufValue;
@@ -324,7 +330,10 @@ bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, M& member) {
       case ResbufValue::Int16: detail::setNumber(member, item.resval.rint); return true;
       case ResbufValue::Int32: detail::setNumber(member, item.resval.rlong); return true;
       case ResbufValue::Int64: detail::setNumber(member, item.resval.mnInt64); return true;
-      case ResbufValue::Real: detail::setReal(member, item.resval.rreal); return true;
+      case ResbufValue::Real:
+        if (!finiteReals(item, kind)) return false;
+        detail::setReal(member, item.resval.rreal);
+        return true;
       default: return false;
     }
   } else if constexpr (detail::kIsText<M>) {
@@ -333,17 +342,17 @@ bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, M& member) {
     return true;
   } else if constexpr (std::is_same_v<M, AcGePoint2d>) {
     if (kind != ResbufValue::Point2d && kind != ResbufValue::Point3d) return false;
-    if (!vlt::host::dxfItemHolds(filer, item, kind)) return false;
+    if (!vlt::host::dxfItemHolds(filer, item, kind) || !finiteReals(item, kind)) return false;
     member.set(item.resval.rpoint[0], item.resval.rpoint[1]);
     return true;
   } else if constexpr (std::is_same_v<M, AcGePoint3d> || std::is_same_v<M, AcGeVector3d>) {
     if (kind != ResbufValue::Point3d && kind != ResbufValue::Point2d) return false;
-    if (!vlt::host::dxfItemHolds(filer, item, kind)) return false;
+    if (!vlt::host::dxfItemHolds(filer, item, kind) || !finiteReals(item, kind)) return false;
     member.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
     return true;
   } else if constexpr (std::is_same_v<M, AcGeVector2d>) {
     if (kind != ResbufValue::Point3d && kind != ResbufValue::Point2d) return false;
-    if (!vlt::host::dxfItemHolds(filer, item, kind)) return false;
+    if (!vlt::host::dxfItemHolds(filer, item, kind) || !finiteReals(item, kind)) return false;
     member.set(item.resval.rpoint[0], item.resval.rpoint[1]);
     return true;
   } else if constexpr (detail::Chunk<M>) {
@@ -387,7 +396,9 @@ bool takePositional(AcDbDxfFiler& filer, const resbuf& item, Item as, M& member)
     if (as == Item::BinaryChunk) return kind == ResbufValue::Binary && takeDxf(filer, item, member);
     if (as == Item::Double) {
       // A real under an integer's code is held as its integer part.
-      if (integerCode(item) || !vlt::host::dxfItemHolds(filer, item, ResbufValue::Real)) return false;
+      if (integerCode(item) || !vlt::host::dxfItemHolds(filer, item, ResbufValue::Real) ||
+          !finiteReals(item, ResbufValue::Real))
+        return false;
       detail::setReal(member, item.resval.rreal);
       return true;
     }
