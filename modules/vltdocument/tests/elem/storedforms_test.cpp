@@ -8,6 +8,7 @@
 
 #include "vltdocument/binaryarchive.h"
 #include "vltdocument/plugin_connectedelements.h"
+#include "vlt_testpath.h"
 
 #include "db/dbents.h"
 

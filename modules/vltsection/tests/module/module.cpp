@@ -5,6 +5,7 @@
 // order.
 #include "rx/rx.h"
 #include "rx/rxdynlinker.h"
+#include "vlt_testpath.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "vltassoc/action.h"
 #include "vltassoc/assocaction.h"
 #include "vltdocument/pluginregistry.h"
+#include "vlt_testpath.h"
 
 #include <gtest/gtest.h>
 
