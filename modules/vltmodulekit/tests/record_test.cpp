@@ -212,7 +212,9 @@ TEST_F(KitRecord, AValueThatIsNotFiniteIsRefusedAtReading) {
     MemoryDxfFiler in;
     EXPECT_EQ(readDxf(got, items, in), Acad::eInvalidInput);
     EXPECT_STREQ(in.errorMessage(), c.message);
-    if (c.code == 40) EXPECT_DOUBLE_EQ(got.m_length, 8.0);
+    if (c.code == 40) {
+      EXPECT_DOUBLE_EQ(got.m_length, 8.0);
+    }
     EXPECT_EQ(got.m_at, AcGePoint3d(4, 5, 6));
   }
 }
