@@ -54,3 +54,9 @@ for f in plans.svg plans_plain.svg; do
 done
 has plans.svg 'Mark this bar in red'
 lacks plans_plain.svg 'Mark this bar in red'
+# The carpet's name in each viewport as high on paper with the module as
+# from the proxy graphics (sized by the scale of a viewport whose plan
+# shows the carpet, not the model's).
+for f in plans.svg plans_plain.svg; do
+  test "$(grep -c 'font-size="5.71429" font-family="sans-serif" fill="#00ff00" stroke="none">O Decke EG.1 XSI<' $f)" -eq 3
+done

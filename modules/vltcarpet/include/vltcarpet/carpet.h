@@ -125,7 +125,8 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   // indices counted on across the parts.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   void subViewportDraw(AcGiViewportDraw* draw) override;
-  // The proxy graphics: the drawing of a view without a layout viewport.
+  // The proxy graphics: the drawing of a view without a layout viewport,
+  // its texts sized for the first plan viewport that shows the carpet.
   void saveAs(AcGiWorldDraw* draw, AcDb::SaveType saveType) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   // The extents under a given plan record and scale; the centre and size of
@@ -311,6 +312,9 @@ class VLT_CROLMAT_Carpet : public AcDbEntity {
   // The plan matrix (measuring) and viewport scale of the application's
   // current viewport; whether its plan shows the carpet.
   bool currentPlan(AcGeMatrix3d& matrix, double& viewportScale) const;
+  // The viewport draw; `unviewedScale` sizes the texts where the draw has
+  // no layout viewport.
+  void drawPlans(AcGiViewportDraw* draw, double unviewedScale);
   void collectExtents(AcDbExtents& extents, const AcGeMatrix3d& matrix, const VLT_CROLMAT_PaperSpaceDefinition::Def& def,
                       double viewportScale, bool withLabels) const;
   // The next free carpet number per element name of the carpet's drawing

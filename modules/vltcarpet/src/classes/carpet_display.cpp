@@ -49,6 +49,39 @@ double viewportScaleOf(const AcDbObjectId& viewport) {
   return viewport.isValid() ? vltGetViewportScale(viewport) / 1000.0 : 0.02;
 }
 
+// The scale of the first layout viewport with a plan record of its own
+// that shows the carpet, so that the proxy picture's texts come out on
+// paper as the viewport draw sizes them; the model's 0.02 without one.
+double proxyScaleOf(const VLT_CROLMAT_Carpet& carpet) {
+  AcDbDatabase* db = carpet.database();
+  double scale = 0.02;
+  if (db == nullptr) return scale;
+  vlt::kit::shieldedVoid([&] {
+    VLT_DOZTransactionManager tm(db, false);
+    AcDbObject* object = nullptr;
+    if (tm.getObject(object, db->blockTableId(), AcDb::kForRead, false, true) != Acad::eOk) return;
+    const auto* table = AcDbBlockTable::cast(object);
+    if (table == nullptr) return;
+    for (const AcDbObjectId& recordId : table->recordIds()) {
+      if (tm.getObject(object, recordId, AcDb::kForRead, false, true) != Acad::eOk) continue;
+      const auto* record = AcDbBlockTableRecord::cast(object);
+      if (record == nullptr || !record->isLayout()) continue;
+      for (const AcDbObjectId& id : record->entityIds()) {
+        if (id.isNull() || id.isErased()) continue;
+        if (tm.getObject(object, id, AcDb::kForRead, false, true) != Acad::eOk) continue;
+        const auto* viewport = AcDbViewport::cast(object);
+        if (viewport == nullptr || viewport->number() <= 1) continue;
+        Def def;
+        if (!VLT_CROLMAT_PaperSpaceDefinition::instance().getDefForIdRaw(id, def) || !carpet.showMe(id, def)) continue;
+        // Read here and from the carpet's own setup: the working database may be another.
+        scale = vlt_getScaleFacFromSetup(db) * viewport->customScale() / 1000.0;
+        return;
+      }
+    }
+  });
+  return scale;
+}
+
 bool isProductionPlan(const Def& def) {
   return def.productionPlan == VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && def.layingPlan != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes && def.checkPlan != VLT_CROLMAT_PaperSpaceDefinition::Def::RelayBool::Yes;
 }
@@ -95,7 +128,9 @@ bool VLT_CROLMAT_Carpet::currentPlan(AcGeMatrix3d& matrix, double& viewportScale
 
 Adesk::Boolean VLT_CROLMAT_Carpet::subWorldDraw(AcGiWorldDraw*) { return Adesk::kFalse; }
 
-void VLT_CROLMAT_Carpet::subViewportDraw(AcGiViewportDraw* draw) {
+void VLT_CROLMAT_Carpet::subViewportDraw(AcGiViewportDraw* draw) { drawPlans(draw, 0.02); }
+
+void VLT_CROLMAT_Carpet::drawPlans(AcGiViewportDraw* draw, double unviewedScale) {
   if (draw == nullptr) return;
   vlt::kit::shieldedVoid([&] {
     { const VLT_CDrawScaler refreshed(draw); }
@@ -116,7 +151,7 @@ void VLT_CROLMAT_Carpet::subViewportDraw(AcGiViewportDraw* draw) {
       }
     }
     draw->geometry().pushModelTransform(planMatrix(def, true));
-    const double scale = viewportId.isValid() ? vltGetViewportScale(draw) / 1000.0 : 0.02;
+    const double scale = viewportId.isValid() ? vltGetViewportScale(draw) / 1000.0 : unviewedScale;
     const bool dragging = draw->isDragging();
     const bool stopped = m_definition.worldDraw(draw, dragging, twist, def, scale) ||
                          m_basic.worldDraw(draw, dragging, twist, def, scale) ||
@@ -130,7 +165,7 @@ void VLT_CROLMAT_Carpet::subViewportDraw(AcGiViewportDraw* draw) {
 void VLT_CROLMAT_Carpet::saveAs(AcGiWorldDraw* draw, AcDb::SaveType) {
   if (draw == nullptr || vlt_getSaveProxy() == 0) return;
   vlt::gi::WorldAsViewportDraw viewport(*draw);
-  subViewportDraw(&viewport);
+  drawPlans(&viewport, proxyScaleOf(*this));
 }
 
 Acad::ErrorStatus VLT_CROLMAT_Carpet::subGetGeomExtents(AcDbExtents& extents) const {
