@@ -15,9 +15,11 @@
 #include "db/dbtext.h"
 #include "db/dbviewport.h"
 #include "db/drawingfile.h"
+#include "files/dxf_survey.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -671,6 +673,149 @@ TEST(DxfPeers, ObjectsWithoutOwnersBelongToTheDictionaryListingThem) {
     ASSERT_NE(object.object, nullptr) << entry;
     EXPECT_EQ(object->ownerId(), byHandle(*db, owner)) << entry;
   }
+}
+
+// A DXF file is read in one pass: the rest of the text is surveyed only
+// where the reader has to know ahead, and then reads as it did when the
+// whole text was surveyed first.
+
+Groups lineRecord(const char* handle, const char* layerName) {
+  Groups out{{0, "LINE"}, {100, "AcDbEntity"}, {8, layerName}, {100, "AcDbLine"}, {10, "0"}, {20, "0"}, {30, "0"},
+             {11, "1"},   {21, "1"},           {31, "0"}};
+  if (handle != nullptr) out.insert(out.begin() + 1, {5, handle});
+  return out;
+}
+
+Groups layerDrawnIn(const char* handle, const char* name, const char* linetype) {
+  return {{0, "LAYER"}, {5, handle}, {100, "AcDbSymbolTableRecord"}, {100, "AcDbLayerTableRecord"},
+          {2, name},    {70, "0"},   {62, "7"},                        {6, linetype}};
+}
+
+// A drawing as the host writes it: every table and standard object there.
+std::string hostDrawing() {
+  AcDbDatabase db;
+  std::string text;
+  EXPECT_TRUE(vlt::host::writeDxf(db, text).ok());
+  return text;
+}
+
+// `text` with `groups` put before the first place `before` stands.
+std::string putBefore(std::string text, const std::string& before, const Groups& groups) {
+  const std::size_t at = text.find(before);
+  EXPECT_NE(at, std::string::npos) << before;
+  return at == std::string::npos ? text : text.insert(at, ascii(groups));
+}
+
+// `text` with `groups` put at the end of its table `name`.
+std::string intoTable(std::string text, const std::string& name, const Groups& groups) {
+  const std::size_t table = text.find("  0\nTABLE\n  2\n" + name + "\n");
+  EXPECT_NE(table, std::string::npos) << name;
+  return table == std::string::npos ? text : text.insert(text.find("  0\nENDTAB\n", table), ascii(groups));
+}
+
+const std::string kEndOfEntities = "  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS\n";
+const std::string kFirstLayer = "  0\nLAYER\n";
+
+// Every handle the drawing holds.
+std::vector<Adesk::UInt64> handlesOf(AcDbDatabase& db) {
+  std::vector<Adesk::UInt64> out;
+  db.forEachObjectId([&](AcDbObjectId id) { out.push_back(id.handle().value()); });
+  return out;
+}
+
+// Where the reader must know what comes further on, the rest is surveyed
+// once, and what it made keeps clear of every handle the file holds; a file
+// that names only what stands before needs no survey.
+TEST(DxfOnePass, TheRestIsSurveyedOnlyWhereTheReaderMustKnowAhead) {
+  const std::string host = hostDrawing();
+  const auto withEntities = [&](const Groups& entities) { return putBefore(host, kEndOfEntities, entities); };
+  // The layer table moved before the linetypes, one of its layers drawn in
+  // a linetype of the file's.
+  std::string layersFirst = putBefore(host, kFirstLayer, layerDrawnIn("FFF1", "Walls", "Dashed"));
+  {
+    const std::size_t table = layersFirst.rfind("  0\nTABLE\n", layersFirst.find(kFirstLayer));
+    const std::size_t end = layersFirst.find("  0\nENDTAB\n", table) + std::string("  0\nENDTAB\n").size();
+    const std::string layers = layersFirst.substr(table, end - table);
+    layersFirst.erase(table, end - table);
+    layersFirst.insert(layersFirst.find("  0\nTABLE\n  2\nLTYPE\n"), layers);
+    layersFirst = intoTable(layersFirst, "LTYPE",
+                            {{0, "LTYPE"}, {5, "FFF2"}, {100, "AcDbSymbolTableRecord"}, {100, "AcDbLinetypeTableRecord"},
+                             {2, "Dashed"}, {70, "0"}, {3, ""}, {72, "65"}, {73, "0"}, {40, "0"}});
+  }
+  const struct {
+    const char* what;
+    std::string text;
+    std::size_t surveys;
+  } cases[] = {
+      {"every name stands before it is named", withEntities(lineRecord("FFF0", "0") + lineRecord("FFF8", "0")), 0},
+      {"an entity names a layer the file lacks", withEntities(lineRecord("FFF0", "Doors") + lineRecord("FFF8", "0")), 1},
+      {"an entity without a handle", withEntities(lineRecord(nullptr, "0") + lineRecord("FFF8", "0")), 1},
+      {"a record's name is another's, and its new name one further on",
+       intoTable(putBefore(withEntities(lineRecord("FFF8", "0")), kFirstLayer, layerDrawnIn("FFF0", "0", "Continuous")),
+                 "LAYER", layerDrawnIn("FFF3", "0 (2)", "Continuous")),
+       1},
+      {"a layer names a linetype further on", putBefore(layersFirst, kEndOfEntities, lineRecord("FFF8", "Walls")), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t before = vlt::host::restSurveys();
+    AcDbDatabase db(false, true);
+    const auto result = vlt::host::readDxf(db, c.text);
+    ASSERT_TRUE(result.ok()) << vlt::host::wideToUtf8(result.message);
+    EXPECT_EQ(vlt::host::restSurveys() - before, c.surveys);
+    // The last line kept its handle; what the reader made took others.
+    AcDbObjectId last;
+    ASSERT_EQ(db.getAcDbObjectId(last, false, AcDbHandle(0xFFF8)), Acad::eOk);
+    EXPECT_EQ(last.objectClass(), AcDbLine::desc());
+    std::vector<Adesk::UInt64> all = handlesOf(db);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+    // A made layer, and a line given a handle, come after the file's highest.
+    const AcDbObjectId doors = recordNamed(db.layerTableId(), L"Doors");
+    if (!doors.isNull()) {
+      EXPECT_GT(doors.handle().value(), 0xFFF8u);
+    }
+    std::size_t lines = 0;
+    for (AcDbObjectId id : entitiesOf(db.modelSpaceId(), AcDbLine::desc()))
+      lines += id.handle().value() >= 0xFFF0 ? 1 : 0;
+    EXPECT_EQ(lines, entitiesOf(db.modelSpaceId(), AcDbLine::desc()).size());
+    // A record keeps the name it has in the file where an earlier one's
+    // renaming might have taken it.
+    AcDbObjectId renamed;
+    if (db.getAcDbObjectId(renamed, false, AcDbHandle(0xFFF3)) == Acad::eOk) {
+      Opened<AcDbLayerTableRecord> layer(renamed);
+      EXPECT_EQ(std::wstring(layer->getName()), L"0 (2)");
+    }
+    // The linetype named ahead is the file's own, not one made for the layer.
+    const AcDbObjectId dashed = recordNamed(db.linetypeTableId(), L"Dashed");
+    if (!dashed.isNull()) {
+      EXPECT_EQ(dashed.handle().value(), 0xFFF2u);
+    }
+  }
+}
+
+// Malformed text is refused with the message a survey of the whole text
+// gives, wherever it stands: after the entities, after the end of file, and
+// after a record the reader refuses for what it holds.
+TEST(DxfOnePass, MalformedTextIsRefusedAsTheWholeTextsSurveyTellsIt) {
+  const std::string good = hostDrawing();
+  const Groups badCircle{{0, "CIRCLE"}, {5, "FFF1"}, {40, "wide"}};
+  const std::string cases[] = {
+      putBefore(good, kEndOfEntities, lineRecord("FFF0", "0") + badCircle),
+      good + "  0\nLINE\n 40\nfast\n",
+      // A record the reader refuses, before the malformed group.
+      putBefore(putBefore(good, kEndOfEntities, badCircle), "  0\nSECTION\n  2\nTABLES\n", {{0, "LINE"}}),
+  };
+  for (const std::string& text : cases) {
+    const vlt::host::DxfSurvey whole = vlt::host::readSurvey(text, 0);
+    ASSERT_TRUE(whole.failed);
+    AcDbDatabase db(false, true);
+    const auto result = vlt::host::readDxf(db, text);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(vlt::host::wideToUtf8(result.message), vlt::host::wideToUtf8(whole.message));
+  }
+  AcDbDatabase db(false, true);
+  EXPECT_TRUE(vlt::host::readDxf(db, good).ok());
 }
 
 }  // namespace

@@ -168,6 +168,9 @@ class DxfTextReader {
   // Where the reading stands in the text: the items given out own their
   // values, so the text before this point is no longer looked at.
   const char* readThrough() const;
+  // ASCII text: the offset where the next record starts (its 0 group, read
+  // ahead already), else where the reading stands.
+  std::size_t nextRecordOffset() const;
   bool isBinary() const { return binary_; }
   // False at the end of the text or on malformed text.
   bool nextItem(DxfItem& item);
@@ -233,6 +236,7 @@ class DxfTextReader {
   bool hasPeeked_ = false;
   DxfItem next_;
   bool hasNext_ = false;
+  std::size_t nextBegin_ = 0;  // where next_'s group starts
   // Items a shorter record left over, kept with their room for the next.
   std::vector<DxfItem> spare_;
   bool failed_ = false;

@@ -57,6 +57,7 @@ AcDbStub* DatabaseImpl::newStub(Adesk::UInt64 handle) {
 AcDbStub* DatabaseImpl::stubOf(Adesk::UInt64 handle) const { return byHandle.find(handle); }
 
 AcDbStub* DatabaseImpl::place(AcDbObject* obj) {
+  if (beforePlacing) std::exchange(beforePlacing, nullptr)();
   // Handles are never reused and never wrap round.
   while (seed != kLastHandle && byHandle.find(seed) != nullptr) ++seed;
   AcDbStub* stub = newStub(seed);
@@ -247,19 +248,25 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
   // The classes found to be neither a table nor a dictionary (a drawing
   // has few), so that each is looked up in the class tree once.
   std::vector<const AcRxClass*> passed;
-  d.byHandle.forEach([&](AcDbStub* stub) {
+  // One walk over the slots in the order they were made (the order of
+  // their memory), each object also no longer new; of several objects
+  // for one place, the one of the lowest handle takes it.
+  for (AcDbStub& slot : d.stubs) {
+    AcDbStub* stub = &slot;
     AcDbObject* obj = stub->object;
-    if (obj == nullptr || stub->erased) return;
+    if (obj == nullptr) continue;
+    ObjectAccess::setNew(obj, false);
+    if (stub->erased) continue;
     // Entities and most objects are neither, and are passed at once.
     const AcRxClass* cls = obj->isA();
-    if (std::find(passed.begin(), passed.end(), cls) != passed.end()) return;
+    if (std::find(passed.begin(), passed.end(), cls) != passed.end()) continue;
     if (AcDbSymbolTable::cast(obj) == nullptr && AcDbDictionary::cast(obj) == nullptr) {
       if (cls != nullptr) passed.push_back(cls);
-      return;
+      continue;
     }
     const AcDbObjectId id(stub);
-    auto take = [&](AcDbObjectId& slot) {
-      if (slot.isNull()) slot = id;
+    auto take = [&](AcDbObjectId& place) {
+      if (place.isNull() || stub->handle.value() < place.handle().value()) place = id;
     };
     if (AcDbBlockTable::cast(obj)) take(d.blockTable);
     else if (AcDbLayerTable::cast(obj)) take(d.layerTable);
@@ -271,7 +278,7 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
     else if (AcDbRegAppTable::cast(obj)) take(d.regAppTable);
     else if (AcDbDimStyleTable::cast(obj)) take(d.dimStyleTable);
     else if (AcDbDictionary::cast(obj) && obj->ownerId().isNull()) take(d.namedObjects);
-  });
+  }
   auto find = [](AcDbObjectId tableId, const ACHAR* name) {
     AcDbObjectId id;
     AcDbStub* ts = static_cast<AcDbStub*>(tableId);
@@ -287,9 +294,6 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
   d.byBlock = find(d.linetypeTable, L"ByBlock");
   d.byLayer = find(d.linetypeTable, L"ByLayer");
   d.continuous = find(d.linetypeTable, L"Continuous");
-  for (AcDbStub& stub : d.stubs) {
-    if (stub.object != nullptr) ObjectAccess::setNew(stub.object, false);
-  }
   return d.blockTable.isNull() || d.namedObjects.isNull() ? Acad::eInvalidInput : Acad::eOk;
 }
 

@@ -10,6 +10,7 @@
 #include "database/handletable.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -98,6 +99,9 @@ class DatabaseImpl {
   std::deque<AcDbStub> stubs;
   HandleTable byHandle;
   Adesk::UInt64 seed = 1;
+  // Asked once, before the next object is placed with a handle of the
+  // seed's (a reader that has not yet seen every handle of its file).
+  std::function<void()> beforePlacing;
   HeaderVariables header;
   std::unique_ptr<AcDbTransactionManager> transactions;
   std::unique_ptr<AcDbObjectContextManager> contexts;

@@ -74,8 +74,14 @@ void DxfTextReader::decodeText(std::string_view bytes, std::wstring& out) const 
   dxfscan::decodeText(bytes, codePage_, out);
 }
 
+std::size_t DxfTextReader::nextRecordOffset() const {
+  return hasNext_ ? nextBegin_ : std::min(position_, text_.size());
+}
+
+// The next record's 0 group, read ahead, owns its value too; its text stays
+// for a survey of the records from there on.
 const char* DxfTextReader::readThrough() const {
-  return text_.data() + std::min(hasPeeked_ ? peeked_.begin : position_, text_.size());
+  return text_.data() + std::min(hasNext_ ? nextBegin_ : hasPeeked_ ? peeked_.begin : position_, text_.size());
 }
 
 [[gnu::always_inline]] inline bool DxfTextReader::rawGroup(Raw& raw) {
@@ -246,6 +252,7 @@ bool DxfTextReader::nextRecord(std::vector<DxfItem>& items) {
     if (item.code == 0) {
       std::swap(item, next_);
       hasNext_ = true;
+      nextBegin_ = group_.begin;
       --count;
       if (lonePoint_ && !joinCoordinates(items, count)) {
         keep();

@@ -83,14 +83,22 @@ void DxfReader::orderSubclassParts(const AcRxClass* cls) {
   }
   // Most entities: the AcDbEntity part, then their own.
   if (markers.size() < 2 || (markers.size() == 2 && items_[markers[0]].text == L"AcDbEntity")) return;
-  std::vector<const wchar_t*> chain;  // the root's name first
-  for (const AcRxClass* c = cls; c != nullptr; c = c->myParent()) chain.insert(chain.begin(), c->name());
+  // The names of the class and its parents, the root's first (kept for
+  // the class of the last record: a drawing's records come in few classes,
+  // whose names and parents stay as they are).
+  std::vector<std::wstring_view>& chain = chain_;
+  if (chainClass_ != cls) {
+    chain.clear();
+    for (const AcRxClass* c = cls; c != nullptr; c = c->myParent()) chain.insert(chain.begin(), c->name());
+    chainClass_ = cls;
+  }
   // Each part ranks by its class in the chain; a marker of no class of the
   // chain goes with the part before it.
-  std::vector<std::size_t> ranks;
+  std::vector<std::size_t>& ranks = ranks_;
+  ranks.clear();
   for (const std::size_t k : markers) {
     const auto at =
-        std::find_if(chain.begin(), chain.end(), [&](const wchar_t* name) { return items_[k].text == name; });
+        std::find_if(chain.begin(), chain.end(), [&](std::wstring_view name) { return items_[k].text == name; });
     ranks.push_back(at != chain.end() ? static_cast<std::size_t>(at - chain.begin()) : ranks.empty() ? 0 : ranks.back());
   }
   if (std::is_sorted(ranks.begin(), ranks.end())) return;

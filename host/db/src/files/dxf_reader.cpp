@@ -7,6 +7,7 @@
 
 #include "core/quoted.h"
 #include "core/textcodec.h"
+#include "database/dbinternal.h"
 #include "database/standardobjects.h"
 #include "db/dbreadfindings.h"
 #include "db/dbproxy.h"
@@ -22,15 +23,59 @@ using dxffile::dxfFailure;
 using dxffile::handleOf;
 using dxffile::kNamedHeaderIds;
 
-DxfReader::DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage,
-                     ReadProgress progress, DxfReadOptions options)
-    : db_(db), whole_(text), progress_(std::move(progress)), survey_(std::move(survey)), text_(text),
+DxfReader::DxfReader(AcDbDatabase& db, std::string_view text, unsigned codePage, ReadProgress progress,
+                     DxfReadOptions options)
+    : db_(db), whole_(text), progress_(std::move(progress)), codePage_(codePage), text_(text),
       items_(filer_.items()), options_(options) {
   text_.setCodePage(codePage);
   text_.setRecover(options_.recover);
 }
 
+const DxfSurvey& DxfReader::survey() {
+  DxfSurvey& survey = surveyed_.survey();
+  if (surveyDone_) return survey;
+  surveyDone_ = true;
+  db_.impl().beforePlacing = nullptr;
+  if (text_.nextRecordOffset() < whole_.size()) countRestSurvey();
+  // The quick pass over the rest of ASCII text, else the full one from
+  // where the reading stands.
+  DxfSurvey quick = survey;
+  if (!text_.isBinary() &&
+      skimDxf(whole_.substr(text_.nextRecordOffset()), codePage_, quick, surveyed_.place())) {
+    survey = std::move(quick);
+  } else {
+    DxfTextReader rest = text_;
+    rest.setTextFilter(surveyDecodes);
+    std::vector<DxfItem> items;
+    while (rest.nextRecord(items)) surveyed_.add(items);
+    if (rest.failed()) {
+      survey.failed = true;
+      survey.recoverable = rest.recoverable();
+      survey.message = rest.message();
+    }
+  }
+  // Handles made up for records without one come after every handle of
+  // the file.
+  if (survey.highestHandle != 0 && survey.highestHandle + 1 > db_.handseed().value())
+    db_.setHandseed(AcDbHandle(survey.highestHandle + 1));
+  return survey;
+}
+
+std::optional<DrawingFileResult> DxfReader::textFailure() {
+  if (text_.failed()) {
+    DrawingFileResult failed = dxfFailure(DrawingFileError::kCorrupted, text_.message());
+    failed.recoverable = text_.recoverable();
+    return rememberDrawingFileResult(std::move(failed));
+  }
+  const DxfSurvey& s = survey();
+  if (!s.failed) return std::nullopt;
+  DrawingFileResult failed = dxfFailure(DrawingFileError::kCorrupted, s.message);
+  failed.recoverable = s.recoverable;
+  return rememberDrawingFileResult(std::move(failed));
+}
+
 DrawingFileResult DxfReader::error(const std::wstring& what) {
+  if (auto failed = textFailure()) return *failed;
   DrawingFileResult result = dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is damaged: " + what);
   result.recoverable = std::exchange(recoverable_, false);
   return rememberDrawingFileResult(std::move(result));
@@ -70,6 +115,7 @@ bool DxfReader::hasSubclass(std::size_t begin, std::size_t end, const std::wstri
 bool DxfReader::load() {
   flushMends();
   if (!text_.nextRecord(items_)) return false;
+  if (!surveyDone_) surveyed_.add(items_);
   if (options_.recover) pendingMends_ = text_.takeMends();
   if (progress_) {
     constexpr std::size_t kProgressStep = std::size_t{1} << 20;
@@ -312,9 +358,18 @@ DrawingFileResult DxfReader::run() {
     ~NoUndo() { db.disableUndoRecording(was); }
   } noUndo(db_);
   filer_.setDatabase(&db_);
-  // Handles made up for records without one come after every handle of
-  // the file.
-  if (survey_.highestHandle != 0) db_.setHandseed(AcDbHandle(survey_.highestHandle + 1));
+  // An object made while the file is read (a table or record it lacks, what
+  // a module's reader adds) takes a handle past every handle of the file:
+  // the first one has the rest of the file surveyed.
+  struct SurveyBeforePlacing {
+    vlt::db::DatabaseImpl& db;
+    SurveyBeforePlacing(vlt::db::DatabaseImpl& d, DxfReader& reader) : db(d) {
+      db.beforePlacing = [&reader] { reader.survey(); };
+    }
+    ~SurveyBeforePlacing() { db.beforePlacing = nullptr; }
+    SurveyBeforePlacing(const SurveyBeforePlacing&) = delete;
+    SurveyBeforePlacing& operator=(const SurveyBeforePlacing&) = delete;
+  } surveyBeforePlacing(db_.impl(), *this);
   bool sawEof = false, sawEntities = false;
   std::size_t records = 0;
   while (load()) {
@@ -368,15 +423,13 @@ DrawingFileResult DxfReader::run() {
       for (const auto& [dxf, info] : classOrder_) apps.push_back(info.app);
       announceClassApplications(apps);
       byDxfName_.clear();  // classes the applications' modules registered
+      chainClass_ = nullptr;
     }
     section_ = Section::kNone;
   }
   flushMends();
-  if (text_.failed()) {
-    DrawingFileResult failed = dxfFailure(DrawingFileError::kCorrupted, text_.message());
-    failed.recoverable = text_.recoverable();
-    return rememberDrawingFileResult(std::move(failed));
-  }
+  // The text after the end of file is looked at as a survey first did.
+  if (auto failed = textFailure()) return *failed;
   if (!sawEof) return error(L"the end of file (0 EOF) is missing");
   if (!sawEntities) return error(L"the ENTITIES section is missing");
   finish();
@@ -443,15 +496,9 @@ DrawingFileResult readDxf(AcDbDatabase& db, std::string_view text, const ReadPro
   if (db.approxNumObjects() != 0)
     return dxfFailure(DrawingFileError::kNotEmpty, L"a DXF file is read only into a database made without the default drawing");
   if (text.empty()) return dxfFailure(DrawingFileError::kCorrupted, L"the DXF file is empty");
-  const unsigned codePage = dxfCodePage(text);
-  // Malformed text is refused before anything is read into the drawing.
-  DxfSurvey survey = surveyDxf(text, codePage, options.recover);
-  if (survey.failed) {
-    DrawingFileResult failed = dxfFailure(DrawingFileError::kCorrupted, survey.message);
-    failed.recoverable = survey.recoverable;
-    return rememberDrawingFileResult(std::move(failed));
-  }
-  return DxfReader(db, text, std::move(survey), codePage, progress, options).run();
+  // One pass: malformed text is refused where the reading meets it, with
+  // the records before it read into the drawing (as a binary drawing's are).
+  return DxfReader(db, text, dxfCodePage(text), progress, options).run();
 }
 
 }  // namespace vlt::host

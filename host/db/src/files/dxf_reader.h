@@ -33,8 +33,8 @@ class DxfReader {
   // from; the reader looks at the same items.
   // `progress`, when given, hears now and then how many bytes of the text
   // are read through.
-  DxfReader(AcDbDatabase& db, std::string_view text, DxfSurvey survey, unsigned codePage,
-            ReadProgress progress = {}, DxfReadOptions options = {});
+  DxfReader(AcDbDatabase& db, std::string_view text, unsigned codePage, ReadProgress progress = {},
+            DxfReadOptions options = {});
   DrawingFileResult run();
 
  private:
@@ -57,6 +57,14 @@ class DxfReader {
   };
 
   DrawingFileResult error(const std::wstring& what);
+  // What is known of the file's records: of those read so far, or of the
+  // whole file (the rest of the text surveyed the first time it is asked
+  // for; the handle seed then passes the file's highest handle).
+  const DxfSurvey& surveySoFar() { return surveyed_.survey(); }
+  const DxfSurvey& survey();
+  // Where the text is malformed further on, the failure a survey first
+  // would have refused it with.
+  std::optional<DrawingFileResult> textFailure();
   // A refusal that recover mode reads past: in recover mode the mend is
   // noted for the drawing and true returned, else false (and the failure
   // is recoverable).
@@ -103,6 +111,11 @@ class DxfReader {
   void orderSubclassParts(const AcRxClass* cls);
   bool partsOutOfOrder_ = false;  // of the record being read, left as they are
   std::vector<std::size_t> markers_;  // where its subclass markers stand, kept with their room
+  std::vector<std::size_t> ranks_;    // and the rank of each
+  // The names of a class and its parents, root first, for the class of the
+  // record whose parts were last ordered.
+  const AcRxClass* chainClass_ = nullptr;
+  std::vector<std::wstring_view> chain_;
   void tablesNeeded();
   void ownersFromLists();
   // Of the OBJECTS section: each object another lists as its own (350,
@@ -122,7 +135,9 @@ class DxfReader {
   std::string_view whole_;
   ReadProgress progress_;
   std::size_t reported_ = 0;
-  DxfSurvey survey_;
+  unsigned codePage_;
+  DxfSurveyRecords surveyed_;
+  bool surveyDone_ = false;
   DxfTextReader text_;
   MemoryDxfFiler filer_;
   std::vector<DxfItem>& items_;

@@ -165,7 +165,7 @@ std::optional<std::uint64_t> DxfReader::handleOfRecord(const std::wstring& dxf, 
 
 // The next free handle, above every handle of the file.
 std::uint64_t DxfReader::freshHandle() {
-  std::uint64_t handle = std::max<std::uint64_t>(db_.handseed().value(), survey_.highestHandle + 1);
+  std::uint64_t handle = std::max<std::uint64_t>(db_.handseed().value(), survey().highestHandle + 1);
   AcDbObjectId taken;
   while (db_.getAcDbObjectId(taken, false, AcDbHandle(handle)) == Acad::eOk) ++handle;
   return handle;
@@ -199,8 +199,8 @@ AcDbObjectId DxfReader::recordByName(const std::wstring& dxf, int code, const st
       open->close();
     }
     if (!id.isNull()) return id;
-    const auto t = survey_.records.find(table);
-    if (t == survey_.records.end()) continue;
+    const auto t = survey().records.find(table);
+    if (t == survey().records.end()) continue;
     const auto r = t->second.find(name);
     if (r != t->second.end() && db_.getAcDbObjectId(id, true, AcDbHandle(r->second)) == Acad::eOk) return id;
   }
@@ -215,12 +215,12 @@ void DxfReader::tablesNeeded() {
   joinTable();
   db_.resolveStandardObjects();
   vlt::db::addMissingTables(db_);
-  if (survey_.blockRecordTable) return;
+  if (surveySoFar().blockRecordTable || survey().blockRecordTable) return;
   // Without block records every block is there before the first entity,
   // so that a reference finds a block defined further on.
   AcDbBlockTable* table = nullptr;
   if (db_.getBlockTable(table, AcDb::kForWrite) != Acad::eOk) return;
-  for (const std::wstring& given : survey_.blocks) {
+  for (const std::wstring& given : survey().blocks) {
     const std::wstring name = blockName(given);
     if (table->has(name.c_str())) continue;
     auto* record = new AcDbBlockTableRecord();
@@ -282,11 +282,16 @@ std::optional<std::wstring> DxfReader::tableRecord() {
 // A layer's linetype the file names but does not define (no table holds
 // it, and no record further on) is made as an entity's is.
 void DxfReader::layerLinetype() {
-  const auto linetypes = survey_.records.find(L"LTYPE");
+  // The records read so far hold it mostly (linetypes come first); only
+  // where they do not is the rest of the file asked.
+  const auto definedIn = [](const DxfSurvey& s, const std::wstring& name) {
+    const auto linetypes = s.records.find(L"LTYPE");
+    return linetypes != s.records.end() && linetypes->second.count(name) != 0;
+  };
   for (std::size_t k = 1; k < items_.size(); ++k) {
     const DxfItem& item = items_[k];
     if (item.code != 6 || item.kind != DxfValue::kText || item.text.empty()) continue;
-    if (linetypes == survey_.records.end() || linetypes->second.count(item.text) == 0) addMissingRecords(L"LAYER");
+    if (!definedIn(surveySoFar(), item.text) && !definedIn(survey(), item.text)) addMissingRecords(L"LAYER");
     return;
   }
 }
@@ -298,15 +303,15 @@ void DxfReader::nameRecord(AcDbObjectId id) {
   AcDbSymbolTableRecord* record = nullptr;
   if (acdbOpenObject(record, id, AcDb::kForWrite) != Acad::eOk) return;
   const std::wstring name = record->getName();
-  const auto inFile = survey_.records.find(tableKind_);
-  const auto taken = [&](const std::wstring& n) {
-    return tableNames_.count(n) != 0 || (inFile != survey_.records.end() && inFile->second.count(n) != 0);
-  };
   if (!name.empty() && tableNames_.count(name) == 0) {
     tableNames_.insert(name);
     record->close();
     return;
   }
+  const auto inFile = survey().records.find(tableKind_);
+  const auto taken = [&](const std::wstring& n) {
+    return tableNames_.count(n) != 0 || (inFile != survey().records.end() && inFile->second.count(n) != 0);
+  };
   const std::wstring base = name.empty() ? L"Unnamed" : name;
   std::wstring given = base;
   for (int n = 2; taken(given); ++n) given = base + L" (" + std::to_wstring(n) + L")";

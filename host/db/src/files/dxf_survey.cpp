@@ -4,6 +4,7 @@
 #include "filers/dxfscan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <cwchar>
 
@@ -98,6 +99,22 @@ Kind kindOf(std::string_view bytes, unsigned codePage, std::wstring& decoded) {
   return Kind::kOther;
 }
 
+// A handle's text as a number, as wcstoull reads it (at once for the one
+// to sixteen hexadecimal digits handles are written in).
+std::uint64_t handleValue(const std::wstring& text) {
+  if (!text.empty() && text.size() <= 16) {
+    std::uint64_t value = 0;
+    bool hex = true;
+    for (const wchar_t c : text) {
+      const int d = c < 128 ? dxfscan::hexDigit(static_cast<char>(c)) : -1;
+      hex = hex && d >= 0;
+      value = value * 16 + static_cast<std::uint64_t>(d & 15);
+    }
+    if (hex) return value;
+  }
+  return std::wcstoull(text.c_str(), nullptr, 16);
+}
+
 // A handle group's text as a number, as wcstoull reads it.
 std::uint64_t handleValue(std::string_view bytes, unsigned codePage, std::wstring& decoded) {
   if (!bytes.empty() && bytes.size() <= 16) {
@@ -119,10 +136,17 @@ std::uint64_t handleValue(std::string_view bytes, unsigned codePage, std::wstrin
 // No items are made: a malformed group, or groups before the first record,
 // leave it to the full pass to tell why.
 bool skimDxf(std::string_view text, unsigned codePage, DxfSurvey& survey) {
+  return skimDxf(text, codePage, survey, {});
+}
+
+bool skimDxf(std::string_view text, unsigned codePage, DxfSurvey& survey, const DxfSurveyPlace& place) {
   if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
   if (text.substr(0, DxfTextReader::kBinaryDxfSentinel.size()) == DxfTextReader::kBinaryDxfSentinel) return false;
-  enum class Section { kOther, kBlocks, kTables } section = Section::kOther;
-  std::wstring table, decoded;
+  enum class Section { kOther, kBlocks, kTables };
+  Section section = place.section == L"BLOCKS" ? Section::kBlocks
+                    : place.section == L"TABLES" ? Section::kTables
+                                                 : Section::kOther;
+  std::wstring table = section == Section::kTables ? place.table : std::wstring(), decoded;
   // The record being read: its kind, the second group's text when it is
   // a 2 (a section's name), its first name, and its first handle other than zero.
   bool inRecord = false;
@@ -178,45 +202,62 @@ bool skimDxf(std::string_view text, unsigned codePage, DxfSurvey& survey) {
   return true;
 }
 
+namespace {
+std::atomic<std::size_t> restSurveyCount{0};
+}  // namespace
+
+std::size_t restSurveys() { return restSurveyCount.load(); }
+void countRestSurvey() { ++restSurveyCount; }
+
+bool surveyDecodes(int code) { return code == 0 || code == 2 || code == 5 || code == 105; }
+
+void DxfSurveyRecords::add(const std::vector<DxfItem>& items) {
+  if (items.empty() || items[0].kind != DxfValue::kText) return;
+  const std::wstring& kind = items[0].text;
+  if (kind == L"SECTION") {
+    place_.section = items.size() > 1 && items[1].code == 2 ? items[1].text : L"";
+    place_.table.clear();
+  }
+  const bool tables = place_.section == L"TABLES";
+  const bool named = tables || (kind == L"BLOCK" && place_.section == L"BLOCKS");
+  std::uint64_t handle = 0;
+  name_.clear();
+  for (const DxfItem& item : items) {
+    if ((item.code == 5 || item.code == 105) && item.kind == DxfValue::kText && handle == 0)
+      handle = handleValue(item.text);
+    if (named && item.code == 2 && item.kind == DxfValue::kText && name_.empty()) name_ = item.text;
+  }
+  if (handle > survey_.highestHandle) survey_.highestHandle = handle;
+  if (!tables) {
+    if (named && !name_.empty()) survey_.blocks.push_back(name_);
+    return;
+  }
+  if (kind == L"TABLE") {
+    place_.table = name_;
+    survey_.blockRecordTable = survey_.blockRecordTable || name_ == L"BLOCK_RECORD";
+  } else if (kind == L"ENDTAB") {
+    place_.table.clear();
+  } else if (!place_.table.empty() && !name_.empty() && handle != 0) {
+    survey_.records[place_.table].emplace(name_, handle);
+  }
+}
+
 DxfSurvey readSurvey(std::string_view text, unsigned codePage, bool recover) {
-  DxfSurvey survey;
+  DxfSurveyRecords records;
   DxfTextReader reader(text);
   reader.setCodePage(codePage);
   reader.setRecover(recover);
   // The pass looks at record kinds, names and handles only.
-  reader.setTextFilter([](int code) { return code == 0 || code == 2 || code == 5 || code == 105; });
+  reader.setTextFilter(surveyDecodes);
   std::vector<DxfItem> items;
-  std::wstring section, table;
-  while (reader.nextRecord(items)) {
-    if (items.empty() || items[0].kind != DxfValue::kText) continue;
-    const std::wstring& kind = items[0].text;
-    if (kind == L"SECTION") {
-      section = items.size() > 1 && items[1].code == 2 ? items[1].text : L"";
-      table.clear();
-    }
-    std::uint64_t handle = 0;
-    std::wstring name;
-    for (const DxfItem& item : items) {
-      if ((item.code == 5 || item.code == 105) && item.kind == DxfValue::kText && handle == 0)
-        handle = std::wcstoull(item.text.c_str(), nullptr, 16);
-      if (item.code == 2 && item.kind == DxfValue::kText && name.empty()) name = item.text;
-    }
-    if (handle > survey.highestHandle) survey.highestHandle = handle;
-    if (section == L"BLOCKS" && kind == L"BLOCK" && !name.empty()) survey.blocks.push_back(name);
-    if (section != L"TABLES") continue;
-    if (kind == L"TABLE") {
-      table = name;
-      survey.blockRecordTable = survey.blockRecordTable || name == L"BLOCK_RECORD";
-    }
-    else if (kind == L"ENDTAB") table.clear();
-    else if (!table.empty() && !name.empty() && handle != 0) survey.records[table].emplace(name, handle);
-  }
+  while (reader.nextRecord(items)) records.add(items);
+  DxfSurvey& survey = records.survey();
   if (reader.failed()) {
     survey.failed = true;
     survey.recoverable = reader.recoverable();
     survey.message = reader.message();
   }
-  return survey;
+  return std::move(survey);
 }
 
 DxfSurvey surveyDxf(std::string_view text, unsigned codePage, bool recover) {
