@@ -2,6 +2,7 @@
 #include "db/dbsymtb.h"
 
 #include "core/acstring.h"
+#include "db/binarydwgfiler.h"
 #include "db/dbannoscale.h"
 #include "db/dbblockref.h"
 #include "db/dbdatabase.h"
@@ -100,6 +101,11 @@ Acad::ErrorStatus readIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids) {
   ids.clear();
   Adesk::UInt32 n = 0;
   filer->readUInt32(&n);
+  // Room for all at once where the record's bytes can hold them (a block
+  // of a large drawing lists most of its objects).
+  if (const auto* binary = dynamic_cast<const vlt::host::BinaryDwgFiler*>(filer);
+      binary != nullptr && binary->mayHold(n, sizeof(Adesk::UInt32)))
+    ids.reserve(n);
   for (Adesk::UInt32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
     AcDbHardOwnershipId id;
     if (filer->readHardOwnershipId(&id) != Acad::eOk) break;
