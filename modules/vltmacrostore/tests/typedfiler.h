@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -133,9 +134,14 @@ class TypedDwgFiler : public AcDbDwgFiler {
   void count() {
     if (++calls == throwAt) throw std::runtime_error("filer failure");
   }
-  Acad::ErrorStatus put(Item item) {
+  // The item is built in place and its value assigned: moving a whole
+  // variant into the vector makes GCC's optimiser warn of the string
+  // alternative's length as maybe uninitialised, a known false positive.
+  Acad::ErrorStatus put(const Item& item) {
     count();
-    items.push_back(std::move(item));
+    Item& kept = items.emplace_back();
+    kept.type = item.type;
+    kept.value = item.value;
     return Acad::eOk;
   }
   Acad::ErrorStatus fail() {
@@ -240,8 +246,12 @@ class TypedDxfFiler : public AcDbDxfFiler {
   Acad::ErrorStatus writeXDataStart() override { return Acad::eNotImplementedYet; }
 
  private:
-  Acad::ErrorStatus put(int code, std::variant<long long, double, std::wstring> value) {
-    groups.push_back({code, std::move(value)});
+  // Built in place for the reason given at TypedDwgFiler::put.
+  template <class V>
+  Acad::ErrorStatus put(int code, V&& value) {
+    Group& kept = groups.emplace_back();
+    kept.code = code;
+    kept.value = std::forward<V>(value);
     return Acad::eOk;
   }
 };

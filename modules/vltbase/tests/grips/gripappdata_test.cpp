@@ -29,25 +29,21 @@ void noteFree(void* p) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) {
+// The replacement operators are kept out of line: once they are inlined into
+// a new or delete expression, GCC pairs the block with malloc and free and
+// reports a mismatch, a false positive for replacement operators.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-// The replacement delete frees what the replacement new took from malloc.
-// Once both are inlined into a new expression, GCC pairs the expression with
-// free and reports a mismatch: a known false positive for replacement
-// operators defined where they are used.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   noteFree(p);
   std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
   noteFree(p);
   std::free(p);
 }
-#pragma GCC diagnostic pop
 
 namespace {
 
