@@ -69,7 +69,9 @@ double vltGetViewportScale(const AcDbObjectId& viewportId) {
   AcDbObject* obj = nullptr;
   double s = -1.0;
   try {
-    VLT_DOZTransactionManager manager(vlt::draw::workingDatabase());
+    // The viewport is read in its own drawing, which need not be the working one.
+    AcDbDatabase* db = viewportId.database();
+    VLT_DOZTransactionManager manager(db != nullptr ? db : vlt::draw::workingDatabase());
     manager.getObject(obj, viewportId, AcDb::kForRead);
     if (obj == nullptr) return 1.0;
     if (const AcDbViewport* viewport = AcDbViewport::cast(obj)) {

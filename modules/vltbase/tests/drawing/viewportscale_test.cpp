@@ -30,6 +30,18 @@ TEST_F(DrawTest, ViewportScaleOfIds) {
   EXPECT_TRUE(vltGetCurViewportObjectIdDBX().isNull());
 }
 
+// A viewport of a drawing that is not the working one is read in its own
+// drawing, whichever drawing works (none, or another).
+TEST_F(DrawTest, AViewportIsReadInItsOwnDrawing) {
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  auto* viewport = new AcDbViewport();
+  viewport->setCustomScale(0.04);
+  const AcDbObjectId id = appendEntity(*other, other->paperSpaceId(), viewport);
+  EXPECT_NEAR(vltGetViewportScale(id), 0.04, 1e-15);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  EXPECT_NEAR(vltGetViewportScale(id), 0.04, 1e-15);
+}
+
 TEST_F(DrawTest, TextSizeAndCorrectionInModelSpace) {
   VLT_CGiWorldDraw wd;
   ASSERT_TRUE(db->tilemode());
