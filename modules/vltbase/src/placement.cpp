@@ -8,6 +8,7 @@
 #include "db/dbsymtb.h"
 #include "report.h"
 #include "vlt_assert/status_check.h"
+#include "vltbase/databaseof.h"
 #include "vltbase/docdata.h"
 #include "vltbase/hostservices.h"
 #include "vltbase/transactionmanager.h"
@@ -32,10 +33,7 @@ int ownerIsModelSpace(VLT_DOZTransactionManager& manager, AcDbObjectId ownerId) 
 }
 
 // The database an object works in: its own, else the working one.
-AcDbDatabase* databaseOf(AcDbObjectId id) {
-  AcDbDatabase* db = id.database();
-  return db != nullptr ? db : vlt::base::detail::workingDatabase();
-}
+using vlt::base::databaseOf;
 
 }  // namespace
 

@@ -15,11 +15,6 @@
 
 namespace vlt::roadway {
 
-AcDbDatabase* databaseOf(const AcDbObject* object) {
-  AcDbDatabase* db = object != nullptr ? object->database() : nullptr;
-  return db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
-}
-
 int linearPrecision(AcDbDatabase* db) { return db != nullptr ? db->luprec() : 0; }
 
 CString realText(int precision, double value) {

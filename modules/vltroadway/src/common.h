@@ -10,6 +10,7 @@
 #include "ge/point3d.h"
 #include "ge/vector3d.h"
 #include "mfc/cstring.h"
+#include "vltbase/databaseof.h"
 
 class AcDbDatabase;
 class AcDbObject;
@@ -19,8 +20,7 @@ class AcGiCommonDraw;
 
 namespace vlt::roadway {
 
-// The object's own drawing; the working drawing for an object in none.
-AcDbDatabase* databaseOf(const AcDbObject* object);
+using vlt::base::databaseOf;
 // LUPREC of the drawing (0 without one).
 int linearPrecision(AcDbDatabase* db);
 // "%.*f" of the value.

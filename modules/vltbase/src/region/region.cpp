@@ -32,11 +32,6 @@ CString formatFixed(double value) {
   return CString(text);
 }
 
-AcDbDatabase* databaseOf(const AcDbObject* object) {
-  AcDbDatabase* db = object != nullptr ? object->database() : nullptr;
-  return db != nullptr ? db : vlt::base::detail::workingDatabase();
-}
-
 AcGePoint3d upperRight(const AcDbExtents& extents) {
   // A region without an outline has no extents; its label is then kept
   // relative to the origin so that the text point survives a round trip.

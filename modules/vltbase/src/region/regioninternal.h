@@ -6,6 +6,7 @@
 #include "ge/point3d.h"
 #include "mfc/cstring.h"
 #include "setup/setupinternal.h"
+#include "vltbase/databaseof.h"
 
 class AcDbDxfFiler;
 
@@ -13,8 +14,7 @@ namespace vlt::base::region {
 
 // A number as "%6.2f" formats it.
 CString formatFixed(double value);
-// The drawing an object lives in; the working one for an object in none.
-AcDbDatabase* databaseOf(const AcDbObject* object);
+using vlt::base::databaseOf;
 // The upper right corner of the extents (the origin for empty extents).
 AcGePoint3d upperRight(const AcDbExtents& extents);
 

@@ -27,11 +27,6 @@ AcDbDatabase* working() { return acdbHostApplicationServices()->workingDatabase(
 
 }  // namespace
 
-AcDbDatabase* databaseOf(const AcDbObject* object) {
-  AcDbDatabase* db = object != nullptr ? object->database() : nullptr;
-  return db != nullptr ? db : working();
-}
-
 AcDbDatabase* databaseOf(AcGiCommonDraw* draw) {
   AcDbDatabase* db = draw != nullptr && draw->context() != nullptr ? draw->context()->database() : nullptr;
   return db != nullptr ? db : working();

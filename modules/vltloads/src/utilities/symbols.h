@@ -2,6 +2,7 @@
 // Records of a drawing's symbol tables by name, and the drawing an object
 // or draw context works on.
 #include "db/dbid.h"
+#include "vltbase/databaseof.h"
 
 class AcDbDatabase;
 class AcDbObject;
@@ -9,8 +10,7 @@ class AcGiCommonDraw;
 
 namespace vlt::loads {
 
-// The drawing `object` lives in, else the host's working drawing.
-AcDbDatabase* databaseOf(const AcDbObject* object);
+using vlt::base::databaseOf;
 // The drawing a draw context draws, else the host's working drawing.
 AcDbDatabase* databaseOf(AcGiCommonDraw* draw);
 

@@ -130,6 +130,16 @@ class KeyReader {
   virtual boost::any get(const std::string& key) const = 0;
 };
 
+// The value of type V under `key` in a key/value store (a KeyReader or any
+// store whose get(key) answers a boost::any); `absent` when the key is
+// missing or holds a value of another type.
+template <class V, class Store>
+V keyOr(const Store& store, const std::string& key, V absent) {
+  const boost::any value = store.get(key);
+  const V* v = boost::any_cast<V>(&value);
+  return v != nullptr ? *v : absent;
+}
+
 namespace detail {
 
 template <class M>

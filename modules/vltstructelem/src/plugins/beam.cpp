@@ -7,6 +7,7 @@
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/system.h"
 #include "vltgeometry/acaddraw.h"
+#include "vltmodulekit/itemstream.h"
 
 #include <memory>
 #include <string>
@@ -19,12 +20,7 @@ namespace {
 
 constexpr unsigned int kShowBeamBodies = 251;
 
-template <class V>
-V keyOr(const vlt::kit::KeyReader& keys, const std::string& key, V absent) {
-  const boost::any value = keys.get(key);
-  const V* v = boost::any_cast<V>(&value);
-  return v != nullptr ? *v : absent;
-}
+using vlt::kit::keyOr;
 
 bool bodyRegen(AcGiRegenType regen) { return regen == kAcGiHideOrShadeCommand || regen == kAcGiRenderCommand; }
 

@@ -12,6 +12,7 @@
 #include "vltgeometry/acaddraw.h"
 #include "vltstructelem/bepoint.h"
 #include "vltstructelem/plugins/pointdata.h"
+#include "vltmodulekit/itemstream.h"
 
 #include <memory>
 
@@ -45,13 +46,6 @@ struct ColumnHeadRecord {
     }
   };
 
-  template <class V>
-  static V keyOr(const vlt::kit::KeyReader& keys, const std::string& key, V absent) {
-    const boost::any value = keys.get(key);
-    const V* v = boost::any_cast<V>(&value);
-    return v != nullptr ? *v : absent;
-  }
-
   struct Keys {
     void keyOut(const P& p, vlt::kit::KeyWriter& keys) const {
       const std::string k = "spt/column_head";
@@ -65,13 +59,13 @@ struct ColumnHeadRecord {
     }
     void keyIn(P& p, const vlt::kit::KeyReader& keys) const {
       const std::string k = "spt/column_head";
-      p.setEnabled(keyOr<bool>(keys, k + "/enabled", false));
-      p.m_head.t = static_cast<float>(keyOr<double>(keys, k + "/height", 0.0));
-      p.m_head.x = static_cast<float>(keyOr<double>(keys, k + "/dimensions/head/x", 0.0));
-      p.m_head.y = static_cast<float>(keyOr<double>(keys, k + "/dimensions/head/y", 0.0));
-      p.m_haunch.x = static_cast<float>(keyOr<double>(keys, k + "/dimensions/haunch/x", 0.0));
-      p.m_haunch.y = static_cast<float>(keyOr<double>(keys, k + "/dimensions/haunch/y", 0.0));
-      p.m_geometryType = static_cast<P::GeometryType>(keyOr<int>(keys, k + "/geometry_type", 0));
+      p.setEnabled(vlt::kit::keyOr<bool>(keys, k + "/enabled", false));
+      p.m_head.t = static_cast<float>(vlt::kit::keyOr<double>(keys, k + "/height", 0.0));
+      p.m_head.x = static_cast<float>(vlt::kit::keyOr<double>(keys, k + "/dimensions/head/x", 0.0));
+      p.m_head.y = static_cast<float>(vlt::kit::keyOr<double>(keys, k + "/dimensions/head/y", 0.0));
+      p.m_haunch.x = static_cast<float>(vlt::kit::keyOr<double>(keys, k + "/dimensions/haunch/x", 0.0));
+      p.m_haunch.y = static_cast<float>(vlt::kit::keyOr<double>(keys, k + "/dimensions/haunch/y", 0.0));
+      p.m_geometryType = static_cast<P::GeometryType>(vlt::kit::keyOr<int>(keys, k + "/geometry_type", 0));
     }
   };
 };

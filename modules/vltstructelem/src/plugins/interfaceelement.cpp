@@ -30,12 +30,7 @@ constexpr unsigned int kOtherColour = 108;
 constexpr unsigned int kEdgeOffsetSize = 101;
 const std::string kPrefix = "sln/interface_element/";
 
-template <class V>
-V keyOr(const vlt::KeyValueStorage& storage, const std::string& key, V absent) {
-  const boost::any value = storage.get(key);
-  const V* v = boost::any_cast<V>(&value);
-  return v != nullptr ? *v : absent;
-}
+using vlt::kit::keyOr;
 
 bool isNonNegative(double val) { return EQUAL(val, 0.0, GL_EPS) || val > 0.0; }
 

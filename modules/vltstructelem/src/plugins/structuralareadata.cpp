@@ -13,6 +13,7 @@
 #include "vltdocument/system.h"
 #include "vltdocument/usesystem.h"
 #include "vltgeometry/settings.h"
+#include "vltmodulekit/itemstream.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -27,12 +28,7 @@ constexpr int kMeshDensityGlobal = 20100;
 constexpr int kMeshDensityCorners = 20101;
 constexpr int kReferenceElement = 20110;
 
-template <class V>
-V keyOr(const vlt::kit::KeyReader& keys, const std::string& key, V fallback) {
-  const boost::any value = keys.get(key);
-  if (const V* v = boost::any_cast<V>(&value)) return *v;
-  return fallback;
-}
+using vlt::kit::keyOr;
 
 vlt::BeddingValue absolute(vlt::BeddingValue b) {
   b.value = std::fabs(b.value);

@@ -44,12 +44,7 @@ const std::string BEPlugin_SupportLine::kGroupProp = "group_number_of_supports";
 
 namespace {
 
-template <class V>
-V keyOr(const vlt::kit::KeyReader& keys, const std::string& key, V absent) {
-  const boost::any value = keys.get(key);
-  const V* v = boost::any_cast<V>(&value);
-  return v != nullptr ? *v : absent;
-}
+using vlt::kit::keyOr;
 
 // The bit of each support key: global 0 to 5 are bits 0 to 5, local 0 to 5
 // bits 7 to 12, local 6 bit 6.

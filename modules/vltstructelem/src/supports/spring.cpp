@@ -34,12 +34,7 @@ bool isSentinel(double v) { return std::fabs(v - kSentinel) < kEps; }
 // No limit, or a limit of (about) zero.
 bool negligible(const std::optional<float>& v) { return !v || std::fabs(*v) <= kNonlinearEps; }
 
-template <class V>
-V keyOr(const vlt::KeyValueStorage& storage, const std::string& key, V absent) {
-  const boost::any value = storage.get(key);
-  const V* v = boost::any_cast<V>(&value);
-  return v != nullptr ? *v : absent;
-}
+using vlt::kit::keyOr;
 
 std::string floatText(float value) {
   if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
