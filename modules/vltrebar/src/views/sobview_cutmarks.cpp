@@ -11,6 +11,7 @@
 #include "ge/plane.h"
 #include "db/dbunits.h"
 #include "views/drawsupport.h"
+#include "views/keptbarlines.h"
 #include "vltbase/commondraw.h"
 #include "vltbase/polygeom.h"
 #include "vltrebar/barmark.h"
@@ -190,7 +191,6 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
   out.setLogicalLength(0);
   if (view == nullptr) return false;
   const auto* B = vlt::rebar::leafCast<VLT_CRcBMView>(view);
-  AcDbPolyline copy;
   if (B != nullptr && B->isA3DBar() != 0) {
     // A bar bent in space: its control points as the bar.
     AcGePoint3dArray points;
@@ -206,20 +206,8 @@ bool VLT_CRcSoBView::findIntersectionsInOriginPlane(const AcDbPolyline& cutLine,
     }
     return !out.isEmpty();
   }
-  if (B != nullptr && display == VLT_CNBEnums::kOutline) {
-    // The bar's outline (always made) stands for the bar.
-    AcDbPolyline start, end;
-    bool withoutBarEnds = false;
-    AcDbPolyline outline;
-    if (B->getOutLinePoly(outline, start, false, end, &withoutBarEnds, false) == Acad::eOk) {
-      vlt_copyPoly(outline, copy);
-    } else {
-      vlt_copyPoly(*view, copy);
-    }
-  } else {
-    vlt_copyPoly(*view, copy);
-    if (B != nullptr && display == VLT_CNBEnums::kSimpleRealPoly) B->makeSimpleRealPoly(copy);
-  }
+  // The bar's outline or its own line, the same for every cut line.
+  const AcDbPolyline& copy = barStandInLine(*view, display);
   copy.intersectWith(&cutLine, mode, out);
   if (out.isEmpty()) {
     const AcGePlane flat(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);

@@ -1,0 +1,139 @@
+// The stand-in lines of bars crossed by cut lines, kept per bar view while
+// its drawing (and the working drawing the parameters come from) is
+// unchanged.
+#include "views/keptbarlines.h"
+
+#include "classes/leafcast.h"
+#include "db/dbapserv.h"
+#include "db/dbchanges.h"
+#include "vltbase/polygeom.h"
+#include "vltrebar/bmview.h"
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace vlt::rebar::viewdraw {
+namespace {
+
+struct LineKey {
+  std::uint64_t database = 0;
+  const void* id = nullptr;  // the view's id (its stub)
+  int display = 0;
+  bool operator==(const LineKey&) const = default;
+};
+
+struct LineKeyHash {
+  std::size_t operator()(const LineKey& k) const {
+    return std::hash<const void*>()(k.id) ^ (std::hash<std::uint64_t>()(k.database) << 1) ^
+           static_cast<std::size_t>(k.display);
+  }
+};
+
+// What the line was made from besides the drawing's objects: the view
+// object itself, the changes of its drawing and of the working drawing,
+// and the view's scale factors, which drawing sets for a while.
+struct LineSource {
+  const VLT_CViewObject* view = nullptr;
+  std::uint64_t changes = 0;
+  std::uint64_t working = 0;
+  std::uint64_t workingChanges = 0;
+  std::uint64_t scale = 0;
+  std::uint64_t nm = 0;
+  bool operator==(const LineSource&) const = default;
+};
+
+struct KeptLine {
+  LineSource source;
+  std::unique_ptr<AcDbPolyline> line;
+};
+
+// Bounded: past that many bar views the lines are made again.
+constexpr std::size_t kKeptLines = 4096;
+
+std::unordered_map<LineKey, KeptLine, LineKeyHash>& keptLines() {
+  thread_local std::unordered_map<LineKey, KeptLine, LineKeyHash> kept;
+  return kept;
+}
+
+// The last line that could not be kept.
+std::unique_ptr<AcDbPolyline>& unkeptLine() {
+  thread_local std::unique_ptr<AcDbPolyline> line;
+  return line;
+}
+
+const AcDbPolyline& unkept(std::unique_ptr<AcDbPolyline> line) {
+  unkeptLine() = std::move(line);
+  return *unkeptLine();
+}
+
+std::size_t& linesMade() {
+  thread_local std::size_t made = 0;
+  return made;
+}
+
+LineSource sourceOf(const VLT_CViewObject& view, const AcDbDatabase* db) {
+  const AcDbDatabase* working = acdbHostApplicationServices() != nullptr
+                                    ? acdbHostApplicationServices()->workingDatabase()
+                                    : nullptr;
+  LineSource source;
+  source.view = &view;
+  source.changes = vlt::db::databaseChangeCount(db);
+  if (working != nullptr && working != db) {
+    source.working = vlt::db::databaseSerial(working);
+    source.workingChanges = vlt::db::databaseChangeCount(working);
+  }
+  source.scale = std::bit_cast<std::uint64_t>(view.getScaleFactor());
+  source.nm = std::bit_cast<std::uint64_t>(view.getNmCorrect());
+  return source;
+}
+
+void makeLine(const VLT_CViewObject& view, VLT_CNBEnums::ExtractDisplay display, AcDbPolyline& line) {
+  ++linesMade();
+  const auto* bar = vlt::rebar::leafCast<VLT_CRcBMView>(&view);
+  if (bar != nullptr && display == VLT_CNBEnums::kOutline) {
+    // The bar's outline (always made) stands for the bar.
+    AcDbPolyline start, end;
+    bool withoutBarEnds = false;
+    AcDbPolyline outline;
+    if (bar->getOutLinePoly(outline, start, false, end, &withoutBarEnds, false) == Acad::eOk) {
+      vlt_copyPoly(outline, line);
+    } else {
+      vlt_copyPoly(view, line);
+    }
+    return;
+  }
+  vlt_copyPoly(view, line);
+  if (bar != nullptr && display == VLT_CNBEnums::kSimpleRealPoly) bar->makeSimpleRealPoly(line);
+}
+
+}  // namespace
+
+std::size_t barStandInLinesMade() { return linesMade(); }
+
+const AcDbPolyline& barStandInLine(const VLT_CViewObject& view, VLT_CNBEnums::ExtractDisplay display) {
+  const AcDbDatabase* db = view.database();
+  const AcDbObjectId id = view.objectId();
+  auto line = std::make_unique<AcDbPolyline>();
+  if (db == nullptr || id.isNull()) {
+    makeLine(view, display, *line);
+    return unkept(std::move(line));
+  }
+  const LineKey key{vlt::db::databaseSerial(db), static_cast<const void*>(static_cast<AcDbStub*>(id)),
+                    static_cast<int>(display)};
+  const LineSource before = sourceOf(view, db);
+  auto& kept = keptLines();
+  if (auto it = kept.find(key); it != kept.end() && it->second.source == before) return *it->second.line;
+  makeLine(view, display, *line);
+  // A change meanwhile (or an object open for write, whose every look at
+  // the counts is one) keeps nothing.
+  if (!(sourceOf(view, db) == before)) return unkept(std::move(line));
+  if (kept.size() >= kKeptLines) kept.clear();
+  KeptLine& entry = kept[key];
+  entry.source = before;
+  entry.line = std::move(line);
+  return *entry.line;
+}
+
+}  // namespace vlt::rebar::viewdraw

@@ -1,0 +1,191 @@
+// The lines that stand for bars where cut lines cross them are kept per bar
+// view and made again after every way the bar view, or what its line is
+// made from, changes.
+#include "views/viewfixture.h"
+
+#include "classes/leafcast.h"
+#include "views/keptbarlines.h"
+#include "vltbase/polygeom.h"
+#include "vltrebar/sobview.h"
+
+#include <functional>
+#include <memory>
+
+namespace vlt::rebar::testing {
+namespace {
+
+using vlt::rebar::viewdraw::barStandInLine;
+using vlt::rebar::viewdraw::barStandInLinesMade;
+
+// The line made afresh, as a set of bars crossing the bar first made it.
+std::unique_ptr<AcDbPolyline> freshLine(const VLT_CViewObject& view, VLT_CNBEnums::ExtractDisplay display) {
+  auto line = std::make_unique<AcDbPolyline>();
+  const auto* bar = vlt::rebar::leafCast<VLT_CRcBMView>(&view);
+  if (bar != nullptr && display == VLT_CNBEnums::kOutline) {
+    AcDbPolyline outline, start, end;
+    bool withoutBarEnds = false;
+    EXPECT_EQ(bar->getOutLinePoly(outline, start, false, end, &withoutBarEnds, false), Acad::eOk);
+    vlt_copyPoly(outline, *line);
+  } else {
+    vlt_copyPoly(view, *line);
+  }
+  return line;
+}
+
+::testing::AssertionResult sameLine(const AcDbPolyline& got, const AcDbPolyline& want) {
+  if (got.numVerts() != want.numVerts() || got.isClosed() != want.isClosed())
+    return ::testing::AssertionFailure() << got.numVerts() << " vertices, not " << want.numVerts();
+  for (unsigned int i = 0; i < got.numVerts(); ++i) {
+    AcGePoint3d p, q;
+    double a = 0.0, b = 0.0;
+    got.getPointAt(i, p);
+    want.getPointAt(i, q);
+    got.getBulgeAt(i, a);
+    want.getBulgeAt(i, b);
+    if (p != q || a != b)
+      return ::testing::AssertionFailure() << "vertex " << i << ": (" << p.x << ", " << p.y << ") bulge " << a
+                                           << ", not (" << q.x << ", " << q.y << ") bulge " << b;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class KeptBarLines : public ViewTest {
+ protected:
+  // A bar-mark view bent once at (2, 0), with a 12 mm bar mark.
+  AcDbObjectId bentBar() {
+    auto* v = new VLT_CRcBMView(nullptr, VLT_CViewObject::kOrig_BM);
+    v->reset(Adesk::kFalse, 0);
+    v->addVertexAt(0, AcGePoint2d(0, 0));
+    v->addVertexAt(1, AcGePoint2d(2, 0));
+    v->addVertexAt(2, AcGePoint2d(2, 2));
+    const AcDbObjectId id = add(v);
+    markOf[id] = addMark({id}, L"1", VLT_CNBEnums::kB2, 12.0);
+    Open<VLT_CRcBMView>(id, AcDb::kForWrite)->setBarMarkId(markOf[id]);
+    Open<VLT_CBarMark>(markOf[id], AcDb::kForWrite)->setBendingRadius(0.1);
+    return id;
+  }
+  // The kept line of the closed view, and whether it was made for this look.
+  std::pair<bool, bool> look(const AcDbObjectId& id, VLT_CNBEnums::ExtractDisplay display) {
+    Open<VLT_CViewObject> view(id);
+    const std::size_t before = barStandInLinesMade();
+    const bool same = sameLine(barStandInLine(*view, display), *freshLine(*view, display));
+    return {same, barStandInLinesMade() != before};
+  }
+  std::map<AcDbObjectId, AcDbObjectId> markOf;
+};
+
+// Each way of change is made after a first look (which makes the line) and
+// a second (which takes the kept one); the line looked at then is the one
+// made afresh from the changed drawing.
+TEST_F(KeptBarLines, AKeptLineFollowsEveryWayOfChange) {
+  const auto moveBar = [](VLT_CViewObject& bar) {
+    for (unsigned int i = 0; i < bar.numVerts(); ++i) {
+      AcGePoint2d p;
+      bar.getPointAt(i, p);
+      bar.setPointAt(i, p + AcGeVector2d(0.5, 0.25));
+    }
+  };
+  const struct {
+    const char* way;
+    bool bentBar;  // else a single bar
+    VLT_CNBEnums::ExtractDisplay display;
+    std::function<void(const AcDbObjectId&)> change;
+  } ways[] = {
+      {"the single bar moved, looked at while open for write", false, VLT_CNBEnums::kNoOutline,
+       [&](const AcDbObjectId& id) {
+         Open<VLT_CViewObject> bar(id, AcDb::kForWrite);
+         moveBar(*bar);
+         const std::size_t before = barStandInLinesMade();
+         EXPECT_TRUE(sameLine(barStandInLine(*bar, VLT_CNBEnums::kNoOutline),
+                              *freshLine(*bar, VLT_CNBEnums::kNoOutline)));
+         EXPECT_EQ(barStandInLinesMade() - before, 1u);
+       }},
+      {"the single bar moved and closed", false, VLT_CNBEnums::kNoOutline,
+       [&](const AcDbObjectId& id) { moveBar(*Open<VLT_CViewObject>(id, AcDb::kForWrite)); }},
+      {"the single bar moved, undone", false, VLT_CNBEnums::kNoOutline,
+       [&](const AcDbObjectId& id) {
+         db->beginUndoStep();
+         moveBar(*Open<VLT_CViewObject>(id, AcDb::kForWrite));
+         db->endUndoStep();
+         EXPECT_EQ(look(id, VLT_CNBEnums::kNoOutline), std::make_pair(true, true));
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       }},
+      {"the outline's bar moved", true, VLT_CNBEnums::kOutline,
+       [&](const AcDbObjectId& id) { moveBar(*Open<VLT_CViewObject>(id, AcDb::kForWrite)); }},
+      {"the outline's bar mark bends tighter (a setter without a write check)", true, VLT_CNBEnums::kOutline,
+       [&](const AcDbObjectId& id) {
+         Open<VLT_CBarMark>(markOf[id], AcDb::kForWrite)->setBendingRadius(0.05);
+       }},
+      {"the outline's bar mark's edit undone", true, VLT_CNBEnums::kOutline,
+       [&](const AcDbObjectId& id) {
+         db->beginUndoStep();
+         Open<VLT_CBarMark>(markOf[id], AcDb::kForWrite)->setBendingRadius(0.3);
+         db->endUndoStep();
+         EXPECT_EQ(look(id, VLT_CNBEnums::kOutline), std::make_pair(true, true));
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       }},
+      {"a like bar in another drawing, changed there", true, VLT_CNBEnums::kOutline,
+       [&](const AcDbObjectId& id) {
+         auto other = std::make_unique<AcDbDatabase>(true, true);
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         const AcDbObjectId there = bentBar();
+         EXPECT_EQ(look(there, VLT_CNBEnums::kOutline), std::make_pair(true, true));
+         Open<VLT_CBarMark>(markOf[there], AcDb::kForWrite)->setBendingRadius(0.05);
+         EXPECT_EQ(look(there, VLT_CNBEnums::kOutline), std::make_pair(true, true)) << "its own, changed";
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         EXPECT_EQ(look(id, VLT_CNBEnums::kOutline), std::make_pair(true, false)) << "this drawing's, kept";
+         moveBar(*Open<VLT_CViewObject>(id, AcDb::kForWrite));
+       }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    const AcDbObjectId id = w.bentBar ? bentBar() : addSingleBar();
+    if (!w.bentBar) {
+      Open<VLT_CViewObject> bar(id, AcDb::kForWrite);
+      bar->addVertexAt(0, AcGePoint2d(0, -1));
+      bar->addVertexAt(1, AcGePoint2d(0, 1));
+    }
+    EXPECT_EQ(look(id, w.display), std::make_pair(true, true)) << "made";
+    EXPECT_EQ(look(id, w.display), std::make_pair(true, false)) << "kept";
+    w.change(id);
+    EXPECT_EQ(look(id, w.display), std::make_pair(true, true)) << "made again";
+    EXPECT_EQ(look(id, w.display), std::make_pair(true, false)) << "kept again";
+  }
+}
+
+// A set of bars crossing the same bar with cut lines of its own: the bar's
+// outline is built once for all of them, and the crossings are those of
+// the line at the time.
+TEST_F(KeptBarLines, SetsOfBarsCrossingOneBarBuildItsOutlineOnce) {
+  const AcDbObjectId bar = bentBar();
+  VLT_CRcSoBView set;
+  const auto crossing = [&](double x) {
+    AcDbPolyline cut;
+    cut.addVertexAt(0, AcGePoint2d(x, -1));
+    cut.addVertexAt(1, AcGePoint2d(x, 1));
+    Open<VLT_CViewObject> view(bar);
+    AcGePoint3dArray out;
+    set.findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, out);
+    return out.isEmpty() ? AcGePoint3d(-99, -99, -99) : out[0];
+  };
+  const std::size_t built = VLT_CRcBMView::outlineFacesBuilt();
+  EXPECT_NEAR(crossing(1.0).x, 1.0, 1e-12);
+  EXPECT_NEAR(crossing(0.5).x, 0.5, 1e-12);
+  EXPECT_NEAR(crossing(1.5).x, 1.5, 1e-12);
+  EXPECT_EQ(VLT_CRcBMView::outlineFacesBuilt() - built, 1u);
+  {
+    Open<VLT_CViewObject> view(bar, AcDb::kForWrite);
+    for (unsigned int i = 0; i < view->numVerts(); ++i) {
+      AcGePoint2d p;
+      view->getPointAt(i, p);
+      view->setPointAt(i, AcGePoint2d(p.x, p.y + 0.5));
+    }
+  }
+  EXPECT_NEAR(crossing(1.0).y, 0.5, 0.02) << "the moved bar";
+  EXPECT_EQ(VLT_CRcBMView::outlineFacesBuilt() - built, 2u);
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
