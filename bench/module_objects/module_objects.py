@@ -13,13 +13,22 @@ the DXF) and the render of each are run under MEASURE, ROUNDS times in
 turns with the lines' drawing. Printed per kind and N: the medians as
 ratios to the lines, seconds, the time per entity against the next smaller
 size, and the bytes per entity over the demo alone, in memory (peak
-resident size of the open) and on file. A kind's drawings are removed once
-measured; the lines' stay until the end.
+resident size of the open) and on file; then the primitives an entity
+draws (as vltdbx render counts them), its render per primitive drawn
+against that of N references to a block of 30 lines (the host's own
+many-primitive drawing, rendered in turns with it) and its open per
+kilobyte held in memory against the lines'. A kind's drawings are removed
+once measured; the lines' and the references' stay until the end.
 """
 import os
 import statistics
 import subprocess
 import sys
+
+# The host's many-primitive yardstick: references to a block of this many
+# lines, whose render per primitive drawn the kinds' is given against.
+BLOCK_NAME = "BENCH_LINES"
+BLOCK_LINES = 30
 
 
 def run(measure, argv):
@@ -103,16 +112,60 @@ class Demo:
                 ("100", "AcDbLine"), ("10", "0.0"), ("20", "0.0"), ("30", "0.0"),
                 ("11", "1.0"), ("21", "1.0"), ("31", "0.0")]
 
-    def write(self, path, record, count):
+    def insert(self):
+        """A reference to the block of BLOCK_LINES lines (see write)."""
+        owner = next(v for c, v in self.kinds[self.kinds_order[0]] if c == "330")
+        return [("0", "INSERT"), ("5", "0"), ("330", owner), ("100", "AcDbEntity"), ("8", "0"),
+                ("100", "AcDbBlockReference"), ("2", BLOCK_NAME), ("10", "0.0"), ("20", "0.0"), ("30", "0.0")]
+
+    def block_table(self):
+        """The index of the BLOCK_RECORD table's ENDTAB and the table's handle."""
+        start, end = self.sections["TABLES"]
+        i = start
+        while i < end:
+            if self.pairs[i] == ("0", "TABLE") and self.pairs[i + 1] == ("2", "BLOCK_RECORD"):
+                handle = next(v for c, v in self.pairs[i + 2:end] if c == "5")
+                j = i + 1
+                while self.pairs[j] != ("0", "ENDTAB"):
+                    j += 1
+                return j, handle
+            i += 1
+        sys.exit("the demo drawing has no BLOCK_RECORD table")
+
+    def write(self, path, record, count, with_block=False):
+        """The demo with `count` copies of `record` appended to model space;
+        with_block adds the block of BLOCK_LINES lines that insert() names."""
         handle = int(self.pairs[self.seed][1], 16)
         copies = []
         for i in range(count):
             for code, value in record:
                 copies.append((code, "%X" % (handle + i) if code == "5" else value))
-        _, end = self.sections["ENTITIES"]
+        handle += count
         pairs = list(self.pairs)
-        pairs[self.seed] = ("5", "%X" % (handle + count))
+        _, end = self.sections["ENTITIES"]
         pairs[end:end] = copies
+        if with_block:
+            # Later sections first, so that the earlier indices still hold.
+            record_handle, begin_handle, end_handle = ("%X" % (handle + k) for k in range(3))
+            handle += 3
+            lines = []
+            for k in range(BLOCK_LINES):
+                lines += [("0", "LINE"), ("5", "%X" % handle), ("330", record_handle), ("100", "AcDbEntity"),
+                          ("8", "0"), ("100", "AcDbLine"), ("10", "%d.0" % k), ("20", "0.0"), ("30", "0.0"),
+                          ("11", "%d.0" % k), ("21", "1.0"), ("31", "0.0")]
+                handle += 1
+            block = ([("0", "BLOCK"), ("5", begin_handle), ("330", record_handle), ("100", "AcDbEntity"),
+                      ("8", "0"), ("100", "AcDbBlockBegin"), ("2", BLOCK_NAME), ("70", "0"), ("10", "0.0"),
+                      ("20", "0.0"), ("30", "0.0"), ("3", BLOCK_NAME), ("1", "")] + lines +
+                     [("0", "ENDBLK"), ("5", end_handle), ("330", record_handle), ("100", "AcDbEntity"),
+                      ("8", "0"), ("100", "AcDbBlockEnd")])
+            _, blocks_end = self.sections["BLOCKS"]
+            pairs[blocks_end:blocks_end] = block
+            endtab, table_handle = self.block_table()
+            pairs[endtab:endtab] = [("0", "BLOCK_RECORD"), ("5", record_handle), ("330", table_handle),
+                                    ("100", "AcDbSymbolTableRecord"), ("100", "AcDbBlockTableRecord"),
+                                    ("2", BLOCK_NAME)]
+        pairs[self.seed] = ("5", "%X" % handle)
         with open(path, "w", encoding="utf-8") as out:
             out.write("\n".join("%3s\n%s" % (c, v) if len(c) < 3 else "%s\n%s" % (c, v) for c, v in pairs) + "\n")
 
@@ -134,6 +187,19 @@ def remove(work, name):
             os.remove(path)
 
 
+def primitives(vltdbx, work, name):
+    """The primitives the render of a drawing draws (vltdbx says how many)."""
+    out = os.path.join(work, name + ".count.svg")
+    proc = subprocess.run([vltdbx, "render", os.path.join(work, name + ".vdwg"), out], stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE)
+    if os.path.exists(out):
+        os.remove(out)
+    text = proc.stdout.decode(errors="replace")
+    if proc.returncode != 0 or "primitives)" not in text:
+        sys.exit("render of %s failed (%d)\n%s" % (name, proc.returncode, proc.stderr.decode(errors="replace")))
+    return int(text[text.rindex("(") + 1:].split()[0])
+
+
 def main():
     args = sys.argv[1:]
     only = None
@@ -148,34 +214,47 @@ def main():
     kinds = [k for k in demo.kinds_order if only is None or k in only]
     vdwg = lambda base: os.path.join(work, base + ".vdwg")
 
-    def make(name, record, n):
+    def make(name, record, n, with_block=False):
         dxf = os.path.join(work, name + ".dxf")
-        demo.write(dxf, record, n)
+        demo.write(dxf, record, n, with_block)
         run(measure, [vltdbx, "convert", dxf, vdwg(name)])
         return dxf
 
     make("demo", demo.line(), 0)
     _, base_peak = run(measure, [vltdbx, "info", vdwg("demo")])
     base_size = os.path.getsize(vdwg("demo"))
+    base_primitives = primitives(vltdbx, work, "demo")
     ops = {
         "open": lambda n, d: [vltdbx, "info", vdwg(n)],
         "save": lambda n, d: [vltdbx, "convert", vdwg(n), os.path.join(work, n + ".again.vdwg")],
         "dxf read": lambda n, d: [vltdbx, "info", d],
         "render": lambda n, d: [vltdbx, "render", vdwg(n), os.path.join(work, n + ".svg")],
     }
-    lines = {}
-    print("%-28s %8s  %s" % ("kind", "N", "  ".join("%-22s" % o for o in ops)) + "  bytes/entity memory, file")
+    # Per kind and N, besides the ratios to the lines: the render per
+    # primitive drawn against a reference to a block of BLOCK_LINES lines
+    # (the render's time over its primitives, both ways), and the open per
+    # kilobyte held against a line's (the open's time over the memory it
+    # holds above the demo alone, both ways).
+    print("%-28s %8s  %s" % ("kind", "N", "  ".join("%-22s" % o for o in ops)) +
+          "  bytes/entity memory, file  primitives  render/primitive vs insert  open/KB vs line")
+    lines, inserts, line_bytes, insert_primitives = {}, {}, {}, {}
     for n in sizes:
         lines[n] = make("lines%d" % n, demo.line(), n)
+        _, peak = run(measure, [vltdbx, "info", vdwg("lines%d" % n)])
+        line_bytes[n] = max(1.0, (peak - base_peak) / n)
+        inserts[n] = make("inserts%d" % n, demo.insert(), n, True)
+        insert_primitives[n] = (primitives(vltdbx, work, "inserts%d" % n) - base_primitives) / n
     previous = {}
     for kind in kinds:
         for n in sizes:
             name = "%s%d" % (kind, n)
             dxf = make(name, demo.kinds[kind], n)
+            drawn = (primitives(vltdbx, work, name) - base_primitives) / n
             cells = []
             peak = 0
+            open_ratio = per_primitive = None
             for op, argv in ops.items():
-                ratios, seconds = [], []
+                ratios, seconds, against_inserts = [], [], []
                 for _ in range(rounds):
                     # Each run writes its output afresh: replacing the last
                     # round's file would add the old file's removal to it.
@@ -187,6 +266,10 @@ def main():
                     seconds.append(own)
                     if op == "open":
                         peak = max(peak, own_peak)
+                    if op == "render":
+                        drop_outputs(work, "inserts%d" % n)
+                        ins, _ = run(measure, argv("inserts%d" % n, inserts[n]))
+                        against_inserts.append(own / ins)
                 s = statistics.median(seconds)
                 grow = ""
                 if (kind, op) in previous:
@@ -194,9 +277,16 @@ def main():
                     grow = " x%.2f" % ((s / n) / (ps / pn))
                 previous[(kind, op)] = (n, s)
                 cells.append("%5.2f (%6.3fs%s)" % (statistics.median(ratios), s, grow))
+                if op == "open":
+                    open_ratio = statistics.median(ratios)
+                if op == "render" and drawn > 0:
+                    per_primitive = statistics.median(against_inserts) * insert_primitives[n] / drawn
             memory = (peak - base_peak) / n
             on_file = (os.path.getsize(vdwg(name)) - base_size) / n
-            print("%-28s %8d  %s  %7.0f %7.0f" % (kind, n, "  ".join("%-22s" % c for c in cells), memory, on_file),
+            per_kb = open_ratio * line_bytes[n] / memory if memory > 0 else float("nan")
+            print("%-28s %8d  %s  %7.0f %7.0f  %10.1f  %26s  %15s" %
+                  (kind, n, "  ".join("%-22s" % c for c in cells), memory, on_file, drawn,
+                   "%.2f" % per_primitive if per_primitive is not None else "-", "%.2f" % per_kb),
                   flush=True)
             remove(work, name)
 
