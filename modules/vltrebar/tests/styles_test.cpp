@@ -14,6 +14,9 @@
 #include "vltrebar/stylekeys.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -228,6 +231,102 @@ TEST_F(Styles, AStyleGoesThroughEveryFilingPath) {
 
 namespace vlt::rebar::testing {
 namespace {
+
+// The record a linetype name gives is kept per drawing: looked up again it
+// searches no table, and every way the drawing's linetypes change (a
+// record added for a name that had none, renamed, erased, an undo, the
+// same name in another drawing) gives the record of the drawing then.
+TEST_F(Styles, AKeptLinetypeFollowsEveryWayOfChange) {
+  const auto addLinetype = [](AcDbDatabase& drawing, const wchar_t* name) {
+    AcDbLinetypeTable* table = nullptr;
+    EXPECT_EQ(drawing.getLinetypeTable(table, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbLinetypeTableRecord();
+    record->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(table->add(id, record), Acad::eOk);
+    record->close();
+    table->close();
+    return id;
+  };
+  const auto rename = [](const AcDbObjectId& id, const wchar_t* name) {
+    AcDbLinetypeTableRecord* record = nullptr;
+    ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
+    record->setName(name);
+    record->close();
+  };
+  // The linetype "DASHED" gives in the drawing (for an entity outside
+  // any, the drawing working), and the tables searched for it.
+  const auto dashed = [&](AcDbDatabase& drawing) {
+    AcDbHostApplicationServices* services = acdbHostApplicationServices();
+    AcDbDatabase* working = services->workingDatabase();
+    services->setWorkingDatabase(&drawing);
+    const std::size_t before = vltLinetypeTableLookups();
+    const AcDbObjectId id = vltGetLinetypeId(nullptr, L"DASHED");
+    const std::size_t searched = vltLinetypeTableLookups() - before;
+    services->setWorkingDatabase(working);
+    return std::pair(id, searched);
+  };
+  const struct {
+    const char* way;
+    // Changes the drawing (holding "DASHED" when `held`) after two looks;
+    // the id the name gives then (null: the current linetype).
+    bool held;
+    std::function<AcDbObjectId(AcDbDatabase&, AcDbObjectId)> change;
+  } ways[] = {
+      {"a record added for the name", false, [&](AcDbDatabase& d, AcDbObjectId) { return addLinetype(d, L"DASHED"); }},
+      {"the record renamed", true,
+       [&](AcDbDatabase&, AcDbObjectId id) {
+         rename(id, L"DOTTED");
+         return AcDbObjectId::kNull;
+       }},
+      {"another record renamed to the name", false,
+       [&](AcDbDatabase& d, AcDbObjectId) {
+         const AcDbObjectId dotted = addLinetype(d, L"DOTTED");
+         EXPECT_EQ(dashed(d).first, d.celtype());
+         rename(dotted, L"DASHED");
+         return dotted;
+       }},
+      {"the record erased", true,
+       [&](AcDbDatabase&, AcDbObjectId id) {
+         AcDbObject* record = nullptr;
+         EXPECT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
+         record->erase();
+         record->close();
+         return AcDbObjectId::kNull;
+       }},
+      {"the record's addition undone", false,
+       [&](AcDbDatabase& d, AcDbObjectId) {
+         d.beginUndoStep();
+         const AcDbObjectId added = addLinetype(d, L"DASHED");
+         d.endUndoStep();
+         EXPECT_EQ(dashed(d), std::pair(added, std::size_t{1}));
+         EXPECT_EQ(d.undo(), Acad::eOk);
+         return AcDbObjectId::kNull;
+       }},
+      {"the name in another drawing", true,
+       [&](AcDbDatabase&, AcDbObjectId id) {
+         AcDbDatabase other(true, true);
+         const AcDbObjectId there = addLinetype(other, L"DASHED");
+         EXPECT_EQ(dashed(other), std::pair(there, std::size_t{1}));
+         EXPECT_EQ(dashed(other), std::pair(there, std::size_t{0}));
+         return id;
+       }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    AcDbDatabase d(true, true);
+    const AcDbObjectId held = w.held ? addLinetype(d, L"DASHED") : AcDbObjectId::kNull;
+    const AcDbObjectId first = w.held ? held : d.celtype();
+    EXPECT_EQ(dashed(d), std::pair(first, std::size_t{1}));
+    EXPECT_EQ(dashed(d), std::pair(first, std::size_t{0})) << "kept";
+    const AcDbObjectId then = w.change(d, held);
+    const AcDbObjectId want = then.isNull() ? d.celtype() : then;
+    // Another drawing's change leaves this one's kept.
+    const std::size_t searched = w.way == std::string("the name in another drawing") ? 0 : 1;
+    EXPECT_EQ(dashed(d), std::pair(want, searched));
+    EXPECT_EQ(dashed(d), std::pair(want, std::size_t{0})) << "kept again";
+  }
+}
 
 TEST_F(Styles, LinetypesOfEntriesAndMissingTexts) {
   auto* line = new AcDbLine();

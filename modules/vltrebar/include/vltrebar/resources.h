@@ -3,6 +3,8 @@
 #include "db/dbid.h"
 #include "mfc/cstring.h"
 
+#include <cstddef>
+
 class AcDbEntity;
 
 // Loads text `id` of the module's string table in the user-interface
@@ -15,6 +17,9 @@ CString& vlt_loadResString(CString& out, int id, const CString& fallback);
 // name that gives no valid id falls back to the current linetype of the
 // entity's drawing (the working drawing for an entity outside one).
 AcDbObjectId vltGetLinetypeId(const AcDbEntity* entity, const CString& name);
+// How often this thread searched a linetype table for a name (the record a
+// name gives is kept per drawing while none of its objects changes).
+std::size_t vltLinetypeTableLookups();
 
 // 1 for the name of a stirrup mesh type ("*-B" or "*-BT"), else 0.
 int vlt_bmbuma(const CString& name);
