@@ -74,7 +74,13 @@ void DatabaseImpl::deleteAllObjects() {
   for (AcDbStub& stub : stubs) {
     if (stub.object != nullptr) objects.push_back(stub.object);
   }
-  for (AcDbObject* obj : objects) delete obj;
+  // Each object's memory and its state's asked for a few deletions ahead.
+  constexpr std::size_t kObjectAhead = 16, kStateAhead = 8;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (i + kObjectAhead < objects.size()) __builtin_prefetch(objects[i + kObjectAhead]);
+    if (i + kStateAhead < objects.size()) __builtin_prefetch(ObjectAccess::state(objects[i + kStateAhead]));
+    delete objects[i];
+  }
   for (AcDbStub& stub : stubs) stub.object = nullptr;
 }
 
@@ -251,18 +257,17 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
   // One walk over the slots in the order they were made (the order of
   // their memory), each object also no longer new; of several objects
   // for one place, the one of the lowest handle takes it.
-  for (AcDbStub& slot : d.stubs) {
+  vlt::db::forEachPlacedObject(d.stubs, [&](AcDbStub& slot) {
     AcDbStub* stub = &slot;
     AcDbObject* obj = stub->object;
-    if (obj == nullptr) continue;
     ObjectAccess::setNew(obj, false);
-    if (stub->erased) continue;
+    if (stub->erased) return;
     // Entities and most objects are neither, and are passed at once.
     const AcRxClass* cls = obj->isA();
-    if (std::find(passed.begin(), passed.end(), cls) != passed.end()) continue;
+    if (std::find(passed.begin(), passed.end(), cls) != passed.end()) return;
     if (AcDbSymbolTable::cast(obj) == nullptr && AcDbDictionary::cast(obj) == nullptr) {
       if (cls != nullptr) passed.push_back(cls);
-      continue;
+      return;
     }
     const AcDbObjectId id(stub);
     auto take = [&](AcDbObjectId& place) {
@@ -278,7 +283,7 @@ Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {
     else if (AcDbRegAppTable::cast(obj)) take(d.regAppTable);
     else if (AcDbDimStyleTable::cast(obj)) take(d.dimStyleTable);
     else if (AcDbDictionary::cast(obj) && obj->ownerId().isNull()) take(d.namedObjects);
-  }
+  });
   auto find = [](AcDbObjectId tableId, const ACHAR* name) {
     AcDbObjectId id;
     AcDbStub* ts = static_cast<AcDbStub*>(tableId);

@@ -168,6 +168,28 @@ struct ObjectAccess {
   static bool isModifiedFlag(const AcDbObject* obj);
 };
 
+// Walks over many objects wait on memory: the memory of an object a few
+// steps ahead, and of its state once the object's own is near, is asked
+// for before it is used. Visits each object of `slots` (a range of AcDbStub)
+// in order, with its slot.
+template <class Slots, class Visit>
+void forEachPlacedObject(Slots& slots, Visit&& visit) {
+  constexpr int kObjectAhead = 16, kStateAhead = 8;
+  auto objectAhead = slots.begin(), stateAhead = slots.begin();
+  const auto end = slots.end();
+  for (int k = 0; k < kObjectAhead && objectAhead != end; ++k, ++objectAhead) __builtin_prefetch(objectAhead->object);
+  for (int k = 0; k < kStateAhead && stateAhead != end; ++k, ++stateAhead)
+    if (stateAhead->object != nullptr) __builtin_prefetch(ObjectAccess::state(stateAhead->object));
+  for (auto at = slots.begin(); at != end; ++at) {
+    if (objectAhead != end) __builtin_prefetch((objectAhead++)->object);
+    if (stateAhead != end) {
+      if (stateAhead->object != nullptr) __builtin_prefetch(ObjectAccess::state(stateAhead->object));
+      ++stateAhead;
+    }
+    if (at->object != nullptr) visit(*at);
+  }
+}
+
 // Scoped host filing of one object.
 class FilingScope {
  public:

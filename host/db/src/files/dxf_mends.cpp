@@ -14,6 +14,8 @@
 
 namespace vlt::host {
 
+using namespace std::string_view_literals;
+
 // An ellipse of ratio r > 1 about the major axis M (normal N) is the one of
 // ratio 1/r about r (N x M), its parameters a quarter turn back: the point
 // at t, M cos t + r (N x M) sin t, is the point at t - pi/2 about the other
@@ -21,7 +23,7 @@ namespace vlt::host {
 void DxfReader::mendEllipse() {
   std::size_t from = 1;
   for (std::size_t k = 1; k < items_.size(); ++k)
-    if (isText(k, AcDb::kDxfSubclass, L"AcDbEllipse")) from = k + 1;
+    if (isText(k, AcDb::kDxfSubclass, L"AcDbEllipse"sv)) from = k + 1;
   DxfItem *axis = nullptr, *ratio = nullptr, *start = nullptr, *end = nullptr;
   AcGeVector3d normal = AcGeVector3d::kZAxis;
   for (std::size_t k = from; k < items_.size() && items_[k].code < 1000; ++k) {
@@ -82,7 +84,7 @@ void DxfReader::orderSubclassParts(const AcRxClass* cls) {
     if (items_[k].code == AcDb::kDxfSubclass && items_[k].kind == DxfValue::kText) markers.push_back(k);
   }
   // Most entities: the AcDbEntity part, then their own.
-  if (markers.size() < 2 || (markers.size() == 2 && items_[markers[0]].text == L"AcDbEntity")) return;
+  if (markers.size() < 2 || (markers.size() == 2 && items_[markers[0]].text == L"AcDbEntity"sv)) return;
   // The names of the class and its parents, the root's first (kept for
   // the class of the last record: a drawing's records come in few classes,
   // whose names and parents stay as they are).

@@ -19,6 +19,8 @@
 
 namespace vlt::host {
 
+using namespace std::string_view_literals;
+
 using dxffile::dxfFailure;
 using dxffile::handleOf;
 using dxffile::kNamedHeaderIds;
@@ -108,7 +110,7 @@ bool DxfReader::hasGroup(int code) const {
 
 bool DxfReader::hasSubclass(std::size_t begin, std::size_t end, const std::wstring& name) const {
   for (std::size_t k = begin; k < end && k < items_.size(); ++k)
-    if (isText(k, AcDb::kDxfSubclass, name.c_str())) return true;
+    if (isText(k, AcDb::kDxfSubclass, name)) return true;
   return false;
 }
 
@@ -157,8 +159,8 @@ std::optional<std::wstring> DxfReader::header(std::size_t begin, std::size_t end
     const DxfItem& v = items_[i];
     ++i;
     while (i < end && items_[i].code != 9) ++i;  // further groups of one variable are passed over
-    if (name == L"ACADVER" || name == L"DWGCODEPAGE") continue;
-    if (name == L"HANDSEED") {
+    if (name == L"ACADVER"sv || name == L"DWGCODEPAGE"sv) continue;
+    if (name == L"HANDSEED"sv) {
       if (!handleOf(v, handseed_)) return L"the handle seed " + quotedName(v.text) + L" is not a handle";
       continue;
     }
@@ -207,7 +209,7 @@ std::optional<std::wstring> DxfReader::header(std::size_t begin, std::size_t end
 }
 
 std::optional<std::wstring> DxfReader::classRecord() {
-  if (!isText(0, 0, L"CLASS")) return L"a CLASS was expected in the CLASSES section";
+  if (!isText(0, 0, L"CLASS"sv)) return L"a CLASS was expected in the CLASSES section";
   std::wstring dxf;
   ClassInfo info;
   for (std::size_t k = 1; k < items_.size(); ++k) {
@@ -242,19 +244,19 @@ const DxfReader::ClassInfo* DxfReader::classInfoFor(const std::wstring& dxf, std
 
 const AcRxClass* DxfReader::classFor(const std::wstring& dxfName) {
   const std::size_t begin = 1, end = items_.size();
-  if (dxfName == L"TABLE") {
+  if (dxfName == L"TABLE"sv) {
     for (std::size_t k = begin; k < end; ++k) {
       if (items_[k].code != 2) continue;
       const std::wstring& t = items_[k].text;
-      if (t == L"BLOCK_RECORD") return AcDbBlockTable::desc();
-      if (t == L"LAYER") return AcDbLayerTable::desc();
-      if (t == L"STYLE") return AcDbTextStyleTable::desc();
-      if (t == L"LTYPE") return AcDbLinetypeTable::desc();
-      if (t == L"VIEW") return AcDbViewTable::desc();
-      if (t == L"UCS") return AcDbUCSTable::desc();
-      if (t == L"VPORT") return AcDbViewportTable::desc();
-      if (t == L"APPID") return AcDbRegAppTable::desc();
-      if (t == L"DIMSTYLE") return AcDbDimStyleTable::desc();
+      if (t == L"BLOCK_RECORD"sv) return AcDbBlockTable::desc();
+      if (t == L"LAYER"sv) return AcDbLayerTable::desc();
+      if (t == L"STYLE"sv) return AcDbTextStyleTable::desc();
+      if (t == L"LTYPE"sv) return AcDbLinetypeTable::desc();
+      if (t == L"VIEW"sv) return AcDbViewTable::desc();
+      if (t == L"UCS"sv) return AcDbUCSTable::desc();
+      if (t == L"VPORT"sv) return AcDbViewportTable::desc();
+      if (t == L"APPID"sv) return AcDbRegAppTable::desc();
+      if (t == L"DIMSTYLE"sv) return AcDbDimStyleTable::desc();
       return nullptr;
     }
     return nullptr;
@@ -295,7 +297,7 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName) {
                                            [&](const AcRxClass* cls) { return hasSubclass(begin, end, cls->name()); });
     if (absentMarked && !presentMarked) return nullptr;
   }
-  if (dxfName == L"DIMENSION") {
+  if (dxfName == L"DIMENSION"sv) {
     // Without markers (R12) the type in group 70 tells the kind.
     int type = 0;
     for (std::size_t k = begin; k < end; ++k)
@@ -306,20 +308,20 @@ const AcRxClass* DxfReader::classFor(const std::wstring& dxfName) {
                                             L"AcDbOrdinateDimension"};
     if (type < 7) return findClass(kKinds[type]);
   }
-  if (dxfName == L"POLYLINE" || dxfName == L"VERTEX") {
+  if (dxfName == L"POLYLINE"sv || dxfName == L"VERTEX"sv) {
     // The host's own classes of these names tell themselves apart by their
     // flags where the marker is missing.
     int flags = 0;
     for (std::size_t k = begin; k < end; ++k)
       if (items_[k].code == 70 && items_[k].kind == DxfValue::kInteger) flags = static_cast<int>(items_[k].integer);
-    const wchar_t* name = dxfName == L"POLYLINE"
+    const wchar_t* name = dxfName == L"POLYLINE"sv
                               ? ((flags & 16) ? L"AcDbPolygonMesh" : (flags & 8) ? L"AcDb3dPolyline" : L"AcDb2dPolyline")
                               : ((flags & 64) ? L"AcDbPolygonMeshVertex"
                                  : (flags & 32) ? L"AcDb3dPolylineVertex" : L"AcDb2dVertex");
     return findClass(name);
   }
   const AcRxClass* cls = candidates.empty() ? nullptr : candidates.front();
-  if (candidates.size() <= 1 && classes_.count(dxfName) == 0 && dxfName != L"DIMENSION" && plainClasses_.size() < 64)
+  if (candidates.size() <= 1 && classes_.count(dxfName) == 0 && dxfName != L"DIMENSION"sv && plainClasses_.size() < 64)
     plainClasses_.emplace_back(dxfName, cls);
   return cls;
 }
@@ -334,7 +336,7 @@ void DxfReader::originalClass(AcDbObject* obj, std::size_t begin, std::size_t en
   vlt::db::ProxyData data = object != nullptr ? object->proxyData() : entity->proxyData();
   if (!data.className.empty()) return;
   for (std::size_t k = begin; k + 2 < end; ++k) {
-    if (!isText(k, AcDb::kDxfSubclass, L"AcDbProxyObject") && !isText(k, AcDb::kDxfSubclass, L"AcDbProxyEntity")) continue;
+    if (!isText(k, AcDb::kDxfSubclass, L"AcDbProxyObject"sv) && !isText(k, AcDb::kDxfSubclass, L"AcDbProxyEntity"sv)) continue;
     const DxfItem& number = items_[k + 2];
     if (items_[k + 1].code != 90 || number.code != 91 || number.kind != DxfValue::kInteger) return;
     if (number.integer < 500 || number.integer - 500 >= static_cast<std::int64_t>(classOrder_.size())) return;
@@ -374,23 +376,23 @@ DrawingFileResult DxfReader::run() {
   std::size_t records = 0;
   while (load()) {
     ++records;
-    if (isText(0, 0, L"EOF")) {
+    if (isText(0, 0, L"EOF"sv)) {
       sawEof = true;
       break;
     }
-    if (isText(0, 0, L"ENDSEC") &&
+    if (isText(0, 0, L"ENDSEC"sv) &&
         recovered(L"record " + std::to_wstring(records) + L": a section is closed twice (ENDSEC repeated): passed over"))
       continue;
-    if (!isText(0, 0, L"SECTION") || items_.size() < 2 || items_[1].code != 2)
+    if (!isText(0, 0, L"SECTION"sv) || items_.size() < 2 || items_[1].code != 2)
       return error(L"a SECTION was expected at record " + std::to_wstring(records) +
-                   (isText(0, 0, L"ENDSEC") ? L" (a section closed twice)" : L""));
+                   (isText(0, 0, L"ENDSEC"sv) ? L" (a section closed twice)" : L""));
     const std::wstring name = items_[1].text;
-    section_ = name == L"HEADER"     ? Section::kHeader
-               : name == L"CLASSES"  ? Section::kClasses
-               : name == L"TABLES"   ? Section::kTables
-               : name == L"BLOCKS"   ? Section::kBlocks
-               : name == L"ENTITIES" ? Section::kEntities
-               : name == L"OBJECTS"  ? Section::kObjects
+    section_ = name == L"HEADER"sv     ? Section::kHeader
+               : name == L"CLASSES"sv  ? Section::kClasses
+               : name == L"TABLES"sv   ? Section::kTables
+               : name == L"BLOCKS"sv   ? Section::kBlocks
+               : name == L"ENTITIES"sv ? Section::kEntities
+               : name == L"OBJECTS"sv  ? Section::kObjects
                                      : Section::kOther;
     sawEntities = sawEntities || section_ == Section::kEntities;
     std::optional<std::wstring> e;
@@ -399,7 +401,7 @@ DrawingFileResult DxfReader::run() {
     bool ended = false;
     while (load()) {
       ++records;
-      if (isText(0, 0, L"ENDSEC")) {
+      if (isText(0, 0, L"ENDSEC"sv)) {
         ended = true;
         break;
       }
@@ -451,10 +453,10 @@ void DxfReader::finish() {
   db_.resolveStandardObjects();
   ownersFromLists();
   for (const auto& [variable, recordName] : namedIds_) {
-    AcDbObjectId tableId = variable == L"CLAYER" ? db_.layerTableId()
-                           : variable == L"CELTYPE" ? db_.linetypeTableId()
-                           : variable == L"TEXTSTYLE" ? db_.textStyleTableId()
-                           : variable == L"DIMSTYLE" ? db_.dimStyleTableId()
+    AcDbObjectId tableId = variable == L"CLAYER"sv ? db_.layerTableId()
+                           : variable == L"CELTYPE"sv ? db_.linetypeTableId()
+                           : variable == L"TEXTSTYLE"sv ? db_.textStyleTableId()
+                           : variable == L"DIMSTYLE"sv ? db_.dimStyleTableId()
                                                      : AcDbObjectId::kNull;
     AcDbSymbolTable* table = nullptr;
     if (tableId.isNull() || acdbOpenObject(table, tableId, AcDb::kForRead) != Acad::eOk) continue;

@@ -66,15 +66,15 @@ bool recordOfTable(const AcRxClass* record, AcDbObjectId table) {
 }
 
 AcDbObjectId tableIdOf(AcDbDatabase& db, const std::wstring& name) {
-  if (name == L"BLOCK_RECORD") return db.blockTableId();
-  if (name == L"LAYER") return db.layerTableId();
-  if (name == L"STYLE") return db.textStyleTableId();
-  if (name == L"LTYPE") return db.linetypeTableId();
-  if (name == L"DIMSTYLE") return db.dimStyleTableId();
-  if (name == L"APPID") return db.regAppTableId();
-  if (name == L"VIEW") return db.viewTableId();
-  if (name == L"UCS") return db.UCSTableId();
-  if (name == L"VPORT") return db.viewportTableId();
+  if (name == L"BLOCK_RECORD"sv) return db.blockTableId();
+  if (name == L"LAYER"sv) return db.layerTableId();
+  if (name == L"STYLE"sv) return db.textStyleTableId();
+  if (name == L"LTYPE"sv) return db.linetypeTableId();
+  if (name == L"DIMSTYLE"sv) return db.dimStyleTableId();
+  if (name == L"APPID"sv) return db.regAppTableId();
+  if (name == L"VIEW"sv) return db.viewTableId();
+  if (name == L"UCS"sv) return db.UCSTableId();
+  if (name == L"VPORT"sv) return db.viewportTableId();
   return AcDbObjectId::kNull;
 }
 
@@ -102,9 +102,9 @@ bool isCommonEntityGroup(int code) {
 // The subclass an entity kind of R12 files has in later versions, for a
 // kind the host lacks (read as a proxy): "AcDb" and the name for others.
 std::wstring subclassOfR12Kind(const std::wstring& dxf) {
-  if (dxf == L"TRACE") return L"AcDbTrace";
-  if (dxf == L"SHAPE") return L"AcDbShape";
-  if (dxf == L"3DLINE") return L"AcDbLine";
+  if (dxf == L"TRACE"sv) return L"AcDbTrace";
+  if (dxf == L"SHAPE"sv) return L"AcDbShape";
+  if (dxf == L"3DLINE"sv) return L"AcDbLine";
   return L"AcDb" + dxf;
 }
 
@@ -187,15 +187,15 @@ void DxfReader::keepGroupHandle(const std::wstring& group, AcDbObjectId owner) {
 // read already, or later in the file.
 AcDbObjectId DxfReader::recordByName(const std::wstring& dxf, int code, const std::wstring& name) {
   std::vector<std::wstring> tables;
-  if (dxf == L"DIMSTYLE" && code == 340) tables.push_back(L"STYLE");
-  if (dxf == L"DIMSTYLE" && code >= 341 && code <= 344) tables.push_back(L"BLOCK_RECORD");
-  if (dxf == L"DIMSTYLE" && code >= 345 && code <= 347) tables.push_back(L"LTYPE");
+  if (dxf == L"DIMSTYLE"sv && code == 340) tables.push_back(L"STYLE");
+  if (dxf == L"DIMSTYLE"sv && code >= 341 && code <= 344) tables.push_back(L"BLOCK_RECORD");
+  if (dxf == L"DIMSTYLE"sv && code >= 345 && code <= 347) tables.push_back(L"LTYPE");
   for (const TableKind& kind : kTableKinds) tables.push_back(kind.name);
   for (const std::wstring& table : tables) {
     AcDbSymbolTable* open = nullptr;
     AcDbObjectId id;
     if (acdbOpenObject(open, tableIdOf(db_, table), AcDb::kForRead) == Acad::eOk) {
-      open->getAt(table == L"BLOCK_RECORD" ? blockName(name).c_str() : name.c_str(), id);
+      open->getAt(table == L"BLOCK_RECORD"sv ? blockName(name).c_str() : name.c_str(), id);
       open->close();
     }
     if (!id.isNull()) return id;
@@ -245,11 +245,11 @@ void DxfReader::joinTable() {
 
 std::optional<std::wstring> DxfReader::tableRecord() {
   const std::wstring dxf = items_[0].text;
-  if (dxf == L"ENDTAB") {
+  if (dxf == L"ENDTAB"sv) {
     joinTable();
     return std::nullopt;
   }
-  if (dxf == L"TABLE") {
+  if (dxf == L"TABLE"sv) {
     joinTable();
     std::wstring name;
     for (std::size_t k = 1; k < items_.size() && name.empty(); ++k)
@@ -434,8 +434,8 @@ void DxfReader::addMissingRecords(const std::wstring& dxf) {
       present.insert(item.text);
     } else {
       AcDbSymbolTableRecord* record = nullptr;
-      if (table == L"LAYER") record = new AcDbLayerTableRecord();
-      else if (table == L"LTYPE") record = new AcDbLinetypeTableRecord();
+      if (table == L"LAYER"sv) record = new AcDbLayerTableRecord();
+      else if (table == L"LTYPE"sv) record = new AcDbLinetypeTableRecord();
       else record = new AcDbTextStyleTableRecord();
       if (auto* layer = AcDbLayerTableRecord::cast(record)) layer->setLinetypeObjectId(db_.continuousLinetype());
       if (addAsRead(open, id, record, item.text) == Acad::eOk) {
@@ -469,7 +469,7 @@ void DxfReader::normalizeEntityRecord(const AcRxClass* cls) {
     if (entityPart == items_.size()) entityPart = k;
     else if (ownPart == items_.size()) ownPart = k;
   }
-  if (entityPart < items_.size() && isText(entityPart, AcDb::kDxfSubclass, L"AcDbEntity")) {
+  if (entityPart < items_.size() && isText(entityPart, AcDb::kDxfSubclass, L"AcDbEntity"sv)) {
     const std::size_t moved = commonGroupsBeforeMarker(entityPart, ownPart);
     entityPart -= moved;
   }
@@ -569,7 +569,7 @@ AcDbObject* DxfReader::makeProxy(const std::wstring& dxf, bool entity) const {
     kept.proxyFlags = c->flags;
     entity = entity || c->entity;
   }
-  for (std::size_t k = 1; k < items_.size() && !entity; ++k) entity = isText(k, AcDb::kDxfSubclass, L"AcDbEntity");
+  for (std::size_t k = 1; k < items_.size() && !entity; ++k) entity = isText(k, AcDb::kDxfSubclass, L"AcDbEntity"sv);
   if (entity) {
     auto* proxy = new AcDbProxyEntity();
     proxy->setProxyData(std::move(kept));

@@ -10,6 +10,8 @@
 
 namespace vlt::host {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The groups of ASCII DXF text where they stand, comments passed over; one
@@ -143,8 +145,8 @@ bool skimDxf(std::string_view text, unsigned codePage, DxfSurvey& survey, const 
   if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
   if (text.substr(0, DxfTextReader::kBinaryDxfSentinel.size()) == DxfTextReader::kBinaryDxfSentinel) return false;
   enum class Section { kOther, kBlocks, kTables };
-  Section section = place.section == L"BLOCKS" ? Section::kBlocks
-                    : place.section == L"TABLES" ? Section::kTables
+  Section section = place.section == L"BLOCKS"sv ? Section::kBlocks
+                    : place.section == L"TABLES"sv ? Section::kTables
                                                  : Section::kOther;
   std::wstring table = section == Section::kTables ? place.table : std::wstring(), decoded;
   // The record being read: its kind, the second group's text when it is
@@ -157,7 +159,7 @@ bool skimDxf(std::string_view text, unsigned codePage, DxfSurvey& survey, const 
   std::uint64_t handle = 0;
   const auto finish = [&] {
     if (kind == Kind::kSection) {
-      section = second == L"BLOCKS" ? Section::kBlocks : second == L"TABLES" ? Section::kTables : Section::kOther;
+      section = second == L"BLOCKS"sv ? Section::kBlocks : second == L"TABLES"sv ? Section::kTables : Section::kOther;
       table.clear();
     }
     survey.highestHandle = std::max(survey.highestHandle, handle);
@@ -165,7 +167,7 @@ bool skimDxf(std::string_view text, unsigned codePage, DxfSurvey& survey, const 
     if (section != Section::kTables) return;
     if (kind == Kind::kTable) {
       table = name;
-      survey.blockRecordTable = survey.blockRecordTable || name == L"BLOCK_RECORD";
+      survey.blockRecordTable = survey.blockRecordTable || name == L"BLOCK_RECORD"sv;
     } else if (kind == Kind::kEndTable) {
       table.clear();
     } else if (!table.empty() && !name.empty() && handle != 0) {
@@ -214,12 +216,12 @@ bool surveyDecodes(int code) { return code == 0 || code == 2 || code == 5 || cod
 void DxfSurveyRecords::add(const std::vector<DxfItem>& items) {
   if (items.empty() || items[0].kind != DxfValue::kText) return;
   const std::wstring& kind = items[0].text;
-  if (kind == L"SECTION") {
+  if (kind == L"SECTION"sv) {
     place_.section = items.size() > 1 && items[1].code == 2 ? items[1].text : L"";
     place_.table.clear();
   }
-  const bool tables = place_.section == L"TABLES";
-  const bool named = tables || (kind == L"BLOCK" && place_.section == L"BLOCKS");
+  const bool tables = place_.section == L"TABLES"sv;
+  const bool named = tables || (kind == L"BLOCK"sv && place_.section == L"BLOCKS"sv);
   std::uint64_t handle = 0;
   name_.clear();
   for (const DxfItem& item : items) {
@@ -232,10 +234,10 @@ void DxfSurveyRecords::add(const std::vector<DxfItem>& items) {
     if (named && !name_.empty()) survey_.blocks.push_back(name_);
     return;
   }
-  if (kind == L"TABLE") {
+  if (kind == L"TABLE"sv) {
     place_.table = name_;
-    survey_.blockRecordTable = survey_.blockRecordTable || name_ == L"BLOCK_RECORD";
-  } else if (kind == L"ENDTAB") {
+    survey_.blockRecordTable = survey_.blockRecordTable || name_ == L"BLOCK_RECORD"sv;
+  } else if (kind == L"ENDTAB"sv) {
     place_.table.clear();
   } else if (!place_.table.empty() && !name_.empty() && handle != 0) {
     survey_.records[place_.table].emplace(name_, handle);
