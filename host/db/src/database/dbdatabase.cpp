@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <algorithm>
+#include <array>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
 
@@ -242,9 +243,18 @@ Acad::ErrorStatus AcDbDatabase::setHandseed(const AcDbHandle& handle) {
 Adesk::Int32 AcDbDatabase::approxNumObjects() const { return Adesk::Int32(mImpl->byHandle.size()); }
 
 void AcDbDatabase::forEachObjectId(const std::function<void(AcDbObjectId)>& visit) const {
-  mImpl->byHandle.forEach([&](AcDbStub* stub) {
-    if (stub->object != nullptr) visit(AcDbObjectId(stub));
-  });
+  // A visit mostly opens the object: the memory of the objects a few slots
+  // on, and of their states, is asked for ahead (a slot's object is never
+  // one already gone: an object leaves its slot as it goes).
+  mImpl->byHandle.forEach(
+      [&](AcDbStub* stub) {
+        if (stub->object != nullptr) visit(AcDbObjectId(stub));
+      },
+      [](const AcDbStub* stub, bool near) {
+        if (stub->object == nullptr) return;
+        if (near) __builtin_prefetch(vlt::db::ObjectAccess::state(stub->object));
+        else __builtin_prefetch(stub->object);
+      });
 }
 
 Acad::ErrorStatus AcDbDatabase::resolveStandardObjects() {

@@ -41,6 +41,24 @@ class HandleTable {
         if (AcDbStub* stub = page->slots[i]) visit(stub);
     }
   }
+  // The same, `ahead(stub, near)` told first of the slot a few on in the
+  // page (near false) and of one nearer (near true), each once, so that
+  // what a visit will need can be asked for from memory in time.
+  template <class Visit, class Ahead>
+  void forEach(Visit&& visit, Ahead&& ahead) const {
+    constexpr std::size_t kFar = 8, kNear = 4;
+    for (Adesk::UInt64 number = 0;; ++number) {
+      const Page* page = nextPage(number);
+      if (page == nullptr) return;
+      for (std::size_t i = 0; i < kPageSize; ++i) {
+        if (i + kFar < kPageSize)
+          if (const AcDbStub* far = page->slots[i + kFar]) ahead(far, false);
+        if (i + kNear < kPageSize)
+          if (const AcDbStub* near = page->slots[i + kNear]) ahead(near, true);
+        if (AcDbStub* stub = page->slots[i]) visit(stub);
+      }
+    }
+  }
 
  private:
   static constexpr unsigned kPageBits = 6;
