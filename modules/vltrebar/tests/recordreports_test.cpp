@@ -1,0 +1,318 @@
+// What the module's readers answer and report for records that are not
+// sound: each record cut short at every length (binary) and after every
+// group (DXF), a newer version, another end word and another subclass
+// marker. The statuses and the texts of the assertions raised are compared
+// with those kept in recordreports.txt, so that a change of how a record is
+// filed that changes what a reader says of a damaged record shows here.
+// VLT_WRITE_RECORD_REPORTS=1 writes the file anew instead of comparing.
+#include "rebarfixture.h"
+
+#include "core/textcodec.h"
+#include "db/binarydwgfiler.h"
+#include "db/memorydxffiler.h"
+#include "vlt_assert/recorder.h"
+#include "vltrebar/dictparam.h"
+#include "vltrebar/dictrcparam.h"
+#include "vltrebar/lolue.h"
+#include "vltrebar/meshinfo.h"
+#include "vltrebar/styleentries.h"
+#include "vltrebar/meshparam.h"
+#include "vltrebar/rcstyle.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef VLTREBAR_SOURCE_DIR
+#error "VLTREBAR_SOURCE_DIR names the module's folder"
+#endif
+
+namespace vlt::rebar::testing {
+namespace {
+
+using vlt::host::BinaryDwgFiler;
+using vlt::host::DxfItem;
+using vlt::host::MemoryDxfFiler;
+
+// A record's object: made empty for each read, filled for the record.
+struct RecordCase {
+  std::string name;
+  std::function<std::unique_ptr<AcDbObject>()> make;
+  const wchar_t* subclass = nullptr;  // its DXF subclass marker
+  bool endWord = true;                // the record ends with a 32-bit word
+};
+
+// The status and the assertions one read gave.
+std::string answer(Acad::ErrorStatus es, const vlt::smartassert::testing::AssertRecorder& asserts) {
+  std::ostringstream out;
+  out << static_cast<int>(es);
+  for (const auto& a : asserts.records()) {
+    out << " [" << a.expression();
+    for (const auto& v : a.values()) out << " " << vlt::host::wideToUtf8(v.second);
+    out << "]";
+  }
+  return out.str();
+}
+
+std::string readDwg(const RecordCase& c, std::vector<std::uint8_t> bytes, const BinaryDwgFiler& from) {
+  BinaryDwgFiler in(std::move(bytes), from.references(), AcDb::kFileFiler, nullptr);
+  auto object = c.make();
+  vlt::smartassert::testing::AssertRecorder asserts;
+  const Acad::ErrorStatus es = object->dwgInFields(&in);
+  return answer(es, asserts);
+}
+
+std::string readDxf(const RecordCase& c, const std::vector<DxfItem>& items) {
+  MemoryDxfFiler in(AcDb::kFileFiler, nullptr);
+  in.setItems(items);
+  auto object = c.make();
+  vlt::smartassert::testing::AssertRecorder asserts;
+  const Acad::ErrorStatus es = object->dxfInFields(&in);
+  return answer(es, asserts);
+}
+
+// Lines "what from-to: answer", runs of the same answer in one line.
+class Table {
+ public:
+  explicit Table(std::ostringstream& out) : m_out(out) {}
+  void add(const std::string& what, std::size_t at, const std::string& answer) {
+    if (what == m_what && answer == m_answer && at == m_last + 1) {
+      m_last = at;
+      return;
+    }
+    flush();
+    m_what = what;
+    m_first = m_last = at;
+    m_answer = answer;
+  }
+  void flush() {
+    if (m_what.empty()) return;
+    m_out << m_what << " " << m_first;
+    if (m_last != m_first) m_out << "-" << m_last;
+    m_out << ": " << m_answer << "\n";
+    m_what.clear();
+  }
+
+ private:
+  std::ostringstream& m_out;
+  std::string m_what;
+  std::string m_answer;
+  std::size_t m_first = 0;
+  std::size_t m_last = 0;
+};
+
+void putInt32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+std::uint32_t int32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(bytes[at + i]) << (8 * i);
+  return v;
+}
+
+std::string reportsOf(const RecordCase& c) {
+  std::ostringstream out;
+  Table table(out);
+  out << "== " << c.name << "\n";
+  const auto whole = c.make();
+  BinaryDwgFiler dwg(AcDb::kFileFiler, nullptr);
+  EXPECT_EQ(whole->dwgOutFields(&dwg), Acad::eOk) << c.name;
+  const std::vector<std::uint8_t>& bytes = dwg.data();
+  BinaryDwgFiler base(AcDb::kFileFiler, nullptr);
+  EXPECT_EQ(whole->AcDbObject::dwgOutFields(&base), Acad::eOk);
+  const std::size_t versionAt = base.data().size();
+  for (std::size_t n = 0; n <= bytes.size(); ++n)
+    table.add("dwg cut", n, readDwg(c, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + n), dwg));
+  table.flush();
+  {
+    std::vector<std::uint8_t> newer = bytes;
+    putInt32(newer, versionAt, int32At(bytes, versionAt) + 1);
+    table.add("dwg newer version", 0, readDwg(c, newer, dwg));
+  }
+  if (c.endWord) {
+    std::vector<std::uint8_t> word = bytes;
+    putInt32(word, bytes.size() - 4, int32At(bytes, bytes.size() - 4) ^ 0x10u);
+    table.add("dwg other end word", 0, readDwg(c, word, dwg));
+  }
+  table.flush();
+
+  MemoryDxfFiler dxfOut(AcDb::kFileFiler, nullptr);
+  EXPECT_EQ(whole->dxfOutFields(&dxfOut), Acad::eOk) << c.name;
+  const std::vector<DxfItem> items = dxfOut.items();
+  for (std::size_t n = 0; n <= items.size(); ++n)
+    table.add("dxf cut", n, readDxf(c, std::vector<DxfItem>(items.begin(), items.begin() + n)));
+  table.flush();
+  std::size_t marker = items.size();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].code == 100 && c.subclass != nullptr && items[i].text == c.subclass) marker = i;
+  }
+  if (marker + 1 < items.size()) {
+    std::vector<DxfItem> newer = items;
+    DxfItem& v = newer[marker + 1];
+    v.integer += 1;
+    table.add("dxf newer version", 0, readDxf(c, newer));
+    std::vector<DxfItem> other = items;
+    other[marker].text = L"VLT_COtherClass";
+    table.add("dxf other subclass", 0, readDxf(c, other));
+  }
+  if (c.endWord) {
+    std::vector<DxfItem> word = items;
+    for (auto it = word.rbegin(); it != word.rend(); ++it) {
+      if (it->code == 90) {
+        it->integer ^= 0x10;
+        break;
+      }
+    }
+    table.add("dxf other end word", 0, readDxf(c, word));
+  }
+  table.flush();
+  return out.str();
+}
+
+// A part filed inside its owner's record, with the owner's version.
+struct PartCase {
+  std::string name;
+  std::vector<int> versions;
+  std::function<void(AcDbDwgFiler*)> writeDwg;
+  std::function<Acad::ErrorStatus(AcDbDwgFiler*, int)> readDwg;
+  std::function<void(AcDbDxfFiler*)> writeDxf;
+  std::function<Acad::ErrorStatus(AcDbDxfFiler*, int)> readDxf;
+};
+
+template <class P>
+PartCase partCase(std::string name, std::vector<int> versions, P whole,
+                  std::function<Acad::ErrorStatus(P&, AcDbDwgFiler*, int)> readDwg,
+                  std::function<Acad::ErrorStatus(P&, AcDbDxfFiler*, int)> readDxf) {
+  PartCase c;
+  c.name = std::move(name);
+  c.versions = std::move(versions);
+  c.writeDwg = [whole](AcDbDwgFiler* f) { EXPECT_EQ(whole.dwgOutFields(f), Acad::eOk); };
+  c.writeDxf = [whole](AcDbDxfFiler* f) { EXPECT_EQ(whole.dxfOutFields(f), Acad::eOk); };
+  c.readDwg = [readDwg](AcDbDwgFiler* f, int v) {
+    P part;
+    return readDwg(part, f, v);
+  };
+  c.readDxf = [readDxf](AcDbDxfFiler* f, int v) {
+    P part;
+    return readDxf(part, f, v);
+  };
+  return c;
+}
+
+std::string reportsOf(const PartCase& c) {
+  std::ostringstream out;
+  Table table(out);
+  out << "== " << c.name << "\n";
+  BinaryDwgFiler dwg(AcDb::kFileFiler, nullptr);
+  c.writeDwg(&dwg);
+  const std::vector<std::uint8_t>& bytes = dwg.data();
+  MemoryDxfFiler dxfOut(AcDb::kFileFiler, nullptr);
+  c.writeDxf(&dxfOut);
+  const std::vector<DxfItem> items = dxfOut.items();
+  for (int v : c.versions) {
+    const std::string at = " v" + std::to_string(v);
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+      BinaryDwgFiler in(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + n), dwg.references(),
+                        AcDb::kFileFiler, nullptr);
+      vlt::smartassert::testing::AssertRecorder asserts;
+      const Acad::ErrorStatus es = c.readDwg(&in, v);
+      table.add("dwg" + at + " cut", n, answer(es, asserts));
+    }
+    table.flush();
+    for (std::size_t n = 0; n <= items.size(); ++n) {
+      MemoryDxfFiler in(AcDb::kFileFiler, nullptr);
+      in.setItems(std::vector<DxfItem>(items.begin(), items.begin() + n));
+      vlt::smartassert::testing::AssertRecorder asserts;
+      const Acad::ErrorStatus es = c.readDxf(&in, v);
+      table.add("dxf" + at + " cut", n, answer(es, asserts));
+    }
+    table.flush();
+    // Each group in turn of another kind: a text for a number, a number
+    // for anything else.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      std::vector<DxfItem> other = items;
+      other[i] = items[i].kind == vlt::host::DxfValue::kText ? DxfItem::makeInteger(70, 7)
+                                                              : DxfItem::makeText(1, L"x");
+      MemoryDxfFiler in(AcDb::kFileFiler, nullptr);
+      in.setItems(other);
+      vlt::smartassert::testing::AssertRecorder asserts;
+      const Acad::ErrorStatus es = c.readDxf(&in, v);
+      table.add("dxf" + at + " other kind", i, answer(es, asserts) + " at " + std::to_string(in.position()));
+    }
+    table.flush();
+  }
+  return out.str();
+}
+
+std::vector<PartCase> partCases() {
+  VLT_MeshInfo info(L"Q188A", 6.0, 2.3, 3.0, 1.88, 1.88, 0.5, 0.5, true, 6.0, 6.0, false, nullptr, nullptr, 0.0,
+                    nullptr, nullptr, VLT_MeshInfo::kListMesh);
+  info.m_EdgeBar[0] = 70000;
+  VLT_CLoLue1045 lolue;
+  lolue.m_nValue1 = 3;
+  lolue.m_bFlag2 = 1;
+  lolue.m_dValue3 = 2.5;
+  VLT_CCustomArrangement arrangement;
+  arrangement.m_IsCustomArranged = 5;
+  arrangement.m_Vectors[4] = AcGeVector3d(1, 2, 3);
+  return {
+      partCase<VLT_MeshInfo>(
+          "mesh type", {1200}, info, [](VLT_MeshInfo& p, AcDbDwgFiler* f, int v) { return p.dwgInFields(f, v); },
+          [](VLT_MeshInfo& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
+      partCase<VLT_CLoLue1045>(
+          "lap lengths", {1200, 708}, lolue,
+          [](VLT_CLoLue1045& p, AcDbDwgFiler* f, int v) { return p.dwgInFields(f, v); },
+          [](VLT_CLoLue1045& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
+      partCase<VLT_CCustomArrangement>(
+          "custom arrangement", {1200, 399}, arrangement,
+          [](VLT_CCustomArrangement& p, AcDbDwgFiler* f, int v) { return p.dwgInFields(f, v); },
+          [](VLT_CCustomArrangement& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
+  };
+}
+
+class RecordReports : public RebarTest {};
+
+TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
+  VLT_CDictParam::rxInit();
+  acrxBuildClassHierarchy();
+  const std::vector<RecordCase> cases = {
+      {"bar-mark style", [] { return std::unique_ptr<AcDbObject>(new VLT_CRcStyle()); }, L"VLT_CRcStyle"},
+      {"reinforcement parameters", [] { return std::unique_ptr<AcDbObject>(new VLT_CDictRcParam()); },
+       L"VLT_CDictRcParam"},
+      {"mesh parameters", [] { return std::unique_ptr<AcDbObject>(new VLT_CDictParam()); }, L"VLT_CDictParam"},
+  };
+  std::string all;
+  for (const RecordCase& c : cases) all += reportsOf(c);
+  for (const PartCase& c : partCases()) all += reportsOf(c);
+
+  const std::string file = std::string(VLTREBAR_SOURCE_DIR) + "/tests/recordreports.txt";
+  if (std::getenv("VLT_WRITE_RECORD_REPORTS") != nullptr) {
+    std::ofstream(file, std::ios::binary) << all;
+    GTEST_SKIP() << "wrote " << file;
+  }
+  std::ifstream in(file, std::ios::binary);
+  ASSERT_TRUE(in) << file;
+  std::stringstream kept;
+  kept << in.rdbuf();
+  // Line for line, so that a difference names its case.
+  std::istringstream want(kept.str());
+  std::istringstream got(all);
+  std::string w;
+  std::string g;
+  int line = 0;
+  while (true) {
+    const bool moreWant = static_cast<bool>(std::getline(want, w));
+    const bool moreGot = static_cast<bool>(std::getline(got, g));
+    ++line;
+    if (!moreWant && !moreGot) break;
+    ASSERT_EQ(g, w) << "line " << line;
+  }
+}
+
+}  // namespace
+}  // namespace vlt::rebar::testing
