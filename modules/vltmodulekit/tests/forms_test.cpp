@@ -746,6 +746,61 @@ TEST_F(KitForms, APartGoesWithItsOwnersVersionInBothForms) {
   EXPECT_EQ(untouched.first, 0.0);
 }
 
+// A part read by position under its owner's rules: each value from a group
+// whose code holds its kind, a word read past from a group of any kind when
+// the rules say so.
+struct RuledPart {
+  double real = 0.0;
+  Adesk::Int32 count = 0;
+  static void describe(Fields<RuledPart>& f) {
+    f.field(L"real", &RuledPart::real, Item::Double, {40, Item::Double});
+    f.field(L"count", &RuledPart::count, Item::Int16, {70, Item::Int16});
+    f.word(L"end marker", {77, Item::Int32, EndCheck::Skip});
+  }
+};
+
+TEST_F(KitForms, APartIsReadByPositionUnderItsOwnersRules) {
+  const PositionalRules byCode{.wrongKind = Acad::eInvalidDxfCode, .kindByCode = true};
+  PositionalRules anyWord = byCode;
+  anyWord.wordsOfAnyKind = true;
+  const auto real = DxfItem::makeReal(40, 2.5);
+  const auto count = DxfItem::makeInteger(70, 3);
+  struct Case {
+    const char* what;
+    std::vector<DxfItem> items;
+    const PositionalRules& rules;
+    Acad::ErrorStatus status;
+    double real;
+    Adesk::Int32 count;
+  } cases[] = {
+      {"whole", {real, count, DxfItem::makeInteger(90, 77)}, byCode, Acad::eOk, 2.5, 3},
+      {"a real under another code", {DxfItem::makeReal(41, 2.5), count, DxfItem::makeInteger(90, 77)}, byCode,
+       Acad::eOk, 2.5, 3},
+      {"an integer for the real", {count, count, DxfItem::makeInteger(90, 77)}, byCode, Acad::eInvalidDxfCode, 9.0,
+       4},
+      {"a text for the count", {real, DxfItem::makeText(1, L"x"), DxfItem::makeInteger(90, 77)}, byCode,
+       Acad::eInvalidDxfCode, 2.5, 4},
+      {"a text for the word", {real, count, DxfItem::makeText(1, L"x")}, byCode, Acad::eInvalidDxfCode, 2.5, 3},
+      {"a text for the word, any word taken", {real, count, DxfItem::makeText(1, L"x")}, anyWord, Acad::eOk, 2.5, 3},
+      {"no word", {real, count}, anyWord, Acad::eInvalidInput, 2.5, 3},
+  };
+  for (const Case& c : cases) {
+    MemoryDxfFiler in;
+    in.setItems(c.items);
+    RuledPart back{9.0, 4};
+    EXPECT_EQ(readPartDxf(back, in, 1, c.rules), c.status) << c.what;
+    EXPECT_EQ(back.real, c.real) << c.what;
+    EXPECT_EQ(back.count, c.count) << c.what;
+  }
+  // A filer that failed before the part leaves it alone.
+  MemoryDxfFiler failed;
+  failed.setItems(cases[0].items);
+  failed.setFilerStatus(Acad::eInvalidInput);
+  RuledPart untouched;
+  EXPECT_EQ(readPartDxf(untouched, failed, 1, anyWord), Acad::eInvalidInput);
+  EXPECT_EQ(untouched.real, 0.0);
+}
+
 // Step objects of one format: a step of both formats filed at another place
 // in each (binaryOnly, dxfOnly, listed once), a step with the binary
 // directions only and one with the DXF directions only.

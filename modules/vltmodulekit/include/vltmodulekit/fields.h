@@ -839,6 +839,12 @@ class Fields {
         return wordRead(in.filer, word, read);
       };
       takesGroup(f, word.code, takeWord);
+      if (word.check == EndCheck::Skip) {
+        f.dxfIn = [byCode = std::move(f.dxfIn)](T& o, DxfRead& in) {
+          if (in.rules != nullptr && in.rules->wordsOfAnyKind) return PositionalDxfReader(in.filer, *in.rules).skip();
+          return byCode(o, in);
+        };
+      }
     }
     fields_.push_back(std::move(f));
     return *this;

@@ -71,6 +71,14 @@ Acad::ErrorStatus readPartDxf(P& part, AcDbDxfFiler& filer, int version, DxfForm
   partOf<P>().readDxf(part, in, nullptr);
   return filer.filerStatus();
 }
+// ... by position under the rules of the owner's record (PositionalDxfReader's).
+template <class P>
+Acad::ErrorStatus readPartDxf(P& part, AcDbDxfFiler& filer, int version, const PositionalRules& rules) {
+  if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();
+  DxfRead in{filer, version, DxfForm::ByPosition, false, false, nullptr, &rules};
+  partOf<P>().readDxf(part, in, nullptr);
+  return filer.filerStatus();
+}
 
 }  // namespace vlt::kit
 

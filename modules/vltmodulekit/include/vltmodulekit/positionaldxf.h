@@ -44,6 +44,9 @@ struct PositionalRules {
   // A value is taken only from a group whose code holds the kind asked for
   // (a real only under a real's code, a point only under a point's).
   bool kindByCode = false;
+  // A word read past (EndCheck::Skip) takes the next group whatever its
+  // kind, as skip() does.
+  bool wordsOfAnyKind = false;
 };
 
 class PositionalDxfReader {
