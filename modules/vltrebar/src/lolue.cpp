@@ -4,23 +4,18 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
-#include "vlt_assert/status_check.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
 
 namespace {
 
-constexpr long kSecondFlagVersion = 709;
+constexpr int kSecondFlagVersion = 709;
 
 }  // namespace
 
-VLT_CLoLue1045::VLT_CLoLue1045() { aimReserved(); }
+VLT_CLoLue1045::VLT_CLoLue1045() = default;
 
-VLT_CLoLue1045::VLT_CLoLue1045(const VLT_CLoLue1045& other) {
-  *this = other;
-  aimReserved();
-}
+VLT_CLoLue1045::VLT_CLoLue1045(const VLT_CLoLue1045& other) { *this = other; }
 
 VLT_CLoLue1045& VLT_CLoLue1045::operator=(const VLT_CLoLue1045& other) {
   m_nValue1 = other.m_nValue1;
@@ -37,95 +32,39 @@ VLT_CLoLue1045& VLT_CLoLue1045::operator=(const VLT_CLoLue1045& other) {
   return *this;
 }
 
-void VLT_CLoLue1045::aimReserved() {
-  m_reservedChunk.clen = 1;
-  m_reservedChunk.buf = reinterpret_cast<char*>(&m_reserved);
+void VLT_CLoLue1045::describe(vlt::kit::Fields<VLT_CLoLue1045>& f) {
+  using vlt::kit::Item;
+  using L = VLT_CLoLue1045;
+  // The integers keep their low 16 bits; the first flag is a 32-bit word
+  // in binary.
+  const vlt::kit::Group integer{70, Item::Int16};
+  const vlt::kit::Group real{40, Item::Double};
+  f.field(L"value 1", &L::m_nValue1, Item::Int16, integer);
+  f.field(L"value 2", &L::m_nValue2, Item::Int16, integer);
+  f.field(L"real 1", &L::m_dValue1, Item::Double, real);
+  f.field(L"value 3", &L::m_nValue3, Item::Int16, integer);
+  f.field(L"value 4", &L::m_nValue4, Item::Int16, integer);
+  f.field(L"real 2", &L::m_dValue2, Item::Double, real);
+  f.field(L"value 5", &L::m_nValue5, Item::Int16, integer);
+  f.field(L"flag 1", &L::m_bFlag1, Item::Int32, integer);
+  f.field(L"value 6", &L::m_nValue6, Item::Int16, integer);
+  f.field(L"flag 2", &L::m_bFlag2, Item::Int32, {290, Item::Int16}).since(kSecondFlagVersion);
+  f.field(L"real 3", &L::m_dValue3, Item::Double, real).since(kSecondFlagVersion);
+  f.field(L"reserved", &L::m_reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
 }
 
 Acad::ErrorStatus VLT_CLoLue1045::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeInt16(filer, m_nValue1);
-  writeInt16(filer, m_nValue2);
-  writeDouble(filer, m_dValue1);
-  writeInt16(filer, m_nValue3);
-  writeInt16(filer, m_nValue4);
-  writeDouble(filer, m_dValue2);
-  writeInt16(filer, m_nValue5);
-  writeFlag(filer, m_bFlag1);
-  writeInt16(filer, m_nValue6);
-  writeFlag(filer, m_bFlag2);
-  writeDouble(filer, m_dValue3);
-  VLT_ASSERT_STATUS(filer->writeBChunk(m_reservedChunk));
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CLoLue1045::dwgInFields(AcDbDwgFiler* filer, long ownerVersion) {
-  using namespace vlt::rebar::dwg;
-  readInt16Into(filer, m_nValue1);
-  readInt16Into(filer, m_nValue2);
-  readDouble(filer, m_dValue1);
-  readInt16Into(filer, m_nValue3);
-  readInt16Into(filer, m_nValue4);
-  readDouble(filer, m_dValue2);
-  readInt16Into(filer, m_nValue5);
-  readFlagInto(filer, m_bFlag1);
-  readInt16Into(filer, m_nValue6);
-  if (ownerVersion >= kSecondFlagVersion) {
-    readFlagInto(filer, m_bFlag2);
-    readDouble(filer, m_dValue3);
-  }
-  ads_binary stored{0, nullptr};
-  const Acad::ErrorStatus es = filer->readBChunk(&stored);
-  VLT_ASSERT_STATUS(es);
-  if (es == Acad::eOk && stored.clen > 1 && stored.buf != nullptr) m_reserved = static_cast<std::uint8_t>(stored.buf[0]);
-  if (stored.buf != nullptr) acdbFree(stored.buf);
-  aimReserved();
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, static_cast<int>(ownerVersion));
 }
 
 Acad::ErrorStatus VLT_CLoLue1045::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDxf(filer); });
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CLoLue1045::dxfInFields(AcDbDxfFiler* filer, long ownerVersion) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return readDxf(filer, ownerVersion); });
-}
-
-Acad::ErrorStatus VLT_CLoLue1045::writeDxf(AcDbDxfFiler* filer) const {
-  auto int16 = [filer](int value) {
-    VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(static_cast<Adesk::UInt16>(value & 0xFFFF))));
-  };
-  int16(m_nValue1);
-  int16(m_nValue2);
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_dValue1));
-  int16(m_nValue3);
-  int16(m_nValue4);
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_dValue2));
-  int16(m_nValue5);
-  int16(m_bFlag1);
-  int16(m_nValue6);
-  VLT_ASSERT_STATUS(filer->writeInt16(290, static_cast<Adesk::Int16>(m_bFlag2)));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_dValue3));
-  VLT_ASSERT_STATUS(filer->writeBChunk(310, m_reservedChunk));
-  return filer->filerStatus();
-}
-
-Acad::ErrorStatus VLT_CLoLue1045::readDxf(AcDbDxfFiler* filer, long ownerVersion) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.int16Into(m_nValue1);
-  in.int16Into(m_nValue2);
-  in.real(m_dValue1);
-  in.int16Into(m_nValue3);
-  in.int16Into(m_nValue4);
-  in.real(m_dValue2);
-  in.int16Into(m_nValue5);
-  in.int16Into(m_bFlag1);
-  in.int16Into(m_nValue6);
-  if (ownerVersion >= kSecondFlagVersion) {
-    in.int16Into(m_bFlag2);
-    in.real(m_dValue3);
-  }
-  VLT_CBinaryChunk<std::uint8_t> reserved(m_reserved);
-  if (in.chunk(reserved)) m_reserved = reserved.value();
-  return in.status();
+  return vlt::kit::readPartDxf(*this, *filer, static_cast<int>(ownerVersion), vlt::rebar::kDxfRules);
 }

@@ -3,21 +3,18 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
-#include "vlt_assert/status_check.h"
+#include "vltmodulekit/filing.h"
 
 namespace {
 
-constexpr Adesk::Int32 kEndMarker = 6434566;
+constexpr std::uint32_t kEndMarker = 6434566;
 
 template <class T>
 void pair(T (&field)[2], const T* values) {
   field[0] = values != nullptr ? values[0] : T();
   field[1] = values != nullptr ? values[1] : T();
 }
-
-Adesk::Int16 low16(int value) { return static_cast<Adesk::Int16>(static_cast<Adesk::UInt16>(value & 0xFFFF)); }
 
 }  // namespace
 
@@ -53,87 +50,48 @@ bool VLT_MeshInfo::operator==(const VLT_MeshInfo& o) const {
          same(m_Overhang, o.m_Overhang) && m_KindOfMesh == o.m_KindOfMesh;
 }
 
-Acad::ErrorStatus VLT_MeshInfo::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeString(filer, m_Type);
-  for (double v : {m_MaxLength, m_MaxWidth, m_Weight, m_As[0], m_As[1], m_LapLength[0], m_LapLength[1]})
-    writeDouble(filer, v);
-  writeFlag(filer, m_OnlyAsFullMesh ? 1 : 0);
-  writeDouble(filer, m_Diameter[0]);
-  writeDouble(filer, m_Diameter[1]);
-  writeFlag(filer, m_DoubleBars ? 1 : 0);
-  writeDouble(filer, m_Distance[0]);
-  writeDouble(filer, m_Distance[1]);
-  writeInt16(filer, m_EdgeBar[0]);
-  writeInt16(filer, m_EdgeBar[1]);
-  for (double v : {m_EdgeBarDia, m_ShortBarDistance[0], m_ShortBarDistance[1], m_Overhang[0], m_Overhang[1]})
-    writeDouble(filer, v);
-  writeInt16(filer, m_KindOfMesh);
-  writeInt32(filer, kEndMarker);
-  return filer->filerStatus();
+void VLT_MeshInfo::describe(vlt::kit::Fields<VLT_MeshInfo>& f) {
+  using vlt::kit::Item;
+  using M = VLT_MeshInfo;
+  const vlt::kit::Group real{40, Item::Double};
+  // The two values of a pair, each filed alone.
+  auto both = [&](const wchar_t* first, const wchar_t* second, auto member, Item item, vlt::kit::Group dxf) {
+    f.field(first, [member](M& m) -> auto& { return (m.*member)[0]; }, item, dxf);
+    f.field(second, [member](M& m) -> auto& { return (m.*member)[1]; }, item, dxf);
+  };
+  f.field(L"type", &M::m_Type, Item::String, {1, Item::String});
+  f.field(L"maximum length", &M::m_MaxLength, Item::Double, real);
+  f.field(L"maximum width", &M::m_MaxWidth, Item::Double, real);
+  f.field(L"weight", &M::m_Weight, Item::Double, real);
+  both(L"longitudinal area", L"cross area", &M::m_As, Item::Double, real);
+  both(L"longitudinal lap length", L"cross lap length", &M::m_LapLength, Item::Double, real);
+  // The flags as 32-bit words in binary (any word but 0 is set), one-byte
+  // flags in DXF.
+  f.field(L"only as full mesh", &M::m_OnlyAsFullMesh, Item::Int32, {290, Item::Bool});
+  both(L"longitudinal diameter", L"cross diameter", &M::m_Diameter, Item::Double, real);
+  f.field(L"double bars", &M::m_DoubleBars, Item::Int32, {290, Item::Bool});
+  both(L"longitudinal distance", L"cross distance", &M::m_Distance, Item::Double, real);
+  // The counts keep their low 16 bits.
+  both(L"longitudinal edge bars", L"cross edge bars", &M::m_EdgeBar, Item::Int16, {70, Item::Int16});
+  f.field(L"edge bar diameter", &M::m_EdgeBarDia, Item::Double, real);
+  both(L"longitudinal short bar distance", L"cross short bar distance", &M::m_ShortBarDistance, Item::Double, real);
+  both(L"longitudinal overhang", L"cross overhang", &M::m_Overhang, Item::Double, real);
+  f.field(L"kind", &M::m_KindOfMesh, Item::Int16, {70, Item::Int16});
+  f.word(L"end marker", {kEndMarker, Item::Int32, vlt::kit::EndCheck::Skip});
 }
 
-Acad::ErrorStatus VLT_MeshInfo::dwgInFields(AcDbDwgFiler* filer, long) {
-  using namespace vlt::rebar::dwg;
-  auto flag = [filer](bool& field) {
-    Adesk::Int32 word = 0;
-    if (readInt32(filer, word)) field = word != 0;
-  };
-  readString(filer, m_Type);
-  for (double* v : {&m_MaxLength, &m_MaxWidth, &m_Weight, &m_As[0], &m_As[1], &m_LapLength[0], &m_LapLength[1]})
-    readDouble(filer, *v);
-  flag(m_OnlyAsFullMesh);
-  readDouble(filer, m_Diameter[0]);
-  readDouble(filer, m_Diameter[1]);
-  flag(m_DoubleBars);
-  readDouble(filer, m_Distance[0]);
-  readDouble(filer, m_Distance[1]);
-  for (int& count : m_EdgeBar) readInt16Into(filer, count);
-  for (double* v : {&m_EdgeBarDia, &m_ShortBarDistance[0], &m_ShortBarDistance[1], &m_Overhang[0], &m_Overhang[1]})
-    readDouble(filer, *v);
-  readInt16Into(filer, m_KindOfMesh);
-  Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
-  return filer->filerStatus();
+Acad::ErrorStatus VLT_MeshInfo::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writePartDwg(*this, *filer);
+}
+
+Acad::ErrorStatus VLT_MeshInfo::dwgInFields(AcDbDwgFiler* filer, long version) {
+  return vlt::kit::readPartDwg(*this, *filer, static_cast<int>(version));
 }
 
 Acad::ErrorStatus VLT_MeshInfo::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeString(1, m_Type.GetString()));
-  for (double v : {m_MaxLength, m_MaxWidth, m_Weight, m_As[0], m_As[1], m_LapLength[0], m_LapLength[1]}) {
-    VLT_ASSERT_STATUS(filer->writeDouble(40, v));
-  }
-  VLT_ASSERT_STATUS(filer->writeBool(290, m_OnlyAsFullMesh));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Diameter[0]));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Diameter[1]));
-  VLT_ASSERT_STATUS(filer->writeBool(290, m_DoubleBars));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Distance[0]));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Distance[1]));
-  // The counts keep their value under group 70.
-  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_EdgeBar[0])));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_EdgeBar[1])));
-  for (double v : {m_EdgeBarDia, m_ShortBarDistance[0], m_ShortBarDistance[1], m_Overhang[0], m_Overhang[1]}) {
-    VLT_ASSERT_STATUS(filer->writeDouble(40, v));
-  }
-  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_KindOfMesh)));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
-Acad::ErrorStatus VLT_MeshInfo::dxfInFields(AcDbDxfFiler* filer, long) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.text(m_Type);
-  for (double* v : {&m_MaxLength, &m_MaxWidth, &m_Weight, &m_As[0], &m_As[1], &m_LapLength[0], &m_LapLength[1]})
-    in.real(*v);
-  in.flagInto(m_OnlyAsFullMesh);
-  in.real(m_Diameter[0]);
-  in.real(m_Diameter[1]);
-  in.flagInto(m_DoubleBars);
-  in.real(m_Distance[0]);
-  in.real(m_Distance[1]);
-  for (int& count : m_EdgeBar) in.int16Into(count);
-  for (double* v : {&m_EdgeBarDia, &m_ShortBarDistance[0], &m_ShortBarDistance[1], &m_Overhang[0], &m_Overhang[1]})
-    in.real(*v);
-  in.int16Into(m_KindOfMesh);
-  in.skip();
-  return in.status();
+Acad::ErrorStatus VLT_MeshInfo::dxfInFields(AcDbDxfFiler* filer, long version) {
+  return vlt::kit::readPartDxf(*this, *filer, static_cast<int>(version), vlt::rebar::kDxfRules);
 }

@@ -10,6 +10,7 @@
 #include "gi/gitraits.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/ostream.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/resources.h"
 
 namespace {
@@ -167,33 +168,31 @@ bool VLT_CCustomArrangement::operator==(const VLT_CCustomArrangement& o) const {
   return true;
 }
 
+void VLT_CCustomArrangement::describe(vlt::kit::Fields<VLT_CCustomArrangement>& f) {
+  using vlt::kit::Item;
+  // The flag is a 32-bit word in binary and keeps its low 16 bits in DXF;
+  // records before 400 hold four vectors.
+  f.field(L"custom arranged", &VLT_CCustomArrangement::m_IsCustomArranged, Item::Int32, {70, Item::Int16});
+  const wchar_t* const names[] = {L"vector 1", L"vector 2", L"vector 3", L"vector 4", L"vector 5"};
+  for (int i = 0; i < 5; ++i) {
+    auto vector = f.field(names[i], [i](VLT_CCustomArrangement& a) -> AcGeVector3d& { return a.m_Vectors[i]; },
+                          Item::Vector3d, {210, Item::Vector3d});
+    if (i == 4) vector.since(kFiveVectorsVersion);
+  }
+}
+
 Acad::ErrorStatus VLT_CCustomArrangement::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeFlag(filer, m_IsCustomArranged);
-  for (const AcGeVector3d& v : m_Vectors) writeVector3d(filer, v);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CCustomArrangement::dwgInFields(AcDbDwgFiler* filer, int ownerVersion) {
-  using namespace vlt::rebar::dwg;
-  readInt32(filer, m_IsCustomArranged);
-  const int count = ownerVersion >= kFiveVectorsVersion ? 5 : 4;
-  for (int i = 0; i < count; ++i) readVector3d(filer, m_Vectors[i]);
-  return filer->filerStatus();
+  return vlt::kit::readPartDwg(*this, *filer, ownerVersion);
 }
 
 Acad::ErrorStatus VLT_CCustomArrangement::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_IsCustomArranged)));
-  for (const AcGeVector3d& v : m_Vectors) {
-    VLT_ASSERT_STATUS(filer->writeVector3d(210, v));
-  }
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CCustomArrangement::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.int16Into(m_IsCustomArranged);
-  const int count = ownerVersion >= kFiveVectorsVersion ? 5 : 4;
-  for (int i = 0; i < count; ++i) in.vector(m_Vectors[i]);
-  return in.status();
+  return vlt::kit::readPartDxf(*this, *filer, ownerVersion, vlt::rebar::kDxfRules);
 }

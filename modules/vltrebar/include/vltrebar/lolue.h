@@ -3,14 +3,18 @@
 // eleven settings per DIN 1045 (filed as a sub-record of the parameters) and
 // the lap lengths of meshes (filed byte for byte inside the parameters'
 // extension block).
-#include "acad/resbuf.h"
 #include "core/acad_status.h"
 #include "core/adesk.h"
+#include "vltbase/binarychunk.h"
 
 #include <cstdint>
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 class VLT_CLoLue1045 {
  public:
@@ -38,15 +42,12 @@ class VLT_CLoLue1045 {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, long ownerVersion);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, long ownerVersion);
+  static void describe(vlt::kit::Fields<VLT_CLoLue1045>& fields);
 
-  std::uint8_t reservedByte() const { return m_reserved; }
+  std::uint8_t reservedByte() const { return m_reserved.value(); }
 
  private:
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer, long ownerVersion);
-  void aimReserved();
-  std::uint8_t m_reserved = 0;
-  ads_binary m_reservedChunk{};
+  VLT_CBinaryChunk<std::uint8_t> m_reserved;
 };
 
 // The lap lengths of meshes: seven integers, four reserved bytes and a real,

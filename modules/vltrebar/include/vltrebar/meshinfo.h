@@ -9,6 +9,10 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 struct VLT_MeshInfo {
   enum KindOfMesh : int { kStandardMesh = 0, kListMesh = 1, kDrawingMesh = 2 };
@@ -33,6 +37,7 @@ struct VLT_MeshInfo {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, long version);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, long version);
+  static void describe(vlt::kit::Fields<VLT_MeshInfo>& fields);
 
   CString m_Type;
   double m_MaxLength = 0.0;

@@ -14,6 +14,10 @@ class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcDbLinetypeTable;
 class AcDbTextStyleTable;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 // A size or width of -3.4028234663852886e38 is "not set".
 inline constexpr double kVltNoWidth = -3.4028234663852886e38;
@@ -80,4 +84,5 @@ class VLT_CCustomArrangement {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, int ownerVersion);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int ownerVersion);
+  static void describe(vlt::kit::Fields<VLT_CCustomArrangement>& fields);
 };

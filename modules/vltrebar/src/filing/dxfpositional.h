@@ -1,7 +1,8 @@
 #pragma once
 // The module's positional DXF records, read by the kit's reader: a value is
 // taken only from a group whose code holds its kind, a group of another
-// kind ends the record with eInvalidDxfCode, failed reads are reported.
+// kind ends the record with eInvalidDxfCode, failed reads are reported, a
+// word read past takes a group of any kind.
 #include "vltbase/binarychunk.h"
 #include "vltmodulekit/positionaldxf.h"
 
@@ -9,7 +10,11 @@ class AcDbDxfFiler;
 
 namespace vlt::rebar {
 
-inline constexpr vlt::kit::PositionalRules kDxfRules{false, Acad::eInvalidDxfCode, true, true};
+inline constexpr vlt::kit::PositionalRules kDxfRules{.eitherNumber = false,
+                                                     .wrongKind = Acad::eInvalidDxfCode,
+                                                     .report = true,
+                                                     .kindByCode = true,
+                                                     .wordsOfAnyKind = true};
 
 // The kit's reader with the module's rules, on the filer a filer member gets.
 class DxfPositionalReader : public vlt::kit::PositionalDxfReader {
