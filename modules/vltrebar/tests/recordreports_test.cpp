@@ -9,6 +9,7 @@
 
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
+#include "db/dbsymtb.h"
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
 #include "vltrebar/dictparam.h"
@@ -260,7 +261,36 @@ std::vector<PartCase> partCases() {
   VLT_CCustomArrangement arrangement;
   arrangement.m_IsCustomArranged = 5;
   arrangement.m_Vectors[4] = AcGeVector3d(1, 2, 3);
+  VLT_CStyleLine line;
+  line.m_Linetype = L"MISSING";
+  line.m_Color = 5;
+  line.m_LineWeight = 70000;
+  VLT_CStyleText text;
+  text.m_TextStyle = L"MISSING";
+  text.m_Height = 2.5;
   return {
+      partCase<VLT_CStyleLine>(
+          "style line", {1200, 199}, line,
+          [](VLT_CStyleLine& p, AcDbDwgFiler* f, int v) {
+            AcDbLinetypeTable* table = nullptr;
+            acdbHostApplicationServices()->workingDatabase()->getLinetypeTable(table, AcDb::kForRead);
+            CString lastMissing;
+            int repeat = 0;
+            const Acad::ErrorStatus es = p.dwgInFields(f, v, table, L"ByLayer", lastMissing, repeat);
+            if (table != nullptr) table->close();
+            return es;
+          },
+          [](VLT_CStyleLine& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
+      partCase<VLT_CStyleText>(
+          "style text", {1200, 400}, text,
+          [](VLT_CStyleText& p, AcDbDwgFiler* f, int v) {
+            AcDbTextStyleTable* table = nullptr;
+            acdbHostApplicationServices()->workingDatabase()->getTextStyleTable(table, AcDb::kForRead);
+            CString lastMissing;
+            int repeat = 0;
+            return p.dwgInFields(f, v, table, L"Standard", lastMissing, repeat);
+          },
+          [](VLT_CStyleText& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
       partCase<VLT_MeshInfo>(
           "mesh type", {1200}, info, [](VLT_MeshInfo& p, AcDbDwgFiler* f, int v) { return p.dwgInFields(f, v); },
           [](VLT_MeshInfo& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
