@@ -4,7 +4,6 @@
 #include "db/dbsymtb.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
 #include "gi/gidraw.h"
 #include "gi/gitraits.h"
@@ -19,9 +18,6 @@ constexpr int kLineWeightVersion = 200;
 constexpr int kTextLineWeightVersion = 401;
 constexpr int kFiveVectorsVersion = 400;
 
-Adesk::Int16 low16(Adesk::Int32 value) {
-  return static_cast<Adesk::Int16>(static_cast<Adesk::UInt16>(value & 0xFFFF));
-}
 
 // Takes the stored name, or the fallback when the table lacks it (told once
 // for a run of entries naming the same missing name): "<kind> not found!",
@@ -53,6 +49,42 @@ void takeName(CString& member, const CString& stored, const AcDbSymbolTable* tab
   vltBeep << L"!\n" << second << kVltHint;
 }
 
+// What a binary read of an entry checks its stored name against: the
+// drawing's table (null: no check), the name standing in for a missing one
+// and the run of missing names the entries of one record share.
+struct NameCheck {
+  const AcDbSymbolTable* table;
+  const CString& fallbackName;
+  CString& lastMissing;
+  int& repeat;
+  int kindText;
+  const wchar_t* kindFallback;
+};
+
+// The check of the binary read running on this thread; DXF reads, and
+// reads outside an entry's binary reader, take the stored name as it is.
+thread_local const NameCheck* tNameCheck = nullptr;
+
+class CheckingNames {
+ public:
+  explicit CheckingNames(const NameCheck& check) : m_previous(tNameCheck) { tNameCheck = &check; }
+  ~CheckingNames() { tNameCheck = m_previous; }
+  CheckingNames(const CheckingNames&) = delete;
+  CheckingNames& operator=(const CheckingNames&) = delete;
+
+ private:
+  const NameCheck* m_previous;
+};
+
+void takeStoredName(CString& member, const CString& stored) {
+  if (tNameCheck == nullptr) {
+    member = stored;
+    return;
+  }
+  const NameCheck& c = *tNameCheck;
+  takeName(member, stored, c.table, c.fallbackName, c.lastMissing, c.repeat, c.kindText, c.kindFallback);
+}
+
 }  // namespace
 
 VLT_CStyleLine::VLT_CStyleLine() { vlt_loadResString(m_Linetype, 4, L"AUSGEZOGEN"); }
@@ -71,43 +103,35 @@ bool VLT_CStyleLine::operator==(const VLT_CStyleLine& o) const {
          m_LineWeight == o.m_LineWeight;
 }
 
+void VLT_CStyleLine::describe(vlt::kit::Fields<VLT_CStyleLine>& f) {
+  using vlt::kit::Item;
+  using L = VLT_CStyleLine;
+  f.property<CString>(
+      L"linetype", [](const L& l) { return l.m_Linetype; },
+      [](L& l, const CString& stored) { takeStoredName(l.m_Linetype, stored); }, Item::String, {1, Item::String});
+  f.field(L"colour", &L::m_Color, Item::Int16, {70, Item::Int16});
+  f.field(L"size", &L::m_Size, Item::Double, {40, Item::Double});
+  f.field(L"lineweight", &L::m_LineWeight, Item::Int16, {70, Item::Int16}).since(kLineWeightVersion);
+}
+
 Acad::ErrorStatus VLT_CStyleLine::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeString(filer, m_Linetype);
-  writeInt16(filer, m_Color);
-  writeDouble(filer, m_Size);
-  writeInt16(filer, m_LineWeight);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CStyleLine::dwgInFields(AcDbDwgFiler* filer, int ownerVersion,
                                               const AcDbLinetypeTable* linetypes, const CString& fallbackName,
                                               CString& lastMissing, int& repeat) {
-  using namespace vlt::rebar::dwg;
-  CString stored;
-  if (readString(filer, stored))
-    takeName(m_Linetype, stored, linetypes, fallbackName, lastMissing, repeat, 1036, L"Linientyp");
-  readInt16(filer, m_Color);
-  readDouble(filer, m_Size);
-  if (ownerVersion >= kLineWeightVersion) readInt16Into(filer, m_LineWeight);
-  return filer->filerStatus();
+  const NameCheck check{linetypes, fallbackName, lastMissing, repeat, 1036, L"Linientyp"};
+  const CheckingNames scope(check);
+  return vlt::kit::readPartDwg(*this, *filer, ownerVersion);
 }
 
 Acad::ErrorStatus VLT_CStyleLine::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeString(1, m_Linetype.GetString()));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_Color));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Size));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_LineWeight)));
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CStyleLine::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.text(m_Linetype);
-  in.int16(m_Color);
-  in.real(m_Size);
-  if (ownerVersion >= kLineWeightVersion) in.int16Into(m_LineWeight);
-  return in.status();
+  return vlt::kit::readPartDxf(*this, *filer, ownerVersion, vlt::rebar::kDxfRules);
 }
 
 bool VLT_CStyleText::operator==(const VLT_CStyleText& o) const {
@@ -115,50 +139,43 @@ bool VLT_CStyleText::operator==(const VLT_CStyleText& o) const {
          m_LineWeight == o.m_LineWeight;
 }
 
+void VLT_CStyleText::describe(vlt::kit::Fields<VLT_CStyleText>& f) {
+  using vlt::kit::Item;
+  using S = VLT_CStyleText;
+  f.property<CString>(
+      L"text style", [](const S& t) { return t.m_TextStyle; },
+      [](S& t, const CString& stored) { takeStoredName(t.m_TextStyle, stored); }, Item::String, {1, Item::String});
+  f.field(L"height", &S::m_Height, Item::Double, {40, Item::Double});
+  f.field(L"colour", &S::m_Color, Item::Int16, {70, Item::Int16});
+  f.field(L"width", &S::m_Width, Item::Double, {40, Item::Double});
+  f.field(L"lineweight", &S::m_LineWeight, Item::Int16, {70, Item::Int16}).since(kTextLineWeightVersion);
+}
+
 Acad::ErrorStatus VLT_CStyleText::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeString(filer, m_TextStyle);
-  writeDouble(filer, m_Height);
-  writeInt16(filer, m_Color);
-  writeDouble(filer, m_Width);
-  writeInt16(filer, m_LineWeight);
-  return filer->filerStatus();
+  return vlt::kit::writePartDwg(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CStyleText::dwgInFields(AcDbDwgFiler* filer, int ownerVersion,
                                               AcDbTextStyleTable* textStyles, const CString& fallbackName,
                                               CString& lastMissing, int& repeat) {
-  using namespace vlt::rebar::dwg;
-  CString stored;
-  if (readString(filer, stored))
-    takeName(m_TextStyle, stored, textStyles, fallbackName, lastMissing, repeat, 268, L"Textstil");
+  Acad::ErrorStatus es = Acad::eOk;
+  {
+    const NameCheck check{textStyles, fallbackName, lastMissing, repeat, 268, L"Textstil"};
+    const CheckingNames scope(check);
+    es = vlt::kit::readPartDwg(*this, *filer, ownerVersion);
+  }
   if (textStyles != nullptr) {
     VLT_ASSERT_STATUS(textStyles->close());
   }
-  readDouble(filer, m_Height);
-  readInt16(filer, m_Color);
-  readDouble(filer, m_Width);
-  if (ownerVersion >= kTextLineWeightVersion) readInt16Into(filer, m_LineWeight);
-  return filer->filerStatus();
+  return es;
 }
 
 Acad::ErrorStatus VLT_CStyleText::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeString(1, m_TextStyle.GetString()));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Height));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_Color));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Width));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, low16(m_LineWeight)));
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
 Acad::ErrorStatus VLT_CStyleText::dxfInFields(AcDbDxfFiler* filer, int ownerVersion) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.text(m_TextStyle);
-  in.real(m_Height);
-  in.int16(m_Color);
-  in.real(m_Width);
-  if (ownerVersion >= kTextLineWeightVersion) in.int16Into(m_LineWeight);
-  return in.status();
+  return vlt::kit::readPartDxf(*this, *filer, ownerVersion, vlt::rebar::kDxfRules);
 }
 
 bool VLT_CCustomArrangement::operator==(const VLT_CCustomArrangement& o) const {

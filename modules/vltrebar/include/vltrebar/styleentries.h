@@ -50,6 +50,7 @@ class VLT_CStyleLine {
                                 const CString& fallbackName, CString& lastMissing, int& repeat);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int ownerVersion);
+  static void describe(vlt::kit::Fields<VLT_CStyleLine>& fields);
 };
 
 class VLT_CStyleText {
@@ -71,6 +72,7 @@ class VLT_CStyleText {
                                 const CString& fallbackName, CString& lastMissing, int& repeat);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, int ownerVersion);
+  static void describe(vlt::kit::Fields<VLT_CStyleText>& fields);
 };
 
 class VLT_CCustomArrangement {
