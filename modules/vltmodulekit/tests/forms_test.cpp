@@ -781,6 +781,7 @@ TEST_F(KitForms, APartIsReadByPositionUnderItsOwnersRules) {
       {"a text for the count", {real, DxfItem::makeText(1, L"x"), DxfItem::makeInteger(90, 77)}, byCode,
        Acad::eInvalidDxfCode, 2.5, 4},
       {"a text for the word", {real, count, DxfItem::makeText(1, L"x")}, byCode, Acad::eInvalidDxfCode, 2.5, 3},
+      {"a real for the word", {real, count, DxfItem::makeReal(40, 77.0)}, byCode, Acad::eInvalidDxfCode, 2.5, 3},
       {"a text for the word, any word taken", {real, count, DxfItem::makeText(1, L"x")}, anyWord, Acad::eOk, 2.5, 3},
       {"no word", {real, count}, anyWord, Acad::eInvalidInput, 2.5, 3},
   };
@@ -799,6 +800,49 @@ TEST_F(KitForms, APartIsReadByPositionUnderItsOwnersRules) {
   RuledPart untouched;
   EXPECT_EQ(readPartDxf(untouched, failed, 1, anyWord), Acad::eInvalidInput);
   EXPECT_EQ(untouched.real, 0.0);
+}
+
+// Items older records held and later ones dropped: read over from their
+// first version up to the one that dropped them, never written.
+struct DroppingPart {
+  double real = 0.0;
+  Adesk::Int32 last = 0;
+  static void describe(Fields<DroppingPart>& f) {
+    f.field(L"real", &DroppingPart::real, Item::Double, {40, Item::Double});
+    f.dropped(L"old word", Item::Int16, {70, Item::Int16}, 3, 2);
+    f.field(L"last", &DroppingPart::last, Item::Int32, {90, Item::Int32});
+  }
+};
+
+TEST_F(KitForms, DroppedItemsAreReadOverInTheRecordsThatHoldThem) {
+  const DroppingPart from{1.5, 9};
+  BinaryDwgFiler out;
+  ASSERT_EQ(writePartDwg(from, out), Acad::eOk);
+  BinaryDwgFiler plain;
+  plain.writeDouble(1.5);
+  plain.writeInt32(9);
+  EXPECT_EQ(out.data(), plain.data());
+  MemoryDxfFiler dxf;
+  ASSERT_EQ(writePartDxf(from, dxf), Acad::eOk);
+  EXPECT_EQ(dxf.items().size(), 2u);
+  BinaryDwgFiler holding;
+  holding.writeDouble(1.5);
+  holding.writeInt16(4);
+  holding.writeInt32(9);
+  const PositionalRules rules{.wrongKind = Acad::eInvalidDxfCode, .kindByCode = true};
+  // Version 1 and 3 records lack the word, version 2 holds it.
+  for (int version : {1, 2, 3}) {
+    DroppingPart back;
+    ASSERT_EQ(readPartOf(back, version == 2 ? holding.data() : plain.data(), version), Acad::eOk) << version;
+    EXPECT_EQ(back.last, 9) << version;
+    std::vector<DxfItem> items = dxf.items();
+    if (version == 2) items.insert(items.begin() + 1, DxfItem::makeText(1, L"any"));
+    DroppingPart fromDxf;
+    MemoryDxfFiler in;
+    in.setItems(items);
+    ASSERT_EQ(readPartDxf(fromDxf, in, version, rules), Acad::eOk) << version;
+    EXPECT_EQ(fromDxf.last, 9) << version;
+  }
 }
 
 // Step objects of one format: a step of both formats filed at another place

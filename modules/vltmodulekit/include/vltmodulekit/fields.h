@@ -839,13 +839,42 @@ class Fields {
         return wordRead(in.filer, word, read);
       };
       takesGroup(f, word.code, takeWord);
-      if (word.check == EndCheck::Skip) {
-        f.dxfIn = [byCode = std::move(f.dxfIn)](T& o, DxfRead& in) {
-          if (in.rules != nullptr && in.rules->wordsOfAnyKind) return PositionalDxfReader(in.filer, *in.rules).skip();
-          return byCode(o, in);
-        };
-      }
+      // By position under the record's rules: the word as their reader
+      // takes its item, or read past whatever its kind.
+      f.dxfIn = [word, unruled = std::move(f.dxfIn)](T& o, DxfRead& in) {
+        if (in.rules == nullptr) return unruled(o, in);
+        PositionalDxfReader reader(in.filer, *in.rules);
+        if (word.check == EndCheck::Skip && in.rules->wordsOfAnyKind) return reader.skip();
+        std::int64_t read = 0;
+        return reader.value(word.item, read) && wordRead(in.filer, word, read);
+      };
     }
+    fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  // An item records from version `since` up to `before` held and later
+  // ones dropped: read over in them (binary: a number of `item`; DXF: the
+  // next group of `dxf`, by position any group, under the record's rules
+  // as their reader skips one), never written nor listed.
+  Fields& dropped(const wchar_t* name, Item item, Group dxf, int before, int since = 0) {
+    Field<T> f;
+    f.name = name;
+    f.since = since;
+    f.code = dxf.code;
+    f.bytes = kit::leastBytes(item);
+    f.dwgIn = [item, before](T&, DwgRead& in) {
+      if (in.version >= before) return true;
+      std::int64_t read = 0;
+      kit::readDwg(in.filer, item, read);
+      return true;
+    };
+    f.dxfIn = [dxf, before](T&, DxfRead& in) {
+      if (in.version >= before) return true;
+      if (in.rules != nullptr) return PositionalDxfReader(in.filer, *in.rules).skip();
+      resbuf group{};
+      return in.next(group, dxf.code);
+    };
     fields_.push_back(std::move(f));
     return *this;
   }

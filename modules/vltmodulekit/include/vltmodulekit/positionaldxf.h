@@ -44,8 +44,9 @@ struct PositionalRules {
   // A value is taken only from a group whose code holds the kind asked for
   // (a real only under a real's code, a point only under a point's).
   bool kindByCode = false;
-  // A word read past (EndCheck::Skip) takes the next group whatever its
-  // kind, as skip() does.
+  // A word of a part or record read by these rules (Fields::word) is taken
+  // as its item; with this rule one read past (EndCheck::Skip) takes the
+  // next group whatever its kind, as skip() does.
   bool wordsOfAnyKind = false;
 };
 
