@@ -93,5 +93,5 @@ Acad::ErrorStatus VLT_MeshInfo::dxfOutFields(AcDbDxfFiler* filer) const {
 }
 
 Acad::ErrorStatus VLT_MeshInfo::dxfInFields(AcDbDxfFiler* filer, long version) {
-  return vlt::kit::readPartDxf(*this, *filer, static_cast<int>(version), vlt::rebar::kDxfRules);
+  return vlt::kit::readPartDxf(*this, *filer, static_cast<int>(version), vlt::rebar::kDxfRulesAnyWord);
 }

@@ -18,6 +18,7 @@
 #include "vltrebar/meshinfo.h"
 #include "vltrebar/styleentries.h"
 #include "vltrebar/meshparam.h"
+#include "vltrebar/meshstyle.h"
 #include "vltrebar/rcstyle.h"
 
 #include <cstdint>
@@ -147,6 +148,18 @@ std::string reportsOf(const RecordCase& c) {
   const std::vector<DxfItem> items = dxfOut.items();
   for (std::size_t n = 0; n <= items.size(); ++n)
     table.add("dxf cut", n, readDxf(c, std::vector<DxfItem>(items.begin(), items.begin() + n)));
+  table.flush();
+  // Each group after the subclass marker in turn of another kind.
+  bool afterMarker = false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (afterMarker) {
+      std::vector<DxfItem> other = items;
+      other[i] = items[i].kind == vlt::host::DxfValue::kText ? DxfItem::makeInteger(70, 7)
+                                                              : DxfItem::makeText(1, L"x");
+      table.add("dxf other kind", i, readDxf(c, other));
+    }
+    if (items[i].code == 100 && c.subclass != nullptr && items[i].text == c.subclass) afterMarker = true;
+  }
   table.flush();
   std::size_t marker = items.size();
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -309,12 +322,14 @@ class RecordReports : public RebarTest {};
 
 TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   VLT_CDictParam::rxInit();
+  VLT_CMeshStyle::rxInit();
   acrxBuildClassHierarchy();
   const std::vector<RecordCase> cases = {
       {"bar-mark style", [] { return std::unique_ptr<AcDbObject>(new VLT_CRcStyle()); }, L"VLT_CRcStyle"},
       {"reinforcement parameters", [] { return std::unique_ptr<AcDbObject>(new VLT_CDictRcParam()); },
        L"VLT_CDictRcParam"},
       {"mesh parameters", [] { return std::unique_ptr<AcDbObject>(new VLT_CDictParam()); }, L"VLT_CDictParam"},
+      {"mesh style", [] { return std::unique_ptr<AcDbObject>(new VLT_CMeshStyle()); }, L"VLT_CMeshStyle"},
   };
   std::string all;
   for (const RecordCase& c : cases) all += reportsOf(c);

@@ -1,8 +1,7 @@
 #pragma once
 // The module's positional DXF records, read by the kit's reader: a value is
 // taken only from a group whose code holds its kind, a group of another
-// kind ends the record with eInvalidDxfCode, failed reads are reported, a
-// word read past takes a group of any kind.
+// kind ends the record with eInvalidDxfCode, failed reads are reported.
 #include "vltbase/binarychunk.h"
 #include "vltmodulekit/positionaldxf.h"
 
@@ -13,8 +12,13 @@ namespace vlt::rebar {
 inline constexpr vlt::kit::PositionalRules kDxfRules{.eitherNumber = false,
                                                      .wrongKind = Acad::eInvalidDxfCode,
                                                      .report = true,
-                                                     .kindByCode = true,
-                                                     .wordsOfAnyKind = true};
+                                                     .kindByCode = true};
+// ... for records whose words are read past whatever their kind.
+inline constexpr vlt::kit::PositionalRules kDxfRulesAnyWord{.eitherNumber = false,
+                                                            .wrongKind = Acad::eInvalidDxfCode,
+                                                            .report = true,
+                                                            .kindByCode = true,
+                                                            .wordsOfAnyKind = true};
 
 // The kit's reader with the module's rules, on the filer a filer member gets.
 class DxfPositionalReader : public vlt::kit::PositionalDxfReader {
