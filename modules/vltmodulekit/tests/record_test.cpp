@@ -117,6 +117,18 @@ TEST_F(KitRecord, AnOlderRecordGetsTheOlderValueOfWhatItLacks) {
   EXPECT_EQ(HookLog::versions, (std::vector<std::pair<int, int>>{{1, 2}}));
 }
 
+TEST_F(KitRecord, ARecordEndingInsideItsVersionIsOfNoVersion) {
+  BinaryDwgFiler out;
+  from.AcDbObject::dwgOutFields(&out);
+  out.writeInt16(1);  // half the version word
+  KitObject got;
+  got.m_version = 5;
+  BinaryDwgFiler in(out.data(), out.references());
+  EXPECT_EQ(got.dwgInFields(&in), Acad::eInvalidInput);
+  EXPECT_EQ(got.m_version, 5);
+  EXPECT_TRUE(HookLog::versions.empty()) << "no version notice";
+}
+
 TEST_F(KitRecord, ANewerRecordIsRefusedAndReportsNothing) {
   BinaryDwgFiler out;
   from.AcDbObject::dwgOutFields(&out);

@@ -494,6 +494,8 @@ class Record : public Fields<T> {
           if (!head) break;
           std::int64_t stored = 0;
           kit::readDwg(filer, versionItem_, stored);
+          // A record that ends before its version is no record of any version.
+          if (filer.filerStatus() != Acad::eOk) return filer.filerStatus();
           if (keepVersion_) keepVersion_(object, stored);
           if (stored > current_ && !readsNewer_) {
             if (warnFirst_ && filer.filerStatus() == Acad::eOk) versionRead(static_cast<int>(stored));
