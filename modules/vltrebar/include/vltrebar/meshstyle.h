@@ -18,6 +18,10 @@
 
 class AcDbEntity;
 class AcGiCommonDraw;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CMeshStyle : public AcDbObject {
  public:
@@ -47,6 +51,7 @@ class VLT_CMeshStyle : public AcDbObject {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_CMeshStyle>& record);
 
   // Copies the display values of `source` (a new standard style when null);
   // the current-style mark, the multiplier and wipe-out switches and the
@@ -140,12 +145,8 @@ class VLT_CMeshStyle : public AcDbObject {
   const LegacyDim& getLegacyDim() const { return m_LegacyDim.value(); }
 
  private:
-  Acad::ErrorStatus writeDwgRecord(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDwgRecord(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDxfRecord(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxfRecord(AcDbDxfFiler* filer);
-  // Both readers: the arrangements of a stored count (negative: false), the
-  // dimension text of records before 800.
+  // The arrangements of a stored count (negative: false), the dimension
+  // text of records before 800.
   bool resizeArrangements(int count);
   void takeLegacyText4Dim(int version);
 

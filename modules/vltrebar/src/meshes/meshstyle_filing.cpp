@@ -1,0 +1,233 @@
+// The mesh style's record (version 1200; records from 22 on are read, older
+// ones refused) and its four filers. The binary record holds the flags as
+// 32-bit words, DXF the same items by position, some in another order.
+#include "db/dbapserv.h"
+#include "db/dbdatabase.h"
+#include "db/dbgitextstyle.h"
+#include "db/dbsymtb.h"
+#include "filing/dxfpositional.h"
+#include "vlt_assert/status_check.h"
+#include "vltmodulekit/filing.h"
+#include "vltmodulekit/guard.h"
+#include "vltrebar/barhelpers.h"
+#include "vltrebar/vltrebar.h"
+#include "meshstyle_records.h"
+
+namespace ms = vlt::rebar::meshstyle;
+
+namespace {
+
+AcDbDatabase* tableDatabase(const AcDbObject& style, AcDbDwgFiler& filer) {
+  if (style.database() != nullptr) return style.database();
+  if (filer.database() != nullptr) return filer.database();
+  return acdbHostApplicationServices()->workingDatabase();
+}
+
+// The name of the drawing's current linetype; "ByLayer" when it cannot be
+// had.
+CString currentLinetypeName(AcDbDatabase* db, const AcDbLinetypeTable* table) {
+  if (db == nullptr || table == nullptr || db->celtype().isNull()) return L"ByLayer";
+  AcDbObject* object = nullptr;
+  if (acdbOpenAcDbObject(object, db->celtype(), AcDb::kForRead) != Acad::eOk || object == nullptr)
+    return L"ByLayer";
+  CString name = L"ByLayer";
+  if (auto* record = AcDbLinetypeTableRecord::cast(object)) {
+    const ACHAR* stored = nullptr;
+    if (record->getName(stored) == Acad::eOk && stored != nullptr) name = stored;
+  }
+  VLT_ASSERT_STATUS(object->close());
+  return name;
+}
+
+// The style name of the working drawing's current text style.
+CString currentTextStyleName() {
+  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+  if (working == nullptr || working->textstyle().isNull()) return CString();
+  AcGiTextStyle style(working);
+  VLT_ASSERT_STATUS(fromAcDbTextStyle(style, working->textstyle()));
+  return CString(style.styleName());
+}
+
+Acad::ErrorStatus tooOldDwg(VLT_CMeshStyle&, AcDbDwgFiler&, int) { return Acad::eVersionTooOld; }
+Acad::ErrorStatus tooOldDxf(VLT_CMeshStyle&, AcDbDxfFiler&, int) { return Acad::eVersionTooOld; }
+
+}  // namespace
+
+void VLT_CMeshStyle::describe(vlt::kit::Record<VLT_CMeshStyle>& r) {
+  using vlt::kit::Item;
+  using S = VLT_CMeshStyle;
+  const vlt::kit::Group integer{70, Item::Int16};
+  const vlt::kit::Group real{40, Item::Double};
+  const vlt::kit::Group text{1, Item::String};
+  r.subclass(L"VLT_CMeshStyle").version(Item::Int32, kRecordVersion, {90, Item::Int32});
+  r.warnAs(vlt::rebar::kRecordAppName).lenient().missingSubclass(Acad::eBadDxfSequence);
+  r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
+  // Records this old are not read; the drawing's other styles stay.
+  r.olderLayout(ms::kOldestReadable, tooOldDwg, tooOldDxf);
+  r.word(L"marker", {static_cast<std::uint32_t>(kMarker), Item::Int32});
+  r.field(L"layer", &S::m_Layer, Item::String, text);
+  // DXF records of every version hold the tilt angle.
+  r.field(L"tilt angle", &S::m_TiltAngle, Item::Double, real).since(ms::kTiltAngleVersion, 0.0).binaryOnly();
+  r.field(L"tilt angle", &S::m_TiltAngle, Item::Double, real).dxfOnly().unlisted();
+
+  // The entries, those older records lack built; binary reads check the
+  // names against the drawing's tables.
+  vlt::kit::Step<S> lines;
+  lines.dwgOut = [](const S& s, AcDbDwgFiler& f) {
+    for (const VLT_CStyleLine& line : s.m_MSLines) VLT_ASSERT_STATUS(line.dwgOutFields(&f));
+  };
+  lines.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
+    AcDbDatabase* db = tableDatabase(s, f);
+    AcDbLinetypeTable* linetypes = nullptr;
+    if (db == nullptr || db->getLinetypeTable(linetypes, AcDb::kForRead) != Acad::eOk) linetypes = nullptr;
+    const CString replacement = currentLinetypeName(db, linetypes);
+    CString lastMissing;
+    int repeat = 0;
+    ms::readLines(v, s.m_MSLines, [&](VLT_CStyleLine& entry) {
+      VLT_ASSERT_STATUS(entry.dwgInFields(&f, v, linetypes, replacement, lastMissing, repeat));
+      return f.filerStatus() == Acad::eOk;
+    });
+    if (linetypes != nullptr) {
+      VLT_ASSERT_STATUS(linetypes->close());
+    }
+  };
+  lines.dxfOut = [](const S& s, AcDbDxfFiler& f) {
+    for (const VLT_CStyleLine& line : s.m_MSLines) VLT_ASSERT_STATUS(line.dxfOutFields(&f));
+  };
+  lines.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
+    ms::readLines(v, s.m_MSLines, [&](VLT_CStyleLine& entry) {
+      VLT_ASSERT_STATUS(entry.dxfInFields(&f, v));
+      return f.filerStatus() == Acad::eOk;
+    });
+    return f.filerStatus() == Acad::eOk;
+  };
+  r.custom(L"lines", lines);
+  vlt::kit::Step<S> texts;
+  texts.dwgOut = [](const S& s, AcDbDwgFiler& f) {
+    for (const VLT_CStyleText& entry : s.m_MSTexts) VLT_ASSERT_STATUS(entry.dwgOutFields(&f));
+  };
+  texts.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
+    AcDbDatabase* db = tableDatabase(s, f);
+    const CString replacement = currentTextStyleName();
+    CString lastMissing;
+    int repeat = 0;
+    ms::readTexts(v, s.m_MSTexts, [&](VLT_CStyleText& entry) {
+      AcDbTextStyleTable* textStyles = nullptr;
+      if (db == nullptr || db->getTextStyleTable(textStyles, AcDb::kForRead) != Acad::eOk) textStyles = nullptr;
+      // The entry's reader closes the table.
+      VLT_ASSERT_STATUS(entry.dwgInFields(&f, v, textStyles, replacement, lastMissing, repeat));
+      return f.filerStatus() == Acad::eOk;
+    });
+    ms::convertAfterEntries(v, s.m_MSLines, s.m_MSTexts);
+  };
+  texts.dxfOut = [](const S& s, AcDbDxfFiler& f) {
+    for (const VLT_CStyleText& entry : s.m_MSTexts) VLT_ASSERT_STATUS(entry.dxfOutFields(&f));
+  };
+  texts.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
+    ms::readTexts(v, s.m_MSTexts, [&](VLT_CStyleText& entry) {
+      VLT_ASSERT_STATUS(entry.dxfInFields(&f, v));
+      return f.filerStatus() == Acad::eOk;
+    });
+    if (f.filerStatus() != Acad::eOk) return false;
+    ms::convertAfterEntries(v, s.m_MSLines, s.m_MSTexts);
+    return true;
+  };
+  r.custom(L"texts", texts);
+
+  r.field(L"frame form", &S::m_FrameForm, Item::Int16, integer);
+  r.field(L"axis", &S::m_Axis, Item::Int32, integer).dxfOnly().unlisted();
+  r.dropped(L"old word", Item::Int16, integer, ms::kDroppedWordBefore);
+  r.field(L"adjust size", &S::m_AdjSize, Item::Int32, integer).since(ms::kAdjSizeVersion);
+  r.field(L"multiplier at number", &S::m_MultiAtNum, Item::Int32, integer).since(ms::kMultiAtNumVersion);
+  r.field(L"wipe out for text", &S::m_WipeOut4Text, Item::Int32, {290, Item::Int16}).since(ms::kWipeOutVersion);
+  r.dropped(L"old flag", Item::Int32, integer, ms::kDroppedFlagBefore, ms::kDroppedFlagFrom);
+  r.field(L"axis", &S::m_Axis, Item::Int32, integer).binaryOnly();
+  r.field(L"is current", &S::m_IsActual, Item::Int32, integer);
+  r.field(L"intersections", &S::m_Intersec, Item::Int16, integer).since(ms::kDisplayVersion);
+
+  // The custom arrangements, each with its location distance; a negative
+  // count is no record of this class: the read ends answering 2, without
+  // the critical message.
+  vlt::kit::Step<S> arrangements;
+  arrangements.dwgOut = [](const S& s, AcDbDwgFiler& f) {
+    vlt::kit::writeDwg(f, Item::Int16, static_cast<Adesk::Int32>(s.m_CustomArrangements.size()));
+    for (std::size_t i = 0; i < s.m_CustomArrangements.size(); ++i) {
+      VLT_ASSERT_STATUS(s.m_CustomArrangements[i].dwgOutFields(&f));
+      vlt::kit::writeDwg(f, Item::Double, s.m_CALocationDists[i]);
+    }
+  };
+  arrangements.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
+    Adesk::Int16 count = 0;
+    vlt::kit::readDwg(f, Item::Int16, count);
+    if (f.filerStatus() != Acad::eOk) return;
+    if (!s.resizeArrangements(count)) {
+      f.setFilerStatus(vlt::kit::kCaughtException);
+      return;
+    }
+    for (std::size_t i = 0; i < s.m_CustomArrangements.size() && f.filerStatus() == Acad::eOk; ++i) {
+      VLT_ASSERT_STATUS(s.m_CustomArrangements[i].dwgInFields(&f, v));
+      double distance = s.m_CALocationDists[i];
+      vlt::kit::readDwg(f, Item::Double, distance);
+      if (f.filerStatus() == Acad::eOk) s.m_CALocationDists[i] = distance;
+    }
+  };
+  arrangements.dxfOut = [](const S& s, AcDbDxfFiler& f) {
+    vlt::kit::writeDxf(f, {70, Item::Int16}, static_cast<Adesk::Int32>(s.m_CustomArrangements.size()));
+    for (std::size_t i = 0; i < s.m_CustomArrangements.size(); ++i) {
+      VLT_ASSERT_STATUS(s.m_CustomArrangements[i].dxfOutFields(&f));
+      vlt::kit::writeDxf(f, {40, Item::Double}, s.m_CALocationDists[i]);
+    }
+  };
+  arrangements.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
+    vlt::kit::PositionalDxfReader in(f, vlt::rebar::kDxfRules);
+    Adesk::Int16 count = 0;
+    if (!in.int16(count)) return false;
+    if (!s.resizeArrangements(count)) {
+      f.setFilerStatus(vlt::kit::kCaughtException);
+      return false;
+    }
+    for (std::size_t i = 0; i < s.m_CustomArrangements.size() && in.ok(); ++i) {
+      VLT_ASSERT_STATUS(s.m_CustomArrangements[i].dxfInFields(&f, v));
+      if (f.filerStatus() != Acad::eOk) return false;
+      in.real(s.m_CALocationDists[i]);
+    }
+    return in.ok();
+  };
+  r.custom(L"custom arrangements", arrangements, ms::kArrangementsVersion);
+
+  r.field(L"capped supernatant", &S::m_CappedSupernatant, Item::Double, real).since(ms::kDisplayVersion);
+  r.field(L"capped gap", &S::m_CappedGap, Item::Double, real).since(ms::kDisplayVersion);
+  r.field(L"unit", &S::m_Unit, Item::Int16, integer).since(ms::kDisplayVersion);
+  r.field(L"bending diameter text", &S::m_BendingDiamText, Item::String, text).since(ms::kDisplayVersion);
+  r.field(L"overlap", &S::m_Overlap, Item::String, text).since(ms::kDirectionTextsVersion);
+  r.field(L"distance", &S::m_Distance, Item::String, text).since(ms::kDirectionTextsVersion);
+  r.field(L"along", &S::m_Along, Item::String, text).since(ms::kDirectionTextsVersion);
+  r.field(L"across", &S::m_Across, Item::String, text).since(ms::kDirectionTextsVersion);
+  r.field(L"stirrup B", &S::m_StirrupB, Item::String, text).since(ms::kStirrupTextsVersion);
+  r.field(L"stirrup BT", &S::m_StirrupBT, Item::String, text).since(ms::kStirrupTextsVersion);
+  r.field(L"stirrup bend", &S::m_StirrupBend, Item::String, text).since(ms::kStirrupTextsVersion);
+  r.field(L"component list text", &S::m_BM4SoCText, Item::String, text).since(ms::kWipeOutVersion);
+  r.field(L"dimension text", &S::m_Text4Dim, Item::String, text).since(ms::kText4DimVersion);
+  r.field(L"dimension block", &S::m_LegacyDim, Item::BinaryChunk, {310, Item::BinaryChunk})
+      .since(ms::kBlockVersion);
+  r.word(L"end marker", {static_cast<std::uint32_t>(kMarker), Item::Int32});
+  // Records before 800 carried the dimension text in the block.
+  r.older(ms::kText4DimVersion, [](S& s, int version) { s.takeLegacyText4Dim(version); });
+}
+
+Acad::ErrorStatus VLT_CMeshStyle::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CMeshStyle::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CMeshStyle::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (filer != nullptr && avoidR12DXFOUT(this, filer)) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CMeshStyle::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
+}
