@@ -9,9 +9,11 @@
 
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
+#include "db/dbpl.h"
 #include "db/dbsymtb.h"
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
+#include "vltrebar/cprmframe.h"
 #include "vltrebar/dictparam.h"
 #include "vltrebar/dictrcparam.h"
 #include "vltrebar/lolue.h"
@@ -47,7 +49,13 @@ struct RecordCase {
   std::function<std::unique_ptr<AcDbObject>()> make;
   const wchar_t* subclass = nullptr;  // its DXF subclass marker
   bool endWord = true;                // the record ends with a 32-bit word
+  // Writes the base part, which the version follows (AcDbObject's unless set).
+  std::function<void(const AcDbObject&, AcDbDwgFiler*)> base = nullptr;
 };
+
+void polylinePart(const AcDbObject& object, AcDbDwgFiler* filer) {
+  EXPECT_EQ(static_cast<const AcDbPolyline&>(object).AcDbPolyline::dwgOutFields(filer), Acad::eOk);
+}
 
 // The status and the assertions one read gave.
 std::string answer(Acad::ErrorStatus es, const vlt::smartassert::testing::AssertRecorder& asserts) {
@@ -126,7 +134,11 @@ std::string reportsOf(const RecordCase& c) {
   EXPECT_EQ(whole->dwgOutFields(&dwg), Acad::eOk) << c.name;
   const std::vector<std::uint8_t>& bytes = dwg.data();
   BinaryDwgFiler base(AcDb::kFileFiler, nullptr);
-  EXPECT_EQ(whole->AcDbObject::dwgOutFields(&base), Acad::eOk);
+  if (c.base) {
+    c.base(*whole, &base);
+  } else {
+    EXPECT_EQ(whole->AcDbObject::dwgOutFields(&base), Acad::eOk);
+  }
   const std::size_t versionAt = base.data().size();
   for (std::size_t n = 0; n <= bytes.size(); ++n)
     table.add("dwg cut", n, readDwg(c, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + n), dwg));
@@ -323,14 +335,32 @@ class RecordReports : public RebarTest {};
 TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   VLT_CDictParam::rxInit();
   VLT_CMeshStyle::rxInit();
+  VLT_CCPRMFrame::rxInit();
+  VLT_CCPRMLaying::rxInit();
   acrxBuildClassHierarchy();
   const std::vector<RecordCase> cases = {
-      {"bar-mark style", [] { return std::unique_ptr<AcDbObject>(new VLT_CRcStyle()); }, L"VLT_CRcStyle"},
-      {"reinforcement parameters", [] { return std::unique_ptr<AcDbObject>(new VLT_CDictRcParam()); },
-       L"VLT_CDictRcParam"},
-      {"mesh parameters", [] { return std::unique_ptr<AcDbObject>(new VLT_CDictParam()); }, L"VLT_CDictParam"},
-      {"mesh style", [] { return std::unique_ptr<AcDbObject>(new VLT_CMeshStyle()); }, L"VLT_CMeshStyle"},
+      {.name = "bar-mark style",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcStyle()); },
+       .subclass = L"VLT_CRcStyle"},
+      {.name = "reinforcement parameters",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CDictRcParam()); },
+       .subclass = L"VLT_CDictRcParam"},
+      {.name = "mesh parameters",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CDictParam()); },
+       .subclass = L"VLT_CDictParam"},
+      {.name = "mesh style",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CMeshStyle()); },
+       .subclass = L"VLT_CMeshStyle"},
+      {.name = "detail frame",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CCPRMFrame()); },
+       .subclass = L"VLT_CCPRMFrame",
+       .base = polylinePart},
+      {.name = "detail-frame laying",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CCPRMLaying()); },
+       .subclass = L"VLT_CCPRMLaying",
+       .base = polylinePart},
   };
+
   std::string all;
   for (const RecordCase& c : cases) all += reportsOf(c);
   for (const PartCase& c : partCases()) all += reportsOf(c);
