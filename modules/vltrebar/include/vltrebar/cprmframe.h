@@ -28,6 +28,10 @@ class AcGiTextStyle;
 class VLT_CCPRMFrameContextMenu;
 class VLT_CCPRMLayingContextMenu;
 class VLT_CCPRMLaying;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CCPRMFrame : public VLT_CCPRMPolyline<VLT_CCPRMFrame> {
  public:
@@ -45,6 +49,7 @@ class VLT_CCPRMFrame : public VLT_CCPRMPolyline<VLT_CCPRMFrame> {
   ~VLT_CCPRMFrame() override;
 
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CCPRMFrame>& record);
 
   static VLT_CCPRMFrame2ARX* getProtExt() { return ms_pProtExt; }
   static void setProtExt(VLT_CCPRMFrame2ARX* protExt) { ms_pProtExt = protExt; }
@@ -99,10 +104,6 @@ class VLT_CCPRMFrame : public VLT_CCPRMPolyline<VLT_CCPRMFrame> {
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
 
  private:
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
   void drawLabel(AcGiCommonDraw* draw);
 
   CString m_strDetail;
@@ -136,6 +137,7 @@ class VLT_CCPRMLaying : public VLT_CCPRMPolyline<VLT_CCPRMLaying> {
   ~VLT_CCPRMLaying() override = default;
 
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CCPRMLaying>& record);
 
   static VLT_CCPRMLaying2ARX* getProtExt() { return ms_pProtExt; }
   static void setProtExt(VLT_CCPRMLaying2ARX* protExt) { ms_pProtExt = protExt; }
@@ -207,10 +209,6 @@ class VLT_CCPRMLaying : public VLT_CCPRMPolyline<VLT_CCPRMLaying> {
   Acad::ErrorStatus subGetClassID(GUID* pClsid) const override;
 
  private:
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
 
   AcDbObjectId m_FrameId;
   VLT_CStyleText m_StyleText;
