@@ -13,6 +13,7 @@
 #include "db/dbsymtb.h"
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
+#include "vltrebar/bmgrid.h"
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/dictparam.h"
 #include "vltrebar/dictrcparam.h"
@@ -52,6 +53,10 @@ struct RecordCase {
   // Writes the base part, which the version follows (AcDbObject's unless set).
   std::function<void(const AcDbObject&, AcDbDwgFiler*)> base = nullptr;
 };
+
+void entityPart(const AcDbObject& object, AcDbDwgFiler* filer) {
+  EXPECT_EQ(static_cast<const AcDbEntity&>(object).AcDbEntity::dwgOutFields(filer), Acad::eOk);
+}
 
 void polylinePart(const AcDbObject& object, AcDbDwgFiler* filer) {
   EXPECT_EQ(static_cast<const AcDbPolyline&>(object).AcDbPolyline::dwgOutFields(filer), Acad::eOk);
@@ -336,6 +341,7 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   VLT_CDictParam::rxInit();
   VLT_CMeshStyle::rxInit();
   VLT_CCPRMFrame::rxInit();
+  VLT_CBMGrid::rxInit();
   VLT_CCPRMLaying::rxInit();
   acrxBuildClassHierarchy();
   const std::vector<RecordCase> cases = {
@@ -351,6 +357,10 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
       {.name = "mesh style",
        .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CMeshStyle()); },
        .subclass = L"VLT_CMeshStyle"},
+      {.name = "bar-mark grid",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CBMGrid()); },
+       .subclass = L"VLT_CBMGridGrid",
+       .base = entityPart},
       {.name = "detail frame",
        .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CCPRMFrame()); },
        .subclass = L"VLT_CCPRMFrame",
