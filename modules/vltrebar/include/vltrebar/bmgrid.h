@@ -20,6 +20,10 @@
 
 class AcGiCommonDraw;
 class VLT_CBarMark;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 class VLT_CRcBMView;
 class VLT_CBMGridContextMenu;
 
@@ -42,6 +46,7 @@ class VLT_CBMGrid : public AcDbEntity {
   ~VLT_CBMGrid() override;
 
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CBMGrid>& record);
 
   const AcGePoint3d& getPtInsert() const { return m_ptInsert; }
   void setPtInsert(const AcGePoint3d& point) { m_ptInsert = point; }
@@ -154,10 +159,6 @@ class VLT_CBMGrid : public AcDbEntity {
                                      Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const override;
 
  private:
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
   // The stage of a stored name in the drawing's list (added when unknown),
   // and the grid's set for computing directions.
   void takeStageName(AcDbDatabase* db, const CString& name);
