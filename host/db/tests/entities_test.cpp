@@ -195,7 +195,7 @@ TEST_F(EntityTest, PropertiesDefaultSetAndCopy) {
   EXPECT_EQ(line->setTransparency(AcCmTransparency(Adesk::UInt8(77))), Acad::eOk);
   ACHAR* lt = line->linetype();
   EXPECT_STREQ(lt, L"Continuous");
-  delete[] lt;
+  acutDelBuffer(lt);
 
   AcDbCircle other;
   ASSERT_EQ(other.setPropertiesFrom(line), Acad::eOk);

@@ -2,6 +2,7 @@
 // clones of their own contexts: the clone events come in order, references
 // between the clones are translated and the clones are placed by the
 // insertion's or the reference's transform.
+#include "acad/resbuf.h"
 #include "db/dbblockref.h"
 #include "db/dbents.h"
 #include "db/dbidmap.h"
@@ -163,7 +164,7 @@ TEST_F(InsertExplodeTest, InsertingADrawingClonesItsModelSpaceWithWhatItNeeds) {
   ASSERT_EQ(acdbOpenObject(inserted, made[0], AcDb::kForRead), Acad::eOk);
   ACHAR* layerName = inserted->layer();
   EXPECT_STREQ(layerName, L"Walls");
-  delete[] layerName;
+  acutDelBuffer(layerName);
   EXPECT_EQ(inserted->database(), db.get());
   inserted->close();
   EXPECT_EQ(db->insert(shift, db.get()), Acad::eInvalidInput);

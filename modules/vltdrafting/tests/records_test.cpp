@@ -2,6 +2,7 @@
 // path through the harness, the two forms of a drawing keeping what ties
 // marks and chains together, older and newer records, malformed DXF, the
 // filers that file less, and what a read leaves to be resolved afterwards.
+#include "acad/resbuf.h"
 #include "core/dialogs.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbannoscale.h"
@@ -579,7 +580,7 @@ TEST_F(RecordTest, AMarkReadWithoutChainGetsAnEmergencyChainOnTheDamagedLayer) {
     chainBack = m.getKotenKettenId();
     ACHAR* layer = m.layer();
     EXPECT_STREQ(layer, VLT_CHoehenKote::kDamagedLayer);
-    delete[] layer;
+    acutDelBuffer(layer);
   });
   ASSERT_FALSE(chainBack.isNull());
   with<VLT_CHoehenKotenKette>(chainBack, AcDb::kForRead, [&](VLT_CHoehenKotenKette& c) {

@@ -2,6 +2,7 @@
 // re-segmentation with its node links, fixed vertices and the properties of
 // the elements replaced, the fixed subdivisions and their tolerant
 // matching, splitting at nodes and the raw segmented curve.
+#include "acad/resbuf.h"
 #include "report.h"
 #include "vltbase/transactionmanager.h"
 #include "vltdocument/usesystem.h"
@@ -43,7 +44,7 @@ bool distancesOf(const AcDbCurve& curve, double& startDist, double& endDist) {
 std::wstring layerOf(const AcDbEntity& entity) {
   ACHAR* name = entity.layer();
   std::wstring text = name != nullptr ? name : L"";
-  delete[] name;
+  acutDelBuffer(name);
   return text;
 }
 
