@@ -8,6 +8,7 @@
 #include "acad/commandline.h"
 #include "gi/worldasviewportdraw.h"
 #include "db/dbblockref.h"
+#include "db/dbdatabase.h"
 #include "db/dbextents.h"
 #include "db/dbpl.h"
 #include "db/dbsubent.h"
