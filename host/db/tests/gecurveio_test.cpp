@@ -1,7 +1,9 @@
 // Arcs, polylines, intervals and NURBS curves through both filers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "db/binarydwgfiler.h"
 #include "db/gedwgio.h"
@@ -143,6 +145,44 @@ TEST(AcGeCurveIO, AWrongGroupCodeOrAHugeCountFails) {
   BinaryDwgFiler in(out.data(), {});
   AcGeNurbCurve3d curve;
   EXPECT_NE(AcGeDwgIO::inFields(&in, curve), Acad::eOk);
+}
+
+// A coordinate or real that is no number or infinite is refused, so that
+// nothing is read that could not be written back readably: a polyline's
+// vertex, a point, a NURBS curve's weight.
+TEST(AcGeCurveIO, ValuesThatAreNotFiniteAreRefused) {
+  AcGePoint3dArray points;
+  points.append(AcGePoint3d(0, 0, 0));
+  points.append(AcGePoint3d(1, 2, 3));
+  const AcGePolyline3d polyline(points);
+  for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    for (int coordinate = 0; coordinate < 3; ++coordinate) {
+      SCOPED_TRACE(::testing::Message() << value << " as coordinate " << coordinate);
+      MemoryDxfFiler dxf;
+      ASSERT_EQ(AcGeDxfIO::outFields(&dxf, polyline), Acad::eOk);
+      std::vector<vlt::host::DxfItem> items = dxf.items();
+      items.back().real[coordinate] = value;  // the last vertex
+      MemoryDxfFiler in;
+      in.setItems(items);
+      AcGePolyline3d read;
+      EXPECT_NE(AcGeDxfIO::inFields(&in, read), Acad::eOk);
+
+      MemoryDxfFiler pointIn;
+      pointIn.append(vlt::host::DxfItem::makePoint(10, coordinate == 0 ? value : 1.0, coordinate == 1 ? value : 2.0,
+                                                   coordinate == 2 ? value : 3.0));
+      AcGePoint3d point(7, 7, 7);
+      EXPECT_NE(AcGeDxfIO::inFields(&pointIn, point), Acad::eOk);
+      EXPECT_EQ(point, AcGePoint3d(7, 7, 7));
+    }
+    MemoryDxfFiler dxf;
+    ASSERT_EQ(AcGeDxfIO::outFields(&dxf, sampleNurb()), Acad::eOk);
+    std::vector<vlt::host::DxfItem> items = dxf.items();
+    items.back().real[0] = value;  // the last weight
+    MemoryDxfFiler in;
+    in.setItems(items);
+    AcGeNurbCurve3d read;
+    EXPECT_NE(AcGeDxfIO::inFields(&in, read), Acad::eOk) << value << " as a weight";
+  }
 }
 
 }  // namespace

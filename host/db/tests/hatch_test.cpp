@@ -2,9 +2,11 @@
 // both formats, transformation, grips, snaps and explosion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/textcodec.h"
 #include "db/dbents.h"
@@ -352,6 +354,35 @@ TEST_F(HatchDbTest, DxfKeepsThePatternAsTheRecordHoldsIt) {
     ASSERT_EQ(acdbOpenObject(e, editedId, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(c.type == AcDbHatch::kUserDefined ? e->patternSpace() : e->patternScale(), 1.25);
     e->close();
+  }
+}
+
+// A scale or spacing (group 41) that is no number or infinite is left at its
+// default when read, so that the hatch files a record that reads again.
+TEST(HatchFiling, AScaleThatIsNotFiniteIsNotTaken) {
+  for (AcDbHatch::HatchPatternType type : {AcDbHatch::kPreDefined, AcDbHatch::kUserDefined}) {
+    for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+      SCOPED_TRACE(::testing::Message() << "type " << type << ", 41 = " << value);
+      AcDbHatch source;
+      source.setPattern(type, type == AcDbHatch::kUserDefined ? L"_USER" : L"ANSI31");
+      source.appendLoop(AcDbHatch::kExternal, square(0, 0, 10), AcGeDoubleArray());
+      vlt::host::MemoryDxfFiler out;
+      ASSERT_EQ(source.dxfOutFields(&out), Acad::eOk);
+      std::vector<vlt::host::DxfItem> items = out.items();
+      const auto scale = std::find_if(items.begin(), items.end(), [](const vlt::host::DxfItem& i) { return i.code == 41; });
+      ASSERT_NE(scale, items.end());
+      scale->real[0] = value;
+      vlt::host::MemoryDxfFiler in;
+      in.setItems(items);
+      AcDbHatch read;
+      if (read.dxfInFields(&in) != Acad::eOk) continue;
+      EXPECT_TRUE(std::isfinite(type == AcDbHatch::kUserDefined ? read.patternSpace() : read.patternScale()));
+      vlt::host::MemoryDxfFiler again;
+      ASSERT_EQ(read.dxfOutFields(&again), Acad::eOk);
+      again.rewindFiler();
+      AcDbHatch back;
+      EXPECT_EQ(back.dxfInFields(&again), Acad::eOk);
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "ge/nurbsurface.h"
 #include "ge/polyline3d.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -102,16 +103,32 @@ struct DxfIn {
     }
     return true;
   }
-  double real(int code) { return next(code) ? rb.resval.rreal : 0.0; }
+  // The next item's reals (n of them), refused unless all are finite: a
+  // value that is no number or infinite could not be written back readably.
+  bool finite(int code, const double* values, int n) {
+    if (!next(code)) return false;
+    for (int i = 0; i < n; ++i)
+      if (!std::isfinite(values[i])) {
+        f->setError(Acad::eInvalidInput, L"Error: group code %d holds no value of its kind", code);
+        return ok = false;
+      }
+    return true;
+  }
+  bool realItem(int code) { return finite(code, &rb.resval.rreal, 1); }
+  bool pointItem(int code, int n) { return finite(code, rb.resval.rpoint, n); }
+  double real(int code) { return realItem(code) ? rb.resval.rreal : 0.0; }
   Adesk::Int32 integer(int code) { return next(code) ? rb.resval.rlong : 0; }
   bool flag(int code) { return next(code) && rb.resval.rint != 0; }
-  AcGePoint2d point2(int code) { return next(code) ? AcGePoint2d(rb.resval.rpoint[0], rb.resval.rpoint[1]) : AcGePoint2d(); }
+  AcGePoint2d point2(int code) { return pointItem(code, 2) ? AcGePoint2d(rb.resval.rpoint[0], rb.resval.rpoint[1]) : AcGePoint2d(); }
   AcGePoint3d point3(int code) {
-    return next(code) ? AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]) : AcGePoint3d();
+    return pointItem(code, 3) ? AcGePoint3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]) : AcGePoint3d();
   }
-  AcGeVector2d vector2(int code) { return next(code) ? AcGeVector2d(rb.resval.rpoint[0], rb.resval.rpoint[1]) : AcGeVector2d(); }
+  AcGeVector2d vector2(int code) {
+    return pointItem(code, 2) ? AcGeVector2d(rb.resval.rpoint[0], rb.resval.rpoint[1]) : AcGeVector2d();
+  }
   AcGeVector3d vector3(int code) {
-    return next(code) ? AcGeVector3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]) : AcGeVector3d();
+    return pointItem(code, 3) ? AcGeVector3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2])
+                              : AcGeVector3d();
   }
   Acad::ErrorStatus status() const {
     const Acad::ErrorStatus es = f->filerStatus();

@@ -16,6 +16,8 @@
 #include "ge/vector2d.h"
 #include "ge/vector3d.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kPointCode = 10;
@@ -36,19 +38,29 @@ Acad::ErrorStatus next(AcDbDxfFiler* f, int code, resbuf& rb) {
   return Acad::eOk;
 }
 
+// A value that is no number or infinite is refused: it could not be written
+// back readably.
+Acad::ErrorStatus notFinite(AcDbDxfFiler* f, int code) {
+  return f->setError(Acad::eInvalidInput, L"Error: group code %d holds no value of its kind", code);
+}
+
 Acad::ErrorStatus point(AcDbDxfFiler* f, int code, double (&xyz)[3]) {
   resbuf rb{};
   const Acad::ErrorStatus es = next(f, code, rb);
-  if (es == Acad::eOk)
-    for (int i = 0; i < 3; ++i) xyz[i] = rb.resval.rpoint[i];
+  if (es != Acad::eOk) return es;
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(rb.resval.rpoint[i])) return notFinite(f, code);
+  for (int i = 0; i < 3; ++i) xyz[i] = rb.resval.rpoint[i];
   return es;
 }
 
 Acad::ErrorStatus reals(AcDbDxfFiler* f, int firstCode, bool sameCode, double* values, int n) {
   for (int i = 0; i < n; ++i) {
     resbuf rb{};
-    const Acad::ErrorStatus es = next(f, sameCode ? firstCode : firstCode + i, rb);
+    const int code = sameCode ? firstCode : firstCode + i;
+    const Acad::ErrorStatus es = next(f, code, rb);
     if (es != Acad::eOk) return es;
+    if (!std::isfinite(rb.resval.rreal)) return notFinite(f, code);
     values[i] = rb.resval.rreal;
   }
   return Acad::eOk;

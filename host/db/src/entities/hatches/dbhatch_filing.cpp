@@ -759,7 +759,7 @@ Acad::ErrorStatus AcDbHatch::dxfInFields(AcDbDxfFiler* filer) {
     } else if (const Group* v = g.take(52)) {
       angle = v->x / kDeg;
     } else if (const Group* v = g.take(41)) {
-      if (v->x > 0.0) scale = v->x;
+      if (v->x > 0.0 && std::isfinite(v->x)) scale = v->x;
     } else if (const Group* v = g.take(77)) {
       dbl = v->integer != 0;
     } else if (const Group* v = g.take(78)) {
