@@ -492,6 +492,32 @@ TEST_F(AreaTest, AWrongEndWordIsOnlyReportedAndMalformedRecordsFail) {
   EXPECT_NE(early.dxfInFields(dxfReading(cut).get()), Acad::eOk);
 }
 
+// A point of the record (groups 10, 20, 30) that is no number or infinite:
+// the area either refuses the record or reads what it can file again, so
+// that it never turns into a proxy at the next save.
+TEST_F(AreaTest, APointThatIsNotFiniteNeverMakesARecordThatFailsAfterASave) {
+  std::unique_ptr<VLT_BEArea> source(square());
+  const std::vector<DxfItem> items = dxfOf(*source);
+  int points = 0;
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    if (items[at].code != 10) continue;
+    ++points;
+    for (int coordinate = 0; coordinate < 3; ++coordinate)
+      for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(::testing::Message() << "item " << at << ", group " << 10 * (coordinate + 1) << " = " << value);
+        std::vector<DxfItem> changed = items;
+        changed[at].real[coordinate] = value;
+        VLT_BEArea read;
+        if (read.dxfInFields(dxfReading(changed).get()) != Acad::eOk) continue;
+        VLT_BEArea fromDxf;
+        EXPECT_EQ(fromDxf.dxfInFields(dxfReading(dxfOf(read)).get()), Acad::eOk);
+        VLT_BEArea fromDwg;
+        EXPECT_EQ(fromDwg.dwgInFields(dwgOf(read).get()), Acad::eOk);
+      }
+  }
+  EXPECT_GT(points, 0);
+}
+
 TEST_F(AreaTest, DxfWithoutTheAreasPartReadsAsTheBaseLeavesIt) {
   std::unique_ptr<VLT_BEArea> source(square());
   MemoryDxfFiler out;
