@@ -16,6 +16,9 @@
 #include "vltrebar/stylekeys.h"
 #include "vltrebar/viewobject.h"
 
+#include <atomic>
+#include <cstdint>
+
 namespace {
 
 AcDbDatabase* drawingOf(AcDbDatabase* db) {
@@ -61,6 +64,16 @@ void tellNewerParameters() {
 
 VLT_CDocDataP<VLT_CRcParam*> VLT_CRcParam::ms_pInstance;
 
+namespace {
+
+std::atomic<std::uint64_t> parameterChanges{0};
+
+void parametersMayChange() { parameterChanges.fetch_add(1, std::memory_order_relaxed); }
+
+}  // namespace
+
+std::uint64_t VLT_CRcParam::changeCount() { return parameterChanges.load(std::memory_order_relaxed); }
+
 bool VLT_CRcParam::BarsDispl::operator==(const BarsDispl& o) const {
   return DrawAllBars == o.DrawAllBars && DrawNoBars == o.DrawNoBars && NrBarsDispl[0] == o.NrBarsDispl[0] &&
          NrBarsDispl[1] == o.NrBarsDispl[1] && NrBarsDispl[2] == o.NrBarsDispl[2];
@@ -86,6 +99,7 @@ const VLT_CRcParam* VLT_CRcParam::instance(AcDbDatabase* db) {
   VLT_CRcParam*& slot = ms_pInstance.get(drawing);
   VLT_CBarMark2ARX* app = VLT_CBarMark::getProtExt();
   if (slot == nullptr) {
+    parametersMayChange();
     slot = new VLT_CRcParam(drawing);
     if (app != nullptr) {
       app->initRcParam(slot, db);
@@ -94,13 +108,17 @@ const VLT_CRcParam* VLT_CRcParam::instance(AcDbDatabase* db) {
     }
   }
   VLT_CRcParam* set = ms_pInstance.get(drawing);
-  if (app != nullptr && set->InitDone == 0) app->initRcParam(set, db);
+  if (app != nullptr && set->InitDone == 0) {
+    parametersMayChange();
+    app->initRcParam(set, db);
+  }
   return set;
 }
 
 VLT_CRcParam* VLT_CRcParam::instanceNc(AcDbDatabase* db) {
   AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
   if (db == nullptr || db == working) assertWriteEnabled();
+  parametersMayChange();
   return const_cast<VLT_CRcParam*>(instance(db));
 }
 
@@ -110,12 +128,14 @@ void VLT_CRcParam::assertWriteEnabled() {
 
 void VLT_CRcParam::destroy() {
   VLT_CRcParam*& slot = ms_pInstance.get(nullptr);
+  parametersMayChange();
   delete slot;
   slot = nullptr;
 }
 
 void VLT_CRcParam::init(AcDbDatabase* db) {
   using namespace vlt::rebar;
+  parametersMayChange();
   InitDone = 1;
   AcDbDatabase* drawing = drawingOf(db);
   if (drawing == nullptr) return;

@@ -82,6 +82,10 @@ class VLT_CRcParam {
   static VLT_CRcParam* instanceNc(AcDbDatabase* db = nullptr);
   // Deletes the set of the working drawing.
   static void destroy();
+  // Rises whenever a set may change (one is made, set up, deleted, or
+  // handed out for changes): equal counts taken at two times mean that no
+  // drawing's parameters changed in between, for values kept from them.
+  static std::uint64_t changeCount();
   // Makes sure the drawing (the working one when null) holds the dictionary
   // "VLT_RCPARAMDICT" with the entry "VLT_RCPARAMETERS"; sets InitDone.
   void init(AcDbDatabase* db = nullptr);

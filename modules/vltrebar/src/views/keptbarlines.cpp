@@ -1,5 +1,5 @@
 // The stand-in lines of bars crossed by cut lines, kept per bar view while
-// its drawing (and the working drawing the parameters come from) is
+// its drawing, the working drawing and the reinforcement parameters are
 // unchanged.
 #include "views/keptbarlines.h"
 
@@ -8,6 +8,7 @@
 #include "db/dbchanges.h"
 #include "vltbase/polygeom.h"
 #include "vltrebar/bmview.h"
+#include "vltrebar/rcparam.h"
 
 #include <bit>
 #include <cstdint>
@@ -32,13 +33,15 @@ struct LineKeyHash {
 };
 
 // What the line was made from besides the drawing's objects: the view
-// object itself, the changes of its drawing and of the working drawing,
-// and the view's scale factors, which drawing sets for a while.
+// object itself, the changes of its drawing, of the working drawing and of
+// the reinforcement parameters (which are not objects of a drawing), and
+// the view's scale factors, which drawing sets for a while.
 struct LineSource {
   const VLT_CViewObject* view = nullptr;
   std::uint64_t changes = 0;
   std::uint64_t working = 0;
   std::uint64_t workingChanges = 0;
+  std::uint64_t parameters = 0;
   std::uint64_t scale = 0;
   std::uint64_t nm = 0;
   bool operator==(const LineSource&) const = default;
@@ -84,6 +87,7 @@ LineSource sourceOf(const VLT_CViewObject& view, const AcDbDatabase* db) {
     source.working = vlt::db::databaseSerial(working);
     source.workingChanges = vlt::db::databaseChangeCount(working);
   }
+  source.parameters = VLT_CRcParam::changeCount();
   source.scale = std::bit_cast<std::uint64_t>(view.getScaleFactor());
   source.nm = std::bit_cast<std::uint64_t>(view.getNmCorrect());
   return source;

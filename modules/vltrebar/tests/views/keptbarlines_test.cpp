@@ -6,6 +6,7 @@
 #include "classes/leafcast.h"
 #include "views/keptbarlines.h"
 #include "vltbase/polygeom.h"
+#include "vltrebar/rcparam.h"
 #include "vltrebar/sobview.h"
 
 #include <functional>
@@ -124,6 +125,11 @@ TEST_F(KeptBarLines, AKeptLineFollowsEveryWayOfChange) {
          EXPECT_EQ(look(id, VLT_CNBEnums::kOutline), std::make_pair(true, true));
          EXPECT_EQ(db->undo(), Acad::eOk);
        }},
+      {"the reinforcement parameters handed out for a change", true, VLT_CNBEnums::kOutline,
+       [&](const AcDbObjectId&) {
+         VLT_CRcParam* params = VLT_CRcParam::instanceNc(db.get());
+         params->setHookAngle(params->getHookAngle() + 0.5);
+       }},
       {"a like bar in another drawing, changed there", true, VLT_CNBEnums::kOutline,
        [&](const AcDbObjectId& id) {
          auto other = std::make_unique<AcDbDatabase>(true, true);
@@ -135,7 +141,8 @@ TEST_F(KeptBarLines, AKeptLineFollowsEveryWayOfChange) {
          EXPECT_EQ(look(there, VLT_CNBEnums::kOutline), std::make_pair(true, true)) << "its own, changed";
          std::swap(db, other);
          acdbHostApplicationServices()->setWorkingDatabase(db.get());
-         EXPECT_EQ(look(id, VLT_CNBEnums::kOutline), std::make_pair(true, false)) << "this drawing's, kept";
+         // (Its parameters, made for the other drawing, are a change too.)
+         EXPECT_TRUE(look(id, VLT_CNBEnums::kOutline).first) << "this drawing's";
          moveBar(*Open<VLT_CViewObject>(id, AcDb::kForWrite));
        }},
   };
@@ -170,6 +177,9 @@ TEST_F(KeptBarLines, SetsOfBarsCrossingOneBarBuildItsOutlineOnce) {
     set.findIntersectionsInOriginPlane(cut, view.ptr, VLT_CNBEnums::kOutline, AcDb::kOnBothOperands, out);
     return out.isEmpty() ? AcGePoint3d(-99, -99, -99) : out[0];
   };
+  // The first outline of a bar of its diameter adds the diameter to the
+  // drawing's steel list, a change of the parameters: it is made again.
+  EXPECT_NEAR(crossing(1.0).x, 1.0, 1e-12);
   const std::size_t built = VLT_CRcBMView::outlineFacesBuilt();
   EXPECT_NEAR(crossing(1.0).x, 1.0, 1e-12);
   EXPECT_NEAR(crossing(0.5).x, 0.5, 1e-12);
