@@ -2,8 +2,9 @@
 // What a view's drawing opened, held for that drawing: the bar mark of a
 // bar-mark view, a set list or a variable-length table with the bar mark's
 // main view, a bar-mark view's or set list's style, a set-of-bars view's
-// set list and the set list's style (also while an addition draws on a
-// view), answered by the getters while the objects still name them.
+// set list and the set list's style and bar mark (also while an addition
+// draws on a view), answered by the getters while the objects still name
+// them.
 #include "vltrebar/barmark.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/slview.h"

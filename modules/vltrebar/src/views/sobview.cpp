@@ -119,7 +119,12 @@ const VLT_CSpiralData* VLT_CRcSoBView::getSpiralData() const {
 
 const VLT_CBarMark* VLT_CRcSoBView::getBarMark() const {
   const VLT_CRcSLView* setList = getRcSLView();
-  return setList != nullptr ? setList->getBarMark() : nullptr;
+  if (setList == nullptr) return nullptr;
+  // During a drawing the set list's bar mark opened first, while the set
+  // list names it.
+  vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (const VLT_CBarMark* held = vlt::rebar::heldFor(*this, drawn.mark, setList->getParentId())) return held;
+  return vlt::rebar::keptFor(*this, drawn.mark, setList->getBarMark());
 }
 
 VLT_CBarMark* VLT_CRcSoBView::getBarMarkNc() {

@@ -188,8 +188,9 @@ TEST_F(SetOfBarsDrawing, ABaseLineMarkerNeedsItsSizeOrAlternatingMarking) {
   EXPECT_TRUE(none.myGeometry().getLineSegs().empty());
 }
 
-// A drawing opens the set list and its style once and answers them from
-// then on; outside a drawing each question opens them again.
+// A drawing opens the set list, its style and its bar mark once and
+// answers them from then on; outside a drawing each question opens them
+// again.
 TEST_F(SetOfBarsDrawing, TheSetListAndItsStyleAreOpenedOnceForADrawing) {
   laying(VLT_CRcEnums::kLT_BV1, 3);
   EXPECT_LE(objectsAskedToDraw(sob), 16u) << "13 (180 asking each time)";
@@ -209,10 +210,27 @@ TEST_F(SetOfBarsDrawing, TheSetListAndItsStyleAreOpenedOnceForADrawing) {
     setList->setRcStyleId(styleId);
     EXPECT_EQ(setList->getRcStyle()->objectId(), styleId);
   }
+  // A set of bars' drawing holds its set list's bar mark once asked, while
+  // the set list names it.
+  const AcDbObjectId mark = addMark({});
+  Open<VLT_CRcSLView>(list, AcDb::kForWrite)->setParentIdDBX(mark);
+  {
+    Open<VLT_CRcSoBView> set(sob);
+    const DrawnViewScope drawing(*set);
+    EXPECT_EQ(set->getBarMark()->objectId(), mark);
+    const std::size_t asked = VLT_DOZTransactionManager::objectsAsked();
+    EXPECT_EQ(set->getBarMark()->objectId(), mark);
+    EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), asked);
+    const AcDbObjectId other = addMark({}, L"2");
+    Open<VLT_CRcSLView>(list, AcDb::kForWrite)->setParentIdDBX(other);
+    EXPECT_EQ(set->getBarMark()->objectId(), other) << "the set list names another";
+  }
   Open<VLT_CRcSoBView> set(sob);
   const std::size_t outside = VLT_DOZTransactionManager::objectsAsked();
   EXPECT_EQ(set->getRcStyle()->objectId(), styleId);
   EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), outside + 2) << "nothing is held between drawings";
+  set->getBarMark();
+  EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), outside + 4);
 }
 
 TEST_F(SetOfBarsDrawing, WithoutBaseLineABV1LayingDrawsItsLineOnlyWhileDragged) {
