@@ -2,6 +2,7 @@
 #include "vltrebar/barmark.h"
 
 #include "barmark/docvalues.h"
+#include "barmark/keptlengths.h"
 #include "ge/arc3d.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
@@ -150,44 +151,51 @@ double VLT_CBarMark::barEndAllowance(const double* step) const {
 
 double VLT_CBarMark::getLengthInM(bool roundResult, bool unroundedParts, bool withoutBarEnds) const {
   if (isErased() || m_ViewIdList.isEmpty()) return 0.0;
-  const double s = roundingStep();
-  const double* step = roundResult ? &s : nullptr;
-  double length = 0.0;
-  const VLT_CNBEnums::ShapeForm form = getShape();
-  if (const VLT_CRcBMStVar* table = getStVar()) {
-    length = table->calcMidLen(step);
-  } else if (form == VLT_CNBEnums::kE1 || form == VLT_CNBEnums::k77) {
-    length = getTotalSpiralLength(step);
-  } else if (form == VLT_CNBEnums::kE3) {
-    length = getE3Length(step, withoutBarEnds);
-  } else if (form == VLT_CNBEnums::kX3D) {
-    length = get3DLength(step);
-  } else {
-    const VLT_CRcBMView* main = getBMOrig();
-    if (main == nullptr) return 0.0;
-    const double scale = main->getNmCorrect() != 0.0 ? main->getNmCorrect() : 1.0;
-    if (params().getUseAxisLength() != 0) {
-      AcDbPolyline outline;
-      AcDbPolyline startSide;
-      AcDbPolyline endSide;
-      bool without = withoutBarEnds;
-      main->nextWdOutLine();
-      VLT_ASSERT_STATUS(main->getOutLinePoly(outline, startSide, true, endSide, &without, false));
-      main->nextWdReset();
-      double end = 0.0;
-      double dist = 0.0;
-      VLT_ASSERT_STATUS(outline.getEndParam(end));
-      VLT_ASSERT_STATUS(outline.getDistAtParam(end, dist));
-      length = (dist * 0.5 - getRealDiameter() / 1000.0) / scale;
+  const auto make = [&]() -> double {
+    const double s = roundingStep();
+    const double* step = roundResult ? &s : nullptr;
+    double length = 0.0;
+    const VLT_CNBEnums::ShapeForm form = getShape();
+    if (const VLT_CRcBMStVar* table = getStVar()) {
+      length = table->calcMidLen(step);
+    } else if (form == VLT_CNBEnums::kE1 || form == VLT_CNBEnums::k77) {
+      length = getTotalSpiralLength(step);
+    } else if (form == VLT_CNBEnums::kE3) {
+      length = getE3Length(step, withoutBarEnds);
+    } else if (form == VLT_CNBEnums::kX3D) {
+      length = get3DLength(step);
     } else {
-      const bool roundParts = roundResult && !unroundedParts;
-      length = m_DimData.calcSumLength(main, form, getDBR(), getRealDiameter(), getDiameter(),
-                                       roundParts ? &s : nullptr, nullptr);
-      if (!withoutBarEnds) length += barEndAllowance(roundParts ? &s : nullptr);
+      const VLT_CRcBMView* main = getBMOrig();
+      if (main == nullptr) return 0.0;
+      const double scale = main->getNmCorrect() != 0.0 ? main->getNmCorrect() : 1.0;
+      if (params().getUseAxisLength() != 0) {
+        AcDbPolyline outline;
+        AcDbPolyline startSide;
+        AcDbPolyline endSide;
+        bool without = withoutBarEnds;
+        main->nextWdOutLine();
+        VLT_ASSERT_STATUS(main->getOutLinePoly(outline, startSide, true, endSide, &without, false));
+        main->nextWdReset();
+        double end = 0.0;
+        double dist = 0.0;
+        VLT_ASSERT_STATUS(outline.getEndParam(end));
+        VLT_ASSERT_STATUS(outline.getDistAtParam(end, dist));
+        length = (dist * 0.5 - getRealDiameter() / 1000.0) / scale;
+      } else {
+        const bool roundParts = roundResult && !unroundedParts;
+        length = m_DimData.calcSumLength(main, form, getDBR(), getRealDiameter(), getDiameter(),
+                                         roundParts ? &s : nullptr, nullptr);
+        if (!withoutBarEnds) length += barEndAllowance(roundParts ? &s : nullptr);
+      }
     }
-  }
-  if (roundResult) length = vlt_round1(length, s);
-  return length;
+    if (roundResult) length = vlt_round1(length, s);
+    return length;
+  };
+  // The axis length is measured on the main view's outline, which sets the
+  // view's switches of its next drawing back: made each time, as ever.
+  if (params().getUseAxisLength() != 0) return make();
+  const int flags = (roundResult ? 1 : 0) | (unroundedParts ? 2 : 0) | (withoutBarEnds ? 4 : 0);
+  return vlt::rebar::keptLengthOf(*this, flags, make);
 }
 
 double VLT_CBarMark::getLengthInUnit(const VLT_CRcStyle* style, CString& unitText, AcGiCommonDraw*, bool roundResult,

@@ -4,6 +4,7 @@
 #include "eraseapp.h"
 #include "framelayings.h"
 
+#include "barmark/keptlengths.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/rcstyle.h"
@@ -11,7 +12,9 @@
 #include "vltrebar/spiraldata.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace vlt::rebar::testing {
 namespace {
@@ -144,6 +147,94 @@ TEST_F(BarMarkLengths, TheBarLengthPerShapeFamily) {
   // No views, or erased: no length.
   Open<VLT_CBarMark> bare(addMark({}), AcDb::kForWrite);
   EXPECT_EQ(bare->getLengthInM(true, false, false), 0.0);
+}
+
+// The length of a bar mark, asked by each of its views at every draw, is
+// kept while nothing it is made from changes; each way of change is made
+// after a first ask (which makes it) and a second (which takes the kept
+// one), and the length asked then is the changed drawing's.
+TEST_F(BarMarkLengths, AKeptLengthFollowsEveryWayOfChange) {
+  // A straight bar 2 long, its length rounded to 10 cm.
+  struct Bar {
+    AcDbObjectId view, mark;
+  };
+  const auto bar = [&]() {
+    params().setSumLenB1B3D1(10.0);
+    Bar b;
+    b.view = addView(VLT_CViewObject::kOrig_BM, {{0, 0}, {2, 0}});
+    b.mark = addMark({b.view}, L"1", VLT_CNBEnums::kB1);
+    Open<VLT_CRcBMView>(b.view, AcDb::kForWrite)->setBarMarkId(b.mark);
+    return b;
+  };
+  // The length asked (the bar mark open for read), and whether it was made.
+  const auto asked = [&](const Bar& b) {
+    Open<VLT_CBarMark> mark(b.mark);
+    const std::size_t before = vlt::rebar::barLengthsMade();
+    const double length = mark->getLengthInM(true, false, false);
+    return std::pair(length, vlt::rebar::barLengthsMade() != before);
+  };
+  const auto stretch = [](VLT_CRcBMView& view) { view.setPointAt(1, AcGePoint2d(3, 0)); };
+  const struct {
+    const char* way;
+    std::function<void(const Bar&)> change;
+    double length;
+  } ways[] = {
+      {"a setter on the open bar mark, asked before and after",
+       [&](const Bar& b) {
+         Open<VLT_CBarMark> mark(b.mark, AcDb::kForWrite);
+         EXPECT_NEAR(mark->getLengthInM(true, false, false), 2.0, 1e-12);
+         mark->barEndDef().setStart(std::make_unique<DrawnHook>(VLT_CBarEnd::kHookCounterClockwise, 0.32));
+         EXPECT_NEAR(mark->getLengthInM(true, false, false), 2.3, 1e-12);
+       },
+       2.3},
+      {"the main view stretched and closed", [&](const Bar& b) { stretch(*Open<VLT_CRcBMView>(b.view, AcDb::kForWrite)); },
+       3.0},
+      {"the stretch undone",
+       [&](const Bar& b) {
+         db->beginUndoStep();
+         stretch(*Open<VLT_CRcBMView>(b.view, AcDb::kForWrite));
+         db->endUndoStep();
+         EXPECT_EQ(asked(b), std::pair(3.0, true));
+         EXPECT_EQ(db->undo(), Acad::eOk);
+       },
+       2.0},
+      {"a hook set on the open bar mark (a setter without a write check)",
+       [&](const Bar& b) {
+         Open<VLT_CBarMark>(b.mark, AcDb::kForWrite)
+             ->barEndDef()
+             .setStart(std::make_unique<DrawnHook>(VLT_CBarEnd::kHookCounterClockwise, 0.32));
+       },
+       2.3},
+      {"the parameters' rounding step (six steps of 30 cm)", [&](const Bar&) { params().setSumLenB1B3D1(30.0); },
+       1.8},
+      {"a like bar mark in another drawing, changed there",
+       [&](const Bar& b) {
+         auto other = std::make_unique<AcDbDatabase>(true, true);
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         const Bar there = bar();
+         EXPECT_EQ(asked(there), std::pair(2.0, true));
+         stretch(*Open<VLT_CRcBMView>(there.view, AcDb::kForWrite));
+         EXPECT_EQ(asked(there), std::pair(3.0, true));
+         std::swap(db, other);
+         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+         EXPECT_EQ(asked(b).first, 2.0) << "this drawing's";
+         params().setSumLenB1B3D1(10.0);
+       },
+       2.0},
+  };
+  // The first length of a bar of a diameter adds the diameter to the
+  // drawing's steel list, a change of the parameters that keeps nothing.
+  asked(bar());
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    const Bar b = bar();
+    EXPECT_EQ(asked(b), std::pair(2.0, true)) << "made";
+    EXPECT_EQ(asked(b), std::pair(2.0, false)) << "kept";
+    w.change(b);
+    EXPECT_NEAR(asked(b).first, w.length, 1e-12) << "made again";
+    EXPECT_EQ(asked(b).second, false) << "kept again";
+  }
 }
 
 TEST_F(BarMarkLengths, SpiralsRingsAnd3DBars) {
