@@ -33,6 +33,7 @@
 #include "vltrebar/textdirs.h"
 #include "vltrebar/viewobject2arx.h"
 #include "views/drawnparts.h"
+#include "views/keptbarlines.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -178,9 +179,12 @@ void VLT_CAdditions::commonDrawPerView(AcGiCommonDraw* draw, const VLT_CViewObje
   const bool outlineMode = view->isToDrawOutline(draw, 0) == 1 && bmView != nullptr;
   AcDbPolyline outline;
   if (outlineMode) {
-    AcDbPolyline startSide;
-    AcDbPolyline endSide;
-    VLT_ASSERT_STATUS(bmView->getOutLinePoly(outline, startSide, false, endSide, nullptr, false));
+    // The bar's outline, the same for every addition on it.
+    if (!vlt::rebar::viewdraw::copyBarOutline(*bmView, outline)) {
+      AcDbPolyline startSide;
+      AcDbPolyline endSide;
+      VLT_ASSERT_STATUS(bmView->getOutLinePoly(outline, startSide, false, endSide, nullptr, false));
+    }
     getOutlinePolyCapped(draw, bmView, outline, static_cast<VLT_CNBEnums::ExtractDisplay>(1));
     getFactorsOutl(f1, f2);
   } else {

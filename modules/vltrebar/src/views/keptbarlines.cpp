@@ -6,11 +6,13 @@
 #include "classes/leafcast.h"
 #include "db/dbapserv.h"
 #include "db/dbchanges.h"
+#include "vlt_assert/status_check.h"
 #include "vltbase/polygeom.h"
 #include "vltrebar/bmview.h"
 #include "vltrebar/rcparam.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -93,43 +95,27 @@ LineSource sourceOf(const VLT_CViewObject& view, const AcDbDatabase* db) {
   return source;
 }
 
-void makeLine(const VLT_CViewObject& view, VLT_CNBEnums::ExtractDisplay display, AcDbPolyline& line) {
-  ++linesMade();
-  const auto* bar = vlt::rebar::leafCast<VLT_CRcBMView>(&view);
-  if (bar != nullptr && display == VLT_CNBEnums::kOutline) {
-    // The bar's outline (always made) stands for the bar.
-    AcDbPolyline start, end;
-    bool withoutBarEnds = false;
-    AcDbPolyline outline;
-    if (bar->getOutLinePoly(outline, start, false, end, &withoutBarEnds, false) == Acad::eOk) {
-      vlt_copyPoly(outline, line);
-    } else {
-      vlt_copyPoly(view, line);
-    }
-    return;
-  }
-  vlt_copyPoly(view, line);
-  if (bar != nullptr && display == VLT_CNBEnums::kSimpleRealPoly) bar->makeSimpleRealPoly(line);
-}
+// What is kept of a view besides its stand-in lines (kinds 0 to 2, the
+// displays): its outline as the bar-mark view makes it.
+constexpr int kOutline = 16;
 
-}  // namespace
-
-std::size_t barStandInLinesMade() { return linesMade(); }
-
-const AcDbPolyline& barStandInLine(const VLT_CViewObject& view, VLT_CNBEnums::ExtractDisplay display) {
+// The polyline of `kind` of `view`: the one kept, else made by `make` and
+// kept unless anything changed meanwhile (or the view is outside a
+// drawing). It stays valid until the next call on this thread.
+template <class Make>
+const AcDbPolyline& keptPolyline(const VLT_CViewObject& view, int kind, Make make) {
   const AcDbDatabase* db = view.database();
   const AcDbObjectId id = view.objectId();
   auto line = std::make_unique<AcDbPolyline>();
   if (db == nullptr || id.isNull()) {
-    makeLine(view, display, *line);
+    make(*line);
     return unkept(std::move(line));
   }
-  const LineKey key{vlt::db::databaseSerial(db), static_cast<const void*>(static_cast<AcDbStub*>(id)),
-                    static_cast<int>(display)};
+  const LineKey key{vlt::db::databaseSerial(db), static_cast<const void*>(static_cast<AcDbStub*>(id)), kind};
   const LineSource before = sourceOf(view, db);
   auto& kept = keptLines();
   if (auto it = kept.find(key); it != kept.end() && it->second.source == before) return *it->second.line;
-  makeLine(view, display, *line);
+  make(*line);
   // A change meanwhile (or an object open for write, whose every look at
   // the counts is one) keeps nothing.
   if (!(sourceOf(view, db) == before)) return unkept(std::move(line));
@@ -138,6 +124,66 @@ const AcDbPolyline& barStandInLine(const VLT_CViewObject& view, VLT_CNBEnums::Ex
   entry.source = before;
   entry.line = std::move(line);
   return *entry.line;
+}
+
+const AcDbPolyline& outlineOf(const VLT_CRcBMView& bar) {
+  return keptPolyline(bar, kOutline, [&](AcDbPolyline& outline) {
+    AcDbPolyline start, end;
+    VLT_ASSERT_STATUS(bar.getOutLinePoly(outline, start, false, end, nullptr, false));
+  });
+}
+
+}  // namespace
+
+std::size_t barStandInLinesMade() { return linesMade(); }
+
+const AcDbPolyline& barStandInLine(const VLT_CViewObject& view, VLT_CNBEnums::ExtractDisplay display) {
+  return keptPolyline(view, static_cast<int>(display), [&](AcDbPolyline& line) {
+    ++linesMade();
+    const auto* bar = vlt::rebar::leafCast<VLT_CRcBMView>(&view);
+    if (bar != nullptr && display == VLT_CNBEnums::kOutline) {
+      // The bar's outline (always made) stands for the bar.
+      vlt_copyPoly(outlineOf(*bar), line);
+      return;
+    }
+    vlt_copyPoly(view, line);
+    if (bar != nullptr && display == VLT_CNBEnums::kSimpleRealPoly) bar->makeSimpleRealPoly(line);
+  });
+}
+
+bool copyBarOutline(const VLT_CRcBMView& bar, AcDbPolyline& out) {
+  const AcDbPolyline& outline = outlineOf(bar);
+  // The copy sets its normal as a unit vector again and takes only finite
+  // vertices: it is made only when that gives the same bits, so that it
+  // never stops halfway.
+  const AcGeVector3d n = outline.normal();
+  const AcGeVector3d again = n.normal();
+  if (again.x != n.x || again.y != n.y || again.z != n.z) return false;
+  const unsigned int count = outline.numVerts();
+  for (unsigned int i = 0; i < count; ++i) {
+    AcGePoint2d p;
+    double bulge = 0.0;
+    if (outline.getPointAt(i, p) != Acad::eOk || outline.getBulgeAt(i, bulge) != Acad::eOk ||
+        !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(bulge))
+      return false;
+  }
+  out.setNormal(n);
+  out.setElevation(outline.elevation());
+  VLT_ASSERT_STATUS(out.setThickness(outline.thickness()));
+  out.setPlinegen(outline.isPlinegen());
+  out.setClosed(outline.isClosed());
+  out.reserveVertices(count);
+  for (unsigned int i = 0; i < count; ++i) {
+    AcGePoint2d p;
+    double bulge = 0.0, startWidth = 0.0, endWidth = 0.0;
+    Adesk::Int32 vertexId = 0;
+    outline.getPointAt(i, p);
+    outline.getBulgeAt(i, bulge);
+    outline.getWidthsAt(i, startWidth, endWidth);
+    outline.getVertexIdentifierAt(i, vertexId);
+    VLT_ASSERT_STATUS(out.addVertexAt(i, p, bulge, startWidth, endWidth, vertexId));
+  }
+  return true;
 }
 
 }  // namespace vlt::rebar::viewdraw

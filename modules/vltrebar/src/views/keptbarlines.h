@@ -1,13 +1,15 @@
 #pragma once
 // The line that stands for a bar where a cut line crosses it: a bar-mark
 // view's outline (or its simple real line), a single bar's own polyline.
-// Every set of bars that marks the bar crosses the same line, so it is kept
-// for the bar view while none of its drawing's objects changes.
+// Every set of bars that marks the bar crosses the same line, and every
+// addition on a bar-mark view takes its points from the same outline, so
+// they are kept for the bar view while nothing they are made from changes.
 #include "db/dbpl.h"
 #include "vltrebar/enums.h"
 
 #include <cstddef>
 
+class VLT_CRcBMView;
 class VLT_CViewObject;
 
 namespace vlt::rebar::viewdraw {
@@ -17,6 +19,12 @@ namespace vlt::rebar::viewdraw {
 // is open for write or changes as the line is made). It stays valid until
 // the next call on this thread.
 const AcDbPolyline& barStandInLine(const VLT_CViewObject& view, VLT_CNBEnums::ExtractDisplay display);
+
+// The outline of `bar` (as getOutLinePoly makes it from the view's own
+// polyline, without stirrup rule) copied into the fresh polyline `out`,
+// kept like the stand-in lines; false, with `out` untouched, when the copy
+// could not be made to the bit.
+bool copyBarOutline(const VLT_CRcBMView& bar, AcDbPolyline& out);
 
 // How many stand-in lines were made (not taken from those kept) on this
 // thread.

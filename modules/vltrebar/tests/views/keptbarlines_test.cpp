@@ -1,6 +1,6 @@
-// The lines that stand for bars where cut lines cross them are kept per bar
-// view and made again after every way the bar view, or what its line is
-// made from, changes.
+// The lines that stand for bars where cut lines cross them, and the
+// outlines additions take their points from, are kept per bar view and made
+// again after every way the bar view, or what they are made from, changes.
 #include "views/viewfixture.h"
 
 #include "classes/leafcast.h"
@@ -65,11 +65,19 @@ class KeptBarLines : public ViewTest {
     Open<VLT_CBarMark>(markOf[id], AcDb::kForWrite)->setBendingRadius(0.1);
     return id;
   }
-  // The kept line of the closed view, and whether it was made for this look.
+  // Whether the kept line of the closed view (and for a bar-mark view the
+  // copy of its outline an addition takes) is the one made afresh, and
+  // whether the line was made for this look.
   std::pair<bool, bool> look(const AcDbObjectId& id, VLT_CNBEnums::ExtractDisplay display) {
     Open<VLT_CViewObject> view(id);
     const std::size_t before = barStandInLinesMade();
-    const bool same = sameLine(barStandInLine(*view, display), *freshLine(*view, display));
+    bool same = sameLine(barStandInLine(*view, display), *freshLine(*view, display));
+    if (const auto* bar = vlt::rebar::leafCast<VLT_CRcBMView>(view.ptr)) {
+      AcDbPolyline copy, outline, start, end;
+      EXPECT_TRUE(vlt::rebar::viewdraw::copyBarOutline(*bar, copy));
+      EXPECT_EQ(bar->getOutLinePoly(outline, start, false, end, nullptr, false), Acad::eOk);
+      same = same && sameLine(copy, outline);
+    }
     return {same, barStandInLinesMade() != before};
   }
   std::map<AcDbObjectId, AcDbObjectId> markOf;
