@@ -11,8 +11,9 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <cwchar>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,36 +46,45 @@ AcDbObjectId lookUpLinetype(AcDbDatabase* db, const CString& name) {
 }
 
 // Style entries name their linetypes, and every line a view draws looks its
-// entry's up: the record of a name is kept per drawing while none of the
-// drawing's objects (its linetype table among them) changes.
-struct KeptLinetype {
+// entry's up: the records of the names are kept per drawing while none of
+// its objects (its linetype table among them) changes.
+struct KeptLinetypes {
+  std::uint64_t database = 0;
   std::uint64_t changes = 0;
-  AcDbObjectId id;
+  std::vector<std::pair<std::wstring, AcDbObjectId>> names;
 };
 
-using LinetypeKey = std::pair<std::uint64_t, std::wstring>;
+// Bounded: styles name a few linetypes, a process has a few drawings open;
+// past that many they are looked up afresh.
+constexpr std::size_t kKeptLinetypes = 64;
+constexpr std::size_t kKeptDrawings = 8;
 
-struct LinetypeKeyHash {
-  std::size_t operator()(const LinetypeKey& k) const {
-    return std::hash<std::wstring>()(k.second) ^ (std::hash<std::uint64_t>()(k.first) << 1);
-  }
-};
-
-// Bounded: styles name a few linetypes; past that many they are looked up
-// afresh.
-constexpr std::size_t kKeptLinetypes = 256;
+KeptLinetypes& keptFor(std::uint64_t serial) {
+  thread_local std::vector<KeptLinetypes> drawings;
+  for (KeptLinetypes& kept : drawings)
+    if (kept.database == serial) return kept;
+  if (drawings.size() >= kKeptDrawings) drawings.erase(drawings.begin());
+  drawings.push_back(KeptLinetypes{serial, 0, {}});
+  return drawings.back();
+}
 
 AcDbObjectId namedLinetype(AcDbDatabase* db, const CString& name) {
   if (db == nullptr) return AcDbObjectId::kNull;
-  thread_local std::unordered_map<LinetypeKey, KeptLinetype, LinetypeKeyHash> kept;
-  LinetypeKey key{vlt::db::databaseSerial(db), std::wstring(name.GetString())};
+  const std::uint64_t serial = vlt::db::databaseSerial(db);
   const std::uint64_t changes = vlt::db::databaseChangeCount(db);
-  if (auto it = kept.find(key); it != kept.end() && it->second.changes == changes) return it->second.id;
+  KeptLinetypes& kept = keptFor(serial);
+  if (kept.changes != changes) {
+    kept.names.clear();
+    kept.changes = changes;
+  }
+  const wchar_t* text = name.GetString();
+  for (const auto& [known, id] : kept.names)
+    if (std::wcscmp(known.c_str(), text) == 0) return id;
   const AcDbObjectId id = lookUpLinetype(db, name);
   // A change meanwhile (or an object open for write) keeps nothing.
   if (vlt::db::databaseChangeCount(db) != changes) return id;
-  if (kept.size() >= kKeptLinetypes) kept.clear();
-  kept.insert_or_assign(std::move(key), KeptLinetype{changes, id});
+  if (kept.names.size() >= kKeptLinetypes) kept.names.clear();
+  kept.names.emplace_back(text, id);
   return id;
 }
 
