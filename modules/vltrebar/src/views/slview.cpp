@@ -74,10 +74,14 @@ VLT_CRcSLView::VLT_CRcSLView()
 // Family.
 
 const VLT_CBarMark* VLT_CRcSLView::getBarMark() const {
-  // During a drawing the bar mark opened first, while the set list names it.
+  // During a drawing the bar mark opened first, while the set list names it
+  // (also the drawing of a set of bars of the set list, which holds it).
   vlt::rebar::DrawnViewParts& drawn = vlt::rebar::drawnViewParts;
+  if (drawn.setList == this && drawn.mark != nullptr && drawn.mark->objectId() == m_ParentId) return drawn.mark;
   if (const VLT_CBarMark* held = vlt::rebar::heldFor(*this, drawn.mark, m_ParentId)) return held;
-  return vlt::rebar::keptFor(*this, drawn.mark, openForRead<VLT_CBarMark>(*this, m_ParentId));
+  const VLT_CBarMark* opened = openForRead<VLT_CBarMark>(*this, m_ParentId);
+  if (drawn.setList == this) drawn.mark = opened;
+  return vlt::rebar::keptFor(*this, drawn.mark, opened);
 }
 
 VLT_CBarMark* VLT_CRcSLView::getBarMarkNc() { return openForWrite<VLT_CBarMark>(*this, m_ParentId); }

@@ -220,6 +220,7 @@ TEST_F(SetOfBarsDrawing, TheSetListAndItsStyleAreOpenedOnceForADrawing) {
     EXPECT_EQ(set->getBarMark()->objectId(), mark);
     const std::size_t asked = VLT_DOZTransactionManager::objectsAsked();
     EXPECT_EQ(set->getBarMark()->objectId(), mark);
+    EXPECT_EQ(set->getRcSLView()->getBarMark()->objectId(), mark) << "the set list's own question";
     EXPECT_EQ(VLT_DOZTransactionManager::objectsAsked(), asked);
     const AcDbObjectId other = addMark({}, L"2");
     Open<VLT_CRcSLView>(list, AcDb::kForWrite)->setParentIdDBX(other);
