@@ -96,6 +96,31 @@ TEST(DxfSurvey, TheQuickPassFindsWhatTheFullPassFinds) {
   EXPECT_TRUE(agrees(kDrawing.substr(0, kDrawing.size() - 1)));
 }
 
+// A survey of the records read so far, continued by the quick pass over the
+// rest of the text from where the reading stands, finds what a survey of
+// the whole text finds, wherever the text is split between two records.
+TEST(DxfSurvey, TheRecordsReadAndTheRestSurveyedFindWhatTheWholeTextGives) {
+  for (const std::string& text : {kDrawing, std::string("\xEF\xBB\xBF") + kDrawing}) {
+    const std::string whole = describe(vlt::host::readSurvey(text, 0));
+    vlt::host::DxfTextReader reader(text);
+    vlt::host::DxfSurveyRecords read;
+    std::vector<vlt::host::DxfItem> items;
+    int splits = 0;
+    while (reader.nextRecord(items)) {
+      read.add(items);
+      DxfSurvey rest = read.survey();
+      const auto start = static_cast<std::size_t>(reader.nextRecordStart() - text.data());
+      ASSERT_TRUE(vlt::host::skimDxf(std::string_view(text).substr(start), 0, rest, read.place()))
+          << "split " << splits;
+      EXPECT_EQ(describe(rest), whole) << "split " << splits;
+      ++splits;
+    }
+    EXPECT_FALSE(reader.failed());
+    EXPECT_EQ(describe(read.survey()), whole);
+    EXPECT_GT(splits, 20);
+  }
+}
+
 // Where kinds, names and handles are written unusually, the quick pass
 // reads them as the full pass does.
 TEST(DxfSurvey, KindsNamesAndHandlesWrittenUnusuallyReadTheSame) {

@@ -168,9 +168,9 @@ class DxfTextReader {
   // Where the reading stands in the text: the items given out own their
   // values, so the text before this point is no longer looked at.
   const char* readThrough() const;
-  // ASCII text: the offset where the next record starts (its 0 group, read
-  // ahead already), else where the reading stands.
-  std::size_t nextRecordOffset() const;
+  // ASCII text: where the next record starts in the text (its 0 group,
+  // read ahead already), else where the reading stands.
+  const char* nextRecordStart() const;
   bool isBinary() const { return binary_; }
   // False at the end of the text or on malformed text.
   bool nextItem(DxfItem& item);

@@ -74,8 +74,8 @@ void DxfTextReader::decodeText(std::string_view bytes, std::wstring& out) const 
   dxfscan::decodeText(bytes, codePage_, out);
 }
 
-std::size_t DxfTextReader::nextRecordOffset() const {
-  return hasNext_ ? nextBegin_ : std::min(position_, text_.size());
+const char* DxfTextReader::nextRecordStart() const {
+  return text_.data() + (hasNext_ ? nextBegin_ : std::min(position_, text_.size()));
 }
 
 // The next record's 0 group, read ahead, owns its value too; its text stays

@@ -38,12 +38,12 @@ const DxfSurvey& DxfReader::survey() {
   if (surveyDone_) return survey;
   surveyDone_ = true;
   db_.impl().beforePlacing = nullptr;
-  if (text_.nextRecordOffset() < whole_.size()) countRestSurvey();
+  if (text_.nextRecordStart() < whole_.data() + whole_.size()) countRestSurvey();
   // The quick pass over the rest of ASCII text, else the full one from
   // where the reading stands.
   DxfSurvey quick = survey;
-  if (!text_.isBinary() &&
-      skimDxf(whole_.substr(text_.nextRecordOffset()), codePage_, quick, surveyed_.place())) {
+  const std::size_t restStart = static_cast<std::size_t>(text_.nextRecordStart() - whole_.data());
+  if (!text_.isBinary() && skimDxf(whole_.substr(restStart), codePage_, quick, surveyed_.place())) {
     survey = std::move(quick);
   } else {
     DxfTextReader rest = text_;
