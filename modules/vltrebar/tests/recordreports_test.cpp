@@ -14,6 +14,7 @@
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
 #include "vltrebar/bmgrid.h"
+#include "vltrebar/bmstvar.h"
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/dictparam.h"
 #include "vltrebar/dictrcparam.h"
@@ -342,6 +343,7 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   VLT_CMeshStyle::rxInit();
   VLT_CCPRMFrame::rxInit();
   VLT_CBMGrid::rxInit();
+  VLT_CRcBMStVar::rxInit();
   VLT_CCPRMLaying::rxInit();
   acrxBuildClassHierarchy();
   const std::vector<RecordCase> cases = {
@@ -360,6 +362,10 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
       {.name = "bar-mark grid",
        .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CBMGrid()); },
        .subclass = L"VLT_CBMGridGrid",
+       .base = entityPart},
+      {.name = "variable-length table",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcBMStVar()); },
+       .subclass = L"VLT_CRcBMStVar",
        .base = entityPart},
       {.name = "detail frame",
        .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CCPRMFrame()); },
