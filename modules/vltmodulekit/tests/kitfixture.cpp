@@ -8,6 +8,7 @@ ACRX_DXF_DEFINE_MEMBERS(KitObject, AcDbObject, 31, 7, 0, L"KIT_OBJECT", L"KIT_TE
 void KitObject::describe(Record<KitObject>& r) {
   r.subclass(L"KitObject").version(Item::Int32, kCurrentVersion, {90, Item::Int32}).warnAs(L"KitTest");
   r.versionInto(&KitObject::m_version).endMarker(kEndMarker, Item::UInt32);
+  r.oldestRead(0, 1);
   r.field(L"count", &KitObject::m_count, Item::Int16, {70, Item::Int16}).check([](Adesk::Int16 n) { return n >= 0; });
   r.field(L"length", &KitObject::m_length, Item::Double, {40, Item::Double}).since(2, 1.5);
   r.field(L"name", &KitObject::m_name, Item::String, {1, Item::String});

@@ -117,6 +117,28 @@ TEST_F(KitRecord, AnOlderRecordGetsTheOlderValueOfWhatItLacks) {
   EXPECT_EQ(HookLog::versions, (std::vector<std::pair<int, int>>{{1, 2}}));
 }
 
+TEST_F(KitRecord, ARecordOlderThanTheOldestReadIsRefusedWithoutANotice) {
+  BinaryDwgFiler out;
+  from.AcDbObject::dwgOutFields(&out);
+  out.writeInt32(-1);
+  KitObject dwg;
+  BinaryDwgFiler in(out.data(), out.references());
+  EXPECT_EQ(dwg.dwgInFields(&in), Acad::eMakeMeProxy);
+
+  // DXF reads from version 1 on.
+  std::vector<DxfItem> items = dxfOf(from);
+  for (DxfItem& item : items) {
+    if (item.code == 90) {
+      item.integer = 0;
+      break;
+    }
+  }
+  KitObject dxf;
+  MemoryDxfFiler dxfIn;
+  EXPECT_EQ(readDxf(dxf, items, dxfIn), Acad::eMakeMeProxy);
+  EXPECT_TRUE(HookLog::versions.empty());
+}
+
 TEST_F(KitRecord, ARecordEndingInsideItsVersionIsOfNoVersion) {
   BinaryDwgFiler out;
   from.AcDbObject::dwgOutFields(&out);

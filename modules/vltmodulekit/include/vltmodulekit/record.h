@@ -236,6 +236,14 @@ class Record : public Fields<T> {
     olderDxf_ = std::move(dxf);
     return *this;
   }
+  // Stored versions below `dwg` (binary) and `dxf` (DXF) are not read: the
+  // reader answers the newer status (the object stays a proxy) before the
+  // version notice.
+  Record& oldestRead(int dwg, int dxf) {
+    oldestDwg_ = dwg;
+    oldestDxf_ = dxf;
+    return *this;
+  }
   // After a whole record of a version below `version` was read (binary and
   // DXF): its conversion, with the stored version.
   Record& older(int version, std::function<void(T&, int)> convert) {
@@ -501,6 +509,7 @@ class Record : public Fields<T> {
             if (warnFirst_ && filer.filerStatus() == Acad::eOk) versionRead(static_cast<int>(stored));
             return newer_;
           }
+          if (stored < oldestDwg_) return newer_;
           in.version = static_cast<int>(stored);
           versionKnown = true;
           versionRead(in.version);
@@ -622,6 +631,7 @@ class Record : public Fields<T> {
   std::optional<Acad::ErrorStatus> storedVersion(T& object, DxfRead& in, std::int64_t stored) const {
     if (keepVersion_) keepVersion_(object, stored);
     if (unsignedOf(stored, versionGroup_.item) > static_cast<std::uint64_t>(current_) && !readsNewer_) return newer_;
+    if (stored < oldestDxf_) return newer_;
     in.version = static_cast<int>(stored);
     versionRead(in.version);
     in.olderLayout = in.version < olderBelow_ && olderDxf_;
@@ -837,6 +847,8 @@ class Record : public Fields<T> {
   Adesk::Int32 layoutNewer_ = 123456788;
   int layoutCode_ = 90;
   int olderBelow_ = INT_MIN;
+  std::int64_t oldestDwg_ = INT64_MIN;
+  std::int64_t oldestDxf_ = INT64_MIN;
   std::function<Acad::ErrorStatus(T&, AcDbDwgFiler&, int)> olderDwg_;
   std::function<Acad::ErrorStatus(T&, AcDbDxfFiler&, int)> olderDxf_;
   std::vector<std::pair<int, std::function<void(T&, int)>>> conversions_;
