@@ -163,6 +163,11 @@ class VLT_CRcBMStVar2ARX {
                                              const AcGeVector3d& offset, int bitflags) = 0;
 };
 
+namespace vlt::kit {
+template <class T>
+class Record;
+}
+
 class VLT_CRcBMStVar : public AcDbEntity {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CRcBMStVar);
@@ -174,6 +179,7 @@ class VLT_CRcBMStVar : public AcDbEntity {
   ~VLT_CRcBMStVar() override = default;
 
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CRcBMStVar>& record);
 
   // The bar mark opened for read, or null.
   const VLT_CBarMark* getBarMark() const;
@@ -321,10 +327,8 @@ class VLT_CRcBMStVar : public AcDbEntity {
                 const AcGeVector3d& direction, const CString& text, const AcGiTextStyle& textStyle,
                 const VLT_CRcStyle& style, bool whateverSize) const;
   AcGeVector3d rowDirection(const AcGeVector3d& normal, double angle) const;
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
+  // The steps of its record.
+  struct Filing;
 
   AcDbObjectId m_BarMarkId;
   AcGePoint3d m_PtInsert;

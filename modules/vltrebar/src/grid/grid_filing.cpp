@@ -15,6 +15,8 @@
 #include "vltrebar/soclist.h"
 #include "vltrebar/vltrebar.h"
 
+#include <climits>
+
 namespace {
 
 const wchar_t kSubclass[] = L"VLT_CBMGridGrid";
@@ -57,7 +59,7 @@ void VLT_CBMGrid::describe(vlt::kit::Record<VLT_CBMGrid>& r) {
   r.caughtDwgReadStatus(Acad::eDwgReadFailed);
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
   // DXF records before 200 are not read: the grid stays a proxy.
-  r.olderLayout(kOldestDxfVersion, nullptr, [](G&, AcDbDxfFiler&, int) { return Acad::eMakeMeProxy; });
+  r.oldestRead(INT_MIN, kOldestDxfVersion);
   r.field(L"insertion point", &G::m_ptInsert, Item::Point3d, {10, Item::Point3d});
   r.field(L"cells in one row", &G::m_NrInOneRow, Item::Int16, {70, Item::Int16});
   r.field(L"grid type", &G::m_GridType, Item::Int16, {70, Item::Int16}).since(kTypeVersion);

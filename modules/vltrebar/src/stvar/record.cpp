@@ -4,16 +4,12 @@
 
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
-#include "filing/recordhead.h"
 #include "vlt_assert/status_check.h"
-#include "vltbase/versionwarning.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/vltrebar.h"
-
-using namespace vlt::rebar::dwg;
 
 namespace {
 
@@ -21,6 +17,11 @@ const wchar_t kSubclass[] = L"VLT_CRcBMStVar";
 // More columns or rows than a table holds: a count beyond it (or below 0)
 // is a malformed record.
 constexpr Adesk::Int32 kMostEntries = 100000;
+// Binary records before 110 and DXF records before 200 are not read; the
+// flags after the first and the bars' angle stand in records from 900 on.
+constexpr int kOldestDwgVersion = 110;
+constexpr int kOldestDxfVersion = 200;
+constexpr int kFlagsVersion = 900;
 
 bool malformedCount(Adesk::Int32 count) { return count < 0 || count > kMostEntries; }
 
@@ -33,149 +34,140 @@ void renumberE2(VLT_CStVarLeg& column, long version, const VLT_CBarMark* mark) {
 
 }  // namespace
 
-VLT_REBAR_SHIELDED_FILERS(VLT_CRcBMStVar)
+// The columns and rows: a count (beyond what a table holds, or below 0, a
+// malformed record), then each; a column that fails ends the record.
+struct VLT_CRcBMStVar::Filing {
+  struct Columns {
+    void dwgOut(const VLT_CRcBMStVar& t, AcDbDwgFiler& f) const {
+      vlt::kit::writeDwg(f, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(t.m_Columns.size()));
+      for (const VLT_CStVarLeg& column : t.m_Columns) column.dwgOutFields(&f);
+    }
+    bool dwgIn(VLT_CRcBMStVar& t, AcDbDwgFiler& f, int version) const {
+      const VLT_CBarMark* barMark = t.getBarMark();
+      Adesk::Int32 n = 0;
+      if (!count(f, n)) return false;
+      t.m_Columns.resize(static_cast<std::size_t>(n));
+      for (VLT_CStVarLeg& column : t.m_Columns) {
+        column.dwgInFields(&f, version);
+        renumberE2(column, version, barMark);
+        if (f.filerStatus() != Acad::eOk) return false;
+      }
+      return true;
+    }
+    void dxfOut(const VLT_CRcBMStVar& t, AcDbDxfFiler& f) const {
+      vlt::kit::writeDxf(f, {90, vlt::kit::Item::Int32}, static_cast<Adesk::Int32>(t.m_Columns.size()));
+      for (const VLT_CStVarLeg& column : t.m_Columns) column.dxfOutFields(&f);
+    }
+    bool dxfIn(VLT_CRcBMStVar& t, AcDbDxfFiler& f, int version) const {
+      Adesk::Int32 n = 0;
+      if (!count(f, n)) return false;
+      const VLT_CBarMark* barMark = t.getBarMark();
+      t.m_Columns.resize(static_cast<std::size_t>(n));
+      for (VLT_CStVarLeg& column : t.m_Columns) {
+        column.dxfInFields(&f, version);
+        renumberE2(column, version, barMark);
+        if (f.filerStatus() != Acad::eOk) return false;
+      }
+      return true;
+    }
+  };
+  struct Rows {
+    void dwgOut(const VLT_CRcBMStVar& t, AcDbDwgFiler& f) const {
+      vlt::kit::writeDwg(f, vlt::kit::Item::Int32, static_cast<Adesk::Int32>(t.m_Rows.size()));
+      for (const VLT_CStVarNum& row : t.m_Rows) row.dwgOutFields(&f);
+    }
+    bool dwgIn(VLT_CRcBMStVar& t, AcDbDwgFiler& f, int) const {
+      Adesk::Int32 n = 0;
+      if (!count(f, n)) return false;
+      t.m_Rows.resize(static_cast<std::size_t>(n));
+      for (VLT_CStVarNum& row : t.m_Rows) row.dwgInFields(&f);
+      return true;
+    }
+    void dxfOut(const VLT_CRcBMStVar& t, AcDbDxfFiler& f) const {
+      vlt::kit::writeDxf(f, {90, vlt::kit::Item::Int32}, static_cast<Adesk::Int32>(t.m_Rows.size()));
+      for (const VLT_CStVarNum& row : t.m_Rows) row.dxfOutFields(&f);
+    }
+    bool dxfIn(VLT_CRcBMStVar& t, AcDbDxfFiler& f, int) const {
+      Adesk::Int32 n = 0;
+      if (!count(f, n)) return false;
+      t.m_Rows.resize(static_cast<std::size_t>(n));
+      for (VLT_CStVarNum& row : t.m_Rows) row.dxfInFields(&f);
+      return f.filerStatus() == Acad::eOk;
+    }
+  };
 
-Acad::ErrorStatus VLT_CRcBMStVar::writeDwg(AcDbDwgFiler* filer) const {
-  assertReadEnabled();
-  VLT_ASSERT_STATUS(AcDbEntity::dwgOutFields(filer));
-  writeInt32(filer, kVersion);
-  VLT_ASSERT_STATUS(filer->writeSoftPointerId(m_BarMarkId));
-  VLT_ASSERT_STATUS(filer->writePoint3d(m_PtInsert));
-  writeDouble(filer, m_Angle);
-  writeDouble(filer, m_AngleBars);
-  writeDouble(filer, m_nmCorrection);
-  writeInt32(filer, static_cast<Adesk::Int32>(m_Columns.size()));
-  for (const VLT_CStVarLeg& column : m_Columns) column.dwgOutFields(filer);
-  writeInt32(filer, static_cast<Adesk::Int32>(m_Rows.size()));
-  for (const VLT_CStVarNum& row : m_Rows) row.dwgOutFields(filer);
-  for (int flag : {m_ShowTable, m_ShortTable, m_DisplaySum, m_DisplayColumnF}) writeFlag(filer, flag);
-  VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
-  writeInt32(filer, kEndMarker);
-  return filer->filerStatus();
+  static bool count(AcDbDwgFiler& f, Adesk::Int32& n) {
+    vlt::kit::readDwg(f, vlt::kit::Item::Int32, n);
+    return sound(f, n);
+  }
+  static bool count(AcDbDxfFiler& f, Adesk::Int32& n) {
+    if (!vlt::kit::PositionalDxfReader(f, vlt::rebar::kDxfRules).int32(n)) return false;
+    return sound(f, n);
+  }
+  template <class Filer>
+  static bool sound(Filer& f, Adesk::Int32 n) {
+    if (f.filerStatus() != Acad::eOk) return false;
+    if (!malformedCount(n)) return true;
+    f.setFilerStatus(Acad::eInvalidInput);
+    return false;
+  }
+
+  // A table whose bar mark is gone is erased once read (binary: with the
+  // editor application only).
+  struct Orphan {
+    void dwgIn(VLT_CRcBMStVar& t, AcDbDwgFiler&, int) const {
+      if (t.m_BarMarkId.isNull() && VLT_CBarMark::getProtExt() != nullptr && !t.isErased()) {
+        VLT_ASSERT_STATUS(t.erase());
+      }
+    }
+    bool dxfIn(VLT_CRcBMStVar& t, AcDbDxfFiler&, int) const {
+      if (t.m_BarMarkId.isNull() && !t.isErased()) {
+        VLT_ASSERT_STATUS(t.erase());
+      }
+      return true;
+    }
+  };
+};
+
+void VLT_CRcBMStVar::describe(vlt::kit::Record<VLT_CRcBMStVar>& r) {
+  using vlt::kit::Item;
+  using V = VLT_CRcBMStVar;
+  const vlt::kit::Group real{40, Item::Double};
+  const vlt::kit::Group flag{290, Item::Int16};
+  r.subclass(kSubclass).version(Item::Int32, kVersion, {90, Item::Int32});
+  r.warnAs(vlt::rebar::kRecordAppName).lenient().missingSubclass(Acad::eBadDxfSequence);
+  r.caughtDwgReadStatus(Acad::eDwgReadFailed);
+  r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
+  r.oldestRead(kOldestDwgVersion, kOldestDxfVersion);
+  r.field(L"bar mark", &V::m_BarMarkId, Item::SoftPointer, {330, Item::SoftPointer});
+  r.field(L"insertion point", &V::m_PtInsert, Item::Point3d, {10, Item::Point3d});
+  r.field(L"angle", &V::m_Angle, Item::Double, real);
+  r.field(L"bar angle", &V::m_AngleBars, Item::Double, real).since(kFlagsVersion);
+  r.field(L"correction", &V::m_nmCorrection, Item::Double, real);
+  r.custom(L"columns", Filing::Columns{});
+  r.custom(L"rows", Filing::Rows{});
+  r.field(L"show table", &V::m_ShowTable, Item::Int32, {90, Item::Int32});
+  r.field(L"short table", &V::m_ShortTable, Item::Int32, flag).since(kFlagsVersion);
+  r.field(L"display sum", &V::m_DisplaySum, Item::Int32, flag).since(kFlagsVersion);
+  r.field(L"display column F", &V::m_DisplayColumnF, Item::Int32, flag).since(kFlagsVersion, 0);
+  r.field(L"reserved", &V::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+  r.custom(L"orphan", Filing::Orphan{});
 }
 
-Acad::ErrorStatus VLT_CRcBMStVar::readDwg(AcDbDwgFiler* filer) {
-  assertWriteEnabled(false, false);
-  VLT_ASSERT_STATUS(AcDbEntity::dwgInFields(filer));
-  Adesk::Int32 v = 0;
-  if (!readInt32(filer, v)) return filer->filerStatus();
-  if (v < 110 || v > kVersion) return Acad::eMakeMeProxy;
-  vlt_warnOnNewVersion(v, kVersion, vlt::rebar::kRecordAppName);
-  const long version = v;
-  AcDbSoftPointerId mark;
-  VLT_ASSERT_STATUS(filer->readSoftPointerId(&mark));
-  m_BarMarkId = mark;
-  AcGePoint3d insert;
-  if (filer->readPoint3d(&insert) == Acad::eOk) m_PtInsert = insert;
-  readDouble(filer, m_Angle);
-  if (v >= 900) readDouble(filer, m_AngleBars);
-  readDouble(filer, m_nmCorrection);
-  const VLT_CBarMark* barMark = getBarMark();
-  Adesk::Int32 columns = 0;
-  if (!readInt32(filer, columns)) return filer->filerStatus();
-  if (malformedCount(columns)) {
-    filer->setFilerStatus(Acad::eInvalidInput);
-    return filer->filerStatus();
-  }
-  m_Columns.resize(static_cast<std::size_t>(columns));
-  for (VLT_CStVarLeg& column : m_Columns) {
-    column.dwgInFields(filer, version);
-    renumberE2(column, version, barMark);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  }
-  Adesk::Int32 rows = 0;
-  if (!readInt32(filer, rows)) return filer->filerStatus();
-  if (malformedCount(rows)) {
-    filer->setFilerStatus(Acad::eInvalidInput);
-    return filer->filerStatus();
-  }
-  m_Rows.resize(static_cast<std::size_t>(rows));
-  for (VLT_CStVarNum& row : m_Rows) row.dwgInFields(filer);
-  readFlagInto(filer, m_ShowTable);
-  if (v >= 900) {
-    readFlagInto(filer, m_ShortTable);
-    readFlagInto(filer, m_DisplaySum);
-    readFlagInto(filer, m_DisplayColumnF);
-  } else {
-    m_DisplayColumnF = 0;
-  }
-  VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_Reserved, filer));
-  Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
-  if (m_BarMarkId.isNull() && VLT_CBarMark::getProtExt() != nullptr && !isErased()) {
-    VLT_ASSERT_STATUS(erase());
-  }
-  return filer->filerStatus();
+Acad::ErrorStatus VLT_CRcBMStVar::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
 }
 
-Acad::ErrorStatus VLT_CRcBMStVar::writeDxf(AcDbDxfFiler* filer) const {
-  assertReadEnabled();
-  if (avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
-  VLT_ASSERT_STATUS(AcDbEntity::dxfOutFields(filer));
-  VLT_ASSERT_STATUS(filer->writeString(100, kSubclass));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kVersion));
-  VLT_ASSERT_STATUS(filer->writeObjectId(330, m_BarMarkId));
-  VLT_ASSERT_STATUS(filer->writePoint3d(10, m_PtInsert));
-  for (double value : {m_Angle, m_AngleBars, m_nmCorrection}) {
-    VLT_ASSERT_STATUS(filer->writeDouble(40, value));
-  }
-  VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_Columns.size())));
-  for (const VLT_CStVarLeg& column : m_Columns) column.dxfOutFields(filer);
-  VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_Rows.size())));
-  for (const VLT_CStVarNum& row : m_Rows) row.dxfOutFields(filer);
-  VLT_ASSERT_STATUS(filer->writeInt32(90, m_ShowTable));
-  for (int flag : {m_ShortTable, m_DisplaySum, m_DisplayColumnF})
-    VLT_ASSERT_STATUS(filer->writeInt16(290, static_cast<Adesk::Int16>(flag)));
-  VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_Reserved, filer));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-  return filer->filerStatus();
+Acad::ErrorStatus VLT_CRcBMStVar::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
 }
 
-Acad::ErrorStatus VLT_CRcBMStVar::readDxf(AcDbDxfFiler* filer) {
-  assertWriteEnabled(false, false);
-  vlt::rebar::DxfPositionalReader in(filer);
-  Adesk::Int32 v = 0;
-  if (const auto end = vlt::rebar::readDxfHead(in, AcDbEntity::dxfInFields(filer), kSubclass, kVersion, v, 200)) return *end;
-  const long version = v;
-  in.id(m_BarMarkId);
-  in.point(m_PtInsert);
-  in.real(m_Angle);
-  if (v >= 900) in.real(m_AngleBars);
-  in.real(m_nmCorrection);
-  Adesk::Int32 columns = 0;
-  if (!in.int32(columns)) return in.status();
-  if (malformedCount(columns)) {
-    filer->setFilerStatus(Acad::eInvalidInput);
-    return filer->filerStatus();
-  }
-  const VLT_CBarMark* barMark = getBarMark();
-  m_Columns.resize(static_cast<std::size_t>(columns));
-  for (VLT_CStVarLeg& column : m_Columns) {
-    column.dxfInFields(filer, version);
-    renumberE2(column, version, barMark);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  }
-  Adesk::Int32 rows = 0;
-  if (!in.int32(rows)) return in.status();
-  if (malformedCount(rows)) {
-    filer->setFilerStatus(Acad::eInvalidInput);
-    return filer->filerStatus();
-  }
-  m_Rows.resize(static_cast<std::size_t>(rows));
-  for (VLT_CStVarNum& row : m_Rows) row.dxfInFields(filer);
-  in.int16Into(m_ShowTable);
-  if (v >= 900) {
-    in.int16Into(m_ShortTable);
-    in.int16Into(m_DisplaySum);
-    in.int16Into(m_DisplayColumnF);
-  } else {
-    m_DisplayColumnF = 0;
-  }
-  in.chunk(m_Reserved);
-  Adesk::Int32 marker = 0;
-  in.int32(marker);
-  if (m_BarMarkId.isNull() && !isErased()) {
-    VLT_ASSERT_STATUS(erase());
-  }
-  return in.status();
+Acad::ErrorStatus VLT_CRcBMStVar::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CRcBMStVar::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
 }
