@@ -23,6 +23,7 @@
 #include "vltrebar/styleentries.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshstyle.h"
+#include "vltrebar/spiraldata.h"
 #include "vltrebar/rcstyle.h"
 
 #include <cstdint>
@@ -292,6 +293,11 @@ std::vector<PartCase> partCases() {
   VLT_CCustomArrangement arrangement;
   arrangement.m_IsCustomArranged = 5;
   arrangement.m_Vectors[4] = AcGeVector3d(1, 2, 3);
+  VLT_CSpiralData spiral;
+  spiral.setShowSummaryDim(70000);
+  spiral.setDist(1, 2.5);
+  spiral.setPitch(2, 0.25);
+  spiral.setMaxBarLen(12.0);
   VLT_CStyleLine line;
   line.m_Linetype = L"MISSING";
   line.m_Color = 5;
@@ -322,6 +328,9 @@ std::vector<PartCase> partCases() {
             return p.dwgInFields(f, v, table, L"Standard", lastMissing, repeat);
           },
           [](VLT_CStyleText& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
+      partCase<VLT_CSpiralData>(
+          "spiral", {1200}, spiral, [](VLT_CSpiralData& p, AcDbDwgFiler* f, int v) { return p.dwgInFields(f, v); },
+          [](VLT_CSpiralData& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
       partCase<VLT_MeshInfo>(
           "mesh type", {1200}, info, [](VLT_MeshInfo& p, AcDbDwgFiler* f, int v) { return p.dwgInFields(f, v); },
           [](VLT_MeshInfo& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
