@@ -12,6 +12,10 @@ class AcDbDxfFiler;
 class AcGePoint3d;
 class AcGeVector3d;
 class VLT_CBarMark;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 class VLT_CSpiralData {
  public:
@@ -62,6 +66,7 @@ class VLT_CSpiralData {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, long nVersion);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer, long nVersion);
+  static void describe(vlt::kit::Fields<VLT_CSpiralData>& fields);
 
   // More windings than any real spiral has; a section asking for more is
   // capped there.

@@ -5,7 +5,6 @@
 #include "db/dbunits.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
 #include "ge/matrix3d.h"
 #include "ge/point3d.h"
@@ -15,6 +14,7 @@
 #include "vltbase/gl.h"
 #include "vltbase/polygeom.h"
 #include "vltbase/utilities.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/rcparam.h"
@@ -166,57 +166,38 @@ void VLT_CSpiralData::check() const {
   }
 }
 
-Acad::ErrorStatus VLT_CSpiralData::dwgOutFields(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
-  writeFlag(filer, m_ShowSummaryDim);
-  writeFlag(filer, m_ShowSingleDims);
+void VLT_CSpiralData::describe(vlt::kit::Fields<VLT_CSpiralData>& f) {
+  using vlt::kit::Item;
+  using S = VLT_CSpiralData;
+  // The switches are 32-bit words in binary and keep their low 16 bits in
+  // DXF; the sections by turns: distance, pitch.
+  const vlt::kit::Group integer{70, Item::Int16};
+  const vlt::kit::Group real{40, Item::Double};
+  f.field(L"show summary dimension", &S::m_ShowSummaryDim, Item::Int32, integer);
+  f.field(L"show single dimensions", &S::m_ShowSingleDims, Item::Int32, integer);
+  const wchar_t* const names[][2] = {{L"distance 1", L"pitch 1"}, {L"distance 2", L"pitch 2"},
+                                     {L"distance 3", L"pitch 3"}};
   for (int i = 0; i < 3; ++i) {
-    writeDouble(filer, m_Dist[i]);
-    writeDouble(filer, m_Pitch[i]);
+    f.field(names[i][0], [i](S& s) -> double& { return s.m_Dist[i]; }, Item::Double, real);
+    f.field(names[i][1], [i](S& s) -> double& { return s.m_Pitch[i]; }, Item::Double, real);
   }
-  writeInt16(filer, m_Layout);
-  writeDouble(filer, m_MaxBarLen);
-  VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
-  return filer->filerStatus();
+  f.field(L"layout", &S::m_Layout, Item::Int16, integer);
+  f.field(L"maximum bar length", &S::m_MaxBarLen, Item::Double, real);
+  f.field(L"reserved", &S::m_Reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
 }
 
-Acad::ErrorStatus VLT_CSpiralData::dwgInFields(AcDbDwgFiler* filer, long) {
-  using namespace vlt::rebar::dwg;
-  readFlagInto(filer, m_ShowSummaryDim);
-  readFlagInto(filer, m_ShowSingleDims);
-  for (int i = 0; i < 3; ++i) {
-    readDouble(filer, m_Dist[i]);
-    readDouble(filer, m_Pitch[i]);
-  }
-  readInt16(filer, m_Layout);
-  readDouble(filer, m_MaxBarLen);
-  VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_Reserved, filer));
-  return filer->filerStatus();
+Acad::ErrorStatus VLT_CSpiralData::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writePartDwg(*this, *filer);
+}
+
+Acad::ErrorStatus VLT_CSpiralData::dwgInFields(AcDbDwgFiler* filer, long nVersion) {
+  return vlt::kit::readPartDwg(*this, *filer, static_cast<int>(nVersion));
 }
 
 Acad::ErrorStatus VLT_CSpiralData::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_ShowSummaryDim)));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_ShowSingleDims)));
-  for (int i = 0; i < 3; ++i) {
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_Dist[i]));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_Pitch[i]));
-  }
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_Layout));
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_MaxBarLen));
-  VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_Reserved, filer));
-  return filer->filerStatus();
+  return vlt::kit::writePartDxf(*this, *filer);
 }
 
-Acad::ErrorStatus VLT_CSpiralData::dxfInFields(AcDbDxfFiler* filer, long) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.int16Into(m_ShowSummaryDim);
-  in.int16Into(m_ShowSingleDims);
-  for (int i = 0; i < 3; ++i) {
-    in.real(m_Dist[i]);
-    in.real(m_Pitch[i]);
-  }
-  in.int16(m_Layout);
-  in.real(m_MaxBarLen);
-  in.chunk(m_Reserved);
-  return in.status();
+Acad::ErrorStatus VLT_CSpiralData::dxfInFields(AcDbDxfFiler* filer, long nVersion) {
+  return vlt::kit::readPartDxf(*this, *filer, static_cast<int>(nVersion), vlt::rebar::kDxfRules);
 }
