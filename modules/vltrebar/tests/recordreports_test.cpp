@@ -305,7 +305,26 @@ std::vector<PartCase> partCases() {
   VLT_CStyleText text;
   text.m_TextStyle = L"MISSING";
   text.m_Height = 2.5;
+  VLT_CStVarNum row;
+  row.setNumber(7);
+  row.setNumAdds(-2);
+  PartCase rows;
+  rows.name = "table row";
+  rows.versions = {1200};
+  rows.writeDwg = [row](AcDbDwgFiler* f) { row.dwgOutFields(f); };
+  rows.writeDxf = [row](AcDbDxfFiler* f) { row.dxfOutFields(f); };
+  rows.readDwg = [](AcDbDwgFiler* f, int) {
+    VLT_CStVarNum back;
+    back.dwgInFields(f);
+    return f->filerStatus();
+  };
+  rows.readDxf = [](AcDbDxfFiler* f, int) {
+    VLT_CStVarNum back;
+    back.dxfInFields(f);
+    return f->filerStatus();
+  };
   return {
+      rows,
       partCase<VLT_CStyleLine>(
           "style line", {1200, 199}, line,
           [](VLT_CStyleLine& p, AcDbDwgFiler* f, int v) {
