@@ -51,6 +51,11 @@ struct VLT_CStVarFW {
 };
 
 // One row of the table: its bars and additional bars.
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
+
 class VLT_CStVarNum {
  public:
   short getNumber() const { return m_Number; }
@@ -63,6 +68,7 @@ class VLT_CStVarNum {
   void dwgInFields(AcDbDwgFiler* filer);
   void dxfOutFields(AcDbDxfFiler* filer) const;
   void dxfInFields(AcDbDxfFiler* filer);
+  static void describe(vlt::kit::Fields<VLT_CStVarNum>& fields);
 
  private:
   short m_Number = 1;

@@ -9,6 +9,7 @@
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/debugcheck.h"
 
 #include <algorithm>
@@ -91,26 +92,20 @@ void VLT_CStVarNum::check() const {
   VLT_ASSERT(m_NumAdds >= 0);
 }
 
-void VLT_CStVarNum::dwgOutFields(AcDbDwgFiler* filer) const {
-  writeInt16(filer, m_Number);
-  writeInt16(filer, m_NumAdds);
+void VLT_CStVarNum::describe(vlt::kit::Fields<VLT_CStVarNum>& f) {
+  using vlt::kit::Item;
+  f.field(L"number", &VLT_CStVarNum::m_Number, Item::Int16, {70, Item::Int16});
+  f.field(L"additions", &VLT_CStVarNum::m_NumAdds, Item::Int16, {70, Item::Int16});
 }
 
-void VLT_CStVarNum::dwgInFields(AcDbDwgFiler* filer) {
-  readInt16(filer, m_Number);
-  readInt16(filer, m_NumAdds);
-}
+// A row has no version of its own.
+void VLT_CStVarNum::dwgOutFields(AcDbDwgFiler* filer) const { vlt::kit::writePartDwg(*this, *filer); }
 
-void VLT_CStVarNum::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_Number));
-  VLT_ASSERT_STATUS(filer->writeInt16(70, m_NumAdds));
-}
+void VLT_CStVarNum::dwgInFields(AcDbDwgFiler* filer) { vlt::kit::readPartDwg(*this, *filer, 0); }
 
-void VLT_CStVarNum::dxfInFields(AcDbDxfFiler* filer) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  in.int16(m_Number);
-  in.int16(m_NumAdds);
-}
+void VLT_CStVarNum::dxfOutFields(AcDbDxfFiler* filer) const { vlt::kit::writePartDxf(*this, *filer); }
+
+void VLT_CStVarNum::dxfInFields(AcDbDxfFiler* filer) { vlt::kit::readPartDxf(*this, *filer, 0, vlt::rebar::kDxfRules); }
 
 // Columns.
 
