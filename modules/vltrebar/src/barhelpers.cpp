@@ -29,7 +29,18 @@ VLT_CDocData<std::map<double, CString>>& barNumbers() {
   return cache;
 }
 
+// The steel list to add to: changing it changes the working drawing's
+// parameters.
 VLT_CSTLIinDWG& steelList() { return VLT_CRcParam::instanceNc(nullptr)->getSTLIinDWG(); }
+
+// The entry of a nominal diameter the working drawing's steel list holds, read
+// without announcing a change; null when the list lacks it (looking it up
+// then adds it).
+const VLT_CSTLIinDWG::Entry* heldSteel(double nominal) {
+  const auto& entries = VLT_CRcParam::instance(nullptr)->getSTLIinDWG().entries();
+  const auto held = entries.find(nominal);
+  return held != entries.end() ? &held->second : nullptr;
+}
 
 }  // namespace
 
@@ -102,6 +113,8 @@ double getRealBarDiameter(double nominal) {
       if (vlt_ftos(nominal, 0, 2, buffer, std::size(buffer)) != nullptr) text = buffer;
     }
     steelList().addDiameter(nominal, real, text);
+  } else if (const VLT_CSTLIinDWG::Entry* held = heldSteel(nominal)) {
+    real = held->m_RealDiameter;
   } else {
     real = steelList().getRealDiameter(nominal);
   }
@@ -122,6 +135,8 @@ CString getBarNumber(double nominal, const VLT_CRcStyle* style) {
     const int i = table->findDiameter(nominal);
     text = i >= 0 ? table->getBarNumber(i) : vlt_GetStr4Block(nominal, style, nullptr);
     steelList().addDiameter(nominal, 0.0, text);
+  } else if (const VLT_CSTLIinDWG::Entry* held = heldSteel(nominal)) {
+    text = held->m_BarNumber;
   } else {
     text = steelList().getBarNumber(nominal);
   }

@@ -1,4 +1,4 @@
-// The working drawing's reinforcement parameters, arcs of a polyline, names
+// The reinforcement parameters of a drawing, arcs of a polyline, names
 // of laying types, the unit label and the viewport factor.
 #include "db/dbpl.h"
 #include "vltbase/drawscaler.h"
@@ -12,6 +12,10 @@
 const VLT_CRcParam* vltGetRcParam() { return VLT_CRcParam::instance(nullptr); }
 
 VLT_CRcParam* vltGetRcParamNc() { return VLT_CRcParam::instanceNc(nullptr); }
+
+const VLT_CRcParam* vltGetRcParam(const AcDbObject* object) {
+  return VLT_CRcParam::instance(object != nullptr ? object->database() : nullptr);
+}
 
 int getNrOfArcsInPoly(const AcDbPolyline* poly) {
   if (poly == nullptr || !poly->hasBulges()) return 0;

@@ -1,11 +1,13 @@
 #pragma once
-// Helpers of bars: the working drawing's reinforcement parameters, arcs of a
+// Helpers of bars: the reinforcement parameters of the working drawing or of
+// an object's drawing, arcs of a
 // polyline, names of laying types, the unit label and the viewport factor,
 // the text of a length or diameter in a block, the real diameter and the bar
 // number of a nominal diameter, and the R12 cut-off of the DXF writers.
 #include "mfc/cstring.h"
 #include "vltrebar/enums.h"
 
+class AcDbDatabase;
 class AcDbDxfFiler;
 class AcDbObject;
 class AcDbPolyline;
@@ -15,6 +17,9 @@ class VLT_CRcStyle;
 // The reinforcement parameters of the working drawing, to read and to change.
 const VLT_CRcParam* vltGetRcParam();
 VLT_CRcParam* vltGetRcParamNc();
+// The reinforcement parameters of the drawing `object` lives in; the working
+// drawing's for an object in no drawing (or none). Never null.
+const VLT_CRcParam* vltGetRcParam(const AcDbObject* object);
 
 // The number of arc segments of the polyline (0 for none or a null one).
 int getNrOfArcsInPoly(const AcDbPolyline* poly);
@@ -56,9 +61,10 @@ double getRealBarDiameter(double nominal);
 CString getBarNumber(double nominal, const VLT_CRcStyle* style);
 // The developed length in metres of a hook of `factor` nominal diameters
 // (diameters in millimetres, the bending radius in metres), by the
-// hook-length formula of the working drawing's parameters; and the factor
-// of a developed length (0 for a diameter of no size, reported).
+// hook-length formula of the parameters of drawing `db` (the working
+// drawing's when null); and the factor of a developed length (0 for a
+// diameter of no size, reported).
 double vltRealHookLength(double factor, double diameter, double realDiameter, VLT_CNBEnums::HookType type,
-                         double radius);
+                         double radius, AcDbDatabase* db);
 double vltRealHookLengthInv(double length, double diameter, double realDiameter, VLT_CNBEnums::HookType type,
-                            double radius);
+                            double radius, AcDbDatabase* db);

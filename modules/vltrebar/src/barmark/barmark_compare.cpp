@@ -59,7 +59,7 @@ bool additionsMatch(const VLT_CRcBMView& a, const VLT_CRcBMView& b) {
 }  // namespace
 
 void VLT_CBarMark::setTolerances4Compare(AcArray<double>& tolerances, int forEquality) const {
-  const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
+  const VLT_CRcParam* params = VLT_CRcParam::instance(database());
   const double m = (forEquality != 0 ? params->getEqualMid() : params->getSimMid()) * 0.01 + GL_EPS;
   double e = (forEquality != 0 ? params->getEqualEnd() : params->getSimEnd()) * 0.01 + GL_EPS;
   if (getShape() == VLT_CNBEnums::kB1) e = m;
@@ -169,7 +169,7 @@ bool VLT_CBarMark::operator==(const VLT_CBarMark& other) const {
   const VLT_CRcBMView* mainA = getBMOrig();
   const VLT_CRcBMView* mainB = other.getBMOrig();
   if (mainA != nullptr && mainB != nullptr && getBendingDiam() != other.getBendingDiam()) return false;
-  if (VLT_CRcParam::instance(nullptr)->getNewPosOnEqual() == 1) return false;
+  if (VLT_CRcParam::instance(database())->getNewPosOnEqual() == 1) return false;
   if (!isAStirrup() && !other.isAStirrup() && !EQUAL(getDiameter(), other.getDiameter(), GL_EPS)) return false;
   if (m_StVarId != other.m_StVarId) return false;
   if (!m_ViewIdList.isEmpty() && !other.m_ViewIdList.isEmpty()) {

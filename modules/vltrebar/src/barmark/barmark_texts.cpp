@@ -50,7 +50,7 @@ long VLT_CBarMark::getAllAddNumber() const {
 
 void VLT_CBarMark::getSumDemerge(CString& text, int stage) const {
   std::multiset<int> numbers;
-  const VLT_CSoCList* stages = VLT_CRcParam::instance(nullptr)->getSoCList();
+  const VLT_CSoCList* stages = VLT_CRcParam::instance(database())->getSoCList();
   for (int i = 0; i < m_ChildIdList.length(); ++i) {
     const VLT_CRcSLView* laying = getChildNr(i);
     if (laying == nullptr || laying->getDrawNrOfBars() == 0) continue;
@@ -123,7 +123,7 @@ CString VLT_CBarMark::getBendingDiam() const {
 
 VLT_CNBEnums::ShapeForm VLT_CBarMark::getShapeExactIsoNorm() const {
   const VLT_CNBEnums::ShapeForm form = getShape();
-  const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
+  const VLT_CRcParam* params = VLT_CRcParam::instance(database());
   double factor = 0.0;
   if (params->getNorm4Shape() != 1 || params->getExactIsoNorm() == 0 || !bendingFactor(factor)) return form;
   if (form == VLT_CNBEnums::k11) return VLT_CNBEnums::k12;

@@ -149,7 +149,7 @@ void VLT_CBMGrid::cDrawLastRow(AcGiCommonDraw* draw, int rows, int rest, const A
 }
 
 void VLT_CBMGrid::cDrawSoCCaption(AcGiCommonDraw* draw) {
-  const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
+  const VLT_CRcParam* params = VLT_CRcParam::instance(database());
   const VLT_CSoCList* stages = params->getSoCList();
   const CString text = params->getSoCText4Raster() + (stages != nullptr ? stages->getName(m_SoCId) : CString());
   if (draw != nullptr) {

@@ -156,8 +156,9 @@ double VLT_CBarEndDefAcad::getNewHookLength(VLT_CBarEnd::HookType oldType, doubl
   double radius = 0.0;
   if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt())
     radius = app->calcDBR(diameter, barMark.getMaterial(), isClosedStirrup(barMark.getShape()) ? 0 : 1, 0);
-  return (vltRealHookLength(oldLength, diameter, realDiameter, convertHookType(oldType), radius) -
-          vltRealHookLength(0.0, diameter, realDiameter, convertHookType(newType), radius)) /
+  AcDbDatabase* db = barMark.database();
+  return (vltRealHookLength(oldLength, diameter, realDiameter, convertHookType(oldType), radius, db) -
+          vltRealHookLength(0.0, diameter, realDiameter, convertHookType(newType), radius, db)) /
          diameter * 1000.0;
 }
 

@@ -1,5 +1,5 @@
 // The developed length of a hook and its inverse, by the hook-length
-// formula of the working drawing's reinforcement parameters.
+// formula of a drawing's reinforcement parameters.
 #include "vlt_assert/smartassert.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/rcparam.h"
@@ -12,8 +12,9 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
 
 // What a hook adds to its straight part, in metres.
-double hookAddend(double diameter, double realDiameter, VLT_CNBEnums::HookType type, double radius) {
-  const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
+double hookAddend(double diameter, double realDiameter, VLT_CNBEnums::HookType type, double radius,
+                  AcDbDatabase* db) {
+  const VLT_CRcParam* params = VLT_CRcParam::instance(db);
   const int calc = params != nullptr ? static_cast<int>(params->getHookLenCalcType()) : 0;
   const double theta = params != nullptr ? params->getHookAngle() : 0.0;
   const double e = realDiameter / 1000.0;
@@ -59,15 +60,15 @@ double hookAddend(double diameter, double realDiameter, VLT_CNBEnums::HookType t
 }  // namespace
 
 double vltRealHookLength(double factor, double diameter, double realDiameter, VLT_CNBEnums::HookType type,
-                         double radius) {
-  return factor * diameter / 1000.0 + hookAddend(diameter, realDiameter, type, radius);
+                         double radius, AcDbDatabase* db) {
+  return factor * diameter / 1000.0 + hookAddend(diameter, realDiameter, type, radius, db);
 }
 
 double vltRealHookLengthInv(double length, double diameter, double realDiameter, VLT_CNBEnums::HookType type,
-                            double radius) {
+                            double radius, AcDbDatabase* db) {
   if (diameter <= 2.220446049250313e-10) {
     VLT_ASSERT(diameter > 2.220446049250313e-10)(diameter);
     return 0.0;
   }
-  return (length - hookAddend(diameter, realDiameter, type, radius)) * 1000.0 / diameter;
+  return (length - hookAddend(diameter, realDiameter, type, radius, db)) * 1000.0 / diameter;
 }

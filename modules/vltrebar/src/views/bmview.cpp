@@ -254,14 +254,14 @@ int VLT_CRcBMView::isB1HookDimOn() const {
 
 bool VLT_CRcBMView::isToDrawSchematic() const {
   if (!isMainOrStage(m_ViewType) || m_WdNoDim != 0) return false;
-  const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
+  const VLT_CRcParam* params = VLT_CRcParam::instance(database());
   if (params == nullptr || params->getBMGridOnlySchematic() == 0) return false;
   return VLT_CBMGrid::getBMGrid(this) != nullptr;
 }
 
 bool VLT_CRcBMView::isToDrawB2LockVisible() const {
   if (m_ViewType != kOrig_BM && m_ViewType != kCopy_BM) return false;
-  const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
+  const VLT_CRcParam* params = VLT_CRcParam::instance(database());
   if (params == nullptr || params->getB2LockVisible() == 0) return false;
   const VLT_CBarMark* mark = getBarMark();
   return mark != nullptr && mark->getShape() == VLT_CNBEnums::kB2 && std::fabs(mark->getBendAngle()) < 0.017;

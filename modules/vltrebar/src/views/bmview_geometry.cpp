@@ -291,7 +291,7 @@ void VLT_CRcBMView::removeHook(int vertex, int withDims) {
     AcGeLineSeg3d first;
     VLT_ASSERT_STATUS(getLineSegAt(0, first));
     const AcGeVector3d t = first.endPoint() - first.startPoint();
-    const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
+    const VLT_CRcParam* params = VLT_CRcParam::instance(database());
     const double correction = getViewportTBCorrection();
     const AcGeVector3d shown =
         params != nullptr && params->get152Display() != 0 && correction != 0.0 ? t / correction : t;

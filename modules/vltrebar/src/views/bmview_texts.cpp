@@ -109,7 +109,7 @@ CString VLT_CRcBMView::getStrDist4VE() const {
   int counted = 0;
   std::map<double, int> separate;
   const double spacing = mark->getVE_CM(&counted, style->getSumDemerge() != 0 ? &separate : nullptr);
-  const VLT_CRcParam* params = VLT_CRcParam::instance();
+  const VLT_CRcParam* params = VLT_CRcParam::instance(database());
   const double maxLength = params != nullptr ? params->getMaxVeBarLength() : 0.0;
   // Without a maximum bar length there is nothing to count by.
   const bool countMode = counted != 0 && params != nullptr && params->getCPRM_VE_UseNr() != 0 && maxLength > 0.0;

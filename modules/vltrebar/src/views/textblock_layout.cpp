@@ -148,7 +148,7 @@ int VLT_CViewObject::getTextBlockPts(AcGiCommonDraw* draw, AcGePoint3d* pts, int
   const bool bmWithMark = bm != nullptr && bm->getBarMark() != nullptr;
   if (bmWithMark) {
     const AcGeVector3d O = const_cast<VLT_CRcBMView*>(bm)->getBMViewDataNc(nullptr).getVecToBlock();
-    const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
+    const VLT_CRcParam* params = VLT_CRcParam::instance(database());
     D += params != nullptr && params->get152Display() != 0 ? getViewportTBCorrection() * O : O;
   }
   if (turnTB != 0 && (!bmWithMark || getViewType() == kOrig_BM || getViewType() == kSoC_BM))

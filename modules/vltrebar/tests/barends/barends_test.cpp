@@ -442,7 +442,7 @@ TEST_F(BarEnds, ABarWithoutDiameterKeepsItsHookLength) {
   VLT_CBarEndDefAcad::addHook(def, false, End::kAngleHook, *mark);
   EXPECT_TRUE(std::isfinite(def.getEnd().userHookLength()));
   EXPECT_GT(asserts.count(), 0u);
-  EXPECT_EQ(vltRealHookLengthInv(0.5, 0.0, 0.0, VLT_CNBEnums::kAngleHook, 0.0), 0.0);
+  EXPECT_EQ(vltRealHookLengthInv(0.5, 0.0, 0.0, VLT_CNBEnums::kAngleHook, 0.0, nullptr), 0.0);
 }
 
 TEST_F(BarEnds, CouplersNeedTheirBlock) {
@@ -601,13 +601,13 @@ TEST_F(BarEnds, TheDevelopedHookLengthAndItsInverse) {
     params().setHookLenCalcType(static_cast<VLT_CBarEndParameters::HookLenCalcType>(calc));
     for (auto type : {VLT_CNBEnums::kStandardHook, VLT_CNBEnums::kAngleHook, VLT_CNBEnums::kParallelHook,
                       VLT_CNBEnums::k180Hook}) {
-      const double full = vltRealHookLength(10.0, 12.0, 14.0, type, 0.05);
-      EXPECT_NEAR(full - vltRealHookLength(0.0, 12.0, 14.0, type, 0.05), 0.12, 1e-12) << calc << " " << type;
-      EXPECT_NEAR(vltRealHookLengthInv(full, 12.0, 14.0, type, 0.05), 10.0, 1e-9) << calc << " " << type;
+      const double full = vltRealHookLength(10.0, 12.0, 14.0, type, 0.05, nullptr);
+      EXPECT_NEAR(full - vltRealHookLength(0.0, 12.0, 14.0, type, 0.05, nullptr), 0.12, 1e-12) << calc << " " << type;
+      EXPECT_NEAR(vltRealHookLengthInv(full, 12.0, 14.0, type, 0.05, nullptr), 10.0, 1e-9) << calc << " " << type;
     }
   }
   params().setHookLenCalcType(VLT_CBarEndParameters::kHookLenCalc0);
-  EXPECT_DOUBLE_EQ(vltRealHookLength(10.0, 12.0, 14.0, VLT_CNBEnums::kParallelHook, 0.05), 0.12)
+  EXPECT_DOUBLE_EQ(vltRealHookLength(10.0, 12.0, 14.0, VLT_CNBEnums::kParallelHook, 0.05, nullptr), 0.12)
       << "the straight part only";
 }
 

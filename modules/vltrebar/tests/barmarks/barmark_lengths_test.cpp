@@ -237,6 +237,56 @@ TEST_F(BarMarkLengths, AKeptLengthFollowsEveryWayOfChange) {
   }
 }
 
+// A bar mark takes its values from the parameters of its own drawing, also
+// while another drawing with other parameters is the working one.
+TEST_F(BarMarkLengths, ValuesComeFromTheParametersOfTheMarksOwnDrawing) {
+  params().setSumLenRest(5.0);
+  params().setCPRMAddition(30.0);
+  params().setHookLenInputExtension(1);
+  params().setHookLenCalcType(VLT_CBarEndParameters::kHookLenCalc1);
+  params().setNewPosOnEqual(0);
+  const AcDbObjectId firstId =
+      addMark({addView(VLT_CViewObject::kOrig_BM, {{0, 0}, {1, 0}, {1, 1.013}})}, L"1", VLT_CNBEnums::kC1);
+  const AcDbObjectId secondId =
+      addMark({addView(VLT_CViewObject::kOrig_BM, {{0, 0}, {1, 0}, {1, 1.013}})}, L"2", VLT_CNBEnums::kC1);
+  auto other = std::make_unique<AcDbDatabase>(true, true);
+  VLT_CRcParam& foreign = params(other.get());
+  foreign.setSumLenRest(1.0);
+  foreign.setCPRMAddition(20.0);
+  foreign.setHookLenInputExtension(1);
+  foreign.setHookLenCalcType(VLT_CBarEndParameters::kHookLenCalc2);
+  foreign.setNewPosOnEqual(1);
+
+  struct Case {
+    const char* name;
+    std::function<double(const VLT_CBarMark&, const VLT_CBarMark&)> value;
+  };
+  const Case cases[] = {
+      {"rounded length", [](const VLT_CBarMark& m, const VLT_CBarMark&) { return m.getLengthInM(true, true, false); }},
+      {"distribution-bar addition", [](const VLT_CBarMark& m, const VLT_CBarMark&) { return m.getVECPRMAddition(); }},
+      {"hook length kept through a change of type",
+       [](const VLT_CBarMark& m, const VLT_CBarMark&) {
+         VLT_CBarEndDef def;
+         def.setStart(std::make_unique<VLT_CStandardHookBarEnd>(VLT_CBarEnd::kHookCounterClockwise, 30.0));
+         VLT_CBarEndDefAcad::changeHookType(def, true, VLT_CBarEnd::kAngleHook, m);
+         VLT_CBarEnd::HookDir direction = VLT_CBarEnd::kHookClockwise;
+         double length = 0.0;
+         def.getStart().hookParameters(direction, length);
+         return length;
+       }},
+      {"equal marks", [](const VLT_CBarMark& m, const VLT_CBarMark& n) { return m == n ? 1.0 : 0.0; }},
+  };
+  Open<VLT_CBarMark> first(firstId);
+  Open<VLT_CBarMark> second(secondId);
+  for (const Case& c : cases) {
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    const double own = c.value(*first, *second);
+    acdbHostApplicationServices()->setWorkingDatabase(other.get());
+    EXPECT_EQ(c.value(*first, *second), own) << c.name;
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+}
+
 TEST_F(BarMarkLengths, SpiralsRingsAnd3DBars) {
   // A spiral of one section 1 m long with pitch 0.4 on a view whose first
   // segment is a half circle of diameter 0.3.
