@@ -1,16 +1,18 @@
 #include "core/modulehandle.h"
 
+#include "core/objectfile.h"
+
 #include <dlfcn.h>
 #include <link.h>
 
 namespace vlt::host {
 
 HMODULE moduleHandleOf(const void* address) {
-  Dl_info info{};
-  if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return nullptr;
+  const std::optional<std::string> file = objectFileOf(address);
+  if (!file) return nullptr;
   // RTLD_NOLOAD returns the existing handle (and takes a reference, which
   // we give back at once: the object stays loaded by whoever loaded it).
-  void* handle = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  void* handle = file->empty() ? nullptr : dlopen(file->c_str(), RTLD_LAZY | RTLD_NOLOAD);
   if (handle == nullptr) handle = dlopen(nullptr, RTLD_LAZY);
   if (handle != nullptr) dlclose(handle);
   return static_cast<HMODULE>(handle);

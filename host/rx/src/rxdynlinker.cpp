@@ -1,5 +1,6 @@
 #include "rx/rxdynlinker.h"
 
+#include "core/objectfile.h"
 #include "core/settings.h"
 #include "core/textcodec.h"
 #include "hostprint.h"
@@ -94,11 +95,7 @@ std::wstring searchPathText() {
 }
 
 // The file of the shared object that holds `address`, empty when none.
-std::string objectFileOf(const void* address) {
-  Dl_info info{};
-  if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
-  return info.dli_fname;
-}
+std::string objectFileHolding(const void* address) { return objectFileOf(address).value_or(std::string()); }
 
 std::string objectFileOfHandle(void* handle) {
   struct link_map* map = nullptr;
@@ -111,7 +108,7 @@ std::string objectFileOfHandle(void* handle) {
 bool objectCodeIn(const AcRxObject* object, const std::string& file) {
   if (object == nullptr) return false;
   const void* vtable = *reinterpret_cast<const void* const*>(object);
-  return objectFileOf(vtable) == file;
+  return objectFileHolding(vtable) == file;
 }
 
 // The classes of a module in the order it registered them (the class
@@ -145,7 +142,7 @@ bool stillReferenced(const Module& module) {
     if (objectCodeIn(reactor, file)) return true;
   for (AcRxClass* cls : registeredClasses()) {
     if (cls->constructor() != nullptr &&
-        objectFileOf(reinterpret_cast<const void*>(cls->constructor())) == file)
+        objectFileHolding(reinterpret_cast<const void*>(cls->constructor())) == file)
       return true;
     for (const auto& [protocol, extension] : cls->extensions())
       if (objectCodeIn(extension, file)) return true;
@@ -263,7 +260,7 @@ bool load(const ACHAR* fileName, bool printit) {
     module->file = objectFileOfHandle(module->handle);
     void* symbol = dlsym(module->handle, "acrxEntryPoint");
     // A dependency's entry point does not count: the object needs its own.
-    if (symbol != nullptr && objectFileOf(symbol) != objectFileOfHandle(module->handle))
+    if (symbol != nullptr && objectFileHolding(symbol) != objectFileOfHandle(module->handle))
       symbol = nullptr;
     if (symbol == nullptr) {
       cleanUpAfterFailedInit(*module);

@@ -1,5 +1,6 @@
 #include "rx/rxregistry.h"
 
+#include "core/objectfile.h"
 #include "rx/rxdynlinker.h"
 #include "rx/rxevent.h"
 #include "rx/rxservice.h"
@@ -69,9 +70,8 @@ Owner& currentOwner() {
 const void* ownerFor(const void* evidence) {
   const Owner& owner = currentOwner();
   if (owner.module == nullptr || evidence == nullptr) return nullptr;
-  Dl_info info{};
-  if (dladdr(evidence, &info) == 0 || info.dli_fname == nullptr) return nullptr;
-  return owner.file == info.dli_fname ? owner.module : nullptr;
+  const std::optional<std::string> file = objectFileOf(evidence);
+  return file && owner.file == *file ? owner.module : nullptr;
 }
 
 AcRxDictionary* sysRegistryRaw() { return registry().sys; }
