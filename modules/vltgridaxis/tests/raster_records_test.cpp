@@ -211,8 +211,11 @@ TEST_F(GridAxisTest, RasterDxfItemsAreTakenByPlaceWhateverTheirCodes) {
 
 TEST_F(GridAxisTest, OlderRasterDxfRecordsKeepTheInsertCorner) {
   std::unique_ptr<VLT_CAxisRaster> written(filledRaster());
-  written->vecAxisNc(kAlong).clear();
-  written->vecAxisNc(kCross).clear();
+  // The raster owns its member axes: they go with the lists.
+  for (int family : {kAlong, kCross}) {
+    for (VLT_CAxis* axis : written->vecAxisNc(family)) delete axis;
+    written->vecAxisNc(family).clear();
+  }
   written->axisArrayNc(kAlong).clear();
   written->axisArrayNc(kCross).clear();
   std::vector<DxfItem> items = dxfOf(*written);

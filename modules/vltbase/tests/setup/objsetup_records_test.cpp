@@ -14,6 +14,10 @@ using vlt::base::testing::expectSame;
 using vlt::base::testing::fillNonDefaults;
 using vlt::base::testing::SetupFixture;
 using vlt::host::BinaryDwgFiler;
+
+// The line weights an older record holds: values of AcDb::LineWeight, none
+// of them the weight a newer setup gives.
+constexpr int kOldWeights[7] = {0, 5, 9, 13, 15, 20, 30};
 using vlt::host::DxfItem;
 using vlt::host::MemoryDxfFiler;
 
@@ -163,7 +167,7 @@ BinaryDwgFiler versionRecord(int version) {
   out.writeString(L"1.0");
   if (version < 100) out.writeInt16(99);
   if (version >= 2)
-    for (int i = first; i <= last; ++i) out.writeInt16(Adesk::Int16(300 + i));
+    for (int i = first; i <= last; ++i) out.writeInt16(Adesk::Int16(kOldWeights[i]));
   if (version >= 3) {
     out.writeInt16(1);  // VportSecScale
     out.writeInt16(2);  // DimRoundMode
@@ -216,7 +220,7 @@ TEST_F(SetupRecords, EveryOlderBinaryVersionReadsWhatItHoldsAndFillsTheRest) {
       read.getTxtHeight(i, h);
       read.getDimStyle(i, d);
       EXPECT_EQ(c, i <= last ? 40 + i : newColours[i]) << i;
-      EXPECT_EQ(int(w), i <= last ? 300 + i : newWeights[i]) << i;
+      EXPECT_EQ(int(w), i <= last ? kOldWeights[i] : newWeights[i]) << i;
       EXPECT_EQ(h, version >= 11 ? 20.0 + i : newHeights[i]) << i;
       EXPECT_EQ(d, version >= 11 ? CString(L"D") + CString(wchar_t(L'0' + i)) : CString(L"VELT") + CString(std::to_wstring(newWeights[i]).c_str())) << i;
     }

@@ -301,7 +301,11 @@ struct Grips {
     static_cast<B*>(object)->getGripPoints(grips, 0.01, 5, AcGeVector3d::kZAxis, 0);
     object->close();
   }
-  ~Grips() { vlt::GripManager::instance().onGripStatus(id, AcDb::kGripsToBeDeleted); }
+  // The caller owns the grips it was given: told first, then deleted.
+  ~Grips() {
+    vlt::GripManager::instance().onGripStatus(id, AcDb::kGripsToBeDeleted);
+    for (AcDbGripData* g : grips) delete g;
+  }
   // The manager's record of a grip; the reference curve's own grips carry
   // records of the curve instead, which are no records of the manager.
   vlt::GripManager::GripInfo* record(int i) const { return vlt::GripManager::getGripInfo(grips[i]); }

@@ -367,7 +367,9 @@ TEST_F(FeLoadTest, ComparisonAndCopying) {
     EXPECT_EQ(to->getElementType(), L::kTruss);
     EXPECT_EQ(to->getOwnerElementId(), node);
     EXPECT_EQ(to->getExcentricOffset(), AcGeVector3d(0, 0, 1));
-    EXPECT_STREQ(to->AcDbEntity::layer(), L"OWN");
+    ACHAR* layer = to->AcDbEntity::layer();
+    EXPECT_STREQ(layer, L"OWN");
+    acutDelBuffer(layer);
   }
   VLT_CPLFENodeLoad offsetSource;
   offsetSource.setExcentricOffset(AcGeVector3d(2, 0, 0));

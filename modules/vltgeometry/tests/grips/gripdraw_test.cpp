@@ -112,7 +112,10 @@ TEST_F(GripDrawing, PointIconsLieInThePlanToggleIconsFaceTheViewer) {
   const AcGeVector3d dir = (vd.vp.camera - vd.vp.target).normal();
   AcDbGripData* p = pointGrip({3, 3, 0});
   drawGrip(p, AcDbGripOperations::kWarmGrip);
-  for (const AcGePoint3d& q : drawn(Kind::kPolygon).at(0).points) EXPECT_NEAR(q.z, 0.0, 1e-12);
+  // The primitives kept: a range over a part of the temporary list would
+  // outlive the list.
+  const std::vector<Primitive> icon = drawn(Kind::kPolygon);
+  for (const AcGePoint3d& q : icon.at(0).points) EXPECT_NEAR(q.z, 0.0, 1e-12);
   display.scene().clear();
   AcDbGripData* t = toggleGrip({3, 3, 0});
   drawGrip(t, AcDbGripOperations::kWarmGrip);

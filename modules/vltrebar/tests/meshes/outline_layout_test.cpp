@@ -217,10 +217,14 @@ TEST_F(Layout, DimensionKindsStayOnlyInCopiesAndUndo) {
 TEST_F(VpMaps, OnlyNullAndValidIdsAreFiledAndReadersReplaceTheMap) {
   const AcDbObjectId a = vlt::kit::testing::addEntity(*db, new AcDbPolyline());
   const AcDbObjectId b = vlt::kit::testing::addEntity(*db, new AcDbPolyline());
-  AcDbObjectId stale;
+  // A viewport that is gone: erased (an id of a database that no longer
+  // exists cannot be asked anything).
+  const AcDbObjectId stale = vlt::kit::testing::addEntity(*db, new AcDbPolyline());
   {
-    AcDbDatabase other(true, true);
-    stale = vlt::kit::testing::addEntity(other, new AcDbPolyline());
+    AcDbEntity* gone = nullptr;
+    ASSERT_EQ(acdbOpenObject(gone, stale, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(gone->erase(), Acad::eOk);
+    gone->close();
   }
   VLT_CVpDepData<VLT_CMeshRwPlData> map;
   map.get(stale).setLocationMB(0.1);

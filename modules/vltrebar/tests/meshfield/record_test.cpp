@@ -324,7 +324,9 @@ TEST_F(FieldRecord, DxfIsReadInContinuousAndKeepsAnUnsetBarRadius) {
     filer.rewindFiler();
     ASSERT_EQ(open->dxfInFields(&filer), Acad::eOk);
     EXPECT_EQ(open->getBSdbr(), -FLT_MAX);
-    EXPECT_EQ(CString(open->linetype()).MakeUpper(), L"CONTINUOUS");
+    ACHAR* linetype = open->linetype();
+    EXPECT_EQ(CString(linetype).MakeUpper(), L"CONTINUOUS");
+    acutDelBuffer(linetype);
   }
 }
 
