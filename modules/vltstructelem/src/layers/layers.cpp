@@ -2,6 +2,7 @@
 // putting entities on them.
 #include "vltstructelem/layers.h"
 
+#include "acad/resbuf.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "db/dbsymtb.h"
@@ -71,8 +72,11 @@ std::wstring symbolLayerName(int group, const wchar_t* kind, const std::wstring&
 }
 
 std::wstring layerNameOf(const AcDbEntity& entity) {
-  std::unique_ptr<ACHAR[]> name(entity.layer());
-  return name != nullptr ? std::wstring(name.get()) : std::wstring();
+  // A host buffer from the C heap: freed with acutDelBuffer, not delete[].
+  ACHAR* name = entity.layer();
+  std::wstring text = name != nullptr ? std::wstring(name) : std::wstring();
+  acutDelBuffer(name);
+  return text;
 }
 
 // Asks the callback for the layer and puts the entity on it by name; a name

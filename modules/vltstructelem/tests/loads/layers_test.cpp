@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "plugins/plugin_fixture.h"
 
+#include "acad/resbuf.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
 #include "db/dbsymtb.h"
@@ -54,8 +55,10 @@ class LayerTest : public PluginTest {
     return id;
   }
   static std::wstring layerOf(const AcDbEntity& entity) {
-    std::unique_ptr<ACHAR[]> name(entity.layer());
-    return name ? std::wstring(name.get()) : std::wstring();
+    ACHAR* name = entity.layer();
+    std::wstring text = name != nullptr ? std::wstring(name) : std::wstring();
+    acutDelBuffer(name);
+    return text;
   }
   template <class E>
   E* placed(E* element, const wchar_t* store = L"BRIDGE") {
