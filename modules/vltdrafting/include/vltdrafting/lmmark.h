@@ -32,8 +32,8 @@ class VLT_CHoehenKote : public AcDbEntity {
  public:
   ACRX_DECLARE_MEMBERS(VLT_CHoehenKote);
 
-  enum Richtung { kUnten = 0, kOben = 1 };
-  enum KotenArt { kRoh = 0, kFertig = 1, kHalbhalb = 2, kDraufsicht = 3, kBenutzerdefiniert = 4 };
+  enum Richtung : int { kUnten = 0, kOben = 1 };
+  enum KotenArt : int { kRoh = 0, kFertig = 1, kHalbhalb = 2, kDraufsicht = 3, kBenutzerdefiniert = 4 };
   // How the label's superscript digits are drawn: 0 as the drawing setup
   // says, 1 at full size, any other value reduced to 0.7 of the text height.
   enum SuppressSuperScript { kFromSetup = 0, kFullSize = 1, kReduced = 2 };

@@ -16,7 +16,7 @@ class Fields;
 }
 
 // The value type of a reference value; filed as the enumerator's name.
-enum VLTV_STCS_POINT_RELATION {
+enum VLTV_STCS_POINT_RELATION : int {
   kVLTV_undefRelation = -1,
   kVLTV_relativ = 0,
   kVLTV_absolut = 1,
