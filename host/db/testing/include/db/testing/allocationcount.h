@@ -25,6 +25,9 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
+// The array forms too: the standard library's call operator new, but a
+// sanitizer's run-time brings array forms of its own that do not.
+void* operator new[](std::size_t size) { return operator new(size); }
 // The replacement delete frees what the replacement new took from malloc.
 // Once both are inlined into a new expression, GCC pairs the expression with
 // free and reports a mismatch: a known false positive for replacement
@@ -33,4 +36,6 @@ void* operator new(std::size_t size) {
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
