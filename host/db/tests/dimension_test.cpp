@@ -136,7 +136,7 @@ TEST_F(DimensionTest, TheBlockDrawsExtendsTransformsAndExplodes) {
     bool hasText = false;
     for (int i = 0; i < exploded.length(); ++i) {
       auto* mtext = AcDbMText::cast(static_cast<AcDbEntity*>(exploded[i]));
-      if (mtext != nullptr) hasText = hasText || std::wstring(mtext->contents()) == k.text;
+      if (mtext != nullptr) hasText = hasText || std::wstring(mtext->contentsConst()) == k.text;
     }
     EXPECT_TRUE(hasText);
     deleteEntities(exploded);

@@ -253,7 +253,7 @@ std::wstring onlyText(AcDbDatabase& db) {
   const auto texts = entitiesOf(db.modelSpaceId(), AcDbText::desc());
   if (texts.size() != 1) return L"(" + std::to_wstring(texts.size()) + L" texts)";
   Opened<AcDbText> t(texts[0]);
-  return t->textString();
+  return t->textStringConst();
 }
 
 // Texts before R2007 in the drawing's code page, UTF-8 from R2007 on and in

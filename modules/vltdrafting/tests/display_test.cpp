@@ -287,7 +287,7 @@ TEST_F(DisplayTest, ExplodeGivesTheElementsAsEntitiesInOrder) {
   EXPECT_TRUE(symbol->position().isEqualTo(AcGePoint3d(5, 3, 0)));
   EXPECT_NEAR(symbol->scaleFactors().sx, 0.25, 1e-12);
   EXPECT_EQ(label->colorIndex(), 5);
-  EXPECT_NE(std::wstring(label->contents()).find(L"+2,00"), std::wstring::npos);
+  EXPECT_NE(std::wstring(label->contentsConst()).find(L"+2,00"), std::wstring::npos);
   EXPECT_GT(label->width(), 0.0);
   vlt::db::deleteEntities(parts);
 }

@@ -6,6 +6,7 @@
 #include "stationtext.h"
 #include "vltroadway/station.h"
 
+#include "acad/resbuf.h"
 #include "db/dbpoly2d3d.h"
 #include "db/dbidmap.h"
 #include "db/dbtext.h"
@@ -192,11 +193,15 @@ TEST_F(RoadwayTest, TheGradientExplodesIntoOnePolylineWithItsLabelsAndBand) {
   EXPECT_EQ(bulges[2], 0.0);
   EXPECT_FALSE(vertices[2].isEqualTo(vertices[3])) << "the curve end once";
   EXPECT_TRUE(vertices[3].isEqualTo(AcGePoint3d(1000, 5, 0)));
-  for (int i = 0; i < pieces.size(); ++i) EXPECT_STREQ(pieces.at(i)->layer(), L"T__GRAD_COPY");
+  for (int i = 0; i < pieces.size(); ++i) {
+    ACHAR* layer = pieces.at(i)->layer();
+    EXPECT_STREQ(layer, L"T__GRAD_COPY");
+    acutDelBuffer(layer);
+  }
   // Station and value texts read downwards; the extremes and name do not.
   auto* first = AcDbText::cast(pieces.at(9));
   ASSERT_NE(first, nullptr);
-  EXPECT_STREQ(first->textString(), L"0+0.00");
+  EXPECT_STREQ(first->textStringConst(), L"0+0.00");
   EXPECT_NEAR(first->rotation(), 4.71238898038469, 1e-12);
   auto* name = AcDbText::cast(pieces.at(pieces.size() - 1));
   ASSERT_NE(name, nullptr);

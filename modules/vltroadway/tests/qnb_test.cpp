@@ -104,9 +104,9 @@ TEST_F(RoadwayTest, TheBandExplodesIntoPlainEntities) {
   EXPECT_EQ(classes, want);
   auto* leftValue = AcDbText::cast(pieces.at(4));
   ASSERT_NE(leftValue, nullptr);
-  EXPECT_STREQ(leftValue->textString(), L"-2.500") << "turned by the DIN switch";
+  EXPECT_STREQ(leftValue->textStringConst(), L"-2.500") << "turned by the DIN switch";
   EXPECT_NEAR(leftValue->rotation(), 4.71238898038469, 1e-12);
-  EXPECT_STREQ(AcDbText::cast(pieces.at(21))->textString(), L"rechts");
+  EXPECT_STREQ(AcDbText::cast(pieces.at(21))->textStringConst(), L"rechts");
   EXPECT_EQ(AcDbText::cast(pieces.at(21))->rotation(), 0.0);
   // Without right points: no right line, no vertical between the sides.
   std::unique_ptr<VLT_CVQnb> leftOnly(band({{0.0, 2.5}, {0.1, 1.0}}, {}));

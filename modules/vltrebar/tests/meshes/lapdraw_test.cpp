@@ -179,7 +179,7 @@ TEST_F(LapLength, WithoutAContextTheLabelBecomesATextOfTheFieldsBlock) {
     ASSERT_EQ(acdbOpenObject(entity, ids[i], AcDb::kForRead), Acad::eOk);
     if (auto* text = AcDbText::cast(entity)) {
       ++made;
-      EXPECT_EQ(std::wstring(text->textString()), L"30");
+      EXPECT_EQ(std::wstring(text->textStringConst()), L"30");
       EXPECT_EQ(text->colorIndex(), 3);
       EXPECT_NEAR(text->height(), vlt_getDwgScaleFromSetup(db.get()) * 2.5 / 1000.0, 1e-12);
     }
