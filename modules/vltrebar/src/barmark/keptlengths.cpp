@@ -1,11 +1,9 @@
 // Bar mark lengths kept while what they are made from stands.
 #include "barmark/keptlengths.h"
 
-#include "db/dbapserv.h"
 #include "db/dbchanges.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/bmview.h"
-#include "vltrebar/rcparam.h"
 
 #include <bit>
 #include <unordered_map>
@@ -46,17 +44,9 @@ std::size_t& lengthsMade() {
 }
 
 KeptLengthLook::Source sourceOf(const VLT_CBarMark& mark) {
-  const AcDbDatabase* db = mark.database();
-  const AcDbDatabase* working =
-      acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
   KeptLengthLook::Source source;
   source.mark = &mark;
-  source.changes = vlt::db::databaseChangeCount(db);
-  if (working != nullptr && working != db) {
-    source.working = vlt::db::databaseSerial(working);
-    source.workingChanges = vlt::db::databaseChangeCount(working);
-  }
-  source.parameters = VLT_CRcParam::changeCount();
+  source.changes = DrawingChanges::of(mark.database());
   if (const VLT_CRcBMView* main = mark.getBMOrig()) {
     source.scale = std::bit_cast<std::uint64_t>(main->getScaleFactor());
     source.nm = std::bit_cast<std::uint64_t>(main->getNmCorrect());

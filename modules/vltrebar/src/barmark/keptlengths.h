@@ -4,6 +4,8 @@
 // bar mark and way of asking while nothing it is made from changes: the
 // bar mark's drawing, the working drawing, the reinforcement parameters
 // and the scale factors of its main view.
+#include "classes/drawingchanges.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -22,10 +24,7 @@ class KeptLengthLook {
 
   struct Source {
     const VLT_CBarMark* mark = nullptr;
-    std::uint64_t changes = 0;
-    std::uint64_t working = 0;
-    std::uint64_t workingChanges = 0;
-    std::uint64_t parameters = 0;
+    DrawingChanges changes;
     std::uint64_t scale = 0;
     std::uint64_t nm = 0;
     bool operator==(const Source&) const = default;

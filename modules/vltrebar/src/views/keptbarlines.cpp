@@ -3,13 +3,12 @@
 // unchanged.
 #include "views/keptbarlines.h"
 
+#include "classes/drawingchanges.h"
 #include "classes/leafcast.h"
-#include "db/dbapserv.h"
 #include "db/dbchanges.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/polygeom.h"
 #include "vltrebar/bmview.h"
-#include "vltrebar/rcparam.h"
 
 #include <bit>
 #include <cmath>
@@ -35,15 +34,11 @@ struct LineKeyHash {
 };
 
 // What the line was made from besides the drawing's objects: the view
-// object itself, the changes of its drawing, of the working drawing and of
-// the reinforcement parameters (which are not objects of a drawing), and
-// the view's scale factors, which drawing sets for a while.
+// object itself, the changes around it, and the view's scale factors,
+// which drawing sets for a while.
 struct LineSource {
   const VLT_CViewObject* view = nullptr;
-  std::uint64_t changes = 0;
-  std::uint64_t working = 0;
-  std::uint64_t workingChanges = 0;
-  std::uint64_t parameters = 0;
+  vlt::rebar::DrawingChanges changes;
   std::uint64_t scale = 0;
   std::uint64_t nm = 0;
   bool operator==(const LineSource&) const = default;
@@ -79,17 +74,9 @@ std::size_t& linesMade() {
 }
 
 LineSource sourceOf(const VLT_CViewObject& view, const AcDbDatabase* db) {
-  const AcDbDatabase* working = acdbHostApplicationServices() != nullptr
-                                    ? acdbHostApplicationServices()->workingDatabase()
-                                    : nullptr;
   LineSource source;
   source.view = &view;
-  source.changes = vlt::db::databaseChangeCount(db);
-  if (working != nullptr && working != db) {
-    source.working = vlt::db::databaseSerial(working);
-    source.workingChanges = vlt::db::databaseChangeCount(working);
-  }
-  source.parameters = VLT_CRcParam::changeCount();
+  source.changes = vlt::rebar::DrawingChanges::of(db);
   source.scale = std::bit_cast<std::uint64_t>(view.getScaleFactor());
   source.nm = std::bit_cast<std::uint64_t>(view.getNmCorrect());
   return source;
