@@ -37,6 +37,13 @@ AcDbAuditInfo auditDrawing(AcDbDatabase& db, bool fix) {
   return info;
 }
 
+// Whether a line of the audit's report holds `text`.
+bool mentions(const AcDbAuditInfo& info, const wchar_t* text) {
+  const auto& report = info.report();
+  return std::any_of(report.begin(), report.end(),
+                     [&](const std::wstring& line) { return line.find(text) != std::wstring::npos; });
+}
+
 bool listedIn(AcDbObjectId block, AcDbObjectId id) {
   AcDbBlockTableRecord* btr = nullptr;
   EXPECT_EQ(acdbOpenObject(btr, block, AcDb::kForRead), Acad::eOk);
@@ -132,12 +139,8 @@ TEST_F(AuditTest, TheHostChecksOwnerAndPointersOfEveryClass) {
   }
   const AcDbAuditInfo found = auditDrawing(*db, false);
   EXPECT_EQ(found.numErrors(), 2);
-  const auto& report = found.report();
-  const auto said = [&](const wchar_t* text) {
-    return std::any_of(report.begin(), report.end(), [&](const std::wstring& line) { return line.find(text) != std::wstring::npos; });
-  };
-  EXPECT_TRUE(said(L"pointers: 1 own or hold the object itself"));
-  EXPECT_TRUE(said(L"owner: does not list the entity"));
+  EXPECT_TRUE(mentions(found, L"pointers: 1 own or hold the object itself"));
+  EXPECT_TRUE(mentions(found, L"owner: does not list the entity"));
 
   const AcDbAuditInfo fixed = auditDrawing(*db, true);
   EXPECT_EQ(fixed.numErrors(), 2);
@@ -173,9 +176,7 @@ TEST_F(AuditTest, AnObjectWhoseOwnerIsGoneLosesIt) {
   }
   const AcDbAuditInfo found = auditDrawing(*db, false);
   EXPECT_EQ(found.numErrors(), 1);
-  const auto& report = found.report();
-  EXPECT_TRUE(std::any_of(report.begin(), report.end(),
-                          [](const std::wstring& line) { return line.find(L"owner: not found") != std::wstring::npos; }));
+  EXPECT_TRUE(mentions(found, L"owner: not found"));
   const AcDbAuditInfo fixed = auditDrawing(*db, true);
   EXPECT_EQ(fixed.numErrors(), 1);
   EXPECT_EQ(fixed.numFixes(), 1);
@@ -261,9 +262,7 @@ TEST_F(AuditTest, APolylineListsNothingButItsVertices) {
     open->close();
     const AcDbAuditInfo found = auditDrawing(*db, false);
     EXPECT_EQ(found.numErrors(), 1);
-    const auto& report = found.report();
-    EXPECT_TRUE(std::any_of(report.begin(), report.end(),
-                            [](const std::wstring& line) { return line.find(L"sub-entity") != std::wstring::npos; }));
+    EXPECT_TRUE(mentions(found, L"sub-entity"));
     const AcDbAuditInfo fixed = auditDrawing(*db, true);
     EXPECT_EQ(fixed.numErrors(), c.erasable ? 1 : 2);
     EXPECT_EQ(fixed.numFixes(), fixed.numErrors());
