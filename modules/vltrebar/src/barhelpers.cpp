@@ -19,6 +19,10 @@ namespace {
 
 constexpr double kTolerance = 2.220446049250313e-10;
 
+// What the bar helpers answered, per working drawing, until a negative
+// diameter empties it. An answer is given again only while the drawing's
+// steel list still holds it: a setting, an undo or a drawing read in that
+// changes the list is seen at the next call.
 VLT_CDocData<std::map<double, double>>& realDiameters() {
   static VLT_CDocData<std::map<double, double>> cache;
   return cache;
@@ -98,7 +102,10 @@ double getRealBarDiameter(double nominal) {
     cache.clear();
     return 0.0;
   }
-  if (auto hit = cache.find(nominal); hit != cache.end()) return hit->second;
+  if (auto hit = cache.find(nominal); hit != cache.end()) {
+    const VLT_CSTLIinDWG::Entry* held = heldSteel(nominal);
+    if (held != nullptr && held->m_RealDiameter == hit->second) return hit->second;
+  }
   double real = 0.0;
   if (VLT_CAcMeshField::getProtExt() != nullptr) {
     const VLT_CStliTab* table = VLT_CStliTab::instance();
@@ -128,7 +135,10 @@ CString getBarNumber(double nominal, const VLT_CRcStyle* style) {
     cache.clear();
     return CString();
   }
-  if (auto hit = cache.find(nominal); hit != cache.end()) return hit->second;
+  if (auto hit = cache.find(nominal); hit != cache.end()) {
+    const VLT_CSTLIinDWG::Entry* held = heldSteel(nominal);
+    if (held != nullptr && held->m_BarNumber == hit->second) return hit->second;
+  }
   CString text;
   if (VLT_CAcMeshField::getProtExt() != nullptr) {
     const VLT_CStliTab* table = VLT_CStliTab::instance();

@@ -119,22 +119,6 @@ TEST_F(Params, TheEditorApplicationFillsNewSetsUntilTheyAreInitialised) {
   EXPECT_EQ(views.writeEnabled, 2);
 }
 
-AcDbObjectId entryId(AcDbDatabase& database) {
-  AcDbDictionary* nod = nullptr;
-  if (database.getNamedObjectsDictionary(nod, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
-  AcDbObjectId dictId;
-  AcDbObjectId id;
-  if (nod->getAt(kParamDictionary, dictId) == Acad::eOk) {
-    AcDbDictionary* dict = nullptr;
-    if (acdbOpenObject(dict, dictId, AcDb::kForRead) == Acad::eOk) {
-      if (dict->getAt(kParamEntry, id) != Acad::eOk) id = AcDbObjectId::kNull;
-      dict->close();
-    }
-  }
-  nod->close();
-  return id;
-}
-
 TEST_F(Params, InitMakesTheEntryOnce) {
   EXPECT_TRUE(entryId(*db).isNull());
   params().init();

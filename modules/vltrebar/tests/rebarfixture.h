@@ -17,6 +17,7 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/stlitab.h"
+#include "vltrebar/stylekeys.h"
 #include "vltrebar/viewobject.h"
 #include "win/winreg.h"
 
@@ -101,6 +102,23 @@ struct FakeMeshFieldApp : VLT_CMeshField2ARX {
   int wipeOutOff = 0;
   std::function<void(VLT_CStliTab&)> onFill;
 };
+
+// The id of the drawing's parameters entry; null when it has none.
+inline AcDbObjectId entryId(AcDbDatabase& database) {
+  AcDbDictionary* nod = nullptr;
+  if (database.getNamedObjectsDictionary(nod, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectId dictId;
+  AcDbObjectId id;
+  if (nod->getAt(kParamDictionary, dictId) == Acad::eOk) {
+    AcDbDictionary* dict = nullptr;
+    if (acdbOpenObject(dict, dictId, AcDb::kForRead) == Acad::eOk) {
+      if (dict->getAt(kParamEntry, id) != Acad::eOk) id = AcDbObjectId::kNull;
+      dict->close();
+    }
+  }
+  nod->close();
+  return id;
+}
 
 class RebarTest : public ::testing::Test {
  protected:

@@ -16,6 +16,7 @@
 #include "vltrebar/stliindwg.h"
 #include "vltrebar/stlitab.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -147,7 +148,7 @@ TEST_F(BarUtilities, ADiameterTheApplicationsTableLacksIsItsOwnRealDiameter) {
   getBarNumber(-1, nullptr);
 }
 
-TEST_F(BarUtilities, DiametersAndBarNumbersAreCachedPerWorkingDrawingUntilEmptied) {
+TEST_F(BarUtilities, DiametersAndBarNumbersAreKeptPerWorkingDrawing) {
   auto other = std::make_unique<AcDbDatabase>(true, true);
   CString text = L"A";
   params().getSTLIinDWG().addDiameter(8.0, 9.0, text);
@@ -163,17 +164,13 @@ TEST_F(BarUtilities, DiametersAndBarNumbersAreCachedPerWorkingDrawingUntilEmptie
     EXPECT_EQ(getRealBarDiameter(8.0), step.real);
     EXPECT_EQ(getBarNumber(8.0, nullptr), CString(step.number));
   }
-  text = L"C";
-  params().getSTLIinDWG().addDiameter(8.0, 10.0, text);
-  EXPECT_EQ(getRealBarDiameter(8.0), 9.0) << "the cache is not refreshed by itself";
-  EXPECT_EQ(getBarNumber(8.0, nullptr), CString(L"A"));
   EXPECT_EQ(getRealBarDiameter(8.000001), 8.000001) << "keyed by the exact diameter";
   EXPECT_EQ(getRealBarDiameter(-1), 0.0);
   EXPECT_EQ(getBarNumber(-1, nullptr), CString());
-  EXPECT_EQ(getRealBarDiameter(8.0), 10.0);
-  EXPECT_EQ(getBarNumber(8.0, nullptr), CString(L"C"));
+  EXPECT_EQ(getRealBarDiameter(8.0), 9.0);
+  EXPECT_EQ(getBarNumber(8.0, nullptr), CString(L"A"));
   acdbHostApplicationServices()->setWorkingDatabase(other.get());
-  EXPECT_EQ(getRealBarDiameter(8.0), 11.0) << "only the working drawing's cache was emptied";
+  EXPECT_EQ(getRealBarDiameter(8.0), 11.0) << "the other drawing's answers stay its own";
   getRealBarDiameter(-1);
   getBarNumber(-1, nullptr);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
@@ -183,6 +180,62 @@ TEST_F(BarUtilities, DiametersAndBarNumbersAreCachedPerWorkingDrawingUntilEmptie
   EXPECT_EQ(&vlt_RcEnginePM(), &vlt_RcEnginePM(db.get()));
   EXPECT_NE(&vlt_RcEnginePM(), &vlt_RcEnginePM(other.get()));
   EXPECT_EQ(&vlt_getNSPM(), &vlt_getNSPM(db.get()));
+}
+
+// A real diameter or bar number answered before is never answered again
+// once the drawing's steel list says otherwise, however the list changed.
+TEST_F(BarUtilities, AKeptDiameterAndBarNumberFollowEveryWayOfChange) {
+  const struct {
+    const char* way;
+    std::function<void()> change;
+    double real;
+    const wchar_t* number;
+  } cases[] = {
+      {"a setting of the parameters", [&] {
+         CString text = L"B";
+         params().getSTLIinDWG().addDiameter(8.0, 10.0, text);
+       }, 10.0, L"B"},
+      {"an edit through a list held from before", [&] {
+         VLT_CSTLIinDWG& held = params().getSTLIinDWG();
+         EXPECT_EQ(getRealBarDiameter(8.0), 9.0);
+         CString text = L"B";
+         held.addDiameter(8.0, 10.0, text);
+       }, 10.0, L"B"},
+      {"an edit of the parameters undone", [&] {
+         params().init();
+         db->endUndoStep();
+         db->beginUndoStep();
+         AcDbObject* entry = nullptr;
+         ASSERT_EQ(acdbOpenObject(entry, entryId(*db), AcDb::kForWrite), Acad::eOk);
+         entry->assertWriteEnabled();
+         CString text = L"B";
+         params().getSTLIinDWG().addDiameter(8.0, 10.0, text);
+         entry->close();
+         db->endUndoStep();
+         EXPECT_EQ(getRealBarDiameter(8.0), 10.0);
+         EXPECT_EQ(getBarNumber(8.0, nullptr), CString(L"B"));
+         ASSERT_EQ(db->undo(), Acad::eOk);
+       }, 9.0, L"A"},
+      {"the parameters made anew", [&] {
+         VLT_CRcParam::destroy();
+         CString text = L"C";
+         params().getSTLIinDWG().addDiameter(8.0, 12.0, text);
+       }, 12.0, L"C"},
+      {"nothing", [] {}, 9.0, L"A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    VLT_CRcParam::destroy();
+    CString text = L"A";
+    params().getSTLIinDWG().addDiameter(8.0, 9.0, text);
+    EXPECT_EQ(getRealBarDiameter(8.0), 9.0);
+    EXPECT_EQ(getBarNumber(8.0, nullptr), CString(L"A"));
+    c.change();
+    EXPECT_EQ(getRealBarDiameter(8.0), c.real);
+    EXPECT_EQ(getBarNumber(8.0, nullptr), CString(c.number));
+    getRealBarDiameter(-1);
+    getBarNumber(-1, nullptr);
+  }
 }
 
 }  // namespace
