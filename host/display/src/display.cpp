@@ -71,11 +71,30 @@ class TraitsImp : public AcGiDrawableTraits {
     t.hasTrueColor = false;
   }
   Adesk::UInt16 color() const override { return t.colorIndex; }
+  // A colour of the index kinds (by layer, by block, an index) sets the
+  // index, as setColor does; only a colour of its own red, green and blue
+  // is drawn as such. The colour answered is the one set, so that traits
+  // saved and set again draw as before.
   void setTrueColor(const AcCmEntityColor& color) override {
+#ifdef VLT_DISPLAY_HAS_COLOR
+    if (color.isByACI() || color.isByPen() || color.isByLayer() || color.isByBlock()) {
+      setColor(static_cast<Adesk::UInt16>(color.colorIndex()));
+      return;
+    }
+#endif
     t.rgb = rgbOf(color);
     t.hasTrueColor = true;
   }
-  AcCmEntityColor trueColor() const override { return colorOf(t.rgb); }
+  AcCmEntityColor trueColor() const override {
+#ifdef VLT_DISPLAY_HAS_COLOR
+    if (!t.hasTrueColor) {
+      AcCmEntityColor index;
+      index.setColorIndex(static_cast<Adesk::Int16>(t.colorIndex));
+      return index;
+    }
+#endif
+    return colorOf(t.rgb);
+  }
   void setLayer(const AcDbObjectId id) override { t.layerId = id; }
   AcDbObjectId layerId() const override { return t.layerId; }
   void setLineType(const AcDbObjectId id) override { t.linetypeId = id; }

@@ -672,6 +672,73 @@ TEST(Display, TraitsAreResolvedOnceForEachWayTheyAreDrawnIn) {
   }
 }
 
+// The colour the traits answer is the one set, index or true colour, so
+// that traits saved and set again (the way drawing helpers keep the
+// caller's colour) draw as before; a colour of the index kinds handed over
+// as an entity colour is drawn as that index.
+TEST(Display, AColourSavedAndSetAgainDrawsAsBefore) {
+  const auto index = [](Adesk::Int16 i) {
+    AcCmEntityColor c;
+    c.setColorIndex(i);
+    return c;
+  };
+  const struct {
+    const char* way;
+    std::function<void(AcGiSubEntityTraits&)> set;
+    bool trueColor;
+    Adesk::UInt16 colorIndex;
+    Adesk::UInt32 rgb;
+  } cases[] = {
+      {"an index", [](AcGiSubEntityTraits& t) { t.setColor(2); }, false, 2, 0},
+      {"a true colour", [](AcGiSubEntityTraits& t) { t.setTrueColor(AcCmEntityColor(1, 2, 3)); }, true, 0, 0x010203},
+      {"an index as an entity colour", [&](AcGiSubEntityTraits& t) { t.setTrueColor(index(4)); }, false, 4, 0},
+      {"by layer as an entity colour", [&](AcGiSubEntityTraits& t) { t.setTrueColor(index(256)); }, false, 256, 0},
+      {"by block as an entity colour", [&](AcGiSubEntityTraits& t) { t.setTrueColor(index(0)); }, false, 0, 0},
+      {"an index after a true colour",
+       [](AcGiSubEntityTraits& t) {
+         t.setTrueColor(AcCmEntityColor(9, 9, 9));
+         t.setColor(5);
+       },
+       false, 5, 0},
+  };
+  const AcGePoint3d line[2] = {{0, 0, 0}, {1, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    TestDrawable d;
+    d.world = [&](AcGiWorldDraw* wd) {
+      AcGiSubEntityTraits& t = wd->subEntityTraits();
+      t.setTrueColor(AcCmEntityColor(200, 100, 50));  // an earlier colour of its own
+      c.set(t);
+      wd->geometry().polyline(2, line);
+      // Saved as the helpers save it, another colour drawn, then set back:
+      // the index first, the true colour last.
+      const Adesk::UInt16 savedIndex = t.color();
+      const AcCmEntityColor saved = t.trueColor();
+      t.setTrueColor(AcCmEntityColor(7, 7, 7));
+      wd->geometry().polyline(2, line);
+      t.setColor(savedIndex);
+      t.setTrueColor(saved);
+      wd->geometry().polyline(2, line);
+      return true;
+    };
+    Display display;
+    display.setResolveTraits(false);
+    display.draw(&d);
+    const std::vector<Primitive>& drawn = display.scene().primitives();
+    ASSERT_EQ(drawn.size(), 3u);
+    for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+      EXPECT_EQ(drawn[i].traits.hasTrueColor, c.trueColor) << i;
+      if (c.trueColor) {
+        EXPECT_EQ(drawn[i].traits.rgb, c.rgb) << i;
+      } else {
+        EXPECT_EQ(drawn[i].traits.colorIndex, c.colorIndex) << i;
+      }
+    }
+    EXPECT_TRUE(drawn[1].traits.hasTrueColor);
+    EXPECT_EQ(drawn[1].traits.rgb, 0x070707u);
+  }
+}
+
 // A tessellation with no transform makes its points, to the bit, as the
 // product with the identity makes them: negative zeros, the tiny and the
 // huge, infinities and NaN, open, chords and sectors.

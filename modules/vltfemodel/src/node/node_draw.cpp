@@ -3,6 +3,7 @@
 #include "acad/commandline.h"
 #include "db/dbunits.h"
 #include "acad/resbuf.h"
+#include "db/dbcolor.h"
 #include "gi/gidraw.h"
 #include "gi/gienums.h"
 #include "gi/gigeometry.h"
@@ -17,7 +18,6 @@
 
 #include <cmath>
 #include <cwchar>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,10 +50,7 @@ VLT_Point3d point3(const AcGeVector3d& v) {
 // z otherwise (as a bulge, say) then draw it as the module does.
 class PlanViewDraw : public CVltZeichne {
  public:
-  // `colour` puts the caller's colour back after the edges (the traits
-  // cannot tell a true colour from a colour number when asked for it).
-  PlanViewDraw(AcGiWorldDraw* draw, double z, std::function<void()> colour)
-      : CVltZeichne(draw), m_draw(draw), m_z(static_cast<float>(z)), m_colour(std::move(colour)) {}
+  PlanViewDraw(AcGiWorldDraw* draw, double z) : CVltZeichne(draw), m_draw(draw), m_z(static_cast<float>(z)) {}
 
   void Polyline(int n, VLT_Point3d* points) override {
     if (points == nullptr || n < 2) return;
@@ -76,6 +73,7 @@ class PlanViewDraw : public CVltZeichne {
     }
     // The faces filled, then their edges over them, as a shell is drawn.
     AcGiSubEntityTraits& traits = m_draw->subEntityTraits();
+    const AcCmEntityColor caller = traits.trueColor();
     traits.setFillType(kAcGiFillAlways);
     for (const auto& face : faces) m_draw->geometry().polygon(static_cast<Adesk::UInt32>(face.size()), face.data());
     // The edges as CVltZeichne gives a shell's, in its colour 1.
@@ -85,7 +83,7 @@ class PlanViewDraw : public CVltZeichne {
       face.push_back(face.front());
       m_draw->geometry().polyline(static_cast<Adesk::UInt32>(face.size()), face.data(), nullptr, -1);
     }
-    m_colour();
+    traits.setTrueColor(caller);  // the caller's colour for what follows
   }
 
  private:
@@ -101,7 +99,6 @@ class PlanViewDraw : public CVltZeichne {
 
   AcGiWorldDraw* m_draw;
   float m_z;
-  std::function<void()> m_colour;
 };
 
 // A system axis as a drawing direction.
@@ -148,8 +145,7 @@ void VLT_CPLNode::drawSupport(AcGiWorldDraw* draw, vlt::UseSystem& system) const
   // The proxy graphics show the symbol as seen from above, the module's own
   // drawing the solids.
   if (draw->regenType() == kAcGiSaveWorldDrawForProxy) {
-    const auto colour = system->visSettings().getColour(kSupportColour);
-    PlanViewDraw plan(draw, m_ptKnot.z, [draw, colour] { vlt::AcadWorldDraw(*draw).color(colour); });
+    PlanViewDraw plan(draw, m_ptKnot.z);
     drawSupportSymbol(&lager, &plan);
     return;
   }

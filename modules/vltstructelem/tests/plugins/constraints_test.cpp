@@ -8,6 +8,7 @@
 #include "protext.h"
 #include "supports/symbolfixture.h"
 
+#include "display/svg.h"
 #include "vltdocument/binaryarchive.h"
 #include "vltdocument/keyvaluestorage.h"
 #include "vltdocument/plugin_testing.h"
@@ -146,7 +147,8 @@ TEST_F(ConstraintTest, APointToPointConstraintDrawsOneChainUnlessItHasNoLength) 
   // The end discs per viewport: the element's colour, or colour 108 with switch 126.
   auto discColour = [&](const AcDbObjectId& id) {
     for (const auto& prim : drawn(id))
-      if (prim.kind == vlt::display::Kind::kCircle) return prim.traits.rgb;
+      if (prim.kind == vlt::display::Kind::kCircle)
+        return prim.traits.hasTrueColor ? prim.traits.rgb : vlt::display::aciToRgb(prim.traits.colorIndex);
     ADD_FAILURE() << "no end disc";
     return 0u;
   };
