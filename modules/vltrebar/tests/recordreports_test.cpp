@@ -5,6 +5,7 @@
 // with those kept in recordreports.txt, so that a change of how a record is
 // filed that changes what a reader says of a damaged record shows here.
 // VLT_WRITE_RECORD_REPORTS=1 writes the file anew instead of comparing.
+#include "paramrecords.h"
 #include "rebarfixture.h"
 
 #include "core/textcodec.h"
@@ -24,6 +25,7 @@
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/spiraldata.h"
+#include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 
 #include <cstdint>
@@ -323,8 +325,26 @@ std::vector<PartCase> partCases() {
     back.dxfInFields(f);
     return f->filerStatus();
   };
-  return {
-      rows,
+  std::vector<PartCase> cases{rows};
+  // The parameters' records of older versions, as those versions wrote
+  // them, read by the parameters themselves.
+  for (int v : {1199, 1105, 1099, 1004, 900, 806, 706, 600, 402, 399, 299, 113}) {
+    PartCase older;
+    older.name = "parameters of version " + std::to_string(v);
+    older.versions = {v};
+    OldParams p;
+    p.version = v;
+    older.writeDwg = [p](AcDbDwgFiler* f) { oldParamRecord(p).toDwg(f); };
+    older.writeDxf = [p](AcDbDxfFiler* f) {
+      OldParams d = p;
+      d.dxf = true;
+      oldParamRecord(d).toDxf(f);
+    };
+    older.readDwg = [](AcDbDwgFiler* f, int) { return VLT_CRcParam::makeScratch()->dwgInFields(f); };
+    older.readDxf = [](AcDbDxfFiler* f, int) { return VLT_CRcParam::makeScratch()->dxfInFields(f); };
+    cases.push_back(older);
+  }
+  std::vector<PartCase> parts{
       partCase<VLT_CStyleLine>(
           "style line", {1200, 199}, line,
           [](VLT_CStyleLine& p, AcDbDwgFiler* f, int v) {
@@ -362,6 +382,8 @@ std::vector<PartCase> partCases() {
           [](VLT_CCustomArrangement& p, AcDbDwgFiler* f, int v) { return p.dwgInFields(f, v); },
           [](VLT_CCustomArrangement& p, AcDbDxfFiler* f, int v) { return p.dxfInFields(f, v); }),
   };
+  cases.insert(cases.end(), parts.begin(), parts.end());
+  return cases;
 }
 
 class RecordReports : public RebarTest {};
@@ -403,6 +425,25 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
        .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CCPRMLaying()); },
        .subclass = L"VLT_CCPRMLaying",
        .base = polylinePart},
+      // Last, as it fills the working drawing's parameters the keeper
+      // writes: stages, bar displays, texts and a steel diameter.
+      {.name = "reinforcement parameters with lists",
+       .make =
+           [] {
+             VLT_CRcParam* params = VLT_CRcParam::instanceNc(nullptr);
+             if (params->getExtStringList().GetSize() == 0) {
+               params->getSoCListNc()->add(L"EG", 2);
+               params->getSoCListNc()->add(L"OG", 1);
+               params->setNrBarsDispl(static_cast<VLT_CRcEnums::LayingType>(3), VLT_CRcParam::BarsDispl{});
+               params->setNrBarsDispl(static_cast<VLT_CRcEnums::LayingType>(12), VLT_CRcParam::BarsDispl{0, 1, {4, 5, 6}});
+               params->getExtStringList().Add(L"first");
+               params->getExtStringList().Add(L"second");
+               CString text(L"20");
+               params->getSTLIinDWG().addDiameter(20.0, 25.0, text);
+             }
+             return std::unique_ptr<AcDbObject>(new VLT_CDictRcParam());
+           },
+       .subclass = L"VLT_CDictRcParam"},
   };
 
   std::string all;
