@@ -802,14 +802,16 @@ TEST_F(KitForms, APartIsReadByPositionUnderItsOwnersRules) {
   EXPECT_EQ(untouched.real, 0.0);
 }
 
-// Items older records held and later ones dropped: read over from their
-// first version up to the one that dropped them, never written.
+// Items older records held and later ones dropped (numbers and texts): read
+// over from their first version up to the one that dropped them, never
+// written.
 struct DroppingPart {
   double real = 0.0;
   Adesk::Int32 last = 0;
   static void describe(Fields<DroppingPart>& f) {
     f.field(L"real", &DroppingPart::real, Item::Double, {40, Item::Double});
     f.dropped(L"old word", Item::Int16, {70, Item::Int16}, 3, 2);
+    f.dropped(L"old text", Item::String, {1, Item::String}, 3, 2);
     f.field(L"last", &DroppingPart::last, Item::Int32, {90, Item::Int32});
   }
 };
@@ -828,6 +830,7 @@ TEST_F(KitForms, DroppedItemsAreReadOverInTheRecordsThatHoldThem) {
   BinaryDwgFiler holding;
   holding.writeDouble(1.5);
   holding.writeInt16(4);
+  holding.writeString(L"old");
   holding.writeInt32(9);
   const PositionalRules rules{.wrongKind = Acad::eInvalidDxfCode, .kindByCode = true};
   // Version 1 and 3 records lack the word, version 2 holds it.
@@ -836,7 +839,10 @@ TEST_F(KitForms, DroppedItemsAreReadOverInTheRecordsThatHoldThem) {
     ASSERT_EQ(readPartOf(back, version == 2 ? holding.data() : plain.data(), version), Acad::eOk) << version;
     EXPECT_EQ(back.last, 9) << version;
     std::vector<DxfItem> items = dxf.items();
-    if (version == 2) items.insert(items.begin() + 1, DxfItem::makeText(1, L"any"));
+    if (version == 2) {
+      items.insert(items.begin() + 1, DxfItem::makeText(1, L"any"));
+      items.insert(items.begin() + 2, DxfItem::makeText(1, L"old"));
+    }
     DroppingPart fromDxf;
     MemoryDxfFiler in;
     in.setItems(items);

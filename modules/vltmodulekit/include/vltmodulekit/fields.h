@@ -854,7 +854,7 @@ class Fields {
   }
 
   // An item records from version `since` up to `before` held and later
-  // ones dropped: read over in them (binary: a number of `item`; DXF: the
+  // ones dropped: read over in them (binary: a number or a text of `item`; DXF: the
   // next group of `dxf`, by position any group, under the record's rules
   // as their reader skips one), never written nor listed.
   Fields& dropped(const wchar_t* name, Item item, Group dxf, int before, int since = 0) {
@@ -865,8 +865,13 @@ class Fields {
     f.bytes = kit::leastBytes(item);
     f.dwgIn = [item, before](T&, DwgRead& in) {
       if (in.version >= before) return true;
-      std::int64_t read = 0;
-      kit::readDwg(in.filer, item, read);
+      if (item == Item::String) {
+        std::wstring read;
+        kit::readDwg(in.filer, item, read);
+      } else {
+        std::int64_t read = 0;
+        kit::readDwg(in.filer, item, read);
+      }
       return true;
     };
     f.dxfIn = [dxf, before](T&, DxfRead& in) {
