@@ -10,6 +10,10 @@
 #include <memory>
 
 class VLT_CMeshParam;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CDictParam : public AcDbObject {
  public:
@@ -24,6 +28,8 @@ class VLT_CDictParam : public AcDbObject {
 
   // The parameters the object's records file.
   const VLT_CMeshParam* parameters() const { return writeSource(); }
+
+  static void describe(vlt::kit::Record<VLT_CDictParam>& record);
 
  private:
   static void* operator new[](std::size_t) = delete;

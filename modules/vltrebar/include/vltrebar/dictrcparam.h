@@ -9,6 +9,10 @@
 #include <memory>
 
 class VLT_CRcParam;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CDictRcParam : public AcDbObject {
  public:
@@ -24,6 +28,8 @@ class VLT_CDictRcParam : public AcDbObject {
  // The parameters the object's records file: those of its drawing, or
   // its own for a copy in none.
   const VLT_CRcParam* parameters() const { return writeSource(); }
+
+  static void describe(vlt::kit::Record<VLT_CDictRcParam>& record);
 
  private:
   // The parameters the records write (the filers read into those of the

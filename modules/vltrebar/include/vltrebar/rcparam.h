@@ -26,6 +26,10 @@
 class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 
 class VLT_CRcParam {
@@ -100,6 +104,8 @@ class VLT_CRcParam {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+  // The record, filed inside its keeper's.
+  static void describe(vlt::kit::Fields<VLT_CRcParam>& fields);
 
   // Bar display per laying type; a type without an entry gets the default
   // entry {1, 0, {2, 2, 2}} on its first lookup.
@@ -269,10 +275,6 @@ class VLT_CRcParam {
   // Adds an entry read from a record unless the type has one.
   void addReadEntry(VLT_CRcEnums::LayingType type, const BarsDispl& display);
   // The bodies of the four filers (inside the filers' exception boundary).
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
 
   VLT_CParamEnums::CountMode CountMode = VLT_CParamEnums::kCountMode0;
   VLT_CParamEnums::CountMode CountModeSub = VLT_CParamEnums::kCountMode0;

@@ -5,6 +5,9 @@
 #include "classes/registration.h"
 #include "db/dbapserv.h"
 #include "filing/paramkeeper.h"
+#include "vlt_assert/status_check.h"
+#include "vltmodulekit/filing.h"
+#include "vltrebar/barhelpers.h"
 #include "vltrebar/meshparam.h"
 
 VLT_REBAR_DEFINE_MEMBERS(VLT_CDictParam, AcDbObject, L"VLT_CDictParam")
@@ -38,33 +41,53 @@ class ReadingDrawing {
   bool m_switched = false;
 };
 
-struct Keeping {
-  using Param = VLT_CMeshParam;
-  using DwgReadScope = ReadingDrawing;
-  static constexpr const wchar_t* kSubclass = L"VLT_CDictParam";
-  static constexpr Acad::ErrorStatus kDwgInCaught = vlt::kit::kCaughtException;
-  static constexpr bool kChecksDxfAccess = true;
-  static Acad::ErrorStatus readDwg(Param& param, AcDbDwgFiler* filer, AcDbDatabase* db) {
-    return param.dwgInFields(filer, db);
-  }
-};
-using Filers = vlt::rebar::VLT_CParamKeeperFilers<Keeping>;
-
 }  // namespace
 
 VLT_CDictParam::VLT_CDictParam() = default;
 VLT_CDictParam::~VLT_CDictParam() = default;
 
-const VLT_CMeshParam* VLT_CDictParam::writeSource() const { return Filers::writeSource(*this, m_scratch); }
-
-Acad::ErrorStatus VLT_CDictParam::dwgInFields(AcDbDwgFiler* filer) { return Filers::dwgIn(*this, m_scratch, filer); }
-
-Acad::ErrorStatus VLT_CDictParam::dwgOutFields(AcDbDwgFiler* filer) const {
-  return Filers::dwgOut(*this, m_scratch, filer);
+const VLT_CMeshParam* VLT_CDictParam::writeSource() const {
+  return vlt::rebar::keeper::writeSource(*this, m_scratch);
 }
 
-Acad::ErrorStatus VLT_CDictParam::dxfInFields(AcDbDxfFiler* filer) { return Filers::dxfIn(*this, m_scratch, filer); }
+void VLT_CDictParam::describe(vlt::kit::Record<VLT_CDictParam>& r) {
+  using K = VLT_CDictParam;
+  namespace keeper = vlt::rebar::keeper;
+  // The parameters' record holds the version.
+  r.subclass(L"VLT_CDictParam").versionAt(vlt::kit::VersionAt::None);
+  vlt::kit::Step<K> parameters;
+  parameters.dwgOut = [](const K& k, AcDbDwgFiler& filer) { VLT_ASSERT_STATUS(k.writeSource()->dwgOutFields(&filer)); };
+  parameters.dwgIn = [](K& k, AcDbDwgFiler& filer, int) {
+    AcDbDatabase* db = keeper::readDrawing(k, filer.database());
+    ReadingDrawing scope(db, filer.filerType());
+    keeper::announceRead<VLT_CMeshParam>(db);
+    const Acad::ErrorStatus es = keeper::readTarget(k, k.m_scratch, filer.database())->dwgInFields(&filer, db);
+    // A newer record keeps the keeper a proxy.
+    if (es == vlt::kit::kNewerRecord && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+  };
+  parameters.dxfOut = [](const K& k, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(k.writeSource()->dxfOutFields(&filer)); };
+  parameters.dxfIn = [](K& k, AcDbDxfFiler& filer, int) {
+    keeper::announceRead<VLT_CMeshParam>(keeper::readDrawing(k, filer.database()));
+    const Acad::ErrorStatus es = keeper::readTarget(k, k.m_scratch, filer.database())->dxfInFields(&filer);
+    if (es == vlt::kit::kNewerRecord && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+    return filer.filerStatus() == Acad::eOk;
+  };
+  r.custom(L"parameters", parameters);
+}
+
+Acad::ErrorStatus VLT_CDictParam::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbObject::dwgInFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CDictParam::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbObject::dwgOutFields(filer); });
+}
+
+Acad::ErrorStatus VLT_CDictParam::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbObject::dxfInFields(filer); });
+}
 
 Acad::ErrorStatus VLT_CDictParam::dxfOutFields(AcDbDxfFiler* filer) const {
-  return Filers::dxfOut(*this, m_scratch, filer);
+  if (filer != nullptr && avoidR12DXFOUT(this, filer)) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbObject::dxfOutFields(filer); });
 }
