@@ -7,6 +7,7 @@
 // VLT_WRITE_RECORD_REPORTS=1 writes the file anew instead of comparing.
 #include "paramrecords.h"
 #include "rebarfixture.h"
+#include "stylerecords.h"
 
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
@@ -342,6 +343,23 @@ std::vector<PartCase> partCases() {
     };
     older.readDwg = [](AcDbDwgFiler* f, int) { return VLT_CRcParam::makeScratch()->dwgInFields(f); };
     older.readDxf = [](AcDbDxfFiler* f, int) { return VLT_CRcParam::makeScratch()->dxfInFields(f); };
+    cases.push_back(older);
+  }
+  // The bar-mark style's records of older versions (the base part first).
+  for (int v : {1199, 1100, 1000, 900, 800, 700, 600, 400, 399, 200, 114, 108}) {
+    PartCase older;
+    older.name = "bar-mark style of version " + std::to_string(v);
+    older.versions = {v};
+    OldStyle p;
+    p.version = v;
+    older.writeDwg = [p](AcDbDwgFiler* f) { oldStyleRecord(p).toDwg(f); };
+    older.writeDxf = [p](AcDbDxfFiler* f) {
+      OldStyle d = p;
+      d.dxf = true;
+      oldStyleRecord(d).toDxf(f);
+    };
+    older.readDwg = [](AcDbDwgFiler* f, int) { return std::make_unique<VLT_CRcStyle>()->dwgInFields(f); };
+    older.readDxf = [](AcDbDxfFiler* f, int) { return std::make_unique<VLT_CRcStyle>()->dxfInFields(f); };
     cases.push_back(older);
   }
   std::vector<PartCase> parts{
