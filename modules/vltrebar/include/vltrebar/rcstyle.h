@@ -15,6 +15,10 @@
 
 class AcDbEntity;
 class AcGiCommonDraw;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CRcStyle : public AcDbObject {
  public:
@@ -41,6 +45,7 @@ class VLT_CRcStyle : public AcDbObject {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  static void describe(vlt::kit::Record<VLT_CRcStyle>& record);
 
   // The layer of objects made on behalf of the style: the editor
   // application's answer when it is registered, else the stored layer.
@@ -177,11 +182,6 @@ class VLT_CRcStyle : public AcDbObject {
   double set_RcLine(AcGiCommonDraw* draw, const AcDbEntity* entity, VLT_CRcEnums::LineName l) const;
 
  protected:
-  // The readers and writers of the two records.
-  Acad::ErrorStatus readDwgRecord(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDwgRecord(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDxfRecord(AcDbDxfFiler* filer);
-  Acad::ErrorStatus writeDxfRecord(AcDbDxfFiler* filer) const;
   // After the block of a record of version v was read: a set legacy bar
   // number flag switches the bar numbers of the style's drawing (or of the
   // drawing a copy joins) on; below 800 the diameter sign comes from the
@@ -189,6 +189,8 @@ class VLT_CRcStyle : public AcDbObject {
   void takeOldBlockValues(int v, AcDbDatabase* joinedDb);
 
  private:
+  struct Arrangements;
+
   CString Layer = L"T__STST";
   VLT_CNBEnums::Units Unit = VLT_CNBEnums::kM;
   VLT_CRcEnums::DrawStyle DrawStyle = VLT_CRcEnums::kDrawStyle0;
