@@ -302,4 +302,12 @@ TEST_F(DimStyleFiling, AHeadersOwnDimensionVariablesAreKept) {
   EXPECT_EQ(fresh->headerVariables().find(L"DIMSCALE"), nullptr);
 }
 
+// Every variable is found by its exact name, and nothing else is: names that
+// are prefixes of others, longer, or in lower case.
+TEST(DimVars, AVariableIsFoundByItsExactNameOnly) {
+  for (const auto& v : vlt::db::dimvars::all()) EXPECT_EQ(vlt::db::dimvars::byName(v.name), &v) << narrow(v.name);
+  for (const wchar_t* name : {L"", L"DIM", L"DIMBLK3", L"DIMSCAL", L"DIMSCALEX", L"dimscale", L"ACADVER", L"ZZZ"})
+    EXPECT_EQ(vlt::db::dimvars::byName(name), nullptr) << narrow(name);
+}
+
 }  // namespace

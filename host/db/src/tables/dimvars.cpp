@@ -2,6 +2,7 @@
 #include "db/dimvars.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace vlt::db::dimvars {
@@ -90,14 +91,28 @@ constexpr Variable kVariables[] = {
     {L"DIMLWE", 372, Kind::kInt16, kR2000},
 };
 
+// The variables in the order of their names, for a binary search: every
+// header variable a DXF file is read or written with asks whether it is one.
+const std::array<const Variable*, std::size(kVariables)>& byNameOrder() {
+  static const auto order = [] {
+    std::array<const Variable*, std::size(kVariables)> sorted{};
+    for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = &kVariables[i];
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Variable* a, const Variable* b) { return std::wstring_view(a->name) < std::wstring_view(b->name); });
+    return sorted;
+  }();
+  return order;
+}
+
 }  // namespace
 
 std::span<const Variable> all() { return kVariables; }
 
 const Variable* byName(std::wstring_view name) {
-  const auto it = std::find_if(std::begin(kVariables), std::end(kVariables),
-                               [&](const Variable& v) { return name == v.name; });
-  return it == std::end(kVariables) ? nullptr : &*it;
+  const auto& order = byNameOrder();
+  const auto it = std::lower_bound(order.begin(), order.end(), name,
+                                   [](const Variable* v, std::wstring_view n) { return std::wstring_view(v->name) < n; });
+  return it != order.end() && name == (*it)->name ? *it : nullptr;
 }
 
 const Variable* byCode(int code) {
