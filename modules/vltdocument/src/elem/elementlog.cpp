@@ -58,6 +58,10 @@ void ElementLog::clear(unsigned int mask) {
   removeIf([&](const Entry& e) { return selectedBy(e, mask); });
 }
 
-void ElementLog::clear() { m_entries.clear(); }
+// boost's deque offsets the null block map of a log that never held an
+// entry when it is cleared: an empty log is left alone.
+void ElementLog::clear() {
+  if (!m_entries.empty()) m_entries.clear();
+}
 
 }  // namespace vlt

@@ -100,10 +100,20 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   // Double-ended lists of the few vertices and elements a beam holds: like
   // std::deque, elements stay in place as others come and go at either end,
   // but an empty list takes no memory and blocks hold eight (std::deque
-  // takes 576 bytes as it is made).
+  // takes 576 bytes as it is made). A list that never held an element has
+  // no block map, and boost's clear offsets that null map: its clear leaves
+  // an empty list alone (the readers clear every list before they fill it).
   template <class T>
-  using FewDeque =
-      boost::container::deque<T, void, boost::container::deque_options_t<boost::container::block_size<8u>>>;
+  class FewDeque
+      : public boost::container::deque<T, void, boost::container::deque_options_t<boost::container::block_size<8u>>> {
+    using Base = boost::container::deque<T, void, boost::container::deque_options_t<boost::container::block_size<8u>>>;
+
+   public:
+    using Base::Base;
+    void clear() noexcept {
+      if (!this->empty()) Base::clear();
+    }
+  };
   using Vertices = FewDeque<Vertex>;
   using Elements = FewDeque<std::shared_ptr<VLT_CPLFELinear>>;
   using FixedSubdivisions = std::set<vlt::ParameterOnCurve>;

@@ -295,7 +295,10 @@ concept ListMember = requires(L& l, const L& c, typename L::value_type e) {
 template <class L>
 void clearList(L& list) {
   if constexpr (requires { list.clear(); }) {
-    list.clear();
+    // Clearing an empty list does nothing, and boost's deque offsets the
+    // null block map of a list that never held an element when it is
+    // cleared: an empty list is left alone.
+    if (list.begin() != list.end()) list.clear();
   } else {
     list.removeAll();
   }
