@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -693,6 +694,36 @@ TEST_F(KitKinds, NarrowTextsAreFiledAsTheWideTextsOfTheirCodePage) {
   ASSERT_EQ(readDwg(old, older), Acad::eOk);
   EXPECT_EQ(old.m_name, "?");
   EXPECT_EQ(old.m_note, "older");
+}
+
+// A real member is asked for its integer whatever it holds (every number
+// is, before its item is chosen), and a real read into an integer member
+// goes through one: a real beyond the 64-bit range gives the range's end,
+// one that is not a number 0, never an undefined cast.
+TEST(KitNumbers, ARealBeyondTheIntegersGivesTheirEndAndNotANumberZero) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  const struct {
+    double real;
+    std::int64_t integer;
+  } cases[] = {
+      {3.9, 3},
+      {-3.9, -3},
+      {-std::numeric_limits<float>::max(), kLeast},
+      {1e300, kMost},
+      {std::numeric_limits<double>::infinity(), kMost},
+      {-std::numeric_limits<double>::infinity(), kLeast},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {9223372036854775808.0, kMost},
+      {-9223372036854775808.0, kLeast},
+      {9223372036854774784.0, 9223372036854774784},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(detail::integerOf(c.real), c.integer) << c.real;
+    std::int64_t member = 1;
+    detail::setReal(member, c.real);
+    EXPECT_EQ(member, c.integer) << c.real;
+  }
 }
 
 }  // namespace

@@ -21,9 +21,11 @@
 #include "mfc/cstring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <cstring>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -95,13 +97,24 @@ const wchar_t* textPtr(const M& value) {
   }
 }
 
+// A real as a 64-bit integer, truncated: a real beyond the integers' range
+// gives its end, one that is not a number 0 (a plain cast of either is
+// undefined, and a real member is asked for its integer whatever it holds).
+inline std::int64_t integerOfReal(double value) {
+  constexpr double kBeyond = 9223372036854775808.0;  // 2^63
+  if (std::isnan(value)) return 0;
+  if (value >= kBeyond) return std::numeric_limits<std::int64_t>::max();
+  if (value < -kBeyond) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);
+}
+
 // The member's number as a 64-bit integer / a real.
 template <class M>
 std::int64_t integerOf(const M& value) {
   if constexpr (std::is_enum_v<M>) {
     return static_cast<std::int64_t>(value);
   } else if constexpr (std::is_floating_point_v<M>) {
-    return static_cast<std::int64_t>(value);
+    return integerOfReal(static_cast<double>(value));
   } else {
     return static_cast<std::int64_t>(value);
   }
@@ -117,7 +130,7 @@ void setReal(M& member, double value) {
   if constexpr (std::is_floating_point_v<M>) {
     member = static_cast<M>(value);
   } else {
-    member = static_cast<M>(static_cast<std::int64_t>(value));
+    member = static_cast<M>(integerOfReal(value));
   }
 }
 
