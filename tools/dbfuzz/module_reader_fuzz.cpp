@@ -82,10 +82,13 @@ bool sameShape(const vlt::host::MemoryDxfFiler& a, const vlt::host::MemoryDxfFil
   return true;
 }
 
-// The object filed out and read back into itself twice: the last two
-// records must have the same shape. (The first read may mend a value, such
-// as an unknown style name, which changes the record once.) A read or
-// write that fails leaves nothing to compare.
+// The object filed out and read back into itself: when the record it then
+// files has the shape of the first, the reader cleared what it filled.
+// Otherwise it is read back once more and the last two records must have
+// the same shape (the first read may mend a value, such as an unknown
+// style name, which changes the record once, whereas a reader that keeps
+// what it had grows the record at every read). A read or write that fails
+// leaves nothing to compare.
 template <class Filer>
 bool keepsItsShape(AcDbObject& obj, AcDbDatabase& db) {
   auto out = [&](Filer& filer) {
@@ -104,8 +107,11 @@ bool keepsItsShape(AcDbObject& obj, AcDbDatabase& db) {
       return obj.dxfInFields(&filer) == Acad::eOk;
     }
   };
-  Filer first(AcDb::kFileFiler, &db), second(AcDb::kFileFiler, &db), third(AcDb::kFileFiler, &db);
-  if (!out(first) || !in(first) || !out(second) || !in(second) || !out(third)) return true;
+  Filer first(AcDb::kFileFiler, &db), second(AcDb::kFileFiler, &db);
+  if (!out(first) || !in(first) || !out(second)) return true;
+  if (sameShape(first, second)) return true;
+  Filer third(AcDb::kFileFiler, &db);
+  if (!in(second) || !out(third)) return true;
   return sameShape(second, third);
 }
 
