@@ -11,19 +11,19 @@
 // header keeps the characters aligned as the allocation is.
 namespace {
 
-constexpr std::size_t kHeader = 8;
+constexpr std::size_t kBstrHeader = 8;
 
 std::uint32_t& byteCount(BSTR b) {
-  return *reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(b) - kHeader);
+  return *reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(b) - kBstrHeader);
 }
 
 BSTR allocate(const OLECHAR* text, std::size_t length) {
-  if (length > (std::numeric_limits<std::uint32_t>::max() - kHeader) / sizeof(OLECHAR) - 1)
+  if (length > (std::numeric_limits<std::uint32_t>::max() - kBstrHeader) / sizeof(OLECHAR) - 1)
     return nullptr;
   const std::size_t bytes = length * sizeof(OLECHAR);
-  char* block = static_cast<char*>(std::malloc(kHeader + bytes + sizeof(OLECHAR)));
+  char* block = static_cast<char*>(std::malloc(kBstrHeader + bytes + sizeof(OLECHAR)));
   if (block == nullptr) return nullptr;
-  BSTR b = reinterpret_cast<BSTR>(block + kHeader);
+  BSTR b = reinterpret_cast<BSTR>(block + kBstrHeader);
   byteCount(b) = static_cast<std::uint32_t>(bytes);
   if (text != nullptr)
     std::wmemcpy(b, text, length);
@@ -43,7 +43,7 @@ BSTR SysAllocString(const OLECHAR* text) {
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length) { return allocate(text, length); }
 
 void SysFreeString(BSTR text) {
-  if (text != nullptr) std::free(reinterpret_cast<char*>(text) - kHeader);
+  if (text != nullptr) std::free(reinterpret_cast<char*>(text) - kBstrHeader);
 }
 
 INT SysReAllocString(BSTR* target, const OLECHAR* text) {

@@ -134,7 +134,7 @@ void registerAssocClasses() {
   });
 }
 
-const bool registered = (registerAssocClasses(), true);
+const bool assocClassesRegistered = (registerAssocClasses(), true);
 
 }  // namespace
 }  // namespace vlt::db

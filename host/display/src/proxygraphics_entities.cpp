@@ -99,5 +99,5 @@ bool explodeProxyGraphics(const std::vector<std::uint8_t>& bytes, std::vector<Ac
 }  // namespace vlt::display
 
 namespace {
-const bool hooked = (vlt::gi::setProxyGraphicsExploder(&vlt::display::explodeProxyGraphics), true);
+const bool explodeHooked = (vlt::gi::setProxyGraphicsExploder(&vlt::display::explodeProxyGraphics), true);
 }  // namespace

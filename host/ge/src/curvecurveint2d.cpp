@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kIntersectInf = std::numeric_limits<double>::infinity();
 
 // A closed-form piece of a curve: global parameter = a + b * local. A
 // line or arc of the curves intersected is used where it stands; pieces
@@ -84,8 +84,8 @@ double lineParam(const AcGeLinearEnt2d& l, const AcGePoint2d& p) {
 void bounds(const AcGeCurve2d& c, double& lo, double& hi) {
   AcGeInterval iv;
   c.getInterval(iv);
-  lo = iv.isBoundedBelow() ? iv.lowerBound() : -kInf;
-  hi = iv.isBoundedAbove() ? iv.upperBound() : kInf;
+  lo = iv.isBoundedBelow() ? iv.lowerBound() : -kIntersectInf;
+  hi = iv.isBoundedAbove() ? iv.upperBound() : kIntersectInf;
 }
 
 struct RawHit {
@@ -104,8 +104,8 @@ void linearPair(const AcGeLinearEnt2d& l1, const AcGeLinearEnt2d& l2, const AcGe
     bounds(l1, lo1, hi1);
     bounds(l2, lo2, hi2);
     const bool same = l1.directionVector().dotProduct(l2.directionVector()) > 0.0;
-    const double e0 = std::isinf(lo2) ? (same ? -kInf : kInf) : lineParam(l1, l2.evalPoint(lo2));
-    const double e1 = std::isinf(hi2) ? (same ? kInf : -kInf) : lineParam(l1, l2.evalPoint(hi2));
+    const double e0 = std::isinf(lo2) ? (same ? -kIntersectInf : kIntersectInf) : lineParam(l1, l2.evalPoint(lo2));
+    const double e1 = std::isinf(hi2) ? (same ? kIntersectInf : -kIntersectInf) : lineParam(l1, l2.evalPoint(hi2));
     const double t0 = std::max(lo1, std::min(e0, e1)), t1 = std::min(hi1, std::max(e0, e1));
     const double len = l1.directionVector().length();
     if (!(len > 0.0) || t1 < t0 - tol.equalPoint() / len) return;

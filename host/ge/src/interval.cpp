@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace {
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kIntervalInf = std::numeric_limits<double>::infinity();
 }
 
 AcGeInterval::AcGeInterval(double tol) : m_tol(tol) {}
@@ -56,8 +56,8 @@ AcGeInterval& AcGeInterval::setLower(double lower) {
 bool AcGeInterval::isSingleton() const { return isBounded() && m_upper - m_lower <= m_tol; }
 
 namespace {
-double lo(const AcGeInterval& i) { return i.isBoundedBelow() ? i.lowerBound() : -kInf; }
-double hi(const AcGeInterval& i) { return i.isBoundedAbove() ? i.upperBound() : kInf; }
+double lo(const AcGeInterval& i) { return i.isBoundedBelow() ? i.lowerBound() : -kIntervalInf; }
+double hi(const AcGeInterval& i) { return i.isBoundedAbove() ? i.upperBound() : kIntervalInf; }
 }  // namespace
 
 bool AcGeInterval::isDisjoint(const AcGeInterval& other) const {

@@ -7,7 +7,7 @@ const AcGeLine2d AcGeLine2d::kXAxis(AcGePoint2d::kOrigin, AcGeVector2d::kXAxis);
 const AcGeLine2d AcGeLine2d::kYAxis(AcGePoint2d::kOrigin, AcGeVector2d::kYAxis);
 
 namespace {
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kLine2dInf = std::numeric_limits<double>::infinity();
 }
 
 void AcGeLinearEnt2d::getLine(AcGeLine2d& line) const { line.set(m_point, m_vec); }
@@ -37,12 +37,12 @@ bool AcGeLinearEnt2d::overlap(const AcGeLinearEnt2d& other, AcGeLinearEnt2d*& re
   AcGeInterval mine, theirs;
   getInterval(mine);
   other.getInterval(theirs);
-  double lo = mine.isBoundedBelow() ? mine.lowerBound() : -kInf;
-  double hi = mine.isBoundedAbove() ? mine.upperBound() : kInf;
+  double lo = mine.isBoundedBelow() ? mine.lowerBound() : -kLine2dInf;
+  double hi = mine.isBoundedAbove() ? mine.upperBound() : kLine2dInf;
   // The other's range in this entity's parameters.
   const double vv = m_vec.lengthSqrd();
   auto mapParam = [&](double t) { return (other.evalPoint(t) - m_point).dotProduct(m_vec) / vv; };
-  double olo = -kInf, ohi = kInf;
+  double olo = -kLine2dInf, ohi = kLine2dInf;
   const bool same = m_vec.dotProduct(other.m_vec) > 0.0;
   if (theirs.isBoundedBelow()) (same ? olo : ohi) = mapParam(theirs.lowerBound());
   if (theirs.isBoundedAbove()) (same ? ohi : olo) = mapParam(theirs.upperBound());

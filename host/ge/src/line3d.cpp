@@ -8,7 +8,7 @@ const AcGeLine3d AcGeLine3d::kYAxis(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis);
 const AcGeLine3d AcGeLine3d::kZAxis(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis);
 
 namespace {
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kLine3dInf = std::numeric_limits<double>::infinity();
 }
 
 void AcGeLinearEnt3d::getLine(AcGeLine3d& line) const { line.set(m_point, m_vec); }
@@ -77,12 +77,12 @@ bool AcGeLinearEnt3d::overlap(const AcGeLinearEnt3d& other, AcGeLinearEnt3d*& re
   AcGeInterval mine, theirs;
   getInterval(mine);
   other.getInterval(theirs);
-  double lo = mine.isBoundedBelow() ? mine.lowerBound() : -kInf;
-  double hi = mine.isBoundedAbove() ? mine.upperBound() : kInf;
+  double lo = mine.isBoundedBelow() ? mine.lowerBound() : -kLine3dInf;
+  double hi = mine.isBoundedAbove() ? mine.upperBound() : kLine3dInf;
   // The other's range in this entity's parameters.
   const double vv = m_vec.lengthSqrd();
   auto mapParam = [&](double t) { return (other.evalPoint(t) - m_point).dotProduct(m_vec) / vv; };
-  double olo = -kInf, ohi = kInf;
+  double olo = -kLine3dInf, ohi = kLine3dInf;
   const bool same = m_vec.dotProduct(other.m_vec) > 0.0;
   if (theirs.isBoundedBelow()) (same ? olo : ohi) = mapParam(theirs.lowerBound());
   if (theirs.isBoundedAbove()) (same ? ohi : olo) = mapParam(theirs.upperBound());

@@ -7,7 +7,7 @@
 #include "matrix_inverse.h"
 
 namespace {
-constexpr double kInverseTol = 1.0e-14;
+constexpr double kInverse2dTol = 1.0e-14;
 }  // namespace
 
 const AcGeMatrix2d AcGeMatrix2d::kIdentity;
@@ -47,7 +47,7 @@ bool AcGeMatrix2d::inverse(AcGeMatrix2d& result, double tol) const {
 
 AcGeMatrix2d& AcGeMatrix2d::invert() {
   AcGeMatrix2d r;
-  if (inverse(r, kInverseTol)) *this = r;
+  if (inverse(r, kInverse2dTol)) *this = r;
   return *this;
 }
 

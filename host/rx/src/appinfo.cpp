@@ -14,7 +14,7 @@
 namespace vlt::host {
 namespace {
 
-std::wstring lower(std::wstring_view text) {
+std::wstring lowerAppName(std::wstring_view text) {
   std::wstring out(text);
   for (auto& ch : out) ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
   return out;
@@ -27,16 +27,16 @@ bool validName(std::wstring_view name) {
 class MemoryStore : public AppRegistryStore {
  public:
   AcadApp::ErrorStatus put(const DemandLoadEntry& entry) override {
-    entries_[lower(entry.appName)] = entry;
+    entries_[lowerAppName(entry.appName)] = entry;
     return AcadApp::eOk;
   }
   std::optional<DemandLoadEntry> get(std::wstring_view appName) override {
-    auto it = entries_.find(lower(appName));
+    auto it = entries_.find(lowerAppName(appName));
     if (it == entries_.end()) return std::nullopt;
     return it->second;
   }
   AcadApp::ErrorStatus remove(std::wstring_view appName) override {
-    return entries_.erase(lower(appName)) > 0 ? AcadApp::eOk : AcadApp::eKeyNotFound;
+    return entries_.erase(lowerAppName(appName)) > 0 ? AcadApp::eOk : AcadApp::eKeyNotFound;
   }
   std::vector<DemandLoadEntry> entries() override {
     std::vector<DemandLoadEntry> out;
@@ -125,7 +125,7 @@ class HostRegistryStore : public AppRegistryStore {
   static std::wstring storedName(std::wstring_view appName) {
     std::wstring name;
     for (DWORD i = 0; registry().enumKey(kHive, kApplications, i, name) == ERROR_SUCCESS; ++i)
-      if (lower(name) == lower(appName)) return name;
+      if (lowerAppName(name) == lowerAppName(appName)) return name;
     return std::wstring(appName);
   }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string pathOf(const wchar_t* name) {
+std::string crtPathOf(const wchar_t* name) {
   std::string s = vlt::host::wideToUtf8(name);
   std::replace(s.begin(), s.end(), '\\', '/');
   return s;
@@ -143,7 +143,7 @@ std::FILE* _wfopen(const wchar_t* filename, const wchar_t* mode) {
     errno = EINVAL;
     return nullptr;
   }
-  std::FILE* raw = std::fopen(pathOf(filename).c_str(), (m + "b").c_str());
+  std::FILE* raw = std::fopen(crtPathOf(filename).c_str(), (m + "b").c_str());
   if (raw == nullptr || binary) return raw;
   auto* cookie = new TextFile{raw};
   cookie_io_functions_t io{textRead, textWrite, textSeek, textClose};
@@ -155,18 +155,18 @@ std::FILE* _wfopen(const wchar_t* filename, const wchar_t* mode) {
   return f;
 }
 
-int _wmkdir(const wchar_t* dirname) { return ::mkdir(pathOf(dirname).c_str(), 0777); }
-int _wrmdir(const wchar_t* dirname) { return ::rmdir(pathOf(dirname).c_str()); }
-int _wremove(const wchar_t* path) { return std::remove(pathOf(path).c_str()); }
+int _wmkdir(const wchar_t* dirname) { return ::mkdir(crtPathOf(dirname).c_str(), 0777); }
+int _wrmdir(const wchar_t* dirname) { return ::rmdir(crtPathOf(dirname).c_str()); }
+int _wremove(const wchar_t* path) { return std::remove(crtPathOf(path).c_str()); }
 int _wrename(const wchar_t* oldname, const wchar_t* newname) {
-  return std::rename(pathOf(oldname).c_str(), pathOf(newname).c_str());
+  return std::rename(crtPathOf(oldname).c_str(), crtPathOf(newname).c_str());
 }
 
 int _waccess(const wchar_t* path, int mode) {
   int how = F_OK;
   if (mode & 2) how |= W_OK;
   if (mode & 4) how |= R_OK;
-  return ::access(pathOf(path).c_str(), how);
+  return ::access(crtPathOf(path).c_str(), how);
 }
 
 }  // extern "C"

@@ -36,7 +36,7 @@ double secondaryScaleAt(const AcGePoint3d& point, const AcDbEntity* entity, cons
 }
 
 // The unit-mode divisor of DIMLFAC (the level marks' unit mode is DIMALTD).
-double unitDivisor(int unitMode) { return unitMode == 1 ? 1000.0 : unitMode == 3 ? 100.0 : 1.0; }
+double chainUnitDivisor(int unitMode) { return unitMode == 1 ? 1000.0 : unitMode == 3 ? 100.0 : 1.0; }
 
 }  // namespace
 
@@ -265,7 +265,7 @@ void VLT_CHoehenKotenKette::positionMarkAt(VLT_CHoehenKote* mark, const VLT_CHoe
   // Measured as the label measures it: ref's unit factor, the factor just
   // measured, no rounding.
   double b = 1.0;
-  if (AcDbDimStyleTableRecord* style = ref->openDimStyle()) b = style->dimlfac() / unitDivisor(style->dimaltd());
+  if (AcDbDimStyleTableRecord* style = ref->openDimStyle()) b = style->dimlfac() / chainUnitDivisor(style->dimaltd());
   const double h = hoehe(t * q, 0.0, t, s, b, ref);
   if (std::fabs(b * s) <= kTol) return;
   const double sf = vlt_getScaleFacFromSetup(workingOrOwnDatabase());
@@ -280,7 +280,7 @@ void VLT_CHoehenKotenKette::normalizeReferenzpunkt() {
   if (first == nullptr) return;
   double unitFactor = 1.0;
   if (AcDbDimStyleTableRecord* style = first->openDimStyle())
-    unitFactor = style->dimlfac() / unitDivisor(style->dimaltd());
+    unitFactor = style->dimlfac() / chainUnitDivisor(style->dimaltd());
   double factor = -1.0;
   const double h = hoehe(first->refPoint(), kTol, factor, unitFactor);
   m_referenzPunkt = first->refPoint();

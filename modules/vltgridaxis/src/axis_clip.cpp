@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kClipTwoPi = 6.283185307179586;
 
 // The point of the list nearest to p (strictly nearer replaces); p itself
 // for an empty list.
@@ -42,8 +42,8 @@ AcGePoint3d axisNearestPoint(const AcGePoint3dArray& points, const AcGePoint3d& 
 // beyond half a turn keep their place along the arc.
 double angleOnArc(const AcGeCircArc3d& arc, const AcGePoint3d& p) {
   double a = arc.refVec().angleTo(p - arc.center(), arc.normal());
-  while (a < arc.startAng()) a += kTwoPi;
-  while (a >= arc.startAng() + kTwoPi) a -= kTwoPi;
+  while (a < arc.startAng()) a += kClipTwoPi;
+  while (a >= arc.startAng() + kClipTwoPi) a -= kClipTwoPi;
   return a;
 }
 

@@ -18,7 +18,7 @@ constexpr const wchar_t* kVersion = L"Version 1";
 constexpr const wchar_t* kKind[] = {L"Verankerung", L"Übergreifung"};
 constexpr const wchar_t* kSteel[] = {L"500S", L"420S"};
 constexpr const wchar_t* kBond[] = {L"Verb I", L"Verb II"};
-constexpr const wchar_t* kConcrete[] = {L"B15", L"B25", L"B35", L"B45", L"B55"};
+constexpr const wchar_t* kConcreteSetting[] = {L"B15", L"B25", L"B35", L"B45", L"B55"};
 constexpr const wchar_t* kAlpha1[] = {L"Alpha1 1.0", L"Alpha1 0.7"};
 constexpr const wchar_t* kLapShare[] = {L"AlphaÜ 20%", L"AlphaÜ 50%", L"AlphaÜ >50%"};
 constexpr const wchar_t* kSpacingWide = L">10ds";
@@ -56,7 +56,7 @@ std::optional<VLT_DIN1045Input> din1045SettingsFromText(const std::wstring* t, s
   in.kind = codeOf(kKind, t[1]);
   in.steel = codeOf(kSteel, t[2]);
   in.bondZone = codeOf(kBond, t[3]);
-  in.concrete = codeOf(kConcrete, t[4]);
+  in.concrete = codeOf(kConcreteSetting, t[4]);
   in.alpha1 = codeOf(kAlpha1, t[5]);
   in.lapShare = codeOf(kLapShare, t[6]);
   in.wideSpacing = t[7] == kSpacingWide ? 1 : t[7] == kSpacingNarrow ? 0 : -1;

@@ -21,7 +21,7 @@ using vlt::roadway::textWidth;
 
 namespace {
 
-constexpr const wchar_t* kLayer = L"T__QNB_COPY";
+constexpr const wchar_t* kExplodeLayer = L"T__QNB_COPY";
 
 AcGePoint3dArray segment(const AcGePoint3d& from, const AcGePoint3d& to) {
   AcGePoint3dArray points;
@@ -52,7 +52,7 @@ Acad::ErrorStatus VLT_CVQnb::subExplode(AcDbVoidPtrArray& entitySet) const {
 void VLT_CVQnb::explodeQNBPls(AcDbVoidPtrArray& entities, VLT_COrdinateMap& left, VLT_COrdinateMap& right,
                               ABSZISSE_VALUE& extremes) const {
   AcDbDatabase* db = vlt::roadway::databaseOf(this);
-  const ExplodeStyle style = vlt::roadway::explodeStyleOf(this, drawnTextStyle(), kLayer);
+  const ExplodeStyle style = vlt::roadway::explodeStyleOf(this, drawnTextStyle(), kExplodeLayer);
   const AcGePoint3dArray leftVertices = vlt::roadway::sideVertices(*this, true, db, left, extremes);
   appendPolyline(entities, style, leftVertices);
   const AcGePoint3dArray rightVertices = vlt::roadway::sideVertices(*this, false, db, right, extremes);
@@ -68,7 +68,7 @@ void VLT_CVQnb::explodeAxes(AcDbVoidPtrArray& entities, VLT_COrdinateMap& left, 
   if (m_mapPointsLeft.empty()) return;
   AcDbDatabase* db = vlt::roadway::databaseOf(this);
   const AcGiTextStyle textStyle = drawnTextStyle();
-  const ExplodeStyle style = vlt::roadway::explodeStyleOf(this, textStyle, kLayer);
+  const ExplodeStyle style = vlt::roadway::explodeStyleOf(this, textStyle, kExplodeLayer);
   const int prec = vlt::roadway::linearPrecision(db);
   const double ts = textStyle.textSize();
   const double minY = extremes.dMinY;

@@ -137,7 +137,7 @@ void VLT_CVRegion::setTextSize(double size) {
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kRegionHalfPi = 1.5707963267948966;
 constexpr double kQuarterPi = 0.7853981633974483;
 
 // The angle of a tangent direction about the z axis in [0, 2 pi); 0 for a
@@ -156,8 +156,8 @@ AcGePoint3d along(const AcGePoint3d& from, double angle) {
 // The bracket across the axis at `at`, its hooks turned by `hook` from the
 // arms; the outer end of the left hook.
 AcGePoint3d drawBracket(AcGiWorldDraw* draw, const AcGePoint3d& at, double angle, double leftHook, double rightHook) {
-  const AcGePoint3d left = along(at, angle + kHalfPi);
-  const AcGePoint3d right = along(at, angle + 3.0 * kHalfPi);
+  const AcGePoint3d left = along(at, angle + kRegionHalfPi);
+  const AcGePoint3d right = along(at, angle + 3.0 * kRegionHalfPi);
   const AcGePoint3d points[4] = {along(left, angle + leftHook), left, right, along(right, angle + rightHook)};
   draw->geometry().polyline(4, points, nullptr, -1);
   return points[0];

@@ -232,5 +232,6 @@ Acad::ErrorStatus AcDbAssocGeomDependency::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbAssocDependency::rxInit, AcDbAssocGeomDependency::rxInit};
+const vlt::db::ClassRegistration registeredAssocDependency{AcDbAssocDependency::rxInit,
+                                                           AcDbAssocGeomDependency::rxInit};
 }  // namespace

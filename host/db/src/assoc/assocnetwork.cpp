@@ -281,6 +281,6 @@ Acad::ErrorStatus AcDbAssocNetwork::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbAssocAction::rxInit, AcDbAssocVariable::rxInit,
+const vlt::db::ClassRegistration registeredAssocAction{AcDbAssocAction::rxInit, AcDbAssocVariable::rxInit,
                                             AcDbAssocNetwork::rxInit};
 }  // namespace

@@ -28,15 +28,15 @@ namespace {
 constexpr int kConicSamples = 64;
 constexpr double kOnTol = 1e-7;
 
-void addUnique(AcGePoint3dArray& points, const AcGePoint3d& p) {
+void addUniqueDrawn(AcGePoint3dArray& points, const AcGePoint3d& p) {
   for (int i = 0; i < points.length(); ++i)
     if (points[i].distanceTo(p) <= kOnTol) return;
   points.append(p);
 }
 
-bool isArc(const AcGeCurve3d& c) { return c.type() == AcGe::kCircArc3d; }
+bool isArcCurve(const AcGeCurve3d& c) { return c.type() == AcGe::kCircArc3d; }
 bool isFullCircle(const AcGeCircArc3d& a) { return a.endAng() - a.startAng() >= 2.0 * std::numbers::pi - 1e-12; }
-bool onPiece(const AcGeCurve3d& c, const AcGePoint3d& p) {
+bool onDrawnPiece(const AcGeCurve3d& c, const AcGePoint3d& p) {
   return c.closestPointTo(p).distanceTo(p) <= kOnTol * (1.0 + std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z));
 }
 
@@ -110,7 +110,7 @@ bool endsOf(const AcGeCurve3d& c, AcGePoint3d& start, AcGePoint3d& end) {
     end = static_cast<const AcGeLineSeg3d&>(c).endPoint();
     return true;
   }
-  if (isArc(c)) {
+  if (isArcCurve(c)) {
     start = static_cast<const AcGeCircArc3d&>(c).startPoint();
     end = static_cast<const AcGeCircArc3d&>(c).endPoint();
     return true;
@@ -132,17 +132,17 @@ void addPerpendicularFeet(const AcGeCurve3d& c, const AcGePoint3d& from, AcGePoi
     const auto& line = static_cast<const AcGeLinearEnt3d&>(c);
     const AcGeVector3d d = line.direction();
     const AcGePoint3d foot = line.pointOnLine() + d * (from - line.pointOnLine()).dotProduct(d);
-    if (onPiece(c, foot)) addUnique(snaps, foot);
+    if (onDrawnPiece(c, foot)) addUniqueDrawn(snaps, foot);
     return;
   }
-  if (!isArc(c)) return;
+  if (!isArcCurve(c)) return;
   const auto& arc = static_cast<const AcGeCircArc3d&>(c);
   AcGeVector3d towards = from - arc.center();
   towards -= arc.normal() * towards.dotProduct(arc.normal());
   if (towards.isZeroLength()) return;
   towards = towards.normal() * arc.radius();
   for (const AcGePoint3d& p : {arc.center() + towards, arc.center() - towards})
-    if (onPiece(c, p)) addUnique(snaps, p);
+    if (onDrawnPiece(c, p)) addUniqueDrawn(snaps, p);
 }
 
 // What the measuring draw of the graphics interface takes a `pline` call
@@ -239,13 +239,13 @@ void pieceOsnaps(const CurvePieces& pieces, AcDb::OsnapMode mode, const AcGePoin
       for (const auto& c : pieces) {
         if (c->type() == AcGe::kLineSeg3d) {
           const auto& s = static_cast<const AcGeLineSeg3d&>(*c);
-          addUnique(snaps, s.startPoint());
-          addUnique(snaps, s.endPoint());
+          addUniqueDrawn(snaps, s.startPoint());
+          addUniqueDrawn(snaps, s.endPoint());
         } else if (c->type() == AcGe::kRay3d) {
-          addUnique(snaps, static_cast<const AcGeRay3d&>(*c).pointOnLine());
-        } else if (isArc(*c) && !isFullCircle(static_cast<const AcGeCircArc3d&>(*c))) {
-          addUnique(snaps, static_cast<const AcGeCircArc3d&>(*c).startPoint());
-          addUnique(snaps, static_cast<const AcGeCircArc3d&>(*c).endPoint());
+          addUniqueDrawn(snaps, static_cast<const AcGeRay3d&>(*c).pointOnLine());
+        } else if (isArcCurve(*c) && !isFullCircle(static_cast<const AcGeCircArc3d&>(*c))) {
+          addUniqueDrawn(snaps, static_cast<const AcGeCircArc3d&>(*c).startPoint());
+          addUniqueDrawn(snaps, static_cast<const AcGeCircArc3d&>(*c).endPoint());
         }
       }
       break;
@@ -253,26 +253,26 @@ void pieceOsnaps(const CurvePieces& pieces, AcDb::OsnapMode mode, const AcGePoin
       for (const auto& c : pieces) {
         if (c->type() == AcGe::kLineSeg3d) {
           const auto& s = static_cast<const AcGeLineSeg3d&>(*c);
-          addUnique(snaps, s.startPoint() + (s.endPoint() - s.startPoint()) / 2.0);
-        } else if (isArc(*c) && !isFullCircle(static_cast<const AcGeCircArc3d&>(*c))) {
+          addUniqueDrawn(snaps, s.startPoint() + (s.endPoint() - s.startPoint()) / 2.0);
+        } else if (isArcCurve(*c) && !isFullCircle(static_cast<const AcGeCircArc3d&>(*c))) {
           const auto& a = static_cast<const AcGeCircArc3d&>(*c);
-          addUnique(snaps, a.evalPoint((a.startAng() + a.endAng()) / 2.0));
+          addUniqueDrawn(snaps, a.evalPoint((a.startAng() + a.endAng()) / 2.0));
         }
       }
       break;
     case AcDb::kOsModeCen:
       for (const auto& c : pieces)
-        if (isArc(*c)) addUnique(snaps, static_cast<const AcGeCircArc3d&>(*c).center());
+        if (isArcCurve(*c)) addUniqueDrawn(snaps, static_cast<const AcGeCircArc3d&>(*c).center());
       break;
     case AcDb::kOsModeQuad:
       for (const auto& c : pieces) {
-        if (!isArc(*c)) continue;
+        if (!isArcCurve(*c)) continue;
         const auto& a = static_cast<const AcGeCircArc3d&>(*c);
         const AcGeVector3d x = ecsXAxis(a.normal());
         const AcGeVector3d y = a.normal().crossProduct(x).normal();
         for (const AcGeVector3d& d : {x, y, -x, -y}) {
           const AcGePoint3d q = a.center() + d * a.radius();
-          if (onPiece(a, q)) addUnique(snaps, q);
+          if (onDrawnPiece(a, q)) addUniqueDrawn(snaps, q);
         }
       }
       break;
@@ -297,7 +297,7 @@ void pieceOsnaps(const CurvePieces& pieces, AcDb::OsnapMode mode, const AcGePoin
           const bool next = j == i + 1 || (i == 0 && j + 1 == pieces.size());
           for (int k = 0; k < found.length(); ++k) {
             if (next && isJoint(*pieces[i], *pieces[j], found[k])) continue;
-            addUnique(snaps, found[k]);
+            addUniqueDrawn(snaps, found[k]);
           }
         }
       break;

@@ -13,7 +13,7 @@ namespace vlt::host {
 
 namespace {
 
-const char kHex[] = "0123456789ABCDEF";
+const char kTextHex[] = "0123456789ABCDEF";
 
 
 
@@ -279,8 +279,8 @@ void DxfTextOut::binary(int c, const std::uint8_t* data, std::size_t size) {
     at = hex.data();
   }
   for (std::size_t i = 0; i < size; ++i) {
-    *at++ = kHex[data[i] >> 4];
-    *at++ = kHex[data[i] & 15];
+    *at++ = kTextHex[data[i] >> 4];
+    *at++ = kTextHex[data[i] & 15];
   }
   if (!hex.empty()) {
     bytes(hex);
@@ -296,7 +296,7 @@ void DxfTextOut::handle(int c, std::uint64_t handle) {
   char* const start = buffer_.get() + used_;
   char* at = start + 16;
   do {
-    *--at = kHex[handle & 15];
+    *--at = kTextHex[handle & 15];
     handle >>= 4;
   } while (handle != 0);
   const auto n = static_cast<std::size_t>(start + 16 - at);

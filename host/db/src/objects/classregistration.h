@@ -2,8 +2,9 @@
 // Registration of the library's run-time classes when it is loaded. Each
 // source registers the classes it defines, after the base classes of the
 // database (objects, tables, dictionaries), so that drawing files create
-// them by class and DXF name:
-//   const vlt::db::ClassRegistration registered{AcDbLine::rxInit};
+// them by class and DXF name (a name of its own in each source, which
+// shares a unit with others in a unity build):
+//   const vlt::db::ClassRegistration registeredLine{AcDbLine::rxInit};
 #include <initializer_list>
 
 namespace vlt::db {

@@ -7,5 +7,6 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbAnnotativeObjectPE, AcRxObject)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObjectContextInterface, AcRxObject)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbAnnotativeObjectPE::rxInit, AcDbObjectContextInterface::rxInit};
+const vlt::db::ClassRegistration registeredAnnotativeObjectPE{AcDbAnnotativeObjectPE::rxInit,
+                                                              AcDbObjectContextInterface::rxInit};
 }  // namespace

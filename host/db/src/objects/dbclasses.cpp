@@ -83,7 +83,7 @@ ClassRegistration::ClassRegistration(std::initializer_list<Init> inits) {
 
 namespace {
 // The classes are there as soon as the library is loaded.
-const bool registered = (registerClasses(), true);
+const bool classesRegistered = (registerClasses(), true);
 }  // namespace
 
 }  // namespace vlt::db

@@ -6,6 +6,6 @@
 
 namespace {
 
-const bool registered = (vlt::host::fieldListingClass(), vlt::host::fieldReferencesClass(), true);
+const bool fieldClassesRegistered = (vlt::host::fieldListingClass(), vlt::host::fieldReferencesClass(), true);
 
 }  // namespace

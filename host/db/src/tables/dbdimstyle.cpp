@@ -35,7 +35,7 @@ constexpr int kOtherValueCode = 460;
 bool isRecordKind(Kind kind) { return kind == Kind::kBlock || kind == Kind::kLinetype; }
 
 // The name of a record without opening it.
-std::wstring nameOf(AcDbObjectId id) {
+std::wstring dimStyleNameOf(AcDbObjectId id) {
   AcDbStub* s = static_cast<AcDbStub*>(id);
   AcDbSymbolTableRecord* rec = s == nullptr ? nullptr : AcDbSymbolTableRecord::cast(s->object);
   if (rec == nullptr) return std::wstring();
@@ -281,7 +281,7 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfOutFields(AcDbDxfFiler* filer) con
           if (v.r12NameCode == 0) break;
           std::wstring block;
           if (auto it = mIds.find(v.name); it != mIds.end())
-            block = nameOf(it->second);
+            block = dimStyleNameOf(it->second);
           else if (auto named = mTexts.find(v.name); named != mTexts.end())
             block = named->second;
           if (!block.empty()) filer->writeString(v.r12NameCode, block.c_str());

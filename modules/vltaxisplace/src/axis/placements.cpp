@@ -17,13 +17,13 @@ constexpr double kStationTolerance = 0.05;
 
 // The element of the id, for read: null for an object that does not open,
 // a proxy or an object that is not an element.
-const vlt::elem::ElementBase* openElement(VLT_DOZTransactionManager& tm, const AcDbObjectId& id) {
+const vlt::elem::ElementBase* openPlacedElement(VLT_DOZTransactionManager& tm, const AcDbObjectId& id) {
   return dynamic_cast<const vlt::elem::ElementBase*>(vltGetObject<AcDbObject>(tm, id, AcDb::kForRead));
 }
 
 // The UTF-8 name of the element's general plug-in, or none.
 std::optional<std::string> nameOf(VLT_DOZTransactionManager& tm, const AcDbObjectId& id) {
-  const vlt::elem::ElementBase* element = openElement(tm, id);
+  const vlt::elem::ElementBase* element = openPlacedElement(tm, id);
   if (element == nullptr) return std::nullopt;
   const auto* general = element->findPlugin<vlt::elem::Plugin_General>();
   if (general == nullptr) return std::nullopt;

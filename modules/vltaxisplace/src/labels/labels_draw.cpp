@@ -13,7 +13,7 @@
 namespace vlt {
 namespace {
 
-constexpr unsigned kLabelHeight = 4;
+constexpr unsigned kLabelsHeight = 4;
 constexpr double kArrowSize = 0.1;
 
 }  // namespace
@@ -33,7 +33,7 @@ void Plugin_Label_RefToAxis::drawLabels(vlt::AcadCommonDraw& draw, vlt::System& 
   const AcGeVector3d x = point->getLocalX();
   const AcGeVector3d z = point->getLocalZ();
   const AcGePoint3d position = point->getPosition();
-  const double height = system.visSettings().getSize(kLabelHeight);
+  const double height = system.visSettings().getSize(kLabelsHeight);
   for (const auto& [index, label] : labels()) {
     draw.textAttachment(label.attachment);
     draw.textSize(height);

@@ -20,7 +20,7 @@
 namespace vlt {
 namespace {
 
-constexpr unsigned kShowStructure = 0;
+constexpr unsigned kPlacementShowStructure = 0;
 constexpr unsigned kShowPlacements = 272;
 constexpr unsigned kSmallColour = 252;
 constexpr unsigned kLargeColour = 253;
@@ -46,7 +46,7 @@ void Plugin_Axis_Placement::drawSymbol(vlt::AcadCommonDraw& draw, vlt::System& s
     return;
   }
   const vlt::settings::Settings& settings = system.visSettings();
-  if (settings.isOff(kShowStructure) || settings.isOff(kShowPlacements)) return;
+  if (settings.isOff(kPlacementShowStructure) || settings.isOff(kShowPlacements)) return;
   const AcGePoint3d p = point->getPosition();
   AcGeMatrix3d r = getWorkPlane();
   r.setTranslation(AcGeVector3d(0.0, 0.0, 0.0));

@@ -161,7 +161,7 @@ int side(const AcDbCurve& curve, double t, const AcGeVector3d& r, const AcGeVect
   return w.crossProduct(r).dotProduct(n) < 0.0 ? 1 : 0;
 }
 
-bool nearSame(const AcGePoint3d& a, const AcGePoint3d& b) {
+bool nearSameViewPoint(const AcGePoint3d& a, const AcGePoint3d& b) {
   return EQUAL(a.x, b.x, GL_EPS) && EQUAL(a.y, b.y, GL_EPS) && EQUAL(a.z, b.z, GL_EPS);
 }
 
@@ -192,7 +192,7 @@ int vlt_isPointInsideClosedCurve(const AcGePoint3d& point, const AcDbCurve* curv
   for (int i = 0; i < hits.length(); ++i) {
     const AcGePoint3d& h = hits[i];
     AcGePoint3d onCurve;
-    if (curve->getClosestPointTo(h, onCurve, false) != Acad::eOk || !nearSame(h, onCurve)) continue;
+    if (curve->getClosestPointTo(h, onCurve, false) != Acad::eOk || !nearSameViewPoint(h, onCurve)) continue;
     ++counted;
     double t = 0.0;
     if (curve->getParamAtPoint(h, t) != Acad::eOk) return 0;

@@ -13,15 +13,15 @@ ACRX_DXF_DEFINE_MEMBERS(VLT_CRegistry, AcDbObject, 31, 7, 0, L"VLT_CREGISTRY", L
 
 namespace {
 
-constexpr const ACHAR* kSubclass = L"VLT_CREGISTRY";
-constexpr const wchar_t* kAppName = L"VeltBASE.ARX";
+constexpr const ACHAR* kRegistrySubclass = L"VLT_CREGISTRY";
+constexpr const wchar_t* kRegistryAppName = L"VeltBASE.ARX";
 
-void check(Acad::ErrorStatus es) { VLT_ASSERT_STATUS(es); }
+void checkRegistry(Acad::ErrorStatus es) { VLT_ASSERT_STATUS(es); }
 
-bool nextItem(AcDbDxfFiler* filer, resbuf& item) {
+bool nextRegistryItem(AcDbDxfFiler* filer, resbuf& item) {
   item = resbuf{};
   const Acad::ErrorStatus es = filer->readResBuf(&item);
-  check(es);
+  checkRegistry(es);
   return es == Acad::eOk;
 }
 
@@ -97,7 +97,7 @@ void writeValuesDwg(const VLT_CRegistry::Map& values, AcDbDwgFiler& filer) {
 void readValuesDwg(VLT_CRegistry::Map& values, AcDbDwgFiler& filer) {
   using Value = VLT_CRegistry::Value;
   Adesk::Int32 count = 0;
-  check(filer.readInt32(&count));
+  checkRegistry(filer.readInt32(&count));
   values.clear();
   // A negative count has no regular end: the record is broken.
   if (count < 0) {
@@ -109,12 +109,12 @@ void readValuesDwg(VLT_CRegistry::Map& values, AcDbDwgFiler& filer) {
     CString key;
     vlt::kit::readDwg(filer, vlt::kit::Item::String, key);
     Adesk::Int16 type = 0;
-    check(filer.readInt16(&type));
+    checkRegistry(filer.readInt16(&type));
     Value record;
     record.m_nType = type;
     switch (type) {
-      case Value::kInteger: check(filer.readInt32(&record.m_nValue)); break;
-      case Value::kReal: check(filer.readDouble(&record.m_dValue)); break;
+      case Value::kInteger: checkRegistry(filer.readInt32(&record.m_nValue)); break;
+      case Value::kReal: checkRegistry(filer.readDouble(&record.m_dValue)); break;
       case Value::kText: vlt::kit::readDwg(filer, vlt::kit::Item::String, record.m_strValue); break;
       default: continue;
     }
@@ -141,17 +141,17 @@ void readValuesDxf(VLT_CRegistry::Map& values, AcDbDxfFiler& filer) {
   using vlt::base::setup::int32Of;
   using Value = VLT_CRegistry::Value;
   resbuf item{};
-  nextItem(&filer, item);
+  nextRegistryItem(&filer, item);
   const Adesk::Int32 count = int32Of(item);
   values.clear();
   for (Adesk::Int32 i = 0; i < count; ++i) {
-    if (!nextItem(&filer, item)) break;
+    if (!nextRegistryItem(&filer, item)) break;
     const CString key = vlt::base::setup::textOf(item);
-    if (!nextItem(&filer, item)) break;
+    if (!nextRegistryItem(&filer, item)) break;
     Value record;
     record.m_nType = int16Of(item);
     if (record.m_nType < Value::kInteger || record.m_nType > Value::kText) continue;
-    if (!nextItem(&filer, item)) break;
+    if (!nextRegistryItem(&filer, item)) break;
     switch (record.m_nType) {
       case Value::kInteger: record.m_nValue = int32Of(item); break;
       case Value::kReal: record.m_dValue = vlt::base::setup::realOf(item); break;
@@ -194,7 +194,7 @@ struct ValuesStep {
 
 void VLT_CRegistry::describe(vlt::kit::Record<VLT_CRegistry>& r) {
   using vlt::kit::Item;
-  r.subclass(kSubclass).version(Item::Int32, kCurrentVersion, {90, Item::Int32}).warnAs(kAppName);
+  r.subclass(kRegistrySubclass).version(Item::Int32, kCurrentVersion, {90, Item::Int32}).warnAs(kRegistryAppName);
   r.endMarker(kEndMarker, Item::UInt32).missingSubclass(Acad::eBadDxfSequence);
   r.custom(L"values", ValuesStep{&VLT_CRegistry::m_mapValues});
 }

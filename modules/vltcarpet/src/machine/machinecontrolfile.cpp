@@ -23,7 +23,7 @@ namespace {
 
 using namespace vlt::carpet::machine;
 
-CString text(int id) { return VLT_CROLMAT_ARX_Interface::getStringFromResource(id); }
+CString machineText(int id) { return VLT_CROLMAT_ARX_Interface::getStringFromResource(id); }
 
 // The carpet data line's fields: width, and the message for a longer one
 // (0: not reported).
@@ -57,7 +57,7 @@ constexpr double kBandEta = 3.1415926533677485;   // pi, narrowed
 bool VLT_CROLMAT_Carpet::writeMachineControlFile(const CString& path) const {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   const CString name = fullName();
-  const auto forCarpet = [&](int id) { return name + L": " + text(id); };
+  const auto forCarpet = [&](int id) { return name + L": " + machineText(id); };
   if (m_realisation.containesInvalidBars()) {
     m_realisation.describeBarsWithInvalidDiameters(name);
     if (AfxMessageBox(forCarpet(1190).GetString(), MB_YESNO | MB_ICONWARNING) == IDNO) return false;
@@ -73,7 +73,7 @@ bool VLT_CROLMAT_Carpet::writeMachineControlFile(const CString& path) const {
   fields[3] = format("%10d", length);
   fields[4] = format("%10d", width);
   const auto askAnyhow = [&](int id) {
-    const CString question = forCarpet(id) + L"\n" + text(1104);
+    const CString question = forCarpet(id) + L"\n" + machineText(1104);
     return AfxMessageBox(question.GetString(), MB_YESNO | MB_DEFBUTTON2) == IDYES;
   };
   if (settings.maximalCarpetWidth(m_automaticLaying) * 1000.0 < width && !askAnyhow(1103)) return false;
@@ -91,10 +91,10 @@ bool VLT_CROLMAT_Carpet::writeMachineControlFile(const CString& path) const {
   bool misfit = false;
   for (std::size_t i = 0; i < fields.size(); ++i) misfit = misfit || (i != kMaterial && fields[i].size() != kFields[i].width);
   if (misfit) {
-    acutPrintf(L"%s\n", text(1094).GetString());
+    acutPrintf(L"%s\n", machineText(1094).GetString());
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (kFields[i].tooLong != 0 && fields[i].size() > kFields[i].width)
-        acutPrintf(L"%s\n", text(kFields[i].tooLong).GetString());
+        acutPrintf(L"%s\n", machineText(kFields[i].tooLong).GetString());
     }
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -162,7 +162,7 @@ bool VLT_CROLMAT_Carpet::writeMachineControlFile(const CString& path) const {
   std::FILE* file = _wfopen(path.GetString(), L"w+");
   if (file == nullptr) {
     CString message;
-    message.Format(text(1209).GetString(), path.GetString());
+    message.Format(machineText(1209).GetString(), path.GetString());
     acutPrintf(L"%s: %s\n", name.GetString(), message.GetString());
     return false;
   }
@@ -176,7 +176,7 @@ bool VLT_CROLMAT_Carpet::writeMachineControlFile(const CString& path) const {
   const bool failed = std::ferror(file) != 0;
   if (std::fclose(file) != 0 || failed) {
     CString message;
-    message.Format(text(1209).GetString(), path.GetString());
+    message.Format(machineText(1209).GetString(), path.GetString());
     acutPrintf(L"%s: %s\n", name.GetString(), message.GetString());
     return false;
   }

@@ -24,6 +24,7 @@
 #include "vltcarpet/area.h"
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/properties.h"
+#include "vltbase/gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,10 +33,9 @@
 
 namespace {
 
-constexpr double kZero = 2.220446049250313e-10;
 constexpr Adesk::UInt16 kStaggeredColor = 2;
 
-AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabase(); }
+AcDbDatabase* areaWorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
 
 // The one label text of a drawing, reused for every label of every area.
 VLT_CDocData<std::shared_ptr<AcDbMText>>& labelTexts() {
@@ -45,7 +45,7 @@ VLT_CDocData<std::shared_ptr<AcDbMText>>& labelTexts() {
 
 // A geometry call that reports an abort ends the drawing only while the
 // host is dragging.
-bool stopped(Adesk::Boolean aborted, bool dragging) { return aborted && dragging; }
+bool areaStopped(Adesk::Boolean aborted, bool dragging) { return aborted && dragging; }
 
 // The layer and direction combinations in the order they are labelled:
 // the plan's switches, the value of a sub-area and the area's basic one.
@@ -166,7 +166,7 @@ bool VLT_CROLMAT_Area::worldDrawArea(const ReinforcementArea& area, AcGiCommonDr
   bool outlined = false;
   for (int k = 0; k < 4; ++k) {
     const double value = area.*kCombinations[k].value;
-    if (!switchedOn(def, kCombinations[k]) || !(value - basic[k] > kZero || typeB)) continue;
+    if (!switchedOn(def, kCombinations[k]) || !(value - basic[k] > GL_EPS || typeB)) continue;
     if (!outlined) {
       if (drawArea(draw, area.m_vecOfPoints, index, twistAngle, scale, typeB, marker)) return true;
       outlined = true;
@@ -235,9 +235,9 @@ bool VLT_CROLMAT_Area::drawOutline(AcGiCommonDraw* draw, const std::vector<Contr
   for (std::size_t i = 0; i < n; ++i) {
     const ControlPoint& from = points[i];
     const AcGePoint2d& to = points[(i + 1) % n].m_pt;
-    if (std::abs(from.m_dStaggeringLength) > kZero) traits.setColor(kStaggeredColor);
+    if (std::abs(from.m_dStaggeringLength) > GL_EPS) traits.setColor(kStaggeredColor);
     Adesk::Boolean aborted = Adesk::kFalse;
-    if (std::abs(from.m_dBulge) < kZero) {
+    if (std::abs(from.m_dBulge) < GL_EPS) {
       const AcGePoint3d segment[2] = {rewritePoint(from.m_pt), rewritePoint(to)};
       aborted = geometry.polyline(2, segment);
     } else {
@@ -248,7 +248,7 @@ bool VLT_CROLMAT_Area::drawOutline(AcGiCommonDraw* draw, const std::vector<Contr
       aborted = geometry.circularArc(rewritePoint(arc.center()), arc.radius(), AcGeVector3d::kZAxis,
                                      rewriteVector(start - arc.center()), sweep, kAcGiArcSimple);
     }
-    if (stopped(aborted, dragging)) return true;
+    if (areaStopped(aborted, dragging)) return true;
     traits.setColor(lineColor);
   }
   traits.setColor(color);
@@ -258,7 +258,7 @@ bool VLT_CROLMAT_Area::drawOutline(AcGiCommonDraw* draw, const std::vector<Contr
 bool VLT_CROLMAT_Area::drawErfAs(AcGiCommonDraw* draw, const std::vector<ControlPoint>& points, double erfAs,
                                  double twistAngle, double scale, std::vector<TextArea>& texts) {
   const std::size_t n = points.size();
-  if (erfAs < kZero || n < 2) return false;
+  if (erfAs < GL_EPS || n < 2) return false;
   AcGiGeometry& geometry = *draw->rawGeometry();
   AcGeMatrix3d toWorld;
   geometry.getModelToWorldTransform(toWorld);
@@ -268,13 +268,13 @@ bool VLT_CROLMAT_Area::drawErfAs(AcGiCommonDraw* draw, const std::vector<Control
   AcGePoint2d at = points[0].m_pt + (points[1].m_pt - points[0].m_pt) / 3.0;
   AcGeVector2d direction = points[1].m_pt - points[0].m_pt;
   for (std::size_t i = 0; i < n; ++i) {
-    if (std::abs(points[i].m_dBulge) >= kZero) continue;
+    if (std::abs(points[i].m_dBulge) >= GL_EPS) continue;
     const AcGePoint2d& p = points[i].m_pt;
     const AcGePoint2d& q = points[(i + 1) % n].m_pt;
     const AcGePoint2d third = p + (q - p) / 3.0;
     AcGeVector3d down = rewriteVector(third - at);
     down.transformBy(toWorld);
-    if (down.y < -kZero) {
+    if (down.y < -GL_EPS) {
       at = third;
       direction = q - p;
     }
@@ -285,11 +285,11 @@ bool VLT_CROLMAT_Area::drawErfAs(AcGiCommonDraw* draw, const std::vector<Control
   AcGeVector3d worldDirection = rewriteVector(direction);
   worldDirection.transformBy(toWorld);
   const double angle = vlt_wmod(AcGeVector3d::kXAxis.angleTo(worldDirection, normal) + twistAngle);
-  const bool flipped = std::abs(std::abs(angle) - std::abs(vlt_wmod(vlt_ang1(angle)))) > kZero;
+  const bool flipped = std::abs(std::abs(angle) - std::abs(vlt_wmod(vlt_ang1(angle)))) > GL_EPS;
   if (flipped) direction = -direction;
 
   VLT_CROLMAT_Properties& settings = getProperties();
-  AcDbDatabase* db = workingDb();
+  AcDbDatabase* db = areaWorkingDb();
   std::shared_ptr<AcDbMText>& label = labelTexts().get(db);
   if (label == nullptr) label = std::make_shared<AcDbMText>();
   char contents[64];
@@ -346,7 +346,7 @@ void VLT_CROLMAT_Area::getGeomExtents(AcDbExtents& extents, const AcGeMatrix3d& 
   const std::size_t n = m_vecOfBoundary.size();
   for (std::size_t i = 0; i < n; ++i) {
     const ControlPoint& from = m_vecOfBoundary[i];
-    if (std::abs(from.m_dBulge) < kZero) {
+    if (std::abs(from.m_dBulge) < GL_EPS) {
       extents.addPoint(transform * rewritePoint(from.m_pt));
       continue;
     }

@@ -9,6 +9,7 @@
 #include "ge/pointoncurve.h"
 #include "ge/tol.h"
 #include "vltcarpet/area.h"
+#include "vltbase/gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,20 +17,19 @@
 
 namespace {
 
-constexpr double kZero = 2.220446049250313e-10;
 constexpr double kIntervalTolerance = 1e-12;
 
 // Equal points within 0.001.
-AcGeTol pointTolerance() {
+AcGeTol extensionTolerance() {
   AcGeTol tol;
   tol.setEqualPoint(0.001);
   return tol;
 }
 
-bool same(const AcGePoint2d& a, const AcGePoint2d& b) { return a.isEqualTo(b, pointTolerance()); }
+bool same(const AcGePoint2d& a, const AcGePoint2d& b) { return a.isEqualTo(b, extensionTolerance()); }
 
 std::unique_ptr<AcGeCurve2d> pieceOf(const AcGePoint2d& from, const AcGePoint2d& to, double bulge) {
-  if (std::abs(bulge) < kZero) return std::make_unique<AcGeLineSeg2d>(from, to);
+  if (std::abs(bulge) < GL_EPS) return std::make_unique<AcGeLineSeg2d>(from, to);
   return std::make_unique<AcGeCircArc2d>(from, to, bulge, false);
 }
 
@@ -129,8 +129,8 @@ std::vector<double> VLT_CROLMAT_Area::cutBarsAtArea(const std::vector<double>& p
         if (stretch.intersectWith(AcGeInterval(entry, exit, kIntervalTolerance), overlap)) {
           const double a = overlap.lowerBound();
           const double b = overlap.upperBound();
-          out.emit(a, b, std::abs(a - lo) < kZero ? valueAt(values, k) : 0.0,
-                   std::abs(b - hi) < kZero ? valueAt(values, k + 1) : 0.0);
+          out.emit(a, b, std::abs(a - lo) < GL_EPS ? valueAt(values, k) : 0.0,
+                   std::abs(b - hi) < GL_EPS ? valueAt(values, k + 1) : 0.0);
         }
       }
     }
@@ -205,10 +205,10 @@ bool VLT_CROLMAT_Area::intersect(ControlPoint& a, const ControlPoint& b, Control
   // Edges that only meet at their shared vertex do not cross.
   if (same(b.m_pt, c.m_pt) && hits.numIntPoints() == 1) return false;
   const AcGePoint2d x = hits.intPoint(0);
-  if (std::abs(a.m_dBulge) > kZero) a.m_dBulge = calcBulge(*static_cast<const AcGeCircArc2d*>(first.get()), a.m_pt, x);
+  if (std::abs(a.m_dBulge) > GL_EPS) a.m_dBulge = calcBulge(*static_cast<const AcGeCircArc2d*>(first.get()), a.m_pt, x);
   const AcGePoint2d formerStart = c.m_pt;
   c.m_pt = x;
-  if (std::abs(c.m_dBulge) > kZero) {
+  if (std::abs(c.m_dBulge) > GL_EPS) {
     const AcGeCircArc2d former(formerStart, d.m_pt, c.m_dBulge, false);
     c.m_dBulge = calcBulge(former, x, d.m_pt);
   }
@@ -353,7 +353,7 @@ void VLT_CROLMAT_Area::extend(const std::vector<double>& factors, double firstLe
   AcGeCompositeCurve2d outline;
   curveFromBoundary(m_vecOfBoundary, true, outline);
   const std::size_t n = m_vecOfBoundary.size();
-  const AcGeTol tol = pointTolerance();
+  const AcGeTol tol = extensionTolerance();
   const auto factor = [&](std::size_t i) { return i < factors.size() ? factors[i] : 0.0; };
   std::vector<ControlPoint> added;
   std::vector<std::size_t> positions;
@@ -363,7 +363,7 @@ void VLT_CROLMAT_Area::extend(const std::vector<double>& factors, double firstLe
   };
 
   for (std::size_t i = 0; i < n; ++i) {
-    if (std::abs(factor(i)) < kZero) continue;
+    if (std::abs(factor(i)) < GL_EPS) continue;
     const std::size_t next = (i + 1) % n;
     ControlPoint& vertex = m_vecOfBoundary[i];
     const ControlPoint& end = m_vecOfBoundary[next];
@@ -371,7 +371,7 @@ void VLT_CROLMAT_Area::extend(const std::vector<double>& factors, double firstLe
     // Which way is out: the normal of the edge at its middle, turned
     // towards the bar direction, and then by the parity of its ray.
     AcGePoint2d middle = vertex.m_pt + (end.m_pt - vertex.m_pt) / 2.0;
-    if (std::abs(vertex.m_dBulge) > kZero) {
+    if (std::abs(vertex.m_dBulge) > GL_EPS) {
       const AcGeCircArc2d arc(vertex.m_pt, end.m_pt, vertex.m_dBulge, false);
       AcGeInterval range;
       arc.getInterval(range);
@@ -403,7 +403,7 @@ void VLT_CROLMAT_Area::extend(const std::vector<double>& factors, double firstLe
     const double length = reported % 2 == 1 ? firstLength : secondLength;
 
     // The corner stays where an unpushed edge ends.
-    if (std::abs(factor((i + n - 1) % n)) < kZero) add(vertex, i);
+    if (std::abs(factor((i + n - 1) % n)) < GL_EPS) add(vertex, i);
     const AcGeVector2d offset = barDirection * (-sign * length * factor(i));
     const AcGeVector2d along = end.m_pt - vertex.m_pt;
     bool startHeld = false;

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kBulgeZero = 0.001;
+constexpr double kAreaBulgeZero = 0.001;
 
 // Equal points within 0.001, vectors at the library's tolerance.
 AcGeTol pointTolerance() {
@@ -85,7 +85,7 @@ std::vector<VLT_CROLMAT_Area::ControlPoint> VLT_CROLMAT_Area::convertPolyline(co
     double bulge = 0.0;
     VLT_ASSERT_STATUS(polyline->getPointAt(i, point));
     VLT_ASSERT_STATUS(polyline->getBulgeAt(i, bulge));
-    if (std::abs(bulge) < kBulgeZero) bulge = 0.0;
+    if (std::abs(bulge) < kAreaBulgeZero) bulge = 0.0;
     const AcGePoint2d mapped = matrix * convertPoint(point);
     if (!points.empty() && points.back().m_pt.isEqualTo(mapped, tol)) continue;
     points.push_back({mapped, bulge, 0.0});
@@ -137,7 +137,7 @@ std::unique_ptr<AcGeCurve2d> VLT_CROLMAT_Area::convertSegToCurve(unsigned i, con
   if (i >= n) return nullptr;
   const ControlPoint& from = m_vecOfBoundary[i];
   const AcGePoint2d& to = m_vecOfBoundary[(i + 1) % n].m_pt;
-  if (std::abs(from.m_dBulge) > kBulgeZero) {
+  if (std::abs(from.m_dBulge) > kAreaBulgeZero) {
     auto arc = std::make_unique<AcGeCircArc2d>(from.m_pt, to, from.m_dBulge, false);
     bulge = calcBulge(*arc, p, q);
     return arc;

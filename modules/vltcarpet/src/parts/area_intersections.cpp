@@ -10,6 +10,7 @@
 #include "ge/tol.h"
 #include "vltcarpet/area.h"
 #include "vltcarpet/properties.h"
+#include "vltbase/gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kZero = 2.220446049250313e-10;
 constexpr double kShift = 0.001;
 
 // Equal points and vectors within 0.001: the intersections of edges with
@@ -40,18 +40,18 @@ AcGeLine2d movedLine(const AcGeLine2d& line, int k) {
 
 double VLT_CROLMAT_Area::lineParameter(const AcGePoint2d& q, const AcGePoint2d& o, const AcGeVector2d& u) {
   const AcGeVector2d d = q - o;
-  return d.dotProduct(u) < kZero ? -d.length() : d.length();
+  return d.dotProduct(u) < GL_EPS ? -d.length() : d.length();
 }
 
 bool VLT_CROLMAT_Area::dontCountIntersectPt(const AcGePoint2d& p1, const AcGePoint2d& p2, const AcGePoint2d& p3,
                                             const AcGeLinearEnt2d& line) const {
   const AcGeVector2d d = line.directionVector().normal();
   const auto side = [&](const AcGePoint2d& p) {
-    if (std::abs(d.x) < kZero) return p.x - p2.x;
-    if (std::abs(d.y) < kZero) return p.y - p2.y;
+    if (std::abs(d.x) < GL_EPS) return p.x - p2.x;
+    if (std::abs(d.y) < GL_EPS) return p.y - p2.y;
     return (p.y - p2.y) - (d.y / d.x) * (p.x - p2.x);
   };
-  return !(side(p1) * side(p3) < -kZero);
+  return !(side(p1) * side(p3) < -GL_EPS);
 }
 
 void VLT_CROLMAT_Area::getIntersectionPointsOfArea(const std::vector<ControlPoint>& pts, const AcGeLine2d& line,
@@ -83,7 +83,7 @@ void VLT_CROLMAT_Area::getIntersectionPointsOfArea(const std::vector<ControlPoin
   // The point of the outline just before a run that opens at vertex i.
   const auto pointBefore = [&](std::size_t i) {
     const ControlPoint& prev = pts[(i + n - 1) % n];
-    if (std::abs(prev.m_dBulge) < kZero) return prev.m_pt;
+    if (std::abs(prev.m_dBulge) < GL_EPS) return prev.m_pt;
     const AcGeCircArc2d arc(prev.m_pt, pts[i].m_pt, prev.m_dBulge, false);
     const AcGeVector2d w = u.perpVector().normal();
     const AcGePoint2d plus = arc.center() + w * arc.radius();
@@ -105,7 +105,7 @@ void VLT_CROLMAT_Area::getIntersectionPointsOfArea(const std::vector<ControlPoin
     const double bulge = pts[i].m_dBulge;
     const double s = pts[i].m_dStaggeringLength;
 
-    if (std::abs(bulge) >= kZero) {
+    if (std::abs(bulge) >= GL_EPS) {
       const AcGeCircArc2d arc(pi, q, bulge, false);
       int count = 0;
       AcGePoint2d ip1;
@@ -211,7 +211,7 @@ void VLT_CROLMAT_Area::getIntersectionPointsOfArea(const std::vector<ControlPoin
   std::sort(starts.begin(), starts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [start, counts] : starts) {
     std::size_t k = 0;
-    while (k < pairs.size() && !(std::abs(pairs[k].first - start) < kZero)) ++k;
+    while (k < pairs.size() && !(std::abs(pairs[k].first - start) < GL_EPS)) ++k;
     if (k == pairs.size()) continue;
     if (k % 2 == 1) {
       pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(k));
@@ -353,7 +353,7 @@ void VLT_CROLMAT_Area::getIntersectionPointsOfArea(const std::vector<ControlPoin
     hits.getIntParams(k, a, other);
     // A point already recorded, or at the end of an overlap, is left out.
     const bool known = std::any_of(records.begin(), records.end(), [&](const Record& r) {
-      return std::abs(r.a - a) < kZero || (r.overlap && std::abs(r.b - a) < kZero);
+      return std::abs(r.a - a) < GL_EPS || (r.overlap && std::abs(r.b - a) < GL_EPS);
     });
     if (!known) records.push_back({false, a, 0.0});
   }
@@ -378,7 +378,7 @@ void VLT_CROLMAT_Area::outlineSpread(const std::vector<ControlPoint>& pts, const
   };
   for (std::size_t i = 0; i < n; ++i) {
     widen(pts[i].m_pt);
-    if (std::abs(pts[i].m_dBulge) < kZero) continue;
+    if (std::abs(pts[i].m_dBulge) < GL_EPS) continue;
     const AcGeCircArc2d arc(pts[i].m_pt, pts[(i + 1) % n].m_pt, pts[i].m_dBulge, false);
     for (const AcGePoint2d& extreme : {arc.center() + u * arc.radius(), arc.center() - u * arc.radius()}) {
       if (arc.isOn(extreme)) widen(extreme);

@@ -5,15 +5,14 @@
 #include "ge/curvecurveint2d.h"
 #include "ge/tol.h"
 #include "vltcarpet/area.h"
+#include "vltbase/gl.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kZero = 2.220446049250313e-10;
-
-bool same(const AcGePoint2d& a, const AcGePoint2d& b) {
+bool samePartitionPoint(const AcGePoint2d& a, const AcGePoint2d& b) {
   AcGeTol tol;
   tol.setEqualPoint(0.001);
   return a.isEqualTo(b, tol);
@@ -50,7 +49,7 @@ std::vector<VLT_CROLMAT_Area> VLT_CROLMAT_Area::partitionAreaPoly(const AcGeComp
     }
     // A partition that encloses nothing goes.
     const bool straight = outline.size() < 2 ||
-                          (std::abs(outline[0].m_dBulge) < kZero && std::abs(outline[1].m_dBulge) < kZero);
+                          (std::abs(outline[0].m_dBulge) < GL_EPS && std::abs(outline[1].m_dBulge) < GL_EPS);
     if (outline.size() < 3 && straight) {
       partitions.erase(partitions.begin() + static_cast<std::ptrdiff_t>(i));
       vertexValues.erase(vertexValues.begin() + static_cast<std::ptrdiff_t>(i));
@@ -157,27 +156,27 @@ void VLT_CROLMAT_Area::rawPartitioningPart(const std::vector<double>& crossings,
     p = edge.evalPoint(at);
     std::vector<ControlPoint>& top = topOutline();
     fitLast(top, p);
-    if (!p.isEqualTo(vertex) && (top.empty() || !same(top.back().m_pt, p))) top.push_back({p, 0.0, 0.0});
+    if (!p.isEqualTo(vertex) && (top.empty() || !samePartitionPoint(top.back().m_pt, p))) top.push_back({p, 0.0, 0.0});
     const double t = cut.paramOf(p);
     const UnfinishedArea entered = stack.top();
 
-    bool closes = entered.m_nAreaIndex != 0 && std::abs(entered.m_dCutParam - t) > kZero;
+    bool closes = entered.m_nAreaIndex != 0 && std::abs(entered.m_dCutParam - t) > GL_EPS;
     const double lower = std::min(entered.m_dCutParam, t);
     const double upper = std::max(entered.m_dCutParam, t);
     if (closes) {
       closes = std::none_of(crossings.begin(), crossings.end(),
-                            [&](double w) { return w - lower > kZero && upper - w > kZero; });
+                            [&](double w) { return w - lower > GL_EPS && upper - w > GL_EPS; });
     }
     if (closes) {
       // A stretch of the cutting curve from an odd position of the sorted
       // crossings runs outside the area.
       const auto position = static_cast<std::size_t>(
-          std::count_if(crossings.begin(), crossings.end(), [&](double w) { return w < lower - kZero; }));
-      if (position < crossings.size() && std::abs(crossings[position] - lower) < kZero && position % 2 == 1)
+          std::count_if(crossings.begin(), crossings.end(), [&](double w) { return w < lower - GL_EPS; }));
+      if (position < crossings.size() && std::abs(crossings[position] - lower) < GL_EPS && position % 2 == 1)
         closes = false;
     }
 
-    if (closes && (top.size() > 2 || (!top.empty() && std::abs(top.front().m_dBulge) > kZero))) {
+    if (closes && (top.size() > 2 || (!top.empty() && std::abs(top.front().m_dBulge) > GL_EPS))) {
       const auto closed = static_cast<std::size_t>(entered.m_nAreaIndex);
       if (addCurvePart(top, staggeringLength, cut, t, entered.m_dCutParam, pieceValues, vertexValues[closed]))
         reversed[closed] = true;
@@ -186,7 +185,7 @@ void VLT_CROLMAT_Area::rawPartitioningPart(const std::vector<double>& crossings,
       std::vector<ControlPoint>& below = partitions[back].m_vecOfBoundary;
       if (addCurvePart(below, staggeringLength, cut, entered.m_dCutParam, t, pieceValues, vertexValues[back]))
         reversed[back] = true;
-      if (below.empty() || !same(below.back().m_pt, p)) below.push_back({p, 0.0, 0.0});
+      if (below.empty() || !samePartitionPoint(below.back().m_pt, p)) below.push_back({p, 0.0, 0.0});
     } else if (closes) {
       if (!top.empty()) {
         top.back().m_pt = p;
@@ -204,7 +203,8 @@ void VLT_CROLMAT_Area::rawPartitioningPart(const std::vector<double>& crossings,
     const ControlPoint& next = m_vecOfBoundary[g + 1];
     std::vector<ControlPoint>& top = topOutline();
     fitLast(top, next.m_pt);
-    if (top.empty() || !same(top.back().m_pt, next.m_pt)) top.push_back({next.m_pt, 0.0, next.m_dStaggeringLength});
+    if (top.empty() || !samePartitionPoint(top.back().m_pt, next.m_pt))
+      top.push_back({next.m_pt, 0.0, next.m_dStaggeringLength});
   }
 }
 
@@ -225,13 +225,13 @@ void VLT_CROLMAT_Area::consolidatePartitions(std::vector<VLT_CROLMAT_Area>& part
     const std::vector<ControlPoint>& merged = partitions[*it].m_vecOfBoundary;
     std::vector<ControlPoint>& outline = partitions[base].m_vecOfBoundary;
     if (merged.empty() || outline.empty()) continue;
-    if (!same(outline.back().m_pt, merged.front().m_pt)) {
+    if (!samePartitionPoint(outline.back().m_pt, merged.front().m_pt)) {
       outline.back() = merged.front();
       vertexValues[base].push_back(valueOf(*it, 0));
     }
     for (std::size_t j = 1; j < merged.size(); ++j) {
       if (merged[j].m_pt.isEqualTo(outline.front().m_pt)) continue;
-      if (!same(outline.back().m_pt, merged[j].m_pt)) {
+      if (!samePartitionPoint(outline.back().m_pt, merged[j].m_pt)) {
         const double bulge = std::abs(merged[j].m_dBulge) < 0.001 ? 0.0 : merged[j].m_dBulge;
         outline.push_back({merged[j].m_pt, bulge, merged[j].m_dStaggeringLength});
       }

@@ -30,7 +30,7 @@
 
 namespace {
 
-const wchar_t* const kRolmat = L"ROLMAT";
+const wchar_t* const kSyncRolmat = L"ROLMAT";
 
 bool applicationPresent() { return VLT_CROLMAT_ARX_Interface::instance() != nullptr; }
 
@@ -83,7 +83,7 @@ bool VLT_CROLMAT_Area::syncWithSlabObject() const {
   const Opened<VLT_CSlabObject> slab(m_idBaseAreaObject);
   if (slab.status() == Acad::eWasErased || slab.status() == Acad::ePermanentlyErased) return false;
   if (slab.get() == nullptr) return true;
-  const Opened<VLT_CROLMAT_SlabPlugin> plugin(slab->getPlugin(kRolmat));
+  const Opened<VLT_CROLMAT_SlabPlugin> plugin(slab->getPlugin(kSyncRolmat));
   if (plugin.get() == nullptr) return true;
   addArea(&slab->getOffsetPoly(), m, plugin->erfAs(true, false), plugin->erfAs(false, false), plugin->erfAs(true, true),
           plugin->erfAs(false, true), true);
@@ -107,10 +107,10 @@ void VLT_CROLMAT_Area::syncToEdges(const AcGeMatrix3d& carpetToWorld) const {
     p.transformBy(worldToCarpet);
     return AcGePoint2d(p.x, p.y);
   };
-  for (const AcDbObjectId& id : VLT_CEdgeModifier::getEdgeModifiers(kRolmat, ownDatabase())) {
+  for (const AcDbObjectId& id : VLT_CEdgeModifier::getEdgeModifiers(kSyncRolmat, ownDatabase())) {
     const Opened<VLT_CEdgeModifier> edge(id);
     if (edge.get() == nullptr) continue;
-    const Opened<VLT_CROLMAT_PartitionEdgePlugin> plugin(edge->getPlugin(kRolmat));
+    const Opened<VLT_CROLMAT_PartitionEdgePlugin> plugin(edge->getPlugin(kSyncRolmat));
     if (plugin.get() == nullptr) continue;
     const double s = plugin->staggeringLength();
     std::vector<ControlPoint>& pts = m_vecOfBoundary;
@@ -187,7 +187,7 @@ void VLT_CROLMAT_Area::syncHoles() const {
   if (!applicationPresent() || carpet == nullptr) return;
   std::vector<AcDbObjectId> ids;
   Adesk::UInt32 stamp = m_ulHoleChangeStamp;
-  if (!VLT_CHoleObject::getChangeStatus(kRolmat, ids, stamp, ownDatabase())) return;
+  if (!VLT_CHoleObject::getChangeStatus(kSyncRolmat, ids, stamp, ownDatabase())) return;
   m_ulHoleChangeStamp = stamp;
   const bool upper = !carpet->onLowerLayer();
   const AcGeMatrix2d m = componentScaling();
@@ -234,7 +234,7 @@ void VLT_CROLMAT_Area::syncAdditionalReinforcement() const {
   if (!applicationPresent()) return;
   std::vector<AcDbObjectId> ids;
   unsigned long stamp = m_ulReinfAreaChangeStamp;
-  if (!VLT_CReinfAreaObject::getChangeStatus(kRolmat, ids, stamp, ownDatabase())) return;
+  if (!VLT_CReinfAreaObject::getChangeStatus(kSyncRolmat, ids, stamp, ownDatabase())) return;
   m_ulReinfAreaChangeStamp = static_cast<std::uint32_t>(stamp);
   if (!m_bUseOwnFEArea && m_idAreaSpec.isValid() && m_bLegacySubAreas) {
     m_lstOfAreas.clear();

@@ -17,6 +17,7 @@
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/properties.h"
+#include "vltbase/gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +25,8 @@
 namespace {
 
 using Def = VLT_CROLMAT_PaperSpaceDefinition::Def;
-constexpr double kTol = 2.220446049250313e-10;
 
-AcGePoint3d lifted(const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
+AcGePoint3d liftedPlanPoint(const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
 
 // The traits a plan changes, as they were on entry.
 struct EntryTraits {
@@ -185,11 +185,11 @@ bool VLT_CROLMAT_CarpetDefinition::worldDrawCheckPlan(AcGiViewportDraw* draw, bo
   if (!top && !isDragging) {
     const auto limit = [&](double x) {
       const AcGePoint2d from = m_startPoint + m_definitionDirection * x;
-      const AcGePoint3d points[2] = {lifted(from), lifted(from + m_rollDirection * m_carpetLength)};
+      const AcGePoint3d points[2] = {liftedPlanPoint(from), liftedPlanPoint(from + m_rollDirection * m_carpetLength)};
       return draw->geometry().polyline(2, points) && draggingNow;
     };
-    if (std::abs(m_leftOverlapLength) > kTol && limit(m_leftEdge + m_leftOverlapLength)) return true;
-    if (std::abs(m_rightOverlapLength) > kTol && limit(m_rightEdge - m_rightOverlapLength)) return true;
+    if (std::abs(m_leftOverlapLength) > GL_EPS && limit(m_leftEdge + m_leftOverlapLength)) return true;
+    if (std::abs(m_rightOverlapLength) > GL_EPS && limit(m_rightEdge - m_rightOverlapLength)) return true;
   }
   traits.setColor(entry.color);
   traits.setLineType(settings.interconnectsLinetype());

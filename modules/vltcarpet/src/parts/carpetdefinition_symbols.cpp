@@ -26,6 +26,7 @@
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetrealisation.h"
 #include "vltcarpet/properties.h"
+#include "vltbase/gl.h"
 
 #include <cmath>
 #include <memory>
@@ -33,22 +34,20 @@
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
-
-AcGePoint3d lifted(const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
-AcGeVector3d lifted(const AcGeVector2d& v) { return AcGeVector3d(v.x, v.y, 0.0); }
+AcGePoint3d liftedSymbolPoint(const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
+AcGeVector3d liftedSymbolPoint(const AcGeVector2d& v) { return AcGeVector3d(v.x, v.y, 0.0); }
 
 // The scratch drawables of one drawing.
 VLT_CDocDataP<AcDbBlockReference*>& scratchSymbols() {
   static VLT_CDocDataP<AcDbBlockReference*> symbols;
   return symbols;
 }
-VLT_CDocDataP<AcDbMText*>& scratchTexts() {
+VLT_CDocDataP<AcDbMText*>& symbolScratchTexts() {
   static VLT_CDocDataP<AcDbMText*> texts;
   return texts;
 }
 
-void check(Acad::ErrorStatus es) { VLT_ASSERT(es == Acad::eOk)(static_cast<int>(es)); }
+void symbolCheck(Acad::ErrorStatus es) { VLT_ASSERT(es == Acad::eOk)(static_cast<int>(es)); }
 
 // The normal of texts and blocks: down where the model transform mirrors.
 AcGeVector3d textNormal(AcGiViewportDraw* draw) {
@@ -70,8 +69,8 @@ AcGeMatrix3d symbolTransform(const AcGePoint3d& origin, const AcGeVector3d& x, c
 // traits' fill type kept.
 void drawInTraits(AcGiViewportDraw* draw, AcDbEntity& entity) {
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
-  check(entity.setColorIndex(traits.color()));
-  if (!traits.layerId().isNull()) check(entity.setLayer(traits.layerId(), true, false));
+  symbolCheck(entity.setColorIndex(traits.color()));
+  if (!traits.layerId().isNull()) symbolCheck(entity.setLayer(traits.layerId(), true, false));
   const AcGiFillType fill = traits.fillType();
   draw->geometry().draw(&entity);
   traits.setFillType(fill);
@@ -95,19 +94,19 @@ AcGePoint2d VLT_CROLMAT_CarpetDefinition::shownTextPosition(double viewportScale
 bool VLT_CROLMAT_CarpetDefinition::drawRollSymbol(AcGiViewportDraw* draw, const AcGePoint2d& base,
                                                   double viewportScale) {
   if (!m_rollSymbolBlockId.isValid()) return false;
-  const AcGePoint3d p = lifted(base + m_rollDirection * m_rollSymbolPosition);
+  const AcGePoint3d p = liftedSymbolPoint(base + m_rollDirection * m_rollSymbolPosition);
   AcDbDatabase* db = isOwned() ? getCarpet()->database() : nullptr;
   AcDbBlockReference*& symbol = scratchSymbols().get(db);
   if (symbol == nullptr) {
     symbol = new AcDbBlockReference(p, m_rollSymbolBlockId);
   } else {
-    check(symbol->setPosition(p));
-    check(symbol->setBlockTableRecord(m_rollSymbolBlockId));
+    symbolCheck(symbol->setPosition(p));
+    symbolCheck(symbol->setBlockTableRecord(m_rollSymbolBlockId));
   }
-  check(symbol->setBlockTransform(
-      symbolTransform(p, lifted(m_definitionDirection), lifted(m_rollDirection), textNormal(draw))));
+  symbolCheck(symbol->setBlockTransform(symbolTransform(p, liftedSymbolPoint(m_definitionDirection),
+                                                        liftedSymbolPoint(m_rollDirection), textNormal(draw))));
   const double s = symbolUnit(viewportScale);
-  check(symbol->setScaleFactors(AcGeScale3d(6.0 * s)));
+  symbolCheck(symbol->setScaleFactors(AcGeScale3d(6.0 * s)));
   drawInTraits(draw, *symbol);
   return false;
 }
@@ -119,32 +118,32 @@ double VLT_CROLMAT_CarpetDefinition::drawTextAtPnt(AcGiViewportDraw* draw, doubl
   AcGiSubEntityTraits& traits = draw->subEntityTraits();
   AcGiViewportGeometry& geometry = draw->geometry();
   const AcGeVector3d n = textNormal(draw);
-  const AcGeVector3d d = lifted(direction).normal();
+  const AcGeVector3d d = liftedSymbolPoint(direction).normal();
   // Upside down in the view: the text runs the other way.
   AcGeMatrix3d m;
   geometry.getModelToWorldTransform(m);
   const double theta = vlt_wmod(AcGeVector3d::kXAxis.angleTo(AcGeVector3d(d).transformBy(m),
                                                               AcGeVector3d(n).transformBy(m)) +
                                 twistAngle);
-  const bool upsideDown = std::abs(theta - vlt_wmod(vlt_ang1(theta))) > kTol;
+  const bool upsideDown = std::abs(theta - vlt_wmod(vlt_ang1(theta))) > GL_EPS;
 
   AcDbDatabase* db = isOwned() ? getCarpet()->database() : nullptr;
-  AcDbMText*& kept = scratchTexts().get(db);
+  AcDbMText*& kept = symbolScratchTexts().get(db);
   if (kept == nullptr) kept = new AcDbMText();
   AcDbMText& mtext = *kept;
   mtext.setContents(text.GetString());
-  if (!textStyle.isNull()) check(mtext.setTextStyle(textStyle));
-  check(mtext.setColorIndex(traits.color()));
-  check(mtext.setTextHeight(height));
-  check(mtext.setNormal(n));
-  if (lineWeight != AcDb::kLnWtByLwDefault) check(mtext.setLineWeight(lineWeight));
-  check(mtext.setDirection(upsideDown ? -d : d));
-  if (!traits.layerId().isNull()) check(mtext.setLayer(traits.layerId(), true, false));
-  check(mtext.setAttachment(AcDbMText::kMiddleCenter));
+  if (!textStyle.isNull()) symbolCheck(mtext.setTextStyle(textStyle));
+  symbolCheck(mtext.setColorIndex(traits.color()));
+  symbolCheck(mtext.setTextHeight(height));
+  symbolCheck(mtext.setNormal(n));
+  if (lineWeight != AcDb::kLnWtByLwDefault) symbolCheck(mtext.setLineWeight(lineWeight));
+  symbolCheck(mtext.setDirection(upsideDown ? -d : d));
+  if (!traits.layerId().isNull()) symbolCheck(mtext.setLayer(traits.layerId(), true, false));
+  symbolCheck(mtext.setAttachment(AcDbMText::kMiddleCenter));
   const double w = mtext.actualWidth();
   const double h = mtext.actualHeight(nullptr);
 
-  const AcGePoint3d at = lifted(point);
+  const AcGePoint3d at = liftedSymbolPoint(point);
   const AcGePoint3d centre = centred ? at : at + d * (w / 2.0 + 1.2 * h);
   const AcGePoint3d a = centre - d * (w / 2.0);
   const AcGePoint3d b = centre + d * (w / 2.0);
@@ -170,7 +169,7 @@ double VLT_CROLMAT_CarpetDefinition::drawTextAtPnt(AcGiViewportDraw* draw, doubl
   const AcGePoint3d lower[2] = {a - p * r, b - p * r};
   geometry.polyline(2, upper);
   geometry.polyline(2, lower);
-  check(mtext.setLocation(centre));
+  symbolCheck(mtext.setLocation(centre));
   geometry.draw(&mtext);
   return w + 2.4 * h;
 }
@@ -200,13 +199,13 @@ struct SymbolText {
   AcGeVector2d measure(const CString& text, double height, const AcGeVector2d& direction,
                        AcDbMText::AttachmentPoint attachment) {
     mtext.setContents(text.GetString());
-    check(mtext.setTextHeight(height));
-    check(mtext.setDirection(lifted(direction)));
-    check(mtext.setAttachment(attachment));
+    symbolCheck(mtext.setTextHeight(height));
+    symbolCheck(mtext.setDirection(liftedSymbolPoint(direction)));
+    symbolCheck(mtext.setAttachment(attachment));
     return AcGeVector2d(mtext.actualWidth(), mtext.actualHeight(nullptr));
   }
   void drawAt(const AcGePoint2d& at) {
-    check(mtext.setLocation(lifted(at)));
+    symbolCheck(mtext.setLocation(liftedSymbolPoint(at)));
     draw->geometry().draw(&mtext);
   }
   AcGeVector2d put(const CString& text, double height, const AcGeVector2d& direction,
@@ -236,12 +235,12 @@ bool VLT_CROLMAT_CarpetDefinition::drawStartOfCarpetSymbol(AcGiViewportDraw* dra
   const AcGePoint2d q = el + r * m_carpetLength;
   const auto line = [&](std::initializer_list<AcGePoint2d> points) {
     std::vector<AcGePoint3d> lifted3;
-    for (const AcGePoint2d& p : points) lifted3.push_back(lifted(p));
+    for (const AcGePoint2d& p : points) lifted3.push_back(liftedSymbolPoint(p));
     return geometry.polyline(static_cast<Adesk::UInt32>(lifted3.size()), lifted3.data()) && dragging;
   };
   const auto polygon = [&](std::initializer_list<AcGePoint2d> points) {
     std::vector<AcGePoint3d> lifted3;
-    for (const AcGePoint2d& p : points) lifted3.push_back(lifted(p));
+    for (const AcGePoint2d& p : points) lifted3.push_back(liftedSymbolPoint(p));
     return geometry.polygon(static_cast<Adesk::UInt32>(lifted3.size()), lifted3.data()) && dragging;
   };
 
@@ -250,7 +249,7 @@ bool VLT_CROLMAT_CarpetDefinition::drawStartOfCarpetSymbol(AcGiViewportDraw* dra
   if (line({q, q - d * (4 * s), q - d * (4 * s) - r * (5 * s)})) return true;
   const AcGiFillType fill = traits.fillType();
   traits.setFillType(kAcGiFillAlways);
-  if (geometry.circle(lifted(q), s, AcGeVector3d::kZAxis) && dragging) return true;
+  if (geometry.circle(liftedSymbolPoint(q), s, AcGeVector3d::kZAxis) && dragging) return true;
   const AcGePoint2d head1 = q + r * (4 * s) + d * (5 * s);
   if (polygon({head1 + r * s, head1 - r * s, head1 + d * (1.5 * s)})) return true;
   const AcGePoint2d head2 = q - r * (5 * s) - d * (4 * s);
@@ -258,10 +257,10 @@ bool VLT_CROLMAT_CarpetDefinition::drawStartOfCarpetSymbol(AcGiViewportDraw* dra
   traits.setFillType(fill);
 
   AcDbMText mtext;
-  check(mtext.setTextStyle(getProperties().definitionTextStyle()));
-  check(mtext.setColorIndex(traits.color()));
-  if (!traits.layerId().isNull()) check(mtext.setLayer(traits.layerId(), true, false));
-  check(mtext.setNormal(n));
+  symbolCheck(mtext.setTextStyle(getProperties().definitionTextStyle()));
+  symbolCheck(mtext.setColorIndex(traits.color()));
+  if (!traits.layerId().isNull()) symbolCheck(mtext.setLayer(traits.layerId(), true, false));
+  symbolCheck(mtext.setNormal(n));
   SymbolText text{mtext, draw};
   text.put(L"a", s / 1.5, d, AcDbMText::kBottomCenter, q + r * (4.5 * s) + d * (2.5 * s));
   text.put(resource(1028), s / 1.5, d, AcDbMText::kTopCenter, q + r * (3.5 * s) + d * (2.5 * s));
@@ -272,12 +271,13 @@ bool VLT_CROLMAT_CarpetDefinition::drawStartOfCarpetSymbol(AcGiViewportDraw* dra
   const AcGePoint2d r0 = q - d * (6 * s);
   double b = 0.0;
   if (m_rollSymbolBlockId.isValid()) {
-    AcDbBlockReference symbol(lifted(r0), m_rollSymbolBlockId);
+    AcDbBlockReference symbol(liftedSymbolPoint(r0), m_rollSymbolBlockId);
     AcDbExtents box;
     if (symbol.getGeomExtents(box) == Acad::eOk) b = std::abs(box.maxPoint().y - box.minPoint().y);
-    check(symbol.setBlockTransform(symbolTransform(lifted(r0), lifted(d), lifted(r), n)));
-    check(symbol.transformBy(AcGeMatrix3d::mirroring(AcGeLine3d(lifted(r0), lifted(d)))));
-    check(symbol.setScaleFactors(AcGeScale3d(6.0 * s)));
+    symbolCheck(symbol.setBlockTransform(
+        symbolTransform(liftedSymbolPoint(r0), liftedSymbolPoint(d), liftedSymbolPoint(r), n)));
+    symbolCheck(symbol.transformBy(AcGeMatrix3d::mirroring(AcGeLine3d(liftedSymbolPoint(r0), liftedSymbolPoint(d)))));
+    symbolCheck(symbol.setScaleFactors(AcGeScale3d(6.0 * s)));
     drawInTraits(draw, symbol);
   }
   const double w5 = text.measure(resource(1030), s, r, AcDbMText::kBottomLeft).x;
@@ -326,11 +326,11 @@ bool VLT_CROLMAT_CarpetDefinition::drawStartOfCarpetSymbol(AcGiViewportDraw* dra
 void VLT_CROLMAT_CarpetDefinition::rollSymbolGeomExt(AcDbExtents& extents, const AcGeMatrix3d& matrix,
                                                      double viewportScale) const {
   if (!m_rollSymbolBlockId.isValid()) return;
-  const AcGePoint3d p = lifted(getArrowBasePoint() + m_rollDirection * m_rollSymbolPosition);
+  const AcGePoint3d p = liftedSymbolPoint(getArrowBasePoint() + m_rollDirection * m_rollSymbolPosition);
   AcDbBlockReference symbol(p, m_rollSymbolBlockId);
-  check(symbol.setBlockTransform(
-      symbolTransform(p, lifted(m_definitionDirection), lifted(m_rollDirection), AcGeVector3d::kZAxis)));
-  check(symbol.setScaleFactors(AcGeScale3d(6.0 * symbolUnit(viewportScale))));
+  symbolCheck(symbol.setBlockTransform(symbolTransform(p, liftedSymbolPoint(m_definitionDirection),
+                                                       liftedSymbolPoint(m_rollDirection), AcGeVector3d::kZAxis)));
+  symbolCheck(symbol.setScaleFactors(AcGeScale3d(6.0 * symbolUnit(viewportScale))));
   AcDbExtents box;
   if (symbol.getGeomExtents(box) != Acad::eOk) return;
   box.transformBy(matrix);
@@ -343,11 +343,11 @@ void VLT_CROLMAT_CarpetDefinition::textGeomExt(AcDbExtents& extents, const AcGeM
   const double height = nameTextHeight(viewportScale);
   mtext.setContents(getCarpetNameText().GetString());
   const AcDbObjectId style = getProperties().definitionTextStyle();
-  if (!style.isNull()) check(mtext.setTextStyle(style));
-  check(mtext.setTextHeight(height));
-  check(mtext.setNormal(AcGeVector3d::kZAxis));
-  check(mtext.setDirection(lifted(m_rollDirection)));
-  check(mtext.setAttachment(AcDbMText::kMiddleCenter));
+  if (!style.isNull()) symbolCheck(mtext.setTextStyle(style));
+  symbolCheck(mtext.setTextHeight(height));
+  symbolCheck(mtext.setNormal(AcGeVector3d::kZAxis));
+  symbolCheck(mtext.setDirection(liftedSymbolPoint(m_rollDirection)));
+  symbolCheck(mtext.setAttachment(AcDbMText::kMiddleCenter));
   const double w = mtext.actualWidth();
   const double h = mtext.actualHeight(nullptr);
   const AcGePoint2d t = shownTextPosition(viewportScale);
@@ -356,7 +356,7 @@ void VLT_CROLMAT_CarpetDefinition::textGeomExt(AcDbExtents& extents, const AcGeM
   const AcGeVector2d& d = m_definitionDirection;
   for (const AcGePoint2d& p : {t - r * e + d * (1.2 * h), t + r * e + d * (1.2 * h), t - r * e - d * (1.2 * h),
                                t + r * e - d * (1.2 * h)}) {
-    extents.addPoint(lifted(p).transformBy(matrix));
+    extents.addPoint(liftedSymbolPoint(p).transformBy(matrix));
   }
 }
 
@@ -366,7 +366,7 @@ void VLT_CROLMAT_CarpetDefinition::startOfCarpetSymbolGeomExt(AcDbExtents& exten
   double w = 0.0;
   if (m_rollSymbolBlockId.isValid()) {
     AcDbBlockReference symbol(AcGePoint3d::kOrigin, m_rollSymbolBlockId);
-    check(symbol.setScaleFactors(AcGeScale3d(6.0 * s)));
+    symbolCheck(symbol.setScaleFactors(AcGeScale3d(6.0 * s)));
     AcDbExtents box;
     if (symbol.getGeomExtents(box) == Acad::eOk) w = box.maxPoint().x - box.minPoint().x;
   }
@@ -375,6 +375,6 @@ void VLT_CROLMAT_CarpetDefinition::startOfCarpetSymbolGeomExt(AcDbExtents& exten
   const AcGePoint2d q = m_startPoint + d * m_leftEdge + r * m_carpetLength;
   const AcGePoint2d er = m_startPoint + d * m_rightEdge;
   for (const AcGePoint2d& p : {q - d * (6 * s) - d * w, q + r * (8 * s), er + r * (2.5 * s) + d * (5.5 * s)}) {
-    extents.addPoint(lifted(p).transformBy(matrix));
+    extents.addPoint(liftedSymbolPoint(p).transformBy(matrix));
   }
 }

@@ -6,6 +6,7 @@
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetrealisation.h"
+#include "vltbase/gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,14 +17,13 @@ namespace {
 using Realisation = VLT_CROLMAT_CarpetRealisation;
 using LabelRef = Realisation::LabelRef;
 
-constexpr double kTol = 2.220446049250313e-10;
-constexpr double kIntervalTol = 1e-12;
+constexpr double kArrangementIntervalTol = 1e-12;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The free-position search steps by 2g: at a huge scale g is tiny, so the
 // steps are bounded and a label beyond them is centred.
 constexpr long kMostSearchSteps = 100000;
 
-AcGeInterval interval(double lo, double hi) { return AcGeInterval(lo, hi, kIntervalTol); }
+AcGeInterval interval(double lo, double hi) { return AcGeInterval(lo, hi, kArrangementIntervalTol); }
 
 // A stretch along the definition line blocked for labels reaching across
 // into [acrossLo, acrossHi].
@@ -34,7 +34,8 @@ struct Blocked {
 
 bool isBlocked(const std::vector<Blocked>& regions, double x, double acrossLo, double acrossHi) {
   return std::any_of(regions.begin(), regions.end(), [&](const Blocked& b) {
-    return x >= b.lo - kIntervalTol && x <= b.hi + kIntervalTol && !(b.acrossHi < acrossLo || acrossHi < b.acrossLo);
+    return x >= b.lo - kArrangementIntervalTol && x <= b.hi + kArrangementIntervalTol &&
+           !(b.acrossHi < acrossLo || acrossHi < b.acrossLo);
   });
 }
 
@@ -70,7 +71,7 @@ std::vector<Realisation::Level2Group> VLT_CROLMAT_CarpetRealisation::findGrouped
             [](const AcGeInterval& x, const AcGeInterval& y) { return x.lowerBound() < y.lowerBound(); });
   std::vector<Level2Group> gaps;
   for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
-    if (std::fabs(sorted[i].upperBound() - sorted[i + 1].lowerBound()) > kTol)
+    if (std::fabs(sorted[i].upperBound() - sorted[i + 1].lowerBound()) > GL_EPS)
       gaps.push_back({interval(sorted[i].upperBound(), sorted[i + 1].lowerBound()), {}});
   }
   Level2Group before, after;
@@ -273,9 +274,9 @@ void VLT_CROLMAT_CarpetRealisation::arrangePositionLabelsOutside(double scale) {
   const double arrow = definition.relPosOfArrow();
   blocked.push_back({arrow - 2 * g, arrow + 2 * g, -kInfinity, n});
   for (double belt : definition.positionOfInterconnects()) blocked.push_back({belt - 2 * g, belt + 2 * g, -kInfinity, n});
-  if (definition.leftOverlapLength() > kTol)
+  if (definition.leftOverlapLength() > GL_EPS)
     blocked.push_back({definition.leftEdge(), definition.leftEdge() + definition.leftOverlapLength(), -kInfinity, n});
-  if (definition.rightOverlapLength() > kTol)
+  if (definition.rightOverlapLength() > GL_EPS)
     blocked.push_back(
         {definition.rightEdge() - definition.rightOverlapLength(), definition.rightEdge(), -kInfinity, n});
 
@@ -315,7 +316,7 @@ void VLT_CROLMAT_CarpetRealisation::arrangePositionLabelsOutside(double scale) {
       const AllowedInterval& candidate = far ? farAllowed.back() : nearAllowed.back();
       tooShort = candidate.tooShort;
       const double cl = candidate.interval.lowerBound(), cu = candidate.interval.upperBound();
-      if (std::fabs(cu - cl) - (a + g) < -kTol) {
+      if (std::fabs(cu - cl) - (a + g) < -GL_EPS) {
         x = (cl + cu) / 2.0;
       } else {
         const double c = a / 2 + g / 2;

@@ -8,6 +8,7 @@
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetrealisation.h"
 #include "vltcarpet/properties.h"
+#include "vltbase/gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,14 +17,13 @@ namespace {
 
 using LabelMap = VLT_CROLMAT_CarpetRealisation::LabelMap;
 
-constexpr double kTol = 2.220446049250313e-10;
 constexpr double kBaseScale = 0.02;
 constexpr double kScaleFactor = 1.4142135623730951;
 constexpr double kFirstSetAbove = 1e10;
 // Far more steps than any finite positive double needs from the base class.
 constexpr int kMostClassSteps = 4096;
 
-bool serves(double c, double x) { return x - c > -kTol && c * kScaleFactor - x > kTol; }
+bool serves(double c, double x) { return x - c > -GL_EPS && c * kScaleFactor - x > GL_EPS; }
 
 // The lower bound of the scale's class; the base scale's for a scale that
 // is no positive finite number or lies beyond every class.
@@ -48,7 +48,7 @@ LabelMap& VLT_CROLMAT_CarpetRealisation::getLabelsForScale(double scale, double&
   const double c = classOf(scale);
   foundScale = c;
   for (auto& [existing, labels] : m_labelSets) {
-    if (std::fabs(existing - c) <= kTol) return labels;  // a scale no class serves
+    if (std::fabs(existing - c) <= GL_EPS) return labels;  // a scale no class serves
   }
   if (m_labelSets.empty()) {
     m_labelSets.emplace_back(c, LabelMap());
@@ -78,7 +78,7 @@ const LabelMap& VLT_CROLMAT_CarpetRealisation::getLabelsForScale(double scale) c
 
 void VLT_CROLMAT_CarpetRealisation::setLabelsForScale(const LabelMap& labels, double scale) {
   for (auto& [c, set] : m_labelSets) {
-    if (std::fabs(c - scale) <= kTol && &set != &labels) set = labels;
+    if (std::fabs(c - scale) <= GL_EPS && &set != &labels) set = labels;
   }
 }
 
@@ -187,7 +187,7 @@ Acad::ErrorStatus VLT_CROLMAT_CarpetRealisation::auditLabelSet(LabelMap& labels,
   for (auto& [number, label] : labels) {
     AcGePoint2d point = label.insertPoint();
     for (const AcGePoint2d& earlier : visited) {
-      if (point.distanceTo(earlier) >= kTol) continue;
+      if (point.distanceTo(earlier) >= GL_EPS) continue;
       info->errorsFound(1);
       if (!info->fixErrors()) continue;
       point += shift;

@@ -13,7 +13,7 @@ namespace {
 
 using LabelMap = VLT_CROLMAT_CarpetRealisation::LabelMap;
 
-constexpr double kDefaultScale = 0.02;
+constexpr double kPositionsDefaultScale = 0.02;
 constexpr double kLabelBeyondEnd = 0.75;
 
 // Whether b lies farther from the line than a.
@@ -30,7 +30,7 @@ AcGeVector2d unit(const AcGeVector2d& v) {
 
 void VLT_CROLMAT_CarpetRealisation::reinsertBar(std::uint32_t descriptor) {
   if (descriptor >= m_bars.size()) return;
-  if (m_labelSets.empty()) getLabelsForScale(kDefaultScale);
+  if (m_labelSets.empty()) getLabelsForScale(kPositionsDefaultScale);
   const VLT_CROLMAT_SteelbarRealisation& bar = m_bars[descriptor];
   if (bar.isSegmented()) {
     if (bar.containedBars().empty()) return;

@@ -20,7 +20,7 @@ using RealisedList = std::vector<Realised>;
 constexpr double kNotchAngle = 0.7853981633974483;     // pi / 4
 constexpr double kNeighbourAngle = 0.08726646259971647;  // 5 degrees
 
-AcGeVector2d turnedLeft(const AcGeVector2d& v) { return AcGeVector2d(-v.y, v.x).normal(); }
+AcGeVector2d turnedLeftUnit(const AcGeVector2d& v) { return AcGeVector2d(-v.y, v.x).normal(); }
 
 // The angle between two vectors, in [0, pi].
 double angleBetween(const AcGeVector2d& a, const AcGeVector2d& b) {
@@ -113,7 +113,7 @@ void VLT_CROLMAT_Carpet::exportFEAAreaFromBars(VLT_CROLMAT_FEA_Output& sink, con
   sortAcross(segments, line.pointOnLine(), line.directionVector(), m_definition.rollDirection());
 
   const AcGeVector2d dir = (segments.front().endPoint() - segments.front().startPoint()).normal();
-  const AcGeVector2d across = turnedLeft(dir);
+  const AcGeVector2d across = turnedLeftUnit(dir);
   std::vector<AcGePoint2d> starts;
   std::vector<AcGePoint2d> ends;
   for (const AcGeLineSeg2d& s : segments) {
@@ -167,7 +167,7 @@ void VLT_CROLMAT_Carpet::exportFEATurnAreaIntoBars(const std::vector<AcGePoint2d
   added.clear();
   if (areaPolygon.size() != 4 || bars.empty()) return;
   const AcGeVector2d u = direction.normal();
-  const AcGeVector2d w = turnedLeft(u);
+  const AcGeVector2d w = turnedLeftUnit(u);
   const AcGePoint2d& first = areaPolygon.front();
   struct Corner {
     double across;

@@ -8,14 +8,13 @@
 #include "vltcarpet/carpet.h"
 #include "vltcarpet/carpetdefinition.h"
 #include "vltcarpet/carpetrealisation.h"
+#include "vltbase/gl.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-constexpr double kTol = 2.220446049250313e-10;
 
 AcGeVector2d turnedLeft(const AcGeVector2d& v) { return AcGeVector2d(-v.y, v.x); }
 
@@ -98,13 +97,13 @@ void VLT_CROLMAT_PositionLabel::calculateDistance() {
   for (auto it = std::next(m_labelledBars.begin()); it != m_labelledBars.end(); ++it) {
     const AcGeLineSeg2d s = piece(*it, AcGeVector2d());
     double d = first.distanceTo(s);
-    if (std::fabs(d) < kTol) return;
+    if (std::fabs(d) < GL_EPS) return;
     if ((s.startPoint() - first.startPoint()).dotProduct(roll) < 0.0) d = -d;
     offsets.push_back(d);
   }
   std::sort(offsets.begin(), offsets.end());
   const double g = std::fabs(offsets[1] - offsets[0]);
-  if (g < kTol) return;
+  if (g < GL_EPS) return;
   for (std::size_t i = 1; i < offsets.size(); ++i) {
     if (std::fabs(std::fabs(offsets[i] - offsets[i - 1]) - g) > 0.001) return;
   }
@@ -159,7 +158,7 @@ bool VLT_CROLMAT_PositionLabel::extendingOverCenter() const {
     AcGePoint2d a;
     firstPoint(entry, a);
     const double across = (a - c).dotProduct(roll);
-    const int side = across < -kTol ? -1 : (across > kTol ? 1 : 0);
+    const int side = across < -GL_EPS ? -1 : (across > GL_EPS ? 1 : 0);
     if (previous != 0 && side != previous) return true;
     previous = side;
   }
@@ -193,7 +192,7 @@ std::vector<double> VLT_CROLMAT_PositionLabel::getIntersectionPoints(const AcGeL
     AcGePoint2d x;
     if (!extended.intersectWith(line, x)) continue;
     const double length = (x - r).length();
-    values.push_back((x - r).dotProduct(v) < kTol ? -length : length);
+    values.push_back((x - r).dotProduct(v) < GL_EPS ? -length : length);
   }
   return values;
 }

@@ -25,6 +25,7 @@
 #include "vltcarpet/positionlabel.h"
 #include "vltcarpet/positionmanagement.h"
 #include "vltcarpet/properties.h"
+#include "vltbase/gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
 constexpr double kOvershoot = 0.05;
 
 // The label texts of one drawing: the position number and the bar text of
@@ -47,10 +47,10 @@ VLT_CDocDataP<AcDbMText*>& labelTexts(TextSlot slot) {
   return texts[slot];
 }
 
-AcGePoint3d lifted(const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
-AcGeVector3d lifted(const AcGeVector2d& v) { return AcGeVector3d(v.x, v.y, 0.0); }
-AcGeVector2d turnedLeft(const AcGeVector2d& v) { return AcGeVector2d(-v.y, v.x); }
-AcGeVector2d unit(const AcGeVector2d& v) {
+AcGePoint3d liftedLabelPoint(const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
+AcGeVector3d liftedLabelPoint(const AcGeVector2d& v) { return AcGeVector3d(v.x, v.y, 0.0); }
+AcGeVector2d turnedLeftLabel(const AcGeVector2d& v) { return AcGeVector2d(-v.y, v.x); }
+AcGeVector2d unitLabel(const AcGeVector2d& v) {
   const double length = v.length();
   return length > 0.0 ? v / length : AcGeVector2d();
 }
@@ -175,7 +175,7 @@ class PositionLabelPainter {
     const double diameter = firstDiameter(m_label);
     const int count = static_cast<int>(m_label.m_labelledBars.size());
     const double f = m_settings.inputUnitForWidths().factor;
-    if (std::fabs(f - 100.0) < kTol) return centimetreBarText(m_label, diameter);
+    if (std::fabs(f - 100.0) < GL_EPS) return centimetreBarText(m_label, diameter);
     CString text = formatted(L"%d%%%%c%.0f", count, diameter);
     if (m_label.m_distance > 0.0) {
       CString spacing;
@@ -209,19 +209,19 @@ class PositionLabelPainter {
     const AcGeVector2d d = m_label.textDirection(m_v, along);
     m_label.m_textDirection = d;
     m_label.m_textAlongDirection = along;
-    AcGeVector3d z = AcGeVector3d::kZAxis, dir = lifted(d);
+    AcGeVector3d z = AcGeVector3d::kZAxis, dir = liftedLabelPoint(d);
     z.transformBy(toWorld);
     dir.transformBy(toWorld);
     bool mirror = false, flip = false;
     vlt_arrangeTextDir(z, dir, m_draw, mirror, flip);
     const AcGeVector3d normal = mirror ? -AcGeVector3d::kZAxis : AcGeVector3d::kZAxis;
-    const AcGeVector3d w = flip ? -lifted(d) : lifted(d);
+    const AcGeVector3d w = flip ? -liftedLabelPoint(d) : liftedLabelPoint(d);
     const AcGeVector3d e = normal.crossProduct(w).normal();
     AcGeVector3d shift;
     if (inside) shift = e * (m_label.m_textHeight * 1.2 * 1.6);
-    if (dragging && m_label.m_textWidth >= kTol) return true;
+    if (dragging && m_label.m_textWidth >= GL_EPS) return true;
 
-    const AcGePoint3d base = lifted(m_label.m_insertPoint) + shift;
+    const AcGePoint3d base = liftedLabelPoint(m_label.m_insertPoint) + shift;
     AcDbMText& number = text(kPositionText);
     number.setContents(m_label.carpetPositionManagement().formatPosition(m_label.m_position).GetString());
     prepare(number, normal, w, true);
@@ -236,9 +236,9 @@ class PositionLabelPainter {
     VLT_ASSERT_STATUS(bars.setAttachment(flip ? AcDbMText::kMiddleRight : AcDbMText::kMiddleLeft));
     const double h = m_label.m_textHeight, width = m_label.m_textWidth, r = 1.2 * h;
     const double lead = circular ? r + 0.2 * h : width / 2 + r + 0.2 * h;
-    VLT_ASSERT_STATUS(bars.setLocation(base + lifted(d) * lead));
+    VLT_ASSERT_STATUS(bars.setLocation(base + liftedLabelPoint(d) * lead));
     const double length = bars.actualWidth() + (circular ? 0.0 : width / 2) + r + 0.2 * h;
-    background(base, lifted(d), e, length, bars.actualHeight());
+    background(base, liftedLabelPoint(d), e, length, bars.actualHeight());
 
     const bool markStopped = circular ? drawCircularPosition(shift) : drawEllipticPosition(shift);
     const bool numberStopped = geometry().draw(&number);
@@ -247,22 +247,22 @@ class PositionLabelPainter {
   }
 
   bool drawPositionEnglish(bool dragging, double twist, bool inside) {
-    if (dragging && m_label.m_textWidth >= kTol) return false;
+    if (dragging && m_label.m_textWidth >= GL_EPS) return false;
     bool along = false;
     const AcGeVector2d d = m_label.textDirection(m_v, along);
     m_label.m_textDirection = d;
     m_label.m_textAlongDirection = along;
     AcGeMatrix3d toWorld;
     geometry().getModelToWorldTransform(toWorld);
-    AcGeVector3d z = AcGeVector3d::kZAxis, dir = lifted(d);
+    AcGeVector3d z = AcGeVector3d::kZAxis, dir = liftedLabelPoint(d);
     z.transformBy(toWorld);
     dir.transformBy(toWorld);
     const AcGeVector3d normal = z.dotProduct(AcGeVector3d::kZAxis) < 0.0 ? -AcGeVector3d::kZAxis : AcGeVector3d::kZAxis;
     AcGeVector3d about = normal;
     about.transformBy(toWorld);
     const double a = vlt_wmod(AcGeVector3d::kXAxis.angleTo(dir, about) + twist);
-    const bool flip = std::fabs(std::fabs(a) - std::fabs(vlt_wmod(vlt_ang1(a)))) > kTol;
-    const AcGeVector3d w = flip ? -lifted(d) : lifted(d);
+    const bool flip = std::fabs(std::fabs(a) - std::fabs(vlt_wmod(vlt_ang1(a)))) > GL_EPS;
+    const AcGeVector3d w = flip ? -liftedLabelPoint(d) : liftedLabelPoint(d);
     const AcGeVector3d e = normal.crossProduct(w).normal();
 
     AcDbMText& t = text(kEnglishText);
@@ -271,16 +271,16 @@ class PositionLabelPainter {
     m_label.m_textWidth = t.actualWidth();
     m_label.m_textHeight = t.actualHeight();
     VLT_ASSERT_STATUS(t.setAttachment(flip ? AcDbMText::kMiddleRight : AcDbMText::kMiddleLeft));
-    AcGePoint3d location = lifted(m_label.m_insertPoint);
+    AcGePoint3d location = liftedLabelPoint(m_label.m_insertPoint);
     if (inside) location += e * (m_label.m_textHeight * 0.5 * 1.6);
     VLT_ASSERT_STATUS(t.setLocation(location));
-    background(location, lifted(d), e, t.actualWidth(), t.actualHeight());
+    background(location, liftedLabelPoint(d), e, t.actualWidth(), t.actualHeight());
     geometry().draw(&t);
     return false;
   }
 
   bool drawCircularPosition(const AcGeVector3d& offset) {
-    const AcGePoint3d c = lifted(m_label.m_insertPoint) + offset;
+    const AcGePoint3d c = liftedLabelPoint(m_label.m_insertPoint) + offset;
     const double r = m_label.radiusLabel();
     masked([&] { geometry().circle(c, 1.05 * r, AcGeVector3d::kZAxis); });
     return stopped(geometry().circle(c, r, AcGeVector3d::kZAxis));
@@ -289,8 +289,8 @@ class PositionLabelPainter {
   bool drawEllipticPosition(const AcGeVector3d& offset) {
     AcGePoint2d q1, q2;
     m_label.controllPointsNonCircularLabel(q1, q2);
-    const AcGePoint3d p1 = lifted(q1) + offset, p2 = lifted(q2) + offset;
-    const AcGeVector3d e = lifted(turnedLeft(m_label.m_textDirection));
+    const AcGePoint3d p1 = liftedLabelPoint(q1) + offset, p2 = liftedLabelPoint(q2) + offset;
+    const AcGeVector3d e = liftedLabelPoint(turnedLeftLabel(m_label.m_textDirection));
     const double r = m_label.radiusLabel();
     const AcGePoint3d band[5] = {p1 + e * (1.05 * r), p2 + e * (1.05 * r), p2 - e * (1.05 * r), p1 - e * (1.05 * r),
                                  p1 + e * (1.05 * r)};
@@ -311,10 +311,10 @@ class PositionLabelPainter {
 
   AcGeLineSeg2d pieceOf(const Label::Entry& entry) const { return m_label.piece(entry, m_offset); }
   AcGeVector2d cutMark() const {
-    return unit(turned(m_v, -std::numbers::pi / 4)) * (m_settings.layingCutMarks() * 0.5 / m_scale);
+    return unitLabel(turned(m_v, -std::numbers::pi / 4)) * (m_settings.layingCutMarks() * 0.5 / m_scale);
   }
   bool stroke(const AcGePoint2d& a, const AcGePoint2d& b) {
-    const AcGePoint3d points[2] = {lifted(a), lifted(b)};
+    const AcGePoint3d points[2] = {liftedLabelPoint(a), liftedLabelPoint(b)};
     return stopped(geometry().polyline(2, points));
   }
   bool drawCutMark(const AcGeLineSeg2d& line, const Label::Entry& entry, const AcGeVector2d& mark) {
@@ -334,10 +334,10 @@ class PositionLabelPainter {
   // The polyline through the points, its last point extended by 0.05.
   bool leader(std::vector<AcGePoint2d> points) {
     if (points.size() < 2) return false;
-    const AcGeVector2d last = unit(points.back() - points[points.size() - 2]);
+    const AcGeVector2d last = unitLabel(points.back() - points[points.size() - 2]);
     points.back() += last * kOvershoot;
     std::vector<AcGePoint3d> drawn;
-    for (const AcGePoint2d& p : points) drawn.push_back(lifted(p));
+    for (const AcGePoint2d& p : points) drawn.push_back(liftedLabelPoint(p));
     return stopped(geometry().polyline(static_cast<Adesk::UInt32>(drawn.size()), drawn.data()));
   }
   // The point 0.25 inside the piece from its end nearer to `from`.
@@ -345,7 +345,7 @@ class PositionLabelPainter {
     const bool startNearer = piece.startPoint().distanceTo(from) <= piece.endPoint().distanceTo(from);
     const AcGePoint2d nearEnd = startNearer ? piece.startPoint() : piece.endPoint();
     const AcGePoint2d farEnd = startNearer ? piece.endPoint() : piece.startPoint();
-    return nearEnd + unit(farEnd - nearEnd) * 0.25;
+    return nearEnd + unitLabel(farEnd - nearEnd) * 0.25;
   }
 
   bool drawSingleLine(bool inside) {
@@ -417,7 +417,7 @@ class PositionLabelPainter {
     if (!crossings(p, f1, f2)) return false;
     if (f1 * f2 < 0.0) {
       const AcGePoint2d e1 = p + m_v * f1, e2 = p + m_v * f2;
-      const AcGePoint3d line[2] = {lifted(e1 - m_v * kOvershoot), lifted(e2 + m_v * kOvershoot)};
+      const AcGePoint3d line[2] = {liftedLabelPoint(e1 - m_v * kOvershoot), liftedLabelPoint(e2 + m_v * kOvershoot)};
       if (stopped(geometry().polyline(2, line))) return true;
       return drawCutMarks(e1, e2);
     }
@@ -433,7 +433,7 @@ class PositionLabelPainter {
     double f1 = 0.0, f2 = 0.0;
     if (!crossings(a, f1, f2)) return false;
     AcGePoint2d u;
-    if (!AcGeLine2d(a, m_v).intersectWith(AcGeLine2d(p, turnedLeft(m_v)), u)) return false;
+    if (!AcGeLine2d(a, m_v).intersectWith(AcGeLine2d(p, turnedLeftLabel(m_v)), u)) return false;
     AcGePoint2d start = p;
     const bool fromLabel = m_label.clipLine(start, u);
     const auto toEnd = [&](const AcGePoint2d& end) {
@@ -454,20 +454,21 @@ class PositionLabelPainter {
   bool drawArrowHead(const AcGePoint2d& tip, const AcGeVector2d& u) {
     const double length = m_settings.layingArrowHeadLength() * 0.5;
     const double angle = 25.0 * std::numbers::pi / 180.0;
-    return stroke(tip, tip + unit(turned(u, -angle)) * length) || stroke(tip, tip + unit(turned(u, angle)) * length);
+    return stroke(tip, tip + unitLabel(turned(u, -angle)) * length) ||
+           stroke(tip, tip + unitLabel(turned(u, angle)) * length);
   }
 
   bool drawBV1(const AcGePoint2d& base, const AcGeVector2d& u, double a, double b) {
     const AcGePoint2d from = base + u * a, to = base + u * b;
     if (stroke(from, to) || drawArrowHead(from, u) || drawArrowHead(to, -u)) return true;
-    const AcGeVector2d tick = unit(turnedLeft(u)) * 0.15;
+    const AcGeVector2d tick = unitLabel(turnedLeftLabel(u)) * 0.15;
     return stroke(from - tick, from + tick) || stroke(to - tick, to + tick);
   }
 
   bool drawLinear() {
     m_dragging = m_draw->isDragging();
     const AcGePoint2d p = m_label.m_insertPoint;
-    const AcGeVector2d e = unit(turnedLeft(m_v));
+    const AcGeVector2d e = unitLabel(turnedLeftLabel(m_v));
     const double r = m_label.radiusLabel();
     const double arrow = m_settings.layingArrowHeadLength() * 0.5 * std::cos(25.0 * std::numbers::pi / 180.0);
     AcGePoint2d q = p - e * (1.5 * r);

@@ -19,7 +19,7 @@ namespace {
 
 using PM = VLT_CROLMAT_PositionManagement;
 
-bool ok(AcDbDwgFiler& f, Acad::ErrorStatus es) {
+bool managementOk(AcDbDwgFiler& f, Acad::ErrorStatus es) {
   VLT_ASSERT_STATUS(es);
   return es == Acad::eOk && f.filerStatus() == Acad::eOk;
 }
@@ -42,7 +42,7 @@ void writeDwg(const PM::PositionMap& positions, AcDbDwgFiler& f) {
 void readDwg(PM::PositionMap& positions, AcDbDwgFiler& f, int version) {
   positions.clear();
   Adesk::UInt32 count = 0;
-  if (!ok(f, f.readUInt32(&count))) return;
+  if (!managementOk(f, f.readUInt32(&count))) return;
   const std::uint64_t pairBytes = version > 31 ? 8 : 4;
   if (!vlt::kit::mayHold(f, count, 24)) {
     f.setFilerStatus(Acad::eInvalidInput);
@@ -52,8 +52,8 @@ void readDwg(PM::PositionMap& positions, AcDbDwgFiler& f, int version) {
     PM::Position p;
     Adesk::Int32 number = -1;
     Adesk::UInt32 bars = 0;
-    if (!ok(f, f.readInt32(&number)) || !ok(f, f.readDouble(&p.m_dDiameter)) || !ok(f, f.readDouble(&p.m_dLength)) ||
-        !ok(f, f.readUInt32(&bars))) {
+    if (!managementOk(f, f.readInt32(&number)) || !managementOk(f, f.readDouble(&p.m_dDiameter)) ||
+        !managementOk(f, f.readDouble(&p.m_dLength)) || !managementOk(f, f.readUInt32(&bars))) {
       return;
     }
     if (!vlt::kit::mayHold(f, bars, pairBytes)) {
@@ -63,17 +63,18 @@ void readDwg(PM::PositionMap& positions, AcDbDwgFiler& f, int version) {
     p.m_nNumber = number;
     for (Adesk::UInt32 k = 0; k < bars; ++k) {
       Adesk::UInt32 descriptor = 0, segment = 0;
-      if (!ok(f, f.readUInt32(&descriptor)) || (version > 31 && !ok(f, f.readUInt32(&segment)))) return;
+      if (!managementOk(f, f.readUInt32(&descriptor)) || (version > 31 && !managementOk(f, f.readUInt32(&segment))))
+        return;
       p.m_setOfBars.insert({descriptor, segment});
     }
     if (version > 27) {
       AcString label;
-      if (!ok(f, f.readString(label))) return;
+      if (!managementOk(f, f.readString(label))) return;
       p.m_strBLabel = CString(label.kwszPtr());
     }
     if (version >= 28 && version <= 49) {
       AcString dropped;
-      if (!ok(f, f.readString(dropped))) return;
+      if (!managementOk(f, f.readString(dropped))) return;
     }
     positions.insert_or_assign(number, std::move(p));
   }

@@ -36,7 +36,7 @@ struct LegendTexts {
   std::shared_ptr<AcDbMText> total;
 };
 
-AcDbMText& textOf(std::shared_ptr<AcDbMText>& slot) {
+AcDbMText& mtextOf(std::shared_ptr<AcDbMText>& slot) {
   if (!slot) slot = std::make_shared<AcDbMText>();
   return *slot;
 }
@@ -46,7 +46,7 @@ LegendTexts& textsOf(AcDbDatabase* db) {
   return texts.get(db);
 }
 
-void check(Acad::ErrorStatus status) { VLT_ASSERT(status == Acad::eOk)(static_cast<int>(status)); }
+void parameterCheck(Acad::ErrorStatus status) { VLT_ASSERT(status == Acad::eOk)(static_cast<int>(status)); }
 
 std::vector<AcDbObjectId> toVector(const AcDbObjectIdArray& ids) {
   std::vector<AcDbObjectId> out;
@@ -74,15 +74,15 @@ AcDbObjectId activeLayoutBlock(AcDbDatabase* db) {
 }
 
 // The carpet, open for read while the guard lives; null when it does not open.
-struct OpenCarpet {
-  explicit OpenCarpet(AcDbObjectId id) {
+struct OpenParameterCarpet {
+  explicit OpenParameterCarpet(AcDbObjectId id) {
     if (!id.isNull() && acdbOpenObject(carpet, id, AcDb::kForRead) != Acad::eOk) carpet = nullptr;
   }
-  ~OpenCarpet() {
+  ~OpenParameterCarpet() {
     if (carpet != nullptr) carpet->close();
   }
-  OpenCarpet(const OpenCarpet&) = delete;
-  OpenCarpet& operator=(const OpenCarpet&) = delete;
+  OpenParameterCarpet(const OpenParameterCarpet&) = delete;
+  OpenParameterCarpet& operator=(const OpenParameterCarpet&) = delete;
   VLT_CROLMAT_Carpet* carpet = nullptr;
 };
 
@@ -118,7 +118,7 @@ std::vector<AcDbObjectId> VLT_CROLMAT_BasicParameters::shownCarpets(double& tota
   std::vector<std::pair<int, AcDbObjectId>> shown;
   for (const AcDbObjectId& id : candidates) {
     if (std::any_of(shown.begin(), shown.end(), [&id](const auto& s) { return s.second == id; })) continue;
-    OpenCarpet open(id);
+    OpenParameterCarpet open(id);
     if (open.carpet == nullptr) continue;
     for (const Def& def : defs) {
       Def asked = def;
@@ -157,18 +157,18 @@ namespace {
 void setUp(AcDbMText& text, const CString& contents, AcGiViewportDraw* draw, AcDbObjectId style, double height,
            const AcGePoint2d& at) {
   text.setContents(contents.GetString());
-  check(text.setTextStyle(style));
-  check(text.setColorIndex(draw->subEntityTraits().color()));
-  check(text.setTextHeight(height));
-  check(text.setNormal(AcGeVector3d::kZAxis));
-  check(text.setLayer(draw->subEntityTraits().layerId()));
-  check(text.setAttachment(AcDbMText::kTopLeft));
-  check(text.setLocation(VLT_CSubEntity::rewritePoint(at)));
+  parameterCheck(text.setTextStyle(style));
+  parameterCheck(text.setColorIndex(draw->subEntityTraits().color()));
+  parameterCheck(text.setTextHeight(height));
+  parameterCheck(text.setNormal(AcGeVector3d::kZAxis));
+  parameterCheck(text.setLayer(draw->subEntityTraits().layerId()));
+  parameterCheck(text.setAttachment(AcDbMText::kTopLeft));
+  parameterCheck(text.setLocation(VLT_CSubEntity::rewritePoint(at)));
 }
 
 void drawLine(AcDbMText& text, const CString& contents, AcGiViewportDraw* draw, const AcGePoint2d& at) {
   text.setContents(contents.GetString());
-  check(text.setLocation(VLT_CSubEntity::rewritePoint(at)));
+  parameterCheck(text.setLocation(VLT_CSubEntity::rewritePoint(at)));
   draw->geometry().draw(&text);
 }
 
@@ -176,7 +176,7 @@ void drawLine(AcDbMText& text, const CString& contents, AcGiViewportDraw* draw, 
 
 void VLT_CROLMAT_BasicParameters::drawCarpetInfo(AcDbObjectId carpetId, AcGiViewportDraw* draw,
                                                  AcGePoint2d& cursor) const {
-  OpenCarpet open(carpetId);
+  OpenParameterCarpet open(carpetId);
   if (open.carpet == nullptr) return;
   const VLT_CROLMAT_Carpet& carpet = *open.carpet;
   const double h = m_dTextHeight;
@@ -190,7 +190,7 @@ void VLT_CROLMAT_BasicParameters::drawCarpetInfo(AcDbObjectId carpetId, AcGiView
   // The bar distance to the millimetre in its unit; none below 0 decimals.
   const int p = std::max(0, static_cast<int>(std::ceil(std::log10(1000.0 / distanceUnit.factor) - 1e-9)));
 
-  AcDbMText& text = textOf(textsOf(database()).blocks);
+  AcDbMText& text = mtextOf(textsOf(database()).blocks);
   const double x = cursor.x;
   const double y = cursor.y;
   setUp(text, carpet.fullName() + L":", draw, m_idTextStyle, h, AcGePoint2d(x, y));
@@ -212,7 +212,7 @@ void VLT_CROLMAT_BasicParameters::drawCarpetInfo(AcDbObjectId carpetId, AcGiView
 
 void VLT_CROLMAT_BasicParameters::drawSumWeight(double totalWeight, AcGiViewportDraw* draw, AcGePoint2d& cursor) const {
   cursor.y -= 3.0 * m_dTextHeight;
-  AcDbMText& text = textOf(textsOf(database()).total);
+  AcDbMText& text = mtextOf(textsOf(database()).total);
   CString line;
   line.Format(VLT_CROLMAT_ARX_Interface::getStringFromResource(1198).GetString(), totalWeight);
   setUp(text, line, draw, m_idTextStyle, m_dTextHeight, cursor);

@@ -124,7 +124,7 @@ void Def::dxfInFields(AcDbDxfFiler* filer) {
 
 namespace {
 
-using Object = VLT_CROLMAT_PaperSpaceDefinition;
+using PaperSpaceObject = VLT_CROLMAT_PaperSpaceDefinition;
 
 std::wstring recordText(const Def& d) {
   std::wstring text = L"switches";
@@ -143,15 +143,15 @@ std::wstring recordText(const Def& d) {
 
 // The object's record of the plan definition, filed in place.
 struct OwnRecord {
-  Def Object::*member;
-  void dwgOut(const Object& o, AcDbDwgFiler& f) const { (o.*member).dwgOutFields(&f); }
-  void dwgIn(Object& o, AcDbDwgFiler& f, int) const { (o.*member).dwgInFields(&f); }
-  void dxfOut(const Object& o, AcDbDxfFiler& f) const { (o.*member).dxfOutFields(&f); }
-  bool dxfIn(Object& o, AcDbDxfFiler& f, int) const {
+  Def PaperSpaceObject::*member;
+  void dwgOut(const PaperSpaceObject& o, AcDbDwgFiler& f) const { (o.*member).dwgOutFields(&f); }
+  void dwgIn(PaperSpaceObject& o, AcDbDwgFiler& f, int) const { (o.*member).dwgInFields(&f); }
+  void dxfOut(const PaperSpaceObject& o, AcDbDxfFiler& f) const { (o.*member).dxfOutFields(&f); }
+  bool dxfIn(PaperSpaceObject& o, AcDbDxfFiler& f, int) const {
     (o.*member).dxfInFields(&f);
     return f.filerStatus() == Acad::eOk;
   }
-  std::wstring text(const Object& o) const { return recordText(o.*member); }
+  std::wstring text(const PaperSpaceObject& o) const { return recordText(o.*member); }
 };
 
 }  // namespace

@@ -23,16 +23,16 @@ VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_SteelList, AcDbEntity, 0, L"VLT_ROLMAT_STE
 namespace {
 
 // The list's carpet, open for read while the guard lives.
-struct OpenCarpet {
-  explicit OpenCarpet(AcDbObjectId id) {
+struct OpenListCarpet {
+  explicit OpenListCarpet(AcDbObjectId id) {
     status = id.isNull() ? Acad::eNullObjectId : acdbOpenObject(carpet, id, AcDb::kForRead);
     if (status != Acad::eOk) carpet = nullptr;
   }
-  ~OpenCarpet() {
+  ~OpenListCarpet() {
     if (carpet != nullptr) carpet->close();
   }
-  OpenCarpet(const OpenCarpet&) = delete;
-  OpenCarpet& operator=(const OpenCarpet&) = delete;
+  OpenListCarpet(const OpenListCarpet&) = delete;
+  OpenListCarpet& operator=(const OpenListCarpet&) = delete;
   bool erased() const { return status == Acad::eWasErased || status == Acad::ePermanentlyErased; }
   VLT_CROLMAT_Carpet* carpet = nullptr;
   Acad::ErrorStatus status = Acad::eOk;
@@ -66,7 +66,7 @@ void VLT_CROLMAT_SteelList::subViewportDraw(AcGiViewportDraw* draw) {
     if (m_idCarpet.isNull()) return;
     draw->subEntityTraits().setLayer(layerId());
     const AcDbObjectId viewport = draw->viewportObjectId();
-    OpenCarpet open(m_idCarpet);
+    OpenListCarpet open(m_idCarpet);
     if (open.carpet == nullptr) {
       VLT_ASSERT(open.erased())(static_cast<int>(open.status));
       return;
@@ -90,7 +90,7 @@ Acad::ErrorStatus VLT_CROLMAT_SteelList::subGetGeomExtents(AcDbExtents& extents)
     assertReadEnabled();
     VLT_CROLMAT_ARX_Interface* application = VLT_CROLMAT_ARX_Interface::instance();
     const AcDbObjectId viewport = application != nullptr ? application->currentViewport() : AcDbObjectId::kNull;
-    OpenCarpet open(m_idCarpet);
+    OpenListCarpet open(m_idCarpet);
     if (open.carpet == nullptr) return Acad::eNotApplicable;
     VLT_CROLMAT_PaperSpaceDefinition::Def record;
     if (!open.carpet->showMe(viewport, record)) return Acad::eOk;
@@ -109,7 +109,7 @@ Acad::ErrorStatus VLT_CROLMAT_SteelList::audit(AcDbAuditInfo* info) {
   if (info == nullptr) return Acad::eOk;
   const Acad::ErrorStatus base = AcDbEntity::audit(info);
   return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    const bool lost = m_idCarpet.isNull() || OpenCarpet(m_idCarpet).erased();
+    const bool lost = m_idCarpet.isNull() || OpenListCarpet(m_idCarpet).erased();
     if (!lost) return base;
     info->errorsFound(1);
     if (info->fixErrors()) {

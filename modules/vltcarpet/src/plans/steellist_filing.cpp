@@ -17,7 +17,7 @@
 
 namespace {
 
-void report(Acad::ErrorStatus status) {
+void reportSteelList(Acad::ErrorStatus status) {
   if (status != Acad::eOk && vlt::kit::moduleHooks().failedCall != nullptr) vlt::kit::moduleHooks().failedCall(status);
 }
 
@@ -30,28 +30,28 @@ struct VLT_CROLMAT_SteelList::Filing {
   struct Caches {
     void dwgOut(const T& o, AcDbDwgFiler& f) const {
       if (f.filerType() == AcDb::kFileFiler) return;
-      report(f.writeDouble(o.m_dRowHeight));
-      report(f.writeDouble(o.m_dHeight));
-      report(f.writeUInt32(static_cast<Adesk::UInt32>(o.m_vecCellWidths.size())));
-      for (double w : o.m_vecCellWidths) report(f.writeDouble(w));
-      report(f.writeDouble(o.m_dVerticalScale));
-      report(f.writeDouble(o.m_dHorizontalScale));
+      reportSteelList(f.writeDouble(o.m_dRowHeight));
+      reportSteelList(f.writeDouble(o.m_dHeight));
+      reportSteelList(f.writeUInt32(static_cast<Adesk::UInt32>(o.m_vecCellWidths.size())));
+      for (double w : o.m_vecCellWidths) reportSteelList(f.writeDouble(w));
+      reportSteelList(f.writeDouble(o.m_dVerticalScale));
+      reportSteelList(f.writeDouble(o.m_dHorizontalScale));
     }
     void dwgIn(T& o, AcDbDwgFiler& f, int) const {
       if (f.filerType() == AcDb::kFileFiler) return;
-      report(f.readDouble(&o.m_dRowHeight));
-      report(f.readDouble(&o.m_dHeight));
+      reportSteelList(f.readDouble(&o.m_dRowHeight));
+      reportSteelList(f.readDouble(&o.m_dHeight));
       Adesk::UInt32 count = 0;
-      report(f.readUInt32(&count));
+      reportSteelList(f.readUInt32(&count));
       // The count is not trusted: widths are read while the filer holds them.
       o.m_vecCellWidths.clear();
       for (Adesk::UInt32 i = 0; i < count && f.filerStatus() == Acad::eOk; ++i) {
         double w = 0.0;
-        report(f.readDouble(&w));
+        reportSteelList(f.readDouble(&w));
         if (f.filerStatus() == Acad::eOk) o.m_vecCellWidths.push_back(w);
       }
-      report(f.readDouble(&o.m_dVerticalScale));
-      report(f.readDouble(&o.m_dHorizontalScale));
+      reportSteelList(f.readDouble(&o.m_dVerticalScale));
+      reportSteelList(f.readDouble(&o.m_dHorizontalScale));
     }
     std::wstring text(const T& o) const {
       return L"row height " + vlt::kit::listingReal(o.m_dRowHeight) + L", height " +

@@ -23,11 +23,11 @@
 
 namespace {
 
-void check(Acad::ErrorStatus status) { VLT_ASSERT(status == Acad::eOk)(static_cast<int>(status)); }
+void tableCheck(Acad::ErrorStatus status) { VLT_ASSERT(status == Acad::eOk)(static_cast<int>(status)); }
 
-CString text(int id) { return VLT_CROLMAT_ARX_Interface::getStringFromResource(id); }
+CString tableText(int id) { return VLT_CROLMAT_ARX_Interface::getStringFromResource(id); }
 
-CString withUnit(int id, const CString& unit) { return text(id) + L"[" + unit + L"]"; }
+CString withUnit(int id, const CString& unit) { return tableText(id) + L"[" + unit + L"]"; }
 
 AcDbText& sharedText(AcDbDatabase* db) {
   static VLT_CDocData<std::shared_ptr<AcDbText>> texts;
@@ -46,7 +46,7 @@ void VLT_CROLMAT_SteelList::calculateCellWidths(const VLT_CROLMAT_Carpet* carpet
   const CString diameterUnit = settings.inputUnitForDiameters().unit;
   const CString lengthUnit = settings.inputUnitForLengths().unit;
   AcGiTextStyle style(database());
-  if (m_idTextStyle.isValid()) check(fromAcDbTextStyle(style, m_idTextStyle));
+  if (m_idTextStyle.isValid()) tableCheck(fromAcDbTextStyle(style, m_idTextStyle));
   style.setTextSize(m_dTextHeight);
   double header = 0.0;
   double number = 0.0;
@@ -56,8 +56,8 @@ void VLT_CROLMAT_SteelList::calculateCellWidths(const VLT_CROLMAT_Carpet* carpet
     widest = std::max(widest, size.x);
     rowHeight = std::max(rowHeight, size.y);
   };
-  for (const CString& t : {text(1048), text(1049), withUnit(1050, diameterUnit), CString(L"- X -"),
-                           withUnit(1051, lengthUnit), text(1059), text(1060)}) {
+  for (const CString& t : {tableText(1048), tableText(1049), withUnit(1050, diameterUnit), CString(L"- X -"),
+                           withUnit(1051, lengthUnit), tableText(1059), tableText(1060)}) {
     measure(t, header);
   }
   for (const CString& t : {CString(L"MMMM.MMM"), CString(L"MMMMM.MMM")}) measure(t, number);
@@ -94,18 +94,18 @@ void VLT_CROLMAT_SteelList::drawText(AcGiViewportDraw* draw, const CString& cont
                                      double textHeight, double widthFactor, bool centred) const {
   if (draw == nullptr) return;
   AcDbText& t = sharedText(database());
-  check(t.setTextString(contents.GetString()));
-  if (m_idTextStyle.isValid()) check(t.setTextStyle(m_idTextStyle));
-  check(t.setColorIndex(draw->subEntityTraits().color()));
-  check(t.setLayer(draw->subEntityTraits().layerId()));
-  check(t.setNormal(AcGeVector3d::kZAxis));
-  check(t.setHeight(m_dVerticalScale * textHeight));
-  check(t.setWidthFactor(m_dHorizontalScale < 1.0 ? m_dHorizontalScale * widthFactor : widthFactor));
-  check(t.setOblique(m_dObliqueAngle));
-  check(t.setHorizontalMode(centred ? AcDb::kTextCenter : AcDb::kTextRight));
-  check(t.setVerticalMode(AcDb::kTextTop));
-  check(t.setAlignmentPoint(lifted(at)));
-  check(t.adjustAlignment(database()));
+  tableCheck(t.setTextString(contents.GetString()));
+  if (m_idTextStyle.isValid()) tableCheck(t.setTextStyle(m_idTextStyle));
+  tableCheck(t.setColorIndex(draw->subEntityTraits().color()));
+  tableCheck(t.setLayer(draw->subEntityTraits().layerId()));
+  tableCheck(t.setNormal(AcGeVector3d::kZAxis));
+  tableCheck(t.setHeight(m_dVerticalScale * textHeight));
+  tableCheck(t.setWidthFactor(m_dHorizontalScale < 1.0 ? m_dHorizontalScale * widthFactor : widthFactor));
+  tableCheck(t.setOblique(m_dObliqueAngle));
+  tableCheck(t.setHorizontalMode(centred ? AcDb::kTextCenter : AcDb::kTextRight));
+  tableCheck(t.setVerticalMode(AcDb::kTextTop));
+  tableCheck(t.setAlignmentPoint(lifted(at)));
+  tableCheck(t.adjustAlignment(database()));
   draw->geometry().draw(&t);
 }
 
@@ -153,13 +153,13 @@ void VLT_CROLMAT_SteelList::drawTable(const VLT_CROLMAT_Carpet* carpet, AcGiView
   // The headers, centred in their cells, aligned at their top.
   VLT_CROLMAT_Properties& settings = carpet->getProperties();
   const CString lengthUnit = settings.inputUnitForLengths().unit;
-  const CString headers[7] = {text(1048),
-                              text(1049),
+  const CString headers[7] = {tableText(1048),
+                              tableText(1049),
                               withUnit(1050, settings.inputUnitForDiameters().unit),
                               withUnit(1051, lengthUnit),
-                              text(1052),
+                              tableText(1052),
                               withUnit(1054, lengthUnit),
-                              text(1055)};
+                              tableText(1055)};
   const AcGePoint2d anchor = top - yDir * (0.35 * m_dVerticalScale * textHeight);
   for (int i = 0; i < 7; ++i) {
     drawText(draw, headers[i], anchor + xDir * (columnX(i) + 0.6 * m_vecCellWidths[i]), textHeight, widthFactor,

@@ -8,7 +8,7 @@
 #include "vltmodulekit/filing.h"
 
 namespace {
-const wchar_t kSubclass[] = L"VLT_CROLMAT_PROPDICTPROXY";
+const wchar_t kPropDictSubclass[] = L"VLT_CROLMAT_PROPDICTPROXY";
 }  // namespace
 
 VLT_CARPET_DEFINE_MEMBERS(VLT_CROLMAT_PropDictProxy, AcDbObject, 0, L"VLT_CROLMAT_PROPDICTPROXY")
@@ -48,7 +48,7 @@ struct VLT_CROLMAT_PropDictProxy::Settings {
 };
 
 void VLT_CROLMAT_PropDictProxy::describe(vlt::kit::Record<VLT_CROLMAT_PropDictProxy>& r) {
-  r.subclass(kSubclass).versionAt(vlt::kit::VersionAt::None);
+  r.subclass(kPropDictSubclass).versionAt(vlt::kit::VersionAt::None);
   r.custom(L"settings", Settings{});
   r.caughtDwgReadStatus(Acad::eDwgReadFailed);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-const wchar_t kEntryName[] = L"VLT_ROLMAT_PROPERTIES";
+const wchar_t kPropertiesEntryName[] = L"VLT_ROLMAT_PROPERTIES";
 
 AcDbDatabase* workingDatabase() {
   AcDbHostApplicationServices* services = acdbHostApplicationServices();
@@ -61,7 +61,7 @@ VLT_CROLMAT_Properties* VLT_CROLMAT_Properties::makeDetached() {
 }
 
 void VLT_CROLMAT_Properties::addDictionaryEntry(AcDbDatabase* db) {
-  vlt::carpet::addEntryWhenMissing<VLT_CROLMAT_PropDictProxy>(db, kEntryName);
+  vlt::carpet::addEntryWhenMissing<VLT_CROLMAT_PropDictProxy>(db, kPropertiesEntryName);
 }
 
 void VLT_CROLMAT_Properties::markAsChanged(AcDbDatabase* db) {
@@ -72,7 +72,7 @@ void VLT_CROLMAT_Properties::markAsChanged(AcDbDatabase* db) {
   VLT_ASSERT_STATUS(es);
   if (es != Acad::eOk || dict == nullptr) return;
   AcDbObjectId id;
-  const bool found = dict->getAt(kEntryName, id) == Acad::eOk;
+  const bool found = dict->getAt(kPropertiesEntryName, id) == Acad::eOk;
   VLT_ASSERT_STATUS(dict->close());
   if (!found) return;
   AcDbObject* entry = nullptr;

@@ -38,7 +38,7 @@ struct CloseObject {
   }
 };
 template <class T>
-using Opened = std::unique_ptr<T, CloseObject>;
+using OpenedObject = std::unique_ptr<T, CloseObject>;
 
 // Walks the attributes of a block reference, each opened for read.
 template <class Visit>
@@ -47,7 +47,7 @@ void forEachAttribute(AcDbBlockReference& reference, Visit&& visit) {
   for (it->start(); !it->done(); it->step()) {
     AcDbAttribute* attribute = nullptr;
     if (acdbOpenObject(attribute, it->objectId(), AcDb::kForRead) != Acad::eOk || attribute == nullptr) continue;
-    Opened<AcDbAttribute> open(attribute);
+    OpenedObject<AcDbAttribute> open(attribute);
     if (!visit(*attribute)) return;
   }
 }
@@ -72,17 +72,17 @@ AcDbObjectId VLT_CROLMAT_Properties::findTitleBlock(AcDbBlockTableRecord* space,
 }
 
 AcDbObjectId VLT_CROLMAT_Properties::findMasterTitleBlock() const {
-  Opened<AcDbBlockTableRecord> model(openSpace(m_db, L"*Model_Space"));
+  OpenedObject<AcDbBlockTableRecord> model(openSpace(m_db, L"*Model_Space"));
   const AcDbObjectId found = findTitleBlock(model.get(), false);
   if (found.isValid()) return found;
-  Opened<AcDbBlockTableRecord> paper(openSpace(m_db, L"*Paper_Space"));
+  OpenedObject<AcDbBlockTableRecord> paper(openSpace(m_db, L"*Paper_Space"));
   return findTitleBlock(paper.get(), false);
 }
 
 CString VLT_CROLMAT_Properties::getAttributeValue(AcDbObjectId blockReference, const CString& tag) const {
   AcDbBlockReference* reference = nullptr;
   if (acdbOpenObject(reference, blockReference, AcDb::kForRead) != Acad::eOk || reference == nullptr) return {};
-  Opened<AcDbBlockReference> open(reference);
+  OpenedObject<AcDbBlockReference> open(reference);
   CString value;
   forEachAttribute(*reference, [&](AcDbAttribute& attribute) {
     if (tag != attribute.tagConst()) return true;
@@ -115,7 +115,7 @@ void VLT_CROLMAT_Properties::copyAttributesToTitleBlock(AcDbBlockTableRecord* sp
   const Acad::ErrorStatus es = acdbOpenObject(reference, titleBlock, AcDb::kForRead);
   VLT_ASSERT_STATUS(es);
   if (es != Acad::eOk || reference == nullptr) return;
-  Opened<AcDbBlockReference> open(reference);
+  OpenedObject<AcDbBlockReference> open(reference);
   forEachAttribute(*reference, [&](AcDbAttribute& attribute) {
     const auto it = values.find(CString(attribute.tagConst()));
     if (it == values.end()) return true;

@@ -34,7 +34,7 @@ std::wstring recordName(int index) {
 // An entry name as a key: its leading decimal digits (with a sign), 0 without.
 int keyOf(const wchar_t* name) { return name != nullptr ? static_cast<int>(std::wcstol(name, nullptr, 10)) : 0; }
 
-AcDbDatabase* workingDatabase() {
+AcDbDatabase* nodWorkingDatabase() {
   AcDbHostApplicationServices* services = acdbHostApplicationServices();
   return services != nullptr ? services->workingDatabase() : nullptr;
 }
@@ -68,7 +68,7 @@ std::vector<std::pair<std::wstring, AcDbObjectId>> entriesOf(const AcDbDictionar
 
 }  // namespace
 
-NodAdb::NodAdb() : NodAdb(workingDatabase()) {}
+NodAdb::NodAdb() : NodAdb(nodWorkingDatabase()) {}
 
 NodAdb::NodAdb(AcDbDatabase* db) : m_db(db) { detail::trackNodAdb(*this); }
 
@@ -123,7 +123,7 @@ ad_error_t NodAdb::open(const std::wstring& name, AdbLockMode lockMode) {
   m_name = name;
   if (m_db == nullptr) {
     VLT_DOC_REPORT("m_db").error("IMPORTANT: This should never have happened! Something must have gone wrong in a bad way...");
-    m_db = workingDatabase();
+    m_db = nodWorkingDatabase();
     if (m_db == nullptr) {
       VLT_DOC_REPORT("m_db").error("IMPORTANT: This should never have happened! Something must have gone wrong in a bad way...");
       return AD_ERR_FAILED;

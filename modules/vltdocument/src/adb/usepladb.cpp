@@ -10,7 +10,7 @@ namespace {
 
 constexpr AdbType kThirdAdb = static_cast<AdbType>(1);
 
-AcDbDatabase* workingDatabase() {
+AcDbDatabase* plWorkingDatabase() {
   AcDbHostApplicationServices* services = acdbHostApplicationServices();
   return services != nullptr ? services->workingDatabase() : nullptr;
 }
@@ -18,7 +18,7 @@ AcDbDatabase* workingDatabase() {
 // An in-drawing store serves the drawing it was made for only.
 bool servesWorkingDrawing(const AdbPtr& adb) {
   const auto* nod = dynamic_cast<const NodAdb*>(adb.get());
-  return nod == nullptr || nod->database() == workingDatabase();
+  return nod == nullptr || nod->database() == plWorkingDatabase();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace vlt::elem {
 namespace {
 
-constexpr Acad::ErrorStatus kRefused = Acad::eMakeMeProxy;
+constexpr Acad::ErrorStatus kValueRefused = Acad::eMakeMeProxy;
 constexpr Acad::ErrorStatus kNoWriter = Acad::eUnknownValueType;
 
 void report(const char* condition, const char* message, const char* file, int line) {
@@ -117,7 +117,7 @@ void addType(ValueTypes& types, unsigned int id) {
     const auto* typed = dynamic_cast<const property<T>*>(&prop);
     if (typed == nullptr) {
       VLT_VALUE_REPORT("false", "property type mismatch");
-      return kRefused;
+      return kValueRefused;
     }
     return Item<T>::write(filer, typed->get());
   };
@@ -125,7 +125,7 @@ void addType(ValueTypes& types, unsigned int id) {
     auto* typed = dynamic_cast<property<T>*>(&prop);
     if (typed == nullptr) {
       VLT_VALUE_REPORT("false", "property type mismatch");
-      return kRefused;
+      return kValueRefused;
     }
     T value{};
     const Acad::ErrorStatus es = readItem(filer, value);
@@ -176,16 +176,16 @@ Acad::ErrorStatus ValueTypes::dwgOutProperty(AcDbDwgFiler& filer, const property
   auto itId = m_ti2id.find(prop.valueType());
   if (itId == m_ti2id.end()) {
     VLT_VALUE_REPORT("itId != m_ti2id.end()", "dwgOutProperty: unregistered type");
-    return kRefused;
+    return kValueRefused;
   }
   auto it = m_id2createProp.find(itId->second);
   if (it == m_id2createProp.end()) {
     VLT_VALUE_REPORT("it != m_id2createProp.end()", "dwgOutProperty: failed to find serializer");
-    return kRefused;
+    return kValueRefused;
   }
   if (!it->second.write) {
     VLT_VALUE_REPORT("writeFn", "dwgOutProperty: failed to find serializer function");
-    return kRefused;
+    return kValueRefused;
   }
   if (const Acad::ErrorStatus es = filer.writeUInt32(itId->second); es != Acad::eOk) return es;
   return it->second.write(filer, prop);
@@ -198,20 +198,20 @@ Acad::ErrorStatus ValueTypes::dwgInProperty(AcDbDwgFiler& filer, std::shared_ptr
   auto it = m_id2createProp.find(id);
   if (it == m_id2createProp.end()) {
     VLT_VALUE_REPORT("it != m_id2createProp.end()", "");
-    return kRefused;
+    return kValueRefused;
   }
   if (!it->second.create) {
     VLT_VALUE_REPORT("fn", "dwgInProperty: failed to find serializer");
-    return kRefused;
+    return kValueRefused;
   }
   if (!it->second.read) {
     VLT_VALUE_REPORT("readfn", "dwgInProperty: failed to find serializer function");
-    return kRefused;
+    return kValueRefused;
   }
   out = it->second.create();
   if (!out) {
     VLT_VALUE_REPORT("prop", "dwgInProperty: failed to create property");
-    return kRefused;
+    return kValueRefused;
   }
   return it->second.read(filer, *out);
 }
@@ -236,7 +236,7 @@ Acad::ErrorStatus ValueTypes::dwgInValue(AcDbDwgFiler& filer, boost::any& value)
   auto it = m_id2in.find(id);
   if (it == m_id2in.end()) {
     VLT_ASSERT(it != m_id2in.end())(id);
-    return kRefused;
+    return kValueRefused;
   }
   return it->second(filer, value);
 }
@@ -267,7 +267,7 @@ Acad::ErrorStatus dwgOutProperties(AcDbDwgFiler& filer, const AcadObjectProperti
     if (const Acad::ErrorStatus es = filer.writeUInt32(key); es != Acad::eOk) return es;
     if (!prop) {
       VLT_ASSERT(prop.get() != nullptr)(key);
-      return kRefused;
+      return kValueRefused;
     }
     if (const Acad::ErrorStatus es = types.dwgOutProperty(filer, *prop); es != Acad::eOk) return es;
   }
@@ -281,7 +281,7 @@ Acad::ErrorStatus dwgInProperties(AcDbDwgFiler& filer, AcadObjectProperties& pro
   // An entry is at least its key and its type id.
   if (!detail::fitsInData(filer, count, 8)) {
     VLT_ASSERT(false && "property count beyond the data")(count);
-    return kRefused;
+    return kValueRefused;
   }
   const ValueTypes& types = ValueTypes::instance();
   for (Adesk::UInt32 i = 0; i < count; ++i) {

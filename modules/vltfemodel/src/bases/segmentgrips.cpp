@@ -5,7 +5,7 @@
 
 namespace vlt::fe {
 namespace {
-void reportStatus(Acad::ErrorStatus es) {
+void reportGripStatus(Acad::ErrorStatus es) {
   if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
 }
 }  // namespace
@@ -15,7 +15,7 @@ bool SegmentGrips::append(std::size_t segment, const AcGePoint3d& from, const Ac
                           const AcGeVector3d& viewDir, int bitflags) {
   AcDbLine line(from, to);
   AcDbGripDataPtrArray own;
-  reportStatus(line.getGripPoints(own, viewUnitSize, gripSize, viewDir, bitflags));
+  reportGripStatus(line.getGripPoints(own, viewUnitSize, gripSize, viewDir, bitflags));
   for (AcDbGripData* grip : own) {
     grips_[grip] = {segment, grip->appData()};
     grip->setAppData(grip);
@@ -35,7 +35,7 @@ Acad::ErrorStatus SegmentGrips::move(const Grip& grip, AcGePoint3d& from, AcGePo
   AcDbVoidPtrArray one;
   one.append(grip.lineData);
   const Acad::ErrorStatus es = line.moveGripPointsAt(one, offset, bitflags);
-  reportStatus(es);
+  reportGripStatus(es);
   if (es == Acad::eOk) {
     from = line.startPoint();
     to = line.endPoint();

@@ -23,8 +23,7 @@ ACRX_DXF_DEFINE_MEMBERS(VLT_CBeam, VLT_CPLFELinear, 31, 7, 0, L"VLT_CBEAM", L"VL
 VLT_FE_DEFINE_CLASS_EXTENSION(VLT_CBeam, VLT_CBeamARX)
 
 namespace {
-bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
-void reportStatus(Acad::ErrorStatus es) {
+void reportBeamStatus(Acad::ErrorStatus es) {
   if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
 }
 constexpr unsigned kShowText = 43;
@@ -46,7 +45,7 @@ VLT_CBeam::VLT_CBeam() = default;
 VLT_CBeam::~VLT_CBeam() = default;
 
 bool VLT_CBeam::writable() {
-  if (undoOrRedo()) return false;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return false;
   assertWriteEnabled();
   return true;
 }
@@ -245,7 +244,7 @@ void VLT_CBeam::subViewportDraw(AcGiViewportDraw* draw) {
 // ---------------------------------------------------------------- element operations
 
 Acad::ErrorStatus VLT_CBeam::turnAround() {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   upgradeOpen();
   const Acad::ErrorStatus es = VLT_CPLFELinear::turnAround();
   if (es == Acad::eOk) invertSections(m_userDefinedSections);
@@ -253,8 +252,8 @@ Acad::ErrorStatus VLT_CBeam::turnAround() {
 }
 
 Acad::ErrorStatus VLT_CBeam::copyPropertiesFrom(const VLT_CPLFEBase& other, Adesk::Int32 flags) {
-  if (undoOrRedo()) return Acad::eOk;
-  reportStatus(VLT_CPLFELinear::copyPropertiesFrom(other, flags));
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
+  reportBeamStatus(VLT_CPLFELinear::copyPropertiesFrom(other, flags));
   return vlt::kit::shielded(Acad::eOk, [&] {
     VLT_DOZTransactionManager tm(drawing());
     const auto* beam = dynamic_cast<const VLT_CBeam*>(&other);
@@ -275,9 +274,9 @@ Acad::ErrorStatus VLT_CBeam::copyPropertiesFrom(const VLT_CPLFEBase& other, Ades
 }
 
 Acad::ErrorStatus VLT_CBeam::onHasBeenSplit(const AcDbObjectId& otherElement, const AcGePoint3d& splitPoint) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
-  reportStatus(VLT_CPLFELinear::onHasBeenSplit(otherElement, splitPoint));
+  reportBeamStatus(VLT_CPLFELinear::onHasBeenSplit(otherElement, splitPoint));
   return vlt::kit::shielded(Acad::eOk, [&] {
     VLT_DOZTransactionManager tm(drawing());
     const auto* source = vltGetObject<VLT_CBeam>(tm, otherElement, AcDb::kForRead);
@@ -285,7 +284,7 @@ Acad::ErrorStatus VLT_CBeam::onHasBeenSplit(const AcDbObjectId& otherElement, co
       VLT_FE_REPORT("origElem");
       return Acad::eOk;
     }
-    reportStatus(copyPropertiesFrom(*source, 0));
+    reportBeamStatus(copyPropertiesFrom(*source, 0));
     return Acad::eOk;
   });
 }

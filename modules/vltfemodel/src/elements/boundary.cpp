@@ -13,10 +13,6 @@ ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFEBoundary, AcDbEntity, 31, 7, 0, L"VLT_CPLFEBOUN
 
 VLT_CPLFEBoundaryPE* VLT_CPLFEBoundary::ms_pProtocolExtension = nullptr;
 
-namespace {
-bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
-}  // namespace
-
 void VLT_CPLFEBoundary::NodeHolder::updatePoint() {
   const Acad::ErrorStatus es = VLT_FE::getNodePoint(m_nodeId, m_point);
   if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
@@ -31,7 +27,7 @@ VLT_CPLFEBoundary::VLT_CPLFEBoundary(const VLT_CPLFEBoundary& other) : VLT_CEnti
 VLT_CPLFEBoundary::~VLT_CPLFEBoundary() = default;
 
 bool VLT_CPLFEBoundary::writable() {
-  if (undoOrRedo()) return false;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return false;
   assertWriteEnabled();
   return true;
 }
@@ -189,7 +185,7 @@ Acad::ErrorStatus VLT_CPLFEBoundary::onMoved() {
 }
 
 bool VLT_CPLFEBoundary::onErase() {
-  if (!undoOrRedo()) {
+  if (!VLT_DOZTransactionManager::getUndoRedoActive()) {
     VLT_CPLFEBase::onErase();
     leaveNodes();
   }
@@ -198,7 +194,7 @@ bool VLT_CPLFEBoundary::onErase() {
 
 bool VLT_CPLFEBoundary::onUnerase() {
   const bool answer = VLT_CPLFEBase::onUnerase();
-  if (!undoOrRedo()) enterNodes();
+  if (!VLT_DOZTransactionManager::getUndoRedoActive()) enterNodes();
   return answer;
 }
 

@@ -16,10 +16,6 @@
 ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFECable, VLT_CPLFELinear, 31, 7, 0, L"VLT_CPLFECABLE", L"VLT_OE_LOADER_191");
 VLT_FE_DEFINE_CLASS_EXTENSION(VLT_CPLFECable, VLT_CPLFECableARX)
 
-namespace {
-bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
-}  // namespace
-
 VLT_CPLFECable::VLT_CPLFECable() = default;
 VLT_CPLFECable::~VLT_CPLFECable() = default;
 
@@ -28,7 +24,7 @@ Adesk::UInt32 VLT_CPLFECable::getCrossSectionIndex() const {
   return m_crossSectionIndex;
 }
 void VLT_CPLFECable::setCrossSectionIndex(Adesk::UInt32 index) {
-  if (undoOrRedo()) return;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
   assertWriteEnabled();
   m_crossSectionIndex = index;
 }
@@ -37,7 +33,7 @@ double VLT_CPLFECable::getPrestressForce() const {
   return m_prestressForce;
 }
 void VLT_CPLFECable::setPrestressForce(double force) {
-  if (undoOrRedo()) return;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
   assertWriteEnabled();
   m_prestressForce = force;
 }
@@ -59,7 +55,7 @@ Acad::ErrorStatus VLT_CPLFECable::copyPropertiesFrom(const VLT_CPLFEBase& other,
 }
 
 Acad::ErrorStatus VLT_CPLFECable::onHasBeenSplit(const AcDbObjectId& otherElement, const AcGePoint3d& splitPoint) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
   vlt::fe::detail::reportStatus(VLT_CPLFELinear::onHasBeenSplit(otherElement, splitPoint));
   return vlt::fe::detail::takeSectionValuesOf(*this, drawing(), otherElement, "pCable");

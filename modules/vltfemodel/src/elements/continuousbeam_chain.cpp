@@ -18,7 +18,7 @@ namespace {
 using Beam = VLT_CPLFEContinuousBeam;
 using POC = vlt::ParameterOnCurve;
 
-bool undoOrRedo() {
+bool chainUndoOrRedo() {
   if (!VLT_DOZTransactionManager::getUndoRedoActive()) return false;
   VLT_FE_REPORT("!VLT_DOZTransactionManager::getUndoRedoActive()");
   return true;
@@ -53,14 +53,14 @@ std::wstring layerOf(const AcDbEntity& entity) {
 void VLT_CPLFEContinuousBeam::setSegmentator(std::shared_ptr<ISegmentator> segmentator) {
   vlt::UseSystem system(this);
   if (!system || !system->editable()) return;
-  if (undoOrRedo()) return;
+  if (chainUndoOrRedo()) return;
   assertWriteEnabled();
   m_segmentator = std::move(segmentator);
   if (m_segmentator != nullptr) updateGeometryFromSegmentator();
 }
 
 void VLT_CPLFEContinuousBeam::updateGeometryFromSegmentator() {
-  if (undoOrRedo()) return;
+  if (chainUndoOrRedo()) return;
   assertWriteEnabled();
   vlt::UseSystem system(this);
   if (!system || !system->editable()) return;
@@ -260,7 +260,7 @@ VLT_CPLFEContinuousBeam::FixedSubdivisions::iterator VLT_CPLFEContinuousBeam::ge
 }
 
 void VLT_CPLFEContinuousBeam::splitAt(const Splits& splits) {
-  if (undoOrRedo()) return;
+  if (chainUndoOrRedo()) return;
   assertWriteEnabled();
   if (m_beams.empty() || splits.empty()) return;
   const std::wstring layer = layerOf(*this);

@@ -14,7 +14,7 @@
 #include <cmath>
 
 namespace {
-constexpr double kCoincidence = 2.220446049250313e-10;
+constexpr double kCurveCoincidence = 2.220446049250313e-10;
 }
 
 Acad::ErrorStatus VLT_CPLFEContinuousBeam::getStartParam(double& param) const {
@@ -54,7 +54,7 @@ Acad::ErrorStatus VLT_CPLFEContinuousBeam::getPointAtParam(double param, AcGePoi
   for (const auto& e : m_beams) {
     const double d = e->length();
     if (f <= param && param <= f + d) {
-      if (std::fabs(param - f - d) < kCoincidence) {
+      if (std::fabs(param - f - d) < kCurveCoincidence) {
         point = e->getEndPoint();
         return Acad::eOk;
       }

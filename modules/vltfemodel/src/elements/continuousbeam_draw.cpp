@@ -17,7 +17,7 @@
 #include <cstdio>
 
 namespace {
-const vlt::ColourRGBA kBeamColour(0.4, 0.4, 0.8, 1.0);
+const vlt::ColourRGBA kContinuousBeamColour(0.4, 0.4, 0.8, 1.0);
 constexpr unsigned kLabelHeight = 4;
 constexpr unsigned kLabelColour = 52;
 
@@ -77,11 +77,11 @@ Adesk::Boolean VLT_CPLFEContinuousBeam::subWorldDraw(AcGiWorldDraw* draw) {
       AcDbObjectId dashed;
       VLT_ASSERT_STATUS(vltg_getAnyLinetypeIdFromString(L"STRICHLINIE", dashed, database()));
       draw->subEntityTraits().setLineType(dashed);
-      wd.color(kBeamColour);
+      wd.color(kContinuousBeamColour);
       m_refGeometry->subWorldDraw(draw);
       draw->subEntityTraits().setLineType(before);
     }
-    wd.color(kBeamColour);
+    wd.color(kContinuousBeamColour);
     // Each element as the host line draws it.
     for (const auto& e : m_beams) wd.line(e->getStartPoint(), e->getEndPoint());
     return Adesk::kFalse;

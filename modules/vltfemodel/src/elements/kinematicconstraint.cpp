@@ -11,10 +11,6 @@ ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFEKinematicConstraint, AcDbEntity, 31, 7, 0, L"VL
 
 VLT_CPLFEKinematicConstraintPE* VLT_CPLFEKinematicConstraint::ms_pProtocolExtension = nullptr;
 
-namespace {
-bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
-}  // namespace
-
 void VLT_CPLFEKinematicConstraint::ReferenceNode::updatePoint() {
   if (m_nodeId.isNull()) return;
   const Acad::ErrorStatus es = VLT_FE::getNodePoint(m_nodeId, m_point);
@@ -32,7 +28,7 @@ VLT_CPLFEKinematicConstraint::VLT_CPLFEKinematicConstraint(const VLT_CPLFEKinema
 VLT_CPLFEKinematicConstraint::~VLT_CPLFEKinematicConstraint() = default;
 
 bool VLT_CPLFEKinematicConstraint::writable() {
-  if (undoOrRedo()) return false;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return false;
   assertWriteEnabled();
   return true;
 }
@@ -152,7 +148,7 @@ Acad::ErrorStatus VLT_CPLFEKinematicConstraint::onMoved() {
 }
 
 bool VLT_CPLFEKinematicConstraint::onErase() {
-  if (!undoOrRedo()) {
+  if (!VLT_DOZTransactionManager::getUndoRedoActive()) {
     VLT_CPLFEBase::onErase();
     removeSelfFromNode(m_node.m_nodeId);
     removeSelfFromNode(m_node2.m_nodeId);
@@ -162,7 +158,7 @@ bool VLT_CPLFEKinematicConstraint::onErase() {
 
 bool VLT_CPLFEKinematicConstraint::onUnerase() {
   const bool answer = VLT_CPLFEBase::onUnerase();
-  if (!undoOrRedo()) {
+  if (!VLT_DOZTransactionManager::getUndoRedoActive()) {
     addSelfToNode(m_node.m_nodeId);
     addSelfToNode(m_node2.m_nodeId);
   }

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr unsigned kShowStructure = 0;
+constexpr unsigned kConstraintShowStructure = 0;
 constexpr unsigned kShowConstraints = 29;
 constexpr unsigned kConstraintColour = 58;
 constexpr unsigned kSymbolSize = 5;
-constexpr double kEqualPoint = 0.0001;
+constexpr double kConstraintEqualPoint = 0.0001;
 
 VLT_Point3d point3(double x, double y, double z) {
   return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
@@ -30,7 +30,7 @@ Adesk::Boolean VLT_CPLFEKinematicConstraint::subWorldDraw(AcGiWorldDraw* draw) {
     vlt::UseSystem system(this);
     if (!system) return Adesk::kFalse;
     const vlt::settings::Settings& settings = system->visSettings();
-    if (settings.isOff(kShowConstraints) || !settings.isOn(kShowStructure)) return Adesk::kFalse;
+    if (settings.isOff(kShowConstraints) || !settings.isOn(kConstraintShowStructure)) return Adesk::kFalse;
     vlt::AcadWorldDraw wrapper(*draw, *this);
     wrapper.color(settings.getColour(kConstraintColour));
     VLT_SupportSymbolData symbol;
@@ -83,7 +83,7 @@ Acad::ErrorStatus VLT_CPLFEKinematicConstraint::subMoveGripPointsAt(const AcDbVo
   AcDbLine line(m_node.m_point, m_node2.m_point);
   const Acad::ErrorStatus es = line.moveGripPointsAt(gripAppData, offset, bitflags);
   AcGeTol tolerance;
-  tolerance.setEqualPoint(kEqualPoint);
+  tolerance.setEqualPoint(kConstraintEqualPoint);
   if (es == Acad::eOk && !line.startPoint().isEqualTo(line.endPoint(), tolerance)) {
     m_node.m_point = line.startPoint();
     m_node2.m_point = line.endPoint();

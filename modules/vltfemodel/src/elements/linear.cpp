@@ -19,7 +19,6 @@ bool VLT_CPLFELinear::ms_displayLoadArxWarning = true;
 
 namespace {
 
-bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
 
 void reportStatus(Acad::ErrorStatus es) {
   if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
@@ -111,7 +110,7 @@ void VLT_CPLFELinear::storeNormalFor(const AcGeVector3d& y) {
 }
 
 void VLT_CPLFELinear::updateLocalCoordinateSystem() {
-  if (undoOrRedo()) return;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
   if (startPoint().isEqualTo(endPoint()) || m_startNode.isNull() || m_endNode.isNull()) return;
   AcGePoint3d origin;
   AcGeVector3d x, y, z;
@@ -153,7 +152,7 @@ Acad::ErrorStatus VLT_CPLFELinear::setEndNode(const AcDbObjectId& node, bool upd
 
 Acad::ErrorStatus VLT_CPLFELinear::setNode(AcDbHardPointerId& reference, const AcDbObjectId& node,
                                            bool updateGeometry, bool atStart) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   return vlt::kit::shielded(Acad::eNotApplicable, [&] {
     VLT_DOZTransactionManager tm(drawing());
     AcGePoint3d point;
@@ -189,7 +188,7 @@ Acad::ErrorStatus VLT_CPLFELinear::setNode(AcDbHardPointerId& reference, const A
 }
 
 void VLT_CPLFELinear::onReplaceReferencesToNode(const AcDbObjectId& oldNode, const AcDbObjectId& newNode) {
-  if (undoOrRedo()) return;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
   if (AcDbObjectId(m_startNode) == oldNode) {
     setStartNode(newNode, true);
   } else if (AcDbObjectId(m_endNode) == oldNode) {
@@ -209,18 +208,18 @@ Acad::ErrorStatus VLT_CPLFELinear::onMoved() {
 }
 
 bool VLT_CPLFELinear::onErase() {
-  if (undoOrRedo()) return true;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return true;
   return VLT_CPLFEBase::onErase();
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::fixOnMovedNode(const AcDbObjectId& node, const AcGePoint3d& position) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   VLT_CPLFELinearARX* ext = getProtocolExtension();
   return ext != nullptr ? ext->fixOnMovedNode(this, node, position) : Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::copyPropertiesFrom(const VLT_CPLFEBase& other, Adesk::Int32 flags) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   return vlt::kit::shielded(Acad::eOk, [&] {
     VLT_DOZTransactionManager tm(drawing());
     reportStatus(VLT_CPLFEBase::copyPropertiesFrom(other, flags));
@@ -232,7 +231,7 @@ Acad::ErrorStatus VLT_CPLFELinear::copyPropertiesFrom(const VLT_CPLFEBase& other
 
 Acad::ErrorStatus VLT_CPLFELinear::subTransformBy(const AcGeMatrix3d& xform) {
   VLT_CPLFELinearARX* ext = getProtocolExtension();
-  if (ext == nullptr || undoOrRedo()) return Acad::eOk;
+  if (ext == nullptr || VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   return ext->transformBy(this, xform);
 }
 
@@ -328,7 +327,7 @@ Acad::ErrorStatus VLT_CPLFELinear::extend(double newParam) {
     warnMissingEditor();
     return Acad::eNotImplementedYet;
   }
-  return undoOrRedo() ? Acad::eOk : ext->extend(this, newParam);
+  return VLT_DOZTransactionManager::getUndoRedoActive() ? Acad::eOk : ext->extend(this, newParam);
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
@@ -337,7 +336,7 @@ Acad::ErrorStatus VLT_CPLFELinear::extend(Adesk::Boolean extendStart, const AcGe
     warnMissingEditor();
     return Acad::eNotImplementedYet;
   }
-  return undoOrRedo() ? Acad::eOk : ext->extend(this, extendStart, toPoint);
+  return VLT_DOZTransactionManager::getUndoRedoActive() ? Acad::eOk : ext->extend(this, extendStart, toPoint);
 }
 
 // Without the editor application the curve queries answer what the host

@@ -8,8 +8,8 @@
 #include "vltgeometry/settings.h"
 
 namespace {
-constexpr unsigned kRefSysSize = 6;
-constexpr unsigned kTextSize = 4;
+constexpr unsigned kDrawRefSysSize = 6;
+constexpr unsigned kDrawTextSize = 4;
 }  // namespace
 
 CString VLT_CPLFELinear::sectionText() const { return CString(); }
@@ -29,7 +29,7 @@ CString VLT_CPLFELinear::elementText() const {
 
 void VLT_CPLFELinear::drawText(const vlt::settings::Settings& settings, vlt::AcadCommonDraw& draw, const CString&,
                                double offset) const {
-  draw.textSize(settings.getSize(kTextSize));
+  draw.textSize(settings.getSize(kDrawTextSize));
   draw.text(getPointOnLine(0.5) + offset * getXAxis(), std::wstring(elementText().GetString()));
 }
 
@@ -38,7 +38,7 @@ void VLT_CPLFELinear::getCSParameter(AcGePoint3d& origin, AcGeVector3d& x, AcGeV
   getLocalCoordinateSystem(origin, x, y, z);
   origin = getPointOnLine(0.5);
   vlt::UseSystem system(this);
-  if (system) size = system->visSettings().getSize(kRefSysSize);
+  if (system) size = system->visSettings().getSize(kDrawRefSysSize);
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::drawLocalCoordinateSystem(AcGiWorldDraw* draw, double offset) const {

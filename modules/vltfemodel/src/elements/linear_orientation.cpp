@@ -14,9 +14,8 @@
 
 namespace {
 
-bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
 
-void reportStatus(Acad::ErrorStatus es) {
+void reportOrientationStatus(Acad::ErrorStatus es) {
   if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(es)").addValue(static_cast<long>(es), "es");
 }
 
@@ -35,7 +34,7 @@ Acad::ErrorStatus forEachElement(const AcArray<AcDbObjectId>& ids,
       AcDbObject* object = nullptr;
       const Acad::ErrorStatus es = tm.getObject(object, ids[i], AcDb::kForWrite, false, true);
       if (es != Acad::eOk) {
-        reportStatus(es);
+        reportOrientationStatus(es);
         continue;
       }
       if (object->isAProxy()) continue;
@@ -56,14 +55,14 @@ std::pair<Acad::ErrorStatus, bool> VLT_CPLFELinear::splitAt(const AcDbObjectId& 
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::orientToGravity() {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   upgradeOpen();
   VLT_CPLFELinearARX* ext = getProtocolExtension();
   return ext != nullptr ? ext->orientToGravity(this) : Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::turnAround() {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   upgradeOpen();
   vlt::UseSystem system(this);
   if (!system) return Acad::eInvalidInput;
@@ -72,14 +71,14 @@ Acad::ErrorStatus VLT_CPLFELinear::turnAround() {
   // The references change places; the nodes' lists hold the element as before.
   m_startNode = end;
   m_endNode = start;
-  reportStatus(setStartNode(end, true));
-  reportStatus(setEndNode(start, true));
+  reportOrientationStatus(setStartNode(end, true));
+  reportOrientationStatus(setEndNode(start, true));
   if (system->get_type() == SYSTEM_1) setNormal(-normal());
   return Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::rotateAboutLocalXAxis(double angle) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   upgradeOpen();
   const AcGeVector3d x = getXAxis();
   AcGeVector3d y = normal().crossProduct(x);
@@ -89,7 +88,7 @@ Acad::ErrorStatus VLT_CPLFELinear::rotateAboutLocalXAxis(double angle) {
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::onHasBeenSplit(const AcDbObjectId& otherElement, const AcGePoint3d&) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   return vlt::kit::shielded(Acad::eOk, [&] {
     VLT_DOZTransactionManager tm(drawing());
     AcDbObject* object = nullptr;
@@ -107,11 +106,11 @@ Acad::ErrorStatus VLT_CPLFELinear::onHasBeenSplit(const AcDbObjectId& otherEleme
 // ---------------------------------------------------------------- on selections
 
 Acad::ErrorStatus VLT_CPLFELinear::rotateAboutLocalXAxis(const AcArray<AcDbObjectId>& ids, double angle) {
-  return forEachElement(ids, [&](VLT_CPLFELinear& e) { reportStatus(e.rotateAboutLocalXAxis(angle)); });
+  return forEachElement(ids, [&](VLT_CPLFELinear& e) { reportOrientationStatus(e.rotateAboutLocalXAxis(angle)); });
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::turnAround(const AcArray<AcDbObjectId>& ids) {
-  return forEachElement(ids, [](VLT_CPLFELinear& e) { reportStatus(e.turnAround()); });
+  return forEachElement(ids, [](VLT_CPLFELinear& e) { reportOrientationStatus(e.turnAround()); });
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::invertX(const AcArray<AcDbObjectId>& ids) { return turnAround(ids); }
@@ -160,5 +159,5 @@ Acad::ErrorStatus VLT_CPLFELinear::setZDirectionTowardsPoint(const AcArray<AcDbO
 }
 
 Acad::ErrorStatus VLT_CPLFELinear::orientToGravity(const AcArray<AcDbObjectId>& ids) {
-  return forEachElement(ids, [](VLT_CPLFELinear& e) { reportStatus(e.orientToGravity()); });
+  return forEachElement(ids, [](VLT_CPLFELinear& e) { reportOrientationStatus(e.orientToGravity()); });
 }

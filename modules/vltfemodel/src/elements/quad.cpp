@@ -15,7 +15,6 @@ VLT_CDocData<VLT_CPLQuad::ExplodeMode> VLT_CPLQuad::ms_explodeMode(VLT_CPLQuad::
 
 namespace {
 
-bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
 bool isCorner(Adesk::Int16 position) { return position >= 0 && position < VLT_CPLQuad::kCorners; }
 
 // Vertex i and its successor.
@@ -39,7 +38,7 @@ const AcGeTol& VLT_CPLQuad::quadTolerance() {
 }
 
 bool VLT_CPLQuad::writable() {
-  if (undoOrRedo()) return false;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return false;
   assertWriteEnabled();
   return true;
 }

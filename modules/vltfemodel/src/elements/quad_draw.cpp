@@ -18,31 +18,31 @@
 
 namespace {
 
-constexpr unsigned kShowStructure = 0;
-constexpr unsigned kShowAxes = 1;
-constexpr unsigned kShowMarkedAxes = 5;
+constexpr unsigned kQuadShowStructure = 0;
+constexpr unsigned kQuadShowAxes = 1;
+constexpr unsigned kQuadShowMarkedAxes = 5;
 constexpr unsigned kShowQuads = 26;
 constexpr unsigned kShowQuadAxes = 68;
 constexpr unsigned kQuadColour = 55;
-constexpr unsigned kAxisSize = 6;
+constexpr unsigned kQuadAxisSize = 6;
 
-void reportStatus(Acad::ErrorStatus es) {
+void reportQuadStatus(Acad::ErrorStatus es) {
   if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
 }
 
 bool quadsShown(const vlt::settings::Settings& settings) {
-  return settings.getSwitch(kShowQuads) != 0 && settings.getSwitch(kShowStructure) == 1;
+  return settings.getSwitch(kShowQuads) != 0 && settings.getSwitch(kQuadShowStructure) == 1;
 }
 
-int next(int i) { return (i + 1) % VLT_CPLQuad::kCorners; }
+int nextCorner(int i) { return (i + 1) % VLT_CPLQuad::kCorners; }
 
 }  // namespace
 
 bool VLT_CPLQuad::localAxesShown(const vlt::System& system) const {
   const vlt::settings::Settings& settings = system.visSettings();
-  if (settings.getSwitch(kShowAxes) != 1) return false;
+  if (settings.getSwitch(kQuadShowAxes) != 1) return false;
   return settings.getSwitch(kShowQuadAxes) == 1 ||
-         (settings.getSwitch(kShowMarkedAxes) == 1 && const_cast<VLT_CPLQuad*>(this)->showCoordinateSystem());
+         (settings.getSwitch(kQuadShowMarkedAxes) == 1 && const_cast<VLT_CPLQuad*>(this)->showCoordinateSystem());
 }
 
 bool VLT_CPLQuad::thicknessBox(const vlt::System& system, std::array<AcGePoint3d, 2 * kCorners>& box,
@@ -80,12 +80,12 @@ bool VLT_CPLQuad::thicknessBox(const vlt::System& system, std::array<AcGePoint3d
 void VLT_CPLQuad::drawLocalCoordinateSystem(vlt::AcadWorldDraw& draw, const vlt::System& system) const {
   const AcGeVector3d x = m_localXAxis.normal();
   vlt::drawCoordinateSystem(draw, getMiddlePoint(), x, m_normal.crossProduct(x), m_normal,
-                            system.visSettings().getSize(kAxisSize));
+                            system.visSettings().getSize(kQuadAxisSize));
 }
 
 void VLT_CPLQuad::drawLocalCoordinateSystemText(vlt::AcadViewportDraw& draw, const vlt::System& system) const {
   const AcGeVector3d x = m_localXAxis.normal();
-  const double size = system.visSettings().getSize(kAxisSize);
+  const double size = system.visSettings().getSize(kQuadAxisSize);
   vlt::drawCoordinateSystemText(draw, getMiddlePoint(), x, m_normal.crossProduct(x), m_normal, size, 0.2 * size);
 }
 
@@ -112,7 +112,7 @@ void VLT_CPLQuad::drawFace(AcGiCommonDraw& draw, const vlt::System& system) cons
     std::vector<AcGeLine3d> drawn;
     for (int i = 0; i < kCorners; ++i) {
       const AcGePoint3d& from = v[static_cast<std::size_t>(i)];
-      const AcGePoint3d& to = v[static_cast<std::size_t>(next(i))];
+      const AcGePoint3d& to = v[static_cast<std::size_t>(nextCorner(i))];
       if (from.isEqualTo(to)) continue;
       const AcGeLine3d line(from, to);
       bool seen = false;
@@ -167,7 +167,8 @@ Acad::ErrorStatus VLT_CPLQuad::subExplode(AcDbVoidPtrArray& entitySet) const {
   if (ms_pProtExt == nullptr) return Acad::eInvalidInput;
   if (ms_explodeMode.get(database()) == kExplodeToFace) {
     AcGePoint3d p[kCorners];
-    for (int i = 0; i < kCorners; ++i) reportStatus(VLT_FE::getNodePoint(m_nodes[static_cast<std::size_t>(i)].nodeId, p[i]));
+    for (int i = 0; i < kCorners; ++i)
+      reportQuadStatus(VLT_FE::getNodePoint(m_nodes[static_cast<std::size_t>(i)].nodeId, p[i]));
     entitySet.append(new AcDbFace(p[0], p[1], p[2], p[3], true, true, true, true));
     return Acad::eOk;
   }
@@ -198,8 +199,8 @@ Acad::ErrorStatus VLT_CPLQuad::subGetGripPoints(AcDbGripDataPtrArray& grips, con
   bool any = false;
   for (int c = 0; c < kCorners; ++c) {
     const auto edge = static_cast<std::size_t>(c);
-    any = m_gripEdges.append(edge, v[edge], v[static_cast<std::size_t>(next(c))], grips, viewUnitSize, gripSize, viewDir,
-                             bitflags) ||
+    any = m_gripEdges.append(edge, v[edge], v[static_cast<std::size_t>(nextCorner(c))], grips, viewUnitSize, gripSize,
+                             viewDir, bitflags) ||
           any;
   }
   return any ? Acad::eOk : Acad::eNotImplementedYet;
@@ -223,7 +224,7 @@ Acad::ErrorStatus VLT_CPLQuad::subMoveGripPointsAt(const AcDbVoidPtrArray& gripA
     return Acad::eNotImplementedYet;
   }
   const int c = static_cast<int>(grip->segment);
-  const int d = next(c);
+  const int d = nextCorner(c);
   const auto v = vertices();
   AcGePoint3d start = v[static_cast<std::size_t>(c)];
   AcGePoint3d end = v[static_cast<std::size_t>(d)];

@@ -11,10 +11,6 @@ ACRX_DXF_DEFINE_MEMBERS(VLT_CPLFESpring, AcDbEntity, 31, 7, 0, L"VLT_CPLFESPRING
 
 VLT_CPLFESpringPE* VLT_CPLFESpring::ms_pProtocolExtension = nullptr;
 
-namespace {
-bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
-}  // namespace
-
 VLT_CPLFESpring::VLT_CPLFESpring() { resetData(); }
 
 VLT_CPLFESpring::VLT_CPLFESpring(const VLT_CPLFESpring& other) : VLT_CEntity<AcDbEntity>(), VLT_CPLFEBase() {
@@ -25,13 +21,14 @@ VLT_CPLFESpring::VLT_CPLFESpring(const VLT_CPLFESpring& other) : VLT_CEntity<AcD
 VLT_CPLFESpring::~VLT_CPLFESpring() = default;
 
 bool VLT_CPLFESpring::writable() {
-  if (undoOrRedo()) return false;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return false;
   assertWriteEnabled();
   return true;
 }
 
 void VLT_CPLFESpring::askForNormal() {
-  if (!undoOrRedo() && ms_pProtocolExtension != nullptr) ms_pProtocolExtension->updateNormal(this);
+  if (!VLT_DOZTransactionManager::getUndoRedoActive() && ms_pProtocolExtension != nullptr)
+    ms_pProtocolExtension->updateNormal(this);
 }
 
 void VLT_CPLFESpring::readNodePoint(const AcDbObjectId& node, AcGePoint3d& point) {
@@ -195,7 +192,7 @@ Acad::ErrorStatus VLT_CPLFESpring::onMoved() {
 }
 
 bool VLT_CPLFESpring::onErase() {
-  if (!undoOrRedo()) {
+  if (!VLT_DOZTransactionManager::getUndoRedoActive()) {
     VLT_CPLFEBase::onErase();
     removeSelfFromNode(m_firstNode);
     removeSelfFromNode(m_secondNode);
@@ -205,7 +202,7 @@ bool VLT_CPLFESpring::onErase() {
 
 bool VLT_CPLFESpring::onUnerase() {
   const bool answer = VLT_CPLFEBase::onUnerase();
-  if (!undoOrRedo()) {
+  if (!VLT_DOZTransactionManager::getUndoRedoActive()) {
     addSelfToNode(m_firstNode);
     addSelfToNode(m_secondNode);
   }

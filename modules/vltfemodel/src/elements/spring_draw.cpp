@@ -16,18 +16,18 @@
 
 namespace {
 
-constexpr unsigned kShowStructure = 0;
-constexpr unsigned kShowAxes = 1;
-constexpr unsigned kShowMarkedAxes = 5;
+constexpr unsigned kSpringShowStructure = 0;
+constexpr unsigned kSpringShowAxes = 1;
+constexpr unsigned kSpringShowMarkedAxes = 5;
 constexpr unsigned kShowSprings = 28;
 constexpr unsigned kShowNumbers = 48;
 constexpr unsigned kShowSpringAxes = 69;
 constexpr unsigned kNumberColour = 57;
 constexpr unsigned kSpringColour = 58;
-constexpr unsigned kTextHeight = 4;
-constexpr unsigned kSymbolSize = 5;
-constexpr unsigned kAxisSize = 6;
-constexpr double kEqualPoint = 0.0001;
+constexpr unsigned kSpringTextHeight = 4;
+constexpr unsigned kSpringSymbolSize = 5;
+constexpr unsigned kSpringAxisSize = 6;
+constexpr double kSpringEqualPoint = 0.0001;
 
 VLT_Point3d point3(const AcGePoint3d& p) {
   return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
@@ -37,7 +37,7 @@ VLT_Point3d point3(const AcGeVector3d& v) {
 }
 
 bool springsShown(const vlt::settings::Settings& settings) {
-  return !settings.isOff(kShowSprings) && settings.isOn(kShowStructure);
+  return !settings.isOff(kShowSprings) && settings.isOn(kSpringShowStructure);
 }
 
 }  // namespace
@@ -68,15 +68,15 @@ Adesk::Boolean VLT_CPLFESpring::subWorldDraw(AcGiWorldDraw* draw) {
       symbol.direction = point3(normal);
     }
     symbol.options = kSpringShadedSolids | kSpringCallerTraits;
-    const float size = static_cast<float>(settings.getSize(kSymbolSize));
+    const float size = static_cast<float>(settings.getSize(kSpringSymbolSize));
     symbol.length = 2.0f * size;
     symbol.diameter = size;
     CVltZeichne back(draw);
     drawSpringSymbol(&symbol, &back);
     const bool axesAsked =
-        settings.isOn(kShowSpringAxes) || (settings.isOn(kShowMarkedAxes) && showCoordinateSystem());
-    if (settings.isOn(kShowAxes) && axesAsked && twoNodes && m_normalMode == VLT_FE::kManual)
-      vlt::drawArrow(wrapper, m_startPoint, normal, settings.getSize(kAxisSize));
+        settings.isOn(kShowSpringAxes) || (settings.isOn(kSpringShowMarkedAxes) && showCoordinateSystem());
+    if (settings.isOn(kSpringShowAxes) && axesAsked && twoNodes && m_normalMode == VLT_FE::kManual)
+      vlt::drawArrow(wrapper, m_startPoint, normal, settings.getSize(kSpringAxisSize));
     return Adesk::kFalse;
   });
 }
@@ -88,9 +88,9 @@ void VLT_CPLFESpring::drawNumber(AcGiCommonDraw& draw, const char* missingSystem
     return;
   }
   const vlt::settings::Settings& settings = system->visSettings();
-  if (settings.isOff(kShowSprings) || settings.isOff(kShowStructure) || !settings.isOn(kShowNumbers)) return;
+  if (settings.isOff(kShowSprings) || settings.isOff(kSpringShowStructure) || !settings.isOn(kShowNumbers)) return;
   vlt::AcadCommonDraw wrapper(draw, *this);
-  wrapper.textSize(settings.getSize(kTextHeight));
+  wrapper.textSize(settings.getSize(kSpringTextHeight));
   wrapper.color(settings.getColour(kNumberColour));
   wchar_t number[16];
   std::swprintf(number, 16, L"%d", static_cast<int>(getNumber()));
@@ -135,7 +135,7 @@ Acad::ErrorStatus VLT_CPLFESpring::subMoveGripPointsAt(const AcDbVoidPtrArray& g
   const Acad::ErrorStatus es = line.moveGripPointsAt(gripAppData, offset, bitflags);
   if (es != Acad::eOk) VLT_FE_REPORT("acadErrorStatusText(stat)").addValue(static_cast<long>(es), "stat");
   AcGeTol tolerance;
-  tolerance.setEqualPoint(kEqualPoint);
+  tolerance.setEqualPoint(kSpringEqualPoint);
   if (es == Acad::eOk && !line.startPoint().isEqualTo(line.endPoint(), tolerance)) {
     m_startPoint = line.startPoint();
     m_endPoint = line.endPoint();

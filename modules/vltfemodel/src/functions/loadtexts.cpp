@@ -6,7 +6,7 @@
 
 namespace {
 
-const vlt::host::StringResource kEnglish[] = {
+const vlt::host::StringResource kLoadEnglish[] = {
     {210, L"PG - Load in Gravity Direction"},
     {211, L"PX - Load local X (Normal Force)"},
     {212, L"PY - Load local Y (Shear Bending)"},
@@ -74,7 +74,7 @@ const vlt::host::StringResource kEnglish[] = {
     {57497, L"Temperature"},
 };
 
-const vlt::host::StringResource kGerman[] = {
+const vlt::host::StringResource kLoadGerman[] = {
     {210, L"PG - Last in Schwerkraftrichtung"},
     {211, L"PX - Last lokal X (Normalkraft)"},
     {212, L"PY - Last lokal Y (Querbiegung)"},
@@ -143,7 +143,7 @@ const vlt::host::StringResource kGerman[] = {
     {57498, L"LC"},
 };
 
-VLT_STRING_TABLE(en, kEnglish);
-VLT_STRING_TABLE(de, kGerman);
+VLT_STRING_TABLE(en, kLoadEnglish);
+VLT_STRING_TABLE(de, kLoadGerman);
 
 }  // namespace

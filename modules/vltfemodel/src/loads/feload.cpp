@@ -23,7 +23,6 @@ ACRX_NO_CONS_DEFINE_MEMBERS(VLT_CPLFELoad, AcDbEntity);
 
 namespace {
 
-bool undoOrRedo() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
 
 // The category an element kind implies.
 Adesk::Int32 categoryOf(Adesk::Int32 type) {
@@ -119,7 +118,7 @@ double VLT_CPLFELoad::getElementLength() {
 // ---------------------------------------------------------------- setters
 
 Acad::ErrorStatus VLT_CPLFELoad::setLoadType(Adesk::Int32 type) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
   m_iLoadType = type;
   recordGraphicsModified(true);
@@ -127,7 +126,7 @@ Acad::ErrorStatus VLT_CPLFELoad::setLoadType(Adesk::Int32 type) {
 }
 
 Acad::ErrorStatus VLT_CPLFELoad::setLoadCase(Adesk::Int32 loadCase) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
   m_loadCase = loadCase;
   const LayerName layerName(*this);
@@ -137,7 +136,7 @@ Acad::ErrorStatus VLT_CPLFELoad::setLoadCase(Adesk::Int32 loadCase) {
 }
 
 Acad::ErrorStatus VLT_CPLFELoad::setStartParam(double param) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
   m_startParam = param;
   recordGraphicsModified(true);
@@ -145,7 +144,7 @@ Acad::ErrorStatus VLT_CPLFELoad::setStartParam(double param) {
 }
 
 Acad::ErrorStatus VLT_CPLFELoad::setLoadLength(double length) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
   if (length < 0.0) return Acad::eInvalidInput;
   m_loadLength = length;
@@ -154,7 +153,7 @@ Acad::ErrorStatus VLT_CPLFELoad::setLoadLength(double length) {
 }
 
 Acad::ErrorStatus VLT_CPLFELoad::setStartValue(double value) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
   m_startValue = value;
   if (auto* quad = VLT_CPLQuadLoad::cast(this); quad != nullptr) quad->setLoadValue1(value);
@@ -162,39 +161,39 @@ Acad::ErrorStatus VLT_CPLFELoad::setStartValue(double value) {
 }
 
 Acad::ErrorStatus VLT_CPLFELoad::setEndValue(double value) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
   m_endValue = value;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus VLT_CPLFELoad::setVisible(bool visible) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
   m_visible = visible;
   return Acad::eOk;
 }
 
 void VLT_CPLFELoad::setUniformDistribution(bool uniform) {
-  if (undoOrRedo()) return;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
   assertWriteEnabled();
   m_uniform = uniform;
 }
 
 void VLT_CPLFELoad::setDistribution(Distribution distribution) {
-  if (undoOrRedo()) return;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
   assertWriteEnabled();
   m_distribution = distribution;
 }
 
 void VLT_CPLFELoad::setLoadTypeCategory(vlt::elem::LoadTypeCategory category) {
-  if (undoOrRedo()) return;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
   assertWriteEnabled();
   m_category = category;
 }
 
 void VLT_CPLFELoad::_setElementLength(double length) {
-  if (!undoOrRedo()) assertWriteEnabled();
+  if (!VLT_DOZTransactionManager::getUndoRedoActive()) assertWriteEnabled();
   m_elementLength = length;
 }
 
@@ -208,7 +207,7 @@ void VLT_CPLFELoad::_determineLTCat() { m_category = categoryOf(m_elementType); 
 // ---------------------------------------------------------------- binding
 
 Acad::ErrorStatus VLT_CPLFELoad::setOwnerElement(const AcDbObjectId& owner) {
-  if (undoOrRedo()) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return Acad::eOk;
   assertWriteEnabled();
   return vlt::kit::shielded(Acad::eOk, [&] {
     VLT_DOZTransactionManager tm(drawing());
@@ -267,7 +266,7 @@ bool VLT_CPLFELoad::arePropertiesIdenticalTo(VLT_CPLFELoad* other) {
 }
 
 void VLT_CPLFELoad::copyPropertiesFrom(const VLT_CPLLoadBase* other) {
-  if (undoOrRedo()) return;
+  if (VLT_DOZTransactionManager::getUndoRedoActive()) return;
   VLT_CPLLoadBase::copyPropertiesFrom(other);
   const auto* source = dynamic_cast<const VLT_CPLFELoad*>(other);
   if (source == nullptr) return;
@@ -324,7 +323,7 @@ CString VLT_CPLFELoad::getLoadTypeText() const {
 
 Acad::ErrorStatus VLT_CPLFELoad::subErase(Adesk::Boolean erasing) {
   VLT_CPLFELoadARX* ext = getProtocolExtension();
-  if (undoOrRedo() || ext == nullptr) return Acad::eOk;
+  if (VLT_DOZTransactionManager::getUndoRedoActive() || ext == nullptr) return Acad::eOk;
   return ext->erase(this, erasing);
 }
 

@@ -23,23 +23,23 @@
 
 namespace {
 
-constexpr unsigned kShowStructure = 0;
+constexpr unsigned kNodeShowStructure = 0;
 constexpr unsigned kShowSupports = 3;
 constexpr unsigned kShowNodes = 21;
 constexpr unsigned kShowNodeNumbers = 41;
 constexpr unsigned kSupportColour = 1;
 constexpr unsigned kNodeColour = 51;
-constexpr unsigned kTextHeight = 4;
-constexpr unsigned kSymbolSize = 5;
+constexpr unsigned kNodeTextHeight = 4;
+constexpr unsigned kNodeSymbolSize = 5;
 
 bool nodesShown(const vlt::settings::Settings& settings) {
-  return !settings.isOff(kShowNodes) && settings.isOn(kShowStructure);
+  return !settings.isOff(kShowNodes) && settings.isOn(kNodeShowStructure);
 }
 
-VLT_Point3d point3(const AcGePoint3d& p) {
+VLT_Point3d nodePoint3(const AcGePoint3d& p) {
   return {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
 }
-VLT_Point3d point3(const AcGeVector3d& v) {
+VLT_Point3d nodePoint3(const AcGeVector3d& v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
 }
 
@@ -124,17 +124,17 @@ void VLT_CPLNode::drawSupport(AcGiWorldDraw* draw, vlt::UseSystem& system) const
   if (static_cast<int>(type) == 1) lager.options |= kSupportPlaneSystem;
   if (static_cast<int>(type) == 3) lager.options |= kSupportPlateSystem;
   lager.mask = supportMask(m_lKnotFix);
-  lager.position = point3(m_ptKnot);
+  lager.position = nodePoint3(m_ptKnot);
   const vlt::Converter& converter = system->converter();
   const AcGeVector3d axes[3] = {drawingAxis(converter, AcGeVector3d::kXAxis),
                                 drawingAxis(converter, AcGeVector3d::kYAxis),
                                 drawingAxis(converter, AcGeVector3d::kZAxis)};
   for (int i = 0; i < 3; ++i) {
-    lager.axes1[i] = point3(axes[i]);
-    lager.axes2[i] = point3(axes[i]);
+    lager.axes1[i] = nodePoint3(axes[i]);
+    lager.axes2[i] = nodePoint3(axes[i]);
   }
   lager.gravityAxis = static_cast<int>(system->gravityDirection());
-  lager.size = static_cast<float>(system->visSettings().getSize(kSymbolSize));
+  lager.size = static_cast<float>(system->visSettings().getSize(kNodeSymbolSize));
   // The caller's own value: the layer's tail (the symbols never read it;
   // kept while the drawing runs).
   ACHAR* layerName = layer();
@@ -186,7 +186,7 @@ void VLT_CPLNode::subViewportDraw(AcGiViewportDraw* draw) {
     const vlt::settings::Settings& settings = system->visSettings();
     if (!nodesShown(settings) || !settings.isOn(kShowNodeNumbers)) return;
     vlt::AcadViewportDraw wrapper(*draw, *this);
-    wrapper.textSize(settings.getSize(kTextHeight));
+    wrapper.textSize(settings.getSize(kNodeTextHeight));
     wrapper.color(settings.getColour(kNodeColour));
     wchar_t number[16];
     std::swprintf(number, 16, L"%d", static_cast<int>(const_cast<VLT_CPLNode*>(this)->numberField()));

@@ -34,8 +34,8 @@ using filing::untilFailure;
 
 namespace {
 
-constexpr const wchar_t* kAppName = L"VeltGEOM_DBX";
-constexpr const wchar_t* kSubclass = L"VLT_GeomCurve";
+constexpr const wchar_t* kCurveAppName = L"VeltGEOM_DBX";
+constexpr const wchar_t* kCurveSubclass = L"VLT_GeomCurve";
 
 // ---- DXF form of the wrapped curve's record ----
 
@@ -138,7 +138,7 @@ Acad::ErrorStatus VLT_GeomCurve::readRecord(AcDbDwgFiler& filer) {
     Adesk::Int32 version = 0;
     check(filer.readInt32(&version));
     if (version > kVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(version, kVersion, kAppName);
+    vlt_warnOnNewVersion(version, kVersion, kCurveAppName);
     m_curve.reset();
     Adesk::Int16 stored = 0;
     check(filer.readInt16(&stored));
@@ -225,7 +225,7 @@ Acad::ErrorStatus VLT_GeomCurve::writeDxfRecord(AcDbDxfFiler& filer) const {
   assertReadEnabled();
   return untilFailure([&] {
     check(AcDbEntity::dxfOutFields(&filer));
-    filer.writeString(AcDb::kDxfSubclass, kSubclass);
+    filer.writeString(AcDb::kDxfSubclass, kCurveSubclass);
     filer.writeInt32(90, kVersion);
     filer.writeInt16(70, static_cast<Adesk::Int16>(m_curveType));
     const bool hasCurve = m_curveType != CT_LAST && m_curve;
@@ -260,12 +260,12 @@ Acad::ErrorStatus VLT_GeomCurve::readDxfRecord(AcDbDxfFiler& filer) {
   if (entity != Acad::eOk) return entity;
   m_curve.reset();
   m_curveType = CT_LAST;
-  if (!filer.atSubclassData(kSubclass)) return filer.filerStatus();
+  if (!filer.atSubclassData(kCurveSubclass)) return filer.filerStatus();
   using Kind = vlt::host::ResbufValue;
   return untilFailure([&] {
     const std::int64_t version = expectInteger(filer, 90, Kind::Int32);
     if (version > kVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(static_cast<int>(version), kVersion, kAppName);
+    vlt_warnOnNewVersion(static_cast<int>(version), kVersion, kCurveAppName);
     const std::int64_t stored = expectInteger(filer, 70, Kind::Int16);
     if (stored < 0 || stored > CT_LAST) return Acad::eMakeMeProxy;
     const auto type = static_cast<CurveType>(stored);

@@ -32,8 +32,8 @@ namespace {
 // The segments the binary reader makes room for before it reads them.
 constexpr std::size_t kSegmentsReserved = 64;
 
-constexpr const wchar_t* kAppName = L"VeltGEOM_DBX";
-constexpr const wchar_t* kSubclass = L"VLT_SegmentedCurve";
+constexpr const wchar_t* kSegmentedAppName = L"VeltGEOM_DBX";
+constexpr const wchar_t* kSegmentedSubclass = L"VLT_SegmentedCurve";
 
 // A failing filer call of the record is reported and ends it.
 void checked(Acad::ErrorStatus es) {
@@ -86,7 +86,7 @@ Acad::ErrorStatus VLT_SegmentedCurve::readRecord(AcDbDwgFiler& filer) {
     Adesk::Int32 version = 0;
     checked(filer.readInt32(&version));
     if (version > kVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(version, kVersion, kAppName);
+    vlt_warnOnNewVersion(version, kVersion, kSegmentedAppName);
     removeAllSegments();
     Adesk::Int16 count = 0;
     checked(filer.readInt16(&count));
@@ -156,7 +156,7 @@ Acad::ErrorStatus VLT_SegmentedCurve::writeDxfRecord(AcDbDxfFiler& filer) const 
   if (m_segs.size() > kMaxSegments) return Acad::eInvalidInput;
   return untilFailure([&] {
     check(AcDbCurve::dxfOutFields(&filer));
-    filer.writeString(AcDb::kDxfSubclass, kSubclass);
+    filer.writeString(AcDb::kDxfSubclass, kSegmentedSubclass);
     filer.writeInt32(90, kVersion);
     filer.writeInt16(70, static_cast<Adesk::Int16>(m_segs.size()));
     for (const SegmentPtr& seg : m_segs) check(seg->dxfOutFields(&filer));
@@ -176,13 +176,13 @@ Acad::ErrorStatus VLT_SegmentedCurve::readDxfRecord(AcDbDxfFiler& filer) {
   removeAllSegments();
   m_showGrips = true;
   m_firstSegmentGsMarker = 0;
-  if (!filer.atSubclassData(kSubclass)) return filer.filerStatus();
+  if (!filer.atSubclassData(kSegmentedSubclass)) return filer.filerStatus();
   using Kind = vlt::host::ResbufValue;
   using filing::expectInteger;
   return untilFailure([&] {
     const std::int64_t version = expectInteger(filer, 90, Kind::Int32);
     if (version > kVersion) return Acad::eMakeMeProxy;
-    vlt_warnOnNewVersion(static_cast<int>(version), kVersion, kAppName);
+    vlt_warnOnNewVersion(static_cast<int>(version), kVersion, kSegmentedAppName);
     const std::int64_t count = expectInteger(filer, 70, Kind::Int16);
     if (count < 0) return Acad::eInvalidInput;
     for (std::int64_t i = 0; i < count; ++i) {

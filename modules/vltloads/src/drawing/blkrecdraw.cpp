@@ -16,7 +16,7 @@
 
 namespace {
 
-AcGePoint3d widened(const VLT_Point3d& p) { return AcGePoint3d(p.x, p.y, p.z); }
+AcGePoint3d widenedBlockPoint(const VLT_Point3d& p) { return AcGePoint3d(p.x, p.y, p.z); }
 
 // The absolute value of a count or index (-1 for one that has none).
 int magnitude(int v) { return v == std::numeric_limits<int>::min() ? -1 : std::abs(v); }
@@ -66,7 +66,7 @@ void CVltZeichneBlkRec::append(AcDbEntity* entity) {
 void CVltZeichneBlkRec::Polyline(int n, VLT_Point3d* points) {
   if (points == nullptr || n < 0) return;
   std::vector<AcGePoint3d> pts;
-  for (int i = 0; i < n; ++i) pts.push_back(widened(points[i]));
+  for (int i = 0; i < n; ++i) pts.push_back(widenedBlockPoint(points[i]));
   const AcGePlane plane = planeOf(pts);
   AcGePoint3dArray projected;
   for (const AcGePoint3d& p : pts) projected.append(p.orthoProject(plane));
@@ -76,7 +76,7 @@ void CVltZeichneBlkRec::Polyline(int n, VLT_Point3d* points) {
 void CVltZeichneBlkRec::Shell(int vertexCount, VLT_Point3d* vertices, int faceListLength, int* faceList) {
   if (vertices == nullptr || faceList == nullptr) return;
   std::vector<AcGePoint3d> pts;
-  for (int i = 0; i < vertexCount; ++i) pts.push_back(widened(vertices[i]));
+  for (int i = 0; i < vertexCount; ++i) pts.push_back(widenedBlockPoint(vertices[i]));
   int i = 0;
   while (i < faceListLength) {
     // Counts and indices are taken by their absolute value.

@@ -18,7 +18,7 @@ using namespace vlt::loads;
 
 namespace {
 
-constexpr const wchar_t* kSubclass = L"VLT_CLCPAr";
+constexpr const wchar_t* kLcParSubclass = L"VLT_CLCPAr";
 
 // The title as the readers keep it: more than 32 characters keep their
 // first 31. The writers carry at most the 38 of the field (terminated).
@@ -93,7 +93,7 @@ void VLT_CLcPar::check() const {
 void VLT_CLcPar::describe(vlt::kit::Record<VLT_CLcPar>& r) {
   using vlt::kit::Item;
   using P = VLT_CLcPar;
-  loadRecord(r, kSubclass, kCurrentVersion);
+  loadRecord(r, kLcParSubclass, kCurrentVersion);
   r.field(L"number", [](P& p) -> decltype(LC::iNb)& { return p.m_lcPar.iNb; }, Item::Int32, {90, Item::Int32});
   // The title, cut to its width when it is taken.
   r.property<CString>(

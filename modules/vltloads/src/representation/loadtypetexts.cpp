@@ -6,7 +6,7 @@
 
 namespace {
 
-const vlt::host::StringResource kEnglish[] = {
+const vlt::host::StringResource kLoadTypeEnglish[] = {
     {201, L"WIND - multiplier wind"},
     {202, L"SNOW - Schneefaktor"},
     {203, L"WIND - Windfakcor"},
@@ -105,7 +105,7 @@ const vlt::host::StringResource kEnglish[] = {
     {299, L"MXX - global momentX"},
 };
 
-const vlt::host::StringResource kGerman[] = {
+const vlt::host::StringResource kLoadTypeGerman[] = {
     {201, L"WIND - Windfaktor"},
     {202, L"SNOW - Schneefaktor"},
     {210, L"PG - Last in Schwerkraftrichtung"},
@@ -185,7 +185,7 @@ const vlt::host::StringResource kGerman[] = {
     {298, L"P-nxy - Vorspannung Membrankraft n-xy"},
 };
 
-VLT_STRING_TABLE(en, kEnglish);
-VLT_STRING_TABLE(de, kGerman);
+VLT_STRING_TABLE(en, kLoadTypeEnglish);
+VLT_STRING_TABLE(de, kLoadTypeGerman);
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace vlt {
 namespace {
 
-constexpr double kEps = VLT_TendonGeometry::kDistanceEps;
+constexpr double kDrawEps = VLT_TendonGeometry::kDistanceEps;
 
 // Sets the fill type for its scope and puts the previous one back.
 class ScopedFill {
@@ -76,7 +76,7 @@ void drawTendon(const VLT_TendonGeometry& tendon, vlt::AcadWorldDraw& draw, cons
   traits.setSelectionMarker(marker);
   wdDraw(tendon, PointOnGeometry{}, n, s, draw);
   for (const PointOnGeometry& p : tendon.positions()) {
-    if (p.m_position >= kEps && std::fabs(L - p.m_position) >= kEps) {
+    if (p.m_position >= kDrawEps && std::fabs(L - p.m_position) >= kDrawEps) {
       traits.setSelectionMarker(++marker);
       wdDraw(tendon, p, n, s, draw);
     }

@@ -21,7 +21,7 @@ namespace {
 // The object property a transformed copy carries.
 constexpr unsigned int kClonedProperty = 1010;
 
-void reportStatus(Acad::ErrorStatus es) {
+void reportLineStatus(Acad::ErrorStatus es) {
   if (es == Acad::eOk) return;
   vlt::smartassert::SmartAssert("acadErrorStatusText(stat)")
       .setFileContext(__FILE__, __LINE__)
@@ -42,7 +42,7 @@ SectionLineElement::SectionLineElement(const AcGePoint3d& start, const AcGePoint
                                        std::optional<double> thickness)
     : SectionLineElement() {
   AcDbLine line(start, end);
-  if (thickness) reportStatus(line.setThickness(*thickness));
+  if (thickness) reportLineStatus(line.setThickness(*thickness));
   vlt::geom::CurveQueue curves;
   vlt::geom::extractCurves(&line, curves);
   appendCurves(curves);
@@ -53,7 +53,7 @@ SectionLineElement::SectionLineElement(AcDbObjectId curve) : SectionLineElement(
     VLT_DOZTransactionManager manager(acdbHostApplicationServices()->workingDatabase());
     AcDbObject* object = nullptr;
     const Acad::ErrorStatus es = manager.getObject(object, curve, AcDb::kForRead, false, true);
-    reportStatus(es);
+    reportLineStatus(es);
     const AcDbCurve* source = es == Acad::eOk ? AcDbCurve::cast(object) : nullptr;
     if (source == nullptr) return;
     vlt::geom::CurveQueue curves;
@@ -132,7 +132,7 @@ bool SectionLineElement::getVertexPositionByExternalName(const CString& name, Ac
   if (index > 1) return true;
   AcGePoint3d found;
   const Acad::ErrorStatus es = index == 0 ? first->getStartPoint(found) : first->getEndPoint(found);
-  reportStatus(es);
+  reportLineStatus(es);
   if (es == Acad::eOk) point = found;
   return true;
 }

@@ -16,7 +16,7 @@ VLT_CK_DEFINE_PROTEXT_SLOT(VLT_CKsectionPeriphericReinforcement, VLT_CKsectionPe
 
 namespace {
 
-constexpr std::array<std::pair<VLTCK_SECTION_PERIPHERIC_REINF_TYPE, const wchar_t*>, 2> kTypeTexts{{
+constexpr std::array<std::pair<VLTCK_SECTION_PERIPHERIC_REINF_TYPE, const wchar_t*>, 2> kReinfTypeTexts{{
     {kVLTCK_SectionPeriphericLineReinf, L"kVLTCK_SectionPeriphericLineReinf"},
     {kVLTCK_SectionPeriphericPointReinf, L"kVLTCK_SectionPeriphericPointReinf"},
 }};
@@ -64,14 +64,14 @@ void VLT_CKsectionPeriphericReinforcement::setIdSectionPolygon(const AcDbObjectI
 }
 
 CString VLT_CKsectionPeriphericReinforcement::getTypeAsCString() const {
-  for (const auto& [type, text] : kTypeTexts) {
+  for (const auto& [type, text] : kReinfTypeTexts) {
     if (type == m_type) return CString(text);
   }
   return CString();
 }
 
 void VLT_CKsectionPeriphericReinforcement::setTypeFromCString(const CString& text) {
-  for (const auto& [type, name] : kTypeTexts) {
+  for (const auto& [type, name] : kReinfTypeTexts) {
     if (text == name) m_type = type;
   }
 }

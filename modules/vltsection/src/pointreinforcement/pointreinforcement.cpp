@@ -24,7 +24,7 @@ VLT_CK_DEFINE_PROTEXT_SLOT(VLT_CKpointReinforcement, VLT_CKpointReinforcement_2A
 
 namespace {
 // The switch of the visual settings that shows the bars' names.
-constexpr unsigned kShowNames = 207;
+constexpr unsigned kPointReinforcementShowNames = 207;
 }  // namespace
 
 VLT_CKpointReinforcement::VLT_CKpointReinforcement() : ElementBase(static_cast<AcDbObject&>(*this)) {}
@@ -123,7 +123,7 @@ void VLT_CKpointReinforcement::drawCircle(AcGiWorldDraw& wd) const {
 void VLT_CKpointReinforcement::drawName(vlt::AcadCommonDraw& draw, const vlt::System& system) const {
   VLT_DOZTransactionManager manager(database());
   const VLT_CKframeContext context(this);
-  if (!system.visSettings().isOn(kShowNames) || VLT_CKDbxArxProtExt::getProtExt() == nullptr ||
+  if (!system.visSettings().isOn(kPointReinforcementShowNames) || VLT_CKDbxArxProtExt::getProtExt() == nullptr ||
       context.frameId.isNull())
     return;
   draw.textSize(0.25 * context.scale);

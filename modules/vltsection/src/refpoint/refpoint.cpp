@@ -36,7 +36,7 @@ double symbolSize(const VLT_CKmainFrame& frame) {
 // The switch of the visual settings that shows reference points.
 constexpr unsigned kShowReferencePoints = 211;
 
-struct OpenedFrame {
+struct OpenedRefFrame {
   const VLT_CKmainFrame* frame = nullptr;
   const VLT_CKmainFrame* object() const { return frame; }
 };
@@ -208,7 +208,7 @@ Adesk::Boolean VLT_CKcsecPointRef99::subWorldDraw(AcGiWorldDraw* wd) {
       AcDbObjectId current;
       ext->getCurrentMainFrameId(current);
       if (!current.isNull()) {
-        OpenedFrame mainFrame{vltGetObject<VLT_CKmainFrame>(manager, current, AcDb::kForRead)};
+        OpenedRefFrame mainFrame{vltGetObject<VLT_CKmainFrame>(manager, current, AcDb::kForRead)};
         VLT_ASSERT(mainFrame.object());
         if (mainFrame.object() != nullptr) size = symbolSize(*mainFrame.frame);
       }
@@ -246,7 +246,7 @@ bool VLT_CKcsecPointRef99::drawSymbol(AcGiCommonDraw& draw) const {
   if (!system) return false;
   if (system->visSettings().isOn(kShowReferencePoints)) {
     VLT_DOZTransactionManager manager(db);
-    OpenedFrame mainFrame{vltGetObject<VLT_CKmainFrame>(manager, m_idMainFrame, AcDb::kForRead)};
+    OpenedRefFrame mainFrame{vltGetObject<VLT_CKmainFrame>(manager, m_idMainFrame, AcDb::kForRead)};
     VLT_ASSERT(mainFrame.object());
     const double s = mainFrame.object() != nullptr ? symbolSize(*mainFrame.frame) : 1.0;
     const double r = s * 0.125;

@@ -27,7 +27,7 @@ struct typeADB_SECT_NER {
 static_assert(sizeof(typeADB_SECT_NER) == 36);
 
 // The switch of the visual settings that shows the parts' names.
-constexpr unsigned kShowNames = 206;
+constexpr unsigned kNonEffectiveShowNames = 206;
 constexpr double kTolerance = 2.220446049250313e-10;
 
 // Whether the record holds the thickness (reported when it does not).
@@ -90,7 +90,7 @@ Adesk::Boolean VLT_CKsectionNonEffective::subWorldDraw(AcGiWorldDraw* wd) {
 
 vlt::ck::SectionView VLT_CKsectionNonEffective::sectionView() {
   vlt::ck::SectionView view;
-  view.labelSwitch = kShowNames;
+  view.labelSwitch = kNonEffectiveShowNames;
   view.beforeLabel = [](const vlt::Blob& record) { holdsThickness(record); };
   return view;
 }

@@ -24,7 +24,7 @@ VLT_CK_DEFINE_CLSID_SLOT(VLT_CKsectionPanel)
 namespace {
 
 // The switch of the visual settings that shows the panels' names.
-constexpr unsigned kShowNames = 204;
+constexpr unsigned kPanelShowNames = 204;
 
 // The words of the record that reversal exchanges.
 constexpr std::uint32_t kFlagsWord = 2;
@@ -117,7 +117,7 @@ Adesk::Boolean VLT_CKsectionPanel::subWorldDraw(AcGiWorldDraw* wd) {
 
 vlt::ck::SectionView VLT_CKsectionPanel::sectionView() {
   vlt::ck::SectionView view;
-  view.labelSwitch = kShowNames;
+  view.labelSwitch = kPanelShowNames;
   view.arrow = vlt::ck::SectionView::Arrow::ShaftAndHead;
   view.notice = vlt::ck::SectionView::Notice::AtStart;
   view.label = [](const std::wstring& name, const vlt::Blob& record) {

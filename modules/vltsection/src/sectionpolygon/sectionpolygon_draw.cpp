@@ -24,7 +24,7 @@ namespace {
 // labels with the edge texts.
 constexpr unsigned kShowVertexDiscs = 202;
 constexpr unsigned kShowVertexLabels = 203;
-constexpr const wchar_t* kOpening = L"Aussparung";
+constexpr const wchar_t* kDrawnOpening = L"Aussparung";
 constexpr const wchar_t* kOutline = L"Umfahrung";
 
 std::wstring trimmed(const std::wstring& text) {
@@ -41,7 +41,7 @@ Adesk::Boolean VLT_CKsectionPolygon::subWorldDraw(AcGiWorldDraw* wd) {
   return vlt::kit::shielded(Adesk::kFalse, [&]() -> Adesk::Boolean {
     if (VLT_CKDbxArxProtExt* ext = VLT_CKDbxArxProtExt::getProtExt()) ext->onWorldDraw(this, wd);
     const bool drawn = vlt::ck::isShadedRegen(*wd) &&
-                       vlt::ck::drawShadedRegion(*wd, *this, m_elemType == kOpening ? L"Global"
+                       vlt::ck::drawShadedRegion(*wd, *this, m_elemType == kDrawnOpening ? L"Global"
                                                                                     : L"Veltrane_StructuralArea");
     if (!drawn) VLT_SegmentedCurve::subWorldDraw(wd);
 
@@ -104,7 +104,7 @@ void VLT_CKsectionPolygon::drawLabels(vlt::AcadCommonDraw& draw, const vlt::Syst
   const AcGeVector3d& n = context.normal;
   const bool clockwise = isDefinedClockwise(n);
   double g = 1.0;
-  if ((clockwise && m_elemType == kOutline) || (!clockwise && m_elemType == kOpening)) g = -1.0;
+  if ((clockwise && m_elemType == kOutline) || (!clockwise && m_elemType == kDrawnOpening)) g = -1.0;
   const double t = context.scale * 0.25;
   draw.textSize(t);
 

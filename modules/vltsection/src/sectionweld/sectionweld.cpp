@@ -16,7 +16,7 @@ VLT_CK_DEFINE_CLSID_SLOT(VLT_CKsectionWeld)
 
 namespace {
 // The switch of the visual settings that shows the welds' names.
-constexpr unsigned kShowNames = 205;
+constexpr unsigned kWeldShowNames = 205;
 }  // namespace
 
 VLT_CKsectionWeld::VLT_CKsectionWeld() = default;
@@ -50,7 +50,7 @@ Adesk::Boolean VLT_CKsectionWeld::subWorldDraw(AcGiWorldDraw* wd) {
 
 vlt::ck::SectionView VLT_CKsectionWeld::sectionView() {
   vlt::ck::SectionView view;
-  view.labelSwitch = kShowNames;
+  view.labelSwitch = kWeldShowNames;
   view.arrow = vlt::ck::SectionView::Arrow::ShaftAndHead;
   view.notice = vlt::ck::SectionView::Notice::AtStart;
   return view;

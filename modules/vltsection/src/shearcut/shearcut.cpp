@@ -16,7 +16,7 @@ VLT_CK_DEFINE_CLSID_SLOT(VLT_CKshearCut)
 namespace {
 
 // The switch of the visual settings that shows the cuts' names.
-constexpr unsigned kShowNames = 209;
+constexpr unsigned kShearcutShowNames = 209;
 // The flag of the record's word 2 that hides the arrow head.
 constexpr std::int32_t kNoArrow = 0x20000;
 
@@ -111,7 +111,7 @@ Adesk::Boolean VLT_CKshearCut::subWorldDraw(AcGiWorldDraw* wd) {
 
 vlt::ck::SectionView VLT_CKshearCut::sectionView() {
   vlt::ck::SectionView view;
-  view.labelSwitch = kShowNames;
+  view.labelSwitch = kShearcutShowNames;
   view.arrow = vlt::ck::SectionView::Arrow::Head;
   view.notice = vlt::ck::SectionView::Notice::AtStart;
   view.hidesArrow = hidesArrow;

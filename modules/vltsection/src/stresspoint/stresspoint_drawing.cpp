@@ -19,12 +19,12 @@ namespace {
 
 // The switch of the visual settings that shows the stress points' labels.
 constexpr unsigned kShowLabels = 201;
-constexpr std::uint32_t kNumberOffset = 4;
+constexpr std::uint32_t kDrawnNumberOffset = 4;
 
 std::wstring label(const vlt::Blob& record) {
   const std::wstring name = vlt::ck::point::convertedName(record);
   std::int32_t number = 0;
-  std::memcpy(&number, record.data() + kNumberOffset, sizeof number);
+  std::memcpy(&number, record.data() + kDrawnNumberOffset, sizeof number);
   if (number == 0) return name;
   wchar_t text[64] = {};
   std::swprintf(text, sizeof text / sizeof text[0], L"%ls (%d)", name.c_str(), number);

@@ -14,7 +14,7 @@
 namespace vlt::be {
 namespace {
 
-constexpr double kSmallest = 2.220446049250313e-10;
+constexpr double kAlignSmallest = 2.220446049250313e-10;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void updateBEAreaCoordinateSystem(VLT_BEArea& area) {
       x.normalize();
       const double angle =
           area.getProperties().getValueNotThrow<double>(VLT_BEArea::PropId_XAxisAngle).value_or(0.0);
-      if (std::abs(angle) > kSmallest) {
+      if (std::abs(angle) > kAlignSmallest) {
         x.rotateBy(angle, n);
         x.normalize();
       }

@@ -20,40 +20,40 @@ namespace {
 using vlt::assoc::arx::Action_ReferenceToSurface;
 using vlt::assoc::arx::Action_RemoveReferenceToSurface;
 
-bool& held() {
+bool& actionsHeld() {
   static bool entered = false;
   return entered;
 }
 
-struct AtLoad {
-  AtLoad() { registerActions(); }
-  ~AtLoad() { unregisterActions(); }
+struct ActionsAtLoad {
+  ActionsAtLoad() { registerActions(); }
+  ~ActionsAtLoad() { unregisterActions(); }
 };
 
-const AtLoad g_atLoad;
+const ActionsAtLoad g_actionsAtLoad;
 
 }  // namespace
 
 void registerActions() {
-  if (held()) return;
+  if (actionsHeld()) return;
   auto& factory = vlt::assoc::Action::factory();
   factory.add(CoordinateSystemAlignmentAssocAction::desc(), &CoordinateSystemAlignmentAssocAction::create);
   factory.add(Action_ReferenceToSurface::desc(), &Action_ReferenceToSurface::create);
   factory.add(Action_RemoveReferenceToSurface::desc(), &Action_RemoveReferenceToSurface::create);
   vlt::AssocActionRegistry::instance().add(AssocAction_RefToExternalSurface::s_id(),
                                            &AssocAction_RefToExternalSurface::create);
-  held() = true;
+  actionsHeld() = true;
 }
 
 void unregisterActions() {
-  if (!held()) return;
+  if (!actionsHeld()) return;
   auto& factory = vlt::assoc::Action::factory();
   factory.remove(CoordinateSystemAlignmentAssocAction::desc());
   factory.remove(Action_ReferenceToSurface::desc());
   factory.remove(Action_RemoveReferenceToSurface::desc());
   vlt::AssocActionRegistry::instance().remove(AssocAction_RefToExternalSurface::s_id());
   AssocAction_RefToExternalSurface::s_transferGeometryFn = nullptr;
-  held() = false;
+  actionsHeld() = false;
 }
 
 }  // namespace vlt::be::entry

@@ -76,33 +76,33 @@ constexpr std::array<PluginRow, 33> kPlugins{{
 }};
 
 // The registrations of the built rows while the module is loaded.
-std::vector<std::unique_ptr<vlt::elem::ScopedPluginRegistration>>& held() {
+std::vector<std::unique_ptr<vlt::elem::ScopedPluginRegistration>>& pluginsHeld() {
   static std::vector<std::unique_ptr<vlt::elem::ScopedPluginRegistration>> registrations;
   return registrations;
 }
 
 // Made at load, ended with the module's code.
-struct AtLoad {
-  AtLoad() { registerPlugins(); }
-  ~AtLoad() { unregisterPlugins(); }
+struct PluginsAtLoad {
+  PluginsAtLoad() { registerPlugins(); }
+  ~PluginsAtLoad() { unregisterPlugins(); }
 };
 
-const AtLoad g_atLoad;
+const PluginsAtLoad g_pluginsAtLoad;
 
 }  // namespace
 
 std::span<const PluginRow> pluginTable() { return kPlugins; }
 
 void registerPlugins() {
-  if (!held().empty()) return;
+  if (!pluginsHeld().empty()) return;
   for (const PluginRow& row : kPlugins) {
     if (row.creator != nullptr)
-      held().push_back(std::make_unique<vlt::elem::ScopedPluginRegistration>(row.id, row.creator));
+      pluginsHeld().push_back(std::make_unique<vlt::elem::ScopedPluginRegistration>(row.id, row.creator));
   }
 }
 
 void unregisterPlugins() {
-  while (!held().empty()) held().pop_back();
+  while (!pluginsHeld().empty()) pluginsHeld().pop_back();
 }
 
 }  // namespace vlt::be::entry

@@ -110,30 +110,30 @@ std::wstring Rect::text() const {
 namespace entry {
 namespace {
 
-bool& held() {
+bool& selectorsHeld() {
   static bool entered = false;
   return entered;
 }
 
-struct AtLoad {
-  AtLoad() { registerSelectors(); }
-  ~AtLoad() { unregisterSelectors(); }
+struct SelectorsAtLoad {
+  SelectorsAtLoad() { registerSelectors(); }
+  ~SelectorsAtLoad() { unregisterSelectors(); }
 };
 
-const AtLoad g_atLoad;
+const SelectorsAtLoad g_selectorsAtLoad;
 
 }  // namespace
 
 void registerSelectors() {
-  if (held()) return;
+  if (selectorsHeld()) return;
   VLT_BEGrouper::SelectorFactory::instance().reg(Rect::desc, &VLT_BEGrouper::createAxisAlignedRectangle);
-  held() = true;
+  selectorsHeld() = true;
 }
 
 void unregisterSelectors() {
-  if (!held()) return;
+  if (!selectorsHeld()) return;
   VLT_BEGrouper::SelectorFactory::instance().unreg(Rect::desc);
-  held() = false;
+  selectorsHeld() = false;
 }
 
 }  // namespace entry

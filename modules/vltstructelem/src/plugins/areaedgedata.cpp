@@ -20,7 +20,7 @@ namespace vlt::be {
 namespace {
 
 constexpr double kThicknessBound = 0.0011920928955078125;  // 10000 x 2^-23
-constexpr double kShortest = 2.220446049250313e-10;
+constexpr double kEdgeShortest = 2.220446049250313e-10;
 
 const VLT_BEArea* areaOf(const vlt::elem::ElementBase* owner) { return dynamic_cast<const VLT_BEArea*>(owner); }
 
@@ -223,7 +223,7 @@ void BEPlugin_AreaEdgeData::onWorldDraw(vlt::AcadWorldDraw& draw, vlt::System&) 
       continue;
     }
     const double length = seg->length();
-    if (!(length > kShortest)) continue;
+    if (!(length > kEdgeShortest)) continue;
     const AcGePoint3d p = seg->getPointAtNormalizedDist(0.49);
     AcGeVector3d x = seg->getFirstDerivAtNormalizedDist(0.49);
     if (x.isZeroLength()) {

@@ -14,7 +14,7 @@
 
 namespace vlt::be {
 
-using P = BEPlugin_Beam;
+using BeamPlugin = BEPlugin_Beam;
 
 namespace {
 
@@ -29,8 +29,8 @@ bool bodyRegen(AcGiRegenType regen) { return regen == kAcGiHideOrShadeCommand ||
 struct BeamRecord {
   // The dropped value of versions 2 and 3.
   struct Dropped {
-    void itemOut(const P&, vlt::kit::ItemWriter&) const {}
-    bool itemIn(P&, vlt::kit::ItemReader& in, int version) const {
+    void itemOut(const BeamPlugin&, vlt::kit::ItemWriter&) const {}
+    bool itemIn(BeamPlugin&, vlt::kit::ItemReader& in, int version) const {
       if (version == 2 || version == 3) {
         unsigned int dropped = 0;
         in.read(dropped);
@@ -48,60 +48,64 @@ struct BeamRecord {
     int word = 0;
     for (int i = 0; i < 7; ++i)
       if (keyOr<bool>(keys, prefix + "hinges/" + std::to_string(i), false)) word |= 1 << i;
-    word += static_cast<int>(P::HINGES_WORKING_LAW_FACTOR) * keyOr<int>(keys, prefix + "working_law/value", 0);
+    word += static_cast<int>(BeamPlugin::HINGES_WORKING_LAW_FACTOR) * keyOr<int>(keys, prefix + "working_law/value", 0);
     return word;
   }
 
   // The own settings and the owner's hinges.
   struct Settings {
-    void keyOut(const P& p, vlt::kit::KeyWriter& keys) const {
+    void keyOut(const BeamPlugin& p, vlt::kit::KeyWriter& keys) const {
       const vlt::AcadObjectProperties& own = p.getProperties();
-      keys.set("sln/beam/meshing_options", boost::any(own.getValueNotThrow<int>(P::kMeshingOptions).value_or(0)));
-      keys.set("sln/beam/max_edge_length", boost::any(own.getValueNotThrow<double>(P::kMaxEdgeLength).value_or(0.0)));
-      keys.set("sln/beam/do_intersect", boost::any(own.getValueNotThrow<bool>(P::kIntersect).value_or(true)));
+      keys.set("sln/beam/meshing_options",
+               boost::any(own.getValueNotThrow<int>(BeamPlugin::kMeshingOptions).value_or(0)));
+      keys.set("sln/beam/max_edge_length",
+               boost::any(own.getValueNotThrow<double>(BeamPlugin::kMaxEdgeLength).value_or(0.0)));
+      keys.set("sln/beam/do_intersect", boost::any(own.getValueNotThrow<bool>(BeamPlugin::kIntersect).value_or(true)));
       int start = 0;
       int end = 0;
       bool each = false;
       if (p.owner() != nullptr) {
         const vlt::AcadObjectProperties& element = p.owner()->getProperties();
-        start = element.getValueNotThrow<int>(P::kStartHinges).value_or(0);
-        end = element.getValueNotThrow<int>(P::kEndHinges).value_or(0);
-        each = element.getValueNotThrow<bool>(P::kHingesOnEachElement).value_or(false);
+        start = element.getValueNotThrow<int>(BeamPlugin::kStartHinges).value_or(0);
+        end = element.getValueNotThrow<int>(BeamPlugin::kEndHinges).value_or(0);
+        each = element.getValueNotThrow<bool>(BeamPlugin::kHingesOnEachElement).value_or(false);
       }
       hingeKeys(start, "sln/beam/hinges/start/", keys);
       hingeKeys(end, "sln/beam/hinges/end/", keys);
       keys.set("sln/beam/hinges/hinges_on_each_element", boost::any(each));
     }
-    void keyIn(P& p, const vlt::kit::KeyReader& keys) const {
+    void keyIn(BeamPlugin& p, const vlt::kit::KeyReader& keys) const {
       vlt::AcadObjectProperties& own = p.setProperties();
-      own.replace(P::kMeshingOptions,
+      own.replace(BeamPlugin::kMeshingOptions,
                   std::make_shared<vlt::property<int>>(keyOr<int>(keys, "sln/beam/meshing_options", 0)));
-      own.replace(P::kMaxEdgeLength,
+      own.replace(BeamPlugin::kMaxEdgeLength,
                   std::make_shared<vlt::property<double>>(keyOr<double>(keys, "sln/beam/max_edge_length", 0.0)));
-      own.replace(P::kIntersect,
+      own.replace(BeamPlugin::kIntersect,
                   std::make_shared<vlt::property<bool>>(keyOr<bool>(keys, "sln/beam/do_intersect", true)));
       if (p.owner() == nullptr) return;
       vlt::AcadObjectProperties& element = p.owner()->setProperties();
-      element.replace(P::kStartHinges, std::make_shared<vlt::property<int>>(hingeWord(keys, "sln/beam/hinges/start/")));
-      element.replace(P::kEndHinges, std::make_shared<vlt::property<int>>(hingeWord(keys, "sln/beam/hinges/end/")));
-      element.replace(P::kHingesOnEachElement, std::make_shared<vlt::property<bool>>(
+      element.replace(BeamPlugin::kStartHinges,
+                      std::make_shared<vlt::property<int>>(hingeWord(keys, "sln/beam/hinges/start/")));
+      element.replace(BeamPlugin::kEndHinges,
+                      std::make_shared<vlt::property<int>>(hingeWord(keys, "sln/beam/hinges/end/")));
+      element.replace(BeamPlugin::kHingesOnEachElement, std::make_shared<vlt::property<bool>>(
                                                    keyOr<bool>(keys, "sln/beam/hinges/hinges_on_each_element", false)));
     }
   };
 };
 
-P::WorldDrawFn BEPlugin_Beam::s_fnWorldDraw;
-P::CreateSolidFn BEPlugin_Beam::s_fnCreateSolid;
+BeamPlugin::WorldDrawFn BEPlugin_Beam::s_fnWorldDraw;
+BeamPlugin::CreateSolidFn BEPlugin_Beam::s_fnCreateSolid;
 
 void BEPlugin_Beam::describe(vlt::kit::PluginRecord<BEPlugin_Beam>& r) {
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
-  r.field(L"material", &P::m_material, Item::UInt32).key("sln/beam/material", Item::Int32);
-  r.field(L"start cross-section", &P::m_startCrossSection, Item::UInt32).key("sln/beam/cs_start", Item::Int32);
-  r.field(L"end cross-section", &P::m_endCrossSection, Item::UInt32).key("sln/beam/cs_end", Item::Int32);
-  r.field(L"bore profile", &P::m_boreProfile, Item::UInt32).since(5).key("sln/beam/bore_profile", Item::Int32);
+  r.field(L"material", &BeamPlugin::m_material, Item::UInt32).key("sln/beam/material", Item::Int32);
+  r.field(L"start cross-section", &BeamPlugin::m_startCrossSection, Item::UInt32).key("sln/beam/cs_start", Item::Int32);
+  r.field(L"end cross-section", &BeamPlugin::m_endCrossSection, Item::UInt32).key("sln/beam/cs_end", Item::Int32);
+  r.field(L"bore profile", &BeamPlugin::m_boreProfile, Item::UInt32).since(5).key("sln/beam/bore_profile", Item::Int32);
   r.custom(L"dropped", BeamRecord::Dropped{});
-  r.field(L"type", &P::m_type, Item::UInt32).since(3, 0).key("sln/beam/type", Item::Int32);
+  r.field(L"type", &BeamPlugin::m_type, Item::UInt32).since(3, 0).key("sln/beam/type", Item::Int32);
   r.custom(L"settings", BeamRecord::Settings{});
 }
 
@@ -117,7 +121,7 @@ const std::string& BEPlugin_Beam::static_pluginId() {
 
 const std::string& BEPlugin_Beam::pluginId() const { return static_pluginId(); }
 
-P::Type BEPlugin_Beam::getType() const {
+BeamPlugin::Type BEPlugin_Beam::getType() const {
   assertReadEnabled();
   return m_type;
 }

@@ -18,14 +18,14 @@
 
 namespace vlt::be {
 
-using P = BEPlugin_ColumnHead;
+using HeadPlugin = BEPlugin_ColumnHead;
 
 struct ColumnHeadRecord {
   // One part as filed: thickness, x, y, cross-section, fourth dimension.
   template <class R>
   struct Part {
-    R P::*member;
-    void itemOut(const P& p, vlt::kit::ItemWriter& out) const {
+    R HeadPlugin::*member;
+    void itemOut(const HeadPlugin& p, vlt::kit::ItemWriter& out) const {
       const R& r = p.*member;
       out.write(r.t);
       out.write(r.x);
@@ -33,7 +33,7 @@ struct ColumnHeadRecord {
       out.write(static_cast<int>(r.m_ns));
       out.write(r.d);
     }
-    bool itemIn(P& p, vlt::kit::ItemReader& in, int) const {
+    bool itemIn(HeadPlugin& p, vlt::kit::ItemReader& in, int) const {
       R& r = p.*member;
       int ns = r.m_ns;
       in.read(r.t);
@@ -47,7 +47,7 @@ struct ColumnHeadRecord {
   };
 
   struct Keys {
-    void keyOut(const P& p, vlt::kit::KeyWriter& keys) const {
+    void keyOut(const HeadPlugin& p, vlt::kit::KeyWriter& keys) const {
       const std::string k = "spt/column_head";
       keys.set(k + "/enabled", boost::any(p.isEnabled()));
       keys.set(k + "/height", boost::any(static_cast<double>(p.m_head.t)));
@@ -57,7 +57,7 @@ struct ColumnHeadRecord {
       keys.set(k + "/dimensions/haunch/y", boost::any(static_cast<double>(p.m_haunch.y)));
       keys.set(k + "/geometry_type", boost::any(static_cast<int>(p.m_geometryType)));
     }
-    void keyIn(P& p, const vlt::kit::KeyReader& keys) const {
+    void keyIn(HeadPlugin& p, const vlt::kit::KeyReader& keys) const {
       const std::string k = "spt/column_head";
       p.setEnabled(vlt::kit::keyOr<bool>(keys, k + "/enabled", false));
       p.m_head.t = static_cast<float>(vlt::kit::keyOr<double>(keys, k + "/height", 0.0));
@@ -65,7 +65,7 @@ struct ColumnHeadRecord {
       p.m_head.y = static_cast<float>(vlt::kit::keyOr<double>(keys, k + "/dimensions/head/y", 0.0));
       p.m_haunch.x = static_cast<float>(vlt::kit::keyOr<double>(keys, k + "/dimensions/haunch/x", 0.0));
       p.m_haunch.y = static_cast<float>(vlt::kit::keyOr<double>(keys, k + "/dimensions/haunch/y", 0.0));
-      p.m_geometryType = static_cast<P::GeometryType>(vlt::kit::keyOr<int>(keys, k + "/geometry_type", 0));
+      p.m_geometryType = static_cast<HeadPlugin::GeometryType>(vlt::kit::keyOr<int>(keys, k + "/geometry_type", 0));
     }
   };
 };
@@ -73,9 +73,9 @@ struct ColumnHeadRecord {
 void BEPlugin_ColumnHead::describe(vlt::kit::PluginRecord<BEPlugin_ColumnHead>& r) {
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
-  r.custom(L"head", ColumnHeadRecord::Part<tagADB_GPT_COH>{&P::m_head});
-  r.custom(L"haunch", ColumnHeadRecord::Part<tagADB_GPT_HAU>{&P::m_haunch}, 2);
-  r.field(L"geometry type", &P::m_geometryType, Item::UInt32).since(2);
+  r.custom(L"head", ColumnHeadRecord::Part<tagADB_GPT_COH>{&HeadPlugin::m_head});
+  r.custom(L"haunch", ColumnHeadRecord::Part<tagADB_GPT_HAU>{&HeadPlugin::m_haunch}, 2);
+  r.field(L"geometry type", &HeadPlugin::m_geometryType, Item::UInt32).since(2);
   r.custom(L"keys", ColumnHeadRecord::Keys{});
 }
 

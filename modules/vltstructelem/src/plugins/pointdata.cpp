@@ -40,7 +40,7 @@ void Column::describe(vlt::kit::Fields<Column>& f) {
 
 namespace vlt::be {
 
-using P = BEPlugin_PointData;
+using PointPlugin = BEPlugin_PointData;
 
 struct PointDataRecord {
   static void columnKeys(const SPT::Column& c, const std::string& prefix, vlt::kit::KeyWriter& keys) {
@@ -63,7 +63,7 @@ struct PointDataRecord {
 
   // The export: the fields, then what the property map holds.
   struct Keys {
-    void keyOut(const P& p, vlt::kit::KeyWriter& keys) const {
+    void keyOut(const PointPlugin& p, vlt::kit::KeyWriter& keys) const {
       keys.set("spt/geometry/type", boost::any(static_cast<int>(p.m_geometryType)));
       keys.set("general/thickness", boost::any(p.m_thickness));
       columnKeys(p.m_lowerColumn, "spt/data/lower_column", keys);
@@ -71,17 +71,17 @@ struct PointDataRecord {
       keys.set("spt/data/column_group/vertical", boost::any(p.m_columnVerticalGroup));
       keys.set("spt/data/column_group/rotational", boost::any(p.m_columnRotationalGroup));
       const vlt::AcadObjectProperties& props = p.getProperties();
-      propertyKey<double>(props, P::kWidth, "spt/geometry/w", keys);
-      propertyKey<double>(props, P::kHeight, "spt/geometry/h", keys);
-      propertyKey<double>(props, P::kRadius, "spt/geometry/r", keys);
-      propertyKey<bool>(props, P::kCreateColumnMacro, "spt/createcolumnmacro", keys);
-      propertyKey<bool>(props, P::kPileEnabled, "spt/halfspacepile/enabled", keys);
-      propertyKey<double>(props, P::kPileLength, "spt/halfspacepile/length", keys);
-      propertyKey<double>(props, P::kPileSkinFriction, "spt/halfspacepile/skinfriction", keys);
-      propertyKey<double>(props, P::kPileInactiveLength, "spt/halfspacepile/inactivelength", keys);
-      propertyKey<double>(props, P::kPileMaxSkinFriction, "spt/halfspacepile/maxskinfriction", keys);
-      propertyKey<double>(props, P::kPileMaxLoad, "spt/halfspacepile/maxload", keys);
-      const int section = props.getValueNotThrow<int>(P::kPileCrossSection).value_or(0);
+      propertyKey<double>(props, PointPlugin::kWidth, "spt/geometry/w", keys);
+      propertyKey<double>(props, PointPlugin::kHeight, "spt/geometry/h", keys);
+      propertyKey<double>(props, PointPlugin::kRadius, "spt/geometry/r", keys);
+      propertyKey<bool>(props, PointPlugin::kCreateColumnMacro, "spt/createcolumnmacro", keys);
+      propertyKey<bool>(props, PointPlugin::kPileEnabled, "spt/halfspacepile/enabled", keys);
+      propertyKey<double>(props, PointPlugin::kPileLength, "spt/halfspacepile/length", keys);
+      propertyKey<double>(props, PointPlugin::kPileSkinFriction, "spt/halfspacepile/skinfriction", keys);
+      propertyKey<double>(props, PointPlugin::kPileInactiveLength, "spt/halfspacepile/inactivelength", keys);
+      propertyKey<double>(props, PointPlugin::kPileMaxSkinFriction, "spt/halfspacepile/maxskinfriction", keys);
+      propertyKey<double>(props, PointPlugin::kPileMaxLoad, "spt/halfspacepile/maxload", keys);
+      const int section = props.getValueNotThrow<int>(PointPlugin::kPileCrossSection).value_or(0);
       keys.set("spt/halfspacepile/crosssection", boost::any(section));
       keys.set("spt/halfspacepile/geometrysource", boost::any(section != 0 ? 1 : 0));
     }
@@ -91,12 +91,12 @@ struct PointDataRecord {
 void BEPlugin_PointData::describe(vlt::kit::PluginRecord<BEPlugin_PointData>& r) {
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
-  r.field(L"geometry type", &P::m_geometryType, Item::UInt16);
-  r.field(L"thickness", &P::m_thickness, Item::Double).since(2, 0.0);
-  r.part(L"lower column", &P::m_lowerColumn).since(3);
-  r.part(L"upper column", &P::m_upperColumn).since(3);
-  r.field(L"column vertical group", &P::m_columnVerticalGroup, Item::Int32).since(4);
-  r.field(L"column rotational group", &P::m_columnRotationalGroup, Item::Int32).since(4);
+  r.field(L"geometry type", &PointPlugin::m_geometryType, Item::UInt16);
+  r.field(L"thickness", &PointPlugin::m_thickness, Item::Double).since(2, 0.0);
+  r.part(L"lower column", &PointPlugin::m_lowerColumn).since(3);
+  r.part(L"upper column", &PointPlugin::m_upperColumn).since(3);
+  r.field(L"column vertical group", &PointPlugin::m_columnVerticalGroup, Item::Int32).since(4);
+  r.field(L"column rotational group", &PointPlugin::m_columnRotationalGroup, Item::Int32).since(4);
   r.custom(L"export", PointDataRecord::Keys{});
 }
 

@@ -37,7 +37,7 @@ void Wall::describe(vlt::kit::Fields<Wall>& f) {
 
 namespace vlt::be {
 
-using P = BEPlugin_SupportLine;
+using SupportLinePlugin = BEPlugin_SupportLine;
 using SEBedding::Value;
 
 const std::string BEPlugin_SupportLine::kGroupProp = "group_number_of_supports";
@@ -68,7 +68,7 @@ constexpr double kNegligible = 0.0011920928955078125;
 struct SupportLineRecord {
   // Versions 2 and 3: nine slots of fixed kinds, then pruned (a slot
   // without material and value is replaced by the last one).
-  static bool readNineSlots(P& p, vlt::kit::ItemReader& in) {
+  static bool readNineSlots(SupportLinePlugin& p, vlt::kit::ItemReader& in) {
     using namespace SEBedding;
     static constexpr Type kTypes[9] = {ROTATIONAL, AXIAL, LATERAL, LATERAL, LATERAL, LATERAL,
                                        ROTATIONAL, ROTATIONAL, ROTATIONAL};
@@ -98,11 +98,11 @@ struct SupportLineRecord {
   // The bedding values: emptied first; each appended once read whole, so
   // that a count beyond the data ends with the data.
   struct Beddings {
-    void itemOut(const P& p, vlt::kit::ItemWriter& out) const {
+    void itemOut(const SupportLinePlugin& p, vlt::kit::ItemWriter& out) const {
       out.write(static_cast<unsigned int>(p.m_bedding.size()));
       for (const Value& v : p.m_bedding) vlt::kit::partOf<Value>().writeItems(v, out);
     }
-    bool itemIn(P& p, vlt::kit::ItemReader& in, int version) const {
+    bool itemIn(SupportLinePlugin& p, vlt::kit::ItemReader& in, int version) const {
       p.m_bedding.clear();
       if (version == 2 || version == 3) return readNineSlots(p, in);
       if (version < 4) return true;
@@ -136,16 +136,17 @@ struct SupportLineRecord {
   }
 
   struct Keys {
-    void keyOut(const P& p, vlt::kit::KeyWriter& keys) const {
+    void keyOut(const SupportLinePlugin& p, vlt::kit::KeyWriter& keys) const {
       for (const SupportKey& k : kSupportKeys)
         keys.set(k.prefix + std::to_string(k.index), boost::any((p.m_supports & (1u << k.bit)) != 0));
       double width = 0.0;
       if (p.owner() != nullptr)
-        width = p.owner()->getProperties().getValueNotThrow<double>(P::kSupportWidthProperty).value_or(0.0);
+        width =
+            p.owner()->getProperties().getValueNotThrow<double>(SupportLinePlugin::kSupportWidthProperty).value_or(0.0);
       keys.set("sln/support/width", boost::any(width));
       keys.set("sln/support/enabled", boost::any(p.m_beddingEnabled));
       int group = 0;
-      if (const auto node = p.properties().get_child_optional(P::kGroupProp)) {
+      if (const auto node = p.properties().get_child_optional(SupportLinePlugin::kGroupProp)) {
         if (const int* g = boost::any_cast<int>(&node->data())) group = *g;
       }
       keys.set("sln/support/group", boost::any(group));
@@ -157,16 +158,18 @@ struct SupportLineRecord {
       keys.set("sln/support/wall_group/vertical", boost::any(p.m_wallVerticalGroup));
       keys.set("sln/support/wall_group/rotational", boost::any(p.m_wallRotationalGroup));
     }
-    void keyIn(P& p, const vlt::kit::KeyReader& keys) const {
+    void keyIn(SupportLinePlugin& p, const vlt::kit::KeyReader& keys) const {
       p.m_supports = 0;
       for (const SupportKey& k : kSupportKeys)
         if (keyOr<bool>(keys, k.prefix + std::to_string(k.index), false)) p.m_supports |= 1u << k.bit;
       const double width = keyOr<double>(keys, "sln/support/width", 0.0);
       if (p.owner() != nullptr)
-        p.owner()->setProperties().replace(P::kSupportWidthProperty, std::make_shared<vlt::property<double>>(width));
+        p.owner()->setProperties().replace(SupportLinePlugin::kSupportWidthProperty,
+                                           std::make_shared<vlt::property<double>>(width));
       p.m_beddingEnabled = keyOr<bool>(keys, "sln/support/enabled", true);
       p.properties(AcDb::kForWrite)
-          .put_child(P::kGroupProp, vlt::elem::PropertyTree(boost::any(keyOr<int>(keys, "sln/support/group", 0))));
+          .put_child(SupportLinePlugin::kGroupProp,
+                     vlt::elem::PropertyTree(boost::any(keyOr<int>(keys, "sln/support/group", 0))));
       p.m_bedding.clear();
       const int count = keyOr<int>(keys, "sln/bedding/size", 0);
       for (int i = 0; i < count; ++i)
@@ -182,13 +185,13 @@ struct SupportLineRecord {
 void BEPlugin_SupportLine::describe(vlt::kit::PluginRecord<BEPlugin_SupportLine>& r) {
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
-  r.field(L"supports", &P::m_supports, Item::UInt32);
+  r.field(L"supports", &SupportLinePlugin::m_supports, Item::UInt32);
   r.custom(L"bedding values", SupportLineRecord::Beddings{});
-  r.field(L"bedding values enabled", &P::m_beddingEnabled, Item::Bool).since(3);
-  r.part(L"lower wall", &P::m_lowerWall).since(6);
-  r.part(L"upper wall", &P::m_upperWall).since(6);
-  r.field(L"wall vertical group", &P::m_wallVerticalGroup, Item::Int32).since(7);
-  r.field(L"wall rotational group", &P::m_wallRotationalGroup, Item::Int32).since(7);
+  r.field(L"bedding values enabled", &SupportLinePlugin::m_beddingEnabled, Item::Bool).since(3);
+  r.part(L"lower wall", &SupportLinePlugin::m_lowerWall).since(6);
+  r.part(L"upper wall", &SupportLinePlugin::m_upperWall).since(6);
+  r.field(L"wall vertical group", &SupportLinePlugin::m_wallVerticalGroup, Item::Int32).since(7);
+  r.field(L"wall rotational group", &SupportLinePlugin::m_wallRotationalGroup, Item::Int32).since(7);
   r.custom(L"keys", SupportLineRecord::Keys{});
 }
 

@@ -16,7 +16,7 @@
 
 namespace vlt::be {
 
-using P = BEPlugin_SupportPoint;
+using SupportPointPlugin = BEPlugin_SupportPoint;
 
 struct SupportPointRecord {
   // An older spring record of a support of `version` (4 to 7) as the
@@ -44,11 +44,11 @@ struct SupportPointRecord {
   // The springs: emptied first; each appended once read whole, so that a
   // count beyond the data ends with the data.
   struct Springs {
-    void itemOut(const P& p, vlt::kit::ItemWriter& out) const {
+    void itemOut(const SupportPointPlugin& p, vlt::kit::ItemWriter& out) const {
       out.write(static_cast<unsigned int>(p.m_springs.size()));
       for (const SPT::SpringConnection& s : p.m_springs) s.saveItems(out);
     }
-    bool itemIn(P& p, vlt::kit::ItemReader& in, int version) const {
+    bool itemIn(SupportPointPlugin& p, vlt::kit::ItemReader& in, int version) const {
       if (version == 2) {
         unsigned short dropped = 0;
         in.read(dropped);
@@ -76,7 +76,7 @@ struct SupportPointRecord {
       }
       return in.status() == Acad::eOk;
     }
-    void keyOut(const P& p, vlt::kit::KeyWriter& keys) const {
+    void keyOut(const SupportPointPlugin& p, vlt::kit::KeyWriter& keys) const {
       keys.set("spt/support/springs/size", boost::any(static_cast<int>(p.m_springs.size())));
       vlt::KeyValueStorage springs;
       for (std::size_t i = 0; i < p.m_springs.size(); ++i)
@@ -95,7 +95,7 @@ struct SupportPointRecord {
 void BEPlugin_SupportPoint::describe(vlt::kit::PluginRecord<BEPlugin_SupportPoint>& r) {
   using vlt::kit::Item;
   r.version(kVersion).endWord(kMagic).appName(L"VOZODUR.AVA");
-  r.field(L"supports", &P::m_supports, Item::UInt32);
+  r.field(L"supports", &SupportPointPlugin::m_supports, Item::UInt32);
   r.custom(L"springs", SupportPointRecord::Springs{});
 }
 

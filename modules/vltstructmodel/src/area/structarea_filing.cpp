@@ -30,7 +30,7 @@
 using A = VLT_CStructArea;
 
 namespace {
-bool ok(const AcDbDwgFiler& f) { return f.filerStatus() == Acad::eOk; }
+bool areaFilerOk(const AcDbDwgFiler& f) { return f.filerStatus() == Acad::eOk; }
 constexpr int kRecordCountCode = 450;
 constexpr int kRecordIntCode = 451;
 constexpr int kRecordRealCode = 460;
@@ -56,7 +56,7 @@ struct A::EdgeRecords {
   bool dwgIn(A& a, AcDbDwgFiler& f, int) const {
     Adesk::Int32 m = 0;
     f.readInt32(&m);
-    if (!ok(f)) return true;
+    if (!areaFilerOk(f)) return true;
     constexpr std::uint64_t kRecordBytes = 4 + 5 * 8;
     if (m < 0 || !vlt::kit::mayHold(f, static_cast<std::uint64_t>(m), kRecordBytes)) {
       f.setFilerStatus(Acad::eMakeMeProxy);

@@ -14,7 +14,7 @@ bool VLT_CStructElem::m_sPromptWrongZCoo = true;
 VLT_CDocData<int> bDrawNumbers{0};
 
 namespace {
-bool undoing() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
+bool elemUndoing() { return VLT_DOZTransactionManager::getUndoRedoActive(); }
 }  // namespace
 
 long VLT_CStructElem::GetNr() const {
@@ -50,7 +50,7 @@ void VLT_CStructElem::SetFix(long fix) {
   m_fix = static_cast<Adesk::Int32>(fix);
 }
 void VLT_CStructElem::SetNr(long number) {
-  if (undoing()) return;
+  if (elemUndoing()) return;
   acdb_assertWriteEnabled();
   m_NR = static_cast<Adesk::Int32>(number);
 }
@@ -59,7 +59,7 @@ CString VLT_CStructElem::GetName() const {
   return CString(m_name.data());
 }
 void VLT_CStructElem::SetName(const CString& name) {
-  if (undoing()) return;
+  if (elemUndoing()) return;
   acdb_assertWriteEnabled();
   storeName(static_cast<const wchar_t*>(name), kNameChars);
 }
@@ -103,32 +103,32 @@ bool VLT_CStructElem::getHasToBeTransformed() const {
 }
 
 void VLT_CStructElem::setIBC(long fix) {
-  if (undoing()) return;
+  if (elemUndoing()) return;
   acdb_assertWriteEnabled();
   m_fix = static_cast<Adesk::Int32>(fix);
 }
 void VLT_CStructElem::setCoupled(int number) {
-  if (undoing()) return;
+  if (elemUndoing()) return;
   acdb_assertWriteEnabled();
   m_coupled = number;
 }
 void VLT_CStructElem::setIsCopiedObject(bool on) {
-  if (undoing()) return;
+  if (elemUndoing()) return;
   acdb_assertWriteEnabled();
   m_isCopiedObject = on;
 }
 void VLT_CStructElem::setIsEndDeepClonedObject(bool on) {
-  if (undoing()) return;
+  if (elemUndoing()) return;
   acdb_assertWriteEnabled();
   m_isEndDeepClonedObject = on;
 }
 void VLT_CStructElem::setHasToBeTransformed(bool on) {
-  if (undoing()) return;
+  if (elemUndoing()) return;
   acdb_assertWriteEnabled();
   m_hasToBeTransformed = on;
 }
 void VLT_CStructElem::clearConstr() {
-  if (undoing()) return;
+  if (elemUndoing()) return;
   acdb_assertWriteEnabled();
   m_coupled = 0;
   m_constrId = AcDbObjectId::kNull;

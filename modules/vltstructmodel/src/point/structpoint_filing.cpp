@@ -33,7 +33,7 @@ using P = VLT_CStructPoint;
 
 namespace {
 
-bool ok(const AcDbDwgFiler& f) { return f.filerStatus() == Acad::eOk; }
+bool pointFilerOk(const AcDbDwgFiler& f) { return f.filerStatus() == Acad::eOk; }
 
 std::wstring vectorText(const AcGeVector3d& v) {
   return vlt::kit::listingTextOf(v);
@@ -53,13 +53,13 @@ struct P::FrameStep {
       AcGeVector3d x, y;
       f.readVector3d(&x);
       f.readVector3d(&y);
-      if (ok(f)) p.m_frame = frameFromAxes(x, y);
+      if (pointFilerOk(f)) p.m_frame = frameFromAxes(x, y);
     } else {
       double angle = 0.0;
       AcGeVector3d normal;
       f.readDouble(&angle);
       f.readVector3d(&normal);
-      if (ok(f)) p.m_frame = frameFromAngle(angle, normal);
+      if (pointFilerOk(f)) p.m_frame = frameFromAngle(angle, normal);
     }
     p.m_frame.setTranslation(AcGeVector3d(0.0, 0.0, 0.0));
   }
@@ -132,12 +132,12 @@ struct P::DroppedPoints {
     if (version > 2) return true;
     Adesk::Int32 n = 0;
     f.readInt32(&n);
-    if (!ok(f)) return true;
+    if (!pointFilerOk(f)) return true;
     if (n < 0 || !vlt::kit::mayHold(f, static_cast<std::uint64_t>(n), 24)) {
       f.setFilerStatus(Acad::eInvalidInput);
       return false;
     }
-    for (Adesk::Int32 i = 0; i < n && ok(f); ++i) {
+    for (Adesk::Int32 i = 0; i < n && pointFilerOk(f); ++i) {
       AcGePoint3d dropped;
       f.readPoint3d(&dropped);
     }
@@ -157,7 +157,7 @@ struct P::ColumnSupports {
   void dwgIn(P& p, AcDbDwgFiler& f, int) const {
     Adesk::Int32 mask = 0;
     f.readInt32(&mask);
-    if (!ok(f)) return;
+    if (!pointFilerOk(f)) return;
     if (mask > 0) readEach(p, [&](VLT_CColumnSup& s) { s.dwgInFields(&f); });
     present(p, mask);
   }
@@ -223,7 +223,7 @@ struct P::SlabStep {
     if (version >= 6) {
       double v = p.m_slabThickness;
       f.readDouble(&v);
-      if (ok(f)) p.m_slabThickness = v;
+      if (pointFilerOk(f)) p.m_slabThickness = v;
     } else if (p.m_BX1 <= 0.0 && p.m_BY1 <= 0.0) {
       p.m_slabThickness = p.m_depth;
       p.m_depth = 0.0;
@@ -239,7 +239,7 @@ struct P::CommonWords {
   void dwgIn(P& p, AcDbDwgFiler& f, int version) const {
     Adesk::Int32 word = p.m_lastInt;
     f.readInt32(&word);
-    if (ok(f)) p.m_lastInt = word;
+    if (pointFilerOk(f)) p.m_lastInt = word;
     if (version > 122) return;
     static constexpr int kOrder[] = {0, 2, 1, 3, 4, 5, 6, 7, 8};
     for (int i : kOrder) f.readDouble(&p.m_bedding.values[static_cast<std::size_t>(i)]);
@@ -262,7 +262,7 @@ struct P::AdbRecordStep {
   bool dwgIn(P& p, AcDbDwgFiler& f, int) const {
     Adesk::Int32 on = p.*flag;
     f.readInt32(&on);
-    if (!ok(f)) return true;
+    if (!pointFilerOk(f)) return true;
     p.*flag = on;
     if (on == 0) return true;
     Rec read = p.*record;
@@ -272,7 +272,7 @@ struct P::AdbRecordStep {
       f.setFilerStatus(Acad::eMakeMeProxy);
       return false;
     }
-    if (ok(f)) p.*record = read;
+    if (pointFilerOk(f)) p.*record = read;
     return true;
   }
   void dxfOut(const P& p, AcDbDxfFiler& f) const {

@@ -18,7 +18,7 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, 0, 0, 0, L"INSERT", nullptr)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbBlockReference::rxInit};
+const vlt::db::ClassRegistration registeredBlockReference{AcDbBlockReference::rxInit};
 }  // namespace
 
 namespace {

@@ -18,7 +18,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbCircle, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMRelea
 ACRX_DXF_DEFINE_MEMBERS(AcDbArc, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"ARC", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbCircle::rxInit, AcDbArc::rxInit};
+const vlt::db::ClassRegistration registeredCircle{AcDbCircle::rxInit, AcDbArc::rxInit};
 }  // namespace
 
 using vlt::db::normalizedAngle;

@@ -17,7 +17,7 @@
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbCurve, AcDbEntity)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbCurve::rxInit};
+const vlt::db::ClassRegistration registeredCurve{AcDbCurve::rxInit};
 }  // namespace
 
 AcDbCurve::AcDbCurve() = default;

@@ -20,11 +20,11 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbRay, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseC
 ACRX_DXF_DEFINE_MEMBERS(AcDbXline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"XLINE", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbEllipse::rxInit, AcDbRay::rxInit, AcDbXline::rxInit};
+const vlt::db::ClassRegistration registeredEllipse{AcDbEllipse::rxInit, AcDbRay::rxInit, AcDbXline::rxInit};
 }  // namespace
 
 namespace {
-constexpr double kEps = 1e-10;
+constexpr double kEllipseEps = 1e-10;
 constexpr double k2Pi = 6.28318530717958647692;
 
 // Whether a centre, major axis and parameters read from a file are numbers.
@@ -55,7 +55,7 @@ AcDbEllipse::~AcDbEllipse() = default;
 Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d& unitNormal,
                                    const AcGeVector3d& majorAxis, double radiusRatio, double startAngle,
                                    double endAngle) {
-  if (!vlt::db::finite(center) || majorAxis.length() < kEps || unitNormal.length() < kEps ||
+  if (!vlt::db::finite(center) || majorAxis.length() < kEllipseEps || unitNormal.length() < kEllipseEps ||
       !(radiusRatio > 0.0 && radiusRatio <= 1.0) || !std::isfinite(startAngle) || !std::isfinite(endAngle))
     return Acad::eInvalidInput;
   const AcGeVector3d n = unitNormal.normal();
@@ -103,7 +103,7 @@ Acad::ErrorStatus AcDbEllipse::setEndParam(double p) {
   mEnd = vlt::db::normalizedAngle(p);
   return Acad::eOk;
 }
-bool AcDbEllipse::isNull() const { return mMajor.length() < kEps; }
+bool AcDbEllipse::isNull() const { return mMajor.length() < kEllipseEps; }
 
 double AcDbEllipse::sweepEnd() const {
   // Files may hold parameters of any size. Far below the start, whole turns
@@ -134,7 +134,7 @@ Acad::ErrorStatus AcDbEllipse::getParamAtPoint(const AcGePoint3d& point, double&
   const AcGeVector3d v = point - mCenter;
   const AcGeVector3d minor = minorAxis();
   const double a = mMajor.length(), b = minor.length();
-  if (a < kEps || b < kEps) return Acad::eDegenerateGeometry;
+  if (a < kEllipseEps || b < kEllipseEps) return Acad::eDegenerateGeometry;
   const double u = v.dotProduct(mMajor) / (a * a), w = v.dotProduct(minor) / (b * b);
   double t = vlt::db::normalizedAngle(std::atan2(w, u));
   AcGePoint3d on;
@@ -148,7 +148,7 @@ Acad::ErrorStatus AcDbEllipse::getParamAtPoint(const AcGePoint3d& point, double&
 
 Acad::ErrorStatus AcDbEllipse::getDistAtParam(double param, double& dist) const {
   assertReadEnabled();
-  if (param < mStart - kEps || param > sweepEnd() + kEps) return Acad::eInvalidInput;
+  if (param < mStart - kEllipseEps || param > sweepEnd() + kEllipseEps) return Acad::eInvalidInput;
   dist = arcLength(mMajor, minorAxis(), mStart, param);
   return Acad::eOk;
 }
@@ -156,7 +156,7 @@ Acad::ErrorStatus AcDbEllipse::getDistAtParam(double param, double& dist) const 
 Acad::ErrorStatus AcDbEllipse::getParamAtDist(double dist, double& param) const {
   assertReadEnabled();
   const double total = arcLength(mMajor, minorAxis(), mStart, sweepEnd());
-  if (dist < -kEps || dist > total + kEps) return Acad::eInvalidInput;
+  if (dist < -kEllipseEps || dist > total + kEllipseEps) return Acad::eInvalidInput;
   double lo = mStart, hi = sweepEnd();
   for (int i = 0; i < 60; ++i) {
     const double mid = (lo + hi) / 2;
@@ -232,7 +232,7 @@ Acad::ErrorStatus AcDbEllipse::subMoveGripPointsAt(const AcDbIntArray& indices, 
     const AcGePoint3d moved = mCenter + (k == 1 ? mMajor : -mMajor) + offset;
     const AcGeVector3d v = moved - mCenter;
     const double na = v.dotProduct(mMajor.normal());
-    if (std::fabs(na) < kEps) return Acad::eInvalidInput;
+    if (std::fabs(na) < kEllipseEps) return Acad::eInvalidInput;
     const double b = a * mRatio;
     mMajor = mMajor.normal() * std::fabs(na);
     mRatio = b / std::fabs(na);
@@ -249,7 +249,7 @@ Acad::ErrorStatus AcDbEllipse::subMoveGripPointsAt(const AcDbIntArray& indices, 
     mRatio = 1.0 / mRatio;
     mMajor = minor;
   }
-  if (mRatio < kEps) mRatio = kEps;
+  if (mRatio < kEllipseEps) mRatio = kEllipseEps;
   return Acad::eOk;
 }
 
@@ -322,7 +322,7 @@ Acad::ErrorStatus AcDbEllipse::subGetGeomExtents(AcDbExtents& extents) const {
   extents.addPoint(p);
   const double as[3] = {a.x, a.y, a.z}, bs[3] = {b.x, b.y, b.z};
   for (int i = 0; i < 3; ++i) {
-    if (std::hypot(as[i], bs[i]) < kEps) continue;
+    if (std::hypot(as[i], bs[i]) < kEllipseEps) continue;
     const double base = std::atan2(bs[i], as[i]);
     for (double t : {base, base + 3.14159265358979323846}) {
       double u = vlt::db::normalizedAngle(t);
@@ -361,7 +361,7 @@ Acad::ErrorStatus AcDbEllipse::dwgInFields(AcDbDwgFiler* filer) {
   filer->readDouble(&s);
   filer->readDouble(&e);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (!(r > 0.0 && r <= 1.0) || m.length() < kEps || !finiteEllipse(c, m, s, e))
+  if (!(r > 0.0 && r <= 1.0) || m.length() < kEllipseEps || !finiteEllipse(c, m, s, e))
     return vlt::db::refusedDwgRecord(filer);
   mCenter = c;
   mNormal = vlt::db::sanitizedNormal(n);
@@ -404,7 +404,8 @@ Acad::ErrorStatus AcDbEllipse::dxfInFields(AcDbDxfFiler* filer) {
   });
   if (es != Acad::eOk) return es;
   const AcGeVector3d major = m - AcGePoint3d::kOrigin;
-  if (!(r > 0.0 && r <= 1.0) || major.length() < kEps) return filer->setError(Acad::eDxfReadFailed, L"bad ellipse");
+  if (!(r > 0.0 && r <= 1.0) || major.length() < kEllipseEps)
+    return filer->setError(Acad::eDxfReadFailed, L"bad ellipse");
   if (!finiteEllipse(c, major, s, e))
     return vlt::db::refusedDxfRecord(filer, L"an ELLIPSE has a centre, axis or parameter out of range");
   mCenter = c;
@@ -428,7 +429,7 @@ void AcDbRay::setBasePoint(const AcGePoint3d& p) {
 }
 AcGeVector3d AcDbRay::unitDir() const { assertReadEnabled(); return mDir; }
 void AcDbRay::setUnitDir(const AcGeVector3d& v) {
-  if (v.length() < kEps) return;
+  if (v.length() < kEllipseEps) return;
   assertWriteEnabled();
   mDir = v.normal();
 }
@@ -444,7 +445,7 @@ Acad::ErrorStatus AcDbXline::getStartParam(double& p) const {
 
 Acad::ErrorStatus AcDbRay::getPointAtParam(double t, AcGePoint3d& point) const {
   assertReadEnabled();
-  if (!std::isfinite(t) || (!unboundedBothWays() && t < -kEps)) return Acad::eInvalidInput;
+  if (!std::isfinite(t) || (!unboundedBothWays() && t < -kEllipseEps)) return Acad::eInvalidInput;
   point = mBase + mDir * t;
   return Acad::eOk;
 }
@@ -453,7 +454,7 @@ Acad::ErrorStatus AcDbRay::getParamAtPoint(const AcGePoint3d& point, double& par
   assertReadEnabled();
   const double t = (point - mBase).dotProduct(mDir);
   if ((mBase + mDir * t).distanceTo(point) > 1e-9 * (1.0 + std::fabs(t))) return Acad::eInvalidInput;
-  if (!unboundedBothWays() && t < -kEps) return Acad::eInvalidInput;
+  if (!unboundedBothWays() && t < -kEllipseEps) return Acad::eInvalidInput;
   param = t;
   return Acad::eOk;
 }
@@ -508,7 +509,7 @@ Acad::ErrorStatus AcDbRay::dwgInFields(AcDbDwgFiler* filer) {
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   if (!vlt::db::finite(b) || !vlt::db::finite(d)) return vlt::db::refusedDwgRecord(filer);
   mBase = b;
-  mDir = d.length() < kEps ? AcGeVector3d::kXAxis : d;
+  mDir = d.length() < kEllipseEps ? AcGeVector3d::kXAxis : d;
   return Acad::eOk;
 }
 
@@ -534,7 +535,7 @@ Acad::ErrorStatus AcDbRay::dxfInFields(AcDbDxfFiler* filer) {
   if (!vlt::db::finite(b) || !vlt::db::finite(d))
     return vlt::db::refusedDxfRecord(filer, L"a RAY or XLINE has a point or direction out of range");
   mBase = b;
-  mDir = d.length() < kEps ? AcGeVector3d::kXAxis : d;
+  mDir = d.length() < kEllipseEps ? AcGeVector3d::kXAxis : d;
   return Acad::eOk;
 }
 
@@ -553,7 +554,7 @@ Acad::ErrorStatus AcDbRay::subMoveGripPointsAt(const AcDbIntArray& indices, cons
       mBase += offset;
     } else {
       const AcGeVector3d d = mDir + offset;
-      if (d.length() > kEps) mDir = d.normal();
+      if (d.length() > kEllipseEps) mDir = d.normal();
     }
   }
   return Acad::eOk;
@@ -578,7 +579,7 @@ Acad::ErrorStatus AcDbRay::subTransformBy(const AcGeMatrix3d& xform) {
   assertWriteEnabled();
   AcGeVector3d d = mDir;
   d.transformBy(xform);
-  if (d.length() < kEps) return Acad::eNotApplicable;
+  if (d.length() < kEllipseEps) return Acad::eNotApplicable;
   mBase = xform * mBase;
   mDir = d.normal();
   return Acad::eOk;

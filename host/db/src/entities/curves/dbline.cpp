@@ -17,11 +17,11 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbLine, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"LINE", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbLine::rxInit};
+const vlt::db::ClassRegistration registeredLine{AcDbLine::rxInit};
 }  // namespace
 
 namespace {
-constexpr double kEps = 1e-10;
+constexpr double kLineEps = 1e-10;
 }
 
 AcDbLine::AcDbLine() = default;
@@ -66,7 +66,7 @@ Acad::ErrorStatus AcDbLine::setThickness(double t) {
   return Acad::eOk;
 }
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& n) {
-  if (n.length() < kEps) return Acad::eInvalidInput;
+  if (n.length() < kLineEps) return Acad::eInvalidInput;
   assertWriteEnabled();
   setExtrusion(thicknessValue(), n.normal());
   return Acad::eOk;
@@ -80,15 +80,15 @@ Acad::ErrorStatus AcDbLine::getEndParam(double& p) const { assertReadEnabled(); 
 Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const {
   assertReadEnabled();
   const double len = mStart.distanceTo(mEnd);
-  if (param < -kEps || param > len + kEps * (1 + len)) return Acad::eInvalidInput;
-  point = len < kEps ? mStart : mStart + (mEnd - mStart) * (param / len);
+  if (param < -kLineEps || param > len + kLineEps * (1 + len)) return Acad::eInvalidInput;
+  point = len < kLineEps ? mStart : mStart + (mEnd - mStart) * (param / len);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbLine::getParamAtPoint(const AcGePoint3d& point, double& param) const {
   assertReadEnabled();
   const double len = mStart.distanceTo(mEnd);
-  if (len < kEps) {
+  if (len < kLineEps) {
     if (point.distanceTo(mStart) > 1e-9) return Acad::eInvalidInput;
     param = 0.0;
     return Acad::eOk;
@@ -118,7 +118,7 @@ Acad::ErrorStatus AcDbLine::getFirstDeriv(double param, AcGeVector3d& d) const {
   const Acad::ErrorStatus es = getPointAtParam(param, p);
   if (es != Acad::eOk) return es;
   const double len = mStart.distanceTo(mEnd);
-  d = len < kEps ? AcGeVector3d() : (mEnd - mStart) / len;
+  d = len < kLineEps ? AcGeVector3d() : (mEnd - mStart) / len;
   return Acad::eOk;
 }
 
@@ -132,10 +132,10 @@ Acad::ErrorStatus AcDbLine::getSecondDeriv(double param, AcGeVector3d& d) const 
 Acad::ErrorStatus AcDbLine::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& curves) const {
   assertReadEnabled();
   const AcGeVector3d dir = mEnd - mStart;
-  if (dir.length() < kEps) return Acad::eDegenerateGeometry;
+  if (dir.length() < kLineEps) return Acad::eDegenerateGeometry;
   // Positive distances to the right of the direction seen from the normal.
   AcGeVector3d side = dir.crossProduct(normalValue());
-  if (side.length() < kEps) side = dir.perpVector();
+  if (side.length() < kLineEps) side = dir.perpVector();
   side = side.normal() * offsetDist;
   auto* line = new AcDbLine(mStart + side, mEnd + side);
   line->setPropertiesFrom(this);
@@ -149,11 +149,11 @@ Acad::ErrorStatus AcDbLine::getSplitCurves(const AcGeDoubleArray& params, AcDbVo
   const double len = mStart.distanceTo(mEnd);
   std::vector<double> cuts;
   for (int i = 0; i < params.length(); ++i) {
-    if (params[i] < -kEps || params[i] > len + kEps) return Acad::eInvalidInput;
-    if (params[i] > kEps && params[i] < len - kEps) cuts.push_back(params[i]);
+    if (params[i] < -kLineEps || params[i] > len + kLineEps) return Acad::eInvalidInput;
+    if (params[i] > kLineEps && params[i] < len - kLineEps) cuts.push_back(params[i]);
   }
   std::sort(cuts.begin(), cuts.end());
-  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return std::fabs(a - b) < kEps; }),
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return std::fabs(a - b) < kLineEps; }),
              cuts.end());
   cuts.insert(cuts.begin(), 0.0);
   cuts.push_back(len);
@@ -171,7 +171,7 @@ Acad::ErrorStatus AcDbLine::getSplitCurves(const AcGeDoubleArray& params, AcDbVo
 
 Acad::ErrorStatus AcDbLine::extend(double newParam) {
   const double len = mStart.distanceTo(mEnd);
-  if (len < kEps) return Acad::eDegenerateGeometry;
+  if (len < kLineEps) return Acad::eDegenerateGeometry;
   const AcGeVector3d dir = (mEnd - mStart) / len;
   if (newParam < 0.0) return setStartPoint(mStart + dir * newParam);
   if (newParam > len) return setEndPoint(mStart + dir * newParam);
@@ -180,7 +180,7 @@ Acad::ErrorStatus AcDbLine::extend(double newParam) {
 
 Acad::ErrorStatus AcDbLine::extend(Adesk::Boolean extendStart, const AcGePoint3d& toPoint) {
   const AcGeLine3d line(mStart, mEnd);
-  if (mStart.distanceTo(mEnd) < kEps) return Acad::eDegenerateGeometry;
+  if (mStart.distanceTo(mEnd) < kLineEps) return Acad::eDegenerateGeometry;
   if (line.closestPointTo(toPoint).distanceTo(toPoint) > 1e-9 * (1 + mStart.distanceTo(toPoint)))
     return Acad::eInvalidInput;
   return extendStart ? setStartPoint(toPoint) : setEndPoint(toPoint);
@@ -210,7 +210,7 @@ Acad::ErrorStatus AcDbLine::setFromAcGeCurve(const AcGeCurve3d& curve, AcGeVecto
   assertWriteEnabled();
   mStart = seg.startPoint();
   mEnd = seg.endPoint();
-  if (normal != nullptr && normal->length() > kEps) setExtrusion(thicknessValue(), normal->normal());
+  if (normal != nullptr && normal->length() > kLineEps) setExtrusion(thicknessValue(), normal->normal());
   return Acad::eOk;
 }
 
@@ -219,8 +219,8 @@ Acad::ErrorStatus AcDbLine::getPlane(AcGePlane& plane, AcDb::Planarity& planarit
   const AcGeVector3d dir = mEnd - mStart;
   planarity = AcDb::kLinear;
   AcGeVector3d n = normalValue();
-  if (dir.length() > kEps && n.isParallelTo(dir)) n = dir.perpVector();
-  if (dir.length() > kEps) n = (n - dir.normal() * n.dotProduct(dir.normal())).normal();
+  if (dir.length() > kLineEps && n.isParallelTo(dir)) n = dir.perpVector();
+  if (dir.length() > kLineEps) n = (n - dir.normal() * n.dotProduct(dir.normal())).normal();
   plane.set(mStart, n);
   return Acad::eOk;
 }
@@ -288,7 +288,7 @@ Acad::ErrorStatus AcDbLine::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsMar
       snaps.append(AcGeLineSeg3d(mStart, mEnd).closestPointTo(pick));
       break;
     case AcDb::kOsModePerp:
-      if (mStart.distanceTo(mEnd) > kEps) snaps.append(AcGeLine3d(mStart, mEnd).closestPointTo(last));
+      if (mStart.distanceTo(mEnd) > kLineEps) snaps.append(AcGeLine3d(mStart, mEnd).closestPointTo(last));
       break;
     default:
       break;
@@ -302,7 +302,7 @@ Acad::ErrorStatus AcDbLine::subTransformBy(const AcGeMatrix3d& xform) {
   mEnd = xform * mEnd;
   AcGeVector3d n = normalValue();
   n.transformBy(xform);
-  if (n.length() > kEps) setExtrusion(thicknessValue() * n.length(), n.normal());
+  if (n.length() > kLineEps) setExtrusion(thicknessValue() * n.length(), n.normal());
   return Acad::eOk;
 }
 

@@ -20,11 +20,11 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"LWPOLYLINE", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbPolyline::rxInit};
+const vlt::db::ClassRegistration registeredPolyline{AcDbPolyline::rxInit};
 }  // namespace
 
 namespace {
-constexpr double kEps = 1e-10;
+constexpr double kPolylineEps = 1e-10;
 constexpr double kPointTol = 1e-9;
 // Vertices a read makes room for before reading them.
 constexpr Adesk::Int32 kVerticesReservedAtOnce = 256;
@@ -260,7 +260,7 @@ Acad::ErrorStatus AcDbPolyline::setThickness(double thickness) {
 }
 AcGeVector3d AcDbPolyline::normal() const { assertReadEnabled(); return mNormal; }
 void AcDbPolyline::setNormal(const AcGeVector3d& normal) {
-  if (normal.length() < kEps) return;
+  if (normal.length() < kPolylineEps) return;
   assertWriteEnabled();
   mNormal = normal.normal();
 }
@@ -371,7 +371,7 @@ Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point
   assertReadEnabled();
   if (mVerts.empty()) return Acad::eDegenerateGeometry;
   const unsigned segs = segmentCount();
-  if (!(param >= -kEps && param <= segs + kEps)) return Acad::eInvalidInput;
+  if (!(param >= -kPolylineEps && param <= segs + kPolylineEps)) return Acad::eInvalidInput;
   if (segs == 0) {
     point = toWorld(mVerts[0].point);
     return Acad::eOk;
@@ -415,7 +415,7 @@ Acad::ErrorStatus AcDbPolyline::getDistAtParam(double param, double& dist) const
   assertReadEnabled();
   if (mVerts.empty()) return Acad::eDegenerateGeometry;
   const unsigned segs = segmentCount();
-  if (!(param >= -kEps && param <= segs + kEps)) return Acad::eInvalidInput;
+  if (!(param >= -kPolylineEps && param <= segs + kPolylineEps)) return Acad::eInvalidInput;
   dist = 0.0;
   for (unsigned i = 0; i < segs; ++i) {
     const double len = segmentLength(i);
@@ -431,18 +431,18 @@ Acad::ErrorStatus AcDbPolyline::getDistAtParam(double param, double& dist) const
 Acad::ErrorStatus AcDbPolyline::getParamAtDist(double dist, double& param) const {
   assertReadEnabled();
   if (mVerts.empty()) return Acad::eDegenerateGeometry;
-  if (!(dist >= -kEps)) return Acad::eInvalidInput;
+  if (!(dist >= -kPolylineEps)) return Acad::eInvalidInput;
   const unsigned segs = segmentCount();
   double run = 0.0;
   for (unsigned i = 0; i < segs; ++i) {
     const double len = segmentLength(i);
-    if (dist <= run + len + kEps) {
+    if (dist <= run + len + kPolylineEps) {
       param = i + (len > 0.0 ? std::clamp((dist - run) / len, 0.0, 1.0) : 0.0);
       return Acad::eOk;
     }
     run += len;
   }
-  if (std::fabs(dist - run) <= kEps) {
+  if (std::fabs(dist - run) <= kPolylineEps) {
     param = segs;
     return Acad::eOk;
   }
@@ -503,28 +503,28 @@ Acad::ErrorStatus AcDbPolyline::getSplitCurves(const AcGeDoubleArray& params, Ac
   if (segs == 0) return Acad::eDegenerateGeometry;
   std::vector<double> cuts;
   for (int i = 0; i < params.length(); ++i) {
-    if (!(params[i] >= -kEps && params[i] <= segs + kEps)) return Acad::eInvalidInput;
+    if (!(params[i] >= -kPolylineEps && params[i] <= segs + kPolylineEps)) return Acad::eInvalidInput;
     double cut = std::clamp(params[i], 0.0, double(segs));
     // The end of a closed polyline is its start.
-    if (mClosed && cut > segs - kEps) cut = 0.0;
+    if (mClosed && cut > segs - kPolylineEps) cut = 0.0;
     cuts.push_back(cut);
   }
   std::sort(cuts.begin(), cuts.end());
-  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return std::fabs(a - b) < kEps; }),
+  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return std::fabs(a - b) < kPolylineEps; }),
              cuts.end());
   std::vector<std::pair<double, double>> ranges;
   if (mClosed && !cuts.empty()) {
     for (std::size_t k = 0; k + 1 < cuts.size(); ++k) ranges.emplace_back(cuts[k], cuts[k + 1]);
     ranges.emplace_back(cuts.back(), cuts.front() + segs);
   } else {
-    if (cuts.empty() || cuts.front() > kEps) cuts.insert(cuts.begin(), 0.0);
-    if (cuts.back() < segs - kEps) cuts.push_back(segs);
+    if (cuts.empty() || cuts.front() > kPolylineEps) cuts.insert(cuts.begin(), 0.0);
+    if (cuts.back() < segs - kPolylineEps) cuts.push_back(segs);
     for (std::size_t k = 0; k + 1 < cuts.size(); ++k) ranges.emplace_back(cuts[k], cuts[k + 1]);
   }
   // Parameters beyond the end of a closed polyline run on from its start.
   auto pointAt = [&](double param) {
     AcGePoint3d p;
-    getPointAtParam(param > segs + kEps ? param - segs : param, p);
+    getPointAtParam(param > segs + kPolylineEps ? param - segs : param, p);
     return p;
   };
   for (const auto& [from, to] : ranges) {
@@ -534,8 +534,8 @@ Acad::ErrorStatus AcDbPolyline::getSplitCurves(const AcGeDoubleArray& params, Ac
     pl->mElevation = mElevation;
     pl->mThickness = mThickness;
     double at = from;
-    while (at < to - kEps) {
-      const unsigned run = static_cast<unsigned>(std::floor(at + kEps));
+    while (at < to - kPolylineEps) {
+      const unsigned run = static_cast<unsigned>(std::floor(at + kPolylineEps));
       const unsigned i = std::min(run % segs, segs - 1);
       const double segEnd = std::min<double>(run + 1, to);
       // A part of an arc keeps the share of the included angle.
@@ -890,7 +890,7 @@ Acad::ErrorStatus AcDbPolyline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::G
           const auto& a = static_cast<const AcGeCircArc3d&>(*c);
           AcGeVector3d v = last - a.center();
           v -= a.normal() * v.dotProduct(a.normal());
-          if (v.length() < kEps) continue;
+          if (v.length() < kPolylineEps) continue;
           for (double s : {1.0, -1.0}) {
             const AcGePoint3d q = a.center() + v.normal() * (s * a.radius());
             if (a.isOn(q)) snaps.append(q);
@@ -911,7 +911,7 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   x.transformBy(xform);
   y.transformBy(xform);
   AcGeVector3d n = x.crossProduct(y);
-  if (n.length() < kEps) return Acad::eNotApplicable;
+  if (n.length() < kPolylineEps) return Acad::eNotApplicable;
   n = n.normal();
   // Mirroring reverses the sense of the arcs unless the normal flips too:
   // the new normal is x' cross y', so the bulges keep their sign.

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kEps = 1e-10;
+constexpr double kOffsetEps = 1e-10;
 
 // One moved segment: a line (centre unset) or an arc about its centre.
 struct Piece {
@@ -37,7 +37,7 @@ AcGePoint2d arcCentre(const AcGePoint2d& a, const AcGePoint2d& b, double bulge) 
 
 std::optional<Piece> movedSegment(const AcGePoint2d& a, const AcGePoint2d& b, double bulge, double dist) {
   const AcGeVector2d chord = b - a;
-  if (chord.length() < kEps) return std::nullopt;
+  if (chord.length() < kOffsetEps) return std::nullopt;
   Piece p;
   if (std::fabs(bulge) <= 1e-12) {
     const AcGeVector2d side = rightOf(chord.normal()) * dist;
@@ -49,7 +49,7 @@ std::optional<Piece> movedSegment(const AcGePoint2d& a, const AcGePoint2d& b, do
   p.ccw = bulge > 0;
   const double r = a.distanceTo(c);
   p.radius = r + (p.ccw ? dist : -dist);
-  if (p.radius <= kEps) return std::nullopt;
+  if (p.radius <= kOffsetEps) return std::nullopt;
   p.centre = c;
   p.start = c + (a - c).normal() * p.radius;
   p.end = c + (b - c).normal() * p.radius;
@@ -63,7 +63,7 @@ std::optional<AcGePoint2d> meeting(const Piece& u, const Piece& v, const AcGePoi
   auto lineLine = [&](const Piece& l, const Piece& m) {
     const AcGeVector2d d1 = l.end - l.start, d2 = m.end - m.start;
     const double den = d1.x * d2.y - d1.y * d2.x;
-    if (std::fabs(den) < kEps * d1.length() * d2.length()) return;
+    if (std::fabs(den) < kOffsetEps * d1.length() * d2.length()) return;
     const AcGeVector2d w = m.start - l.start;
     const double t = (w.x * d2.y - w.y * d2.x) / den;
     found.push_back(l.start + d1 * t);
@@ -72,14 +72,14 @@ std::optional<AcGePoint2d> meeting(const Piece& u, const Piece& v, const AcGePoi
     const AcGeVector2d d = (l.end - l.start).normal();
     const AcGePoint2d foot = l.start + d * (c - l.start).dotProduct(d);
     const double h2 = r * r - foot.distanceTo(c) * foot.distanceTo(c);
-    if (h2 < -kEps * r) return;
+    if (h2 < -kOffsetEps * r) return;
     const double h = std::sqrt(std::max(h2, 0.0));
     found.push_back(foot + d * h);
     found.push_back(foot - d * h);
   };
   auto circleCircle = [&](const AcGePoint2d& c1, double r1, const AcGePoint2d& c2, double r2) {
     const double dist = c1.distanceTo(c2);
-    if (dist < kEps || dist > r1 + r2 + kEps || dist < std::fabs(r1 - r2) - kEps) return;
+    if (dist < kOffsetEps || dist > r1 + r2 + kOffsetEps || dist < std::fabs(r1 - r2) - kOffsetEps) return;
     const double a = (r1 * r1 - r2 * r2 + dist * dist) / (2.0 * dist);
     const double h = std::sqrt(std::max(r1 * r1 - a * a, 0.0));
     const AcGeVector2d e = (c2 - c1) / dist;
@@ -137,7 +137,7 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrAr
   for (std::size_t k = 0; k < joins; ++k) {
     const Piece& u = pieces[k];
     const Piece& v = pieces[(k + 1) % count];
-    if (u.end.distanceTo(v.start) < kEps) {
+    if (u.end.distanceTo(v.start) < kOffsetEps) {
       corner[k] = u.end;
     } else {
       const AcGePoint2d mid = u.end + (v.start - u.end) * 0.5;

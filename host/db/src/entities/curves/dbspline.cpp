@@ -18,12 +18,12 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbSpline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"SPLINE", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbSpline::rxInit};
+const vlt::db::ClassRegistration registeredSpline{AcDbSpline::rxInit};
 }  // namespace
 
 namespace {
-constexpr double kEps = 1e-12;
-constexpr Adesk::Int16 kFilingVersion = 1;
+constexpr double kSplineEps = 1e-12;
+constexpr Adesk::Int16 kSplineFilingVersion = 1;
 
 double pointTol(const AcGePoint3d& p) { return 1e-7 * (1.0 + std::fabs(p.x) + std::fabs(p.y) + std::fabs(p.z)); }
 
@@ -571,7 +571,7 @@ Acad::ErrorStatus AcDbSpline::dwgOutFields(AcDbDwgFiler* filer) const {
   AcGePoint3dArray ctrl;
   AcGeDoubleArray weights;
   mCurve.getDefinitionData(degree, rational, periodic, kv, ctrl, weights);
-  filer->writeInt16(kFilingVersion);
+  filer->writeInt16(kSplineFilingVersion);
   filer->writeInt16(static_cast<Adesk::Int16>(degree));
   filer->writeBool(rational);
   filer->writeBool(periodic);
@@ -607,7 +607,7 @@ Acad::ErrorStatus AcDbSpline::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::Int32 n = 0;
   filer->readInt16(&version);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version < 1 || version > kFilingVersion) return fail();
+  if (version < 1 || version > kSplineFilingVersion) return fail();
   filer->readInt16(&degree);
   filer->readBool(&rational);
   filer->readBool(&periodic);
@@ -878,7 +878,7 @@ Acad::ErrorStatus AcDbSpline::subGetOsnapPoints(AcDb::OsnapMode mode, Adesk::GsM
 }
 
 Acad::ErrorStatus AcDbSpline::subTransformBy(const AcGeMatrix3d& xform) {
-  if (std::fabs(xform.det()) < kEps) return Acad::eNotApplicable;
+  if (std::fabs(xform.det()) < kSplineEps) return Acad::eNotApplicable;
   assertWriteEnabled();
   mCurve.transformBy(xform);
   for (int i = 0; i < mFit.length(); ++i) mFit[i].transformBy(xform);

@@ -19,7 +19,7 @@
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDimension, AcDbEntity)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbDimension::rxInit};
+const vlt::db::ClassRegistration registeredDimension{AcDbDimension::rxInit};
 
 constexpr Adesk::Int16 kVersion = 1;
 constexpr int kOwnBlock = 32;

@@ -21,8 +21,8 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbArcDimension, AcDbDimension, AcDb::kDHL_CURRENT, AcD
 
 namespace {
 
-const vlt::db::ClassRegistration registered{AcDb2LineAngularDimension::rxInit, AcDb3PointAngularDimension::rxInit,
-                                            AcDbArcDimension::rxInit};
+const vlt::db::ClassRegistration registered2LineAngularDimension{
+    AcDb2LineAngularDimension::rxInit, AcDb3PointAngularDimension::rxInit, AcDbArcDimension::rxInit};
 
 using vlt::db::dim::planeDirection;
 

@@ -16,7 +16,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbRotatedDimension, AcDbAlignedDimension, AcDb::kDHL_C
                         L"DIMENSION", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbAlignedDimension::rxInit, AcDbRotatedDimension::rxInit};
+const vlt::db::ClassRegistration registeredAlignedDimension{AcDbAlignedDimension::rxInit, AcDbRotatedDimension::rxInit};
 constexpr double kDegree = std::numbers::pi / 180.0;
 }  // namespace
 

@@ -13,7 +13,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbOrdinateDimension, AcDbDimension, AcDb::kDHL_CURRENT
                         L"DIMENSION", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbOrdinateDimension::rxInit};
+const vlt::db::ClassRegistration registeredOrdinateDimension{AcDbOrdinateDimension::rxInit};
 }  // namespace
 
 AcDbOrdinateDimension::AcDbOrdinateDimension() = default;

@@ -16,7 +16,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbDiametricDimension, AcDbDimension, AcDb::kDHL_CURREN
 
 namespace {
 
-const vlt::db::ClassRegistration registered{AcDbRadialDimension::rxInit, AcDbDiametricDimension::rxInit};
+const vlt::db::ClassRegistration registeredRadialDimension{AcDbRadialDimension::rxInit, AcDbDiametricDimension::rxInit};
 
 // The chord point and the leader length, as both kinds file them.
 void writeChord(AcDbDwgFiler* filer, const AcGePoint3d& chord, double leader) {

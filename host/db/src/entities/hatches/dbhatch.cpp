@@ -21,7 +21,7 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, 0, 0, 0, L"HATCH", nullptr)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbHatch::rxInit};
+const vlt::db::ClassRegistration registeredHatch{AcDbHatch::rxInit};
 }  // namespace
 
 namespace vlt::db::hatch {

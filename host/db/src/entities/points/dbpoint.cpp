@@ -11,7 +11,7 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbPoint, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"POINT", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbPoint::rxInit};
+const vlt::db::ClassRegistration registeredPoint{AcDbPoint::rxInit};
 }  // namespace
 
 AcDbPoint::AcDbPoint() = default;

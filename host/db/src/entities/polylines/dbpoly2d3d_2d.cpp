@@ -13,18 +13,18 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"POLYLINE", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDb2dPolyline::rxInit};
+const vlt::db::ClassRegistration registered2dPolyline{AcDb2dPolyline::rxInit};
 }  // namespace
 
 namespace {
-constexpr Adesk::Int16 kFilingVersion = 1;
-constexpr int kClosedFlag = 1;
+constexpr Adesk::Int16 kPoly2dFilingVersion = 1;
+constexpr int kPoly2dClosedFlag = 1;
 constexpr int kCurveFitFlag = 2;
-constexpr int kSplineFitFlag = 4;
+constexpr int kPoly2dSplineFitFlag = 4;
 constexpr int kPlinegenFlag = 128;
 
 // The vertices a fit adds (and straightening removes).
-bool isFitVertex(const AcDb2dVertex& v) {
+bool is2dFitVertex(const AcDb2dVertex& v) {
   return v.vertexType() == AcDb::k2dSplineFitVertex || v.vertexType() == AcDb::k2dCurveFitVertex;
 }
 }  // namespace
@@ -226,7 +226,7 @@ Acad::ErrorStatus AcDb2dPolyline::splineFit(AcDb::Poly2dType splineType, Adesk::
 Acad::ErrorStatus AcDb2dPolyline::fitSpline(int degree, int segs) {
   // The frame: the user's vertices (simple or control). Fit vertices go.
   std::vector<AcGePoint3d> frame;
-  vlt::db::poly::removeVertices<AcDb2dVertex>(mVertices, isFitVertex);
+  vlt::db::poly::removeVertices<AcDb2dVertex>(mVertices, is2dFitVertex);
   mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
     auto* v = static_cast<AcDb2dVertex*>(e);
     v->setVertexType(AcDb::k2dSplineCtlVertex);
@@ -246,7 +246,7 @@ Acad::ErrorStatus AcDb2dPolyline::fitSpline(int degree, int segs) {
 
 Acad::ErrorStatus AcDb2dPolyline::straighten() {
   assertWriteEnabled();
-  vlt::db::poly::removeVertices<AcDb2dVertex>(mVertices, isFitVertex);
+  vlt::db::poly::removeVertices<AcDb2dVertex>(mVertices, is2dFitVertex);
   const bool wasCurveFit = mType == AcDb::k2dFitCurvePoly;
   mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
     auto* v = static_cast<AcDb2dVertex*>(e);
@@ -485,7 +485,7 @@ void AcDb2dPolyline::getEcs(AcGeMatrix3d& retVal) const {
 Acad::ErrorStatus AcDb2dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = AcDbCurve::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt16(kFilingVersion);
+  filer->writeInt16(kPoly2dFilingVersion);
   filer->writeInt16(static_cast<Adesk::Int16>(mType));
   filer->writeBool(mClosed);
   filer->writeBool(mPlinegen);
@@ -515,8 +515,8 @@ Acad::ErrorStatus AcDb2dPolyline::dwgInFields(AcDbDwgFiler* filer) {
   filer->readVector3d(&normal);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   // Refused as the DXF reader refuses it (the record then stays a proxy).
-  if (version != kFilingVersion || type < 0 || type > 3 || !std::isfinite(elevation) || !std::isfinite(thickness) ||
-      !(sw >= 0.0) || !(ew >= 0.0)) {
+  if (version != kPoly2dFilingVersion || type < 0 || type > 3 || !std::isfinite(elevation) ||
+      !std::isfinite(thickness) || !(sw >= 0.0) || !(ew >= 0.0)) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }
@@ -541,9 +541,9 @@ Acad::ErrorStatus AcDb2dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writePoint3d(10, AcGePoint3d(0, 0, mElevation));
   if (mThickness != 0.0) filer->writeDouble(39, mThickness);
   int flags = 0;
-  if (mClosed) flags |= kClosedFlag;
+  if (mClosed) flags |= kPoly2dClosedFlag;
   if (mType == AcDb::k2dFitCurvePoly) flags |= kCurveFitFlag;
-  if (mType == AcDb::k2dQuadSplinePoly || mType == AcDb::k2dCubicSplinePoly) flags |= kSplineFitFlag;
+  if (mType == AcDb::k2dQuadSplinePoly || mType == AcDb::k2dCubicSplinePoly) flags |= kPoly2dSplineFitFlag;
   if (mPlinegen) flags |= kPlinegenFlag;
   filer->writeInt16(70, static_cast<Adesk::Int16>(flags));
   if (mDefaultStartWidth != 0.0) filer->writeDouble(40, mDefaultStartWidth);
@@ -578,9 +578,9 @@ Acad::ErrorStatus AcDb2dPolyline::dxfInFields(AcDbDxfFiler* filer) {
     filer->setError(Acad::eDxfReadFailed, L"a POLYLINE has an elevation, thickness or width out of range");
     return Acad::eDxfReadFailed;
   }
-  mClosed = (flags & kClosedFlag) != 0;
+  mClosed = (flags & kPoly2dClosedFlag) != 0;
   mPlinegen = (flags & kPlinegenFlag) != 0;
-  mType = (flags & kSplineFitFlag) ? (curveType == 5 ? AcDb::k2dQuadSplinePoly : AcDb::k2dCubicSplinePoly)
+  mType = (flags & kPoly2dSplineFitFlag) ? (curveType == 5 ? AcDb::k2dQuadSplinePoly : AcDb::k2dCubicSplinePoly)
           : (flags & kCurveFitFlag) ? AcDb::k2dFitCurvePoly
                                     : AcDb::k2dSimplePoly;
   mElevation = elevation;

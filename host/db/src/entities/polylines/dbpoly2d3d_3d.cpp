@@ -14,18 +14,18 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"POLYLINE", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDb3dPolyline::rxInit};
+const vlt::db::ClassRegistration registered3dPolyline{AcDb3dPolyline::rxInit};
 }  // namespace
 
 namespace {
-constexpr Adesk::Int16 kFilingVersion = 1;
-constexpr int kClosedFlag = 1;
-constexpr int kSplineFitFlag = 4;
+constexpr Adesk::Int16 kPoly3dFilingVersion = 1;
+constexpr int kPoly3dClosedFlag = 1;
+constexpr int kPoly3dSplineFitFlag = 4;
 constexpr int k3dFlag = 8;
-constexpr double kEps = 1e-10;
+constexpr double kPoly3dEps = 1e-10;
 
 // The vertices a fit adds (and straightening removes).
-bool isFitVertex(const AcDb3dPolylineVertex& v) { return v.vertexType() == AcDb::k3dFitVertex; }
+bool is3dFitVertex(const AcDb3dPolylineVertex& v) { return v.vertexType() == AcDb::k3dFitVertex; }
 }  // namespace
 
 AcDb3dPolyline::AcDb3dPolyline() : mVertices(AcDb3dPolylineVertex::desc(), [] { return new AcDb3dPolylineVertex(); }) {}
@@ -75,7 +75,7 @@ Acad::ErrorStatus AcDb3dPolyline::splineFit(AcDb::Poly3dType splineType, Adesk::
 }
 
 Acad::ErrorStatus AcDb3dPolyline::fitSpline(int degree, int segs) {
-  vlt::db::poly::removeVertices<AcDb3dPolylineVertex>(mVertices, isFitVertex);
+  vlt::db::poly::removeVertices<AcDb3dPolylineVertex>(mVertices, is3dFitVertex);
   std::vector<AcGePoint3d> frame;
   mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
     auto* v = static_cast<AcDb3dPolylineVertex*>(e);
@@ -95,7 +95,7 @@ Acad::ErrorStatus AcDb3dPolyline::fitSpline(int degree, int segs) {
 
 Acad::ErrorStatus AcDb3dPolyline::straighten() {
   assertWriteEnabled();
-  vlt::db::poly::removeVertices<AcDb3dPolylineVertex>(mVertices, isFitVertex);
+  vlt::db::poly::removeVertices<AcDb3dPolylineVertex>(mVertices, is3dFitVertex);
   mVertices.forEach(AcDb::kForWrite, [](AcDbEntity* e, std::size_t) {
     static_cast<AcDb3dPolylineVertex*>(e)->setVertexType(AcDb::k3dSimpleVertex);
     return true;
@@ -207,7 +207,7 @@ Acad::ErrorStatus AcDb3dPolyline::getPointAtParam(double param, AcGePoint3d& poi
   const auto pts = path();
   if (pts.empty()) return Acad::eDegenerateGeometry;
   const double end = static_cast<double>(pts.size() - 1);
-  if (!(param >= -kEps && param <= end + kEps)) return Acad::eInvalidInput;
+  if (!(param >= -kPoly3dEps && param <= end + kPoly3dEps)) return Acad::eInvalidInput;
   if (pts.size() == 1) {
     point = pts[0];
     return Acad::eOk;
@@ -243,7 +243,7 @@ Acad::ErrorStatus AcDb3dPolyline::getDistAtParam(double param, double& dist) con
   const auto pts = path();
   if (pts.empty()) return Acad::eDegenerateGeometry;
   const double end = static_cast<double>(pts.size() - 1);
-  if (!(param >= -kEps && param <= end + kEps)) return Acad::eInvalidInput;
+  if (!(param >= -kPoly3dEps && param <= end + kPoly3dEps)) return Acad::eInvalidInput;
   dist = 0.0;
   for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
     const double len = pts[i].distanceTo(pts[i + 1]);
@@ -259,17 +259,17 @@ Acad::ErrorStatus AcDb3dPolyline::getDistAtParam(double param, double& dist) con
 Acad::ErrorStatus AcDb3dPolyline::getParamAtDist(double dist, double& param) const {
   const auto pts = path();
   if (pts.empty()) return Acad::eDegenerateGeometry;
-  if (!(dist >= -kEps)) return Acad::eInvalidInput;
+  if (!(dist >= -kPoly3dEps)) return Acad::eInvalidInput;
   double run = 0.0;
   for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
     const double len = pts[i].distanceTo(pts[i + 1]);
-    if (dist <= run + len + kEps) {
+    if (dist <= run + len + kPoly3dEps) {
       param = static_cast<double>(i) + (len > 0.0 ? std::clamp((dist - run) / len, 0.0, 1.0) : 0.0);
       return Acad::eOk;
     }
     run += len;
   }
-  if (std::fabs(dist - run) <= kEps) {
+  if (std::fabs(dist - run) <= kPoly3dEps) {
     param = static_cast<double>(pts.size() - 1);
     return Acad::eOk;
   }
@@ -280,7 +280,7 @@ Acad::ErrorStatus AcDb3dPolyline::getFirstDeriv(double param, AcGeVector3d& firs
   const auto pts = path();
   if (pts.empty()) return Acad::eDegenerateGeometry;
   const double end = static_cast<double>(pts.size() - 1);
-  if (!(param >= -kEps && param <= end + kEps)) return Acad::eInvalidInput;
+  if (!(param >= -kPoly3dEps && param <= end + kPoly3dEps)) return Acad::eInvalidInput;
   if (pts.size() == 1) {
     firstDeriv = AcGeVector3d();
     return Acad::eOk;
@@ -306,8 +306,8 @@ Acad::ErrorStatus AcDb3dPolyline::getSplitCurves(const AcGeDoubleArray& params,
   std::vector<double> given(params.asArrayPtr(), params.asArrayPtr() + params.length());
   std::sort(given.begin(), given.end());
   for (double p : given) {
-    if (!std::isfinite(p) || p < -kEps || p > end + kEps) return Acad::eInvalidInput;
-    if (p > cuts.back() + kEps && p < end - kEps) cuts.push_back(p);
+    if (!std::isfinite(p) || p < -kPoly3dEps || p > end + kPoly3dEps) return Acad::eInvalidInput;
+    if (p > cuts.back() + kPoly3dEps && p < end - kPoly3dEps) cuts.push_back(p);
   }
   cuts.push_back(end);
   if (cuts.size() == 2) return Acad::eInvalidInput;
@@ -405,7 +405,7 @@ Acad::ErrorStatus AcDb3dPolyline::getPlane(AcGePlane& plane, AcDb::Planarity& pl
 Acad::ErrorStatus AcDb3dPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = AcDbCurve::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt16(kFilingVersion);
+  filer->writeInt16(kPoly3dFilingVersion);
   filer->writeInt16(static_cast<Adesk::Int16>(mType));
   filer->writeBool(mClosed);
   return mVertices.dwgOut(filer);
@@ -420,7 +420,7 @@ Acad::ErrorStatus AcDb3dPolyline::dwgInFields(AcDbDwgFiler* filer) {
   filer->readInt16(&type);
   filer->readBool(&closed);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version != kFilingVersion || type < 0 || type > 2) {
+  if (version != kPoly3dFilingVersion || type < 0 || type > 2) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }
@@ -438,8 +438,8 @@ Acad::ErrorStatus AcDb3dPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(66, 1);
   filer->writePoint3d(10, AcGePoint3d(0, 0, 0));
   int flags = k3dFlag;
-  if (mClosed) flags |= kClosedFlag;
-  if (mType != AcDb::k3dSimplePoly) flags |= kSplineFitFlag;
+  if (mClosed) flags |= kPoly3dClosedFlag;
+  if (mType != AcDb::k3dSimplePoly) flags |= kPoly3dSplineFitFlag;
   filer->writeInt16(70, static_cast<Adesk::Int16>(flags));
   if (mType != AcDb::k3dSimplePoly) filer->writeInt16(75, mType == AcDb::k3dQuadSplinePoly ? 5 : 6);
   return filer->filerStatus();
@@ -454,8 +454,8 @@ Acad::ErrorStatus AcDb3dPolyline::dxfInFields(AcDbDxfFiler* filer) {
     else if (rb.restype == 75) curveType = rb.resval.rint;
   });
   if (rs != Acad::eOk) return rs;
-  mClosed = (flags & kClosedFlag) != 0;
-  mType = (flags & kSplineFitFlag) ? (curveType == 5 ? AcDb::k3dQuadSplinePoly : AcDb::k3dCubicSplinePoly)
+  mClosed = (flags & kPoly3dClosedFlag) != 0;
+  mType = (flags & kPoly3dSplineFitFlag) ? (curveType == 5 ? AcDb::k3dQuadSplinePoly : AcDb::k3dCubicSplinePoly)
                                    : AcDb::k3dSimplePoly;
   return Acad::eOk;
 }

@@ -13,7 +13,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolylineVertex, AcDbVertex, AcDb::kDHL_CURRENT, Ac
                         L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbVertex::rxInit,
+const vlt::db::ClassRegistration registeredVertex{AcDbVertex::rxInit,
                                             AcDb2dVertex::rxInit,
                                             AcDb3dPolylineVertex::rxInit};
 }  // namespace
@@ -25,7 +25,7 @@ constexpr int kTangentDefined = 2;
 constexpr int kSplineFit = 8;
 constexpr int kSplineFrame = 16;
 constexpr int k3dPolylineVertex = 32;
-constexpr Adesk::Int16 kFilingVersion = 1;
+constexpr Adesk::Int16 kVertexFilingVersion = 1;
 }  // namespace
 
 AcDbVertex::AcDbVertex() = default;
@@ -146,7 +146,7 @@ Acad::ErrorStatus AcDb2dVertex::setVertexIdentifier(Adesk::Int32 id) {
 Acad::ErrorStatus AcDb2dVertex::dwgOutFields(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = AcDbVertex::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt16(kFilingVersion);
+  filer->writeInt16(kVertexFilingVersion);
   filer->writeInt16(static_cast<Adesk::Int16>(mType));
   filer->writePoint3d(mPosition);
   filer->writeDouble(mBulge);
@@ -178,7 +178,7 @@ Acad::ErrorStatus AcDb2dVertex::dwgInFields(AcDbDwgFiler* filer) {
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   // What the DXF reader refuses is refused here too, so that such a record
   // stays a proxy instead of going to DXF in a form that does not read back.
-  if (version != kFilingVersion || type < 0 || type > 3 || !vlt::db::finite(p) || !std::isfinite(bulge) ||
+  if (version != kVertexFilingVersion || type < 0 || type > 3 || !vlt::db::finite(p) || !std::isfinite(bulge) ||
       !(sw >= 0.0) || !(ew >= 0.0)) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;

@@ -10,7 +10,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbSequenceEnd, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::k
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObjectIterator, AcRxObject)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbSequenceEnd::rxInit, AcDbObjectIterator::rxInit};
+const vlt::db::ClassRegistration registeredSequenceEnd{AcDbSequenceEnd::rxInit, AcDbObjectIterator::rxInit};
 }  // namespace
 
 AcDbSequenceEnd::AcDbSequenceEnd() = default;

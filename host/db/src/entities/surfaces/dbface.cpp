@@ -23,7 +23,7 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbFace, AcDbEntity, 0, 0, 0, L"3DFACE", nullptr)
 ACRX_DXF_DEFINE_MEMBERS(AcDbSolid, AcDbEntity, 0, 0, 0, L"SOLID", nullptr)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbFace::rxInit, AcDbSolid::rxInit};
+const vlt::db::ClassRegistration registeredFace{AcDbFace::rxInit, AcDbSolid::rxInit};
 }  // namespace
 
 AcDbFace::AcDbFace() = default;

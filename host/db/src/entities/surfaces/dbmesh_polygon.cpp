@@ -17,11 +17,11 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbPolygonMeshVertex, AcDbVertex, AcDb::kDHL_CURRENT, A
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolygonMesh, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"POLYLINE", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbPolygonMeshVertex::rxInit, AcDbPolygonMesh::rxInit};
+const vlt::db::ClassRegistration registeredPolygonMeshVertex{AcDbPolygonMeshVertex::rxInit, AcDbPolygonMesh::rxInit};
 }  // namespace
 
 namespace {
-constexpr Adesk::Int16 kFilingVersion = 1;
+constexpr Adesk::Int16 kPolygonMeshFilingVersion = 1;
 constexpr int kMeshVertexFlag = 64;
 constexpr int kMClosedFlag = 1;
 constexpr int kSmoothedFlag = 4;
@@ -37,7 +37,7 @@ Acad::ErrorStatus refitted(AcDbPolygonMesh& mesh) {
 }
 
 // The vertices a fit adds (and straightening removes).
-bool isFitVertex(const AcDbPolygonMeshVertex& v) { return v.vertexType() == AcDb::k3dFitVertex; }
+bool isMeshFitVertex(const AcDbPolygonMeshVertex& v) { return v.vertexType() == AcDb::k3dFitVertex; }
 }  // namespace
 
 // ---- vertex ----
@@ -235,7 +235,7 @@ Acad::ErrorStatus AcDbPolygonMesh::surfaceFit(AcDb::PolyMeshType surfType, Adesk
     return Acad::eInvalidInput;
   assertWriteEnabled();
   // Drop the old fit vertices; the rest is the control grid.
-  vlt::db::poly::removeVertices<AcDbPolygonMeshVertex>(mVertices, isFitVertex);
+  vlt::db::poly::removeVertices<AcDbPolygonMeshVertex>(mVertices, isMeshFitVertex);
   if (mM < 2 || mN < 2 || mVertices.size() != static_cast<std::size_t>(mM * mN)) return Acad::eDegenerateGeometry;
   std::vector<AcGePoint3d> ctrl;
   mVertices.forEach(AcDb::kForWrite, [&](AcDbEntity* e, std::size_t) {
@@ -272,7 +272,7 @@ Acad::ErrorStatus AcDbPolygonMesh::surfaceFit(AcDb::PolyMeshType surfType, Adesk
 
 Acad::ErrorStatus AcDbPolygonMesh::straighten() {
   assertWriteEnabled();
-  vlt::db::poly::removeVertices<AcDbPolygonMeshVertex>(mVertices, isFitVertex);
+  vlt::db::poly::removeVertices<AcDbPolygonMeshVertex>(mVertices, isMeshFitVertex);
   mVertices.forEach(AcDb::kForWrite, [](AcDbEntity* e, std::size_t) {
     static_cast<AcDbPolygonMeshVertex*>(e)->setVertexType(AcDb::k3dSimpleVertex);
     return true;
@@ -347,7 +347,7 @@ AcDbPolygonMesh::Grid AcDbPolygonMesh::shownGrid() const {
 Acad::ErrorStatus AcDbPolygonMesh::dwgOutFields(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt16(kFilingVersion);
+  filer->writeInt16(kPolygonMeshFilingVersion);
   filer->writeInt16(static_cast<Adesk::Int16>(mType));
   filer->writeInt16(mM);
   filer->writeInt16(mN);
@@ -373,7 +373,8 @@ Acad::ErrorStatus AcDbPolygonMesh::dwgInFields(AcDbDwgFiler* filer) {
   filer->readBool(&nc);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   const bool typeOk = type == 0 || type == 5 || type == 6 || type == 8;
-  if (version != kFilingVersion || !typeOk || m < 0 || n < 0 || m > kMaxSize || n > kMaxSize || dm < 0 || dn < 0) {
+  if (version != kPolygonMeshFilingVersion || !typeOk || m < 0 || n < 0 || m > kMaxSize || n > kMaxSize || dm < 0 ||
+      dn < 0) {
     filer->setFilerStatus(Acad::eDwgReadFailed);
     return Acad::eDwgReadFailed;
   }

@@ -16,11 +16,11 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbSubDMesh, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, L"MESH", L"")
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbSubDMesh::rxInit};
+const vlt::db::ClassRegistration registeredSubDMesh{AcDbSubDMesh::rxInit};
 }  // namespace
 
 namespace {
-constexpr Adesk::Int16 kFilingVersion = 1;
+constexpr Adesk::Int16 kSubDMeshFilingVersion = 1;
 constexpr int kMaxLevel = 4;
 }  // namespace
 
@@ -214,7 +214,7 @@ Acad::ErrorStatus AcDbSubDMesh::computeVolume(double& volume) const {
 Acad::ErrorStatus AcDbSubDMesh::dwgOutFields(AcDbDwgFiler* filer) const {
   const Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt16(kFilingVersion);
+  filer->writeInt16(kSubDMeshFilingVersion);
   filer->writeInt32(mLevel);
   filer->writeInt32(mVertices.length());
   for (int i = 0; i < mVertices.length(); ++i) filer->writePoint3d(mVertices[i]);
@@ -236,7 +236,7 @@ Acad::ErrorStatus AcDbSubDMesh::dwgInFields(AcDbDwgFiler* filer) {
   filer->readInt32(&level);
   filer->readInt32(&n);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  if (version != kFilingVersion || level < 0 || level > kMaxLevel || n < 0) return fail();
+  if (version != kSubDMeshFilingVersion || level < 0 || level > kMaxLevel || n < 0) return fail();
   // Items one by one: a count beyond the data fails on the first missing one.
   AcGePoint3dArray verts;
   for (Adesk::Int32 i = 0; i < n; ++i) {

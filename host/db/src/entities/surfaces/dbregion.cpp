@@ -31,7 +31,7 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbRegion, AcDbEntity, 0, 0, 0, L"REGION", nullptr)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbRegion::rxInit};
+const vlt::db::ClassRegistration registeredRegion{AcDbRegion::rxInit};
 }  // namespace
 
 using vlt::db::hatch::kPi;
@@ -57,7 +57,7 @@ Seg lineSeg(const AcGePoint3d& a, const AcGePoint3d& b) {
   return s;
 }
 
-struct Piece {
+struct RegionPiece {
   std::vector<Seg> segs;
   bool closed = false;
   AcGePoint3d startPoint() const { return segs.front().reversed ? segs.front().b : segs.front().a; }
@@ -69,8 +69,8 @@ struct Piece {
   AcGeVector3d ownNormal;  // of arcs, circles, ellipses and polylines
 };
 
-bool piecesOf(const AcDbCurve* curve, Piece& piece) {
-  piece = Piece();
+bool piecesOf(const AcDbCurve* curve, RegionPiece& piece) {
+  piece = RegionPiece();
   piece.closed = curve->isClosed();
   if (auto* line = AcDbLine::cast(curve)) {
     piece.segs.push_back(lineSeg(line->startPoint(), line->endPoint()));
@@ -155,10 +155,10 @@ bool piecesOf(const AcDbCurve* curve, Piece& piece) {
 
 // The plane of a loop's points (Newell), turned to agree with the curves'
 // own normal, else towards +z.
-bool planeOf(const std::vector<Piece>& pieces, AcGeVector3d& normal, double& elevation) {
+bool planeOf(const std::vector<RegionPiece>& pieces, AcGeVector3d& normal, double& elevation) {
   std::vector<AcGePoint3d> pts;
   AcGeVector3d own;
-  for (const Piece& p : pieces) {
+  for (const RegionPiece& p : pieces) {
     if (own.isZeroLength() && !p.ownNormal.isZeroLength()) own = p.ownNormal;
     for (const Seg& s : p.segs) {
       if (s.kind == Seg::kCircle) {
@@ -197,7 +197,7 @@ bool planeOf(const std::vector<Piece>& pieces, AcGeVector3d& normal, double& ele
   return true;
 }
 
-AcDbHatch::Loop loopOf(const std::vector<Piece>& pieces, const AcGeVector3d& normal) {
+AcDbHatch::Loop loopOf(const std::vector<RegionPiece>& pieces, const AcGeVector3d& normal) {
   const AcGeMatrix3d toPlane = AcGeMatrix3d::worldToPlane(normal);
   auto flat = [&](const AcGePoint3d& p) {
     const AcGePoint3d q = toPlane * p;
@@ -210,7 +210,7 @@ AcDbHatch::Loop loopOf(const std::vector<Piece>& pieces, const AcGeVector3d& nor
   };
   AcDbHatch::Loop loop;
   loop.type = AcDbHatch::kExternal;
-  for (const Piece& piece : pieces) {
+  for (const RegionPiece& piece : pieces) {
     for (const Seg& s : piece.segs) {
       AcGeCurve2d* c = nullptr;
       int type = AcDbHatch::kLine;
@@ -234,9 +234,9 @@ AcDbHatch::Loop loopOf(const std::vector<Piece>& pieces, const AcGeVector3d& nor
   return loop;
 }
 
-double tolFor(const std::vector<Piece>& pieces) {
+double tolFor(const std::vector<RegionPiece>& pieces) {
   double size = 1.0;
-  for (const Piece& p : pieces)
+  for (const RegionPiece& p : pieces)
     for (const Seg& s : p.segs) size = std::max({size, std::fabs(s.a.x), std::fabs(s.a.y), std::fabs(s.a.z)});
   return 1e-8 * size;
 }
@@ -247,11 +247,11 @@ AcDbRegion::AcDbRegion() = default;
 AcDbRegion::~AcDbRegion() = default;
 
 Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegments, AcDbVoidPtrArray& regions) {
-  std::vector<std::vector<Piece>> loops;
-  std::vector<Piece> open;
+  std::vector<std::vector<RegionPiece>> loops;
+  std::vector<RegionPiece> open;
   for (int i = 0; i < curveSegments.length(); ++i) {
     auto* curve = AcDbCurve::cast(static_cast<AcRxObject*>(curveSegments[i]));
-    Piece piece;
+    RegionPiece piece;
     if (curve == nullptr || !piecesOf(curve, piece)) continue;
     if (piece.closed) loops.push_back({piece});
     else open.push_back(piece);
@@ -262,14 +262,14 @@ Acad::ErrorStatus AcDbRegion::createFromCurves(const AcDbVoidPtrArray& curveSegm
   for (std::size_t first = 0; first < open.size(); ++first) {
     if (used[first]) continue;
     used[first] = true;
-    std::vector<Piece> chain{open[first]};
+    std::vector<RegionPiece> chain{open[first]};
     std::vector<std::size_t> taken{first};
     bool closed = chain.front().startPoint().distanceTo(chain.back().endPoint()) <= tol;
     while (!closed) {
       bool grown = false;
       for (std::size_t k = 0; k < open.size() && !grown; ++k) {
         if (used[k]) continue;
-        Piece next = open[k];
+        RegionPiece next = open[k];
         if (next.startPoint().distanceTo(chain.back().endPoint()) > tol) {
           next.reverse();
           if (next.startPoint().distanceTo(chain.back().endPoint()) > tol) continue;

@@ -20,12 +20,12 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbAttributeDefinition, AcDbText, 0, 0, 0, L"ATTDEF", n
 ACRX_DXF_DEFINE_MEMBERS(AcDbAttribute, AcDbText, 0, 0, 0, L"ATTRIB", nullptr)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbAttributeDefinition::rxInit, AcDbAttribute::rxInit};
+const vlt::db::ClassRegistration registeredAttributeDefinition{AcDbAttributeDefinition::rxInit, AcDbAttribute::rxInit};
 }  // namespace
 
 namespace {
 
-constexpr double kDeg = 180.0 / 3.14159265358979323846;
+constexpr double kAttrDeg = 180.0 / 3.14159265358979323846;
 
 ACHAR* copyOf(const std::wstring& s) {
   auto* copy = new ACHAR[s.size() + 1];
@@ -47,9 +47,9 @@ void writeTextPart(AcDbDxfFiler* filer, const AcDbText& t) {
   filer->writePoint3d(10, t.position());
   filer->writeDouble(40, t.height());
   filer->writeString(1, t.textStringConst());
-  if (t.rotation() != 0.0) filer->writeDouble(50, t.rotation() * kDeg);
+  if (t.rotation() != 0.0) filer->writeDouble(50, t.rotation() * kAttrDeg);
   if (t.widthFactor() != 1.0) filer->writeDouble(41, t.widthFactor());
-  if (t.oblique() != 0.0) filer->writeDouble(51, t.oblique() * kDeg);
+  if (t.oblique() != 0.0) filer->writeDouble(51, t.oblique() * kAttrDeg);
   filer->writeString(7, vlt::db::textStyleName(t.textStyle()).c_str());
   const int generation = (t.isMirroredInX() ? 2 : 0) | (t.isMirroredInY() ? 4 : 0);
   if (generation != 0) filer->writeInt16(71, static_cast<Adesk::Int16>(generation));
@@ -83,8 +83,8 @@ Acad::ErrorStatus readTextPart(AcDbDxfFiler* filer, AcDbText& t) {
       case 39: t.setThickness(rb.resval.rreal); break;
       case 40: t.setHeight(rb.resval.rreal); break;
       case 41: t.setWidthFactor(rb.resval.rreal); break;
-      case 50: t.setRotation(rb.resval.rreal / kDeg); break;
-      case 51: t.setOblique(rb.resval.rreal / kDeg); break;
+      case 50: t.setRotation(rb.resval.rreal / kAttrDeg); break;
+      case 51: t.setOblique(rb.resval.rreal / kAttrDeg); break;
       case 71:
         t.mirrorInX((rb.resval.rint & 2) != 0);
         t.mirrorInY((rb.resval.rint & 4) != 0);

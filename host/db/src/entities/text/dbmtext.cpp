@@ -14,7 +14,7 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, 0, 0, 0, L"MTEXT", nullptr)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbMText::rxInit};
+const vlt::db::ClassRegistration registeredMText{AcDbMText::rxInit};
 }  // namespace
 
 namespace {

@@ -27,7 +27,7 @@ bool sameLook(const Style& a, const Style& b) {
 
 bool isBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
-struct Piece {
+struct TextPiece {
   std::wstring text;
   Style style;
   bool stacked = false;
@@ -35,7 +35,7 @@ struct Piece {
 };
 
 struct Paragraph {
-  std::vector<Piece> pieces;
+  std::vector<TextPiece> pieces;
   double emptyHeight = 0.2;
 };
 
@@ -238,14 +238,14 @@ double runAdvance(const std::wstring& text, const Style& style, double scale = 1
 
 // A word with the blanks after it: lines break only after blanks.
 struct Unit {
-  Piece piece;
+  TextPiece piece;
   double width = 0.0;     // advance of everything
   double trailing = 0.0;  // advance of the blanks at its end
 };
 
 std::vector<Unit> units(const Paragraph& para) {
   std::vector<Unit> out;
-  for (const Piece& piece : para.pieces) {
+  for (const TextPiece& piece : para.pieces) {
     if (piece.stacked) {
       Unit u{piece, std::max(runAdvance(piece.text, piece.style, kStackScale), runAdvance(piece.bottom, piece.style, kStackScale)),
              0.0};
@@ -259,7 +259,7 @@ std::vector<Unit> units(const Paragraph& para) {
       while (end < t.size() && !isBlank(t[end])) ++end;
       std::size_t wordEnd = end;
       while (end < t.size() && isBlank(t[end])) ++end;
-      Piece part{t.substr(start, end - start), piece.style, false, {}};
+      TextPiece part{t.substr(start, end - start), piece.style, false, {}};
       Unit u{part, runAdvance(part.text, part.style), runAdvance(t.substr(wordEnd, end - wordEnd), part.style)};
       out.push_back(std::move(u));
       start = end;

@@ -17,11 +17,11 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, 0, 0, 0, L"TEXT", nullptr)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbText::rxInit};
+const vlt::db::ClassRegistration registeredText{AcDbText::rxInit};
 }  // namespace
 
 namespace {
-constexpr double kDegrees = 180.0 / std::numbers::pi;
+constexpr double kTextDegrees = 180.0 / std::numbers::pi;
 
 AcDb::TextHorzMode horzOf(int value) {
   return value >= 0 && value <= 5 ? static_cast<AcDb::TextHorzMode>(value) : AcDb::kTextLeft;
@@ -249,9 +249,9 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writePoint3d(10, mPosition);
   filer->writeDouble(40, mHeight);
   filer->writeString(1, mText.c_str());
-  if (mRotation != 0.0) filer->writeDouble(50, mRotation * kDegrees);
+  if (mRotation != 0.0) filer->writeDouble(50, mRotation * kTextDegrees);
   if (mWidth != 1.0) filer->writeDouble(41, mWidth);
-  if (mOblique != 0.0) filer->writeDouble(51, mOblique * kDegrees);
+  if (mOblique != 0.0) filer->writeDouble(51, mOblique * kTextDegrees);
   std::wstring styleName = L"Standard";
   AcDbTextStyleTableRecord* style = nullptr;
   if (!mStyle.isNull() && acdbOpenObject(style, mStyle, AcDb::kForRead) == Acad::eOk) {
@@ -302,8 +302,8 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
       // A height or width of no size is passed over; one that is no number is refused below.
       case 40: if (!(item.resval.rreal <= 0.0) || std::isinf(item.resval.rreal)) mHeight = item.resval.rreal; break;
       case 41: if (!(item.resval.rreal <= 0.0) || std::isinf(item.resval.rreal)) mWidth = item.resval.rreal; break;
-      case 50: mRotation = item.resval.rreal / kDegrees; break;
-      case 51: mOblique = item.resval.rreal / kDegrees; break;
+      case 50: mRotation = item.resval.rreal / kTextDegrees; break;
+      case 51: mOblique = item.resval.rreal / kTextDegrees; break;
       case 71: mGeneration = static_cast<Adesk::UInt16>(item.resval.rint & 6); break;
       case 72: mHorz = horzOf(item.resval.rint); break;
       case 73: mVert = vertOf(item.resval.rint); break;

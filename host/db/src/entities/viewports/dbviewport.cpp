@@ -26,11 +26,11 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbViewport, AcDbEntity, 0, 0, 0, L"VIEWPORT", nullptr)
 
 namespace {
-const vlt::db::ClassRegistration registered{AcDbViewport::rxInit};
+const vlt::db::ClassRegistration registeredViewport{AcDbViewport::rxInit};
 }  // namespace
 
 namespace {
-constexpr double kDeg = 180.0 / 3.14159265358979323846;
+constexpr double kViewportDeg = 180.0 / 3.14159265358979323846;
 // Status flags as DXF group 90 holds them.
 constexpr Adesk::UInt32 kPerspective = 0x1;
 constexpr Adesk::UInt32 kFrontClip = 0x2;
@@ -685,7 +685,7 @@ Acad::ErrorStatus AcDbViewport::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeDouble(44, mBackClip);
   filer->writeDouble(45, mViewHeight);
   filer->writeDouble(50, 0.0);
-  filer->writeDouble(51, mTwist * kDeg);
+  filer->writeDouble(51, mTwist * kViewportDeg);
   filer->writeInt16(72, mCircleZoom);
   for (int i = 0; i < mFrozenLayers.length(); ++i)
     if (!mFrozenLayers[i].isNull()) filer->writeObjectId(331, mFrozenLayers[i]);
@@ -758,7 +758,7 @@ Acad::ErrorStatus AcDbViewport::dxfInFields(AcDbDxfFiler* filer) {
       case 43: mFrontClip = rb.resval.rreal; break;
       case 44: mBackClip = rb.resval.rreal; break;
       case 45: if (positive(rb.resval.rreal)) mViewHeight = rb.resval.rreal; break;
-      case 51: mTwist = vlt::db::normalizedAngle(rb.resval.rreal / kDeg); break;
+      case 51: mTwist = vlt::db::normalizedAngle(rb.resval.rreal / kViewportDeg); break;
       case 68:
         statusOff = rb.resval.rint == 0;
         mStackRead = rb.resval.rint > 0 ? rb.resval.rint : 0;
