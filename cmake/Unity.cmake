@@ -1,10 +1,10 @@
-# Unity builds of the test programs: a program's sources are compiled in
-# batches, each batch one source of the build folder that includes its
-# files, so that the headers, GoogleTest's and the kit's templates and the
-# inline functions of a batch are parsed and generated once instead of once
-# per file. The files of a batch share one translation unit: a file-local
-# helper (in an anonymous namespace, static, a macro) needs a name no other
-# test file of the program uses.
+# Unity builds of the libraries, modules and test programs: a target's
+# sources are compiled in batches, each batch one source of the build folder
+# that includes its files, so that the headers, the kit's and GoogleTest's
+# templates and the inline functions of a batch are parsed and generated
+# once instead of once per file. The files of a batch share one translation
+# unit: a file-local name (in an anonymous namespace, static, a macro, a
+# `using` at file scope) needs a name no other file of the target uses.
 #
 # CMake's own UNITY_BUILD (3.25) includes the files by absolute path, which
 # the compiler cache would hash (and __FILE__ would hold), so that a clone in
@@ -14,11 +14,17 @@
 #
 # A source with properties of its own (compile options or definitions,
 # include folders, no precompiled header) or marked
-# SKIP_UNITY_BUILD_INCLUSION (with a comment saying why) is compiled alone.
-# -DVLT_UNITY_BUILD=OFF compiles every source alone (while editing one test
-# file, for example); VLT_UNITY_BATCH_SIZE is the largest batch.
+# SKIP_UNITY_BUILD_INCLUSION (with a comment saying why) is compiled alone;
+# a target whose VLT_NO_UNITY_BUILD property is set (with a comment saying
+# why) compiles every source alone. -DVLT_UNITY_BUILD=OFF compiles every
+# source alone (while editing one file, for example); VLT_UNITY_BATCH_SIZE
+# is the largest batch.
+#
+# A library's batches keep the order of its sources, and so the order in
+# which their variables are initialised when it is loaded; a test program's
+# files are batched in the order of their paths.
 
-option(VLT_UNITY_BUILD "Compile the test programs' sources in batches" ON)
+option(VLT_UNITY_BUILD "Compile the sources of the libraries, modules and test programs in batches" ON)
 # Batches of 16 take a quarter less compile time than batches of 8, and a
 # quarter of what the files take alone.
 # (-DVLT_UNITY_BATCH_SIZE=N for another size; not kept in the cache, so that
@@ -27,10 +33,16 @@ if(NOT DEFINED VLT_UNITY_BATCH_SIZE)
   set(VLT_UNITY_BATCH_SIZE 16)
 endif()
 
-# vlt_unity_target(<target>): the target's sources join batches (at the end
-# of the configuration, vlt_unity_builds, once every source property is set).
+# vlt_unity_target(<target> [KEEP_ORDER]): the target's sources join
+# batches (at the end of the configuration, vlt_unity_builds, once every
+# source property is set); KEEP_ORDER batches them in the order the target
+# lists them instead of the order of their paths.
 function(vlt_unity_target target)
+  cmake_parse_arguments(A "KEEP_ORDER" "" "" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VLT_UNITY_TARGETS ${target})
+  if(A_KEEP_ORDER)
+    set_property(TARGET ${target} PROPERTY _VLT_UNITY_KEEP_ORDER ON)
+  endif()
 endfunction()
 
 # Whether a source must be compiled alone.
@@ -51,6 +63,10 @@ function(_vlt_unity_alone source dir out)
 endfunction()
 
 function(_vlt_unity_batches target)
+  get_target_property(_off ${target} VLT_NO_UNITY_BUILD)
+  if(_off)
+    return()
+  endif()
   get_target_property(_sources ${target} SOURCES)
   get_target_property(_dir ${target} SOURCE_DIR)
   get_target_property(_bin ${target} BINARY_DIR)
@@ -75,8 +91,11 @@ function(_vlt_unity_batches target)
     return()
   endif()
   # Batches of about the same size, at most VLT_UNITY_BATCH_SIZE files, in
-  # the order of the files' paths.
-  list(SORT _batchable)
+  # the order of the files' paths or, for a library, of its list.
+  get_target_property(_keep_order ${target} _VLT_UNITY_KEEP_ORDER)
+  if(NOT _keep_order)
+    list(SORT _batchable)
+  endif()
   math(EXPR _batches "(${_count} + ${VLT_UNITY_BATCH_SIZE} - 1) / ${VLT_UNITY_BATCH_SIZE}")
   set(_units "")
   set(_index 0)
@@ -96,14 +115,18 @@ function(_vlt_unity_batches target)
     list(APPEND _units ${_unit})
   endforeach()
   # GCC warns of a class with a base in an anonymous namespace (a test of
-  # TEST_F on a file-local fixture) when the class is not in the main file,
-  # as for a header; in a batch every test file is included.
+  # TEST_F on a file-local fixture, a file-local record of a module) when
+  # the class is not in the main file, as for a header; in a batch every
+  # file is included.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set_source_files_properties(${_units} DIRECTORY ${_dir} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
   endif()
   # The batches take the files' place among the target's sources (marking
   # the files HEADER_FILE_ONLY instead would mark them for every target of
   # the folder, and some programs share a source).
+  # The files themselves stay known (cmake/Layering.cmake checks what they
+  # include).
+  set_property(TARGET ${target} PROPERTY VLT_UNITY_FILES ${_sources})
   set_property(TARGET ${target} PROPERTY SOURCES ${_alone} ${_units})
 endfunction()
 
