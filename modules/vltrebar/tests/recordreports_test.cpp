@@ -5,6 +5,7 @@
 // with those kept in recordreports.txt, so that a change of how a record is
 // filed that changes what a reader says of a damaged record shows here.
 // VLT_WRITE_RECORD_REPORTS=1 writes the file anew instead of comparing.
+#include "meshparamrecords.h"
 #include "paramrecords.h"
 #include "rebarfixture.h"
 #include "stylerecords.h"
@@ -360,6 +361,25 @@ std::vector<PartCase> partCases() {
     };
     older.readDwg = [](AcDbDwgFiler* f, int) { return std::make_unique<VLT_CRcStyle>()->dwgInFields(f); };
     older.readDxf = [](AcDbDxfFiler* f, int) { return std::make_unique<VLT_CRcStyle>()->dxfInFields(f); };
+    cases.push_back(older);
+  }
+  // The mesh parameters' records of every version, read by the parameters
+  // themselves.
+  const AcDbObjectId layout = acdbHostApplicationServices()->workingDatabase()->currentSpaceId();
+  for (int v : {1200, 1103, 1050, 1002, 902, 850, 750, 650, 500, 300, 150, 90, 22}) {
+    PartCase older;
+    older.name = "mesh parameters of version " + std::to_string(v);
+    older.versions = {v};
+    OldMeshParams p;
+    p.version = v;
+    older.writeDwg = [p, layout](AcDbDwgFiler* f) { oldMeshParamRecord(p, layout).toDwg(f); };
+    older.writeDxf = [p, layout](AcDbDxfFiler* f) {
+      OldMeshParams d = p;
+      d.dxf = true;
+      oldMeshParamRecord(d, layout).toDxf(f);
+    };
+    older.readDwg = [](AcDbDwgFiler* f, int) { return VLT_CMeshParam::makeScratch()->dwgInFields(f, nullptr); };
+    older.readDxf = [](AcDbDxfFiler* f, int) { return VLT_CMeshParam::makeScratch()->dxfInFields(f); };
     cases.push_back(older);
   }
   std::vector<PartCase> parts{

@@ -3,6 +3,7 @@
 // drawing (saved, reopened, converted to DXF and back, read by a host that
 // only reads drawings).
 #include "meshparamfixture.h"
+#include "meshparamrecords.h"
 #include "recorditems.h"
 
 #include "acad/commandline.h"
@@ -15,60 +16,11 @@
 namespace vlt::rebar::testing {
 namespace {
 
-struct OldParams {
-  int version = 1200;
-  bool dxf = false;
-  int selector = 1;
-  std::wstring standard = L"DIN_1045.INI";
-  std::wstring grade = L"B500B";
-};
-
-// A record of version v: count mode 1, prefix "P", counter "7", suffix "S",
-// tolerances 1.5 2.5 6.5 7.5, polygonal switch 0, text blocks per viewport
-// 1, length factor 3, lap length 2.5, factors 0.3 and 0.6, scale 12.5;
-// each grade list one entry of `layout`.
-RecordItems oldParamRecord(const OldParams& p, AcDbObjectId layout) {
-  const int v = p.version;
-  RecordItems r;
-  r.int32(v).int32(12345663);
-  if (v <= 599) {
-    r.int16(p.selector);
-  } else {
-    r.text(p.standard);
-    if (v >= (p.dxf ? 1003 : 1103)) r.int16(2);
-    r.text(L"old.dvb");
-    if (v >= 902) r.text(L"fin.ini");
-  }
-  r.int16(1).text(L"P").text(L"7").text(L"S").real(1.5).real(2.5).real(6.5).real(7.5);
-  if (v >= 700) r.flag(0, 290);
-  if (v >= 800 && v < 900) r.flag(5, 290);
-  if (v >= 800) r.flag(1, 290);
-  if (v >= 200) r.int16(3);
-  if (v >= 400 && v < 700) r.text(p.grade).text(L"B500A").text(L"C20/25");
-  if (v >= 700) {
-    for (int i = 0; i < 3; ++i) {
-      r.int16(1);
-      r.sub([layout](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbSoftPointerId(layout)); },
-            [layout](AcDbDxfFiler* f) { f->writeObjectId(330, layout); });
-      r.text(i == 0 ? p.grade : L"G" + std::to_wstring(i));
-    }
-  }
-  if (v >= 400) r.real(2.5);
-  if (v >= 800) r.real(0.3).real(0.6);
-  if (v >= 600) {
-    r.sub([](AcDbDwgFiler* f) { VLT_CMeshParam::makeScratch()->getAllLima().dwgOutFields(f); },
-          [](AcDbDxfFiler* f) { VLT_CMeshParam::makeScratch()->getAllLima().dxfOutFields(f); });
-  }
-  if (v >= 100) r.chunk(bytesOf(12.5));
-  r.int32(12345663);
-  return r;
-}
-
 class ParamRecords : public MeshParamTest {
  protected:
   // The record read into the test drawing's parameters (a file read).
-  Acad::ErrorStatus read(const OldParams& p, AcDb::FilerType type = AcDb::kFileFiler) {
-    const RecordItems record = oldParamRecord(p, db->currentSpaceId());
+  Acad::ErrorStatus read(const OldMeshParams& p, AcDb::FilerType type = AcDb::kFileFiler) {
+    const RecordItems record = oldMeshParamRecord(p, db->currentSpaceId());
     VLT_CMeshParam& target = meshParams();
     if (p.dxf) {
       vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
@@ -170,7 +122,7 @@ TEST_F(ParamRecords, EveryVersionReadsItsItems) {
     for (const bool dxf : {false, true}) {
       SCOPED_TRACE(std::to_string(c.version) + (dxf ? " DXF" : " DWG"));
       VLT_CMeshParam::ms_pInstance.destroy(db.get());
-      OldParams p;
+      OldMeshParams p;
       p.version = c.version;
       p.dxf = dxf;
       // Below 900 a table name is replaced, from 900 on the name is kept.
@@ -208,7 +160,7 @@ TEST_F(ParamRecords, OldStandardsAreReplacedByTheirIniFiles) {
   german();
   {
     SCOPED_TRACE("a table name of a record below 900, read from a file without the application");
-    OldParams p;
+    OldMeshParams p;
     p.version = 800;
     p.standard = L"vltstli_41.tab";
     vlt::host::CommandLineCapture capture;
@@ -223,7 +175,7 @@ TEST_F(ParamRecords, OldStandardsAreReplacedByTheirIniFiles) {
     SCOPED_TRACE("with the application: not told, but the application hears of it");
     VLT_CAcMeshField::setProtExt(&app);
     VLT_CAcMeshField::ms_Tab2Ini.get(db.get()) = {};
-    OldParams p;
+    OldMeshParams p;
     p.version = 500;
     p.selector = 2;
     vlt::host::CommandLineCapture capture;
@@ -236,7 +188,7 @@ TEST_F(ParamRecords, OldStandardsAreReplacedByTheirIniFiles) {
   {
     SCOPED_TRACE("not from a file: nothing is kept for the application");
     VLT_CAcMeshField::ms_Tab2Ini.get(db.get()) = {};
-    OldParams p;
+    OldMeshParams p;
     p.version = 850;
     p.dxf = true;
     p.standard = L"vltstli_44.tab";
@@ -252,7 +204,7 @@ TEST_F(ParamRecords, VersionsOutsideTheSupportedOnesAreRefusedUnread) {
     for (const bool dxf : {false, true}) {
       SCOPED_TRACE(std::to_string(version) + (dxf ? " DXF" : " DWG"));
       meshParams().setPrefix(L"kept");
-      OldParams p;
+      OldMeshParams p;
       p.version = version;
       p.dxf = dxf;
       EXPECT_EQ(read(p), Acad::eMakeMeProxy);
@@ -263,7 +215,7 @@ TEST_F(ParamRecords, VersionsOutsideTheSupportedOnesAreRefusedUnread) {
 }
 
 TEST_F(ParamRecords, OlderRecordsAreNoticedOncePerDrawing) {
-  OldParams p;
+  OldMeshParams p;
   p.version = 1100;
   ASSERT_EQ(read(p), Acad::eOk);
   ASSERT_EQ(read(p), Acad::eOk);
@@ -277,7 +229,7 @@ TEST_F(ParamRecords, GradeListsReplaceTheMapsAndDropPairsWithoutALayout) {
     ASSERT_EQ(db->setTilemode(false), Acad::eOk);
     p.setSteelGrade(L"paper");  // not in the record read
     ASSERT_EQ(db->setTilemode(true), Acad::eOk);
-    OldParams old;
+    OldMeshParams old;
     old.dxf = dxf;
     ASSERT_EQ(read(old), Acad::eOk);
     ASSERT_EQ(got().steelGrades().size(), 1u);
@@ -285,7 +237,7 @@ TEST_F(ParamRecords, GradeListsReplaceTheMapsAndDropPairsWithoutALayout) {
 
     // A record of a list whose only layout is null: read back empty; the
     // lookup then gives the built-in grade.
-    RecordItems nullLayout = oldParamRecord(old, AcDbObjectId::kNull);
+    RecordItems nullLayout = oldMeshParamRecord(old, AcDbObjectId::kNull);
     auto copy = VLT_CMeshParam::makeScratch();
     if (dxf) {
       vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
@@ -304,9 +256,9 @@ TEST_F(ParamRecords, GradeListsReplaceTheMapsAndDropPairsWithoutALayout) {
 }
 
 TEST_F(ParamRecords, ARecordEndingEarlyFailsAndKeepsWhatItDidNotReach) {
-  OldParams p;
+  OldMeshParams p;
   p.dxf = true;
-  RecordItems record = oldParamRecord(p, db->currentSpaceId());
+  RecordItems record = oldMeshParamRecord(p, db->currentSpaceId());
   vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
   record.toDxf(&filer);
   auto& items = filer.items();
@@ -373,10 +325,10 @@ TEST_F(DictParamDrawing, ANewerRecordKeepsTheKeeperAProxyInBothFormats) {
   for (const bool dxf : {false, true}) {
     SCOPED_TRACE(dxf ? "DXF" : "DWG");
     VLT_CDictParam keeper;
-    OldParams p;
+    OldMeshParams p;
     p.version = 1201;
     p.dxf = dxf;
-    RecordItems record = oldParamRecord(p, db->currentSpaceId());
+    RecordItems record = oldMeshParamRecord(p, db->currentSpaceId());
     Acad::ErrorStatus es = Acad::eOk;
     if (dxf) {
       vlt::host::MemoryDxfFiler filer(AcDb::kFileFiler, db.get());
@@ -416,7 +368,7 @@ TEST_F(DictParamDrawing, AnExceptionInTheReadIsCaughtAtTheKeeper) {
   VLT_CDictParam keeper;
   vlt::host::BinaryDwgFiler filer(AcDb::kFileFiler, db.get());
   keeper.AcDbObject::dwgOutFields(&filer);
-  oldParamRecord(OldParams(), db->currentSpaceId()).toDwg(&filer);
+  oldMeshParamRecord(OldMeshParams(), db->currentSpaceId()).toDwg(&filer);
   filer.rewind();
   vlt::host::CommandLineCapture capture;
   EXPECT_EQ(keeper.dwgInFields(&filer), Acad::eNotApplicable);
