@@ -851,6 +851,36 @@ TEST_F(KitForms, DroppedItemsAreReadOverInTheRecordsThatHoldThem) {
   }
 }
 
+// A part's own version with an oldest one read: a stored version below it
+// is refused as a newer one is, before the version notice.
+struct AgedPart {
+  double real = 0.0;
+  static void describe(Fields<AgedPart>& f) {
+    f.version(Item::Int32, 3, {90, Item::Int32}, L"KitTest", 2);
+    f.field(L"real", &AgedPart::real, Item::Double, {40, Item::Double});
+  }
+};
+
+TEST_F(KitForms, APartVersionBelowTheOldestReadIsRefused) {
+  const struct {
+    int stored;
+    Acad::ErrorStatus answer;
+  } cases[] = {{1, kNewerRecord}, {2, Acad::eOk}, {3, Acad::eOk}, {4, kNewerRecord}};
+  for (const auto& c : cases) {
+    HookLog::reset();
+    BinaryDwgFiler dwg;
+    dwg.writeInt32(c.stored);
+    dwg.writeDouble(1.5);
+    AgedPart back;
+    EXPECT_EQ(readPartOf(back, dwg.data(), 0), c.answer) << c.stored;
+    EXPECT_EQ(back.real, c.answer == Acad::eOk ? 1.5 : 0.0) << c.stored;
+    EXPECT_EQ(HookLog::versions.size(), c.answer == Acad::eOk ? 1u : 0u) << c.stored;
+    AgedPart fromDxf;
+    EXPECT_EQ(readPartOf(fromDxf, {DxfItem::makeInteger(90, c.stored), DxfItem::makeReal(40, 1.5)}, 0), c.answer)
+        << c.stored;
+  }
+}
+
 // Step objects of one format: a step of both formats filed at another place
 // in each (binaryOnly, dxfOnly, listed once), a step with the binary
 // directions only and one with the DXF directions only.

@@ -788,27 +788,29 @@ class Fields {
   // written as `current`; a reader of a stored version above it fails the
   // filer with 301 and ends the read, otherwise gives the version notice
   // under `appName` (when set). The fields after it are filed from their
-  // version on by the stored version (since), inside the part only.
-  Fields& version(Item item, int current, Group dxf = {70, Item::Int16}, const wchar_t* appName = nullptr) {
+  // version on by the stored version (since), inside the part only. A
+  // stored version below `oldest` is refused as a newer one is.
+  Fields& version(Item item, int current, Group dxf = {70, Item::Int16}, const wchar_t* appName = nullptr,
+                  int oldest = INT_MIN) {
     Field<T> f;
     f.name = L"version";
     f.code = dxf.code;
     f.bytes = kit::leastBytes(item);
     f.dwgOut = [item, current](const T&, AcDbDwgFiler& filer) { kit::writeDwg(filer, item, current); };
-    f.dwgIn = [item, current, appName](T&, DwgRead& in) {
+    f.dwgIn = [item, current, appName, oldest](T&, DwgRead& in) {
       std::int64_t stored = 0;
       kit::readDwg(in.filer, item, stored);
       if (in.filer.filerStatus() != Acad::eOk) return false;
-      return partVersion(in.filer, stored, current, appName, in.version);
+      return partVersion(in.filer, stored, current, oldest, appName, in.version);
     };
     f.dxfOut = [dxf, current](const T&, AcDbDxfFiler& filer) { kit::writeDxf(filer, dxf, current); };
-    auto takeVersion = [dxf, current, appName](DxfRead& in, const resbuf& item) {
+    auto takeVersion = [dxf, current, appName, oldest](DxfRead& in, const resbuf& item) {
       std::int64_t stored = 0;
       if (!take(in, item, dxf.item, stored)) {
         in.refuse(dxf.code);
         return false;
       }
-      return partVersion(in.filer, stored, current, appName, in.version);
+      return partVersion(in.filer, stored, current, oldest, appName, in.version);
     };
     takesGroup(f, dxf.code, takeVersion);
     fields_.push_back(std::move(f));
@@ -1486,8 +1488,9 @@ class Fields {
   }
 
   template <class Filer>
-  static bool partVersion(Filer& filer, std::int64_t stored, int current, const wchar_t* app, int& version) {
-    if (stored > current) {
+  static bool partVersion(Filer& filer, std::int64_t stored, int current, int oldest, const wchar_t* app,
+                          int& version) {
+    if (stored > current || stored < oldest) {
       filer.setFilerStatus(kNewerRecord);
       return false;
     }
