@@ -20,6 +20,10 @@
 class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 namespace StdDepReinfSettings {
 // The kind of standard-dependent reinforcement settings; -1 for none chosen.
@@ -135,6 +139,8 @@ class VLT_CMeshParam {
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer, AcDbDatabase* db = nullptr);
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+  // The record, filed inside its keeper's.
+  static void describe(vlt::kit::Fields<VLT_CMeshParam>& fields);
 
   // The key of the current layout of the set's drawing (of the working
   // drawing for a scratch set): its block, opened for read; null when it
@@ -159,10 +165,6 @@ class VLT_CMeshParam {
   // name (told for a file read without the editor application, and kept
   // for the drawing's editor application).
   void convertOldStandard(const CString& oldName, AcDb::FilerType type, AcDbDatabase* db);
-  Acad::ErrorStatus writeDwg(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDwg(AcDbDwgFiler* filer, AcDbDatabase* db);
-  Acad::ErrorStatus writeDxf(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxf(AcDbDxfFiler* filer);
 
   CString m_UsedNorm;
   StdDepReinfSettings::ReinfSettingsType m_UsedStandardSettings = StdDepReinfSettings::kNoSettings;
@@ -187,4 +189,6 @@ class VLT_CMeshParam {
   VLT_CBinaryChunk<double> m_MuMScale{25.0};
   int m_InitDone = 0;
   AcDbDatabase* m_pDb = nullptr;
+  // The drawing a binary record is read for, while it is read.
+  AcDbDatabase* m_readDb = nullptr;
 };
