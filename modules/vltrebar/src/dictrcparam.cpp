@@ -15,25 +15,33 @@ const VLT_CRcParam* VLT_CDictRcParam::writeSource() const {
   return vlt::rebar::keeper::writeSource(*this, m_scratch);
 }
 
+// The parameters of the keeper's drawing, filed and listed in its place.
+struct VLT_CDictRcParam::Parameters {
+  void dwgOut(const VLT_CDictRcParam& k, AcDbDwgFiler& filer) const {
+    VLT_ASSERT_STATUS(k.writeSource()->dwgOutFields(&filer));
+  }
+  void dwgIn(VLT_CDictRcParam& k, AcDbDwgFiler& filer, int) const {
+    vlt::rebar::keeper::announceRead<VLT_CRcParam>(vlt::rebar::keeper::readDrawing(k, filer.database()));
+    vlt::rebar::keeper::readTarget(k, k.m_scratch, filer.database())->dwgInFields(&filer);
+  }
+  void dxfOut(const VLT_CDictRcParam& k, AcDbDxfFiler& filer) const {
+    VLT_ASSERT_STATUS(k.writeSource()->dxfOutFields(&filer));
+  }
+  // A newer record keeps the keeper a proxy, as in the binary drawing.
+  bool dxfIn(VLT_CDictRcParam& k, AcDbDxfFiler& filer, int) const {
+    vlt::rebar::keeper::announceRead<VLT_CRcParam>(vlt::rebar::keeper::readDrawing(k, filer.database()));
+    vlt::rebar::keeper::readTarget(k, k.m_scratch, filer.database())->dxfInFields(&filer);
+    return filer.filerStatus() == Acad::eOk;
+  }
+  std::vector<vlt::kit::ListedField> listed(const VLT_CDictRcParam& k) const {
+    return vlt::kit::partOf<VLT_CRcParam>().listFields(*k.writeSource());
+  }
+};
+
 void VLT_CDictRcParam::describe(vlt::kit::Record<VLT_CDictRcParam>& r) {
-  using K = VLT_CDictRcParam;
-  namespace keeper = vlt::rebar::keeper;
   // The parameters' record holds the version.
   r.subclass(L"VLT_CDictRcParam").versionAt(vlt::kit::VersionAt::None).caughtDwgReadStatus(Acad::eDwgReadFailed);
-  vlt::kit::Step<K> parameters;
-  parameters.dwgOut = [](const K& k, AcDbDwgFiler& filer) { VLT_ASSERT_STATUS(k.writeSource()->dwgOutFields(&filer)); };
-  parameters.dwgIn = [](K& k, AcDbDwgFiler& filer, int) {
-    keeper::announceRead<VLT_CRcParam>(keeper::readDrawing(k, filer.database()));
-    keeper::readTarget(k, k.m_scratch, filer.database())->dwgInFields(&filer);
-  };
-  parameters.dxfOut = [](const K& k, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(k.writeSource()->dxfOutFields(&filer)); };
-  parameters.dxfIn = [](K& k, AcDbDxfFiler& filer, int) {
-    keeper::announceRead<VLT_CRcParam>(keeper::readDrawing(k, filer.database()));
-    // A newer record keeps the keeper a proxy, as in the binary drawing.
-    keeper::readTarget(k, k.m_scratch, filer.database())->dxfInFields(&filer);
-    return filer.filerStatus() == Acad::eOk;
-  };
-  r.custom(L"parameters", parameters);
+  r.custom(L"parameters", Parameters{});
 }
 
 Acad::ErrorStatus VLT_CDictRcParam::dwgInFields(AcDbDwgFiler* filer) {

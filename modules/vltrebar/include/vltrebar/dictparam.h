@@ -32,6 +32,8 @@ class VLT_CDictParam : public AcDbObject {
   static void describe(vlt::kit::Record<VLT_CDictParam>& record);
 
  private:
+  struct Parameters;
+
   static void* operator new[](std::size_t) = delete;
   static void operator delete[](void*) = delete;
 

@@ -32,6 +32,8 @@ class VLT_CDictRcParam : public AcDbObject {
   static void describe(vlt::kit::Record<VLT_CDictRcParam>& record);
 
  private:
+  struct Parameters;
+
   // The parameters the records write (the filers read into those of the
   // same drawing).
   const VLT_CRcParam* writeSource() const;

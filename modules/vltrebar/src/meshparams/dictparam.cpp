@@ -50,29 +50,38 @@ const VLT_CMeshParam* VLT_CDictParam::writeSource() const {
   return vlt::rebar::keeper::writeSource(*this, m_scratch);
 }
 
-void VLT_CDictParam::describe(vlt::kit::Record<VLT_CDictParam>& r) {
-  using K = VLT_CDictParam;
-  namespace keeper = vlt::rebar::keeper;
-  // The parameters' record holds the version.
-  r.subclass(L"VLT_CDictParam").versionAt(vlt::kit::VersionAt::None);
-  vlt::kit::Step<K> parameters;
-  parameters.dwgOut = [](const K& k, AcDbDwgFiler& filer) { VLT_ASSERT_STATUS(k.writeSource()->dwgOutFields(&filer)); };
-  parameters.dwgIn = [](K& k, AcDbDwgFiler& filer, int) {
-    AcDbDatabase* db = keeper::readDrawing(k, filer.database());
+// The parameters of the keeper's drawing, filed and listed in its place; a
+// newer record keeps the keeper a proxy.
+struct VLT_CDictParam::Parameters {
+  void dwgOut(const VLT_CDictParam& k, AcDbDwgFiler& filer) const {
+    VLT_ASSERT_STATUS(k.writeSource()->dwgOutFields(&filer));
+  }
+  void dwgIn(VLT_CDictParam& k, AcDbDwgFiler& filer, int) const {
+    AcDbDatabase* db = vlt::rebar::keeper::readDrawing(k, filer.database());
     ReadingDrawing scope(db, filer.filerType());
-    keeper::announceRead<VLT_CMeshParam>(db);
-    const Acad::ErrorStatus es = keeper::readTarget(k, k.m_scratch, filer.database())->dwgInFields(&filer, db);
-    // A newer record keeps the keeper a proxy.
+    vlt::rebar::keeper::announceRead<VLT_CMeshParam>(db);
+    const Acad::ErrorStatus es =
+        vlt::rebar::keeper::readTarget(k, k.m_scratch, filer.database())->dwgInFields(&filer, db);
     if (es == vlt::kit::kNewerRecord && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
-  };
-  parameters.dxfOut = [](const K& k, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(k.writeSource()->dxfOutFields(&filer)); };
-  parameters.dxfIn = [](K& k, AcDbDxfFiler& filer, int) {
-    keeper::announceRead<VLT_CMeshParam>(keeper::readDrawing(k, filer.database()));
-    const Acad::ErrorStatus es = keeper::readTarget(k, k.m_scratch, filer.database())->dxfInFields(&filer);
+  }
+  void dxfOut(const VLT_CDictParam& k, AcDbDxfFiler& filer) const {
+    VLT_ASSERT_STATUS(k.writeSource()->dxfOutFields(&filer));
+  }
+  bool dxfIn(VLT_CDictParam& k, AcDbDxfFiler& filer, int) const {
+    vlt::rebar::keeper::announceRead<VLT_CMeshParam>(vlt::rebar::keeper::readDrawing(k, filer.database()));
+    const Acad::ErrorStatus es = vlt::rebar::keeper::readTarget(k, k.m_scratch, filer.database())->dxfInFields(&filer);
     if (es == vlt::kit::kNewerRecord && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
     return filer.filerStatus() == Acad::eOk;
-  };
-  r.custom(L"parameters", parameters);
+  }
+  std::vector<vlt::kit::ListedField> listed(const VLT_CDictParam& k) const {
+    return vlt::kit::partOf<VLT_CMeshParam>().listFields(*k.writeSource());
+  }
+};
+
+void VLT_CDictParam::describe(vlt::kit::Record<VLT_CDictParam>& r) {
+  // The parameters' record holds the version.
+  r.subclass(L"VLT_CDictParam").versionAt(vlt::kit::VersionAt::None);
+  r.custom(L"parameters", Parameters{});
 }
 
 Acad::ErrorStatus VLT_CDictParam::dwgInFields(AcDbDwgFiler* filer) {
