@@ -16,6 +16,7 @@
 #include "db/dbsymtb.h"
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
+#include "vltrebar/additions.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/cprmframe.h"
@@ -433,6 +434,11 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   VLT_CBMGrid::rxInit();
   VLT_CRcBMStVar::rxInit();
   VLT_CCPRMLaying::rxInit();
+  VLT_CAdditions::rxInit();
+  VLT_CRcCoupling::rxInit();
+  VLT_CRcThread::rxInit();
+  VLT_CRcNut::rxInit();
+  VLT_CRcBending::rxInit();
   acrxBuildClassHierarchy();
   const std::vector<RecordCase> cases = {
       {.name = "bar-mark style",
@@ -462,6 +468,22 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
       {.name = "detail-frame laying",
        .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CCPRMLaying()); },
        .subclass = L"VLT_CCPRMLaying",
+       .base = polylinePart},
+      {.name = "coupling",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcCoupling(AcDbObjectId::kNull, 2, AcGePoint3d(1, 2, 0), 0.5, L"M", L"S")); },
+       .subclass = L"VLT_CRcCoupling",
+       .base = polylinePart},
+      {.name = "thread",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcThread()); },
+       .subclass = L"VLT_CRcThread",
+       .base = polylinePart},
+      {.name = "nut",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcNut()); },
+       .subclass = L"VLT_CRcNut",
+       .base = polylinePart},
+      {.name = "bending",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcBending(AcDbObjectId::kNull, 1, AcGePoint3d(), 0.0, 4.0)); },
+       .subclass = L"VLT_CRcBending",
        .base = polylinePart},
       // Last, as it fills the working drawing's parameters the keeper
       // writes: stages, bar displays, texts and a steel diameter.
