@@ -11,9 +11,7 @@
 VLT_CDictRcParam::VLT_CDictRcParam() = default;
 VLT_CDictRcParam::~VLT_CDictRcParam() = default;
 
-const VLT_CRcParam* VLT_CDictRcParam::writeSource() const {
-  return vlt::rebar::keeper::writeSource(*this, m_scratch);
-}
+const VLT_CRcParam* VLT_CDictRcParam::writeSource() const { return vlt::rebar::keeper::writeSource(*this, m_scratch); }
 
 // The parameters of the keeper's drawing, filed and listed in its place.
 struct VLT_CDictRcParam::Parameters {

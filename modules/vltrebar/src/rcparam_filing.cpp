@@ -94,7 +94,9 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
   // The hook angle is kept as its supplement; records before 603 have the
   // old angle.
   vlt::kit::Step<P> hookAngle;
-  hookAngle.dwgOut = [](const P& p, AcDbDwgFiler& filer) { vlt::kit::writeDwg(filer, Item::Double, param::kPi - p.HookAngle); };
+  hookAngle.dwgOut = [](const P& p, AcDbDwgFiler& filer) {
+    vlt::kit::writeDwg(filer, Item::Double, param::kPi - p.HookAngle);
+  };
   hookAngle.dwgIn = [](P& p, AcDbDwgFiler& filer, int v) {
     double supplement = 0.0;
     if (v < 603)
@@ -102,7 +104,9 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     else if (readNumber(filer, Item::Double, supplement))
       p.HookAngle = param::kPi - supplement;
   };
-  hookAngle.dxfOut = [](const P& p, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, {40, Item::Double}, param::kPi - p.HookAngle); };
+  hookAngle.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
+    vlt::kit::writeDxf(filer, {40, Item::Double}, param::kPi - p.HookAngle);
+  };
   hookAngle.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
     if (v < 603) {
       p.HookAngle = param::kOldHookAngle;
@@ -114,7 +118,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     p.HookAngle = param::kPi - supplement;
     return true;
   };
-  hookAngle.text = [](const P& p) { return std::to_wstring(p.HookAngle); };
+  hookAngle.text = [](const P& p) { return vlt::kit::listingTextOf(p.HookAngle); };
   f.custom(L"hook angle", hookAngle);
 
   // The bar display per laying type; records before 1200 hold one for the
@@ -237,11 +241,13 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
   f.custom(L"stages", stages, 300);
   f.field(L"stage text in grids", &P::SoCText4Raster, Item::String, text).since(900);
   f.field(L"grid cell", &P::BMGridCell, Item::Point2d, {10, Item::Point2d}).since(400).binaryOnly();
-  f.field(L"grid cell x", [](P& p) -> double& { return p.BMGridCell.x; }, Item::Double, real)
+  f.field(
+       L"grid cell x", [](P& p) -> double& { return p.BMGridCell.x; }, Item::Double, real)
       .since(400)
       .dxfOnly()
       .unlisted();
-  f.field(L"grid cell y", [](P& p) -> double& { return p.BMGridCell.y; }, Item::Double, real)
+  f.field(
+       L"grid cell y", [](P& p) -> double& { return p.BMGridCell.y; }, Item::Double, real)
       .since(400)
       .dxfOnly()
       .unlisted();
@@ -295,7 +301,8 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt(); app != nullptr && p.ExtStringIndex >= 0)
       app->onRcParamStringsWrite();
     vlt::kit::writeDwg(filer, Item::Int32, static_cast<Adesk::Int32>(p.ExtStringList.GetSize()));
-    for (CStringArray::INT_PTR i = 0; i < p.ExtStringList.GetSize(); ++i) vlt::kit::writeDwg(filer, Item::String, p.ExtStringList[i]);
+    for (CStringArray::INT_PTR i = 0; i < p.ExtStringList.GetSize(); ++i)
+      vlt::kit::writeDwg(filer, Item::String, p.ExtStringList[i]);
   };
   texts.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
     Adesk::Int32 count = 0;
@@ -310,7 +317,8 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->onRcParamStringsWrite();
     // The count is written as a 32-bit value under its group.
     vlt::kit::writeDxf(filer, {70, Item::Int32}, static_cast<Adesk::Int32>(p.ExtStringList.GetSize()));
-    for (CStringArray::INT_PTR i = 0; i < p.ExtStringList.GetSize(); ++i) vlt::kit::writeDxf(filer, {1, Item::String}, p.ExtStringList[i]);
+    for (CStringArray::INT_PTR i = 0; i < p.ExtStringList.GetSize(); ++i)
+      vlt::kit::writeDxf(filer, {1, Item::String}, p.ExtStringList[i]);
   };
   texts.dxfIn = [](P& p, AcDbDxfFiler& filer, int) {
     vlt::rebar::DxfPositionalReader in(&filer);

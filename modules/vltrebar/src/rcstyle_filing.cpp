@@ -225,7 +225,8 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
   vlt::kit::Step<S> minDiameter;
   minDiameter.dwgOut = [](const S& s, AcDbDwgFiler& f) { vlt::kit::writeDwg(f, Item::Double, s.MinDiameter); };
   minDiameter.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
-    if (readReal(f, s.MinDiameter) && v < kMinDiameterVersion) s.MinDiameter = style::convertedMinDiameter(s.MinDiameter);
+    if (readReal(f, s.MinDiameter) && v < kMinDiameterVersion)
+      s.MinDiameter = style::convertedMinDiameter(s.MinDiameter);
   };
   minDiameter.dxfOut = [](const S& s, AcDbDxfFiler& f) { vlt::kit::writeDxf(f, {40, Item::Double}, s.MinDiameter); };
   minDiameter.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
@@ -279,8 +280,8 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
     if (f.filerStatus() != Acad::eOk) return;
     s.takeOldBlockValues(v, f.database());
     if (v < kMarkingVersion)
-      s.StVarAlternatingMarking = s.m_ExtBlock.value().AlternatingMarkingOld == 1 ? VLT_CRcEnums::kMarkEveryBar
-                                                                                  : VLT_CRcEnums::kNoMarking;
+      s.StVarAlternatingMarking =
+          s.m_ExtBlock.value().AlternatingMarkingOld == 1 ? VLT_CRcEnums::kMarkEveryBar : VLT_CRcEnums::kNoMarking;
   };
   blockValues.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
     s.takeOldBlockValues(v, f.database());

@@ -470,7 +470,11 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
        .subclass = L"VLT_CCPRMLaying",
        .base = polylinePart},
       {.name = "coupling",
-       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcCoupling(AcDbObjectId::kNull, 2, AcGePoint3d(1, 2, 0), 0.5, L"M", L"S")); },
+       .make =
+           [] {
+             return std::unique_ptr<AcDbObject>(
+                 new VLT_CRcCoupling(AcDbObjectId::kNull, 2, AcGePoint3d(1, 2, 0), 0.5, L"M", L"S"));
+           },
        .subclass = L"VLT_CRcCoupling",
        .base = polylinePart},
       {.name = "thread",
@@ -482,7 +486,10 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
        .subclass = L"VLT_CRcNut",
        .base = polylinePart},
       {.name = "bending",
-       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcBending(AcDbObjectId::kNull, 1, AcGePoint3d(), 0.0, 4.0)); },
+       .make =
+           [] {
+             return std::unique_ptr<AcDbObject>(new VLT_CRcBending(AcDbObjectId::kNull, 1, AcGePoint3d(), 0.0, 4.0));
+           },
        .subclass = L"VLT_CRcBending",
        .base = polylinePart},
       // Last, as it fills the working drawing's parameters the keeper
@@ -495,7 +502,8 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
                params->getSoCListNc()->add(L"EG", 2);
                params->getSoCListNc()->add(L"OG", 1);
                params->setNrBarsDispl(static_cast<VLT_CRcEnums::LayingType>(3), VLT_CRcParam::BarsDispl{});
-               params->setNrBarsDispl(static_cast<VLT_CRcEnums::LayingType>(12), VLT_CRcParam::BarsDispl{0, 1, {4, 5, 6}});
+               params->setNrBarsDispl(static_cast<VLT_CRcEnums::LayingType>(12),
+                                      VLT_CRcParam::BarsDispl{0, 1, {4, 5, 6}});
                params->getExtStringList().Add(L"first");
                params->getExtStringList().Add(L"second");
                CString text(L"20");

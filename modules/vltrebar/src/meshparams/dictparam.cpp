@@ -46,9 +46,7 @@ class ReadingDrawing {
 VLT_CDictParam::VLT_CDictParam() = default;
 VLT_CDictParam::~VLT_CDictParam() = default;
 
-const VLT_CMeshParam* VLT_CDictParam::writeSource() const {
-  return vlt::rebar::keeper::writeSource(*this, m_scratch);
-}
+const VLT_CMeshParam* VLT_CDictParam::writeSource() const { return vlt::rebar::keeper::writeSource(*this, m_scratch); }
 
 // The parameters of the keeper's drawing, filed and listed in its place; a
 // newer record keeps the keeper a proxy.

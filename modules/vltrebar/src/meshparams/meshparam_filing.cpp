@@ -222,9 +222,11 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
   };
   f.custom(L"older defaults", defaults);
   f.field(L"concrete lap length", &P::m_ConcreteLapLength, Item::Double, real).since(kGradesVersion);
-  f.field(L"influence factor 1", [](P& p) -> double& { return p.m_TessmorInfluenceFactor[0]; }, Item::Double, real)
+  f.field(
+       L"influence factor 1", [](P& p) -> double& { return p.m_TessmorInfluenceFactor[0]; }, Item::Double, real)
       .since(800);
-  f.field(L"influence factor 2", [](P& p) -> double& { return p.m_TessmorInfluenceFactor[1]; }, Item::Double, real)
+  f.field(
+       L"influence factor 2", [](P& p) -> double& { return p.m_TessmorInfluenceFactor[1]; }, Item::Double, real)
       .since(800);
   // The catalogue of mesh types, with the record's version.
   vlt::kit::Step<P> catalogue;
