@@ -18,7 +18,7 @@
 # a target whose VLT_NO_UNITY_BUILD property is set (with a comment saying
 # why) compiles every source alone. -DVLT_UNITY_BUILD=OFF compiles every
 # source alone (while editing one file, for example); VLT_UNITY_BATCH_SIZE
-# is the largest batch.
+# and VLT_UNITY_LIBRARY_BATCH_SIZE are the largest batches.
 #
 # A library's batches keep the order of its sources, and so the order in
 # which their variables are initialised when it is loaded; a test program's
@@ -26,17 +26,27 @@
 
 option(VLT_UNITY_BUILD "Compile the sources of the libraries, modules and test programs in batches" ON)
 # Batches of 16 take a quarter less compile time than batches of 8, and a
-# quarter of what the files take alone.
-# (-DVLT_UNITY_BATCH_SIZE=N for another size; not kept in the cache, so that
-# a change of the default reaches every build folder.)
+# quarter of what the files take alone, for the test programs. A library's
+# sources (without the cache, 6 cores): host_db's 123 files 242 CPU-s
+# alone, 124 in batches of 8, 91 of 16, 81 of 32; vltstructelem's sources
+# 263, 144, 115, 97 (eight of its files alone). The libraries take batches of 32: a full build
+# compiles many targets side by side, so that the fewer, larger units of a
+# library cost no parallelism even on two cores.
+# (-DVLT_UNITY_BATCH_SIZE=N, -DVLT_UNITY_LIBRARY_BATCH_SIZE=N for other
+# sizes; not kept in the cache, so that a change of the default reaches
+# every build folder.)
 if(NOT DEFINED VLT_UNITY_BATCH_SIZE)
   set(VLT_UNITY_BATCH_SIZE 16)
+endif()
+if(NOT DEFINED VLT_UNITY_LIBRARY_BATCH_SIZE)
+  set(VLT_UNITY_LIBRARY_BATCH_SIZE 32)
 endif()
 
 # vlt_unity_target(<target> [KEEP_ORDER]): the target's sources join
 # batches (at the end of the configuration, vlt_unity_builds, once every
-# source property is set); KEEP_ORDER batches them in the order the target
-# lists them instead of the order of their paths.
+# source property is set); KEEP_ORDER, for a library, batches them in the
+# order the target lists them instead of the order of their paths, in
+# batches of up to VLT_UNITY_LIBRARY_BATCH_SIZE.
 function(vlt_unity_target target)
   cmake_parse_arguments(A "KEEP_ORDER" "" "" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VLT_UNITY_TARGETS ${target})
@@ -90,13 +100,16 @@ function(_vlt_unity_batches target)
   if(_count LESS 2)
     return()
   endif()
-  # Batches of about the same size, at most VLT_UNITY_BATCH_SIZE files, in
-  # the order of the files' paths or, for a library, of its list.
+  # Batches of about the same size, at most VLT_UNITY_BATCH_SIZE files in
+  # the order of the files' paths or, for a library, at most
+  # VLT_UNITY_LIBRARY_BATCH_SIZE in the order of its list.
   get_target_property(_keep_order ${target} _VLT_UNITY_KEEP_ORDER)
+  set(_size ${VLT_UNITY_LIBRARY_BATCH_SIZE})
   if(NOT _keep_order)
     list(SORT _batchable)
+    set(_size ${VLT_UNITY_BATCH_SIZE})
   endif()
-  math(EXPR _batches "(${_count} + ${VLT_UNITY_BATCH_SIZE} - 1) / ${VLT_UNITY_BATCH_SIZE}")
+  math(EXPR _batches "(${_count} + ${_size} - 1) / ${_size}")
   set(_units "")
   set(_index 0)
   foreach(_b RANGE 1 ${_batches})
