@@ -3,6 +3,7 @@
 // database library (the drawing files use it too).
 #include "db/dbdatabase.h"
 #include "db/dbheadervar.h"
+#include "db/dblineweight.h"
 #include "db/dbmain.h"
 #include "db/binarydwgfiler.h"
 #include "db/dbreadfindings.h"
@@ -231,18 +232,5 @@ bool isUpperName(std::wstring_view text);
 
 // The ways of cloning records with names the destination holds already.
 inline bool isMergeStyle(int style) { return style >= AcDb::kDrcNotApplicable && style <= AcDb::kDrcUnmangleName; }
-
-// The line weights there are (hundredths of a millimetre, and by layer,
-// by block, default); a value read from a file must be one of them.
-inline bool isLineWeight(int w) {
-  switch (w) {
-    case 0: case 5: case 9: case 13: case 15: case 18: case 20: case 25: case 30: case 35: case 40: case 50:
-    case 53: case 60: case 70: case 80: case 90: case 100: case 106: case 120: case 140: case 158: case 200:
-    case 211: case -1: case -2: case -3:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace vlt::db

@@ -211,7 +211,7 @@ void VLT_CObjSetup::processLispList(resbuf* list) {
       m_Color[code - 71] = item->resval.rint;
     } else if (code >= 370 && code <= 374) {
       assertWriteEnabled(true, true);
-      m_LineWeight[code - 370] = static_cast<AcDb::LineWeight>(item->resval.rint);
+      vlt::base::setup::takeLineWeight(m_LineWeight[code - 370], item->resval.rint);
     } else {
       switch (code) {
         case 1:

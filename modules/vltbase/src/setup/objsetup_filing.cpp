@@ -13,6 +13,7 @@ namespace {
 using vlt::base::setup::int16Of;
 using vlt::base::setup::int32Of;
 using vlt::base::setup::realOf;
+using vlt::base::setup::takeLineWeight;
 using vlt::base::setup::textOf;
 
 constexpr const ACHAR* kSubclass = L"VLT_CObjSetup";
@@ -145,7 +146,7 @@ Acad::ErrorStatus VLT_CObjSetup::readDwg(AcDbDwgFiler* filer) {
     entries([&](int i) {
       Adesk::Int16 weight = 0;
       check(filer->readInt16(&weight));
-      if (i <= kLastIndex) m_LineWeight[i] = static_cast<AcDb::LineWeight>(weight);
+      if (i <= kLastIndex) takeLineWeight(m_LineWeight[i], weight);
     });
   }
   if (version >= 3) {
@@ -276,7 +277,7 @@ Acad::ErrorStatus VLT_CObjSetup::readDxf(AcDbDxfFiler* filer) {
   if (nextItem(filer, item)) m_Masstab = realOf(item);
   if (nextItem(filer, item)) m_DaradavUersion = textOf(item);
   if (version < kCurrentVersion) nextItem(filer, item);
-  entries([&](int i) { m_LineWeight[i] = static_cast<AcDb::LineWeight>(int16Of(item)); });
+  entries([&](int i) { takeLineWeight(m_LineWeight[i], int16Of(item)); });
   if (nextItem(filer, item)) m_VportSecScale = int16Of(item);
   if (nextItem(filer, item)) m_DimRoundMode = int16Of(item);
   if (nextItem(filer, item)) vlt_binaryChunkFromResBuf(m_opaque, &item);
@@ -306,9 +307,9 @@ Acad::ErrorStatus VLT_CObjSetup::readOldDxf(AcDbDxfFiler* filer) {
     if (code >= 71 && code <= 75) {
       m_Color[code - 71] = int16Of(item);
     } else if (code >= 90 && code <= 94) {
-      m_LineWeight[code - 90] = static_cast<AcDb::LineWeight>(int16Of(item));
+      takeLineWeight(m_LineWeight[code - 90], int16Of(item));
     } else if (code >= 370 && code <= 374) {
-      m_LineWeight[code - 370] = static_cast<AcDb::LineWeight>(int16Of(item));
+      takeLineWeight(m_LineWeight[code - 370], int16Of(item));
     } else {
       switch (code) {
         case 1: m_LayDefFile = textOf(item); break;

@@ -2,6 +2,7 @@
 // Helpers shared by the setup object, its access functions and the
 // drawing-stored registry objects.
 #include "db/dbapserv.h"
+#include "db/dblineweight.h"
 #include "db/dbmain.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
@@ -12,6 +13,13 @@
 #include <source_location>
 
 namespace vlt::base::setup {
+
+// Takes `value` into `entry` when it is a line weight there is; another
+// value (read from a record or handed in a list) leaves the entry as it was,
+// as the drawing's own DXF reader passes over such a value.
+inline void takeLineWeight(AcDb::LineWeight& entry, int value) {
+  if (vlt::db::isLineWeight(value)) entry = static_cast<AcDb::LineWeight>(value);
+}
 
 // The database to act on: db, or the working one when db is null.
 inline AcDbDatabase* resolve(AcDbDatabase* db) {

@@ -1,5 +1,6 @@
 // The setup object's binary and DXF records: current and older versions,
 // newer versions refused, malformed records.
+#include "acad/resbuf.h"
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
 #include "setupfixture.h"
@@ -151,7 +152,7 @@ TEST_F(SetupRecords, AVersionOneRecordFillsColoursOneToFiveAndTheOldDefaults) {
 // A binary record of `version` with the items that version holds, each
 // with a value that differs from both the new object's and the older
 // versions' value.
-BinaryDwgFiler versionRecord(int version) {
+BinaryDwgFiler versionRecord(int version, const int (&weights)[7] = kOldWeights) {
   BinaryDwgFiler out;
   VLT_CObjSetup blank;
   blank.AcDbObject::dwgOutFields(&out);
@@ -167,7 +168,7 @@ BinaryDwgFiler versionRecord(int version) {
   out.writeString(L"1.0");
   if (version < 100) out.writeInt16(99);
   if (version >= 2)
-    for (int i = first; i <= last; ++i) out.writeInt16(Adesk::Int16(kOldWeights[i]));
+    for (int i = first; i <= last; ++i) out.writeInt16(Adesk::Int16(weights[i]));
   if (version >= 3) {
     out.writeInt16(1);  // VportSecScale
     out.writeInt16(2);  // DimRoundMode
@@ -261,6 +262,72 @@ TEST_F(SetupRecords, EveryOlderBinaryVersionReadsWhatItHoldsAndFillsTheRest) {
     EXPECT_STREQ(t.GetString(), version >= 9 ? L"POS9" : L"POS0");
     read.getUseAnnotativeMode(s);
     EXPECT_EQ(s, version >= 11 ? 1 : 0);
+  }
+  EXPECT_TRUE(asserts.empty());
+}
+
+TEST_F(SetupRecords, AValueThatIsNoLineWeightLeavesTheEntryAsItWas) {
+  // Entries 0-2 hold line weights, 3-6 values no line weight has (beyond
+  // the enumeration's range too): those keep the new object's weights.
+  const int stored[7] = {0, 211, -1, 7, 300, -4, 32767};
+  const int expected[7] = {0, 211, -1, 50, 70, 100, 140};
+  const auto expectWeights = [&](const VLT_CObjSetup& read, const char* form) {
+    for (int i = 0; i < 7; ++i) {
+      AcDb::LineWeight w{};
+      read.getLineWeight(i, w);
+      EXPECT_EQ(int(w), expected[i]) << form << " entry " << i;
+    }
+  };
+  BinaryDwgFiler binary = versionRecord(100, stored);
+  VLT_CObjSetup fromBinary;
+  ASSERT_EQ(fromBinary.dwgInFields(&binary), Acad::eOk);
+  EXPECT_TRUE(binary.atEnd());
+  expectWeights(fromBinary, "binary");
+
+  VLT_CObjSetup source;
+  fillNonDefaults(source);
+  MemoryDxfFiler out;
+  ASSERT_EQ(source.dxfOutFields(&out), Acad::eOk);
+  std::vector<DxfItem> items = out.items();
+  std::size_t first = 0;
+  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+    if (items[i].code == 1 && items[i].text == L"20.0 Build") first = i + 1;
+  }
+  ASSERT_NE(first, 0u);
+  for (int i = 0; i < 7; ++i) items[first + std::size_t(i)] = DxfItem::makeInteger(370, stored[i]);
+  MemoryDxfFiler in;
+  in.setItems(items);
+  VLT_CObjSetup fromDxf;
+  ASSERT_EQ(fromDxf.dxfInFields(&in), Acad::eOk);
+  expectWeights(fromDxf, "DXF");
+
+  // An old record: groups 90-94 and 370-374 name their entries.
+  std::vector<DxfItem> old = dxfBase();
+  old.push_back(DxfItem::makeText(100, L"VLT_CObjSetup"));
+  old.push_back(DxfItem::makeInteger(70, 5));
+  for (int i = 0; i < 5; ++i) old.push_back(DxfItem::makeInteger(90 + i, stored[i]));
+  old.push_back(DxfItem::makeInteger(373, stored[5]));
+  old.push_back(DxfItem::makeInteger(374, stored[6]));
+  MemoryDxfFiler oldIn;
+  oldIn.setItems(old);
+  VLT_CObjSetup fromOld;
+  ASSERT_EQ(fromOld.dxfInFields(&oldIn), Acad::eOk);
+  for (int i = 0; i < 5; ++i) {
+    AcDb::LineWeight w{};
+    fromOld.getLineWeight(i, w);
+    EXPECT_EQ(int(w), i < 3 ? stored[i] : expected[i]) << "old DXF entry " << i;
+  }
+
+  // A list handed in: the same.
+  resbuf* list = acutBuildList(370, 9, 371, 300, 372, -4, RTNONE);
+  VLT_CObjSetup listed;
+  listed.processLispList(list);
+  acutRelRb(list);
+  const int fromList[3] = {9, 25, 35};
+  for (int i = 0; i < 3; ++i) {
+    AcDb::LineWeight w{};
+    listed.getLineWeight(i, w);
+    EXPECT_EQ(int(w), fromList[i]) << "list entry " << i;
   }
   EXPECT_TRUE(asserts.empty());
 }

@@ -21,9 +21,11 @@ namespace vlt::base::testing {
 
 // Every field of the setup object set to a value other than its default.
 inline void fillNonDefaults(VLT_CObjSetup& s) {
+  constexpr AcDb::LineWeight kWeights[7] = {AcDb::kLnWt000, AcDb::kLnWt005, AcDb::kLnWt009, AcDb::kLnWt200,
+                                            AcDb::kLnWt211, AcDb::kLnWtByLayer, AcDb::kLnWtByLwDefault};
   for (int i = 0; i < 7; ++i) {
     s.setColor(i, short(10 + i));
-    s.setLineWeight(i, AcDb::LineWeight(200 + i));
+    s.setLineWeight(i, kWeights[i]);
     s.setTxtHeight(i, 0.5 + i);
     s.setDimStyle(i, CString(L"DS") + CString(wchar_t(L'A' + i)));
   }
