@@ -48,7 +48,9 @@ class VLT_CROLMAT_Area : public VLT_CSubEntity {
     bool operator==(const ControlPoint& other) const;
   };
 
-  enum AreaType { kErfAs = 0, kCreatedByFE = 1, kTypeB = 2, kInbetween = 3 };
+  // Filed as a 32-bit integer; a sub-area may hold another value (written
+  // as 0), so the type is fixed.
+  enum AreaType : std::int32_t { kErfAs = 0, kCreatedByFE = 1, kTypeB = 2, kInbetween = 3 };
 
   // One typed sub-area.
   struct ReinforcementArea {

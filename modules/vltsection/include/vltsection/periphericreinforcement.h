@@ -19,7 +19,8 @@ class Record;
 
 VLT_CK_DECLARE_CLASS_PROTEXT(VLT_CKsectionPeriphericReinforcement_2ARX);
 
-enum VLTCK_SECTION_PERIPHERIC_REINF_TYPE {
+// Any other value may be set (it has no text), so the type is fixed.
+enum VLTCK_SECTION_PERIPHERIC_REINF_TYPE : int {
   kVLTCK_SectionPeriphericLineReinf = 0,
   kVLTCK_SectionPeriphericPointReinf = 1,
 };
