@@ -432,6 +432,7 @@ TEST_F(CarpetAudit, OrphanedRealisedBarsGetBarsOfTheManualLayer) {
   ASSERT_EQ(bars.size(), 1u);
   EXPECT_EQ(bars[0]->descriptor(), orphan);
   EXPECT_EQ(bars[0]->diameter(), 12);
+  EXPECT_EQ(bars[0]->owner(), &carpet.getManualReinforcement()) << "the layer frees it when it lets go";
   EXPECT_TRUE(carpet.getRealisation().getBar(orphan).contains(bars[0].get()));
   EXPECT_EQ(carpet.getRealisation().numberOfBars(), 2u) << "no realised bar is deleted";
   EXPECT_EQ(errorsOf(carpet, false), clean);

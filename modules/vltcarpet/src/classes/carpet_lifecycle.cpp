@@ -91,6 +91,9 @@ Acad::ErrorStatus VLT_CROLMAT_Carpet::audit(AcDbAuditInfo* info) {
         orphan->pointsAnchorage(start, end);
         auto* bar = new VLT_CROLMAT_Steelbar(this, start, end, false, false, orphan->diameter(), nullptr);
         m_manual.addBar(bar);
+        // The layer owns it from now on: a bar of no layer is its creator's
+        // to free, and none would once the realised bar and the layer let go.
+        bar->owner(&m_manual);
         bar->descriptor(orphan->descriptor());
         orphan->reconnect(VLT_CRefCountPtr<VLT_CROLMAT_Steelbar>(bar));
         info->errorsFixed(1);
