@@ -70,11 +70,23 @@ class Automation : public CarpetTest {
     f(*carpet);
     carpet->close();
   }
-  static VARIANT point(double x, double y) {
-    VARIANT v;
-    AcAxPoint3d(x, y, 0).setVariant(&v);
-    return v;
-  }
+  // A point as the interface takes it (by value; the caller keeps the
+  // array), freed at the end of the statement that made it.
+  class PointVariant {
+   public:
+    PointVariant(double x, double y) {
+      VariantInit(&m_v);
+      AcAxPoint3d(x, y, 0).setVariant(&m_v);
+    }
+    ~PointVariant() { VariantClear(&m_v); }
+    PointVariant(const PointVariant&) = delete;
+    PointVariant& operator=(const PointVariant&) = delete;
+    operator VARIANT() const { return m_v; }
+
+   private:
+    VARIANT m_v;
+  };
+  static PointVariant point(double x, double y) { return PointVariant(x, y); }
   static std::vector<double> doubles(const VARIANT& v) {
     std::vector<double> values;
     if (v.vt != (VT_ARRAY | VT_R8)) return values;

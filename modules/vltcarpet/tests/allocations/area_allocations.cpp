@@ -68,8 +68,12 @@ TEST_F(AreaAllocations, ARealisationsSlotListTakesItsRoomAtOnce) {
 }
 
 TEST_F(AreaAllocations, ARealisedBarHoldsOneSteelBarInPlace) {
-  const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar> first(new VLT_CROLMAT_Steelbar());
-  const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar> second(new VLT_CROLMAT_Steelbar());
+  // Bars of no layer belong to their creator: the last pointer's release
+  // leaves them alone, so the test keeps them beyond every pointer.
+  VLT_CROLMAT_Steelbar firstBar;
+  VLT_CROLMAT_Steelbar secondBar;
+  const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar> first(&firstBar);
+  const VLT_CRefCountPtr<VLT_CROLMAT_Steelbar> second(&secondBar);
   VLT_CROLMAT_SteelbarRealisation bar(12.0, AcGePoint2d(0, 0), AcGePoint2d(6, 0));
   // The list of joined bars took room of its own for the first one.
   EXPECT_EQ(vlt::testing::allocationsOf([&] { bar.reconnect(first); }), 0);

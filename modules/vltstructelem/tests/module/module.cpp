@@ -16,10 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,8 +28,14 @@ namespace fs = std::filesystem;
 
 // The built modules, each linked into a folder of its own, one of them
 // damaged; the editor application stands in as the host's test module.
+// The folders lie in the test's home and stay until the next run: modules
+// loaded from them stay mapped until the process ends, and the leak check
+// at its exit reads their symbols through these paths.
 fs::path moduleFolder(const std::string& name, const std::string& without) {
-  const fs::path folder = fs::temp_directory_path() / ("vltstructelem_" + name + "_" + std::to_string(getpid()));
+  const char* home = std::getenv("VLT_HOME");
+  const fs::path base =
+      home != nullptr && *home != '\0' ? fs::path(home) : fs::temp_directory_path() / "vltstructelem_module_tests";
+  const fs::path folder = base / ("modules_" + name);
   fs::remove_all(folder);
   fs::create_directories(folder);
   for (const auto& entry : fs::directory_iterator(VLT_MODULE_DIR)) {
@@ -66,7 +72,6 @@ TEST(StructElemModule, AModuleItStandsOnThatDoesNotLoadIsReportedAndStartUpGoesO
   EXPECT_FALSE(acrxAppIsLoaded(L"vltstructmodel"));
   EXPECT_NE(vlt::host::findClass(L"VLT_BEGrouper"), nullptr) << "the classes are registered all the same";
   EXPECT_TRUE(acrxDynamicLinker->unloadModule(L"vltstructelem.dbx", false));
-  fs::remove_all(folder);
 }
 
 TEST(StructElemModule, ThePlugInCreatorsAndTheEditorApplicationGoWithTheModule) {
@@ -96,7 +101,6 @@ TEST(StructElemModule, ThePlugInCreatorsAndTheEditorApplicationGoWithTheModule) 
     EXPECT_FALSE(acrxAppIsLoaded(L"veltplbe")) << "the editor application goes first";
     EXPECT_TRUE(acrxAppIsLoaded(L"vltdocument")) << "the modules it loaded stay";
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace
