@@ -16,6 +16,7 @@
 #include "vltslabparts/areaobject.h"
 #include "vltslabparts/objectcache.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,9 @@ class VLT_CReinfAreaObject : public VLT_CAreaObject {
   // The DWG record's end marker (0x91F3AC98), read past without comparing.
   static constexpr Adesk::Int32 ms_rEvezOdade = static_cast<Adesk::Int32>(0x91F3AC98u);
 
-  enum ReinfTypes { kReqAs = 0, kDiamDist = 1, kDiamCount = 2 };
+  // A value outside the three may be set (its text is "Undefined"), so the
+  // type is fixed.
+  enum ReinfTypes : std::int32_t { kReqAs = 0, kDiamDist = 1, kDiamCount = 2 };
 
   // The reinforcement of one direction. Every value stays stored whatever
   // the type; the type says which count.

@@ -15,23 +15,25 @@ template <class T>
 class Fields;
 }
 
-enum VLTCK_CSEC_POINT_MODUS {
+// Each may hold a value outside its table (a caller's; its text is then
+// empty), so each has a fixed type.
+enum VLTCK_CSEC_POINT_MODUS : int {
   kVLTCK_singlePointModus = 0,
   kVLTCK_lineModusPolar = 1,
   kVLTCK_lineModusConstruction = 2,
 };
-enum VLTCK_CSEC_INC_MODUS {
+enum VLTCK_CSEC_INC_MODUS : int {
   kVLTCK_INCnothing = 0,
   kVLTCK_INC_left = 1,
   kVLTCK_INC_right = 2,
   kVLTCK_INC_var = 3,
 };
-enum VLTCK_CSEC_POINT_RELATION {
+enum VLTCK_CSEC_POINT_RELATION : int {
   kVLTCK_relativ = 0,
   kVLTCK_absolut = 1,
   kVLTCK_global = 2,
 };
-enum VLTCK_CSEC_REFPOINT_VARIABLETYPE {
+enum VLTCK_CSEC_REFPOINT_VARIABLETYPE : int {
   kVLTCK_nothingVariableTyp = 0,
   kVLTCK_pointVariableTyp = 1,
   kVLTCK_normalVariableTyp = 2,
@@ -39,7 +41,7 @@ enum VLTCK_CSEC_REFPOINT_VARIABLETYPE {
   kVLTCK_extendVariableTyp = 4,
 };
 // Stored and handed back, never interpreted.
-enum VLTCK_CSEC_REFPOINT_DISPLAYTYPE {
+enum VLTCK_CSEC_REFPOINT_DISPLAYTYPE : int {
   kVLTCK_defaultDisplayType = 0,
 };
 
