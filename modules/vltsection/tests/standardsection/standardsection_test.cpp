@@ -42,7 +42,8 @@ class StandardSectionTest : public SectionTest {
 // A record of `size` bytes whose first words are `words`.
 vlt::Blob record(std::vector<std::int32_t> words, std::uint32_t size) {
   vlt::Blob b(size);
-  std::memcpy(b.data(), words.data(), std::min<std::size_t>(size, words.size() * 4));
+  const std::size_t bytes = std::min<std::size_t>(size, words.size() * 4);
+  if (bytes > 0) std::memcpy(b.data(), words.data(), bytes);  // an empty blob has no data
   return b;
 }
 
@@ -130,7 +131,7 @@ TEST_F(StandardSectionTest, OwnsItsEntitiesAndNeitherErasesNorTransformsOfItsOwn
 void expectSame(const S& want, const S& got) {
   const vlt::Blob a = want.getBlob(), b = got.getBlob();
   ASSERT_EQ(b.size(), a.size());
-  EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size()), 0);
+  EXPECT_TRUE(a.size() == 0 || std::memcmp(a.data(), b.data(), a.size()) == 0);  // an empty blob has no data
   EXPECT_EQ(got.getSubElemIndex(), want.getSubElemIndex());
 }
 
