@@ -12,7 +12,7 @@ namespace {
 
 struct Recorder {
   std::mutex mutex;
-  std::vector<DialogRecord> records;
+  std::deque<DialogRecord> records;
   std::deque<int> queued;
   std::map<DialogKind, int> defaults;
   bool echo = true;
@@ -65,6 +65,7 @@ int recordDialog(DialogKind kind, std::wstring_view caption, std::wstring_view t
   } else {
     answer = kind == DialogKind::MessageBox ? defaultMessageBoxAnswer(type) : IDOK;
   }
+  if (r.records.size() >= kKeptDialogRecords) r.records.pop_front();
   r.records.push_back(DialogRecord{kind, std::wstring(caption), std::wstring(text), type, answer});
   if (r.echo) {
     std::fprintf(stderr, "[%s] %s: %s (0x%X) -> %d\n", kindName(kind),
@@ -95,7 +96,7 @@ void queueDialogAnswer(int answer) {
 std::vector<DialogRecord> dialogRecords() {
   auto& r = recorder();
   std::lock_guard lock(r.mutex);
-  return r.records;
+  return {r.records.begin(), r.records.end()};
 }
 
 void resetDialogs() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace vlt::host;
 
 namespace {
@@ -62,6 +64,15 @@ TEST_F(Dialogs, RecordsKeepWhatWasAskedAndCanBeCleared) {
   EXPECT_EQ(records[0].answer, IDOK);
   resetDialogs();
   EXPECT_TRUE(dialogRecords().empty());
+}
+
+TEST_F(Dialogs, OnlyTheLastRecordsAreKept) {
+  for (std::size_t i = 0; i < kKeptDialogRecords + 5; ++i)
+    recordDialog(DialogKind::MessageBox, L"", std::to_wstring(i), MB_OK);
+  const auto records = dialogRecords();
+  ASSERT_EQ(records.size(), kKeptDialogRecords);
+  EXPECT_EQ(records.front().text, L"5");
+  EXPECT_EQ(records.back().text, std::to_wstring(kKeptDialogRecords + 4));
 }
 
 TEST_F(Dialogs, EchoGoesToStandardError) {

@@ -7,6 +7,7 @@
 // IDOK for a modal dialog).
 #include "core/wintypes.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,7 +88,10 @@ void setDefaultDialogAnswer(DialogKind kind, int answer);
 void clearDefaultDialogAnswer(DialogKind kind);
 void queueDialogAnswer(int answer);
 
-// The dialogs recorded so far, oldest first.
+// The dialogs recorded, oldest first: the last kKeptDialogRecords of them,
+// so that a process that runs for long (a batch conversion, a fuzzing run)
+// does not grow by every message it ever gave.
+inline constexpr std::size_t kKeptDialogRecords = 1000;
 std::vector<DialogRecord> dialogRecords();
 
 // Forgets the records, the queued answers and the per-kind defaults.
