@@ -131,14 +131,18 @@ void AssocGraph::write_graphviz(const std::string& path) const {
   // GCC 12's optimiser takes the optional that boost's edge iterator keeps
   // for its position for one that may be read unset (-Wmaybe-uninitialized
   // inside boost's headers); the iterator sets it before every read.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   boost::write_graphviz(
       *out, g,
       [&](std::ostream& os, detail::LinkGraph::vertex_descriptor v) { os << vertexLabel(g[v].id, v); },
       [&](std::ostream& os, detail::LinkGraph::edge_descriptor e) { os << edgeLabel(g[e].data); },
       boost::make_graph_attributes_writer(graphAttrs, nodeAttrs, edgeAttrs));
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 }
 
 }  // namespace vlt

@@ -12,7 +12,7 @@
 namespace vlt::adb::detail {
 namespace {
 
-class Bindings : public VLT_CDocDataBase {
+class Bindings final : public VLT_CDocDataBase {
  public:
   Bindings() { vlt_getMDIDataManager()->attach(this); }
   ~Bindings() { vlt_getMDIDataManager()->detach(this); }

@@ -272,7 +272,7 @@ class VLT_CPLFEContinuousBeam : public VLT_CEntity<AcDbCurve>, public VLT_CPLFEB
   void onReplaceReferencesToNode(const AcDbObjectId& oldNode, const AcDbObjectId& newNode) override;
   void appendElementInfo(vlt::ElementInfoContext& context) const override;
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
-  void infoEdit() {}
+  void infoEdit() override {}
 
   VLT_FE_FILERS;
   static void describe(vlt::kit::Record<VLT_CPLFEContinuousBeam>& r);

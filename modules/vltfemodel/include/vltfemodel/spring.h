@@ -107,7 +107,16 @@ class VLT_CPLFESpring : public VLT_CEntity<AcDbEntity>, public VLT_CPLFEBase {
   double getReferenceArea() const;
   void setReferenceArea(double value);
   Adesk::Int32 getMaterial() const;
+  // The FE material's index; the host's render-material setters stay hidden
+  // behind it on purpose.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   void setMaterial(Adesk::Int32 material);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   DataSource getDataSource() const;
   void setDataSource(DataSource source);
   bool isNonlinear() const;

@@ -49,8 +49,15 @@ class BorderCurve : public AcDbCurve {
   Acad::ErrorStatus setLinetype(const ACHAR* name, Adesk::Boolean doSubents = true) override;
   Acad::ErrorStatus setLinetypeScale(double scale, Adesk::Boolean doSubents = true) override;
   Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight, Adesk::Boolean doSubents = true) override;
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   Acad::ErrorStatus setLayer(const ACHAR* layerName, Adesk::Boolean doSubents = true);
   Acad::ErrorStatus setLayer(AcDbObjectId layerId, Adesk::Boolean doSubents = true);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
   // The curve protocol of the border. The projections give a new object of
   // the caller's class built from the projected polyline (no curve: eOk, the
