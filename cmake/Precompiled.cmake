@@ -4,8 +4,8 @@
 # once per source. Each kind has a small object library that compiles its
 # header set; the libraries and tests of that kind reuse what it made
 # (target_precompile_headers REUSE_FROM), so the flags of a kind must stay
-# the same for all of its targets (-fPIC for the libraries, -fPIE and the
-# tests' debug level for the tests). A source with flags of its own gets no
+# the same for all of its targets (-fPIC for the libraries, -fPIE for the
+# tests and programs). A source with flags of its own gets no
 # precompiled header (SKIP_PRECOMPILE_HEADERS).
 #
 # The headers are named as <...>, found through the include folders: the
@@ -23,11 +23,6 @@ else()
 endif()
 option(VLT_PRECOMPILED_HEADERS "Precompile the headers shared by the libraries and tests" ${_vlt_pch_default})
 
-# The tests' debug information: line tables and functions, not the types
-# and variables, which cost a fifth of a test source's compile time and do
-# not help to find what failed.
-set(VLT_TEST_DEBUG_OPTIONS $<$<CONFIG:Debug>:-g1>)
-
 set(_vlt_pch_std
   <algorithm> <array> <cmath> <cstddef> <cstdint> <cstring> <cwchar> <deque> <filesystem>
   <fstream> <functional> <list> <map> <memory> <optional> <set> <sstream> <stdexcept>
@@ -42,20 +37,17 @@ set(_vlt_pch_db
 # hooks), which nearly every module's source reads.
 set(_vlt_pch_modules ${_vlt_pch_std} ${_vlt_pch_db} <vltbase/transactionmanager.h> <vltmodulekit/fields.h>)
 
-# _vlt_pch_anchor(<name> <PIC|PIE|PIE_TESTS> HEADERS ... [INCLUDES_OF targets...] [LIBS targets...])
+# _vlt_pch_anchor(<name> <PIC|PIE> HEADERS ... [INCLUDES_OF targets...] [LIBS targets...])
 # The object library that precompiles HEADERS, with the include folders of
 # INCLUDES_OF (read from their properties, so that no build order follows:
 # a library of the set may itself reuse the headers) and linked to LIBS.
 function(_vlt_pch_anchor name code)
   cmake_parse_arguments(A "" "" "HEADERS;INCLUDES_OF;LIBS" ${ARGN})
   add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
-  if(code STREQUAL "PIE" OR code STREQUAL "PIE_TESTS")
+  if(code STREQUAL "PIE")
     # As an executable's sources are compiled.
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${name} PRIVATE -fPIE)
-  endif()
-  if(code STREQUAL "PIE_TESTS")
-    target_compile_options(${name} PRIVATE ${VLT_TEST_DEBUG_OPTIONS})
   endif()
   foreach(_t ${A_INCLUDES_OF})
     target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${_t},INTERFACE_INCLUDE_DIRECTORIES>)
@@ -86,9 +78,9 @@ function(vlt_precompiled_header_sets)
   set(_gtest_libs GTest::gtest GTest::gmock Threads::Threads)
   set(_db_libs host_db host_db_testing host_display host_gi host_rx host_acad host_core
                vlt_assert_30 vlt_assert_recorder)
-  _vlt_pch_anchor(vlt_pch_tests PIE_TESTS HEADERS ${_gtest} LIBS ${_gtest_libs})
-  _vlt_pch_anchor(vlt_pch_db_tests PIE_TESTS HEADERS ${_gtest} ${_db} LIBS ${_gtest_libs} ${_db_libs})
-  _vlt_pch_anchor(vlt_pch_module_tests PIE_TESTS
+  _vlt_pch_anchor(vlt_pch_tests PIE HEADERS ${_gtest} LIBS ${_gtest_libs})
+  _vlt_pch_anchor(vlt_pch_db_tests PIE HEADERS ${_gtest} ${_db} LIBS ${_gtest_libs} ${_db_libs})
+  _vlt_pch_anchor(vlt_pch_module_tests PIE
     HEADERS ${_gtest} ${_db} <vltmodulekit/testing/roundtrip.h>
     LIBS ${_gtest_libs} ${_db_libs} vltmodulekit_testing)
 endfunction()
@@ -124,12 +116,10 @@ function(vlt_module_pch target)
 endfunction()
 
 # vlt_test_pch(<target> <libs...>)
-# A test program gets the tests' debug level and reuses the precompiled
-# headers of its kind: GoogleTest and the standard library; the host's
+# A test program reuses the precompiled headers of its kind: GoogleTest and the standard library; the host's
 # database and display headers if it links the database library; the
 # round-trip harness too for a module's tests.
 function(vlt_test_pch target)
-  target_compile_options(${target} PRIVATE ${VLT_TEST_DEBUG_OPTIONS})
   if(NOT VLT_PRECOMPILED_HEADERS)
     return()
   endif()
