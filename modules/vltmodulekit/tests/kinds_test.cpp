@@ -726,5 +726,55 @@ TEST(KitNumbers, ARealBeyondTheIntegersGivesTheirEndAndNotANumberZero) {
   }
 }
 
+// A reader that keeps its member when the item fails: a record cut inside
+// an item, or a filer already failing, leaves every kind of member as it
+// was and answers false; a whole item sets the member and answers true.
+TEST(KitItems, AReadKeepingTheMemberSetsItOnlyFromAWholeItem) {
+  std::vector<std::uint8_t> bytes;
+  {
+    BinaryDwgFiler out;
+    out.writeInt16(-7);
+    out.writeInt32(70000);
+    out.writeDouble(2.5);
+    out.writeString(L"bar");
+    out.writePoint3d(AcGePoint3d(1, 2, 3));
+    bytes = out.data();
+  }
+  const auto readAll = [](BinaryDwgFiler& in, Adesk::Int16& i16, long& i32, double& real, CString& text,
+                          AcGePoint3d& point) {
+    return std::vector<bool>{readDwgKeeping(in, Item::Int16, i16), readDwgKeeping(in, Item::Int32, i32),
+                             readDwgKeeping(in, Item::Double, real), readDwgKeeping(in, Item::String, text),
+                             readDwgKeeping(in, Item::Point3d, point)};
+  };
+  const struct {
+    const char* name;
+    std::size_t cut;     // bytes of the record kept
+    bool failedBefore;   // the filer fails before the first item
+    std::size_t whole;   // the items read whole
+  } cases[] = {
+      {"whole record", bytes.size(), false, 5},
+      {"cut inside the text", bytes.size() - 26, false, 3},
+      {"cut inside the first item", 1, false, 0},
+      {"empty", 0, false, 0},
+      {"failing before", bytes.size(), true, 0},
+  };
+  for (const auto& c : cases) {
+    BinaryDwgFiler in(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(c.cut)), {});
+    if (c.failedBefore) in.setFilerStatus(Acad::eInvalidInput);
+    Adesk::Int16 i16 = 1;
+    long i32 = 2;
+    double real = 3.0;
+    CString text(L"kept");
+    AcGePoint3d point(9, 9, 9);
+    const std::vector<bool> answered = readAll(in, i16, i32, real, text, point);
+    for (std::size_t i = 0; i < answered.size(); ++i) EXPECT_EQ(answered[i], i < c.whole) << c.name << " item " << i;
+    EXPECT_EQ(i16, c.whole > 0 ? -7 : 1) << c.name;
+    EXPECT_EQ(i32, c.whole > 1 ? 70000 : 2) << c.name;
+    EXPECT_EQ(real, c.whole > 2 ? 2.5 : 3.0) << c.name;
+    EXPECT_EQ(text, CString(c.whole > 3 ? L"bar" : L"kept")) << c.name;
+    EXPECT_EQ(point, c.whole > 4 ? AcGePoint3d(1, 2, 3) : AcGePoint3d(9, 9, 9)) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace vlt::kit::test

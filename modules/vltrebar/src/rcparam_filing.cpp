@@ -19,24 +19,6 @@ namespace {
 
 using vlt::kit::Item;
 
-// Reads one binary number into `value`: false (value kept) when it fails.
-template <class M>
-bool readNumber(AcDbDwgFiler& filer, Item item, M& value) {
-  M read{};
-  vlt::kit::readDwg(filer, item, read);
-  if (filer.filerStatus() != Acad::eOk) return false;
-  value = read;
-  return true;
-}
-
-bool readText(AcDbDwgFiler& filer, CString& value) {
-  CString read;
-  vlt::kit::readDwg(filer, Item::String, read);
-  if (filer.filerStatus() != Acad::eOk) return false;
-  value = read;
-  return true;
-}
-
 // Records from 1100 on hold the stages as the list's own part.
 constexpr int kStageListVersion = 1100;
 // Records from 1200 on hold the bar display per laying type; from 112 one
@@ -101,7 +83,7 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     double supplement = 0.0;
     if (v < 603)
       p.HookAngle = param::kOldHookAngle;
-    else if (readNumber(filer, Item::Double, supplement))
+    else if (vlt::kit::readDwgKeeping(filer, Item::Double, supplement))
       p.HookAngle = param::kPi - supplement;
   };
   hookAngle.dxfOut = [](const P& p, AcDbDxfFiler& filer) {
@@ -137,23 +119,23 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
     if (v >= kDisplayPerTypeVersion) {
       p.BarsDisplMap.clear();
       Adesk::Int32 count = 0;
-      readNumber(filer, Item::Int32, count);
+      vlt::kit::readDwgKeeping(filer, Item::Int32, count);
       for (Adesk::Int32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
         Adesk::Int32 type = 0;
         BarsDispl display;
-        readNumber(filer, Item::Int32, type);
-        readNumber(filer, Item::Int32, display.DrawAllBars);
-        readNumber(filer, Item::Int32, display.DrawNoBars);
-        for (std::int32_t& n : display.NrBarsDispl) readNumber(filer, Item::Int32, n);
+        vlt::kit::readDwgKeeping(filer, Item::Int32, type);
+        vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawAllBars);
+        vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawNoBars);
+        for (std::int32_t& n : display.NrBarsDispl) vlt::kit::readDwgKeeping(filer, Item::Int32, n);
         if (filer.filerStatus() == Acad::eOk) p.addReadEntry(static_cast<VLT_CRcEnums::LayingType>(type), display);
       }
     } else if (v >= kOneDisplayVersion) {
       p.BarsDisplMap.clear();
       BarsDispl display;
-      readNumber(filer, Item::Int32, display.DrawAllBars);
-      for (std::int32_t& n : display.NrBarsDispl) readNumber(filer, Item::Int32, n);
+      vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawAllBars);
+      for (std::int32_t& n : display.NrBarsDispl) vlt::kit::readDwgKeeping(filer, Item::Int32, n);
       if (v >= 600)
-        readNumber(filer, Item::Int32, display.DrawNoBars);
+        vlt::kit::readDwgKeeping(filer, Item::Int32, display.DrawNoBars);
       else
         display.DrawNoBars = 0;
       if (filer.filerStatus() == Acad::eOk)
@@ -211,13 +193,13 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
       return;
     }
     Adesk::Int16 count = 0;
-    readNumber(filer, Item::Int16, count);
+    vlt::kit::readDwgKeeping(filer, Item::Int16, count);
     for (Adesk::Int16 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
       CString name;
-      if (readText(filer, name)) p.SoCList->add(name, 1);
+      if (vlt::kit::readDwgKeeping(filer, Item::String, name)) p.SoCList->add(name, 1);
     }
     CString current;
-    if (readText(filer, current)) p.SoCList->setCurrentSoC(p.SoCList->getId(current));
+    if (vlt::kit::readDwgKeeping(filer, Item::String, current)) p.SoCList->setCurrentSoC(p.SoCList->getId(current));
   };
   stages.dxfOut = [](const P& p, AcDbDxfFiler& filer) { VLT_ASSERT_STATUS(p.SoCList->dxfOutFields(&filer)); };
   stages.dxfIn = [](P& p, AcDbDxfFiler& filer, int v) {
@@ -306,10 +288,10 @@ void VLT_CRcParam::describe(vlt::kit::Fields<VLT_CRcParam>& f) {
   };
   texts.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
     Adesk::Int32 count = 0;
-    readNumber(filer, Item::Int32, count);
+    vlt::kit::readDwgKeeping(filer, Item::Int32, count);
     for (Adesk::Int32 i = 0; i < count && filer.filerStatus() == Acad::eOk; ++i) {
       CString text;
-      if (readText(filer, text)) p.ExtStringList.Add(text);
+      if (vlt::kit::readDwgKeeping(filer, Item::String, text)) p.ExtStringList.Add(text);
     }
     if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) app->onRcParamStringsRead();
   };

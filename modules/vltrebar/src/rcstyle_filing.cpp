@@ -50,15 +50,6 @@ Table* openTable(AcDbDatabase* db, Acad::ErrorStatus (AcDbDatabase::*get)(Table*
   return table;
 }
 
-// Reads one binary real into `value`: false (value kept) when it fails.
-bool readReal(AcDbDwgFiler& filer, double& value) {
-  double read = 0.0;
-  vlt::kit::readDwg(filer, Item::Double, read);
-  if (filer.filerStatus() != Acad::eOk) return false;
-  value = read;
-  return true;
-}
-
 // Records before 1100 hold the smallest diameter in another measure.
 constexpr int kMinDiameterVersion = 1100;
 // Records before 1101 keep the alternating marking in the block.
@@ -208,7 +199,7 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
     if (s.Always == 0) vlt::kit::writeDwg(f, Item::Double, s.FromScale);
   };
   fromScale.dwgIn = [](S& s, AcDbDwgFiler& f, int) {
-    if (s.Always == 0) readReal(f, s.FromScale);
+    if (s.Always == 0) vlt::kit::readDwgKeeping(f, Item::Double, s.FromScale);
   };
   fromScale.dxfOut = [](const S& s, AcDbDxfFiler& f) {
     if (s.Always == 0) vlt::kit::writeDxf(f, {40, Item::Double}, s.FromScale);
@@ -225,7 +216,7 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
   vlt::kit::Step<S> minDiameter;
   minDiameter.dwgOut = [](const S& s, AcDbDwgFiler& f) { vlt::kit::writeDwg(f, Item::Double, s.MinDiameter); };
   minDiameter.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
-    if (readReal(f, s.MinDiameter) && v < kMinDiameterVersion)
+    if (vlt::kit::readDwgKeeping(f, Item::Double, s.MinDiameter) && v < kMinDiameterVersion)
       s.MinDiameter = style::convertedMinDiameter(s.MinDiameter);
   };
   minDiameter.dxfOut = [](const S& s, AcDbDxfFiler& f) { vlt::kit::writeDxf(f, {40, Item::Double}, s.MinDiameter); };
@@ -239,7 +230,7 @@ void VLT_CRcStyle::describe(vlt::kit::Record<VLT_CRcStyle>& r) {
   // Records before 400 hold the radius of the old S2 line.
   vlt::kit::Step<S> oldRadius;
   oldRadius.dwgIn = [](S& s, AcDbDwgFiler& f, int v) {
-    if (v < 400) readReal(f, s.RadiusOldS2);
+    if (v < 400) vlt::kit::readDwgKeeping(f, Item::Double, s.RadiusOldS2);
   };
   oldRadius.dxfIn = [](S& s, AcDbDxfFiler& f, int v) {
     return v >= 400 || vlt::rebar::DxfPositionalReader(&f).real(s.RadiusOldS2);

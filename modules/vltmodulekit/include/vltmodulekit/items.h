@@ -476,5 +476,18 @@ inline bool takePositional(AcDbDxfFiler& filer, const resbuf& item, Item, std::s
 }
 inline std::wstring listingTextOf(const std::string& value) { return vlt::host::ansiToWide(value); }
 
+// Reads one binary item of `item` into `member` only when the read succeeds:
+// true with the member set, false with the member kept as it was (the
+// filer's status tells why). For the readers of a class's own steps that go
+// on after an item fails.
+template <class M>
+bool readDwgKeeping(AcDbDwgFiler& filer, Item item, M& member) {
+  M read{};
+  readDwg(filer, item, read);
+  if (filer.filerStatus() != Acad::eOk) return false;
+  member = std::move(read);
+  return true;
+}
+
 }  // namespace vlt::kit
 

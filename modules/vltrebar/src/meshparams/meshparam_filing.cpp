@@ -21,14 +21,6 @@ namespace {
 
 using vlt::kit::Item;
 
-bool readText(AcDbDwgFiler& filer, CString& value) {
-  CString read;
-  vlt::kit::readDwg(filer, Item::String, read);
-  if (filer.filerStatus() != Acad::eOk) return false;
-  value = read;
-  return true;
-}
-
 // Records before 600 name the standard by a selector, before 900 by an old
 // steel-list table.
 constexpr int kNamedStandardVersion = 600;
@@ -57,7 +49,7 @@ void readGrades(AcDbDwgFiler& filer, VLT_CMeshParam::GradeMap& grades) {
     AcDbSoftPointerId layout;
     VLT_ASSERT_STATUS(filer.readSoftPointerId(&layout));
     CString grade;
-    if (readText(filer, grade) && !layout.isNull() && layout.isValid()) grades[layout] = grade;
+    if (vlt::kit::readDwgKeeping(filer, Item::String, grade) && !layout.isNull() && layout.isValid()) grades[layout] = grade;
   }
 }
 void writeGrades(AcDbDxfFiler& filer, const VLT_CMeshParam::GradeMap& grades) {
@@ -106,7 +98,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
       return;
     }
     CString name;
-    if (!readText(filer, name)) return;
+    if (!vlt::kit::readDwgKeeping(filer, Item::String, name)) return;
     if (v < kIniStandardVersion)
       p.convertOldStandard(name, filer.filerType(), p.m_readDb);
     else
@@ -152,7 +144,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
   };
   ini.dwgIn = [](P& p, AcDbDwgFiler& filer, int) {
     CString name;
-    if (!readText(filer, name)) return;
+    if (!vlt::kit::readDwgKeeping(filer, Item::String, name)) return;
     vltStliMapIni(name);
     VLT_CStliTab::instance(p.drawing(p.m_readDb))->setIniName(name);
   };
@@ -191,7 +183,7 @@ void VLT_CMeshParam::describe(vlt::kit::Fields<VLT_CMeshParam>& f) {
       CString grade;
       if (v >= kLayoutGradesVersion)
         readGrades(filer, *map);
-      else if (readText(filer, grade))
+      else if (vlt::kit::readDwgKeeping(filer, Item::String, grade))
         *map = GradeMap{{p.currentLayoutKey(), grade}};
     }
   };
