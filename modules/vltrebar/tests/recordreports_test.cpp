@@ -5,6 +5,7 @@
 // with those kept in recordreports.txt, so that a change of how a record is
 // filed that changes what a reader says of a damaged record shows here.
 // VLT_WRITE_RECORD_REPORTS=1 writes the file anew instead of comparing.
+#include "meshfield/oldrecords.h"
 #include "meshparamrecords.h"
 #include "paramrecords.h"
 #include "rebarfixture.h"
@@ -22,7 +23,9 @@
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/dictparam.h"
 #include "vltrebar/dictrcparam.h"
+#include "vltrebar/drawingmesh.h"
 #include "vltrebar/lolue.h"
+#include "vltrebar/meshfield.h"
 #include "vltrebar/meshinfo.h"
 #include "vltrebar/styleentries.h"
 #include "vltrebar/meshparam.h"
@@ -425,6 +428,73 @@ std::vector<PartCase> partCases() {
   return cases;
 }
 
+// A mesh field with a value in every list and part its record holds.
+std::unique_ptr<AcDbObject> filledField() {
+  auto f = std::make_unique<VLT_CAcMeshField>();
+  f->setPtInsert(AcGePoint3d(1.5, 2.5, 0.0));
+  f->setAngle(0.5);
+  f->setWidth(2.5);
+  f->setLength(4.0);
+  f->setRadius(0.3);
+  f->getMeshNc()->setType(L"Q188A");
+  f->setMinLapLength(0, 0.4);
+  f->setLayout(1, 5);
+  f->setDisplace2nd(VLT_CNBEnums::kInY);
+  f->setNmCorrect(1.25);
+  f->setNrMPOS(3);
+  f->setBSdbr(0.012);
+  f->getCutMarksNc() = {{BV3CutMark{0, AcGePoint3d(1, 1, 0)}, BV3CutMark{1, AcGePoint3d(2, 2, 0)}}, {}};
+  f->lapLengthVecAdd();
+  f->setLapLengthVec(0, AcGeVector3d(0.1, 0.2, 0.0));
+  f->setDistBothSides(0.15);
+  f->setSizeMBMPOS(0.7, 0.8);
+  f->appendRow();
+  f->setUseTotalLength(true);
+  f->setDrawingMesh(new VLT_CDrawingMesh(f.get()));
+  f->getDrawingMeshNc()->setName(L"DM1");
+  f->setDrawZMDim(1);
+  VLT_CPosZMDim dim;
+  dim.m_Dist = 0.35;
+  f->setDrawZMDim(std::vector<VLT_CPosZMDim>{dim});
+  f->getPolyMeshDataNc().setMinimalSize(AcGePoint2d(0.2, 0.3));
+  f->getMeshFieldDataId().m_DistLabelMem[1] = 0.6;
+  f->setIsLocked(1);
+  return f;
+}
+
+// The mesh field's records of older versions as those versions wrote them,
+// the outline's base part first, read by a new field.
+std::vector<PartCase> olderFieldCases() {
+  std::vector<PartCase> cases;
+  for (long v : {1200L, 1104L, 1000L, 900L, 806L, 800L, 700L, 600L, 300L, 111L, 100L, 29L, 22L}) {
+    PartCase older;
+    older.name = "mesh field of version " + std::to_string(v);
+    older.versions = {static_cast<int>(v)};
+    Stored p;
+    p.version = v;
+    const auto outline = [] {
+      auto line = std::make_shared<AcDbPolyline>();
+      line->addVertexAt(0, AcGePoint2d(0, 0));
+      line->addVertexAt(1, AcGePoint2d(4, 0));
+      return line;
+    }();
+    older.writeDwg = [p, outline](AcDbDwgFiler* f) {
+      outline->dwgOutFields(f);
+      fieldItems(p).toDwg(f);
+    };
+    older.writeDxf = [p, outline](AcDbDxfFiler* f) {
+      Stored d = p;
+      d.dxf = true;
+      outline->dxfOutFields(f);
+      fieldItems(d).toDxf(f);
+    };
+    older.readDwg = [](AcDbDwgFiler* f, int) { return std::make_unique<VLT_CAcMeshField>()->dwgInFields(f); };
+    older.readDxf = [](AcDbDxfFiler* f, int) { return std::make_unique<VLT_CAcMeshField>()->dxfInFields(f); };
+    cases.push_back(older);
+  }
+  return cases;
+}
+
 class RecordReports : public RebarTest {};
 
 TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
@@ -517,6 +587,14 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   std::string all;
   for (const RecordCase& c : cases) all += reportsOf(c);
   for (const PartCase& c : partCases()) all += reportsOf(c);
+  // After the cases above: the fields' readers add their stages to the
+  // working drawing's parameters.
+  VLT_CMeshStyle::rxInit();
+  VLT_CAcMeshField::rxInit();
+  acrxBuildClassHierarchy();
+  all += reportsOf(RecordCase{.name = "mesh field", .make = filledField, .subclass = L"VLT_CAcMeshField",
+                              .base = polylinePart});
+  for (const PartCase& c : olderFieldCases()) all += reportsOf(c);
 
   const std::string file = std::string(VLTREBAR_SOURCE_DIR) + "/tests/recordreports.txt";
   if (std::getenv("VLT_WRITE_RECORD_REPORTS") != nullptr) {
