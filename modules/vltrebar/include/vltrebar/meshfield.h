@@ -38,6 +38,10 @@ class VLT_CExtractAdds;
 
 class VLT_CDrawingMesh;
 class VLT_CMeshContextMenu;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 class VLT_CMeshPlaced;
 class VLT_CMeshStyle;
 
@@ -105,6 +109,7 @@ class VLT_CAcMeshField : public AcDbPolyline {
   static constexpr Adesk::Int32 kOldestDxfVersion = 700;
   static constexpr Adesk::Int32 kEndMarker = 12345663;
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CAcMeshField>& record);
   // The linetypes and text styles of the field's style, as hard pointers
   // (written after the record for a purge filer).
   Acad::ErrorStatus dwgOutFieldsPurge(AcDbDwgFiler* filer) const;
@@ -571,11 +576,7 @@ class VLT_CAcMeshField : public AcDbPolyline {
   static VLT_CDocData<std::set<CString>> ms_VisibleLabels;
 
  private:
-  // The record's two forms and what their readers share.
-  Acad::ErrorStatus writeDwgRecord(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus readDwgRecord(AcDbDwgFiler* filer);
-  Acad::ErrorStatus writeDxfRecord(AcDbDxfFiler* filer) const;
-  Acad::ErrorStatus readDxfRecord(AcDbDxfFiler* filer);
+  // What the record's readers and writers share.
   // The drawing the record's lookups use: the field's, else the filer's,
   // else the working drawing.
   AcDbDatabase* recordDatabase(AcDbDatabase* filerDb) const;

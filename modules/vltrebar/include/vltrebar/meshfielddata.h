@@ -5,6 +5,10 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}
 
 struct VLT_CMeshFieldData {
   static constexpr double kUnset = -3.4028234663852886e+38;
@@ -28,4 +32,6 @@ struct VLT_CMeshFieldData {
 struct VLT_CMPOSArrow {
   double m_Length = 0.0;
   double m_Angle = 0.0;
+
+  static void describe(vlt::kit::Fields<VLT_CMPOSArrow>& fields);
 };
