@@ -5,6 +5,7 @@
 // with those kept in recordreports.txt, so that a change of how a record is
 // filed that changes what a reader says of a damaged record shows here.
 // VLT_WRITE_RECORD_REPORTS=1 writes the file anew instead of comparing.
+#include "barmarkrecords.h"
 #include "meshfield/oldrecords.h"
 #include "meshparamrecords.h"
 #include "paramrecords.h"
@@ -18,6 +19,7 @@
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
 #include "vltrebar/additions.h"
+#include "vltrebar/barmark.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/cprmframe.h"
@@ -33,6 +35,7 @@
 #include "vltrebar/spiraldata.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
+#include "vltrebar/spiraldata.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -495,6 +498,49 @@ std::vector<PartCase> olderFieldCases() {
   return cases;
 }
 
+// A bar mark with a value in every item its record holds, a spiral and
+// bar ends among them.
+std::unique_ptr<AcDbObject> filledBarMark() {
+  VLT_CBarEndDefAcad ends;
+  ends.setStart(std::make_unique<VLT_CStandardHookBarEnd>(VLT_CBarEnd::kHookClockwise, 0.12));
+  ends.setEnd(std::make_unique<VLT_CThreadBarEnd>(L"M16", L"long", L"", false, L"VLT_COUPLER_THREAD"));
+  auto mark = std::make_unique<VLT_CBarMark>(VLT_CExGeoAdds(16.0, VLT_CNBEnums::kX3D), VLT_CExDimAdds(), ends, 0.4,
+                                             L"B500B", L"note", 2, VLT_CNBEnums::kNoBlock, nullptr, 0.05, 0.04);
+  mark->setLabel(L" 12 ");
+  mark->setSMTypeDBX(L"Q188A-B");
+  mark->setSMText(L"cut");
+  mark->setSMLongDBX(1);
+  mark->setSMLength(2.5);
+  mark->set3DBarRotations(1.0, 2.0);
+  mark->setIsLocked(1);
+  mark->setVECurrentMeter(3.5);
+  VLT_CSpiralData spiral;
+  spiral.setDist(1, 2.0);
+  mark->setSpiralData(&spiral);
+  return mark;
+}
+
+// The bar mark's records of older versions as those versions wrote them
+// (the entity's part first), read by a new bar mark.
+std::vector<PartCase> olderBarMarkCases() {
+  std::vector<PartCase> cases;
+  for (int v : {1200, 1199, 1104, 1101, 1100, 901, 807, 711, 700, 699, 500, 400, 399, 302, 200, 199, 113, 107, 106,
+                105, 104, 99}) {
+    PartCase older;
+    older.name = "bar mark of version " + std::to_string(v);
+    older.versions = {v};
+    OldBarMark m;
+    m.version = v;
+    m.shape = v >= 700 ? VLT_CNBEnums::kX3D : VLT_CNBEnums::kB2;
+    older.writeDwg = [m](AcDbDwgFiler* f) { barMarkRecord(m).toDwg(f); };
+    older.writeDxf = [m](AcDbDxfFiler* f) { barMarkRecord(m).toDxf(f); };
+    older.readDwg = [](AcDbDwgFiler* f, int) { return std::make_unique<VLT_CBarMark>()->dwgInFields(f); };
+    older.readDxf = [](AcDbDxfFiler* f, int) { return std::make_unique<VLT_CBarMark>()->dxfInFields(f); };
+    cases.push_back(older);
+  }
+  return cases;
+}
+
 class RecordReports : public RebarTest {};
 
 TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
@@ -595,6 +641,12 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   all += reportsOf(RecordCase{.name = "mesh field", .make = filledField, .subclass = L"VLT_CAcMeshField",
                               .base = polylinePart});
   for (const PartCase& c : olderFieldCases()) all += reportsOf(c);
+  VLT_CBarMark::rxInit();
+  VLT_CSetList::rxInit();
+  acrxBuildClassHierarchy();
+  all += reportsOf(
+      RecordCase{.name = "bar mark", .make = filledBarMark, .subclass = L"VLT_CBarMark", .base = entityPart});
+  for (const PartCase& c : olderBarMarkCases()) all += reportsOf(c);
 
   const std::string file = std::string(VLTREBAR_SOURCE_DIR) + "/tests/recordreports.txt";
   if (std::getenv("VLT_WRITE_RECORD_REPORTS") != nullptr) {
