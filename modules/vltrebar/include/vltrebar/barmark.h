@@ -35,6 +35,10 @@ class VLT_CRcBMView;
 class VLT_CRcSLView;
 class VLT_CRcStyle;
 class VLT_CSpiralData;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CBarMark : public VLT_CRcBase, public VLT_CMeshBarBase {
  public:
@@ -51,6 +55,7 @@ class VLT_CBarMark : public VLT_CRcBase, public VLT_CMeshBarBase {
   ~VLT_CBarMark() override;
 
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CBarMark>& record);
 
   static VLT_CBarMark2ARX* getProtExt() { return ms_pProtExt; }
   static void setProtExt(VLT_CBarMark2ARX* protExt) { ms_pProtExt = protExt; }

@@ -120,6 +120,15 @@ class VLT_CRcBase : public AcDbEntity {
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   void subList() const override;
 
+  // The part after the version (children, views, the reserved byte and the
+  // end marker), for records described on the kit; a reader answers what
+  // the record reads as (the filer's status, or 301 for views that do not
+  // read).
+  void writeHeadDwg(AcDbDwgFiler& filer) const;
+  Acad::ErrorStatus readHeadDwg(AcDbDwgFiler& filer, Adesk::Int32 version);
+  void writeHeadDxf(AcDbDxfFiler& filer) const;
+  Acad::ErrorStatus readHeadDxf(AcDbDxfFiler& filer, Adesk::Int32 version);
+
   AcArray<AcDbObjectId> m_ChildIdList{0, 8};
   AcArray<AcDbObjectId> m_ViewIdList{0, 8};
   VLT_CBinaryChunk<unsigned char> m_Reserved;

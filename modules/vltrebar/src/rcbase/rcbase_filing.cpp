@@ -60,9 +60,15 @@ Acad::ErrorStatus malformed(AcDbDwgFiler* filer) {
 }  // namespace
 
 Acad::ErrorStatus VLT_CRcBase::dwgOutFieldsRc(AcDbDwgFiler* filer) const {
-  using namespace vlt::rebar::dwg;
   VLT_ASSERT_STATUS(AcDbEntity::dwgOutFields(filer));
-  writeInt32(filer, kVersion);
+  vlt::rebar::dwg::writeInt32(filer, kVersion);
+  writeHeadDwg(*filer);
+  return filer->filerStatus();
+}
+
+void VLT_CRcBase::writeHeadDwg(AcDbDwgFiler& f) const {
+  using namespace vlt::rebar::dwg;
+  AcDbDwgFiler* filer = &f;
   writeInt32(filer, m_ChildIdList.length());
   writeInt32(filer, m_ChildIdList.length());
   for (const AcDbObjectId& id : m_ChildIdList) {
@@ -78,7 +84,6 @@ Acad::ErrorStatus VLT_CRcBase::dwgOutFieldsRc(AcDbDwgFiler* filer) const {
   }
   VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_Reserved, filer));
   writeInt32(filer, kEndMarker);
-  return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CRcBase::dwgInFieldsRc(AcDbDwgFiler* filer, Adesk::Int32& version) {
@@ -91,6 +96,12 @@ Acad::ErrorStatus VLT_CRcBase::readDwgRc(AcDbDwgFiler* filer, Adesk::Int32& vers
   if (!readInt32(filer, version)) return filer->filerStatus();
   if (version > kVersion) return Acad::eMakeMeProxy;
   vlt_warnOnNewVersion(version, kVersion, vlt::rebar::kRecordAppName);
+  return readHeadDwg(*filer, version);
+}
+
+Acad::ErrorStatus VLT_CRcBase::readHeadDwg(AcDbDwgFiler& f, Adesk::Int32 version) {
+  using namespace vlt::rebar::dwg;
+  AcDbDwgFiler* filer = &f;
   if (version < 200) {
     AcDbSoftPointerId legacy;
     VLT_ASSERT_STATUS(filer->readSoftPointerId(&legacy));
@@ -136,6 +147,12 @@ Acad::ErrorStatus VLT_CRcBase::dxfOutFieldsRc(AcDbDxfFiler* filer, const wchar_t
   VLT_ASSERT_STATUS(AcDbEntity::dxfOutFields(filer));
   VLT_ASSERT_STATUS(filer->writeString(100, subclass));
   VLT_ASSERT_STATUS(filer->writeInt32(90, kVersion));
+  writeHeadDxf(*filer);
+  return filer->filerStatus();
+}
+
+void VLT_CRcBase::writeHeadDxf(AcDbDxfFiler& f) const {
+  AcDbDxfFiler* filer = &f;
   VLT_ASSERT_STATUS(filer->writeInt32(90, m_ChildIdList.length()));
   VLT_ASSERT_STATUS(filer->writeInt32(90, m_ChildIdList.length()));
   for (const AcDbObjectId& id : m_ChildIdList) {
@@ -147,7 +164,6 @@ Acad::ErrorStatus VLT_CRcBase::dxfOutFieldsRc(AcDbDxfFiler* filer, const wchar_t
   }
   VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_Reserved, filer));
   VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-  return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CRcBase::dxfInFieldsRc(AcDbDxfFiler* filer, const wchar_t* subclass, Adesk::Int32& version) {
@@ -163,6 +179,12 @@ Acad::ErrorStatus VLT_CRcBase::readDxfRc(AcDbDxfFiler* filer, const wchar_t* sub
   if (!in.int32(version)) return in.status();
   if (version > kVersion || version < 200) return Acad::eMakeMeProxy;
   vlt_warnOnNewVersion(version, kVersion, vlt::rebar::kRecordAppName);
+  return readHeadDxf(*filer, version);
+}
+
+Acad::ErrorStatus VLT_CRcBase::readHeadDxf(AcDbDxfFiler& f, Adesk::Int32) {
+  AcDbDxfFiler* filer = &f;
+  vlt::rebar::DxfPositionalReader in(filer);
   Adesk::Int32 length = 0;
   Adesk::Int32 stored = 0;
   if (!in.int32(length) || !in.int32(stored)) return in.status();
