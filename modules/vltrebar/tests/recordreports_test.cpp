@@ -5,6 +5,7 @@
 // with those kept in recordreports.txt, so that a change of how a record is
 // filed that changes what a reader says of a damaged record shows here.
 // VLT_WRITE_RECORD_REPORTS=1 writes the file anew instead of comparing.
+#include "additionrecords.h"
 #include "barmarkrecords.h"
 #include "meshfield/oldrecords.h"
 #include "meshparamrecords.h"
@@ -541,6 +542,56 @@ std::vector<PartCase> olderBarMarkCases() {
   return cases;
 }
 
+// A coupling's and a bending's records of older versions (no show-line
+// flag before 103, a second bending value before 105), read by a new one.
+std::vector<PartCase> olderAdditionCases() {
+  std::vector<PartCase> cases;
+  for (bool bending : {false, true}) {
+    for (int v : {1200, 105, 104, 103, 102}) {
+      PartCase older;
+      older.name = std::string(bending ? "bending" : "coupling") + " of version " + std::to_string(v);
+      older.versions = {v};
+      const auto tail = [bending, v](auto write, auto writeChunk, auto writeWord) {
+        if (bending) {
+          write(4.0);
+          if (v < 105) write(9.0);
+        }
+        unsigned char reserved = 0;
+        writeChunk(ads_binary{1, reinterpret_cast<char*>(&reserved)});
+        writeWord(VLT_CAdditions::kEndMarker);
+      };
+      older.writeDwg = [bending, v, tail](AcDbDwgFiler* f) {
+        auto& filer = static_cast<BinaryDwgFiler&>(*f);
+        if (bending)
+          writeBasePart(filer, VLT_CRcBending(), v);
+        else
+          writeBasePart(filer, VLT_CRcCoupling(), v);
+        tail([&](double d) { filer.writeDouble(d); }, [&](const ads_binary& b) { filer.writeBChunk(b); },
+             [&](Adesk::Int32 w) { filer.writeInt32(w); });
+      };
+      older.writeDxf = [bending, v, tail](AcDbDxfFiler* f) {
+        auto& filer = static_cast<MemoryDxfFiler&>(*f);
+        if (bending)
+          writeBasePart(filer, VLT_CRcBending(), L"VLT_CRcBending", v);
+        else
+          writeBasePart(filer, VLT_CRcCoupling(), L"VLT_CRcCoupling", v);
+        tail([&](double d) { filer.writeDouble(40, d); }, [&](const ads_binary& b) { filer.writeBChunk(310, b); },
+             [&](Adesk::Int32 w) { filer.writeInt32(90, w); });
+      };
+      older.readDwg = [bending](AcDbDwgFiler* f, int) {
+        if (bending) return std::make_unique<VLT_CRcBending>()->dwgInFields(f);
+        return std::make_unique<VLT_CRcCoupling>()->dwgInFields(f);
+      };
+      older.readDxf = [bending](AcDbDxfFiler* f, int) {
+        if (bending) return std::make_unique<VLT_CRcBending>()->dxfInFields(f);
+        return std::make_unique<VLT_CRcCoupling>()->dxfInFields(f);
+      };
+      cases.push_back(older);
+    }
+  }
+  return cases;
+}
+
 class RecordReports : public RebarTest {};
 
 TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
@@ -647,6 +698,7 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   all += reportsOf(
       RecordCase{.name = "bar mark", .make = filledBarMark, .subclass = L"VLT_CBarMark", .base = entityPart});
   for (const PartCase& c : olderBarMarkCases()) all += reportsOf(c);
+  for (const PartCase& c : olderAdditionCases()) all += reportsOf(c);
 
   const std::string file = std::string(VLTREBAR_SOURCE_DIR) + "/tests/recordreports.txt";
   if (std::getenv("VLT_WRITE_RECORD_REPORTS") != nullptr) {

@@ -1,6 +1,7 @@
 // The four view additions: construction, every filing path, older and newer
 // records in both forms, positional DXF reading, the listing in both
 // languages and the check.
+#include "additionrecords.h"
 #include "barmarkfixture.h"
 
 #include "acad/commandline.h"
@@ -27,43 +28,6 @@ class AdditionRecords : public BarMarkTest {
     return capture.text();
   }
 };
-
-// The base part of an addition's binary record as a drawing of `version`
-// holds it (no show-line flag before 103).
-void writeBasePart(vlt::host::BinaryDwgFiler& filer, const VLT_CAdditions& addition, Adesk::Int32 version) {
-  addition.AcDbPolyline::dwgOutFields(&filer);
-  filer.writeInt32(version);
-  filer.writeSoftPointerId(AcDbObjectId::kNull);
-  filer.writeInt16(2);
-  filer.writePoint3d(AcGePoint3d(1, 2, 0));
-  filer.writeDouble(0.5);
-  filer.writeString(L"");
-  filer.writeString(L"");
-  if (version >= 103) filer.writeBoolean(Adesk::kFalse);
-  double pair[2] = {1.0, 1.0};
-  ads_binary scale{16, reinterpret_cast<char*>(pair)};
-  filer.writeBChunk(scale);
-  filer.writeInt32(VLT_CAdditions::kEndMarker);
-}
-
-// The same in DXF under the class's subclass marker.
-void writeBasePart(vlt::host::MemoryDxfFiler& filer, const VLT_CAdditions& addition, const wchar_t* subclass,
-                   Adesk::Int32 version) {
-  addition.AcDbPolyline::dxfOutFields(&filer);
-  filer.writeString(100, subclass);
-  filer.writeInt32(90, version);
-  filer.writeObjectId(330, AcDbObjectId::kNull);
-  filer.writeInt16(70, 2);
-  filer.writePoint3d(10, AcGePoint3d(1, 2, 0));
-  filer.writeDouble(50, 0.5);
-  filer.writeString(1, L"");
-  filer.writeString(1, L"");
-  if (version >= 103) filer.writeInt32(90, 0);
-  double pair[2] = {1.0, 1.0};
-  ads_binary scale{16, reinterpret_cast<char*>(pair)};
-  filer.writeBChunk(310, scale);
-  filer.writeInt32(90, VLT_CAdditions::kEndMarker);
-}
 
 TEST_F(AdditionRecords, ConstructionSetsTheLeaderLineAndTheBendingsPlane) {
   const AcDbObjectId view = addView(VLT_CViewObject::kOrig_BM);
