@@ -1,11 +1,45 @@
 #pragma once
-// The base part of a view addition's record as a drawing of a version
-// holds it, in both formats, for the readers' tests.
+// An addition that files the part every addition files alone, and that
+// part as a drawing of a version holds it, in both formats, for the
+// readers' tests.
+#include "additions/additions_record.h"
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/additions.h"
+#include "vltrebar/barhelpers.h"
 
 namespace vlt::rebar::testing {
+
+// An addition that files its base part alone.
+class TestAddition : public VLT_CAdditions {
+ public:
+  using VLT_CAdditions::VLT_CAdditions;
+  void getFactors(double& a, double& b, double, const VLT_CViewObject*) const override { a = b = 1.0; }
+  void getFactorsOutl(double& a, double& b) const override { a = b = 1.0; }
+  void getVectors(double, double, AcGeVector3d& dir, AcGeVector3d& perp) const override {
+    dir = AcGeVector3d::kXAxis;
+    perp = AcGeVector3d::kYAxis;
+  }
+  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override {}
+  static void describe(vlt::kit::Record<TestAddition>& r) { describeBase(r, L"VLT_CRcCoupling"); }
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
+  }
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override {
+    if (avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+    return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
+  }
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+    return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbPolyline::dxfInFields(filer); });
+  }
+  void setShowLine(int value) { m_ShowLine = value; }
+  void setAngle(double angle) { m_Angle = angle; }
+  void setVertex(short vertex) { m_Vertex = vertex; }
+};
 
 // The base part of an addition's binary record as a drawing of `version`
 // holds it (no show-line flag before 103).

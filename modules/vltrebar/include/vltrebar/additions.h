@@ -28,6 +28,10 @@ class VLT_COStream;
 class VLT_CRcBMView;
 class VLT_DOZTransactionManager;
 class VLT_CViewObject;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 // The additions' protocol extension, implemented by the editor
 // application; each answer is the addition's.
@@ -94,12 +98,10 @@ class VLT_CAdditions : public AcDbPolyline {
   // A coupling, thread or nut.
   bool isACouplingElement() const;
 
-  // The base part of the additions' records; the readers hand the stored
-  // version to the caller.
-  Acad::ErrorStatus dwgOutFieldsAdd(AcDbDwgFiler* filer) const;
-  Acad::ErrorStatus dwgInFieldsAdd(AcDbDwgFiler* filer, long& version);
-  Acad::ErrorStatus dxfOutFieldsAdd(AcDbDxfFiler* filer, const wchar_t* subclassMarker) const;
-  Acad::ErrorStatus dxfInFieldsAdd(AcDbDxfFiler* filer, const wchar_t* subclassMarker, long& version);
+  // The first part of every addition's record, described for the record of
+  // T under its subclass marker (src/additions/additions_record.h).
+  template <class T>
+  static void describeBase(vlt::kit::Record<T>& record, const wchar_t* subclass);
 
   // The additions read from a drawing (couplings, threads, nuts).
   static std::set<VLT_CAdditions*>& getOldAdditions(AcDbDatabase* db = nullptr);
@@ -210,6 +212,7 @@ class VLT_CRcCoupling : public VLT_CAdditions {
                   const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
                   const CString& material = L"");
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CRcCoupling>& record);
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   void subList() const override;
   void check() const;
@@ -233,6 +236,7 @@ class VLT_CRcThread : public VLT_CAdditions {
                 const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
                 const CString& material = L"");
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CRcThread>& record);
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   void subList() const override;
   void check() const;
@@ -255,6 +259,7 @@ class VLT_CRcNut : public VLT_CAdditions {
              const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, const CString& text = L"",
              const CString& material = L"");
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CRcNut>& record);
   Acad::ErrorStatus audit(AcDbAuditInfo* info) override;
   void subList() const override;
   void check() const;
@@ -285,6 +290,7 @@ class VLT_CRcBending : public VLT_CAdditions {
   VLT_CRcBending(const AcDbObjectId& viewObjId = AcDbObjectId::kNull, short vertex = 0,
                  const AcGePoint3d& ptInsert = AcGePoint3d::kOrigin, double angle = 0.0, double factor = kNoFactor);
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CRcBending>& record);
   void subList() const override;
   void check() const;
   double getFactor() const { return m_Factor; }

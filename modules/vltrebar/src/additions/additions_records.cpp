@@ -2,15 +2,16 @@
 // (a reserved byte, the bending's factor), the listing and the check.
 #include "vltrebar/additions.h"
 
+#include "additions/additions_record.h"
+
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
-#include "filing/dxfpositional.h"
 #include "mfc/resources.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/ostream.h"
 #include "vltbase/transactionmanager.h"
+#include "vltmodulekit/filing.h"
 #include "vltmodulekit/guard.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/debugcheck.h"
@@ -23,77 +24,14 @@
 
 namespace {
 
-using Reserved = VLT_CBinaryChunk<unsigned char>;
+using vlt::kit::Item;
 constexpr Adesk::Int32 kEndMarker = VLT_CAdditions::kEndMarker;
 // The first version whose bending records hold the factor alone.
-constexpr long kSingleFactorVersion = 105;
+constexpr int kSingleFactorVersion = 105;
 
 CString text(int id, const wchar_t* fallback) {
   CString out;
   return vlt_loadResString(out, id, fallback);
-}
-
-// The record after the base part: the bending's factor (none for the
-// connecting elements), the reserved byte and the end marker.
-Acad::ErrorStatus writeDwg(const VLT_CAdditions& self, const double* factor, const Reserved& reserved,
-                           AcDbDwgFiler* filer) {
-  self.assertReadEnabled();
-  VLT_ASSERT_STATUS(self.dwgOutFieldsAdd(filer));
-  if (factor != nullptr) vlt::rebar::dwg::writeDouble(filer, *factor);
-  VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(reserved, filer));
-  vlt::rebar::dwg::writeInt32(filer, kEndMarker);
-  return filer->filerStatus();
-}
-
-Acad::ErrorStatus readDwg(VLT_CAdditions& self, double* factor, Reserved& reserved, AcDbDwgFiler* filer) {
-  self.assertWriteEnabled();
-  long version = 0;
-  const Acad::ErrorStatus base = self.dwgInFieldsAdd(filer, version);
-  if (base == Acad::eMakeMeProxy) return base;
-  VLT_ASSERT_STATUS(base);
-  if (factor != nullptr) {
-    vlt::rebar::dwg::readDouble(filer, *factor);
-    // Older records carried a second value, no longer used.
-    double dropped = 0.0;
-    if (version < kSingleFactorVersion) vlt::rebar::dwg::readDouble(filer, dropped);
-  }
-  VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(reserved, filer));
-  Adesk::Int32 marker = 0;
-  vlt::rebar::dwg::readInt32(filer, marker);
-  return filer->filerStatus();
-}
-
-Acad::ErrorStatus writeDxf(const VLT_CAdditions& self, const wchar_t* subclass, const double* factor,
-                           const Reserved& reserved, AcDbDxfFiler* filer) {
-  if (avoidR12DXFOUT(&self, filer) != 0) return Acad::eOk;
-  self.assertReadEnabled();
-  VLT_ASSERT_STATUS(self.dxfOutFieldsAdd(filer, subclass));
-  if (factor != nullptr) {
-    VLT_ASSERT_STATUS(filer->writeDouble(40, *factor));
-  }
-  VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(reserved, filer));
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-  return filer->filerStatus();
-}
-
-// The items are taken by their place: one that does not read, or holds a
-// value of another kind, ends the record with a failing status and leaves
-// the members after it as they were.
-Acad::ErrorStatus readDxf(VLT_CAdditions& self, const wchar_t* subclass, double* factor, Reserved& reserved,
-                          AcDbDxfFiler* filer) {
-  self.assertWriteEnabled();
-  long version = 0;
-  const Acad::ErrorStatus base = self.dxfInFieldsAdd(filer, subclass, version);
-  if (base != Acad::eOk) return base;
-  vlt::rebar::DxfPositionalReader in(filer);
-  if (factor != nullptr) {
-    in.real(*factor);
-    if (version < kSingleFactorVersion) in.skip();
-  }
-  in.chunk(reserved);
-  Adesk::Int32 marker = 0;
-  in.int32(marker);
-  return in.status();
 }
 
 // The listing's last lines: the style of the addition's view (with the view
@@ -119,6 +57,13 @@ void listConnecting(const VLT_CAdditions& self, int typeId, const wchar_t* typeN
   }
   vltBeep << label << L": " << text(5289, L"Typ") << L" " << text(typeId, typeName) << endl;
   listTail(self);
+}
+
+// The outline's DXF part, its failure told.
+Acad::ErrorStatus outlinePartDxf(AcDbPolyline& outline, AcDbDxfFiler& filer) {
+  const Acad::ErrorStatus es = outline.AcDbPolyline::dxfInFields(&filer);
+  VLT_ASSERT_STATUS(es);
+  return es;
 }
 
 bool equalDoubles(double a, double b) {
@@ -150,68 +95,87 @@ VLT_CRcBending::VLT_CRcBending(const AcDbObjectId& viewObjId, short vertex, cons
   }
 }
 
-// The filers: each on a line of its own, so that an exception is told once
-// per class and filer.
+// The records: the additions' first part, then (a bending's factor) the
+// reserved byte and the end marker.
+
+void VLT_CRcCoupling::describe(vlt::kit::Record<VLT_CRcCoupling>& r) {
+  describeBase(r, L"VLT_CRcCoupling");
+  r.field(L"reserved", &VLT_CRcCoupling::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+}
+void VLT_CRcThread::describe(vlt::kit::Record<VLT_CRcThread>& r) {
+  describeBase(r, L"VLT_CRcThread");
+  r.field(L"reserved", &VLT_CRcThread::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+}
+void VLT_CRcNut::describe(vlt::kit::Record<VLT_CRcNut>& r) {
+  describeBase(r, L"VLT_CRcNut");
+  r.field(L"reserved", &VLT_CRcNut::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+}
+// Records before 105 carry a second value after the factor, no longer used.
+void VLT_CRcBending::describe(vlt::kit::Record<VLT_CRcBending>& r) {
+  describeBase(r, L"VLT_CRcBending");
+  r.field(L"factor", &VLT_CRcBending::m_Factor, Item::Double, {40, Item::Double});
+  r.dropped(L"old value", Item::Double, {40, Item::Double}, kSingleFactorVersion);
+  r.field(L"reserved", &VLT_CRcBending::m_ReservedByte, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+}
 
 Acad::ErrorStatus VLT_CRcCoupling::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(*this, nullptr, m_ReservedByte, filer); });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcCoupling::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(*this, nullptr, m_ReservedByte, filer); });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcCoupling::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException,
-                            [&] { return writeDxf(*this, L"VLT_CRcCoupling", nullptr, m_ReservedByte, filer); });
+  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcCoupling::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException,
-                            [&] { return readDxf(*this, L"VLT_CRcCoupling", nullptr, m_ReservedByte, filer); });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return outlinePartDxf(*this, *filer); });
 }
 
 Acad::ErrorStatus VLT_CRcThread::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(*this, nullptr, m_ReservedByte, filer); });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcThread::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(*this, nullptr, m_ReservedByte, filer); });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcThread::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException,
-                            [&] { return writeDxf(*this, L"VLT_CRcThread", nullptr, m_ReservedByte, filer); });
+  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcThread::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException,
-                            [&] { return readDxf(*this, L"VLT_CRcThread", nullptr, m_ReservedByte, filer); });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return outlinePartDxf(*this, *filer); });
 }
 
 Acad::ErrorStatus VLT_CRcNut::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return writeDwg(*this, nullptr, m_ReservedByte, filer); });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcNut::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(*this, nullptr, m_ReservedByte, filer); });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcNut::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException,
-                            [&] { return writeDxf(*this, L"VLT_CRcNut", nullptr, m_ReservedByte, filer); });
+  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcNut::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException,
-                            [&] { return readDxf(*this, L"VLT_CRcNut", nullptr, m_ReservedByte, filer); });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return outlinePartDxf(*this, *filer); });
 }
 
 Acad::ErrorStatus VLT_CRcBending::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException,
-                            [&] { return writeDwg(*this, &m_Factor, m_ReservedByte, filer); });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcBending::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] { return readDwg(*this, &m_Factor, m_ReservedByte, filer); });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcBending::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException,
-                            [&] { return writeDxf(*this, L"VLT_CRcBending", &m_Factor, m_ReservedByte, filer); });
+  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
 Acad::ErrorStatus VLT_CRcBending::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException,
-                            [&] { return readDxf(*this, L"VLT_CRcBending", &m_Factor, m_ReservedByte, filer); });
+  return vlt::kit::readDxfFields(*this, filer, [&] { return outlinePartDxf(*this, *filer); });
 }
 
 // Auditing goes to the base (and from there to the editor application).

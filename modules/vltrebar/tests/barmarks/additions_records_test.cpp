@@ -152,10 +152,9 @@ TEST_F(AdditionRecords, TheReservedByteIsWrittenAsAOneByteChunk) {
   vlt::host::BinaryDwgFiler filer;
   ASSERT_EQ(thread.dwgOutFields(&filer), Acad::eOk);
   filer.rewind();
-  VLT_CRcThread header;
-  long version = 0;
-  ASSERT_EQ(header.dwgInFieldsAdd(&filer, version), Acad::eOk);
-  EXPECT_EQ(version, 1200);
+  // The part every addition files, then the thread's own.
+  TestAddition header;
+  ASSERT_EQ(header.dwgInFields(&filer), Acad::eOk);
   ads_binary chunk{0, nullptr};
   ASSERT_EQ(filer.readBChunk(&chunk), Acad::eOk);
   EXPECT_EQ(chunk.clen, 1);

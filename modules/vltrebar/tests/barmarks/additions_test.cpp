@@ -1,6 +1,7 @@
 // The view additions' base: its part of the records, the old additions of
 // a drawing, editing through the application, the queries, the check and
 // the listing. A test addition stands for the concrete ones.
+#include "additionrecords.h"
 #include "barmarkfixture.h"
 
 #include "db/binarydwgfiler.h"
@@ -11,34 +12,6 @@
 
 namespace vlt::rebar::testing {
 namespace {
-
-// An addition that files its base part alone.
-class TestAddition : public VLT_CAdditions {
- public:
-  using VLT_CAdditions::VLT_CAdditions;
-  void getFactors(double& a, double& b, double, const VLT_CViewObject*) const override { a = b = 1.0; }
-  void getFactorsOutl(double& a, double& b) const override { a = b = 1.0; }
-  void getVectors(double, double, AcGeVector3d& dir, AcGeVector3d& perp) const override {
-    dir = AcGeVector3d::kXAxis;
-    perp = AcGeVector3d::kYAxis;
-  }
-  void setAdditionLine(AcGiCommonDraw*, const VLT_CViewObject*) const override {}
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override { return dwgOutFieldsAdd(filer); }
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
-    long version = 0;
-    return dwgInFieldsAdd(filer, version);
-  }
-  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override {
-    return dxfOutFieldsAdd(filer, L"VLT_CRcCoupling");
-  }
-  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
-    long version = 0;
-    return dxfInFieldsAdd(filer, L"VLT_CRcCoupling", version);
-  }
-  void setShowLine(int value) { m_ShowLine = value; }
-  void setAngle(double angle) { m_Angle = angle; }
-  void setVertex(short vertex) { m_Vertex = vertex; }
-};
 
 // The editor application's extension of additions, counting its calls.
 struct AdditionApp : VLT_CAddition2ARX {
@@ -125,9 +98,7 @@ TEST_F(Additions, TheBasePartRoundTripsAndGatesTheLeaderLine) {
     filer.writeInt32(VLT_CAdditions::kEndMarker);
     filer.rewind();
     TestAddition back;
-    long stored = 0;
-    EXPECT_EQ(back.dwgInFieldsAdd(&filer, stored), version > 1200 ? Acad::eMakeMeProxy : Acad::eOk);
-    EXPECT_EQ(stored, version);
+    EXPECT_EQ(back.dwgInFields(&filer), version > 1200 ? Acad::eMakeMeProxy : Acad::eOk);
     EXPECT_EQ(back.getShowLine(), 1);
     if (version == 102) {
       EXPECT_EQ(back.getScaleXY(0), 4.0);
@@ -139,12 +110,10 @@ TEST_F(Additions, TheBasePartRoundTripsAndGatesTheLeaderLine) {
   filer.writeInt32(90, 1200);
   filer.rewindFiler();
   TestAddition back;
-  long stored = 7;
-  EXPECT_EQ(back.dxfInFieldsAdd(&filer, L"VLT_CRcCoupling", stored), Acad::eBadDxfSequence);
-  EXPECT_EQ(stored, 7);
+  EXPECT_EQ(back.dxfInFields(&filer), Acad::eBadDxfSequence);
   vlt::host::MemoryDxfFiler r12;
   r12.setDwgVersion(AcDb::kDHL_1009, AcDb::kMRelease0);
-  EXPECT_EQ(addition.dxfOutFieldsAdd(&r12, L"VLT_CRcCoupling"), Acad::eOk);
+  EXPECT_EQ(addition.dxfOutFields(&r12), Acad::eOk);
 }
 
 TEST_F(Additions, CouplingsReadFromADrawingAreOldAdditions) {
@@ -157,12 +126,11 @@ TEST_F(Additions, CouplingsReadFromADrawingAreOldAdditions) {
   EXPECT_TRUE(open->isACouplingElement());
   EXPECT_FALSE(bending->isACouplingElement());
   const auto readInto = [](VLT_CAdditions& addition, AcDb::FilerType type) {
-    TestAddition source;
+    VLT_CRcNut source;
     vlt::host::BinaryDwgFiler filer(type);
-    source.dwgOutFieldsAdd(&filer);
+    source.dwgOutFields(&filer);
     filer.rewind();
-    long version = 0;
-    EXPECT_EQ(addition.dwgInFieldsAdd(&filer, version), Acad::eOk);
+    EXPECT_EQ(addition.dwgInFields(&filer), Acad::eOk);
   };
   readInto(*open.ptr, AcDb::kUndoFiler);
   EXPECT_EQ(VLT_CAdditions::getNrOfOldAdditions(db.get()), 0) << "an undo filer";
