@@ -10,6 +10,7 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/stlitab.h"
+#include "constants.h"
 
 #include <cmath>
 #include <iterator>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double kTolerance = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 
 // What the bar helpers answered, per working drawing, until a negative
 // diameter empties it. An answer is given again only while the drawing's

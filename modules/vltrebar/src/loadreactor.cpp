@@ -47,7 +47,7 @@ LastOpened& lastOpened() {
   return last;
 }
 
-AcDbDatabase* drawingOf(AcDbDatabase* db) {
+AcDbDatabase* loadreactorDrawingOf(AcDbDatabase* db) {
   return db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
 }
 
@@ -82,7 +82,7 @@ void VLT_CLoadReactor::dxfInComplete(AcDbDatabase* db) {
 }
 
 void VLT_CLoadReactor::checkFadedOutBarMarks(AcDbDatabase* db) {
-  db = drawingOf(db);
+  db = loadreactorDrawingOf(db);
   if (!VLT_CBarMark::getFadedOutObjtsExist(db)) return;
   showNote(323, L"In der Zeichnung existieren eine oder mehrere ausgeblendete Stabstahlpositionen");
   VLT_CBarMark::setFadedOutObjtsExist(false, db);
@@ -105,7 +105,7 @@ VLT_CRcStyle* createS2Style(const VLT_CRcStyle& oldStyle) {
   copy->setRcLine(VLT_CRcEnums::kCutLine, oldStyle.getLineOldS2());
   copy->setMinDiameter(std::max(0.6, vlt_round(oldStyle.getRadiusOldS2() * 0.4, 1)));
 
-  AcDbDatabase* db = drawingOf(oldStyle.database());
+  AcDbDatabase* db = loadreactorDrawingOf(oldStyle.database());
   if (db == nullptr) return nullptr;
   AcDbDictionary* nod = nullptr;
   Acad::ErrorStatus es = db->getNamedObjectsDictionary(nod, AcDb::kForRead);
@@ -135,7 +135,7 @@ VLT_CRcStyle* createS2Style(const VLT_CRcStyle& oldStyle) {
 }
 
 void convertS2LayingStyles(AcDbDatabase* db) {
-  db = drawingOf(db);
+  db = loadreactorDrawingOf(db);
   if (db == nullptr) return;
   const std::set<VLT_CRcSLView*> views = VLT_CRcSLView::getConvertS2ToS1(db);
   if (!views.empty()) {
@@ -187,7 +187,7 @@ void warnChangedVELayings(AcDbDatabase* db) {
 }
 
 void onDrawingLoaded() {
-  AcDbDatabase* db = drawingOf(lastOpened().drawing);
+  AcDbDatabase* db = loadreactorDrawingOf(lastOpened().drawing);
   lastOpened().drawing = nullptr;
   vlt_convertSingleBarFields(db);
   VLT_CAcMeshField::redrawObject2Redraw(db);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::uint32_t kEndMarker = 6434566;
+constexpr std::uint32_t kMeshinfoEndMarker = 6434566;
 
 template <class T>
 void pair(T (&field)[2], const T* values) {
@@ -77,7 +77,7 @@ void VLT_MeshInfo::describe(vlt::kit::Fields<VLT_MeshInfo>& f) {
   both(L"longitudinal short bar distance", L"cross short bar distance", &M::m_ShortBarDistance, Item::Double, real);
   both(L"longitudinal overhang", L"cross overhang", &M::m_Overhang, Item::Double, real);
   f.field(L"kind", &M::m_KindOfMesh, Item::Int16, {70, Item::Int16});
-  f.word(L"end marker", {kEndMarker, Item::Int32, vlt::kit::EndCheck::Skip});
+  f.word(L"end marker", {kMeshinfoEndMarker, Item::Int32, vlt::kit::EndCheck::Skip});
 }
 
 Acad::ErrorStatus VLT_MeshInfo::dwgOutFields(AcDbDwgFiler* filer) const {

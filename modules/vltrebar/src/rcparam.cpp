@@ -21,7 +21,7 @@
 
 namespace {
 
-AcDbDatabase* drawingOf(AcDbDatabase* db) {
+AcDbDatabase* rcparamDrawingOf(AcDbDatabase* db) {
   return db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
 }
 
@@ -95,7 +95,7 @@ std::unique_ptr<VLT_CRcParam> VLT_CRcParam::makeScratch() {
 }
 
 const VLT_CRcParam* VLT_CRcParam::instance(AcDbDatabase* db) {
-  AcDbDatabase* drawing = drawingOf(db);
+  AcDbDatabase* drawing = rcparamDrawingOf(db);
   VLT_CRcParam*& slot = ms_pInstance.get(drawing);
   VLT_CBarMark2ARX* app = VLT_CBarMark::getProtExt();
   if (slot == nullptr) {
@@ -137,7 +137,7 @@ void VLT_CRcParam::init(AcDbDatabase* db) {
   using namespace vlt::rebar;
   parametersMayChange();
   InitDone = 1;
-  AcDbDatabase* drawing = drawingOf(db);
+  AcDbDatabase* drawing = rcparamDrawingOf(db);
   if (drawing == nullptr) return;
   AcDbDictionary* nod = nullptr;
   Acad::ErrorStatus es = drawing->getNamedObjectsDictionary(nod, AcDb::kForWrite);

@@ -21,13 +21,14 @@
 #include "vltrebar/meshfield.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/stylekeys.h"
+#include "constants.h"
 
 #include <cmath>
 #include <exception>
 
 namespace {
 
-constexpr double kTolerance = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 constexpr double kLargestTextSize = 3.4028234663852886e35;
 
 // True when `width` is the "no width" value.

@@ -5,14 +5,15 @@
 #include "vltbase/ostream.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/resources.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTolerance = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 
-bool endsWith(const CString& text, const wchar_t* suffix) {
+bool stlitabEndsWith(const CString& text, const wchar_t* suffix) {
   const CString end(suffix);
   return text.GetLength() >= end.GetLength() && text.Right(end.GetLength()) == end;
 }
@@ -27,8 +28,8 @@ bool sameDiameter(double a, double b) {
 VLT_CDocDataP<VLT_CStliTab*> VLT_CStliTab::ms_pInstance;
 
 CString VLT_CStliTabBase::modifyTypIfStirrupMesh(const CString& typ) const {
-  if (endsWith(typ, L"-B")) return typ.Left(typ.GetLength() - 2);
-  if (endsWith(typ, L"-BT")) return typ.Left(typ.GetLength() - 3);
+  if (stlitabEndsWith(typ, L"-B")) return typ.Left(typ.GetLength() - 2);
+  if (stlitabEndsWith(typ, L"-BT")) return typ.Left(typ.GetLength() - 3);
   return typ;
 }
 

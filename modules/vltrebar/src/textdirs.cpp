@@ -9,12 +9,13 @@
 #include "vltbase/polygeom.h"
 #include "vltbase/textorient.h"
 #include "vltbase/transactionmanager.h"
+#include "constants.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-constexpr double kPi = 3.141592653589793;
+using vlt::rebar::constants::kPi;
 
 double inTurn(double angle) {
   double a = std::fmod(angle, 2.0 * kPi);

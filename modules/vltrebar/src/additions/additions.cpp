@@ -12,6 +12,7 @@
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/layingbase.h"
 #include "vltrebar/resources.h"
+#include "constants.h"
 
 #include <cwchar>
 #include <stdexcept>
@@ -25,9 +26,9 @@ VLT_CDocData<std::set<VLT_CAdditions*>>& oldAdditions() {
   return sets;
 }
 
-bool g_checkRunning = false;
+bool g_additionsCheckRunning = false;
 // A full turn, upper bound (excluded) of the text angle.
-constexpr double M_2PI = 6.283185307179586;
+using vlt::rebar::constants::M_2PI;
 
 }  // namespace
 
@@ -80,7 +81,7 @@ void VLT_CAdditions::addOldAddition(VLT_CAdditions* addition) {
 int VLT_CAdditions::getNrOfOldAdditions(AcDbDatabase* db) { return static_cast<int>(getOldAdditions(db).size()); }
 
 void VLT_CAdditions::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_additionsCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(m_Vertex >= 0.);
   VLT_ASSERT(m_Angle >= 0 && m_Angle < M_2PI);

@@ -34,6 +34,7 @@
 #include "vltrebar/viewobject2arx.h"
 #include "views/drawnparts.h"
 #include "views/keptbarlines.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -41,7 +42,7 @@
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
+using vlt::rebar::constants::kHalfPi;
 // Scale factors below this draw nothing.
 constexpr double kMinScaleFactor = 2.220446049250313e-10;
 // The style's named text and line of additions.
@@ -73,12 +74,12 @@ bool drawingSuppressed() {
 }
 
 // Sets a flag for its scope.
-class FlagScope {
+class AdditionsDrawFlagScope {
  public:
-  explicit FlagScope(int& flag) : m_flag(flag) { m_flag = 1; }
-  ~FlagScope() { m_flag = 0; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
+  explicit AdditionsDrawFlagScope(int& flag) : m_flag(flag) { m_flag = 1; }
+  ~AdditionsDrawFlagScope() { m_flag = 0; }
+  AdditionsDrawFlagScope(const AdditionsDrawFlagScope&) = delete;
+  AdditionsDrawFlagScope& operator=(const AdditionsDrawFlagScope&) = delete;
 
  private:
   int& m_flag;
@@ -95,7 +96,7 @@ Adesk::Boolean VLT_CAdditions::subWorldDraw(AcGiWorldDraw* draw) {
     if (VLT_CAcMeshField::getOnlyWorldDraw() == 0) return Adesk::kFalse;
     VLT_CDrawScaler scaler(draw);
     {
-      FlagScope active(m_WorldDrawActive);
+      AdditionsDrawFlagScope active(m_WorldDrawActive);
       commonDraw(draw);
     }
     m_RedrawPending = 0;

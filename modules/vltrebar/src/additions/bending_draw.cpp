@@ -30,15 +30,16 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/textdirs.h"
 #include "vltrebar/viewobject2arx.h"
+#include "constants.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kEps = 2.220446e-10;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kTolerance7Digits;
+using vlt::rebar::constants::kTwoPi;
 // The parameter step beside the vertex at which the legs' directions are
 // taken.
 constexpr double kBeside = 0.000001;
@@ -107,7 +108,7 @@ void VLT_CRcBending::commonDraw(AcGiCommonDraw* draw) {
         setAdditionLine(draw, shown);
         draw->subEntityTraits().setFillType(kAcGiFillNever);
         AcGeVector3d plane = normal();
-        if (shown->getScaleFactor() <= kEps) continue;
+        if (shown->getScaleFactor() <= kTolerance7Digits) continue;
         AcGePoint3d vertexPoint;
         bool drawable = false;
         const AcGePoint3d centre = shown->isA3DBar() != 0
@@ -176,7 +177,7 @@ AcGePoint3d VLT_CRcBending::getPtMiddle(AcGiCommonDraw* draw, AcGePoint3d& verte
   }
   if (outline && mark != nullptr) r += getRealBarDiameter(mark->getDiameter()) / 1000.0;
   const double sinH = std::sin(std::fabs(h));
-  if (sinH <= kEps || !(m_Factor > 0.0)) return vertexPoint;
+  if (sinH <= kTolerance7Digits || !(m_Factor > 0.0)) return vertexPoint;
   r = r * view->getNmCorrect() / sinH * view->getScaleFactor();
   AcGeVector3d toCentre = in;
   toCentre.rotateBy(h, plane);
@@ -204,7 +205,7 @@ AcGePoint3d VLT_CRcBending::getPtMiddle3D(AcGiCommonDraw*, AcGePoint3d& vertexPo
   const double h = halfAngle(u, w, plane);
   u.normalize();
   const double sinH = std::sin(std::fabs(h));
-  if (sinH <= kEps) return vertexPoint;
+  if (sinH <= kTolerance7Digits) return vertexPoint;
   const double r =
       mandrelRadius(view->getBarMark(), m_Factor) * view->getNmCorrect() / sinH * view->getScaleFactor();
   AcGeVector3d toCentre = u;
@@ -218,7 +219,7 @@ int VLT_CRcBending::cDrawBendingSym(AcGiCommonDraw* draw, const AcGePoint3d& cen
   if (view == nullptr) view = getViewObj();
   if (draw == nullptr || view == nullptr) return 0;
   const double s = view->getScaleFactor();
-  if (s < kEps) return 0;
+  if (s < kTolerance7Digits) return 0;
   const double radius = mandrelRadius(view->getBarMark(), m_Factor) * s * view->getNmCorrect();
   vlt_CommonDrawCircle(draw, centre, radius, plane);
   AcDbDatabase* db = database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();

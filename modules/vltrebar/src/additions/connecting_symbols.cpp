@@ -19,7 +19,7 @@ constexpr int kNutLine = 7;
 
 // The secondary-scale correction of the view (the addition's own when
 // none is given); 1 without a view.
-double correctionOf(const VLT_CAdditions& self, const VLT_CViewObject* view) {
+double connectingSymbolsCorrectionOf(const VLT_CAdditions& self, const VLT_CViewObject* view) {
   if (view == nullptr) view = self.getViewObj();
   return view != nullptr ? view->getNmCorrect() : 1.0;
 }
@@ -47,17 +47,17 @@ void stroke(AcGiCommonDraw* draw, const AcGePoint3d& from, const AcGePoint3d& to
 }  // namespace
 
 void VLT_CRcCoupling::getFactors(double& f1, double& f2, double scaleFactor, const VLT_CViewObject* view) const {
-  const double c = correctionOf(*this, view);
+  const double c = connectingSymbolsCorrectionOf(*this, view);
   f1 = 0.12 * c * scaleFactor;
   f2 = 0.025 * c * scaleFactor;
 }
 
 void VLT_CRcThread::getFactors(double& f1, double& f2, double scaleFactor, const VLT_CViewObject* view) const {
-  f1 = f2 = 0.025 * correctionOf(*this, view) * scaleFactor;
+  f1 = f2 = 0.025 * connectingSymbolsCorrectionOf(*this, view) * scaleFactor;
 }
 
 void VLT_CRcNut::getFactors(double& f1, double& f2, double scaleFactor, const VLT_CViewObject* view) const {
-  f1 = f2 = 0.025 * correctionOf(*this, view) * scaleFactor;
+  f1 = f2 = 0.025 * connectingSymbolsCorrectionOf(*this, view) * scaleFactor;
 }
 
 void VLT_CRcCoupling::getFactorsOutl(double& f1, double& f2) const {

@@ -28,7 +28,7 @@ namespace {
 
 // |a - b| <= t, or, with both non-zero (and t non-zero when asked),
 // |a - b| <= |a| t 0.01.
-bool near(double a, double b, double t, bool needsTolerance = false) {
+bool barmarkCompareNear(double a, double b, double t, bool needsTolerance = false) {
   const double d = std::fabs(a - b);
   if (d <= t) return true;
   if (a == 0.0 || b == 0.0 || (needsTolerance && t == 0.0)) return false;
@@ -197,7 +197,8 @@ bool VLT_CBarMark::operator==(const VLT_CBarMark& other) const {
   if (!(isAStirrup() && other.isAStirrup())) return true;
   const VLT_CMeshParam* mesh = VLT_CMeshParam::instance(nullptr);
   const double t = (m_SMLong != 0 ? mesh->getTolEqCross() : mesh->getTolEqLong()) / 100.0;
-  return m_SMType == other.m_SMType && m_SMLong == other.m_SMLong && near(m_SMLength, other.m_SMLength, t, true);
+  return m_SMType == other.m_SMType && m_SMLong == other.m_SMLong &&
+         barmarkCompareNear(m_SMLength, other.m_SMLength, t, true);
 }
 
 bool VLT_CBarMark::operator==(const VLT_CMeshPlaced& placed) const {
@@ -211,8 +212,8 @@ bool VLT_CBarMark::operator==(const VLT_CMeshPlaced& placed) const {
   const double lm = placed.getRealLength();
   const double wm = placed.getRealWidth();
   const double lb = getLengthInM(true, false, false);
-  if (m_SMLong != 0) return near(lb, lm, l + GL_EPS, true) && m_SMLength >= wm - c - GL_EPS;
-  return m_SMLength >= lm - c - GL_EPS && near(lb, wm, c + GL_EPS, true);
+  if (m_SMLong != 0) return barmarkCompareNear(lb, lm, l + GL_EPS, true) && m_SMLength >= wm - c - GL_EPS;
+  return m_SMLength >= lm - c - GL_EPS && barmarkCompareNear(lb, wm, c + GL_EPS, true);
 }
 
 bool VLT_CBarMark::operator==(const VLT_CMeshBarBase& other) const { return other == *this; }

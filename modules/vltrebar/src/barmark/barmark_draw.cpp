@@ -25,16 +25,17 @@
 #include "vltrebar/polylinequeries.h"
 #include "vltrebar/posmanager.h"
 #include "vltrebar/stlitab.h"
+#include "constants.h"
 
 #include <cfloat>
 #include <stdexcept>
 
 namespace {
 
-bool g_checkRunning = false;
+bool g_barmarkDrawCheckRunning = false;
 
 // A full turn and the bound of the rotations.
-constexpr double M_2PI = 6.283185307179586;
+using vlt::rebar::constants::M_2PI;
 
 const VLT_CAcMeshField* fieldOf(const VLT_CMeshPlaced& placed) {
   return placed.getMeshRow() != nullptr ? placed.getMeshRow()->getMeshField() : nullptr;
@@ -189,7 +190,7 @@ void VLT_CBarMark::subList() const {
 }
 
 void VLT_CBarMark::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_barmarkDrawCheckRunning);
   if (!scope.run()) return;
   const int ms_LongInfo = getLongInfo();
   const int ms_AskForLike = getAskForLike();

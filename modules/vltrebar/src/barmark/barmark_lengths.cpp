@@ -19,15 +19,16 @@
 #include "vltrebar/slview.h"
 #include "vltrebar/spiraldata.h"
 #include "vltrebar/barhelpers.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using vlt::rebar::constants::kPi;
 
 // The parameters of the drawing the bar mark lives in.
-const VLT_CRcParam& params(const VLT_CBarMark& mark) { return *vltGetRcParam(&mark); }
+const VLT_CRcParam& barmarkLengthsParams(const VLT_CBarMark& mark) { return *vltGetRcParam(&mark); }
 
 // The dimension values of a shape form that has its own computation.
 int dimArrayOf(VLT_CNBEnums::ShapeForm form, AcArray<double>& values, const VLT_CRcBMView& view, double scale) {
@@ -94,13 +95,13 @@ double VLT_CBarMark::getDBRHook() const {
 }
 
 double VLT_CBarMark::getVECPRMAddition() const {
-  return m_VECPRMAddition >= 0.0 ? m_VECPRMAddition : params(*this).getCPRMAddition();
+  return m_VECPRMAddition >= 0.0 ? m_VECPRMAddition : barmarkLengthsParams(*this).getCPRMAddition();
 }
 
 double VLT_CBarMark::roundingStep() const {
   const VLT_CNBEnums::ShapeForm form = getShape();
   const bool short3 = form == VLT_CNBEnums::kB1 || form == VLT_CNBEnums::kB3 || form == VLT_CNBEnums::kD1;
-  return (short3 ? params(*this).getSumLenB1B3D1() : params(*this).getSumLenRest()) / 100.0;
+  return (short3 ? barmarkLengthsParams(*this).getSumLenB1B3D1() : barmarkLengthsParams(*this).getSumLenRest()) / 100.0;
 }
 
 double VLT_CBarMark::getLegLength(int leg, int mode, double* step) const {
@@ -169,7 +170,7 @@ double VLT_CBarMark::getLengthInM(bool roundResult, bool unroundedParts, bool wi
       const VLT_CRcBMView* main = getBMOrig();
       if (main == nullptr) return 0.0;
       const double scale = main->getNmCorrect() != 0.0 ? main->getNmCorrect() : 1.0;
-      if (params(*this).getUseAxisLength() != 0) {
+      if (barmarkLengthsParams(*this).getUseAxisLength() != 0) {
         AcDbPolyline outline;
         AcDbPolyline startSide;
         AcDbPolyline endSide;
@@ -194,7 +195,7 @@ double VLT_CBarMark::getLengthInM(bool roundResult, bool unroundedParts, bool wi
   };
   // The axis length is measured on the main view's outline, which sets the
   // view's switches of its next drawing back: made each time, as ever.
-  if (params(*this).getUseAxisLength() != 0) return make();
+  if (barmarkLengthsParams(*this).getUseAxisLength() != 0) return make();
   const int flags = (roundResult ? 1 : 0) | (unroundedParts ? 2 : 0) | (withoutBarEnds ? 4 : 0);
   return vlt::rebar::keptLengthOf(*this, flags, make);
 }
@@ -242,7 +243,7 @@ double VLT_CBarMark::getE3Length(const double* step, bool withoutBarEnds) const 
 double VLT_CBarMark::getTotalSpiralLength(const double* step) const {
   if (m_pSpiralData == nullptr) return 0.0;
   double d = getSpiralDiameter(nullptr);
-  if (params(*this).getUseAxisLength() != 0) d -= getDiameter() / 1000.0;
+  if (barmarkLengthsParams(*this).getUseAxisLength() != 0) d -= getDiameter() / 1000.0;
   AcGePoint3dArray points;
   double length = m_pSpiralData->calcTotalSpiral(AcGePoint3d::kOrigin, 0.0, AcGeVector3d::kZAxis, d, points, 1.0);
   if (step != nullptr) length = vlt_round1(length, *step);
@@ -291,7 +292,7 @@ double VLT_CBarMark::getVE_CM(int* count, std::map<double, int>* lengths) const 
         break;
     }
   }
-  const double most = params(*this).getMaxVeBarLength();
+  const double most = barmarkLengthsParams(*this).getMaxVeBarLength();
   if (most > GL_EPS) total = std::ceil((total - GL_EPS) / most) * most;
   vlt::rebar::BarMarkDocValues& values = vlt::rebar::barMarkValues();
   if (total > 0.0 && values.dwgVersion != -1 && values.dwgVersion < 807 && !values.veWarned) {

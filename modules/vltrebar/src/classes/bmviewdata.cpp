@@ -11,12 +11,13 @@
 #include "vltbase/gl.h"
 #include "vltbase/rbutil.h"
 #include "vltrebar/debugcheck.h"
+#include "constants.h"
 
 AcGePoint3d VLT_CPtDistLess::ms_RefPt(0.0, 0.0, 0.0);
 
 namespace {
-bool g_checkRunning = false;
-constexpr double M_2PI = 6.283185307179586;
+bool g_bmviewdataCheckRunning = false;
+using vlt::rebar::constants::M_2PI;
 }  // namespace
 
 bool VLT_CPtDistLess::operator()(const AcGePoint3d& a, const AcGePoint3d& b) const {
@@ -50,7 +51,7 @@ Acad::ErrorStatus VLT_CBMViewData::dxfInFields(AcDbDxfFiler* filer, long) {
 }
 
 void VLT_CBMViewData::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_bmviewdataCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(vltDBGChk ( m_VecToBlock ));
   VLT_ASSERT(m_VecToBlock.length() < 10000000);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr Acad::ErrorStatus kCaught = vlt::kit::kCaughtException;
+using vlt::kit::kCaughtException;
 
 bool sameNameNoCase(const wchar_t* a, const wchar_t* b) {
   for (; *a != 0 && *b != 0; ++a, ++b)
@@ -38,7 +38,7 @@ template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::decomposeForSave(AcDb::AcDbDwgVersion version, AcDbObject*& replaceObj,
                                                               AcDbObjectId& replaceId,
                                                               Adesk::Boolean& exchangeXData) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     auto* app = Entity::getProtExt();
     return app == nullptr ? Acad::eOk : app->decompose(self(), version, replaceObj, replaceId, exchangeXData);
   });
@@ -46,7 +46,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::decomposeForSave(AcDb::AcDbDwgVersi
 
 template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subErase(Adesk::Boolean erasing) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     auto* app = Entity::getProtExt();
     return app == nullptr ? Acad::eCannotBeErasedByCaller : app->erase(self(), erasing);
   });
@@ -54,7 +54,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subErase(Adesk::Boolean erasing) {
 
 template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subExplode(AcDbVoidPtrArray& entitySet) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     auto* app = Entity::getProtExt();
     return app == nullptr ? Acad::eCannotExplodeEntity : app->explode(self(), entitySet);
   });
@@ -62,7 +62,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subExplode(AcDbVoidPtrArray& entity
 
 template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subTransformBy(const AcGeMatrix3d& xform) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     auto* app = Entity::getProtExt();
     return app == nullptr ? Acad::eOk : app->transform(self(), xform);
   });
@@ -73,7 +73,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subGetGripPoints(AcDbGripDataPtrArr
                                                               const double curViewUnitSize, const int gripSize,
                                                               const AcGeVector3d& curViewDir,
                                                               const int bitflags) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     auto* app = Entity::getProtExt();
     return app == nullptr ? Acad::eOk
                           : app->getGripPoints(self(), grips, curViewUnitSize, gripSize, curViewDir, bitflags);
@@ -83,7 +83,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subGetGripPoints(AcDbGripDataPtrArr
 template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
                                                                  const AcGeVector3d& offset, const int bitflags) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (offset.isZeroLength()) return Acad::eOk;
     auto* app = Entity::getProtExt();
     if (app == nullptr) return Acad::eOk;
@@ -95,7 +95,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subMoveGripPointsAt(const AcDbVoidP
 
 template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     AcDbGripDataPtrArray grips;
     const Acad::ErrorStatus es = getGripPoints(grips, 0.0, 0, AcGeVector3d(0, 0, 0), 0);
     vltCopyGripData2PtArray(grips, stretchPoints);
@@ -107,7 +107,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subGetStretchPoints(AcGePoint3dArra
 template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subMoveStretchPointsAt(const AcDbIntArray& indices,
                                                                     const AcGeVector3d& offset) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CGripAppDataHull hull;
     vltCopyIntArray2AppData(indices, hull);
     return subMoveGripPointsAt(hull.getGripAddData(), offset, 0);
@@ -122,7 +122,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subGetOsnapPoints(AcDb::OsnapMode o
                                                                const AcGeMatrix3d& viewXform,
                                                                AcGePoint3dArray& snapPoints,
                                                                AcDbIntArray& geomIds) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     assertReadEnabled();
     VLT_CSimpleDocLockDBX lock;
     return vlt_getOsnapPoints(this, osnapMode, static_cast<int>(gsSelectionMark), pickPoint, lastPoint, viewXform,
@@ -132,7 +132,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subGetOsnapPoints(AcDb::OsnapMode o
 
 template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subGetGeomExtents(AcDbExtents& extents) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (vltGetCurrentCmd() == L"3DORBIT") return Acad::eOk;
     assertReadEnabled();
     VLT_CSimpleDocLockDBX lock;
@@ -145,7 +145,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subIntersectWith(const AcDbEntity* 
                                                               const AcGePlane& projPlane, AcGePoint3dArray& points,
                                                               Adesk::GsMarker thisGsMarker,
                                                               Adesk::GsMarker otherGsMarker) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     assertReadEnabled();
     VLT_CSimpleDocLockDBX lock;
     if (vltGetCurrentCmd() == L"TRIM") return Acad::eNotApplicable;
@@ -157,7 +157,7 @@ template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                                               AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                                               Adesk::GsMarker otherGsMarker) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     assertReadEnabled();
     VLT_CSimpleDocLockDBX lock;
     return vlt_intersectWith(this, ent, intType, points, static_cast<int>(thisGsMarker),
@@ -169,7 +169,7 @@ template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::getClosestPointTo(const AcGePoint3d& givenPoint,
                                                                AcGePoint3d& pointOnCurve,
                                                                Adesk::Boolean extend) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     assertReadEnabled();
     return vlt::rebar::closestPointOrBreakNotice(*this, givenPoint, pointOnCurve, extend != 0, ms_breakToldLast);
   });
@@ -184,7 +184,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::getSpline(AcDbSpline*& spline) cons
 template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                                           Adesk::Boolean isPrimary) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (VLT_CViewObject::getProtExt() != nullptr) return AcDbPolyline::subDeepClone(owner, clone, idMap, isPrimary);
     assertReadEnabled();
     clone = nullptr;
@@ -195,7 +195,7 @@ Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subDeepClone(AcDbObject* owner, AcD
 template <class Entity>
 Acad::ErrorStatus VLT_CCPRMPolyline<Entity>::subWblockClone(AcRxObject* owner, AcDbObject*& clone,
                                                             AcDbIdMapping& idMap, Adesk::Boolean isPrimary) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (VLT_CViewObject::getProtExt() != nullptr)
       return AcDbPolyline::subWblockClone(owner, clone, idMap, isPrimary);
     assertReadEnabled();

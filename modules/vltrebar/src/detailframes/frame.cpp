@@ -12,6 +12,7 @@
 #include "vltbase/rbutil.h"
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/ptinside.h"
+#include "constants.h"
 
 #include <cmath>
 #include <vector>
@@ -25,8 +26,8 @@ VLT_CDocData<std::set<VLT_CCPRMFrame*>> VLT_CCPRMFrame::ms_AllCPRMFramesMDI;
 
 namespace {
 
-constexpr double M_2PI = 6.283185307179586;
-bool g_checkRunning = false;
+using vlt::rebar::constants::M_2PI;
+bool g_frameCheckRunning = false;
 
 std::vector<AcGePoint3d> verticesOf(const AcDbPolyline& polyline) {
   std::vector<AcGePoint3d> points;
@@ -94,7 +95,7 @@ bool VLT_CCPRMFrame::frameOverlaps(const VLT_CCPRMFrame* frame) {
 
 void VLT_CCPRMFrame::check() const {
   if (database() == nullptr || database() != acdbHostApplicationServices()->workingDatabase()) return;
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_frameCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(m_strDetail != CString() || objectId() == AcDbObjectId::kNull);
   VLT_ASSERT(m_Angle4Block >= 0. && m_Angle4Block < M_2PI);

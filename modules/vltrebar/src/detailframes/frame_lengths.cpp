@@ -22,7 +22,7 @@ void forEachLaying(const VLT_CCPRMFrame& frame, Visit&& visit) {
   }
 }
 
-CString formatted(double value) {
+CString frameLengthsFormatted(double value) {
   CString text;
   text.Format(L"%.2f", value);
   return text;
@@ -54,7 +54,7 @@ CString VLT_CCPRMFrame::getStrLengthsDemerged() const {
   forEachLaying(*this, [&](const VLT_CCPRMLaying& laying) {
     const double l = vlt_round(laying.getLength(1, 1), 2);
     sum += l;
-    ++counts[formatted(l).GetString()];
+    ++counts[frameLengthsFormatted(l).GetString()];
   });
   CString text;
   for (const auto& [length, count] : counts) {
@@ -66,7 +66,7 @@ CString VLT_CCPRMFrame::getStrLengthsDemerged() const {
     }
     text += length.c_str();
   }
-  if (m_AddedLayings.size() > 1) text += L"=" + formatted(sum);
+  if (m_AddedLayings.size() > 1) text += L"=" + frameLengthsFormatted(sum);
   return text;
 }
 
@@ -79,8 +79,9 @@ CString VLT_CCPRMFrame::getText2Draw(AcGiCommonDraw* draw) const {
     text.Format(L"%s", m_strDetail.GetString());
     return text;
   }
-  const CString lengths = params != nullptr && params->getCPRMSumDemerge() != 0 ? getStrLengthsDemerged()
-                                                                               : formatted(getLengthOfAllLayings());
+  const CString lengths = params != nullptr && params->getCPRMSumDemerge() != 0
+                              ? getStrLengthsDemerged()
+                              : frameLengthsFormatted(getLengthOfAllLayings());
   text.Format(L"%s, %s %s", m_strDetail.GetString(), lengths.GetString(),
               params != nullptr ? params->getText4CPRM().GetString() : L"");
   return text;

@@ -19,6 +19,7 @@
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/entityqueries.h"
 #include "vltrebar/rcparam.h"
+#include "constants.h"
 
 #include <cfloat>
 #include <cmath>
@@ -32,9 +33,8 @@ VLT_CDocData<std::set<VLT_CCPRMFrame*>> VLT_CCPRMLaying::ms_Collected4Redraw;
 
 namespace {
 
-constexpr double M_2PI = 6.283185307179586;
-bool g_checkRunning = false;
-
+using vlt::rebar::constants::M_2PI;
+bool g_detailLayingCheckRunning = false;
 
 }  // namespace
 
@@ -111,7 +111,7 @@ Acad::ErrorStatus VLT_CCPRMLaying::audit(AcDbAuditInfo* info) {
 }
 
 void VLT_CCPRMLaying::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_detailLayingCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(m_DisplayLength == Adesk::kTrue || m_DisplayLength == Adesk::kFalse);
   VLT_ASSERT(fabs(m_Dist2Groupline) < 100000000.);

@@ -26,19 +26,20 @@
 #include "vltrebar/entityqueries.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/polylinequeries.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using vlt::rebar::constants::kPi;
 constexpr double kArrowHalfAngle = 0.392699082;
 
-bool equal(const AcGePoint3d& a, const AcGePoint3d& b) {
+bool layingDrawEqual(const AcGePoint3d& a, const AcGePoint3d& b) {
   return EQUAL(a.x, b.x, GL_EPS) && EQUAL(a.y, b.y, GL_EPS) && EQUAL(a.z, b.z, GL_EPS);
 }
 
-void drawTwoPoints(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
+void layingDrawDrawTwoPoints(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
   const AcGePoint3d points[2] = {a, b};
   draw->rawGeometry()->polyline(2, points, nullptr, -1);
 }
@@ -58,7 +59,7 @@ int VLT_CCPRMLaying::getGroupline(AcDbPolyline& groupline) const {
   AcGePoint3d e;
   VLT_ASSERT_STATUS(getStartPoint(s));
   VLT_ASSERT_STATUS(getEndPoint(e));
-  if (equal(s, e)) {
+  if (layingDrawEqual(s, e)) {
     if (m_DisplayLength == 0) return 0;
     VLT_ASSERT_STATUS(vltAddVertexAt(groupline, 0, s, 0.0, -1.0, -1.0));
     return 1;
@@ -214,9 +215,9 @@ void VLT_CCPRMLaying::drawOneArrow(AcGiCommonDraw* draw, int end, const AcGePoin
   const AcGePoint3d tickStart = p + tick;
   AcGePoint3d tickEnd;
   vlt_pzzpRX(tickStart, p, 2.0, tickEnd);
-  drawTwoPoints(draw, tickStart, tickEnd);
-  drawTwoPoints(draw, p + a, p);
-  drawTwoPoints(draw, p + b, p);
+  layingDrawDrawTwoPoints(draw, tickStart, tickEnd);
+  layingDrawDrawTwoPoints(draw, p + a, p);
+  layingDrawDrawTwoPoints(draw, p + b, p);
 }
 
 void VLT_CCPRMLaying::commonDraw(AcGiCommonDraw* draw, const AcDbPolyline& groupline) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool equal(const AcGePoint3d& a, const AcGePoint3d& b) {
+bool ptinsideEqual(const AcGePoint3d& a, const AcGePoint3d& b) {
   return EQUAL(a.x, b.x, GL_EPS) && EQUAL(a.y, b.y, GL_EPS) && EQUAL(a.z, b.z, GL_EPS);
 }
 
@@ -31,7 +31,7 @@ int vltTestPtInside(const AcGePoint3d& point, const AcDbPolyline& polyline, int 
   AcGePoint3d closest;
   const Acad::ErrorStatus es = outline.getClosestPointTo(point, closest, Adesk::kFalse);
   VLT_ASSERT_STATUS(es);
-  if (es == Acad::eOk && equal(closest, point)) return onBoundary;
+  if (es == Acad::eOk && ptinsideEqual(closest, point)) return onBoundary;
   const AcGeVector3d normal = polyline.normal();
   AcGeVector3d direction = vlt_GetArbitraryXAxis(normal);
   int inside = 0;

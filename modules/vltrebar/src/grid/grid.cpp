@@ -30,7 +30,7 @@ VLT_CDocData<std::set<VLT_CBMGrid*>> VLT_CBMGrid::ms_GridsWithoutCalculatedDirs;
 
 namespace {
 
-bool g_checkRunning = false;
+bool g_gridCheckRunning = false;
 
 VLT_CDocData<VLT_CBMGrid::GridMap>& gridsRC() {
   static VLT_CDocData<VLT_CBMGrid::GridMap> grids;
@@ -41,7 +41,7 @@ VLT_CDocData<VLT_CBMGrid::GridMap>& gridsSM() {
   return grids;
 }
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+AcDbDatabase* gridWorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
 // The entry of a stage, entered empty when there is none; an erased grid
 // is dropped first.
@@ -109,7 +109,7 @@ VLT_CBMGrid::VLT_CBMGrid(GRID_TYPE type, int socId, const AcGePoint3d& insertion
       m_SoCId(socId),
       m_vecToBlock(-FLT_MAX, -FLT_MAX, -FLT_MAX),
       m_BMGridCell(VLT_CRcParam::instance(nullptr)->getBMGridCell()) {
-  AcDbDatabase* db = workingDatabase();
+  AcDbDatabase* db = gridWorkingDatabase();
   if (!viewportId.isValid()) {
     if (db != nullptr) setXYDir(db->ucsxdir(), db->ucsydir());
   } else {
@@ -185,7 +185,7 @@ std::set<VLT_CBMGrid*>& VLT_CBMGrid::getGridsWithoutCalculatedDirs() { return ms
 
 void VLT_CBMGrid::calculateGridsWithoutDirs(AcDbDatabase* db) {
   std::set<VLT_CBMGrid*>& grids = ms_GridsWithoutCalculatedDirs.get(db);
-  AcDbDatabase* working = workingDatabase();
+  AcDbDatabase* working = gridWorkingDatabase();
   for (VLT_CBMGrid* grid : grids) {
     if (const VLT_CRcBMView* view = referenceView(*grid)) {
       const double angle = view->getAngle();
@@ -245,7 +245,7 @@ bool VLT_CBMGrid::getCoordinatesCellNr(int n, AcGePoint3d corners[2]) const {
 }
 
 void VLT_CBMGrid::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_gridCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(m_NrInOneRow >= 1 || m_NrInOneRow == -1);
   VLT_ASSERT(m_GridType == kGridRC || m_GridType == kGridSM);

@@ -31,7 +31,7 @@
 
 namespace {
 
-AcDbDatabase* workingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
+AcDbDatabase* gridDrawWorkingDatabase() { return acdbHostApplicationServices()->workingDatabase(); }
 
 bool suppressed() {
   VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt();
@@ -65,7 +65,7 @@ void VLT_CBMGrid::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
 }
 
 bool VLT_CBMGrid::settleRegistration(AcGiCommonDraw* draw) {
-  if (draw->isDragging() || database() != workingDatabase() || m_InABlock != 0 || isNewObject()) return true;
+  if (draw->isDragging() || database() != gridDrawWorkingDatabase() || m_InABlock != 0 || isNewObject()) return true;
   VLT_CBMGrid* other = m_GridType == kGridSM ? getBMGridSM(m_SoCId) : getBMGridRC(m_SoCId);
   if (other == nullptr) {
     (m_GridType == kGridSM ? getAllBMGridsSMNc() : getAllBMGridsRCNc())[m_SoCId] = this;

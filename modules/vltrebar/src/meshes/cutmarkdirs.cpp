@@ -9,20 +9,21 @@
 #include "vltbase/polygeom.h"
 #include "vltrebar/meshgeometry.h"
 #include "vltrebar/meshlayout.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
-constexpr double kPi = 3.141592653589793;
-constexpr double kQuarterPi = 0.7853981633974483;
-constexpr double kHalfPi = 1.5707963267948966;
+using vlt::rebar::constants::kHalfPi;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kQuarterPi;
+using vlt::rebar::constants::kTolerance;
 // Enough parameters to find a direction on any cut that has one.
 constexpr int kMostParams = 1000;
 
-bool samePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
-  return EQUAL(a.x, b.x, kTol) && EQUAL(a.y, b.y, kTol) && EQUAL(a.z, b.z, kTol);
+bool cutmarkdirsSamePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return EQUAL(a.x, b.x, kTolerance) && EQUAL(a.y, b.y, kTolerance) && EQUAL(a.z, b.z, kTolerance);
 }
 
 AcGeVector3d inPlane(const AcGeVector3d& v, const AcGePlane& plane) {
@@ -48,7 +49,8 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
   AcGePoint3d end;
   cut->getStartPoint(start);
   cut->getEndPoint(end);
-  bool chord = (polyline == nullptr || polyline->numVerts() == 2) && samePoint(start, end) && !samePoint(pt, start);
+  bool chord = (polyline == nullptr || polyline->numVerts() == 2) && cutmarkdirsSamePoint(start, end) &&
+               !cutmarkdirsSamePoint(pt, start);
   bool ucs = false;
   for (int param = 0; param < kMostParams; ++param) {
     if (chord) {
@@ -65,12 +67,12 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
     dir = inPlane(dir, plane);
     dirUcs = dir;
     if (ucs || (inUcs != nullptr && *inUcs != 0)) dirUcs = acdbWcs2Ucs(dir);
-    if (dir.length() > kTol) break;
+    if (dir.length() > kTolerance) break;
   }
-  if (dir.length() > kTol) dir = dir.normal();
-  if (dirUcs.length() > kTol) dirUcs = dirUcs.normal();
+  if (dir.length() > kTolerance) dir = dir.normal();
+  if (dirUcs.length() > kTolerance) dirUcs = dirUcs.normal();
   AcGePoint3d scaled = pt;
-  if (!EQUAL(VLT_CDrawScaler::getScaleFactor(), 1.0, kTol)) scaled.transformBy(VLT_CDrawScaler::getScaleMatrix());
+  if (!EQUAL(VLT_CDrawScaler::getScaleFactor(), 1.0, kTolerance)) scaled.transformBy(VLT_CDrawScaler::getScaleMatrix());
   AcGeVector3d d;
   const bool atPoint = bar->getFirstDeriv(pt, d) == Acad::eOk;
   if (barAtPoint != nullptr) *barAtPoint = {d, atPoint};
@@ -81,7 +83,8 @@ int vlt_calcCutMarkDir(const AcGePoint3d& pt, const AcDbCurve* cut, const AcDbPo
     const double a = ref.angleTo(v);
     if (a < 0.523598776 || a > 2.617993877589793) result = 1;
   }
-  if (bisector != nullptr && d.length() > kTol && d2.length() > kTol) getHalfAngleDir(d, normal, bisector, d2);
+  if (bisector != nullptr && d.length() > kTolerance && d2.length() > kTolerance)
+    getHalfAngleDir(d, normal, bisector, d2);
   return result;
 }
 
@@ -104,7 +107,7 @@ void vlt_turnCutMarkDir(const AcDbCurve* cut, const AcDbPolyline* bar, const AcG
       e = a;
       a = kPi - a;
     }
-    dir = db.length() > kTol ? db.normal() : db;
+    dir = db.length() > kTolerance ? db.normal() : db;
     dir.rotateBy(a / 2.0 + e, AcGeVector3d::kZAxis);
     return;
   }

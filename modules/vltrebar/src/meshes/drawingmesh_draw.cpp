@@ -18,17 +18,18 @@
 #include "vltrebar/modulehelpers.h"
 #include "vltrebar/shapes.h"
 #include "vltrebar/textdirs.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kQuarterPi = 0.7853981633974483;
+using vlt::rebar::constants::kHalfPi;
+using vlt::rebar::constants::kQuarterPi;
+using vlt::rebar::constants::kTolerance;
 
 // The style the owner draws with; a default style where it has none.
-const VLT_CMeshStyle& styleOf(const VLT_CAcMeshField* owner) {
+const VLT_CMeshStyle& drawingmeshDrawStyleOf(const VLT_CAcMeshField* owner) {
   static const VLT_CMeshStyle fallback;
   const VLT_CMeshStyle* style = owner != nullptr ? owner->getMS() : nullptr;
   return style != nullptr ? *style : fallback;
@@ -36,18 +37,20 @@ const VLT_CMeshStyle& styleOf(const VLT_CAcMeshField* owner) {
 
 // The markers of a dimension line are as long as its line entry's size; a
 // size that is not set (-FLT_MAX) or not positive draws the line alone.
-bool markersDrawn(double size) { return size > kTol; }
+bool markersDrawn(double size) { return size > kTolerance; }
 
-AcGeVector3d unit(const AcGeVector3d& v) { return v.length() > kTol ? v.normal() : v; }
+AcGeVector3d drawingmeshDrawUnit(const AcGeVector3d& v) { return v.length() > kTolerance ? v.normal() : v; }
 
-AcGeVector3d turned(AcGeVector3d v, double angle, const AcGeVector3d& axis) { return v.rotateBy(angle, axis); }
+AcGeVector3d drawingmeshDrawTurned(AcGeVector3d v, double angle, const AcGeVector3d& axis) {
+  return v.rotateBy(angle, axis);
+}
 
 const VLT_CMeshPlaced* firstSheet(const VLT_CAcMeshField* owner) {
   if (owner == nullptr || owner->rowCount() == 0 || (*owner)[0].getSize() == 0) return nullptr;
   return &(*owner)[0][0];
 }
 
-void line(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
+void drawingmeshDrawLine(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
   if (draw == nullptr) return;
   const AcGePoint3d points[2] = {a, b};
   draw->rawGeometry()->polyline(2, points);
@@ -64,8 +67,8 @@ AcGePoint2d extentsOf(const AcGiTextStyle& style, const CString& text, bool penu
 int directionOf(const std::vector<VLT_CPtsDiam>& bars, int group) {
   if (bars.empty()) return group;
   const AcGeVector3d d = bars.front().m_Pts[1] - bars.front().m_Pts[0];
-  const bool xSame = std::fabs(d.x) <= kTol;
-  const bool ySame = std::fabs(d.y) <= kTol;
+  const bool xSame = std::fabs(d.x) <= kTolerance;
+  const bool ySame = std::fabs(d.y) <= kTolerance;
   if (group == 0 && !xSame && ySame) return 1;
   if (group == 1 && xSame && !ySame) return 0;
   return group;
@@ -97,9 +100,9 @@ VLT_CPosZMDim recordOf(const VLT_CAcMeshField* owner, unsigned n, Adesk::Int32 k
 }  // namespace
 
 bool VLT_CDimPts::operator()(const AcGePoint3d& a, const AcGePoint3d& b) const {
-  if (!EQUAL(a.x, b.x, kTol)) return a.x + kTol < b.x;
-  if (!EQUAL(a.y, b.y, kTol)) return a.y + kTol < b.y;
-  return a.z + kTol < b.z;
+  if (!EQUAL(a.x, b.x, kTolerance)) return a.x + kTolerance < b.x;
+  if (!EQUAL(a.y, b.y, kTolerance)) return a.y + kTolerance < b.y;
+  return a.z + kTolerance < b.z;
 }
 
 void copyNonZero(const std::vector<VLT_CPtsDiam>& bars, std::vector<const VLT_CPtsDiam*>& out) {
@@ -108,7 +111,7 @@ void copyNonZero(const std::vector<VLT_CPtsDiam>& bars, std::vector<const VLT_CP
   for (std::size_t j = 1; j < bars.size(); ++j) {
     double spacing = 0.0;
     equalDist(bars[j - 1], bars[j], spacing);
-    if (spacing > kTol) out.push_back(&bars[j]);
+    if (spacing > kTolerance) out.push_back(&bars[j]);
   }
 }
 
@@ -147,14 +150,15 @@ void VLT_CDrawingMesh::cDrawSingleBars(AcGiCommonDraw* draw, int group, int& mar
                                        std::vector<VLT_CPtsDiam>* collect, const AcGeMatrix3d& transform,
                                        int withDouble) const {
   if (draw != nullptr)
-    styleOf(m_pAcMeshField).set_MeshLine(draw, m_pAcMeshField, static_cast<VLT_CMSEnums::LineName>(4), 1);
+    drawingmeshDrawStyleOf(m_pAcMeshField)
+        .set_MeshLine(draw, m_pAcMeshField, static_cast<VLT_CMSEnums::LineName>(4), 1);
   for (const VLT_CPtsDiam& bar : getBars(group)) {
     VLT_CPtsDiam placedBar = bar;
     placedBar.m_Pts[0].transformBy(transform);
     placedBar.m_Pts[1].transformBy(transform);
     if (draw != nullptr) {
       vltSetSelectionMarker(draw, marker++);
-      line(draw, placedBar.m_Pts[0], placedBar.m_Pts[1]);
+      drawingmeshDrawLine(draw, placedBar.m_Pts[0], placedBar.m_Pts[1]);
       if (withDouble != 0 && placedBar.m_DoppelStab != 0) cDrawSingleBarsDbl(draw, placedBar);
     }
     if (collect != nullptr) collect->push_back(placedBar);
@@ -163,9 +167,10 @@ void VLT_CDrawingMesh::cDrawSingleBars(AcGiCommonDraw* draw, int group, int& mar
 
 void VLT_CDrawingMesh::cDrawSingleBarsDbl(AcGiCommonDraw* draw, const VLT_CPtsDiam& bar) const {
   if (m_pAcMeshField == nullptr) return;
-  const AcGeVector3d beside = turned(unit(bar.m_Pts[1] - bar.m_Pts[0]), kHalfPi, m_pAcMeshField->normal()) *
-                              (getNmCorrect() * bar.m_Diam);
-  line(draw, bar.m_Pts[0] + beside, bar.m_Pts[1] + beside);
+  const AcGeVector3d beside =
+      drawingmeshDrawTurned(drawingmeshDrawUnit(bar.m_Pts[1] - bar.m_Pts[0]), kHalfPi, m_pAcMeshField->normal()) *
+      (getNmCorrect() * bar.m_Diam);
+  drawingmeshDrawLine(draw, bar.m_Pts[0] + beside, bar.m_Pts[1] + beside);
 }
 
 // Diameter dimensions.
@@ -192,7 +197,7 @@ void VLT_CDrawingMesh::cDrawDimDiamPart(AcGiCommonDraw* draw, int group, std::ve
     return;
   }
   const VLT_CPosZMDim record = recordOf(owner, n, group);
-  const VLT_CMeshStyle& style = styleOf(owner);
+  const VLT_CMeshStyle& style = drawingmeshDrawStyleOf(owner);
   const double size = style.set_MeshLine(draw, owner, static_cast<VLT_CMSEnums::LineName>(5), 0);
   double length = run.front()->m_Pts[0].distanceTo(run.front()->m_Pts[1]);
   const auto units = static_cast<VLT_CNBEnums::Units>(style.getUnit());
@@ -205,12 +210,12 @@ void VLT_CDrawingMesh::cDrawDimDiamPart(AcGiCommonDraw* draw, int group, std::ve
   AcGeVector3d along;
   getDimBLPts(run, group, pts, record.m_Dist, 1, offset, along);
   if (draw != nullptr) {
-    line(draw, pts[0], pts[1]);
+    drawingmeshDrawLine(draw, pts[0], pts[1]);
     if (markersDrawn(size)) {
       AcGePoint3d ticks[4];
       getDimBLMarkerPts(offset, size, pts, ticks, 1);
-      line(draw, ticks[0], ticks[1]);
-      line(draw, ticks[2], ticks[3]);
+      drawingmeshDrawLine(draw, ticks[0], ticks[1]);
+      drawingmeshDrawLine(draw, ticks[2], ticks[3]);
     }
   }
   CString text;
@@ -230,10 +235,10 @@ void VLT_CDrawingMesh::cDrawDimDiamPart(AcGiCommonDraw* draw, int group, std::ve
   if (found == placedTexts.end()) {
     placedTexts.emplace(at, width);
   } else {
-    const AcGeVector3d shift = unit(offset) * found->second;
+    const AcGeVector3d shift = drawingmeshDrawUnit(offset) * found->second;
     found->second += width;
     at += shift;
-    const AcGeVector3d local = turned(shift, -owner->getAngle(), owner->normal());
+    const AcGeVector3d local = drawingmeshDrawTurned(shift, -owner->getAngle(), owner->normal());
     vlt::rebar::meshes::whileFieldWritable(owner, [&] {
       auto& records = const_cast<VLT_CAcMeshField*>(owner)->getVecPosZMDimNc();
       if (n < records.size()) records[n].m_TextOffset += local;
@@ -262,20 +267,20 @@ void VLT_CDrawingMesh::getDimBLPts(const std::vector<const VLT_CPtsDiam*>& run, 
   const double a = coordinate(run.front()) * k;
   const double last = coordinate(run.back()) * k;
   const AcGeVector3d edge = e - b;
-  along = unit(edge) * a;
-  const AcGeVector3d w = unit(edge) * last;
+  along = drawingmeshDrawUnit(edge) * a;
+  const AcGeVector3d w = drawingmeshDrawUnit(edge) * last;
   double angle = group == 1 ? -kHalfPi : kHalfPi;
   if (diameterMode == 0) angle = -angle;
-  offset = unit(turned(edge, angle, m_pAcMeshField->normal())) * (k * dist);
+  offset = drawingmeshDrawUnit(drawingmeshDrawTurned(edge, angle, m_pAcMeshField->normal())) * (k * dist);
   pts[0] = b + along + offset;
   pts[1] = b + w + offset;
-  offset = unit(offset);
+  offset = drawingmeshDrawUnit(offset);
   if (along.isZeroLength()) along = edge;
 }
 
 void VLT_CDrawingMesh::getDimBLMarkerPts(AcGeVector3d offset, double size, const AcGePoint3d pts[2], AcGePoint3d* out,
                                          int noDiagonal) const {
-  const AcGeVector3d o = unit(offset) * (size / 100.0);
+  const AcGeVector3d o = drawingmeshDrawUnit(offset) * (size / 100.0);
   out[0] = pts[0];
   out[1] = pts[0] - o;
   out[2] = pts[1];
@@ -286,7 +291,7 @@ void VLT_CDrawingMesh::getDimBLMarkerPts(AcGeVector3d offset, double size, const
   out[1] = pts[0] - o * 1.5;
   out[3] = pts[1] - o * 1.5;
   const AcGeVector3d normal = m_pAcMeshField != nullptr ? m_pAcMeshField->normal() : AcGeVector3d::kZAxis;
-  const AcGeVector3d g = turned(o / 2.0, -kQuarterPi, normal);
+  const AcGeVector3d g = drawingmeshDrawTurned(o / 2.0, -kQuarterPi, normal);
   out[4] = pts[0] + g;
   out[5] = pts[0] - g;
   out[6] = pts[1] + g;
@@ -297,7 +302,7 @@ void VLT_CDrawingMesh::getDimTextPt(const AcGePoint3d pts[2], AcGeVector3d& alon
                                     AcGePoint3d& at, AcGeVector3d displacement, const AcGiTextStyle& style) const {
   at = pts[0] + (pts[1] - pts[0]) / 2.0;
   const double h = style.textSize();
-  along = unit(along) * (h / 2.0);
+  along = drawingmeshDrawUnit(along) * (h / 2.0);
   if (group == 0) along = -along;
   if (m_pAcMeshField != nullptr)
     displacement.rotateBy(m_pAcMeshField->getAngle(), m_pAcMeshField->normal());
@@ -366,7 +371,7 @@ void VLT_CDrawingMesh::cDrawDimDistPart(AcGiCommonDraw* draw, int group, std::ve
   const VLT_CAcMeshField* owner = m_pAcMeshField;
   if (owner == nullptr || run.empty() || firstSheet(owner) == nullptr) return;
   const VLT_CPosZMDim record = recordOf(owner, n, group + 2);
-  const VLT_CMeshStyle& style = styleOf(owner);
+  const VLT_CMeshStyle& style = drawingmeshDrawStyleOf(owner);
   const double size = style.set_MeshLine(draw, owner, static_cast<VLT_CMSEnums::LineName>(5), 0);
   const double c = vlt_round1(spacing * 100.0, 0.1);
   const int whole = static_cast<int>(c);
@@ -378,7 +383,7 @@ void VLT_CDrawingMesh::cDrawDimDistPart(AcGiCommonDraw* draw, int group, std::ve
     text = repeat + text;
   }
   CString decimal;
-  if (c - whole > kTol) {
+  if (c - whole > kTolerance) {
     CString tenths;
     tenths.Format(L"%.1f", c - whole);
     if (tenths.GetLength() > 2) decimal = CString(tenths.GetString()[2]);
@@ -390,13 +395,13 @@ void VLT_CDrawingMesh::cDrawDimDistPart(AcGiCommonDraw* draw, int group, std::ve
   getDimBLPts(run, group, pts, record.m_Dist + 0.2, 0, offset, along);
   if (draw != nullptr) {
     if (markersDrawn(size)) {
-      const AcGeVector3d o = unit(pts[1] - pts[0]) * (size / 100.0);
-      line(draw, pts[0] - o, pts[1] + o);
+      const AcGeVector3d o = drawingmeshDrawUnit(pts[1] - pts[0]) * (size / 100.0);
+      drawingmeshDrawLine(draw, pts[0] - o, pts[1] + o);
       AcGePoint3d ticks[8];
       getDimBLMarkerPts(offset, size, pts, ticks, 0);
-      for (int t = 0; t < 8; t += 2) line(draw, ticks[t], ticks[t + 1]);
+      for (int t = 0; t < 8; t += 2) drawingmeshDrawLine(draw, ticks[t], ticks[t + 1]);
     } else {
-      line(draw, pts[0], pts[1]);
+      drawingmeshDrawLine(draw, pts[0], pts[1]);
     }
   }
   const double k = getNmCorrect();
@@ -404,7 +409,7 @@ void VLT_CDrawingMesh::cDrawDimDistPart(AcGiCommonDraw* draw, int group, std::ve
   AcGePoint3d at;
   AcGePoint3d decimalAt;
   getDistTextPt(pts, along, group, at, decimalAt, record.m_TextOffset, textStyle, text, decimal, flip);
-  const AcGeVector3d u = turned(offset, group == 1 ? -kHalfPi : kHalfPi, owner->normal());
+  const AcGeVector3d u = drawingmeshDrawTurned(offset, group == 1 ? -kHalfPi : kHalfPi, owner->normal());
   AcGeVector3d direction = u;
   correctTextAngle(at, direction, draw, text, xAxis, textStyle);
   if (text == L"0") text = L" ";
@@ -432,14 +437,14 @@ void VLT_CDrawingMesh::getDistTextPt(const AcGePoint3d pts[2], AcGeVector3d& alo
   const double h1 = main.y;
   const double w2 = raised.x;
   const double h2 = raised.y;
-  const AcGeVector3d u = unit(along);
+  const AcGeVector3d u = drawingmeshDrawUnit(along);
   const double f = flip != 0 ? -1.0 : 1.0;
   const AcGePoint3d middle = pts[0] + (pts[1] - pts[0]) / 2.0;
   at = middle - u * ((w1 + w2) / 2.0);
   decimalAt = middle + u * (w1 / 2.0);
   if (flip != 0) decimalAt = decimalAt - u * (h2 + w1);
   const AcGeVector3d normal = m_pAcMeshField != nullptr ? m_pAcMeshField->normal() : AcGeVector3d::kZAxis;
-  const AcGeVector3d n = turned(u, kHalfPi, normal);
+  const AcGeVector3d n = drawingmeshDrawTurned(u, kHalfPi, normal);
   if (!decimal.IsEmpty()) decimalAt += n * (f * h1 / 2.0);
   at += n * (f * h1 / 5.0);
   decimalAt += n * (f * h1 / 5.0);
@@ -461,6 +466,6 @@ void VLT_CDrawingMesh::correctTextAngle(AcGePoint3d& at, AcGeVector3d& direction
   const double angle = xAxis.angleTo(direction, normal);
   if (turnTextDir(angle, draw) == 0) return;
   const AcGePoint2d size = extentsOf(style, text, false);
-  at += turned(AcGeVector3d(size.x, size.y, xAxis.z), angle, normal);
+  at += drawingmeshDrawTurned(AcGeVector3d(size.x, size.y, xAxis.z), angle, normal);
   direction = -direction;
 }

@@ -2,13 +2,14 @@
 #include "vltrebar/labelframe.h"
 
 #include "vltrebar/rcparam.h"
+#include "constants.h"
 
 #include <cmath>
 #include <initializer_list>
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 // The bulge of a quarter circle as styles have always drawn it.
 constexpr double kQuarterBulge = 0.4142;
 
@@ -28,15 +29,15 @@ void build(AcDbPolyline& frame, std::initializer_list<Vertex> vertices) {
 AcGePoint3d oblong(const AcGePoint2d& size, double a, double b, double m, AcDbPolyline& frame) {
   const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr);
   const bool oldAlign = params != nullptr && params->getOldTBAlign() != 0;
-  if (size.x > size.y - kTol) {
+  if (size.x > size.y - kTolerance) {
     const double r = (size.x - size.y) / 2.0;
     const double e = oldAlign ? b + m : b + 1.5 * m;
     frame.reset(Adesk::kFalse, 0);
     frame.setClosed(Adesk::kTrue);
     frame.addVertexAt(frame.numVerts(), AcGePoint2d(-r, e), 1.0, -1.0, -1.0);
-    if (r > kTol) frame.addVertexAt(frame.numVerts(), AcGePoint2d(-r, -e), 0.0, -1.0, -1.0);
+    if (r > kTolerance) frame.addVertexAt(frame.numVerts(), AcGePoint2d(-r, -e), 0.0, -1.0, -1.0);
     frame.addVertexAt(frame.numVerts(), AcGePoint2d(r, -e), 1.0, -1.0, -1.0);
-    if (r > kTol) frame.addVertexAt(frame.numVerts(), AcGePoint2d(r, e), 0.0, -1.0, -1.0);
+    if (r > kTolerance) frame.addVertexAt(frame.numVerts(), AcGePoint2d(r, e), 0.0, -1.0, -1.0);
     return AcGePoint3d(e, e, 0.0);
   }
   const double e = oldAlign ? a + m - std::sqrt(m * (size.y + m)) : a + m - b;

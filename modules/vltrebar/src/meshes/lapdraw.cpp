@@ -30,21 +30,22 @@
 #include "vltrebar/meshstylehelpers.h"
 #include "vltrebar/modulehelpers.h"
 #include "vltrebar/textdirs.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kEps = 2.220446049250313e-10;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kPi = 3.141592653589793;
-constexpr double kUnsetSize = -3.4028234663852886e+38;
+using vlt::rebar::constants::kHalfPi;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kTolerance;
+using vlt::rebar::constants::kUnsetLength;
 constexpr double kUnsetHeight = 3.4028234663852886e+38;
 
-AcGeVector3d unit(const AcGeVector3d& v) { return v.length() > kEps ? v.normal() : v; }
-AcGeVector3d turned(AcGeVector3d v, double angle, const AcGeVector3d& axis) { return v.rotateBy(angle, axis); }
+AcGeVector3d lapdrawUnit(const AcGeVector3d& v) { return v.length() > kTolerance ? v.normal() : v; }
+AcGeVector3d lapdrawTurned(AcGeVector3d v, double angle, const AcGeVector3d& axis) { return v.rotateBy(angle, axis); }
 
-void line(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
+void lapdrawLine(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
   const AcGePoint3d points[2] = {a, b};
   draw->rawGeometry()->polyline(2, points);
 }
@@ -60,7 +61,7 @@ void drawSVArrows(AcGiCommonDraw* draw, const AcGePoint3d pts[2], const VLT_CMes
   // An unset size is tested before it is halved: the half of an unset size
   // would never compare equal to it.
   double s = 0.05;
-  if (!EQUAL(size, kUnsetSize, GL_EPS)) {
+  if (!EQUAL(size, kUnsetLength, GL_EPS)) {
     s = size / 2.0;
     if (style != nullptr && style->getAdjSize() != 0) s *= field->getNmCorrect();
   }
@@ -68,21 +69,22 @@ void drawSVArrows(AcGiCommonDraw* draw, const AcGePoint3d pts[2], const VLT_CMes
   AcGeVector3d c[2];
   if (field->bendedSideView() != 0) {
     for (int k = 0; k < 2; ++k) {
-      e[k] = turned(unit(field->getPtInsert() - pts[k]), field->getRadius() > 0.0 ? -kHalfPi : kHalfPi, n);
-      c[k] = turned(e[k], kHalfPi, n);
+      e[k] =
+          lapdrawTurned(lapdrawUnit(field->getPtInsert() - pts[k]), field->getRadius() > 0.0 ? -kHalfPi : kHalfPi, n);
+      c[k] = lapdrawTurned(e[k], kHalfPi, n);
     }
   } else {
-    e[0] = e[1] = unit(pts[1] - pts[0]);
-    c[0] = c[1] = turned(e[0], kHalfPi, n);
+    e[0] = e[1] = lapdrawUnit(pts[1] - pts[0]);
+    c[0] = c[1] = lapdrawTurned(e[0], kHalfPi, n);
   }
   for (int k = 0; k < 2; ++k) {
     const AcGePoint3d tip = pts[k] + c[k] * s;
     AcGePoint3d mirrored;
     vlt_pzzpRX(tip, pts[k], 2.0, mirrored);
-    line(draw, tip, mirrored);
+    lapdrawLine(draw, tip, mirrored);
     const AcGeVector3d along = k == 0 ? e[0] : -e[1];
-    line(draw, pts[k] + along * (0.75 * s) + c[k] * (0.375 * s), pts[k]);
-    line(draw, pts[k] + along * (0.75 * s) - c[k] * (0.375 * s), pts[k]);
+    lapdrawLine(draw, pts[k] + along * (0.75 * s) + c[k] * (0.375 * s), pts[k]);
+    lapdrawLine(draw, pts[k] + along * (0.75 * s) - c[k] * (0.375 * s), pts[k]);
   }
 }
 
@@ -93,12 +95,12 @@ int getSectionViewPts(const AcGePoint3d pts[2], AcGeVector3d& textDir, AcGePoint
   const AcGeVector3d n = placed.getTextBlockVecs(draw).getNormal();
   std::vector<AcGePoint3d> work = {pts[0], pts[1]};
   if (useLabel != 0 && field->getDistLabel(work, dist, draw) == 0) return 0;
-  if (EQUAL(dist, kUnsetSize, GL_EPS)) dist = 1.0;
-  const AcGeVector3d u = unit(pts[1] - pts[0]);
-  AcGeVector3d w = turned(u, kHalfPi, n);
+  if (EQUAL(dist, kUnsetLength, GL_EPS)) dist = 1.0;
+  const AcGeVector3d u = lapdrawUnit(pts[1] - pts[0]);
+  AcGeVector3d w = lapdrawTurned(u, kHalfPi, n);
   if (field->bendedSideView() != 0) {
     const AcGePoint3d centre = field->getPtInsert();
-    for (int k = 0; k < 2; ++k) out[k] = centre + unit(pts[k] - centre) * dist;
+    for (int k = 0; k < 2; ++k) out[k] = centre + lapdrawUnit(pts[k] - centre) * dist;
     textDir = out[0] - out[1];
     const AcGeVector3d normal = field->normal();
     if (turnTextDir(vlt_GetArbitraryXAxis(normal).angleTo(textDir, normal), draw) != 0) textDir = -textDir;
@@ -167,9 +169,9 @@ Lap lapOf(const VLT_CMeshPlaced& pm, const VLT_CAcMeshField& field, int across, 
 CString lapText(double t, const VLT_CMeshStyle* style) {
   const int u = style != nullptr ? style->getUnit() : 0;
   const double v = u == 1 ? t * 10.0 : (u == 2 ? t * 0.3937 : t);
-  const double L = std::fabs(vlt_round(v, 5)) * 100.0 + kEps;
+  const double L = std::fabs(vlt_round(v, 5)) * 100.0 + kTolerance;
   CString text;
-  if (L - std::trunc(L + kEps) > 0.05) {
+  if (L - std::trunc(L + kTolerance) > 0.05) {
     const bool tenths = style != nullptr && style->getLapPrecision() != 0 && u != 1;
     text.Format(tenths ? L"%.1f" : L"%.0f", L);
   } else {
@@ -194,7 +196,7 @@ void drawLapLength(AcGiCommonDraw* draw, const VLT_CMeshPlaced& pm, const AcGePo
   const bool rect = field->getRectangular() != 0;
   if (first != nullptr) {
     if (*first == 1) return;
-    if (*first == 0 && (!rect || (!lap.rowToRow && lap.t > kEps))) {
+    if (*first == 0 && (!rect || (!lap.rowToRow && lap.t > kTolerance))) {
       lap.t = field->getMinLapLength(lap.minimalIndex);
       const AcGeVector3d widthSide = pm.getCornerPt(VLT_CNBEnums::kCorner2) - pm.getCornerPt(VLT_CNBEnums::kCorner0);
       const AcGeVector3d lengthSide = pm.getCornerPt(VLT_CNBEnums::kCorner1) - pm.getCornerPt(VLT_CNBEnums::kCorner0);
@@ -210,7 +212,7 @@ void drawLapLength(AcGiCommonDraw* draw, const VLT_CMeshPlaced& pm, const AcGePo
   else
     q = lap.reference == 0 ? p0.getRealWidth() : p0.getRealLength();
   if (rect && std::fabs(lap.t) > 0.5 * q) lap.t = 0.0;
-  if (std::fabs(lap.t) <= kEps) return;
+  if (std::fabs(lap.t) <= kTolerance) return;
 
   const VLT_CMeshStyle* style = field->getMS();
   const CString text = lapText(lap.t, style);
@@ -223,9 +225,9 @@ void drawLapLength(AcGiCommonDraw* draw, const VLT_CMeshPlaced& pm, const AcGePo
 
   int flip = turnTextDir(pm.getAngle(0) + across * kHalfPi, draw);
   if (flip != 0) d = -d;
-  d = unit(d);
+  d = lapdrawUnit(d);
   AcGeMatrix3d M;
-  M.setCoordSystem(AcGePoint3d::kOrigin, d, unit(N.crossProduct(d)), N);
+  M.setCoordSystem(AcGePoint3d::kOrigin, d, lapdrawUnit(N.crossProduct(d)), N);
   if (t < 0.0) {
     flip = flip != 0 ? 0 : 1;
     t = -t;
@@ -241,7 +243,7 @@ void drawLapLength(AcGiCommonDraw* draw, const VLT_CMeshPlaced& pm, const AcGePo
   }
   const int k = field->getLapLengthCounter();
   if (k >= 0 && static_cast<unsigned>(k) < field->getLapLengthSize())
-    O += turned(field->getLapLengthVec(k), field->getAngle(), N);
+    O += lapdrawTurned(field->getLapLengthVec(k), field->getAngle(), N);
   else
     field->lapLengthVecAdd();
   bool mirror = false;

@@ -9,13 +9,14 @@
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/resources.h"
+#include "constants.h"
 
 #include <cmath>
 #include <cwchar>
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 constexpr double kCountTol = 1.1920928955078125e-07;
 
 bool undefined(double value) { return value == kVltLimaUndef; }
@@ -147,8 +148,8 @@ void VLT_CBMListenMatte::SetQuer(const VLT_CListenMatte_DCL& r) {
 
 VLT_CBMListenMatte& VLT_CBMListenMatte::operator=(const VLT_CListenMatte_DCL& record) {
   m_strName = record.m_Name != nullptr ? CString(record.m_Name) : CString();
-  if (record.m_LaengsAbstand > kTol) SetLaengs(record);
-  if (record.m_QuerAbstand > kTol) SetQuer(record);
+  if (record.m_LaengsAbstand > kTolerance) SetLaengs(record);
+  if (record.m_QuerAbstand > kTolerance) SetQuer(record);
   m_LaengsAbstandEnde = record.m_LaengsAbstandEnde / 100.0;
   m_QuerAbstandEnde = record.m_QuerAbstandEnde / 100.0;
   Assert();

@@ -6,13 +6,14 @@
 #include "vltbase/gl.h"
 #include "vltbase/utilities.h"
 #include "vltrebar/meshfield.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
-constexpr double kHalfPi = 1.5707963267948966;
+using vlt::rebar::constants::kHalfPi;
+using vlt::rebar::constants::kTolerance;
 
 AcGePoint3d moved(const AcGePoint3d& p, double distance, double angle) {
   return AcGePoint3d(p.x + distance * std::cos(angle), p.y + distance * std::sin(angle), p.z);
@@ -69,7 +70,7 @@ void VLT_CBMStab::Draw(VLT_CImage& image, short colour, double limit) const {
   Assert();
   AcGePoint3d p(m_Start[0], m_Start[1], m_Start[2]);
   AcGePoint3d end;
-  for (Adesk::Int32 i = 0; i <= m_Intervalle && p.y >= kTol && p.y <= limit; ++i) {
+  for (Adesk::Int32 i = 0; i <= m_Intervalle && p.y >= kTolerance && p.y <= limit; ++i) {
     image.DrawLine(p, 0.0, m_Laenge, colour, end, m_Durchmesser, 0);
     p = moved(p, m_Abstand, kHalfPi);
   }
@@ -112,7 +113,7 @@ void VLT_CBMLaengsStab::Draw(VLT_CImage& image, short colour, int& shortNext, do
   Assert();
   AcGePoint3d p(m_Start[0], m_Start[1], m_Start[2]);
   AcGePoint3d end;
-  for (Adesk::Int32 i = 0; i <= m_Intervalle && p.x >= kTol && p.x <= limit; ++i) {
+  for (Adesk::Int32 i = 0; i <= m_Intervalle && p.x >= kTolerance && p.x <= limit; ++i) {
     Bar first;
     Bar second;
     bool hasSecond = false;
@@ -160,8 +161,8 @@ void VLT_CBMListenMatte::Draw(VLT_CImage& image, int drawDoubleBars, double xLim
   Assert();
   const short edge = image.IsImage() != 0 ? 1 : 2;
   const double factor = image.IsImage() != 0 ? 3.0 : 1.0;
-  const double xL = xLimit - kTol;
-  const double yL = yLimit - kTol;
+  const double xL = xLimit - kTolerance;
+  const double yL = yLimit - kTolerance;
   const VLT_CBMStab* quer = m_QuerStab;
   if (quer[0].StabAnzahl() > 0 || quer[0].YStart() != quer[1].YStart()) quer[0].Draw(image, edge, yL);
   quer[1].Draw(image, 2, yL);

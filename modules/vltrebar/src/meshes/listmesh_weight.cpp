@@ -6,6 +6,7 @@
 #include "vltbase/docdata.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/stlitab.h"
+#include "constants.h"
 
 #include <cmath>
 #include <set>
@@ -15,7 +16,7 @@ namespace {
 constexpr double kDiameterTol = 0.0011920928955078125;
 // Steel, kg/m3.
 constexpr double kDensity = 7860.0;
-constexpr double kPi = 3.14159265358979323846;
+using vlt::rebar::constants::kPi;
 
 // Per drawing: the diameters the editor application was told the steel
 // list lacks.

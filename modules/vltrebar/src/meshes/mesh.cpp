@@ -23,7 +23,7 @@
 
 namespace {
 
-bool g_checkRunning = false;
+bool g_meshCheckRunning = false;
 
 // The type names a drawing's steel list was given from its files.
 VLT_CDocData<std::set<CString>>& registeredTypes() {
@@ -87,7 +87,7 @@ VLT_MeshInfo VLT_CMesh::toMeshInfo() const {
 }
 
 void VLT_CMesh::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_meshCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(m_Type.GetLength() > 0);
   VLT_ASSERT(m_MaxLength > 0.);

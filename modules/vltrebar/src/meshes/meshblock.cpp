@@ -38,15 +38,16 @@
 #include "vltrebar/textblockvecs.h"
 #include "vltrebar/textdirs.h"
 #include "meshes/fieldwrite.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kEps = 2.220446049250313e-10;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kPi = 3.141592653589793;
+using vlt::rebar::constants::kHalfPi;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kTolerance;
 constexpr double kMaxFloat = 3.4028234663852886e38;
 constexpr int kViewBlock = 4;
 constexpr int kMPOSView = 3;
@@ -63,13 +64,13 @@ bool styleOff(const AcGiTextStyle& style) {
 
 bool equalish(double a, double b) {
   const double d = std::fabs(a - b);
-  return d <= kEps || (a != 0.0 && b != 0.0 && d <= std::fabs(a) * kEps * 0.01);
+  return d <= kTolerance || (a != 0.0 && b != 0.0 && d <= std::fabs(a) * kTolerance * 0.01);
 }
 
 AcGeVector3d orthoVector(const AcGeVector3d& normal) {
   AcGeVector3d x;
   AcGeContext::gOrthoVector(normal, x);
-  return x.length() > kEps ? x.normal() : x;
+  return x.length() > kTolerance ? x.normal() : x;
 }
 
 // The normal and direction as the text must be drawn to read.
@@ -108,7 +109,7 @@ void storeBlockSize(const VLT_CAcMeshField& field, double x, double y) {
   });
 }
 
-CString formatted(const wchar_t* format, int value, const CString& text) {
+CString meshblockFormatted(const wchar_t* format, int value, const CString& text) {
   CString out;
   out.Format(format, value, text.GetString());
   return out;
@@ -171,7 +172,7 @@ struct Block {
 };
 
 // The style of the block: the placed mesh's field's, or the view's.
-const VLT_CMeshStyle* styleOf(const VLT_CMeshPlaced* placed, const VLT_CRcBMView* view) {
+const VLT_CMeshStyle* meshblockStyleOf(const VLT_CMeshPlaced* placed, const VLT_CRcBMView* view) {
   if (placed != nullptr) {
     const VLT_CMeshRow* row = placed->getMeshRow();
     return row != nullptr ? row->getMS() : nullptr;
@@ -186,17 +187,17 @@ const AcGiTextStyle& labelStyle(const Block& b) {
 CString countPrefixed(double c, int meshView, const CString& t) {
   bool prefix = false;
   if (meshView == kMPOSView) {
-    prefix = c > kEps;
+    prefix = c > kTolerance;
   } else if (c > 1.0000000002220446) {
     prefix = true;
   } else if (meshView == kSideView) {
     prefix = !equalish(c, 1.0);
   } else if (meshView == kViewBlock) {
-    prefix = c > kEps;
+    prefix = c > kTolerance;
   }
   if (!prefix) return t;
   const double n = vlt_round(c, 0);
-  if (std::fabs(n - c) < kEps) return formatted(L"%d %s", static_cast<int>(n), t);
+  if (std::fabs(n - c) < kTolerance) return meshblockFormatted(L"%d %s", static_cast<int>(n), t);
   CString out;
   out.Format(L"%.2f %s", c, t.GetString());
   return out;
@@ -228,7 +229,7 @@ CString typeText(const Block& b, double count) {
   }
   CString text = countPrefixed(count, b.meshView, t);
   if (b.placed != nullptr && b.style != nullptr && b.style->getMultiAtNum() != 0 && b.placed->getMulti() > 1)
-    text = formatted(L"%d*%s", static_cast<int>(b.placed->getMulti()), text);
+    text = meshblockFormatted(L"%d*%s", static_cast<int>(b.placed->getMulti()), text);
   text = L" " + text;
   const VLT_CMesh* mesh = b.placed != nullptr ? b.placed->getMesh() : nullptr;
   const CString grade = mesh != nullptr ? mesh->getMaterial() : b.barMark->getMaterial();
@@ -392,7 +393,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
     B.set(hi.x + lo.x, hi.y + lo.y);
   }
   A.set(std::max(B.x, B.y), L0 ? 0.0 : S.textSize());
-  b.v = dir.length() > kEps ? dir.normal() : dir;
+  b.v = dir.length() > kTolerance ? dir.normal() : dir;
   {
     bool mirrorAnswer = false;
     bool turnAnswer = false;
@@ -400,7 +401,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
     if (turnAnswer) b.v = -b.v;
   }
   AcGeVector3d y = n1.crossProduct(b.v);
-  if (y.length() > kEps) y.normalize();
+  if (y.length() > kTolerance) y.normalize();
   b.M.setCoordSystem(AcGePoint3d::kOrigin, b.v, y, n1);
   b.h = A.y / 4.0;
   const double h = b.h;
@@ -424,7 +425,7 @@ void drawBlock(AcGiCommonDraw* draw, AcGeVector3d dir, const AcGePoint3d& refere
   const AcGePoint3d P7 = P6;
 
   b.drawingMesh = b.field != nullptr && b.field->getDrawingMesh() != nullptr;
-  b.style = styleOf(placed, b.view);
+  b.style = meshblockStyleOf(placed, b.view);
   const AcDbEntity* entity = b.field != nullptr ? static_cast<const AcDbEntity*>(b.field) : b.view;
 
   // Frame.

@@ -21,6 +21,7 @@
 #include "vltrebar/cutmark.h"
 #include "vltrebar/meshfield.h"
 #include "vltrebar/modulehelpers.h"
+#include "constants.h"
 
 #include <cmath>
 #include <memory>
@@ -28,15 +29,15 @@
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 
-bool samePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
-  return EQUAL(a.x, b.x, kTol) && EQUAL(a.y, b.y, kTol) && EQUAL(a.z, b.z, kTol);
+bool meshgeometrySamePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return EQUAL(a.x, b.x, kTolerance) && EQUAL(a.y, b.y, kTolerance) && EQUAL(a.z, b.z, kTolerance);
 }
 
 }  // namespace
 
-bool BV3CutMark::operator==(const BV3CutMark& other) const { return samePoint(m_PtCut, other.m_PtCut); }
+bool BV3CutMark::operator==(const BV3CutMark& other) const { return meshgeometrySamePoint(m_PtCut, other.m_PtCut); }
 
 VLT_COStream& operator<<(VLT_COStream& stream, const BV3CutMark& mark) {
   stream << L"bv3CutMark\n" << L"m_DrawCut : " << (mark.m_DrawCut != 0 ? L"TRUE" : L"FALSE") << L"\n"
@@ -66,7 +67,7 @@ void vlt_LotRX(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b,
 void vlt_releaseLotLine() { lotLine().reset(); }
 
 bool bothSidesFeet(const VLT_CAcMeshField& field, const AcGePoint3d& p0, const AcGePoint3d& p1, AcGePoint3d feet[2]) {
-  if (std::fabs(field.getDistBothSides()) <= kTol) return false;
+  if (std::fabs(field.getDistBothSides()) <= kTolerance) return false;
   std::vector<AcGePoint3d> corners(4);
   field.getCornerPts(corners, 1, nullptr, 0);
   field.bothSidesPts(corners);

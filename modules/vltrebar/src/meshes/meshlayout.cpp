@@ -6,15 +6,16 @@
 #include "vltrebar/meshparam.h"
 #include "vltrebar/meshstyle.h"
 #include "vltrebar/textdirs.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 constexpr double kEqualTol = 0.0011920928955078125;
-constexpr double kPi = 3.141592653589793;
-constexpr double kHalfPi = 1.5707963267948966;
+using vlt::rebar::constants::kHalfPi;
+using vlt::rebar::constants::kPi;
 
 bool nearlyEqual(double a, double b) {
   const double off = std::fabs(a - b);
@@ -24,8 +25,8 @@ bool nearlyEqual(double a, double b) {
 }  // namespace
 
 int lytkX_Meshes_PassMesh_LapFix(double& rest, double a, double b, double c, int force) {
-  if (a - c <= kTol) return -1;
-  int count = static_cast<int>(std::trunc((b - c + kTol) / (a - c) + 1.0));
+  if (a - c <= kTolerance) return -1;
+  int count = static_cast<int>(std::trunc((b - c + kTolerance) / (a - c) + 1.0));
   double left = b - (a - c) * (count - 1);
   if (count > 1) {
     if (nearlyEqual(left, c) || left < std::fabs(c)) {
@@ -37,7 +38,7 @@ int lytkX_Meshes_PassMesh_LapFix(double& rest, double a, double b, double c, int
     --count;
   }
   rest = left;
-  if (force == 0 && (a / 2.0 < c || (left > kTol && left < 1.5 * std::fabs(c)))) return -1;
+  if (force == 0 && (a / 2.0 < c || (left > kTolerance && left < 1.5 * std::fabs(c)))) return -1;
   return count;
 }
 
@@ -47,10 +48,10 @@ AcGePoint3d getTextBlockPt(const AcGePoint3d pts[2], double along, const AcGeVec
   vlt_pzzpRX(pts[0], pts[1], along, p);
   if (bent != 0) {
     const AcGeVector3d radial = p - centre;
-    if (radial.length() > kTol) p = centre + radial.normal() * (pts[0] - centre).length();
+    if (radial.length() > kTolerance) p = centre + radial.normal() * (pts[0] - centre).length();
   }
   AcGeVector3d side = pts[1] - pts[0];
-  if (side.length() > kTol) side = side.normal();
+  if (side.length() > kTolerance) side = side.normal();
   side.rotateBy(-kHalfPi, normal);
   return p + side * aside;
 }

@@ -23,6 +23,7 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/resources.h"
 #include "vltrebar/soclist.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,11 +31,11 @@
 
 namespace {
 
-bool g_checkRunning = false;
-constexpr double M_2PI = 6.283185307179586;
+bool g_meshplacedCheckRunning = false;
+using vlt::rebar::constants::M_2PI;
 
 // a and b equal within t (relative for two non-zero values).
-bool near(double a, double b, double t = GL_EPS) {
+bool meshplacedNear(double a, double b, double t = GL_EPS) {
   const double d = std::fabs(a - b);
   return d <= t || (a != 0.0 && b != 0.0 && d <= std::fabs(a) * t * 0.01);
 }
@@ -177,7 +178,7 @@ void VLT_CMeshPlaced::initGeoPL(const AcGeVector2d* displacement, const double* 
                                 const double* locationAngle) {
   if (displacement != nullptr) m_Displacement = *displacement;
   const auto size = [&](const double* value, double& member) {
-    if (value == nullptr || near(*value, member)) return;
+    if (value == nullptr || meshplacedNear(*value, member)) return;
     if (const VLT_CAcMeshField* field = getMeshField())
       if (VLT_CPM<VLT_CMeshBarBase>* manager = vlt_findPM(field->database()); manager != nullptr && manager->contains(this))
         manager->remove(this);
@@ -209,7 +210,7 @@ void VLT_CMeshPlaced::makeLike(const VLT_CMeshBarBase& other) {
 }
 
 int VLT_CMeshPlaced::minimalChangeSize(double length, double width) {
-  if (near(length, m_RealLength) && near(width, m_RealWidth)) return 1;
+  if (meshplacedNear(length, m_RealLength) && meshplacedNear(width, m_RealWidth)) return 1;
   const VLT_CMeshParam* param = VLT_CMeshParam::instance(getMeshField() != nullptr ? getMeshField()->database() : nullptr);
   if (std::fabs(width - m_RealWidth) > param->getTolSimCross() / 100.0 ||
       std::fabs(length - m_RealLength) > param->getTolSimLong() / 100.0)
@@ -246,11 +247,12 @@ bool VLT_CMeshPlaced::operator==(const VLT_CMeshPlaced& other) const {
     const VLT_CBarMark* extract = getExtract();
     if (extract == nullptr) extract = other.getExtract();
     if (extract != nullptr) {
-      return extract->getSMLong() != 0 ? near(m_RealLength, other.m_RealLength, tl)
-                                       : near(m_RealWidth, other.m_RealWidth, tw);
+      return extract->getSMLong() != 0 ? meshplacedNear(m_RealLength, other.m_RealLength, tl)
+                                       : meshplacedNear(m_RealWidth, other.m_RealWidth, tw);
     }
   }
-  if (!near(m_RealLength, other.m_RealLength, tl) || !near(m_RealWidth, other.m_RealWidth, tw)) return false;
+  if (!meshplacedNear(m_RealLength, other.m_RealLength, tl) || !meshplacedNear(m_RealWidth, other.m_RealWidth, tw))
+    return false;
   if (!similar || VLT_CAcMeshField::getProtExt() == nullptr) return true;
   if (std::fabs(m_RealLength - other.m_RealLength) > GL_EPS || std::fabs(m_RealWidth - other.m_RealWidth) > GL_EPS) {
     const double length = std::max(m_RealLength, other.m_RealLength);
@@ -408,7 +410,7 @@ void VLT_CMeshPlaced::check() const {
   if (m_RealLength == kUnset && m_RealWidth == kUnset && m_Multiplicator == -1 && m_Label.IsEmpty() &&
       m_Text.IsEmpty())
     return;
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_meshplacedCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(m_Multiplicator >= 0);
   VLT_ASSERT(m_pMeshRow);

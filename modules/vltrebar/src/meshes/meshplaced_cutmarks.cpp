@@ -27,6 +27,7 @@
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshgeometry.h"
 #include "vltrebar/meshstyle.h"
+#include "constants.h"
 
 #include <cfloat>
 #include <cmath>
@@ -35,8 +36,8 @@
 
 namespace {
 
-constexpr double kEps = 2.220446049250313e-10;
-constexpr double kHalfPi = 1.5707963267948966;
+using vlt::rebar::constants::kHalfPi;
+using vlt::rebar::constants::kTolerance;
 constexpr auto kCutMarkLine = static_cast<VLT_CMSEnums::LineName>(24);
 
 bool sameMarks(const std::vector<BV3CutMark>& a, const std::vector<BV3CutMark>& b) {
@@ -46,7 +47,7 @@ bool sameMarks(const std::vector<BV3CutMark>& a, const std::vector<BV3CutMark>& 
   return true;
 }
 
-AcDbDatabase* databaseOf(const VLT_CAcMeshField& field) {
+AcDbDatabase* meshplacedCutmarksDatabaseOf(const VLT_CAcMeshField& field) {
   return field.database() != nullptr ? field.database() : acdbHostApplicationServices()->workingDatabase();
 }
 
@@ -92,7 +93,7 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker(AcGiCommonDraw* draw, const AcDbPolyline
   const std::vector<AcDbObjectId>& lines = field->getMPOSMeshlines();
   std::vector<AcDbObjectId> kept;
   try {
-    VLT_DOZTransactionManager manager(databaseOf(*field));
+    VLT_DOZTransactionManager manager(meshplacedCutmarksDatabaseOf(*field));
     AcDbPolyline scaled;
     vlt_copyPoly(arrow, scaled);
     scaled.transformBy(VLT_CDrawScaler::getScaleMatrix());
@@ -137,7 +138,7 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker2(AcGiCommonDraw* draw, const AcDbPolylin
   if (style == nullptr) return 0;
   const bool isView = vlt::rebar::leafCast<VLT_CRcBMView>(curve) != nullptr;
   double size = style->set_MeshLine(draw, field, kCutMarkLine, 0);
-  if (!EQUAL(size, -FLT_MAX, kEps)) size *= vlt_getDwgScaleFromSetup(databaseOf(*field)) / 50.0;
+  if (!EQUAL(size, -FLT_MAX, kTolerance)) size *= vlt_getDwgScaleFromSetup(meshplacedCutmarksDatabaseOf(*field)) / 50.0;
   size *= vlt_GetViewPortTBCorrection(draw);
   const double h = size / std::sqrt(2.0);
   FillKept fill(draw);
@@ -162,7 +163,7 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker2(AcGiCommonDraw* draw, const AcDbPolylin
       vlt_calcCutMarkDir(pt, &arrow, bar, crossing, nullptr, field->normal(), crossingUcs, &inUcs, &barAtPt);
   if (kind == 2 && bar != nullptr) vlt_turnCutMarkDir(&arrow, bar, pt, slashDir, &barAtPt);
   if (kind == 0) kind = onCurve ? decided : 2;
-  if (size <= kEps) return 1;
+  if (size <= kTolerance) return 1;
   if (kind == 1) {
     vlt_CommonDrawCircle(draw, pt, size, field->normal());
   } else if (kind == 2) {
@@ -170,7 +171,7 @@ int VLT_CMeshPlaced::cDrawMPOSCutMarker2(AcGiCommonDraw* draw, const AcDbPolylin
     if (!slashDir.isZeroLength()) slash = slashDir.normal() * h * 1.414213562;
     const AcGeVector3d cross = inUcs != 0 ? crossingUcs : crossing;
     if (!onCurve && !cross.isZeroLength()) slash.rotateBy(xAxis.angleTo(cross) - kHalfPi, field->normal());
-    slash = acdbUcs2Wcs(slash, databaseOf(*field));
+    slash = acdbUcs2Wcs(slash, meshplacedCutmarksDatabaseOf(*field));
     const AcGePoint3d ends[2] = {pt - slash, pt + slash};
     draw->rawGeometry()->polyline(2, ends);
   }

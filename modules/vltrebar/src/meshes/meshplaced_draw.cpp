@@ -24,25 +24,26 @@
 #include "vltrebar/meshstylehelpers.h"
 #include "vltrebar/textdirs.h"
 #include "vltrebar/viewobject.h"
+#include "constants.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr double kEps = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 
 using VLT_CNBEnums::kCorner0;
 using VLT_CNBEnums::kCorner1;
 using VLT_CNBEnums::kCorner2;
 using VLT_CNBEnums::kCorner3;
 
-int line(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
+int meshplacedDrawLine(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
   const AcGePoint3d points[2] = {a, b};
   return draw->rawGeometry()->polyline(2, points) ? 1 : 0;
 }
 
-AcGePoint3d pzzp(const AcGePoint3d& p, const AcGePoint3d& q, double t) { return p + (q - p) * t; }
+AcGePoint3d meshplacedDrawPzzp(const AcGePoint3d& p, const AcGePoint3d& q, double t) { return p + (q - p) * t; }
 
 // The arc from centre + r0 to centre + r1 with its bulge.
 int drawArc(AcGiCommonDraw* draw, const AcGePoint3d& centre, const AcGeVector3d& r0, const AcGeVector3d& r1,
@@ -166,12 +167,12 @@ int VLT_CMeshPlaced::cDrawSingleMeshSV(AcGiCommonDraw* draw, int negate) const {
   if (field->bendedSideView() != 0) {
     cDrawBendedSideView(draw);
   } else {
-    line(draw, p0, p1);
+    meshplacedDrawLine(draw, p0, p1);
   }
   AcGePoint3d feet[2];
   if (view == 2 && bothSidesFeet(*field, p0, p1, feet)) {
     setLCLine(style, draw, field, 2);
-    line(draw, feet[0], feet[1]);
+    meshplacedDrawLine(draw, feet[0], feet[1]);
   }
   const AcGePoint3d ends[2] = {p0, p1};
   AcGePoint3d sec[2];
@@ -183,7 +184,7 @@ int VLT_CMeshPlaced::cDrawSingleMeshSV(AcGiCommonDraw* draw, int negate) const {
     if (field->bendedSideView() != 0) {
       cDrawBendedBaseline(draw, sec);
     } else {
-      line(draw, sec[0], sec[1]);
+      meshplacedDrawLine(draw, sec[0], sec[1]);
     }
     drawSVArrows(draw, sec, *this);
   }
@@ -231,9 +232,9 @@ int VLT_CMeshPlaced::cDrawMeshInRow(AcGiCommonDraw* draw, int lapMarks, int notF
       std::swap(P3, P1);
     }
     edgeA[0] = P1;
-    edgeA[1] = pzzp(P1, P3, t);
+    edgeA[1] = meshplacedDrawPzzp(P1, P3, t);
     edgeB[0] = P0;
-    edgeB[1] = pzzp(P0, P2, t);
+    edgeB[1] = meshplacedDrawPzzp(P0, P2, t);
     drawA = notLast != 0;
     drawB = notFirst != 0;
   } else {
@@ -242,8 +243,8 @@ int VLT_CMeshPlaced::cDrawMeshInRow(AcGiCommonDraw* draw, int lapMarks, int notF
       std::swap(P2, P3);
     }
     edgeA[0] = P1;
-    edgeA[1] = pzzp(P1, P0, t);
-    edgeB[0] = pzzp(P3, P2, t);
+    edgeA[1] = meshplacedDrawPzzp(P1, P0, t);
+    edgeB[0] = meshplacedDrawPzzp(P3, P2, t);
     edgeB[1] = P3;
     if (displace == VLT_CNBEnums::kInX) {
       drawA = notFirst != 0;
@@ -256,20 +257,20 @@ int VLT_CMeshPlaced::cDrawMeshInRow(AcGiCommonDraw* draw, int lapMarks, int notF
     if (separately) {
       field->drawExcessParts(draw, 1, edgeA, 0);
     } else {
-      line(draw, edgeA[0], edgeA[1]);
+      meshplacedDrawLine(draw, edgeA[0], edgeA[1]);
     }
   }
   if (drawB) {
     if (separately) {
       field->drawExcessParts(draw, 1, edgeB, 0);
     } else {
-      result = line(draw, edgeB[0], edgeB[1]);
+      result = meshplacedDrawLine(draw, edgeB[0], edgeB[1]);
     }
   }
   if (lapMarks != 0) {
     const bool inY = displace == VLT_CNBEnums::kInY;
-    drawLapLength(draw, *this, inY ? pzzp(P1, P3, t) : pzzp(P3, P2, t), view == 0 ? kCorner3 : kCorner2,
-                  inY ? 1 : 0, 1, nullptr);
+    drawLapLength(draw, *this, inY ? meshplacedDrawPzzp(P1, P3, t) : meshplacedDrawPzzp(P3, P2, t),
+                  view == 0 ? kCorner3 : kCorner2, inY ? 1 : 0, 1, nullptr);
   }
   return result;
 }
@@ -291,7 +292,7 @@ int VLT_CMeshPlaced::cDrawBendedBaseline(AcGiCommonDraw* draw, AcGePoint3d pts[2
   getBendedValues(bulge, r);
   const double d = m_PlData.get(draw).getDistLabel();
   for (AcGeVector3d& v : r)
-    if (v.length() > kEps) v = v.normal() * d;
+    if (v.length() > kTolerance) v = v.normal() * d;
   const AcGePoint3d centre = field->getPtInsert();
   pts[0] = centre + r[0];
   pts[1] = centre + r[1];
@@ -311,18 +312,18 @@ Acad::ErrorStatus VLT_CMeshPlaced::osnapNode(AcArray<AcGePoint3d>& pts) const {
   const AcGePoint3d C3 = getCornerPt(kCorner3);
   const bool sideView = field->getMeshView() == 2;
   // An unset (negative) lap gives no points either.
-  if (length > kEps && mesh->getLapLength(1) >= 0.0) {
+  if (length > kTolerance && mesh->getLapLength(1) >= 0.0) {
     const double e = mesh->getLapLength(1) / length;
     if (e < 1.0 && !(sideView && field->getSideView() != 0)) {
       for (const auto& [p, q] : {std::pair{C0, C1}, std::pair{C1, C0}, std::pair{C2, C3}, std::pair{C3, C2}})
-        pts.append(pzzp(p, q, e));
+        pts.append(meshplacedDrawPzzp(p, q, e));
     }
   }
-  if (width > kEps && mesh->getLapLength(0) >= 0.0) {
+  if (width > kTolerance && mesh->getLapLength(0) >= 0.0) {
     const double d = mesh->getLapLength(0) / width;
     if (d < 1.0 && !(sideView && field->getSideView() != 1)) {
       for (const auto& [p, q] : {std::pair{C0, C2}, std::pair{C2, C0}, std::pair{C3, C1}, std::pair{C1, C3}})
-        pts.append(pzzp(p, q, d));
+        pts.append(meshplacedDrawPzzp(p, q, d));
     }
   }
   return Acad::eOk;

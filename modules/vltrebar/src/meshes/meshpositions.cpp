@@ -32,12 +32,12 @@ VLT_CDocData<int>& askForLike() {
   return all;
 }
 
-VLT_CDocData<std::set<AcDbObjectId>>& eraseLists() {
+VLT_CDocData<std::set<AcDbObjectId>>& meshpositionsEraseLists() {
   static VLT_CDocData<std::set<AcDbObjectId>> all;
   return all;
 }
 
-AcDbDatabase* databaseOf(const VLT_CMeshPlaced& placed) {
+AcDbDatabase* meshpositionsDatabaseOf(const VLT_CMeshPlaced& placed) {
   const VLT_CAcMeshField* field = placed.getMeshField();
   return field != nullptr ? field->database() : nullptr;
 }
@@ -106,7 +106,7 @@ int VLT_CMeshPlaced::try2FindChangedLabel() {
 const VLT_CBarMark* VLT_CMeshPlaced::getExtract() const { return getExtractNc(); }
 
 VLT_CBarMark* VLT_CMeshPlaced::getExtractNc() const {
-  if (VLT_CPM<VLT_CMeshBarBase>* manager = vlt_findPM(databaseOf(*this)))
+  if (VLT_CPM<VLT_CMeshBarBase>* manager = vlt_findPM(meshpositionsDatabaseOf(*this)))
     if (auto* mark = dynamic_cast<VLT_CBarMark*>(manager->findExtract(*this))) return mark;
   const VLT_CAcMeshField* field = getMeshField();
   if (field == nullptr || kindOfBlock() == VLT_CNBEnums::kNoBlock || field->database() == nullptr) return nullptr;
@@ -206,7 +206,7 @@ int VLT_CMeshPlaced::correctPM(const AcGiCommonDraw* draw) {
 
 Acad::ErrorStatus VLT_CMeshPlaced::subErase(int erasing) {
   if (m_Label.IsEmpty()) return Acad::eOk;
-  VLT_CPM<VLT_CMeshBarBase>& manager = vlt_getPM(databaseOf(*this));
+  VLT_CPM<VLT_CMeshBarBase>& manager = vlt_getPM(meshpositionsDatabaseOf(*this));
   if (erasing == 0) return manager.add(this) == 1 ? Acad::eOk : Acad::eNotApplicable;
   if (manager.countAt(m_Label) >= 1 && manager.contains(this))
     return manager.remove(this) == 1 ? Acad::eOk : Acad::eNotApplicable;
@@ -251,7 +251,9 @@ int VLT_CAcMeshField::correctPM(const AcGiCommonDraw* draw) {
   return 1;
 }
 
-std::set<AcDbObjectId>& VLT_CAcMeshField::getCollected2Erase(AcDbDatabase* db) { return eraseLists().get(db); }
+std::set<AcDbObjectId>& VLT_CAcMeshField::getCollected2Erase(AcDbDatabase* db) {
+  return meshpositionsEraseLists().get(db);
+}
 
 int vlt_eraseCollectedMeshFields(AcDbDatabase* db) {
   if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();

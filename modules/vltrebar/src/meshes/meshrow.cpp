@@ -20,6 +20,7 @@
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshplaced.h"
 #include "vltrebar/resources.h"
+#include "constants.h"
 
 #include <cfloat>
 #include <cmath>
@@ -29,18 +30,18 @@ namespace {
 bool g_rowCheck = false;
 bool g_placementCheck = false;
 
-constexpr double M_2PI = 6.283185307179586;
+using vlt::rebar::constants::M_2PI;
 // Bar lengths and sheet sizes below this are no sheet.
 constexpr double kSizeTolerance = 0.0011920928955078125;
 
-bool near(double a, double b) {
+bool meshrowNear(double a, double b) {
   const double d = std::fabs(a - b);
   return d <= GL_EPS || (a != 0.0 && b != 0.0 && d <= std::fabs(a) * GL_EPS * 0.01);
 }
 
 // The angle of v from the arbitrary x axis of the normal, about it, in
 // [0, 2pi).
-double angleAbout(const AcGeVector3d& v, const AcGeVector3d& normal) {
+double meshrowAngleAbout(const AcGeVector3d& v, const AcGeVector3d& normal) {
   const AcGeVector3d x = vlt_GetArbitraryXAxis(normal);
   double a = x.angleTo(v, normal);
   if (a < 0.0) a += M_2PI;
@@ -228,7 +229,7 @@ double VLT_CMeshRow::getAngle(int bended) const {
   const AcGePoint3d a = m_MeshPlacedArray[first]->getCornerPt(VLT_CNBEnums::kCorner0);
   const AcGePoint3d b = m_MeshPlacedArray[last]->getCornerPt(m_pMeshField->getSideView() == 1 ? VLT_CNBEnums::kCorner2
                                                                                               : VLT_CNBEnums::kCorner1);
-  return angleAbout(b - a, m_pMeshField->normal());
+  return meshrowAngleAbout(b - a, m_pMeshField->normal());
 }
 
 AcGePoint3d VLT_CMeshRow::getCornerPt(VLT_CNBEnums::CornerPT corner, int first) const {
@@ -301,7 +302,7 @@ int VLT_CMeshRow::wholeRowSameTypePoly() const {
     const VLT_CMeshPlaced& placed = *m_MeshPlacedArray[k];
     if (placed.getMeshType() != mesh.getType() || placed.getLabel() != reference.getLabel()) return 0;
     if (std::fabs(placed.getDisplacement().y) > GL_EPS) return 0;
-    if (k >= 2 && !near(placed.getDisplacement().x - x1, static_cast<double>(k - 1) * pitch)) return 0;
+    if (k >= 2 && !meshrowNear(placed.getDisplacement().x - x1, static_cast<double>(k - 1) * pitch)) return 0;
   }
   return 1;
 }

@@ -22,17 +22,18 @@
 #include "vltrebar/meshstylehelpers.h"
 #include "vltrebar/modulehelpers.h"
 #include "vltrebar/viewobject.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kEps = 2.220446049250313e-10;
-constexpr double kUnset = -3.4028234663852886e+38;
+using vlt::rebar::constants::kTolerance;
+using vlt::rebar::constants::kUnsetLength;
 
 using VLT_CNBEnums::CornerPT;
 
-AcGePoint3d pzzp(const AcGePoint3d& p, const AcGePoint3d& q, double t) { return p + (q - p) * t; }
+AcGePoint3d meshrowDrawPzzp(const AcGePoint3d& p, const AcGePoint3d& q, double t) { return p + (q - p) * t; }
 
 // The lap-label text entries of each mesh view.
 bool lapEntries(int view, int& first, int& second) {
@@ -96,9 +97,10 @@ int VLT_CMeshRow::commonDrawSingleMeshes(AcGiCommonDraw* draw, int& counter) con
     double ps = 0.0;
     if (i == 0 && n > 1 && lapFractions(*m_pMeshField, pf, ps)) {
       const bool inY = m_pMeshField->getDisplace2nd() == VLT_CNBEnums::kInY;
-      const AcGePoint3d point =
-          inY ? pzzp(placed.getCornerPt(VLT_CNBEnums::kCorner1), placed.getCornerPt(VLT_CNBEnums::kCorner3), ps)
-              : pzzp(placed.getCornerPt(VLT_CNBEnums::kCorner2), placed.getCornerPt(VLT_CNBEnums::kCorner3), pf);
+      const AcGePoint3d point = inY ? meshrowDrawPzzp(placed.getCornerPt(VLT_CNBEnums::kCorner1),
+                                                      placed.getCornerPt(VLT_CNBEnums::kCorner3), ps)
+                                    : meshrowDrawPzzp(placed.getCornerPt(VLT_CNBEnums::kCorner2),
+                                                      placed.getCornerPt(VLT_CNBEnums::kCorner3), pf);
       drawLapLength(draw, placed, point, static_cast<CornerPT>(inY ? 7 : 6), inY ? 1 : 0, 1, nullptr);
     }
   }
@@ -167,7 +169,7 @@ int VLT_CMeshRow::commonDrawWholeRow(AcGiCommonDraw* draw, int& counter) const {
           return 1;
         for (int k = static_cast<int>(first); k <= last; ++k) {
           P[k]->setGSMarker(marker);
-          if (pl.getDistLabel() == kUnset) P[k]->getPlDataNc(draw).setDistLabel(kUnset);
+          if (pl.getDistLabel() == kUnsetLength) P[k]->getPlDataNc(draw).setDistLabel(kUnsetLength);
         }
         if (field.getDrawFrame() != 0) drawSVArrows(draw, labelPts, *P[0]);
       } else {
@@ -220,12 +222,12 @@ void VLT_CMeshRow::drawLapLengthPlaced(AcGiCommonDraw* draw, unsigned index, uns
   const unsigned n = getSize();
   const bool inY = m_pMeshField->getDisplace2nd() == VLT_CNBEnums::kInY;
   if (index != 0 && index < n) {
-    const AcGePoint3d point = inY ? pzzp(pts[0], pts[1], ps) : pzzp(pts[0], pts[3], pf);
+    const AcGePoint3d point = inY ? meshrowDrawPzzp(pts[0], pts[1], ps) : meshrowDrawPzzp(pts[0], pts[3], pf);
     drawLapLength(draw, *m_MeshPlacedArray[index], point, static_cast<CornerPT>(inY ? 5 : 4), inY ? 1 : 0, 1,
                   nullptr);
   }
   if (idx + 1 >= n || (index == 1 && idx == 0 && n == 2)) return;
-  const AcGePoint3d point = inY ? pzzp(pts[2], pts[3], 1.0 - ps) : pzzp(pts[1], pts[2], pf);
+  const AcGePoint3d point = inY ? meshrowDrawPzzp(pts[2], pts[3], 1.0 - ps) : meshrowDrawPzzp(pts[1], pts[2], pf);
   drawLapLength(draw, *m_MeshPlacedArray[idx], point, static_cast<CornerPT>(inY ? 7 : 6), inY ? 1 : 0, 1, nullptr);
 }
 
@@ -241,7 +243,7 @@ void VLT_CMeshRow::drawLapLengthRow(AcGiCommonDraw* draw, int rowArg, int& lapCo
     const AcGePoint3d a = m_MeshPlacedArray.front()->getCornerPt(VLT_CNBEnums::kCorner0);
     const AcGePoint3d b =
         m_MeshPlacedArray.back()->getCornerPt(inY ? VLT_CNBEnums::kCorner1 : VLT_CNBEnums::kCorner2);
-    const AcGePoint3d point = pzzp(a, b, inY ? pf : ps);
+    const AcGePoint3d point = meshrowDrawPzzp(a, b, inY ? pf : ps);
     const VLT_CMeshPlaced& m0 = field[0][0];
     if (field.getRectangular() != 0) {
       drawLapLength(draw, m0, point, static_cast<CornerPT>(4), inY ? 0 : 1, rowArg, &lapCounter);
@@ -279,7 +281,7 @@ int VLT_CMeshRow::cDrawBendedBaseline(AcGiCommonDraw* draw, const AcGePoint3d pt
   getBendedValues(bulge, r, pts);
   const double d = m_RwData.get(draw).getDistLabel();
   for (AcGeVector3d& v : r)
-    if (v.length() > kEps) v = v.normal() * d;
+    if (v.length() > kTolerance) v = v.normal() * d;
   const AcGePoint3d centre = m_pMeshField->getPtInsert();
   AcDbPolyline arc;
   arc.setNormal(m_pMeshField->normal());

@@ -49,7 +49,7 @@ void toLegacyText(const CString& text, char (&out)[16]) {
     out[i] = wide[i] < 256 ? static_cast<char>(wide[i]) : '?';
 }
 
-AcDbDatabase* databaseOf(const AcDbObject& object) {
+AcDbDatabase* meshstyleDatabaseOf(const AcDbObject& object) {
   return object.database() != nullptr ? object.database() : acdbHostApplicationServices()->workingDatabase();
 }
 
@@ -350,7 +350,7 @@ const AcGiTextStyle& VLT_CMeshStyle::set_Textstyle(AcGiCommonDraw* draw, int tex
   }
   if (m_AdjSize == 0) factor = 1.0;
   try {
-    fromAcDbTextStyle(*m_pGiTextStyle, e.m_TextStyle.GetString(), databaseOf(*this));
+    fromAcDbTextStyle(*m_pGiTextStyle, e.m_TextStyle.GetString(), meshstyleDatabaseOf(*this));
     m_pGiTextStyle->loadStyleRec(nullptr);
   } catch (...) {
     // A text style that cannot be loaded leaves the working style as it is.

@@ -6,16 +6,17 @@
 #include "vltrebar/meshfield.h"
 #include "vltrebar/meshplaced.h"
 #include "vltrebar/meshstyle.h"
+#include "constants.h"
 
 namespace {
 
 constexpr int kNone = -1;
 constexpr int kViews = 5;
-constexpr double kUnsetSize = -3.4028234663852886e+38;
+using vlt::rebar::constants::kUnsetLength;
 
 using Entries = int[kViews];
 
-constexpr Entries kOutline = {0, 8, 13, kNone, kNone};
+constexpr Entries kMeshStyleOutline = {0, 8, 13, kNone, kNone};
 constexpr Entries kDiagonal = {1, 9, 14, kNone, kNone};
 constexpr Entries kFrame = {3, 11, 16, 22, 19};
 constexpr Entries kExcess = {6, 12, kNone, kNone, kNone};
@@ -34,10 +35,10 @@ int entryOf(const Entries& entries, int meshView) {
   return meshView >= 0 && meshView < kViews ? entries[meshView] : kNone;
 }
 
-double line(const Entries& entries, const VLT_CMeshStyle* style, AcGiCommonDraw* draw, const AcDbEntity* entity,
-            int meshView, int convert) {
+double meshstylehelpersLine(const Entries& entries, const VLT_CMeshStyle* style, AcGiCommonDraw* draw,
+                            const AcDbEntity* entity, int meshView, int convert) {
   const int entry = entryOf(entries, meshView);
-  if (style == nullptr || entry == kNone) return kUnsetSize;
+  if (style == nullptr || entry == kNone) return kUnsetLength;
   return style->set_MeshLine(draw, entity, static_cast<VLT_CMSEnums::LineName>(entry), convert);
 }
 
@@ -46,82 +47,82 @@ const AcGiTextStyle& defaultTextStyle() {
   return style;
 }
 
-const AcGiTextStyle& text(const Entries& entries, const VLT_CMeshStyle* style, AcGiCommonDraw* draw, int meshView,
-                          double factor) {
+const AcGiTextStyle& meshstylehelpersText(const Entries& entries, const VLT_CMeshStyle* style, AcGiCommonDraw* draw,
+                                          int meshView, double factor) {
   const int entry = entryOf(entries, meshView);
   if (style == nullptr || entry == kNone) return defaultTextStyle();
   return style->set_Textstyle(draw, static_cast<VLT_CMSEnums::TextName>(entry), factor);
 }
 
-const AcGiTextStyle& text(const Entries& entries, const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
+const AcGiTextStyle& meshstylehelpersText(const Entries& entries, const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
   const VLT_CAcMeshField* field = placed.getMeshField();
   const VLT_CMeshStyle* style = field != nullptr ? field->getMS() : nullptr;
-  return text(entries, style, draw, placed.getMeshView(), placed.getNmCorrect());
+  return meshstylehelpersText(entries, style, draw, placed.getMeshView(), placed.getNmCorrect());
 }
 
 constexpr int kBarMarkView = 4;
 
-const AcGiTextStyle& text(const Entries& entries, const VLT_CRcBMView& view, const VLT_CMeshStyle* style,
-                          AcGiCommonDraw* draw) {
-  return text(entries, style, draw, kBarMarkView, view.getNmCorrect());
+const AcGiTextStyle& meshstylehelpersText(const Entries& entries, const VLT_CRcBMView& view,
+                                          const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
+  return meshstylehelpersText(entries, style, draw, kBarMarkView, view.getNmCorrect());
 }
 
 }  // namespace
 
 void setLCLine(const VLT_CMeshStyle* style, AcGiCommonDraw* draw, const AcDbEntity* entity, int meshView) {
-  line(kOutline, style, draw, entity, meshView, 1);
+  meshstylehelpersLine(kMeshStyleOutline, style, draw, entity, meshView, 1);
 }
 void setLCDiag(const VLT_CMeshStyle* style, AcGiCommonDraw* draw, const AcDbEntity* entity, int meshView) {
-  line(kDiagonal, style, draw, entity, meshView, 1);
+  meshstylehelpersLine(kDiagonal, style, draw, entity, meshView, 1);
 }
 void setLCFrame(const VLT_CMeshStyle* style, AcGiCommonDraw* draw, const AcDbEntity* entity, int meshView) {
-  line(kFrame, style, draw, entity, meshView, 1);
+  meshstylehelpersLine(kFrame, style, draw, entity, meshView, 1);
 }
 void setLCExcess(const VLT_CMeshStyle* style, AcGiCommonDraw* draw, const AcDbEntity* entity, int meshView) {
-  line(kExcess, style, draw, entity, meshView, 1);
+  meshstylehelpersLine(kExcess, style, draw, entity, meshView, 1);
 }
 
 double setLCLapL(const VLT_CMeshStyle* style, AcGiCommonDraw* draw, const AcDbEntity* entity, int meshView) {
-  const double size = line(kLapMarks, style, draw, entity, meshView, 0);
-  return EQUAL(size, kUnsetSize, GL_EPS) ? 10.0 : size;
+  const double size = meshstylehelpersLine(kLapMarks, style, draw, entity, meshView, 0);
+  return EQUAL(size, kUnsetLength, GL_EPS) ? 10.0 : size;
 }
 
 double setLCArrow(const VLT_CMeshStyle* style, AcGiCommonDraw* draw, const AcDbEntity* entity) {
-  if (style == nullptr) return kUnsetSize;
+  if (style == nullptr) return kUnsetLength;
   return style->set_MeshLine(draw, entity, static_cast<VLT_CMSEnums::LineName>(15), 1);
 }
 
 const AcGiTextStyle& getTSPos(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
-  return text(kPosition, placed, draw);
+  return meshstylehelpersText(kPosition, placed, draw);
 }
 const AcGiTextStyle& getTSMult(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
-  return text(kMultiplicity, placed, draw);
+  return meshstylehelpersText(kMultiplicity, placed, draw);
 }
 const AcGiTextStyle& getTSText(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
-  return text(kText, placed, draw);
+  return meshstylehelpersText(kText, placed, draw);
 }
 const AcGiTextStyle& getTSType(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
-  return text(kType, placed, draw);
+  return meshstylehelpersText(kType, placed, draw);
 }
 const AcGiTextStyle& getTSSize(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
-  return text(kSize, placed, draw);
+  return meshstylehelpersText(kSize, placed, draw);
 }
 const AcGiTextStyle& getTSLapL(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw, int second) {
-  return text(second != 0 ? kLapSecond : kLap, placed, draw);
+  return meshstylehelpersText(second != 0 ? kLapSecond : kLap, placed, draw);
 }
 const AcGiTextStyle& getTSLayDir(const VLT_CMeshPlaced& placed, AcGiCommonDraw* draw) {
-  return text(kLayingDirection, placed, draw);
+  return meshstylehelpersText(kLayingDirection, placed, draw);
 }
 
 const AcGiTextStyle& getTSPos(const VLT_CRcBMView& view, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
-  return text(kPosition, view, style, draw);
+  return meshstylehelpersText(kPosition, view, style, draw);
 }
 const AcGiTextStyle& getTSText(const VLT_CRcBMView& view, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
-  return text(kText, view, style, draw);
+  return meshstylehelpersText(kText, view, style, draw);
 }
 const AcGiTextStyle& getTSType(const VLT_CRcBMView& view, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
-  return text(kType, view, style, draw);
+  return meshstylehelpersText(kType, view, style, draw);
 }
 const AcGiTextStyle& getTSSize(const VLT_CRcBMView& view, const VLT_CMeshStyle* style, AcGiCommonDraw* draw) {
-  return text(kSize, view, style, draw);
+  return meshstylehelpersText(kSize, view, style, draw);
 }

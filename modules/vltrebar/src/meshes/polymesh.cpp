@@ -13,13 +13,13 @@
 
 namespace {
 
-bool g_checkRunning = false;
+bool g_polymeshCheckRunning = false;
 
 // The components of a size.
 constexpr unsigned X = 0;
 constexpr unsigned Y = 1;
 
-constexpr Adesk::Int32 kEndMarker = 12345663;
+constexpr Adesk::Int32 kPolymeshEndMarker = 12345663;
 
 Acad::ErrorStatus malformed(Acad::ErrorStatus current) { return current != Acad::eOk ? current : Acad::eInvalidInput; }
 
@@ -47,10 +47,10 @@ void VLT_CPolyMesh::clearHoles() {
 void VLT_CPolyMesh::check() const {
   // Not re-entrant, and idle during UNDO and REDO; it does not follow the
   // module's debug switch.
-  if (g_checkRunning || VLT_DOZTransactionManager::getUndoRedoActive()) return;
-  g_checkRunning = true;
+  if (g_polymeshCheckRunning || VLT_DOZTransactionManager::getUndoRedoActive()) return;
+  g_polymeshCheckRunning = true;
   struct Release {
-    ~Release() { g_checkRunning = false; }
+    ~Release() { g_polymeshCheckRunning = false; }
   } release;
   VLT_ASSERT(m_DrawExcess == Adesk::kTrue || m_DrawExcess == Adesk::kFalse);
   for (std::size_t i = 0; i < m_vecOfHoles.size(); ++i) {
@@ -78,7 +78,7 @@ Acad::ErrorStatus VLT_CPolyMesh::dwgOutFields(AcDbDwgFiler* filer) const {
   writePoint2d(filer, m_MinimalSize);
   writeInt16(filer, m_MinSizeRaster);
   vlt_dwgOutBinaryChunk(m_Reserved, filer);
-  writeInt32(filer, kEndMarker);
+  writeInt32(filer, kPolymeshEndMarker);
   return filer->filerStatus();
 }
 
@@ -128,7 +128,7 @@ Acad::ErrorStatus VLT_CPolyMesh::dxfOutFields(AcDbDxfFiler* filer) const {
   VLT_ASSERT_STATUS(filer->writePoint3d(10, AcGePoint3d(m_MinimalSize.x, m_MinimalSize.y, 0.0)));
   VLT_ASSERT_STATUS(filer->writeInt16(70, static_cast<Adesk::Int16>(m_MinSizeRaster)));
   vlt_dxfOutBinaryChunk(m_Reserved, filer);
-  VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
+  VLT_ASSERT_STATUS(filer->writeInt32(90, kPolymeshEndMarker));
   VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_vecOfHoles.size())));
   for (const AcDbPolyline* hole : m_vecOfHoles) {
     VLT_ASSERT_STATUS(filer->writeEmbeddedObjectStart());

@@ -19,6 +19,7 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/shapeadds.h"
 #include "vltrebar/soclist.h"
+#include "constants.h"
 
 #include <cfloat>
 #include <cmath>
@@ -32,9 +33,9 @@ VLT_CMeshContextMenu* VLT_CAcMeshField::ms_pMeshContextMenu = nullptr;
 namespace {
 
 constexpr double k2Pi = 6.283185307179586;
-bool g_checkRunning = false;
+bool g_fieldCheckRunning = false;
 
-bool isUnset(double value) { return EQUAL(value, -FLT_MAX, GL_EPS); }
+using vlt::rebar::constants::isUnset;
 
 // The stage of construction current in the working drawing; -1 without one.
 int currentSoC() {
@@ -174,7 +175,7 @@ void VLT_CAcMeshField::saveOldGeoValues() {
 // The invariants.
 
 void VLT_CAcMeshField::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_fieldCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(!normal().isZeroLength());
   VLT_ASSERT(m_Angle >= -GL_EPS && m_Angle < k2Pi + GL_EPS);

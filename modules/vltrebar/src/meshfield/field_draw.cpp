@@ -24,6 +24,7 @@
 #include "vltrebar/meshstylehelpers.h"
 #include "vltrebar/modulehelpers.h"
 #include "vltrebar/polylinequeries.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -34,11 +35,11 @@ namespace {
 
 using vlt::rebar::meshes::whileFieldWritable;
 
-bool standardDisplay(const AcGiCommonDraw* draw) {
+bool fieldDrawStandardDisplay(const AcGiCommonDraw* draw) {
   return draw != nullptr && draw->regenType() == kAcGiStandardDisplay;
 }
 
-bool isUnset(double value) { return EQUAL(value, -FLT_MAX, GL_EPS); }
+using vlt::rebar::constants::isUnset;
 
 }  // namespace
 
@@ -115,7 +116,7 @@ void VLT_CAcMeshField::commonDraw(AcGiCommonDraw* draw) {
     m_MeshStyleId = get_MeshStyleObj(m_MeshStyleName, db);
     if (m_MeshStyleId.isNull()) return;
   }
-  if (standardDisplay(draw) && isNewObject())
+  if (fieldDrawStandardDisplay(draw) && isNewObject())
     m_nmCorrection = vlt_getNM(m_PtInsert, static_cast<int>(m_nmCorrection), this);
   m_ViewportTBCorrection = vlt_GetViewPortTBCorrection(draw);
   if (!draw->isDragging() || m_MeshView == VLT_CNBEnums::kMPOS) {
@@ -133,7 +134,7 @@ void VLT_CAcMeshField::commonDraw(AcGiCommonDraw* draw) {
 void VLT_CAcMeshField::commonDrawNotDragging(AcGiCommonDraw* draw) {
   if (isErased()) return;
   m_LapLengthCounter = 0;
-  const bool standard = standardDisplay(draw);
+  const bool standard = fieldDrawStandardDisplay(draw);
   if (m_SizeChanged && !isNewObject() && standard) {
     if (!m_LapLengthVecs.empty()) whileFieldWritable(this, [&] { m_LapLengthVecs.clear(); });
     if (!m_Rectangular) {

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr Acad::ErrorStatus kCaught = Acad::eNotApplicable;
+constexpr Acad::ErrorStatus kFieldEditingCaught = Acad::eNotApplicable;
 constexpr unsigned long kMeshFieldId = 0x0053E7F8;
 
 }  // namespace
@@ -32,7 +32,7 @@ constexpr unsigned long kMeshFieldId = 0x0053E7F8;
 VLT_REBAR_CLASS_ID(VLT_CAcMeshField, VLT_CAcMeshField::getProtExt() != nullptr, kMeshFieldId)
 
 Acad::ErrorStatus VLT_CAcMeshField::getPlane(AcGePlane& plane, AcDb::Planarity& planarity) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     if (!m_Rectangular) return AcDbPolyline::getPlane(plane, planarity);
     plane = AcGePlane(m_PtInsert, normal());
     planarity = AcDb::kPlanar;
@@ -46,7 +46,7 @@ Acad::ErrorStatus VLT_CAcMeshField::getStartParam(double& param) const {
 }
 
 Acad::ErrorStatus VLT_CAcMeshField::getDistAtParam(double param, double& dist) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     const Acad::ErrorStatus es = AcDbPolyline::getDistAtParam(param, dist);
     if (dist < 1e-5) dist = 1e-5;
     return es;
@@ -74,14 +74,14 @@ Acad::ErrorStatus VLT_CAcMeshField::subErase(Adesk::Boolean erasing) {
 }
 
 Acad::ErrorStatus VLT_CAcMeshField::audit(AcDbAuditInfo* info) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     if (ms_pProtExt != nullptr) return ms_pProtExt->audit(this, info);
     return Acad::eOk;
   });
 }
 
 Acad::ErrorStatus VLT_CAcMeshField::subTransformBy(const AcGeMatrix3d& xform) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     if (ms_pProtExt != nullptr) return ms_pProtExt->transformBy(this, xform);
     return Acad::eOk;
   });
@@ -89,7 +89,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subTransformBy(const AcGeMatrix3d& xform) {
 
 Acad::ErrorStatus VLT_CAcMeshField::decomposeForSave(AcDb::AcDbDwgVersion version, AcDbObject*& replaceObj,
                                                      AcDbObjectId& replaceId, Adesk::Boolean& exchangeXData) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     if (ms_pProtExt != nullptr)
       return ms_pProtExt->decomposeForSave(this, version, replaceObj, replaceId, exchangeXData);
     replaceObj = nullptr;
@@ -106,7 +106,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subGetGripPoints(AcGePoint3dArray&, AcDbIntA
 Acad::ErrorStatus VLT_CAcMeshField::subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize,
                                                      const int gripSize, const AcGeVector3d& curViewDir,
                                                      const int bitflags) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     if (ms_pProtExt != nullptr)
       return ms_pProtExt->getGripPoints(this, grips, curViewUnitSize, gripSize, curViewDir, bitflags);
     return Acad::eOk;
@@ -115,7 +115,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subGetGripPoints(AcDbGripDataPtrArray& grips
 
 Acad::ErrorStatus VLT_CAcMeshField::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData,
                                                         const AcGeVector3d& offset, const int bitflags) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     if (!objectId().isNull() && !isNewObject() && offset.isZeroLength(AcGeContext::gTol)) return Acad::eOk;
     if (ms_pProtExt == nullptr) return Acad::eOk;
     AcDbIntArray indices;
@@ -125,7 +125,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subMoveGripPointsAt(const AcDbVoidPtrArray& 
 }
 
 Acad::ErrorStatus VLT_CAcMeshField::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     AcDbGripDataPtrArray grips;
     const Acad::ErrorStatus es = subGetGripPoints(grips, 0.0, 0, AcGeVector3d(0.0, 0.0, 0.0), 0);
     vltCopyGripData2PtArray(grips, stretchPoints);
@@ -135,7 +135,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subGetStretchPoints(AcGePoint3dArray& stretc
 }
 
 Acad::ErrorStatus VLT_CAcMeshField::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     assertWriteEnabled();
     VLT_CGripAppDataHull hull;
     vltCopyIntArray2AppData(indices, hull);
@@ -147,7 +147,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subGetOsnapPoints(AcDb::OsnapMode osnapMode,
                                                       const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                                       AcDbIntArray& geomIds) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     if (ms_pProtExt != nullptr)
       return ms_pProtExt->getOsnapPoints(this, osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform,
                                          snapPoints, geomIds);
@@ -163,7 +163,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subGetOsnapPoints(AcDb::OsnapMode osnapMode,
 
 Acad::ErrorStatus VLT_CAcMeshField::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                                  Adesk::Boolean isPrimary) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     if (VLT_CViewObject::getProtExt() == nullptr) {
       clone = nullptr;
       return Acad::eOk;
@@ -178,7 +178,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subDeepClone(AcDbObject* owner, AcDbObject*&
 
 Acad::ErrorStatus VLT_CAcMeshField::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                                    Adesk::Boolean isPrimary) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     if (VLT_CViewObject::getProtExt() == nullptr) {
       clone = nullptr;
       return Acad::eOk;
@@ -190,7 +190,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subWblockClone(AcRxObject* owner, AcDbObject
 // Extents and intersections, under the document's lock.
 
 Acad::ErrorStatus VLT_CAcMeshField::subGetGeomExtents(AcDbExtents& extents) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     VLT_CSimpleDocLockDBX lock;
     return vlt_getGeomExtents(this, extents, nullptr);
   });
@@ -199,7 +199,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subGetGeomExtents(AcDbExtents& extents) cons
 Acad::ErrorStatus VLT_CAcMeshField::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                                      AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                                      Adesk::GsMarker otherGsMarker) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     VLT_CSimpleDocLockDBX lock;
     return vlt_intersectWith(this, ent, intType, points, static_cast<int>(thisGsMarker),
                              static_cast<int>(otherGsMarker), nullptr);
@@ -209,7 +209,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subIntersectWith(const AcDbEntity* ent, AcDb
 Acad::ErrorStatus VLT_CAcMeshField::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                                      const AcGePlane& projPlane, AcGePoint3dArray& points,
                                                      Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     VLT_CSimpleDocLockDBX lock;
     return AcDbEntity::subIntersectWith(ent, intType, projPlane, points, thisGsMarker, otherGsMarker);
   });
@@ -221,7 +221,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subGetSubentPathsAtGsMarker(AcDb::SubentType
                                                                 const AcGePoint3d&, const AcGeMatrix3d&,
                                                                 int& numPaths, AcDbFullSubentPath*& subentPaths,
                                                                 int, AcDbObjectId*) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     assertReadEnabled();
     numPaths = 0;
     subentPaths = nullptr;
@@ -246,7 +246,7 @@ Acad::ErrorStatus VLT_CAcMeshField::subGetSubentPathsAtGsMarker(AcDb::SubentType
 
 Acad::ErrorStatus VLT_CAcMeshField::subGetGsMarkersAtSubentPath(const AcDbFullSubentPath& subPath,
                                                                 AcArray<Adesk::GsMarker>& gsMarkers) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kFieldEditingCaught, [&] {
     const AcDbSubentId id = subPath.subentId();
     const Adesk::GsMarker index = id.index();
     if (id.type() == AcDb::kEdgeSubentType)

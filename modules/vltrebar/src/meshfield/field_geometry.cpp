@@ -17,6 +17,7 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/cprmframe.h"
 #include "vltrebar/meshplaced.h"
+#include "constants.h"
 
 #include <cfloat>
 #include <cmath>
@@ -24,9 +25,9 @@
 
 namespace {
 
-bool isUnset(double value) { return EQUAL(value, -FLT_MAX, GL_EPS); }
+using vlt::rebar::constants::isUnset;
 
-bool endsWith(const CString& text, const wchar_t* tail) {
+bool fieldGeometryEndsWith(const CString& text, const wchar_t* tail) {
   const int n = static_cast<int>(std::wcslen(tail));
   return text.GetLength() >= n && text.Right(n) == tail;
 }
@@ -47,8 +48,8 @@ int VLT_CAcMeshField::testPtOnPLane(const AcGePoint3d& point) const {
 CString VLT_CAcMeshField::getNakedType() const {
   CString type = m_Mesh.getType();
   if (m_IsAStirrup != 1) return type;
-  if (endsWith(type, L"-B")) return type.Left(type.GetLength() - 2);
-  if (endsWith(type, L"-BT")) return type.Left(type.GetLength() - 3);
+  if (fieldGeometryEndsWith(type, L"-B")) return type.Left(type.GetLength() - 2);
+  if (fieldGeometryEndsWith(type, L"-BT")) return type.Left(type.GetLength() - 3);
   return type;
 }
 
@@ -59,7 +60,7 @@ void VLT_CAcMeshField::getDrawnSize(double& length, double& width) const {
   if (m_MeshRowArray.empty() || m_MeshRowArray.front().getSize() == 0) return;
   const double shown = m_MeshRowArray.front()[0].getShownLength();
   const CString& type = m_Mesh.getType();
-  if (!type.IsEmpty() && !endsWith(type, L"-BT"))
+  if (!type.IsEmpty() && !fieldGeometryEndsWith(type, L"-BT"))
     length = m_Length >= 0.0 ? shown : -shown;
   else
     width = m_Width >= 0.0 ? shown : -shown;

@@ -13,7 +13,7 @@
 
 namespace {
 
-CString text(int id, const wchar_t* german) {
+CString fieldListText(int id, const wchar_t* german) {
   CString out;
   vlt_loadResString(out, id, german);
   return out;
@@ -37,16 +37,16 @@ struct LabelLess {
 void VLT_CAcMeshField::subList() const {
   vlt::kit::shieldedVoid([&] {
     AcDbPolyline::subList();
-    const CString total = text(316, L"Gesamte %s");
+    const CString total = fieldListText(316, L"Gesamte %s");
     CString width;
-    width.Format(total.GetString(), text(1593, L"Breite").GetString());
+    width.Format(total.GetString(), fieldListText(1593, L"Breite").GetString());
     CString length;
-    length.Format(total.GetString(), text(5111, L"L\u00e4nge").GetString());
+    length.Format(total.GetString(), fieldListText(5111, L"L\u00e4nge").GetString());
     const CString f1 = columnFormat({&width, &length});
     vltBeep << L"\n";
     vlt_setStreamFormat(vltBeep, f1) << width << L": " << m_Width << L"\n";
     vlt_setStreamFormat(vltBeep, f1) << length << L": " << m_Length << L"\n";
-    vltBeep << L"\n" << text(10647, L"Verwendete Matten") << L": " << endl;
+    vltBeep << L"\n" << fieldListText(10647, L"Verwendete Matten") << L": " << endl;
 
     std::multimap<CString, const VLT_CMeshPlaced*, LabelLess> byLabel;
     for (const VLT_CMeshRow& row : m_MeshRowArray) {
@@ -55,11 +55,11 @@ void VLT_CAcMeshField::subList() const {
         byLabel.emplace(placed.getLabel(), &placed);
       }
     }
-    const CString number = text(10648, L"Anzahl Matten");
-    const CString position = text(1224, L"Position");
-    const CString type = text(5289, L"Typ");
-    const CString realLength = text(299, L"Tats\u00e4chliche L\u00e4nge");
-    const CString realWidth = text(310, L"Tats\u00e4chliche Breite");
+    const CString number = fieldListText(10648, L"Anzahl Matten");
+    const CString position = fieldListText(1224, L"Position");
+    const CString type = fieldListText(5289, L"Typ");
+    const CString realLength = fieldListText(299, L"Tats\u00e4chliche L\u00e4nge");
+    const CString realWidth = fieldListText(310, L"Tats\u00e4chliche Breite");
     const CString f2 = columnFormat({&number, &position, &type, &realLength, &realWidth});
 
     std::vector<const VLT_CMeshPlaced*> listed;

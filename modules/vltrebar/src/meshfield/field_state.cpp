@@ -38,7 +38,7 @@ VLT_CDocData<std::vector<AcDbObjectId>> VLT_CAcMeshField::ms_SingleBars2Convert;
 
 namespace {
 
-AcDbDatabase* drawingOf(AcDbDatabase* db) {
+AcDbDatabase* fieldStateDrawingOf(AcDbDatabase* db) {
   return db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
 }
 
@@ -59,7 +59,7 @@ void markModified(VLT_DOZTransactionManager& manager, const std::set<AcDbObjectI
 
 void VLT_CAcMeshField::addObject2Redraw(AcDbEntity* entity) {
   if (entity == nullptr) return;
-  AcDbDatabase* db = drawingOf(entity->database());
+  AcDbDatabase* db = fieldStateDrawingOf(entity->database());
   if (const wchar_t* name = vlt_BlockTable(entity); name != nullptr && entity->database() != nullptr) {
     const CString block(name);
     if (block != L"*Model_Space" && block != L"*Paper_Space") {
@@ -79,7 +79,7 @@ void VLT_CAcMeshField::addObject2Redraw(AcDbEntity* entity) {
 }
 
 void VLT_CAcMeshField::redrawObject2Redraw(AcDbDatabase* db) {
-  db = drawingOf(db);
+  db = fieldStateDrawingOf(db);
   if (db == nullptr) return;
   std::set<AcDbObjectId>& objects = ms_Objects2Redraw.get(db);
   if (!db->tilemode() && !objects.empty()) {
@@ -96,7 +96,7 @@ void VLT_CAcMeshField::redrawObject2Redraw(AcDbDatabase* db) {
 }
 
 void VLT_CAcMeshField::redrawBlocks2Redraw(AcDbDatabase* db) {
-  db = drawingOf(db);
+  db = fieldStateDrawingOf(db);
   if (db == nullptr) return;
   std::set<AcDbObjectId>& blocks = ms_Blocks2Redraw.get(db);
   if (!blocks.empty()) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-AcDbDatabase* workingDatabase() {
+AcDbDatabase* meshparamWorkingDatabase() {
   AcDbHostApplicationServices* services = acdbHostApplicationServices();
   return services != nullptr ? services->workingDatabase() : nullptr;
 }
@@ -53,7 +53,7 @@ std::unique_ptr<VLT_CMeshParam> VLT_CMeshParam::makeScratch() {
 }
 
 const VLT_CMeshParam* VLT_CMeshParam::instance(AcDbDatabase* db) {
-  AcDbDatabase* target = db != nullptr ? db : workingDatabase();
+  AcDbDatabase* target = db != nullptr ? db : meshparamWorkingDatabase();
   VLT_CMeshParam*& slot = ms_pInstance.get(target);
   VLT_CMeshField2ARX* app = VLT_CAcMeshField::getProtExt();
   if (slot == nullptr) {
@@ -71,7 +71,7 @@ const VLT_CMeshParam* VLT_CMeshParam::instance(AcDbDatabase* db) {
 }
 
 VLT_CMeshParam* VLT_CMeshParam::instanceNc(AcDbDatabase* db) {
-  if (db == nullptr || db == workingDatabase()) assertWriteEnabled();
+  if (db == nullptr || db == meshparamWorkingDatabase()) assertWriteEnabled();
   return const_cast<VLT_CMeshParam*>(instance(db));
 }
 
@@ -80,7 +80,7 @@ void VLT_CMeshParam::assertWriteEnabled() {
 }
 
 AcDbObjectId VLT_CMeshParam::currentLayoutKey() const {
-  AcDbDatabase* working = workingDatabase();
+  AcDbDatabase* working = meshparamWorkingDatabase();
   AcDbDatabase* db = m_pDb != nullptr ? m_pDb : working;
   if (db == nullptr) return AcDbObjectId::kNull;
   const AcDbObjectId layout =
@@ -97,7 +97,7 @@ AcDbObjectId VLT_CMeshParam::currentLayoutKey() const {
 }
 
 const CString& VLT_CMeshParam::grade(GradeMap& map, AcDbDatabase* db, Grade which) const {
-  AcDbDatabase* working = workingDatabase();
+  AcDbDatabase* working = meshparamWorkingDatabase();
   const bool current = db != nullptr && db == working;
   const bool foreign = db != nullptr && db != working;
   const AcDbObjectId key = foreign ? AcDbObjectId::kNull : currentLayoutKey();
@@ -141,7 +141,7 @@ const CString& VLT_CMeshParam::getConcreteGrade(AcDbDatabase* db) const {
 void VLT_CMeshParam::initDefaultValuesDBX() {
   // Into this set, whichever drawing it belongs to; the editor application
   // hears of a change to the working drawing's.
-  if (m_pDb == nullptr || m_pDb == workingDatabase()) assertWriteEnabled();
+  if (m_pDb == nullptr || m_pDb == meshparamWorkingDatabase()) assertWriteEnabled();
   setMeshGrade(builtInGrade(1));
   setSteelGrade(builtInGrade(0));
   setConcreteGrade(builtInGrade(2));

@@ -25,7 +25,7 @@
 
 namespace {
 
-VLT_CDocData<std::set<VLT_CRcBase*>>& eraseLists() {
+VLT_CDocData<std::set<VLT_CRcBase*>>& rcbaseEraseLists() {
   static VLT_CDocData<std::set<VLT_CRcBase*>> lists;
   return lists;
 }
@@ -61,7 +61,7 @@ VLT_CRcBase::VLT_CRcBase(VLT_CBarMark* barMark, VLT_CNBEnums::KindOfBlock kind)
 }
 
 VLT_CRcBase::~VLT_CRcBase() {
-  eraseLists().forEach([this](std::set<VLT_CRcBase*>& set) { set.erase(this); });
+  rcbaseEraseLists().forEach([this](std::set<VLT_CRcBase*>& set) { set.erase(this); });
 }
 
 VLT_CNBEnums::KindOfBlock VLT_CRcBase::calcKindOfBlock() {
@@ -238,7 +238,7 @@ void VLT_CRcBase::subList() const {
   vlt::kit::shieldedVoid([&] { vltBeep << *this << endl; });
 }
 
-std::set<VLT_CRcBase*>& VLT_CRcBase::getStaticEraseList() { return eraseLists().get(); }
+std::set<VLT_CRcBase*>& VLT_CRcBase::getStaticEraseList() { return rcbaseEraseLists().get(); }
 const std::set<VLT_CRcBase*>& VLT_CRcBase::getEraseList() { return getStaticEraseList(); }
 void VLT_CRcBase::addToEraseList(VLT_CRcBase* object) { getStaticEraseList().insert(object); }
 bool VLT_CRcBase::containEraseList(const VLT_CRcBase* object) {

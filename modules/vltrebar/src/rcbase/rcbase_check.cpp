@@ -12,11 +12,11 @@
 #include <stdexcept>
 
 namespace {
-bool g_checkRunning = false;
+bool g_rcbaseCheckCheckRunning = false;
 }  // namespace
 
 void VLT_CRcBase::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_rcbaseCheckCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(m_NoChildRedraw ==TRUE || m_NoChildRedraw ==FALSE);
   VLT_ASSERT(m_TransformChildren==TRUE || m_TransformChildren==FALSE);

@@ -21,6 +21,7 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapes.h"
+#include "constants.h"
 
 #include <memory>
 #include <string>
@@ -28,15 +29,15 @@
 namespace {
 
 constexpr double kTextSizeMin = 0.0001;
-constexpr double kTolerance = 2.220446049250313e-10;
-constexpr double kTwoPi = 6.283185307179586;
+using vlt::rebar::constants::kTolerance;
+using vlt::rebar::constants::kTwoPi;
 
-AcDbDatabase* drawingOf(const AcDbEntity* entity) {
+AcDbDatabase* barendadddrawDrawDrawingOf(const AcDbEntity* entity) {
   AcDbDatabase* db = entity != nullptr ? entity->database() : nullptr;
   return db != nullptr ? db : acdbHostApplicationServices()->workingDatabase();
 }
 
-AcGeVector3d unit(const AcGeVector3d& v) {
+AcGeVector3d barendadddrawDrawUnit(const AcGeVector3d& v) {
   AcGeVector3d u = v;
   u.normalize();
   return u;
@@ -103,16 +104,16 @@ void drawSymbolEntity(AcGiCommonDraw* draw, AcDbEntity& clone, const AcDbEntity*
 void VLT_CBarEndDimData::draw(int marker, const AcDbEntity* entity, bool, AcGiCommonDraw* drawContext,
                               const VLT_CRcStyle* rcStyle, const VLT_CMeshStyle* meshStyle, double scale) const {
   if (drawContext == nullptr || (rcStyle == nullptr && meshStyle == nullptr)) return;
-  AcGeVector3d along = unit(m_direction);
-  const AcGeVector3d side = unit(m_side);
-  AcGeVector3d normal = unit(m_normal);
+  AcGeVector3d along = barendadddrawDrawUnit(m_direction);
+  const AcGeVector3d side = barendadddrawDrawUnit(m_side);
+  AcGeVector3d normal = barendadddrawDrawUnit(m_normal);
   bool mirror = false;
   bool turn = false;
   vlt_arrangeTextDir(normal, along, drawContext, mirror, turn);
   if (mirror) normal = -normal;
   if (turn) along = -along;
 
-  const double step = VLT_CRcParam::instance(drawingOf(entity))->getSubLen() * 0.01;
+  const double step = VLT_CRcParam::instance(barendadddrawDrawDrawingOf(entity))->getSubLen() * 0.01;
   double value = m_value;
   specialRound(value, true, step);
   value = vlt_round1(value, step);
@@ -124,7 +125,7 @@ void VLT_CBarEndDimData::draw(int marker, const AcDbEntity* entity, bool, AcGiCo
   if (!(size > kTextSizeMin)) return;
   const AcGePoint2d extents = style.extents(text.GetString(), Adesk::kFalse, -1, Adesk::kFalse);
   AcGePoint3d position = m_position - (extents.x / 2.0) * along + (size - extents.y / 2.0) * side;
-  if (unit(normal.crossProduct(along)).dotProduct(side) < 0.0) position += extents.y * side;
+  if (barendadddrawDrawUnit(normal.crossProduct(along)).dotProduct(side) < 0.0) position += extents.y * side;
   setMarker(drawContext, marker);
   drawContext->geometry().text(position, normal, along, text.GetString(), -1, Adesk::kFalse, style);
 }
@@ -134,7 +135,7 @@ void VLT_CBarEndDimData::addGripPoints(const VLT_CRcStyle* rcStyle, const VLT_CM
                                        std::vector<AcGePoint3d>& points) const {
   const AcGiTextStyle* style = dimensionStyle(m_viewType, drawContext, rcStyle, meshStyle, scale);
   if (style == nullptr) return;
-  points.push_back(m_position + style->textSize() * unit(m_side));
+  points.push_back(m_position + style->textSize() * barendadddrawDrawUnit(m_side));
 }
 
 void VLT_CBarEndCouplerTextData::draw(int marker, const AcDbEntity* entity, bool noLeader,
@@ -148,7 +149,7 @@ void VLT_CBarEndCouplerTextData::draw(int marker, const AcDbEntity* entity, bool
   along.rotateBy(m_angle, AcGeVector3d::kZAxis);
   along.normalize();
   AcGeVector3d normal = AcGeVector3d::kZAxis;
-  const AcGeVector3d side = unit(m_side);
+  const AcGeVector3d side = barendadddrawDrawUnit(m_side);
   bool mirror = false;
   bool turn = false;
   vlt_arrangeTextDir(normal, along, drawContext, mirror, turn);
@@ -179,7 +180,7 @@ void VLT_CBarEndCouplerTextData::addGripPoints(const VLT_CRcStyle* rcStyle, cons
                                                AcGiCommonDraw* drawContext, double scale,
                                                std::vector<AcGePoint3d>& points) const {
   if (m_viewType != 0 || rcStyle == nullptr) return;
-  points.push_back(m_position + couplerStyle(drawContext, *rcStyle, scale).textSize() * unit(m_side));
+  points.push_back(m_position + couplerStyle(drawContext, *rcStyle, scale).textSize() * barendadddrawDrawUnit(m_side));
 }
 
 void VLT_CBarEndAddDraw::drawBarEndLabels(int firstMarker, const AcDbEntity* entity, bool noLeader) {
@@ -201,7 +202,7 @@ void VLT_CBarEndAddDraw::drawSymbols(const AcDbEntity* entity) {
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, symbol.m_blockId, AcDb::kForRead) != Acad::eOk || block == nullptr) continue;
     AcGeMatrix3d scaling;
-    scaling.setToScaling(symbolScale(m_drawContext, drawingOf(entity)), AcGePoint3d::kOrigin);
+    scaling.setToScaling(symbolScale(m_drawContext, barendadddrawDrawDrawingOf(entity)), AcGePoint3d::kOrigin);
     AcDbBlockTableRecordIterator* it = nullptr;
     Acad::ErrorStatus es = block->newIterator(it, true, true);
     VLT_ASSERT_STATUS(es);

@@ -5,12 +5,13 @@
 #include "vltbase/archive.h"
 #include "vltrebar/barend.h"
 #include "vltrebar/barendparams.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kZero = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 
 }  // namespace
 
@@ -107,7 +108,7 @@ std::vector<double> VLT_CBarEndDef::additionalBarLength() const {
   std::vector<double> lengths;
   for (const VLT_CBarEnd* end : {m_start.get(), m_end.get()}) {
     const double length = end->additionalBarLength();
-    if (length >= kZero) lengths.push_back(length);
+    if (length >= kTolerance) lengths.push_back(length);
   }
   return lengths;
 }

@@ -11,13 +11,14 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/viewobject.h"
 #include "vltrebar/viewobject2arx.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kZero = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 
 // The first failing status of the archive, else of the read itself.
 template <class Archive>
@@ -120,7 +121,7 @@ std::unique_ptr<VLT_CBarEnd> VLT_CBarEndDefAcad::createHookObj(VLT_CBarEnd::Hook
 
 double VLT_CBarEndDefAcad::standardHookLength(VLT_CBarEnd::HookType type, const VLT_CBarMark& barMark) {
   const double diameter = barMark.getDiameter();
-  if (diameter <= kZero) {
+  if (diameter <= kTolerance) {
     VLT_ASSERT(diameter > 2.220446049250313e-10)(diameter);
     return 0.0;
   }
@@ -137,7 +138,7 @@ bool VLT_CBarEndDefAcad::hookTypesMayDiffer(VLT_CBarEnd::HookType a, VLT_CBarEnd
 double VLT_CBarEndDefAcad::getNewHookLength(VLT_CBarEnd::HookType oldType, double oldLength,
                                             VLT_CBarEnd::HookType newType, const VLT_CBarMark& barMark) {
   const double diameter = barMark.getDiameter();
-  if (diameter <= kZero) {
+  if (diameter <= kTolerance) {
     // No hook length of a bar without diameter: the old one stays.
     VLT_ASSERT(diameter > 2.220446049250313e-10)(diameter);
     return oldLength;

@@ -6,21 +6,22 @@
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/polygeom.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTolerance = 2.220446049250313e-10;
-constexpr double kPi = 3.141592653589793;
-constexpr double kHalfPi = 1.5707963267948966;
+using vlt::rebar::constants::kHalfPi;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kTolerance;
 
 // Places the points of one shape: [a, b] is the origin plus (a x + b y) / s,
 // moved by the matrix when it is added.
-class Builder {
+class BendingShapeBuilder {
  public:
-  Builder(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
-          const AcGeMatrix3d& matrix, double scale)
+  BendingShapeBuilder(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
+                      const AcGeMatrix3d& matrix, double scale)
       : m_poly(poly), m_origin(origin), m_x(xDir), m_y(yDir), m_matrix(matrix), m_scale(scale) {}
 
   AcGePoint3d at(double a, double b) const { return m_origin + (a * m_x + b * m_y) / m_scale; }
@@ -68,7 +69,7 @@ struct Corner {
 };
 
 template <std::size_t N>
-void addCorners(Builder& builder, const Corner (&corners)[N]) {
+void addCorners(BendingShapeBuilder& builder, const Corner (&corners)[N]) {
   for (const Corner& c : corners) builder.add(c.a, c.b);
 }
 
@@ -77,7 +78,7 @@ void addCorners(Builder& builder, const Corner (&corners)[N]) {
 void createShapeA1(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("A1", l, 1, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{0, 0}, {l[0], 0}});
 }
 
@@ -90,63 +91,63 @@ void createShapeD1(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
 void createShapeA2(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("A2", l, 2, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{0, l[0]}, {0, 0}, {l[1], 0}});
 }
 
 void createShapeA3(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("A3", l, 3, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{0, l[0]}, {0, 0}, {l[1], 0}, {l[1], l[2]}});
 }
 
 void createShape31(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, bool) {
   if (!buildable("31", l, 4, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{l[0], l[1]}, {0, l[1]}, {0, 0}, {l[2], 0}, {l[2], l[3]}});
 }
 
 void createShapeA4(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("A4", l, 5, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{l[0], l[1]}, {0, l[1]}, {0, 0}, {l[2], 0}, {l[2], l[3]}, {l[2] - l[4], l[3]}});
 }
 
 void createShape44(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("44", l, 5, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{-l[0], l[1]}, {0, l[1]}, {0, 0}, {l[2], 0}, {l[2], l[3]}, {l[2] + l[4], l[3]}});
 }
 
 void createShapeB3(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("B3", l, 4, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{-l[0], l[1]}, {0, 0}, {l[2], 0}, {l[2] + l[3], l[1]}});
 }
 
 void createShapeC1(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("C1", l, 3, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{0, 0}, {l[0], 0}, {l[0] + l[1], -l[2]}});
 }
 
 void createShapeC2(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("C2", l, 4, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{0, 0}, {l[0], 0}, {l[0] + l[1], -l[2]}, {l[0] + l[1] + l[3], -l[2]}});
 }
 
 void createShapeC3(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("C3", l, 5, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   const double back = l[0] + 2.0 * l[1] + l[3];
   addCorners(b, {{0, 0}, {l[0], 0}, {l[0] + l[1], -l[2]}, {l[0] + l[1] + l[3], -l[2]}, {back, 0}, {back + l[4], 0}});
 }
@@ -154,7 +155,7 @@ void createShapeC3(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
 void createShape12A(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                     const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("12A", l, 3, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   b.add(0, 0);
   b.add(l[0] - l[2], 0, 0.41421356);
   b.add(l[0], l[2]);
@@ -164,7 +165,7 @@ void createShape12A(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVec
 void createShape13(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("13", l, 3, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   const double r = l[1] / 2.0;
   b.add(0, 0);
   b.add(0, -(l[0] - r), 1.0);
@@ -175,7 +176,7 @@ void createShape13(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
 void createShape33(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("33", l, 3, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   const double r = l[1] / 2.0;
   const double right = l[0] - r;
   const double left = right - (l[2] - l[1]);
@@ -193,7 +194,7 @@ void createShapeB1(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&,
                    bool fromOrigin) {
   if (!buildable("B1", l, 2, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   const Corner fromStart[] = {{0, 0}, {l[0], 0}, {l[0], l[1]}, {0, l[1]}, {0, 0}};
   const Corner fromCorner[] = {{l[0], l[1]}, {0, l[1]}, {0, 0}, {l[0], 0}, {l[0], l[1]}};
   for (const Corner& c : fromOrigin ? fromStart : fromCorner) VLT_ASSERT_STATUS(b.add(b.at(c.a, c.b)));
@@ -202,7 +203,7 @@ void createShapeB1(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
 
 namespace {
 
-void turnedFrame(Builder& b, const AcGeVector3d& xDir, const AcGeVector3d& yDir, const AcGeVector3d& axis,
+void turnedFrame(BendingShapeBuilder& b, const AcGeVector3d& xDir, const AcGeVector3d& yDir, const AcGeVector3d& axis,
                  double first, double height, double width, double angle) {
   AcGeVector3d turned = first * xDir / b.scale();
   turned.rotateBy(angle, axis);
@@ -219,7 +220,7 @@ void createShapeB2(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
                    const AcGeVector3d& axis, const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l,
                    const AcGeDoubleArray& values, bool) {
   if (!buildable("B2", l, 2, &values, 1, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   turnedFrame(b, xDir, yDir, axis, l[0], l[1], l[0], values[0]);
 }
 
@@ -227,14 +228,14 @@ void createShapeB4(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
                    const AcGeVector3d& axis, const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l,
                    const AcGeDoubleArray& values) {
   if (!buildable("B4", l, 3, &values, 1, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   turnedFrame(b, xDir, yDir, axis, l[0], l[1], l[2], values[0]);
 }
 
 void createShapeD2(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("D2", l, 3, nullptr, 0, scale)) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   const double c = std::cos(0.2617993877991494);
   const double n = std::sin(0.2617993877991494);
   const AcGeVector3d rising = (c * xDir + n * yDir) / scale;
@@ -273,7 +274,7 @@ void createShapeD3(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
 void createShapeE1(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d&, const AcGeVector3d& yDir,
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray&, bool) {
   if (!buildable("E1", l, 1, nullptr, 0, scale)) return;
-  Builder b(poly, origin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, matrix, scale);
+  BendingShapeBuilder b(poly, origin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, matrix, scale);
   const AcGeVector3d across = (l[0] / 2.0) * acdbUcs2Wcs(yDir, poly.database()) / scale;
   b.add(origin - across);
   b.setBulge(0, -1.0);
@@ -286,7 +287,7 @@ void createShapeE2(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
                    const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& l, const AcGeDoubleArray& values,
                    bool) {
   if (!buildable("E2", l, 3, &values, 1, scale)) return;
-  Builder b(poly, origin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, matrix, scale);
+  BendingShapeBuilder b(poly, origin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, matrix, scale);
   // The arc about the origin from -A0/2 to A0/2, measured clockwise from
   // the y axis: its chord runs along x, its tangents rise and fall by A0/2.
   const double half = values[0] / 2.0;
@@ -309,7 +310,7 @@ void createShapeE3(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
   const double radius = l[0];
   VLT_ASSERT(radius != 0.0)(radius);
   if (radius == 0.0) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   b.add(-radius, 0);
   b.setBulge(0, -1.0);
   b.add(radius, 0);
@@ -326,7 +327,7 @@ void createShape67(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
   const double radius = l[1];
   VLT_ASSERT(radius != 0.0)(radius);
   if (radius == 0.0) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   const double theta = l[0] / radius;
   // The chord of the arc; defined for a half circle too.
   const double chord = 2.0 * radius * std::sin(theta / 2.0);
@@ -348,6 +349,6 @@ void createShape25(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVect
   const double squareC = legLengthC * legLengthC - distanceE * distanceE;
   // Legs shorter than their offset give no shape.
   if (squareA < 0.0 || squareC < 0.0) return;
-  Builder b(poly, origin, xDir, yDir, matrix, scale);
+  BendingShapeBuilder b(poly, origin, xDir, yDir, matrix, scale);
   addCorners(b, {{-std::sqrt(squareA), distanceD}, {0, 0}, {l[1], 0}, {l[1] + std::sqrt(squareC), distanceE}});
 }

@@ -10,13 +10,14 @@
 #include "vltrebar/shapes.h"
 
 #include "footpoint.h"
+#include "constants.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using vlt::rebar::constants::kPi;
 
 // The vertices 0 to count - 1; one that cannot be read is reported and
 // stays at the origin.

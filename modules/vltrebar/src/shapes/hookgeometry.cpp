@@ -8,13 +8,14 @@
 #include "vltrebar/barend.h"
 #include "vltrebar/barendadddraw.h"
 #include "vltrebar/barendparams.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using vlt::rebar::constants::kPi;
 // A hook bent further than this (175 degrees) starts its leg one bend
 // diameter across the bar.
 constexpr double kBentBack = 3.0543261909900767;
@@ -28,7 +29,7 @@ double angleBetween(const AcGeVector2d& a, const AcGeVector2d& b) {
   return std::acos(c);
 }
 
-AcGeVector2d unit(const AcGeVector2d& v) { return v.isZeroLength() ? v : v.normal(); }
+AcGeVector2d hookgeometryUnit(const AcGeVector2d& v) { return v.isZeroLength() ? v : v.normal(); }
 
 // The point at the middle of the arc's parameter interval.
 AcGePoint2d arcMiddle(const AcGeCircArc2d& arc) {
@@ -99,7 +100,7 @@ void VLT_CSingleBendHookBarEnd::calcBendingCenter(const VLT_CPolyAccessor& poly,
   poly.segment(0, P0, P1, b);
   AcGeVector2d v = P0 - P1;
   if (std::fabs(b) > 0.9) v = P0 - arcMiddle(AcGeCircArc2d(P0, P1, b));
-  v = unit(v);
+  v = hookgeometryUnit(v);
   dir.set(-v.y, v.x);
   if (hookDir() == kHookClockwise) dir = -dir;
   if (flip) dir = -dir;
@@ -111,8 +112,8 @@ void VLT_CSingleBendHookBarEnd::calcBendingCenter(const AcGePoint2d& P0, const A
                                                   AcGePoint2d& T, AcGePoint2d& W, double scale) const {
   const double R = D * scale / 2.0;
   if (std::fabs(bulge) < 0.0001) {
-    const AcGeVector2d n = unit(dir);
-    const AcGeVector2d u = unit(P1 - P0);
+    const AcGeVector2d n = hookgeometryUnit(dir);
+    const AcGeVector2d u = hookgeometryUnit(P1 - P0);
     C = P0 + R * u + R * n;
     T = C - R * n;
     W = P0 + R * dir;
@@ -123,12 +124,12 @@ void VLT_CSingleBendHookBarEnd::calcBendingCenter(const AcGePoint2d& P0, const A
   const AcGePoint2d M = arcMiddle(arc);
   // The bar axis moved by R towards the hook's side.
   const double towards = (G - P0).dotProduct(dir) > 0.0 ? 1.0 : -1.0;
-  auto shifted = [&](const AcGePoint2d& p) { return p + towards * R * unit(G - p); };
+  auto shifted = [&](const AcGePoint2d& p) { return p + towards * R * hookgeometryUnit(G - p); };
   const AcGeCircArc2d B(shifted(P0), shifted(M), shifted(P1));
   AcGeVector2d p(-(P0 - G).y, (P0 - G).x);
   const AcGePoint2d X = std::fabs(bulge) > 0.9 ? arcMiddle(B) : P1;
   if (p.dotProduct(X - P0) < 0.0) p = -p;
-  p = unit(p);
+  p = hookgeometryUnit(p);
   // The radius through P0 moved into the bar by R.
   const AcGeLine2d radius(P0 + R * p, G - P0);
   int intersections = 0;
@@ -141,11 +142,11 @@ void VLT_CSingleBendHookBarEnd::calcBendingCenter(const AcGePoint2d& P0, const A
     if (intersections == 2 && second.distanceTo(P0) < first.distanceTo(P0)) C = second;
   }
   if ((G - C).dotProduct(dir) > 0.0) {
-    T = C - R * unit(G - C);
-    W = P0 + R * unit(G - P0);
+    T = C - R * hookgeometryUnit(G - C);
+    W = P0 + R * hookgeometryUnit(G - P0);
   } else {
-    T = C - R * unit(C - G);
-    W = P0 + R * unit(P0 - G);
+    T = C - R * hookgeometryUnit(C - G);
+    W = P0 + R * hookgeometryUnit(P0 - G);
   }
 }
 
@@ -177,10 +178,11 @@ void VLT_CSingleBendHookBarEnd::addDimension(const VLT_CPolyAccessor& poly, cons
                                              const VLT_CDimSpec& dimSpec) const {
   AcGeVector2d p(-h.y, h.x);
   // A leg across the bar takes its side from the bar's direction.
-  const AcGeVector2d reference = std::fabs(unit(dir).dotProduct(unit(p))) < 0.01 ? P0 - P1 : dir;
+  const AcGeVector2d reference =
+      std::fabs(hookgeometryUnit(dir).dotProduct(hookgeometryUnit(p))) < 0.01 ? P0 - P1 : dir;
   if (p.dotProduct(reference) < 0.0) p = -p;
   const AcGeVector2d offset = dimSpec.offset();
-  const AcGePoint2d M = S + h / 2.0 + offset.x * unit(h) + offset.y * unit(p);
+  const AcGePoint2d M = S + h / 2.0 + offset.x * hookgeometryUnit(h) + offset.y * hookgeometryUnit(p);
   addDraw.createDimensioning(poly.convertTo3d(M), poly.convertTo3d(h), poly.normal(), poly.convertTo3d(p),
                              m_totalHookLength);
 }
@@ -203,7 +205,7 @@ void VLT_CSingleBendHookBarEnd::addToPolySchematic(VLT_CPolyChanger& poly, doubl
   double beta = computeTotalLength(poly, diameter, realDiameter, params, other, scale, flip, D, dir, C, T, W);
   if (hookDir() == kHookClockwise) beta = -beta;
   if (flip) beta = -beta;
-  AcGeVector2d u = unit(W - P0);
+  AcGeVector2d u = hookgeometryUnit(W - P0);
   AcGePoint2d Q = P0;
   double shortening = 0.0;
   if (std::fabs(beta) + kPi / 2.0 > kBentBack) {
@@ -217,14 +219,15 @@ void VLT_CSingleBendHookBarEnd::addToPolySchematic(VLT_CPolyChanger& poly, doubl
   AcGePoint2d E = Q + u * leg * scale;
   if (variant == kStirrupLockStandard) {
     const unsigned int n = other.count();
-    const AcGeVector2d w = n >= 2 ? unit(other.vertex(n - 2) - other.vertex(n - 1)) : AcGeVector2d(0.0, 0.0);
+    const AcGeVector2d w =
+        n >= 2 ? hookgeometryUnit(other.vertex(n - 2) - other.vertex(n - 1)) : AcGeVector2d(0.0, 0.0);
     const double d = params.stirrupLockDistStandard();
     const AcGePoint2d K = P0 + w * d * scale;
     poly.addPointFront(K);
     E = K + u * (std::max(m_totalHookLength, minimal) - d) * scale;
   } else if (variant == kStirrupLockAngle) {
     const double d = params.stirrupLockDistAngle();
-    const AcGeVector2d v = unit(P1 - P0);
+    const AcGeVector2d v = hookgeometryUnit(P1 - P0);
     const AcGePoint2d K = P0 + v * d * scale;
     Q = Q + v * d * scale;
     poly.changePoint(0, K);
@@ -245,7 +248,7 @@ void VLT_CSingleBendHookBarEnd::addToPolyRoundedHook(VLT_CPolyChanger& poly, dou
   double b = 0.0;
   poly.segment(0, P0, P1, b);
   const double alpha0 = angleBetween(T - C, W - C);
-  const AcGeVector2d w = unit(W - C);
+  const AcGeVector2d w = hookgeometryUnit(W - C);
   AcGeVector2d q(-w.y, w.x);
   if (q.dotProduct(dir) < 0.0) q = -q;
   const double beta = bendAngle(params, other) - kPi / 2.0;
@@ -261,7 +264,7 @@ void VLT_CSingleBendHookBarEnd::addToPolyRoundedHook(VLT_CPolyChanger& poly, dou
   const AcGeVector2d leg = m * scale * (q * std::cos(beta) - w * std::sin(beta));
   AcGePoint2d start = T;
   if (variant == kStirrupLockAngle) {
-    const AcGeVector2d shift = unit(P1 - P0) * params.stirrupLockDistAngle() * scale;
+    const AcGeVector2d shift = hookgeometryUnit(P1 - P0) * params.stirrupLockDistAngle() * scale;
     start = start + shift;
     X = X + shift;
   }
@@ -299,7 +302,7 @@ void VLT_CSingleBendHookBarEnd::addToPolyOutline(VLT_CPolyChanger& poly1, VLT_CP
   AcGeVector2d dir(0.0, 0.0);
   AcGePoint2d C(0.0, 0.0), T(0.0, 0.0), W(0.0, 0.0);
   computeTotalLength(poly1, diameter, realDiameter, params, other, scale, flip, D, dir, C, T, W);
-  dir = unit(dir);
+  dir = hookgeometryUnit(dir);
   const AcGePoint2d V1 = poly1.vertex(0);
   const AcGePoint2d V2 = poly2.vertex(0);
   const double e = realDiameter / 1000.0 * scale;
@@ -311,14 +314,14 @@ void VLT_CSingleBendHookBarEnd::addToPolyOutline(VLT_CPolyChanger& poly1, VLT_CP
     T = T - dir * e;
     W = W - dir * e;
     addToPolyRoundedHook(poly2, diameter, D, dir, C, T, W, length, params, other, nullptr, dimSpec, scale, variant);
-    const AcGePoint2d T2 = T + e * unit(C - T);
-    const AcGePoint2d W2 = W + e * unit(C - W);
+    const AcGePoint2d T2 = T + e * hookgeometryUnit(C - T);
+    const AcGePoint2d W2 = W + e * hookgeometryUnit(C - W);
     addToPolyRoundedHook(poly1, diameter, inner, dir, C, T2, W2, length, params, other, addDraw, dimSpec, scale,
                          variant);
   } else {
     addToPolyRoundedHook(poly1, diameter, D, dir, C, T, W, length, params, other, addDraw, dimSpec, scale, variant);
-    const AcGePoint2d T2 = T + e * unit(C - T);
-    const AcGePoint2d W2 = W + e * unit(C - W);
+    const AcGePoint2d T2 = T + e * hookgeometryUnit(C - T);
+    const AcGePoint2d W2 = W + e * hookgeometryUnit(C - W);
     addToPolyRoundedHook(poly2, diameter, inner, dir, C, T2, W2, length, params, other, nullptr, dimSpec, scale,
                          variant);
   }
@@ -340,14 +343,16 @@ void VLT_CSingleBendHookBarEnd::moveDim(VLT_CDimSpec& dimSpec, unsigned int inde
     AcGePoint2d P0(0.0, 0.0), P1(0.0, 0.0);
     double b = 0.0;
     poly.segment(0, P0, P1, b);
-    AcGeVector2d u = unit(W - P0);
+    AcGeVector2d u = hookgeometryUnit(W - P0);
     u.rotateBy(beta);
     const double m = std::max(m_totalHookLength, params.minimalDisplayHookLength());
     const AcGeVector2d h = m * u;
     AcGeVector2d p(-h.y, h.x);
-    const AcGeVector2d reference = std::fabs(unit(dir).dotProduct(unit(p))) < 0.01 ? P0 - P1 : dir;
+    const AcGeVector2d reference =
+        std::fabs(hookgeometryUnit(dir).dotProduct(hookgeometryUnit(p))) < 0.01 ? P0 - P1 : dir;
     if (p.dotProduct(reference) < 0.0) p = -p;
-    dimSpec.move(AcGeVector2d(displacement.dotProduct(unit(h)), displacement.dotProduct(unit(p))));
+    dimSpec.move(
+        AcGeVector2d(displacement.dotProduct(hookgeometryUnit(h)), displacement.dotProduct(hookgeometryUnit(p))));
   }
   ++counter;
 }

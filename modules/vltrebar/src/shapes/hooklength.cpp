@@ -3,13 +3,14 @@
 #include "vlt_assert/smartassert.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/rcparam.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kHalfPi = 1.5707963267948966;
+using vlt::rebar::constants::kHalfPi;
+using vlt::rebar::constants::kPi;
 
 // What a hook adds to its straight part, in metres.
 double hookAddend(double diameter, double realDiameter, VLT_CNBEnums::HookType type, double radius,

@@ -3,6 +3,7 @@
 // pre/suffix or the radius prefix.
 #include "vltrebar/rcparam.h"
 #include "vltrebar/shapes.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,9 +11,9 @@
 
 namespace {
 
-constexpr double kEps = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 
-std::wstring formatted(const std::wstring& format, double value) {
+std::wstring lengthtextsFormatted(const std::wstring& format, double value) {
   wchar_t buffer[128];
   std::swprintf(buffer, 128, format.c_str(), value);
   return buffer;
@@ -22,8 +23,8 @@ std::wstring formatted(const std::wstring& format, double value) {
 // limit (as many as the step's own text needs).
 std::wstring decimalFormat(int minimum, double limit, const double* step) {
   int decimals = minimum;
-  if (step != nullptr && *step < limit - kEps) {
-    const int length = static_cast<int>(formatted(L"%g", *step).size());
+  if (step != nullptr && *step < limit - kTolerance) {
+    const int length = static_cast<int>(lengthtextsFormatted(L"%g", *step).size());
     decimals = std::max(length, minimum) - minimum;
   }
   return L"%." + std::to_wstring(decimals) + L"f";
@@ -99,13 +100,13 @@ CString vltLenAsString(double length, VLT_CNBEnums::Units unit, int radius, int 
   } else if (unit == VLT_CNBEnums::kInch) {
     format = L"%.2f";
   }
-  std::wstring text = formatted(format, x);
+  std::wstring text = lengthtextsFormatted(format, x);
   // Metre texts from 1 m keep the unit's decimals at most.
   if (unit == VLT_CNBEnums::kM && length >= 1.0 && decimalsOf(text) >= 0 && decimalsOf(text) < 3)
-    text = formatted(L"%.2f", x);
+    text = lengthtextsFormatted(L"%.2f", x);
   if (unit == VLT_CNBEnums::kMeter && length >= 1.0 && decimalsOf(text) >= 0 && decimalsOf(text) < 5)
-    text = formatted(L"%.3f", x);
-  if (x > 1.0 - kEps && (unit == VLT_CNBEnums::kM || unit == VLT_CNBEnums::kMeter)) {
+    text = lengthtextsFormatted(L"%.3f", x);
+  if (x > 1.0 - kTolerance && (unit == VLT_CNBEnums::kM || unit == VLT_CNBEnums::kMeter)) {
     const int keep = unit == VLT_CNBEnums::kM ? 2 : 3;
     while (text.size() >= 5 && text.back() == L'0' && decimalsOf(text) > keep) text.pop_back();
   }

@@ -5,12 +5,13 @@
 #include "ge/matrix3d.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kZero = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 
 AcGeMatrix3d ecsOf(const AcDbPolyline& poly) {
   AcGeMatrix3d ecs;
@@ -26,7 +27,7 @@ AcGeVector3d lifted(const AcDbPolyline& poly, const AcGeVector2d& v) {
   return AcGeVector3d(v.x, v.y, 0.0).transformBy(ecsOf(poly));
 }
 
-AcGePoint2d readVertex(const AcDbPolyline& poly, unsigned int index) {
+AcGePoint2d polyaccessReadVertex(const AcDbPolyline& poly, unsigned int index) {
   AcGePoint2d p(0.0, 0.0);
   VLT_ASSERT_STATUS(poly.getPointAt(index, p));
   return p;
@@ -87,14 +88,14 @@ void VLT_CPolyAccessorAcad::segment(unsigned int i, AcGePoint3d& start, AcGePoin
   end = convertTo3d(e);
 }
 
-AcGePoint2d VLT_CPolyAccessorFrontAcad::vertex(unsigned int i) const { return readVertex(m_poly, i); }
+AcGePoint2d VLT_CPolyAccessorFrontAcad::vertex(unsigned int i) const { return polyaccessReadVertex(m_poly, i); }
 
 void VLT_CPolyAccessorFrontAcad::segment(unsigned int i, AcGePoint2d& start, AcGePoint2d& end, double& bulge) const {
   readSegment(m_poly, i, false, start, end, bulge);
 }
 
 AcGePoint2d VLT_CPolyAccessorBackAcad::vertex(unsigned int i) const {
-  return readVertex(m_poly, backIndex(m_poly, i));
+  return polyaccessReadVertex(m_poly, backIndex(m_poly, i));
 }
 
 void VLT_CPolyAccessorBackAcad::segment(unsigned int i, AcGePoint2d& start, AcGePoint2d& end, double& bulge) const {
@@ -116,13 +117,15 @@ void VLT_CPolyChangerAcad::segment(unsigned int i, AcGePoint3d& start, AcGePoint
   end = convertTo3d(e);
 }
 
-AcGePoint2d VLT_CPolyChangerFrontAcad::vertex(unsigned int i) const { return readVertex(m_poly, i); }
+AcGePoint2d VLT_CPolyChangerFrontAcad::vertex(unsigned int i) const { return polyaccessReadVertex(m_poly, i); }
 
 void VLT_CPolyChangerFrontAcad::segment(unsigned int i, AcGePoint2d& start, AcGePoint2d& end, double& bulge) const {
   readSegment(m_poly, i, false, start, end, bulge);
 }
 
-AcGePoint2d VLT_CPolyChangerBackAcad::vertex(unsigned int i) const { return readVertex(m_poly, backIndex(m_poly, i)); }
+AcGePoint2d VLT_CPolyChangerBackAcad::vertex(unsigned int i) const {
+  return polyaccessReadVertex(m_poly, backIndex(m_poly, i));
+}
 
 void VLT_CPolyChangerBackAcad::segment(unsigned int i, AcGePoint2d& start, AcGePoint2d& end, double& bulge) const {
   readSegment(m_poly, m_poly.numVerts() - 2 - i, true, start, end, bulge);
@@ -157,7 +160,7 @@ void VLT_CPolyChangerAcad::moveOnArc(unsigned int k, unsigned int moved, const A
   VLT_ASSERT_STATUS(m_poly.getBulgeAt(k, bulge));
   const AcGePoint2d old = moved == k ? a : b;
   m_poly.setPointAt(moved, point);
-  if (std::fabs(bulge) <= kZero) return;
+  if (std::fabs(bulge) <= kTolerance) return;
   // The arc keeps its centre and radius; its included angle loses the
   // angle the moved end travelled.
   const double sign = bulge < 0.0 ? -1.0 : 1.0;

@@ -9,17 +9,18 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/bendingshapes.h"
 #include "vltrebar/bmview.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
+using vlt::rebar::constants::kHalfPi;
 
 // The foot of the perpendicular from p onto the line through a and b (a
 // itself for a line of no length).
-AcGePoint3d footOn(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+AcGePoint3d schematicFootOn(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
   const AcGeVector3d along = b - a;
   const double squared = along.dotProduct(along);
   if (squared == 0.0) return a;
@@ -27,7 +28,7 @@ AcGePoint3d footOn(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d
 }
 
 // The view's length correction; one of no size counts as none.
-double correctionOf(const VLT_CRcBMView& view) {
+double schematicCorrectionOf(const VLT_CRcBMView& view) {
   const double c = view.getNmCorrect();
   return c != 0.0 ? c : 1.0;
 }
@@ -49,9 +50,9 @@ double crankLength(const VLT_CRcBMView& view, int index, int run) {
   const AcGePoint3d p0 = vertexOf(view, 0);
   const AcGePoint3d p1 = vertexOf(view, 1);
   const AcGePoint3d p2 = vertexOf(view, 2);
-  const AcGePoint3d f = footOn(p2, p0, p1);
+  const AcGePoint3d f = schematicFootOn(p2, p0, p1);
   const double distance = index == run ? f.distanceTo(p1) : f.distanceTo(p2);
-  return distance / correctionOf(view);
+  return distance / schematicCorrectionOf(view);
 }
 
 // The length of the view's segment i; one that cannot be read is reported
@@ -64,8 +65,8 @@ double legLength(const VLT_CRcBMView& view, unsigned int i, double previous) {
   return segment.length();
 }
 
-using Builder = void (*)(AcDbPolyline&, const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&,
-                         const AcGeMatrix3d&, double, const AcGeDoubleArray&, const AcGeDoubleArray&, bool);
+using SchematicBuilder = void (*)(AcDbPolyline&, const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&,
+                                  const AcGeMatrix3d&, double, const AcGeDoubleArray&, const AcGeDoubleArray&, bool);
 
 void build31(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& x, const AcGeVector3d& y,
              const AcGeMatrix3d& matrix, double scale, const AcGeDoubleArray& lengths, const AcGeDoubleArray&,
@@ -74,7 +75,7 @@ void build31(AcDbPolyline& poly, const AcGePoint3d& origin, const AcGeVector3d& 
 }
 
 struct Path {
-  Builder builder = nullptr;
+  SchematicBuilder builder = nullptr;
   int lengthsRead = 0;  // what the builder reads
   bool crank = false;
 };
@@ -136,13 +137,13 @@ double VLT_CRcBMView::getLengthOfIndexB3(int index) const {
   const AcGePoint3d p3 = vertexOf(*this, 3);
   double distance = 0.0;
   if (index == 1) {
-    distance = footOn(p0, p1, p2).distanceTo(p1);
+    distance = schematicFootOn(p0, p1, p2).distanceTo(p1);
   } else if (index == 2) {
-    distance = footOn(p0, p1, p2).distanceTo(p0);
+    distance = schematicFootOn(p0, p1, p2).distanceTo(p0);
   } else {
-    distance = footOn(p3, p1, p2).distanceTo(p2);
+    distance = schematicFootOn(p3, p1, p2).distanceTo(p2);
   }
-  return distance / correctionOf(*this);
+  return distance / schematicCorrectionOf(*this);
 }
 
 double VLT_CRcBMView::getLengthOfIndexC1(int index) const { return crankLength(*this, index, 2); }

@@ -22,6 +22,7 @@
 #include "vltrebar/shapes.h"
 
 #include "footpoint.h"
+#include "constants.h"
 
 #include <cfloat>
 #include <cmath>
@@ -31,9 +32,9 @@ namespace {
 
 using vlt::rebar::footOf;
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTol = 2.220446049250313e-10;
-constexpr double kRoundDownSlack = 0.00011920928955078125;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kRoundDownSlack;
+using vlt::rebar::constants::kTolerance;
 // The text height the stored offsets are meant for.
 constexpr double kOffsetTextSize = 0.125;
 
@@ -56,7 +57,7 @@ AcGeVector3d normalOf(const AcDbPolyline& polyline) {
 
 AcGeVector3d unitOf(const AcGeVector3d& v) { return v.isZeroLength() ? v : v.normal(); }
 
-bool readVertex(const AcDbPolyline& polyline, int i, AcGePoint3d& point) {
+bool shapedimsDrawReadVertex(const AcDbPolyline& polyline, int i, AcGePoint3d& point) {
   const Acad::ErrorStatus es =
       i >= 0 ? polyline.getPointAt(static_cast<unsigned>(i), point) : Acad::eInvalidInput;
   VLT_ASSERT_STATUS(es);
@@ -72,15 +73,17 @@ bool basePoint(VLT_CNBEnums::ShapeForm form, int base, const AcDbPolyline& measu
       VLT_ASSERT_STATUS(vlt_copyPoly(measured, corrected));
       AcGePolyline3d bar = view->get3DBarData();
       view->correct4ScaleFactor(corrected, bar);
-      return readVertex(corrected, base, point);
+      return shapedimsDrawReadVertex(corrected, base, point);
     }
-    return readVertex(measured, base, point);
+    return shapedimsDrawReadVertex(measured, base, point);
   }
   AcGePoint3d a;
   AcGePoint3d b;
   AcGePoint3d c;
   if (form == VLT_CNBEnums::k12a && base == 2) {
-    if (!readVertex(drawn, 2, a) || !readVertex(drawn, 1, b) || !readVertex(drawn, 0, c)) return false;
+    if (!shapedimsDrawReadVertex(drawn, 2, a) || !shapedimsDrawReadVertex(drawn, 1, b) ||
+        !shapedimsDrawReadVertex(drawn, 0, c))
+      return false;
     point = footOf(a, b, c);
     return true;
   }
@@ -90,8 +93,8 @@ bool basePoint(VLT_CNBEnums::ShapeForm form, int base, const AcDbPolyline& measu
     VLT_ASSERT_STATUS(es);
     if (es != Acad::eOk) return false;
     if (base == 1) {
-      if (!readVertex(drawn, 1, a) || !readVertex(drawn, 0, b)) return false;
-    } else if (!readVertex(drawn, 2, a) || !readVertex(drawn, 3, b)) {
+      if (!shapedimsDrawReadVertex(drawn, 1, a) || !shapedimsDrawReadVertex(drawn, 0, b)) return false;
+    } else if (!shapedimsDrawReadVertex(drawn, 2, a) || !shapedimsDrawReadVertex(drawn, 3, b)) {
       return false;
     }
     point = footOf(p, a, b);
@@ -110,7 +113,7 @@ bool basePoint(VLT_CNBEnums::ShapeForm form, int base, const AcDbPolyline& measu
     else if (base == 4) vertex = 3;
     else if (base > 4) vertex = base - 1;
   }
-  return readVertex(drawn, vertex, point);
+  return shapedimsDrawReadVertex(drawn, vertex, point);
 }
 
 // The leg whose length dimension `index` of base vertex `base` shows.
@@ -157,7 +160,7 @@ CString preparedText(VLT_CNBEnums::ShapeForm form, int i, const CStringArray* te
 AcGeVector3d intoPlane(const AcGeVector3d& direction, const AcGeVector3d& normal) {
   if (direction.isParallelTo(normal)) return vlt_GetArbitraryXAxis(normal);
   const double quarters = vlt_wmod(direction.angleTo(normal)) / (kPi / 2.0);
-  if (quarters - std::floor(quarters) <= kTol) return direction;
+  if (quarters - std::floor(quarters) <= kTolerance) return direction;
   AcGeVector3d turned = normal;
   return turned.rotateBy(kPi / 2.0, normal.crossProduct(direction));
 }
@@ -225,8 +228,8 @@ int VLT_CExDimAdds::calcInsertPoint(int index, int last, VLT_CNBEnums::ShapeForm
     AcGeCircArc3d arc;
     AcGePoint3d from;
     AcGePoint3d to;
-    if (drawn.getArcSegAt(static_cast<unsigned>(base), arc) == Acad::eOk && readVertex(drawn, base, from) &&
-        readVertex(drawn, base + 1, to)) {
+    if (drawn.getArcSegAt(static_cast<unsigned>(base), arc) == Acad::eOk &&
+        shapedimsDrawReadVertex(drawn, base, from) && shapedimsDrawReadVertex(drawn, base + 1, to)) {
       const AcGePoint3d chordMiddle = from + (to - from) / 2.0;
       const AcGeVector3d outwards = chordMiddle - arc.center();
       if (!outwards.isZeroLength()) middle += (arc.center() + outwards.normal() * arc.radius()) - chordMiddle;
@@ -241,7 +244,7 @@ int VLT_CExDimAdds::calcInsertPoint(int index, int last, VLT_CNBEnums::ShapeForm
     value /= 2.0;
     if (params.getNorm4Shape() == static_cast<VLT_CParamEnums::Norm4Shape>(1)) value -= diameter / 1000.0;
   }
-  if (value < kTol) return 0;
+  if (value < kTolerance) return 0;
   if (last != 0 && step != nullptr) {
     if (params.getPartLenRoundDown() != 0) value -= *step * 0.5 - kRoundDownSlack;
     value = vlt_round1(value, *step);

@@ -11,15 +11,16 @@
 #include "vltrebar/shapeadds.h"
 #include "vltrebar/shapedims.h"
 #include "vltrebar/shapes.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTol = 2.220446049250313e-10;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kTolerance;
 // What a part length that is rounded down loses less than half a step.
-constexpr double kRoundDownSlack = 0.00011920928955078125;
+using vlt::rebar::constants::kRoundDownSlack;
 
 using Form = VLT_CNBEnums::ShapeForm;
 
@@ -51,7 +52,9 @@ bool vertexAt(const AcDbPolyline& polyline, int i, AcGePoint3d& point) {
 
 // The parameters of the drawing the polyline lies in (else the working
 // drawing's).
-const VLT_CRcParam& paramsOf(const AcDbPolyline& polyline) { return *VLT_CRcParam::instance(polyline.database()); }
+const VLT_CRcParam& shapedimsLengthsParamsOf(const AcDbPolyline& polyline) {
+  return *VLT_CRcParam::instance(polyline.database());
+}
 
 // Half a step less the slack off when part lengths round down, then onto
 // the step.
@@ -70,7 +73,7 @@ double correctionAt(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3
   if (theta >= kPi / 2.0 && theta <= 1.5 * kPi) return 0.0;
   const double half = std::sin(theta / 2.0);
   // A bend folded flat has no corner to measure to.
-  if (std::fabs(half) <= kTol) return 0.0;
+  if (std::fabs(half) <= kTolerance) return 0.0;
   return std::fabs(k * std::cos(theta / 2.0) / half) - k;
 }
 
@@ -103,7 +106,7 @@ double straightOrArc(int leg, const AcDbPolyline& polyline, Form form, double sc
   double length = p.distanceTo(q) / scale + 2.220446049250313e-09;
   const auto* view = VLT_CRcBMView::cast(&polyline);
   const VLT_CBarMark* mark = view != nullptr ? view->getBarMark() : nullptr;
-  if (mark != nullptr && !mark->isAStirrup() && paramsOf(polyline).getDim4AcuteAngle() != 0 &&
+  if (mark != nullptr && !mark->isAStirrup() && shapedimsLengthsParamsOf(polyline).getDim4AcuteAngle() != 0 &&
       (form == VLT_CNBEnums::kX1 || form == VLT_CNBEnums::k99))
     length -= correct4AcuteAngles(view, leg);
   return length;
@@ -147,7 +150,7 @@ double calcLegLength(int leg, const AcDbPolyline& polyline, int, int, VLT_CNBEnu
     const double r = radiusOf(polyline, 1) / scale;
     length += form == VLT_CNBEnums::k33 && leg == 2 ? 2.0 * r : r;
   }
-  if (step != nullptr) length = roundToStep(length, *step, paramsOf(polyline));
+  if (step != nullptr) length = roundToStep(length, *step, shapedimsLengthsParamsOf(polyline));
   return length;
 }
 

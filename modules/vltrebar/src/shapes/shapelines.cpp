@@ -11,7 +11,7 @@
 
 namespace {
 
-AcGePoint2d vertex(const AcDbPolyline& poly, unsigned int index) {
+AcGePoint2d shapelinesVertex(const AcDbPolyline& poly, unsigned int index) {
   AcGePoint2d point;
   VLT_ASSERT_STATUS(poly.getPointAt(index, point));
   return point;
@@ -28,7 +28,7 @@ double bulgeOf(const AcDbPolyline& poly, unsigned int index) {
 // sweep for an arc.
 AcGeVector2d travel(const AcDbPolyline& poly, unsigned int index, bool atEnd) {
   const unsigned int next = (index + 1) % poly.numVerts();
-  AcGeVector2d chord = vertex(poly, next) - vertex(poly, index);
+  AcGeVector2d chord = shapelinesVertex(poly, next) - shapelinesVertex(poly, index);
   if (poly.segType(index) == AcDbPolyline::kArc) {
     const double halfSweep = 2.0 * std::atan(bulgeOf(poly, index));
     chord.rotateBy(atEnd ? halfSweep : -halfSweep);

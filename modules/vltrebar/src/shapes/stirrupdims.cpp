@@ -8,15 +8,16 @@
 #include "vlt_assert/status_check.h"
 #include "vltbase/polygeom.h"
 #include "vltbase/transactionmanager.h"
+#include "constants.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using vlt::rebar::constants::kPi;
 
-AcGePoint3d vertex(const AcDbPolyline& polyline, int i) {
+AcGePoint3d stirrupdimsVertex(const AcDbPolyline& polyline, int i) {
   AcGePoint3d point(0.0, 0.0, 0.0);
   if (i < 0 || polyline.getPointAt(static_cast<unsigned>(i), point) != Acad::eOk) {
     VLT_ASSERT(!"vertex of a dimension")(i);
@@ -148,13 +149,14 @@ void vltCorrOldDim(const AcDbPolyline* polyline, double scale, VLT_CNBEnums::Sha
     double extra = 0.0;
     if (form == VLT_CNBEnums::kB1) {
       extra = kPi;
-      h = i == 0 ? (vertex(*polyline, 2) - vertex(*polyline, 3)) / 2.0 : (vertex(*polyline, 2) - vertex(*polyline, 1)) / 2.0;
+      h = i == 0 ? (stirrupdimsVertex(*polyline, 2) - stirrupdimsVertex(*polyline, 3)) / 2.0
+                 : (stirrupdimsVertex(*polyline, 2) - stirrupdimsVertex(*polyline, 1)) / 2.0;
     } else {
       int first = i;
       int second = i;
       bool rotate = false;
       if (form != VLT_CNBEnums::kNoCode) setIndexRotate(form, i, first, second, rotate);
-      h = (vertex(*polyline, first + 1) - vertex(*polyline, first)) / 2.0;
+      h = (stirrupdimsVertex(*polyline, first + 1) - stirrupdimsVertex(*polyline, first)) / 2.0;
     }
     const AcGeVector3d normal = polyline->normal();
     const AcGeVector3d x = vlt_GetArbitraryXAxis(normal);

@@ -18,17 +18,18 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/rcparam.h"
+#include "constants.h"
 
 #include <cfloat>
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kUnset = -FLT_MAX;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kUnsetLength;
 
 // Whether a value is the marker of a section not defined yet.
-bool isUnset(double value) { return EQUAL(value, kUnset, GL_EPS); }
+using vlt::rebar::constants::isUnset;
 
 // One section of the spiral: appends its extreme points and adds the
 // length of its windings to `total`. Answers the point the section ends on;
@@ -59,16 +60,16 @@ AcGePoint3d runSection(const AcGePoint3d& c1, const AcGePoint3d& c0, const AcGeV
   return points.last();
 }
 
-bool g_checkRunning = false;
+bool g_spiraldataCheckRunning = false;
 
 }  // namespace
 
 VLT_CSpiralData::VLT_CSpiralData(VLT_CBarMark* pOwner) : m_pOwnerBarMark(pOwner) {
   m_Dist[0] = 0.0;
-  m_Dist[1] = kUnset;
+  m_Dist[1] = kUnsetLength;
   m_Dist[2] = 0.0;
   m_Pitch[0] = 0.0;
-  m_Pitch[1] = kUnset;
+  m_Pitch[1] = kUnsetLength;
   m_Pitch[2] = 0.0;
   if (const VLT_CRcParam* params = VLT_CRcParam::instance(nullptr)) m_MaxBarLen = params->getMaxBarLength();
 }
@@ -149,7 +150,7 @@ double VLT_CSpiralData::calcTotalSpiral(const AcGePoint3d& ptStart, double dAngl
 }
 
 void VLT_CSpiralData::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_spiraldataCheckRunning);
   if (!scope.run()) return;
   VLT_ASSERT(m_ShowSummaryDim == Adesk::kTrue || m_ShowSummaryDim == Adesk::kFalse);
   VLT_ASSERT(m_ShowSingleDims == Adesk::kTrue || m_ShowSingleDims == Adesk::kFalse);

@@ -17,34 +17,35 @@
 VLT_CRcBMStVar2ARX* VLT_CRcBMStVar::ms_pProtExt = nullptr;
 
 namespace {
-constexpr Acad::ErrorStatus kCaught = vlt::kit::kCaughtException;
+using vlt::kit::kCaughtException;
 
-CString text(int id, const wchar_t* fallback) {
+CString editingText(int id, const wchar_t* fallback) {
   CString out;
   return vlt_loadResString(out, id, fallback);
 }
 }  // namespace
 
 Acad::ErrorStatus VLT_CRcBMStVar::audit(AcDbAuditInfo* info) {
-  return vlt::kit::shielded(kCaught, [&] { return ms_pProtExt != nullptr ? ms_pProtExt->audit(this, info) : Acad::eOk; });
+  return vlt::kit::shielded(kCaughtException,
+                            [&] { return ms_pProtExt != nullptr ? ms_pProtExt->audit(this, info) : Acad::eOk; });
 }
 
 Acad::ErrorStatus VLT_CRcBMStVar::decomposeForSave(AcDb::AcDbDwgVersion version, AcDbObject*& replaceObj,
                                                    AcDbObjectId& replaceId, Adesk::Boolean& exchangeXData) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (ms_pProtExt == nullptr) return Acad::eOk;
     return ms_pProtExt->decomposeForSave(this, version, replaceObj, replaceId, exchangeXData);
   });
 }
 
 Acad::ErrorStatus VLT_CRcBMStVar::subErase(Adesk::Boolean erasing) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     return ms_pProtExt != nullptr ? ms_pProtExt->erase(this, erasing) : Acad::eCannotBeErasedByCaller;
   });
 }
 
 Acad::ErrorStatus VLT_CRcBMStVar::subTransformBy(const AcGeMatrix3d& xform) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     return ms_pProtExt != nullptr ? ms_pProtExt->transformBy(this, xform) : Acad::eNotApplicable;
   });
 }
@@ -56,7 +57,7 @@ Acad::ErrorStatus VLT_CRcBMStVar::subGetGripPoints(AcGePoint3dArray&, AcDbIntArr
 Acad::ErrorStatus VLT_CRcBMStVar::subGetGripPoints(AcDbGripDataPtrArray& grips, const double curViewUnitSize,
                                                    const int gripSize, const AcGeVector3d& curViewDir,
                                                    const int bitflags) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (ms_pProtExt == nullptr) return Acad::eOk;
     return ms_pProtExt->getGripPoints(const_cast<VLT_CRcBMStVar*>(this), grips, curViewUnitSize, gripSize,
                                       curViewDir, bitflags);
@@ -65,7 +66,7 @@ Acad::ErrorStatus VLT_CRcBMStVar::subGetGripPoints(AcDbGripDataPtrArray& grips, 
 
 Acad::ErrorStatus VLT_CRcBMStVar::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
                                                       const int bitflags) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (!isNewObject() && offset.isZeroLength()) return Acad::eOk;
     if (ms_pProtExt == nullptr) return Acad::eOk;
     AcDbIntArray indices;
@@ -75,7 +76,7 @@ Acad::ErrorStatus VLT_CRcBMStVar::subMoveGripPointsAt(const AcDbVoidPtrArray& gr
 }
 
 Acad::ErrorStatus VLT_CRcBMStVar::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     AcDbGripDataPtrArray grips;
     const Acad::ErrorStatus es = subGetGripPoints(grips, 0.0, 0, AcGeVector3d(0, 0, 0), 0);
     vltCopyGripData2PtArray(grips, stretchPoints);
@@ -85,7 +86,7 @@ Acad::ErrorStatus VLT_CRcBMStVar::subGetStretchPoints(AcGePoint3dArray& stretchP
 }
 
 Acad::ErrorStatus VLT_CRcBMStVar::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CGripAppDataHull hull;
     vltCopyIntArray2AppData(indices, hull);
     return subMoveGripPointsAt(hull.getGripAddData(), offset, 0);
@@ -93,7 +94,7 @@ Acad::ErrorStatus VLT_CRcBMStVar::subMoveStretchPointsAt(const AcDbIntArray& ind
 }
 
 Acad::ErrorStatus VLT_CRcBMStVar::subGetGeomExtents(AcDbExtents& extents) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     assertReadEnabled();
     VLT_CSimpleDocLockDBX lock;
     return vlt_getGeomExtents(this, extents);
@@ -102,7 +103,7 @@ Acad::ErrorStatus VLT_CRcBMStVar::subGetGeomExtents(AcDbExtents& extents) const 
 
 Acad::ErrorStatus VLT_CRcBMStVar::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                                Adesk::Boolean isPrimary) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (VLT_CViewObject::getProtExt() != nullptr) return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
     assertReadEnabled();
     clone = nullptr;
@@ -112,7 +113,7 @@ Acad::ErrorStatus VLT_CRcBMStVar::subDeepClone(AcDbObject* owner, AcDbObject*& c
 
 Acad::ErrorStatus VLT_CRcBMStVar::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                                  Adesk::Boolean isPrimary) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (VLT_CViewObject::getProtExt() != nullptr) return AcDbEntity::subWblockClone(owner, clone, idMap, isPrimary);
     assertReadEnabled();
     clone = nullptr;
@@ -124,25 +125,26 @@ void VLT_CRcBMStVar::subList() const {
   vlt::kit::shieldedVoid([&] {
     assertReadEnabled();
     const VLT_CBarMark* mark = getBarMark();
-    vltBeep << L"\n\t" << text(10739, L"STVAR") << L"-" << text(10643, L"Verlegung") << L" "
-            << text(1224, L"Position") << L" " << (mark != nullptr ? mark->getLabel() : CString()) << endl;
-    vltBeep << L"\t" << text(10699, L"Gesamte St\u00fcckzahl") << L" : " << getNumBars() << endl;
-    vltBeep << L"\t" << text(10659, L"Biegeform") << L" : " << (mark != nullptr ? mark->getShapeAsStr() : CString())
-            << L"\n\t" << text(2083, L"Durchmesser") << L" : ";
+    vltBeep << L"\n\t" << editingText(10739, L"STVAR") << L"-" << editingText(10643, L"Verlegung") << L" "
+            << editingText(1224, L"Position") << L" " << (mark != nullptr ? mark->getLabel() : CString()) << endl;
+    vltBeep << L"\t" << editingText(10699, L"Gesamte St\u00fcckzahl") << L" : " << getNumBars() << endl;
+    vltBeep << L"\t" << editingText(10659, L"Biegeform") << L" : "
+            << (mark != nullptr ? mark->getShapeAsStr() : CString()) << L"\n\t" << editingText(2083, L"Durchmesser")
+            << L" : ";
     vlt_setStreamFormat(vltBeep, L"%.1f") << (mark != nullptr ? mark->getDiameter() : 0.0) << L" mm " << endl;
     long adds = 0;
     for (const VLT_CStVarNum& row : m_Rows) adds += row.getNumAdds();
-    vltBeep << L"\t" << text(10707, L"Mittlere L\u00e4nge") << L" : ";
-    vlt_setStreamFormat(vltBeep, L"%.2f") << calcMidLen(nullptr) << L"\n\t" << text(40180, L"Zusatzeisen") << L" : "
-                                          << adds * getWdMulti(-1) << endl;
+    vltBeep << L"\t" << editingText(10707, L"Mittlere L\u00e4nge") << L" : ";
+    vlt_setStreamFormat(vltBeep, L"%.2f") << calcMidLen(nullptr) << L"\n\t" << editingText(40180, L"Zusatzeisen")
+                                          << L" : " << adds * getWdMulti(-1) << endl;
     if (VLT_CViewObject2ARX* app = VLT_CViewObject::getProtExt()) {
       const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
-      vltBeep << L"\t" << text(10728, L"Stabstahlstil") << L" : "
+      vltBeep << L"\t" << editingText(10728, L"Stabstahlstil") << L" : "
               << app->getRcStyleName(main != nullptr ? main->getRcStyleId() : AcDbObjectId::kNull) << endl;
     }
-    vltBeep << L"\t" << text(515, L"Einf\u00fcgepunkt") << L" : " << m_PtInsert << endl;
+    vltBeep << L"\t" << editingText(515, L"Einf\u00fcgepunkt") << L" : " << m_PtInsert << endl;
     ACHAR* layerName = layer();
-    vltBeep << L"\t" << text(1041, L"Layer") << L" : " << (layerName != nullptr ? layerName : L"") << endl;
+    vltBeep << L"\t" << editingText(1041, L"Layer") << L" : " << (layerName != nullptr ? layerName : L"") << endl;
     if (layerName != nullptr) acutDelBuffer(layerName);
   });
 }

@@ -6,6 +6,7 @@
 #include "vltbase/gl.h"
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/rcparam.h"
+#include "constants.h"
 
 #include <cfloat>
 
@@ -18,8 +19,8 @@ CString letter(wchar_t upper) {
   return CString(c, 1);
 }
 
-bool g_checkRunning = false;
-constexpr double M_2PI = 6.283185307179586;
+bool g_legnamesCheckRunning = false;
+using vlt::rebar::constants::M_2PI;
 
 }  // namespace
 
@@ -91,7 +92,7 @@ void getSidesBesideDiagonal(VLT_CNBEnums::ShapeForm shape, CString& first, CStri
 
 void VLT_CRcBMStVar::check() const {
   {
-    vlt::rebar::CheckScope scope(g_checkRunning);
+    vlt::rebar::CheckScope scope(g_legnamesCheckRunning);
     if (!scope.run()) return;
     for (int flag : {m_ShowTable, m_ShortTable, m_DisplaySum, m_DisplayColumnF}) {
       VLT_ASSERT(flag == TRUE || flag == FALSE);

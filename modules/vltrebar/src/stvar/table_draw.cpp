@@ -25,6 +25,7 @@
 #include "vltrebar/viewobject.h"
 #include "vltrebar/viewobject2arx.h"
 #include "views/drawnparts.h"
+#include "constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using vlt::rebar::constants::kPi;
 const auto kCaptionText = static_cast<VLT_CRcEnums::TextName>(6);
 const auto kValueText = static_cast<VLT_CRcEnums::TextName>(7);
 

@@ -39,7 +39,7 @@ CString inCase(wchar_t upper) {
   return out;
 }
 
-double inStyleUnit(double metres, const VLT_CRcStyle* style) {
+double tableTextsInStyleUnit(double metres, const VLT_CRcStyle* style) {
   return style != nullptr && !style->isUnitM() ? correctStyleUnit(metres, style, 0) : metres;
 }
 
@@ -184,7 +184,7 @@ void VLT_CRcBMStVar::getTableTextsRows(int row, VLT_CStVarTableRowText& rowText,
     getTableTextsRowParts(static_cast<unsigned>(column), rowText.m_Values, mark, row, style, uprightD, uprightE,
                           corrections);
   if (m_DisplaySum != 0) {
-    double sum = inStyleUnit(getSumLength(row, nullptr, false), style);
+    double sum = tableTextsInStyleUnit(getSumLength(row, nullptr, false), style);
     if (acute) sum = correct4AcuteAngle(mark, sum, nullptr);
     rowText.m_Sum.Format(getStrSumTable().GetString(), sum);
     if (m_ShortTable != 0) addLastLen4ShortTable(rowText.m_Sum, style);
@@ -219,8 +219,8 @@ double VLT_CRcBMStVar::calcLengthRowPart(unsigned, int column, const VLT_CBarMar
                                          VLT_CRcEnums::TYPE_OF_INPUT) const {
   const int n = getNumColumns();
   const bool leg = column < n;
-  if (m_ShortTable != 0) return leg ? inStyleUnit(getDelta4Column(column), style) : getDelta4Column(column);
-  if (leg) return inStyleUnit(getColumn(column).getLegLength(row), style);
+  if (m_ShortTable != 0) return leg ? tableTextsInStyleUnit(getDelta4Column(column), style) : getDelta4Column(column);
+  if (leg) return tableTextsInStyleUnit(getColumn(column).getLegLength(row), style);
   if (barMark != nullptr && barMark->getShape() != VLT_CNBEnums::k25) return diagonalLength(row);
   if (column == n && (uprightD != 0 || uprightE != 0)) return uprightLength25(uprightD != 0 ? 1 : 0, row, nullptr);
   if (column == n + 1 && uprightE != 0) return uprightLength25(0, row, nullptr);
@@ -260,7 +260,7 @@ CString VLT_CRcBMStVar::getStrSumTable() const { return getStrPartTable(0); }
 
 void VLT_CRcBMStVar::addLastLen4ShortTable(CString& sumText, const VLT_CRcStyle* style) const {
   if (getNumber() <= 0) return;
-  const double last = inStyleUnit(getSumLength(static_cast<int>(getNumber()) - 1, nullptr, false), style);
+  const double last = tableTextsInStyleUnit(getSumLength(static_cast<int>(getNumber()) - 1, nullptr, false), style);
   CString text;
   text.Format(getStrSumTable().GetString(), last);
   text.TrimLeft();

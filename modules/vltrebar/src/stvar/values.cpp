@@ -20,6 +20,7 @@
 #include "vltrebar/slview.h"
 #include "vltrebar/viewobject.h"
 #include "views/drawnparts.h"
+#include "constants.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -29,7 +30,7 @@ VLT_REBAR_CLASS_ID(VLT_CRcBMStVar, VLT_CViewObject::getProtExt() != nullptr, vlt
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using vlt::rebar::constants::kPi;
 
 // The sum factor of a leg: legs that count twice or not at all.
 double sumFactor(VLT_CNBEnums::ShapeForm shape, int leg) {
@@ -50,13 +51,13 @@ double sumFactor(VLT_CNBEnums::ShapeForm shape, int leg) {
   }
 }
 
-const VLT_CRcStyle* styleOf(const VLT_CBarMark* mark) {
+const VLT_CRcStyle* valuesStyleOf(const VLT_CBarMark* mark) {
   const VLT_CRcBMView* main = mark != nullptr ? mark->getBMOrig() : nullptr;
   return main != nullptr ? main->getRcStyle() : nullptr;
 }
 
 // Metres into the style's unit unless the style is in metres.
-double inStyleUnit(double value, const VLT_CRcStyle* style) {
+double valuesInStyleUnit(double value, const VLT_CRcStyle* style) {
   return style != nullptr && !style->isUnitM() ? correctStyleUnit(value, style, 0) : value;
 }
 
@@ -223,7 +224,7 @@ double VLT_CRcBMStVar::diagonalLength(int row) const {
   };
   const double b = valueOf(1);
   const double c = valueOf(2);
-  return inStyleUnit(std::sqrt(c * c + b * b), styleOf(mark));
+  return valuesInStyleUnit(std::sqrt(c * c + b * b), valuesStyleOf(mark));
 }
 
 double VLT_CRcBMStVar::uprightLength25(int which, int row, VLT_CNBEnums::Units* units) const {
@@ -239,7 +240,7 @@ double VLT_CRcBMStVar::uprightLength25(int which, int row, VLT_CNBEnums::Units* 
     if (column >= 0 && at(2) != 0.0)
       value = at(4) / at(2) * m_Columns[static_cast<std::size_t>(column)].getLegLength(row);
   }
-  return units == nullptr ? inStyleUnit(value, styleOf(mark)) : value;
+  return units == nullptr ? valuesInStyleUnit(value, valuesStyleOf(mark)) : value;
 }
 
 double VLT_CRcBMStVar::getDelta4Column(int i) const {
@@ -267,7 +268,7 @@ double VLT_CRcBMStVar::calcMidLen(const double* step) const {
 }
 
 int VLT_CRcBMStVar::isShortTableAllowed() const {
-  const VLT_CRcStyle* style = styleOf(getBarMark());
+  const VLT_CRcStyle* style = valuesStyleOf(getBarMark());
   const unsigned long precision = style != nullptr ? style->getStVarPrecision() : 2;
   for (const VLT_CStVarLeg& column : m_Columns)
     if (column.isShortTableAllowed(precision) == 0) return 0;

@@ -26,6 +26,7 @@
 #include "vltrebar/sobview.h"
 #include "vltrebar/spiraldata.h"
 #include "views/drawnparts.h"
+#include "constants.h"
 
 #include <cmath>
 
@@ -37,14 +38,14 @@ using vlt::rebar::openForWrite;
 
 namespace {
 
-constexpr double kZero = 2.220446e-10;
+using vlt::rebar::constants::kTolerance7Digits;
 
 bool perViewport() {
   const VLT_CMeshParam* param = VLT_CMeshParam::instance(nullptr);
   return param != nullptr && param->getTbPerVp();
 }
 
-bool isMainOrStage(VLT_CViewObject::ViewType type) {
+bool bmviewIsMainOrStage(VLT_CViewObject::ViewType type) {
   return type == VLT_CViewObject::kOrig_BM || type == VLT_CViewObject::kSoC_BM;
 }
 
@@ -197,7 +198,7 @@ double VLT_CRcBMView::getScaleFactor() const {
 }
 
 int VLT_CRcBMView::getShowAddition() const {
-  if (isMainOrStage(m_ViewType) || m_KindOfBlock == VLT_CNBEnums::kStdBlock) return 1;
+  if (bmviewIsMainOrStage(m_ViewType) || m_KindOfBlock == VLT_CNBEnums::kStdBlock) return 1;
   return m_bShowAddition;
 }
 
@@ -240,8 +241,8 @@ bool VLT_CRcBMView::isE1ViewSwitchable() const {
   if (mark == nullptr || m_ViewType != kOrig_BM) return false;
   if (mark->getShape() != VLT_CNBEnums::kE1 && mark->getShape() != VLT_CNBEnums::k77) return false;
   const VLT_CSpiralData* spiral = mark->getSpiralData();
-  return spiral != nullptr && std::fabs(spiral->getPitch(0)) <= kZero &&
-         std::fabs(spiral->getPitch(2)) <= kZero;
+  return spiral != nullptr && std::fabs(spiral->getPitch(0)) <= kTolerance7Digits &&
+         std::fabs(spiral->getPitch(2)) <= kTolerance7Digits;
 }
 
 bool VLT_CRcBMView::isE1ViewToggled() const { return m_bE1ViewToggled != 0 && isE1ViewSwitchable(); }
@@ -253,7 +254,7 @@ int VLT_CRcBMView::isB1HookDimOn() const {
 }
 
 bool VLT_CRcBMView::isToDrawSchematic() const {
-  if (!isMainOrStage(m_ViewType) || m_WdNoDim != 0) return false;
+  if (!bmviewIsMainOrStage(m_ViewType) || m_WdNoDim != 0) return false;
   const VLT_CRcParam* params = VLT_CRcParam::instance(database());
   if (params == nullptr || params->getBMGridOnlySchematic() == 0) return false;
   return VLT_CBMGrid::getBMGrid(this) != nullptr;
@@ -269,7 +270,7 @@ bool VLT_CRcBMView::isToDrawB2LockVisible() const {
 
 int VLT_CRcBMView::isASideCapped() const {
   if (getBarMark() == nullptr || isToDrawSchematic()) return 0;
-  if (m_Capped[0] <= kZero && m_Capped[1] <= kZero) return 0;
+  if (m_Capped[0] <= kTolerance7Digits && m_Capped[1] <= kTolerance7Digits) return 0;
   return getExInFwReestablish() != 0 ? 1 : 0;
 }
 
@@ -462,7 +463,7 @@ int VLT_CRcBMView::getRcEnumDist() const {
 
 int VLT_CRcBMView::getRcEnumNrDiam() const {
   if (!m_BarMarkId.isNull() && m_BarMarkId.isValid()) {
-    if (isMainOrStage(m_ViewType)) return 1;
+    if (bmviewIsMainOrStage(m_ViewType)) return 1;
     if (m_ViewType == kCopy_BM) return 16;
     if (isVEBar()) return 3;
   }
@@ -473,7 +474,7 @@ int VLT_CRcBMView::getRcEnumText() const {
   if (const VLT_CBarMark* mark = getBarMark()) {
     if (mark->getShape() == VLT_CNBEnums::kE1 || mark->getShape() == VLT_CNBEnums::k77) return 12;
     if (mark->getShape() == VLT_CNBEnums::kE3) return 11;
-    if (isMainOrStage(m_ViewType)) return 2;
+    if (bmviewIsMainOrStage(m_ViewType)) return 2;
     if (isVEBar()) return 11;
   }
   return 20;

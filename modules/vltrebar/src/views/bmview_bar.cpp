@@ -9,22 +9,23 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/bendingshapes.h"
 #include "vltrebar/drawhelpers.h"
+#include "constants.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double kEps = 2.220446e-10;
+using vlt::rebar::constants::kTolerance7Digits;
 
-bool isOne(double f) {
+bool bmviewBarIsOne(double f) {
   const double d = std::fabs(f - 1.0);
-  return d <= kEps || (f != 0.0 && d <= std::fabs(f) * kEps * 0.01);
+  return d <= kTolerance7Digits || (f != 0.0 && d <= std::fabs(f) * kTolerance7Digits * 0.01);
 }
 
-bool near(double a, double b) {
+bool bmviewBarNear(double a, double b) {
   const double d = std::fabs(a - b);
-  return d <= kEps || (a != 0.0 && b != 0.0 && d <= std::fabs(a) * kEps * 0.01);
+  return d <= kTolerance7Digits || (a != 0.0 && b != 0.0 && d <= std::fabs(a) * kTolerance7Digits * 0.01);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ int VLT_CRcBMView::commonDraw3DBar(AcGiCommonDraw* draw, std::vector<AcGePoint3d
   for (int k = 0; k < knots; ++k) points[static_cast<std::size_t>(k)] = m_3DBar.controlPointAt(k);
   const AcGePoint3d base = getPt4Scaling();
   const double f = getScaleFactor();
-  if (!isOne(f)) {
+  if (!bmviewBarIsOne(f)) {
     const AcGeMatrix3d scaling = AcGeMatrix3d::scaling(f, base);
     for (AcGePoint3d& p : points) p.transformBy(scaling);
   }
@@ -78,7 +79,7 @@ void VLT_CRcBMView::makeSimpleRealPoly(AcDbPolyline& poly) const {
 void correctPickPt4ScaleFactor(const VLT_CRcBMView* view, AcGePoint3d& point, int toView) {
   if (view == nullptr) return;
   const double s = view->getScaleFactor();
-  if (isOne(s) || s == 0.0) return;
+  if (bmviewBarIsOne(s) || s == 0.0) return;
   const double f = toView != 0 ? s : 1.0 / s;
   const AcGePoint3d b = view->getPt4Scaling();
   point = b + (point - b) * f;
@@ -92,11 +93,11 @@ int isItASaucePan(const AcDbPolyline& poly, int start) {
   constexpr double kThreeQuarters = 4.71238898038469;
   const double first = getAngleAtVertex(poly, start);
   double pattern[3];
-  if (near(first, kQuarter)) {
+  if (bmviewBarNear(first, kQuarter)) {
     pattern[0] = kThreeQuarters;
     pattern[1] = kThreeQuarters;
     pattern[2] = kQuarter;
-  } else if (near(first, kThreeQuarters)) {
+  } else if (bmviewBarNear(first, kThreeQuarters)) {
     pattern[0] = kQuarter;
     pattern[1] = kQuarter;
     pattern[2] = kThreeQuarters;
@@ -104,6 +105,6 @@ int isItASaucePan(const AcDbPolyline& poly, int start) {
     return FALSE;
   }
   for (int k = 0; k < 3; ++k)
-    if (!near(getAngleAtVertex(poly, start + 1 + k), pattern[k])) return FALSE;
+    if (!bmviewBarNear(getAngleAtVertex(poly, start + 1 + k), pattern[k])) return FALSE;
   return TRUE;
 }

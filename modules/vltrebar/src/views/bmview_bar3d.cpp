@@ -9,17 +9,18 @@
 #include "vltbase/polygeom.h"
 #include "vltmodulekit/guard.h"
 #include "vltrebar/barmark.h"
+#include "constants.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kZero = 2.220446e-10;
+using vlt::rebar::constants::kTolerance7Digits;
 // The least distance along a view.
 constexpr double kLeastDist = 0.00001;
 
 AcGeMatrix3d turnAbout(double angle, const AcGeVector3d& axis) {
-  if (std::fabs(angle) <= kZero) return AcGeMatrix3d::kIdentity;
+  if (std::fabs(angle) <= kTolerance7Digits) return AcGeMatrix3d::kIdentity;
   return AcGeMatrix3d::rotation(angle, axis, AcGePoint3d::kOrigin);
 }
 
@@ -62,14 +63,14 @@ int VLT_CRcBMView::get3DBarCoord(AcGePoint3d& origin, AcGeVector3d& x, AcGeVecto
   for (; i < n - 1; ++i) {
     o = point(i);
     ax = point(i + 1) - point(i);
-    if (ax.length() > kZero) break;
+    if (ax.length() > kTolerance7Digits) break;
   }
   ax.normalize();
   bool found = false;
   AcGeVector3d d;
   for (; i < n - 1; ++i) {
     d = point(i + 1) - point(i);
-    if (d.length() > kZero && !d.isParallelTo(ax)) {
+    if (d.length() > kTolerance7Digits && !d.isParallelTo(ax)) {
       found = true;
       break;
     }

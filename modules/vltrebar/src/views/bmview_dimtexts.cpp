@@ -10,6 +10,7 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapedims.h"
 #include "vltrebar/shapes.h"
+#include "constants.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,11 +18,11 @@
 
 namespace {
 
-constexpr double kEps = 2.220446e-10;
+using vlt::rebar::constants::kTolerance7Digits;
 
 bool sameLength(double a, double b) {
   const double d = std::fabs(a - b);
-  return d <= kEps || (a != 0.0 && b != 0.0 && d <= std::fabs(a) * kEps * 0.01);
+  return d <= kTolerance7Digits || (a != 0.0 && b != 0.0 && d <= std::fabs(a) * kTolerance7Digits * 0.01);
 }
 
 bool isCShape(int s) { return s == 3 || s == 4 || s == 5 || s == 27 || s == 30 || s == 35; }
@@ -29,7 +30,7 @@ bool isCShape(int s) { return s == 3 || s == 4 || s == 5 || s == 27 || s == 30 |
 // One end of a range in unit 0 (centimetres below a metre) or 4
 // (millimetres below a metre).
 CString rangeEnd(double v, double factor) {
-  const double sum = v + kEps;
+  const double sum = v + kTolerance7Digits;
   CString text;
   if (sum < 0.9999999997779554) {
     text.Format(L"%.0f", sum * factor);

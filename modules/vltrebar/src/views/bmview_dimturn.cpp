@@ -6,10 +6,11 @@
 #include "vltrebar/shapeadds.h"
 #include "vltrebar/shapedims.h"
 #include "vltrebar/stirrupdims.h"
+#include "constants.h"
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
+using vlt::rebar::constants::kHalfPi;
 constexpr double kZeroLength = 2.220446049250313e-10;
 
 }  // namespace

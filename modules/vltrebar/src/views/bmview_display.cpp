@@ -39,6 +39,7 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/viewobject2arx.h"
 #include "views/drawnparts.h"
+#include "constants.h"
 
 #include <cmath>
 #include <numbers>
@@ -47,16 +48,16 @@
 
 namespace {
 
-constexpr double kZero = 2.220446e-10;
-constexpr double kPi = std::numbers::pi;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kTolerance7Digits;
 
 // The flag set for the scope of the drawing, cleared on every exit.
-class FlagScope {
+class BmviewDisplayFlagScope {
  public:
-  explicit FlagScope(int& flag) : m_flag(flag) { m_flag = 1; }
-  ~FlagScope() { m_flag = 0; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
+  explicit BmviewDisplayFlagScope(int& flag) : m_flag(flag) { m_flag = 1; }
+  ~BmviewDisplayFlagScope() { m_flag = 0; }
+  BmviewDisplayFlagScope(const BmviewDisplayFlagScope&) = delete;
+  BmviewDisplayFlagScope& operator=(const BmviewDisplayFlagScope&) = delete;
 
  private:
   int& m_flag;
@@ -83,7 +84,7 @@ class ScaleScope {
 };
 
 bool dragging(const AcGiCommonDraw* draw) { return draw != nullptr && draw->isDragging(); }
-bool standardDisplay(const AcGiCommonDraw* draw) {
+bool bmviewDisplayStandardDisplay(const AcGiCommonDraw* draw) {
   return draw != nullptr && draw->regenType() == kAcGiStandardDisplay;
 }
 bool plotting(AcGiCommonDraw* draw) {
@@ -96,7 +97,7 @@ bool isMainCopyOrStage(VLT_CViewObject::ViewType type) {
 }
 
 // The angle from the arbitrary X axis of `normal` to `v` about `normal`.
-double angleAbout(const AcGeVector3d& v, const AcGeVector3d& normal) {
+double bmviewDisplayAngleAbout(const AcGeVector3d& v, const AcGeVector3d& normal) {
   return vlt_GetArbitraryXAxis(normal).angleTo(v, normal);
 }
 
@@ -108,7 +109,7 @@ void VLT_CRcBMView::subViewportDraw(AcGiViewportDraw* draw) {
   vlt::kit::shieldedVoid([&] {
     VLT_DOZTransactionManager transactions(database());
     VLT_CDrawScaler scaler(draw);
-    FlagScope active(m_WorldDrawActive);
+    BmviewDisplayFlagScope active(m_WorldDrawActive);
     commonDraw(draw);
   });
 }
@@ -120,7 +121,7 @@ int VLT_CRcBMView::commonDraw(AcGiCommonDraw* draw) {
   // 2. Without a drawable bar mark the view goes.
   const VLT_CBarMark* mark = getBarMark();
   const bool drawable = mark != nullptr && !mark->isErased() && mark->getNrOfViews() != 0 &&
-                        !(m_ViewType == kFormwork_BM && m_rScaleFactor < kZero);
+                        !(m_ViewType == kFormwork_BM && m_rScaleFactor < kTolerance7Digits);
   if (!drawable) {
     putOnEraseList();
     return 0;
@@ -152,8 +153,8 @@ int VLT_CRcBMView::commonDraw(AcGiCommonDraw* draw) {
   AcDbPolyline bar;
   {
     // 10. to 13. The bar at the scale drawn with.
-    ScaleScope scale(m_rScaleFactor, m_rScaleFactor < kZero && m_WdNoBlock != 0 && m_WdNoDim != 0);
-    if (m_WdOnlyTextBlock == 0 && m_rScaleFactor > kZero)
+    ScaleScope scale(m_rScaleFactor, m_rScaleFactor < kTolerance7Digits && m_WdNoBlock != 0 && m_WdNoDim != 0);
+    if (m_WdOnlyTextBlock == 0 && m_rScaleFactor > kTolerance7Digits)
       drawBarWithDims(draw, *mark, rcStyle, meshStyle, regenerating, inGrid, bar);
   }
   // 14. The text block, or the label block of a stirrup.
@@ -168,10 +169,11 @@ int VLT_CRcBMView::commonDraw(AcGiCommonDraw* draw) {
     }
   }
   // 15. The additions, outside the base module's own viewport drawing.
-  if (draw != nullptr && VLT_CGiViewportDraw::cast(draw) == nullptr && standardDisplay(draw) && !regenerating)
+  if (draw != nullptr && VLT_CGiViewportDraw::cast(draw) == nullptr && bmviewDisplayStandardDisplay(draw) &&
+      !regenerating)
     redrawAdditions();
   // 16. End markers and bending symbols.
-  if (m_WdOutLine == 0 && m_WdOnlyTextBlock == 0 && m_rScaleFactor > kZero) {
+  if (m_WdOutLine == 0 && m_WdOnlyTextBlock == 0 && m_rScaleFactor > kTolerance7Digits) {
     const bool markersInGrid = inGrid && (m_ViewType == kOrig_BM || m_ViewType == kSoC_BM);
     for (int end = 0; end < 2; ++end)
       if (m_EndMarker.getEntry(end) != 0 && isA3DBar() == 0 && !markersInGrid) cDrawEndMarker(draw, end, bar);
@@ -186,8 +188,9 @@ void VLT_CRcBMView::drawBarWithDims(AcGiCommonDraw* draw, const VLT_CBarMark& ma
   std::vector<AcGePoint3d> points;
   const VLT_CNBEnums::ExtractDisplay display = isToDrawOutline(draw, 0);
   // The editor application hears of a main view being drawn.
-  if (!dragging(draw) && standardDisplay(draw) && m_WdNoBlock == 0 && !regenerating && m_ViewType == kOrig_BM &&
-      VLT_CAcMeshField::getProtExt() != nullptr && !VLT_DOZTransactionManager::getUndoRedoActive())
+  if (!dragging(draw) && bmviewDisplayStandardDisplay(draw) && m_WdNoBlock == 0 && !regenerating &&
+      m_ViewType == kOrig_BM && VLT_CAcMeshField::getProtExt() != nullptr &&
+      !VLT_DOZTransactionManager::getUndoRedoActive())
     if (VLT_CBarMark2ARX* app = VLT_CBarMark::getProtExt()) app->origViewDrawn(&mark);
   const bool dims = !isE1ViewToggled() && !(m_WdNoBlock != 0 && m_WdNoDim != 0) && isMainCopyOrStage(m_ViewType);
   AcGePolyline3d bar3d = get3DBarData();
@@ -323,12 +326,12 @@ int VLT_CRcBMView::offsetParallel2Vertex(unsigned int vertex, const AcGeVector3d
   AcGePoint3d to;
   if (getPointAt(vertex, from) != Acad::eOk || getPointAt(vertex + 1, to) != Acad::eOk) return FALSE;
   const AcGeVector3d n = normal();
-  const double alpha = angleAbout(offset, n);
-  const double beta = angleAbout(to - from, n);
+  const double alpha = bmviewDisplayAngleAbout(offset, n);
+  const double beta = bmviewDisplayAngleAbout(to - from, n);
   const double w = vlt_wmod(alpha - beta);
-  if (std::fabs(w) < kZero) return TRUE;
-  const double tol = w != 0.0 ? w * kZero * 0.01 : kZero;
+  if (std::fabs(w) < kTolerance7Digits) return TRUE;
+  const double tol = w != 0.0 ? w * kTolerance7Digits * 0.01 : kTolerance7Digits;
   for (const double target : {kPi, 2.0 * kPi})
-    if (std::fabs(w - target) < kZero || std::fabs(w - target) < tol) return TRUE;
+    if (std::fabs(w - target) < kTolerance7Digits || std::fabs(w - target) < tol) return TRUE;
   return FALSE;
 }

@@ -18,20 +18,21 @@
 #include "vltrebar/barmark.h"
 #include "vltrebar/meshparam.h"
 #include "vltrebar/rcparam.h"
+#include "constants.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double kZero = 2.220446e-10;
+using vlt::rebar::constants::kTolerance7Digits;
 constexpr double kAngleEps = 0.0011920929;
 // The turn of the start of an E3 hoop.
 constexpr double kE3Turn = 0.2617926535897932;
 
-bool isOne(double f) {
+bool bmviewGeometryIsOne(double f) {
   const double d = std::fabs(f - 1.0);
-  return d <= kZero || (f != 0.0 && d <= std::fabs(f) * kZero * 0.01);
+  return d <= kTolerance7Digits || (f != 0.0 && d <= std::fabs(f) * kTolerance7Digits * 0.01);
 }
 
 AcGeVector3d rotated(const AcGeVector3d& v, double angle, const AcGeVector3d& axis) {
@@ -41,7 +42,7 @@ AcGeVector3d rotated(const AcGeVector3d& v, double angle, const AcGeVector3d& ax
 }
 
 // The foot of the perpendicular from p onto the unbounded line through a and b.
-AcGePoint3d footOn(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+AcGePoint3d bmviewGeometryFootOn(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
   const AcGeVector3d d = b - a;
   const double len2 = d.dotProduct(d);
   if (len2 <= 0.0) return a;
@@ -92,7 +93,7 @@ void VLT_CRcBMView::correct4ScaleFactor(AcDbPolyline& polyline, AcGePolyline3d& 
   if (isToDrawSchematic()) makeSchematic(polyline);
   if (isToDrawB2LockVisible()) makeB2LockVisible(polyline, 0);
   const double f = getScaleFactor();
-  if (isOne(f)) return;
+  if (bmviewGeometryIsOne(f)) return;
   const AcGeMatrix3d scaling = AcGeMatrix3d::scaling(f, getPt4Scaling());
   if (isA3DBar() != 0) {
     bar.transformBy(scaling);
@@ -177,7 +178,7 @@ void VLT_CRcBMView::setAnglePoly(AcGeVector3d* firstLeg) {
   const AcGeVector3d v = get1stVec();
   const AcGeVector3d x = vlt_GetArbitraryXAxis(normal());
   const double angle = v.isZeroLength() ? 0.0 : vlt_wmod(x.angleTo(v, normal()));
-  if (angle < -kZero || angle > 2.0 * std::numbers::pi + kZero) return;
+  if (angle < -kTolerance7Digits || angle > 2.0 * std::numbers::pi + kTolerance7Digits) return;
   initGeoVO(nullptr, nullptr, nullptr, &angle);
   if (firstLeg != nullptr) *firstLeg = v;
 }
@@ -266,7 +267,7 @@ AcDbPolyline* VLT_CRcBMView::calcE3Upbending(AcDbPolyline& polyline) const {
   const double bulge = std::tan(0.71995);
   VLT_ASSERT_STATUS(polyline.setBulgeAt(0, b0 >= 0.0 ? bulge : -bulge));
   VLT_ASSERT_STATUS(vltSetPointAt(polyline, 0, p));
-  const AcGeVector3d u = p - footOn(p, m, s);
+  const AcGeVector3d u = p - bmviewGeometryFootOn(p, m, s);
   VLT_ASSERT_STATUS(vltAddVertexAt(polyline, 3, s + u, 0.0, -1.0, -1.0));
   VLT_ASSERT_STATUS(vltSetPointAt(polyline, 4, e + u));
   VLT_ASSERT_STATUS(polyline.setBulgeAt(2, 0.0));
@@ -322,7 +323,7 @@ int vltAddAdditionalArc(AcDbPolyline* polyline, int vertex, double radius) {
   VLT_ASSERT_STATUS(polyline->getLineSegAt(i, out));
   const double l1 = in.length();
   const double l2 = out.length();
-  if (tangent < l1 + kZero && tangent < l2 + kZero && l1 > 0.0 && l2 > 0.0) {
+  if (tangent < l1 + kTolerance7Digits && tangent < l2 + kTolerance7Digits && l1 > 0.0 && l2 > 0.0) {
     AcGePoint3d p1, p2;
     VLT_ASSERT_STATUS(polyline->getPointAtParam(static_cast<double>(i - 1) + 1.0 - tangent / l1, p1));
     VLT_ASSERT_STATUS(polyline->getPointAtParam(static_cast<double>(i) + tangent / l2, p2));

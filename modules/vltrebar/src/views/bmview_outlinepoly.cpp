@@ -10,21 +10,22 @@
 #include "vltbase/polygeom.h"
 #include "vltrebar/barmark.h"
 #include "vltrebar/bendingshapes.h"
+#include "constants.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kEps = 2.22e-10;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kTolerance3Digits;
 
 bool isStraight(double angle) {
   const double d = std::fabs(angle - kPi);
   return d <= 0.01 || (angle != 0.0 && d <= std::fabs(angle) * 0.01 * 0.01);
 }
 
-AcGeVector3d turned(const AcGeVector3d& v, double angle, const AcGeVector3d& axis) {
+AcGeVector3d bmviewOutlinepolyTurned(const AcGeVector3d& v, double angle, const AcGeVector3d& axis) {
   AcGeVector3d r = v;
   r.rotateBy(angle, axis);
   return r;
@@ -65,7 +66,7 @@ AcGeLine3d getOffsetLine(unsigned int segment, double d, bool arcBefore, const A
                          const AcDbPolyline& poly) {
   AcGeLineSeg3d line;
   VLT_ASSERT_STATUS(poly.getLineSegAt(segment, line));
-  AcGeVector3d offset = turned(direction, kPi / 2.0, poly.normal()) * d;
+  AcGeVector3d offset = bmviewOutlinepolyTurned(direction, kPi / 2.0, poly.normal()) * d;
   if (arcBefore) {
     if (segment > 0 && !arcAt(poly, segment - 1).normal().isEqualTo(poly.normal())) offset = -offset;
   } else if (arcAt(poly, (segment + 1) % poly.numVerts()).normal().isEqualTo(poly.normal())) {
@@ -151,7 +152,7 @@ int VLT_CRcBMView::calcOutlinePolyFirst(const AcDbPolyline& src, AcDbPolyline& r
     } else if (n > 2 && getAngleAtVertex(src, 1) < kPi) {
       turn = -kPi / 2.0;
     }
-    startDir = turned(p1 - p0, turn, normal()).normal();
+    startDir = bmviewOutlinepolyTurned(p1 - p0, turn, normal()).normal();
   }
   const bool closed = src.isClosed() == Adesk::kTrue;
   if (closed) {
@@ -181,8 +182,8 @@ double VLT_CRcBMView::calcOutlinePolyVertex(const AcDbPolyline& src, AcDbPolylin
     double k = std::sin(e1.angleTo(e2));
     if (d < 0.0) k = -k;
     if (half) k = -k;
-    if (std::fabs(k) < kEps) {
-      offset = turned(e1 * d, -kPi / 2.0, normal());
+    if (std::fabs(k) < kTolerance3Digits) {
+      offset = bmviewOutlinepolyTurned(e1 * d, -kPi / 2.0, normal());
       if (i + 2 == n && barEndDefConst().getEnd().isHook()) offset = -offset;
     } else {
       offset = (e1 + e2) * (d / k);
@@ -206,7 +207,7 @@ void VLT_CRcBMView::calcOutlinePolyLastOpen(const AcDbPolyline& src, AcDbPolylin
   if (src.segType(n - 2) == AcDbPolyline::kArc) {
     dir = getDirToArcCenter(src, n - 2, p);
   } else {
-    dir = turned(pointAt(src, n - 2) - p, kPi / 2.0, normal()).normal();
+    dir = bmviewOutlinepolyTurned(pointAt(src, n - 2) - p, kPi / 2.0, normal()).normal();
     if (lastOffset.isZeroLength() || dir.angleTo(lastOffset) > kPi / 2.0) dir = -dir;
   }
   // Half a diameter goes outwards; a bar without inner vertex has taken its

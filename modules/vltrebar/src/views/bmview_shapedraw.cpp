@@ -14,14 +14,15 @@
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/shapeadds.h"
+#include "constants.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kEps = 2.22e-10;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kTolerance3Digits;
 
 }  // namespace
 
@@ -207,13 +208,14 @@ void VLT_CRcBMView::cDrawArc4AcuteAngles(AcGiCommonDraw* draw, const AcDbPolylin
     const AcGeVector3d e1 = (prev - at).normal();
     const AcGeVector3d e2 = (next - at).normal();
     const double c = e1.angleTo(e2, normal());
-    if (c < kPi / 2.0 - kEps || c > 1.5 * kPi + kEps) drawArc4AcuteAngle(draw, radius, c, e2, at, e1, normal());
+    if (c < kPi / 2.0 - kTolerance3Digits || c > 1.5 * kPi + kTolerance3Digits)
+      drawArc4AcuteAngle(draw, radius, c, e2, at, e1, normal());
   }
 }
 
 int drawArc4AcuteAngle(AcGiCommonDraw* draw, double radius, double angle, const AcGeVector3d& e2,
                        const AcGePoint3d& corner, const AcGeVector3d& e1, const AcGeVector3d& normal) {
-  if (std::fabs(angle) < kEps) return 0;
+  if (std::fabs(angle) < kTolerance3Digits) return 0;
   double t = radius * std::sin(kPi / 2.0 - angle / 2.0) / std::sin(angle / 2.0);
   if (angle > kPi) t = -t;
   AcDbPolyline arc;

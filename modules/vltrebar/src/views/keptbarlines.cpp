@@ -84,7 +84,7 @@ LineSource sourceOf(const VLT_CViewObject& view, const AcDbDatabase* db) {
 
 // What is kept of a view besides its stand-in lines (kinds 0 to 2, the
 // displays): its outline as the bar-mark view makes it.
-constexpr int kOutline = 16;
+constexpr int kKeptOutline = 16;
 
 // The polyline of `kind` of `view`: the one kept, else made by `make` and
 // kept unless anything changed meanwhile (or the view is outside a
@@ -114,7 +114,7 @@ const AcDbPolyline& keptPolyline(const VLT_CViewObject& view, int kind, Make mak
 }
 
 const AcDbPolyline& outlineOf(const VLT_CRcBMView& bar) {
-  return keptPolyline(bar, kOutline, [&](AcDbPolyline& outline) {
+  return keptPolyline(bar, kKeptOutline, [&](AcDbPolyline& outline) {
     AcDbPolyline start, end;
     VLT_ASSERT_STATUS(bar.getOutLinePoly(outline, start, false, end, nullptr, false));
   });

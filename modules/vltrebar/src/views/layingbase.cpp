@@ -33,11 +33,11 @@
 
 namespace {
 
-constexpr Acad::ErrorStatus kCaught = vlt::kit::kCaughtException;
+using vlt::kit::kCaughtException;
 
 bool g_layingCheckRunning = false;
 
-VLT_CDocData<std::set<VLT_CViewObject*>>& eraseLists() {
+VLT_CDocData<std::set<VLT_CViewObject*>>& layingbaseEraseLists() {
   static VLT_CDocData<std::set<VLT_CViewObject*>> sets;
   return sets;
 }
@@ -58,7 +58,7 @@ long regionMultiplier(const AcGePoint3d& world, const AcDbEntity* entity) {
   return PvmuChkEnt(xyz, entity);
 }
 
-bool isLinear(VLT_CRcEnums::LayingType type) {
+bool layingbaseIsLinear(VLT_CRcEnums::LayingType type) {
   return type == VLT_CRcEnums::kLT_BV1 || type == VLT_CRcEnums::kLT_BV2 || type == VLT_CRcEnums::kLT_Harp ||
          type == VLT_CRcEnums::kCutLin;
 }
@@ -166,7 +166,7 @@ VLT_CRcEnums::LayingType VLT_CLayingBase::getLayingType() const {
   return setList->m_LayingType;
 }
 
-bool VLT_CLayingBase::isLinearLaying() const { return isLinear(getLayingType()); }
+bool VLT_CLayingBase::isLinearLaying() const { return layingbaseIsLinear(getLayingType()); }
 
 VLT_CViewObject::BendingSymbol VLT_CLayingBase::getBendingSymbol(int end) const {
   VLT_ASSERT(end == 0 || end == 1);
@@ -407,7 +407,7 @@ bool VLT_CLayingBase::isToDelete() const {
   const VLT_CRcEnums::LayingType type = setOfBars != nullptr ? getLayingType() : VLT_CRcEnums::kUndefined;
   const bool pointer = setOfBars != nullptr && type == VLT_CRcEnums::kLT_BV3;
   bool result = m_ChildIdList.isEmpty() && !isErased() && !pointer;
-  if (!result && setOfBars != nullptr && isLinear(type) && !isErased()) {
+  if (!result && setOfBars != nullptr && layingbaseIsLinear(type) && !isErased()) {
     bool allNull = true;
     for (const AcDbObjectId& id : m_ChildIdList)
       if (!id.isNull()) allNull = false;
@@ -526,7 +526,7 @@ int VLT_CLayingBase::veltExplodeEnabled() const {
 }
 
 Acad::ErrorStatus VLT_CLayingBase::subErase(Adesk::Boolean erasing) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->eraseLaying(this, erasing) : Acad::eCannotBeErasedByCaller;
   });
@@ -549,21 +549,22 @@ void VLT_CLayingBase::subList() const {
 
 // Per-document sets.
 
-std::set<VLT_CViewObject*>* VLT_CLayingBase::getEraseList() { return &eraseLists().get(); }
+std::set<VLT_CViewObject*>* VLT_CLayingBase::getEraseList() { return &layingbaseEraseLists().get(); }
 
 bool VLT_CLayingBase::containEraseList(const VLT_CViewObject* view) {
-  std::set<VLT_CViewObject*>* list = eraseLists().find();
+  std::set<VLT_CViewObject*>* list = layingbaseEraseLists().find();
   return list != nullptr && list->count(const_cast<VLT_CViewObject*>(view)) != 0;
 }
 
 void VLT_CLayingBase::addToEraseList(VLT_CViewObject* view) {
-  if (view != nullptr) eraseLists().get().insert(view);
+  if (view != nullptr) layingbaseEraseLists().get().insert(view);
 }
 
-void VLT_CLayingBase::clearEraseList() { eraseLists().get().clear(); }
+void VLT_CLayingBase::clearEraseList() { layingbaseEraseLists().get().clear(); }
 
 void VLT_CLayingBase::leaveEraseLists(const VLT_CViewObject* view) {
-  eraseLists().forEach([view](std::set<VLT_CViewObject*>& list) { list.erase(const_cast<VLT_CViewObject*>(view)); });
+  layingbaseEraseLists().forEach(
+      [view](std::set<VLT_CViewObject*>& list) { list.erase(const_cast<VLT_CViewObject*>(view)); });
 }
 
 std::set<VLT_CDblStr>& VLT_CLayingBase::getMissingDBR(AcDbDatabase* db) { return missingPairs().get(db); }

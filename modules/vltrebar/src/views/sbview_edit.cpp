@@ -28,9 +28,9 @@ using vlt::rebar::viewdraw::ok;
 
 namespace {
 
-constexpr Acad::ErrorStatus kCaught = vlt::kit::kCaughtException;
+using vlt::kit::kCaughtException;
 
-CString text(int id, const wchar_t* fallback) { return vlt_loadResString(id, fallback); }
+CString sbviewEditText(int id, const wchar_t* fallback) { return vlt_loadResString(id, fallback); }
 
 }  // namespace
 
@@ -41,14 +41,14 @@ void VLT_CRcSBView::infoEdit() {
 }
 
 Acad::ErrorStatus VLT_CRcSBView::subErase(Adesk::Boolean erasing) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->eraseSBView(this, erasing) : Acad::eCannotBeErasedByCaller;
   });
 }
 
 Acad::ErrorStatus VLT_CRcSBView::audit(AcDbAuditInfo* info) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     auditChildCycles(info);
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->auditSBView(this, info) : Acad::eOk;
@@ -56,7 +56,7 @@ Acad::ErrorStatus VLT_CRcSBView::audit(AcDbAuditInfo* info) {
 }
 
 Acad::ErrorStatus VLT_CRcSBView::subTransformBy(const AcGeMatrix3d& xform) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->transformBySBView(this, xform) : Acad::eOk;
   });
@@ -79,7 +79,7 @@ Acad::ErrorStatus VLT_CRcSBView::moveGripStretchPointsAt(const AcDbIntArray& ind
 
 Acad::ErrorStatus VLT_CRcSBView::subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                                   const AcGeVector3d& curViewDir, int bitflags) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     return getGripStretchPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags, 0);
   });
 }
@@ -90,7 +90,7 @@ Acad::ErrorStatus VLT_CRcSBView::subGetGripPoints(AcGePoint3dArray&, AcDbIntArra
 
 Acad::ErrorStatus VLT_CRcSBView::subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
                                                      int) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     AcDbIntArray indices;
     vltCopyAppData2IntArray(appData, indices);
     return moveGripStretchPointsAt(indices, offset, 0);
@@ -98,7 +98,7 @@ Acad::ErrorStatus VLT_CRcSBView::subMoveGripPointsAt(const AcDbVoidPtrArray& app
 }
 
 Acad::ErrorStatus VLT_CRcSBView::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (getProtExt() == nullptr) return Acad::eOk;
     AcDbGripDataPtrArray grips;
     const Acad::ErrorStatus es = getGripStretchPoints(grips, 0.0, 0, AcGeVector3d(0, 0, 0), 0, 1);
@@ -109,11 +109,11 @@ Acad::ErrorStatus VLT_CRcSBView::subGetStretchPoints(AcGePoint3dArray& stretchPo
 }
 
 Acad::ErrorStatus VLT_CRcSBView::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
-  return vlt::kit::shielded(kCaught, [&] { return moveGripStretchPointsAt(indices, offset, 1); });
+  return vlt::kit::shielded(kCaughtException, [&] { return moveGripStretchPointsAt(indices, offset, 1); });
 }
 
 Acad::ErrorStatus VLT_CRcSBView::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->getOffsetCurvesSBView(this, offsetDist, offsetCurves) : Acad::eOk;
   });
@@ -125,7 +125,7 @@ Acad::ErrorStatus VLT_CRcSBView::subGetOsnapPoints(AcDb::OsnapMode osnapMode, Ad
                                                    const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                                    const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                                    AcDbIntArray& geomIds) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     const auto transaction = vlt::rebar::viewdraw::scopedTransaction(database());
     VLT_CSimpleDocLockDBX lock;
     if (osnapMode == AcDb::kOsModeNode && numVerts() == 2 && segType(0) == AcDbPolyline::kLine) {
@@ -157,18 +157,19 @@ void VLT_CRcSBView::subList() const {
   vlt::kit::shieldedVoid([&] {
     assertReadEnabled();
     vlt::mfc::ResourceOverride resources(vlt::rebar::moduleInstance());
-    vltBeep << L"\n" << text(10759, L"Stabstahlverlegung") << L", " << text(40190, L"Einzelstab") << endl;
-    if (getBarMark() == nullptr) vltBeep << text(40188, L"Kein Auszug zugeordnet") << endl;
-    vltBeep << text(1224, L"Position") << L" : " << getLabel() << endl;
-    vltBeep << text(10035, L"Verlegeart") << L" : " << layingTypeAsStr(getLayingType()) << endl;
+    vltBeep << L"\n"
+            << sbviewEditText(10759, L"Stabstahlverlegung") << L", " << sbviewEditText(40190, L"Einzelstab") << endl;
+    if (getBarMark() == nullptr) vltBeep << sbviewEditText(40188, L"Kein Auszug zugeordnet") << endl;
+    vltBeep << sbviewEditText(1224, L"Position") << L" : " << getLabel() << endl;
+    vltBeep << sbviewEditText(10035, L"Verlegeart") << L" : " << layingTypeAsStr(getLayingType()) << endl;
     if (VLT_CViewObject2ARX* app = getProtExt())
-      vltBeep << text(10728, L"Stabstahlstil") << L" : " << app->getRcStyleName(getRcStyleId()) << endl;
-    vltBeep << text(1060, L"Anfangspunkt") << L" : " << m_ptInsert << endl;
+      vltBeep << sbviewEditText(10728, L"Stabstahlstil") << L" : " << app->getRcStyleName(getRcStyleId()) << endl;
+    vltBeep << sbviewEditText(1060, L"Anfangspunkt") << L" : " << m_ptInsert << endl;
     AcGePoint3d end = m_ptInsert;
     if (numVerts() > 0) ok(getEndPoint(end));
-    if (!end.isEqualTo(m_ptInsert)) vltBeep << text(2009, L"Endpunkt") << L" : " << end << endl;
+    if (!end.isEqualTo(m_ptInsert)) vltBeep << sbviewEditText(2009, L"Endpunkt") << L" : " << end << endl;
     ACHAR* layerName = layer();
-    vltBeep << text(1041, L"Layer") << L" : " << (layerName != nullptr ? layerName : L"") << endl;
+    vltBeep << sbviewEditText(1041, L"Layer") << L" : " << (layerName != nullptr ? layerName : L"") << endl;
     if (layerName != nullptr) acutDelBuffer(layerName);
   });
 }

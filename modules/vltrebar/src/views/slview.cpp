@@ -33,7 +33,7 @@ using vlt::rebar::openForWrite;
 
 namespace {
 
-constexpr Acad::ErrorStatus kCaught = vlt::kit::kCaughtException;
+using vlt::kit::kCaughtException;
 
 // The current stage and the length switch of the working drawing.
 int currentStage() {
@@ -270,7 +270,7 @@ int VLT_CRcSLView::veltExplodeEnabled() const {
 }
 
 Acad::ErrorStatus VLT_CRcSLView::audit(AcDbAuditInfo* info) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     auditChildCycles(info);
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->auditSLView(this, info) : Acad::eOk;
@@ -292,7 +292,7 @@ Acad::ErrorStatus VLT_CRcSLView::subExplode(AcDbVoidPtrArray& entitySet) const {
 }
 
 Acad::ErrorStatus VLT_CRcSLView::subTransformBy(const AcGeMatrix3d& xform) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->transformBySLView(this, xform) : Acad::eOk;
   });
@@ -300,7 +300,7 @@ Acad::ErrorStatus VLT_CRcSLView::subTransformBy(const AcGeMatrix3d& xform) {
 
 Acad::ErrorStatus VLT_CRcSLView::subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                                   const AcGeVector3d& curViewDir, int bitflags) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->getGripPointsSLView(this, grips, curViewUnitSize, gripSize, curViewDir, bitflags)
                           : Acad::eOk;
@@ -313,7 +313,7 @@ Acad::ErrorStatus VLT_CRcSLView::subGetGripPoints(AcGePoint3dArray&, AcDbIntArra
 
 Acad::ErrorStatus VLT_CRcSLView::subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
                                                      int bitflags) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (!isNewObject() && offset.isZeroLength()) return Acad::eOk;
     AcDbIntArray indices;
     vltCopyAppData2IntArray(appData, indices);
@@ -323,14 +323,14 @@ Acad::ErrorStatus VLT_CRcSLView::subMoveGripPointsAt(const AcDbVoidPtrArray& app
 }
 
 Acad::ErrorStatus VLT_CRcSLView::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->getStretchPointsSLView(this, stretchPoints) : Acad::eOk;
   });
 }
 
 Acad::ErrorStatus VLT_CRcSLView::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->moveStretchPointsAtSLView(this, indices, offset) : Acad::eOk;
   });

@@ -28,13 +28,14 @@
 #include "vltrebar/shapes.h"
 #include "vltrebar/sobview.h"
 #include "views/drawnparts.h"
+#include "constants.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using vlt::rebar::constants::kPi;
 constexpr double kLowest = -1.7976931348623157e308;
 
 // The module's comparison of doubles.
@@ -44,7 +45,7 @@ bool sameValue(double a, double b) {
   return a != 0.0 && b != 0.0 && d <= std::fabs(a) * 2.220446e-10 * 0.01;
 }
 
-bool samePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
+bool slviewDrawSamePoint(const AcGePoint3d& a, const AcGePoint3d& b) {
   return sameValue(a.x, b.x) && sameValue(a.y, b.y) && sameValue(a.z, b.z);
 }
 
@@ -63,7 +64,7 @@ class ScopedFlag {
   int m_kept;
 };
 
-void drawTwoPoints(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
+void slviewDrawDrawTwoPoints(AcGiCommonDraw* draw, const AcGePoint3d& a, const AcGePoint3d& b) {
   const AcGePoint3d points[2] = {a, b};
   draw->rawGeometry()->polyline(2, points, nullptr, -1);
 }
@@ -165,12 +166,12 @@ void VLT_CRcSLView::drawGroupLine(AcGiCommonDraw* draw) {
   AcGePoint3dArray points;
   vlt_intersectWith(this, &line, AcDb::kOnBothOperands, points, 0, 0);
   bool whole = points.isEmpty();
-  if (points.length() >= 2 && samePoint(points[0], points[1])) whole = true;
+  if (points.length() >= 2 && slviewDrawSamePoint(points[0], points[1])) whole = true;
   if (whole) {
     vlt_CommonDrawPline(draw, *this, 1, false, 0.0);
     return;
   }
-  drawTwoPoints(draw, start, findNearestPt(start, points));
+  slviewDrawDrawTwoPoints(draw, start, findNearestPt(start, points));
 }
 
 void VLT_CRcSLView::getIntersectionRays(int i, int side, AcGeRay3d& ray) const {
@@ -214,7 +215,7 @@ void VLT_CRcSLView::commonDrawSpacing(AcGiCommonDraw* draw) {
       const AcGePoint3d points[3] = {a, b, c};
       draw->rawGeometry()->polyline(3, points, nullptr, -1);
     } else {
-      drawTwoPoints(draw, a, c);
+      slviewDrawDrawTwoPoints(draw, a, c);
     }
   }
 }

@@ -30,9 +30,9 @@ VLT_CDocData<std::set<VLT_CRcSLView*>> VLT_CRcSLView::ms_Collected4Redraw;
 
 namespace {
 
-bool g_checkRunning = false;
+bool g_slviewListsCheckRunning = false;
 
-CString text(int id, const wchar_t* fallback) {
+CString slviewListsText(int id, const wchar_t* fallback) {
   CString out;
   return vlt_loadResString(out, id, fallback);
 }
@@ -72,7 +72,7 @@ void VLT_CRcSLView::objectDeletedFromPM(const VLT_CRcSLView* view) { objectAdded
 void VLT_CRcSLView::newGreatest() { VLT_CBarMark::newGreatest(); }
 
 CString VLT_CRcSLView::msg4Empty() {
-  return text(322, L"Momentan befinden sich keine Verlegungen ohne zugewiesenen Auszug in der Zeichnung");
+  return slviewListsText(322, L"Momentan befinden sich keine Verlegungen ohne zugewiesenen Auszug in der Zeichnung");
 }
 
 int VLT_CRcSLView::correctPM() {
@@ -159,16 +159,16 @@ double VLT_CRcSLView::getVE_CM(int* count, std::map<double, int>* lengths) const
 void VLT_CRcSLView::subList() const {
   vlt::kit::shieldedVoid([&] {
     assertReadEnabled();
-    vltBeep << L"\n" << text(10759, L"Stabstahlverlegung") << endl;
-    if (getBarMark() == nullptr) vltBeep << text(40188, L"Kein Auszug zugeordnet") << endl;
-    vltBeep << text(1224, L"Position") << L" : " << getLabel() << endl;
-    vltBeep << text(10035, L"Verlegeart") << L" : " << layingTypeAsStr(getLayingType()) << L", "
-            << getNrOfChildren() << L" " << text(40189, L"Teill\u00e4ngen") << endl;
+    vltBeep << L"\n" << slviewListsText(10759, L"Stabstahlverlegung") << endl;
+    if (getBarMark() == nullptr) vltBeep << slviewListsText(40188, L"Kein Auszug zugeordnet") << endl;
+    vltBeep << slviewListsText(1224, L"Position") << L" : " << getLabel() << endl;
+    vltBeep << slviewListsText(10035, L"Verlegeart") << L" : " << layingTypeAsStr(getLayingType()) << L", "
+            << getNrOfChildren() << L" " << slviewListsText(40189, L"Teill\u00e4ngen") << endl;
     if (VLT_CViewObject2ARX* app = getProtExt())
-      vltBeep << text(10728, L"Stabstahlstil") << L" : " << app->getRcStyleName(getRcStyleId()) << endl;
-    vltBeep << text(515, L"Einf\u00fcgepunkt") << L" : " << m_ptInsert << endl;
+      vltBeep << slviewListsText(10728, L"Stabstahlstil") << L" : " << app->getRcStyleName(getRcStyleId()) << endl;
+    vltBeep << slviewListsText(515, L"Einf\u00fcgepunkt") << L" : " << m_ptInsert << endl;
     ACHAR* layerName = layer();
-    vltBeep << text(1041, L"Layer") << L" : " << (layerName != nullptr ? layerName : L"") << endl;
+    vltBeep << slviewListsText(1041, L"Layer") << L" : " << (layerName != nullptr ? layerName : L"") << endl;
     if (layerName != nullptr) acutDelBuffer(layerName);
   });
 }
@@ -191,7 +191,7 @@ bool VLT_CRcSLView::operator==(const VLT_CRcSLView& other) const {
 // Check.
 
 void VLT_CRcSLView::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_slviewListsCheckRunning);
   if (!scope.run()) return;
   VLT_CLayingBase::check();
   VLT_ASSERT(m_ViewType == kOrig_SL || m_ViewType == kSpiral || m_ViewType == kUndefined)(static_cast<int>(m_ViewType));

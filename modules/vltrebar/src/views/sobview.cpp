@@ -52,9 +52,9 @@ using vlt::rebar::openForWrite;
 
 namespace {
 
-constexpr Acad::ErrorStatus kCaught = vlt::kit::kCaughtException;
+using vlt::kit::kCaughtException;
 
-CString text(int id, const wchar_t* fallback) {
+CString sobviewText(int id, const wchar_t* fallback) {
   CString out;
   return vlt_loadResString(out, id, fallback);
 }
@@ -238,7 +238,7 @@ void VLT_CRcSoBView::infoEdit() {
 }
 
 Acad::ErrorStatus VLT_CRcSoBView::audit(AcDbAuditInfo* info) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     auditChildCycles(info);
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->auditSoBView(this, info) : Acad::eOk;
@@ -251,7 +251,7 @@ Acad::ErrorStatus VLT_CRcSoBView::getPlane(AcGePlane& plane, AcDb::Planarity& pl
 }
 
 Acad::ErrorStatus VLT_CRcSoBView::subTransformBy(const AcGeMatrix3d& xform) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->transformBySoBView(this, xform) : Acad::eOk;
   });
@@ -260,7 +260,7 @@ Acad::ErrorStatus VLT_CRcSoBView::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus VLT_CRcSoBView::subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize,
                                                    int gripSize, const AcGeVector3d& curViewDir,
                                                    int bitflags) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->getGripPointsSoBView(this, grips, curViewUnitSize, gripSize, curViewDir, bitflags)
                           : Acad::eOk;
@@ -273,7 +273,7 @@ Acad::ErrorStatus VLT_CRcSoBView::subGetGripPoints(AcGePoint3dArray&, AcDbIntArr
 
 Acad::ErrorStatus VLT_CRcSoBView::subMoveGripPointsAt(const AcDbVoidPtrArray& appData, const AcGeVector3d& offset,
                                                       int bitflags) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (database() != nullptr && offset.isZeroLength()) return Acad::eOk;
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->moveGripPointsAtSoBView(this, appData, offset, bitflags) : Acad::eOk;
@@ -281,7 +281,7 @@ Acad::ErrorStatus VLT_CRcSoBView::subMoveGripPointsAt(const AcDbVoidPtrArray& ap
 }
 
 Acad::ErrorStatus VLT_CRcSoBView::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     if (app == nullptr) return Acad::eOk;
     const int before = stretchPoints.length();
@@ -293,7 +293,7 @@ Acad::ErrorStatus VLT_CRcSoBView::subGetStretchPoints(AcGePoint3dArray& stretchP
 }
 
 Acad::ErrorStatus VLT_CRcSoBView::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_CViewObject2ARX* app = getProtExt();
     return app != nullptr ? app->moveStretchPointsAtSoBView(this, indices, offset) : Acad::eOk;
   });
@@ -466,18 +466,18 @@ void VLT_CRcSoBView::subList() const {
   vlt::kit::shieldedVoid([&] {
     assertReadEnabled();
     vlt::mfc::ResourceOverride resources(vlt::rebar::moduleInstance());
-    vltBeep << L"\n" << text(10759, L"Stabstahlverlegung") << endl;
-    if (getBarMark() == nullptr) vltBeep << text(40188, L"Kein Auszug zugeordnet") << endl;
-    vltBeep << text(1224, L"Position") << L" : " << getLabel() << endl;
-    vltBeep << text(10035, L"Verlegeart") << L" : " << layingTypeAsStr(getLayingType());
+    vltBeep << L"\n" << sobviewText(10759, L"Stabstahlverlegung") << endl;
+    if (getBarMark() == nullptr) vltBeep << sobviewText(40188, L"Kein Auszug zugeordnet") << endl;
+    vltBeep << sobviewText(1224, L"Position") << L" : " << getLabel() << endl;
+    vltBeep << sobviewText(10035, L"Verlegeart") << L" : " << layingTypeAsStr(getLayingType());
     if (const VLT_CRcSLView* setList = getRcSLView(); setList != nullptr && setList->getNrOfChildren() > 1)
-      vltBeep << L", " << setList->getNrOfChildren() << L" " << text(40189, L"Teill\u00e4ngen");
+      vltBeep << L", " << setList->getNrOfChildren() << L" " << sobviewText(40189, L"Teill\u00e4ngen");
     vltBeep << endl;
     if (VLT_CViewObject2ARX* app = getProtExt())
-      vltBeep << text(10728, L"Stabstahlstil") << L" : " << app->getRcStyleName(getRcStyleId()) << endl;
-    vltBeep << text(515, L"Einf\u00fcgepunkt") << L" : " << m_ptInsert << endl;
+      vltBeep << sobviewText(10728, L"Stabstahlstil") << L" : " << app->getRcStyleName(getRcStyleId()) << endl;
+    vltBeep << sobviewText(515, L"Einf\u00fcgepunkt") << L" : " << m_ptInsert << endl;
     ACHAR* layerName = layer();
-    vltBeep << text(1041, L"Layer") << L" : " << (layerName != nullptr ? layerName : L"") << endl;
+    vltBeep << sobviewText(1041, L"Layer") << L" : " << (layerName != nullptr ? layerName : L"") << endl;
     if (layerName != nullptr) acutDelBuffer(layerName);
   });
 }

@@ -17,23 +17,23 @@
 #include "vltrebar/rcstyle.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/slview.h"
+#include "constants.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kEps = 2.220446049250313e-10;
+using vlt::rebar::constants::kPi;
+using vlt::rebar::constants::kTolerance;
 
-
-bool isLinear(VLT_CRcEnums::LayingType type) {
+bool sobviewGeometryIsLinear(VLT_CRcEnums::LayingType type) {
   return type == VLT_CRcEnums::kLT_BV1 || type == VLT_CRcEnums::kLT_BV2 || type == VLT_CRcEnums::kLT_Harp ||
          type == VLT_CRcEnums::kCutLin;
 }
 
 // The angle from the normal's x axis to a vector, about the normal.
-double angleAbout(const AcGeVector3d& normal, const AcGeVector3d& v) {
+double sobviewGeometryAngleAbout(const AcGeVector3d& normal, const AcGeVector3d& v) {
   const AcGeVector3d x = vlt_GetArbitraryXAxis(normal).normal();
   return vlt_wmod(x.angleTo(v, normal));
 }
@@ -124,17 +124,17 @@ int VLT_CRcSoBView::calcNrOfBars(double distance, double length) const {
   if (setList != nullptr && setList->getAsSingleBarLay() != 0) return getNrOfChildren();
   const double d = std::fabs(distance) <= 0.0011920928955078125 ? m_MaxDistOfBars : distance / 100.0;
   const double l = length == kUnsetDouble ? m_Length : length;
-  const double q = d > kEps ? l / d : 0.0;
-  int n = static_cast<int>(std::ceil(q + 1.0 - kEps));
+  const double q = d > kTolerance ? l / d : 0.0;
+  int n = static_cast<int>(std::ceil(q + 1.0 - kTolerance));
   const double f = q - std::trunc(q);
   const VLT_CRcParam* params = VLT_CRcParam::instance(database());
   const double tolerance = params != nullptr ? params->getRndLimit() : 0.1;
-  if (f > kEps && f < tolerance && n > 2) --n;
+  if (f > kTolerance && f < tolerance && n > 2) --n;
   return n < 0 ? 1 : n;
 }
 
 int VLT_CRcSoBView::drawBarNr(int i) const {
-  if (m_DrawNoBars != 0 && isLinear(getLayingType())) return 0;
+  if (m_DrawNoBars != 0 && sobviewGeometryIsLinear(getLayingType())) return 0;
   if (m_DrawAllBars != 0) return 1;
   const int n = std::min(calcNrOfBars(0.0, kUnsetDouble), getNrOfChildren());
   const int first = m_NrBarsDispl[0];
@@ -197,7 +197,7 @@ void VLT_CRcSoBView::initGeoSoB(const double* length) {
 }
 
 VLT_CRcEnums::PartLengthType VLT_CRcSoBView::getPartLengthType() const {
-  if (!isLinear(getLayingType())) return VLT_CRcEnums::kPLOther;
+  if (!sobviewGeometryIsLinear(getLayingType())) return VLT_CRcEnums::kPLOther;
   return isArcStart(*this) ? VLT_CRcEnums::kPLArc : VLT_CRcEnums::kPLStraight;
 }
 
@@ -222,7 +222,7 @@ int VLT_CRcSoBView::isAlternatingMarkingActive() const {
 // End points, angles and the text block.
 
 AcGePoint3d VLT_CRcSoBView::endPoint() const {
-  if (isLinear(getLayingType()) && isArcStart(*this)) {
+  if (sobviewGeometryIsLinear(getLayingType()) && isArcStart(*this)) {
     AcGePoint3d end;
     VLT_ASSERT_STATUS(getEndPoint(end));
     return end;
@@ -232,26 +232,26 @@ AcGePoint3d VLT_CRcSoBView::endPoint() const {
 }
 
 AcGePoint3d VLT_CRcSoBView::endPointSoB() const {
-  if (isLinear(getLayingType()) && isArcStart(*this)) return endPoint();
+  if (sobviewGeometryIsLinear(getLayingType()) && isArcStart(*this)) return endPoint();
   const double length = m_LengthTMP != kUnsetDouble ? m_LengthTMP : m_Length;
   AcGeVector3d x = vlt_GetArbitraryXAxis(AcDbPolyline::normal()).normal() * (length * m_nmCorrection);
   return m_ptInsert + x.rotateBy(m_Angle, AcDbPolyline::normal());
 }
 
 double VLT_CRcSoBView::startAngle() const {
-  if (isLinear(getLayingType()) && isArcStart(*this)) {
+  if (sobviewGeometryIsLinear(getLayingType()) && isArcStart(*this)) {
     AcGeVector3d derivative;
     VLT_ASSERT_STATUS(getFirstDeriv(0.0, derivative));
-    return angleAbout(AcDbPolyline::normal(), derivative);
+    return sobviewGeometryAngleAbout(AcDbPolyline::normal(), derivative);
   }
   return m_Angle;
 }
 
 double VLT_CRcSoBView::endAngle() const {
-  if (isLinear(getLayingType()) && isArcStart(*this)) {
+  if (sobviewGeometryIsLinear(getLayingType()) && isArcStart(*this)) {
     AcGeVector3d derivative;
     VLT_ASSERT_STATUS(getFirstDeriv(1.0, derivative));
-    return angleAbout(AcDbPolyline::normal(), derivative);
+    return sobviewGeometryAngleAbout(AcDbPolyline::normal(), derivative);
   }
   return m_Angle;
 }
@@ -263,7 +263,7 @@ AcGePoint3d VLT_CRcSoBView::getPtTBConnection(VLT_CRcEnums::TBConnection connect
     case VLT_CRcEnums::kFront:
       return m_ptInsert;
     case VLT_CRcEnums::kMid: {
-      if (isLinear(getLayingType()) && isArcStart(*this)) {
+      if (sobviewGeometryIsLinear(getLayingType()) && isArcStart(*this)) {
         AcGeCircArc3d arc;
         VLT_ASSERT_STATUS(getArcSegAt(0, arc));
         // Half way along the arc (its parameter runs from the start angle).
@@ -302,7 +302,7 @@ double VLT_CRcSoBView::getAngle4TextBlock() const {
   const VLT_CRcSLView* setList = getRcSLView();
   const int parts = setList != nullptr ? setList->getNrOfChildren() : 0;
   const double o = m_SLSoBData.getForDraw(nullptr).m_Angle4Block;
-  if (isLinear(getLayingType()) && isArcStart(*this)) {
+  if (sobviewGeometryIsLinear(getLayingType()) && isArcStart(*this)) {
     double t = 0.0;
     if (m_TBConnection == VLT_CRcEnums::kMid || parts > 1)
       t = 0.5;
@@ -310,13 +310,13 @@ double VLT_CRcSoBView::getAngle4TextBlock() const {
       t = 1.0;
     AcGeVector3d derivative;
     VLT_ASSERT_STATUS(getFirstDeriv(t, derivative));
-    double a = angleAbout(AcDbPolyline::normal(), derivative);
+    double a = sobviewGeometryAngleAbout(AcDbPolyline::normal(), derivative);
     if (m_TBConnection == VLT_CRcEnums::kMid || m_TBConnection == VLT_CRcEnums::kFront) a = vlt_wmod(a + kPi);
-    double r = vlt_wmod(o + a + kEps);
+    double r = vlt_wmod(o + a + kTolerance);
     if (getNewTextPosBlckAtArc() != 0) r = vlt_wmod(r + kPi);
     return r;
   }
-  if (parts == 1) return vlt_wmod(o + m_Angle + kEps);
+  if (parts == 1) return vlt_wmod(o + m_Angle + kTolerance);
   return vlt_wmod(m_Angle);
 }
 
@@ -398,7 +398,7 @@ void VLT_CRcSoBView::createChildrenSpiral(const AcGePoint3dArray* points) {
     AcGePoint3d corners[5];
     child->getSpiralCornerPts(corners);
     const AcGeVector3d v = acdbWcs2Ucs(corners[1] - corners[0], database());
-    const double angle = angleAbout(child->normal(), v);
+    const double angle = sobviewGeometryAngleAbout(child->normal(), v);
     const AcGePoint3d first = (*points)[0];
     child->initGeoVO(&first, &angle);
     AcGePoint3dArray list = *points;

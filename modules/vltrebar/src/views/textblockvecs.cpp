@@ -13,7 +13,7 @@
 
 namespace {
 
-bool g_checkRunning = false;
+bool g_textblockvecsCheckRunning = false;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ AcGeVector3d& VLT_CTextBlockVecs::getVectorNc(int i) {
 }
 
 void VLT_CTextBlockVecs::check() const {
-  vlt::rebar::CheckScope scope(g_checkRunning);
+  vlt::rebar::CheckScope scope(g_textblockvecsCheckRunning);
   if (!scope.run()) return;
   for (int i = 0; i < kParts; ++i) {
     VLT_ASSERT(m_Needed[i] == Adesk::kTrue || m_Needed[i] == Adesk::kFalse)(i);

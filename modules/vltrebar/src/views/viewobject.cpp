@@ -50,7 +50,7 @@ VLT_CDocData<std::set<AcDbObjectId>>& offsetObjects() {
   return sets;
 }
 
-bool isUnset(double value) {
+bool viewobjectIsUnset(double value) {
   const double d = std::fabs(value - kUnsetCoordinate);
   return d <= 2.220446e-10 || d <= std::fabs(kUnsetCoordinate) * 2.220446e-12;
 }
@@ -121,7 +121,8 @@ void VLT_CViewObject::initGeoVO(const AcGePoint3d* insert, const double* angle, 
     for (unsigned int i = 0; i < numVerts(); ++i) {
       AcGePoint3d p;
       if (AcDbPolyline::getPointAt(i, p) != Acad::eOk) continue;
-      if (isUnset(p.x) || isUnset(p.y) || isUnset(p.z)) setPointAt(i, AcGePoint2d(m_ptInsert.x, m_ptInsert.y));
+      if (viewobjectIsUnset(p.x) || viewobjectIsUnset(p.y) || viewobjectIsUnset(p.z))
+        setPointAt(i, AcGePoint2d(m_ptInsert.x, m_ptInsert.y));
     }
   }
   if (angle != nullptr) m_Angle = vlt_wmod(*angle);

@@ -29,6 +29,7 @@
 #include "vltrebar/resources.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/sobview.h"
+#include "constants.h"
 
 #include <cfloat>
 #include <cmath>
@@ -36,13 +37,13 @@
 
 namespace {
 
-constexpr Acad::ErrorStatus kCaught = vlt::kit::kCaughtException;
+using vlt::kit::kCaughtException;
 constexpr double kTwoPiEps = 6.283185307401631;
-constexpr double kTol = 2.220446e-10;
+using vlt::rebar::constants::kTolerance7Digits;
 
 bool g_viewCheckRunning = false;
 // Every second BREAK query tells the user, the first one included.
-bool g_breakToldLast = false;
+bool g_viewobjectEntityBreakToldLast = false;
 
 // The four corners of a box at its minimum Z.
 void corners(const AcDbExtents& box, AcGePoint3d out[4]) {
@@ -65,7 +66,8 @@ bool segmentsCross(const AcGePoint3d& a0, const AcGePoint3d& a1, const AcGePoint
 bool within(const AcDbExtents& box, const AcGePoint3d& p) {
   const AcGePoint3d lo = box.minPoint();
   const AcGePoint3d hi = box.maxPoint();
-  return p.x >= lo.x - kTol && p.x <= hi.x + kTol && p.y >= lo.y - kTol && p.y <= hi.y + kTol;
+  return p.x >= lo.x - kTolerance7Digits && p.x <= hi.x + kTolerance7Digits && p.y >= lo.y - kTolerance7Digits &&
+         p.y <= hi.y + kTolerance7Digits;
 }
 
 }  // namespace
@@ -124,7 +126,7 @@ void VLT_CViewObject::saveAs(AcGiWorldDraw* draw, AcDb::SaveType type) {
 
 Acad::ErrorStatus VLT_CViewObject::decomposeForSave(AcDb::AcDbDwgVersion version, AcDbObject*& replaceObj,
                                                     AcDbObjectId& replaceId, Adesk::Boolean& exchangeXData) {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (VLT_CViewObject2ARX* app = getProtExt())
       return app->decomposeViewForSave(this, version, replaceObj, replaceId, exchangeXData);
     return Acad::eOk;
@@ -133,7 +135,7 @@ Acad::ErrorStatus VLT_CViewObject::decomposeForSave(AcDb::AcDbDwgVersion version
 
 Acad::ErrorStatus VLT_CViewObject::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                                 Adesk::Boolean isPrimary) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (getProtExt() != nullptr) return AcDbPolyline::subDeepClone(owner, clone, idMap, isPrimary);
     clone = nullptr;
     return Acad::eOk;
@@ -142,7 +144,7 @@ Acad::ErrorStatus VLT_CViewObject::subDeepClone(AcDbObject* owner, AcDbObject*& 
 
 Acad::ErrorStatus VLT_CViewObject::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                                   Adesk::Boolean isPrimary) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (getProtExt() != nullptr) return AcDbPolyline::subWblockClone(owner, clone, idMap, isPrimary);
     clone = nullptr;
     return Acad::eOk;
@@ -153,7 +155,7 @@ Acad::ErrorStatus VLT_CViewObject::subGetOsnapPoints(AcDb::OsnapMode osnapMode, 
                                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
                                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                                      AcDbIntArray& geomIds) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_DOZTransactionManager manager(database(), false);
     VLT_CSimpleDocLockDBX lock;
     return vlt_getOsnapPoints(this, osnapMode, static_cast<int>(gsSelectionMark), pickPoint, lastPoint, viewXform,
@@ -164,7 +166,7 @@ Acad::ErrorStatus VLT_CViewObject::subGetOsnapPoints(AcDb::OsnapMode osnapMode, 
 Acad::ErrorStatus VLT_CViewObject::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                                     AcGePoint3dArray& points, Adesk::GsMarker thisGsMarker,
                                                     Adesk::GsMarker otherGsMarker) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     VLT_DOZTransactionManager manager(database(), false);
     VLT_CSimpleDocLockDBX lock;
     return vlt_intersectWith(this, ent, intType, points, static_cast<int>(thisGsMarker),
@@ -175,7 +177,7 @@ Acad::ErrorStatus VLT_CViewObject::subIntersectWith(const AcDbEntity* ent, AcDb:
 Acad::ErrorStatus VLT_CViewObject::subIntersectWith(const AcDbEntity* ent, AcDb::Intersect intType,
                                                     const AcGePlane& projPlane, AcGePoint3dArray& points,
                                                     Adesk::GsMarker thisGsMarker, Adesk::GsMarker otherGsMarker) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     const bool platform = vlt::rebar::leafCast<VLT_CRcSBView>(this) != nullptr || vltGetCurrentCmd() != L"TRIM" ||
                           (vlt::rebar::leafCast<VLT_CRcBMView>(this) != nullptr && getExInFwReestablish() == 0);
     if (!platform) return Acad::eNotApplicable;
@@ -198,18 +200,19 @@ AcDbEntity* VLT_CViewObject::subSubentPtr(const AcDbFullSubentPath& path) const 
 }
 
 Acad::ErrorStatus VLT_CViewObject::getDistAtParam(double param, double& dist) const {
-  return vlt::kit::shielded(kCaught, [&] { return vlt::rebar::distAtParamAtLeast(*this, param, dist); });
+  return vlt::kit::shielded(kCaughtException, [&] { return vlt::rebar::distAtParamAtLeast(*this, param, dist); });
 }
 
 Acad::ErrorStatus VLT_CViewObject::getClosestPointTo(const AcGePoint3d& givenPoint, AcGePoint3d& pointOnCurve,
                                                      Adesk::Boolean extend) const {
-  return vlt::kit::shielded(kCaught, [&] {
-    return vlt::rebar::closestPointOrBreakNotice(*this, givenPoint, pointOnCurve, extend != 0, g_breakToldLast);
+  return vlt::kit::shielded(kCaughtException, [&] {
+    return vlt::rebar::closestPointOrBreakNotice(*this, givenPoint, pointOnCurve, extend != 0,
+                                                 g_viewobjectEntityBreakToldLast);
   });
 }
 
 Acad::ErrorStatus VLT_CViewObject::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (VLT_CViewObject2ARX* app = getProtExt()) return app->getOffsetCurvesView(this, offsetDist, offsetCurves);
     return Acad::eOk;
   });
@@ -233,13 +236,13 @@ Acad::ErrorStatus VLT_CViewObject::subGetGeomExtents(AcDbExtents& extents) const
 
 Acad::ErrorStatus VLT_CViewObject::getGeomExtents(AcDbExtents& extents, double angle, AcGePoint3d& base,
                                                   int flag) const {
-  return vlt::kit::shielded(kCaught, [&] {
+  return vlt::kit::shielded(kCaughtException, [&] {
     if (vltGetCurrentCmd() == L"3DORBIT") return Acad::eOk;
     // A view of another drawing than the working one is drawn in its own
     // drawing, without a viewport.
     const bool foreign = database() != nullptr && database() != acdbHostApplicationServices()->workingDatabase();
     VLT_CSimpleDocLockDBX lock;
-    if (std::fabs(angle) <= kTol && flag == 0) return vlt_getGeomExtents(this, extents);
+    if (std::fabs(angle) <= kTolerance7Digits && flag == 0) return vlt_getGeomExtents(this, extents);
     VLT_CGiWorldDraw recorder(kVltRegenExtents);
     std::vector<AcGePoint3d> recorded;
     const auto take = [&](const std::vector<AcGeLineSeg3d>& lines, const std::vector<AcGeCircArc3d>& arcs) {
@@ -288,7 +291,7 @@ int VLT_CViewObject::isInExtents(const AcDbExtents& given) const {
     if (lo.x > hi.x) return 0;
     const double givenLow = given.minPoint().z;
     const double givenHigh = given.maxPoint().z;
-    if (hi.z - lo.z > kTol && lo.z <= givenHigh && hi.z >= givenLow) {
+    if (hi.z - lo.z > kTolerance7Digits && lo.z <= givenHigh && hi.z >= givenLow) {
       lo.z = givenLow;
       hi.z = givenLow;
       own = AcDbExtents(lo, hi);

@@ -15,12 +15,13 @@
 #include "vltrebar/shapes.h"
 #include "vltrebar/slview.h"
 #include "vltrebar/sobview.h"
+#include "constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTol = 2.220446049250313e-10;
+using vlt::rebar::constants::kTolerance;
 
 const VLT_CRcBMView* asBarMarkView(const VLT_CViewObject& view) { return vlt::rebar::leafCast<VLT_CRcBMView>(&view); }
 const VLT_CRcSoBView* asSetOfBars(const VLT_CViewObject& view) { return vlt::rebar::leafCast<VLT_CRcSoBView>(&view); }
@@ -40,7 +41,7 @@ const VLT_CBarMark* viewBarMark(const VLT_CViewObject& view) {
   return bm != nullptr ? bm->getBarMark() : nullptr;
 }
 
-bool isMainOrStage(VLT_CViewObject::ViewType type) {
+bool viewtextsIsMainOrStage(VLT_CViewObject::ViewType type) {
   return type == VLT_CViewObject::kOrig_BM || type == VLT_CViewObject::kSoC_BM;
 }
 
@@ -50,7 +51,7 @@ bool drawsAsSetList(const VLT_CViewObject& view, const VLT_CRcSLView* list) {
   return asSetOfBars(view) != nullptr && list != nullptr && list->drawSetList() != 0;
 }
 
-const VLT_CRcParam* params(const VLT_CViewObject& view) { return VLT_CRcParam::instance(view.database()); }
+const VLT_CRcParam* viewtextsParams(const VLT_CViewObject& view) { return VLT_CRcParam::instance(view.database()); }
 
 // The style's text after the diameter and the spacing text of the bar
 // mark's main view, which a set list showing the length of its bar mark
@@ -75,12 +76,12 @@ CString VLT_CViewObject::getStrDiamSign() const {
 }
 
 CString VLT_CViewObject::getStrDiam(double diameter, const VLT_CRcStyle* style) const {
-  const VLT_CRcParam* parameters = params(*this);
+  const VLT_CRcParam* parameters = viewtextsParams(*this);
   if (parameters != nullptr && parameters->getBarNumberAsDiam() != 0) return getBarNumber(diameter, style);
   CString text;
   const double whole = std::floor(diameter);
   const double d = std::fabs(diameter - whole);
-  if (d <= kTol || (diameter != 0.0 && d <= std::fabs(diameter) * 2.220446049250313e-12))
+  if (d <= kTolerance || (diameter != 0.0 && d <= std::fabs(diameter) * 2.220446049250313e-12))
     text.Format(L"%d", static_cast<int>(whole));
   else
     text.Format(L"%.8g", vlt_round1(diameter, 0.1));
@@ -91,8 +92,8 @@ CString VLT_CViewObject::getStrText() const {
   if (const VLT_CRcBMView* bm = asBarMarkView(*this)) {
     const VLT_CBarMark* mark = bm->getBarMark();
     if (mark == nullptr) return CString();
-    if (isVEBar() && mark->getVE_LL() > kTol) return bm->getStrText4VE();
-    if (isMainOrStage(m_ViewType)) {
+    if (isVEBar() && mark->getVE_LL() > kTolerance) return bm->getStrText4VE();
+    if (viewtextsIsMainOrStage(m_ViewType)) {
       if (isWinding(mark->getShape())) return mark->getWindingText();
       if (mark->getShape() == VLT_CNBEnums::kE3) return mark->getE3LapText();
     }
@@ -113,7 +114,8 @@ CString VLT_CViewObject::getStrMult() const {
   const VLT_CRcBMView* bm = asBarMarkView(*this);
   const VLT_CBarMark* mark = bm != nullptr ? bm->getBarMark() : nullptr;
   if (mark == nullptr) return CString();
-  if (isMainOrStage(m_ViewType) && isWinding(mark->getShape()) && !bm->isE1ViewToggled()) return mark->getPitchText();
+  if (viewtextsIsMainOrStage(m_ViewType) && isWinding(mark->getShape()) && !bm->isE1ViewToggled())
+    return mark->getPitchText();
   return CString();
 }
 
@@ -212,7 +214,7 @@ CString VLT_CViewObject::getNrDiamStr(AcGiCommonDraw* draw, int turn) const {
         ownList->getBarMark() != nullptr)
       text += lengthOfBarMark(*ownList, style, draw);
   }
-  if (bm != nullptr && isMainOrStage(m_ViewType) && style != nullptr) text += style->getTextAfterDiam();
+  if (bm != nullptr && viewtextsIsMainOrStage(m_ViewType) && style != nullptr) text += style->getTextAfterDiam();
   return text;
 }
 
@@ -222,8 +224,8 @@ CString VLT_CViewObject::getStrDist(AcGiCommonDraw* draw) const {
   if (const VLT_CRcBMView* bm = asBarMarkView(*this)) {
     const VLT_CBarMark* mark = bm->getBarMark();
     if (isVEBar()) return bm->getStrDist4VE();
-    if (!isMainOrStage(m_ViewType) || mark == nullptr || style == nullptr) return CString();
-    const VLT_CRcParam* parameters = params(*this);
+    if (!viewtextsIsMainOrStage(m_ViewType) || mark == nullptr || style == nullptr) return CString();
+    const VLT_CRcParam* parameters = viewtextsParams(*this);
     const VLT_CNBEnums::ShapeForm shape = mark->getShape();
     double step = 0.0;
     bool newRounding = false;
