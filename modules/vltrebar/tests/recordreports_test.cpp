@@ -7,6 +7,7 @@
 // VLT_WRITE_RECORD_REPORTS=1 writes the file anew instead of comparing.
 #include "additionrecords.h"
 #include "barmarkrecords.h"
+#include "legacyrecords.h"
 #include "meshfield/oldrecords.h"
 #include "meshparamrecords.h"
 #include "paramrecords.h"
@@ -592,6 +593,38 @@ std::vector<PartCase> olderAdditionCases() {
   return cases;
 }
 
+// The legacy objects' records of older versions (a set list's text-block
+// flag from 105, its dropped id from 112; the base part's parent reference
+// and text before 200), read by a new object.
+std::vector<PartCase> olderLegacyCases() {
+  std::vector<PartCase> cases;
+  const auto legacyCase = [&](std::string name, int v, RecordItems items, std::function<AcDbObject*()> make) {
+    PartCase older;
+    older.name = std::move(name) + " of version " + std::to_string(v);
+    older.versions = {v};
+    older.writeDwg = [items](AcDbDwgFiler* f) { items.toDwg(f); };
+    older.writeDxf = [items](AcDbDxfFiler* f) { items.toDxf(f); };
+    older.readDwg = [make](AcDbDwgFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dwgInFields(f); };
+    older.readDxf = [make](AcDbDxfFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dxfInFields(f); };
+    cases.push_back(older);
+  };
+  for (int v : {1200, 112, 111, 105, 104, 199}) {
+    legacyCase("set list", v, setListRecord(v, AcDbObjectId::kNull, {}, AcDbObjectId::kNull, 3),
+               [] { return new VLT_CSetList(); });
+  }
+  for (int v : {1200, 150}) {
+    RecordItems set;
+    legacyBase(set, v, AcDbObjectId::kNull, {}, {}, L"VLT_CSetOfBars");
+    set.real(2.5).real(0.2).chunk({0, 0, 0, 0, 0, 0, 0, 0}).int32(VLT_CRcBase::kEndMarker);
+    legacyCase("set of bars", v, set, [] { return new VLT_CSetOfBars(); });
+    RecordItems single;
+    legacyBase(single, v, AcDbObjectId::kNull, {}, {}, L"VLT_CSingleBar");
+    single.int16(4).chunk({0}).int32(VLT_CRcBase::kEndMarker);
+    legacyCase("single bar", v, single, [] { return new VLT_CSingleBar(); });
+  }
+  return cases;
+}
+
 class RecordReports : public RebarTest {};
 
 TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
@@ -699,6 +732,25 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
       RecordCase{.name = "bar mark", .make = filledBarMark, .subclass = L"VLT_CBarMark", .base = entityPart});
   for (const PartCase& c : olderBarMarkCases()) all += reportsOf(c);
   for (const PartCase& c : olderAdditionCases()) all += reportsOf(c);
+  VLT_CSetOfBars::rxInit();
+  VLT_CSingleBar::rxInit();
+  acrxBuildClassHierarchy();
+  const std::vector<RecordCase> legacy = {
+      {.name = "set list",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CSetList()); },
+       .subclass = L"VLT_CSetList",
+       .base = entityPart},
+      {.name = "set of bars",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CSetOfBars()); },
+       .subclass = L"VLT_CSetOfBars",
+       .base = entityPart},
+      {.name = "single bar",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CSingleBar()); },
+       .subclass = L"VLT_CSingleBar",
+       .base = entityPart},
+  };
+  for (const RecordCase& c : legacy) all += reportsOf(c);
+  for (const PartCase& c : olderLegacyCases()) all += reportsOf(c);
 
   const std::string file = std::string(VLTREBAR_SOURCE_DIR) + "/tests/recordreports.txt";
   if (std::getenv("VLT_WRITE_RECORD_REPORTS") != nullptr) {

@@ -5,6 +5,7 @@
 
 #include "db/binarydwgfiler.h"
 #include "db/memorydxffiler.h"
+#include "legacyrecords.h"
 #include "recorditems.h"
 #include "vltrebar/sbview.h"
 #include "vltrebar/sobview.h"
@@ -28,39 +29,6 @@ class Legacy : public BarMarkTest {
     VLT_CViewObject::setProtExt(nullptr);
     VLT_CRcSLView::clearConvertS2ToS1(db.get());
     BarMarkTest::TearDown();
-  }
-  // The base part of an old record: before 200 with the reference to the
-  // parent and the legacy text.
-  static void base(RecordItems& r, int v, const AcDbObjectId& parent, const std::vector<AcDbObjectId>& children,
-                   const std::vector<AcDbObjectId>& views, const wchar_t* subclass) {
-    r.sub([](AcDbDwgFiler* f) { VLT_CSetList().AcDbEntity::dwgOutFields(f); },
-          [subclass](AcDbDxfFiler* f) {
-            VLT_CSetList().AcDbEntity::dxfOutFields(f);
-            f->writeString(100, subclass);
-          });
-    r.int32(v);
-    if (v < 200) r.sub([parent](AcDbDwgFiler* f) { f->writeSoftPointerId(parent); }, [](AcDbDxfFiler*) {});
-    const auto ids = [&r](const std::vector<AcDbObjectId>& list) {
-      for (const AcDbObjectId& id : list)
-        r.sub([id](AcDbDwgFiler* f) { f->writeSoftPointerId(id); }, [id](AcDbDxfFiler* f) { f->writeObjectId(330, id); });
-    };
-    r.int32(static_cast<int>(children.size())).int32(static_cast<int>(children.size()));
-    ids(children);
-    r.int32(static_cast<int>(views.size()));
-    ids(views);
-    if (v < 200) r.text(L"");
-    r.chunk({0}).int32(VLT_CRcBase::kEndMarker);
-  }
-  static RecordItems setListRecord(int v, const AcDbObjectId& mark, const std::vector<AcDbObjectId>& sets,
-                                   const AcDbObjectId& view, int laying, const wchar_t* label = L"5") {
-    RecordItems r;
-    base(r, v, mark, sets, {view}, L"VLT_CSetList");
-    r.real(12.0).int32(3).text(L"B500").text(label).text(L"oben").int32(laying);
-    if (v > 104) r.boolean(false);
-    if (v > 111) r.sub([](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbObjectId::kNull); },
-                       [](AcDbDxfFiler* f) { f->writeObjectId(330, AcDbObjectId::kNull); });
-    r.chunk({0}).int32(VLT_CRcBase::kEndMarker);
-    return r;
   }
   // Reads the record into the old object of that id, in DWG from a file.
   template <class T>
@@ -191,7 +159,7 @@ TEST_F(Legacy, SetsOfBarsAndSingleBarsJoinTheirParentsViews) {
     v->setNrBarsDispl(2, 1);
   }
   RecordItems set;
-  base(set, 150, listId, {barId, AcDbObjectId::kNull}, {setView}, L"VLT_CSetOfBars");
+  legacyBase(set, 150, listId, {barId, AcDbObjectId::kNull}, {setView}, L"VLT_CSetOfBars");
   set.real(2.5).real(0.2).chunk({0, 0, 0, 0, 0, 0, 0, 0}).int32(VLT_CRcBase::kEndMarker);
   ASSERT_EQ(read<VLT_CSetOfBars>(setId, set), Acad::eOk);
   EXPECT_TRUE(erased<VLT_CSetOfBars>(setId));
@@ -205,7 +173,7 @@ TEST_F(Legacy, SetsOfBarsAndSingleBarsJoinTheirParentsViews) {
     EXPECT_TRUE(v->getChildIds()[1].isNull());
   }
   RecordItems single;
-  base(single, 150, setId, {}, {barView}, L"VLT_CSingleBar");
+  legacyBase(single, 150, setId, {}, {barView}, L"VLT_CSingleBar");
   single.int16(4).chunk({0}).int32(VLT_CRcBase::kEndMarker);
   VLT_CViewObject::setProtExt(&viewApp);
   ASSERT_EQ(read<VLT_CSingleBar>(barId, single), Acad::eOk);
@@ -226,14 +194,14 @@ TEST_F(Legacy, ASetShowingNoBarsDropsItsSingleBars) {
   const AcDbObjectId barView = add(new VLT_CRcSBView());
   const AcDbObjectId barId = add(new VLT_CSingleBar());
   RecordItems single;
-  base(single, 150, setId, {}, {barView}, L"VLT_CSingleBar");
+  legacyBase(single, 150, setId, {}, {barView}, L"VLT_CSingleBar");
   single.int16(1).chunk({0}).int32(VLT_CRcBase::kEndMarker);
   ASSERT_EQ(read<VLT_CSingleBar>(barId, single), Acad::eOk);
   EXPECT_FALSE(erased<VLT_CRcSBView>(barView)) << "without the view extension the view stays";
   const AcDbObjectId barView2 = add(new VLT_CRcSBView());
   const AcDbObjectId barId2 = add(new VLT_CSingleBar());
   RecordItems second;
-  base(second, 150, setId, {}, {barView2}, L"VLT_CSingleBar");
+  legacyBase(second, 150, setId, {}, {barView2}, L"VLT_CSingleBar");
   second.int16(1).chunk({0}).int32(VLT_CRcBase::kEndMarker);
   VLT_CViewObject::setProtExt(&viewApp);
   ASSERT_EQ(read<VLT_CSingleBar>(barId2, second), Acad::eOk);
