@@ -93,6 +93,12 @@ class VLT_CRcBase : public AcDbEntity {
   // Reports the failed invariants while the debug checks are on.
   void check() const;
 
+  // The head after the version as a step of T's record description
+  // (src/rcbase/rcbase_record.h): 301 for views that do not read ends the
+  // read.
+  template <class T>
+  struct HeadStep;
+
   // The base part of the records; the readers hand the stored version to
   // the caller.
   Acad::ErrorStatus dwgOutFieldsRc(AcDbDwgFiler* filer) const;

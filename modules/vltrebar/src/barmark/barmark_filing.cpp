@@ -10,6 +10,7 @@
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
 #include "filing/dxfpositional.h"
+#include "rcbase/rcbase_record.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/gl.h"
 #include "vltmodulekit/filing.h"
@@ -51,27 +52,17 @@ void VLT_CBarMark::describe(vlt::kit::Record<VLT_CBarMark>& r) {
   r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
   r.caughtDwgReadStatus(Acad::eDwgReadFailed);
 
-  // The children and views; the drawing keeps the version read.
-  Step<F> head;
-  head.dwgOut = [](const F& f, AcDbDwgFiler& filer) { f.writeHeadDwg(filer); };
-  head.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
+  // The drawing keeps the version read; then the children and views.
+  Step<F> version;
+  version.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
     vlt::rebar::barMarkValues(vlt::rebar::recordDatabase(f, filer.database())).dwgVersion = v;
-    const Acad::ErrorStatus es = f.readHeadDwg(filer, v);
-    if (es == Acad::eMakeMeProxy) refuse(filer, es);
   };
-  head.dxfOut = [](const F& f, AcDbDxfFiler& filer) { f.writeHeadDxf(filer); };
-  head.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
+  version.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
     vlt::rebar::barMarkValues(vlt::rebar::recordDatabase(f, filer.database())).dwgVersion = v;
-    const Acad::ErrorStatus es = f.readHeadDxf(filer, v);
-    if (es == Acad::eOk) return true;
-    filer.setFilerStatus(es);
-    return false;
+    return true;
   };
-  head.text = [](const F& f) {
-    return vlt::kit::listingTextOf(f.m_ChildIdList.length()) + L" children, " +
-           vlt::kit::listingTextOf(f.m_ViewIdList.length()) + L" views";
-  };
-  r.custom(L"reinforcement head", head);
+  r.custom(L"version read", version);
+  r.custom(L"reinforcement head", HeadStep<F>{});
 
   // An undo that changes the label tells the editor.
   Step<F> label;

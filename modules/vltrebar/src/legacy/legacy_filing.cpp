@@ -1,18 +1,21 @@
-// The records of the legacy set lists, sets of bars and single bars. The
-// readers convert what they read at once (a set list read from DXF too);
-// the writers write the base part and the object's own items with neutral
-// values (its data lives in its views), so that a saved object reads back.
+// The records of the legacy set lists, sets of bars and single bars: the
+// entity's part, the version, the reinforcement head, then the object's
+// own items, its reserved chunk and the end marker. The readers convert
+// what they read at once; the writers file neutral values (the data lives
+// in the views), so that a saved object reads back.
 #include "vltrebar/legacyobjects.h"
 
 #include "classes/registration.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
 #include "filing/dxfpositional.h"
+#include "rcbase/rcbase_record.h"
 #include "vlt_assert/status_check.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
+#include "vltrebar/barhelpers.h"
+#include "vltrebar/vltrebar.h"
 
-using namespace vlt::rebar::dwg;
+#include <limits>
 
 VLT_REBAR_DEFINE_MEMBERS(VLT_CSingleBar, AcDbEntity, L"VLT_B_ZOROVO_SINGLEBAR")
 VLT_REBAR_DEFINE_MEMBERS(VLT_CSetOfBars, AcDbEntity, L"VLT_B_ZOROVO_SETOFBARS")
@@ -20,237 +23,150 @@ VLT_REBAR_DEFINE_MEMBERS(VLT_CSetList, AcDbEntity, L"VLT_B_ZOROVO_SETLIST")
 
 namespace {
 
-constexpr Acad::ErrorStatus kCaught = vlt::kit::kCaughtException;
-
-// The frame of every DWG reader: the base record (301 ends the read), the
-// own items, the conversion.
-template <class Read>
-Acad::ErrorStatus readDwgFrame(VLT_CRcBase& object, AcDbDwgFiler* filer, Read&& readOwn) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    object.assertWriteEnabled(false, false);
-    Adesk::Int32 version = 0;
-    const Acad::ErrorStatus base = object.dwgInFieldsRc(filer, version);
-    if (base == Acad::eMakeMeProxy) return base;
-    VLT_ASSERT_STATUS(base);
-    readOwn(version);
-    return filer->filerStatus();
-  });
-}
-
-template <class Read>
-Acad::ErrorStatus readDxfFrame(VLT_CRcBase& object, AcDbDxfFiler* filer, const wchar_t* subclass, Read&& readOwn) {
-  return vlt::kit::shielded(kCaught, [&] {
-    object.assertWriteEnabled(false, false);
-    Adesk::Int32 version = 0;
-    const Acad::ErrorStatus base = object.dxfInFieldsRc(filer, subclass, version);
-    if (base != Acad::eOk) return base;
-    vlt::rebar::DxfPositionalReader in(filer);
-    readOwn(in, version);
-    return in.status();
-  });
-}
-
-// The frame of every writer: the base part, the own items, the reserved
-// chunk and the end marker.
-template <class T, class Write>
-Acad::ErrorStatus writeDwgFrame(const VLT_CRcBase& object, AcDbDwgFiler* filer, const VLT_CBinaryChunk<T>& reserved,
-                                Write&& writeOwn) {
-  return vlt::kit::shielded(kCaught, [&] {
-    object.assertReadEnabled();
-    VLT_ASSERT_STATUS(object.dwgOutFieldsRc(filer));
-    writeOwn();
-    VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(reserved, filer));
-    writeInt32(filer, VLT_CRcBase::kEndMarker);
-    return filer->filerStatus();
-  });
-}
-
-template <class T, class Write>
-Acad::ErrorStatus writeDxfFrame(const VLT_CRcBase& object, AcDbDxfFiler* filer, const wchar_t* subclass,
-                                const VLT_CBinaryChunk<T>& reserved, Write&& writeOwn) {
-  return vlt::kit::shielded(kCaught, [&] {
-    object.assertReadEnabled();
-    VLT_ASSERT_STATUS(object.dxfOutFieldsRc(filer, subclass));
-    writeOwn();
-    VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(reserved, filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, VLT_CRcBase::kEndMarker));
-    return filer->filerStatus();
-  });
-}
+using vlt::kit::Item;
 
 void eraseConverted(VLT_CRcBase& object) {
   if (object.database() == nullptr || object.isErased()) return;
   VLT_ASSERT_STATUS(object.erase());
 }
 
+// What every legacy record shares: its head (binary versions all read, DXF
+// ones from 200), the reinforcement head after the version; and after the
+// object's items, its reserved chunk and the end marker.
+template <class T>
+void describeHead(vlt::kit::Record<T>& r, const wchar_t* subclass) {
+  r.subclass(subclass).version(Item::Int32, VLT_CRcBase::kVersion, {90, Item::Int32});
+  r.warnAs(vlt::rebar::kRecordAppName).oldestRead(std::numeric_limits<int>::min(), 200);
+  r.lenient().missingSubclass(Acad::eBadDxfSequence).caughtDwgReadStatus(Acad::eDwgReadFailed);
+  r.dxfForm(vlt::kit::DxfForm::ByPosition, vlt::rebar::kDxfRules);
+  r.custom(L"reinforcement head", typename T::template HeadStep<T>{});
+}
+template <class T, class M>
+void describeTail(vlt::kit::Record<T>& r, M T::*reserved) {
+  r.field(L"reserved", reserved, Item::BinaryChunk, {310, Item::BinaryChunk});
+  r.word(L"end marker", {static_cast<std::uint32_t>(VLT_CRcBase::kEndMarker), Item::Int32});
+}
+
+// The conversion after the record: `binary` for the binary reader (which
+// converts whatever it read, the DXF reader a whole record only).
+template <class T>
+vlt::kit::Step<T> conversion(void (*convert)(T&, bool fromFile, bool binary)) {
+  vlt::kit::Step<T> step;
+  step.dwgIn = [convert](T& object, AcDbDwgFiler& filer, int) {
+    convert(object, filer.filerType() == AcDb::kFileFiler, true);
+  };
+  step.dxfIn = [convert](T& object, AcDbDxfFiler& filer, int) {
+    convert(object, filer.filerType() == AcDb::kFileFiler, false);
+    return true;
+  };
+  return step;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Set lists.
+// Set lists: diameter, multiplier, material, label, text, laying type, the
+// text-block flag (from 105) and an id no longer used (from 112). The list
+// converts in both formats; a binary file record without sets goes.
 
-Acad::ErrorStatus VLT_CSetList::dwgInFields(AcDbDwgFiler* filer) {
-  return readDwgFrame(*this, filer, [&](Adesk::Int32 v) {
-    double diameter = 0.0;
-    Adesk::Int32 multiplier = 1;
-    CString material;
-    CString label;
-    CString text;
-    Adesk::Int32 laying = 0;
-    Adesk::Int32 drawTextBlock = 1;
-    readDouble(filer, diameter);
-    readInt32(filer, multiplier);
-    readString(filer, material);
-    readString(filer, label);
-    readString(filer, text);
-    readInt32(filer, laying);
-    if (v > 104) {
-      bool flag = true;
-      if (readBool(filer, flag)) drawTextBlock = flag ? 1 : 0;
-    }
-    if (v > 111) {
-      AcDbSoftPointerId dropped;
-      VLT_ASSERT_STATUS(filer->readSoftPointerId(&dropped));
-    }
-    VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_ReservedOwn, filer));
-    Adesk::Int32 marker = 0;
-    readInt32(filer, marker);
-    if (m_ChildIdList.isEmpty() && filer->filerType() == AcDb::kFileFiler) eraseConverted(*this);
-    connect2Format15_2(diameter, multiplier, material, label, text, static_cast<VLT_CRcEnums::LayingType>(laying),
-                       drawTextBlock);
-  });
-}
-
-Acad::ErrorStatus VLT_CSetList::dxfInFields(AcDbDxfFiler* filer) {
-  return readDxfFrame(*this, filer, L"VLT_CSetList", [&](vlt::rebar::DxfPositionalReader& in, Adesk::Int32 v) {
-    double diameter = 0.0;
-    Adesk::Int32 multiplier = 1;
-    CString material;
-    CString label;
-    CString text;
-    Adesk::Int32 laying = 0;
-    Adesk::Int16 drawTextBlock = 1;
-    in.real(diameter);
-    in.int32(multiplier);
-    in.text(material);
-    in.text(label);
-    in.text(text);
-    in.int32(laying);
-    if (v > 104) in.int16(drawTextBlock);
-    if (v > 111) {
-      AcDbObjectId dropped;
-      in.id(dropped);
-    }
-    in.chunk(m_ReservedOwn);
-    Adesk::Int32 marker = 0;
-    in.int32(marker);
-    if (!in.ok()) return;
-    connect2Format15_2(diameter, multiplier, material, label, text, static_cast<VLT_CRcEnums::LayingType>(laying),
-                       drawTextBlock);
-  });
-}
-
-Acad::ErrorStatus VLT_CSetList::dwgOutFields(AcDbDwgFiler* filer) const {
-  return writeDwgFrame(*this, filer, m_ReservedOwn, [&] {
-    writeDouble(filer, 0.0);
-    writeInt32(filer, 1);
-    for (int i = 0; i < 3; ++i) writeString(filer, CString());
-    writeInt32(filer, 0);
-    writeBool(filer, true);
-    VLT_ASSERT_STATUS(filer->writeSoftPointerId(AcDbObjectId::kNull));
-  });
-}
-
-Acad::ErrorStatus VLT_CSetList::dxfOutFields(AcDbDxfFiler* filer) const {
-  return writeDxfFrame(*this, filer, L"VLT_CSetList", m_ReservedOwn, [&] {
-    VLT_ASSERT_STATUS(filer->writeDouble(40, 0.0));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, 1));
-    for (int i = 0; i < 3; ++i) VLT_ASSERT_STATUS(filer->writeString(1, L""));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, 0));
-    VLT_ASSERT_STATUS(filer->writeInt16(290, 1));
-    VLT_ASSERT_STATUS(filer->writeObjectId(330, AcDbObjectId::kNull));
-  });
+void VLT_CSetList::describe(vlt::kit::Record<VLT_CSetList>& r) {
+  using F = VLT_CSetList;
+  const vlt::kit::Group text{1, Item::String};
+  describeHead(r, L"VLT_CSetList");
+  r.field(L"diameter", [](F& f) -> double& { return f.m_Read.diameter; }, Item::Double, {40, Item::Double});
+  r.field(L"multiplier", [](F& f) -> Adesk::Int32& { return f.m_Read.multiplier; }, Item::Int32, {90, Item::Int32});
+  r.field(L"material", [](F& f) -> CString& { return f.m_Read.material; }, Item::String, text);
+  r.field(L"label", [](F& f) -> CString& { return f.m_Read.label; }, Item::String, text);
+  r.field(L"text", [](F& f) -> CString& { return f.m_Read.text; }, Item::String, text);
+  r.field(L"laying type", [](F& f) -> Adesk::Int32& { return f.m_Read.laying; }, Item::Int32, {90, Item::Int32});
+  r.field(L"text block", [](F& f) -> Adesk::Int32& { return f.m_Read.drawTextBlock; }, Item::Bool,
+          {290, Item::Int16})
+      .since(105);
+  r.field(L"old id", [](F& f) -> AcDbObjectId& { return f.m_Read.dropped; }, Item::SoftPointer,
+          {330, Item::SoftPointer})
+      .since(112);
+  describeTail(r, &F::m_ReservedOwn);
+  // The values read are handed on; writers file the neutral ones again.
+  r.afterRead([](F& f, Acad::ErrorStatus) { f.m_Read = Read{}; });
+  r.custom(L"conversion", conversion<F>([](F& f, bool fromFile, bool binary) {
+             if (binary && fromFile && f.m_ChildIdList.isEmpty()) eraseConverted(f);
+             Read read = f.m_Read;
+             f.connect2Format15_2(read.diameter, read.multiplier, read.material, read.label, read.text,
+                                  static_cast<VLT_CRcEnums::LayingType>(read.laying), read.drawTextBlock);
+           }));
 }
 
 // ---------------------------------------------------------------------------
-// Sets of bars.
+// Sets of bars: length and largest distance of the bars; a whole DXF
+// record's set goes once converted.
 
-Acad::ErrorStatus VLT_CSetOfBars::dwgInFields(AcDbDwgFiler* filer) {
-  return readDwgFrame(*this, filer, [&](Adesk::Int32) {
-    double length = 0.0;
-    double distance = 0.0;
-    readDouble(filer, length);
-    readDouble(filer, distance);
-    VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_ReservedOwn, filer));
-    Adesk::Int32 marker = 0;
-    readInt32(filer, marker);
-    connect2Format15_2(length, distance);
-  });
+void VLT_CSetOfBars::describe(vlt::kit::Record<VLT_CSetOfBars>& r) {
+  using F = VLT_CSetOfBars;
+  describeHead(r, L"VLT_CSetOfBars");
+  r.field(L"length", &F::m_ReadLength, Item::Double, {40, Item::Double});
+  r.field(L"distance", &F::m_ReadDistance, Item::Double, {40, Item::Double});
+  describeTail(r, &F::m_ReservedOwn);
+  r.afterRead([](F& f, Acad::ErrorStatus) { f.m_ReadLength = f.m_ReadDistance = 0.0; });
+  r.custom(L"conversion", conversion<F>([](F& f, bool, bool binary) {
+             f.connect2Format15_2(f.m_ReadLength, f.m_ReadDistance);
+             if (!binary) eraseConverted(f);
+           }));
 }
 
-Acad::ErrorStatus VLT_CSetOfBars::dxfInFields(AcDbDxfFiler* filer) {
-  return readDxfFrame(*this, filer, L"VLT_CSetOfBars", [&](vlt::rebar::DxfPositionalReader& in, Adesk::Int32) {
-    double length = 0.0;
-    double distance = 0.0;
-    in.real(length);
-    in.real(distance);
-    in.chunk(m_ReservedOwn);
-    Adesk::Int32 marker = 0;
-    in.int32(marker);
-    if (!in.ok()) return;
-    connect2Format15_2(length, distance);
-    eraseConverted(*this);
-  });
+// ---------------------------------------------------------------------------
+// Single bars: the number of bar bundles; a whole DXF record's bar goes
+// once converted.
+
+void VLT_CSingleBar::describe(vlt::kit::Record<VLT_CSingleBar>& r) {
+  using F = VLT_CSingleBar;
+  describeHead(r, L"VLT_CSingleBar");
+  r.field(L"bar bundles", &F::m_ReadBundles, Item::Int16, {70, Item::Int16});
+  describeTail(r, &F::m_ReservedOwn);
+  r.afterRead([](F& f, Acad::ErrorStatus) { f.m_ReadBundles = 0; });
+  r.custom(L"conversion", conversion<F>([](F& f, bool, bool binary) {
+             f.connect2Format15_2(f.m_ReadBundles);
+             if (!binary) eraseConverted(f);
+           }));
+}
+
+// ---------------------------------------------------------------------------
+// The filers.
+
+Acad::ErrorStatus VLT_CSetList::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CSetList::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
+}
+Acad::ErrorStatus VLT_CSetList::dxfOutFields(AcDbDxfFiler* filer) const {
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CSetList::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CSetOfBars::dwgOutFields(AcDbDwgFiler* filer) const {
-  return writeDwgFrame(*this, filer, m_ReservedOwn, [&] {
-    writeDouble(filer, 0.0);
-    writeDouble(filer, 0.0);
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
 }
-
+Acad::ErrorStatus VLT_CSetOfBars::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
+}
 Acad::ErrorStatus VLT_CSetOfBars::dxfOutFields(AcDbDxfFiler* filer) const {
-  return writeDxfFrame(*this, filer, L"VLT_CSetOfBars", m_ReservedOwn, [&] {
-    VLT_ASSERT_STATUS(filer->writeDouble(40, 0.0));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, 0.0));
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
 }
-
-// ---------------------------------------------------------------------------
-// Single bars.
-
-Acad::ErrorStatus VLT_CSingleBar::dwgInFields(AcDbDwgFiler* filer) {
-  return readDwgFrame(*this, filer, [&](Adesk::Int32) {
-    Adesk::Int16 bundles = 0;
-    readInt16(filer, bundles);
-    VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_ReservedOwn, filer));
-    Adesk::Int32 marker = 0;
-    readInt32(filer, marker);
-    connect2Format15_2(bundles);
-  });
-}
-
-Acad::ErrorStatus VLT_CSingleBar::dxfInFields(AcDbDxfFiler* filer) {
-  return readDxfFrame(*this, filer, L"VLT_CSingleBar", [&](vlt::rebar::DxfPositionalReader& in, Adesk::Int32) {
-    Adesk::Int16 bundles = 0;
-    in.int16(bundles);
-    in.chunk(m_ReservedOwn);
-    Adesk::Int32 marker = 0;
-    in.int32(marker);
-    if (!in.ok()) return;
-    connect2Format15_2(bundles);
-    eraseConverted(*this);
-  });
+Acad::ErrorStatus VLT_CSetOfBars::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
 }
 
 Acad::ErrorStatus VLT_CSingleBar::dwgOutFields(AcDbDwgFiler* filer) const {
-  return writeDwgFrame(*this, filer, m_ReservedOwn, [&] {
-    writeInt16(filer, 0);
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbEntity::dwgOutFields(filer); });
 }
-
+Acad::ErrorStatus VLT_CSingleBar::dwgInFields(AcDbDwgFiler* filer) {
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbEntity::dwgInFields(filer); });
+}
 Acad::ErrorStatus VLT_CSingleBar::dxfOutFields(AcDbDxfFiler* filer) const {
-  return writeDxfFrame(*this, filer, L"VLT_CSingleBar", m_ReservedOwn, [&] {
-    VLT_ASSERT_STATUS(filer->writeInt16(70, 0));
-  });
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbEntity::dxfOutFields(filer); });
+}
+Acad::ErrorStatus VLT_CSingleBar::dxfInFields(AcDbDxfFiler* filer) {
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbEntity::dxfInFields(filer); });
 }
