@@ -22,6 +22,7 @@
 #include "vlt_assert/recorder.h"
 #include "vltrebar/additions.h"
 #include "vltrebar/barmark.h"
+#include "vltrebar/bmview.h"
 #include "vltrebar/bmgrid.h"
 #include "vltrebar/bmstvar.h"
 #include "vltrebar/cprmframe.h"
@@ -37,6 +38,9 @@
 #include "vltrebar/spiraldata.h"
 #include "vltrebar/rcparam.h"
 #include "vltrebar/rcstyle.h"
+#include "vltrebar/sbview.h"
+#include "vltrebar/slview.h"
+#include "vltrebar/sobview.h"
 #include "vltrebar/spiraldata.h"
 
 #include <cstdint>
@@ -751,6 +755,31 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   };
   for (const RecordCase& c : legacy) all += reportsOf(c);
   for (const PartCase& c : olderLegacyCases()) all += reportsOf(c);
+  // The four views, ahead of their move.
+  VLT_CRcBMView::rxInit();
+  VLT_CRcSLView::rxInit();
+  VLT_CRcSoBView::rxInit();
+  VLT_CRcSBView::rxInit();
+  acrxBuildClassHierarchy();
+  const std::vector<RecordCase> views = {
+      {.name = "bar-mark view",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcBMView()); },
+       .subclass = L"VLT_CRcBMView",
+       .base = polylinePart},
+      {.name = "set-list view",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcSLView()); },
+       .subclass = L"VLT_CRcSLView",
+       .base = polylinePart},
+      {.name = "set-of-bars view",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcSoBView()); },
+       .subclass = L"VLT_CRcSoBView",
+       .base = polylinePart},
+      {.name = "single-bar view",
+       .make = [] { return std::unique_ptr<AcDbObject>(new VLT_CRcSBView()); },
+       .subclass = L"VLT_CRcSBView",
+       .base = polylinePart},
+  };
+  for (const RecordCase& c : views) all += reportsOf(c);
 
   const std::string file = std::string(VLTREBAR_SOURCE_DIR) + "/tests/recordreports.txt";
   if (std::getenv("VLT_WRITE_RECORD_REPORTS") != nullptr) {
