@@ -22,9 +22,12 @@ struct Chain {
   std::vector<CDynLinkLibrary*> libraries;
 };
 
+// The chain lives as long as the process: a module still loaded at the end
+// keeps its library on it (deleted only when the module is unloaded), and
+// one unloaded while the program ends still finds the chain to leave.
 Chain& chain() {
-  static Chain instance;
-  return instance;
+  static Chain* const instance = new Chain;
+  return *instance;
 }
 
 std::atomic<HINSTANCE>& currentResource() {
