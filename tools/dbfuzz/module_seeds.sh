@@ -5,8 +5,13 @@
 # drawing with its module objects' references made cycles (cycle_seeds.py:
 # objects that name themselves or each other), in both formats.
 #
-#   module_seeds.sh BUILD OUT      (BUILD a normal build folder with the samples)
+#   module_seeds.sh [--no-cuts] BUILD OUT   (BUILD a build folder with the samples)
+#
+# --no-cuts leaves out the drawings cut to one entity, and so their 234
+# conversions: tools.vltdbx_module_cycles uses only the cycles.
 set -euo pipefail
+cuts=1
+if [ "${1:-}" = --no-cuts ]; then cuts=0; shift; fi
 build="$(cd "$1" && pwd)"
 out="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -22,8 +27,10 @@ for sample in "$build"/bin/vlt*_sample; do
   "$sample" "$out/whole/$name.vdwg" "${extra[@]}" >/dev/null
   "$vltdbx" convert "$out/whole/$name.vdwg" "$out/whole/$name.dxf" >/dev/null
 done
-python3 "$here/split_seeds.py" "$out/cut" "$out"/whole/*.dxf
-for cut in "$out"/cut/*.dxf; do "$vltdbx" convert "$cut" "${cut%.dxf}.vdwg" >/dev/null; done
+if [ "$cuts" -eq 1 ]; then
+  python3 "$here/split_seeds.py" "$out/cut" "$out"/whole/*.dxf
+  for cut in "$out"/cut/*.dxf; do "$vltdbx" convert "$cut" "${cut%.dxf}.vdwg" >/dev/null; done
+fi
 python3 "$here/cycle_seeds.py" "$out/cycles" "$out"/whole/*.dxf
 for cycle in "$out"/cycles/*.dxf; do "$vltdbx" convert "$cycle" "${cycle%.dxf}.vdwg" >/dev/null; done
 rm "$out/start.vdwg"

@@ -13,7 +13,7 @@ vltdbx="$build/bin/vltdbx"
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/testlib.sh"
 rm -rf "$dir" && mkdir -p "$dir" || exit 1
-bash "$here/../../dbfuzz/module_seeds.sh" "$build" "$dir/seeds" >"$dir/seeds.txt" 2>&1 || { cat "$dir/seeds.txt"; fail "no seeds"; }
+bash "$here/../../dbfuzz/module_seeds.sh" --no-cuts "$build" "$dir/seeds" >"$dir/seeds.txt" 2>&1 || { cat "$dir/seeds.txt"; fail "no seeds"; }
 cd "$dir" || exit 1
 export VLT_HOME="$dir/seeds/home" VLT_MODULE_PATH="$build/modules"
 # (each run bounded in time: a walk that does not end is a failure)
