@@ -8,7 +8,7 @@
 #   module_seeds.sh [--no-cuts] BUILD OUT   (BUILD a build folder with the samples)
 #
 # --no-cuts leaves out the drawings cut to one entity, and so their 234
-# conversions: tools.vltdbx_module_cycles uses only the cycles.
+# conversions: the tests tools.vltdbx_module_cycles_* use only the cycles.
 set -euo pipefail
 cuts=1
 if [ "${1:-}" = --no-cuts ]; then cuts=0; shift; fi

@@ -6,23 +6,36 @@
 # records describe those references (the drawing's other modules keep them
 # in records of their own); audit --fix mends the drawing, which then audits
 # clean.
-#   module_cycles.sh BUILD DIR
+#   module_cycles.sh seeds BUILD DIR       makes the drawings in DIR/seeds
+#   module_cycles.sh dxf|vdwg BUILD DIR    checks those of one format
+# (two tests of one fixture, so that the formats run side by side).
 set -u
-build="$1"; dir="$2"
+step="$1"; build="$2"; dir="$3"
 vltdbx="$build/bin/vltdbx"
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/testlib.sh"
-rm -rf "$dir" && mkdir -p "$dir" || exit 1
-bash "$here/../../dbfuzz/module_seeds.sh" --no-cuts "$build" "$dir/seeds" >"$dir/seeds.txt" 2>&1 || { cat "$dir/seeds.txt"; fail "no seeds"; }
-cd "$dir" || exit 1
-export VLT_HOME="$dir/seeds/home" VLT_MODULE_PATH="$build/modules"
+if [ "$step" = seeds ]; then
+  rm -rf "$dir" && mkdir -p "$dir" || exit 1
+  bash "$here/../../dbfuzz/module_seeds.sh" --no-cuts "$build" "$dir/seeds" >"$dir/seeds.txt" 2>&1 ||
+    { cat "$dir/seeds.txt"; fail "no seeds"; }
+  found=$(ls "$dir"/seeds/cycles/*.dxf "$dir"/seeds/cycles/*.vdwg 2>/dev/null | wc -l)
+  [ "$found" -ge 20 ] || fail "only $found drawings with cycles"
+  echo "ok: $found drawings with cycles"
+  exit 0
+fi
+case "$step" in dxf | vdwg) ;; *) fail "no such step: $step" ;; esac
+ext="$step"
+seeds="$dir/seeds"
+rm -rf "$dir/$ext" && mkdir -p "$dir/$ext" || exit 1
+cd "$dir/$ext" || exit 1
+export VLT_HOME="$seeds/home" VLT_MODULE_PATH="$build/modules"
 # (each run bounded in time: a walk that does not end is a failure)
 bounded() { want="$1"; shift; timeout 60 "$vltdbx" "$@" >out.txt 2>err.txt; got=$?
   [ "$got" -eq "$want" ] || { cat out.txt err.txt; fail "vltdbx $* exited $got, expected $want"; }; }
 found=0
-for f in seeds/cycles/*.dxf seeds/cycles/*.vdwg; do
+for f in "$seeds"/cycles/*."$ext"; do
+  [ -e "$f" ] || continue
   found=$((found + 1))
-  ext="${f##*.}"
   bounded 0 info "$f"
   bounded 0 list "$f"
   bounded 0 render "$f" picture.svg
@@ -36,5 +49,5 @@ for f in seeds/cycles/*.dxf seeds/cycles/*.vdwg; do
   bounded 0 audit "$f" --fix -o "mended.$ext"
   bounded 0 audit "mended.$ext"; has out.txt ": 0 errors found"
 done
-[ "$found" -ge 20 ] || fail "only $found drawings with cycles"
-echo "ok: $found drawings with cycles"
+[ "$found" -ge 10 ] || fail "only $found drawings with cycles in .$ext"
+echo "ok: $found drawings with cycles in .$ext"
