@@ -170,18 +170,30 @@ double paramAtLength(const C& c, double datum, double len, bool forward, double 
                                     [&c](double from, double to, double t) { return c.length(from, to, t); });
 }
 
+// The distance chordSample keeps to where none is asked, and the piece
+// test of a curve that knows nothing ahead of evaluating.
+inline constexpr double kDefaultChordDeviation = 1.0e-3;
+
+struct NeverSure {
+  bool operator()(double, double) const { return false; }
+};
+
 // Points whose chords stay within eps of the curve between from and to.
 // Each piece is tested at its thirds and its middle and halved while one of
 // them lies farther than eps from its chord (at most 16 times). The points
 // are evaluated only as far as the test needs them: the middle first, as
 // the halves need it anyway, and no more once one point is too far; a half
 // takes the third of its piece that it shares with it when the two
-// parameters are the same number.
-template <class C, class P, class PArr>
-void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcArray<double>& params) {
+// parameters are the same number. `sure(a, b)` may tell, without
+// evaluating the piece, that every point of it lies within eps of its
+// chord by a margin no rounding of the test can cross: such a piece is
+// kept as the test would keep it (the points are the same either way).
+template <class C, class P, class PArr, class Sure = NeverSure>
+void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcArray<double>& params,
+                 const Sure& sure = Sure()) {
   pts.removeAll();
   params.removeAll();
-  if (!(eps > 0.0)) eps = 1.0e-3;
+  if (!(eps > 0.0)) eps = kDefaultChordDeviation;
   struct Item { double t; P p; };
   struct Known { double t; P p; bool set; };
   std::vector<Item> out;
@@ -218,7 +230,7 @@ void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcAr
   // (the first third of the piece it is the left half of).
   auto recurse = [&](auto&& self, double a, const P& pa, double b, const P& pb, int depth, const Known& known1,
                      const Known& known2) -> void {
-    if (depth <= 0) {
+    if (depth <= 0 || sure(a, b)) {
       out.push_back({b, pb});
       return;
     }
@@ -258,6 +270,9 @@ void chordSample(const C& c, double from, double to, double eps, PArr& pts, AcAr
     a = b;
     pa = pb;
   }
+  const int count = static_cast<int>(out.size());
+  if (pts.physicalLength() < count) pts.setPhysicalLength(count);
+  if (params.physicalLength() < count) params.setPhysicalLength(count);
   for (const auto& it : out) {
     pts.append(it.p);
     params.append(it.t);

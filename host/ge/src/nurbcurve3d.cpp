@@ -5,6 +5,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "chordbound.h"
 #include "curve_generic.h"
 #include "nurbs_core.h"
 
@@ -232,7 +233,7 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t) const {
       d[j * 3 + 1] = q.y;
       d[j * 3 + 2] = q.z;
     }
-    const double* out = nb::deBoorTriangle<3>(d, p, U, span, t);
+    const double* out = nb::deBoorTriangleOfDegree<3>(d, p, U, span, t);
     return {out[0], out[1], out[2]};
   }
   for (int j = 0; j <= p; ++j) {
@@ -243,7 +244,7 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t) const {
     d[j * 4 + 2] = ctrl[i].z * w;
     d[j * 4 + 3] = w;
   }
-  const double* out = nb::deBoorTriangle<4>(d, p, U, span, t);
+  const double* out = nb::deBoorTriangleOfDegree<4>(d, p, U, span, t);
   return {out[0] / out[3], out[1] / out[3], out[2] / out[3]};
 }
 
@@ -278,6 +279,19 @@ AcGePoint3d AcGeNurbCurve3d::evalPoint(double t, int numDeriv, AcGeVector3dArray
   }
   for (int k = 1; k <= numDeriv; ++k) derivatives.append(C[k]);
   return AcGePoint3d::kOrigin + C[0];
+}
+
+void AcGeNurbCurve3d::getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint3dArray& points,
+                                      AcGeDoubleArray& params) const {
+  // The pieces of a spline without weights that its control points show to
+  // be flat enough are kept without evaluating their test points.
+  if (!isValid() || !m_weights.isEmpty()) {
+    g::chordSample<AcGeNurbCurve3d, AcGePoint3d>(*this, fromParam, toParam, approxEps, points, params);
+    return;
+  }
+  const nb::ChordBound flat(m_ctrl.length() - 1, m_degree, m_knots.asArrayPtr(), m_ctrl.asArrayPtr(),
+                            approxEps > 0.0 ? approxEps : g::kDefaultChordDeviation);
+  g::chordSample<AcGeNurbCurve3d, AcGePoint3d>(*this, fromParam, toParam, approxEps, points, params, flat);
 }
 
 void AcGeNurbCurve3d::spanBounds(AcGeDoubleArray& bounds) const {

@@ -105,9 +105,11 @@ inline void dersBasisFuns(int span, double u, int p, int nd, const double* U, Ba
 
 // De Boor's triangle in place over the degree + 1 points of the span in d,
 // each of K values (or dim, when K is 0); the point at u ends in the last.
-template <int K = 0>
+// A degree P known when compiling (p is then P) unrolls the same steps.
+template <int K = 0, int P = 0>
 inline const double* deBoorTriangle(double* d, int p, const double* U, int span, double u, int dim = K) {
   const int k = K > 0 ? K : dim;
+  if constexpr (P > 0) p = P;
   for (int r = 1; r <= p; ++r)
     for (int j = p; j >= r; --j) {
       const int i = span - p + j;
@@ -116,6 +118,17 @@ inline const double* deBoorTriangle(double* d, int p, const double* U, int span,
       for (int c = 0; c < k; ++c) d[j * k + c] = (1.0 - alpha) * d[(j - 1) * k + c] + alpha * d[j * k + c];
     }
   return d + p * k;
+}
+
+// deBoorTriangle with the usual degrees unrolled; the same numbers.
+template <int K>
+inline const double* deBoorTriangleOfDegree(double* d, int p, const double* U, int span, double u) {
+  switch (p) {
+    case 1: return deBoorTriangle<K, 1>(d, p, U, span, u);
+    case 2: return deBoorTriangle<K, 2>(d, p, U, span, u);
+    case 3: return deBoorTriangle<K, 3>(d, p, U, span, u);
+    default: return deBoorTriangle<K>(d, p, U, span, u);
+  }
 }
 
 // De Boor's algorithm on homogeneous points Pw (dim values each).

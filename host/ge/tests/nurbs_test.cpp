@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "testing.h"
 
@@ -254,15 +256,96 @@ TEST(NurbCurve3d, TessellatingEvaluatesOnlyThePointsItsTestsNeed) {
         ASSERT_EQ(gotParams[i], wantParams[i]) << eps << " " << i;
         ASSERT_TRUE(got[i].x == want[i].x && got[i].y == want[i].y && got[i].z == want[i].z) << eps << " " << i;
       }
-      // Pieces not halved need all three; each halving saves about a third.
+      // Pieces not halved need all three; each halving saves about a third
+      // (and pieces of the weightless curve its control points show flat
+      // need none).
       if (want.length() > 50) {
         EXPECT_LT(c->evaluations * 10, every * 7) << eps << ": " << c->evaluations << " of " << every;
       } else if (want.length() > 9) {
         EXPECT_LT(c->evaluations, every) << eps;
       } else {
-        EXPECT_EQ(c->evaluations, every) << eps;
+        EXPECT_LE(c->evaluations, every) << eps;
       }
     }
+}
+
+// Pieces of a weightless spline that its control points show to lie within
+// the distance of their chord are kept without evaluating their test
+// points; the points drawn stay those of the test itself (the curve's
+// generic tessellation), to the bit, whatever the degree, the knots, the
+// place and the size of the curve and the distance asked.
+TEST(NurbCurve3d, PiecesKeptByTheControlPointsAreThePiecesTheTestKeeps) {
+  struct Case {
+    const char* what;
+    int degree;
+    std::vector<double> knots;
+    std::vector<AcGePoint3d> ctrl;
+  };
+  const std::vector<AcGePoint3d> wave = {{0, 0, 0}, {1.3, 2.1, 0}, {3.7, -1.9, 0.4}, {4.1, 3.3, 1},
+                                         {6.9, 2.2, -1}, {7.5, 0, 0}, {9.1, 0.4, 0.2}};
+  const auto moved = [&](const AcGeVector3d& by, double scale) {
+    std::vector<AcGePoint3d> out;
+    for (const AcGePoint3d& p : wave) out.push_back(AcGePoint3d::kOrigin + p.asVector() * scale + by);
+    return out;
+  };
+  const std::vector<Case> cases = {
+      {"cubic", 3, {0, 0, 0, 0, 0.31, 0.7, 0.9, 1.1, 1.1, 1.1, 1.1}, wave},
+      {"cubic with a double knot", 3, {0, 0, 0, 0, 0.5, 0.5, 0.8, 1, 1, 1, 1}, wave},
+      {"cubic with a triple knot (a corner)", 3, {0, 0, 0, 0, 0.5, 0.5, 0.5, 1, 1, 1, 1}, wave},
+      {"cubic, not clamped", 3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, wave},
+      {"cubic far from the origin", 3, {0, 0, 0, 0, 0.31, 0.7, 0.9, 1.1, 1.1, 1.1, 1.1},
+       moved(AcGeVector3d(3e7, -2e7, 1e6), 1.0)},
+      {"cubic of a millionth's size", 3, {0, 0, 0, 0, 0.31, 0.7, 0.9, 1.1, 1.1, 1.1, 1.1},
+       moved(AcGeVector3d(1, 1, 0), 1e-6)},
+      {"cubic of huge coordinates", 3, {0, 0, 0, 0, 0.31, 0.7, 0.9, 1.1, 1.1, 1.1, 1.1},
+       moved(AcGeVector3d(), 1e120)},
+      {"cubic with coincident points", 3, {0, 0, 0, 0, 0.2, 0.4, 0.6, 1, 1, 1, 1},
+       {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {2, 1, 0}, {2, 1, 0}, {4, 0, 0}, {5, 3, 0}}},
+      {"straight pieces", 1, {0, 0, 1, 2, 3, 4, 5, 6, 6}, wave},
+      {"quadratic", 2, {0, 0, 0, 1, 2, 3, 4, 5, 5, 5}, wave},
+      {"quartic", 4, {0, 0, 0, 0, 0, 1, 2, 3, 3, 3, 3, 3}, wave},
+      {"quintic", 5, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, {wave.begin(), wave.begin() + 6}},
+  };
+  for (const Case& c : cases) {
+    AcGeDoubleArray k;
+    for (double v : c.knots) k.append(v);
+    AcGePoint3dArray ctrl;
+    for (const AcGePoint3d& p : c.ctrl) ctrl.append(p);
+    PointCountingNurb curve(c.degree, AcGeKnotVector(k), ctrl);
+    ASSERT_TRUE(curve.isValid()) << c.what;
+    const double s = curve.startParam(), e = curve.endParam();
+    const double size = curve.controlPointAt(0).distanceTo(curve.controlPointAt(3));
+    for (double eps : {0.0, -1.0, 1e-6, 1e-4, 1e-2, 0.3, 100.0}) {
+      // The default distance (none asked) halves a huge curve to the
+      // deepest pieces everywhere: its own distances show that well enough.
+      if (!(eps > 0.0) && size > 1e6) continue;
+      const double asked = eps > 0.0 ? eps * size : eps;
+      for (const auto& [from, to] : {std::pair{s, e}, std::pair{s + 0.3 * (e - s), s + 0.6 * (e - s)}, std::pair{e, s}}) {
+        AcGePoint3dArray want, got;
+        AcGeDoubleArray wantParams, gotParams;
+        curve.AcGeCurve3d::getSamplePoints(from, to, asked, want, wantParams);
+        curve.evaluations = 0;
+        curve.getSamplePoints(from, to, asked, got, gotParams);
+        ASSERT_EQ(got.length(), want.length()) << c.what << " " << eps;
+        for (int i = 0; i < got.length(); ++i) {
+          ASSERT_EQ(gotParams[i], wantParams[i]) << c.what << " " << eps << " " << i;
+          ASSERT_TRUE(got[i].x == want[i].x && got[i].y == want[i].y && got[i].z == want[i].z)
+              << c.what << " " << eps << " " << i;
+        }
+      }
+    }
+  }
+  // The fine tessellation of a cubic evaluates far fewer points.
+  AcGePoint3dArray waveArray;
+  for (const AcGePoint3d& p : wave) waveArray.append(p);
+  PointCountingNurb cubic(3, knots({0, 0, 0, 0, 0.31, 0.7, 0.9, 1.1, 1.1, 1.1, 1.1}), waveArray);
+  AcGePoint3dArray pts;
+  AcGeDoubleArray params;
+  cubic.AcGeCurve3d::getSamplePoints(0.0, 1.1, 1e-4, pts, params);
+  const int every = cubic.evaluations;
+  cubic.evaluations = 0;
+  cubic.getSamplePoints(0.0, 1.1, 1e-4, pts, params);
+  EXPECT_LT(cubic.evaluations * 2, every) << cubic.evaluations << " of " << every;
 }
 
 TEST(NurbCurve3d, FitPointInterpolationPassesThroughThePoints) {

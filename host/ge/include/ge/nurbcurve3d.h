@@ -78,6 +78,9 @@ class AcGeNurbCurve3d : public AcGeSplineEnt3d {
   AcGePoint3d evalPoint(double param) const override;
   AcGePoint3d evalPoint(double param, int numDeriv, AcGeVector3dArray& derivatives) const override;
   double paramOf(const AcGePoint3d& p, const AcGeTol& tol = AcGeContext::gTol) const override;
+  using AcGeCurve3d::getSamplePoints;
+  void getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint3dArray& points,
+                       AcGeDoubleArray& params) const override;
   double length(double fromParam, double toParam, double tol = AcGeContext::gTol.equalPoint()) const override;
   double paramAtLength(double datumParam, double length, bool posParamDir = true,
                        double tol = AcGeContext::gTol.equalPoint()) const override;
