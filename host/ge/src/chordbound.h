@@ -23,7 +23,7 @@ class ChordBound {
  public:
   // n + 1 control points of degree p on the knots U (a valid curve); eps
   // the distance the pieces are kept within.
-  ChordBound(int n, int p, const double* U, const AcGePoint3d* ctrl, double eps) : m_n(n), m_p(p), m_U(U) {
+  ChordBound(int n, int p, const double* U, const AcGePoint3d* ctrl, double eps) : m_n(n), m_p(p), m_span(p), m_U(U) {
     double size = 0.0;
     for (int i = 0; i <= n; ++i)
       size = std::max({size, std::fabs(ctrl[i].x), std::fabs(ctrl[i].y), std::fabs(ctrl[i].z)});
@@ -33,7 +33,8 @@ class ChordBound {
     // bound's own differences).
     if (!(size <= kLargest) || !(eps > 0.0) || p > kHighestDegree) return;
     m_limit = eps * (1.0 - 1e-6) - size * 1e-10;
-    if (!(m_limit > 0.0)) return;
+    // (a limit this small would square below the doubles' range)
+    if (!(m_limit > kSmallest)) return;
     m_bend.resize(static_cast<std::size_t>(n - p + 1), 0.0);
     if (p < 2) return;  // straight within each span
     if (p == 3) m_ends.reserve(static_cast<std::size_t>(2 * (n - p + 1)));
@@ -65,26 +66,31 @@ class ChordBound {
   // chord, sure beyond rounding; false when that is not known.
   bool operator()(double a, double b) const {
     if (m_bend.empty() || !(a < b) || !(a >= m_U[m_p]) || !(b <= m_U[m_n + 1])) return false;
-    const int s = findSpan(m_n, m_p, a, m_U);
+    // The pieces come in order: most lie in the span of the one before.
+    int s = m_span;
+    if (!(m_U[s] <= a && a < m_U[s + 1])) s = m_span = findSpan(m_n, m_p, a, m_U);
     if (!(b <= m_U[s + 1])) return false;
-    const double h = b - a;
     const std::size_t k = static_cast<std::size_t>(s - m_p);
-    if (h * h * 0.125 * m_bend[k] < m_limit) return true;
-    if (m_ends.empty() || !(m_bend[k] < kNever)) return false;
+    const double reach = (b - a) * (b - a) * 0.125;
+    if (m_ends.empty()) return reach * m_bend[k] < m_limit;
+    if (!(m_bend[k] < kNever)) return false;
+    // Squared lengths against the squared limit: no root taken.
     const double width = m_U[s + 1] - m_U[s];
     const auto at = [&](double t) {
       const double along = (t - m_U[s]) / width;
-      return (m_ends[2 * k] * (1.0 - along) + m_ends[2 * k + 1] * along).length();
+      return (m_ends[2 * k] * (1.0 - along) + m_ends[2 * k + 1] * along).lengthSqrd();
     };
-    return h * h * 0.125 * std::max(at(a), at(b)) < m_limit;
+    return reach * reach * std::max(at(a), at(b)) < m_limit * m_limit;
   }
 
  private:
   static constexpr double kLargest = 1e100;
+  static constexpr double kSmallest = 1e-100;
   static constexpr int kHighestDegree = 16;
   static constexpr double kNever = 1e308;
 
   int m_n = 0, m_p = 1;
+  mutable int m_span = 1;  // the span of the last piece asked about
   const double* m_U = nullptr;
   double m_limit = 0.0;
   // Per span s (index s - p): the bound of the second derivative's length;
