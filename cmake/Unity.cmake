@@ -26,7 +26,9 @@
 
 option(VLT_UNITY_BUILD "Compile the sources of the libraries, modules and test programs in batches" ON)
 # Batches of 16 take a quarter less compile time than batches of 8, and a
-# quarter of what the files take alone, for the test programs. A library's
+# quarter of what the files take alone, for the test programs (batches of 32
+# measured no better: 8 % less to 6 % more for three programs of two
+# batches). A library's
 # sources (without the cache, 6 cores): host_db's 123 files 242 CPU-s
 # alone, 124 in batches of 8, 91 of 16, 81 of 32; vltstructelem's sources
 # 263, 144, 115, 97 (eight of its files alone). The libraries take batches of 32: a full build
