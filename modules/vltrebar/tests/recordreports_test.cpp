@@ -52,6 +52,8 @@
 #include <string>
 #include <vector>
 
+#include "vlt_testpath.h"
+
 #ifndef VLTREBAR_SOURCE_DIR
 #error "VLTREBAR_SOURCE_DIR names the module's folder"
 #endif

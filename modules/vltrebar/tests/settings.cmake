@@ -5,5 +5,5 @@ vlt_module_tests(vltrebar_settings_tests LABEL vltrebar
   SOURCES tests/params_test.cpp tests/paramrecords_test.cpp tests/bridge_test.cpp tests/styles_test.cpp
           tests/stylerecords_test.cpp tests/recordreports_test.cpp tests/steel_test.cpp tests/afterload_test.cpp tests/strings_test.cpp
   LIBS vltrebar vltbase host_db host_gi host_rx host_win host_mfc host_acad host_core vlt_assert_30 vlt_assert_recorder)
-target_compile_definitions(vltrebar_settings_tests PRIVATE VLTREBAR_SOURCE_DIR="${CMAKE_CURRENT_LIST_DIR}/..")
+vlt_test_path(vltrebar_settings_tests VLTREBAR_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
 target_include_directories(vltrebar_settings_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../src)

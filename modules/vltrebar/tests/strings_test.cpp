@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/stringtable.h"
 #include "vltrebar/resources.h"
+#include "vlt_testpath.h"
 
 #include <gtest/gtest.h>
 
