@@ -1,7 +1,8 @@
 // What the axis link actions' readers answer for their records of every
 // version and for damaged ones: each record cut short at every length, a
-// newer version and another end word. The statuses, the assertions raised
-// (expression and values) and, for a whole record, the values read are
+// newer version and another end word. The bytes written, the statuses, the
+// assertions raised (expression and values) and, for a whole record, the
+// values read are
 // compared with those kept in recordreports.txt, so that a change of how a
 // record is filed that changes what a reader says shows here.
 // VLT_WRITE_RECORD_REPORTS=1 writes the file anew instead of comparing.
@@ -97,7 +98,13 @@ class RecordReportsTest : public AxisTest {
     BinaryDwgFiler record(AcDb::kFileFiler, db);
     c.write(record);
     const std::vector<std::uint8_t>& bytes = record.data();
-    out << "whole: " << readOf(c, bytes, record, true) << "\n";
+    out << "bytes:";
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      static const char* const kHex = "0123456789abcdef";
+      if (i % 32 == 0) out << "\n ";
+      out << kHex[bytes[i] >> 4] << kHex[bytes[i] & 15];
+    }
+    out << "\nwhole: " << readOf(c, bytes, record, true) << "\n";
     // Cut lengths with the same answer in one line.
     std::string run;
     std::size_t first = 0;
