@@ -23,8 +23,19 @@ Hooks& hooks() {
 }
 }  // namespace
 
-const Hooks& moduleHooks() { return hooks(); }
+namespace {
+thread_local const Hooks* tScoped = nullptr;
+}  // namespace
+
+const Hooks& moduleHooks() { return tScoped != nullptr ? *tScoped : hooks(); }
 void setModuleHooks(const Hooks& h) { hooks() = h; }
+
+ReportsScope::ReportsScope(const Hooks* scoped) : previous_(tScoped), set_(scoped != nullptr) {
+  if (set_) tScoped = scoped;
+}
+ReportsScope::~ReportsScope() {
+  if (set_) tScoped = previous_;
+}
 
 bool firstTimeAt(const std::source_location& where) {
   static std::set<std::pair<std::string, unsigned>> told;
@@ -133,6 +144,7 @@ std::uint64_t leastBytes(Item item) {
     case Item::Int32:
     case Item::UInt32:
     case Item::String:
+    case Item::Utf8String:
     case Item::BinaryChunk: return 4;
     case Item::Int64:
     case Item::Double: return 8;

@@ -28,15 +28,21 @@
 #include <optional>
 #include <string>
 
+namespace vlt::kit {
+template <class T>
+class Fields;
+}  // namespace vlt::kit
+
 // The members every axis link action has: a new one by create(), its
-// identifier (s_id(), isA()) and the checks of its record's version and
-// magic word (reported when they fail).
-#define VLT_AXIS_LINK_ACTION_MEMBERS()                                           \
+// identifier (s_id(), isA()), the checks of its record's version and magic
+// word (reported when they fail) and its record's description.
+#define VLT_AXIS_LINK_ACTION_MEMBERS(Class)                                      \
   static AssocAction* create();                                                  \
   static std::string s_id();                                                     \
   std::string isA() const override;                                              \
   static bool readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version); \
   static bool readAndCheckMagicNo(AcDbDwgFiler* filer);                          \
+  static void describe(vlt::kit::Fields<Class>& f);                              \
   void evaluate(const AcDbObjectId& from, const AcDbObjectId& to) override;      \
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;            \
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override
@@ -54,7 +60,7 @@ class AssocAction_AxisData : public AssocAction {
   AssocAction_AxisData();
   ~AssocAction_AxisData() override;
 
-  VLT_AXIS_LINK_ACTION_MEMBERS();
+  VLT_AXIS_LINK_ACTION_MEMBERS(AssocAction_AxisData);
   void getDisplayPropertyValues(std::deque<std::pair<std::string, std::string>>& values) const override;
 
   void setData(double s, const AcDbObjectId& placement, const AcGeMatrix3d& xform);
@@ -78,7 +84,7 @@ class AssocAction_RefToAxis_BaseXform : public AssocAction_AxisData {
   AssocAction_RefToAxis_BaseXform();
   ~AssocAction_RefToAxis_BaseXform() override;
 
-  VLT_AXIS_LINK_ACTION_MEMBERS();
+  VLT_AXIS_LINK_ACTION_MEMBERS(AssocAction_RefToAxis_BaseXform);
 
   static std::shared_ptr<AssocAction_RefToAxis_BaseXform> makeOrUpdateLink(const std::string& name,
                                                                            const AcDbObjectId& from,
@@ -103,7 +109,7 @@ class AssocAction_RefToAxis_Point : public AssocAction_AxisData {
   AssocAction_RefToAxis_Point();
   ~AssocAction_RefToAxis_Point() override;
 
-  VLT_AXIS_LINK_ACTION_MEMBERS();
+  VLT_AXIS_LINK_ACTION_MEMBERS(AssocAction_RefToAxis_Point);
   void getDisplayPropertyValues(std::deque<std::pair<std::string, std::string>>& values) const override;
 
   const std::string& targetEndpoint() const { return m_targetEndpoint; }
@@ -144,7 +150,7 @@ class AssocAction_Curve_RefToAxis : public AssocAction {
   AssocAction_Curve_RefToAxis();
   ~AssocAction_Curve_RefToAxis() override;
 
-  VLT_AXIS_LINK_ACTION_MEMBERS();
+  VLT_AXIS_LINK_ACTION_MEMBERS(AssocAction_Curve_RefToAxis);
   void getDisplayPropertyValues(std::deque<std::pair<std::string, std::string>>& values) const override;
 
   // Each resets the rest of its end: (s, null, identity), (0, id, identity).

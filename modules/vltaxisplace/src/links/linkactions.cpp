@@ -1,104 +1,103 @@
 // The axis link actions of the older association graph: their records with
-// the rules for older versions, their display values and their evaluation,
-// which changes nothing.
+// the rules for older versions, described once on the module kit, their
+// display values and their evaluation, which changes nothing.
 #include "vltaxisplace/linkactions.h"
 
 #include "axis/report.h"
-#include "core/acstring.h"
 #include "db/dwgfiler.h"
 #include "links/displaytexts.h"
+#include "vltbase/kithooks.h"
+#include "vltmodulekit/fields.h"
+#include "vltmodulekit/geometryvalue.h"
 
 namespace vlt {
 namespace {
 
-constexpr Acad::ErrorStatus kRefused = Acad::eMakeMeProxy;  // 301
+using vlt::kit::Item;
 
-// A failing filer call: reported, and its status ends the record.
-bool failed(Acad::ErrorStatus es, Acad::ErrorStatus& result) {
-  if (es == Acad::eOk) return false;
-  const int errorStatus = static_cast<int>(es);
-  VLT_AX_REPORT("errorStatus").addValue(errorStatus, "errorStatus");
-  result = es;
-  return true;
-}
-
-Acad::ErrorStatus writeString(AcDbDwgFiler& f, const std::string& s) {
-  return f.writeString(AcString(s.c_str(), AcString::Utf8));
-}
-Acad::ErrorStatus readString(AcDbDwgFiler& f, std::string& s) {
-  AcString text;
-  const Acad::ErrorStatus es = f.readString(text);
-  if (es == Acad::eOk) s = text.utf8Ptr();
-  return es;
-}
-
-Acad::ErrorStatus writeMatrix(AcDbDwgFiler& f, const AcGeMatrix3d& m) {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (const Acad::ErrorStatus es = f.writeDouble(m(r, c)); es != Acad::eOk) return es;
-  return Acad::eOk;
-}
-Acad::ErrorStatus readMatrix(AcDbDwgFiler& f, AcGeMatrix3d& m) {
-  AcGeMatrix3d read;
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (const Acad::ErrorStatus es = f.readDouble(&read(r, c)); es != Acad::eOk) return es;
-  m = read;
-  return Acad::eOk;
-}
-
-// The version word of a record: false (with the status) for a filer error
-// or a version above `current` (reported, 301).
-bool readVersion(AcDbDwgFiler& f, Adesk::UInt32 current, Adesk::UInt32& version, Acad::ErrorStatus& result) {
-  Adesk::UInt32 word = 0;
-  if (failed(f.readUInt32(&word), result)) return false;
-  if (word > current) {
-    const Adesk::UInt32 kVersion = current;
-    VLT_AX_REPORT("version <= kVersion").addValue(word, "version").addValue(kVersion, "kVersion");
-    result = kRefused;
-    return false;
-  }
-  version = word;
-  return true;
-}
-
-bool readMagic(AcDbDwgFiler& f, Adesk::UInt32 expected, Acad::ErrorStatus& result) {
-  Adesk::UInt32 magic = 0;
-  if (failed(f.readUInt32(&magic), result)) return false;
-  if (magic != expected) {
+// The records report in the module's own texts: a failed filer call with
+// its status, a newer version and another magic word with both values. A
+// record refused with 301 was reported by the check that refused it.
+vlt::kit::Hooks actionReports() {
+  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
+  hooks.failedCall = [](Acad::ErrorStatus es) {
+    if (es == vlt::kit::kNewerRecord) return;
+    const int errorStatus = static_cast<int>(es);
+    VLT_AX_REPORT("errorStatus").addValue(errorStatus, "errorStatus");
+  };
+  hooks.newerVersion = [](std::int64_t stored, int current) {
+    const auto version = static_cast<Adesk::UInt32>(stored);
+    const auto kVersion = static_cast<Adesk::UInt32>(current);
+    VLT_AX_REPORT("version <= kVersion").addValue(version, "version").addValue(kVersion, "kVersion");
+  };
+  hooks.endWordMismatch = [](unsigned found, unsigned expected, const char* condition, const char*) {
+    const Adesk::UInt32 magic = found;
     const Adesk::UInt32 kMagic = expected;
-    VLT_AX_REPORT("magic == kMagic").addValue(magic, "magic").addValue(kMagic, "kMagic");
-    result = kRefused;
-    return false;
+    VLT_AX_REPORT(condition).addValue(magic, "magic").addValue(kMagic, "kMagic");
+  };
+  return hooks;
+}
+
+// The head and the end of an action's record: its version and its magic
+// word.
+template <class A, class P>
+void version(vlt::kit::Fields<P>& f) {
+  f.reports(actionReports()).version(Item::UInt32, static_cast<int>(A::kVersion), {90, Item::UInt32});
+}
+template <class A, class P>
+void magic(vlt::kit::Fields<P>& f) {
+  f.word(L"magic", vlt::kit::EndWord{A::kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported({"magic == kMagic"}));
+}
+
+// Records before `before` leave the priority at the class's default.
+struct DefaultPriorityBefore {
+  int before = 0;
+  template <class A>
+  void dwgIn(A& a, AcDbDwgFiler& filer, int stored) const {
+    if (filer.filerStatus() == Acad::eOk && stored < before) a.setPriority(A::kDefaultPriority);
   }
-  return true;
-}
+};
 
-bool checkVersion(AcDbDwgFiler* f, Adesk::UInt32 current, Adesk::UInt32* version) {
-  Acad::ErrorStatus es = Acad::eOk;
-  Adesk::UInt32 v = 0;
-  if (!readVersion(*f, current, v, es)) return false;
-  if (version != nullptr) *version = v;
-  return true;
-}
-
-bool checkMagic(AcDbDwgFiler* f, Adesk::UInt32 expected) {
-  Acad::ErrorStatus es = Acad::eOk;
-  return readMagic(*f, expected, es);
-}
+// A version word alone, or a magic word alone, of the record of A.
+template <class A>
+struct VersionWord {
+  Adesk::UInt32 read = 0;
+  struct Stored {
+    void dwgIn(VersionWord& w, AcDbDwgFiler&, int stored) const { w.read = static_cast<Adesk::UInt32>(stored); }
+  };
+  static void describe(vlt::kit::Fields<VersionWord>& f) {
+    version<A>(f);
+    f.custom(L"stored", Stored{});
+  }
+};
+template <class A>
+struct MagicWord {
+  static void describe(vlt::kit::Fields<MagicWord>& f) {
+    f.reports(actionReports());
+    magic<A>(f);
+  }
+};
 
 }  // namespace
 
-// The members of VLT_AXIS_LINK_ACTION_MEMBERS but for evaluate and the
-// record.
+// The members of VLT_AXIS_LINK_ACTION_MEMBERS but for evaluate, the record
+// and its description.
 #define VLT_AXIS_LINK_ACTION_DEFINE(Class, id)                                                      \
   AssocAction* Class::create() { return new Class(); }                                              \
   std::string Class::s_id() { return id; }                                                          \
   std::string Class::isA() const { return s_id(); }                                                 \
   bool Class::readAndCheckVersion(AcDbDwgFiler* filer, Adesk::UInt32* version) {                    \
-    return checkVersion(filer, kVersion, version);                                                  \
+    VersionWord<Class> word;                                                                        \
+    if (vlt::kit::readPart(word, *filer) != Acad::eOk) return false;                                \
+    if (version != nullptr) *version = word.read;                                                   \
+    return true;                                                                                    \
   }                                                                                                 \
-  bool Class::readAndCheckMagicNo(AcDbDwgFiler* filer) { return checkMagic(filer, kMagic); }        \
+  bool Class::readAndCheckMagicNo(AcDbDwgFiler* filer) {                                            \
+    MagicWord<Class> word;                                                                          \
+    return vlt::kit::readPart(word, *filer) == Acad::eOk;                                           \
+  }                                                                                                 \
+  Acad::ErrorStatus Class::dwgOutFields(AcDbDwgFiler* filer) const { return vlt::kit::writePart(*this, *filer); } \
+  Acad::ErrorStatus Class::dwgInFields(AcDbDwgFiler* filer) { return vlt::kit::readPart(*this, *filer); }         \
   Class::Class() { setPriority(kDefaultPriority); }                                                 \
   Class::~Class() = default
 
@@ -106,6 +105,51 @@ VLT_AXIS_LINK_ACTION_DEFINE(AssocAction_AxisData, "AxisData_1");
 VLT_AXIS_LINK_ACTION_DEFINE(AssocAction_RefToAxis_BaseXform, "RefToAxis_BaseXform_1");
 VLT_AXIS_LINK_ACTION_DEFINE(AssocAction_RefToAxis_Point, "RefToAxis_Point_1");
 VLT_AXIS_LINK_ACTION_DEFINE(AssocAction_Curve_RefToAxis, "Curve_RefToAxis_1");
+
+// The records, binary only: each UInt32 version first and its magic last.
+
+void AssocAction_AxisData::describe(vlt::kit::Fields<AssocAction_AxisData>& f) {
+  using A = AssocAction_AxisData;
+  version<A>(f);
+  f.base<AssocAction>(L"action");
+  f.field(L"s", &A::m_s, Item::Double, {40, Item::Double});
+  f.dropped(L"placement name", Item::String, {1, Item::String}, 2);
+  f.field(L"placement", &A::m_placement, Item::SoftPointer, {330, Item::SoftPointer}).since(2, AcDbObjectId::kNull);
+  f.custom(L"xform at s", vlt::kit::geometryValue<A, AcGeMatrix3d>(&A::m_xform, vlt::kit::matrixText));
+  magic<A>(f);
+}
+
+void AssocAction_RefToAxis_BaseXform::describe(vlt::kit::Fields<AssocAction_RefToAxis_BaseXform>& f) {
+  version<AssocAction_RefToAxis_BaseXform>(f);
+  f.base<AssocAction_AxisData>(L"axis data");
+  f.custom(L"priority", DefaultPriorityBefore{2});
+  magic<AssocAction_RefToAxis_BaseXform>(f);
+}
+
+void AssocAction_RefToAxis_Point::describe(vlt::kit::Fields<AssocAction_RefToAxis_Point>& f) {
+  using A = AssocAction_RefToAxis_Point;
+  version<A>(f);
+  f.base<AssocAction_AxisData>(L"axis data");
+  // An empty point text is no point.
+  f.optionalValue(L"cross-section point", &A::m_csPoint, Item::Bool, Item::Utf8String, {290, Item::Bool},
+                  {1, Item::Utf8String}, /*emptyIsNone*/ true);
+  f.field(L"target endpoint", &A::m_targetEndpoint, Item::Utf8String, {1, Item::Utf8String});
+  f.field(L"target xform", &A::m_targetXform, Item::Utf8String, {1, Item::Utf8String}).since(3, std::string());
+  f.field(L"reference", &A::m_reference, Item::SoftPointer, {330, Item::SoftPointer}).since(2, AcDbObjectId::kNull);
+  f.custom(L"priority", DefaultPriorityBefore{4});
+  magic<A>(f);
+}
+
+void AssocAction_Curve_RefToAxis::describe(vlt::kit::Fields<AssocAction_Curve_RefToAxis>& f) {
+  using A = AssocAction_Curve_RefToAxis;
+  version<A>(f);
+  f.base<AssocAction>(L"action");
+  f.field(L"end unlimited", &A::m_endUnlimited, Item::Bool, {290, Item::Bool});
+  f.part(L"start", &A::m_start).reportsItself();
+  f.part(L"end", &A::m_end).reportsItself();
+  f.field(L"target sub-entity", &A::m_targetSubEntityId, Item::Int32, {90, Item::Int32}).since(2, -1);
+  magic<A>(f);
+}
 
 // ---- AssocAction_AxisData ----
 
@@ -125,36 +169,6 @@ void AssocAction_AxisData::getDisplayPropertyValues(std::deque<std::pair<std::st
   values.emplace_back("xform_at_s", links::matrixText(m_xform));
 }
 
-Acad::ErrorStatus AssocAction_AxisData::dwgOutFields(AcDbDwgFiler* filer) const {
-  Acad::ErrorStatus result = Acad::eOk;
-  if (failed(filer->writeUInt32(kVersion), result)) return result;
-  if (failed(AssocAction::dwgOutFields(filer), result)) return result;
-  if (failed(filer->writeDouble(m_s), result)) return result;
-  if (failed(filer->writeSoftPointerId(AcDbSoftPointerId(m_placement)), result)) return result;
-  if (failed(writeMatrix(*filer, m_xform), result)) return result;
-  if (failed(filer->writeUInt32(kMagic), result)) return result;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AssocAction_AxisData::dwgInFields(AcDbDwgFiler* filer) {
-  Acad::ErrorStatus result = Acad::eOk;
-  Adesk::UInt32 version = 0;
-  if (!readVersion(*filer, kVersion, version, result)) return result;
-  if (const Acad::ErrorStatus es = AssocAction::dwgInFields(filer); es != Acad::eOk) return es;
-  if (failed(filer->readDouble(&m_s), result)) return result;
-  if (version < 2) {
-    std::string dropped;
-    if (failed(readString(*filer, dropped), result)) return result;
-    m_placement = AcDbObjectId::kNull;
-  } else {
-    AcDbSoftPointerId placement;
-    if (failed(filer->readSoftPointerId(&placement), result)) return result;
-    m_placement = placement;
-  }
-  if (failed(readMatrix(*filer, m_xform), result)) return result;
-  if (!readMagic(*filer, kMagic, result)) return result;
-  return Acad::eOk;
-}
 
 // ---- AssocAction_RefToAxis_BaseXform ----
 
@@ -166,23 +180,6 @@ std::shared_ptr<AssocAction_RefToAxis_BaseXform> AssocAction_RefToAxis_BaseXform
   return {};
 }
 
-Acad::ErrorStatus AssocAction_RefToAxis_BaseXform::dwgOutFields(AcDbDwgFiler* filer) const {
-  Acad::ErrorStatus result = Acad::eOk;
-  if (failed(filer->writeUInt32(kVersion), result)) return result;
-  if (const Acad::ErrorStatus es = AssocAction_AxisData::dwgOutFields(filer); es != Acad::eOk) return es;
-  if (failed(filer->writeUInt32(kMagic), result)) return result;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AssocAction_RefToAxis_BaseXform::dwgInFields(AcDbDwgFiler* filer) {
-  Acad::ErrorStatus result = Acad::eOk;
-  Adesk::UInt32 version = 0;
-  if (!readVersion(*filer, kVersion, version, result)) return result;
-  if (const Acad::ErrorStatus es = AssocAction_AxisData::dwgInFields(filer); es != Acad::eOk) return es;
-  if (version < 2) setPriority(kDefaultPriority);
-  if (!readMagic(*filer, kMagic, result)) return result;
-  return Acad::eOk;
-}
 
 // ---- AssocAction_RefToAxis_Point ----
 
@@ -218,49 +215,6 @@ void AssocAction_RefToAxis_Point::getDisplayPropertyValues(
   values.emplace_back("targetXform", m_targetXform);
 }
 
-Acad::ErrorStatus AssocAction_RefToAxis_Point::dwgOutFields(AcDbDwgFiler* filer) const {
-  Acad::ErrorStatus result = Acad::eOk;
-  if (failed(filer->writeUInt32(kVersion), result)) return result;
-  if (const Acad::ErrorStatus es = AssocAction_AxisData::dwgOutFields(filer); es != Acad::eOk) return es;
-  if (failed(filer->writeBool(m_csPoint.has_value()), result)) return result;
-  if (m_csPoint && failed(writeString(*filer, *m_csPoint), result)) return result;
-  if (failed(writeString(*filer, m_targetEndpoint), result)) return result;
-  if (failed(writeString(*filer, m_targetXform), result)) return result;
-  if (failed(filer->writeSoftPointerId(AcDbSoftPointerId(m_reference)), result)) return result;
-  if (failed(filer->writeUInt32(kMagic), result)) return result;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AssocAction_RefToAxis_Point::dwgInFields(AcDbDwgFiler* filer) {
-  Acad::ErrorStatus result = Acad::eOk;
-  Adesk::UInt32 version = 0;
-  if (!readVersion(*filer, kVersion, version, result)) return result;
-  if (const Acad::ErrorStatus es = AssocAction_AxisData::dwgInFields(filer); es != Acad::eOk) return es;
-  m_csPoint = kNoCrossSectionPoint;
-  bool hasPoint = false;
-  if (failed(filer->readBool(&hasPoint), result)) return result;
-  if (hasPoint) {
-    std::string point;
-    if (failed(readString(*filer, point), result)) return result;
-    if (!point.empty()) m_csPoint = point;
-  }
-  if (failed(readString(*filer, m_targetEndpoint), result)) return result;
-  if (version >= 3) {
-    if (failed(readString(*filer, m_targetXform), result)) return result;
-  } else {
-    m_targetXform.clear();
-  }
-  if (version >= 2) {
-    AcDbSoftPointerId reference;
-    if (failed(filer->readSoftPointerId(&reference), result)) return result;
-    m_reference = reference;
-  } else {
-    m_reference = AcDbObjectId::kNull;
-  }
-  if (version <= 3) setPriority(kDefaultPriority);
-  if (!readMagic(*filer, kMagic, result)) return result;
-  return Acad::eOk;
-}
 
 // ---- AssocAction_Curve_RefToAxis ----
 
@@ -295,33 +249,5 @@ void AssocAction_Curve_RefToAxis::getDisplayPropertyValues(
   values.emplace_back("unlimited", m_endUnlimited ? "yes" : "no");
 }
 
-Acad::ErrorStatus AssocAction_Curve_RefToAxis::dwgOutFields(AcDbDwgFiler* filer) const {
-  Acad::ErrorStatus result = Acad::eOk;
-  if (failed(filer->writeUInt32(kVersion), result)) return result;
-  if (failed(AssocAction::dwgOutFields(filer), result)) return result;
-  if (failed(filer->writeBool(m_endUnlimited), result)) return result;
-  if (const Acad::ErrorStatus es = m_start.dwgOutFields(filer); es != Acad::eOk) return es;
-  if (const Acad::ErrorStatus es = m_end.dwgOutFields(filer); es != Acad::eOk) return es;
-  if (failed(filer->writeInt32(m_targetSubEntityId), result)) return result;
-  if (failed(filer->writeUInt32(kMagic), result)) return result;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AssocAction_Curve_RefToAxis::dwgInFields(AcDbDwgFiler* filer) {
-  Acad::ErrorStatus result = Acad::eOk;
-  Adesk::UInt32 version = 0;
-  if (!readVersion(*filer, kVersion, version, result)) return result;
-  if (const Acad::ErrorStatus es = AssocAction::dwgInFields(filer); es != Acad::eOk) return es;
-  if (failed(filer->readBool(&m_endUnlimited), result)) return result;
-  if (const Acad::ErrorStatus es = m_start.dwgInFields(filer); es != Acad::eOk) return es;
-  if (const Acad::ErrorStatus es = m_end.dwgInFields(filer); es != Acad::eOk) return es;
-  if (version >= 2) {
-    if (failed(filer->readInt32(&m_targetSubEntityId), result)) return result;
-  } else {
-    m_targetSubEntityId = -1;
-  }
-  if (!readMagic(*filer, kMagic, result)) return result;
-  return Acad::eOk;
-}
 
 }  // namespace vlt

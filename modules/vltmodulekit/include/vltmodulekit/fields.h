@@ -263,6 +263,7 @@ struct Field {
   AcRxClass* (*takes)() = nullptr;  // the class a reference field takes (null: any)
   bool mayBeItself = false;         // a reference to the object itself may be meant
   bool whole = false;               // the value itself (a list's element): named as its element
+  bool reportsItself = false;       // a failure its reader or writer leaves was reported by it
   // Through item streams (false from itemIn ends the read) and key/value
   // stores under `key`.
   std::function<void(const T&, ItemWriter&)> itemOut;
@@ -457,6 +458,12 @@ class FieldOptions {
     f.code = -1;
     return *this;
   }
+  // A failure inside the field (a part's own fields) was reported there:
+  // not reported again at the field.
+  FieldOptions& reportsItself() {
+    field().reportsItself = true;
+    return *this;
+  }
   // Not listed: the field is listed at its place in the other format (a
   // step the two formats file at different places).
   FieldOptions& unlisted() {
@@ -637,7 +644,7 @@ class Fields {
     };
     f.dxfTake = [set, dxf](T& o, DxfRead& in, const resbuf& item) {
       M read{};
-      if (!takeDxfValue(in, item, dxf.code, read)) return false;
+      if (!takeDxfValue(in, item, dxf.code, read, dxf.item)) return false;
       set(o, read);
       return true;
     };
@@ -922,6 +929,97 @@ class Fields {
     return *this;
   }
 
+  // The part reports through `hooks` in place of the module's while its
+  // fields are filed (a record whose class states texts of its own: a
+  // failed call, a newer version, an end word that differs).
+  Fields& reports(const Hooks& hooks) {
+    reports_ = std::make_shared<const Hooks>(hooks);
+    return *this;
+  }
+
+  // The record of T's base class B at its place, filed by B's own binary
+  // filers (qualified: B's, not T's override); a status B's reader answers
+  // ends the read, left in the filer and not reported again (B reports its
+  // own failures). Binary only; not listed.
+  template <class B>
+    requires std::derived_from<T, B> && (!std::same_as<T, B>) && requires(T& m, const T& c, AcDbDwgFiler* d) {
+      c.B::dwgOutFields(d);
+      m.B::dwgInFields(d);
+    }
+  Fields& base(const wchar_t* name) {
+    Field<T> f;
+    f.name = name;
+    f.reportsItself = true;
+    f.dwgOut = [](const T& o, AcDbDwgFiler& filer) { keep(filer, o.B::dwgOutFields(&filer)); };
+    f.dwgIn = [](T& o, DwgRead& in) {
+      const Acad::ErrorStatus es = o.B::dwgInFields(&in.filer);
+      keep(in.filer, es);
+      return es == Acad::eOk;
+    };
+    fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  // An optional value (std::optional or boost::optional) behind a flag: the
+  // flag as `flag` (true when it holds a value), then the value as `item`
+  // when it does. A reader empties the member first and sets it from a
+  // whole read; with `emptyIsNone` a text read empty leaves it empty. Not in
+  // records read by code.
+  template <class O, class C = T>
+    requires std::same_as<C, T> && requires(O o) {
+      typename O::value_type;
+      { o.has_value() } -> std::convertible_to<bool>;
+      o.reset();
+    }
+  FieldOptions<T, O> optionalValue(const wchar_t* name, O C::*member, Item flag, Item item, Group flagDxf, Group dxf,
+                                   bool emptyIsNone = false) {
+    using V = typename O::value_type;
+    Field<T> f;
+    f.name = name;
+    f.code = flagDxf.code;
+    f.bytes = kit::leastBytes(flag);
+    auto keepRead = [member, emptyIsNone](T& o, V&& value) {
+      if constexpr (requires { value.empty(); }) {
+        if (emptyIsNone && value.empty()) return;
+      }
+      o.*member = std::move(value);
+    };
+    f.dwgOut = [member, flag, item](const T& o, AcDbDwgFiler& filer) {
+      kit::writeDwg(filer, flag, (o.*member).has_value());
+      if ((o.*member).has_value()) kit::writeDwg(filer, item, *(o.*member));
+    };
+    f.dwgIn = [member, flag, item, keepRead](T& o, DwgRead& in) {
+      (o.*member).reset();
+      bool held = false;
+      kit::readDwg(in.filer, flag, held);
+      if (in.filer.filerStatus() != Acad::eOk || !held) return true;
+      V value{};
+      kit::readDwg(in.filer, item, value);
+      if (in.filer.filerStatus() == Acad::eOk) keepRead(o, std::move(value));
+      return true;
+    };
+    f.dxfOut = [member, flagDxf, dxf](const T& o, AcDbDxfFiler& filer) {
+      kit::writeDxf(filer, flagDxf, (o.*member).has_value());
+      if ((o.*member).has_value()) kit::writeDxf(filer, dxf, *(o.*member));
+    };
+    f.dxfIn = [member, flagDxf, dxf, keepRead](T& o, DxfRead& in) {
+      (o.*member).reset();
+      bool held = false;
+      if (!readDxfValue(in, flagDxf, held)) return false;
+      if (!held) return true;
+      V value{};
+      if (!readDxfValue(in, dxf, value)) return false;
+      keepRead(o, std::move(value));
+      return true;
+    };
+    f.listed = [member, n = std::wstring(name)](const T& o) {
+      const O& value = o.*member;
+      return std::vector<ListedField>{{n, value.has_value() ? listingTextOf(*value) : std::wstring(L"(none)")}};
+    };
+    fields_.push_back(std::move(f));
+    return options(member);
+  }
+
   // A step of the class's own; from `since` on in the record; with
   // `dxfAfter`, DXF files it after the listed groups.
   Fields& custom(const wchar_t* name, Step<T> step, int since = 0, bool dxfAfter = false) {
@@ -1019,6 +1117,7 @@ class Fields {
   // Filing the fields (the record's steps aside).
 
   void writeDwg(const T& object, AcDbDwgFiler& filer) const {
+    const ReportsScope scope(reports_.get());
     FilerState state = FilerState::Unknown;
     for (const Field<T>& f : fields_) {
       if (f.role == Field<T>::Role::Field && f.dwgOut) writeDwgField(f, object, filer, state);
@@ -1032,10 +1131,11 @@ class Fields {
     if (state == FilerState::Unknown)
       state = filer.filerStatus() == Acad::eOk ? FilerState::Ok : FilerState::Failed;
     f.dwgOut(object, filer);
-    if (state == FilerState::Ok && !reported(filer, true)) state = FilerState::Failed;
+    if (state == FilerState::Ok && !reported(filer, !f.reportsItself)) state = FilerState::Failed;
   }
   // False when the read ended early.
   bool readDwg(T& object, DwgRead& in) const {
+    const ReportsScope scope(reports_.get());
     const int outer = in.version;
     bool go = true;
     bool ok = false;
@@ -1059,10 +1159,11 @@ class Fields {
     if (!f.dwgIn) return true;
     const bool wasOk = ok || in.filer.filerStatus() == Acad::eOk;
     const bool go = f.dwgIn(object, in);
-    ok = reported(in.filer, wasOk || in.lenient);
+    ok = reported(in.filer, (wasOk || in.lenient) && !f.reportsItself);
     return go;
   }
   void writeDxf(const T& object, AcDbDxfFiler& filer) const {
+    const ReportsScope scope(reports_.get());
     for (bool after : {false, true}) {
       for (const Field<T>& f : fields_) {
         if (f.role == Field<T>::Role::Field && f.dxfAfter == after && f.dxfOut) f.dxfOut(object, filer);
@@ -1072,6 +1173,7 @@ class Fields {
   // Reads the fields in order; with `first`, the group already read that
   // the first field takes. False when the read ended early.
   bool readDxf(T& object, DxfRead& in, const resbuf* first) const {
+    const ReportsScope scope(reports_.get());
     const int outer = in.version;
     const bool go = readDxfFields(object, in, first);
     in.version = outer;
@@ -1213,6 +1315,7 @@ class Fields {
   }
 
   std::vector<Field<T>> fields_;
+  std::shared_ptr<const Hooks> reports_;  // the part's own reports (null: the module's)
 
  private:
   template <class, class>
@@ -1245,7 +1348,7 @@ class Fields {
     };
     f.dxfIn = [ref, dxf](T& o, DxfRead& in) { return readDxfValue(in, dxf, std::invoke(ref, o)); };
     f.dxfTake = [ref, dxf](T& o, DxfRead& in, const resbuf& item) {
-      return takeDxfValue(in, item, dxf.code, std::invoke(ref, o));
+      return takeDxfValue(in, item, dxf.code, std::invoke(ref, o), dxf.item);
     };
     f.listed = [ref, n = std::wstring(name)](const T& o) {
       return std::vector<ListedField>{{n, listingTextOf(std::invoke(ref, const_cast<T&>(o)))}};
@@ -1322,6 +1425,9 @@ class Fields {
   template <class M>
   static bool take(DxfRead& in, const resbuf& item, Item as, M& member) {
     if (in.form == DxfForm::ByPosition) return takePositional(in.filer, item, as, member);
+    if constexpr (std::is_same_v<M, std::string>) {
+      if (as == Item::Utf8String) return takeDxfUtf8(in.filer, item, member);
+    }
     return takeDxf(in.filer, item, member);
   }
 
@@ -1348,8 +1454,14 @@ class Fields {
   // `item`, a group of `code` just read: the member takes it, or the filer
   // fails with eInvalidInput.
   template <class M>
-  static bool takeDxfValue(DxfRead& in, const resbuf& item, int code, M& member) {
-    if (takeDxf(in.filer, item, member)) return true;
+  static bool takeDxfValue(DxfRead& in, const resbuf& item, int code, M& member, Item as = Item::String) {
+    bool taken = false;
+    if constexpr (std::is_same_v<M, std::string>) {
+      taken = as == Item::Utf8String ? takeDxfUtf8(in.filer, item, member) : takeDxf(in.filer, item, member);
+    } else {
+      taken = takeDxf(in.filer, item, member);
+    }
+    if (taken) return true;
     refuseGroup(in.filer, code);
     return false;
   }
@@ -1491,6 +1603,7 @@ class Fields {
   static bool partVersion(Filer& filer, std::int64_t stored, int current, int oldest, const wchar_t* app,
                           int& version) {
     if (stored > current || stored < oldest) {
+      if (stored > current && moduleHooks().newerVersion != nullptr) moduleHooks().newerVersion(stored, current);
       filer.setFilerStatus(kNewerRecord);
       return false;
     }

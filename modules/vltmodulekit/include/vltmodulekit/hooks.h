@@ -33,10 +33,30 @@ struct Hooks {
   // its range): `condition` as the class states it, `note` or null, the
   // value found and the one expected (or the limit).
   void (*recordCheck)(const char* condition, const char* note, std::int64_t found, std::int64_t expected) = nullptr;
+  // A part's stored version above its current one, refused with 301 (when
+  // unset, the refusal is reported as a failed call of 301).
+  void (*newerVersion)(std::int64_t stored, int current) = nullptr;
 };
 
+// The hooks in force: those of the innermost ReportsScope of the thread, else
+// the module's.
 const Hooks& moduleHooks();
 void setModuleHooks(const Hooks& hooks);
+
+// While it lives, the kit's reports on this thread go through `hooks` in place
+// of the module's (a part whose class reports in texts of its own,
+// Fields::reports); a null `hooks` changes nothing.
+class ReportsScope {
+ public:
+  explicit ReportsScope(const Hooks* hooks);
+  ~ReportsScope();
+  ReportsScope(const ReportsScope&) = delete;
+  ReportsScope& operator=(const ReportsScope&) = delete;
+
+ private:
+  const Hooks* previous_ = nullptr;
+  bool set_ = false;
+};
 
 }  // namespace vlt::kit
 

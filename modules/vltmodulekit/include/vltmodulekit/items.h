@@ -46,6 +46,7 @@ enum class Item {
   Int64,
   Double,
   String,
+  Utf8String,     // a std::string held in UTF-8, filed as a text (others: as String)
   Point2d,
   Point3d,
   Vector2d,       // writeVector2d
@@ -453,16 +454,30 @@ std::wstring listingTextOf(const M& value) {
   }
 }
 
-// A narrow text (ANSI code page) as the wide text it converts to.
+// A narrow text (ANSI code page, or UTF-8 as Item::Utf8String) as the wide
+// text it converts to. A failed UTF-8 read keeps the member.
 inline void writeDwg(AcDbDwgFiler& filer, Item item, const std::string& value) {
+  if (item == Item::Utf8String) {
+    filer.writeString(AcString(value.c_str(), AcString::Utf8));
+    return;
+  }
   writeDwg(filer, item, detail::wideOf(value));
 }
 inline void readDwg(AcDbDwgFiler& filer, Item item, std::string& member) {
+  if (item == Item::Utf8String) {
+    AcString text;
+    if (filer.readString(text) == Acad::eOk && filer.filerStatus() == Acad::eOk) member = text.utf8Ptr();
+    return;
+  }
   CString wide;
   readDwg(filer, item, wide);
   member = detail::narrowOf(wide);
 }
 inline void writeDxf(AcDbDxfFiler& filer, Group group, const std::string& value) {
+  if (group.item == Item::Utf8String) {
+    filer.writeString(group.code, AcString(value.c_str(), AcString::Utf8));
+    return;
+  }
   writeDxf(filer, group, detail::wideOf(value));
 }
 inline bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, std::string& member) {
@@ -471,8 +486,15 @@ inline bool takeDxf(AcDbDxfFiler& filer, const resbuf& item, std::string& member
   member = detail::narrowOf(wide);
   return true;
 }
-inline bool takePositional(AcDbDxfFiler& filer, const resbuf& item, Item, std::string& member) {
-  return takeDxf(filer, item, member);
+// A group's text into a std::string held in UTF-8.
+inline bool takeDxfUtf8(AcDbDxfFiler& filer, const resbuf& item, std::string& member) {
+  std::wstring wide;
+  if (!takeDxf(filer, item, wide)) return false;
+  member = vlt::host::wideToUtf8(wide);
+  return true;
+}
+inline bool takePositional(AcDbDxfFiler& filer, const resbuf& item, Item as, std::string& member) {
+  return as == Item::Utf8String ? takeDxfUtf8(filer, item, member) : takeDxf(filer, item, member);
 }
 inline std::wstring listingTextOf(const std::string& value) { return vlt::host::ansiToWide(value); }
 
