@@ -30,8 +30,12 @@ thread_local const Hooks* tScoped = nullptr;
 const Hooks& moduleHooks() { return tScoped != nullptr ? *tScoped : hooks(); }
 void setModuleHooks(const Hooks& h) { hooks() = h; }
 
-ReportsScope::ReportsScope(const Hooks* scoped) : previous_(tScoped), set_(scoped != nullptr) {
-  if (set_) tScoped = scoped;
+// The thread's scope is read only by parts with reports of their own: other
+// parts file as before.
+ReportsScope::ReportsScope(const Hooks* scoped) : set_(scoped != nullptr) {
+  if (!set_) return;
+  previous_ = tScoped;
+  tScoped = scoped;
 }
 ReportsScope::~ReportsScope() {
   if (set_) tScoped = previous_;
