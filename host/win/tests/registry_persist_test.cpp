@@ -65,16 +65,24 @@ TEST_F(RegistryPersistence, AnotherProcessSeesWhatThisOneWroteAndBack) {
   EXPECT_EQ(readDword(reg, L"Software\\Veltrane", L"Experimental"), 2u);
 }
 
+// Each writer's exit status and messages are kept, so that a lost value
+// tells whether its writer failed (and said so) or succeeded.
 TEST_F(RegistryPersistence, ProcessesWritingAtOnceLoseNoChange) {
   std::string cmd;
-  for (int i = 0; i < 12; ++i)
-    cmd += "VLT_REGISTRY_FILE='" + file_.string() + "' '" + std::string(VLT_REGISTRY_CHILD) +
-           "' set K v" + std::to_string(i) + " " + std::to_string(i) + " & ";
+  for (int i = 0; i < 12; ++i) {
+    const std::string n = std::to_string(i);
+    cmd += "(VLT_REGISTRY_FILE='" + file_.string() + "' '" + std::string(VLT_REGISTRY_CHILD) + "' set K v" + n +
+           " " + n + " 2>'" + (dir_ / ("err" + n)).string() + "'; echo $? > '" + (dir_ / ("rc" + n)).string() +
+           "') & ";
+  }
   cmd += "wait";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   Registry reg(file_);
-  for (int i = 0; i < 12; ++i)
-    EXPECT_EQ(readDword(reg, L"K", L"v" + std::to_wstring(i)), static_cast<DWORD>(i)) << i;
+  for (int i = 0; i < 12; ++i) {
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(readDword(reg, L"K", L"v" + std::to_wstring(i)), static_cast<DWORD>(i))
+        << i << ": exit " << readFile(dir_ / ("rc" + n)) << readFile(dir_ / ("err" + n));
+  }
 }
 
 // With a lock that cannot be taken (its file is a folder) no writer goes on
