@@ -10,6 +10,8 @@
 // The modules are loaded once, from VLT_MODULE_PATH or else the modules
 // folder beside bin/; VLT_HOME, when unset, is a fresh folder so that the
 // run never touches the user's configuration.
+#include <dlfcn.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -129,15 +131,26 @@ void rereadInPlace(AcDbDatabase& db) {
 
 // The modules loaded, in loading order. They are unloaded, newest first,
 // when the run ends, so that what they hold goes and the leak check at the
-// end reports only what a drawing left.
+// end reports only what a drawing left. Their code stays mapped (the
+// dynamic loader keeps them, RTLD_NODELETE), so that the frames of what
+// the check reports, which runs after this, still name their functions.
 std::vector<const wchar_t*>& loadedModules() {
   static std::vector<const wchar_t*> modules;
   return modules;
 }
 
+void keepMapped(const wchar_t* module) {
+  const auto path = vlt::host::resolveModule(module);
+  if (!path) return;
+  if (void* handle = ::dlopen(path->c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) ::dlclose(handle);
+}
+
 void unloadModules() {
   auto& modules = loadedModules();
-  for (auto it = modules.rbegin(); it != modules.rend(); ++it) acrxDynamicLinker->unloadModule(*it, false, false);
+  for (auto it = modules.rbegin(); it != modules.rend(); ++it) {
+    keepMapped(*it);
+    acrxDynamicLinker->unloadModule(*it, false, false);
+  }
   modules.clear();
 }
 
