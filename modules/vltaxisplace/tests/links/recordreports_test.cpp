@@ -12,6 +12,7 @@
 #include "core/textcodec.h"
 #include "db/dbents.h"
 #include "vltaxisplace/linkactions.h"
+#include "vlt_testpath.h"
 
 #include <algorithm>
 #include <cstdint>
