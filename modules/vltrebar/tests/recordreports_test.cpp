@@ -52,6 +52,7 @@
 #include <string>
 #include <vector>
 
+#include "vltmodulekit/testing/keptfile.h"
 #include "vlt_testpath.h"
 
 #ifndef VLTREBAR_SOURCE_DIR
@@ -784,27 +785,7 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
   for (const RecordCase& c : views) all += reportsOf(c);
 
   const std::string file = std::string(VLTREBAR_SOURCE_DIR) + "/tests/recordreports.txt";
-  if (std::getenv("VLT_WRITE_RECORD_REPORTS") != nullptr) {
-    std::ofstream(file, std::ios::binary) << all;
-    GTEST_SKIP() << "wrote " << file;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << file;
-  std::stringstream kept;
-  kept << in.rdbuf();
-  // Line for line, so that a difference names its case.
-  std::istringstream want(kept.str());
-  std::istringstream got(all);
-  std::string w;
-  std::string g;
-  int line = 0;
-  while (true) {
-    const bool moreWant = static_cast<bool>(std::getline(want, w));
-    const bool moreGot = static_cast<bool>(std::getline(got, g));
-    ++line;
-    if (!moreWant && !moreGot) break;
-    ASSERT_EQ(g, w) << "line " << line;
-  }
+  vlt::kit::testing::expectAsKept(file, all, "VLT_WRITE_RECORD_REPORTS");
 }
 
 }  // namespace

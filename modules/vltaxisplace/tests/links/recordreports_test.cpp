@@ -12,6 +12,7 @@
 #include "core/textcodec.h"
 #include "db/dbents.h"
 #include "vltaxisplace/linkactions.h"
+#include "vltmodulekit/testing/keptfile.h"
 #include "vlt_testpath.h"
 
 #include <algorithm>
@@ -249,25 +250,7 @@ TEST_F(RecordReportsTest, ReadersAnswerAsKept) {
   std::string all;
   for (const RecordCase& c : cases()) all += reportsOf(c);
   const std::string file = std::string(VLTAXISPLACE_SOURCE_DIR) + "/tests/links/recordreports.txt";
-  if (std::getenv("VLT_WRITE_RECORD_REPORTS") != nullptr) {
-    std::ofstream(file, std::ios::binary) << all;
-    GTEST_SKIP() << "wrote " << file;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in) << file;
-  std::stringstream kept;
-  kept << in.rdbuf();
-  // Line for line, so that a difference names its case.
-  std::istringstream want(kept.str());
-  std::istringstream got(all);
-  std::string w;
-  std::string g;
-  for (int line = 1;; ++line) {
-    const bool moreWant = static_cast<bool>(std::getline(want, w));
-    const bool moreGot = static_cast<bool>(std::getline(got, g));
-    if (!moreWant && !moreGot) break;
-    ASSERT_EQ(g, w) << "line " << line;
-  }
+  vlt::kit::testing::expectAsKept(file, all, "VLT_WRITE_RECORD_REPORTS");
 }
 
 }  // namespace

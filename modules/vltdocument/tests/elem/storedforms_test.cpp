@@ -9,6 +9,7 @@
 #include "vltdocument/binaryarchive.h"
 #include "vltdocument/plugin_connectedelements.h"
 #include "vlt_testpath.h"
+#include "vltmodulekit/testing/keptfile.h"
 
 #include "db/dbents.h"
 
@@ -124,17 +125,7 @@ class StoredForms : public ElementTest {
 };
 
 TEST_F(StoredForms, ThePilotPluginsWriteTheFormsKeptOnFile) {
-  const std::string now = forms();
-  const char* write = std::getenv("VLT_WRITE_STORED_FORMS");
-  if (write != nullptr && std::string(write) == "1") {
-    std::ofstream(VLT_STORED_FORMS_FILE, std::ios::binary) << now;
-    GTEST_SKIP() << "written " << VLT_STORED_FORMS_FILE;
-  }
-  std::ifstream in(VLT_STORED_FORMS_FILE, std::ios::binary);
-  ASSERT_TRUE(in) << VLT_STORED_FORMS_FILE;
-  std::stringstream kept;
-  kept << in.rdbuf();
-  EXPECT_EQ(now, kept.str());
+  vlt::kit::testing::expectAsKept(VLT_STORED_FORMS_FILE, forms(), "VLT_WRITE_STORED_FORMS");
 }
 
 // What the kept forms read back as: the same plug-ins, written again the same.
