@@ -13,6 +13,7 @@
 #include "paramrecords.h"
 #include "rebarfixture.h"
 #include "stylerecords.h"
+#include "viewrecords.h"
 
 #include "core/textcodec.h"
 #include "db/binarydwgfiler.h"
@@ -632,6 +633,25 @@ std::vector<PartCase> olderLegacyCases() {
   return cases;
 }
 
+// The views at the versions where their records change.
+std::vector<PartCase> olderViewCases() {
+  std::vector<PartCase> cases;
+  const auto viewCase = [&](std::string name, int v, RecordItems items, std::function<AcDbObject*()> make) {
+    PartCase older;
+    older.name = std::move(name) + " of version " + std::to_string(v);
+    older.versions = {v};
+    older.writeDwg = [items](AcDbDwgFiler* f) { items.toDwg(f); };
+    older.writeDxf = [items](AcDbDxfFiler* f) { items.toDxf(f); };
+    older.readDwg = [make](AcDbDwgFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dwgInFields(f); };
+    older.readDxf = [make](AcDbDxfFiler* f, int) { return std::unique_ptr<AcDbObject>(make())->dxfInFields(f); };
+    cases.push_back(older);
+  };
+  for (int v : {1200, 899, 804, 799, 699, 601, 399, 199}) {
+    viewCase("single-bar view", v, singleBarViewRecord(v), [] { return new VLT_CRcSBView(); });
+  }
+  return cases;
+}
+
 class RecordReports : public RebarTest {};
 
 TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
@@ -783,6 +803,7 @@ TEST_F(RecordReports, DamagedRecordsGetTheAnswersAndReportsKept) {
        .base = polylinePart},
   };
   for (const RecordCase& c : views) all += reportsOf(c);
+  for (const PartCase& c : olderViewCases()) all += reportsOf(c);
 
   const std::string file = std::string(VLTREBAR_SOURCE_DIR) + "/tests/recordreports.txt";
   vlt::kit::testing::expectAsKept(file, all, "VLT_WRITE_RECORD_REPORTS");

@@ -1,0 +1,105 @@
+#pragma once
+// Records of the views as drawings of older versions hold them, for the
+// readers' tests: the view block (with the bar mark's and style's ids
+// before 200, one label-block layout before 800, the kind of block from 800
+// and the end markers from 900 for the views that file them), the laying
+// block from 200, and each view's own items.
+#include "recorditems.h"
+
+#include "db/dbpl.h"
+#include "vltrebar/endmarker.h"
+#include "vltrebar/textblockvecs.h"
+#include "vltrebar/viewobject.h"
+
+#include <string>
+
+namespace vlt::rebar::testing {
+
+inline void viewBlock(RecordItems& r, int v, const wchar_t* subclass, bool endMarkers) {
+  const std::wstring marker = subclass;
+  r.sub(
+      [](AcDbDwgFiler* f) {
+        AcDbPolyline poly;
+        poly.addVertexAt(0, AcGePoint2d(0.5, 1.0));
+        poly.addVertexAt(1, AcGePoint2d(4.0, 5.0));
+        poly.addVertexAt(2, AcGePoint2d(6.0, 5.0));
+        poly.dwgOutFields(f);
+      },
+      [marker](AcDbDxfFiler* f) {
+        AcDbPolyline poly;
+        poly.addVertexAt(0, AcGePoint2d(0.5, 1.0));
+        poly.addVertexAt(1, AcGePoint2d(4.0, 5.0));
+        poly.addVertexAt(2, AcGePoint2d(6.0, 5.0));
+        poly.dxfOutFields(f);
+        f->writeString(100, marker.c_str());
+      });
+  r.int32(v);
+  r.sub([](AcDbDwgFiler* f) { f->writePoint3d(AcGePoint3d(7, 8, 0)); },
+        [](AcDbDxfFiler* f) { f->writePoint3d(10, AcGePoint3d(7, 8, 0)); });
+  r.real(0.5).real(0.25);
+  if (v < 200) r.sub([](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbObjectId::kNull); }, [](AcDbDxfFiler*) {});
+  r.int32(VLT_CViewObject::kCopy_BM).real(2.0);
+  VLT_CTextBlockVecs layout;
+  layout.setNeeded(0, 1);
+  layout.setVector(0, AcGeVector3d(1, 0, 0));
+  if (v >= 800) {
+    r.int32(1);
+    r.sub([](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbObjectId::kNull); },
+          [](AcDbDxfFiler* f) { f->writeObjectId(330, AcDbObjectId::kNull); });
+    r.sub([layout](AcDbDwgFiler* f) { layout.dwgOutFields(f); }, [layout](AcDbDxfFiler* f) { layout.dxfOutFields(f); });
+  } else {
+    // Five parts before 400; binary vectors only of needed parts before 602.
+    for (int i = 0; i < (v < 400 ? 5 : 6); ++i) {
+      const int needed = layout.getNeeded(i);
+      const AcGeVector3d vector = layout.getVector(i);
+      r.sub(
+          [needed, vector, v](AcDbDwgFiler* f) {
+            f->writeInt32(needed);
+            if (needed != 0 || v >= 602) f->writeVector3d(vector);
+          },
+          [needed, vector](AcDbDxfFiler* f) {
+            f->writeInt32(90, needed);
+            f->writeVector3d(210, vector);
+          });
+    }
+  }
+  if (v < 200) r.sub([](AcDbDwgFiler* f) { f->writeHardPointerId(AcDbObjectId::kNull); }, [](AcDbDxfFiler*) {});
+  r.int32(1);
+  r.sub([](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbObjectId::kNull); },
+        [](AcDbDxfFiler* f) { f->writeObjectId(330, AcDbObjectId::kNull); });
+  if (v >= 800) r.flag(2);
+  if (endMarkers && v >= 900) {
+    VLT_CEndMarker ends;
+    ends.setEntry(1, 1);
+    r.sub([ends](AcDbDwgFiler* f) { ends.dwgOutFields(f); }, [ends](AcDbDxfFiler* f) { ends.dxfOutFields(f); });
+  }
+  r.chunk({0}).int32(VLT_CViewObject::kEndMarker);
+}
+
+inline void layingBlock(RecordItems& r, int v) {
+  if (v < 200) return;
+  const auto null = [&r] {
+    r.sub([](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbObjectId::kNull); },
+          [](AcDbDxfFiler* f) { f->writeObjectId(330, AcDbObjectId::kNull); });
+  };
+  null();
+  r.int32(2).int32(1);
+  null();
+  r.chunk({0}).int32(VLT_CViewObject::kEndMarker);
+}
+
+// A single-bar view: the bar's line, re-establish (from 805), the two
+// up-bending symbols, the bar bundles (from 200).
+inline RecordItems singleBarViewRecord(int v) {
+  RecordItems r;
+  viewBlock(r, v, L"VLT_CRcSBView", true);
+  layingBlock(r, v);
+  r.int32(1);
+  if (v >= 805) r.int32(0);
+  r.vector(1, 2, 0).vector(0, 0, 1);
+  if (v >= 200) r.int16(2);
+  r.chunk({0}).int32(VLT_CViewObject::kEndMarker);
+  return r;
+}
+
+}  // namespace vlt::rebar::testing
