@@ -127,6 +127,10 @@ class VLT_CLayingBase : public VLT_CViewObject {
   Acad::ErrorStatus dwgInFieldsRc(AcDbDwgFiler* filer, long& version);
   Acad::ErrorStatus dxfOutFieldsRc(AcDbDxfFiler* filer, const wchar_t* subclassMarker) const;
   Acad::ErrorStatus dxfInFieldsRc(AcDbDxfFiler* filer, const wchar_t* subclassMarker, long& version);
+  // The view block and the laying block of a record described on the kit
+  // (src/views/view_record.h).
+  template <class T>
+  static void describeLaying(vlt::kit::Record<T>& record, const wchar_t* subclass, bool endMarkers);
 
   Acad::ErrorStatus subErase(Adesk::Boolean erasing) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;

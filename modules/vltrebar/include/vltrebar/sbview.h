@@ -24,6 +24,7 @@ class VLT_CRcSBView : public VLT_CLayingBase {
   ~VLT_CRcSBView() override;
 
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CRcSBView>& record);
 
   // The set of bars is the parent; set list and bar mark are its.
   const VLT_CViewObject* getParentView() const override;

@@ -40,6 +40,10 @@ class VLT_CRcBending;
 class VLT_CRcStyle;
 class VLT_CSpiralData;
 class VLT_CViewObjectContextMenu;
+namespace vlt::kit {
+template <class T>
+class Record;
+}
 
 class VLT_CViewObject : public AcDbPolyline {
  public:
@@ -385,6 +389,13 @@ class VLT_CViewObject : public AcDbPolyline {
   virtual void takeOldRcStyleId(const AcDbObjectId& id) { m_RcStyleId = id; }
   // Whether the view files the end-marker sub-record.
   bool filesEndMarker() const;
+  // The view block of a record described on the kit (src/views/view_record.h),
+  // with the end-marker sub-record when `endMarkers`; and what a reader does
+  // after it: the view made flat, a hidden view read from a file noted in
+  // its drawing.
+  template <class T>
+  static void describeView(vlt::kit::Record<T>& record, const wchar_t* subclass, bool endMarkers);
+  void afterViewRead(AcDb::FilerType type, AcDbDatabase* filerDb);
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

@@ -1,6 +1,6 @@
 // The single-bar view's construction and registration, its family (set of
-// bars, set list, bar mark) and what it takes from the set list, its record
-// in DWG and DXF, the check, the spiral corner points and the rebuilding of
+// bars, set list, bar mark) and what it takes from the set list, the
+// check, the spiral corner points and the rebuilding of
 // spiral bars read from very old records.
 #include "vltrebar/sbview.h"
 
@@ -10,8 +10,6 @@
 #include "db/dbapserv.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
-#include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
 #include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
@@ -35,7 +33,6 @@ VLT_CDocData<std::set<VLT_CRcSBView*>> VLT_CRcSBView::ms_OldSpirals;
 
 using vlt::rebar::openForRead;
 using vlt::rebar::openForWrite;
-using namespace vlt::rebar::dwg;
 
 namespace {
 
@@ -142,83 +139,6 @@ AcGeVector3d VLT_CRcSBView::getSym4UpBending(int index) const {
 void VLT_CRcSBView::setRedrawOnDelete(int value) { redrawOnDelete().get() = value; }
 
 int VLT_CRcSBView::getRedrawOnDelete() { return redrawOnDelete().get(); }
-
-// Record.
-
-Acad::ErrorStatus VLT_CRcSBView::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(dwgOutFieldsRc(filer));
-    writeFlag(filer, m_DrawS1Line);
-    writeFlag(filer, m_Reestablish);
-    writeVector3d(filer, m_Sym4UpBending[0]);
-    writeVector3d(filer, m_Sym4UpBending[1]);
-    writeInt16(filer, m_Nr4BarBundles);
-    VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_ReservedByteSB, filer));
-    writeInt32(filer, kEndMarker);
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus VLT_CRcSBView::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled(true, true);
-    long version = 0;
-    const Acad::ErrorStatus base = dwgInFieldsRc(filer, version);
-    if (base == Acad::eMakeMeProxy) return base;
-    VLT_ASSERT_STATUS(base);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    readFlagInto(filer, m_DrawS1Line);
-    if (version >= 805) readFlagInto(filer, m_Reestablish);
-    readVector3d(filer, m_Sym4UpBending[0]);
-    readVector3d(filer, m_Sym4UpBending[1]);
-    if (version >= 200) readInt16Into(filer, m_Nr4BarBundles);
-    VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_ReservedByteSB, filer));
-    Adesk::Int32 marker = 0;
-    readInt32(filer, marker);
-    if (filer->filerStatus() == Acad::eOk && version < 200 && numVerts() > 2)
-      ms_OldSpirals.get(vlt::rebar::recordDatabase(*this, filer->database())).insert(this);
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus VLT_CRcSBView::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    if (avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(dxfOutFieldsRc(filer, L"VLT_CRcSBView"));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_DrawS1Line));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_Reestablish));
-    VLT_ASSERT_STATUS(filer->writeVector3d(210, m_Sym4UpBending[0]));
-    VLT_ASSERT_STATUS(filer->writeVector3d(210, m_Sym4UpBending[1]));
-    VLT_ASSERT_STATUS(filer->writeInt16(70, m_Nr4BarBundles));
-    VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_ReservedByteSB, filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-    return filer->filerStatus();
-  });
-}
-
-Acad::ErrorStatus VLT_CRcSBView::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    long version = 0;
-    const Acad::ErrorStatus base = dxfInFieldsRc(filer, L"VLT_CRcSBView", version);
-    if (base != Acad::eOk) return base;
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    vlt::rebar::DxfPositionalReader in(filer);
-    in.int16Into(m_DrawS1Line);
-    if (version >= 805) in.int16Into(m_Reestablish);
-    in.vector(m_Sym4UpBending[0]);
-    in.vector(m_Sym4UpBending[1]);
-    in.int16Into(m_Nr4BarBundles);
-    in.chunk(m_ReservedByteSB);
-    Adesk::Int32 marker = 0;
-    in.int32(marker);
-    AcGePoint3d start;
-    if (numVerts() > 0 && getStartPoint(start) == Acad::eOk) m_ptInsert = start;
-    return in.status();
-  });
-}
 
 // Check.
 

@@ -132,10 +132,14 @@ Acad::ErrorStatus VLT_CViewObject::dwgInFieldsVO(AcDbDwgFiler* filer, long& vers
   VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_ReservedByte, filer));
   Adesk::Int32 marker = 0;
   readInt32(filer, marker);
+  afterViewRead(type, filer->database());
+  return filer->filerStatus();
+}
+
+void VLT_CViewObject::afterViewRead(AcDb::FilerType type, AcDbDatabase* filerDb) {
   setThickness(0.0);
   if (type == AcDb::kFileFiler && visibility() == AcDb::kInvisible)
-    VLT_CBarMark::setFadedOutObjtsExist(true, filer->database() != nullptr ? filer->database() : database());
-  return filer->filerStatus();
+    VLT_CBarMark::setFadedOutObjtsExist(true, filerDb != nullptr ? filerDb : database());
 }
 
 Acad::ErrorStatus VLT_CViewObject::dxfOutFieldsVO(AcDbDxfFiler* filer, const wchar_t* subclassMarker) const {
@@ -208,8 +212,6 @@ Acad::ErrorStatus VLT_CViewObject::dxfInFieldsVO(AcDbDxfFiler* filer, const wcha
   in.chunk(m_ReservedByte);
   Adesk::Int32 marker = 0;
   in.int32(marker);
-  setThickness(0.0);
-  if (type == AcDb::kFileFiler && visibility() == AcDb::kInvisible)
-    VLT_CBarMark::setFadedOutObjtsExist(true, filer->database() != nullptr ? filer->database() : database());
+  afterViewRead(type, filer->database());
   return in.status();
 }
