@@ -649,6 +649,9 @@ std::vector<PartCase> olderViewCases() {
   for (int v : {1200, 899, 804, 799, 699, 601, 399, 199}) {
     viewCase("single-bar view", v, singleBarViewRecord(v), [] { return new VLT_CRcSBView(); });
   }
+  for (int v : {1200, 1199, 1103, 1099, 899, 801, 799, 700, 699, 599, 499, 399, 300, 299, 199}) {
+    viewCase("set-list view", v, setListViewRecord(v, v < 400 ? 6 : 2), [] { return new VLT_CRcSLView(); });
+  }
   return cases;
 }
 

@@ -8,6 +8,7 @@
 
 #include "db/dbpl.h"
 #include "vltrebar/endmarker.h"
+#include "vltrebar/slview.h"
 #include "vltrebar/textblockvecs.h"
 #include "vltrebar/viewobject.h"
 
@@ -99,6 +100,66 @@ inline RecordItems singleBarViewRecord(int v) {
   r.vector(1, 2, 0).vector(0, 0, 1);
   if (v >= 200) r.int16(2);
   r.chunk({0}).int32(VLT_CViewObject::kEndMarker);
+  return r;
+}
+
+// A 32-bit flag word that DXF holds as a bool (290).
+inline void flag290(RecordItems& r, int value) {
+  r.sub([value](AcDbDwgFiler* f) { f->writeInt32(value); }, [value](AcDbDxfFiler* f) { f->writeBool(290, value != 0); });
+}
+
+inline void nullId(RecordItems& r, int code = 330) {
+  r.sub([](AcDbDwgFiler* f) { f->writeSoftPointerId(AcDbObjectId::kNull); },
+        [code](AcDbDxfFiler* f) { f->writeObjectId(code, AcDbObjectId::kNull); });
+}
+
+// A set-list view: the leader-line offsets, the block angle (one before
+// 800), diameter, multiplier, material, label, added text (500 to 1099 and
+// from 1104), text, laying type, the switches and ids of each version, the
+// extension chunk. `laying` 6 before 400 is an old S2 laying.
+inline RecordItems setListViewRecord(int v, int laying = 2) {
+  RecordItems r;
+  viewBlock(r, v, L"VLT_CRcSLView", false);
+  layingBlock(r, v);
+  r.int32(1).vector(1, 0, 0);
+  if (v >= 800) {
+    r.int32(1);
+    nullId(r);
+    r.real(0.5);
+  } else {
+    r.real(0.5);
+  }
+  if (v >= 200) {
+    r.real(12.0).int32(3).text(L"B500").text(L"5");
+    if ((v >= 500 && v < 1100) || v >= 1104) r.text(L"a");
+    r.text(L"oben").int32(laying).flag(1);
+    if (v >= 300) r.flag(0);
+    if (v >= 1200) r.flag(1);
+    if (v >= 300) r.vector(0, 1, 0);
+    if (v >= 400) r.flag(0);
+    nullId(r);
+    r.sub([](AcDbDwgFiler* f) { f->writeHardPointerId(AcDbObjectId::kNull); },
+          [](AcDbDxfFiler* f) { f->writeObjectId(340, AcDbObjectId::kNull); });
+  }
+  if (v >= 300) {
+    nullId(r);
+    r.real(1.5).flag(1).text(L"");
+  }
+  if (v >= 301) r.real(0.05);
+  if (v >= 400) r.flag(0).int16(1).int16(2).flag(1);
+  if (v >= 701) {
+    flag290(r, 1);
+    flag290(r, 0);
+  }
+  if (v >= 802) flag290(r, 1);
+  if (v >= 900) flag290(r, 0);
+  if (v >= 600) r.int16(-1);
+  if (v >= 1104) r.flag(1);
+  if (v >= 700) r.int32(1100);
+  if (v >= 900) r.flag(2);
+  VLT_CRcSLView::ExtData ext;
+  ext.m_StVarMidFw = 3;
+  r.chunk(bytesOf(ext)).int32(VLT_CViewObject::kEndMarker);
   return r;
 }
 
