@@ -55,6 +55,7 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   ~VLT_CRcSLView() override;
 
   VLT_REBAR_DECLARE_FILERS();
+  static void describe(vlt::kit::Record<VLT_CRcSLView>& record);
 
   // Family.
   const VLT_CBarMark* getBarMark() const override;
@@ -278,9 +279,6 @@ class VLT_CRcSLView : public VLT_CLayingBase {
   void takeOldRcStyleId(const AcDbObjectId& id) override { m_RcStyleId = id; }
 
  private:
-  // The set-list part of the record after the laying block.
-  Acad::ErrorStatus readOwnDwg(AcDbDwgFiler* filer, long version);
-  Acad::ErrorStatus readOwnDxf(AcDbDxfFiler* filer, long version);
   // The old laying types 4, 6 and 8 of records before 400.
   void convertOldLayingType(long version);
   void afterRead(AcDbDatabase* db, bool fileFiler);

@@ -1,41 +1,46 @@
-// The set-list view's record: the current form (1200) in DWG and DXF, the
-// readers of every older version with their conversions (old laying types,
-// the one text-block angle, stage names), the per-viewport block angle and
-// the follow-up work a file read enters (first-bar distances, diameter and
-// steel-grade pairs, childless views).
+// The set-list view's record (1200; every binary version read, DXF from
+// 200): the view and laying blocks, the leader-line offsets, the block angle
+// per viewport (one angle before 800), the bar's values, switches and ids of
+// each version, the extension chunk and, in copies, the copied points; the
+// conversions of older records (old laying types, stage names, alignment),
+// and the follow-up work a file read enters (first-bar distances, diameter
+// and steel-grade pairs, childless views).
 #include "vltrebar/slview.h"
 #include "views/layingfiling.h"
 
 #include "db/dbapserv.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
-#include "filing/dwgitems.h"
-#include "filing/dxfitems.h"
 #include "filing/dxfpositional.h"
 #include "vlt_assert/smartassert.h"
-#include "vlt_assert/status_check.h"
 #include "vltbase/transactionmanager.h"
 #include "vltbase/utilities.h"
 #include "vltbase/viewportscale.h"
-#include "vltmodulekit/guard.h"
+#include "vltmodulekit/filing.h"
 #include "vltrebar/barhelpers.h"
 #include "vltrebar/debugcheck.h"
 #include "vltrebar/meshparam.h"
-#include "vltrebar/rcparam.h"
-#include "vltrebar/soclist.h"
 #include "views/stagenames.h"
+#include "views/view_record.h"
 
 #include <stdexcept>
 
-using namespace vlt::rebar::dwg;
-
 namespace {
 
+using vlt::kit::Item;
 using vlt::rebar::laying::kMostEntries;
 using vlt::rebar::laying::malformed;
 using vlt::rebar::laying::perViewport;
 
-void writeBool290(AcDbDxfFiler* filer, int value) { VLT_ASSERT_STATUS(filer->writeBool(290, value != 0)); }
+// Fails the filer for a malformed record (67): false, the read ends.
+template <class Filer>
+bool malformedEnds(Filer& filer) {
+  malformed(&filer);
+  return false;
+}
+
+// Records from 500 to 1099 and from 1104 on hold the added label text.
+bool holdsAddedText(int v) { return (v >= 500 && v < 1100) || v >= 1104; }
 
 }  // namespace
 
@@ -49,18 +54,18 @@ void VLT_CSLSoBData::check() const {
 }
 
 Acad::ErrorStatus VLT_CSLSoBData::dwgOutFields(AcDbDwgFiler* filer) const {
-  writeDouble(filer, m_Angle4Block);
+  vlt::kit::writeDwg(*filer, Item::Double, m_Angle4Block);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CSLSoBData::dwgInFields(AcDbDwgFiler* filer, long) {
   double angle = 0.0;
-  if (readDouble(filer, angle)) m_Angle4Block = vlt_wmod(angle);
+  if (vlt::kit::readDwgKeeping(*filer, Item::Double, angle)) m_Angle4Block = vlt_wmod(angle);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus VLT_CSLSoBData::dxfOutFields(AcDbDxfFiler* filer) const {
-  VLT_ASSERT_STATUS(filer->writeDouble(40, m_Angle4Block));
+  vlt::kit::writeDxf(*filer, {40, Item::Double}, m_Angle4Block);
   return filer->filerStatus();
 }
 
@@ -108,312 +113,236 @@ void VLT_CRcSLView::afterRead(AcDbDatabase* db, bool fileFiler) {
   addMissingDBR(pair, db);
 }
 
-// DWG.
+// The record.
+
+void VLT_CRcSLView::describe(vlt::kit::Record<VLT_CRcSLView>& r) {
+  using F = VLT_CRcSLView;
+  using vlt::kit::Step;
+  const vlt::kit::Group word{90, Item::Int32};
+  const vlt::kit::Group integer{70, Item::Int16};
+  const vlt::kit::Group real{40, Item::Double};
+  const vlt::kit::Group text{1, Item::String};
+  const vlt::kit::Group flag290{290, Item::Bool};
+  describeLaying(r, L"VLT_CRcSLView", false);
+
+  // The leader-line offsets: a count beyond the bound or an offset that
+  // does not read makes the record malformed (67) and ends it.
+  struct Offsets {
+    void dwgOut(const F& f, AcDbDwgFiler& filer) const {
+      vlt::kit::writeDwg(filer, Item::Int32, static_cast<Adesk::Int32>(f.m_LLOffset.size()));
+      for (const AcGeVector3d& v : f.m_LLOffset) vlt::kit::writeDwg(filer, Item::Vector3d, v);
+    }
+    bool dwgIn(F& f, AcDbDwgFiler& filer, int) const {
+      Adesk::Int32 n = 0;
+      if (!vlt::kit::readDwgKeeping(filer, Item::Int32, n)) return false;
+      if (n < 0 || n >= kMostEntries) return malformedEnds(filer);
+      std::vector<AcGeVector3d> read;
+      for (Adesk::Int32 i = 0; i < n; ++i) {
+        AcGeVector3d v;
+        if (!vlt::kit::readDwgKeeping(filer, Item::Vector3d, v)) return malformedEnds(filer);
+        read.push_back(v);
+      }
+      f.m_LLOffset = std::move(read);
+      return true;
+    }
+    void dxfOut(const F& f, AcDbDxfFiler& filer) const {
+      vlt::kit::writeDxf(filer, {90, Item::Int32}, static_cast<Adesk::Int32>(f.m_LLOffset.size()));
+      for (const AcGeVector3d& v : f.m_LLOffset) vlt::kit::writeDxf(filer, {10, Item::Vector3d}, v);
+    }
+    bool dxfIn(F& f, AcDbDxfFiler& filer, int) const {
+      vlt::rebar::DxfPositionalReader in(&filer);
+      Adesk::Int32 n = 0;
+      if (!in.int32(n)) return false;
+      if (n < 0 || n >= kMostEntries) return malformedEnds(filer);
+      std::vector<AcGeVector3d> read;
+      for (Adesk::Int32 i = 0; i < n; ++i) {
+        AcGeVector3d v;
+        if (!in.vector(v)) return false;
+        read.push_back(v);
+      }
+      f.m_LLOffset = std::move(read);
+      return true;
+    }
+    std::wstring text(const F& f) const {
+      return vlt::kit::listingTextOf(static_cast<int>(f.m_LLOffset.size())) + L" offsets";
+    }
+  };
+  r.custom(L"leader-line offsets", Offsets{});
+
+  // The block angle per viewport; records before 800 hold one angle.
+  Step<F> angles;
+  angles.dwgOut = [](const F& f, AcDbDwgFiler& filer) { f.m_SLSoBData.dwgOutFields(&filer, &f); };
+  angles.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
+    if (v >= 800) {
+      f.m_SLSoBData.dwgInFields(&filer, v);
+      return;
+    }
+    double angle = 0.0;
+    if (!vlt::kit::readDwgKeeping(filer, Item::Double, angle)) angle = 0.0;
+    f.takeOldBlockAngle(angle);
+  };
+  angles.dxfOut = [](const F& f, AcDbDxfFiler& filer) { f.m_SLSoBData.dxfOutFields(&filer); };
+  angles.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
+    if (v >= 800) {
+      f.m_SLSoBData.dxfInFields(&filer, v);
+      return filer.filerStatus() == Acad::eOk;
+    }
+    double angle = 0.0;
+    if (!vlt::rebar::DxfPositionalReader(&filer).real(angle)) return false;
+    f.takeOldBlockAngle(angle);
+    return true;
+  };
+  r.custom(L"block angles", angles);
+
+  r.field(L"diameter", [](F& f) -> double& { return f.m_Diameter; }, Item::Double, real).since(200);
+  r.field(L"multiplier", &F::m_Multiplier, Item::Int32, word).since(200);
+  r.field(L"material", &F::m_Material, Item::String, text).since(200);
+  r.field(L"label", &F::m_Label, Item::String, text).since(200);
+  Step<F> addedText;
+  addedText.dwgOut = [](const F& f, AcDbDwgFiler& filer) { vlt::kit::writeDwg(filer, Item::String, f.m_AddLabelText); };
+  addedText.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
+    if (holdsAddedText(v)) vlt::kit::readDwgKeeping(filer, Item::String, f.m_AddLabelText);
+  };
+  addedText.dxfOut = [text](const F& f, AcDbDxfFiler& filer) { vlt::kit::writeDxf(filer, text, f.m_AddLabelText); };
+  addedText.dxfIn = [](F& f, AcDbDxfFiler& filer, int v) {
+    return !holdsAddedText(v) || vlt::rebar::DxfPositionalReader(&filer).text(f.m_AddLabelText);
+  };
+  addedText.text = [](const F& f) { return std::wstring(f.m_AddLabelText.GetString()); };
+  r.custom(L"added label text", addedText, 200);
+  r.field(L"text", &F::m_Text, Item::String, text).since(200);
+  r.field(L"laying type", [](F& f) -> VLT_CRcEnums::LayingType& { return f.m_LayingType; }, Item::Int32, word)
+      .since(200);
+  Step<F> oldLaying;
+  oldLaying.dwgIn = [](F& f, AcDbDwgFiler&, int v) { f.convertOldLayingType(v); };
+  oldLaying.dxfIn = [](F& f, AcDbDxfFiler&, int v) {
+    f.convertOldLayingType(v);
+    return true;
+  };
+  r.custom(L"old laying type", oldLaying, 200);
+  r.field(L"text block", &F::m_DrawTextBlock, Item::Int32, integer).since(200);
+  r.field(L"as extract", &F::m_DrawAsExtract, Item::Int32, integer).since(300);
+  r.field(L"extract type", &F::m_DrawAsExtractType, Item::Int32, integer).since(1200);
+  r.field(L"formwork view direction", &F::m_ExInFwViewDir, Item::Vector3d, {10, Item::Vector3d}).since(300);
+  r.field(L"single-bar laying", &F::m_AsSingleBarLay, Item::Int32, integer).since(400);
+  r.field(L"connected to", &F::m_ConnectedTo, Item::SoftPointer, {330, Item::SoftPointer}).since(200);
+  r.field(L"style", [](F& f) -> AcDbObjectId& { return f.m_RcStyleId; }, Item::HardPointer,
+          {340, Item::HardPointer})
+      .since(200);
+  r.field(L"formwork", &F::m_FrameWorkId, Item::SoftPointer, {330, Item::SoftPointer}).since(300);
+  r.field(L"lap length", &F::m_LapLength, Item::Double, real).since(300);
+  r.field(L"alignment", &F::m_Alignment, Item::Int32, integer).since(300);
+  Step<F> stage;
+  stage.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
+    vlt::kit::writeDwg(filer, Item::String, vlt::rebar::stageNameOf(vlt::rebar::recordDatabase(f, nullptr), f.m_SoCId));
+  };
+  stage.dwgIn = [](F& f, AcDbDwgFiler& filer, int) {
+    CString name;
+    if (vlt::kit::readDwgKeeping(filer, Item::String, name))
+      f.m_SoCId = vlt::rebar::stageIdFor(vlt::rebar::recordDatabase(f, filer.database()), name);
+  };
+  stage.dxfOut = [text](const F& f, AcDbDxfFiler& filer) {
+    vlt::kit::writeDxf(filer, text, vlt::rebar::stageNameOf(vlt::rebar::recordDatabase(f, nullptr), f.m_SoCId));
+  };
+  stage.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
+    CString name;
+    if (vlt::rebar::DxfPositionalReader(&filer).text(name))
+      f.m_SoCId = vlt::rebar::stageIdFor(vlt::rebar::recordDatabase(f, filer.database()), name);
+    return true;
+  };
+  stage.text = [](const F& f) { return vlt::kit::listingTextOf(f.m_SoCId); };
+  r.custom(L"stage", stage, 300);
+  r.field(L"distance to the first bar", &F::m_DistTo1stBar, Item::Double, real).since(301);
+  r.field(L"harp lengthwise", &F::m_HarpLong, Item::Int32, integer).since(400);
+  r.field(L"bending symbol 1", [](F& f) -> BendingSymbol& { return f.m_BendingSymbol[0]; }, Item::Int16, integer)
+      .since(400);
+  r.field(L"bending symbol 2", [](F& f) -> BendingSymbol& { return f.m_BendingSymbol[1]; }, Item::Int16, integer)
+      .since(400);
+  r.field(L"double shear", &F::m_bDoubleShear, Item::Int32, integer).since(400);
+  r.field(L"part length dimension", &F::m_bDrawPartLenDim, Item::Int32, flag290).since(701);
+  r.field(L"group line", &F::m_bDrawGroupLine, Item::Int32, flag290).since(701);
+  r.field(L"number of bars", &F::m_bDrawNrOfBars, Item::Int32, flag290).since(802);
+  r.field(L"bar-mark length", &F::m_bDrawLenOfBM, Item::Int32, flag290).since(900);
+  r.field(L"length from vertex", &F::m_LenFromVertex, Item::Int16, integer).since(600);
+  r.field(L"length from vertex mode", &F::m_LenFromVertexMode, Item::Int32, integer)
+      .sinceDerived(1104, [](const F& f) { return f.m_LenFromVertex >= 0 ? 2 : 0; });
+  r.field(L"created by version", &F::m_CreateVersion, Item::Int32, word).since(700);
+  r.field(L"variable-length alignment", &F::m_StVarAlign, Item::Int32, integer).since(900);
+  r.field(L"extension", &F::m_ExtData, Item::BinaryChunk, {310, Item::BinaryChunk});
+  // Records before 700 were created by their own version; before 900 the
+  // alignment stands in the extension chunk.
+  r.older(700, [](F& f, int v) { f.m_CreateVersion = v; });
+  r.older(900, [](F& f, int) { f.m_StVarAlign = static_cast<STVARALIGN>(f.m_ExtData.value().m_StVarMidFw); });
+
+  // A copy carries the copied points (binary, from 400); a count beyond the
+  // bound or a point that does not read ends the record (67).
+  struct Copied {
+    void dwgOut(const F& f, AcDbDwgFiler& filer) const {
+      if (filer.filerType() != AcDb::kCopyFiler) return;
+      vlt::kit::writeDwg(filer, Item::Int32, static_cast<Adesk::Int32>(f.m_CopyPts.size()));
+      for (const AcGePoint3d& p : f.m_CopyPts) vlt::kit::writeDwg(filer, Item::Point3d, p);
+    }
+    bool dwgIn(F& f, AcDbDwgFiler& filer, int v) const {
+      f.m_CopyPts.clear();
+      if (filer.filerType() != AcDb::kCopyFiler || v < 400) return true;
+      Adesk::Int32 count = 0;
+      if (!vlt::kit::readDwgKeeping(filer, Item::Int32, count)) return false;
+      if (count < 0 || count >= kMostEntries) return malformedEnds(filer);
+      for (Adesk::Int32 i = 0; i < count; ++i) {
+        AcGePoint3d p;
+        if (!vlt::kit::readDwgKeeping(filer, Item::Point3d, p)) return malformedEnds(filer);
+        f.m_CopyPts.push_back(p);
+      }
+      return true;
+    }
+  };
+  r.custom(L"copied points", Copied{});
+  r.word(L"end marker", {static_cast<std::uint32_t>(kEndMarker), Item::Int32});
+
+  // A purge keeps what the view references.
+  Step<F> purge;
+  purge.dwgOut = [](const F& f, AcDbDwgFiler& filer) {
+    if (filer.filerType() == AcDb::kPurgeFiler) f.dwgOutFieldsPurge(&filer);
+  };
+  r.custom(L"purge", purge);
+
+  // A whole record enters its follow-up work; a set list of a binary file
+  // record without sets of bars goes.
+  Step<F> read;
+  read.dwgIn = [](F& f, AcDbDwgFiler& filer, int v) {
+    if (filer.filerStatus() != Acad::eOk) return;
+    AcDbDatabase* db = vlt::rebar::recordDatabase(f, filer.database());
+    f.afterRead(db, filer.filerType() == AcDb::kFileFiler);
+    f.m_ConvertS2Pending = false;
+    if (getProtExt() == nullptr || filer.filerType() != AcDb::kFileFiler || v < 200 ||
+        !(f.m_ChildIdList.isEmpty() || f.m_ChildIdList[0].isNull()))
+      return;
+    try {
+      VLT_DOZTransactionManager manager(db);
+      const Acad::ErrorStatus es = f.erase(Adesk::kTrue);
+      VLT_ASSERT(es == Acad::eOk)(static_cast<int>(es)).warning("a set list without sets of bars stays");
+    } catch (const std::runtime_error&) {
+      VLT_ASSERT(!"no transaction to erase a set list without sets of bars");
+    }
+  };
+  read.dxfIn = [](F& f, AcDbDxfFiler& filer, int) {
+    if (filer.filerStatus() == Acad::eOk)
+      f.afterRead(vlt::rebar::recordDatabase(f, filer.database()), filer.filerType() == AcDb::kFileFiler);
+    return true;
+  };
+  r.custom(L"follow-up", read);
+  r.afterRead([](F& f, Acad::ErrorStatus) { f.m_ConvertS2Pending = false; });
+}
 
 Acad::ErrorStatus VLT_CRcSLView::dwgOutFields(AcDbDwgFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertReadEnabled();
-    VLT_ASSERT_STATUS(dwgOutFieldsRc(filer));
-    writeInt32(filer, static_cast<Adesk::Int32>(m_LLOffset.size()));
-    for (const AcGeVector3d& v : m_LLOffset) writeVector3d(filer, v);
-    VLT_ASSERT_STATUS(m_SLSoBData.dwgOutFields(filer, this));
-    writeDouble(filer, m_Diameter);
-    writeInt32(filer, static_cast<Adesk::Int32>(m_Multiplier));
-    writeString(filer, m_Material);
-    writeString(filer, m_Label);
-    writeString(filer, m_AddLabelText);
-    writeString(filer, m_Text);
-    writeInt32(filer, m_LayingType);
-    writeFlag(filer, m_DrawTextBlock);
-    writeFlag(filer, m_DrawAsExtract);
-    writeInt32(filer, m_DrawAsExtractType);
-    writeVector3d(filer, m_ExInFwViewDir);
-    writeFlag(filer, m_AsSingleBarLay);
-    VLT_ASSERT_STATUS(filer->writeSoftPointerId(m_ConnectedTo));
-    VLT_ASSERT_STATUS(filer->writeHardPointerId(m_RcStyleId));
-    VLT_ASSERT_STATUS(filer->writeSoftPointerId(m_FrameWorkId));
-    writeDouble(filer, m_LapLength);
-    writeFlag(filer, m_Alignment);
-    writeString(filer, vlt::rebar::stageNameOf(vlt::rebar::recordDatabase(*this, nullptr), m_SoCId));
-    writeDouble(filer, m_DistTo1stBar);
-    writeFlag(filer, m_HarpLong);
-    writeInt16(filer, m_BendingSymbol[0]);
-    writeInt16(filer, m_BendingSymbol[1]);
-    writeFlag(filer, m_bDoubleShear);
-    writeFlag(filer, m_bDrawPartLenDim);
-    writeFlag(filer, m_bDrawGroupLine);
-    writeFlag(filer, m_bDrawNrOfBars);
-    writeFlag(filer, m_bDrawLenOfBM);
-    writeInt16(filer, m_LenFromVertex);
-    writeInt32(filer, m_LenFromVertexMode);
-    writeInt32(filer, m_CreateVersion);
-    writeInt32(filer, m_StVarAlign);
-    VLT_ASSERT_STATUS(vlt_dwgOutBinaryChunk(m_ExtData, filer));
-    if (filer->filerType() == AcDb::kCopyFiler) {
-      writeInt32(filer, static_cast<Adesk::Int32>(m_CopyPts.size()));
-      for (const AcGePoint3d& p : m_CopyPts) VLT_ASSERT_STATUS(filer->writePoint3d(p));
-    }
-    writeInt32(filer, kEndMarker);
-    if (filer->filerType() == AcDb::kPurgeFiler) dwgOutFieldsPurge(filer);
-    return filer->filerStatus();
-  });
+  return vlt::kit::writeDwgFields(*this, filer, [&] { return AcDbPolyline::dwgOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CRcSLView::dwgInFields(AcDbDwgFiler* filer) {
-  return vlt::kit::shielded(Acad::eDwgReadFailed, [&] {
-    assertWriteEnabled();
-    long version = 0;
-    const Acad::ErrorStatus base = dwgInFieldsRc(filer, version);
-    if (base == Acad::eMakeMeProxy) return base;
-    VLT_ASSERT_STATUS(base);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    const Acad::ErrorStatus own = readOwnDwg(filer, version);
-    AcDbDatabase* db = vlt::rebar::recordDatabase(*this, filer->database());
-    if (own == Acad::eOk) afterRead(db, filer->filerType() == AcDb::kFileFiler);
-    m_ConvertS2Pending = false;
-    if (own != Acad::eOk) return own;
-    if (getProtExt() != nullptr && filer->filerType() == AcDb::kFileFiler && version >= 200 &&
-        (m_ChildIdList.isEmpty() || m_ChildIdList[0].isNull())) {
-      try {
-        VLT_DOZTransactionManager manager(db);
-        const Acad::ErrorStatus es = erase(Adesk::kTrue);
-        VLT_ASSERT(es == Acad::eOk)(static_cast<int>(es)).warning("a set list without sets of bars stays");
-      } catch (const std::runtime_error&) {
-        VLT_ASSERT(!"no transaction to erase a set list without sets of bars");
-      }
-    }
-    return filer->filerStatus();
-  });
+  return vlt::kit::readDwgFields(*this, filer, [&] { return AcDbPolyline::dwgInFields(filer); });
 }
-
-Acad::ErrorStatus VLT_CRcSLView::readOwnDwg(AcDbDwgFiler* filer, long version) {
-  Adesk::Int32 n = 0;
-  if (!readInt32(filer, n)) return filer->filerStatus();
-  if (n < 0 || n >= kMostEntries) return malformed(filer);
-  std::vector<AcGeVector3d> offsets;
-  for (Adesk::Int32 i = 0; i < n; ++i) {
-    AcGeVector3d v;
-    if (!readVector3d(filer, v)) return malformed(filer);
-    offsets.push_back(v);
-  }
-  m_LLOffset = std::move(offsets);
-  if (version >= 800) {
-    VLT_ASSERT_STATUS(m_SLSoBData.dwgInFields(filer, version));
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  } else {
-    double angle = 0.0;
-    if (!readDouble(filer, angle)) angle = 0.0;
-    takeOldBlockAngle(angle);
-  }
-  if (version >= 200) {
-    readDouble(filer, m_Diameter);
-    readInt32Into(filer, m_Multiplier);
-    readString(filer, m_Material);
-    readString(filer, m_Label);
-    if ((version >= 500 && version < 1100) || version >= 1104) readString(filer, m_AddLabelText);
-    readString(filer, m_Text);
-    readInt32Into(filer, m_LayingType);
-    convertOldLayingType(version);
-    readFlagInto(filer, m_DrawTextBlock);
-    if (version >= 300) readFlagInto(filer, m_DrawAsExtract);
-    if (version >= 1200) readInt32Into(filer, m_DrawAsExtractType);
-    if (version >= 300) readVector3d(filer, m_ExInFwViewDir);
-    if (version >= 400) readFlagInto(filer, m_AsSingleBarLay);
-    AcDbSoftPointerId connected;
-    VLT_ASSERT_STATUS(filer->readSoftPointerId(&connected));
-    m_ConnectedTo = connected;
-    AcDbHardPointerId style;
-    filer->readHardPointerId(&style);
-    m_RcStyleId = style;
-  }
-  if (version >= 300) {
-    AcDbSoftPointerId frameWork;
-    VLT_ASSERT_STATUS(filer->readSoftPointerId(&frameWork));
-    m_FrameWorkId = frameWork;
-    readDouble(filer, m_LapLength);
-    readFlagInto(filer, m_Alignment);
-    CString stage;
-    if (readString(filer, stage))
-      m_SoCId = vlt::rebar::stageIdFor(vlt::rebar::recordDatabase(*this, filer->database()), stage);
-  }
-  if (version >= 301) readDouble(filer, m_DistTo1stBar);
-  if (version >= 400) {
-    readFlagInto(filer, m_HarpLong);
-    readInt16Into(filer, m_BendingSymbol[0]);
-    readInt16Into(filer, m_BendingSymbol[1]);
-    readFlagInto(filer, m_bDoubleShear);
-  }
-  if (version >= 701) {
-    readFlagInto(filer, m_bDrawPartLenDim);
-    readFlagInto(filer, m_bDrawGroupLine);
-  }
-  if (version >= 802) readFlagInto(filer, m_bDrawNrOfBars);
-  if (version >= 900) readFlagInto(filer, m_bDrawLenOfBM);
-  if (version >= 600) readInt16Into(filer, m_LenFromVertex);
-  if (version >= 1104)
-    readInt32Into(filer, m_LenFromVertexMode);
-  else
-    m_LenFromVertexMode = m_LenFromVertex >= 0 ? 2 : 0;
-  if (version >= 700)
-    readInt32Into(filer, m_CreateVersion);
-  else
-    m_CreateVersion = static_cast<int>(version);
-  if (version >= 900) readInt32Into(filer, m_StVarAlign);
-  VLT_ASSERT_STATUS(vlt_dwgInBinaryChunk(m_ExtData, filer));
-  if (version < 900) m_StVarAlign = static_cast<STVARALIGN>(m_ExtData.value().m_StVarMidFw);
-  m_CopyPts.clear();
-  if (filer->filerType() == AcDb::kCopyFiler && version >= 400) {
-    Adesk::Int32 count = 0;
-    if (!readInt32(filer, count)) return filer->filerStatus();
-    if (count < 0 || count >= kMostEntries) return malformed(filer);
-    for (Adesk::Int32 i = 0; i < count; ++i) {
-      AcGePoint3d p;
-      if (filer->readPoint3d(&p) != Acad::eOk || filer->filerStatus() != Acad::eOk) return malformed(filer);
-      m_CopyPts.push_back(p);
-    }
-  }
-  Adesk::Int32 marker = 0;
-  readInt32(filer, marker);
-  return filer->filerStatus();
-}
-
-// DXF.
-
 Acad::ErrorStatus VLT_CRcSLView::dxfOutFields(AcDbDxfFiler* filer) const {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    if (avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
-    assertReadEnabled();
-    using vlt::rebar::dxf::writeInteger;
-    using vlt::rebar::dxf::writeText;
-    VLT_ASSERT_STATUS(dxfOutFieldsRc(filer, L"VLT_CRcSLView"));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_LLOffset.size())));
-    for (const AcGeVector3d& v : m_LLOffset) VLT_ASSERT_STATUS(filer->writeVector3d(10, v));
-    VLT_ASSERT_STATUS(m_SLSoBData.dxfOutFields(filer));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_Diameter));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, static_cast<Adesk::Int32>(m_Multiplier)));
-    writeText(filer, m_Material);
-    writeText(filer, m_Label);
-    writeText(filer, m_AddLabelText);
-    writeText(filer, m_Text);
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_LayingType));
-    writeInteger(filer, 70, m_DrawTextBlock);
-    writeInteger(filer, 70, m_DrawAsExtract);
-    writeInteger(filer, 70, m_DrawAsExtractType);
-    VLT_ASSERT_STATUS(filer->writeVector3d(10, m_ExInFwViewDir));
-    writeInteger(filer, 70, m_AsSingleBarLay);
-    VLT_ASSERT_STATUS(filer->writeObjectId(330, m_ConnectedTo));
-    VLT_ASSERT_STATUS(filer->writeObjectId(340, m_RcStyleId));
-    VLT_ASSERT_STATUS(filer->writeObjectId(330, m_FrameWorkId));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_LapLength));
-    writeInteger(filer, 70, m_Alignment);
-    writeText(filer, vlt::rebar::stageNameOf(vlt::rebar::recordDatabase(*this, nullptr), m_SoCId));
-    VLT_ASSERT_STATUS(filer->writeDouble(40, m_DistTo1stBar));
-    writeInteger(filer, 70, m_HarpLong);
-    writeInteger(filer, 70, m_BendingSymbol[0]);
-    writeInteger(filer, 70, m_BendingSymbol[1]);
-    writeInteger(filer, 70, m_bDoubleShear);
-    writeBool290(filer, m_bDrawPartLenDim);
-    writeBool290(filer, m_bDrawGroupLine);
-    writeBool290(filer, m_bDrawNrOfBars);
-    writeBool290(filer, m_bDrawLenOfBM);
-    writeInteger(filer, 70, m_LenFromVertex);
-    writeInteger(filer, 70, m_LenFromVertexMode);
-    VLT_ASSERT_STATUS(filer->writeInt32(90, m_CreateVersion));
-    writeInteger(filer, 70, m_StVarAlign);
-    VLT_ASSERT_STATUS(vlt_dxfOutBinaryChunk(m_ExtData, filer));
-    VLT_ASSERT_STATUS(filer->writeInt32(90, kEndMarker));
-    return filer->filerStatus();
-  });
+  if (filer != nullptr && avoidR12DXFOUT(this, filer) != 0) return Acad::eOk;
+  return vlt::kit::writeDxfFields(*this, filer, [&] { return AcDbPolyline::dxfOutFields(filer); });
 }
-
 Acad::ErrorStatus VLT_CRcSLView::dxfInFields(AcDbDxfFiler* filer) {
-  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] {
-    assertWriteEnabled();
-    long version = 0;
-    const Acad::ErrorStatus base = dxfInFieldsRc(filer, L"VLT_CRcSLView", version);
-    if (base == Acad::eMakeMeProxy || base == Acad::eBadDxfSequence) return base;
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    const Acad::ErrorStatus own = readOwnDxf(filer, version);
-    if (own == Acad::eOk)
-      afterRead(vlt::rebar::recordDatabase(*this, filer->database()), filer->filerType() == AcDb::kFileFiler);
-    m_ConvertS2Pending = false;
-    return own;
-  });
-}
-
-Acad::ErrorStatus VLT_CRcSLView::readOwnDxf(AcDbDxfFiler* filer, long version) {
-  vlt::rebar::DxfPositionalReader in(filer);
-  Adesk::Int32 n = 0;
-  if (!in.int32(n)) return in.status();
-  if (n < 0 || n >= kMostEntries) return malformed(filer);
-  std::vector<AcGeVector3d> offsets;
-  for (Adesk::Int32 i = 0; i < n; ++i) {
-    AcGeVector3d v;
-    if (!in.vector(v)) return in.status();
-    offsets.push_back(v);
-  }
-  m_LLOffset = std::move(offsets);
-  if (version >= 800) {
-    m_SLSoBData.dxfInFields(filer, version);
-    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-  } else {
-    double angle = 0.0;
-    if (!in.real(angle)) return in.status();
-    takeOldBlockAngle(angle);
-  }
-  in.real(m_Diameter);
-  Adesk::Int32 multiplier = 0;
-  if (in.int32(multiplier)) m_Multiplier = multiplier;
-  in.text(m_Material);
-  in.text(m_Label);
-  if ((version >= 500 && version < 1100) || version >= 1104) in.text(m_AddLabelText);
-  in.text(m_Text);
-  Adesk::Int32 type = 0;
-  if (in.int32(type)) m_LayingType = static_cast<VLT_CRcEnums::LayingType>(type);
-  convertOldLayingType(version);
-  in.int16Into(m_DrawTextBlock);
-  if (version >= 300) in.int16Into(m_DrawAsExtract);
-  if (version >= 1200) in.int16Into(m_DrawAsExtractType);
-  if (version >= 300) in.vector(m_ExInFwViewDir);
-  if (version >= 400) in.int16Into(m_AsSingleBarLay);
-  in.id(m_ConnectedTo);
-  in.id(m_RcStyleId);
-  if (version >= 300) {
-    in.id(m_FrameWorkId);
-    in.real(m_LapLength);
-    in.int16Into(m_Alignment);
-    CString stage;
-    if (in.text(stage))
-      m_SoCId = vlt::rebar::stageIdFor(vlt::rebar::recordDatabase(*this, filer->database()), stage);
-  }
-  if (version >= 301) in.real(m_DistTo1stBar);
-  if (version >= 400) {
-    in.int16Into(m_HarpLong);
-    in.int16Into(m_BendingSymbol[0]);
-    in.int16Into(m_BendingSymbol[1]);
-    in.int16Into(m_bDoubleShear);
-  }
-  if (version >= 701) {
-    in.int16Into(m_bDrawPartLenDim);
-    in.int16Into(m_bDrawGroupLine);
-  }
-  if (version >= 802) in.int16Into(m_bDrawNrOfBars);
-  if (version >= 900) in.int16Into(m_bDrawLenOfBM);
-  if (version >= 600) in.int16Into(m_LenFromVertex);
-  if (version >= 1104)
-    in.int16Into(m_LenFromVertexMode);
-  else
-    m_LenFromVertexMode = m_LenFromVertex >= 0 ? 2 : 0;
-  if (version >= 700) {
-    Adesk::Int32 created = 0;
-    if (in.int32(created)) m_CreateVersion = created;
-  } else {
-    m_CreateVersion = static_cast<int>(version);
-  }
-  if (version >= 900) in.int16Into(m_StVarAlign);
-  in.chunk(m_ExtData);
-  if (version < 900) m_StVarAlign = static_cast<STVARALIGN>(m_ExtData.value().m_StVarMidFw);
-  Adesk::Int32 marker = 0;
-  in.int32(marker);
-  return in.status();
+  return vlt::kit::readDxfFields(*this, filer, [&] { return AcDbPolyline::dxfInFields(filer); });
 }
