@@ -9,13 +9,12 @@
 #include "fixture.h"
 
 #include "core/acstring.h"
-#include "core/textcodec.h"
 #include "db/dbents.h"
 #include "vltaxisplace/linkactions.h"
 #include "vltmodulekit/testing/keptfile.h"
+#include "vltmodulekit/testing/recordreports.h"
 #include "vlt_testpath.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -74,12 +73,7 @@ class RecordReportsTest : public AxisTest {
     vlt::smartassert::testing::AssertRecorder raised;
     const Acad::ErrorStatus es = action->dwgInFields(&in);
     std::ostringstream out;
-    out << static_cast<int>(es);
-    for (const auto& a : raised.records()) {
-      out << " [" << a.expression();
-      for (const auto& [name, value] : a.values()) out << " " << vlt::host::wideToUtf8(name) << "=" << vlt::host::wideToUtf8(value);
-      out << "]";
-    }
+    out << static_cast<int>(es) << vlt::kit::testing::raisedText(raised);
     if (values) {
       std::deque<std::pair<std::string, std::string>> shown;
       action->getDisplayPropertyValues(shown);
@@ -94,58 +88,24 @@ class RecordReportsTest : public AxisTest {
     return out.str();
   }
 
+  std::vector<std::uint8_t> encoded(Adesk::UInt32 word) {
+    BinaryDwgFiler f(AcDb::kFileFiler, db);
+    f.writeUInt32(word);
+    return f.data();
+  }
+
   std::string reportsOf(const RecordCase& c) {
-    std::ostringstream out;
-    out << "== " << c.name << "\n";
     BinaryDwgFiler record(AcDb::kFileFiler, db);
     c.write(record);
-    const std::vector<std::uint8_t>& bytes = record.data();
-    out << "bytes:";
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      static const char* const kHex = "0123456789abcdef";
-      if (i % 32 == 0) out << "\n ";
-      out << kHex[bytes[i] >> 4] << kHex[bytes[i] & 15];
-    }
-    out << "\nwhole: " << readOf(c, bytes, record, true) << "\n";
-    // Cut lengths with the same answer in one line.
-    std::string run;
-    std::size_t first = 0;
-    for (std::size_t n = 0; n <= bytes.size(); ++n) {
-      std::string answer = readOf(c, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + n), record, false);
-      if (n == bytes.size()) answer += " (whole)";
-      if (n > 0 && answer != run) {
-        out << "cut " << first << (n - 1 > first ? "-" + std::to_string(n - 1) : "") << ": " << run << "\n";
-        first = n;
-      }
-      run = answer;
-    }
-    out << "cut " << first << (bytes.size() > first ? "-" + std::to_string(bytes.size()) : "") << ": " << run << "\n";
-    // A word of the record (its version at the front, its end word at the
-    // end) replaced by another.
-    auto encoded = [this](Adesk::UInt32 word) {
-      BinaryDwgFiler f(AcDb::kFileFiler, db);
-      f.writeUInt32(word);
-      return f.data();
-    };
-    auto replaced = [&](bool atEnd, Adesk::UInt32 word, Adesk::UInt32 other) {
-      const std::vector<std::uint8_t> was = encoded(word);
-      const std::vector<std::uint8_t> now = encoded(other);
-      EXPECT_GE(bytes.size(), was.size());
-      std::vector<std::uint8_t> b;
-      if (atEnd) {
-        EXPECT_TRUE(std::equal(was.begin(), was.end(), bytes.end() - was.size())) << c.name;
-        b.assign(bytes.begin(), bytes.end() - was.size());
-        b.insert(b.end(), now.begin(), now.end());
-      } else {
-        EXPECT_TRUE(std::equal(was.begin(), was.end(), bytes.begin())) << c.name;
-        b = now;
-        b.insert(b.end(), bytes.begin() + was.size(), bytes.end());
-      }
-      return readOf(c, std::move(b), record, false);
-    };
-    if (c.current) out << "newer version: " << replaced(false, c.version, c.version + 1) << "\n";
-    out << "other end word: " << replaced(true, c.magic, c.magic ^ 0x10u) << "\n";
-    return out.str();
+    vlt::kit::testing::KeptRecord kept;
+    kept.name = c.name;
+    kept.bytes = record.data();
+    kept.read = [&](std::vector<std::uint8_t> bytes, bool whole) { return readOf(c, std::move(bytes), record, whole); };
+    kept.version = encoded(c.version);
+    if (c.current) kept.newer = encoded(c.version + 1);
+    kept.endWord = encoded(c.magic);
+    kept.otherEndWord = encoded(c.magic ^ 0x10u);
+    return vlt::kit::testing::reportsOf(kept);
   }
 
   std::vector<RecordCase> cases() {

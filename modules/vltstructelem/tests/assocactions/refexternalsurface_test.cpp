@@ -10,6 +10,7 @@
 #include "vltassoc/action.h"
 #include "vltassoc/assocaction.h"
 #include "vltstructelem/refexternalsurface.h"
+#include "surfacerecord.h"
 
 #include "db/dbapserv.h"
 #include "db/dbassocdependency.h"
@@ -31,45 +32,8 @@ namespace {
 
 using vlt::AssocAction_RefToExternalSurface;
 using Action = AssocAction_RefToExternalSurface;
-
-// What a hand-written record holds.
-struct Parts {
-  Adesk::UInt32 version = Action::kVersion;
-  AcDbObjectId source;
-  bool withFace = true;
-  AcDbSubentId face{AcDb::kFaceSubentType, 2};
-  AcDbObjectId assocVar;
-  Adesk::UInt32 magic = Action::kMagic;
-  const wchar_t* name = L"surface";
-  // The face record under another class name.
-  const wchar_t* faceClass = nullptr;
-};
-
-void writeRecord(BinaryDwgFiler& out, const Parts& p) {
-  out.writeUInt32(p.version);
-  // The link action's base record: version 3, priority, name, flags, end word.
-  out.writeUInt32(3);
-  out.writeInt32(5);
-  out.writeString(p.name);
-  out.writeUInt32(2);
-  out.writeUInt32(0x12340001u);
-  if (p.version > 1) {
-    out.writeBool(p.withFace);
-    if (p.withFace) {
-      out.writeSoftPointerId(AcDbSoftPointerId(p.source));
-      out.writeAcDbHandle(p.source.handle());
-      if (p.faceClass == nullptr) {
-        AcDbAssocSimplePersSubentId(p.face).dwgOutFields(&out);
-      } else {
-        out.writeString(p.faceClass);
-        out.writeInt16(static_cast<Adesk::Int16>(p.face.type()));
-        out.writeInt64(p.face.index());
-      }
-    }
-  }
-  if (p.version > 2) out.writeHardPointerId(AcDbHardPointerId(p.assocVar));
-  out.writeUInt32(p.magic);
-}
+using surfacerecord::Parts;
+using surfacerecord::writeRecord;
 
 std::shared_ptr<Action> newAction() {
   return std::dynamic_pointer_cast<Action>(vlt::AssocActionRegistry::instance().create(Action::s_id()));
@@ -158,7 +122,7 @@ TEST_F(RefToExternalSurfaceTest, ReadsRecordsOfEachVersionAndWritesTheCurrentOne
     bool keepsVar;
   };
   for (const Case c : {Case{3, true, true}, Case{3, false, true}, Case{2, true, false}, Case{1, false, false}}) {
-    SCOPED_TRACE(testing::Message() << "version " << c.version << (c.withFace ? " with" : " without") << " face");
+    SCOPED_TRACE(::testing::Message() << "version " << c.version << (c.withFace ? " with" : " without") << " face");
     Parts parts;
     parts.version = c.version;
     parts.withFace = c.withFace;
