@@ -13,7 +13,7 @@
 // version 2), and when it is the source (soft pointer), its handle and the
 // persistent id's own record; the assoc variable (hard pointer, from
 // version 3); UInt32 0x12340010. A newer record or another end word answers
-// 301.
+// 301. Described once on the module kit (refexternalsurface.cpp).
 #include "vltassoc/action.h"
 #include "vltassoc/assocaction.h"
 
@@ -28,6 +28,10 @@
 #include <string>
 
 class AcDbDwgFiler;
+namespace vlt::kit {
+template <class T>
+class Fields;
+}  // namespace vlt::kit
 
 namespace vlt {
 
@@ -68,8 +72,9 @@ class AssocAction_RefToExternalSurface final : public AssocAction {
   // network; nothing without a variable.
   void unlink(const AcDbObjectId& source, const AcDbObjectId& target) override;
 
-  // Without a drawing for the source (nor a working one) nothing is written
-  // and eNoWorkingDatabase answered.
+  // The record through the kit (refexternalsurface.cpp); an exception
+  // stops at these filers.
+  static void describe(vlt::kit::Fields<AssocAction_RefToExternalSurface>& f);
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   // 301 for a newer version or another end word; a failed read's status.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -83,16 +88,8 @@ class AssocAction_RefToExternalSurface final : public AssocAction {
   // Disabled: reported, nothing changes.
   void setSourcePersSubentId(const AcDbObjectId& source, const boost::optional<AcDbSubentId>& face);
 
-  // The version word; a filer failure is thrown as its status. True for a
-  // version up to kVersion (a newer one is reported).
-  static bool readAndCheckVersion(AcDbDwgFiler& filer, unsigned long* version);
-  // The end word; a filer failure is thrown as its status. True for kMagic
-  // (another is reported).
-  static bool readAndCheckMagicNo(AcDbDwgFiler& filer);
-
  private:
   AssocAction_RefToExternalSurface();
-  Acad::ErrorStatus readFields(AcDbDwgFiler& filer);
 
   std::unique_ptr<AcDbAssocPersSubentId> m_subentId;
   AcDbObjectId m_sourceId;

@@ -2,35 +2,45 @@
 // evaluation through the assoc variable's geometry dependency and unlinking.
 #include "vltstructelem/refexternalsurface.h"
 
+#include "element/report.h"
+
 #include "db/dbapserv.h"
 #include "db/dbassocdependency.h"
 #include "db/dbassocnetwork.h"
 #include "db/dbdatabase.h"
 #include "db/dbentity.h"
+#include "db/dbobjptr.h"
 #include "db/dwgfiler.h"
 #include "vlt_assert/smartassert.h"
+#include "vltbase/kithooks.h"
 #include "vltbase/transactionmanager.h"
+#include "vltmodulekit/fields.h"
+#include "vltmodulekit/guard.h"
 
+#include <cstdint>
 #include <exception>
 #include <new>
 
 namespace vlt {
 namespace {
 
-// A failed filer call ends the read, thrown as its status.
-void orThrow(Acad::ErrorStatus es) {
-  if (es != Acad::eOk) throw es;
-}
-
-// The drawing of `id`, else (reported) the working one; null, reported
-// again, without either.
-AcDbDatabase* databaseOf(const AcDbObjectId& id) {
-  AcDbDatabase* db = id.database();
-  if (db != nullptr) return db;
-  VLT_ASSERT(db);
-  db = acdbHostApplicationServices() != nullptr ? acdbHostApplicationServices()->workingDatabase() : nullptr;
-  VLT_ASSERT(db);
-  return db;
+// The record reports in the action's own texts: a newer version and
+// another end word with both values, a face id that did not read and a
+// variable that did not read; other failed calls only end the read.
+vlt::kit::Hooks surfaceReports() {
+  vlt::kit::Hooks hooks = vlt::kit::baseHooks();
+  hooks.failedCall = [](Acad::ErrorStatus) {};
+  hooks.newerVersion = [](std::int64_t stored, int current) {
+    const auto version = static_cast<Adesk::UInt32>(stored);
+    const auto kVersion = static_cast<Adesk::UInt32>(current);
+    VLT_ASSERT(version <= kVersion)(version)(kVersion);
+  };
+  hooks.endWordMismatch = [](unsigned found, unsigned expected, const char*, const char*) {
+    const Adesk::UInt32 magic = found;
+    const Adesk::UInt32 kMagic = expected;
+    VLT_ASSERT(magic == kMagic)(magic)(kMagic);
+  };
+  return hooks;
 }
 
 // The source's faces as its protocol extension gives them for the
@@ -39,16 +49,16 @@ AcDbDatabase* databaseOf(const AcDbObjectId& id) {
 void visitSourceFaces(AcDbDatabase* db, const AcDbHandle& handle, const AcDbAssocPersSubentId* persId) {
   AcDbObjectId id;
   if (db->getAcDbObjectId(id, false, handle) != Acad::eOk || id.isNull()) return;
-  AcDbEntity* entity = nullptr;
-  if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) return;
+  // Closed on every way out, an exception from the extension too.
+  AcDbEntityPointer entity(id, AcDb::kForRead);
+  if (entity.openStatus() != Acad::eOk) return;
   const auto* pe = AcDbAssocPersSubentIdPE::cast(entity->x(AcDbAssocPersSubentIdPE::desc()));
   AcArray<AcDbSubentId> subents;
-  if (pe != nullptr && persId != nullptr && pe->getTransientSubentIds(entity, persId, subents) == Acad::eOk) {
+  if (pe != nullptr && persId != nullptr && pe->getTransientSubentIds(entity.object(), persId, subents) == Acad::eOk) {
     for (const AcDbSubentId& subent : subents) {
       std::unique_ptr<AcDbEntity> face(entity->subentPtr(AcDbFullSubentPath(id, subent)));
     }
   }
-  entity->close();
 }
 
 }  // namespace
@@ -155,92 +165,84 @@ void AssocAction_RefToExternalSurface::unlink(const AcDbObjectId&, const AcDbObj
   m_assocVarId = AcDbObjectId::kNull;
 }
 
-Acad::ErrorStatus AssocAction_RefToExternalSurface::dwgOutFields(AcDbDwgFiler* filer) const {
-  // The drawing is checked before anything is written.
-  if (databaseOf(m_sourceId) == nullptr) return Acad::eNoWorkingDatabase;
-  Acad::ErrorStatus errorStatus = Acad::eOk;
-  const auto failed = [&](Acad::ErrorStatus es) {
-    errorStatus = es;
-    VLT_ASSERT(errorStatus == Acad::eOk)(errorStatus);
-    return es != Acad::eOk;
+// The record, binary only: the UInt32 version first and the magic word
+// last; the face (from version 2) and the variable (from version 3) as
+// steps of their own.
+void AssocAction_RefToExternalSurface::describe(vlt::kit::Fields<AssocAction_RefToExternalSurface>& f) {
+  using A = AssocAction_RefToExternalSurface;
+  using vlt::kit::Item;
+  // Whether a face is held; when it is, the source, its handle and the
+  // persistent id's own record. A record read replaces what was held; the
+  // source's faces are looked at once the id has read.
+  struct Face {
+    void dwgOut(const A& a, AcDbDwgFiler& filer) const {
+      filer.writeBool(a.m_subentId != nullptr);
+      if (a.m_subentId == nullptr) return;
+      filer.writeSoftPointerId(AcDbSoftPointerId(a.m_sourceId));
+      filer.writeAcDbHandle(a.m_sourceId.handle());
+      const Acad::ErrorStatus es = a.m_subentId->dwgOutFields(&filer);
+      if (es != Acad::eOk && filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+    }
+    bool dwgIn(A& a, AcDbDwgFiler& filer, int version) const {
+      a.m_sourceId = AcDbObjectId::kNull;
+      a.m_subentId.reset();
+      if (version < 2) return true;
+      bool held = false;
+      if (filer.readBool(&held) != Acad::eOk) return false;
+      if (!held) return true;
+      AcDbSoftPointerId source;
+      if (filer.readSoftPointerId(&source) != Acad::eOk) return false;
+      a.m_sourceId = source;
+      AcDbHandle handle;
+      if (filer.readAcDbHandle(&handle) != Acad::eOk) return false;
+      AcDbAssocPersSubentId* made = nullptr;
+      const Acad::ErrorStatus es = AcDbAssocPersSubentId::createObjectAndDwgInFields(a.m_sourceId.database(), &filer, made);
+      a.m_subentId.reset(made);
+      if (a.m_subentId == nullptr) {
+        VLT_BE_REPORT("m_subentId");
+      } else if (a.m_subentId->isNull()) {
+        VLT_BE_REPORT("!m_subentId->isNull()");
+      }
+      if (es != Acad::eOk) {
+        if (filer.filerStatus() == Acad::eOk) filer.setFilerStatus(es);
+        return false;
+      }
+      if (handle.isNull()) return true;
+      // The drawing being read holds the source.
+      AcDbDatabase* db = a.m_sourceId.database() != nullptr ? a.m_sourceId.database() : filer.database();
+      if (db != nullptr) visitSourceFaces(db, handle, a.m_subentId.get());
+      return true;
+    }
   };
-  if (failed(filer->writeUInt32(kVersion))) return errorStatus;
-  if (failed(AssocAction::dwgOutFields(filer))) return errorStatus;
-  if (failed(filer->writeBool(m_subentId != nullptr))) return errorStatus;
-  if (m_subentId != nullptr) {
-    if (failed(filer->writeSoftPointerId(AcDbSoftPointerId(m_sourceId)))) return errorStatus;
-    if (failed(filer->writeAcDbHandle(m_sourceId.handle()))) return errorStatus;
-    if (failed(m_subentId->dwgOutFields(filer))) return errorStatus;
-  }
-  if (failed(filer->writeHardPointerId(AcDbHardPointerId(m_assocVarId)))) return errorStatus;
-  if (failed(filer->writeUInt32(kMagic))) return errorStatus;
-  return Acad::eOk;
+  // The variable, from version 3; a read that fails is reported.
+  struct Variable {
+    void dwgOut(const A& a, AcDbDwgFiler& filer) const { filer.writeHardPointerId(AcDbHardPointerId(a.m_assocVarId)); }
+    bool dwgIn(A& a, AcDbDwgFiler& filer, int version) const {
+      if (version < 3) {
+        a.m_assocVarId = AcDbObjectId::kNull;
+        return true;
+      }
+      AcDbHardPointerId assocVarId;
+      const Acad::ErrorStatus es = filer.readHardPointerId(&assocVarId);
+      VLT_ASSERT_MSG(es == Acad::eOk, "filer->readHardPointerId(&assocVarId)")(es);
+      if (es != Acad::eOk) return false;
+      a.m_assocVarId = assocVarId;
+      return true;
+    }
+  };
+  f.reports(surfaceReports()).version(Item::UInt32, static_cast<int>(kVersion), {90, Item::UInt32});
+  f.base<AssocAction>(L"action");
+  f.custom(L"face", Face{});
+  f.custom(L"variable", Variable{});
+  f.word(L"magic", vlt::kit::EndWord{kMagic, Item::UInt32, vlt::kit::EndCheck::Compare}.reported({"magic == kMagic"}));
 }
 
-bool AssocAction_RefToExternalSurface::readAndCheckVersion(AcDbDwgFiler& filer, unsigned long* stored) {
-  Adesk::UInt32 version = 0;
-  orThrow(filer.readUInt32(&version));
-  VLT_ASSERT(version <= kVersion)(version)(kVersion);
-  if (stored != nullptr) *stored = version;
-  return version <= kVersion;
-}
-
-bool AssocAction_RefToExternalSurface::readAndCheckMagicNo(AcDbDwgFiler& filer) {
-  Adesk::UInt32 magic = 0;
-  orThrow(filer.readUInt32(&magic));
-  VLT_ASSERT(magic == kMagic)(magic)(kMagic);
-  return magic == kMagic;
+Acad::ErrorStatus AssocAction_RefToExternalSurface::dwgOutFields(AcDbDwgFiler* filer) const {
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return vlt::kit::writePart(*this, *filer); });
 }
 
 Acad::ErrorStatus AssocAction_RefToExternalSurface::dwgInFields(AcDbDwgFiler* filer) {
-  try {
-    return readFields(*filer);
-  } catch (Acad::ErrorStatus es) {
-    return es;
-  } catch (const std::exception&) {
-    return Acad::eInvalidInput;
-  }
-}
-
-Acad::ErrorStatus AssocAction_RefToExternalSurface::readFields(AcDbDwgFiler& filer) {
-  unsigned long version = 0;
-  if (!readAndCheckVersion(filer, &version)) return Acad::eMakeMeProxy;
-  if (const Acad::ErrorStatus es = AssocAction::dwgInFields(&filer); es != Acad::eOk) return es;
-  m_sourceId = AcDbObjectId::kNull;
-  m_subentId.reset();
-  AcDbHandle handle;
-  if (version > 1) {
-    bool hasSubent = false;
-    orThrow(filer.readBool(&hasSubent));
-    if (hasSubent) {
-      AcDbSoftPointerId source;
-      orThrow(filer.readSoftPointerId(&source));
-      m_sourceId = source;
-      orThrow(filer.readAcDbHandle(&handle));
-      AcDbAssocPersSubentId* made = nullptr;
-      const Acad::ErrorStatus es =
-          AcDbAssocPersSubentId::createObjectAndDwgInFields(m_sourceId.database(), &filer, made);
-      m_subentId.reset(made);
-      VLT_ASSERT(m_subentId);
-      if (m_subentId != nullptr) {
-        VLT_ASSERT(!m_subentId->isNull());
-      }
-      orThrow(es);
-    }
-  }
-  if (!handle.isNull()) {
-    if (AcDbDatabase* db = databaseOf(m_sourceId)) visitSourceFaces(db, handle, m_subentId.get());
-  }
-  if (version == 3) {
-    AcDbHardPointerId assocVarId;
-    const Acad::ErrorStatus es = filer.readHardPointerId(&assocVarId);
-    VLT_ASSERT_MSG(es == Acad::eOk, "filer->readHardPointerId(&assocVarId)")(es);
-    orThrow(es);
-    m_assocVarId = assocVarId;
-  } else {
-    m_assocVarId = AcDbObjectId::kNull;
-  }
-  return readAndCheckMagicNo(filer) ? Acad::eOk : Acad::eMakeMeProxy;
+  return vlt::kit::shielded(vlt::kit::kCaughtException, [&] { return vlt::kit::readPart(*this, *filer); });
 }
 
 }  // namespace vlt

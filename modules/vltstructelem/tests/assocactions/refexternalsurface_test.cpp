@@ -10,6 +10,7 @@
 #include "vltassoc/action.h"
 #include "vltassoc/assocaction.h"
 #include "vltstructelem/refexternalsurface.h"
+#include "vltmodulekit/guard.h"
 #include "surfacerecord.h"
 
 #include "db/dbapserv.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -162,9 +164,8 @@ TEST_F(RefToExternalSurfaceTest, ReadsRecordsOfEachVersionAndWritesTheCurrentOne
     EXPECT_EQ(back->persSubentId(), nullptr);
     EXPECT_TRUE(back->sourceId().isNull());
   }
-  // Only the writes of actions without a source are reported.
-  EXPECT_EQ(asserts.count(), asserts.count("db"));
-  EXPECT_EQ(asserts.count("db"), 2u);
+  // Nothing is reported, also for the writes of actions without a source.
+  EXPECT_EQ(asserts.count(), 0u);
 }
 
 TEST_F(RefToExternalSurfaceTest, RefusesNewerRecordsOtherEndWordsAndCutRecords) {
@@ -200,27 +201,26 @@ TEST_F(RefToExternalSurfaceTest, RefusesNewerRecordsOtherEndWordsAndCutRecords) 
   EXPECT_EQ(asserts.count("m_subentId"), 1u);
 }
 
-TEST_F(RefToExternalSurfaceTest, WritesNothingWithoutADrawing) {
+// The record needs no drawing: an action without a source writes the same
+// record with and without a working drawing, and reports nothing.
+TEST_F(RefToExternalSurfaceTest, WritesItsRecordWithoutADrawing) {
   const std::shared_ptr<Action> action = newAction();
-  {
+  // Version, base record, false, the variable and the end word.
+  Parts empty;
+  empty.withFace = false;
+  empty.name = L"";
+  auto want = recordOf(db, [&](BinaryDwgFiler& o) { writeRecord(o, empty); });
+  for (bool working : {true, false}) {
+    SCOPED_TRACE(working ? "with a working drawing" : "without one");
+    AcDbDatabase* was = acdbHostApplicationServices()->workingDatabase();
+    if (!working) acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     BinaryDwgFiler out(AcDb::kFileFiler, db);
-    ASSERT_EQ(action->dwgOutFields(&out), Acad::eOk);
-    EXPECT_EQ(asserts.count("db"), 1u);
-    // Version, base record, false, the variable and the end word.
-    Parts empty;
-    empty.withFace = false;
-    empty.name = L"";
-    auto want = recordOf(db, [&](BinaryDwgFiler& o) { writeRecord(o, empty); });
+    const Acad::ErrorStatus es = action->dwgOutFields(&out);
+    acdbHostApplicationServices()->setWorkingDatabase(was);
+    EXPECT_EQ(es, Acad::eOk);
     EXPECT_EQ(out.data(), want->data());
   }
-  asserts.clear();
-  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  BinaryDwgFiler out(AcDb::kFileFiler, db);
-  EXPECT_EQ(action->dwgOutFields(&out), Acad::eNoWorkingDatabase);
-  acdbHostApplicationServices()->setWorkingDatabase(working);
-  EXPECT_EQ(asserts.count("db"), 2u);
-  EXPECT_TRUE(out.data().empty()) << "nothing written";
+  EXPECT_EQ(asserts.count(), 0u);
 }
 
 TEST_F(RefToExternalSurfaceTest, EvaluationHandsTheFaceToTheTransferFunction) {
@@ -435,6 +435,31 @@ TEST_F(RefToExternalSurfaceTest, ReadingLooksAtTheSourceOpenedForReadOnly) {
   AcDbLine::desc()->delX(AcDbAssocPersSubentIdPE::desc());
   EXPECT_EQ(es, Acad::eOk);
   EXPECT_EQ(pe.asked, 1);
+}
+
+// An extension that throws while the reader looks at the source: the
+// exception stops at the reader, which answers the kit's caught status, and
+// the source is closed again.
+class ThrowingPE : public AcDbAssocPersSubentIdPE {
+ public:
+  Acad::ErrorStatus getTransientSubentIds(const AcDbEntity*, const AcDbAssocPersSubentId*,
+                                          AcArray<AcDbSubentId>&) const override {
+    throw std::runtime_error("extension failed");
+  }
+};
+
+TEST_F(RefToExternalSurfaceTest, AnExceptionWhileReadingStopsAtTheReader) {
+  ThrowingPE pe;
+  AcDbLine::desc()->addX(AcDbAssocPersSubentIdPE::desc(), &pe);
+  Parts parts;
+  parts.source = addLine();
+  Acad::ErrorStatus es = Acad::eOk;
+  EXPECT_NO_THROW(read(parts, &es));
+  AcDbLine::desc()->delX(AcDbAssocPersSubentIdPE::desc());
+  EXPECT_EQ(es, vlt::kit::kCaughtException);
+  AcDbEntity* line = nullptr;
+  ASSERT_EQ(acdbOpenAcDbEntity(line, parts.source, AcDb::kForWrite), Acad::eOk) << "the source was left open";
+  line->close();
 }
 
 }  // namespace
