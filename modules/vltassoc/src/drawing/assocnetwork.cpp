@@ -1,3 +1,4 @@
+// By hand: the kit reports no failed version or base read and fails DXF without subclass markers (read as empty).
 // The network object: notifications, the evaluation step, the DWG record
 // and its DXF form.
 #include "vltassoc/assocnetwork.h"

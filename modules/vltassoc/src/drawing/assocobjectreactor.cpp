@@ -1,3 +1,4 @@
+// By hand: the kit reports no failed version or base read and fails DXF without subclass markers (read as empty).
 // The object reactor: its notifications, the scheduled graph update and
 // its record around the graph record.
 #include "vltassoc/assocobjectreactor.h"

@@ -1,3 +1,4 @@
+// By hand: the kit writes a part's version as its class's; this one's is the action's own (2, or 3 with flags).
 #include "vltassoc/assocaction.h"
 
 #include "core/acstring.h"
