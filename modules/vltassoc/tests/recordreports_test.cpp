@@ -113,64 +113,28 @@ class RecordReportsTest : public DrawingTest {
     return vlt::kit::testing::reportsOf(kept);
   }
 
-  // The rows of a DXF record: whole, cut at every group, its version group
-  // newer, another subclass marker, no subclass markers at all (the host
-  // hands over every group from the handle on) and the part left out.
+  // The rows of a DXF record (dxfReportsOf).
   template <class T>
   std::string dxfRows(const std::string& name, const T& object, const wchar_t* marker,
                       const std::function<std::string(T&)>& values) {
     MemoryDxfFiler out(AcDb::kFileFiler, &db());
     EXPECT_EQ(object.dxfOutFields(&out), Acad::eOk) << name;
-    const std::vector<DxfItem> items = out.items();
-    auto readOf = [&](const std::vector<DxfItem>& its, bool whole, bool withoutMarkers = false) {
+    vlt::kit::testing::KeptDxfRecord kept;
+    kept.name = name;
+    kept.items = out.items();
+    kept.marker = marker;
+    kept.read = [&](const std::vector<DxfItem>& items, bool whole, bool withoutMarkers) {
       MemoryDxfFiler in(AcDb::kFileFiler, &db());
-      in.setItems(its);
+      in.setItems(items);
       in.setWithoutSubclassMarkers(withoutMarkers);
       T got;
       vlt::smartassert::testing::AssertRecorder raised;
       const Acad::ErrorStatus es = got.dxfInFields(&in);
-      std::ostringstream o;
-      o << static_cast<int>(es) << raisedText(raised);
-      if (whole) o << values(got);
-      return o.str();
+      std::string answer = std::to_string(static_cast<int>(es)) + raisedText(raised);
+      if (whole) answer += values(got);
+      return answer;
     };
-    std::ostringstream rows;
-    rows << "== " << name << " (DXF, " << items.size() << " groups)\n";
-    rows << "whole: " << readOf(items, true) << "\n";
-    std::string run;
-    std::size_t first = 0;
-    for (std::size_t n = 0; n <= items.size(); ++n) {
-      std::string answer = readOf(std::vector<DxfItem>(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n)),
-                                  false);
-      if (n == items.size()) answer += " (whole)";
-      if (n > 0 && answer != run) {
-        rows << "cut " << first << (n - 1 > first ? "-" + std::to_string(n - 1) : "") << ": " << run << "\n";
-        first = n;
-      }
-      run = answer;
-    }
-    rows << "cut " << first << (items.size() > first ? "-" + std::to_string(items.size()) : "") << ": " << run
-         << "\n";
-    std::size_t at = items.size();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i].code == 100 && items[i].text == marker) at = i;
-    }
-    EXPECT_LT(at + 1, items.size()) << name;
-    if (at + 1 >= items.size()) return rows.str();
-    std::vector<DxfItem> newer = items;
-    newer[at + 1] = DxfItem::makeInteger(90, items[at + 1].integer + 1);
-    rows << "newer version: " << readOf(newer, false) << "\n";
-    std::vector<DxfItem> other = items;
-    other[at] = DxfItem::makeText(100, L"VLT_Other");
-    rows << "other subclass marker: " << readOf(other, false) << "\n";
-    std::vector<DxfItem> bare;
-    for (const DxfItem& item : items) {
-      if (item.code != 100) bare.push_back(item);
-    }
-    rows << "no subclass markers: " << readOf(bare, true, true) << "\n";
-    std::vector<DxfItem> without(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(at));
-    rows << "without the part: " << readOf(without, true) << "\n";
-    return rows.str();
+    return vlt::kit::testing::dxfReportsOf(kept);
   }
 
   std::string actionRows() {

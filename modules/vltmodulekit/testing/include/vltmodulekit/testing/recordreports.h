@@ -5,10 +5,11 @@
 // with the same answer in one row), for a newer version word at its front
 // and for another end word at its end. An answer is what the test's `read`
 // makes of the bytes; `raisedText` gives the assertions a read raised in
-// the table's form.
+// the table's form. The DXF rows of a record are dxfReportsOf's.
 #include "vlt_assert/recorder.h"
 
 #include "core/textcodec.h"
+#include "db/memorydxffiler.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,10 @@ struct KeptRecord {
   std::vector<std::uint8_t> bytes;
   // The answer for `bytes`; with `whole`, the values read after it.
   std::function<std::string(std::vector<std::uint8_t> bytes, bool whole)> read;
-  // The version word the record starts with and a newer one in its place
-  // (no row when `newer` is empty), the end word it ends with and another.
+  // The version word the record holds at `versionAt` (its start, or after
+  // the base part) and a newer one in its place (no row when `newer` is
+  // empty), the end word it ends with and another.
+  std::size_t versionAt = 0;
   std::vector<std::uint8_t> version;
   std::vector<std::uint8_t> newer;
   std::vector<std::uint8_t> endWord;
@@ -71,24 +74,77 @@ inline std::string reportsOf(const KeptRecord& c) {
     run = answer;
   }
   out << "cut " << first << (bytes.size() > first ? "-" + std::to_string(bytes.size()) : "") << ": " << run << "\n";
-  auto replaced = [&](bool atEnd, const std::vector<std::uint8_t>& was, const std::vector<std::uint8_t>& now) {
-    EXPECT_GE(bytes.size(), was.size()) << c.name;
-    if (bytes.size() < was.size()) return std::string("(shorter than its word)");
-    std::vector<std::uint8_t> b;
-    if (atEnd) {
-      EXPECT_TRUE(std::equal(was.begin(), was.end(), bytes.end() - static_cast<std::ptrdiff_t>(was.size()))) << c.name;
-      b.assign(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(was.size()));
-      b.insert(b.end(), now.begin(), now.end());
-    } else {
-      EXPECT_TRUE(std::equal(was.begin(), was.end(), bytes.begin())) << c.name;
-      b = now;
-      b.insert(b.end(), bytes.begin() + static_cast<std::ptrdiff_t>(was.size()), bytes.end());
-    }
+  // The word `was` at `at` replaced by `now`.
+  auto replaced = [&](std::size_t at, const std::vector<std::uint8_t>& was, const std::vector<std::uint8_t>& now) {
+    EXPECT_GE(bytes.size(), at + was.size()) << c.name;
+    if (bytes.size() < at + was.size()) return std::string("(shorter than its word)");
+    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+    EXPECT_TRUE(std::equal(was.begin(), was.end(), from)) << c.name;
+    std::vector<std::uint8_t> b(bytes.begin(), from);
+    b.insert(b.end(), now.begin(), now.end());
+    b.insert(b.end(), from + static_cast<std::ptrdiff_t>(was.size()), bytes.end());
     return c.read(std::move(b), false);
   };
-  if (!c.newer.empty()) out << "newer version: " << replaced(false, c.version, c.newer) << "\n";
-  if (!c.otherEndWord.empty()) out << "other end word: " << replaced(true, c.endWord, c.otherEndWord) << "\n";
+  if (!c.newer.empty()) out << "newer version: " << replaced(c.versionAt, c.version, c.newer) << "\n";
+  if (!c.otherEndWord.empty()) {
+    const std::size_t end = bytes.size() >= c.endWord.size() ? bytes.size() - c.endWord.size() : 0;
+    out << "other end word: " << replaced(end, c.endWord, c.otherEndWord) << "\n";
+  }
   return out.str();
+}
+
+// The DXF rows: the record whole, cut at every group, its version group
+// (the one after its subclass marker) newer, another subclass marker, no
+// subclass markers at all (the host hands over every group from the handle
+// on) and the record without its part.
+struct KeptDxfRecord {
+  std::string name;
+  std::vector<vlt::host::DxfItem> items;
+  std::wstring marker;
+  // The answer for `items`; with `whole`, the values read after it; with
+  // `withoutMarkers`, read as from a file without subclass markers.
+  std::function<std::string(const std::vector<vlt::host::DxfItem>& items, bool whole, bool withoutMarkers)> read;
+};
+
+inline std::string dxfReportsOf(const KeptDxfRecord& c) {
+  using vlt::host::DxfItem;
+  const std::vector<DxfItem>& items = c.items;
+  std::ostringstream rows;
+  rows << "== " << c.name << " (DXF, " << items.size() << " groups)\n";
+  rows << "whole: " << c.read(items, true, false) << "\n";
+  std::string run;
+  std::size_t first = 0;
+  for (std::size_t n = 0; n <= items.size(); ++n) {
+    std::string answer =
+        c.read(std::vector<DxfItem>(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n)), false, false);
+    if (n == items.size()) answer += " (whole)";
+    if (n > 0 && answer != run) {
+      rows << "cut " << first << (n - 1 > first ? "-" + std::to_string(n - 1) : "") << ": " << run << "\n";
+      first = n;
+    }
+    run = answer;
+  }
+  rows << "cut " << first << (items.size() > first ? "-" + std::to_string(items.size()) : "") << ": " << run << "\n";
+  std::size_t at = items.size();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].code == 100 && items[i].text == c.marker) at = i;
+  }
+  EXPECT_LT(at + 1, items.size()) << c.name;
+  if (at + 1 >= items.size()) return rows.str();
+  std::vector<DxfItem> newer = items;
+  newer[at + 1] = DxfItem::makeInteger(items[at + 1].code, items[at + 1].integer + 1);
+  rows << "newer version: " << c.read(newer, false, false) << "\n";
+  std::vector<DxfItem> other = items;
+  other[at] = DxfItem::makeText(100, L"VLT_Other");
+  rows << "other subclass marker: " << c.read(other, false, false) << "\n";
+  std::vector<DxfItem> bare;
+  for (const DxfItem& item : items) {
+    if (item.code != 100) bare.push_back(item);
+  }
+  rows << "no subclass markers: " << c.read(bare, true, true) << "\n";
+  const std::vector<DxfItem> without(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(at));
+  rows << "without the part: " << c.read(without, true, false) << "\n";
+  return rows.str();
 }
 
 }  // namespace vlt::kit::testing
