@@ -1,3 +1,4 @@
+// By hand: the end word is reported with the stored and current versions, which the kit's end-word report lacks.
 // The axis' record (version 2, end word kMagic) with the 3D curve's own
 // record inside, and its DXF form. Hand filers inside the kit's exception
 // boundary: the record holds counts, byte blocks and the curve's record,

@@ -1,3 +1,4 @@
+// By hand: what follows the wrapped curve's record depends on its class, a part chosen by a stored kind the kit lacks.
 // The segment's record: binary (version 4, end word kMagic) and its DXF form,
 // which holds every field of the binary record, the wrapped curve's own
 // record included. Hand filers inside the kit's exception boundary: the

@@ -1,3 +1,4 @@
+// By hand: the kit has no counted list of objects each filed through its own filers (the segments, nested in DXF).
 // The segmented curve's record (version 3, end word kMagic) with the
 // segments' own records inside, its DXF form, and the hand-over of its
 // filed data to an object that replaces it. Hand filers inside the kit's
