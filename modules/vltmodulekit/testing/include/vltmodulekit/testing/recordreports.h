@@ -101,6 +101,9 @@ struct KeptDxfRecord {
   std::string name;
   std::vector<vlt::host::DxfItem> items;
   std::wstring marker;
+  // Whether the version group follows the marker (no newer-version row
+  // otherwise).
+  bool versionAfterMarker = true;
   // The answer for `items`; with `whole`, the values read after it; with
   // `withoutMarkers`, read as from a file without subclass markers.
   std::function<std::string(const std::vector<vlt::host::DxfItem>& items, bool whole, bool withoutMarkers)> read;
@@ -131,9 +134,11 @@ inline std::string dxfReportsOf(const KeptDxfRecord& c) {
   }
   EXPECT_LT(at + 1, items.size()) << c.name;
   if (at + 1 >= items.size()) return rows.str();
-  std::vector<DxfItem> newer = items;
-  newer[at + 1] = DxfItem::makeInteger(items[at + 1].code, items[at + 1].integer + 1);
-  rows << "newer version: " << c.read(newer, false, false) << "\n";
+  if (c.versionAfterMarker) {
+    std::vector<DxfItem> newer = items;
+    newer[at + 1] = DxfItem::makeInteger(items[at + 1].code, items[at + 1].integer + 1);
+    rows << "newer version: " << c.read(newer, false, false) << "\n";
+  }
   std::vector<DxfItem> other = items;
   other[at] = DxfItem::makeText(100, L"VLT_Other");
   rows << "other subclass marker: " << c.read(other, false, false) << "\n";
