@@ -1,3 +1,4 @@
+// By hand: a newer record answers 67 in binary and 301 in DXF, where the kit's record answers one status for both.
 #include "vltdocument/adbrecord.h"
 
 #include "db/dwgfiler.h"

@@ -1,3 +1,4 @@
+// By hand: its first ids are a list ended by a null id, a list form the kit lacks.
 #include "vltdocument/namedselection.h"
 
 #include "acad/resbuf.h"
