@@ -1,3 +1,4 @@
+// By hand: its content is one of four input blocks chosen by the kind word before it, a form the kit lacks.
 #include "vltmacrostore/macrodictobj.h"
 
 #include "dxfitemfiler.h"
