@@ -1,3 +1,4 @@
+// By hand: blocks of plug-ins not registered are kept whole and written back unchanged, a form the kit lacks.
 // The element record in the host's DWG filer, and its DXF form (the same
 // record's bytes and references).
 #include "vltdocument/elementbase.h"

@@ -13,6 +13,9 @@
 #include "db/fieldlisting.h"
 #include "db/memorydxffiler.h"
 #include "vlt_assert/recorder.h"
+#include "vltmodulekit/testing/keptfile.h"
+#include "vltmodulekit/testing/recordreports.h"
+#include "vlt_testpath.h"
 
 #include <cstring>
 
@@ -73,6 +76,74 @@ class ElementRecord : public ElementTest {
   ScopedPluginRegistration recording{RecordingPlugin::kId, &RecordingPlugin::createPlugin};
   vlt::host::CommandLineCapture commandLine;
 };
+
+#ifndef VLT_ELEMENT_REPORTS_FILE
+#error "VLT_ELEMENT_REPORTS_FILE names the kept table of the element record's answers"
+#endif
+
+// What the element record's reader answers for the records of every
+// version (with a plug-in block) and the current writer's record: whole,
+// cut at every length, a newer version, another end word, a block of an
+// unregistered plug-in (the wrong class); the status, the assertions raised
+// and, for a whole record, what the element holds, as kept in
+// recordreports.txt (VLT_WRITE_RECORD_REPORTS=1 writes it anew).
+TEST_F(ElementRecord, ReaderAnswersAsKept) {
+  auto int32Word = [](Adesk::Int32 value) {
+    BinaryDwgFiler f;
+    f.writeInt32(value);
+    return f.data();
+  };
+  auto read = [](const BinaryDwgFiler& record) {
+    return [&record](Bytes bytes, bool whole) {
+      BinaryDwgFiler in(std::move(bytes), record.references());
+      TestElement element;
+      AssertRecorder raised;
+      const Acad::ErrorStatus es = element.ElementBase::dwgInFields(&in);
+      std::string answer = std::to_string(static_cast<int>(es)) + vlt::kit::testing::raisedText(raised);
+      if (whole) {
+        answer += "\n  own " + std::to_string(element.own) + " name '" +
+                  vlt::host::wideToUtf8(element.getNodDatabaseName()) + "'";
+        if (const auto* plugin = element.findPlugin<RecordingPlugin>()) {
+          answer += " recording " + std::to_string(plugin->value);
+        }
+      }
+      return answer;
+    };
+  };
+  auto rows = [&](const std::string& name, const BinaryDwgFiler& record, int version, bool current) {
+    vlt::kit::testing::KeptRecord kept;
+    kept.name = name;
+    kept.bytes = record.data();
+    kept.read = read(record);
+    kept.version = int32Word(version);
+    if (current) kept.newer = int32Word(version + 1);
+    kept.endWord = int32Word(0x736456af);
+    kept.otherEndWord = int32Word(0x736456af ^ 0x10);
+    return vlt::kit::testing::reportsOf(kept);
+  };
+  std::string all;
+  TestElement written;
+  written.own = 7;
+  auto plugin = std::make_shared<RecordingPlugin>("kept", nullptr);
+  plugin->value = 11;
+  written.addPlugin(plugin);
+  {
+    BinaryDwgFiler record;
+    ASSERT_EQ(written.ElementBase::dwgOutFields(&record), Acad::eOk);
+    all += rows("element 6 as written", record, 6, true);
+  }
+  for (int version : {6, 5, 4, 3, 2, 1}) {
+    BinaryDwgFiler record;
+    writeRecord(record, version, {{L"vlt.test.recording", recordingData(40 + version), {}, {}}}, 100 + version);
+    all += rows("element " + std::to_string(version), record, version, false);
+  }
+  {
+    BinaryDwgFiler record;
+    writeRecord(record, 6, {{L"vlt.test.unregistered", recordingData(1), {}, {}}}, 3);
+    all += rows("element 6 with a block of an unregistered plug-in", record, 6, false);
+  }
+  vlt::kit::testing::expectAsKept(VLT_ELEMENT_REPORTS_FILE, all, "VLT_WRITE_RECORD_REPORTS");
+}
 
 TEST_F(ElementRecord, AnElementWithoutPluginsWritesTheShortRecord) {
   TestElement element;
