@@ -652,6 +652,9 @@ std::vector<PartCase> olderViewCases() {
   for (int v : {1200, 1199, 1103, 1099, 899, 801, 799, 700, 699, 599, 499, 399, 300, 299, 199}) {
     viewCase("set-list view", v, setListViewRecord(v, v < 400 ? 6 : 2), [] { return new VLT_CRcSLView(); });
   }
+  for (int v : {1200, 1199, 1104, 1101, 899, 799, 702, 699, 399, 299, 199, 118, 112, 105, 101}) {
+    viewCase("bar-mark view", v, barMarkViewRecord(v), [] { return new VLT_CRcBMView(); });
+  }
   return cases;
 }
 

@@ -7,6 +7,11 @@
 #include "recorditems.h"
 
 #include "db/dbpl.h"
+#include "db/gedwgio.h"
+#include "db/gedxfio.h"
+#include "vltbase/dwgarchive.h"
+#include "vltbase/dxfarchive.h"
+#include "vltrebar/bmview.h"
 #include "vltrebar/endmarker.h"
 #include "vltrebar/slview.h"
 #include "vltrebar/textblockvecs.h"
@@ -160,6 +165,86 @@ inline RecordItems setListViewRecord(int v, int laying = 2) {
   VLT_CRcSLView::ExtData ext;
   ext.m_StVarMidFw = 3;
   r.chunk(bytesOf(ext)).int32(VLT_CViewObject::kEndMarker);
+  return r;
+}
+
+// An item of the binary record only (`v` from where it stands) or of DXF only.
+inline void dwgOnly(RecordItems& r, std::function<void(AcDbDwgFiler*)> dwg) { r.sub(std::move(dwg), [](AcDbDxfFiler*) {}); }
+inline void dxfOnly(RecordItems& r, std::function<void(AcDbDxfFiler*)> dxf) { r.sub([](AcDbDwgFiler*) {}, std::move(dxf)); }
+
+// A bar-mark view: the block placement (one vector before 800), two
+// dimension values with their switches (from 119), mirrored (from 102), an
+// obsolete vector (102 to 105), bar mark and style (200), set of bars (300),
+// then (binary from 400, DXF always) scale, the end markers (before 900),
+// bending symbols, capped lengths and the E1 switch, (binary from 700) the
+// view kind, the 3D bar (700), the addition switch (703), stage, added
+// number and creating version (900), bar ends (1102), their dimensions
+// (1105), the coupler blocks (1200), the re-establish chunk.
+inline RecordItems barMarkViewRecord(int v) {
+  RecordItems r;
+  viewBlock(r, v, L"VLT_CRcBMView", true);
+  if (v >= 800) {
+    r.int32(1);
+    nullId(r);
+    r.vector(0.5, 0.25, 0).real(0.75);
+  } else {
+    r.vector(0.5, 0.25, 0);
+  }
+  r.int32(2).vector(1, 0, 0).vector(0, 1, 0);
+  if (v > 118) r.flag(1).flag(0);
+  if (v >= 102) r.int32(1);
+  if (v >= 102 && v <= 105) dwgOnly(r, [](AcDbDwgFiler* f) { f->writeVector3d(AcGeVector3d(1, 1, 0)); });
+  if (v >= 200) {
+    nullId(r);
+    r.sub([](AcDbDwgFiler* f) { f->writeHardPointerId(AcDbObjectId::kNull); },
+          [](AcDbDxfFiler* f) { f->writeObjectId(340, AcDbObjectId::kNull); });
+  }
+  if (v >= 300) nullId(r);
+  RecordItems middle;
+  middle.real(1.5);
+  if (v < 900) {
+    VLT_CEndMarker ends;
+    ends.setEntry(0, 1);
+    middle.sub([ends](AcDbDwgFiler* f) { ends.dwgOutFields(f); }, [ends](AcDbDxfFiler* f) { ends.dxfOutFields(f); });
+  }
+  middle.int16(1).int16(2).real(0.1).real(0.2).flag(1);
+  if (v >= 400) {
+    r.sub([middle](AcDbDwgFiler* f) { middle.toDwg(f); }, [middle](AcDbDxfFiler* f) { middle.toDxf(f); });
+  } else {
+    dxfOnly(r, [middle](AcDbDxfFiler* f) { middle.toDxf(f); });
+  }
+  if (v >= 700) {
+    r.int32(1);
+    AcGePolyline3d bar;
+    r.sub([bar](AcDbDwgFiler* f) { AcGeDwgIO::outFields(f, bar); }, [bar](AcDbDxfFiler* f) { AcGeDxfIO::outFields(f, bar); });
+  } else {
+    dxfOnly(r, [](AcDbDxfFiler* f) { f->writeInt32(90, 1); });
+  }
+  if (v >= 703) r.flag(1, 290);
+  if (v >= 900) r.text(L"").int16(3).int32(1100);
+  if (v >= 1102) {
+    VLT_CBarEndDefAcad ends;
+    r.sub([ends](AcDbDwgFiler* f) { ends.dwgOutFields(f); }, [ends](AcDbDxfFiler* f) { ends.dxfOutFields(f); });
+  }
+  if (v >= 1105) {
+    VLT_CDimSpecStartEnd spec;
+    r.sub(
+        [spec](AcDbDwgFiler* f) {
+          vlt::serialization::AcadDWGIOutArchive archive(*f);
+          spec.writeData(archive);
+        },
+        [spec](AcDbDxfFiler* f) {
+          vlt::serialization::AcadDXFIOutArchive archive(*f);
+          spec.writeData(archive);
+        });
+  }
+  if (v >= 1200) {
+    dwgOnly(r, [](AcDbDwgFiler* f) {
+      f->writeHardPointerId(AcDbObjectId::kNull);
+      f->writeHardPointerId(AcDbObjectId::kNull);
+    });
+  }
+  r.chunk(bytesOf(Adesk::Int32{0})).int32(VLT_CViewObject::kEndMarker);
   return r;
 }
 
